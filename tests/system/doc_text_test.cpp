@@ -117,6 +117,13 @@ TEST(DocParagraph, ReadsAndMakesTheSectionBreaksBesideIt) {
     const Value inCell = fragmentOf(table, 1, 1).get(fragment::kParagraphs).at(0);
     EXPECT_TRUE(inCell.get(paragraph::kCell).ok());
     EXPECT_EQ(inCell.set(paragraph::kBreakAfter, 1).errorCode(), 700073u);
+    // The table itself, which the document's paragraphs list, is no paragraph that a break could follow or precede.
+    const Value whole = table.get(document::kParagraphs).at(1);
+    ASSERT_TRUE(whole.get(paragraph::kTable).ok());
+    for (const uint32_t side : {paragraph::kBreakBefore, paragraph::kBreakAfter}) {
+        EXPECT_EQ(whole.set(side, 1).errorCode(), 700073u) << side;
+        whole.set(side, 0).check();
+    }
     EXPECT_EQ(table.steps(), 0);
 }
 
@@ -150,6 +157,40 @@ TEST(DocFragment, EndsAtTheLargestPositionThatItsLengthReaches) {
     }
 }
 
+/// A negative length runs back from the start, one character as well as more: whichever way the fragment came by it,
+/// it covers those characters and no others, and what it writes stays within them.
+TEST(DocFragment, RunsBackOverWhatItsNegativeLengthCounts) {
+    const auto moved = [](uint32_t member, int32_t value) {
+        return [member, value](const Value& part) { part.set(member, value).check(); };
+    };
+    const struct {
+        const char* what;
+        int32_t start, length;
+        std::function<void(const Value&)> move;
+        int32_t startAfter, endAfter;
+        const char* text;
+    } cases[] = {
+        {"made one back", 3, -1, nullptr, 3, 2, "b"},
+        {"made two back", 3, -2, nullptr, 3, 1, "ab"},
+        {"its start one past its end", 3, 3, moved(fragment::kStart, 7), 7, 6, "f"},
+        {"its start two past its end", 3, 3, moved(fragment::kStart, 8), 8, 6, "fg"},
+        {"its end one before its start", 5, 2, moved(fragment::kEnd, 4), 5, 4, "d"},
+        {"given a length of -1", 5, 2, moved(fragment::kLength, -1), 5, 4, "d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OpenedDocument doc("<p>{abcdefghi}</p>");
+        const Value part = fragmentOf(doc, c.start, c.length);
+        if (c.move) c.move(part);
+        EXPECT_EQ(part.get(fragment::kStart).integer(), c.startAfter);
+        EXPECT_EQ(part.get(fragment::kEnd).integer(), c.endAfter);
+        EXPECT_EQ(part.get(fragment::kText).utf8(), c.text);
+        part.set(fragment::kText, "").check();
+        EXPECT_EQ(textOf(doc).size(), 9 - std::strlen(c.text)) << textOf(doc);
+    }
+    const OpenedDocument doc("<p>{abcdefghi}</p>");
+    EXPECT_EQ(doc.get(document::kFragments).subscript(5, {4, 3}).get(fragment::kText).utf8(), "c") << "from 4 to 3";
+}
 TEST(DocFragment, SharesItsRangeWithItsCopiesAndFollowsTheText) {
     const OpenedDocument doc("<p>{abcdefghi}</p>");
     const Value part = fragmentOf(doc, 3, 2), copy = library().create(ETypeModele::DocFragment);
@@ -210,6 +251,16 @@ TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
     doc.undo();
     doc.undo();
     EXPECT_EQ(first.get(run::kStyle).utf8(), "");
+
+    // A run takes only a character style of the document, as a fragment does: a name that no style has, or a paragraph
+    // style without a character form, leaves it as it is, and so does the style that it has already.
+    first.set(run::kStyle, "C").check();
+    const int32_t steps = doc.steps();
+    for (const char* other : {"Nope", "P", "C"}) {
+        first.set(run::kStyle, other).check();
+        EXPECT_EQ(first.get(run::kStyle).utf8(), "C") << other;
+    }
+    EXPECT_EQ(doc.steps(), steps);
 }
 
 TEST(DocElement, TellsItsKindAndClimbsToTheBody) {
@@ -268,6 +319,11 @@ TEST(DocElement, TakesAnotherKindOrPositionWithoutChangingTheDocument) {
     piece.set(element::kKind, 5).check();
     EXPECT_EQ(piece.get(element::kKind).integer(), 3);
     EXPECT_EQ(library().create(ETypeModele::DocFragment).get(fragment::kElements).add(piece).errorCode(), 700092u);
+    // What holds no content of its own to insert, a paragraph as this one now is, or nothing, is refused.
+    for (const Value& empty : {piece, library().create(ETypeModele::DocElement)}) {
+        EXPECT_EQ(fragmentOf(doc, 1, 1).get(fragment::kElements).add(empty).errorCode(), 700074u);
+        EXPECT_EQ(textOf(doc), "anew");
+    }
 }
 
 TEST(DocElement, ACopyOfNewContentChangesApartFromItsSource) {
@@ -335,6 +391,22 @@ TEST(DocElement, RewritesARunOutsideTheHistoryButMovesWhatFollows) {
     doc.element(1, 0).get(element::kText).set(run::kText, "long").check();
     EXPECT_EQ(doc.steps(), 0);
     EXPECT_EQ(following.get(fragment::kStart).integer(), 6);
+}
+
+/// A tab, a break or a symbol is run content that holds no characters to rewrite: a new text is refused rather than
+/// taken for written, and the text that it reads is taken as it is.
+TEST(DocElement, RefusesATextForRunContentWithoutCharacters) {
+    const OpenedDocument doc("<p>{a}<r><tab/></r><r><br/></r><r><sym font='Symbol' char='F0B7'/></r></p>");
+    const std::string before = textOf(doc);
+    for (int32_t index = 1; index <= 3; ++index) {
+        const Value run = doc.element(1, index).get(element::kText);
+        ASSERT_TRUE(run.ok()) << index;
+        EXPECT_EQ(run.set(run::kText, "x").errorCode(), 700073u) << index;
+        run.set(run::kText, run.get(run::kText)).check();
+    }
+    EXPECT_EQ(textOf(doc), before);
+    doc.element(1, 0).get(element::kText).set(run::kText, "b").check();
+    EXPECT_EQ(library().create(ETypeModele::DocElementTexte).set(run::kText, "x").errorCode(), 0u) << "unbound";
 }
 
 TEST(DocElement, RewritingARunDropsTheStepsThatNoLongerFitIt) {
@@ -466,6 +538,20 @@ TEST(DocFragment, ReadsBreaksAsItsTextWritesThem) {
     EXPECT_EQ(fragmentOf(doc, 1, 11).get(fragment::kText).text(), shown);
     // The line break that stood for the carriage return comes back as a line break element.
     EXPECT_EQ(textOf(doc), before);
+}
+
+/// Given back the characters that it reads, a fragment changes nothing: neither the formats within it, which a
+/// replacement would make those of its first character, nor the history.
+TEST(DocFragment, GivenTheTextThatItReadsChangesNothing) {
+    const OpenedDocument doc("<p>{abcdef}</p><p>{g}</p>");
+    fragmentOf(doc, 3, 2).get(fragment::kFormat).set(character_format::kBold, true).check();
+    const Value whole = fragmentOf(doc, 2, 4);
+    whole.set(fragment::kText, whole.get(fragment::kText)).check();
+    EXPECT_EQ(doc.steps(), 1);
+    EXPECT_EQ(fragmentOf(doc, 3, 2).get(fragment::kFormat).get(character_format::kBold).integer(), 1);
+    // A paragraph's mark reads as no character of its own: an empty text in its place joins the paragraphs.
+    fragmentOf(doc, 7, 1).set(fragment::kText, "").check();
+    EXPECT_EQ(textOf(doc), "abcdefg");
 }
 
 TEST(DocNames, HoldNoControlCharacter) {

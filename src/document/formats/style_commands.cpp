@@ -15,16 +15,6 @@
 namespace zo {
 namespace {
 
-/// The identifier of the character form of a style; empty for none or a default one, nothing when it has no such form.
-std::optional<CXString> ResoutStyle(const CPartieDocx_styles* styles, std::u16string_view id) {
-    if (id.empty()) return CXString();
-    const CElementW_style* style = styles ? styles->piChercheStyleOuNom(id) : nullptr;
-    if (style && style->bEstParDefaut()) return CXString();
-    if (style && style->type == ETypeStyle::Paragraphe) style = styles->pclChercheStyle(style->pszGetStyleLie());
-    if (!style || style->type != ETypeStyle::Caractere) return std::nullopt;
-    return CXString(style->GetIdentifiant());
-}
-
 void AppliqueAuRun(CJournalEdition& journal, CElementW_r& run, const CXString& style) {
     if (!run.proprietes && style.empty()) return;
     CElementW_rPr& proprietes = journal.Assure(run, run.proprietes);
@@ -34,6 +24,15 @@ void AppliqueAuRun(CJournalEdition& journal, CElementW_r& run, const CXString& s
 }
 
 }  // namespace
+
+std::optional<CXString> ResoutStyleCaractere(const CPartieDocx_styles* styles, std::u16string_view id) {
+    if (id.empty()) return CXString();
+    const CElementW_style* style = styles ? styles->piChercheStyleOuNom(id) : nullptr;
+    if (style && style->bEstParDefaut()) return CXString();
+    if (style && style->type == ETypeStyle::Paragraphe) style = styles->pclChercheStyle(style->pszGetStyleLie());
+    if (!style || style->type != ETypeStyle::Caractere) return std::nullopt;
+    return CXString(style->GetIdentifiant());
+}
 
 bool CCommandeStyle::bAppliqueAuParagraphe(CElementW_p& paragraphe, bool bToutEffacer) {
     const bool bEtaitNumerote = paragraphe.bEstNumerote();
@@ -60,7 +59,8 @@ bool CCommandeStyleFragment::Applique() {
     CMorceauxPlage morceaux(Histoire().pclGetRacine(), m_etendue);
     const std::vector<CElementW_p*>& entiers = morceaux.ParagraphesCouverts();
     const std::unordered_set<const CElementW_p*> couverts(entiers.begin(), entiers.end());
-    const std::optional<CXString> styleCaractere = ResoutStyle(Histoire().pclGetPaquet()->piGetStyles(), m_sStyle);
+    const std::optional<CXString> styleCaractere =
+        ResoutStyleCaractere(Histoire().pclGetPaquet()->piGetStyles(), m_sStyle);
 
     CJournalEdition journal;
     for (CElementW_r* run : morceaux.IsoleRuns(journal)) {

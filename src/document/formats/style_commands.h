@@ -9,6 +9,12 @@
 
 namespace zo {
 
+class CPartieDocx_styles;
+
+/// The identifier of the character form of a style, named by its identifier or its name: empty for none or a default
+/// one; nothing when no style has that name, or when it has no character form.
+std::optional<CXString> ResoutStyleCaractere(const CPartieDocx_styles* styles, std::u16string_view id);
+
 /// An empty identifier stands for the default style.
 class CCommandeStyle : public CCommandeEtiquette {
 protected:

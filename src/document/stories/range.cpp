@@ -60,6 +60,11 @@ void CPlageDocument::SetPlage(uint32_t debut, uint32_t longueur) {
     ViderCache();
 }
 
+void CPlageDocument::SetPlageSignee(uint32_t debut, int32_t longueur) {
+    m_registre->Deplace(*this, {debut, longueur});
+    ViderCache();
+}
+
 IDocument* CPlageDocument::piGetHistoire() const {
     const std::lock_guard garde(m_registre->m_section);
     return m_bInscrite ? m_registre->m_piHistoire : nullptr;

@@ -29,7 +29,8 @@ class IPlageDocument : public IObjetRefCompte {
 public:
     virtual uint32_t nGetGenre() const { return 1; }  // 2
     virtual uint32_t nGetDebut() const = 0;           // 3
-    /// `kLongueurJusquALaFin` runs to the end of the story; any other negative number counts backwards.
+    /// `kLongueurJusquALaFin` runs to the end of the story; any other negative number counts backwards. A range that
+    /// runs back over one character reads the same -1: `CPlageDocument::Etendue` tells them apart.
     virtual uint32_t nGetLongueur() const = 0;  // 4
     virtual uint32_t nGetFin() const = 0;       // 5
     /// Null once the content has been replaced, or the holder destroyed.
@@ -54,6 +55,9 @@ public:
     /// Forwards, whichever way it runs; up to `kSansPosition` when it runs to the end.
     STEtendue Etendue() const;
     void SetPlage(uint32_t debut, uint32_t longueur);
+    /// A length that runs back by as many characters as it is below zero, -1 too, which `SetPlage` would take to run
+    /// to the end.
+    void SetPlageSignee(uint32_t debut, int32_t longueur);
     STMarquePlage Marque() const;
     Ref<IDocument> piGetDocument() const { return Ref(piGetHistoire()); }
 
@@ -96,6 +100,12 @@ inline Ref<CPlageDocument> pclCreePlageDocument(IDocument* histoire, uint32_t de
 }
 inline Ref<CPlageDocument> pclCreePlageDocument(IDocument* histoire, STEtendue etendue) {
     return pclCreePlageDocument(histoire, etendue.debut, etendue.nLongueur());
+}
+/// The same with a length that may run back over any number of characters.
+inline Ref<CPlageDocument> pclCreePlageSignee(IDocument* histoire, uint32_t debut, int32_t longueur) {
+    auto plage = pclCreePlageDocument(histoire, debut, 0);
+    plage->SetPlageSignee(debut, longueur);
+    return plage;
 }
 /// From a position to the last that a story can have.
 inline Ref<CPlageDocument> pclCreePlageHistoire(IDocument* histoire, uint32_t debut) {

@@ -18,8 +18,9 @@ void CRegistrePlages::RetireEcouteur(CPlageDocument& plage) {
 }
 
 CArbreIntervalles::STBornes CRegistrePlages::Oriente(CPlageDocument& plage, STAncrage ancrage) {
-    // One character backwards would read as "to the end".
-    plage.m_bARebours = ancrage.etendue < -1;
+    // One that runs back over one character stays one: its length reads -1, as that of a range to the end does, but
+    // its bounds are its own.
+    plage.m_bARebours = ancrage.etendue < 0;
     return {ancrage.nMin(), ancrage.nMax()};
 }
 

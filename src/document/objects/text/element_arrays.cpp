@@ -29,8 +29,13 @@ EStatutVM CTableauVMElementsPlage::veAjoute(IElementVM& objet, uint32_t& positio
     if (!histoire) appel.erreur.SetErreur(EErreur::ObjetNonAttache);
     const auto* element = pclObjetDe<CDocElementVM>(&objet);
     if (!histoire || !element) return EStatutVM::Refuse;
-    if (const Ref<CContenuDetache> contenu = element->pclGetContenu())
-        TexteRicheDe(*histoire).pclInsereElement(*contenu, static_cast<int32_t>(m_plage->Etendue().fin));
+    // A block, or an object that stands for nothing, has no content that an insertion would copy.
+    const Ref<CContenuDetache> contenu = element->pclGetContenu();
+    if (!contenu) {
+        appel.erreur.SetErreur(EErreur::ElementAutreType);
+        return EStatutVM::Refuse;
+    }
+    TexteRicheDe(*histoire).pclInsereElement(*contenu, static_cast<int32_t>(m_plage->Etendue().fin));
     position = static_cast<uint32_t>(vnGetNombre());
     return EStatutVM::Succes;
 }

@@ -15,7 +15,7 @@ public:
 
     int64_t vnGetNombre() override;
     Ref<IElementVM> vpiGetItem(int64_t position, const STAppel& appel) override;
-    /// Inserts a copy at the end of the range.
+    /// Inserts a copy at the end of the range; refused for an element without content of its own.
     EStatutVM veAjoute(IElementVM& objet, uint32_t& position, const STAppel& appel) override;
 
 private:

@@ -46,8 +46,7 @@ Ref<CDocFragmentVM> pclCreeDocFragmentVM(IDocument* histoire, STEtendue etendue)
 
 Ref<CDocFragmentVM> pclCreeDocFragmentVM(IDocument* histoire, int32_t position, int32_t longueur) {
     if (!histoire) return Cree<CDocFragmentVM>();
-    return Cree<CDocFragmentVM>(
-        pclCreePlageDocument(histoire, nPositionDans(histoire, position), static_cast<uint32_t>(longueur)));
+    return Cree<CDocFragmentVM>(pclCreePlageSignee(histoire, nPositionDans(histoire, position), longueur));
 }
 
 Ref<CDocFragmentVM> pclCreeFragmentJusquALaFin(IDocument* histoire, int32_t position) {
@@ -73,7 +72,7 @@ int32_t CDocFragmentVM::nGetDebut() const {
 void CDocFragmentVM::SetDebut(int32_t position) {
     if (!m_plage) return;
     const uint32_t debut = nPositionDans(piGetHistoire(), position);
-    m_plage->SetPlage(debut, m_plage->nGetFin() - debut);
+    m_plage->SetPlageSignee(debut, static_cast<int32_t>(m_plage->nGetFin() - debut));
 }
 
 int32_t CDocFragmentVM::nGetFin() const {
@@ -92,7 +91,7 @@ int32_t CDocFragmentVM::nGetLongueur() const {
 }
 
 void CDocFragmentVM::SetLongueur(int32_t longueur) {
-    if (m_plage) m_plage->SetPlage(m_plage->nGetDebut(), static_cast<uint32_t>(longueur));
+    if (m_plage) m_plage->SetPlageSignee(m_plage->nGetDebut(), longueur);
 }
 
 std::u16string CDocFragmentVM::sGetTexte() const {
@@ -105,6 +104,9 @@ void CDocFragmentVM::SetTexte(std::u16string_view texte, CXError& erreur) {
     if (!histoire) return;
     const CVerrouEcritureDocument verrou(histoire);
     const STEtendue etendue = m_plage->Etendue();
+    // The characters that it holds, one a position, change nothing when they are given again: a replacement would
+    // give them all the format of the first. A mark, a picture or a field is no character that it reads.
+    if (texte.size() == etendue.nLongueur() && sGetTexte() == texte) return;
     const uint32_t options = bEstUnSignet(m_plage->MetAJourSegments()) ? uint32_t{kEditionGardeSignets} : 0;
     // A range that holds nothing an edit may take, such as the mark that ends a link or a field, or a part of a
     // field's result, stays as it is; the caller learns that its text was not written, unless it was there already.

@@ -32,6 +32,7 @@ public:
 
     std::u16string sGetTexte() const;
     /// Refused when the range holds nothing that the edit may replace; with an error, unless the range reads the text.
+    /// The characters that it holds, given again, change nothing.
     void SetTexte(std::u16string_view texte, CXError& erreur);
     bool bEstSurligne() const;
     void SetSurligne(bool bSurligne);

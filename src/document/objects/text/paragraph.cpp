@@ -89,8 +89,11 @@ uint32_t CDocParagrapheVM::nGetSautSection(EVoisinage cote) const {
 void CDocParagrapheVM::SetSautSection(EVoisinage cote, uint32_t type, CXError& erreur) {
     if (type > static_cast<uint32_t>(ETypeSautSection::Continu)) return erreur.SetErreur(EErreur::OperationImpossible);
     const CVerrouEcritureDocument verrou(piGetHistoire());
+    // A table in its story stands beside no break, and can be given none.
+    if (!pclGetBloc()) return;
     IParagrapheDocument* paragraphe = pclGetParagraphe();
-    if (paragraphe && !bChangeSautSection(*piGetHistoire(), *paragraphe, cote, ETypeSautSection{type}))
+    if (paragraphe ? !bChangeSautSection(*piGetHistoire(), *paragraphe, cote, ETypeSautSection{type})
+                   : type != static_cast<uint32_t>(ETypeSautSection::Aucun))
         erreur.SetErreur(EErreur::OperationImpossible);
 }
 

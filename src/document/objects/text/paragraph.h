@@ -43,6 +43,7 @@ public:
 
     /// The `ETypeSautSection` of the break between the paragraph and its neighbour on one side.
     uint32_t nGetSautSection(EVoisinage cote) const;
+    /// Refused where no break can stand, and for a table.
     void SetSautSection(EVoisinage cote, uint32_t type, CXError& erreur);
 
     Ref<IElementVM> pclGetMiseEnForme(CXError& erreur);

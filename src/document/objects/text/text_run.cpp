@@ -2,6 +2,7 @@
 #include "document/objects/text/text_run.h"
 
 #include "document/editing/node_commands.h"
+#include "document/formats/style_commands.h"
 #include "document/locks.h"
 #include "document/objects/formats/character_format_object.h"
 #include "document/stories/element_span.h"
@@ -21,15 +22,19 @@ CXString CDocElementTexteVM::sGetTexte() const {
     return texte ? texte->GetTexte() : CXString();
 }
 
-void CDocElementTexteVM::SetTexte(const CXString& texte) {
+void CDocElementTexteVM::SetTexte(const CXString& texte, CXError* erreur) {
     if (Cible().libre) Cible().libre->texte = texte;
     Ref<IActionAnnulable> ecriture;
     {
         const CVerrouEcritureDocument verrou(piGetHistoire());
         const INoeudTexte* morceau = pclSiDansHistoire(piGetHistoire(), Cible().texte);
-        CElementW_t* element = morceau ? morceau->pclEn<CElementW_t>() : nullptr;
         // The same text changes nothing, and leaves the history as it is.
-        if (!element || element->GetTexte().Vue() == texte.Vue()) return;
+        if (!morceau || morceau->GetTexte().Vue() == texte.Vue()) return;
+        CElementW_t* element = morceau->pclEn<CElementW_t>();
+        if (!element) {
+            if (erreur) erreur->SetErreur(EErreur::OperationImpossible);
+            return;
+        }
         ecriture = Cree<CCommandeTexteRun>(*piGetHistoire(), *element, texte);
     }
     // The write is none of the history's, whose steps over this text it would leave at offsets that no longer hold.
@@ -49,11 +54,11 @@ void CDocElementTexteVM::SetStyle(const CXString& style) {
     INoeudTexte* texte = pclSiDansHistoire(piGetHistoire(), Cible().texte);
     if (!texte) return;
     const CPaquetDocx* paquet = piGetHistoire()->pclGetPaquet();
-    const CPartieDocx_styles* styles = paquet ? paquet->piGetStyles() : nullptr;
-    // A style named by its name is written by its identifier.
-    const CElementW_style* nomme = styles ? styles->piChercheStyleOuNom(style.Vue()) : nullptr;
-    const auto applique = [id = nomme ? CXString::CXStringDepuisUTF8(nomme->pszGetIdentifiant())
-                                      : style](INoeudTexte& cible) {
+    // A style named by its name is written by its identifier; one that the document lacks, or that has no character
+    // form, is not written, and the style that the run has already changes nothing.
+    const std::optional<CXString> resolu = ResoutStyleCaractere(paquet ? paquet->piGetStyles() : nullptr, style.Vue());
+    if (!resolu || resolu->Vue() == texte->GetStyleCaractere().Vue()) return;
+    const auto applique = [id = *resolu](INoeudTexte& cible) {
         CJournalEdition journal;
         journal.Ajoute(cible.pclAssureProprietesRun());
         journal.Ajoute(cible.pclSetStyleCaractereRun(id));

@@ -17,8 +17,9 @@ struct STPlaceTexte {
 class CDocElementTexteVM final : public CObjetDocument<CDocElementTexteVM, ETypeModele::DocElementTexte, STPlaceTexte> {
 public:
     CXString sGetTexte() const;
-    /// The history does not record it, and drops the steps that it holds, which no longer fit the text.
-    void SetTexte(const CXString& texte);
+    /// The history does not record it, and drops the steps that it holds, which no longer fit the text. Run content
+    /// without characters, a tab or a break, takes no other text than the one it reads: the error says so.
+    void SetTexte(const CXString& texte, CXError* erreur = nullptr);
     /// The id of the character style.
     CXString sGetStyle() const;
     void SetStyle(const CXString& style);
