@@ -170,6 +170,21 @@ TEST_F(EditorUndo, AStreamCarriesTheSelectionByPosition) {
     EXPECT_THAT(selected(), ElementsAre(root.Enfants()[1].get(), root.Enfants()[0].get()));
 }
 
+TEST_F(EditorUndo, AStreamOfWholeElementsSelectsNoneOfItsCopies) {
+    select({&shape({0, 0, 10, 10}), &shape({20, 0, 10, 10})});
+    CFluxMemoire stream;
+    ASSERT_TRUE(editor->vbEcritAvecSelection(stream, false));
+    stream.EcritEntier(7);
+    stream.Rembobine();
+    ASSERT_TRUE(editor->vbLitAvecSelection(stream, false));
+    EXPECT_EQ(count(), 2);
+    // Copies that the diagram does not hold would be moved and deleted out of sight, as undo steps.
+    EXPECT_THAT(selected(), IsEmpty());
+    editor->vDeplaceSelection(5, 5);
+    EXPECT_FALSE(editor->vbPeutAnnuler());
+    EXPECT_EQ(stream.nLitEntier(), 7) << "the stream is read past the selection";
+}
+
 TEST(EditorOwnership, ADiagramOfTheLanguageOwnsAnEditorThatEditsIt) {
     auto diagram = Cree<CDiagramme>();
     const Poignee<CEditeurDiagramme> editor = &pclGetEditeur(*diagram);
