@@ -196,9 +196,15 @@ void CDiagSelection::CopieSelectionClones(const ListeElements& source) {
 }
 
 void CDiagSelection::AffecteSelection(const CDiagSelection& source) {
+    // An editor's own selection stays its own, or the editor would no longer hear of it. It takes only what its
+    // diagram holds: what the editor selects it changes, in its own history.
+    if (m_editeur && &m_editeur->Selection() == this) {
+        ListeElements propres;
+        std::ranges::copy_if(source.m_elements, std::back_inserter(propres),
+                             [&](const auto& element) { return element->pclGetEditeurElement() == m_editeur.get(); });
+        return VideEtAjoute(propres, EDemandeur::Programme);
+    }
     VideEtAjoute(source.m_elements, EDemandeur::Programme);
-    // An editor's own selection stays its own, or the editor would no longer hear of it.
-    if (m_editeur && &m_editeur->Selection() == this) return;
     m_editeur = source.m_editeur;
     m_ecouteur = source.m_ecouteur;
 }

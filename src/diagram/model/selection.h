@@ -63,7 +63,8 @@ public:
     /// Takes the elements as they are, and says that the content was replaced.
     void CopieSelection(const ListeElements& source);
     void CopieSelectionClones(const ListeElements& source);
-    /// The language's assignment, after which this selection also stands for the editor of `source`.
+    /// The language's assignment, after which this selection also stands for the editor of `source`. An editor's own
+    /// stays its own, and takes only the elements of its diagram.
     void AffecteSelection(const CDiagSelection& source);
 
     IEditeurModele* pGetEditeur() const { return m_editeur.get(); }
