@@ -141,5 +141,41 @@ TEST(ShortageInASelection, WhatTheHostRefusesLeavesIt) {
     }
 }
 
+/// A diagram whose content is replaced keeps none of its old elements selected, whatever allocation fails on the way.
+TEST(ShortageInASelection, NoElementOfAReplacedContentStaysSelected) {
+    Ref<CEditeurDiagramme> editor;
+    const auto other = Cree<CDiagramme>();
+    other->Racine().AjouteEnfant(Cree<CDiagRectangle>());
+    std::vector<uint8_t> body;
+    {
+        const auto sample = Cree<CDiagramme>();
+        sample->Racine().AjouteEnfant(Cree<CDiagRectangle>());
+        body = sample->Octets();
+    }
+    const struct {
+        const char* how;
+        std::function<void()> work;
+    } cases[] = {
+        {"emptied", [&] { editor->vNouveauDiagramme(); }},
+        {"copied from another", [&] { editor->vbChargeDepuisDiagramme(*other, nullptr); }},
+        {"read", [&] { editor->vChargeDepuisOctets(body, u""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const size_t refused = failEachAllocationInTurn(
+            [&] {
+                editor = Cree<CEditeurDiagramme>();
+                for (int i = 0; i < 3; ++i) editor->Diagramme().Racine().AjouteEnfant(Cree<CDiagRectangle>());
+                editor->vSelectionneTout();
+            },
+            c.work,
+            [&](size_t allowed) {
+                for (const auto& element : editor->Selection().Elements())
+                    EXPECT_EQ(element->vpclGetDiagramme(), &editor->Diagramme()) << allowed << " allocations";
+            });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

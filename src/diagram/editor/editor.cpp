@@ -218,11 +218,25 @@ bool CEditeurDiagramme::vbRefait() {
 }
 
 void CEditeurDiagramme::ReinitialiseApresChargement() {
-    m_editionTexte.Abandonne();
-    m_souris->OublieOperations();
+    // The content is replaced already: whatever fails on the way, nothing of the old one stays edited, dragged,
+    // undoable or selected.
+    CSuiteModification suite;
+    suite([&] { m_editionTexte.Abandonne(); });
+    suite([&] { m_souris->OublieOperations(); });
     m_pile.ViderPileAnnulation();
-    if (!m_selection->bVide()) m_selection->VideSelection();
-    m_vue.RevientALOrigine();
+    if (!m_selection->bVide()) {
+        suite([&] {
+            try {
+                m_selection->VideSelection();
+            } catch (...) {
+                suite.Retient();
+                m_selection->OublieElements();
+                Hote().vSelectionModifiee();
+            }
+        });
+    }
+    suite([&] { m_vue.RevientALOrigine(); });
+    suite.Termine();
 }
 
 // Painting.

@@ -59,6 +59,11 @@ public:
     void RetireElementsSelection(const ListeElements& elements, EDemandeur demandeur);
     /// Notifies before it empties, even when there is nothing to remove.
     void VideSelection();
+    /// Empties without memory, and tells nobody: for a listener that hears of it otherwise.
+    void OublieElements() noexcept {
+        m_elements.clear();
+        m_presents.clear();
+    }
     void VideEtNotifieSelection();
     /// Takes the elements as they are, and says that the content was replaced.
     void CopieSelection(const ListeElements& source);
