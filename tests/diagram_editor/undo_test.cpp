@@ -159,6 +159,22 @@ TEST_F(EditorUndo, ALoadStartsAfreshAndAFailedOneChangesNothing) {
     EXPECT_TRUE(host.documentPath.empty() && count() == 0);
 }
 
+TEST_F(EditorUndo, WhatAnUndoTakesOutOfTheDiagramLeavesTheSelection) {
+    CXError error;
+    CDiagForme& original = shape({0, 0, 10, 10});
+    // The language inserts a copy, which an undo of the top level's state takes out again.
+    ASSERT_EQ(root.veInsere(0, original, {nullptr, error}), EStatutVM::Succes);
+    CDiagForme& copy = *root.Enfants().front();
+    select({&copy, &original});
+    EXPECT_TRUE(editor->vbAnnule());
+    EXPECT_THAT(selected(), ElementsAre(&original));
+    EXPECT_THAT(host.log, testing::Contains("selection"));
+    EXPECT_TRUE(editor->vbRefait());
+    select({root.Enfants().front().get()});
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_THAT(selected(), IsEmpty());
+}
+
 TEST_F(EditorUndo, AStreamCarriesTheSelectionByPosition) {
     CDiagForme &a = shape({0, 0, 10, 10}), &b = shape({20, 0, 10, 10});
     select({&b, &a});

@@ -195,8 +195,24 @@ bool CEditeurDiagramme::bAnnuleEtape() {
     if (!vbPeutAnnuler()) return false;
     m_pile.Annule();
     if (!bEtapeAdmise(&CPileAnnulation::Refait)) return false;
+    DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return true;
+}
+
+void CEditeurDiagramme::DeselectionneHorsDiagramme() {
+    // A step that gives a group back its former state takes out what was added to it since, selected or not. Taking
+    // out one element needs no memory, so that none of them stays whatever fails.
+    CSuiteModification suite;
+    const auto bSorti = [&](const Ref<CDiagForme>& element) { return element->vpclGetDiagramme() != &m_diagramme; };
+    for (size_t avant = SIZE_MAX; avant != m_selection->nGetNombreElements();) {
+        avant = m_selection->nGetNombreElements();
+        const auto sorti = std::ranges::find_if(m_selection->Elements(), bSorti);
+        if (sorti == m_selection->Elements().end()) break;
+        const Ref<CDiagForme> element = *sorti;
+        suite([&] { m_selection->RetireElementSelection(*element, EDemandeur::Programme); });
+    }
+    suite.Termine();
 }
 
 bool CEditeurDiagramme::bEtapeAdmise(void (CPileAnnulation::*retour)()) {
@@ -213,6 +229,7 @@ bool CEditeurDiagramme::vbRefait() {
     if (!vbPeutRefaire()) return false;
     m_pile.Refait();
     if (!bEtapeAdmise(&CPileAnnulation::Annule)) return false;
+    DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return true;
 }

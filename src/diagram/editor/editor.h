@@ -189,6 +189,8 @@ private:
     void SoumetSelection(std::span<const Ref<CDiagForme>> ajoutes);
 
     bool bAnnuleEtape();
+    /// After an undo or a redo: what the diagram no longer holds leaves the selection.
+    void DeselectionneHorsDiagramme();
     /// After an undo or redo: whether the diagram may stay so, else `retour` takes the step back.
     bool bEtapeAdmise(void (CPileAnnulation::*retour)());
     void AttendMisesEnPage();
