@@ -159,6 +159,18 @@ TEST_F(EditorUndo, ALoadStartsAfreshAndAFailedOneChangesNothing) {
     EXPECT_TRUE(host.documentPath.empty() && count() == 0);
 }
 
+TEST_F(EditorUndo, ALoadFromItsOwnDiagramClosesTheFileThatTheHostIsToldOfNoMore) {
+    shape({0, 0, 10, 10});
+    // A file that nobody may write to, not even the superuser, makes the diagram read-only.
+    ASSERT_TRUE(diagram.bOuvreFichier(u"/proc/self/exe"));
+    ASSERT_TRUE(editor->vbDiagrammeLectureSeule());
+    host.documentPath = u"/proc/self/exe";
+    EXPECT_TRUE(editor->vbChargeDepuisDiagramme(diagram, nullptr));
+    EXPECT_TRUE(host.documentPath.empty());
+    EXPECT_FALSE(editor->vbDiagrammeLectureSeule());
+    EXPECT_EQ(count(), 1);
+}
+
 TEST_F(EditorUndo, WhatAnUndoTakesOutOfTheDiagramLeavesTheSelection) {
     CXError error;
     CDiagForme& original = shape({0, 0, 10, 10});
