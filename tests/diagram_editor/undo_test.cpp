@@ -198,6 +198,20 @@ TEST_F(EditorUndo, AStreamCarriesTheSelectionByPosition) {
     EXPECT_THAT(selected(), ElementsAre(root.Enfants()[1].get(), root.Enfants()[0].get()));
 }
 
+TEST_F(EditorUndo, AStreamThatNamesAnElementTwiceSelectsItOnce) {
+    shape({0, 0, 10, 10});
+    CFluxMemoire stream;
+    ASSERT_TRUE(diagram.bEcritDiagramme(stream));
+    const auto twice = Cree<CDiagSelection>();
+    twice->CopieSelection({root.Enfants()[0], root.Enfants()[0]});
+    ASSERT_TRUE(twice->bEcritSelection(stream, EFormeSelection::References, root));
+    stream.Rembobine();
+    ASSERT_TRUE(editor->vbLitAvecSelection(stream, true));
+    EXPECT_THAT(selected(), ElementsAre(&last()));
+    editor->vDeplaceSelection(10, 0);
+    EXPECT_EQ(cornerOf(last()), (CPointF{10, 0})) << "moved once";
+}
+
 TEST_F(EditorUndo, AStreamOfWholeElementsSelectsNoneOfItsCopies) {
     select({&shape({0, 0, 10, 10}), &shape({20, 0, 10, 10})});
     CFluxMemoire stream;

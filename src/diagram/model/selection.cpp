@@ -241,9 +241,13 @@ bool CDiagSelection::bLitSelection(CFluxMemoire& flux, EFormeSelection forme, co
     ListeElements elements;
     flux.bExige(bSerialiseSelection(archive, elements, forme, racine));
     if (!archive.bConclut(erreur)) return false;
+    // Positions that a stream repeats name one element, which is held once: a move would otherwise move it twice.
     ListeElements tous = m_elements;
-    std::ranges::copy_if(elements, std::back_inserter(tous), [](const auto& element) { return element != nullptr; });
-    Remplace(std::move(tous));
+    std::unordered_set<const CDiagForme*> tenus = m_presents;
+    std::ranges::copy_if(elements, std::back_inserter(tous),
+                         [&](const auto& element) { return element && tenus.insert(element.get()).second; });
+    m_elements = std::move(tous);
+    m_presents = std::move(tenus);
     return true;
 }
 
