@@ -11,6 +11,7 @@
 #include "diagram/model/group.h"
 #include "diagram/model/selection.h"
 #include "diagram/shapes/rectangle.h"
+#include "runtime/errors/error.h"
 #include "runtime/streams/memory_stream.h"
 #include "tests/memory/heap.h"
 #include "tests/memory/old_or_new.h"
@@ -175,6 +176,27 @@ TEST(ShortageInASelection, NoElementOfAReplacedContentStaysSelected) {
             });
         EXPECT_GT(refused, 0u);
     }
+}
+
+/// An undo that runs out of memory part of the way leaves nothing selected that the diagram no longer holds.
+TEST(ShortageInASelection, NoElementThatAnUndoTakesOutStaysSelected) {
+    Ref<CEditeurDiagramme> editor;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            editor = Cree<CEditeurDiagramme>();
+            CDiagGroupe& root = editor->Diagramme().Racine();
+            CDiagForme& original = root.AjouteEnfant(Cree<CDiagRectangle>());
+            CXError error;
+            // A copy that the language inserts, and that an undo of the top level's state takes out again.
+            ASSERT_EQ(root.veInsere(0, original, {nullptr, error}), EStatutVM::Succes);
+            editor->vSelectionneTout();
+        },
+        [&] { editor->vbAnnule(); },
+        [&](size_t allowed) {
+            for (const auto& element : editor->Selection().Elements())
+                EXPECT_EQ(element->vpclGetDiagramme(), &editor->Diagramme()) << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace

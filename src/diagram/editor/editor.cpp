@@ -193,11 +193,22 @@ bool CEditeurDiagramme::vbAnnule() {
 
 bool CEditeurDiagramme::bAnnuleEtape() {
     if (!vbPeutAnnuler()) return false;
-    m_pile.Annule();
+    JoueEtape(&CPileAnnulation::Annule);
     if (!bEtapeAdmise(&CPileAnnulation::Refait)) return false;
     DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return true;
+}
+
+void CEditeurDiagramme::JoueEtape(void (CPileAnnulation::*etape)()) {
+    try {
+        (m_pile.*etape)();
+    } catch (...) {
+        // Replayed in part, the step may have taken out selected elements all the same.
+        CSuiteModification suite;
+        suite([&] { DeselectionneHorsDiagramme(); });
+        throw;
+    }
 }
 
 void CEditeurDiagramme::DeselectionneHorsDiagramme() {
@@ -227,7 +238,7 @@ bool CEditeurDiagramme::vbRefait() {
     m_editionTexte.TermineEditionTexte();
     if (vbPeutRefaire()) m_souris->OublieOperations();
     if (!vbPeutRefaire()) return false;
-    m_pile.Refait();
+    JoueEtape(&CPileAnnulation::Refait);
     if (!bEtapeAdmise(&CPileAnnulation::Annule)) return false;
     DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
