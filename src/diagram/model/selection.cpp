@@ -198,7 +198,7 @@ void CDiagSelection::CopieSelectionClones(const ListeElements& source) {
 void CDiagSelection::AffecteSelection(const CDiagSelection& source) {
     // An editor's own selection stays its own, or the editor would no longer hear of it. It takes only what its
     // diagram holds: what the editor selects it changes, in its own history.
-    if (m_editeur && &m_editeur->Selection() == this) {
+    if (bSelectionEditeur()) {
         ListeElements propres;
         std::ranges::copy_if(source.m_elements, std::back_inserter(propres),
                              [&](const auto& element) { return element->pclGetEditeurElement() == m_editeur.get(); });
@@ -207,6 +207,10 @@ void CDiagSelection::AffecteSelection(const CDiagSelection& source) {
     VideEtAjoute(source.m_elements, EDemandeur::Programme);
     m_editeur = source.m_editeur;
     m_ecouteur = source.m_ecouteur;
+}
+
+bool CDiagSelection::bSelectionEditeur() const {
+    return m_editeur && &m_editeur->Selection() == this;
 }
 
 CPorteeModification& CDiagSelection::Portee() const {
@@ -241,11 +245,13 @@ bool CDiagSelection::bLitSelection(CFluxMemoire& flux, EFormeSelection forme, co
     ListeElements elements;
     flux.bExige(bSerialiseSelection(archive, elements, forme, racine));
     if (!archive.bConclut(erreur)) return false;
-    // Positions that a stream repeats name one element, which is held once: a move would otherwise move it twice.
+    // An editor's own holds each once, for it changes what it holds: one that a stream names at two positions would
+    // be moved twice.
     ListeElements tous = m_elements;
     std::unordered_set<const CDiagForme*> tenus = m_presents;
-    std::ranges::copy_if(elements, std::back_inserter(tous),
-                         [&](const auto& element) { return element && tenus.insert(element.get()).second; });
+    std::ranges::copy_if(elements, std::back_inserter(tous), [&](const auto& element) {
+        return element && (tenus.insert(element.get()).second || !bSelectionEditeur());
+    });
     m_elements = std::move(tous);
     m_presents = std::move(tenus);
     return true;

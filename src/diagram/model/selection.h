@@ -32,8 +32,9 @@ enum class EDescendance : bool { SansEnfants, AvecEnfants };
 /// How a selection is stored: whole elements, or their positions in a diagram's top level.
 enum class EFormeSelection : bool { Elements, References };
 
-/// Elements stay in the order in which they were added. The adding calls and a read hold each at most once; a copy
-/// takes the elements as they come, and removing an element takes all its entries.
+/// Elements stay in the order in which they were added. The adding calls hold each at most once, and so does an
+/// editor's own when it reads; a copy and other reads take the elements as they come, and removing an element takes all
+/// its entries.
 class CDiagSelection final : public CObjetLangage<CDiagSelection, ETypeModele::DiagSelection, ICollectionVM> {
 public:
     CDiagSelection();
@@ -81,7 +82,7 @@ public:
     /// `racine` is the top level that references count in.
     /// False, with nothing written, for elements nested deeper than a read accepts.
     bool bEcritSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine) const;
-    /// Appends without a notification, and each element once; nothing is appended on failure.
+    /// Appends without a notification, an editor's own each element once; nothing is appended on failure.
     bool bLitSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine, CXError* erreur);
 
     int64_t vnGetNombre() override { return std::ssize(m_elements); }
@@ -90,6 +91,7 @@ public:
     void vReinitialise(const STAppel&) override { VideSelection(); }
 
 private:
+    bool bSelectionEditeur() const;
     bool bInsere(CDiagForme& element, EDemandeur demandeur);
     /// Without the filter and the presence test.
     void AjouteTel(CDiagForme& element);
