@@ -92,6 +92,24 @@ TEST_F(Clipboard, WhatCannotBePastedChangesNothing) {
     EXPECT_EQ(count(), 1);
 }
 
+TEST_F(Clipboard, APastedTextEndsAtItsFirstNul) {
+    using namespace std::string_view_literals;
+    // What follows a NUL would be gone from a save, a copy or the snapshot of an undo step.
+    offer(Texte, u"ab\0cd"sv);
+    editor->vColle(clipboard);
+    ASSERT_EQ(count(), 1);
+    EXPECT_EQ(last().Texte().Contenu().texte, u"ab");
+    offer(TexteFormate, u"<b>a</b>\0<i>b</i>"sv);
+    editor->vColle(clipboard);
+    ASSERT_EQ(count(), 2);
+    EXPECT_EQ(last().Texte().Contenu().texteFormate.Vue(), "<b>a</b>");
+
+    clipboard.content.clear();
+    offer(Texte, u"\0ab"sv);
+    editor->vColle(clipboard);
+    EXPECT_EQ(count(), 2) << "an empty text is not pasted";
+}
+
 TEST_F(Clipboard, AWidePictureShrinksToTheViewAndABrokenOneIsReported) {
     const TemporaryFolder folder;
     const BitmapCanvas canvas(CXSize{2000, 100});

@@ -24,6 +24,22 @@ TEST_F(Editing, SelectsAllThatPermitsItAndThatTheHostAccepts) {
     EXPECT_THAT(selected(), ElementsAre(&b));
 }
 
+TEST_F(Editing, TheLanguageSelectsOnlyWhatTheDiagramHolds) {
+    const Ref<CEditeurDiagramme> other = Cree<CEditeurDiagramme>();
+    CDiagForme& foreign = add(other->Diagramme().Racine(), {0, 0, 10, 10});
+    const auto source = Cree<CDiagSelection>();
+    // Of this diagram, of another, and of none.
+    source->CopieSelection({Ref(&b), Ref(&foreign), Cree<CDiagRectangle>()});
+    selection.AffecteSelection(*source);
+    EXPECT_THAT(selected(), ElementsAre(&b));
+    editor->vDeplaceSelection(1, 2);
+    EXPECT_EQ(cornerOf(foreign), (CPointF{0, 0})) << "another diagram changes outside its own history";
+
+    other->Selection().nAjouteElement(foreign, EDemandeur::Programme);
+    selection.AffecteSelection(other->Selection());
+    EXPECT_THAT(selected(), IsEmpty());
+}
+
 TEST_F(Editing, ArrowKeysMoveTheSelectionOrElseScroll) {
     editor->vDeplaceSelection(1, 0);
     EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{50, 0}));

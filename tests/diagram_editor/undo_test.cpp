@@ -159,6 +159,34 @@ TEST_F(EditorUndo, ALoadStartsAfreshAndAFailedOneChangesNothing) {
     EXPECT_TRUE(host.documentPath.empty() && count() == 0);
 }
 
+TEST_F(EditorUndo, ALoadFromItsOwnDiagramClosesTheFileThatTheHostIsToldOfNoMore) {
+    shape({0, 0, 10, 10});
+    // A file that nobody may write to, not even the superuser, makes the diagram read-only.
+    ASSERT_TRUE(diagram.bOuvreFichier(u"/proc/self/exe"));
+    ASSERT_TRUE(editor->vbDiagrammeLectureSeule());
+    host.documentPath = u"/proc/self/exe";
+    EXPECT_TRUE(editor->vbChargeDepuisDiagramme(diagram, nullptr));
+    EXPECT_TRUE(host.documentPath.empty());
+    EXPECT_FALSE(editor->vbDiagrammeLectureSeule());
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(EditorUndo, WhatAnUndoTakesOutOfTheDiagramLeavesTheSelection) {
+    CXError error;
+    CDiagForme& original = shape({0, 0, 10, 10});
+    // The language inserts a copy, which an undo of the top level's state takes out again.
+    ASSERT_EQ(root.veInsere(0, original, {nullptr, error}), EStatutVM::Succes);
+    CDiagForme& copy = *root.Enfants().front();
+    select({&copy, &original});
+    EXPECT_TRUE(editor->vbAnnule());
+    EXPECT_THAT(selected(), ElementsAre(&original));
+    EXPECT_THAT(host.log, testing::Contains("selection"));
+    EXPECT_TRUE(editor->vbRefait());
+    select({root.Enfants().front().get()});
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_THAT(selected(), IsEmpty());
+}
+
 TEST_F(EditorUndo, AStreamCarriesTheSelectionByPosition) {
     CDiagForme &a = shape({0, 0, 10, 10}), &b = shape({20, 0, 10, 10});
     select({&b, &a});
@@ -168,6 +196,35 @@ TEST_F(EditorUndo, AStreamCarriesTheSelectionByPosition) {
     stream.Rembobine();
     ASSERT_TRUE(editor->vbLitAvecSelection(stream, true));
     EXPECT_THAT(selected(), ElementsAre(root.Enfants()[1].get(), root.Enfants()[0].get()));
+}
+
+TEST_F(EditorUndo, AStreamThatNamesAnElementTwiceSelectsItOnce) {
+    shape({0, 0, 10, 10});
+    CFluxMemoire stream;
+    ASSERT_TRUE(diagram.bEcritDiagramme(stream));
+    const auto twice = Cree<CDiagSelection>();
+    twice->CopieSelection({root.Enfants()[0], root.Enfants()[0]});
+    ASSERT_TRUE(twice->bEcritSelection(stream, EFormeSelection::References, root));
+    stream.Rembobine();
+    ASSERT_TRUE(editor->vbLitAvecSelection(stream, true));
+    EXPECT_THAT(selected(), ElementsAre(&last()));
+    editor->vDeplaceSelection(10, 0);
+    EXPECT_EQ(cornerOf(last()), (CPointF{10, 0})) << "moved once";
+}
+
+TEST_F(EditorUndo, AStreamOfWholeElementsSelectsNoneOfItsCopies) {
+    select({&shape({0, 0, 10, 10}), &shape({20, 0, 10, 10})});
+    CFluxMemoire stream;
+    ASSERT_TRUE(editor->vbEcritAvecSelection(stream, false));
+    stream.EcritEntier(7);
+    stream.Rembobine();
+    ASSERT_TRUE(editor->vbLitAvecSelection(stream, false));
+    EXPECT_EQ(count(), 2);
+    // Copies that the diagram does not hold would be moved and deleted out of sight, as undo steps.
+    EXPECT_THAT(selected(), IsEmpty());
+    editor->vDeplaceSelection(5, 5);
+    EXPECT_FALSE(editor->vbPeutAnnuler());
+    EXPECT_EQ(stream.nLitEntier(), 7) << "the stream is read past the selection";
 }
 
 TEST(EditorOwnership, ADiagramOfTheLanguageOwnsAnEditorThatEditsIt) {

@@ -11,6 +11,7 @@
 #include "diagram/model/group.h"
 #include "diagram/model/selection.h"
 #include "diagram/shapes/rectangle.h"
+#include "runtime/errors/error.h"
 #include "runtime/streams/memory_stream.h"
 #include "tests/memory/heap.h"
 #include "tests/memory/old_or_new.h"
@@ -139,6 +140,63 @@ TEST(ShortageInASelection, WhatTheHostRefusesLeavesIt) {
             });
         EXPECT_GT(refused, 0u);
     }
+}
+
+/// A diagram whose content is replaced keeps none of its old elements selected, whatever allocation fails on the way.
+TEST(ShortageInASelection, NoElementOfAReplacedContentStaysSelected) {
+    Ref<CEditeurDiagramme> editor;
+    const auto other = Cree<CDiagramme>();
+    other->Racine().AjouteEnfant(Cree<CDiagRectangle>());
+    std::vector<uint8_t> body;
+    {
+        const auto sample = Cree<CDiagramme>();
+        sample->Racine().AjouteEnfant(Cree<CDiagRectangle>());
+        body = sample->Octets();
+    }
+    const struct {
+        const char* how;
+        std::function<void()> work;
+    } cases[] = {
+        {"emptied", [&] { editor->vNouveauDiagramme(); }},
+        {"copied from another", [&] { editor->vbChargeDepuisDiagramme(*other, nullptr); }},
+        {"read", [&] { editor->vChargeDepuisOctets(body, u""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const size_t refused = failEachAllocationInTurn(
+            [&] {
+                editor = Cree<CEditeurDiagramme>();
+                for (int i = 0; i < 3; ++i) editor->Diagramme().Racine().AjouteEnfant(Cree<CDiagRectangle>());
+                editor->vSelectionneTout();
+            },
+            c.work,
+            [&](size_t allowed) {
+                for (const auto& element : editor->Selection().Elements())
+                    EXPECT_EQ(element->vpclGetDiagramme(), &editor->Diagramme()) << allowed << " allocations";
+            });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
+/// An undo that runs out of memory part of the way leaves nothing selected that the diagram no longer holds.
+TEST(ShortageInASelection, NoElementThatAnUndoTakesOutStaysSelected) {
+    Ref<CEditeurDiagramme> editor;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            editor = Cree<CEditeurDiagramme>();
+            CDiagGroupe& root = editor->Diagramme().Racine();
+            CDiagForme& original = root.AjouteEnfant(Cree<CDiagRectangle>());
+            CXError error;
+            // A copy that the language inserts, and that an undo of the top level's state takes out again.
+            ASSERT_EQ(root.veInsere(0, original, {nullptr, error}), EStatutVM::Succes);
+            editor->vSelectionneTout();
+        },
+        [&] { editor->vbAnnule(); },
+        [&](size_t allowed) {
+            for (const auto& element : editor->Selection().Elements())
+                EXPECT_EQ(element->vpclGetDiagramme(), &editor->Diagramme()) << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ public:
     virtual Ref<IElementVM> piGetSelection() = 0;              // 28
     virtual Ref<IElementVM> piGetBibliotheques() = 0;          // 29
     /// The diagram, then the selection: as positions in that diagram, or as whole elements.
-    virtual bool vbEcritAvecSelection(CFluxMemoire& flux, bool bParReference) = 0;           // 30
+    virtual bool vbEcritAvecSelection(CFluxMemoire& flux, bool bParReference) = 0;  // 30
+    /// Whole elements are read past: read back, they are copies that the diagram does not hold, and none is selected.
     virtual bool vbLitAvecSelection(CFluxMemoire& flux, bool bParReference) = 0;             // 31
     virtual bool vbChargeFichier(const char16_t* chemin, IVMHote* vm, CXError& erreur) = 0;  // 32
     virtual void vNouveauDiagramme() = 0;                                                    // 33

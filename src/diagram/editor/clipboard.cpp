@@ -33,6 +33,9 @@ public:
         if (longueur < 1 || longueur > kLongueurTexteMax) return;
         std::u16string texte(longueur, 0);
         std::memcpy(texte.data(), m_flux.GetOctets().data(), longueur * sizeof(char16_t));
+        // A text ends at its first NUL, as a save, a copy or the snapshot of an undo step would end it.
+        texte.resize(std::min(texte.find(u'\0'), texte.size()));
+        if (texte.empty()) return;
 
         const auto forme = Cree<CDiagRectangle>();
         CSizeF taille = kTailleTexteFormate;

@@ -193,10 +193,37 @@ bool CEditeurDiagramme::vbAnnule() {
 
 bool CEditeurDiagramme::bAnnuleEtape() {
     if (!vbPeutAnnuler()) return false;
-    m_pile.Annule();
+    JoueEtape(&CPileAnnulation::Annule);
     if (!bEtapeAdmise(&CPileAnnulation::Refait)) return false;
+    DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return true;
+}
+
+void CEditeurDiagramme::JoueEtape(void (CPileAnnulation::*etape)()) {
+    try {
+        (m_pile.*etape)();
+    } catch (...) {
+        // Replayed in part, the step may have taken out selected elements all the same.
+        CSuiteModification suite;
+        suite([&] { DeselectionneHorsDiagramme(); });
+        throw;
+    }
+}
+
+void CEditeurDiagramme::DeselectionneHorsDiagramme() {
+    // A step that gives a group back its former state takes out what was added to it since, selected or not. Taking
+    // out one element needs no memory, so that none of them stays whatever fails.
+    CSuiteModification suite;
+    const auto bSorti = [&](const Ref<CDiagForme>& element) { return element->vpclGetDiagramme() != &m_diagramme; };
+    for (size_t avant = SIZE_MAX; avant != m_selection->nGetNombreElements();) {
+        avant = m_selection->nGetNombreElements();
+        const auto sorti = std::ranges::find_if(m_selection->Elements(), bSorti);
+        if (sorti == m_selection->Elements().end()) break;
+        const Ref<CDiagForme> element = *sorti;
+        suite([&] { m_selection->RetireElementSelection(*element, EDemandeur::Programme); });
+    }
+    suite.Termine();
 }
 
 bool CEditeurDiagramme::bEtapeAdmise(void (CPileAnnulation::*retour)()) {
@@ -211,18 +238,33 @@ bool CEditeurDiagramme::vbRefait() {
     m_editionTexte.TermineEditionTexte();
     if (vbPeutRefaire()) m_souris->OublieOperations();
     if (!vbPeutRefaire()) return false;
-    m_pile.Refait();
+    JoueEtape(&CPileAnnulation::Refait);
     if (!bEtapeAdmise(&CPileAnnulation::Annule)) return false;
+    DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return true;
 }
 
 void CEditeurDiagramme::ReinitialiseApresChargement() {
-    m_editionTexte.Abandonne();
-    m_souris->OublieOperations();
+    // The content is replaced already: whatever fails on the way, nothing of the old one stays edited, dragged,
+    // undoable or selected.
+    CSuiteModification suite;
+    suite([&] { m_editionTexte.Abandonne(); });
+    suite([&] { m_souris->OublieOperations(); });
     m_pile.ViderPileAnnulation();
-    if (!m_selection->bVide()) m_selection->VideSelection();
-    m_vue.RevientALOrigine();
+    if (!m_selection->bVide()) {
+        suite([&] {
+            try {
+                m_selection->VideSelection();
+            } catch (...) {
+                suite.Retient();
+                m_selection->OublieElements();
+                Hote().vSelectionModifiee();
+            }
+        });
+    }
+    suite([&] { m_vue.RevientALOrigine(); });
+    suite.Termine();
 }
 
 // Painting.

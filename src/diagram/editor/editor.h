@@ -189,6 +189,10 @@ private:
     void SoumetSelection(std::span<const Ref<CDiagForme>> ajoutes);
 
     bool bAnnuleEtape();
+    /// Undoes or redoes on the stack; a step that fails part of the way leaves the selection as one that ends does.
+    void JoueEtape(void (CPileAnnulation::*etape)());
+    /// After an undo or a redo: what the diagram no longer holds leaves the selection.
+    void DeselectionneHorsDiagramme();
     /// After an undo or redo: whether the diagram may stay so, else `retour` takes the step back.
     bool bEtapeAdmise(void (CPileAnnulation::*retour)());
     void AttendMisesEnPage();

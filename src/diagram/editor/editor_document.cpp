@@ -91,8 +91,12 @@ bool CEditeurDiagramme::vbEcritAvecSelection(CFluxMemoire& flux, bool bParRefere
 
 bool CEditeurDiagramme::vbLitAvecSelection(CFluxMemoire& flux, bool bParReference) {
     CXError erreur;
-    return m_diagramme.bLitDiagramme(flux, erreur) &&
-           m_selection->bLitSelection(flux, eFormeSelection(bParReference), m_diagramme.Racine(), &erreur);
+    if (!m_diagramme.bLitDiagramme(flux, erreur)) return false;
+    // Whole elements come back as copies that the diagram does not hold, and only what it holds may be selected: they
+    // are read past, and nothing is selected.
+    CDiagSelection copies;
+    CDiagSelection& lue = bParReference ? *m_selection : copies;
+    return lue.bLitSelection(flux, eFormeSelection(bParReference), m_diagramme.Racine(), &erreur);
 }
 
 }  // namespace zo

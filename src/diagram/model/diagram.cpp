@@ -59,8 +59,9 @@ void CDiagramme::SignaleContenuRemplace() {
 }
 
 void CDiagramme::CopieDepuis(const CDiagramme& source) {
-    if (&source == this) return;
     m_fichier.Ferme();
+    // Its own content is there already; the file goes all the same, and the editor starts afresh, as after any copy.
+    if (&source == this) return SignaleContenuRemplace();
     const auto prendReglages = [&] {
         m_dGrille = source.m_dGrille;
         m_couleurFond = source.m_couleurFond;

@@ -196,11 +196,21 @@ void CDiagSelection::CopieSelectionClones(const ListeElements& source) {
 }
 
 void CDiagSelection::AffecteSelection(const CDiagSelection& source) {
+    // An editor's own selection stays its own, or the editor would no longer hear of it. It takes only what its
+    // diagram holds: what the editor selects it changes, in its own history.
+    if (bSelectionEditeur()) {
+        ListeElements propres;
+        std::ranges::copy_if(source.m_elements, std::back_inserter(propres),
+                             [&](const auto& element) { return element->pclGetEditeurElement() == m_editeur.get(); });
+        return VideEtAjoute(propres, EDemandeur::Programme);
+    }
     VideEtAjoute(source.m_elements, EDemandeur::Programme);
-    // An editor's own selection stays its own, or the editor would no longer hear of it.
-    if (m_editeur && &m_editeur->Selection() == this) return;
     m_editeur = source.m_editeur;
     m_ecouteur = source.m_ecouteur;
+}
+
+bool CDiagSelection::bSelectionEditeur() const {
+    return m_editeur && &m_editeur->Selection() == this;
 }
 
 CPorteeModification& CDiagSelection::Portee() const {
@@ -235,9 +245,15 @@ bool CDiagSelection::bLitSelection(CFluxMemoire& flux, EFormeSelection forme, co
     ListeElements elements;
     flux.bExige(bSerialiseSelection(archive, elements, forme, racine));
     if (!archive.bConclut(erreur)) return false;
+    // An editor's own holds each once, for it changes what it holds: one that a stream names at two positions would
+    // be moved twice.
     ListeElements tous = m_elements;
-    std::ranges::copy_if(elements, std::back_inserter(tous), [](const auto& element) { return element != nullptr; });
-    Remplace(std::move(tous));
+    std::unordered_set<const CDiagForme*> tenus = m_presents;
+    std::ranges::copy_if(elements, std::back_inserter(tous), [&](const auto& element) {
+        return element && (tenus.insert(element.get()).second || !bSelectionEditeur());
+    });
+    m_elements = std::move(tous);
+    m_presents = std::move(tenus);
     return true;
 }
 

@@ -32,8 +32,9 @@ enum class EDescendance : bool { SansEnfants, AvecEnfants };
 /// How a selection is stored: whole elements, or their positions in a diagram's top level.
 enum class EFormeSelection : bool { Elements, References };
 
-/// Elements stay in the order in which they were added. The adding calls hold each at most once; a copy and a read
-/// take the elements as they come, and removing an element takes all its entries.
+/// Elements stay in the order in which they were added. The adding calls hold each at most once, and so does an
+/// editor's own when it reads; a copy and other reads take the elements as they come, and removing an element takes all
+/// its entries.
 class CDiagSelection final : public CObjetLangage<CDiagSelection, ETypeModele::DiagSelection, ICollectionVM> {
 public:
     CDiagSelection();
@@ -59,11 +60,17 @@ public:
     void RetireElementsSelection(const ListeElements& elements, EDemandeur demandeur);
     /// Notifies before it empties, even when there is nothing to remove.
     void VideSelection();
+    /// Empties without memory, and tells nobody: for a listener that hears of it otherwise.
+    void OublieElements() noexcept {
+        m_elements.clear();
+        m_presents.clear();
+    }
     void VideEtNotifieSelection();
     /// Takes the elements as they are, and says that the content was replaced.
     void CopieSelection(const ListeElements& source);
     void CopieSelectionClones(const ListeElements& source);
-    /// The language's assignment, after which this selection also stands for the editor of `source`.
+    /// The language's assignment, after which this selection also stands for the editor of `source`. An editor's own
+    /// stays its own, and takes only the elements of its diagram.
     void AffecteSelection(const CDiagSelection& source);
 
     IEditeurModele* pGetEditeur() const { return m_editeur.get(); }
@@ -75,7 +82,7 @@ public:
     /// `racine` is the top level that references count in.
     /// False, with nothing written, for elements nested deeper than a read accepts.
     bool bEcritSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine) const;
-    /// Appends without a notification; nothing is appended on failure.
+    /// Appends without a notification, an editor's own each element once; nothing is appended on failure.
     bool bLitSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine, CXError* erreur);
 
     int64_t vnGetNombre() override { return std::ssize(m_elements); }
@@ -84,6 +91,7 @@ public:
     void vReinitialise(const STAppel&) override { VideSelection(); }
 
 private:
+    bool bSelectionEditeur() const;
     bool bInsere(CDiagForme& element, EDemandeur demandeur);
     /// Without the filter and the presence test.
     void AjouteTel(CDiagForme& element);
