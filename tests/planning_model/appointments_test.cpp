@@ -1,5 +1,6 @@
 // tests/planning_model/appointments_test.cpp: the list of appointments, the range search and the day split.
 #include "planning/events/event.h"
+#include "planning/events/repetition.h"
 #include "tests/planning_model/fixture.h"
 
 namespace zo::test {
@@ -249,6 +250,50 @@ TEST_F(Planning, WhatAListenerTakesOutIsNotToldOfAgain) {
     event->SetTitre(u"renamed");
     EXPECT_THAT(heard.take(), ElementsAre("TitreModifie", "AvantSuppression renamed 0 0"));
     EXPECT_THAT(after->take(), ElementsAre("AvantSuppression renamed 0 0"));
+    model.RetireEcouteur(*remover);
+    model.RetireEcouteur(*after);
+}
+
+/// The same for an appointment that a listener takes out as it is told that its repetition changed.
+TEST_F(Planning, AnAppointmentThatAListenerTakesOutIsNotToldOfAgainForItsRepetition) {
+    struct Remover : CObjetRefCompte<IEcouteurModelePlanning> {
+        IModelePlanning& model;
+        explicit Remover(IModelePlanning& model) : model(model) {}
+        void IntervalleModifie(IRepetition& repetition) override {
+            model.SupprimeRendezVous(repetition.nGetIndiceRendezVous(), 0);
+        }
+    };
+    const auto repetition = Cree<CRepetition>(&model, add(u"a", march(4), march(5)));
+    const auto remover = Cree<Remover>(model);
+    const auto after = Cree<RecordingPlanningListener>();
+    model.AjouteEcouteur(*remover);
+    model.AjouteEcouteur(*after);
+    repetition->SetIntervalle(2);
+    EXPECT_THAT(after->take(), ElementsAre("AvantSuppression a 0 0"));
+    model.RetireEcouteur(*remover);
+    model.RetireEcouteur(*after);
+}
+
+/// A listener that takes out itself the appointment whose removal it is told of: the listeners after it are told of
+/// the removal once.
+TEST_F(Planning, AnAppointmentThatAListenerTakesOutAsItIsToldOfItsRemovalIsToldOfOnce) {
+    struct Remover : CObjetRefCompte<IEcouteurModelePlanning> {
+        IModelePlanning& model;
+        bool done = false;
+        explicit Remover(IModelePlanning& model) : model(model) {}
+        void AvantSuppression(CEnregistrementRendezVous& record, int32_t, uint32_t) override {
+            if (!std::exchange(done, true)) model.SupprimeRendezVous(model.nIndiceRendezVous(record), 3);
+        }
+    };
+    add(u"a", march(4), march(5));
+    add(u"b", march(4), march(5));
+    const auto remover = Cree<Remover>(model);
+    const auto after = Cree<RecordingPlanningListener>();
+    model.AjouteEcouteur(*remover);
+    model.AjouteEcouteur(*after);
+    model.SupprimeRendezVous(1, 0);
+    EXPECT_THAT(after->take(), ElementsAre("AvantSuppression b 1 3"));
+    EXPECT_EQ(model.nGetNbRendezVous(), 1);
     model.RetireEcouteur(*remover);
     model.RetireEcouteur(*after);
 }

@@ -80,6 +80,33 @@ TEST_F(ResourcePlanning, AnInsertionAnswersWhereTheListenersLeaveTheRow) {
     EXPECT_EQ(model.nGetNbRessources(), 4);
 }
 
+/// A listener that takes out a row that it is told has moved, or has changed places with another: the listeners after
+/// it, told that the row went, are not told afterwards that it moved.
+TEST_F(ResourcePlanning, ARowThatAListenerTakesOutIsNotToldOfAgain) {
+    struct Taker : CObjetRefCompte<IEcouteurRessourcesPlanning> {
+        IRessourcesPlanning& resources;
+        explicit Taker(IRessourcesPlanning& resources) : resources(resources) {}
+        void RessourceDeplacee(CEnregistrementRessource&, int32_t, int32_t row) override {
+            resources.SupprimeRessource(row);
+        }
+        void RessourcesEchangees(CEnregistrementRessource&, int32_t, CEnregistrementRessource&, int32_t row) override {
+            resources.SupprimeRessource(row);
+        }
+    };
+    for (const auto name : {u"W", u"X", u"Y", u"Z"}) model.nAjouteRessourceTexte(name, kALaFin);
+    const auto taker = Cree<Taker>(model);
+    const auto after = Cree<RecordingPlanningListener>();
+    model.AjouteEcouteurRessources(*taker);
+    model.AjouteEcouteurRessources(*after);
+    model.DeplaceRessource(3, 0);
+    EXPECT_THAT(after->take(), ElementsAre("RessourceSupprimee Z"));
+    model.EchangeRessources(0, 2);
+    EXPECT_THAT(after->take(), ElementsAre("RessourceSupprimee Y"));
+    EXPECT_THAT(rows(model), ElementsAre(1, 0, -1, -1));
+    model.RetireEcouteurRessources(*taker);
+    model.RetireEcouteurRessources(*after);
+}
+
 TEST_F(ResourcePlanning, OfTwoNamesakesTheFirstIsFound) {
     for (const auto name : {u"X", u"x", u"X"}) model.nAjouteRessourceTexte(name, kALaFin);
     for (const int row : {2, 0}) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "ooxml/package/binary_parts.h"
 #include "ooxml/package/package.h"
@@ -15,6 +16,7 @@
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 #include "ooxml/wordml/tables/table.h"
+#include "runtime/text/encoding.h"
 
 namespace zo {
 namespace {
@@ -30,41 +32,114 @@ void PourChaqueElement(const CPaquetDocx& paquet, const Action& action) {
     }
 }
 
-/// The text of an attribute value as the file spells it, with the named references of XML resolved.
-std::string sSansReferences(std::string_view texte) {
-    constexpr std::pair<std::string_view, char> kReferences[] = {
-        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+constexpr std::string_view kBlancsXML = " \t\r\n";
+
+/// The character that the reference at the front of `texte` stands for, taken off it; none when no reference of XML
+/// is there.
+std::optional<char32_t> nPrendReference(std::string_view& texte) {
+    constexpr std::pair<std::string_view, char32_t> kNommees[] = {
+        {"&amp;", U'&'}, {"&lt;", U'<'}, {"&gt;", U'>'}, {"&quot;", U'"'}, {"&apos;", U'\''}};
+    for (const auto& [reference, caractere] : kNommees) {
+        if (texte.starts_with(reference)) {
+            texte.remove_prefix(reference.size());
+            return caractere;
+        }
+    }
+    if (!texte.starts_with("&#")) return std::nullopt;
+    const bool bHexa = texte.size() > 2 && (texte[2] == 'x' || texte[2] == 'X');
+    const size_t debut = bHexa ? 3 : 2;
+    const size_t fin = texte.find(';', debut);
+    if (fin == std::string_view::npos || fin == debut || fin - debut > 8) return std::nullopt;
+    uint32_t point = 0;
+    for (const char c : texte.substr(debut, fin - debut)) {
+        const int chiffre = c >= '0' && c <= '9'            ? c - '0'
+                            : bHexa && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                            : bHexa && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                            : -1;
+        if (chiffre < 0) return std::nullopt;
+        point = point * (bHexa ? 16 : 10) + static_cast<uint32_t>(chiffre);
+    }
+    if (point == 0 || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return std::nullopt;
+    texte.remove_prefix(fin + 1);
+    return static_cast<char32_t>(point);
+}
+
+/// An attribute value as a reader of XML gives it: references resolved, and each blank or line break a space.
+std::string sValeurAttribut(std::string_view texte) {
     std::string resultat;
     while (!texte.empty()) {
-        const auto reference =
-            std::ranges::find_if(kReferences, [&](const auto& r) { return texte.starts_with(r.first); });
-        if (reference == std::end(kReferences)) {
-            resultat += texte.front();
-            texte.remove_prefix(1);
+        if (const std::optional<char32_t> caractere = nPrendReference(texte)) {
+            const std::u32string_view point(&*caractere, 1);
+            std::u16string utf16(nUTF32VersUTF16(point), u'\0');
+            nUTF32VersUTF16(point, utf16);
+            resultat += sVersUTF8(utf16);
+        } else if (texte.starts_with("\r\n")) {
+            resultat += ' ';
+            texte.remove_prefix(2);
         } else {
-            resultat += reference->second;
-            texte.remove_prefix(reference->first.size());
+            resultat += kBlancsXML.find(texte.front()) == std::string_view::npos ? texte.front() : ' ';
+            texte.remove_prefix(1);
         }
     }
     return resultat;
 }
 
-/// The `val` attribute of a tag, whatever its prefix.
-std::optional<std::string> ValeurVal(std::string_view balise) {
-    for (size_t place = balise.find("val="); place != std::string_view::npos; place = balise.find("val=", place + 1)) {
-        if (place == 0 || std::string_view(": \t\r\n").find(balise[place - 1]) == std::string_view::npos) continue;
-        const size_t debut = place + 4;
-        if (debut >= balise.size() || (balise[debut] != '"' && balise[debut] != '\'')) continue;
-        const size_t fin = balise.find(balise[debut], debut + 1);
-        if (fin == std::string_view::npos) return std::nullopt;
-        return sSansReferences(balise.substr(debut + 1, fin - debut - 1));
+/// The tags of a part's XML, each with the local name of its element and the values of its attributes named `val`,
+/// whatever their prefix. A value may hold a bracket.
+template <class Action>
+void PourChaqueBalise(std::string_view xml, const Action& action) {
+    constexpr std::pair<std::string_view, std::string_view> kSansBalises[] = {
+        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+    size_t ici = xml.find('<');
+    while (ici != std::string_view::npos) {
+        // What a comment, a section of text or an instruction holds is no tag.
+        const auto sansBalises = std::ranges::find_if(
+            kSansBalises, [&](const auto& bornes) { return xml.substr(ici).starts_with(bornes.first); });
+        if (sansBalises != std::end(kSansBalises)) {
+            const size_t fin = xml.find(sansBalises->second, ici + sansBalises->first.size());
+            if (fin == std::string_view::npos) return;
+            ici = xml.find('<', fin + sansBalises->second.size());
+            continue;
+        }
+        const size_t finNom = std::min(xml.find_first_of(" \t\r\n/>", ici + 1), xml.size());
+        const std::string_view nom = xml.substr(ici + 1, finNom - ici - 1);
+        std::vector<std::string> valeurs;
+        ici = finNom;
+        while (ici < xml.size() && xml[ici] != '>' && xml[ici] != '<') {
+            if (kBlancsXML.find(xml[ici]) != std::string_view::npos || xml[ici] == '/') {
+                ++ici;
+                continue;
+            }
+            const size_t finAttribut = std::min(xml.find_first_of(" \t\r\n=/><", ici), xml.size());
+            const std::string_view attribut = xml.substr(ici, finAttribut - ici);
+            ici = std::min(xml.find_first_not_of(kBlancsXML, finAttribut), xml.size());
+            if (ici == xml.size() || xml[ici] != '=') continue;
+            ici = std::min(xml.find_first_not_of(kBlancsXML, ici + 1), xml.size());
+            if (ici == xml.size() || (xml[ici] != '"' && xml[ici] != '\'')) continue;
+            const size_t finValeur = xml.find(xml[ici], ici + 1);
+            // A quote that nothing closes, as a comment may hold, ends the tag at its bracket.
+            if (finValeur == std::string_view::npos) {
+                ici = std::min(xml.find('>', ici), xml.size());
+                break;
+            }
+            if (attribut.substr(attribut.find(':') + 1) == "val")
+                valeurs.push_back(sValeurAttribut(xml.substr(ici + 1, finValeur - ici - 1)));
+            ici = finValeur + 1;
+        }
+        action(nom.substr(nom.find(':') + 1), valeurs);
+        ici = xml.find('<', ici);
     }
-    return std::nullopt;
+}
+
+/// The XML of a part as UTF-8, which a part in UTF-16 says by its mark.
+std::string sXMLEnUTF8(std::string_view octets) {
+    if (octets.starts_with("\xFF\xFE")) return sVersUTF8(sDepuisPageCode(octets.substr(2), kPageCodeUTF16LE));
+    if (octets.starts_with("\xFE\xFF")) return sVersUTF8(sDepuisPageCode(octets.substr(2), kPageCodeUTF16BE));
+    return std::string(octets);
 }
 
 /// The `val` of each element of these local names in the XML of the parts that the package keeps as bytes, such as
-/// notes and comments, which name styles and lists too. The tags are scanned: another element or a text spelt alike
-/// could at worst keep a definition that nothing uses.
+/// notes and comments, which name styles and lists too.
 template <class Action>
 void PourChaqueValeurConservee(const CPaquetDocx& paquet, std::initializer_list<std::string_view> noms,
                                const Action& action) {
@@ -72,16 +147,11 @@ void PourChaqueValeurConservee(const CPaquetDocx& paquet, std::initializer_list<
     for (const CPartieOOXML* partie : PartiesAtteignables(*paquet.pclGetPartieDocument())) {
         if (!partie->pclEn<CPartieDocx_autre>() || partie->sGetTypeContenu().find("xml") == std::string::npos) continue;
         const CXBuffer octets = partie->GetContenuBrut();
-        const std::string_view xml(reinterpret_cast<const char*>(octets.Vue().data()), octets.Vue().size());
-        for (size_t debut = xml.find('<'); debut != std::string_view::npos; debut = xml.find('<', debut + 1)) {
-            const size_t fin = xml.find('>', debut);
-            if (fin == std::string_view::npos) break;
-            const std::string_view balise = xml.substr(debut + 1, fin - debut - 1);
-            const std::string_view nom = balise.substr(0, balise.find_first_of(" \t\r\n/"));
-            const std::string_view local = nom.substr(nom.find(':') + 1);
-            if (std::ranges::find(noms, local) == noms.end()) continue;
-            if (const std::optional<std::string> valeur = ValeurVal(balise)) action(*valeur);
-        }
+        const std::string xml = sXMLEnUTF8({reinterpret_cast<const char*>(octets.Vue().data()), octets.Vue().size()});
+        PourChaqueBalise(xml, [&](std::string_view local, const std::vector<std::string>& valeurs) {
+            if (std::ranges::find(noms, local) == noms.end()) return;
+            for (const std::string& valeur : valeurs) action(valeur);
+        });
     }
 }
 

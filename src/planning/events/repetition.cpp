@@ -5,11 +5,17 @@
 #include "abi/planning/model.h"
 #include "module/guard.h"
 #include "planning/events/appointment_record.h"
+#include "planning/model/notifiers.h"
 #include "runtime/errors/error.h"
 
 namespace zo {
 
 using Ecouteur = IEcouteurModelePlanning;
+
+const void* pSujetDe(const IRepetition& repetition) {
+    const auto* propre = dynamic_cast<const CRepetition*>(&repetition);
+    return propre ? propre->pclGetEnregistrement() : nullptr;
+}
 
 CRepetition::CRepetition() : m_regle(Cree<CRegleRepetition>()) {}
 

@@ -22,6 +22,8 @@ public:
 
     /// Changes made here are told to nobody.
     CRegleRepetition& Regle() const { return *m_regle; }
+    /// The appointment whose rule it is; null for a free-standing one.
+    const CEnregistrementRendezVous* pclGetEnregistrement() const { return m_rendezVous.get(); }
 
     void vCopieDepuis(const CRepetition& source, const STAppel&) override { PrendRepetition(source); }
     void vReinitialise(const STAppel&) override { ReinitialiseRegle(); }

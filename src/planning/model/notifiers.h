@@ -1,6 +1,7 @@
 // planning/model/notifiers.h: the listeners through which a model speaks to all of its own.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -11,6 +12,9 @@
 #include "runtime/scope_exit.h"
 
 namespace zo {
+
+/// The appointment whose rule a repetition of this module is, which its changes are about; null for any other.
+const void* pSujetDe(const IRepetition& repetition);
 
 template <class Interface>
 class TDiffuseur : public CObjetRefCompte<Interface> {
@@ -42,13 +46,17 @@ protected:
     void Diffuse(Notification notification, Arguments&... arguments) {
         DiffuseSur(nullptr, notification, arguments...);
     }
-    /// The same for a notification about one item of the model: once the item has left it (`Oublie`), the listeners
-    /// that are still to be told of it are not, since they have already been told of its removal.
+    /// The same for a notification about one item of the model, or two: once one has left it (`Oublie`), the
+    /// listeners that are still to be told of it are not, since they have already been told of its removal.
     template <class Notification, class... Arguments>
     void DiffuseSur(const void* sujet, Notification notification, Arguments&... arguments) {
+        DiffuseSur({sujet, nullptr}, notification, arguments...);
+    }
+    template <class Notification, class... Arguments>
+    void DiffuseSur(std::array<const void*, 2> sujets, Notification notification, Arguments&... arguments) {
         const size_t nombre = m_inscrits.size();
         const uint64_t departsAvant = m_departs;
-        STParcours parcours{sujet, m_pParcours};
+        STParcours parcours{sujets, m_pParcours};
         m_pParcours = &parcours;
         ++m_parcours;
         const CEnSortie fin([&] {
@@ -68,7 +76,9 @@ public:
     /// An item has left the model: the walks that are telling of it stop; with null, those about any item.
     void Oublie(const void* sujet) noexcept {
         for (STParcours* parcours = m_pParcours; parcours; parcours = parcours->englobant) {
-            if (parcours->sujet && (!sujet || parcours->sujet == sujet)) parcours->bArrete = true;
+            for (const void* sien : parcours->sujets) {
+                if (sien && (!sujet || sien == sujet)) parcours->bArrete = true;
+            }
         }
     }
 
@@ -77,7 +87,7 @@ private:
 
     /// A notification that is walking the list, on the stack of the call that makes it.
     struct STParcours {
-        const void* sujet;
+        std::array<const void*, 2> sujets;
         STParcours* englobant;
         bool bArrete = false;
     };
@@ -157,22 +167,37 @@ public:
     void PrioriteModifiee(IEvenement& evenement) override {
         DiffuseSur(evenement.pGetEnregistrement(), &Ecouteur::PrioriteModifiee, evenement);
     }
-    void FrequenceModifiee(IRepetition& repetition) override { Diffuse(&Ecouteur::FrequenceModifiee, repetition); }
-    void DateFinModifiee(IRepetition& repetition) override { Diffuse(&Ecouteur::DateFinModifiee, repetition); }
-    void MotifModifie(IRepetition& repetition) override { Diffuse(&Ecouteur::MotifModifie, repetition); }
-    void ModeJoursModifie(IRepetition& repetition) override { Diffuse(&Ecouteur::ModeJoursModifie, repetition); }
-    void RepetitionModifiee(IRepetition& repetition) override { Diffuse(&Ecouteur::RepetitionModifiee, repetition); }
-    void ModeFinModifie(IRepetition& repetition) override { Diffuse(&Ecouteur::ModeFinModifie, repetition); }
-    void NbOccurrencesModifie(IRepetition& repetition) override {
-        Diffuse(&Ecouteur::NbOccurrencesModifie, repetition);
+    void FrequenceModifiee(IRepetition& repetition) override {
+        DiffuseSur(pSujetDe(repetition), &Ecouteur::FrequenceModifiee, repetition);
     }
-    void IntervalleModifie(IRepetition& repetition) override { Diffuse(&Ecouteur::IntervalleModifie, repetition); }
+    void DateFinModifiee(IRepetition& repetition) override {
+        DiffuseSur(pSujetDe(repetition), &Ecouteur::DateFinModifiee, repetition);
+    }
+    void MotifModifie(IRepetition& repetition) override {
+        DiffuseSur(pSujetDe(repetition), &Ecouteur::MotifModifie, repetition);
+    }
+    void ModeJoursModifie(IRepetition& repetition) override {
+        DiffuseSur(pSujetDe(repetition), &Ecouteur::ModeJoursModifie, repetition);
+    }
+    void RepetitionModifiee(IRepetition& repetition) override {
+        DiffuseSur(pSujetDe(repetition), &Ecouteur::RepetitionModifiee, repetition);
+    }
+    void ModeFinModifie(IRepetition& repetition) override {
+        DiffuseSur(pSujetDe(repetition), &Ecouteur::ModeFinModifie, repetition);
+    }
+    void NbOccurrencesModifie(IRepetition& repetition) override {
+        DiffuseSur(pSujetDe(repetition), &Ecouteur::NbOccurrencesModifie, repetition);
+    }
+    void IntervalleModifie(IRepetition& repetition) override {
+        DiffuseSur(pSujetDe(repetition), &Ecouteur::IntervalleModifie, repetition);
+    }
     void RendezVousAjoute(CEnregistrementRendezVous& rendezVous, int32_t indice, uint32_t drapeaux,
                           CXError* erreur) override {
         DiffuseSur(&rendezVous, &Ecouteur::RendezVousAjoute, rendezVous, indice, drapeaux, erreur);
     }
     void AvantSuppression(CEnregistrementRendezVous& rendezVous, int32_t indice, uint32_t supplement) override {
-        Diffuse(&Ecouteur::AvantSuppression, rendezVous, indice, supplement);
+        // A listener that takes it out itself has told those after it of the removal that it made.
+        DiffuseSur(&rendezVous, &Ecouteur::AvantSuppression, rendezVous, indice, supplement);
     }
     void ListeVidee() override { Diffuse(&Ecouteur::ListeVidee); }
     void VueModifiee(EVuePlanning ancien, int32_t anciensJours, EVuePlanning nouveau, int32_t nouveauxJours) override {
@@ -216,10 +241,10 @@ public:
     void RessourcesVidees() override { Diffuse(&Ecouteur::RessourcesVidees); }
     void RessourcesEchangees(CEnregistrementRessource& a, int32_t ligneA, CEnregistrementRessource& b,
                              int32_t ligneB) override {
-        Diffuse(&Ecouteur::RessourcesEchangees, a, ligneA, b, ligneB);
+        DiffuseSur({&a, &b}, &Ecouteur::RessourcesEchangees, a, ligneA, b, ligneB);
     }
     void RessourceDeplacee(CEnregistrementRessource& ressource, int32_t de, int32_t vers) override {
-        Diffuse(&Ecouteur::RessourceDeplacee, ressource, de, vers);
+        DiffuseSur(&ressource, &Ecouteur::RessourceDeplacee, ressource, de, vers);
     }
     void EchelleModifiee(EEchelle ancienne, EEchelle nouvelle, const STDateHeurePlanning& date,
                          uint32_t supplement) override {

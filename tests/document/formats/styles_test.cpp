@@ -198,6 +198,61 @@ TEST(StyleSheet, KeepsWhatThePartsKeptAsBytesName) {
     EXPECT_NE(lists.pclChercheNum(2), nullptr);
 }
 
+/// The scan of those parts reads a tag as XML does: references of every kind, blanks and line breaks about the
+/// equals sign, a closing bracket within a value, the `val` of any namespace, quotes where no tag is, and a part in
+/// UTF-16.
+TEST(StyleSheet, KeepsWhatThePartsKeptAsBytesNameHoweverTheXmlSpellsIt) {
+    const auto utf16 = [](std::string_view ascii) {
+        std::string bytes("\xFF\xFE", 2);
+        for (const char c : ascii) bytes += {c, '\0'};
+        return bytes;
+    };
+    const auto note = [](std::string_view paragraph) {
+        return R"(<?xml version="1.0"?><x:footnotes xmlns:x="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+               R"(<x:footnote x:id="1"><x:p><x:pPr>)" +
+               std::string(paragraph) + "</x:pPr></x:p></x:footnote></x:footnotes>";
+    };
+    const struct {
+        const char* spelling;
+        std::string bytes;
+    } cases[] = {
+        {"a decimal reference", note(R"(<x:pStyle x:val="&#78;ote"/><x:numPr><x:numId x:val="&#50;"/></x:numPr>)")},
+        {"a hexadecimal reference",
+         note(R"(<x:pStyle x:val="N&#x6F;te"/><x:numPr><x:numId x:val="&#X32;"/></x:numPr>)")},
+        {"blanks about the equals sign",
+         note("<x:pStyle x:val = \"Note\"/><x:numPr><x:numId\n\tx:val\r\n=\n'2'/></x:numPr>")},
+        {"a bracket in a value before it",
+         note(R"(<x:pStyle y:note="a>b" x:val="Note"/><x:numPr><x:numId y:note='>' x:val="2"/></x:numPr>)")},
+        {"a val of another namespace first",
+         note(R"(<x:pStyle y:val="Other" x:val="Note"/><x:numPr><x:numId y:val="7" x:val="2"/></x:numPr>)")},
+        {"a comment, a section of text and an instruction that hold quotes",
+         note(
+             R"(<!-- a="b --><?pi c="d?><x:pStyle x:val="Note"/><![CDATA[ e=" ]]><x:numPr><x:numId x:val="2"/></x:numPr>)")},
+        {"a part in UTF-16", utf16(note(R"(<x:pStyle x:val="Note"/><x:numPr><x:numId x:val="2"/></x:numPr>)"))},
+    };
+    for (const auto& c : cases) {
+        Docx docx("<w:p/>");
+        docx.with(ETypeElement::PartieStyles,
+                  R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>)"
+                  R"(<w:style w:type="paragraph" w:styleId="Note"/><w:style w:type="paragraph" w:styleId="Unused"/>)");
+        docx.with(ETypeElement::PartieNumbering,
+                  R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"/></w:abstractNum>)"
+                  R"(<w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)"
+                  R"(<w:num w:numId="2"><w:abstractNumId w:val="1"/></w:num>)");
+        docx.entry("word/footnotes.xml", c.bytes,
+                   "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml")
+            .relate("word/document.xml", "footnotes", "footnotes.xml");
+        const Document doc(docx.bytes());
+        SupprimeStylesInutilises(doc);
+        EXPECT_NE(doc->pclGetPaquet()->piGetStyles()->pclChercheStyle("Note"), nullptr) << c.spelling;
+        EXPECT_EQ(doc->pclGetPaquet()->piGetStyles()->pclChercheStyle("Unused"), nullptr) << c.spelling;
+        SupprimeNumerotationsInutilisees(doc);
+        const CPartieDocx_numbering& lists = *doc->pclGetPaquet()->piGetNumerotations();
+        EXPECT_EQ(lists.pclChercheNum(1), nullptr) << c.spelling;
+        EXPECT_NE(lists.pclChercheNum(2), nullptr) << c.spelling;
+    }
+}
+
 TEST(StyleSheet, AddsAStyleWithThoseThatItNeeds) {
     Styled source, doc;
     for (const char16_t* id : {u"Title", u"TitleChar"}) doc.styles().piRetireStyle(id);
