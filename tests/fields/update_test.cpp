@@ -89,6 +89,7 @@ TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
         {field("TITLE", "{a}" + simple("AUTHOR", "{b}") + "{c}"), "New*"},
         {field("TITLE \\* MERGEFORMAT", "{a}" + field("SUBJECT", "{b}") + "{c}"), "New*"},
         {field("TITLE", "{Ne}" + field("SUBJECT", "{b}") + "{w}"), "New*"},
+        {simple("TITLE", "{a}" + field("SUBJECT", "{b}") + "{c}"), "New*"},
         {field("NUMPAGES", "{9}"), "9*"},
         {field("TITLE", "{12 March 2024}<r><tab/></r>"), "New**"},
         {field("TITLE", "<r><tab/></r>{old}<r><tab/></r>{er}<r><tab/></r>"), "*New**"},

@@ -239,8 +239,7 @@ void RemplaceAnciens(IDocument& histoire, const STChamp& champ, const Anciens& a
     if (premier == dernier) {
         bEnregistre<CCommandeSupprimeNoeud>(histoire, *premier, debut->debut, debut->nLongueur());
     } else {
-        TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut,
-                                        bSimple ? kEditionDansLesChamps : kEditionDepuisUnChamp);
+        TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut, kEditionDepuisUnChamp);
     }
     RetireLiensVides(histoire, liens);
 }
