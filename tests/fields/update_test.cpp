@@ -90,6 +90,8 @@ TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
         {field("TITLE \\* MERGEFORMAT", "{a}" + field("SUBJECT", "{b}") + "{c}"), "New*"},
         {field("TITLE", "{Ne}" + field("SUBJECT", "{b}") + "{w}"), "New*"},
         {simple("TITLE", "{a}" + field("SUBJECT", "{b}") + "{c}"), "New*"},
+        {field("TITLE", "{Ne}<r><sym font=\"Symbol\" char=\"F041\"/></r>{w}"), "New*"},
+        {field("TITLE \\* MERGEFORMAT", "{a}<r><sym font=\"Symbol\" char=\"F041\"/></r>{c}"), "New*"},
         {field("NUMPAGES", "{9}"), "9*"},
         {field("TITLE", "{12 March 2024}<r><tab/></r>"), "New**"},
         {field("TITLE", "<r><tab/></r>{old}<r><tab/></r>{er}<r><tab/></r>"), "*New**"},
