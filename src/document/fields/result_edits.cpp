@@ -132,12 +132,14 @@ struct STAncienResultat {
     std::u16string forme;
     bool bElementsEntre = false;                                        ///< Some do.
     std::vector<std::pair<INoeudTexte*, std::u16string>> avant, apres;  ///< The nearest first.
-    /// A field stands between two of its texts, and shows its own result there.
-    bool bChampEntre = false;
+    /// What no text of it says stands between two of its texts: a field, which shows its own result there, or a
+    /// symbol.
+    bool bAutreEntre = false;
 };
 
-STAncienResultat LitAncienResultat(const Anciens& anciens) {
+STAncienResultat LitAncienResultat(const STChamp& champ, const Anciens& anciens) {
     STAncienResultat ancien{anciens.front(), anciens.back()};
+    ancien.bAutreEntre = champ.bChampEntreTextes;
     // The walk between two texts stops at any other content: a field, a bookmark, the end of a paragraph.
     const auto element = [](const INoeudTexte* contenu) {
         return contenu && contenu->nGetGenreTexte() != EGenreTexte::Texte ? sFormeDe(*contenu) : std::nullopt;
@@ -147,7 +149,11 @@ STAncienResultat LitAncienResultat(const Anciens& anciens) {
         const INoeudTexte* contenu = anciens[i];
         while (i + 1 < anciens.size() && (contenu = pclContenuVoisin(*contenu, EVoisinage::Apres)) != anciens[i + 1]) {
             const auto forme = element(contenu);
-            if (!forme) break;
+            if (!forme) {
+                ancien.bAutreEntre =
+                    ancien.bAutreEntre || (contenu && contenu->nGetGenreTexte() == EGenreTexte::Symbole);
+                break;
+            }
             ancien.forme += *forme;
             ancien.bElementsEntre = true;
         }
@@ -208,7 +214,7 @@ bool bEtendAuxBouts(STAncienResultat& ancien, std::u16string_view texte) {
     };
     CElementOOXML* debut = prend(ancien.avant, true);
     CElementOOXML* fin = prend(ancien.apres, false);
-    if (milieu == ancien.forme && !ancien.bChampEntre) return false;
+    if (milieu == ancien.forme && !ancien.bAutreEntre) return false;
     if (debut) ancien.premier = debut;
     if (fin) ancien.dernier = fin;
     return true;
@@ -239,8 +245,7 @@ void RemplaceAnciens(IDocument& histoire, const STChamp& champ, const Anciens& a
     if (premier == dernier) {
         bEnregistre<CCommandeSupprimeNoeud>(histoire, *premier, debut->debut, debut->nLongueur());
     } else {
-        TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut,
-                                        bSimple ? kEditionDansLesChamps : kEditionDepuisUnChamp);
+        TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut, kEditionDepuisUnChamp);
     }
     RetireLiensVides(histoire, liens);
 }
@@ -303,14 +308,13 @@ void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<
     }
     const std::u16string texte = sFormeResultat(sTexteDe(morceaux));
     if (!anciens.empty()) {
-        STAncienResultat ancien = LitAncienResultat(anciens);
-        ancien.bChampEntre = champ.bChampEntreTextes;
+        STAncienResultat ancien = LitAncienResultat(champ, anciens);
         if (!bEtendAuxBouts(ancien, texte)) return;
         // Parts are matched by their texts: a result with tabs or breaks, which are elements of their own, in the old
-        // one or the new, or with a field between its texts, goes whole into the place of the old one, in the format of
-        // its first text.
+        // one or the new, or with a field or a symbol between its texts, goes whole into the place of the old one, in
+        // the format of its first text.
         const bool bParParties = ancien.premier == anciens.front() && ancien.dernier == anciens.back() &&
-                                 !ancien.bElementsEntre && !ancien.bChampEntre && !bTientDesElements(texte) &&
+                                 !ancien.bElementsEntre && !ancien.bAutreEntre && !bTientDesElements(texte) &&
                                  texte == sTexteDe(morceaux);
         if (bGardeFormat && !texte.empty() && bParParties) return FusionneResultatChamp(histoire, anciens, morceaux);
         AssureSeparateur(histoire, champ);

@@ -292,8 +292,9 @@ EVisite CVisiteurPlage::vInstructionChamp(IInstructionChamp& instruction) {
 }
 
 bool CVisiteurPlage::bReplieLeChamp(const STChampOuvert& champ) const {
-    if (bOption(kPlageSansRepli) || (bOption(kPlageSansChampExterne) && m_champs.size() == 1)) return false;
     const uint32_t debut = champ.debut.position;
+    if (bOption(kPlageSansRepli) || (bOption(kPlageSansChampExterne) && m_champs.size() == 1 && debut <= m_plage.debut))
+        return false;
     if (!bOption(kPlageChampSansSaFin)) return m_plage.bContient({debut, nGetPosition() + 1});
     return m_plage.bContient({debut, nGetPosition()}) || bDesigneLeChamp(debut, nGetPosition());
 }

@@ -17,7 +17,7 @@ enum EOptionPlage : uint32_t {
     kPlageSansExtension = 32,      ///< A caret at the end of a text or tab does not select it.
     kPlageAvecTableaux = 64,       ///< A table inside the range also gets a segment, after those of its content.
     kPlageSansControles = 128,     ///< What content controls hold is left out.
-    kPlageSansChampExterne = 512,  ///< An outermost complex field is never folded.
+    kPlageSansChampExterne = 512,  ///< An outermost complex field that begins no later than the range is never folded.
 };
 
 /// Gives a segment for each text, drawing, bookmark mark and paragraph mark of a range, in order. A link or field that
