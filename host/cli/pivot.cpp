@@ -1,4 +1,5 @@
 // host/cli/pivot.cpp: `zohost pivot`, which sums one column of an SQLite table by two others.
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -38,7 +39,9 @@ Ref<IChampTCD> fieldOf(PivotControl& control, std::u16string_view table, std::u1
 /// a member that held one would otherwise split its line or the fields of it. A backslash stays as it is, as readers
 /// of the lines take a key that holds one.
 void appendField(std::string& lines, std::string_view field) {
-    if (field.find_first_of("\t\n\r") == std::string_view::npos) {
+    const auto isSpecial = [](char c) { return c == '\t' || c == '\n' || c == '\r'; };
+    // One pass over the field: `find_first_of` would search the three marks again for each of its characters.
+    if (std::ranges::none_of(field, isSpecial)) {
         lines.append(field);
         return;
     }

@@ -2,6 +2,10 @@
 #include "host/controls/pivot_control.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "host/vm/client/value.h"
@@ -15,11 +19,32 @@
 namespace zo::host {
 namespace {
 
-std::vector<std::string> headersOf(const IAxeTCD& axis, uint32_t position) {
-    std::vector<std::string> headers;
-    for (uint32_t level = 0; level < axis.nNbNiveaux(); ++level)
-        headers.push_back(utf8Of(axis.ValeurEntete(level, position)));
-    return headers;
+/// Into `headers`, whose room serves again from one position to the next.
+void readHeaders(const IAxeTCD& axis, uint32_t position, std::vector<std::string>& headers) {
+    headers.resize(axis.nNbNiveaux());
+    for (uint32_t level = 0; level < headers.size(); ++level)
+        headers[level] = utf8Of(axis.ValeurEntete(level, position));
+}
+
+/// The VM's text of a real that is a whole number of hundredths, as sums of amounts mostly are, without the search
+/// for its shortest digits: two texts of at most fifteen significant digits never read as the same real, so the
+/// hundredths, without their trailing zeros, are the shortest text that reads back as it. Nothing for other reals.
+std::optional<std::string> hundredthsText(double real) {
+    constexpr double kLargest = 1e13;  // Hundredths of up to fifteen digits.
+    if (!(std::abs(real) < kLargest)) return std::nullopt;
+    const long long hundredths = std::llround(real * 100);
+    if (hundredths == 0 || static_cast<double>(hundredths) / 100 != real) return std::nullopt;
+    char buffer[24];
+    char* end = buffer;
+    if (hundredths < 0) *end++ = '-';
+    const unsigned long long magnitude = std::llabs(hundredths);
+    end = std::to_chars(end, std::end(buffer), magnitude / 100).ptr;
+    if (const unsigned long long fraction = magnitude % 100; fraction != 0) {
+        *end++ = '.';
+        *end++ = static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) *end++ = static_cast<char>('0' + fraction % 10);
+    }
+    return std::string(buffer, end);
 }
 
 /// A cell of one column that has a value.
@@ -70,6 +95,7 @@ std::string utf8Of(const CValeurVM& value) {
         return std::string(*bytes);
     // A real, the most common sum, is written as the VM writes it, without a text value made on the way.
     if (double real; value.nGetReel(real) == resultat_valeur::kOk && value.Type() == ETypeVM::Reel64) {
+        if (auto text = hundredthsText(real)) return std::move(*text);
         const std::u16string text = Number(real).text();
         return std::string(text.begin(), text.end());
     }
@@ -80,7 +106,7 @@ void forEachCell(IParcoursTCD& result, const CellVisitor& visit) {
     const std::vector<std::vector<HeldCell>> held = heldCellsOf(result);
     std::vector<std::vector<std::string>> columnHeaders;
     for (uint32_t column = 0; column < held.size(); ++column)
-        columnHeaders.push_back(headersOf(result.pclAxeColonnes(), column));
+        readHeaders(result.pclAxeColonnes(), column, columnHeaders.emplace_back());
 
     std::vector<size_t> next(held.size());
     std::vector<std::string> rowHeaders;
@@ -88,7 +114,7 @@ void forEachCell(IParcoursTCD& result, const CellVisitor& visit) {
         bool formatted = false;
         for (uint32_t column = 0; column < held.size(); ++column) {
             if (next[column] == held[column].size() || held[column][next[column]].row != row) continue;
-            if (!std::exchange(formatted, true)) rowHeaders = headersOf(result.pclAxeLignes(), row);
+            if (!std::exchange(formatted, true)) readHeaders(result.pclAxeLignes(), row, rowHeaders);
             visit(rowHeaders, columnHeaders[column], held[column][next[column]++].value);
         }
     }

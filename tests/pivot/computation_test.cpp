@@ -1,4 +1,6 @@
 // tests/pivot/computation_test.cpp: the three readers and every aggregation, against SQLite's own answers.
+#include <random>
+
 #include "host/services/services.h"
 #include "host/vm/client/value.h"
 #include "pivot/computation/cell_tree.h"
@@ -139,6 +141,23 @@ TEST_F(PivotTest, ACellPrintsAsTheVmWritesItsValue) {
     for (const CValeurVM& value : values) {
         const std::string expected = sVersUTF8(value.sEnChaine().Vue());
         EXPECT_EQ(host::utf8Of(value), expected) << expected;
+    }
+    // Sums of amounts, most of them whole hundredths and some a rounding away from one, up to the largest
+    // hundredths written without a search for their digits and past them.
+    std::vector<double> reals = {0.01, -0.01, 0.05, 0.1, 0.5, -0.5, 1, 10, 466.63, 100.2, -7.07, 0.29, 1.15, 2.675};
+    for (const double large : {1e-3, 0.015, 1e13, -1e13, 1e13 - 0.01, 99999999999.99, 1234567890123.45, 0x1p52 + 0.5})
+        reals.push_back(large);
+    std::mt19937_64 generator(26);
+    std::uniform_int_distribution<int> cents(0, 100000);
+    for (int i = 0; i < 20000; ++i) {
+        double sum = 0;
+        for (int k = i % 7; k >= 0; --k) sum += cents(generator) / 100.0;
+        reals.push_back(i % 2 ? sum : -sum * 1e5);
+    }
+    for (const double real : reals) {
+        const CValeurVM value = CValeurVM::Reel(real);
+        const std::string expected = sVersUTF8(value.sEnChaine().Vue());
+        ASSERT_EQ(host::utf8Of(value), expected) << expected;
     }
 }
 

@@ -25,7 +25,9 @@ TEST(PivotMembers, TheFirstBytesOfTwoTextsOrderThemAsTheirBytesDo) {
     std::vector<CValeurVM> membres;
     for (const std::string_view texte :
          {""sv, "a"sv, "A"sv, "ab"sv, "abc"sv, "abcdefgh"sv, "abcdefghi"sv, "abcdefgi"sv, "abcdefgh\x01"sv,
-          "C0000001"sv, "C0000002"sv, " a"sv, "a "sv, "2019"sv, "2020"sv, "\xC3\xA9t\xC3\xA9"sv, "e\xFF"sv})
+          "C0000001"sv, "C0000002"sv, " a"sv, "a "sv, "2019"sv, "2020"sv, "\xC3\xA9t\xC3\xA9"sv, "e\xFF"sv,
+          // Eight bytes or more with a zero or a byte past ASCII among the first eight.
+          "abc\0efghi"sv, "\x80uros"sv, "\x80uros et plus"sv, "\xE9taient1"sv, "abcdefg\x80"sv, "abcdefg\xE9"sv})
         membres.push_back(CValeurVM::TexteA(texte));
     membres.push_back(CValeurVM::TexteA("20190101", ETypeVM::DateA));
     membres.push_back(CValeurVM::Texte(u"abc"));

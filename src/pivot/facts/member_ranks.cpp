@@ -45,9 +45,11 @@ std::vector<uint32_t> CRangsMembresTCD::Rangs(std::span<const CValeurVM> valeurs
 std::vector<uint32_t> CRangsMembresTCD::RangsTries(std::span<const CValeurVM> valeurs, size_t pas) const {
     std::vector<STApercuTexte> apercus;
     for (size_t i = 0; i < valeurs.size(); i += pas) apercus.push_back(STApercuTexte::De(valeurs[i]));
+    // The field's order of glimpses, taken once for the many comparisons of the sort.
+    const int32_t sens = m_champ->nSensApercus(EModeComparaison::Arbre);
     const auto nCompare = [&](uint32_t a, uint32_t b) {
-        return m_champ->nCompareValeurs(valeurs[a * pas], apercus[a], valeurs[b * pas], apercus[b],
-                                        EModeComparaison::Arbre);
+        if (const auto ordre = sens ? nCompareApercus(apercus[a], apercus[b]) : std::nullopt) return sens * *ordre;
+        return m_champ->nCompareValeurs(valeurs[a * pas], valeurs[b * pas], EModeComparaison::Arbre);
     };
     std::vector<uint32_t> ordre(apercus.size());
     std::iota(ordre.begin(), ordre.end(), 0);

@@ -6,6 +6,7 @@
 #include "pivot/facts/direct_reader.h"
 #include "pivot/facts/language_reader.h"
 #include "pivot/facts/query_reader.h"
+#include "pivot/fields/date_grouping.h"
 #include "pivot/fields/source_kinds.h"
 #include "runtime/containers/index_sort.h"
 
@@ -81,8 +82,14 @@ void ILecteurTableFait::TrieDimensions(Dimensions& dimensions, const CChampTCD* 
     TrieParRappels(tri, dimensions.size());
 }
 
+bool ILecteurTableFait::bCleDuSeulMembre(const CChampTCD& champ) {
+    const CRegroupementDateTCD* regroupement = champ.pclNiveau() ? champ.pclNiveau()->pclCommeRegroupement() : nullptr;
+    return regroupement && !regroupement->personnalise && !champ.pGetProcedureCle()->bEstNommee();
+}
+
 bool ILecteurTableFait::bInit(const Dimensions& dimensions, STDemandeFaits demande, CXError& erreur) {
     m_dimensions = dimensions;
+    m_dernieresCles.assign(dimensions.size(), {});
     m_rangs.clear();
     for (const auto& champ : dimensions) m_rangs.emplace_back(*champ);
     m_demande = std::move(demande);
@@ -103,6 +110,8 @@ ELecture ILecteurTableFait::eChargeLot(bool bPremier, CSuiviProgressionTCD& suiv
     m_valeurs.clear();
     m_ordre.clear();
     m_nCourant = 0;
+    for (size_t i = 0; i < m_dimensions.size(); ++i)
+        m_dernieresCles[i].bSeulMembre = bCleDuSeulMembre(*m_dimensions[i]);
     for (; m_ordre.empty() && !m_bDernierLot; bPremier = false) {
         const ELecture lot = veLitLot(bPremier, suivi, erreur);
         if (lot == ELecture::Echec) return lot;
@@ -135,9 +144,26 @@ void ILecteurTableFait::TrieLot() {
 bool ILecteurTableFait::bAjouteFait(CXError& erreur) {
     size_t colonne = 0;
     m_ordre.push_back(m_ordre.size());
-    for (const auto& champ : m_dimensions) {
+    for (size_t i = 0; i < m_dimensions.size(); ++i) {
+        const CChampTCD& champ = *m_dimensions[i];
         CValeurVM& membre = m_valeurs.emplace_back();
-        if (!vbLitColonne(colonne++, membre, erreur) || !champ->bCalculeCle(this, membre, erreur)) return false;
+        if (!vbLitColonne(colonne++, membre, erreur)) return false;
+        // A date's period depends on the date alone, and the facts of a batch mostly share their date: the key of the
+        // fact before serves while the source hands out the same value.
+        STDerniereCle& derniere = m_dernieresCles[i];
+        if (!derniere.bSeulMembre) {
+            if (!champ.bCalculeCle(this, membre, erreur)) return false;
+            continue;
+        }
+        if (derniere.bConnue && bMemeRepresentation(membre, derniere.lu)) {
+            membre = derniere.cle;
+            continue;
+        }
+        derniere.bConnue = false;
+        derniere.lu = membre;
+        if (!champ.bCalculeCle(this, membre, erreur)) return false;
+        derniere.cle = membre;
+        derniere.bConnue = true;
     }
     for (const auto& mesure : m_demande.mesures) {
         CValeurVM& valeur = m_valeurs.emplace_back();

@@ -94,11 +94,20 @@ protected:
 private:
     const CValeurVM* pFait() const { return &m_valeurs[m_ordre[m_nCourant] * nLargeur()]; }
     ELecture eChargeLot(bool bPremier, CSuiviProgressionTCD& suivi, CXError& erreur);
+    /// Whether the field's key is a date's period, which nothing but the value read decides.
+    static bool bCleDuSeulMembre(const CChampTCD& champ);
     void TrieLot();
 
     std::vector<CValeurVM> m_valeurs;       ///< The batch, fact after fact.
     std::vector<size_t> m_ordre;            ///< The numbers of the facts, in sorted order.
     std::vector<CRangsMembresTCD> m_rangs;  ///< One for each dimension.
+    /// Of the last fact, for each dimension whose key depends on its value alone.
+    struct STDerniereCle {
+        CValeurVM lu, cle;
+        bool bConnue = false;
+        bool bSeulMembre = false;  ///< Taken again for each batch.
+    };
+    std::vector<STDerniereCle> m_dernieresCles;
     size_t m_nCourant = 0;
     bool m_bDernierLot = false;
 };

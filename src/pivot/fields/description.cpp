@@ -2,6 +2,8 @@
 #include "pivot/fields/description.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "pivot/fields/source_kinds.h"
 #include "runtime/streams/block.h"
@@ -65,6 +67,15 @@ STApercuTexte STApercuTexte::De(const CValeurVM& valeur) {
     if (!texte) return {};
     // A zero byte would read as the end, and a byte past ASCII leaves the order to the VM.
     STApercuTexte apercu{.taille = static_cast<uint32_t>(std::min<size_t>(texte->size(), kAucun - 1))};
+    if (std::endian::native == std::endian::little && texte->size() >= kOctets) {
+        // The eight bytes at once: none may be zero or have its high bit set.
+        uint64_t octets;
+        std::memcpy(&octets, texte->data(), kOctets);
+        constexpr uint64_t kUns = 0x0101010101010101ULL, kHauts = 0x8080808080808080ULL;
+        if ((octets & kHauts) != 0 || ((octets - kUns) & ~octets & kHauts) != 0) return {};
+        apercu.debut = __builtin_bswap64(octets);
+        return apercu;
+    }
     for (size_t i = 0; i < kOctets; ++i) {
         const auto octet = i < texte->size() ? static_cast<uint8_t>((*texte)[i]) : uint8_t{0};
         if (i < texte->size() && (octet == 0 || octet >= 0x80)) return {};

@@ -213,7 +213,11 @@ void CParcoursTCD::IndexeColonnes() const {
 }
 
 void CParcoursTCD::CopieColonne(uint32_t colonne, std::span<CValeurVM> cellules) const {
-    std::ranges::fill(cellules, CValeurVM::Absente());
+    // A buffer read column after column mostly holds absent values already, which need no copy.
+    const CValeurVM absente = CValeurVM::Absente();
+    for (CValeurVM& cellule : cellules) {
+        if (!bMemeRepresentation(cellule, absente)) cellule = absente;
+    }
     if (colonne >= nNbColonnes()) return;
     if (m_debuts.empty()) IndexeColonnes();
     const uint32_t numero = m_colonnes.nNumero(colonne);
