@@ -513,7 +513,8 @@ TEST(Typing, GoesIntoWhatAContentControlHolds) {
 }
 
 /// No position lies inside what holds no character: a content control or a smart tag whose last character goes goes
-/// with it, and typing where it stood goes into the text beside it. A bookmark mark that it still held takes its place.
+/// with it, and typing where it stood goes into the text beside it. What it still held that counts no character (a
+/// bookmark mark, a proofing mark, a run with only a rendered page break) takes its place.
 TEST(Deleting, TheLastCharacterOfAControlTakesTheControl) {
     const std::string control = "<sdt><sdtPr><tag val=\"t\"/></sdtPr><sdtContent>{b}</sdtContent></sdt>";
     const struct {
@@ -529,6 +530,13 @@ TEST(Deleting, TheLastCharacterOfAControlTakesTheControl) {
          "<p>{a}<sdt><sdtPr/><sdtContent><bookmarkStart id=\"1\" name=\"m\"/>{b}</sdtContent></sdt>{c}"
          "<bookmarkEnd id=\"1\"/></p>",
          "<p>{a}<bookmarkStart id=\"1\" name=\"m\"/>{c}<bookmarkEnd id=\"1\"/></p>"},
+        {"a control that holds proofing marks",
+         "<p>{a}<sdt><sdtPr/><sdtContent><proofErr type=\"spellStart\"/>{b}<proofErr type=\"spellEnd\"/>"
+         "</sdtContent></sdt>{c}</p>",
+         "<p>{a}<proofErr type=\"spellStart\"/><proofErr type=\"spellEnd\"/>{c}</p>"},
+        {"a control whose run keeps a rendered page break",
+         "<p>{a}<sdt><sdtPr/><sdtContent><r><t>b</t><lastRenderedPageBreak/></r></sdtContent></sdt>{c}</p>",
+         "<p>{a}<r><lastRenderedPageBreak/></r>{c}</p>"},
     };
     for (const auto& c : cases) {
         for (const bool backspace : {true, false}) {
