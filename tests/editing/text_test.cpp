@@ -2,6 +2,7 @@
 #include "document/objects/text/fragment.h"
 #include "document/objects/text/range_values.h"
 #include "module/thread_flags.h"
+#include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
@@ -557,6 +558,16 @@ TEST(Deleting, TheLastCharacterOfAControlTakesTheControl) {
             doc.redo();
             EXPECT_EQ(doc.shown(), typed) << c.what;
         }
+    }
+    // So does a link or a simple field that was all it held, taken out whole.
+    for (const std::string& held : {link("{b}"), std::string("<fldSimple instr=\"PAGE\">{1}</fldSimple>")}) {
+        const std::string before = "<p>{a}<sdt><sdtPr/><sdtContent>" + held + "</sdtContent></sdt>{c}</p>";
+        Edited doc(before);
+        CElementOOXML& element = doc.nth<CElementW_sdtContent>().Enfant(0);
+        doc.api().EnregistreCommande(*element.pclGetInterfaceModele(), 1, element.nGetLongueur());
+        EXPECT_EQ(doc.shown(), Edited("<p>{a}{c}</p>").shown()) << held;
+        doc.undo();
+        EXPECT_EQ(doc.shown(), Edited(before).shown()) << held;
     }
     // A field that was all it held goes whole, and takes it too.
     Edited field_("<p>{a}<sdt><sdtPr/><sdtContent>" + field("PAGE", "{1}") + "</sdtContent></sdt>{c}</p>");

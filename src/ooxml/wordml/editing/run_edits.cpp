@@ -110,6 +110,12 @@ void RetireDuRun(CJournalEdition& journal, CElementOOXML& contenu, EEnglobantsVi
         RetireEnglobantsVides(journal, parent, englobants);
 }
 
+void RetireDuParagraphe(CJournalEdition& journal, CElementOOXML& element) {
+    CElementOOXML* parent = element.bEstAttache() ? element.pclGetParent() : nullptr;
+    journal.Retire(element);
+    RetireEnglobantsVides(journal, parent, EEnglobantsVides::SansMarque);
+}
+
 Ref<IRestauration> IEditionRun::pclAssureProprietesRun() {
     CJournalEdition journal;
     if (auto* run = pclChercheAncetre<CElementW_r>()) journal.Assure(*run, run->proprietes);
