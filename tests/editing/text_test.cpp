@@ -2,6 +2,7 @@
 #include "document/objects/text/fragment.h"
 #include "document/objects/text/range_values.h"
 #include "module/thread_flags.h"
+#include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
@@ -513,7 +514,8 @@ TEST(Typing, GoesIntoWhatAContentControlHolds) {
 }
 
 /// No position lies inside what holds no character: a content control or a smart tag whose last character goes goes
-/// with it, and typing where it stood goes into the text beside it. A bookmark mark that it still held takes its place.
+/// with it, and typing where it stood goes into the text beside it. What it still held that counts no character (a
+/// bookmark mark, a proofing mark, a run with only a rendered page break) takes its place.
 TEST(Deleting, TheLastCharacterOfAControlTakesTheControl) {
     const std::string control = "<sdt><sdtPr><tag val=\"t\"/></sdtPr><sdtContent>{b}</sdtContent></sdt>";
     const struct {
@@ -529,6 +531,13 @@ TEST(Deleting, TheLastCharacterOfAControlTakesTheControl) {
          "<p>{a}<sdt><sdtPr/><sdtContent><bookmarkStart id=\"1\" name=\"m\"/>{b}</sdtContent></sdt>{c}"
          "<bookmarkEnd id=\"1\"/></p>",
          "<p>{a}<bookmarkStart id=\"1\" name=\"m\"/>{c}<bookmarkEnd id=\"1\"/></p>"},
+        {"a control that holds proofing marks",
+         "<p>{a}<sdt><sdtPr/><sdtContent><proofErr type=\"spellStart\"/>{b}<proofErr type=\"spellEnd\"/>"
+         "</sdtContent></sdt>{c}</p>",
+         "<p>{a}<proofErr type=\"spellStart\"/><proofErr type=\"spellEnd\"/>{c}</p>"},
+        {"a control whose run keeps a rendered page break",
+         "<p>{a}<sdt><sdtPr/><sdtContent><r><t>b</t><lastRenderedPageBreak/></r></sdtContent></sdt>{c}</p>",
+         "<p>{a}<r><lastRenderedPageBreak/></r>{c}</p>"},
     };
     for (const auto& c : cases) {
         for (const bool backspace : {true, false}) {
@@ -549,6 +558,16 @@ TEST(Deleting, TheLastCharacterOfAControlTakesTheControl) {
             doc.redo();
             EXPECT_EQ(doc.shown(), typed) << c.what;
         }
+    }
+    // So does a link or a simple field that was all it held, taken out whole.
+    for (const std::string& held : {link("{b}"), std::string("<fldSimple instr=\"PAGE\">{1}</fldSimple>")}) {
+        const std::string before = "<p>{a}<sdt><sdtPr/><sdtContent>" + held + "</sdtContent></sdt>{c}</p>";
+        Edited doc(before);
+        CElementOOXML& element = doc.nth<CElementW_sdtContent>().Enfant(0);
+        doc.api().EnregistreCommande(*element.pclGetInterfaceModele(), 1, element.nGetLongueur());
+        EXPECT_EQ(doc.shown(), Edited("<p>{a}{c}</p>").shown()) << held;
+        doc.undo();
+        EXPECT_EQ(doc.shown(), Edited(before).shown()) << held;
     }
     // A field that was all it held goes whole, and takes it too.
     Edited field_("<p>{a}<sdt><sdtPr/><sdtContent>" + field("PAGE", "{1}") + "</sdtContent></sdt>{c}</p>");

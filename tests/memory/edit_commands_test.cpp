@@ -456,24 +456,38 @@ TEST(EditCommands, SplitARunWithItsPropertiesOrNotAtAll) {
     }
 }
 
-/// A deletion that empties a content control takes it, with the bookmark mark that it moves out of it, or nothing; and
-/// its undo puts back all of it or leaves the deletion done.
+/// A deletion that empties a content control takes it, with what it moves out of it, or nothing; and its undo puts
+/// back all of it or leaves the deletion done. Typing over all that a control holds keeps it.
 TEST(EditCommands, TakeAnEmptiedControlWholeOrNotAtAll) {
-    const std::string before =
-        "<p>{a}<sdt><sdtPr/><sdtContent><bookmarkStart id=\"1\" name=\"m\"/>{b}</sdtContent></sdt>{c}"
-        "<bookmarkEnd id=\"1\"/></p>";
-    const std::string after = "<p>{a}<bookmarkStart id=\"1\" name=\"m\"/>{c}<bookmarkEnd id=\"1\"/></p>";
-    const std::string shownBefore = test::Document(before).shown(), shownAfter = test::Document(after).shown();
-    std::optional<test::Document> doc;
-    const auto remove = [&] { TexteRicheDe(**doc).RemplaceTexte(u"", 1, 1, 0); };
-    test::expectOldOrNewAfterEachFailure([&] { doc.emplace(before); }, remove, [&] { return doc->shown(); },
-                                         shownBefore, shownAfter);
-    test::expectOldOrNewAfterEachFailure(
-        [&] {
-            doc.emplace(before);
-            remove();
-        },
-        [&] { doc->undo(); }, [&] { return doc->shown(); }, shownAfter, shownBefore);
+    const struct {
+        const char* what;
+        std::u16string typed;
+        std::string before, after;
+    } cases[] = {
+        {"a bookmark mark", u"",
+         "<p>{a}<sdt><sdtPr/><sdtContent><bookmarkStart id=\"1\" name=\"m\"/>{b}</sdtContent></sdt>{c}"
+         "<bookmarkEnd id=\"1\"/></p>",
+         "<p>{a}<bookmarkStart id=\"1\" name=\"m\"/>{c}<bookmarkEnd id=\"1\"/></p>"},
+        {"a run left with a rendered page break", u"",
+         "<p>{a}<sdt><sdtPr/><sdtContent><r><t>b</t><lastRenderedPageBreak/></r></sdtContent></sdt>{c}</p>",
+         "<p>{a}<r><lastRenderedPageBreak/></r>{c}</p>"},
+        {"typed over", u"x", "<p>{a}<sdt><sdtPr/><sdtContent>{b}</sdtContent></sdt>{c}</p>",
+         "<p>{a}<sdt><sdtPr/><sdtContent>{x}</sdtContent></sdt>{c}</p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string shownBefore = test::Document(c.before).shown(), shownAfter = test::Document(c.after).shown();
+        std::optional<test::Document> doc;
+        const auto edit = [&] { TexteRicheDe(**doc).RemplaceTexte(c.typed, 1, 1, 0); };
+        test::expectOldOrNewAfterEachFailure([&] { doc.emplace(c.before); }, edit, [&] { return doc->shown(); },
+                                             shownBefore, shownAfter);
+        test::expectOldOrNewAfterEachFailure(
+            [&] {
+                doc.emplace(c.before);
+                edit();
+            },
+            [&] { doc->undo(); }, [&] { return doc->shown(); }, shownAfter, shownBefore);
+    }
 }
 
 }  // namespace

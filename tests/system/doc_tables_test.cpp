@@ -78,6 +78,22 @@ TEST(TableGrid, TakesACellThatGoesOnWithNoMergeAsACellOfItsOwn) {
     EXPECT_EQ(table.get(ids::table::kRows).at(1).get(kCellCount).integer(), 1);
 }
 
+// The cells after one that goes on with no merge keep their columns, reached through their text as through the table.
+TEST(TableGrid, KeepsTheColumnsOfTheCellsAfterOneThatGoesOnWithNoMerge) {
+    const OpenedDocument document(R"(<tbl><tblGrid><gridCol w="1"/><gridCol w="1"/><gridCol w="1"/></tblGrid><tr>)" +
+                                  textCell("a") + textCell("b") + textCell("c") + "</tr><tr>" +
+                                  textCell("", "<vMerge/>") + textCell("e") + textCell("f") + "</tr></tbl><p/>");
+    const Value cells = document.paragraphAt(1).get(ids::paragraph::kTable).check().get(ids::table::kCells);
+    const auto text = [](const Value& cell) { return cell.get(ids::cell::kContent).get(ids::fragment::kText).utf8(); };
+    const struct { int32_t position, column; } cases[] = {{7, 1}, {9, 2}};
+    for (const auto& c : cases) {
+        const Value byText = document.paragraphAt(c.position).get(ids::paragraph::kCell).check();
+        EXPECT_EQ(text(cells.subscript(0, {1, c.column})), text(byText)) << c.position;
+        EXPECT_EQ(byText.get(ids::cell::kRow).integer(), 2) << c.position;
+        EXPECT_EQ(byText.get(ids::cell::kColumn).integer(), c.column + 1) << c.position;
+    }
+}
+
 // A content control holds the second cell of the first row, and the whole second row: those cells keep their places
 // in the grid, whether they are reached through the table or through their text.
 TEST(TableGrid, HasTheCellsAndRowsThatWrappersHold) {

@@ -9,6 +9,7 @@
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/table.h"
 
 namespace zo {
@@ -22,6 +23,18 @@ constexpr int64_t kColonnesSuiviesMax = 4096;
 /// The length of an element's content, given what its own events count; only asked for when the content is skipped.
 auto LongueurContenu(const CElementOOXML& element, uint32_t propre = 0) {
     return [&element, propre] { return element.nGetLongueur() - propre; };
+}
+
+/// A cell that goes on with a merge that no cell above starts sends no events, but it stands in its own place, as a
+/// page shows it: its columns are taken for the row, so that the cells after it keep theirs.
+void CouvreFusionsSansTete(STSuiviTableau& suivi, const ILigneDocument& ligne) {
+    for (const CElementW_tc* cellule : ElementsAvecEnveloppes<CElementW_tc>(ligne)) {
+        if (!cellule->bFusionSansTete()) continue;
+        const int64_t debut = std::min(cellule->place.colonne, kColonnesSuiviesMax);
+        const int64_t fin = std::min(debut + cellule->nGetFusionHorizontale(), kColonnesSuiviesMax);
+        if (fin > std::ssize(suivi.couverture)) suivi.couverture.resize(fin);
+        for (int64_t i = debut; i < fin; ++i) suivi.couverture[i] = std::max<int64_t>(suivi.couverture[i], 1);
+    }
 }
 
 size_t nPremierBlocUtile(const IConteneurHistoire& histoire, uint32_t position) {
@@ -351,6 +364,7 @@ EVisite CVisiteurDocument::vDebutLigne(ILigneDocument& ligne) {
     if (m_tableaux.empty()) return nRepond(EVisite::Entre);
     STSuiviTableau& suivi = m_tableaux.back();
     suivi.ligne = &ligne;
+    CouvreFusionsSansTete(suivi, ligne);
     suivi.colonne = suivi.PremiereColonneLibre(static_cast<int64_t>(ligne.nGetColonnesAvant()));
     return nRepond(EVisite::Entre);
 }

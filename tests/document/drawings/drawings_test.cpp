@@ -162,6 +162,20 @@ TEST(DrawingHandle, MovesTheAnchorAndFollowsIt) {
     }
 }
 
+/// An anchor moved out of a content control that held nothing else takes the control, which no position could reach
+/// again; its undo puts both back.
+TEST(DrawingHandle, MovesTheAnchorOutOfTheControlThatItWasAllOf) {
+    const std::string runs = fromShort("{ab}") + "<w:sdt><w:sdtPr/><w:sdtContent>" + floating() +
+                             "</w:sdtContent></w:sdt>" + fromShort("{cd}");
+    Drawings d(runs);
+    const std::string before = test::xmlOf(d.document->piGetRacineHistoire()->Blocs());
+    d.handle(2)->DeplaceAncre(4);
+    EXPECT_EQ(textOf(*d.document), "abc*d\n");
+    EXPECT_EQ(test::xmlOf(d.document->piGetRacineHistoire()->Blocs()).find("sdt"), std::string::npos);
+    d.document->Annulation().Annule();
+    EXPECT_EQ(test::xmlOf(d.document->piGetRacineHistoire()->Blocs()), before);
+}
+
 /// An anchor moved between the halves of a surrogate pair goes after it, as typed text would.
 TEST(DrawingHandle, MovesTheAnchorPastASurrogatePair) {
     Drawings d(fromShort("{a\U0001F600b}") + floating());

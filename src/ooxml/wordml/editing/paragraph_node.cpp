@@ -120,7 +120,7 @@ Ref<IRestauration> INoeudParagraphe::pclDeplaceObjet(Noeud noeud, EVoisinage cot
     if (!place) return nullptr;
     CElementOOXML& ancienRun = *porteur->pclGetParent();
     DeplaceDansNouveauRun(journal, *porteur, *place);
-    if (ancienRun.Enfants().empty()) journal.Retire(ancienRun);
+    if (ancienRun.Enfants().empty()) RetireDuParagraphe(journal, ancienRun);
     return journal.pclRestauration();
 }
 

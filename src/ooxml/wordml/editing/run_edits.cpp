@@ -3,7 +3,6 @@
 
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
-#include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/properties/run_properties.h"
@@ -41,15 +40,11 @@ CElementOOXML* pclContenuDe(CElementOOXML& englobant) {
     return controle ? controle->pclChercheEnfant<CElementW_sdtContent>() : &englobant;
 }
 
-bool bNeTientQueDesSignets(const CElementOOXML& contenu) {
-    return std::ranges::all_of(contenu.Enfants(),
-                               [](const ElementPossede& enfant) { return enfant->pclEn<ISignetTexte>() != nullptr; });
-}
-
-/// From the element that a run has left, outwards within the paragraph. No position lies within a wrapper or a control
-/// that holds no character, so that no key could ever reach it again: it goes, and the bookmark marks that it still
-/// holds take its place, where they stood among the characters. A link that holds nothing shows as a mark of its own,
-/// and a simple field as its code; they go only with a field that goes whole.
+/// From the run that a deletion has emptied or taken, outwards within the paragraph. No position lies within a wrapper
+/// or a control that holds no character, so that no key could ever reach it again: it goes, and what it still holds,
+/// which counts no character (bookmark and proofing marks, a run left with a rendered page break or nothing), takes
+/// its place, where it stood among the characters. A link that holds nothing shows as a mark of its own, and a simple
+/// field as its code; they go only with a field that goes whole.
 void RetireEnglobantsVides(CJournalEdition& journal, CElementOOXML* conteneur, EEnglobantsVides englobants) {
     while (conteneur && conteneur->bEstAttache() && !conteneur->pclEn<CElementW_p>()) {
         const ETypeElement type = conteneur->nGetTypeElement();
@@ -65,7 +60,7 @@ void RetireEnglobantsVides(CJournalEdition& journal, CElementOOXML* conteneur, E
             conteneur = conteneur->pclGetParent();
             continue;
         }
-        if (!bNeTientQueDesSignets(*contenu)) return;
+        if (contenu->nGetLongueur() > 0) return;
         while (!contenu->Enfants().empty()) {
             journal.Deplace(*contenu->Enfants().front(), STPlace::ACote(*englobant, EVoisinage::Avant));
         }
@@ -107,9 +102,18 @@ STPlace OuvrePlaceACote(CJournalEdition& journal, CElementOOXML& contenu, EVoisi
 void RetireDuRun(CJournalEdition& journal, CElementOOXML& contenu, EEnglobantsVides englobants) {
     CElementW_r* run = contenu.bEstAttache() ? contenu.pclGetParent()->pclEn<CElementW_r>() : nullptr;
     CElementOOXML& retire = run && run->nGetNombreEnfants() == 1 ? *run : contenu;
-    CElementOOXML* parent = retire.bEstAttache() ? retire.pclGetParent() : nullptr;
+    // The run that goes, or the one that is left, which may show nothing more, as with only a rendered page break.
+    CElementW_r* touche = retire.pclEn<CElementW_r>() ? retire.pclEn<CElementW_r>() : run;
+    CElementOOXML* parent = touche && touche->bEstAttache() ? touche->pclGetParent() : nullptr;
     journal.Retire(retire);
-    if (retire.pclEn<CElementW_r>()) RetireEnglobantsVides(journal, parent, englobants);
+    if (parent && (&retire == touche || touche->nGetLongueur() == 0))
+        RetireEnglobantsVides(journal, parent, englobants);
+}
+
+void RetireDuParagraphe(CJournalEdition& journal, CElementOOXML& element) {
+    CElementOOXML* parent = element.bEstAttache() ? element.pclGetParent() : nullptr;
+    journal.Retire(element);
+    RetireEnglobantsVides(journal, parent, EEnglobantsVides::SansMarque);
 }
 
 Ref<IRestauration> IEditionRun::pclAssureProprietesRun() {

@@ -34,4 +34,8 @@ enum class EEnglobantsVides {
 void RetireDuRun(CJournalEdition& journal, CElementOOXML& contenu,
                  EEnglobantsVides englobants = EEnglobantsVides::SansMarque);
 
+/// Removes an element of a paragraph's content whole, such as a link, a simple field or a run, with the wrappers and
+/// content controls of the paragraph that it leaves without a character.
+void RetireDuParagraphe(CJournalEdition& journal, CElementOOXML& element);
+
 }  // namespace zo

@@ -162,8 +162,9 @@ Ref<IRestauration> pclSupprimeNoeud(INoeudDocument& noeud) {
         if (CElementOOXML* porteur = pclPorteurDansRun(element)) RetireDuRun(journal, *porteur);
     } else if (ICaractereChamp* caractere = noeud.pclEnCaractereChamp()) {
         SupprimeChamp(journal, *caractere);
-    } else if (noeud.pclEnSignet() || noeud.pclEnHyperlien() ||
-               element.nGetTypeElement() == ETypeElement::W_fldSimple) {
+    } else if (noeud.pclEnHyperlien() || element.nGetTypeElement() == ETypeElement::W_fldSimple) {
+        RetireDuParagraphe(journal, element);
+    } else if (noeud.pclEnSignet()) {
         journal.Retire(element);
     }
     return journal.pclRestauration();
