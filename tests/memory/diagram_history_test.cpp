@@ -67,6 +67,20 @@ const Command commands[] = {
          host::Call call;
          group.vCopieDepuis(*group.pclCloneElement(), call.frame());
      }},
+    {"move an anchor point that an end holds",
+     [](Edited& e) {
+         const ListeElements children = e.diagram.Racine().Enfants();
+         CDiagPointDAttache* point = children.at(6)->vpclCommeLien()->Fin().pclGetPointDAttache();
+         children.at(2)->CreeCollectionPointsDAttache().AjouteAvecAnnulation(Ref(point));
+     }},
+    {"move a passage point",
+     [](Edited& e) {
+         const ListeElements children = e.diagram.Racine().Enfants();
+         const CGardePortee scope(e.editor->Portee());
+         const auto point = Cree<CDiagPointDePassage>(nullptr, CPointF{300, 300});
+         children.at(6)->vpclCommeLien()->CreeCollectionPointsDePassage().AjouteAvecAnnulation(point);
+         children.at(7)->vpclCommeLien()->CreeCollectionPointsDePassage().AjouteAvecAnnulation(point);
+     }},
     {"two changes in a scope",
      [](Edited& e) {
          const CGardePortee scope(e.editor->Portee());

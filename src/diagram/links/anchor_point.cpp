@@ -144,6 +144,16 @@ bool CDiagPointDAttache::bTenu() const {
            std::ranges::any_of(m_element->PointsDAttache(), [this](const auto& point) { return point.get() == this; });
 }
 
+bool CDiagPointDAttache::bPeutPasserA(const CDiagForme& element) const {
+    const CDiagramme* la = element.vpclGetDiagramme();
+    const CDiagramme* ici = m_element ? m_element->vpclGetDiagramme() : nullptr;
+    if (la && ici && la != ici) return false;
+    bool bPeut = true;
+    PourChaqueLien(
+        [&](CDiagLien& lien, EBoutLien bout) { bPeut = bPeut && bMemeDiagramme(lien.Extremite(bout), element); });
+    return bPeut;
+}
+
 void CDiagPointDAttache::vCopieDepuis(const CDiagPointDAttache& source, const STAppel&) {
     if (&source == this) return;
     if (!m_bEnAttente && bTenu()) {
