@@ -315,6 +315,22 @@ TEST_F(DiagramTypes, APointAppendedToAnotherListMovesThereWithItsEnds) {
         addTo(copy, DiagLien, {0, 0, 10, 10}).get(shape_link::kPassages).get(ids::passage::kItems).add(bend).ok());
 }
 
+TEST_F(DiagramTypes, APointThatAnEndHoldsTakesNoElementOfAnotherDiagram) {
+    const Value box = add(DiagRectangle, {0, 0, 100, 100}), link = add(DiagLien, {0, 300, 100, 100});
+    const Value point = library().create(DiagPointDAttache), anchors = box.get(shape::kAnchors);
+    anchors.get(anchor::kItems).add(point).check();
+    link.get(shape_link::kEnd).set(link_end::kAnchor, point).check();
+    // Let go by its element, the point still holds the end.
+    anchors.assign(make(DiagOvale, {}).get(shape::kAnchors)).check();
+    const Value other = library().create(Diagramme), far = addTo(other, DiagRectangle, {500, 0, 100, 100});
+    const Value there = library().create(DiagPointDAttache);
+    far.get(shape::kAnchors).get(anchor::kItems).add(there).check();
+
+    point.assign(there);
+    EXPECT_NE(link.get(shape_link::kEnd).get(link_end::kAnchor).get(anchor::kShape).object(), far.object());
+    EXPECT_NE(point.get(anchor::kShape).object(), far.object());
+}
+
 TEST_F(DiagramTypes, PassagePointsBendTheirLinkAndTheirCollectionIsNoShape) {
     const Value link = add(DiagLien, {0, 0, 100, 100}), passages = link.get(shape_link::kPassages);
     const Value point = library().create(DiagPointDePassage);
