@@ -71,6 +71,7 @@ const Command commands[] = {
      [](Edited& e) {
          const ListeElements children = e.diagram.Racine().Enfants();
          CDiagPointDAttache* point = children.at(6)->vpclCommeLien()->Fin().pclGetPointDAttache();
+         e.diagram.Racine().pclTrouvePointDAttache(point->nGetIdentifiant());  // The group's index, which grows.
          children.at(2)->CreeCollectionPointsDAttache().AjouteAvecAnnulation(Ref(point));
      }},
     {"move a passage point",
@@ -107,6 +108,15 @@ bool bEndsHoldTogether(const CDiagGroupe& group) {
     return true;
 }
 
+/// Each anchor point names the element whose list holds it, which no other list holds too.
+bool bPointsNameTheirElement(CDiagGroupe& root) {
+    bool named = true;
+    root.PourChaqueElement([&](CDiagForme& element) {
+        for (const auto& point : element.PointsDAttache()) named = named && point->pclGetElement() == &element;
+    });
+    return named;
+}
+
 enum class Failing { Command, Undo, Redo };
 
 /// Fails each allocation of `failing` in turn, on a fresh editor each time, and checks the history after each.
@@ -134,6 +144,7 @@ void failEachAllocationOf(const Command& command, Failing failing) {
 
         const std::string where = std::string(command.what) + ", " + std::to_string(allowed) + " allocations";
         EXPECT_TRUE(bEndsHoldTogether(e.diagram.Racine())) << where << ": an end holds a point that its element lost";
+        EXPECT_TRUE(bPointsNameTheirElement(e.diagram.Racine())) << where << ": a point held by another element";
         if (e.bHasHistory()) {
             while (e.editor->vbRefait()) {
             }

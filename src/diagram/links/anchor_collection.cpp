@@ -44,10 +44,11 @@ CDiagPointDAttache& CCollectionPointsDAttache::pclAjouteSiAbsent(CPointF pourcen
 
 void CCollectionPointsDAttache::Ajoute(Ref<CDiagPointDAttache> point) {
     CDiagForme* element = pclGetProprietaire();
-    // In the list first: when memory runs out for it, the point stays as it was.
+    // In the group's index, then in the list: when memory runs out for either, the point stays as it was, and a look-up
+    // passes over an entry of the index whose element does not hold the point.
+    if (element) element->SignalePointDAttache(point->nGetIdentifiant());
     m_tabPoints.push_back(point);
     point->m_element = element;
-    if (element) element->SignalePointDAttache(point->nGetIdentifiant());
 }
 
 void CCollectionPointsDAttache::Echange(CCollectionPointsDAttache& autre) {
@@ -90,6 +91,7 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
         [=, element = Ref(point->pclGetElement())] {
             auto& points = collection->m_tabPoints;
             if (source) {
+                if (element) element->SignalePointDAttache(point->nGetIdentifiant());
                 auto& origine = source->m_tabPoints;
                 origine.insert(origine.begin() + std::min<ptrdiff_t>(place, std::ssize(origine)), point);
             }
