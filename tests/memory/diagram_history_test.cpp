@@ -67,6 +67,21 @@ const Command commands[] = {
          host::Call call;
          group.vCopieDepuis(*group.pclCloneElement(), call.frame());
      }},
+    {"move an anchor point that an end holds",
+     [](Edited& e) {
+         const ListeElements children = e.diagram.Racine().Enfants();
+         CDiagPointDAttache* point = children.at(6)->vpclCommeLien()->Fin().pclGetPointDAttache();
+         e.diagram.Racine().pclTrouvePointDAttache(point->nGetIdentifiant());  // The group's index, which grows.
+         children.at(2)->CreeCollectionPointsDAttache().AjouteAvecAnnulation(Ref(point));
+     }},
+    {"move a passage point",
+     [](Edited& e) {
+         const ListeElements children = e.diagram.Racine().Enfants();
+         const CGardePortee scope(e.editor->Portee());
+         const auto point = Cree<CDiagPointDePassage>(nullptr, CPointF{300, 300});
+         children.at(6)->vpclCommeLien()->CreeCollectionPointsDePassage().AjouteAvecAnnulation(point);
+         children.at(7)->vpclCommeLien()->CreeCollectionPointsDePassage().AjouteAvecAnnulation(point);
+     }},
     {"two changes in a scope",
      [](Edited& e) {
          const CGardePortee scope(e.editor->Portee());
@@ -91,6 +106,15 @@ bool bEndsHoldTogether(const CDiagGroupe& group) {
         }
     }
     return true;
+}
+
+/// Each anchor point names the element whose list holds it, which no other list holds too.
+bool bPointsNameTheirElement(CDiagGroupe& root) {
+    bool named = true;
+    root.PourChaqueElement([&](CDiagForme& element) {
+        for (const auto& point : element.PointsDAttache()) named = named && point->pclGetElement() == &element;
+    });
+    return named;
 }
 
 enum class Failing { Command, Undo, Redo };
@@ -120,6 +144,7 @@ void failEachAllocationOf(const Command& command, Failing failing) {
 
         const std::string where = std::string(command.what) + ", " + std::to_string(allowed) + " allocations";
         EXPECT_TRUE(bEndsHoldTogether(e.diagram.Racine())) << where << ": an end holds a point that its element lost";
+        EXPECT_TRUE(bPointsNameTheirElement(e.diagram.Racine())) << where << ": a point held by another element";
         if (e.bHasHistory()) {
             while (e.editor->vbRefait()) {
             }

@@ -44,10 +44,11 @@ CDiagPointDAttache& CCollectionPointsDAttache::pclAjouteSiAbsent(CPointF pourcen
 
 void CCollectionPointsDAttache::Ajoute(Ref<CDiagPointDAttache> point) {
     CDiagForme* element = pclGetProprietaire();
-    // In the list first: when memory runs out for it, the point stays as it was.
+    // In the group's index, then in the list: when memory runs out for either, the point stays as it was, and a look-up
+    // passes over an entry of the index whose element does not hold the point.
+    if (element) element->SignalePointDAttache(point->nGetIdentifiant());
     m_tabPoints.push_back(point);
     point->m_element = element;
-    if (element) element->SignalePointDAttache(point->nGetIdentifiant());
 }
 
 void CCollectionPointsDAttache::Echange(CCollectionPointsDAttache& autre) {
@@ -64,19 +65,41 @@ void CCollectionPointsDAttache::Retire(int64_t identifiant) {
     if (trouve != m_tabPoints.rend()) m_tabPoints.erase(std::prev(trouve.base()));
 }
 
-void CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> point) {
+bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> point) {
+    if (std::ranges::find(m_tabPoints, point) != m_tabPoints.end()) return false;
     CDiagForme* proprietaire = pclGetProprietaire();
-    if (!proprietaire) return Ajoute(std::move(point));
-    // A snapshot of the owner keeps the points that were added since it was taken, so an undo takes this one away.
+    // A point that another element holds moves: that element's list gives it up, and the ends on it follow.
+    CDiagForme* ancien = point->bTenu() ? point->pclGetElement() : nullptr;
+    if (ancien && (!proprietaire || !point->bPeutPasserA(*proprietaire))) return false;
+    if (!proprietaire) {
+        Ajoute(std::move(point));
+        return true;
+    }
     const Ref<CCollectionPointsDAttache> collection(this);
+    const Ref<CCollectionPointsDAttache> source(ancien ? &ancien->CreeCollectionPointsDAttache() : nullptr);
+    const auto place = source ? std::ranges::find(source->m_tabPoints, point) - source->m_tabPoints.begin() : 0;
+    // Both owners are in one diagram, or one of them in none: the step goes to the history that there is.
+    CDiagForme& porteur = ancien && !proprietaire->pclGetEditeurElement() ? *ancien : *proprietaire;
+    // A snapshot of the owner keeps the points that were added since it was taken, so an undo takes this one away.
+    // Each side is added to before the other is taken from: when memory runs out, the point stays where it was.
     ExecuteAvecAnnulation(
-        *proprietaire, [=] { collection->Ajoute(point); },
-        [=, ancien = Ref(point->pclGetElement())] {
+        porteur,
+        [=] {
+            collection->Ajoute(point);
+            if (source) std::erase(source->m_tabPoints, point);
+        },
+        [=, element = Ref(point->pclGetElement())] {
             auto& points = collection->m_tabPoints;
+            if (source) {
+                if (element) element->SignalePointDAttache(point->nGetIdentifiant());
+                auto& origine = source->m_tabPoints;
+                origine.insert(origine.begin() + std::min<ptrdiff_t>(place, std::ssize(origine)), point);
+            }
             if (const auto trouve = std::ranges::find(points.rbegin(), points.rend(), point); trouve != points.rend())
                 points.erase(std::prev(trouve.base()));
-            point->m_element = ancien.get();
+            point->m_element = element.get();
         });
+    return true;
 }
 
 void CCollectionPointsDAttache::VideAvecAnnulation() {

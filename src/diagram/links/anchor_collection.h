@@ -25,8 +25,10 @@ public:
     void Vide() { m_tabPoints.clear(); }
     /// Takes the points of `autre`, which takes these; each then belongs to its new owner. Whole or not at all.
     void Echange(CCollectionPointsDAttache& autre);
-    /// The language's changes: the same, as undo steps of the owner.
-    void AjouteAvecAnnulation(Ref<CDiagPointDAttache> point);
+    /// The language's changes: the same, as undo steps of the owner. A point that another element holds moves here,
+    /// with the ends on it, in one step; false, and nothing changes, when this list holds it already, or when the
+    /// point lies in another diagram, or ends on it do.
+    bool AjouteAvecAnnulation(Ref<CDiagPointDAttache> point);
     void VideAvecAnnulation();
 
     /// See `CDiagPointDAttache::PourChaqueLien`.

@@ -144,6 +144,19 @@ bool CDiagPointDAttache::bTenu() const {
            std::ranges::any_of(m_element->PointsDAttache(), [this](const auto& point) { return point.get() == this; });
 }
 
+bool CDiagPointDAttache::bLiensPeuventSuivre(const CDiagForme& element) const {
+    bool bPeuvent = true;
+    PourChaqueLien(
+        [&](CDiagLien& lien, EBoutLien bout) { bPeuvent = bPeuvent && bMemeDiagramme(lien.Extremite(bout), element); });
+    return bPeuvent;
+}
+
+bool CDiagPointDAttache::bPeutPasserA(const CDiagForme& element) const {
+    const CDiagramme* la = element.vpclGetDiagramme();
+    const CDiagramme* ici = m_element ? m_element->vpclGetDiagramme() : nullptr;
+    return (!la || !ici || la == ici) && bLiensPeuventSuivre(element);
+}
+
 void CDiagPointDAttache::vCopieDepuis(const CDiagPointDAttache& source, const STAppel&) {
     if (&source == this) return;
     if (!m_bEnAttente && bTenu()) {
@@ -153,7 +166,8 @@ void CDiagPointDAttache::vCopieDepuis(const CDiagPointDAttache& source, const ST
         ModifiePositionPourcent(source.m_position);
     } else if (!m_bEnAttente) {
         // The ends attached here go on naming the point, as when a stored point is read; an undo gives back to the
-        // element that holds it the point as it was.
+        // element that holds it the point as it was. They do not follow it into another diagram.
+        if (source.m_element && !bLiensPeuventSuivre(*source.m_element)) return;
         const auto copie = [point = Ref(this), identifiant = source.m_nIdentifiant,
                             element = Ref(source.m_element.get()), position = source.m_position] {
             point->SetIdentifiant(identifiant);

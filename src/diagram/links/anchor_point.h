@@ -34,6 +34,11 @@ public:
     CDiagForme* pclGetElement() const { return m_element.get(); }
     /// Among the points of its element, rather than a copy that only names the element.
     bool bTenu() const;
+    /// Whether it may become a point of `element`: its own element and the links on it lie in the same diagram as
+    /// `element`, or one of them in none.
+    bool bPeutPasserA(const CDiagForme& element) const;
+    /// Whether the ends on it may hang on `element`: their links lie in its diagram, or it or they in none.
+    bool bLiensPeuventSuivre(const CDiagForme& element) const;
     /// The element for the language, which gets a new plain one when there is none.
     Ref<CDiagForme> pclGetElementLangage() const;
 

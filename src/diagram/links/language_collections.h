@@ -19,14 +19,12 @@ public:
     }
     Ref<IModificationCollectionVM> vpiGetModification() final { return Ref<IModificationCollectionVM>(this); }
 
-    /// Unlike other collections, answers the new count in place of the position. A point that a list holds already,
-    /// this one or another, is refused, as a group refuses an element that has a parent: held by two, it would be
-    /// stored twice, and an end that hangs on it could come back on the other owner once the diagram is read again.
+    /// Unlike other collections, answers the new count in place of the position. A point that another owner holds
+    /// moves here; one that this list holds already is refused, for it would be stored twice.
     EStatutVM veAjoute(IElementVM& objet, uint32_t& nombre, const STAppel&) final {
         Ref<typename Collection::TPoint> point(pclObjetDe<typename Collection::TPoint>(&objet));
         if (!point) return EStatutVM::Indisponible;
-        if (point->bTenu()) return EStatutVM::Refuse;
-        m_collection->AjouteAvecAnnulation(std::move(point));
+        if (!m_collection->AjouteAvecAnnulation(std::move(point))) return EStatutVM::Refuse;
         nombre = static_cast<uint32_t>(vnGetNombre());
         return EStatutVM::Succes;
     }

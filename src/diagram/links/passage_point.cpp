@@ -56,18 +56,43 @@ void CCollectionPointsDePassage::Ajoute(Ref<CDiagPointDePassage> point) {
     point->m_lien = pclGetProprietaire();
 }
 
-void CCollectionPointsDePassage::AjouteAvecAnnulation(Ref<CDiagPointDePassage> point) {
+bool CCollectionPointsDePassage::AjouteAvecAnnulation(Ref<CDiagPointDePassage> point) {
+    if (std::ranges::find(m_tabPoints, point) != m_tabPoints.end()) return false;
     CDiagLien* lien = pclGetProprietaire();
-    if (!lien) return Ajoute(std::move(point));
+    // A point that another link holds moves: that link's list gives it up.
+    CDiagLien* ancien = point->bTenu() ? point->pclGetLien() : nullptr;
+    if (ancien) {
+        const CDiagramme* la = lien ? lien->vpclGetDiagramme() : nullptr;
+        const CDiagramme* ici = ancien->vpclGetDiagramme();
+        if (!lien || (la && ici && la != ici)) return false;
+    }
+    if (!lien) {
+        Ajoute(std::move(point));
+        return true;
+    }
     const Ref<CCollectionPointsDePassage> collection(this);
+    const Ref<CCollectionPointsDePassage> source(ancien ? &ancien->CreeCollectionPointsDePassage() : nullptr);
+    const auto place = source ? std::ranges::find(source->m_tabPoints, point) - source->m_tabPoints.begin() : 0;
+    // Both links are in one diagram, or one of them in none: the step goes to the history that there is.
+    CDiagForme& porteur = ancien && !lien->pclGetEditeurElement() ? *ancien : *lien;
+    // Each side is added to before the other is taken from: when memory runs out, the point stays where it was.
     ExecuteAvecAnnulation(
-        *lien, [=] { collection->Ajoute(point); },
-        [=, ancien = Ref(point->pclGetLien())] {
+        porteur,
+        [=] {
+            collection->Ajoute(point);
+            if (source) std::erase(source->m_tabPoints, point);
+        },
+        [=, ancienLien = Ref(point->pclGetLien())] {
             auto& points = collection->m_tabPoints;
+            if (source) {
+                auto& origine = source->m_tabPoints;
+                origine.insert(origine.begin() + std::min<ptrdiff_t>(place, std::ssize(origine)), point);
+            }
             if (const auto trouve = std::ranges::find(points.rbegin(), points.rend(), point); trouve != points.rend())
                 points.erase(std::prev(trouve.base()));
-            point->m_lien = ancien.get();
+            point->m_lien = ancienLien.get();
         });
+    return true;
 }
 
 void CCollectionPointsDePassage::VideAvecAnnulation() {

@@ -53,8 +53,10 @@ public:
     /// Nothing for an index past the end.
     void Retire(size_t index);
     void Vide() { m_tabPoints.clear(); }
-    /// The language's changes: the same, as undo steps of the link.
-    void AjouteAvecAnnulation(Ref<CDiagPointDePassage> point);
+    /// The language's changes: the same, as undo steps of the link. A point that another link holds moves here in one
+    /// step; false, and nothing changes, when this list holds it already, or when the other link lies in another
+    /// diagram.
+    bool AjouteAvecAnnulation(Ref<CDiagPointDePassage> point);
     void VideAvecAnnulation();
     /// Replaces all the points by new ones.
     void Remplace(std::span<const CPointF> positions) { Remplace(NouveauxPoints(positions)); }

@@ -13,18 +13,21 @@ namespace {
 
 constexpr int32_t kMixte = -1;
 
+/// Whether there are elements and `lit` answers the same of each. The mark of a mixed value may be one that every
+/// element holds, so that what stands for the selection cannot tell it from the value.
+template <class Lecture>
+bool bPartage(const CDiagSelection& selection, Lecture lit) {
+    if (selection.bVide()) return false;
+    const auto premiere = lit(*selection.Elements().front());
+    return std::ranges::all_of(selection.Elements(), [&](const Ref<CDiagForme>& element) {
+        return decltype(premiere)(lit(*element)) == premiere;
+    });
+}
+
 /// What `lit` answers of every element; `mixte` when there is none, or when two differ.
 template <class Valeur, class Lecture>
 Valeur ValeurCommune(const CDiagSelection& selection, Valeur mixte, Lecture lit) {
-    if (selection.bVide()) return mixte;
-    const Valeur premiere = lit(*selection.Elements().front());
-    const auto bPareil = [&](const Ref<CDiagForme>& element) { return Valeur(lit(*element)) == premiere; };
-    return std::ranges::all_of(selection.Elements(), bPareil) ? premiere : mixte;
-}
-
-template <class Valeur>
-Valeur FormatCommun(const CDiagSelection& selection, Valeur STContenuTexte::*champ, Valeur mixte) {
-    return ValeurCommune(selection, mixte, [=](CDiagForme& element) { return element.Texte().Contenu().*champ; });
+    return bPartage(selection, lit) ? Valeur(lit(*selection.Elements().front())) : mixte;
 }
 
 template <class Valeur>
@@ -123,29 +126,34 @@ int32_t nGetRangSelection(const CDiagSelection& selection) {
     return index(*std::ranges::min_element(selection.Elements(), {}, index)) + 1;
 }
 
-STContenuTexte GetFormatTexteCommun(const CDiagSelection& selection) {
+STContenuTexte GetFormatTexteCommun(const CDiagSelection& selection, uint32_t* mixtes) {
     STContenuTexte format;
     CDescPolice policeMixte;
     if (!selection.bVide()) {
         format = selection.Elements().front()->Texte().Contenu();
         policeMixte = {.taille = STContenuTexte::kTaillePoliceDefaut, .unite = EUniteTaillePolice::Points};
     }
-    const auto compare = [&]<class Valeur>(Valeur STContenuTexte::*champ, Valeur mixte) {
-        format.*champ = FormatCommun(selection, champ, mixte);
+    uint32_t differents = 0;
+    const auto compare = [&]<class Valeur>(Valeur STContenuTexte::*champ, Valeur mixte, uint32_t bit) {
+        if (bPartage(selection, [=](CDiagForme& element) { return element.Texte().Contenu().*champ; })) return;
+        format.*champ = mixte;
+        differents |= bit;
     };
-    compare(&STContenuTexte::couleur, kCouleurNonDefinie);
-    compare(&STContenuTexte::couleurFond, kCouleurNonDefinie);
-    compare(&STContenuTexte::alignementHorizontal, static_cast<EAlignementTexte>(kMixte));
-    compare(&STContenuTexte::alignementVertical, static_cast<EAlignementTexte>(kMixte));
-    compare(&STContenuTexte::police, policeMixte);
-    compare(&STContenuTexte::marge, double{kMixte});
+    compare(&STContenuTexte::couleur, kCouleurNonDefinie, kCouleurMixte);
+    compare(&STContenuTexte::couleurFond, kCouleurNonDefinie, kCouleurFondMixte);
+    compare(&STContenuTexte::alignementHorizontal, static_cast<EAlignementTexte>(kMixte), kAlignementHorizontalMixte);
+    compare(&STContenuTexte::alignementVertical, static_cast<EAlignementTexte>(kMixte), kAlignementVerticalMixte);
+    compare(&STContenuTexte::police, policeMixte, kPoliceMixte);
+    compare(&STContenuTexte::marge, double{kMixte}, kMargeMixte);
+    if (mixtes) *mixtes = differents;
     return format;
 }
 
 Ref<CDiagFond> pclGetFondCommun(CDiagSelection& selection) {
     auto fond = Cree<CDiagFond>(selection);
-    fond->couleur =
-        ValeurCommune(selection, kCouleurNonDefinie, [](CDiagForme& element) { return element.Fond().couleur; });
+    const auto lit = [](CDiagForme& element) { return element.Fond().couleur; };
+    fond->couleur = ValeurCommune(selection, kCouleurNonDefinie, lit);
+    if (!bPartage(selection, lit)) fond->SetCouleurMixte();
     return fond;
 }
 
@@ -154,12 +162,22 @@ Ref<CDiagBordure> pclGetBordureCommune(CDiagSelection& selection) {
     bordure->trait = {.couleur = TraitCommun(selection, &STTrait::couleur, kCouleurNonDefinie),
                       .style = TraitCommun(selection, &STTrait::style, static_cast<uint32_t>(kMixte)),
                       .epaisseur = TraitCommun(selection, &STTrait::epaisseur, 0.0)};
+    uint32_t mixtes = 0;
+    const auto marque = [&](auto STTrait::*champ, CDiagBordure::EMixte partie) {
+        if (!bPartage(selection, [=](CDiagForme& element) { return element.Bordure().trait.*champ; })) mixtes |= partie;
+    };
+    marque(&STTrait::couleur, CDiagBordure::kCouleurMixte);
+    marque(&STTrait::style, CDiagBordure::kStyleMixte);
+    marque(&STTrait::epaisseur, CDiagBordure::kEpaisseurMixte);
+    bordure->SetMixtes(mixtes);
     return bordure;
 }
 
 Ref<CDiagTexte> pclGetTexteCommun(CDiagSelection& selection) {
     auto texte = Cree<CDiagTexte>(selection);
-    texte->SetContenu(GetFormatTexteCommun(selection));
+    uint32_t mixtes = 0;
+    texte->SetContenu(GetFormatTexteCommun(selection, &mixtes));
+    texte->SetFormatsMixtes(mixtes);
     return texte;
 }
 

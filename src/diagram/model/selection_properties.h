@@ -42,8 +42,9 @@ int32_t nGetTypeCommun(const CDiagSelection& selection);
 /// The lowest stacking index, from 1; 0 for an empty selection.
 int32_t nGetRangSelection(const CDiagSelection& selection);
 
-/// The first element's text, with each part of its format unset where another element differs.
-STContenuTexte GetFormatTexteCommun(const CDiagSelection& selection);
+/// The first element's text, with each part of its format unset where another element differs; `mixtes` receives
+/// the `EFormatMixte` bits of those parts.
+STContenuTexte GetFormatTexteCommun(const CDiagSelection& selection, uint32_t* mixtes = nullptr);
 
 // New objects that hold the common values, and whose setters change the selected elements.
 Ref<CDiagFond> pclGetFondCommun(CDiagSelection& selection);

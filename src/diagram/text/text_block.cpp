@@ -160,7 +160,10 @@ IFormatTexteEnPlace* CDiagTexte::pclGetEditeurTexteActif() const {
 }
 
 void CDiagTexte::vCopieDepuis(const CDiagTexte& source, const STAppel&) {
-    if (&source != this) ModifieAvecAnnulation([contenu = source.m_contenu](STContenuTexte& c) { c = contenu; });
+    if (&source == this) return;
+    ModifieAvecAnnulation([contenu = source.m_contenu, mixtes = source.m_mixtes](STContenuTexte& c) {
+        c = SansFormatsMixtes(contenu, c, mixtes);
+    });
 }
 
 void CDiagTexte::vReinitialise(const STAppel&) {

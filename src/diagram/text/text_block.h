@@ -92,7 +92,12 @@ public:
     /// The next drawing lays the formatted text out again.
     void ViderCaches();
 
-    /// The language's assignment and reset, one undo step each like the properties.
+    /// What stands for a selection: the parts of its format, `EFormatMixte` bits, that the selected elements did not
+    /// share. Its content holds the mark of each, which is no format of its own.
+    void SetFormatsMixtes(uint32_t mixtes) { m_mixtes = mixtes; }
+
+    /// The language's assignment and reset, one undo step each like the properties. What the source marks as mixed
+    /// is none, and stays as it is.
     void vCopieDepuis(const CDiagTexte& source, const STAppel&) override;
     void vReinitialise(const STAppel&) override;
 
@@ -119,6 +124,7 @@ private:
     STContenuTexte m_contenu;
     Poignee<CDiagForme> m_element;
     Ref<CDiagSelection> m_selection;
+    uint32_t m_mixtes = 0;
 
     /// What the host has made of the formatted text, at one scale and for one size in pixels.
     struct STCache {

@@ -31,6 +31,19 @@ EGraisseCSS eGraisseCSS(int32_t graisse) {
 
 }  // namespace
 
+STContenuTexte SansFormatsMixtes(STContenuTexte contenu, const STContenuTexte& propre, uint32_t mixtes) {
+    const auto garde = [&](uint32_t bit, auto STContenuTexte::*champ) {
+        if (mixtes & bit) contenu.*champ = propre.*champ;
+    };
+    garde(kCouleurMixte, &STContenuTexte::couleur);
+    garde(kCouleurFondMixte, &STContenuTexte::couleurFond);
+    garde(kAlignementHorizontalMixte, &STContenuTexte::alignementHorizontal);
+    garde(kAlignementVerticalMixte, &STContenuTexte::alignementVertical);
+    garde(kPoliceMixte, &STContenuTexte::police);
+    garde(kMargeMixte, &STContenuTexte::marge);
+    return contenu;
+}
+
 void STContenuTexte::SetTexteBrut(std::u16string_view brut, CSizeF taille) {
     texte = brut;
     texteFormate = {};

@@ -45,6 +45,18 @@ struct STContenuTexte {
     std::string EcritCSSTexte(CCouleur fond) const;
 };
 
+/// The parts of a format that the elements of a selection may not share, one bit each.
+enum EFormatMixte : uint32_t {
+    kCouleurMixte = 1 << 0,
+    kCouleurFondMixte = 1 << 1,
+    kAlignementHorizontalMixte = 1 << 2,
+    kAlignementVerticalMixte = 1 << 3,
+    kPoliceMixte = 1 << 4,
+    kMargeMixte = 1 << 5,
+};
+/// `contenu`, save for the parts named in `mixtes`, which stay those of `propre`.
+STContenuTexte SansFormatsMixtes(STContenuTexte contenu, const STContenuTexte& propre, uint32_t mixtes);
+
 /// Between the language's font and the model's.
 CDescPolice PoliceDepuisValeur(const STDescPolice& valeur);
 Ref<STDescPolice> pclValeurDepuisPolice(const CDescPolice& police);

@@ -213,7 +213,8 @@ TEST_F(Attachment, KeepsNothingAliveAndLeavesNothingDangling) {
     EXPECT_EQ(passage->pclGetLien(), nullptr);
     passage->bDeplace({1, 1});
     EXPECT_TRUE(end->bModifieY(9, error));
-    EXPECT_EQ(passages->veAjoute(*passage, count, call), EStatutVM::Succes);
+    EXPECT_EQ(passages->veAjoute(*Cree<CDiagPointDePassage>(), count, call), EStatutVM::Succes);
+    EXPECT_EQ(passages->veAjoute(*passage, count, call), EStatutVM::Refuse) << "the list holds it already";
 }
 
 TEST_F(Attachment, ChangesGoFromACommonLinkToTheSelectedOnes) {

@@ -403,6 +403,23 @@ TEST_F(DiagramUndo, EmptyingAListOfPointsThatIsEmptyIsNoStep) {
     EXPECT_EQ(editor.done.size(), 3u) << "a list that holds points empties as a step";
 }
 
+TEST_F(DiagramUndo, APointMovedToAnotherElementIsFoundWhereEachStepLeavesIt) {
+    CDiagForme& from = add(root, {0, 0, 100, 100});
+    CDiagForme& to = add(root, {300, 0, 100, 100});
+    const auto point = Cree<CDiagPointDAttache>();
+    from.CreeCollectionPointsDAttache().Ajoute(point);
+    ASSERT_TRUE(to.CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
+    // The group indexes its points at the first look-up, which finds the point where it went.
+    EXPECT_EQ(root.pclTrouvePointDAttache(point->nGetIdentifiant()), point.get());
+    editor.undo();
+    EXPECT_EQ(point->pclGetElement(), &from);
+    EXPECT_EQ(root.pclTrouvePointDAttache(point->nGetIdentifiant()), point.get()) << "back on its first element";
+    editor.redo();
+    EXPECT_EQ(point->pclGetElement(), &to);
+    EXPECT_EQ(root.pclTrouvePointDAttache(point->nGetIdentifiant()), point.get());
+    EXPECT_TRUE(from.PointsDAttache().empty());
+}
+
 TEST_F(DiagramUndo, OpacityIsKeptWithinAPercentOnAnElementAGroupAndASelection) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     const CDiagForme& member = add(group, {0, 0, 10, 10});

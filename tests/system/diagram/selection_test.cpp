@@ -54,6 +54,56 @@ TEST_F(DiagramSelection, ReadsUnsetWhileTheElementsDifferAndSetsThemInOneStep) {
     }
 }
 
+TEST_F(DiagramSelection, AnElementAssignedWhatStandsForTheSelectionKeepsWhatIsMixed) {
+    const Value other = make(DiagOvale, {200, 200, 40, 40});
+    STDescPolice font;
+    font.taille = 30;
+    // The selected elements share the vertical alignment and the border's width; all the rest differs.
+    for (const Value& shape : {first, second}) {
+        shape.get(shape::kText).set(shape_text::kVertical, 2).check();
+        shape.get(shape::kBorder).set(shape_border::kWidth, 3.0).check();
+    }
+    const Value text = first.get(shape::kText), border = first.get(shape::kBorder);
+    text.set(shape_text::kHorizontal, 0).check();
+    text.set(shape_text::kColour, kRed).check();
+    text.set(shape_text::kBackground, kBlue).check();
+    text.set(shape_text::kMargin, 7.0).check();
+    text.set(shape_text::kFont, font).check();
+    border.set(shape_border::kColour, kRed).check();
+    border.set(shape_border::kStyle, 2).check();
+    first.get(shape::kFill).set(shape_fill::kColour, kRed).check();
+
+    const struct {
+        uint32_t part, member;
+        Value taken;  ///< What is shared; null where the element keeps its own.
+    } cases[] = {
+        {shape::kText, shape_text::kHorizontal, {}}, {shape::kText, shape_text::kVertical, 2},
+        {shape::kText, shape_text::kColour, {}},     {shape::kText, shape_text::kBackground, {}},
+        {shape::kText, shape_text::kMargin, {}},     {shape::kBorder, shape_border::kColour, {}},
+        {shape::kBorder, shape_border::kStyle, {}},  {shape::kBorder, shape_border::kWidth, 3.0},
+        {shape::kFill, shape_fill::kColour, {}},
+    };
+    std::vector<std::string> own;
+    for (const auto& c : cases) own.push_back(other.get(c.part).get(c.member).utf8());
+    for (const auto& [part, common] : {std::pair{shape::kText, selection::kText},
+                                       {shape::kBorder, selection::kBorder},
+                                       {shape::kFill, selection::kFill}})
+        other.get(part).assign(selected.get(common)).check();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(other.get(c.part).get(c.member).utf8(), c.taken.isNull() ? own[i] : c.taken.utf8()) << c.member;
+    }
+    EXPECT_EQ(other.get(shape::kText).get(shape_text::kFont).font()->taille, 12);
+    EXPECT_EQ(std::u16string(other.get(shape::kText).get(shape_text::kFont).font()->nom), u"Tahoma");
+
+    // A part set through what stands for the selection is no longer mixed.
+    const Value common = selected.get(selection::kBorder);
+    common.set(shape_border::kColour, kBlue).check();
+    other.get(shape::kBorder).assign(common).check();
+    EXPECT_EQ(other.get(shape::kBorder).get(shape_border::kColour).integer(), kBlue);
+    EXPECT_EQ(other.get(shape::kBorder).get(shape_border::kStyle).utf8(), own[6]);
+}
+
 TEST_F(DiagramSelection, AnAngleIsKeptWithinOneTurn) {
     // The selection takes off one turn, 365 here, and the element what is left over.
     for (const auto& [given, kept] : {std::pair{-30.0, 330.0}, {400.0, 40.0}, {725.0, 5.0}, {-361.0, 359.0}})

@@ -265,29 +265,70 @@ TEST_F(DiagramTypes, AnEndIsAttachedByAssigningItsAnchorPoint) {
     EXPECT_EQ(anchors.get(anchor::kItems).size(), 0u);
 }
 
-TEST_F(DiagramTypes, APointThatAListHoldsIsRefusedByAnother) {
+TEST_F(DiagramTypes, APointAppendedToAnotherListMovesThereWithItsEnds) {
     const Value first = add(DiagRectangle, {0, 0, 100, 100}), second = add(DiagRectangle, {500, 0, 100, 100});
-    const Value point = library().create(DiagPointDAttache);
-    const Value anchors = first.get(shape::kAnchors).get(anchor::kItems);
-    anchors.add(point).check();
-    EXPECT_FALSE(second.get(shape::kAnchors).get(anchor::kItems).add(point).ok());
-    EXPECT_FALSE(anchors.add(point).ok()) << "nor twice by its own";
-    EXPECT_EQ(second.get(shape::kAnchors).get(anchor::kItems).size(), 0u);
-    EXPECT_EQ(anchors.size(), 1u);
-    EXPECT_EQ(point.get(anchor::kShape).object(), first.object());
+    const Value mine = first.get(shape::kAnchors).get(anchor::kItems);
+    const Value theirs = second.get(shape::kAnchors).get(anchor::kItems);
+    const Value point = library().create(DiagPointDAttache), link = add(DiagLien, {0, 300, 100, 100});
+    mine.add(point).check();
+    mine.add(library().create(DiagPointDAttache)).check();
+    EXPECT_FALSE(mine.add(point).ok()) << "a list does not take its own point twice";
+    link.get(shape_link::kEnd).set(link_end::kAnchor, point).check();
+    const auto before = bytes();
 
-    // Held by both, it gave the end that hangs on it to the first element once the diagram was read again.
-    const Value link = add(DiagLien, {0, 300, 100, 100}), copy = library().create(Diagramme);
-    second.get(shape::kAnchors).get(anchor::kItems).add(library().create(DiagPointDAttache)).check();
-    link.get(shape_link::kEnd).set(link_end::kAnchor, second.get(shape::kAnchors).get(anchor::kItems).at(0)).check();
+    theirs.add(point).check();
+    EXPECT_EQ(std::tuple(mine.size(), theirs.size()), std::tuple(1u, 1u));
+    EXPECT_EQ(point.get(anchor::kShape).object(), second.object());
+    EXPECT_EQ(link.get(shape_link::kEnd).get(link_end::kAnchor).object(), point.object());
+    // Read again, the end hangs on the element that holds the point now.
+    const Value copy = library().create(Diagramme);
     copy.set(diagram::kContent, chart.get(diagram::kContent)).check();
     EXPECT_EQ(copy.get(diagram::kElements).at(2).get(shape_link::kEnd).get(link_end::kX).real(), 500);
+    const auto after = bytes();
+
+    ASSERT_TRUE(editor.vbAnnule());
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(std::tuple(mine.size(), theirs.size()), std::tuple(2u, 0u));
+    EXPECT_EQ(mine.at(0).object(), point.object()) << "back in its place";
+    EXPECT_EQ(point.get(anchor::kShape).object(), first.object());
+    ASSERT_TRUE(editor.vbRefait());
+    EXPECT_EQ(bytes(), after);
+    EXPECT_EQ(point.get(anchor::kShape).object(), second.object());
+
+    // Another diagram's element does not take it: its history would change this one.
+    const Value elsewhere = addTo(copy, DiagRectangle, {0, 0, 10, 10});
+    EXPECT_FALSE(elsewhere.get(shape::kAnchors).get(anchor::kItems).add(point).ok());
+    EXPECT_EQ(point.get(anchor::kShape).object(), second.object());
 
     const Value bend = library().create(DiagPointDePassage), other = add(DiagLien, {0, 0, 50, 50});
-    link.get(shape_link::kPassages).get(ids::passage::kItems).add(bend).check();
-    EXPECT_FALSE(other.get(shape_link::kPassages).get(ids::passage::kItems).add(bend).ok());
-    EXPECT_EQ(other.get(shape_link::kPassages).get(ids::passage::kItems).size(), 0u);
+    const Value bends = link.get(shape_link::kPassages).get(ids::passage::kItems);
+    const Value others = other.get(shape_link::kPassages).get(ids::passage::kItems);
+    bends.add(bend).check();
+    EXPECT_FALSE(bends.add(bend).ok());
+    others.add(bend).check();
+    EXPECT_EQ(std::tuple(bends.size(), others.size()), std::tuple(0u, 1u));
+    EXPECT_EQ(bend.get(ids::passage::kLink).object(), other.object());
+    ASSERT_TRUE(editor.vbAnnule());
+    EXPECT_EQ(std::tuple(bends.size(), others.size()), std::tuple(1u, 0u));
     EXPECT_EQ(bend.get(ids::passage::kLink).object(), link.object());
+    EXPECT_FALSE(
+        addTo(copy, DiagLien, {0, 0, 10, 10}).get(shape_link::kPassages).get(ids::passage::kItems).add(bend).ok());
+}
+
+TEST_F(DiagramTypes, APointThatAnEndHoldsTakesNoElementOfAnotherDiagram) {
+    const Value box = add(DiagRectangle, {0, 0, 100, 100}), link = add(DiagLien, {0, 300, 100, 100});
+    const Value point = library().create(DiagPointDAttache), anchors = box.get(shape::kAnchors);
+    anchors.get(anchor::kItems).add(point).check();
+    link.get(shape_link::kEnd).set(link_end::kAnchor, point).check();
+    // Let go by its element, the point still holds the end.
+    anchors.assign(make(DiagOvale, {}).get(shape::kAnchors)).check();
+    const Value other = library().create(Diagramme), far = addTo(other, DiagRectangle, {500, 0, 100, 100});
+    const Value there = library().create(DiagPointDAttache);
+    far.get(shape::kAnchors).get(anchor::kItems).add(there).check();
+
+    point.assign(there);
+    EXPECT_NE(link.get(shape_link::kEnd).get(link_end::kAnchor).get(anchor::kShape).object(), far.object());
+    EXPECT_NE(point.get(anchor::kShape).object(), far.object());
 }
 
 TEST_F(DiagramTypes, PassagePointsBendTheirLinkAndTheirCollectionIsNoShape) {

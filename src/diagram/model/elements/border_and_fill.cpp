@@ -17,11 +17,11 @@ CDiagBordure::CDiagBordure(CDiagSelection& selection) : m_selection(&selection) 
 CDiagBordure::~CDiagBordure() = default;
 
 void CDiagBordure::SetCouleur(CCouleur couleur) {
-    ModifieAvecAnnulation([=](STTrait& cible) { cible.couleur = couleur; });
+    ModifieAvecAnnulation([=](STTrait& cible) { cible.couleur = couleur; }, kCouleurMixte);
 }
 
 void CDiagBordure::SetEpaisseur(double epaisseur) {
-    ModifieAvecAnnulation([=](STTrait& cible) { cible.epaisseur = epaisseur; });
+    ModifieAvecAnnulation([=](STTrait& cible) { cible.epaisseur = epaisseur; }, kEpaisseurMixte);
 }
 
 int32_t CDiagBordure::nGetStyleLangage() const {
@@ -30,13 +30,14 @@ int32_t CDiagBordure::nGetStyleLangage() const {
 
 void CDiagBordure::SetStyleLangage(int32_t style) {
     const uint32_t stocke = static_cast<uint32_t>(style) - 1;
-    if (stocke < kNombreStylesTrait) ModifieAvecAnnulation([=](STTrait& cible) { cible.style = stocke; });
+    if (stocke < kNombreStylesTrait) ModifieAvecAnnulation([=](STTrait& cible) { cible.style = stocke; }, kStyleMixte);
 }
 
-void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement) {
+void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement, EMixte partie) {
     if (m_selection) {
         // What stands for the selection reads back what it was given, as the selected elements do.
         changement(trait);
+        m_mixtes &= ~partie;
         m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
             if (!element.bAutorise(EAction::ChangerAspect)) return;
             changement(element.Bordure().trait);
@@ -64,6 +65,20 @@ void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& ch
 // The language's assignment and reset of a border or a fill write the element's stored form, which its earlier steps
 // hold: they are steps too, or an undo would bring the old value back and the redo would not write the new one. One
 // that writes what is held is none.
+void CDiagBordure::vCopieDepuis(const CDiagBordure& source, const STAppel&) {
+    STTrait nouveau = source.trait;
+    if (source.m_mixtes & kCouleurMixte) nouveau.couleur = trait.couleur;
+    if (source.m_mixtes & kStyleMixte) nouveau.style = trait.style;
+    if (source.m_mixtes & kEpaisseurMixte) nouveau.epaisseur = trait.epaisseur;
+    RemplaceTrait(nouveau);
+    m_mixtes &= source.m_mixtes;
+}
+
+void CDiagBordure::vReinitialise(const STAppel&) {
+    RemplaceTrait({});
+    m_mixtes = 0;
+}
+
 void CDiagBordure::RemplaceTrait(STTrait nouveau) {
     if (trait == nouveau) return;
     if (m_element && &m_element->Bordure() == this)
@@ -80,6 +95,7 @@ CDiagFond::~CDiagFond() = default;
 void CDiagFond::SetCouleur(CCouleur nouvelle) {
     if (m_selection) {
         couleur = nouvelle;
+        m_bCouleurMixte = false;
         m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
             element.Fond().couleur = nouvelle;
             element.MemoriseStyleElement();
@@ -93,6 +109,7 @@ void CDiagFond::SetCouleur(CCouleur nouvelle) {
 }
 
 void CDiagFond::RemplaceCouleur(CCouleur nouvelle) {
+    m_bCouleurMixte = false;
     if (couleur == nouvelle) return;
     if (m_element && &m_element->Fond() == this)
         ExecuteModificationEtat(*m_element, [=](CDiagForme& element) { element.Fond().couleur = nouvelle; });

@@ -24,6 +24,9 @@ struct STTrait {
 /// Writing `trait` changes the value alone; the setters also repaint and can be undone.
 class CDiagBordure final : public CObjetLangage<CDiagBordure, ETypeModele::DiagBordure> {
 public:
+    /// The parts of `trait` that the elements of a selection may not share, one bit each.
+    enum EMixte : uint32_t { kCouleurMixte = 1 << 0, kStyleMixte = 1 << 1, kEpaisseurMixte = 1 << 2 };
+
     STTrait trait;
 
     CDiagBordure();
@@ -37,17 +40,21 @@ public:
     int32_t nGetStyleLangage() const;
     void SetStyleLangage(int32_t style);
 
-    /// The element's own border alone, one undo step.
-    void vCopieDepuis(const CDiagBordure& source, const STAppel&) override { RemplaceTrait(source.trait); }
-    void vReinitialise(const STAppel&) override { RemplaceTrait({}); }
+    /// What stands for a selection: the parts, `EMixte` bits, that `trait` marks as mixed until they are set.
+    void SetMixtes(uint32_t mixtes) { m_mixtes = mixtes; }
+
+    /// The element's own border alone, one undo step. What the source marks as mixed is none, and stays as it is.
+    void vCopieDepuis(const CDiagBordure& source, const STAppel&) override;
+    void vReinitialise(const STAppel&) override;
 
 private:
-    /// A group's descendants change with it.
-    void ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement);
+    /// A group's descendants change with it. `partie` is no longer mixed.
+    void ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement, EMixte partie);
     void RemplaceTrait(STTrait nouveau);
 
     Poignee<CDiagForme> m_element;
     Ref<CDiagSelection> m_selection;
+    uint32_t m_mixtes = 0;
 };
 
 class CDiagFond final : public CObjetLangage<CDiagFond, ETypeModele::DiagFond> {
@@ -62,15 +69,22 @@ public:
     /// Repaints and can be undone. A group's children keep their own fills, unless the change comes by a selection.
     void SetCouleur(CCouleur nouvelle);
 
-    /// One undo step, as the setter.
-    void vCopieDepuis(const CDiagFond& source, const STAppel&) override { RemplaceCouleur(source.couleur); }
+    /// What stands for a selection whose fills differ: `couleur` marks that until it is set.
+    void SetCouleurMixte() { m_bCouleurMixte = true; }
+
+    /// One undo step, as the setter. A source whose colour is mixed gives none.
+    void vCopieDepuis(const CDiagFond& source, const STAppel&) override {
+        if (!source.m_bCouleurMixte) RemplaceCouleur(source.couleur);
+    }
     void vReinitialise(const STAppel&) override { RemplaceCouleur(kFondParDefaut); }
 
 private:
+    /// Its colour is no longer mixed.
     void RemplaceCouleur(CCouleur nouvelle);
 
     Poignee<CDiagForme> m_element;
     Ref<CDiagSelection> m_selection;
+    bool m_bCouleurMixte = false;
 };
 
 }  // namespace zo
