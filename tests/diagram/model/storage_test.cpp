@@ -102,6 +102,39 @@ TEST_F(DiagramStorage, TheOldestVersionsAreRead) {
     EXPECT_EQ(child(0).nGetIndex(), 1);
 }
 
+// A group in percent of its own group holds its children in percent of its size in units, however deep it lies; a
+// group stored in units ends the chain.
+TEST_F(DiagramStorage, GroupsNestedInPercentScaleTheirChildrenByTheirSizeInUnits) {
+    Handmade file;
+    const Bytes bytes = file.oldestDiagram(1, [&] {
+        file.stream.EcritEntier(6);
+        file.group(2601, {0, 0, 200, 400}, 2, [&] {
+            file.stream.EcritEntier(6);
+            file.group(2601, {10, 0, 50, 50}, 2, [&] {
+                file.oval({50, 50, 10, 10});
+                file.stream.EcritEntier(6);
+                file.group(2601, {0, 50, 50, 50}, 1, [&] { file.oval({50, 50, 10, 10}); });
+            });
+            file.stream.EcritEntier(6);
+            file.group(2602, {0, 0, 50, 50}, 1, [&] {
+                file.stream.EcritEntier(6);
+                file.group(2601, {0, 0, 30, 40}, 1, [&] { file.oval({50, 50, 10, 10}); });
+            });
+        });
+    });
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
+    const auto children = [](CDiagForme& group) { return group.vpclCommeGroupe()->Enfants(); };
+    auto& percent = *children(child(0))[0];
+    EXPECT_THAT(sides(percent.BoiteStockee()), ElementsAre(20, 0, 100, 200));
+    EXPECT_EQ(children(percent)[0]->BoiteStockee(), (CRectF{50, 100, 10, 20}));
+    auto& deeper = *children(percent)[1];
+    EXPECT_THAT(sides(deeper.BoiteStockee()), ElementsAre(0, 100, 50, 100));
+    EXPECT_EQ(children(deeper)[0]->BoiteStockee(), (CRectF{25, 50, 5, 10}));
+    auto& units = *children(*children(child(0))[1])[0];
+    EXPECT_THAT(sides(units.BoiteStockee()), ElementsAre(0, 0, 30, 40));
+    EXPECT_EQ(children(units)[0]->BoiteStockee(), (CRectF{15, 20, 3, 4}));
+}
+
 TEST_F(DiagramStorage, AChildInPercentThatNoNumberHoldsInUnitsReadsAsTheNewElementsOwn) {
     const struct {
         const char* what;
