@@ -1,12 +1,58 @@
 // diagram/shapes/path.cpp: draws, stores and copies a path shape.
 #include "diagram/shapes/path.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "diagram/model/archive.h"
 #include "diagram/shapes/percent_outline.h"
 #include "graphics/painting/framed_rectangle.h"
 #include "graphics/painting/generic_brush.h"
 
 namespace zo {
+namespace {
+
+/// Whether `boite` puts every value of `chemin`, in percent of it, at a place that a number holds, along x and
+/// along y; an arc's far corner too.
+std::pair<bool, bool> AxesFinis(const CPath& chemin, const CRectF& boite) {
+    const auto fini = [&](const CRectF& axe) {
+        CPath place = chemin;
+        place.Transforme(MatriceDepuisPourcents(axe));
+        bool bFini = true;
+        place.Parcourt([&](const STCommandePath& commande) {
+            bFini = bFini && std::ranges::all_of(commande.valeurs, [](double v) { return std::isfinite(v); });
+            if (commande.code == ECommandePath::Arc && commande.valeurs.size() >= 4)
+                bFini = bFini && std::isfinite(commande.valeurs[0] + commande.valeurs[2]) &&
+                        std::isfinite(commande.valeurs[1] + commande.valeurs[3]);
+        });
+        return bFini;
+    };
+    return {fini({boite.x, 0, boite.largeur, 100}), fini({0, boite.y, 100, boite.hauteur})};
+}
+
+}  // namespace
+
+bool CDiagChemin::vbAccepteBoite(const CRectF& boite) const {
+    if (!CDiagForme::vbAccepteBoite(boite)) return false;
+    const auto [x, y] = AxesFinis(chemin, boite);
+    return x && y;
+}
+
+bool CDiagChemin::vbAccepteCopie(const CDiagForme& source, const STAppel& appel) const {
+    if (source.vnGetType() == ETypeForme::Chemin || vbAccepteBoite(source.BoiteStockee())) return true;
+    appel.erreur.SetErreur(EErreur::ValeurInvalide, source.BoiteStockee().largeur);
+    return false;
+}
+
+void CDiagChemin::PlaceCheminLu() {
+    CRectF boite = BoiteStockee();
+    const auto [x, y] = AxesFinis(chemin, boite);
+    if (x && y) return;
+    if (!x) boite.x = kBoiteInitiale.x, boite.largeur = kBoiteInitiale.largeur;
+    if (!y) boite.y = kBoiteInitiale.y, boite.hauteur = kBoiteInitiale.hauteur;
+    StockeBoite(boite);
+}
 
 std::vector<CPointF> CDiagChemin::vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe) const {
     return IntersectionContourEnPourcents(*this, chemin, p, q, groupe);
@@ -15,10 +61,11 @@ std::vector<CPointF> CDiagChemin::vIntersectionSegment(CPointF p, CPointF q, con
 bool CDiagChemin::bSerialiseElement(CArchiveDiagramme& archive) {
     CBlocVersion bloc(archive, {1});
     if (!bloc || !CDiagForme::bSerialiseElement(archive)) return false;
-    if (archive.bLit())
-        archive.Flux().bExige(chemin.LitDepuisFlux(archive.Flux()));
-    else
+    if (!archive.bLit()) {
         chemin.EcritDansFlux(archive.Flux());
+    } else if (archive.Flux().bExige(chemin.LitDepuisFlux(archive.Flux())) && !archive.bInstantane()) {
+        PlaceCheminLu();  // A snapshot holds the box and the path that the element held together.
+    }
     return bloc.bTermineBlocVersion();
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "diagram/model/library.h"
+#include "diagram/shapes/path.h"
 #include "diagram/shapes/polygon.h"
 #include "host/services/services.h"
 #include "host/vm/machine.h"
@@ -159,6 +160,7 @@ TEST_F(DiagramStorage, AVertexOfAChildInPercentThatNoNumberHoldsInUnitsIsLeftOut
     const auto source = Cree<CDiagramme>();
     auto& group = add<CDiagGroupe>(source->Racine(), {0, 0, 100, 100});
     add<CDiagPolygone>(group, {0, 0, 50, 50}).SetSommets(std::array<CPointF, 3>{{{0, 0}, {1e12, 0}, {0, 100}}});
+    add<CDiagChemin>(group, {10, 25, 50, 50}).chemin.AjouteLigne(0, 0, 1e12, 100);
     group.StockeBoite({0, 0, 1e300, 400});
     Bytes bytes = source->Octets();
     // The nested group's version, after the root's: its children's boxes are then read in percent of its size.
@@ -173,6 +175,12 @@ TEST_F(DiagramStorage, AVertexOfAChildInPercentThatNoNumberHoldsInUnitsIsLeftOut
     EXPECT_EQ(polygon.BoiteStockee(), (CRectF{0, 0, 5e299, 200}));
     ASSERT_EQ(polygon.Sommets().size(), 2u);
     for (const auto& vertex : polygon.Sommets()) EXPECT_TRUE(vertex->bPlaceFinie());
+
+    // A path keeps its curves whole: along the axis where the box in units would put a point nowhere, the box is the
+    // new element's.
+    const auto& path = static_cast<const CDiagChemin&>(*child(0).vpclCommeGroupe()->Enfants().at(1));
+    EXPECT_EQ(path.BoiteStockee(), (CRectF{0, 100, 100, 200}));
+    EXPECT_EQ(path.chemin.nGetNombreCommandes(), 1u);
 }
 
 TEST_F(DiagramStorage, AnAxisThatEndsBeyondEveryNumberReadsAsTheNewElementsOwn) {
