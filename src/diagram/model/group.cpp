@@ -136,10 +136,14 @@ void CDiagGroupe::TransformeEnfants(const std::function<CRectF(const CRectF&)>& 
     }
 }
 
+CRectF CDiagGroupe::BoiteAvecEnfant(const CDiagForme& enfant) const {
+    return m_enfants.empty() ? enfant.vGetRectangle() : Englobant(BoiteStockee(), enfant.vGetRectangle());
+}
+
 void CDiagGroupe::AjusteRectanglePourEnfant(CDiagForme& enfant) {
     if (bEstRacine()) return;
     const CRectF ancienne = BoiteStockee();
-    const CRectF boite = m_enfants.empty() ? enfant.vGetRectangle() : Englobant(ancienne, enfant.vGetRectangle());
+    const CRectF boite = BoiteAvecEnfant(enfant);
     const bool bMemeOrigine = bProches(OrigineBoite(boite), OrigineBoite(ancienne));
     if (!bMemeOrigine || !bProches(boite.largeur, ancienne.largeur) || !bProches(boite.hauteur, ancienne.hauteur))
         CDiagForme::SetRectangle(boite);

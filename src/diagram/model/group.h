@@ -86,6 +86,8 @@ public:
     void RenumeroteEnfants();
     /// Grows the box to hold `enfant`, whose box is in the frame of this group's parent, and makes that box relative.
     void AjusteRectanglePourEnfant(CDiagForme& enfant);
+    /// The box that the group grows to, to hold `enfant` as well as its children.
+    CRectF BoiteAvecEnfant(const CDiagForme& enfant) const;
 
     /// Among the children's anchor points, then among those of each enclosing group's children, and only then among
     /// those of the children of every group below the outermost one, level by level.
