@@ -13,22 +13,31 @@
 namespace zo {
 namespace {
 
-/// Whether `boite` puts every value of `chemin`, in percent of it, at a place that a number holds, along x and
-/// along y; an arc's far corner too.
+/// Whether `boite` puts every point of `chemin`, in percent of it, at a place that a number holds, along x and
+/// along y, as drawing maps it; for an arc, both corners and the sides of its box. Nothing is allocated.
 std::pair<bool, bool> AxesFinis(const CPath& chemin, const CRectF& boite) {
-    const auto fini = [&](const CRectF& axe) {
-        CPath place = chemin;
-        place.Transforme(MatriceDepuisPourcents(axe));
-        bool bFini = true;
-        place.Parcourt([&](const STCommandePath& commande) {
-            bFini = bFini && std::ranges::all_of(commande.valeurs, [](double v) { return std::isfinite(v); });
-            if (commande.code == ECommandePath::Arc && commande.valeurs.size() >= 4)
-                bFini = bFini && std::isfinite(commande.valeurs[0] + commande.valeurs[2]) &&
-                        std::isfinite(commande.valeurs[1] + commande.valeurs[3]);
-        });
-        return bFini;
+    const double sx = boite.largeur / 100, sy = boite.hauteur / 100;
+    const auto fini = [](double valeur, double echelle, double origine) {
+        return std::isfinite(valeur * echelle + origine);
     };
-    return {fini({boite.x, 0, boite.largeur, 100}), fini({0, boite.y, 100, boite.hauteur})};
+    bool x = true, y = true;
+    chemin.Parcourt([&](const STCommandePath& commande) {
+        if (commande.code == ECommandePath::Arc && commande.valeurs.size() >= 6) {
+            const STArc arc = commande.Arc();
+            const CRectF& cadre = arc.boite;
+            x = x && fini(cadre.x, sx, boite.x) && fini(cadre.x + cadre.largeur, sx, boite.x) &&
+                std::isfinite(cadre.largeur * sx);
+            y = y && fini(cadre.y, sy, boite.y) && fini(cadre.y + cadre.hauteur, sy, boite.y) &&
+                std::isfinite(cadre.hauteur * sy);
+            return;
+        }
+        for (size_t i = 0; i < commande.nPoints(); ++i) {
+            const CPointF point = commande.Point(i);
+            x = x && fini(point.x, sx, boite.x);
+            y = y && fini(point.y, sy, boite.y);
+        }
+    });
+    return {x, y};
 }
 
 }  // namespace

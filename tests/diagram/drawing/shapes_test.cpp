@@ -352,6 +352,12 @@ TEST(Path, KeepsEveryPointAtAPlaceThroughAChangeOfItsBox) {
         EXPECT_TRUE(placed(*path)) << c.what;
     }
 
+    // An arc's box reaches as far as its far corner.
+    const auto arc = shapeIn<CDiagChemin>({0, 0, 100, 100});
+    arc->chemin.AjouteArc(0, 0, 1e306, 100, 0, 90);
+    EXPECT_FALSE(bSetLargeurAvecAnnulation(*arc, 1e5));
+    EXPECT_TRUE(bSetHauteurAvecAnnulation(*arc, 1e5));
+
     path->bCopie(*shapeIn<CDiagChemin>({0, 0, 100, 100}), assignment);
     path->chemin.AjouteLigne(0, 1e306, 0, 0);
     path->StockeBoite({5, 6, 1e5, 1e5});
