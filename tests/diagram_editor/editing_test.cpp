@@ -309,6 +309,17 @@ TEST_F(Editing, GroupsClonesAndUngroupsThemInPlace) {
     EXPECT_THAT(endsOf(*freed[2]), Pair(freed[0], freed[1]));
 }
 
+// Shapes far enough apart would give their group a side that no number holds, and lose their places in it.
+TEST_F(Editing, LeavesUngroupedWhatNoGroupCouldHold) {
+    CDiagForme& left = shape({-1.7e308, 0, 10, 10});
+    CDiagForme& right = shape({1.7e308, 0, 10, 10});
+    select({&left, &right});
+    EXPECT_FALSE(GroupeElements(diagram));
+    EXPECT_EQ(count(), 5u);
+    EXPECT_EQ(right.vGetRectangle(), (CRectF{1.7e308, 0, 10, 10}));
+    EXPECT_EQ(undoAll(), 0);
+}
+
 TEST_F(Editing, Restacks) {
     CDiagForme& d = shape({0, 0, 5, 5});
     const struct {

@@ -5,6 +5,7 @@
 #include "diagram/commands/stacking.h"
 #include "diagram/model/diagram.h"
 #include "diagram/model/model_editor.h"
+#include "runtime/geometry/rectangles.h"
 
 namespace zo {
 
@@ -16,6 +17,10 @@ bool GroupeElements(CDiagramme& diagramme) {
         return element->pclGetParent() == &diagramme.Racine() && nHauteur(*element) < CDiagGroupe::kImbricationMax;
     };
     if (elements.size() < 2 || !std::ranges::all_of(elements, bGroupable)) return false;
+    // Elements far enough apart would give the group a side that no number holds.
+    CRectF boite;
+    for (const auto& element : elements) boite = UnionRectangles(boite, element->vGetRectangle());
+    if (!bBoiteFinie(boite)) return false;
     editeur->Portee().ExecuteCommande(Cree<CCommandeGroupe>(diagramme, elements));
     return true;
 }

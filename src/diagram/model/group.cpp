@@ -12,6 +12,7 @@
 #include "diagram/model/model_editor.h"
 #include "diagram/text/text_block.h"
 #include "runtime/geometry/rectangles.h"
+#include "runtime/scope_exit.h"
 
 namespace zo {
 namespace {
@@ -135,10 +136,14 @@ void CDiagGroupe::TransformeEnfants(const std::function<CRectF(const CRectF&)>& 
     }
 }
 
+CRectF CDiagGroupe::BoiteAvecEnfant(const CDiagForme& enfant) const {
+    return m_enfants.empty() ? enfant.vGetRectangle() : Englobant(BoiteStockee(), enfant.vGetRectangle());
+}
+
 void CDiagGroupe::AjusteRectanglePourEnfant(CDiagForme& enfant) {
     if (bEstRacine()) return;
     const CRectF ancienne = BoiteStockee();
-    const CRectF boite = m_enfants.empty() ? enfant.vGetRectangle() : Englobant(ancienne, enfant.vGetRectangle());
+    const CRectF boite = BoiteAvecEnfant(enfant);
     const bool bMemeOrigine = bProches(OrigineBoite(boite), OrigineBoite(ancienne));
     if (!bMemeOrigine || !bProches(boite.largeur, ancienne.largeur) || !bProches(boite.hauteur, ancienne.hauteur))
         CDiagForme::SetRectangle(boite);
@@ -234,6 +239,16 @@ void CDiagGroupe::PrendContenu(CDiagGroupe& source) {
     suite.Termine();
 }
 
+// Its group, reading it in percent too, turns its box into units only once it has read it whole.
+CSizeF CDiagGroupe::TailleLueEnUnites() const {
+    const CRectF& boite = BoiteStockee();
+    const CDiagGroupe* groupe = pclGetParent();
+    if (!groupe || !groupe->m_tailleEnUnites) return {boite.largeur, boite.hauteur};
+    const CRectF enUnites =
+        BoiteDepuisPourcents(boite, groupe->m_tailleEnUnites->largeur, groupe->m_tailleEnUnites->hauteur);
+    return {enUnites.largeur, enUnites.hauteur};
+}
+
 bool CDiagGroupe::bSerialiseElement(CArchiveDiagramme& archive) {
     const bool bCreeEnfants = archive.bLit() && !archive.bInstantane();
     if (bCreeEnfants) VideEnfants();
@@ -246,14 +261,16 @@ bool CDiagGroupe::bSerialiseElement(CArchiveDiagramme& archive) {
     }
 
     const uint32_t nombre = archive.nEchangeCompte(m_enfants.size(), kTailleMinEnfant);
+    const bool bEnPourcent = archive.bLit() && bloc.nVersion() == kVersionEnPourcent && !bEstRacine();
+    const CValeurTemporaire taille(m_tailleEnUnites, bEnPourcent ? std::optional(TailleLueEnUnites()) : std::nullopt);
     for (uint32_t i = 0; i < nombre; ++i) {
         const Ref<CDiagForme> enfant = pclEchangeTypeElement(archive, bCreeEnfants ? nullptr : m_enfants[i].get());
         if (!enfant) return false;
         if (bCreeEnfants) AjouteEnfant(enfant);
         if (!enfant->bSerialiseElement(archive)) return false;
-        if (bloc.nVersion() == kVersionEnPourcent && !bEstRacine()) {
-            const CRectF& boite = BoiteStockee();
-            enfant->StockeBoite(BoiteDepuisPourcents(enfant->BoiteStockee(), boite.largeur, boite.hauteur));
+        if (m_tailleEnUnites) {
+            enfant->StockeBoite(
+                BoiteDepuisPourcents(enfant->BoiteStockee(), m_tailleEnUnites->largeur, m_tailleEnUnites->hauteur));
             enfant->vApresMiseEnUnites();
         }
     }

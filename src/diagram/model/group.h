@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -85,6 +86,8 @@ public:
     void RenumeroteEnfants();
     /// Grows the box to hold `enfant`, whose box is in the frame of this group's parent, and makes that box relative.
     void AjusteRectanglePourEnfant(CDiagForme& enfant);
+    /// The box that the group grows to, to hold `enfant` as well as its children.
+    CRectF BoiteAvecEnfant(const CDiagForme& enfant) const;
 
     /// Among the children's anchor points, then among those of each enclosing group's children, and only then among
     /// those of the children of every group below the outermost one, level by level.
@@ -167,7 +170,12 @@ private:
     void InsereAvecAnnulation(Ref<CDiagForme> element, size_t position);
     EStatutVM eModifieListe(uint32_t positionMax, std::function<void(CDiagGroupe&)> changement);
 
+    /// The size in units that a file's children stored in percent of this group's size are read in, while they are.
+    CSizeF TailleLueEnUnites() const;
+
     std::vector<Ref<CDiagForme>> m_enfants;
+    /// While its children are read in percent of its size: that size in units.
+    std::optional<CSizeF> m_tailleEnUnites;
     // These are made on first need, then follow each change.
     mutable std::unique_ptr<CEtendue> m_etendue;
     mutable std::unique_ptr<CIndexCoins> m_coins;

@@ -55,6 +55,12 @@ EStatutVM CDiagGroupe::eVerifieNouvelEnfant(CDiagForme* element, CXError& erreur
         erreur.SetErreur(EErreur::FormeSansType);
         return EStatutVM::Refuse;
     }
+    // A group grows to hold its new child, and one far enough from the others would give it a side that no number
+    // holds.
+    if (const CRectF boite = BoiteAvecEnfant(*element); !bEstRacine() && !bBoiteFinie(boite)) {
+        erreur.SetErreur(EErreur::ValeurInvalide, boite.largeur);
+        return EStatutVM::Refuse;
+    }
     return EStatutVM::Succes;
 }
 

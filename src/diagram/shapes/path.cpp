@@ -1,12 +1,67 @@
 // diagram/shapes/path.cpp: draws, stores and copies a path shape.
 #include "diagram/shapes/path.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "diagram/model/archive.h"
 #include "diagram/shapes/percent_outline.h"
 #include "graphics/painting/framed_rectangle.h"
 #include "graphics/painting/generic_brush.h"
 
 namespace zo {
+namespace {
+
+/// Whether `boite` puts every point of `chemin`, in percent of it, at a place that a number holds, along x and
+/// along y, as drawing maps it; for an arc, both corners and the sides of its box. Nothing is allocated.
+std::pair<bool, bool> AxesFinis(const CPath& chemin, const CRectF& boite) {
+    const double sx = boite.largeur / 100, sy = boite.hauteur / 100;
+    const auto fini = [](double valeur, double echelle, double origine) {
+        return std::isfinite(valeur * echelle + origine);
+    };
+    bool x = true, y = true;
+    chemin.Parcourt([&](const STCommandePath& commande) {
+        if (commande.code == ECommandePath::Arc && commande.valeurs.size() >= 6) {
+            const STArc arc = commande.Arc();
+            const CRectF& cadre = arc.boite;
+            x = x && fini(cadre.x, sx, boite.x) && fini(cadre.x + cadre.largeur, sx, boite.x) &&
+                std::isfinite(cadre.largeur * sx);
+            y = y && fini(cadre.y, sy, boite.y) && fini(cadre.y + cadre.hauteur, sy, boite.y) &&
+                std::isfinite(cadre.hauteur * sy);
+            return;
+        }
+        for (size_t i = 0; i < commande.nPoints(); ++i) {
+            const CPointF point = commande.Point(i);
+            x = x && fini(point.x, sx, boite.x);
+            y = y && fini(point.y, sy, boite.y);
+        }
+    });
+    return {x, y};
+}
+
+}  // namespace
+
+bool CDiagChemin::vbAccepteBoite(const CRectF& boite) const {
+    if (!CDiagForme::vbAccepteBoite(boite)) return false;
+    const auto [x, y] = AxesFinis(chemin, boite);
+    return x && y;
+}
+
+bool CDiagChemin::vbAccepteCopie(const CDiagForme& source, const STAppel& appel) const {
+    if (source.vnGetType() == ETypeForme::Chemin || vbAccepteBoite(source.BoiteStockee())) return true;
+    appel.erreur.SetErreur(EErreur::ValeurInvalide, source.BoiteStockee().largeur);
+    return false;
+}
+
+void CDiagChemin::PlaceCheminLu() {
+    CRectF boite = BoiteStockee();
+    const auto [x, y] = AxesFinis(chemin, boite);
+    if (x && y) return;
+    if (!x) boite.x = kBoiteInitiale.x, boite.largeur = kBoiteInitiale.largeur;
+    if (!y) boite.y = kBoiteInitiale.y, boite.hauteur = kBoiteInitiale.hauteur;
+    StockeBoite(boite);
+}
 
 std::vector<CPointF> CDiagChemin::vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe) const {
     return IntersectionContourEnPourcents(*this, chemin, p, q, groupe);
@@ -15,10 +70,11 @@ std::vector<CPointF> CDiagChemin::vIntersectionSegment(CPointF p, CPointF q, con
 bool CDiagChemin::bSerialiseElement(CArchiveDiagramme& archive) {
     CBlocVersion bloc(archive, {1});
     if (!bloc || !CDiagForme::bSerialiseElement(archive)) return false;
-    if (archive.bLit())
-        archive.Flux().bExige(chemin.LitDepuisFlux(archive.Flux()));
-    else
+    if (!archive.bLit()) {
         chemin.EcritDansFlux(archive.Flux());
+    } else if (archive.Flux().bExige(chemin.LitDepuisFlux(archive.Flux())) && !archive.bInstantane()) {
+        PlaceCheminLu();  // A snapshot holds the box and the path that the element held together.
+    }
     return bloc.bTermineBlocVersion();
 }
 

@@ -297,6 +297,81 @@ TEST(Polygon, KeepsEveryVertexAtAPlaceThroughAChangeOfItsBox) {
     }
 }
 
+/// Whether every point of the path, in percent of its box, lies at a place that a number holds.
+bool placed(const CDiagChemin& path) {
+    const CRectF box = path.BoiteStockee();
+    bool all = true;
+    path.chemin.Parcourt([&](const STCommandePath& command) {
+        for (size_t i = 0; i < command.nPoints(); ++i) {
+            const CPointF point = command.Point(i);
+            all = all && std::isfinite(box.x + box.largeur / 100 * point.x) &&
+                  std::isfinite(box.y + box.hauteur / 100 * point.y);
+        }
+    });
+    return all;
+}
+
+// Each of its points far beyond a side of 100, yet at a place that a number holds: no change of the box takes one
+// beyond, and a file's box that would is the new element's along that axis.
+TEST(Path, KeepsEveryPointAtAPlaceThroughAChangeOfItsBox) {
+    const auto path = shapeIn<CDiagChemin>({0, 0, 100, 100});
+    path->chemin.AjouteBezier({0, 0}, {1e306, 50}, {0, 1e306}, {100, 100});
+    const auto group = Cree<CDiagGroupe>();
+    group->SetRectangle({0, 0, 100, 100});
+    group->AjouteEnfant(path);
+    const auto wide = shapeIn<CDiagOvale>({0, 0, 1e5, 100});
+    const auto other = shapeIn<CDiagChemin>({0, 0, 1e5, 100});
+    CXError error;
+    const STAppel assignment{nullptr, error};
+    const struct {
+        const char* what;
+        std::function<bool()> change;
+        bool taken;
+        CRectF box;
+    } cases[] = {
+        {"a width that takes it beyond", [&] { return bSetLargeurAvecAnnulation(*path, 1e5); }, false},
+        {"a height that does", [&] { return bSetHauteurAvecAnnulation(*path, 1e5); }, false},
+        {"a box from the mouse",
+         [&] {
+             return path->SetRectangle({0, 0, 1e5, 100}), true;
+         },
+         true},
+        {"its group stretched",
+         [&] {
+             return group->SetRectangle({0, 0, 100, 1e5}), true;
+         },
+         true},
+        {"another kind's box assigned", [&] { return path->bCopie(*wide, assignment); }, false},
+        {"a width that does not", [&] { return bSetLargeurAvecAnnulation(*path, 1000); }, true, {0, 0, 1000, 100}},
+        {"another path assigned", [&] { return path->bCopie(*other, assignment); }, true, {0, 0, 1e5, 100}},
+    };
+    for (const auto& c : cases) {
+        const CRectF before = path->BoiteStockee();
+        EXPECT_EQ(c.change(), c.taken) << c.what;
+        EXPECT_EQ(path->BoiteStockee(), c.box == CRectF{} ? before : c.box) << c.what;
+        EXPECT_TRUE(placed(*path)) << c.what;
+    }
+
+    // An arc's box reaches as far as its far corner.
+    const auto arc = shapeIn<CDiagChemin>({0, 0, 100, 100});
+    arc->chemin.AjouteArc(0, 0, 1e306, 100, 0, 90);
+    EXPECT_FALSE(bSetLargeurAvecAnnulation(*arc, 1e5));
+    EXPECT_TRUE(bSetHauteurAvecAnnulation(*arc, 1e5));
+
+    path->bCopie(*shapeIn<CDiagChemin>({0, 0, 100, 100}), assignment);
+    path->chemin.AjouteLigne(0, 1e306, 0, 0);
+    path->StockeBoite({5, 6, 1e5, 1e5});
+    CFluxMemoire stream;
+    CArchiveDiagramme writer(stream, ESensArchive::Ecriture);
+    ASSERT_TRUE(path->bSerialiseElement(writer));
+    stream.Rembobine();
+    CArchiveDiagramme reader(stream, ESensArchive::Lecture);
+    const auto read = Cree<CDiagChemin>();
+    ASSERT_TRUE(read->bSerialiseElement(reader));
+    EXPECT_EQ(read->BoiteStockee(), (CRectF{5, 0, 1e5, 100}));
+    EXPECT_TRUE(read->chemin.bMemeTrace(path->chemin));
+}
+
 TEST(Shapes, KeepTheirBoxWhereANewOneWouldEndBeyondEveryNumber) {
     const auto oval = shapeIn<CDiagOvale>({1e308, 0, 100, 100});
     const auto group = Cree<CDiagGroupe>();

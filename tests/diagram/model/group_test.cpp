@@ -219,6 +219,24 @@ TEST_F(DiagramGroups, GrowToHoldWhatTheLanguageAppends) {
     EXPECT_EQ(diagram.Octets(), full);
 }
 
+// A group that would grow beyond every number to hold another child refuses it, and keeps its own in their places.
+TEST_F(DiagramGroups, RefuseAChildThatTheyCouldNotGrowToHold) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    const auto right = Cree<CDiagOvale>(), left = Cree<CDiagOvale>();
+    right->SetRectangle({1.7e308, 0, 10, 10});
+    left->SetRectangle({-1.7e308, 0, 10, 10});
+    ASSERT_EQ(append(group, *right), EStatutVM::Succes);
+    const CRectF box = group.vGetRectangle();
+    const Bytes before = diagram.Octets();
+    EXPECT_EQ(append(group, *left), EStatutVM::Refuse);
+    EXPECT_EQ(call.error().eGetCode(), EErreur::ValeurInvalide);
+    EXPECT_EQ(group.veInsere(0, *left, call.frame()), EStatutVM::Refuse);
+    EXPECT_EQ(group.vGetRectangle(), box);
+    EXPECT_EQ(right->BoiteStockee(), (CRectF{0, 0, 10, 10}));
+    EXPECT_EQ(left->pclGetParent(), nullptr);
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
 TEST_F(DiagramGroups, NestNoDeeperThanAFileIsRead) {
     CDiagGroupe* deepest = &root;
     for (size_t level = 0; level < CDiagGroupe::kImbricationMax; ++level) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "diagram/model/library.h"
+#include "diagram/shapes/path.h"
 #include "diagram/shapes/polygon.h"
 #include "host/services/services.h"
 #include "host/vm/machine.h"
@@ -102,6 +103,39 @@ TEST_F(DiagramStorage, TheOldestVersionsAreRead) {
     EXPECT_EQ(child(0).nGetIndex(), 1);
 }
 
+// A group in percent of its own group holds its children in percent of its size in units, however deep it lies; a
+// group stored in units ends the chain.
+TEST_F(DiagramStorage, GroupsNestedInPercentScaleTheirChildrenByTheirSizeInUnits) {
+    Handmade file;
+    const Bytes bytes = file.oldestDiagram(1, [&] {
+        file.stream.EcritEntier(6);
+        file.group(2601, {0, 0, 200, 400}, 2, [&] {
+            file.stream.EcritEntier(6);
+            file.group(2601, {10, 0, 50, 50}, 2, [&] {
+                file.oval({50, 50, 10, 10});
+                file.stream.EcritEntier(6);
+                file.group(2601, {0, 50, 50, 50}, 1, [&] { file.oval({50, 50, 10, 10}); });
+            });
+            file.stream.EcritEntier(6);
+            file.group(2602, {0, 0, 50, 50}, 1, [&] {
+                file.stream.EcritEntier(6);
+                file.group(2601, {0, 0, 30, 40}, 1, [&] { file.oval({50, 50, 10, 10}); });
+            });
+        });
+    });
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
+    const auto children = [](CDiagForme& group) { return group.vpclCommeGroupe()->Enfants(); };
+    auto& percent = *children(child(0))[0];
+    EXPECT_THAT(sides(percent.BoiteStockee()), ElementsAre(20, 0, 100, 200));
+    EXPECT_EQ(children(percent)[0]->BoiteStockee(), (CRectF{50, 100, 10, 20}));
+    auto& deeper = *children(percent)[1];
+    EXPECT_THAT(sides(deeper.BoiteStockee()), ElementsAre(0, 100, 50, 100));
+    EXPECT_EQ(children(deeper)[0]->BoiteStockee(), (CRectF{25, 50, 5, 10}));
+    auto& units = *children(*children(child(0))[1])[0];
+    EXPECT_THAT(sides(units.BoiteStockee()), ElementsAre(0, 0, 30, 40));
+    EXPECT_EQ(children(units)[0]->BoiteStockee(), (CRectF{15, 20, 3, 4}));
+}
+
 TEST_F(DiagramStorage, AChildInPercentThatNoNumberHoldsInUnitsReadsAsTheNewElementsOwn) {
     const struct {
         const char* what;
@@ -126,6 +160,7 @@ TEST_F(DiagramStorage, AVertexOfAChildInPercentThatNoNumberHoldsInUnitsIsLeftOut
     const auto source = Cree<CDiagramme>();
     auto& group = add<CDiagGroupe>(source->Racine(), {0, 0, 100, 100});
     add<CDiagPolygone>(group, {0, 0, 50, 50}).SetSommets(std::array<CPointF, 3>{{{0, 0}, {1e12, 0}, {0, 100}}});
+    add<CDiagChemin>(group, {10, 25, 50, 50}).chemin.AjouteLigne(0, 0, 1e12, 100);
     group.StockeBoite({0, 0, 1e300, 400});
     Bytes bytes = source->Octets();
     // The nested group's version, after the root's: its children's boxes are then read in percent of its size.
@@ -140,6 +175,12 @@ TEST_F(DiagramStorage, AVertexOfAChildInPercentThatNoNumberHoldsInUnitsIsLeftOut
     EXPECT_EQ(polygon.BoiteStockee(), (CRectF{0, 0, 5e299, 200}));
     ASSERT_EQ(polygon.Sommets().size(), 2u);
     for (const auto& vertex : polygon.Sommets()) EXPECT_TRUE(vertex->bPlaceFinie());
+
+    // A path keeps its curves whole: along the axis where the box in units would put a point nowhere, the box is the
+    // new element's.
+    const auto& path = static_cast<const CDiagChemin&>(*child(0).vpclCommeGroupe()->Enfants().at(1));
+    EXPECT_EQ(path.BoiteStockee(), (CRectF{0, 100, 100, 200}));
+    EXPECT_EQ(path.chemin.nGetNombreCommandes(), 1u);
 }
 
 TEST_F(DiagramStorage, AnAxisThatEndsBeyondEveryNumberReadsAsTheNewElementsOwn) {
