@@ -119,7 +119,8 @@ struct TDans {
     }
 };
 
-/// A colour that a document keeps (`bEstCouleurEnregistrable`).
+/// A colour of text or of a shading, which a document keeps as red, green and blue, or automatic. None, which
+/// `bEstCouleurEnregistrable` lets through, is saved as automatic: text given it would show otherwise once reopened.
 struct TCouleurDocument {
     CCouleur valeur;
 
@@ -127,7 +128,7 @@ struct TCouleurDocument {
 
     static std::optional<TCouleurDocument> Resout(const STAppelFonction& appel, int32_t natif) {
         const auto couleur = static_cast<CCouleur>(natif);
-        if (bEstCouleurEnregistrable(couleur)) return TCouleurDocument{couleur};
+        if (bEstCouleurEnregistrable(couleur) && couleur != kCouleurAucune) return TCouleurDocument{couleur};
         appel.erreur.SetErreur(EErreur::ValeurInvalide, natif);
         return std::nullopt;
     }
