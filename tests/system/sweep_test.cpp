@@ -699,7 +699,11 @@ const std::vector<Documented>& documented() {
          .why = "a text that names no file is the content; a read gives the document as a picture, named after its "
                 "file"},
         // docParagraphe, docFragment, docElément
-        {.member = "docParagraphe.459", .writes = {"Mine", "Other"}, .why = "a paragraph style that the document has"},
+        {.member = "docParagraphe.459",
+         .writes = {"Mine", "Other"},
+         .refusedBySome = true,
+         .refusal = 700073,
+         .why = "a paragraph style that the document has; a table has none to take"},
         {.member = "docParagraphe.455",
          .refusedBySome = true,
          .refusal = 700073,
