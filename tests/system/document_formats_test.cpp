@@ -233,7 +233,8 @@ TEST_F(DocumentFormats, RefusesBorderAndBackgroundColoursThatNoFileHolds) {
     side->vSetCouleur(0x112233, 255);
     const Value fragmentFrame = fragment(1, 2).get(ids::fragment::kLayout).get(layout::kBorders);
     const int32_t stepsBefore = steps();
-    for (const uint32_t colour : {0x80112233u, 0x01000000u, 0xFFFFFFFFu}) {
+    // None, as well: the file writes it as automatic.
+    for (const uint32_t colour : {0x80112233u, 0x01000000u, 0xFFFFFFFFu, 0xFF000000u}) {
         for (IValeurColoree* part : std::initializer_list<IValeurColoree*>{background.get(), side}) {
             Call call;
             part->vpiGetCouleur()->vSetCouleur(colour, 255);

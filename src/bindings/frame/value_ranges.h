@@ -119,8 +119,7 @@ struct TDans {
     }
 };
 
-/// A colour of text or of a shading, which a document keeps as red, green and blue, or automatic. None, which
-/// `bEstCouleurEnregistrable` lets through, is saved as automatic: text given it would show otherwise once reopened.
+/// A colour of text or of a shading that a document keeps (`bEstCouleurDeTexteEnregistrable`).
 struct TCouleurDocument {
     CCouleur valeur;
 
@@ -128,7 +127,7 @@ struct TCouleurDocument {
 
     static std::optional<TCouleurDocument> Resout(const STAppelFonction& appel, int32_t natif) {
         const auto couleur = static_cast<CCouleur>(natif);
-        if (bEstCouleurEnregistrable(couleur) && couleur != kCouleurAucune) return TCouleurDocument{couleur};
+        if (bEstCouleurDeTexteEnregistrable(couleur)) return TCouleurDocument{couleur};
         appel.erreur.SetErreur(EErreur::ValeurInvalide, natif);
         return std::nullopt;
     }
