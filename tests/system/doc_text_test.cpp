@@ -124,6 +124,9 @@ TEST(DocParagraph, ReadsAndMakesTheSectionBreaksBesideIt) {
         EXPECT_EQ(whole.set(side, 1).errorCode(), 700073u) << side;
         whole.set(side, 0).check();
     }
+    // Nor has it a paragraph style to take.
+    EXPECT_EQ(whole.set(paragraph::kStyle, "Normal").errorCode(), 700073u);
+    EXPECT_EQ(whole.get(paragraph::kStyle).utf8(), "");
     EXPECT_EQ(table.steps(), 0);
 }
 

@@ -233,7 +233,8 @@ TEST_F(DocumentFormats, RefusesBorderAndBackgroundColoursThatNoFileHolds) {
     side->vSetCouleur(0x112233, 255);
     const Value fragmentFrame = fragment(1, 2).get(ids::fragment::kLayout).get(layout::kBorders);
     const int32_t stepsBefore = steps();
-    for (const uint32_t colour : {0x80112233u, 0x01000000u, 0xFFFFFFFFu}) {
+    // None, as well: the file writes it as automatic.
+    for (const uint32_t colour : {0x80112233u, 0x01000000u, 0xFFFFFFFFu, 0xFF000000u}) {
         for (IValeurColoree* part : std::initializer_list<IValeurColoree*>{background.get(), side}) {
             Call call;
             part->vpiGetCouleur()->vSetCouleur(colour, 255);
@@ -532,6 +533,34 @@ TEST_F(DocumentFormats, AResetFormatOfTheDocumentStaysBoundToIt) {
         EXPECT_EQ(owner().get(chars::kSize).real(), 17.0);
         undo();
         EXPECT_EQ(owner().get(chars::kSize).real(), was);
+    }
+}
+
+/// So does one of an owner that is in no document yet: new content, a style or a list level made by the language.
+TEST(FreeFormats, AResetFormatOfAnOwnerStaysBoundToIt) {
+    const auto content = [](int32_t kind, uint32_t object, uint32_t format) {
+        const Value piece = create(ETypeModele::DocElement);
+        piece.set(ids::element::kKind, kind).check();
+        return std::function<Value()>([=] { return piece.get(object).get(format); });
+    };
+    const auto own = [](ETypeModele type, uint32_t format) {
+        const Value owner = create(type);
+        return std::function<Value()>([=] { return owner.get(format); });
+    };
+    const struct {
+        const char* what;
+        std::function<Value()> format;
+    } owners[] = {
+        {"a run", content(0, ids::element::kText, ids::run::kFormat)},
+        {"a field", content(4, ids::element::kField, ids::field::kFormat)},
+        {"a style", own(ETypeModele::DocStyle, style::kFormat)},
+        {"a list level", own(ETypeModele::DocNiveauNumerotation, level::kFormat)},
+    };
+    for (const auto& owner : owners) {
+        const Value format = owner.format();
+        format.reset().check();
+        format.set(chars::kItalic, 1).check();
+        EXPECT_EQ(owner.format().get(chars::kItalic).integer(), 1) << owner.what;
     }
 }
 

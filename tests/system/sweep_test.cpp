@@ -699,7 +699,11 @@ const std::vector<Documented>& documented() {
          .why = "a text that names no file is the content; a read gives the document as a picture, named after its "
                 "file"},
         // docParagraphe, docFragment, docElément
-        {.member = "docParagraphe.459", .writes = {"Mine", "Other"}, .why = "a paragraph style that the document has"},
+        {.member = "docParagraphe.459",
+         .writes = {"Mine", "Other"},
+         .refusedBySome = true,
+         .refusal = 700073,
+         .why = "a paragraph style that the document has; a table has none to take"},
         {.member = "docParagraphe.455",
          .refusedBySome = true,
          .refusal = 700073,
@@ -1431,6 +1435,8 @@ namespace {
 // Values outside what a member can hold.
 
 constexpr uint32_t kInvalidValue = 700001, kInvalidCode = 700073, kNoHighlight = 700072;
+/// A colour of none, which the file's colour attributes have no word for: they write it as automatic.
+constexpr auto kNone = static_cast<int32_t>(0xFF000000);
 
 /// A member that holds only some of the values of its kind, values just outside them, and the code that refuses them:
 /// the module's invalid value unless the member's contract names another. Where the contract names a code only for
@@ -1454,8 +1460,8 @@ const std::vector<Bounded>& bounded() {
         {"docParagraphe.456", {-1, 5}, kInvalidCode},
         {"docMiseEnForme.502", {0.99, 1638.5}},
         {"docMiseEnForme.507", {0x123456}, kNoHighlight},
-        {"docMiseEnForme.504", {0x1000000, -1}},
-        {"docMiseEnForme.506", {0x1000000, -1}},
+        {"docMiseEnForme.504", {0x1000000, -1, kNone}},
+        {"docMiseEnForme.506", {0x1000000, -1, kNone}},
         {"docMiseEnForme.508", {-1, 3}, kInvalidCode},
         {"docTabulation.515", {-1, 7}},
         {"docTabulation.517", {-kPastLongest, kPastLongest}},
@@ -1466,7 +1472,7 @@ const std::vector<Bounded>& bounded() {
         {"docMiseEnPage.523", {-0.01, kPastLongest}},
         {"docMiseEnPage.524", {-1, 3}},
         {"docMiseEnPage.525", {-kPastLongest, kPastLongest}},
-        {"docMiseEnPage.533", {0x1000000, -1}},
+        {"docMiseEnPage.533", {0x1000000, -1, kNone}},
         {"docMiseEnPage.528", {-0.01, kPastLongest}},
         {"docMiseEnPage.529", {-0.01, kPastLongest}},
         {"docMiseEnPage.530", {-0.01, kPastLongest}},

@@ -119,7 +119,7 @@ struct TDans {
     }
 };
 
-/// A colour that a document keeps (`bEstCouleurEnregistrable`).
+/// A colour of text or of a shading that a document keeps (`bEstCouleurDeTexteEnregistrable`).
 struct TCouleurDocument {
     CCouleur valeur;
 
@@ -127,7 +127,7 @@ struct TCouleurDocument {
 
     static std::optional<TCouleurDocument> Resout(const STAppelFonction& appel, int32_t natif) {
         const auto couleur = static_cast<CCouleur>(natif);
-        if (bEstCouleurEnregistrable(couleur)) return TCouleurDocument{couleur};
+        if (bEstCouleurDeTexteEnregistrable(couleur)) return TCouleurDocument{couleur};
         appel.erreur.SetErreur(EErreur::ValeurInvalide, natif);
         return std::nullopt;
     }

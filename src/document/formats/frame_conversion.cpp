@@ -183,7 +183,7 @@ bool bCouleursEnregistrables(const ICadreVM& cadre, CXError& erreur) {
 
 bool bCouleurEnregistrable(const IValeurColoree& valeur, CXError& erreur) {
     const ICouleurVM* couleur = valeur.vpiGetCouleur();
-    if (!couleur || bEstCouleurEnregistrable(couleur->vnGetCouleur())) return true;
+    if (!couleur || bEstCouleurDeTexteEnregistrable(couleur->vnGetCouleur())) return true;
     erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(couleur->vnGetCouleur()));
     return false;
 }

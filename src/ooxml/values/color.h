@@ -70,6 +70,11 @@ uint32_t nCouleurDepuisHexa(std::string_view texte);
 constexpr bool bEstCouleurEnregistrable(uint32_t couleur) {
     return couleur <= 0xFFFFFF || couleur == STCouleurOOXML::kAutomatique || couleur == STCouleurOOXML::kSansCouleur;
 }
+/// The same for the colour of text, of a border or of a shading, whose attribute has no word for none: it would be
+/// saved as automatic, and read back otherwise.
+constexpr bool bEstCouleurDeTexteEnregistrable(uint32_t couleur) {
+    return couleur <= 0xFFFFFF || couleur == STCouleurOOXML::kAutomatique;
+}
 
 /// What the theme part implements, for colours that refer to it.
 class ISchemaCouleurs {

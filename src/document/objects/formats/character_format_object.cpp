@@ -96,6 +96,11 @@ void CDocMiseEnFormeVM::SetPositionVerticale(int32_t position, CXError& erreur) 
     SetValeur(Propriete::PositionVerticale, CValeurVM::Entier(position));
 }
 
+void CDocMiseEnFormeVM::vReinitialise(const STAppel&) {
+    if (!Cible() || dynamic_cast<const CMiseEnFormeDocLibre*>(Cible().get()))
+        Attache(nullptr, Cree<CMiseEnFormeDocLibre>());
+}
+
 void CDocMiseEnFormeVM::vCopieDepuis(const CDocMiseEnFormeVM& source, const STAppel&) {
     if (!source.Cible()) return;
     const CPorteeGroupe groupe(piGetHistoire());

@@ -29,11 +29,10 @@ public:
 
     /// Takes the values that the source has set, in one step; the owner stays.
     void vCopieDepuis(const CDocMiseEnFormeVM& source, const STAppel&) override;
-    /// A free-standing one starts again from the not-set markers. One bound to a document's text, paragraph, style or
-    /// level stays bound to it, so that its later changes still reach the document as steps of its history.
-    void vReinitialise(const STAppel&) override {
-        if (!piGetHistoire()) Attache(nullptr, Cree<CMiseEnFormeDocLibre>());
-    }
+    /// A free-standing one starts again from the not-set markers. One bound to an owner stays bound to it, so that its
+    /// later changes still reach it: a document's text, paragraph, style or level, whose history records them, or
+    /// content, a style or a level that is in no document yet.
+    void vReinitialise(const STAppel&) override;
 };
 
 Ref<CDocMiseEnFormeVM> pclCreeDocMiseEnFormeVM(Ref<CPlageDocument> plage);

@@ -74,10 +74,14 @@ CXString CDocParagrapheVM::sGetStyle() const {
     return style.Vue().empty() ? sNomStyleParDefaut(*piGetHistoire()) : style;
 }
 
-void CDocParagrapheVM::SetStyle(std::u16string_view style) {
+void CDocParagrapheVM::SetStyle(std::u16string_view style, CXError& erreur) {
     const CVerrouEcritureDocument verrou(piGetHistoire());
+    if (!pclGetBloc()) return;
+    // A table in its story has no paragraph format to take a style.
     if (IParagrapheDocument* paragraphe = pclGetParagraphe())
         bEnregistre<CCommandeStyleParagraphe>(*piGetHistoire(), *paragraphe, style);
+    else
+        erreur.SetErreur(EErreur::OperationImpossible);
 }
 
 uint32_t CDocParagrapheVM::nGetSautSection(EVoisinage cote) const {

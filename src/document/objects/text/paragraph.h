@@ -39,7 +39,8 @@ public:
     /// Changes only this object.
     void SetNumero(int32_t numero);
     CXString sGetStyle() const;
-    void SetStyle(std::u16string_view style);
+    /// Refused for a table.
+    void SetStyle(std::u16string_view style, CXError& erreur);
 
     /// The `ETypeSautSection` of the break between the paragraph and its neighbour on one side.
     uint32_t nGetSautSection(EVoisinage cote) const;
