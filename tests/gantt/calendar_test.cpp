@@ -87,6 +87,27 @@ TEST_F(GanttCalendar, FindsTheNextWorkingMoment) {
     for (const auto& c : cases) EXPECT_EQ(nextWork(c.from, c.resource), c.next) << c.resource;
 }
 
+TEST_F(GanttCalendar, NeverGoesBackAtTheEndOfTheCalendar) {
+    // The calendar's last days are a Thursday and a Friday. Work that would run past them counts as done in time.
+    const auto last = [](int day, int hour) -> STDateHeurePlanning { return STDateHeure::De(9999, 12, day, hour); };
+    model->AjouteAbsenceRessource(kPlain, last(31, 14), last(31, 16));
+    EXPECT_EQ(nextWork(last(31, 15), kPlain), last(31, 16)) << "inside an absence on the last day";
+    const struct {
+        const char* what;
+        int resource;
+        STDateHeurePlanning start;
+        int64_t duration;
+        EUniteDuree unit;
+        STDateHeurePlanning end;
+    } cases[] = {
+        {"days past the end", kPlain, last(30, 8), 5 * kDay, JoursOuvres, last(30, 8)},
+        {"a day past the end", kPlain, last(31, 8), kDay, JoursOuvres, last(31, 8)},
+        {"hours past the last night", kLunches, last(31, 8), 12 * kHour, HeuresOuvrees, last(31, 21)},
+        {"hours within the last day", kLunches, last(30, 8), 10 * kHour, HeuresOuvrees, last(31, 9)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(endOf(c.start, c.duration, c.unit, c.resource), c.end) << c.what;
+}
+
 TEST_F(GanttCalendar, GivesUpOnAResourceThatTheControlNeverAllows) {
     struct Never final : CObjetRefCompte<IContexteRessources> {
         bool bRessourceIndisponible(const STDateHeurePlanning&, int32_t resource) override { return resource == 0; }
