@@ -18,6 +18,16 @@ protected:
         model->AjouteAbsenceRessource(kAwayTuesdayMorning, march(5, 9), march(5, 11));
     }
 
+    /// A case of `CalculeFin`.
+    struct Ending {
+        const char* what;
+        int resource;
+        STDateHeurePlanning start;
+        int64_t duration;
+        EUniteDuree unit;
+        STDateHeurePlanning end;
+    };
+
     STDateHeurePlanning endOf(const STDateHeurePlanning& start, int64_t duration, EUniteDuree unit, int resource = 0) {
         STDateHeurePlanning end;
         model->pclGetCalendrier().CalculeFin(start, duration, unit, resource, end);
@@ -30,14 +40,7 @@ protected:
 };
 
 TEST_F(GanttCalendar, EndsATask) {
-    const struct {
-        const char* what;
-        int resource;
-        STDateHeurePlanning start;
-        int64_t duration;
-        EUniteDuree unit;
-        STDateHeurePlanning end;
-    } cases[] = {
+    const Ending cases[] = {
         {"elapsed time", kPlain, march(8, 8), 30 * kHour, TempsEcoule, march(9, 14)},
         {"a full day's hours", kPlain, march(4, 8), 10 * kHour, HeuresOuvrees, march(4, 18)},
         {"over a night", kPlain, march(4, 8), 12 * kHour, HeuresOuvrees, march(5, 10)},
@@ -85,6 +88,23 @@ TEST_F(GanttCalendar, FindsTheNextWorkingMoment) {
         {kSansRessource, march(9, 9), march(11, 8)},
     };
     for (const auto& c : cases) EXPECT_EQ(nextWork(c.from, c.resource), c.next) << c.resource;
+}
+
+TEST_F(GanttCalendar, NeverGoesBackAtTheEndOfTheCalendar) {
+    // The calendar's last days are a Thursday and a Friday. Work that would run past them counts as done in time.
+    const auto last = [](int day, int hour) -> STDateHeurePlanning { return STDateHeure::De(9999, 12, day, hour); };
+    model->AjouteAbsenceRessource(kPlain, last(31, 14), last(31, 16));
+    model->AjouteAbsenceRessource(kOffTuesday, last(31, 12), STDateHeure::De(9999, 12, 31, 23, 59, 59));
+    EXPECT_EQ(nextWork(last(31, 15), kPlain), last(31, 16)) << "inside an absence on the last day";
+    const Ending cases[] = {
+        {"days past the end", kPlain, last(30, 8), 5 * kDay, JoursOuvres, last(30, 8)},
+        {"a day past the end", kPlain, last(31, 8), kDay, JoursOuvres, last(31, 8)},
+        {"hours past the last night", kLunches, last(31, 8), 12 * kHour, HeuresOuvrees, last(31, 21)},
+        {"hours within the last day", kLunches, last(30, 8), 10 * kHour, HeuresOuvrees, last(31, 9)},
+        {"hours past an absence that ends the calendar", kOffTuesday, last(31, 8), 12 * kHour, HeuresOuvrees,
+         last(31, 20)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(endOf(c.start, c.duration, c.unit, c.resource), c.end) << c.what;
 }
 
 TEST_F(GanttCalendar, GivesUpOnAResourceThatTheControlNeverAllows) {

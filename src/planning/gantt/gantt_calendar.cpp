@@ -19,9 +19,9 @@ STDateHeurePlanning Apres(STDateHeurePlanning moment, int64_t millisecondes) {
     return moment;
 }
 
-STDateHeurePlanning Lendemain(STDateHeurePlanning moment) {
-    moment.bAjouteJours(1);
-    return moment;
+/// Nothing on the calendar's last day.
+std::optional<STDateHeurePlanning> Lendemain(STDateHeurePlanning moment) {
+    return moment.bAjouteJours(1) ? std::optional(moment) : std::nullopt;
 }
 
 int64_t nEcart(const STDateHeurePlanning& debut, const STDateHeurePlanning& fin) {
@@ -33,15 +33,17 @@ bool bPlusTot(const STDateHeurePlanning& a, const STDateHeurePlanning& b) {
     return a.dHeuresDecimales() < b.dHeuresDecimales();
 }
 
-/// The break or the night that follows a moment of a working day; nothing once the day's work is over.
+/// The break or the night that follows a moment of a working day; nothing once the day's work is over, nor for the
+/// night after the calendar's last day.
 std::optional<STIntervalleDateHeure> CoupureDesHoraires(const STHorairesJour& horaires,
                                                         const STDateHeurePlanning& moment) {
     if (!horaires.defini) return std::nullopt;
     if (horaires.avecPause && bPlusTot(moment, horaires.fin))
         return STIntervalleDateHeure{moment.AvecHeureDe(horaires.fin), moment.AvecHeureDe(horaires.debut2)};
     if (!bPlusTot(moment, horaires.FinTravail())) return std::nullopt;
-    return STIntervalleDateHeure{moment.AvecHeureDe(horaires.FinTravail()),
-                                 Lendemain(moment.AvecHeureDe(horaires.debut))};
+    const auto reprise = Lendemain(moment.AvecHeureDe(horaires.debut));
+    if (!reprise) return std::nullopt;
+    return STIntervalleDateHeure{moment.AvecHeureDe(horaires.FinTravail()), *reprise};
 }
 
 }  // namespace
@@ -75,7 +77,8 @@ void CCalendrierGantt::ProchainDebutTravail(int32_t ressource, STDateHeurePlanni
         else
             RamenePlageTravail(horaires.debut, horaires.FinTravail(), moment);
     }
-    if (DebutIndisponibilite(ressource, moment)) moment = Lendemain(DebutJournee(ressource, moment));
+    // On the calendar's last day there is no next day to go to, and the moment stays.
+    if (DebutIndisponibilite(ressource, moment)) moment = Lendemain(DebutJournee(ressource, moment)).value_or(moment);
     SauteJoursIndisponibles(ressource, moment);
     moment = FinIndisponibilite(ressource, moment).value_or(moment);
 }
@@ -105,8 +108,10 @@ STDateHeurePlanning CCalendrierGantt::FinEnJours(STDateHeurePlanning debut, int6
     const bool bFraction = duree % kMsParJour > 0;
     if (bFraction) ProchainDebutTravail(ressource, debut);
 
+    // An end beyond the calendar stays at the start, as an end in elapsed time does; it is not moved back a day.
+    STDateHeurePlanning fin = debut;
+    if (!fin.bAjouteMillisecondes(duree)) return fin;
     // An end at the start of a day, or before it, is shown on the day before.
-    STDateHeurePlanning fin = Apres(debut, duree);
     const STHorairesJour& horaires = m_modele.HorairesRessource(ressource);
     if (jours >= 1 && fin.dHeuresDecimales() == horaires.debut.dHeuresDecimales()) {
         fin = fin.AvecHeure(horaires.FinTravail().millisecondes / kMsParSeconde * kMsParSeconde);
@@ -156,8 +161,9 @@ bool CCalendrierGantt::bProchaineCoupure(const STDateHeurePlanning& curseur, int
     }
     const auto depart = DebutIndisponibilite(ressource, curseur.AvecHeure(kHeureFinJournee));
     if (!depart || limite < *depart) return false;
-    const STDateHeurePlanning reprise = Lendemain(depart->AvecHeure(horaires.debut.millisecondes));
-    coupure = {std::max(*depart, curseur), FinIndisponibilite(ressource, reprise).value_or(reprise)};
+    const auto reprise = Lendemain(depart->AvecHeure(horaires.debut.millisecondes));
+    if (!reprise) return false;
+    coupure = {std::max(*depart, curseur), FinIndisponibilite(ressource, *reprise).value_or(*reprise)};
     return true;
 }
 
