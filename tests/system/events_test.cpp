@@ -1,9 +1,12 @@
 // tests/system/events_test.cpp: appointments, timeline events, tasks and links, free-standing and in a model.
 #include "abi/planning/events.h"
 
+#include <limits>
+
 #include "graphics/images/image_holder.h"
 #include "host/controls/planning_control.h"
 #include "host/vm/client/event_ids.h"
+#include "runtime/text/encoding.h"
 #include "tests/support/recording_planning.h"
 #include "tests/system/system.h"
 #include "tests/system/unchecked_editor.h"
@@ -229,6 +232,24 @@ TEST(Task, InAModelItFollowsTheWorkingCalendar) {
     EXPECT_EQ(a.control.model().pclGetRendezVous(0)->couleur2, kCouleurAutomatique);
     EXPECT_EQ(a.event.get(kHours).real(), 24);
     EXPECT_EQ(a.event.get(kEnd).scalar().EnDateHeure(), STDateHeure::De(2024, 3, 11, 20));
+}
+
+TEST(Task, ItsResourceNumberIsOneAboveWhatItsTextHolds) {
+    using namespace task;
+    Attached<GanttControl> a(TacheGantt);
+    a.event.set(kResource, 3).check();
+    a.heard.take();
+    constexpr int32_t kLeast = std::numeric_limits<int32_t>::min(), kGreatest = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(a.event.set(kResource, kLeast).errorCode(), 700001u) << "no text holds the number below it";
+    EXPECT_THAT(a.heard.take(), IsEmpty());
+    EXPECT_EQ(a.control.model().pclGetRendezVous(0)->ressource, u"2");
+    a.event.set(kResource, kGreatest).check();
+    EXPECT_EQ(a.event.get(kResource).integer(), kGreatest);
+    // The greatest number has none above it: a text that holds it, or more, reads as that number, not as the least.
+    for (const char16_t* text : {u"2147483647", u"99999999999"}) {
+        a.control.model().pclGetRendezVous(0)->ressource = text;
+        EXPECT_EQ(a.event.get(kResource).integer(), kGreatest) << sVersUTF8(text);
+    }
 }
 
 TEST(TaskLink, ChangesTheModelsOwnLinkWhichIsStillFound) {

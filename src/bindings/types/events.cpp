@@ -1,4 +1,6 @@
 // bindings/types/events.cpp: RendezVous, EvénementTimeline and TâcheGantt, and the types that hang off them.
+#include <limits>
+
 #include "abi/vm_collections.h"
 #include "bindings/frame.h"
 #include "graphics/images/image_holder.h"
@@ -111,12 +113,17 @@ CValeurVM Duree(CTacheGantt& tache) {
     return CValeurVM::Reel((tache.*Lecture)());
 }
 
-int64_t nGetNumeroRessource(CTacheGantt& tache) {
-    return int64_t{tache.Enregistrement().nGetNumeroTexte()} + 1;
+/// A task's resource is given from 1, and kept from 0: the least number has nothing below it to keep.
+constexpr STPlage kNumeroRessource{double{std::numeric_limits<int32_t>::min()} + 1, plage::kEntierMax};
+
+/// The greatest number that the text holds is read as it is, having nothing above it.
+int32_t nGetNumeroRessource(CTacheGantt& tache) {
+    const int32_t numero = tache.Enregistrement().nGetNumeroTexte();
+    return numero == std::numeric_limits<int32_t>::max() ? numero : numero + 1;
 }
 
-void SetNumeroRessource(CTacheGantt& tache, int64_t numero) {
-    tache.Enregistrement().SetNumeroTexte(static_cast<int32_t>(numero - 1));
+void SetNumeroRessource(CTacheGantt& tache, int32_t numero) {
+    tache.Enregistrement().SetNumeroTexte(numero - 1);
     tache.NotifieTache(EChampTache::Ressource);
 }
 
@@ -136,7 +143,7 @@ void SetCouleur2(CTacheGantt& tache, CCouleur couleur) {
 constexpr auto kProprietesTache =
     Membres(kDrapeauxGantt, UID<kTexteUnicode>(381), Titre<kTexteUnicode>(382), CouleurFond(383), Debut(384),
             Propriete<kValeur, Duree<&CTacheGantt::dGetDureeHeures>, &CTacheGantt::SetDureeHeures>(385, 0x7A5E0346),
-            Propriete<kEntier, nGetNumeroRessource, SetNumeroRessource>(386, 0x0D878674),
+            Propriete<kEntier, nGetNumeroRessource, Dans<kNumeroRessource, SetNumeroRessource>>(386, 0x0D878674),
             ChampTache<kEntier, &STChampsRendezVous::nombreGantt, EChampTache::NombreGantt>(387, 0x7075E4E7),
             ChampTache<kTexteUnicode, &STChampsRendezVous::texteGantt, EChampTache::TexteGantt>(388, 0xD00DF823),
             Propriete<kValeur, Duree<&CTacheGantt::dGetDureeJours>, &CTacheGantt::SetDureeJours>(389, 0x133A6A2D),
