@@ -189,6 +189,24 @@ TEST(ShortageInTheDiagramHistory, WhatTheHostRefusesLeavesTheHistoryTrue) {
     }
 }
 
+/// Two shapes and the link between them, which the editor also takes as its link template.
+struct LinkedShapes {
+    explicit LinkedShapes(bool straight) {
+        editor->vSetGrilleVisible(false);
+        editor->SetModeleLien(link);
+        if (straight) link.ModifieModeRoutage(EModeRoutage::Droit);
+        editor->OublieHistorique();
+    }
+
+    CHorlogeFixee clock{{.annee = 2024, .mois = 3, .jour = 5}};
+    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+    RecordingDiagramHost host{Ref<IEditeurDiagramme>(editor.get())};
+    CDiagGroupe& root = editor->Diagramme().Racine();
+    CDiagForme& shape = add(root, {100, 100, 100, 100});
+    CDiagForme& other = add(root, {500, 300, 100, 100});
+    CDiagLien& link = join(root, shape, other);
+};
+
 /// A drag changes the diagram as it goes, and its release takes that back before it records the step, which the host
 /// may refuse and an undo then take back too. When memory runs out anywhere on the way, the history still leads back
 /// to the diagram as it was first, and forth to where it was, or is gone.
@@ -216,19 +234,8 @@ TEST(ShortageInTheDiagramHistory, ADragThatEndsLeavesTheHistoryTrue) {
     };
     for (const auto& drag : drags) {
         for (size_t allowed = 0;; ++allowed) {
-            CHorlogeFixee clock{{.annee = 2024, .mois = 3, .jour = 5}};
-            const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
-            RecordingDiagramHost host{Ref<IEditeurDiagramme>(editor.get())};
-            editor->vSetGrilleVisible(false);
-            CDiagGroupe& root = editor->Diagramme().Racine();
-            CDiagForme& shape = add(root, {100, 100, 100, 100});
-            CDiagForme& other = add(root, {500, 300, 100, 100});
-            CDiagLien& link = join(root, shape, other);
-            editor->SetModeleLien(link);
-            if (drag.straight) {
-                link.ModifieModeRoutage(EModeRoutage::Droit);
-                editor->OublieHistorique();
-            }
+            LinkedShapes scene(drag.straight);
+            auto& [clock, editor, host, root, shape, other, link] = scene;
             CDiagSelection& selection = editor->Selection();
             selection.nAjouteElement(drag.selected == kLink ? static_cast<CDiagForme&>(link) : shape,
                                      EDemandeur::Programme);
@@ -303,16 +310,8 @@ TEST(ShortageInTheDiagramHistory, ADragThatStartsLeavesNothingBehind) {
     };
     for (const auto& drag : drags) {
         for (size_t allowed = 0;; ++allowed) {
-            CHorlogeFixee clock{{.annee = 2024, .mois = 3, .jour = 5}};
-            const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
-            RecordingDiagramHost host{Ref<IEditeurDiagramme>(editor.get())};
-            editor->vSetGrilleVisible(false);
-            CDiagGroupe& root = editor->Diagramme().Racine();
-            CDiagForme& shape = add(root, {100, 100, 100, 100});
-            CDiagForme& other = add(root, {500, 300, 100, 100});
-            CDiagLien& link = join(root, shape, other);
-            editor->SetModeleLien(link);
-            if (drag.straight) link.ModifieModeRoutage(EModeRoutage::Droit);
+            LinkedShapes scene(drag.straight);
+            auto& [clock, editor, host, root, shape, other, link] = scene;
             if (drag.bend) {
                 link.CreeCollectionPointsDePassage().Insere(0, *drag.bend);
                 link.RecalculeLien();
