@@ -214,6 +214,24 @@ TEST(ShortageInTheDiagramHistory, WhatTheHostRefusesLeavesTheHistoryTrue) {
     }
 }
 
+/// Two shapes and the link between them, which the editor also takes as its link template.
+struct LinkedShapes {
+    explicit LinkedShapes(bool straight) {
+        editor->vSetGrilleVisible(false);
+        editor->SetModeleLien(link);
+        if (straight) link.ModifieModeRoutage(EModeRoutage::Droit);
+        editor->OublieHistorique();
+    }
+
+    CHorlogeFixee clock{{.annee = 2024, .mois = 3, .jour = 5}};
+    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+    RecordingDiagramHost host{Ref<IEditeurDiagramme>(editor.get())};
+    CDiagGroupe& root = editor->Diagramme().Racine();
+    CDiagForme& shape = add(root, {100, 100, 100, 100});
+    CDiagForme& other = add(root, {500, 300, 100, 100});
+    CDiagLien& link = join(root, shape, other);
+};
+
 /// A drag changes the diagram as it goes, and its release takes that back before it records the step, which the host
 /// may refuse and an undo then take back too. When memory runs out anywhere on the way, the history still leads back
 /// to the diagram as it was first, and forth to where it was, or is gone.
@@ -241,19 +259,8 @@ TEST(ShortageInTheDiagramHistory, ADragThatEndsLeavesTheHistoryTrue) {
     };
     for (const auto& drag : drags) {
         for (size_t allowed = 0;; ++allowed) {
-            CHorlogeFixee clock{{.annee = 2024, .mois = 3, .jour = 5}};
-            const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
-            RecordingDiagramHost host{Ref<IEditeurDiagramme>(editor.get())};
-            editor->vSetGrilleVisible(false);
-            CDiagGroupe& root = editor->Diagramme().Racine();
-            CDiagForme& shape = add(root, {100, 100, 100, 100});
-            CDiagForme& other = add(root, {500, 300, 100, 100});
-            CDiagLien& link = join(root, shape, other);
-            editor->SetModeleLien(link);
-            if (drag.straight) {
-                link.ModifieModeRoutage(EModeRoutage::Droit);
-                editor->OublieHistorique();
-            }
+            LinkedShapes scene(drag.straight);
+            auto& [clock, editor, host, root, shape, other, link] = scene;
             CDiagSelection& selection = editor->Selection();
             selection.nAjouteElement(drag.selected == kLink ? static_cast<CDiagForme&>(link) : shape,
                                      EDemandeur::Programme);
@@ -300,6 +307,72 @@ TEST(ShortageInTheDiagramHistory, ADragThatEndsLeavesTheHistoryTrue) {
                 EXPECT_EQ(host.modifications.size(), drag.undone && !drag.letGo ? 1u : 0u) << where;
                 break;
             }
+        }
+    }
+}
+
+/// A press, and the first move that starts the drag, may run out of memory: whatever that leaves is let go by the next
+/// press, after which the diagram is as the drag found it, or the history is gone.
+TEST(ShortageInTheDiagramHistory, ADragThatStartsLeavesNothingBehind) {
+    enum Selected { kShape, kLink, kNothing };
+    const struct {
+        const char* what;
+        Selected selected;
+        CXPoint from, to;
+        bool keys;
+        bool straight = false;
+        double angle = 0;
+        std::optional<CPointF> bend = {};  ///< A passage point that the link holds.
+    } drags[] = {
+        {"move", kNothing, {150, 125}, {180, 165}, false},
+        {"resize", kShape, {200, 200}, {250, 250}, false},
+        {"turn", kShape, {150, 230}, {250, 125}, false, false, 7},
+        {"an end", kLink, {200, 150}, {300, 500}, false},
+        {"a segment", kLink, {350, 250}, {300, 450}, false},
+        {"a new passage point", kLink, {350, 250}, {300, 450}, false, true},
+        {"a passage point", kLink, {300, 400}, {250, 450}, false, true, 0, CPointF{300, 400}},
+        {"a new link", kShape, {150, 150}, {150, 500}, true},
+    };
+    for (const auto& drag : drags) {
+        for (size_t allowed = 0;; ++allowed) {
+            LinkedShapes scene(drag.straight);
+            auto& [clock, editor, host, root, shape, other, link] = scene;
+            if (drag.bend) {
+                link.CreeCollectionPointsDePassage().Insere(0, *drag.bend);
+                link.RecalculeLien();
+            }
+            if (drag.angle != 0) shape.SetRotation(drag.angle);
+            editor->OublieHistorique();
+            CDiagSelection& selection = editor->Selection();
+            // A step that the history must still lead back through.
+            selection.nAjouteElement(other, EDemandeur::Programme);
+            editor->vDeplaceSelection(0, 1);
+            selection.VideSelection();
+            if (drag.selected != kNothing)
+                selection.nAjouteElement(drag.selected == kLink ? static_cast<CDiagForme&>(link) : shape,
+                                         EDemandeur::Programme);
+            const Octets before = editor->Diagramme().Octets();
+            IEditeurDiagramme& mouse = *editor;
+            mouse.vDefinitCurseur(drag.from);
+            bool felt;
+            {
+                const MemoryShortage shortage(allowed);
+                try {
+                    mouse.BoutonEnfonce({drag.from, drag.keys, drag.keys});
+                    clock.Avance(1000);
+                    mouse.vDeplacementSouris({drag.to, drag.keys, drag.keys});
+                } catch (const std::bad_alloc&) {
+                }
+                felt = shortage.felt();
+            }
+            mouse.BoutonEnfonce({{700, 50}});
+            mouse.vBoutonRelache({{700, 50}});
+            const std::string where = std::string(drag.what) + ", " + std::to_string(allowed) + " allocations";
+            EXPECT_TRUE(bEndsHoldTogether(root)) << where;
+            if (editor->vbPeutAnnuler()) {
+                EXPECT_TRUE(editor->Diagramme().Octets() == before) << where;
+            }
+            if (!felt) break;
         }
     }
 }

@@ -23,7 +23,7 @@ public:
         return COperationSouris::bDemarre(evenement);
     }
     void vDeplace(const STEvenementSouris& evenement) override {
-        if (!m_bDemarree && bSeuilFranchi(evenement)) m_bDemarree = Operation::bDemarre(m_appui);
+        if (!m_bDemarree && bSeuilFranchi(evenement)) m_bDemarree = bDemarreOperation();
         if (m_bDemarree) Operation::vDeplace(evenement);
     }
     void vTermine(const STEvenementSouris& evenement) override {
@@ -34,6 +34,20 @@ public:
     }
 
 private:
+    /// Takes back what the operation has changed on its way, when memory runs out before it has started: nothing else
+    /// would, since it has not.
+    bool bDemarreOperation() {
+        try {
+            return Operation::bDemarre(m_appui);
+        } catch (...) {
+            try {
+                Operation::vAbandonne();
+            } catch (...) {
+                this->m_editeur.OublieHistorique();
+            }
+            throw;
+        }
+    }
     bool bSeuilFranchi(const STEvenementSouris& evenement) const {
         if (nCompteurMillisecondes() - m_nInstantAppui > kDelai) return true;
         // Through the view as it is now, which may have scrolled since the press.

@@ -136,11 +136,19 @@ Ref<COperationSouris> CInteractionSouris::pclTraceLien(CDiagForme& origine) {
     const Ref<CDiagLien> lien = m_editeur.Edition().pclCreeLienDepuisModele();
     if (!lien) return nullptr;
     const int64_t premierPoint = CDiagPointDAttache::nProchainIdentifiant();
-    CDiagPointDAttache& centre = origine.pclAjoutePointDAttache(CDiagPointDAttache::kCentre, false);
-    lien->Debut().SetPointDAttache(&centre, EEffetAttache::PrendIdentifiant);
-    lien->Fin().SetPointDAttache(&centre, EEffetAttache::PrendIdentifiant);
-    SelectionneSiBesoin(origine);
-    return Cree<COperationDeplaceExtremite>(m_etat, *lien, EBoutLien::Arrivee, &origine, premierPoint);
+    // Made first, for it is what takes the point made for the link away again, when memory runs out on the way.
+    const Ref<COperationSouris> operation =
+        Cree<COperationDeplaceExtremite>(m_etat, *lien, EBoutLien::Arrivee, &origine, premierPoint);
+    try {
+        CDiagPointDAttache& centre = origine.pclAjoutePointDAttache(CDiagPointDAttache::kCentre, false);
+        lien->Debut().SetPointDAttache(&centre, EEffetAttache::PrendIdentifiant);
+        lien->Fin().SetPointDAttache(&centre, EEffetAttache::PrendIdentifiant);
+        SelectionneSiBesoin(origine);
+    } catch (...) {
+        operation->AbandonneOuOublie();
+        throw;
+    }
+    return operation;
 }
 
 void CInteractionSouris::SelectionneSiBesoin(CDiagForme& element) {

@@ -13,7 +13,7 @@ bool COperationDeplaceExtremite::bDemarre(const STEvenementSouris&) {
     m_avant = m_extremite.GetPositionEtAttache();
     CDiagSelection& selection = m_editeur.Selection();
     if (selection.nGetNombreElements() >= 2 || !selection.bContient(*m_lien))
-        selection.SelectionneSeul(*m_lien, EDemandeur::Utilisateur);
+        AbandonneSiEchec([&] { selection.SelectionneSeul(*m_lien, EDemandeur::Utilisateur); });
     return true;
 }
 
@@ -93,12 +93,14 @@ void COperationDeplaceExtremite::vAbandonne() {
     SetElementSurvole(nullptr);
     if (!m_origine) return;
     m_editeur.Selection().RetireElementSelection(*m_lien, EDemandeur::Programme);
-    // The link never joined the diagram; the point that was made for it on its shape goes with it.
-    CDiagExtremite& depart = m_lien->Debut();
-    const Ref<CDiagPointDAttache> point(depart.pclGetPointDAttache());
-    depart.SetPointDAttache(nullptr, EEffetAttache::Aucun);
-    if (point && point->nGetIdentifiant() >= m_nPremierPoint && point->pclGetElement() == m_origine.get())
-        m_origine->CreeCollectionPointsDAttache().Retire(point->nGetIdentifiant());
+    // The link never joined the diagram; the points that were made for it on its shape go with it, held by its start
+    // or not yet, when memory ran out before it took them.
+    m_lien->Debut().SetPointDAttache(nullptr, EEffetAttache::Aucun);
+    const auto points = m_origine->PointsDAttache();
+    for (size_t i = points.size(); i-- > 0;) {
+        if (const int64_t identifiant = points[i]->nGetIdentifiant(); identifiant >= m_nPremierPoint)
+            m_origine->CreeCollectionPointsDAttache().Retire(identifiant);
+    }
 }
 
 }  // namespace zo
