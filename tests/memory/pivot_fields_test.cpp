@@ -9,6 +9,7 @@
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "tests/memory/heap.h"
+#include "tests/memory/old_or_new.h"
 
 namespace zo::test {
 namespace {
@@ -44,6 +45,20 @@ TEST(ShortageInAPivot, ADateLevelComesWithItsFieldOrNotAtAll) {
         });
         EXPECT_GT(refused, 0u) << what;
     }
+}
+
+// The host may define a hierarchy only while it has no level: one that memory fails is left without any, to be defined
+// again, and not with the levels made before the failure.
+TEST(ShortageInAPivot, AHierarchyIsDefinedWholeOrNotAtAll) {
+    const Ref<IFabriqueElementsTCD> factory = Cree<CFabriqueElementsTCD>();
+    constexpr std::u16string_view kText = u"orders.day:14..\tcustomers.a name long enough to be a text of its own..";
+    Ref<IHierarchieTCD> hierarchy;
+    CXError error;
+    const auto seen = [&] { return std::pair(hierarchy->nGetNbNiveaux(), hierarchy->pGetObjet().sGetTexte()); };
+    const auto fresh = [&] { hierarchy = factory->pclCreeDescriptionChamps(); };
+    expectOldOrNewAfterEachFailure(
+        fresh, [&] { hierarchy->bDefinit(kText, nullptr, error); }, seen, std::pair(0u, std::u16string()),
+        std::pair(8u, std::u16string(kText)));
 }
 
 /// Every key that the fields keep, in their order, as "member/member" with "*" for a total.

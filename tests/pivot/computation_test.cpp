@@ -801,6 +801,18 @@ TEST_F(PivotTest, TheControlSeesEachFactsOwnColumnsAndMayCancel) {
     EXPECT_EQ(codeOf([&] { pivot.compute(); }), 700023u);
     pivot.model().SetCorrespondances(u"customers.name");
     EXPECT_EQ(codeOf([&] { pivot.compute(); }), 700036u);
+
+    // A computation that reads in the order of a real key tells how far along the key's range it has come.
+    auto byAmount = control();
+    byAmount.addRow(*byAmount.field(u"sales.amount."));
+    byAmount.addMeasure(u"amount", EAgregation::Compte);
+    byAmount.model().SetCorrespondances(u"sales.amount");
+    byAmount.model().SetRappelLigne(&watcher);
+    byAmount.model().SetProgression(&watcher);
+    watcher.reports.clear();
+    watcher.patience = 100;
+    byAmount.compute();
+    EXPECT_THAT(watcher.reports, testing::ElementsAre(64, 78, 99, 99));
 }
 
 }  // namespace

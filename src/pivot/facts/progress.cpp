@@ -49,6 +49,7 @@ double CSuiviProgressionTCD::dEnNombre(const CValeurVM& cle) const {
     if (bEstTypeDate(m_bornes.type) || cle.Type() == ETypeVM::Date || cle.Type() == ETypeVM::DateHeure)
         return dNumeroJour(cle.sEnChaine());
     if (bEstEntier(cle)) return static_cast<double>(cle.nEnEntier64());
+    if (bEstNombre(cle)) return cle.dEnReel();
     return cle.bEstTexte() ? dPoidsTexte(cle.sEnChaine()) : 0;
 }
 

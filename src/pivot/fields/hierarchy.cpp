@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "pivot/fields/field.h"
 #include "pivot/fields/source_kinds.h"
@@ -26,12 +27,24 @@ bool CHierarchieTCD::bDefinit(std::u16string_view texte, IAccesDonneesHote* acce
     return m_niveaux.empty() && bDefinitTexte(texte, acces, erreur);
 }
 
+// A path that fails keeps the levels before it, but memory that runs out leaves the hierarchy as it was: the host may
+// define one only while it has no level, and could never define one again that a shortage had left half-made.
 bool CHierarchieTCD::bDefinitTexte(std::u16string_view texte, IAccesDonneesHote* acces, CXError& erreur) {
-    m_sTexte = texte;
-    m_niveaux.clear();
-    m_piAcces = acces;
-    if (m_sTexte.empty()) return true;
+    std::u16string ancienTexte = std::exchange(m_sTexte, std::u16string(texte));
+    auto anciens = std::exchange(m_niveaux, {});
+    IAccesDonneesHote* const ancienAcces = std::exchange(m_piAcces, acces);
+    try {
+        return bAnalyseTexte(erreur);
+    } catch (...) {
+        m_sTexte = std::move(ancienTexte);
+        m_niveaux = std::move(anciens);
+        m_piAcces = ancienAcces;
+        throw;
+    }
+}
 
+bool CHierarchieTCD::bAnalyseTexte(CXError& erreur) {
+    if (m_sTexte.empty()) return true;
     for (const auto chemin : DecoupeChamps(m_sTexte, u"\t")) {
         auto nouvelle = CDescriptionChampTCD::pclCreeDescriptionChamp(chemin);
         if (!nouvelle) {

@@ -69,6 +69,8 @@ public:
 private:
     static constexpr uint32_t kVersion = 2;
 
+    /// Makes the levels of the text, which has none yet.
+    bool bAnalyseTexte(CXError& erreur);
     bool bValideDescription(CDescriptionChampTCD& description, IContexteHote* hote, EModeValidation mode,
                             CXError& erreur);
     /// Null when there is none.
