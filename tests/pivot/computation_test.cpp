@@ -524,6 +524,24 @@ TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
     }
 }
 
+// A date's key that a procedure makes may read other items of the record: facts that share their date but not those
+// items each get their own key, though the source hands out the same date for them.
+TEST_F(PivotTest, AKeyProcedureOfADateReadsEachFactsOtherItems) {
+    defineProcedure(u"YearPlusShop", [](auto item) {
+        const int32_t year = std::stoi(sVersUTF8(item[0].sEnChaine().Vue().substr(0, 4)));
+        return CValeurVM::TexteA(std::to_string(year + item[1].nEnEntier()));
+    });
+    auto pivot = control(u"sales_view");
+    pivot.addRow(*pivot.field(u"sales_view.client."));
+    const auto day = pivot.field(u"sales_view.day.", Annee);
+    pivot.addColumn(*day);
+    day->pGetProcedureCle()->SetNom(u"YearPlusShop");
+    day->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(u"sales_view.day");
+    day->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(u"sales_view.shop");
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    EXPECT_EQ(computed(pivot), groupBy("client", "CAST(" + kYear + " AS INTEGER) + shop", "total(amount)"));
+}
+
 // A parameter's links start from a table that the query lists already; a single link adds no table of its own, which
 // would join to nothing and count every fact once for each of its records.
 TEST_F(PivotTest, AParametersLinksStartFromATableThatTheQueryLists) {
