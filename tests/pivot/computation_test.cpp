@@ -4,6 +4,7 @@
 #include "host/services/services.h"
 #include "host/vm/client/value.h"
 #include "pivot/computation/cell_tree.h"
+#include "pivot/facts/member_ranks.h"
 #include "platform/clock.h"
 #include "runtime/time/date_time.h"
 #include "tests/pivot/pivot_fixture.h"
@@ -158,6 +159,39 @@ TEST_F(PivotTest, ACellPrintsAsTheVmWritesItsValue) {
         const CValeurVM value = CValeurVM::Reel(real);
         const std::string expected = sVersUTF8(value.sEnChaine().Vue());
         ASSERT_EQ(host::utf8Of(value), expected) << expected;
+    }
+}
+
+// The ranks of a batch follow the field's order, rising or falling: those of members that the field remembers, and
+// those of a batch of new ones that is sorted by itself.
+TEST_F(PivotTest, TheRanksOfABatchFollowTheFieldsOrderEitherWay) {
+    const auto batchOf = [](std::initializer_list<std::string_view> texts) {
+        std::vector<CValeurVM> members;
+        for (const std::string_view text : texts) members.push_back(CValeurVM::TexteA(text));
+        return members;
+    };
+    // Short texts that their first bytes order, long ones that they do not, and some past ASCII.
+    const std::vector<CValeurVM> batches[] = {
+        batchOf({"b", "a", "abcdefghij", "abcdefghi", "c", "a", "\xE9t\xE9", "e"}),
+        batchOf({"m", "k", "kk", "k", "klmnopqrst", "klmnopqrsu", "z\xE9", "l", "abc"}),
+    };
+    for (const bool ascending : {true, false}) {
+        const auto field = control().field(u"sales.client.");
+        field->SetOrdre(ascending);
+        const CChampTCD& champ = field->pGetObjet();
+        CRangsMembresTCD ranks(champ);
+        for (const auto& batch : batches) {
+            const std::vector<uint32_t> ranked = ranks.Rangs(batch, 1);
+            ASSERT_EQ(ranked.size(), batch.size());
+            for (size_t a = 0; a < batch.size(); ++a) {
+                for (size_t b = 0; b < batch.size(); ++b) {
+                    const int32_t order = champ.nCompareValeurs(batch[a], batch[b], EModeComparaison::Arbre);
+                    EXPECT_EQ((ranked[a] > ranked[b]) - (ranked[a] < ranked[b]), order)
+                        << ascending << ' ' << sVersUTF8(batch[a].sEnChaine().Vue()) << " / "
+                        << sVersUTF8(batch[b].sEnChaine().Vue());
+                }
+            }
+        }
     }
 }
 
