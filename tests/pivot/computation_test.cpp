@@ -1,4 +1,5 @@
 // tests/pivot/computation_test.cpp: the three readers and every aggregation, against SQLite's own answers.
+#include <limits>
 #include <random>
 
 #include "host/services/services.h"
@@ -146,7 +147,11 @@ TEST_F(PivotTest, ACellPrintsAsTheVmWritesItsValue) {
     // Sums of amounts, most of them whole hundredths and some a rounding away from one, up to the largest
     // hundredths written without a search for their digits and past them.
     std::vector<double> reals = {0.01, -0.01, 0.05, 0.1, 0.5, -0.5, 1, 10, 466.63, 100.2, -7.07, 0.29, 1.15, 2.675};
-    for (const double large : {1e-3, 0.015, 1e13, -1e13, 1e13 - 0.01, 99999999999.99, 1234567890123.45, 0x1p52 + 0.5})
+    // Past them, a real may read back from two texts of hundredths, of which the VM writes the shorter: 1e15 + 0.125
+    // reads back from "1000000000000000.16" and from "1000000000000000.1".
+    for (const double large : {1e-3, 0.015, 1e13, -1e13, 1e13 - 0.01, 99999999999.99, 1234567890123.45, 0x1p52 + 0.5,
+                               1e15 + 0.125, -1e15 - 0.125, 1e14 + 0.125, -0.0, 0.005, -0.005, 1e-7, 0.01 - 1e-17,
+                               std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
         reals.push_back(large);
     std::mt19937_64 generator(26);
     std::uniform_int_distribution<int> cents(0, 100000);
