@@ -1,9 +1,11 @@
 // tests/pivot/computation_test.cpp: the three readers and every aggregation, against SQLite's own answers.
+#include <limits>
 #include <random>
 
 #include "host/services/services.h"
 #include "host/vm/client/value.h"
 #include "pivot/computation/cell_tree.h"
+#include "pivot/facts/member_ranks.h"
 #include "platform/clock.h"
 #include "runtime/time/date_time.h"
 #include "tests/pivot/pivot_fixture.h"
@@ -145,7 +147,11 @@ TEST_F(PivotTest, ACellPrintsAsTheVmWritesItsValue) {
     // Sums of amounts, most of them whole hundredths and some a rounding away from one, up to the largest
     // hundredths written without a search for their digits and past them.
     std::vector<double> reals = {0.01, -0.01, 0.05, 0.1, 0.5, -0.5, 1, 10, 466.63, 100.2, -7.07, 0.29, 1.15, 2.675};
-    for (const double large : {1e-3, 0.015, 1e13, -1e13, 1e13 - 0.01, 99999999999.99, 1234567890123.45, 0x1p52 + 0.5})
+    // Past them, a real may read back from two texts of hundredths, of which the VM writes the shorter: 1e15 + 0.125
+    // reads back from "1000000000000000.16" and from "1000000000000000.1".
+    for (const double large : {1e-3, 0.015, 1e13, -1e13, 1e13 - 0.01, 99999999999.99, 1234567890123.45, 0x1p52 + 0.5,
+                               1e15 + 0.125, -1e15 - 0.125, 1e14 + 0.125, -0.0, 0.005, -0.005, 1e-7, 0.01 - 1e-17,
+                               std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
         reals.push_back(large);
     std::mt19937_64 generator(26);
     std::uniform_int_distribution<int> cents(0, 100000);
@@ -158,6 +164,39 @@ TEST_F(PivotTest, ACellPrintsAsTheVmWritesItsValue) {
         const CValeurVM value = CValeurVM::Reel(real);
         const std::string expected = sVersUTF8(value.sEnChaine().Vue());
         ASSERT_EQ(host::utf8Of(value), expected) << expected;
+    }
+}
+
+// The ranks of a batch follow the field's order, rising or falling: those of members that the field remembers, and
+// those of a batch of new ones that is sorted by itself.
+TEST_F(PivotTest, TheRanksOfABatchFollowTheFieldsOrderEitherWay) {
+    const auto batchOf = [](std::initializer_list<std::string_view> texts) {
+        std::vector<CValeurVM> members;
+        for (const std::string_view text : texts) members.push_back(CValeurVM::TexteA(text));
+        return members;
+    };
+    // Short texts that their first bytes order, long ones that they do not, and some past ASCII.
+    const std::vector<CValeurVM> batches[] = {
+        batchOf({"b", "a", "abcdefghij", "abcdefghi", "c", "a", "\xE9t\xE9", "e"}),
+        batchOf({"m", "k", "kk", "k", "klmnopqrst", "klmnopqrsu", "z\xE9", "l", "abc"}),
+    };
+    for (const bool ascending : {true, false}) {
+        const auto field = control().field(u"sales.client.");
+        field->SetOrdre(ascending);
+        const CChampTCD& champ = field->pGetObjet();
+        CRangsMembresTCD ranks(champ);
+        for (const auto& batch : batches) {
+            const std::vector<uint32_t> ranked = ranks.Rangs(batch, 1);
+            ASSERT_EQ(ranked.size(), batch.size());
+            for (size_t a = 0; a < batch.size(); ++a) {
+                for (size_t b = 0; b < batch.size(); ++b) {
+                    const int32_t order = champ.nCompareValeurs(batch[a], batch[b], EModeComparaison::Arbre);
+                    EXPECT_EQ((ranked[a] > ranked[b]) - (ranked[a] < ranked[b]), order)
+                        << ascending << ' ' << sVersUTF8(batch[a].sEnChaine().Vue()) << " / "
+                        << sVersUTF8(batch[b].sEnChaine().Vue());
+                }
+            }
+        }
     }
 }
 
@@ -522,6 +561,24 @@ TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
                           parameter.ends_with(u".client") ? "total(length(client))" : "sum(length(name))",
                           "sales JOIN customers ON id = billed WHERE client IS NOT 'Zoé'"));
     }
+}
+
+// A date's key that a procedure makes may read other items of the record: facts that share their date but not those
+// items each get their own key, though the source hands out the same date for them.
+TEST_F(PivotTest, AKeyProcedureOfADateReadsEachFactsOtherItems) {
+    defineProcedure(u"YearPlusShop", [](auto item) {
+        const int32_t year = std::stoi(sVersUTF8(item[0].sEnChaine().Vue().substr(0, 4)));
+        return CValeurVM::TexteA(std::to_string(year + item[1].nEnEntier()));
+    });
+    auto pivot = control(u"sales_view");
+    pivot.addRow(*pivot.field(u"sales_view.client."));
+    const auto day = pivot.field(u"sales_view.day.", Annee);
+    pivot.addColumn(*day);
+    day->pGetProcedureCle()->SetNom(u"YearPlusShop");
+    day->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(u"sales_view.day");
+    day->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(u"sales_view.shop");
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    EXPECT_EQ(computed(pivot), groupBy("client", "CAST(" + kYear + " AS INTEGER) + shop", "total(amount)"));
 }
 
 // A parameter's links start from a table that the query lists already; a single link adds no table of its own, which

@@ -29,6 +29,20 @@ TEST(PivotMembers, TheFirstBytesOfTwoTextsOrderThemAsTheirBytesDo) {
           // Eight bytes or more with a zero or a byte past ASCII among the first eight.
           "abc\0efghi"sv, "\x80uros"sv, "\x80uros et plus"sv, "\xE9taient1"sv, "abcdefg\x80"sv, "abcdefg\xE9"sv})
         membres.push_back(CValeurVM::TexteA(texte));
+    // A counted 8-bit text keeps a zero byte, which the order reads as the end: one at each of the first eight places
+    // of texts of seven, eight and nine bytes, beside every prefix of them and the same texts with a byte past ASCII.
+    const std::string_view lettres = "abcdefghi"sv;
+    for (size_t taille = 0; taille <= lettres.size(); ++taille)
+        membres.push_back(CValeurVM::TexteA(lettres.substr(0, taille), ETypeVM::ChaineA));
+    for (const size_t taille : {7, 8, 9}) {
+        for (size_t place = 0; place < std::min<size_t>(taille, STApercuTexte::kOctets); ++place) {
+            for (const char octet : {'\0', '\x80', '\xFF'}) {
+                std::string texte(lettres.substr(0, taille));
+                texte[place] = octet;
+                membres.push_back(CValeurVM::TexteA(texte, ETypeVM::ChaineA));
+            }
+        }
+    }
     membres.push_back(CValeurVM::TexteA("20190101", ETypeVM::DateA));
     membres.push_back(CValeurVM::Texte(u"abc"));
     membres.push_back(CValeurVM::Entier(3));
