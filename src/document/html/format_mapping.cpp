@@ -16,12 +16,6 @@ CCouleur Resolue(CCouleur couleur) {
     return couleur == kCouleurAutomatique ? kCouleurNoire : couleur;
 }
 
-/// A document names one font, where a style's face is a list of families: a comma or a quote in the name must not
-/// cut it. Other names stay as they are, for what compares them with a known font.
-std::u16string sNomPoliceCSS(std::u16string_view nom) {
-    return nom.find_first_of(u",'") != nom.npos ? sFamilleUniqueCSS(nom) : std::u16string(nom);
-}
-
 bool bEstSombre(CCouleur couleur) {
     constexpr double kLuminositeSombre = 50;
     return std::floor(RVBVersTSL(couleur).luminosite * 255) < kLuminositeSombre;
@@ -32,8 +26,9 @@ void AppliqueCaracteres(CStyleVisuel& style, const IProprietesCaractere& format,
         if (format.bEstDefini(propriete) && (bActif || bAvecInactifs)) code = bActif ? actif : inactif;
     };
     const auto police = std::ranges::find_if(kProprietesPolice, [&](auto p) { return format.bEstDefini(p); });
+    // A document names one font, where a style's face is a list of families.
     if (police != kProprietesPolice.end())
-        style.vSetNomPolice(sNomPoliceCSS(std::get<CXString>(format.GetValeurCaractere(*police))));
+        style.vSetNomPolice(sFamilleUniqueCSS(std::get<CXString>(format.GetValeurCaractere(*police))));
     if (format.bEstDefini(Taille)) style.taillePolice = {format.dGetTaille(), EUniteCSS::Point};
     bascule(Gras, format.bGetGras(), style.graisse, EGraisseCSS::Grasse, EGraisseCSS::Normale);
     bascule(Italique, format.bGetItalique(), style.stylePolice, EStylePoliceCSS::Italique, EStylePoliceCSS::Normal);

@@ -113,6 +113,8 @@ Texte TexteFamillePoliceCSS(std::u16string_view nom, const STContexteCSS* contex
 }
 
 Texte sFamilleUniqueCSS(std::u16string_view nom) {
+    // Other names stay as they are, for what compares them with a known font.
+    if (nom.find_first_of(u",'") == nom.npos) return Texte(nom);
     Texte texte(1, u'\'');
     for (const char16_t c : nom) {
         if (c == u'\'' || c == u'\\') texte += u'\\';
