@@ -32,6 +32,7 @@ TEST(Css, Declarations) {
         {[](Style&) {}, ""},
         {[](Style& s) { s.vSetNomPolice(u"Arial, 'Times New Roman',serif"); },
          "font-family:Arial, 'Times New Roman', serif;"},
+        {[](Style& s) { s.vSetNomPolice(uR"('A, B' ,'C\'s', D')"); }, R"(font-family:'A, B', 'C\27 s', D;)"},
         {[](Style& s) { s.taillePolice.unite = PlusGrand, s.graisse = EGraisseCSS::Cent; },
          "font-size:larger;font-weight:100;"},
         {[](Style& s) {

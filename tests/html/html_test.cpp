@@ -273,6 +273,12 @@ TEST(Html, AFontNameThatIsNoIdentifierIsQuoted) {
         {"Font.Name", "'Font.Name'"},
         {"A&amp;B", "'A&amp;B'"},
         {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+        // A document's font is one family, whatever commas or quotes its name holds.
+        {"A, B", "'A, B'"},
+        {"A,B", "'A,B'"},
+        {"O'Brien, 'X'", R"('O\27 Brien, \27 X\27 ')"},
+        {"'Q'", R"('\27 Q\27 ')"},
+        {"A\\, B", R"('A\5C , B')"},
     };
     for (const auto& [font, family] : cases) {
         const std::string body =

@@ -78,7 +78,7 @@ std::string STContenuTexte::EcritCSSTexte(CCouleur fond) const {
     style.taillePolice = {police.taille, EUniteCSS::Point};
     style.espacementLettres = {police.espacement, EUniteCSS::Point};
     style.graisse = eGraisseCSS(police.graisse);
-    style.vSetNomPolice(sRemplaceTout(police.nom.Vue(), u"MS Sans Serif", u"Microsoft Sans Serif"));
+    style.vSetNomPolice(sFamilleUniqueCSS(sRemplaceTout(police.nom.Vue(), u"MS Sans Serif", u"Microsoft Sans Serif")));
     style.alignement = eAlignementCSS(alignementHorizontal, EAlignementCSS::Gauche);
     style.alignementVertical = eAlignementCSS(alignementVertical, EAlignementVerticalCSS::Haut);
 

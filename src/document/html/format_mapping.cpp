@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/layout/boxes/shading.h"
+#include "graphics/css/css_writer.h"
 #include "runtime/hsl.h"
 
 namespace zo {
@@ -25,7 +26,9 @@ void AppliqueCaracteres(CStyleVisuel& style, const IProprietesCaractere& format,
         if (format.bEstDefini(propriete) && (bActif || bAvecInactifs)) code = bActif ? actif : inactif;
     };
     const auto police = std::ranges::find_if(kProprietesPolice, [&](auto p) { return format.bEstDefini(p); });
-    if (police != kProprietesPolice.end()) style.vSetNomPolice(std::get<CXString>(format.GetValeurCaractere(*police)));
+    // A document names one font, where a style's face is a list of families.
+    if (police != kProprietesPolice.end())
+        style.vSetNomPolice(sFamilleUniqueCSS(std::get<CXString>(format.GetValeurCaractere(*police))));
     if (format.bEstDefini(Taille)) style.taillePolice = {format.dGetTaille(), EUniteCSS::Point};
     bascule(Gras, format.bGetGras(), style.graisse, EGraisseCSS::Grasse, EGraisseCSS::Normale);
     bascule(Italique, format.bGetItalique(), style.stylePolice, EStylePoliceCSS::Italique, EStylePoliceCSS::Normal);

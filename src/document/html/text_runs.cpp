@@ -53,7 +53,7 @@ EVisite CEcrivainHTML::vTexte(INoeudTexte& texte) {
         case EGenreTexte::Tabulation: EcritTabulation(); break;
         case EGenreTexte::Symbole:
             EcritLibelleEnAttente();
-            OuvreSpan(u"font-family:" + TexteFamillePoliceCSS(texte.GetPoliceSymbole(), nullptr));
+            OuvreSpan(u"font-family:" + TexteFamillePoliceCSS(sFamilleUniqueCSS(texte.GetPoliceSymbole()), nullptr));
             m_page += sEchappeAttribut(std::u16string{texte.nGetCaractereSymbole()}) + "</span>";
             ++m_paragraphe.octetsDeLaLigne;
             break;

@@ -2,6 +2,7 @@
 #include "graphics/css/css_writer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "graphics/css/properties.h"
 #include "graphics/css/value_text.h"
@@ -72,6 +73,30 @@ void DeclareOpacite(Texte& css, EOpaciteCSS opacite) {
     }
 }
 
+/// The families of a face name. A piece that starts with a single quote runs to the quote that closes it, and what
+/// follows that quote up to the next comma is left out.
+std::vector<Texte> FamillesPolice(std::u16string_view nom) {
+    std::vector<Texte> familles;
+    while (true) {
+        nom = SansBlancs(nom);
+        Texte famille;
+        size_t fin = 0;
+        if (nom.starts_with(u'\'')) {
+            for (fin = 1; fin < nom.size() && nom[fin] != u'\''; ++fin) {
+                if (nom[fin] == u'\\' && fin + 1 < nom.size()) ++fin;
+                famille += nom[fin];
+            }
+            fin = std::min(nom.find(u',', fin), nom.size());
+        } else {
+            fin = std::min(nom.find(u','), nom.size());
+            famille = SansCaractereFin(SansBlancs(nom.substr(0, fin)), u'\'');
+        }
+        familles.push_back(std::move(famille));
+        if (fin == nom.size()) return familles;
+        nom.remove_prefix(fin + 1);
+    }
+}
+
 }  // namespace
 
 Texte TexteFamillePoliceCSS(std::u16string_view nom, const STContexteCSS* contexte) {
@@ -80,12 +105,22 @@ Texte TexteFamillePoliceCSS(std::u16string_view nom, const STContexteCSS* contex
         if (nom.empty() || nom == kTexteSurcharge) return u"initial";
     }
     Texte familles;
-    for (const auto* separateur = u""; auto famille : DecoupeChamps(nom, u",")) {
-        famille = SansCaractereFin(SansCaractereDebut(SansBlancs(famille), u'\''), u'\'');
+    for (const auto* separateur = u""; const Texte& famille : FamillesPolice(nom)) {
         const auto* apostrophe = famille.find(u' ') != famille.npos || !bEstIdentifiantCSS(famille) ? u"'" : u"";
         familles += sConcatene({std::exchange(separateur, u", "), apostrophe, sEchappeCSS(famille), apostrophe});
     }
     return familles;
+}
+
+Texte sFamilleUniqueCSS(std::u16string_view nom) {
+    // Other names stay as they are, for what compares them with a known font.
+    if (nom.find_first_of(u",'") == nom.npos) return Texte(nom);
+    Texte texte(1, u'\'');
+    for (const char16_t c : nom) {
+        if (c == u'\'' || c == u'\\') texte += u'\\';
+        texte += c;
+    }
+    return texte += u'\'';
 }
 
 Texte TexteDecorationCSS(EDecorationCSS decoration) {

@@ -40,7 +40,11 @@ private:
     const CStyleVisuel& m_style;
 };
 
+/// A list of families cut at its commas. A family between single quotes is read as a CSS string: a comma inside it
+/// cuts nothing, and a backslash takes the next character as it is.
 std::u16string TexteFamillePoliceCSS(std::u16string_view nom, const STContexteCSS* contexte);
+/// A face name that the list above reads back as this one family, whatever commas or quotes the name holds.
+std::u16string sFamilleUniqueCSS(std::u16string_view nom);
 std::u16string TexteDecorationCSS(EDecorationCSS decoration);
 
 }  // namespace zo

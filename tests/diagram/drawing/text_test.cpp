@@ -82,6 +82,13 @@ TEST(TextBlock, TakesALanguageFontAndSaysItInCss) {
     for (const char* part : {"Microsoft Sans Serif", "10.5pt", "font-weight:700", "line-through", "text-align:right"})
         EXPECT_NE(css.find(part), css.npos) << part << " in " << css;
     EXPECT_EQ(css.find("background"), css.npos) << css;
+
+    // A font is one family, whatever its name holds.
+    std::ranges::fill(font.nom, u'\0');
+    std::ranges::copy(std::u16string_view(u"A, B"), font.nom);
+    text.SetPoliceDepuisValeur(font);
+    EXPECT_NE(text.Contenu().EcritCSSTexte(kCouleurTransparente).find("font-family:'A, B';"), std::string::npos)
+        << text.Contenu().EcritCSSTexte(kCouleurTransparente);
 }
 
 TEST(TextBlock, KeepsWhatAnOlderRecordLacks) {
