@@ -377,6 +377,41 @@ TEST(ShortageInTheDiagramHistory, ADragThatStartsLeavesNothingBehind) {
     }
 }
 
+/// A style copy records one step when the button is released on its target: a shortage at the press or the release
+/// leaves the target as it was, or with the style and a step that takes it back, or without a history.
+TEST(ShortageInTheDiagramHistory, AStyleCopyIsAStepOrNothing) {
+    for (size_t allowed = 0;; ++allowed) {
+        LinkedShapes scene(false);
+        auto& [clock, editor, host, root, shape, other, link] = scene;
+        shape.Fond().couleur = 0x0000FF;
+        editor->OublieHistorique();
+        editor->Selection().nAjouteElement(shape, EDemandeur::Programme);
+        const Octets before = editor->Diagramme().Octets();
+        IEditeurDiagramme& mouse = *editor;
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                mouse.vArmeCopieStyle();
+                mouse.vDefinitCurseur({550, 350});
+                mouse.BoutonEnfonce({{550, 350}});
+                mouse.vBoutonRelache({{550, 350}});
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        const std::string where = std::to_string(allowed) + " allocations";
+        if (!felt) {
+            EXPECT_EQ(other.Fond().couleur, 0x0000FFu) << where;
+        }
+        if (editor->Diagramme().Octets() != before && editor->vbPeutAnnuler()) {
+            EXPECT_TRUE(editor->vbAnnule()) << where;
+            EXPECT_TRUE(editor->Diagramme().Octets() == before) << where;
+        }
+        if (!felt) break;
+    }
+}
+
 /// The elements that are not groups, at every depth.
 size_t shapesIn(CDiagGroupe& root) {
     size_t shapes = 0;

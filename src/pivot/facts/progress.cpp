@@ -48,6 +48,8 @@ CSuiviProgressionTCD::CSuiviProgressionTCD(ILecteurTableFait& lecteur, IProgress
 double CSuiviProgressionTCD::dEnNombre(const CValeurVM& cle) const {
     if (bEstTypeDate(m_bornes.type) || cle.Type() == ETypeVM::Date || cle.Type() == ETypeVM::DateHeure)
         return dNumeroJour(cle.sEnChaine());
+    // An unsigned 64-bit key may lie beyond what a signed one holds.
+    if (cle.Type() == ETypeVM::Naturel64) return cle.dEnReel();
     if (bEstEntier(cle)) return static_cast<double>(cle.nEnEntier64());
     if (bEstNombre(cle)) return cle.dEnReel();
     return cle.bEstTexte() ? dPoidsTexte(cle.sEnChaine()) : 0;

@@ -1,0 +1,100 @@
+// The percentage that a computation reading in key order reports, from the key's place in its range.
+#include "pivot/facts/progress.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/clock.h"
+#include "runtime/time/date_time.h"
+#include "runtime/values/decimal.h"
+
+namespace zo::test {
+namespace {
+
+/// A reader in key order that holds only its range and its current key.
+class KeyedReader final : public ILecteurTableFait {
+public:
+    KeyedReader(CValeurVM min, CValeurVM max, ETypeRubrique type) : m_bornes{std::move(min), std::move(max), type} {}
+
+    bool bChoisitChampParcours(Dimensions&, CXError&) override { return true; }
+    bool bOuvre(CXError&) override { return true; }
+    bool bParcoursParCle() const override { return true; }
+    STBornesProgression GetBornesProgression() override { return m_bornes; }
+    CValeurVM GetValeurCle() const override { return cle; }
+    bool vbGetValParamFoncQK(const CParametreProcedure&, CValeurVM&, CXError&) override { return false; }
+
+    CValeurVM cle;
+
+protected:
+    bool vbInit(CXError&) override { return true; }
+    ELecture veLitLot(bool, CSuiviProgressionTCD&, CXError&) override { return ELecture::Fin; }
+    bool vbLitColonne(size_t, CValeurVM&, CXError&) override { return false; }
+
+private:
+    STBornesProgression m_bornes;
+};
+
+struct Reports final : IProgressionTCD {
+    bool vbSignale(int32_t pourcentage) override {
+        seen.push_back(pourcentage);
+        return true;
+    }
+    std::vector<int32_t> seen;
+};
+
+CValeurVM decimal(int64_t millioniemes) {
+    return CValeurVM::Decimal(*STDecimal::DepuisMillioniemes(millioniemes));
+}
+
+CValeurVM dateTime(int32_t annee, int32_t mois, int32_t jour, int32_t heure = 0) {
+    return CValeurVM::DateHeure(STDateHeure::De(annee, mois, jour, heure));
+}
+
+CValeurVM natural64(uint64_t n) {
+    return CValeurVM::DepuisNatif(ETypeVM::Naturel64, n);
+}
+
+TEST(PivotProgress, TheKeysPlaceInItsRangeIsThePercentage) {
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min(), kMax = std::numeric_limits<int64_t>::max();
+    const struct {
+        const char* what;
+        CValeurVM min, max, key;
+        ETypeRubrique type;
+        int32_t expected;
+    } cases[] = {
+        {"integers", CValeurVM::Entier(10), CValeurVM::Entier(20), CValeurVM::Entier(15), ETypeRubrique::Entier, 50},
+        {"negative", CValeurVM::Entier(-200), CValeurVM::Entier(-100), CValeurVM::Entier(-125), ETypeRubrique::Entier,
+         75},
+        {"reversed", CValeurVM::Entier(20), CValeurVM::Entier(10), CValeurVM::Entier(12), ETypeRubrique::Entier, 20},
+        {"a single key", CValeurVM::Entier(7), CValeurVM::Entier(7), CValeurVM::Entier(7), ETypeRubrique::Entier, 0},
+        {"the widest range", CValeurVM::Entier64(kMin), CValeurVM::Entier64(kMax), CValeurVM::Entier64(0),
+         ETypeRubrique::Entier, 50},
+        {"naturals past 63 bits", natural64(0), natural64(std::numeric_limits<uint64_t>::max()),
+         natural64(uint64_t{1} << 63), ETypeRubrique::Entier, 50},
+        {"reals", CValeurVM::Reel(-1.5), CValeurVM::Reel(2.5), CValeurVM::Reel(1.5), ETypeRubrique::Reel, 75},
+        {"decimals", decimal(-1'500'000), decimal(2'500'000), decimal(1'500'000), ETypeRubrique::Reel, 75},
+        {"texts", CValeurVM::Texte(u"a"), CValeurVM::Texte(u"c"), CValeurVM::Texte(u"b"), ETypeRubrique::Texte, 50},
+        {"texts that are dates", CValeurVM::Texte(u"20240101"), CValeurVM::Texte(u"20240111"),
+         CValeurVM::Texte(u"20240104"), ETypeRubrique::Texte, 30},
+        {"dates", dateTime(2024, 1, 1), dateTime(2024, 1, 11), dateTime(2024, 1, 4), ETypeRubrique::Date, 30},
+        {"date-times", dateTime(2024, 1, 1, 1), dateTime(2024, 1, 11, 2), dateTime(2024, 1, 4, 0),
+         ETypeRubrique::DateHeure, 30},
+    };
+    for (const auto& c : cases) {
+        CHorlogeFixee clock{{.annee = 2024, .mois = 3, .jour = 5}};
+        KeyedReader reader(c.min, c.max, c.type);
+        Reports reports;
+        CSuiviProgressionTCD progress(reader, &reports);
+        reader.cle = c.key;
+        clock.Avance(1000);
+        CXError error;
+        ASSERT_TRUE(progress.bContinue(1, error)) << c.what;
+        EXPECT_EQ(reports.seen, std::vector<int32_t>{c.expected}) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
