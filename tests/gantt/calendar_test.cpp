@@ -157,6 +157,21 @@ TEST_F(GanttCalendar, TellsTheControlEachResourcesHours) {
     EXPECT_FALSE(model->bRessourceAbsente(kLeavesMonday, march(4, 15)));
 }
 
+TEST_F(GanttCalendar, RefusedHoursTakeTheResourcesOwnAwayAndTellTheControl) {
+    listener.take();
+    EXPECT_FALSE(model->bSetHorairesRessourceGantt(kLunches, u"18", u"08", {}, {}));
+    EXPECT_THAT(listener.take(), testing::ElementsAre("HorairesRessourceGanttModifies 1"));
+    STDateHeurePlanning from, to;
+    EXPECT_FALSE(model->bGetPauseRessource(kLunches, from, to));
+    model->GetHorairesRessource(kLunches, from, to);
+    EXPECT_EQ(std::pair(from.nHeure(), to.nHeure()), std::pair(8, 18));
+
+    // Nothing of its own was there to lose, or no such resource.
+    EXPECT_FALSE(model->bSetHorairesRessourceGantt(kPlain, u"18", u"08", {}, {}));
+    EXPECT_FALSE(model->bSetHorairesRessourceGantt(kResources, u"08", u"12", {}, {}));
+    EXPECT_THAT(listener.take(), testing::IsEmpty());
+}
+
 TEST_F(GanttCalendar, KeepsOneWorkingDay) {
     for (int day = 1; day <= 4; ++day) model->SetJourOuvre(day, false, &error);
     for (const int noDay : {-1, 7}) {
