@@ -91,7 +91,8 @@ TEST_F(GanttCalendar, FindsTheNextWorkingMoment) {
 }
 
 TEST_F(GanttCalendar, NeverGoesBackAtTheEndOfTheCalendar) {
-    // The calendar's last days are a Thursday and a Friday. Work that would run past them counts as done in time.
+    // The calendar's last days are a Thursday and a Friday. Work past the last night counts as done in time; an end
+    // that would fall after the calendar stays at the start, whether in days or in hours.
     const auto last = [](int day, int hour) -> STDateHeurePlanning { return STDateHeure::De(9999, 12, day, hour); };
     model->AjouteAbsenceRessource(kPlain, last(31, 14), last(31, 16));
     model->AjouteAbsenceRessource(kOffTuesday, last(31, 12), STDateHeure::De(9999, 12, 31, 23, 59, 59));
@@ -103,6 +104,8 @@ TEST_F(GanttCalendar, NeverGoesBackAtTheEndOfTheCalendar) {
         {"hours within the last day", kLunches, last(30, 8), 10 * kHour, HeuresOuvrees, last(31, 9)},
         {"hours past an absence that ends the calendar", kOffTuesday, last(31, 8), 12 * kHour, HeuresOuvrees,
          last(31, 20)},
+        {"hours past the end after a night", kPlain, last(30, 8), 30 * kHour, HeuresOuvrees, last(30, 8)},
+        {"hours past the end after a break", kLunches, last(31, 8), 15 * kHour + kHour / 2, HeuresOuvrees, last(31, 8)},
     };
     for (const auto& c : cases) EXPECT_EQ(endOf(c.start, c.duration, c.unit, c.resource), c.end) << c.what;
 }

@@ -128,7 +128,10 @@ STDateHeurePlanning CCalendrierGantt::FinEnJours(STDateHeurePlanning debut, int6
 
 STDateHeurePlanning CCalendrierGantt::FinEnHeures(STDateHeurePlanning debut, int64_t duree, int32_t ressource) const {
     ProchainDebutTravail(ressource, debut);
-    STDateHeurePlanning fin = ParcourtHoraires(debut, duree, ressource);
+    // An end beyond the calendar stays at the start, as it does in days and in elapsed time.
+    const auto parcouru = ParcourtHoraires(debut, duree, ressource);
+    if (!parcouru) return debut;
+    STDateHeurePlanning fin = *parcouru;
     RepousseJoursIndisponibles(debut, ressource, fin);
     // The hours of the last day that an absence has taken are still to be worked.
     if (const auto retour = FinIndisponibilite(ressource, fin))
@@ -136,14 +139,16 @@ STDateHeurePlanning CCalendrierGantt::FinEnHeures(STDateHeurePlanning debut, int
     return fin;
 }
 
-STDateHeurePlanning CCalendrierGantt::ParcourtHoraires(STDateHeurePlanning curseur, int64_t duree,
-                                                       int32_t ressource) const {
-    STDateHeurePlanning fin = Apres(curseur, duree);
+std::optional<STDateHeurePlanning> CCalendrierGantt::ParcourtHoraires(STDateHeurePlanning curseur, int64_t duree,
+                                                                      int32_t ressource) const {
+    STDateHeurePlanning fin = curseur;
+    if (!fin.bAjouteMillisecondes(duree)) return std::nullopt;
     STIntervalleDateHeure coupure;
     for (int32_t n = 0; n < kCoupuresMax && duree > 0 && bProchaineCoupure(curseur, ressource, fin, coupure); ++n) {
         duree -= nEcart(curseur, coupure.debut);
         curseur = coupure.fin;
-        fin = duree > 0 ? Apres(curseur, duree) : coupure.debut;
+        fin = duree > 0 ? curseur : coupure.debut;
+        if (duree > 0 && !fin.bAjouteMillisecondes(duree)) return std::nullopt;
     }
     return fin;
 }
