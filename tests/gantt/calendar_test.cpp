@@ -96,6 +96,7 @@ TEST_F(GanttCalendar, NeverGoesBackAtTheEndOfTheCalendar) {
     const auto last = [](int day, int hour) -> STDateHeurePlanning { return STDateHeure::De(9999, 12, day, hour); };
     model->AjouteAbsenceRessource(kPlain, last(31, 14), last(31, 16));
     model->AjouteAbsenceRessource(kOffTuesday, last(31, 12), STDateHeure::De(9999, 12, 31, 23, 59, 59));
+    model->AjouteAbsenceRessource(kLeavesMonday, last(31, 0), last(31, 0));
     EXPECT_EQ(nextWork(last(31, 15), kPlain), last(31, 16)) << "inside an absence on the last day";
     const Ending cases[] = {
         {"days past the end", kPlain, last(30, 8), 5 * kDay, JoursOuvres, last(30, 8)},
@@ -106,6 +107,8 @@ TEST_F(GanttCalendar, NeverGoesBackAtTheEndOfTheCalendar) {
          last(31, 20)},
         {"hours past the end after a night", kPlain, last(30, 8), 30 * kHour, HeuresOuvrees, last(30, 8)},
         {"hours past the end after a break", kLunches, last(31, 8), 15 * kHour + kHour / 2, HeuresOuvrees, last(31, 8)},
+        {"days onto a last day off", kLeavesMonday, last(30, 8), kDay + kDay / 2, JoursOuvres, last(30, 8)},
+        {"hours onto a last day off", kLeavesMonday, last(30, 8), 12 * kHour, HeuresOuvrees, last(30, 8)},
     };
     for (const auto& c : cases) EXPECT_EQ(endOf(c.start, c.duration, c.unit, c.resource), c.end) << c.what;
 }

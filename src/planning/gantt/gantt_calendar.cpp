@@ -122,8 +122,7 @@ STDateHeurePlanning CCalendrierGantt::FinEnJours(STDateHeurePlanning debut, int6
     } else if (duree != 0) {
         fin.bReculeMinuit();
     }
-    RepousseJoursIndisponibles(debut, ressource, fin);
-    return fin;
+    return bRepousseJoursIndisponibles(debut, ressource, fin) ? fin : debut;
 }
 
 STDateHeurePlanning CCalendrierGantt::FinEnHeures(STDateHeurePlanning debut, int64_t duree, int32_t ressource) const {
@@ -132,7 +131,7 @@ STDateHeurePlanning CCalendrierGantt::FinEnHeures(STDateHeurePlanning debut, int
     const auto parcouru = ParcourtHoraires(debut, duree, ressource);
     if (!parcouru) return debut;
     STDateHeurePlanning fin = *parcouru;
-    RepousseJoursIndisponibles(debut, ressource, fin);
+    if (!bRepousseJoursIndisponibles(debut, ressource, fin)) return debut;
     // The hours of the last day that an absence has taken are still to be worked.
     if (const auto retour = FinIndisponibilite(ressource, fin))
         fin.bAjouteMillisecondes(std::max<int64_t>(0, nEcart(DebutJournee(ressource, fin), *retour)));
@@ -172,13 +171,14 @@ bool CCalendrierGantt::bProchaineCoupure(const STDateHeurePlanning& curseur, int
     return true;
 }
 
-void CCalendrierGantt::RepousseJoursIndisponibles(const STDateHeurePlanning& debut, int32_t ressource,
-                                                  STDateHeurePlanning& fin) const {
+bool CCalendrierGantt::bRepousseJoursIndisponibles(const STDateHeurePlanning& debut, int32_t ressource,
+                                                   STDateHeurePlanning& fin) const {
     STDateHeurePlanning jour = debut.AvecHeureDe(fin);
     for (int32_t n = 0; n < kJoursExaminesMax && jour <= fin; ++n) {
-        if (!m_modele.bRessourceDisponible(jour, ressource)) fin.bAjouteJours(1);
-        if (!jour.bAjouteJours(1)) return;
+        if (!m_modele.bRessourceDisponible(jour, ressource) && !fin.bAjouteJours(1)) return false;
+        if (!jour.bAjouteJours(1)) return true;
     }
+    return true;
 }
 
 int64_t CCalendrierGantt::nJoursIndisponibles(const STDateHeurePlanning& debut, const STDateHeurePlanning& fin,

@@ -41,9 +41,10 @@ private:
     /// The next time without work, if it begins by `limite`.
     bool bProchaineCoupure(const STDateHeurePlanning& curseur, int32_t ressource, const STDateHeurePlanning& limite,
                            STIntervalleDateHeure& coupure) const;
-    /// Moves the end a day on for each day of the task on which the resource is not available.
-    void RepousseJoursIndisponibles(const STDateHeurePlanning& debut, int32_t ressource,
-                                    STDateHeurePlanning& fin) const;
+    /// Moves the end a day on for each day of the task on which the resource is not available; false when that would
+    /// take it beyond the calendar.
+    bool bRepousseJoursIndisponibles(const STDateHeurePlanning& debut, int32_t ressource,
+                                     STDateHeurePlanning& fin) const;
     int64_t nJoursIndisponibles(const STDateHeurePlanning& debut, const STDateHeurePlanning& fin,
                                 int32_t ressource) const;
 
