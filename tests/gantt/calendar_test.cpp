@@ -91,10 +91,12 @@ TEST_F(GanttCalendar, FindsTheNextWorkingMoment) {
 }
 
 TEST_F(GanttCalendar, NeverGoesBackAtTheEndOfTheCalendar) {
-    // The calendar's last days are a Thursday and a Friday. Work that would run past them counts as done in time.
+    // The calendar's last days are a Thursday and a Friday. Work past the last night counts as done in time; an end
+    // that would fall after the calendar stays at the start, whether in days or in hours.
     const auto last = [](int day, int hour) -> STDateHeurePlanning { return STDateHeure::De(9999, 12, day, hour); };
     model->AjouteAbsenceRessource(kPlain, last(31, 14), last(31, 16));
     model->AjouteAbsenceRessource(kOffTuesday, last(31, 12), STDateHeure::De(9999, 12, 31, 23, 59, 59));
+    model->AjouteAbsenceRessource(kLeavesMonday, last(31, 0), last(31, 0));
     EXPECT_EQ(nextWork(last(31, 15), kPlain), last(31, 16)) << "inside an absence on the last day";
     const Ending cases[] = {
         {"days past the end", kPlain, last(30, 8), 5 * kDay, JoursOuvres, last(30, 8)},
@@ -103,6 +105,10 @@ TEST_F(GanttCalendar, NeverGoesBackAtTheEndOfTheCalendar) {
         {"hours within the last day", kLunches, last(30, 8), 10 * kHour, HeuresOuvrees, last(31, 9)},
         {"hours past an absence that ends the calendar", kOffTuesday, last(31, 8), 12 * kHour, HeuresOuvrees,
          last(31, 20)},
+        {"hours past the end after a night", kPlain, last(30, 8), 30 * kHour, HeuresOuvrees, last(30, 8)},
+        {"hours past the end after a break", kLunches, last(31, 8), 15 * kHour + kHour / 2, HeuresOuvrees, last(31, 8)},
+        {"days onto a last day off", kLeavesMonday, last(30, 8), kDay + kDay / 2, JoursOuvres, last(30, 8)},
+        {"hours onto a last day off", kLeavesMonday, last(30, 8), 12 * kHour, HeuresOuvrees, last(30, 8)},
     };
     for (const auto& c : cases) EXPECT_EQ(endOf(c.start, c.duration, c.unit, c.resource), c.end) << c.what;
 }
@@ -155,6 +161,21 @@ TEST_F(GanttCalendar, TellsTheControlEachResourcesHours) {
     EXPECT_FALSE(model->bRessourceAbsente(kLeavesMonday, march(4, 13)));
     model->VideAbsencesRessources();
     EXPECT_FALSE(model->bRessourceAbsente(kLeavesMonday, march(4, 15)));
+}
+
+TEST_F(GanttCalendar, RefusedHoursTakeTheResourcesOwnAwayAndTellTheControl) {
+    listener.take();
+    EXPECT_FALSE(model->bSetHorairesRessourceGantt(kLunches, u"18", u"08", {}, {}));
+    EXPECT_THAT(listener.take(), testing::ElementsAre("HorairesRessourceGanttModifies 1"));
+    STDateHeurePlanning from, to;
+    EXPECT_FALSE(model->bGetPauseRessource(kLunches, from, to));
+    model->GetHorairesRessource(kLunches, from, to);
+    EXPECT_EQ(std::pair(from.nHeure(), to.nHeure()), std::pair(8, 18));
+
+    // Nothing of its own was there to lose, or no such resource.
+    EXPECT_FALSE(model->bSetHorairesRessourceGantt(kPlain, u"18", u"08", {}, {}));
+    EXPECT_FALSE(model->bSetHorairesRessourceGantt(kResources, u"08", u"12", {}, {}));
+    EXPECT_THAT(listener.take(), testing::IsEmpty());
 }
 
 TEST_F(GanttCalendar, KeepsOneWorkingDay) {

@@ -166,6 +166,17 @@ TEST_F(ResourcePlanning, AResourceFallsBackOnTheModelsHours) {
     EXPECT_EQ(model.dJoursVersHeures(1, 0), 4);
     EXPECT_FALSE(model.bEstHeureTravail(march(4, 15), 0));
     EXPECT_TRUE(model.bEstHeureTravail(march(4, 15), -1));
+
+    // Refused hours take all of the resource's own away, and listeners hear it once; a number that is no weekday
+    // changes nothing.
+    heard.take();
+    EXPECT_FALSE(model.bSetHorairesRessource(0, u"10", u"12", {}, {}, 7));
+    EXPECT_THAT(heard.take(), IsEmpty());
+    EXPECT_FALSE(model.bSetHorairesRessource(0, u"13", u"09", {}, {}, kTousLesJours));
+    EXPECT_THAT(heard.take(), ElementsAre("HorairesRessourceModifies"));
+    EXPECT_TRUE(model.bEstHeureTravail(march(4, 15), 0));
+    EXPECT_FALSE(model.bSetHorairesRessource(0, u"13", u"09", {}, {}, kTousLesJours));
+    EXPECT_THAT(heard.take(), IsEmpty());
 }
 
 TEST_F(ResourcePlanning, EachScaleHasItsPeriodAndItsPages) {

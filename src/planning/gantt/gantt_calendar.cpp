@@ -122,28 +122,32 @@ STDateHeurePlanning CCalendrierGantt::FinEnJours(STDateHeurePlanning debut, int6
     } else if (duree != 0) {
         fin.bReculeMinuit();
     }
-    RepousseJoursIndisponibles(debut, ressource, fin);
-    return fin;
+    return bRepousseJoursIndisponibles(debut, ressource, fin) ? fin : debut;
 }
 
 STDateHeurePlanning CCalendrierGantt::FinEnHeures(STDateHeurePlanning debut, int64_t duree, int32_t ressource) const {
     ProchainDebutTravail(ressource, debut);
-    STDateHeurePlanning fin = ParcourtHoraires(debut, duree, ressource);
-    RepousseJoursIndisponibles(debut, ressource, fin);
+    // An end beyond the calendar stays at the start, as it does in days and in elapsed time.
+    const auto parcouru = ParcourtHoraires(debut, duree, ressource);
+    if (!parcouru) return debut;
+    STDateHeurePlanning fin = *parcouru;
+    if (!bRepousseJoursIndisponibles(debut, ressource, fin)) return debut;
     // The hours of the last day that an absence has taken are still to be worked.
     if (const auto retour = FinIndisponibilite(ressource, fin))
         fin.bAjouteMillisecondes(std::max<int64_t>(0, nEcart(DebutJournee(ressource, fin), *retour)));
     return fin;
 }
 
-STDateHeurePlanning CCalendrierGantt::ParcourtHoraires(STDateHeurePlanning curseur, int64_t duree,
-                                                       int32_t ressource) const {
-    STDateHeurePlanning fin = Apres(curseur, duree);
+std::optional<STDateHeurePlanning> CCalendrierGantt::ParcourtHoraires(STDateHeurePlanning curseur, int64_t duree,
+                                                                      int32_t ressource) const {
+    STDateHeurePlanning fin = curseur;
+    if (!fin.bAjouteMillisecondes(duree)) return std::nullopt;
     STIntervalleDateHeure coupure;
     for (int32_t n = 0; n < kCoupuresMax && duree > 0 && bProchaineCoupure(curseur, ressource, fin, coupure); ++n) {
         duree -= nEcart(curseur, coupure.debut);
         curseur = coupure.fin;
-        fin = duree > 0 ? Apres(curseur, duree) : coupure.debut;
+        fin = duree > 0 ? curseur : coupure.debut;
+        if (duree > 0 && !fin.bAjouteMillisecondes(duree)) return std::nullopt;
     }
     return fin;
 }
@@ -167,13 +171,14 @@ bool CCalendrierGantt::bProchaineCoupure(const STDateHeurePlanning& curseur, int
     return true;
 }
 
-void CCalendrierGantt::RepousseJoursIndisponibles(const STDateHeurePlanning& debut, int32_t ressource,
-                                                  STDateHeurePlanning& fin) const {
+bool CCalendrierGantt::bRepousseJoursIndisponibles(const STDateHeurePlanning& debut, int32_t ressource,
+                                                   STDateHeurePlanning& fin) const {
     STDateHeurePlanning jour = debut.AvecHeureDe(fin);
     for (int32_t n = 0; n < kJoursExaminesMax && jour <= fin; ++n) {
-        if (!m_modele.bRessourceDisponible(jour, ressource)) fin.bAjouteJours(1);
-        if (!jour.bAjouteJours(1)) return;
+        if (!m_modele.bRessourceDisponible(jour, ressource) && !fin.bAjouteJours(1)) return false;
+        if (!jour.bAjouteJours(1)) return true;
     }
+    return true;
 }
 
 int64_t CCalendrierGantt::nJoursIndisponibles(const STDateHeurePlanning& debut, const STDateHeurePlanning& fin,

@@ -34,14 +34,17 @@ private:
 
     STDateHeurePlanning FinEnJours(STDateHeurePlanning debut, int64_t duree, int32_t ressource) const;
     STDateHeurePlanning FinEnHeures(STDateHeurePlanning debut, int64_t duree, int32_t ressource) const;
-    /// Spends the duration between breaks and nights, as if every day were worked.
-    STDateHeurePlanning ParcourtHoraires(STDateHeurePlanning curseur, int64_t duree, int32_t ressource) const;
+    /// Spends the duration between breaks and nights, as if every day were worked; nothing when the work would end
+    /// beyond the calendar.
+    std::optional<STDateHeurePlanning> ParcourtHoraires(STDateHeurePlanning curseur, int64_t duree,
+                                                        int32_t ressource) const;
     /// The next time without work, if it begins by `limite`.
     bool bProchaineCoupure(const STDateHeurePlanning& curseur, int32_t ressource, const STDateHeurePlanning& limite,
                            STIntervalleDateHeure& coupure) const;
-    /// Moves the end a day on for each day of the task on which the resource is not available.
-    void RepousseJoursIndisponibles(const STDateHeurePlanning& debut, int32_t ressource,
-                                    STDateHeurePlanning& fin) const;
+    /// Moves the end a day on for each day of the task on which the resource is not available; false when that would
+    /// take it beyond the calendar.
+    bool bRepousseJoursIndisponibles(const STDateHeurePlanning& debut, int32_t ressource,
+                                     STDateHeurePlanning& fin) const;
     int64_t nJoursIndisponibles(const STDateHeurePlanning& debut, const STDateHeurePlanning& fin,
                                 int32_t ressource) const;
 

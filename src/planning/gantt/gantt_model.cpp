@@ -97,9 +97,13 @@ bool CModeleGantt::bSetPlageHoraireTravail(TexteFacultatif debut, TexteFacultati
 bool CModeleGantt::bSetHorairesRessourceGantt(int32_t ressource, std::u16string_view debut, std::u16string_view fin,
                                               std::u16string_view debut2, std::u16string_view fin2) {
     CEnregistrementRessource* ligne = pclGetRessource(ressource);
-    if (!ligne || !ligne->bAppliqueHorairesRessource(debut, fin, debut2, fin2, kTousLesJours)) return false;
-    m_notificateurRessources.HorairesRessourceGanttModifies(ressource);
-    return true;
+    if (!ligne) return false;
+    // Refused hours take the resource's own away: the control is told whenever they changed.
+    const bool bAvaitHoraires = ligne->horaires != nullptr;
+    const bool bAcceptees = ligne->bAppliqueHorairesRessource(debut, fin, debut2, fin2, kTousLesJours);
+    if (bAcceptees || (bAvaitHoraires && !ligne->horaires))
+        m_notificateurRessources.HorairesRessourceGanttModifies(ressource);
+    return bAcceptees;
 }
 
 bool CModeleGantt::bGetPauseRessource(int32_t ressource, STDateHeurePlanning& debut, STDateHeurePlanning& fin) const {

@@ -144,9 +144,12 @@ bool CModelePlanningRessources::bSetHorairesRessource(int32_t indice, std::u16st
                                                       std::u16string_view fin, std::u16string_view debut2,
                                                       std::u16string_view fin2, int32_t jour) {
     CEnregistrementRessource* ressource = pclGetRessource(indice);
-    if (!ressource || !ressource->bAppliqueHorairesRessource(debut, fin, debut2, fin2, jour)) return false;
-    m_notificateurRessources.HorairesRessourceModifies();
-    return true;
+    if (!ressource) return false;
+    // Refused hours take the resource's own away: listeners are told whenever they changed.
+    const bool bAvaitHoraires = ressource->horaires != nullptr;
+    const bool bAcceptees = ressource->bAppliqueHorairesRessource(debut, fin, debut2, fin2, jour);
+    if (bAcceptees || (bAvaitHoraires && !ressource->horaires)) m_notificateurRessources.HorairesRessourceModifies();
+    return bAcceptees;
 }
 
 const CHorairesTravail* CModelePlanningRessources::pclHorairesPropres(int32_t ressource) const {
