@@ -124,7 +124,8 @@ CCouleur CDiagTexte::GetCouleur() const {
 
 void CDiagTexte::SetCouleur(CCouleur couleur) {
     ModifieAvecAnnulationElement([=](STContenuTexte& c) { c.couleur = couleur; },
-                                 [=](IFormatTexteEnPlace& editeur) { editeur.vSetCouleurTexte(couleur); }, kCouleurMixte);
+                                 [=](IFormatTexteEnPlace& editeur) { editeur.vSetCouleurTexte(couleur); },
+                                 kCouleurMixte);
 }
 
 CCouleur CDiagTexte::GetCouleurFond() const {
@@ -134,7 +135,8 @@ CCouleur CDiagTexte::GetCouleurFond() const {
 
 void CDiagTexte::SetCouleurFond(CCouleur couleur) {
     ModifieAvecAnnulationElement([=](STContenuTexte& c) { c.couleurFond = couleur; },
-                                 [=](IFormatTexteEnPlace& editeur) { editeur.vSetCouleurFond(couleur); }, kCouleurFondMixte);
+                                 [=](IFormatTexteEnPlace& editeur) { editeur.vSetCouleurFond(couleur); },
+                                 kCouleurFondMixte);
 }
 
 CDescPolice CDiagTexte::GetPolice() const {
@@ -146,7 +148,8 @@ CDescPolice CDiagTexte::GetPolice() const {
 void CDiagTexte::SetPoliceDepuisValeur(const STDescPolice& valeur) {
     const CDescPolice police = PoliceDepuisValeur(valeur);
     ModifieAvecAnnulationElement([=](STContenuTexte& c) { c.police = police; },
-                                 [&](IFormatTexteEnPlace& editeur) { EnvoiePoliceEditeur(editeur, police); }, kPoliceMixte);
+                                 [&](IFormatTexteEnPlace& editeur) { EnvoiePoliceEditeur(editeur, police); },
+                                 kPoliceMixte);
 }
 
 CDiagForme* CDiagTexte::pclElementConcerne() const {
@@ -162,11 +165,9 @@ IFormatTexteEnPlace* CDiagTexte::pclGetEditeurTexteActif() const {
 void CDiagTexte::vCopieDepuis(const CDiagTexte& source, const STAppel&) {
     if (&source == this) return;
     // The parts that the source gives are no longer mixed.
-    ModifieAvecAnnulation(
-        [contenu = source.m_contenu, mixtes = source.m_mixtes](STContenuTexte& c) {
-            c = SansFormatsMixtes(contenu, c, mixtes);
-        },
-        ~source.m_mixtes);
+    ModifieAvecAnnulation([contenu = source.m_contenu,
+                           mixtes = source.m_mixtes](STContenuTexte& c) { c = SansFormatsMixtes(contenu, c, mixtes); },
+                          ~source.m_mixtes);
 }
 
 void CDiagTexte::vReinitialise(const STAppel&) {
@@ -204,8 +205,8 @@ void CDiagTexte::ModifieTexteSelection(const Changement& changement, uint32_t pa
 }
 
 // A plain in-place editor needs no change of its own: the element's `vTexteModifie` shows it the new format.
-void CDiagTexte::ModifieAvecAnnulationElement(const Changement& changement,
-                                              const ChangementEditeur& changementEditeur, uint32_t partie) {
+void CDiagTexte::ModifieAvecAnnulationElement(const Changement& changement, const ChangementEditeur& changementEditeur,
+                                              uint32_t partie) {
     if (const CDiagForme* element = pclElementConcerne()) {
         if (IEditeurModele* editeur = element->pclGetEditeurElement()) editeur->PrepareFormatEdition(*element);
     }
