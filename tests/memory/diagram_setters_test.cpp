@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/controls/diagram_control.h"
@@ -154,6 +155,9 @@ TEST(ShortageInALanguageWrite, LeavesTheDiagramOldOrNewAndItsHistoryWhole) {
         {"a grid", [](Chart& c) { return c.chart; }, diagram::kGrid, 25.0},
         {"a page", [](Chart& c) { return c.chart.get(diagram::kPageFormat); }, ids::page_format::kWidth, 100.0},
         {"the selection's x", [](Chart& c) { return Value(c.editor.piGetSelection().get()); }, selection::kX, 40.0},
+        {"the selection's formatted text",
+         [](Chart& c) { return Value(c.editor.piGetSelection().get()).get(selection::kText); }, ids::shape_text::kHtml,
+         "<b>bold</b> and more"},
     };
     for (const Write& write : writes) {
         std::unique_ptr<Chart> c;
@@ -163,7 +167,8 @@ TEST(ShortageInALanguageWrite, LeavesTheDiagramOldOrNewAndItsHistoryWhole) {
         const auto prepare = [&] {
             c.reset();
             c = std::make_unique<Chart>();
-            if (write.member == selection::kX) library().call(ids::diagram_function::kSelect, {c->chart}).check();
+            if (std::string_view(write.what).starts_with("the selection's"))
+                library().call(ids::diagram_function::kSelect, {c->chart}).check();
             object = write.object(*c);
             value = write.value;
             if (write.member == link_end::kAnchor) value = c->spare;

@@ -71,6 +71,14 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
     // A point that another element holds moves: that element's list gives it up, and the ends on it follow.
     CDiagForme* ancien = point->bTenu() ? point->pclGetElement() : nullptr;
     if (ancien && (!proprietaire || !point->bPeutPasserA(*proprietaire))) return false;
+    // Ends of a diagram that hang on it keep it in that diagram: an element in none would take them out of it.
+    if (ancien && !proprietaire->vpclGetDiagramme()) {
+        bool bLiesAuDiagramme = false;
+        point->PourChaqueLien([&](CDiagLien& lien, EBoutLien) {
+            bLiesAuDiagramme = bLiesAuDiagramme || lien.vpclGetDiagramme() != nullptr;
+        });
+        if (bLiesAuDiagramme) return false;
+    }
     if (!proprietaire) {
         Ajoute(std::move(point));
         return true;

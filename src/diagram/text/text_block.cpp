@@ -106,15 +106,15 @@ void CDiagTexte::ModifieTexteFormate(std::string_view texte) {
 }
 
 void CDiagTexte::SetAlignementHorizontal(EAlignementTexte alignement) {
-    ModifieAvecAnnulation([=](STContenuTexte& c) { c.alignementHorizontal = alignement; });
+    ModifieAvecAnnulation([=](STContenuTexte& c) { c.alignementHorizontal = alignement; }, kAlignementHorizontalMixte);
 }
 
 void CDiagTexte::SetAlignementVertical(EAlignementTexte alignement) {
-    ModifieAvecAnnulation([=](STContenuTexte& c) { c.alignementVertical = alignement; });
+    ModifieAvecAnnulation([=](STContenuTexte& c) { c.alignementVertical = alignement; }, kAlignementVerticalMixte);
 }
 
 void CDiagTexte::SetMarge(double marge) {
-    ModifieAvecAnnulation([=](STContenuTexte& c) { c.marge = marge; });
+    ModifieAvecAnnulation([=](STContenuTexte& c) { c.marge = marge; }, kMargeMixte);
 }
 
 CCouleur CDiagTexte::GetCouleur() const {
@@ -124,7 +124,8 @@ CCouleur CDiagTexte::GetCouleur() const {
 
 void CDiagTexte::SetCouleur(CCouleur couleur) {
     ModifieAvecAnnulationElement([=](STContenuTexte& c) { c.couleur = couleur; },
-                                 [=](IFormatTexteEnPlace& editeur) { editeur.vSetCouleurTexte(couleur); });
+                                 [=](IFormatTexteEnPlace& editeur) { editeur.vSetCouleurTexte(couleur); },
+                                 kCouleurMixte);
 }
 
 CCouleur CDiagTexte::GetCouleurFond() const {
@@ -134,7 +135,8 @@ CCouleur CDiagTexte::GetCouleurFond() const {
 
 void CDiagTexte::SetCouleurFond(CCouleur couleur) {
     ModifieAvecAnnulationElement([=](STContenuTexte& c) { c.couleurFond = couleur; },
-                                 [=](IFormatTexteEnPlace& editeur) { editeur.vSetCouleurFond(couleur); });
+                                 [=](IFormatTexteEnPlace& editeur) { editeur.vSetCouleurFond(couleur); },
+                                 kCouleurFondMixte);
 }
 
 CDescPolice CDiagTexte::GetPolice() const {
@@ -146,7 +148,8 @@ CDescPolice CDiagTexte::GetPolice() const {
 void CDiagTexte::SetPoliceDepuisValeur(const STDescPolice& valeur) {
     const CDescPolice police = PoliceDepuisValeur(valeur);
     ModifieAvecAnnulationElement([=](STContenuTexte& c) { c.police = police; },
-                                 [&](IFormatTexteEnPlace& editeur) { EnvoiePoliceEditeur(editeur, police); });
+                                 [&](IFormatTexteEnPlace& editeur) { EnvoiePoliceEditeur(editeur, police); },
+                                 kPoliceMixte);
 }
 
 CDiagForme* CDiagTexte::pclElementConcerne() const {
@@ -161,17 +164,20 @@ IFormatTexteEnPlace* CDiagTexte::pclGetEditeurTexteActif() const {
 
 void CDiagTexte::vCopieDepuis(const CDiagTexte& source, const STAppel&) {
     if (&source == this) return;
-    ModifieAvecAnnulation([contenu = source.m_contenu, mixtes = source.m_mixtes](STContenuTexte& c) {
-        c = SansFormatsMixtes(contenu, c, mixtes);
-    });
+    // The parts that the source gives are no longer mixed.
+    ModifieAvecAnnulation([contenu = source.m_contenu,
+                           mixtes = source.m_mixtes](STContenuTexte& c) { c = SansFormatsMixtes(contenu, c, mixtes); },
+                          ~source.m_mixtes);
 }
 
 void CDiagTexte::vReinitialise(const STAppel&) {
     // What stands for a selection empties only itself, and leaves the selected texts.
-    if (m_element)
+    if (m_element) {
         ModifieAvecAnnulation([](STContenuTexte& c) { c = {}; });
-    else
+    } else {
         ReinitialiseTexte();
+        m_mixtes = 0;
+    }
 }
 
 void CDiagTexte::Applique(const Changement& changement) {
@@ -180,8 +186,8 @@ void CDiagTexte::Applique(const Changement& changement) {
     if (m_element) m_element->vTexteModifie();
 }
 
-void CDiagTexte::ModifieAvecAnnulation(const Changement& changement) {
-    if (m_selection) return ModifieTexteSelection(changement);
+void CDiagTexte::ModifieAvecAnnulation(const Changement& changement, uint32_t partie) {
+    if (m_selection) return ModifieTexteSelection(changement, partie);
     if (!m_element) return Applique(changement);
     // A change that leaves the text as it is would be an undo step of nothing.
     STContenuTexte essai = m_contenu;
@@ -190,20 +196,22 @@ void CDiagTexte::ModifieAvecAnnulation(const Changement& changement) {
     ExecuteModificationEtat(*m_element, [=](CDiagForme& element) { element.Texte().Applique(changement); });
 }
 
-void CDiagTexte::ModifieTexteSelection(const Changement& changement) {
+void CDiagTexte::ModifieTexteSelection(const Changement& changement, uint32_t partie) {
     m_selection->ModifieElements(EAction::EditerTexte, EDescendance::AvecEnfants, [=](CDiagForme& element) {
         if (element.bAutorise(EAction::ChangerAspect)) element.Texte().Applique(changement);
     });
+    Applique(changement);
+    m_mixtes &= ~partie;
 }
 
 // A plain in-place editor needs no change of its own: the element's `vTexteModifie` shows it the new format.
-void CDiagTexte::ModifieAvecAnnulationElement(const Changement& changement,
-                                              const ChangementEditeur& changementEditeur) {
+void CDiagTexte::ModifieAvecAnnulationElement(const Changement& changement, const ChangementEditeur& changementEditeur,
+                                              uint32_t partie) {
     if (const CDiagForme* element = pclElementConcerne()) {
         if (IEditeurModele* editeur = element->pclGetEditeurElement()) editeur->PrepareFormatEdition(*element);
     }
     if (IFormatTexteEnPlace* editeur = pclGetEditeurTexteActif()) changementEditeur(*editeur);
-    ModifieAvecAnnulation(changement);
+    ModifieAvecAnnulation(changement, partie);
 }
 
 }  // namespace zo

@@ -109,9 +109,12 @@ private:
     CDiagForme* pclElementConcerne() const;
     IFormatTexteEnPlace* pclGetEditeurTexteActif() const;
     void Applique(const Changement& changement);
-    void ModifieAvecAnnulation(const Changement& changement);
-    void ModifieTexteSelection(const Changement& changement);
-    void ModifieAvecAnnulationElement(const Changement& changement, const ChangementEditeur& changementEditeur);
+    /// `partie`, `EFormatMixte` bits, is no longer mixed in what stands for a selection.
+    void ModifieAvecAnnulation(const Changement& changement, uint32_t partie = 0);
+    /// The selected texts change, then this one, which reads back what it was given, as they do.
+    void ModifieTexteSelection(const Changement& changement, uint32_t partie);
+    void ModifieAvecAnnulationElement(const Changement& changement, const ChangementEditeur& changementEditeur,
+                                      uint32_t partie);
 
     /// Both in diagram units.
     double dLargeurTexteFormate() const;

@@ -420,6 +420,34 @@ TEST_F(DiagramUndo, APointMovedToAnotherElementIsFoundWhereEachStepLeavesIt) {
     EXPECT_TRUE(from.PointsDAttache().empty());
 }
 
+TEST_F(DiagramUndo, APointMovedFromAnElementDeletedSinceComesBackToItThroughBothUndos) {
+    CDiagForme& from = add(root, {0, 0, 100, 100});
+    CDiagForme& to = add(root, {300, 0, 100, 100});
+    const auto point = Cree<CDiagPointDAttache>(), other = Cree<CDiagPointDAttache>();
+    from.CreeCollectionPointsDAttache().Ajoute(point);
+    from.CreeCollectionPointsDAttache().Ajoute(other);
+    const Bytes start = diagram.Octets();
+    ASSERT_TRUE(to.CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
+    const Bytes moved = diagram.Octets();
+    ASSERT_EQ(root.veSupprime(0, call.frame()), EStatutVM::Succes);
+    const Bytes deleted = diagram.Octets();
+    editor.undo();
+    EXPECT_EQ(diagram.Octets(), moved);
+    editor.undo();
+    EXPECT_EQ(diagram.Octets(), start);
+    CDiagForme& back = child(0);
+    ASSERT_EQ(back.PointsDAttache().size(), 2u);
+    EXPECT_EQ(back.PointsDAttache()[0], point);
+    EXPECT_EQ(point->pclGetElement(), &back);
+    EXPECT_TRUE(point->bTenu());
+    EXPECT_EQ(root.pclTrouvePointDAttache(point->nGetIdentifiant()), point.get());
+    EXPECT_TRUE(to.PointsDAttache().empty());
+    editor.redo();
+    editor.redo();
+    EXPECT_EQ(diagram.Octets(), deleted);
+    EXPECT_EQ(point->pclGetElement(), &to);
+}
+
 TEST_F(DiagramUndo, OpacityIsKeptWithinAPercentOnAnElementAGroupAndASelection) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     const CDiagForme& member = add(group, {0, 0, 10, 10});

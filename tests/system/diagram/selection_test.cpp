@@ -102,6 +102,14 @@ TEST_F(DiagramSelection, AnElementAssignedWhatStandsForTheSelectionKeepsWhatIsMi
     other.get(shape::kBorder).assign(common).check();
     EXPECT_EQ(other.get(shape::kBorder).get(shape_border::kColour).integer(), kBlue);
     EXPECT_EQ(other.get(shape::kBorder).get(shape_border::kStyle).utf8(), own[6]);
+    const Value commonText = selected.get(selection::kText);
+    commonText.set(shape_text::kColour, kBlue).check();
+    commonText.set(shape_text::kMargin, 5.0).check();
+    EXPECT_EQ(commonText.get(shape_text::kColour).integer(), kBlue);
+    other.get(shape::kText).assign(commonText).check();
+    EXPECT_EQ(other.get(shape::kText).get(shape_text::kColour).integer(), kBlue);
+    EXPECT_EQ(other.get(shape::kText).get(shape_text::kMargin).real(), 5.0);
+    EXPECT_EQ(other.get(shape::kText).get(shape_text::kHorizontal).utf8(), own[0]);
 }
 
 TEST_F(DiagramSelection, AnAngleIsKeptWithinOneTurn) {

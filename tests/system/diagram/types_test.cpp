@@ -315,6 +315,25 @@ TEST_F(DiagramTypes, APointAppendedToAnotherListMovesThereWithItsEnds) {
         addTo(copy, DiagLien, {0, 0, 10, 10}).get(shape_link::kPassages).get(ids::passage::kItems).add(bend).ok());
 }
 
+TEST_F(DiagramTypes, APointThatAnEndOfTheDiagramHoldsStaysInTheDiagram) {
+    const Value box = add(DiagRectangle, {0, 0, 100, 100}), link = add(DiagLien, {0, 300, 100, 100});
+    const Value point = library().create(DiagPointDAttache), loose = library().create(DiagPointDAttache);
+    const Value mine = box.get(shape::kAnchors).get(anchor::kItems);
+    mine.add(point).check();
+    mine.add(loose).check();
+    link.get(shape_link::kEnd).set(link_end::kAnchor, point).check();
+    const double x = link.get(shape_link::kEnd).get(link_end::kX).real();
+    const auto before = bytes();
+    const Value free = make(DiagOvale, {700, 0, 100, 100});
+    const Value theirs = free.get(shape::kAnchors).get(anchor::kItems);
+    EXPECT_FALSE(theirs.add(point).ok()) << "an element in no diagram would take the end out of it";
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(point.get(anchor::kShape).object(), box.object());
+    EXPECT_EQ(link.get(shape_link::kEnd).get(link_end::kX).real(), x);
+    theirs.add(loose).check();  // No end holds it.
+    EXPECT_EQ(std::tuple(mine.size(), theirs.size()), std::tuple(1u, 1u));
+}
+
 TEST_F(DiagramTypes, APointThatAnEndHoldsTakesNoElementOfAnotherDiagram) {
     const Value box = add(DiagRectangle, {0, 0, 100, 100}), link = add(DiagLien, {0, 300, 100, 100});
     const Value point = library().create(DiagPointDAttache), anchors = box.get(shape::kAnchors);
