@@ -564,21 +564,29 @@ TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
 }
 
 // A date's key that a procedure makes may read other items of the record: facts that share their date but not those
-// items each get their own key, though the source hands out the same date for them.
+// items each get their own key, though the source hands out the same date for them. A reader that browses the date's
+// index meets a key again in a later date, and still gives it one cell.
 TEST_F(PivotTest, AKeyProcedureOfADateReadsEachFactsOtherItems) {
     defineProcedure(u"YearPlusShop", [](auto item) {
         const int32_t year = std::stoi(sVersUTF8(item[0].sEnChaine().Vue().substr(0, 4)));
         return CValeurVM::TexteA(std::to_string(year + item[1].nEnEntier()));
     });
-    auto pivot = control(u"sales_view");
-    pivot.addRow(*pivot.field(u"sales_view.client."));
-    const auto day = pivot.field(u"sales_view.day.", Annee);
-    pivot.addColumn(*day);
-    day->pGetProcedureCle()->SetNom(u"YearPlusShop");
-    day->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(u"sales_view.day");
-    day->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(u"sales_view.shop");
-    pivot.addMeasure(u"amount", EAgregation::Somme);
-    EXPECT_EQ(computed(pivot), groupBy("client", "CAST(" + kYear + " AS INTEGER) + shop", "total(amount)"));
+    const std::pair<std::u16string, std::u16string_view> readers[] = {
+        {u"sales_view", {}}, {u"sales", {}}, {u"sales", kBilled}};
+    for (const auto& [source, filter] : readers) {
+        auto pivot = control(source);
+        if (!filter.empty()) pivot.addFilter(*pivot.field(std::u16string(filter)));
+        pivot.addRow(*pivot.field(source + u".client."));
+        const auto day = pivot.field(source + u".day.", Annee);
+        pivot.addColumn(*day);
+        day->pGetProcedureCle()->SetNom(u"YearPlusShop");
+        day->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(source + u".day");
+        day->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(source + u".shop");
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        EXPECT_EQ(queryOf(pivot).starts_with(u"SELECT "), !filter.empty());
+        EXPECT_EQ(computed(pivot), groupBy("client", "CAST(" + kYear + " AS INTEGER) + shop", "total(amount)"))
+            << sVersUTF8(queryOf(pivot));
+    }
 }
 
 // A parameter's links start from a table that the query lists already; a single link adds no table of its own, which
@@ -763,7 +771,6 @@ TEST_F(PivotTest, LeavesAndCellsOfTextsAndDatesGiveBackWhatTheyHold) {
 TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
     defineProcedure(u"Nothing", [](auto) { return CValeurVM(); });
     defineProcedure(u"Text", [](auto) { return CValeurVM::Texte(u"yes"); });
-    defineProcedure(u"Parity", [](auto day) { return CValeurVM::Entier(day[0].sEnChaine() == u"20221120"); });
     using Change = std::function<void(IChampTCD & shop, IChampTCD & year, IMesureTCD & sum)>;
     const std::pair<uint32_t, Change> cases[] = {
         {700017, [](auto& shop, auto&, auto&) { shop.SetRubrique(u"none"); }},
@@ -771,11 +778,6 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
         {700039, [](auto& shop, auto&, auto&) { shop.pGetProcedureCle()->SetNom(u"Nothing"); }},
         {700040, [](auto& shop, auto&, auto&) { shop.InitProcedureSelection(u"Nothing"); }},
         {700043, [](auto&, auto& year, auto&) { year.InitProcedureSelection(u"Text"); }},
-        {700020,
-         [](auto&, auto& year, auto&) {  // The browsed member comes back after another.
-             year.pGetProcedureCle()->SetNom(u"Parity");
-             year.pGetProcedureCle()->piAjouteParametre();
-         }},
     };
     for (const auto& [code, change] : cases) {
         auto pivot = shopsByYear();

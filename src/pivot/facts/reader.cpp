@@ -112,7 +112,10 @@ ELecture ILecteurTableFait::eChargeLot(bool bPremier, CSuiviProgressionTCD& suiv
     m_nCourant = 0;
     for (size_t i = 0; i < m_dimensions.size(); ++i)
         m_dernieresCles[i].bSeulMembre = bCleDuSeulMembre(*m_dimensions[i]);
-    for (; m_ordre.empty() && !m_bDernierLot; bPremier = false) {
+    // A key procedure maps the browse values out of their order, and other items may give one value several keys: a
+    // key may then come back in a later batch, after the tree has closed it, so the whole source is one batch.
+    const bool bUnSeulLot = m_champParcours && m_champParcours->pGetProcedureCle()->bEstNommee();
+    for (; (m_ordre.empty() || bUnSeulLot) && !m_bDernierLot; bPremier = false) {
         const ELecture lot = veLitLot(bPremier, suivi, erreur);
         if (lot == ELecture::Echec) return lot;
         m_bDernierLot = lot == ELecture::Fin;
