@@ -165,6 +165,8 @@ TEST(ShortageInALanguageWrite, LeavesTheDiagramOldOrNewAndItsHistoryWhole) {
         Value object, value;
         Bytes before, after;
         const auto prepare = [&] {
+            // The setter's call goes first: calls nest, so the one made last must end first.
+            setter.reset();
             c.reset();
             c = std::make_unique<Chart>();
             if (std::string_view(write.what).starts_with("the selection's"))
