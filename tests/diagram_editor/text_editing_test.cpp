@@ -54,6 +54,15 @@ TEST_F(InPlaceEditing, FollowsTheKeystrokesAndEscapeRecordsOneStep) {
     EXPECT_EQ(text.texte, u"Much longer");
 }
 
+TEST_F(InPlaceEditing, ATypedTextEndsAtItsFirstNul) {
+    using namespace std::string_view_literals;
+    // What follows a NUL would be gone from a save, and from the snapshot that an undo of another change restores.
+    start();
+    host.plainEditor->type(std::u16string(u"ab\0cd"sv));
+    EXPECT_FALSE(host.plainEditor->press(kEscape));
+    EXPECT_EQ(text.texte, u"ab");
+}
+
 TEST_F(InPlaceEditing, APressEndsItAndTheHostMayRefuse) {
     start();
     host.click({{500, 500}});

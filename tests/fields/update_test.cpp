@@ -92,6 +92,7 @@ TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
         {simple("TITLE", "{a}" + field("SUBJECT", "{b}") + "{c}"), "New*"},
         {field("TITLE", "{Ne}<r><sym font=\"Symbol\" char=\"F041\"/></r>{w}"), "New*"},
         {field("TITLE \\* MERGEFORMAT", "{a}<r><sym font=\"Symbol\" char=\"F041\"/></r>{c}"), "New*"},
+        {simple("TITLE", "{Ne}<r><sym font=\"Symbol\" char=\"F041\"/></r>{w}"), "New*"},
         {field("NUMPAGES", "{9}"), "9*"},
         {field("TITLE", "{12 March 2024}<r><tab/></r>"), "New**"},
         {field("TITLE", "<r><tab/></r>{old}<r><tab/></r>{er}<r><tab/></r>"), "*New**"},
@@ -110,6 +111,17 @@ TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
         EXPECT_EQ(doc.shown(), before);
         doc.redo();
         EXPECT_EQ(doc.shown(), after);
+    }
+}
+
+TEST(Fields, AResultThatShowsAPageNumberOrADateBetweenItsTextsGoesWhole) {
+    // Its texts read as the new result, but it shows more than they say.
+    for (const std::string between : {"<r><pgNum/></r>", "<r><dayShort/></r>", "<r><yearLong/></r>"}) {
+        const Document doc = stale("<p>" + field("TITLE", "{Ne}" + between + "{w}") + "</p>");
+        setTitle(doc, u"New");
+        update(doc);
+        EXPECT_EQ(doc.shown().find(between.substr(3, between.size() - 7)), std::string::npos) << doc.shown();
+        EXPECT_EQ(textOf(doc), "New*\n") << doc.shown();
     }
 }
 

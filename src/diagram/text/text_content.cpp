@@ -45,7 +45,8 @@ STContenuTexte SansFormatsMixtes(STContenuTexte contenu, const STContenuTexte& p
 }
 
 void STContenuTexte::SetTexteBrut(std::u16string_view brut, CSizeF taille) {
-    texte = brut;
+    // Ends at its first NUL, as a save and a copy end it, and as the formatted text does.
+    texte = brut.substr(0, brut.find(u'\0'));
     texteFormate = {};
     tailleMesuree = taille;
 }

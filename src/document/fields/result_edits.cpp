@@ -132,10 +132,26 @@ struct STAncienResultat {
     std::u16string forme;
     bool bElementsEntre = false;                                        ///< Some do.
     std::vector<std::pair<INoeudTexte*, std::u16string>> avant, apres;  ///< The nearest first.
-    /// What no text of it says stands between two of its texts: a field, which shows its own result there, or a
-    /// symbol.
+    /// What no text of it says stands between two of its texts: a field, which shows its own result there, or run
+    /// content that shows a character of its own.
     bool bAutreEntre = false;
 };
+
+/// Run content that shows what no text says: a symbol, a page number, a part of the date.
+bool bMontreSonPropreCaractere(const INoeudTexte& contenu) {
+    using enum EGenreTexte;
+    switch (contenu.nGetGenreTexte()) {
+        case Symbole:
+        case NumeroPage:
+        case JourCourt:
+        case MoisCourt:
+        case AnneeCourte:
+        case JourLong:
+        case MoisLong:
+        case AnneeLongue: return true;
+        default: return false;
+    }
+}
 
 STAncienResultat LitAncienResultat(const STChamp& champ, const Anciens& anciens) {
     STAncienResultat ancien{anciens.front(), anciens.back()};
@@ -150,8 +166,7 @@ STAncienResultat LitAncienResultat(const STChamp& champ, const Anciens& anciens)
         while (i + 1 < anciens.size() && (contenu = pclContenuVoisin(*contenu, EVoisinage::Apres)) != anciens[i + 1]) {
             const auto forme = element(contenu);
             if (!forme) {
-                ancien.bAutreEntre =
-                    ancien.bAutreEntre || (contenu && contenu->nGetGenreTexte() == EGenreTexte::Symbole);
+                ancien.bAutreEntre = ancien.bAutreEntre || (contenu && bMontreSonPropreCaractere(*contenu));
                 break;
             }
             ancien.forme += *forme;
