@@ -49,9 +49,12 @@ std::optional<char32_t> nPrendReference(std::string_view& texte) {
     const bool bHexa = texte.size() > 2 && (texte[2] == 'x' || texte[2] == 'X');
     const size_t debut = bHexa ? 3 : 2;
     const size_t fin = texte.find(';', debut);
-    if (fin == std::string_view::npos || fin == debut || fin - debut > 8) return std::nullopt;
+    if (fin == std::string_view::npos || fin == debut) return std::nullopt;
+    // Leading zeros may be as many as the file likes.
+    const size_t chiffres = std::min(texte.find_first_not_of('0', debut), fin - 1);
+    if (fin - chiffres > 8) return std::nullopt;
     uint32_t point = 0;
-    for (const char c : texte.substr(debut, fin - debut)) {
+    for (const char c : texte.substr(chiffres, fin - chiffres)) {
         const int chiffre = c >= '0' && c <= '9'            ? c - '0'
                             : bHexa && c >= 'a' && c <= 'f' ? c - 'a' + 10
                             : bHexa && c >= 'A' && c <= 'F' ? c - 'A' + 10

@@ -219,6 +219,8 @@ TEST(StyleSheet, KeepsWhatThePartsKeptAsBytesNameHoweverTheXmlSpellsIt) {
         {"a decimal reference", note(R"(<x:pStyle x:val="&#78;ote"/><x:numPr><x:numId x:val="&#50;"/></x:numPr>)")},
         {"a hexadecimal reference",
          note(R"(<x:pStyle x:val="N&#x6F;te"/><x:numPr><x:numId x:val="&#X32;"/></x:numPr>)")},
+        {"references with leading zeros",
+         note(R"(<x:pStyle x:val="&#0000000078;ote"/><x:numPr><x:numId x:val="&#x00000000032;"/></x:numPr>)")},
         {"blanks about the equals sign",
          note("<x:pStyle x:val = \"Note\"/><x:numPr><x:numId\n\tx:val\r\n=\n'2'/></x:numPr>")},
         {"a bracket in a value before it",
