@@ -234,9 +234,9 @@ void CModelePlanningRessources::GetPeriodeAffichee(STDateHeurePlanning& debut, S
     const uint32_t heureFin = m_reglages.finPlage.millisecondes;
     fin = debut.AvecHeure(bGrilleDeMinuit() && heureFin != 0 ? kHeureFinJournee : heureFin);
     if (bPasSemaineOuPlus() && (jours == kJoursAnnee || jours == kJoursAnneeBissextile)) {
-        fin.bAjouteAnnees(1);
+        fin.AjouteAnneesDansCalendrier(1);
     } else {
-        fin.bAjouteJours(jours - 1);
+        fin.AjouteJoursDansCalendrier(jours - 1);
     }
 }
 
