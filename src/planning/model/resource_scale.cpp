@@ -32,6 +32,11 @@ int64_t nHeureEnNs(const STDateHeurePlanning& date) {
     return int64_t{date.millisecondes} * kNsParMs + date.nanosecondes;
 }
 
+/// The displayed hours are compared to the microsecond.
+int64_t nHeureEnMicrosecondes(const STDateHeurePlanning& date) {
+    return nHeureEnNs(date) / kNsParMicroseconde;
+}
+
 bool bEchelleDeSemaine(EEchelle echelle) {
     return echelle == EEchelle::CinqJours || echelle == EEchelle::SeptJours;
 }
@@ -224,7 +229,7 @@ void CModelePlanningRessources::GetPeriodeAffichee(STDateHeurePlanning& debut, S
     debut = m_dateReference;
     if (bPasEnJours()) {
         debut = debut.AvecHeure(nHeureDebutGrille());
-    } else if (nHeureEnNs(debut) < nHeureEnNs(m_reglages.debutPlage)) {
+    } else if (nHeureEnMicrosecondes(debut) < nHeureEnMicrosecondes(m_reglages.debutPlage)) {
         debut = debut.AvecHeure(m_reglages.debutPlage.millisecondes);
     }
     if (bPasSemaineOuPlus()) DebutPasCalendaire(debut);
