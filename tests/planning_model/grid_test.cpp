@@ -91,6 +91,25 @@ TEST_F(Planning, EachModeHasItsPeriodAndItsPages) {
     }
 }
 
+TEST_F(Planning, APeriodAtTheEndOfTheCalendarRunsToItsLastDay) {
+    const struct {
+        EVuePlanning mode;
+        int days;
+        STDateHeure reference;
+        const char* period;
+    } cases[] = {
+        {EVuePlanning::SuiteDeJours, 3, STDateHeure::De(9999, 12, 30), "9999-12-30 07:00 to 9999-12-31 20:00"},
+        {EVuePlanning::Semaine, 7, STDateHeure::De(9999, 12, 30), "9999-12-27 07:00 to 9999-12-31 20:00"},
+        {EVuePlanning::Mois, 5, STDateHeure::De(9999, 12, 1), "9999-11-29 00:00 to 9999-12-31 00:00"},
+        {EVuePlanning::Annee, 5, STDateHeure::De(9999, 3, 1), "9999-02-22 07:00 to 9999-12-31 20:00"},
+    };
+    for (const auto& c : cases) {
+        model.SetModeEtNbJours(c.mode, c.days);
+        model.SetDateReference(c.reference, 0);
+        EXPECT_EQ(displayed(), c.period);
+    }
+}
+
 TEST_F(Planning, TellsOfAViewOnlyWhenItChanges) {
     model.SetMode(EVuePlanning::Semaine);
     model.SetModeEtNbJours(EVuePlanning::Semaine, -1);

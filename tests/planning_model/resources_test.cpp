@@ -204,6 +204,33 @@ TEST_F(ResourcePlanning, EachScaleHasItsPeriodAndItsPages) {
     EXPECT_EQ(pages(), "2023-09-13 07:00 / 09-13 07:00");
 }
 
+TEST_F(ResourcePlanning, APeriodAtTheEndOfTheCalendarRunsToItsLastDay) {
+    const STDateHeurePlanning last = STDateHeure::De(9999, 12, 30);
+    model.SetEchelle(EEchelle::Jour, last, 0);
+    model.SetEchelle(EEchelle::Personnalisee, last, 0);
+    EXPECT_EQ(displayed(), "9999-12-30 07:00 to 9999-12-31 20:00");
+    model.SetEchelle(EEchelle::SeptJours, last, 0);
+    EXPECT_EQ(displayed(), "9999-12-27 07:00 to 9999-12-31 20:00");
+
+    model.SetEchelle(EEchelle::Personnalisee, STDateHeure::De(9999, 3, 13), 0);
+    model.SetPasTemps(10080, kPas2);
+    model.SetNbJoursPersonnalise(365);
+    EXPECT_EQ(displayed(), "9999-03-08 00:00 to 9999-12-31 20:00");
+}
+
+TEST_F(ResourcePlanning, APeriodStartsAtTheDisplayedHoursToTheMicrosecond) {
+    // Within the same microsecond as the displayed start, the reference date is not before it, and keeps its time.
+    model.SetDebutPlageHoraire(STDateHeurePlanning(STDateHeure::De(0, 0, 0, 7), 800));
+    for (const auto& [nanoseconds, kept] : {std::pair{200u, 200u}, {999u, 999u}, {1000u, 1000u}}) {
+        model.SetDateReference(STDateHeurePlanning(march(13, 7), nanoseconds), 0);
+        STDateHeurePlanning start, end;
+        model.GetPeriodeAffichee(start, end);
+        EXPECT_EQ(start, STDateHeurePlanning(march(13, 7), kept)) << nanoseconds;
+    }
+    model.SetDateReference(STDateHeurePlanning(march(13, 6, 59), 999'999), 0);
+    EXPECT_EQ(displayed(), "03-13 07:00 to 03-15 20:00");
+}
+
 TEST_F(ResourcePlanning, AProgramMayChooseADateThatTheScaleWouldMove) {
     model.SetEchelle(EEchelle::Personnalisee, march(13), 0);
     model.SetEchelle(EEchelle::Mois, march(13), 6);

@@ -94,12 +94,12 @@ void CModelePlanning::CalculePeriodeAffichee(STDateHeurePlanning& debut, STDateH
     fin = premierJour.AvecHeure(m_reglages.finPlage.millisecondes);
 
     if (mode == EVuePlanning::Semaine || mode == EVuePlanning::SuiteDeJours) {
-        fin.bAjouteJours(std::max(jours, 1) - 1);
+        fin.AjouteJoursDansCalendrier(std::max(jours, 1) - 1);
     } else if (mode == EVuePlanning::Mois) {
         debut = fin = premierJour.AvecHeure(0);
-        fin.bAjouteJours(kJoursGrilleMois - 1);
+        fin.AjouteJoursDansCalendrier(kJoursGrilleMois - 1);
     } else if (mode == EVuePlanning::Annee) {
-        fin.bAjouteAnnees(1);
+        fin.AjouteAnneesDansCalendrier(1);
     }
 }
 

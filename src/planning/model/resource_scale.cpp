@@ -32,6 +32,11 @@ int64_t nHeureEnNs(const STDateHeurePlanning& date) {
     return int64_t{date.millisecondes} * kNsParMs + date.nanosecondes;
 }
 
+/// The displayed hours are compared to the microsecond.
+int64_t nHeureEnMicrosecondes(const STDateHeurePlanning& date) {
+    return nHeureEnNs(date) / kNsParMicroseconde;
+}
+
 bool bEchelleDeSemaine(EEchelle echelle) {
     return echelle == EEchelle::CinqJours || echelle == EEchelle::SeptJours;
 }
@@ -224,7 +229,7 @@ void CModelePlanningRessources::GetPeriodeAffichee(STDateHeurePlanning& debut, S
     debut = m_dateReference;
     if (bPasEnJours()) {
         debut = debut.AvecHeure(nHeureDebutGrille());
-    } else if (nHeureEnNs(debut) < nHeureEnNs(m_reglages.debutPlage)) {
+    } else if (nHeureEnMicrosecondes(debut) < nHeureEnMicrosecondes(m_reglages.debutPlage)) {
         debut = debut.AvecHeure(m_reglages.debutPlage.millisecondes);
     }
     if (bPasSemaineOuPlus()) DebutPasCalendaire(debut);
@@ -234,9 +239,9 @@ void CModelePlanningRessources::GetPeriodeAffichee(STDateHeurePlanning& debut, S
     const uint32_t heureFin = m_reglages.finPlage.millisecondes;
     fin = debut.AvecHeure(bGrilleDeMinuit() && heureFin != 0 ? kHeureFinJournee : heureFin);
     if (bPasSemaineOuPlus() && (jours == kJoursAnnee || jours == kJoursAnneeBissextile)) {
-        fin.bAjouteAnnees(1);
+        fin.AjouteAnneesDansCalendrier(1);
     } else {
-        fin.bAjouteJours(jours - 1);
+        fin.AjouteJoursDansCalendrier(jours - 1);
     }
 }
 

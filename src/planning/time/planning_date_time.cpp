@@ -25,6 +25,12 @@ bool bAvanceDepuis(STDateHeurePlanning& moment, uint32_t seuil) {
     return true;
 }
 
+/// The same time of day, on the calendar's last day or its first.
+void BorneAuCalendrier(STDateHeurePlanning& date, bool bVersLaFin) {
+    const STDateHeure borne = bVersLaFin ? STDateHeure::De(kAnneeMax, 12, 31) : STDateHeure::De(1, 1, 1);
+    date = STDateHeurePlanning(borne).AvecHeureDe(date);
+}
+
 }  // namespace
 
 double STDateHeurePlanning::dHeuresDecimales() const {
@@ -60,6 +66,14 @@ bool STDateHeurePlanning::bAvanceFinJournee() {
 
 bool STDateHeurePlanning::bAvanceFinJourneeMinute() {
     return bAvanceDepuis(*this, kDerniereMinute);
+}
+
+void STDateHeurePlanning::AjouteJoursDansCalendrier(int64_t jours) {
+    if (bDateValide() && !bAjouteJours(jours)) BorneAuCalendrier(*this, jours > 0);
+}
+
+void STDateHeurePlanning::AjouteAnneesDansCalendrier(int32_t annees) {
+    if (bDateValide() && !bAjouteAnnees(annees)) BorneAuCalendrier(*this, annees > 0);
 }
 
 int32_t STDateHeurePlanning::nNumeroJourValeur() const {

@@ -53,6 +53,11 @@ struct STDateHeurePlanning : STDateHeure {
     /// The same for the last minute.
     bool bAvanceFinJourneeMinute();
 
+    /// As `bAjouteJours` and `bAjouteAnnees`, except that a valid date that would leave the calendar stops at its first
+    /// or its last day, so that the end of a period there is not its start.
+    void AjouteJoursDansCalendrier(int64_t jours);
+    void AjouteAnneesDansCalendrier(int32_t annees);
+
     /// 0 for a date that is empty or invalid.
     int32_t nNumeroJourValeur() const;
 
