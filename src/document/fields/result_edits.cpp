@@ -76,7 +76,7 @@ void DessinsEntre(std::span<const STFormatSegment> pieces, std::vector<STEtendue
 }
 
 /// From the start of the first old text to the end of the last, around the drawings between them: a picture that the
-/// user put there is no part of what the field shows, and it stays, after the new text.
+/// user put there is no part of what the field shows, and it stays, after the new text, as the bookmarks there do.
 void SupprimeAutourDesDessins(IDocument& histoire, STEtendue ancien) {
     std::vector<STFormatSegment> pieces;
     for (STSegmentTexte& segment : RecupereElementsPlage(
