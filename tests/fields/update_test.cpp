@@ -144,6 +144,7 @@ TEST(Fields, WhatTheUserPutBetweenTheTextsOfAResultStays) {
         simple("TITLE", "{a}" + picture + bookmark + "{b}"),
         field("TITLE", "{a}" + picture + "{b}" + picture + "{c}"),
         field("TITLE", "{a}" + linked + picture + "{c}"),
+        field("TITLE", "{a}</p><p>" + picture + "{b}"),
     };
     for (const std::string& content : shapes) {
         const Document doc = stale("<p>" + content + "</p>");
