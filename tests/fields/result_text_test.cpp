@@ -51,6 +51,10 @@ TEST(FieldResult, NumericPictures) {
         {u"1.5", u"##,x#x", " 1,5 "},
         {u"-5", u"0;", "-5"},
         {u"12", u"0'ab'0", "1ab2"},
+        // A group separator before the first place stays between the digits that it did not take and those it did.
+        {u"123", u".#", "12.3"},
+        {u"123", u"'a'.#", "a12.3"},
+        {u"123", u".x", ".3"},
     };
     for (const auto& [number, picture, expected] : cases)
         EXPECT_EQ(sVersUTF8(sAppliqueImageNumerique(number, picture, u",", u".")), expected);

@@ -125,6 +125,45 @@ TEST(Fields, AResultThatShowsAPageNumberOrADateBetweenItsTextsGoesWhole) {
     }
 }
 
+TEST(Fields, WhatTheUserPutBetweenTheTextsOfAResultStays) {
+    const std::string picture =
+        R"(<r><drawing><wp:inline><wp:extent cx="3600" cy="3600"/><wp:docPr id="2" name="picture"/><a:graphic>)"
+        R"(<a:graphicData uri="u"><pic:pic><pic:blipFill><a:blip r:embed="p"/></pic:blipFill></pic:pic></a:graphicData>)"
+        R"(</a:graphic></wp:inline></drawing></r>)";
+    const std::string bookmark = R"(<bookmarkStart id="3" name="m"/><bookmarkEnd id="3"/>)";
+    const std::string note = R"(<r><footnoteReference id="1"/></r>)";
+    const std::string linked = R"(<hyperlink anchor="x">{N}</hyperlink>)";
+    const std::string shapes[] = {
+        // Their texts read as the new result, or the result merges formats, or a tab between them makes it go whole.
+        field("TITLE", "{Ne}" + picture + "{w}"),
+        field("TITLE", "{Ne}" + bookmark + "{w}"),
+        field("TITLE \\* MERGEFORMAT", "{Ne}" + bookmark + "{w}"),
+        field("TITLE \\* MERGEFORMAT", "{Ne}" + picture + "{w}"),
+        field("TITLE", "{a}" + picture + "<r><tab/></r>" + bookmark + note + "{b}"),
+        field("TITLE", "{a}<hyperlink anchor=\"x\">" + picture + "{b}</hyperlink>{c}"),
+        simple("TITLE", "{a}" + picture + bookmark + "{b}"),
+        field("TITLE", "{a}" + picture + "{b}" + picture + "{c}"),
+        field("TITLE", "{a}" + linked + picture + "{c}"),
+        field("TITLE", "{a}</p><p>" + picture + "{b}"),
+    };
+    for (const std::string& content : shapes) {
+        const Document doc = stale("<p>" + content + "</p>");
+        const std::string before = doc.shown();
+        setTitle(doc, u"Old");
+        update(doc);
+        const std::string after = doc.shown();
+        EXPECT_EQ(count(after, "<drawing>"), count(before, "<drawing>")) << before << "\n" << after;
+        EXPECT_EQ(count(after, "<bookmark"), count(before, "<bookmark")) << before << "\n" << after;
+        EXPECT_EQ(count(after, "<footnoteReference"), count(before, "<footnoteReference")) << after;
+        EXPECT_EQ(count(after, "Old"), 1u) << after;
+        EXPECT_EQ(count(after, "<t>[a-cNew]"), 0u) << after;
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before);
+        doc.redo();
+        EXPECT_EQ(doc.shown(), after);
+    }
+}
+
 TEST(Fields, AResultTakesTheInstructionsFormatOrKeepsItsOwn) {
     const auto run = [](const std::string& property, const std::string& text) {
         return "<r><rPr><" + property + "/></rPr><t xml:space=\"preserve\">" + text + "</t></r>";

@@ -24,11 +24,15 @@ Document stale() {
     const ReplacedServices keep;
     ServicesDocument().metAJourChamps = nullptr;
     const std::string runs = R"(<r><rPr><b/></rPr><t xml:space="preserve">12 </t></r><r><t>March</t></r>)";
+    // The removal of the old texts goes round it.
+    const std::string picture =
+        R"(<r><drawing><wp:inline><wp:extent cx="9" cy="9"/><wp:docPr id="2" name="p"/><a:graphic><a:graphicData uri="u">)"
+        R"(<pic:pic/></a:graphicData></a:graphic></wp:inline></drawing></r>)";
     return Document(R"(<p><pPr><jc val="center"/></pPr>)" + field("TOC", "{old}") + "</p><p>" +
                         field("TITLE \\* MERGEFORMAT", runs) + field("TITLE", "{old}<r><tab/></r>") +
                         field("TITLE", "<r><tab/></r>") + R"(<fldSimple instr="TITLE">{old}</fldSimple>)" +
-                        field("SUBJECT", "{gone}") + R"(</p><p><pPr><pStyle val="H1"/></pPr>{One})" +
-                        field("TITLE", "{x}") + "</p>",
+                        field("SUBJECT", "{gone}") + field("TITLE", "{a}" + picture + "{b}") +
+                        R"(</p><p><pPr><pStyle val="H1"/></pPr>{One})" + field("TITLE", "{x}") + "</p>",
                     [](Docx& docx) {
                         docx.with(ETypeElement::PartieStyles,
                                   fromShort(R"(<style type="paragraph" styleId="H1"><name val="heading 1"/></style>)"));

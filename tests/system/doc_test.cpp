@@ -2,7 +2,10 @@
 #include "abi/document_factory.h"
 #include "ooxml/package/package_interface.h"
 #include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
+#include "tests/document/visitors/samples.h"
+#include "tests/ooxml/support/story_fixture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/system/system.h"
 
@@ -97,6 +100,27 @@ TEST(DocCommand, LeavesItsOutputAloneWhenTheInputIsRefused) {
     EXPECT_THAT(outcome.err, testing::MatchesRegex("zohost: error 700071: [^\n]*in.docx[^\n]*\n"));
     EXPECT_EQ(test::readFile(folder / "out.docx"), "precious");
     EXPECT_EQ(zohost({"doc", folder / "in.docx", folder / "out.unknown"}).status, 2);
+}
+
+TEST(DocCommand, KeepsThePicturesAndBookmarksBetweenTheTextsOfAFieldsResult) {
+    const test::TemporaryFolder folder;
+    const auto mark = [](const char* kind) {
+        return std::string(R"(<w:r><w:fldChar w:fldCharType=")") + kind + "\"/></w:r>";
+    };
+    // A document without a title: the field shows nothing, once it is opened, and more so once it is updated.
+    const test::Docx file("<w:p>" + mark("begin") + "<w:r><w:instrText>TITLE</w:instrText></w:r>" + mark("separate") +
+                          test::fromShort("{stale}") +
+                          R"(<w:bookmarkStart w:id="1" w:name="mark"/><w:bookmarkEnd w:id="1"/>)" +
+                          test::pictureRun("none") + test::fromShort("{title}") + mark("end") + "</w:p>");
+    test::writeFile(folder / "in.docx", EnTexte(file.bytes().Vue()));
+    for (const bool update : {false, true}) {
+        std::vector<std::string> words = {"doc", folder / "in.docx", folder / "out.docx"};
+        if (update) words.push_back("--update-fields");
+        ASSERT_EQ(zohost(words).status, 0);
+        const std::string body = runProgram({"unzip", "-p", folder / "out.docx", "word/document.xml"}).out;
+        EXPECT_THAT(body, testing::AllOf(HasSubstr("<w:drawing>"), HasSubstr(R"(w:name="mark")"))) << body;
+        EXPECT_THAT(body, testing::Not(testing::AnyOf(HasSubstr("stale"), HasSubstr("title")))) << body;
+    }
 }
 
 TEST(DocCommand, APackageFromTheFactoryOpensTheFileAndPasswordThatItIsGiven) {

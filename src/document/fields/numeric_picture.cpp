@@ -78,10 +78,14 @@ struct STEcriture {
             if (bPrend) chiffres.pop_back();
         }
         std::ranges::reverse(texte);
-        // The digits that found no place come between the first place and whatever precedes it.
-        std::u16string debut;
-        for (const STSigne& signe : std::span(signes.begin(), premier)) debut += Texte(signe);
-        return debut + (bTronque && debut.empty() ? u"" : chiffres) + texte;
+        // The digits that found no place come right after the nearest sign, literal or character that precedes the
+        // first place, and before the group separators between them; without one, they lead, unless an "x" drops them.
+        auto coupure = premier;
+        while (coupure != signes.begin() && coupure[-1].code == u'.') --coupure;
+        std::u16string debut, milieu;
+        for (const STSigne& signe : std::span(signes.begin(), coupure)) debut += Texte(signe);
+        for (const STSigne& signe : std::span(coupure, premier)) milieu += Texte(signe);
+        return debut + (bTronque && debut.empty() ? u"" : chiffres) + milieu + texte;
     }
 
     std::u16string sDecimales(std::span<const STSigne> signes, std::u16string_view chiffres) const {

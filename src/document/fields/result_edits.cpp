@@ -9,6 +9,7 @@
 #include "document/editing/run_chunks.h"
 #include "document/stories/element_span.h"
 #include "document/undo/undo_manager.h"
+#include "document/visitors/range_visitor.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/formatting/run_walk.h"
 #include "ooxml/wordml/inline/hyperlink.h"
@@ -56,11 +57,41 @@ private:
     TRepere<ICaractereChamp> m_debut;
 };
 
-/// From the start of one text to the end of another.
-void Supprime(IDocument& histoire, const CElementW_t& premier, const CElementW_t& dernier) {
-    const auto debut = EtendueDe(histoire, premier), fin = EtendueDe(histoire, dernier);
-    if (debut && fin && fin->fin > debut->debut)
-        TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut, kEditionDansLesChamps);
+/// A bookmark that stands in an old result is the user's, and may be the target of a reference: it stays.
+constexpr uint32_t kRetraitDansLeResultat = kEditionDansLesChamps | kEditionGardeSignets;
+
+/// One old text.
+void Supprime(IDocument& histoire, const CElementW_t& texte) {
+    if (const auto etendue = EtendueDe(histoire, texte); etendue && !etendue->bVide())
+        TexteRicheDe(histoire).Remplace(u"", etendue->debut, etendue->nLongueur(), kRetraitDansLeResultat);
+}
+
+/// The drawings that stand in the result itself, in a link or not; a field inside it is one piece, which goes whole.
+void DessinsEntre(std::span<const STFormatSegment> pieces, std::vector<STEtendue>& dessins) {
+    for (const STFormatSegment& piece : pieces) {
+        if (!piece.element) continue;
+        if (piece.element->pclEnObjetDessin()) dessins.push_back({piece.debut, piece.fin});
+        if (piece.element->pclEnHyperlien()) DessinsEntre(piece.contenu, dessins);
+    }
+}
+
+/// From the start of the first old text to the end of the last, around the drawings between them: a picture that the
+/// user put there is no part of what the field shows, and it stays, after the new text, as the bookmarks there do.
+void SupprimeAutourDesDessins(IDocument& histoire, STEtendue ancien) {
+    std::vector<STFormatSegment> pieces;
+    for (STSegmentTexte& segment : RecupereElementsPlage(
+             histoire.pclGetRacine(), ancien.debut, static_cast<int32_t>(ancien.nLongueur()), kPlageSansChampExterne))
+        pieces.push_back(std::move(segment.format));
+    std::vector<STEtendue> dessins;
+    DessinsEntre(pieces, dessins);
+    uint32_t fin = ancien.fin;
+    for (auto dessin = dessins.rbegin();; ++dessin) {
+        const uint32_t debut = dessin == dessins.rend() ? ancien.debut : std::clamp(dessin->fin, ancien.debut, fin);
+        if (fin > debut)
+            TexteRicheDe(histoire).Remplace(u"", debut, fin - debut, kEditionDepuisUnChamp | kEditionGardeSignets);
+        if (dessin == dessins.rend()) return;
+        fin = std::clamp(dessin->debut, ancien.debut, debut);
+    }
 }
 
 /// The run content beside a node, in its run or at the near end of the run beside that one; null past anything else.
@@ -236,11 +267,12 @@ bool bEtendAuxBouts(STAncienResultat& ancien, std::u16string_view texte) {
 }
 
 /// The old result of a field goes from the start of its first text to the end of its last, and the new one takes its
-/// place: what follows that text, such as a tab before the end character or the end of a simple field, stays where it
-/// was, unless the new result ends with it too. The fields between the two texts go whole. A complex field's result
-/// takes the format of its instruction, and a simple field's none, as one that had no result does; with `proprietes`,
-/// it takes those. A result of one text goes by its node: a removal by position walks from the start of the outermost
-/// field, which for each page number of a table of contents is the whole table.
+/// place: what precedes the first text and what follows the last, such as a tab before the end character or the end of
+/// a simple field, is no part of it and stays where it was, unless the new result begins or ends with it too (a tab
+/// before "abc" therefore still stands before "xyz" that replaces it). The fields between the two texts go whole. A
+/// complex field's result takes the format of its instruction, and a simple field's none, as one that had no result
+/// does; with `proprietes`, it takes those. A result of one text goes by its node: a removal by position walks from the
+/// start of the outermost field, which for each page number of a table of contents is the whole table.
 void RemplaceAnciens(IDocument& histoire, const STChamp& champ, const Anciens& anciens, const STAncienResultat& ancien,
                      std::u16string_view texte, std::optional<const CElementW_rPr*> proprietes = std::nullopt) {
     const Poignee<CElementOOXML> premier(ancien.premier), dernier(ancien.dernier);
@@ -260,7 +292,7 @@ void RemplaceAnciens(IDocument& histoire, const STChamp& champ, const Anciens& a
     if (premier == dernier) {
         bEnregistre<CCommandeSupprimeNoeud>(histoire, *premier, debut->debut, debut->nLongueur());
     } else {
-        TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut, kEditionDepuisUnChamp);
+        SupprimeAutourDesDessins(histoire, {debut->debut, fin->fin});
     }
     RetireLiensVides(histoire, liens);
 }
@@ -296,7 +328,7 @@ void FusionneResultatChamp(IDocument& histoire, const Anciens& anciens, std::spa
     for (size_t i = runs.size(); i-- > 0;) {
         if (!runs[i] || runs[i]->GetTexte().Vue() == textes[i]) continue;
         if (textes[i].empty()) {
-            Supprime(histoire, *runs[i], *runs[i]);
+            Supprime(histoire, *runs[i]);
         } else {
             bEnregistre<CCommandeTexteRun>(histoire, *runs[i], textes[i]);
         }
