@@ -207,6 +207,30 @@ TEST(Insertion, RenumbersOrDropsBookmarksBlockByBlock) {
     EXPECT_EQ(text.shown(), "<p>{ab}</p>");
 }
 
+/// A bookmark end asked between the halves of a surrogate pair goes after the pair, wherever the pair stands in its text.
+TEST(Insertion, PutsABookmarkEndAfterTheSurrogatePairThatItWouldCut) {
+    const std::string pair = "\xF0\x9F\x98\x80";
+    const struct {
+        const char* where;
+        std::string text;
+        uint32_t position;
+        std::string marked;
+    } cases[] = {
+        {"inside", "a" + pair + "b", 2, "{a" + pair + "}" + markEnd(5) + "{b}"},
+        {"at the start", pair + "b", 1, "{" + pair + "}" + markEnd(5) + "{b}"},
+        {"at the end", "a" + pair, 2, "{a" + pair + "}" + markEnd(5)},
+        {"alone", pair, 1, "{" + pair + "}" + markEnd(5)},
+    };
+    for (const auto& c : cases) {
+        const Story text("<p>{" + c.text + "}</p>");
+        const auto edit = pclInsereFinSignetA(text.package(), c.position, 5);
+        ASSERT_TRUE(edit.restauration) << c.where;
+        EXPECT_EQ(text.shown(), "<p>" + c.marked + "</p>") << c.where;
+        edit.restauration->Restaure();
+        EXPECT_EQ(text.shown(), "<p>{" + c.text + "}</p>") << c.where;
+    }
+}
+
 TEST(Insertion, GivesALoneShapeItsOwnIdAndPlace) {
     const auto package = Docx("<w:p>" + textBoxRun("<p/>") + "</w:p>").open();
     const auto pastedInto = Docx("<w:p>" + textBoxRun("<p/>") + "</w:p>").open();
