@@ -207,7 +207,7 @@ TEST(Insertion, RenumbersOrDropsBookmarksBlockByBlock) {
     EXPECT_EQ(text.shown(), "<p>{ab}</p>");
 }
 
-/// A bookmark end asked between the halves of a surrogate pair goes after the pair, wherever the pair stands in its text.
+/// A bookmark end asked between the halves of a surrogate pair goes after the pair, wherever the pair stands.
 TEST(Insertion, PutsABookmarkEndAfterTheSurrogatePairThatItWouldCut) {
     const std::string pair = "\xF0\x9F\x98\x80";
     const struct {
