@@ -94,6 +94,20 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
     }
 }
 
+/// A copy that starts below the first cell of a merge makes the cell that continues it begin one. One that continues
+/// no merge is a cell of its own, with or without the rows above it, and is copied as it stands.
+TEST(ImportBuilder, BeginsOnlyTheMergesThatTheSelectionCuts) {
+    const std::string restart = R"(<vMerge val="restart"/>)", merged = R"(<tcPr><vMerge val="continue"/></tcPr><p/>)";
+    const Story story("<tbl><tr>" + textCell("a", restart) + textCell("b") + "</tr><tr>" + textCell("", "<vMerge/>") +
+                      textCell("c") + "</tr><tr>" + textCell("d") + textCell("", "<vMerge/>") + "</tr><tr>" +
+                      textCell("e") + textCell("f") + "</tr></tbl><p/>");
+    EXPECT_THAT(blocksOf(copyOf(story.package(), story.package(), {{4, 12}})),
+                HasSubstr("<tr><tc><tcPr>" + restart + "</tcPr><p/></tc>" + textCell("c") + "</tr><tr>" +
+                          textCell("d") + "<tc>" + merged + "</tc></tr>"));
+    EXPECT_THAT(blocksOf(copyOf(story.package(), story.package(), {{6, 12}})),
+                HasSubstr("<tr>" + textCell("d") + "<tc>" + merged + "</tc></tr>"));
+}
+
 TEST(ImportBuilder, TakesTheObjectsThatFloatFromTheParagraphsThatItMeets) {
     const std::string floating = R"(<w:r><w:drawing><wp:anchor><wp:extent cx="9" cy="9"/><wp:wrapSquare/>)"
                                  R"(<wp:docPr id="1" name="Float"/></wp:anchor></w:drawing></w:r>)";
