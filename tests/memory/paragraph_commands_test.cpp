@@ -6,9 +6,11 @@
 #include <optional>
 
 #include "document/document.h"
+#include "document/editing/language_command.h"
 #include "document/editing/rich_text.h"
 #include "document/formats/paragraph_layouts.h"
 #include "document/formats/paragraph_numbering.h"
+#include "document/formats/style_commands.h"
 #include "document/formats/tab_stops.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -112,6 +114,12 @@ TEST(ParagraphCommands, FormatsLeaveTheParagraphAsItWasOrChangedWithTheStepThatU
         {"the shading", [&](const Document& d) { layout(d, 2)->SetCouleurOmbrage(0x123456); }},
         {"a copied format", [&](const Document& d) { layout(d, 3)->CopieDepuis(*layout(d, 2)); }},
         {"a tab stop", [&](const Document& d) { stops(d, 2).bAjoute({.position = 20000}); }},
+        {"a style over two whole paragraphs",
+         [](const Document& d) {
+             bEnregistre<CCommandeStyleFragment>(*d, STEtendue{7, 16}, u"Head");
+         }},
+        {"a language over two paragraphs",
+         [](const Document& d) { bEnregistre<CCommandeLangueFragment>(*d.range(8, 5), u"de-DE"); }},
         {"another list",
          [](const Document& d) {
              bEnregistreAction(CCommandeNumerotationParagraphe::PourNumerotation(
