@@ -235,5 +235,23 @@ TEST(Caret, ClicksSelectAWordOrAParagraph) {
     EXPECT_TRUE(textOf(editor.document).starts_with("a-ef\n"));
 }
 
+/// A character outside the first plane is two positions: a word that holds one, begins or ends with it, or is only it,
+/// is selected whole from either half, beside a blank or a punctuation mark.
+TEST(Caret, SelectsAWordWithTheWholeOfEachCharacter) {
+    const std::string smile = "\xF0\x9F\x98\x80", han = "\xF0\xA0\x80\x80";
+    const Editor editor("<p>{" + smile + "ab " + han + " cd" + han + ", " + smile + "," + han + "x " + smile + "}</p>");
+    const struct {
+        uint32_t at, start;
+        int32_t length;
+    } cases[] = {
+        {0, 0, 4},   {1, 0, 4},   {5, 5, 2},   {6, 5, 2},   {10, 8, 5},  {11, 8, 5},
+        {14, 14, 6}, {15, 14, 6}, {17, 14, 6}, {18, 14, 6}, {21, 21, 2}, {22, 21, 2},
+    };
+    for (const auto& c : cases) {
+        editor.document.selection().Place(c.at, EModeSelection::Mot);
+        EXPECT_EQ(selected(editor), std::pair(c.start, c.length)) << "at " << c.at;
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

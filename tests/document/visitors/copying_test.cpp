@@ -94,6 +94,20 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
     }
 }
 
+/// A copy that starts below the first cell of a merge makes the cell that continues it begin one. One that continues
+/// no merge is a cell of its own, with or without the rows above it, and is copied as it stands.
+TEST(ImportBuilder, BeginsOnlyTheMergesThatTheSelectionCuts) {
+    const std::string restart = R"(<vMerge val="restart"/>)", merged = R"(<tcPr><vMerge val="continue"/></tcPr><p/>)";
+    const Story story("<tbl><tr>" + textCell("a", restart) + textCell("b") + "</tr><tr>" + textCell("", "<vMerge/>") +
+                      textCell("c") + "</tr><tr>" + textCell("d") + textCell("", "<vMerge/>") + "</tr><tr>" +
+                      textCell("e") + textCell("f") + "</tr></tbl><p/>");
+    EXPECT_THAT(blocksOf(copyOf(story.package(), story.package(), {{4, 12}})),
+                HasSubstr("<tr><tc><tcPr>" + restart + "</tcPr><p/></tc>" + textCell("c") + "</tr><tr>" +
+                          textCell("d") + "<tc>" + merged + "</tc></tr>"));
+    EXPECT_THAT(blocksOf(copyOf(story.package(), story.package(), {{6, 12}})),
+                HasSubstr("<tr>" + textCell("d") + "<tc>" + merged + "</tc></tr>"));
+}
+
 TEST(ImportBuilder, TakesTheObjectsThatFloatFromTheParagraphsThatItMeets) {
     const std::string floating = R"(<w:r><w:drawing><wp:anchor><wp:extent cx="9" cy="9"/><wp:wrapSquare/>)"
                                  R"(<wp:docPr id="1" name="Float"/></wp:anchor></w:drawing></w:r>)";
@@ -205,6 +219,30 @@ TEST(Insertion, RenumbersOrDropsBookmarksBlockByBlock) {
     EXPECT_EQ(text.shown(), "<p>{a}" + markEnd(5) + "{b}</p>");
     edit.restauration->Restaure();
     EXPECT_EQ(text.shown(), "<p>{ab}</p>");
+}
+
+/// A bookmark end asked between the halves of a surrogate pair goes after the pair, wherever the pair stands.
+TEST(Insertion, PutsABookmarkEndAfterTheSurrogatePairThatItWouldCut) {
+    const std::string pair = "\xF0\x9F\x98\x80";
+    const struct {
+        const char* where;
+        std::string text;
+        uint32_t position;
+        std::string marked;
+    } cases[] = {
+        {"inside", "a" + pair + "b", 2, "{a" + pair + "}" + markEnd(5) + "{b}"},
+        {"at the start", pair + "b", 1, "{" + pair + "}" + markEnd(5) + "{b}"},
+        {"at the end", "a" + pair, 2, "{a" + pair + "}" + markEnd(5)},
+        {"alone", pair, 1, "{" + pair + "}" + markEnd(5)},
+    };
+    for (const auto& c : cases) {
+        const Story text("<p>{" + c.text + "}</p>");
+        const auto edit = pclInsereFinSignetA(text.package(), c.position, 5);
+        ASSERT_TRUE(edit.restauration) << c.where;
+        EXPECT_EQ(text.shown(), "<p>" + c.marked + "</p>") << c.where;
+        edit.restauration->Restaure();
+        EXPECT_EQ(text.shown(), "<p>{" + c.text + "}</p>") << c.where;
+    }
 }
 
 TEST(Insertion, GivesALoneShapeItsOwnIdAndPlace) {

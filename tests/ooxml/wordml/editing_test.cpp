@@ -367,6 +367,13 @@ TEST(ParagraphEdits, SplitAndMove) {
          "<p/>" + p(kLeft, kMark + "{a}")},
         {"a text, to a run of its own", "<p><r><t>a</t><t>b</t></r></p>",
          [](auto& s) { return s.node().pclAjouteObjet(*s.t()); }, "<p>{b}{a}</p>"},
+        // What the content leaves empty goes with it: no caret could reach it.
+        {"the whole of a run, to a run of its own", "<p>{a}{b}</p>",
+         [](auto& s) { return s.node().pclAjouteObjet(*s.t()); }, "<p>{b}{a}</p>"},
+        {"the whole of a content control", "<p>" + control("{a}") + "{b}</p>",
+         [](auto& s) { return s.node().pclDeplaceDansNouveauRun(*s.t()); }, "<p>{b}{a}</p>"},
+        {"the whole of a run, to the next paragraph", "<p>{a}</p><p>{b}</p>",
+         [](const Subject& s) { return s.node().pclDeplaceVersParagrapheSuivant(*s.t()); }, "<p/><p>{a}{b}</p>"},
     });
 }
 

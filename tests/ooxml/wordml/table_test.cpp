@@ -338,6 +338,47 @@ TEST(TableEdits, LeaveNoCellContinuingAMergeThatIsGone) {
     }
 }
 
+/// A cell that continues a merge that no cell above it starts is a cell of its own already: an edit beside it, or of
+/// its own row, leaves it continuing, as it was read and as a page shows it, and so does a copy of it. Only a cell
+/// whose merge the edit cuts begins one.
+TEST(TableEdits, LeaveACellThatContinuesNoMergeAsItIs) {
+    using enum EFusion;
+    const struct {
+        const char* what;
+        Ref<IRestauration> (*edit)(CElementW_tbl&);
+        std::vector<EFusion> merges;  ///< Of each row's first cell.
+    } cases[] = {
+        {"a plain row above it",
+         [](auto& t) { return t.pclInsereLigneCopie(0, 1).restauration; },
+         {Aucune, Aucune, Suite, Debut, Suite}},
+        {"a copy of it above it",
+         [](auto& t) { return t.pclInsereLigneCopie(1, 1).restauration; },
+         {Aucune, Suite, Suite, Debut, Suite}},
+        {"a copy of it at the top",
+         [](auto& t) { return t.pclInsereLigneCopie(1, 0).restauration; },
+         {Suite, Aucune, Suite, Debut, Suite}},
+        {"a copy of it below it",
+         [](auto& t) { return t.pclInsereLigneCopie(1, 2).restauration; },
+         {Aucune, Suite, Suite, Debut, Suite}},
+        {"the row above it gone", [](auto& t) { return t.pclSupprimeLigne(0); }, {Suite, Debut, Suite}},
+        {"a merge below it cut",
+         [](auto& t) { return t.pclInsereLigneCopie(0, 3).restauration; },
+         {Aucune, Suite, Debut, Aucune, Debut}},
+    };
+    for (const auto& c : cases) {
+        const Parsed<CElementW_tbl> tbl(
+            table(row(cell()) + row(cell(kContinue)) + row(cell(kRestart)) + row(cell(kContinue))));
+        const std::string before = tbl.xml();
+        const Ref<IRestauration> record = c.edit(*tbl);
+        std::vector<EFusion> merges;
+        for (const CElementW_tr* each : tbl->Lignes()) merges.push_back(each->pclGetCellule(0)->eGetFusionVerticale());
+        EXPECT_EQ(merges, c.merges) << c.what;
+        EXPECT_EQ(placesOf(*tbl), placesOf(*Parsed<CElementW_tbl>(tbl.xml()))) << c.what;
+        record->Restaure();
+        EXPECT_EQ(tbl.xml(), before) << c.what;
+    }
+}
+
 TEST(TableEdits, KeepThePlacesUpToDateAndAreUndoneExactly) {
     using Edit = Ref<IRestauration> (*)(CElementW_tbl&, size_t);
     const Edit edits[] = {

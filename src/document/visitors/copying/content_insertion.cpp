@@ -9,6 +9,7 @@
 #include "ooxml/wordml/editing/paragraph_node.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/tables/table.h"
+#include "platform/unicode.h"
 
 namespace zo {
 namespace {
@@ -135,10 +136,13 @@ STEdition<INoeudDocument> pclInsereFinSignetA(const CRacineHistoire& racine, uin
 
     CJournalEdition journal;
     auto* texte = noeud ? noeud->pclGetElement()->pclEn<CElementW_t>() : nullptr;
-    if (texte && segment.decalage > 0 && position < segment.format.fin) {
-        journal.Ajoute(texte->pclScindeTexte(segment.decalage).restauration);
+    // A mark between the halves of a pair would leave each half alone, which a save replaces: it goes after the pair,
+    // as its start and any insertion there do.
+    const uint32_t decalage = segment.decalage + (texte && bCoupeUnePaire(texte->GetTexte().Vue(), segment.decalage));
+    if (texte && decalage > 0 && decalage < texte->nGetLongueur()) {
+        journal.Ajoute(texte->pclScindeTexte(decalage).restauration);
     }
-    const EVoisinage cote = noeud && segment.decalage == 0 ? EVoisinage::Avant : EVoisinage::Apres;
+    const EVoisinage cote = noeud && decalage == 0 ? EVoisinage::Avant : EVoisinage::Apres;
     const auto marque =
         segment.paragraphe->pclGetNoeud().pclInsereContenu(noeud, cote, STDescriptionSignet{EGenreSignet::Fin, id});
     journal.Ajoute(marque.restauration);

@@ -64,12 +64,14 @@ bool bFinitParUnParagraphe(const CElementW_tc& cellule) {
     return dernier != enfants.rend() && (*dernier)->nGetTypeElement() != W_tbl;
 }
 
-/// The rows and cells that wrappers hold are repaired as the others.
+/// The rows and cells that wrappers hold are repaired as the others. A cell of the first row that continues a merge
+/// begins one, since its first cell stayed behind; one that continued none in the source is a cell of its own there,
+/// and stays as it was, since its copy keeps where the source stood until the table is placed anew.
 void RepareCellules(CElementW_tbl& tableau) {
     const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(tableau);
     for (CElementW_tr* ligne : lignes) {
         for (CElementW_tc* cellule : ElementsAvecEnveloppes<CElementW_tc>(*ligne)) {
-            if (ligne == lignes.front() && cellule->bProlongeUneFusion()) {
+            if (ligne == lignes.front() && cellule->bProlongeUneFusion() && !cellule->bFusionSansTete()) {
                 cellule->proprietes->fusionVerticale = EFusion::Debut;
                 cellule->SignaleModification();
             }

@@ -27,8 +27,12 @@ INoeudTexte& InsereRun(CJournalEdition& journal, STPlace place, EContenuRun cont
     return journal.Insere(place, std::make_unique<CElementW_r>()).AjouteEnFin(pclCreeContenu(contenu));
 }
 
+/// The run that the content leaves goes when it holds nothing more, and so does a content control or other wrapper
+/// that it was all of: no caret could reach them.
 void DeplaceDansNouveauRun(CJournalEdition& journal, CElementOOXML& contenu, STPlace place) {
+    CElementOOXML& ancienRun = *contenu.pclGetParent();
     journal.Deplace(contenu, STPlace::EnFin(journal.Insere(place, std::make_unique<CElementW_r>())));
+    if (ancienRun.Enfants().empty()) RetireDuParagraphe(journal, ancienRun);
 }
 
 /// The child of `parent` that is or holds an element, or null.
@@ -118,9 +122,7 @@ Ref<IRestauration> INoeudParagraphe::pclDeplaceObjet(Noeud noeud, EVoisinage cot
     CJournalEdition journal;
     const std::optional<STPlace> place = OuvrePlace(journal, noeud, cote);
     if (!place) return nullptr;
-    CElementOOXML& ancienRun = *porteur->pclGetParent();
     DeplaceDansNouveauRun(journal, *porteur, *place);
-    if (ancienRun.Enfants().empty()) RetireDuParagraphe(journal, ancienRun);
     return journal.pclRestauration();
 }
 

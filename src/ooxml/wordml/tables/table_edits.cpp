@@ -1,4 +1,5 @@
 // ooxml/wordml/tables/table_edits.cpp: makes tables, and adds and removes their rows and columns.
+#include <algorithm>
 #include <memory>
 
 #include "ooxml/values/units.h"
@@ -108,6 +109,13 @@ std::vector<CElementW_tc*> FusionsRompues(const CElementW_tr* ligne, Critere bRo
     return cellules;
 }
 
+/// The cells of a row, which may be null, that continue a merge that no cell above them starts.
+std::vector<const CElementW_tc*> CellulesSansTete(const CElementW_tr* ligne) {
+    std::vector<const CElementW_tc*> cellules;
+    if (ligne) std::ranges::copy_if(ligne->Cellules(), std::back_inserter(cellules), &CElementW_tc::bFusionSansTete);
+    return cellules;
+}
+
 /// Makes each of these cells begin a merge. With none above it to continue, it would be hidden and could not be edited.
 void RouvreFusions(CElementW_tbl& tableau, std::span<CElementW_tc* const> cellules, CJournalEdition& journal) {
     if (cellules.empty()) return;
@@ -191,12 +199,22 @@ STEdition<CElementW_tr> CElementW_tbl::pclInsereLigneCopie(size_t modele, size_t
     if (!ligneModele) return {};
     const CElementW_tr* dessus = position > 0 ? pclGetLigne(std::min(position, m_nLignes) - 1) : nullptr;
     const CElementW_tr* dessous = pclGetLigne(position);
+    // A cell that continues no merge is a cell of its own, and so is its copy: the insertion leaves both continuing.
+    // Only those whose merge it cuts begin one.
+    std::vector<const CElementW_tc*> sansTete = CellulesSansTete(dessous);
+    const std::vector<CElementW_tc*> modeles = ligneModele->Cellules();
     CJournalEdition journal;
     const auto [insertion, ligne] = InsereLigne(*this, nIndiceElementTableau(dessous), pclImiteLigne(*ligneModele));
     journal.Ajoute(insertion);
+    const std::vector<CElementW_tc*> copies = ligne->Cellules();
+    for (size_t i = 0; i < copies.size() && i < modeles.size(); ++i) {
+        if (modeles[i]->bFusionSansTete()) sansTete.push_back(copies[i]);
+    }
     const auto Raccorde = [&](const CElementW_tr* haut, const CElementW_tr* bas) {
         const auto bRompue = [&](int64_t colonne) { return eFusionEnColonne(haut, colonne) == EFusion::Aucune; };
-        RouvreFusions(*this, FusionsRompues(bas, bRompue), journal);
+        std::vector<CElementW_tc*> rompues = FusionsRompues(bas, bRompue);
+        std::erase_if(rompues, [&](const CElementW_tc* cellule) { return std::ranges::count(sansTete, cellule) > 0; });
+        RouvreFusions(*this, rompues, journal);
     };
     Raccorde(dessus, ligne);
     Raccorde(ligne, dessous);
