@@ -18,6 +18,10 @@ TEST(PivotPaths, NameAnItemWithItsTypeItsIndexAndItsCaption) {
     EXPECT_EQ(parsed(u"T.Qte[2]:8.L.K.Label"), "T|Qte|0|2|Label");
     EXPECT_EQ(parsed(u":Client;a.b;"), ":Client|a.b|0|-1|a.b");
     EXPECT_EQ(parsed(u".Nom."), "");
+    // Only the digits behind a mark make its number: no sign, blank or exponent.
+    EXPECT_EQ(parsed(u"T.Qte[-2].L"), "T|Qte|0|0|Qte[-2]");
+    EXPECT_EQ(parsed(u"T.Qte: 8[ 3].L"), "T|Qte|0|0|Qte: 8[ 3]");
+    EXPECT_EQ(parsed(u"T.Qte:+8[12x].L"), "T|Qte|0|12|Qte:+8[12x]");
 }
 
 TEST(PivotMembers, TheFirstBytesOfTwoTextsOrderThemAsTheirBytesDo) {
