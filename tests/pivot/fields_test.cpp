@@ -99,6 +99,21 @@ TEST_F(PivotTest, ADateHasAKeyAndATextAtEachLevel) {
     }
 }
 
+// What a level learnt of the database goes when another level's record is read into it, and comes again from the
+// database only for what the new record names.
+TEST_F(PivotTest, ALevelReadAgainForgetsWhatTheDatabaseToldOfTheOldOne) {
+    auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.shop.billed\tcustomers.name..id", &*database, error));
+    const auto linkType = [&] { return static_cast<uint32_t>(hierarchy->bGetLiaison(1)->type); };
+    ASSERT_NE(linkType(), 0u);
+
+    auto other = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(other->bDefinitTexte(u"sales.shop.", &*database, error));
+    hierarchy->pclCreeChamp(0)->CopieNiveau(*other->pclCreeChamp(0));
+    ASSERT_TRUE(hierarchy->bValideNiveau(0, nullptr, EModeValidation::Souple, error));
+    EXPECT_EQ(linkType(), 0u);
+}
+
 TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
     host::PivotFormats formats(&*database);
     auto pivot = control();

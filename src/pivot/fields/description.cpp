@@ -202,6 +202,7 @@ bool CDescriptionChampTCD::bLit(CFluxMemoire& flux) {
     procedureCle = std::move(lu.procedureCle);
     procedureSelection = std::move(lu.procedureSelection);
     m_sSourceResolue.clear();
+    m_eTypeLiaison = ETypeRubrique::Inconnu;
     m_piRubrique = nullptr;
     return true;
 }
