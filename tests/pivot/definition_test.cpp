@@ -69,6 +69,18 @@ TEST(PivotTexts, ADefinitionHoldsTheTextsThatItReadsBack) {
               "a caption\n999\namount\na caption\na text\nanother\n");
 }
 
+// A text whose second path names an unknown item fails, but the list has the fields of the levels made before it
+// stopped, the failing one's among them, as the hierarchy keeps them.
+TEST_F(PivotTest, APathThatFailsAddsTheFieldsOfTheLevelsMadeBeforeIt) {
+    const auto list = Cree<CListeChampsTCD>();
+    EXPECT_FALSE(list->bAjouteChemin(&*database, u"sales.shop.\tsales.no such item.\tsales.client.", error));
+    EXPECT_EQ(error.eGetCode(), EErreur::RubriqueInconnue);
+    std::u16string text;
+    list->Texte(text);
+    EXPECT_EQ(list->nNbChamps(), 2u);
+    EXPECT_EQ(sVersUTF8(text), "sales.shop.\tsales.no such item.\tsales.client.");
+}
+
 TEST_F(PivotTest, ACloneLeavesOutTheListsItIsToldAndSharesTheRest) {
     auto pivot = shopsByYear();
     pivot.addFilter(*pivot.field(u"sales.client."));

@@ -76,13 +76,14 @@ bool bLitMesures(Mesures& mesures, CFluxMemoire& flux) {
 
 bool CListeChampsTCD::bAjouteChemin(IAccesDonneesHote* acces, std::u16string_view texte, CXError& erreur) {
     const auto hierarchie = Cree<CHierarchieTCD>();
-    if (!hierarchie->bDefinitTexte(texte, acces, erreur)) return false;
+    // A path that fails ends the text, but the levels made before it, and its own, get their fields all the same.
+    const bool bDefinie = hierarchie->bDefinitTexte(texte, acces, erreur);
     // Made apart, so that the list takes all of them or, when memory runs out, none.
     Dimensions nouveaux;
     for (uint32_t i = 0; i < hierarchie->nGetNbNiveaux(); ++i)
         nouveaux.push_back(Cree<CChampTCD>(*hierarchie, *hierarchie->pclNiveau(i)));
     champs.insert(champs.end(), nouveaux.begin(), nouveaux.end());
-    return true;
+    return bDefinie;
 }
 
 void CListeChampsTCD::Supprime(uint32_t indice) {
