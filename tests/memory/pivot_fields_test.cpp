@@ -168,6 +168,113 @@ TEST(ShortageInAPivot, StoredMemberSettingsReplaceADefinitionsAllOrNone) {
     EXPECT_GT(refused, 0u);
 }
 
+/// A definition's lists, measures and source, as "rows | columns | filters | measures | source".
+std::string shownDefinition(const CDefinitionTCD& definition) {
+    std::string seen;
+    for (const auto* list :
+         {definition.pclListeLignes().get(), definition.pclListeColonnes().get(), definition.pclListeFiltres().get()}) {
+        std::u16string text;
+        list->Texte(text);
+        seen += sVersUTF8(text) + " | ";
+    }
+    for (const auto& measure : definition.GetMesures()) seen += sVersUTF8(measure->pszGetNom()) + " ";
+    return seen + "| " + sVersUTF8(definition.GetSource());
+}
+
+// What is read again from stored bytes replaces what was there whole, or leaves it as it was when memory runs out.
+TEST(ShortageInAPivot, WhatIsReadAgainReplacesAllOrNothing) {
+    CXError error;
+    const auto definitionOf = [&](std::u16string_view row, std::u16string_view filter, std::u16string_view measure) {
+        auto definition = Cree<CDefinitionTCD>();
+        EXPECT_TRUE(definition->pclListeLignes()->bAjouteChemin(nullptr, row, error));
+        EXPECT_TRUE(definition->pclListeFiltres()->bAjouteChemin(nullptr, filter, error));
+        definition->pclListeMesures()->pclNouvelleMesure()->SetNom(measure);
+        definition->pclListeMesures()->pclNouvelleMesure()->SetNom(u"a second measure with a long enough name");
+        definition->SetSource(u"a source with a name long enough to be a text of its own");
+        return definition;
+    };
+    const auto hierarchyOf = [&](std::u16string_view text) {
+        auto hierarchy = Cree<CHierarchieTCD>();
+        EXPECT_TRUE(hierarchy->bDefinitTexte(text, nullptr, error));
+        return hierarchy;
+    };
+    constexpr std::u16string_view kDays = u"orders.day:14..", kShops = u"sales.a shop with a long enough name..";
+    const auto storedDefinition = [&] {
+        CXBuffer bytes;
+        definitionOf(kDays, kShops, u"a measure with a name long enough to be apart")->Enregistre(bytes);
+        return bytes;
+    }();
+    const auto storedList = [&] {
+        const auto list = Cree<CListeChampsTCD>();
+        EXPECT_TRUE(list->bAjouteChemin(nullptr, kShops, error));
+        EXPECT_TRUE(list->bAjouteChemin(nullptr, kDays, error));
+        CXBuffer bytes;
+        list->Enregistre(bytes);
+        return bytes;
+    }();
+    CFluxMemoire storedHierarchy;
+    hierarchyOf(sConcatene({kDays, u"\t", kShops}))->Sauve(storedHierarchy);
+    const auto hierarchyBytes = storedHierarchy.GetOctets();
+    CFluxMemoire storedMeasures;
+    EcritMesures(definitionOf(kDays, kShops, u"a measure with a name long enough to be apart")->GetMesures(),
+                 storedMeasures);
+    const auto measureBytes = storedMeasures.GetOctets();
+
+    Ref<CDefinitionTCD> definition;
+    Ref<CListeChampsTCD> list;
+    Ref<CHierarchieTCD> hierarchy;
+    Mesures measures;
+    const auto listed = [&] {
+        std::u16string text;
+        list->Texte(text);
+        return std::to_string(list->nNbChamps()) + " " + sVersUTF8(text);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> fresh, work;
+        std::function<std::string()> seen;
+        std::string before, after;
+    } cases[] = {
+        {"a definition",
+         [&] { definition = definitionOf(u"sales.client..", u"sales.city..", u"an old measure with a long name"); },
+         [&] { definition->bCharge(storedDefinition); }, [&] { return shownDefinition(*definition); },
+         "sales.client.. |  | sales.city.. | an old measure with a long name a second measure with a long enough name "
+         "| a source with a name long enough to be a text of its own",
+         "orders.day:14.. |  | sales.a shop with a long enough name.. | a measure with a name long enough to be apart "
+         "a second measure with a long enough name | a source with a name long enough to be a text of its own"},
+        {"a list of fields",
+         [&] {
+             list = Cree<CListeChampsTCD>();
+             EXPECT_TRUE(list->bAjouteChemin(nullptr, u"sales.client..", error));
+         },
+         [&] { list->bCharge(storedList); }, listed, "1 sales.client..",
+         "8 sales.a shop with a long enough name..;orders.day:14.."},
+        {"a hierarchy", [&] { hierarchy = hierarchyOf(u"sales.client.."); },
+         [&] {
+             CFluxMemoire stream(hierarchyBytes);
+             hierarchy->bCharge(stream);
+         },
+         [&] { return std::to_string(hierarchy->nGetNbNiveaux()) + " " + sVersUTF8(hierarchy->sGetTexte()); },
+         "1 sales.client..", "8 orders.day:14..\tsales.a shop with a long enough name.."},
+        {"measures", [&] { measures = definitionOf(kDays, kShops, u"an old measure with a long name")->GetMesures(); },
+         [&] {
+             CFluxMemoire stream(measureBytes);
+             bLitMesures(measures, stream);
+         },
+         [&] {
+             std::string seen;
+             for (const auto& measure : measures) seen += sVersUTF8(measure->pszGetNom()) + " ";
+             return seen;
+         },
+         "an old measure with a long name a second measure with a long enough name ",
+         "a measure with a name long enough to be apart a second measure with a long enough name "},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        expectOldOrNewAfterEachFailure(test.fresh, test.work, test.seen, test.before, test.after);
+    }
+}
+
 TEST(ShortageInAPivot, ASelectionProcedureIsNamedWithItsParameterOrNotAtAll) {
     auto hierarchy = Cree<CHierarchieTCD>();
     CXError error;

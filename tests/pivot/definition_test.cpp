@@ -19,6 +19,68 @@ std::vector<IMesureTCD*> measuresOf(const IDefinitionTCD& definition) {
     return measures;
 }
 
+/// Every text that a definition stores, one a line.
+std::string textsOf(const IDefinitionTCD& definition) {
+    std::u16string seen = sConcatene({definition.GetSource(), u"\n"});
+    for (const auto& list : {definition.pclListeLignes(), definition.pclListeColonnes()}) {
+        for (IChampTCD* field : fieldsOf(*list)) {
+            for (const auto text :
+                 {std::u16string_view(field->pGetObjet().pclHierarchie()->sGetTexte()), field->pszGetNom(),
+                  field->pszGetSource(), field->pszGetRubrique(), field->pszGetLibelle(), field->pszGetMasque()})
+                seen += sConcatene({text, u"\n"});
+        }
+    }
+    for (IMesureTCD* measure : measuresOf(definition)) {
+        for (const auto text :
+             {measure->pszGetNom(), measure->pszGetLibelle(), measure->pszGetTexte1(), measure->pszGetTexte2()})
+            seen += sConcatene({text, u"\n"});
+    }
+    return sVersUTF8(seen);
+}
+
+// A text ends at its first NUL wherever the host sets it, as its stored form ends it: what a definition holds is what
+// it reads back.
+TEST(PivotTexts, ADefinitionHoldsTheTextsThatItReadsBack) {
+    using namespace std::string_view_literals;
+    CXError error;
+    const auto definition = Cree<CDefinitionTCD>();
+    definition->SetSource(u"sales\0 and what follows"sv);
+    ASSERT_TRUE(definition->pclListeLignes()->bAjouteChemin(nullptr, u"sales.shop.\0and what follows"sv, error));
+    ASSERT_TRUE(definition->pclListeColonnes()->bAjouteChemin(nullptr, u"sales.client.."sv, error));
+    const auto field = definition->pclListeColonnes()->pclChamp(0);
+    field->SetNom(u"a name\0 and what follows"sv);
+    field->SetSource(u"customers\0 and what follows"sv);
+    field->SetRubrique(u"id\0 and what follows"sv);
+    field->SetLibelle(u"a caption\0 and what follows"sv);
+    field->SetMasque(u"999\0 and what follows"sv);
+    const auto measure = definition->pclListeMesures()->pclNouvelleMesure();
+    measure->SetNom(u"amount\0 and what follows"sv);
+    measure->SetLibelle(u"a caption\0 and what follows"sv);
+    measure->SetTexte1(u"a text\0 and what follows"sv);
+    measure->SetTexte2(u"another\0 and what follows"sv);
+
+    CXBuffer bytes;
+    definition->Enregistre(bytes);
+    const auto readBack = Cree<CDefinitionTCD>();
+    ASSERT_TRUE(readBack->bCharge(bytes));
+    EXPECT_EQ(textsOf(*definition), textsOf(*readBack));
+    EXPECT_EQ(textsOf(*definition),
+              "sales\nsales.shop.\n\nsales\nshop\nshop\n\nsales.client..\na name\ncustomers\nid\n"
+              "a caption\n999\namount\na caption\na text\nanother\n");
+}
+
+// A text whose second path names an unknown item fails, but the list has the fields of the levels made before it
+// stopped, the failing one's among them, as the hierarchy keeps them.
+TEST_F(PivotTest, APathThatFailsAddsTheFieldsOfTheLevelsMadeBeforeIt) {
+    const auto list = Cree<CListeChampsTCD>();
+    EXPECT_FALSE(list->bAjouteChemin(&*database, u"sales.shop.\tsales.no such item.\tsales.client.", error));
+    EXPECT_EQ(error.eGetCode(), EErreur::RubriqueInconnue);
+    std::u16string text;
+    list->Texte(text);
+    EXPECT_EQ(list->nNbChamps(), 2u);
+    EXPECT_EQ(sVersUTF8(text), "sales.shop.\tsales.no such item.\tsales.client.");
+}
+
 TEST_F(PivotTest, ACloneLeavesOutTheListsItIsToldAndSharesTheRest) {
     auto pivot = shopsByYear();
     pivot.addFilter(*pivot.field(u"sales.client."));

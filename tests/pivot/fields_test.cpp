@@ -1,4 +1,5 @@
 // tests/pivot/fields_test.cpp: definition paths, date groupings and display texts.
+#include "runtime/streams/block.h"
 #include "runtime/time/date_time.h"
 #include "tests/pivot/pivot_fixture.h"
 
@@ -18,6 +19,55 @@ TEST(PivotPaths, NameAnItemWithItsTypeItsIndexAndItsCaption) {
     EXPECT_EQ(parsed(u"T.Qte[2]:8.L.K.Label"), "T|Qte|0|2|Label");
     EXPECT_EQ(parsed(u":Client;a.b;"), ":Client|a.b|0|-1|a.b");
     EXPECT_EQ(parsed(u".Nom."), "");
+    // Only the digits behind a mark make its number: no sign, blank or exponent.
+    EXPECT_EQ(parsed(u"T.Qte[-2].L"), "T|Qte|0|0|Qte[-2]");
+    EXPECT_EQ(parsed(u"T.Qte: 8[ 3].L"), "T|Qte|0|0|Qte: 8[ 3]");
+    EXPECT_EQ(parsed(u"T.Qte:+8[12x].L"), "T|Qte|0|12|Qte:+8[12x]");
+}
+
+// An older record lacks the fields of later versions, and a newer one's fields past those known are skipped.
+TEST(PivotPaths, ADescriptionReadsTheRecordsOfOtherVersions) {
+    const auto record = [](int32_t version, bool bWithExtra) {
+        CFluxMemoire stream;
+        stream.Ecrit<int32_t>(version);
+        {
+            const CEcritureBloc block(stream);
+            for (const auto text : {u"T", u"Qte"}) stream.EcritChaine(text);
+            stream.Ecrit<int32_t>(2);
+            for (const auto text : {u"K", u"L"}) stream.EcritChaine(text);
+            stream.EcritEntier(8);
+            stream.EcritEntier(0);
+            for (const auto text : {u"Quantity", u"999"}) stream.EcritChaine(text);
+            for (const auto& bound : {CValeurVM::Entier(1), CValeurVM::Entier(9)}) bound.EcritDansFlux(stream);
+            stream.EcritChaine(u"");
+            CAppelProcedure key, selection;
+            key.AffecteNom(u"KeyOf");
+            key.Ecrit(stream);
+            selection.Ecrit(stream);
+            if (version >= 205) stream.EcritEntier(0);
+            if (version >= 206) CAppelProcedure().Ecrit(stream);
+            if (version >= 207) stream.EcritEntier(3);
+            if (bWithExtra) stream.EcritChaine(u"what a later version adds");
+        }
+        stream.EcritEntier(0xC0FFEE);
+        stream.Rembobine();
+        return stream;
+    };
+    const auto read = [](CFluxMemoire stream) {
+        CDescriptionChampTCD description;
+        if (!description.bLit(stream)) return std::string("refused");
+        return sVersUTF8(sFormate(u"%s|%s|%d|%s|%s|%u|%s|%s|%s|%d|%u|%s|", description.source, description.rubrique,
+                                  description.indice, description.rubriqueCle, description.rubriqueLiaison,
+                                  static_cast<uint32_t>(description.type), description.libelle, description.masque,
+                                  description.procedureCle.sGetNom().Vue(), description.bCroissant, description.option,
+                                  description.borneSuperieure.sEnChaine().Vue())) +
+               (stream.nLitEntier() == 0xC0FFEE ? "end" : "lost");
+    };
+    EXPECT_EQ(read(record(204, false)), "T|Qte|2|K|L|8|Quantity|999|KeyOf|1|0|9|end");
+    EXPECT_EQ(read(record(207, false)), "T|Qte|2|K|L|8|Quantity|999|KeyOf|0|3|9|end");
+    EXPECT_EQ(read(record(250, true)), "T|Qte|2|K|L|8|Quantity|999|KeyOf|0|3|9|end");
+    EXPECT_EQ(read(record(201, false)), "refused");
+    EXPECT_EQ(read(record(300, false)), "refused");
 }
 
 TEST(PivotMembers, TheFirstBytesOfTwoTextsOrderThemAsTheirBytesDo) {
@@ -93,6 +143,21 @@ TEST_F(PivotTest, ADateHasAKeyAndATextAtEachLevel) {
         EXPECT_EQ(member.sEnChaine(), c.key);
         EXPECT_EQ(field->FormateValeur(member, &formats), c.text);
     }
+}
+
+// What a level learnt of the database goes when another level's record is read into it, and comes again from the
+// database only for what the new record names.
+TEST_F(PivotTest, ALevelReadAgainForgetsWhatTheDatabaseToldOfTheOldOne) {
+    auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.shop.billed\tcustomers.name..id", &*database, error));
+    const auto linkType = [&] { return static_cast<uint32_t>(hierarchy->bGetLiaison(1)->type); };
+    ASSERT_NE(linkType(), 0u);
+
+    auto other = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(other->bDefinitTexte(u"sales.shop.", &*database, error));
+    hierarchy->pclCreeChamp(0)->CopieNiveau(*other->pclCreeChamp(0));
+    ASSERT_TRUE(hierarchy->bValideNiveau(0, nullptr, EModeValidation::Souple, error));
+    EXPECT_EQ(linkType(), 0u);
 }
 
 TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {

@@ -2,6 +2,8 @@
 #include "pivot/definition/definition.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "pivot/fields/source_kinds.h"
 #include "pivot/guarded_model.h"
@@ -63,25 +65,38 @@ void CDefinitionTCD::Ecrit(CFluxMemoire& flux) const {
     flux.EcritChaine(m_sSource);
 }
 
+// Each part is read apart and taken once the read ends, failed or not, so that a part that a failure did not reach
+// stays as it was, and memory that runs out leaves the whole definition as it was.
 bool CDefinitionTCD::bLit(CFluxMemoire& flux) {
     const uint32_t version = flux.nLitEntier();
     if (version < kVersion || version > kVersionMax) return false;
     CLectureBloc bloc(flux, ETailleBloc::Facultative);
-    for (const auto& liste : {m_lignes, m_colonnes, m_filtres}) {
-        if (!bLitChamps(liste->champs, flux, ELectureChamps::Definition)) return false;
+    std::array<std::optional<Dimensions>, 3> listes;
+    std::optional<Mesures> mesures;
+    std::optional<std::u16string> source;
+    const bool bLue = [&] {
+        for (auto& liste : listes) {
+            if (!bLitChamps(liste.emplace(), flux, ELectureChamps::Definition)) return false;
+        }
+        const Dimensions& filtres = *listes[2];
+        std::unordered_map<std::u16string_view, CHierarchieTCD*> desAxes;
+        for (const auto* axe : {&*listes[0], &*listes[1]}) {
+            for (const auto& champ : *axe) desAxes.emplace(champ->pclHierarchie()->sGetTexte(), champ->pclHierarchie());
+        }
+        for (const auto& filtre : filtres) {
+            const auto partagee = desAxes.find(filtre->pclHierarchie()->sGetTexte());
+            if (partagee != desAxes.end()) filtre->Rattache(*partagee->second);
+        }
+        if (!bLitMesures(mesures.emplace(), flux)) return false;
+        source = flux.sLitChaine();
+        return bloc.bTermine();
+    }();
+    for (size_t i = 0; i < listes.size(); ++i) {
+        if (listes[i]) (i == 0 ? m_lignes : i == 1 ? m_colonnes : m_filtres)->champs = std::move(*listes[i]);
     }
-
-    std::unordered_map<std::u16string_view, CHierarchieTCD*> desAxes;
-    for (const auto& champ : ChampsDesAxes())
-        desAxes.emplace(champ->pclHierarchie()->sGetTexte(), champ->pclHierarchie());
-    for (const auto& filtre : Filtres()) {
-        const auto partagee = desAxes.find(filtre->pclHierarchie()->sGetTexte());
-        if (partagee != desAxes.end()) filtre->Rattache(*partagee->second);
-    }
-
-    if (!bLitMesures(m_mesures->mesures, flux)) return false;
-    m_sSource = flux.sLitChaine();
-    return bloc.bTermine();
+    if (mesures) m_mesures->mesures = std::move(*mesures);
+    if (source) m_sSource = std::move(*source);
+    return bLue;
 }
 
 void CDefinitionTCD::Enregistre(CXBuffer& octets) const {

@@ -35,18 +35,25 @@ void EcritChamps(const Dimensions& champs, CFluxMemoire& flux) {
     }
 }
 
+// Read apart and taken at the end, failed or not: only memory that runs out leaves the list as it was.
 bool bLitChamps(Dimensions& champs, CFluxMemoire& flux, ELectureChamps lecture) {
-    champs.clear();
-    flux.nLitEntier();  // the version
-    std::vector<Ref<CHierarchieTCD>> hierarchies;
-    for (auto reste = flux.nLitCompte(kTailleMinChamp).value_or(0); reste > 0; --reste) {
-        if (flux.nLitEntier() != 0 && !hierarchies.emplace_back(Cree<CHierarchieTCD>())->bCharge(flux)) return false;
-        CNiveauTCD* niveau = hierarchies.empty() ? nullptr : hierarchies.back()->pclNiveau(flux.nLitEntier());
-        if (!niveau) return false;
-        champs.emplace_back(Cree<CChampTCD>(*hierarchies.back(), *niveau))->SetNom(flux.sLitChaine());
-    }
-    if (lecture == ELectureChamps::Definition) std::ranges::for_each(hierarchies, &CHierarchieTCD::MiseAJourVersion);
-    return flux.bOk();
+    Dimensions lus;
+    const bool bLus = [&] {
+        flux.nLitEntier();  // the version
+        std::vector<Ref<CHierarchieTCD>> hierarchies;
+        for (auto reste = flux.nLitCompte(kTailleMinChamp).value_or(0); reste > 0; --reste) {
+            if (flux.nLitEntier() != 0 && !hierarchies.emplace_back(Cree<CHierarchieTCD>())->bCharge(flux))
+                return false;
+            CNiveauTCD* niveau = hierarchies.empty() ? nullptr : hierarchies.back()->pclNiveau(flux.nLitEntier());
+            if (!niveau) return false;
+            lus.emplace_back(Cree<CChampTCD>(*hierarchies.back(), *niveau))->SetNom(flux.sLitChaine());
+        }
+        if (lecture == ELectureChamps::Definition)
+            std::ranges::for_each(hierarchies, &CHierarchieTCD::MiseAJourVersion);
+        return flux.bOk();
+    }();
+    champs = std::move(lus);
+    return bLus;
 }
 
 void EcritMesures(const Mesures& mesures, CFluxMemoire& flux) {
@@ -54,23 +61,29 @@ void EcritMesures(const Mesures& mesures, CFluxMemoire& flux) {
     for (const auto& mesure : mesures) mesure->Ecrit(flux);
 }
 
+// As the fields are.
 bool bLitMesures(Mesures& mesures, CFluxMemoire& flux) {
-    mesures.clear();
-    for (auto reste = flux.nLitCompte(kTailleMinMesure).value_or(0); reste > 0; --reste) {
-        if (!mesures.emplace_back(Cree<CMesureTCD>())->bLitMesure(flux)) return false;
-    }
-    return flux.bOk();
+    Mesures lues;
+    const bool bLues = [&] {
+        for (auto reste = flux.nLitCompte(kTailleMinMesure).value_or(0); reste > 0; --reste) {
+            if (!lues.emplace_back(Cree<CMesureTCD>())->bLitMesure(flux)) return false;
+        }
+        return flux.bOk();
+    }();
+    mesures = std::move(lues);
+    return bLues;
 }
 
 bool CListeChampsTCD::bAjouteChemin(IAccesDonneesHote* acces, std::u16string_view texte, CXError& erreur) {
     const auto hierarchie = Cree<CHierarchieTCD>();
-    if (!hierarchie->bDefinitTexte(texte, acces, erreur)) return false;
+    // A path that fails ends the text, but the levels made before it, and its own, get their fields all the same.
+    const bool bDefinie = hierarchie->bDefinitTexte(texte, acces, erreur);
     // Made apart, so that the list takes all of them or, when memory runs out, none.
     Dimensions nouveaux;
     for (uint32_t i = 0; i < hierarchie->nGetNbNiveaux(); ++i)
         nouveaux.push_back(Cree<CChampTCD>(*hierarchie, *hierarchie->pclNiveau(i)));
     champs.insert(champs.end(), nouveaux.begin(), nouveaux.end());
-    return true;
+    return bDefinie;
 }
 
 void CListeChampsTCD::Supprime(uint32_t indice) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "pivot/fields/source_kinds.h"
+#include "platform/unicode.h"
 #include "runtime/streams/block.h"
 #include "runtime/text/number_text.h"
 
@@ -21,11 +22,15 @@ constexpr int32_t kVersionAffichage = 206;
 constexpr int32_t kVersionOption = 207;
 constexpr int32_t kVersionMax = 299;
 
-/// Cuts `texte` at the first `marque` from `depuis` on, and answers the number behind it.
+/// Cuts `texte` at the first `marque` from `depuis` on, and answers the number that the digits behind it make: a sign
+/// or a blank there is not a part of it.
 std::optional<int32_t> nCoupeSuffixe(std::u16string_view& texte, char16_t marque, size_t depuis) {
     const size_t position = texte.find(marque, depuis);
     if (position == texte.npos) return std::nullopt;
-    const int32_t nombre = nTexteVersEntier(texte.substr(position + 1));
+    const auto suite = texte.substr(position + 1);
+    const auto chiffres = suite.substr(
+        0, std::ranges::find_if_not(suite, [](char16_t c) { return bEstChiffreASCII(c); }) - suite.begin());
+    const int32_t nombre = nTexteVersEntier(chiffres);
     texte = texte.substr(0, position);
     return nombre;
 }
@@ -197,6 +202,7 @@ bool CDescriptionChampTCD::bLit(CFluxMemoire& flux) {
     procedureCle = std::move(lu.procedureCle);
     procedureSelection = std::move(lu.procedureSelection);
     m_sSourceResolue.clear();
+    m_eTypeLiaison = ETypeRubrique::Inconnu;
     m_piRubrique = nullptr;
     return true;
 }

@@ -111,11 +111,11 @@ void CChampTCD::CopieNiveau(IChampTCD& source) {
 }
 
 void CChampTCD::Ecrit(TexteDescription texte, Texte valeur) {
-    if (m_niveau && !bEstRegroupementDate()) pclDescription()->*texte = valeur;
+    if (m_niveau && !bEstRegroupementDate()) pclDescription()->*texte = JusquAuNul(valeur);
 }
 
 void CChampTCD::SetMasque(Texte masque) {
-    if (m_niveau) m_niveau->masque = masque;
+    if (m_niveau) m_niveau->masque = JusquAuNul(masque);
     m_textesAffiches.clear();
 }
 

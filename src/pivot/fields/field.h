@@ -5,6 +5,7 @@
 
 #include "pivot/fields/hierarchy.h"
 #include "pivot/fields/member_key.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 
@@ -82,7 +83,7 @@ public:
     bool bDateSuivante(STDateHeure& date) const;
 
     Texte pszGetNom() const override { return m_sNom; }
-    void SetNom(Texte nom) override { m_sNom = nom; }
+    void SetNom(Texte nom) override { m_sNom = JusquAuNul(nom); }
     Texte pszGetNomDimension() const override;
     CChampTCD& pGetObjet() override { return *this; }
     Ref<IHierarchieTCD> pGetHierarchie() const override { return Ref(pclHierarchie()); }

@@ -30,7 +30,7 @@ bool CHierarchieTCD::bDefinit(std::u16string_view texte, IAccesDonneesHote* acce
 // A path that fails keeps the levels before it, but memory that runs out leaves the hierarchy as it was: the host may
 // define one only while it has no level, and could never define one again that a shortage had left half-made.
 bool CHierarchieTCD::bDefinitTexte(std::u16string_view texte, IAccesDonneesHote* acces, CXError& erreur) {
-    std::u16string ancienTexte = std::exchange(m_sTexte, std::u16string(texte));
+    std::u16string ancienTexte = std::exchange(m_sTexte, std::u16string(JusquAuNul(texte)));
     auto anciens = std::exchange(m_niveaux, {});
     IAccesDonneesHote* const ancienAcces = std::exchange(m_piAcces, acces);
     try {
@@ -217,23 +217,28 @@ void CHierarchieTCD::Sauve(CFluxMemoire& flux) const {
     }
 }
 
+// Read apart and taken whole, so that stored bytes that fail, or memory that runs out, leave the hierarchy as it was.
 bool CHierarchieTCD::bCharge(CFluxMemoire& flux) {
-    m_nVersionLue = flux.nLitEntier();
-    if (m_nVersionLue == 0 || m_nVersionLue > kVersionMax) return false;
-    m_sTexte = flux.sLitChaine();
-    m_niveaux.clear();
+    const uint32_t version = flux.nLitEntier();
+    if (version == 0 || version > kVersionMax) return false;
+    std::u16string texte = flux.sLitChaine();
+    std::vector<std::unique_ptr<CNiveauTCD>> niveaux;
     for (auto reste = flux.nLitCompte(2 * sizeof(uint32_t)).value_or(0); reste > 0; --reste) {
         const auto genre = flux.Lit<EGenreNiveau>();
         if (genre == EGenreNiveau::Description) {
-            m_niveaux.push_back(std::make_unique<CDescriptionChampTCD>());
-        } else if (genre == EGenreNiveau::Regroupement && !m_niveaux.empty()) {
-            InsereRegroupement(m_niveaux.back()->Description(), m_niveaux.size(), Annee);
+            niveaux.push_back(std::make_unique<CDescriptionChampTCD>());
+        } else if (genre == EGenreNiveau::Regroupement && !niveaux.empty()) {
+            niveaux.push_back(std::make_unique<CRegroupementDateTCD>(niveaux.back()->Description(), Annee));
         } else {
             return false;
         }
-        if (!m_niveaux.back()->bLit(flux)) return false;
+        if (!niveaux.back()->bLit(flux)) return false;
     }
-    return flux.bOk();
+    if (!flux.bOk()) return false;
+    m_nVersionLue = version;
+    m_sTexte = std::move(texte);
+    m_niveaux = std::move(niveaux);
+    return true;
 }
 
 void CHierarchieTCD::MiseAJourVersion() {

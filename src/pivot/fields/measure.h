@@ -3,6 +3,7 @@
 
 #include "abi/pivot/model.h"
 #include "pivot/guarded_fields.h"
+#include "runtime/text/text_utils.h"
 #include "runtime/values/procedure_call.h"
 #include "runtime/values/value.h"
 
@@ -45,17 +46,17 @@ public:
     bool bLitMesure(CFluxMemoire& flux);
 
     Texte pszGetNom() const final { return m_sNom; }
-    void SetNom(Texte nom) final { m_sNom = nom; }
+    void SetNom(Texte nom) final { m_sNom = JusquAuNul(nom); }
     Texte pszGetLibelle() const final { return m_sLibelle; }
-    void SetLibelle(Texte libelle) final { m_sLibelle = libelle; }
+    void SetLibelle(Texte libelle) final { m_sLibelle = JusquAuNul(libelle); }
     CAgregationMesureTCD& pGetAgregation() final { return m_agregation; }
     CAgregationMesureTCD& pGetAgregationBase() override { return m_agregation; }
     CMesureTCD& pGetObjet() final { return *this; }
     CAppelProcedure& pGetProcedureValeur() final { return m_procedureValeur; }
     Texte pszGetTexte1() const override { return m_sTexte1; }
-    void SetTexte1(Texte texte) final { m_sTexte1 = texte; }
+    void SetTexte1(Texte texte) final { m_sTexte1 = JusquAuNul(texte); }
     Texte pszGetTexte2() const override { return m_sTexte2; }
-    void SetTexte2(Texte texte) final { m_sTexte2 = texte; }
+    void SetTexte2(Texte texte) final { m_sTexte2 = JusquAuNul(texte); }
     uint32_t nGetOption() const final { return m_nOption; }
     void SetOption(uint32_t option) final { m_nOption = option; }
 

@@ -20,6 +20,11 @@ constexpr std::basic_string_view<Car> VueDe(const Car* texte) {
     return texte ? std::basic_string_view<Car>(texte) : std::basic_string_view<Car>();
 }
 
+/// All before the first NUL: what the stored form of a text keeps of it, and so what a text that is set keeps.
+constexpr std::u16string_view JusquAuNul(std::u16string_view texte) {
+    return texte.substr(0, texte.find(u'\0'));
+}
+
 /// The first occurrence at or after `depuis`; -1 when there is none, or when `motif` is empty.
 int32_t nChercheTexte(std::u16string_view texte, std::u16string_view motif, size_t depuis = 0);
 int32_t nChercheTexte(std::string_view texte, std::string_view motif, size_t depuis = 0);
