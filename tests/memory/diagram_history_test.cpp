@@ -385,6 +385,10 @@ TEST(ShortageInTheDiagramHistory, AStyleCopyIsAStepOrNothing) {
         auto& [clock, editor, host, root, shape, other, link] = scene;
         shape.Fond().couleur = 0x0000FF;
         editor->OublieHistorique();
+        // A step before it, which an undo would take back instead of a copy that left none.
+        editor->Selection().nAjouteElement(other, EDemandeur::Programme);
+        editor->vDeplaceSelection(0, 1);
+        editor->Selection().VideSelection();
         editor->Selection().nAjouteElement(shape, EDemandeur::Programme);
         const Octets before = editor->Diagramme().Octets();
         IEditeurDiagramme& mouse = *editor;

@@ -103,14 +103,14 @@ TEST(DocumentObject, RefusesAPasswordThatCouldNotOpenItsFile) {
     EXPECT_EQ(doc.get(document::kPassword).utf8(), "tab\tand space");
 }
 
-/// A file holds red, green and blue, or automatic: another colour would be saved as some other one.
+/// A file holds red, green and blue, or automatic: another colour would be saved as some other one, none as automatic.
 TEST(DocumentObject, RefusesABackgroundThatNoFileHolds) {
     const OpenedDocument doc("<p>{a}</p>");
     const auto background = [&] { return doc.get(document::kBackground).model<ICouleurVM>(); };
     background()->vSetCouleur(0x112233, 255);
     const int32_t steps = doc.steps();
     const Ref<ICouleurVM> kept = background();
-    for (const uint32_t colour : {0x80112233u, 0x01000000u, 0xFBADC0DEu, 0xFFFFFFFFu}) {
+    for (const uint32_t colour : {0x80112233u, 0x01000000u, 0xFBADC0DEu, 0xFFFFFFFFu, 0xFF000000u}) {
         for (const Ref<ICouleurVM>& object : {kept, background()}) {
             Call call;
             object->vSetCouleur(colour, 255);

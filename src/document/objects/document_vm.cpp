@@ -151,7 +151,7 @@ void CDocumentVM::SurCouleurFond(ICouleurVM& couleur) {
         const uint32_t valeur = couleur.vnGetCouleur();
         CXError erreur;
         try {
-            if (bEstCouleurEnregistrable(valeur)) {
+            if (bEstCouleurDeTexteEnregistrable(valeur)) {
                 bEnregistre<CActionCouleurFond>(*m_document, valeur);
                 return;
             }

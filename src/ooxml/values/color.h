@@ -65,13 +65,9 @@ struct STCouleurOOXML {
 /// "RRGGBB" as 0x00BBGGRR.
 uint32_t nCouleurDepuisHexa(std::string_view texte);
 
-/// Whether a file holds the colour as it is: red in the low byte and no high byte, automatic, or none. Another value
-/// would be saved as some other colour.
-constexpr bool bEstCouleurEnregistrable(uint32_t couleur) {
-    return couleur <= 0xFFFFFF || couleur == STCouleurOOXML::kAutomatique || couleur == STCouleurOOXML::kSansCouleur;
-}
-/// The same for the colour of text, of a border or of a shading, whose attribute has no word for none: it would be
-/// saved as automatic, and read back otherwise.
+/// Whether a file holds the colour of text, of a border, of a shading or of the page's background as it is: red in the
+/// low byte and no high byte, or automatic. Another value would be saved as some other colour, and none, which their
+/// attributes have no word for, as automatic.
 constexpr bool bEstCouleurDeTexteEnregistrable(uint32_t couleur) {
     return couleur <= 0xFFFFFF || couleur == STCouleurOOXML::kAutomatique;
 }
