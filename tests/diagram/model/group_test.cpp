@@ -237,6 +237,45 @@ TEST_F(DiagramGroups, RefuseAChildThatTheyCouldNotGrowToHold) {
     EXPECT_EQ(diagram.Octets(), before);
 }
 
+// Each box is relative to its group: the groups' places add up, and none may take what it holds beyond every number.
+TEST_F(DiagramGroups, KeepWhatTheyHoldAtPlacesThatANumberHolds) {
+    constexpr double step = 0.4e308;
+    std::vector<CDiagGroupe*> groups{&root};
+    for (int level = 0; level < 4; ++level) groups.push_back(&add<CDiagGroupe>(*groups.back(), {0, 0, 10, 10}));
+    CDiagForme& shape = add(*groups.back(), {0, 0, 10, 10});
+    CDiagLien& link = join(root, add(root, {0, 100, 10, 10}), shape);
+    for (size_t level = 1; level < groups.size(); ++level) ASSERT_TRUE(bSetXAvecAnnulation(*groups[level], step));
+    ASSERT_TRUE(bSetYAvecAnnulation(shape, 1e308));
+    ASSERT_EQ(shape.GetRectangleAbsolu().x, 4 * step);
+    const Bytes before = diagram.Octets();
+    const size_t steps = editor.done.size();
+    const auto far = Cree<CDiagOvale>();
+    far->SetRectangle({2 * step, 0, 10, 10});
+
+    EXPECT_FALSE(bSetXAvecAnnulation(shape, step)) << "the deepest";
+    EXPECT_FALSE(bSetLargeurAvecAnnulation(shape, step));
+    EXPECT_FALSE(bSetXAvecAnnulation(*groups[2], 2 * step)) << "a group, which takes what it holds along";
+    groups[1]->DeplaceElement(step, 0);
+    SetRotationAvecAnnulation(*groups[1], 320);
+    EXPECT_EQ(groups[1]->vdGetRotation(), 0) << "a turn that takes it beyond";
+    EXPECT_EQ(append(*groups.back(), *far), EStatutVM::Refuse) << "a child that the group grows to hold";
+    EXPECT_EQ(far->pclGetParent(), nullptr);
+    EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_EQ(editor.done.size(), steps);
+    EXPECT_TRUE(std::isfinite(link.Fin().GetPosition().x));
+    SetRotationAvecAnnulation(*groups[1], 180);
+    EXPECT_EQ(groups[1]->vdGetRotation(), 180) << "one that does not";
+    editor.undo();
+
+    // A file may hold such a place: the element read takes its own box instead.
+    shape.StockeBoite({step, 1e308, 10, 10});
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    const CDiagForme* deepest = loaded->Racine().Enfants()[0].get();
+    while (const auto* group = dynamic_cast<const CDiagGroupe*>(deepest)) deepest = group->Enfants()[0].get();
+    EXPECT_TRUE(bBoiteFinie(deepest->GetRectangleAbsolu()));
+}
+
 TEST_F(DiagramGroups, NestNoDeeperThanAFileIsRead) {
     CDiagGroupe* deepest = &root;
     for (size_t level = 0; level < CDiagGroupe::kImbricationMax; ++level) {
