@@ -110,7 +110,12 @@ bool CDiagPointDAttache::bTestPoint(CPointF point) const {
 }
 
 void CDiagPointDAttache::RecalculeLiens() const {
-    PourChaqueLien([](CDiagLien& lien, EBoutLien) { lien.Actualise(); });
+    // An element that has left the diagram of a link, which the language may still move, moves it no more: the change
+    // would be none of that diagram's steps. Back in it, the element takes the link along again.
+    const CDiagramme* ici = m_element ? m_element->vpclGetDiagramme() : nullptr;
+    PourChaqueLien([ici](CDiagLien& lien, EBoutLien) {
+        if (const CDiagramme* la = lien.vpclGetDiagramme(); !la || la == ici) lien.Actualise();
+    });
 }
 
 CDiagExtremite* CDiagPointDAttache::pclPremiereExtremite() const {

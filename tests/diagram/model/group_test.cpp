@@ -276,6 +276,38 @@ TEST_F(DiagramGroups, KeepWhatTheyHoldAtPlacesThatANumberHolds) {
     EXPECT_TRUE(bBoiteFinie(deepest->GetRectangleAbsolu()));
 }
 
+// Moved by the language once it is out of the diagram, a shape would move the diagram's links outside its history.
+TEST_F(DiagramGroups, WhatTheLanguageTakesOutMovesNoLinkThatStays) {
+    const struct {
+        const char* how;
+        std::function<void(CDiagGroupe&)> takeOut;
+    } cases[] = {
+        {"removed", [&](CDiagGroupe& group) { group.veSupprime(0, call.frame()); }},
+        {"all removed", [&](CDiagGroupe& group) { group.veSupprimeTout(call.frame()); }},
+        {"replaced by a copy", [&](CDiagGroupe& group) { group.vCopieDepuis(*Cree<CDiagGroupe>(), call.frame()); }},
+    };
+    for (const auto& c : cases) {
+        diagram.Vide();
+        CDiagForme& from = add(root, {0, 0, 10, 10});
+        auto& group = add<CDiagGroupe>(root, {100, 0, 50, 50});
+        const Ref<CDiagForme> shape(&add(group, {0, 0, 10, 10}));
+        join(group, *shape, add(group, {30, 0, 10, 10}));
+        CDiagLien& outside = join(root, from, *shape);
+        const CPointF end = outside.Fin().GetPosition();
+        const Bytes before = diagram.Octets();
+        editor.done.clear();
+
+        c.takeOut(group);
+        const Bytes out = diagram.Octets();
+        bSetXAvecAnnulation(*shape, 500);
+        EXPECT_EQ(outside.Fin().GetPosition(), end) << c.how;
+        EXPECT_TRUE(diagram.Octets() == out) << c.how;
+        ASSERT_EQ(editor.done.size(), 1u) << c.how;
+        editor.undo();
+        EXPECT_TRUE(diagram.Octets() == before) << c.how;
+    }
+}
+
 TEST_F(DiagramGroups, NestNoDeeperThanAFileIsRead) {
     CDiagGroupe* deepest = &root;
     for (size_t level = 0; level < CDiagGroupe::kImbricationMax; ++level) {
