@@ -35,15 +35,15 @@ void CDiagBordure::SetStyleLangage(int32_t style) {
 
 void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement, uint32_t parties) {
     if (m_selection) {
-        // What stands for the selection reads back what it was given, as the selected elements do.
-        changement(trait);
-        m_mixtes &= ~parties;
         m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
             if (!element.bAutorise(EAction::ChangerAspect)) return;
             changement(element.Bordure().trait);
             element.vTexteModifie();
             element.MemoriseStyleElement();
         });
+        // What stands for the selection reads back what it was given, as the selected elements do, once they have it.
+        changement(trait);
+        m_mixtes &= ~parties;
     } else if (m_element && &m_element->Bordure() == this) {
         // A border that the element and its members hold already is no step.
         bool bChange = false;
@@ -103,12 +103,12 @@ CDiagFond::~CDiagFond() = default;
 
 void CDiagFond::SetCouleur(CCouleur nouvelle) {
     if (m_selection) {
-        couleur = nouvelle;
-        m_bCouleurMixte = false;
         m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
             element.Fond().couleur = nouvelle;
             element.MemoriseStyleElement();
         });
+        couleur = nouvelle;
+        m_bCouleurMixte = false;
     } else if (m_element && &m_element->Fond() == this) {
         if (couleur != nouvelle)
             ExecuteModificationEtat(*m_element, [=](CDiagForme& element) { element.Fond().couleur = nouvelle; });
