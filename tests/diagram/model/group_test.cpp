@@ -247,6 +247,8 @@ TEST_F(DiagramGroups, KeepWhatTheyHoldAtPlacesThatANumberHolds) {
     for (size_t level = 1; level < groups.size(); ++level) ASSERT_TRUE(bSetXAvecAnnulation(*groups[level], step));
     ASSERT_TRUE(bSetYAvecAnnulation(shape, 1e308));
     ASSERT_EQ(shape.GetRectangleAbsolu().x, 4 * step);
+    auto& polygon = add<CDiagPolygone>(*groups.back(), {0, 0, 100, 100});
+    polygon.SetSommets(std::array<CPointF, 3>{{{0, 0}, {100, 0}, {50, 100}}});
     CDiagLien& inside = add<CDiagLien>(*groups.back(), {0, 0, 10, 10});
     inside.CreeCollectionPointsDePassage().Insere(0, CPointF{5, 5});
     inside.RecalculeLien();
@@ -260,6 +262,8 @@ TEST_F(DiagramGroups, KeepWhatTheyHoldAtPlacesThatANumberHolds) {
     EXPECT_FALSE(bSetXAvecAnnulation(*groups[2], 2 * step)) << "a group, which takes what it holds along";
     EXPECT_FALSE(inside.Debut().bModifieX(step, call.frame().erreur)) << "a link's end";
     EXPECT_FALSE(inside.PointsDePassage()[0]->bDeplace({step, 0})) << "a passage point";
+    EXPECT_FALSE(polygon.Sommets()[0]->bSetX(step)) << "a vertex";
+    EXPECT_FALSE(polygon.Sommets()[0]->bSetPourcent({1e308, 0})) << "a vertex in percent";
     groups[1]->DeplaceElement(step, 0);
     SetRotationAvecAnnulation(*groups[1], 320);
     EXPECT_EQ(groups[1]->vdGetRotation(), 0) << "a turn that takes it beyond";
