@@ -249,6 +249,8 @@ TEST_F(DiagramGroups, KeepWhatTheyHoldAtPlacesThatANumberHolds) {
     ASSERT_EQ(shape.GetRectangleAbsolu().x, 4 * step);
     auto& polygon = add<CDiagPolygone>(*groups.back(), {0, 0, 100, 100});
     polygon.SetSommets(std::array<CPointF, 3>{{{0, 0}, {100, 0}, {50, 100}}});
+    auto& path = add<CDiagChemin>(*groups.back(), {0, 0, 10, 10});
+    path.chemin.AjouteLignePoints({0, 0}, {1e300, 100});
     CDiagLien& inside = add<CDiagLien>(*groups.back(), {0, 0, 10, 10});
     inside.CreeCollectionPointsDePassage().Insere(0, CPointF{5, 5});
     inside.RecalculeLien();
@@ -264,6 +266,7 @@ TEST_F(DiagramGroups, KeepWhatTheyHoldAtPlacesThatANumberHolds) {
     EXPECT_FALSE(inside.PointsDePassage()[0]->bDeplace({step, 0})) << "a passage point";
     EXPECT_FALSE(polygon.Sommets()[0]->bSetX(step)) << "a vertex";
     EXPECT_FALSE(polygon.Sommets()[0]->bSetPourcent({1e308, 0})) << "a vertex in percent";
+    EXPECT_FALSE(bSetLargeurAvecAnnulation(path, 1e10)) << "a path's point far beyond its box";
     groups[1]->DeplaceElement(step, 0);
     SetRotationAvecAnnulation(*groups[1], 320);
     EXPECT_EQ(groups[1]->vdGetRotation(), 0) << "a turn that takes it beyond";
