@@ -222,6 +222,42 @@ TEST(ShortageInALanguageWrite, LeavesTheDiagramOldOrNewAndItsHistoryWhole) {
     }
 }
 
+// The ends on the points go free in the same step as the points go: never the one without the other.
+TEST(ShortageInALanguageWrite, EmptiesTheAnchorPointsWithTheirEndsOrNot) {
+    std::unique_ptr<Chart> c;
+    Value items;
+    Ref<IModificationCollectionVM> list;
+    Bytes before;
+    Call call;
+    const auto prepare = [&] {
+        list = nullptr;
+        items = Value();
+        c = std::make_unique<Chart>();
+        items = c->box.get(shape::kAnchors).get(anchor::kItems);
+        const auto& held = std::get<Ref<ICollectionBaseVM>>(items.content());
+        list = static_cast<ICollectionVM*>(held.get())->vpiGetModification();
+        before = c->bytes();
+    };
+    prepare();
+    ASSERT_EQ(list->veSupprimeTout(call.frame()), EStatutVM::Succes);
+    const Bytes after = c->bytes();
+    ASSERT_NE(after, before);
+    const size_t refused = test::failEachHostCallInTurn(
+        prepare, [&] { list->veSupprimeTout(call.frame()); },
+        [&](size_t allowed, bool escaped) {
+            const std::string where = std::to_string(allowed) + " allocations";
+            EXPECT_FALSE(escaped) << where;
+            const Bytes now = c->bytes();
+            const bool gone = !c->editor.vbPeutAnnuler() && !c->editor.vbPeutRefaire();
+            EXPECT_TRUE(now == before || now == after || gone) << where << ": half done";
+            if (gone) return;
+            while (c->editor.vbAnnule()) {
+            }
+            EXPECT_EQ(c->bytes(), c->first) << where << ": undoing everything";
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 // What stands for the selection's border or fill reads back what the selected elements took, and no more.
 TEST(ShortageInALanguageWrite, LeavesWhatStandsForTheSelectionAsItsElements) {
     const struct {
