@@ -117,6 +117,50 @@ TEST_F(EditorUndo, TheLanguagesChangesToAnchorPointsAreSteps) {
     }
 }
 
+// A point that its element lets go is not stored with it: the ends on it go free where they are, as a saved diagram
+// would have them, and whoever takes the point later does not take them along.
+TEST_F(EditorUndo, TheEndsOnAnchorPointsThatTheLanguageRemovesGoFreeInTheSameStep) {
+    CDiagForme &from = shape({0, 0, 100, 50}), &to = shape({300, 0, 100, 50}), &other = shape({0, 200, 100, 50});
+    CDiagLien& link = join(root, from, to);
+    const Ref<CDiagPointDAttache> point(link.Debut().pclGetPointDAttache());
+    const CDiagPointDAttache& model = other.pclAjoutePointDAttache({50, 0}, false);
+    const CPointF start = link.Debut().GetPosition();
+    const auto before = diagram.Octets();
+    CXError error;
+    const STAppel call{nullptr, error};
+
+    Cree<CCollectionPointsDAttacheVM>(from.CreeCollectionPointsDAttache())->veSupprimeTout(call);
+    EXPECT_FALSE(link.Debut().bEstAttachee());
+    EXPECT_EQ(link.Debut().GetPosition(), start) << "free where it was";
+    EXPECT_TRUE(link.Fin().bEstAttachee());
+    const auto removed = diagram.Octets();
+    const auto reread = Cree<CDiagramme>();
+    ASSERT_TRUE(reread->bChargeDepuisOctets(removed, error));
+    EXPECT_EQ(reread->Octets(), removed) << "as it is saved";
+
+    bSetXAvecAnnulation(from, 40);
+    EXPECT_EQ(link.Debut().GetPosition(), start) << "a shape that it left does not take it along";
+    point->vCopieDepuis(model, call);
+    uint32_t count = 0;
+    Cree<CCollectionPointsDAttacheVM>(other.CreeCollectionPointsDAttache())->veAjoute(*point, count, call);
+    bSetXAvecAnnulation(other, 80);
+    EXPECT_FALSE(link.Debut().bEstAttachee());
+    EXPECT_EQ(link.Debut().GetPosition(), start) << "nor does one that it was never attached to";
+
+    while (diagram.Octets() != removed && editor->vbAnnule()) {
+    }
+    ASSERT_EQ(diagram.Octets(), removed);
+    EXPECT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(diagram.Octets(), before) << "one step";
+    EXPECT_TRUE(link.Debut().bEstAttachee() && link.Debut().pclGetPointDAttache() == point);
+    EXPECT_TRUE(editor->vbRefait());
+    EXPECT_EQ(diagram.Octets(), removed);
+    EXPECT_FALSE(link.Debut().bEstAttachee());
+    EXPECT_TRUE(editor->vbAnnule());
+    bSetXAvecAnnulation(from, 20);
+    EXPECT_EQ(link.Debut().GetPosition().x, start.x + 20) << "attached again";
+}
+
 TEST_F(EditorUndo, AnAnchorPointThatTakesAnothersPlaceIsOneStepAndKeepsItsLinks) {
     CDiagForme &from = shape({0, 0, 100, 50}), &to = shape({300, 0, 100, 50}), &other = shape({0, 200, 100, 50});
     CDiagLien& link = join(root, from, to);

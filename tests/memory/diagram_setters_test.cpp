@@ -123,6 +123,13 @@ private:
     Call call_;
 };
 
+/// A free object of `type` with one member written.
+Value made(ETypeModele type, uint32_t member, const Value& value) {
+    const Value object = library().create(type);
+    object.set(member, value).check();
+    return object;
+}
+
 struct Write {
     const char* what;
     /// The object written, found before memory runs short.
@@ -155,6 +162,10 @@ TEST(ShortageInALanguageWrite, LeavesTheDiagramOldOrNewAndItsHistoryWhole) {
         {"a grid", [](Chart& c) { return c.chart; }, diagram::kGrid, 25.0},
         {"a page", [](Chart& c) { return c.chart.get(diagram::kPageFormat); }, ids::page_format::kWidth, 100.0},
         {"the selection's x", [](Chart& c) { return Value(c.editor.piGetSelection().get()); }, selection::kX, 40.0},
+        {"the selection's border", [](Chart& c) { return Value(c.editor.piGetSelection().get()); }, selection::kBorder,
+         made(DiagBordure, ids::shape_border::kWidth, 5.0)},
+        {"the selection's fill", [](Chart& c) { return Value(c.editor.piGetSelection().get()); }, selection::kFill,
+         made(DiagFond, ids::shape_fill::kColour, 0x00FF00)},
         {"the selection's formatted text",
          [](Chart& c) { return Value(c.editor.piGetSelection().get()).get(selection::kText); }, ids::shape_text::kHtml,
          "<b>bold</b> and more"},
@@ -206,6 +217,73 @@ TEST(ShortageInALanguageWrite, LeavesTheDiagramOldOrNewAndItsHistoryWhole) {
                 while (c->editor.vbRefait()) {
                 }
                 EXPECT_EQ(c->bytes(), last) << where << ": redoing everything";
+            });
+        EXPECT_GT(refused, 0u) << write.what;
+    }
+}
+
+// The ends on the points go free in the same step as the points go: never the one without the other.
+TEST(ShortageInALanguageWrite, EmptiesTheAnchorPointsWithTheirEndsOrNot) {
+    std::unique_ptr<Chart> c;
+    Value items;
+    Ref<IModificationCollectionVM> list;
+    Bytes before;
+    Call call;
+    const auto prepare = [&] {
+        list = nullptr;
+        items = Value();
+        c = std::make_unique<Chart>();
+        items = c->box.get(shape::kAnchors).get(anchor::kItems);
+        const auto& held = std::get<Ref<ICollectionBaseVM>>(items.content());
+        list = static_cast<ICollectionVM*>(held.get())->vpiGetModification();
+        before = c->bytes();
+    };
+    prepare();
+    ASSERT_EQ(list->veSupprimeTout(call.frame()), EStatutVM::Succes);
+    const Bytes after = c->bytes();
+    ASSERT_NE(after, before);
+    const size_t refused = test::failEachHostCallInTurn(
+        prepare, [&] { list->veSupprimeTout(call.frame()); },
+        [&](size_t allowed, bool escaped) {
+            const std::string where = std::to_string(allowed) + " allocations";
+            EXPECT_FALSE(escaped) << where;
+            const Bytes now = c->bytes();
+            const bool gone = !c->editor.vbPeutAnnuler() && !c->editor.vbPeutRefaire();
+            EXPECT_TRUE(now == before || now == after || gone) << where << ": half done";
+            if (gone) return;
+            while (c->editor.vbAnnule()) {
+            }
+            EXPECT_EQ(c->bytes(), c->first) << where << ": undoing everything";
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+// What stands for the selection's border or fill reads back what the selected elements took, and no more.
+TEST(ShortageInALanguageWrite, LeavesWhatStandsForTheSelectionAsItsElements) {
+    const struct {
+        const char* what;
+        uint32_t part, member;
+        Value value;
+    } writes[] = {
+        {"a border's width", selection::kBorder, ids::shape_border::kWidth, 5.0},
+        {"a fill", selection::kFill, ids::shape_fill::kColour, 0x00FF00},
+    };
+    for (const auto& write : writes) {
+        std::unique_ptr<Chart> c;
+        Value part, old;
+        Bytes before;
+        const auto prepare = [&] {
+            c = std::make_unique<Chart>();
+            library().call(ids::diagram_function::kSelect, {c->chart}).check();
+            part = Value(c->editor.piGetSelection().get()).get(write.part);
+            old = part.get(write.member);
+            before = c->bytes();
+        };
+        const size_t refused = test::failEachHostCallInTurn(
+            prepare, [&] { part.set(write.member, write.value); },
+            [&](size_t allowed, bool) {
+                if (c->bytes() != before) return;
+                EXPECT_EQ(part.get(write.member).real(), old.real()) << write.what << ", " << allowed << " allocations";
             });
         EXPECT_GT(refused, 0u) << write.what;
     }

@@ -114,7 +114,16 @@ void CCollectionPointsDAttache::VideAvecAnnulation() {
     if (m_tabPoints.empty()) return;  // No step.
     CDiagForme* proprietaire = pclGetProprietaire();
     if (!proprietaire) return Vide();
+    // The ends on these points go free where they are, in the same step: the element no longer stores the points, so
+    // a saved diagram would have them free, and an element that took a point later would take them along.
+    std::vector<Ref<CDiagExtremite>> extremites;
+    PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien bout) { extremites.emplace_back(&lien.Extremite(bout)); });
     const Ref<CCollectionPointsDAttache> collection(this);
+    const CGardePortee etape(proprietaire->pclGetPorteeModification());
+    for (const auto& extremite : extremites) {
+        extremite->ModifieAvecAnnulation(
+            [](CDiagExtremite& bout) { bout.SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant); });
+    }
     ExecuteAvecAnnulation(
         *proprietaire, [=] { collection->Vide(); },
         [=, points = m_tabPoints] {

@@ -25,7 +25,8 @@ public:
     void Vide() { m_tabPoints.clear(); }
     /// Takes the points of `autre`, which takes these; each then belongs to its new owner. Whole or not at all.
     void Echange(CCollectionPointsDAttache& autre);
-    /// The language's changes: the same, as undo steps of the owner. A point that another element holds moves here,
+    /// The language's changes: the same, as undo steps of the owner; the ends on the points that an emptying removes
+    /// go free where they are, in the same step. A point that another element holds moves here,
     /// with the ends on it, in one step; false, and nothing changes, when this list holds it already, or when the
     /// point lies in another diagram, or ends on it do.
     bool AjouteAvecAnnulation(Ref<CDiagPointDAttache> point);

@@ -110,7 +110,12 @@ bool CDiagPointDAttache::bTestPoint(CPointF point) const {
 }
 
 void CDiagPointDAttache::RecalculeLiens() const {
-    PourChaqueLien([](CDiagLien& lien, EBoutLien) { lien.Actualise(); });
+    // An element that has left the diagram of a link, which the language may still move, moves it no more: the change
+    // would be none of that diagram's steps. Back in it, the element takes the link along again.
+    const CDiagramme* ici = m_element ? m_element->vpclGetDiagramme() : nullptr;
+    PourChaqueLien([ici](CDiagLien& lien, EBoutLien) {
+        if (const CDiagramme* la = lien.vpclGetDiagramme(); !la || la == ici) lien.Actualise();
+    });
 }
 
 CDiagExtremite* CDiagPointDAttache::pclPremiereExtremite() const {
@@ -165,19 +170,24 @@ void CDiagPointDAttache::vCopieDepuis(const CDiagPointDAttache& source, const ST
         // when the file is read again.
         ModifiePositionPourcent(source.m_position);
     } else if (!m_bEnAttente) {
-        // The ends attached here go on naming the point, as when a stored point is read; an undo gives back to the
-        // element that holds it the point as it was. They do not follow it into another diagram.
+        // The ends attached here go on naming the point, as when a stored point is read; they do not follow it into
+        // another diagram.
         if (source.m_element && !bLiensPeuventSuivre(*source.m_element)) return;
-        const auto copie = [point = Ref(this), identifiant = source.m_nIdentifiant,
-                            element = Ref(source.m_element.get()), position = source.m_position] {
+        const auto ecrit = [point = Ref(this)](int64_t identifiant, const Ref<CDiagForme>& element, CPointF position) {
             point->SetIdentifiant(identifiant);
             point->PourChaqueLien(
                 [&](CDiagLien& lien, EBoutLien bout) { lien.Extremite(bout).SetIdentifiant(identifiant); });
             point->m_element = element.get();
             point->m_position = position;
         };
+        const auto copie = [=, identifiant = source.m_nIdentifiant, element = Ref(source.m_element.get()),
+                            position = source.m_position] { ecrit(identifiant, element, position); };
+        // No snapshot of the element holds the point, which it does not hold: the undo writes back what it was.
         if (CDiagForme* porteur = m_element.get())
-            ExecuteModificationEtat(*porteur, [copie](CDiagForme&) { copie(); });
+            ExecuteAvecAnnulation(*porteur, copie,
+                                  [=, identifiant = m_nIdentifiant, element = Ref(porteur), position = m_position] {
+                                      ecrit(identifiant, element, position);
+                                  });
         else
             copie();
     } else if (CDiagExtremite* extremite = pclPremiereExtremite();

@@ -86,7 +86,8 @@ CRectF CDiagLien::BoiteRoute(const void* point, CPointF position) const {
 }
 
 bool CDiagLien::bAccepteDeplacement(const void* point, CPointF position) const {
-    return bBoiteFinie(BoiteRoute(point, position));
+    const CRectF route = BoiteRoute(point, position);
+    return bBoiteFinie(route) && bPlaceFinie(route);
 }
 
 void CDiagLien::CalculeBoiteLien() {

@@ -167,6 +167,9 @@ private:
     bool bEstDans(const CDiagForme& element) const;
 
     EStatutVM eVerifieNouvelEnfant(CDiagForme* element, CXError& erreur) const;
+    /// Whether, grown to `boite` to hold `enfant`, the group and the child with all it holds lie at places that a
+    /// number holds in the diagram's frame.
+    bool bAccueillePlace(const CDiagForme& enfant, const CRectF& boite) const;
     void InsereAvecAnnulation(Ref<CDiagForme> element, size_t position);
     EStatutVM eModifieListe(uint32_t positionMax, std::function<void(CDiagGroupe&)> changement);
 
@@ -210,5 +213,14 @@ inline bool bImbricationAdmise(const CDiagGroupe& racine) {
 
 /// The box of `element` as seen from `origine`.
 CRectF RectangleRelatif(const CDiagForme& element, CPointF origine);
+
+/// `repere`, then the frame of the children of `groupe`, were its box `boite` and its rotation `angle`.
+CTransformation2D RepereEnfantsAvec(CTransformation2D repere, const CDiagGroupe& groupe, const CRectF& boite,
+                                    double angle);
+/// Whether `boite`, which `repere` takes into the diagram's frame, ends there at places that a number holds.
+bool bBoiteFinieDans(const CTransformation2D& repere, const CRectF& boite);
+/// Whether `element`, with `boite` and `angle`, and all that it holds lie at places that a number holds, where
+/// `repere` takes them from the element's parent: through the groups to the diagram's frame, as drawing goes.
+bool bPlaceFinieDans(const CTransformation2D& repere, const CDiagForme& element, const CRectF& boite, double angle);
 
 }  // namespace zo

@@ -1,4 +1,5 @@
 // diagram/model/group_collection.cpp: the children of a group as the language reads and changes them.
+#include "diagram/geometry/boxes.h"
 #include "diagram/links/copied_anchors.h"
 #include "diagram/model/archive.h"
 #include "diagram/model/group.h"
@@ -56,12 +57,21 @@ EStatutVM CDiagGroupe::eVerifieNouvelEnfant(CDiagForme* element, CXError& erreur
         return EStatutVM::Refuse;
     }
     // A group grows to hold its new child, and one far enough from the others would give it a side that no number
-    // holds.
-    if (const CRectF boite = BoiteAvecEnfant(*element); !bEstRacine() && !bBoiteFinie(boite)) {
+    // holds; far enough from the diagram's origin, through the groups around this one, it or what the child holds
+    // would lie beyond every number.
+    if (const CRectF boite = BoiteAvecEnfant(*element); !bEstRacine() && !bAccueillePlace(*element, boite)) {
         erreur.SetErreur(EErreur::ValeurInvalide, boite.largeur);
         return EStatutVM::Refuse;
     }
     return EStatutVM::Succes;
+}
+
+bool CDiagGroupe::bAccueillePlace(const CDiagForme& enfant, const CRectF& boite) const {
+    if (!bBoiteFinie(boite)) return false;
+    const CTransformation2D repere = RepereDans(nullptr);
+    if (!bBoiteFinieDans(repere, boite)) return false;
+    const CTransformation2D enfants = RepereEnfantsAvec(repere, *this, boite, vdGetRotation());
+    return bPlaceFinieDans(enfants, enfant, RectangleRelatif(enfant, OrigineBoite(boite)), enfant.vdGetRotation());
 }
 
 bool CDiagGroupe::vbAccepteCopie(const CDiagForme& source, const STAppel& appel) const {

@@ -40,12 +40,38 @@ std::pair<bool, bool> AxesFinis(const CPath& chemin, const CRectF& boite) {
     return {x, y};
 }
 
+/// The corners of the box of the places that `AxesFinis` takes, each at a place that a number holds in the diagram's
+/// frame, through the groups around `element`: the points may lie far outside its box.
+bool bPointsDansDiagramme(const CDiagForme& element, const CPath& chemin, const CRectF& boite) {
+    const double sx = boite.largeur / 100, sy = boite.hauteur / 100;
+    double gauche = HUGE_VAL, haut = HUGE_VAL, droite = -HUGE_VAL, bas = -HUGE_VAL;
+    const auto ajoute = [&](double x, double y) {
+        const double px = x * sx + boite.x, py = y * sy + boite.y;
+        gauche = std::min(gauche, px), droite = std::max(droite, px);
+        haut = std::min(haut, py), bas = std::max(bas, py);
+    };
+    chemin.Parcourt([&](const STCommandePath& commande) {
+        if (commande.code == ECommandePath::Arc && commande.valeurs.size() >= 6) {
+            const CRectF& cadre = commande.Arc().boite;
+            ajoute(cadre.x, cadre.y);
+            ajoute(cadre.x + cadre.largeur, cadre.y + cadre.hauteur);
+            return;
+        }
+        for (size_t i = 0; i < commande.nPoints(); ++i) ajoute(commande.Point(i).x, commande.Point(i).y);
+    });
+    if (gauche > droite) return true;
+    return std::ranges::all_of(std::array<CPointF, 4>{{{gauche, haut}, {droite, haut}, {gauche, bas}, {droite, bas}}},
+                               [&](CPointF coin) {
+                                   return element.bPlaceFinie({coin.x, coin.y, 0, 0});
+                               });
+}
+
 }  // namespace
 
 bool CDiagChemin::vbAccepteBoite(const CRectF& boite) const {
     if (!CDiagForme::vbAccepteBoite(boite)) return false;
     const auto [x, y] = AxesFinis(chemin, boite);
-    return x && y;
+    return x && y && bPointsDansDiagramme(*this, chemin, boite);
 }
 
 bool CDiagChemin::vbAccepteCopie(const CDiagForme& source, const STAppel& appel) const {

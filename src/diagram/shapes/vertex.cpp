@@ -26,6 +26,7 @@ bool CDiagPoint::bSetPourcent(CPointF pourcent) {
         return apres == avant || std::isfinite(position);
     };
     if (!bPlace(m_pourcent.x, pourcent.x, place.x) || !bPlace(m_pourcent.y, pourcent.y, place.y)) return false;
+    if (pourcent != m_pourcent && !bPlaceDansDiagramme(place)) return false;
     SetPourcent(pourcent);
     return true;
 }
@@ -60,7 +61,11 @@ CPointF CDiagPoint::GetPosition() const {
 
 bool CDiagPoint::bPlaceFinie(const CRectF& boite) const {
     const CPointF place = PointEnPourcents(boite, m_pourcent);
-    return std::isfinite(place.x) && std::isfinite(place.y);
+    return std::isfinite(place.x) && std::isfinite(place.y) && bPlaceDansDiagramme(place);
+}
+
+bool CDiagPoint::bPlaceDansDiagramme(CPointF place) const {
+    return !m_polygone || m_polygone->bPlaceFinie({place.x, place.y, 0, 0});
 }
 
 bool CDiagPoint::bSetAxe(double CPointF::*axe, double position, double origine, double cote) {
@@ -69,6 +74,7 @@ bool CDiagPoint::bSetAxe(double CPointF::*axe, double position, double origine, 
     // Far beyond a short side the percentage overflows, and an infinite one would put the polygon nowhere.
     pourcent.*axe = dPourcentsDe(position - origine, cote);
     if (!std::isfinite(pourcent.*axe)) return false;
+    if (!bPlaceDansDiagramme(PointEnPourcents(GetRectangleReference(), pourcent))) return false;
     SetPourcent(pourcent);
     return true;
 }

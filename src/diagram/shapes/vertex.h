@@ -29,7 +29,8 @@ public:
     /// In the frame of that box. Along a side of no length, a setter changes nothing. A place whose percentage is no
     /// finite number, however far it lies from a side too short for it, is refused: false, and nothing changes.
     CPointF GetPosition() const;
-    /// Whether the vertex lies at a place that a number holds in `boite`, or in the polygon's box.
+    /// Whether the vertex lies at a place that a number holds in `boite`, or in the polygon's box, and there in the
+    /// diagram's frame, through the groups around the polygon.
     bool bPlaceFinie(const CRectF& boite) const;
     bool bPlaceFinie() const { return bPlaceFinie(GetRectangleReference()); }
     bool bSetX(double x);
@@ -45,6 +46,8 @@ private:
     /// The polygon that holds this vertex in its list; none for a free point or one that has left it.
     CDiagPolygone* pclPolygoneTenant() const;
     bool bSetAxe(double CPointF::*axe, double position, double origine, double cote);
+    /// Whether `place`, in the polygon's parent frame, lies at one that a number holds in the diagram's.
+    bool bPlaceDansDiagramme(CPointF place) const;
 
     CPointF m_pourcent;
     Poignee<CDiagForme> m_polygone;

@@ -237,6 +237,89 @@ TEST_F(DiagramGroups, RefuseAChildThatTheyCouldNotGrowToHold) {
     EXPECT_EQ(diagram.Octets(), before);
 }
 
+// Each box is relative to its group: the groups' places add up, and none may take what it holds beyond every number.
+TEST_F(DiagramGroups, KeepWhatTheyHoldAtPlacesThatANumberHolds) {
+    constexpr double step = 0.4e308;
+    std::vector<CDiagGroupe*> groups{&root};
+    for (int level = 0; level < 4; ++level) groups.push_back(&add<CDiagGroupe>(*groups.back(), {0, 0, 10, 10}));
+    CDiagForme& shape = add(*groups.back(), {0, 0, 10, 10});
+    CDiagLien& link = join(root, add(root, {0, 100, 10, 10}), shape);
+    for (size_t level = 1; level < groups.size(); ++level) ASSERT_TRUE(bSetXAvecAnnulation(*groups[level], step));
+    ASSERT_TRUE(bSetYAvecAnnulation(shape, 1e308));
+    ASSERT_EQ(shape.GetRectangleAbsolu().x, 4 * step);
+    auto& polygon = add<CDiagPolygone>(*groups.back(), {0, 0, 100, 100});
+    polygon.SetSommets(std::array<CPointF, 3>{{{0, 0}, {100, 0}, {50, 100}}});
+    auto& path = add<CDiagChemin>(*groups.back(), {0, 0, 10, 10});
+    path.chemin.AjouteLignePoints({0, 0}, {1e300, 100});
+    CDiagLien& inside = add<CDiagLien>(*groups.back(), {0, 0, 10, 10});
+    inside.CreeCollectionPointsDePassage().Insere(0, CPointF{5, 5});
+    inside.RecalculeLien();
+    const Bytes before = diagram.Octets();
+    const size_t steps = editor.done.size();
+    const auto far = Cree<CDiagOvale>();
+    far->SetRectangle({2 * step, 0, 10, 10});
+
+    EXPECT_FALSE(bSetXAvecAnnulation(shape, step)) << "the deepest";
+    EXPECT_FALSE(bSetLargeurAvecAnnulation(shape, step));
+    EXPECT_FALSE(bSetXAvecAnnulation(*groups[2], 2 * step)) << "a group, which takes what it holds along";
+    EXPECT_FALSE(inside.Debut().bModifieX(step, call.frame().erreur)) << "a link's end";
+    EXPECT_FALSE(inside.PointsDePassage()[0]->bDeplace({step, 0})) << "a passage point";
+    EXPECT_FALSE(polygon.Sommets()[0]->bSetX(step)) << "a vertex";
+    EXPECT_FALSE(polygon.Sommets()[0]->bSetPourcent({1e308, 0})) << "a vertex in percent";
+    EXPECT_FALSE(bSetLargeurAvecAnnulation(path, 1e10)) << "a path's point far beyond its box";
+    groups[1]->DeplaceElement(step, 0);
+    SetRotationAvecAnnulation(*groups[1], 320);
+    EXPECT_EQ(groups[1]->vdGetRotation(), 0) << "a turn that takes it beyond";
+    EXPECT_EQ(append(*groups.back(), *far), EStatutVM::Refuse) << "a child that the group grows to hold";
+    EXPECT_EQ(far->pclGetParent(), nullptr);
+    EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_EQ(editor.done.size(), steps);
+    EXPECT_TRUE(std::isfinite(link.Fin().GetPosition().x));
+    SetRotationAvecAnnulation(*groups[1], 180);
+    EXPECT_EQ(groups[1]->vdGetRotation(), 180) << "one that does not";
+    editor.undo();
+
+    // A file may hold such a place: the element read takes its own box instead.
+    shape.StockeBoite({step, 1e308, 10, 10});
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    const CDiagForme* deepest = loaded->Racine().Enfants()[0].get();
+    while (const auto* group = dynamic_cast<const CDiagGroupe*>(deepest)) deepest = group->Enfants()[0].get();
+    EXPECT_TRUE(bBoiteFinie(deepest->GetRectangleAbsolu()));
+}
+
+// Moved by the language once it is out of the diagram, a shape would move the diagram's links outside its history.
+TEST_F(DiagramGroups, WhatTheLanguageTakesOutMovesNoLinkThatStays) {
+    const struct {
+        const char* how;
+        std::function<void(CDiagGroupe&)> takeOut;
+    } cases[] = {
+        {"removed", [&](CDiagGroupe& group) { group.veSupprime(0, call.frame()); }},
+        {"all removed", [&](CDiagGroupe& group) { group.veSupprimeTout(call.frame()); }},
+        {"replaced by a copy", [&](CDiagGroupe& group) { group.vCopieDepuis(*Cree<CDiagGroupe>(), call.frame()); }},
+    };
+    for (const auto& c : cases) {
+        diagram.Vide();
+        CDiagForme& from = add(root, {0, 0, 10, 10});
+        auto& group = add<CDiagGroupe>(root, {100, 0, 50, 50});
+        const Ref<CDiagForme> shape(&add(group, {0, 0, 10, 10}));
+        join(group, *shape, add(group, {30, 0, 10, 10}));
+        CDiagLien& outside = join(root, from, *shape);
+        const CPointF end = outside.Fin().GetPosition();
+        const Bytes before = diagram.Octets();
+        editor.done.clear();
+
+        c.takeOut(group);
+        const Bytes out = diagram.Octets();
+        bSetXAvecAnnulation(*shape, 500);
+        EXPECT_EQ(outside.Fin().GetPosition(), end) << c.how;
+        EXPECT_TRUE(diagram.Octets() == out) << c.how;
+        ASSERT_EQ(editor.done.size(), 1u) << c.how;
+        editor.undo();
+        EXPECT_TRUE(diagram.Octets() == before) << c.how;
+    }
+}
+
 TEST_F(DiagramGroups, NestNoDeeperThanAFileIsRead) {
     CDiagGroupe* deepest = &root;
     for (size_t level = 0; level < CDiagGroupe::kImbricationMax; ++level) {

@@ -862,6 +862,44 @@ TEST_F(DiagramUndo, TheBorderAndFillOfASelectionChangeWhatIsPermitted) {
     EXPECT_TRUE(editor.done.back()->vbIndicateurHote());
 }
 
+// What stands for a selection is a view of every selected element: assigning to it is setting each, as its setters do.
+TEST_F(DiagramUndo, AssigningToTheBorderAndFillOfASelectionChangesEachElementInOneStep) {
+    CDiagForme& first = add(root, {0, 0, 10, 10});
+    CDiagForme& second = add(root, {20, 0, 10, 10});
+    CDiagForme& locked = add(root, {40, 0, 10, 10});
+    second.Bordure().trait.epaisseur = 4;
+    locked.pclCreePermissions().Autorise(EAction::ChangerAspect, false);
+    editor.selection->CopieSelection(root.Enfants());
+    const Ref<CDiagBordure> mixed = pclGetBordureCommune(*editor.selection);
+    const auto model = Cree<CDiagRectangle>();
+    model->Bordure().trait = {.couleur = 0xFF, .style = 1, .epaisseur = 3};
+    model->Fond().couleur = 0x00FF00;
+    const std::vector<Bytes> states{diagram.Octets()};
+
+    pclGetBordureCommune(*editor.selection)->vCopieDepuis(model->Bordure(), call.frame());
+    pclGetFondCommun(*editor.selection)->vCopieDepuis(model->Fond(), call.frame());
+    for (const CDiagForme* element : {&first, &second}) {
+        EXPECT_EQ(element->Bordure().trait, model->Bordure().trait);
+        EXPECT_EQ(element->Fond().couleur, 0x00FF00u);
+    }
+    EXPECT_EQ(locked.Bordure().trait, STTrait{}) << "a mask without appearance keeps its own";
+    EXPECT_EQ(locked.Fond().couleur, kFondParDefaut);
+    ASSERT_EQ(editor.done.size(), 2u) << "one step each";
+    EXPECT_EQ(editor.log.back(), "replaced");
+
+    editor.undo();
+    editor.undo();
+    EXPECT_TRUE(diagram.Octets() == states[0]);
+    EXPECT_EQ(second.Bordure().trait.epaisseur, 4);
+
+    // The width that the selection did not share is none: each element keeps its own, and takes the colour.
+    first.Bordure().SetCouleur(0xFF);
+    pclGetBordureCommune(*editor.selection)->vCopieDepuis(*mixed, call.frame());
+    EXPECT_EQ(first.Bordure().trait.couleur, 0u);
+    EXPECT_EQ(first.Bordure().trait.epaisseur, 1);
+    EXPECT_EQ(second.Bordure().trait.epaisseur, 4);
+}
+
 TEST(DiagramOwners, WhatTheLanguageHoldsOutlivesThem) {
     auto editor = Cree<RecordingEditor>();
     Ref<CDiagramme> diagram = editor->diagram;

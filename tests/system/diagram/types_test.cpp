@@ -334,20 +334,25 @@ TEST_F(DiagramTypes, APointThatAnEndOfTheDiagramHoldsStaysInTheDiagram) {
     EXPECT_EQ(std::tuple(mine.size(), theirs.size()), std::tuple(1u, 1u));
 }
 
-TEST_F(DiagramTypes, APointThatAnEndHoldsTakesNoElementOfAnotherDiagram) {
+TEST_F(DiagramTypes, APointThatItsElementLetsGoFreesItsEndsAndTakesNoneAlong) {
     const Value box = add(DiagRectangle, {0, 0, 100, 100}), link = add(DiagLien, {0, 300, 100, 100});
     const Value point = library().create(DiagPointDAttache), anchors = box.get(shape::kAnchors);
     anchors.get(anchor::kItems).add(point).check();
-    link.get(shape_link::kEnd).set(link_end::kAnchor, point).check();
-    // Let go by its element, the point still holds the end.
+    const Value end = link.get(shape_link::kEnd);
+    end.set(link_end::kAnchor, point).check();
+    const double x = end.get(link_end::kX).real();
+    // Let go by its element, the point lets go of the end, which stays where it was.
     anchors.assign(make(DiagOvale, {}).get(shape::kAnchors)).check();
+    EXPECT_EQ(end.get(link_end::kX).real(), x);
     const Value other = library().create(Diagramme), far = addTo(other, DiagRectangle, {500, 0, 100, 100});
     const Value there = library().create(DiagPointDAttache);
     far.get(shape::kAnchors).get(anchor::kItems).add(there).check();
 
     point.assign(there);
-    EXPECT_NE(link.get(shape_link::kEnd).get(link_end::kAnchor).get(anchor::kShape).object(), far.object());
-    EXPECT_NE(point.get(anchor::kShape).object(), far.object());
+    EXPECT_NE(end.get(link_end::kAnchor).get(anchor::kShape).object(), far.object());
+    EXPECT_NE(end.get(link_end::kAnchor).object(), point.object());
+    box.set(shape::kX, 40.0).check();
+    EXPECT_EQ(end.get(link_end::kX).real(), x);
 }
 
 TEST_F(DiagramTypes, PassagePointsBendTheirLinkAndTheirCollectionIsNoShape) {

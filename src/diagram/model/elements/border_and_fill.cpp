@@ -33,17 +33,17 @@ void CDiagBordure::SetStyleLangage(int32_t style) {
     if (stocke < kNombreStylesTrait) ModifieAvecAnnulation([=](STTrait& cible) { cible.style = stocke; }, kStyleMixte);
 }
 
-void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement, EMixte partie) {
+void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement, uint32_t parties) {
     if (m_selection) {
-        // What stands for the selection reads back what it was given, as the selected elements do.
-        changement(trait);
-        m_mixtes &= ~partie;
         m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
             if (!element.bAutorise(EAction::ChangerAspect)) return;
             changement(element.Bordure().trait);
             element.vTexteModifie();
             element.MemoriseStyleElement();
         });
+        // What stands for the selection reads back what it was given, as the selected elements do, once they have it.
+        changement(trait);
+        m_mixtes &= ~parties;
     } else if (m_element && &m_element->Bordure() == this) {
         // A border that the element and its members hold already is no step.
         bool bChange = false;
@@ -66,10 +66,19 @@ void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& ch
 // hold: they are steps too, or an undo would bring the old value back and the redo would not write the new one. One
 // that writes what is held is none.
 void CDiagBordure::vCopieDepuis(const CDiagBordure& source, const STAppel&) {
-    STTrait nouveau = source.trait;
-    if (source.m_mixtes & kCouleurMixte) nouveau.couleur = trait.couleur;
-    if (source.m_mixtes & kStyleMixte) nouveau.style = trait.style;
-    if (source.m_mixtes & kEpaisseurMixte) nouveau.epaisseur = trait.epaisseur;
+    const uint32_t donnees = ~source.m_mixtes & kToutesParties;
+    const auto changement = [donne = source.trait, donnees](STTrait& cible) {
+        if (donnees & kCouleurMixte) cible.couleur = donne.couleur;
+        if (donnees & kStyleMixte) cible.style = donne.style;
+        if (donnees & kEpaisseurMixte) cible.epaisseur = donne.epaisseur;
+    };
+    // What stands for a selection is a view of its elements: what it is given, each of them takes, as by its setters.
+    if (m_selection) {
+        if (donnees) ModifieAvecAnnulation(changement, donnees);
+        return;
+    }
+    STTrait nouveau = trait;
+    changement(nouveau);
     RemplaceTrait(nouveau);
     m_mixtes &= source.m_mixtes;
 }
@@ -94,18 +103,26 @@ CDiagFond::~CDiagFond() = default;
 
 void CDiagFond::SetCouleur(CCouleur nouvelle) {
     if (m_selection) {
-        couleur = nouvelle;
-        m_bCouleurMixte = false;
         m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
             element.Fond().couleur = nouvelle;
             element.MemoriseStyleElement();
         });
+        couleur = nouvelle;
+        m_bCouleurMixte = false;
     } else if (m_element && &m_element->Fond() == this) {
         if (couleur != nouvelle)
             ExecuteModificationEtat(*m_element, [=](CDiagForme& element) { element.Fond().couleur = nouvelle; });
     } else {
         couleur = nouvelle;
     }
+}
+
+void CDiagFond::vCopieDepuis(const CDiagFond& source, const STAppel&) {
+    if (source.m_bCouleurMixte) return;
+    if (m_selection)
+        SetCouleur(source.couleur);
+    else
+        RemplaceCouleur(source.couleur);
 }
 
 void CDiagFond::RemplaceCouleur(CCouleur nouvelle) {

@@ -26,6 +26,7 @@ class CDiagBordure final : public CObjetLangage<CDiagBordure, ETypeModele::DiagB
 public:
     /// The parts of `trait` that the elements of a selection may not share, one bit each.
     enum EMixte : uint32_t { kCouleurMixte = 1 << 0, kStyleMixte = 1 << 1, kEpaisseurMixte = 1 << 2 };
+    static constexpr uint32_t kToutesParties = kCouleurMixte | kStyleMixte | kEpaisseurMixte;
 
     STTrait trait;
 
@@ -43,13 +44,14 @@ public:
     /// What stands for a selection: the parts, `EMixte` bits, that `trait` marks as mixed until they are set.
     void SetMixtes(uint32_t mixtes) { m_mixtes = mixtes; }
 
-    /// The element's own border alone, one undo step. What the source marks as mixed is none, and stays as it is.
+    /// The element's own border alone, one undo step; or, for a selection, each permitted element's, as the setters.
+    /// What the source marks as mixed is none, and stays as it is.
     void vCopieDepuis(const CDiagBordure& source, const STAppel&) override;
     void vReinitialise(const STAppel&) override;
 
 private:
-    /// A group's descendants change with it. `partie` is no longer mixed.
-    void ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement, EMixte partie);
+    /// A group's descendants change with it. The `EMixte` bits of `parties` are no longer mixed.
+    void ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement, uint32_t parties);
     void RemplaceTrait(STTrait nouveau);
 
     Poignee<CDiagForme> m_element;
@@ -72,10 +74,9 @@ public:
     /// What stands for a selection whose fills differ: `couleur` marks that until it is set.
     void SetCouleurMixte() { m_bCouleurMixte = true; }
 
-    /// One undo step, as the setter. A source whose colour is mixed gives none.
-    void vCopieDepuis(const CDiagFond& source, const STAppel&) override {
-        if (!source.m_bCouleurMixte) RemplaceCouleur(source.couleur);
-    }
+    /// One undo step, as the setter, which for a selection changes each permitted element. A source whose colour is
+    /// mixed gives none.
+    void vCopieDepuis(const CDiagFond& source, const STAppel&) override;
     void vReinitialise(const STAppel&) override { RemplaceCouleur(kFondParDefaut); }
 
 private:

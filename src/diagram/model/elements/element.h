@@ -122,7 +122,11 @@ public:
     /// Whether `boite` ends at a place that a number holds, and leaves every point that follows the box, as a polygon's
     /// vertices do, at one too: far enough out, a finite place and a finite side end beyond every number, and a finite
     /// box puts a finite percentage of it there.
-    virtual bool vbAccepteBoite(const CRectF& boite) const { return bBoiteFinie(boite); }
+    virtual bool vbAccepteBoite(const CRectF& boite) const { return bBoiteFinie(boite) && bPlaceFinie(boite); }
+    /// Whether the element with `boite`, and all that it holds, lies at places that a number holds in the diagram's
+    /// frame, through the groups that hold it: each box is relative to its group, so finite boxes may end beyond
+    /// every number once their groups' places are added, where drawing, hit tests and link ends take them.
+    bool bPlaceFinie(const CRectF& boite) const;
     /// In the diagram's frame. Every mode but `Dessin` gives the plain box.
     CRectF GetRectangleAbsolu(EModeBoite mode = EModeBoite::Geometrie) const;
     /// The plain box among the children of `groupe`, which encloses the element; in the diagram's frame without one.
@@ -134,7 +138,8 @@ public:
     virtual double vdGetRotation() const { return m_dRotation; }
     /// Brings the angle within one turn, as `dDansUnTour` does; ignores one that is not finite.
     void SetRotation(double angle);
-    /// Whether `SetRotation(angle)` would leave the element as it is.
+    /// Whether `SetRotation(angle)` would leave the element as it is: so does an angle that would turn what a group
+    /// holds to a place beyond every number.
     bool bGardeRotation(double angle) const;
     /// Makes `transformation` turn the element about its centre first.
     void AppliqueRotation(CTransformation2D& transformation) const;

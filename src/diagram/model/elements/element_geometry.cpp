@@ -1,4 +1,5 @@
 // diagram/model/elements/element_geometry.cpp: the boxes of an element, its rotation, and what a point hits of it.
+#include <algorithm>
 #include <cmath>
 
 #include "diagram/geometry/boxes.h"
@@ -142,8 +143,38 @@ double dDansUnTour(double angle) {
     return angle >= kTour ? 0 : angle;  // What a tiny negative angle rounds to.
 }
 
+CTransformation2D RepereEnfantsAvec(CTransformation2D repere, const CDiagGroupe& groupe, const CRectF& boite,
+                                    double angle) {
+    if (groupe.bEstRacine()) return repere;
+    if (angle != 0) {
+        const CPointF centre = CentreBoite(boite);
+        repere.TourneAutour(angle, centre.x, centre.y);
+    }
+    repere.TranslateApres(boite.x, boite.y);
+    return repere;
+}
+
+bool bBoiteFinieDans(const CTransformation2D& repere, const CRectF& boite) {
+    return bBoiteFinie(BoiteDans(repere, boite));
+}
+
+bool bPlaceFinieDans(const CTransformation2D& repere, const CDiagForme& element, const CRectF& boite, double angle) {
+    if (!bBoiteFinieDans(repere, boite)) return false;
+    const auto* groupe = dynamic_cast<const CDiagGroupe*>(&element);
+    if (!groupe || groupe->Enfants().empty()) return true;
+    const CTransformation2D enfants = RepereEnfantsAvec(repere, *groupe, boite, angle);
+    return std::ranges::all_of(groupe->Enfants(), [&](const auto& enfant) {
+        return bPlaceFinieDans(enfants, *enfant, enfant->vGetRectangleBrut(), enfant->vdGetRotation());
+    });
+}
+
+bool CDiagForme::bPlaceFinie(const CRectF& boite) const {
+    return bPlaceFinieDans(RepereDans(nullptr), *this, boite, vdGetRotation());
+}
+
 bool CDiagForme::bGardeRotation(double angle) const {
-    return !std::isfinite(angle) || dDansUnTour(angle) == m_dRotation;
+    return !std::isfinite(angle) || dDansUnTour(angle) == m_dRotation ||
+           !bPlaceFinieDans(RepereDans(nullptr), *this, vGetRectangleBrut(), dDansUnTour(angle));
 }
 
 void CDiagForme::SetRotation(double angle) {

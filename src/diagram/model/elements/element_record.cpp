@@ -51,7 +51,9 @@ bool CDiagForme::bSerialiseElement(CArchiveDiagramme& archive) {
     if (archive.bLit()) {
         // A place and a side that each a number holds may together end beyond every number: that axis is passed
         // over as a number that no element holds is.
-        StockeBoite(BoiteFinieOu(boite, m_boite));
+        const CRectF lue = BoiteFinieOu(boite, m_boite);
+        // So may a box together with the places of the groups that hold it: it is the new element's.
+        StockeBoite(archive.bInstantane() || bPlaceFinie(lue) ? lue : m_boite);
         tailleAutomatique = false;
     }
     // After an undo, the redo of a picture must size the element as the first change did.
