@@ -128,8 +128,11 @@ std::u16string_view sLangueDeLHote() {
     return locale ? VueDe(locale->pszGetEtiquetteLangue(nLangueMessages())) : std::u16string_view();
 }
 
-void CopieEnfant(Run& cible, CEmplacement& emplacement, const CEmplacement& source) {
-    cible.pclPlace(emplacement, source ? source.pclGetElement()->pclClone(&cible) : nullptr);
+/// The copy of a child that a merge gives its target, made before the merge changes anything; nothing when the mask
+/// leaves the child alone.
+std::optional<ElementPossede> CopieEnfant(Run& cible, uint64_t masque, EBitRun bit, const CEmplacement& source) {
+    if ((masque & nMasqueRun(bit)) == 0) return std::nullopt;
+    return source ? source.pclGetElement()->pclClone(&cible) : nullptr;
 }
 
 }  // namespace
@@ -185,10 +188,21 @@ void CElementW_rPr::RestaurePresents(const STSauvegardeFormat& sauvegarde) {
 }
 
 void FusionneFormatCaractere(CElementW_rPr& cible, uint64_t masque, const CElementW_rPr& source) {
-    Run::kSchema.FusionneSousMasque(cible, masque, source);
+    // All that takes memory is made first, so that a merge that runs out of it leaves the target as it was: the
+    // children's copies and the style's id. The other fields are copied without any.
+    constexpr uint64_t kStyle = nMasqueRun(EBitRun::Style);
+    std::optional<ElementPossede> bordure = CopieEnfant(cible, masque, EBitRun::Bordure, source.bordure);
+    std::optional<ElementPossede> trame = CopieEnfant(cible, masque, EBitRun::Trame, source.trame);
+    std::string idStyle = masque & kStyle ? source.idStyle : std::string();
+
+    Run::kSchema.FusionneSousMasque(cible, masque & ~kStyle, source);
+    if (masque & kStyle) {
+        cible.idStyle.swap(idStyle);
+        cible.presence = (cible.presence & ~kStyle) | (source.presence & kStyle);
+    }
     if (masque & nMasqueRun(EBitRun::Polices)) cible.polices = source.polices;
-    if (masque & nMasqueRun(EBitRun::Bordure)) CopieEnfant(cible, cible.bordure, source.bordure);
-    if (masque & nMasqueRun(EBitRun::Trame)) CopieEnfant(cible, cible.trame, source.trame);
+    if (bordure) cible.pclPlace(cible.bordure, std::move(*bordure));
+    if (trame) cible.pclPlace(cible.trame, std::move(*trame));
 }
 
 }  // namespace zo

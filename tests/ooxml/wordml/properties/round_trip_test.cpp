@@ -3,7 +3,7 @@
 #include <map>
 
 #include "ooxml/wordml/properties/paragraph_properties.h"
-#include "tests/ooxml/support/xml_fixture.h"
+#include "tests/ooxml/support/docx_fixture.h"
 
 namespace zo::test {
 namespace {
@@ -136,6 +136,39 @@ TEST(RunProperties, RoundTripInSchemaOrder) {
 
 TEST(ParagraphProperties, RoundTripInSchemaOrder) {
     expectRoundTrip<CElementW_pPr>("pPr", kParagraphProperties);
+}
+
+/// Every child but the revision mark, which an opened document accepts, each on/off one with a value of its own.
+std::string everyRunProperty() {
+    std::string xml;
+    for (size_t i = 1; i < kRunProperties.size(); ++i) {
+        const std::string& child = kRunProperties[i];
+        xml += child[0] == '<' ? child : "<w:" + child + " w:val=\"" + "01"[i % 2] + "\"/>";
+    }
+    return xml;
+}
+
+TEST(RunProperties, ComeBackFromAPlainOpenAndSaveWherever) {
+    const std::string properties = wrapped("rPr", everyRunProperty());
+    const std::string body = "<w:p><w:pPr>" + properties + "</w:pPr><w:r>" + properties + "<w:t>x</w:t></w:r></w:p>";
+    const std::string styles = "<w:docDefaults><w:rPrDefault>" + properties + "</w:rPrDefault></w:docDefaults>" +
+                               R"(<w:style w:type="character" w:styleId="Été">)" + properties + "</w:style>";
+    const std::string numbering = R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0">)" + properties +
+                                  R"(</w:lvl></w:abstractNum><w:num w:numId="4"><w:abstractNumId w:val="0"/></w:num>)";
+    const std::string theme = R"(<a:themeElements><a:clrScheme name="x"><a:accent1><a:srgbClr val="4F81BD"/>)"
+                              R"(</a:accent1></a:clrScheme><a:fontScheme name="f"><a:majorFont><a:latin typeface="M"/>)"
+                              R"(</a:majorFont><a:minorFont><a:latin typeface="N"/></a:minorFont></a:fontScheme>)"
+                              R"(</a:themeElements>)";
+    const auto package = Docx(body)
+                             .with(ETypeElement::PartieStyles, styles)
+                             .with(ETypeElement::PartieNumbering, numbering)
+                             .with(ETypeElement::PartieTheme, theme)
+                             .open();
+    const Saved saved(*package);
+    EXPECT_THAT(saved["word/document.xml"], testing::HasSubstr(body));
+    EXPECT_THAT(saved["word/styles.xml"], testing::HasSubstr("<w:rPrDefault>" + properties + "</w:rPrDefault>"));
+    EXPECT_THAT(saved["word/styles.xml"], testing::HasSubstr(properties + "</w:style>"));
+    EXPECT_THAT(saved["word/numbering.xml"], testing::HasSubstr(properties + "</w:lvl>"));
 }
 
 TEST(RunProperties, AreNormalised) {
