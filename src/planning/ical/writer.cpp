@@ -201,11 +201,14 @@ private:
         const STDateHeure fin = evenement.GetFin();
         const bool bAjouteUnJour = !debut.bDateValide() || debut.nMotDate() <= fin.nMotDate();
         // The day after the calendar's last has no date: the event's length in days says where it ends instead, which
-        // DTEND may not repeat.
-        if (STDateHeure lendemain = fin;
-            bJournee && bAjouteUnJour && debut.bDateValide() && fin.bDateValide() && !lendemain.bAjouteJours(1)) {
-            const int32_t jours = fin.nNumeroJour() - debut.nNumeroJour() + 1;
-            EcritLigneContenu(u"DURATION", u"P" + sEntierVersTexte(jours) + u"D");
+        // DTEND may not repeat. Without a start there are no days to count, and only the end's date and time says
+        // that last day: the event comes back timed, but with the same end, not a day short.
+        if (STDateHeure lendemain = fin; bJournee && bAjouteUnJour && fin.bDateValide() && !lendemain.bAjouteJours(1)) {
+            if (debut.bDateValide())
+                EcritLigneContenu(u"DURATION",
+                                  u"P" + sEntierVersTexte(fin.nNumeroJour() - debut.nNumeroJour() + 1) + u"D");
+            else
+                EcritLigneContenu(u"DTEND", FormateDateICS({fin, false}));
         } else {
             EcritLigneContenuParametres(u"DTEND", FormateDateICS({fin, bJournee}, bAjouteUnJour), type);
         }
