@@ -103,6 +103,11 @@ public:
             LitPropriete(ligne);
     }
 
+    /// An event whose END line never comes is still returned, and is read as the lines that it got say.
+    void Finit() {
+        if (m_pEvenement) Termine(*std::exchange(m_pEvenement, nullptr));
+    }
+
 private:
     bool bIgnore() const { return m_nIgnores > 0; }
 
@@ -112,6 +117,7 @@ private:
         } else if (bIgnore()) {
             if (bEstMotICS(composant, m_sIgnore)) ++m_nIgnores;
         } else if (m_bDansCalendrier && bEstMotICS(composant, "VEVENT")) {
+            Finit();
             m_pEvenement = m_evenements.emplace_back(Cree<CRendezVous>()).get();
             m_rrule.reset();
             m_bDebutLu = m_bFinLue = false;
@@ -186,6 +192,7 @@ bool bImporteICalendar(std::string_view texte, std::vector<Ref<CRendezVous>>& ev
     CAnalyseurICS analyseur(texte);
     CParcoursICS parcours(evenements);
     for (CLigneContenuICS ligne; analyseur.bAnalyseLignesContenu(ligne);) parcours.Lit(ligne);
+    parcours.Finit();
     return evenements.size() > nAvant;
 }
 
