@@ -54,7 +54,11 @@ bool bLitPartie(CRegleRRULE& regle, std::string_view cle, std::string_view valeu
             regle.jusqua = jusqua;
         }
     } else if (bEstMotICS(cle, "BYDAY")) {
-        for (const std::string_view jour : DecoupeChamps(valeur, ",")) regle.jours.push_back(LitJour(jour));
+        // An item that names no weekday, or an empty one, is no day: the pattern would take its code for Sunday.
+        for (const std::string_view texte : DecoupeChamps(valeur, ",")) {
+            if (const STJourRRULE jour = LitJour(texte); jour.jour != STJourRRULE::kInconnu)
+                regle.jours.push_back(jour);
+        }
     } else if (bEstMotICS(cle, "INTERVAL")) {
         regle.intervalle = static_cast<uint32_t>(std::max(0, nTexteVersEntier(valeur)));
     } else {
