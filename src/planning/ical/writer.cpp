@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "planning/ical/content_line.h"
 #include "planning/ical/rrule_conversion.h"
 #include "platform/ascii_blocks.h"
 #include "platform/unicode.h"
@@ -50,11 +51,6 @@ std::u16string sValeurParametre(std::u16string_view valeur) {
         }
     }
     return texte.find_first_of(u":;,") == std::u16string::npos ? texte : sConcatene({u"\"", texte, u"\""});
-}
-
-/// A control character other than a tab or a line break: a calendar's text cannot hold one, and has no escape for it.
-bool bControleRefuse(char32_t c) {
-    return (c < u' ' && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7F;
 }
 
 /// Appends a line in UTF-8, in which a backslash is doubled and any kind of line break becomes "\n": a text that holds
