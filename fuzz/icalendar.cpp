@@ -111,6 +111,9 @@ void run(Input input) {
         const CEnregistrementRendezVous& event = events[i]->Enregistrement();
         event.pGetDebutNormalise();
         if (event.debut.bDateValide()) require(again[i]->GetDebut() == event.debut.DateHeure(), "a start survives");
+        // Whole days end at the end of their last day, whatever time was read, but on the same day.
+        if (event.fin.bDateValide())
+            require(again[i]->GetFin().nMotDate() == event.fin.nMotDate(), "an end's day survives");
         requireSameTexts(*events[i], *again[i]);
     }
     // A date that is no date gives no line, and only the form of a date says that the event lasts whole days: one

@@ -52,6 +52,17 @@ TEST(Reader, FindsTheEventsOfCalendars) {
     }
 }
 
+// An event whose END line never comes, as the text is cut short or another event opens, is read as the lines that it
+// got say: its whole days end on their last day, and its RRULE repeats it.
+TEST(Reader, FinishesAnEventWhoseEndNeverComes) {
+    const std::string lines = "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20240302\nDTEND:20240303\nRRULE:FREQ=DAILY\n";
+    for (const std::string& text : {lines, lines + "BEGIN:VEVENT\nSUMMARY:next\nEND:VEVENT\n"}) {
+        const auto event = import(text).at(0);
+        EXPECT_EQ(event->GetFin(), STDateHeure::De(2024, 3, 2, 23, 59, 59)) << text;
+        EXPECT_TRUE(event->bGetRepetee()) << text;
+    }
+}
+
 TEST(Reader, KeepsPeopleAsNameTabAddress) {
     const auto event = eventOf(
         "ATTENDEE;ROLE=CHAIR;cn=\"Doe, Zoé\":mailto:zoe@a.org\nATTENDEE:MAILTO:bob@a.org\n"

@@ -47,6 +47,14 @@ TEST(Rrule, BecomesAPatternThatSurvivesAnExport) {
         // A count or an interval below 0 has no sign to be written with, and is none.
         {"FREQ=DAILY;COUNT=-3", "||||*", "FREQ=DAILY;COUNT=0"},
         {"FREQ=MONTHLY;INTERVAL=-2", "||9||", "FREQ=MONTHLY;BYMONTHDAY=9"},
+        // A weekday that is none, or an empty item, names no day: it is not a Sunday.
+        {"FREQ=WEEKLY;BYDAY=MO,XX,", "||||1", "FREQ=WEEKLY;BYDAY=MO"},
+        {"FREQ=WEEKLY;BYDAY=1", "||||2", "FREQ=WEEKLY;BYDAY=TU"},
+        {"FREQ=MONTHLY;BYDAY=2XX", "||9||", "FREQ=MONTHLY;BYMONTHDAY=9"},
+        // A control character, which the writer leaves out, is read as left out.
+        {"FREQ=DAILY;BYHOUR=9\x0C;BYMINUTE=\x7F"
+         "0",
+         "0|9|||*", "FREQ=DAILY;BYMINUTE=0;BYHOUR=9"},
     };
     for (const auto& c : cases) {
         const auto event = eventOf(kStart + "RRULE:" + c.read + '\n');

@@ -121,6 +121,31 @@ TEST(Writer, KeepsTheDaysOfAWholeDayThatEndsOnTheCalendarsLastDay) {
     const auto elsewhere = eventOf("DTSTART;VALUE=DATE:20240305\nDURATION:P2D\n");
     EXPECT_EQ(elsewhere->GetFin(), eventOf("DTSTART;VALUE=DATE:20240305\nDTEND;VALUE=DATE:20240307\n")->GetFin());
     EXPECT_THAT(exported(elsewhere), HasSubstr("\r\nDTEND;VALUE=DATE:20240307\r\n"));
+
+    // Without a start there are no days to count: the end is written with its time, and comes back the same, timed,
+    // rather than a day short. One day before, the day after is there to be written.
+    const struct {
+        STDateHeure end;
+        const char* written;
+    } startless[] = {
+        {STDateHeure::De(9999, 12, 31, 23, 59, 59), "DTEND:99991231T235959"},
+        {STDateHeure::De(9999, 12, 31), "DTEND:99991231T000000"},
+    };
+    for (const auto& c : startless) {
+        const auto event = Cree<CRendezVous>();
+        event->SetFin(c.end);
+        event->SetJourneeEntiere(true);
+        const std::string text = exported(event);
+        EXPECT_THAT(text, HasSubstr("\r\n" + std::string(c.written) + "\r\n"));
+        const auto back = import(text).at(0);
+        EXPECT_EQ(back->GetFin(), c.end) << c.written;
+        EXPECT_EQ(exported(back), text);
+    }
+    const auto dayBefore = Cree<CRendezVous>();
+    dayBefore->SetFin(STDateHeure::De(9999, 12, 30, 23, 59, 59));
+    dayBefore->SetJourneeEntiere(true);
+    EXPECT_THAT(exported(dayBefore), HasSubstr("\r\nDTEND;VALUE=DATE:99991231\r\n"));
+    EXPECT_EQ(import(exported(dayBefore)).at(0)->GetFin(), dayBefore->GetFin());
 }
 
 TEST(Writer, KeepsAWholeDayWhoseStartIsNoDate) {

@@ -11,6 +11,11 @@ namespace zo {
 /// Whether `texte` is the keyword `mot`, whatever its case, its accents and the blanks around it.
 bool bEstMotICS(std::string_view texte, std::string_view mot);
 
+/// A control character other than a tab or a line break: a calendar's text cannot hold one, and has no escape for it.
+constexpr bool bControleRefuse(char32_t c) {
+    return (c < U' ' && c != U'\t' && c != U'\r' && c != U'\n') || c == 0x7F;
+}
+
 /// One line, in UTF-8, with its escapes undone.
 struct CLigneContenuICS {
     struct STParametre {

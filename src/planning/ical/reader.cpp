@@ -2,6 +2,7 @@
 #include "planning/ical/reader.h"
 
 #include <algorithm>
+#include <new>
 
 #include "planning/ical/content_line.h"
 #include "planning/ical/date_value.h"
@@ -52,10 +53,11 @@ std::u16string sPersonneDe(const CLigneContenuICS& ligne) {
     return sDepuisUTF8(sConcatene({nom, nom.empty() ? "" : "\t", sPartieDePersonne(adresse)}));
 }
 
-/// In place, so that a long list is not copied for each of its entries.
+/// In place, so that a long list is not copied for each of its entries. Memory that runs out ends the import, as it
+/// does for every other property: an event that it gives has all its people.
 void AjouteParticipant(CXString& participants, std::u16string_view personne) {
-    if (!participants.Vue().empty()) participants.nAjouteCaracteres(u"\r\n");
-    participants.nAjouteCaracteres(personne);
+    const std::u16string_view separateur = participants.Vue().empty() ? u"" : u"\r\n";
+    if (participants.nAjouteListe({separateur, personne}) != 0) throw std::bad_alloc();
 }
 
 /// The value's escapes are undone once, by the line: a backslash and an n that are left, as "\\n" leaves them, are
@@ -101,6 +103,11 @@ public:
             LitPropriete(ligne);
     }
 
+    /// An event whose END line never comes is still returned, and is read as the lines that it got say.
+    void Finit() {
+        if (m_pEvenement) Termine(*std::exchange(m_pEvenement, nullptr));
+    }
+
 private:
     bool bIgnore() const { return m_nIgnores > 0; }
 
@@ -110,6 +117,7 @@ private:
         } else if (bIgnore()) {
             if (bEstMotICS(composant, m_sIgnore)) ++m_nIgnores;
         } else if (m_bDansCalendrier && bEstMotICS(composant, "VEVENT")) {
+            Finit();
             m_pEvenement = m_evenements.emplace_back(Cree<CRendezVous>()).get();
             m_rrule.reset();
             m_bDebutLu = m_bFinLue = false;
@@ -184,6 +192,7 @@ bool bImporteICalendar(std::string_view texte, std::vector<Ref<CRendezVous>>& ev
     CAnalyseurICS analyseur(texte);
     CParcoursICS parcours(evenements);
     for (CLigneContenuICS ligne; analyseur.bAnalyseLignesContenu(ligne);) parcours.Lit(ligne);
+    parcours.Finit();
     return evenements.size() > nAvant;
 }
 

@@ -54,7 +54,11 @@ bool bLitPartie(CRegleRRULE& regle, std::string_view cle, std::string_view valeu
             regle.jusqua = jusqua;
         }
     } else if (bEstMotICS(cle, "BYDAY")) {
-        for (const std::string_view jour : DecoupeChamps(valeur, ",")) regle.jours.push_back(LitJour(jour));
+        // An item that names no weekday, or an empty one, is no day: the pattern would take its code for Sunday.
+        for (const std::string_view texte : DecoupeChamps(valeur, ",")) {
+            if (const STJourRRULE jour = LitJour(texte); jour.jour != STJourRRULE::kInconnu)
+                regle.jours.push_back(jour);
+        }
     } else if (bEstMotICS(cle, "INTERVAL")) {
         regle.intervalle = static_cast<uint32_t>(std::max(0, nTexteVersEntier(valeur)));
     } else {
@@ -78,6 +82,15 @@ std::string sTexteJours(const std::vector<STJourRRULE>& jours) {
 }  // namespace
 
 bool bAnalyseRRULE(CRegleRRULE& regle, std::string_view texte) {
+    // What no calendar can hold is read as the writer leaves it out, so that a part comes back as it is written: a
+    // pattern text of "9" and a control character would not compile, and its rule would repeat only once written.
+    const auto bControle = [](char c) { return bControleRefuse(static_cast<unsigned char>(c)); };
+    std::string sansControles;
+    if (std::ranges::any_of(texte, bControle)) {
+        sansControles = texte;
+        std::erase_if(sansControles, bControle);
+        texte = sansControles;
+    }
     bool bConnue = false;
     for (const std::string_view partie : DecoupeChamps(texte, ";")) {
         const size_t egal = partie.find('=');

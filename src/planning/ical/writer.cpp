@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "planning/ical/content_line.h"
 #include "planning/ical/rrule_conversion.h"
 #include "platform/ascii_blocks.h"
 #include "platform/unicode.h"
@@ -50,11 +51,6 @@ std::u16string sValeurParametre(std::u16string_view valeur) {
         }
     }
     return texte.find_first_of(u":;,") == std::u16string::npos ? texte : sConcatene({u"\"", texte, u"\""});
-}
-
-/// A control character other than a tab or a line break: a calendar's text cannot hold one, and has no escape for it.
-bool bControleRefuse(char32_t c) {
-    return (c < u' ' && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7F;
 }
 
 /// Appends a line in UTF-8, in which a backslash is doubled and any kind of line break becomes "\n": a text that holds
@@ -201,11 +197,14 @@ private:
         const STDateHeure fin = evenement.GetFin();
         const bool bAjouteUnJour = !debut.bDateValide() || debut.nMotDate() <= fin.nMotDate();
         // The day after the calendar's last has no date: the event's length in days says where it ends instead, which
-        // DTEND may not repeat.
-        if (STDateHeure lendemain = fin;
-            bJournee && bAjouteUnJour && debut.bDateValide() && fin.bDateValide() && !lendemain.bAjouteJours(1)) {
-            const int32_t jours = fin.nNumeroJour() - debut.nNumeroJour() + 1;
-            EcritLigneContenu(u"DURATION", u"P" + sEntierVersTexte(jours) + u"D");
+        // DTEND may not repeat. Without a start there are no days to count, and only the end's date and time says
+        // that last day: the event comes back timed, but with the same end, not a day short.
+        if (STDateHeure lendemain = fin; bJournee && bAjouteUnJour && fin.bDateValide() && !lendemain.bAjouteJours(1)) {
+            if (debut.bDateValide())
+                EcritLigneContenu(u"DURATION",
+                                  u"P" + sEntierVersTexte(fin.nNumeroJour() - debut.nNumeroJour() + 1) + u"D");
+            else
+                EcritLigneContenu(u"DTEND", FormateDateICS({fin, false}));
         } else {
             EcritLigneContenuParametres(u"DTEND", FormateDateICS({fin, bJournee}, bAjouteUnJour), type);
         }
