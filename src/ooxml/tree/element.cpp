@@ -56,7 +56,8 @@ void CElementOOXML::vAjouteEnfant(ElementPossede enfant) {
     if (type == ETypeElement::Valeur) return;  // It has already filled its field.
 
     const STSchema& schema = vSchema();
-    if (type == ETypeElement::Mc_AlternateContent && (!m_bConteneur || schema.bDeplieAlternatives)) {
+    if (type == ETypeElement::Mc_AlternateContent &&
+        (!m_bConteneur || schema.bDeplieAlternatives || schema.enfants.bValeurs)) {
         DepileAlternateContent(*this, *enfant->pclEn<CElementMc_AlternateContent>());
     } else if (CEmplacement* emplacement = schema.pclChercheEmplacement(*this, *enfant)) {
         pclPlace(*emplacement, std::move(enfant));

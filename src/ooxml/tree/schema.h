@@ -169,6 +169,9 @@ struct STTableAttributs {
 struct STTableEnfants {
     std::span<const STEnfant> lignes;
     bool bEmplacements = false;
+    /// Some rows read their child into fields of the parent, even inside an mc:Fallback or a Choice that the parent's
+    /// factory makes the children of.
+    bool bValeurs = false;
     size_t finDesChamps = 0;  ///< The rows from here on are all of the list.
 
     constexpr STTableEnfants() = default;
@@ -178,6 +181,7 @@ struct STTableEnfants {
             if (table[i].genre == STEnfant::EGenre::Liste) continue;
             if (!table[i].attribut.bChampDElement) ChampHorsDeSonEnregistrement();
             bEmplacements |= table[i].genre == STEnfant::EGenre::Emplacement;
+            bValeurs |= table[i].genre == STEnfant::EGenre::Valeur;
             finDesChamps = i + 1;
         }
     }
@@ -189,7 +193,10 @@ struct STSchema {
     STTableEnfants enfants;
     /// `Presence<&Classe::masque>`, for a class whose rows have bits.
     uint64_t& (*presence)(const CElementOOXML&) = nullptr;
-    /// A container replaces an mc:AlternateContent by its chosen branch, as a leaf does, instead of keeping it.
+    /// A container replaces an mc:AlternateContent by its chosen branch, as a leaf does, instead of keeping it. One
+    /// whose rows read values into its fields always does: a branch's values have gone to those fields as they were
+    /// read, so a wrapper kept beside them would write them twice, once outside every branch, and a reader that
+    /// takes another branch would get both.
     bool bDeplieAlternatives = false;
     /// A container drops unknown children, as a leaf does.
     bool bRejetteInconnus = false;

@@ -80,6 +80,17 @@ std::string box(const std::string& content) {
     return content.empty() ? "<w:pPr/>" : "<w:pPr>" + content + "</w:pPr>";
 }
 
+/// A container whose children are all objects, and so keeps an alternate content as it was read.
+struct Holder final : CElementDecrit<Holder, ETypeElement::W_sdtContent, CConteneurOOXML> {
+    static const STSchema kSchema;
+};
+constexpr STEnfant kHolderChildren[] = {Liste<Text>("w:t")};
+const STSchema Holder::kSchema{.enfants = kHolderChildren};
+
+std::string holder(const std::string& content) {
+    return "<w:sdtContent>" + content + "</w:sdtContent>";
+}
+
 TEST(Tables, ReadAndWriteAttributes) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(r:id="é" w:gap="1in" w:sz="4")", R"(w:sz="4" w:space="1440" w:color="auto" r:id="é")"},
@@ -238,7 +249,7 @@ std::string alternatives(const std::string& required) {
 TEST(AlternateContent, CountsTheBranchThatItUnderstands) {
     const std::pair<const char*, uint32_t> cases[] = {{"wps", 2}, {"wpg wpc", 2}, {"wps w14", 3}, {"zz", 3}, {"", 3}};
     for (const auto& [required, length] : cases) {
-        const Parsed<Box> parsed(box(alternatives(required)));
+        const Parsed<Holder> parsed(holder(alternatives(required)));
         EXPECT_EQ(parsed->nGetLongueur(), length) << required;
         const std::string clone = parsed.xmlOfClone();
         EXPECT_THAT(clone, testing::HasSubstr(R"(<mc:AlternateContent mc:Ignorable="w14" w14:paraId="1"><mc:Choice)"));
@@ -247,7 +258,7 @@ TEST(AlternateContent, CountsTheBranchThatItUnderstands) {
 }
 
 TEST(AlternateContent, IsReplacedByItsBranchWhenUnwrapped) {
-    const Parsed<Box> parsed(box(alternatives("wps")));
+    const Parsed<Holder> parsed(holder(alternatives("wps")));
     DepileAlternateContent(*parsed, *parsed->RetireElementTableau(0)->pclEn<CElementMc_AlternateContent>());
     ASSERT_EQ(parsed->nGetNombreEnfants(), 2u);
     EXPECT_EQ(parsed->Enfant(1).pclEn<Text>()->text, "b");

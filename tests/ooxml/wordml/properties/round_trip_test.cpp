@@ -2,7 +2,10 @@
 // in the schema's order.
 #include <map>
 
+#include "ooxml/wordml/properties/numbering_reference.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
+#include "ooxml/wordml/tables/cell_properties.h"
+#include "ooxml/wordml/tables/row_properties.h"
 #include "tests/ooxml/support/docx_fixture.h"
 
 namespace zo::test {
@@ -190,6 +193,23 @@ TEST(RunProperties, AreNormalised) {
          R"(<w:ins w:id="5" w:author="" w:date="2024-05-05T00:00:00Z"/>)"},
     };
     for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_rPr>(wrapped("rPr", c.read)), wrapped("rPr", c.written));
+}
+
+// The branch that was read stands in the wrapper's place under every element whose children are values: the values
+// of a Fallback must not be written both as the element's own and inside a kept wrapper, which a reader that
+// understands the Choice would take as well.
+TEST(AlternateContent, GivesItsBranchsValuesToTheElementThatReadsThem) {
+    const auto alternatives = [](const std::string& fallback) {
+        return R"(<mc:AlternateContent><mc:Choice Requires="w99"><w:glow/></mc:Choice><mc:Fallback>)" + fallback +
+               "</mc:Fallback></mc:AlternateContent>";
+    };
+    EXPECT_EQ(rewritten<CElementW_rPr>(wrapped("rPr", alternatives("<w:b/>"))), R"(<w:rPr><w:b w:val="1"/></w:rPr>)");
+    EXPECT_EQ(rewritten<CElementW_trPr>(wrapped("trPr", alternatives("<w:cantSplit/>"))),
+              R"(<w:trPr><w:cantSplit w:val="1"/></w:trPr>)");
+    EXPECT_EQ(rewritten<CElementW_tcPr>(wrapped("tcPr", alternatives("<w:noWrap/>"))),
+              R"(<w:tcPr><w:noWrap w:val="1"/></w:tcPr>)");
+    EXPECT_EQ(rewritten<CElementW_numPr>(wrapped("numPr", alternatives(R"(<w:ilvl w:val="2"/>)"))),
+              R"(<w:numPr><w:ilvl w:val="2"/></w:numPr>)");
 }
 
 TEST(ParagraphProperties, AreNormalised) {
