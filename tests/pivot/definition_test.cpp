@@ -24,9 +24,9 @@ std::string textsOf(const IDefinitionTCD& definition) {
     std::u16string seen = sConcatene({definition.GetSource(), u"\n"});
     for (const auto& list : {definition.pclListeLignes(), definition.pclListeColonnes()}) {
         for (IChampTCD* field : fieldsOf(*list)) {
-            for (const auto text :
-                 {std::u16string_view(field->pGetObjet().pclHierarchie()->sGetTexte()), field->pszGetNom(),
-                  field->pszGetSource(), field->pszGetRubrique(), field->pszGetLibelle(), field->pszGetMasque()})
+            for (const auto text : {std::u16string_view(field->pGetObjet().pclHierarchie()->sGetTexte()),
+                                    field->pszGetNom(), field->pszGetSource(), field->pszGetRubrique(),
+                                    field->pszGetLibelle(), field->pszGetMasque(), field->pszGetProcedureSelection()})
                 seen += sConcatene({text, u"\n"});
         }
     }
@@ -53,6 +53,7 @@ TEST(PivotTexts, ADefinitionHoldsTheTextsThatItReadsBack) {
     field->SetRubrique(u"id\0 and what follows"sv);
     field->SetLibelle(u"a caption\0 and what follows"sv);
     field->SetMasque(u"999\0 and what follows"sv);
+    field->InitProcedureSelection(u"chosen\0 and what follows"sv);
     const auto measure = definition->pclListeMesures()->pclNouvelleMesure();
     measure->SetNom(u"amount\0 and what follows"sv);
     measure->SetLibelle(u"a caption\0 and what follows"sv);
@@ -65,8 +66,8 @@ TEST(PivotTexts, ADefinitionHoldsTheTextsThatItReadsBack) {
     ASSERT_TRUE(readBack->bCharge(bytes));
     EXPECT_EQ(textsOf(*definition), textsOf(*readBack));
     EXPECT_EQ(textsOf(*definition),
-              "sales\nsales.shop.\n\nsales\nshop\nshop\n\nsales.client..\na name\ncustomers\nid\n"
-              "a caption\n999\namount\na caption\na text\nanother\n");
+              "sales\nsales.shop.\n\nsales\nshop\nshop\n\n\nsales.client..\na name\ncustomers\nid\n"
+              "a caption\n999\nchosen\namount\na caption\na text\nanother\n");
 }
 
 // A text whose second path names an unknown item fails, but the list has the fields of the levels made before it

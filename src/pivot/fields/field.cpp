@@ -253,6 +253,7 @@ IChampTCD::Texte CChampTCD::pszGetProcedureSelection() const {
 void CChampTCD::InitProcedureSelection(Texte nom) {
     CAppelProcedure* procedure = pGetProcedureSelection();
     if (!procedure) return;
+    nom = JusquAuNul(nom);
     if (!procedure->Parametres().empty()) return procedure->AffecteNom(nom);
     // The procedure is named once its parameter is whole; running out of memory before leaves it as it was.
     try {
