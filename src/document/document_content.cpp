@@ -258,7 +258,8 @@ CXString CDocument::sGetTexteBrutPlage(IPlageDocument& plage) {
     // The same text as the story's own plain text of those positions, empty paragraphs included.
     IDocument* histoire = plage.piGetHistoire();
     if (!histoire) return {};
-    const STEtendue etendue = static_cast<CPlageDocument&>(plage).Etendue();
+    // A half of a surrogate pair, alone, stands for no character.
+    const STEtendue etendue = static_cast<CPlageDocument&>(plage).EtendueEntiere();
     return histoire->piGetTexteRiche()->sGetTexteBrut(etendue.debut, etendue.nLongueur());
 }
 

@@ -34,7 +34,7 @@ struct STHistoireNommee {
         const auto* fragment = dynamic_cast<CDocFragmentVM*>(objet);
         const Ref<CPlageDocument> plage = fragment ? fragment->piGetPlage(appel.erreur) : nullptr;
         // A search or a replacement within it takes whole the surrogate pairs that its bounds cut, as it reads them.
-        return plage ? De(plage->piGetDocument(), fragment->EtendueEntiere()) : std::nullopt;
+        return plage ? De(plage->piGetDocument(), plage->EtendueEntiere()) : std::nullopt;
     }
 
 private:

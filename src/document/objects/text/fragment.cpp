@@ -12,7 +12,6 @@
 #include "document/objects/text/range_values.h"
 #include "document/spelling/language_ids.h"
 #include "document/undo/undo_manager.h"
-#include "document/visitors/range_visitor.h"
 #include "ooxml/wordml/inline/bookmark.h"
 
 namespace zo {
@@ -67,11 +66,7 @@ Ref<CPlageDocument> CDocFragmentVM::piGetPlage(CXError& erreur) const {
 }
 
 STEtendue CDocFragmentVM::EtendueEntiere() const {
-    if (!m_plage) return {};
-    IDocument* histoire = piGetHistoire();
-    const CVerrouLectureDocument verrou(histoire);
-    const STEtendue etendue = m_plage->Etendue();
-    return histoire ? AvecPairesEntieres(etendue, m_plage->MetAJourSegments()) : etendue;
+    return m_plage ? m_plage->EtendueEntiere() : STEtendue();
 }
 
 CDocFragmentVM::STBornes CDocFragmentVM::Bornes() const {

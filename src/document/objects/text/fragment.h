@@ -21,10 +21,6 @@ public:
     IDocument* piGetHistoire() const { return m_plage ? m_plage->piGetHistoire() : nullptr; }
     /// The range of a fragment that has a story; else null, with an error.
     Ref<CPlageDocument> piGetPlage(CXError& erreur) const;
-    /// The range forwards, out to whole surrogate pairs where a bound falls between the halves of one: what the
-    /// fragment reads, writes and searches, and what its bounds answer. Empty without a range.
-    STEtendue EtendueEntiere() const;
-
     int32_t nGetDebut() const;
     /// The end stays where it is.
     void SetDebut(int32_t position);
@@ -59,6 +55,8 @@ public:
     void vReinitialise(const STAppel&) override { SetPlage(nullptr); }
 
 private:
+    /// What the fragment reads and writes, and what its bounds answer: the range out to whole surrogate pairs.
+    STEtendue EtendueEntiere() const;
     /// The anchor, counted from 0, and the signed length of `EtendueEntiere`, whichever way the range runs.
     struct STBornes {
         int64_t ancre = 0;
