@@ -74,7 +74,8 @@ CDocFragmentVM::STBornes CDocFragmentVM::Bornes() const {
     const STEtendue brute = m_plage->Etendue(), entiere = EtendueEntiere();
     const int64_t ancre = m_plage->nGetDebut(), longueur = static_cast<int32_t>(m_plage->nGetLongueur());
     const int64_t avant = int64_t{brute.debut} - entiere.debut, apres = int64_t{entiere.fin} - brute.fin;
-    // The anchor is the end of a range that runs backwards; one that runs to the end of the story still does.
+    // A range that runs backwards is anchored at its end. One that runs to the end of the story keeps the length
+    // that says so.
     if (brute.debut != ancre) return {ancre + apres, longueur - avant - apres};
     if (m_plage->nGetLongueur() == kLongueurJusquALaFin) return {ancre - avant, longueur};
     return {ancre - avant, longueur + avant + apres};

@@ -21,6 +21,7 @@ public:
     IDocument* piGetHistoire() const { return m_plage ? m_plage->piGetHistoire() : nullptr; }
     /// The range of a fragment that has a story; else null, with an error.
     Ref<CPlageDocument> piGetPlage(CXError& erreur) const;
+
     int32_t nGetDebut() const;
     /// The end stays where it is.
     void SetDebut(int32_t position);
