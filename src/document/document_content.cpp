@@ -5,6 +5,7 @@
 #include "document/rich_text_interface.h"
 #include "document/visitors/copying/import_builder.h"
 #include "document/visitors/first_position.h"
+#include "document/visitors/range_visitor.h"
 #include "document/visitors/text_search.h"
 #include "module/thread_flags.h"
 #include "ooxml/wordml/inline/run_content.h"
@@ -152,7 +153,9 @@ Ref<IModeleDocument> CDocument::pclClone() {
         const CVerrouLectureDocument verrou(this);
         IDocument& histoire = HistoireActive();
         const CVerrouLectureDocument verrouHistoire(histoire);
-        const STEtendue selection[] = {histoire.pclGetSuiviSelection()->Etendue()};
+        // A copy of half a pair would hold a half that stands for no character.
+        const STEtendue selection[] = {
+            AvecPairesEntieres(histoire.pclGetRacine(), histoire.pclGetSuiviSelection()->Etendue())};
         CConstructeurImportDocx constructeur(histoire.pclGetRacine(), selection);
         CXError erreur;
         copie = pclCopie(*m_paquet, erreur, &constructeur);
@@ -258,7 +261,8 @@ CXString CDocument::sGetTexteBrutPlage(IPlageDocument& plage) {
     // The same text as the story's own plain text of those positions, empty paragraphs included.
     IDocument* histoire = plage.piGetHistoire();
     if (!histoire) return {};
-    const STEtendue etendue = static_cast<CPlageDocument&>(plage).Etendue();
+    // A half of a surrogate pair, alone, stands for no character.
+    const STEtendue etendue = static_cast<CPlageDocument&>(plage).EtendueEntiere();
     return histoire->piGetTexteRiche()->sGetTexteBrut(etendue.debut, etendue.nLongueur());
 }
 

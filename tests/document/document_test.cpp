@@ -172,6 +172,16 @@ TEST(Documents, ACloneHoldsTheSelection) {
     const Document doc("<p>{one two three}</p>");
     doc.selection().SetPlage(7, -3);
     EXPECT_EQ(textOf(*doc->pclClone()->piGetIDocument()), "two\n");
+    // A pair at 1 and 2: a selection that ends between its halves takes it whole, as a copy of a range does.
+    const Document pair(
+        "<p>{a\xF0\x9F\x98\x80"
+        "b}</p>");
+    pair.selection().SetPlage(0, 2);
+    EXPECT_EQ(textOf(*pair->pclClone()->piGetIDocument()), "a\xF0\x9F\x98\x80\n");
+    pair.selection().SetPlage(2, 2);
+    EXPECT_EQ(textOf(*pair->pclClone()->piGetIDocument()),
+              "\xF0\x9F\x98\x80"
+              "b\n");
 }
 
 TEST(Documents, ABatchMergesTheRepaintsOfEachPage) {

@@ -1,6 +1,7 @@
 // tests/editing/text_test.cpp: replacing ranges, typing, and the keys.
 #include "document/objects/text/fragment.h"
 #include "document/objects/text/range_values.h"
+#include "document/visitors/bookmarks.h"
 #include "module/thread_flags.h"
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -103,6 +104,58 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
         expectOneExactStep(*doc, [&] { doc.api().RemplaceTexte({}, c.start, c.length, c.options); });
         EXPECT_EQ(doc.shown(), Edited(c.after).shown());
     }
+}
+
+/// A bookmark that marks a place, its two marks side by side, stays where the removal of the character beside it
+/// leaves that place, whichever way the removal comes; one that marks a place inside a removal goes with it.
+TEST(Replace, KeepsABookmarkThatMarksAPlaceAtEitherEdge) {
+    const std::string mark = kStart + kEnd;
+    const auto placed = [](uint32_t at) {
+        return [at](Edited& doc) {
+            doc.selection().Place(at);
+            return &doc;
+        };
+    };
+    using Removal = std::function<void(Edited&)>;
+    const struct {
+        const char* what;
+        Removal remove;
+        std::string after;
+    } cases[] = {
+        {"the character after it", [](Edited& d) { d.api().RemplaceTexte({}, 2, 1, 0); }, "<p>{ab}" + mark + "{d}</p>"},
+        {"the character before it", [](Edited& d) { d.api().RemplaceTexte({}, 1, 1, 0); },
+         "<p>{a}" + mark + "{cd}</p>"},
+        {"Delete", [&](Edited& d) { placed(2)(d)->api().EffaceAvant(1); }, "<p>{ab}" + mark + "{d}</p>"},
+        {"Backspace", [&](Edited& d) { placed(2)(d)->api().EffaceArriere(1); }, "<p>{a}" + mark + "{cd}</p>"},
+        {"Delete over a selection after it",
+         [](Edited& d) {
+             d.selection().SetPlage(2, 2);
+             d.api().EffaceAvant(1);
+         },
+         "<p>{ab}" + mark + "</p>"},
+        {"Backspace over a selection before it",
+         [](Edited& d) {
+             d.selection().SetPlage(0, 2);
+             d.api().EffaceArriere(1);
+         },
+         "<p>" + mark + "{cd}</p>"},
+        {"a removal inside which it lies", [](Edited& d) { d.api().RemplaceTexte({}, 1, 2, 0); }, "<p>{a}{d}</p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc("<p>{ab}" + mark + "{cd}</p>");
+        expectOneExactStep(*doc, [&] { c.remove(doc); });
+        EXPECT_EQ(doc.shown(), Edited(c.after).shown());
+    }
+    // Typed over, the character after it gives its place to what is typed.
+    Edited doc("<p>{ab}" + mark + "{cd}</p>");
+    doc.selection().SetPlage(2, 1);
+    expectOneExactStep(*doc, [&] { doc.type(u"X"); });
+    CVisiteurSignets bookmarks(doc->pclGetRacine(), u"b");
+    bookmarks.Execute();
+    ASSERT_EQ(bookmarks.Signets().size(), 1u);
+    EXPECT_EQ(bookmarks.Signets()[0].etendue, (STEtendue{2, 2}));
+    EXPECT_EQ(doc.text(), "abXd\n");
 }
 
 TEST(Replace, ThroughAFragmentTakesWhatItHoldsOrIsRefused) {

@@ -1,5 +1,6 @@
 // tests/system/doc_text_test.cpp: paragraphs, fragments, elements and bookmarks, through the library's records.
 #include "host/vm/call.h"
+#include "runtime/text/encoding.h"
 #include "tests/system/opened_document.h"
 
 namespace zo::host {
@@ -194,6 +195,46 @@ TEST(DocFragment, RunsBackOverWhatItsNegativeLengthCounts) {
     const OpenedDocument doc("<p>{abcdefghi}</p>");
     EXPECT_EQ(doc.get(document::kFragments).subscript(5, {4, 3}).get(fragment::kText).utf8(), "c") << "from 4 to 3";
 }
+/// A bound between the halves of a surrogate pair takes the pair whole, whichever way the fragment runs: what it reads,
+/// its bounds, what a search or a replacement within it sees, what a copy of it holds and what it writes all agree.
+TEST(DocFragment, TakesWholeTheSurrogatePairsThatItsBoundsCut) {
+    // a at 1, a pair at 2 and 3, b at 4, another pair at 5 and 6, c at 7.
+    const std::u16string text = u"a\U0001F600b\U0001F601c";
+    const struct {
+        const char* where;
+        int32_t start, length;
+        std::u16string_view read;
+        int32_t startRead, endRead, pairs;
+        std::u16string_view written;
+    } cases[] = {
+        {"its start", 3, 2, u"\U0001F600b", 2, 5, 1, u"aX\U0001F601c"},
+        {"its end", 4, 2, u"b\U0001F601", 4, 7, 1, u"a\U0001F600Xc"},
+        {"both ends", 3, 3, u"\U0001F600b\U0001F601", 2, 7, 2, u"aXc"},
+        {"running back", 4, -1, u"\U0001F600", 4, 2, 1, u"aXb\U0001F601c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const OpenedDocument doc("<p>{" + sVersUTF8(text) + "}</p>");
+        const Value part = fragmentOf(doc, c.start, c.length);
+        EXPECT_EQ(part.get(fragment::kText).text(), c.read);
+        EXPECT_EQ(part.get(fragment::kStart).integer(), c.startRead);
+        EXPECT_EQ(part.get(fragment::kEnd).integer(), c.endRead);
+        EXPECT_EQ(std::abs(part.get(fragment::kLength).integer()), int32_t(c.read.size()));
+        EXPECT_EQ(
+            library().call(kFind, {part, "\U0001F600"}).size() + library().call(kFind, {part, "\U0001F601"}).size(),
+            size_t(c.pairs));
+        library().call(kAppend, {doc, part}).check();
+        EXPECT_EQ(textOf(doc), sVersUTF8(text + std::u16string(c.read)));
+        doc.undo();
+        part.set(fragment::kText, "X").check();
+        EXPECT_EQ(textOf(doc), sVersUTF8(c.written));
+        doc.undo();
+        library().call(kReplace, {part, "\U0001F600", "Y"}).check();
+        library().call(kReplace, {part, "\U0001F601", "Y"}).check();
+        EXPECT_EQ(std::ranges::count(textOf(doc), 'Y'), c.pairs);
+    }
+}
+
 TEST(DocFragment, SharesItsRangeWithItsCopiesAndFollowsTheText) {
     const OpenedDocument doc("<p>{abcdefghi}</p>");
     const Value part = fragmentOf(doc, 3, 2), copy = library().create(ETypeModele::DocFragment);

@@ -33,7 +33,8 @@ struct STHistoireNommee {
         if (const auto* entier = dynamic_cast<CDocumentVM*>(objet)) return De(Ref<IDocument>(&entier->Document()));
         const auto* fragment = dynamic_cast<CDocFragmentVM*>(objet);
         const Ref<CPlageDocument> plage = fragment ? fragment->piGetPlage(appel.erreur) : nullptr;
-        return plage ? De(plage->piGetDocument(), plage->Etendue()) : std::nullopt;
+        // A search or a replacement within it takes whole the surrogate pairs that its bounds cut, as it reads them.
+        return plage ? De(plage->piGetDocument(), plage->EtendueEntiere()) : std::nullopt;
     }
 
 private:

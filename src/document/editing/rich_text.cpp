@@ -240,8 +240,7 @@ bool CTexteRiche::bInsereSignet(std::u16string_view nom, const CPlageDocument& p
     const uint32_t fin = std::min<uint32_t>(plage.Etendue().fin, TexteRicheDe(histoire).nResoutPosition(-1));
     if (debut >= fin) return bMarque(EGenreSignet::LesDeux, debut);
     // A range that cuts a surrogate pair takes it whole at either end, as its replacement or its format would.
-    const STEtendue marquee = AvecPairesEntieres(
-        {debut, fin}, RecupereElementsPlage(histoire.pclGetRacine(), debut, static_cast<int32_t>(fin - debut)));
+    const STEtendue marquee = AvecPairesEntieres(histoire.pclGetRacine(), {debut, fin});
     const CPorteeGroupe groupe(histoire);
     return bMarque(EGenreSignet::Debut, marquee.debut) && bMarque(EGenreSignet::Fin, marquee.fin);
 }

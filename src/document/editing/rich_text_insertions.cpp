@@ -117,9 +117,7 @@ Ref<IPaquetDocx> CTexteRiche::pclCopiePlage(const CPlageDocument& source) {
     const CVerrouLectureDocument verrou(*origine);
     const CRacineHistoire racine = origine->pclGetRacine();
     // A copy of half a pair would hold a half that stands for no character.
-    const STEtendue etendue = source.Etendue();
-    const auto segments = RecupereElementsPlage(racine, etendue.debut, static_cast<int32_t>(etendue.nLongueur()));
-    return pclExtrait(racine, AvecPairesEntieres(etendue, segments));
+    return pclExtrait(racine, AvecPairesEntieres(racine, source.Etendue()));
 }
 
 Ref<CPlageDocument> CTexteRiche::pclImporte(const SourceContenu& source, int32_t position, bool bDecaleImage) {

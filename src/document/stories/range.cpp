@@ -119,6 +119,13 @@ const std::vector<STSegmentTexte>& CPlageDocument::MetAJourSegments() {
     return m_segments;
 }
 
+STEtendue CPlageDocument::EtendueEntiere() {
+    IDocument* histoire = piGetHistoire();
+    const CVerrouLectureDocument verrou(histoire);
+    const STEtendue etendue = Etendue();
+    return histoire ? AvecPairesEntieres(etendue, MetAJourSegments()) : etendue;
+}
+
 void CPlageDocument::ViderCache() {
     const std::lock_guard garde(m_sectionCache);
     m_segments.clear();

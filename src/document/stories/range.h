@@ -65,6 +65,9 @@ public:
     /// document changes, and so hold for as long as the caller keeps the lock and edits nothing.
     const std::vector<STSegmentTexte>& MetAJourSegments();
     void ViderCache();
+    /// `Etendue`, out to whole surrogate pairs where a bound falls between the halves of one: what the range reads,
+    /// writes and searches. Takes the read lock.
+    STEtendue EtendueEntiere();
 
     uint32_t nGetDebut() const override { return static_cast<uint32_t>(Ancrage().debut); }
     uint32_t nGetLongueur() const override;

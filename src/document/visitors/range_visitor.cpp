@@ -50,6 +50,12 @@ STEtendue AvecPairesEntieres(STEtendue etendue, std::span<const STSegmentTexte> 
     return etendue;
 }
 
+STEtendue AvecPairesEntieres(const CRacineHistoire& racine, STEtendue etendue) {
+    if (etendue.bVide()) return etendue;
+    const auto longueur = static_cast<int32_t>(std::min<uint32_t>(etendue.nLongueur(), INT32_MAX));
+    return AvecPairesEntieres(etendue, RecupereElementsPlage(racine, etendue.debut, longueur));
+}
+
 // Pieces.
 
 STSegmentTexte& CVisiteurPlage::Ajoute(INoeudDocument* element, STEtendue etendue) {

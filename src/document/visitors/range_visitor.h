@@ -111,5 +111,7 @@ std::vector<STSegmentTexte> RecupereElementsPlage(const CRacineHistoire& racine,
 /// The range that takes whole the surrogate pair that `etendue` cuts at either end, by the segments of `etendue`: each
 /// half left alone stands for no character, and a save replaces it. A caret stays as it is.
 STEtendue AvecPairesEntieres(STEtendue etendue, std::span<const STSegmentTexte> segments);
+/// The same, by the segments that a walk of the story finds over `etendue`. The caller holds the story's lock.
+STEtendue AvecPairesEntieres(const CRacineHistoire& racine, STEtendue etendue);
 
 }  // namespace zo

@@ -97,6 +97,13 @@ TEST(Ranges, ReadTheTextAsItIsNow) {
 
     const Document gap("<p>{ab}</p><p/><p>{cd}</p>");
     EXPECT_EQ(gap->sGetTexteBrutPlage(*gap.range(0, kLongueurJusquALaFin)), u"ab\r\n\r\ncd") << "an empty paragraph";
+
+    // A pair at 1 and 2: a bound between its halves takes it whole.
+    const Document pair(
+        "<p>{a\xF0\x9F\x98\x80"
+        "b}</p>");
+    EXPECT_EQ(pair->sGetTexteBrutPlage(*pair.range(0, 2)), u"a\U0001F600");
+    EXPECT_EQ(pair->sGetTexteBrutPlage(*pair.range(2, 2)), u"\U0001F600b");
 }
 
 TEST(Ranges, ACaretAtTheEndHasTheLastMark) {

@@ -15,15 +15,25 @@
 namespace zo {
 namespace {
 
-void SupprimeSignetsEntiers(CJournalEdition& journal, std::span<const STSegmentTexte> segments) {
-    std::unordered_map<int32_t, ISignetTexte*> debuts;
+/// A bookmark that marks a place at an edge of the range, both its marks there, marks a place that the removal keeps:
+/// a user's mark does not go with the character beside it. Inside the range, the place goes and the bookmark with it.
+void SupprimeSignetsEntiers(CJournalEdition& journal, std::span<const STSegmentTexte> segments, STEtendue etendue) {
+    struct STDebut {
+        ISignetTexte* marque;
+        uint32_t position;
+    };
+    std::unordered_map<int32_t, STDebut> debuts;
     for (const STSegmentTexte& segment : segments) {
         ISignetTexte* marque = segment.format.element ? segment.format.element->pclEnSignet() : nullptr;
         if (!marque) continue;
+        const uint32_t position = segment.format.debut;
         if (marque->pclEnDebutSignet()) {
-            debuts[marque->id] = marque;
+            debuts[marque->id] = {marque, position};
         } else if (const auto debut = debuts.extract(marque->id)) {
-            journal.Retire(*debut.mapped());
+            const bool bAuBord =
+                position == debut.mapped().position && (position == etendue.debut || position == etendue.fin);
+            if (bAuBord) continue;
+            journal.Retire(*debut.mapped().marque);
             journal.Retire(*marque);
         }
     }
@@ -124,7 +134,7 @@ void SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTexte> 
     for (const STSegmentTexte& segment : segments) {
         if (bEstDansSonParagraphe(segment)) pieces.push_back(&segment);
     }
-    if (!suppression.bGardeSignets) SupprimeSignetsEntiers(journal, segments);
+    if (!suppression.bGardeSignets) SupprimeSignetsEntiers(journal, segments, suppression.etendue);
     if (pieces.empty()) return;
 
     bool bGardeLeRun = suppression.longueurRemplacement > 0;

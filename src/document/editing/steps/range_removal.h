@@ -16,7 +16,7 @@ struct STSuppression {
 };
 
 /// Removes the segments of a range, and joins what is left of its first and last paragraphs. A bookmark goes only when
-/// both its marks are in the range. Tables stay, and each cell keeps a paragraph.
+/// both its marks are in the range, and not both at one of its edges. Tables stay, and each cell keeps a paragraph.
 void SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTexte> segments,
                       const STSuppression& suppression);
 

@@ -65,8 +65,24 @@ Ref<CPlageDocument> CDocFragmentVM::piGetPlage(CXError& erreur) const {
     return nullptr;
 }
 
+STEtendue CDocFragmentVM::EtendueEntiere() const {
+    return m_plage ? m_plage->EtendueEntiere() : STEtendue();
+}
+
+CDocFragmentVM::STBornes CDocFragmentVM::Bornes() const {
+    if (!m_plage) return {};
+    const STEtendue brute = m_plage->Etendue(), entiere = EtendueEntiere();
+    const int64_t ancre = m_plage->nGetDebut(), longueur = static_cast<int32_t>(m_plage->nGetLongueur());
+    const int64_t avant = int64_t{brute.debut} - entiere.debut, apres = int64_t{entiere.fin} - brute.fin;
+    // A range that runs backwards is anchored at its end. One that runs to the end of the story keeps the length
+    // that says so.
+    if (brute.debut != ancre) return {ancre + apres, longueur - avant - apres};
+    if (m_plage->nGetLongueur() == kLongueurJusquALaFin) return {ancre - avant, longueur};
+    return {ancre - avant, longueur + avant + apres};
+}
+
 int32_t CDocFragmentVM::nGetDebut() const {
-    return m_plage ? static_cast<int32_t>(m_plage->nGetDebut() + 1) : 0;
+    return m_plage ? static_cast<int32_t>(Bornes().ancre + 1) : 0;
 }
 
 void CDocFragmentVM::SetDebut(int32_t position) {
@@ -78,8 +94,8 @@ void CDocFragmentVM::SetDebut(int32_t position) {
 int32_t CDocFragmentVM::nGetFin() const {
     if (!m_plage) return 0;
     // A length that runs past every story, up to the largest, would wrap in 32 bits; the end stops at the largest.
-    const int64_t fin = int64_t{m_plage->nGetDebut()} + 1 + static_cast<int32_t>(m_plage->nGetLongueur());
-    return static_cast<int32_t>(std::clamp<int64_t>(fin, INT32_MIN, INT32_MAX));
+    const STBornes bornes = Bornes();
+    return static_cast<int32_t>(std::clamp<int64_t>(bornes.ancre + 1 + bornes.longueur, INT32_MIN, INT32_MAX));
 }
 
 void CDocFragmentVM::SetFin(int32_t position) {
@@ -87,7 +103,7 @@ void CDocFragmentVM::SetFin(int32_t position) {
 }
 
 int32_t CDocFragmentVM::nGetLongueur() const {
-    return m_plage ? static_cast<int32_t>(m_plage->nGetLongueur()) : 0;
+    return m_plage ? static_cast<int32_t>(std::clamp<int64_t>(Bornes().longueur, INT32_MIN, INT32_MAX)) : 0;
 }
 
 void CDocFragmentVM::SetLongueur(int32_t longueur) {
@@ -96,14 +112,14 @@ void CDocFragmentVM::SetLongueur(int32_t longueur) {
 
 std::u16string CDocFragmentVM::sGetTexte() const {
     IDocument* histoire = piGetHistoire();
-    return histoire ? sTexteDePlage(*histoire, m_plage->Etendue()) : std::u16string();
+    return histoire ? sTexteDePlage(*histoire, EtendueEntiere()) : std::u16string();
 }
 
 void CDocFragmentVM::SetTexte(std::u16string_view texte, CXError& erreur) {
     IDocument* histoire = piGetHistoire();
     if (!histoire) return;
     const CVerrouEcritureDocument verrou(histoire);
-    const STEtendue etendue = m_plage->Etendue();
+    const STEtendue etendue = EtendueEntiere();
     // The characters that it holds, one a position, change nothing when they are given again: a replacement would
     // give them all the format of the first. A mark, a picture or a field is no character that it reads.
     if (texte.size() == etendue.nLongueur() && sGetTexte() == texte) return;
@@ -129,18 +145,18 @@ void CDocFragmentVM::SetSurligne(bool bSurligne) {
 
 CXString CDocFragmentVM::sGetStyle() const {
     IDocument* histoire = piGetHistoire();
-    return histoire ? sStyleCommun(*histoire, m_plage->Etendue()) : CXString();
+    return histoire ? sStyleCommun(*histoire, EtendueEntiere()) : CXString();
 }
 
 void CDocFragmentVM::SetStyle(std::u16string_view style) {
     IDocument* histoire = piGetHistoire();
     const CVerrouEcritureDocument verrou(histoire);
-    if (histoire) bEnregistre<CCommandeStyleFragment>(*histoire, m_plage->Etendue(), style);
+    if (histoire) bEnregistre<CCommandeStyleFragment>(*histoire, EtendueEntiere(), style);
 }
 
 CXString CDocFragmentVM::sGetLangue() const {
     IDocument* histoire = piGetHistoire();
-    return histoire ? sLangueCommune(*histoire, m_plage->Etendue()) : CXString();
+    return histoire ? sLangueCommune(*histoire, EtendueEntiere()) : CXString();
 }
 
 void CDocFragmentVM::SetLangue(std::u16string_view langue, CXError& erreur) {

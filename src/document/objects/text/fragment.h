@@ -56,6 +56,15 @@ public:
     void vReinitialise(const STAppel&) override { SetPlage(nullptr); }
 
 private:
+    /// What the fragment reads and writes, and what its bounds answer: the range out to whole surrogate pairs.
+    STEtendue EtendueEntiere() const;
+    /// The anchor, counted from 0, and the signed length of `EtendueEntiere`, whichever way the range runs.
+    struct STBornes {
+        int64_t ancre = 0;
+        int64_t longueur = 0;
+    };
+    STBornes Bornes() const;
+
     Ref<CPlageDocument> m_plage;
     Ref<IElementVM> m_miseEnForme;
     Ref<IElementVM> m_miseEnPage;
