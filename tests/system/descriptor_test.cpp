@@ -1,5 +1,7 @@
 // tests/system/descriptor_test.cpp: what the built descriptor holds, counted record by record, and what the proxy hands
 // out.
+#include <map>
+
 #include "abi/business_rules.h"
 #include "abi/diagram/editor.h"
 #include "abi/document_factory.h"
@@ -37,6 +39,44 @@ TEST(Descriptor, HoldsEveryRecordThatTheLanguageReaches) {
     EXPECT_THAT((std::array{library().types().size(), properties, enumerators, links, library().functions().size(),
                             overloads, usedTypes, constants}),
                 testing::ElementsAre(73, 439, 30, 36, 117, 319, 64, 178));
+}
+
+/// The functions that the host knows to be one under several ids: an overload of one is served by the wrapper of the
+/// other's overload of the same signature.
+TEST(Descriptor, FunctionsThatAreOneShareTheirWrappers) {
+    using Wrappers = std::map<std::vector<MotType>, const void*>;
+    const auto wrappers = [](uint64_t id) {
+        Wrappers found;
+        const auto function = std::ranges::find(library().functions(), id, &STFonctionGlobale::id);
+        if (function == library().functions().end()) return found;
+        for (const STSurchargeFonction& overload : std::span(function->surcharges, function->nbSurcharges)) {
+            const bool method = overload.mot & kSurchargeMethode;
+            const std::vector<MotType> words(overload.signature, overload.signature + 1 + (overload.mot & 0xFF));
+            found[words] = method ? reinterpret_cast<const void*>(overload.methode)
+                                  : reinterpret_cast<const void*>(overload.fonction);
+        }
+        return found;
+    };
+    // Function 5 sets the date of a planning, and 16 and 20 of a resource planning: only their overloads that answer
+    // the displayed dates are one.
+    const struct {
+        std::vector<uint64_t> ids;
+        bool everyOverload;
+    } alike[] = {{{2, 7}, true},  {{3, 10}, true},  {{4, 14}, true},  {{5, 16, 20}, false},
+                 {{9, 17}, true}, {{16, 20}, true}, {{18, 30}, true}, {{105, 109}, true}};
+    for (const auto& [ids, everyOverload] : alike) {
+        const Wrappers first = wrappers(ids[0]);
+        for (const uint64_t id : ids) {
+            size_t shared = 0, same = 0;
+            for (const auto& [words, wrapper] : wrappers(id)) {
+                if (!first.contains(words)) continue;
+                ++shared;
+                same += wrapper == first.at(words);
+            }
+            EXPECT_GT(same, 0u) << id << " and " << ids[0];
+            EXPECT_TRUE(!everyOverload || same == shared) << id << " and " << ids[0];
+        }
+    }
 }
 
 TEST(Descriptor, IsSummedUpByTheLastLineOfTheListing) {

@@ -22,11 +22,14 @@ TEST_F(ResourcePlanning, AddsAndDeletesResources) {
     EXPECT_EQ(again.errorCode(), 700011u);
     EXPECT_EQ(again.despiteError().integer(), -1);
 
-    for (const uint32_t timelineOnly : {timeline::kAddTrack, timeline::kDeleteTrack})
-        EXPECT_EQ(call(timelineOnly, {"Ann"}).errorCode(), 700009u) << timelineOnly;
+    EXPECT_EQ(call(timeline::kAddTrack, {"Cid"}).errorCode(), 700009u) << "a timeline's own";
     EXPECT_TRUE(call(planning::kDeleteResource, {"ann"}).boolean());
     EXPECT_EQ(call(planning::kDeleteResource, {"ann"}).errorCode(), 700012u);
     EXPECT_THAT(control.rows(), ElementsAre(u"Bob"));
+    // The timeline's deletion is this very function under another id.
+    EXPECT_EQ(call(timeline::kDeleteTrack, {"ann"}).errorCode(), 700012u);
+    EXPECT_TRUE(call(timeline::kDeleteTrack, {"BOB"}).boolean());
+    EXPECT_THAT(control.rows(), IsEmpty());
 }
 
 /// Moves each new row to the top, as a control that keeps its rows in order might, or takes it out.

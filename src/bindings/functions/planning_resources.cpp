@@ -127,7 +127,7 @@ constexpr std::array kFonctions{
     Fonction(12, 0x42083C102A000, kAjouteRessource<PlanningRessources>),
     Fonction(18, 0x42083C102A000, kSupprimeRessource<PlanningRessources>),
     Fonction(29, 0x4A083C322A000, kAjouteRessource<Timeline>),
-    Fonction(30, 0x4A083C322A418, kSupprimeRessource<Timeline>),
+    Fonction(30, 0x4A083C322A418, kSupprimeRessource<PlanningRessources>),
     Fonction(55, 0x42081C122A418, kHoraires<SetHorairesRessource, kTexte>),
     Fonction(56, 0x42081C122A418, kHoraires<SetHoraires<PlanningRessources>>),
     Fonction(59, 0x42081C122A418, kHoraires<SetHoraires<Planning>>),

@@ -1,5 +1,10 @@
 // tests/runtime/values/value_stream_test.cpp: both stored forms of a VM value.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+
+#include <stdexcept>
+
+#include "abi/host_allocator.h"
 
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
@@ -112,6 +117,48 @@ TEST(StoredValue, AnOlderWideTextKeepsItsTypeWordWhenWrittenBack) {
         // The current form keeps only the two flags.
         EXPECT_EQ(loaded(stored(*value)).value().nMotType(), code | kDrapeauxValeur);
     }
+}
+
+/// A host buffer that claims `size` bytes over address space that is reserved and never touched past its header: a
+/// record's size can be told without the memory behind it. Its own reference keeps the block from the host's heap.
+class ReservedBuffer {
+public:
+    explicit ReservedBuffer(uint32_t size)
+        : length_(sizeof(STEnteteChaine) + size + 2),
+          address_(mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0)) {
+        if (reserved()) *header() = {.drapeaux = 0, .references = 1, .capacite = size, .longueur = size};
+    }
+    ~ReservedBuffer() {
+        if (reserved()) munmap(address_, length_);
+    }
+    ReservedBuffer(const ReservedBuffer&) = delete;
+    ReservedBuffer& operator=(const ReservedBuffer&) = delete;
+
+    bool reserved() const { return address_ != MAP_FAILED; }
+
+    /// A buffer value that shares the block.
+    CValeurVM value() const {
+        ++header()->references;
+        STChargeValeur charge;
+        charge.Ecrit(reinterpret_cast<const uint8_t*>(header() + 1));
+        return CValeurVM::Adopte(Buffer, charge);
+    }
+
+private:
+    STEnteteChaine* header() const { return static_cast<STEnteteChaine*>(address_); }
+
+    size_t length_;
+    void* address_;
+};
+
+TEST(StoredValue, ARecordThatItsSizeCannotHoldIsRefusedBeforeItsPayloadIsWritten) {
+    // The size counts the record's header of four bytes with the payload: one byte more than 32 bits hold.
+    const ReservedBuffer bytes(UINT32_MAX - 3);
+    ASSERT_TRUE(bytes.reserved());
+    CFluxMemoire stream;
+    stream.EcritEntier(7);
+    EXPECT_THROW(bytes.value().EcritDansFlux(stream), std::length_error);
+    EXPECT_EQ(stream.nGetTaille(), 14u) << "the payload was written";
 }
 
 }  // namespace
