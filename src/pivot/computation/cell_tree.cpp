@@ -270,75 +270,104 @@ bool CArbreCellulesTCD::bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur)
 }
 
 bool CArbreCellulesTCD::bCalculeTotal(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const {
-    std::vector<STLienFusionne> liens;
+    std::vector<const CLienTCD*> liens;
     liens.reserve(noeud.liens.size());
-    for (const CLienTCD& lien : noeud.liens) liens.push_back({&lien});
+    for (const CLienTCD& lien : noeud.liens) liens.push_back(&lien);
     return bFusionne(liens, niveau, noeud.total.emplace(), erreur);
 }
 
-bool CArbreCellulesTCD::bFusionne(std::span<const STLienFusionne> liens, size_t niveau, CLienTCD& somme,
+bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t niveau, CLienTCD& somme,
                                   CXError& erreur) const {
     if (bEstDernier(niveau)) {
-        if (liens.size() == 1) return m_accumulateurs.bReprend(somme.feuille, liens.front().lien->feuille, erreur);
+        if (liens.size() == 1) return m_accumulateurs.bReprend(somme.feuille, liens.front()->feuille, erreur);
         m_accumulateurs.Initialise(somme.feuille);
-        return std::ranges::all_of(liens, [&](const STLienFusionne& lien) {
-            return m_accumulateurs.bAccumule(somme.feuille, lien.lien->feuille, erreur);
+        return std::ranges::all_of(liens, [&](const CLienTCD* lien) {
+            return m_accumulateurs.bAccumule(somme.feuille, lien->feuille, erreur);
         });
     }
     if (liens.size() == 1) {
-        somme.enfant = liens.front().lien->enfant;
+        somme.enfant = liens.front()->enfant;
         return true;
     }
 
-    // The links of each node are sorted: merging them pairwise orders all with a few comparisons for each, where
-    // sorting them together would cost many more.
-    std::vector<STLienFusionne> suivants, fusionnes;
-    std::vector<size_t> debuts;
+    // The links of each node are sorted. A tournament over the first link of each node that is not yet taken orders
+    // all of them with about log2 of the number of nodes comparisons for each, as merging the nodes pairwise does, but
+    // in one pass over the links where they lie: a pass over copies of all of them, twice the size of the cache at
+    // a million facts, missed it at every line. The link in play carries its member's glimpse beside it.
+    struct STCandidat {
+        const CLienTCD* lien = nullptr;  ///< None once its node has given all of its links.
+        STApercuTexte apercu{};
+        uint32_t noeud = 0;
+    };
+    const auto nombreNoeuds = static_cast<uint32_t>(liens.size());
+    std::vector<std::pair<const CLienTCD*, const CLienTCD*>> restants(nombreNoeuds);
     size_t nombre = 0;
-    for (const STLienFusionne& lien : liens) nombre += lien.lien->enfant->liens.size();
-    suivants.reserve(nombre);
-    for (const STLienFusionne& lien : liens) {
-        debuts.push_back(suivants.size());
-        for (const CLienTCD& suivant : lien.lien->enfant->liens)
-            suivants.push_back({&suivant, suivant.membre, suivant.membre->apercu});
+    for (uint32_t i = 0; i < nombreNoeuds; ++i) {
+        const std::vector<CLienTCD>& suivants = liens[i]->enfant->liens;
+        nombre += suivants.size();
+        restants[i] = {suivants.data(), suivants.data() + suivants.size()};
     }
-    debuts.push_back(suivants.size());
+    const auto Prend = [&](STCandidat& candidat) {
+        auto& [suivant, fin] = restants[candidat.noeud];
+        candidat.lien = suivant == fin ? nullptr : suivant++;
+        if (candidat.lien) candidat.apercu = candidat.lien->membre->apercu;
+    };
 
     const CChampTCD& champ = *m_dimensions[niveau + 1];
     const int32_t sens = champ.nSensApercus(EModeComparaison::Arbre);
-    // As `OrdreDesLiens`, from what lies beside the links.
-    const auto nOrdre = [&champ, sens](const STLienFusionne& a, const STLienFusionne& b) {
+    // As `OrdreDesLiens`, from the glimpses taken beside the links.
+    const auto nOrdre = [&champ, sens](const CLienTCD& a, const STApercuTexte& apercuA, const CLienTCD& b,
+                                       const STApercuTexte& apercuB) {
         if (a.membre == b.membre) return 0;
-        if (const auto ordre = sens ? nCompareApercus(a.apercu, b.apercu) : std::nullopt) return sens * *ordre;
+        if (const auto ordre = sens ? nCompareApercus(apercuA, apercuB) : std::nullopt) return sens * *ordre;
         return champ.nCompareValeurs(a.membre->valeur, b.membre->valeur, EModeComparaison::Arbre);
     };
-    const auto bAvant = [&](const STLienFusionne& a, const STLienFusionne& b) { return nOrdre(a, b) < 0; };
-    // Each pass merges neighbouring runs into the other array; a run left without a neighbour is copied as it is.
-    if (debuts.size() > 2) fusionnes.resize(suivants.size(), STLienFusionne{nullptr});
-    while (debuts.size() > 2) {
-        std::vector<size_t> suivantsDebuts;
-        for (size_t i = 0; i + 1 < debuts.size(); i += 2) {
-            const auto premier = suivants.begin() + debuts[i];
-            const auto milieu = suivants.begin() + debuts[i + 1];
-            const auto fin = i + 2 < debuts.size() ? suivants.begin() + debuts[i + 2] : milieu;
-            suivantsDebuts.push_back(debuts[i]);
-            std::merge(premier, milieu, milieu, fin, fusionnes.begin() + debuts[i], bAvant);
+    // Equal members go in the order of their nodes, as a stable merge puts them, so that sums add up in that order.
+    const auto bAvant = [&](const STCandidat& a, const STCandidat& b) {
+        if (!a.lien || !b.lien) return !b.lien && a.lien;
+        const int32_t ordre = nOrdre(*a.lien, a.apercu, *b.lien, b.apercu);
+        return ordre < 0 || (ordre == 0 && a.noeud < b.noeud);
+    };
+    // The nodes are the leaves of a tree whose inner places keep the candidate that lost there.
+    std::vector<STCandidat> perdants(nombreNoeuds);
+    STCandidat gagnant;
+    if (nombreNoeuds > 0) {
+        std::vector<STCandidat> gagnants(2 * size_t{nombreNoeuds});
+        for (uint32_t i = 0; i < nombreNoeuds; ++i) {
+            gagnants[nombreNoeuds + i].noeud = i;
+            Prend(gagnants[nombreNoeuds + i]);
         }
-        suivantsDebuts.push_back(suivants.size());
-        suivants.swap(fusionnes);
-        debuts.swap(suivantsDebuts);
+        for (uint32_t i = nombreNoeuds - 1; i >= 1; --i) {
+            const bool bPremier = bAvant(gagnants[2 * i], gagnants[2 * i + 1]);
+            gagnants[i] = gagnants[2 * i + !bPremier];
+            perdants[i] = gagnants[2 * i + bPremier];
+        }
+        gagnant = gagnants[1];
     }
 
+    std::vector<const CLienTCD*> ordre;
+    ordre.reserve(nombre);
     std::vector<size_t> groupes;
-    for (size_t i = 0; i < suivants.size(); ++i) {
-        if (groupes.empty() || nOrdre(suivants[i], suivants[groupes.back()]) != 0) groupes.push_back(i);
+    STApercuTexte apercuGroupe{};
+    while (gagnant.lien) {
+        if (groupes.empty() || nOrdre(*gagnant.lien, gagnant.apercu, *ordre[groupes.back()], apercuGroupe) != 0) {
+            groupes.push_back(ordre.size());
+            apercuGroupe = gagnant.apercu;
+        }
+        ordre.push_back(gagnant.lien);
+        const uint32_t noeud = gagnant.noeud;
+        Prend(gagnant);
+        for (uint32_t i = (nombreNoeuds + noeud) / 2; i >= 1; i /= 2) {
+            if (bAvant(perdants[i], gagnant)) std::swap(perdants[i], gagnant);
+        }
     }
-    groupes.push_back(suivants.size());
+    groupes.push_back(ordre.size());
+
     somme.enfant = Cree<CNoeudTCD>();
     somme.enfant->liens.reserve(groupes.size() - 1);
     for (size_t g = 0; g + 1 < groupes.size(); ++g) {
-        const std::span groupe(suivants.begin() + groupes[g], suivants.begin() + groupes[g + 1]);
-        CLienTCD& lien = somme.enfant->liens.emplace_back(CLienTCD{.membre = groupe.front().membre});
+        const std::span groupe(ordre.begin() + groupes[g], ordre.begin() + groupes[g + 1]);
+        CLienTCD& lien = somme.enfant->liens.emplace_back(CLienTCD{.membre = groupe.front()->membre});
         if (!bFusionne(groupe, niveau + 1, lien, erreur)) return false;
     }
     somme.enfant->NoteLiensFinaux();
