@@ -29,6 +29,143 @@ auto OrdreDesLiens(const CChampTCD& champ) {
     };
 }
 
+/// As `OrdreDesLiens`, from members and glimpses taken beside the links being merged.
+class COrdreFusion {
+public:
+    explicit COrdreFusion(const CChampTCD& champ)
+        : m_champ(champ), m_sens(champ.nSensApercus(EModeComparaison::Arbre)) {}
+    int32_t operator()(const STMembreTCD* a, const STApercuTexte& apercuA, const STMembreTCD* b,
+                       const STApercuTexte& apercuB) const {
+        if (a == b) return 0;
+        if (const auto ordre = m_sens ? nCompareApercus(apercuA, apercuB) : std::nullopt) return m_sens * *ordre;
+        return m_champ.nCompareValeurs(a->valeur, b->valeur, EModeComparaison::Arbre);
+    }
+
+private:
+    const CChampTCD& m_champ;
+    const int32_t m_sens;
+};
+
+/// A link being merged, with its member and that member's glimpse beside it: most comparisons of a merge then read
+/// neither the link nor the member.
+struct STLienFusionne {
+    const CLienTCD* lien;
+    const STMembreTCD* membre = nullptr;
+    STApercuTexte apercu{};
+};
+
+/// Merging many nodes pairwise takes fewer steps than a tournament while its copies of their links stay in the cache,
+/// up to this size; past it, each pass over them missed the cache at every line. A tournament over a few nodes takes
+/// about as many steps as the passes, without the copies.
+constexpr size_t kFusionParPaires = size_t{4} << 20;
+constexpr size_t kTournoiSeul = 16;
+
+/// The links of the children of `liens` in their order, by passes that merge neighbouring nodes into a second array,
+/// and where each member's links begin. Equal members keep the order of their nodes, as sums add up in that order.
+void FusionneParPaires(std::span<const CLienTCD* const> liens, const COrdreFusion& nOrdre, size_t nombre,
+                       std::vector<const CLienTCD*>& ordre, std::vector<size_t>& groupes) {
+    std::vector<STLienFusionne> suivants, fusionnes;
+    std::vector<size_t> debuts;
+    suivants.reserve(nombre);
+    for (const CLienTCD* lien : liens) {
+        debuts.push_back(suivants.size());
+        for (const CLienTCD& suivant : lien->enfant->liens)
+            suivants.push_back({&suivant, suivant.membre, suivant.membre->apercu});
+    }
+    debuts.push_back(suivants.size());
+
+    const auto bAvant = [&](const STLienFusionne& a, const STLienFusionne& b) {
+        return nOrdre(a.membre, a.apercu, b.membre, b.apercu) < 0;
+    };
+    // A node left without a neighbour is copied as it is.
+    if (debuts.size() > 2) fusionnes.resize(suivants.size(), STLienFusionne{nullptr});
+    while (debuts.size() > 2) {
+        std::vector<size_t> suivantsDebuts;
+        for (size_t i = 0; i + 1 < debuts.size(); i += 2) {
+            const auto premier = suivants.begin() + debuts[i];
+            const auto milieu = suivants.begin() + debuts[i + 1];
+            const auto fin = i + 2 < debuts.size() ? suivants.begin() + debuts[i + 2] : milieu;
+            suivantsDebuts.push_back(debuts[i]);
+            std::merge(premier, milieu, milieu, fin, fusionnes.begin() + debuts[i], bAvant);
+        }
+        suivantsDebuts.push_back(suivants.size());
+        suivants.swap(fusionnes);
+        debuts.swap(suivantsDebuts);
+    }
+
+    ordre.reserve(suivants.size());
+    for (size_t i = 0; i < suivants.size(); ++i) {
+        const STLienFusionne& lien = suivants[i];
+        const STLienFusionne* premier = groupes.empty() ? nullptr : &suivants[groupes.back()];
+        if (!premier || nOrdre(lien.membre, lien.apercu, premier->membre, premier->apercu) != 0) groupes.push_back(i);
+        ordre.push_back(lien.lien);
+    }
+}
+
+/// The same, by a tournament over the first link of each node that is not yet taken: one pass over the links where
+/// they lie, with about as many comparisons. The link in play carries its member and glimpse beside it.
+void FusionneParTournoi(std::span<const CLienTCD* const> liens, const COrdreFusion& nOrdre, size_t nombre,
+                        std::vector<const CLienTCD*>& ordre, std::vector<size_t>& groupes) {
+    struct STCandidat {
+        const STMembreTCD* membre = nullptr;  ///< None once its node has given all of its links.
+        STApercuTexte apercu{};
+        uint32_t noeud = 0;
+        const CLienTCD* lien = nullptr;
+    };
+    const auto nombreNoeuds = static_cast<uint32_t>(liens.size());
+    std::vector<std::pair<const CLienTCD*, const CLienTCD*>> restants(nombreNoeuds);
+    for (uint32_t i = 0; i < nombreNoeuds; ++i) {
+        const std::vector<CLienTCD>& suivants = liens[i]->enfant->liens;
+        restants[i] = {suivants.data(), suivants.data() + suivants.size()};
+    }
+    const auto Prend = [&](STCandidat& candidat) {
+        auto& [suivant, fin] = restants[candidat.noeud];
+        candidat.lien = suivant == fin ? nullptr : suivant++;
+        candidat.membre = candidat.lien ? candidat.lien->membre : nullptr;
+        if (candidat.membre) candidat.apercu = candidat.membre->apercu;
+    };
+
+    // Equal members go in the order of their nodes, as a stable merge puts them, so that sums add up in that order.
+    const auto bAvant = [&](const STCandidat& a, const STCandidat& b) {
+        if (!a.membre || !b.membre) return !b.membre && a.membre;
+        const int32_t ordre = nOrdre(a.membre, a.apercu, b.membre, b.apercu);
+        return ordre < 0 || (ordre == 0 && a.noeud < b.noeud);
+    };
+    // The nodes are the leaves of a tree whose inner places keep the candidate that lost there.
+    std::vector<STCandidat> perdants(nombreNoeuds);
+    STCandidat gagnant;
+    if (nombreNoeuds > 0) {
+        std::vector<STCandidat> gagnants(2 * size_t{nombreNoeuds});
+        for (uint32_t i = 0; i < nombreNoeuds; ++i) {
+            gagnants[nombreNoeuds + i].noeud = i;
+            Prend(gagnants[nombreNoeuds + i]);
+        }
+        for (uint32_t i = nombreNoeuds - 1; i >= 1; --i) {
+            const bool bPremier = bAvant(gagnants[2 * i], gagnants[2 * i + 1]);
+            gagnants[i] = gagnants[2 * i + !bPremier];
+            perdants[i] = gagnants[2 * i + bPremier];
+        }
+        gagnant = gagnants[1];
+    }
+
+    ordre.reserve(nombre);
+    const STMembreTCD* membreGroupe = nullptr;
+    STApercuTexte apercuGroupe{};
+    while (gagnant.membre) {
+        if (groupes.empty() || nOrdre(gagnant.membre, gagnant.apercu, membreGroupe, apercuGroupe) != 0) {
+            groupes.push_back(ordre.size());
+            membreGroupe = gagnant.membre;
+            apercuGroupe = gagnant.apercu;
+        }
+        ordre.push_back(gagnant.lien);
+        const uint32_t noeud = gagnant.noeud;
+        Prend(gagnant);
+        for (uint32_t i = (nombreNoeuds + noeud) / 2; i >= 1; i /= 2) {
+            if (bAvant(perdants[i], gagnant)) std::swap(perdants[i], gagnant);
+        }
+    }
+}
+
 }  // namespace
 
 bool bSansLiberation(const CValeurVM& valeur) {
@@ -270,75 +407,44 @@ bool CArbreCellulesTCD::bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur)
 }
 
 bool CArbreCellulesTCD::bCalculeTotal(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const {
-    std::vector<STLienFusionne> liens;
+    std::vector<const CLienTCD*> liens;
     liens.reserve(noeud.liens.size());
-    for (const CLienTCD& lien : noeud.liens) liens.push_back({&lien});
+    for (const CLienTCD& lien : noeud.liens) liens.push_back(&lien);
     return bFusionne(liens, niveau, noeud.total.emplace(), erreur);
 }
 
-bool CArbreCellulesTCD::bFusionne(std::span<const STLienFusionne> liens, size_t niveau, CLienTCD& somme,
+bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t niveau, CLienTCD& somme,
                                   CXError& erreur) const {
     if (bEstDernier(niveau)) {
-        if (liens.size() == 1) return m_accumulateurs.bReprend(somme.feuille, liens.front().lien->feuille, erreur);
+        if (liens.size() == 1) return m_accumulateurs.bReprend(somme.feuille, liens.front()->feuille, erreur);
         m_accumulateurs.Initialise(somme.feuille);
-        return std::ranges::all_of(liens, [&](const STLienFusionne& lien) {
-            return m_accumulateurs.bAccumule(somme.feuille, lien.lien->feuille, erreur);
+        return std::ranges::all_of(liens, [&](const CLienTCD* lien) {
+            return m_accumulateurs.bAccumule(somme.feuille, lien->feuille, erreur);
         });
     }
     if (liens.size() == 1) {
-        somme.enfant = liens.front().lien->enfant;
+        somme.enfant = liens.front()->enfant;
         return true;
     }
 
-    // The links of each node are sorted: merging them pairwise orders all with a few comparisons for each, where
-    // sorting them together would cost many more.
-    std::vector<STLienFusionne> suivants, fusionnes;
-    std::vector<size_t> debuts;
-    size_t nombre = 0;
-    for (const STLienFusionne& lien : liens) nombre += lien.lien->enfant->liens.size();
-    suivants.reserve(nombre);
-    for (const STLienFusionne& lien : liens) {
-        debuts.push_back(suivants.size());
-        for (const CLienTCD& suivant : lien.lien->enfant->liens)
-            suivants.push_back({&suivant, suivant.membre, suivant.membre->apercu});
-    }
-    debuts.push_back(suivants.size());
-
-    const CChampTCD& champ = *m_dimensions[niveau + 1];
-    const int32_t sens = champ.nSensApercus(EModeComparaison::Arbre);
-    // As `OrdreDesLiens`, from what lies beside the links.
-    const auto nOrdre = [&champ, sens](const STLienFusionne& a, const STLienFusionne& b) {
-        if (a.membre == b.membre) return 0;
-        if (const auto ordre = sens ? nCompareApercus(a.apercu, b.apercu) : std::nullopt) return sens * *ordre;
-        return champ.nCompareValeurs(a.membre->valeur, b.membre->valeur, EModeComparaison::Arbre);
-    };
-    const auto bAvant = [&](const STLienFusionne& a, const STLienFusionne& b) { return nOrdre(a, b) < 0; };
-    // Each pass merges neighbouring runs into the other array; a run left without a neighbour is copied as it is.
-    if (debuts.size() > 2) fusionnes.resize(suivants.size(), STLienFusionne{nullptr});
-    while (debuts.size() > 2) {
-        std::vector<size_t> suivantsDebuts;
-        for (size_t i = 0; i + 1 < debuts.size(); i += 2) {
-            const auto premier = suivants.begin() + debuts[i];
-            const auto milieu = suivants.begin() + debuts[i + 1];
-            const auto fin = i + 2 < debuts.size() ? suivants.begin() + debuts[i + 2] : milieu;
-            suivantsDebuts.push_back(debuts[i]);
-            std::merge(premier, milieu, milieu, fin, fusionnes.begin() + debuts[i], bAvant);
-        }
-        suivantsDebuts.push_back(suivants.size());
-        suivants.swap(fusionnes);
-        debuts.swap(suivantsDebuts);
-    }
-
+    // The links of each node are sorted, so that merging them orders all of them with about log2 of the number of
+    // nodes comparisons for each, where sorting them together would cost many more.
+    std::vector<const CLienTCD*> ordre;
     std::vector<size_t> groupes;
-    for (size_t i = 0; i < suivants.size(); ++i) {
-        if (groupes.empty() || nOrdre(suivants[i], suivants[groupes.back()]) != 0) groupes.push_back(i);
-    }
-    groupes.push_back(suivants.size());
+    const COrdreFusion nOrdre(*m_dimensions[niveau + 1]);
+    size_t nombre = 0;
+    for (const CLienTCD* lien : liens) nombre += lien->enfant->liens.size();
+    if (liens.size() > kTournoiSeul && nombre * sizeof(STLienFusionne) <= kFusionParPaires)
+        FusionneParPaires(liens, nOrdre, nombre, ordre, groupes);
+    else
+        FusionneParTournoi(liens, nOrdre, nombre, ordre, groupes);
+    groupes.push_back(ordre.size());
+
     somme.enfant = Cree<CNoeudTCD>();
     somme.enfant->liens.reserve(groupes.size() - 1);
     for (size_t g = 0; g + 1 < groupes.size(); ++g) {
-        const std::span groupe(suivants.begin() + groupes[g], suivants.begin() + groupes[g + 1]);
-        CLienTCD& lien = somme.enfant->liens.emplace_back(CLienTCD{.membre = groupe.front().membre});
+        const std::span groupe(ordre.begin() + groupes[g], ordre.begin() + groupes[g + 1]);
+        CLienTCD& lien = somme.enfant->liens.emplace_back(CLienTCD{.membre = groupe.front()->membre});
         if (!bFusionne(groupe, niveau + 1, lien, erreur)) return false;
     }
     somme.enfant->NoteLiensFinaux();

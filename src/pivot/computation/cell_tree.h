@@ -183,17 +183,9 @@ private:
         return m_dimensions[niveau]->nCompareValeurs(a, apercuA, b, apercuB, EModeComparaison::Arbre);
     }
 
-    /// A link being merged, with its member and that member's glimpse beside it: most comparisons of a merge then
-    /// read neither the link nor the member.
-    struct STLienFusionne {
-        const CLienTCD* lien;
-        const STMembreTCD* membre = nullptr;
-        STApercuTexte apercu{};
-    };
-
     bool bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const;
     /// What the links of one level lead to, added up.
-    bool bFusionne(std::span<const STLienFusionne> liens, size_t niveau, CLienTCD& somme, CXError& erreur) const;
+    bool bFusionne(std::span<const CLienTCD* const> liens, size_t niveau, CLienTCD& somme, CXError& erreur) const;
     bool bCalculeTotal(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const;
     void Elague(Ref<CNoeudTCD>& noeud, size_t niveau, size_t niveauDate, const CValeurVM& depuis) const;
 

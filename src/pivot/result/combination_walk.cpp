@@ -46,7 +46,7 @@ bool CParcoursCombinaisonsTCD::bVisite(const CFeuilleTCD& feuille, const Visiteu
     m_montres.assign(m_membres.begin(), m_membres.end());
     const bool bRemplacee = bReplie(m_montres);
     const CFeuilleTCD* montree = bRemplacee ? m_arbre.pclFeuille(m_montres) : &feuille;
-    return !montree || bEstMasquee(m_montres) || visiteur({m_montres, *montree, m_membresArbre});
+    return !montree || bEstMasquee(m_montres) || visiteur({m_montres, *montree, m_membresArbre, bRemplacee});
 }
 
 bool CParcoursCombinaisonsTCD::bReplie(CleMembres& membres) const {

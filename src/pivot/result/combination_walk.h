@@ -14,6 +14,8 @@ struct STCombinaisonTCD {
     /// The tree's members that the walk went through, one for each dimension, or null; a member of `membres` that is
     /// one of them lies in it.
     std::span<const STMembreTCD* const> arbre;
+    /// A collapsed member's total, which comes once for each piece of its detail.
+    bool bRepliee = false;
 };
 
 /// A dimension that is in none of the lists stays at its total. The total of a collapsed member comes once for each

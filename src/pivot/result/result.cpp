@@ -47,55 +47,24 @@ bool CParcoursTCD::bSousLesLimites(STLimitesTCD limites, CXError& erreur) const 
            bSous(m_colonnes, limites.colonnes, EErreur::TropDeColonnes);
 }
 
-size_t CParcoursTCD::CIndexCellules::nDebut(uint64_t cle) const {
-    return (cle * 0x9E3779B97F4A7C15ULL >> 32) & (m_places.size() - 1);
-}
-
-void CParcoursTCD::CIndexCellules::Agrandit(const std::vector<std::pair<uint32_t, uint32_t>>& cles) {
-    const std::vector<uint32_t> anciennes =
-        std::exchange(m_places, std::vector<uint32_t>(std::max<size_t>(64, 2 * m_places.size()), kAucune));
-    for (const uint32_t cellule : anciennes) {
-        if (cellule == kAucune) continue;
-        size_t i = nDebut(nCleCellule(cles[cellule].first, cles[cellule].second));
-        while (m_places[i] != kAucune) i = (i + 1) & (m_places.size() - 1);
-        m_places[i] = cellule;
-    }
-}
-
-uint32_t CParcoursTCD::CIndexCellules::nCherche(uint64_t cle, uint32_t nouvelle,
-                                                const std::vector<std::pair<uint32_t, uint32_t>>& cles) {
-    if (2 * (m_nombre + 1) > m_places.size()) Agrandit(cles);
-    for (size_t i = nDebut(cle);; i = (i + 1) & (m_places.size() - 1)) {
-        const uint32_t cellule = m_places[i];
-        if (cellule == kAucune) {
-            m_places[i] = nouvelle;
-            ++m_nombre;
-            return nouvelle;
-        }
-        if (nCleCellule(cles[cellule].first, cles[cellule].second) == cle) return cellule;
-    }
-}
-
-uint32_t CParcoursTCD::CIndexCellules::nCherche(uint64_t cle,
-                                                const std::vector<std::pair<uint32_t, uint32_t>>& cles) const {
-    for (size_t i = m_places.empty() ? 0 : nDebut(cle); i < m_places.size(); i = (i + 1) & (m_places.size() - 1)) {
-        const uint32_t cellule = m_places[i];
-        if (cellule == kAucune || nCleCellule(cles[cellule].first, cles[cellule].second) == cle) return cellule;
-    }
-    return kAucune;
-}
-
-void CParcoursTCD::Place(const STDemande& demande, uint32_t ligne, uint32_t colonne, const CFeuilleTCD& feuille) {
+// A cell whose keys another one already has is found out once the columns are indexed, in one pass over them, rather
+// than by a look-up of every cell as it comes: a table of all of them missed the cache at nearly every look-up once
+// the cells were a million. Only a collapsed member's total, which comes once for each piece of its detail, is looked
+// up among those that came before it, so that it takes its room once.
+void CParcoursTCD::Place(const STDemande& demande, uint32_t ligne, uint32_t colonne, const CFeuilleTCD& feuille,
+                         bool bRepliee) {
     if (demande.options & kEntetesSeuls) return;
-    const auto nouvelle = static_cast<uint32_t>(m_numeros.size());
-    if (m_index.nCherche(nCleCellule(ligne, colonne), nouvelle, m_numeros) != nouvelle) return;
+    if (bRepliee && !m_replies.insert(uint64_t{ligne} << 32 | colonne).second) return;
     m_numeros.emplace_back(ligne, colonne);
     for (size_t i = 0; i < m_mesures.size(); ++i) m_valeurs.Ajoute(demande.calcul.ValeurFinale(feuille, m_mesures, i));
 }
 
-CParcoursTCD::Cellule CParcoursTCD::CelluleDe(uint32_t ligne, uint32_t colonne) {
-    const uint32_t cellule = m_index.nCherche(nCleCellule(ligne, colonne), m_numeros);
-    return cellule == CIndexCellules::kAucune ? Cellule() : m_valeurs[cellule];
+CParcoursTCD::Cellule CParcoursTCD::CelluleDe(const std::vector<uint32_t>& places, uint32_t ligne, uint32_t colonne) {
+    const uint32_t place = places[ligne];
+    const auto debut = m_parColonne.begin() + m_debuts[colonne], fin = m_parColonne.begin() + m_debuts[colonne + 1];
+    const auto trouvee = std::lower_bound(debut, fin, place,
+                                          [](const auto& cellule, uint32_t valeur) { return cellule.first < valeur; });
+    return place == kHorsAxe || trouvee == fin || trouvee->first != place ? Cellule() : m_valeurs[trouvee->second];
 }
 
 bool CParcoursTCD::bPlaceDetail(const STDemande& demande, CXError& erreur) {
@@ -103,7 +72,7 @@ bool CParcoursTCD::bPlaceDetail(const STDemande& demande, CXError& erreur) {
     CParcoursCombinaisonsTCD(demande.calcul.Arbre(), demande.definition, 0)
         .Parcourt([&](const STCombinaisonTCD& cellule) {
             Place(demande, m_lignes.cles.nInsere(cellule.membres, cellule.arbre),
-                  m_colonnes.cles.nInsere(cellule.membres, cellule.arbre), cellule.feuille);
+                  m_colonnes.cles.nInsere(cellule.membres, cellule.arbre), cellule.feuille, cellule.bRepliee);
             return bEntier = bSousLesLimites(demande.limites, erreur);
         });
     return bEntier;
@@ -117,7 +86,7 @@ void CParcoursTCD::PlaceTotaux(const STDemande& demande, bool bTronque) {
     };
     const auto place = [&](const STCombinaisonTCD& total) {
         const auto ligne = nNumero(m_lignes.cles, total), colonne = nNumero(m_colonnes.cles, total);
-        if (ligne && colonne) Place(demande, *ligne, *colonne, total.feuille);
+        if (ligne && colonne) Place(demande, *ligne, *colonne, total.feuille, total.bRepliee);
         return true;
     };
     const uint32_t sansLignes = demande.options & kLigneTotal ? IDefinitionTCD::kSansLignes : 0;
@@ -161,10 +130,12 @@ void CParcoursTCD::CalculeVariations() {
     if (periodes.empty()) return;
     if (!axeDates.cles.Champs().front()->nGetOrdre()) std::ranges::reverse(periodes);
 
+    if (m_debuts.empty()) IndexeColonnes();
+    const std::vector<uint32_t> places = PlacesDesLignes();
     for (const uint32_t autre : (bEnLignes ? m_colonnes : m_lignes).Numeros()) {
         Cellule precedente;
         for (const uint32_t periode : periodes) {
-            const Cellule cellule = bEnLignes ? CelluleDe(periode, autre) : CelluleDe(autre, periode);
+            const Cellule cellule = bEnLignes ? CelluleDe(places, periode, autre) : CelluleDe(places, autre, periode);
             if (!cellule.empty() && !precedente.empty()) CalculeVariations(cellule, precedente);
             precedente = cellule;
         }
@@ -181,12 +152,17 @@ void CParcoursTCD::CalculeVariations(Cellule cellule, Cellule precedente) const 
     }
 }
 
+std::vector<uint32_t> CParcoursTCD::PlacesDesLignes() const {
+    std::vector<uint32_t> places(m_lignes.cles.nNombre() + 1, kHorsAxe);
+    for (uint32_t place = 0; const uint32_t numero : m_lignes.Numeros()) places[numero] = place++;
+    return places;
+}
+
 void CParcoursTCD::IndexeColonnes() const {
-    // The places of the row keys, then the cells sorted by them, and then by column, which keeps them in that order.
-    // A cell against a key that its axis does not show, which no position reaches, is left out.
-    constexpr uint32_t kHorsAxe = UINT32_MAX;
-    std::vector<uint32_t> placeLigne(m_lignes.cles.nNombre() + 1, kHorsAxe);
-    for (uint32_t place = 0; const uint32_t numero : m_lignes.Numeros()) placeLigne[numero] = place++;
+    // The cells sorted by the places of their rows, and then by column, which keeps them in that order: of two with
+    // the same keys, the first placed comes first. A cell against a key that its axis does not show, which no position
+    // reaches, is left out.
+    const std::vector<uint32_t> placeLigne = PlacesDesLignes();
     std::vector<uint32_t> parLigne, debutLigne(placeLigne.size() + 1);
     for (const auto& [ligne, colonne] : m_numeros) {
         if (placeLigne[ligne] != kHorsAxe) ++debutLigne[placeLigne[ligne] + 1];
@@ -208,6 +184,17 @@ void CParcoursTCD::IndexeColonnes() const {
         const auto& [ligne, colonne] = m_numeros[cellule];
         parColonne[suivante[colonne]++] = {placeLigne[ligne], cellule};
     }
+    // Of the cells of one column at one row, the first placed stays.
+    size_t gardees = 0;
+    for (size_t colonne = 0; colonne + 1 < debuts.size(); ++colonne) {
+        const size_t debut = std::exchange(debuts[colonne], static_cast<uint32_t>(gardees));
+        for (size_t i = debut; i < suivante[colonne]; ++i) {
+            if (gardees == debuts[colonne] || parColonne[gardees - 1].first != parColonne[i].first)
+                parColonne[gardees++] = parColonne[i];
+        }
+    }
+    debuts.back() = gardees;
+    parColonne.resize(gardees);
     m_parColonne = std::move(parColonne);
     m_debuts = std::move(debuts);
 }

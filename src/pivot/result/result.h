@@ -1,6 +1,8 @@
 // pivot/result/result.h: a computation laid out for one definition: two axes and the cells where they cross.
 #pragma once
 
+#include <unordered_set>
+
 #include "pivot/result/axis.h"
 #include "pivot/result/value_blocks.h"
 
@@ -31,34 +33,20 @@ private:
     /// A value for each of the definition's measures, the inactive ones included: a derived one may stand on them.
     using Cellule = CBlocsValeursTCD::Groupe;
 
-    static uint64_t nCleCellule(uint32_t ligne, uint32_t colonne) { return uint64_t{ligne} << 32 | colonne; }
-
-    /// Finds the cells by the numbers of their keys on both axes, side by side in one table.
-    class CIndexCellules {
-    public:
-        static constexpr uint32_t kAucune = UINT32_MAX;
-        /// The number of the cell of `cle`, or else `nouvelle`, which becomes its number. `cles` gives the key of each
-        /// cell by its number.
-        uint32_t nCherche(uint64_t cle, uint32_t nouvelle, const std::vector<std::pair<uint32_t, uint32_t>>& cles);
-        uint32_t nCherche(uint64_t cle, const std::vector<std::pair<uint32_t, uint32_t>>& cles) const;
-
-    private:
-        size_t nDebut(uint64_t cle) const;
-        void Agrandit(const std::vector<std::pair<uint32_t, uint32_t>>& cles);
-
-        std::vector<uint32_t> m_places;
-        size_t m_nombre = 0;
-    };
-
-    /// Empty when that cell has no value.
-    Cellule CelluleDe(uint32_t ligne, uint32_t colonne);
-    /// The cells of each column's key in the order of the rows, once the axes have their order.
+    /// The place of each row key among the rows, by its number; `kHorsAxe` for a key that no position shows.
+    static constexpr uint32_t kHorsAxe = UINT32_MAX;
+    std::vector<uint32_t> PlacesDesLignes() const;
+    /// Empty when that cell has no value. `places` are those of the rows; the columns are indexed.
+    Cellule CelluleDe(const std::vector<uint32_t>& places, uint32_t ligne, uint32_t colonne);
+    /// The cells of each column's key in the order of the rows, once the axes have their order. Where two cells have
+    /// the same keys, the first placed is the one kept.
     void IndexeColonnes() const;
 
     /// False when it stops at a limit.
     bool bPlaceDetail(const STDemande& demande, CXError& erreur);
     void PlaceTotaux(const STDemande& demande, bool bTronque);
-    void Place(const STDemande& demande, uint32_t ligne, uint32_t colonne, const CFeuilleTCD& feuille);
+    void Place(const STDemande& demande, uint32_t ligne, uint32_t colonne, const CFeuilleTCD& feuille,
+               bool bRepliee = false);
     void AjoutePositions(const STDemande& demande, CAxeTCD& axe, const CClesAxeTCD::Cles& cles);
     bool bCompleteAxes(const STDemande& demande, CXError& erreur);
     bool bSousLesLimites(STLimitesTCD limites, CXError& erreur) const;
@@ -68,10 +56,11 @@ private:
     const Mesures m_mesures;
     std::vector<size_t> m_actives;  ///< Their places in `m_mesures`.
     CAxeTCD m_lignes, m_colonnes;
-    CIndexCellules m_index;
-    /// The numbers of the keys of each cell's row and column, and its values, one after the other.
+    /// The numbers of the keys of each cell's row and column, and its values, one after the other, as they were placed.
     std::vector<std::pair<uint32_t, uint32_t>> m_numeros;
     CBlocsValeursTCD m_valeurs;
+    /// The keys of the cells placed for collapsed members, each of which comes many times: it is placed once.
+    std::unordered_set<uint64_t> m_replies;
     /// For each column's key, from `m_debuts[numero]`, its cells in the order of the rows, with their row's place.
     mutable std::vector<uint32_t> m_debuts;
     mutable std::vector<std::pair<uint32_t, uint32_t>> m_parColonne;
