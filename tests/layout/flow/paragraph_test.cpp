@@ -3,6 +3,7 @@
 #include "document/layout/boxes/paragraph_box.h"
 #include "runtime/numbers/locale_source.h"
 #include "tests/layout/flow/paged.h"
+#include "tests/layout/flow/tables.h"
 
 namespace zo::test {
 namespace {
@@ -89,6 +90,10 @@ TEST(Tabs, GoToTheirStops) {
         {"leader", para(kTab + "{a}", stops("<tab val='left' leader='dot' pos='525'/>")), ".@15,16 .@5,16 a@35,16"},
     };
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
+    const std::string decimal = stops(stop("decimal", 100));
+    EXPECT_EQ(Paged(table({200}, row(cell(para("{1" + point + "5}<r><br/></r>{22" + point + "75}", decimal))))).shown(),
+              "1" + point + "5@90,16 22" + point + "75@80,36")
+        << "every line of a cell that has no tab";
     EXPECT_EQ(Paged(para("{a}", stops(stop("bar", 30)) + R"(<spacing after="150"/>)")).places(EGenreBoite::Flottante),
               "30,0 1x30");
 }

@@ -84,13 +84,10 @@ void CVisiteurMiseEnPage::OuvreParagraphe(IParagrapheDocument& paragraphe) {
     ouvert.hautCadre = m_dY += ouvert.espaceAvant;
     m_cadreParagraphe.Commence(paragraphe, m_pPrecedent);
     m_dY += m_cadreParagraphe.dGetEspaceHaut();
-    if (!ouvert.bPremiereLigne) return;
-
-    if (paragraphe.bEstNumerote()) {
+    if (ouvert.bPremiereLigne && paragraphe.bEstNumerote()) {
         pclAjouteLibelleNumerotation();
-    } else if (m_cadre.heritage.bCellule) {
-        const STTaquet taquet = ProchainTaquet(m_ligne.dGetX());
-        if (taquet.genre == EGenreTabulation::Decimale) m_ligne.AligneSurTaquet(taquet);
+    } else {
+        AttendTaquetDecimalCellule();
     }
 }
 
