@@ -109,6 +109,13 @@ TEST(ParagraphFrames, MergeWhenBordersAndIndentsAgree) {
     const Paged apart(para("{a}", borders) + para("{b}", borders + R"(<ind left="15"/>)"));
     EXPECT_FALSE(static_cast<CBoiteBordure*>(apart.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe);
 
+    // A border of no style is none.
+    const std::string noRight = std::string(borders).insert(borders.find("</pBdr>"), R"(<right val="nil"/>)");
+    const Paged alike(para("{a}", borders) + para("{b}", noRight));
+    EXPECT_TRUE(static_cast<CBoiteBordure*>(alike.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe);
+    const std::string bottom = R"(<pBdr><bottom val="single" sz="6" space="3"/></pBdr>)";
+    EXPECT_EQ(Paged(para("{a}", bottom) + para("{b}", R"(<pBdr><top val="nil"/></pBdr>)")).shown(), "a@0,16 b@0,41");
+
     const Paged split(lines(4) + para("{a}<r><br/></r>{b}", R"(<shd val="clear" fill="FF0000"/>)"));
     EXPECT_EQ(split.places(EGenreBoite::Bordure, 0), "0,80 205x20");
     EXPECT_EQ(split.places(EGenreBoite::Bordure, 1), "0,0 205x20");
