@@ -62,6 +62,7 @@ TEST(Lines, AreAlignedAndSpaced) {
         {"the larger space wins", para("{a}", R"(<spacing after="150"/>)") + para("{b}", R"(<spacing before="450"/>)"),
          "a@0,16 b@0,66"},
         {"automatic", para("{a}", automatic) + para("{b}", automatic), "a@0,16 b@0,55"},
+        {"none at the top, after a bookmark", "<bookmarkStart id='0' name='x'/>" + para("{a}", automatic), "a@0,16"},
         {"none in a list", para("", kListed) + para("", kListed + automatic), "1.@0,16 2.@0,36"},
         {"contextual", para("{a}", contextual) + para("{b}", contextual) + para("{c}", R"(<pStyle val="x"/>)"),
          "a@0,16 b@0,36 c@0,76"},

@@ -17,6 +17,13 @@ bool bDansUneListe(const IParagrapheDocument& paragraphe, const IParagrapheDocum
     return voisin && paragraphe.bEstNumerote() && voisin->bEstNumerote();
 }
 
+/// Whether something stands in the body already: the marks of bookmarks take no room.
+bool bApresContenu(const CBoiteConteneur& corps) {
+    for (const CBoite* boite = corps.pclGetPremiere(); boite; boite = boite->pclGetSuivante())
+        if (boite->vnGetGenre() != EGenreBoite::Signet) return true;
+    return false;
+}
+
 bool bColle(const IParagrapheDocument& paragraphe, const IParagrapheDocument* voisin) {
     return voisin && paragraphe.bEspacementContextuel() &&
            bEgalSansBlancs(paragraphe.GetStyleParagraphe(), voisin->GetStyleParagraphe());
@@ -28,7 +35,7 @@ double CVisiteurMiseEnPage::EspaceEntreParagraphes(const IParagrapheDocument& pa
     if (bColle(paragraphe, m_pPrecedent)) return 0;
     double espace = dEnPixels(paragraphe.nGetEspaceAvant());
     if (paragraphe.bEspaceAvantAuto()) {
-        espace = m_pCorps->bEstVide() || bDansUneListe(paragraphe, m_pPrecedent) ? 0 : kEspaceAutomatique;
+        espace = !bApresContenu(*m_pCorps) || bDansUneListe(paragraphe, m_pPrecedent) ? 0 : kEspaceAutomatique;
     }
     if (espace > 0 && m_pPrecedent && m_paragraphe->interligne.regle == ERegleInterligne::Proportionnelle) {
         espace -= dEspaceApres(*m_pPrecedent, &paragraphe);
