@@ -66,6 +66,8 @@ TEST(Lines, AreAlignedAndSpaced) {
         {"none in a list", para("", kListed) + para("", kListed + automatic), "1.@0,16 2.@0,36"},
         {"contextual", para("{a}", contextual) + para("{b}", contextual) + para("{c}", R"(<pStyle val="x"/>)"),
          "a@0,16 b@0,36 c@0,76"},
+        {"contextual, unstyled beside the default style",
+         para("{a}", contextual) + para("{b}", contextual + R"(<pStyle val="Normal"/>)"), "a@0,16 b@0,36"},
         {"contextual, styles of the same name but for its case",
          para("{a}", contextual + R"(<pStyle val="Quote"/>)") + para("{b}", contextual + R"(<pStyle val="quote"/>)"),
          "a@0,16 b@0,56"},

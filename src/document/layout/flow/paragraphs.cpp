@@ -24,15 +24,18 @@ bool bApresContenu(const CBoiteConteneur& corps) {
     return false;
 }
 
-bool bColle(const IParagrapheDocument& paragraphe, const IParagrapheDocument* voisin) {
-    return voisin && paragraphe.bEspacementContextuel() &&
-           bEgalSansBlancs(paragraphe.GetStyleParagraphe(), voisin->GetStyleParagraphe());
+/// Whether the two have the same style, with `defaut` for one that names none.
+bool bColle(const IParagrapheDocument& paragraphe, const IParagrapheDocument* voisin, std::u16string_view defaut) {
+    if (!voisin || !paragraphe.bEspacementContextuel()) return false;
+    const CXString style = paragraphe.GetStyleParagraphe(), styleVoisin = voisin->GetStyleParagraphe();
+    return bEgalSansBlancs(style.Vue().empty() ? defaut : style.Vue(),
+                           styleVoisin.Vue().empty() ? defaut : styleVoisin.Vue());
 }
 
 }  // namespace
 
 double CVisiteurMiseEnPage::EspaceEntreParagraphes(const IParagrapheDocument& paragraphe) const {
-    if (bColle(paragraphe, m_pPrecedent)) return 0;
+    if (bColle(paragraphe, m_pPrecedent, m_contexte.styleParagrapheDefaut)) return 0;
     double espace = dEnPixels(paragraphe.nGetEspaceAvant());
     if (paragraphe.bEspaceAvantAuto()) {
         espace = !bApresContenu(*m_pCorps) || bDansUneListe(paragraphe, m_pPrecedent) ? 0 : kEspaceAutomatique;
@@ -45,7 +48,7 @@ double CVisiteurMiseEnPage::EspaceEntreParagraphes(const IParagrapheDocument& pa
 
 double CVisiteurMiseEnPage::dEspaceApres(const IParagrapheDocument& paragraphe,
                                          const IParagrapheDocument* suivant) const {
-    if (bColle(paragraphe, suivant)) return 0;
+    if (bColle(paragraphe, suivant, m_contexte.styleParagrapheDefaut)) return 0;
     if (!paragraphe.bEspaceApresAuto()) return std::max(dEnPixels(paragraphe.nGetEspaceApres()), 0.0);
     return bDansUneListe(paragraphe, suivant) || (!suivant && m_cadre.heritage.bCellule) ? 0 : kEspaceAutomatique;
 }
