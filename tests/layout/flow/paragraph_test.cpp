@@ -97,6 +97,9 @@ TEST(Tabs, GoToTheirStops) {
     EXPECT_EQ(Paged(table({200}, row(cell(para("{1" + point + "5}<r><br/></r>{22" + point + "75}", decimal))))).shown(),
               "1" + point + "5@90,16 22" + point + "75@80,36")
         << "every line of a cell that has no tab";
+    EXPECT_EQ(Paged(table({200}, row(cell(para(kTab + "{12" + point + "5}", decimal))))).shown(),
+              "12" + point + "5@80,16")
+        << "a tab that comes first in a cell";
     EXPECT_EQ(Paged(para("{a}", stops(stop("bar", 30)) + R"(<spacing after="150"/>)")).places(EGenreBoite::Flottante),
               "30,0 1x30");
 }
