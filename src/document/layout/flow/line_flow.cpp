@@ -152,7 +152,6 @@ bool CVisiteurMiseEnPage::bNouvelleLigne(size_t nGardes, uint32_t position) {
     AttendTaquetDecimalCellule();
     for (STElementLigne& element : reportes) {
         if (element.bEst(EGenreSegment::Tabulation)) {
-            m_ligne.ResoutTabulation(dGetDroiteColonne());
             m_ligne.AjouteTabulation(std::move(element), ProchainTaquet(m_ligne.dGetX()), dGetDroiteColonne());
         } else {
             m_ligne.Ajoute(std::move(element));

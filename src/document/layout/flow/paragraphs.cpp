@@ -24,7 +24,7 @@ bool bApresContenu(const CBoiteConteneur& corps) {
     return false;
 }
 
-/// Whether the two have the same style, with `defaut` for one that names none.
+/// Whether contextual spacing joins the two: it is on, and they have one style, `defaut` for one that names none.
 bool bColle(const IParagrapheDocument& paragraphe, const IParagrapheDocument* voisin, std::u16string_view defaut) {
     if (!voisin || !paragraphe.bEspacementContextuel()) return false;
     const CXString style = paragraphe.GetStyleParagraphe(), styleVoisin = voisin->GetStyleParagraphe();
