@@ -43,6 +43,7 @@ void addDefinitions(Docx& file) {
         ETypeElement::PartieStyles,
         fromShort(R"(<docDefaults><rPrDefault><rPr><sz val="30"/></rPr></rPrDefault>)"
                   R"(<pPrDefault><pPr><spacing after="0" line="240" lineRule="auto"/></pPr></pPrDefault></docDefaults>)"
+                  R"(<style type="paragraph" default="1" styleId="Normal"><name val="Normal"/></style>)"
                   R"(<style type="character" styleId="Hyperlink"><name val="Hyperlink"/>)"
                   R"(<rPr><color val="0000FF"/></rPr></style>)"));
     file.with(ETypeElement::PartieSettings, fromShort(R"(<defaultTabStop val="750"/>)"));

@@ -3,6 +3,7 @@
 #include "document/layout/boxes/paragraph_box.h"
 #include "runtime/numbers/locale_source.h"
 #include "tests/layout/flow/paged.h"
+#include "tests/layout/flow/tables.h"
 
 namespace zo::test {
 namespace {
@@ -61,9 +62,12 @@ TEST(Lines, AreAlignedAndSpaced) {
         {"the larger space wins", para("{a}", R"(<spacing after="150"/>)") + para("{b}", R"(<spacing before="450"/>)"),
          "a@0,16 b@0,66"},
         {"automatic", para("{a}", automatic) + para("{b}", automatic), "a@0,16 b@0,55"},
+        {"none at the top, after a bookmark", "<bookmarkStart id='0' name='x'/>" + para("{a}", automatic), "a@0,16"},
         {"none in a list", para("", kListed) + para("", kListed + automatic), "1.@0,16 2.@0,36"},
         {"contextual", para("{a}", contextual) + para("{b}", contextual) + para("{c}", R"(<pStyle val="x"/>)"),
          "a@0,16 b@0,36 c@0,76"},
+        {"contextual, unstyled beside the default style",
+         para("{a}", contextual) + para("{b}", contextual + R"(<pStyle val="Normal"/>)"), "a@0,16 b@0,36"},
         {"contextual, styles of the same name but for its case",
          para("{a}", contextual + R"(<pStyle val="Quote"/>)") + para("{b}", contextual + R"(<pStyle val="quote"/>)"),
          "a@0,16 b@0,56"},
@@ -89,6 +93,13 @@ TEST(Tabs, GoToTheirStops) {
         {"leader", para(kTab + "{a}", stops("<tab val='left' leader='dot' pos='525'/>")), ".@15,16 .@5,16 a@35,16"},
     };
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
+    const std::string decimal = stops(stop("decimal", 100));
+    EXPECT_EQ(Paged(table({200}, row(cell(para("{1" + point + "5}<r><br/></r>{22" + point + "75}", decimal))))).shown(),
+              "1" + point + "5@90,16 22" + point + "75@80,36")
+        << "every line of a cell that has no tab";
+    EXPECT_EQ(Paged(table({200}, row(cell(para(kTab + "{12" + point + "5}", decimal))))).shown(),
+              "12" + point + "5@80,16")
+        << "a tab that comes first in a cell";
     EXPECT_EQ(Paged(para("{a}", stops(stop("bar", 30)) + R"(<spacing after="150"/>)")).places(EGenreBoite::Flottante),
               "30,0 1x30");
 }
@@ -103,6 +114,13 @@ TEST(ParagraphFrames, MergeWhenBordersAndIndentsAgree) {
 
     const Paged apart(para("{a}", borders) + para("{b}", borders + R"(<ind left="15"/>)"));
     EXPECT_FALSE(static_cast<CBoiteBordure*>(apart.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe);
+
+    // A border of no style is none.
+    const std::string noRight = std::string(borders).insert(borders.find("</pBdr>"), R"(<right val="nil"/>)");
+    const Paged alike(para("{a}", borders) + para("{b}", noRight));
+    EXPECT_TRUE(static_cast<CBoiteBordure*>(alike.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe);
+    const std::string bottom = R"(<pBdr><bottom val="single" sz="6" space="3"/></pBdr>)";
+    EXPECT_EQ(Paged(para("{a}", bottom) + para("{b}", R"(<pBdr><top val="nil"/></pBdr>)")).shown(), "a@0,16 b@0,41");
 
     const Paged split(lines(4) + para("{a}<r><br/></r>{b}", R"(<shd val="clear" fill="FF0000"/>)"));
     EXPECT_EQ(split.places(EGenreBoite::Bordure, 0), "0,80 205x20");

@@ -3,8 +3,19 @@
 
 #include "document/layout/flow/lengths.h"
 #include "ooxml/package/package.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
 
 namespace zo {
+namespace {
+
+std::u16string sStyleParagrapheDefaut(const CPaquetDocx& paquet) {
+    const CPartieDocx_styles* styles = paquet.piGetStyles();
+    const CElementW_style* style = styles ? styles->piGetStyleParagrapheDefaut() : nullptr;
+    return style ? sDepuisUTF8(style->identifiant) : std::u16string();
+}
+
+}  // namespace
 
 CContexteFlux::CContexteFlux(CPaquetDocx& sonPaquet, CCachePolices& sesPolices, Ref<CRessourcesBoites> sesRessources,
                              STReglagesMiseEnPage sesReglages)
@@ -13,6 +24,7 @@ CContexteFlux::CContexteFlux(CPaquetDocx& sonPaquet, CCachePolices& sesPolices, 
       ressources(std::move(sesRessources)),
       reglages(std::move(sesReglages)),
       intervalleTabulations(paquet.nGetTabulationDefaut()),
+      styleParagrapheDefaut(sStyleParagrapheDefaut(paquet)),
       m_pTablePolices(paquet.piGetTablePolices()) {}
 
 const std::vector<uint32_t>& CContexteFlux::FinsDesBlocs(const CConteneurOOXML& contenu) {

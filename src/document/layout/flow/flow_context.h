@@ -26,6 +26,8 @@ public:
     const STReglagesMiseEnPage reglages;
     const CServicesUnicode unicode;
     const int32_t intervalleTabulations;
+    /// The identifier of the style of a paragraph that names none.
+    const std::u16string styleParagrapheDefaut;
 
     // Of the page being filled.
     uint32_t numeroPage = 0;

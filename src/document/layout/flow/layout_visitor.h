@@ -122,6 +122,7 @@ private:
     bool bNouvelleLigne(size_t nGardes, uint32_t position);
     bool bNouvelleLigne(uint32_t position) { return bNouvelleLigne(m_ligne.nGetNombreElements(), position); }
     STTaquet ProchainTaquet(double x) const;
+    void AttendTaquetDecimalCellule();
     void AjouteMarque(EGenreSegment genre, const STAspectRun* aspect, uint32_t position);
 
     // text_runs.cpp

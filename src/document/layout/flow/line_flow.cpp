@@ -29,6 +29,13 @@ STTaquet CVisiteurMiseEnPage::ProchainTaquet(double x) const {
                                                          m_cadre.gauche);
 }
 
+// The text of a line of a cell stands on a decimal stop without any tab, until the line's first tab.
+void CVisiteurMiseEnPage::AttendTaquetDecimalCellule() {
+    if (!m_cadre.heritage.bCellule) return;
+    const STTaquet taquet = ProchainTaquet(m_ligne.dGetX());
+    if (taquet.genre == EGenreTabulation::Decimale) m_ligne.AligneSurTaquet(taquet);
+}
+
 void CVisiteurMiseEnPage::AjouteMarque(EGenreSegment genre, const STAspectRun* aspect, uint32_t position) {
     CPoliceMesure& police = pclGetPoliceLigne();
     CSegmentLigne marque{.police = police.piGetPolice(), .genre = genre};
@@ -142,6 +149,7 @@ bool CVisiteurMiseEnPage::bNouvelleLigne(size_t nGardes, uint32_t position) {
     if (!bFinLigne()) return false;
     m_ligne.Commence(dGetDebutLigne(), reportes.empty() ? position : reportes.front().position);
     if (!reportes.empty()) EviteObjets();
+    AttendTaquetDecimalCellule();
     for (STElementLigne& element : reportes) {
         if (element.bEst(EGenreSegment::Tabulation)) {
             m_ligne.AjouteTabulation(std::move(element), ProchainTaquet(m_ligne.dGetX()), dGetDroiteColonne());

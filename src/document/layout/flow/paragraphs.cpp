@@ -17,18 +17,28 @@ bool bDansUneListe(const IParagrapheDocument& paragraphe, const IParagrapheDocum
     return voisin && paragraphe.bEstNumerote() && voisin->bEstNumerote();
 }
 
-bool bColle(const IParagrapheDocument& paragraphe, const IParagrapheDocument* voisin) {
-    return voisin && paragraphe.bEspacementContextuel() &&
-           bEgalSansBlancs(paragraphe.GetStyleParagraphe(), voisin->GetStyleParagraphe());
+/// Whether something stands in the body already: the marks of bookmarks take no room.
+bool bApresContenu(const CBoiteConteneur& corps) {
+    for (const CBoite* boite = corps.pclGetPremiere(); boite; boite = boite->pclGetSuivante())
+        if (boite->vnGetGenre() != EGenreBoite::Signet) return true;
+    return false;
+}
+
+/// Whether contextual spacing joins the two: it is on, and they have one style, `defaut` for one that names none.
+bool bColle(const IParagrapheDocument& paragraphe, const IParagrapheDocument* voisin, std::u16string_view defaut) {
+    if (!voisin || !paragraphe.bEspacementContextuel()) return false;
+    const CXString style = paragraphe.GetStyleParagraphe(), styleVoisin = voisin->GetStyleParagraphe();
+    return bEgalSansBlancs(style.Vue().empty() ? defaut : style.Vue(),
+                           styleVoisin.Vue().empty() ? defaut : styleVoisin.Vue());
 }
 
 }  // namespace
 
 double CVisiteurMiseEnPage::EspaceEntreParagraphes(const IParagrapheDocument& paragraphe) const {
-    if (bColle(paragraphe, m_pPrecedent)) return 0;
+    if (bColle(paragraphe, m_pPrecedent, m_contexte.styleParagrapheDefaut)) return 0;
     double espace = dEnPixels(paragraphe.nGetEspaceAvant());
     if (paragraphe.bEspaceAvantAuto()) {
-        espace = m_pCorps->bEstVide() || bDansUneListe(paragraphe, m_pPrecedent) ? 0 : kEspaceAutomatique;
+        espace = !bApresContenu(*m_pCorps) || bDansUneListe(paragraphe, m_pPrecedent) ? 0 : kEspaceAutomatique;
     }
     if (espace > 0 && m_pPrecedent && m_paragraphe->interligne.regle == ERegleInterligne::Proportionnelle) {
         espace -= dEspaceApres(*m_pPrecedent, &paragraphe);
@@ -38,7 +48,7 @@ double CVisiteurMiseEnPage::EspaceEntreParagraphes(const IParagrapheDocument& pa
 
 double CVisiteurMiseEnPage::dEspaceApres(const IParagrapheDocument& paragraphe,
                                          const IParagrapheDocument* suivant) const {
-    if (bColle(paragraphe, suivant)) return 0;
+    if (bColle(paragraphe, suivant, m_contexte.styleParagrapheDefaut)) return 0;
     if (!paragraphe.bEspaceApresAuto()) return std::max(dEnPixels(paragraphe.nGetEspaceApres()), 0.0);
     return bDansUneListe(paragraphe, suivant) || (!suivant && m_cadre.heritage.bCellule) ? 0 : kEspaceAutomatique;
 }
@@ -84,13 +94,10 @@ void CVisiteurMiseEnPage::OuvreParagraphe(IParagrapheDocument& paragraphe) {
     ouvert.hautCadre = m_dY += ouvert.espaceAvant;
     m_cadreParagraphe.Commence(paragraphe, m_pPrecedent);
     m_dY += m_cadreParagraphe.dGetEspaceHaut();
-    if (!ouvert.bPremiereLigne) return;
-
-    if (paragraphe.bEstNumerote()) {
+    if (ouvert.bPremiereLigne && paragraphe.bEstNumerote()) {
         pclAjouteLibelleNumerotation();
-    } else if (m_cadre.heritage.bCellule) {
-        const STTaquet taquet = ProchainTaquet(m_ligne.dGetX());
-        if (taquet.genre == EGenreTabulation::Decimale) m_ligne.AligneSurTaquet(taquet);
+    } else {
+        AttendTaquetDecimalCellule();
     }
 }
 

@@ -58,7 +58,9 @@ void CLigneEnCours::ElargitTabulation(double ecart) {
 }
 
 void CLigneEnCours::ResoutTabulation(double droite) {
-    if (m_tabulation && bAligneLaSuite(m_tabulation->taquet)) {
+    // A cell's stop that no text comes before the first tab leaves that tab its own stop.
+    const bool bRienAAligner = m_tabulation && !m_tabulation->bAvecElement && m_tabulation->suite == m_elements.size();
+    if (m_tabulation && bAligneLaSuite(m_tabulation->taquet) && !bRienAAligner) {
         const auto& [suite, taquet, bAvecElement] = *m_tabulation;
         const double debut = suite < m_elements.size() ? m_elements[suite].x : m_dX;
         const double largeur = m_dX - debut;

@@ -12,6 +12,12 @@ using enum ECoteBordure;
 
 constexpr double kEcartFusionMax = 0.5;
 
+/// Null for a border of no style, which is none.
+const IBordure* pclBordure(const IFormatParagraphe& format, ECoteBordure cote) {
+    const IBordure* bordure = format.piGetBordure(cote);
+    return LitBordure(bordure).bVisible() ? bordure : nullptr;
+}
+
 double dEncombrement(const IBordure* bordure) {
     if (!LitBordure(bordure).bVisible()) return 0;
     return dEnPixels(bordure->nGetEpaisseur()) + dEnPixels(bordure->nGetEspace());
@@ -26,8 +32,8 @@ double dBordGauche(const IFormatParagraphe& format) {
 bool bBorduresFusionnent(const IFormatParagraphe& a, const IFormatParagraphe& b) {
     return std::abs(dBordGauche(a) - dBordGauche(b)) <= kEcartFusionMax &&
            std::ranges::all_of(std::array{Gauche, Haut, Droite, Bas, Entre}, [&](ECoteBordure cote) {
-               const IBordure* bordure = a.piGetBordure(cote);
-               return bordure ? bordure->bEgal(b.piGetBordure(cote)) : !b.piGetBordure(cote);
+               const IBordure* bordure = pclBordure(a, cote);
+               return bordure ? bordure->bEgal(pclBordure(b, cote)) : !pclBordure(b, cote);
            });
 }
 
@@ -48,7 +54,7 @@ double CCadreParagraphe::dGetEspaceHaut() const {
 double CCadreParagraphe::dGetEspaceBas(const IFormatParagraphe* suivant) const {
     const double espace = dEncombrement(m_bordures.bas);
     if (espace == 0 || !suivant) return espace;
-    return suivant->piGetBordure(Haut) || bBorduresFusionnent(*m_pFormat, *suivant) ? 0 : espace;
+    return pclBordure(*suivant, Haut) || bBorduresFusionnent(*m_pFormat, *suivant) ? 0 : espace;
 }
 
 void CCadreParagraphe::Ouvre(CBoiteConteneur& corps, double y) {
