@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "abi/painting/log_font.h"
 #include "graphics/painting/painter_access.h"
@@ -328,6 +329,38 @@ TEST(VisualStyle, ResetKeepsAutospaceAndCharacterSet) {
     style.apparence = EApparenceCSS::ListeDeroulante, style.hauteurFond.unite = Couvre;
     EXPECT_TRUE(style.bUneValeur());
     EXPECT_EQ(style.nNombreValeurs(), 0u);
+}
+
+TEST(VisualStyle, ResetUnbindsTheColoursButKeepsTheirProviderAndOpacity) {
+    struct Theme : CObjetRefCompte<IFournisseurValeurs, IValeurFournie> {
+        Ref<IValeurFournie> vpiGetObjet(uint64_t) override { return Ref<IValeurFournie>(this); }
+        uint32_t vnGetValeur() const override { return 0xABCDEF; }
+    } theme;
+    CStyleVisuel style = fullStyle();
+    style.SetFournisseurCouleurs(&theme);
+    for (CValeurReferencee* colour : {&style.couleurTexte, &style.couleurFond, &style.bordures[0].couleur}) {
+        colour->SetIdentifiants(1);
+        colour->SetOpacite(40);
+    }
+    const auto reset = [](CStyleVisuel& s) { s.Reinitialise(); };
+    const auto resetBackground = [](CStyleVisuel& s) { s.ReinitialiseFond(); };
+    for (const auto& [what, colourOf, resetOf] :
+         {std::tuple{"text", &CStyleVisuel::couleurTexte, +reset},
+          std::tuple{"background", &CStyleVisuel::couleurFond, +reset},
+          std::tuple{"background alone", &CStyleVisuel::couleurFond, +resetBackground}}) {
+        CStyleVisuel copy = style;
+        resetOf(copy);
+        CValeurReferencee& colour = copy.*colourOf;
+        EXPECT_FALSE(bCouleurDefinie(colour)) << what << ": the palette entry is no longer followed";
+        EXPECT_EQ(colour.nGetOpacite(), 40u) << what;
+        colour.SetIdentifiants(1);
+        EXPECT_EQ(colour.nGetValeur(), 0xABCDEFu) << what << ": the provider stays";
+    }
+    style.Reinitialise();
+    CValeurReferencee& line = style.bordures[0].couleur;
+    line.SetIdentifiants(1);
+    EXPECT_EQ(line.nGetValeur(), couleur_style::kNonDefinie) << "a border line is reset whole, provider too";
+    EXPECT_EQ(line.nGetOpacite(), CValeurReferencee::kOpaque);
 }
 
 TEST(VisualStyle, EachGroupResetsAlone) {
