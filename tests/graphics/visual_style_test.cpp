@@ -130,6 +130,22 @@ TEST(VisualStyle, AStoredFaceLosesItsAngleBrackets) {
     }
 }
 
+TEST(VisualStyle, TheOldSansSerifFaceIsRenamedWhereverItStandsInTheList) {
+    const struct {
+        const char16_t *set, *face;
+    } cases[] = {
+        {u"MS Sans Serif,Arial", u"Microsoft Sans Serif,Arial"},
+        {u"Arial, MS Sans Serif,MS Sans Serif", u"Arial, Microsoft Sans Serif,Microsoft Sans Serif"},
+        {u"ms sans serif,MS SANS SERIF", u"ms sans serif,MS SANS SERIF"},
+        {u"", u""},
+    };
+    for (const auto& [set, face] : cases) {
+        CStyleVisuel style;
+        style.vSetNomPolice(set);
+        EXPECT_EQ(style.sGetNomPolice(), face) << sVersUTF8(set);
+    }
+}
+
 TEST(VisualStyle, OldVersionsLoad) {
     CStyleVisuel style = fullStyle();
     ASSERT_TRUE(load(style, oldBlock(0)));
