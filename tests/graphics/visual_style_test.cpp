@@ -379,6 +379,32 @@ TEST(VisualStyle, ResetUnbindsTheColoursButKeepsTheirProviderAndOpacity) {
     EXPECT_EQ(line.nGetOpacite(), CValeurReferencee::kOpaque);
 }
 
+TEST(VisualStyle, ACopyTakesTheGradientOnlyWhereItShows) {
+    const CDegradeLineaire gradient = *fullStyle().degrade;
+    const struct {
+        EGenreFondCSS kind;
+        bool withGradient, copied;
+    } cases[] = {
+        {EGenreFondCSS::Degrade, true, true},
+        {EGenreFondCSS::Degrade, false, false},
+        {EGenreFondCSS::Image, true, false},
+        {EGenreFondCSS{7}, true, false},
+    };
+    for (const auto& [kind, withGradient, copied] : cases) {
+        CStyleVisuel source = fullStyle(), copy = fullStyle();
+        source.genreFond = kind, source.degrade.reset();
+        if (withGradient) source.degrade = gradient;
+        source.espaceAuto = EEspaceAutoCSS::Chiffres, source.jeuCaracteres = 2;
+        ASSERT_TRUE(copy.bCopieDepuis(&source));
+        const auto what = testing::Message() << "kind " << static_cast<uint32_t>(kind) << ", gradient " << withGradient;
+        EXPECT_EQ(copy.genreFond, kind) << what;
+        EXPECT_EQ(copy.degrade, copied ? std::optional(gradient) : std::nullopt) << what;
+        EXPECT_TRUE(copy.bEgal(source)) << what;
+        EXPECT_EQ(copy.espaceAuto, EEspaceAutoCSS::Chiffres) << what;
+        EXPECT_EQ(copy.jeuCaracteres, 2u) << what;
+    }
+}
+
 TEST(VisualStyle, EachGroupResetsAlone) {
     const CStyleVisuel full = fullStyle(), empty;
     CStyleVisuel style = full;
