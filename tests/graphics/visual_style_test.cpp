@@ -47,6 +47,12 @@ CStyleVisuel fullStyle() {
     return s;
 }
 
+/// A provider that answers 0xABCDEF for any id.
+struct Theme : CObjetRefCompte<IFournisseurValeurs, IValeurFournie> {
+    Ref<IValeurFournie> vpiGetObjet(uint64_t) override { return Ref<IValeurFournie>(this); }
+    uint32_t vnGetValeur() const override { return 0xABCDEF; }
+};
+
 std::vector<uint8_t> bytesOf(CStyleVisuel style) {
     CFluxMemoire stream;
     style.EcritDansFlux(stream);
@@ -348,10 +354,7 @@ TEST(VisualStyle, ResetKeepsAutospaceAndCharacterSet) {
 }
 
 TEST(VisualStyle, ResetUnbindsTheColoursButKeepsTheirProviderAndOpacity) {
-    struct Theme : CObjetRefCompte<IFournisseurValeurs, IValeurFournie> {
-        Ref<IValeurFournie> vpiGetObjet(uint64_t) override { return Ref<IValeurFournie>(this); }
-        uint32_t vnGetValeur() const override { return 0xABCDEF; }
-    } theme;
+    Theme theme;
     CStyleVisuel style = fullStyle();
     style.SetFournisseurCouleurs(&theme);
     for (CValeurReferencee* colour : {&style.couleurTexte, &style.couleurFond, &style.bordures[0].couleur}) {
@@ -424,10 +427,7 @@ TEST(VisualStyle, EachGroupResetsAlone) {
 }
 
 TEST(VisualStyle, EveryColourTakesTheProvider) {
-    struct Theme : CObjetRefCompte<IFournisseurValeurs, IValeurFournie> {
-        Ref<IValeurFournie> vpiGetObjet(uint64_t) override { return Ref<IValeurFournie>(this); }
-        uint32_t vnGetValeur() const override { return 0xABCDEF; }
-    } theme;
+    Theme theme;
     CStyleVisuel style = fullStyle();
     std::vector<CValeurReferencee*> colours{&style.couleurTexte, &style.couleurFond, &style.contour.trait.couleur};
     for (auto& line : style.bordures) colours.push_back(&line.couleur);
