@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "abi/painting/log_font.h"
 #include "graphics/painting/painter_access.h"
@@ -45,6 +46,12 @@ CStyleVisuel fullStyle() {
                                   CInclinaisonCSS{{1, EUniteAngleCSS::Radian}}};
     return s;
 }
+
+/// A provider that answers 0xABCDEF for any id.
+struct Theme : CObjetRefCompte<IFournisseurValeurs, IValeurFournie> {
+    Ref<IValeurFournie> vpiGetObjet(uint64_t) override { return Ref<IValeurFournie>(this); }
+    uint32_t vnGetValeur() const override { return 0xABCDEF; }
+};
 
 std::vector<uint8_t> bytesOf(CStyleVisuel style) {
     CFluxMemoire stream;
@@ -126,6 +133,22 @@ TEST(VisualStyle, AStoredFaceLosesItsAngleBrackets) {
         style.vSetNomPolice(stored);
         ASSERT_TRUE(load(style, bytesOf(style)));
         EXPECT_EQ(style.sGetNomPolice(), read) << sVersUTF8(stored);
+    }
+}
+
+TEST(VisualStyle, TheOldSansSerifFaceIsRenamedWhereverItStandsInTheList) {
+    const struct {
+        const char16_t *set, *face;
+    } cases[] = {
+        {u"MS Sans Serif,Arial", u"Microsoft Sans Serif,Arial"},
+        {u"Arial, MS Sans Serif,MS Sans Serif", u"Arial, Microsoft Sans Serif,Microsoft Sans Serif"},
+        {u"ms sans serif,MS SANS SERIF", u"ms sans serif,MS SANS SERIF"},
+        {u"", u""},
+    };
+    for (const auto& [set, face] : cases) {
+        CStyleVisuel style;
+        style.vSetNomPolice(set);
+        EXPECT_EQ(style.sGetNomPolice(), face) << sVersUTF8(set);
     }
 }
 
@@ -330,6 +353,61 @@ TEST(VisualStyle, ResetKeepsAutospaceAndCharacterSet) {
     EXPECT_EQ(style.nNombreValeurs(), 0u);
 }
 
+TEST(VisualStyle, ResetUnbindsTheColoursButKeepsTheirProviderAndOpacity) {
+    Theme theme;
+    CStyleVisuel style = fullStyle();
+    style.SetFournisseurCouleurs(&theme);
+    for (CValeurReferencee* colour : {&style.couleurTexte, &style.couleurFond, &style.bordures[0].couleur}) {
+        colour->SetIdentifiants(1);
+        colour->SetOpacite(40);
+    }
+    const auto reset = [](CStyleVisuel& s) { s.Reinitialise(); };
+    const auto resetBackground = [](CStyleVisuel& s) { s.ReinitialiseFond(); };
+    for (const auto& [what, colourOf, resetOf] :
+         {std::tuple{"text", &CStyleVisuel::couleurTexte, +reset},
+          std::tuple{"background", &CStyleVisuel::couleurFond, +reset},
+          std::tuple{"background alone", &CStyleVisuel::couleurFond, +resetBackground}}) {
+        CStyleVisuel copy = style;
+        resetOf(copy);
+        CValeurReferencee& colour = copy.*colourOf;
+        EXPECT_FALSE(bCouleurDefinie(colour)) << what << ": the palette entry is no longer followed";
+        EXPECT_EQ(colour.nGetOpacite(), 40u) << what;
+        colour.SetIdentifiants(1);
+        EXPECT_EQ(colour.nGetValeur(), 0xABCDEFu) << what << ": the provider stays";
+    }
+    style.Reinitialise();
+    CValeurReferencee& line = style.bordures[0].couleur;
+    line.SetIdentifiants(1);
+    EXPECT_EQ(line.nGetValeur(), couleur_style::kNonDefinie) << "a border line is reset whole, provider too";
+    EXPECT_EQ(line.nGetOpacite(), CValeurReferencee::kOpaque);
+}
+
+TEST(VisualStyle, ACopyTakesTheGradientOnlyWhereItShows) {
+    const CDegradeLineaire gradient = *fullStyle().degrade;
+    const struct {
+        EGenreFondCSS kind;
+        bool withGradient, copied;
+    } cases[] = {
+        {EGenreFondCSS::Degrade, true, true},
+        {EGenreFondCSS::Degrade, false, false},
+        {EGenreFondCSS::Image, true, false},
+        {EGenreFondCSS{7}, true, false},
+    };
+    for (const auto& [kind, withGradient, copied] : cases) {
+        CStyleVisuel source = fullStyle(), copy = fullStyle();
+        source.genreFond = kind, source.degrade.reset();
+        if (withGradient) source.degrade = gradient;
+        source.espaceAuto = EEspaceAutoCSS::Chiffres, source.jeuCaracteres = 2;
+        ASSERT_TRUE(copy.bCopieDepuis(&source));
+        const auto what = testing::Message() << "kind " << static_cast<uint32_t>(kind) << ", gradient " << withGradient;
+        EXPECT_EQ(copy.genreFond, kind) << what;
+        EXPECT_EQ(copy.degrade, copied ? std::optional(gradient) : std::nullopt) << what;
+        EXPECT_TRUE(copy.bEgal(source)) << what;
+        EXPECT_EQ(copy.espaceAuto, EEspaceAutoCSS::Chiffres) << what;
+        EXPECT_EQ(copy.jeuCaracteres, 2u) << what;
+    }
+}
+
 TEST(VisualStyle, EachGroupResetsAlone) {
     const CStyleVisuel full = fullStyle(), empty;
     CStyleVisuel style = full;
@@ -349,10 +427,7 @@ TEST(VisualStyle, EachGroupResetsAlone) {
 }
 
 TEST(VisualStyle, EveryColourTakesTheProvider) {
-    struct Theme : CObjetRefCompte<IFournisseurValeurs, IValeurFournie> {
-        Ref<IValeurFournie> vpiGetObjet(uint64_t) override { return Ref<IValeurFournie>(this); }
-        uint32_t vnGetValeur() const override { return 0xABCDEF; }
-    } theme;
+    Theme theme;
     CStyleVisuel style = fullStyle();
     std::vector<CValeurReferencee*> colours{&style.couleurTexte, &style.couleurFond, &style.contour.trait.couleur};
     for (auto& line : style.bordures) colours.push_back(&line.couleur);
