@@ -220,6 +220,12 @@ TEST(DocFragment, TakesWholeTheSurrogatePairsThatItsBoundsCut) {
         EXPECT_EQ(part.get(fragment::kStart).integer(), c.startRead);
         EXPECT_EQ(part.get(fragment::kEnd).integer(), c.endRead);
         EXPECT_EQ(std::abs(part.get(fragment::kLength).integer()), int32_t(c.read.size()));
+        // A bound given back as it reads leaves the fragment over what it holds.
+        for (const uint32_t bound : {fragment::kStart, fragment::kEnd, fragment::kLength}) {
+            const Value again = fragmentOf(doc, c.start, c.length);
+            again.set(bound, again.get(bound).integer()).check();
+            EXPECT_EQ(again.get(fragment::kText).text(), c.read) << bound;
+        }
         EXPECT_EQ(
             library().call(kFind, {part, "\U0001F600"}).size() + library().call(kFind, {part, "\U0001F601"}).size(),
             size_t(c.pairs));

@@ -100,6 +100,10 @@ TEST(Tabs, GoToTheirStops) {
     EXPECT_EQ(Paged(table({200}, row(cell(para(kTab + "{12" + point + "5}", decimal))))).shown(),
               "12" + point + "5@80,16")
         << "a tab that comes first in a cell";
+    const std::string bookmark = "<bookmarkStart id='0' name='x'/><bookmarkEnd id='0'/>";
+    EXPECT_EQ(Paged(table({200}, row(cell(para(bookmark + kTab + "{12" + point + "5}", decimal))))).shown(),
+              "12" + point + "5@80,16")
+        << "a tab that comes first in a cell but for a bookmark";
     EXPECT_EQ(Paged(para("{a}", stops(stop("bar", 30)) + R"(<spacing after="150"/>)")).places(EGenreBoite::Flottante),
               "30,0 1x30");
 }

@@ -99,7 +99,7 @@ int32_t CDocFragmentVM::nGetFin() const {
 }
 
 void CDocFragmentVM::SetFin(int32_t position) {
-    if (m_plage) SetLongueur(static_cast<int32_t>(nPositionDans(piGetHistoire(), position) - m_plage->nGetDebut()));
+    if (m_plage) SetLongueur(static_cast<int32_t>(nPositionDans(piGetHistoire(), position) - Bornes().ancre));
 }
 
 int32_t CDocFragmentVM::nGetLongueur() const {
@@ -107,7 +107,8 @@ int32_t CDocFragmentVM::nGetLongueur() const {
 }
 
 void CDocFragmentVM::SetLongueur(int32_t longueur) {
-    if (m_plage) m_plage->SetPlageSignee(m_plage->nGetDebut(), longueur);
+    // From the anchor that the fragment answers, so that a length given back as it reads keeps the range.
+    if (m_plage) m_plage->SetPlageSignee(static_cast<uint32_t>(Bornes().ancre), longueur);
 }
 
 std::u16string CDocFragmentVM::sGetTexte() const {

@@ -31,6 +31,10 @@ bool STElementLigne::bVisible() const {
     return nature == Segment ? segment.bEstTexte() : nature == Libelle || nature == Objet;
 }
 
+bool STElementLigne::bContenu() const {
+    return nature != Signet && nature != ObjetAncre && !bMarqueur(*this);
+}
+
 void CLigneEnCours::Commence(double x, uint32_t position) {
     m_elements.clear();
     m_tabulation.reset();
@@ -50,7 +54,7 @@ void CLigneEnCours::Ajoute(STElementLigne element) {
     element.x = m_dX;
     element.bApresObstacle = m_nDebutTroncon == m_elements.size();
     m_dX += element.largeur;
-    m_bAContenu |= element.nature != Signet && element.nature != ObjetAncre && !bMarqueur(element);
+    m_bAContenu |= element.bContenu();
     if (element.nature == Segment && (element.segment.bEstTexte() || element.bEst(EGenreSegment::Espace))) {
         m_pPolice = element.police;
     }

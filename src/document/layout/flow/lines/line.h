@@ -37,6 +37,8 @@ struct STElementLigne {
     bool bEst(EGenreSegment genre) const { return nature == ENatureElement::Segment && segment.genre == genre; }
     /// A word, a drawing or a label: what alignment looks at.
     bool bVisible() const;
+    /// All but a bookmark's mark, an anchor and the end of a link or a field: what gives a line content.
+    bool bContenu() const;
 };
 
 class CLigneEnCours {

@@ -1,4 +1,6 @@
 // document/layout/flow/lines/line_tabs.cpp: the widths of the tabs of a line.
+#include <algorithm>
+
 #include "document/layout/flow/lines/line.h"
 #include "runtime/numbers/locale_source.h"
 
@@ -58,8 +60,10 @@ void CLigneEnCours::ElargitTabulation(double ecart) {
 }
 
 void CLigneEnCours::ResoutTabulation(double droite) {
-    // A cell's stop that no text comes before the first tab leaves that tab its own stop.
-    const bool bRienAAligner = m_tabulation && !m_tabulation->bAvecElement && m_tabulation->suite == m_elements.size();
+    // A cell's stop that no content comes before the first tab leaves that tab its own stop.
+    const bool bRienAAligner =
+        m_tabulation && !m_tabulation->bAvecElement &&
+        std::ranges::none_of(std::span(m_elements).subspan(m_tabulation->suite), &STElementLigne::bContenu);
     if (m_tabulation && bAligneLaSuite(m_tabulation->taquet) && !bRienAAligner) {
         const auto& [suite, taquet, bAvecElement] = *m_tabulation;
         const double debut = suite < m_elements.size() ? m_elements[suite].x : m_dX;
