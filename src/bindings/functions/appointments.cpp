@@ -42,12 +42,13 @@ int32_t nCreePourRessource(const Eventuel<Controle>& controle, std::u16string_vi
                            const STAppelFonction& appel) {
     if (!controle.resolu) return kEchecAjout;
     IModelePlanning& modele = *controle.resolu->modele;
+    // A bound that no calendar holds is refused as the members of an event refuse it, and the addition fails.
+    if (!TValeurDateValide::Resout(appel, debut)) return kEchecAjout;
     if (!fin) {
         modele.ValeurFinParDefaut(debut, fin.emplace(CValeurVM::Absente()));
         if (fin->bEstAbsente()) return nRefuseSansFin(modele, debut, appel.erreur);
     }
-    // A bound that no calendar holds is refused as the members of an event refuse it, and the addition fails.
-    if (!TValeurDateValide::Resout(appel, debut) || !TValeurDateValide::Resout(appel, *fin)) return kEchecAjout;
+    if (!TValeurDateValide::Resout(appel, *fin)) return kEchecAjout;
 
     // Bounds that cannot be compared are left for the model to judge.
     bool bInverses = false;
