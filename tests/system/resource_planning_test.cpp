@@ -70,6 +70,10 @@ TEST_F(ResourcePlanning, ListsByResource) {
         EXPECT_EQ(refused.despiteError().integer(), -1);
     }
 
+    const Value last = call(planning::kAdd, {"Ann", "D", CValeurVM::DateHeure(STDateHeure::De(9999, 12, 31, 23, 30))});
+    EXPECT_EQ(last.errorCode(), 700001u) << "an hour later leaves the calendar";
+    EXPECT_EQ(last.despiteError().integer(), -1);
+
     const auto titles = [&](const Value::List& filter) {
         return joined(call(planning::kList, filter), appointment::kTitle);
     };
@@ -135,6 +139,7 @@ TEST_F(Timeline, HoldsEventsOnANumericAxis) {
     call(timeline::kAdd, {"Sound", "A", 10}).check();
     EXPECT_EQ(call(timeline::kAdd, {"Sound", "X", 30, 20}).errorCode(), 700006u);
     EXPECT_EQ(call(timeline::kAdd, {"Sound", "X", withoutACalendar(2023, 2, 29)}).errorCode(), 700001u);
+    EXPECT_EQ(call(timeline::kAdd, {"Sound", "X", INT32_MAX}).errorCode(), 700001u) << "no number follows";
 
     const Value event = library().create(ETypeModele::EvenementTimeline);
     event.set(timeline_event::kTitle, "B").check();

@@ -41,6 +41,10 @@ TEST_F(Scheduler, AddsAppointments) {
         EXPECT_EQ(refused.errorCode(), 700001u) << outside.size();
         EXPECT_EQ(refused.despiteError().integer(), -1);
     }
+    // Nor does a start whose hour would end past the calendar: the appointment is not made one of no length.
+    const Value last = call(kAdd, {"E", CValeurVM::DateHeure(STDateHeure::De(9999, 12, 31, 23, 30))});
+    EXPECT_EQ(last.errorCode(), 700001u);
+    EXPECT_EQ(last.despiteError().integer(), -1);
     EXPECT_EQ(call(kList).size(), 2u);
 
     list.at(0).set(appointment::kTitle, "Z").check();

@@ -25,15 +25,30 @@ int32_t nRefuseOrdre(CXError& erreur) {
     return kEchecAjout;
 }
 
+/// A start that the model cannot read raises its error; one that has no step after it on its axis (the last hour of
+/// the calendar, the greatest number) is refused, as an appointment of no length is not what was asked.
+int32_t nRefuseSansFin(const IModelePlanning& modele, const CValeurVM& debut, CXError& erreur) {
+    STDateHeurePlanning lu;
+    if (!modele.bValeurVersDateHeure(debut, lu, &erreur)) return kEchecAjout;
+    CXString texte;
+    debut.nGetChaine(texte);
+    erreur.SetErreur(EErreur::ValeurInvalide, texte.Vue());
+    return kEchecAjout;
+}
+
 template <class Controle>
 int32_t nCreePourRessource(const Eventuel<Controle>& controle, std::u16string_view ressource, std::u16string_view titre,
                            const CValeurVM& debut, std::optional<CValeurVM> fin, TexteFacultatif categorie,
                            const STAppelFonction& appel) {
     if (!controle.resolu) return kEchecAjout;
     IModelePlanning& modele = *controle.resolu->modele;
-    if (!fin) modele.ValeurFinParDefaut(debut, fin.emplace(CValeurVM::Absente()));
     // A bound that no calendar holds is refused as the members of an event refuse it, and the addition fails.
-    if (!TValeurDateValide::Resout(appel, debut) || !TValeurDateValide::Resout(appel, *fin)) return kEchecAjout;
+    if (!TValeurDateValide::Resout(appel, debut)) return kEchecAjout;
+    if (!fin) {
+        modele.ValeurFinParDefaut(debut, fin.emplace(CValeurVM::Absente()));
+        if (fin->bEstAbsente()) return nRefuseSansFin(modele, debut, appel.erreur);
+    }
+    if (!TValeurDateValide::Resout(appel, *fin)) return kEchecAjout;
 
     // Bounds that cannot be compared are left for the model to judge.
     bool bInverses = false;
@@ -44,9 +59,9 @@ int32_t nCreePourRessource(const Eventuel<Controle>& controle, std::u16string_vi
 
 int32_t nCree(const Eventuel<Planning>& controle, std::u16string_view titre, STDateHeure debut,
               std::optional<STDateHeure> fin, TexteFacultatif categorie, const STAppelFonction& appel) {
-    if (!fin) fin.emplace(debut).bAjouteMillisecondes(kMsParHeure);
-    return nCreePourRessource(controle, {}, titre, CValeurVM::DateHeure(debut), CValeurVM::DateHeure(*fin), categorie,
-                              appel);
+    // Without an end, the model's default for a date-time is the one an hour later.
+    return nCreePourRessource(controle, {}, titre, CValeurVM::DateHeure(debut),
+                              fin ? std::optional(CValeurVM::DateHeure(*fin)) : std::nullopt, categorie, appel);
 }
 
 template <class Controle>

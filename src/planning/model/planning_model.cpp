@@ -136,10 +136,10 @@ bool CModelePlanning::bAxeDeDatesPour(const CValeurVM& valeur) const {
 }
 
 void CModelePlanning::ValeurFinParDefaut(const CValeurVM& debut, CValeurVM& fin) const {
+    // A start that has no step after it on its axis has no end either: it is not made one of no length.
     if (!bAxeDeDatesPour(debut)) {
-        if (const auto nombre = nEntierDe(debut)) fin = CValeurVM::Entier(std::min(*nombre, INT32_MAX - 1) + 1);
-    } else if (auto date = debut.EnDateHeure()) {
-        date->bAjouteMillisecondes(kMsParHeure);
+        if (const auto nombre = nEntierDe(debut); nombre && *nombre < INT32_MAX) fin = CValeurVM::Entier(*nombre + 1);
+    } else if (auto date = debut.EnDateHeure(); date && date->bAjouteMillisecondes(kMsParHeure)) {
         fin = CValeurVM::DateHeure(*date);
     }
 }
