@@ -318,6 +318,19 @@ TEST_F(DiagramGroups, WhatTheLanguageTakesOutMovesNoLinkThatStays) {
         editor.undo();
         EXPECT_TRUE(diagram.Octets() == before) << c.how;
     }
+
+    // Nor does a group taken out, moved with what it holds.
+    diagram.Vide();
+    CDiagForme& from = add(root, {0, 0, 10, 10});
+    auto& group = add<CDiagGroupe>(root, {100, 0, 50, 50});
+    const Ref<CDiagGroupe> inner(&add<CDiagGroupe>(group, {0, 0, 20, 20}));
+    CDiagLien& outside = join(root, from, add(*inner, {0, 0, 10, 10}));
+    const CPointF end = outside.Fin().GetPosition();
+    group.veSupprime(0, call.frame());
+    const Bytes out = diagram.Octets();
+    bSetXAvecAnnulation(*inner, 500);
+    EXPECT_EQ(outside.Fin().GetPosition(), end);
+    EXPECT_TRUE(diagram.Octets() == out);
 }
 
 TEST_F(DiagramGroups, NestNoDeeperThanAFileIsRead) {
