@@ -223,9 +223,8 @@ TEST(AlternateContent, GivesOnlyTheChosenBranchsValues) {
         {R"(<mc:Choice Requires="w99"><w:b/></mc:Choice><mc:Fallback><w:i/></mc:Fallback>)", R"(<w:i w:val="1"/>)"},
     };
     for (const auto& [branches, written] : cases) {
-        EXPECT_EQ(rewritten<CElementW_rPr>(wrapped("rPr", "<mc:AlternateContent>" + branches + "</mc:AlternateContent>")),
-                  wrapped("rPr", written))
-            << branches;
+        const std::string read = "<mc:AlternateContent>" + branches + "</mc:AlternateContent>";
+        EXPECT_EQ(rewritten<CElementW_rPr>(wrapped("rPr", read)), wrapped("rPr", written)) << branches;
     }
 }
 
