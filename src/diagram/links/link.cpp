@@ -76,12 +76,15 @@ void CDiagLien::RecalculeLien() {
 CRectF CDiagLien::BoiteRoute(const void* point, CPointF position) const {
     // Every corner of a route takes its coordinates from these points.
     CLimites limites;
+    bool bTenu = point == nullptr;
     const auto ajoute = [&](const void* candidat, CPointF place) {
+        bTenu = bTenu || candidat == point;
         limites.Ajoute(candidat == point ? position : place);
     };
     ajoute(m_debut.get(), m_debut->GetPosition());
     ajoute(m_fin.get(), m_fin->GetPosition());
     for (const auto& passage : PointsDePassage()) ajoute(passage.get(), passage->GetPosition());
+    if (!bTenu) limites.Ajoute(position);
     return BoiteElargie(limites.Rectangle(), Bordure().trait.epaisseur + m_dMarge + dGetPlusGrandeFleche());
 }
 

@@ -60,7 +60,7 @@ public:
     void CopieDepuis(const CDiagLien& source);
 
     /// Whether the box still ends at places that a number holds once `point`, an end or a passage point of this
-    /// link, lies at `position`: two finite places far enough apart are no finite width.
+    /// link, or one that it is to take, lies at `position`: two finite places far enough apart are no finite width.
     bool bAccepteDeplacement(const void* point, CPointF position) const;
 
     ETypeModele veGetTypeModele() const override { return ETypeModele::DiagLien; }
@@ -94,7 +94,8 @@ private:
     static constexpr double kTailleFlecheDefaut = 12.0;
 
     void CalculeBoiteLien();
-    /// The ends and passage points with `point` at `position`, widened by the pen, the room and the marks.
+    /// The ends and passage points with `point` at `position`, widened by the pen, the room and the marks. A `point`
+    /// that the link does not hold is added at `position`.
     CRectF BoiteRoute(const void* point, CPointF position) const;
 
     Ref<CDiagSelection> m_selection;

@@ -70,6 +70,9 @@ bool CCollectionPointsDePassage::AjouteAvecAnnulation(Ref<CDiagPointDePassage> p
         Ajoute(std::move(point));
         return true;
     }
+    // Taken here, the point may lie beyond every number in the frame of this link, or of the diagram through the
+    // groups around it.
+    if (!lien->bAccepteDeplacement(point.get(), point->GetPosition())) return false;
     const Ref<CCollectionPointsDePassage> collection(this);
     const Ref<CCollectionPointsDePassage> source(ancien ? &ancien->CreeCollectionPointsDePassage() : nullptr);
     const auto place = source ? std::ranges::find(source->m_tabPoints, point) - source->m_tabPoints.begin() : 0;

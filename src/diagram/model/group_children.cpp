@@ -378,7 +378,11 @@ void CDiagGroupe::RecalculeLiensTraversants() const {
         }
     };
     parcourt(*this);
-    for (CDiagLien* lien : liens) lien->Actualise();
+    // As for an element: a group out of the diagram of a link moves it no more.
+    const CDiagramme* ici = vpclGetDiagramme();
+    for (CDiagLien* lien : liens) {
+        if (const CDiagramme* la = lien->vpclGetDiagramme(); !la || la == ici) lien->Actualise();
+    }
 }
 
 }  // namespace zo

@@ -24,9 +24,22 @@ bool bPrefixesCompris(const CPartieOOXML& partie, std::string_view prefixes) {
     }
 }
 
-/// Makes a child of `branche` as the holder of the alternate content would.
+/// Whether a Choice of `alternatives` other than `branche` is understood, and so stands before `branche` does.
+bool bAutreChoixCompris(const CElementOOXML& alternatives, const CElementOOXML& branche) {
+    for (const ElementPossede& enfant : alternatives.Enfants()) {
+        const auto* choix = enfant->pclEn<CElementMc_Choice>();
+        if (choix && choix->bEstCompris()) return choix != &branche;
+    }
+    return false;
+}
+
+/// Makes a child of `branche` as the holder of the alternate content would. A holder whose rows read values into
+/// its fields takes them as they are made, so a branch that an understood Choice stands before keeps its children
+/// as they were read instead: their values are none of the holder's.
 ElementPossede pclCreeCommeAuDehors(CElementOOXML& branche, const STNomLu& nom) {
-    CElementOOXML* dehors = branche.pclGetParent() ? branche.pclGetParent()->pclGetParent() : nullptr;
+    const CElementOOXML* alternatives = branche.pclGetParent();
+    CElementOOXML* dehors = alternatives ? alternatives->pclGetParent() : nullptr;
+    if (dehors && dehors->vSchema().enfants.bValeurs && bAutreChoixCompris(*alternatives, branche)) dehors = nullptr;
     ElementPossede enfant = dehors ? dehors->pclCreeEnfant(nom) : pclCreeEnfantParDefaut(nom);
     enfant->SetParent(&branche);
     return enfant;

@@ -1,6 +1,7 @@
 // tests/diagram/model/group_test.cpp: a group's frame, its list of children, and what it refuses.
 #include "diagram/commands/deletion.h"
 #include "diagram/commands/grouping.h"
+#include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
 #include "tests/diagram/links/linked_shapes.h"
 #include "tests/diagram/model/model_support.h"
@@ -264,6 +265,11 @@ TEST_F(DiagramGroups, KeepWhatTheyHoldAtPlacesThatANumberHolds) {
     EXPECT_FALSE(bSetXAvecAnnulation(*groups[2], 2 * step)) << "a group, which takes what it holds along";
     EXPECT_FALSE(inside.Debut().bModifieX(step, call.frame().erreur)) << "a link's end";
     EXPECT_FALSE(inside.PointsDePassage()[0]->bDeplace({step, 0})) << "a passage point";
+    uint32_t count = 0;
+    EXPECT_EQ(Cree<CCollectionPointsDePassageVM>(inside.CreeCollectionPointsDePassage())
+                  ->veAjoute(*Cree<CDiagPointDePassage>(nullptr, CPointF{step, 0}), count, call.frame()),
+              EStatutVM::Refuse)
+        << "a passage point added";
     EXPECT_FALSE(polygon.Sommets()[0]->bSetX(step)) << "a vertex";
     EXPECT_FALSE(polygon.Sommets()[0]->bSetPourcent({1e308, 0})) << "a vertex in percent";
     EXPECT_FALSE(bSetLargeurAvecAnnulation(path, 1e10)) << "a path's point far beyond its box";
@@ -318,6 +324,19 @@ TEST_F(DiagramGroups, WhatTheLanguageTakesOutMovesNoLinkThatStays) {
         editor.undo();
         EXPECT_TRUE(diagram.Octets() == before) << c.how;
     }
+
+    // Nor does a group taken out, moved with what it holds.
+    diagram.Vide();
+    CDiagForme& from = add(root, {0, 0, 10, 10});
+    auto& group = add<CDiagGroupe>(root, {100, 0, 50, 50});
+    const Ref<CDiagGroupe> inner(&add<CDiagGroupe>(group, {0, 0, 20, 20}));
+    CDiagLien& outside = join(root, from, add(*inner, {0, 0, 10, 10}));
+    const CPointF end = outside.Fin().GetPosition();
+    group.veSupprime(0, call.frame());
+    const Bytes out = diagram.Octets();
+    bSetXAvecAnnulation(*inner, 500);
+    EXPECT_EQ(outside.Fin().GetPosition(), end);
+    EXPECT_TRUE(diagram.Octets() == out);
 }
 
 TEST_F(DiagramGroups, NestNoDeeperThanAFileIsRead) {

@@ -212,6 +212,22 @@ TEST(AlternateContent, GivesItsBranchsValuesToTheElementThatReadsThem) {
               R"(<w:numPr><w:ilvl w:val="2"/></w:numPr>)");
 }
 
+// A Choice that is understood is the branch that stands: the values of a Fallback, or of a later Choice, that no
+// reader takes are not read into the element's fields over or beside the chosen ones.
+TEST(AlternateContent, GivesOnlyTheChosenBranchsValues) {
+    const std::string chosen = R"(<mc:Choice Requires="wps"><w:b/><w:sz w:val="30"/></mc:Choice>)";
+    const std::pair<std::string, std::string> cases[] = {
+        {chosen + R"(<mc:Fallback><w:i/><w:sz w:val="20"/></mc:Fallback>)", R"(<w:b w:val="1"/><w:sz w:val="30"/>)"},
+        {chosen + R"(<mc:Choice Requires="wpg"><w:i/><w:sz w:val="20"/></mc:Choice>)",
+         R"(<w:b w:val="1"/><w:sz w:val="30"/>)"},
+        {R"(<mc:Choice Requires="w99"><w:b/></mc:Choice><mc:Fallback><w:i/></mc:Fallback>)", R"(<w:i w:val="1"/>)"},
+    };
+    for (const auto& [branches, written] : cases) {
+        const std::string read = "<mc:AlternateContent>" + branches + "</mc:AlternateContent>";
+        EXPECT_EQ(rewritten<CElementW_rPr>(wrapped("rPr", read)), wrapped("rPr", written)) << branches;
+    }
+}
+
 TEST(ParagraphProperties, AreNormalised) {
     const Rewrite cases[] = {
         {"<w:pBdr><w:odd/></w:pBdr>", "<w:pBdr/>"},
