@@ -2,6 +2,7 @@
 #include "document/layout/boxes/border_box.h"
 #include "document/layout/boxes/paragraph_box.h"
 #include "document/layout/drawing/hit_test.h"
+#include "document/layout/drawing/range_shapes.h"
 #include "runtime/numbers/locale_source.h"
 #include "tests/layout/flow/paged.h"
 #include "tests/layout/flow/tables.h"
@@ -73,6 +74,23 @@ TEST(HiddenText, IsNeverHitNorCoveredByTheBoxesAroundIt) {
         const auto result = piTestePosition(paged.pages[0].boite.get(), {body.x + c.inBody.x, body.y + c.inBody.y}, 0);
         EXPECT_EQ(result->Feuille().caractere, c.character) << c.inBody.x << "," << c.inBody.y;
     }
+}
+
+TEST(HiddenText, LeavesTheCaretWhereTheTextShownAfterItBegins) {
+    // "a" 0, the hidden "xx" 1 and 2, "c" 3 and its mark 4; the hidden paragraph 5 to 7; "d" 8.
+    const std::string hidden = run("<vanish/>", "xx");
+    const Paged paged(para("{a}" + hidden + "{c}") + para(hidden, kHiddenMark) + para("{d}"));
+    const CHistoireAffichee story(paged.pages[0].boite->corps);
+    const CRectF body = paged.pages[0].boite->corps.rectangle;
+    const std::pair<uint32_t, CPointF> cases[] = {{0, {0, 0}},  {1, {10, 0}}, {2, {10, 0}}, {3, {10, 0}},
+                                                  {4, {20, 0}}, {5, {0, 20}}, {7, {0, 20}}, {8, {0, 20}}};
+    for (const auto& [position, expected] : cases) {
+        std::optional<STFormePlage> caret = FormeCurseur(story, position, false);
+        ASSERT_TRUE(caret) << position;
+        const CRectF place = caret->region.rectangles.GetElement(0);
+        EXPECT_EQ(CPointF(place.x - body.x, place.y - body.y), expected) << position;
+    }
+    EXPECT_FALSE(FormeCurseur(story, 10, false)) << "past the story";
 }
 
 TEST(Lines, BreakAtBlanksOrElseAnywhere) {
