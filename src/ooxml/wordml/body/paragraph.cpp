@@ -35,10 +35,17 @@ bool bRunSansContenu(const ElementPossede& element) {
            });
 }
 
-/// Whether it shows nothing: it takes no position, is a run of hidden text, or holds only such things.
+bool bEstDessin(const ElementPossede& element) {
+    const ETypeElement type = element->nGetTypeElement();
+    return type == ETypeElement::W_drawing || type == ETypeElement::W_pict || type == ETypeElement::W_object;
+}
+
+/// Whether it shows nothing: it takes no position, is a run of hidden text, or holds only such things. A layout shows
+/// the drawings of a hidden run, so such a run shows something.
 bool bSansRienAMontrer(const ElementPossede& element) {
     if (element->nGetLongueur() == 0) return true;
-    if (const auto* run = element->pclEn<CElementW_r>()) return run->bGetCache();
+    if (const auto* run = element->pclEn<CElementW_r>())
+        return run->bGetCache() && std::ranges::none_of(run->Enfants(), bEstDessin);
     return !element->Enfants().empty() && std::ranges::all_of(element->Enfants(), bSansRienAMontrer);
 }
 
