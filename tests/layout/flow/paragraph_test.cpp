@@ -1,6 +1,8 @@
 // tests/layout/flow/paragraph_test.cpp: lines, spacing, tabs, labels, frames and the look of runs.
 #include "document/layout/boxes/border_box.h"
 #include "document/layout/boxes/paragraph_box.h"
+#include "document/layout/drawing/hit_test.h"
+#include "document/layout/drawing/range_shapes.h"
 #include "runtime/numbers/locale_source.h"
 #include "tests/layout/flow/paged.h"
 #include "tests/layout/flow/tables.h"
@@ -26,6 +28,72 @@ std::string stops(const std::string& list) {
 
 std::string run(std::string_view properties, std::string_view text = "a") {
     return "<r><rPr>" + std::string(properties) + "</rPr><t>" + std::string(text) + "</t></r>";
+}
+
+// A paragraph is hidden when its mark and all that it holds are hidden text.
+const std::string kHiddenMark = "<rPr><vanish/></rPr>";
+
+TEST(HiddenText, TakesNoRoomAndAHiddenParagraphNoLine) {
+    const std::string hidden = run("<vanish/>", "xx");
+    const Case cases[] = {
+        {"a hidden run", para("{a}" + hidden + "{c}"), "a@0,16 c@10,16"},
+        {"a hidden paragraph", para("{a}") + para(hidden, kHiddenMark) + para("{c}"), "a@0,16 c@0,36"},
+        {"an empty one with a hidden mark", para("{a}") + para("", kHiddenMark) + para("{c}"), "a@0,16 c@0,36"},
+        {"with a bookmark", para("{a}") + para("<bookmarkStart id='0' name='x'/>" + hidden, kHiddenMark) + para("{c}"),
+         "a@0,16 c@0,36"},
+        {"a drawing of a hidden run shows",
+         para("{a}") + para("<r><rPr><vanish/></rPr>" + drawing({30, 10}).substr(3), kHiddenMark) + para("{c}"),
+         "a@0,16 c@0,56"},
+        {"its text shown, its mark hidden", para("{a}") + para("{b}", kHiddenMark) + para("{c}"),
+         "a@0,16 b@0,36 c@0,56"},
+        {"its text hidden, its mark shown", para("{a}") + para(hidden) + para("{c}"), "a@0,16 c@0,56"},
+        {"its spacing is not there",
+         para("{a}") + para(hidden, kHiddenMark + R"(<spacing before="450"/>)") + para("{c}"), "a@0,16 c@0,36"},
+        {"contextual spacing looks past it",
+         para("{a}", R"(<spacing after="300"/><contextualSpacing/>)") +
+             para(hidden, kHiddenMark + R"(<pStyle val="x"/>)") + para("{c}", R"(<contextualSpacing/>)"),
+         "a@0,16 c@0,36"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
+}
+
+TEST(HiddenText, TheSectionMarkOfAHiddenParagraphStandsBesideTheLastBox) {
+    const Paged paged(para("{ab}") + para(run("<vanish/>", "xx"), kHiddenMark + section()) + para("{z}"));
+    EXPECT_EQ(paged.words(), "ab|z");
+    EXPECT_EQ(paged.places(EGenreBoite::Paragraphe), "0,0 20x20; 21,0 1x20");
+    const CBoite* mark = paged.boxes(EGenreBoite::Paragraphe).back();
+    EXPECT_EQ(mark->vnGetPosition(), 3u) << "it covers the hidden paragraph";
+}
+
+TEST(HiddenText, IsNeverHitNorCoveredByTheBoxesAroundIt) {
+    // "a" 0, its mark 1; the hidden paragraph 2 to 4; the hidden "yy" 5 and 6, then "c" 7 and its mark 8.
+    const Paged paged(para("{a}") + para(run("<vanish/>", "xx"), kHiddenMark) + para(run("<vanish/>", "yy") + "{c}"));
+    const CRectF body = paged.pages[0].boite->corps.rectangle;
+    const struct {
+        CPointF inBody;
+        uint32_t character;
+    } cases[] = {{{2, 10}, 0}, {{100, 10}, 1}, {{2, 30}, 7}, {{100, 30}, 8}};
+    for (const auto& c : cases) {
+        const auto result = piTestePosition(paged.pages[0].boite.get(), {body.x + c.inBody.x, body.y + c.inBody.y}, 0);
+        EXPECT_EQ(result->Feuille().caractere, c.character) << c.inBody.x << "," << c.inBody.y;
+    }
+}
+
+TEST(HiddenText, LeavesTheCaretWhereTheTextShownAfterItBegins) {
+    // "a" 0, the hidden "xx" 1 and 2, "c" 3 and its mark 4; the hidden paragraph 5 to 7; "d" 8.
+    const std::string hidden = run("<vanish/>", "xx");
+    const Paged paged(para("{a}" + hidden + "{c}") + para(hidden, kHiddenMark) + para("{d}"));
+    const CHistoireAffichee story(paged.pages[0].boite->corps);
+    const CRectF body = paged.pages[0].boite->corps.rectangle;
+    const std::pair<uint32_t, CPointF> cases[] = {{0, {0, 0}},  {1, {10, 0}}, {2, {10, 0}}, {3, {10, 0}},
+                                                  {4, {20, 0}}, {5, {0, 20}}, {7, {0, 20}}, {8, {0, 20}}};
+    for (const auto& [position, expected] : cases) {
+        std::optional<STFormePlage> caret = FormeCurseur(story, position, false);
+        ASSERT_TRUE(caret) << position;
+        const CRectF place = caret->region.rectangles.GetElement(0);
+        EXPECT_EQ(CPointF(place.x - body.x, place.y - body.y), expected) << position;
+    }
+    EXPECT_FALSE(FormeCurseur(story, 10, false)) << "past the story";
 }
 
 TEST(Lines, BreakAtBlanksOrElseAnywhere) {

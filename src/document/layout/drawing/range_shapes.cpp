@@ -106,6 +106,16 @@ CRectF RectangleCurseur(const STBoiteSituee& situee, uint32_t position) {
 
 std::optional<STFormePlage> FormeCurseur(const CHistoireAffichee& histoire, uint32_t position, bool enFinDeLigne) {
     const STBoiteSituee* situee = histoire.pclLocalise(position, enFinDeLigne);
+    // Hidden text has no box: a caret in it stands where the text shown after it begins.
+    if (!situee && histoire.Etendue().bContient({position, position + 1})) {
+        const auto& boites = histoire.Boites();
+        const auto suivante = std::ranges::find_if(
+            boites, [&](const STBoiteSituee& candidate) { return candidate.etendue.debut > position; });
+        if (suivante != boites.end()) {
+            situee = &*suivante;
+            position = suivante->etendue.debut;
+        }
+    }
     if (!situee) return std::nullopt;
     // Where text runs on from the page before, the end of the line is on that page. An empty line has its own.
     const CBoiteParagraphe* texte = pclGetBoiteParagraphe(situee->boite);

@@ -59,11 +59,15 @@ double CVisiteurMiseEnPage::dGetGaucheParagraphe() const {
 
 EVisite CVisiteurMiseEnPage::vDebutParagraphe(IParagrapheDocument& paragraphe) {
     if (bPasseBloc(paragraphe.nGetLongueur())) {
-        if (!paragraphe.bFinDeSectionSeule()) m_pPrecedent = &paragraphe;
+        if (!paragraphe.bFinDeSectionSeule() && !paragraphe.bEstMasque()) m_pPrecedent = &paragraphe;
         return EVisite::Continue;
     }
+    // A hidden paragraph takes no line and leaves the spacing of its neighbours as if it were not there; only the
+    // mark of a section that it ends is shown, beside the last box.
+    const bool bMasque = paragraphe.bEstMasque();
+    if (bMasque && !paragraphe.pclGetSection()) return EVisite::Continue;
     if (!bAssurePage()) return EVisite::Arrete;
-    if (paragraphe.bFinDeSectionSeule()) {
+    if (bMasque || paragraphe.bFinDeSectionSeule()) {
         PlaceMarqueSectionSeule(paragraphe);
         return EVisite::Continue;
     }
@@ -108,8 +112,14 @@ EVisite CVisiteurMiseEnPage::vFinParagraphe(IParagrapheDocument& paragraphe, boo
                  m_ligne.pclGetDernierAspect(), nGetPosition());
     if (!bFinLigne()) return EVisite::Arrete;
 
+    // Spacing looks past hidden paragraphs to the next one shown.
     const IParagrapheDocument* suivant = paragraphe.pclGetParagrapheSuivant();
-    if (suivant) m_dependances.fin = std::max(m_dependances.fin, nGetPosition() + 1 + suivant->nGetLongueur());
+    uint32_t finSuivant = nGetPosition() + 1;
+    for (; suivant; suivant = suivant->pclGetParagrapheSuivant()) {
+        finSuivant += suivant->nGetLongueur();
+        if (!suivant->bEstMasque()) break;
+    }
+    if (suivant) m_dependances.fin = std::max(m_dependances.fin, finSuivant);
     FermeCadreParagraphe();
     m_dY +=
         dEspaceApres(paragraphe, suivant) + m_cadreParagraphe.dGetEspaceBas(m_bSautPageEnAttente ? nullptr : suivant);

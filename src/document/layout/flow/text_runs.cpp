@@ -25,9 +25,11 @@ bool bSecable(const STMorceauTexte& mot) {
 EVisite CVisiteurMiseEnPage::vTexte(INoeudTexte& texte) {
     const uint32_t longueur = nGetEnAttente();
     if (!m_paragraphe || longueur == 0 || nGetPosition() + longueur <= m_nReprise) return EVisite::Entre;
+    // Hidden text takes no room: its positions go by without a box.
+    const CFormatCaractereFige duRun(texte, ePortee());
+    if (duRun.bGetCache()) return EVisite::Continue;
     if (!bAvantElement()) return EVisite::Arrete;
 
-    const CFormatCaractereFige duRun(texte, ePortee());
     if (STChampDePage* champ = pclChampRemplace()) return nSuite(bPlaceResultatDePage(*champ, duRun, longueur));
 
     const CFormatSymbole format(duRun, texte.GetPoliceSymbole());

@@ -35,6 +35,20 @@ bool bRunSansContenu(const ElementPossede& element) {
            });
 }
 
+bool bEstDessin(const ElementPossede& element) {
+    const ETypeElement type = element->nGetTypeElement();
+    return type == ETypeElement::W_drawing || type == ETypeElement::W_pict || type == ETypeElement::W_object;
+}
+
+/// Whether it shows nothing: it takes no position, is a run of hidden text, or holds only such things. A layout shows
+/// the drawings of a hidden run, so such a run shows something.
+bool bSansRienAMontrer(const ElementPossede& element) {
+    if (element->nGetLongueur() == 0) return true;
+    if (const auto* run = element->pclEn<CElementW_r>())
+        return run->bGetCache() && std::ranges::none_of(run->Enfants(), bEstDessin);
+    return !element->Enfants().empty() && std::ranges::all_of(element->Enfants(), bSansRienAMontrer);
+}
+
 }  // namespace
 
 const STSchema CElementW_p::kSchema{.enfants = kEnfantsP};
@@ -68,6 +82,11 @@ CElementW_p* CElementW_p::pclGetParagrapheSuivant() const {
 
 bool CElementW_p::bFinDeSectionSeule() const {
     return pclGetSection() && std::ranges::all_of(Enfants(), bRunSansContenu);
+}
+
+bool CElementW_p::bEstMasque() const {
+    return static_cast<const IFormatCaractereResolu&>(*this).bGetCache() &&
+           std::ranges::all_of(Enfants(), bSansRienAMontrer);
 }
 
 EVisite CElementW_p::vnVisiteModele2(IVisiteurDocument& visiteur) {

@@ -37,6 +37,9 @@ public:
     CElementW_p* pclGetParagrapheSuivant() const;
     /// Whether it ends a section and has nothing to show.
     bool bFinDeSectionSeule() const;
+    /// Whether it is hidden: its mark is hidden text, and so is all that it holds. A hidden paragraph takes no line;
+    /// a paragraph that shows some of its text keeps its line, even when its mark is hidden.
+    bool bEstMasque() const;
 
     EVisite nAccepteVisiteur(IVisiteurDocument& visiteur) { return vnVisiteModele2(visiteur); }
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;

@@ -145,6 +145,8 @@ public:
     CXString GetStyleCaractere(EPortee portee = kEffective) const {
         return LitCaractere<CXString>(EProprieteCaractere::Style, portee);
     }
+    /// Hidden text, which takes no room in a layout.
+    bool bGetCache() const { return LitCaractere<bool>(EProprieteCaractere::Cache); }
 
     void SetPoliceAscii(CXString nom) { SetValeurCaractere(EProprieteCaractere::PoliceAscii, std::move(nom)); }
     void SetPoliceHAnsi(CXString nom) { SetValeurCaractere(EProprieteCaractere::PoliceHAnsi, std::move(nom)); }
