@@ -2,6 +2,7 @@
 #include "document/editing/link_properties.h"
 
 #include "ooxml/package/relationships.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -15,6 +16,12 @@ CXString sAdresseGardee(std::u16string_view adresse) {
 /// or as the link would keep it.
 bool bEstAdresseDe(std::u16string_view actuelle, std::u16string_view adresse) {
     return actuelle == adresse || actuelle == sAdresseGardee(adresse).Vue();
+}
+
+/// A text as the written document keeps it, which can hold no NUL: it ends at the first one. Other values stand.
+CValeurVM ValeurGardee(const CValeurVM& valeur) {
+    const auto texte = valeur.VueTexte();
+    return texte && texte->find(u'\0') != texte->npos ? CValeurVM::Texte(JusquAuNul(*texte)) : valeur;
 }
 
 }  // namespace
@@ -34,8 +41,9 @@ std::optional<CValeurVM> LitProprieteLien(const STDescriptionLien& lien, EPropri
     return CValeurVM::Chaine(lien.destination);
 }
 
-void EcritProprieteLien(CChampDocument& lien, EProprieteLien propriete, const CValeurVM& valeur) {
+void EcritProprieteLien(CChampDocument& lien, EProprieteLien propriete, const CValeurVM& donnee) {
     if (!LitProprieteLien(lien.Lien(), propriete)) return;
+    const CValeurVM valeur = ValeurGardee(donnee);
     switch (propriete) {
         case EProprieteLien::Externe:
             // What was the bookmark becomes the address, as it does in a story.
@@ -55,18 +63,20 @@ bool CCommandeProprieteLien::Applique() {
     if (!debut) return false;
     const std::optional<CValeurVM> actuelle = LitProprieteLien(CopieProprietesLien(*lien), m_ePropriete);
     if (!actuelle) return false;
-    if (m_ePropriete == EProprieteLien::Adresse ? bEstAdresseDe(actuelle->sEnChaine().Vue(), m_valeur.sEnChaine().Vue())
-                                                : actuelle->bEstEgale(m_valeur))
+    const CValeurVM valeur = ValeurGardee(m_valeur);
+    if (m_ePropriete == EProprieteLien::Adresse ? bEstAdresseDe(actuelle->sEnChaine().Vue(), valeur.sEnChaine().Vue())
+                                                : actuelle->bEstEgale(valeur))
         return false;
     Signale(*debut, lien->nGetLongueur());
     return Garde(pclEcrit(*lien));
 }
 
 Ref<IRestauration> CCommandeProprieteLien::pclEcrit(IHyperlienDocument& lien) const {
+    const CValeurVM valeur = ValeurGardee(m_valeur);
     switch (m_ePropriete) {
-        case EProprieteLien::Adresse: return lien.pclSetCible(m_valeur.sEnChaine());
-        case EProprieteLien::Signet: return lien.pclSetAncre(m_valeur.sEnChaine());
-        case EProprieteLien::Infobulle: return lien.pclSetInfobulle(m_valeur.sEnChaine());
+        case EProprieteLien::Adresse: return lien.pclSetCible(valeur.sEnChaine());
+        case EProprieteLien::Signet: return lien.pclSetAncre(valeur.sEnChaine());
+        case EProprieteLien::Infobulle: return lien.pclSetInfobulle(valeur.sEnChaine());
         case EProprieteLien::Externe: break;
     }
     const int32_t genre = nValeurVMEnEntier(m_valeur);
