@@ -2,7 +2,6 @@
 #include "document/editing/link_properties.h"
 
 #include "ooxml/package/relationships.h"
-#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -16,12 +15,6 @@ CXString sAdresseGardee(std::u16string_view adresse) {
 /// or as the link would keep it.
 bool bEstAdresseDe(std::u16string_view actuelle, std::u16string_view adresse) {
     return actuelle == adresse || actuelle == sAdresseGardee(adresse).Vue();
-}
-
-/// A text as the written document keeps it, which can hold no NUL: it ends at the first one. Other values stand.
-CValeurVM ValeurGardee(const CValeurVM& valeur) {
-    const auto texte = valeur.VueTexte();
-    return texte && texte->find(u'\0') != texte->npos ? CValeurVM::Texte(JusquAuNul(*texte)) : valeur;
 }
 
 }  // namespace
@@ -43,7 +36,7 @@ std::optional<CValeurVM> LitProprieteLien(const STDescriptionLien& lien, EPropri
 
 void EcritProprieteLien(CChampDocument& lien, EProprieteLien propriete, const CValeurVM& donnee) {
     if (!LitProprieteLien(lien.Lien(), propriete)) return;
-    const CValeurVM valeur = ValeurGardee(donnee);
+    const CValeurVM valeur = ValeurJusquAuNul(donnee);
     switch (propriete) {
         case EProprieteLien::Externe:
             // What was the bookmark becomes the address, as it does in a story.
@@ -63,7 +56,7 @@ bool CCommandeProprieteLien::Applique() {
     if (!debut) return false;
     const std::optional<CValeurVM> actuelle = LitProprieteLien(CopieProprietesLien(*lien), m_ePropriete);
     if (!actuelle) return false;
-    const CValeurVM valeur = ValeurGardee(m_valeur);
+    const CValeurVM valeur = ValeurJusquAuNul(m_valeur);
     if (m_ePropriete == EProprieteLien::Adresse ? bEstAdresseDe(actuelle->sEnChaine().Vue(), valeur.sEnChaine().Vue())
                                                 : actuelle->bEstEgale(valeur))
         return false;
@@ -72,7 +65,7 @@ bool CCommandeProprieteLien::Applique() {
 }
 
 Ref<IRestauration> CCommandeProprieteLien::pclEcrit(IHyperlienDocument& lien) const {
-    const CValeurVM valeur = ValeurGardee(m_valeur);
+    const CValeurVM valeur = ValeurJusquAuNul(m_valeur);
     switch (m_ePropriete) {
         case EProprieteLien::Adresse: return lien.pclSetCible(valeur.sEnChaine());
         case EProprieteLien::Signet: return lien.pclSetAncre(valeur.sEnChaine());
