@@ -70,6 +70,15 @@ TEST(DrawingProperties, ReadBackAndAreUndoneExactly) {
     EXPECT_EQ(d.at().nGetEntier(FondRouge), 0);
 }
 
+// The written name can hold no NUL, so it ends at its first one when set; another tail there changes nothing.
+TEST(DrawingProperties, EndANameAtItsFirstNul) {
+    using namespace std::string_view_literals;
+    Drawings d(floating());
+    EXPECT_TRUE(d.at().SetPropriete(Nom, CValeurVM::Texte(u"Box\0 and more"sv)));
+    EXPECT_EQ(d.at().GetPropriete(Nom).VueTexte(), u"Box");
+    EXPECT_FALSE(d.at().SetPropriete(Nom, CValeurVM::Texte(u"Box\0 and other"sv)));
+}
+
 TEST(DrawingProperties, ReadAnOrderBeyondTheLanguagesIntegerAsItsTop) {
     for (const uint32_t stored : {uint32_t{INT32_MAX} + 1, UINT32_MAX}) {
         Drawings d(floating(kShape, stored));
