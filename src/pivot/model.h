@@ -18,11 +18,11 @@ public:
     bool bPeutServir(const CDefinitionTCD& definition) const;
 
     bool bInitContexte(IAccesDonneesHote* acces, IContexteHote* hote) override;
-    void SetSource(std::u16string_view source) override { m_reglages.source = source; }
+    void SetSource(std::u16string_view source) override { m_reglages.source = JusquAuNul(source); }
     void SetNbLignesMax(int64_t nombre) override { m_reglages.lignesMax = nombre; }
     void SetRappelLigne(IRappelLigneTCD* rappel) override { m_reglages.rappelLigne = rappel; }
     void SetProgression(IProgressionTCD* progression) override { m_reglages.progression = progression; }
-    void SetCorrespondances(std::u16string_view texte) override { m_reglages.correspondances = texte; }
+    void SetCorrespondances(std::u16string_view texte) override { m_reglages.correspondances = JusquAuNul(texte); }
     void SetFiltreDates(IFiltreDatesTCD* filtre) override;
     bool bResoutProcedures(IResolveurProcedure& resolveur, CXError& erreur) override;
     CModeleTCD& pGetObjet() override { return *this; }

@@ -83,6 +83,34 @@ TEST(Links, TakeOnlyThePropertiesOfTheirKind) {
     EXPECT_EQ(live.ancre, "top");
 }
 
+// The written document can hold no NUL, so a link's texts end at their first one when set, and read the same once
+// saved, in a story or detached from one.
+TEST(Links, EndTheirTextsAtTheirFirstNul) {
+    using namespace std::string_view_literals;
+    Edited doc("<p>" + link("{a}") + link("{b}") + "</p>");
+    auto& internal = doc.nth<CElementW_hyperlink>(0);
+    auto& external = doc.nth<CElementW_hyperlink>(1);
+    CChampDocument detached(CopieProprietesLien(external));
+    const auto set = [&](IHyperlienDocument& live, EProprieteLien property, const CValeurVM& value) {
+        if (&live == &external) EcritProprieteLien(detached, property, value);
+        return bEnregistre<CCommandeProprieteLien>(*doc, live, property, value);
+    };
+    ASSERT_TRUE(set(internal, EProprieteLien::Signet, CValeurVM::Texte(u"mark\0 and more"sv)));
+    EXPECT_FALSE(set(internal, EProprieteLien::Signet, CValeurVM::Texte(u"mark\0 and other"sv))) << "no change";
+    ASSERT_TRUE(set(external, EProprieteLien::Externe, CValeurVM::Entier(1)));
+    ASSERT_TRUE(set(external, EProprieteLien::Adresse, CValeurVM::Texte(u"https://a/\0b"sv)));
+    ASSERT_TRUE(set(external, EProprieteLien::Infobulle, CValeurVM::Texte(u"tip\0 and more"sv)));
+    EXPECT_EQ(detached.sGetTexteGenre0(), u"https://a/");
+    EXPECT_EQ(detached.sGetInstruction(), u"tip");
+
+    const Edited saved(Saved(*doc->pclGetPaquet()).bytes);
+    for (const Edited* held : {static_cast<const Edited*>(&doc), &saved}) {
+        EXPECT_EQ(held->nth<CElementW_hyperlink>(0).GetAncre(), u"mark");
+        EXPECT_EQ(held->nth<CElementW_hyperlink>(1).GetCible(), u"https://a/");
+        EXPECT_EQ(held->nth<CElementW_hyperlink>(1).GetInfobulle(), u"tip");
+    }
+}
+
 TEST(Links, KeepWhatTheyWereReadWithWhenCopied) {
     const auto other = R"( tgtFrame="_blank" docLocation="there" history="0">)";
     Edited source("<p><hyperlink r:id=\"site\" anchor=\"part\"" + std::string(other) + "{a}</hyperlink>" +

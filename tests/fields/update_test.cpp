@@ -580,6 +580,21 @@ TEST(Fields, ANewInstructionRecordsTheResultsThatItGives) {
     EXPECT_EQ(doc.shown(), changed);
 }
 
+// The written instruction can hold no NUL, so a new one ends at its first NUL: what the field shows is what it shows
+// once saved and read again.
+TEST(Fields, ANewInstructionEndsAtItsFirstNul) {
+    using namespace std::string_view_literals;
+    const Document doc = stale("<p>" + field("TITLE", "{1234}") + "</p>");
+    setTitle(doc, u"New");
+    {
+        const CVerrouEcritureDocument lock(doc);
+        EXPECT_TRUE(bEnregistreInstruction(doc, *ChampDe(doc, doc.nth<CElementW_fldChar>()), u"TITLE\0 \\* Upper"sv));
+    }
+    EXPECT_EQ(textOf(doc), "New*\n");
+    const std::string xml = Saved(*doc->pclGetPaquet())["word/document.xml"];
+    EXPECT_THAT(xml, testing::HasSubstr(">TITLE</w:instrText>")) << xml;
+}
+
 TEST(Fields, AnUpdateOutsideAnEmptyHistoryRecordsNothing) {
     const Document doc = stale("<p>" + field("TITLE", "{old}") + "</p>");
     setTitle(doc, u"New");

@@ -534,6 +534,22 @@ TEST_F(PivotTest, AnExtraColumnIsCutAtItsFirstFullStop) {
     EXPECT_THAT(sVersUTF8(queryOf(pivot)), HasSubstr(R"(,sales."day.of.sale" FROM )"));
 }
 
+// The model's source and extra columns end at their first NUL, as a definition's texts do, so that no NUL reaches the
+// query, where it would end the text that the database reads.
+TEST_F(PivotTest, TheModelsTextsEndAtTheirFirstNul) {
+    using namespace std::string_view_literals;
+    auto pivot = control();
+    pivot.addRow(*pivot.field(kBilled));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    const Cells plain = computed(pivot);
+    pivot.model().SetSource(u"sales\0 and what follows"sv);
+    pivot.model().SetCorrespondances(u"sales.shop\0.amount"sv);
+    EXPECT_EQ(computed(pivot), plain);
+    const std::u16string query = queryOf(pivot);
+    EXPECT_EQ(query.find(u'\0'), query.npos) << sVersUTF8(query);
+    EXPECT_THAT(sVersUTF8(query), HasSubstr(",sales.shop FROM customers, sales WHERE"));
+}
+
 TEST_F(PivotTest, BoundsRestrictTheBrowsedFieldAndTheOthers) {
     auto pivot = shopsByYear();
     const auto customer = pivot.field(kBilled);

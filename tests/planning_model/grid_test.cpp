@@ -257,6 +257,21 @@ TEST_F(Planning, SavesItsSettingsInAFixedForm) {
     EXPECT_EQ(again, saved);
 }
 
+// The saved settings end the option text at its first NUL, and so does the model when it is set.
+TEST_F(Planning, TheOptionTextEndsAtItsFirstNul) {
+    using namespace std::string_view_literals;
+    model.SetTexteOption(u"été\0 and what follows"sv);
+    CXBuffer saved;
+    ASSERT_TRUE(model.bSauveParametres(saved));
+    CModelePlanning loaded;
+    ASSERT_TRUE(loaded.bChargeParametres(saved, nullptr));
+    for (const CModelePlanning* held : {&model, &loaded}) {
+        CXString text;
+        held->GetTexteOption(text);
+        EXPECT_EQ(text.Vue(), u"été");
+    }
+}
+
 TEST_F(Planning, AnOlderBlockLeavesWhatItLacksAsItWas) {
     CModelePlanning saving;
     saving.SetOption1(11), saving.SetOption2(12), saving.SetOption3(13), saving.SetOption4(14), saving.SetOption5(15);

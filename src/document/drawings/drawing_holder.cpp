@@ -47,7 +47,9 @@ CValeurVM CProprietesObjetFlottant::GetPropriete(EProprieteObjet propriete) cons
     return m_piObjet ? LitProprieteObjetFlottant(*m_piObjet, propriete) : CValeurVM();
 }
 
-bool CProprietesObjetFlottant::SetPropriete(EProprieteObjet propriete, const CValeurVM& valeur) const {
+bool CProprietesObjetFlottant::SetPropriete(EProprieteObjet propriete, const CValeurVM& donnee) const {
+    // The written name can hold no NUL.
+    const CValeurVM valeur = propriete == EProprieteObjet::Nom ? ValeurJusquAuNul(donnee) : donnee;
     if (!m_piObjet || GetPropriete(propriete).bEstEgale(valeur)) return false;
     const auto ecrit = [propriete, valeur](CElementOOXML& element) {
         return EcritProprieteObjetFlottant(*element.pclEn<IObjetDessin>(), propriete, valeur);

@@ -34,6 +34,8 @@ size_t nNombreRelations(const CPartieOOXML* partie) {
 
 Ref<IRestauration> pclEcritImage(IObjetDessin& objet, const CValeurVM& image) {
     if (image.bEstVide() || (bEstImageEnMemoire(image) && ChargeImageBlip(image).extension.empty())) return nullptr;
+    // A file name that goes on past a NUL names no file, and the written relationship would name another one.
+    if (const auto fichier = image.VueTexte(); fichier && fichier->find(u'\0') != fichier->npos) return nullptr;
     CElementOOXML& element = *objet.pclGetElement();
     CJournalEdition journal;
     if (auto* forme = element.pclEn<CFormeVML>()) {

@@ -34,8 +34,9 @@ std::optional<CValeurVM> LitProprieteLien(const STDescriptionLien& lien, EPropri
     return CValeurVM::Chaine(lien.destination);
 }
 
-void EcritProprieteLien(CChampDocument& lien, EProprieteLien propriete, const CValeurVM& valeur) {
+void EcritProprieteLien(CChampDocument& lien, EProprieteLien propriete, const CValeurVM& donnee) {
     if (!LitProprieteLien(lien.Lien(), propriete)) return;
+    const CValeurVM valeur = ValeurJusquAuNul(donnee);
     switch (propriete) {
         case EProprieteLien::Externe:
             // What was the bookmark becomes the address, as it does in a story.
@@ -55,18 +56,20 @@ bool CCommandeProprieteLien::Applique() {
     if (!debut) return false;
     const std::optional<CValeurVM> actuelle = LitProprieteLien(CopieProprietesLien(*lien), m_ePropriete);
     if (!actuelle) return false;
-    if (m_ePropriete == EProprieteLien::Adresse ? bEstAdresseDe(actuelle->sEnChaine().Vue(), m_valeur.sEnChaine().Vue())
-                                                : actuelle->bEstEgale(m_valeur))
+    const CValeurVM valeur = ValeurJusquAuNul(m_valeur);
+    if (m_ePropriete == EProprieteLien::Adresse ? bEstAdresseDe(actuelle->sEnChaine().Vue(), valeur.sEnChaine().Vue())
+                                                : actuelle->bEstEgale(valeur))
         return false;
     Signale(*debut, lien->nGetLongueur());
     return Garde(pclEcrit(*lien));
 }
 
 Ref<IRestauration> CCommandeProprieteLien::pclEcrit(IHyperlienDocument& lien) const {
+    const CValeurVM valeur = ValeurJusquAuNul(m_valeur);
     switch (m_ePropriete) {
-        case EProprieteLien::Adresse: return lien.pclSetCible(m_valeur.sEnChaine());
-        case EProprieteLien::Signet: return lien.pclSetAncre(m_valeur.sEnChaine());
-        case EProprieteLien::Infobulle: return lien.pclSetInfobulle(m_valeur.sEnChaine());
+        case EProprieteLien::Adresse: return lien.pclSetCible(valeur.sEnChaine());
+        case EProprieteLien::Signet: return lien.pclSetAncre(valeur.sEnChaine());
+        case EProprieteLien::Infobulle: return lien.pclSetInfobulle(valeur.sEnChaine());
         case EProprieteLien::Externe: break;
     }
     const int32_t genre = nValeurVMEnEntier(m_valeur);

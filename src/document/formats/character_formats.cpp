@@ -79,7 +79,8 @@ ValeurCaractere DepuisValeurVM(Propriete propriete, const CValeurVM& valeur) {
     return std::visit(
         [&]<class T>(const T&) -> ValeurCaractere {
             if constexpr (std::is_same_v<T, CXString>) {
-                return valeur.sEnChaine();
+                // The written runs can hold no NUL.
+                return ValeurJusquAuNul(valeur).sEnChaine();
             } else if constexpr (std::is_same_v<T, double>) {
                 return valeur.dEnReel();
             } else {

@@ -65,12 +65,14 @@ Ref<IRestauration> piEcritProprieteStyle(EProprieteStyle propriete, Style& style
     return ligne ? ligne->ecrit(style, valeur) : nullptr;
 }
 
-bool bModifieStyle(const CCibleFormat& cible, EProprieteStyle propriete, const CValeurVM& valeur) {
-    return cible.bModifie<Style>([=](CJournalEdition& journal, Style& style) {
-        CValeurVM actuelle;
-        if (bLitProprieteStyle(propriete, style, actuelle) && !actuelle.bEstEgale(valeur))
-            journal.Ajoute(piEcritProprieteStyle(propriete, style, valeur));
-    });
+bool bModifieStyle(const CCibleFormat& cible, EProprieteStyle propriete, const CValeurVM& donnee) {
+    // The written styles can hold no NUL.
+    return cible.bModifie<Style>(
+        [propriete, valeur = ValeurJusquAuNul(donnee)](CJournalEdition& journal, Style& style) {
+            CValeurVM actuelle;
+            if (bLitProprieteStyle(propriete, style, actuelle) && !actuelle.bEstEgale(valeur))
+                journal.Ajoute(piEcritProprieteStyle(propriete, style, valeur));
+        });
 }
 
 bool bCopieStyle(const CCibleFormat& cible, const CCibleFormat& source) {

@@ -7,6 +7,7 @@
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/writer.h"
 #include "runtime/text/number_text.h"
+#include "runtime/text/text_utils.h"
 #include "runtime/time/date_time.h"
 #include "runtime/values/value.h"
 
@@ -74,7 +75,8 @@ bool CElementPropriete::SetValeur(const CValeurVM& valeur) {
     if (!bEstDate()) {
         CXString chaine;
         if (bEstEchecValeur(valeur.nGetChaine(chaine))) return false;
-        nouveau = sVersUTF8(chaine);
+        // The written part can hold no NUL.
+        nouveau = sVersUTF8(JusquAuNul(chaine.Vue()));
     } else {
         const std::optional<STDateHeure> date = valeur.EnDateHeure();
         if (!date) return false;

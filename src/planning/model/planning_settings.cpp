@@ -4,6 +4,7 @@
 #include "planning/model/planning_model.h"
 #include "planning/model/saved_settings.h"
 #include "runtime/streams/memory_stream.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -97,7 +98,7 @@ void CModelePlanning::GetTexteOption(CXString& texte) const {
 }
 
 void CModelePlanning::SetTexteOption(std::u16string_view texte) {
-    m_reglages.texteOption = texte;
+    m_reglages.texteOption = JusquAuNul(texte);
     m_notificateur.Rafraichit();
 }
 

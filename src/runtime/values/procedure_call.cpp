@@ -72,6 +72,8 @@ bool CParametreProcedure::vbSetTexte(std::u16string_view texte) {
 }
 
 void CParametreProcedure::AffecteTexte(std::u16string_view texte) {
+    // As the stored form keeps it.
+    texte = JusquAuNul(texte);
     // Both are made before either changes, so that the links always read the text.
     auto liens = AnalyseParametre(texte);
     std::u16string copie(texte);
@@ -84,6 +86,8 @@ void CAppelProcedure::SetNom(std::u16string_view nom) {
 }
 
 void CAppelProcedure::AffecteNom(std::u16string_view nom) {
+    // As the stored form keeps it, and as the host reads it when the name is resolved.
+    nom = JusquAuNul(nom);
     if (m_sNom == nom) return;
     m_sNom = nom;
     m_procedure = nullptr;

@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "runtime/text/text_utils.h"
 #include "runtime/time/date_time.h"
 #include "runtime/values/value_behaviour.h"
 
@@ -239,6 +240,11 @@ int32_t nValeurVMEnEntier(const CValeurVM& valeur) {
     int32_t n;
     if (valeur.nGetEntier(n) == kOk) return n;
     return valeur.nDrapeaux() == 0 ? valeur.nEnEntier() : 0;
+}
+
+CValeurVM ValeurJusquAuNul(const CValeurVM& valeur) {
+    const auto texte = valeur.VueTexte();
+    return texte && texte->find(u'\0') != texte->npos ? CValeurVM::Texte(JusquAuNul(*texte), valeur.Type()) : valeur;
 }
 
 const char16_t* pszTexteDeValeur(const CValeurVM& valeur, CValeurVM& brouillon) {

@@ -70,6 +70,26 @@ TEST(DrawingProperties, ReadBackAndAreUndoneExactly) {
     EXPECT_EQ(d.at().nGetEntier(FondRouge), 0);
 }
 
+// The written name can hold no NUL, so it ends at its first one when set; another tail there changes nothing.
+TEST(DrawingProperties, EndANameAtItsFirstNul) {
+    using namespace std::string_view_literals;
+    Drawings d(floating());
+    EXPECT_TRUE(d.at().SetPropriete(Nom, CValeurVM::Texte(u"Box\0 and more"sv)));
+    EXPECT_EQ(d.at().GetPropriete(Nom).VueTexte(), u"Box");
+    EXPECT_FALSE(d.at().SetPropriete(Nom, CValeurVM::Texte(u"Box\0 and other"sv)));
+}
+
+// A file name that goes on past a NUL names no file, and the written relationship would name another: it is refused.
+TEST(DrawingProperties, RefuseAPictureFileNameThatHoldsANul) {
+    using namespace std::string_view_literals;
+    Drawings d(pictureRun("old"));
+    const CValeurVM before = d.at().GetPropriete(Image);
+    ASSERT_FALSE(before.bEstVide());
+    EXPECT_FALSE(d.at().SetPropriete(Image, CValeurVM::Texte(u"old.png\0.gif"sv)));
+    EXPECT_TRUE(d.at().GetPropriete(Image).bEstEgale(before));
+    EXPECT_EQ(d.steps(), 0u);
+}
+
 TEST(DrawingProperties, ReadAnOrderBeyondTheLanguagesIntegerAsItsTop) {
     for (const uint32_t stored : {uint32_t{INT32_MAX} + 1, UINT32_MAX}) {
         Drawings d(floating(kShape, stored));

@@ -224,6 +224,14 @@ TEST(CharacterFormat, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
     }
 }
 
+// The written runs can hold no NUL, so a font name from the language ends at its first one.
+TEST(CharacterFormatObject, EndsAFontNameAtItsFirstNul) {
+    using namespace std::string_view_literals;
+    const auto format = Cree<CDocMiseEnFormeVM>();
+    format->SetValeur(PoliceAscii, CValeurVM::Texte(u"Sans\0 and more"sv));
+    EXPECT_EQ(format->GetValeur(PoliceAscii).VueTexte(), u"Sans");
+}
+
 TEST(CharacterFormatObject, NumbersUnderlinesAsTheLanguageDoes) {
     // By stored kind; the long dashes read as dashes, and the waves, none and the free marker 18 as 0.
     constexpr int32_t kRead[] = {1, 2, 3, 4, 5, 6, 7, 8, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 0};

@@ -137,6 +137,24 @@ TEST(StyleProperties, EachOfADocumentStyleIsOneStepThatUndoRestores) {
     }
 }
 
+// The written styles can hold no NUL, so a style's text ends at its first one when set; the same text with another
+// tail there changes nothing.
+TEST(StyleProperties, EndATextAtItsFirstNul) {
+    using namespace std::string_literals;
+    for (const auto& c : styleCases()) {
+        if (!c.written.bEstTexte()) continue;
+        SCOPED_TRACE(static_cast<int>(c.property));
+        Styled doc;
+        const std::u16string text = std::u16string(*c.written.VueTexte()) + u"\0 and more"s;
+        ASSERT_TRUE(bModifieStyle(doc.style("List"), c.property, CValeurVM::Texte(text)));
+        const IStyleDocument& style =
+            *doc.styles().pclChercheStyle(c.property == EProprieteStyle::Identifiant ? "Été" : "List");
+        EXPECT_TRUE(readStyle(c.property, style).bEstEgale(c.written));
+        EXPECT_FALSE(bModifieStyle(doc.style(c.property == EProprieteStyle::Identifiant ? "Été" : "List"), c.property,
+                                   CValeurVM::Texte(text + u"x")));
+    }
+}
+
 TEST(StyleProperties, ACopyIsOneStepAndKeepsIdentifiersUnique) {
     Styled doc;
     const std::string before = xmlOf(doc.styles());

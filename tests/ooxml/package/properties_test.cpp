@@ -54,6 +54,16 @@ TEST(Properties, AreWrittenIntoPartsMadeOnDemand) {
     EXPECT_EQ(saved.reopen()->GetPropriete(Societe).sEnChaine(), u"42");
 }
 
+// The written part can hold no NUL, so a text property ends at its first one when set, and reads the same once saved.
+TEST(Properties, EndATextAtItsFirstNul) {
+    using namespace std::string_view_literals;
+    const auto package = newPackage();
+    EXPECT_TRUE(package->SetPropriete(Titre, CValeurVM::Texte(u"été\0 and what follows"sv)));
+    const Saved saved(*package);
+    EXPECT_EQ(package->GetPropriete(Titre).sEnChaine(), u"été");
+    EXPECT_EQ(saved.reopen()->GetPropriete(Titre).sEnChaine(), u"été");
+}
+
 TEST(Properties, CountRevisionsThatAreNumbers) {
     const std::pair<const char16_t*, const char16_t*> cases[] = {
         {u"", u"1"},

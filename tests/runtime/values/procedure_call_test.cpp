@@ -141,6 +141,26 @@ TEST_F(ProcedureCall, LoadsOnlyKnownVersionsAndPossibleCounts) {
     }
 }
 
+// The stored form ends a text at its first NUL, so a name or a parameter text that is set ends there too: the call
+// is the same before a save and after it is read back.
+TEST_F(ProcedureCall, TextsEndAtTheirFirstNulAsTheirStoredFormEndsThem) {
+    using namespace std::string_view_literals;
+    call.SetNom(u"Join\0Fail"sv);
+    call.piGetParametre(0)->vbSetTexte(u"Order.Total\0\tClient.Id.Town"sv);
+    CFluxMemoire stream;
+    call.Sauve(stream);
+    stream.Rembobine();
+    CAppelProcedure loaded;
+    ASSERT_TRUE(loaded.bCharge(stream));
+    for (const CAppelProcedure* held : {&call, &loaded}) {
+        EXPECT_EQ(std::u16string_view(held->sGetNom().c_str()), u"Join");
+        EXPECT_EQ(held->sGetNom().size(), 4u);
+        EXPECT_EQ(held->piGetParametre(0)->vsGetTexte(), u"Order.Total");
+        EXPECT_THAT(held->piGetParametre(0)->Liens(),
+                    ElementsAre(STLienParametre{.source = u"Order", .rubrique = u"Total"}));
+    }
+}
+
 TEST(ParameterPath, GivesEachStepItsItems) {
     using Step = STLienParametre;
     EXPECT_THAT(AnalyseParametre(u""), ElementsAre());

@@ -129,6 +129,8 @@ std::optional<STChampSitue> TableDesMatieresDans(const IDocument& histoire, STEt
 }
 
 bool bEnregistreInstruction(IDocument& histoire, const STChampSitue& champ, std::u16string_view instruction) {
+    // The written instruction can hold no NUL.
+    instruction = JusquAuNul(instruction);
     // The results that the new instruction gives are recorded with it: an update outside the history would leave the
     // steps before it over results that it has rewritten.
     const CPorteeGroupe groupe(histoire);
