@@ -96,6 +96,22 @@ TEST(HiddenText, LeavesTheCaretWhereTheTextShownAfterItBegins) {
     EXPECT_FALSE(FormeCurseur(story, 10, false)) << "past the story";
 }
 
+TEST(HiddenText, BeforeAParagraphMarkLeavesTheMarkWhereItIs) {
+    // "a" 0, the hidden "xx" 1 and 2, the mark 3; "c" 4 and its mark 5. The mark stands after "a", on its line.
+    const Paged paged(para("{a}" + run("<vanish/>", "xx")) + para("{c}"));
+    const CHistoireAffichee story(paged.pages[0].boite->corps);
+    const CRectF body = paged.pages[0].boite->corps.rectangle;
+    const std::pair<uint32_t, CPointF> carets[] = {{1, {10, 0}}, {2, {10, 0}}, {3, {10, 0}}, {4, {0, 20}}};
+    for (const auto& [position, expected] : carets) {
+        std::optional<STFormePlage> caret = FormeCurseur(story, position, false);
+        ASSERT_TRUE(caret) << position;
+        const CRectF place = caret->region.rectangles.GetElement(0);
+        EXPECT_EQ(CPointF(place.x - body.x, place.y - body.y), expected) << position;
+    }
+    const auto hit = piTestePosition(paged.pages[0].boite.get(), {body.x + 100, body.y + 10}, 0);
+    EXPECT_EQ(hit->Feuille().caractere, 3u) << "right of the line is its mark";
+}
+
 TEST(Lines, BreakAtBlanksOrElseAnywhere) {
     const std::string narrow = R"(<ind right="3000"/>)";
     const Case cases[] = {

@@ -192,8 +192,10 @@ void CLigneEnCours::Depose(CBoiteConteneur& corps, double y, double haut, const 
         STElementLigne& element = m_elements[rang];
         CBoite* boite = element.boite ? &corps.Insere(std::move(element.boite)) : nullptr;
         if (element.nature == Segment) {
+            // A box covers positions that follow on: hidden text between two items of one look splits them.
             while (fin < m_elements.size() && m_elements[fin].aspect == element.aspect &&
-                   !m_elements[fin].bApresObstacle)
+                   !m_elements[fin].bApresObstacle &&
+                   m_elements[fin].position == m_elements[fin - 1].position + m_elements[fin - 1].segment.longueur)
                 ++fin;
             CBoiteParagraphe& run = DeposeRun(corps, rang, fin);
             for (size_t i = std::max(rang, debutDesBlancs); i < fin; ++i) {
