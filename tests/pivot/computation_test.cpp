@@ -235,25 +235,34 @@ TEST_F(PivotTest, ManyMembersAndNullKeysAgreeWithGroupBy) {
 }
 
 // A total adds the sums of its parts in the order of the days, whatever members the days share: 1 + 1e16 - 1e16 is
-// 0 that way round, and 1 the other.
+// 0 that way round, and 1 the other. A few days merge one way, many days another.
 TEST_F(PivotTest, ATotalAddsItsPartsInTheOrderOfTheDays) {
-    run("CREATE TABLE t (client TEXT, jour DATE, montant REAL);"
-        "INSERT INTO t VALUES ('a', '2020-01-01', 1), ('b', '2020-01-01', 2), ('a', '2020-01-02', 1e16),"
-        "('c', '2020-01-02', 3), ('b', '2020-01-03', 4), ('a', '2020-01-03', -1e16), ('c', '2020-01-04', 5)");
-    for (const std::u16string source : {u"t", u":t"}) {
-        const bool language = source.front() == u':';
-        for (const bool byYear : {false, true}) {
-            auto pivot = control(source);
-            pivot.addRow(*pivot.field(language ? u":t;client;" : u"t.client."));
-            if (byYear)
-                pivot.addColumn(*pivot.field(language ? u":t;jour:14;;;jour" : u"t.jour.", Annee));
-            else
-                pivot.addColumn(*pivot.field(language ? u":t;jour;" : u"t.jour."));
-            pivot.addMeasure(u"montant", EAgregation::Somme);
-            const Cells cells = computed(pivot);
-            for (const auto& [cell, expected] : {std::pair("a|*", "0"), std::pair("b|*", "6"), std::pair("c|*", "8")}) {
-                ASSERT_TRUE(cells.contains(cell)) << cell;
-                EXPECT_EQ(cells.at(cell), expected) << cell << ' ' << byYear << ' ' << sVersUTF8(source);
+    for (const int days : {4, 20}) {
+        std::string sql =
+            "DROP TABLE IF EXISTS t; CREATE TABLE t (client TEXT, jour DATE, montant REAL);"
+            "INSERT INTO t VALUES ('a', '2020-01-01', 1), ('b', '2020-01-01', 2), "
+            "('a', '2020-01-02', 1e16), ('c', '2020-01-02', 3), ('b', '2020-01-03', 4), "
+            "('a', '2020-01-03', -1e16), ('c', '2020-01-04', 5)";
+        for (int day = 5; day <= days; ++day)
+            sql += ", ('d', '2020-01-" + std::to_string(100 + day).substr(1) + "', 0)";
+        run(sql);
+        for (const std::u16string source : {u"t", u":t"}) {
+            const bool language = source.front() == u':';
+            for (const bool byYear : {false, true}) {
+                auto pivot = control(source);
+                pivot.addRow(*pivot.field(language ? u":t;client;" : u"t.client."));
+                if (byYear)
+                    pivot.addColumn(*pivot.field(language ? u":t;jour:14;;;jour" : u"t.jour.", Annee));
+                else
+                    pivot.addColumn(*pivot.field(language ? u":t;jour;" : u"t.jour."));
+                pivot.addMeasure(u"montant", EAgregation::Somme);
+                const Cells cells = computed(pivot);
+                for (const auto& [cell, expected] :
+                     {std::pair("a|*", "0"), std::pair("b|*", "6"), std::pair("c|*", "8")}) {
+                    ASSERT_TRUE(cells.contains(cell)) << cell;
+                    EXPECT_EQ(cells.at(cell), expected)
+                        << cell << ' ' << days << ' ' << byYear << ' ' << sVersUTF8(source);
+                }
             }
         }
     }

@@ -220,6 +220,40 @@ TEST_F(PivotTest, EachDerivedMeasureFollowsItsOwnBase) {
     EXPECT_EQ(cellsOf(*descending), ascending);
 }
 
+// A collapsed member's total comes once for each piece of its detail; its variation is that of the one cell it shows,
+// whichever way the years sort, and when a year is collapsed too.
+TEST_F(PivotTest, ACollapsedMemberHasTheVariationOfItsTotal) {
+    const auto collapse = [](IAxeTCD& axis, std::u16string_view member) {
+        for (uint32_t position = 0; position < axis.nNbPositions(); ++position) {
+            if (axis.ValeurEntete(0, position).sEnChaine() == member) return axis.RepliePosition(0, position);
+        }
+        FAIL() << sVersUTF8(std::u16string(member));
+    };
+    const uint32_t options = IParcoursTCD::kVariations | IParcoursTCD::kColonneTotal;
+    // With months, the period before a collapsed 2024 is November 2022 (only while the years sort ascending).
+    for (const auto& [ascending, months] : {std::pair(true, false), std::pair(false, false), std::pair(true, true)}) {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(u"sales.shop."));
+        pivot.addRow(*pivot.field(u"sales.shipped."));
+        const auto year = pivot.field(u"sales.day.", Annee);
+        pivot.addColumn(*year);
+        if (months) pivot.addColumn(*pivot.field(u"sales.day.", Mois));
+        year->SetOrdre(ascending);
+        const auto sum = pivot.addMeasure(u"amount", EAgregation::Somme);
+        pivot.definition().pclAjouteMesureDerivee(*sum, EDerivation::Ecart)->SetLibelle(u"change");
+        pivot.compute();
+        // Shop 1 shipped thrice in 2022 and once in 2024; shop 2 once in 2022 and twice in 2024, in January and August.
+        for (const auto* shop : {u"1", u"2"}) collapse(pivot.layOut(0)->pclAxeLignes(), shop);
+        if (months) collapse(pivot.layOut(0)->pclAxeColonnes(), u"2024");
+        const Cells cells = cellsOf(*pivot.layOut(options));
+        for (const auto& [shop, change] : {std::pair("1", months ? "3" : "-2"), std::pair("2", "-6.5")}) {
+            const std::string cell = shop + std::string(months ? "/*|2024/*/change" : "/*|2024/change");
+            ASSERT_TRUE(cells.contains(cell)) << cell << ' ' << ascending;
+            EXPECT_EQ(cells.at(cell), change) << cell << ' ' << ascending;
+        }
+    }
+}
+
 TEST_F(PivotTest, ManyKeysComingOutOfOrderAreLaidOutInOrder) {
     // The clients of each shop come again in each colour, mostly out of order; some share their first bytes.
     run("CREATE TABLE t (g TEXT, k TEXT, c TEXT, v INTEGER);"
