@@ -385,6 +385,19 @@ TEST(Html, ASingleSpacedParagraphTakesBackTheLineHeightOfItsClass) {
     EXPECT_GT(own, ofClass) << "so as to win";
 }
 
+TEST(Html, APageColourOtherThanWhiteIsTheBackgroundOfThePage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"00FF00", "#00FF00"}, {"0000FF", "#0000FF"}, {"FFFFFF", nullptr}, {"auto", nullptr}};
+    for (const auto& [colour, css] : cases) {
+        const std::string page = pageOf(Document("<p/>", [&](Docx& docx) {
+            docx = Docx("<w:p/>", "<w:background w:color=\"" + std::string(colour) + "\"/>");
+            withStyles(docx);
+        }));
+        const std::string rule = between(page, "<style type=\"text/css\">\r\n", "td * {");
+        EXPECT_EQ(rule, css ? "html { background-color:" + std::string(css) + ";}\r\n" : "") << colour;
+    }
+}
+
 TEST(Html, OfTwoStylesWithOneIdentifierTheClassIsTheOneTheDocumentUses) {
     const Document doc(R"(<p><pPr><pStyle val="S"/></pPr>{a}</p>)", [](Docx& docx) {
         docx.with(ETypeElement::PartieStyles, fromShort(R"(
