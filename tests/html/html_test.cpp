@@ -398,6 +398,22 @@ TEST(Html, APageColourOtherThanWhiteIsTheBackgroundOfThePage) {
     }
 }
 
+TEST(Html, AStyleNamedLikeOneOfThePagesOwnClassesHasAClassOfItsOwn) {
+    for (const std::string name : {"xtab", "xcenter", "xleft", "xright"}) {
+        const Document doc(
+            "<p>{a}<r><tab/></r>{b}</p><p><pPr><pStyle val=\"" + name + "\"/></pPr>{styled}</p>", [&](Docx& docx) {
+                docx.with(ETypeElement::PartieStyles, fromShort("<style type=\"paragraph\" styleId=\"" + name +
+                                                                "\"><pPr><ind left=\"1440\"/></pPr></style>"));
+            });
+        const std::string page = pageOf(doc);
+        const std::string rule = "." + name + " {";
+        EXPECT_EQ(page.find(rule), page.rfind(rule)) << page;
+        const std::string own = between(page, "<p class=\"", "\">styled</p>");
+        EXPECT_NE(own, name);
+        EXPECT_HOLDS(page, "." + own + " {\r\n\tmargin-top:");
+    }
+}
+
 TEST(Html, OfTwoStylesWithOneIdentifierTheClassIsTheOneTheDocumentUses) {
     const Document doc(R"(<p><pPr><pStyle val="S"/></pPr>{a}</p>)", [](Docx& docx) {
         docx.with(ETypeElement::PartieStyles, fromShort(R"(
