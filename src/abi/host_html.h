@@ -11,9 +11,13 @@ namespace zo {
 class CStyleVisuel;
 class CStyleVisuelNomme;
 
+/// The classes of the page's own rules: those of tabs and of floating pictures.
+inline constexpr std::u16string_view kClassesDeLaPageHTML[] = {u"xtab", u"xcenter", u"xleft", u"xright"};
+
 class IRenduCSS {
 public:
-    /// A name that can stand in a class attribute and in a selector; always the same for one identifier.
+    /// A name that can stand in a class attribute and in a selector; always the same for one identifier, and never one
+    /// of the page's own classes, whose rules would then reach the style's elements, and the style's rule theirs.
     virtual std::u16string vsNomDeClasse(std::u16string_view identifiant) const = 0;
     /// The declarations of the properties that are set, each ending with ";".
     virtual std::u16string vsRendStyle(const CStyleVisuel& style) const = 0;

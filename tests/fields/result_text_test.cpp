@@ -56,8 +56,19 @@ TEST(FieldResult, NumericPictures) {
         {u"123", u"'a'.#", "a12.3"},
         {u"123", u".x", ".3"},
     };
+    const auto separators = [] { return std::optional(STSeparateursNombre{u",", u"."}); };
     for (const auto& [number, picture, expected] : cases)
-        EXPECT_EQ(sVersUTF8(sAppliqueImageNumerique(number, picture, u",", u".")), expected);
+        EXPECT_EQ(sVersUTF8(sAppliqueImageNumerique(number, picture, separators).value_or(u"failed")), expected);
+}
+
+TEST(FieldResult, OnlyAPictureNeedsTheHostsSeparators) {
+    const ReplacedComponent<IGestionnaireUnicode> none(nullptr);
+    const std::tuple<const char16_t*, int, const char*> cases[] = {
+        {uR"x(\# "0;")x", -5, "-5"},    {uR"x(\# "0;(0);")x", 0, "0"},      {uR"x(\# "")x", -5, "-5"},
+        {uR"x(\# "0;")x", 5, "failed"}, {uR"x(\# "0;(0)")x", -5, "failed"},
+    };
+    for (const auto& [switches, value, expected] : cases)
+        EXPECT_EQ(shown(switches, [&](CFormatResultat& f) { return f.bValeurVersTexte(value); }), expected) << value;
 }
 
 TEST(FieldResult, Dates) {

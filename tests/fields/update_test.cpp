@@ -680,7 +680,7 @@ TEST(Contents, EntriesHaveLinksTabsAndTruePages) {
     EXPECT_EQ(contentsOf(doc), "One\t1\r\n7.\tTwo\t2\r\nLinked\t2\r\n") << "a second table replaces the first";
 }
 
-TEST(Contents, AnUpdateRemovesOnlyTheBookmarksThatNoEntryNamesAnyMore) {
+TEST(Contents, AnUpdateRemovesOnlyTheBookmarksOfEntriesThatNothingNamesAnyMore) {
     const std::string entry = R"(<hyperlink anchor="_Toc1">)" + field("PAGEREF _Toc1", "{1}") + "</hyperlink>";
     const std::string table = field("TOC", entry);
     const struct {
@@ -700,6 +700,12 @@ TEST(Contents, AnUpdateRemovesOnlyTheBookmarksThatNoEntryNamesAnyMore) {
          STEtendue{0, 0}, 1},
         // Its name is not known in small letters, so it is no table, and its page reference keeps its bookmark.
         {"not a table", field("toc", field("PAGEREF _Toc1", "{1}")), STEtendue{0, 0}, 1},
+        // A link or a reference made from an entry, outside any table, still leads to the heading.
+        {"named by a link elsewhere", table + R"(</p><p><hyperlink anchor="_TOC1">{see}</hyperlink>)", std::nullopt, 1},
+        {"named by a page reference elsewhere", table + "</p><p>" + field("PAGEREF  \"_toc1\" \\h", "{1}"),
+         std::nullopt, 1},
+        {"named by a simple field elsewhere", table + R"(</p><p><fldSimple instr="REF _Toc1 \h">{x}</fldSimple>)",
+         std::nullopt, 1},
     };
     for (const auto& c : cases) {
         const Document doc("<p>" + c.tables +

@@ -355,6 +355,65 @@ TEST(Html, StylesAreClassesOrInline) {
     EXPECT_LT(inlined.find("margin-left:10.0pt"), inlined.find("margin-left:20.0pt")) << "the paragraph's own must win";
 }
 
+TEST(Html, ASingleSpacedParagraphTakesBackTheLineHeightOfItsClass) {
+    const Document doc(R"(<p>{default}</p><p><pPr><pStyle val="Single"/></pPr>{style}</p>)"
+                       R"(<p><pPr><spacing line="240" lineRule="auto"/></pPr>{direct}</p>)",
+                       [](Docx& docx) {
+                           docx.with(ETypeElement::PartieStyles, fromShort(R"(
+        <docDefaults><pPrDefault><pPr><spacing line="360" lineRule="auto"/></pPr></pPrDefault></docDefaults>
+        <style type="paragraph" styleId="Normal" default="1"/>
+        <style type="paragraph" styleId="Single"><basedOn val="Normal"/><pPr><spacing line="240"/></pPr></style>)"));
+                       });
+    const std::string page = pageOf(doc);
+    EXPECT_HOLDS(page, ".Normal {\r\n\tline-height:150%;");
+    EXPECT_HOLDS(page,
+                 "<p class=\"Normal\">default</p>\r\n"
+                 "<p class=\"Normal Single\" style=\"line-height:normal;\">style</p>\r\n"
+                 "<p class=\"Normal\" style=\"line-height:normal;\">direct</p>");
+
+    const std::string inlined = pageOf(doc, kHTMLStylesEnLigne);
+    const auto tagOf = [&](const std::string& text) {
+        const size_t end = inlined.find(">" + text + "</p>");
+        return end == inlined.npos ? "none" : inlined.substr(inlined.rfind("<p", end), end - inlined.rfind("<p", end));
+    };
+    EXPECT_TRUE(tagOf("default").starts_with("<p style=\"margin:0;line-height:150%;")) << tagOf("default");
+    EXPECT_EQ(tagOf("default").find("normal"), std::string::npos);
+    const std::string single = tagOf("style");
+    const size_t ofClass = single.find("line-height:150%;"), own = single.find("line-height:normal;");
+    ASSERT_NE(ofClass, single.npos) << single;
+    ASSERT_NE(own, single.npos) << single;
+    EXPECT_GT(own, ofClass) << "so as to win";
+}
+
+TEST(Html, APageColourOtherThanWhiteIsTheBackgroundOfThePage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"00FF00", "#00FF00"}, {"0000FF", "#0000FF"}, {"FFFFFF", nullptr}, {"auto", nullptr}};
+    for (const auto& [colour, css] : cases) {
+        const std::string page = pageOf(Document("<p/>", [&](Docx& docx) {
+            docx = Docx("<w:p/>", "<w:background w:color=\"" + std::string(colour) + "\"/>");
+            withStyles(docx);
+        }));
+        const std::string rule = between(page, "<style type=\"text/css\">\r\n", "td * {");
+        EXPECT_EQ(rule, css ? "html { background-color:" + std::string(css) + ";}\r\n" : "") << colour;
+    }
+}
+
+TEST(Html, AStyleNamedLikeOneOfThePagesOwnClassesHasAClassOfItsOwn) {
+    for (const std::string name : {"xtab", "xcenter", "xleft", "xright"}) {
+        const Document doc(
+            "<p>{a}<r><tab/></r>{b}</p><p><pPr><pStyle val=\"" + name + "\"/></pPr>{styled}</p>", [&](Docx& docx) {
+                docx.with(ETypeElement::PartieStyles, fromShort("<style type=\"paragraph\" styleId=\"" + name +
+                                                                "\"><pPr><ind left=\"1440\"/></pPr></style>"));
+            });
+        const std::string page = pageOf(doc);
+        const std::string rule = "." + name + " {";
+        EXPECT_EQ(page.find(rule), page.rfind(rule)) << page;
+        const std::string own = between(page, "<p class=\"", "\">styled</p>");
+        EXPECT_NE(own, name);
+        EXPECT_HOLDS(page, "." + own + " {\r\n\tmargin-top:");
+    }
+}
+
 TEST(Html, OfTwoStylesWithOneIdentifierTheClassIsTheOneTheDocumentUses) {
     const Document doc(R"(<p><pPr><pStyle val="S"/></pPr>{a}</p>)", [](Docx& docx) {
         docx.with(ETypeElement::PartieStyles, fromShort(R"(

@@ -3,8 +3,10 @@
 
 #include "document/fields/field_results.h"
 #include "document/fields/field_update.h"
+#include "document/objects/operations/field_operations.h"
 #include "document/services.h"
 #include "document/undo/undo_manager.h"
+#include "runtime/errors/error.h"
 #include "runtime/values/value.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
@@ -69,6 +71,48 @@ TEST(ShortageInFields, AnUpdateLeavesStepsThatUndoItWhole) {
         } else {
             EXPECT_EQ(now, before) << allowed << " allocations";
         }
+    });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(ShortageInFields, ATableOfContentsAndTheBookmarksThatItDropsAreOneStep) {
+    const std::string entries = R"(<hyperlink anchor="_Toc1">)" + field("PAGEREF _Toc1", "{1}") +
+                                R"(</hyperlink><hyperlink anchor="_Toc2">{2}</hyperlink>)";
+    std::optional<Document> doc;
+    std::string before;
+    const auto prepare = [&] {
+        doc.emplace("<p>" + field("TOC", entries) + R"(</p><p><pPr><pStyle val="H1"/></pPr>)" +
+                        R"(<bookmarkStart id="1" name="_Toc1"/>{One}<bookmarkEnd id="1"/>)" +
+                        R"(<bookmarkStart id="2" name="_Toc2"/><bookmarkEnd id="2"/></p>)" +
+                        R"(<p><hyperlink anchor="_Toc2">{see}</hyperlink></p>)",
+                    [](Docx& docx) {
+                        docx.with(ETypeElement::PartieStyles,
+                                  fromShort(R"(<style type="paragraph" styleId="H1"><name val="heading 1"/></style>)"));
+                    });
+        before = doc->shown();
+    };
+    const auto update = [&] {
+        CXError error;
+        MetAJourTablesDesMatieres(*doc, std::nullopt, error);
+    };
+    prepare();
+    update();
+    const std::string after = doc->shown();
+    ASSERT_EQ(after.find(R"(name="_Toc1")"), after.npos) << after;
+    ASSERT_NE(after.find(R"(name="_Toc2")"), after.npos) << "a link elsewhere names it";
+
+    const size_t refused = failEachAllocationInTurn(prepare, update, [&](size_t allowed) {
+        CGestionnaireAnnulation& history = doc->history();
+        ASSERT_LE(history.nGetNbAnnulations(), 1u) << allowed;
+        const std::string now = doc->shown();
+        if (history.nGetNbAnnulations() == 0) {
+            EXPECT_EQ(now, before) << allowed << " allocations";
+            return;
+        }
+        doc->undo();
+        EXPECT_EQ(doc->shown(), before) << allowed << " allocations";
+        doc->redo();
+        EXPECT_EQ(doc->shown(), now) << allowed << " allocations";
     });
     EXPECT_GT(refused, 0u);
 }

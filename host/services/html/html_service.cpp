@@ -1,6 +1,8 @@
 // host/services/html/html_service.cpp: class names, and CSS from the styles' own writer.
 #include "host/services/html/html_service.h"
 
+#include <algorithm>
+
 #include "graphics/css/css_writer.h"
 #include "graphics/styles/named_style.h"
 #include "runtime/text/format.h"
@@ -19,6 +21,9 @@ class HtmlService final : public CObjetRefCompte<IUtilHTML>, private IRenduCSS {
             const bool mayFollow = (c >= u'0' && c <= u'9') || c == u'-';
             name += isLetter || (mayFollow && !name.empty()) ? std::u16string{c} : sFormate(u"_%04X", uint32_t{c});
         }
+        // A letter is never escaped otherwise, so that the name still meets no other.
+        if (std::ranges::find(kClassesDeLaPageHTML, name) != std::end(kClassesDeLaPageHTML))
+            name.replace(0, 1, sFormate(u"_%04X", uint32_t{name.front()}));
         return name.empty() ? u"_" : name;
     }
 

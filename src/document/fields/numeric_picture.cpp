@@ -104,21 +104,25 @@ struct STEcriture {
 
 }  // namespace
 
-std::u16string sAppliqueImageNumerique(std::u16string_view nombre, std::u16string_view image,
-                                       std::u16string_view separateurDecimal, std::u16string_view separateurMilliers) {
+std::optional<std::u16string> sAppliqueImageNumerique(
+    std::u16string_view nombre, std::u16string_view image,
+    const std::function<std::optional<STSeparateursNombre>()>& separateurs) {
     const std::u16string_view grandeur = SansCaractereDebut(nombre, u'-');
     const bool bNul = grandeur.starts_with(u'0');
-    const STEcriture ecriture{!bNul && nombre.starts_with(u'-'), separateurMilliers};
+    const bool bNegatif = !bNul && nombre.starts_with(u'-');
     const std::vector<Section> sections = SectionsDe(image);
-    const Section& section = sections[bNul && sections.size() > 2 ? 2 : ecriture.bNegatif && sections.size() > 1];
-    if (section.empty()) return sConcatene({ecriture.bNegatif ? u"-" : u"", grandeur});
+    const Section& section = sections[bNul && sections.size() > 2 ? 2 : bNegatif && sections.size() > 1];
+    if (section.empty()) return sConcatene({bNegatif ? u"-" : u"", grandeur});
+    const std::optional<STSeparateursNombre> separateur = separateurs();
+    if (!separateur) return std::nullopt;
+    const STEcriture ecriture{bNegatif, separateur->milliers};
 
     const auto virgule = std::ranges::find(section, u',', &STSigne::code);
     const auto [entier, decimales] =
         ArrondiTexteDecimal(grandeur, std::ranges::count_if(virgule, section.end(), &STSigne::bEstChiffre));
     std::u16string texte = ecriture.sPartieEntiere({section.begin(), virgule}, entier);
     if (virgule != section.end())
-        texte.append(separateurDecimal) += ecriture.sDecimales({virgule + 1, section.end()}, decimales);
+        texte.append(separateur->decimal) += ecriture.sDecimales({virgule + 1, section.end()}, decimales);
     return texte;
 }
 

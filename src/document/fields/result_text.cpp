@@ -99,8 +99,17 @@ ResultatChamp CFormatResultat::bAppliqueImageDate(const STDateHeure& moment, boo
 
 std::optional<std::u16string> CFormatResultat::sNombre(int64_t valeur) {
     const EFormatTexte format = m_parametres.formatNombre;
-    if (format == Arabe || (format == Aucun && m_parametres.imageNumerique.value_or(u"").empty()))
-        return sEntierVersTexte(valeur);
+    if (format == Arabe) return sEntierVersTexte(valeur);
+    if (format == Aucun) {
+        return sAppliqueImageNumerique(sEntierVersTexte(valeur), m_parametres.imageNumerique.value_or(u""),
+                                       [this]() -> std::optional<STSeparateursNombre> {
+                                           IFormateurLangue* langue = piGetFormateurLangueChamp();
+                                           if (!langue) return std::nullopt;
+                                           return STSeparateursNombre{
+                                               std::u16string(langue->sGetSeparateurDecimal().Vue()),
+                                               std::u16string(langue->sGetSeparateurMilliers().Vue())};
+                                       });
+    }
 
     if (format >= LettresMinuscules && format <= RomainMajuscule) {
         const bool bGrandes = format == LettresMajuscules || format == RomainMajuscule;
@@ -117,9 +126,6 @@ std::optional<std::u16string> CFormatResultat::sNombre(int64_t valeur) {
 
     IFormateurLangue* langue = piGetFormateurLangueChamp();
     if (!langue) return std::nullopt;
-    if (format == Aucun)
-        return sAppliqueImageNumerique(sEntierVersTexte(valeur), *m_parametres.imageNumerique,
-                                       langue->sGetSeparateurDecimal(), langue->sGetSeparateurMilliers());
     if (valeur < 0 || valeur > INT32_MAX) return std::nullopt;
     const EGenreNombre genre = format == Ordinal             ? EGenreNombre::Ordinal
                                : format == CardinalEnLettres ? EGenreNombre::CardinalEnLettres

@@ -106,13 +106,20 @@ void AppliqueBordure(CStyleVisuel& style, ECoteBordure cote, const IBordure* bor
     }
 }
 
-void AppliqueInterligne(CStyleVisuel& style, const STInterligneHTML& interligne) {
+void AppliqueInterligne(CStyleVisuel& style, const STInterligneHTML& interligne, const STInterligneHTML* deLaClasse) {
     // CSS holds no negative line height: such a spacing sets none, and the class or the browser gives it.
-    if (interligne.hauteur < 0 || interligne.multiple < 0) return;
+    const auto bNegatif = [](const STInterligneHTML& i) { return i.hauteur < 0 || i.multiple < 0; };
+    const auto bSimple = [](const STInterligneHTML& i) {
+        return i.regle == ERegleInterligne::Proportionnelle && i.multiple == 1;
+    };
+    if (bNegatif(interligne)) return;
     if (interligne.regle != ERegleInterligne::Proportionnelle) {
         style.hauteurLigne = {dMicronsEnPoints(interligne.hauteur), EUniteCSS::Point};
     } else if (interligne.multiple != 1) {
         style.hauteurLigne = {std::floor(interligne.multiple * 100.0 + 0.5), EUniteCSS::Pourcent};
+    } else if (deLaClasse && !bNegatif(*deLaClasse) && !bSimple(*deLaClasse)) {
+        // "normal" is what single spacing is to a browser.
+        style.hauteurLigne = {0, EUniteCSS::Surcharge};
     }
 }
 

@@ -32,7 +32,9 @@ void AppliqueCaracteresRun(CStyleVisuel& style, const IProprietesCaractere& form
 /// The colour that a shading shows; nothing when it shows none.
 std::optional<CCouleur> CouleurDeTrame(const ITrame* trame);
 void AppliqueBordure(CStyleVisuel& style, ECoteBordure cote, const IBordure* bordure);
-void AppliqueInterligne(CStyleVisuel& style, const STInterligneHTML& interligne);
+/// Single spacing sets none, unless a class gives a line height, which it then takes back to the browser's own.
+void AppliqueInterligne(CStyleVisuel& style, const STInterligneHTML& interligne,
+                        const STInterligneHTML* deLaClasse = nullptr);
 /// Left is written only where it undoes the alignment of a class.
 void AppliqueAlignement(CStyleVisuel& style, EAlignementParagraphe alignement,
                         std::optional<EAlignementParagraphe> deLaClasse);

@@ -88,7 +88,8 @@ std::u16string CEcrivainHTML::CalculeStyleElement(const STStyleNommeHTML* style,
         mesure(u"text-indent:%.1fpt;", p->nGetRetraitPremiereLigne(), &STStyleNommeHTML::retrait);
         const auto interligne =
             STInterligneHTML::De(p->nGetRegleInterligne(), p->nGetInterligne(), p->fGetInterligneMultiple());
-        if (!style || interligne != style->interligne) AppliqueInterligne(propre, interligne);
+        if (!style || interligne != style->interligne)
+            AppliqueInterligne(propre, interligne, style ? &style->interligne : nullptr);
     }
 
     // What the element sets itself comes after its style, so as to win.

@@ -14,6 +14,7 @@
 #include "document/visitors/contents_references.h"
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/field.h"
 
 namespace zo {
 namespace {
@@ -63,8 +64,8 @@ std::set<std::u16string> SignetsDesLiens(const IDocument& histoire, STEtendue et
 }
 
 /// Those that the entries of a table name, given its first character and its span; without them, of all the tables.
-std::set<std::u16string> SignetsDesEntrees(const IDocument& histoire, const ICaractereChamp* table = nullptr,
-                                           std::optional<STEtendue> etendue = std::nullopt) {
+std::set<std::u16string> SignetsDesEntrees(const IDocument& histoire, const ICaractereChamp* table,
+                                           std::optional<STEtendue> etendue) {
     CCollecteurRenvoisTable renvois(table);
     histoire.pclGetRacine().nAccepteVisiteur(renvois);
     std::set<std::u16string> signets =
@@ -72,6 +73,47 @@ std::set<std::u16string> SignetsDesEntrees(const IDocument& histoire, const ICar
     signets.insert(renvois.Noms().begin(), renvois.Noms().end());
     return signets;
 }
+
+/// The names, as bookmarks compare them, that any link's anchor or any word of a field's instruction gives: a link to a
+/// heading, or a reference to its page, that was made from an entry keeps the bookmark of that entry.
+class CCollecteurNomsCites final : public IVisiteurDocument {
+public:
+    std::set<std::u16string> Cles() && {
+        AjouteMots();
+        return std::move(m_cles);
+    }
+
+    EVisite nDebutLien(IHyperlienDocument& lien) override {
+        const STDescriptionLien description = CopieProprietesLien(lien);
+        if (!description.bExterne) m_cles.insert(sCleDeSignet(description.destination.Vue()));
+        return EVisite::Entre;
+    }
+    EVisite nCaractereChamp(ICaractereChamp&) override {
+        AjouteMots();
+        return EVisite::Entre;
+    }
+    EVisite nInstructionChamp(IInstructionChamp& instruction) override {
+        m_sInstruction += instruction.GetTexte().Vue();
+        return EVisite::Entre;
+    }
+    EVisite nDebutChampSimple(IChampSimple& champ) override {
+        AjouteMots();
+        m_sInstruction = champ.instruction.Vue();
+        AjouteMots();
+        return EVisite::Entre;
+    }
+
+private:
+    /// Those of the instruction read since the last field character.
+    void AjouteMots() {
+        for (const std::u16string_view mot : DecoupeSurSeparateurs(m_sInstruction, u" \t\r\n\"\\"))
+            if (!mot.empty()) m_cles.insert(sCleDeSignet(mot));
+        m_sInstruction.clear();
+    }
+
+    std::u16string m_sInstruction;
+    std::set<std::u16string> m_cles;
+};
 
 }  // namespace
 
@@ -116,9 +158,11 @@ void MetAJourTablesDesMatieres(IDocument& histoire, std::optional<STEtendue> ete
     MetAJour(histoire, etendue, kChampTableDesMatieres);
 
     // The new entries have bookmarks of their own. A table that was not rebuilt, a locked one say, still needs its,
-    // which its page references find whatever the case of their letters.
-    std::set<std::u16string> utiles;
-    for (const std::u16string& signet : SignetsDesEntrees(histoire)) utiles.insert(sCleDeSignet(signet));
+    // which its page references find whatever the case of their letters, and so do the links and references that
+    // stand elsewhere.
+    CCollecteurNomsCites cites;
+    histoire.pclGetRacine().nAccepteVisiteur(cites);
+    const std::set<std::u16string> utiles = std::move(cites).Cles();
     for (const std::u16string& signet : anciens) {
         if (!utiles.contains(sCleDeSignet(signet))) texte.SupprimeSignet(signet);
     }
