@@ -8,6 +8,7 @@
 
 #include "document/drawings/drawing_commands.h"
 #include "document/drawings/drawing_holder.h"
+#include "document/drawings/stacking.h"
 #include "document/editing/detached_content.h"
 #include "document/editing/language_command.h"
 #include "document/editing/link_properties.h"
@@ -19,6 +20,7 @@
 #include "document/formats/style_properties.h"
 #include "document/formats/style_sheet.h"
 #include "document/objects/document_settings.h"
+#include "document/sections/section_doc.h"
 #include "document/stories/header_commands.h"
 #include "document/undo/property_command.h"
 #include "document/undo/undo_manager.h"
@@ -39,9 +41,9 @@
 namespace zo::test {
 namespace {
 
-/// A picture, and a shape whose extent is no whole number of micrometres.
+/// A picture with the lowest order, and a shape whose extent is no whole number of micrometres.
 constexpr std::string_view kPicture =
-    R"(<w:r><w:drawing><wp:anchor relativeHeight="4"><wp:extent cx="3600" cy="3600"/><wp:wrapSquare/>)"
+    R"(<w:r><w:drawing><wp:anchor relativeHeight="2"><wp:extent cx="3600" cy="3600"/><wp:wrapSquare/>)"
     R"(<wp:docPr id="2" name="picture"/><a:graphic><a:graphicData uri="u"><pic:pic><pic:blipFill>)"
     R"(<a:blip r:embed="old"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>)";
 constexpr std::string_view kShape =
@@ -164,6 +166,10 @@ CCibleFormat styleP(const Subject& s) {
 
 using Edit = std::function<void(const Subject&)>;
 
+Ref<CSectionDoc> section(const Subject& s) {
+    return Cree<CSectionDoc>(*s.document, s.document.nth<CElementW_sectPr>());
+}
+
 Edit link(EProprieteLien property, CValeurVM value, size_t n = 1) {
     return [=](const Subject& s) {
         bEnregistre<CCommandeProprieteLien>(*s.document, s.document.nth<CElementW_hyperlink>(n), property, value);
@@ -205,6 +211,21 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
         {"shape width", drawing(kAShape, EProprieteObjet::Largeur, CValeurVM::Entier(30000))},
         {"shape offset", drawing(kAShape, EProprieteObjet::DecalageH, CValeurVM::Entier(3000))},
         {"shape name", drawing(kAShape, EProprieteObjet::Nom, CValeurVM::Texte(u"a name long enough"))},
+        {"shape behind the text", drawing(kAShape, EProprieteObjet::Habillage, CValeurVM::Entier(5))},
+        {"shape in line", drawing(kAShape, EProprieteObjet::Habillage, CValeurVM::Entier(0))},
+        {"picture to the front",
+         [](const Subject& s) {
+             ChangeOrdre(CProprietesObjetFlottant(s.document.get(), kAPicture), EChangementOrdre::PremierPlan);
+         }},
+        {"shape to the back",
+         [](const Subject& s) {
+             ChangeOrdre(CProprietesObjetFlottant(s.document.get(), kAShape), EChangementOrdre::ArrierePlan);
+         }},
+        {"orientation", [](const Subject& s) { section(s)->SetOrientation(EOrientation::Paysage); }},
+        {"column count", [](const Subject& s) { section(s)->SetNombreColonnes(3); }},
+        {"columns of their own", [](const Subject& s) { section(s)->SetModeColonnes(EModeColonnes::Individuelles); }},
+        {"section start", [](const Subject& s) { section(s)->SetTypeDebut(EDebutSection::PagePaire); }},
+        {"first page", [](const Subject& s) { section(s)->SetPremierePageDistincte(true); }},
         {"picture", drawing(kAPicture, EProprieteObjet::Image, CValeurVM::BufferPartage(otherPicture()))},
         {"shape frame",
          [](const Subject& s) {

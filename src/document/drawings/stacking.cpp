@@ -3,6 +3,7 @@
 
 #include "document/document.h"
 #include "document/visitors/base_visitor.h"
+#include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/drawingml/objects/overlapping_objects.h"
 #include "runtime/errors/error.h"
 
@@ -63,6 +64,20 @@ void Echange(IDocument* histoire, IObjetDessin* dessous, IObjetDessin* dessus) {
     SetOrdre(histoire, dessus, bas);
 }
 
+/// Below the back one, unless that one has the lowest order that a drawing takes: the others then go up as far as it
+/// takes, each keeping its place among them, and this one takes that order. Set below it, the object would be raised
+/// back to it and stay in front of those that come before it in the text.
+void EnvoieALArriere(IDocument* histoire, const Pile& pile, IObjetDessin* objet) {
+    const int64_t plusBas = pile.front()->nGetOrdreZ();
+    if (plusBas > CElementWp_anchor::kOrdreZMin) return SetOrdre(histoire, objet, plusBas - 1);
+    const int64_t ecart = CElementWp_anchor::kOrdreZMin + 1 - plusBas;
+    const CPorteeGroupe groupe(histoire);
+    for (IObjetDessin* autre : pile) {
+        if (autre != objet) SetOrdre(histoire, autre, autre->nGetOrdreZ() + ecart);
+    }
+    SetOrdre(histoire, objet, CElementWp_anchor::kOrdreZMin);
+}
+
 }  // namespace
 
 void ChangeOrdre(const CProprietesObjetFlottant& objet, EChangementOrdre changement, CXError* erreur) {
@@ -74,7 +89,10 @@ void ChangeOrdre(const CProprietesObjetFlottant& objet, EChangementOrdre changem
     }
     IDocument* histoire = objet.piGetDocument();
     if (!histoire || !objet.piGetObjet()) return;
-    const Pile pile = Voisins(objet);
+    // A VML shape has no order to change: it stays behind them, and a change of its own would be a step that does
+    // nothing.
+    Pile pile = Voisins(objet);
+    std::erase_if(pile, [](const IObjetDessin* voisin) { return voisin->bEstFormeVML(); });
     const auto place = std::ranges::find(pile, objet.piGetObjet());
     if (place == pile.end()) return;
 
@@ -92,7 +110,7 @@ void ChangeOrdre(const CProprietesObjetFlottant& objet, EChangementOrdre changem
             if (place + 1 != pile.end()) SetOrdre(histoire, *place, int64_t{pile.back()->nGetOrdreZ()} + 1);
             return;
         case EChangementOrdre::ArrierePlan:
-            if (place != pile.begin()) SetOrdre(histoire, *place, int64_t{pile.front()->nGetOrdreZ()} - 1);
+            if (place != pile.begin()) EnvoieALArriere(histoire, pile, *place);
             return;
     }
 }

@@ -236,6 +236,23 @@ TEST(DrawingHandle, ChangesTheStackingOrder) {
         // Only a change is a step to undo.
         EXPECT_EQ(d.steps(), c.orders == kAsTheyWere ? 0u : 1u) << &c - cases;
     }
+    // Behind one with the file's lowest order: the others go up, keeping their own order. A VML shape has none: it
+    // stays behind them, and a change of its own is no step.
+    Drawings d(R"(<w:r><w:pict><v:shape style="position:absolute;z-index:1;width:10pt"/></w:pict></w:r>)" +
+               floating(kShape, 2) + floating(kShape, 3) + floating(kShape, 2));
+    ASSERT_EQ(d.at().nGetEntier(Habillage), static_cast<int32_t>(EModeHabillage::DevantTexte));
+    const auto orders = [&] {
+        return std::array{d.at(1).nGetEntier(OrdrePile), d.at(2).nGetEntier(OrdrePile), d.at(3).nGetEntier(OrdrePile)};
+    };
+    d.handle(3)->ChangeOrdre(ArrierePlan);
+    EXPECT_EQ(orders(), (std::array{3, 4, 2}));
+    d.handle(3)->ChangeOrdre(ArrierePlan);
+    EXPECT_EQ(orders(), (std::array{3, 4, 2}));
+    for (const EChangementOrdre change : {Avance, PremierPlan}) d.handle(0)->ChangeOrdre(change);
+    EXPECT_EQ(orders(), (std::array{3, 4, 2}));
+    EXPECT_EQ(d.steps(), 1u);
+    d.document->Annulation().Annule();
+    EXPECT_EQ(orders(), (std::array{2, 3, 2}));
     // An unknown change is refused even where nothing would move: for an object alone, or in line with the text.
     for (const std::string& content : {floating(), pictureRun("old")}) {
         Drawings d(content);

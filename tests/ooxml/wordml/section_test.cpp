@@ -103,6 +103,46 @@ TEST(Sections, SettersPutWhatIsMissingInItsPlace) {
     EXPECT_THAT(sectPr.xml(), testing::Not(HasSubstr("<w:type")));
 }
 
+TEST(Sections, WriteBackWhatTheyRead) {
+    const struct {
+        const char* read;
+        const char* written;  ///< Null when it is written as it was read.
+        bool bFirstPage = false;
+        bool bColumns = false;
+    } cases[] = {
+        {R"(<w:titlePg/>)", nullptr, true},
+        {R"(<w:titlePg w:val="false"/>)", R"(<w:titlePg w:val="0"/>)"},
+        {R"(<w:titlePg w:val="True"/>)", R"(<w:titlePg w:val="1"/>)", true},
+        {R"(<w:cols w:num="2" w:space="720"><w:col w:w="1"/></w:cols>)", R"(<w:cols w:space="720" w:num="2"/>)", false,
+         true},
+        {R"(<w:cols w:equalWidth="1" w:num="3"><w:col w:w="1"/></w:cols>)", R"(<w:cols w:equalWidth="1" w:num="3"/>)",
+         false, true},
+        {R"(<w:cols w:equalWidth="0" w:sep="t" w:x="y"><w:col w:w="10" w:space="5"/><w:col w:w="20"/></w:cols>)",
+         R"(<w:cols w:equalWidth="0" w:sep="1" w:x="y"><w:col w:space="5" w:w="10"/><w:col w:space="0" w:w="20"/>)"
+         "</w:cols>",
+         false, true},
+        {R"(<w:pgBorders w:display="notFirstPage" w:offsetFrom="text" w:zOrder="back"><w:right w:val="single"/>)"
+         R"(<w:other/><w:top w:val="double"/></w:pgBorders>)",
+         R"(<w:pgBorders w:zOrder="back" w:offsetFrom="text" w:display="notFirstPage"><w:top w:val="double" )"
+         R"(w:color="auto"/><w:right w:val="single" w:color="auto"/></w:pgBorders>)"},
+        {R"(<w:pgSz w:w="12240" w:h="15840" w:orient="landscape" w:code="1"/>)", nullptr},
+        {R"(<w:pgSz w:w="0.5in" w:h="1cm" w:orient="portrait"/>)", R"(<w:pgSz w:w="720" w:h="566"/>)"},
+        {R"(<w:pgMar w:top="-720" w:right="1" w:bottom="2" w:left="3" w:header="4" w:footer="5" w:gutter="6"/>)",
+         nullptr},
+        {R"(<w:docGrid w:type="snapToChars" w:linePitch="312" w:charSpace="4294961151"/>)", nullptr},
+        {R"(<w:pgNumType w:start="0" w:fmt="upperRoman" w:chapSep="emDash" w:chapStyle="2"/>)", nullptr},
+        {R"(<w:type w:val="oddPage"/>)", nullptr},
+        {R"(<w:type w:val="sideways"/>)", ""},
+    };
+    for (const auto& c : cases) {
+        const Parsed<CElementW_sectPr> sectPr(section(c.read));
+        const std::string written = c.written ? c.written : c.read;
+        EXPECT_EQ(sectPr.xml(), written.empty() ? "<w:sectPr/>" : section(written)) << c.read;
+        EXPECT_EQ(sectPr->bPremierePageDifferente(), c.bFirstPage) << c.read;
+        EXPECT_EQ(sectPr->bMultiColonne(), c.bColumns) << c.read;
+    }
+}
+
 TEST(Sections, ColumnEditsAreUndone) {
     const Parsed<CElementW_sectPr> sectPr(
         section(R"(<w:cols w:equalWidth="0"><w:col w:w="1"/><w:col w:w="2"/><w:col w:w="3"/></w:cols>)"));
