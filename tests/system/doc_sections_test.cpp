@@ -79,6 +79,29 @@ TEST(DocSectionsOfAReloadedDocument, RememberWhatTheirHistoryLeftThem) {
     }
 }
 
+/// Once reset, or bound to another section by a copy, an object keeps no tie to the history of the section that it
+/// stood for: an undo or a redo there changes nothing that it answers.
+TEST(DocSectionsThatLeaveTheirSection, KeepNothingOfItsHistory) {
+    for (const bool reset : {true, false}) {
+        SCOPED_TRACE(reset ? "reset" : "copied");
+        const OpenedDocument document("<p><pPr><sectPr/></pPr>{a}</p><p>{b}</p><sectPr/>");
+        const Value section = document.paragraphAt(3).get(ids::paragraph::kSection).check();
+        section.set(kTop, 10.0).check();
+        const OpenedDocument other("<p>{c}</p><sectPr/>");
+        if (reset) {
+            section.reset().check();
+        } else {
+            section.assign(other.paragraphAt(1).get(ids::paragraph::kSection)).check();
+        }
+        section.set(kTop, 40.0).check();
+        other.reload();
+        document.undo();
+        EXPECT_NEAR(section.get(kTop).real(), 40, 0.01) << "undone";
+        library().call(ids::function::kRedo, {document}).check();
+        EXPECT_NEAR(section.get(kTop).real(), 40, 0.01) << "redone";
+    }
+}
+
 TEST_F(DocSections, AreGivenNegativeLengthsOnlyAtTopAndBottom) {
     for (const uint32_t member : {kTop, kBottom}) {
         second.set(member, -5.0).check();
