@@ -102,6 +102,23 @@ TEST(DocSectionsThatLeaveTheirSection, KeepNothingOfItsHistory) {
     }
 }
 
+/// A copy stands for the section that its source stands for, and answers what the source answers once an edit has
+/// taken the section away.
+TEST_F(DocSections, ACopyAnswersWhatItsSourceAnswersOnceTheSectionIsGone) {
+    first.set(kOrientation, 1).check();
+    first.set(kTop, 10.0).check();
+    fragmentOf(document, 2, 1).set(ids::fragment::kText, "").check();
+    const Value copy = library().create(ETypeModele::DocSection);
+    copy.assign(first).check();
+    for (const auto& [member, value] : {std::pair{kOrientation, 1.0}, {kTop, 10.0}}) {
+        EXPECT_EQ(first.get(member).real(), value) << member;
+        EXPECT_EQ(copy.get(member).real(), value) << member;
+    }
+    document.undo();
+    copy.set(kBottom, 7.0).check();
+    EXPECT_NEAR(first.get(kBottom).real(), 7, 0.01) << "the section is back";
+}
+
 TEST_F(DocSections, AreGivenNegativeLengthsOnlyAtTopAndBottom) {
     for (const uint32_t member : {kTop, kBottom}) {
         second.set(member, -5.0).check();

@@ -153,9 +153,9 @@ Ref<CDocFormatMulticolonneVM> CDocSectionVM::pclGetMulticolonne() const {
 void CDocSectionVM::vCopieDepuis(const CDocSectionVM& source, const STAppel& appel) {
     if (&source == this) return;
     if (source.Cible()) {
-        // The same values in a memory of its own: the one that it had is shared with the steps of the section that it
-        // stood for, whose undo would go on changing what it answers.
-        auto description = std::make_shared<STDescription>(*m_description);
+        // The source's values, which it answers once the section is gone, in a memory of its own: the one that it had
+        // is shared with the steps of the section that it stood for, whose undo would go on changing what it answers.
+        auto description = std::make_shared<STDescription>(*source.m_description);
         CObjetDocument::vCopieDepuis(source, appel);
         m_description = std::move(description);
         return;
