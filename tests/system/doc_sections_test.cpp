@@ -79,6 +79,46 @@ TEST(DocSectionsOfAReloadedDocument, RememberWhatTheirHistoryLeftThem) {
     }
 }
 
+/// Once reset, or bound to another section by a copy, an object keeps no tie to the history of the section that it
+/// stood for: an undo or a redo there changes nothing that it answers.
+TEST(DocSectionsThatLeaveTheirSection, KeepNothingOfItsHistory) {
+    for (const bool reset : {true, false}) {
+        SCOPED_TRACE(reset ? "reset" : "copied");
+        const OpenedDocument document("<p><pPr><sectPr/></pPr>{a}</p><p>{b}</p><sectPr/>");
+        const Value section = document.paragraphAt(3).get(ids::paragraph::kSection).check();
+        section.set(kTop, 10.0).check();
+        const OpenedDocument other("<p>{c}</p><sectPr/>");
+        if (reset) {
+            section.reset().check();
+        } else {
+            section.assign(other.paragraphAt(1).get(ids::paragraph::kSection)).check();
+        }
+        section.set(kTop, 40.0).check();
+        other.reload();
+        document.undo();
+        EXPECT_NEAR(section.get(kTop).real(), 40, 0.01) << "undone";
+        library().call(ids::function::kRedo, {document}).check();
+        EXPECT_NEAR(section.get(kTop).real(), 40, 0.01) << "redone";
+    }
+}
+
+/// A copy stands for the section that its source stands for, and answers what the source answers once an edit has
+/// taken the section away.
+TEST_F(DocSections, ACopyAnswersWhatItsSourceAnswersOnceTheSectionIsGone) {
+    first.set(kOrientation, 1).check();
+    first.set(kTop, 10.0).check();
+    fragmentOf(document, 2, 1).set(ids::fragment::kText, "").check();
+    const Value copy = library().create(ETypeModele::DocSection);
+    copy.assign(first).check();
+    for (const auto& [member, value] : {std::pair{kOrientation, 1.0}, {kTop, 10.0}}) {
+        EXPECT_EQ(first.get(member).real(), value) << member;
+        EXPECT_EQ(copy.get(member).real(), value) << member;
+    }
+    document.undo();
+    copy.set(kBottom, 7.0).check();
+    EXPECT_NEAR(first.get(kBottom).real(), 7, 0.01) << "the section is back";
+}
+
 TEST_F(DocSections, AreGivenNegativeLengthsOnlyAtTopAndBottom) {
     for (const uint32_t member : {kTop, kBottom}) {
         second.set(member, -5.0).check();

@@ -151,7 +151,15 @@ Ref<CDocFormatMulticolonneVM> CDocSectionVM::pclGetMulticolonne() const {
 }
 
 void CDocSectionVM::vCopieDepuis(const CDocSectionVM& source, const STAppel& appel) {
-    if (source.Cible()) return CObjetDocument::vCopieDepuis(source, appel);
+    if (&source == this) return;
+    if (source.Cible()) {
+        // The source's values, which it answers once the section is gone, in a memory of its own: the one that it had
+        // is shared with the steps of the section that it stood for, whose undo would go on changing what it answers.
+        auto description = std::make_shared<STDescription>(*source.m_description);
+        CObjetDocument::vCopieDepuis(source, appel);
+        m_description = std::move(description);
+        return;
+    }
     const STDescription valeurs = *source.m_description;
     SetOrientation(valeurs.orientation);
     for (size_t i = 0; i < valeurs.longueurs.size(); ++i)
@@ -161,8 +169,10 @@ void CDocSectionVM::vCopieDepuis(const CDocSectionVM& source, const STAppel& app
 }
 
 void CDocSectionVM::vReinitialise(const STAppel&) {
+    // Not the shared memory, which the steps of the section that it stood for would go on changing.
+    auto description = std::make_shared<STDescription>();
     Detache();
-    *m_description = {};
+    m_description = std::move(description);
 }
 
 }  // namespace zo

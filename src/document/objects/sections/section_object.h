@@ -64,7 +64,8 @@ private:
     template <class Change, class Ecriture>
     void Modifie(Change change, Ecriture ecrit);
 
-    /// Shared with the steps that change it, which may outlive the object.
+    /// Shared with the steps that change it, which may outlive the object. A reset, or a copy that binds it to another
+    /// section, gives it one of its own.
     std::shared_ptr<STDescription> m_description = std::make_shared<STDescription>();
 };
 
