@@ -2,6 +2,7 @@
 #include "document/editing/bookmark_removal.h"
 #include "document/editing/element_removal.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/tables/table.h"
 #include "tests/document/support/undo_checks.h"
 #include "tests/document/visitors/samples.h"
 
@@ -33,6 +34,38 @@ TEST(ElementRemoval, ReportsAListLabelFirst) {
     EXPECT_EQ(doc.changes(),
               (CTableauModifications{{body, 2, 1, -1, ENatureModification::Structure}, {body, 2, 3, -3}}));
     EXPECT_FALSE(bEnregistre<CCommandeSupprimeElement>(*doc, item));
+}
+
+/// A bookmark that reaches out of the element keeps the rest of its span: its mark there moves to the paragraph after,
+/// or to the end of the one before when it was the last. One held whole goes with the element.
+TEST(ElementRemoval, KeepsTheMarkOfABookmarkThatReachesOut) {
+    const std::string start = "<bookmarkStart id=\"1\" name=\"m\"/>", end = "<bookmarkEnd id=\"1\"/>";
+    const struct {
+        const char* what;
+        std::string xml;
+        size_t removed;
+        std::string after;
+    } cases[] = {
+        {"its start", "<p>" + start + "{a}</p><p>{b}" + end + "</p>", 0, "<p>" + start + "{b}" + end + "</p>"},
+        {"its end", "<p>{a}" + start + "</p><p>{b}" + end + "</p><p>{c}</p>", 1,
+         "<p>{a}" + start + "</p><p>" + end + "{c}</p>"},
+        {"its end, in the last", "<p>{a}" + start + "{b}</p><p>{c}" + end + "</p>", 1,
+         "<p>{a}" + start + "{b}" + end + "</p>"},
+        {"both ends", "<p>{a}</p><p>" + start + "{b}" + end + "</p><p>{c}</p>", 1, "<p>{a}</p><p>{c}</p>"},
+        {"in a table", "<tbl><tr><tc><p>" + start + "{a}</p></tc></tr></tbl><p>{b}" + end + "</p>", 0,
+         "<p>" + start + "{b}" + end + "</p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc(c.xml);
+        const std::string before = doc.shown();
+        CElementOOXML& element = c.xml.starts_with("<tbl>") ? static_cast<CElementOOXML&>(doc.nth<CElementW_tbl>())
+                                                            : doc.nth<CElementW_p>(c.removed);
+        expectOneExactStep(*doc, [&] { ASSERT_TRUE(bEnregistre<CCommandeSupprimeElement>(*doc, element)); });
+        EXPECT_EQ(doc.shown(), Document(c.after).shown());
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before);
+    }
 }
 
 TEST(BookmarkRemoval, ReachesHeadersAndTextBoxes) {
