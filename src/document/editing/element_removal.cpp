@@ -74,19 +74,24 @@ CElementW_p* pclParagrapheABord(const CElementOOXML& bloc, EVoisinage sens) {
     return nullptr;
 }
 
-/// A bookmark that reaches out of the element keeps what is left of its span: its mark moves to the start of the
-/// paragraph after, or to the end of the one before. With neither, it goes with the element.
+}  // namespace
+
 void GardeLesSignetsQuiSortent(CJournalEdition& journal, CElementOOXML& element) {
     const std::vector<CElementOOXML*> marques = MarquesQuiSortent(element);
     if (marques.empty()) return;
-    if (CElementW_p* suivant = pclParagrapheABord(element, EVoisinage::Apres)) {
+    if (!element.pclEn<CElementW_p>() && !element.pclEn<CElementW_tbl>()) {
+        // Within a paragraph, a mark stands where the element stood.
+        CElementOOXML* parent = element.pclGetParent();
+        for (CElementOOXML* marque : marques) {
+            const auto ici = std::ranges::find(parent->Enfants(), &element, &ElementPossede::get);
+            journal.Deplace(*marque, {parent, static_cast<size_t>(ici - parent->Enfants().begin())});
+        }
+    } else if (CElementW_p* suivant = pclParagrapheABord(element, EVoisinage::Apres)) {
         for (CElementOOXML* marque : marques | std::views::reverse) journal.Deplace(*marque, {suivant, 0});
     } else if (CElementW_p* precedent = pclParagrapheABord(element, EVoisinage::Avant)) {
         for (CElementOOXML* marque : marques) journal.Deplace(*marque, {precedent, precedent->nGetNombreEnfants()});
     }
 }
-
-}  // namespace
 
 bool CCommandeSupprimeElement::Applique() {
     CElementOOXML* element = m_element.get();

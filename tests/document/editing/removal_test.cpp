@@ -1,7 +1,10 @@
 // tests/document/editing/removal_test.cpp: removing whole elements, and bookmarks.
 #include "document/editing/bookmark_removal.h"
 #include "document/editing/element_removal.h"
+#include "document/editing/node_commands.h"
+#include "document/stories/element_span.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/tables/table.h"
 #include "tests/document/support/undo_checks.h"
 #include "tests/document/visitors/samples.h"
@@ -63,6 +66,37 @@ TEST(ElementRemoval, KeepsTheMarkOfABookmarkThatReachesOut) {
                                                             : doc.nth<CElementW_p>(c.removed);
         expectOneExactStep(*doc, [&] { ASSERT_TRUE(bEnregistre<CCommandeSupprimeElement>(*doc, element)); });
         EXPECT_EQ(doc.shown(), Document(c.after).shown());
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before);
+    }
+}
+
+/// The same for a link or a table that goes as a node: a mark inside a link stays in its place, before it.
+TEST(NodeRemoval, KeepsTheMarkOfABookmarkThatReachesOut) {
+    const std::string start = "<bookmarkStart id=\"1\" name=\"m\"/>", end = "<bookmarkEnd id=\"1\"/>";
+    const struct {
+        const char* what;
+        std::string xml;
+        bool table;
+        std::string after;
+    } cases[] = {
+        {"a link", "<p>{a}<hyperlink anchor=\"top\">" + start + "{b}</hyperlink>{c}" + end + "</p>", false,
+         "<p>{a}" + start + "{c}" + end + "</p>"},
+        {"a link that holds both", "<p>{a}<hyperlink anchor=\"top\">" + start + "{b}" + end + "</hyperlink>{c}</p>",
+         false, "<p>{a}{c}</p>"},
+        {"a table", "<tbl><tr><tc><p>{a}" + end + "</p></tc></tr></tbl><p>{b}</p>", true, "<p>" + end + "{b}</p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc(c.table ? "<p>" + start + "{x}</p>" + c.xml : c.xml);
+        const std::string before = doc.shown();
+        CElementOOXML& element = c.table ? static_cast<CElementOOXML&>(doc.nth<CElementW_tbl>())
+                                         : static_cast<CElementOOXML&>(doc.nth<CElementW_hyperlink>());
+        const STEtendue span = *EtendueDe(*doc, element);
+        expectOneExactStep(*doc, [&] {
+            ASSERT_TRUE(bEnregistre<CCommandeSupprimeNoeud>(*doc, element, span.debut, span.nLongueur()));
+        });
+        EXPECT_EQ(doc.shown(), Document(c.table ? "<p>" + start + "{x}</p>" + c.after : c.after).shown());
         doc.undo();
         EXPECT_EQ(doc.shown(), before);
     }
