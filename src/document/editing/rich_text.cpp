@@ -252,9 +252,10 @@ void CTexteRiche::SupprimeSignet(std::u16string_view nom) {
 bool CTexteRiche::bInsereSignet(std::u16string_view nom, const CPlageDocument& plage) {
     IDocument& histoire = *plage.piGetHistoire();
     const int32_t id = IndexSignets().nReserve(*m_piHistoire->pclGetDocument(), nom);
-    // Nothing can follow the story's last mark.
-    const uint32_t debut = plage.Etendue().debut;
-    const uint32_t fin = std::min<uint32_t>(plage.Etendue().fin, TexteRicheDe(histoire).nResoutPosition(-1));
+    // Nothing can follow the story's last mark: a range past it stands before it.
+    const auto derniere = static_cast<uint32_t>(TexteRicheDe(histoire).nResoutPosition(-1));
+    const uint32_t debut = std::min(plage.Etendue().debut, derniere);
+    const uint32_t fin = std::min(plage.Etendue().fin, derniere);
     if (debut >= fin) {
         const auto marque = Cree<CContenuSignet>(STDescriptionSignet{EGenreSignet::LesDeux, id, CXString(nom)});
         return bEnregistre<CCommandeInsereElement>(histoire, marque, debut, kEditionDansLesChamps);
