@@ -115,10 +115,12 @@ std::optional<CPointInsertion> CCommandeRemplacePlage::Point(CJournalEdition& jo
     using enum CPointInsertion::EBordLien;
     // A half of a surrogate pair goes into the text that holds the other half, whatever run the position would take:
     // split between two runs, each half would be saved as a replacement character. A format that the typing takes
-    // then covers the pair whole, as any format does.
+    // then covers the pair whole, as any format does. A text that the options keep out of takes nothing, and the
+    // position is then found as any other.
     if (const std::optional<STSegmentTexte> moitie =
-            AutreMoitie(Histoire().pclGetRacine(), position, m_sTexte, m_nOptions))
-        return CPointInsertion::Dans(journal, *moitie, m_nOptions);
+            AutreMoitie(Histoire().pclGetRacine(), position, m_sTexte, m_nOptions)) {
+        if (std::optional<CPointInsertion> point = CPointInsertion::Dans(journal, *moitie, m_nOptions)) return point;
+    }
     return CPointInsertion::Cherche(journal, Histoire().pclGetRacine(), position, m_nOptions,
                                     m_etendue.bVide() ? Dedans : Dehors);
 }
