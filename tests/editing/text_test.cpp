@@ -672,6 +672,11 @@ TEST(Typing, PutsTheHalvesOfAPairInOneText) {
         if (c.italicSecond) doc.api().pclGetFormatCaractere(c.second, doc.nth<CElementW_t>()).SetItalique(true);
         doc.type(highFirst ? u"\xDE00" : u"\xD83D");
         EXPECT_EQ(doc.shown(), Edited(c.after).shown());
+        const uint32_t steps = doc.api().nGetNbAnnulations();
+        for (uint32_t i = 0; i < steps; ++i) doc.undo();
+        EXPECT_EQ(doc.shown(), Edited(c.xml).shown());
+        for (uint32_t i = 0; i < steps; ++i) doc.redo();
+        EXPECT_EQ(doc.shown(), Edited(c.after).shown());
         CXBuffer bytes;
         CXError error;
         ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
