@@ -3,6 +3,8 @@
 #include "document/editing/element_removal.h"
 #include "document/editing/node_commands.h"
 #include "document/stories/element_span.h"
+#include "document/tables/table_commands.h"
+#include "document/visitors/bookmarks.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/tables/table.h"
@@ -97,6 +99,45 @@ TEST(NodeRemoval, KeepsTheMarkOfABookmarkThatReachesOut) {
             ASSERT_TRUE(bEnregistre<CCommandeSupprimeNoeud>(*doc, element, span.debut, span.nLongueur()));
         });
         EXPECT_EQ(doc.shown(), Document(c.table ? "<p>" + start + "{x}</p>" + c.after : c.after).shown());
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before);
+    }
+}
+
+/// The same for a row or a column of a table: the mark stays where the row or the cell stood, and a save keeps it
+/// there.
+TEST(TableRemoval, KeepsTheMarkOfABookmarkThatReachesOut) {
+    const std::string start = "<bookmarkStart id=\"1\" name=\"m\"/>", end = "<bookmarkEnd id=\"1\"/>";
+    const auto grid = [](const std::string& rows) {
+        return "<tbl><tblGrid><gridCol w=\"100\"/><gridCol w=\"100\"/></tblGrid>" + rows + "</tbl>";
+    };
+    const auto row = [](const std::string& first, const std::string& second) {
+        return "<tr><tc><p>" + first + "</p></tc><tc><p>" + second + "</p></tc></tr>";
+    };
+    const std::string xml = grid(row("{a}", start + "{b}") + row("{c}", "{d}")) + "<p>{e}" + end + "</p>";
+    const struct {
+        const char* what;
+        std::function<bool(Document&)> remove;
+        STEtendue kept;
+    } cases[] = {
+        // From the table's start, where the first row is now.
+        {"a row", [](Document& d) { return bSupprimeLigne(d, d.nth<CElementW_tbl>(), 0); }, {0, 5}},
+        // From the end of the first row, after "a".
+        {"a column", [](Document& d) { return bSupprimeColonne(d, d.nth<CElementW_tbl>(), 1); }, {2, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc(xml);
+        const std::string before = doc.shown();
+        expectOneExactStep(*doc, [&] { ASSERT_TRUE(c.remove(doc)); });
+        CVisiteurSignets bookmarks(doc->pclGetRacine(), u"m");
+        bookmarks.Execute();
+        ASSERT_EQ(bookmarks.Signets().size(), 1u);
+        EXPECT_EQ(bookmarks.Signets()[0].etendue, c.kept);
+        CXBuffer bytes;
+        CXError error;
+        ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+        EXPECT_EQ(Document(bytes).shown(), doc.shown());
         doc.undo();
         EXPECT_EQ(doc.shown(), before);
     }
