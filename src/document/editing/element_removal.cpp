@@ -79,17 +79,18 @@ CElementW_p* pclParagrapheABord(const CElementOOXML& bloc, EVoisinage sens) {
 void GardeLesSignetsQuiSortent(CJournalEdition& journal, CElementOOXML& element) {
     const std::vector<CElementOOXML*> marques = MarquesQuiSortent(element);
     if (marques.empty()) return;
-    if (!element.pclEn<CElementW_p>() && !element.pclEn<CElementW_tbl>()) {
-        // Within a paragraph, a mark stands where the element stood.
+    const bool bBloc = element.pclEn<CElementW_p>() || element.pclEn<CElementW_tbl>();
+    if (CElementW_p* suivant = bBloc ? pclParagrapheABord(element, EVoisinage::Apres) : nullptr) {
+        for (CElementOOXML* marque : marques | std::views::reverse) journal.Deplace(*marque, {suivant, 0});
+    } else if (CElementW_p* precedent = bBloc ? pclParagrapheABord(element, EVoisinage::Avant) : nullptr) {
+        for (CElementOOXML* marque : marques) journal.Deplace(*marque, {precedent, precedent->nGetNombreEnfants()});
+    } else {
+        // Within a paragraph, or alone in its cell, a mark stands where the element stood.
         CElementOOXML* parent = element.pclGetParent();
         for (CElementOOXML* marque : marques) {
             const auto ici = std::ranges::find(parent->Enfants(), &element, &ElementPossede::get);
             journal.Deplace(*marque, {parent, static_cast<size_t>(ici - parent->Enfants().begin())});
         }
-    } else if (CElementW_p* suivant = pclParagrapheABord(element, EVoisinage::Apres)) {
-        for (CElementOOXML* marque : marques | std::views::reverse) journal.Deplace(*marque, {suivant, 0});
-    } else if (CElementW_p* precedent = pclParagrapheABord(element, EVoisinage::Avant)) {
-        for (CElementOOXML* marque : marques) journal.Deplace(*marque, {precedent, precedent->nGetNombreEnfants()});
     }
 }
 

@@ -59,13 +59,16 @@ TEST(ElementRemoval, KeepsTheMarkOfABookmarkThatReachesOut) {
         {"both ends", "<p>{a}</p><p>" + start + "{b}" + end + "</p><p>{c}</p>", 1, "<p>{a}</p><p>{c}</p>"},
         {"in a table", "<tbl><tr><tc><p>" + start + "{a}</p></tc></tr></tbl><p>{b}" + end + "</p>", 0,
          "<p>" + start + "{b}" + end + "</p>"},
+        {"alone in a cell", "<tbl><tr><tc><p>" + start + "{a}</p></tc></tr></tbl><p>{b}" + end + "</p>", 0,
+         "<tbl><tr><tc>" + start + "<p/></tc></tr></tbl><p>{b}" + end + "</p>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Document doc(c.xml);
         const std::string before = doc.shown();
-        CElementOOXML& element = c.xml.starts_with("<tbl>") ? static_cast<CElementOOXML&>(doc.nth<CElementW_tbl>())
-                                                            : doc.nth<CElementW_p>(c.removed);
+        CElementOOXML& element = std::string_view(c.what) == "in a table"
+                                     ? static_cast<CElementOOXML&>(doc.nth<CElementW_tbl>())
+                                     : doc.nth<CElementW_p>(c.removed);
         expectOneExactStep(*doc, [&] { ASSERT_TRUE(bEnregistre<CCommandeSupprimeElement>(*doc, element)); });
         EXPECT_EQ(doc.shown(), Document(c.after).shown());
         doc.undo();
