@@ -308,6 +308,9 @@ TEST(Bookmarks, HaveOneNameEachAndTakeNoCharacterWithThem) {
     EXPECT_FALSE(doc.api().bAjouteSignet(u"new", *doc.range(0, 0)));
     expectOneExactStep(*doc, [&] { doc.api().PlaceSignet(u"new", *doc.range(2, 99)); });
     EXPECT_EQ(spanOf(u"new"), (STEtendue{2, 4}));
+    // Nothing follows the story's last mark: a caret past it stands before it, and a move there keeps the bookmark.
+    expectOneExactStep(*doc, [&] { doc.api().PlaceSignet(u"new", *doc.range(5, 0)); });
+    EXPECT_EQ(spanOf(u"new"), (STEtendue{4, 4}));
 
     doc.api().SupprimeSignet(u"old");
     doc.api().bAjouteSignet(u"other", *doc.range(0, 0));

@@ -637,4 +637,52 @@ TEST(Deleting, TheLastCharacterOfAControlTakesTheControl) {
 }
 
 }  // namespace
+/// The halves of a pair typed one by one, each with a format of its own or none, end in one text, whichever comes
+/// first: split between two runs, a save would replace each.
+TEST(Typing, PutsTheHalvesOfAPairInOneText) {
+    const std::string link = "<p>{a}<hyperlink anchor=\"top\"><r><t>b</t></r></hyperlink>{c}</p>";
+    const struct {
+        const char* what;
+        std::string xml;
+        uint32_t first, second;
+        bool boldFirst, italicSecond;
+        std::string after;
+    } cases[] = {
+        {"high then low, both formatted", "<p>{ab}</p>", 1, 2, true, true,
+         "<p>{a}<r><rPr><b val=\"0\"/><i val=\"1\"/></rPr><t>\xF0\x9F\x98\x80</t></r>{b}</p>"},
+        {"low then high, both formatted", "<p>{ab}</p>", 1, 1, true, true,
+         "<p>{a}<r><rPr><b val=\"0\"/><i val=\"1\"/></rPr><t>\xF0\x9F\x98\x80</t></r>{b}</p>"},
+        {"low formatted, then high", "<p>{ab}</p>", 1, 1, true, false,
+         "<p>{a}<r><rPr><b val=\"1\"/></rPr><t>\xF0\x9F\x98\x80</t></r>{b}</p>"},
+        {"low then high, at a link's start", link, 1, 1, true, true,
+         "<p>{a}<hyperlink anchor=\"top\"><r><rPr><b val=\"0\"/><i val=\"1\"/></rPr><t>\xF0\x9F\x98\x80</t></r>{b}"
+         "</hyperlink>{c}</p>"},
+        {"high then low, at a link's end", link, 2, 3, false, true,
+         "<p>{a}<hyperlink anchor=\"top\">{b}<r><rPr><i val=\"1\"/></rPr><t>\xF0\x9F\x98\x80</t></r></hyperlink>{c}"
+         "</p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool highFirst = c.second > c.first;
+        Edited doc(c.xml);
+        doc.selection().Place(c.first);
+        if (c.boldFirst) doc.api().pclGetFormatCaractere(c.first, doc.nth<CElementW_t>()).SetGras(true);
+        doc.type(highFirst ? u"\xD83D" : u"\xDE00");
+        doc.selection().Place(c.second);
+        if (c.italicSecond) doc.api().pclGetFormatCaractere(c.second, doc.nth<CElementW_t>()).SetItalique(true);
+        doc.type(highFirst ? u"\xDE00" : u"\xD83D");
+        EXPECT_EQ(doc.shown(), Edited(c.after).shown());
+        const uint32_t steps = doc.api().nGetNbAnnulations();
+        for (uint32_t i = 0; i < steps; ++i) doc.undo();
+        EXPECT_EQ(doc.shown(), Edited(c.xml).shown());
+        for (uint32_t i = 0; i < steps; ++i) doc.redo();
+        EXPECT_EQ(doc.shown(), Edited(c.after).shown());
+        CXBuffer bytes;
+        CXError error;
+        ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+        EXPECT_EQ(Edited(bytes).api().sGetTexteBrut(0, kLongueurJusquALaFin),
+                  doc.api().sGetTexteBrut(0, kLongueurJusquALaFin));
+    }
+}
+
 }  // namespace zo::test

@@ -12,6 +12,7 @@
 #include "document/editing/table_shape.h"
 #include "document/undo/undo_manager.h"
 #include "document/visitors/all_stories.h"
+#include "module/thread_flags.h"
 #include "ooxml/wordml/body/story.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/run.h"
@@ -352,6 +353,43 @@ TEST(EditCommands, KeepEveryBookmarkNameAndIdInTheIndex) {
             for (const int32_t id : found) EXPECT_EQ(found.count(id), 1u) << allowed << " allocations: id " << id;
         });
     EXPECT_GT(refused, 0u);
+}
+
+/// A bookmark is made whole or not at all, within the history or outside it, where no step takes a lone mark back.
+TEST(EditCommands, MakeNoBookmarkWithOneMark) {
+    for (const bool outside : {false, true}) {
+        Ref<CDocument> document;
+        const auto prepare = [&] { document = documentWith(u"one two three four"); };
+        const size_t refused = test::failEachAllocationInTurn(
+            prepare,
+            [&] {
+                std::optional<CDrapeauxThread> noHistory;
+                if (outside) noHistory.emplace(EDrapeauThread::SansAnnulation);
+                TexteRicheDe(*document).bAjouteSignet(u"mark", *pclCreePlageDocument(document.get(), 4, 3));
+            },
+            [&](size_t allowed) {
+                const CVerrouLectureDocument lock(document.get());
+                struct Marks final : CVisiteurHistoires {
+                    explicit Marks(std::pair<int, int>& found) : found(found) {}
+                    bool bVisiteHistoire(const CRacineHistoire& racine) override {
+                        return Marks(found).bParcourtTout(racine);
+                    }
+                    EVisite vDebutSignet(ISignetTexte&) override {
+                        ++found.first;
+                        return EVisite::Continue;
+                    }
+                    EVisite vFinSignet(ISignetTexte&) override {
+                        ++found.second;
+                        return EVisite::Continue;
+                    }
+                    std::pair<int, int>& found;
+                };
+                std::pair<int, int> marks;
+                Marks(marks).bVisiteHistoire(document->pclGetRacine());
+                EXPECT_EQ(marks.first, marks.second) << (outside ? "outside the history, " : "") << allowed;
+            });
+        EXPECT_GT(refused, 0u);
+    }
 }
 
 /// Whether the characters of `kept`, paragraph marks aside, are all in `text`, in order.

@@ -198,6 +198,34 @@ TEST(KeptStories, SpellCheckingStartsOnEveryStoryOrOnNone) {
               0u);
 }
 
+// Emptying the document ends the checkers of the other stories without wanting memory: a shortage there would leave
+// the content that the services have already let go of.
+TEST(KeptStories, AnEmptiedDocumentEndsTheOtherStoriesCheckers) {
+    const QuietServices services;
+    Ref<CDocument> document;
+    const auto prepare = [&] {
+        IReferenceEntetePied* header = newDocumentsHeader(document);
+        ASSERT_TRUE(header);
+        ASSERT_TRUE(document->pclGetPorteurEntetePied(header));
+        document->ActiveCorrection(true);
+        ASSERT_EQ(QuietServices::Checker::live, 2);
+    };
+    bool failed = false;
+    const auto reset = [&] {
+        try {
+            document->Reinitialise();
+        } catch (const std::bad_alloc&) {
+            failed = true;
+        }
+    };
+    const auto check = [&](size_t allowed) {
+        EXPECT_FALSE(std::exchange(failed, false)) << allowed << " allocations";
+        EXPECT_FALSE(document->bAContenu()) << allowed << " allocations";
+        EXPECT_EQ(QuietServices::Checker::live, 1) << allowed << " allocations";
+    };
+    EXPECT_GT(test::failEachAllocationInTurn(prepare, reset, check), 0u);
+}
+
 // A header's holder made while spell checking is on is kept only with its checker: found again, it has one.
 TEST(KeptStories, AHolderMadeWhileSpellCheckingIsOnComesWithItsChecker) {
     const QuietServices services;

@@ -2,10 +2,12 @@
 #include "document/editing/element_removal.h"
 
 #include <ranges>
+#include <unordered_map>
 
 #include "document/stories/element_span.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/sections/section_marker.h"
 #include "ooxml/wordml/tables/table.h"
 
@@ -35,7 +37,62 @@ Ref<IRestauration> pclAssureDernierParagraphe(CConteneurOOXML& conteneur) {
     return journal.pclRestauration();
 }
 
+void AjouteMarques(CElementOOXML& parent, std::vector<CElementOOXML*>& marques) {
+    for (const ElementPossede& enfant : parent.Enfants()) {
+        if (enfant->pclEn<ISignetTexte>()) {
+            marques.push_back(enfant.get());
+        } else {
+            AjouteMarques(*enfant, marques);
+        }
+    }
+}
+
+/// The marks in an element of the bookmarks whose other mark is outside it, in the order of the text.
+std::vector<CElementOOXML*> MarquesQuiSortent(CElementOOXML& element) {
+    std::vector<CElementOOXML*> marques;
+    AjouteMarques(element, marques);
+    std::unordered_map<int32_t, int> bouts;
+    for (const CElementOOXML* marque : marques) ++bouts[marque->pclEn<ISignetTexte>()->id];
+    std::erase_if(marques, [&](const CElementOOXML* marque) { return bouts[marque->pclEn<ISignetTexte>()->id] != 1; });
+    return marques;
+}
+
+/// The paragraph beside a block, in its container.
+CElementW_p* pclParagrapheABord(const CElementOOXML& bloc, EVoisinage sens) {
+    const CElementOOXML* parent = bloc.pclGetParent();
+    const auto& freres = parent->Enfants();
+    const auto ici = std::ranges::find(freres, &bloc, &ElementPossede::get);
+    if (sens == EVoisinage::Apres) {
+        for (auto it = std::next(ici); it != freres.end(); ++it) {
+            if (auto* paragraphe = (*it)->pclEn<CElementW_p>()) return paragraphe;
+        }
+    } else {
+        for (auto it = ici; it != freres.begin();) {
+            if (auto* paragraphe = (*--it)->pclEn<CElementW_p>()) return paragraphe;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void GardeLesSignetsQuiSortent(CJournalEdition& journal, CElementOOXML& element) {
+    const std::vector<CElementOOXML*> marques = MarquesQuiSortent(element);
+    if (marques.empty()) return;
+    const bool bBloc = element.pclEn<CElementW_p>() || element.pclEn<CElementW_tbl>();
+    if (CElementW_p* suivant = bBloc ? pclParagrapheABord(element, EVoisinage::Apres) : nullptr) {
+        for (CElementOOXML* marque : marques | std::views::reverse) journal.Deplace(*marque, {suivant, 0});
+    } else if (CElementW_p* precedent = bBloc ? pclParagrapheABord(element, EVoisinage::Avant) : nullptr) {
+        for (CElementOOXML* marque : marques) journal.Deplace(*marque, {precedent, precedent->nGetNombreEnfants()});
+    } else {
+        // Within a paragraph, or alone in its cell, a mark stands where the element stood.
+        CElementOOXML* parent = element.pclGetParent();
+        for (CElementOOXML* marque : marques) {
+            const auto ici = std::ranges::find(parent->Enfants(), &element, &ElementPossede::get);
+            journal.Deplace(*marque, {parent, static_cast<size_t>(ici - parent->Enfants().begin())});
+        }
+    }
+}
 
 bool CCommandeSupprimeElement::Applique() {
     CElementOOXML* element = m_element.get();
@@ -49,6 +106,9 @@ bool CCommandeSupprimeElement::Applique() {
     const bool bFermeUneSection = !SectionsClosesPar(*element).empty();
     CConteneurOOXML& conteneur = ConteneurDeBlocs(*element, histoire);
 
+    CJournalEdition journal;
+    GardeLesSignetsQuiSortent(journal, *element);
+    Garde(journal.pclRestauration());
     if (!Garde(pclSupprimeBloc(*element))) return false;
     Garde(pclAssureDernierParagraphe(conteneur));
 

@@ -4,6 +4,7 @@
 #include "document/editing/steps/insertion_point.h"
 #include "document/editing/steps/measure.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/editing/story_edits.h"
 
 namespace zo {
@@ -36,7 +37,14 @@ bool CCommandeSupprimeNoeud::Applique() {
     CElementOOXML* element = m_element.pclRetrouve();
     const CMesureHistoire mesure(Histoire());
     INoeudDocument* noeud = element ? element->pclGetInterfaceModele() : nullptr;
-    if (!noeud || !Garde(pclSupprimeNoeud(*noeud))) return false;
+    if (!noeud) return false;
+    // The marks of a run's content are the run's neighbours, and stay.
+    if (!pclPorteurDansRun(*element) && !noeud->pclEnSignet()) {
+        CJournalEdition journal;
+        GardeLesSignetsQuiSortent(journal, *element);
+        Garde(journal.pclRestauration());
+    }
+    if (!Garde(pclSupprimeNoeud(*noeud))) return false;
     const auto disparus = static_cast<uint32_t>(std::max(-mesure.nDelta(), 0));
     SignaleTexte(m_nDebut, std::max(m_nLongueur, disparus), mesure.nDelta());
     return true;

@@ -58,6 +58,25 @@ bool bMemeMot(char16_t avant, char16_t apres) {
     return (bEstLettre(avant) && bEstLettre(apres)) || (bChiffre(avant) && bChiffre(apres));
 }
 
+/// The text at a position that holds the other half of a pair that the inserted text starts or ends with: a high half
+/// that ends there, or a low half that starts there.
+std::optional<STSegmentTexte> AutreMoitie(const CRacineHistoire& racine, uint32_t position, std::u16string_view texte,
+                                          uint32_t options) {
+    const bool bBas = !texte.empty() && bEstSubstitutBas(texte.front());
+    const bool bHaut = !texte.empty() && bEstSubstitutHaut(texte.back());
+    if (!bBas && !bHaut) return std::nullopt;
+    const std::vector<STSegmentTexte> segments = RecupereElementsPlage(racine, position, 0, options);
+    const auto trouve = std::ranges::find_if(segments, [&](const STSegmentTexte& segment) {
+        const auto* element =
+            segment.format.element ? segment.format.element->pclGetElement()->pclEn<CElementW_t>() : nullptr;
+        if (!element || !bEstDansSonParagraphe(segment) || segment.decalage > element->nGetLongueur()) return false;
+        const std::u16string_view sien = element->GetTexte().Vue();
+        if (bBas && segment.decalage == sien.size()) return !sien.empty() && bEstSubstitutHaut(sien.back());
+        return bHaut && segment.decalage == 0 && !sien.empty() && bEstSubstitutBas(sien.front());
+    });
+    return trouve == segments.end() ? std::nullopt : std::optional(*trouve);
+}
+
 }  // namespace
 
 CCommandeRemplacePlage::CCommandeRemplacePlage(IDocument& histoire, std::u16string_view texte, uint32_t debut,
@@ -94,6 +113,14 @@ bool CCommandeRemplacePlage::Applique() {
 
 std::optional<CPointInsertion> CCommandeRemplacePlage::Point(CJournalEdition& journal, uint32_t position) {
     using enum CPointInsertion::EBordLien;
+    // A half of a surrogate pair goes into the text that holds the other half, whatever run the position would take:
+    // split between two runs, each half would be saved as a replacement character. A format that the typing takes
+    // then covers the pair whole, as any format does. A text that the options keep out of takes nothing, and the
+    // position is then found as any other.
+    if (const std::optional<STSegmentTexte> moitie =
+            AutreMoitie(Histoire().pclGetRacine(), position, m_sTexte, m_nOptions)) {
+        if (std::optional<CPointInsertion> point = CPointInsertion::Dans(journal, *moitie, m_nOptions)) return point;
+    }
     return CPointInsertion::Cherche(journal, Histoire().pclGetRacine(), position, m_nOptions,
                                     m_etendue.bVide() ? Dedans : Dehors);
 }

@@ -31,6 +31,27 @@ void AjouteTexteBrut(std::u16string& texte, const STFormatSegment& piece, size_t
     }
 }
 
+/// Both marks of a bookmark, which go in together or not at all: a start without its end would reach to the end of the
+/// story, and nothing else would take it back where no history records the step.
+class CCommandeInsereSignet final : public CCommandeEdition {
+public:
+    CCommandeInsereSignet(IDocument& histoire, int32_t id, std::u16string_view nom, STEtendue etendue)
+        : CCommandeEdition(histoire),
+          m_debut(Cree<CContenuSignet>(STDescriptionSignet{EGenreSignet::Debut, id, CXString(nom)})),
+          m_fin(Cree<CContenuSignet>(STDescriptionSignet{EGenreSignet::Fin, id, CXString(nom)})),
+          m_etendue(etendue) {}
+
+private:
+    bool Applique() override { return bMarque(m_debut, m_etendue.debut) && bMarque(m_fin, m_etendue.fin); }
+
+    bool bMarque(const Ref<CContenuDetache>& marque, uint32_t position) {
+        return bExecute(Cree<CCommandeInsereElement>(Histoire(), marque, position, kEditionDansLesChamps));
+    }
+
+    const Ref<CContenuDetache> m_debut, m_fin;
+    const STEtendue m_etendue;
+};
+
 template <class Commande, class... Arguments>
 CElementW_t* pclInsereResultat(IDocument* histoire, Arguments&&... arguments) {
     if (!histoire) return nullptr;
@@ -231,18 +252,17 @@ void CTexteRiche::SupprimeSignet(std::u16string_view nom) {
 bool CTexteRiche::bInsereSignet(std::u16string_view nom, const CPlageDocument& plage) {
     IDocument& histoire = *plage.piGetHistoire();
     const int32_t id = IndexSignets().nReserve(*m_piHistoire->pclGetDocument(), nom);
-    const auto bMarque = [&](EGenreSignet genre, uint32_t position) {
-        const auto marque = Cree<CContenuSignet>(STDescriptionSignet{genre, id, nom});
-        return bEnregistre<CCommandeInsereElement>(histoire, marque, position, kEditionDansLesChamps);
-    };
-    // Nothing can follow the story's last mark.
-    const uint32_t debut = plage.Etendue().debut;
-    const uint32_t fin = std::min<uint32_t>(plage.Etendue().fin, TexteRicheDe(histoire).nResoutPosition(-1));
-    if (debut >= fin) return bMarque(EGenreSignet::LesDeux, debut);
+    // Nothing can follow the story's last mark: a range past it stands before it.
+    const auto derniere = static_cast<uint32_t>(TexteRicheDe(histoire).nResoutPosition(-1));
+    const uint32_t debut = std::min(plage.Etendue().debut, derniere);
+    const uint32_t fin = std::min(plage.Etendue().fin, derniere);
+    if (debut >= fin) {
+        const auto marque = Cree<CContenuSignet>(STDescriptionSignet{EGenreSignet::LesDeux, id, CXString(nom)});
+        return bEnregistre<CCommandeInsereElement>(histoire, marque, debut, kEditionDansLesChamps);
+    }
     // A range that cuts a surrogate pair takes it whole at either end, as its replacement or its format would.
-    const STEtendue marquee = AvecPairesEntieres(histoire.pclGetRacine(), {debut, fin});
-    const CPorteeGroupe groupe(histoire);
-    return bMarque(EGenreSignet::Debut, marquee.debut) && bMarque(EGenreSignet::Fin, marquee.fin);
+    return bEnregistre<CCommandeInsereSignet>(histoire, id, nom,
+                                              AvecPairesEntieres(histoire.pclGetRacine(), {debut, fin}));
 }
 
 // The history.

@@ -123,15 +123,25 @@ bool CTableHistoires::bTermineCorrections(size_t premiere) {
     std::unique_lock garde(m_section);
     if (m_corrections.size() <= premiere) return false;
     // All of them are taken whole, which takes no memory: so they are when a start runs out of it.
-    std::vector<STCorrection> terminees;
     if (premiere == 0) {
+        std::vector<STCorrection> terminees;
         terminees.swap(m_corrections);
-    } else {
-        terminees.assign(m_corrections.begin() + static_cast<ptrdiff_t>(premiere), m_corrections.end());
-        m_corrections.resize(premiere);
+        garde.unlock();
+        for (const STCorrection& correction : terminees) correction.correcteur->Detache();
+        return true;
     }
     garde.unlock();
-    for (const STCorrection& correction : terminees) correction.correcteur->Detache();
+    // Those after the first go one by one, which takes no memory either: so they do when the document is emptied.
+    for (;;) {
+        STCorrection terminee;
+        {
+            const std::lock_guard reprise(m_section);
+            if (m_corrections.size() <= premiere) break;
+            terminee = std::move(m_corrections.back());
+            m_corrections.pop_back();
+        }
+        terminee.correcteur->Detache();
+    }
     return true;
 }
 

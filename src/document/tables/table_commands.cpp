@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "document/editing/element_removal.h"
 #include "document/locks.h"
 #include "document/stories/element_span.h"
 #include "document/undo/command.h"
@@ -92,6 +93,13 @@ protected:
         }
     }
 
+    /// A bookmark that reaches out of what goes keeps the rest of its span.
+    void GardeSignets(CElementOOXML& element) {
+        CJournalEdition journal;
+        GardeLesSignetsQuiSortent(journal, element);
+        Garde(journal.pclRestauration());
+    }
+
     const size_t m_nPosition;
     const size_t m_nModele;
 
@@ -132,10 +140,11 @@ public:
 
 private:
     bool bModifie(CElementW_tbl& tableau, uint32_t) override {
-        const CElementW_tr* ligne = tableau.pclGetLigne(m_nPosition);
+        CElementW_tr* ligne = tableau.pclGetLigne(m_nPosition);
         if (!ligne) return false;
         const STEtendue etendue = *EtendueDe(Histoire(), *ligne);
         const std::vector<CElementW_tc*> couvertes = CellulesCouvertes(tableau, m_nPosition + 1);
+        GardeSignets(*ligne);
         Garde(tableau.pclSupprimeLigne(m_nPosition));
         SignaleRetrait(etendue);
         SignaleDecouvertes(couvertes);
@@ -167,8 +176,12 @@ public:
 private:
     bool bModifie(CElementW_tbl& tableau, uint32_t debut) override {
         if (bColonnesFigees(tableau)) return false;
+        if (m_nPosition >= tableau.nGetNbColonnesGrille()) return false;
         const std::vector<STEtendue> etendues = EtenduesDesCellules(
             tableau, debut, [&](const CElementW_tr& ligne) { return ligne.pclGetCellule(m_nPosition); });
+        for (CElementW_tr* ligne : tableau.Lignes()) {
+            if (CElementW_tc* cellule = ligne->pclGetCellule(m_nPosition)) GardeSignets(*cellule);
+        }
         if (!Garde(tableau.pclSupprimeColonne(m_nPosition))) return false;
         for (const STEtendue etendue : etendues | std::views::reverse) SignaleRetrait(etendue);
         return true;

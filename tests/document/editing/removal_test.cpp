@@ -1,7 +1,13 @@
 // tests/document/editing/removal_test.cpp: removing whole elements, and bookmarks.
 #include "document/editing/bookmark_removal.h"
 #include "document/editing/element_removal.h"
+#include "document/editing/node_commands.h"
+#include "document/stories/element_span.h"
+#include "document/tables/table_commands.h"
+#include "document/visitors/bookmarks.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/tables/table.h"
 #include "tests/document/support/undo_checks.h"
 #include "tests/document/visitors/samples.h"
 
@@ -33,6 +39,111 @@ TEST(ElementRemoval, ReportsAListLabelFirst) {
     EXPECT_EQ(doc.changes(),
               (CTableauModifications{{body, 2, 1, -1, ENatureModification::Structure}, {body, 2, 3, -3}}));
     EXPECT_FALSE(bEnregistre<CCommandeSupprimeElement>(*doc, item));
+}
+
+/// A bookmark that reaches out of the element keeps the rest of its span: its mark there moves to the paragraph after,
+/// or to the end of the one before when it was the last. One held whole goes with the element.
+TEST(ElementRemoval, KeepsTheMarkOfABookmarkThatReachesOut) {
+    const std::string start = "<bookmarkStart id=\"1\" name=\"m\"/>", end = "<bookmarkEnd id=\"1\"/>";
+    const struct {
+        const char* what;
+        std::string xml;
+        size_t removed;
+        std::string after;
+    } cases[] = {
+        {"its start", "<p>" + start + "{a}</p><p>{b}" + end + "</p>", 0, "<p>" + start + "{b}" + end + "</p>"},
+        {"its end", "<p>{a}" + start + "</p><p>{b}" + end + "</p><p>{c}</p>", 1,
+         "<p>{a}" + start + "</p><p>" + end + "{c}</p>"},
+        {"its end, in the last", "<p>{a}" + start + "{b}</p><p>{c}" + end + "</p>", 1,
+         "<p>{a}" + start + "{b}" + end + "</p>"},
+        {"both ends", "<p>{a}</p><p>" + start + "{b}" + end + "</p><p>{c}</p>", 1, "<p>{a}</p><p>{c}</p>"},
+        {"in a table", "<tbl><tr><tc><p>" + start + "{a}</p></tc></tr></tbl><p>{b}" + end + "</p>", 0,
+         "<p>" + start + "{b}" + end + "</p>"},
+        {"alone in a cell", "<tbl><tr><tc><p>" + start + "{a}</p></tc></tr></tbl><p>{b}" + end + "</p>", 0,
+         "<tbl><tr><tc>" + start + "<p/></tc></tr></tbl><p>{b}" + end + "</p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc(c.xml);
+        const std::string before = doc.shown();
+        CElementOOXML& element = std::string_view(c.what) == "in a table"
+                                     ? static_cast<CElementOOXML&>(doc.nth<CElementW_tbl>())
+                                     : doc.nth<CElementW_p>(c.removed);
+        expectOneExactStep(*doc, [&] { ASSERT_TRUE(bEnregistre<CCommandeSupprimeElement>(*doc, element)); });
+        EXPECT_EQ(doc.shown(), Document(c.after).shown());
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before);
+    }
+}
+
+/// The same for a link or a table that goes as a node: a mark inside a link stays in its place, before it.
+TEST(NodeRemoval, KeepsTheMarkOfABookmarkThatReachesOut) {
+    const std::string start = "<bookmarkStart id=\"1\" name=\"m\"/>", end = "<bookmarkEnd id=\"1\"/>";
+    const struct {
+        const char* what;
+        std::string xml;
+        bool table;
+        std::string after;
+    } cases[] = {
+        {"a link", "<p>{a}<hyperlink anchor=\"top\">" + start + "{b}</hyperlink>{c}" + end + "</p>", false,
+         "<p>{a}" + start + "{c}" + end + "</p>"},
+        {"a link that holds both", "<p>{a}<hyperlink anchor=\"top\">" + start + "{b}" + end + "</hyperlink>{c}</p>",
+         false, "<p>{a}{c}</p>"},
+        {"a table", "<tbl><tr><tc><p>{a}" + end + "</p></tc></tr></tbl><p>{b}</p>", true, "<p>" + end + "{b}</p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc(c.table ? "<p>" + start + "{x}</p>" + c.xml : c.xml);
+        const std::string before = doc.shown();
+        CElementOOXML& element = c.table ? static_cast<CElementOOXML&>(doc.nth<CElementW_tbl>())
+                                         : static_cast<CElementOOXML&>(doc.nth<CElementW_hyperlink>());
+        const STEtendue span = *EtendueDe(*doc, element);
+        expectOneExactStep(*doc, [&] {
+            ASSERT_TRUE(bEnregistre<CCommandeSupprimeNoeud>(*doc, element, span.debut, span.nLongueur()));
+        });
+        EXPECT_EQ(doc.shown(), Document(c.table ? "<p>" + start + "{x}</p>" + c.after : c.after).shown());
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before);
+    }
+}
+
+/// The same for a row or a column of a table: the mark stays where the row or the cell stood, and a save keeps it
+/// there.
+TEST(TableRemoval, KeepsTheMarkOfABookmarkThatReachesOut) {
+    const std::string start = "<bookmarkStart id=\"1\" name=\"m\"/>", end = "<bookmarkEnd id=\"1\"/>";
+    const auto grid = [](const std::string& rows) {
+        return "<tbl><tblGrid><gridCol w=\"100\"/><gridCol w=\"100\"/></tblGrid>" + rows + "</tbl>";
+    };
+    const auto row = [](const std::string& first, const std::string& second) {
+        return "<tr><tc><p>" + first + "</p></tc><tc><p>" + second + "</p></tc></tr>";
+    };
+    const std::string xml = grid(row("{a}", start + "{b}") + row("{c}", "{d}")) + "<p>{e}" + end + "</p>";
+    const struct {
+        const char* what;
+        std::function<bool(Document&)> remove;
+        STEtendue kept;
+    } cases[] = {
+        // From the table's start, where the first row is now.
+        {"a row", [](Document& d) { return bSupprimeLigne(d, d.nth<CElementW_tbl>(), 0); }, {0, 5}},
+        // From the end of the first row, after "a".
+        {"a column", [](Document& d) { return bSupprimeColonne(d, d.nth<CElementW_tbl>(), 1); }, {2, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc(xml);
+        const std::string before = doc.shown();
+        expectOneExactStep(*doc, [&] { ASSERT_TRUE(c.remove(doc)); });
+        CVisiteurSignets bookmarks(doc->pclGetRacine(), u"m");
+        bookmarks.Execute();
+        ASSERT_EQ(bookmarks.Signets().size(), 1u);
+        EXPECT_EQ(bookmarks.Signets()[0].etendue, c.kept);
+        CXBuffer bytes;
+        CXError error;
+        ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+        EXPECT_EQ(Document(bytes).shown(), doc.shown());
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before);
+    }
 }
 
 TEST(BookmarkRemoval, ReachesHeadersAndTextBoxes) {
