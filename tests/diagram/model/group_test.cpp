@@ -339,6 +339,30 @@ TEST_F(DiagramGroups, WhatTheLanguageTakesOutMovesNoLinkThatStays) {
     EXPECT_TRUE(diagram.Octets() == out);
 }
 
+// A link inside far groups that hangs on a shape as far the other way: the shape's place, which the link's frame
+// cannot hold, leaves the end where it was along that axis, and the end joins the shape again once it can.
+TEST_F(DiagramGroups, KeepALinksEndsAtPlacesThatANumberHoldsAcrossFarGroups) {
+    constexpr double step = 0.4e308;
+    std::vector<CDiagGroupe*> left{&root}, right{&root};
+    for (int level = 0; level < 4; ++level) {
+        left.push_back(&add<CDiagGroupe>(*left.back(), {0, 0, 10, 10}));
+        right.push_back(&add<CDiagGroupe>(*right.back(), {0, 0, 10, 10}));
+    }
+    CDiagLien& link = join(*left.back(), add(*left.back(), {0, 0, 10, 10}), add(*right.back(), {0, 20, 10, 10}));
+    for (size_t level = 1; level < left.size(); ++level) ASSERT_TRUE(bSetXAvecAnnulation(*left[level], -step));
+    const CPointF end = link.Fin().GetPosition();
+    for (size_t level = 1; level < right.size(); ++level) ASSERT_TRUE(bSetXAvecAnnulation(*right[level], step));
+    EXPECT_EQ(link.Fin().GetPosition().x, end.x);
+    EXPECT_TRUE(bBoiteFinie(link.GetRectangleAbsolu()));
+    EXPECT_TRUE(std::isfinite(link.vGetRectangle(EModeBoite::Dessin).largeur));
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    EXPECT_TRUE(loaded->Octets() == diagram.Octets());
+
+    for (size_t level = 1; level < right.size(); ++level) ASSERT_TRUE(bSetXAvecAnnulation(*right[level], 0));
+    EXPECT_EQ(link.GetTransformationElement().directe.Transforme(link.Fin().GetPosition()).x, 0);
+}
+
 TEST_F(DiagramGroups, NestNoDeeperThanAFileIsRead) {
     CDiagGroupe* deepest = &root;
     for (size_t level = 0; level < CDiagGroupe::kImbricationMax; ++level) {
