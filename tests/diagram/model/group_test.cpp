@@ -339,6 +339,23 @@ TEST_F(DiagramGroups, WhatTheLanguageTakesOutMovesNoLinkThatStays) {
     EXPECT_TRUE(diagram.Octets() == out);
 }
 
+// Turned, a single element's corners reach beyond its box: no turn or size takes them beyond every number.
+TEST_F(DiagramGroups, KeepAnElementsTurnedCornersAtPlacesThatANumberHolds) {
+    CDiagForme& shape = add(root, {0.79e308, 0, 1e308, 1e308});
+    const Bytes before = diagram.Octets();
+    SetRotationAvecAnnulation(shape, 45);
+    EXPECT_EQ(shape.vdGetRotation(), 0);
+    ASSERT_TRUE(bSetLargeurAvecAnnulation(shape, 1e307));
+    ASSERT_TRUE(bSetHauteurAvecAnnulation(shape, 1e307));
+    SetRotationAvecAnnulation(shape, 45);
+    ASSERT_EQ(shape.vdGetRotation(), 45);
+    EXPECT_FALSE(bSetXAvecAnnulation(shape, 1.69e308)) << "a place that its box could take, but not its corners";
+    EXPECT_TRUE(bSetXAvecAnnulation(shape, 1.6e308)) << "one that both can";
+    EXPECT_TRUE(bBoiteFinie(shape.GetRectangleAbsolu(EModeBoite::Dessin)));
+    while (!editor.done.empty()) editor.undo();
+    EXPECT_TRUE(diagram.Octets() == before);
+}
+
 // A link inside far groups that hangs on a shape as far the other way: the shape's place, which the link's frame
 // cannot hold, leaves the end where it was along that axis, and the end joins the shape again once it can.
 TEST_F(DiagramGroups, KeepALinksEndsAtPlacesThatANumberHoldsAcrossFarGroups) {

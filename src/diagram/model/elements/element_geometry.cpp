@@ -143,13 +143,23 @@ double dDansUnTour(double angle) {
     return angle >= kTour ? 0 : angle;  // What a tiny negative angle rounds to.
 }
 
-CTransformation2D RepereEnfantsAvec(CTransformation2D repere, const CDiagGroupe& groupe, const CRectF& boite,
-                                    double angle) {
-    if (groupe.bEstRacine()) return repere;
+namespace {
+
+/// `repere` with a turn by `angle` about the middle of `boite`, as an element turns.
+CTransformation2D RepereTourne(CTransformation2D repere, const CRectF& boite, double angle) {
     if (angle != 0) {
         const CPointF centre = CentreBoite(boite);
         repere.TourneAutour(angle, centre.x, centre.y);
     }
+    return repere;
+}
+
+}  // namespace
+
+CTransformation2D RepereEnfantsAvec(CTransformation2D repere, const CDiagGroupe& groupe, const CRectF& boite,
+                                    double angle) {
+    if (groupe.bEstRacine()) return repere;
+    repere = RepereTourne(repere, boite, angle);
     repere.TranslateApres(boite.x, boite.y);
     return repere;
 }
@@ -160,6 +170,8 @@ bool bBoiteFinieDans(const CTransformation2D& repere, const CRectF& boite) {
 
 bool bPlaceFinieDans(const CTransformation2D& repere, const CDiagForme& element, const CRectF& boite, double angle) {
     if (!bBoiteFinieDans(repere, boite)) return false;
+    // Turned, its corners reach beyond its box.
+    if (angle != 0 && !bBoiteFinieDans(RepereTourne(repere, boite, angle), boite)) return false;
     const auto* groupe = dynamic_cast<const CDiagGroupe*>(&element);
     if (!groupe || groupe->Enfants().empty()) return true;
     const CTransformation2D enfants = RepereEnfantsAvec(repere, *groupe, boite, angle);
