@@ -354,6 +354,17 @@ TEST_F(DiagramGroups, KeepAnElementsTurnedCornersAtPlacesThatANumberHolds) {
     EXPECT_TRUE(bBoiteFinie(shape.GetRectangleAbsolu(EModeBoite::Dessin)));
     while (!editor.done.empty()) editor.undo();
     EXPECT_TRUE(diagram.Octets() == before);
+
+    // A file may hold such a turn: the element read takes none instead.
+    shape.StockeBoite({0, 0, 10, 10});
+    SetRotationAvecAnnulation(shape, 45);
+    ASSERT_EQ(shape.vdGetRotation(), 45);
+    shape.StockeBoite({0.79e308, 0, 1e308, 1e308});
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    const CDiagForme& read = *loaded->Racine().Enfants()[0];
+    EXPECT_EQ(read.vdGetRotation(), 0);
+    EXPECT_EQ(read.BoiteStockee(), shape.BoiteStockee());
 }
 
 // A link inside far groups that hangs on a shape as far the other way: the shape's place, which the link's frame
