@@ -367,6 +367,19 @@ TEST_F(DiagramGroups, KeepAnElementsTurnedCornersAtPlacesThatANumberHolds) {
     EXPECT_EQ(read.BoiteStockee(), shape.BoiteStockee());
 }
 
+// The box that a group is drawn in holds its turned children with their links: a link that reaches far away takes
+// it no further than a number holds.
+TEST_F(DiagramGroups, DrawInABoxThatANumberHoldsWithFarLinks) {
+    CDiagForme& far = add(root, {0, 0, 10, 10});
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    CDiagForme& turned = add(group, {0, 0, 100, 100});
+    SetRotationAvecAnnulation(turned, 90);
+    join(root, far, turned);
+    ASSERT_TRUE(bSetXAvecAnnulation(far, -1e308));
+    ASSERT_TRUE(bSetXAvecAnnulation(group, -0.9e308));
+    EXPECT_TRUE(bBoiteFinie(group.vGetRectangle(EModeBoite::Dessin)));
+}
+
 // A link inside far groups that hangs on a shape as far the other way: the shape's place, which the link's frame
 // cannot hold, leaves the end where it was along that axis, and the end joins the shape again once it can.
 TEST_F(DiagramGroups, KeepALinksEndsAtPlacesThatANumberHoldsAcrossFarGroups) {

@@ -77,8 +77,9 @@ CRectF CDiagForme::RectangleDessin(int niveauxDeLiens) const {
     if (rotation.angle != 0) boite = rotation.TransformeRectangle(boite);
     boite = RectangleAvecTexte(boite);
     if (niveauxDeLiens > 0) {
+        // A link that reaches far away would take the box beyond every number: along that axis it keeps its own.
         PourChaqueLienAttache([&](const CDiagForme& lien, EBoutLien) {
-            boite = UnionRectangles(boite, lien.RectangleDessin(niveauxDeLiens - 1));
+            boite = BoiteFinieOu(UnionRectangles(boite, lien.RectangleDessin(niveauxDeLiens - 1)), boite);
         });
     }
     boite = Agrandie(boite, dGetDebordBordure());
