@@ -380,6 +380,23 @@ TEST_F(DiagramGroups, DrawInABoxThatANumberHoldsWithFarLinks) {
     EXPECT_TRUE(bBoiteFinie(group.vGetRectangle(EModeBoite::Dessin)));
 }
 
+// The language's copy of an element takes the source's box as it stands: in a far group, it must still hold there.
+TEST_F(DiagramGroups, TakeNoCopyBeyondEveryNumber) {
+    constexpr double far = 0.9e308;
+    auto& group = add<CDiagGroupe>(root, {0, 0, 10, 10});
+    CDiagForme& inside = add(group, {0, 0, 10, 10});
+    ASSERT_TRUE(bSetXAvecAnnulation(group, far));
+    CDiagForme& source = add(root, {far, 0, 10, 10});
+    const Bytes before = diagram.Octets();
+    inside.vCopieDepuis(source, call.frame());
+    EXPECT_EQ(call.frame().erreur.eGetCode(), EErreur::ValeurInvalide);
+    EXPECT_TRUE(diagram.Octets() == before);
+
+    source.StockeBoite({0, 0, 20, 20});
+    inside.vCopieDepuis(source, call.frame());
+    EXPECT_EQ(inside.BoiteStockee(), (CRectF{0, 0, 20, 20})) << "one that does";
+}
+
 // A link inside far groups that hangs on a shape as far the other way: the shape's place, which the link's frame
 // cannot hold, leaves the end where it was along that axis, and the end joins the shape again once it can.
 TEST_F(DiagramGroups, KeepALinksEndsAtPlacesThatANumberHoldsAcrossFarGroups) {
