@@ -14,16 +14,11 @@ bool bDeplace(STDateHeurePlanning& date, int32_t jours) {
     return date.bDateValide() && date.bAjouteJours(jours);
 }
 
-/// The end of a period that starts at `debut` and is as long as `periode`. One that would leave the calendar stops on
-/// its last day, at the time of day that it would have had, or at that day's last second when this time is not after
-/// the start: a period paged there is shorter, but not empty.
-STDateHeurePlanning FinApres(const STDateHeurePlanning& debut, const STIntervalleDateHeure& periode) {
-    const int64_t longueur = DifferenceDateHeure(periode.fin, periode.debut).millisecondes;
-    STDateHeurePlanning fin = debut;
-    if (fin.bAjouteMillisecondes(longueur) || longueur <= 0 || !debut.bDateValide()) return fin;
-    fin = STDateHeurePlanning(STDateHeure::De(kAnneeMax, 12, 31))
-              .AvecHeure(static_cast<uint32_t>((debut.millisecondes + longueur) % kMsParJour));
-    return fin > debut ? fin : fin.AvecHeure(kHeureFinJournee);
+/// The end of a period that starts at `debut` and is as long as `periode`: a period paged to the calendar's last day
+/// is shorter there, but not empty.
+STDateHeurePlanning FinApres(STDateHeurePlanning debut, const STIntervalleDateHeure& periode) {
+    debut.AjouteMillisecondesDansCalendrier(DifferenceDateHeure(periode.fin, periode.debut).millisecondes);
+    return debut;
 }
 
 }  // namespace
