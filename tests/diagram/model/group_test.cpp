@@ -395,6 +395,23 @@ TEST_F(DiagramGroups, TakeNoCopyBeyondEveryNumber) {
     source.StockeBoite({0, 0, 20, 20});
     inside.vCopieDepuis(source, call.frame());
     EXPECT_EQ(inside.BoiteStockee(), (CRectF{0, 0, 20, 20})) << "one that does";
+
+    // Nor may the points of a polygon or a path, which may lie far beyond their box, go beyond every number there.
+    auto& polygon = add<CDiagPolygone>(group, {0, 0, 100, 100});
+    polygon.SetSommets(std::array<CPointF, 3>{{{0, 0}, {100, 0}, {50, 100}}});
+    auto& fromPolygon = add<CDiagPolygone>(root, {0, 0, 100, 100});
+    fromPolygon.SetSommets(std::array<CPointF, 3>{{{0, 0}, {far, 0}, {50, 100}}});
+    auto& path = add<CDiagChemin>(group, {0, 0, 100, 100});
+    path.chemin.AjouteLignePoints({0, 0}, {100, 100});
+    auto& fromPath = add<CDiagChemin>(root, {0, 0, 100, 100});
+    fromPath.chemin.AjouteLignePoints({0, 0}, {far, 10});
+    const Bytes withPoints = diagram.Octets();
+    for (const auto& [to, from] : {std::pair<CDiagForme*, CDiagForme*>{&polygon, &fromPolygon}, {&path, &fromPath}}) {
+        call.frame().erreur.Reinitialise();
+        to->vCopieDepuis(*from, call.frame());
+        EXPECT_EQ(call.frame().erreur.eGetCode(), EErreur::ValeurInvalide) << int(to->vnGetType());
+        EXPECT_TRUE(diagram.Octets() == withPoints) << int(to->vnGetType());
+    }
 }
 
 // A link inside far groups that hangs on a shape as far the other way: the shape's place, which the link's frame
