@@ -42,6 +42,10 @@ TEST(Reader, FindsTheEventsOfCalendars) {
         {calendar("begin: vevent \nBEGIN:VALARM\nEND:VALARM\nSUMMARY:a\nEND:VEVENT\nSUMMARY:x\n"), "[a]"},
         {calendar("BEGIN:X-OLD\n" + event("x") + "END:X-OLD\nEND:VEVENT\n" + event("a")), "[a]"},
         {calendar("BEGIN:VEVENT\nSUMMARY:a\nBEGIN:VALARM\nSUMMARY:x\nEND:VEVENT\n" + event("b")), "[a][b]"},
+        {calendar("BEGIN:VEVENT\nSUMMARY:a\nBEGIN:VALARM\nSUMMARY:x\n" + event("b")), "[a][b]"},
+        {calendar("BEGIN:VEVENT\nSUMMARY:a\nBEGIN:VALARM\n") + calendar(event("b")), "[a][b]"},
+        {calendar("BEGIN:VTIMEZONE\n") + calendar(event("b")), "[b]"},
+        {calendar("BEGIN:VEVENT\nSUMMARY:a\n") + "SUMMARY:x\n" + calendar(event("b")), "[a][b]"},
         {calendar("END:\nBEGIN:VTODO\nEND:VTODO\nBEGIN:\n" + event("a")), "[a]"},
         {"BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:cut sho", "[cut sho]"},
     };

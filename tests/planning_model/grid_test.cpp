@@ -155,6 +155,30 @@ TEST_F(Planning, PagingEndsWhereTheCalendarDoes) {
     }
 }
 
+// A period paged to the calendar's last day ends there: at the time of day it would have had, or at the last second
+// when that would not be after its start.
+TEST_F(Planning, APeriodPagedToTheEndOfTheCalendarIsNotEmpty) {
+    model.SetModeEtNbJours(EVuePlanning::SuiteDeJours, 1);
+    const struct {
+        STDateHeure start, end;
+        const char* paged;
+    } cases[] = {
+        {STDateHeure::De(9999, 12, 29, 7), STDateHeure::De(9999, 12, 30, 20), "9999-12-30 07:00 to 9999-12-31 20:00"},
+        {STDateHeure::De(9999, 12, 30, 7), STDateHeure::De(9999, 12, 31, 6), "9999-12-31 07:00 to 9999-12-31 23:59"},
+        {STDateHeure::De(9999, 12, 28, 7), STDateHeure::De(9999, 12, 29, 6), "9999-12-29 07:00 to 9999-12-30 06:00"},
+    };
+    for (const auto& c : cases) {
+        STDateHeurePlanning start = c.start, end = c.end;
+        model.DecalePeriodeSuivante(start, end);
+        EXPECT_EQ(text(start, end), c.paged);
+    }
+    model.SetModeEtNbJours(EVuePlanning::SuiteDeJours, 2);
+    model.SetDateReference(STDateHeure::De(9999, 12, 29), 0);
+    STDateHeurePlanning start, end;
+    model.GetPeriodeSuivante(start, end);
+    EXPECT_EQ(text(start, end), "9999-12-31 00:00 to 9999-12-31 13:00");
+}
+
 TEST_F(Planning, StepsAreLoweredToWhatTheGridCanDraw) {
     for (const auto& [asked, kept] : {std::pair{45, 30}, {7, 6}, {150, 120}, {5000, 1440}, {0, 1}, {-4, 1}}) {
         model.SetPasTemps(asked, kPas1);

@@ -169,6 +169,14 @@ bool CDiagExtremite::bTientPointEnAttente() const {
 CPointF CDiagExtremite::GetPositionAncrage() const {
     CPointF position = m_position;
     if (bEstAttachee()) m_pointDAttache->bGetPositionDans(m_pLien ? m_pLien->pclGetParent() : nullptr, position);
+    return PlaceTenue(position);
+}
+
+CPointF CDiagExtremite::PlaceTenue(CPointF position) const {
+    // Groups far apart can put an anchor beyond every number in the frame of the link: along that axis the end keeps
+    // its place, as a box does.
+    if (!std::isfinite(position.x)) position.x = m_position.x;
+    if (!std::isfinite(position.y)) position.y = m_position.y;
     return position;
 }
 
@@ -203,7 +211,7 @@ void CDiagExtremite::AjusteExtremiteContour() {
     const bool bContourPropre = bAutomatique || m_eModeAttache == EModeAttache::SurContour;
     const std::optional<CPointF> croisement =
         PremierCroisement(*element, VersRepereElement(dehors), VersRepereElement(dedans), bContourPropre);
-    if (croisement) m_position = DepuisRepereElement(*croisement);
+    if (croisement) m_position = PlaceTenue(DepuisRepereElement(*croisement));
     m_eCote = eCoteDeSortie(m_position, croisement ? dehors : dedans);
 }
 

@@ -81,7 +81,8 @@ public:
     CDiagForme* pclGetElementAttache() const { return m_pointDAttache ? m_pointDAttache->pclGetElement() : nullptr; }
     bool bEstAttachee() const { return m_nIdentifiant != CDiagPointDAttache::kSansIdentifiant && m_pointDAttache; }
     STPositionAttache GetPositionEtAttache() const { return {m_position, m_nIdentifiant}; }
-    /// Where its anchor point lies, in the coordinates of the link's parent; its own position when not attached.
+    /// Where its anchor point lies, in the coordinates of the link's parent; its own position when not attached, and
+    /// along an axis where the anchor lies beyond every number there.
     CPointF GetPositionAncrage() const;
     /// From the coordinates of the link's parent into those of the attached element's parent, and back: the two
     /// differ for a link inside a group that hangs on an element outside it.
@@ -119,6 +120,8 @@ public:
     void vReinitialise(const STAppel&) override;
 
 private:
+    /// `position`, but its own place along an axis where `position` is beyond every number.
+    CPointF PlaceTenue(CPointF position) const;
     friend class CDiagLien;
 
     bool bSerialiseExtremite(CArchiveDiagramme& archive);

@@ -107,8 +107,11 @@ CRectF CDiagGroupe::vGetRectangle(EModeBoite mode) const {
     if (mode != EModeBoite::Dessin) return boite;
     const CTransformation2D repere = RepereEnfants({});
     for (const auto& enfant : m_enfants) {
+        // The child's drawing holds its links, which may reach far away: as for an element, the box keeps its own
+        // along an axis that no number would hold.
         if (enfant->vdGetRotation() != 0)
-            boite = UnionRectangles(boite, repere.TransformeRectangle(enfant->vGetRectangle(mode)));
+            boite =
+                BoiteFinieOu(UnionRectangles(boite, repere.TransformeRectangle(enfant->vGetRectangle(mode))), boite);
     }
     return boite;
 }

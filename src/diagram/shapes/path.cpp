@@ -75,7 +75,12 @@ bool CDiagChemin::vbAccepteBoite(const CRectF& boite) const {
 }
 
 bool CDiagChemin::vbAccepteCopie(const CDiagForme& source, const STAppel& appel) const {
-    if (source.vnGetType() == ETypeForme::Chemin || vbAccepteBoite(source.BoiteStockee())) return true;
+    // A path takes the source's points, which may lie far beyond its box: here too they must lie where a number holds
+    // them. Another element keeps the points here.
+    const auto* chemin = dynamic_cast<const CDiagChemin*>(&source);
+    if (chemin ? bPointsDansDiagramme(*this, chemin->chemin, source.BoiteStockee())
+               : vbAccepteBoite(source.BoiteStockee()))
+        return true;
     appel.erreur.SetErreur(EErreur::ValeurInvalide, source.BoiteStockee().largeur);
     return false;
 }

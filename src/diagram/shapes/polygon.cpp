@@ -81,7 +81,16 @@ bool CDiagPolygone::vbAccepteBoite(const CRectF& boite) const {
 }
 
 bool CDiagPolygone::vbAccepteCopie(const CDiagForme& source, const STAppel& appel) const {
-    if (source.vnGetType() == ETypeForme::Polygone || vbAccepteBoite(source.BoiteStockee())) return true;
+    // A polygon takes the source's vertices, which may lie far beyond its box: here too they must lie where a number
+    // holds them. Another element keeps the vertices here.
+    const auto* polygone =
+        source.vnGetType() == ETypeForme::Polygone ? dynamic_cast<const CDiagPolygone*>(&source) : nullptr;
+    const auto bSommetTenu = [&](const Ref<CDiagPoint>& sommet) {
+        const CPointF place = PointEnPourcents(source.BoiteStockee(), sommet->GetPourcent());
+        return std::isfinite(place.x) && std::isfinite(place.y) && bPlaceFinie({place.x, place.y, 0, 0});
+    };
+    if (polygone ? std::ranges::all_of(polygone->m_sommets, bSommetTenu) : vbAccepteBoite(source.BoiteStockee()))
+        return true;
     appel.erreur.SetErreur(EErreur::ValeurInvalide, source.BoiteStockee().largeur);
     return false;
 }

@@ -135,7 +135,8 @@ void CEnregistrementRendezVous::AjouteDuree(STDateHeurePlanning& moment) const {
     // One millisecond is borrowed, so that the sum is never negative.
     const int64_t nanosecondes = int64_t{moment.nanosecondes} + longueur.nanosecondes + kNsParMs;
     moment.nanosecondes = static_cast<uint32_t>(nanosecondes % kNsParMs);
-    moment.bAjouteMillisecondes(longueur.millisecondes + nanosecondes / kNsParMs - 1);
+    // One that would end past the calendar ends on its last day: it is not made one of no length.
+    moment.AjouteMillisecondesDansCalendrier(longueur.millisecondes + nanosecondes / kNsParMs - 1);
 }
 
 Ref<CEnregistrementRendezVous> CEnregistrementRendezVous::pclCreeOccurrence(const CEnregistrementRendezVous* precedente,

@@ -112,6 +112,8 @@ private:
     bool bIgnore() const { return m_nIgnores > 0; }
 
     void Ouvre(std::string_view composant) {
+        // No event holds another: one that opens ends the part of the open event that was left open, and that event.
+        if (m_pEvenement && m_bDansCalendrier && bEstMotICS(composant, "VEVENT")) m_nIgnores = 0;
         if (bEstMotICS(composant, "VCALENDAR")) {
             m_bDansCalendrier = true;
         } else if (bIgnore()) {
@@ -132,10 +134,14 @@ private:
         if (m_bDansCalendrier && m_pEvenement && bEstMotICS(composant, "VEVENT")) {
             m_nIgnores = 0;  // An alarm that was left open must not take the following events with it.
             Termine(*std::exchange(m_pEvenement, nullptr));
+        } else if (bEstMotICS(composant, "VCALENDAR")) {
+            // The end of the calendar closes whatever it holds that was left open, so that no component passed over
+            // takes the next calendar with it, and no line after it reaches an event.
+            m_nIgnores = 0;
+            Finit();
+            m_bDansCalendrier = false;
         } else if (bIgnore()) {
             if (bEstMotICS(composant, m_sIgnore)) --m_nIgnores;
-        } else if (bEstMotICS(composant, "VCALENDAR")) {
-            m_bDansCalendrier = false;
         }
     }
 

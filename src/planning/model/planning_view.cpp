@@ -14,9 +14,10 @@ bool bDeplace(STDateHeurePlanning& date, int32_t jours) {
     return date.bDateValide() && date.bAjouteJours(jours);
 }
 
-/// The end of a period that starts at `debut` and is as long as `periode`.
+/// The end of a period that starts at `debut` and is as long as `periode`: a period paged to the calendar's last day
+/// is shorter there, but not empty.
 STDateHeurePlanning FinApres(STDateHeurePlanning debut, const STIntervalleDateHeure& periode) {
-    debut.bAjouteMillisecondes(DifferenceDateHeure(periode.fin, periode.debut).millisecondes);
+    debut.AjouteMillisecondesDansCalendrier(DifferenceDateHeure(periode.fin, periode.debut).millisecondes);
     return debut;
 }
 

@@ -76,6 +76,14 @@ void STDateHeurePlanning::AjouteAnneesDansCalendrier(int32_t annees) {
     if (bDateValide() && !bAjouteAnnees(annees)) BorneAuCalendrier(*this, annees > 0);
 }
 
+void STDateHeurePlanning::AjouteMillisecondesDansCalendrier(int64_t millisecondes) {
+    const STDateHeurePlanning depart = *this;
+    if (bAjouteMillisecondes(millisecondes) || millisecondes <= 0 || !depart.bDateValide()) return;
+    const auto heure = static_cast<uint32_t>((int64_t{depart.millisecondes} + millisecondes % kMsParJour) % kMsParJour);
+    *this = STDateHeurePlanning(STDateHeure::De(kAnneeMax, 12, 31)).AvecHeure(heure);
+    if (*this <= depart) *this = std::max(AvecHeure(kHeureFinJournee), depart);
+}
+
 int32_t STDateHeurePlanning::nNumeroJourValeur() const {
     return bDateValide() ? nNumeroJour() : 0;
 }

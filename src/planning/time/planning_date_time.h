@@ -57,6 +57,9 @@ struct STDateHeurePlanning : STDateHeure {
     /// or its last day, so that the end of a period there is not its start.
     void AjouteJoursDansCalendrier(int64_t jours);
     void AjouteAnneesDansCalendrier(int32_t annees);
+    /// The same for a length of time: a valid date that it would take past the calendar stops on its last day, at the
+    /// time of day that it would have had, or at that day's last second when this time is not later.
+    void AjouteMillisecondesDansCalendrier(int64_t millisecondes);
 
     /// 0 for a date that is empty or invalid.
     int32_t nNumeroJourValeur() const;

@@ -293,6 +293,8 @@ TEST_F(Attachment, KeepsTheBoxAtPlacesThatANumberHolds) {
     EXPECT_TRUE(bSetXAvecAnnulation(*second, 1e308 - 200));
     EXPECT_TRUE(bBoiteFinie(link->BoiteStockee()));
     EXPECT_TRUE(std::isfinite(link->vGetRectangle(EModeBoite::Dessin).largeur));
+    // Nor does the box that each shape is drawn in with its links.
+    for (const auto& shape : {first, second}) EXPECT_TRUE(bBoiteFinie(shape->vGetRectangle(EModeBoite::Dessin)));
 }
 
 }  // namespace

@@ -339,6 +339,105 @@ TEST_F(DiagramGroups, WhatTheLanguageTakesOutMovesNoLinkThatStays) {
     EXPECT_TRUE(diagram.Octets() == out);
 }
 
+// Turned, a single element's corners reach beyond its box: no turn or size takes them beyond every number.
+TEST_F(DiagramGroups, KeepAnElementsTurnedCornersAtPlacesThatANumberHolds) {
+    CDiagForme& shape = add(root, {0.79e308, 0, 1e308, 1e308});
+    const Bytes before = diagram.Octets();
+    SetRotationAvecAnnulation(shape, 45);
+    EXPECT_EQ(shape.vdGetRotation(), 0);
+    ASSERT_TRUE(bSetLargeurAvecAnnulation(shape, 1e307));
+    ASSERT_TRUE(bSetHauteurAvecAnnulation(shape, 1e307));
+    SetRotationAvecAnnulation(shape, 45);
+    ASSERT_EQ(shape.vdGetRotation(), 45);
+    EXPECT_FALSE(bSetXAvecAnnulation(shape, 1.69e308)) << "a place that its box could take, but not its corners";
+    EXPECT_TRUE(bSetXAvecAnnulation(shape, 1.6e308)) << "one that both can";
+    EXPECT_TRUE(bBoiteFinie(shape.GetRectangleAbsolu(EModeBoite::Dessin)));
+    while (!editor.done.empty()) editor.undo();
+    EXPECT_TRUE(diagram.Octets() == before);
+
+    // A file may hold such a turn: the element read takes none instead.
+    shape.StockeBoite({0, 0, 10, 10});
+    SetRotationAvecAnnulation(shape, 45);
+    ASSERT_EQ(shape.vdGetRotation(), 45);
+    shape.StockeBoite({0.79e308, 0, 1e308, 1e308});
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    const CDiagForme& read = *loaded->Racine().Enfants()[0];
+    EXPECT_EQ(read.vdGetRotation(), 0);
+    EXPECT_EQ(read.BoiteStockee(), shape.BoiteStockee());
+}
+
+// The box that a group is drawn in holds its turned children with their links: a link that reaches far away takes
+// it no further than a number holds.
+TEST_F(DiagramGroups, DrawInABoxThatANumberHoldsWithFarLinks) {
+    CDiagForme& far = add(root, {0, 0, 10, 10});
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    CDiagForme& turned = add(group, {0, 0, 100, 100});
+    SetRotationAvecAnnulation(turned, 90);
+    join(root, far, turned);
+    ASSERT_TRUE(bSetXAvecAnnulation(far, -1e308));
+    ASSERT_TRUE(bSetXAvecAnnulation(group, -0.9e308));
+    EXPECT_TRUE(bBoiteFinie(group.vGetRectangle(EModeBoite::Dessin)));
+}
+
+// The language's copy of an element takes the source's box as it stands: in a far group, it must still hold there.
+TEST_F(DiagramGroups, TakeNoCopyBeyondEveryNumber) {
+    constexpr double far = 0.9e308;
+    auto& group = add<CDiagGroupe>(root, {0, 0, 10, 10});
+    CDiagForme& inside = add(group, {0, 0, 10, 10});
+    ASSERT_TRUE(bSetXAvecAnnulation(group, far));
+    CDiagForme& source = add(root, {far, 0, 10, 10});
+    const Bytes before = diagram.Octets();
+    inside.vCopieDepuis(source, call.frame());
+    EXPECT_EQ(call.frame().erreur.eGetCode(), EErreur::ValeurInvalide);
+    EXPECT_TRUE(diagram.Octets() == before);
+
+    source.StockeBoite({0, 0, 20, 20});
+    inside.vCopieDepuis(source, call.frame());
+    EXPECT_EQ(inside.BoiteStockee(), (CRectF{0, 0, 20, 20})) << "one that does";
+
+    // Nor may the points of a polygon or a path, which may lie far beyond their box, go beyond every number there.
+    auto& polygon = add<CDiagPolygone>(group, {0, 0, 100, 100});
+    polygon.SetSommets(std::array<CPointF, 3>{{{0, 0}, {100, 0}, {50, 100}}});
+    auto& fromPolygon = add<CDiagPolygone>(root, {0, 0, 100, 100});
+    fromPolygon.SetSommets(std::array<CPointF, 3>{{{0, 0}, {far, 0}, {50, 100}}});
+    auto& path = add<CDiagChemin>(group, {0, 0, 100, 100});
+    path.chemin.AjouteLignePoints({0, 0}, {100, 100});
+    auto& fromPath = add<CDiagChemin>(root, {0, 0, 100, 100});
+    fromPath.chemin.AjouteLignePoints({0, 0}, {far, 10});
+    const Bytes withPoints = diagram.Octets();
+    for (const auto& [to, from] : {std::pair<CDiagForme*, CDiagForme*>{&polygon, &fromPolygon}, {&path, &fromPath}}) {
+        call.frame().erreur.Reinitialise();
+        to->vCopieDepuis(*from, call.frame());
+        EXPECT_EQ(call.frame().erreur.eGetCode(), EErreur::ValeurInvalide) << int(to->vnGetType());
+        EXPECT_TRUE(diagram.Octets() == withPoints) << int(to->vnGetType());
+    }
+}
+
+// A link inside far groups that hangs on a shape as far the other way: the shape's place, which the link's frame
+// cannot hold, leaves the end where it was along that axis, and the end joins the shape again once it can.
+TEST_F(DiagramGroups, KeepALinksEndsAtPlacesThatANumberHoldsAcrossFarGroups) {
+    constexpr double step = 0.4e308;
+    std::vector<CDiagGroupe*> left{&root}, right{&root};
+    for (int level = 0; level < 4; ++level) {
+        left.push_back(&add<CDiagGroupe>(*left.back(), {0, 0, 10, 10}));
+        right.push_back(&add<CDiagGroupe>(*right.back(), {0, 0, 10, 10}));
+    }
+    CDiagLien& link = join(*left.back(), add(*left.back(), {0, 0, 10, 10}), add(*right.back(), {0, 20, 10, 10}));
+    for (size_t level = 1; level < left.size(); ++level) ASSERT_TRUE(bSetXAvecAnnulation(*left[level], -step));
+    const CPointF end = link.Fin().GetPosition();
+    for (size_t level = 1; level < right.size(); ++level) ASSERT_TRUE(bSetXAvecAnnulation(*right[level], step));
+    EXPECT_EQ(link.Fin().GetPosition().x, end.x);
+    EXPECT_TRUE(bBoiteFinie(link.GetRectangleAbsolu()));
+    EXPECT_TRUE(std::isfinite(link.vGetRectangle(EModeBoite::Dessin).largeur));
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    EXPECT_TRUE(loaded->Octets() == diagram.Octets());
+
+    for (size_t level = 1; level < right.size(); ++level) ASSERT_TRUE(bSetXAvecAnnulation(*right[level], 0));
+    EXPECT_EQ(link.GetTransformationElement().directe.Transforme(link.Fin().GetPosition()).x, 0);
+}
+
 TEST_F(DiagramGroups, NestNoDeeperThanAFileIsRead) {
     CDiagGroupe* deepest = &root;
     for (size_t level = 0; level < CDiagGroupe::kImbricationMax; ++level) {

@@ -96,6 +96,26 @@ TEST(Recurrence, FixedStepsKeepTheTimeAndCutTheDay) {
     EXPECT_THAT(Series("20240101 09", EGenreRepetition{9}).first(9), ElementsAre("20240101 0900"));
 }
 
+// An occurrence whose length would take it past the calendar ends on its last day, not where it starts.
+TEST(Recurrence, AnOccurrenceOnTheLastDayEndsThere) {
+    const struct {
+        const char *start, *end, *occurrence, *endsAt;
+    } cases[] = {
+        {"99991230 23", "99991231 01", "99991231 2300", "99991231 235959"},
+        {"99991230 10", "99991231 20", "99991231 1000", "99991231 2000"},
+        {"99991230 10", "99991231 09", "99991231 1000", "99991231 235959"},
+    };
+    for (const auto& c : cases) {
+        Series series(c.start);
+        series.record->fin = moment(c.end);
+        series.record->pGetDebutNormalise();
+        const auto next = series.record->pclCreeOccurrence(nullptr, series.record->debut, moment("99991231 2359"), 1);
+        ASSERT_TRUE(next) << c.end;
+        EXPECT_EQ(digits(next->debut), c.occurrence) << c.end;
+        EXPECT_EQ(digits(next->fin), c.endsAt) << c.end;
+    }
+}
+
 TEST(Recurrence, PatternsFindTheirMoments) {
     const struct {
         const char16_t *months, *days, *weekdays, *hours, *minutes;

@@ -8,6 +8,7 @@
 #include "diagram/links/anchor_collection.h"
 #include "diagram/links/copied_anchors.h"
 #include "diagram/model/diagram.h"
+#include "diagram/model/group.h"
 #include "diagram/model/model_editor.h"
 #include "diagram/text/text_block.h"
 #include "graphics/painting/framed_rectangle.h"
@@ -150,6 +151,12 @@ void CDiagForme::CopieStyle(const CDiagForme& source, bool bGardeVides) {
 
 void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
     if (&source == this || !vbAccepteCopie(source, appel)) return;
+    // The source's box, turn and children are taken as they stand, though the source may lie in another frame: here
+    // they must still be at places that a number holds.
+    if (!bPlaceFinieDans(RepereDans(nullptr), source, source.BoiteStockee(), source.vdGetRotation())) {
+        appel.erreur.SetErreur(EErreur::ValeurInvalide, source.BoiteStockee().x);
+        return;
+    }
     // A redo copies what the source was, whatever has become of it.
     Ref<CDiagForme> modele = source.pclCloneElement();
     if (!modele) {

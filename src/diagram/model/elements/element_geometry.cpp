@@ -77,8 +77,9 @@ CRectF CDiagForme::RectangleDessin(int niveauxDeLiens) const {
     if (rotation.angle != 0) boite = rotation.TransformeRectangle(boite);
     boite = RectangleAvecTexte(boite);
     if (niveauxDeLiens > 0) {
+        // A link that reaches far away would take the box beyond every number: along that axis it keeps its own.
         PourChaqueLienAttache([&](const CDiagForme& lien, EBoutLien) {
-            boite = UnionRectangles(boite, lien.RectangleDessin(niveauxDeLiens - 1));
+            boite = BoiteFinieOu(UnionRectangles(boite, lien.RectangleDessin(niveauxDeLiens - 1)), boite);
         });
     }
     boite = Agrandie(boite, dGetDebordBordure());
@@ -143,13 +144,23 @@ double dDansUnTour(double angle) {
     return angle >= kTour ? 0 : angle;  // What a tiny negative angle rounds to.
 }
 
-CTransformation2D RepereEnfantsAvec(CTransformation2D repere, const CDiagGroupe& groupe, const CRectF& boite,
-                                    double angle) {
-    if (groupe.bEstRacine()) return repere;
+namespace {
+
+/// `repere` with a turn by `angle` about the middle of `boite`, as an element turns.
+CTransformation2D RepereTourne(CTransformation2D repere, const CRectF& boite, double angle) {
     if (angle != 0) {
         const CPointF centre = CentreBoite(boite);
         repere.TourneAutour(angle, centre.x, centre.y);
     }
+    return repere;
+}
+
+}  // namespace
+
+CTransformation2D RepereEnfantsAvec(CTransformation2D repere, const CDiagGroupe& groupe, const CRectF& boite,
+                                    double angle) {
+    if (groupe.bEstRacine()) return repere;
+    repere = RepereTourne(repere, boite, angle);
     repere.TranslateApres(boite.x, boite.y);
     return repere;
 }
@@ -160,6 +171,8 @@ bool bBoiteFinieDans(const CTransformation2D& repere, const CRectF& boite) {
 
 bool bPlaceFinieDans(const CTransformation2D& repere, const CDiagForme& element, const CRectF& boite, double angle) {
     if (!bBoiteFinieDans(repere, boite)) return false;
+    // Turned, its corners reach beyond its box.
+    if (angle != 0 && !bBoiteFinieDans(RepereTourne(repere, boite, angle), boite)) return false;
     const auto* groupe = dynamic_cast<const CDiagGroupe*>(&element);
     if (!groupe || groupe->Enfants().empty()) return true;
     const CTransformation2D enfants = RepereEnfantsAvec(repere, *groupe, boite, angle);

@@ -60,7 +60,10 @@ bool CDiagForme::bSerialiseElement(CArchiveDiagramme& archive) {
     archive.EchangeObjet(tailleAutomatique);
 
     STTrait& trait = m_bordure->trait;
+    const double rotation = m_dRotation;
     archive.EchangeFini(m_dRotation);
+    // A turn that takes the corners of the box read beyond every number is the new element's, as such a box is.
+    if (archive.bLit() && !archive.bInstantane() && !bPlaceFinie(m_boite)) m_dRotation = rotation;
     archive.Echange(m_nIndex, opacite, trait.couleur, m_fond->couleur, positionFixe, motReserve);
     if (version >= 2) archive.Echange(ombre);
     if (version >= 3) archive.Echange(sTexteLibre1, sTexteLibre2);
