@@ -41,9 +41,9 @@ TEST(HiddenText, TakesNoRoomAndAHiddenParagraphNoLine) {
         {"an empty one with a hidden mark", para("{a}") + para("", kHiddenMark) + para("{c}"), "a@0,16 c@0,36"},
         {"with a bookmark", para("{a}") + para("<bookmarkStart id='0' name='x'/>" + hidden, kHiddenMark) + para("{c}"),
          "a@0,16 c@0,36"},
-        {"a drawing of a hidden run shows",
+        {"with a drawing of a hidden run",
          para("{a}") + para("<r><rPr><vanish/></rPr>" + drawing({30, 10}).substr(3), kHiddenMark) + para("{c}"),
-         "a@0,16 c@0,56"},
+         "a@0,16 c@0,36"},
         {"its text shown, its mark hidden", para("{a}") + para("{b}", kHiddenMark) + para("{c}"),
          "a@0,16 b@0,36 c@0,56"},
         {"its text hidden, its mark shown", para("{a}") + para(hidden) + para("{c}"), "a@0,16 c@0,56"},
@@ -55,6 +55,24 @@ TEST(HiddenText, TakesNoRoomAndAHiddenParagraphNoLine) {
          "a@0,16 c@0,36"},
     };
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
+}
+
+TEST(HiddenText, HidesTheDrawingsOfItsRuns) {
+    const auto hidden = [](const std::string& run) { return "<r><rPr><vanish/></rPr>" + run.substr(3); };
+    const struct {
+        const char* what;
+        std::string drawing;
+        const char* shown;
+    } cases[] = {
+        {"in the line", drawing({30, 30}), "a@0,16 c@10,16"},
+        {"against the page", drawing({100, 30}, anchorAt({0, 0}, "Square")), "a@0,16 c@10,16"},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(para("{a}" + hidden(c.drawing) + "{c}"));
+        EXPECT_EQ(paged.shown(), c.shown) << c.what;
+        EXPECT_EQ(paged.places(EGenreBoite::Flottante), "") << c.what;
+        EXPECT_NE(Paged(para("{a}" + c.drawing + "{c}")).places(EGenreBoite::Flottante), "") << c.what << ", shown";
+    }
 }
 
 TEST(HiddenText, TheSectionMarkOfAHiddenParagraphStandsBesideTheLastBox) {
