@@ -3,6 +3,7 @@
 #include "document/layout/boxes/paragraph_box.h"
 #include "document/layout/drawing/hit_test.h"
 #include "document/layout/drawing/range_shapes.h"
+#include "ooxml/values/units.h"
 #include "runtime/numbers/locale_source.h"
 #include "tests/layout/flow/paged.h"
 #include "tests/layout/flow/tables.h"
@@ -220,6 +221,18 @@ TEST(ParagraphFrames, MergeWhenBordersAndIndentsAgree) {
 
     const Paged apart(para("{a}", borders) + para("{b}", borders + R"(<ind left="15"/>)"));
     EXPECT_FALSE(static_cast<CBoiteBordure*>(apart.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe);
+
+    // A view that lays a negative indent out at the margin lines the frames up as if there were none.
+    const STReglagesMiseEnPage view{EModeVue::AjusteALaVue,
+                                    {int32_t(300 / kPixelsParMicron), int32_t(90 / kPixelsParMicron)}};
+    const std::string outdented = borders + R"(<ind left="-150" hanging="150"/>)";
+    const Paged lined(para("{a}", borders) + para("{b}", outdented) + para("{c}", borders), nullptr, view);
+    const Paged even(para("{a}", borders) + para("{b}", borders) + para("{c}", borders), nullptr, view);
+    EXPECT_EQ(lined.shown(), even.shown());
+    EXPECT_EQ(lined.places(EGenreBoite::Bordure), even.places(EGenreBoite::Bordure));
+    EXPECT_EQ(lined.boxes(EGenreBoite::Bordure).size(), 3u);
+    for (CBoite* frame : {lined.boxes(EGenreBoite::Bordure)[1], lined.boxes(EGenreBoite::Bordure)[2]})
+        EXPECT_TRUE(static_cast<CBoiteBordure*>(frame)->bContinueGroupe);
 
     // A border of no style is none.
     const std::string noRight = std::string(borders).insert(borders.find("</pBdr>"), R"(<right val="nil"/>)");

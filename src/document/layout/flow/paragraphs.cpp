@@ -57,6 +57,11 @@ double CVisiteurMiseEnPage::dGetGaucheParagraphe() const {
     return m_cadre.gauche + m_paragraphe->retraitGauche + std::min(m_paragraphe->retraitPremiereLigne, 0.0);
 }
 
+double CVisiteurMiseEnPage::dGetGaucheParagraphe(const IParagrapheDocument& paragraphe) const {
+    return m_cadre.gauche + m_contexte.nLimiteRetrait(paragraphe.nGetRetraitGauche()) +
+           std::min(m_contexte.nLimiteRetrait(paragraphe.nGetRetraitPremiereLigne()), 0.0);
+}
+
 EVisite CVisiteurMiseEnPage::vDebutParagraphe(IParagrapheDocument& paragraphe) {
     if (bPasseBloc(paragraphe.nGetLongueur())) {
         if (!paragraphe.bFinDeSectionSeule() && !paragraphe.bEstMasque()) m_pPrecedent = &paragraphe;
@@ -96,7 +101,7 @@ void CVisiteurMiseEnPage::OuvreParagraphe(IParagrapheDocument& paragraphe) {
     ouvert.haut = m_dY;
     if (!std::exchange(m_bSansEspaceAvant, false)) ouvert.espaceAvant = EspaceEntreParagraphes(paragraphe);
     ouvert.hautCadre = m_dY += ouvert.espaceAvant;
-    m_cadreParagraphe.Commence(paragraphe, m_pPrecedent);
+    m_cadreParagraphe.Commence(paragraphe, dGetGaucheParagraphe(), m_pPrecedent);
     m_dY += m_cadreParagraphe.dGetEspaceHaut();
     if (ouvert.bPremiereLigne && paragraphe.bEstNumerote()) {
         pclAjouteLibelleNumerotation();
@@ -121,8 +126,9 @@ EVisite CVisiteurMiseEnPage::vFinParagraphe(IParagrapheDocument& paragraphe, boo
     }
     if (suivant) m_dependances.fin = std::max(m_dependances.fin, finSuivant);
     FermeCadreParagraphe();
-    m_dY +=
-        dEspaceApres(paragraphe, suivant) + m_cadreParagraphe.dGetEspaceBas(m_bSautPageEnAttente ? nullptr : suivant);
+    const IParagrapheDocument* dessous = m_bSautPageEnAttente ? nullptr : suivant;
+    m_dY += dEspaceApres(paragraphe, suivant) +
+            m_cadreParagraphe.dGetEspaceBas(dessous, dessous ? dGetGaucheParagraphe(*dessous) : 0);
     LignesTabulationsBarre();
     m_pPrecedent = &paragraphe;
     m_paragraphe.reset();
