@@ -18,10 +18,25 @@ STSegmentMesure SegmentDe(EGenreSegment genre, size_t longueur, CPoliceMesure& p
     return {segment, &police, texte.taille};
 }
 
-/// A length that does not end inside a surrogate pair.
+constexpr char32_t kAntiliant = 0x200C, kLiant = 0x200D;
+
+/// Whether a code point goes with the one before it: a mark, a joiner, a skin tone or a tag of an emoji.
+bool bSeJointAuPrecedent(char32_t c) {
+    return bEstSigneCombinant(c) || c == kAntiliant || c == kLiant || (c >= 0x1F3FB && c <= 0x1F3FF) ||
+           (c >= 0xE0020 && c <= 0xE007F);
+}
+
+/// A length that ends between two characters as a reader sees them: not inside a surrogate pair, not before a mark
+/// or a joiner, and not after a joiner.
 size_t nLongueurEntiere(std::u16string_view texte, size_t longueur) {
-    return longueur +
-           (longueur < texte.size() && bEstSubstitutHaut(texte[longueur - 1]) && bEstSubstitutBas(texte[longueur]));
+    if (bCoupeUnePaire(texte, longueur)) ++longueur;
+    while (longueur > 0 && longueur < texte.size()) {
+        const bool bApresLiant = texte[longueur - 1] == kLiant;
+        size_t suite = longueur;
+        if (!bSeJointAuPrecedent(cLitPointCode(texte, suite)) && !bApresLiant) break;
+        longueur = suite;
+    }
+    return longueur;
 }
 
 }  // namespace
