@@ -115,6 +115,37 @@ TEST(HiddenText, LeavesTheCaretWhereTheTextShownAfterItBegins) {
     EXPECT_FALSE(FormeCurseur(story, 10, false)) << "past the story";
 }
 
+TEST(HiddenText, WithNothingShownAfterItOnThePageLeavesTheCaretWhereTheShownTextEnds) {
+    const auto caretOn = [](const Paged& paged, size_t page, uint32_t position) -> std::string {
+        const CHistoireAffichee story(paged.pages[page].boite->corps);
+        std::optional<STFormePlage> caret = FormeCurseur(story, position, false);
+        if (!caret) return "none";
+        const CRectF place = caret->region.rectangles.GetElement(0);
+        const CRectF body = paged.pages[page].boite->corps.rectangle;
+        return std::to_string(std::lround(place.x - body.x)) + "," + std::to_string(std::lround(place.y - body.y));
+    };
+    // "ab" 0 and 1, its mark 2; the hidden paragraph 3 to 5, which ends the story.
+    const std::string hidden = para(run("<vanish/>", "xx"), kHiddenMark);
+    const Paged last(para("{ab}") + hidden);
+    for (const uint32_t position : {2u, 3u, 5u}) EXPECT_EQ(caretOn(last, 0, position), "20,0") << position;
+    EXPECT_EQ(caretOn(last, 0, 6), "none") << "past the story";
+    const CRectF body = last.pages[0].boite->corps.rectangle;
+    const auto hit = piTestePosition(last.pages[0].boite.get(), {body.x + 100, body.y + 60}, 0);
+    EXPECT_EQ(hit->Feuille().caractere, 2u) << "a click below the last line is on its mark";
+
+    // The page ends after the hidden paragraph, 15 to 17; the next starts with "b".
+    const Paged broken(lines(5) + hidden + para("{b}"));
+    ASSERT_EQ(broken.words(), "l0/l1/l2/l3/l4|b");
+    EXPECT_EQ(caretOn(broken, 0, 16), "20,80");
+    EXPECT_EQ(caretOn(broken, 1, 16), "none") << "it is on one page only";
+    EXPECT_EQ(caretOn(broken, 1, 18), "0,0");
+    // A page that a hidden paragraph begins, 2 to 4, shows the caret in it where its text begins.
+    const Paged started(para("{a}", section()) + hidden + para("{b}"));
+    ASSERT_EQ(started.words(), "a|b");
+    EXPECT_EQ(caretOn(started, 1, 3), "0,0");
+    EXPECT_EQ(caretOn(started, 0, 3), "none");
+}
+
 TEST(HiddenText, BeforeAParagraphMarkLeavesTheMarkWhereItIs) {
     // "a" 0, the hidden "xx" 1 and 2, the mark 3; "c" 4 and its mark 5. The mark stands after "a", on its line.
     const Paged paged(para("{a}" + run("<vanish/>", "xx")) + para("{c}"));

@@ -106,14 +106,21 @@ CRectF RectangleCurseur(const STBoiteSituee& situee, uint32_t position) {
 
 std::optional<STFormePlage> FormeCurseur(const CHistoireAffichee& histoire, uint32_t position, bool enFinDeLigne) {
     const STBoiteSituee* situee = histoire.pclLocalise(position, enFinDeLigne);
-    // Hidden text has no box: a caret in it stands where the text shown after it begins.
-    if (!situee && histoire.Etendue().bContient({position, position + 1})) {
-        const auto& boites = histoire.Boites();
+    // Hidden text has no box: a caret in it stands where the text shown after it begins, or, when nothing after it
+    // shows on the page, such as a hidden last paragraph, where the text shown before it ends.
+    const auto& boites = histoire.Boites();
+    if (!situee && !boites.empty() && histoire.Plage().bContient({position, position + 1})) {
         const auto suivante = std::ranges::find_if(
             boites, [&](const STBoiteSituee& candidate) { return candidate.etendue.debut > position; });
         if (suivante != boites.end()) {
             situee = &*suivante;
             position = suivante->etendue.debut;
+        } else {
+            situee = &*std::ranges::max_element(boites, {},
+                                                [](const STBoiteSituee& candidate) { return candidate.etendue.debut; });
+            const CBoiteParagraphe* texte = pclGetBoiteParagraphe(situee->boite);
+            // Before the mark that ends the last shown line.
+            position = situee->etendue.fin - (texte && texte->segments.back().bFinitParagraphe());
         }
     }
     if (!situee) return std::nullopt;
