@@ -146,6 +146,32 @@ TEST(HiddenText, WithNothingShownAfterItOnThePageLeavesTheCaretWhereTheShownText
     EXPECT_EQ(caretOn(started, 0, 3), "none");
 }
 
+TEST(HiddenText, LeavesACellOrAPageThatShowsNothingElseTheMarkOfItsLastParagraph) {
+    const std::string hidden = para(run("<vanish/>", "xx"), kHiddenMark);
+    const Paged cells(
+        table({40, 40}, row(cell(hidden + hidden) + cell(para("{b}"))) + row(cell(hidden) + cell(hidden))) +
+        para("{c}"));
+    EXPECT_EQ(cells.places(ERoleConteneur::Cellule), "0,0 40x20; 40,0 40x20; 0,20 40x20; 40,20 40x20");
+    EXPECT_EQ(cells.shown(), "b@40,16 c@0,56");
+    // "xx" 0 and 1, its mark 2; again, 3 to 5: that last mark alone has a box, and a click in the cell finds it.
+    const std::vector<CBoite*> marks = cells.boxes(EGenreBoite::Paragraphe);
+    ASSERT_EQ(marks.size(), 5u);
+    EXPECT_EQ(marks[0]->vnGetPosition(), 5u);
+    const CRectF body = cells.pages[0].boite->corps.rectangle;
+    for (const CPointF inCell : {CPointF{5, 10}, CPointF{35, 10}}) {
+        const auto hit = piTestePosition(cells.pages[0].boite.get(), {body.x + inCell.x, body.y + inCell.y}, 0);
+        EXPECT_EQ(hit->Feuille().caractere, 5u) << inCell.x;
+    }
+    const CHistoireAffichee story(cells.pages[0].boite->corps);
+    std::optional<STFormePlage> caret = FormeCurseur(story, 1, false);
+    ASSERT_TRUE(caret);
+    EXPECT_EQ(caret->region.rectangles.GetElement(0).y, body.y) << "in the first cell";
+
+    const Paged alone(hidden);
+    EXPECT_EQ(alone.places(EGenreBoite::Paragraphe), "0,0 0x20");
+    EXPECT_EQ(Paged(para("{a}") + hidden).places(EGenreBoite::Paragraphe), "0,0 10x20") << "only when nothing shows";
+}
+
 TEST(HiddenText, BeforeAParagraphMarkLeavesTheMarkWhereItIs) {
     // "a" 0, the hidden "xx" 1 and 2, the mark 3; "c" 4 and its mark 5. The mark stands after "a", on its line.
     const Paged paged(para("{a}" + run("<vanish/>", "xx")) + para("{c}"));
