@@ -137,6 +137,25 @@ TEST(Resuming, TellsWhatEachPageDependsOn) {
     EXPECT_EQ(inTable.pages[1].dependances, (STEtendue{3, 39}));
 }
 
+// "a" 0 and its section mark 1 end the first page; hidden paragraphs 2 to 4 and 5 to 7, and "b" 8 and 9, stand on the
+// next. The line of the bar tab of "a" reaches down through its space after, which contextual spacing takes away when
+// "b", the next paragraph shown, has the same style: the first page depends on "b" too.
+TEST(Resuming, APageDependsOnTheParagraphShownAfterTheHiddenOnes) {
+    const std::string bar = "<tabs><tab val='bar' pos='450'/></tabs><spacing after='300'/><contextualSpacing/>";
+    const std::string hidden = para("<r><rPr><vanish/></rPr><t>xx</t></r>", "<rPr><vanish/></rPr>");
+    const auto laidOut = [&](const std::string& styleOfB) {
+        return Paged(para("{a}", bar + section()) + hidden + hidden + para("{b}", "<contextualSpacing/>" + styleOfB));
+    };
+    const Paged alike = laidOut(""), unlike = laidOut("<pStyle val='x'/>");
+    ASSERT_EQ(alike.words(), "a|b");
+    EXPECT_EQ(alike.places(EGenreBoite::Flottante), "30,0 1x20");
+    EXPECT_EQ(unlike.places(EGenreBoite::Flottante), "30,0 1x40");
+    EXPECT_EQ(alike.pages[0].etendue, (STEtendue{0, 2}));
+    EXPECT_EQ(alike.pages[0].dependances, (STEtendue{0, 10}));
+    EXPECT_EQ(Paged(para("{a}", bar + section()) + hidden + hidden).pages[0].dependances, (STEtendue{0, 8}))
+        << "with none shown after them";
+}
+
 TEST(Resuming, SurvivesAnInterruptionAndAStaleState) {
     Paged paged(lines(2) + table({30}, row(cell(lines(2))) + row(cell(lines(2)))) + lines(1));
     for (int allowed = 0; allowed < 6; ++allowed) {

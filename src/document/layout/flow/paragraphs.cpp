@@ -136,14 +136,15 @@ EVisite CVisiteurMiseEnPage::vFinParagraphe(IParagrapheDocument& paragraphe, boo
                  m_ligne.pclGetDernierAspect(), nGetPosition());
     if (!bFinLigne()) return EVisite::Arrete;
 
-    // Spacing looks past hidden paragraphs to the next one shown.
+    // Spacing looks past hidden paragraphs to the next one shown, and the page depends on all that it looked at, also
+    // when none is shown.
     const IParagrapheDocument* suivant = paragraphe.pclGetParagrapheSuivant();
     uint32_t finSuivant = nGetPosition() + 1;
     for (; suivant; suivant = suivant->pclGetParagrapheSuivant()) {
         finSuivant += suivant->nGetLongueur();
         if (!suivant->bEstMasque()) break;
     }
-    if (suivant) m_dependances.fin = std::max(m_dependances.fin, finSuivant);
+    m_dependances.fin = std::max(m_dependances.fin, finSuivant);
     FermeCadreParagraphe();
     const IParagrapheDocument* dessous = m_bSautPageEnAttente ? nullptr : suivant;
     m_dY += dEspaceApres(paragraphe, suivant) +
