@@ -156,6 +156,18 @@ TEST(Resuming, APageDependsOnTheParagraphShownAfterTheHiddenOnes) {
         << "with none shown after them";
 }
 
+// A page that a section starts looks back past the hidden paragraph that ends that section, 3 to 5, to "a" 0 to 2:
+// "b", of the same style, then takes no space before, as after a section that a paragraph shown ends.
+TEST(Resuming, APageDependsOnTheParagraphShownBeforeTheHiddenOnes) {
+    const std::string b = para("{b}", "<spacing before='300'/><contextualSpacing/>");
+    const std::string hidden = para("<r><rPr><vanish/></rPr><t>xx</t></r>", "<rPr><vanish/></rPr>" + section());
+    const Paged shown(para("{a}") + para("{yy}", section()) + b), past(para("{ab}") + hidden + b);
+    ASSERT_EQ(past.words(), "ab|b");
+    EXPECT_EQ(past.shown(1), shown.shown(1));
+    EXPECT_EQ(past.pages[1].etendue, (STEtendue{6, 8}));
+    EXPECT_EQ(past.pages[1].dependances, (STEtendue{0, 8}));
+}
+
 TEST(Resuming, SurvivesAnInterruptionAndAStaleState) {
     Paged paged(lines(2) + table({30}, row(cell(lines(2))) + row(cell(lines(2)))) + lines(1));
     for (int allowed = 0; allowed < 6; ++allowed) {
