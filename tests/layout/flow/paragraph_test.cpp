@@ -139,6 +139,10 @@ TEST(HiddenText, WithNothingShownAfterItOnThePageLeavesTheCaretWhereTheShownText
     EXPECT_EQ(caretOn(broken, 0, 16), "20,80");
     EXPECT_EQ(caretOn(broken, 1, 16), "none") << "it is on one page only";
     EXPECT_EQ(caretOn(broken, 1, 18), "0,0");
+    // In a cell, both are looked for in the cell: "a" 0, its mark 1, the hidden paragraph 2 to 4; "b" 5 next door.
+    const Paged inCell(table({40, 40}, row(cell(para("{a}") + hidden) + cell(para("{b}")))));
+    ASSERT_EQ(inCell.boxes(EGenreBoite::Paragraphe)[1]->vnGetPosition(), 5u);
+    for (const uint32_t position : {2u, 4u}) EXPECT_EQ(caretOn(inCell, 0, position), "10,0") << position;
     // A page that a hidden paragraph begins, 2 to 4, shows the caret in it where its text begins.
     const Paged started(para("{a}", section()) + hidden + para("{b}"));
     ASSERT_EQ(started.words(), "a|b");
