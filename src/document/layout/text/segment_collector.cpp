@@ -4,7 +4,7 @@
 #include <bit>
 
 #include "abi/host_locale.h"
-#include "platform/unicode.h"
+#include "document/layout/text/characters.h"
 #include "runtime/text/locale_text.h"
 
 namespace zo {
@@ -16,27 +16,6 @@ STSegmentMesure SegmentDe(EGenreSegment genre, size_t longueur, CPoliceMesure& p
                                 .longueur = static_cast<uint32_t>(longueur),
                                 .genre = genre == EGenreSegment::TiretConditionnel ? EGenreSegment::Texte : genre};
     return {segment, &police, texte.taille};
-}
-
-constexpr char32_t kAntiliant = 0x200C, kLiant = 0x200D;
-
-/// Whether a code point goes with the one before it: a mark, a joiner, a skin tone or a tag of an emoji.
-bool bSeJointAuPrecedent(char32_t c) {
-    return bEstSigneCombinant(c) || c == kAntiliant || c == kLiant || (c >= 0x1F3FB && c <= 0x1F3FF) ||
-           (c >= 0xE0020 && c <= 0xE007F);
-}
-
-/// A length that ends between two characters as a reader sees them: not inside a surrogate pair, not before a mark
-/// or a joiner, and not after a joiner.
-size_t nLongueurEntiere(std::u16string_view texte, size_t longueur) {
-    if (bCoupeUnePaire(texte, longueur)) ++longueur;
-    while (longueur > 0 && longueur < texte.size()) {
-        const bool bApresLiant = texte[longueur - 1] == kLiant;
-        size_t suite = longueur;
-        if (!bSeJointAuPrecedent(cLitPointCode(texte, suite)) && !bApresLiant) break;
-        longueur = suite;
-    }
-    return longueur;
 }
 
 }  // namespace
@@ -65,7 +44,7 @@ STSegmentMesure CCollecteurSegments::pclAjusteSegment(const STMorceauTexte& mot,
     CPoliceMesure& police = Police(mot.classe);
     const std::u16string texte = m_bMajuscules ? sMappeTexte(kMappeMajuscules, mot.texte) : std::u16string(mot.texte);
     const auto MesureDebut = [&](size_t longueur) {
-        longueur = nLongueurEntiere(texte, longueur);
+        longueur = nFinDeCaractere(texte, longueur);
         const std::u16string_view debut = std::u16string_view(texte).substr(0, longueur);
         return SegmentDe(mot.genre, longueur, police, police.MesureUneFois(debut, !m_bMajuscules));
     };
