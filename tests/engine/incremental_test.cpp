@@ -1,6 +1,7 @@
 // tests/engine/incremental_test.cpp: after an edit, the pages are those of a fresh layout, and few are made again.
 #include <random>
 
+#include "document/formats/range_formats.h"
 #include "tests/engine/editor.h"
 
 namespace zo::test {
@@ -100,6 +101,31 @@ TEST(IncrementalLayout, AKeystrokeRedoesItsPageAndShiftsTheLaterOnes) {
     editor.text().RemplaceTexte({}, 30, static_cast<int32_t>(lastStart) - 30, 0);
     EXPECT_EQ(editor.control->pageCount(), 2u);
     expectPagesTileTheBody(editor);
+}
+
+// "a" 0 and its section mark 1 end the first page, whose bar tab draws a line through its space after; contextual
+// spacing takes that away when the next paragraph shown has the same style. That is first "b" 8, past the hidden
+// paragraphs 2 to 4 and 5 to 7; then no paragraph, once "b" is hidden too; then the second hidden one, shown.
+TEST(IncrementalLayout, FollowsAParagraphThatIsHiddenOrShown) {
+    const std::string hidden = "<p><pPr><rPr><vanish/></rPr></pPr><r><rPr><vanish/></rPr><t>xx</t></r></p>";
+    Editor editor(
+        "<p><pPr><tabs><tab w:val='bar' w:pos='450'/></tabs><spacing w:after='300'/><contextualSpacing/>"
+        "<sectPr><pgSz w:w='3600' w:h='2400'/></sectPr></pPr>{a}</p>" +
+        hidden + hidden + "<p><pPr><contextualSpacing/></pPr>{b}</p>");
+    const std::string before = editor.layout();
+    const struct {
+        uint32_t start, length;
+        bool hidden;
+    } steps[] = {{8, 2, true}, {5, 3, false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.start);
+        Cree<CMiseEnFormeDocPlage>(editor.document.range(step.start, step.length))
+            ->vModifie(EProprieteCaractere::Cache, step.hidden);
+        const std::string incremental = editor.layout();
+        editor.engine().vMetEnPageToutEtAttend();
+        EXPECT_EQ(incremental, editor.layout());
+        EXPECT_NE(incremental, before);
+    }
 }
 
 TEST(IncrementalLayout, FollowsAFooterAndTheNumberOfPages) {

@@ -3,6 +3,7 @@
 #include "document/layout/boxes/paragraph_box.h"
 #include "document/layout/drawing/hit_test.h"
 #include "document/layout/drawing/range_shapes.h"
+#include "ooxml/values/units.h"
 #include "runtime/numbers/locale_source.h"
 #include "tests/layout/flow/paged.h"
 #include "tests/layout/flow/tables.h"
@@ -41,9 +42,9 @@ TEST(HiddenText, TakesNoRoomAndAHiddenParagraphNoLine) {
         {"an empty one with a hidden mark", para("{a}") + para("", kHiddenMark) + para("{c}"), "a@0,16 c@0,36"},
         {"with a bookmark", para("{a}") + para("<bookmarkStart id='0' name='x'/>" + hidden, kHiddenMark) + para("{c}"),
          "a@0,16 c@0,36"},
-        {"a drawing of a hidden run shows",
+        {"with a drawing of a hidden run",
          para("{a}") + para("<r><rPr><vanish/></rPr>" + drawing({30, 10}).substr(3), kHiddenMark) + para("{c}"),
-         "a@0,16 c@0,56"},
+         "a@0,16 c@0,36"},
         {"its text shown, its mark hidden", para("{a}") + para("{b}", kHiddenMark) + para("{c}"),
          "a@0,16 b@0,36 c@0,56"},
         {"its text hidden, its mark shown", para("{a}") + para(hidden) + para("{c}"), "a@0,16 c@0,56"},
@@ -55,6 +56,24 @@ TEST(HiddenText, TakesNoRoomAndAHiddenParagraphNoLine) {
          "a@0,16 c@0,36"},
     };
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
+}
+
+TEST(HiddenText, HidesTheDrawingsOfItsRuns) {
+    const auto hidden = [](const std::string& run) { return "<r><rPr><vanish/></rPr>" + run.substr(3); };
+    const struct {
+        const char* what;
+        std::string drawing;
+        const char* shown;
+    } cases[] = {
+        {"in the line", drawing({30, 30}), "a@0,16 c@10,16"},
+        {"against the page", drawing({100, 30}, anchorAt({0, 0}, "Square")), "a@0,16 c@10,16"},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(para("{a}" + hidden(c.drawing) + "{c}"));
+        EXPECT_EQ(paged.shown(), c.shown) << c.what;
+        EXPECT_EQ(paged.places(EGenreBoite::Flottante), "") << c.what;
+        EXPECT_NE(Paged(para("{a}" + c.drawing + "{c}")).places(EGenreBoite::Flottante), "") << c.what << ", shown";
+    }
 }
 
 TEST(HiddenText, TheSectionMarkOfAHiddenParagraphStandsBesideTheLastBox) {
@@ -96,6 +115,67 @@ TEST(HiddenText, LeavesTheCaretWhereTheTextShownAfterItBegins) {
     EXPECT_FALSE(FormeCurseur(story, 10, false)) << "past the story";
 }
 
+TEST(HiddenText, WithNothingShownAfterItOnThePageLeavesTheCaretWhereTheShownTextEnds) {
+    const auto caretOn = [](const Paged& paged, size_t page, uint32_t position) -> std::string {
+        const CHistoireAffichee story(paged.pages[page].boite->corps);
+        std::optional<STFormePlage> caret = FormeCurseur(story, position, false);
+        if (!caret) return "none";
+        const CRectF place = caret->region.rectangles.GetElement(0);
+        const CRectF body = paged.pages[page].boite->corps.rectangle;
+        return std::to_string(std::lround(place.x - body.x)) + "," + std::to_string(std::lround(place.y - body.y));
+    };
+    // "ab" 0 and 1, its mark 2; the hidden paragraph 3 to 5, which ends the story.
+    const std::string hidden = para(run("<vanish/>", "xx"), kHiddenMark);
+    const Paged last(para("{ab}") + hidden);
+    for (const uint32_t position : {2u, 3u, 5u}) EXPECT_EQ(caretOn(last, 0, position), "20,0") << position;
+    EXPECT_EQ(caretOn(last, 0, 6), "none") << "past the story";
+    const CRectF body = last.pages[0].boite->corps.rectangle;
+    const auto hit = piTestePosition(last.pages[0].boite.get(), {body.x + 100, body.y + 60}, 0);
+    EXPECT_EQ(hit->Feuille().caractere, 2u) << "a click below the last line is on its mark";
+
+    // The page ends after the hidden paragraph, 15 to 17; the next starts with "b".
+    const Paged broken(lines(5) + hidden + para("{b}"));
+    ASSERT_EQ(broken.words(), "l0/l1/l2/l3/l4|b");
+    EXPECT_EQ(caretOn(broken, 0, 16), "20,80");
+    EXPECT_EQ(caretOn(broken, 1, 16), "none") << "it is on one page only";
+    EXPECT_EQ(caretOn(broken, 1, 18), "0,0");
+    // In a cell, both are looked for in the cell: "a" 0, its mark 1, the hidden paragraph 2 to 4; "b" 5 next door.
+    const Paged inCell(table({40, 40}, row(cell(para("{a}") + hidden) + cell(para("{b}")))));
+    ASSERT_EQ(inCell.boxes(EGenreBoite::Paragraphe)[1]->vnGetPosition(), 5u);
+    for (const uint32_t position : {2u, 4u}) EXPECT_EQ(caretOn(inCell, 0, position), "10,0") << position;
+    // A page that a hidden paragraph begins, 2 to 4, shows the caret in it where its text begins.
+    const Paged started(para("{a}", section()) + hidden + para("{b}"));
+    ASSERT_EQ(started.words(), "a|b");
+    EXPECT_EQ(caretOn(started, 1, 3), "0,0");
+    EXPECT_EQ(caretOn(started, 0, 3), "none");
+}
+
+TEST(HiddenText, LeavesACellOrAPageThatShowsNothingElseTheMarkOfItsLastParagraph) {
+    const std::string hidden = para(run("<vanish/>", "xx"), kHiddenMark);
+    const Paged cells(
+        table({40, 40}, row(cell(hidden + hidden) + cell(para("{b}"))) + row(cell(hidden) + cell(hidden))) +
+        para("{c}"));
+    EXPECT_EQ(cells.places(ERoleConteneur::Cellule), "0,0 40x20; 40,0 40x20; 0,20 40x20; 40,20 40x20");
+    EXPECT_EQ(cells.shown(), "b@40,16 c@0,56");
+    // "xx" 0 and 1, its mark 2; again, 3 to 5: that last mark alone has a box, and a click in the cell finds it.
+    const std::vector<CBoite*> marks = cells.boxes(EGenreBoite::Paragraphe);
+    ASSERT_EQ(marks.size(), 5u);
+    EXPECT_EQ(marks[0]->vnGetPosition(), 5u);
+    const CRectF body = cells.pages[0].boite->corps.rectangle;
+    for (const CPointF inCell : {CPointF{5, 10}, CPointF{35, 10}}) {
+        const auto hit = piTestePosition(cells.pages[0].boite.get(), {body.x + inCell.x, body.y + inCell.y}, 0);
+        EXPECT_EQ(hit->Feuille().caractere, 5u) << inCell.x;
+    }
+    const CHistoireAffichee story(cells.pages[0].boite->corps);
+    std::optional<STFormePlage> caret = FormeCurseur(story, 1, false);
+    ASSERT_TRUE(caret);
+    EXPECT_EQ(caret->region.rectangles.GetElement(0).y, body.y) << "in the first cell";
+
+    const Paged alone(hidden);
+    EXPECT_EQ(alone.places(EGenreBoite::Paragraphe), "0,0 0x20");
+    EXPECT_EQ(Paged(para("{a}") + hidden).places(EGenreBoite::Paragraphe), "0,0 10x20") << "only when nothing shows";
+}
+
 TEST(HiddenText, BeforeAParagraphMarkLeavesTheMarkWhereItIs) {
     // "a" 0, the hidden "xx" 1 and 2, the mark 3; "c" 4 and its mark 5. The mark stands after "a", on its line.
     const Paged paged(para("{a}" + run("<vanish/>", "xx")) + para("{c}"));
@@ -120,6 +200,11 @@ TEST(Lines, BreakAtBlanksOrElseAnywhere) {
         {"not at a hyphen", para("{aaaaaaaaaaaaaaa bb-bbb}"), "aaaaaaaaaaaaaaa/bb-bbb"},
         {"a long word", para("{a bbbbbbbbbbbbbbbbbbbbcc}"), "a/bbbbbbbbbbbbbbbbbbbb/cc"},
         {"one character at least", para("{abc}", narrow), "a/b/c"},
+        {"not between a letter and its accent", para("{aaaaaaaaaaaaaaaaaaae\u0301ff}"),
+         "aaaaaaaaaaaaaaaaaaa/e\u0301ff"},
+        {"one letter and its accents at least", para("{a\u0301\u0323b\u0301}", narrow), "a\u0301\u0323/b\u0301"},
+        {"nor inside joined emoji", para("{\U0001F469\u200D\U0001F467\U0001F3FDb}", narrow),
+         "\U0001F469\u200D\U0001F467\U0001F3FD/b"},
         {"breaks and returns", para("{a}<r><br/></r>{b}<r><cr/></r>{c}"), "a/b/c"},
         {"capitals", para(run("<caps/>", "ab")), "AB"},
         {"soft hyphens show", para("{a}<r><softHyphen/></r>"), "a -"},
@@ -202,6 +287,18 @@ TEST(ParagraphFrames, MergeWhenBordersAndIndentsAgree) {
 
     const Paged apart(para("{a}", borders) + para("{b}", borders + R"(<ind left="15"/>)"));
     EXPECT_FALSE(static_cast<CBoiteBordure*>(apart.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe);
+
+    // A view that lays a negative indent out at the margin lines the frames up as if there were none.
+    const STReglagesMiseEnPage view{EModeVue::AjusteALaVue,
+                                    {int32_t(300 / kPixelsParMicron), int32_t(90 / kPixelsParMicron)}};
+    const std::string outdented = borders + R"(<ind left="-150" hanging="150"/>)";
+    const Paged lined(para("{a}", borders) + para("{b}", outdented) + para("{c}", borders), nullptr, view);
+    const Paged even(para("{a}", borders) + para("{b}", borders) + para("{c}", borders), nullptr, view);
+    EXPECT_EQ(lined.shown(), even.shown());
+    EXPECT_EQ(lined.places(EGenreBoite::Bordure), even.places(EGenreBoite::Bordure));
+    EXPECT_EQ(lined.boxes(EGenreBoite::Bordure).size(), 3u);
+    for (CBoite* frame : {lined.boxes(EGenreBoite::Bordure)[1], lined.boxes(EGenreBoite::Bordure)[2]})
+        EXPECT_TRUE(static_cast<CBoiteBordure*>(frame)->bContinueGroupe);
 
     // A border of no style is none.
     const std::string noRight = std::string(borders).insert(borders.find("</pBdr>"), R"(<right val="nil"/>)");

@@ -137,6 +137,37 @@ TEST(Resuming, TellsWhatEachPageDependsOn) {
     EXPECT_EQ(inTable.pages[1].dependances, (STEtendue{3, 39}));
 }
 
+// "a" 0 and its section mark 1 end the first page; hidden paragraphs 2 to 4 and 5 to 7, and "b" 8 and 9, stand on the
+// next. The line of the bar tab of "a" reaches down through its space after, which contextual spacing takes away when
+// "b", the next paragraph shown, has the same style: the first page depends on "b" too.
+TEST(Resuming, APageDependsOnTheParagraphShownAfterTheHiddenOnes) {
+    const std::string bar = "<tabs><tab val='bar' pos='450'/></tabs><spacing after='300'/><contextualSpacing/>";
+    const std::string hidden = para("<r><rPr><vanish/></rPr><t>xx</t></r>", "<rPr><vanish/></rPr>");
+    const auto laidOut = [&](const std::string& styleOfB) {
+        return Paged(para("{a}", bar + section()) + hidden + hidden + para("{b}", "<contextualSpacing/>" + styleOfB));
+    };
+    const Paged alike = laidOut(""), unlike = laidOut("<pStyle val='x'/>");
+    ASSERT_EQ(alike.words(), "a|b");
+    EXPECT_EQ(alike.places(EGenreBoite::Flottante), "30,0 1x20");
+    EXPECT_EQ(unlike.places(EGenreBoite::Flottante), "30,0 1x40");
+    EXPECT_EQ(alike.pages[0].etendue, (STEtendue{0, 2}));
+    EXPECT_EQ(alike.pages[0].dependances, (STEtendue{0, 10}));
+    EXPECT_EQ(Paged(para("{a}", bar + section()) + hidden + hidden).pages[0].dependances, (STEtendue{0, 8}))
+        << "with none shown after them";
+}
+
+// A page that a section starts looks back past the hidden paragraph that ends that section, 3 to 5, to "a" 0 to 2:
+// "b", of the same style, then takes no space before, as after a section that a paragraph shown ends.
+TEST(Resuming, APageDependsOnTheParagraphShownBeforeTheHiddenOnes) {
+    const std::string b = para("{b}", "<spacing before='300'/><contextualSpacing/>");
+    const std::string hidden = para("<r><rPr><vanish/></rPr><t>xx</t></r>", "<rPr><vanish/></rPr>" + section());
+    const Paged shown(para("{a}") + para("{yy}", section()) + b), past(para("{ab}") + hidden + b);
+    ASSERT_EQ(past.words(), "ab|b");
+    EXPECT_EQ(past.shown(1), shown.shown(1));
+    EXPECT_EQ(past.pages[1].etendue, (STEtendue{6, 8}));
+    EXPECT_EQ(past.pages[1].dependances, (STEtendue{0, 8}));
+}
+
 TEST(Resuming, SurvivesAnInterruptionAndAStaleState) {
     Paged paged(lines(2) + table({30}, row(cell(lines(2))) + row(cell(lines(2)))) + lines(1));
     for (int allowed = 0; allowed < 6; ++allowed) {

@@ -7,6 +7,9 @@ namespace zo::test {
 namespace {
 
 TEST(Segmentation, CutsAtBlanksScriptsAndFaces) {
+    // The longest piece has 256 code units, and a mark goes with its letter beyond.
+    const std::u16string longest = std::u16string(255, u'a') + u"e\u0301", longestThenF = longest + u"f";
+    const std::u16string longestPieces = u"[" + longest + u"][f]";
     const struct {
         std::u16string_view text, complexFace, pieces;
     } cases[] = {
@@ -16,6 +19,8 @@ TEST(Segmentation, CutsAtBlanksScriptsAndFaces) {
         {u"a1\u03B1", u"A", u"[a1][\u03B1]"},
         {u"1\u060C", u"A", u"[1\u060C]"},
         {u"1\u060C", u"B", u"[1][\u060C]"},
+        {u"\u0627\u0301b", u"B", u"[\u0627\u0301][b]"},
+        {longestThenF, u"A", longestPieces},
     };
     for (const auto& c : cases) {
         CMiseEnFormeCaractere format;

@@ -92,6 +92,41 @@ void AjouteOndulation(CPath& chemin, CPointF debut, CPointF fin) {
     chemin.AjoutePolyligne(points);
 }
 
+/// The innermost cell that holds a position, shown or not; null outside tables.
+const CBoiteConteneur* pclCelluleDe(const CBoiteConteneur& conteneur, uint32_t position) {
+    for (CBoite* boite = conteneur.pclGetPremiere(); boite; boite = boite->pclGetSuivante()) {
+        const CBoiteConteneur* interieur = pclGetBoiteConteneur(boite);
+        if (!interieur || interieur->bRepetition || interieur->bEstObjetDessin()) continue;
+        const bool bCellule = interieur->role == ERoleConteneur::Cellule;
+        if (bCellule && !(interieur->vnGetPosition() <= position && position < interieur->nGetPositionFin())) continue;
+        if (const CBoiteConteneur* dedans = pclCelluleDe(*interieur, position)) return dedans;
+        if (bCellule) return interieur;
+    }
+    return nullptr;
+}
+
+/// Hidden text has no box: a caret in it stands where the text shown after it begins, or, when nothing after it
+/// shows on the page, such as after a hidden last paragraph, where the text shown before it ends. Both are looked for
+/// in its cell first.
+std::optional<std::pair<const STBoiteSituee*, uint32_t>> PlaceDansTexteMasque(const CHistoireAffichee& histoire,
+                                                                              uint32_t position) {
+    const CBoiteConteneur* cellule = pclCelluleDe(histoire.Racine(), position);
+    std::vector<const STBoiteSituee*> voisines;
+    for (const STBoiteSituee& situee : histoire.Boites())
+        if (!cellule || bEstAncetre(*cellule, *situee.boite)) voisines.push_back(&situee);
+    if (voisines.empty())
+        for (const STBoiteSituee& situee : histoire.Boites()) voisines.push_back(&situee);
+    if (voisines.empty()) return std::nullopt;
+    const auto suivante = std::ranges::find_if(
+        voisines, [&](const STBoiteSituee* candidate) { return candidate->etendue.debut > position; });
+    if (suivante != voisines.end()) return std::pair{*suivante, (*suivante)->etendue.debut};
+    const STBoiteSituee* derniere = *std::ranges::max_element(
+        voisines, {}, [](const STBoiteSituee* candidate) { return candidate->etendue.debut; });
+    // Before the mark that ends the last shown line.
+    const CBoiteParagraphe* texte = pclGetBoiteParagraphe(derniere->boite);
+    return std::pair{derniere, derniere->etendue.fin - (texte && texte->segments.back().bFinitParagraphe())};
+}
+
 }  // namespace
 
 CRectF RectangleCurseur(const STBoiteSituee& situee, uint32_t position) {
@@ -106,15 +141,8 @@ CRectF RectangleCurseur(const STBoiteSituee& situee, uint32_t position) {
 
 std::optional<STFormePlage> FormeCurseur(const CHistoireAffichee& histoire, uint32_t position, bool enFinDeLigne) {
     const STBoiteSituee* situee = histoire.pclLocalise(position, enFinDeLigne);
-    // Hidden text has no box: a caret in it stands where the text shown after it begins.
-    if (!situee && histoire.Etendue().bContient({position, position + 1})) {
-        const auto& boites = histoire.Boites();
-        const auto suivante = std::ranges::find_if(
-            boites, [&](const STBoiteSituee& candidate) { return candidate.etendue.debut > position; });
-        if (suivante != boites.end()) {
-            situee = &*suivante;
-            position = suivante->etendue.debut;
-        }
+    if (!situee && histoire.Plage().bContient({position, position + 1})) {
+        if (const auto place = PlaceDansTexteMasque(histoire, position)) std::tie(situee, position) = *place;
     }
     if (!situee) return std::nullopt;
     // Where text runs on from the page before, the end of the line is on that page. An empty line has its own.

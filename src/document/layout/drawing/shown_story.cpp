@@ -62,6 +62,10 @@ CHistoireAffichee::CHistoireAffichee(CBoiteConteneur& racine) : m_racine(racine)
     if (!m_boites.empty()) m_etendue = m_boites.front().etendue;
     for (const STBoiteSituee& situee : m_boites)
         m_etendue = {std::min(m_etendue.debut, situee.etendue.debut), std::max(m_etendue.fin, situee.etendue.fin)};
+    const CBoitePage* page = racine.pclGetPage();
+    m_plage = page && &racine == &page->corps ? STEtendue{page->vnGetPosition(), page->nGetFinPlage()}
+                                              : STEtendue{0, kSansPosition};
+    if (!m_etendue.bVide()) m_plage = {std::min(m_plage.debut, m_etendue.debut), std::max(m_plage.fin, m_etendue.fin)};
 }
 
 void CHistoireAffichee::Releve(const CBoiteConteneur& conteneur) {

@@ -31,6 +31,9 @@ public:
     const std::vector<STBoiteSituee>& Boites() const { return m_boites; }
     /// Empty when it shows nothing.
     STEtendue Etendue() const { return m_etendue; }
+    /// The positions that it holds, shown or hidden: the page's own in the body of a page, and all of its story in any
+    /// other part.
+    STEtendue Plage() const { return m_plage; }
 
     /// The box that covers a position, or null. With `enFinDeLigne`, a text also covers the position at its end, unless
     /// its paragraph ends there.
@@ -42,6 +45,7 @@ private:
     CBoiteConteneur& m_racine;
     std::vector<STBoiteSituee> m_boites;
     STEtendue m_etendue;
+    STEtendue m_plage;
 };
 
 /// Shows a collector the drawings of a story on one page, from back to front, each known by its position. False, and

@@ -1,6 +1,7 @@
 // document/layout/flow/drawings.cpp: places a drawing, in the line or against the page.
 #include "document/layout/flow/drawing_boxes.h"
 #include "document/layout/flow/layout_visitor.h"
+#include "ooxml/wordml/formatting/resolved_format.h"
 
 namespace zo {
 
@@ -11,6 +12,8 @@ EModeHabillage CVisiteurMiseEnPage::nGetCoucheEffective(EModeHabillage mode) con
 
 EVisite CVisiteurMiseEnPage::vImage(IObjetDessin& objet) {
     if (!m_paragraphe || bDejaPlace()) return EVisite::Continue;
+    // A drawing of hidden text is hidden with it, in the line or not: its position goes by without a box.
+    if (CFormatCaractereFige(*objet.pclGetElement(), ePortee()).bGetCache()) return EVisite::Continue;
     if (!bAvantElement()) return EVisite::Arrete;
     const EModeHabillage mode = nGetCoucheEffective(objet.nGetModeHabillage());
     std::unique_ptr<CBoite> boite =

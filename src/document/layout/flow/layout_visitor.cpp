@@ -50,7 +50,8 @@ bool CVisiteurMiseEnPage::bRompt(STRupture rupture) {
 
 bool CVisiteurMiseEnPage::bPasseBloc(uint32_t longueur) {
     const STEtendue bloc{nGetPosition(), nGetPosition() + longueur};
-    if (bloc.debut < m_nDebutPage && bloc.fin >= m_nDebutPage) m_dependances.debut = bloc.debut;
+    if (bloc.debut < m_nDebutPage && bloc.fin >= m_nDebutPage)
+        m_dependances.debut = std::min(m_dependances.debut, bloc.debut);
     m_dependances.fin = std::max(m_dependances.fin, bloc.fin);
     return bloc.fin <= m_nReprise;
 }

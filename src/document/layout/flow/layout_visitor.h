@@ -107,6 +107,8 @@ private:
     void FermeCadreParagraphe();
     void LignesTabulationsBarre();
     double dGetGaucheParagraphe() const;
+    /// Where the lines of a paragraph would start, by its indents.
+    double dGetGaucheParagraphe(const IParagrapheDocument& paragraphe) const;
 
     // line_flow.cpp
     CPoliceMesure& pclGetPoliceLigne();

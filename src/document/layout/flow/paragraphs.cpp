@@ -2,6 +2,7 @@
 #include "document/layout/boxes/label_box.h"
 #include "document/layout/flow/layout_visitor.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/body/story.h"
 #include "ooxml/wordml/formatting/resolved_format.h"
 #include "ooxml/wordml/numbering/label.h"
 #include "runtime/text/text_utils.h"
@@ -22,6 +23,21 @@ bool bApresContenu(const CBoiteConteneur& corps) {
     for (const CBoite* boite = corps.pclGetPremiere(); boite; boite = boite->pclGetSuivante())
         if (boite->vnGetGenre() != EGenreBoite::Signet) return true;
     return false;
+}
+
+/// Whether it ends its story or its cell: nothing that takes a position comes after it there.
+bool bFinitHistoireOuCellule(const CElementOOXML& paragraphe) {
+    const CElementOOXML* element = &paragraphe;
+    for (; const CElementOOXML* parent = element->pclGetParent(); element = parent) {
+        const auto& conteneur = *parent->pclEn<CConteneurOOXML>();
+        const auto suivants = conteneur.Enfants().subspan(conteneur.nIndiceElementTableau(element) + 1);
+        if (std::ranges::any_of(suivants, [](const ElementPossede& suivant) {
+                return suivant->nGetLongueur() > 0 || suivant->nGetTypeElement() == ETypeElement::W_tbl;
+            }))
+            return false;
+        if (parent->nGetTypeElement() == ETypeElement::W_tc || parent->pclEn<IConteneurHistoire>()) return true;
+    }
+    return true;
 }
 
 /// Whether contextual spacing joins the two: it is on, and they have one style, `defaut` for one that names none.
@@ -57,14 +73,22 @@ double CVisiteurMiseEnPage::dGetGaucheParagraphe() const {
     return m_cadre.gauche + m_paragraphe->retraitGauche + std::min(m_paragraphe->retraitPremiereLigne, 0.0);
 }
 
+double CVisiteurMiseEnPage::dGetGaucheParagraphe(const IParagrapheDocument& paragraphe) const {
+    return m_cadre.gauche + m_contexte.nLimiteRetrait(paragraphe.nGetRetraitGauche()) +
+           std::min(m_contexte.nLimiteRetrait(paragraphe.nGetRetraitPremiereLigne()), 0.0);
+}
+
 EVisite CVisiteurMiseEnPage::vDebutParagraphe(IParagrapheDocument& paragraphe) {
     if (bPasseBloc(paragraphe.nGetLongueur())) {
         if (!paragraphe.bFinDeSectionSeule() && !paragraphe.bEstMasque()) m_pPrecedent = &paragraphe;
         return EVisite::Continue;
     }
     // A hidden paragraph takes no line and leaves the spacing of its neighbours as if it were not there; only the
-    // mark of a section that it ends is shown, beside the last box.
-    const bool bMasque = paragraphe.bEstMasque();
+    // mark of a section that it ends is shown, beside the last box. A cell, a page or a header that would show
+    // nothing shows the mark that ends its story or its cell, on a line of its own, so that the caret and a click
+    // find it there, and a row of such cells keeps the height of a line.
+    const bool bMasque =
+        paragraphe.bEstMasque() && ((m_pCorps && bApresContenu(*m_pCorps)) || !bFinitHistoireOuCellule(paragraphe));
     if (bMasque && !paragraphe.pclGetSection()) return EVisite::Continue;
     if (!bAssurePage()) return EVisite::Arrete;
     if (bMasque || paragraphe.bFinDeSectionSeule()) {
@@ -96,7 +120,7 @@ void CVisiteurMiseEnPage::OuvreParagraphe(IParagrapheDocument& paragraphe) {
     ouvert.haut = m_dY;
     if (!std::exchange(m_bSansEspaceAvant, false)) ouvert.espaceAvant = EspaceEntreParagraphes(paragraphe);
     ouvert.hautCadre = m_dY += ouvert.espaceAvant;
-    m_cadreParagraphe.Commence(paragraphe, m_pPrecedent);
+    m_cadreParagraphe.Commence(paragraphe, dGetGaucheParagraphe(), m_pPrecedent);
     m_dY += m_cadreParagraphe.dGetEspaceHaut();
     if (ouvert.bPremiereLigne && paragraphe.bEstNumerote()) {
         pclAjouteLibelleNumerotation();
@@ -112,17 +136,19 @@ EVisite CVisiteurMiseEnPage::vFinParagraphe(IParagrapheDocument& paragraphe, boo
                  m_ligne.pclGetDernierAspect(), nGetPosition());
     if (!bFinLigne()) return EVisite::Arrete;
 
-    // Spacing looks past hidden paragraphs to the next one shown.
+    // Spacing looks past hidden paragraphs to the next one shown, and the page depends on all that it looked at, also
+    // when none is shown.
     const IParagrapheDocument* suivant = paragraphe.pclGetParagrapheSuivant();
     uint32_t finSuivant = nGetPosition() + 1;
     for (; suivant; suivant = suivant->pclGetParagrapheSuivant()) {
         finSuivant += suivant->nGetLongueur();
         if (!suivant->bEstMasque()) break;
     }
-    if (suivant) m_dependances.fin = std::max(m_dependances.fin, finSuivant);
+    m_dependances.fin = std::max(m_dependances.fin, finSuivant);
     FermeCadreParagraphe();
-    m_dY +=
-        dEspaceApres(paragraphe, suivant) + m_cadreParagraphe.dGetEspaceBas(m_bSautPageEnAttente ? nullptr : suivant);
+    const IParagrapheDocument* dessous = m_bSautPageEnAttente ? nullptr : suivant;
+    m_dY += dEspaceApres(paragraphe, suivant) +
+            m_cadreParagraphe.dGetEspaceBas(dessous, dessous ? dGetGaucheParagraphe(*dessous) : 0);
     LignesTabulationsBarre();
     m_pPrecedent = &paragraphe;
     m_paragraphe.reset();

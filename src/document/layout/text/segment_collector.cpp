@@ -4,7 +4,7 @@
 #include <bit>
 
 #include "abi/host_locale.h"
-#include "platform/unicode.h"
+#include "document/layout/text/characters.h"
 #include "runtime/text/locale_text.h"
 
 namespace zo {
@@ -16,12 +16,6 @@ STSegmentMesure SegmentDe(EGenreSegment genre, size_t longueur, CPoliceMesure& p
                                 .longueur = static_cast<uint32_t>(longueur),
                                 .genre = genre == EGenreSegment::TiretConditionnel ? EGenreSegment::Texte : genre};
     return {segment, &police, texte.taille};
-}
-
-/// A length that does not end inside a surrogate pair.
-size_t nLongueurEntiere(std::u16string_view texte, size_t longueur) {
-    return longueur +
-           (longueur < texte.size() && bEstSubstitutHaut(texte[longueur - 1]) && bEstSubstitutBas(texte[longueur]));
 }
 
 }  // namespace
@@ -50,7 +44,7 @@ STSegmentMesure CCollecteurSegments::pclAjusteSegment(const STMorceauTexte& mot,
     CPoliceMesure& police = Police(mot.classe);
     const std::u16string texte = m_bMajuscules ? sMappeTexte(kMappeMajuscules, mot.texte) : std::u16string(mot.texte);
     const auto MesureDebut = [&](size_t longueur) {
-        longueur = nLongueurEntiere(texte, longueur);
+        longueur = nFinDeCaractere(texte, longueur);
         const std::u16string_view debut = std::u16string_view(texte).substr(0, longueur);
         return SegmentDe(mot.genre, longueur, police, police.MesureUneFois(debut, !m_bMajuscules));
     };

@@ -1,9 +1,9 @@
 // document/layout/text/segmentation.cpp: where a piece of text ends.
 #include "document/layout/text/segmentation.h"
 
+#include "document/layout/text/characters.h"
 #include "module/components.h"
 #include "ooxml/wordml/inline/run_content.h"
-#include "platform/unicode.h"
 
 namespace zo {
 namespace {
@@ -63,7 +63,9 @@ STMorceauTexte CServicesUnicode::LitMot(std::u16string_view texte, const IPropri
     uint32_t fin = premier;
     for (; fin < texte.size() && texte[fin] != u' ' && texte[fin] != u'\t'; ++fin) {
         const char16_t c = texte[fin];
-        if (fin - premier >= kLongueurMorceauMax && !(bEstSubstitutBas(c) && bEstSubstitutHaut(texte[fin - 1]))) break;
+        // A mark goes with its letter, whatever its script.
+        if (bCoupeUnCaractere(texte, fin)) continue;
+        if (fin - premier >= kLongueurMorceauMax) break;
 
         const uint32_t ecriture = m_unicode ? m_unicode->nGetValeurCaractere(c) : 0;
         if (ecriture != 0 && ecritureDuMot != 0 && ecriture != ecritureDuMot) break;

@@ -35,17 +35,11 @@ bool bRunSansContenu(const ElementPossede& element) {
            });
 }
 
-bool bEstDessin(const ElementPossede& element) {
-    const ETypeElement type = element->nGetTypeElement();
-    return type == ETypeElement::W_drawing || type == ETypeElement::W_pict || type == ETypeElement::W_object;
-}
-
-/// Whether it shows nothing: it takes no position, is a run of hidden text, or holds only such things. A layout shows
-/// the drawings of a hidden run, so such a run shows something.
+/// Whether it shows nothing: it takes no position, is a run of hidden text (drawings and all), or holds only such
+/// things.
 bool bSansRienAMontrer(const ElementPossede& element) {
     if (element->nGetLongueur() == 0) return true;
-    if (const auto* run = element->pclEn<CElementW_r>())
-        return run->bGetCache() && std::ranges::none_of(run->Enfants(), bEstDessin);
+    if (const auto* run = element->pclEn<CElementW_r>()) return run->bGetCache();
     return !element->Enfants().empty() && std::ranges::all_of(element->Enfants(), bSansRienAMontrer);
 }
 

@@ -23,38 +23,38 @@ double dEncombrement(const IBordure* bordure) {
     return dEnPixels(bordure->nGetEpaisseur()) + dEnPixels(bordure->nGetEspace());
 }
 
-double dBordGauche(const IFormatParagraphe& format) {
-    return dEnPixels(format.nGetRetraitGauche()) + dEnPixels(std::min(format.nGetRetraitPremiereLigne(), 0));
-}
-
 }  // namespace
 
-bool bBorduresFusionnent(const IFormatParagraphe& a, const IFormatParagraphe& b) {
-    return std::abs(dBordGauche(a) - dBordGauche(b)) <= kEcartFusionMax &&
+bool bBorduresFusionnent(const IFormatParagraphe& a, const IFormatParagraphe& b, double gaucheA, double gaucheB) {
+    return std::abs(gaucheA - gaucheB) <= kEcartFusionMax &&
            std::ranges::all_of(std::array{Gauche, Haut, Droite, Bas, Entre}, [&](ECoteBordure cote) {
                const IBordure* bordure = pclBordure(a, cote);
                return bordure ? bordure->bEgal(pclBordure(b, cote)) : !pclBordure(b, cote);
            });
 }
 
-void CCadreParagraphe::Commence(const IFormatParagraphe& format, const IFormatParagraphe* precedent) {
+void CCadreParagraphe::Commence(const IFormatParagraphe& format, double gauche, const IFormatParagraphe* precedent) {
     CBoiteBordure* boitePrecedente = m_pBoite;
+    const double gauchePrecedente = m_dGauche;
     Oublie();
+    m_dGauche = gauche;
     m_bordures = {format.piGetBordure(Haut), format.piGetBordure(Bas), format.piGetBordure(Gauche),
                   format.piGetBordure(Droite), format.piGetBordure(Entre)};
     if (!LitBordures(m_bordures).bVisible() && !format.piGetOmbrage()) return;
     m_pFormat = &format;
-    if (boitePrecedente && precedent && bBorduresFusionnent(*precedent, format)) m_pBoiteFusionnee = boitePrecedente;
+    if (boitePrecedente && precedent && bBorduresFusionnent(*precedent, format, gauchePrecedente, gauche))
+        m_pBoiteFusionnee = boitePrecedente;
 }
 
 double CCadreParagraphe::dGetEspaceHaut() const {
     return m_pBoiteFusionnee ? 0 : dEncombrement(m_bordures.haut);
 }
 
-double CCadreParagraphe::dGetEspaceBas(const IFormatParagraphe* suivant) const {
+double CCadreParagraphe::dGetEspaceBas(const IFormatParagraphe* suivant, double gaucheSuivant) const {
     const double espace = dEncombrement(m_bordures.bas);
     if (espace == 0 || !suivant) return espace;
-    return pclBordure(*suivant, Haut) || bBorduresFusionnent(*m_pFormat, *suivant) ? 0 : espace;
+    return pclBordure(*suivant, Haut) || bBorduresFusionnent(*m_pFormat, *suivant, m_dGauche, gaucheSuivant) ? 0
+                                                                                                             : espace;
 }
 
 void CCadreParagraphe::Ouvre(CBoiteConteneur& corps, double y) {

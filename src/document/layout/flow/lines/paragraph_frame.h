@@ -12,15 +12,16 @@ class CBoiteConteneur;
 /// The part of one paragraph's frame that lies in one column. It has no box until a line is placed there.
 class CCadreParagraphe {
 public:
-    /// `precedent` is the paragraph just before, whose frame this has been until now; it may be null.
-    void Commence(const IFormatParagraphe& format, const IFormatParagraphe* precedent);
+    /// `precedent` is the paragraph just before, whose frame this has been until now; it may be null. `gauche` is the
+    /// left edge of the paragraph's lines, as they are laid out.
+    void Commence(const IFormatParagraphe& format, double gauche, const IFormatParagraphe* precedent);
     /// Leaves the next paragraph nothing to merge with.
     void Oublie() { *this = {}; }
 
     /// The room that the top border takes.
     double dGetEspaceHaut() const;
-    /// And the bottom one, before a paragraph that may be null.
-    double dGetEspaceBas(const IFormatParagraphe* suivant) const;
+    /// And the bottom one, before a paragraph that may be null, whose lines would have that left edge.
+    double dGetEspaceBas(const IFormatParagraphe* suivant, double gaucheSuivant) const;
 
     /// Does nothing after the first line.
     void Ouvre(CBoiteConteneur& corps, double y);
@@ -29,12 +30,14 @@ public:
 
 private:
     const IFormatParagraphe* m_pFormat = nullptr;  ///< Null when it has neither border nor shading.
+    double m_dGauche = 0;
     STBorduresModele m_bordures;
     CBoiteBordure* m_pBoite = nullptr;
     CBoiteBordure* m_pBoiteFusionnee = nullptr;
 };
 
-/// Whether two neighbours share one frame.
-bool bBorduresFusionnent(const IFormatParagraphe& a, const IFormatParagraphe& b);
+/// Whether two neighbours share one frame. The left edges are those of their lines as laid out, which a view may have
+/// moved from where their indents put them.
+bool bBorduresFusionnent(const IFormatParagraphe& a, const IFormatParagraphe& b, double gaucheA, double gaucheB);
 
 }  // namespace zo

@@ -6,6 +6,7 @@
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/content_control.h"
+#include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/sections/section.h"
 #include "ooxml/wordml/sections/section_marker.h"
 
@@ -13,6 +14,11 @@ namespace zo {
 namespace {
 
 constexpr double kLargeurSeparateur = dEnPixels(200);
+
+bool bParagrapheMasque(const CElementOOXML& bloc) {
+    const auto* paragraphe = bloc.pclEn<CElementW_p>();
+    return paragraphe && paragraphe->bEstMasque();
+}
 
 }  // namespace
 
@@ -47,9 +53,13 @@ std::optional<STPageMiseEnPage> CVisiteurPage::MetEnPage(CElementW_body& corps) 
     return std::move(m_page);
 }
 
-// The walk starts one block early, since a paragraph's spacing depends on the one before.
+// The walk starts one block early, since a paragraph's spacing depends on the one before, and further back over the
+// hidden paragraphs that the spacing looks past. The page depends on all that it looks at.
 void CVisiteurPage::ParcourtDepuis(CElementW_body& corps, uint32_t position) {
-    const size_t bloc = position == 0 ? 0 : corps.BlocA(position - 1).indice;
+    const size_t avant = position == 0 ? 0 : corps.BlocA(position - 1).indice;
+    size_t bloc = avant;
+    while (bloc > 0 && bloc < corps.Enfants().size() && bParagrapheMasque(corps.Enfant(bloc))) --bloc;
+    if (bloc < avant) m_dependances.debut = std::min(m_dependances.debut, corps.nDebutDuBloc(bloc));
     m_nSections = static_cast<uint32_t>(corps.nMarquesAvant(bloc));
     const CMarqueSection* marque =
         m_nSections > 0 ? corps.MarquesSection()[m_nSections - 1]->pclEn<CMarqueSection>() : nullptr;

@@ -1,0 +1,29 @@
+// document/layout/text/characters.cpp: the characters that go with the one before them.
+#include "document/layout/text/characters.h"
+
+#include "platform/unicode.h"
+
+namespace zo {
+namespace {
+
+constexpr char32_t kAntiliant = 0x200C, kLiant = 0x200D;
+
+bool bSeJointAuPrecedent(char32_t c) {
+    return bEstSigneCombinant(c) || c == kAntiliant || c == kLiant || (c >= 0x1F3FB && c <= 0x1F3FF) ||
+           (c >= 0xE0020 && c <= 0xE007F);
+}
+
+}  // namespace
+
+bool bCoupeUnCaractere(std::u16string_view texte, size_t position) {
+    if (position == 0 || position >= texte.size()) return false;
+    if (bCoupeUnePaire(texte, position) || texte[position - 1] == kLiant) return true;
+    return bSeJointAuPrecedent(cLitPointCode(texte, position));
+}
+
+size_t nFinDeCaractere(std::u16string_view texte, size_t position) {
+    while (bCoupeUnCaractere(texte, position)) ++position;
+    return position;
+}
+
+}  // namespace zo
