@@ -962,5 +962,36 @@ TEST_F(PivotTest, TheControlSeesEachFactsOwnColumnsAndMayCancel) {
     EXPECT_THAT(watcher.reports, testing::ElementsAre(64, 78, 99, 99));
 }
 
+// A key procedure of the browsed field makes the whole source one batch, read before the first fact reaches the tree:
+// the control hears how far along the keys it has come after each of them, and may stop the read there.
+TEST_F(PivotTest, AReadInOneBatchTellsHowFarAlongItsKeysItHasCome) {
+    struct Watcher : IProgressionTCD {
+        CHorlogeFixee clock{{.annee = 2024, .mois = 1, .jour = 1}};
+        std::vector<int32_t> reports;
+        size_t patience = 100;
+        bool vbSignale(int32_t percent) override {
+            reports.push_back(percent);
+            return reports.size() < patience;
+        }
+    } watcher;
+    size_t keys = 0;
+    defineProcedure(u"SlowYear", [&](auto day) {
+        ++keys;
+        watcher.clock.Avance(100);
+        return CValeurVM::TexteA(sVersUTF8(day[0].sEnChaine().Vue().substr(0, 4)));
+    });
+    auto pivot = shopsByYear();
+    CAppelProcedure& key = *pivot.field(u"sales.day.", Annee)->pGetProcedureCle();
+    key.SetNom(u"SlowYear");
+    key.piAjouteParametre()->vbSetTexte(u"sales.day");
+    pivot.model().SetProgression(&watcher);
+    EXPECT_EQ(computed(pivot), groupBy("shop", kYear, "total(amount)"));
+    EXPECT_THAT(watcher.reports, testing::ElementsAre(29, 76, 99, 99));
+    const size_t everyKey = std::exchange(keys, 0);
+    watcher.patience = 0;
+    EXPECT_EQ(codeOf([&] { pivot.compute(); }), 700023u);
+    EXPECT_LT(keys, everyKey);
+}
+
 }  // namespace
 }  // namespace zo::test
