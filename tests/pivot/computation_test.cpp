@@ -875,6 +875,44 @@ TEST_F(PivotTest, ARefreshEqualsARebuild) {
     EXPECT_EQ(error.eGetCode(), EErreur::ActualisationSansDate);
 }
 
+// A key procedure of the date, or a grouping of the platform's, orders its periods otherwise than its days: the last
+// paths of the tree are then not the last days, a period may come back in an earlier year, and its members are not
+// values that the source could be read from.
+TEST_F(PivotTest, ARefreshOverPeriodsOutOfTheDaysOrderEqualsARebuild) {
+    defineProcedure(u"Countdown", [](auto day) {
+        return CValeurVM::TexteA(std::to_string(3000 - std::stoi(sVersUTF8(day[0].sEnChaine().Vue().substr(0, 4)))));
+    });
+    struct Parity : CObjetRefCompte<IRegroupementPersonnalise> {
+        int32_t vnGroupe(const CValeurVM& date) override { return date.EnDateHeure()->mois % 2; }
+        std::u16string vsLibelle(int32_t group) override { return sFormate(u"%d", group); }
+    };
+    for (const bool procedure : {true, false}) {
+        for (const std::u16string source : {u"sales", u":sales"}) {
+            auto pivot = control(source);
+            const bool language = source.front() == u':';
+            const std::u16string day = language ? u":sales;day:14;;;day" : u"sales.day.";
+            pivot.addRow(*pivot.field(language ? u":sales;shop;" : u"sales.shop."));
+            const auto columns = pivot.definition().pclListeColonnes();
+            columns->AjouteALaPlace(*pivot.field(day, Annee));
+            if (procedure) {
+                columns->AjouteALaPlace(*pivot.field(day, Mois));
+                CAppelProcedure& key = *pivot.field(day, Annee)->pGetProcedureCle();
+                key.SetNom(u"Countdown");
+                key.piAjouteParametre()->vbSetTexte(language ? u":sales.day" : u"sales.day");
+            } else {
+                columns->AjouteALaPlace(*pivot.model().pclAjouteChampDate(*pivot.field(day, Mois), Cree<Parity>()));
+            }
+            pivot.addMeasure(u"amount", EAgregation::Somme);
+            pivot.compute();
+            run("UPDATE sales SET amount = amount + 1 WHERE day >= '2022-11'");
+            ASSERT_TRUE(pivot.model().bActualise(nullptr, error)) << sVersUTF8(error.sGetMessage());
+            const Cells refreshed = cellsOf(*pivot.layOut(kTotals));
+            EXPECT_EQ(refreshed, computed(pivot)) << procedure << sVersUTF8(source);
+            run("UPDATE sales SET amount = amount - 1 WHERE day >= '2022-11'");
+        }
+    }
+}
+
 TEST_F(PivotTest, TheControlSeesEachFactsOwnColumnsAndMayCancel) {
     struct Control : IRappelLigneTCD, IRecepteurLigneTCD, IProgressionTCD {
         CHorlogeFixee clock{{.annee = 2024, .mois = 1, .jour = 1}};
@@ -922,6 +960,37 @@ TEST_F(PivotTest, TheControlSeesEachFactsOwnColumnsAndMayCancel) {
     watcher.patience = 100;
     byAmount.compute();
     EXPECT_THAT(watcher.reports, testing::ElementsAre(64, 78, 99, 99));
+}
+
+// A key procedure of the browsed field makes the whole source one batch, read before the first fact reaches the tree:
+// the control hears how far along the keys it has come after each of them, and may stop the read there.
+TEST_F(PivotTest, AReadInOneBatchTellsHowFarAlongItsKeysItHasCome) {
+    struct Watcher : IProgressionTCD {
+        CHorlogeFixee clock{{.annee = 2024, .mois = 1, .jour = 1}};
+        std::vector<int32_t> reports;
+        size_t patience = 100;
+        bool vbSignale(int32_t percent) override {
+            reports.push_back(percent);
+            return reports.size() < patience;
+        }
+    } watcher;
+    size_t keys = 0;
+    defineProcedure(u"SlowYear", [&](auto day) {
+        ++keys;
+        watcher.clock.Avance(100);
+        return CValeurVM::TexteA(sVersUTF8(day[0].sEnChaine().Vue().substr(0, 4)));
+    });
+    auto pivot = shopsByYear();
+    CAppelProcedure& key = *pivot.field(u"sales.day.", Annee)->pGetProcedureCle();
+    key.SetNom(u"SlowYear");
+    key.piAjouteParametre()->vbSetTexte(u"sales.day");
+    pivot.model().SetProgression(&watcher);
+    EXPECT_EQ(computed(pivot), groupBy("shop", kYear, "total(amount)"));
+    EXPECT_THAT(watcher.reports, testing::ElementsAre(29, 76, 99, 99));
+    const size_t everyKey = std::exchange(keys, 0);
+    watcher.patience = 0;
+    EXPECT_EQ(codeOf([&] { pivot.compute(); }), 700023u);
+    EXPECT_LT(keys, everyKey);
 }
 
 }  // namespace

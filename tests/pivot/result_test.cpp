@@ -192,6 +192,33 @@ TEST_F(PivotTest, ADateFilterRestrictsTheFactsAndShowsItsPeriods) {
     EXPECT_EQ(computed(pivot).at("*|*"), "20.5");
 }
 
+// The periods of a date filter come without members below them, and so begin the run of their year: a run that begins
+// without a member at a level is not completed there, even when others of that year have one; the others are.
+TEST_F(PivotTest, ARunThatBeginsWithoutAMemberGetsNoOthers) {
+    struct : IFiltreDatesTCD {
+        STDateHeure vGetDebut() const override { return STDateHeure::De(2022, 1, 1); }
+        STDateHeure vGetFin() const override { return STDateHeure::De(2025, 1, 1); }
+        bool vbAccepte(const STDateHeure&) const override { return true; }
+        ENiveauDate veGetNiveau() const override { return Annee; }
+        bool vbGetDate(uint32_t rank, STDateHeure& date) const override {
+            return (date = STDateHeure::De(2022 + rank, 1, 1)).annee <= 2023;
+        }
+        CXBuffer vEnregistre() const override { return {}; }
+    } filter;
+    run("DELETE FROM sales WHERE (day = '2022-11-20' AND shop = 2) OR (day = '2024-08-17' AND shop = 1)");
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.client."));
+    pivot.addColumn(*pivot.field(u"sales.day.", Annee));
+    const auto shop = pivot.field(u"sales.shop.");
+    pivot.addColumn(*shop);
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.model().SetFiltreDates(&filter);
+    pivot.compute();
+    EXPECT_EQ(headersOf(pivot.layOut(0)->pclAxeColonnes()), "2022/* 2022/1 2023/* 2024/2");
+    shop->SetOptionNiveau(1);
+    EXPECT_EQ(headersOf(pivot.layOut(0)->pclAxeColonnes()), "2022/* 2022/1 2023/* 2024/1 2024/2");
+}
+
 TEST_F(PivotTest, EachDerivedMeasureFollowsItsOwnBase) {
     auto pivot = shopsByYear();
     const auto sum = pivot.definition().pclListeMesures()->pclMesure(0);

@@ -139,6 +139,15 @@ TEST_F(SavedPivot, ADefinitionTravelsAloneWithItsMembers) {
     other.compute();
     EXPECT_FALSE(container->pclDefinitionCompatible(other.model()));
 
+    // A version that it does not know leaves the definition that it holds; past the version, what it reads replaces it,
+    // as far as it could be read.
+    std::vector<uint8_t> unknown(bytes.Vue().begin(), bytes.Vue().end());
+    unknown[2] = 0x7F;
+    EXPECT_FALSE(container->bCharge(unknown));
+    EXPECT_TRUE(container->pclDefinitionCompatible(original.model()));
+    EXPECT_FALSE(container->bCharge(bytes.Vue().first(12)));
+    EXPECT_FALSE(container->pclDefinitionCompatible(original.model()));
+
     auto fresh = nested();
     original.model().EnregistreDefinition(original.definition(), bytes);
     ASSERT_TRUE(fresh.model().bChargeDefinition(bytes, fresh.definition()));

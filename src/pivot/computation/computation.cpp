@@ -145,6 +145,15 @@ Ref<CCalculTCD> CCalculTCD::pclActualise(const STReglagesTCD& reglages, const CV
     }
 
     STDemandeFaits demande = DemandeDe(reglages, m_arbre.Accumulateurs().GetMesures());
+    // A key procedure or a grouping of the platform's orders the periods otherwise than the days: the last paths are
+    // then not those of the last days, a member may come back under an earlier one, and none is a value that the source
+    // can be read from. The whole source is read again.
+    const auto bHorsOrdreDesJours = [](const auto& champ) {
+        const CAppelProcedure* cle = champ->pGetProcedureCle();
+        return (cle && cle->bEstNommee()) || champ->nGetNiveauDate() == ENiveauDate::Personnalise;
+    };
+    if (std::ranges::any_of(GetDimensions().begin(), GetDimensions().begin() + niveau + 1, bHorsOrdreDesJours))
+        return pclConstruit(reglages, GetDimensions(), demande.mesures, erreur);
     const CValeurVM debut = depuis ? *depuis : m_arbre.DernierMembre(niveau);
     CArbreCellulesTCD arbre = m_arbre;
     arbre.SupprimeAPartirDe(niveau, debut);

@@ -204,15 +204,16 @@ void CConteneurDefinitionTCD::Enregistre(CXBuffer& octets) const {
     octets = flux.GetOctets();
 }
 
+// Past a version that it knows, the bytes are its definition, which replaces the one held as far as it could be read,
+// as a definition keeps what it read of a failed load. Memory that runs out leaves the one held.
 bool CConteneurDefinitionTCD::bCharge(std::span<const uint8_t> octets) {
     CFluxMemoire flux(octets);
     const uint32_t version = flux.nLitEntier();
+    if (octets.empty() || version < kVersionConteneur || version > kVersionConteneurMax) return false;
     auto definition = Cree<CDefinitionTCD>();
-    if (version < kVersionConteneur || version > kVersionConteneurMax || !definition->bLit(flux) ||
-        !definition->bLitMembres(flux))
-        return false;
+    const bool bLue = definition->bLit(flux) && definition->bLitMembres(flux);
     m_definition = std::move(definition);
-    return true;
+    return bLue;
 }
 
 Ref<IDefinitionTCD> CConteneurDefinitionTCD::pclDefinitionCompatible(IModeleTCD& modele) const {

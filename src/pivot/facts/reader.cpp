@@ -5,6 +5,7 @@
 
 #include "pivot/facts/direct_reader.h"
 #include "pivot/facts/language_reader.h"
+#include "pivot/facts/progress.h"
 #include "pivot/facts/query_reader.h"
 #include "pivot/fields/date_grouping.h"
 #include "pivot/fields/source_kinds.h"
@@ -119,6 +120,9 @@ ELecture ILecteurTableFait::eChargeLot(bool bPremier, CSuiviProgressionTCD& suiv
         const ELecture lot = veLitLot(bPremier, suivi, erreur);
         if (lot == ELecture::Echec) return lot;
         m_bDernierLot = lot == ELecture::Fin;
+        // No fact reaches the tree before the whole source is read, so the control hears after each key how far
+        // along them the read has come, as it would after each batch.
+        if (bUnSeulLot && bParcoursParCle() && !suivi.bContinue(m_ordre.size(), erreur)) return ELecture::Echec;
     }
     TrieLot();
     return m_ordre.empty() ? ELecture::Fin : ELecture::Ligne;

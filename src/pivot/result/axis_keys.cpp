@@ -380,12 +380,15 @@ std::vector<CValeurVM> CClesAxeTCD::Annees(size_t niveau) const {
 }
 
 CClesAxeTCD::Cles CClesAxeTCD::Prefixes(size_t niveau) const {
+    // A key without a member there comes first in its run, whose beginning it names.
     Cles prefixes;
+    std::optional<CTableauValeursVM> debut;
     PourChaque([&](uint32_t numero) {
         const VueCle cle = Cle(numero);
-        if (!cle[niveau]) return;
         CTableauValeursVM prefixe = Tronquee(cle, niveau);
-        if (prefixes.empty() || nCompare(prefixes.back(), prefixe) != 0) prefixes.push_back(std::move(prefixe));
+        if (debut && nCompare(*debut, prefixe) == 0) return;
+        debut = prefixe;
+        if (cle[niveau]) prefixes.push_back(std::move(prefixe));
     });
     return prefixes;
 }

@@ -109,7 +109,8 @@ private:
     bool bOctetsDe(const CleMembres& membres, std::span<const STMembreTCD* const> arbre, bool& bTotal) const;
     bool bUneCleCommencePar(const CTableauValeursVM& debut, size_t niveau) const;
     std::vector<CValeurVM> Annees(size_t niveau) const;
-    /// The distinct beginnings, above `niveau`, of the keys that have a member there.
+    /// The distinct beginnings, above `niveau`, of the runs of keys that share them, unless the first key of the run
+    /// has no member there.
     Cles Prefixes(size_t niveau) const;
     std::vector<CValeurVM> Periodes(size_t niveau, const CValeurVM& parent) const;
     std::vector<CValeurVM> MembresPresents(size_t niveau) const;
