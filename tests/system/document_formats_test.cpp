@@ -329,6 +329,26 @@ TEST_F(DocumentFormats, ATabStopRemembersWhatItsHistoryLeftIt) {
     }
 }
 
+/// Once reset, a tab stop's object remembers nothing that it was given before: an undo or a redo of those steps leaves
+/// it answering the defaults once its stop is gone.
+TEST_F(DocumentFormats, AResetTabStopKeepsNothingOfItsHistory) {
+    for (const bool redone : {false, true}) {
+        SCOPED_TRACE(redone ? "undone and redone" : "undone");
+        const Value tabs = paragraphLayout().get(layout::kTabStops);
+        tabs.add(create(ETypeModele::DocTabulation)).check();
+        const Value bound = tabs.at(0);
+        bound.set(tab::kKind, 3).check();
+        bound.set(tab::kPosition, 12.5).check();
+        bound.reset().check();
+        undo();
+        if (redone) library().call(ids::function::kRedo, {document}).check();
+        tabs.remove(0).check();
+        ASSERT_EQ(tabs.size(), 0u);
+        EXPECT_EQ(bound.get(tab::kKind).integer(), 1);
+        EXPECT_EQ(bound.get(tab::kPosition).real(), 0.0);
+    }
+}
+
 TEST_F(DocumentFormats, ListsInUseStay) {
     const Value used = addList(), unused = addList();
     const Value numbering = paragraph().get(ids::paragraph::kNumbering);
