@@ -159,6 +159,26 @@ TEST_F(DocSections, InheritAHeaderUnlessToldOtherwise) {
     EXPECT_EQ(headers.set(kOddInherited, true).errorCode(), 700073u);
 }
 
+/// A header that an edit has taken away takes no content: an insertion answers a fragment over no range, which says so
+/// when it is used, and records nothing.
+TEST_F(DocSections, InsertNothingIntoAHeaderThatIsGone) {
+    const Value headers = second.get(kHeaders);
+    headers.set(kOddInherited, false).check();
+    const Value story = headers.get(ids::headers::kDefault);
+    headers.set(kOddInherited, true).check();
+    const int32_t steps = document.steps();
+    for (const Value& inserted : {library().call(ids::function::kAppend, {story, "lost"}),
+                                  library().call(ids::function::kInsert, {story, 1, "lost"}),
+                                  library().call(ids::function::kInsertTable, {story, 1})})
+        EXPECT_EQ(library().call(ids::function::kAppend, {inserted.check(), "x"}).errorCode(), 700092u);
+    EXPECT_EQ(document.steps(), steps);
+    EXPECT_EQ(story.get(ids::header::kParagraphs).size(), 0u);
+    // Brought back by undo, it takes content again.
+    document.undo();
+    library().call(ids::function::kAppend, {story, "back"}).check().get(ids::fragment::kText).check();
+    EXPECT_EQ(storyText(headers.get(ids::headers::kDefault)), "back");
+}
+
 /// The first section, which has none before it, keeps its own headers and footers.
 TEST_F(DocSections, TheFirstInheritsNothing) {
     for (const uint32_t kind : std::vector<uint32_t>{kHeaders, ids::section::kFooters}) {
