@@ -179,6 +179,22 @@ TEST_F(DocSections, InsertNothingIntoAHeaderThatIsGone) {
     EXPECT_EQ(storyText(headers.get(ids::headers::kDefault)), "back");
 }
 
+/// A copy takes the section of the other object and keeps to its own kind: the headers of one section, given the
+/// footers of another, are that other section's headers.
+TEST_F(DocSections, TakeTheSectionOfACopyAndKeepTheirKind) {
+    library().call(ids::function::kAppend, {first.get(kHeaders).get(ids::headers::kDefault), "head"}).check();
+    library()
+        .call(ids::function::kAppend, {first.get(ids::section::kFooters).get(ids::headers::kDefault), "foot"})
+        .check();
+    const Value headers = second.get(kHeaders);
+    ASSERT_TRUE(headers.get(kOddInherited).boolean());
+    headers.assign(first.get(ids::section::kFooters)).check();
+    EXPECT_FALSE(headers.get(kOddInherited).boolean()) << "the first section's";
+    EXPECT_EQ(storyText(headers.get(ids::headers::kDefault)), "head");
+    headers.assign(headers).check();
+    EXPECT_EQ(storyText(headers.get(ids::headers::kDefault)), "head") << "copied onto itself";
+}
+
 /// The first section, which has none before it, keeps its own headers and footers.
 TEST_F(DocSections, TheFirstInheritsNothing) {
     for (const uint32_t kind : std::vector<uint32_t>{kHeaders, ids::section::kFooters}) {
