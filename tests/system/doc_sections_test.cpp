@@ -159,6 +159,42 @@ TEST_F(DocSections, InheritAHeaderUnlessToldOtherwise) {
     EXPECT_EQ(headers.set(kOddInherited, true).errorCode(), 700073u);
 }
 
+/// A header that an edit has taken away takes no content: an insertion answers a fragment over no range, which says so
+/// when it is used, and records nothing.
+TEST_F(DocSections, InsertNothingIntoAHeaderThatIsGone) {
+    const Value headers = second.get(kHeaders);
+    headers.set(kOddInherited, false).check();
+    const Value story = headers.get(ids::headers::kDefault);
+    headers.set(kOddInherited, true).check();
+    const int32_t steps = document.steps();
+    for (const Value& inserted : {library().call(ids::function::kAppend, {story, "lost"}),
+                                  library().call(ids::function::kInsert, {story, 1, "lost"}),
+                                  library().call(ids::function::kInsertTable, {story, 1})})
+        EXPECT_EQ(library().call(ids::function::kAppend, {inserted.check(), "x"}).errorCode(), 700092u);
+    EXPECT_EQ(document.steps(), steps);
+    EXPECT_EQ(story.get(ids::header::kParagraphs).size(), 0u);
+    // Brought back by undo, it takes content again.
+    document.undo();
+    library().call(ids::function::kAppend, {story, "back"}).check().get(ids::fragment::kText).check();
+    EXPECT_EQ(storyText(headers.get(ids::headers::kDefault)), "back");
+}
+
+/// A copy takes the section of the other object and keeps to its own kind: the headers of one section, given the
+/// footers of another, are that other section's headers.
+TEST_F(DocSections, TakeTheSectionOfACopyAndKeepTheirKind) {
+    library().call(ids::function::kAppend, {first.get(kHeaders).get(ids::headers::kDefault), "head"}).check();
+    library()
+        .call(ids::function::kAppend, {first.get(ids::section::kFooters).get(ids::headers::kDefault), "foot"})
+        .check();
+    const Value headers = second.get(kHeaders);
+    ASSERT_TRUE(headers.get(kOddInherited).boolean());
+    headers.assign(first.get(ids::section::kFooters)).check();
+    EXPECT_FALSE(headers.get(kOddInherited).boolean()) << "the first section's";
+    EXPECT_EQ(storyText(headers.get(ids::headers::kDefault)), "head");
+    headers.assign(headers).check();
+    EXPECT_EQ(storyText(headers.get(ids::headers::kDefault)), "head") << "copied onto itself";
+}
+
 /// The first section, which has none before it, keeps its own headers and footers.
 TEST_F(DocSections, TheFirstInheritsNothing) {
     for (const uint32_t kind : std::vector<uint32_t>{kHeaders, ids::section::kFooters}) {

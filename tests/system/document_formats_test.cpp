@@ -329,6 +329,44 @@ TEST_F(DocumentFormats, ATabStopRemembersWhatItsHistoryLeftIt) {
     }
 }
 
+/// Once reset, a tab stop's object remembers nothing that it was given before: an undo or a redo of those steps leaves
+/// it answering the defaults once its stop is gone.
+TEST_F(DocumentFormats, AResetTabStopKeepsNothingOfItsHistory) {
+    for (const bool redone : {false, true}) {
+        SCOPED_TRACE(redone ? "undone and redone" : "undone");
+        const Value tabs = paragraphLayout().get(layout::kTabStops);
+        tabs.add(create(ETypeModele::DocTabulation)).check();
+        const Value bound = tabs.at(0);
+        bound.set(tab::kKind, 3).check();
+        bound.set(tab::kPosition, 12.5).check();
+        bound.reset().check();
+        undo();
+        if (redone) library().call(ids::function::kRedo, {document}).check();
+        tabs.remove(0).check();
+        ASSERT_EQ(tabs.size(), 0u);
+        EXPECT_EQ(bound.get(tab::kKind).integer(), 1);
+        EXPECT_EQ(bound.get(tab::kPosition).real(), 0.0);
+    }
+}
+
+/// A level of a free-standing list that takes a document's level takes its values, and stands for it from then on:
+/// what is written through it, and undone, is the document's, and leaves the free-standing list as the copy made it.
+TEST_F(DocumentFormats, ALevelCopiedFromADocumentLeavesItsFormerListAlone) {
+    const Value held = lists().at(addList()).get(list::kLevels).at(0);
+    const Value model = create(ETypeModele::DocNumerotation);
+    model.get(list::kLevels).add(create(ETypeModele::DocNiveauNumerotation)).check();
+    const Value mine = model.get(list::kLevels).at(0);
+    mine.assign(held).check();
+    EXPECT_EQ(model.get(list::kLevels).at(0).get(level::kText).utf8(), "%1.");
+    mine.set(level::kText, "(%1)").check();
+    EXPECT_EQ(held.get(level::kText).utf8(), "(%1)");
+    EXPECT_EQ(model.get(list::kLevels).at(0).get(level::kText).utf8(), "%1.") << "written";
+    undo();
+    EXPECT_EQ(mine.get(level::kText).utf8(), "%1.");
+    library().call(ids::function::kRedo, {document}).check();
+    EXPECT_EQ(model.get(list::kLevels).at(0).get(level::kText).utf8(), "%1.") << "redone";
+}
+
 TEST_F(DocumentFormats, ListsInUseStay) {
     const Value used = addList(), unused = addList();
     const Value numbering = paragraph().get(ids::paragraph::kNumbering);

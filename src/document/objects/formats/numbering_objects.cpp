@@ -80,12 +80,25 @@ void CDocNiveauNumerotationVM::vCopieDepuis(const CDocNiveauNumerotationVM& sour
         const CVerrouLectureDocument verrou(piGetHistoire());
         bTenu = Niveau().pclGetElement() != nullptr;
     }
+    bool bSourceTenue = false;
+    {
+        const CVerrouLectureDocument verrou(source.piGetHistoire());
+        bSourceTenue = source.Niveau().pclGetElement() != nullptr;
+    }
     Ref<CNiveauNumerotation> libre = bTenu ? Cree<CNiveauNumerotation>() : m_libre;
+    // Bound to a level that a document holds, it remembers that level's changes in a memory of its own: the one that
+    // it had may be a level of the free-standing list that it came from, which those changes would rewrite, and undo
+    // with them.
+    Ref<CNiveauNumerotation> propre = libre;
+    if (bSourceTenue && !bTenu) {
+        propre = Cree<CNiveauNumerotation>();
+        CopieNiveau(*propre, copie);
+    }
     Attache(source.piGetHistoire(), {});
     m_nIdListe = source.m_nIdListe;
     m_nIndice = source.m_nIndice;
     libre->Echange(copie);
-    m_libre = std::move(libre);
+    m_libre = std::move(propre);
 }
 
 void CDocNiveauNumerotationVM::InitLibre() {

@@ -32,7 +32,8 @@ public:
 
     /// These leave it standing for the same stop.
     void vCopieDepuis(const CDocTabulationVM& source, const STAppel&) override;
-    void vReinitialise(const STAppel&) override { *m_memoire = {}; }
+    /// In a memory of its own: the steps of its stop that share the one that it had would go on changing it.
+    void vReinitialise(const STAppel&) override { m_memoire = std::make_shared<STMemoire>(); }
 
 private:
     struct STMemoire {
@@ -47,7 +48,7 @@ private:
     template <class Prend>
     void Ecrit(STMemoire apres, Prend prend);
 
-    /// Shared with the steps that change it, which may outlive the object.
+    /// Shared with the steps that change it, which may outlive the object. A reset gives it one of its own.
     std::shared_ptr<STMemoire> m_memoire = std::make_shared<STMemoire>();
 };
 

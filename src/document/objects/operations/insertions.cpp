@@ -25,9 +25,11 @@ Ref<IImagePNT> piImageDe(const CValeurVM& valeur, IChargeurImage* chargeur) {
     return dessin && dessin->vbChargeValeur(chargeur, porteur, nullptr) ? dessin : nullptr;
 }
 
-/// From 0.
+/// From 0. A story that an edit has taken away (a header that its section gave up) takes nothing: the fragment is then
+/// over no range, as when an edit fails, rather than over a story that no longer holds what it says it inserted.
 Ref<CDocFragmentVM> pclInsere(IDocument& histoire, int64_t position, const Insertion& insertion) {
     const CVerrouEcritureDocument verrou(histoire);
+    if (!histoire.piGetRacineHistoire()) return Cree<CDocFragmentVM>(nullptr);
     const CPorteeGroupe groupe(histoire);
     const auto bornee = static_cast<int32_t>(std::clamp<int64_t>(position, -1, INT32_MAX));
     return Cree<CDocFragmentVM>(insertion(TexteRicheDe(histoire), bornee));

@@ -27,7 +27,8 @@ Insertion InsertionDElement(const CDocElementVM& source);
 /// The value is an image, its bytes or its name.
 Insertion InsertionDImage(const CValeurVM& source, IChargeurImage* chargeur);
 
-// Each is one step to undo, and answers a fragment over what was inserted.
+// Each is one step to undo, and answers a fragment over what was inserted; over no range when nothing was, as in a
+// story that an edit has taken away.
 
 /// The position counts from 1; 0 and less stand for the end.
 Ref<CDocFragmentVM> pclInsereA(IDocument& histoire, int32_t position, const Insertion& insertion);

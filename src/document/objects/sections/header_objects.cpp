@@ -12,7 +12,7 @@ Ref<ICollectionVM> CDocEntetePiedDePageVM::piGetParagraphes() const {
 }
 
 CElementW_sectPr* CDocSectionEnteteVM::pclExigeSection(CXError& erreur) const {
-    CElementW_sectPr* section = Cible().section ? Cible().section->pclGetSection() : nullptr;
+    CElementW_sectPr* section = Cible() ? Cible()->pclGetSection() : nullptr;
     if (!section) erreur.SetErreur(EErreur::OperationImpossible);
     return section;
 }
@@ -21,7 +21,7 @@ bool CDocSectionEnteteVM::bEstHerite(EGenrePage page, CXError& erreur) const {
     const CVerrouLectureDocument verrou(piGetHistoire());
     const CElementW_sectPr* section = pclExigeSection(erreur);
     if (!section || !section->pclGetSectionPrecedente()) return false;
-    return Cible().bEntete ? section->bEnteteHerite(page) : section->bPiedDePageHerite(page);
+    return m_bEntete ? section->bEnteteHerite(page) : section->bPiedDePageHerite(page);
 }
 
 void CDocSectionEnteteVM::SetOption(EGenrePage page, bool bHerite, CXError& erreur) {
@@ -30,15 +30,15 @@ void CDocSectionEnteteVM::SetOption(EGenrePage page, bool bHerite, CXError& erre
     if (!section) return;
     // The first section has none to take its headers from: giving up its own would only lose them.
     if (bHerite && !section->pclGetSectionPrecedente()) return erreur.SetErreur(EErreur::ValeurInvalide, 1);
-    Cible().section->ModifieEntetePied(Cible().bEntete, !bHerite, page);
+    Cible()->ModifieEntetePied(m_bEntete, !bHerite, page);
 }
 
 Ref<CDocEntetePiedDePageVM> CDocSectionEnteteVM::pclGetEntetePiedDePage(EGenrePage page, CXError& erreur) const {
     const CVerrouEcritureDocument verrou(piGetHistoire());
     IDocument* porteur = nullptr;
     if (CElementW_sectPr* section = pclExigeSection(erreur)) {
-        CDocument& document = *Cible().section->pclGetDocument();
-        porteur = document.pclGetPorteurEntetePied(pclGetEntetePied(document, *section, Cible().bEntete, page));
+        CDocument& document = *Cible()->pclGetDocument();
+        porteur = document.pclGetPorteurEntetePied(pclGetEntetePied(document, *section, m_bEntete, page));
     }
     return pclCreeAttache<CDocEntetePiedDePageVM>(porteur, std::monostate());
 }

@@ -20,15 +20,13 @@ public:
     void vReinitialise(const STAppel&) override {}
 };
 
-struct STPlaceEntetes {
-    Ref<CSectionDoc> section;
-    bool bEntete = true;
-};
-
-/// The headers of a section, or its footers. Every operation is an error without a section.
+/// The headers of a section, or its footers. Every operation is an error without a section. Which of the two it shows
+/// is its own: a copy takes the other's section alone.
 class CDocSectionEnteteVM final
-    : public CObjetDocument<CDocSectionEnteteVM, ETypeModele::DocSectionEntete, STPlaceEntetes> {
+    : public CObjetDocument<CDocSectionEnteteVM, ETypeModele::DocSectionEntete, Ref<CSectionDoc>> {
 public:
+    explicit CDocSectionEnteteVM(bool bEntete = true) : m_bEntete(bEntete) {}
+
     /// Whether such pages show the previous section's; never true of the first section.
     bool bEstHerite(EGenrePage page, CXError& erreur) const;
     /// Removes the section's own, or gives it an empty one.
@@ -40,6 +38,8 @@ public:
 
 private:
     CElementW_sectPr* pclExigeSection(CXError& erreur) const;
+
+    const bool m_bEntete;
 };
 
 }  // namespace zo

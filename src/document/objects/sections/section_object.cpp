@@ -139,11 +139,15 @@ int32_t CDocSectionVM::nGetNumeroSection() const {
 }
 
 Ref<CDocSectionEnteteVM> CDocSectionVM::pclGetEntetes() const {
-    return pclCreeAttache<CDocSectionEnteteVM>(piGetHistoire(), STPlaceEntetes{Cible(), true});
+    auto entetes = Cree<CDocSectionEnteteVM>(true);
+    entetes->Attache(piGetHistoire(), Cible());
+    return entetes;
 }
 
 Ref<CDocSectionEnteteVM> CDocSectionVM::pclGetPiedsDePage() const {
-    return pclCreeAttache<CDocSectionEnteteVM>(piGetHistoire(), STPlaceEntetes{Cible(), false});
+    auto pieds = Cree<CDocSectionEnteteVM>(false);
+    pieds->Attache(piGetHistoire(), Cible());
+    return pieds;
 }
 
 Ref<CDocFormatMulticolonneVM> CDocSectionVM::pclGetMulticolonne() const {
