@@ -41,6 +41,14 @@ TEST(Reader, FindsTheEventsOfCalendars) {
         {calendar("BEGIN:VEVENT\nBEGIN:VALARM\nBEGIN:valarm\nEND:VALARM\nSUMMARY:x\nEND:VALARM\nEND:VEVENT\n"), "[]"},
         {calendar("begin: vevent \nBEGIN:VALARM\nEND:VALARM\nSUMMARY:a\nEND:VEVENT\nSUMMARY:x\n"), "[a]"},
         {calendar("BEGIN:X-OLD\n" + event("x") + "END:X-OLD\nEND:VEVENT\n" + event("a")), "[a]"},
+        // A component passed over ends at the END of its name with accents and case left out, either way round.
+        {calendar("BEGIN:VEVENT\nBEGIN:X-\xC9\nSUMMARY:x\nEND:x-e\nSUMMARY:a\nEND:VEVENT\n"), "[a]"},
+        {calendar("BEGIN:VEVENT\nBEGIN:X-E\nSUMMARY:x\nEND:x-\xE9\nSUMMARY:a\nEND:VEVENT\n"), "[a]"},
+        // So does it on the stack of open components: the calendar is the innermost again, and its version counts.
+        {calendar("BEGIN:X-\xC9\nEND:x-e\nVERSION:1.0\nBEGIN:VEVENT\nSUMMARY;X=\"a:b\nEND:VEVENT\n"), "[b]"},
+        {calendar("BEGIN:X-E\nEND:x-\xE9\nVERSION:1.0\nBEGIN:VEVENT\nSUMMARY;X=\"a:b\nEND:VEVENT\n"), "[b]"},
+        {calendar("BEGIN:VEVENT\nSUMMARY;X=\"a:b\nEND:VEVENT\n"), "[]"},
+        {calendar("BEGIN:X-E\nEND:x-\xC6\n" + event("a")), ""},
         {calendar("BEGIN:VEVENT\nSUMMARY:a\nBEGIN:VALARM\nSUMMARY:x\nEND:VEVENT\n" + event("b")), "[a][b]"},
         {calendar("BEGIN:VEVENT\nSUMMARY:a\nBEGIN:VALARM\nSUMMARY:x\n" + event("b")), "[a][b]"},
         {calendar("BEGIN:VEVENT\nSUMMARY:a\nBEGIN:VALARM\n") + calendar(event("b")), "[a][b]"},

@@ -61,12 +61,18 @@ TEST_F(ResourcePlanning, ListsByResource) {
     call(planning::kAdd, {"Bob", "B", march(4, 9), march(6, 9)}).check();
     call(planning::kAdd, {"Ann", "C", march(6, 9)}).check();
     EXPECT_EQ(call(planning::kAdd, {"Ann", "D", "no date"}).errorCode(), 700034u);
-    // A date that no calendar has, as start or end, adds nothing, as the members of an event refuse it.
+    // A date that no calendar has, as start or end, adds nothing, and is refused in the words of the members of an
+    // event; a start is refused so before an end an hour later is sought, which a year 0 has not either.
+    const Value event = library().create(ETypeModele::RendezVous);
     for (const Value::List& outside : {Value::List{"Ann", "D", withoutACalendar(2024, 2, 30)},
                                        {"Ann", "D", march(4, 9), withoutACalendar(2024, 3, 4, kMsParJour)},
-                                       {"Ann", "D", withoutACalendar(10000, 1, 1)}}) {
+                                       {"Ann", "D", withoutACalendar(10000, 1, 1)},
+                                       {"Ann", "D", CValeurVM::Texte(u"00000101", ETypeVM::Date)}}) {
         const Value refused = call(planning::kAdd, outside);
+        const Value byMember = event.set(outside.size() == 3 ? appointment::kStart : appointment::kEnd, outside.back());
+        ASSERT_EQ(byMember.errorCode(), 700001u) << outside.size();
         EXPECT_EQ(refused.errorCode(), 700001u) << outside.size();
+        EXPECT_STREQ(refused.error()->what(), byMember.error()->what());
         EXPECT_EQ(refused.despiteError().integer(), -1);
     }
 

@@ -23,10 +23,6 @@ constexpr auto kSignesEntete = [] {
     return table;
 }();
 
-std::string sCleComposant(std::string_view composant) {
-    return sMinusculesASCII(SansBlancs(composant));
-}
-
 /// Splits one unfolded line.
 class CDecoupeLigne {
 public:
@@ -193,9 +189,11 @@ bool bEstMotICS(std::string_view texte, std::string_view mot) {
     // A text of the keyword's length with blanks around it is not the keyword: it needs no trimming.
     if (texte.size() != mot.size()) texte = SansBlancs(texte);
     if (texte.size() != mot.size()) return false;
-    // The host's collation is too slow to ask about every line: only a text that is not ASCII needs it.
+    // The host's collation is too slow to ask about every line: only a text that is not ASCII needs it, on either side,
+    // since it takes an accented letter and its plain one for one.
     for (size_t i = 0; i < texte.size(); ++i) {
-        if (static_cast<unsigned char>(texte[i]) >= 0x80) return bEgalTexteA(texte, mot);
+        if (static_cast<unsigned char>(texte[i]) >= 0x80 || static_cast<unsigned char>(mot[i]) >= 0x80)
+            return bEgalTexteA(texte, mot);
         if (cMinusculeASCII(texte[i]) != cMinusculeASCII(mot[i])) return false;
     }
     return true;
@@ -246,6 +244,24 @@ std::string_view CAnalyseurICS::LitLigneDepliee() {
         m_sDepliee += LitLignePhysique();
     }
     return m_sDepliee;
+}
+
+std::string CAnalyseurICS::sCleComposant(std::string_view composant) {
+    std::string cle = sMinusculesASCII(SansBlancs(composant));
+    // The names are compared byte by byte, and a byte beyond ASCII, an accented letter, may equal a plain one: each
+    // stands for the first byte equal to it, in small letters.
+    for (char& c : cle) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (octet < 0x80) continue;
+        int16_t& representant = m_representants[octet - 0x80];
+        for (unsigned autre = 0; representant < 0; ++autre) {
+            const char candidat = static_cast<char>(autre);
+            if (autre == octet || bEgalTexteA(std::string_view(&candidat, 1), std::string_view(&c, 1)))
+                representant = static_cast<unsigned char>(cMinusculeASCII(candidat));
+        }
+        c = static_cast<char>(representant);
+    }
+    return cle;
 }
 
 void CAnalyseurICS::Ouvre(std::string_view composant) {

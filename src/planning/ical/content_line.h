@@ -1,6 +1,8 @@
 // planning/ical/content_line.h: cuts iCalendar text into unfolded lines, and each line into name, parameters and value.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,12 +51,21 @@ private:
     void Ouvre(std::string_view composant);
     void Ferme(std::string_view composant);
     bool bJusteSousLeCalendrier() const;
+    /// One form for all the names that `bEstMotICS` takes for one.
+    std::string sCleComposant(std::string_view composant);
 
     std::string_view m_reste;
     std::string m_sDepliee;
     bool m_bVersion1 = false;  ///< vCalendar 1.0, which has neither quotes, lists nor carets in its parameters.
-    std::vector<std::string> m_composants;               ///< Those that are open, outermost first, in small letters.
+    std::vector<std::string> m_composants;               ///< Those that are open, outermost first, by `sCleComposant`.
     std::unordered_map<std::string, size_t> m_premiers;  ///< Where each name first stands among them.
+    /// For each byte above ASCII, the first byte that the host's comparison takes for it, once it has been asked.
+    std::array<int16_t, 128> m_representants = kNonDemandes;
+    static constexpr std::array<int16_t, 128> kNonDemandes = [] {
+        std::array<int16_t, 128> table{};
+        table.fill(-1);
+        return table;
+    }();
 };
 
 }  // namespace zo
