@@ -888,6 +888,46 @@ TEST(ShortageInADiagram, AnAssignedGroupKeepsItsChildrenOrTakesAllTheClones) {
         });
 }
 
+/// An element of no editor that copies another's fields when memory runs out holds its own record or the one that the
+/// copy gives it, never some fields of each: for a group, its children go with its own fields.
+TEST(ShortageInADiagram, ACopiedElementHoldsItsOwnFieldsOrAllOfItsSources) {
+    const auto diagram = Cree<CDiagramme>();
+    addEveryKind(*diagram);
+    const auto& elements = diagram->Racine().Enfants();
+    const auto dress = [](CDiagForme& element, std::u16string_view words) {
+        element.sTexteLibre1 = std::u16string(words) + u" kept for the host in its first free text";
+        element.sTexteLibre3 = std::u16string(words) + u" kept for the host in its third free text";
+        element.Texte().SetTexteBrut(std::u16string(words) + u" written in the element", {});
+    };
+    for (const size_t position : {0, 5, 6}) {
+        CDiagForme& source = *elements.at(position);
+        dress(source, u"the source's words");
+        Ref<CDiagForme> target;
+        const auto fresh = [&] {
+            target = pclCreeElementParType(source.vnGetType());
+            if (CDiagGroupe* group = target->vpclCommeGroupe()) add(*group, {0, 0, 10, 10});
+            dress(*target, u"the target's own words");
+        };
+        const auto copy = [&] {
+            if (CDiagGroupe* group = target->vpclCommeGroupe())
+                group->CopieDepuis(*source.vpclCommeGroupe());
+            else if (CDiagLien* link = target->vpclCommeLien())
+                link->CopieDepuis(*source.vpclCommeLien());
+            else
+                target->CopieDepuis(source);
+        };
+        fresh();
+        const Octets before = recordOf(*target);
+        copy();
+        const Octets after = recordOf(*target);
+        ASSERT_NE(before, after);
+        failEachAllocation(fresh, copy, [&](const std::string& where) {
+            const Octets now = recordOf(*target);
+            EXPECT_TRUE(now == before || now == after) << "kind " << int(source.vnGetType()) << ", " << where;
+        });
+    }
+}
+
 TEST(ShortageInADiagram, ALibraryKeepsItsModelsOrTakesAllTheNewOnes) {
     const auto models = Cree<CDiagramme>();
     addEveryKind(*models);

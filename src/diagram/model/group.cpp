@@ -180,15 +180,16 @@ void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
     clones.reserve(source.m_enfants.size());
     for (const auto& enfant : source.m_enfants) clones.push_back(enfant->pclCloneElement());
     AccrocheLiensEntreEux(clones);
+    STChampsCopies champs = PrepareCopie(source);
 
     const CModificationElement modification(*this);
-    // The children step out while the group's own fields are copied, so that the style lands on the group alone. Should
-    // memory run out before the clones are in, they come back: the group keeps its children or takes all the clones.
-    // Once the clones are in, what follows runs whatever fails, and the links among them already hang on their points.
+    // Should memory run out before the clones are in, the children come back: the group keeps its children and its
+    // own fields, or takes all the clones and the source's fields, which it then takes without memory. The style lands
+    // on the group alone. Once the clones are in, what follows runs whatever fails, and the links among them already
+    // hang on their points.
     std::vector<Ref<CDiagForme>> anciens = CedeEnfants();
     CSuiteModification suite;
     try {
-        CDiagForme::CopieDepuis(source);
         RemplaceEnfants(std::move(clones));
     } catch (...) {
         if (m_enfants.empty()) {
@@ -198,12 +199,14 @@ void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
         }
         suite.Retient();
     }
+    CopieChamps(source, std::move(champs));
     for (const auto& ancien : anciens) {
         ancien->SetIndex(-1);
         suite([&] { ancien->vSetParent(nullptr); });
     }
     suite([&] { RenumeroteEnfants(); });
     suite([&] { RelieLiensEnfants(); });
+    suite([&] { RecalculeLiensPointsDAttache(); });
     suite.Termine();
 }
 
