@@ -928,6 +928,40 @@ TEST(ShortageInADiagram, ACopiedElementHoldsItsOwnFieldsOrAllOfItsSources) {
     }
 }
 
+/// A group of no editor that the language gives a child beyond its box, by insertion or appending, grows, moves its
+/// children and takes the child whole, or stays as it was, when memory runs out.
+TEST(ShortageInADiagram, AGroupGrowsForANewChildAndTakesItOrStaysAsItWas) {
+    host::Call call;
+    const auto model = Cree<CDiagGroupe>();
+    model->SetRectangle({0, 0, 100, 100});
+    join(*model, add(*model, {10, 10, 20, 20}), add(*model, {50, 10, 20, 20}));
+    add(*model, {10, 60, 20, 20});  // Four children fill the room that a list of them has.
+    const auto shape = Cree<CDiagRectangle>();
+    shape->SetRectangle({-50, -40, 30, 20});
+    Ref<CDiagGroupe> group;
+    const std::pair<const char*, std::function<void()>> additions[] = {
+        {"inserted", [&] { group->veInsere(0, *shape, call.frame()); }},
+        {"appended",
+         [&] {
+             uint32_t position = 0;
+             group->veAjoute(*shape->pclCloneElement(), position, call.frame());
+         }},
+    };
+    for (const auto& [how, addition] : additions) {
+        // A clone keeps the identifiers of the anchor points, so that every run starts from the same bytes.
+        const auto fresh = [&] { group = Ref<CDiagGroupe>(model->pclCloneElement()->vpclCommeGroupe()); };
+        fresh();
+        const Octets before = recordOf(*group);
+        addition();
+        const Octets after = recordOf(*group);
+        ASSERT_NE(before, after);
+        failEachAllocation(fresh, addition, [&](const std::string& where) {
+            const Octets now = recordOf(*group);
+            EXPECT_TRUE(now == before || now == after) << how << ", " << where;
+        });
+    }
+}
+
 TEST(ShortageInADiagram, ALibraryKeepsItsModelsOrTakesAllTheNewOnes) {
     const auto models = Cree<CDiagramme>();
     addEveryKind(*models);

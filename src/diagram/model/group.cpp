@@ -148,11 +148,18 @@ void CDiagGroupe::AjusteRectanglePourEnfant(CDiagForme& enfant) {
     const CRectF ancienne = BoiteStockee();
     const CRectF boite = BoiteAvecEnfant(enfant);
     const bool bMemeOrigine = bProches(OrigineBoite(boite), OrigineBoite(ancienne));
+    // The group, its children and the new child each take their box, whatever follows the others' boxes.
+    CSuiteModification suite;
     if (!bMemeOrigine || !bProches(boite.largeur, ancienne.largeur) || !bProches(boite.hauteur, ancienne.hauteur))
-        CDiagForme::SetRectangle(boite);
-    if (!bMemeOrigine)
-        TransformeEnfants([&](const CRectF& r) { return BoiteDecalee(r, ancienne.x - boite.x, ancienne.y - boite.y); });
-    enfant.SetRectangle(RectangleRelatif(enfant, OrigineBoite(boite)));
+        suite([&] { CDiagForme::SetRectangle(boite); });
+    if (!bMemeOrigine) {
+        suite([&] {
+            TransformeEnfants(
+                [&](const CRectF& r) { return BoiteDecalee(r, ancienne.x - boite.x, ancienne.y - boite.y); });
+        });
+    }
+    suite([&] { enfant.SetRectangle(RectangleRelatif(enfant, OrigineBoite(boite))); });
+    suite.Termine();
 }
 
 std::vector<CPointF> CDiagGroupe::vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe) const {
