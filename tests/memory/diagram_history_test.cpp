@@ -962,6 +962,25 @@ TEST(ShortageInADiagram, AGroupGrowsForANewChildAndTakesItOrStaysAsItWas) {
     }
 }
 
+/// A group of no editor resized when memory runs out scales all its children with its box, or keeps both.
+TEST(ShortageInADiagram, AResizedGroupScalesItsChildrenWithItOrKeepsItsBox) {
+    const auto model = Cree<CDiagGroupe>();
+    model->SetRectangle({0, 0, 100, 100});
+    join(*model, add(*model, {10, 10, 20, 20}), add<CDiagOvale>(*model, {50, 10, 20, 20}));
+    Ref<CDiagGroupe> group;
+    const auto fresh = [&] { group = Ref<CDiagGroupe>(model->pclCloneElement()->vpclCommeGroupe()); };
+    const auto resize = [&] { group->SetRectangle({0, 0, 200, 150}); };
+    fresh();
+    const Octets before = recordOf(*group);
+    resize();
+    const Octets after = recordOf(*group);
+    ASSERT_NE(before, after);
+    failEachAllocation(fresh, resize, [&](const std::string& where) {
+        const Octets now = recordOf(*group);
+        EXPECT_TRUE(now == before || now == after) << where;
+    });
+}
+
 TEST(ShortageInADiagram, ALibraryKeepsItsModelsOrTakesAllTheNewOnes) {
     const auto models = Cree<CDiagramme>();
     addEveryKind(*models);

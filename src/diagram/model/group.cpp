@@ -119,15 +119,19 @@ CRectF CDiagGroupe::vGetRectangle(EModeBoite mode) const {
 void CDiagGroupe::SetRectangle(CRectF boite, EModeBoite mode) {
     if (!(boite.largeur > 0 && boite.hauteur > 0)) return;
     const CRectF ancienne = BoiteStockee();
-    CDiagForme::SetRectangle(boite, mode);
+    // Once the box has changed, the children scale with it, whatever its repaint or its links find no memory for.
+    CSuiteModification suite;
+    suite([&] { CDiagForme::SetRectangle(boite, mode); });
 
     const auto facteur = [](double avant, double apres) { return avant == 0 ? 1 : apres / avant; };
     const double sx = facteur(ancienne.largeur, BoiteStockee().largeur);
     const double sy = facteur(ancienne.hauteur, BoiteStockee().hauteur);
-    if (sx == 1 && sy == 1) return;
-    TransformeEnfants([=](const CRectF& enfant) { return MiseALEchelle(enfant, sx, sy); });
-    // The outline that cuts a link hanging on the group is that of its children, which have all moved now.
-    RecalculeLiensPointsDAttache();
+    if (sx != 1 || sy != 1) {
+        suite([&] { TransformeEnfants([=](const CRectF& enfant) { return MiseALEchelle(enfant, sx, sy); }); });
+        // The outline that cuts a link hanging on the group is that of its children, which have all moved now.
+        suite([&] { RecalculeLiensPointsDAttache(); });
+    }
+    suite.Termine();
 }
 
 void CDiagGroupe::TransformeEnfants(const std::function<CRectF(const CRectF&)>& transforme) {
