@@ -888,6 +888,99 @@ TEST(ShortageInADiagram, AnAssignedGroupKeepsItsChildrenOrTakesAllTheClones) {
         });
 }
 
+/// An element of no editor that copies another's fields when memory runs out holds its own record or the one that the
+/// copy gives it, never some fields of each: for a group, its children go with its own fields.
+TEST(ShortageInADiagram, ACopiedElementHoldsItsOwnFieldsOrAllOfItsSources) {
+    const auto diagram = Cree<CDiagramme>();
+    addEveryKind(*diagram);
+    const auto& elements = diagram->Racine().Enfants();
+    const auto dress = [](CDiagForme& element, std::u16string_view words) {
+        element.sTexteLibre1 = std::u16string(words) + u" kept for the host in its first free text";
+        element.sTexteLibre3 = std::u16string(words) + u" kept for the host in its third free text";
+        element.Texte().SetTexteBrut(std::u16string(words) + u" written in the element", {});
+    };
+    for (const size_t position : {0, 5, 6}) {
+        CDiagForme& source = *elements.at(position);
+        dress(source, u"the source's words");
+        Ref<CDiagForme> target;
+        const auto fresh = [&] {
+            target = pclCreeElementParType(source.vnGetType());
+            if (CDiagGroupe* group = target->vpclCommeGroupe()) add(*group, {0, 0, 10, 10});
+            dress(*target, u"the target's own words");
+        };
+        const auto copy = [&] {
+            if (CDiagGroupe* group = target->vpclCommeGroupe())
+                group->CopieDepuis(*source.vpclCommeGroupe());
+            else if (CDiagLien* link = target->vpclCommeLien())
+                link->CopieDepuis(*source.vpclCommeLien());
+            else
+                target->CopieDepuis(source);
+        };
+        fresh();
+        const Octets before = recordOf(*target);
+        copy();
+        const Octets after = recordOf(*target);
+        ASSERT_NE(before, after);
+        failEachAllocation(fresh, copy, [&](const std::string& where) {
+            const Octets now = recordOf(*target);
+            EXPECT_TRUE(now == before || now == after) << "kind " << int(source.vnGetType()) << ", " << where;
+        });
+    }
+}
+
+/// A group of no editor that the language gives a child beyond its box, by insertion or appending, grows, moves its
+/// children and takes the child whole, or stays as it was, when memory runs out.
+TEST(ShortageInADiagram, AGroupGrowsForANewChildAndTakesItOrStaysAsItWas) {
+    host::Call call;
+    const auto model = Cree<CDiagGroupe>();
+    model->SetRectangle({0, 0, 100, 100});
+    join(*model, add(*model, {10, 10, 20, 20}), add(*model, {50, 10, 20, 20}));
+    add(*model, {10, 60, 20, 20});  // Four children fill the room that a list of them has.
+    const auto shape = Cree<CDiagRectangle>();
+    shape->SetRectangle({-50, -40, 30, 20});
+    Ref<CDiagGroupe> group;
+    const std::pair<const char*, std::function<void()>> additions[] = {
+        {"inserted", [&] { group->veInsere(0, *shape, call.frame()); }},
+        {"appended",
+         [&] {
+             uint32_t position = 0;
+             group->veAjoute(*shape->pclCloneElement(), position, call.frame());
+         }},
+    };
+    for (const auto& [how, addition] : additions) {
+        // A clone keeps the identifiers of the anchor points, so that every run starts from the same bytes.
+        const auto fresh = [&] { group = Ref<CDiagGroupe>(model->pclCloneElement()->vpclCommeGroupe()); };
+        fresh();
+        const Octets before = recordOf(*group);
+        addition();
+        const Octets after = recordOf(*group);
+        ASSERT_NE(before, after);
+        failEachAllocation(fresh, addition, [&](const std::string& where) {
+            const Octets now = recordOf(*group);
+            EXPECT_TRUE(now == before || now == after) << how << ", " << where;
+        });
+    }
+}
+
+/// A group of no editor resized when memory runs out scales all its children with its box, or keeps both.
+TEST(ShortageInADiagram, AResizedGroupScalesItsChildrenWithItOrKeepsItsBox) {
+    const auto model = Cree<CDiagGroupe>();
+    model->SetRectangle({0, 0, 100, 100});
+    join(*model, add(*model, {10, 10, 20, 20}), add<CDiagOvale>(*model, {50, 10, 20, 20}));
+    Ref<CDiagGroupe> group;
+    const auto fresh = [&] { group = Ref<CDiagGroupe>(model->pclCloneElement()->vpclCommeGroupe()); };
+    const auto resize = [&] { group->SetRectangle({0, 0, 200, 150}); };
+    fresh();
+    const Octets before = recordOf(*group);
+    resize();
+    const Octets after = recordOf(*group);
+    ASSERT_NE(before, after);
+    failEachAllocation(fresh, resize, [&](const std::string& where) {
+        const Octets now = recordOf(*group);
+        EXPECT_TRUE(now == before || now == after) << where;
+    });
+}
+
 TEST(ShortageInADiagram, ALibraryKeepsItsModelsOrTakesAllTheNewOnes) {
     const auto models = Cree<CDiagramme>();
     addEveryKind(*models);

@@ -119,15 +119,19 @@ CRectF CDiagGroupe::vGetRectangle(EModeBoite mode) const {
 void CDiagGroupe::SetRectangle(CRectF boite, EModeBoite mode) {
     if (!(boite.largeur > 0 && boite.hauteur > 0)) return;
     const CRectF ancienne = BoiteStockee();
-    CDiagForme::SetRectangle(boite, mode);
+    // Once the box has changed, the children scale with it, whatever its repaint or its links find no memory for.
+    CSuiteModification suite;
+    suite([&] { CDiagForme::SetRectangle(boite, mode); });
 
     const auto facteur = [](double avant, double apres) { return avant == 0 ? 1 : apres / avant; };
     const double sx = facteur(ancienne.largeur, BoiteStockee().largeur);
     const double sy = facteur(ancienne.hauteur, BoiteStockee().hauteur);
-    if (sx == 1 && sy == 1) return;
-    TransformeEnfants([=](const CRectF& enfant) { return MiseALEchelle(enfant, sx, sy); });
-    // The outline that cuts a link hanging on the group is that of its children, which have all moved now.
-    RecalculeLiensPointsDAttache();
+    if (sx != 1 || sy != 1) {
+        suite([&] { TransformeEnfants([=](const CRectF& enfant) { return MiseALEchelle(enfant, sx, sy); }); });
+        // The outline that cuts a link hanging on the group is that of its children, which have all moved now.
+        suite([&] { RecalculeLiensPointsDAttache(); });
+    }
+    suite.Termine();
 }
 
 void CDiagGroupe::TransformeEnfants(const std::function<CRectF(const CRectF&)>& transforme) {
@@ -148,11 +152,18 @@ void CDiagGroupe::AjusteRectanglePourEnfant(CDiagForme& enfant) {
     const CRectF ancienne = BoiteStockee();
     const CRectF boite = BoiteAvecEnfant(enfant);
     const bool bMemeOrigine = bProches(OrigineBoite(boite), OrigineBoite(ancienne));
+    // The group, its children and the new child each take their box, whatever follows the others' boxes.
+    CSuiteModification suite;
     if (!bMemeOrigine || !bProches(boite.largeur, ancienne.largeur) || !bProches(boite.hauteur, ancienne.hauteur))
-        CDiagForme::SetRectangle(boite);
-    if (!bMemeOrigine)
-        TransformeEnfants([&](const CRectF& r) { return BoiteDecalee(r, ancienne.x - boite.x, ancienne.y - boite.y); });
-    enfant.SetRectangle(RectangleRelatif(enfant, OrigineBoite(boite)));
+        suite([&] { CDiagForme::SetRectangle(boite); });
+    if (!bMemeOrigine) {
+        suite([&] {
+            TransformeEnfants(
+                [&](const CRectF& r) { return BoiteDecalee(r, ancienne.x - boite.x, ancienne.y - boite.y); });
+        });
+    }
+    suite([&] { enfant.SetRectangle(RectangleRelatif(enfant, OrigineBoite(boite))); });
+    suite.Termine();
 }
 
 std::vector<CPointF> CDiagGroupe::vIntersectionSegment(CPointF p, CPointF q, const CDiagGroupe* groupe) const {
@@ -180,15 +191,16 @@ void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
     clones.reserve(source.m_enfants.size());
     for (const auto& enfant : source.m_enfants) clones.push_back(enfant->pclCloneElement());
     AccrocheLiensEntreEux(clones);
+    STChampsCopies champs = PrepareCopie(source);
 
     const CModificationElement modification(*this);
-    // The children step out while the group's own fields are copied, so that the style lands on the group alone. Should
-    // memory run out before the clones are in, they come back: the group keeps its children or takes all the clones.
-    // Once the clones are in, what follows runs whatever fails, and the links among them already hang on their points.
+    // Should memory run out before the clones are in, the children come back: the group keeps its children and its
+    // own fields, or takes all the clones and the source's fields, which it then takes without memory. The style lands
+    // on the group alone. Once the clones are in, what follows runs whatever fails, and the links among them already
+    // hang on their points.
     std::vector<Ref<CDiagForme>> anciens = CedeEnfants();
     CSuiteModification suite;
     try {
-        CDiagForme::CopieDepuis(source);
         RemplaceEnfants(std::move(clones));
     } catch (...) {
         if (m_enfants.empty()) {
@@ -198,12 +210,14 @@ void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
         }
         suite.Retient();
     }
+    CopieChamps(source, std::move(champs));
     for (const auto& ancien : anciens) {
         ancien->SetIndex(-1);
         suite([&] { ancien->vSetParent(nullptr); });
     }
     suite([&] { RenumeroteEnfants(); });
     suite([&] { RelieLiensEnfants(); });
+    suite([&] { RecalculeLiensPointsDAttache(); });
     suite.Termine();
 }
 

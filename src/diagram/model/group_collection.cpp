@@ -2,6 +2,7 @@
 #include "diagram/geometry/boxes.h"
 #include "diagram/links/copied_anchors.h"
 #include "diagram/model/archive.h"
+#include "diagram/model/change_sequel.h"
 #include "diagram/model/group.h"
 #include "diagram/model/model_editor.h"
 #include "diagram/model/selection.h"
@@ -91,11 +92,15 @@ void CDiagGroupe::InsereAvecAnnulation(Ref<CDiagForme> element, size_t position)
     const auto avant = pclGetEditeurElement() ? std::make_shared<CInstantaneElement>(*element) : nullptr;
     ModifieAvecInstantane(*this, [=](CDiagGroupe& groupe) {
         if (groupe.bEstDans(*element)) return;
+        // Room first: once the group has grown and its children have moved, the element comes in whatever fails.
+        groupe.ReserveEnfants(1);
         if (avant) avant->Restaure();
-        groupe.AjusteRectanglePourEnfant(*element);
-        groupe.AjouteEnfant(element);
-        const size_t dernier = groupe.m_enfants.size() - 1;
-        DeplaceDansListe(groupe.m_enfants, dernier, std::min(position, dernier));
+        CSuiteModification suite;
+        suite([&] { groupe.AjusteRectanglePourEnfant(*element); });
+        suite([&] { groupe.AjouteEnfant(element); });
+        if (const auto dernier = groupe.nGetPosition(*element))
+            DeplaceDansListe(groupe.m_enfants, *dernier, std::min(position, *dernier));
+        suite.Termine();
     });
 }
 

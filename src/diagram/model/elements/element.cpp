@@ -178,22 +178,35 @@ void CDiagForme::vReinitialise(const STAppel&) {
 void CDiagForme::CopieDepuis(const CDiagForme& source) {
     if (&source == this) return;
     const CModificationElement modification(*this);
+    // Memory that runs out for the copies leaves the element as it was; the fields then change all at once.
+    CopieChamps(source, PrepareCopie(source));
+    CopieStyle(source, false);  // A group's children take the style too.
+    RecalculeLiensPointsDAttache();
+}
+
+CDiagForme::STChampsCopies CDiagForme::PrepareCopie(const CDiagForme& source) {
+    STChampsCopies champs{source.sTexteLibre1, source.sTexteLibre2, source.sTexteLibre3, source.m_texte->Contenu()};
+    // An object that the language holds stays the element's: permitting everything stands for having none.
+    if (source.bRestreint()) pclCreePermissions();
+    return champs;
+}
+
+void CDiagForme::CopieChamps(const CDiagForme& source, STChampsCopies champs) {
     StockeBoite(source.m_boite);
     tailleAutomatique = source.tailleAutomatique;
     place = source.place;
-    CopieStyle(source, false);
+    m_dRotation = source.m_dRotation;
+    opacite = source.opacite;
+    m_bordure->trait = source.m_bordure->trait;
+    m_fond->couleur = source.m_fond->couleur;
     positionFixe = source.positionFixe;
     motReserve = source.motReserve;
-    sTexteLibre1 = source.sTexteLibre1;
-    sTexteLibre2 = source.sTexteLibre2;
-    sTexteLibre3 = source.sTexteLibre3;
-    m_texte->CopieDepuis(*source.m_texte);
-    // An object that the language holds stays the element's: permitting everything stands for having none.
-    if (source.bRestreint())
-        pclCreePermissions().masque = source.m_permissions->masque;
-    else if (m_permissions)
-        m_permissions->masque = CDiagActionAutorisee::kToutes;
-    RecalculeLiensPointsDAttache();
+    sTexteLibre1.swap(champs.sTexteLibre1);
+    sTexteLibre2.swap(champs.sTexteLibre2);
+    sTexteLibre3.swap(champs.sTexteLibre3);
+    m_texte->EchangeContenu(champs.texte);
+    if (m_permissions)
+        m_permissions->masque = source.bRestreint() ? source.m_permissions->masque : CDiagActionAutorisee::kToutes;
 }
 
 bool bAvantParPosition(const CDiagForme& a, const CDiagForme& b) {

@@ -11,6 +11,7 @@
 #include "diagram/model/elements/border_and_fill.h"
 #include "diagram/model/elements/permissions.h"
 #include "diagram/model/guide_object.h"
+#include "diagram/text/text_content.h"
 #include "graphics/geometry/transformation.h"
 
 namespace zo {
@@ -286,6 +287,16 @@ private:
     CCouleur CouleurHalo() const;
     void SerialisePointsDAttache(CArchiveDiagramme& archive);
     void SerialisePermissions(CArchiveDiagramme& archive);
+
+    /// What copying another element's fields takes memory for, made before any of them changes.
+    struct STChampsCopies {
+        std::u16string sTexteLibre1, sTexteLibre2, sTexteLibre3;
+        STContenuTexte texte;
+    };
+    /// Changes nothing that the element holds, but may give it a permissions object that permits everything.
+    STChampsCopies PrepareCopie(const CDiagForme& source);
+    /// The fields of `CopieDepuis`, which then takes no memory: the children's style and the links are left alone.
+    void CopieChamps(const CDiagForme& source, STChampsCopies champs);
 
     CDiagGroupe* m_pParent = nullptr;  ///< The group clears it when it lets go.
     int32_t m_nIndex = -1;
