@@ -1,6 +1,7 @@
 // tests/memory/layout_worker_test.cpp: a layout worker that runs out of memory in a step finishes the layout that it
-// was asked for, tells each page it keeps, and whoever waits for it is answered even while memory stays short; nor
-// does the host's page count throw when reading the pages runs short.
+// was asked for, tells each page it keeps, and whoever waits for it is answered even while memory stays short; an edit
+// that memory runs short for as the layout hears of it is laid out; nor does the host's page count throw when reading
+// the pages runs short.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -15,6 +16,7 @@
 #include "document/document.h"
 #include "document/editing/rich_text.h"
 #include "document/layout/boxes/box_command.h"
+#include "document/layout/boxes/paragraph_box.h"
 #include "document/layout/engine/layout_engine.h"
 #include "document/notifications.h"
 #include "runtime/callbacks.h"
@@ -173,6 +175,44 @@ TEST(LayoutWorker, AnswersThoseWhoWaitWhileMemoryStaysShort) {
     shortage.starved = false;
     engine->vAttendFinTravaux();
     EXPECT_EQ(engine->nGetNombrePages(), 4u);
+}
+
+/// The characters of each page and of each piece of text on it, as the host is shown them.
+std::vector<STEtendue> laidOutRanges(const CMoteurMiseEnPage& engine) {
+    struct Ranges final : ICommandeMiseEnPage {
+        ESuiteVisite nVisitePage(CBoitePage& page, EPhaseVisite phase, ESuiteVisite) override {
+            if (phase == EPhaseVisite::Entree) found.push_back({page.vnGetPosition(), page.nGetFinPlage()});
+            return ESuiteVisite::Continue;
+        }
+        ESuiteVisite nVisiteParagraphe(CBoiteParagraphe& text) override {
+            found.push_back({text.vnGetPosition(), text.vnGetPosition() + text.vnGetNombreCaracteres(true)});
+            return ESuiteVisite::Continue;
+        }
+        std::vector<STEtendue> found;
+    } ranges;
+    engine.EnvoieCommande(ranges, EModeParcours::Document);
+    return ranges.found;
+}
+
+/// An edit that is kept however short memory runs as the layout hears of it is laid out.
+TEST(LayoutWorker, FollowsAnEditThatMemoryRanShortForAsItHeardOfIt) {
+    const ShortPages pages;
+    const Ref<CDocument>& document = pages.document;
+    CMoteurMiseEnPage* const engine = pages.engine;
+    ASSERT_TRUE(engine);
+    engine->vMetEnPageToutEtAttend();
+    const uint32_t before = document->pclGetRacine().nGetLongueur();
+    const auto edit = [&] { TexteRicheDe(*document).RemplaceTexte(u"more ", 1, 0, 0); };
+    const auto check = [&](size_t allowed) {
+        engine->vAttendFinTravaux();
+        const std::vector<STEtendue> shown = laidOutRanges(*engine);
+        engine->vMetEnPageToutEtAttend();
+        EXPECT_EQ(shown, laidOutRanges(*engine)) << allowed << " allocations";
+        const uint32_t length = document->pclGetRacine().nGetLongueur();
+        if (length != before) TexteRicheDe(*document).RemplaceTexte({}, 1, static_cast<int32_t>(length - before), 0);
+        engine->vAttendFinTravaux();
+    };
+    EXPECT_GT(test::failEachAllocationInTurn([] {}, edit, check), 0u);
 }
 
 /// Threads that each read the pages, and stop at the first one for as long as this lives.

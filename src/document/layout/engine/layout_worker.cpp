@@ -152,8 +152,11 @@ void CProcesseurMiseEnPage::MetEnPageTout() {
     m_planificateur.AjoutePlageATraiter();
 }
 
+// The edit is made and kept whatever happens here, so the pages follow each change even when memory runs short: the
+// pending work that could not move, or the pages that could not be queued, are left to a refresh, which takes none.
 void CProcesseurMiseEnPage::OnModifications(const CTableauModifications& liste) {
     bool bAFaire = false;
+    bool bManque = false;
     for (const STModification& modification : liste) {
         if (bSansEffet(modification)) continue;
         bAFaire = true;
@@ -161,14 +164,23 @@ void CProcesseurMiseEnPage::OnModifications(const CTableauModifications& liste) 
         if (modification.nature == ENatureModification::Image) m_ressources->cache.VideImagesCache();
         if (!bDuCorps || bConcerneTout(modification)) m_pages.PerimeTout();
         if (!bDuCorps || modification.debut == kPositionInconnue) continue;
-        m_planificateur.AjusteModification(modification);
+        try {
+            m_planificateur.AjusteModification(modification);
+        } catch (const std::bad_alloc&) {
+            bManque = true;
+        }
         m_pages.SuitModification(modification);
     }
     if (!bAFaire) return;
     // The worker's own edits, those of its field updates, do not make it try again what failed.
     if (t_pProcesseur != this) ReprendEchecs();
     if (!CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) m_nReprisesRestantes = kReprisesMax;
-    bPlanifieLeReste();
+    try {
+        bPlanifieLeReste();
+    } catch (const std::bad_alloc&) {
+        bManque = true;
+    }
+    if (bManque) m_planificateur.DemandeRafraichissement();
 }
 
 void CProcesseurMiseEnPage::ExecuteThread() {

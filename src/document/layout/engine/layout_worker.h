@@ -42,7 +42,7 @@ public:
     void AttendFinTravaux();
 
     void MetEnPageTout();
-    /// Under the document's write lock.
+    /// Under the document's write lock. Memory that runs short leaves the pages following the edit all the same.
     void OnModifications(const CTableauModifications& liste);
 
 private:
