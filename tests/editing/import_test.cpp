@@ -52,6 +52,27 @@ TEST(Import, BringsWhatItRefersToAndOneUndoTakesItAway) {
     }
 }
 
+// Most text boxes stand in a branch of an alternate content, beside a fallback: the styles that either names come too.
+TEST(Import, BringsTheStylesOfATextBoxInAnAlternateContent) {
+    const auto box = [](const std::string& style) {
+        return "<txbxContent><p><pPr><pStyle val=\"" + style + "\"/></pPr></p></txbxContent>";
+    };
+    const Edited source(
+        R"(<p><r><mc:AlternateContent><mc:Choice Requires="wps"><drawing><wp:inline><wp:docPr id="1" name="n"/>)"
+        R"(<a:graphic><a:graphicData uri="u"><wps:wsp><wps:txbx>)" +
+            box("Chosen") + "</wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:inline></drawing></mc:Choice>" +
+            "<mc:Fallback><pict><v:shape><v:textbox>" + box("Fallen") +
+            "</v:textbox></v:shape></pict></mc:Fallback></mc:AlternateContent></r>{x}</p>",
+        [](Docx& docx) {
+            docx.with(ETypeElement::PartieStyles, fromShort(R"(<style type="paragraph" styleId="Chosen"/>)"
+                                                            R"(<style type="paragraph" styleId="Fallen"/>)"));
+        });
+    Edited doc("<p>{ab}</p>", [](Docx& docx) { docx.with(ETypeElement::PartieStyles, ""); });
+    ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 1));
+    const std::string styles = partsOf(*doc).at("word/styles.xml");
+    EXPECT_THAT(styles, AllOf(HasSubstr(R"(styleId="Chosen")"), HasSubstr(R"(styleId="Fallen")")));
+}
+
 TEST(Import, SplicesAnyShapeOfSource) {
     const std::pair<std::string, std::string> cases[] = {
         {"<p>{X}</p>", "aXb\n"},

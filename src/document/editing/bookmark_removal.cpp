@@ -21,6 +21,8 @@ std::vector<ISignetTexte*> MarquesDe(CElementOOXML& corps) {
                 marques.push_back(static_cast<ISignetTexte*>(&element));
             return EVisite::Entre;
         }
+        // A text box in a branch of an alternate content has its twin in the other, which is saved too.
+        bool bVisiteToutesBranches() const override { return true; }
         std::vector<ISignetTexte*> marques;
     } collecteur;
     corps.vnAccepteVisiteur(collecteur);

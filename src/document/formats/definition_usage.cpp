@@ -25,10 +25,15 @@ template <class Action>
 void PourChaqueElement(const CPaquetDocx& paquet, const Action& action) {
     if (!paquet.bADocument()) return;
     for (CPartieOOXML* partie : PartiesAtteignables(*paquet.pclGetPartieDocument())) {
-        VisiteArbre(*partie, [&](const CElementOOXML& element) {
-            action(element);
-            return EVisite::Entre;
-        });
+        // Both branches of an alternate content are written, and name what they use.
+        constexpr bool kToutesBranches = true;
+        VisiteArbre(
+            *partie,
+            [&](const CElementOOXML& element) {
+                action(element);
+                return EVisite::Entre;
+            },
+            kToutesBranches);
     }
 }
 

@@ -123,6 +123,8 @@ void CPaquetDocx::ResoutCouleursTheme() {
             element.vApresChargement();
             return EVisite::Entre;
         }
+        // A branch that the document does not show is written with its colours too, and may be shown elsewhere.
+        bool bVisiteToutesBranches() const override { return true; }
     } visiteur;
     nAccepteVisiteurDOM(visiteur);
 }

@@ -76,6 +76,11 @@ CConteneurOOXML* CElementMc_AlternateContent::pclGetBranche() const {
     return repli.get();
 }
 
+EVisite CElementMc_AlternateContent::vnAccepteVisiteur(IVisiteurDOM& visiteur) {
+    if (!visiteur.bVisiteToutesBranches()) return visiteur.nVisite(*this);
+    return CConteneurOOXML::vnAccepteVisiteur(visiteur);
+}
+
 EVisite CElementMc_AlternateContent::vnVisiteModele2(IVisiteurDocument& visiteur) {
     CConteneurOOXML* branche = pclGetBranche();
     return branche ? branche->vnVisiteModele2(visiteur) : EVisite::Continue;

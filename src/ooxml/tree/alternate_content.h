@@ -39,7 +39,7 @@ public:
     /// The first choice that is understood, else the fallback, else null.
     CConteneurOOXML* pclGetBranche() const;
 
-    EVisite vnAccepteVisiteur(IVisiteurDOM& visiteur) override { return visiteur.nVisite(*this); }
+    EVisite vnAccepteVisiteur(IVisiteurDOM& visiteur) override;
     EVisite vnVisiteModele1(IVisiteurGraphique&) override { return EVisite::Continue; }
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
 

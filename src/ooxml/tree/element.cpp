@@ -138,6 +138,8 @@ void CElementOOXML::OublieLongueurs() {
             if (element.m_bConteneur) element.SignaleModification();
             return EVisite::Entre;
         }
+        // A branch that the document does not show remembers its lengths too.
+        bool bVisiteToutesBranches() const override { return true; }
     } visiteur;
     vnAccepteVisiteur(visiteur);
 }

@@ -6,15 +6,18 @@
 
 namespace zo {
 
-/// `visite(element)` answers an `EVisite`. It meets the root first, and properties too.
+/// `visite(element)` answers an `EVisite`. It meets the root first, and properties too. With `bToutesBranches`, it
+/// meets every branch of an alternate content, and not only the one that the document shows.
 template <class Visite>
-EVisite VisiteArbre(CElementOOXML& racine, const Visite& visite) {
+EVisite VisiteArbre(CElementOOXML& racine, const Visite& visite, bool bToutesBranches = false) {
     struct CVisiteur final : IVisiteurDOM {
-        explicit CVisiteur(const Visite& saFonction) : fonction(saFonction) {}
+        CVisiteur(const Visite& saFonction, bool bToutes) : fonction(saFonction), bToutesBranches(bToutes) {}
         EVisite nVisite(CElementOOXML& element) override { return fonction(element); }
+        bool bVisiteToutesBranches() const override { return bToutesBranches; }
 
         const Visite& fonction;
-    } visiteur(visite);
+        const bool bToutesBranches;
+    } visiteur(visite, bToutesBranches);
     return racine.vnAccepteVisiteur(visiteur);
 }
 

@@ -26,6 +26,9 @@ public:
     virtual EVisite nVisite(CElementOOXML& element) = 0;
     /// True for a visitor that adds or removes elements: each list is then walked as it stood, less what is destroyed.
     virtual bool bCopieEnfants() const { return false; }
+    /// True for a visitor that must meet every branch of an alternate content, and not only the one that the document
+    /// shows: one that keeps something up to date in whatever the part holds and writes.
+    virtual bool bVisiteToutesBranches() const { return false; }
 
 protected:
     ~IVisiteurDOM() = default;

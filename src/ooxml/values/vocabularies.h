@@ -25,6 +25,8 @@ inline constexpr auto kJustifications = Vocabulaire<EJustification>({
     {"thaiDistribute", EJustification::RepartiThai},
 });
 
+// The last direction is "tbLrV" in the format's list of words; "btLrV", which some files hold for it, is read as the
+// same direction and written in the format's spelling, so that the saved file stays valid.
 inline constexpr auto kDirectionsTexte = Vocabulaire<EDirectionTexte>({
     {"tb", EDirectionTexte::Tb},
     {"rl", EDirectionTexte::Rl},

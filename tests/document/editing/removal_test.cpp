@@ -170,5 +170,19 @@ TEST(BookmarkRemoval, ReachesHeadersAndTextBoxes) {
     EXPECT_THAT(bodyXml(*document) + header(), Not(HasSubstr("bookmark")));
 }
 
+// Most text boxes stand in a branch of an alternate content, beside a fallback that holds the same marks.
+TEST(BookmarkRemoval, ReachesEveryBranchOfAnAlternateContent) {
+    const std::string box = "<w:txbxContent>" + fromShort("<p>" + marked(7, "it", "{b}") + "</p>") + "</w:txbxContent>";
+    const std::string drawing = drawingRun("<wps:wsp><wps:txbx>" + box + "</wps:txbx></wps:wsp>");
+    const std::string run = R"(<w:r><mc:AlternateContent><mc:Choice Requires="wps">)" +
+                            drawing.substr(5, drawing.size() - 11) + "</mc:Choice>";
+    const std::string body = fromShort("<p>{a}</p>") + "<w:p>" + run + "<mc:Fallback><w:pict><v:shape><v:textbox>" +
+                             box + "</v:textbox></v:shape></w:pict></mc:Fallback></mc:AlternateContent></w:r></w:p>";
+    Document doc(body);
+    ASSERT_THAT(bodyXml(*doc), HasSubstr("bookmarkStart"));
+    expectOneExactStep(*doc, [&] { bEnregistre<CCommandeSignets>(*doc, u"it"); });
+    EXPECT_THAT(bodyXml(*doc), Not(HasSubstr("bookmark")));
+}
+
 }  // namespace
 }  // namespace zo::test

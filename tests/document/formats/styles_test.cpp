@@ -216,6 +216,39 @@ TEST(StyleSheet, KeepsWhatThePartsKeptAsBytesName) {
     EXPECT_NE(lists.pclChercheNum(2), nullptr);
 }
 
+/// Most text boxes stand in a branch of an alternate content, beside a fallback: what either names stays.
+TEST(StyleSheet, KeepsWhatATextBoxInAnAlternateContentNames) {
+    const auto box = [](const char* style, int list) {
+        return sFormate(R"(<w:txbxContent><w:p><w:pPr><w:pStyle w:val="%s"/><w:numPr><w:numId w:val="%d"/>)"
+                        "</w:numPr></w:pPr></w:p></w:txbxContent>",
+                        style, list);
+    };
+    Docx docx(R"(<w:p><w:r><mc:AlternateContent><mc:Choice Requires="wps"><w:drawing><wp:inline>)"
+              R"(<wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u"><wps:wsp><wps:txbx>)" +
+              box("Chosen", 1) + "</wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing>" +
+              "</mc:Choice><mc:Fallback><w:pict><v:shape><v:textbox>" + box("Fallen", 2) +
+              "</v:textbox></v:shape></w:pict></mc:Fallback></mc:AlternateContent></w:r></w:p>");
+    docx.with(ETypeElement::PartieStyles,
+              R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>)"
+              R"(<w:style w:type="paragraph" w:styleId="Chosen"/><w:style w:type="paragraph" w:styleId="Fallen"/>)"
+              R"(<w:style w:type="paragraph" w:styleId="Unused"/>)");
+    docx.with(ETypeElement::PartieNumbering, R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"/></w:abstractNum>)"
+                                             R"(<w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)"
+                                             R"(<w:num w:numId="2"><w:abstractNumId w:val="1"/></w:num>)"
+                                             R"(<w:num w:numId="3"><w:abstractNumId w:val="1"/></w:num>)");
+    const Document doc(docx.bytes());
+    SupprimeStylesInutilises(doc);
+    std::vector<std::string> ids;
+    for (const CElementW_style* style : doc->pclGetPaquet()->piGetStyles()->pclEnumereStyles())
+        ids.push_back(style->identifiant);
+    EXPECT_THAT(ids, UnorderedElementsAre("Normal", "Chosen", "Fallen"));
+    SupprimeNumerotationsInutilisees(doc);
+    const CPartieDocx_numbering& lists = *doc->pclGetPaquet()->piGetNumerotations();
+    EXPECT_NE(lists.pclChercheNum(1), nullptr);
+    EXPECT_NE(lists.pclChercheNum(2), nullptr);
+    EXPECT_EQ(lists.pclChercheNum(3), nullptr);
+}
+
 /// The scan of those parts reads a tag as XML does: references of every kind, blanks and line breaks about the
 /// equals sign, a closing bracket within a value, the `val` of any namespace, quotes where no tag is, and a part in
 /// UTF-16.

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "ooxml/tree/schema.h"
 #include "ooxml/tree/writer.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
@@ -40,6 +41,18 @@ std::string xmlOf(const CElementOOXML& element) {
     const std::string_view text = EnTexte(bytes.Vue());
     const size_t start = text.find('>', text.find("<scrap")) + 1;
     return std::string(text.substr(start, std::max(start, text.rfind('<')) - start));
+}
+
+CElementOOXML* findNamed(const CElementOOXML& root, std::string_view name) {
+    CElementOOXML* found = nullptr;
+    const auto look = [&](const CElementOOXML& child) {
+        if (!found) found = child.pszGetNom() == name ? const_cast<CElementOOXML*>(&child) : findNamed(child, name);
+    };
+    for (const ElementPossede& child : root.Enfants()) look(*child);
+    root.vSchema().PourChaqueEmplacement(root, [&](const STEnfant&, const CEmplacement& place) {
+        if (place) look(*place.pclGetElement());
+    });
+    return found;
 }
 
 Ref<CPartieOOXML> readScrap(std::string_view xml, std::function<ElementPossede()> make) {

@@ -16,6 +16,10 @@ std::string allDeclarations();
 /// The XML of an element, with the usual prefixes and without their declarations.
 std::string xmlOf(const CElementOOXML& element);
 
+/// The first element of that local name below `root`, whether in a list or a field, branches of alternate content
+/// included; null when there is none.
+CElementOOXML* findNamed(const CElementOOXML& root, std::string_view name);
+
 /// Reads `xml` into a part of its own, whose children `make` makes. The usual prefixes are declared.
 Ref<CPartieOOXML> readScrap(std::string_view xml, std::function<ElementPossede()> make);
 

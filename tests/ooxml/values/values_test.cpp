@@ -4,6 +4,8 @@
 #include "ooxml/values/color.h"
 #include "ooxml/values/style_map.h"
 #include "ooxml/values/vocabularies.h"
+#include "ooxml/wordml/body/document_part.h"
+#include "ooxml/wordml/properties/run_properties.h"
 #include "tests/ooxml/support/docx_fixture.h"
 
 namespace zo::test {
@@ -114,6 +116,25 @@ TEST(ThemeColours, AreTintedOrShaded) {
         ResoutCouleurTheme(colour, *package->pclGetPartieDocument());
         // The conversion back from lightness cuts each channel.
         for (const int shift : {0, 8, 16}) EXPECT_NEAR(colour.nAffichee() >> shift & 0xFF, expected >> shift & 0xFF, 1);
+    }
+}
+
+// Most text boxes stand in a branch of an alternate content, beside a fallback that the file also holds.
+TEST(ThemeColours, AreResolvedAgainInEveryBranchOfAnAlternateContent) {
+    const std::string run = R"(<w:r><w:rPr><w:color w:val="000000" w:themeColor="accent1"/></w:rPr></w:r>)";
+    const std::string box = "<w:txbxContent><w:p>" + run + "</w:p></w:txbxContent>";
+    const auto package =
+        Docx(R"(<w:p><w:r><mc:AlternateContent><mc:Choice Requires="wps"><w:drawing><wp:inline>)"
+             R"(<wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u"><wps:wsp><wps:txbx>)" +
+             box + "</wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></mc:Choice>" +
+             R"(<mc:Fallback><w:pict><v:shape><v:textbox>)" + box +
+             "</v:textbox></v:shape></w:pict></mc:Fallback></mc:AlternateContent></w:r></w:p>")
+            .open();
+    package->pclRemplaceTheme(*Cree<RedTheme>());
+    for (const char* branch : {"Choice", "Fallback"}) {
+        const CElementOOXML* properties = findNamed(*findNamed(*package->pclGetPartieDocument(), branch), "rPr");
+        ASSERT_NE(properties, nullptr) << branch;
+        EXPECT_EQ(properties->pclEn<CElementW_rPr>()->couleur.nAffichee(), 0x0000FFu) << branch;
     }
 }
 

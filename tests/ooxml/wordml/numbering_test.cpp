@@ -258,6 +258,25 @@ TEST(Lists, AndStylesThatChangeMoveThePositionsThatLabelsTake) {
         [&, item = styles.piRetireStyle(u"Item")]() mutable { styles.bAjouteStyle(std::move(item)); }));
 }
 
+// A text box that a file offers beside a fallback stands in an alternate content, as most text boxes do.
+TEST(Lists, MoveThePositionsOfATextBoxThatStandsInAChoice) {
+    const std::string box = "<w:txbxContent><w:p><w:pPr>" + reference(1, 0) + "</w:pPr></w:p></w:txbxContent>";
+    const auto package =
+        Docx(R"(<w:p><w:r><mc:AlternateContent><mc:Choice Requires="wps"><w:drawing><wp:inline>)"
+             R"(<wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u"><wps:wsp><wps:txbx>)" +
+             box + "</wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></mc:Choice>" +
+             "</mc:AlternateContent></w:r></w:p>")
+            .with(ETypeElement::PartieNumbering, definition(0, kThreeLevels) + list(1, 0))
+            .open();
+    const CElementOOXML* story = findNamed(bodyOf(*package), "txbxContent");
+    ASSERT_NE(story, nullptr);
+    const uint32_t numbered = story->nGetLongueur();
+    const auto removal = package->piGetNumerotations()->SupprimeNum(1);
+    EXPECT_EQ(story->nGetLongueur(), numbered - 1);
+    removal->Restaure();
+    EXPECT_EQ(story->nGetLongueur(), numbered);
+}
+
 TEST(Labels, FollowTheCountersAndTheTemplate) {
     const auto one = [](const std::string& levels) { return definition(0, levels) + list(1, 0); };
     const struct {

@@ -67,12 +67,17 @@ public:
     void ImporteDefinitions(CElementOOXML& copie) {
         const CPartieDocx_styles* styles = pclStylesDe(m_source);
         if (styles && !pclStylesDe(m_destination)) ImportePartie(*styles, pclCreeAnnulationInsertion);
-        VisiteArbre(copie, [&](CElementOOXML& element) {
-            if (const auto* reference = element.pclEn<CElementW_numPr>()) ImporteListe(*reference);
-            const std::string_view id = sStyleNommePar(element);
-            if (styles && !id.empty()) ImporteStyle(styles->pclChercheStyle(id));
-            return EVisite::Entre;
-        });
+        // Both branches of an alternate content are written, and name what they use.
+        constexpr bool kToutesBranches = true;
+        VisiteArbre(
+            copie,
+            [&](CElementOOXML& element) {
+                if (const auto* reference = element.pclEn<CElementW_numPr>()) ImporteListe(*reference);
+                const std::string_view id = sStyleNommePar(element);
+                if (styles && !id.empty()) ImporteStyle(styles->pclChercheStyle(id));
+                return EVisite::Entre;
+            },
+            kToutesBranches);
     }
 
 private:
