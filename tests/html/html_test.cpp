@@ -9,6 +9,7 @@
 #include "graphics/painting/painter_access.h"
 #include "graphics/styles/named_style.h"
 #include "module/components.h"
+#include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "runtime/base64.h"
 #include "runtime/errors/error.h"
@@ -299,6 +300,16 @@ TEST(Html, NoSizeIsOneThatCSSCannotHold) {
                              "<p style=\"margin:0;\">a</p><p style=\"margin:0;\">b</p>", "style=\"width:0%\""})
         EXPECT_HOLDS(body, part) << part;
     for (const char* part : {"e+", ":-", " -"}) EXPECT_EQ(body.find(part), body.npos) << part;
+}
+
+TEST(Html, ALinkIsNoScriptOnceThePageHasDroppedWhatItCannotHold) {
+    for (const char16_t* target : {u"java\u0080script:alert(1)", u"java\u007Fscript:alert(1)",
+                                   u"java\uFFFEscript:alert(1)", u"\uFDD0data:text/html,x", u"\u009F javascript:x"}) {
+        const Document doc("<p><hyperlink r:id=\"a\">{a}</hyperlink></p>",
+                           [](Docx& docx) { docx.relate("word/document.xml", "hyperlink", "http://a/", "a", true); });
+        doc.nth<CElementW_hyperlink>().pclSetCibleTelleQuelle(target);
+        EXPECT_EQ(bodyOf(doc), "<p style=\"margin:0;\">a</p>") << sVersUTF8(target);
+    }
 }
 
 TEST(Html, NoSpanCrossesTheEdgeOfALink) {
