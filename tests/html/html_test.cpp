@@ -153,6 +153,10 @@ TEST(Html, Paragraphs) {
         {"<r><rPr><b/></rPr><t>a</t><tab/></r>{b}",
          "<span style=\"font-weight:bold;\">a</span><span class=\"xtab\"></span>b"},
         {R"(<pPr><tabs><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd}<r><tab/></r>)", "abcd" + dots},
+        // A stop that clears none of its style's is none itself.
+        {R"(<pPr><tabs><tab val="clear" pos="750"/><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd})"
+         "<r><tab/></r>",
+         "abcd" + dots},
         {"<r><rPr><b/></rPr><t>a</t></r><r><rPr><b/></rPr><t>b</t></r>{c}",
          "<span style=\"font-weight:bold;\">ab</span>c"},
         {R"(<r><rPr><u val="single"/><strike val="0"/><highlight val="red"/></rPr><t>a</t></r>)",
