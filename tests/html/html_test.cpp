@@ -458,10 +458,12 @@ TEST(Html, LabelsCountOnAndStayInTheirParagraph) {
     const std::string item = R"(<p><pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>)";
     const std::string body =
         bodyOf(Document(item + "{a}</p>" + item + "</p><p>{b}</p>" + item + "<r><noBreakHyphen/></r>{c}</p>" + item +
-                            "<r><sym font=\"Symbol\" char=\"0041\"/></r></p>",
+                            "<r><sym font=\"Symbol\" char=\"0041\"/></r></p>" + item + "<r><tab/></r>{d}</p>" + item +
+                            "<r><br/></r>{e}</p>",
                         withList));
     EXPECT_EQ(sRemplaceTout(body, "<p style=\"margin:0;\">", ""),
-              "1.&nbsp;a</p>&nbsp;</p>b</p>3.&nbsp;\u2011c</p>4.&nbsp;<span style=\"font-family:Symbol\">A</span></p>");
+              "1.&nbsp;a</p>&nbsp;</p>b</p>3.&nbsp;\u2011c</p>4.&nbsp;<span style=\"font-family:Symbol\">A</span></p>"
+              "5.&nbsp;<span class=\"xtab\"></span>d</p>6.&nbsp;<br />e</p>");
 }
 
 TEST(Html, BorderedParagraphsShareADiv) {
