@@ -9,6 +9,7 @@
 #include "graphics/painting/painter_access.h"
 #include "graphics/styles/named_style.h"
 #include "module/components.h"
+#include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "runtime/base64.h"
 #include "runtime/errors/error.h"
@@ -152,6 +153,10 @@ TEST(Html, Paragraphs) {
         {"<r><rPr><b/></rPr><t>a</t><tab/></r>{b}",
          "<span style=\"font-weight:bold;\">a</span><span class=\"xtab\"></span>b"},
         {R"(<pPr><tabs><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd}<r><tab/></r>)", "abcd" + dots},
+        // A stop that clears none of its style's is none itself.
+        {R"(<pPr><tabs><tab val="clear" pos="750"/><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd})"
+         "<r><tab/></r>",
+         "abcd" + dots},
         {"<r><rPr><b/></rPr><t>a</t></r><r><rPr><b/></rPr><t>b</t></r>{c}",
          "<span style=\"font-weight:bold;\">ab</span>c"},
         {R"(<r><rPr><u val="single"/><strike val="0"/><highlight val="red"/></rPr><t>a</t></r>)",
@@ -301,6 +306,16 @@ TEST(Html, NoSizeIsOneThatCSSCannotHold) {
     for (const char* part : {"e+", ":-", " -"}) EXPECT_EQ(body.find(part), body.npos) << part;
 }
 
+TEST(Html, ALinkIsNoScriptOnceThePageHasDroppedWhatItCannotHold) {
+    for (const char16_t* target : {u"java\u0080script:alert(1)", u"java\u007Fscript:alert(1)",
+                                   u"java\uFFFEscript:alert(1)", u"\uFDD0data:text/html,x", u"\u009F javascript:x"}) {
+        const Document doc("<p><hyperlink r:id=\"a\">{a}</hyperlink></p>",
+                           [](Docx& docx) { docx.relate("word/document.xml", "hyperlink", "http://a/", "a", true); });
+        doc.nth<CElementW_hyperlink>().pclSetCibleTelleQuelle(target);
+        EXPECT_EQ(bodyOf(doc), "<p style=\"margin:0;\">a</p>") << sVersUTF8(target);
+    }
+}
+
 TEST(Html, NoSpanCrossesTheEdgeOfALink) {
     const std::string bold = "<r><rPr><b/></rPr><t>a</t></r>", span = "<span style=\"font-weight:bold;\">a</span>";
     const Document doc("<p>" + bold + "<hyperlink r:id=\"l\">" + bold + "</hyperlink>" + bold + "</p>",
@@ -443,10 +458,12 @@ TEST(Html, LabelsCountOnAndStayInTheirParagraph) {
     const std::string item = R"(<p><pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>)";
     const std::string body =
         bodyOf(Document(item + "{a}</p>" + item + "</p><p>{b}</p>" + item + "<r><noBreakHyphen/></r>{c}</p>" + item +
-                            "<r><sym font=\"Symbol\" char=\"0041\"/></r></p>",
+                            "<r><sym font=\"Symbol\" char=\"0041\"/></r></p>" + item + "<r><tab/></r>{d}</p>" + item +
+                            "<r><br/></r>{e}</p>",
                         withList));
     EXPECT_EQ(sRemplaceTout(body, "<p style=\"margin:0;\">", ""),
-              "1.&nbsp;a</p>&nbsp;</p>b</p>3.&nbsp;\u2011c</p>4.&nbsp;<span style=\"font-family:Symbol\">A</span></p>");
+              "1.&nbsp;a</p>&nbsp;</p>b</p>3.&nbsp;\u2011c</p>4.&nbsp;<span style=\"font-family:Symbol\">A</span></p>"
+              "5.&nbsp;<span class=\"xtab\"></span>d</p>6.&nbsp;<br />e</p>");
 }
 
 TEST(Html, BorderedParagraphsShareADiv) {

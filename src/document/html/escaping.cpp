@@ -59,9 +59,10 @@ std::string sEchappeTexte(std::string_view texte) {
 }
 
 bool bEstLienScript(std::u16string_view cible) {
-    // A browser passes over spaces and control characters before it reads the scheme.
+    // The target as the page holds it, without what it cannot; a browser then passes over spaces and control
+    // characters before it reads the scheme.
     std::u16string lu;
-    std::ranges::copy_if(cible, std::back_inserter(lu), [](char16_t c) { return c > u' '; });
+    std::ranges::copy_if(sSansCaracteresInterdits(cible), std::back_inserter(lu), [](char16_t c) { return c > u' '; });
     return std::ranges::any_of(std::array{u"javascript:", u"vbscript:", u"data:"},
                                [&](const char16_t* schema) { return bCommenceParSansCasseASCII(lu, schema); });
 }

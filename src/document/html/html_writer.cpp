@@ -107,7 +107,11 @@ EVisite CEcrivainHTML::vDebutParagraphe(IParagrapheDocument& paragraphe) {
     if (!bDansTableau()) {
         const CTabulationsParagraphe tabulations(0, format);
         std::ranges::copy_if(tabulations.Taquets() | std::views::reverse, std::back_inserter(m_paragraphe.taquets),
-                             [](const STTaquet& taquet) { return taquet.genre != EGenreTabulation::Barre; });
+                             [](const STTaquet& taquet) {
+                                 // A clearing stop that clears none of its style's stays in the list, but is no stop.
+                                 return taquet.genre != EGenreTabulation::Barre &&
+                                        taquet.genre != EGenreTabulation::Efface;
+                             });
     }
 
     CStyleVisuel cadre;

@@ -45,12 +45,17 @@ EVisite CEcrivainHTML::vTexte(INoeudTexte& texte) {
             EcritLibelleEnAttente();
             EcritTexte(u"\u2011", texte);
             break;
+        // A list's label comes before a tab or a line break that its paragraph starts with, as before any text.
         case EGenreTexte::Saut:
         case EGenreTexte::RetourChariot:
+            EcritLibelleEnAttente();
             m_page += "<br />";
             m_paragraphe.octetsDeLaLigne = 0;
             break;
-        case EGenreTexte::Tabulation: EcritTabulation(); break;
+        case EGenreTexte::Tabulation:
+            EcritLibelleEnAttente();
+            EcritTabulation();
+            break;
         case EGenreTexte::Symbole:
             EcritLibelleEnAttente();
             OuvreSpan(u"font-family:" + TexteFamillePoliceCSS(sFamilleUniqueCSS(texte.GetPoliceSymbole()), nullptr));

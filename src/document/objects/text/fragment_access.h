@@ -1,6 +1,8 @@
 // document/objects/text/fragment_access.h: the subscripts by which the language takes a fragment of a Document.
 #pragma once
 
+#include <algorithm>
+
 #include "abi/vm_arguments.h"
 #include "document/objects/text/fragment.h"
 #include "runtime/values/value.h"
@@ -43,7 +45,9 @@ public:
 
 private:
     static Ref<CDocFragmentVM> pclEntre(IDocument* histoire, int32_t debut, int32_t fin) {
-        return pclCreeDocFragmentVM(histoire, debut, static_cast<int32_t>(int64_t{fin} - debut));
+        // A length that no number holds reaches as far as the greatest does, the way it runs.
+        const int64_t longueur = std::clamp<int64_t>(int64_t{fin} - debut, INT32_MIN, INT32_MAX);
+        return pclCreeDocFragmentVM(histoire, debut, static_cast<int32_t>(longueur));
     }
 
     const Ref<IPorteurDocument> m_porteur;
