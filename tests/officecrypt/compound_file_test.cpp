@@ -9,7 +9,7 @@ namespace {
 using namespace composite;
 
 // Offsets in the header, and in a directory entry.
-constexpr size_t kFatCount = 44, kDirectoryStart = 48, kMiniFatCount = 64, kDifatCount = 72;
+constexpr size_t kFatCount = 44, kDirectoryStart = 48, kMiniFatCount = 64, kDifatStart = 68, kDifatCount = 72;
 constexpr size_t kRightSibling = 72, kChild = 76, kStartSector = 116, kSize = 120;
 
 // With these two streams the sectors are: FAT, MiniFAT, directory, mini stream, then ten for "large".
@@ -97,6 +97,7 @@ TEST(CompoundFile, SurvivesDamage) {
         {"sector shift", 28, 0x001FFFFE, Refused},
         {"huge FAT", kFatCount, 0x7FFFFFFF, Refused},
         {"DIFAT count without a chain", kDifatCount, 1, Refused},
+        {"DIFAT chain from a sector past the end", kDifatStart, 9999, Refused},
         {"no directory", kDirectoryStart, kFinDeChaine, Refused},
         {"directory link outside the FAT", kFat + 4 * 2, 5000, Refused},
         {"two links to one entry", entryAt(1) + kRightSibling, 2, Refused},
@@ -107,6 +108,7 @@ TEST(CompoundFile, SurvivesDamage) {
         {"stream outside the FAT", entryAt(2) + kStartSector, 9999, Unreadable},
         {"stream longer than the file", entryAt(2) + kSize, 0xFFFFFFF0, Unreadable},
         {"directory chain that loops", kFat + 4 * 2, 2, Intact},
+        {"no DIFAT sector, and a free one as its start", kDifatStart, kSecteurLibre, Intact},
         {"high half of a size in version 3", entryAt(2) + kSize + 4, 7, Intact},
         {"name length beyond the name", entryAt(2) + 64, 0x0102FFFF, Intact},
     };

@@ -55,7 +55,9 @@ bool CFichierComposite::bChargeFAT() {
     Table difat(m_entete.difat.begin(), m_entete.difat.end());
     uint32_t suivant = m_entete.debutDIFAT;
     if (suivant == kFinDeChaine && m_entete.secteursDIFAT != 0) return false;
-    for (uint32_t n = std::max(m_entete.secteursDIFAT, 1u); n > 0 && suivant != kFinDeChaine; --n) {
+    // A free sector holds no links, so the chain ends there; a file without DIFAT sectors may start it so.
+    for (uint32_t n = std::max(m_entete.secteursDIFAT, 1u);
+         n > 0 && suivant != kFinDeChaine && suivant != kSecteurLibre; --n) {
         if (!bAjouteLiens(suivant, difat)) return false;
         suivant = difat.back();
         difat.pop_back();
