@@ -111,6 +111,7 @@ TEST(CompoundFile, SurvivesDamage) {
         {"no DIFAT sector, and a free one as its start", kDifatStart, kSecteurLibre, Intact},
         {"high half of a size in version 3", entryAt(2) + kSize + 4, 7, Intact},
         {"name length beyond the name", entryAt(2) + 64, 0x0102FFFF, Intact},
+        {"name length of one byte", entryAt(2) + 64, 0x01020001, Intact},
     };
     for (const auto& c : cases) {
         Bytes file = compoundFile(kTwoStreams);
