@@ -128,18 +128,21 @@ TEST(CompoundFile, RefusesStoragesNestedWithoutEnd) {
 }
 
 TEST(CompoundFile, AFailedWriteNamesItsSection) {
-    size_t writable = 100;
-    for (const auto* section : {u"Header", u"FAT", u"MiniFAT", u"Directory", u"MiniFATDat", u"FATData"}) {
+    const auto failingSection = [](const Streams& streams, size_t writable) {
         FailingStream target;
-        target.writable = std::exchange(writable, writable + 512);
+        target.writable = writable;
         CFichierComposite file;
         file.InitNouveau(target);
-        for (const auto& [path, bytes] : kTwoStreams) file.pclCreeFlux(path)->vbEcrit(bytes);
+        for (const auto& [path, bytes] : streams) file.pclCreeFlux(path)->vbEcrit(bytes);
         CXError error;
         EXPECT_FALSE(file.bEcrit(error));
         EXPECT_EQ(error.eGetCode(), EErreur::FichierCompositeNonEcrit);
-        EXPECT_EQ(error.sGetTexteDebug(), section);
-    }
+        return error.sGetTexteDebug();
+    };
+    size_t writable = 100;
+    for (const auto* section : {u"Header", u"FAT", u"MiniFAT", u"Directory", u"MiniFATDat", u"FATData"})
+        EXPECT_EQ(failingSection(kTwoStreams, std::exchange(writable, writable + 512)), section);
+    EXPECT_EQ(failingSection({{u"large", noise(8'000'000)}}, 512 + 100), u"DiFAT") << "more than 109 FAT sectors";
 }
 
 TEST(PrefixedStrings, ArePaddedToFourBytes) {
