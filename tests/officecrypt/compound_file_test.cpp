@@ -119,6 +119,10 @@ TEST(CompoundFile, SurvivesDamage) {
         LoadedFile loaded(file);
         EXPECT_EQ(!loaded.loaded ? Refused : loaded.read(u"large") ? Intact : Unreadable, c.outcome) << c.damage;
     }
+    Bytes file = compoundFile(kTwoStreams);
+    poke(file, kDifatStart, kSecteurLibre);
+    poke(file, kDifatCount, 1);
+    EXPECT_FALSE(LoadedFile(file).loaded) << "a DIFAT sector counted, and its chain starting at a free sector";
 }
 
 TEST(CompoundFile, RefusesStoragesNestedWithoutEnd) {

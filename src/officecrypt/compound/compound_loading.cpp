@@ -54,10 +54,10 @@ bool CFichierComposite::bAjouteLiens(uint32_t secteur, Table& table) const {
 bool CFichierComposite::bChargeFAT() {
     Table difat(m_entete.difat.begin(), m_entete.difat.end());
     uint32_t suivant = m_entete.debutDIFAT;
+    // A file without DIFAT sectors may call the start of their chain free rather than ended.
+    if (suivant == kSecteurLibre && m_entete.secteursDIFAT == 0) suivant = kFinDeChaine;
     if (suivant == kFinDeChaine && m_entete.secteursDIFAT != 0) return false;
-    // A free sector holds no links, so the chain ends there; a file without DIFAT sectors may start it so.
-    for (uint32_t n = std::max(m_entete.secteursDIFAT, 1u);
-         n > 0 && suivant != kFinDeChaine && suivant != kSecteurLibre; --n) {
+    for (uint32_t n = std::max(m_entete.secteursDIFAT, 1u); n > 0 && suivant != kFinDeChaine; --n) {
         if (!bAjouteLiens(suivant, difat)) return false;
         suivant = difat.back();
         difat.pop_back();
