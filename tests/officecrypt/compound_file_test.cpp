@@ -9,7 +9,7 @@ namespace {
 using namespace composite;
 
 // Offsets in the header, and in a directory entry.
-constexpr size_t kFatCount = 44, kDirectoryStart = 48, kMiniFatCount = 64, kDifatCount = 72;
+constexpr size_t kFatCount = 44, kDirectoryStart = 48, kMiniFatCount = 64, kDifatStart = 68, kDifatCount = 72;
 constexpr size_t kRightSibling = 72, kChild = 76, kStartSector = 116, kSize = 120;
 
 // With these two streams the sectors are: FAT, MiniFAT, directory, mini stream, then ten for "large".
@@ -97,6 +97,7 @@ TEST(CompoundFile, SurvivesDamage) {
         {"sector shift", 28, 0x001FFFFE, Refused},
         {"huge FAT", kFatCount, 0x7FFFFFFF, Refused},
         {"DIFAT count without a chain", kDifatCount, 1, Refused},
+        {"DIFAT chain from a sector past the end", kDifatStart, 9999, Refused},
         {"no directory", kDirectoryStart, kFinDeChaine, Refused},
         {"directory link outside the FAT", kFat + 4 * 2, 5000, Refused},
         {"two links to one entry", entryAt(1) + kRightSibling, 2, Refused},
@@ -107,8 +108,10 @@ TEST(CompoundFile, SurvivesDamage) {
         {"stream outside the FAT", entryAt(2) + kStartSector, 9999, Unreadable},
         {"stream longer than the file", entryAt(2) + kSize, 0xFFFFFFF0, Unreadable},
         {"directory chain that loops", kFat + 4 * 2, 2, Intact},
+        {"no DIFAT sector, and a free one as its start", kDifatStart, kSecteurLibre, Intact},
         {"high half of a size in version 3", entryAt(2) + kSize + 4, 7, Intact},
         {"name length beyond the name", entryAt(2) + 64, 0x0102FFFF, Intact},
+        {"name length of one byte", entryAt(2) + 64, 0x01020001, Intact},
     };
     for (const auto& c : cases) {
         Bytes file = compoundFile(kTwoStreams);
@@ -116,6 +119,10 @@ TEST(CompoundFile, SurvivesDamage) {
         LoadedFile loaded(file);
         EXPECT_EQ(!loaded.loaded ? Refused : loaded.read(u"large") ? Intact : Unreadable, c.outcome) << c.damage;
     }
+    Bytes file = compoundFile(kTwoStreams);
+    poke(file, kDifatStart, kSecteurLibre);
+    poke(file, kDifatCount, 1);
+    EXPECT_FALSE(LoadedFile(file).loaded) << "a DIFAT sector counted, and its chain starting at a free sector";
 }
 
 TEST(CompoundFile, RefusesStoragesNestedWithoutEnd) {
@@ -125,18 +132,21 @@ TEST(CompoundFile, RefusesStoragesNestedWithoutEnd) {
 }
 
 TEST(CompoundFile, AFailedWriteNamesItsSection) {
-    size_t writable = 100;
-    for (const auto* section : {u"Header", u"FAT", u"MiniFAT", u"Directory", u"MiniFATDat", u"FATData"}) {
+    const auto failingSection = [](const Streams& streams, size_t writable) {
         FailingStream target;
-        target.writable = std::exchange(writable, writable + 512);
+        target.writable = writable;
         CFichierComposite file;
         file.InitNouveau(target);
-        for (const auto& [path, bytes] : kTwoStreams) file.pclCreeFlux(path)->vbEcrit(bytes);
+        for (const auto& [path, bytes] : streams) file.pclCreeFlux(path)->vbEcrit(bytes);
         CXError error;
         EXPECT_FALSE(file.bEcrit(error));
         EXPECT_EQ(error.eGetCode(), EErreur::FichierCompositeNonEcrit);
-        EXPECT_EQ(error.sGetTexteDebug(), section);
-    }
+        return error.sGetTexteDebug();
+    };
+    size_t writable = 100;
+    for (const auto* section : {u"Header", u"FAT", u"MiniFAT", u"Directory", u"MiniFATDat", u"FATData"})
+        EXPECT_EQ(failingSection(kTwoStreams, std::exchange(writable, writable + 512)), section);
+    EXPECT_EQ(failingSection({{u"large", noise(8'000'000)}}, 512 + 100), u"DiFAT") << "more than 109 FAT sectors";
 }
 
 TEST(PrefixedStrings, ArePaddedToFourBytes) {

@@ -55,8 +55,13 @@ void STEnteteComposite::Ecrit(CFluxMemoire& flux) const {
 void STEntreeComposite::Lit(CLecteurOctets lecteur, uint16_t versionMajeure) {
     nom.resize(kLongueurNomMax + 1);
     for (char16_t& c : nom) c = lecteur.Lit<char16_t>();
-    const size_t unitesAvecZero = lecteur.Lit<uint16_t>() / sizeof(char16_t);
-    nom.resize(std::min({std::max<size_t>(unitesAvecZero, 1) - 1, kLongueurNomMax, nom.find(u'\0')}));
+    // The length counts the terminating zero. One that puts it outside the name, before or past it, keeps what the
+    // name holds.
+    const size_t octets = lecteur.Lit<uint16_t>();
+    const size_t longueur = octets == 0                 ? 0
+                            : octets < sizeof(char16_t) ? kLongueurNomMax
+                                                        : octets / sizeof(char16_t) - 1;
+    nom.resize(std::min({longueur, kLongueurNomMax, nom.find(u'\0')}));
 
     type = static_cast<ETypeEntree>(lecteur.Lit<uint8_t>());
     bNoire = lecteur.Lit<uint8_t>() == 1;

@@ -54,6 +54,8 @@ bool CFichierComposite::bAjouteLiens(uint32_t secteur, Table& table) const {
 bool CFichierComposite::bChargeFAT() {
     Table difat(m_entete.difat.begin(), m_entete.difat.end());
     uint32_t suivant = m_entete.debutDIFAT;
+    // A file without DIFAT sectors may call the start of their chain free rather than ended.
+    if (suivant == kSecteurLibre && m_entete.secteursDIFAT == 0) suivant = kFinDeChaine;
     if (suivant == kFinDeChaine && m_entete.secteursDIFAT != 0) return false;
     for (uint32_t n = std::max(m_entete.secteursDIFAT, 1u); n > 0 && suivant != kFinDeChaine; --n) {
         if (!bAjouteLiens(suivant, difat)) return false;
