@@ -12,6 +12,17 @@ std::optional<STTabulation> TabulationA(const IFormatParagraphe& format, size_t 
     return STTabulation{tabulation->nGetGenre(), tabulation->nGetPointille(), tabulation->nGetPosition()};
 }
 
+EIdentiteTabulation IdentiteDe(ITabulation& tabulation) {
+    return tabulation.pclGetElement()->pclEn<CElementW_tab>()->identite;
+}
+
+std::optional<size_t> IndiceDe(const IFormatParagraphe& format, EIdentiteTabulation arret) {
+    for (size_t i = 0; i < format.nGetNbTabulations(); ++i) {
+        if (IdentiteDe(*format.piGetTabulation(i)) == arret) return i;
+    }
+    return std::nullopt;
+}
+
 void Ecrit(ITabulation& tabulation, const STTabulation& valeur) {
     tabulation.SetGenre(valeur.genre);
     if (tabulation.nGetPointille() != valeur.pointille) tabulation.SetPointille(valeur.pointille);
@@ -29,17 +40,31 @@ bool CTabulationsDoc::bEstLie() const {
     return m_cible.Lit<IFormatParagraphe>([](IFormatParagraphe& format) { return format.pclGetElement() != nullptr; });
 }
 
-std::optional<STTabulation> CTabulationsDoc::Lit(size_t indice) const {
-    return m_cible.Lit<IFormatParagraphe>([&](const IFormatParagraphe& format) { return TabulationA(format, indice); });
+std::optional<EIdentiteTabulation> CTabulationsDoc::Identite(size_t indice) const {
+    return m_cible.Lit<IFormatParagraphe>([&](const IFormatParagraphe& format) -> std::optional<EIdentiteTabulation> {
+        ITabulation* tabulation = format.piGetTabulation(indice);
+        if (!tabulation) return std::nullopt;
+        return IdentiteDe(*tabulation);
+    });
 }
 
-bool CTabulationsDoc::bRemplace(size_t indice, const STTabulation& valeur,
+std::optional<STTabulation> CTabulationsDoc::Lit(EIdentiteTabulation arret) const {
+    return m_cible.Lit<IFormatParagraphe>([&](const IFormatParagraphe& format) -> std::optional<STTabulation> {
+        const std::optional<size_t> indice = IndiceDe(format, arret);
+        if (!indice) return std::nullopt;
+        return TabulationA(format, *indice);
+    });
+}
+
+bool CTabulationsDoc::bRemplace(EIdentiteTabulation arret, const STTabulation& valeur,
                                 std::function<void(CJournalEdition&)> aussi) const {
     return m_cible.bModifie<IFormatParagraphe>([=](CJournalEdition& journal, IFormatParagraphe& format) {
-        const std::optional<STTabulation> ancienne = TabulationA(format, indice);
+        const std::optional<size_t> indice = IndiceDe(format, arret);
+        const std::optional<STTabulation> ancienne = indice ? TabulationA(format, *indice) : std::nullopt;
         if (!ancienne || ancienne == valeur) return;
+        // The copies that the owner takes of its style's stops keep their identities, and so their indexes.
         PrepareTabulations(journal, format);
-        Ecrit(*format.piGetTabulation(indice), valeur);
+        Ecrit(*format.piGetTabulation(*indice), valeur);
         Libere(format, *ancienne);
         if (aussi) aussi(journal);
     });
