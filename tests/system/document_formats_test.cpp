@@ -396,6 +396,24 @@ TEST_F(DocumentFormats, ATabStopFollowsTheCopyThatAParagraphTakesOfItsStylesStop
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(positionOf(fromStyle.at(i)), 10.0 * (i + 1)) << i;
 }
 
+/// The stop that redo adds again is the one that undo took away: its object stands for it again.
+TEST_F(DocumentFormats, ATabStopAddedAgainByRedoHasItsObjectBack) {
+    const Value tabs = paragraphLayout().get(layout::kTabStops);
+    for (const double position : {10.0, 20.0}) {
+        const Value model = create(ETypeModele::DocTabulation);
+        model.set(tab::kPosition, position).check();
+        tabs.add(model).check();
+    }
+    const Value added = tabs.at(1);
+    undo();
+    ASSERT_EQ(tabs.size(), 1u);
+    EXPECT_EQ(positionOf(added), 0.0) << "it was given nothing";
+    redo();
+    EXPECT_EQ(positionOf(added), 20.0);
+    added.set(tab::kPosition, 25.0).check();
+    EXPECT_EQ(positionOf(tabs.at(1)), 25.0);
+}
+
 /// A level of a free-standing list that takes a document's level takes its values, and stands for it from then on:
 /// what is written through it, and undone, is the document's, and leaves the free-standing list as the copy made it.
 TEST_F(DocumentFormats, ALevelCopiedFromADocumentLeavesItsFormerListAlone) {

@@ -71,10 +71,14 @@ bool CTabulationsDoc::bRemplace(EIdentiteTabulation arret, const STTabulation& v
 }
 
 bool CTabulationsDoc::bAjoute(const STTabulation& valeur) const {
-    return m_cible.bModifie<IFormatParagraphe>([=](CJournalEdition& journal, IFormatParagraphe& format) {
-        PrepareTabulations(journal, format);
-        if (ITabulation* tabulation = format.piAjouteTabulation()) Ecrit(*tabulation, valeur);
-    });
+    return m_cible.bModifie<IFormatParagraphe>(
+        [=, arret = CElementW_tab::NouvelleIdentite()](CJournalEdition& journal, IFormatParagraphe& format) {
+            PrepareTabulations(journal, format);
+            auto nouvelle = std::make_unique<CElementW_tab>();
+            nouvelle->identite = arret;
+            if (ITabulation* tabulation = format.InsereTabulation(std::move(nouvelle), CConteneurOOXML::kAucun))
+                Ecrit(*tabulation, valeur);
+        });
 }
 
 bool CTabulationsDoc::bSupprime(size_t indice) const {

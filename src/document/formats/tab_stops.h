@@ -34,6 +34,7 @@ public:
     /// document it notes in the journal, so that undo takes it back too.
     bool bRemplace(EIdentiteTabulation arret, const STTabulation& valeur,
                    std::function<void(CJournalEdition&)> aussi = {}) const;
+    /// A redo makes the same stop again.
     bool bAjoute(const STTabulation& valeur) const;
     bool bSupprime(size_t indice) const;
 
