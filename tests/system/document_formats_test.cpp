@@ -414,6 +414,21 @@ TEST_F(DocumentFormats, ATabStopAddedAgainByRedoHasItsObjectBack) {
     EXPECT_EQ(positionOf(tabs.at(1)), 25.0);
 }
 
+/// Removing a stop that the paragraph has from its style leaves a stop that clears it; redo makes that one again too.
+TEST_F(DocumentFormats, AClearingTabStopMadeAgainByRedoHasItsObjectBack) {
+    const Value model = create(ETypeModele::DocTabulation);
+    model.set(tab::kPosition, 10.0).check();
+    styles().at("Normal").get(style::kLayout).get(layout::kTabStops).add(model).check();
+    const Value tabs = paragraphLayout().get(layout::kTabStops);
+    tabs.remove(0).check();
+    const Value clearing = tabs.at(0);
+    ASSERT_EQ(clearing.get(tab::kKind).integer(), 0);
+    undo();
+    redo();
+    EXPECT_EQ(clearing.get(tab::kKind).integer(), 0);
+    EXPECT_EQ(positionOf(clearing), 10.0);
+}
+
 /// A level of a free-standing list that takes a document's level takes its values, and stands for it from then on:
 /// what is written through it, and undone, is the document's, and leaves the free-standing list as the copy made it.
 TEST_F(DocumentFormats, ALevelCopiedFromADocumentLeavesItsFormerListAlone) {

@@ -29,9 +29,9 @@ void Ecrit(ITabulation& tabulation, const STTabulation& valeur) {
     tabulation.SetPosition(valeur.position);
 }
 
-/// Keeps an inherited stop from showing again where `ancienne` was.
-void Libere(IFormatParagraphe& format, const STTabulation& ancienne) {
-    if (ancienne.genre != EGenreTabulation::Efface) AnnuleTabulationHeritee(format, ancienne.position);
+/// Keeps an inherited stop from showing again where `ancienne` was, by a stop that is `annulation`.
+void Libere(IFormatParagraphe& format, const STTabulation& ancienne, EIdentiteTabulation annulation) {
+    if (ancienne.genre != EGenreTabulation::Efface) AnnuleTabulationHeritee(format, ancienne.position, annulation);
 }
 
 }  // namespace
@@ -58,37 +58,38 @@ std::optional<STTabulation> CTabulationsDoc::Lit(EIdentiteTabulation arret) cons
 
 bool CTabulationsDoc::bRemplace(EIdentiteTabulation arret, const STTabulation& valeur,
                                 std::function<void(CJournalEdition&)> aussi) const {
-    return m_cible.bModifie<IFormatParagraphe>([=](CJournalEdition& journal, IFormatParagraphe& format) {
-        const std::optional<size_t> indice = IndiceDe(format, arret);
-        const std::optional<STTabulation> ancienne = indice ? TabulationA(format, *indice) : std::nullopt;
-        if (!ancienne || ancienne == valeur) return;
-        // The copies that the owner takes of its style's stops keep their identities, and so their indexes.
-        PrepareTabulations(journal, format);
-        Ecrit(*format.piGetTabulation(*indice), valeur);
-        Libere(format, *ancienne);
-        if (aussi) aussi(journal);
-    });
+    return m_cible.bModifie<IFormatParagraphe>(
+        [=, annulation = CElementW_tab::NouvelleIdentite()](CJournalEdition& journal, IFormatParagraphe& format) {
+            const std::optional<size_t> indice = IndiceDe(format, arret);
+            const std::optional<STTabulation> ancienne = indice ? TabulationA(format, *indice) : std::nullopt;
+            if (!ancienne || ancienne == valeur) return;
+            // The copies that the owner takes of its style's stops keep their identities, and so their indexes.
+            PrepareTabulations(journal, format);
+            Ecrit(*format.piGetTabulation(*indice), valeur);
+            Libere(format, *ancienne, annulation);
+            if (aussi) aussi(journal);
+        });
 }
 
 bool CTabulationsDoc::bAjoute(const STTabulation& valeur) const {
     return m_cible.bModifie<IFormatParagraphe>(
         [=, arret = CElementW_tab::NouvelleIdentite()](CJournalEdition& journal, IFormatParagraphe& format) {
             PrepareTabulations(journal, format);
-            auto nouvelle = std::make_unique<CElementW_tab>();
-            nouvelle->identite = arret;
-            if (ITabulation* tabulation = format.InsereTabulation(std::move(nouvelle), CConteneurOOXML::kAucun))
+            if (ITabulation* tabulation =
+                    format.InsereTabulation(std::make_unique<CElementW_tab>(arret), CConteneurOOXML::kAucun))
                 Ecrit(*tabulation, valeur);
         });
 }
 
 bool CTabulationsDoc::bSupprime(size_t indice) const {
-    return m_cible.bModifie<IFormatParagraphe>([=](CJournalEdition& journal, IFormatParagraphe& format) {
-        const std::optional<STTabulation> ancienne = TabulationA(format, indice);
-        if (!ancienne) return;
-        PrepareTabulations(journal, format);
-        format.SupprimeTabulation(indice);
-        Libere(format, *ancienne);
-    });
+    return m_cible.bModifie<IFormatParagraphe>(
+        [=, annulation = CElementW_tab::NouvelleIdentite()](CJournalEdition& journal, IFormatParagraphe& format) {
+            const std::optional<STTabulation> ancienne = TabulationA(format, indice);
+            if (!ancienne) return;
+            PrepareTabulations(journal, format);
+            format.SupprimeTabulation(indice);
+            Libere(format, *ancienne, annulation);
+        });
 }
 
 }  // namespace zo

@@ -36,6 +36,10 @@ class CElementW_tab final : public CElementDecrit<CElementW_tab, ETypeElement::W
 public:
     static const STSchema kSchema;
 
+    CElementW_tab() = default;
+    /// Another of the same stop, as a step that is redone makes it again.
+    explicit CElementW_tab(EIdentiteTabulation arret) : identite(arret) {}
+
     std::optional<int32_t> position;  ///< In twips.
     std::optional<EGenreTabulation> genre;
     std::optional<EPointille> pointille;
