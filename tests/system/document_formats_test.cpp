@@ -429,6 +429,32 @@ TEST_F(DocumentFormats, AClearingTabStopMadeAgainByRedoHasItsObjectBack) {
     EXPECT_EQ(positionOf(clearing), 10.0);
 }
 
+/// An edit that takes the paragraph away takes its stops with it: the object answers what it was given, which is
+/// nothing, until undo brings the paragraph back, and it then stands for its stop again.
+TEST_F(DocumentFormats, ATabStopFollowsItsStopOutOfAnEditAndBack) {
+    library().call(ids::function::kAppend, {document, "\r\nghi"}).check();
+    const Value tabs =
+        document.get(ids::document::kParagraphs).at(1).get(ids::paragraph::kLayout).get(layout::kTabStops);
+    for (const double position : {10.0, 20.0, 30.0}) {
+        const Value model = create(ETypeModele::DocTabulation);
+        model.set(tab::kPosition, position).check();
+        tabs.add(model).check();
+    }
+    const Value second = tabs.at(1);
+    tabs.remove(0).check();
+    fragment(4, 10).set(ids::fragment::kText, "").check();
+    ASSERT_EQ(document.get(ids::document::kParagraphs).size(), 1u);
+    EXPECT_EQ(positionOf(second), 0.0);
+    undo();
+    EXPECT_EQ(positionOf(second), 20.0);
+    redo();
+    EXPECT_EQ(positionOf(second), 0.0);
+    undo();
+    second.set(tab::kPosition, 25.0).check();
+    EXPECT_EQ(positionOf(tabs.at(0)), 25.0);
+    EXPECT_EQ(positionOf(tabs.at(1)), 30.0);
+}
+
 /// A level of a free-standing list that takes a document's level takes its values, and stands for it from then on:
 /// what is written through it, and undone, is the document's, and leaves the free-standing list as the copy made it.
 TEST_F(DocumentFormats, ALevelCopiedFromADocumentLeavesItsFormerListAlone) {
