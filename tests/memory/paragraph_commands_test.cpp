@@ -20,7 +20,8 @@
 namespace zo::test {
 namespace {
 
-/// A list item, an empty one, an indented paragraph and one whose style names the style that follows it.
+/// A list item, an empty one, an indented paragraph and one whose style names the style that follows it and gives it
+/// two tab stops.
 const std::string kBody =
     "<p><pPr><numPr><ilvl val=\"0\"/><numId val=\"1\"/></numPr></pPr>{two}</p>"
     "<p><pPr><numPr><ilvl val=\"1\"/><numId val=\"1\"/></numPr></pPr></p>"
@@ -35,6 +36,7 @@ void complete(Docx& docx) {
     docx.with(ETypeElement::PartieStyles,
               R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>)"
               R"(<w:style w:type="paragraph" w:styleId="H"><w:name w:val="Head"/><w:next w:val="Normal"/>)"
+              R"(<w:pPr><w:tabs><w:tab w:val="left" w:pos="720"/><w:tab w:val="left" w:pos="1440"/></w:tabs></w:pPr>)"
               R"(</w:style>)");
 }
 
@@ -114,6 +116,13 @@ TEST(ParagraphCommands, FormatsLeaveTheParagraphAsItWasOrChangedWithTheStepThatU
         {"the shading", [&](const Document& d) { layout(d, 2)->SetCouleurOmbrage(0x123456); }},
         {"a copied format", [&](const Document& d) { layout(d, 3)->CopieDepuis(*layout(d, 2)); }},
         {"a tab stop", [&](const Document& d) { stops(d, 2).bAjoute({.position = 20000}); }},
+        // The paragraph takes copies of its style's stops, and a stop that clears the one that it moves or removes.
+        {"a style's stop moved",
+         [&](const Document& d) {
+             const CTabulationsDoc copies = stops(d, 3);
+             copies.bRemplace(*copies.Identite(1), {.position = 30000});
+         }},
+        {"a style's stop removed", [&](const Document& d) { stops(d, 3).bSupprime(0); }},
         {"a style over two whole paragraphs",
          [](const Document& d) {
              bEnregistre<CCommandeStyleFragment>(*d, STEtendue{7, 16}, u"Head");

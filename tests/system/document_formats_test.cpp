@@ -1,4 +1,5 @@
 // tests/system/document_formats_test.cpp: formats, lists and styles as the language sees them.
+#include <cmath>
 #include <functional>
 
 #include "abi/drawing_values.h"
@@ -36,6 +37,7 @@ protected:
     Value lists() const { return document.get(ids::document::kLists); }
     int32_t steps() const { return library().call(ids::function::kUndoCount, {document}).integer(); }
     void undo() const { library().call(ids::function::kUndo, {document}).check(); }
+    void redo() const { library().call(ids::function::kRedo, {document}).check(); }
 
     /// Adds a list of two levels, and answers its identifier.
     Value addList() const {
@@ -90,6 +92,36 @@ protected:
                                 {layout::kLineRule, 0},
                                 {layout::kLineSpacing, 1.5},
                                 {layout::kAlignment, 1}});
+    }
+
+    /// In millimetres, to a tenth.
+    static double positionOf(const Value& stop) { return std::round(stop.get(tab::kPosition).real() * 10) / 10; }
+    /// Stops at 10, 20 and 30 are given to `owner`, and the paragraph's first stop is then removed.
+    void expectTheSecondStopFollowed(const Value& owner) const {
+        const Value tabs = paragraphLayout().get(layout::kTabStops);
+        for (const double position : {10.0, 20.0, 30.0}) {
+            const Value model = create(ETypeModele::DocTabulation);
+            model.set(tab::kPosition, position).check();
+            owner.add(model).check();
+        }
+        const Value second = tabs.at(1);
+        tabs.remove(0).check();
+        EXPECT_EQ(positionOf(second), 20.0);
+        second.set(tab::kPosition, 25.0).check();
+        EXPECT_EQ(positionOf(tabs.at(0)), 25.0);
+        EXPECT_EQ(positionOf(tabs.at(1)), 30.0);
+        undo();
+        undo();
+        EXPECT_EQ(positionOf(second), 20.0) << "back in its place";
+        redo();
+        EXPECT_EQ(positionOf(second), 20.0) << "removed before it again";
+        redo();
+        EXPECT_EQ(positionOf(second), 25.0);
+        EXPECT_EQ(positionOf(tabs.at(0)), 25.0);
+        undo();
+        undo();
+        second.set(tab::kKind, 3).check();
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(tabs.at(i).get(tab::kKind).integer(), i == 1 ? 3 : 1) << i;
     }
 
     const Value document = create(ETypeModele::Document);
@@ -347,6 +379,80 @@ TEST_F(DocumentFormats, AResetTabStopKeepsNothingOfItsHistory) {
         EXPECT_EQ(bound.get(tab::kKind).integer(), 1);
         EXPECT_EQ(bound.get(tab::kPosition).real(), 0.0);
     }
+}
+
+/// A tab stop's object stands for its stop, not for a place in the list: with stops at 10, 20 and 30, the object of the
+/// second goes on answering and changing the stop at 20 once the first is gone, and when undo and redo take that back
+/// and make it again.
+TEST_F(DocumentFormats, ATabStopFollowsItsStopThroughTheList) {
+    expectTheSecondStopFollowed(paragraphLayout().get(layout::kTabStops));
+}
+
+/// Stops that the paragraph has from its style are copied into it when one of them is removed; the object then stands
+/// for the copy, and the style keeps its own.
+TEST_F(DocumentFormats, ATabStopFollowsTheCopyThatAParagraphTakesOfItsStylesStop) {
+    const Value fromStyle = styles().at("Normal").get(style::kLayout).get(layout::kTabStops);
+    expectTheSecondStopFollowed(fromStyle);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(positionOf(fromStyle.at(i)), 10.0 * (i + 1)) << i;
+}
+
+/// The stop that redo adds again is the one that undo took away: its object stands for it again.
+TEST_F(DocumentFormats, ATabStopAddedAgainByRedoHasItsObjectBack) {
+    const Value tabs = paragraphLayout().get(layout::kTabStops);
+    for (const double position : {10.0, 20.0}) {
+        const Value model = create(ETypeModele::DocTabulation);
+        model.set(tab::kPosition, position).check();
+        tabs.add(model).check();
+    }
+    const Value added = tabs.at(1);
+    undo();
+    ASSERT_EQ(tabs.size(), 1u);
+    EXPECT_EQ(positionOf(added), 0.0) << "it was given nothing";
+    redo();
+    EXPECT_EQ(positionOf(added), 20.0);
+    added.set(tab::kPosition, 25.0).check();
+    EXPECT_EQ(positionOf(tabs.at(1)), 25.0);
+}
+
+/// Removing a stop that the paragraph has from its style leaves a stop that clears it; redo makes that one again too.
+TEST_F(DocumentFormats, AClearingTabStopMadeAgainByRedoHasItsObjectBack) {
+    const Value model = create(ETypeModele::DocTabulation);
+    model.set(tab::kPosition, 10.0).check();
+    styles().at("Normal").get(style::kLayout).get(layout::kTabStops).add(model).check();
+    const Value tabs = paragraphLayout().get(layout::kTabStops);
+    tabs.remove(0).check();
+    const Value clearing = tabs.at(0);
+    ASSERT_EQ(clearing.get(tab::kKind).integer(), 0);
+    undo();
+    redo();
+    EXPECT_EQ(clearing.get(tab::kKind).integer(), 0);
+    EXPECT_EQ(positionOf(clearing), 10.0);
+}
+
+/// An edit that takes the paragraph away takes its stops with it: the object answers what it was given, which is
+/// nothing, until undo brings the paragraph back, and it then stands for its stop again.
+TEST_F(DocumentFormats, ATabStopFollowsItsStopOutOfAnEditAndBack) {
+    library().call(ids::function::kAppend, {document, "\r\nghi"}).check();
+    const Value tabs =
+        document.get(ids::document::kParagraphs).at(1).get(ids::paragraph::kLayout).get(layout::kTabStops);
+    for (const double position : {10.0, 20.0, 30.0}) {
+        const Value model = create(ETypeModele::DocTabulation);
+        model.set(tab::kPosition, position).check();
+        tabs.add(model).check();
+    }
+    const Value second = tabs.at(1);
+    tabs.remove(0).check();
+    fragment(4, 10).set(ids::fragment::kText, "").check();
+    ASSERT_EQ(document.get(ids::document::kParagraphs).size(), 1u);
+    EXPECT_EQ(positionOf(second), 0.0);
+    undo();
+    EXPECT_EQ(positionOf(second), 20.0);
+    redo();
+    EXPECT_EQ(positionOf(second), 0.0);
+    undo();
+    second.set(tab::kPosition, 25.0).check();
+    EXPECT_EQ(positionOf(tabs.at(0)), 25.0);
+    EXPECT_EQ(positionOf(tabs.at(1)), 30.0);
 }
 
 /// A level of a free-standing list that takes a document's level takes its values, and stands for it from then on:

@@ -87,13 +87,14 @@ void PrepareTabulations(CJournalEdition& journal, IFormatParagraphe& format) {
     if (source) propres->pclPlace(propres->tabulations, source->tabulations->pclClone(propres));
 }
 
-void AnnuleTabulationHeritee(IFormatParagraphe& format, int32_t position) {
+void AnnuleTabulationHeritee(IFormatParagraphe& format, int32_t position, EIdentiteTabulation identite) {
     for (size_t i = 0; i < format.nGetNbTabulations(); ++i) {
         if (format.piGetTabulation(i)->nGetPosition() == position) return;
     }
     const std::vector<ITabulation*> effectives = format.pclGetTabulationsEffectives();
     if (std::ranges::find(effectives, position, &ITabulation::nGetPosition) == effectives.end()) return;
-    ITabulation* annulation = format.piAjouteTabulation();
+    ITabulation* annulation =
+        format.InsereTabulation(std::make_unique<CElementW_tab>(identite), CConteneurOOXML::kAucun);
     annulation->SetGenre(EGenreTabulation::Efface);
     annulation->SetPosition(position);
 }

@@ -22,7 +22,8 @@ void PrepareNumerotation(CJournalEdition& journal, IFormatParagraphe& format);
 /// Inherited stops become the element's own, at the same indexes.
 void PrepareTabulations(CJournalEdition& journal, IFormatParagraphe& format);
 
-/// Adds a stop that cancels the inherited one at a position, unless there is none or an own stop hides it.
-void AnnuleTabulationHeritee(IFormatParagraphe& format, int32_t position);
+/// Adds a stop that cancels the inherited one at a position, unless there is none or an own stop hides it. A step that
+/// is redone gives it the same `identite` each time.
+void AnnuleTabulationHeritee(IFormatParagraphe& format, int32_t position, EIdentiteTabulation identite);
 
 }  // namespace zo

@@ -351,7 +351,8 @@ TEST(TabStops, NeverChangeTheStyleThatTheyComeFrom) {
     };
     expectOneExactStep(*doc, [&] { tabs.bAjoute({.position = 30000}); });
     EXPECT_EQ(inForce(), (std::vector{10000, 30000}));
-    expectOneExactStep(*doc, [&] { tabs.bRemplace(0, {.pointille = EPointille::Points, .position = 20000}); });
+    expectOneExactStep(
+        *doc, [&] { tabs.bRemplace(*tabs.Identite(0), {.pointille = EPointille::Points, .position = 20000}); });
     EXPECT_EQ(inForce(), (std::vector{20000, 30000}));
     expectOneExactStep(*doc, [&] { tabs.bSupprime(1); });
     EXPECT_EQ(inForce(), (std::vector{20000}));

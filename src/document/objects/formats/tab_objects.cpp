@@ -32,7 +32,7 @@ void CDocTabulationVM::Ecrit(STMemoire apres, Prend prend) {
     }
     prend(*valeur, Memorisee(apres));
     // Written beside the document, the memory would keep what an undo took back, and answer it once the stop is gone.
-    Cible().tabulations.bRemplace(Cible().indice, *valeur, RetientDansLeMemePas(m_memoire, std::move(apres)));
+    Cible().tabulations.bRemplace(Cible().arret, *valeur, RetientDansLeMemePas(m_memoire, std::move(apres)));
 }
 
 int32_t CDocTabulationVM::nGetAlignement() const {
@@ -74,9 +74,10 @@ void CDocTabulationVM::vCopieDepuis(const CDocTabulationVM& source, const STAppe
 }
 
 Ref<IElementVM> CTableauVMTabulations::vpiGetItem(int64_t position, const STAppel&) {
-    if (position < 0 || position >= vnGetNombre()) return nullptr;
-    return pclCreeAttache<CDocTabulationVM>(m_tabulations.piGetHistoire(),
-                                            STPlaceTabulation{*m_tabulations, static_cast<size_t>(position)});
+    const std::optional<EIdentiteTabulation> arret =
+        position < 0 ? std::nullopt : m_tabulations->Identite(static_cast<size_t>(position));
+    if (!arret) return nullptr;
+    return pclCreeAttache<CDocTabulationVM>(m_tabulations.piGetHistoire(), STPlaceTabulation{*m_tabulations, *arret});
 }
 
 EStatutVM CTableauVMTabulations::veAjoute(IElementVM& objet, uint32_t& position, const STAppel&) {

@@ -11,11 +11,13 @@ namespace zo {
 
 struct STPlaceTabulation {
     CTabulationsDoc tabulations{};
-    size_t indice = 0;
+    EIdentiteTabulation arret = EIdentiteTabulation::Aucune;
 };
 
-/// Remembers what it is given, and answers that while it stands for no stop. While it does stand for one, what it
-/// remembers changes only in the steps that change the stop, so that undo and redo take it back and make it again.
+/// Stands for a stop wherever its owner's list holds it: after the stops before it have gone, in the copies that the
+/// owner takes of its style's stops, and once undo or redo has brought it back. Remembers what it is given, and answers
+/// that while the list holds no such stop. While it does, what it remembers changes only in the steps that change the
+/// stop, so that undo and redo take it back and make it again.
 class CDocTabulationVM final : public CObjetDocument<CDocTabulationVM, ETypeModele::DocTabulation, STPlaceTabulation> {
 public:
     int32_t nGetAlignement() const;
@@ -42,7 +44,7 @@ private:
         double position = 0;
     };
 
-    std::optional<STTabulation> Liee() const { return Cible().tabulations.Lit(Cible().indice); }
+    std::optional<STTabulation> Liee() const { return Cible().tabulations.Lit(Cible().arret); }
     static STTabulation Memorisee(const STMemoire& memoire);
     /// Remembers `apres`, and gives the stop, when there is one, what `prend(stop, apres)` takes of it.
     template <class Prend>

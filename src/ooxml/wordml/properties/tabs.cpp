@@ -1,6 +1,8 @@
 // ooxml/wordml/properties/tabs.cpp: the tables of tab stops.
 #include "ooxml/wordml/properties/tabs.h"
 
+#include <atomic>
+
 #include "ooxml/tree/tables.h"
 #include "ooxml/values/vocabularies.h"
 
@@ -19,6 +21,11 @@ constexpr STAttribut kAttributs[] = {
 constexpr STEnfant kEnfants[] = {Liste<CElementW_tab>("w:tab")};
 
 }  // namespace
+
+EIdentiteTabulation CElementW_tab::NouvelleIdentite() {
+    static std::atomic<uint64_t> derniere{0};
+    return static_cast<EIdentiteTabulation>(derniere.fetch_add(1, std::memory_order_relaxed) + 1);
+}
 
 const STSchema CElementW_tab::kSchema{.attributs = kAttributs};
 const STSchema CElementW_tabs::kSchema{.enfants = kEnfants, .bDeplieAlternatives = true, .bRejetteInconnus = true};

@@ -1,12 +1,17 @@
 // ooxml/wordml/properties/tabs.h: the tab stops of a paragraph.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "ooxml/tree/container.h"
 #include "ooxml/values/codes.h"
 
 namespace zo {
+
+/// Tells one stop from another. A copy of a stop keeps it, so that the stop is found again in a list that an undo put
+/// back or that a paragraph took from its style; a new stop has one that no other has.
+enum class EIdentiteTabulation : uint64_t { Aucune };
 
 /// What fills the space that a tab leaves.
 enum class EPointille : uint8_t { Aucun, Points, Tirets, Souligne, Epais, PointsMedians };
@@ -31,9 +36,17 @@ class CElementW_tab final : public CElementDecrit<CElementW_tab, ETypeElement::W
 public:
     static const STSchema kSchema;
 
+    CElementW_tab() = default;
+    /// Another of the same stop, as a step that is redone makes it again.
+    explicit CElementW_tab(EIdentiteTabulation arret) : identite(arret) {}
+
     std::optional<int32_t> position;  ///< In twips.
     std::optional<EGenreTabulation> genre;
     std::optional<EPointille> pointille;
+    /// Kept beside the file, which knows nothing of it.
+    EIdentiteTabulation identite = NouvelleIdentite();
+
+    static EIdentiteTabulation NouvelleIdentite();
 
     EGenreTabulation nGetGenre() const override { return genre.value_or(EGenreTabulation::Gauche); }
     void SetGenre(EGenreTabulation valeur) override { genre = valeur; }
