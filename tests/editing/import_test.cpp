@@ -1,4 +1,6 @@
 // tests/editing/import_test.cpp: splicing content from elsewhere into a story.
+#include <regex>
+
 #include "document/visitors/bookmarks.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/hyperlink.h"
@@ -71,6 +73,29 @@ TEST(Import, BringsTheStylesOfATextBoxInAnAlternateContent) {
     ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 1));
     const std::string styles = partsOf(*doc).at("word/styles.xml");
     EXPECT_THAT(styles, AllOf(HasSubstr(R"(styleId="Chosen")"), HasSubstr(R"(styleId="Fallen")")));
+}
+
+// A text box in a branch of an alternate content has its twin in the other: the bookmarks of both are renumbered
+// alike, and both lose one whose name the document has.
+TEST(Import, AdjustsTheBookmarksOfEveryBranchOfAnAlternateContent) {
+    const std::string box =
+        "<txbxContent><p><bookmarkStart id=\"0\" name=\"t\"/>{t}<bookmarkEnd id=\"0\"/>"
+        "<bookmarkStart id=\"1\" name=\"d\"/>{u}<bookmarkEnd id=\"1\"/></p></txbxContent>";
+    const Edited source(
+        R"(<p><r><mc:AlternateContent><mc:Choice Requires="wps"><drawing><wp:inline><wp:docPr id="1" name="n"/>)"
+        R"(<a:graphic><a:graphicData uri="u"><wps:wsp><wps:txbx>)" +
+        box + "</wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:inline></drawing></mc:Choice>" +
+        "<mc:Fallback><pict><v:shape><v:textbox>" + box +
+        "</v:textbox></v:shape></pict></mc:Fallback></mc:AlternateContent></r>{x}</p>");
+    Edited doc(R"(<p><bookmarkStart id="0" name="d"/>{ab}<bookmarkEnd id="0"/></p>)");
+    ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 1));
+    const std::string saved = partsOf(*doc).at("word/document.xml");
+    std::vector<std::string> marks;
+    const std::regex mark(R"re(<w:bookmark(Start|End) w:id="(\d+)"( w:name="(\w+)")?)re");
+    for (auto it = std::sregex_iterator(saved.begin(), saved.end(), mark); it != std::sregex_iterator(); ++it)
+        marks.push_back((*it)[1].str() + (*it)[2].str() + (*it)[4].str());
+    // The document's own "d"; then "t", renumbered alike in the chosen branch and in the fallback.
+    EXPECT_THAT(marks, testing::ElementsAre("Start0d", "Start1t", "End1", "Start1t", "End1", "End0"));
 }
 
 TEST(Import, SplicesAnyShapeOfSource) {

@@ -205,6 +205,8 @@ TEST(Lines, BreakAtBlanksOrElseAnywhere) {
         {"one letter and its accents at least", para("{a\u0301\u0323b\u0301}", narrow), "a\u0301\u0323/b\u0301"},
         {"nor inside joined emoji", para("{\U0001F469\u200D\U0001F467\U0001F3FDb}", narrow),
          "\U0001F469\u200D\U0001F467\U0001F3FD/b"},
+        {"nor inside a flag", para("{\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA\U0001F1E9b}", narrow),
+         "\U0001F1EB\U0001F1F7/\U0001F1E9\U0001F1EA/\U0001F1E9/b"},
         {"breaks and returns", para("{a}<r><br/></r>{b}<r><cr/></r>{c}"), "a/b/c"},
         {"capitals", para(run("<caps/>", "ab")), "AB"},
         {"soft hyphens show", para("{a}<r><softHyphen/></r>"), "a -"},

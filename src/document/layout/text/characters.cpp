@@ -13,11 +13,25 @@ bool bSeJointAuPrecedent(char32_t c) {
            (c >= 0xE0020 && c <= 0xE007F);
 }
 
+/// Whether a regional indicator, one of the two letters of a flag, begins there.
+bool bIndicateurRegional(std::u16string_view texte, size_t position) {
+    return position + 1 < texte.size() && texte[position] == 0xD83C && texte[position + 1] >= 0xDDE6 &&
+           texte[position + 1] <= 0xDDFF;
+}
+
+/// Whether it is the second letter of a flag: the indicators before it, in a row, are odd in number.
+bool bFinitDrapeau(std::u16string_view texte, size_t position) {
+    if (!bIndicateurRegional(texte, position)) return false;
+    size_t avant = 0;
+    for (; position >= 2 && bIndicateurRegional(texte, position - 2); position -= 2) ++avant;
+    return avant % 2 == 1;
+}
+
 }  // namespace
 
 bool bCoupeUnCaractere(std::u16string_view texte, size_t position) {
     if (position == 0 || position >= texte.size()) return false;
-    if (bCoupeUnePaire(texte, position) || texte[position - 1] == kLiant) return true;
+    if (bCoupeUnePaire(texte, position) || texte[position - 1] == kLiant || bFinitDrapeau(texte, position)) return true;
     return bSeJointAuPrecedent(cLitPointCode(texte, position));
 }
 

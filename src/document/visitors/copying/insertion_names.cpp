@@ -4,6 +4,7 @@
 #include "document/visitors/all_stories.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/drawing_object.h"
+#include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "runtime/text/text_utils.h"
@@ -74,17 +75,6 @@ class CRegistreNomsInsertion::CAjusteurInsertion final : public IVisiteurDocumen
 public:
     explicit CAjusteurInsertion(CRegistreNomsInsertion& registre) : m_registre(registre) {}
 
-    std::vector<ISignetTexte*> aRetirer;
-
-    EVisite nDebutSignet(ISignetTexte& signet) override { return nFinSignet(signet); }
-    EVisite nFinSignet(ISignetTexte& signet) override {
-        if (const auto id = m_registre.NouvelIdSignet(signet.id)) {
-            signet.id = *id;
-        } else {
-            aRetirer.push_back(&signet);
-        }
-        return EVisite::Continue;
-    }
     EVisite nImage(IObjetDessin& objet) override {
         // A new id may be one that an earlier copy has kept. Some objects have none, or cannot change theirs.
         for (std::string id = sMinusculesASCII(objet.sGetIdentifiant()); !m_registre.m_idsDessins.insert(id).second;) {
@@ -119,7 +109,25 @@ std::optional<int32_t> CRegistreNomsInsertion::NouvelIdSignet(int32_t id) const 
 void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
     CAjusteurInsertion ajusteur(*this);
     copie.vnVisiteModele2(ajusteur);
-    for (ISignetTexte* signet : ajusteur.aRetirer) pclSupprimeNoeud(*signet);
+    // A text box in a branch of an alternate content has its twin in the other, which is saved too: the marks of
+    // both are renumbered alike, and both lose those that are not inserted.
+    constexpr bool kToutesBranches = true;
+    std::vector<ISignetTexte*> aRetirer;
+    VisiteArbre(
+        copie,
+        [&](CElementOOXML& element) {
+            const ETypeElement type = element.nGetTypeElement();
+            if (type != ETypeElement::W_bookmarkStart && type != ETypeElement::W_bookmarkEnd) return EVisite::Entre;
+            auto& signet = static_cast<ISignetTexte&>(element);
+            if (const auto id = NouvelIdSignet(signet.id)) {
+                signet.id = *id;
+            } else {
+                aRetirer.push_back(&signet);
+            }
+            return EVisite::Continue;
+        },
+        kToutesBranches);
+    for (ISignetTexte* signet : aRetirer) pclSupprimeNoeud(*signet);
 }
 
 }  // namespace zo
