@@ -71,6 +71,8 @@ void pivot(CommandLine& line) {
     control.addColumn(*fieldOf(control, table, column));
     control.addMeasure(sum, EAgregation::Somme);
     control.compute();
+    // Every fact is in the tree of cells now: the rows' memory serves the laying out.
+    database.unloadRows();
 
     // Written in large pieces as the cells come: a result may have millions of them.
     constexpr size_t kPiece = 1 << 16;

@@ -399,6 +399,52 @@ TEST_F(PivotTest, EveryKeyFindsItsFactsThroughAQuery) {
     EXPECT_EQ(computed(big).at("*|"), "4") << sVersUTF8(queryOf(big));
 }
 
+// The rows let go after a computation are loaded again by the next read, in either order, through the same items;
+// a cursor or a saved position of before reads nothing stale, and a query keeps the rows that it selected.
+TEST_F(PivotTest, RowsLetGoAreReadAgainByTheNextRead) {
+    run("CREATE TABLE t (a TEXT, b INTEGER); INSERT INTO t VALUES ('z', 3), ('x', 1), ('y', 2)");
+    const Ref<IRubriqueHote> a = database->vpiDecritRubrique(u"t", u"a");
+    ASSERT_TRUE(a);
+    const auto read = [&](std::u16string_view source, const Ref<IRubriqueHote>& item, std::u16string_view key) {
+        std::u16string all;
+        for (bool more = database->vbLitPremier(source, key); more && !database->vbEstEnDehors(source);
+             more = database->vbLitSuivant(source, key, EOptionLecture::Simple)) {
+            CValeurVM value;
+            EXPECT_TRUE(item->vbLitValeur(value));
+            all += value.sEnChaine().Vue();
+        }
+        return all;
+    };
+    ASSERT_TRUE(database->vbExecuteRequete(u"q", u"SELECT t.a AS v, t.b AS n FROM t WHERE n>1"));
+    const Ref<IRubriqueHote> v = database->vpiDecritRubrique(u"q", u"v");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(read(u"q", v, {}), u"zy");
+
+    ASSERT_TRUE(database->vbLitPremier(u"t", u"b"));
+    const std::optional<int32_t> saved = database->vnSauvePosition(u"t", u"b");
+    ASSERT_TRUE(saved);
+    database->unloadRows();
+    CValeurVM value;
+    EXPECT_FALSE(a->vbLitValeur(value)) << "a cursor of before";
+    EXPECT_TRUE(database->vbEstEnDehors(u"t"));
+    database->vRetourPosition(*saved, ERetourPosition::Restaure);
+    EXPECT_FALSE(a->vbLitValeur(value)) << "a position of before";
+
+    EXPECT_EQ(read(u"t", a, u"b"), u"xyz");
+    database->unloadRows();
+    EXPECT_EQ(read(u"t", a, {}), u"zxy");
+    EXPECT_EQ(read(u"q", v, {}), u"zy");
+
+    // A computation after them reads every fact again.
+    auto pivot = control(u"t");
+    pivot.addRow(*pivot.field(u"t.a."));
+    pivot.addMeasure(u"b", EAgregation::Somme);
+    const Cells before = computed(pivot);
+    database->unloadRows();
+    EXPECT_EQ(computed(pivot), before);
+    EXPECT_EQ(before.at("*|"), "6");
+}
+
 TEST_F(PivotTest, AQueryReleasedAndRunAgainUnderItsNameReadsItsNewRows) {
     run("CREATE TABLE t (a TEXT, b INTEGER); INSERT INTO t VALUES ('x', 1), ('y', 2)");
     for (const auto& [sql, expected] : {std::pair(u"SELECT t.a AS v, t.b AS n FROM t WHERE n=1", u"x"),

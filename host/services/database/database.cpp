@@ -87,6 +87,16 @@ Database::Database(const std::filesystem::path& path) {
 
 Database::~Database() = default;
 
+void Database::unloadRows() {
+    savedPositions_.clear();
+    for (const auto& [name, source] : sources_) {
+        // A query's rows are numbers of rows of its table.
+        if (source->result) continue;
+        source->cursor = {};
+        source->table->unload();
+    }
+}
+
 bool Database::guarded(const auto& work) {
     try {
         work();

@@ -18,6 +18,10 @@ public:
     explicit Database(const std::filesystem::path& path);
     ~Database();
 
+    /// Lets the rows read so far go, with every cursor and saved position: a caller that has read all that it needs
+    /// gives their memory back. The next read of a table loads it again; a query's rows stay.
+    void unloadRows();
+
     bool vbOuvre(Nom source) override;
     bool vbLitPremier(Nom source, Nom key) override;
     bool vbLitDernier(Nom source, Nom key) override;

@@ -222,6 +222,13 @@ std::span<const Row> Column::between(const CValeurVM* min, const CValeurVM* max)
                                         [&](Row row) { return !max || compareToUpper(at(row), *max) <= 0; })};
 }
 
+void Column::unload() {
+    // Assigning `{}` would keep their room.
+    std::exchange(values_, {});
+    std::exchange(codes_, {});
+    index_.reset();
+}
+
 std::span<const Row> Column::equalTo(const CValeurVM& value) {
     return std::ranges::equal_range(index().rows, 0, {}, [&](Row row) { return compare(at(row), value); });
 }
@@ -254,6 +261,12 @@ void Table::load() {
 
 void Table::reload() {
     if (loadedVersion_ != fileVersion()) loadedVersion_.reset();
+}
+
+void Table::unload() {
+    for (Column& column : columns_) column.unload();
+    std::exchange(rows_, {});
+    loadedVersion_.reset();
 }
 
 int64_t Table::fileVersion() const {

@@ -41,6 +41,8 @@ public:
     /// The rows in order, from `min` to `max`, both included; null leaves an end open.
     std::span<const Row> between(const CValeurVM* min, const CValeurVM* max);
     std::span<const Row> equalTo(const CValeurVM& value);
+    /// Lets its values go, until the next load.
+    void unload();
 
     /// Orders a value of this column against a literal or a bound, which need not be of its type, or a valid date.
     int compare(const CValeurVM& value, const CValeurVM& bound) const;
@@ -69,6 +71,8 @@ public:
     void load();
     /// Makes the next `load` read the rows again, if the file has changed.
     void reload();
+    /// Lets the rows go: the next `load` reads them again. Spans of rows taken before are then stale.
+    void unload();
 
     /// The first of that name, whatever its case.
     Column& column(std::u16string_view name);
