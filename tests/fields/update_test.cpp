@@ -724,16 +724,16 @@ TEST(Contents, AnUpdateRemovesOnlyTheBookmarksOfEntriesThatNothingNamesAnyMore) 
 /// A reference in a header names the bookmark of an entry as well as one in the body does.
 TEST(Contents, AnUpdateKeepsTheBookmarksThatAHeaderNames) {
     const std::string entry = R"(<hyperlink anchor="_Toc1">)" + field("PAGEREF _Toc1", "{1}") + "</hyperlink>";
-    const Document doc("<p>" + field("TOC", entry) +
-                           R"(</p><p><bookmarkStart id="1" name="_Toc1"/><bookmarkEnd id="1"/></p>)" +
-                           R"(<p><pPr><sectPr><headerReference type="default" r:id="h"/></sectPr></pPr></p>)",
-                       [](Docx& docx) {
-                           docx.entry("word/header1.xml",
-                                      R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)" +
-                                          fromShort("<p>" + field("PAGEREF _Toc1 \\h", "{1}") + "</p>") + "</w:hdr>",
-                                      "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
-                           docx.relate("word/document.xml", "header", "header1.xml", "h");
-                       });
+    const Document doc(
+        "<p>" + field("TOC", entry) + R"(</p><p><bookmarkStart id="1" name="_Toc1"/><bookmarkEnd id="1"/></p>)" +
+            R"(<p><pPr><sectPr><headerReference type="default" r:id="h"/></sectPr></pPr></p>)",
+        [](Docx& docx) {
+            docx.entry("word/header1.xml",
+                       R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)" +
+                           fromShort("<p>" + field("PAGEREF _Toc1 \\h", "{1}") + "</p>") + "</w:hdr>",
+                       "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
+            docx.relate("word/document.xml", "header", "header1.xml", "h");
+        });
     CXError error;
     MetAJourTablesDesMatieres(doc, std::nullopt, error);
     EXPECT_EQ(count(doc.shown(), "<bookmarkStart "), 1u) << doc.shown();
