@@ -686,3 +686,49 @@ TEST(Typing, PutsTheHalvesOfAPairInOneText) {
 }
 
 }  // namespace zo::test
+namespace zo::test {
+
+/// A removal between the halves of a pair that stand in two runs puts them into one text, the first half's, as typing
+/// them there would: split, a save would replace each.
+TEST(Deleting, PutsTheHalvesOfAPairThatItBringsTogetherInOneText) {
+    const struct {
+        const char* what;
+        std::string after;
+        std::u16string rest;
+    } cases[] = {
+        {"a half alone in its run", "<p>{a}<r><rPr><b val=\"1\"/></rPr><t>\xF0\x9F\x98\x80</t></r>{b}</p>", u""},
+        {"a half before more text",
+         "<p>{a}<r><rPr><b val=\"1\"/></rPr><t>\xF0\x9F\x98\x80</t></r>"
+         "<r><rPr><b val=\"0\"/><i val=\"1\"/></rPr><t>c</t></r>{b}</p>",
+         u"c"},
+    };
+    for (const auto& c : cases) {
+        for (const bool backspace : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (backspace ? ", backwards" : ", forwards"));
+            // A high half typed in bold, an "x" after it, then a low half in italics after that.
+            Edited doc("<p>{ab}</p>");
+            doc.selection().Place(1);
+            doc.api().pclGetFormatCaractere(1, doc.nth<CElementW_t>()).SetGras(true);
+            doc.type(u"\xD83Dx");
+            doc.selection().Place(3);
+            doc.api().pclGetFormatCaractere(3, doc.nth<CElementW_t>()).SetItalique(true);
+            doc.type(u"\xDE00" + c.rest);
+            const std::string typed = doc.shown();
+            doc.selection().Place(backspace ? 3 : 2);
+            backspace ? doc.api().EffaceArriere(1) : doc.api().EffaceAvant(1);
+            const std::string deleted = doc.shown();
+            EXPECT_EQ(deleted, Edited(c.after).shown());
+            doc.undo();
+            EXPECT_EQ(doc.shown(), typed);
+            doc.redo();
+            EXPECT_EQ(doc.shown(), deleted);
+            CXBuffer bytes;
+            CXError error;
+            ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+            EXPECT_EQ(Edited(bytes).api().sGetTexteBrut(0, kLongueurJusquALaFin),
+                      doc.api().sGetTexteBrut(0, kLongueurJusquALaFin));
+        }
+    }
+}
+
+}  // namespace zo::test

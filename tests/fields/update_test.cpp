@@ -706,6 +706,8 @@ TEST(Contents, AnUpdateRemovesOnlyTheBookmarksOfEntriesThatNothingNamesAnyMore) 
          std::nullopt, 1},
         {"named by a simple field elsewhere", table + R"(</p><p><fldSimple instr="REF _Toc1 \h">{x}</fldSimple>)",
          std::nullopt, 1},
+        {"named by a link in a text box",
+         table + "</p>" + textBoxParagraph(R"(<hyperlink anchor="_Toc1">{see}</hyperlink>)") + "<p>", std::nullopt, 1},
     };
     for (const auto& c : cases) {
         const Document doc("<p>" + c.tables +
@@ -717,6 +719,24 @@ TEST(Contents, AnUpdateRemovesOnlyTheBookmarksOfEntriesThatNothingNamesAnyMore) 
         if (doc.history().nGetNbAnnulations() > 0) doc.undo();
         EXPECT_EQ(doc.shown(), before) << c.what;
     }
+}
+
+/// A reference in a header names the bookmark of an entry as well as one in the body does.
+TEST(Contents, AnUpdateKeepsTheBookmarksThatAHeaderNames) {
+    const std::string entry = R"(<hyperlink anchor="_Toc1">)" + field("PAGEREF _Toc1", "{1}") + "</hyperlink>";
+    const Document doc(
+        "<p>" + field("TOC", entry) + R"(</p><p><bookmarkStart id="1" name="_Toc1"/><bookmarkEnd id="1"/></p>)" +
+            R"(<p><pPr><sectPr><headerReference type="default" r:id="h"/></sectPr></pPr></p>)",
+        [](Docx& docx) {
+            docx.entry("word/header1.xml",
+                       R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)" +
+                           fromShort("<p>" + field("PAGEREF _Toc1 \\h", "{1}") + "</p>") + "</w:hdr>",
+                       "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
+            docx.relate("word/document.xml", "header", "header1.xml", "h");
+        });
+    CXError error;
+    MetAJourTablesDesMatieres(doc, std::nullopt, error);
+    EXPECT_EQ(count(doc.shown(), "<bookmarkStart "), 1u) << doc.shown();
 }
 
 TEST(Contents, EntriesEndAtTheRightMarginOfTheirSectionAndTakeTheirStyle) {

@@ -55,13 +55,37 @@ void SetOrdre(IDocument* histoire, IObjetDessin* objet, int64_t ordre) {
         .SetEntier(EProprieteObjet::OrdrePile, static_cast<int32_t>(std::min<int64_t>(ordre, INT32_MAX)));
 }
 
+/// Gives the objects, from back to front, these orders in one step. Those above the greatest order that a change
+/// writes come down to just below the one in front of them, which keeps each in its place; the front one, written as
+/// that greatest, keeps an order above it that the file gave.
+void Pose(IDocument* histoire, const Pile& objets, std::vector<int64_t> ordres) {
+    int64_t plafond = INT32_MAX;
+    for (size_t i = ordres.size(); i-- > 0 && ordres[i] > plafond;) ordres[i] = plafond--;
+    const CPorteeGroupe groupe(histoire);
+    for (size_t i = 0; i < objets.size(); ++i) {
+        if (ordres[i] != int64_t{objets[i]->nGetOrdreZ()}) SetOrdre(histoire, objets[i], ordres[i]);
+    }
+}
+
 /// Puts `dessous` in front of `dessus`, even when they had the same order.
 void Echange(IDocument* histoire, IObjetDessin* dessous, IObjetDessin* dessus) {
     const int64_t bas = dessous->nGetOrdreZ();
     const int64_t haut = std::max<int64_t>(dessus->nGetOrdreZ(), bas + 1);
-    const CPorteeGroupe groupe(histoire);
-    SetOrdre(histoire, dessous, haut);
-    SetOrdre(histoire, dessus, bas);
+    Pose(histoire, {dessus, dessous}, {bas, haut});
+}
+
+/// In front of the front one, and of the others that a file set above the greatest order that a change writes.
+void AmeneAuPremierPlan(IDocument* histoire, const Pile& pile, IObjetDessin* objet) {
+    Pile objets;
+    std::vector<int64_t> ordres;
+    for (IObjetDessin* autre : pile) {
+        if (autre == objet) continue;
+        objets.push_back(autre);
+        ordres.push_back(autre->nGetOrdreZ());
+    }
+    objets.push_back(objet);
+    ordres.push_back(int64_t{pile.back()->nGetOrdreZ()} + 1);
+    Pose(histoire, objets, std::move(ordres));
 }
 
 /// Below the back one, unless that one has the lowest order that a drawing takes: the others then go up as far as it
@@ -107,7 +131,7 @@ void ChangeOrdre(const CProprietesObjetFlottant& objet, EChangementOrdre changem
         // past its own, or lowering it, would change nothing that shows, and each repeat would leave an empty step
         // in the history while the order crept toward the limits of the file's relativeHeight.
         case EChangementOrdre::PremierPlan:
-            if (place + 1 != pile.end()) SetOrdre(histoire, *place, int64_t{pile.back()->nGetOrdreZ()} + 1);
+            if (place + 1 != pile.end()) AmeneAuPremierPlan(histoire, pile, *place);
             return;
         case EChangementOrdre::ArrierePlan:
             if (place != pile.begin()) EnvoieALArriere(histoire, pile, *place);

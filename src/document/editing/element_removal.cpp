@@ -1,6 +1,7 @@
 // document/editing/element_removal.cpp: removing an element, and reporting the characters that went with it.
 #include "document/editing/element_removal.h"
 
+#include <optional>
 #include <ranges>
 #include <unordered_map>
 
@@ -57,18 +58,23 @@ std::vector<CElementOOXML*> MarquesQuiSortent(CElementOOXML& element) {
     return marques;
 }
 
-/// The paragraph beside a block, in its container.
+/// The paragraph next to a block in its container, past the marks between them; none when a table or another block
+/// comes first, which a mark moved over it would take into its span or leave out of it.
 CElementW_p* pclParagrapheABord(const CElementOOXML& bloc, EVoisinage sens) {
     const CElementOOXML* parent = bloc.pclGetParent();
     const auto& freres = parent->Enfants();
     const auto ici = std::ranges::find(freres, &bloc, &ElementPossede::get);
+    const auto voisin = [](const ElementPossede& frere) -> std::optional<CElementW_p*> {
+        if (frere->pclEn<ISignetTexte>()) return std::nullopt;
+        return frere->pclEn<CElementW_p>();
+    };
     if (sens == EVoisinage::Apres) {
         for (auto it = std::next(ici); it != freres.end(); ++it) {
-            if (auto* paragraphe = (*it)->pclEn<CElementW_p>()) return paragraphe;
+            if (const std::optional<CElementW_p*> paragraphe = voisin(*it)) return *paragraphe;
         }
     } else {
         for (auto it = ici; it != freres.begin();) {
-            if (auto* paragraphe = (*--it)->pclEn<CElementW_p>()) return paragraphe;
+            if (const std::optional<CElementW_p*> paragraphe = voisin(*--it)) return *paragraphe;
         }
     }
     return nullptr;

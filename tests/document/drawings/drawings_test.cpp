@@ -207,6 +207,43 @@ TEST(DrawingHandle, MovesTheAnchorPastASurrogatePair) {
     EXPECT_EQ(textOf(Document(bytes)), "a\U0001F600*b\n");
 }
 
+/// A file may hold orders above the greatest that a change writes: a change still puts the object where it asks, and
+/// keeps the others in their places, rather than lowering one of them to that greatest.
+TEST(DrawingHandle, ChangesTheStackingOrderAboveTheGreatestItWrites) {
+    using enum EChangementOrdre;
+    constexpr uint32_t kHigh = 3'000'000'000u;
+    const struct {
+        const char* what;
+        std::vector<uint32_t> orders;
+        uint32_t object;
+        EChangementOrdre change;
+        std::vector<uint32_t> backToFront;
+    } cases[] = {
+        {"to the front", {kHigh, kHigh + 1, 5}, 2, PremierPlan, {0, 1, 2}},
+        {"to the back", {2, kHigh, kHigh + 1, 5}, 3, ArrierePlan, {3, 0, 1, 2}},
+        {"forward", {kHigh, kHigh}, 0, Avance, {1, 0}},
+        {"backward", {kHigh, kHigh}, 1, Recule, {1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string runs;
+        for (const uint32_t order : c.orders) runs += floating(kShape, order);
+        Drawings d(runs);
+        const auto orders = [&] {
+            std::vector<uint32_t> found;
+            for (uint32_t i = 0; i < c.orders.size(); ++i) found.push_back(d.at(i).piGetObjet()->nGetOrdreZ());
+            return found;
+        };
+        d.handle(c.object)->ChangeOrdre(c.change);
+        const std::vector<uint32_t> after = orders();
+        for (size_t i = 1; i < c.backToFront.size(); ++i)
+            EXPECT_LT(after[c.backToFront[i - 1]], after[c.backToFront[i]]) << i;
+        EXPECT_EQ(d.steps(), 1u);
+        d.document->Annulation().Annule();
+        EXPECT_EQ(orders(), c.orders);
+    }
+}
+
 TEST(DrawingHandle, DeletesItsObjectAsOneStep) {
     Drawings d(fromShort("{ab}") + floating() + fromShort("{cd}"));
     const auto handle = d.handle(2);

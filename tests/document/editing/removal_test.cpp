@@ -45,6 +45,7 @@ TEST(ElementRemoval, ReportsAListLabelFirst) {
 /// or to the end of the one before when it was the last. One held whole goes with the element.
 TEST(ElementRemoval, KeepsTheMarkOfABookmarkThatReachesOut) {
     const std::string start = "<bookmarkStart id=\"1\" name=\"m\"/>", end = "<bookmarkEnd id=\"1\"/>";
+    const std::string table = "<tbl><tr><tc><p>{t}</p></tc></tr></tbl>";
     const struct {
         const char* what;
         std::string xml;
@@ -61,6 +62,13 @@ TEST(ElementRemoval, KeepsTheMarkOfABookmarkThatReachesOut) {
          "<p>" + start + "{b}" + end + "</p>"},
         {"alone in a cell", "<tbl><tr><tc><p>" + start + "{a}</p></tc></tr></tbl><p>{b}" + end + "</p>", 0,
          "<tbl><tr><tc>" + start + "<p/></tc></tr></tbl><p>{b}" + end + "</p>"},
+        // A mark never moves across a table: the span would take it in.
+        {"its end, before a table", "<p>{a}" + start + "</p><p>{b}" + end + "</p>" + table + "<p>{c}</p>", 1,
+         "<p>{a}" + start + end + "</p>" + table + "<p>{c}</p>"},
+        {"its start, before a table", "<p>{a}</p><p>" + start + "{b}</p>" + table + "<p>{c}" + end + "</p>", 1,
+         "<p>{a}" + start + "</p>" + table + "<p>{c}" + end + "</p>"},
+        {"its start, between tables", table + "<p>" + start + "{b}</p>" + table + "<p>{c}" + end + "</p>", 1,
+         table + start + table + "<p>{c}" + end + "</p>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

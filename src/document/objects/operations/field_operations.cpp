@@ -10,6 +10,7 @@
 #include "document/fields/toc_styles.h"
 #include "document/objects/contents_object.h"
 #include "document/objects/text/field_search.h"
+#include "document/visitors/all_stories.h"
 #include "document/visitors/bookmarks.h"
 #include "document/visitors/contents_references.h"
 #include "ooxml/wordml/body/content_control.h"
@@ -74,36 +75,44 @@ std::set<std::u16string> SignetsDesEntrees(const IDocument& histoire, const ICar
     return signets;
 }
 
-/// The names, as bookmarks compare them, that any link's anchor or any word of a field's instruction gives: a link to a
-/// heading, or a reference to its page, that was made from an entry keeps the bookmark of that entry.
-class CCollecteurNomsCites final : public IVisiteurDocument {
+/// The names, as bookmarks compare them, that any link's anchor or any word of a field's instruction gives, in every
+/// story: a link to a heading, or a reference to its page, that was made from an entry keeps the bookmark of that
+/// entry, in a header or a text box as in the body.
+class CCollecteurNomsCites final : public CVisiteurHistoires {
 public:
-    std::set<std::u16string> Cles() && {
+    explicit CCollecteurNomsCites(std::set<std::u16string>& cles) : m_cles(cles) {}
+
+    void Parcourt(const CRacineHistoire& racine) {
+        bParcourtTout(racine);
         AjouteMots();
-        return std::move(m_cles);
     }
 
-    EVisite nDebutLien(IHyperlienDocument& lien) override {
+private:
+    bool bVisiteHistoire(const CRacineHistoire& racine) override {
+        CCollecteurNomsCites(m_cles).Parcourt(racine);
+        return true;
+    }
+
+    EVisite vDebutLien(IHyperlienDocument& lien) override {
         const STDescriptionLien description = CopieProprietesLien(lien);
         if (!description.bExterne) m_cles.insert(sCleDeSignet(description.destination.Vue()));
         return EVisite::Entre;
     }
-    EVisite nCaractereChamp(ICaractereChamp&) override {
+    EVisite vCaractereChamp(ICaractereChamp&) override {
         AjouteMots();
         return EVisite::Entre;
     }
-    EVisite nInstructionChamp(IInstructionChamp& instruction) override {
+    EVisite vInstructionChamp(IInstructionChamp& instruction) override {
         m_sInstruction += instruction.GetTexte().Vue();
         return EVisite::Entre;
     }
-    EVisite nDebutChampSimple(IChampSimple& champ) override {
+    EVisite vDebutChampSimple(IChampSimple& champ) override {
         AjouteMots();
         m_sInstruction = champ.instruction.Vue();
         AjouteMots();
         return EVisite::Entre;
     }
 
-private:
     /// Those of the instruction read since the last field character.
     void AjouteMots() {
         for (const std::u16string_view mot : DecoupeSurSeparateurs(m_sInstruction, u" \t\r\n\"\\"))
@@ -112,7 +121,7 @@ private:
     }
 
     std::u16string m_sInstruction;
-    std::set<std::u16string> m_cles;
+    std::set<std::u16string>& m_cles;
 };
 
 }  // namespace
@@ -160,9 +169,9 @@ void MetAJourTablesDesMatieres(IDocument& histoire, std::optional<STEtendue> ete
     // The new entries have bookmarks of their own. A table that was not rebuilt, a locked one say, still needs its,
     // which its page references find whatever the case of their letters, and so do the links and references that
     // stand elsewhere.
-    CCollecteurNomsCites cites;
-    histoire.pclGetRacine().nAccepteVisiteur(cites);
-    const std::set<std::u16string> utiles = std::move(cites).Cles();
+    std::set<std::u16string> utiles;
+    const CDocument* principal = histoire.pclGetDocumentPrincipal();
+    CCollecteurNomsCites(utiles).Parcourt(principal ? principal->pclGetRacine() : histoire.pclGetRacine());
     for (const std::u16string& signet : anciens) {
         if (!utiles.contains(sCleDeSignet(signet))) texte.SupprimeSignet(signet);
     }
