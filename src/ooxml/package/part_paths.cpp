@@ -34,7 +34,7 @@ std::u16string sNomDePartie(std::u16string_view chemin) {
 }
 
 std::u16string sCleDePartie(std::u16string_view chemin) {
-    return sMinusculesASCII(sNomDePartie(SansBlancs(chemin)));
+    return sMinusculesASCII(sNomDePartie(chemin));
 }
 
 std::u16string sResoutCible(std::u16string_view source, std::u16string_view cible) {

@@ -18,7 +18,8 @@ std::u16string CheminRelations(std::u16string_view chemin);
 bool bEstCheminRelations(std::u16string_view chemin);
 /// `/word/document.xml`
 std::u16string sNomDePartie(std::u16string_view chemin);
-/// The same for all the spellings of a path or of a part name.
+/// The same for all the spellings of a path or of a part name. A blank at either end is part of the name, as it is of
+/// the entry in the archive.
 std::u16string sCleDePartie(std::u16string_view chemin);
 
 /// The path that the target of a relationship of the part `source` leads to. It never leaves the package.

@@ -502,6 +502,34 @@ TEST(Relationships, LeadToTheirOwnPartsWhenOneNameIsAnotherEscaped) {
     }
 }
 
+// A blank at either end of a name is part of it: entries that differ only by one are two parts, each kept and each
+// reached by its own relationship.
+TEST(Relationships, LeadToPartsWhoseNamesDifferOnlyByABlank) {
+    const struct {
+        const char *source, *plain, *blank, *blankTarget;
+    } cases[] = {{kDocument, "word/a.bin", "word/a.bin ", "a.bin%20"}, {"", "a.bin", " a.bin", "%20a.bin"}};
+    for (const auto& c : cases) {
+        const Ref<CPaquetDocx> package = Docx()
+                                             .entry(c.plain, "plain")
+                                             .entry(c.blank, "blank")
+                                             .relate(c.source, "data", "a.bin", "rIdPlain")
+                                             .relate(c.source, "data", c.blankTarget, "rIdBlank")
+                                             .open();
+        const Saved saved(*package);
+        EXPECT_EQ(saved[c.plain], "plain") << c.blank;
+        ASSERT_TRUE(saved.entries.contains(c.blank)) << '"' << c.blank << "\" was dropped";
+        EXPECT_EQ(saved[c.blank], "blank") << c.blank;
+
+        const Ref<CPaquetDocx> reopened = saved.reopen();
+        const CPartieOOXML& source = c.source[0] ? *reopened->pclGetPartieDocument() : *reopened->pclGetTypesContenu();
+        for (const auto& [id, name] : {std::pair("rIdPlain", c.plain), std::pair("rIdBlank", c.blank)}) {
+            const CPartieOOXML* target = source.pclChercheRelationParId(id)->pclGetCible();
+            ASSERT_NE(target, nullptr) << id;
+            EXPECT_EQ(sVersUTF8(sRemplaceTout(target->sGetChemin(), u"\\", u"/")), name) << id;
+        }
+    }
+}
+
 // Each way a target can name its part: read, saved and read again, it leads to the part. Brought into a package that
 // has a part of that name, either way round, the part is renamed and given a target that a reader decoding it as a
 // URI finds it by.
