@@ -367,6 +367,15 @@ TEST(Relationships, LeaveTheRelationshipsOfAPartToThatPart) {
     package->AjoutePartie(PartieHeader);
     EXPECT_THAT(linksOf(*Saved(*package).reopen()->pclGetPartieDocument()),
                 ElementsAre("odd _rels/document.xml.rels", "rId1 settings.xml", "rId2 header1.xml"));
+
+    // The relationships of no part of the package are no one's to write: they are kept as they were read.
+    constexpr char kAlone[] = "word/_rels/gone.xml.rels";
+    const std::string alone = sFormate(R"(<Relationships xmlns="%s"/>)", sUriEspaceNoms(EEspaceNoms::Pr));
+    const Saved saved(*Docx().entry(kAlone, alone).relate(kDocument, "custom", "_rels/gone.xml.rels", "odd").open());
+    ASSERT_TRUE(saved.entries.contains(kAlone));
+    EXPECT_EQ(saved[kAlone], alone);
+    EXPECT_THAT(linksOf(*saved.reopen()->pclGetPartieDocument()),
+                ElementsAre("odd _rels/gone.xml.rels", "rId1 settings.xml"));
 }
 
 TEST(Relationships, DeclareTheTypeOfANewPicture) {
