@@ -92,6 +92,24 @@ TEST(Package, KeepsOpaquePartsOnceAndUntouched) {
     }
 }
 
+// A copy writes each list of relationships as the package does: with what the file held beside the relationships.
+TEST(Package, CopiesTheRelationshipsOfAPartWhole) {
+    constexpr char kLinks[] = "word/_rels/document.xml.rels";
+    const std::string links =
+        sFormate(R"(<Relationships xmlns="%s" xmlns:x="urn:x" x:kept="1"><x:note x:a="2"/>)"
+                 R"(<Relationship Id="rId7" Type="urn:y" Target="http://a.example/" TargetMode="External"/>)"
+                 R"(<x:after/></Relationships>)",
+                 sUriEspaceNoms(EEspaceNoms::Pr));
+    const Ref<CPaquetDocx> package = Docx().entry(kLinks, links).open();
+    CXError error;
+    const Ref<IPaquetDocx> copy = package->pclCloneSimple(error);
+    ASSERT_TRUE(copy);
+    const std::string saved = Saved(*package)[kLinks];
+    EXPECT_THAT(saved, HasSubstr(R"(x:kept="1")"));
+    EXPECT_THAT(saved, ContainsRegex(R"(<x:note x:a="2"/><Relationship Id="rId7".*<x:after/>)"));
+    EXPECT_EQ(Saved(*copy->pclGetObjetPaquet())[kLinks], saved);
+}
+
 // A package may have one part of each of these kinds. One kept as bytes, as its declared type is unknown, still takes
 // the place: neither an open and save nor a property set relates a second, which would make the package invalid.
 TEST(Package, RelatesNoSecondPartOfAKindThatItKeepsAsBytes) {
