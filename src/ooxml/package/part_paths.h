@@ -28,8 +28,8 @@ std::u16string sResoutCible(std::u16string_view source, std::u16string_view cibl
 std::u16string sCibleVers(std::u16string_view source, std::u16string_view chemin);
 /// Replaces each "%XX" of a URI by what it stands for in UTF-8.
 std::u16string sDecodeEchappements(std::u16string_view uri);
-/// A part's path or name as a URI writes it: a space cannot stand in one, a "%" would be read back as an escape, and a
-/// "#" or a "?" as the end of the path. Decoding gives the text back.
+/// A part's path or name as a URI writes it: a space or a control character cannot stand in one, a "%" would be read
+/// back as an escape, and a "#" or a "?" as the end of the path. Decoding gives the text back.
 std::u16string sEchappePourURI(std::u16string_view texte);
 
 }  // namespace zo

@@ -570,6 +570,7 @@ TEST(Relationships, LeadToTheirPartsByEveryFormOfTarget) {
         {"word/a?b.bin", "a%3Fb.bin", "a%3Fb1.bin"},
         {"word/a?b.bin", "a?b.bin", "a%3Fb1.bin"},
         {"word/a%b.bin", "a%25b.bin", "a%25b1.bin"},
+        {"word/a\tb\x7f.bin", "a%09b%7F.bin", "a%09b%7F1.bin"},
         {"word/a b.bin", "/word/a%20b.bin", "a%20b1.bin"},
         {"media/a b.bin", "../media/a%20b.bin", "/media/a%20b1.bin"},
         {"word/\xc3\xa9.bin", "%C3%A9.bin",
