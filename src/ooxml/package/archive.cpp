@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <new>
+#include <unordered_set>
 
 #include "abi/host_zip.h"
 #include "abi/stream.h"
@@ -95,9 +96,6 @@ private:
         std::u16string chemin = sResoutCible(relations.Source().sGetChemin(), sDecodeEchappements(relation.cible));
         if (!m_archive.bEntreeExiste(chemin)) chemin = sResoutCible(relations.Source().sGetChemin(), relation.cible);
         if (!m_archive.bEntreeExiste(chemin)) return bSignaleAbsence(chemin);
-        // Such an entry is the relationships of a part, which are written from that part's own: as a target of its
-        // own, it would be written first, and stand for them as they were read.
-        if (bEstCheminRelations(chemin)) return true;
 
         Ref<CPartieOOXML> cible(m_paquet.Parties().pclCherche(chemin));
         if (!cible) cible = pclNouvellePartie(relations.Source(), relation, chemin);
@@ -115,8 +113,9 @@ private:
         const CElementCT_Entree* entree = m_racine.pclChercheOverride(chemin, bEntree);
         const STGenrePartie* genre =
             entree ? pclGenreParTypeContenu(entree->typeContenu) : pclGenreParTypeRelation(relation.type);
-        // What only a part kept as bytes relates to (the styles of a glossary) is of no use to the model either.
-        const bool bOpaque = !genre || source.pclEn<CPartieBinaire>();
+        // What only a part kept as bytes relates to (the styles of a glossary) is of no use to the model either, nor
+        // are the relationships of a part read as a target.
+        const bool bOpaque = !genre || source.pclEn<CPartieBinaire>() || bEstCheminRelations(chemin);
         const Ref<CPartieOOXML> partie = bOpaque ? Cree<CPartieDocx_autre>() : genre->cree();
 
         m_paquet.Parties().Inscrit(*partie, chemin);
@@ -146,13 +145,22 @@ public:
     CEnregistreurParties(IArchiveZip& archive, CXError& erreur) : m_archive(archive), m_erreur(erreur) {}
 
     bool bEnregistre(const CPartieDocx_ContentTypes& racine) {
-        for (const CPartieOOXML* partie : PartiesAtteignables(racine)) {
-            const CPartieDocx_Relations* relations = partie->pclGetRelations();
-            const bool bAEcrire = relations && (relations->bLue || relations->nGetNombreEnfants() > 0);
-            if (bAEcrire && !bEnregistrePartie(*relations, CheminRelations(partie->sGetChemin()), kContenuRelations)) {
+        const std::vector<CPartieOOXML*> parties = PartiesAtteignables(racine);
+        // A target that is the relationships of a part is written from that part's own, even when it comes first:
+        // kept as it was read, it would stand for them.
+        std::unordered_set<std::u16string> relationsDesParties;
+        for (const CPartieOOXML* partie : parties) {
+            if (bRelationsAEcrire(*partie))
+                relationsDesParties.insert(sCleDePartie(CheminRelations(partie->sGetChemin())));
+        }
+        for (const CPartieOOXML* partie : parties) {
+            if (bRelationsAEcrire(*partie) &&
+                !bEnregistrePartie(*partie->pclGetRelations(), CheminRelations(partie->sGetChemin()),
+                                   kContenuRelations)) {
                 return false;
             }
-            if (partie != &racine && !bEnregistrePartie(*partie, partie->sGetChemin(), partie->sGetTypeContenu())) {
+            if (partie != &racine && !relationsDesParties.contains(sCleDePartie(partie->sGetChemin())) &&
+                !bEnregistrePartie(*partie, partie->sGetChemin(), partie->sGetTypeContenu())) {
                 return false;
             }
         }
@@ -164,6 +172,11 @@ public:
     }
 
 private:
+    static bool bRelationsAEcrire(const CPartieOOXML& partie) {
+        const CPartieDocx_Relations* relations = partie.pclGetRelations();
+        return relations && (relations->bLue || relations->nGetNombreEnfants() > 0);
+    }
+
     bool bEnregistrePartie(const CPartieOOXML& partie, std::u16string_view chemin, std::string_view typeContenu) {
         // A relationships part may also be the target of a relationship.
         if (m_archive.bEntreeExiste(chemin)) return true;

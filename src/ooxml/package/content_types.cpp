@@ -31,14 +31,16 @@ constexpr STEnfant kEnfantsTypes[] = {
 /// The decoded name of the part that an Override names, as a reader that decodes its escapes finds it; the extension
 /// of a Default.
 std::u16string sCle(const CElementCT_Entree& entree) {
-    if (entree.bEstDefault()) return u'.' + sMinusculesASCII(SansBlancs(entree.nom));
-    return sCleDePartie(entree.nom.find(u'%') == std::u16string::npos ? entree.nom : sDecodeEchappements(entree.nom));
+    // Blanks around the attribute are the producer's; one that the name holds is written escaped.
+    const std::u16string_view nom = SansBlancs(entree.nom);
+    if (entree.bEstDefault()) return u'.' + sMinusculesASCII(nom);
+    return sCleDePartie(nom.find(u'%') == std::u16string::npos ? nom : sDecodeEchappements(nom));
 }
 
 /// The name of an Override spelled with escapes, taken as it stands; empty when decoding changes nothing.
 std::u16string sCleTelleQuelle(const CElementCT_Entree& entree) {
     if (!entree.bEstOverride() || entree.nom.find(u'%') == std::u16string::npos) return {};
-    std::u16string cle = sCleDePartie(entree.nom);
+    std::u16string cle = sCleDePartie(SansBlancs(entree.nom));
     return cle == sCle(entree) ? std::u16string() : cle;
 }
 

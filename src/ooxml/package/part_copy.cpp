@@ -51,7 +51,15 @@ private:
         CPartieDocx_Relations& relations = copie.AssureRelations();
         relations.bLue = modeles.bLue;
         relations.CopieDeclarationsEspaceNoms(modeles);
-        for (const CElementOPC_Relationship* modele : modeles.Relations()) {
+        // With what the list held beside its relationships, in its place.
+        relations.AttributsConserves() = modeles.AttributsConserves();
+        for (const ElementPossede& enfant : modeles.Enfants()) {
+            const auto* modele = enfant->pclEn<CElementOPC_Relationship>();
+            if (!modele) {
+                if (ElementPossede autre = enfant->pclClone(&relations, m_observateur))
+                    relations.AjouteEnFin(std::move(autre));
+                continue;
+            }
             CPartieOOXML* cible = modele->pclGetCible() ? m_copies[modele->pclGetCible()].get() : nullptr;
             if (modele->pclGetCible() && !cible) continue;
             auto& relation = relations.AjouteEnFin(Transtype<CElementOPC_Relationship>(modele->pclClone(&relations)));

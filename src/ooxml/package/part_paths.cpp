@@ -34,7 +34,7 @@ std::u16string sNomDePartie(std::u16string_view chemin) {
 }
 
 std::u16string sCleDePartie(std::u16string_view chemin) {
-    return sMinusculesASCII(sNomDePartie(SansBlancs(chemin)));
+    return sMinusculesASCII(sNomDePartie(chemin));
 }
 
 std::u16string sResoutCible(std::u16string_view source, std::u16string_view cible) {
@@ -74,16 +74,13 @@ std::u16string sDecodeEchappements(std::u16string_view uri) {
 }
 
 std::u16string sEchappePourURI(std::u16string_view texte) {
+    static constexpr char16_t kChiffres[] = u"0123456789ABCDEF";
     std::u16string echappe;
     echappe.reserve(texte.size());
     for (const char16_t c : texte) {
-        if (const std::u16string_view code = c == u'%'   ? u"%25"
-                                             : c == u' ' ? u"%20"
-                                             : c == u'#' ? u"%23"
-                                             : c == u'?' ? u"%3F"
-                                                         : u"";
-            !code.empty())
-            echappe += code;
+        // Nor can a control character, which a reader of the URI would take for its end or drop.
+        if (c == u'%' || c == u' ' || c == u'#' || c == u'?' || c < 0x20 || c == 0x7F)
+            echappe.append({u'%', kChiffres[c >> 4], kChiffres[c & 0xF]});
         else
             echappe += c;
     }

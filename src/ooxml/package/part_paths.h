@@ -18,7 +18,8 @@ std::u16string CheminRelations(std::u16string_view chemin);
 bool bEstCheminRelations(std::u16string_view chemin);
 /// `/word/document.xml`
 std::u16string sNomDePartie(std::u16string_view chemin);
-/// The same for all the spellings of a path or of a part name.
+/// The same for all the spellings of a path or of a part name. A blank at either end is part of the name, as it is of
+/// the entry in the archive.
 std::u16string sCleDePartie(std::u16string_view chemin);
 
 /// The path that the target of a relationship of the part `source` leads to. It never leaves the package.
@@ -27,8 +28,8 @@ std::u16string sResoutCible(std::u16string_view source, std::u16string_view cibl
 std::u16string sCibleVers(std::u16string_view source, std::u16string_view chemin);
 /// Replaces each "%XX" of a URI by what it stands for in UTF-8.
 std::u16string sDecodeEchappements(std::u16string_view uri);
-/// A part's path or name as a URI writes it: a space cannot stand in one, a "%" would be read back as an escape, and a
-/// "#" or a "?" as the end of the path. Decoding gives the text back.
+/// A part's path or name as a URI writes it: a space or a control character cannot stand in one, a "%" would be read
+/// back as an escape, and a "#" or a "?" as the end of the path. Decoding gives the text back.
 std::u16string sEchappePourURI(std::u16string_view texte);
 
 }  // namespace zo

@@ -92,6 +92,24 @@ TEST(Package, KeepsOpaquePartsOnceAndUntouched) {
     }
 }
 
+// A copy writes each list of relationships as the package does: with what the file held beside the relationships.
+TEST(Package, CopiesTheRelationshipsOfAPartWhole) {
+    constexpr char kLinks[] = "word/_rels/document.xml.rels";
+    const std::string links =
+        sFormate(R"(<Relationships xmlns="%s" xmlns:x="urn:x" x:kept="1"><x:note x:a="2"/>)"
+                 R"(<Relationship Id="rId7" Type="urn:y" Target="http://a.example/" TargetMode="External"/>)"
+                 R"(<x:after/></Relationships>)",
+                 sUriEspaceNoms(EEspaceNoms::Pr));
+    const Ref<CPaquetDocx> package = Docx().entry(kLinks, links).open();
+    CXError error;
+    const Ref<IPaquetDocx> copy = package->pclCloneSimple(error);
+    ASSERT_TRUE(copy);
+    const std::string saved = Saved(*package)[kLinks];
+    EXPECT_THAT(saved, HasSubstr(R"(x:kept="1")"));
+    EXPECT_THAT(saved, ContainsRegex(R"(<x:note x:a="2"/><Relationship Id="rId7".*<x:after/>)"));
+    EXPECT_EQ(Saved(*copy->pclGetObjetPaquet())[kLinks], saved);
+}
+
 // A package may have one part of each of these kinds. One kept as bytes, as its declared type is unknown, still takes
 // the place: neither an open and save nor a property set relates a second, which would make the package invalid.
 TEST(Package, RelatesNoSecondPartOfAKindThatItKeepsAsBytes) {
@@ -367,6 +385,15 @@ TEST(Relationships, LeaveTheRelationshipsOfAPartToThatPart) {
     package->AjoutePartie(PartieHeader);
     EXPECT_THAT(linksOf(*Saved(*package).reopen()->pclGetPartieDocument()),
                 ElementsAre("odd _rels/document.xml.rels", "rId1 settings.xml", "rId2 header1.xml"));
+
+    // The relationships of no part of the package are no one's to write: they are kept as they were read.
+    constexpr char kAlone[] = "word/_rels/gone.xml.rels";
+    const std::string alone = sFormate(R"(<Relationships xmlns="%s"/>)", sUriEspaceNoms(EEspaceNoms::Pr));
+    const Saved saved(*Docx().entry(kAlone, alone).relate(kDocument, "custom", "_rels/gone.xml.rels", "odd").open());
+    ASSERT_TRUE(saved.entries.contains(kAlone));
+    EXPECT_EQ(saved[kAlone], alone);
+    EXPECT_THAT(linksOf(*saved.reopen()->pclGetPartieDocument()),
+                ElementsAre("odd _rels/gone.xml.rels", "rId1 settings.xml"));
 }
 
 TEST(Relationships, DeclareTheTypeOfANewPicture) {
@@ -502,6 +529,34 @@ TEST(Relationships, LeadToTheirOwnPartsWhenOneNameIsAnotherEscaped) {
     }
 }
 
+// A blank at either end of a name is part of it: entries that differ only by one are two parts, each kept and each
+// reached by its own relationship.
+TEST(Relationships, LeadToPartsWhoseNamesDifferOnlyByABlank) {
+    const struct {
+        const char *source, *plain, *blank, *blankTarget;
+    } cases[] = {{kDocument, "word/a.bin", "word/a.bin ", "a.bin%20"}, {"", "a.bin", " a.bin", "%20a.bin"}};
+    for (const auto& c : cases) {
+        const Ref<CPaquetDocx> package = Docx()
+                                             .entry(c.plain, "plain")
+                                             .entry(c.blank, "blank")
+                                             .relate(c.source, "data", "a.bin", "rIdPlain")
+                                             .relate(c.source, "data", c.blankTarget, "rIdBlank")
+                                             .open();
+        const Saved saved(*package);
+        EXPECT_EQ(saved[c.plain], "plain") << c.blank;
+        ASSERT_TRUE(saved.entries.contains(c.blank)) << '"' << c.blank << "\" was dropped";
+        EXPECT_EQ(saved[c.blank], "blank") << c.blank;
+
+        const Ref<CPaquetDocx> reopened = saved.reopen();
+        const CPartieOOXML& source = c.source[0] ? *reopened->pclGetPartieDocument() : *reopened->pclGetTypesContenu();
+        for (const auto& [id, name] : {std::pair("rIdPlain", c.plain), std::pair("rIdBlank", c.blank)}) {
+            const CPartieOOXML* target = source.pclChercheRelationParId(id)->pclGetCible();
+            ASSERT_NE(target, nullptr) << id;
+            EXPECT_EQ(sVersUTF8(sRemplaceTout(target->sGetChemin(), u"\\", u"/")), name) << id;
+        }
+    }
+}
+
 // Each way a target can name its part: read, saved and read again, it leads to the part. Brought into a package that
 // has a part of that name, either way round, the part is renamed and given a target that a reader decoding it as a
 // URI finds it by.
@@ -515,6 +570,7 @@ TEST(Relationships, LeadToTheirPartsByEveryFormOfTarget) {
         {"word/a?b.bin", "a%3Fb.bin", "a%3Fb1.bin"},
         {"word/a?b.bin", "a?b.bin", "a%3Fb1.bin"},
         {"word/a%b.bin", "a%25b.bin", "a%25b1.bin"},
+        {"word/a\tb\x7f.bin", "a%09b%7F.bin", "a%09b%7F1.bin"},
         {"word/a b.bin", "/word/a%20b.bin", "a%20b1.bin"},
         {"media/a b.bin", "../media/a%20b.bin", "/media/a%20b1.bin"},
         {"word/\xc3\xa9.bin", "%C3%A9.bin",
