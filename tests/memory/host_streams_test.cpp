@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,6 +65,28 @@ TEST(HostStreams, AShortageFailsTheWriteOrTheResizeAndKeepsTheBytes) {
             EXPECT_GT(refused, 0u) << stream << ", " << what;
         }
     }
+}
+
+TEST(MemoryStream, IsEncodedWholeOrLeftPlainWhenMemoryRunsShort) {
+    const std::vector<uint8_t> body(5000, 'x');
+    CFluxMemoire plain;
+    plain.EcritEntete(3);
+    plain.Ecrit(body);
+    CFluxMemoire stream;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            stream = CFluxMemoire(plain.GetOctets());
+            stream.SetEncodage({.bCompression = true, .bBrouillage = true});
+            stream.MarqueEntete();
+        },
+        [&] { stream.Encode(); },
+        [&](size_t allowed) {
+            if (stream.bEstEncode()) {
+                ASSERT_TRUE(stream.bDecode()) << allowed;
+            }
+            EXPECT_TRUE(std::ranges::equal(stream.GetOctets(), plain.GetOctets())) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 TEST(HostStreams, AWriteThatMemoryHasNoRoomToSpareForStillGrowsTheBlockByWhatItNeeds) {

@@ -188,8 +188,10 @@ void CFluxMemoire::RemplaceCorps(std::span<const uint8_t> corps) {
 
 void CFluxMemoire::Encode() {
     if (m_etat.bEncode) return;
+    // The scrambler is keyed at its first use, which may run out of memory: before the data is compressed.
+    const CBrouilleur* brouilleur = m_etat.encodage.bBrouillage ? &BrouilleurDesFlux() : nullptr;
     if (m_etat.encodage.bCompression) RemplaceCorps(CCodecBloc::Compresse(PrepareCodec()));
-    if (m_etat.encodage.bBrouillage) BrouilleurDesFlux().vBrouille(PrepareCodec());
+    if (brouilleur) brouilleur->vBrouille(PrepareCodec());
     m_etat.bEncode = true;
 }
 
