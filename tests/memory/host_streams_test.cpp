@@ -14,6 +14,7 @@
 #include "runtime/streams/file_stream.h"
 #include "runtime/streams/memory_stream.h"
 #include "runtime/streams/stream_adaptor.h"
+#include "runtime/time/date_time.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
 #include "tests/memory/heap.h"
@@ -87,6 +88,43 @@ TEST(MemoryStream, IsEncodedWholeOrLeftPlainWhenMemoryRunsShort) {
             EXPECT_TRUE(std::ranges::equal(stream.GetOctets(), plain.GetOctets())) << allowed;
         });
     EXPECT_GT(refused, 0u);
+}
+
+TEST(MemoryStream, WritesATextADateOrAHeaderWholeOrNotAtAllWhenMemoryRunsShort) {
+    const std::u16string text(3000, u'é');
+    const std::vector<uint8_t> kept{1, 2, 3};
+    const struct {
+        const char* what;
+        std::function<void(CFluxMemoire&)> write;
+    } writes[] = {
+        {"a tagged text", [&](CFluxMemoire& s) { s.EcritChaine(text); }},
+        {"a raw text", [&](CFluxMemoire& s) { s.EcritChaineBrute(text); }},
+        {"a date", [](CFluxMemoire& s) { s.EcritDateHeure(STDateHeure::DepuisMots(0x07EA0C1F, 1234)); }},
+        {"a header", [](CFluxMemoire& s) { s.EcritEntete(5); }},
+    };
+    for (const auto& [what, write] : writes) {
+        CFluxMemoire stream;
+        bool done = false;
+        const size_t refused = failEachAllocationInTurn(
+            [&] {
+                stream = CFluxMemoire(kept);
+                stream.Positionne(0, EOrigine::Fin);
+                stream.Saute(1);  // a failed read, which only a header forgets
+            },
+            [&] {
+                write(stream);
+                done = true;
+            },
+            [&](size_t allowed) {
+                if (!done) {
+                    EXPECT_TRUE(std::ranges::equal(stream.GetOctets(), kept)) << what << ' ' << allowed;
+                    EXPECT_EQ(stream.nPosition(), kept.size()) << what << ' ' << allowed;
+                    EXPECT_FALSE(stream.bOk()) << what << ' ' << allowed;
+                }
+                done = false;
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
 }
 
 TEST(HostStreams, AWriteThatMemoryHasNoRoomToSpareForStillGrowsTheBlockByWhatItNeeds) {

@@ -85,6 +85,15 @@ void CFluxMemoire::Ecrit(std::span<const uint8_t> octets) {
     m_etat.position += octets.size();
 }
 
+bool CFluxMemoire::bPrepareEcriture(size_t n) {
+    if (!bExige(bPrepareAcces(n))) return false;
+    const size_t fin = m_etat.position + n;
+    ExigeFinBloc(fin);
+    // Growing as the writes themselves would, so that a stream made of many such values still grows a few times only.
+    if (fin > m_octets.capacity()) m_octets.reserve(std::max(fin, 2 * m_octets.capacity()));
+    return true;
+}
+
 size_t CFluxMemoire::nLitEntier(uint32_t& valeur) {
     valeur = 0;
     if (!bExige(bPrepareAcces(sizeof valeur))) return 0;
@@ -112,6 +121,8 @@ bool CFluxMemoire::bPositionneLecture(size_t position) {
 }
 
 void CFluxMemoire::EcritEntete(uint32_t versionDonnees) {
+    // The header lies at the start, which no decoding moves.
+    if (m_octets.capacity() < kTailleEntete) m_octets.reserve(kTailleEntete);
     Rembobine();
     MarqueEntete();
     EcritEntier(kTailleEntete);
@@ -219,6 +230,7 @@ bool bTermineBlocFlux(CFluxMemoire& flux, size_t debut, uint32_t taille) {
 }
 
 void CFluxMemoire::EcritDateHeure(const STDateHeure& date) {
+    if (!bPrepareEcriture(2 * sizeof(uint32_t))) return;
     Ecrit<uint32_t>(date.nMotDate());
     Ecrit<uint32_t>(date.millisecondes);
 }
