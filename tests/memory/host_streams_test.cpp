@@ -90,7 +90,7 @@ TEST(MemoryStream, IsEncodedWholeOrLeftPlainWhenMemoryRunsShort) {
     EXPECT_GT(refused, 0u);
 }
 
-TEST(MemoryStream, WritesATextADateOrAHeaderWholeOrNotAtAllWhenMemoryRunsShort) {
+TEST(MemoryStream, WritesATextADateAHeaderOrASizeWholeOrNotAtAllWhenMemoryRunsShort) {
     const std::u16string text(3000, u'é');
     const std::vector<uint8_t> kept{1, 2, 3};
     const struct {
@@ -101,6 +101,7 @@ TEST(MemoryStream, WritesATextADateOrAHeaderWholeOrNotAtAllWhenMemoryRunsShort) 
         {"a raw text", [&](CFluxMemoire& s) { s.EcritChaineBrute(text); }},
         {"a date", [](CFluxMemoire& s) { s.EcritDateHeure(STDateHeure::DepuisMots(0x07EA0C1F, 1234)); }},
         {"a header", [](CFluxMemoire& s) { s.EcritEntete(5); }},
+        {"a block's size that runs past the end", [](CFluxMemoire& s) { s.nEcritTailleBloc(2); }},
     };
     for (const auto& [what, write] : writes) {
         CFluxMemoire stream;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/memory.h"
+#include "runtime/scope_exit.h"
 #include "runtime/streams/block_codec.h"
 #include "runtime/streams/scrambler.h"
 #include "runtime/time/date_time.h"
@@ -172,10 +173,11 @@ void CFluxMemoire::LeveTailleExcessive() {
 
 uint32_t CFluxMemoire::nEcritTailleBloc(size_t positionTaille) {
     if (!bExige(positionTaille <= nPosition() && nPosition() - positionTaille <= kTailleStockeeMax)) return 0;
-    const size_t fin = std::exchange(m_etat.position, positionTaille);
+    const size_t fin = nPosition();
     const auto taille = static_cast<uint32_t>(fin - positionTaille);
+    // A size that runs past the end grows the data, which may run out of memory: the position is then left as it was.
+    const CValeurTemporaire position(m_etat.position, positionTaille);
     EcritEntier(taille);
-    m_etat.position = fin;
     return taille;
 }
 
