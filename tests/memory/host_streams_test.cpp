@@ -14,9 +14,9 @@
 #include "runtime/streams/file_stream.h"
 #include "runtime/streams/memory_stream.h"
 #include "runtime/streams/stream_adaptor.h"
-#include "runtime/time/date_time.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
+#include "runtime/time/date_time.h"
 #include "tests/memory/heap.h"
 #include "tests/support/temporary_folder.h"
 
