@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "runtime/streams/stream_adaptor.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
+#include "runtime/time/date_time.h"
 #include "tests/memory/heap.h"
 #include "tests/support/temporary_folder.h"
 
@@ -63,6 +65,66 @@ TEST(HostStreams, AShortageFailsTheWriteOrTheResizeAndKeepsTheBytes) {
                 });
             EXPECT_GT(refused, 0u) << stream << ", " << what;
         }
+    }
+}
+
+TEST(MemoryStream, IsEncodedWholeOrLeftPlainWhenMemoryRunsShort) {
+    const std::vector<uint8_t> body(5000, 'x');
+    CFluxMemoire plain;
+    plain.EcritEntete(3);
+    plain.Ecrit(body);
+    CFluxMemoire stream;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            stream = CFluxMemoire(plain.GetOctets());
+            stream.SetEncodage({.bCompression = true, .bBrouillage = true});
+            stream.MarqueEntete();
+        },
+        [&] { stream.Encode(); },
+        [&](size_t allowed) {
+            if (stream.bEstEncode()) {
+                ASSERT_TRUE(stream.bDecode()) << allowed;
+            }
+            EXPECT_TRUE(std::ranges::equal(stream.GetOctets(), plain.GetOctets())) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(MemoryStream, WritesATextADateAHeaderOrASizeWholeOrNotAtAllWhenMemoryRunsShort) {
+    const std::u16string text(3000, u'é');
+    const std::vector<uint8_t> kept{1, 2, 3};
+    const struct {
+        const char* what;
+        std::function<void(CFluxMemoire&)> write;
+    } writes[] = {
+        {"a tagged text", [&](CFluxMemoire& s) { s.EcritChaine(text); }},
+        {"a raw text", [&](CFluxMemoire& s) { s.EcritChaineBrute(text); }},
+        {"a date", [](CFluxMemoire& s) { s.EcritDateHeure(STDateHeure::DepuisMots(0x07EA0C1F, 1234)); }},
+        {"a header", [](CFluxMemoire& s) { s.EcritEntete(5); }},
+        {"a block's size that runs past the end", [](CFluxMemoire& s) { s.nEcritTailleBloc(2); }},
+    };
+    for (const auto& [what, write] : writes) {
+        CFluxMemoire stream;
+        bool done = false;
+        const size_t refused = failEachAllocationInTurn(
+            [&] {
+                stream = CFluxMemoire(kept);
+                stream.Positionne(0, EOrigine::Fin);
+                stream.Saute(1);  // a failed read, which only a header forgets
+            },
+            [&] {
+                write(stream);
+                done = true;
+            },
+            [&](size_t allowed) {
+                if (!done) {
+                    EXPECT_TRUE(std::ranges::equal(stream.GetOctets(), kept)) << what << ' ' << allowed;
+                    EXPECT_EQ(stream.nPosition(), kept.size()) << what << ' ' << allowed;
+                    EXPECT_FALSE(stream.bOk()) << what << ' ' << allowed;
+                }
+                done = false;
+            });
+        EXPECT_GT(refused, 0u) << what;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "runtime/numbers/number_mask.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "runtime/errors/messages.h"
@@ -49,6 +50,9 @@ char16_t cPremier(Texte texte, char16_t defaut) {
 
 }  // namespace
 
+// What a change has made aside takes the mask's place without a failure.
+static_assert(std::is_nothrow_move_assignable_v<CMasqueNumerique>);
+
 CMasqueNumerique::CMasqueNumerique(Texte masque, int32_t chiffresEntiers)
     : m_nChiffresEntiers(chiffresEntiers),
       m_symboles{cSeparateurMilliersSysteme(), cSeparateurDecimalSysteme(), sSymboleMonetaireSysteme()} {
@@ -63,11 +67,14 @@ void CMasqueNumerique::SetMasque(Texte masque) {
         {u"Bitcoin$", EGenre::Bitcoin},
         {u"Exposant", EGenre::Exposant},
     };
-    m_genre = EGenre::Libre;
+    // Made aside, so that a mask which runs out of memory keeps the one it had.
+    CMasqueNumerique nouveau(*this);
+    nouveau.m_genre = EGenre::Libre;
     for (const auto& [motCle, genre] : kMotsCles)
-        if (masque == motCle) m_genre = genre;
-    m_sMasque = masque;
-    DeveloppeMotCle();
+        if (masque == motCle) nouveau.m_genre = genre;
+    nouveau.m_sMasque = masque;
+    nouveau.DeveloppeMotCle();
+    *this = std::move(nouveau);
 }
 
 void CMasqueNumerique::DeveloppeMotCle() {
@@ -109,9 +116,11 @@ void CMasqueNumerique::FixeSeparateurs(char16_t groupe, char16_t decimal) {
 }
 
 void CMasqueNumerique::vSetSourceLocale(Ref<ISourceLocale> source, uint32_t drapeaux) {
-    m_source = std::move(source);
-    PrendSymbolesDeLaSource(drapeaux);
-    DeveloppeMotCle();
+    CMasqueNumerique lie(*this);
+    lie.m_source = std::move(source);
+    lie.PrendSymbolesDeLaSource(drapeaux);
+    lie.DeveloppeMotCle();
+    *this = std::move(lie);
 }
 
 void CMasqueNumerique::PrendSymbolesDeLaSource(uint32_t drapeaux) {

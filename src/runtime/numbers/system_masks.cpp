@@ -16,7 +16,7 @@ namespace {
 using Texte = std::u16string_view;
 
 constexpr int32_t kChiffresUsuels = 17;
-constexpr uint32_t kMonnaieEntreParentheses = 0;
+constexpr int32_t kMonnaieEntreParentheses = 0;
 
 constexpr Texte kFormesNombre[] = {u"(%s)", u"+%s", u"+ %s", u"%s +", u"%s +"};
 constexpr Texte kFormesMonnaie[] = {u"$%s", u"%s$", u"$ %s", u"%s $"};
@@ -24,12 +24,14 @@ constexpr Texte kFormesMonnaieNegative[] = {u"($%s)", u"-$%s",  u"$-%s",   u"$%s
                                             u"%s-$",  u"%s$-",  u"-%s $",  u"-$ %s", u"%s $-", u"$ %s-",
                                             u"$ -%s", u"%s- $", u"($ %s)", u"(%s $)"};
 
-std::u16string sSelonOrdre(std::span<const Texte> formes, uint32_t ordre, Texte formeParDefaut, Texte masque) {
-    return sFormate(ordre < formes.size() ? formes[ordre] : formeParDefaut, masque);
+/// A negative order is one that has no form of its own, as is one past the last.
+std::u16string sSelonOrdre(std::span<const Texte> formes, int64_t ordre, Texte formeParDefaut, Texte masque) {
+    const bool bNommee = ordre >= 0 && static_cast<uint64_t>(ordre) < formes.size();
+    return sFormate(bNommee ? formes[static_cast<size_t>(ordre)] : formeParDefaut, masque);
 }
 
-uint32_t nReglage(ECleRegionale cle, Texte defaut) {
-    return static_cast<uint32_t>(std::max(0, nTexteVersEntier(ChargeInfosLocale(cle, defaut))));
+int32_t nReglage(ECleRegionale cle, Texte defaut) {
+    return nTexteVersEntier(ChargeInfosLocale(cle, defaut));
 }
 
 std::u16string sPositions(int32_t chiffresEntiers, uint32_t decimales) {
@@ -53,7 +55,8 @@ std::u16string PlaceSymboleMonetaire(Texte masque) {
 }
 
 std::u16string ConstruitMasqueRegional(int32_t chiffresEntiers, bool bMonnaie, bool bAvecSymbole) {
-    const uint32_t decimales = nReglage(bMonnaie ? ECleRegionale::DecimalesMonnaie : ECleRegionale::Decimales, u"0");
+    const auto decimales = static_cast<uint32_t>(
+        std::max(0, nReglage(bMonnaie ? ECleRegionale::DecimalesMonnaie : ECleRegionale::Decimales, u"0")));
     const std::u16string chiffres = ConstruitChiffresMasque(chiffresEntiers, decimales);
     if (!bMonnaie) return chiffres;
 

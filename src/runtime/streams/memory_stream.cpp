@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/memory.h"
+#include "runtime/scope_exit.h"
 #include "runtime/streams/block_codec.h"
 #include "runtime/streams/scrambler.h"
 #include "runtime/time/date_time.h"
@@ -85,6 +86,15 @@ void CFluxMemoire::Ecrit(std::span<const uint8_t> octets) {
     m_etat.position += octets.size();
 }
 
+bool CFluxMemoire::bPrepareEcriture(size_t n) {
+    if (!bExige(bPrepareAcces(n))) return false;
+    const size_t fin = m_etat.position + n;
+    ExigeFinBloc(fin);
+    // Growing as the writes themselves would, so that a stream made of many such values still grows a few times only.
+    if (fin > m_octets.capacity()) m_octets.reserve(std::max(fin, 2 * m_octets.capacity()));
+    return true;
+}
+
 size_t CFluxMemoire::nLitEntier(uint32_t& valeur) {
     valeur = 0;
     if (!bExige(bPrepareAcces(sizeof valeur))) return 0;
@@ -112,6 +122,8 @@ bool CFluxMemoire::bPositionneLecture(size_t position) {
 }
 
 void CFluxMemoire::EcritEntete(uint32_t versionDonnees) {
+    // The header lies at the start, which no decoding moves.
+    if (m_octets.capacity() < kTailleEntete) m_octets.reserve(kTailleEntete);
     Rembobine();
     MarqueEntete();
     EcritEntier(kTailleEntete);
@@ -161,10 +173,11 @@ void CFluxMemoire::LeveTailleExcessive() {
 
 uint32_t CFluxMemoire::nEcritTailleBloc(size_t positionTaille) {
     if (!bExige(positionTaille <= nPosition() && nPosition() - positionTaille <= kTailleStockeeMax)) return 0;
-    const size_t fin = std::exchange(m_etat.position, positionTaille);
+    const size_t fin = nPosition();
     const auto taille = static_cast<uint32_t>(fin - positionTaille);
+    // A size that runs past the end grows the data, which may run out of memory: the position is then left as it was.
+    const CValeurTemporaire position(m_etat.position, positionTaille);
     EcritEntier(taille);
-    m_etat.position = fin;
     return taille;
 }
 
@@ -188,8 +201,10 @@ void CFluxMemoire::RemplaceCorps(std::span<const uint8_t> corps) {
 
 void CFluxMemoire::Encode() {
     if (m_etat.bEncode) return;
+    // The scrambler is keyed at its first use, which may run out of memory: before the data is compressed.
+    const CBrouilleur* brouilleur = m_etat.encodage.bBrouillage ? &BrouilleurDesFlux() : nullptr;
     if (m_etat.encodage.bCompression) RemplaceCorps(CCodecBloc::Compresse(PrepareCodec()));
-    if (m_etat.encodage.bBrouillage) BrouilleurDesFlux().vBrouille(PrepareCodec());
+    if (brouilleur) brouilleur->vBrouille(PrepareCodec());
     m_etat.bEncode = true;
 }
 
@@ -217,6 +232,7 @@ bool bTermineBlocFlux(CFluxMemoire& flux, size_t debut, uint32_t taille) {
 }
 
 void CFluxMemoire::EcritDateHeure(const STDateHeure& date) {
+    if (!bPrepareEcriture(2 * sizeof(uint32_t))) return;
     Ecrit<uint32_t>(date.nMotDate());
     Ecrit<uint32_t>(date.millisecondes);
 }

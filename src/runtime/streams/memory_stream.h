@@ -226,6 +226,9 @@ private:
     }
     [[noreturn]] static void LeveTailleExcessive();
     bool bPrepareAcces(size_t n) { return !m_etat.bEncode || bResteDansEntete(n) || bDecode(); }
+    /// Before a value that takes several writes: decodes, and makes room for its `n` bytes, so that the writes neither
+    /// fail nor run out of memory half-way. False, and a failure of the stream, when the data cannot be decoded.
+    bool bPrepareEcriture(size_t n);
     bool bResteDansEntete(size_t n) const { return n <= m_etat.tailleEntete && nPosition() <= m_etat.tailleEntete - n; }
     /// What the codec and the scrambler work on: the data after the header, if any.
     std::span<uint8_t> PrepareCodec();

@@ -34,7 +34,7 @@ void CFluxMemoire::EcritChaine(std::u16string_view texte) {
 void CFluxMemoire::EcritChaineUTF8(std::string_view utf8) {
     if (utf8.empty()) return Ecrit<uint8_t>(0);
     if (utf8.size() > kTailleStockeeMax - kTailleBalisage) LeveTailleExcessive();
-    ExigeFinBloc(m_etat.position + kTailleBalisage + utf8.size());
+    if (!bPrepareEcriture(kTailleBalisage + utf8.size())) return;
     EcritEntier(kBaliseDebut);
     EcritEntier(static_cast<uint32_t>(utf8.size()) + kTailleBalisage);
     Ecrit(EnOctets(utf8));
@@ -43,7 +43,9 @@ void CFluxMemoire::EcritChaineUTF8(std::string_view utf8) {
 }
 
 void CFluxMemoire::EcritChaineBrute(std::u16string_view texte) {
-    Ecrit(EnOctets(sUTF8JusquAuNul(texte)));
+    const std::string utf8 = sUTF8JusquAuNul(texte);
+    if (!bPrepareEcriture(utf8.size() + 1)) return;
+    Ecrit(EnOctets(utf8));
     Ecrit<uint8_t>(0);
 }
 

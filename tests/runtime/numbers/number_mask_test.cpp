@@ -121,6 +121,12 @@ TEST_F(NumberMask, BuildsSystemAndInputMasks) {
     EXPECT_EQ(shown(CMasqueNumerique(u"MoneySystemMask$"), u"-1234"), "kr(1 234)");
 }
 
+TEST_F(NumberMask, ReadsANegativeOrderAsNoneOfTheNamedOnes) {
+    // Neither the parentheses of order 0 nor the symbol in front: the symbol goes after the digits.
+    const CParametresRegionauxFixes unusual{{OrdreMonnaieNegatif, u"-1"}, {OrdreMonnaie, u"-1"}};
+    EXPECT_EQ(CMasqueNumerique(u"MoneySystemMask$").sGetMasque(), ConstruitChiffresMasque(-1, 0) + u" $");
+}
+
 TEST_F(NumberMask, TakesItsSettingsFromASource) {
     const auto source = Cree<Source>();
     const auto with = [&](const char16_t* text, const char16_t* number) {
