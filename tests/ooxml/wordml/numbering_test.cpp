@@ -193,6 +193,32 @@ TEST(Lists, FindALevelInAnOverrideADefinitionOrALinkedStyle) {
     }
 }
 
+// A list that names no definition, or one that cannot be read, takes none: not the definition 0, now or once saved.
+TEST(Lists, ThatNameNoDefinitionTakeNone) {
+    const std::string lists = "<w:num w:numId=\"1\"/>" + list(2, 0) +
+                              "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"x\"/></w:num><w:num w:numId=\"4\"/>";
+    const auto package = documentWith(definition(0, kThreeLevels) + lists, {{1, 0}, {2, 0}, {3, 0}});
+    CPartieDocx_numbering& part = *package->piGetNumerotations();
+    for (const int id : {1, 3}) {
+        CElementW_num& orphan = *part.pclChercheNum(id);
+        EXPECT_EQ(orphan.pclGetDefinition(), nullptr) << id;
+        EXPECT_EQ(orphan.pclGetNiveauNum(0), nullptr) << id;
+        EXPECT_EQ(orphan.nGetNbNiveaux(), 0) << id;
+    }
+    CCompteursNumerotation counters;
+    EXPECT_EQ(labels(*package, counters), "-|1.|-|");
+    EXPECT_THAT(Saved(*package)["word/numbering.xml"],
+                HasSubstr("</w:abstractNum><w:num w:numId=\"1\"/>" + list(2, 0) + "<w:num w:numId=\"3\"/>"));
+
+    // Neither shares a definition with the other, and taking one out leaves the definition 0 to the list that has it.
+    EXPECT_FALSE(part.bDefinitionPartagee(*part.pclChercheNum(4)));
+    part.pclChercheNum(1)->SetNiveaux(*part.pclChercheNum(2));
+    EXPECT_EQ(part.pclChercheNum(1)->piGetNiveau(1)->GetTexteNiveau(), u"%1.%2.");
+    EXPECT_EQ(part.pclChercheNum(1)->pclGetDefinition(), nullptr);
+    EXPECT_TRUE(part.SupprimeNum(3));
+    EXPECT_NE(part.pclChercheAbstractNum(0), nullptr);
+}
+
 TEST(Lists, AreCreatedWithFreeIdentifiersAndWrittenKindByKind) {
     const auto package = documentWith(definition(4, value("name", "N") + kThreeLevels) + list(1, 4) + list(7, 4) +
                                       list(2, 4) + value("numIdMacAtCleanup", "1"));
