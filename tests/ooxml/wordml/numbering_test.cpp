@@ -102,10 +102,14 @@ TEST(Levels, NumberTheirFormatsInAlphabeticalOrder) {
 }
 
 TEST(Levels, FindTheShapeOfTheirPictureBullet) {
+    // Producers offer the picture as the fallback of a newer drawing, too.
     const std::string picture =
-        R"(<w:numPicBullet w:numPicBulletId="4"><w:pict><v:shapetype/><v:shape/></w:pict></w:numPicBullet>)";
-    const std::string levels =
-        level(0, "o", "bullet", value("lvlPicBulletId", "4")) + level(1, "o", "bullet", value("lvlPicBulletId", "5"));
+        R"(<w:numPicBullet w:numPicBulletId="4"><w:pict><v:shapetype/><v:shape/></w:pict></w:numPicBullet>)"
+        R"(<w:numPicBullet w:numPicBulletId="6"><mc:AlternateContent><mc:Choice Requires="w14"><w:drawing/>)"
+        R"(</mc:Choice><mc:Fallback><w:pict><v:shape/></w:pict></mc:Fallback></mc:AlternateContent></w:numPicBullet>)";
+    const std::string levels = level(0, "o", "bullet", value("lvlPicBulletId", "4")) +
+                               level(1, "o", "bullet", value("lvlPicBulletId", "5")) +
+                               level(2, "o", "bullet", value("lvlPicBulletId", "6"));
     const auto package =
         Docx().with(ETypeElement::PartieNumbering, picture + definition(0, levels) + list(1, 0)).open();
     CElementW_num& bullets = *package->piGetNumerotations()->pclChercheNum(1);
@@ -114,6 +118,10 @@ TEST(Levels, FindTheShapeOfTheirPictureBullet) {
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->nGetTypeElement(), ETypeElement::V_shape);
     EXPECT_EQ(bullets.piGetNiveau(1)->piGetPuceImage(), nullptr);
+    const CElementOOXML* offered = bullets.piGetNiveau(2)->piGetPuceImage();
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered->nGetTypeElement(), ETypeElement::V_shape);
+    EXPECT_THAT(Saved(*package)["word/numbering.xml"], HasSubstr("<mc:Fallback><w:pict>"));
 }
 
 TEST(Labels, ShowTheirPictureOnceACharacterOfTheirTextAndAtMost16Times) {
@@ -183,6 +191,32 @@ TEST(Lists, FindALevelInAnOverrideADefinitionOrALinkedStyle) {
         const CElementW_lvl* found = package->piGetNumerotations()->pclChercheNum(c.id)->pclGetNiveauNum(c.index);
         EXPECT_EQ(found ? sVersUTF8(found->GetTexteNiveau()) : "none", c.text) << c.id << ' ' << c.index;
     }
+}
+
+// A list that names no definition, or one that cannot be read, takes none: not the definition 0, now or once saved.
+TEST(Lists, ThatNameNoDefinitionTakeNone) {
+    const std::string lists = "<w:num w:numId=\"1\"/>" + list(2, 0) +
+                              "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"x\"/></w:num><w:num w:numId=\"4\"/>";
+    const auto package = documentWith(definition(0, kThreeLevels) + lists, {{1, 0}, {2, 0}, {3, 0}});
+    CPartieDocx_numbering& part = *package->piGetNumerotations();
+    for (const int id : {1, 3}) {
+        CElementW_num& orphan = *part.pclChercheNum(id);
+        EXPECT_EQ(orphan.pclGetDefinition(), nullptr) << id;
+        EXPECT_EQ(orphan.pclGetNiveauNum(0), nullptr) << id;
+        EXPECT_EQ(orphan.nGetNbNiveaux(), 0) << id;
+    }
+    CCompteursNumerotation counters;
+    EXPECT_EQ(labels(*package, counters), "-|1.|-|");
+    EXPECT_THAT(Saved(*package)["word/numbering.xml"],
+                HasSubstr("</w:abstractNum><w:num w:numId=\"1\"/>" + list(2, 0) + "<w:num w:numId=\"3\"/>"));
+
+    // Neither shares a definition with the other, and taking one out leaves the definition 0 to the list that has it.
+    EXPECT_FALSE(part.bDefinitionPartagee(*part.pclChercheNum(4)));
+    part.pclChercheNum(1)->SetNiveaux(*part.pclChercheNum(2));
+    EXPECT_EQ(part.pclChercheNum(1)->piGetNiveau(1)->GetTexteNiveau(), u"%1.%2.");
+    EXPECT_EQ(part.pclChercheNum(1)->pclGetDefinition(), nullptr);
+    EXPECT_TRUE(part.SupprimeNum(3));
+    EXPECT_NE(part.pclChercheAbstractNum(0), nullptr);
 }
 
 TEST(Lists, AreCreatedWithFreeIdentifiersAndWrittenKindByKind) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ooxml/drawingml/vml/vml_shape.h"
+#include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/numbering/level.h"
 
@@ -70,6 +71,12 @@ void CElementW_abstractNum::RemplitDepuis(INumerotation& source) {
 
 CElementOOXML* CElementW_numPicBullet::pclGetForme() const {
     const CElementOOXML* image = pclChercheEnfantParType(ETypeElement::W_pict);
+    // Producers may offer the picture as a branch of an alternate content, which is kept as it was read.
+    for (size_t i = 0; !image && i < nGetNombreEnfants(); ++i) {
+        const auto* alternatives = Enfant(i).pclEn<CElementMc_AlternateContent>();
+        const CConteneurOOXML* branche = alternatives ? alternatives->pclGetBranche() : nullptr;
+        image = branche ? branche->pclChercheEnfantParType(ETypeElement::W_pict) : nullptr;
+    }
     const auto* formes = image ? image->pclEn<CConteneurOOXML>() : nullptr;
     return formes ? formes->pclChercheEnfantParType(ETypeElement::V_shape) : nullptr;
 }

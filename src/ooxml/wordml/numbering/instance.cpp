@@ -25,7 +25,7 @@ constexpr STEnfant kEnfantsSurcharge[] = {
 
 constexpr STAttribut kAttributsListe[] = {Attribut<&CElementW_num::identifiant>("w:numId")};
 constexpr STEnfant kEnfantsListe[] = {
-    Valeur<&CElementW_num::abstractNumId>("w:abstractNumId"),
+    Valeur<&CElementW_num::abstractNumId>("w:abstractNumId").SaufSi(CElementW_num::kSansDefinition),
     Liste<CElementW_lvlOverride>("w:lvlOverride"),
 };
 
@@ -45,7 +45,7 @@ const STSchema CElementW_num::kSchema{
     .attributs = kAttributsListe, .enfants = kEnfantsListe, .bDeplieAlternatives = true};
 
 CElementW_abstractNum* CElementW_num::pclGetDefinition() const {
-    const CPartieDocx_numbering* partie = pclNumerotationsDe(*this);
+    const CPartieDocx_numbering* partie = abstractNumId != kSansDefinition ? pclNumerotationsDe(*this) : nullptr;
     return partie ? partie->pclChercheAbstractNum(abstractNumId) : nullptr;
 }
 
@@ -92,7 +92,8 @@ INiveauNumerotation* CElementW_num::piGetNiveau(int32_t indice) {
 
 bool CElementW_num::bRemplitDefinition() const {
     const CPartieDocx_numbering* partie = pclNumerotationsDe(*this);
-    return partie && !pclChercheEnfant<CElementW_lvlOverride>() && !partie->bDefinitionPartagee(*this);
+    return partie && abstractNumId != kSansDefinition && !pclChercheEnfant<CElementW_lvlOverride>() &&
+           !partie->bDefinitionPartagee(*this);
 }
 
 void CElementW_num::SetNiveaux(INumerotation& source) {

@@ -23,8 +23,11 @@ class CElementW_num final : public CElementDecrit<CElementW_num, ETypeElement::W
 public:
     static const STSchema kSchema;
 
+    /// As `abstractNumId` when the list names no definition, or one that could not be read.
+    static constexpr int32_t kSansDefinition = INT32_MAX;
+
     int32_t identifiant = 0;  ///< Must not change while the list is attached.
-    int32_t abstractNumId = 0;
+    int32_t abstractNumId = kSansDefinition;
 
     CElementW_abstractNum* pclGetDefinition() const;
     /// The level of an index: the override's, else the definition's, else the deepest that an override has.
@@ -32,7 +35,8 @@ public:
     /// The value with which this list starts a level anew, when it does.
     std::optional<int32_t> DebutForce(int32_t indice) const;
     /// Whether `SetNiveaux` refills the definition, which it makes when there is none, rather than overriding the
-    /// levels here: so it does for a list without overrides whose definition no other list uses.
+    /// levels here: so it does for a list without overrides whose definition no other list uses. A list that names no
+    /// definition keeps its levels in overrides.
     bool bRemplitDefinition() const;
 
     // INumerotation

@@ -65,10 +65,11 @@ CElementW_num* CPartieDocx_numbering::piNumSuivante(size_t& curseur) const {
 }
 
 bool CPartieDocx_numbering::bDefinitionPartagee(const CElementW_num& liste) const {
-    return std::ranges::any_of(m_listes, [&](const Index::value_type& entree) {
-        const auto* autre = static_cast<const CElementW_num*>(entree.second);
-        return autre != &liste && autre->abstractNumId == liste.abstractNumId;
-    });
+    return liste.abstractNumId != CElementW_num::kSansDefinition &&
+           std::ranges::any_of(m_listes, [&](const Index::value_type& entree) {
+               const auto* autre = static_cast<const CElementW_num*>(entree.second);
+               return autre != &liste && autre->abstractNumId == liste.abstractNumId;
+           });
 }
 
 int32_t CPartieDocx_numbering::nIdentifiantNumLibre() const {
