@@ -327,6 +327,38 @@ TEST_F(DocumentFormats, TabStopsAreAnArray) {
     EXPECT_FALSE(create(ETypeModele::DocMiseEnPage).get(layout::kTabStops).add(model).ok());
 }
 
+/// A position reads back as the whole micrometres that it was written to, from the object that wrote it and from any
+/// other, through undo and redo. The file keeps twips: once reopened, a stop reads the micrometres of its twips.
+TEST_F(DocumentFormats, ATabStopReadsBackThePositionWrittenUntilTheFileIsReopened) {
+    const struct {
+        double written, read, reopened;
+    } cases[] = {{12.5, 12.5, 12.504}, {12.3456, 12.346, 12.346}, {0.001, 0.001, 0.0}, {-7.25, -7.25, -7.249}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const Value tabs = paragraphLayout().get(layout::kTabStops);
+        const Value model = create(ETypeModele::DocTabulation);
+        model.set(tab::kPosition, 10.0).check();
+        tabs.add(model).check();
+        const Value bound = tabs.at(0);
+        bound.set(tab::kPosition, c.written).check();
+        EXPECT_EQ(bound.get(tab::kPosition).real(), c.read);
+        EXPECT_EQ(tabs.at(0).get(tab::kPosition).real(), c.read);
+        undo();
+        EXPECT_EQ(bound.get(tab::kPosition).real(), 10.0);
+        redo();
+        EXPECT_EQ(bound.get(tab::kPosition).real(), c.read);
+        EXPECT_EQ(tabs.at(0).get(tab::kPosition).real(), c.read);
+
+        const Value saved = document.get(ids::document::kValue);
+        const Value reopened =
+            library().call(ids::function::kOpen, {Value::buffer(saved.scalar().EnBuffer().Vue())}).check();
+        const Value stop =
+            reopened.get(ids::document::kParagraphs).at(0).get(ids::paragraph::kLayout).get(layout::kTabStops).at(0);
+        EXPECT_EQ(stop.get(tab::kPosition).real(), c.reopened);
+        tabs.remove(0).check();
+    }
+}
+
 /// A tab stop's object remembers what it was given, and answers that once its stop is gone: what undo took back from
 /// the stop, it takes back from the object too, and redo gives it again to both.
 TEST_F(DocumentFormats, ATabStopRemembersWhatItsHistoryLeftIt) {

@@ -88,11 +88,12 @@ void PrepareTabulations(CJournalEdition& journal, IFormatParagraphe& format) {
 }
 
 void AnnuleTabulationHeritee(IFormatParagraphe& format, int32_t position, EIdentiteTabulation identite) {
+    const int32_t place = nMicronsVersTwips(position);
     for (size_t i = 0; i < format.nGetNbTabulations(); ++i) {
-        if (format.piGetTabulation(i)->nGetPosition() == position) return;
+        if (format.piGetTabulation(i)->nGetPlace() == place) return;
     }
     const std::vector<ITabulation*> effectives = format.pclGetTabulationsEffectives();
-    if (std::ranges::find(effectives, position, &ITabulation::nGetPosition) == effectives.end()) return;
+    if (std::ranges::find(effectives, place, &ITabulation::nGetPlace) == effectives.end()) return;
     ITabulation* annulation =
         format.InsereTabulation(std::make_unique<CElementW_tab>(identite), CConteneurOOXML::kAucun);
     annulation->SetGenre(EGenreTabulation::Efface);

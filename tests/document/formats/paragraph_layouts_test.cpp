@@ -360,5 +360,33 @@ TEST(TabStops, NeverChangeTheStyleThatTheyComeFrom) {
     EXPECT_EQ(xmlOf(doc.styles()), styles);
 }
 
+/// A style's stop written at 12.5 mm keeps those micrometres, and the file holds it at 709 twips, where it also holds a
+/// paragraph's own stop read at 12.504 mm: the two are at one place, so that the paragraph's clears the style's, and
+/// the paragraph's removed leaves a stop that goes on clearing it.
+TEST(TabStops, AreAtOnePlaceWhenTheFileHoldsThemAtTheSameTwips) {
+    const struct {
+        const char* name;
+        const char* paragraphStop;
+        bool removed;
+    } cases[] = {{"a clearing stop", "clear", false}, {"a stop that is removed", "left", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Styled doc(std::string(R"(<p><pPr><pStyle val="Title"/><tabs><tab val=")") + c.paragraphStop +
+                   R"(" pos="709"/></tabs></pPr>{ab}</p>)");
+        const CTabulationsDoc style(doc.style("Title"));
+        ASSERT_TRUE(style.bRemplace(*style.Identite(0), {.genre = EGenreTabulation::Droite, .position = 12500}));
+        ASSERT_EQ(style.Lit(*style.Identite(0))->position, 12500);
+        const CTabulationsDoc paragraph(doc.paragraph());
+        ASSERT_EQ(paragraph.Lit(*paragraph.Identite(0))->position, 12504);
+        if (c.removed) {
+            ASSERT_TRUE(paragraph.bSupprime(0));
+        }
+        std::vector<EGenreTabulation> inForce;
+        for (const ITabulation* tab : doc.nth<CElementW_p>().pclGetTabulationsEffectives())
+            inForce.push_back(tab->nGetGenre());
+        EXPECT_THAT(inForce, testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -19,9 +19,9 @@ CElementW_tabs* pclChercheTabulations(CElementOOXML& depart) {
 
 /// A stop replaces the one at its position; a clearing stop removes it.
 void Fusionne(std::vector<ITabulation*>& liste, ITabulation& tabulation) {
-    const int32_t position = tabulation.nGetPosition();
-    const auto place = std::ranges::lower_bound(liste, position, {}, &ITabulation::nGetPosition);
-    if (place == liste.end() || (*place)->nGetPosition() != position) {
+    const int32_t position = tabulation.nGetPlace();
+    const auto place = std::ranges::lower_bound(liste, position, {}, &ITabulation::nGetPlace);
+    if (place == liste.end() || (*place)->nGetPlace() != position) {
         liste.insert(place, &tabulation);
     } else if (tabulation.nGetGenre() == EGenreTabulation::Efface) {
         liste.erase(place);

@@ -31,11 +31,13 @@ const STSchema CElementW_tab::kSchema{.attributs = kAttributs};
 const STSchema CElementW_tabs::kSchema{.enfants = kEnfants, .bDeplieAlternatives = true, .bRejetteInconnus = true};
 
 int32_t CElementW_tab::nGetPosition() const {
-    return nTwipsVersMicrons(position.value_or(0));
+    const int32_t twips = position.value_or(0);
+    return microns && nMicronsVersTwips(*microns) == twips ? *microns : nTwipsVersMicrons(twips);
 }
 
-void CElementW_tab::SetPosition(int32_t microns) {
-    position = nMicronsVersTwips(microns);
+void CElementW_tab::SetPosition(int32_t valeur) {
+    position = nMicronsVersTwips(valeur);
+    microns = valeur;
 }
 
 }  // namespace zo

@@ -6,6 +6,7 @@
 
 #include "ooxml/tree/container.h"
 #include "ooxml/values/codes.h"
+#include "ooxml/values/units.h"
 
 namespace zo {
 
@@ -28,6 +29,9 @@ public:
     virtual void SetPosition(int32_t microns) = 0;
     virtual CElementOOXML* pclGetElement() = 0;
 
+    /// Where the file puts it: two stops whose micrometres the file holds as the same twips are at one place.
+    int32_t nGetPlace() const { return nMicronsVersTwips(nGetPosition()); }
+
 protected:
     ~ITabulation() = default;
 };
@@ -45,6 +49,9 @@ public:
     std::optional<EPointille> pointille;
     /// Kept beside the file, which knows nothing of it.
     EIdentiteTabulation identite = NouvelleIdentite();
+    /// The micrometres that the position was given, also beside the file: they answer for as long as they are what
+    /// the twips hold, and so until the stop is read again from its file or its twips are changed by another path.
+    std::optional<int32_t> microns;
 
     static EIdentiteTabulation NouvelleIdentite();
 
