@@ -899,7 +899,8 @@ TEST(ShortageInADiagram, ACopiedElementHoldsItsOwnFieldsOrAllOfItsSources) {
         element.sTexteLibre3 = std::u16string(words) + u" kept for the host in its third free text";
         element.Texte().SetTexteBrut(std::u16string(words) + u" written in the element", {});
     };
-    for (const size_t position : {0, 5, 6}) {
+    host::Call call;
+    for (const size_t position : {0, 2, 3, 4, 5, 6}) {
         CDiagForme& source = *elements.at(position);
         dress(source, u"the source's words");
         Ref<CDiagForme> target;
@@ -913,8 +914,8 @@ TEST(ShortageInADiagram, ACopiedElementHoldsItsOwnFieldsOrAllOfItsSources) {
                 group->CopieDepuis(*source.vpclCommeGroupe());
             else if (CDiagLien* link = target->vpclCommeLien())
                 link->CopieDepuis(*source.vpclCommeLien());
-            else
-                target->CopieDepuis(source);
+            else  // The language's copy: a polygon, a path or a picture takes its own fields too.
+                target->vCopieDepuis(source, call.frame());
         };
         fresh();
         const Octets before = recordOf(*target);
