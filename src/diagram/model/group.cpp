@@ -136,11 +136,14 @@ void CDiagGroupe::SetRectangle(CRectF boite, EModeBoite mode) {
 
 void CDiagGroupe::TransformeEnfants(const std::function<CRectF(const CRectF&)>& transforme) {
     // A link follows its shapes at once, so the links go first: afterwards their boxes would be transformed twice.
+    // Each child moves whatever the others' links or repaints find no memory for.
+    CSuiteModification suite;
     for (const bool bLiens : {true, false}) {
         for (const auto& enfant : m_enfants) {
-            if (enfant->bEstLien() == bLiens) enfant->SetRectangle(transforme(enfant->vGetRectangle()));
+            if (enfant->bEstLien() == bLiens) suite([&] { enfant->SetRectangle(transforme(enfant->vGetRectangle())); });
         }
     }
+    suite.Termine();
 }
 
 CRectF CDiagGroupe::BoiteAvecEnfant(const CDiagForme& enfant) const {
