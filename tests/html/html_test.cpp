@@ -149,9 +149,9 @@ TEST(Html, Paragraphs) {
         {"", "&nbsp;"},
         {R"(<r><t xml:space="preserve">a  b&lt;c &amp;lt;&#x2014;(</t></r>)",
          "a &nbsp;b<wbr>&lt;c &amp;lt;&mdash;<wbr>("},
-        {"{a}<r><noBreakHyphen/><br/><tab/></r>", "a\u2011<br /><span class=\"xtab\"></span>"},
+        {"{a}<r><noBreakHyphen/><br/><tab/></r>", "a\u2011<br /><span style=\"padding-left: 1em;\"></span>"},
         {"<r><rPr><b/></rPr><t>a</t><tab/></r>{b}",
-         "<span style=\"font-weight:bold;\">a</span><span class=\"xtab\"></span>b"},
+         "<span style=\"font-weight:bold;\">a</span><span style=\"padding-left: 1em;\"></span>b"},
         {R"(<pPr><tabs><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd}<r><tab/></r>)", "abcd" + dots},
         // A stop that clears none of its style's is none itself.
         {R"(<pPr><tabs><tab val="clear" pos="750"/><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd})"
@@ -249,7 +249,7 @@ TEST(Html, WritesTheResultsAndLinksThatNestInEachOther) {
 TEST(Html, ATextKeepsItsTabsAndLineEndsAndLosesWhatAPageCannotHold) {
     const std::string dots(16, '.');
     const std::pair<std::u16string, std::string> cases[] = {
-        {u"abcd\tx\ty", "abcd" + dots + "x<span class=\"xtab\"></span>y"},
+        {u"abcd\tx\ty", "abcd" + dots + "x<span style=\"padding-left: 1em;\"></span>y"},
         {u"a\r\nb\nc\vd\re", "a<br />b<br />c<br />d<br />e"},
         {std::u16string(u"a\u0001\0b\uFFFF\u0085\U0010FFFEc", 10), "abc"},
         {u"\U0001F600\xD83D", "\xF0\x9F\x98\x80\xEF\xBF\xBD"},
@@ -400,6 +400,40 @@ TEST(Html, ASingleSpacedParagraphTakesBackTheLineHeightOfItsClass) {
     EXPECT_GT(own, ofClass) << "so as to win";
 }
 
+// The page's own classes are defined by its style element: where there is none, in inline mode or for a document
+// without styles, a tab and a floating picture take their declarations instead.
+TEST(Html, WithoutAStyleElementATabAndAFloatingPictureTakeTheirOwnDeclarations) {
+    CXBuffer png;
+    piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image)->vpiGetImage()->vbEncode({}, png, nullptr);
+    const auto pageWith = [&](bool styled, uint32_t options) {
+        return pageOf(
+            Document("<p/>",
+                     [&](Docx& docx) {
+                         docx = Docx(R"(<w:p><w:r><w:drawing><wp:anchor><wp:positionH relativeFrom="column">)"
+                                     R"(<wp:align>center</wp:align></wp:positionH><wp:extent cx="720000" cy="540000"/>)"
+                                     R"(<wp:wrapSquare wrapText="bothSides"/><a:graphic><a:graphicData )"
+                                     R"(uri="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:pic>)"
+                                     R"(<pic:blipFill><a:blip r:embed="p"/></pic:blipFill></pic:pic></a:graphicData>)"
+                                     R"(</a:graphic></wp:anchor></w:drawing></w:r></w:p>)"
+                                     R"(<w:p><w:r><w:t>a</w:t></w:r><w:r><w:tab/></w:r><w:r><w:t>b</w:t></w:r></w:p>)");
+                         if (styled) withStyles(docx);
+                         docx.entry("word/media/p.png", EnTexte(png), "image/png")
+                             .relate("word/document.xml", "image", "media/p.png", "p");
+                     }),
+            options);
+    };
+    const std::string classes = pageWith(true, 0);
+    EXPECT_HOLDS(classes, ".xtab {padding-left: 1em;}\r\n.xcenter {margin:0 auto; display:block;}\r\n");
+    EXPECT_HOLDS(classes, "<img class=\"xcenter\" width=");
+    EXPECT_HOLDS(classes, "<span class=\"xtab\"></span>");
+    for (const auto& [styled, options] : {std::pair(true, uint32_t{kHTMLStylesEnLigne}), {false, 0u}}) {
+        const std::string page = pageWith(styled, options);
+        EXPECT_EQ(page.find("class="), page.npos) << page;
+        EXPECT_HOLDS(page, "<img style=\"margin:0 auto; display:block;\" width=");
+        EXPECT_HOLDS(page, "<span style=\"padding-left: 1em;\"></span>");
+    }
+}
+
 TEST(Html, APageColourOtherThanWhiteIsTheBackgroundOfThePage) {
     const std::pair<const char*, const char*> cases[] = {
         {"00FF00", "#00FF00"}, {"0000FF", "#0000FF"}, {"FFFFFF", nullptr}, {"auto", nullptr}};
@@ -463,7 +497,7 @@ TEST(Html, LabelsCountOnAndStayInTheirParagraph) {
                         withList));
     EXPECT_EQ(sRemplaceTout(body, "<p style=\"margin:0;\">", ""),
               "1.&nbsp;a</p>&nbsp;</p>b</p>3.&nbsp;\u2011c</p>4.&nbsp;<span style=\"font-family:Symbol\">A</span></p>"
-              "5.&nbsp;<span class=\"xtab\"></span>d</p>6.&nbsp;<br />e</p>");
+              "5.&nbsp;<span style=\"padding-left: 1em;\"></span>d</p>6.&nbsp;<br />e</p>");
 }
 
 TEST(Html, BorderedParagraphsShareADiv) {

@@ -899,7 +899,8 @@ TEST(ShortageInADiagram, ACopiedElementHoldsItsOwnFieldsOrAllOfItsSources) {
         element.sTexteLibre3 = std::u16string(words) + u" kept for the host in its third free text";
         element.Texte().SetTexteBrut(std::u16string(words) + u" written in the element", {});
     };
-    for (const size_t position : {0, 5, 6}) {
+    host::Call call;
+    for (const size_t position : {0, 2, 3, 4, 5, 6}) {
         CDiagForme& source = *elements.at(position);
         dress(source, u"the source's words");
         Ref<CDiagForme> target;
@@ -913,8 +914,8 @@ TEST(ShortageInADiagram, ACopiedElementHoldsItsOwnFieldsOrAllOfItsSources) {
                 group->CopieDepuis(*source.vpclCommeGroupe());
             else if (CDiagLien* link = target->vpclCommeLien())
                 link->CopieDepuis(*source.vpclCommeLien());
-            else
-                target->CopieDepuis(source);
+            else  // The language's copy: a polygon, a path or a picture takes its own fields too.
+                target->vCopieDepuis(source, call.frame());
         };
         fresh();
         const Octets before = recordOf(*target);
@@ -977,6 +978,45 @@ TEST(ShortageInADiagram, AResizedGroupScalesItsChildrenWithItOrKeepsItsBox) {
     ASSERT_NE(before, after);
     failEachAllocation(fresh, resize, [&](const std::string& where) {
         const Octets now = recordOf(*group);
+        EXPECT_TRUE(now == before || now == after) << where;
+    });
+}
+
+/// A link on the centre of a polygon or of a group cuts its outline, which takes memory: when it runs out as the group
+/// around them is resized, the link may keep its old path, but every shape still scales with the group's box.
+TEST(ShortageInADiagram, AResizedGroupWhoseLinksFindNoMemoryStillScalesEveryShape) {
+    const auto model = Cree<CDiagGroupe>();
+    model->SetRectangle({0, 0, 100, 100});
+    auto& polygon = add<CDiagPolygone>(*model, {10, 50, 20, 20});
+    polygon.SetSommets(std::array<CPointF, 3>{{{0, 0}, {100, 0}, {50, 100}}});
+    auto& inner = add<CDiagGroupe>(*model, {50, 50, 40, 40});
+    add(inner, {0, 0, 20, 20});
+    auto& tail = add(*model, {80, 10, 10, 10});
+    for (CDiagForme* end : {static_cast<CDiagForme*>(&polygon), static_cast<CDiagForme*>(&inner)}) {
+        CDiagLien& link = add<CDiagLien>(*model, {0, 0, 100, 100});
+        link.Debut().SetPointDAttache(&tail.pclAjoutePointDAttache({0, 50}, false), EEffetAttache::PrendIdentifiant);
+        CDiagPointDAttache& centre = end->pclAjoutePointDAttache(CDiagPointDAttache::kCentre, false);
+        centre.SetCentre(true);
+        link.Fin().SetPointDAttache(&centre, EEffetAttache::PrendIdentifiant);
+    }
+    add(*model, {10, 10, 20, 20});
+    Ref<CDiagGroupe> group;
+    const auto fresh = [&] { group = Ref<CDiagGroupe>(model->pclCloneElement()->vpclCommeGroupe()); };
+    const auto resize = [&] { group->SetRectangle({0, 0, 200, 150}); };
+    const auto shapeBoxes = [&] {
+        std::vector<CRectF> boxes{group->BoiteStockee()};
+        group->PourChaqueElement([&](CDiagForme& element) {
+            if (!element.bEstLien()) boxes.push_back(element.vGetRectangle());
+        });
+        return boxes;
+    };
+    fresh();
+    const std::vector<CRectF> before = shapeBoxes();
+    resize();
+    const std::vector<CRectF> after = shapeBoxes();
+    ASSERT_NE(before, after);
+    failEachAllocation(fresh, resize, [&](const std::string& where) {
+        const std::vector<CRectF> now = shapeBoxes();
         EXPECT_TRUE(now == before || now == after) << where;
     });
 }

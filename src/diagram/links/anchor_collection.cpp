@@ -59,6 +59,19 @@ void CCollectionPointsDAttache::Echange(CCollectionPointsDAttache& autre) {
     for (const auto& point : autre.m_tabPoints) point->m_element = autreProprietaire;
 }
 
+void CCollectionPointsDAttache::PrendPoints(CCollectionPointsDAttache& autre) {
+    // The room and the handle first, for making either may run out of memory; what follows cannot.
+    CDiagForme* element = pclGetProprietaire();
+    const Poignee<CDiagForme> proprietaire(element);
+    m_tabPoints.reserve(m_tabPoints.size() + autre.m_tabPoints.size());
+    for (auto& point : autre.m_tabPoints) {
+        if (element) element->SignalePointDAttache(point->nGetIdentifiant());
+        point->m_element = proprietaire;
+        m_tabPoints.push_back(std::move(point));
+    }
+    autre.m_tabPoints.clear();
+}
+
 void CCollectionPointsDAttache::Retire(int64_t identifiant) {
     const auto trouve = std::ranges::find(m_tabPoints.rbegin(), m_tabPoints.rend(), identifiant,
                                           [](const auto& point) { return point->nGetIdentifiant(); });

@@ -25,6 +25,8 @@ public:
     void Vide() { m_tabPoints.clear(); }
     /// Takes the points of `autre`, which takes these; each then belongs to its new owner. Whole or not at all.
     void Echange(CCollectionPointsDAttache& autre);
+    /// Appends the points of `autre`, which is left empty; each then belongs to this owner. Whole or not at all.
+    void PrendPoints(CCollectionPointsDAttache& autre);
     /// The language's changes: the same, as undo steps of the owner; the ends on the points that an emptying removes
     /// go free where they are, in the same step. A point that another element holds moves here,
     /// with the ends on it, in one step; false, and nothing changes, when this list holds it already, or when the

@@ -136,11 +136,14 @@ void CDiagGroupe::SetRectangle(CRectF boite, EModeBoite mode) {
 
 void CDiagGroupe::TransformeEnfants(const std::function<CRectF(const CRectF&)>& transforme) {
     // A link follows its shapes at once, so the links go first: afterwards their boxes would be transformed twice.
+    // Each child moves whatever the others' links or repaints find no memory for.
+    CSuiteModification suite;
     for (const bool bLiens : {true, false}) {
         for (const auto& enfant : m_enfants) {
-            if (enfant->bEstLien() == bLiens) enfant->SetRectangle(transforme(enfant->vGetRectangle()));
+            if (enfant->bEstLien() == bLiens) suite([&] { enfant->SetRectangle(transforme(enfant->vGetRectangle())); });
         }
     }
+    suite.Termine();
 }
 
 CRectF CDiagGroupe::BoiteAvecEnfant(const CDiagForme& enfant) const {
@@ -222,29 +225,8 @@ void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
 }
 
 void CDiagGroupe::PrendContenu(CDiagGroupe& source) {
-    // What may run out of memory comes first, so that the group is the old one or the new one, whole. Then the fields
-    // that the stored form holds are moved over, the anchor points with their objects rather than copies of them.
-    if (source.bRestreint()) pclCreePermissions();
-    CreeCollectionPointsDAttache().Echange(source.CreeCollectionPointsDAttache());
-
-    StockeBoite(source.m_boite);
-    tailleAutomatique = source.tailleAutomatique;
-    place = source.place;
-    m_dRotation = source.m_dRotation;
-    m_nIndex = source.m_nIndex;
-    opacite = source.opacite;
-    ombre = source.ombre;
-    positionFixe = source.positionFixe;
-    motReserve = source.motReserve;
-    m_bordure->trait = source.m_bordure->trait;
-    m_fond->couleur = source.m_fond->couleur;
-    sTexteLibre1.swap(source.sTexteLibre1);
-    sTexteLibre2.swap(source.sTexteLibre2);
-    sTexteLibre3.swap(source.sTexteLibre3);
-    m_texte->EchangeContenu(*source.m_texte);
-    if (m_permissions)
-        m_permissions->masque = source.bRestreint() ? source.m_permissions->masque : CDiagActionAutorisee::kToutes;
-
+    // The fields first, which either all change or none; then the very children, which take no memory.
+    PrendChamps(source, false);
     std::vector<Ref<CDiagForme>> anciens = CedeEnfants();
     m_enfants = source.CedeEnfants();
     for (const auto& enfant : m_enfants) enfant->m_pParent = this;

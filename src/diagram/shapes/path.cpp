@@ -110,8 +110,12 @@ bool CDiagChemin::bSerialiseElement(CArchiveDiagramme& archive) {
 }
 
 void CDiagChemin::vCopieElement(const CDiagForme& source) {
+    // The outline is copied before any field changes: memory that runs out for it leaves the path as it was.
+    const auto* autre = dynamic_cast<const CDiagChemin*>(&source);
+    CPath copie;
+    if (autre) copie = autre->chemin, copie.SetPointCourant(chemin.GetPointCourant());
     CopieDepuis(source);
-    if (const auto* autre = dynamic_cast<const CDiagChemin*>(&source)) chemin.Affecte(autre->chemin);
+    if (autre) chemin = std::move(copie);
 }
 
 void CDiagChemin::vReinitialiseElement() {

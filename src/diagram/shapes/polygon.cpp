@@ -122,8 +122,17 @@ void CDiagPolygone::RetireSommetsSansPlace() {
 
 void CDiagPolygone::vCopieElement(const CDiagForme& source) {
     if (source.vnGetType() != ETypeForme::Polygone) return CopieDepuis(source);
+    // The copy is read aside, and its vertices made again for this polygon: memory that runs out for them leaves the
+    // polygon as it was, and it then takes them with the other fields all at once.
+    const auto lu = Cree<CDiagPolygone>();
+    lu->CopieParSerialisation(source);
+    ListeSommets sommets;
+    sommets.reserve(lu->m_sommets.size());
+    for (const Ref<CDiagPoint>& sommet : lu->m_sommets) sommets.push_back(Cree<CDiagPoint>(*this, sommet->m_pourcent));
     const CModificationElement modification(*this);
-    CopieParSerialisation(source);
+    PrendChamps(*lu, true);
+    bOuvert = lu->bOuvert;
+    m_sommets.swap(sommets);
     RecalculeLiensPointsDAttache();
 }
 

@@ -196,7 +196,7 @@ void CEcrivainHTML::ReprendLien() {
 EVisite CEcrivainHTML::vImage(IObjetDessin& objet) {
     // A list's label comes before whatever its paragraph starts with.
     EcritLibelleEnAttente();
-    m_images.EcritImage(m_page, objet);
+    m_images.EcritImage(m_page, objet, bBlocStyle());
     return EVisite::Continue;
 }
 

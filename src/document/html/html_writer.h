@@ -71,6 +71,8 @@ private:
     /// Appends ` nom="valeur"`, unless the value is empty.
     void EcritAttribut(std::string_view nom, std::u16string_view valeur);
     bool bAvecClasse(const STStyleNommeHTML* style) const { return style && !m_reglages.bEnLigne; }
+    /// Whether the page has a style element, which defines the page's own classes.
+    bool bBlocStyle() const { return !m_reglages.bEnLigne && m_styles.bAUnBlocStyle(); }
 
     // text_runs.cpp
     EVisite vTexte(INoeudTexte& texte) override;

@@ -131,12 +131,13 @@ void CStylesNommesHTML::EcritBlocStyle(std::string& page, CCouleur fondPage) con
     if (fondPage < kCouleurBlanche) page += sFormate("html { background-color:%s;}\r\n", TexteCouleurCSS(fondPage));
     page += "td * {\r\nmargin-bottom: 0 !important;\r\n}\r\n\r\n";
     page += regles;
-    page +=
-        ".xtab {padding-left: 1em;}\r\n"
-        ".xcenter {margin:0 auto; display:block;}\r\n"
-        ".xleft {display:block;}\r\n"
-        ".xright {margin:0px auto; margin-right:0; display:block;}\r\n"
-        "</style>\r\n\r\n";
+    for (const STClassePage& classe : {kClasseTabulation, kClasseCentre, kClasseGauche, kClasseDroite})
+        page += sFormate(".%s {%s}\r\n", classe.nom, classe.css);
+    page += "</style>\r\n\r\n";
+}
+
+std::string sAttributClassePage(const STClassePage& classe, bool bBlocStyle) {
+    return sFormate(bBlocStyle ? " class=\"%s\"" : " style=\"%s\"", bBlocStyle ? classe.nom : classe.css);
 }
 
 }  // namespace zo

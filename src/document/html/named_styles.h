@@ -24,6 +24,20 @@ struct STStyleNommeHTML {
     Ref<CStyleVisuelNomme> visuel;
 };
 
+/// A class of the page's own, which its style element defines.
+struct STClassePage {
+    const char* nom;
+    const char* css;
+};
+inline constexpr STClassePage kClasseTabulation{"xtab", "padding-left: 1em;"};
+inline constexpr STClassePage kClasseCentre{"xcenter", "margin:0 auto; display:block;"};
+inline constexpr STClassePage kClasseGauche{"xleft", "display:block;"};
+inline constexpr STClassePage kClasseDroite{"xright", "margin:0px auto; margin-right:0; display:block;"};
+
+/// The attribute, with its leading blank, that gives an element one of the page's own classes: without a style element
+/// to define it, the element takes its declarations.
+std::string sAttributClassePage(const STClassePage& classe, bool bBlocStyle);
+
 class CStylesNommesHTML {
 public:
     /// `styles` may be null.
@@ -37,6 +51,7 @@ public:
 
     /// Appends the page's style element, unless the document has no styles.
     void EcritBlocStyle(std::string& page, CCouleur fondPage) const;
+    bool bAUnBlocStyle() const { return m_pStyles != nullptr; }
 
 private:
     void EnregistreAvecBases(CElementW_style& style);

@@ -1,6 +1,7 @@
 // document/html/pictures.cpp: loading or drawing a picture, and storing it in or beside the page.
 #include "document/html/pictures.h"
 
+#include "document/html/named_styles.h"
 #include "document/layout/drawing/draw_command.h"
 #include "document/layout/flow/drawing_boxes.h"
 #include "document/layout/text/font_cache.h"
@@ -25,12 +26,12 @@ uint32_t nPixels(int32_t microns) {
     return nArrondiNonSigne(std::max(microns, 0) * kPixelsParMicron);
 }
 
-const char* pszClasse(const IObjetDessin& objet) {
+std::string sClasse(const IObjetDessin& objet, bool bBlocStyle) {
     if (objet.nGetModeHabillage() == EModeHabillage::EnLigne) return "";
     switch (objet.nGetAlignementH()) {
-        case EAlignementH::Droite: return " class=\"xright\"";
-        case EAlignementH::Centre: return " class=\"xcenter\"";
-        default: return " class=\"xleft\"";
+        case EAlignementH::Droite: return sAttributClassePage(kClasseDroite, bBlocStyle);
+        case EAlignementH::Centre: return sAttributClassePage(kClasseCentre, bBlocStyle);
+        default: return sAttributClassePage(kClasseGauche, bBlocStyle);
     }
 }
 
@@ -53,14 +54,14 @@ CImagesHTML::CImagesHTML(CPaquetDocx& paquet, std::u16string dossier, CXError& e
 
 CImagesHTML::~CImagesHTML() = default;
 
-void CImagesHTML::EcritImage(std::string& page, IObjetDessin& objet) {
+void CImagesHTML::EcritImage(std::string& page, IObjetDessin& objet, bool bBlocStyle) {
     const std::u16string nom = sFormate(u"Image%u", ++m_nImages);
     // A picture that cannot be loaded is left out with no error: the painter reads no metafile, EMF or WMF.
     const auto image = pclGetObjetImage(objet);
     const std::string source = image ? sEnregistre(*image, nom) : "";
     if (source.empty()) return;
-    page += sFormate("<img%s width=%u height=%u id=\"%s\" src=\"", pszClasse(objet), nPixels(objet.nGetLargeur()),
-                     nPixels(objet.nGetHauteur()), nom);
+    page += sFormate("<img%s width=%u height=%u id=\"%s\" src=\"", sClasse(objet, bBlocStyle),
+                     nPixels(objet.nGetLargeur()), nPixels(objet.nGetHauteur()), nom);
     page += source + sFormate("\" alt=\"%s\">", nom);
 }
 

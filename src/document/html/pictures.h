@@ -20,8 +20,9 @@ public:
     CImagesHTML(CPaquetDocx& paquet, std::u16string dossier, CXError& erreur);
     ~CImagesHTML();
 
-    /// Appends nothing for a drawing that gives no picture.
-    void EcritImage(std::string& page, IObjetDessin& objet);
+    /// Appends nothing for a drawing that gives no picture. A floating one takes the page's class for its alignment
+    /// when `bBlocStyle` says that the page's style element defines it, else its declarations.
+    void EcritImage(std::string& page, IObjetDessin& objet, bool bBlocStyle);
     /// Writes the picture files that the page names, each whole. They wait for the page to be saved, so that a page
     /// that cannot be leaves the previous one whole, its pictures with it.
     bool bEcritFichiers();

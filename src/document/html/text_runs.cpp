@@ -150,10 +150,10 @@ void CEcrivainHTML::EcritTexte(std::u16string_view texte, const CFormatCaractere
 void CEcrivainHTML::EcritSpanTabulation() {
     if (m_paragraphe.span) {
         // The tab's span takes the place of the open one, and is closed where that one would have been.
-        m_page += "</span><span class=\"xtab\">";
+        m_page += "</span><span" + sAttributClassePage(kClasseTabulation, bBlocStyle()) + ">";
         m_paragraphe.span = STSpan{};
     } else {
-        m_page += "<span class=\"xtab\"></span>";
+        m_page += "<span" + sAttributClassePage(kClasseTabulation, bBlocStyle()) + "></span>";
     }
 }
 
@@ -176,7 +176,7 @@ void CEcrivainHTML::EcritLibelleEnAttente() {
     if (!libelle) return;
     INoeudDocument* noeud = libelle->image ? libelle->image->pclGetInterfaceModele() : nullptr;
     if (IObjetDessin* puce = noeud ? noeud->pclEnObjetDessin() : nullptr) {
-        for (size_t n = libelle->nLongueurImage(); n > 0; --n) m_images.EcritImage(m_page, *puce);
+        for (size_t n = libelle->nLongueurImage(); n > 0; --n) m_images.EcritImage(m_page, *puce, bBlocStyle());
     } else {
         EcritTexte(libelle->texte, libelle->Format());
     }

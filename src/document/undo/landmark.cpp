@@ -19,6 +19,8 @@ struct CCollecteurChamps final : IVisiteurDOM {
             champs.push_back(&element);
         return EVisite::Continue;
     }
+    // The fallback of an alternate content is one of its fields, and may hold the text box that the document shows.
+    bool bVisiteToutesBranches() const override { return true; }
 
     const CElementOOXML& parent;
     const ETypeElement type;

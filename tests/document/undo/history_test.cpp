@@ -8,6 +8,7 @@
 #include "document/undo/property_command.h"
 #include "module/thread_flags.h"
 #include "ooxml/drawingml/objects/text_box.h"
+#include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/editing/journal.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/document/support/fake_pages.h"
@@ -420,6 +421,30 @@ TEST_F(History, EditsOfATextBoxFollowItThroughRedo) {
     prependParagraph(box(), u"new");
     doc.undo(), doc.undo(), doc.redo(), doc.redo();
     EXPECT_EQ(textOf(box()), "new\nin\n");
+}
+
+// A choice that is not understood leaves the text box of the fallback as the one shown and edited.
+TEST(HistoryInAnAlternateContent, APropertyFindsTheSuccessorOfItsElementInTheFallback) {
+    Document doc(R"(<p><r><mc:AlternateContent><mc:Choice Requires="future"><drawing/></mc:Choice><mc:Fallback>)"
+                 "<pict><v:shape><v:textbox><txbxContent><p>{in}</p></txbxContent></v:textbox></v:shape></pict>"
+                 "</mc:Fallback></mc:AlternateContent></r>{x}</p>");
+    CElementOOXML* content = nullptr;  // The walks of the document's events pass over the branches.
+    VisiteArbre(
+        doc.nth<CElementW_body>(),
+        [&](CElementOOXML& element) {
+            if (element.pclEn<CElementW_txbxContent>()) content = &element;
+            return EVisite::Entre;
+        },
+        true);
+    ASSERT_TRUE(content);
+    IDocument& box = *doc->piGetPorteurDe(*content->pclEn<CElementW_txbxContent>());
+    prependParagraph(box, u"a");
+    CElementW_t& t = *content->Enfants()[0]->Enfants()[0]->Enfants()[0]->pclEn<CElementW_t>();
+    const auto write = EcritureSur(t, [](CElementW_t& text) { return text.pclSetTexte(u"b"); });
+    bEnregistre<CCommandePropriete>(&box, STPorteePropriete::Plage(0, 1), write);
+    ASSERT_EQ(textOf(box), "b\nin\n");
+    doc.undo(), doc.undo(), doc.redo(), doc.redo();
+    EXPECT_EQ(textOf(box), "b\nin\n");
 }
 
 TEST_F(History, AHeaderKeepsItsContentThroughUndoAndRedo) {

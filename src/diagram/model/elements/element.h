@@ -229,6 +229,11 @@ public:
     Ref<CDiagForme> pclCloneElement() const;
     /// Reads the stored form of `source`, which is of the same kind.
     void CopieParSerialisation(const CDiagForme& source);
+    /// Takes the fields of this class that the stored form holds from `source`, its anchor points with their objects
+    /// and its texts: what may run out of memory comes first, so that the element keeps its own fields or takes them
+    /// all. The anchor points replace the element's, or with `bAjoutePoints` come after them, as reading a record
+    /// into the element puts them. A child keeps its place in its group's drawing order.
+    void PrendChamps(CDiagForme& source, bool bAjoutePoints);
     virtual bool bSerialiseElement(CArchiveDiagramme& archive);
     virtual void vApresChargement() {}
     /// After a file's box in percent of the group's size was turned into units: leaves out what the new box puts at no

@@ -112,6 +112,33 @@ void CDiagForme::CopieParSerialisation(const CDiagForme& source) {
     place = source.place;
 }
 
+void CDiagForme::PrendChamps(CDiagForme& source, bool bAjoutePoints) {
+    if (source.bRestreint()) pclCreePermissions();
+    CCollectionPointsDAttache& points = CreeCollectionPointsDAttache();
+    if (bAjoutePoints)
+        points.PrendPoints(source.CreeCollectionPointsDAttache());
+    else
+        points.Echange(source.CreeCollectionPointsDAttache());
+
+    StockeBoite(source.m_boite);
+    tailleAutomatique = source.tailleAutomatique;
+    place = source.place;
+    m_dRotation = source.m_dRotation;
+    if (!m_pParent) m_nIndex = source.m_nIndex;
+    opacite = source.opacite;
+    ombre = source.ombre;
+    positionFixe = source.positionFixe;
+    motReserve = source.motReserve;
+    m_bordure->trait = source.m_bordure->trait;
+    m_fond->couleur = source.m_fond->couleur;
+    sTexteLibre1.swap(source.sTexteLibre1);
+    sTexteLibre2.swap(source.sTexteLibre2);
+    sTexteLibre3.swap(source.sTexteLibre3);
+    m_texte->EchangeContenu(*source.m_texte);
+    if (m_permissions)
+        m_permissions->masque = source.bRestreint() ? source.m_permissions->masque : CDiagActionAutorisee::kToutes;
+}
+
 Ref<CDiagForme> CDiagForme::pclCloneElement() const {
     Ref<CDiagForme> clone = pclCreeElementParType(vnGetType());
     if (clone) clone->CopieParSerialisation(*this);
