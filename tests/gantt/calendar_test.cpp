@@ -99,6 +99,9 @@ TEST_F(GanttCalendar, NeverGoesBackAtTheEndOfTheCalendar) {
     model->AjouteAbsenceRessource(kLeavesMonday, last(31, 0), last(31, 0));
     EXPECT_EQ(nextWork(last(31, 15), kPlain), last(31, 16)) << "inside an absence on the last day";
     const Ending cases[] = {
+        {"elapsed time past the end", kPlain, last(30, 8), 5 * kDay, TempsEcoule, last(31, 8)},
+        {"elapsed time past the end of the last day", kPlain, last(31, 8), kDay, TempsEcoule,
+         STDateHeure::De(9999, 12, 31, 23, 59, 59)},
         {"days past the end", kPlain, last(30, 8), 5 * kDay, JoursOuvres, last(30, 8)},
         {"a day past the end", kPlain, last(31, 8), kDay, JoursOuvres, last(31, 8)},
         {"hours past the last night", kLunches, last(31, 8), 12 * kHour, HeuresOuvrees, last(31, 21)},

@@ -14,8 +14,9 @@ constexpr int32_t kCoupuresMax = 101;
 constexpr int32_t kJoursExaminesMax = 2001;
 constexpr int32_t kJoursAttenteMax = 36'525;
 
+/// An end in elapsed time that would fall after the calendar is on its last day.
 STDateHeurePlanning Apres(STDateHeurePlanning moment, int64_t millisecondes) {
-    moment.bAjouteMillisecondes(millisecondes);
+    moment.AjouteMillisecondesDansCalendrier(millisecondes);
     return moment;
 }
 
