@@ -108,7 +108,7 @@ TEST_F(GanttCalendar, NeverGoesBackAtTheEndOfTheCalendar) {
         {"hours past the last night", kLunches, last(31, 8), 12 * kHour, HeuresOuvrees, last(31, 21)},
         {"hours within the last day", kLunches, last(30, 8), 10 * kHour, HeuresOuvrees, last(31, 9)},
         {"hours past an absence that ends the calendar", kOffTuesday, last(31, 8), 12 * kHour, HeuresOuvrees,
-         last(31, 20)},
+         lastSecond},
         {"hours past the end after a night", kPlain, last(30, 8), 30 * kHour, HeuresOuvrees, lastSecond},
         {"hours past the end after a break", kLunches, last(31, 8), 15 * kHour + kHour / 2, HeuresOuvrees, lastSecond},
         {"days onto a last day off", kLeavesMonday, last(30, 8), kDay + kDay / 2, JoursOuvres, last(31, 20)},

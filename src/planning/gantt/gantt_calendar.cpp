@@ -137,9 +137,9 @@ STDateHeurePlanning CCalendrierGantt::FinEnHeures(STDateHeurePlanning debut, int
     // An end beyond the calendar is on its last day, as it is in days and in elapsed time.
     STDateHeurePlanning fin = ParcourtHoraires(debut, duree, ressource);
     if (!bRepousseJoursIndisponibles(debut, ressource, fin)) return FinAuDernierJour(debut, fin);
-    // The hours of the last day that an absence has taken are still to be worked.
+    // The hours of the last day that an absence has taken are still to be worked, up to the calendar's last day.
     if (const auto retour = FinIndisponibilite(ressource, fin))
-        fin.bAjouteMillisecondes(std::max<int64_t>(0, nEcart(DebutJournee(ressource, fin), *retour)));
+        fin.AjouteMillisecondesDansCalendrier(std::max<int64_t>(0, nEcart(DebutJournee(ressource, fin), *retour)));
     return fin;
 }
 
