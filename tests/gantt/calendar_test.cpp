@@ -92,23 +92,27 @@ TEST_F(GanttCalendar, FindsTheNextWorkingMoment) {
 
 TEST_F(GanttCalendar, NeverGoesBackAtTheEndOfTheCalendar) {
     // The calendar's last days are a Thursday and a Friday. Work past the last night counts as done in time; an end
-    // that would fall after the calendar stays at the start, whether in days or in hours.
+    // that would fall after the calendar is on its last day, in elapsed time, in days or in hours: at the time of day
+    // it would have had, or at the last second when that is not after the start.
     const auto last = [](int day, int hour) -> STDateHeurePlanning { return STDateHeure::De(9999, 12, day, hour); };
+    const STDateHeurePlanning lastSecond = STDateHeure::De(9999, 12, 31, 23, 59, 59);
     model->AjouteAbsenceRessource(kPlain, last(31, 14), last(31, 16));
     model->AjouteAbsenceRessource(kOffTuesday, last(31, 12), STDateHeure::De(9999, 12, 31, 23, 59, 59));
     model->AjouteAbsenceRessource(kLeavesMonday, last(31, 0), last(31, 0));
     EXPECT_EQ(nextWork(last(31, 15), kPlain), last(31, 16)) << "inside an absence on the last day";
     const Ending cases[] = {
-        {"days past the end", kPlain, last(30, 8), 5 * kDay, JoursOuvres, last(30, 8)},
-        {"a day past the end", kPlain, last(31, 8), kDay, JoursOuvres, last(31, 8)},
+        {"elapsed time past the end", kPlain, last(30, 8), 5 * kDay, TempsEcoule, last(31, 8)},
+        {"elapsed time past the end of the last day", kPlain, last(31, 8), kDay, TempsEcoule, lastSecond},
+        {"days past the end", kPlain, last(30, 8), 5 * kDay, JoursOuvres, last(31, 8)},
+        {"a day past the end", kPlain, last(31, 8), kDay, JoursOuvres, lastSecond},
         {"hours past the last night", kLunches, last(31, 8), 12 * kHour, HeuresOuvrees, last(31, 21)},
         {"hours within the last day", kLunches, last(30, 8), 10 * kHour, HeuresOuvrees, last(31, 9)},
         {"hours past an absence that ends the calendar", kOffTuesday, last(31, 8), 12 * kHour, HeuresOuvrees,
-         last(31, 20)},
-        {"hours past the end after a night", kPlain, last(30, 8), 30 * kHour, HeuresOuvrees, last(30, 8)},
-        {"hours past the end after a break", kLunches, last(31, 8), 15 * kHour + kHour / 2, HeuresOuvrees, last(31, 8)},
-        {"days onto a last day off", kLeavesMonday, last(30, 8), kDay + kDay / 2, JoursOuvres, last(30, 8)},
-        {"hours onto a last day off", kLeavesMonday, last(30, 8), 12 * kHour, HeuresOuvrees, last(30, 8)},
+         lastSecond},
+        {"hours past the end after a night", kPlain, last(30, 8), 30 * kHour, HeuresOuvrees, lastSecond},
+        {"hours past the end after a break", kLunches, last(31, 8), 15 * kHour + kHour / 2, HeuresOuvrees, lastSecond},
+        {"days onto a last day off", kLeavesMonday, last(30, 8), kDay + kDay / 2, JoursOuvres, last(31, 20)},
+        {"hours onto a last day off", kLeavesMonday, last(30, 8), 12 * kHour, HeuresOuvrees, last(31, 10)},
     };
     for (const auto& c : cases) EXPECT_EQ(endOf(c.start, c.duration, c.unit, c.resource), c.end) << c.what;
 }

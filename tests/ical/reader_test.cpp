@@ -142,7 +142,9 @@ TEST(Reader, EndsAnEventAfterItsDuration) {
         {"DTSTART;VALUE=DATE:20240105\nDURATION:P1D\n", at(2024, 1, 5, 23, 59, 59)},
         {"DTSTART:20240305T090000\nDTEND:20240305T100000\nDURATION:PT5H\n", at(2024, 3, 5, 10)},
         {"DURATION:PT5H\nDTEND:20240305T100000\nDTSTART:20240305T090000\n", at(2024, 3, 5, 10)},
-        {"DTSTART:99991231T230000\nDURATION:PT2H\n", {}},
+        {"DTSTART:99991231T230000\nDURATION:PT2H\n", at(9999, 12, 31, 23, 59, 59)},
+        {"DTSTART:99991230T100000\nDURATION:P3DT2H\n", at(9999, 12, 31, 12)},
+        {"DTSTART;VALUE=DATE:99991230\nDURATION:P5D\n", at(9999, 12, 31, 23, 59, 59)},
         {"DURATION:PT5H\n", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(eventOf(c.lines)->GetFin(), c.end) << c.lines;

@@ -93,8 +93,9 @@ bool CEnregistrementRendezVous::bEstDeRessource(std::u16string_view texte) const
 }
 
 STDateHeurePlanning CEnregistrementRendezVous::FinSelonDuree(const ICalendrierTravail* calendrier) const {
+    // A length that would take the end past the calendar ends it on the calendar's last day, not at its start.
     STDateHeurePlanning resultat = debut;
-    resultat.bAjouteMillisecondes(duree);
+    resultat.AjouteMillisecondesDansCalendrier(duree);
     if (calendrier && uniteDuree != EUniteDuree::TempsEcoule && !bEstMorceau())
         calendrier->CalculeFin(debut, duree, uniteDuree, nGetNumeroTexte(), resultat);
     return finAuPlusTot.DateHeure().bEstVide() ? resultat : std::max(resultat, finAuPlusTot);

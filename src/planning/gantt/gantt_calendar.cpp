@@ -14,9 +14,16 @@ constexpr int32_t kCoupuresMax = 101;
 constexpr int32_t kJoursExaminesMax = 2001;
 constexpr int32_t kJoursAttenteMax = 36'525;
 
+/// An end in elapsed time that would fall after the calendar is on its last day.
 STDateHeurePlanning Apres(STDateHeurePlanning moment, int64_t millisecondes) {
-    moment.bAjouteMillisecondes(millisecondes);
+    moment.AjouteMillisecondesDansCalendrier(millisecondes);
     return moment;
+}
+
+/// An end that the calendar has no day to push to stays on its last day, after the start: at its own time of day, or at
+/// that day's last second.
+STDateHeurePlanning FinAuDernierJour(const STDateHeurePlanning& debut, const STDateHeurePlanning& fin) {
+    return fin > debut ? fin : std::max(fin.AvecHeure(kHeureFinJournee), debut);
 }
 
 /// Nothing on the calendar's last day.
@@ -108,9 +115,9 @@ STDateHeurePlanning CCalendrierGantt::FinEnJours(STDateHeurePlanning debut, int6
     const bool bFraction = duree % kMsParJour > 0;
     if (bFraction) ProchainDebutTravail(ressource, debut);
 
-    // An end beyond the calendar stays at the start, as an end in elapsed time does; it is not moved back a day.
+    // An end beyond the calendar is on its last day, as an end in elapsed time is; it is not moved back a day.
     STDateHeurePlanning fin = debut;
-    if (!fin.bAjouteMillisecondes(duree)) return fin;
+    if (!fin.bAjouteMillisecondes(duree)) return Apres(debut, duree);
     // An end at the start of a day, or before it, is shown on the day before.
     const STHorairesJour& horaires = m_modele.HorairesRessource(ressource);
     if (jours >= 1 && fin.dHeuresDecimales() == horaires.debut.dHeuresDecimales()) {
@@ -122,32 +129,29 @@ STDateHeurePlanning CCalendrierGantt::FinEnJours(STDateHeurePlanning debut, int6
     } else if (duree != 0) {
         fin.bReculeMinuit();
     }
-    return bRepousseJoursIndisponibles(debut, ressource, fin) ? fin : debut;
+    return bRepousseJoursIndisponibles(debut, ressource, fin) ? fin : FinAuDernierJour(debut, fin);
 }
 
 STDateHeurePlanning CCalendrierGantt::FinEnHeures(STDateHeurePlanning debut, int64_t duree, int32_t ressource) const {
     ProchainDebutTravail(ressource, debut);
-    // An end beyond the calendar stays at the start, as it does in days and in elapsed time.
-    const auto parcouru = ParcourtHoraires(debut, duree, ressource);
-    if (!parcouru) return debut;
-    STDateHeurePlanning fin = *parcouru;
-    if (!bRepousseJoursIndisponibles(debut, ressource, fin)) return debut;
-    // The hours of the last day that an absence has taken are still to be worked.
+    // An end beyond the calendar is on its last day, as it is in days and in elapsed time.
+    STDateHeurePlanning fin = ParcourtHoraires(debut, duree, ressource);
+    if (!bRepousseJoursIndisponibles(debut, ressource, fin)) return FinAuDernierJour(debut, fin);
+    // The hours of the last day that an absence has taken are still to be worked, up to the calendar's last day.
     if (const auto retour = FinIndisponibilite(ressource, fin))
-        fin.bAjouteMillisecondes(std::max<int64_t>(0, nEcart(DebutJournee(ressource, fin), *retour)));
+        fin.AjouteMillisecondesDansCalendrier(std::max<int64_t>(0, nEcart(DebutJournee(ressource, fin), *retour)));
     return fin;
 }
 
-std::optional<STDateHeurePlanning> CCalendrierGantt::ParcourtHoraires(STDateHeurePlanning curseur, int64_t duree,
-                                                                      int32_t ressource) const {
-    STDateHeurePlanning fin = curseur;
-    if (!fin.bAjouteMillisecondes(duree)) return std::nullopt;
+STDateHeurePlanning CCalendrierGantt::ParcourtHoraires(STDateHeurePlanning curseur, int64_t duree,
+                                                       int32_t ressource) const {
+    STDateHeurePlanning fin = Apres(curseur, duree);
     STIntervalleDateHeure coupure;
     for (int32_t n = 0; n < kCoupuresMax && duree > 0 && bProchaineCoupure(curseur, ressource, fin, coupure); ++n) {
         duree -= nEcart(curseur, coupure.debut);
         curseur = coupure.fin;
         fin = duree > 0 ? curseur : coupure.debut;
-        if (duree > 0 && !fin.bAjouteMillisecondes(duree)) return std::nullopt;
+        if (duree > 0) fin = Apres(curseur, duree);
     }
     return fin;
 }

@@ -7,8 +7,10 @@
 #include "planning/ical/content_line.h"
 #include "planning/ical/date_value.h"
 #include "planning/ical/rrule_conversion.h"
+#include "planning/time/planning_date_time.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/text_utils.h"
+#include "runtime/time/calendar.h"
 
 namespace zo {
 namespace {
@@ -85,6 +87,17 @@ void LitProprieteVEvent(CRendezVous& evenement, const CLigneContenuICS& ligne) {
 }
 
 /// iCalendar ends a run of whole days on the day after it; an appointment, on its last day.
+/// The end of a length that would take it past the calendar: its last day, at the time of day that it would have had,
+/// or at that day's last second when this time is not later.
+STDateHeure FinDansCalendrier(const STDateHeure& debut, int64_t jours, int64_t millisecondes) {
+    // Days beyond the calendar's whole length all end on its last day; bounding them keeps the sum in range.
+    constexpr int64_t kJoursCalendrier = int64_t{kAnneeMax} * 366;
+    STDateHeurePlanning fin = debut;
+    fin.AjouteMillisecondesDansCalendrier(millisecondes % kMsParJour +
+                                          std::min(jours + millisecondes / kMsParJour, kJoursCalendrier) * kMsParJour);
+    return fin;
+}
+
 void RameneFinAuDernierJour(CRendezVous& evenement) {
     STDateHeurePlanning fin = evenement.GetFin();
     if (evenement.GetDebut().nMotDate() < fin.nMotDate() && fin.bReculeMinuit()) evenement.SetFin(fin);
@@ -165,12 +178,15 @@ private:
         if (!m_bDebutLu && m_bFinLue && m_bFinEnJours) evenement.SetJourneeEntiere(true);
         const CDateICS debut{evenement.GetDebut(), evenement.bGetJourneeEntiere()};
         // An appointment has no length of its own but its end, which DURATION gives when DTEND does not. Whole days
-        // end on their last day, which is there even when the day after is beyond the calendar.
+        // end on their last day, which is there even when the day after is beyond the calendar. One that would end
+        // past the calendar ends on its last day.
         if (STDateHeure fin = debut.date; !m_bFinLue && m_duree && fin.bDateValide()) {
             const bool bJours = debut.journeeEntiere && m_duree->jours > 0 && m_duree->millisecondes == 0;
-            if (bJours ? fin.bAjouteJours(m_duree->jours - 1) && fin.bAjouteMillisecondes(kHeureFinJournee)
-                       : m_duree->bAjouteA(fin))
-                evenement.SetFin(fin);
+            const int64_t jours = bJours ? m_duree->jours - 1 : m_duree->jours;
+            const int64_t millisecondes = bJours ? kHeureFinJournee : m_duree->millisecondes;
+            evenement.SetFin(fin.bAjouteJours(jours) && fin.bAjouteMillisecondes(millisecondes)
+                                 ? fin
+                                 : FinDansCalendrier(debut.date, jours, millisecondes));
         }
         if (const Ref<CRepetition> repetition = m_rrule ? pclRRULEVersRepetition(*m_rrule, debut) : nullptr) {
             evenement.AffecteRepetee(true);

@@ -55,6 +55,26 @@ TEST(AppointmentRecord, NormalisesItsBounds) {
     EXPECT_EQ(bounds(*item->pclClone()), "20240304 2300 - 20240305 0030");
 }
 
+// A length that would take the end past the calendar ends it on the last day: at the time of day that it would have
+// had, or at the last second when that is not after the start. It is not made one of no length.
+TEST(AppointmentRecord, ALengthPastTheCalendarEndsOnItsLastDay) {
+    const struct {
+        const char* start;
+        int64_t length;
+        const char* bounds;
+    } cases[] = {
+        {"99991230 10", 3 * kMsParJour, "99991230 1000 - 99991231 1000"},
+        {"99991231 10", kMsParJour, "99991231 1000 - 99991231 235959"},
+        {"99991231 10", 30 * kMsParMinute, "99991231 1000 - 99991231 1030"},
+    };
+    for (const auto& c : cases) {
+        const auto item = record(c.start, c.start);
+        item->uniteDuree = EUniteDuree::TempsEcoule;
+        item->duree = c.length;
+        EXPECT_EQ(bounds(*item), c.bounds) << c.start << " + " << c.length;
+    }
+}
+
 TEST(AppointmentRecord, APatternMovesItButNotItsOccurrences) {
     const auto item = record("20240305 10", "20240305 1130");
     CRegleRepetition& rule = item->Regle();
