@@ -149,7 +149,9 @@ public:
     IPagesDocument* piAssurePages();
 
 private:
-    void Adopte(Ref<CPaquetDocx> paquet);
+    /// Content made elsewhere. A copy of an encrypted document comes with its password, so that a save does not write
+    /// in the clear what the password guards.
+    void Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse = {});
     CXStringA sExporteHTML(uint32_t options);
     Ref<IObjetRefCompte> pclResume(STServicesDocument::Resume resume);
     void SuitModifications(const CTableauModifications& liste);

@@ -135,22 +135,26 @@ bool CDocument::bCopieDepuis(CDocument& source, CXError& erreur) {
     // caller already had says nothing of it.
     CXError sienne;
     Ref<CPaquetDocx> copie;
+    CXString motDePasse;
     {
         const CVerrouLectureDocument verrou(source);
+        motDePasse = source.m_sMotDePasse;
         copie = pclCopie(*source.m_paquet, sienne, nullptr);
     }
     if (!copie) {
         if (sienne.bEnErreur() && !erreur.bEnErreur()) erreur = sienne;
         return false;
     }
-    Adopte(copie);
+    Adopte(copie, std::move(motDePasse));
     return true;
 }
 
 Ref<IModeleDocument> CDocument::pclClone() {
     Ref<CPaquetDocx> copie;
+    CXString motDePasse;
     {
         const CVerrouLectureDocument verrou(this);
+        motDePasse = m_sMotDePasse;
         IDocument& histoire = HistoireActive();
         const CVerrouLectureDocument verrouHistoire(histoire);
         // A copy of half a pair would hold a half that stands for no character.
@@ -162,15 +166,16 @@ Ref<IModeleDocument> CDocument::pclClone() {
     }
     if (!copie) return nullptr;
     Ref<CDocument> document = pclCreeDocumentModele();
-    document->Adopte(copie);
+    document->Adopte(copie, std::move(motDePasse));
     return document;
 }
 
-void CDocument::Adopte(Ref<CPaquetDocx> paquet) {
+void CDocument::Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse) {
     Reinitialise();
     {
         const CVerrouEcritureDocument verrou(this);
         m_paquet = std::move(paquet);
+        m_sMotDePasse = std::move(motDePasse);
     }
     MetAJour();
 }

@@ -168,6 +168,35 @@ TEST_F(Loading, CopiesAnotherDocumentButNotItself) {
     EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
 }
 
+/// A copy of an encrypted document holds what the password guards: it is saved encrypted too, until its own password
+/// is cleared.
+TEST_F(Loading, ACopyOrACloneKeepsThePassword) {
+    struct Source final : CObjetRefCompte<>, ISourceDocument {
+        CDocument* vpclGetDocumentSource() const override { return document; }
+        CDocument* document = nullptr;
+    } source;
+    source.document = doc.get();
+    doc->SetMotDePasse(u"secret");
+    const Document copy;
+    ASSERT_TRUE(copy->bCharge(nullptr, CValeurVM::Objet(&source), {}, EModeOuverture::Lecture, 0, error));
+    doc.selection().SetPlage(0, 3);
+    const Ref<IModeleDocument> clone = doc->pclClone();
+    for (CDocument* each : {copy.get(), dynamic_cast<CDocument*>(clone.get())}) {
+        ASSERT_NE(each, nullptr);
+        EXPECT_EQ(each->sGetMotDePasse(), u"secret");
+        CXBuffer bytes;
+        ASSERT_TRUE(each->bEnregistreTampon(bytes, error));
+        EXPECT_FALSE(load(CValeurVM::BufferPartage(bytes)));
+        ASSERT_TRUE(load(CValeurVM::BufferPartage(bytes), u"secret"));
+        EXPECT_EQ(textOf(doc), "old\n");
+    }
+    // The copy of a document without one has none either, whatever the former content of the copy had.
+    copy->SetMotDePasse(u"other");
+    doc->SetMotDePasse({});
+    ASSERT_TRUE(copy->bCharge(nullptr, CValeurVM::Objet(&source), {}, EModeOuverture::Lecture, 0, error));
+    EXPECT_EQ(copy->sGetMotDePasse(), u"");
+}
+
 TEST(Documents, ACloneHoldsTheSelection) {
     const Document doc("<p>{one two three}</p>");
     doc.selection().SetPlage(7, -3);

@@ -132,6 +132,8 @@ void CPaquetDocx::ResoutCouleursTheme() {
 Ref<IPaquetDocx> CPaquetDocx::pclClone(CXError& erreur, IObservateurClone* observateur) const {
     if (observateur && !observateur->bAvantClonePaquet(*this)) return nullptr;
     const auto copie = Cree<CPaquetDocx>();
+    // Saved without a password of its own, the copy would write in the clear what the password guards.
+    copie->m_sMotDePasse = m_sMotDePasse;
     copie->m_identifiantsDessin.CopieDepuis(m_identifiantsDessin);
     if (m_typesContenu) {
         copie->m_typesContenu = RefVers<CPartieDocx_ContentTypes>(m_typesContenu->pclClonePartie(*copie, observateur));

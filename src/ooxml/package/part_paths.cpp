@@ -73,13 +73,14 @@ std::u16string sDecodeEchappements(std::u16string_view uri) {
     return sDepuisUTF8(decode);
 }
 
-std::u16string sEchappePourURI(std::u16string_view texte) {
+std::u16string sEchappePourURI(std::u16string_view texte, std::u16string_view gardes) {
     static constexpr char16_t kChiffres[] = u"0123456789ABCDEF";
     std::u16string echappe;
     echappe.reserve(texte.size());
     for (const char16_t c : texte) {
         // Nor can a control character, which a reader of the URI would take for its end or drop.
-        if (c == u'%' || c == u' ' || c == u'#' || c == u'?' || c < 0x20 || c == 0x7F)
+        const bool bFinDeChemin = (c == u'#' || c == u'?') && gardes.find(c) == std::u16string_view::npos;
+        if (c == u'%' || c == u' ' || bFinDeChemin || c < 0x20 || c == 0x7F)
             echappe.append({u'%', kChiffres[c >> 4], kChiffres[c & 0xF]});
         else
             echappe += c;

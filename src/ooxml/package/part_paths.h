@@ -29,7 +29,8 @@ std::u16string sCibleVers(std::u16string_view source, std::u16string_view chemin
 /// Replaces each "%XX" of a URI by what it stands for in UTF-8.
 std::u16string sDecodeEchappements(std::u16string_view uri);
 /// A part's path or name as a URI writes it: a space or a control character cannot stand in one, a "%" would be read
-/// back as an escape, and a "#" or a "?" as the end of the path. Decoding gives the text back.
-std::u16string sEchappePourURI(std::u16string_view texte);
+/// back as an escape, and a "#" or a "?" as the end of the path, unless `gardes` holds it. Decoding gives the text
+/// back.
+std::u16string sEchappePourURI(std::u16string_view texte, std::u16string_view gardes = {});
 
 }  // namespace zo

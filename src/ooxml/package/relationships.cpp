@@ -46,9 +46,9 @@ bool bCommenceParUnSchema(std::u16string_view texte) {
 std::u16string sCibleExterne(std::u16string_view cible) {
     if (cible.empty()) return {};
     if (bCommenceParUnSchema(cible) || cible.find(u"://") != std::u16string_view::npos) return std::u16string(cible);
-    // A "%" of the path is escaped too, or the path's own "%41" would be read back as "A". A "#" stays: a link to a
-    // local file may name a place in it.
-    return u"file:///" + sRemplaceTout(sRemplaceTout(cible, u"%", u"%25"), u" ", u"%20");
+    // A "%" of the path is escaped too, or the path's own "%41" would be read back as "A", and so is a control
+    // character. A "#" stays: a link to a local file may name a place in it; and so does a "?".
+    return u"file:///" + sEchappePourURI(cible, u"#?");
 }
 
 const STSchema CElementOPC_Relationship::kSchema{.attributs = kAttributsRelation};

@@ -28,6 +28,10 @@ TEST(PackagePassword, LastsUntilItIsForgottenOrAnotherFileIsOpened) {
 
     ASSERT_TRUE(package->bOuvreTampon(locked, error, u"secret", &status));
     EXPECT_FALSE(savesAsZip(*package));
+    // A copy holds what the password guards.
+    const Ref<IPaquetDocx> copy = package->pclClone(error, nullptr);
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(savesAsZip(*copy->pclGetObjetPaquet()));
     package->OublieMotDePasse();
     EXPECT_TRUE(savesAsZip(*package));
 

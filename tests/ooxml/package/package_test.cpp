@@ -434,6 +434,7 @@ TEST(Relationships, TellAUriFromAPath) {
         {u"C:\\my files\\é.png", u"file:///C:\\my%20files\\é.png", true},
         {u"a b.png", u"file:///a%20b.png", true},
         {u"C:\\100%41 %.png", u"file:///C:\\100%2541%20%25.png", true},
+        {u"a\tb\nc\x7f#d?e.png", u"file:///a%09b%0Ac%7F#d?e.png", true},
     };
     const Ref<CPaquetDocx> package = newPackage();
     CPartieOOXML& document = *package->pclGetPartieDocument();
