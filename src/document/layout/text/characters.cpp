@@ -7,6 +7,8 @@ namespace zo {
 namespace {
 
 constexpr char32_t kAntiliant = 0x200C, kLiant = 0x200D;
+/// Below it, no character goes with the one before it but after a joiner.
+constexpr char16_t kPremierSigneCombinant = 0x300;
 
 bool bSeJointAuPrecedent(char32_t c) {
     return bEstSigneCombinant(c) || c == kAntiliant || c == kLiant || (c >= 0x1F3FB && c <= 0x1F3FF) ||
@@ -31,6 +33,8 @@ bool bFinitDrapeau(std::u16string_view texte, size_t position) {
 
 bool bCoupeUnCaractere(std::u16string_view texte, size_t position) {
     if (position == 0 || position >= texte.size()) return false;
+    // Most text is letters that no mark, joiner or half of a pair begins, and the line breaker asks at each of them.
+    if (texte[position] < kPremierSigneCombinant && texte[position - 1] != kLiant) return false;
     if (bCoupeUnePaire(texte, position) || texte[position - 1] == kLiant || bFinitDrapeau(texte, position)) return true;
     return bSeJointAuPrecedent(cLitPointCode(texte, position));
 }
