@@ -86,7 +86,6 @@ void LitProprieteVEvent(CRendezVous& evenement, const CLigneContenuICS& ligne) {
     }
 }
 
-/// iCalendar ends a run of whole days on the day after it; an appointment, on its last day.
 /// The end of a length that would take it past the calendar: its last day, at the time of day that it would have had,
 /// or at that day's last second when this time is not later.
 STDateHeure FinDansCalendrier(const STDateHeure& debut, int64_t jours, int64_t millisecondes) {
@@ -98,6 +97,7 @@ STDateHeure FinDansCalendrier(const STDateHeure& debut, int64_t jours, int64_t m
     return fin;
 }
 
+/// iCalendar ends a run of whole days on the day after it; an appointment, on its last day.
 void RameneFinAuDernierJour(CRendezVous& evenement) {
     STDateHeurePlanning fin = evenement.GetFin();
     if (evenement.GetDebut().nMotDate() < fin.nMotDate() && fin.bReculeMinuit()) evenement.SetFin(fin);

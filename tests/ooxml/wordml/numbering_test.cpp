@@ -207,6 +207,11 @@ TEST(Lists, ThatNameNoDefinitionTakeNone) {
     }
     CCompteursNumerotation counters;
     EXPECT_EQ(labels(*package, counters), "-|1.|-|");
+    for (CElementW_p* paragraph : bodyOf(*package).ListeEnfantsParType<CElementW_p>()) {
+        const IReferenceNumerotation* reference = paragraph->piGetNumerotation();
+        ASSERT_NE(reference, nullptr);
+        EXPECT_EQ(reference->nGetIdNumerotationAbstraite(), 0);
+    }
     EXPECT_THAT(Saved(*package)["word/numbering.xml"],
                 HasSubstr("</w:abstractNum><w:num w:numId=\"1\"/>" + list(2, 0) + "<w:num w:numId=\"3\"/>"));
 

@@ -30,7 +30,8 @@ CElementW_lvl* CElementW_numPr::pclGetNiveauNumerotation() const {
 
 int32_t CElementW_numPr::nGetIdNumerotationAbstraite() const {
     const CElementW_num* liste = pclGetListe();
-    return liste ? liste->abstractNumId : 0;
+    // A list that names no definition answers as one that is not there.
+    return liste && liste->abstractNumId != CElementW_num::kSansDefinition ? liste->abstractNumId : 0;
 }
 
 INiveauNumerotation* CElementW_numPr::piGetNiveau() const {
