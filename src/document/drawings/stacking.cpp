@@ -67,11 +67,16 @@ void Pose(IDocument* histoire, const Pile& objets, std::vector<int64_t> ordres) 
     }
 }
 
-/// Puts `dessous` in front of `dessus`, even when they had the same order.
-void Echange(IDocument* histoire, IObjetDessin* dessous, IObjetDessin* dessus) {
-    const int64_t bas = dessous->nGetOrdreZ();
-    const int64_t haut = std::max<int64_t>(dessus->nGetOrdreZ(), bas + 1);
-    Pose(histoire, {dessus, dessous}, {bas, haut});
+/// Puts the object at `dessous` in front of the next one, even when they had the same order. The whole pile is posed,
+/// so that one in front of them that a file set above the greatest order that a change writes stays in front.
+void Echange(IDocument* histoire, Pile pile, size_t dessous) {
+    std::vector<int64_t> ordres;
+    ordres.reserve(pile.size());
+    for (const IObjetDessin* objet : pile) ordres.push_back(objet->nGetOrdreZ());
+    const int64_t bas = ordres[dessous];
+    ordres[dessous + 1] = std::max(ordres[dessous + 1], bas + 1);
+    std::swap(pile[dessous], pile[dessous + 1]);
+    Pose(histoire, pile, std::move(ordres));
 }
 
 /// In front of the front one, and of the others that a file set above the greatest order that a change writes.
@@ -122,10 +127,10 @@ void ChangeOrdre(const CProprietesObjetFlottant& objet, EChangementOrdre changem
 
     switch (changement) {
         case EChangementOrdre::Avance:
-            if (place + 1 != pile.end()) Echange(histoire, *place, place[1]);
+            if (place + 1 != pile.end()) Echange(histoire, pile, place - pile.begin());
             return;
         case EChangementOrdre::Recule:
-            if (place != pile.begin()) Echange(histoire, place[-1], *place);
+            if (place != pile.begin()) Echange(histoire, pile, place - pile.begin() - 1);
             return;
         // One that is in front already, or behind already, stays as it is, with no step to undo: raising its order
         // past its own, or lowering it, would change nothing that shows, and each repeat would leave an empty step

@@ -223,6 +223,8 @@ TEST(DrawingHandle, ChangesTheStackingOrderAboveTheGreatestItWrites) {
         {"to the back", {2, kHigh, kHigh + 1, 5}, 3, ArrierePlan, {3, 0, 1, 2}},
         {"forward", {kHigh, kHigh}, 0, Avance, {1, 0}},
         {"backward", {kHigh, kHigh}, 1, Recule, {1, 0}},
+        {"forward, behind a higher one", {kHigh, kHigh + 1, kHigh + 2}, 1, Avance, {0, 2, 1}},
+        {"backward, behind a higher one", {kHigh, kHigh + 1, kHigh + 2}, 1, Recule, {1, 0, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
