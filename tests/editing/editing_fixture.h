@@ -14,6 +14,17 @@ public:
 
     CTexteRiche& api() const { return TexteRicheDe(*this); }
     std::string text() const { return textOf(*this); }
+    /// Its plain text, as a save and a reopening of the file give it back.
+    CXString savedText() const {
+        CXBuffer bytes;
+        CXError error;
+        if (!get()->bEnregistreTampon(bytes, error)) {
+            ADD_FAILURE() << "the document could not be saved";
+            return {};
+        }
+        return Edited(bytes).plainText();
+    }
+    CXString plainText() const { return api().sGetTexteBrut(0, kLongueurJusquALaFin); }
     /// One keystroke for each character.
     void type(std::u16string_view keys) const {
         for (const char16_t key : keys) api().SaisitTexte({&key, 1});

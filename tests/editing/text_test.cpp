@@ -65,12 +65,8 @@ TEST(Replace, InsertsWhatASaveKeeps) {
     Edited doc("<p>{ab}</p>");
     const std::u16string text(u"\t\r\n\n\u00A0\U0001F600\0\x01\x0B\x1F\uFFFF.", 13);
     EXPECT_EQ(doc.api().pclRemplaceTexte(text, 1, 0, 0)->nGetLongueur(), 7u);
-    const CXString inserted = doc.api().sGetTexteBrut(0, kLongueurJusquALaFin);
-    EXPECT_EQ(inserted, u"a\t\r\n\r\n\u00A0\U0001F600.b");
-    CXBuffer bytes;
-    CXError error;
-    ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
-    EXPECT_EQ(Edited(bytes).api().sGetTexteBrut(0, kLongueurJusquALaFin), inserted);
+    EXPECT_EQ(doc.plainText(), u"a\t\r\n\r\n\u00A0\U0001F600.b");
+    EXPECT_EQ(doc.savedText(), doc.plainText());
 }
 
 TEST(Replace, RefusesFieldResultsAndPageBreaksInHeaders) {
@@ -473,11 +469,8 @@ TEST(Replace, NeverSplitASurrogatePair) {
     for (const auto& c : cases) {
         Edited doc("<p>{a\U0001F600b}</p>");
         c.edit(doc);
-        EXPECT_EQ(doc.api().sGetTexteBrut(0, kLongueurJusquALaFin), c.after) << c.what;
-        CXBuffer bytes;
-        CXError error;
-        ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
-        EXPECT_EQ(Edited(bytes).api().sGetTexteBrut(0, kLongueurJusquALaFin), c.after) << c.what;
+        EXPECT_EQ(doc.plainText(), c.after) << c.what;
+        EXPECT_EQ(doc.savedText(), c.after) << c.what;
     }
 }
 
@@ -677,11 +670,7 @@ TEST(Typing, PutsTheHalvesOfAPairInOneText) {
         EXPECT_EQ(doc.shown(), Edited(c.xml).shown());
         for (uint32_t i = 0; i < steps; ++i) doc.redo();
         EXPECT_EQ(doc.shown(), Edited(c.after).shown());
-        CXBuffer bytes;
-        CXError error;
-        ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
-        EXPECT_EQ(Edited(bytes).api().sGetTexteBrut(0, kLongueurJusquALaFin),
-                  doc.api().sGetTexteBrut(0, kLongueurJusquALaFin));
+        EXPECT_EQ(doc.savedText(), doc.plainText());
     }
 }
 
@@ -722,11 +711,7 @@ TEST(Deleting, PutsTheHalvesOfAPairThatItBringsTogetherInOneText) {
             EXPECT_EQ(doc.shown(), typed);
             doc.redo();
             EXPECT_EQ(doc.shown(), deleted);
-            CXBuffer bytes;
-            CXError error;
-            ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
-            EXPECT_EQ(Edited(bytes).api().sGetTexteBrut(0, kLongueurJusquALaFin),
-                      doc.api().sGetTexteBrut(0, kLongueurJusquALaFin));
+            EXPECT_EQ(doc.savedText(), doc.plainText());
         }
     }
 }
