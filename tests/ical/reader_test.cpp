@@ -153,6 +153,42 @@ TEST(Reader, EndsAnEventAfterItsDuration) {
         EXPECT_FALSE(LitDureeICS(refused)) << refused;
 }
 
+// No event lasts longer than the calendar: a duration past it is refused, however its parts add up to it, and one
+// that fits is read to the millisecond.
+TEST(Reader, RefusesADurationLongerThanTheCalendar) {
+    const auto repeated = [](std::string_view part, int times) {
+        std::string text = "P";
+        for (int i = 0; i < times; ++i) text += part;
+        return text;
+    };
+    const int64_t days = kJoursCalendrierICS;
+    const struct {
+        std::string text;
+        bool read;
+    } cases[] = {
+        {"P" + std::to_string(days) + "D", true},
+        {"P" + std::to_string(days + 1) + "D", false},
+        {"P" + std::to_string(days) + "DT1S", false},
+        {"PT" + std::to_string(days * 24) + "H", true},
+        {"PT" + std::to_string(days * 24 + 1) + "H", false},
+        {"P" + std::to_string(days - 1) + "DT23H59M60S", true},
+        {repeated("999999999W", 12), false},
+        {"PT" + repeated("999999999H", 3000).substr(1), false},
+        {repeated("500000D", 8), false},
+        {repeated("500000D", 7), true},
+    };
+    for (const auto& c : cases) {
+        const auto duration = LitDureeICS(c.text);
+        EXPECT_EQ(duration.has_value(), c.read) << c.text.substr(0, 40);
+        if (duration) {
+            EXPECT_LE(duration->jours * kMsParJour + duration->millisecondes, days * kMsParJour);
+        }
+    }
+    // The event is then read as if it had no DURATION.
+    EXPECT_EQ(eventOf("DTSTART:20240305T090000\nDURATION:" + repeated("999999999W", 12) + "\n")->GetFin(),
+              STDateHeure());
+}
+
 // A calendar's priority is 0, for none, or 1 to 9: any other number would be written back as a line that no reader
 // takes, and is read as none.
 TEST(Reader, TakesAPriorityOutsideTheCalendarsAsNone) {

@@ -47,6 +47,10 @@ TEST(Rrule, BecomesAPatternThatSurvivesAnExport) {
         // A count or an interval below 0 has no sign to be written with, and is none.
         {"FREQ=DAILY;COUNT=-3", "||||*", "FREQ=DAILY;COUNT=0"},
         {"FREQ=MONTHLY;INTERVAL=-2", "||9||", "FREQ=MONTHLY;BYMONTHDAY=9"},
+        // One past what the rule holds is read as the largest that it holds, never wrapped round to a small one.
+        {"FREQ=DAILY;COUNT=99999999999999999999", "||||*", "FREQ=DAILY;COUNT=2147483647"},
+        {"FREQ=MONTHLY;INTERVAL=99999999999", "||9|*/2147483647|", "FREQ=MONTHLY;INTERVAL=2147483647;BYMONTHDAY=9"},
+        {"FREQ=MONTHLY;BYDAY=99999999999TU", "||9||2&", "FREQ=MONTHLY;BYDAY=2TU;BYMONTHDAY=9"},
         // A weekday that is none, or an empty item, names no day: it is not a Sunday.
         {"FREQ=WEEKLY;BYDAY=MO,XX,", "||||1", "FREQ=WEEKLY;BYDAY=MO"},
         {"FREQ=WEEKLY;BYDAY=1", "||||2", "FREQ=WEEKLY;BYDAY=TU"},

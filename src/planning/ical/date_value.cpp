@@ -78,6 +78,8 @@ std::optional<STDureeICS> LitDureeICS(std::string_view texte) {
             duree.millisecondes += n * kMsParSeconde;
         else
             return std::nullopt;
+        // Each part is below ten digits, so the sum is checked before it can overflow.
+        if (duree.jours * kMsParJour + duree.millisecondes > kJoursCalendrierICS * kMsParJour) return std::nullopt;
         bPartie = true;
     }
     if (!bPartie) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/time/calendar.h"
 #include "runtime/time/date_time.h"
 
 namespace zo {
@@ -31,7 +32,11 @@ struct STDureeICS {
     }
 };
 
-/// Nothing for a text that is not a duration, or for a negative one: an event does not end before it starts.
+/// More days than the calendar has: no appointment lasts longer, and no sum of them can overflow.
+inline constexpr int64_t kJoursCalendrierICS = int64_t{kAnneeMax} * 366;
+
+/// Nothing for a text that is not a duration, for a negative one, as an event does not end before it starts, or for one
+/// longer than the calendar, which no event can last, however many parts it adds up.
 std::optional<STDureeICS> LitDureeICS(std::string_view texte);
 
 /// Empty for a date that does not exist. `bAjouteUnJour` turns the last of a run of whole days into the day after it.

@@ -90,10 +90,9 @@ void LitProprieteVEvent(CRendezVous& evenement, const CLigneContenuICS& ligne) {
 /// or at that day's last second when this time is not later.
 STDateHeure FinDansCalendrier(const STDateHeure& debut, int64_t jours, int64_t millisecondes) {
     // Days beyond the calendar's whole length all end on its last day; bounding them keeps the sum in range.
-    constexpr int64_t kJoursCalendrier = int64_t{kAnneeMax} * 366;
     STDateHeurePlanning fin = debut;
-    fin.AjouteMillisecondesDansCalendrier(millisecondes % kMsParJour +
-                                          std::min(jours + millisecondes / kMsParJour, kJoursCalendrier) * kMsParJour);
+    fin.AjouteMillisecondesDansCalendrier(
+        millisecondes % kMsParJour + std::min(jours + millisecondes / kMsParJour, kJoursCalendrierICS) * kMsParJour);
     return fin;
 }
 
