@@ -33,12 +33,33 @@ TEST(Vml, IsWrittenAndClonedWhole) {
 
 TEST(Vml, TruthValuesAreWrittenInVMLsOwnSpelling) {
     const std::pair<const char*, const char*> cases[] = {
-        {"f", R"( stroked="f")"}, {"false", R"( stroked="f")"}, {"0", R"( stroked="f")"}, {"T", ""}, {"true", ""}};
+        {"f", "f"}, {"false", "f"}, {"0", "f"}, {"on", "f"}, {"T", "t"}, {"TRUE", "t"}, {"1", "t"}};
     for (const auto& [read, written] : cases) {
         EXPECT_EQ(rewritten<CElementV_shape>(std::string(R"(<v:shape stroked=")") + read + R"("/>)"),
-                  std::string(R"(<v:shape style="")") + written + "/>")
+                  std::string(R"(<v:shape stroked=")") + written + R"("/>)")
             << read;
     }
+}
+
+TEST(Vml, WritesBackOnlyTheAttributesItRead) {
+    const char* cases[] = {
+        "<v:shape/>",
+        R"(<v:shape style=""/>)",
+        // A shape's own value prevails over its type's, the default too.
+        R"(<v:shape stroked="t" filled="t" type="#t"/>)",
+        "<v:shape><v:textbox/></v:shape>",
+        R"(<v:shape><v:textbox style=""/></v:shape>)",
+        R"(<v:shape><w10:wrap anchorx="page" anchory="margin"/></v:shape>)",
+        R"(<v:shape><w10:wrap side="left"/></v:shape>)",
+    };
+    for (const char* xml : cases) EXPECT_EQ(rewritten<CElementV_shape>(xml), xml);
+    EXPECT_EQ(rewritten<CElementV_rect>("<v:rect/>"), "<v:rect/>");
+
+    const Shape anchored(R"(<v:shape style="z-index:-3"><w10:wrap anchorx="page"/></v:shape>)");
+    EXPECT_EQ(std::pair(anchored->nGetModeHabillage(), anchored->nGetCoteHabillage()),
+              std::pair(DerriereTexte, ECoteHabillage::LesDeux));
+    anchored->SetModeHabillage(Carre);
+    EXPECT_THAT(anchored.xml(), HasSubstr(R"(<w10:wrap type="square" anchorx="page"/>)"));
 }
 
 TEST(Vml, TheStyleGivesThePlace) {

@@ -359,7 +359,7 @@ TEST(ParagraphEdits, SplitAndMove) {
          "<p><hyperlink>{a}{b}</hyperlink></p><p>{c}</p>"},
         {"a paragraph, after a run whose text box holds the node", "<p>" + boxed("") + "{c}</p>",
          [](auto& s) { return s.node().pclScindeApres(s.t(1)).restauration; },
-         "<p>" + boxed(R"( style="")") + "</p><p>{c}</p>"},
+         "<p>" + boxed("") + "</p><p>{c}</p>"},
         {"a paragraph, before everything", p(kLeft, "{a}"),
          [](auto& s) { return s.node().pclScindeAvant(nullptr).restauration; }, p(kLeft) + p(kLeft, "{a}")},
         {"a mark, to the next paragraph", "<p>" + kMark + "</p>" + p(kLeft, "{a}"),
