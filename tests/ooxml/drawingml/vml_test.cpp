@@ -183,6 +183,13 @@ TEST(Vml, IsDrawnAsATurnedRectangle) {
     EXPECT_EQ(description.stylo.couleur, 0xFF0000u);
     EXPECT_NEAR(description.stylo.dGetEpaisseur(), 2, 0.01);
     EXPECT_EQ(description.brosse.couleur, kCouleurBlanche);
+    for (const char* rotation : {"1e400", "-1e400deg", "1e400turn"}) {
+        STDescTrait unturned;
+        Shape(std::string(R"(<v:shape style="rotation:)") + rotation + R"("/>)")->ConstruitDessin(unturned, {100, 50});
+        EXPECT_EQ(ArrondiRectangle(unturned.sousChemins.at(0).chemin.GetRectangleEnglobant()),
+                  (CRectangle2D{0, 0, 100, 50}))
+            << rotation << " is too large to be an angle";
+    }
     EXPECT_FALSE(Shape(R"(<v:shape stroked="f" filled="f"/>)")->piGetFormeDessin());
     EXPECT_FALSE(Shape(R"(<v:shape fillcolor="silver"><v:textpath string="DRAFT"/></v:shape>)")->piGetFormeDessin())
         << "a watermark's word is not a box";
