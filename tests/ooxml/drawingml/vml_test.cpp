@@ -32,8 +32,8 @@ TEST(Vml, IsWrittenAndClonedWhole) {
 }
 
 TEST(Vml, TruthValuesAreWrittenInVMLsOwnSpelling) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"f", "f"}, {"false", "f"}, {"0", "f"}, {"on", "f"}, {"T", "t"}, {"TRUE", "t"}, {"1", "t"}};
+    const std::pair<const char*, const char*> cases[] = {{"f", "f"}, {"false", "f"}, {"0", "f"}, {"on", "f"},
+                                                         {"T", "t"}, {"TRUE", "t"},  {"1", "t"}};
     for (const auto& [read, written] : cases) {
         EXPECT_EQ(rewritten<CElementV_shape>(std::string(R"(<v:shape stroked=")") + read + R"("/>)"),
                   std::string(R"(<v:shape stroked=")") + written + R"("/>)")

@@ -60,9 +60,7 @@ CXRect CFormeVML::GetRectangleForme(const CXRect& cadre) const {
 
 EModeHabillage CFormeVML::nGetModeHabillage() const {
     const auto* habillage = pclChercheEnfant<CElementW10_wrap>();
-    const EModeHabillage type = habillage ? habillage->mode.value_or(CElementW10_wrap::kSelonOrdreZ)
-                                          : CElementW10_wrap::kSelonOrdreZ;
-    if (type != CElementW10_wrap::kSelonOrdreZ) return type;
+    if (habillage && habillage->mode && *habillage->mode != CElementW10_wrap::kSelonOrdreZ) return *habillage->mode;
     const std::string_view ordre = style.szGetProprieteStyle(kOrdreZ).value_or("");
     if (ordre.empty()) return EModeHabillage::EnLigne;
     return LitEntier(ordre).value_or(0) < 0 ? EModeHabillage::DerriereTexte : EModeHabillage::DevantTexte;
