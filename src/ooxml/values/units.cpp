@@ -1,6 +1,7 @@
 // ooxml/values/units.cpp: measures and angles with their suffixes.
 #include "ooxml/values/units.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "runtime/text/number_text.h"
@@ -86,7 +87,9 @@ double LitAngle(std::string_view texte) {
     using std::numbers::pi;
     constexpr double kFractionsParDegre = 65536;
     size_t nLus = 0;
-    const double valeur = dTexteVersReel(texte, &nLus);
+    const double lue = dTexteVersReel(texte, &nLus);
+    // A number too large for a real, such as "1e400", is malformed: turned by it, a shape would have no corners.
+    const double valeur = std::isfinite(lue) ? lue : 0;
     const std::string_view suffixe = texte.substr(nLus);
     if (suffixe == "rad") return valeur;
     if (suffixe == "grad") return valeur * pi / 200;

@@ -54,7 +54,7 @@ STMesure LitMesure(std::string_view texte);
 double dConvertitMesure(STMesure mesure, EUnite cible);
 /// To EMU, by the exact number of them in each unit. A measure without a unit keeps its value.
 double dConvertitMesureEnEmu(STMesure mesure);
-/// An angle in "deg" (the default), "rad", "grad", "turn" or "fd", in radians.
+/// An angle in "deg" (the default), "rad", "grad", "turn" or "fd", in radians; 0 when its number is too large to hold.
 double LitAngle(std::string_view texte);
 
 inline bool bReelsEgaux(double a, double b) {

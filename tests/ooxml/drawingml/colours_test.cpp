@@ -29,7 +29,10 @@ TEST(DrawingColours, ChoicesResolveAndAreWrittenBack) {
         {R"(<a:sysClr val="window"/>)", 0xFFFFFFFF},
         {R"(<a:sysClr val="infoBk"/>)", 0xFFFFFFE1},
         {R"(<a:prstClr val="ltBlue"/>)", 0xFFADD8E6},
-        {R"(<a:prstClr val="LtBlue"/>)", 0xFF000000, R"(<a:prstClr val="black"/>)"},
+        // A name is compared by case. One that is not in the list gives black and is written back as it was read.
+        {R"(<a:prstClr val="LtBlue"/>)", 0xFF000000},
+        {R"(<a:sysClr lastClr="102030" val="Window"/>)", 0xFF102030},
+        {R"(<a:schemeClr val="Accent1"/>)", 0xFF000000},
         {R"(<a:schemeClr val="accent1"/>)", 0xFF000000},
         {R"(<a:srgbClr val="FF0000"><a:other/><a:alpha val="50000"/><a:hueOff val="-0"/><a:inv/></a:srgbClr>)",
          0x8000FFFF,

@@ -32,13 +32,34 @@ TEST(Vml, IsWrittenAndClonedWhole) {
 }
 
 TEST(Vml, TruthValuesAreWrittenInVMLsOwnSpelling) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"f", R"( stroked="f")"}, {"false", R"( stroked="f")"}, {"0", R"( stroked="f")"}, {"T", ""}, {"true", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"f", "f"}, {"false", "f"}, {"0", "f"}, {"on", "f"},
+                                                         {"T", "t"}, {"TRUE", "t"},  {"1", "t"}};
     for (const auto& [read, written] : cases) {
         EXPECT_EQ(rewritten<CElementV_shape>(std::string(R"(<v:shape stroked=")") + read + R"("/>)"),
-                  std::string(R"(<v:shape style="")") + written + "/>")
+                  std::string(R"(<v:shape stroked=")") + written + R"("/>)")
             << read;
     }
+}
+
+TEST(Vml, WritesBackOnlyTheAttributesItRead) {
+    const char* cases[] = {
+        "<v:shape/>",
+        R"(<v:shape style=""/>)",
+        // A shape's own value prevails over its type's, the default too.
+        R"(<v:shape stroked="t" filled="t" type="#t"/>)",
+        "<v:shape><v:textbox/></v:shape>",
+        R"(<v:shape><v:textbox style=""/></v:shape>)",
+        R"(<v:shape><w10:wrap anchorx="page" anchory="margin"/></v:shape>)",
+        R"(<v:shape><w10:wrap side="left"/></v:shape>)",
+    };
+    for (const char* xml : cases) EXPECT_EQ(rewritten<CElementV_shape>(xml), xml);
+    EXPECT_EQ(rewritten<CElementV_rect>("<v:rect/>"), "<v:rect/>");
+
+    const Shape anchored(R"(<v:shape style="z-index:-3"><w10:wrap anchorx="page"/></v:shape>)");
+    EXPECT_EQ(std::pair(anchored->nGetModeHabillage(), anchored->nGetCoteHabillage()),
+              std::pair(DerriereTexte, ECoteHabillage::LesDeux));
+    anchored->SetModeHabillage(Carre);
+    EXPECT_THAT(anchored.xml(), HasSubstr(R"(<w10:wrap type="square" anchorx="page"/>)"));
 }
 
 TEST(Vml, TheStyleGivesThePlace) {
@@ -162,6 +183,13 @@ TEST(Vml, IsDrawnAsATurnedRectangle) {
     EXPECT_EQ(description.stylo.couleur, 0xFF0000u);
     EXPECT_NEAR(description.stylo.dGetEpaisseur(), 2, 0.01);
     EXPECT_EQ(description.brosse.couleur, kCouleurBlanche);
+    for (const char* rotation : {"1e400", "-1e400deg", "1e400turn"}) {
+        STDescTrait unturned;
+        Shape(std::string(R"(<v:shape style="rotation:)") + rotation + R"("/>)")->ConstruitDessin(unturned, {100, 50});
+        EXPECT_EQ(ArrondiRectangle(unturned.sousChemins.at(0).chemin.GetRectangleEnglobant()),
+                  (CRectangle2D{0, 0, 100, 50}))
+            << rotation << " is too large to be an angle";
+    }
     EXPECT_FALSE(Shape(R"(<v:shape stroked="f" filled="f"/>)")->piGetFormeDessin());
     EXPECT_FALSE(Shape(R"(<v:shape fillcolor="silver"><v:textpath string="DRAFT"/></v:shape>)")->piGetFormeDessin())
         << "a watermark's word is not a box";

@@ -333,11 +333,9 @@ TEST(ParagraphEdits, StartABookmarkOnlyUnderAFreeName) {
 }
 
 TEST(ParagraphEdits, SplitAndMove) {
-    // A shape is shown with the style that it always writes.
-    const auto boxed = [](const char* style) {
-        return std::string("<r><t>a</t><pict><v:shape") + style + "><v:textbox" + style +
-               "><txbxContent><p><r><t>x</t><t>y</t></r></p></txbxContent></v:textbox></v:shape></pict></r>";
-    };
+    const std::string boxed =
+        "<r><t>a</t><pict><v:shape><v:textbox><txbxContent><p><r><t>x</t><t>y</t></r></p></txbxContent></v:textbox>"
+        "</v:shape></pict></r>";
     check({
         {"a text, ahead of the rest of its run", "<p>" + r(kBold, "<t>abcd</t><tab/>") + "</p>",
          [](auto& s) { return s.t()->pclScindeTexte(2).restauration; },
@@ -357,9 +355,8 @@ TEST(ParagraphEdits, SplitAndMove) {
              return split.restauration;
          },
          "<p><hyperlink>{a}{b}</hyperlink></p><p>{c}</p>"},
-        {"a paragraph, after a run whose text box holds the node", "<p>" + boxed("") + "{c}</p>",
-         [](auto& s) { return s.node().pclScindeApres(s.t(1)).restauration; },
-         "<p>" + boxed(R"( style="")") + "</p><p>{c}</p>"},
+        {"a paragraph, after a run whose text box holds the node", "<p>" + boxed + "{c}</p>",
+         [](auto& s) { return s.node().pclScindeApres(s.t(1)).restauration; }, "<p>" + boxed + "</p><p>{c}</p>"},
         {"a paragraph, before everything", p(kLeft, "{a}"),
          [](auto& s) { return s.node().pclScindeAvant(nullptr).restauration; }, p(kLeft) + p(kLeft, "{a}")},
         {"a mark, to the next paragraph", "<p>" + kMark + "</p>" + p(kLeft, "{a}"),

@@ -118,6 +118,14 @@ constexpr STAttribut kAttributsSys[] = {
 constexpr STAttribut kAttributsScheme[] = {Attribut<&CElementA_schemeClr::indice, kCouleursSchema>("val")};
 constexpr STAttribut kAttributsPrst[] = {Attribut<&CElementA_prstClr::indice, kCouleursPredefinies>("val")};
 
+/// A "val" that names nothing in its list is kept as it was read, and written back so: a producer's misspelt name
+/// stays in the file, which would otherwise lose the attribute that the element must have.
+bool bGardeMotInconnu(CConteneurOOXML& element, const STNomLu& nom, std::string_view valeur, bool bConnu) {
+    if (bConnu || nom != STNom("val")) return false;
+    element.AttributsConserves().AjouteAttributInconnu(nom, valeur);
+    return true;
+}
+
 float EnPourcentage(double fraction) {
     return static_cast<float>(fraction * kCent);
 }
@@ -145,6 +153,24 @@ STCouleurRVBA CChoixCouleur::AppliqueTransformations(STCouleurRVBA couleur) cons
 STCouleurRVBA ResoutCouleurDrawingML(const CChoixCouleur* choix, const CChoixCouleur* substitut) {
     if (!choix) return substitut ? ResoutCouleurDrawingML(substitut) : STCouleurRVBA();
     return choix->AppliqueTransformations(substitut ? ResoutCouleurDrawingML(substitut) : choix->vGetCouleur());
+}
+
+void CElementA_sysClr::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
+    if (!bGardeMotInconnu(*this, nom, valeur, kCouleursSysteme.CodeDe(valeur).has_value()))
+        CChoixCouleur::vLitAttributs(nom, valeur);
+}
+
+void CElementA_schemeClr::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
+    if (!bGardeMotInconnu(*this, nom, valeur, kCouleursSchema.CodeDe(valeur).has_value()))
+        CChoixCouleur::vLitAttributs(nom, valeur);
+}
+
+void CElementA_prstClr::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
+    if (bGardeMotInconnu(*this, nom, valeur, IndiceCouleurPredefinie(valeur).has_value())) {
+        indice = kIndiceHorsTable;
+    } else {
+        CChoixCouleur::vLitAttributs(nom, valeur);
+    }
 }
 
 STCouleurRVBA CElementA_scrgbClr::vGetCouleur() const {

@@ -81,6 +81,8 @@ public:
     std::optional<CCouleur> derniereCouleur;  ///< What it was where the file was written. It prevails.
 
     STCouleurRVBA vGetCouleur() const override;
+
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
 };
 
 /// The "val" of a:schemeClr, which is also the name of an entry of the scheme; empty when there is none.
@@ -94,7 +96,12 @@ public:
 
     /// From the theme of its package; opaque black without one.
     STCouleurRVBA vGetCouleur() const override;
+
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
 };
+
+/// An index past the table: a name that is not in it, which resolves as black and is written back as it was read.
+inline constexpr uint32_t kIndiceHorsTable = UINT32_MAX;
 
 class CElementA_prstClr final : public CElementDecrit<CElementA_prstClr, ETypeElement::A_prstClr, CChoixCouleur> {
 public:
@@ -103,6 +110,8 @@ public:
     uint32_t indice = kIndiceNoirPredefini;
 
     STCouleurRVBA vGetCouleur() const override;
+
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
 };
 
 }  // namespace zo

@@ -33,7 +33,7 @@ constexpr STAttribut kAttributsHabillage[] = {
 
 constexpr STAttribut kAttributsZone[] = {
     Attribut<&CElementV_textbox::marges>("inset").SiNonVide(),
-    Attribut<&CElementV_textbox::style, kStyleCSS>("style").Alias(),  // Written after the kept attributes.
+    Attribut<&CElementV_textbox::style, kStyleVML>("style").Alias(),  // Written after the kept attributes.
 };
 constexpr STEnfant kEnfantsZone[] = {Emplacement<&CElementV_textbox::contenu>("w:txbxContent")};
 
@@ -88,7 +88,8 @@ ElementPossede CElementV_textbox::pclCreeEnfant(const STNomLu& nom) {
 
 void CElementV_textbox::vEcrit(CContexteEcritureXML& contexte) const {
     EcritAttributs(contexte);
-    contexte.EcritAttribut("style", style.sGetTexte());
+    std::string tampon;
+    if (const TexteAttribut texte = kStyleVML.Texte(style, tampon)) contexte.EcritAttribut("style", *texte);
     EcritEnfants(contexte);
 }
 

@@ -6,9 +6,33 @@
 
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/drawingml/objects/text_box.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/values/style_map.h"
 
 namespace zo {
+
+/// The style attribute of a VML element. It remembers whether the file gave one, so that an element read without it
+/// gets none back.
+class CStyleCSSForme : public CDictionnaireStyle {
+public:
+    bool bLu = false;
+
+    bool operator==(const CStyleCSSForme&) const = default;
+};
+
+/// Written while it was read or holds a property.
+struct STFormeStyleVML {
+    bool bLit(std::string_view texte, CStyleCSSForme& style) const {
+        style.bLu = true;
+        style.LitStyleCSS(texte);
+        return true;
+    }
+    TexteAttribut Texte(const CStyleCSSForme& style, std::string& tampon) const {
+        if (!style.bLu && style.bEstVide()) return std::nullopt;
+        return tampon = style.sGetTexte();
+    }
+};
+inline constexpr STFormeStyleVML kStyleVML;
 
 /// A length of VML in micrometres. Without a unit it is in millimetres; a malformed one is 0.
 int32_t nLitLongueurVML(std::string_view texte);
@@ -38,8 +62,10 @@ public:
     /// The type "none", which leaves the mode to the shape's z-index.
     static constexpr auto kSelonOrdreZ = static_cast<EModeHabillage>(7);
 
-    EModeHabillage mode = kSelonOrdreZ;
-    ECoteHabillage cote = ECoteHabillage::LesDeux;
+    // Each is written back only when it was read or set: a wrap that gives only its anchors leaves the rest to the
+    // reader's defaults.
+    std::optional<EModeHabillage> mode;  ///< `kSelonOrdreZ` when absent.
+    std::optional<ECoteHabillage> cote;  ///< Both sides when absent.
     std::optional<EReferenceH> referenceH;
     std::optional<EReferenceV> referenceV;
 };
@@ -49,7 +75,7 @@ public:
     static const STSchema kSchema;
 
     std::string marges;  ///< "left,top,right,bottom"; empty for the defaults.
-    CDictionnaireStyle style;
+    CStyleCSSForme style;
     CEnfant<CElementW_txbxContent> contenu;
 
     /// In micrometres.

@@ -48,7 +48,7 @@ int32_t CFormeVML::nGetEpaisseurTrait() const {
 }
 
 void CFormeVML::ConstruitDessin(STDescTrait& description, CSizeF taille) const {
-    STSousChemin contour{bRempli ? EModeRemplissageChemin::Normal : EModeRemplissageChemin::Aucun, bTrace};
+    STSousChemin contour{bEstRempli() ? EModeRemplissageChemin::Normal : EModeRemplissageChemin::Aucun, bEstTrace()};
     if (const double angle = LitAngle(style.szGetProprieteStyle("rotation").value_or("")); angle != 0) {
         contour.chemin.AjoutePolygone4(CoinsTournes(taille, angle));
     } else {

@@ -60,7 +60,7 @@ CXRect CFormeVML::GetRectangleForme(const CXRect& cadre) const {
 
 EModeHabillage CFormeVML::nGetModeHabillage() const {
     const auto* habillage = pclChercheEnfant<CElementW10_wrap>();
-    if (habillage && habillage->mode != CElementW10_wrap::kSelonOrdreZ) return habillage->mode;
+    if (habillage && habillage->mode && *habillage->mode != CElementW10_wrap::kSelonOrdreZ) return *habillage->mode;
     const std::string_view ordre = style.szGetProprieteStyle(kOrdreZ).value_or("");
     if (ordre.empty()) return EModeHabillage::EnLigne;
     return LitEntier(ordre).value_or(0) < 0 ? EModeHabillage::DerriereTexte : EModeHabillage::DevantTexte;
@@ -69,7 +69,12 @@ EModeHabillage CFormeVML::nGetModeHabillage() const {
 void CFormeVML::SetModeHabillage(EModeHabillage mode) {
     using enum EModeHabillage;
     const bool bSelonOrdreZ = mode == DerriereTexte || mode == DevantTexte;
-    AssureEnfantEnFin<CElementW10_wrap>().mode = bSelonOrdreZ ? CElementW10_wrap::kSelonOrdreZ : mode;
+    auto* habillage = pclChercheEnfant<CElementW10_wrap>();
+    if (!habillage) {
+        habillage = &AjouteEnFin(std::make_unique<CElementW10_wrap>());
+        habillage->cote = ECoteHabillage::LesDeux;
+    }
+    habillage->mode = bSelonOrdreZ ? CElementW10_wrap::kSelonOrdreZ : mode;
     if (bSelonOrdreZ) style.SetProprieteStyle(kOrdreZ, mode == DerriereTexte ? kOrdreDerriere : kOrdreDevant);
     // No wrap type is written for it, so a z-index would make it float again when it is next read.
     if (mode == EnLigne) style.RetireProprieteStyle(kOrdreZ);
@@ -77,7 +82,7 @@ void CFormeVML::SetModeHabillage(EModeHabillage mode) {
 
 ECoteHabillage CFormeVML::nGetCoteHabillage() const {
     const auto* habillage = pclChercheEnfant<CElementW10_wrap>();
-    return habillage ? habillage->cote : ECoteHabillage::LesDeux;
+    return habillage ? habillage->cote.value_or(ECoteHabillage::LesDeux) : ECoteHabillage::LesDeux;
 }
 
 EReferenceH CFormeVML::nGetReferenceH() const {

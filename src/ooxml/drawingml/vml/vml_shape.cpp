@@ -4,28 +4,27 @@
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/tree/tables.h"
 #include "runtime/text/format.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
 
-/// A shape writes its style even when it is empty.
-struct STFormeStyleObligatoire : STFormeStyle {
-    TexteAttribut Texte(const CStyleCSSForme& style, std::string& tampon) const { return tampon = style.sGetTexte(); }
-};
-constexpr STFormeStyleObligatoire kStyleObligatoire;
-
-/// VML spells its truth values "t" and "f": "0" and "1" are not among them, and a reader may take them for the default.
+/// "true", "1" and "t", in any case, are true; any other text is false. VML spells its truth values "t" and "f": "0"
+/// and "1" are not among them, and a reader may take them for the default.
 struct STFormeVeriteVML {
-    bool bLit(std::string_view texte, bool& champ) const { return kNaturel.bLit(texte, champ); }
+    bool bLit(std::string_view texte, bool& champ) const {
+        champ = bEgalSansCasseASCII(texte, "true") || texte == "1" || bEgalSansCasseASCII(texte, "t");
+        return true;
+    }
     TexteAttribut Texte(bool valeur, std::string&) const { return valeur ? "t" : "f"; }
 };
 constexpr STFormeVeriteVML kVeriteVML;
 
 constexpr STAttribut kAttributsForme[] = {
     Attribut<&CFormeVML::id>("id").SiNonVide(),
-    Attribut<&CFormeVML::style, kStyleObligatoire>("style"),
-    Attribut<&CFormeVML::bTrace, kVeriteVML>("stroked").SaufSi(true),
-    Attribut<&CFormeVML::bRempli, kVeriteVML>("filled").SaufSi(true),
+    Attribut<&CFormeVML::style, kStyleVML>("style"),
+    Attribut<&CFormeVML::trace, kVeriteVML>("stroked"),
+    Attribut<&CFormeVML::rempli, kVeriteVML>("filled"),
     Attribut<&CFormeVML::couleurFond>("fillcolor").SiNonVide(),
     Attribut<&CFormeVML::couleurTrait>("strokecolor").SiNonVide(),
     Attribut<&CFormeVML::epaisseurTrait>("strokeweight").SiNonVide(),

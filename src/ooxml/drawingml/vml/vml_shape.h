@@ -7,8 +7,6 @@
 
 namespace zo {
 
-using CStyleCSSForme = CDictionnaireStyle;
-
 /// "#RRGGBB", "#RGB" or a colour's name, opaque; a palette index in brackets is ignored. Anything else is black.
 STCouleurRVBA LitCouleurVML(std::string_view texte);
 
@@ -20,8 +18,8 @@ public:
 
     std::string id;
     CStyleCSSForme style;
-    bool bTrace = true;
-    bool bRempli = true;
+    // Written back whenever they were read, even as the default: a shape's own value overrides that of its type.
+    std::optional<bool> trace, rempli;
     std::string couleurFond;
     std::string couleurTrait;
     std::string epaisseurTrait;
@@ -74,7 +72,9 @@ public:
 
     // IFormeTexte
 
-    IFormeDessin* piGetFormeDessin() override { return (bTrace || bRempli) && !bSuitCheminTexte() ? this : nullptr; }
+    IFormeDessin* piGetFormeDessin() override {
+        return (bEstTrace() || bEstRempli()) && !bSuitCheminTexte() ? this : nullptr;
+    }
     CXRect GetRectangleForme(const CXRect& cadre) const override;
     IContenuZoneTexte* piGetContenuTexte() const override;
     EVisite VisiteContenuTexte(IVisiteurDocument& visiteur) override { return vnVisiteEnfantsModele2(visiteur); }
@@ -93,6 +93,9 @@ public:
     Ref<IRestauration> SupprimeFond() override { return nullptr; }
     Ref<IRestauration> SetCouleurTrait(STCouleurRVBA) override { return nullptr; }
     Ref<IRestauration> SetEpaisseurTrait(int32_t) override { return nullptr; }
+
+    bool bEstTrace() const { return trace.value_or(true); }
+    bool bEstRempli() const { return rempli.value_or(true); }
 
 protected:
     using CConteneurOOXML::CConteneurOOXML;
