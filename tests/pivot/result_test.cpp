@@ -212,7 +212,13 @@ TEST_F(PivotTest, ADateFilterRestrictsTheFactsAndShowsItsPeriods) {
     pivot.model().bEnregistre(state, 0, pivot.definition());
     EXPECT_TRUE(pivot.model().bExtraitBlocSource(state, block, error));
     EXPECT_EQ(block, filter.vEnregistre());
+    const auto filtered = [&] {
+        return std::ranges::count_if(pivot.model().pGetObjet().Champs(), &CChampTCD::bAFiltreMembres);
+    };
+    EXPECT_EQ(filtered(), 1);
+    // No field keeps a filter that the control may free.
     pivot.model().SetFiltreDates(nullptr);
+    EXPECT_EQ(filtered(), 0);
     EXPECT_EQ(computed(pivot).at("*|*"), "20.5");
 }
 
