@@ -214,7 +214,8 @@ Ref<IChampTCD> CModeleTCD::pclAjouteChampDate(IChampTCD& voisin, Ref<IRegroupeme
     if (!champ.bEstDate() || champ.pclDescription() != hierarchie->pclNiveau(0)) return nullptr;
     // Room first, so that the new level never stays without its field.
     m_champs.reserve(m_champs.size() + 1);
-    // It takes its neighbour's place; the date itself stays first.
+    // It takes its neighbour's place; the date itself stays first, since a hierarchy that began with a grouping would
+    // take no other and would not read back.
     auto nouveau = hierarchie->pclCreeChampRegroupement(*champ.pclDescription(), std::max(champ.nIndice(), 1),
                                                         ENiveauDate::Personnalise);
     nouveau->pclNiveau()->pclCommeRegroupement()->personnalise = std::move(groupes);

@@ -988,8 +988,11 @@ TEST_F(PivotTest, TheControlSeesEachFactsOwnColumnsAndMayCancel) {
     EXPECT_EQ(computed(pivot), groupBy("shop", kYear, "total(amount)", "sales WHERE amount > 0"));
     watcher.reports.clear();
 
-    pivot.model().SetNbLignesMax(1);
-    EXPECT_EQ(computed(pivot, 0), (Cells{{"1|2022", "5"}}));
+    // The first fact is taken whatever the limit.
+    for (const int64_t limit : {0, -5, 1}) {
+        pivot.model().SetNbLignesMax(limit);
+        EXPECT_EQ(computed(pivot, 0), (Cells{{"1|2022", "5"}})) << limit;
+    }
     watcher.patience = 0;
     EXPECT_EQ(codeOf([&] { pivot.compute(); }), 700023u);
     pivot.model().SetCorrespondances(u"customers.name");

@@ -145,6 +145,30 @@ TEST_F(PivotTest, AllMembersOfALevelMayShow) {
     EXPECT_EQ(error.eGetCode(), EErreur::TropDeColonnes);
 }
 
+// The years that come between the others are whole numbers, whatever the members are made of: the key that a
+// procedure gives, or the year's own key.
+TEST_F(PivotTest, AllYearsAreTheNumbersBetweenTheFirstAndTheLast) {
+    defineProcedure(u"Countdown", [](auto day) {
+        return CValeurVM::TexteA(std::to_string(3000 - std::stoi(sVersUTF8(day[0].sEnChaine().Vue().substr(0, 4)))));
+    });
+    for (const bool procedure : {true, false}) {
+        auto pivot = shopsByYear();
+        const auto year = pivot.field(u"sales.day.", Annee);
+        if (procedure) {
+            CAppelProcedure& key = *year->pGetProcedureCle();
+            key.SetNom(u"Countdown");
+            key.piAjouteParametre()->vbSetTexte(u"sales.day");
+        }
+        pivot.compute();
+        year->SetOptionNiveau(1);
+        const auto result = pivot.layOut(0);
+        const IAxeTCD& columns = result->pclAxeColonnes();
+        EXPECT_EQ(headersOf(columns), procedure ? "976 977 978" : "2022 2023 2024") << procedure;
+        ASSERT_EQ(columns.nNbPositions(), 3u);
+        EXPECT_EQ(columns.ValeurEntete(0, 1).Type(), ETypeVM::Entier32) << procedure;
+    }
+}
+
 /// The periods of the last year, quarter or month that a date can have run to its last day, which has no next one.
 TEST_F(PivotTest, AllMembersOfTheLastPeriodRunToItsEnd) {
     run("CREATE TABLE t (j DATE, v INTEGER); INSERT INTO t VALUES ('9999-01-05', 1), ('9999-12-30', 2)");
@@ -188,7 +212,13 @@ TEST_F(PivotTest, ADateFilterRestrictsTheFactsAndShowsItsPeriods) {
     pivot.model().bEnregistre(state, 0, pivot.definition());
     EXPECT_TRUE(pivot.model().bExtraitBlocSource(state, block, error));
     EXPECT_EQ(block, filter.vEnregistre());
+    const auto filtered = [&] {
+        return std::ranges::count_if(pivot.model().pGetObjet().Champs(), &CChampTCD::bAFiltreMembres);
+    };
+    EXPECT_EQ(filtered(), 1);
+    // No field keeps a filter that the control may free.
     pivot.model().SetFiltreDates(nullptr);
+    EXPECT_EQ(filtered(), 0);
     EXPECT_EQ(computed(pivot).at("*|*"), "20.5");
 }
 

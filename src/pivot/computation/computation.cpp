@@ -104,7 +104,9 @@ STDemandeFaits DemandeDe(const STReglagesTCD& reglages, const Mesures& mesures) 
     STDemandeFaits demande{.mesures = MesuresDeBase(mesures), .bFiltreDates = reglages.filtreDates != nullptr};
     for (const auto ligne : DecoupeChamps(reglages.correspondances, u"\r\n")) {
         if (ligne.empty()) break;
-        // The item is all that follows the first full stop, which may hold more.
+        // The item is all that follows the first full stop, which may hold more: an item may be named with full
+        // stops, as a query quotes such a name whole, and cutting it at the next one would read another item, or
+        // none.
         const size_t point = std::min(ligne.find(u'.'), ligne.size());
         demande.correspondances.push_back(
             {std::u16string(ligne.substr(0, point)), std::u16string(ligne.substr(std::min(point + 1, ligne.size())))});

@@ -56,6 +56,8 @@ bool CLecteurTableFaitQB::vbLitColonne(size_t colonne, CValeurVM& valeur, CXErro
     return true;
 }
 
+// The fact file is named here whatever the case of its name, as the database names its files and as the query reader
+// takes them: a file that the control spells otherwise is still the one that the facts come from.
 const CValeurVM* CLecteurTableFaitQB::bLitRubrique(size_t ligne, CXError& erreur) const {
     if (bMemeNom(m_demande.correspondances[ligne].source, m_sFichier))
         return ILecteurTableFait::bLitRubrique(ligne, erreur);

@@ -365,17 +365,18 @@ bool CClesAxeTCD::bUneCleCommencePar(const CTableauValeursVM& debut, size_t nive
 }
 
 std::vector<CValeurVM> CClesAxeTCD::Annees(size_t niveau) const {
+    // Members are whatever the level or its key procedure made of the dates, so the years between them are numbers
+    // rather than the level's keys of dates. A number beyond any year is left out, so that the run stays short.
     constexpr int32_t kAnneeMax = 9999;
-    int32_t premiere = kAnneeMax, derniere = 0;
+    int32_t premiere = kAnneeMax, derniere = -kAnneeMax;
     for (const CValeurVM& membre : MembresPresents(niveau)) {
         const int32_t annee = membre.nEnEntier();
-        if (annee <= 0 || annee > kAnneeMax) continue;
+        if (annee == 0 || annee < -kAnneeMax || annee > kAnneeMax) continue;
         premiere = std::min(premiere, annee);
         derniere = std::max(derniere, annee);
     }
     std::vector<CValeurVM> annees;
-    for (int32_t annee = premiere; annee <= derniere; ++annee)
-        annees.push_back(MembreDuJour(*m_champs[niveau], STDateHeure::De(annee, 1, 1)));
+    for (int32_t annee = premiere; annee <= derniere; ++annee) annees.push_back(CValeurVM::Entier(annee));
     return annees;
 }
 
