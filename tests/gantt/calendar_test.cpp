@@ -92,8 +92,10 @@ TEST_F(GanttCalendar, FindsTheNextWorkingMoment) {
 
 TEST_F(GanttCalendar, NeverGoesBackAtTheEndOfTheCalendar) {
     // The calendar's last days are a Thursday and a Friday. Work past the last night counts as done in time; an end
-    // that would fall after the calendar is on its last day, in elapsed time, in days or in hours: at the time of day
-    // it would have had, or at the last second when that is not after the start.
+    // that would fall after the calendar is on its last day, in elapsed time or in days at the time of day it would
+    // have had, or at the last second when that is not after the start; in days, that time is the one that the rules
+    // of a working end give within the calendar. Hours that the calendar cannot hold end at its last second, not
+    // before the last day's work that fewer hours would end at.
     const auto last = [](int day, int hour) -> STDateHeurePlanning { return STDateHeure::De(9999, 12, day, hour); };
     const STDateHeurePlanning lastSecond = STDateHeure::De(9999, 12, 31, 23, 59, 59);
     model->AjouteAbsenceRessource(kPlain, last(31, 14), last(31, 16));
@@ -103,14 +105,19 @@ TEST_F(GanttCalendar, NeverGoesBackAtTheEndOfTheCalendar) {
     const Ending cases[] = {
         {"elapsed time past the end", kPlain, last(30, 8), 5 * kDay, TempsEcoule, last(31, 8)},
         {"elapsed time past the end of the last day", kPlain, last(31, 8), kDay, TempsEcoule, lastSecond},
-        {"days past the end", kPlain, last(30, 8), 5 * kDay, JoursOuvres, last(31, 8)},
-        {"a day past the end", kPlain, last(31, 8), kDay, JoursOuvres, lastSecond},
+        {"days past the end", kPlain, last(30, 8), 5 * kDay, JoursOuvres, last(31, 18)},
+        {"days past the end, as long as the calendar", kPlain, last(30, 8), 2 * kDay, JoursOuvres, last(31, 18)},
+        {"a day from the last morning", kPlain, last(31, 8), kDay, JoursOuvres, last(31, 18)},
+        {"days past the end at midnight", kPlain, last(30, 0), 5 * kDay, JoursOuvres, lastSecond},
+        {"days past the end from mid-morning", kPlain, last(30, 10), 5 * kDay, JoursOuvres, last(31, 10)},
         {"hours past the last night", kLunches, last(31, 8), 12 * kHour, HeuresOuvrees, last(31, 21)},
         {"hours within the last day", kLunches, last(30, 8), 10 * kHour, HeuresOuvrees, last(31, 9)},
         {"hours past an absence that ends the calendar", kOffTuesday, last(31, 8), 12 * kHour, HeuresOuvrees,
          lastSecond},
         {"hours past the end after a night", kPlain, last(30, 8), 30 * kHour, HeuresOuvrees, lastSecond},
         {"hours past the end after a break", kLunches, last(31, 8), 15 * kHour + kHour / 2, HeuresOuvrees, lastSecond},
+        {"more than a day's hours past the end", kPlain, last(31, 8), 26 * kHour, HeuresOuvrees, lastSecond},
+        {"more than a day's hours past a break", kLunches, last(31, 8), 26 * kHour, HeuresOuvrees, lastSecond},
         {"days onto a last day off", kLeavesMonday, last(30, 8), kDay + kDay / 2, JoursOuvres, last(31, 20)},
         {"hours onto a last day off", kLeavesMonday, last(30, 8), 12 * kHour, HeuresOuvrees, last(31, 10)},
     };

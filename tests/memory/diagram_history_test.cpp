@@ -16,6 +16,7 @@
 #include "diagram/links/passage_point.h"
 #include "diagram/model/library.h"
 #include "diagram/model/library_collection.h"
+#include "diagram/shapes/polygon.h"
 #include "diagram/shapes/rectangle.h"
 #include "host/vm/call.h"
 #include "platform/clock.h"
@@ -927,6 +928,35 @@ TEST(ShortageInADiagram, ACopiedElementHoldsItsOwnFieldsOrAllOfItsSources) {
             EXPECT_TRUE(now == before || now == after) << "kind " << int(source.vnGetType()) << ", " << where;
         });
     }
+}
+
+/// A polygon of a diagram whose group indexes its children's anchor points takes every anchor point of the polygon
+/// that it copies, or none, when memory runs out for the index.
+TEST(ShortageInADiagram, ACopiedPolygonInAGroupTakesAllTheAnchorPointsOrNone) {
+    host::Call call;
+    const auto source = Cree<CDiagPolygone>();
+    source->SetSommets(std::array<CPointF, 3>{{{0, 0}, {100, 0}, {50, 100}}});
+    source->AffichePointsDAttache();
+    Ref<CDiagramme> diagram;
+    CDiagForme* target = nullptr;
+    const auto fresh = [&] {
+        diagram = Cree<CDiagramme>();
+        target = &add<CDiagPolygone>(diagram->Racine(), {0, 0, 50, 50});
+        target->pclAjoutePointDAttache({50, 50}, false);
+        // A look-up makes the index that the new points go into.
+        diagram->Racine().pclTrouvePointDAttache(target->PointsDAttache()[0]->nGetIdentifiant());
+    };
+    const auto copy = [&] { target->vCopieDepuis(*source, call.frame()); };
+    fresh();
+    const size_t before = target->PointsDAttache().size();
+    copy();
+    const size_t after = target->PointsDAttache().size();
+    ASSERT_GT(after, before + 1);
+    failEachAllocation(fresh, copy, [&](const std::string& where) {
+        const size_t now = target->PointsDAttache().size();
+        EXPECT_TRUE(now == before || now == after) << now << " points, " << where;
+        for (const auto& point : target->PointsDAttache()) ASSERT_NE(point.get(), nullptr) << where;
+    });
 }
 
 /// A group of no editor that the language gives a child beyond its box, by insertion or appending, grows, moves its

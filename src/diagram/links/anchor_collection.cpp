@@ -60,12 +60,15 @@ void CCollectionPointsDAttache::Echange(CCollectionPointsDAttache& autre) {
 }
 
 void CCollectionPointsDAttache::PrendPoints(CCollectionPointsDAttache& autre) {
-    // The room and the handle first, for making either may run out of memory; what follows cannot.
+    // The room, the handle and the group's index first, for making any of them may run out of memory; what follows
+    // cannot. An entry of the index whose element does not hold the point is passed over, as `Ajoute` leaves it.
     CDiagForme* element = pclGetProprietaire();
     const Poignee<CDiagForme> proprietaire(element);
     m_tabPoints.reserve(m_tabPoints.size() + autre.m_tabPoints.size());
+    if (element) {
+        for (const auto& point : autre.m_tabPoints) element->SignalePointDAttache(point->nGetIdentifiant());
+    }
     for (auto& point : autre.m_tabPoints) {
-        if (element) element->SignalePointDAttache(point->nGetIdentifiant());
         point->m_element = proprietaire;
         m_tabPoints.push_back(std::move(point));
     }

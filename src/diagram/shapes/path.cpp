@@ -113,7 +113,10 @@ void CDiagChemin::vCopieElement(const CDiagForme& source) {
     // The outline is copied before any field changes: memory that runs out for it leaves the path as it was.
     const auto* autre = dynamic_cast<const CDiagChemin*>(&source);
     CPath copie;
-    if (autre) copie = autre->chemin, copie.SetPointCourant(chemin.GetPointCourant());
+    if (autre) {
+        copie = autre->chemin;
+        copie.SetPointCourant(chemin.GetPointCourant());
+    }
     CopieDepuis(source);
     if (autre) chemin = std::move(copie);
 }

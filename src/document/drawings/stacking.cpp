@@ -68,14 +68,21 @@ void Pose(IDocument* histoire, const Pile& objets, std::vector<int64_t> ordres) 
 }
 
 /// Puts the object at `dessous` in front of the next one, even when they had the same order. The whole pile is posed,
-/// so that one in front of them that a file set above the greatest order that a change writes stays in front.
+/// so that one in front of them that a file set above the greatest order that a change writes stays in front. Objects
+/// of the same order stand in the order of the text, which would let either of the two pass a neighbour of its new
+/// order too: from the one behind them on, each is raised above the one behind it, up to the first in front of the
+/// two that stands above already.
 void Echange(IDocument* histoire, Pile pile, size_t dessous) {
     std::vector<int64_t> ordres;
     ordres.reserve(pile.size());
     for (const IObjetDessin* objet : pile) ordres.push_back(objet->nGetOrdreZ());
-    const int64_t bas = ordres[dessous];
-    ordres[dessous + 1] = std::max(ordres[dessous + 1], bas + 1);
     std::swap(pile[dessous], pile[dessous + 1]);
+    for (size_t i = std::max<size_t>(dessous, 1); i < ordres.size(); ++i) {
+        if (ordres[i] <= ordres[i - 1])
+            ordres[i] = ordres[i - 1] + 1;
+        else if (i > dessous + 1)
+            break;
+    }
     Pose(histoire, pile, std::move(ordres));
 }
 

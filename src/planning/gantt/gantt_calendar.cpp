@@ -20,6 +20,13 @@ STDateHeurePlanning Apres(STDateHeurePlanning moment, int64_t millisecondes) {
     return moment;
 }
 
+/// The estimate of work that would end after the calendar: its last second, so that every break and absence of the
+/// last day is still passed before the work is said to end there, and more hours do not end before fewer would.
+STDateHeurePlanning EstimationApres(STDateHeurePlanning moment, int64_t millisecondes) {
+    if (moment.bAjouteMillisecondes(millisecondes) || millisecondes <= 0) return moment;
+    return std::max(STDateHeurePlanning(STDateHeure::De(kAnneeMax, 12, 31)).AvecHeure(kHeureFinJournee), moment);
+}
+
 /// An end that the calendar has no day to push to stays on its last day, after the start: at its own time of day, or at
 /// that day's last second.
 STDateHeurePlanning FinAuDernierJour(const STDateHeurePlanning& debut, const STDateHeurePlanning& fin) {
@@ -115,21 +122,30 @@ STDateHeurePlanning CCalendrierGantt::FinEnJours(STDateHeurePlanning debut, int6
     const bool bFraction = duree % kMsParJour > 0;
     if (bFraction) ProchainDebutTravail(ressource, debut);
 
-    // An end beyond the calendar is on its last day, as an end in elapsed time is; it is not moved back a day.
+    // An end beyond the calendar is on its last day, at the time of day that the rules below give the end it would
+    // have had. The day before that end is not before the last day, so it stays there rather than moving back a day.
     STDateHeurePlanning fin = debut;
-    if (!fin.bAjouteMillisecondes(duree)) return Apres(debut, duree);
+    const bool bAuDela = !fin.bAjouteMillisecondes(duree);
+    if (bAuDela && duree <= 0) return debut;
+    if (bAuDela) {
+        const auto heure = static_cast<uint32_t>((int64_t{debut.millisecondes} + duree % kMsParJour) % kMsParJour);
+        fin = STDateHeurePlanning(STDateHeure::De(kAnneeMax, 12, 31)).AvecHeure(heure);
+    }
+    const int32_t jourAvant = bAuDela ? 0 : -1;
     // An end at the start of a day, or before it, is shown on the day before.
     const STHorairesJour& horaires = m_modele.HorairesRessource(ressource);
     if (jours >= 1 && fin.dHeuresDecimales() == horaires.debut.dHeuresDecimales()) {
         fin = fin.AvecHeure(horaires.FinTravail().millisecondes / kMsParSeconde * kMsParSeconde);
-        fin.bAjouteJours(-1);
+        fin.bAjouteJours(jourAvant);
     } else if (jours > 1 && bFraction && bPlusTot(fin, horaires.debut)) {
         fin.millisecondes = horaires.debut.millisecondes;
-        fin.bAjouteJours(-1);
+        fin.bAjouteJours(jourAvant);
+    } else if (duree != 0 && fin.millisecondes == 0 && bAuDela) {
+        fin = fin.AvecHeure(kHeureFinJournee);
     } else if (duree != 0) {
         fin.bReculeMinuit();
     }
-    return bRepousseJoursIndisponibles(debut, ressource, fin) ? fin : FinAuDernierJour(debut, fin);
+    return !bAuDela && bRepousseJoursIndisponibles(debut, ressource, fin) ? fin : FinAuDernierJour(debut, fin);
 }
 
 STDateHeurePlanning CCalendrierGantt::FinEnHeures(STDateHeurePlanning debut, int64_t duree, int32_t ressource) const {
@@ -145,13 +161,13 @@ STDateHeurePlanning CCalendrierGantt::FinEnHeures(STDateHeurePlanning debut, int
 
 STDateHeurePlanning CCalendrierGantt::ParcourtHoraires(STDateHeurePlanning curseur, int64_t duree,
                                                        int32_t ressource) const {
-    STDateHeurePlanning fin = Apres(curseur, duree);
+    STDateHeurePlanning fin = EstimationApres(curseur, duree);
     STIntervalleDateHeure coupure;
     for (int32_t n = 0; n < kCoupuresMax && duree > 0 && bProchaineCoupure(curseur, ressource, fin, coupure); ++n) {
         duree -= nEcart(curseur, coupure.debut);
         curseur = coupure.fin;
         fin = duree > 0 ? curseur : coupure.debut;
-        if (duree > 0) fin = Apres(curseur, duree);
+        if (duree > 0) fin = EstimationApres(curseur, duree);
     }
     return fin;
 }

@@ -35,7 +35,7 @@ private:
     STDateHeurePlanning FinEnJours(STDateHeurePlanning debut, int64_t duree, int32_t ressource) const;
     STDateHeurePlanning FinEnHeures(STDateHeurePlanning debut, int64_t duree, int32_t ressource) const;
     /// Spends the duration between breaks and nights, as if every day were worked; work that would end beyond the
-    /// calendar ends on its last day.
+    /// calendar ends at its last second.
     STDateHeurePlanning ParcourtHoraires(STDateHeurePlanning curseur, int64_t duree, int32_t ressource) const;
     /// The next time without work, if it begins by `limite`.
     bool bProchaineCoupure(const STDateHeurePlanning& curseur, int32_t ressource, const STDateHeurePlanning& limite,

@@ -225,6 +225,9 @@ TEST(DrawingHandle, ChangesTheStackingOrderAboveTheGreatestItWrites) {
         {"backward", {kHigh, kHigh}, 1, Recule, {1, 0}},
         {"forward, behind a higher one", {kHigh, kHigh + 1, kHigh + 2}, 1, Avance, {0, 2, 1}},
         {"backward, behind a higher one", {kHigh, kHigh + 1, kHigh + 2}, 1, Recule, {1, 0, 2}},
+        {"forward among equals", {5, 5, 5}, 0, Avance, {1, 0, 2}},
+        {"backward among equals", {5, 5, 5}, 1, Recule, {1, 0, 2}},
+        {"forward past one that the text puts earlier", {6, 5, 5}, 2, Avance, {1, 0, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -264,7 +267,7 @@ TEST(DrawingHandle, ChangesTheStackingOrder) {
         uint32_t object;
         EChangementOrdre change;
         std::array<int32_t, 3> orders;
-    } cases[] = {{1, Avance, {9, 6, 5}},      {2, Recule, {9, 6, 5}},      {2, Avance, {5, 5, 9}},
+    } cases[] = {{1, Avance, {9, 6, 5}},      {2, Recule, {9, 6, 5}},      {2, Avance, {6, 5, 9}},
                  {0, Avance, {9, 5, 5}},      {1, Recule, {9, 5, 5}},      {1, PremierPlan, {9, 10, 5}},
                  {1, ArrierePlan, {9, 5, 5}}, {2, ArrierePlan, {9, 5, 4}}, {0, PremierPlan, {9, 5, 5}}};
     constexpr std::array<int32_t, 3> kAsTheyWere{9, 5, 5};

@@ -203,6 +203,8 @@ TEST(Lines, BreakAtBlanksOrElseAnywhere) {
         {"not between a letter and its accent", para("{aaaaaaaaaaaaaaaaaaae\u0301ff}"),
          "aaaaaaaaaaaaaaaaaaa/e\u0301ff"},
         {"one letter and its accents at least", para("{a\u0301\u0323b\u0301}", narrow), "a\u0301\u0323/b\u0301"},
+        {"the first of the marks", para("{a\u0300\u02FFb}", narrow), "a\u0300/\u02FF/b"},
+        {"nor after a joiner, whatever follows it", para("{a\u200Db}", narrow), "a\u200Db"},
         {"nor inside joined emoji", para("{\U0001F469\u200D\U0001F467\U0001F3FDb}", narrow),
          "\U0001F469\u200D\U0001F467\U0001F3FD/b"},
         {"nor inside a flag", para("{\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA\U0001F1E9b}", narrow),
