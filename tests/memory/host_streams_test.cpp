@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -68,7 +69,9 @@ TEST(HostStreams, AShortageFailsTheWriteOrTheResizeAndKeepsTheBytes) {
     }
 }
 
-TEST(MemoryStream, IsEncodedWholeOrLeftPlainWhenMemoryRunsShort) {
+/// The scrambler is keyed once in a process, at its first use, which may run out of memory: the test runs where nothing
+/// has used it yet, whatever ran before it here.
+void encodesWholeOrLeavesPlain() {
     const std::vector<uint8_t> body(5000, 'x');
     CFluxMemoire plain;
     plain.EcritEntete(3);
@@ -88,6 +91,11 @@ TEST(MemoryStream, IsEncodedWholeOrLeftPlainWhenMemoryRunsShort) {
             EXPECT_TRUE(std::ranges::equal(stream.GetOctets(), plain.GetOctets())) << allowed;
         });
     EXPECT_GT(refused, 0u);
+}
+
+TEST(MemoryStream, IsEncodedWholeOrLeftPlainWhenMemoryRunsShort) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT((encodesWholeOrLeavesPlain(), _Exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
 }
 
 TEST(MemoryStream, WritesATextADateAHeaderOrASizeWholeOrNotAtAllWhenMemoryRunsShort) {

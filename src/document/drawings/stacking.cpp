@@ -101,17 +101,21 @@ void AmeneAuPremierPlan(IDocument* histoire, const Pile& pile, IObjetDessin* obj
 }
 
 /// Below the back one, unless that one has the lowest order that a drawing takes: the others then go up as far as it
-/// takes, each keeping its place among them, and this one takes that order. Set below it, the object would be raised
-/// back to it and stay in front of those that come before it in the text.
+/// takes, each keeping its place among them, also those that reach the greatest order that a change writes, and this
+/// one takes that order. Set below it, the object would be raised back to it and stay in front of those that come
+/// before it in the text.
 void EnvoieALArriere(IDocument* histoire, const Pile& pile, IObjetDessin* objet) {
     const int64_t plusBas = pile.front()->nGetOrdreZ();
     if (plusBas > CElementWp_anchor::kOrdreZMin) return SetOrdre(histoire, objet, plusBas - 1);
     const int64_t ecart = CElementWp_anchor::kOrdreZMin + 1 - plusBas;
-    const CPorteeGroupe groupe(histoire);
+    Pile objets{objet};
+    std::vector<int64_t> ordres{CElementWp_anchor::kOrdreZMin};
     for (IObjetDessin* autre : pile) {
-        if (autre != objet) SetOrdre(histoire, autre, autre->nGetOrdreZ() + ecart);
+        if (autre == objet) continue;
+        objets.push_back(autre);
+        ordres.push_back(int64_t{autre->nGetOrdreZ()} + ecart);
     }
-    SetOrdre(histoire, objet, CElementWp_anchor::kOrdreZMin);
+    Pose(histoire, objets, std::move(ordres));
 }
 
 }  // namespace

@@ -221,6 +221,7 @@ TEST(DrawingHandle, ChangesTheStackingOrderAboveTheGreatestItWrites) {
     } cases[] = {
         {"to the front", {kHigh, kHigh + 1, 5}, 2, PremierPlan, {0, 1, 2}},
         {"to the back", {2, kHigh, kHigh + 1, 5}, 3, ArrierePlan, {3, 0, 1, 2}},
+        {"to the back, others near the top", {INT32_MAX, INT32_MAX - 1, 2, 5}, 3, ArrierePlan, {3, 2, 1, 0}},
         {"forward", {kHigh, kHigh}, 0, Avance, {1, 0}},
         {"backward", {kHigh, kHigh}, 1, Recule, {1, 0}},
         {"forward, behind a higher one", {kHigh, kHigh + 1, kHigh + 2}, 1, Avance, {0, 2, 1}},

@@ -106,10 +106,14 @@ TEST(Levels, FindTheShapeOfTheirPictureBullet) {
     const std::string picture =
         R"(<w:numPicBullet w:numPicBulletId="4"><w:pict><v:shapetype/><v:shape/></w:pict></w:numPicBullet>)"
         R"(<w:numPicBullet w:numPicBulletId="6"><mc:AlternateContent><mc:Choice Requires="w14"><w:drawing/>)"
+        R"(</mc:Choice><mc:Fallback><w:pict><v:shape/></w:pict></mc:Fallback></mc:AlternateContent></w:numPicBullet>)"
+        // A drawing in a branch that is understood, and so chosen, is no picture that a bullet shows: the fallback's
+        // is.
+        R"(<w:numPicBullet w:numPicBulletId="7"><mc:AlternateContent><mc:Choice Requires="wps"><w:drawing/>)"
         R"(</mc:Choice><mc:Fallback><w:pict><v:shape/></w:pict></mc:Fallback></mc:AlternateContent></w:numPicBullet>)";
-    const std::string levels = level(0, "o", "bullet", value("lvlPicBulletId", "4")) +
-                               level(1, "o", "bullet", value("lvlPicBulletId", "5")) +
-                               level(2, "o", "bullet", value("lvlPicBulletId", "6"));
+    const std::string levels =
+        level(0, "o", "bullet", value("lvlPicBulletId", "4")) + level(1, "o", "bullet", value("lvlPicBulletId", "5")) +
+        level(2, "o", "bullet", value("lvlPicBulletId", "6")) + level(3, "o", "bullet", value("lvlPicBulletId", "7"));
     const auto package =
         Docx().with(ETypeElement::PartieNumbering, picture + definition(0, levels) + list(1, 0)).open();
     CElementW_num& bullets = *package->piGetNumerotations()->pclChercheNum(1);
@@ -118,9 +122,11 @@ TEST(Levels, FindTheShapeOfTheirPictureBullet) {
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->nGetTypeElement(), ETypeElement::V_shape);
     EXPECT_EQ(bullets.piGetNiveau(1)->piGetPuceImage(), nullptr);
-    const CElementOOXML* offered = bullets.piGetNiveau(2)->piGetPuceImage();
-    ASSERT_NE(offered, nullptr);
-    EXPECT_EQ(offered->nGetTypeElement(), ETypeElement::V_shape);
+    for (const int32_t offeredIn : {2, 3}) {
+        const CElementOOXML* offered = bullets.piGetNiveau(offeredIn)->piGetPuceImage();
+        ASSERT_NE(offered, nullptr) << offeredIn;
+        EXPECT_EQ(offered->nGetTypeElement(), ETypeElement::V_shape) << offeredIn;
+    }
     EXPECT_THAT(Saved(*package)["word/numbering.xml"], HasSubstr("<mc:Fallback><w:pict>"));
 }
 

@@ -11,6 +11,19 @@
 namespace zo {
 namespace {
 
+const CElementOOXML* pclImageDe(const CConteneurOOXML* branche) {
+    return branche ? branche->pclChercheEnfantParType(ETypeElement::W_pict) : nullptr;
+}
+
+/// The picture of the chosen branch, else of the first other one that holds a picture: a bullet shows only that kind,
+/// which a branch that is understood may offer as a drawing instead.
+const CElementOOXML* pclImageOfferte(const CElementMc_AlternateContent& alternatives) {
+    const CElementOOXML* image = pclImageDe(alternatives.pclGetBranche());
+    for (size_t i = 0; !image && i < alternatives.nGetNombreEnfants(); ++i)
+        image = pclImageDe(alternatives.Enfant(i).pclEn<CConteneurOOXML>());
+    return image ? image : pclImageDe(alternatives.repli.get());
+}
+
 constexpr STAttribut kAttributsDefinition[] = {Attribut<&CElementW_abstractNum::identifiant>("w:abstractNumId")};
 constexpr STEnfant kEnfantsDefinition[] = {
     Valeur<&CElementW_abstractNum::nsid, kHuitCaracteres>("w:nsid").SiNonVide(),
@@ -74,8 +87,7 @@ CElementOOXML* CElementW_numPicBullet::pclGetForme() const {
     // Producers may offer the picture as a branch of an alternate content, which is kept as it was read.
     for (size_t i = 0; !image && i < nGetNombreEnfants(); ++i) {
         const auto* alternatives = Enfant(i).pclEn<CElementMc_AlternateContent>();
-        const CConteneurOOXML* branche = alternatives ? alternatives->pclGetBranche() : nullptr;
-        image = branche ? branche->pclChercheEnfantParType(ETypeElement::W_pict) : nullptr;
+        image = alternatives ? pclImageOfferte(*alternatives) : nullptr;
     }
     const auto* formes = image ? image->pclEn<CConteneurOOXML>() : nullptr;
     return formes ? formes->pclChercheEnfantParType(ETypeElement::V_shape) : nullptr;
