@@ -6,26 +6,12 @@
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/tree_walk.h"
-#include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/drawing_copies.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "runtime/text/text_utils.h"
 
 namespace zo {
-
-namespace {
-
-/// The alternate content in whose branch a drawing stands, in the same paragraph.
-CElementMc_AlternateContent* pclAlternativesDe(CElementOOXML& dessin) {
-    for (CElementOOXML* niveau = dessin.pclGetParent(); niveau && !niveau->pclEn<CElementW_p>();
-         niveau = niveau->pclGetParent()) {
-        if (auto* alternatives = niveau->pclEn<CElementMc_AlternateContent>()) return alternatives;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 class CRegistreNomsInsertion::CCollecteurNomsDestination final : public CVisiteurHistoires {
 public:
