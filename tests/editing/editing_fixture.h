@@ -1,6 +1,8 @@
 // tests/editing/editing_fixture.h: a document with its rich-text API, and the content that the tests of edits share.
 #pragma once
 
+#include <regex>
+
 #include "document/editing/rich_text.h"
 #include "graphics/painting/painter_access.h"
 #include "runtime/text/encoding.h"
@@ -83,6 +85,29 @@ inline Ref<IImagePNT> picture() {
     Ref<IImagePNT> image = piCreeImage();
     EXPECT_TRUE(image->vbChargeMemoire(EnOctets(std::string_view(kPng, sizeof kPng - 1)), nullptr));
     return image;
+}
+
+/// A run in full notation that holds a drawing as most files give a text box: a choice whose text holds a picture, and
+/// a picture as its fallback, which is saved too. Its three drawings have the ids 1 to 3.
+inline std::string alternateDrawing() {
+    const auto picture = [](int id) {
+        return "<w:drawing><wp:inline><wp:docPr id=\"" + std::to_string(id) +
+               "\" name=\"p\"/><a:graphic><a:graphicData uri=\"u\"/></a:graphic></wp:inline></w:drawing>";
+    };
+    return R"(<w:r><mc:AlternateContent><mc:Choice Requires="wps"><w:drawing><wp:inline><wp:docPr id="1" name="n"/>)"
+           R"(<a:graphic><a:graphicData uri="u"><wps:wsp><wps:txbx><w:txbxContent><w:p><w:r>)" +
+           picture(3) + "</w:r></w:p></w:txbxContent></wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:inline>" +
+           "</w:drawing></mc:Choice><mc:Fallback>" + picture(2) + "</mc:Fallback></mc:AlternateContent></w:r>";
+}
+
+/// The drawing ids of a document as it is saved, in order.
+inline std::vector<std::string> savedDrawingIds(CDocument& document) {
+    const std::string saved = Saved(*document.pclGetPaquet())["word/document.xml"];
+    std::vector<std::string> ids;
+    const std::regex id(R"re(<wp:docPr id="(\d+)")re");
+    for (auto it = std::sregex_iterator(saved.begin(), saved.end(), id); it != std::sregex_iterator(); ++it)
+        ids.push_back((*it)[1].str());
+    return ids;
 }
 
 /// A heading, a list item, a link, a picture and a table, with styles of its own: "Head\n*item\nsite**\ncell\nend\n".

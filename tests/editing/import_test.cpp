@@ -98,6 +98,21 @@ TEST(Import, AdjustsTheBookmarksOfEveryBranchOfAnAlternateContent) {
     EXPECT_THAT(marks, testing::ElementsAre("Start0d", "Start1t", "End1", "Start1t", "End1", "End0"));
 }
 
+// The fallback of an alternate content is saved beside the branch that the document shows, and so is a drawing inside
+// a text box: a copy of either takes an id of its own, however many times it is pasted.
+TEST(Import, GivesEveryDrawingOfEveryBranchAnIdOfItsOwn) {
+    const CXBuffer file = Docx("<w:p>" + alternateDrawing() + "</w:p>").bytes();
+    Edited doc(file);
+    const Edited source(file);
+    ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
+    ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
+    ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+    const std::vector<std::string> ids = savedDrawingIds(*doc);
+    // Three drawings in each of the six copies.
+    EXPECT_EQ(ids.size(), 18u);
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size()) << testing::PrintToString(ids);
+}
+
 TEST(Import, SplicesAnyShapeOfSource) {
     const std::pair<std::string, std::string> cases[] = {
         {"<p>{X}</p>", "aXb\n"},

@@ -3,8 +3,10 @@
 #include "document/objects/text/range_values.h"
 #include "document/visitors/bookmarks.h"
 #include "module/thread_flags.h"
+#include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "tests/editing/editing_fixture.h"
@@ -713,6 +715,46 @@ TEST(Deleting, PutsTheHalvesOfAPairThatItBringsTogetherInOneText) {
             EXPECT_EQ(doc.shown(), deleted);
             EXPECT_EQ(doc.savedText(), doc.plainText());
         }
+    }
+}
+
+}  // namespace zo::test
+namespace zo::test {
+
+/// So does the removal of a tab, a drawing or a field that stands between two halves: each half alone in its run, a
+/// save would replace it.
+TEST(Deleting, AnElementBetweenTheHalvesOfAPairPutsThemInOneText) {
+    const auto removal = [](auto element) {
+        return [element](const Edited& d, uint32_t length) { d.api().EnregistreCommande(element(d), 2, length); };
+    };
+    const struct {
+        const char* what;
+        std::string xml;
+        std::function<void(const Edited&, uint32_t)> remove;
+    } cases[] = {
+        {"a tab", "<p>{a}<r><tab/></r>{b}</p>",
+         removal([](const Edited& d) -> INoeudDocument& { return d.nth<CElementW_tabCaractere>(); })},
+        {"a drawing", "", removal([](const Edited& d) -> INoeudDocument& { return d.nth<CElementWp_anchor>(); })},
+        {"a field", "<p>{a}" + field("PAGE", "{1}") + "{b}</p>",
+         removal([](const Edited& d) -> INoeudDocument& { return d.nth<CElementW_fldChar>(); })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(c.xml.empty() ? "<p>{ab}</p>" : c.xml);
+        if (c.xml.empty()) doc.api().pclInsereImage(*picture(), 1);
+        const auto length = static_cast<uint32_t>(doc.plainText().Vue().size() - 2);
+        // A high half typed after "a", then a low half before "b", with the element between them.
+        doc.selection().Place(1);
+        doc.type(u"\xD83D");
+        doc.selection().Place(2 + length);
+        doc.type(u"\xDE00");
+        ASSERT_EQ(doc.plainText().Vue().size(), 4 + length);
+        const std::string typed = doc.shown();
+        c.remove(doc, length);
+        EXPECT_EQ(doc.plainText(), u"a\U0001F600b");
+        EXPECT_EQ(doc.savedText(), doc.plainText());
+        doc.undo();
+        EXPECT_EQ(doc.shown(), typed);
     }
 }
 

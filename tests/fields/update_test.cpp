@@ -739,6 +739,35 @@ TEST(Contents, AnUpdateKeepsTheBookmarksThatAHeaderNames) {
     EXPECT_EQ(count(doc.shown(), "<bookmarkStart "), 1u) << doc.shown();
 }
 
+/// So does one in a footnote, an endnote or a comment, which the document keeps as the file gave them, in any case.
+TEST(Contents, AnUpdateKeepsTheBookmarksThatANoteNames) {
+    const struct {
+        const char* what;
+        std::string part, type, root;
+    } notes[] = {
+        {"a footnote", "footnotes", "footnotes", "footnotes"},
+        {"an endnote", "endnotes", "endnotes", "endnotes"},
+        {"a comment", "comments", "comments", "comments"},
+    };
+    const std::string entry = R"(<hyperlink anchor="_Toc1">)" + field("PAGEREF _Toc1", "{1}") + "</hyperlink>";
+    for (const auto& note : notes) {
+        SCOPED_TRACE(note.what);
+        const Document doc(
+            "<p>" + field("TOC", entry) + R"(</p><p><bookmarkStart id="1" name="_Toc1"/><bookmarkEnd id="1"/></p>)",
+            [&](Docx& docx) {
+                docx.entry("word/" + note.part + ".xml",
+                           "<w:" + note.root +
+                               R"( xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)" +
+                               fromShort("<p>" + field("REF _TOC1 \\h", "{1}") + "</p>") + "</w:" + note.root + ">",
+                           "application/vnd.openxmlformats-officedocument.wordprocessingml." + note.type + "+xml");
+                docx.relate("word/document.xml", note.type, note.part + ".xml");
+            });
+        CXError error;
+        MetAJourTablesDesMatieres(doc, std::nullopt, error);
+        EXPECT_EQ(count(doc.shown(), "<bookmarkStart "), 1u) << doc.shown();
+    }
+}
+
 TEST(Contents, EntriesEndAtTheRightMarginOfTheirSectionAndTakeTheirStyle) {
     const auto section = [](int left, int right, int width = 12240) {
         return "<sectPr><pgSz w=\"" + std::to_string(width) + "\" h=\"15840\"/><pgMar left=\"" + std::to_string(left) +

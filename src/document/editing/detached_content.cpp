@@ -8,6 +8,7 @@
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/drawing_copies.h"
 #include "ooxml/wordml/editing/paragraph_node.h"
 #include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/editing/story_edits.h"
@@ -17,15 +18,17 @@
 namespace zo {
 namespace {
 
-/// Gives the copy of a drawing what its original's part holds for it, and an id of its own.
+/// Gives the copy of a drawing what its original's part holds for it, and ids of their own to it and to the drawings
+/// that it holds.
 void AcclimateDessin(CJournalEdition& journal, IObjetDessin& original, IObjetDessin& copie) {
     const CPartieOOXML* source = original.pclGetElement()->pclGetPartieEnglobante();
     CPartieOOXML* destination = copie.pclGetElement()->pclGetPartieEnglobante();
     if (!source || !destination) return;
+    CElementOOXML& porteur = *pclPorteurDansRun(*copie.pclGetElement());
     CVisiteurReportRelations relations(*source, *destination);
-    relations.Reporte(*pclPorteurDansRun(*copie.pclGetElement()));
+    relations.Reporte(porteur);
     journal.Ajoute(relations.pclRestauration());
-    copie.RenouvelleIdentifiant();
+    RenouvelleIdentifiantsDessins(porteur);
 }
 
 Ref<CDescriptionObjetDessin> pclCreeDessin(const DescriptionContenu& description) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "document/stories/element_span.h"
+#include "ooxml/tree/unknown_element.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/bookmark.h"
@@ -58,6 +59,15 @@ std::vector<CElementOOXML*> MarquesQuiSortent(CElementOOXML& element) {
     return marques;
 }
 
+/// The marks of comments and permissions, which the model keeps as they were read, hold no text either.
+constexpr std::string_view kMarquesSansTexte[] = {"commentRangeStart", "commentRangeEnd", "permStart", "permEnd"};
+
+bool bEstMarque(const CElementOOXML& element) {
+    return element.pclEn<ISignetTexte>() ||
+           (element.pclEn<CElementInconnu>() && element.eGetEspaceNoms() == EEspaceNoms::W &&
+            std::ranges::find(kMarquesSansTexte, element.pszGetNom()) != std::end(kMarquesSansTexte));
+}
+
 /// The paragraph next to a block in its container, past the marks between them; none when a table or another block
 /// comes first, which a mark moved over it would take into its span or leave out of it.
 CElementW_p* pclParagrapheABord(const CElementOOXML& bloc, EVoisinage sens) {
@@ -65,7 +75,7 @@ CElementW_p* pclParagrapheABord(const CElementOOXML& bloc, EVoisinage sens) {
     const auto& freres = parent->Enfants();
     const auto ici = std::ranges::find(freres, &bloc, &ElementPossede::get);
     const auto voisin = [](const ElementPossede& frere) -> std::optional<CElementW_p*> {
-        if (frere->pclEn<ISignetTexte>()) return std::nullopt;
+        if (bEstMarque(*frere)) return std::nullopt;
         return frere->pclEn<CElementW_p>();
     };
     if (sens == EVoisinage::Apres) {

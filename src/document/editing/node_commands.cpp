@@ -3,6 +3,7 @@
 
 #include "document/editing/steps/insertion_point.h"
 #include "document/editing/steps/measure.h"
+#include "document/editing/steps/range_removal.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/editing/story_edits.h"
@@ -45,6 +46,9 @@ bool CCommandeSupprimeNoeud::Applique() {
         Garde(journal.pclRestauration());
     }
     if (!Garde(pclSupprimeNoeud(*noeud))) return false;
+    CJournalEdition jonction;
+    JointMoitiesSeparees(jonction, Histoire().pclGetRacine(), m_nDebut, kPlageSansRepli);
+    Garde(jonction.pclRestauration());
     const auto disparus = static_cast<uint32_t>(std::max(-mesure.nDelta(), 0));
     SignaleTexte(m_nDebut, std::max(m_nLongueur, disparus), mesure.nDelta());
     return true;

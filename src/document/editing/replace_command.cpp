@@ -77,24 +77,6 @@ std::optional<STSegmentTexte> AutreMoitie(const CRacineHistoire& racine, uint32_
     return trouve == segments.end() ? std::nullopt : std::optional(*trouve);
 }
 
-/// The two texts that meet at a position where one ends with a high half and the other, in another run, starts with a
-/// low half: what a removal between them leaves.
-std::optional<std::pair<CElementW_t*, CElementW_t*>> MoitiesSeparees(const CRacineHistoire& racine, uint32_t position,
-                                                                     uint32_t options) {
-    CElementW_t *haut = nullptr, *bas = nullptr;
-    for (const STSegmentTexte& segment : RecupereElementsPlage(racine, position, 0, options)) {
-        auto* element =
-            segment.format.element ? segment.format.element->pclGetElement()->pclEn<CElementW_t>() : nullptr;
-        if (!element || !bEstDansSonParagraphe(segment)) continue;
-        const std::u16string_view sien = element->GetTexte().Vue();
-        if (sien.empty()) continue;
-        if (segment.decalage == sien.size() && bEstSubstitutHaut(sien.back())) haut = element;
-        if (segment.decalage == 0 && bEstSubstitutBas(sien.front())) bas = element;
-    }
-    if (!haut || !bas || haut == bas) return std::nullopt;
-    return std::pair(haut, bas);
-}
-
 }  // namespace
 
 CCommandeRemplacePlage::CCommandeRemplacePlage(IDocument& histoire, std::u16string_view texte, uint32_t debut,
@@ -114,27 +96,10 @@ bool CCommandeRemplacePlage::Applique() {
     const bool bFait = remplace.bVide() ? bInsere(Point(journal, remplace.debut)) : bRemplace(journal, remplace);
     Garde(journal.pclRestauration());
     if (!bFait) return false;
-    // The halves of a pair that a removal brings together from two runs go into one text, as typing them there would
-    // put them: split, each would be saved as a replacement character.
     if (m_sTexte.empty()) {
-        if (const auto moities = MoitiesSeparees(Histoire().pclGetRacine(), remplace.debut, m_nOptions)) {
-            auto [haut, bas] = *moities;
-            const std::u16string_view suite = bas->GetTexte().Vue();
-            CXString joint(sConcatene({haut->GetTexte().Vue(), suite.substr(0, 1)}));
-            if (suite.size() > 1) {
-                CXString reste(suite.substr(1));
-                Garde(haut->pclSetTexte(std::move(joint)));
-                Garde(bas->pclSetTexte(std::move(reste)));
-            } else {
-                // The run that held that half alone goes with it.
-                CElementOOXML* run = bas->pclGetParent();
-                CElementOOXML& vide = run->Enfants().size() == 1 ? *run : *bas;
-                CJournalEdition retrait;
-                retrait.Retire(vide);
-                Garde(retrait.pclRestauration());
-                Garde(haut->pclSetTexte(std::move(joint)));
-            }
-        }
+        CJournalEdition jonction;
+        JointMoitiesSeparees(jonction, Histoire().pclGetRacine(), remplace.debut, m_nOptions);
+        Garde(jonction.pclRestauration());
     }
     if (m_format && !m_insere.bVide()) Garde(pclAppliqueFormatCaractere(Histoire(), m_insere, *m_format));
 

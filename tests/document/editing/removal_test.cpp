@@ -46,6 +46,7 @@ TEST(ElementRemoval, ReportsAListLabelFirst) {
 TEST(ElementRemoval, KeepsTheMarkOfABookmarkThatReachesOut) {
     const std::string start = "<bookmarkStart id=\"1\" name=\"m\"/>", end = "<bookmarkEnd id=\"1\"/>";
     const std::string table = "<tbl><tr><tc><p>{t}</p></tc></tr></tbl>";
+    const std::string comment = "<commentRangeStart id=\"4\"/>", permission = "<permEnd id=\"5\"/>";
     const struct {
         const char* what;
         std::string xml;
@@ -69,6 +70,11 @@ TEST(ElementRemoval, KeepsTheMarkOfABookmarkThatReachesOut) {
          "<p>{a}" + start + "</p>" + table + "<p>{c}" + end + "</p>"},
         {"its start, between tables", table + "<p>" + start + "{b}</p>" + table + "<p>{c}" + end + "</p>", 1,
          table + start + table + "<p>{c}" + end + "</p>"},
+        // The marks of comments and permissions hold no text: a mark moves over them.
+        {"its start, before a comment's mark", "<p>{z}</p><p>" + start + "{a}</p>" + comment + "<p>{b}" + end + "</p>",
+         1, "<p>{z}</p>" + comment + "<p>" + start + "{b}" + end + "</p>"},
+        {"its end, after a permission's mark", "<p>{a}" + start + "</p>" + permission + "<p>{b}" + end + "</p>", 1,
+         "<p>{a}" + start + end + "</p>" + permission},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

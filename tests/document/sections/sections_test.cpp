@@ -1,7 +1,10 @@
 // tests/document/sections/sections_test.cpp: the set-up of a section, and of the sections of a range.
+#include "document/objects/sections/header_objects.h"
+#include "document/objects/sections/section_object.h"
 #include "document/sections/section_break.h"
 #include "document/sections/section_doc.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "runtime/errors/error.h"
 #include "tests/document/support/undo_checks.h"
 
 namespace zo::test {
@@ -82,6 +85,37 @@ TEST(SectionsOfARange, ChangeTogether) {
     EXPECT_EQ(doc.nth<CElementW_sectPr>(1).nGetOrientation(), EOrientation::Paysage);
     expectOneExactStep(*doc, [&] { both->ModifieEntetePied(true, true, EGenrePage::Impaire); });
     EXPECT_FALSE(doc.nth<CElementW_sectPr>(1).bEnteteHerite(EGenrePage::Impaire));
+}
+
+// Whether the first pages or the even pages show the previous section's header is what the object answers and what it
+// sets: where those pages are not set to differ, they show the usual header, which the setter then gives or takes.
+TEST(SectionHeaders, AreSetAsThePagesOfThatKindShowThem) {
+    const struct {
+        const char* what;
+        std::string section;
+        EGenrePage pages;
+        bool othersFollow;
+    } cases[] = {
+        {"first pages that do not differ", "<sectPr/>", EGenrePage::PremiereImpaire, true},
+        {"first pages that differ", "<sectPr><titlePg/></sectPr>", EGenrePage::PremiereImpaire, false},
+        {"even pages without even headers", "<sectPr/>", EGenrePage::Paire, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc("<p><pPr><sectPr/></pPr>{a}</p><p>{b}</p>" + c.section);
+        const auto section = Cree<CDocSectionVM>();
+        section->Attache(doc.get(), doc.nth<CElementW_sectPr>(1));
+        const Ref<CDocSectionEnteteVM> headers = section->pclGetEntetes();
+        CXError error;
+        ASSERT_TRUE(headers->bEstHerite(c.pages, error));
+        headers->SetOption(c.pages, false, error);
+        EXPECT_FALSE(error.bEnErreur());
+        EXPECT_FALSE(headers->bEstHerite(c.pages, error));
+        EXPECT_EQ(headers->bEstHerite(EGenrePage::Impaire, error), !c.othersFollow);
+        headers->SetOption(c.pages, true, error);
+        EXPECT_TRUE(headers->bEstHerite(c.pages, error));
+        EXPECT_TRUE(headers->bEstHerite(EGenrePage::Impaire, error));
+    }
 }
 
 TEST(SectionSetters, AreRedoneOnASectionThatRedoMadeAnew) {

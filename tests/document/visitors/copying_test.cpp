@@ -4,6 +4,7 @@
 #include "document/visitors/copying/relation_carrier.h"
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/package/relationships.h"
+#include "ooxml/tree/alternate_content.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/sections/section.h"
@@ -267,6 +268,21 @@ TEST(Insertion, GivesALoneShapeItsOwnIdAndPlace) {
     again.insert(*Docx(floating).open(), *pastedInto, 0);
     const IObjetDessin& moved = *again.copies.at(0)->Enfants()[0]->Enfants()[0]->pclEn<CElementW_drawing>()->objet;
     EXPECT_EQ(std::tuple(moved.nGetDecalageH(), moved.nGetDecalageV(), moved.nGetOrdreZ()), std::tuple(6000, 7000, 8));
+    // The fallback that stands beside it moves alike, for a reader that shows the fallback.
+    const std::string drawing = floating.substr(10, floating.size() - 10 - 12);
+    std::string fallback = drawing;
+    fallback.replace(fallback.find("id=\"1\""), 6, "id=\"2\"");
+    RecordingTarget twins;
+    twins.insert(*Docx(R"(<w:p><w:r><mc:AlternateContent><mc:Choice Requires="wps">)" + drawing +
+                       "</mc:Choice><mc:Fallback>" + fallback + "</mc:Fallback></mc:AlternateContent></w:r></w:p>")
+                      .open(),
+                 *pastedInto, 0);
+    const auto& alternatives = *twins.copies.at(0)->Enfants()[0]->Enfants()[0]->pclEn<CElementMc_AlternateContent>();
+    for (const CElementOOXML* branch : {static_cast<const CElementOOXML*>(alternatives.pclGetBranche()),
+                                        static_cast<const CElementOOXML*>(alternatives.repli.get())}) {
+        const IObjetDessin& twin = *branch->Enfants()[0]->pclEn<CElementW_drawing>()->objet;
+        EXPECT_EQ(std::tuple(twin.nGetDecalageH(), twin.nGetDecalageV(), twin.nGetOrdreZ()), std::tuple(6000, 7000, 8));
+    }
     // At the top of the order already, or beyond what a change of order can give, it stays where it is rather than
     // falling to the back or below its original.
     for (const uint32_t order : {2147483647u, 3000000000u}) {

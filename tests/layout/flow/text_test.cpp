@@ -1,4 +1,5 @@
 // tests/layout/flow/text_test.cpp: cutting text into pieces, and the fonts that measure them.
+#include "document/layout/text/characters.h"
 #include "document/layout/text/segment_collector.h"
 #include "ooxml/wordml/formatting/character_format_value.h"
 #include "tests/layout/flow/paged.h"
@@ -33,6 +34,48 @@ TEST(Segmentation, CutsAtBlanksScriptsAndFaces) {
         });
         EXPECT_EQ(pieces, c.pieces);
     }
+}
+
+// The letters of flags pair from the start of their run: after an odd number of them, the next one ends a flag. A walk
+// of the text answers as each position asked alone does, from wherever it starts.
+TEST(Characters, PairTheLettersOfFlagsFromTheStartOfTheirRun) {
+    const std::u16string longRun = [] {
+        std::u16string run;
+        for (int i = 0; i < 20001; ++i) run += u"\U0001F1EB";
+        return run;
+    }();
+    const struct {
+        std::u16string text;
+        std::vector<size_t> cuts;
+    } cases[] = {
+        {u"\U0001F1EB\U0001F1F7\U0001F1E9", {1, 2, 3, 5}},
+        {u"\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", {1, 2, 3, 5, 6, 7}},
+        {u"a\U0001F1EB\U0001F1F7b\U0001F1E9\U0001F1EA\U0001F1EB", {2, 3, 4, 7, 8, 9, 11}},
+        {u"\U0001F1EB\u0301\U0001F1F7", {1, 2, 4}},
+    };
+    for (const auto& c : cases) {
+        std::vector<size_t> cuts;
+        for (size_t at = 0; at <= c.text.size(); ++at) {
+            if (bCoupeUnCaractere(c.text, at)) cuts.push_back(at);
+        }
+        EXPECT_EQ(cuts, c.cuts) << testing::PrintToString(c.text);
+        for (size_t from = 0; from <= c.text.size(); ++from) {
+            CCoupesCaracteres walk(c.text);
+            for (size_t at = from; at <= c.text.size(); ++at) {
+                EXPECT_EQ(walk.bCoupe(at), bCoupeUnCaractere(c.text, at)) << from << " " << at;
+            }
+        }
+    }
+    CCoupesCaracteres walk(longRun);
+    size_t cuts = 0, lastCut = 0;
+    for (size_t at = 0; at <= longRun.size(); ++at) {
+        if (walk.bCoupe(at)) ++cuts, lastCut = at;
+    }
+    // Every low half, and the second letter of each of the 10000 flags; the last letter stands alone.
+    EXPECT_EQ(cuts, 20001u + 10000u);
+    EXPECT_EQ(lastCut, longRun.size() - 1);
+    EXPECT_TRUE(bCoupeUnCaractere(longRun, longRun.size() - 4));
+    EXPECT_FALSE(bCoupeUnCaractere(longRun, longRun.size() - 2));
 }
 
 TEST(Segmentation, FitsTheLongestStartAndKeepsPairsWhole) {

@@ -359,6 +359,11 @@ TEST(Labels, FollowTheCountersAndTheTemplate) {
          one(level(0, "%1", "bullet") + level(1, "[%2]", "none")),
          {{1, 0}, {1, 1}},
          "%1|[]|"},
+        {"lists that name no definition, each on its own",
+         one(kThreeLevels) + "<w:num w:numId=\"2\">" + overriding(0, level(0, "%1.")) + "</w:num>" +
+             "<w:num w:numId=\"3\">" + overriding(0, level(0, "%1.")) + "</w:num>",
+         {{2, 0}, {2, 0}, {3, 0}, {1, 0}, {3, 0}},
+         "1.|2.|1.|1.|2.|"},
         {"absurd levels",
          definition(0, "") + list(1, 0, overriding(0, level(0, "x"))),
          {{1, 2000000000}, {1, -5}},

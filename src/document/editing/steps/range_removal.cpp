@@ -11,9 +11,28 @@
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
+#include "platform/unicode.h"
 
 namespace zo {
 namespace {
+
+/// The two texts that meet at a position where one ends with a high half and the other, in another run, starts with a
+/// low half: what a removal between them leaves.
+std::optional<std::pair<CElementW_t*, CElementW_t*>> MoitiesSeparees(const CRacineHistoire& racine, uint32_t position,
+                                                                     uint32_t options) {
+    CElementW_t *haut = nullptr, *bas = nullptr;
+    for (const STSegmentTexte& segment : RecupereElementsPlage(racine, position, 0, options)) {
+        auto* element =
+            segment.format.element ? segment.format.element->pclGetElement()->pclEn<CElementW_t>() : nullptr;
+        if (!element || !bEstDansSonParagraphe(segment)) continue;
+        const std::u16string_view sien = element->GetTexte().Vue();
+        if (sien.empty()) continue;
+        if (segment.decalage == sien.size() && bEstSubstitutHaut(sien.back())) haut = element;
+        if (segment.decalage == 0 && bEstSubstitutBas(sien.front())) bas = element;
+    }
+    if (!haut || !bas || haut == bas) return std::nullopt;
+    return std::pair(haut, bas);
+}
 
 /// A bookmark that marks a place at an edge of the range, both its marks there, marks a place that the removal keeps:
 /// a user's mark does not go with the character beside it. Inside the range, the place goes and the bookmark with it.
@@ -156,6 +175,24 @@ void SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTexte> 
 bool bEstHistoireVide(const CRacineHistoire& racine) {
     CVisiteurHistoireVide visiteur;
     return racine.pclGetHistoire()->nVisiteBlocs(visiteur, 0) != EVisite::Arrete;
+}
+
+void JointMoitiesSeparees(CJournalEdition& journal, const CRacineHistoire& racine, uint32_t position,
+                          uint32_t options) {
+    const auto moities = MoitiesSeparees(racine, position, options);
+    if (!moities) return;
+    auto [haut, bas] = *moities;
+    const std::u16string_view suite = bas->GetTexte().Vue();
+    CXString joint(sConcatene({haut->GetTexte().Vue(), suite.substr(0, 1)}));
+    if (suite.size() > 1) {
+        CXString reste(suite.substr(1));
+        journal.Ajoute(haut->pclSetTexte(std::move(joint)));
+        journal.Ajoute(bas->pclSetTexte(std::move(reste)));
+        return;
+    }
+    CElementOOXML* run = bas->pclGetParent();
+    journal.Retire(run->Enfants().size() == 1 ? *run : *bas);
+    journal.Ajoute(haut->pclSetTexte(std::move(joint)));
 }
 
 }  // namespace zo

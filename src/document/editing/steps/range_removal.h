@@ -20,6 +20,11 @@ struct STSuppression {
 void SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTexte> segments,
                       const STSuppression& suppression);
 
+/// Where a removal has brought together a text that ends with the high half of a pair and, in another run, one that
+/// starts with the low half, moves that half into the first text, as typing it there would put it: split between two
+/// runs, each half would be saved as a replacement character. The run that held that half alone goes with it.
+void JointMoitiesSeparees(CJournalEdition& journal, const CRacineHistoire& racine, uint32_t position, uint32_t options);
+
 /// Whether a story has at most one paragraph, and no text, drawing or field.
 bool bEstHistoireVide(const CRacineHistoire& racine);
 

@@ -21,22 +21,44 @@ bool bIndicateurRegional(std::u16string_view texte, size_t position) {
            texte[position + 1] <= 0xDDFF;
 }
 
-/// Whether it is the second letter of a flag: the indicators before it, in a row, are odd in number.
-bool bFinitDrapeau(std::u16string_view texte, size_t position) {
-    if (!bIndicateurRegional(texte, position)) return false;
-    size_t avant = 0;
-    for (; position >= 2 && bIndicateurRegional(texte, position - 2); position -= 2) ++avant;
-    return avant % 2 == 1;
+/// Where the run of regional indicators that ends at `position` starts.
+size_t nDebutRun(std::u16string_view texte, size_t position) {
+    while (position >= 2 && bIndicateurRegional(texte, position - 2)) position -= 2;
+    return position;
+}
+
+/// `indicateursAvant` tells how many regional indicators stand in a row right before the position; it is asked only
+/// where one begins.
+template <class IndicateursAvant>
+bool bCoupe(std::u16string_view texte, size_t position, IndicateursAvant indicateursAvant) {
+    if (position == 0 || position >= texte.size()) return false;
+    // Most text is letters that no mark, joiner or half of a pair begins, and the line breaker asks at each of them.
+    if (texte[position] < kPremierSigneCombinant && texte[position - 1] != kLiant) return false;
+    if (bCoupeUnePaire(texte, position) || texte[position - 1] == kLiant) return true;
+    // The second letter of a flag: the indicators before it, in a row, are odd in number.
+    if (bIndicateurRegional(texte, position)) return indicateursAvant(position) % 2 == 1;
+    return bSeJointAuPrecedent(cLitPointCode(texte, position));
 }
 
 }  // namespace
 
 bool bCoupeUnCaractere(std::u16string_view texte, size_t position) {
-    if (position == 0 || position >= texte.size()) return false;
-    // Most text is letters that no mark, joiner or half of a pair begins, and the line breaker asks at each of them.
-    if (texte[position] < kPremierSigneCombinant && texte[position - 1] != kLiant) return false;
-    if (bCoupeUnePaire(texte, position) || texte[position - 1] == kLiant || bFinitDrapeau(texte, position)) return true;
-    return bSeJointAuPrecedent(cLitPointCode(texte, position));
+    return bCoupe(texte, position, [&](size_t ici) { return (ici - nDebutRun(texte, ici)) / 2; });
+}
+
+bool CCoupesCaracteres::bCoupe(size_t position) {
+    return zo::bCoupe(m_texte, position, [this](size_t ici) { return nIndicateursAvant(ici); });
+}
+
+size_t CCoupesCaracteres::nIndicateursAvant(size_t position) {
+    const bool bDansLeRun = position >= m_debutRun && position <= m_finRun && (position - m_debutRun) % 2 == 0;
+    if (!bDansLeRun) {
+        m_debutRun = nDebutRun(m_texte, position);
+        m_finRun = position;
+    }
+    // The indicator at the position belongs to the run from now on.
+    if (position == m_finRun) m_finRun = position + 2;
+    return (position - m_debutRun) / 2;
 }
 
 size_t nFinDeCaractere(std::u16string_view texte, size_t position) {

@@ -43,12 +43,13 @@ bool CServicesUnicode::bDecoupe(const INoeudTexte& element, const IProprietesCar
 
 bool CServicesUnicode::bDecoupeTexte(std::u16string_view texte, const IProprietesCaractere& format, uint32_t premier,
                                      const FSegment& vnSegment) const {
+    CCoupesCaracteres coupes(texte);
     while (premier < texte.size()) {
         STMorceauTexte morceau{EGenreSegment::Espace, texte.substr(premier, 1), premier};
         if (texte[premier] == u'\t') {
             morceau.genre = EGenreSegment::Tabulation;
         } else if (texte[premier] != u' ') {
-            morceau = LitMot(texte, format, premier);
+            morceau = LitMot(texte, format, premier, coupes);
         }
         if (!vnSegment(morceau)) return false;
         premier += morceau.longueur;
@@ -56,15 +57,15 @@ bool CServicesUnicode::bDecoupeTexte(std::u16string_view texte, const IPropriete
     return true;
 }
 
-STMorceauTexte CServicesUnicode::LitMot(std::u16string_view texte, const IProprietesCaractere& format,
-                                        uint32_t premier) const {
+STMorceauTexte CServicesUnicode::LitMot(std::u16string_view texte, const IProprietesCaractere& format, uint32_t premier,
+                                        CCoupesCaracteres& coupes) const {
     EClasseEcriture classeDuMot = nClasseEcriture(texte[premier]);
     uint32_t ecritureDuMot = 0;
     uint32_t fin = premier;
     for (; fin < texte.size() && texte[fin] != u' ' && texte[fin] != u'\t'; ++fin) {
         const char16_t c = texte[fin];
         // A mark goes with its letter, whatever its script.
-        if (bCoupeUnCaractere(texte, fin)) continue;
+        if (coupes.bCoupe(fin)) continue;
         if (fin - premier >= kLongueurMorceauMax) break;
 
         const uint32_t ecriture = m_unicode ? m_unicode->nGetValeurCaractere(c) : 0;

@@ -20,6 +20,8 @@ struct STMorceauTexte {
     EClasseEcriture classe = EClasseEcriture::Ascii;
 };
 
+class CCoupesCaracteres;
+
 class CServicesUnicode {
 public:
     /// Answers false to end the walk, which then answers false too.
@@ -37,7 +39,8 @@ public:
                        const FSegment& vnSegment) const;
 
 private:
-    STMorceauTexte LitMot(std::u16string_view texte, const IProprietesCaractere& format, uint32_t premier) const;
+    STMorceauTexte LitMot(std::u16string_view texte, const IProprietesCaractere& format, uint32_t premier,
+                          CCoupesCaracteres& coupes) const;
 
     Ref<IGestionnaireUnicode> m_unicode;
 };

@@ -13,9 +13,14 @@
 #include "document/visitors/all_stories.h"
 #include "document/visitors/bookmarks.h"
 #include "document/visitors/contents_references.h"
+#include "ooxml/package/binary_parts.h"
+#include "ooxml/package/package.h"
+#include "ooxml/package/relationships.h"
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/field.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -124,6 +129,32 @@ private:
     std::set<std::u16string>& m_cles;
 };
 
+/// The texts, in small letters, of the parts that the document relates to and keeps as the file gave them: notes and
+/// comments among them, which no walk of the stories reaches, hold links and fields too.
+std::vector<std::string> TextesDesPartiesGardees(IDocument& histoire) {
+    CDocument* principal = histoire.pclGetDocumentPrincipal();
+    const CPaquetDocx* paquet = principal ? principal->pclGetPaquet() : nullptr;
+    const CPartieOOXML* document = paquet ? paquet->pclGetPartieDocument() : nullptr;
+    const CPartieDocx_Relations* relations = document ? document->pclGetRelations() : nullptr;
+    std::vector<std::string> textes;
+    if (!relations) return textes;
+    for (const CElementOPC_Relationship* relation : relations->Relations()) {
+        const CPartieOOXML* partie = relation->pclGetCible();
+        if (!partie || !partie->pclEn<CPartieDocx_autre>()) continue;
+        const CXBuffer octets = partie->GetContenuBrut();
+        textes.push_back(
+            sMinusculesASCII(std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size())));
+    }
+    return textes;
+}
+
+/// Whether such a part names the bookmark anywhere. A name that only looks like a reference keeps a bookmark that
+/// could go, which loses nothing.
+bool bNommeDansLesPartiesGardees(const std::vector<std::string>& textes, std::u16string_view signet) {
+    const std::string cle = sMinusculesASCII(sVersUTF8(signet));
+    return std::ranges::any_of(textes, [&](const std::string& texte) { return texte.find(cle) != std::string::npos; });
+}
+
 }  // namespace
 
 Insertion InsertionDeTableDesMatieres(int32_t niveaux) {
@@ -172,8 +203,10 @@ void MetAJourTablesDesMatieres(IDocument& histoire, std::optional<STEtendue> ete
     std::set<std::u16string> utiles;
     const CDocument* principal = histoire.pclGetDocumentPrincipal();
     CCollecteurNomsCites(utiles).Parcourt(principal ? principal->pclGetRacine() : histoire.pclGetRacine());
+    const std::vector<std::string> gardees = TextesDesPartiesGardees(histoire);
     for (const std::u16string& signet : anciens) {
-        if (!utiles.contains(sCleDeSignet(signet))) texte.SupprimeSignet(signet);
+        if (!utiles.contains(sCleDeSignet(signet)) && !bNommeDansLesPartiesGardees(gardees, signet))
+            texte.SupprimeSignet(signet);
     }
 }
 

@@ -30,7 +30,9 @@ void CDocSectionEnteteVM::SetOption(EGenrePage page, bool bHerite, CXError& erre
     if (!section) return;
     // The first section has none to take its headers from: giving up its own would only lose them.
     if (bHerite && !section->pclGetSectionPrecedente()) return erreur.SetErreur(EErreur::ValeurInvalide, 1);
-    Cible()->ModifieEntetePied(m_bEntete, !bHerite, page);
+    // The reference given or taken is the one that such pages show, which is the one that the getter asks about: where
+    // first or even pages are not set to differ, they show the usual one.
+    Cible()->ModifieEntetePied(m_bEntete, !bHerite, section->nGetGenreEntetePied(page));
 }
 
 Ref<CDocEntetePiedDePageVM> CDocSectionEnteteVM::pclGetEntetePiedDePage(EGenrePage page, CXError& erreur) const {

@@ -29,7 +29,7 @@ public:
 
     /// Whether such pages show the previous section's; never true of the first section.
     bool bEstHerite(EGenrePage page, CXError& erreur) const;
-    /// Removes the section's own, or gives it an empty one.
+    /// Removes the section's own, or gives it an empty one: the one that such pages show.
     void SetOption(EGenrePage page, bool bHerite, CXError& erreur);
     /// The one that such pages show. When there is none, it is created, which can be undone.
     Ref<CDocEntetePiedDePageVM> pclGetEntetePiedDePage(EGenrePage page, CXError& erreur) const;

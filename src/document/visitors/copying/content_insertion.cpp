@@ -6,6 +6,7 @@
 #include "ooxml/drawingml/objects/image_description.h"
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/drawing_copies.h"
 #include "ooxml/wordml/editing/paragraph_node.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/tables/table.h"
@@ -49,11 +50,7 @@ int32_t nDecale(int32_t decalage) {
     return std::min(decalage, INT32_MAX - kDecalageCollage) + kDecalageCollage;
 }
 
-void DecaleImageSeule(CElementOOXML& paragraphe) {
-    CSondeImageSeule sonde;
-    paragraphe.vnVisiteModele2(sonde);
-    if (!sonde.objet) return;
-    IObjetDessin& objet = *sonde.objet;
+void DecaleImage(IObjetDessin& objet) {
     if (objet.nGetAlignementH() == EAlignementH::Absolu && objet.nGetAlignementV() == EAlignementV::Absolu) {
         objet.SetDecalageH(nDecale(objet.nGetDecalageH()));
         objet.SetDecalageV(nDecale(objet.nGetDecalageV()));
@@ -68,6 +65,16 @@ void DecaleImageSeule(CElementOOXML& paragraphe) {
     objet.SetAlignementV(EAlignementV::Absolu);
     objet.SetDecalageH(kDecalageCollage);
     objet.SetDecalageV(kDecalageCollage);
+}
+
+void DecaleImageSeule(CElementOOXML& paragraphe) {
+    CSondeImageSeule sonde;
+    paragraphe.vnVisiteModele2(sonde);
+    if (!sonde.objet) return;
+    DecaleImage(*sonde.objet);
+    // The fallback that a file offers beside it moves alike: a reader that shows it would find the copy on its
+    // original.
+    PourChaqueJumeau(*sonde.objet, DecaleImage);
 }
 
 }  // namespace

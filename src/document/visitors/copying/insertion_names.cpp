@@ -4,7 +4,9 @@
 #include "document/visitors/all_stories.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/drawing_object.h"
+#include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/tree_walk.h"
+#include "ooxml/wordml/editing/drawing_copies.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "runtime/text/text_utils.h"
@@ -28,6 +30,12 @@ private:
     }
     EVisite vImage(IObjetDessin& objet) override {
         m_registre.m_idsDessins.insert(sMinusculesASCII(objet.sGetIdentifiant()));
+        // The walk meets the branch that the document shows; the others are saved with it.
+        if (CElementMc_AlternateContent* alternatives = pclAlternativesDe(*objet.pclGetElement())) {
+            PourChaqueDessin(*alternatives, [&](IObjetDessin& autre) {
+                m_registre.m_idsDessins.insert(sMinusculesASCII(autre.sGetIdentifiant()));
+            });
+        }
         return EVisite::Entre;
     }
 
@@ -71,24 +79,6 @@ private:
     size_t m_nBlocsOuverts = 0;
 };
 
-class CRegistreNomsInsertion::CAjusteurInsertion final : public IVisiteurDocument {
-public:
-    explicit CAjusteurInsertion(CRegistreNomsInsertion& registre) : m_registre(registre) {}
-
-    EVisite nImage(IObjetDessin& objet) override {
-        // A new id may be one that an earlier copy has kept. Some objects have none, or cannot change theirs.
-        for (std::string id = sMinusculesASCII(objet.sGetIdentifiant()); !m_registre.m_idsDessins.insert(id).second;) {
-            objet.RenouvelleIdentifiant();
-            const std::string ancien = std::exchange(id, sMinusculesASCII(objet.sGetIdentifiant()));
-            if (id == ancien) break;
-        }
-        return EVisite::Entre;
-    }
-
-private:
-    CRegistreNomsInsertion& m_registre;
-};
-
 void CRegistreNomsInsertion::Remplit(const CRacineHistoire& destination, const SourceContenu& source) {
     CCollecteurNomsDestination(*this).bParcourtTout(destination);
     CCollecteurSignetsSource signets(*this);
@@ -106,9 +96,18 @@ std::optional<int32_t> CRegistreNomsInsertion::NouvelIdSignet(int32_t id) const 
     return trouve == m_nouveauxIds.end() ? std::nullopt : std::optional(trouve->second);
 }
 
+void CRegistreNomsInsertion::RenouvelleSiPris(IObjetDessin& objet) {
+    // A new id may be one that an earlier copy has kept. Some objects have none, or cannot change theirs.
+    for (std::string id = sMinusculesASCII(objet.sGetIdentifiant()); !m_idsDessins.insert(id).second;) {
+        objet.RenouvelleIdentifiant();
+        const std::string ancien = std::exchange(id, sMinusculesASCII(objet.sGetIdentifiant()));
+        if (id == ancien) break;
+    }
+}
+
 void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
-    CAjusteurInsertion ajusteur(*this);
-    copie.vnVisiteModele2(ajusteur);
+    // A branch of an alternate content that the document does not show is saved too, with its own drawings.
+    PourChaqueDessin(copie, [this](IObjetDessin& objet) { RenouvelleSiPris(objet); });
     // A text box in a branch of an alternate content has its twin in the other, which is saved too: the marks of
     // both are renumbered alike, and both lose those that are not inserted.
     constexpr bool kToutesBranches = true;

@@ -28,7 +28,9 @@ public:
 private:
     class CCollecteurNomsDestination;
     class CCollecteurSignetsSource;
-    class CAjusteurInsertion;
+
+    /// Renews the drawing's id while another drawing of the document or of the insertion has it.
+    void RenouvelleSiPris(IObjetDessin& objet);
 
     std::set<int32_t> m_idsDestination;
     /// By `sCleDeSignet`: a pasted bookmark whose name differs only by case from one of the document's would be the

@@ -2,6 +2,7 @@
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/drawingml/vml/vml_shape.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/drawing_copies.h"
 #include "ooxml/wordml/editing/paragraph_node.h"
 #include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/editing/section_edits.h"
@@ -53,7 +54,7 @@ void RemplitRun(CElementW_r& run, const STTexteResultat& morceau) {
     if (INoeudDocument* noeud = copie.pclGetInterfaceModele(); noeud && noeud->pclEnTexte())
         DonneFormat(*noeud->pclEnTexte(), morceau);
     // A copy of a drawing cannot share the id of its original, which may stand in the same package.
-    if (IObjetDessin* dessin = pclObjetDessinDe(run)) dessin->RenouvelleIdentifiant();
+    RenouvelleIdentifiantsDessins(copie);
 }
 
 /// Inserts one element after another from a place on. Each operation answers the node to hand out, or null.
@@ -80,11 +81,9 @@ public:
         const CElementOOXML* porteur = pclPorteurDansRun(*image.objet.pclGetElement());
         if (!porteur) return nullptr;
         CElementW_r& run = Insere<CElementW_r>();
-        run.AjouteEnFin(porteur->pclClone(&run));
-        // The copy stands in the same package as its original, which cannot share its id.
-        IObjetDessin* copie = pclObjetDessinDe(run);
-        if (copie) copie->RenouvelleIdentifiant();
-        return copie;
+        // The copy stands in the same package as its original, which cannot share its ids.
+        RenouvelleIdentifiantsDessins(run.AjouteEnFin(porteur->pclClone(&run)));
+        return pclObjetDessinDe(run);
     }
 
     INoeudDocument* operator()(const STDescriptionChamp& champ) {

@@ -12,6 +12,12 @@ namespace zo {
 namespace {
 
 constexpr int32_t kNonCommence = INT32_MIN;
+constexpr int64_t kListesSansDefinition = int64_t{1} << 32;
+
+int64_t nCleCompteurs(const CElementW_num& liste) {
+    return liste.abstractNumId != CElementW_num::kSansDefinition ? liste.abstractNumId
+                                                                 : kListesSansDefinition + liste.identifiant;
+}
 
 int32_t nDebut(const CElementW_num& liste, int32_t indice) {
     const CElementW_lvl* niveau = liste.pclGetNiveauNum(indice);
@@ -26,8 +32,8 @@ bool bRedemarreApres(const CElementW_lvl* niveau, int32_t indiceCompte) {
 
 std::span<const int32_t> CCompteursNumerotation::Compte(const CElementW_num& liste, int32_t niveau) {
     niveau = std::clamp(niveau, 0, kNiveauxMax - 1);
-    STListe& etat = m_listes.try_emplace(liste.identifiant, STListe{liste.abstractNumId}).first->second;
-    std::vector<int32_t>& compteurs = m_parDefinition[etat.definition];
+    STListe& etat = m_listes.try_emplace(liste.identifiant, STListe{nCleCompteurs(liste)}).first->second;
+    std::vector<int32_t>& compteurs = m_parDefinition[etat.compteurs];
     if (std::ssize(compteurs) <= niveau) compteurs.resize(niveau + 1, kNonCommence);
 
     for (int32_t i = 0; i < niveau; ++i) {
@@ -52,15 +58,15 @@ std::span<const int32_t> CCompteursNumerotation::Compte(const CElementW_num& lis
 
 void CCompteursNumerotation::Ecrit(CFluxMemoire& flux) const {
     flux.Ecrit<uint32_t>(m_parDefinition.size());
-    for (const auto& [definition, compteurs] : m_parDefinition) {
-        flux.Ecrit<int32_t>(definition);
+    for (const auto& [cle, compteurs] : m_parDefinition) {
+        flux.Ecrit<int64_t>(cle);
         flux.Ecrit<uint64_t>(compteurs.size());
         for (const int32_t compteur : compteurs) flux.Ecrit<int32_t>(compteur);
     }
     flux.Ecrit<uint32_t>(m_listes.size());
     for (const auto& [identifiant, etat] : m_listes) {
         flux.Ecrit<int32_t>(identifiant);
-        flux.Ecrit<int32_t>(etat.definition);
+        flux.Ecrit<int64_t>(etat.compteurs);
         flux.Ecrit<uint32_t>(std::bit_width(etat.debutsAppliques));
         if (etat.debutsAppliques != 0) flux.Ecrit<uint32_t>(etat.debutsAppliques);
     }
@@ -75,7 +81,7 @@ bool CCompteursNumerotation::bLit(CFluxMemoire& flux) {
 
 bool CCompteursNumerotation::bLitDefinitions(CFluxMemoire& flux) {
     for (uint32_t restantes = flux.nLitEntier(); restantes > 0 && flux.bOk(); --restantes) {
-        std::vector<int32_t>& compteurs = m_parDefinition[flux.Lit<int32_t>()];
+        std::vector<int32_t>& compteurs = m_parDefinition[flux.Lit<int64_t>()];
         const auto nNiveaux = flux.Lit<uint64_t>();
         if (!flux.bExige(nNiveaux <= kNiveauxMax)) break;
         compteurs.resize(nNiveaux);
@@ -87,7 +93,7 @@ bool CCompteursNumerotation::bLitDefinitions(CFluxMemoire& flux) {
 bool CCompteursNumerotation::bLitListes(CFluxMemoire& flux) {
     for (uint32_t restantes = flux.nLitEntier(); restantes > 0 && flux.bOk(); --restantes) {
         STListe& etat = m_listes[flux.Lit<int32_t>()];
-        etat.definition = flux.Lit<int32_t>();
+        etat.compteurs = flux.Lit<int64_t>();
         const uint32_t nBits = flux.nLitEntier();
         flux.bExige(nBits <= kNiveauxMax);
         etat.debutsAppliques = nBits > 0 ? flux.nLitEntier() : 0;

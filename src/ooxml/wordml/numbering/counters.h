@@ -11,8 +11,9 @@ namespace zo {
 class CElementW_num;
 class CFluxMemoire;
 
-/// Lists that share a definition continue one another; each applies its own start overrides once. This is a value that
-/// refers to no element: a copy is a checkpoint, and equal states give equal labels from there on.
+/// Lists that share a definition continue one another; each applies its own start overrides once. A list that names no
+/// definition counts on its own. This is a value that refers to no element: a copy is a checkpoint, and equal states
+/// give equal labels from there on.
 class CCompteursNumerotation {
 public:
     /// A file may name any level. One outside these counts as the nearest.
@@ -31,7 +32,7 @@ public:
 
 private:
     struct STListe {
-        int32_t definition = 0;
+        int64_t compteurs = 0;         ///< The key of the counters that the list uses.
         uint32_t debutsAppliques = 0;  ///< One bit a level.
 
         bool operator==(const STListe&) const = default;
@@ -40,7 +41,8 @@ private:
     bool bLitDefinitions(CFluxMemoire& flux);
     bool bLitListes(CFluxMemoire& flux);
 
-    std::map<int32_t, std::vector<int32_t>> m_parDefinition;
+    /// Keyed by definition id, or, for a list that names none, by its own id past the range of definition ids.
+    std::map<int64_t, std::vector<int32_t>> m_parDefinition;
     std::map<int32_t, STListe> m_listes;
 };
 

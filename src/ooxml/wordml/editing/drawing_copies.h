@@ -1,0 +1,28 @@
+// ooxml/wordml/editing/drawing_copies.h: the drawings that a copy holds, whichever branch of an alternate content they
+// stand in, and the ids that they take.
+#pragma once
+
+#include <functional>
+
+#include "ooxml/drawingml/objects/drawing_object.h"
+
+namespace zo {
+
+class CElementMc_AlternateContent;
+
+/// Shows `visite` every drawing of `racine` (itself included), those in text boxes and in every branch of an alternate
+/// content: a branch that the document does not show is saved too, with the ids that it holds.
+void PourChaqueDessin(CElementOOXML& racine, const std::function<void(IObjetDessin&)>& visite);
+
+/// The alternate content in whose branch a drawing stands, in the same paragraph; null when there is none.
+CElementMc_AlternateContent* pclAlternativesDe(CElementOOXML& dessin);
+
+/// Shows `visite` the drawings that the other branches of the alternate content where `dessin` stands offer in its
+/// place: those at their top, not those that their text boxes hold. A branch that the document does not show is saved,
+/// and shown by a reader that does not understand the choice.
+void PourChaqueJumeau(IObjetDessin& dessin, const std::function<void(IObjetDessin&)>& visite);
+
+/// Gives every drawing of a copy an id of its own. The copy must know its package.
+void RenouvelleIdentifiantsDessins(CElementOOXML& copie);
+
+}  // namespace zo
