@@ -1,6 +1,9 @@
 // ooxml/tree/alternate_content.h: markup compatibility, by which a file offers newer content beside a fallback.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ooxml/tree/container.h"
 
 namespace zo {
@@ -25,6 +28,7 @@ class CElementMc_Fallback final
     : public CElementDecrit<CElementMc_Fallback, ETypeElement::Mc_Fallback, CConteneurOOXML> {
 public:
     ElementPossede pclCreeEnfant(const STNomLu& nom) override;
+    void vEcrit(CContexteEcritureXML& contexte) const override;
 };
 
 /// Its list holds the choices. The document's events come from one branch only, and all are written back, with the
@@ -39,15 +43,36 @@ public:
     /// The first choice that is understood, else the fallback, else null.
     CConteneurOOXML* pclGetBranche() const;
 
+    /// Under an element whose rows read values into its fields (`detenteur`, its parent to be), the branch stays as it
+    /// was read and its values are read into those fields as well; it writes them back as they were read for as long
+    /// as the fields keep what was read, and otherwise what the fields hold, in its place. False, with nothing read,
+    /// when the branch holds an element of the holder's own, which must take the wrapper's place.
+    bool bDonneValeurs(CElementOOXML& detenteur);
+    /// Adds the rows of its holder whose values it writes.
+    void AjouteLignesDonnees(std::vector<size_t>& lignes) const;
+    /// Writes the attributes and children of a branch, which stands in an alternate content.
+    static void EcritBranche(const CConteneurOOXML& branche, CContexteEcritureXML& contexte);
+
     EVisite vnAccepteVisiteur(IVisiteurDOM& visiteur) override;
     EVisite vnVisiteModele1(IVisiteurGraphique&) override { return EVisite::Continue; }
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
 
 private:
+    /// A value that the branch gave to its holder, and what that row wrote then.
+    struct STValeurDonnee {
+        size_t rang;
+        std::string empreinte;
+    };
+
     uint32_t vnCalculeLongueur() const override;
+
+    std::vector<STValeurDonnee> m_valeurs;
+    /// Its values have been read: a copy of it comes with the holder's own fields.
+    bool m_bValeursLues = false;
 };
 
-/// Hands the children of the chosen branch to `parent`, in order.
+/// Hands the children of the chosen branch to `parent`, in order. One that was kept as read, for a value of the
+/// parent, is read into the parent's field.
 void DepileAlternateContent(CElementOOXML& parent, CElementMc_AlternateContent& alternatives);
 
 }  // namespace zo
