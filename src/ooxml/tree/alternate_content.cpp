@@ -2,13 +2,16 @@
 #include "ooxml/tree/alternate_content.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
+#include <string>
 
 #include "ooxml/tree/part.h"
 #include "ooxml/tree/schema.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/unknown_element.h"
 #include "ooxml/tree/writer.h"
+#include "runtime/text/encoding.h"
 
 namespace zo {
 namespace {
@@ -51,6 +54,46 @@ ElementPossede pclCreeCommeAuDehors(CElementOOXML& branche, const STNomLu& nom) 
     ElementPossede enfant = dehors ? dehors->pclCreeEnfant(nom) : pclCreeEnfantParDefaut(nom);
     enfant->SetParent(&branche);
     return enfant;
+}
+
+/// Takes down what an element writes, as a text that changes when anything written does.
+class CEcrivainEmpreinte final : public CObjetRefCompte<IEcrivainXML> {
+public:
+    std::string m_sTexte;
+
+    bool bDebutDocument() override { return true; }
+    bool bFinDocument() override { return true; }
+    bool bDebutElement(std::string_view local, std::string_view prefixe) override {
+        return Ajoute({"<", prefixe, ":", local});
+    }
+    bool bFinElement() override { return Ajoute({">"}); }
+    bool bDeclareEspaceNoms(std::string_view prefixe, std::string_view uri) override {
+        return Ajoute({" ", prefixe, "=", uri});
+    }
+    bool bAttribut(std::string_view local, std::string_view valeur, std::string_view prefixe) override {
+        return Ajoute({" ", prefixe, ":", local, "=", valeur, "\0"});
+    }
+    bool bTexte(std::u16string_view texte) override { return Ajoute({"'", sVersUTF8(texte), "\0"}); }
+    bool bTexte(std::string_view texte) override { return Ajoute({"'", texte, "\0"}); }
+
+private:
+    bool Ajoute(std::initializer_list<std::string_view> morceaux) {
+        for (const std::string_view morceau : morceaux) m_sTexte.append(morceau);
+        return true;
+    }
+};
+
+/// What the field of a row of `detenteur` writes, as a text that changes with it.
+std::string sEmpreinteLigne(const CElementOOXML& detenteur, size_t rang) {
+    const STSchema& schema = detenteur.vSchema();
+    const STEnfant& ligne = schema.enfants.lignes[rang];
+    if (ligne.genre == STEnfant::EGenre::Valeur) return schema.sEmpreinte(rang, detenteur);
+    const CElementOOXML* element = ligne.Emplacement(detenteur).pclGetElement();
+    const CPartieOOXML* partie = detenteur.pclGetPartieEnglobante();
+    if (!element || !partie) return {};
+    CEcrivainEmpreinte ecrivain;
+    CContexteEcritureXML(*partie, ecrivain).bEcritElement(*element);
+    return std::move(ecrivain.m_sTexte);
 }
 
 /// Reads a child kept as it was read into the field that the holder's row for it fills; its rank, or none when no
@@ -105,12 +148,21 @@ bool CElementMc_AlternateContent::bDonneValeurs(CElementOOXML& detenteur) {
     if (m_bValeursLues) return true;
     CConteneurOOXML* branche = pclGetBranche();
     const std::span<const ElementPossede> enfants = branche ? branche->Enfants() : std::span<const ElementPossede>();
-    const auto bConserve = [](const ElementPossede& enfant) { return enfant->pclEn<CElementInconnu>() != nullptr; };
-    if (!std::ranges::all_of(enfants, bConserve)) return false;
+    // An element that has a field of its own in the holder gets there as a copy, so that the branch keeps what it
+    // read; one that would join the holder's list would be written twice.
+    const STSchema& schema = detenteur.vSchema();
+    const bool bPartie = detenteur.pclGetPartieEnglobante() != nullptr;
+    const auto bGardable = [&](const ElementPossede& enfant) {
+        return enfant->pclEn<CElementInconnu>() || (bPartie && schema.pclChercheEmplacement(detenteur, *enfant));
+    };
+    if (!std::ranges::all_of(enfants, bGardable)) return false;
     for (const ElementPossede& enfant : enfants) {
-        if (const std::optional<size_t> rang = nLitValeurConservee(detenteur, *enfant)) {
-            m_valeurs.push_back({*rang, detenteur.vSchema().sEmpreinte(*rang, detenteur)});
+        std::optional<size_t> rang = nLitValeurConservee(detenteur, *enfant);
+        if (!rang && !enfant->pclEn<CElementInconnu>()) {
+            rang = schema.nRang(enfant->Nom());
+            detenteur.vAjouteEnfant(enfant->pclClone(&detenteur));
         }
+        if (rang) m_valeurs.push_back({*rang, sEmpreinteLigne(detenteur, *rang)});
     }
     m_bValeursLues = true;
     return true;
@@ -130,10 +182,9 @@ void CElementMc_AlternateContent::EcritBranche(const CConteneurOOXML& branche, C
         bDonne ? std::span<const STValeurDonnee>(alternatives->m_valeurs) : std::span<const STValeurDonnee>();
     std::vector<size_t> ecrites;
     for (const ElementPossede& enfant : branche.Enfants()) {
-        const std::optional<size_t> rang =
-            bDonne && enfant->pclEn<CElementInconnu>() ? detenteur->vSchema().nRangValeur(enfant->Nom()) : std::nullopt;
+        const std::optional<size_t> rang = bDonne ? detenteur->vSchema().nRang(enfant->Nom()) : std::nullopt;
         const auto valeur = rang ? std::ranges::find(valeurs, *rang, &STValeurDonnee::rang) : valeurs.end();
-        if (valeur == valeurs.end() || valeur->empreinte == detenteur->vSchema().sEmpreinte(*rang, *detenteur)) {
+        if (valeur == valeurs.end() || valeur->empreinte == sEmpreinteLigne(*detenteur, *rang)) {
             contexte.bEcritElement(*enfant);
         } else if (std::ranges::find(ecrites, *rang) == ecrites.end()) {
             // The value has changed since it was read: the branch now writes what the holder holds.

@@ -44,9 +44,10 @@ public:
     CConteneurOOXML* pclGetBranche() const;
 
     /// Under an element whose rows read values into its fields (`detenteur`, its parent to be), the branch stays as it
-    /// was read and its values are read into those fields as well; it writes them back as they were read for as long
-    /// as the fields keep what was read, and otherwise what the fields hold, in its place. False, with nothing read,
-    /// when the branch holds an element of the holder's own, which must take the wrapper's place.
+    /// was read and gives the holder its values, and copies of its elements that have a field of their own there; it
+    /// writes them back as they were read for as long as the holder keeps what was read, and otherwise what the holder
+    /// holds, in their place. False, with nothing given, when the branch holds an element of the holder's list, which
+    /// must then take the wrapper's place.
     bool bDonneValeurs(CElementOOXML& detenteur);
     /// Adds the rows of its holder whose values it writes.
     void AjouteLignesDonnees(std::vector<size_t>& lignes) const;
