@@ -1,10 +1,17 @@
 // ooxml/tree/alternate_content.cpp: which branch is chosen, and what its children become.
 #include "ooxml/tree/alternate_content.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
 #include "ooxml/tree/part.h"
+#include "ooxml/tree/schema.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/unknown_element.h"
 #include "ooxml/tree/writer.h"
+#include "runtime/text/encoding.h"
 
 namespace zo {
 namespace {
@@ -34,15 +41,72 @@ bool bAutreChoixCompris(const CElementOOXML& alternatives, const CElementOOXML& 
 }
 
 /// Makes a child of `branche` as the holder of the alternate content would. A holder whose rows read values into
-/// its fields takes them as they are made, so a branch that an understood Choice stands before keeps its children
-/// as they were read instead: their values are none of the holder's.
+/// its fields would take them as they are made, so a branch that an understood Choice stands before keeps its
+/// children as they were read instead: their values are none of the holder's. A holder that can keep the wrapper
+/// gets the values of the branch that it takes once the wrapper comes to it, and the branch keeps them as read.
 ElementPossede pclCreeCommeAuDehors(CElementOOXML& branche, const STNomLu& nom) {
     const CElementOOXML* alternatives = branche.pclGetParent();
     CElementOOXML* dehors = alternatives ? alternatives->pclGetParent() : nullptr;
-    if (dehors && dehors->vSchema().enfants.bValeurs && bAutreChoixCompris(*alternatives, branche)) dehors = nullptr;
+    if (dehors && dehors->vSchema().enfants.bValeurs) {
+        if (bAutreChoixCompris(*alternatives, branche)) dehors = nullptr;
+        if (dehors && dehors->pclEn<CConteneurOOXML>() && dehors->vSchema().nRangValeur(nom)) dehors = nullptr;
+    }
     ElementPossede enfant = dehors ? dehors->pclCreeEnfant(nom) : pclCreeEnfantParDefaut(nom);
     enfant->SetParent(&branche);
     return enfant;
+}
+
+/// Takes down what an element writes, as a text that changes when anything written does.
+class CEcrivainEmpreinte final : public CObjetRefCompte<IEcrivainXML> {
+public:
+    std::string m_sTexte;
+
+    bool bDebutDocument() override { return true; }
+    bool bFinDocument() override { return true; }
+    bool bDebutElement(std::string_view local, std::string_view prefixe) override {
+        return Ajoute({"<", prefixe, ":", local});
+    }
+    bool bFinElement() override { return Ajoute({">"}); }
+    bool bDeclareEspaceNoms(std::string_view prefixe, std::string_view uri) override {
+        return Ajoute({" ", prefixe, "=", uri});
+    }
+    bool bAttribut(std::string_view local, std::string_view valeur, std::string_view prefixe) override {
+        return Ajoute({" ", prefixe, ":", local, "=", valeur, "\0"});
+    }
+    bool bTexte(std::u16string_view texte) override { return Ajoute({"'", sVersUTF8(texte), "\0"}); }
+    bool bTexte(std::string_view texte) override { return Ajoute({"'", texte, "\0"}); }
+
+private:
+    bool Ajoute(std::initializer_list<std::string_view> morceaux) {
+        for (const std::string_view morceau : morceaux) m_sTexte.append(morceau);
+        return true;
+    }
+};
+
+/// What the field of a row of `detenteur` writes, as a text that changes with it.
+std::string sEmpreinteLigne(const CElementOOXML& detenteur, size_t rang) {
+    const STSchema& schema = detenteur.vSchema();
+    const STEnfant& ligne = schema.enfants.lignes[rang];
+    if (ligne.genre == STEnfant::EGenre::Valeur) return schema.sEmpreinte(rang, detenteur);
+    const CElementOOXML* element = ligne.Emplacement(detenteur).pclGetElement();
+    const CPartieOOXML* partie = detenteur.pclGetPartieEnglobante();
+    if (!element || !partie) return {};
+    CEcrivainEmpreinte ecrivain;
+    CContexteEcritureXML(*partie, ecrivain).bEcritElement(*element);
+    return std::move(ecrivain.m_sTexte);
+}
+
+/// Reads a child kept as it was read into the field that the holder's row for it fills; its rank, or none when no
+/// such row names it.
+std::optional<size_t> nLitValeurConservee(CElementOOXML& detenteur, const CElementOOXML& conserve) {
+    const auto* inconnu = conserve.pclEn<CElementInconnu>();
+    const STSchema& schema = detenteur.vSchema();
+    const std::optional<size_t> rang = inconnu ? schema.nRangValeur(inconnu->Nom()) : std::nullopt;
+    if (!rang) return std::nullopt;
+    const ElementPossede lecteur = schema.pclCreeEnfant(detenteur, inconnu->Nom());
+    inconnu->AttributsConserves().PourChaque(
+        [&](const STAttributXML& attribut) { lecteur->vLitAttributs(attribut.nom, attribut.valeur); });
+    return rang;
 }
 
 }  // namespace
@@ -60,11 +124,15 @@ ElementPossede CElementMc_Choice::pclCreeEnfant(const STNomLu& nom) {
 
 void CElementMc_Choice::vEcrit(CContexteEcritureXML& contexte) const {
     contexte.EcritAttribut("Requires", m_sRequis);
-    CConteneurOOXML::vEcrit(contexte);
+    CElementMc_AlternateContent::EcritBranche(*this, contexte);
 }
 
 ElementPossede CElementMc_Fallback::pclCreeEnfant(const STNomLu& nom) {
     return pclCreeCommeAuDehors(*this, nom);
+}
+
+void CElementMc_Fallback::vEcrit(CContexteEcritureXML& contexte) const {
+    CElementMc_AlternateContent::EcritBranche(*this, contexte);
 }
 
 const STSchema CElementMc_AlternateContent::kSchema{.enfants = kBranches, .bRejetteInconnus = true};
@@ -74,6 +142,56 @@ CConteneurOOXML* CElementMc_AlternateContent::pclGetBranche() const {
         if (auto* choix = enfant->pclEn<CElementMc_Choice>(); choix && choix->bEstCompris()) return choix;
     }
     return repli.get();
+}
+
+bool CElementMc_AlternateContent::bDonneValeurs(CElementOOXML& detenteur) {
+    if (m_bValeursLues) return true;
+    CConteneurOOXML* branche = pclGetBranche();
+    const std::span<const ElementPossede> enfants = branche ? branche->Enfants() : std::span<const ElementPossede>();
+    // An element that has a field of its own in the holder gets there as a copy, so that the branch keeps what it
+    // read; one that would join the holder's list would be written twice.
+    const STSchema& schema = detenteur.vSchema();
+    const bool bPartie = detenteur.pclGetPartieEnglobante() != nullptr;
+    const auto bGardable = [&](const ElementPossede& enfant) {
+        return enfant->pclEn<CElementInconnu>() || (bPartie && schema.pclChercheEmplacement(detenteur, *enfant));
+    };
+    if (!std::ranges::all_of(enfants, bGardable)) return false;
+    for (const ElementPossede& enfant : enfants) {
+        std::optional<size_t> rang = nLitValeurConservee(detenteur, *enfant);
+        if (!rang && !enfant->pclEn<CElementInconnu>()) {
+            rang = schema.nRang(enfant->Nom());
+            detenteur.vAjouteEnfant(enfant->pclClone(&detenteur));
+        }
+        if (rang) m_valeurs.push_back({*rang, sEmpreinteLigne(detenteur, *rang)});
+    }
+    m_bValeursLues = true;
+    return true;
+}
+
+void CElementMc_AlternateContent::AjouteLignesDonnees(std::vector<size_t>& lignes) const {
+    for (const STValeurDonnee& valeur : m_valeurs) lignes.push_back(valeur.rang);
+}
+
+void CElementMc_AlternateContent::EcritBranche(const CConteneurOOXML& branche, CContexteEcritureXML& contexte) {
+    contexte.EcritAttributsInconnus(branche.AttributsConserves());
+    const CElementOOXML* parent = branche.pclGetParent();
+    const auto* alternatives = parent ? parent->pclEn<CElementMc_AlternateContent>() : nullptr;
+    const CElementOOXML* detenteur = alternatives ? alternatives->pclGetParent() : nullptr;
+    const bool bDonne = detenteur && !alternatives->m_valeurs.empty() && &branche == alternatives->pclGetBranche();
+    const auto valeurs =
+        bDonne ? std::span<const STValeurDonnee>(alternatives->m_valeurs) : std::span<const STValeurDonnee>();
+    std::vector<size_t> ecrites;
+    for (const ElementPossede& enfant : branche.Enfants()) {
+        const std::optional<size_t> rang = bDonne ? detenteur->vSchema().nRang(enfant->Nom()) : std::nullopt;
+        const auto valeur = rang ? std::ranges::find(valeurs, *rang, &STValeurDonnee::rang) : valeurs.end();
+        if (valeur == valeurs.end() || valeur->empreinte == sEmpreinteLigne(*detenteur, *rang)) {
+            contexte.bEcritElement(*enfant);
+        } else if (std::ranges::find(ecrites, *rang) == ecrites.end()) {
+            // The value has changed since it was read: the branch now writes what the holder holds.
+            detenteur->vSchema().EcritLigne(*rang, *detenteur, contexte);
+            ecrites.push_back(*rang);
+        }
+    }
 }
 
 EVisite CElementMc_AlternateContent::vnAccepteVisiteur(IVisiteurDOM& visiteur) {
@@ -95,6 +213,7 @@ void DepileAlternateContent(CElementOOXML& parent, CElementMc_AlternateContent& 
     CConteneurOOXML* branche = alternatives.pclGetBranche();
     if (!branche) return;
     for (ElementPossede& enfant : branche->RetireElements()) {
+        if (parent.pclEn<CConteneurOOXML>() && nLitValeurConservee(parent, *enfant)) continue;
         enfant->SetParent(&parent);
         parent.vAjouteEnfant(std::move(enfant));
     }

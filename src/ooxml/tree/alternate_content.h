@@ -1,6 +1,9 @@
 // ooxml/tree/alternate_content.h: markup compatibility, by which a file offers newer content beside a fallback.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ooxml/tree/container.h"
 
 namespace zo {
@@ -25,6 +28,7 @@ class CElementMc_Fallback final
     : public CElementDecrit<CElementMc_Fallback, ETypeElement::Mc_Fallback, CConteneurOOXML> {
 public:
     ElementPossede pclCreeEnfant(const STNomLu& nom) override;
+    void vEcrit(CContexteEcritureXML& contexte) const override;
 };
 
 /// Its list holds the choices. The document's events come from one branch only, and all are written back, with the
@@ -39,15 +43,37 @@ public:
     /// The first choice that is understood, else the fallback, else null.
     CConteneurOOXML* pclGetBranche() const;
 
+    /// Under an element whose rows read values into its fields (`detenteur`, its parent to be), the branch stays as it
+    /// was read and gives the holder its values, and copies of its elements that have a field of their own there; it
+    /// writes them back as they were read for as long as the holder keeps what was read, and otherwise what the holder
+    /// holds, in their place. False, with nothing given, when the branch holds an element of the holder's list, which
+    /// must then take the wrapper's place.
+    bool bDonneValeurs(CElementOOXML& detenteur);
+    /// Adds the rows of its holder whose values it writes.
+    void AjouteLignesDonnees(std::vector<size_t>& lignes) const;
+    /// Writes the attributes and children of a branch, which stands in an alternate content.
+    static void EcritBranche(const CConteneurOOXML& branche, CContexteEcritureXML& contexte);
+
     EVisite vnAccepteVisiteur(IVisiteurDOM& visiteur) override;
     EVisite vnVisiteModele1(IVisiteurGraphique&) override { return EVisite::Continue; }
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
 
 private:
+    /// A value that the branch gave to its holder, and what that row wrote then.
+    struct STValeurDonnee {
+        size_t rang;
+        std::string empreinte;
+    };
+
     uint32_t vnCalculeLongueur() const override;
+
+    std::vector<STValeurDonnee> m_valeurs;
+    /// Its values have been read: a copy of it comes with the holder's own fields.
+    bool m_bValeursLues = false;
 };
 
-/// Hands the children of the chosen branch to `parent`, in order.
+/// Hands the children of the chosen branch to `parent`, in order. One that was kept as read, for a value of the
+/// parent, is read into the parent's field.
 void DepileAlternateContent(CElementOOXML& parent, CElementMc_AlternateContent& alternatives);
 
 }  // namespace zo

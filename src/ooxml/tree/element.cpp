@@ -56,9 +56,11 @@ void CElementOOXML::vAjouteEnfant(ElementPossede enfant) {
     if (type == ETypeElement::Valeur) return;  // It has already filled its field.
 
     const STSchema& schema = vSchema();
-    if (type == ETypeElement::Mc_AlternateContent &&
-        (!m_bConteneur || schema.bDeplieAlternatives || schema.enfants.bValeurs)) {
-        DepileAlternateContent(*this, *enfant->pclEn<CElementMc_AlternateContent>());
+    auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>();
+    if (alternatives && m_bConteneur && schema.enfants.bValeurs && alternatives->bDonneValeurs(*this)) {
+        pclEn<CConteneurOOXML>()->AjouteEnFin(std::move(enfant));
+    } else if (alternatives && (!m_bConteneur || schema.bDeplieAlternatives || schema.enfants.bValeurs)) {
+        DepileAlternateContent(*this, *alternatives);
     } else if (CEmplacement* emplacement = schema.pclChercheEmplacement(*this, *enfant)) {
         pclPlace(*emplacement, std::move(enfant));
     } else if (m_bConteneur && !(type == ETypeElement::Inconnu && schema.bRejetteInconnus)) {

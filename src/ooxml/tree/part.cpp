@@ -14,9 +14,6 @@
 namespace zo {
 namespace {
 
-/// Further ones are written on the elements that use them.
-constexpr size_t kDeclarationsMax = 128;
-
 class CSortieTampon final : public ISortieXML {
 public:
     explicit CSortieTampon(CXBuffer& octets) : m_octets(octets) {}
@@ -84,9 +81,14 @@ CElementOPC_Relationship& CPartieOOXML::AjouteRelationExterne(std::u16string_vie
 }
 
 void CPartieOOXML::DeclareEspaceNoms(STDeclarationEspaceNoms declaration) {
-    if (m_declarations.size() >= kDeclarationsMax || declaration.uri.empty()) return;
-    if (eEspaceNomsDuPrefixe(declaration.prefixe) == EEspaceNoms::Aucun)
-        m_declarations.push_back(std::move(declaration));
+    bDeclare(std::move(declaration), kDeclarationsMax);
+}
+
+bool CPartieOOXML::bDeclare(STDeclarationEspaceNoms declaration, size_t maximum) {
+    if (declaration.uri.empty() || eEspaceNomsDuPrefixe(declaration.prefixe) != EEspaceNoms::Aucun) return true;
+    if (m_declarations.size() >= maximum) return false;
+    m_declarations.push_back(std::move(declaration));
+    return true;
 }
 
 void CPartieOOXML::AjouteSiAbsente(STDeclarationEspaceNoms declaration) {

@@ -61,6 +61,10 @@ public:
 
     // Namespaces. Wherever the file declared them, they are written on the root.
 
+    /// Declarations beyond this many are written on the elements that use them, except those that a compatibility
+    /// attribute names.
+    static constexpr size_t kDeclarationsMax = 128;
+
     const std::vector<STDeclarationEspaceNoms>& Declarations() const { return m_declarations; }
     /// Does nothing when the prefix is already declared.
     void DeclareEspaceNoms(STDeclarationEspaceNoms declaration);
@@ -86,6 +90,8 @@ private:
     friend class CRegistreParties;
 
     void AjouteSiAbsente(STDeclarationEspaceNoms declaration);
+    /// False, with nothing recorded, when the prefix is not declared and `maximum` declarations are.
+    bool bDeclare(STDeclarationEspaceNoms declaration, size_t maximum);
 
     CPaquetDocx* m_pPaquet = nullptr;
     std::u16string m_sChemin;

@@ -4,6 +4,12 @@
 #include "runtime/errors/error.h"
 
 namespace zo {
+namespace {
+
+/// So many are kept aside, which bounds what a hostile file costs; a prefix that none of them is stays unknown.
+constexpr size_t kMaxSansPlace = 4096;
+
+}  // namespace
 
 EEspaceNoms CGestionnaireLectureDOM::eEspaceNoms(std::string_view uri) const {
     return uri == m_sUriRacine ? m_eEspaceRacine : eEspaceNomsDepuisUri(uri);
@@ -42,11 +48,26 @@ void CGestionnaireLectureDOM::FinElement() {
 void CGestionnaireLectureDOM::DeclarationEspaceNoms(std::string_view prefixe, std::string_view uri) {
     // An inner default namespace, once on the root, would cover other elements.
     if (prefixe.empty() && !m_ouverts.empty()) return;
-    m_partie.DeclareEspaceNoms({std::string(prefixe), std::string(uri), eEspaceNoms(uri)});
+    STDeclarationEspaceNoms declaration{std::string(prefixe), std::string(uri), eEspaceNoms(uri)};
+    if (!m_partie.bDeclare(declaration, CPartieOOXML::kDeclarationsMax) && m_sansPlace.size() < kMaxSansPlace) {
+        m_sansPlace.try_emplace(declaration.prefixe, std::move(declaration));
+    }
 }
 
 void CGestionnaireLectureDOM::Attribut(const STNomXML& nom, std::string_view valeur) {
     const EEspaceNoms espace = nom.uri.empty() ? EEspaceNoms::Aucun : eEspaceNoms(nom.uri);
+    // Ignorable, ProcessContent, MustUnderstand and the others name prefixes, alone or before a colon.
+    for (std::string_view reste = valeur; espace == EEspaceNoms::Mc && !m_sansPlace.empty() && !reste.empty();) {
+        const size_t debut = reste.find_first_not_of(" \t\r\n");
+        if (debut == std::string_view::npos) break;
+        reste.remove_prefix(debut);
+        const std::string_view mot = reste.substr(0, reste.find_first_of(" \t\r\n"));
+        reste.remove_prefix(mot.size());
+        const auto trouvee = m_sansPlace.find(std::string(mot.substr(0, mot.find(':'))));
+        if (trouvee == m_sansPlace.end()) continue;
+        m_partie.bDeclare(std::move(trouvee->second), 2 * CPartieOOXML::kDeclarationsMax);
+        m_sansPlace.erase(trouvee);
+    }
     Courant().vLitAttributs({{espace, nom.local}, nom.prefixe, nom.uri}, valeur);
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "abi/host_xml.h"
@@ -35,6 +36,9 @@ private:
     /// The URI of the root, once it is read, and the namespace that it stands for.
     std::optional<std::string> m_sUriRacine;
     EEspaceNoms m_eEspaceRacine = EEspaceNoms::Aucun;
+    /// The declarations that the part had no room for, by prefix: a compatibility attribute that names one gives it
+    /// room, since such a value must name prefixes that are declared where it stands.
+    std::unordered_map<std::string, STDeclarationEspaceNoms> m_sansPlace;
 };
 
 }  // namespace zo

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/writer.h"
 
 namespace zo {
@@ -90,10 +91,15 @@ void EcritValeur(const STEnfant& ligne, const void* champ, CContexteEcritureXML&
     contexte.FinElement();
 }
 
+/// `couverts` are the rows, among all of the table, that alternate contents of the list write.
 void EcritChamps(std::span<const STEnfant> lignes, const CElementOOXML& parent, uint64_t presence,
-                 CContexteEcritureXML& contexte) {
+                 std::span<const size_t> couverts, CContexteEcritureXML& contexte) {
     for (const STEnfant& ligne : lignes) {
         if (ligne.genre == EGenre::Liste || (nMasque(ligne) & ~presence) != 0) continue;
+        if (std::ranges::find(couverts, static_cast<size_t>(&ligne - parent.vSchema().enfants.lignes.data())) !=
+            couverts.end()) {
+            continue;
+        }
         const void* champ = pChampAEcrire(ligne.attribut, &parent);
         if (!champ) continue;
         if (ligne.genre == EGenre::Valeur) {
@@ -102,6 +108,36 @@ void EcritChamps(std::span<const STEnfant> lignes, const CElementOOXML& parent, 
             contexte.bEcritElement(*enfant);
         }
     }
+}
+
+void AjouteEmpreinte(std::span<const STAttribut> table, const void* enregistrement, std::string& empreinte) {
+    std::string tampon;
+    for (const STAttribut& ligne : table) {
+        const void* champ = pChampAEcrire(ligne, enregistrement);
+        if (champ && !ligne.codec) {
+            empreinte += '{';
+            AjouteEmpreinte(Groupe(ligne), champ, empreinte);
+            empreinte += '}';
+        } else if (const auto texte = champ ? ligne.codec->texte(champ, tampon, false) : std::nullopt) {
+            empreinte.append(ligne.nom.local).append("=").append(*texte).push_back('\0');
+        } else {
+            empreinte += '-';
+        }
+    }
+}
+
+/// The rank of a kept alternate content: that of the first child of its branches that has one.
+std::optional<size_t> nRangAlternatives(const STSchema& schema, const CElementMc_AlternateContent& alternatives) {
+    std::optional<size_t> rang;
+    const auto cherche = [&](const CElementOOXML* branche) {
+        for (size_t i = 0; branche && !rang && i < branche->Enfants().size(); ++i) {
+            rang = schema.nRang(branche->Enfants()[i]->Nom());
+        }
+    };
+    cherche(alternatives.pclGetBranche());
+    for (const ElementPossede& choix : alternatives.Enfants()) cherche(choix.get());
+    cherche(alternatives.repli.get());
+    return rang;
 }
 
 }  // namespace
@@ -146,6 +182,11 @@ std::optional<size_t> STSchema::nRang(STNom nom) const {
     return std::nullopt;
 }
 
+std::optional<size_t> STSchema::nRangValeur(STNom nom) const {
+    const std::optional<size_t> rang = enfants.bValeurs ? nRang(nom) : std::nullopt;
+    return rang && enfants.lignes[*rang].genre == EGenre::Valeur ? rang : std::nullopt;
+}
+
 CEmplacement* STSchema::pclChercheEmplacement(const CElementOOXML& parent, const CElementOOXML& enfant) const {
     if (!enfants.bEmplacements || enfant.nGetTypeElement() == ETypeElement::Inconnu) return nullptr;
     const STNom nom = enfant.Nom();
@@ -157,21 +198,46 @@ CEmplacement* STSchema::pclChercheEmplacement(const CElementOOXML& parent, const
 
 void STSchema::EcritEnfants(const CElementOOXML& parent, CContexteEcritureXML& contexte) const {
     const std::span<const ElementPossede> liste = parent.Enfants();
+    // Under an element that reads values, an alternate content stands at the rank of what its branches hold, and
+    // writes the values of its branch itself.
+    std::vector<size_t> couverts;
+    const auto rangDe = [&](const CElementOOXML& enfant) -> std::optional<size_t> {
+        const auto* alternatives = enfants.bValeurs ? enfant.pclEn<CElementMc_AlternateContent>() : nullptr;
+        return alternatives ? nRangAlternatives(*this, *alternatives) : nRang(enfant.Nom());
+    };
+    if (enfants.bValeurs) {
+        for (const ElementPossede& enfant : liste) {
+            if (const auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>()) {
+                alternatives->AjouteLignesDonnees(couverts);
+            }
+        }
+    }
     size_t nChampsEcrits = 0;
     size_t nEnfantsEcrits = 0;
     const auto ecritJusqua = [&](size_t finChamps, size_t finListe) {
         if (finChamps > nChampsEcrits) {
             const auto lignes = enfants.lignes.subspan(nChampsEcrits, finChamps - nChampsEcrits);
-            EcritChamps(lignes, parent, presence ? presence(parent) : 0, contexte);
+            EcritChamps(lignes, parent, presence ? presence(parent) : 0, couverts, contexte);
             nChampsEcrits = finChamps;
         }
         while (nEnfantsEcrits < finListe) contexte.bEcritElement(*liste[nEnfantsEcrits++]);
     };
     // A child that no row names stays just before the next one that has a rank, or else comes last.
     for (size_t i = 0; i < liste.size() && nChampsEcrits < enfants.finDesChamps; ++i) {
-        if (const std::optional<size_t> rang = nRang(liste[i]->Nom())) ecritJusqua(*rang, i + 1);
+        if (const std::optional<size_t> rang = rangDe(*liste[i])) ecritJusqua(*rang, i + 1);
     }
     ecritJusqua(enfants.finDesChamps, liste.size());
+}
+
+void STSchema::EcritLigne(size_t rang, const CElementOOXML& parent, CContexteEcritureXML& contexte) const {
+    EcritChamps(enfants.lignes.subspan(rang, 1), parent, presence ? presence(parent) : 0, {}, contexte);
+}
+
+std::string STSchema::sEmpreinte(size_t rang, const CElementOOXML& parent) const {
+    const STEnfant& ligne = enfants.lignes[rang];
+    std::string empreinte((nMasque(ligne) & ~(presence ? presence(parent) : 0)) != 0 ? "0" : "1");
+    AjouteEmpreinte({&ligne.attribut, 1}, &parent, empreinte);
+    return empreinte;
 }
 
 void STSchema::FusionneSousMasque(CElementOOXML& cible, uint64_t masque, const CElementOOXML& source) const {

@@ -194,9 +194,8 @@ struct STSchema {
     /// `Presence<&Classe::masque>`, for a class whose rows have bits.
     uint64_t& (*presence)(const CElementOOXML&) = nullptr;
     /// A container replaces an mc:AlternateContent by its chosen branch, as a leaf does, instead of keeping it. One
-    /// whose rows read values into its fields always does: a branch's values have gone to those fields as they were
-    /// read, so a wrapper kept beside them would write them twice, once outside every branch, and a reader that
-    /// takes another branch would get both.
+    /// whose rows read values into its fields keeps it all the same while that branch holds nothing but values and
+    /// unknown elements (`CElementMc_AlternateContent::bDonneValeurs`).
     bool bDeplieAlternatives = false;
     /// A container drops unknown children, as a leaf does.
     bool bRejetteInconnus = false;
@@ -206,8 +205,15 @@ struct STSchema {
     CEmplacement* pclChercheEmplacement(const CElementOOXML& parent, const CElementOOXML& enfant) const;
     /// The index of the row that names a child.
     std::optional<size_t> nRang(STNom nom) const;
-    /// Writes the list in its own order, and the fields among it at their ranks.
+    /// The row of a child that is read into a field of the parent, or none.
+    std::optional<size_t> nRangValeur(STNom nom) const;
+    /// Writes the list in its own order, and the fields among it at their ranks. A field that an alternate content of
+    /// the list gives is written within it instead.
     void EcritEnfants(const CElementOOXML& parent, CContexteEcritureXML& contexte) const;
+    /// Writes the field of one row as a child, as `EcritEnfants` would.
+    void EcritLigne(size_t rang, const CElementOOXML& parent, CContexteEcritureXML& contexte) const;
+    /// A text that stands for what the row writes, and so changes with its field.
+    std::string sEmpreinte(size_t rang, const CElementOOXML& parent) const;
     /// For each bit of `masque` that a row has, gives `cible` the field and the presence of `source`.
     void FusionneSousMasque(CElementOOXML& cible, uint64_t masque, const CElementOOXML& source) const;
 

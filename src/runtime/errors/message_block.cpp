@@ -2,6 +2,7 @@
 #include "runtime/errors/message_block.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/byte_reader.h"
 
@@ -14,17 +15,24 @@ constexpr uint8_t kDrapeauUTF16 = 0x40;
 }  // namespace
 
 CBlocMessages::CBlocMessages(std::span<const uint8_t> octets) {
+    // Each record is skipped by its own length, from where it starts; one that cannot hold its length, or that the
+    // bytes cannot hold, ends the block. The marker is one such record.
     CLecteurOctets bloc(octets);
-    bloc.Positionne(bloc.Lit<uint16_t>());  // past the marker
-    while (const auto longueur = bloc.Lit<uint16_t>()) {
+    bool bMarqueur = true;
+    for (uint16_t longueur; (longueur = bloc.Lit<uint16_t>()) >= sizeof longueur;) {
         CLecteurOctets lecteur(bloc.LitOctets(longueur - sizeof longueur));
+        if (!bloc.bOk()) break;
+        if (std::exchange(bMarqueur, false)) continue;
         const auto id = lecteur.Lit<uint16_t>();
         const auto drapeaux = lecteur.Lit<uint8_t>();
         const auto texte = lecteur.LitOctets(lecteur.Lit<uint16_t>());
-        if (!lecteur.bOk()) return;
+        if (!lecteur.bOk()) break;
         const EFormeTexte forme = drapeaux & kDrapeauUTF16 ? EFormeTexte::UTF16 : EFormeTexte::UTF8;
         m_messages.push_back({id, drapeaux & kMasqueNiveau, {texte, forme}});
     }
+    // The ids ascend in a block that the build made; the look-up needs them to in any other, where the first record
+    // of an id stands.
+    std::ranges::stable_sort(m_messages, {}, &STMessageCompacte::id);
 }
 
 const STMessageCompacte* CBlocMessages::pCherche(uint16_t id) const {

@@ -731,5 +731,23 @@ TEST(Namespaces, KeepTheirMeaningWhenPrefixesAreRebound) {
     }
 }
 
+// However many namespaces a root declares, those that its compatibility attributes name stay declared on it, so that
+// the saved root names no prefix that only an element further down declares.
+TEST(Namespaces, NamedByTheCompatibilityAttributesStayOnTheRoot) {
+    std::string declarations;
+    for (int i = 0; i < 200; ++i) declarations += sFormate(R"( xmlns:n%d="urn:n%d")", i, i);
+    const std::string xml =
+        sFormate(R"(<w:document xmlns:w="%s" xmlns:mc="%s"%s mc:Ignorable="n3 n150" mc:ProcessContent="n199:x">)"
+                 R"(<w:body><w:p><n150:a/><n199:x/></w:p></w:body></w:document>)",
+                 sUriEspaceNoms(EEspaceNoms::W), sUriEspaceNoms(EEspaceNoms::Mc), declarations);
+    const std::string saved = Saved(*Docx().entry(kDocument, xml).open())[kDocument];
+    const std::string root = saved.substr(0, saved.find("<w:body>"));
+    for (const char* prefix : {"n3", "n150", "n199"}) {
+        EXPECT_THAT(root, HasSubstr(sFormate(R"(xmlns:%s="urn:%s")", prefix, prefix))) << prefix;
+    }
+    EXPECT_THAT(root, HasSubstr(R"(mc:Ignorable="n3 n150")"));
+    EXPECT_THAT(saved, HasSubstr("<n150:a/><n199:x/>"));
+}
+
 }  // namespace
 }  // namespace zo::test

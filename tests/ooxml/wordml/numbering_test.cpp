@@ -91,6 +91,23 @@ TEST(Levels, WriteWhatTheyReadInSchemaOrder) {
               R"(<w:lvl w:ilvl="0"><w:isLgl w:val="1"/><w:lvlText w:null="1"/></w:lvl>)");
 }
 
+// A producer offers a custom format beside the plain one that older readers take: both come back from a plain open
+// and save, the level counts with the one that it takes, and a new format replaces that one only.
+TEST(Levels, KeepAFormatOfferedBesideAnother) {
+    const std::string read =
+        R"(<w:lvl w:ilvl="0"><w:start w:val="1"/><mc:AlternateContent><mc:Choice Requires="w14">)"
+        R"(<w:numFmt w:val="custom" w:format="001, 002, 003, ..."/></mc:Choice><mc:Fallback><w:numFmt w:val="decimal"/>)"
+        R"(</mc:Fallback></mc:AlternateContent><w:lvlText w:val="%1."/><w:lvlJc w:val="left"/></w:lvl>)";
+    EXPECT_EQ(rewritten<CElementW_lvl>(read), read);
+    const Parsed<CElementW_lvl> parsed(read);
+    EXPECT_EQ(parsed->nGetFormat(), EFormatNumero::Decimal);
+    parsed->nSetFormat(EFormatNumero::RomainMinuscule);
+    EXPECT_THAT(parsed.xml(), HasSubstr(R"(<mc:Choice Requires="w14"><w:numFmt w:val="custom" w:format="001, 002, )"
+                                        R"(003, ..."/></mc:Choice><mc:Fallback><w:numFmt w:val="lowerRoman"/>)"
+                                        R"(</mc:Fallback></mc:AlternateContent><w:lvlText)"));
+    EXPECT_THAT(parsed.xml(), testing::Not(HasSubstr("decimal")));
+}
+
 TEST(Levels, NumberTheirFormatsInAlphabeticalOrder) {
     static_assert(kFormatsNumero.mots.size() == 63);
     EXPECT_TRUE(std::ranges::is_sorted(kFormatsNumero.mots, {}, &STMot<EFormatNumero>::texte));

@@ -143,6 +143,23 @@ TEST(Sections, WriteBackWhatTheyRead) {
     }
 }
 
+// A page size offered beside another is the section's, and both come back; a new size replaces the one taken only.
+TEST(Sections, KeepAPageSizeOfferedBesideAnother) {
+    const std::string read = section(
+        R"(<w:type w:val="oddPage"/><mc:AlternateContent><mc:Choice Requires="w99"><w:pgSz w:w="1000" w:h="2000"/>)"
+        R"(</mc:Choice><mc:Fallback><w:pgSz w:w="12240" w:h="15840"/><w:x/></mc:Fallback></mc:AlternateContent>)"
+        R"(<w:titlePg/>)");
+    EXPECT_EQ(rewritten<CElementW_sectPr>(read), read);
+    const Parsed<CElementW_sectPr> sectPr(read);
+    ASSERT_TRUE(sectPr->taille);
+    EXPECT_EQ(sectPr->taille->largeur, 12240u);
+    sectPr->taille->largeur = 11906;
+    EXPECT_THAT(sectPr.xml(), testing::HasSubstr(R"(<mc:Choice Requires="w99"><w:pgSz w:w="1000" w:h="2000"/>)"
+                                                 R"(</mc:Choice><mc:Fallback><w:pgSz w:w="11906" w:h="15840"/><w:x/>)"
+                                                 R"(</mc:Fallback></mc:AlternateContent><w:titlePg)"));
+    EXPECT_EQ(sectPr.xmlOfClone(), sectPr.xml());
+}
+
 TEST(Sections, ColumnEditsAreUndone) {
     const Parsed<CElementW_sectPr> sectPr(
         section(R"(<w:cols w:equalWidth="0"><w:col w:w="1"/><w:col w:w="2"/><w:col w:w="3"/></w:cols>)"));

@@ -195,37 +195,67 @@ TEST(RunProperties, AreNormalised) {
     for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_rPr>(wrapped("rPr", c.read)), wrapped("rPr", c.written));
 }
 
-// The branch that was read stands in the wrapper's place under every element whose children are values: the values
-// of a Fallback must not be written both as the element's own and inside a kept wrapper, which a reader that
-// understands the Choice would take as well.
-TEST(AlternateContent, GivesItsBranchsValuesToTheElementThatReadsThem) {
+// Under every element whose children are values, an alternate content is kept as it was read, every branch with it,
+// and the values of the branch that is taken are the element's own: they are not written a second time outside the
+// wrapper, where a reader that takes another branch would get them as well.
+TEST(AlternateContent, KeepsEveryBranchUnderAnElementOfValues) {
     const auto alternatives = [](const std::string& fallback) {
         return R"(<mc:AlternateContent><mc:Choice Requires="w99"><w:glow/></mc:Choice><mc:Fallback>)" + fallback +
                "</mc:Fallback></mc:AlternateContent>";
     };
-    EXPECT_EQ(rewritten<CElementW_rPr>(wrapped("rPr", alternatives("<w:b/>"))), R"(<w:rPr><w:b w:val="1"/></w:rPr>)");
-    EXPECT_EQ(rewritten<CElementW_trPr>(wrapped("trPr", alternatives("<w:cantSplit/>"))),
-              R"(<w:trPr><w:cantSplit w:val="1"/></w:trPr>)");
-    EXPECT_EQ(rewritten<CElementW_tcPr>(wrapped("tcPr", alternatives("<w:noWrap/>"))),
-              R"(<w:tcPr><w:noWrap w:val="1"/></w:tcPr>)");
-    EXPECT_EQ(rewritten<CElementW_numPr>(wrapped("numPr", alternatives(R"(<w:ilvl w:val="2"/>)"))),
-              R"(<w:numPr><w:ilvl w:val="2"/></w:numPr>)");
+    const std::string bold = wrapped("rPr", alternatives("<w:b/>"));
+    EXPECT_EQ(rewritten<CElementW_rPr>(bold), bold);
+    EXPECT_TRUE(Parsed<CElementW_rPr>(bold)->gras);
+    const std::string row = wrapped("trPr", alternatives("<w:cantSplit/>"));
+    EXPECT_EQ(rewritten<CElementW_trPr>(row), row);
+    const std::string cell = wrapped("tcPr", alternatives("<w:noWrap/>"));
+    EXPECT_EQ(rewritten<CElementW_tcPr>(cell), cell);
+    EXPECT_EQ(Parsed<CElementW_tcPr>(cell)->sansRetour, true);
+    const std::string reference = wrapped("numPr", alternatives(R"(<w:ilvl w:val="2"/>)"));
+    EXPECT_EQ(rewritten<CElementW_numPr>(reference), reference);
+    EXPECT_EQ(Parsed<CElementW_numPr>(reference)->niveau, 2);
+    // Among other values, at the place of those that it holds.
+    const std::string among = wrapped(
+        "rPr", "<w:rStyle w:val=\"S\"/>" + alternatives(R"(<w:sz w:val="30"/>)") + R"(<w:lang w:val="fr-FR"/>)");
+    EXPECT_EQ(rewritten<CElementW_rPr>(among), among);
 }
 
-// A Choice that is understood is the branch that stands: the values of a Fallback, or of a later Choice, that no
-// reader takes are not read into the element's fields over or beside the chosen ones.
+// A Choice that is understood is the branch that gives the values: those of a Fallback, or of a later Choice, are not
+// read into the element's fields over or beside the chosen ones.
 TEST(AlternateContent, GivesOnlyTheChosenBranchsValues) {
     const std::string chosen = R"(<mc:Choice Requires="wps"><w:b/><w:sz w:val="30"/></mc:Choice>)";
-    const std::pair<std::string, std::string> cases[] = {
-        {chosen + R"(<mc:Fallback><w:i/><w:sz w:val="20"/></mc:Fallback>)", R"(<w:b w:val="1"/><w:sz w:val="30"/>)"},
-        {chosen + R"(<mc:Choice Requires="wpg"><w:i/><w:sz w:val="20"/></mc:Choice>)",
-         R"(<w:b w:val="1"/><w:sz w:val="30"/>)"},
-        {R"(<mc:Choice Requires="w99"><w:b/></mc:Choice><mc:Fallback><w:i/></mc:Fallback>)", R"(<w:i w:val="1"/>)"},
+    const struct {
+        std::string branches;
+        bool bold, italic;
+        uint32_t size;
+    } cases[] = {
+        {chosen + R"(<mc:Fallback><w:i/><w:sz w:val="20"/></mc:Fallback>)", true, false, 30},
+        {chosen + R"(<mc:Choice Requires="wpg"><w:i/><w:sz w:val="20"/></mc:Choice>)", true, false, 30},
+        {R"(<mc:Choice Requires="w99"><w:b/></mc:Choice><mc:Fallback><w:i/></mc:Fallback>)", false, true, 0},
     };
-    for (const auto& [branches, written] : cases) {
-        const std::string read = "<mc:AlternateContent>" + branches + "</mc:AlternateContent>";
-        EXPECT_EQ(rewritten<CElementW_rPr>(wrapped("rPr", read)), wrapped("rPr", written)) << branches;
+    for (const auto& c : cases) {
+        const std::string read = wrapped("rPr", "<mc:AlternateContent>" + c.branches + "</mc:AlternateContent>");
+        const Parsed<CElementW_rPr> parsed(read);
+        EXPECT_EQ(parsed->gras, c.bold) << c.branches;
+        EXPECT_EQ(parsed->italique, c.italic) << c.branches;
+        EXPECT_EQ(parsed->taille, c.size) << c.branches;
+        EXPECT_EQ(rewritten<CElementW_rPr>(read), read);
     }
+}
+
+// A value that changes is written in the branch that gave it, and nowhere else; the other branches stay as read.
+TEST(AlternateContent, WritesAChangedValueInTheBranchThatGaveIt) {
+    const Parsed<CElementW_rPr> parsed(
+        wrapped("rPr", R"(<mc:AlternateContent><mc:Choice Requires="w99"><w:sz w:val="40"/></mc:Choice>)"
+                       R"(<mc:Fallback><w:b/><w:sz w:val="20"/><w14:x/></mc:Fallback></mc:AlternateContent>)"));
+    parsed->taille = 24;
+    const std::string written =
+        R"(<w:rPr><mc:AlternateContent><mc:Choice Requires="w99"><w:sz w:val="40"/></mc:Choice>)"
+        R"(<mc:Fallback><w:b/><w:sz w:val="24"/><w14:x/></mc:Fallback></mc:AlternateContent></w:rPr>)";
+    EXPECT_EQ(parsed.xml(), written);
+    EXPECT_EQ(parsed.xmlOfClone(), written);
+    parsed->gras = false;
+    EXPECT_THAT(parsed.xml(), testing::HasSubstr(R"(<mc:Fallback><w:b w:val="0"/><w:sz w:val="24"/><w14:x/>)"));
 }
 
 TEST(ParagraphProperties, AreNormalised) {
@@ -236,8 +266,9 @@ TEST(ParagraphProperties, AreNormalised) {
         {R"(<w:tabs><w:odd/><w:tab w:val="end"/></w:tabs>)", R"(<w:tabs><w:tab w:val="right"/></w:tabs>)"},
         {"<w:tabs/>", ""},
         {R"(<w14:jc w14:val="center"/>)", R"(<w14:jc w14:val="center"/>)"},
-        {R"(<mc:AlternateContent><mc:Fallback><w:keepNext/></mc:Fallback></mc:AlternateContent>)",
-         R"(<w:keepNext w:val="1"/>)"},
+        {R"(<mc:AlternateContent><mc:Fallback><w:keepNext/></mc:Fallback></mc:AlternateContent><w:keepLines/>)",
+         R"(<mc:AlternateContent><mc:Fallback><w:keepNext/></mc:Fallback></mc:AlternateContent>)"
+         R"(<w:keepLines w:val="1"/>)"},
     };
     for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_pPr>(wrapped("pPr", c.read)), wrapped("pPr", c.written));
 }
