@@ -461,5 +461,61 @@ TEST_F(DiagramStorage, SelectionsAreStoredWholeOrByReference) {
     EXPECT_EQ(call.error().eGetCode(), EErreur::DiagrammeInvalide);
 }
 
+// What each link's ends hang on, by the order in which a walk of the diagram meets the elements, and where they are.
+std::vector<std::tuple<int, int, CPointF, CPointF>> endsOfLinks(CDiagGroupe& root) {
+    std::vector<CDiagForme*> order;
+    root.PourChaqueElement([&](CDiagForme& element) { order.push_back(&element); });
+    const auto at = [&](const CDiagForme* element) {
+        return element ? static_cast<int>(std::ranges::find(order, element) - order.begin()) : -1;
+    };
+    std::vector<std::tuple<int, int, CPointF, CPointF>> ends;
+    for (CDiagForme* element : order) {
+        if (const CDiagLien* link = element->vpclCommeLien())
+            ends.emplace_back(at(link->Debut().pclGetElementAttache()), at(link->Fin().pclGetElementAttache()),
+                              link->Debut().GetPosition(), link->Fin().GetPosition());
+    }
+    return ends;
+}
+
+// Links nested in a group that hang on that group, on an enclosing one, or on a shape beside it: a copy of the
+// diagram, and its elements read back from a selection and put in a diagram, hold them as a read of the diagram does.
+TEST_F(DiagramStorage, CopiedLinksInGroupsHangOnWhatTheDiagramsReadFinds) {
+    auto& outer = add<CDiagGroupe>(root, {100, 50, 400, 400});
+    auto& inner = add<CDiagGroupe>(outer, {20, 20, 300, 300});
+    CDiagForme& shape = add(inner, {10, 10, 50, 50});
+    CDiagForme& beside = add(root, {600, 0, 50, 50});
+    const auto hang = [](CDiagGroupe& group, CDiagForme& from, CDiagForme& to, CPointF percent) {
+        CDiagLien& link = add<CDiagLien>(group, {0, 0, 100, 100});
+        link.Debut().SetPointDAttache(&from.pclAjoutePointDAttache({100, 50}, false), EEffetAttache::PrendIdentifiant);
+        link.Fin().SetPointDAttache(&to.pclAjoutePointDAttache(percent, false), EEffetAttache::PrendIdentifiant);
+        link.RecalculeLien();
+    };
+    hang(outer, shape, outer, {0, 20});
+    hang(inner, shape, outer, {0, 50});
+    hang(inner, shape, beside, {0, 50});
+    const auto read = Cree<CDiagramme>();
+    ASSERT_TRUE(read->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    const auto expected = endsOfLinks(read->Racine());
+    ASSERT_EQ(expected.size(), 3u);
+    for (const auto& [from, to, start, end] : expected) ASSERT_TRUE(from >= 0 && to >= 0);
+    EXPECT_EQ(endsOfLinks(root), expected);
+
+    const auto copy = Cree<CDiagramme>();
+    copy->CopieDepuis(diagram);
+    EXPECT_EQ(endsOfLinks(copy->Racine()), expected) << "a copy of the diagram";
+
+    editor.selection->CopieSelection(root.Enfants());
+    CFluxMemoire stream;
+    ASSERT_TRUE(editor.selection->bEcritSelection(stream, EFormeSelection::Elements, root));
+    stream.Rembobine();
+    const auto selection = Cree<CDiagSelection>();
+    ASSERT_TRUE(selection->bLitSelection(stream, EFormeSelection::Elements, root, nullptr));
+    const auto pasted = Cree<CDiagramme>();
+    for (const auto& element : selection->Elements()) pasted->AjouteElementDiagramme(element);
+    pasted->Racine().RelieLiensEnfants();
+    pasted->Racine().RelieLiensLibresImbriques();
+    EXPECT_EQ(endsOfLinks(pasted->Racine()), expected) << "a selection's elements";
+}
+
 }  // namespace
 }  // namespace zo::test
