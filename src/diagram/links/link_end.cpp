@@ -167,9 +167,13 @@ bool CDiagExtremite::bTientPointEnAttente() const {
 }
 
 CPointF CDiagExtremite::GetPositionAncrage() const {
+    return PlaceTenue(GetPositionAncrageBrute());
+}
+
+CPointF CDiagExtremite::GetPositionAncrageBrute() const {
     CPointF position = m_position;
     if (bEstAttachee()) m_pointDAttache->bGetPositionDans(m_pLien ? m_pLien->pclGetParent() : nullptr, position);
-    return PlaceTenue(position);
+    return position;
 }
 
 CPointF CDiagExtremite::PlaceTenue(CPointF position) const {
