@@ -291,6 +291,15 @@ TEST_F(DiagramStorage, ANumberThatNoElementHoldsReadsAsTheNewElementsOwn) {
     }
 }
 
+TEST_F(DiagramStorage, AnOpacityBeyondAFullOneReadsAsAFullOne) {
+    const auto source = Cree<CDiagramme>();
+    add(source->Racine(), {0, 0, 10, 10}).opacite = 250;
+    add(source->Racine(), {0, 0, 10, 10}).opacite = 40;
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(source->Octets(), call.error()));
+    EXPECT_EQ(child(0).opacite, 100u);
+    EXPECT_EQ(child(1).opacite, 40u);
+}
+
 TEST_F(DiagramStorage, APictureThatNoBufferCanBeHadForIsLeftOut) {
     constexpr uint32_t kLarge = 4096;
     struct SmallBlocksOnly : IAllocateurHote {
