@@ -300,6 +300,47 @@ TEST_F(DiagramStorage, AnOpacityBeyondAFullOneReadsAsAFullOne) {
     EXPECT_EQ(child(1).opacite, 40u);
 }
 
+// A link's side, end mark, attachment and routing that name none of their values read as the new link's own.
+TEST_F(DiagramStorage, ALinksValueOutsideItsListReadsAsTheNewLinksOwn) {
+    const auto source = Cree<CDiagramme>();
+    auto& link = add<CDiagLien>(source->Racine(), {0, 0, 100, 100});
+    link.Fin().Replace({513.5, 27.25}, ECoteAttache::Haut);
+    link.Fin().ModifieStyle(EStyleExtremite::Rond);
+    link.Fin().ModifieModeAttache(EModeAttache::SurBoite);
+    link.ModifieModeRoutage(EModeRoutage::Droit);
+    const Bytes sound = source->Octets();
+    const double y = 27.25;
+    const auto at = std::ranges::search(sound, std::span(reinterpret_cast<const uint8_t*>(&y), 8));
+    ASSERT_FALSE(at.empty());
+    const size_t afterY = at.end() - sound.begin();
+    // After the end's place: its side, mark and attachment; then the link's margin and arrow size, and its routing.
+    const auto end = [&] { return &child(0).vpclCommeLien()->Fin(); };
+    const auto fresh = Cree<CDiagLien>();
+    const struct {
+        const char* field;
+        size_t offset;
+        std::function<int32_t()> read;
+        int32_t stored, fresh;
+    } cases[] = {
+        {"side", 0, [&] { return int32_t(end()->eGetCote()); }, 3, int32_t(fresh->Fin().eGetCote())},
+        {"mark", 4, [&] { return int32_t(end()->eGetStyle()); }, 3, int32_t(fresh->Fin().eGetStyle())},
+        {"attachment", 8, [&] { return int32_t(end()->eGetModeAttache()); }, 2,
+         int32_t(fresh->Fin().eGetModeAttache())},
+        {"routing", 28, [&] { return int32_t(child(0).vpclCommeLien()->eGetModeRoutage()); }, 0,
+         int32_t(fresh->eGetModeRoutage())},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(diagram.bChargeDepuisOctets(sound, call.error()));
+        ASSERT_EQ(c.read(), c.stored) << c.field;
+        for (const int32_t outside : {-2, 6, 1000}) {
+            Bytes bytes = sound;
+            std::memcpy(&bytes[afterY + c.offset], &outside, sizeof outside);
+            ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error())) << c.field << " " << outside;
+            EXPECT_EQ(c.read(), c.fresh) << c.field << " " << outside;
+        }
+    }
+}
+
 TEST_F(DiagramStorage, APictureThatNoBufferCanBeHadForIsLeftOut) {
     constexpr uint32_t kLarge = 4096;
     struct SmallBlocksOnly : IAllocateurHote {
