@@ -63,6 +63,7 @@ void run(Input input) {
         selection->bLitSelection(stream, EFormeSelection::Elements, diagram->Racine(), &error);
         for (const auto& element : selection->Elements()) diagram->AjouteElementDiagramme(element);
         diagram->Racine().RelieLiensEnfants();
+        diagram->Racine().RelieLiensLibresImbriques();
     } else if (!diagram->bLitDiagramme(stream, error)) {
         require(diagram->Octets() == Cree<CDiagramme>()->Octets(), "a refused body changes nothing");
     }

@@ -161,6 +161,8 @@ void CCollectionPointsDAttache::SerialisePoint(CArchiveDiagramme& archive, CDiag
     int64_t identifiant = point.nGetIdentifiant();
     archive.Echange(identifiant);
     archive.EchangeFini(point.m_position);
+    // A file may put it anywhere: beyond a wide box it would lie beyond every number, and the end on it nowhere.
+    if (archive.bLit()) point.m_position = CDiagPointDAttache::PourcentsBornes(point.m_position);
     if (!bloc.bTermineBlocVersion() || identifiant == point.nGetIdentifiant()) return;
 
     point.SetIdentifiant(identifiant);

@@ -19,10 +19,6 @@ constexpr int64_t kIdentifiantSuiviMax = INT64_MAX / 2;
 
 std::atomic<int64_t> gProchainIdentifiant{1};
 
-double dPourcentBorne(double pourcent) {
-    return std::isnan(pourcent) ? 0 : std::clamp(pourcent, 0.0, 100.0);
-}
-
 /// From the frame of the group's parent into that of its children.
 CPointF VersEnfants(const CDiagGroupe& groupe, CPointF point) {
     if (const double angle = groupe.vdGetRotation(); angle != 0) {
@@ -84,8 +80,13 @@ Ref<CDiagForme> CDiagPointDAttache::pclGetElementLangage() const {
     return m_element ? Ref<CDiagForme>(m_element.get()) : Cree<CDiagForme>();
 }
 
+CPointF CDiagPointDAttache::PourcentsBornes(CPointF position) {
+    const auto borne = [](double pourcent) { return std::isnan(pourcent) ? 0 : std::clamp(pourcent, 0.0, 100.0); };
+    return {borne(position.x), borne(position.y)};
+}
+
 void CDiagPointDAttache::SetPositionPourcent(CPointF position) {
-    m_position = {dPourcentBorne(position.x), dPourcentBorne(position.y)};
+    m_position = PourcentsBornes(position);
     RecalculeLiens();
 }
 
@@ -127,7 +128,7 @@ void CDiagPointDAttache::ModifiePositionPourcent(CPointF position) {
     if (!m_element) return SetPositionPourcent(position);
     // A snapshot of the element gives back this very point, which each redo moves again; a move to where it is held
     // already is none.
-    if (CPointF{dPourcentBorne(position.x), dPourcentBorne(position.y)} == m_position) return;
+    if (PourcentsBornes(position) == m_position) return;
     ExecuteModificationEtat(*m_element,
                             [point = Ref(this), position](CDiagForme&) { point->SetPositionPourcent(position); });
 }

@@ -43,6 +43,8 @@ public:
     Ref<CDiagForme> pclGetElementLangage() const;
 
     CPointF GetPositionPourcent() const { return m_position; }
+    /// Both values within 0 to 100, where the model holds a point; one that is no number is 0.
+    static CPointF PourcentsBornes(CPointF position);
     /// Brings both values within 0 to 100, and takes the attached links along. Nothing is recorded.
     void SetPositionPourcent(CPointF position);
     /// The language's setter: the same, as an undo step of the element.

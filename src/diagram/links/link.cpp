@@ -230,7 +230,7 @@ bool CDiagLien::bSerialiseElement(CArchiveDiagramme& archive) {
     m_bInstantaneLu = archive.bLit() && archive.bInstantane();
     if (!m_debut->bSerialiseExtremite(archive) || !m_fin->bSerialiseExtremite(archive)) return false;
     archive.EchangeFini(m_dMarge, m_dTailleFleche);
-    archive.Echange(m_eModeRoutage);
+    archive.EchangeDans(m_eModeRoutage, EModeRoutage::Mixte, EModeRoutage::Orthogonal);
     if (bloc.nVersion() >= kVersionAvecPassages)
         CreeCollectionPointsDePassage().Serialise(archive);
     else

@@ -167,9 +167,13 @@ bool CDiagExtremite::bTientPointEnAttente() const {
 }
 
 CPointF CDiagExtremite::GetPositionAncrage() const {
+    return PlaceTenue(GetPositionAncrageBrute());
+}
+
+CPointF CDiagExtremite::GetPositionAncrageBrute() const {
     CPointF position = m_position;
     if (bEstAttachee()) m_pointDAttache->bGetPositionDans(m_pLien ? m_pLien->pclGetParent() : nullptr, position);
-    return PlaceTenue(position);
+    return position;
 }
 
 CPointF CDiagExtremite::PlaceTenue(CPointF position) const {
@@ -284,8 +288,10 @@ bool CDiagExtremite::bSerialiseExtremite(CArchiveDiagramme& archive) {
     CBlocVersion bloc(archive, {kVersionExtremite});
     archive.Echange(m_nIdentifiant);
     archive.EchangeFini(m_position);
-    archive.Echange(m_eCote, m_eStyle);
-    if (bloc.nVersion() >= kVersionAvecModeAttache) archive.Echange(m_eModeAttache);
+    archive.EchangeDans(m_eCote, ECoteAttache::Gauche, ECoteAttache::Haut);
+    archive.EchangeDans(m_eStyle, EStyleExtremite::Mixte, EStyleExtremite::Losange);
+    if (bloc.nVersion() >= kVersionAvecModeAttache)
+        archive.EchangeDans(m_eModeAttache, EModeAttache::Mixte, EModeAttache::SurContour);
     if (archive.bLit() && point && !point->m_bEnAttente) m_nIdentifiant = point->nGetIdentifiant();
     return bloc.bTermineBlocVersion();
 }

@@ -84,6 +84,8 @@ public:
     /// Where its anchor point lies, in the coordinates of the link's parent; its own position when not attached, and
     /// along an axis where the anchor lies beyond every number there.
     CPointF GetPositionAncrage() const;
+    /// The same, but beyond every number along such an axis.
+    CPointF GetPositionAncrageBrute() const;
     /// From the coordinates of the link's parent into those of the attached element's parent, and back: the two
     /// differ for a link inside a group that hangs on an element outside it.
     CPointF VersRepereElement(CPointF point) const;

@@ -1,17 +1,26 @@
 // diagram/links/link_geometry.cpp: lets an undo put links back exactly as they were.
 #include "diagram/links/link_geometry.h"
 
+#include <cmath>
+
 #include "diagram/geometry/boxes.h"
 #include "diagram/model/group.h"
 
 namespace zo {
 namespace {
 
+/// An anchor beyond every number in the link's frame counts as such: the end on it kept the place that it had then,
+/// which computing it again would not give back.
 CTableauPointF Appuis(const CDiagLien& lien) {
     CTableauPointF appuis = lien.PositionsDePassage();
     for (const CDiagExtremite* extremite : {&lien.Debut(), &lien.Fin()})
-        appuis.push_back(extremite->GetPositionAncrage());
+        appuis.push_back(extremite->GetPositionAncrageBrute());
     return appuis;
+}
+
+bool bMemePlace(CPointF a, CPointF b) {
+    const auto axe = [](double u, double v) { return std::isfinite(u) ? bProches(u, v) : !std::isfinite(v); };
+    return axe(a.x, b.x) && axe(a.y, b.y);
 }
 
 }  // namespace
@@ -41,7 +50,7 @@ CGeometrieLiens CGeometrieLiens::De(CDiagLien& lien) {
 void CGeometrieLiens::Restaure() const {
     for (const auto& [lien, appuis, boite, extremites] : m_geometries) {
         const CModificationElement modification(*lien);
-        if (!std::ranges::equal(Appuis(*lien), appuis, [](CPointF a, CPointF b) { return bProches(a, b); })) {
+        if (!std::ranges::equal(Appuis(*lien), appuis, bMemePlace)) {
             lien->RecalculeLien();
             continue;
         }

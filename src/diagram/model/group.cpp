@@ -220,6 +220,7 @@ void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
     }
     suite([&] { RenumeroteEnfants(); });
     suite([&] { RelieLiensEnfants(); });
+    suite([&] { RelieLiensLibresImbriques(); });
     suite([&] { RecalculeLiensPointsDAttache(); });
     suite.Termine();
 }
@@ -276,16 +277,8 @@ bool CDiagGroupe::bSerialiseElement(CArchiveDiagramme& archive) {
     if (archive.bLit()) {
         RenumeroteEnfants();
         for (const auto& enfant : m_enfants) enfant->vApresChargement();
-        // A link in a nested group may hang on a shape that the file holds after that group: once all is read, the
-        // links that still have a free end look again.
-        if (bEstRacine() && !archive.bInstantane()) {
-            PourChaqueElement([this](CDiagForme& element) {
-                CDiagLien* lien = element.vpclCommeLien();
-                if (!lien || lien->pclGetParent() == this) return;
-                const bool bLibre = !lien->Debut().pclGetElementAttache() || !lien->Fin().pclGetElementAttache();
-                if (bLibre) lien->vApresChargement();
-            });
-        }
+        // A link in a nested group may hang on a shape that the file holds after that group.
+        if (bEstRacine() && !archive.bInstantane()) RelieLiensLibresImbriques();
     }
     return bloc.bTermineBlocVersion();
 }

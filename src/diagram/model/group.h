@@ -94,6 +94,10 @@ public:
     CDiagPointDAttache* pclTrouvePointDAttache(int64_t identifiant) const;
     /// Attaches the ends of the links among the children to the anchor points that they name.
     void RelieLiensEnfants();
+    /// The links in the groups among the children that have a free end look for its point again, as once a diagram is
+    /// read: a group read or cloned alone holds links that hang on it, or on what lies beside it, which only its
+    /// place finds.
+    void RelieLiensLibresImbriques();
     /// Computes the links that cross the group's edge, which its moves and turns shift in one frame but not the other.
     void RecalculeLiensTraversants() const;
 

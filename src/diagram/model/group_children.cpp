@@ -354,6 +354,15 @@ void CDiagGroupe::RelieLiensEnfants() {
     }
 }
 
+void CDiagGroupe::RelieLiensLibresImbriques() {
+    PourChaqueElement([this](CDiagForme& element) {
+        CDiagLien* lien = element.vpclCommeLien();
+        if (!lien || lien->pclGetParent() == this) return;
+        const bool bLibre = !lien->Debut().pclGetElementAttache() || !lien->Fin().pclGetElementAttache();
+        if (bLibre) lien->vApresChargement();
+    });
+}
+
 void CDiagGroupe::RecalculeLiensTraversants() const {
     if (bEstRacine()) return;  // It never moves.
     const auto bDedans = [this](const CDiagForme& element) {

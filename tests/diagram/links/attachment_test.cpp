@@ -1,4 +1,7 @@
 // tests/diagram/links/attachment_test.cpp: anchor points and ends through copies, files, undo and destruction.
+#include <algorithm>
+#include <cstring>
+
 #include "diagram/commands/element_state.h"
 #include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
@@ -105,6 +108,30 @@ TEST_F(Attachment, SurvivesAFileAndKeepsNewIdentifiersFresh) {
     const auto& children = loaded->Racine().Enfants();
     EXPECT_EQ(children[2]->vpclCommeLien()->Fin().pclGetElementAttache(), children[1].get());
     EXPECT_GT(CDiagPointDAttache().nGetIdentifiant(), high);
+}
+
+// A file's anchor point lies in percent of its element's box, from 0 to 100, as one that is set does: far beyond a wide
+// box it would lie beyond every number, and the end on it, held where it was, would move with each restore.
+TEST_F(Attachment, ReadsAnAnchorPointWithinItsElementsBox) {
+    second->StockeBoite({300, 100, 4e228, 100});
+    second->PointsDAttache()[0]->SetPositionPourcent({37.25, 50});
+    link->RecalculeLien();
+    std::vector<uint8_t> bytes = diagram->Octets();
+    const double stored = 37.25, far = 1e100;
+    const auto at = std::search(bytes.begin(), bytes.end(), reinterpret_cast<const uint8_t*>(&stored),
+                                reinterpret_cast<const uint8_t*>(&stored + 1));
+    ASSERT_NE(at, bytes.end());
+    std::memcpy(&*at, &far, sizeof far);
+
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(bytes, error));
+    CDiagForme& wide = *loaded->Racine().Enfants()[1];
+    EXPECT_EQ(wide.PointsDAttache()[0]->GetPositionPourcent(), (CPointF{100, 50}));
+    const std::vector<uint8_t> saved = loaded->Octets();
+    CInstantaneElement before(wide);
+    wide.SetRectangle({5, 5, 40, 30});
+    before.Restaure();
+    EXPECT_TRUE(loaded->Octets() == saved) << "the link is back where it was";
 }
 
 TEST_F(Attachment, ReadsALinkOfTheFirstVersionAndRefusesABadCount) {

@@ -434,6 +434,13 @@ TEST_F(DiagramGroups, KeepALinksEndsAtPlacesThatANumberHoldsAcrossFarGroups) {
     ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
     EXPECT_TRUE(loaded->Octets() == diagram.Octets());
 
+    // Brought near, the end joins the shape; the undo puts it back where it was kept, not where it joined.
+    ASSERT_TRUE(bSetXAvecAnnulation(*right[1], -1.3e308));
+    ASSERT_NE(link.Fin().GetPosition().x, end.x);
+    editor.undo();
+    EXPECT_EQ(link.Fin().GetPosition().x, end.x);
+    EXPECT_TRUE(loaded->Octets() == diagram.Octets());
+
     for (size_t level = 1; level < right.size(); ++level) ASSERT_TRUE(bSetXAvecAnnulation(*right[level], 0));
     EXPECT_EQ(link.GetTransformationElement().directe.Transforme(link.Fin().GetPosition()).x, 0);
 }

@@ -291,6 +291,56 @@ TEST_F(DiagramStorage, ANumberThatNoElementHoldsReadsAsTheNewElementsOwn) {
     }
 }
 
+TEST_F(DiagramStorage, AnOpacityBeyondAFullOneReadsAsAFullOne) {
+    const auto source = Cree<CDiagramme>();
+    add(source->Racine(), {0, 0, 10, 10}).opacite = 250;
+    add(source->Racine(), {0, 0, 10, 10}).opacite = 40;
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(source->Octets(), call.error()));
+    EXPECT_EQ(child(0).opacite, 100u);
+    EXPECT_EQ(child(1).opacite, 40u);
+}
+
+// A link's side, end mark, attachment and routing that name none of their values read as the new link's own.
+TEST_F(DiagramStorage, ALinksValueOutsideItsListReadsAsTheNewLinksOwn) {
+    const auto source = Cree<CDiagramme>();
+    auto& link = add<CDiagLien>(source->Racine(), {0, 0, 100, 100});
+    link.Fin().Replace({513.5, 27.25}, ECoteAttache::Haut);
+    link.Fin().ModifieStyle(EStyleExtremite::Rond);
+    link.Fin().ModifieModeAttache(EModeAttache::SurBoite);
+    link.ModifieModeRoutage(EModeRoutage::Droit);
+    const Bytes sound = source->Octets();
+    const double y = 27.25;
+    const auto at = std::ranges::search(sound, std::span(reinterpret_cast<const uint8_t*>(&y), 8));
+    ASSERT_FALSE(at.empty());
+    const size_t afterY = at.end() - sound.begin();
+    // After the end's place: its side, mark and attachment; then the link's margin and arrow size, and its routing.
+    const auto end = [&] { return &child(0).vpclCommeLien()->Fin(); };
+    const auto fresh = Cree<CDiagLien>();
+    const struct {
+        const char* field;
+        size_t offset;
+        std::function<int32_t()> read;
+        int32_t stored, fresh;
+    } cases[] = {
+        {"side", 0, [&] { return int32_t(end()->eGetCote()); }, 3, int32_t(fresh->Fin().eGetCote())},
+        {"mark", 4, [&] { return int32_t(end()->eGetStyle()); }, 3, int32_t(fresh->Fin().eGetStyle())},
+        {"attachment", 8, [&] { return int32_t(end()->eGetModeAttache()); }, 2,
+         int32_t(fresh->Fin().eGetModeAttache())},
+        {"routing", 28, [&] { return int32_t(child(0).vpclCommeLien()->eGetModeRoutage()); }, 0,
+         int32_t(fresh->eGetModeRoutage())},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(diagram.bChargeDepuisOctets(sound, call.error()));
+        ASSERT_EQ(c.read(), c.stored) << c.field;
+        for (const int32_t outside : {-2, 6, 1000}) {
+            Bytes bytes = sound;
+            std::memcpy(&bytes[afterY + c.offset], &outside, sizeof outside);
+            ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error())) << c.field << " " << outside;
+            EXPECT_EQ(c.read(), c.fresh) << c.field << " " << outside;
+        }
+    }
+}
+
 TEST_F(DiagramStorage, APictureThatNoBufferCanBeHadForIsLeftOut) {
     constexpr uint32_t kLarge = 4096;
     struct SmallBlocksOnly : IAllocateurHote {
@@ -459,6 +509,62 @@ TEST_F(DiagramStorage, SelectionsAreStoredWholeOrByReference) {
     CFluxMemoire wrong(diagram.Octets());
     EXPECT_FALSE(editor.selection->bLitSelection(wrong, EFormeSelection::Elements, root, &call.error()));
     EXPECT_EQ(call.error().eGetCode(), EErreur::DiagrammeInvalide);
+}
+
+// What each link's ends hang on, by the order in which a walk of the diagram meets the elements, and where they are.
+std::vector<std::tuple<int, int, CPointF, CPointF>> endsOfLinks(CDiagGroupe& root) {
+    std::vector<CDiagForme*> order;
+    root.PourChaqueElement([&](CDiagForme& element) { order.push_back(&element); });
+    const auto at = [&](const CDiagForme* element) {
+        return element ? static_cast<int>(std::ranges::find(order, element) - order.begin()) : -1;
+    };
+    std::vector<std::tuple<int, int, CPointF, CPointF>> ends;
+    for (CDiagForme* element : order) {
+        if (const CDiagLien* link = element->vpclCommeLien())
+            ends.emplace_back(at(link->Debut().pclGetElementAttache()), at(link->Fin().pclGetElementAttache()),
+                              link->Debut().GetPosition(), link->Fin().GetPosition());
+    }
+    return ends;
+}
+
+// Links nested in a group that hang on that group, on an enclosing one, or on a shape beside it: a copy of the
+// diagram, and its elements read back from a selection and put in a diagram, hold them as a read of the diagram does.
+TEST_F(DiagramStorage, CopiedLinksInGroupsHangOnWhatTheDiagramsReadFinds) {
+    auto& outer = add<CDiagGroupe>(root, {100, 50, 400, 400});
+    auto& inner = add<CDiagGroupe>(outer, {20, 20, 300, 300});
+    CDiagForme& shape = add(inner, {10, 10, 50, 50});
+    CDiagForme& beside = add(root, {600, 0, 50, 50});
+    const auto hang = [](CDiagGroupe& group, CDiagForme& from, CDiagForme& to, CPointF percent) {
+        CDiagLien& link = add<CDiagLien>(group, {0, 0, 100, 100});
+        link.Debut().SetPointDAttache(&from.pclAjoutePointDAttache({100, 50}, false), EEffetAttache::PrendIdentifiant);
+        link.Fin().SetPointDAttache(&to.pclAjoutePointDAttache(percent, false), EEffetAttache::PrendIdentifiant);
+        link.RecalculeLien();
+    };
+    hang(outer, shape, outer, {0, 20});
+    hang(inner, shape, outer, {0, 50});
+    hang(inner, shape, beside, {0, 50});
+    const auto read = Cree<CDiagramme>();
+    ASSERT_TRUE(read->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    const auto expected = endsOfLinks(read->Racine());
+    ASSERT_EQ(expected.size(), 3u);
+    for (const auto& [from, to, start, end] : expected) ASSERT_TRUE(from >= 0 && to >= 0);
+    EXPECT_EQ(endsOfLinks(root), expected);
+
+    const auto copy = Cree<CDiagramme>();
+    copy->CopieDepuis(diagram);
+    EXPECT_EQ(endsOfLinks(copy->Racine()), expected) << "a copy of the diagram";
+
+    editor.selection->CopieSelection(root.Enfants());
+    CFluxMemoire stream;
+    ASSERT_TRUE(editor.selection->bEcritSelection(stream, EFormeSelection::Elements, root));
+    stream.Rembobine();
+    const auto selection = Cree<CDiagSelection>();
+    ASSERT_TRUE(selection->bLitSelection(stream, EFormeSelection::Elements, root, nullptr));
+    const auto pasted = Cree<CDiagramme>();
+    for (const auto& element : selection->Elements()) pasted->AjouteElementDiagramme(element);
+    pasted->Racine().RelieLiensEnfants();
+    pasted->Racine().RelieLiensLibresImbriques();
+    EXPECT_EQ(endsOfLinks(pasted->Racine()), expected) << "a selection's elements";
 }
 
 }  // namespace

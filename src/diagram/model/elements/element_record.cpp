@@ -1,5 +1,7 @@
 // diagram/model/elements/element_record.cpp: the stored form that all elements share, and the copies that are made
 // through it.
+#include <algorithm>
+
 #include "diagram/links/anchor_collection.h"
 #include "diagram/links/link.h"
 #include "diagram/model/archive.h"
@@ -13,6 +15,8 @@
 
 namespace zo {
 namespace {
+
+constexpr uint32_t kOpaciteMax = 100;
 
 constexpr STVersionsBloc kVersionsElement{9};
 constexpr uint32_t kMotFormeSimple = 101;
@@ -65,6 +69,8 @@ bool CDiagForme::bSerialiseElement(CArchiveDiagramme& archive) {
     // A turn that takes the corners of the box read beyond every number is the new element's, as such a box is.
     if (archive.bLit() && !archive.bInstantane() && !bPlaceFinie(m_boite)) m_dRotation = rotation;
     archive.Echange(m_nIndex, opacite, trait.couleur, m_fond->couleur, positionFixe, motReserve);
+    // A percent, as the setters hold it: beyond, the halo would be drawn darker than any opacity gives.
+    if (archive.bLit()) opacite = std::min(opacite, kOpaciteMax);
     if (version >= 2) archive.Echange(ombre);
     if (version >= 3) archive.Echange(sTexteLibre1, sTexteLibre2);
     if (version >= 4) archive.EchangeFiniAuMoins(trait.epaisseur, 0);  // A negative pen would draw the border inwards.
