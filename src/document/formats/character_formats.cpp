@@ -17,13 +17,6 @@ constexpr auto kSansSoulignement = static_cast<uint32_t>(ESoulignement::Aucun);
 constexpr uint32_t kSoulignementNonDefini = kSansSoulignement + 1;
 constexpr uint32_t kPositionNonDefinie = 3;
 
-/// The language knows one font, which stands for those of every script: its member writes all four, each recorded for
-/// undo. Writing the ASCII one alone would leave an accented letter or a digit in a script's own font in the font
-/// that the text had before.
-std::span<const Propriete> ProprietesEcrites(const Propriete& propriete) {
-    return propriete == Propriete::PoliceAscii ? std::span<const Propriete>(kProprietesPolice)
-                                               : std::span(&propriete, 1);
-}
 
 /// What an integer property reads as, by `EAbsence`.
 constexpr std::array<uint32_t, 3> MarquesAbsence(Propriete propriete) {
@@ -46,6 +39,17 @@ bool bDejaEnVigueur(const IFormatCaractereResolu& format, Propriete propriete, c
     const ValeurCaractere actuelle = format.GetValeurCaractere(propriete);
     if (!bEstPolice(propriete)) return actuelle == valeur;
     return sSansBlancs(std::get<CXString>(actuelle)) == sSansBlancs(std::get<CXString>(valeur));
+}
+
+/// The language knows one font, which stands for those of every script: its member writes all four, each recorded for
+/// undo. Writing the ASCII one alone would leave an accented letter or a digit in a script's own font in the font
+/// that the text had before. The font that the member reads is the ASCII one, so giving that back writes no other:
+/// the scripts keep their own fonts.
+std::span<const Propriete> ProprietesEcrites(const IFormatCaractereResolu& format, const Propriete& propriete,
+                                             const ValeurCaractere& valeur) {
+    if (propriete != Propriete::PoliceAscii || bDejaEnVigueur(format, propriete, valeur))
+        return std::span(&propriete, 1);
+    return kProprietesPolice;
 }
 
 std::optional<ValeurCaractere> LitCible(const CCibleFormat& cible, Propriete propriete) {
@@ -110,7 +114,7 @@ std::optional<ValeurCaractere> CMiseEnFormeDocFormat::vLit(Propriete propriete) 
 
 void CMiseEnFormeDocFormat::vModifie(Propriete propriete, const ValeurCaractere& valeur) {
     m_cible.bModifie<IFormatCaractereResolu>([=](CJournalEdition& journal, IFormatCaractereResolu& format) {
-        for (const Propriete ecrite : ProprietesEcrites(propriete)) {
+        for (const Propriete ecrite : ProprietesEcrites(format, propriete, valeur)) {
             if (!format.pclGetElement() || !bDejaEnVigueur(format, ecrite, valeur))
                 EcritCaractere(journal, format, ecrite, valeur);
         }
@@ -139,7 +143,8 @@ void CMiseEnFormeDocElement::ModifieTous(const Edition& edition) {
 
 void CMiseEnFormeDocElement::vModifie(Propriete propriete, const ValeurCaractere& valeur) {
     ModifieTous([=](CJournalEdition& journal, IFormatCaractereResolu& format) {
-        for (const Propriete ecrite : ProprietesEcrites(propriete)) EcritCaractere(journal, format, ecrite, valeur);
+        for (const Propriete ecrite : ProprietesEcrites(format, propriete, valeur))
+            EcritCaractere(journal, format, ecrite, valeur);
     });
 }
 

@@ -224,6 +224,34 @@ TEST(CharacterFormat, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
     }
 }
 
+/// A value read and written back leaves the file as it was: the fonts of the other scripts, and the theme colours of
+/// the text and of its underline.
+TEST(CharacterFormat, AValueReadAndWrittenBackLeavesTheFileAsItWas) {
+    const std::string properties =
+        R"(<rPr><rFonts ascii="Arial" hAnsi="Arial" eastAsia="Mincho" cs="Nazanin"/><b val="0"/><i/><strike val="0"/>)"
+        R"(<color val="1F497D" themeColor="text2"/><sz val="21"/><highlight val="darkYellow"/>)"
+        R"(<u val="single" color="1F497D" themeColor="text2"/><vertAlign val="superscript"/></rPr>)";
+    using Owner = std::function<Ref<CMiseEnFormeDoc>(const Styled&)>;
+    const std::pair<const char*, Owner> owners[] = {
+        {"paragraph mark", [](const Styled& doc) { return Cree<CMiseEnFormeDocFormat>(doc.paragraph()); }},
+        {"text",
+         [](const Styled& doc) {
+             return Cree<CMiseEnFormeDocElement>(doc.get(), std::vector<CElementOOXML*>{&doc.nth<CElementW_t>()});
+         }},
+        {"range", [](const Styled& doc) { return Cree<CMiseEnFormeDocPlage>(doc.range(0, 2)); }},
+    };
+    for (const auto& [owner, make] : owners) {
+        for (const EProprieteCaractere property : kProprietesMiseEnForme) {
+            SCOPED_TRACE(testing::Message() << owner << ", property " << static_cast<int>(property));
+            Styled doc("<p><pPr>" + properties + "</pPr><r>" + properties + "<t>ab</t></r></p>");
+            const Ref<CMiseEnFormeDoc> format = make(doc);
+            const std::string before = bodyXml(*doc);
+            format->vModifie(property, *format->vLit(property));
+            EXPECT_EQ(bodyXml(*doc), before);
+        }
+    }
+}
+
 // The written runs can hold no NUL, so a font name from the language ends at its first one.
 TEST(CharacterFormatObject, EndsAFontNameAtItsFirstNul) {
     using namespace std::string_view_literals;
