@@ -17,7 +17,6 @@ constexpr auto kSansSoulignement = static_cast<uint32_t>(ESoulignement::Aucun);
 constexpr uint32_t kSoulignementNonDefini = kSansSoulignement + 1;
 constexpr uint32_t kPositionNonDefinie = 3;
 
-
 /// What an integer property reads as, by `EAbsence`.
 constexpr std::array<uint32_t, 3> MarquesAbsence(Propriete propriete) {
     switch (propriete) {
@@ -35,9 +34,12 @@ std::u16string_view sSansBlancs(std::u16string_view texte) {
     return texte.substr(0, texte.find_last_not_of(u' ') + 1);
 }
 
-bool bDejaEnVigueur(const IFormatCaractereResolu& format, Propriete propriete, const ValeurCaractere& valeur) {
+/// Fonts whose names differ only by blanks at their ends are the same, unless `bTelQuel`: a list level compares them as
+/// they stand.
+bool bDejaEnVigueur(const IFormatCaractereResolu& format, Propriete propriete, const ValeurCaractere& valeur,
+                    bool bTelQuel = false) {
     const ValeurCaractere actuelle = format.GetValeurCaractere(propriete);
-    if (!bEstPolice(propriete)) return actuelle == valeur;
+    if (!bEstPolice(propriete) || bTelQuel) return actuelle == valeur;
     return sSansBlancs(std::get<CXString>(actuelle)) == sSansBlancs(std::get<CXString>(valeur));
 }
 
@@ -46,8 +48,8 @@ bool bDejaEnVigueur(const IFormatCaractereResolu& format, Propriete propriete, c
 /// that the text had before. The font that the member reads is the ASCII one, so giving that back writes no other:
 /// the scripts keep their own fonts.
 std::span<const Propriete> ProprietesEcrites(const IFormatCaractereResolu& format, const Propriete& propriete,
-                                             const ValeurCaractere& valeur) {
-    if (propriete != Propriete::PoliceAscii || bDejaEnVigueur(format, propriete, valeur))
+                                             const ValeurCaractere& valeur, bool bTelQuel = false) {
+    if (propriete != Propriete::PoliceAscii || bDejaEnVigueur(format, propriete, valeur, bTelQuel))
         return std::span(&propriete, 1);
     return kProprietesPolice;
 }
@@ -113,12 +115,13 @@ std::optional<ValeurCaractere> CMiseEnFormeDocFormat::vLit(Propriete propriete) 
 }
 
 void CMiseEnFormeDocFormat::vModifie(Propriete propriete, const ValeurCaractere& valeur) {
-    m_cible.bModifie<IFormatCaractereResolu>([=](CJournalEdition& journal, IFormatCaractereResolu& format) {
-        for (const Propriete ecrite : ProprietesEcrites(format, propriete, valeur)) {
-            if (!format.pclGetElement() || !bDejaEnVigueur(format, ecrite, valeur))
-                EcritCaractere(journal, format, ecrite, valeur);
-        }
-    });
+    m_cible.bModifie<IFormatCaractereResolu>(
+        [=, bTelQuel = m_cible.bEstNiveau()](CJournalEdition& journal, IFormatCaractereResolu& format) {
+            for (const Propriete ecrite : ProprietesEcrites(format, propriete, valeur, bTelQuel)) {
+                if (!format.pclGetElement() || !bDejaEnVigueur(format, ecrite, valeur, bTelQuel))
+                    EcritCaractere(journal, format, ecrite, valeur);
+            }
+        });
 }
 
 void CMiseEnFormeDocFormat::vAppliqueFormat(const CMiseEnFormeCaractere& modele) {

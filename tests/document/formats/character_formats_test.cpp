@@ -147,6 +147,24 @@ TEST(CharacterFormat, OfALevelAlsoGoesToItsFreeCopy) {
     EXPECT_TRUE(doc.lists().pclChercheNum(1)->pclGetNiveauNum(1)->bGetGras());
 }
 
+/// A paragraph's or a style's font takes no name that differs from the one in force only by blanks at its ends; a list
+/// level's takes it as it stands.
+TEST(CharacterFormat, BlanksAroundAFontNameCountOnlyInALevel) {
+    Styled doc;
+    const auto level = Cree<CMiseEnFormeDocFormat>(CCibleFormat::Niveau(doc.get(), 1, 1, Cree<CNiveauNumerotation>()));
+    for (const auto& format :
+         {Cree<CMiseEnFormeDocFormat>(doc.paragraph()), Cree<CMiseEnFormeDocFormat>(doc.style("Base")), level})
+        format->vModifie(PoliceAscii, CXString(u"Sans"));
+    ASSERT_EQ(doc.steps(), 3u);
+    for (const auto& format :
+         {Cree<CMiseEnFormeDocFormat>(doc.paragraph()), Cree<CMiseEnFormeDocFormat>(doc.style("Base"))})
+        format->vModifie(PoliceAscii, CXString(u" Sans "));
+    EXPECT_EQ(doc.steps(), 3u);
+    level->vModifie(PoliceAscii, CXString(u" Sans "));
+    EXPECT_EQ(doc.steps(), 4u);
+    EXPECT_EQ(level->vLit(PoliceAscii), ValeurCaractere(CXString(u" Sans ")));
+}
+
 TEST(CharacterFormat, RedoFindsARunThatWasMadeAnew) {
     Document doc("<p>{abc}</p>");
     over(doc, 1, 1)->vModifie(Gras, true);
