@@ -293,6 +293,16 @@ TEST(CharacterFormatObject, NumbersUnderlinesAsTheLanguageDoes) {
         format->SetSoulignement(value);
         EXPECT_EQ(format->GetValeur(Soulignement).nEnEntier(), kStored[value + 1]) << "set " << value;
     }
+    // What is read and given back keeps the kind that reads so; none takes the underline away.
+    for (const auto& [kind, after] : {std::pair{ESoulignement::TiretsLongs, ESoulignement::TiretsLongs},
+                                      {ESoulignement::TiretsLongsEpais, ESoulignement::TiretsLongsEpais},
+                                      {ESoulignement::Simple, ESoulignement::Simple},
+                                      {ESoulignement::Vague, ESoulignement::Aucun}}) {
+        const auto format = Cree<CDocMiseEnFormeVM>();
+        format->SetValeur(Soulignement, EnValeurVM(kind));
+        format->SetSoulignement(format->nGetSoulignement());
+        EXPECT_EQ(format->GetValeur(Soulignement).nEnEntier(), static_cast<int32_t>(after)) << static_cast<int>(kind);
+    }
 }
 
 }  // namespace
