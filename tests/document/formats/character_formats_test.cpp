@@ -223,21 +223,51 @@ TEST(CharacterFormat, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
         {Barre, true},
     };
     static_assert(std::size(changes) == kProprietesMiseEnForme.size());
-    for (const auto& [owner, make] : owners) {
-        for (const auto& [property, value] : changes) {
-            SCOPED_TRACE(testing::Message() << owner << ", property " << static_cast<int>(property));
-            Styled doc("<p>{ab}</p>");
-            const Ref<CMiseEnFormeDoc> format = make(doc);
-            const std::optional<ValeurCaractere> before = format->vLit(property);
-            ASSERT_TRUE(before);
-            ASSERT_NE(*before, value);
-            format->vModifie(property, value);
-            EXPECT_EQ(format->vLit(property), value);
-            EXPECT_EQ(doc.steps(), 1u);
-            doc.undo();
-            EXPECT_EQ(format->vLit(property), before);
-            doc.redo();
-            EXPECT_EQ(format->vLit(property), value);
+    // In the second round every owner holds other values of all ten already, so that an undo cannot pass by taking
+    // away the properties that the change made: it must give back each value, and the file must read as before.
+    const std::pair<EProprieteCaractere, ValeurCaractere> held[] = {
+        {Gras, true},
+        {PoliceAscii, CXString(u"Held")},
+        {Taille, 15.0},
+        {Italique, true},
+        {Couleur, CCouleur{0x111111}},
+        {Soulignement, ESoulignement::Double},
+        {CouleurSoulignement, CCouleur{0x222222}},
+        {Surlignage, CCouleur{0x0000FF}},
+        {PositionVerticale, EPositionVerticale::Indice},
+        {Barre, true},
+    };
+    const auto whole = [](const Styled& doc) { return xmlOf(doc.styles()) + xmlOf(doc.lists()) + bodyXml(*doc); };
+    for (const bool holding : {false, true}) {
+        for (const auto& [owner, make] : owners) {
+            for (const auto& [property, change] : changes) {
+                SCOPED_TRACE(testing::Message() << owner << ", property " << static_cast<int>(property)
+                                                << (holding ? ", over values held" : ""));
+                Styled doc("<p>{ab}</p>");
+                for (const auto& [name, holder] : owners) {
+                    if (holding && name != std::string_view("range")) {
+                        const Ref<CMiseEnFormeDoc> other = holder(doc);
+                        for (const auto& [kept, value] : held) other->vModifie(kept, value);
+                    }
+                }
+                const size_t steps = doc.steps();
+                const Ref<CMiseEnFormeDoc> format = make(doc);
+                const ValeurCaractere value = holding && std::holds_alternative<bool>(change) ? false : change;
+                const std::optional<ValeurCaractere> before = format->vLit(property);
+                const std::string file = whole(doc);
+                ASSERT_TRUE(before);
+                ASSERT_NE(*before, value);
+                format->vModifie(property, value);
+                EXPECT_EQ(format->vLit(property), value);
+                EXPECT_EQ(doc.steps(), steps + 1);
+                const std::string changed = whole(doc);
+                doc.undo();
+                EXPECT_EQ(format->vLit(property), before);
+                EXPECT_TRUE(!holding || whole(doc) == file) << whole(doc);
+                doc.redo();
+                EXPECT_EQ(format->vLit(property), value);
+                EXPECT_TRUE(!holding || whole(doc) == changed) << whole(doc);
+            }
         }
     }
 }
