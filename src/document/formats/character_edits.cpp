@@ -54,7 +54,9 @@ void Ecrit(CJournalEdition& journal, const IFormatCaractereResolu& format, CElem
             propres.SetValeurCaractere(autre, format.GetValeurCaractere(autre));
         }
     }
-    propres.SetValeurCaractere(propriete, valeur);
+    // A value that the properties hold already is left as it is, so that its theme colour or theme font stays.
+    if (!propres.bEstDefini(propriete) || propres.GetValeurCaractere(propriete) != valeur)
+        propres.SetValeurCaractere(propriete, valeur);
 }
 
 }  // namespace

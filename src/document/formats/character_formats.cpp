@@ -17,14 +17,6 @@ constexpr auto kSansSoulignement = static_cast<uint32_t>(ESoulignement::Aucun);
 constexpr uint32_t kSoulignementNonDefini = kSansSoulignement + 1;
 constexpr uint32_t kPositionNonDefinie = 3;
 
-/// The language knows one font, which stands for those of every script: its member writes all four, each recorded for
-/// undo. Writing the ASCII one alone would leave an accented letter or a digit in a script's own font in the font
-/// that the text had before.
-std::span<const Propriete> ProprietesEcrites(const Propriete& propriete) {
-    return propriete == Propriete::PoliceAscii ? std::span<const Propriete>(kProprietesPolice)
-                                               : std::span(&propriete, 1);
-}
-
 /// What an integer property reads as, by `EAbsence`.
 constexpr std::array<uint32_t, 3> MarquesAbsence(Propriete propriete) {
     switch (propriete) {
@@ -42,10 +34,24 @@ std::u16string_view sSansBlancs(std::u16string_view texte) {
     return texte.substr(0, texte.find_last_not_of(u' ') + 1);
 }
 
-bool bDejaEnVigueur(const IFormatCaractereResolu& format, Propriete propriete, const ValeurCaractere& valeur) {
+/// Fonts whose names differ only by blanks at their ends are the same, unless `bTelQuel`: a list level compares them as
+/// they stand.
+bool bDejaEnVigueur(const IFormatCaractereResolu& format, Propriete propriete, const ValeurCaractere& valeur,
+                    bool bTelQuel = false) {
     const ValeurCaractere actuelle = format.GetValeurCaractere(propriete);
-    if (!bEstPolice(propriete)) return actuelle == valeur;
+    if (!bEstPolice(propriete) || bTelQuel) return actuelle == valeur;
     return sSansBlancs(std::get<CXString>(actuelle)) == sSansBlancs(std::get<CXString>(valeur));
+}
+
+/// The language knows one font, which stands for those of every script: its member writes all four, each recorded for
+/// undo. Writing the ASCII one alone would leave an accented letter or a digit in a script's own font in the font
+/// that the text had before. The font that the member reads is the ASCII one, so giving that back writes no other:
+/// the scripts keep their own fonts.
+std::span<const Propriete> ProprietesEcrites(const IFormatCaractereResolu& format, const Propriete& propriete,
+                                             const ValeurCaractere& valeur, bool bTelQuel = false) {
+    if (propriete != Propriete::PoliceAscii || bDejaEnVigueur(format, propriete, valeur, bTelQuel))
+        return std::span(&propriete, 1);
+    return kProprietesPolice;
 }
 
 std::optional<ValeurCaractere> LitCible(const CCibleFormat& cible, Propriete propriete) {
@@ -109,12 +115,13 @@ std::optional<ValeurCaractere> CMiseEnFormeDocFormat::vLit(Propriete propriete) 
 }
 
 void CMiseEnFormeDocFormat::vModifie(Propriete propriete, const ValeurCaractere& valeur) {
-    m_cible.bModifie<IFormatCaractereResolu>([=](CJournalEdition& journal, IFormatCaractereResolu& format) {
-        for (const Propriete ecrite : ProprietesEcrites(propriete)) {
-            if (!format.pclGetElement() || !bDejaEnVigueur(format, ecrite, valeur))
-                EcritCaractere(journal, format, ecrite, valeur);
-        }
-    });
+    m_cible.bModifie<IFormatCaractereResolu>(
+        [=, bTelQuel = m_cible.bEstNiveau()](CJournalEdition& journal, IFormatCaractereResolu& format) {
+            for (const Propriete ecrite : ProprietesEcrites(format, propriete, valeur, bTelQuel)) {
+                if (!format.pclGetElement() || !bDejaEnVigueur(format, ecrite, valeur, bTelQuel))
+                    EcritCaractere(journal, format, ecrite, valeur);
+            }
+        });
 }
 
 void CMiseEnFormeDocFormat::vAppliqueFormat(const CMiseEnFormeCaractere& modele) {
@@ -139,7 +146,8 @@ void CMiseEnFormeDocElement::ModifieTous(const Edition& edition) {
 
 void CMiseEnFormeDocElement::vModifie(Propriete propriete, const ValeurCaractere& valeur) {
     ModifieTous([=](CJournalEdition& journal, IFormatCaractereResolu& format) {
-        for (const Propriete ecrite : ProprietesEcrites(propriete)) EcritCaractere(journal, format, ecrite, valeur);
+        for (const Propriete ecrite : ProprietesEcrites(format, propriete, valeur))
+            EcritCaractere(journal, format, ecrite, valeur);
     });
 }
 

@@ -147,6 +147,24 @@ TEST(CharacterFormat, OfALevelAlsoGoesToItsFreeCopy) {
     EXPECT_TRUE(doc.lists().pclChercheNum(1)->pclGetNiveauNum(1)->bGetGras());
 }
 
+/// A paragraph's or a style's font takes no name that differs from the one in force only by blanks at its ends; a list
+/// level's takes it as it stands.
+TEST(CharacterFormat, BlanksAroundAFontNameCountOnlyInALevel) {
+    Styled doc;
+    const auto level = Cree<CMiseEnFormeDocFormat>(CCibleFormat::Niveau(doc.get(), 1, 1, Cree<CNiveauNumerotation>()));
+    for (const auto& format :
+         {Cree<CMiseEnFormeDocFormat>(doc.paragraph()), Cree<CMiseEnFormeDocFormat>(doc.style("Base")), level})
+        format->vModifie(PoliceAscii, CXString(u"Sans"));
+    ASSERT_EQ(doc.steps(), 3u);
+    for (const auto& format :
+         {Cree<CMiseEnFormeDocFormat>(doc.paragraph()), Cree<CMiseEnFormeDocFormat>(doc.style("Base"))})
+        format->vModifie(PoliceAscii, CXString(u" Sans "));
+    EXPECT_EQ(doc.steps(), 3u);
+    level->vModifie(PoliceAscii, CXString(u" Sans "));
+    EXPECT_EQ(doc.steps(), 4u);
+    EXPECT_EQ(level->vLit(PoliceAscii), ValeurCaractere(CXString(u" Sans ")));
+}
+
 TEST(CharacterFormat, RedoFindsARunThatWasMadeAnew) {
     Document doc("<p>{abc}</p>");
     over(doc, 1, 1)->vModifie(Gras, true);
@@ -205,21 +223,79 @@ TEST(CharacterFormat, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
         {Barre, true},
     };
     static_assert(std::size(changes) == kProprietesMiseEnForme.size());
+    // In the second round every owner holds other values of all ten already, so that an undo cannot pass by taking
+    // away the properties that the change made: it must give back each value, and the file must read as before.
+    const std::pair<EProprieteCaractere, ValeurCaractere> held[] = {
+        {Gras, true},
+        {PoliceAscii, CXString(u"Held")},
+        {Taille, 15.0},
+        {Italique, true},
+        {Couleur, CCouleur{0x111111}},
+        {Soulignement, ESoulignement::Double},
+        {CouleurSoulignement, CCouleur{0x222222}},
+        {Surlignage, CCouleur{0x0000FF}},
+        {PositionVerticale, EPositionVerticale::Indice},
+        {Barre, true},
+    };
+    const auto whole = [](const Styled& doc) { return xmlOf(doc.styles()) + xmlOf(doc.lists()) + bodyXml(*doc); };
+    for (const bool holding : {false, true}) {
+        for (const auto& [owner, make] : owners) {
+            for (const auto& [property, change] : changes) {
+                SCOPED_TRACE(testing::Message() << owner << ", property " << static_cast<int>(property)
+                                                << (holding ? ", over values held" : ""));
+                Styled doc("<p>{ab}</p>");
+                for (const auto& [name, holder] : owners) {
+                    if (holding && name != std::string_view("range")) {
+                        const Ref<CMiseEnFormeDoc> other = holder(doc);
+                        for (const auto& [kept, value] : held) other->vModifie(kept, value);
+                    }
+                }
+                const size_t steps = doc.steps();
+                const Ref<CMiseEnFormeDoc> format = make(doc);
+                const ValeurCaractere value = holding && std::holds_alternative<bool>(change) ? false : change;
+                const std::optional<ValeurCaractere> before = format->vLit(property);
+                const std::string file = whole(doc);
+                ASSERT_TRUE(before);
+                ASSERT_NE(*before, value);
+                format->vModifie(property, value);
+                EXPECT_EQ(format->vLit(property), value);
+                EXPECT_EQ(doc.steps(), steps + 1);
+                const std::string changed = whole(doc);
+                doc.undo();
+                EXPECT_EQ(format->vLit(property), before);
+                EXPECT_TRUE(!holding || whole(doc) == file) << whole(doc);
+                doc.redo();
+                EXPECT_EQ(format->vLit(property), value);
+                EXPECT_TRUE(!holding || whole(doc) == changed) << whole(doc);
+            }
+        }
+    }
+}
+
+/// A value read and written back leaves the file as it was: the fonts of the other scripts, and the theme colours of
+/// the text and of its underline.
+TEST(CharacterFormat, AValueReadAndWrittenBackLeavesTheFileAsItWas) {
+    const std::string properties =
+        R"(<rPr><rFonts ascii="Arial" hAnsi="Arial" eastAsia="Mincho" cs="Nazanin"/><b val="0"/><i/><strike val="0"/>)"
+        R"(<color val="1F497D" themeColor="text2"/><sz val="21"/><highlight val="darkYellow"/>)"
+        R"(<u val="single" color="1F497D" themeColor="text2"/><vertAlign val="superscript"/></rPr>)";
+    using Owner = std::function<Ref<CMiseEnFormeDoc>(const Styled&)>;
+    const std::pair<const char*, Owner> owners[] = {
+        {"paragraph mark", [](const Styled& doc) { return Cree<CMiseEnFormeDocFormat>(doc.paragraph()); }},
+        {"text",
+         [](const Styled& doc) {
+             return Cree<CMiseEnFormeDocElement>(doc.get(), std::vector<CElementOOXML*>{&doc.nth<CElementW_t>()});
+         }},
+        {"range", [](const Styled& doc) { return Cree<CMiseEnFormeDocPlage>(doc.range(0, 2)); }},
+    };
     for (const auto& [owner, make] : owners) {
-        for (const auto& [property, value] : changes) {
+        for (const EProprieteCaractere property : kProprietesMiseEnForme) {
             SCOPED_TRACE(testing::Message() << owner << ", property " << static_cast<int>(property));
-            Styled doc("<p>{ab}</p>");
+            Styled doc("<p><pPr>" + properties + "</pPr><r>" + properties + "<t>ab</t></r></p>");
             const Ref<CMiseEnFormeDoc> format = make(doc);
-            const std::optional<ValeurCaractere> before = format->vLit(property);
-            ASSERT_TRUE(before);
-            ASSERT_NE(*before, value);
-            format->vModifie(property, value);
-            EXPECT_EQ(format->vLit(property), value);
-            EXPECT_EQ(doc.steps(), 1u);
-            doc.undo();
-            EXPECT_EQ(format->vLit(property), before);
-            doc.redo();
-            EXPECT_EQ(format->vLit(property), value);
+            const std::string before = bodyXml(*doc);
+            format->vModifie(property, *format->vLit(property));
+            EXPECT_EQ(bodyXml(*doc), before);
         }
     }
 }
@@ -246,6 +322,16 @@ TEST(CharacterFormatObject, NumbersUnderlinesAsTheLanguageDoes) {
         const auto format = Cree<CDocMiseEnFormeVM>();
         format->SetSoulignement(value);
         EXPECT_EQ(format->GetValeur(Soulignement).nEnEntier(), kStored[value + 1]) << "set " << value;
+    }
+    // What is read and given back keeps the kind that reads so; none takes the underline away.
+    for (const auto& [kind, after] : {std::pair{ESoulignement::TiretsLongs, ESoulignement::TiretsLongs},
+                                      {ESoulignement::TiretsLongsEpais, ESoulignement::TiretsLongsEpais},
+                                      {ESoulignement::Simple, ESoulignement::Simple},
+                                      {ESoulignement::Vague, ESoulignement::Aucun}}) {
+        const auto format = Cree<CDocMiseEnFormeVM>();
+        format->SetValeur(Soulignement, EnValeurVM(kind));
+        format->SetSoulignement(format->nGetSoulignement());
+        EXPECT_EQ(format->GetValeur(Soulignement).nEnEntier(), static_cast<int32_t>(after)) << static_cast<int>(kind);
     }
 }
 

@@ -314,27 +314,57 @@ TEST(ParagraphLayout, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
           }},
          Decoration},
     };
-    for (const auto& owner : owners) {
-        for (const auto& property : properties) {
-            SCOPED_TRACE(testing::Message() << owner.name << ", " << property.name);
-            Styled doc(kBordered);
-            const std::string untouched = xmlOf(doc.lists()) + bodyXml(*doc);
-            const Ref<CMiseEnPageDoc> layout = owner.make(doc);
-            const auto& [read, write] = property.access;
-            const std::string before = read(*layout);
-            write(*layout);
-            if (!(owner.groups & property.group)) {
-                EXPECT_EQ(doc.steps(), 0u);
-                EXPECT_EQ(xmlOf(doc.lists()) + bodyXml(*doc), untouched);
-                continue;
+    // In the second round every owner holds other values of each group already, so that an undo cannot pass by taking
+    // away the properties that the change made: it must give back each value, and the file must read as before.
+    const auto hold = [](CMiseEnPageDoc& layout) {
+        layout.SetRegleInterligne(ERegleInterligne::Exacte);
+        for (const auto& [code, value] : {std::pair{RetraitGauche, 1000},
+                                          {RetraitPremiereLigne, 500},
+                                          {RetraitDroit, 600},
+                                          {EspaceAvant, 700},
+                                          {EspaceApres, 800},
+                                          {Interligne, 20000}})
+            layout.SetLongueur(code, value);
+        layout.vSetAlignement(EAlignementParagraphe::Centre);
+        STBordures sides;
+        for (auto& side : sides) side = STBordureCote{EStyleBordure::Simple, 0x00FF00, 250};
+        layout.vSetBordures(sides);
+        layout.SetEspacementBordure(ECoteBordure::Haut, 1000);
+        layout.SetFond(STMotifFond{EMotifTrame::RayuresH, 0xFF0000});
+        layout.SetCouleurOmbrage(0x0000FF);
+    };
+    const auto whole = [](const Styled& doc) { return xmlOf(doc.styles()) + xmlOf(doc.lists()) + bodyXml(*doc); };
+    for (const bool holding : {false, true}) {
+        for (const auto& owner : owners) {
+            for (const auto& property : properties) {
+                SCOPED_TRACE(testing::Message()
+                             << owner.name << ", " << property.name << (holding ? ", over values held" : ""));
+                Styled doc(kBordered);
+                for (const auto& other : owners) {
+                    if (holding) hold(*other.make(doc));
+                }
+                const size_t steps = doc.steps();
+                const std::string untouched = whole(doc);
+                const Ref<CMiseEnPageDoc> layout = owner.make(doc);
+                const auto& [read, write] = property.access;
+                const std::string before = read(*layout);
+                write(*layout);
+                if (!(owner.groups & property.group)) {
+                    EXPECT_EQ(doc.steps(), steps);
+                    EXPECT_EQ(whole(doc), untouched);
+                    continue;
+                }
+                const std::string after = read(*layout);
+                const std::string changed = whole(doc);
+                EXPECT_NE(after, before);
+                ASSERT_EQ(doc.steps(), steps + 1);
+                doc.undo();
+                EXPECT_EQ(read(*layout), before);
+                EXPECT_TRUE(!holding || whole(doc) == untouched) << whole(doc);
+                doc.redo();
+                EXPECT_EQ(read(*layout), after);
+                EXPECT_TRUE(!holding || whole(doc) == changed) << whole(doc);
             }
-            const std::string after = read(*layout);
-            EXPECT_NE(after, before);
-            ASSERT_EQ(doc.steps(), 1u);
-            doc.undo();
-            EXPECT_EQ(read(*layout), before);
-            doc.redo();
-            EXPECT_EQ(read(*layout), after);
         }
     }
 }

@@ -73,6 +73,9 @@ int32_t CDocMiseEnFormeVM::nGetSoulignement() const {
 }
 
 void CDocMiseEnFormeVM::SetSoulignement(int32_t style) {
+    // Long dashes read as dashes: giving back what was read leaves them long. None is written as it is asked, as it
+    // also stands for the kinds that the language has no code for.
+    if (style != 0 && nGetSoulignement() == style) return;
     const bool bConnu = style >= 0 && style < std::ssize(kSoulignements);
     SetValeur(Propriete::Soulignement, EnValeurVM(bConnu ? kSoulignements[style] : ESoulignement::Aucun));
 }
