@@ -174,6 +174,10 @@ void CEcrivainHTML::EcritTabulation() {
 void CEcrivainHTML::EcritLibelleEnAttente() {
     const auto libelle = std::exchange(m_paragraphe.libelle, std::nullopt);
     if (!libelle) return;
+    // The label is the paragraph's, not part of a link that the paragraph starts with: it goes before the link's
+    // opening tag, which nothing has followed yet.
+    const bool bAvantLien = !m_liens.empty() && m_page.ends_with(m_liens.back());
+    if (bAvantLien) m_page.resize(m_page.size() - m_liens.back().size());
     INoeudDocument* noeud = libelle->image ? libelle->image->pclGetInterfaceModele() : nullptr;
     if (IObjetDessin* puce = noeud ? noeud->pclEnObjetDessin() : nullptr) {
         for (size_t n = libelle->nLongueurImage(); n > 0; --n) m_images.EcritImage(m_page, *puce, bBlocStyle());
@@ -183,6 +187,10 @@ void CEcrivainHTML::EcritLibelleEnAttente() {
 
     if (libelle->suffixe == ESuffixe::Espace) m_page += "&nbsp;";
     if (libelle->suffixe <= ESuffixe::Tabulation) EcritSpanTabulation();
+    if (bAvantLien) {
+        FermeSpan();
+        m_page += m_liens.back();
+    }
 }
 
 }  // namespace zo
