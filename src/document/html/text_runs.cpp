@@ -41,6 +41,7 @@ EVisite CEcrivainHTML::vTexte(INoeudTexte& texte) {
             EcritLibelleEnAttente();
             EcritTexteEtSauts(texte.GetTexte().Vue(), texte);
             break;
+        // A non-breaking hyphen is a character of the text, which the page keeps as such.
         case EGenreTexte::TiretInsecable:
             EcritLibelleEnAttente();
             EcritTexte(u"\u2011", texte);
