@@ -528,6 +528,16 @@ TEST(Tables, FillTheWidthAvailable) {
     EXPECT_NEAR(doc.nth<CElementW_tbl>(1).nGetLargeurColonne(0), 20000, 18);
 }
 
+TEST(Tables, OneTooWideOrTooLargeForTheModelIsNotInserted) {
+    Edited doc("<p>{ab}</p>");
+    const std::string before = bodyXml(*doc);
+    for (const auto& [columns, rows] : {std::pair{4097, 1}, {4096, 257}, {1, (1 << 20) + 1}, {-1, INT32_MAX}}) {
+        ASSERT_FALSE(doc.api().EnregistreCommandeTableau(1, columns, rows)) << columns << " x " << rows;
+        EXPECT_EQ(doc->Annulation().nGetNbAnnulations(), 0u);
+        EXPECT_EQ(bodyXml(*doc), before);
+    }
+}
+
 TEST(Tables, ADragIsOneStepThatUndoFollowsExactly) {
     Edited doc(table({"<p>{a}</p>", "<p>{b}</p>"}) + "<p/>");
     EXPECT_FALSE(doc.api().pclGetPoigneeColonne(4, 0));

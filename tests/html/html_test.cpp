@@ -500,6 +500,36 @@ TEST(Html, LabelsCountOnAndStayInTheirParagraph) {
               "5.&nbsp;<span style=\"padding-left: 1em;\"></span>d</p>6.&nbsp;<br />e</p>");
 }
 
+TEST(Html, ALabelComesBeforeTheLinkThatItsParagraphStartsWith) {
+    const std::string item = R"(<p><pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>)",
+                      a = "<a href=\"http://a/\">";
+    const struct {
+        const char* where;
+        std::string content, page;
+        std::string level = R"(<suff val="space"/>)";
+    } cases[] = {
+        {"a text", R"(<hyperlink r:id="a">{x}</hyperlink>)", "1.&nbsp;" + a + "x</a>"},
+        {"a tab", R"(<hyperlink r:id="a"><r><tab/></r>{x}</hyperlink>)",
+         "1.&nbsp;" + a + "<span style=\"padding-left: 1em;\"></span>x</a>"},
+        {"after a bookmark", R"(<hyperlink r:id="a"><bookmarkStart id="1" name="m"/>{x}</hyperlink>)",
+         "<a name=\"m\"></a>1.&nbsp;" + a + "x</a>"},
+        {"a formatted label and its tab", R"(<hyperlink r:id="a">{x}</hyperlink>)",
+         "<span style=\"font-style:italic;\">1.</span><span style=\"padding-left: 1em;\"></span>" + a + "x</a>",
+         R"(<suff val="tab"/><rPr><i/></rPr>)"},
+        {"an empty link", R"(<hyperlink r:id="a"></hyperlink>)", a + "</a>"},
+        {"text before it", R"({x}<hyperlink r:id="a">{y}</hyperlink>)", "1.&nbsp;x" + a + "y</a>"},
+    };
+    for (const auto& c : cases) {
+        const Document doc(item + c.content + "</p>", [&](Docx& docx) {
+            withListLevel(docx, c.level);
+            docx.relate("word/document.xml", "hyperlink", "http://a/", "a", true);
+        });
+        const std::string page = pageOf(doc);
+        EXPECT_EQ(bodyOf(doc), "<p style=\"margin:0;\">" + c.page + "</p>") << c.where;
+        EXPECT_EQ(malformed(page), "") << c.where;
+    }
+}
+
 TEST(Html, BorderedParagraphsShareADiv) {
     const std::string bordered = R"(<p><pPr><pBdr><top val="dashed" color="FF0000"/></pBdr></pPr></p>)";
     const std::string body = bodyOf(Document(bordered + bordered + "<p/>"));

@@ -181,6 +181,47 @@ TEST(DocFunctions, InsertATableOfColumnsThenRows) {
     }
 }
 
+/// Fewer than one column or row is one; more columns than the grid of a table holds, or more cells than a story is
+/// made to hold, are refused before anything changes, the fragment's content included.
+TEST(DocFunctions, InsertATableOnlyOfASizeThatTheModelHolds) {
+    const struct {
+        int32_t columns, rows;
+        uint32_t error;
+        size_t madeColumns, madeRows;
+    } cases[] = {
+        {0, -3, 0, 1, 1},
+        {4096, 1, 0, 4096, 1},
+        {4097, 1, 700001, 0, 0},
+        {4096, 257, 700001, 0, 0},
+        {1, 1 << 20 | 1, 700001, 0, 0},
+        {INT32_MAX, INT32_MAX, 700001, 0, 0},
+        {-1, INT32_MAX, 700001, 0, 0},
+    };
+    for (const auto& words : overloadsOf(kInsertTable)) {
+        const bool onFragment = words[0] == kFragmentWord;
+        if (words.size() - (onFragment ? 1 : 2) < 2) continue;
+        for (const auto& c : cases) {
+            Subject subject;
+            const Value::List sizes{c.columns, c.rows};
+            Value::List arguments = onFragment ? sizes : Value::List{2, c.columns, c.rows};
+            arguments.insert(arguments.begin(), words[0] == kControle ? Value(subject.control.argument)
+                                                : onFragment          ? fragmentOf(subject.doc, 2, 2)
+                                                                      : Value(subject.doc));
+            const Value answer = library().callExact(kInsertTable, words, arguments);
+            const std::string where = std::to_string(c.columns) + " x " + std::to_string(c.rows);
+            ASSERT_EQ(answer.errorCode(), c.error) << where;
+            EXPECT_EQ(subject.doc.steps(), c.error ? 0 : 1) << where;
+            if (c.error) {
+                EXPECT_EQ(textOf(subject.doc), "abcd") << where;
+                continue;
+            }
+            const Value grid = subject.doc.paragraphAt(3).get(paragraph::kTable);
+            EXPECT_EQ(grid.get(table::kColumns).size(), c.madeColumns) << where;
+            EXPECT_EQ(grid.get(table::kRows).size(), c.madeRows) << where;
+        }
+    }
+}
+
 TEST(DocFunctions, FindAndReplaceWithinWhatIsNamed) {
     constexpr int32_t kWholeWords = 2, kAnyCase = 4;
     for (const auto& words : overloadsOf(kFind)) {

@@ -1,6 +1,7 @@
 // bindings/functions/document_edits.cpp: the functions that replace, insert and remove content, and update fields.
 #include "bindings/functions/document_arguments.h"
 #include "document/editing/replace_all.h"
+#include "document/editing/table_shape.h"
 #include "document/objects/contents_object.h"
 #include "document/objects/operations/field_operations.h"
 #include "document/objects/operations/searches.h"
@@ -66,11 +67,22 @@ Fragment pclAjouteApres(CDocFragmentVM& fragment, const STContenu& contenu, CXEr
     return pclInsereApres(fragment, contenu.insertion, erreur);
 }
 
-Fragment pclInsereTableau(Cible cible, int32_t position, Entier colonnes, Entier lignes) {
-    return pclInsereA(*cible.histoire, position, InsertionDeTableau(colonnes.value_or(1), lignes.value_or(1)));
+/// A table that the model cannot hold is refused, before anything changes: the value named is the one that is past
+/// the bound, the columns, else the rows.
+std::optional<Insertion> InsertionDeTableauAdmise(Entier colonnes, Entier lignes, CXError& erreur) {
+    const int32_t c = colonnes.value_or(1), l = lignes.value_or(1);
+    if (CCommandeInsereTableau::bDimensionsAdmises(c, l)) return InsertionDeTableau(c, l);
+    erreur.SetErreur(EErreur::ValeurInvalide, c > CCommandeInsereTableau::kColonnesMax ? c : l);
+    return std::nullopt;
+}
+
+Fragment pclInsereTableau(Cible cible, int32_t position, Entier colonnes, Entier lignes, CXError& erreur) {
+    const auto insertion = InsertionDeTableauAdmise(colonnes, lignes, erreur);
+    return insertion ? pclInsereA(*cible.histoire, position, *insertion) : nullptr;
 }
 Fragment pclSubstitueTableau(CDocFragmentVM& fragment, Entier colonnes, Entier lignes, CXError& erreur) {
-    return pclInsereALaPlaceDe(fragment, InsertionDeTableau(colonnes.value_or(1), lignes.value_or(1)), erreur);
+    const auto insertion = InsertionDeTableauAdmise(colonnes, lignes, erreur);
+    return insertion ? pclInsereALaPlaceDe(fragment, *insertion, erreur) : nullptr;
 }
 
 Fragment pclSubstitueSommaire(CDocFragmentVM& fragment, std::optional<TDans<int32_t, plage::kNiveauxSommaire>> niveaux,

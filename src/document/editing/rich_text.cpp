@@ -177,7 +177,7 @@ void CTexteRiche::EnregistreCommande(INoeudDocument& element, uint32_t debut, ui
 }
 
 Ref<CPlageDocument> CTexteRiche::EnregistreCommandeTableau(int32_t position, int32_t colonnes, int32_t lignes) {
-    if (!m_piHistoire) return nullptr;
+    if (!m_piHistoire || !CCommandeInsereTableau::bDimensionsAdmises(colonnes, lignes)) return nullptr;
     const CVerrouEcritureDocument verrou(m_piHistoire);
     const uint32_t debut = nResoutPosition(position);
     const auto commande =

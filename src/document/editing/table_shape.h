@@ -1,6 +1,8 @@
 // document/editing/table_shape.h: inserting an empty table, and dragging the borders of a cell.
 #pragma once
 
+#include <algorithm>
+
 #include "document/editing/cell_position.h"
 #include "document/rich_text_interface.h"
 #include "document/undo/command.h"
@@ -10,6 +12,16 @@ namespace zo {
 /// The paragraph is split at the position, and the table goes between its halves; at 0, before it.
 class CCommandeInsereTableau final : public CCommandeEdition {
 public:
+    /// As wide as the walks of a table follow its grid, and as far as the cover counts of merged cells go.
+    static constexpr int32_t kColonnesMax = 4096;
+    /// Some gigabyte of elements, and tens of thousands of pages: more than a story is made to hold.
+    static constexpr int64_t kCellulesMax = int64_t{1} << 20;
+
+    /// Fewer than one column or one row is one.
+    static bool bDimensionsAdmises(int32_t colonnes, int32_t lignes) {
+        return colonnes <= kColonnesMax && int64_t{std::max(colonnes, 1)} * std::max(lignes, 1) <= kCellulesMax;
+    }
+
     CCommandeInsereTableau(IDocument& histoire, uint32_t position, uint32_t colonnes, uint32_t lignes)
         : CCommandeEdition(histoire), m_nPosition(position), m_nColonnes(colonnes), m_nLignes(lignes) {}
 

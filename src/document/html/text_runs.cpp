@@ -41,6 +41,7 @@ EVisite CEcrivainHTML::vTexte(INoeudTexte& texte) {
             EcritLibelleEnAttente();
             EcritTexteEtSauts(texte.GetTexte().Vue(), texte);
             break;
+        // A non-breaking hyphen is a character of the text, which the page keeps as such.
         case EGenreTexte::TiretInsecable:
             EcritLibelleEnAttente();
             EcritTexte(u"\u2011", texte);
@@ -174,6 +175,10 @@ void CEcrivainHTML::EcritTabulation() {
 void CEcrivainHTML::EcritLibelleEnAttente() {
     const auto libelle = std::exchange(m_paragraphe.libelle, std::nullopt);
     if (!libelle) return;
+    // The label is the paragraph's, not part of a link that the paragraph starts with: it goes before the link's
+    // opening tag, which nothing has followed yet.
+    const bool bAvantLien = !m_liens.empty() && m_page.ends_with(m_liens.back());
+    if (bAvantLien) m_page.resize(m_page.size() - m_liens.back().size());
     INoeudDocument* noeud = libelle->image ? libelle->image->pclGetInterfaceModele() : nullptr;
     if (IObjetDessin* puce = noeud ? noeud->pclEnObjetDessin() : nullptr) {
         for (size_t n = libelle->nLongueurImage(); n > 0; --n) m_images.EcritImage(m_page, *puce, bBlocStyle());
@@ -183,6 +188,10 @@ void CEcrivainHTML::EcritLibelleEnAttente() {
 
     if (libelle->suffixe == ESuffixe::Espace) m_page += "&nbsp;";
     if (libelle->suffixe <= ESuffixe::Tabulation) EcritSpanTabulation();
+    if (bAvantLien) {
+        FermeSpan();
+        m_page += m_liens.back();
+    }
 }
 
 }  // namespace zo
