@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/package/content_types.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -36,7 +37,7 @@ constexpr std::string_view kBody =
     R"(<tc><tcPr><tcW w="2000" type="dxa"/></tcPr><p>{d}</p></tc></tr></tbl>)"
     R"(<p><pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>{one}<r><fldChar fldCharType="begin"/></r>)"
     R"(<r><instrText> PAGE </instrText></r><r><fldChar fldCharType="separate"/></r>{7})"
-    R"(<r><fldChar fldCharType="end"/></r>{two}</p><p>{three}</p>)";
+    R"(<r><fldChar fldCharType="end"/></r>{two}</p><p>{three}<r><rPr><b/></rPr><t>x</t><t>y</t></r></p>)";
 
 /// A package opened from a file that is made once.
 Ref<CPaquetDocx> opened(const Docx& file) {
@@ -58,7 +59,8 @@ const Docx& subjectFile() {
     static const Docx file = withParts(kBody, [](Docx& file) {
         file.with(ETypeElement::PartieStyles,
                   fromShort(R"(<style type="paragraph" default="1" styleId="Normal"><name val="Normal"/></style>)"
-                            R"(<style type="paragraph" styleId="P"><name val="Plain"/></style>)"));
+                            R"(<style type="paragraph" styleId="P"><name val="Plain"/></style>)"
+                            R"(<style type="character" styleId="C"><name val="Character"/></style>)"));
         file.with(ETypeElement::PartieNumbering,
                   fromShort(R"(<abstractNum abstractNumId="0"><lvl ilvl="0"><lvlText val="%1."/></lvl></abstractNum>)"
                             R"(<num numId="1"><abstractNumId val="0"/></num>)"));
@@ -71,7 +73,7 @@ struct Subject : Story {
     Subject() : Story(opened(subjectFile())) {}
 
     CElementW_hyperlink& link(size_t n) const { return nth<CElementW_hyperlink>(n); }
-    /// In document order: inside, out, a, b, d, one, 7, two, three.
+    /// In document order: inside, out, a, b, d, one, 7, two, three, x, y.
     CElementW_t& text(size_t n) const { return nth<CElementW_t>(n); }
     CElementW_tbl& table() const { return nth<CElementW_tbl>(); }
     CElementW_p& paragraph(size_t n) const { return *body().ListeEnfantsParType<CElementW_p>().at(n); }
@@ -232,6 +234,52 @@ TEST(ModelEdits, AreMadeWithTheRecordOfTheirUndoOrNotAtAll) {
          [](const Subject& s, const Sources&) { return pclSautSectionAvant(s.paragraph(2), ETypeSautSection::PagePaire); }},
         {"row copy before the first", [](const Subject& s, const Sources&) { return s.table().pclInsereLigne(0).restauration; }},
         {"column at the front", [](const Subject& s, const Sources&) { return s.table().pclInsereColonne(0); }},
+        // The other edits of a paragraph's content and format.
+        {"tab inside a formatted run",
+         [](const Subject& s, const Sources&) {
+             return s.paragraph(2).pclGetNoeud().pclInsereTabulationApres(&s.text(9)).restauration;
+         }},
+        {"plain text before a run's second text",
+         [](const Subject& s, const Sources&) {
+             return s.paragraph(2).pclGetNoeud().pclInsereTexteAvantFormat(&s.text(10), false).restauration;
+         }},
+        {"run in a link",
+         [](const Subject& s, const Sources&) {
+             return s.paragraph(0).pclGetNoeud().pclAjouteRunTexte(s.link(0), EGenreTexte::Tabulation).restauration;
+         }},
+        {"link before a text",
+         [](const Subject& s, const Sources&) {
+             return s.paragraph(2)
+                 .pclGetNoeud()
+                 .pclInsereContenuAvant(&s.text(8), STDescriptionLien{false, u"mark", u"tip"})
+                 .restauration;
+         }},
+        {"bookmark start",
+         [](const Subject& s, const Sources&) {
+             CXString name = u"a new bookmark";
+             const auto free = [](std::u16string_view) { return std::optional(9); };
+             return s.paragraph(2).pclGetNoeud().pclInsereDebutSignet(free, &s.text(9), name).restauration;
+         }},
+        {"bookmark end after the paragraph",
+         [](const Subject& s, const Sources&) {
+             return s.paragraph(2).pclGetNoeud().pclInsereBlocApres(STDescriptionSignet{EGenreSignet::Fin, 9}).restauration;
+         }},
+        {"text to a run of its own",
+         [](const Subject& s, const Sources&) { return s.paragraph(2).pclGetNoeud().pclAjouteObjet(s.text(9)); }},
+        {"run to a new one", [](const Subject& s, const Sources&) { return s.paragraph(2).pclGetNoeud().pclDeplaceDansNouveauRun(s.text(8)); }},
+        {"split inside a run",
+         [](const Subject& s, const Sources&) { return s.paragraph(2).pclGetNoeud().pclScindeAvant(&s.text(10)).restauration; }},
+        {"mark properties", [](const Subject& s, const Sources&) { return s.paragraph(2).pclGetNoeud().pclAssureProprietesMarque(); }},
+        {"character style",
+         [](const Subject& s, const Sources&) {
+             std::u16string id = u"C";
+             return s.paragraph(2).pclGetNoeud().pclAppliqueStyle(&s.styles(), id, false);
+         }},
+        {"no style",
+         [](const Subject& s, const Sources&) {
+             std::u16string id;
+             return s.paragraph(2).pclGetNoeud().pclAppliqueStyle(&s.styles(), id, false);
+         }},
     };
     for (const auto& [name, edit] : edits) {
         std::optional<Subject> subject(std::in_place);
@@ -251,6 +299,68 @@ TEST(ModelEdits, AreMadeWithTheRecordOfTheirUndoOrNotAtAll) {
         EXPECT_GT(refused, 0u) << name;
         // With memory to spare, the edit is made: the sweep does not pass over one that finds nothing to do.
         EXPECT_TRUE(edit(*subject, *sources)) << name;
+    }
+}
+
+/// A drawing object of each kind in the first of two paragraphs, made with memory to spare.
+struct Pictures : Story {
+    Pictures() : Story("<p><r><t>a</t><t>b</t></r></p><p>{c}</p>") {
+        for (const bool vml : {false, true}) {
+            object(vml) = p(0).pclGetNoeud()
+                              .pclInsereContenuApres(&nth<CElementW_t>(), STImageAConstruire{vml})
+                              .element->pclEnObjetDessin();
+        }
+    }
+    CElementW_p& p(size_t n) const { return *body().ListeEnfantsParType<CElementW_p>().at(n); }
+    IObjetDessin*& object(bool vml) { return vml ? shape : drawing; }
+
+    /// Its parts as a save writes them, but for the properties that each save changes.
+    std::map<std::string, std::string> saved() {
+        std::map<std::string, std::string> parts = Saved(package()).entries;
+        std::erase_if(parts, [](const auto& part) { return part.first.starts_with("docProps/"); });
+        return parts;
+    }
+
+    IObjetDessin* drawing = nullptr;
+    IObjetDessin* shape = nullptr;
+};
+
+TEST(ModelEdits, OfDrawingObjectsAreMadeWithTheRecordOfTheirUndoOrNotAtAll) {
+    using Edit = std::function<Ref<IRestauration>(Pictures&, bool vml)>;
+    const std::pair<const char*, Edit> edits[] = {
+        {"new picture",
+         [](Pictures& s, bool vml) {
+             return s.p(1).pclGetNoeud().pclInsereContenuAvant(nullptr, STImageAConstruire{vml}).restauration;
+         }},
+        {"copy",
+         [](Pictures& s, bool vml) {
+             return s.p(1).pclGetNoeud().pclInsereContenuApres(nullptr, STImageExistante{*s.object(vml)}).restauration;
+         }},
+        {"move",
+         [](Pictures& s, bool vml) { return s.p(1).pclGetNoeud().pclDeplaceObjetAvant(nullptr, *s.object(vml)); }},
+        {"move to a run of its own",
+         [](Pictures& s, bool vml) { return s.p(0).pclGetNoeud().pclAjouteObjet(*s.object(vml)); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        for (const bool vml : {false, true}) {
+            std::optional<Pictures> subject;
+            std::map<std::string, std::string> before;
+            Ref<IRestauration> record;
+            const size_t refused = failEachAllocationInTurn(
+                [&] {
+                    subject.emplace();
+                    before = subject->saved();
+                },
+                [&] { record = edit(*subject, vml); },
+                [&](size_t) {
+                    if (record) record->Restaure();
+                    record = nullptr;
+                    EXPECT_EQ(subject->saved(), before) << name << ", vml: " << vml;
+                });
+            EXPECT_GT(refused, 0u) << name;
+            subject.emplace();
+            EXPECT_TRUE(edit(*subject, vml)) << name << ", vml: " << vml;
+        }
     }
 }
 
