@@ -48,33 +48,28 @@ TEST(Elements, EachCopyOfADrawingGivesEveryBranchAnIdOfItsOwn) {
     const std::string begin = R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText>REF x</w:instrText>)"
                               R"(</w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r>)";
     const std::string end = R"(<w:r><w:fldChar w:fldCharType="end"/></w:r>)";
+    const auto drawing = [](const Edited& doc) -> CElementOOXML& {
+        return *findNamed(doc.nth<CElementW_p>(), "inline");
+    };
+    const auto fieldStart = [](const Edited& doc) -> CElementOOXML& { return doc.nth<CElementW_fldChar>(); };
+    const auto link = [](const Edited& doc) -> CElementOOXML& { return doc.nth<CElementW_hyperlink>(); };
     const struct {
         std::string paragraph;
         std::function<CElementOOXML&(const Edited&)> copied;
-    } cases[] = {{"<w:p>" + alternateDrawing() + "</w:p>",
-                  [](const Edited& doc) -> auto& {return *findNamed(doc.nth<CElementW_p>(), "inline");
-}
-}  // namespace
-, {"<w:p>" + begin + alternateDrawing() + end + "</w:p>",
-   [](const Edited& doc) -> auto& {return doc.nth<CElementW_fldChar>();
-}  // namespace zo::test
-}
-, {R"(<w:p><w:hyperlink w:anchor="top">)" + alternateDrawing() + "</w:hyperlink></w:p>",
-   [](const Edited& doc) -> auto& {return doc.nth<CElementW_hyperlink>();
-}
-}
-,
-}
-;
-for (const auto& c : cases) {
-    Edited doc(Docx(c.paragraph).bytes());
-    const auto copy = pclCreeDocElementVM(*doc, &c.copied(doc))->pclGetContenu();
-    ASSERT_TRUE(copy) << c.paragraph;
-    for (int pasted = 0; pasted < 2; ++pasted) doc.api().pclInsereElement(*copy, 0);
-    const std::vector<std::string> ids = savedDrawingIds(*doc);
-    EXPECT_EQ(ids.size(), 9u) << c.paragraph;
-    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size()) << testing::PrintToString(ids);
-}
+    } cases[] = {
+        {"<w:p>" + alternateDrawing() + "</w:p>", drawing},
+        {"<w:p>" + begin + alternateDrawing() + end + "</w:p>", fieldStart},
+        {R"(<w:p><w:hyperlink w:anchor="top">)" + alternateDrawing() + "</w:hyperlink></w:p>", link},
+    };
+    for (const auto& c : cases) {
+        Edited doc(Docx(c.paragraph).bytes());
+        const auto copy = pclCreeDocElementVM(*doc, &c.copied(doc))->pclGetContenu();
+        ASSERT_TRUE(copy) << c.paragraph;
+        for (int pasted = 0; pasted < 2; ++pasted) doc.api().pclInsereElement(*copy, 0);
+        const std::vector<std::string> ids = savedDrawingIds(*doc);
+        EXPECT_EQ(ids.size(), 9u) << c.paragraph;
+        EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size()) << testing::PrintToString(ids);
+    }
 }
 
 TEST(Elements, ATextBoxIsEditedAgainAfterRedoHasRemadeIt) {

@@ -631,7 +631,6 @@ TEST(Deleting, TheLastCharacterOfAControlTakesTheControl) {
     EXPECT_EQ(kept.shown(), Edited("<p>{a}<sdt><sdtPr/><sdtContent><r><tab/></r></sdtContent></sdt></p>").shown());
 }
 
-}  // namespace
 /// The halves of a pair typed one by one, each with a format of its own or none, end in one text, whichever comes
 /// first: split between two runs, a save would replace each.
 TEST(Typing, PutsTheHalvesOfAPairInOneText) {
@@ -676,9 +675,6 @@ TEST(Typing, PutsTheHalvesOfAPairInOneText) {
     }
 }
 
-}  // namespace zo::test
-namespace zo::test {
-
 /// A removal between the halves of a pair that stand in two runs puts them into one text, the first half's, as typing
 /// them there would: split, a save would replace each.
 TEST(Deleting, PutsTheHalvesOfAPairThatItBringsTogetherInOneText) {
@@ -718,9 +714,6 @@ TEST(Deleting, PutsTheHalvesOfAPairThatItBringsTogetherInOneText) {
     }
 }
 
-}  // namespace zo::test
-namespace zo::test {
-
 /// So does the removal of a tab, a drawing or a field that stands between two halves: each half alone in its run, a
 /// save would replace it.
 TEST(Deleting, AnElementBetweenTheHalvesOfAPairPutsThemInOneText) {
@@ -758,4 +751,5 @@ TEST(Deleting, AnElementBetweenTheHalvesOfAPairPutsThemInOneText) {
     }
 }
 
+}  // namespace
 }  // namespace zo::test
