@@ -1,4 +1,5 @@
 // tests/pivot/computation_test.cpp: the three readers and every aggregation, against SQLite's own answers.
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -45,6 +46,38 @@ TEST(PivotLeaf, AMovedFromLeafIsEmptyAndServesAgain) {
     EXPECT_EQ(host::services().allocator.liveBlocks(), blocks);
 }
 
+// A member new to its level is taken from the fact that brought it, but it must be what a copy would have made, since a
+// save writes its type word: a string variant becomes a plain string, and no flag stays but those of a value.
+TEST(PivotMembers, ANewMemberIsWhatACopyOfItsFactsValueWouldBe) {
+    const auto blocks = host::services().allocator.liveBlocks();
+    // Made anew for each use, since a copy would already be what the member must be.
+    const auto flagged = [](CValeurVM value, uint16_t flags) {
+        value.SetDrapeaux(flags, 0xFF00);
+        return value;
+    };
+    const struct {
+        const char* what;
+        std::function<CValeurVM()> make;
+    } cases[] = {
+        {"an 8-bit text", [] { return CValeurVM::TexteA("C0001234", ETypeVM::ChaineA); }},
+        {"a null text", [&] { return flagged(CValeurVM::TexteA("", ETypeVM::ChaineA), kDrapeauValeurNulle); }},
+        {"a string variant", [] { return CValeurVM::Texte(u"abc", ETypeVM::Chaine148); }},
+        {"a text with the high bits of an older form",
+         [&] { return flagged(CValeurVM::TexteA("abc", ETypeVM::ChaineA), 0x2400); }},
+        {"a real", [] { return CValeurVM::Reel(12.5); }},
+    };
+    {
+        CMembresTCD members;
+        for (const auto& c : cases) {
+            const CValeurVM made = c.make();
+            const CValeurVM copy(made);
+            const STMembreTCD& member = members.Interne(c.make());
+            EXPECT_EQ(member.valeur.nMotType(), copy.nMotType()) << c.what;
+            EXPECT_TRUE(std::ranges::equal(member.valeur.Octets(), copy.Octets())) << c.what;
+        }
+    }
+    EXPECT_EQ(host::services().allocator.liveBlocks(), blocks);
+}
 TEST_F(PivotTest, EveryReaderAndAggregationAgreesWithGroupBy) {
     const std::pair<EAgregation, const char*> aggregations[] = {
         {EAgregation::Somme, "total(amount)"},       {EAgregation::Moyenne, "total(amount) / count(*)"},
