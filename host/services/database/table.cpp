@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
+#include <cstring>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -80,6 +80,31 @@ public:
         return n ^ n >> 33;
     }
 
+    /// The same for a text, eight bytes at a time, the last eight again when its size is no multiple of eight: most
+    /// keys are short, and a call for each cost more than the mixing.
+    static uint64_t hashOf(std::string_view text) {
+        uint64_t hash = text.size();
+        const auto mix = [&](size_t at, size_t size) {
+            uint64_t word = 0;
+            for (size_t i = 0; i < size; ++i) word |= uint64_t{static_cast<unsigned char>(text[at + i])} << (8 * i);
+            hash = hashOf(hash ^ word);
+        };
+        const auto mixWord = [&](size_t at) {
+            uint64_t word;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            hash = hashOf(hash ^ word);
+        };
+        size_t at = 0;
+        for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) mixWord(at);
+        if (at == text.size()) return hash;
+        if (text.size() < sizeof(uint64_t)) {
+            mix(0, text.size());
+        } else {
+            mixWord(text.size() - sizeof(uint64_t));
+        }
+        return hash;
+    }
+
 private:
     static constexpr uint32_t kFree = UINT32_MAX;
     struct Place {
@@ -138,9 +163,9 @@ private:
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(cell));
         const std::string_view text(bytes, sqlite3_value_bytes(cell));
         const auto same = [&](uint32_t key) {
-            return text == std::string_view(textBytes_).substr(textEnds_[key], textEnds_[key + 1] - textEnds_[key]);
+            return text == std::string_view(textBytes_.data() + textEnds_[key], textEnds_[key + 1] - textEnds_[key]);
         };
-        const uint32_t key = texts_.find(std::hash<std::string_view>()(text), textCodes_.size(), same);
+        const uint32_t key = texts_.find(KeyNumbers::hashOf(text), textCodes_.size(), same);
         if (key < textCodes_.size()) return textCodes_[key];
         textBytes_.append(text);
         textEnds_.push_back(textBytes_.size());
