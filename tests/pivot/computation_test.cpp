@@ -478,6 +478,45 @@ TEST_F(PivotTest, RowsLetGoAreReadAgainByTheNextRead) {
     EXPECT_EQ(before.at("*|"), "6");
 }
 
+// A table's rows are read for the columns that its items and keys have named: one named after them is read then, in
+// the rows' order, and the columns and cursors read before go on as they were. A file that has changed since cannot
+// give it rows of the same order, so it is refused, and the next opening reads every column again.
+TEST_F(PivotTest, AColumnNamedAfterTheRowsWereReadIsReadInTheirOrder) {
+    run("CREATE TABLE t (a TEXT, b INTEGER, c TEXT, d TEXT);"
+        "INSERT INTO t VALUES ('z', 3, 'p', 'm'), ('x', 1, 'q', 'n'), ('y', 2, 'r', 'o')");
+    const auto read = [&](const Ref<IRubriqueHote>& item, std::u16string_view key) {
+        std::u16string all;
+        for (bool more = database->vbLitPremier(u"t", key); more && !database->vbEstEnDehors(u"t");
+             more = database->vbLitSuivant(u"t", key, EOptionLecture::Simple)) {
+            CValeurVM value;
+            EXPECT_TRUE(item->vbLitValeur(value));
+            all += value.sEnChaine().Vue();
+        }
+        return all;
+    };
+    ASSERT_TRUE(database->vbOuvre(u"t"));
+    const Ref<IRubriqueHote> a = database->vpiDecritRubrique(u"t", u"a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(read(a, {}), u"zxy");
+
+    ASSERT_TRUE(database->vbLitPremier(u"t", u"a"));
+    const Ref<IRubriqueHote> c = database->vpiDecritRubrique(u"t", u"c");
+    ASSERT_TRUE(c);
+    CValeurVM value;
+    ASSERT_TRUE(a->vbLitValeur(value) && c->vbLitValeur(value));
+    EXPECT_EQ(value.sEnChaine().Vue(), u"q") << "the cursor on a key read before";
+    EXPECT_EQ(read(c, u"b"), u"qrp") << "a key named after the rows";
+    EXPECT_EQ(read(a, u"c"), u"zxy");
+
+    run("INSERT INTO t VALUES ('w', 0, 's', 'l')");
+    EXPECT_FALSE(database->vpiDecritRubrique(u"t", u"d"));
+    EXPECT_THAT(sVersUTF8(database->GetErreur().sGetMessage()), HasSubstr("changed"));
+    EXPECT_EQ(read(a, {}), u"zxy") << "the rows read before";
+    ASSERT_TRUE(database->vbOuvre(u"t"));
+    const Ref<IRubriqueHote> d = database->vpiDecritRubrique(u"t", u"d");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(read(d, u"a"), u"lnom");
+}
 TEST_F(PivotTest, AQueryReleasedAndRunAgainUnderItsNameReadsItsNewRows) {
     run("CREATE TABLE t (a TEXT, b INTEGER); INSERT INTO t VALUES ('x', 1), ('y', 2)");
     for (const auto& [sql, expected] : {std::pair(u"SELECT t.a AS v, t.b AS n FROM t WHERE n=1", u"x"),

@@ -138,7 +138,10 @@ public:
         column.index_.reset();
     }
 
-    void add(sqlite3_value* cell) { column_.codes_.push_back(codeOf(cell)); }
+    /// The cell of its column in the statement's current row.
+    void add(sqlite3_stmt* statement) {
+        column_.codes_.push_back(codeOf(sqlite3_column_value(statement, column_.position_)));
+    }
 
 private:
     /// The distinct numbers of one kind, each with the code of its value.
@@ -258,27 +261,39 @@ std::span<const Row> Column::equalTo(const CValeurVM& value) {
     return std::ranges::equal_range(index().rows, 0, {}, [&](Row row) { return compare(at(row), value); });
 }
 
-Table::Table(sqlite3* connection, const std::string& sql) : statement_(prepare(connection, sql)) {
+Table::Table(sqlite3* connection, const std::string& sql, Columns read) : statement_(prepare(connection, sql)) {
     columns_.resize(sqlite3_column_count(statement_.get()));
     for (int i = 0; Column & column : columns_) {
         column.name = sDepuisUTF8(sqlite3_column_name(statement_.get(), i));
-        column.type = typeOf(sqlite3_column_decltype(statement_.get(), i++));
+        column.type = typeOf(sqlite3_column_decltype(statement_.get(), i));
+        column.position_ = i++;
+        column.asked_ = read == Columns::All;
     }
+}
+
+size_t Table::read(std::span<Column* const> columns) {
+    // From the first row, even after a load that ran out of memory halfway.
+    sqlite3_reset(statement_.get());
+    std::vector<ColumnLoader> loaders;
+    loaders.reserve(columns.size());
+    for (Column* column : columns) loaders.emplace_back(*column);
+    size_t count = 0;
+    int status;
+    for (; (status = sqlite3_step(statement_.get())) == SQLITE_ROW; ++count) {
+        for (ColumnLoader& loader : loaders) loader.add(statement_.get());
+    }
+    if (status != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(sqlite3_db_handle(statement_.get())));
+    return count;
 }
 
 void Table::load() {
     if (loadedVersion_) return;
     const int64_t version = fileVersion();
-    // From the first row, even after a load that ran out of memory halfway.
-    sqlite3_reset(statement_.get());
-    std::vector<ColumnLoader> loaders(columns_.begin(), columns_.end());
-    size_t count = 0;
-    int status;
-    for (; (status = sqlite3_step(statement_.get())) == SQLITE_ROW; ++count) {
-        for (int i = 0; ColumnLoader & loader : loaders) loader.add(sqlite3_column_value(statement_.get(), i++));
+    std::vector<Column*> asked;
+    for (Column& column : columns_) {
+        if (column.asked_) asked.push_back(&column);
     }
-    if (status != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(sqlite3_db_handle(statement_.get())));
-
+    const size_t count = read(asked);
     rows_.resize(count);
     std::iota(rows_.begin(), rows_.end(), 0);
     loadedVersion_ = version;
@@ -304,6 +319,19 @@ Column& Table::column(std::u16string_view name) {
     const auto found =
         std::ranges::find_if(columns_, [&](const Column& column) { return bEgalSansCasseASCII(column.name, name); });
     if (found == columns_.end()) throw DatabaseError("no such column: " + sVersUTF8(name));
+    if (found->asked_) return *found;
+    if (loadedVersion_) {
+        // The other columns and their spans of rows stay as they are; a column read only in part is not kept.
+        Column* const late = &*found;
+        try {
+            if (fileVersion() != *loadedVersion_ || read(std::span(&late, 1)) != rows_.size())
+                throw DatabaseError("the table changed since its rows were read: " + sVersUTF8(name));
+        } catch (...) {
+            late->unload();
+            throw;
+        }
+    }
+    found->asked_ = true;
     return *found;
 }
 
