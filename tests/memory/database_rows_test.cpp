@@ -47,5 +47,50 @@ TEST(DatabaseRows, AreAllReadAgainAfterAReadOrAnIndexThatRanOutOfMemory) {
     }
 }
 
+// A column that is first named once the rows are read is read then, on its own: one that ran out of memory halfway is
+// not kept, and the next time that it is named it is read whole, in the rows' order.
+TEST(DatabaseRows, AColumnNamedAfterTheLoadIsReadWholeAfterItRanOutOfMemory) {
+    test::TemporaryFolder folder;
+    const auto path = folder / "rows.db";
+    ASSERT_TRUE(test::writeDatabase(path,
+                                    "CREATE TABLE t (name TEXT, n INTEGER);"
+                                    "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 100) "
+                                    "INSERT INTO t SELECT 'row ' || i, 101 - i FROM k"));
+    std::optional<host::Database> database;
+    Ref<IRubriqueHote> n;
+    const auto numbers = [&] {
+        std::vector<int64_t> read;
+        for (bool more = database->vbLitPremier(u"t", u"name"); more && !database->vbEstEnDehors(u"t");
+             more = database->vbLitSuivant(u"t", u"name", EOptionLecture::Simple)) {
+            CValeurVM value;
+            EXPECT_TRUE(n->vbLitValeur(value));
+            read.push_back(value.nEnEntier64());
+        }
+        return read;
+    };
+    const auto loaded = [&] {
+        database.emplace(path);
+        ASSERT_TRUE(database->vbOuvre(u"t") && database->vbLitPremier(u"t", u"name"));
+    };
+    loaded();
+    n = database->vpiDecritRubrique(u"t", u"n");
+    ASSERT_TRUE(n);
+    const std::vector<int64_t> all = numbers();
+    ASSERT_EQ(all.size(), 100u);
+
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] {
+            n = nullptr;
+            loaded();
+        },
+        [&] { n = database->vpiDecritRubrique(u"t", u"n"); },
+        [&](size_t allowed) {
+            if (!n) n = database->vpiDecritRubrique(u"t", u"n");
+            ASSERT_TRUE(n) << allowed;
+            EXPECT_EQ(numbers(), all) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 }  // namespace
 }  // namespace zo

@@ -17,18 +17,18 @@ TEST(PivotMembers, StayFoundOnceWhenOneCannotBeAdded) {
     const auto fresh = [&] {
         membres = std::make_unique<CMembresTCD>();
         connus.clear();
-        for (size_t i = 0; i < valeurs.size() / 2; ++i) connus.push_back(&membres->Interne(valeurs[i]));
+        for (size_t i = 0; i < valeurs.size() / 2; ++i) connus.push_back(&membres->Interne(CValeurVM(valeurs[i])));
     };
     fresh();
     const size_t refused = test::failEachAllocationInTurn(
         [&] {
-            for (const CValeurVM& valeur : valeurs) membres->Interne(valeur);
+            for (const CValeurVM& valeur : valeurs) membres->Interne(CValeurVM(valeur));
         },
         [&] {
             // Each member, whether it came before or after the failure, is the same one every time it is asked for.
             for (size_t i = 0; i < valeurs.size(); ++i) {
-                const STMembreTCD& premier = membres->Interne(valeurs[i]);
-                EXPECT_EQ(&membres->Interne(valeurs[i]), &premier) << i;
+                const STMembreTCD& premier = membres->Interne(CValeurVM(valeurs[i]));
+                EXPECT_EQ(&membres->Interne(CValeurVM(valeurs[i])), &premier) << i;
                 EXPECT_EQ(premier.valeur.sEnChaine().Vue(), valeurs[i].sEnChaine().Vue()) << i;
                 if (i < connus.size()) {
                     EXPECT_EQ(&premier, connus[i]) << i;

@@ -1,4 +1,5 @@
 // tests/pivot/computation_test.cpp: the three readers and every aggregation, against SQLite's own answers.
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -45,6 +46,38 @@ TEST(PivotLeaf, AMovedFromLeafIsEmptyAndServesAgain) {
     EXPECT_EQ(host::services().allocator.liveBlocks(), blocks);
 }
 
+// A member new to its level is taken from the fact that brought it, but it must be what a copy would have made, since a
+// save writes its type word: a string variant becomes a plain string, and no flag stays but those of a value.
+TEST(PivotMembers, ANewMemberIsWhatACopyOfItsFactsValueWouldBe) {
+    const auto blocks = host::services().allocator.liveBlocks();
+    // Made anew for each use, since a copy would already be what the member must be.
+    const auto flagged = [](CValeurVM value, uint16_t flags) {
+        value.SetDrapeaux(flags, 0xFF00);
+        return value;
+    };
+    const struct {
+        const char* what;
+        std::function<CValeurVM()> make;
+    } cases[] = {
+        {"an 8-bit text", [] { return CValeurVM::TexteA("C0001234", ETypeVM::ChaineA); }},
+        {"a null text", [&] { return flagged(CValeurVM::TexteA("", ETypeVM::ChaineA), kDrapeauValeurNulle); }},
+        {"a string variant", [] { return CValeurVM::Texte(u"abc", ETypeVM::Chaine148); }},
+        {"a text with the high bits of an older form",
+         [&] { return flagged(CValeurVM::TexteA("abc", ETypeVM::ChaineA), 0x2400); }},
+        {"a real", [] { return CValeurVM::Reel(12.5); }},
+    };
+    {
+        CMembresTCD members;
+        for (const auto& c : cases) {
+            const CValeurVM made = c.make();
+            const CValeurVM copy(made);
+            const STMembreTCD& member = members.Interne(c.make());
+            EXPECT_EQ(member.valeur.nMotType(), copy.nMotType()) << c.what;
+            EXPECT_TRUE(std::ranges::equal(member.valeur.Octets(), copy.Octets())) << c.what;
+        }
+    }
+    EXPECT_EQ(host::services().allocator.liveBlocks(), blocks);
+}
 TEST_F(PivotTest, EveryReaderAndAggregationAgreesWithGroupBy) {
     const std::pair<EAgregation, const char*> aggregations[] = {
         {EAgregation::Somme, "total(amount)"},       {EAgregation::Moyenne, "total(amount) / count(*)"},
@@ -445,6 +478,45 @@ TEST_F(PivotTest, RowsLetGoAreReadAgainByTheNextRead) {
     EXPECT_EQ(before.at("*|"), "6");
 }
 
+// A table's rows are read for the columns that its items and keys have named: one named after them is read then, in
+// the rows' order, and the columns and cursors read before go on as they were. A file that has changed since cannot
+// give it rows of the same order, so it is refused, and the next opening reads every column again.
+TEST_F(PivotTest, AColumnNamedAfterTheRowsWereReadIsReadInTheirOrder) {
+    run("CREATE TABLE t (a TEXT, b INTEGER, c TEXT, d TEXT);"
+        "INSERT INTO t VALUES ('z', 3, 'p', 'm'), ('x', 1, 'q', 'n'), ('y', 2, 'r', 'o')");
+    const auto read = [&](const Ref<IRubriqueHote>& item, std::u16string_view key) {
+        std::u16string all;
+        for (bool more = database->vbLitPremier(u"t", key); more && !database->vbEstEnDehors(u"t");
+             more = database->vbLitSuivant(u"t", key, EOptionLecture::Simple)) {
+            CValeurVM value;
+            EXPECT_TRUE(item->vbLitValeur(value));
+            all += value.sEnChaine().Vue();
+        }
+        return all;
+    };
+    ASSERT_TRUE(database->vbOuvre(u"t"));
+    const Ref<IRubriqueHote> a = database->vpiDecritRubrique(u"t", u"a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(read(a, {}), u"zxy");
+
+    ASSERT_TRUE(database->vbLitPremier(u"t", u"a"));
+    const Ref<IRubriqueHote> c = database->vpiDecritRubrique(u"t", u"c");
+    ASSERT_TRUE(c);
+    CValeurVM value;
+    ASSERT_TRUE(a->vbLitValeur(value) && c->vbLitValeur(value));
+    EXPECT_EQ(value.sEnChaine().Vue(), u"q") << "the cursor on a key read before";
+    EXPECT_EQ(read(c, u"b"), u"qrp") << "a key named after the rows";
+    EXPECT_EQ(read(a, u"c"), u"zxy");
+
+    run("INSERT INTO t VALUES ('w', 0, 's', 'l')");
+    EXPECT_FALSE(database->vpiDecritRubrique(u"t", u"d"));
+    EXPECT_THAT(sVersUTF8(database->GetErreur().sGetMessage()), HasSubstr("changed"));
+    EXPECT_EQ(read(a, {}), u"zxy") << "the rows read before";
+    ASSERT_TRUE(database->vbOuvre(u"t"));
+    const Ref<IRubriqueHote> d = database->vpiDecritRubrique(u"t", u"d");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(read(d, u"a"), u"lnom");
+}
 TEST_F(PivotTest, AQueryReleasedAndRunAgainUnderItsNameReadsItsNewRows) {
     run("CREATE TABLE t (a TEXT, b INTEGER); INSERT INTO t VALUES ('x', 1), ('y', 2)");
     for (const auto& [sql, expected] : {std::pair(u"SELECT t.a AS v, t.b AS n FROM t WHERE n=1", u"x"),

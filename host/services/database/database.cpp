@@ -29,8 +29,9 @@ struct Database::Source {
     Cursor cursor;
 
     void start(Nom key) {
-        table->load();
+        // The key is named first, so that the load reads it with the other columns.
         cursor.key = key.empty() || result ? nullptr : &table->column(key);
+        table->load();
         const auto bound = [&](const std::optional<CValeurVM>& end) {
             return end && cursor.filter.key == cursor.key ? &*end : nullptr;
         };
@@ -142,7 +143,8 @@ const std::shared_ptr<Database::Source>& Database::source(Nom name) {
         if (bEgalSansCasseASCII(other, name)) return source;
     }
     auto opened = std::make_shared<Source>();
-    opened->table = std::make_shared<Table>(connection_.get(), "SELECT * FROM " + quoted(name));
+    // Its rows are read for the columns that its items and keys name, which are all that can be read of it.
+    opened->table = std::make_shared<Table>(connection_.get(), "SELECT * FROM " + quoted(name), Table::Columns::Named);
     return sources_.emplace(name, std::move(opened)).first->second;
 }
 
@@ -199,8 +201,8 @@ bool Database::vbFiltre(Nom name, Nom key, const CValeurVM& min, const CValeurVM
 bool Database::vbCherche(Nom name, Nom item, const CValeurVM& value) {
     return guarded([&] {
         Source& searched = *source(name);
-        searched.table->load();
         searched.cursor.key = &searched.table->column(item);
+        searched.table->load();
         searched.cursor.rows = searched.cursor.key->equalTo(value);
     });
 }

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
+#include <cstring>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -80,6 +80,31 @@ public:
         return n ^ n >> 33;
     }
 
+    /// The same for a text, eight bytes at a time, the last eight again when its size is no multiple of eight: most
+    /// keys are short, and a call for each cost more than the mixing.
+    static uint64_t hashOf(std::string_view text) {
+        uint64_t hash = text.size();
+        const auto mix = [&](size_t at, size_t size) {
+            uint64_t word = 0;
+            for (size_t i = 0; i < size; ++i) word |= uint64_t{static_cast<unsigned char>(text[at + i])} << (8 * i);
+            hash = hashOf(hash ^ word);
+        };
+        const auto mixWord = [&](size_t at) {
+            uint64_t word;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            hash = hashOf(hash ^ word);
+        };
+        size_t at = 0;
+        for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) mixWord(at);
+        if (at == text.size()) return hash;
+        if (text.size() < sizeof(uint64_t)) {
+            mix(0, text.size());
+        } else {
+            mixWord(text.size() - sizeof(uint64_t));
+        }
+        return hash;
+    }
+
 private:
     static constexpr uint32_t kFree = UINT32_MAX;
     struct Place {
@@ -113,7 +138,10 @@ public:
         column.index_.reset();
     }
 
-    void add(sqlite3_value* cell) { column_.codes_.push_back(codeOf(cell)); }
+    /// The cell of its column in the statement's current row.
+    void add(sqlite3_stmt* statement) {
+        column_.codes_.push_back(codeOf(sqlite3_column_value(statement, column_.position_)));
+    }
 
 private:
     /// The distinct numbers of one kind, each with the code of its value.
@@ -138,9 +166,9 @@ private:
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(cell));
         const std::string_view text(bytes, sqlite3_value_bytes(cell));
         const auto same = [&](uint32_t key) {
-            return text == std::string_view(textBytes_).substr(textEnds_[key], textEnds_[key + 1] - textEnds_[key]);
+            return text == std::string_view(textBytes_.data() + textEnds_[key], textEnds_[key + 1] - textEnds_[key]);
         };
-        const uint32_t key = texts_.find(std::hash<std::string_view>()(text), textCodes_.size(), same);
+        const uint32_t key = texts_.find(KeyNumbers::hashOf(text), textCodes_.size(), same);
         if (key < textCodes_.size()) return textCodes_[key];
         textBytes_.append(text);
         textEnds_.push_back(textBytes_.size());
@@ -233,27 +261,39 @@ std::span<const Row> Column::equalTo(const CValeurVM& value) {
     return std::ranges::equal_range(index().rows, 0, {}, [&](Row row) { return compare(at(row), value); });
 }
 
-Table::Table(sqlite3* connection, const std::string& sql) : statement_(prepare(connection, sql)) {
+Table::Table(sqlite3* connection, const std::string& sql, Columns read) : statement_(prepare(connection, sql)) {
     columns_.resize(sqlite3_column_count(statement_.get()));
     for (int i = 0; Column & column : columns_) {
         column.name = sDepuisUTF8(sqlite3_column_name(statement_.get(), i));
-        column.type = typeOf(sqlite3_column_decltype(statement_.get(), i++));
+        column.type = typeOf(sqlite3_column_decltype(statement_.get(), i));
+        column.position_ = i++;
+        column.asked_ = read == Columns::All;
     }
+}
+
+size_t Table::read(std::span<Column* const> columns) {
+    // From the first row, even after a load that ran out of memory halfway.
+    sqlite3_reset(statement_.get());
+    std::vector<ColumnLoader> loaders;
+    loaders.reserve(columns.size());
+    for (Column* column : columns) loaders.emplace_back(*column);
+    size_t count = 0;
+    int status;
+    for (; (status = sqlite3_step(statement_.get())) == SQLITE_ROW; ++count) {
+        for (ColumnLoader& loader : loaders) loader.add(statement_.get());
+    }
+    if (status != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(sqlite3_db_handle(statement_.get())));
+    return count;
 }
 
 void Table::load() {
     if (loadedVersion_) return;
     const int64_t version = fileVersion();
-    // From the first row, even after a load that ran out of memory halfway.
-    sqlite3_reset(statement_.get());
-    std::vector<ColumnLoader> loaders(columns_.begin(), columns_.end());
-    size_t count = 0;
-    int status;
-    for (; (status = sqlite3_step(statement_.get())) == SQLITE_ROW; ++count) {
-        for (int i = 0; ColumnLoader & loader : loaders) loader.add(sqlite3_column_value(statement_.get(), i++));
+    std::vector<Column*> asked;
+    for (Column& column : columns_) {
+        if (column.asked_) asked.push_back(&column);
     }
-    if (status != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(sqlite3_db_handle(statement_.get())));
-
+    const size_t count = read(asked);
     rows_.resize(count);
     std::iota(rows_.begin(), rows_.end(), 0);
     loadedVersion_ = version;
@@ -279,6 +319,19 @@ Column& Table::column(std::u16string_view name) {
     const auto found =
         std::ranges::find_if(columns_, [&](const Column& column) { return bEgalSansCasseASCII(column.name, name); });
     if (found == columns_.end()) throw DatabaseError("no such column: " + sVersUTF8(name));
+    if (found->asked_) return *found;
+    if (loadedVersion_) {
+        // The other columns and their spans of rows stay as they are; a column read only in part is not kept.
+        Column* const late = &*found;
+        try {
+            if (fileVersion() != *loadedVersion_ || read(std::span(&late, 1)) != rows_.size())
+                throw DatabaseError("the table changed since its rows were read: " + sVersUTF8(name));
+        } catch (...) {
+            late->unload();
+            throw;
+        }
+    }
+    found->asked_ = true;
     return *found;
 }
 

@@ -51,6 +51,7 @@ public:
 
 private:
     friend class ColumnLoader;
+    friend class Table;
 
     struct Index {
         std::vector<uint32_t> rankOfCode;
@@ -61,26 +62,34 @@ private:
     std::vector<CValeurVM> values_;
     std::vector<uint32_t> codes_;
     std::optional<Index> index_;
+    int position_ = 0;    ///< In the statement's row.
+    bool asked_ = false;  ///< Whether a load reads it.
 };
 
 /// Its operations throw `DatabaseError`.
 class Table {
 public:
+    /// Whether a load reads every column, or only those that `column` has named.
+    enum class Columns { All, Named };
+
     /// Only prepares the statement: its columns are known at once, its rows after `load`.
-    Table(sqlite3* connection, const std::string& sql);
+    Table(sqlite3* connection, const std::string& sql, Columns read = Columns::All);
     void load();
     /// Makes the next `load` read the rows again, if the file has changed.
     void reload();
     /// Lets the rows go: the next `load` reads them again. Spans of rows taken before are then stale.
     void unload();
 
-    /// The first of that name, whatever its case.
+    /// The first of that name, whatever its case. Of a table that reads only the columns named, one named for the
+    /// first time after its load is read then, on its own; its rows must be those of the load.
     Column& column(std::u16string_view name);
     /// In the statement's order.
     std::span<const Row> rows() const { return rows_; }
 
 private:
     int64_t fileVersion() const;
+    /// Reads the rows again for these columns alone; answers how many there are.
+    size_t read(std::span<Column* const> columns);
 
     Statement statement_;
     std::vector<Column> columns_;

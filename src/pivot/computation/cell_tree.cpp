@@ -166,6 +166,13 @@ void FusionneParTournoi(std::span<const CLienTCD* const> liens, const COrdreFusi
     }
 }
 
+/// Whether moving `valeur` gives what a copy of it gives. A copy keeps no flag but those of a value, and makes a string
+/// variant a plain string; a member keeps the copy's type word, which a save writes.
+bool bDeplacementCommeCopie(const CValeurVM& valeur) {
+    return valeur.nMotType() == (static_cast<uint16_t>(valeur.Type()) | (valeur.nMotType() & kDrapeauxValeur)) &&
+           valeur.Type() != ETypeVM::Chaine148 && valeur.Type() != ETypeVM::Chaine149;
+}
+
 }  // namespace
 
 bool bSansLiberation(const CValeurVM& valeur) {
@@ -305,7 +312,7 @@ std::optional<CValeurVM> CAccumulateursTCD::ValeurFinale(const CFeuilleTCD& feui
     return agregation ? std::optional(agregation->ValeurFinale(&feuille[m_places[mesure].debut])) : std::nullopt;
 }
 
-const STMembreTCD& CMembresTCD::Interne(const CValeurVM& membre, const STApercuTexte& apercu) {
+const STMembreTCD& CMembresTCD::Interne(CValeurVM&& membre, const STApercuTexte& apercu) {
     const bool bObjet = bEstTypeReference(membre.Type());
     const auto octets = bObjet ? std::span<const uint8_t>() : membre.Octets();
     const std::string_view texte(reinterpret_cast<const char*>(octets.data()), octets.size());
@@ -331,7 +338,11 @@ const STMembreTCD& CMembresTCD::Interne(const CValeurVM& membre, const STApercuT
     // Room for the hash first: a member without its hash would shift every later one, and a refreshed tree shares
     // this table with the one that it replaces.
     if (m_haches.size() == m_haches.capacity()) m_haches.reserve(std::max<size_t>(64, 2 * m_haches.size()));
-    m_membres.push_back({membre, apercu, numero});
+    // Made in its place, so that a member whose room cannot be had is not taken.
+    if (bDeplacementCommeCopie(membre))
+        m_membres.emplace_back(std::move(membre), apercu, numero);
+    else
+        m_membres.emplace_back(std::as_const(membre), apercu, numero);
     m_haches.push_back(hache);
     if (!bObjet) {
         size_t i = hache & (m_places.size() - 1);
@@ -351,8 +362,7 @@ void CMembresTCD::Agrandit() {
     }
 }
 
-bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::span<const CValeurVM> mesures,
-                                    CXError& erreur) {
+bool CArbreCellulesTCD::bAjouteFait(std::span<CValeurVM> membres, std::span<const CValeurVM> mesures, CXError& erreur) {
     CLienTCD* lien = nullptr;
     for (size_t niveau = 0; niveau < m_dimensions.size(); ++niveau) {
         Ref<CNoeudTCD>& noeud = lien ? lien->enfant : m_racine;
@@ -361,7 +371,7 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::spa
         // A member that the source hands out again, as it does for every fact of a key, is the last one as it stands.
         // The glimpse of a long member seldom tells it from the next, which then has to be read all the same.
         // Its glimpse, taken once, also goes with a new member.
-        const CValeurVM& membre = membres[niveau];
+        CValeurVM& membre = membres[niveau];
         std::optional<STApercuTexte> apercu;
         const auto Apercu = [&]() -> const STApercuTexte& {
             return apercu ? *apercu : apercu.emplace(STApercuTexte::De(membre));
@@ -377,7 +387,7 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<const CValeurVM> membres, std::spa
         if (!bMeme || (liens.back().enfant && liens.back().enfant->total)) {
             if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur))
                 return false;
-            liens.push_back({.membre = &(*m_membres)[niveau].Interne(membre, Apercu())});
+            liens.push_back({.membre = &(*m_membres)[niveau].Interne(std::move(membre), Apercu())});
             if (bEstDernier(niveau)) m_accumulateurs.Initialise(liens.back().feuille);
         }
         lien = &liens.back();

@@ -67,9 +67,13 @@ struct STMembreTCD {
 /// The distinct members of one level, found by their types and bytes. A member stays where it is as others come.
 class CMembresTCD {
 public:
-    const STMembreTCD& Interne(const CValeurVM& membre) { return Interne(membre, STApercuTexte::De(membre)); }
+    /// A member new to the level is taken from `membre`, which is then left empty; a known one leaves it as it is.
+    const STMembreTCD& Interne(CValeurVM&& membre) {
+        const STApercuTexte apercu = STApercuTexte::De(membre);
+        return Interne(std::move(membre), apercu);
+    }
     /// With the member's glimpse, when the caller already took it.
-    const STMembreTCD& Interne(const CValeurVM& membre, const STApercuTexte& apercu);
+    const STMembreTCD& Interne(CValeurVM&& membre, const STApercuTexte& apercu);
 
 private:
     static constexpr uint32_t kLibre = UINT32_MAX;
@@ -159,7 +163,8 @@ public:
     /// Null without facts.
     const CNoeudTCD* pclRacine() const { return m_racine.get(); }
 
-    bool bAjouteFait(std::span<const CValeurVM> membres, std::span<const CValeurVM> mesures, CXError& erreur);
+    /// A member new to its level is moved out of `membres`, which the caller reads no more.
+    bool bAjouteFait(std::span<CValeurVM> membres, std::span<const CValeurVM> mesures, CXError& erreur);
     /// Computes the totals that are still missing.
     bool bTermine(CXError& erreur) { return !m_racine || bFerme(*m_racine, 0, erreur); }
 

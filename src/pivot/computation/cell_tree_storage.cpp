@@ -64,7 +64,8 @@ Ref<CNoeudTCD> pclLie(std::vector<STEnregistrement>& tous, uint32_t indice, size
     if (lu.niveau) return lu.niveau == niveau ? lu.noeud : nullptr;
     if (lu.bDernier != (niveau + 1 == membres.size())) return nullptr;
     lu.niveau = niveau;
-    for (size_t i = 0; i < lu.membres.size(); ++i) lu.noeud->liens[i].membre = &membres[niveau].Interne(lu.membres[i]);
+    for (size_t i = 0; i < lu.membres.size(); ++i)
+        lu.noeud->liens[i].membre = &membres[niveau].Interne(std::move(lu.membres[i]));
     lu.membres.clear();
     for (size_t i = 0; i < lu.enfants.size(); ++i) {
         CLienTCD& lien = i < lu.noeud->liens.size() ? lu.noeud->liens[i] : *lu.noeud->total;

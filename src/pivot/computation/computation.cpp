@@ -56,7 +56,8 @@ bool bRemplit(CArbreCellulesTCD& arbre, ILecteurTableFait& lecteur, const STDema
             if (erreur.bEnErreur()) return false;
             continue;
         }
-        if (!suivi.bContinue(++lignes, erreur) || !arbre.bAjouteFait(membres, lecteur.GetValeursMesures(), erreur))
+        if (!suivi.bContinue(++lignes, erreur) ||
+            !arbre.bAjouteFait(lecteur.CedeValeursDimensions(), lecteur.GetValeursMesures(), erreur))
             return false;
         if (reglages.lignesMax != STReglagesTCD::kSansLimite && lignes >= reglages.lignesMax) break;
     }

@@ -57,6 +57,9 @@ public:
 
     // Of the current fact.
     std::span<const CValeurVM> GetValeursDimensions() const { return {pFait(), m_dimensions.size()}; }
+    /// The same, for a caller that takes them: nothing reads a fact's members again once the next is asked for, since
+    /// the batch is ranked before its first fact is handed out.
+    std::span<CValeurVM> CedeValeursDimensions() { return {pFait(), m_dimensions.size()}; }
     std::span<const CValeurVM> GetValeursMesures() const {
         return {pFait() + m_dimensions.size(), m_demande.mesures.size()};
     }
@@ -93,6 +96,7 @@ protected:
 
 private:
     const CValeurVM* pFait() const { return &m_valeurs[m_ordre[m_nCourant] * nLargeur()]; }
+    CValeurVM* pFait() { return &m_valeurs[m_ordre[m_nCourant] * nLargeur()]; }
     ELecture eChargeLot(bool bPremier, CSuiviProgressionTCD& suivi, CXError& erreur);
     /// Whether the field's key is a date's period, which nothing but the value read decides.
     static bool bCleDuSeulMembre(const CChampTCD& champ);
