@@ -3,6 +3,7 @@
 #include <array>
 #include <concepts>
 #include <memory>
+#include <new>
 
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
@@ -207,7 +208,11 @@ public:
 
 class CComportementCle32 final : public CComportementBuffer {
 public:
-    void vInitialise(Charge& charge) const override { vnRange(charge, std::string(kTaille, '\0')); }
+    /// A block that the host's heap refuses is a shortage, not a key of no bytes.
+    void vInitialise(Charge& charge) const override {
+        static constexpr char kZeros[kTaille] = {};
+        if (vnRange(charge, Vue(kZeros, kTaille)) != kOk) throw std::bad_alloc();
+    }
 
     int32_t vnSetNatif(Charge& charge, const void* natif) const override {
         if (CChaineEmpruntee<CXStringA>(natif).Lit().Vue().size() != kTaille) return kMauvaisType;

@@ -77,18 +77,14 @@ void CValeurVM::Vide() {
 void CValeurVM::SetType(ETypeVM type, bool bSansInitialiser) {
     if (type == ETypeVM::EntierSysteme) type = ETypeVM::Entier64;
     if (type == Type()) return;
-    // An empty value owns nothing, so there is nothing to release.
-    if (m_pComportement == &CComportementValeur::DuVide()) {
-        m_nMotType = 0;
-        m_charge = {};
-    } else {
-        Vide();
+    // The new payload is made before the old one is let go: when memory runs out for it, the value keeps what it held.
+    CValeurVM nouvelle;
+    if (const auto* comportement = CComportementValeur::pDuType(type)) {
+        nouvelle.m_pComportement = comportement;
+        nouvelle.m_nMotType = static_cast<uint16_t>(type);
+        if (!bSansInitialiser) comportement->vInitialise(nouvelle.m_charge);
     }
-    const auto* comportement = CComportementValeur::pDuType(type);
-    if (!comportement) return;
-    m_pComportement = comportement;
-    m_nMotType = static_cast<uint16_t>(type);
-    if (!bSansInitialiser) comportement->vInitialise(m_charge);
+    *this = std::move(nouvelle);
 }
 
 void CValeurVM::SetDrapeaux(uint16_t motType, uint16_t masque) {
