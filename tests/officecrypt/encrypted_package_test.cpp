@@ -144,6 +144,10 @@ TEST(EncryptedPackage, RefusesAChangedDescriptor) {
         uint32_t code;
     } cases[] = {
         {"spinCount=\"100000", "spinCount=\"10000001", 700101},
+        {"spinCount=\"100000", "spinCount=\"4294967306", 700101},
+        {"saltSize=\"16", "saltSize=\"65537", 700101},
+        {"saltSize=\"16", "saltSize=\"4294967312", 700101},
+        {"blockSize=\"16", "blockSize=\"4098", 700101},
         {"saltSize=\"16", "saltSize=\"0", 700101},
         {"blockSize=\"16", "blockSize=\"15", 700101},
         {"keyBits=\"256", "keyBits=\"-8", 700101},
