@@ -76,6 +76,8 @@ TEST(ValueChanges, KeepTheOldContentOrTakeTheWholeNewOne) {
             {"a wide text set", [](CValeurVM& v) { v.Comportement().vnSetTexte(v.Charge(), kLongText); }},
             {"an 8-bit text set", [](CValeurVM& v) { v.Comportement().vnSetTexteA(v.Charge(), "an 8-bit text: 32"); }},
             {"raw bytes set", [](CValeurVM& v) { v.Comportement().vnSetOctetsBruts(v.Charge(), EnOctets(kLongText)); }},
+            {"characters set",
+             [](CValeurVM& v) { v.Comportement().vnSetCaracteres(v.Charge(), kLongText.data(), 20); }},
             {"a sum taken", [](CValeurVM& v) { CValeurVM::nAdditionne(v, CValeurVM::Texte(kLongText), v); }},
         };
         for (const auto& [setter, set] : setters)
