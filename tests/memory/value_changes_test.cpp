@@ -30,9 +30,11 @@ CValeurVM sample(ETypeVM type) {
     return value;
 }
 
-/// Runs `change` on what `make` gives with each allocation refused in turn; answers how many runs were refused.
-size_t expectOldOrNew(const std::string& what, const std::function<CValeurVM()>& make,
-                      const std::function<void(CValeurVM&)>& change) {
+/// Runs `change` on what `make` gives with each allocation refused in turn, and `alsoCheck` after each run; answers how
+/// many runs were refused.
+size_t expectOldOrNew(
+    const std::string& what, const std::function<CValeurVM()>& make, const std::function<void(CValeurVM&)>& change,
+    const std::function<void()>& alsoCheck = [] {}) {
     CValeurVM value = make();
     const std::string before = seen(value);
     change(value);
@@ -43,6 +45,7 @@ size_t expectOldOrNew(const std::string& what, const std::function<CValeurVM()>&
                                         const std::string now = seen(*changed);
                                         EXPECT_TRUE(now == before || now == after)
                                             << what << ", " << allowed << " allocations allowed: " << now;
+                                        alsoCheck();
                                         changed.reset();
                                     });
 }
@@ -57,18 +60,37 @@ TEST(ValueChanges, KeepTheOldContentOrTakeTheWholeNewOne) {
         const ETypeVM type = description.type;
         const std::string code = " to type " + std::to_string(static_cast<int>(type));
         const CValeurVM source = sample(type);
-        CFluxMemoire stored;
+        CFluxMemoire stored, older;
         source.EcritDansFlux(stored);
+        // The older form: the type word, a length and the bytes, here a text and its terminator.
+        const std::string_view olderBytes("an older record's text: 32 bytes\0", 34);
+        older.Ecrit<uint16_t>(static_cast<uint16_t>(type));
+        older.EcritEntier(static_cast<uint32_t>(olderBytes.size()));
+        older.Ecrit(EnOctets(olderBytes));
         for (const auto& [owner, make] : owners) {
             refused += expectOldOrNew(std::string(owner) + ", its type set" + code, make,
                                       [&](CValeurVM& value) { value.SetType(type); });
             refused += expectOldOrNew(std::string(owner) + ", assigned" + code, make,
                                       [&](CValeurVM& value) { value = source; });
-            refused +=
-                expectOldOrNew(std::string(owner) + ", read from the stored form" + code, make, [&](CValeurVM& value) {
-                    stored.Rembobine();
-                    value.LitDepuisFlux(stored);
-                });
+            const std::pair<const char*, CFluxMemoire*> forms[] = {{"current", &stored}, {"older", &older}};
+            for (const auto& [form, stream] : forms) {
+                // A shortage ends the read with an exception: when it answers, it answers as with memory to spare.
+                std::optional<bool> expected, answer;
+                const std::string read = std::string(owner) + ", read from the " + form + " form" + code;
+                refused += expectOldOrNew(
+                    read, make,
+                    [&, stream = stream](CValeurVM& value) {
+                        stream->Rembobine();
+                        answer.reset();
+                        answer = value.LitDepuisFlux(*stream);
+                        if (!expected) expected = answer;
+                    },
+                    [&] {
+                        if (answer) {
+                            EXPECT_EQ(answer, expected) << read << ": a shortage read as a bad record";
+                        }
+                    });
+            }
             refused += expectOldOrNew(std::string(owner) + ", converted" + code, make,
                                       [&](CValeurVM& value) { value.nConvertit(type); });
         }
