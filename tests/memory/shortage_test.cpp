@@ -20,6 +20,7 @@
 #include "ooxml/package/package_interface.h"
 #include "runtime/errors/error.h"
 #include "runtime/streams/memory_stream.h"
+#include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
@@ -69,6 +70,7 @@ TEST(Shortage, ReachesTheHostsHeap) {
         {"8-bit text into a wide host text", [] { return CValeurVM::TexteA("a value's text", ETypeVM::Chaine); }},
         {"8-bit text into an 8-bit host text", [] { return CValeurVM::TexteA("a value's text", ETypeVM::ChaineA); }},
         {"wide text into an 8-bit host text", [] { return CValeurVM::Texte(u"a value's text", ETypeVM::ChaineA); }},
+        {"bytes into a buffer", [] { return CValeurVM::Buffer(EnOctets(std::string_view("a value's bytes"))); }},
     };
     bool text, felt;
     std::array<bool, std::size(values)> made{};

@@ -112,7 +112,7 @@ int32_t CValeurVM::nSetNatif(const void* natif) {
     return m_pComportement->vnSetNatif(m_charge, natif);
 }
 
-// A text that the host's heap refuses is not answered empty, as if it had been made.
+// A text or bytes that the host's heap refuses are not answered empty, as if they had been made.
 CValeurVM CValeurVM::Texte(std::u16string_view texte, ETypeVM type) {
     CValeurVM valeur(type);
     if (valeur.Comportement().vnSetTexte(valeur.m_charge, texte) != kOk && valeur.bEstTexte()) throw std::bad_alloc();
@@ -127,7 +127,7 @@ CValeurVM CValeurVM::TexteA(std::string_view texte, ETypeVM type) {
 
 CValeurVM CValeurVM::Buffer(std::span<const uint8_t> octets) {
     CValeurVM valeur(ETypeVM::Buffer);
-    valeur.Comportement().vnSetDonnees(valeur.m_charge, octets);
+    if (valeur.Comportement().vnSetDonnees(valeur.m_charge, octets) != kOk) throw std::bad_alloc();
     return valeur;
 }
 
