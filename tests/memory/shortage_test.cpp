@@ -145,6 +145,20 @@ TEST(Shortage, LeavesNoEmptyTextForAValue) {
     }
 }
 
+/// The same for the bytes of a value that the host converts.
+TEST(Shortage, LeavesNoEmptyBytesForAValue) {
+    const CValeurVM value = CValeurVM::Texte(u"bytes of a text", ETypeVM::Texte);
+    std::optional<CXBuffer> answer;
+    const size_t refused = test::failEachAllocationInTurn([&] { answer.reset(); }, [&] { answer = value.EnBuffer(); },
+                                                          [&](size_t allowed) {
+                                                              if (answer) {
+                                                                  EXPECT_EQ(EnTexte(*answer), "bytes of a text")
+                                                                      << allowed;
+                                                              }
+                                                          });
+    EXPECT_GT(refused, 0u);
+}
+
 TEST(Shortage, MakesAFactoryAnswerNothing) {
     const Library library;
     const auto proxy = library.proxy();

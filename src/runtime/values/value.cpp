@@ -167,7 +167,11 @@ CXString CValeurVM::sEnChaine() const {
 
 CXBuffer CValeurVM::EnBuffer() const {
     CXBuffer octets;
-    if (CValeurVM copie = *this; !bEstEchecValeur(copie.nConvertit(ETypeVM::Buffer))) copie.nLitNatif(&octets);
+    CValeurVM copie = *this;
+    const int32_t resultat = copie.nConvertit(ETypeVM::Buffer);
+    // As for a text: the host answers a refused allocation as out of range.
+    if (resultat == kHorsLimites) throw std::bad_alloc();
+    if (!bEstEchecValeur(resultat)) copie.nLitNatif(&octets);
     return octets;
 }
 

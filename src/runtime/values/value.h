@@ -94,6 +94,7 @@ public:
     double dEnReel() const;
     /// Empty when the value has no text; throws `std::bad_alloc` when the host's heap refuses to hold it.
     CXString sEnChaine() const;
+    /// Empty when the value has no bytes; throws `std::bad_alloc` when the host's heap refuses to hold them.
     CXBuffer EnBuffer() const;
     std::optional<STDateHeure> EnDateHeure() const;
 
