@@ -12,11 +12,46 @@
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
 #include "tests/memory/heap.h"
+#include "tests/officecrypt/standard_fixture.h"
 
 namespace zo::test {
 namespace {
 
 constexpr std::u16string_view kPassword = u"mot de passe";
+
+/// Opens `file` with each allocation refused in turn: the output holds the whole package or stays empty, and a run
+/// that fails leaves nothing behind.
+void expectOpenedWholeOrNotAtAll(const CXBuffer& file, std::u16string_view password, size_t plainSize) {
+    const auto xml = piComposant<IGestionnaireXML>();
+    std::optional<CXError> error;
+    size_t held = 0;
+    CXBuffer opened;
+    EResultatPaquet result{};
+    const size_t opensRefused = failEachAllocationInTurn(
+        [&] {
+            opened = CXBuffer();
+            result = EResultatPaquet::Illisible;
+            held = liveAllocations();
+            error.emplace();
+        },
+        [&] {
+            CFluxAdaptateur source;
+            source.bOuvreSur(file);
+            result = OuvrePaquetChiffre(source, password, opened, xml.get(), *error);
+        },
+        [&](size_t allowed) {
+            if (result == EResultatPaquet::Succes) {
+                EXPECT_EQ(opened.size(), plainSize) << allowed << " allocations allowed";
+            } else {
+                EXPECT_EQ(opened.size(), 0u) << allowed << " allocations allowed";
+                opened = CXBuffer();
+                error.reset();
+                EXPECT_EQ(liveAllocations(), held) << allowed << " allocations allowed";
+            }
+        });
+    EXPECT_GT(opensRefused, 0u);
+    EXPECT_EQ(result, EResultatPaquet::Succes);
+}
 
 TEST(ProtectedPackages, LeaveNothingBehindWhenMemoryRunsOut) {
     const CXBuffer plain(EnOctets(std::string(6'000, 'z')));
@@ -51,33 +86,12 @@ TEST(ProtectedPackages, LeaveNothingBehindWhenMemoryRunsOut) {
     EXPECT_GT(savesRefused, 0u);
     ASSERT_TRUE(saved);
 
-    CXBuffer opened;
-    EResultatPaquet result{};
-    const size_t opensRefused = failEachAllocationInTurn(
-        [&] {
-            opened = CXBuffer();
-            result = EResultatPaquet::Illisible;
-            held = liveAllocations();
-            error.emplace();
-        },
-        [&] {
-            CFluxAdaptateur source;
-            source.bOuvreSur(written);
-            result = OuvrePaquetChiffre(source, kPassword, opened, xml.get(), *error);
-        },
-        [&](size_t allowed) {
-            // The output holds the whole package or stays empty.
-            if (result == EResultatPaquet::Succes) {
-                EXPECT_EQ(opened.size(), plain.size()) << allowed << " allocations allowed";
-            } else {
-                EXPECT_EQ(opened.size(), 0u) << allowed << " allocations allowed";
-                opened = CXBuffer();
-                error.reset();
-                EXPECT_EQ(liveAllocations(), held) << allowed << " allocations allowed";
-            }
-        });
-    EXPECT_GT(opensRefused, 0u);
-    EXPECT_EQ(result, EResultatPaquet::Succes);
+    expectOpenedWholeOrNotAtAll(written, kPassword, plain.size());
+}
+
+TEST(ProtectedPackages, UnderStandardEncryptionOpenWholeOrNotAtAll) {
+    const Bytes plain = noise(6'000);
+    expectOpenedWholeOrNotAtAll(CXBuffer(compoundFile(standardStreams(plain, 0x660E, 128))), u"pass", plain.size());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ooxml/package/package_interface.h"
 #include "runtime/errors/error.h"
 #include "runtime/streams/memory_stream.h"
+#include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
@@ -69,6 +70,7 @@ TEST(Shortage, ReachesTheHostsHeap) {
         {"8-bit text into a wide host text", [] { return CValeurVM::TexteA("a value's text", ETypeVM::Chaine); }},
         {"8-bit text into an 8-bit host text", [] { return CValeurVM::TexteA("a value's text", ETypeVM::ChaineA); }},
         {"wide text into an 8-bit host text", [] { return CValeurVM::Texte(u"a value's text", ETypeVM::ChaineA); }},
+        {"bytes into a buffer", [] { return CValeurVM::Buffer(EnOctets(std::string_view("a value's bytes"))); }},
     };
     bool text, felt;
     std::array<bool, std::size(values)> made{};
@@ -141,6 +143,20 @@ TEST(Shortage, LeavesNoEmptyTextForAValue) {
                                            });
         EXPECT_GT(refused, 0u);
     }
+}
+
+/// The same for the bytes of a value that the host converts.
+TEST(Shortage, LeavesNoEmptyBytesForAValue) {
+    const CValeurVM value = CValeurVM::Texte(u"bytes of a text", ETypeVM::Texte);
+    std::optional<CXBuffer> answer;
+    const size_t refused = test::failEachAllocationInTurn([&] { answer.reset(); }, [&] { answer = value.EnBuffer(); },
+                                                          [&](size_t allowed) {
+                                                              if (answer) {
+                                                                  EXPECT_EQ(EnTexte(*answer), "bytes of a text")
+                                                                      << allowed;
+                                                              }
+                                                          });
+    EXPECT_GT(refused, 0u);
 }
 
 TEST(Shortage, MakesAFactoryAnswerNothing) {

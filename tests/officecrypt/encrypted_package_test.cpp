@@ -9,6 +9,7 @@
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
 #include "tests/officecrypt/compound_fixture.h"
+#include "tests/officecrypt/standard_fixture.h"
 #include "tests/support/failing_stream.h"
 #include "tests/support/replaced_component.h"
 
@@ -143,6 +144,10 @@ TEST(EncryptedPackage, RefusesAChangedDescriptor) {
         uint32_t code;
     } cases[] = {
         {"spinCount=\"100000", "spinCount=\"10000001", 700101},
+        {"spinCount=\"100000", "spinCount=\"4294967306", 700101},
+        {"saltSize=\"16", "saltSize=\"65537", 700101},
+        {"saltSize=\"16", "saltSize=\"4294967312", 700101},
+        {"blockSize=\"16", "blockSize=\"4098", 700101},
         {"saltSize=\"16", "saltSize=\"0", 700101},
         {"blockSize=\"16", "blockSize=\"15", 700101},
         {"keyBits=\"256", "keyBits=\"-8", 700101},
@@ -167,44 +172,19 @@ TEST(EncryptedPackage, NoTruncatedFileOpens) {
         EXPECT_NE(open(Bytes(file.begin(), file.begin() + size)).result, EResultatPaquet::Succes) << size;
 }
 
-/// kPlain under standard encryption and the password "pass".
-Streams standardStreams(uint32_t algorithm, uint32_t keyBits) {
-    // Derived from the password and the salt 0, 1, ... 15 with Python's hashlib.
-    const Bytes key = {0x58, 0xc5, 0x03, 0xa7, 0x6c, 0xba, 0xf0, 0x38, 0x7c, 0xa6, 0xde, 0xf1, 0xa2, 0x43, 0x08, 0x89};
-    const auto crypto = piComposant<IServiceCrypto>();
-    CXError error;
-    const auto encrypt = [&](VueOctets bytes) {
-        const STChiffre aes{EAlgoChiffrement::AES128, EModeChainage::ECB, ESensChiffrement::Chiffre};
-        return ExecuteChiffrement(*crypto, aes, key, {}, bytes, error).value();
-    };
-    const Bytes verifier = noise(16);
-
-    CFluxMemoire info, package;
-    for (const uint32_t field : {0x20003u, 0x24u, 34u, 0x24u, 0u, algorithm, 0x8004u, keyBits, 0x18u, 0u, 0u})
-        info.EcritEntier(field);
-    info.Ecrit<char16_t>(0);
-    info.EcritEntier(16);
-    for (uint8_t salt = 0; salt < 16; ++salt) info.Ecrit<uint8_t>(salt);
-    info.Ecrit(encrypt(verifier));
-    info.EcritEntier(20);
-    info.Ecrit(encrypt(CHacheur::ParNom(*crypto, "SHA1", error)->HacheOctets({verifier})));
-    package.Ecrit<uint64_t>(kPlain.size());
-    package.Ecrit(encrypt(kPlain));
-    return {{kPaths[Package], copyOf(package.GetOctets())}, {kPaths[Info], copyOf(info.GetOctets())}};
-}
-
 TEST(StandardEncryption, OpensWithAes128Only) {
-    Streams streams = standardStreams(0x660E, 128);
+    Streams streams = standardStreams(kPlain, 0x660E, 128);
     EXPECT_EQ(open(compoundFile(streams), u"pass"), kDecrypted);
     EXPECT_EQ(open(compoundFile(streams), u"Pass"), (Opened{EResultatPaquet::MotDePasseFaux, 700105}));
-    EXPECT_EQ(open(compoundFile(standardStreams(0x6610, 256)), u"pass"), (Opened{EResultatPaquet::Illisible, 700103}));
+    EXPECT_EQ(open(compoundFile(standardStreams(kPlain, 0x6610, 256)), u"pass"),
+              (Opened{EResultatPaquet::Illisible, 700103}));
 
     streams[0].second.resize(8 + 4096);
     EXPECT_EQ(open(compoundFile(streams), u"pass"), (Opened{EResultatPaquet::Illisible, 700104})) << "cut short";
 }
 
 TEST(StandardEncryption, IgnoresWhatFollowsTheLastBlock) {
-    Streams streams = standardStreams(0x660E, 128);
+    Streams streams = standardStreams(kPlain, 0x660E, 128);
     streams[0].second.resize(streams[0].second.size() + 5);
     EXPECT_EQ(open(compoundFile(streams), u"pass"), kDecrypted);
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "graphics/images/image_holder.h"
 #include "host/vm/values/value_objects.h"
@@ -110,6 +111,8 @@ int32_t timeToDuration(const CValeurVM& time, CValeurVM& result) {
 int32_t toBytes(std::span<const uint8_t> bytes, ETypeVM target, CValeurVM& result) {
     CValeurVM filled(target);
     const int32_t code = filled.Comportement().vnSetOctetsBruts(filled.Charge(), bytes);
+    // Bytes that the type cannot hold are refused; any other failure is the heap's, which is a shortage.
+    if (code != kOk && code != kMauvaisType) throw std::bad_alloc();
     if (code == kOk) result = std::move(filled);
     return code;
 }

@@ -162,7 +162,15 @@ std::weak_ordering operator<=>(const Number& a, const Number& b) {
     if (const auto terms = aligned(a, b)) return terms->first.units <=> terms->second.units;
     const double x = a.real(), y = b.real();
     if (std::isnan(x) || std::isnan(y)) return std::isnan(x) <=> std::isnan(y);
-    return x < y ? std::weak_ordering::less : x > y ? std::weak_ordering::greater : std::weak_ordering::equivalent;
+    if (x < y) return std::weak_ordering::less;
+    if (x > y) return std::weak_ordering::greater;
+    // An exact number that rounds to a real may still differ from it: the real then stands for its shortest decimal,
+    // so that 2^53 + 1 is no 2^53, while the decimal 0.1 is the real 0.1.
+    if (a.isExact() == b.isExact()) return std::weak_ordering::equivalent;
+    const auto shortest = (a.isExact() ? b : a).exact();
+    const auto terms =
+        shortest ? aligned(a.isExact() ? a : Number(*shortest), b.isExact() ? b : Number(*shortest)) : std::nullopt;
+    return terms ? terms->first.units <=> terms->second.units : std::weak_ordering::equivalent;
 }
 
 }  // namespace zo::host

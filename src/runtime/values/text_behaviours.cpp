@@ -3,6 +3,7 @@
 #include <array>
 #include <concepts>
 #include <memory>
+#include <new>
 
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
@@ -104,13 +105,23 @@ class CTextePossede final : public CComportementTexte<Caractere> {
 public:
     constexpr CTextePossede() : CComportementTexte<Caractere>(sizeof(Caractere*), sizeof(Caractere)) {}
 
-    void vLibere(STChargeValeur& charge) const override { vnRange(charge, {}); }
+    void vLibere(STChargeValeur& charge) const override { vnEfface(charge); }
 
     int32_t vnSetNatif(STChargeValeur& charge, const void* natif) const override {
         STChargeValeur source;
         std::memcpy(source.mots, natif, sizeof(Caractere*));
         return vnRange(charge, vVue(source));
     }
+
+    int32_t vnSetCaracteres(STChargeValeur& charge, const void* caracteres, uint32_t n) const override {
+        return vnRange(charge, caracteres ? Vue(static_cast<const Caractere*>(caracteres), n) : Vue());
+    }
+
+    int32_t vnSetDepuisTexte(STChargeValeur& charge, const void* texte) const override {
+        return vnRange(charge, texte ? Vue(static_cast<const Caractere*>(texte)) : Vue());
+    }
+
+    int32_t vnEfface(STChargeValeur& charge) const override { return vnRange(charge, {}); }
 
 private:
     using Vue = std::basic_string_view<Caractere>;
@@ -207,7 +218,11 @@ public:
 
 class CComportementCle32 final : public CComportementBuffer {
 public:
-    void vInitialise(Charge& charge) const override { vnRange(charge, std::string(kTaille, '\0')); }
+    /// A block that the host's heap refuses is a shortage, not a key of no bytes.
+    void vInitialise(Charge& charge) const override {
+        static constexpr char kZeros[kTaille] = {};
+        if (vnRange(charge, Vue(kZeros, kTaille)) != kOk) throw std::bad_alloc();
+    }
 
     int32_t vnSetNatif(Charge& charge, const void* natif) const override {
         if (CChaineEmpruntee<CXStringA>(natif).Lit().Vue().size() != kTaille) return kMauvaisType;

@@ -77,18 +77,14 @@ void CValeurVM::Vide() {
 void CValeurVM::SetType(ETypeVM type, bool bSansInitialiser) {
     if (type == ETypeVM::EntierSysteme) type = ETypeVM::Entier64;
     if (type == Type()) return;
-    // An empty value owns nothing, so there is nothing to release.
-    if (m_pComportement == &CComportementValeur::DuVide()) {
-        m_nMotType = 0;
-        m_charge = {};
-    } else {
-        Vide();
+    // The new payload is made before the old one is let go: when memory runs out for it, the value keeps what it held.
+    CValeurVM nouvelle;
+    if (const auto* comportement = CComportementValeur::pDuType(type)) {
+        nouvelle.m_pComportement = comportement;
+        nouvelle.m_nMotType = static_cast<uint16_t>(type);
+        if (!bSansInitialiser) comportement->vInitialise(nouvelle.m_charge);
     }
-    const auto* comportement = CComportementValeur::pDuType(type);
-    if (!comportement) return;
-    m_pComportement = comportement;
-    m_nMotType = static_cast<uint16_t>(type);
-    if (!bSansInitialiser) comportement->vInitialise(m_charge);
+    *this = std::move(nouvelle);
 }
 
 void CValeurVM::SetDrapeaux(uint16_t motType, uint16_t masque) {
@@ -116,7 +112,7 @@ int32_t CValeurVM::nSetNatif(const void* natif) {
     return m_pComportement->vnSetNatif(m_charge, natif);
 }
 
-// A text that the host's heap refuses is not answered empty, as if it had been made.
+// A text or bytes that the host's heap refuses are not answered empty, as if they had been made.
 CValeurVM CValeurVM::Texte(std::u16string_view texte, ETypeVM type) {
     CValeurVM valeur(type);
     if (valeur.Comportement().vnSetTexte(valeur.m_charge, texte) != kOk && valeur.bEstTexte()) throw std::bad_alloc();
@@ -131,7 +127,7 @@ CValeurVM CValeurVM::TexteA(std::string_view texte, ETypeVM type) {
 
 CValeurVM CValeurVM::Buffer(std::span<const uint8_t> octets) {
     CValeurVM valeur(ETypeVM::Buffer);
-    valeur.Comportement().vnSetDonnees(valeur.m_charge, octets);
+    if (valeur.Comportement().vnSetDonnees(valeur.m_charge, octets) != kOk) throw std::bad_alloc();
     return valeur;
 }
 
@@ -171,7 +167,11 @@ CXString CValeurVM::sEnChaine() const {
 
 CXBuffer CValeurVM::EnBuffer() const {
     CXBuffer octets;
-    if (CValeurVM copie = *this; !bEstEchecValeur(copie.nConvertit(ETypeVM::Buffer))) copie.nLitNatif(&octets);
+    CValeurVM copie = *this;
+    const int32_t resultat = copie.nConvertit(ETypeVM::Buffer);
+    // As for a text: the host answers a refused allocation as out of range.
+    if (resultat == kHorsLimites) throw std::bad_alloc();
+    if (!bEstEchecValeur(resultat)) copie.nLitNatif(&octets);
     return octets;
 }
 

@@ -48,6 +48,7 @@ public:
     /// A value of any text type; `Date` and `Heure` are texts too.
     static CValeurVM Texte(std::u16string_view texte, ETypeVM type = ETypeVM::Chaine);
     static CValeurVM TexteA(std::string_view texte, ETypeVM type = ETypeVM::TexteA);
+    /// Throws `std::bad_alloc` when the host's heap refuses to hold the bytes.
     static CValeurVM Buffer(std::span<const uint8_t> octets);
     /// Shares the bytes instead of copying them.
     static CValeurVM BufferPartage(const CXBuffer& octets) { return DepuisNatif(ETypeVM::Buffer, octets); }
@@ -93,6 +94,7 @@ public:
     double dEnReel() const;
     /// Empty when the value has no text; throws `std::bad_alloc` when the host's heap refuses to hold it.
     CXString sEnChaine() const;
+    /// Empty when the value has no bytes; throws `std::bad_alloc` when the host's heap refuses to hold them.
     CXBuffer EnBuffer() const;
     std::optional<STDateHeure> EnDateHeure() const;
 

@@ -129,6 +129,18 @@ int32_t CComportementValeur::vnSetOctetsBruts(Charge& charge, Octets octets) con
     return vnSetDonnees(charge, octets);
 }
 
+int32_t CComportementValeur::vnSetCaracteres(Charge&, const void*, uint32_t) const {
+    return kMauvaisType;
+}
+
+int32_t CComportementValeur::vnSetDepuisTexte(Charge&, const void*) const {
+    return kMauvaisType;
+}
+
+int32_t CComportementValeur::vnEfface(Charge&) const {
+    return kMauvaisType;
+}
+
 int32_t CComportementValeur::vnTexteA(const Charge&, const char*& texte) const {
     texte = nullptr;
     return kMauvaisType;

@@ -54,6 +54,14 @@ public:
     virtual int32_t vnSetTextePage(Charge& charge, std::u16string_view texte, uint32_t page) const;  // 24
     virtual int32_t vnSetTexteZPage(Charge& charge, const char16_t* texte, uint32_t page) const;     // 25
     virtual int32_t vnSetOctetsBruts(Charge& charge, Octets octets) const;                           // 26
+    // Only the texts that a value owns on the library's heap, `TexteA` and `Texte`, have these three; the other types
+    // answer 105 and change nothing. Characters are of the type's width.
+    /// `n` characters, which need no terminator.
+    virtual int32_t vnSetCaracteres(Charge& charge, const void* caracteres, uint32_t n) const;  // 27
+    /// A zero-terminated text; null is the empty one.
+    virtual int32_t vnSetDepuisTexte(Charge& charge, const void* texte) const;  // 28
+    /// Lets the text go: the payload becomes the empty text.
+    virtual int32_t vnEfface(Charge& charge) const;  // 29
 
     /// Turns a payload of zeros into the type's initial one.
     virtual void vInitialise(Charge& charge) const;

@@ -66,9 +66,17 @@ void EcritCharge(const CValeurVM& valeur, CFluxMemoire& flux) {
     }
 }
 
-/// A text that the host's heap refuses is a shortage, not a record that reads as an empty text, nor a bad record.
+/// Whether the payload is a block of the host's heap that holds bytes, rather than text.
+bool bEstBlocHote(ETypeVM type) {
+    const EGenreValeurVM genre = DescriptionTypeVM(type).genre;
+    return genre == EGenreValeurVM::Buffer || genre == EGenreValeurVM::Cle32;
+}
+
+/// A text or a block of bytes that the host's heap refuses is a shortage, not a record that reads as an empty value,
+/// nor a bad record. A text is refused nothing else; a block may be refused bytes that its type cannot hold.
 int32_t nSansRefus(const CValeurVM& valeur, int32_t resultat) {
-    if (resultat != kOk && valeur.bEstTexte()) throw std::bad_alloc();
+    const bool bRefus = valeur.bEstTexte() || (bEstBlocHote(valeur.Type()) && resultat != kMauvaisType);
+    if (resultat != kOk && bRefus) throw std::bad_alloc();
     return resultat;
 }
 

@@ -108,6 +108,32 @@ TEST(Value, TextTypesKeepWhatFitsInTheirOwnWidth) {
     EXPECT_FALSE(wide.VueTexteA() || narrow.VueTexte() || CValeurVM::Buffer(EnOctets("ab")).VueTexteA());
 }
 
+TEST(Value, OwnedTextsAreSetFromCharactersOrATextAndCleared) {
+    CValeurVM wide = CValeurVM::Texte(u"old", Texte), narrow = CValeurVM::Texte(u"old", TexteA);
+    const auto& w = wide.Comportement();
+    const auto& n = narrow.Comportement();
+    EXPECT_EQ(w.vnSetCaracteres(wide.Charge(), u"abcdef", 3) + n.vnSetCaracteres(narrow.Charge(), "abcdef", 3), kOk);
+    EXPECT_EQ(std::pair(wide.VueTexte(), narrow.VueTexteA()),
+              std::pair(std::optional(u"abc"sv), std::optional("abc"sv)));
+    EXPECT_EQ(w.vnSetDepuisTexte(wide.Charge(), u"xyz") + n.vnSetDepuisTexte(narrow.Charge(), "xyz"), kOk);
+    EXPECT_EQ(std::pair(wide.VueTexte(), narrow.VueTexteA()),
+              std::pair(std::optional(u"xyz"sv), std::optional("xyz"sv)));
+    EXPECT_EQ(w.vnEfface(wide.Charge()) + n.vnEfface(narrow.Charge()), kOk);
+    EXPECT_EQ(wide.Charge().Lit<char16_t*>(), nullptr);
+    EXPECT_EQ(narrow.Charge().Lit<char*>(), nullptr);
+    EXPECT_EQ(wide.VueTexte(), u"");
+
+    // No other type has them, a host string as little as a number.
+    for (CValeurVM other : {CValeurVM::Texte(u"kept"), CValeurVM::Texte(u"kept", ChaineA), CValeurVM::Entier(7)}) {
+        const std::string before = sVersUTF8(other.sEnChaine());
+        const auto& behaviour = other.Comportement();
+        EXPECT_EQ(behaviour.vnSetCaracteres(other.Charge(), u"ab", 2), kMauvaisType);
+        EXPECT_EQ(behaviour.vnSetDepuisTexte(other.Charge(), u"ab"), kMauvaisType);
+        EXPECT_EQ(behaviour.vnEfface(other.Charge()), kMauvaisType);
+        EXPECT_EQ(sVersUTF8(other.sEnChaine()), before);
+    }
+}
+
 TEST(Value, OnlyTheStringReadsEightBitTextInTheHostsCodePage) {
     host::services();
     test::ForwardingLocale utf8(kPageCodeUTF8);
