@@ -3,6 +3,7 @@
 
 #include "document/visitors/all_stories.h"
 #include "document/visitors/bookmarks.h"
+#include "ooxml/drawingml/objects/drawing_content.h"
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/tree_walk.h"
@@ -62,6 +63,11 @@ public:
     EVisite nFinSignet(ISignetTexte& signet) override {
         if (m_commences.contains(signet.id)) gardes.insert(signet.id);
         return EVisite::Continue;
+    }
+    EVisite nForme(IFormeTexte& forme) override {
+        // The walk of a VML shape does not enter its text box, whatever the answer: each kind is walked here, and
+        // the answer keeps a DrawingML shape from walking its own a second time.
+        return forme.VisiteContenuTexte(*this) == EVisite::Arrete ? EVisite::Arrete : EVisite::Continue;
     }
 
 private:
