@@ -153,6 +153,29 @@ TEST(Import, AdjustsTheBookmarksAndDrawingsOfAVmlTextBox) {
     EXPECT_EQ(bookmarks.Signets().size(), 3u);
 }
 
+// A branch of an alternate content that the document does not show is saved with it: the names and ids of its
+// bookmarks are taken too.
+TEST(Import, TakesNoBookmarkNameOrIdThatABranchNotShownHolds) {
+    const auto marked = [](int id, const std::string& name, const std::string& content) {
+        const std::string number = std::to_string(id);
+        return "<bookmarkStart id=\"" + number + "\" name=\"" + name + "\"/>" + content + "<bookmarkEnd id=\"" +
+               number + "\"/>";
+    };
+    const std::string fallback =
+        R"(<p><r><mc:AlternateContent><mc:Choice Requires="wps"><drawing><wp:inline><wp:docPr id="1" name="n"/>)"
+        R"(<a:graphic><a:graphicData uri="u"><wps:wsp><wps:txbx><txbxContent><p>{t}</p></txbxContent></wps:txbx>)"
+        "</wps:wsp></a:graphicData></a:graphic></wp:inline></drawing></mc:Choice><mc:Fallback><pict><v:shape>"
+        "<v:textbox><txbxContent><p>" +
+        marked(0, "f", "{t}") +
+        "</p></txbxContent></v:textbox></v:shape></pict></mc:Fallback></mc:AlternateContent></r>"
+        "{x}</p>";
+    Edited doc(fallback);
+    const Edited source("<p>" + marked(3, "f", "{a}") + marked(0, "g", "{b}") + "</p>");
+    ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
+    // "f" is the document's already; "g" takes an id that no mark of the file has.
+    EXPECT_THAT(savedMarks(*doc), testing::ElementsAre("Start1g", "End1", "Start0f", "End0"));
+}
+
 TEST(Import, SplicesAnyShapeOfSource) {
     const std::pair<std::string, std::string> cases[] = {
         {"<p>{X}</p>", "aXb\n"},

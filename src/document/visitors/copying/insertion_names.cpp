@@ -25,19 +25,32 @@ private:
         return CCollecteurNomsDestination(m_registre).bParcourtTout(racine);
     }
     EVisite vDebutSignet(ISignetTexte& signet) override {
-        m_registre.m_nomsDestination.emplace(sCleDeSignet(signet.GetNom().Vue()));
-        m_registre.m_idsDestination.insert(signet.id);
+        NoteSignet(signet);
         return EVisite::Continue;
     }
     EVisite vImage(IObjetDessin& objet) override {
         m_registre.m_idsDessins.insert(sMinusculesASCII(objet.sGetIdentifiant()));
-        // The walk meets the branch that the document shows; the others are saved with it.
+        // The walk meets the branch that the document shows; the others are saved with it, and so are the drawings
+        // and bookmarks that their text boxes hold.
         if (CElementMc_AlternateContent* alternatives = pclAlternativesDe(*objet.pclGetElement())) {
             PourChaqueDessin(*alternatives, [&](IObjetDessin& autre) {
                 m_registre.m_idsDessins.insert(sMinusculesASCII(autre.sGetIdentifiant()));
             });
+            constexpr bool kToutesBranches = true;
+            VisiteArbre(
+                *alternatives,
+                [&](CElementOOXML& element) {
+                    if (element.nGetTypeElement() != ETypeElement::W_bookmarkStart) return EVisite::Entre;
+                    NoteSignet(static_cast<ISignetTexte&>(element));
+                    return EVisite::Continue;
+                },
+                kToutesBranches);
         }
         return EVisite::Entre;
+    }
+    void NoteSignet(const ISignetTexte& signet) {
+        m_registre.m_nomsDestination.emplace(sCleDeSignet(signet.GetNom().Vue()));
+        m_registre.m_idsDestination.insert(signet.id);
     }
 
     CRegistreNomsInsertion& m_registre;
