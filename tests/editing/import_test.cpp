@@ -19,16 +19,6 @@ std::map<std::string, std::string> partsOf(CDocument& document) {
     return parts;
 }
 
-/// The bookmark marks of a document as it is saved, in order: "Start" or "End", the id, and a start's name.
-std::vector<std::string> savedMarks(CDocument& document) {
-    const std::string saved = partsOf(document).at("word/document.xml");
-    std::vector<std::string> marks;
-    const std::regex mark(R"re(<w:bookmark(Start|End) w:id="(\d+)"( w:name="(\w+)")?)re");
-    for (auto it = std::sregex_iterator(saved.begin(), saved.end(), mark); it != std::sregex_iterator(); ++it)
-        marks.push_back((*it)[1].str() + (*it)[2].str() + (*it)[4].str());
-    return marks;
-}
-
 TEST(Import, BringsWhatItRefersToAndOneUndoTakesItAway) {
     const auto withBoth = [](Docx& docx) {
         withList()(docx);

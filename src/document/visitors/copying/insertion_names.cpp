@@ -29,6 +29,7 @@ private:
         return EVisite::Continue;
     }
     EVisite vImage(IObjetDessin& objet) override {
+        if (bDansLaCopie(*objet.pclGetElement())) return EVisite::Continue;
         m_registre.m_idsDessins.insert(sMinusculesASCII(objet.sGetIdentifiant()));
         // The walk meets the branch that the document shows; the others are saved with it, and so are the drawings
         // and bookmarks that their text boxes hold.
@@ -47,6 +48,11 @@ private:
                 kToutesBranches);
         }
         return EVisite::Entre;
+    }
+    bool bDansLaCopie(const CElementOOXML& element) const {
+        const CElementOOXML* niveau = &element;
+        while (niveau && niveau != m_registre.m_pCopieEnPlace) niveau = niveau->pclGetParent();
+        return niveau != nullptr;
     }
     void NoteSignet(const ISignetTexte& signet) {
         m_registre.m_nomsDestination.emplace(sCleDeSignet(signet.GetNom().Vue()));
@@ -122,6 +128,15 @@ void CRegistreNomsInsertion::RenouvelleSiPris(IObjetDessin& objet) {
         const std::string ancien = std::exchange(id, sMinusculesASCII(objet.sGetIdentifiant()));
         if (id == ancien) break;
     }
+}
+
+void CRegistreNomsInsertion::AjusteEnPlace(CElementOOXML& copie) {
+    CPaquetDocx* paquet = copie.pclGetPaquet();
+    if (!paquet) return;
+    CRegistreNomsInsertion registre;
+    registre.m_pCopieEnPlace = &copie;
+    registre.Remplit(*paquet, [&](IVisiteurDocument& visiteur) { return copie.vnVisiteModele2(visiteur); });
+    registre.Ajuste(copie);
 }
 
 void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
