@@ -132,7 +132,14 @@ void CRegistreNomsInsertion::RenouvelleSiPris(IObjetDessin& objet) {
 
 void CRegistreNomsInsertion::AjusteEnPlace(CElementOOXML& copie) {
     CPaquetDocx* paquet = copie.pclGetPaquet();
-    if (!paquet) return;
+    // Most copies hold no bookmark: they cost no walk of the document.
+    constexpr bool kToutesBranches = true;
+    const auto nArreteAuSignet = [](CElementOOXML& element) {
+        const ETypeElement type = element.nGetTypeElement();
+        return type == ETypeElement::W_bookmarkStart || type == ETypeElement::W_bookmarkEnd ? EVisite::Arrete
+                                                                                            : EVisite::Entre;
+    };
+    if (!paquet || VisiteArbre(copie, nArreteAuSignet, kToutesBranches) != EVisite::Arrete) return;
     CRegistreNomsInsertion registre;
     registre.m_pCopieEnPlace = &copie;
     registre.Remplit(*paquet, [&](IVisiteurDocument& visiteur) { return copie.vnVisiteModele2(visiteur); });
