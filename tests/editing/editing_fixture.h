@@ -110,6 +110,16 @@ inline std::vector<std::string> savedDrawingIds(CDocument& document) {
     return ids;
 }
 
+/// The bookmark marks of a document as it is saved, in order: "Start" or "End", the id, and a start's name.
+inline std::vector<std::string> savedMarks(CDocument& document) {
+    const std::string saved = Saved(*document.pclGetPaquet())["word/document.xml"];
+    std::vector<std::string> marks;
+    const std::regex mark(R"re(<w:bookmark(Start|End) w:id="(\d+)"( w:name="(\w+)")?)re");
+    for (auto it = std::sregex_iterator(saved.begin(), saved.end(), mark); it != std::sregex_iterator(); ++it)
+        marks.push_back((*it)[1].str() + (*it)[2].str() + (*it)[4].str());
+    return marks;
+}
+
 /// A heading, a list item, a link, a picture and a table, with styles of its own: "Head\n*item\nsite**\ncell\nend\n".
 /// The style "Head" is based on "Loop", which is based on `rootStyle`.
 inline Edited richSource(const std::string& rootStyle = "None") {

@@ -613,3 +613,37 @@ TEST(Tables, ARowIsResizedAgainAfterRedoHasRemadeIt) {
 
 }  // namespace
 }  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+// The bookmarks of a text box come with a copy of its drawing as those of a paste do: renumbered, or left out when the
+// document has their names.
+TEST(Elements, ACopyOfADrawingBringsNoBookmarkThatTheDocumentHas) {
+    const auto box = [](const std::string& name) {
+        return R"(<w:p><w:r><w:drawing><wp:inline><wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u">)"
+               R"(<wps:wsp><wps:txbx><w:txbxContent><w:p><w:bookmarkStart w:id="0" w:name=")" +
+               name + R"("/><w:r><w:t>t</w:t></w:r><w:bookmarkEnd w:id="0"/></w:p></w:txbxContent></wps:txbx>)" +
+               "</wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+    };
+    const auto copyInto = [](Edited& doc, const Edited& from) {
+        const auto copy = pclCreeDocElementVM(*from, findNamed(from.nth<CElementW_p>(), "inline"))->pclGetContenu();
+        ASSERT_TRUE(copy);
+        doc.api().pclInsereElement(*copy, 0);
+    };
+    Edited doc(Docx(box("m")).bytes());
+    copyInto(doc, doc);
+    EXPECT_THAT(savedMarks(*doc), ElementsAre("Start0m", "End0"));
+
+    const Edited other(Docx(box("z")).bytes());
+    copyInto(doc, other);
+    const std::vector<std::string> after = savedMarks(*doc);
+    EXPECT_THAT(after, ElementsAre("Start1z", "End1", "Start0m", "End0"));
+    doc.undo();
+    EXPECT_THAT(savedMarks(*doc), ElementsAre("Start0m", "End0"));
+    doc.redo();
+    EXPECT_EQ(savedMarks(*doc), after);
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -89,13 +89,8 @@ TEST(Import, AdjustsTheBookmarksOfEveryBranchOfAnAlternateContent) {
         "</v:textbox></v:shape></pict></mc:Fallback></mc:AlternateContent></r>{x}</p>");
     Edited doc(R"(<p><bookmarkStart id="0" name="d"/>{ab}<bookmarkEnd id="0"/></p>)");
     ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 1));
-    const std::string saved = partsOf(*doc).at("word/document.xml");
-    std::vector<std::string> marks;
-    const std::regex mark(R"re(<w:bookmark(Start|End) w:id="(\d+)"( w:name="(\w+)")?)re");
-    for (auto it = std::sregex_iterator(saved.begin(), saved.end(), mark); it != std::sregex_iterator(); ++it)
-        marks.push_back((*it)[1].str() + (*it)[2].str() + (*it)[4].str());
     // The document's own "d"; then "t", renumbered alike in the chosen branch and in the fallback.
-    EXPECT_THAT(marks, testing::ElementsAre("Start0d", "Start1t", "End1", "Start1t", "End1", "End0"));
+    EXPECT_THAT(savedMarks(*doc), testing::ElementsAre("Start0d", "Start1t", "End1", "Start1t", "End1", "End0"));
 }
 
 // The fallback of an alternate content is saved beside the branch that the document shows, and so is a drawing inside
@@ -111,6 +106,64 @@ TEST(Import, GivesEveryDrawingOfEveryBranchAnIdOfItsOwn) {
     // Three drawings in each of the six copies.
     EXPECT_EQ(ids.size(), 18u);
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size()) << testing::PrintToString(ids);
+}
+
+// A VML shape's text box is no story of the walk that meets the shape: the bookmarks and drawings that it holds are
+// adjusted all the same, against those of the document, its own text boxes included.
+TEST(Import, AdjustsTheBookmarksAndDrawingsOfAVmlTextBox) {
+    const auto box = [](const std::string& marks) {
+        return R"(<w:p><w:r><w:pict><v:shape id="s"><v:textbox><w:txbxContent><w:p>)" + marks +
+               R"(<w:r><w:drawing><wp:inline><wp:docPr id="4" name="p"/><a:graphic><a:graphicData uri="u"/>)"
+               "</a:graphic></wp:inline></w:drawing></w:r></w:p></w:txbxContent></v:textbox></v:shape></w:pict></w:r>"
+               "<w:r><w:t>x</w:t></w:r></w:p>";
+    };
+    const auto marked = [](int id, const std::string& name) {
+        const std::string number = std::to_string(id);
+        return R"(<w:bookmarkStart w:id=")" + number + R"(" w:name=")" + name + R"("/><w:r><w:t>)" + name +
+               R"(</w:t></w:r><w:bookmarkEnd w:id=")" + number + R"("/>)";
+    };
+    const Edited source(Docx(box(marked(0, "d") + marked(1, "n"))).bytes());
+    Edited doc(Docx(R"(<w:p>)" + marked(1, "a") + "</w:p>" + box(marked(0, "D"))).bytes());
+    ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 1));
+
+    // "d" is the document's "D"; "n" comes in, with an id of its own, and is kept as any other pasted bookmark.
+    EXPECT_THAT(savedMarks(*doc), testing::ElementsAre("Start1a", "End1", "Start2n", "End2", "Start0D", "End0"));
+    const std::vector<std::string> ids = savedDrawingIds(*doc);
+    EXPECT_EQ(ids.size(), 2u);
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size()) << testing::PrintToString(ids);
+
+    CXBuffer bytes;
+    CXError error;
+    ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+    const Edited reopened(bytes);
+    EXPECT_EQ(savedMarks(*reopened), savedMarks(*doc));
+    EXPECT_EQ(savedDrawingIds(*reopened), ids);
+    CVisiteurSignets bookmarks(reopened->pclGetRacine());
+    bookmarks.Execute();
+    EXPECT_EQ(bookmarks.Signets().size(), 3u);
+}
+
+// A branch of an alternate content that the document does not show is saved with it: the names and ids of its
+// bookmarks are taken too.
+TEST(Import, TakesNoBookmarkNameOrIdThatABranchNotShownHolds) {
+    const auto marked = [](int id, const std::string& name, const std::string& content) {
+        const std::string number = std::to_string(id);
+        return "<bookmarkStart id=\"" + number + "\" name=\"" + name + "\"/>" + content + "<bookmarkEnd id=\"" +
+               number + "\"/>";
+    };
+    const std::string fallback =
+        R"(<p><r><mc:AlternateContent><mc:Choice Requires="wps"><drawing><wp:inline><wp:docPr id="1" name="n"/>)"
+        R"(<a:graphic><a:graphicData uri="u"><wps:wsp><wps:txbx><txbxContent><p>{t}</p></txbxContent></wps:txbx>)"
+        "</wps:wsp></a:graphicData></a:graphic></wp:inline></drawing></mc:Choice><mc:Fallback><pict><v:shape>"
+        "<v:textbox><txbxContent><p>" +
+        marked(0, "f", "{t}") +
+        "</p></txbxContent></v:textbox></v:shape></pict></mc:Fallback></mc:AlternateContent></r>"
+        "{x}</p>";
+    Edited doc(fallback);
+    const Edited source("<p>" + marked(3, "f", "{a}") + marked(0, "g", "{b}") + "</p>");
+    ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
+    // "f" is the document's already; "g" takes an id that no mark of the file has.
+    EXPECT_THAT(savedMarks(*doc), testing::ElementsAre("Start1g", "End1", "Start0f", "End0"));
 }
 
 TEST(Import, SplicesAnyShapeOfSource) {

@@ -398,6 +398,34 @@ TEST(DocumentEdits, ImportTheRelationshipsOfItsCopyOrNone) {
     EXPECT_GT(refused, 0u);
 }
 
+/// A copy of a drawing that memory runs out for comes with its text box's bookmark renumbered, or does not come: it
+/// never brings the id of one of the document's.
+TEST(DocumentEdits, CopyADrawingWithItsBookmarksRenumberedOrNotAtAll) {
+    const auto box = [](const std::string& name) {
+        return R"(<w:p><w:r><w:drawing><wp:inline><wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u">)"
+               R"(<wps:wsp><wps:txbx><w:txbxContent><w:p><w:bookmarkStart w:id="0" w:name=")" +
+               name + R"("/><w:r><w:t>t</w:t></w:r><w:bookmarkEnd w:id="0"/></w:p></w:txbxContent></wps:txbx>)" +
+               "</wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+    };
+    const Document source(Docx(box("z")).bytes());
+    const Ref<CDescriptionObjetDessin> copy =
+        CDescriptionObjetDessin::pclCopieDe(*source.nth<CElementW_drawing>().objet);
+    ASSERT_TRUE(copy);
+    const CXBuffer file = Docx(box("a")).bytes();
+    std::optional<Document> document;
+    const size_t refused = failEachAllocationInTurn(
+        [&] { document.emplace(file); }, [&] { TexteRicheDe(**document).pclInsereElement(*copy, 0); },
+        [&](size_t allowed) {
+            const std::string body = Saved(*(*document)->pclGetPaquet())["word/document.xml"];
+            const bool copied = body.find(R"(w:name="z")") != std::string::npos;
+            EXPECT_EQ(body.find(R"(<w:bookmarkStart w:id="1" w:name="z"/>)") != std::string::npos, copied)
+                << allowed << " allocations";
+            EXPECT_EQ(body.find(R"(<w:bookmarkStart w:id="0")"), body.rfind(R"(<w:bookmarkStart w:id="0")"))
+                << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 /// A redo of an import that memory runs out for may leave the paragraph that it split, but brings back the declaration
 /// and the relationship that the copy carried only with the copy.
 TEST(DocumentEdits, RedoAnImportWithWhatItCarriesOrWithoutIt) {

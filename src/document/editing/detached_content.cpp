@@ -2,6 +2,7 @@
 #include "document/editing/detached_content.h"
 
 #include "document/editing/link_properties.h"
+#include "document/visitors/copying/insertion_names.h"
 #include "document/visitors/copying/relation_carrier.h"
 #include "document/visitors/position_records.h"
 #include "document/visitors/span_tree.h"
@@ -19,7 +20,8 @@ namespace zo {
 namespace {
 
 /// Gives the copy of a drawing what its original's part holds for it, and ids of their own to it and to the drawings
-/// that it holds.
+/// that it holds. The bookmarks of its text boxes are renumbered, or removed when the document has their names, as
+/// those of a paste are.
 void AcclimateDessin(CJournalEdition& journal, IObjetDessin& original, IObjetDessin& copie) {
     const CPartieOOXML* source = original.pclGetElement()->pclGetPartieEnglobante();
     CPartieOOXML* destination = copie.pclGetElement()->pclGetPartieEnglobante();
@@ -29,6 +31,7 @@ void AcclimateDessin(CJournalEdition& journal, IObjetDessin& original, IObjetDes
     relations.Reporte(porteur);
     journal.Ajoute(relations.pclRestauration());
     RenouvelleIdentifiantsDessins(porteur);
+    CRegistreNomsInsertion::AjusteEnPlace(porteur);
 }
 
 Ref<CDescriptionObjetDessin> pclCreeDessin(const DescriptionContenu& description) {

@@ -3,6 +3,7 @@
 
 #include "document/visitors/all_stories.h"
 #include "document/visitors/bookmarks.h"
+#include "ooxml/drawingml/objects/drawing_content.h"
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/tree_walk.h"
@@ -24,19 +25,38 @@ private:
         return CCollecteurNomsDestination(m_registre).bParcourtTout(racine);
     }
     EVisite vDebutSignet(ISignetTexte& signet) override {
-        m_registre.m_nomsDestination.emplace(sCleDeSignet(signet.GetNom().Vue()));
-        m_registre.m_idsDestination.insert(signet.id);
+        NoteSignet(signet);
         return EVisite::Continue;
     }
     EVisite vImage(IObjetDessin& objet) override {
+        if (bDansLaCopie(*objet.pclGetElement())) return EVisite::Continue;
         m_registre.m_idsDessins.insert(sMinusculesASCII(objet.sGetIdentifiant()));
-        // The walk meets the branch that the document shows; the others are saved with it.
+        // The walk meets the branch that the document shows; the others are saved with it, and so are the drawings
+        // and bookmarks that their text boxes hold.
         if (CElementMc_AlternateContent* alternatives = pclAlternativesDe(*objet.pclGetElement())) {
             PourChaqueDessin(*alternatives, [&](IObjetDessin& autre) {
                 m_registre.m_idsDessins.insert(sMinusculesASCII(autre.sGetIdentifiant()));
             });
+            constexpr bool kToutesBranches = true;
+            VisiteArbre(
+                *alternatives,
+                [&](CElementOOXML& element) {
+                    if (element.nGetTypeElement() != ETypeElement::W_bookmarkStart) return EVisite::Entre;
+                    NoteSignet(static_cast<ISignetTexte&>(element));
+                    return EVisite::Continue;
+                },
+                kToutesBranches);
         }
         return EVisite::Entre;
+    }
+    bool bDansLaCopie(const CElementOOXML& element) const {
+        const CElementOOXML* niveau = &element;
+        while (niveau && niveau != m_registre.m_pCopieEnPlace) niveau = niveau->pclGetParent();
+        return niveau != nullptr;
+    }
+    void NoteSignet(const ISignetTexte& signet) {
+        m_registre.m_nomsDestination.emplace(sCleDeSignet(signet.GetNom().Vue()));
+        m_registre.m_idsDestination.insert(signet.id);
     }
 
     CRegistreNomsInsertion& m_registre;
@@ -62,6 +82,11 @@ public:
     EVisite nFinSignet(ISignetTexte& signet) override {
         if (m_commences.contains(signet.id)) gardes.insert(signet.id);
         return EVisite::Continue;
+    }
+    EVisite nForme(IFormeTexte& forme) override {
+        // The walk of a VML shape does not enter its text box, whatever the answer: each kind is walked here, and
+        // the answer keeps a DrawingML shape from walking its own a second time.
+        return forme.VisiteContenuTexte(*this) == EVisite::Arrete ? EVisite::Arrete : EVisite::Continue;
     }
 
 private:
@@ -103,6 +128,22 @@ void CRegistreNomsInsertion::RenouvelleSiPris(IObjetDessin& objet) {
         const std::string ancien = std::exchange(id, sMinusculesASCII(objet.sGetIdentifiant()));
         if (id == ancien) break;
     }
+}
+
+void CRegistreNomsInsertion::AjusteEnPlace(CElementOOXML& copie) {
+    CPaquetDocx* paquet = copie.pclGetPaquet();
+    // Most copies hold no bookmark: they cost no walk of the document.
+    constexpr bool kToutesBranches = true;
+    const auto nArreteAuSignet = [](CElementOOXML& element) {
+        const ETypeElement type = element.nGetTypeElement();
+        return type == ETypeElement::W_bookmarkStart || type == ETypeElement::W_bookmarkEnd ? EVisite::Arrete
+                                                                                            : EVisite::Entre;
+    };
+    if (!paquet || VisiteArbre(copie, nArreteAuSignet, kToutesBranches) != EVisite::Arrete) return;
+    CRegistreNomsInsertion registre;
+    registre.m_pCopieEnPlace = &copie;
+    registre.Remplit(*paquet, [&](IVisiteurDocument& visiteur) { return copie.vnVisiteModele2(visiteur); });
+    registre.Ajuste(copie);
 }
 
 void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {

@@ -25,6 +25,9 @@ public:
     /// know its package.
     void Ajuste(CElementOOXML& copie);
 
+    /// The same for a copy that stands in its document already: it is measured against the rest of the document.
+    static void AjusteEnPlace(CElementOOXML& copie);
+
 private:
     class CCollecteurNomsDestination;
     class CCollecteurSignetsSource;
@@ -38,6 +41,7 @@ private:
     std::set<std::u16string> m_nomsDestination;
     std::set<std::string> m_idsDessins;  ///< In small letters.
     std::map<int32_t, int32_t> m_nouveauxIds;
+    const CElementOOXML* m_pCopieEnPlace = nullptr;  ///< Left out of the document's names.
 };
 
 }  // namespace zo
