@@ -33,7 +33,8 @@ protected:
 private:
     struct STElementSaisi {
         Ref<CDiagForme> element;
-        CRectF boite;  ///< When the drag began.
+        CRectF boite;           ///< When the drag began.
+        CTableauPointF points;  ///< A link's ends, then its passage points, when the drag began.
     };
     struct STAxeFixe {
         double CPointF::*axe;

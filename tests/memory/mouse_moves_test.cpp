@@ -1,0 +1,79 @@
+// tests/memory/mouse_moves_test.cpp: a move of a drag that runs out of memory part of the way leaves the drag able to
+// take back, or record, exactly what it did.
+#include <gtest/gtest.h>
+
+#include "diagram/editor/editor.h"
+#include "diagram/links/link.h"
+#include "platform/clock.h"
+#include "tests/diagram/sample_diagram.h"
+#include "tests/memory/heap.h"
+#include "tests/support/recording_diagram_host.h"
+
+namespace zo::test {
+namespace {
+
+using Octets = std::vector<uint8_t>;
+
+struct Scene {
+    Scene() {
+        editor->vSetGrilleVisible(false);
+        for (CDiagLien* link : {&first, &second}) {
+            link->Debut().SetPosition({300, 400});
+            link->Fin().SetPosition({400, 450});
+            link->Texte().SetTexteBrut(u"a label", {});
+            link->RecalculeLien();
+        }
+        second.Debut().SetPosition({320, 420});
+        second.RecalculeLien();
+        for (CDiagForme* element : {static_cast<CDiagForme*>(&shape), static_cast<CDiagForme*>(&first),
+                                    static_cast<CDiagForme*>(&second)})
+            editor->Selection().nAjouteElement(*element, EDemandeur::Programme);
+        editor->OublieHistorique();
+    }
+
+    CHorlogeFixee clock{{.annee = 2024, .mois = 3, .jour = 5}};
+    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+    RecordingDiagramHost host{Ref<IEditeurDiagramme>(editor.get())};
+    CDiagGroupe& root = editor->Diagramme().Racine();
+    CDiagForme& shape = add(root, {100, 100, 100, 100});
+    CDiagLien& first = add<CDiagLien>(root, {0, 0, 100, 100});
+    CDiagLien& second = add<CDiagLien>(root, {0, 0, 100, 100});
+};
+
+TEST(ShortageInADrag, AMoveThatRunsOutLeavesTheDragToTakeItAllBack) {
+    for (const bool release : {false, true}) {
+        for (size_t allowed = 0;; ++allowed) {
+            Scene scene;
+            IEditeurDiagramme& mouse = *scene.editor;
+            const Octets before = scene.editor->Diagramme().Octets();
+            mouse.vDefinitCurseur({150, 150});
+            mouse.BoutonEnfonce({{150, 150}});
+            scene.clock.Avance(1000);
+            mouse.vDeplacementSouris({{170, 160}});
+            bool felt;
+            {
+                const MemoryShortage shortage(allowed);
+                try {
+                    mouse.vDeplacementSouris({{230, 190}});
+                } catch (const std::bad_alloc&) {
+                }
+                felt = shortage.felt();
+            }
+            const std::string where = (release ? "released, " : "let go, ") + std::to_string(allowed) + " allocations";
+            if (release) {
+                mouse.vBoutonRelache({{230, 190}});
+                EXPECT_EQ(scene.shape.vGetRectangle().x, 180) << where;
+                while (scene.editor->vbAnnule()) {
+                }
+            } else {
+                mouse.BoutonEnfonce({{700, 50}});
+                mouse.vBoutonRelache({{700, 50}});
+            }
+            EXPECT_TRUE(scene.editor->Diagramme().Octets() == before) << where;
+            if (!felt) break;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
