@@ -68,6 +68,15 @@ TEST_F(Handles, ABoxWithoutHeightHasNoProportionsToKeep) {
     EXPECT_THAT(a, HasBox(100, 80, 100, 20));
 }
 
+TEST_F(Handles, ASizeBeyondEveryNumberIsNoStep) {
+    // Its proportions would take its width from 1e308 to twice that, which no number holds.
+    a.SetRectangle({100, 100, 1e308, 20});
+    drag({100, 120}, {100, 140}, kFirst);
+    EXPECT_THAT(a, HasBox(100, 100, 1e308, 20));
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+    EXPECT_THAT(host.modifications, testing::IsEmpty());
+}
+
 TEST_F(Handles, ATurnedShapeKeepsItsOppositeCorner) {
     a.SetRotation(90);
     // The top-right handle now lies at the bottom right, and the bottom-left corner at (125, 75).

@@ -106,8 +106,10 @@ void COperationRedimension::vDeplace(const STEvenementSouris& evenement) {
 
 void COperationRedimension::vTermine(const STEvenementSouris& evenement) {
     const CRectF deltas = ResultatPuisAbandon([&] { return CalculeDeltaRedimension(evenement); });
-    // The snapping and the minimum size may leave the box as it was wherever the pointer stops.
-    if (bAuPointDepart(evenement) || deltas == CRectF{}) return;
+    // The snapping and the minimum size may leave the box as it was wherever the pointer stops; the element refuses a
+    // box that would end beyond every number, as the proportions of a very long one can ask.
+    if (bAuPointDepart(evenement) || deltas == CRectF{} || !m_element->vbAccepteBoite(BoitePlusDeltas(m_boite, deltas)))
+        return;
     m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRedimension>(m_editeur, *m_element, deltas));
     m_editeur.bSoumetModification(m_element.get(), EModificationDiagramme::Redimension);
 }
