@@ -14,6 +14,7 @@ namespace {
 
 using Octets = std::vector<uint8_t>;
 
+/// A shape and two free links, all selected, whose labels take memory each time a link's box is computed.
 struct Scene {
     Scene() {
         editor->vSetGrilleVisible(false);
@@ -25,9 +26,9 @@ struct Scene {
         }
         second.Debut().SetPosition({320, 420});
         second.RecalculeLien();
-        for (CDiagForme* element : {static_cast<CDiagForme*>(&shape), static_cast<CDiagForme*>(&first),
-                                    static_cast<CDiagForme*>(&second)})
-            editor->Selection().nAjouteElement(*element, EDemandeur::Programme);
+        editor->Selection().nAjouteElement(shape, EDemandeur::Programme);
+        editor->Selection().nAjouteElement(first, EDemandeur::Programme);
+        editor->Selection().nAjouteElement(second, EDemandeur::Programme);
         editor->OublieHistorique();
     }
 
