@@ -101,6 +101,25 @@ TEST_F(Handles, AGroupComesBackExactly) {
     EXPECT_EQ(diagram.Octets(), before);
 }
 
+TEST_F(Handles, ATurnTakenBackOrUndoneGivesTheLinksBackAsTheyWere) {
+    CDiagLien& link = join(root, a, shape({400, 300, 100, 50}));
+    // As a file may keep it: wider than the link's ends and marks ask for.
+    CRectF stored = link.BoiteStockee();
+    stored.largeur += 7;
+    link.StockeBoite(stored);
+    const auto before = diagram.Octets();
+    const CXPoint handle{150, 180};
+    press(handle);
+    move({250, 125});
+    press({700, 50});
+    release({700, 50});
+    EXPECT_TRUE(diagram.Octets() == before) << "let go";
+    select({&a});
+    drag(handle, {250, 125});
+    ASSERT_EQ(undoAll(), 1);
+    EXPECT_TRUE(diagram.Octets() == before) << "undone";
+}
+
 TEST_F(Handles, TurnByStepsOrFreely) {
     const CXPoint handle{150, 180}, at52Degrees{71, 187};
     EXPECT_EQ(hover(handle), ECurseurDiagramme::Rotation);

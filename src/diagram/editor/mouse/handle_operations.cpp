@@ -127,6 +127,7 @@ bool COperationRotation::bDemarre(const STEvenementSouris& evenement) {
     if (!m_element->vbPeutPivoter()) return false;
     COperationSouris::bDemarre(evenement);
     m_dAngleDepart = m_element->vdGetRotation();
+    m_liens.Capture(*m_element);
     m_etat.accrochage.TermineGuidesAlignement();
     vDeplace(evenement);
     return true;
@@ -154,6 +155,7 @@ void COperationRotation::vTermine(const STEvenementSouris& evenement) {
 
 void COperationRotation::vAbandonne() {
     m_element->SetRotation(m_dAngleDepart);
+    m_liens.Restaure();
 }
 
 }  // namespace zo
