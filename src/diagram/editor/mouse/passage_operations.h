@@ -33,6 +33,7 @@ private:
     /// The points as the drag found them, and where they were.
     std::vector<Ref<CDiagPointDePassage>> m_pointsAvant;
     CTableauPointF m_avant;
+    CGeometrieLiens m_geometrie;  ///< Computing the link again with its points back need not give it back.
     bool m_bGarde = false;  ///< Once both are kept whole.
 };
 
