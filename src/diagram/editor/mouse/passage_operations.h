@@ -34,7 +34,7 @@ private:
     std::vector<Ref<CDiagPointDePassage>> m_pointsAvant;
     CTableauPointF m_avant;
     CGeometrieLiens m_geometrie;  ///< Computing the link again with its points back need not give it back.
-    bool m_bGarde = false;  ///< Once both are kept whole.
+    bool m_bGarde = false;        ///< Once both are kept whole.
 };
 
 /// The point snaps to the route unless the second modifier is held, and is dropped when it adds nothing to it.
