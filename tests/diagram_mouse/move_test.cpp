@@ -144,6 +144,13 @@ TEST_F(Moving, ADragOutOfTheViewGoesToTheHost) {
     release({900, 400});
     EXPECT_THAT(b, HasBox(500, 300, 60, 60));
     EXPECT_FALSE(editor.vbPeutAnnuler());
+
+    // The host's code may select others while the drag goes on: they are not what is dragged.
+    press({530, 330});
+    move({900, 400});
+    select({&a});
+    EXPECT_TRUE(editor.vbGlisserVersExterieur({{900, 400}}, outside));
+    EXPECT_THAT(outside.positions, ElementsAre(1));
 }
 
 TEST_F(Moving, ADeleteOrALoadEndsTheDragAndWhatWasHovered) {

@@ -125,7 +125,7 @@ void COperationDeplaceSelection::vAbandonne() {
 
 std::vector<uint32_t> COperationDeplaceSelection::GetIndicesElements() const {
     std::vector<uint32_t> positions;
-    for (const auto& element : ElementsDeplacables(m_editeur.Selection().Elements())) {
+    for (const auto& [element, boite, points] : m_elements) {
         if (const auto position = m_editeur.Diagramme().Racine().nGetPosition(*element))
             positions.push_back(static_cast<uint32_t>(*position));
     }
