@@ -77,6 +77,17 @@ TEST_F(Handles, ASizeBeyondEveryNumberIsNoStep) {
     EXPECT_THAT(host.modifications, testing::IsEmpty());
 }
 
+TEST_F(Handles, ProportionsOfAVeryLongShapeStayWithinWhatANumberHolds) {
+    // Its width is 1e298 times its height: the width by which 20 units of height go is far from the largest number,
+    // though 20 times the width is beyond it.
+    const double width = 1e308, height = 1e10, ratio = width / height;
+    a.SetRectangle({100, 100, width, height});
+    drag({100, 100}, {100, 120}, kFirst);
+    const CRectF box = a.vGetRectangle();
+    EXPECT_EQ(box, (CRectF{100, 120, width - 20 * ratio, height - 20}));
+    EXPECT_EQ(undoAll(), 1);
+}
+
 TEST_F(Handles, ATurnedShapeKeepsItsOppositeCorner) {
     a.SetRotation(90);
     // The top-right handle now lies at the bottom right, and the bottom-left corner at (125, 75).

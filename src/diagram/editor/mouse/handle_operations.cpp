@@ -73,12 +73,14 @@ CRectF COperationRedimension::CalculeDeltaRedimension(const STEvenementSouris& e
 
     const bool bProportions = (m_element->vbGardeProportions() || evenement.premierModificateur) &&
                               m_boite.largeur > 0 && m_boite.hauteur > 0;
+    // By the ratio of the sides: a side times the change can lie beyond every number where the ratio times it does not.
+    const double rapport = bProportions ? m_boite.largeur / m_boite.hauteur : 1;
     const auto gardeProportions = [&, bSelonHauteur = deltas.largeur == 0] {
         if (!bProportions) return;
         if (bSelonHauteur)
-            deltas.largeur = deltas.hauteur * m_boite.largeur / m_boite.hauteur;
+            deltas.largeur = rapport * deltas.hauteur;
         else
-            deltas.hauteur = deltas.largeur * m_boite.hauteur / m_boite.largeur;
+            deltas.hauteur = deltas.largeur / rapport;
     };
     const double minimum = evenement.secondModificateur ? kTailleMinimale : m_editeur.Diagramme().dGetPasGrille();
     gardeProportions();
