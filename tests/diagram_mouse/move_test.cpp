@@ -1,4 +1,5 @@
 // tests/diagram_mouse/move_test.cpp: selecting and moving with the mouse.
+#include "diagram/model/element_setters.h"
 #include "tests/diagram_mouse/fixture.h"
 
 namespace zo::test {
@@ -107,6 +108,20 @@ TEST_F(Moving, FollowsTheZoomAndTakesLinksAlong) {
     EXPECT_THAT(link.Debut().GetPosition(), IsAt(220, 135));
     undoAll();
     EXPECT_EQ(diagram.Octets(), before);
+}
+
+TEST_F(Moving, AStepOfTheLanguageDuringADragEndsItFirst) {
+    select({&a});
+    press({150, 125});
+    move({180, 165});
+    // As the host's code may, while the button is held.
+    ASSERT_TRUE(bSetXAvecAnnulation(a, 10));
+    EXPECT_THAT(a, HasBox(10, 100, 100, 50)) << "the drag's own change is taken back first";
+    move({200, 185});
+    release({200, 185});
+    EXPECT_THAT(a, HasBox(10, 100, 100, 50));
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
 }
 
 TEST_F(Moving, ClicksToggleAndNarrowTheSelection) {
