@@ -304,6 +304,21 @@ TEST_F(LinkDrags, ADragLetGoOrUndoneGivesTheLinkBackAsItWas) {
     }
 }
 
+TEST_F(LinkDrags, APointThatTheLanguageAddsDuringASegmentDragEndsItFirst) {
+    select({&link});
+    press({350, 250});
+    clock.Avance(1000);
+    move({420, 280});
+    // As the host's code may, while the button is held.
+    ASSERT_TRUE(link.CreeCollectionPointsDePassage().AjouteAvecAnnulation(
+        Cree<CDiagPointDePassage>(nullptr, CPointF{300, 400})));
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{300, 400}})) << "the drag's two points are taken back first";
+    release({420, 280});
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{300, 400}}));
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+}
+
 TEST_F(LinkDrags, TheMenuOfAPassagePointRemovesIt) {
     select({&link});
     drag({350, 250}, {420, 280});

@@ -155,11 +155,8 @@ void CEditeurDiagramme::SoumetSelection(std::span<const Ref<CDiagForme>> ajoutes
 
 // Undo.
 
-void CEditeurDiagramme::ConsigneEditionEnCours(const CDiagForme& element) {
-    // A drag's changes are in no step until its release, which takes them back: a step that kept them would give back
-    // on its undo a place that only the drag had made.
+void CEditeurDiagramme::AbandonneGlisser() {
     m_souris->AbandonneOperation();
-    m_editionTexte.ConsigneSaisie(element);
 }
 
 void CEditeurDiagramme::ExecuteEtEmpileCommande(Ref<CCommandeDiagramme> commande) {
