@@ -68,6 +68,26 @@ TEST_F(Handles, ABoxWithoutHeightHasNoProportionsToKeep) {
     EXPECT_THAT(a, HasBox(100, 80, 100, 20));
 }
 
+TEST_F(Handles, ASizeBeyondEveryNumberIsNoStep) {
+    // Its proportions would take its width from 1e308 to twice that, which no number holds.
+    a.SetRectangle({100, 100, 1e308, 20});
+    drag({100, 120}, {100, 140}, kFirst);
+    EXPECT_THAT(a, HasBox(100, 100, 1e308, 20));
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+    EXPECT_THAT(host.modifications, testing::IsEmpty());
+}
+
+TEST_F(Handles, ProportionsOfAVeryLongShapeStayWithinWhatANumberHolds) {
+    // Its width is 1e298 times its height: the width by which 20 units of height go is far from the largest number,
+    // though 20 times the width is beyond it.
+    const double width = 1e308, height = 1e10, ratio = width / height;
+    a.SetRectangle({100, 100, width, height});
+    drag({100, 100}, {100, 120}, kFirst);
+    const CRectF box = a.vGetRectangle();
+    EXPECT_EQ(box, (CRectF{100, 120, width - 20 * ratio, height - 20}));
+    EXPECT_EQ(undoAll(), 1);
+}
+
 TEST_F(Handles, ATurnedShapeKeepsItsOppositeCorner) {
     a.SetRotation(90);
     // The top-right handle now lies at the bottom right, and the bottom-left corner at (125, 75).
@@ -90,6 +110,25 @@ TEST_F(Handles, AGroupComesBackExactly) {
     EXPECT_THAT(first, HasBox(0, 0, 50, 25));
     undoAll();
     EXPECT_EQ(diagram.Octets(), before);
+}
+
+TEST_F(Handles, ATurnTakenBackOrUndoneGivesTheLinksBackAsTheyWere) {
+    CDiagLien& link = join(root, a, shape({400, 300, 100, 50}));
+    // As a file may keep it: wider than the link's ends and marks ask for.
+    CRectF stored = link.BoiteStockee();
+    stored.largeur += 7;
+    link.StockeBoite(stored);
+    const auto before = diagram.Octets();
+    const CXPoint handle{150, 180};
+    press(handle);
+    move({250, 125});
+    press({700, 50});
+    release({700, 50});
+    EXPECT_TRUE(diagram.Octets() == before) << "let go";
+    select({&a});
+    drag(handle, {250, 125});
+    ASSERT_EQ(undoAll(), 1);
+    EXPECT_TRUE(diagram.Octets() == before) << "undone";
 }
 
 TEST_F(Handles, TurnByStepsOrFreely) {

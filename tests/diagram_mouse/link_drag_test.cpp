@@ -279,6 +279,46 @@ TEST_F(LinkDrags, ACancelledSegmentDragKeepsThePointsWhetherItHadStartedOrNot) {
     }
 }
 
+TEST_F(LinkDrags, ADragLetGoOrUndoneGivesTheLinkBackAsItWas) {
+    // As a file may keep it: wider than the link's ends and marks ask for.
+    CRectF stored = link.BoiteStockee();
+    stored.largeur += 7;
+    link.StockeBoite(stored);
+    const auto before = diagram.Octets();
+    const struct {
+        const char* what;
+        CXPoint from, to;
+    } drags[] = {{"an end", {200, 150}, {300, 500}}, {"a segment", {350, 250}, {420, 280}}};
+    for (const auto& d : drags) {
+        select({&link});
+        press(d.from);
+        clock.Avance(1000);
+        move(d.to);
+        press({700, 50});
+        release({700, 50});
+        EXPECT_TRUE(diagram.Octets() == before) << d.what << ", let go";
+        select({&link});
+        drag(d.from, d.to);
+        ASSERT_EQ(undoAll(), 1) << d.what;
+        EXPECT_TRUE(diagram.Octets() == before) << d.what << ", undone";
+    }
+}
+
+TEST_F(LinkDrags, APointThatTheLanguageAddsDuringASegmentDragEndsItFirst) {
+    select({&link});
+    press({350, 250});
+    clock.Avance(1000);
+    move({420, 280});
+    // As the host's code may, while the button is held.
+    ASSERT_TRUE(link.CreeCollectionPointsDePassage().AjouteAvecAnnulation(
+        Cree<CDiagPointDePassage>(nullptr, CPointF{300, 400})));
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{300, 400}})) << "the drag's two points are taken back first";
+    release({420, 280});
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{300, 400}}));
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+}
+
 TEST_F(LinkDrags, TheMenuOfAPassagePointRemovesIt) {
     select({&link});
     drag({350, 250}, {420, 280});

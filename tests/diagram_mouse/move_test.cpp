@@ -1,4 +1,5 @@
 // tests/diagram_mouse/move_test.cpp: selecting and moving with the mouse.
+#include "diagram/model/element_setters.h"
 #include "tests/diagram_mouse/fixture.h"
 
 namespace zo::test {
@@ -109,6 +110,20 @@ TEST_F(Moving, FollowsTheZoomAndTakesLinksAlong) {
     EXPECT_EQ(diagram.Octets(), before);
 }
 
+TEST_F(Moving, AStepOfTheLanguageDuringADragEndsItFirst) {
+    select({&a});
+    press({150, 125});
+    move({180, 165});
+    // As the host's code may, while the button is held.
+    ASSERT_TRUE(bSetXAvecAnnulation(a, 10));
+    EXPECT_THAT(a, HasBox(10, 100, 100, 50)) << "the drag's own change is taken back first";
+    move({200, 185});
+    release({200, 185});
+    EXPECT_THAT(a, HasBox(10, 100, 100, 50));
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+}
+
 TEST_F(Moving, ClicksToggleAndNarrowTheSelection) {
     click({150, 125});
     click({530, 330}, kFirst);
@@ -144,6 +159,13 @@ TEST_F(Moving, ADragOutOfTheViewGoesToTheHost) {
     release({900, 400});
     EXPECT_THAT(b, HasBox(500, 300, 60, 60));
     EXPECT_FALSE(editor.vbPeutAnnuler());
+
+    // The host's code may select others while the drag goes on: they are not what is dragged.
+    press({530, 330});
+    move({900, 400});
+    select({&a});
+    EXPECT_TRUE(editor.vbGlisserVersExterieur({{900, 400}}, outside));
+    EXPECT_THAT(outside.positions, ElementsAre(1));
 }
 
 TEST_F(Moving, ADeleteOrALoadEndsTheDragAndWhatWasHovered) {

@@ -6,7 +6,12 @@
 
 namespace zo {
 
+void AbandonneGlisser(const CDiagForme& element) {
+    if (IEditeurModele* editeur = element.pclGetEditeurElement()) editeur->AbandonneGlisser();
+}
+
 CInstantaneElement::CInstantaneElement(CDiagForme& element) : m_element(&element) {
+    AbandonneGlisser(element);
     if (IEditeurModele* editeur = element.pclGetEditeurElement()) editeur->ConsigneEditionEnCours(element);
     CFluxMemoire flux;
     CArchiveDiagramme archive(flux, ESensArchive::Ecriture, &m_objets);

@@ -64,8 +64,12 @@ void ExecuteModificationEtat(CPorteeModification& portee, CDiagForme& element, C
 /// The same in the element's own scope.
 void ExecuteModificationEtat(CDiagForme& element, ChangementElement changement, ERefait refait = ERefait::Relance);
 
+/// Before a step on `element` keeps anything of it: cancels the drag under way in its editor, if any.
+void AbandonneGlisser(const CDiagForme& element);
+
 /// A change of what the element holds that its snapshot does not give back, reverted by `annule`: one step of the
-/// element's scope when that has an editor, else made at once.
+/// element's scope when that has an editor, else made at once. What `annule` holds is kept before the call: the caller
+/// calls `AbandonneGlisser` before it takes that.
 void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule);
 
 /// For a change that is written for the element's own class.

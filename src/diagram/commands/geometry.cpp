@@ -77,7 +77,14 @@ void CCommandeRedimension::SignaleSelection() const {
 }
 
 CCommandeRotation::CCommandeRotation(IEditeurModele& editeur, CDiagForme& element, double angle)
-    : m_editeur(editeur), m_element(&element), m_dAvant(element.vdGetRotation()), m_dApres(angle) {}
+    : m_editeur(editeur), m_element(&element), m_dAvant(element.vdGetRotation()), m_dApres(angle) {
+    m_liens.Capture(element);
+}
+
+void CCommandeRotation::vAnnule() {
+    SetAngle(m_dAvant);
+    m_liens.Restaure();
+}
 
 void CCommandeRotation::SetAngle(double angle) {
     if (!m_element->vbPeutPivoter()) return;

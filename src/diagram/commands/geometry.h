@@ -59,7 +59,7 @@ public:
     CCommandeRotation(IEditeurModele& editeur, CDiagForme& element, double angle);
 
     void vApplique() override { SetAngle(m_dApres); }
-    void vAnnule() override { SetAngle(m_dAvant); }
+    void vAnnule() override;
 
 private:
     void SetAngle(double angle);
@@ -67,6 +67,7 @@ private:
     IEditeurModele& m_editeur;
     Ref<CDiagForme> m_element;
     double m_dAvant, m_dApres;
+    CGeometrieLiens m_liens;  ///< Computing the links again at the former angle need not give them back.
 };
 
 }  // namespace zo

@@ -155,6 +155,10 @@ void CEditeurDiagramme::SoumetSelection(std::span<const Ref<CDiagForme>> ajoutes
 
 // Undo.
 
+void CEditeurDiagramme::AbandonneGlisser() {
+    m_souris->AbandonneOperation();
+}
+
 void CEditeurDiagramme::ExecuteEtEmpileCommande(Ref<CCommandeDiagramme> commande) {
     // Room is made first, so that a command once applied is always recorded.
     m_pile.PrepareEmpilement();

@@ -174,6 +174,7 @@ public:
         return m_editionTexte.piGetFormat(element);
     }
     void ConsigneEditionEnCours(const CDiagForme& element) override { m_editionTexte.ConsigneSaisie(element); }
+    void AbandonneGlisser() override;
     void ReinitialiseApresChargement() override;
     void MarqueSauvegarde() override { m_pile.MarqueSauvegarde(); }
     void SignaleCheminDocument(std::u16string_view chemin) override { Hote().vSetCheminDocument(chemin); }

@@ -99,6 +99,8 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
         Ajoute(std::move(point));
         return true;
     }
+    AbandonneGlisser(*proprietaire);
+    if (ancien) AbandonneGlisser(*ancien);
     const Ref<CCollectionPointsDAttache> collection(this);
     const Ref<CCollectionPointsDAttache> source(ancien ? &ancien->CreeCollectionPointsDAttache() : nullptr);
     const auto place = source ? std::ranges::find(source->m_tabPoints, point) - source->m_tabPoints.begin() : 0;
@@ -130,6 +132,7 @@ void CCollectionPointsDAttache::VideAvecAnnulation() {
     if (m_tabPoints.empty()) return;  // No step.
     CDiagForme* proprietaire = pclGetProprietaire();
     if (!proprietaire) return Vide();
+    AbandonneGlisser(*proprietaire);
     // The ends on these points go free where they are, in the same step: the element no longer stores the points, so
     // a saved diagram would have them free, and an element that took a point later would take them along.
     std::vector<Ref<CDiagExtremite>> extremites;

@@ -184,13 +184,15 @@ void CDiagPointDAttache::vCopieDepuis(const CDiagPointDAttache& source, const ST
         const auto copie = [=, identifiant = source.m_nIdentifiant, element = Ref(source.m_element.get()),
                             position = source.m_position] { ecrit(identifiant, element, position); };
         // No snapshot of the element holds the point, which it does not hold: the undo writes back what it was.
-        if (CDiagForme* porteur = m_element.get())
+        if (CDiagForme* porteur = m_element.get()) {
+            AbandonneGlisser(*porteur);
             ExecuteAvecAnnulation(*porteur, copie,
                                   [=, identifiant = m_nIdentifiant, element = Ref(porteur), position = m_position] {
                                       ecrit(identifiant, element, position);
                                   });
-        else
+        } else {
             copie();
+        }
     } else if (CDiagExtremite* extremite = pclPremiereExtremite();
                extremite && source.m_element && !m_element && bMemeDiagramme(*extremite, *source.m_element)) {
         // The language's objects are never constant, and the end has to hold the very one that it was given.

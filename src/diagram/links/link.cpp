@@ -229,7 +229,9 @@ bool CDiagLien::bSerialiseElement(CArchiveDiagramme& archive) {
     if (!bloc || !CDiagForme::bSerialiseElement(archive)) return false;
     m_bInstantaneLu = archive.bLit() && archive.bInstantane();
     if (!m_debut->bSerialiseExtremite(archive) || !m_fin->bSerialiseExtremite(archive)) return false;
-    archive.EchangeFini(m_dMarge, m_dTailleFleche);
+    // Below none, either would shrink the box to less than the route, or to a negative size.
+    archive.EchangeFiniAuMoins(m_dMarge, 0);
+    archive.EchangeFiniAuMoins(m_dTailleFleche, 0);
     archive.EchangeDans(m_eModeRoutage, EModeRoutage::Mixte, EModeRoutage::Orthogonal);
     if (bloc.nVersion() >= kVersionAvecPassages)
         CreeCollectionPointsDePassage().Serialise(archive);

@@ -1,6 +1,7 @@
 // diagram/links/link_end.cpp: attaching an end, placing it on its element, changing and storing it.
 #include "diagram/links/link_end.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -67,7 +68,9 @@ CDiagExtremite::CDiagExtremite(CDiagLien& lien, EBoutLien bout, CPointF position
 CDiagExtremite::~CDiagExtremite() = default;
 
 double CDiagExtremite::dGetTailleFleche() const {
-    return m_pLien ? 2 * (m_pLien->Bordure().trait.epaisseur - 1) + m_pLien->dGetTailleFlecheDefaut() : 0;
+    // Thinner than 1, a line takes from its marks' size: a small one then leaves them none, rather than less.
+    return m_pLien ? std::max(0.0, 2 * (m_pLien->Bordure().trait.epaisseur - 1) + m_pLien->dGetTailleFlecheDefaut())
+                   : 0;
 }
 
 bool CDiagExtremite::bTestPointExtremite(CPointF point) const {

@@ -73,6 +73,8 @@ bool CCollectionPointsDePassage::AjouteAvecAnnulation(Ref<CDiagPointDePassage> p
     // Taken here, the point may lie beyond every number in the frame of this link, or of the diagram through the
     // groups around it.
     if (!lien->bAccepteDeplacement(point.get(), point->GetPosition())) return false;
+    AbandonneGlisser(*lien);
+    if (ancien) AbandonneGlisser(*ancien);
     const Ref<CCollectionPointsDePassage> collection(this);
     const Ref<CCollectionPointsDePassage> source(ancien ? &ancien->CreeCollectionPointsDePassage() : nullptr);
     const auto place = source ? std::ranges::find(source->m_tabPoints, point) - source->m_tabPoints.begin() : 0;
@@ -102,6 +104,7 @@ void CCollectionPointsDePassage::VideAvecAnnulation() {
     if (m_tabPoints.empty()) return;  // No step.
     CDiagLien* lien = pclGetProprietaire();
     if (!lien) return Vide();
+    AbandonneGlisser(*lien);
     const Ref<CCollectionPointsDePassage> collection(this);
     ExecuteAvecAnnulation(
         *lien, [=] { collection->Vide(); }, [=, points = m_tabPoints] { collection->m_tabPoints = points; });

@@ -341,6 +341,37 @@ TEST_F(DiagramStorage, ALinksValueOutsideItsListReadsAsTheNewLinksOwn) {
     }
 }
 
+// Room and marks smaller than none would shrink a link's box to less than its route, or to a negative size.
+TEST_F(DiagramStorage, ALinksRoomOrMarksBelowNoneAreNone) {
+    const auto source = Cree<CDiagramme>();
+    auto& link = add<CDiagLien>(source->Racine(), {0, 0, 100, 100});
+    link.Bordure().trait.epaisseur = 0;
+    link.Debut().SetPosition({0, 50});
+    link.Fin().SetPosition({513.5, 50});
+    const Bytes sound = source->Octets();
+    const double x = 513.5;
+    const auto at = std::ranges::search(sound, std::span(reinterpret_cast<const uint8_t*>(&x), 8));
+    ASSERT_FALSE(at.empty());
+    // After the end's place: its side, mark and attachment, then the link's margin and arrow size.
+    const size_t margin = at.end() - sound.begin() + 20, arrows = margin + 8;
+    // The link read with `value` at `offset`, and computed again.
+    const auto read = [&](size_t offset, double value) {
+        Bytes bytes = sound;
+        std::memcpy(&bytes[offset], &value, sizeof value);
+        EXPECT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
+        CDiagLien* loaded = child(0).vpclCommeLien();
+        loaded->RecalculeLien();
+        return loaded;
+    };
+    ASSERT_EQ(read(arrows, 12)->BoiteStockee().hauteur, 20) << "a level route, with 10 units of marks on each side";
+    EXPECT_EQ(read(margin, -4)->BoiteStockee().hauteur, 20) << "a margin below 0 reads as none";
+    EXPECT_EQ(read(arrows, -30)->dGetTailleFlecheDefaut(), 12) << "an arrow size below 0 reads as the new link's own";
+    // An arrow size of 1 on a line of no width gives marks of no size, not of -1.
+    const CDiagLien* small = read(arrows, 1);
+    EXPECT_EQ(small->Fin().dGetTailleFleche(), 0);
+    EXPECT_EQ(small->BoiteStockee().hauteur, 0);
+}
+
 TEST_F(DiagramStorage, APictureThatNoBufferCanBeHadForIsLeftOut) {
     constexpr uint32_t kLarge = 4096;
     struct SmallBlocksOnly : IAllocateurHote {

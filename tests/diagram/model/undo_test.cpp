@@ -329,6 +329,21 @@ TEST_F(DiagramUndo, ALinksEndOrRoutingThatItHoldsIsNoStep) {
     EXPECT_EQ(editor.done.size(), 2u);
 }
 
+TEST_F(DiagramUndo, ALinksMarkAttachmentOrRoutingOutsideItsListIsIgnored) {
+    CDiagLien& link = add<CDiagLien>(root, {0, 0, 100, 100});
+    const auto before = recordOf(link);
+    editor.done.clear();
+    for (const int32_t outside : {-2, -1, 6, 1000}) {
+        link.Fin().ModifieStyle(EStyleExtremite(outside));
+        link.Fin().ModifieModeAttache(EModeAttache(outside));
+        link.ModifieModeRoutage(EModeRoutage(outside));
+    }
+    link.ModifieModeRoutage(EModeRoutage(2));
+    link.Fin().ModifieModeAttache(EModeAttache(4));
+    EXPECT_EQ(recordOf(link), before);
+    EXPECT_TRUE(editor.done.empty());
+}
+
 TEST_F(DiagramUndo, TheLinkThatStandsForASelectionChangesEverySelectedLink) {
     // It holds the first link's ends and points, which need not be the others'.
     CDiagLien& first = add<CDiagLien>(root, {0, 0, 100, 100});

@@ -73,12 +73,14 @@ CRectF COperationRedimension::CalculeDeltaRedimension(const STEvenementSouris& e
 
     const bool bProportions = (m_element->vbGardeProportions() || evenement.premierModificateur) &&
                               m_boite.largeur > 0 && m_boite.hauteur > 0;
+    // By the ratio of the sides: a side times the change can lie beyond every number where the ratio times it does not.
+    const double rapport = bProportions ? m_boite.largeur / m_boite.hauteur : 1;
     const auto gardeProportions = [&, bSelonHauteur = deltas.largeur == 0] {
         if (!bProportions) return;
         if (bSelonHauteur)
-            deltas.largeur = deltas.hauteur * m_boite.largeur / m_boite.hauteur;
+            deltas.largeur = rapport * deltas.hauteur;
         else
-            deltas.hauteur = deltas.largeur * m_boite.hauteur / m_boite.largeur;
+            deltas.hauteur = deltas.largeur / rapport;
     };
     const double minimum = evenement.secondModificateur ? kTailleMinimale : m_editeur.Diagramme().dGetPasGrille();
     gardeProportions();
@@ -106,8 +108,10 @@ void COperationRedimension::vDeplace(const STEvenementSouris& evenement) {
 
 void COperationRedimension::vTermine(const STEvenementSouris& evenement) {
     const CRectF deltas = ResultatPuisAbandon([&] { return CalculeDeltaRedimension(evenement); });
-    // The snapping and the minimum size may leave the box as it was wherever the pointer stops.
-    if (bAuPointDepart(evenement) || deltas == CRectF{}) return;
+    // The snapping and the minimum size may leave the box as it was wherever the pointer stops; the element refuses a
+    // box that would end beyond every number, as the proportions of a very long one can ask.
+    if (bAuPointDepart(evenement) || deltas == CRectF{} || !m_element->vbAccepteBoite(BoitePlusDeltas(m_boite, deltas)))
+        return;
     m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRedimension>(m_editeur, *m_element, deltas));
     m_editeur.bSoumetModification(m_element.get(), EModificationDiagramme::Redimension);
 }
@@ -125,6 +129,7 @@ bool COperationRotation::bDemarre(const STEvenementSouris& evenement) {
     if (!m_element->vbPeutPivoter()) return false;
     COperationSouris::bDemarre(evenement);
     m_dAngleDepart = m_element->vdGetRotation();
+    m_liens.Capture(*m_element);
     m_etat.accrochage.TermineGuidesAlignement();
     vDeplace(evenement);
     return true;
@@ -152,6 +157,7 @@ void COperationRotation::vTermine(const STEvenementSouris& evenement) {
 
 void COperationRotation::vAbandonne() {
     m_element->SetRotation(m_dAngleDepart);
+    m_liens.Restaure();
 }
 
 }  // namespace zo

@@ -46,6 +46,7 @@ private:
 
     const Ref<CDiagForme> m_element;
     double m_dAngleDepart = 0;
+    CGeometrieLiens m_liens;
 };
 
 }  // namespace zo

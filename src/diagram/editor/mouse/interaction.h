@@ -42,6 +42,9 @@ public:
     /// Cancels the drag in progress, and forgets what was hovered: called before a delete, an undo or a redo, and after
     /// a load. The veto of a drag's own step does not call it.
     void OublieOperations();
+    /// Cancels the drag in progress, if any: also before a step that is not the drag's keeps an element's state, which
+    /// must not hold what the drag has changed and would take back at its release.
+    void AbandonneOperation();
 
 private:
     /// What a press there would start, for its cursor; nothing when the element does not permit it.
@@ -58,7 +61,6 @@ private:
     Ref<COperationSouris> pclTraceLien(CDiagForme& origine);
 
     void SelectionneSiBesoin(CDiagForme& element);
-    void AbandonneOperation();
 
     CEditeurDiagramme& m_editeur;
     STEtatSouris m_etat;

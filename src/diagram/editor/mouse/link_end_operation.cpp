@@ -11,6 +11,7 @@ namespace zo {
 
 bool COperationDeplaceExtremite::bDemarre(const STEvenementSouris&) {
     m_avant = m_extremite.GetPositionEtAttache();
+    AbandonneSiEchec([&] { m_geometrie = CGeometrieLiens::De(*m_lien); });
     CDiagSelection& selection = m_editeur.Selection();
     if (selection.nGetNombreElements() >= 2 || !selection.bContient(*m_lien))
         AbandonneSiEchec([&] { selection.SelectionneSeul(*m_lien, EDemandeur::Utilisateur); });
@@ -69,6 +70,7 @@ void COperationDeplaceExtremite::vTermine(const STEvenementSouris& evenement) {
         m_editeur.ExecuteEtEmpileCommande(ajout);
     } else {
         PlaceExtremite(m_avant);
+        m_geometrie.Restaure();
     }
 
     const STPositionAttache cible = CalculeCibleExtremite(evenement);
@@ -89,6 +91,7 @@ void COperationDeplaceExtremite::vTermine(const STEvenementSouris& evenement) {
 
 void COperationDeplaceExtremite::vAbandonne() {
     PlaceExtremite(m_avant);
+    m_geometrie.Restaure();
     SetPointVise(nullptr);
     SetElementSurvole(nullptr);
     if (!m_origine) return;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "diagram/editor/mouse/operation.h"
-#include "diagram/links/link.h"
+#include "diagram/links/link_geometry.h"
 
 namespace zo {
 
@@ -37,6 +37,7 @@ private:
     const Ref<CDiagForme> m_origine;
     const int64_t m_nPremierPoint;
     STPositionAttache m_avant;
+    CGeometrieLiens m_geometrie;  ///< Computing the link again with the end back need not give it back.
     Ref<CDiagForme> m_survole;
     Ref<CDiagPointDAttache> m_pointVise;
 };

@@ -6,6 +6,29 @@
 #include "diagram/geometry/boxes.h"
 
 namespace zo {
+namespace {
+
+CTableauPointF PointsDuLien(const CDiagLien& lien) {
+    CTableauPointF points{lien.Debut().GetPosition(), lien.Fin().GetPosition()};
+    for (const auto& passage : lien.PointsDePassage()) points.push_back(passage->GetPosition());
+    return points;
+}
+
+/// A link is put by its own points, from where the drag found them, and not by its box, which a shape that it hangs
+/// on stretches as it goes: so every move puts it where the pointer says, whatever an earlier one ran out of memory
+/// for. An end that is attached goes back to its anchor point.
+void PlaceLien(CDiagLien& lien, const CTableauPointF& depart, CPointF decalage) {
+    const auto place = [&](size_t i) { return CPointF{depart[i].x + decalage.x, depart[i].y + decalage.y}; };
+    const CModificationElement modification(lien);
+    lien.Debut().SetPosition(place(0));
+    lien.Fin().SetPosition(place(1));
+    const auto passages = lien.PointsDePassage();
+    for (size_t i = 0; i < passages.size() && i + 2 < depart.size(); ++i) passages[i]->SetPosition(place(i + 2));
+    lien.place = true;
+    lien.RecalculeLien();
+}
+
+}  // namespace
 
 bool COperationDeplaceSelection::bDemarre(const STEvenementSouris& evenement) {
     const CDiagSelection& selection = m_editeur.Selection();
@@ -15,7 +38,8 @@ bool COperationDeplaceSelection::bDemarre(const STEvenementSouris& evenement) {
 bool COperationDeplaceSelection::bSaisit(const ListeElements& elements, const STEvenementSouris& evenement) {
     COperationSouris::bDemarre(evenement);
     for (const auto& element : ElementsDeplacables(elements)) {
-        m_elements.push_back({element, element->vGetRectangle()});
+        const CDiagLien* lien = element->vpclCommeLien();
+        m_elements.push_back({element, element->vGetRectangle(), lien ? PointsDuLien(*lien) : CTableauPointF{}});
         m_liens.Capture(*element);
     }
     if (m_elements.empty()) return false;
@@ -44,7 +68,7 @@ std::optional<CPointF> COperationDeplaceSelection::CalculeDecalage(const STEvene
     const auto bImmobile = [&] { return !m_decalage && decalage == CPointF{}; };
     if (m_elements.empty() || bImmobile()) return std::nullopt;
 
-    const auto& [premier, boite] = m_elements.front();
+    const auto& [premier, boite, points] = m_elements.front();
     ListeGuides guides;
     if (bAccrochageAutorise(evenement)) guides = m_etat.accrochage.AjusteDeplacement(*premier, boite, decalage);
     if (bImmobile()) return std::nullopt;
@@ -53,17 +77,16 @@ std::optional<CPointF> COperationDeplaceSelection::CalculeDecalage(const STEvene
 }
 
 void COperationDeplaceSelection::PlaceElements(CPointF decalage) {
-    const CPointF fait = std::exchange(m_decalage, decalage).value_or(CPointF{});
+    m_decalage = decalage;
     CVueDiagramme& vue = m_editeur.Vue();
     bool bAvecLiens = false;
     vue.MetAJourNombrePages(EMoment::Avant);
-    for (const auto& [element, boite] : m_elements) {
-        // A link that hangs on a shape changes its size as it goes: its first box would stretch it.
-        const CRectF place = element->bEstLien()
-                                 ? BoiteDecalee(element->vGetRectangle(), decalage.x - fait.x, decalage.y - fait.y)
-                                 : BoiteDecalee(boite, decalage.x, decalage.y);
+    for (const auto& [element, boite, points] : m_elements) {
         vue.InvalideElement(*element);
-        element->SetRectangle(place, EModeBoite::Silencieux);
+        if (CDiagLien* lien = element->vpclCommeLien())
+            PlaceLien(*lien, points, decalage);
+        else
+            element->SetRectangle(BoiteDecalee(boite, decalage.x, decalage.y), EModeBoite::Silencieux);
         vue.InvalideElement(*element);
         element->PourChaqueLienAttache([&](CDiagLien&, EBoutLien) { bAvecLiens = true; });
     }
@@ -102,7 +125,7 @@ void COperationDeplaceSelection::vAbandonne() {
 
 std::vector<uint32_t> COperationDeplaceSelection::GetIndicesElements() const {
     std::vector<uint32_t> positions;
-    for (const auto& element : ElementsDeplacables(m_editeur.Selection().Elements())) {
+    for (const auto& [element, boite, points] : m_elements) {
         if (const auto position = m_editeur.Diagramme().Racine().nGetPosition(*element))
             positions.push_back(static_cast<uint32_t>(*position));
     }

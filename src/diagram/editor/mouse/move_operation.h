@@ -20,7 +20,7 @@ public:
     void vAbandonne() override;
     const COperationDeplaceSelection* pclGetDeplacementSelection() const override { return this; }
 
-    /// The positions of the dragged elements in the diagram's top level.
+    /// The positions of the dragged elements in the diagram's top level, whatever has been selected since the start.
     std::vector<uint32_t> GetIndicesElements() const;
 
 protected:
@@ -33,7 +33,8 @@ protected:
 private:
     struct STElementSaisi {
         Ref<CDiagForme> element;
-        CRectF boite;  ///< When the drag began.
+        CRectF boite;           ///< When the drag began.
+        CTableauPointF points;  ///< A link's ends, then its passage points, when the drag began.
     };
     struct STAxeFixe {
         double CPointF::*axe;

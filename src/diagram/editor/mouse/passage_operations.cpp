@@ -11,6 +11,7 @@ bool COperationPointsDePassage::bDemarre(const STEvenementSouris&) {
     const auto& points = m_lien->PointsDePassage();
     m_pointsAvant.assign(points.begin(), points.end());
     m_avant = m_lien->PositionsDePassage();
+    m_geometrie = CGeometrieLiens::De(*m_lien);
     m_bGarde = true;
     return true;
 }
@@ -19,6 +20,7 @@ void COperationPointsDePassage::vAbandonne() {
     // Without them, the link is as the drag found it.
     if (!m_bGarde) return;
     ModifieTrace([this] { m_lien->CreeCollectionPointsDePassage().Restaure(m_pointsAvant, m_avant); });
+    m_geometrie.Restaure();
 }
 
 COperationPointsDePassage::STPointSaisi COperationPointsDePassage::InserePoint(CPointF position) {

@@ -33,7 +33,8 @@ private:
     /// The points as the drag found them, and where they were.
     std::vector<Ref<CDiagPointDePassage>> m_pointsAvant;
     CTableauPointF m_avant;
-    bool m_bGarde = false;  ///< Once both are kept whole.
+    CGeometrieLiens m_geometrie;  ///< Computing the link again with its points back need not give it back.
+    bool m_bGarde = false;        ///< Once both are kept whole.
 };
 
 /// The point snaps to the route unless the second modifier is held, and is dropped when it adds nothing to it.
