@@ -247,6 +247,26 @@ TEST(Lists, ThatNameNoDefinitionTakeNone) {
     EXPECT_NE(part.pclChercheAbstractNum(0), nullptr);
 }
 
+// Every number that a file can write names a list or a definition, the greatest too; a reference without a list's
+// number names none, not the list of the greatest.
+TEST(Lists, ThatNameTheGreatestNumbersFindThem) {
+    constexpr int kGreatest = 2147483647;
+    const auto package = documentWith(definition(kGreatest, kThreeLevels) + list(kGreatest, kGreatest),
+                                      {{kGreatest, 0}, {kGreatest, 1}, {kGreatest, 0}});
+    CPartieDocx_numbering& part = *package->piGetNumerotations();
+    EXPECT_EQ(part.pclChercheNum(kGreatest)->pclGetDefinition(), part.pclChercheAbstractNum(kGreatest));
+    EXPECT_TRUE(part.pclChercheNum(kGreatest)->bRemplitDefinition());
+    const std::vector<CElementW_p*> paragraphs = bodyOf(*package).ListeEnfantsParType<CElementW_p>();
+    const IReferenceNumerotation* reference = paragraphs[0]->piGetNumerotation();
+    EXPECT_EQ(reference->nGetIdNumerotation(), kGreatest);
+    EXPECT_EQ(reference->nGetIdNumerotationAbstraite(), kGreatest);
+    paragraphs[2]->proprietes->numerotation->idNumerotation.reset();
+    EXPECT_EQ(paragraphs[2]->piGetNumerotation()->nGetIdNumerotation(), std::nullopt);
+    CCompteursNumerotation counters;
+    EXPECT_EQ(labels(*package, counters), "1.|1.1.|-|");
+    EXPECT_THAT(Saved(*package)["word/numbering.xml"], HasSubstr(list(kGreatest, kGreatest)));
+}
+
 TEST(Lists, AreCreatedWithFreeIdentifiersAndWrittenKindByKind) {
     const auto package = documentWith(definition(4, value("name", "N") + kThreeLevels) + list(1, 4) + list(7, 4) +
                                       list(2, 4) + value("numIdMacAtCleanup", "1"));
