@@ -108,6 +108,21 @@ TEST(Levels, KeepAFormatOfferedBesideAnother) {
     EXPECT_THAT(parsed.xml(), testing::Not(HasSubstr("decimal")));
 }
 
+// An override holds an alternate content as a level does: both start values come back, the list starts with the one
+// that it takes, and a new start replaces that one only.
+TEST(Lists, KeepAnOverrideOfferedBesideAnother) {
+    const std::string read =
+        R"(<w:lvlOverride w:ilvl="0"><mc:AlternateContent><mc:Choice Requires="w14"><w:startOverride w:val="7"/>)"
+        R"(</mc:Choice><mc:Fallback><w:startOverride w:val="3"/></mc:Fallback></mc:AlternateContent></w:lvlOverride>)";
+    EXPECT_EQ(rewritten<CElementW_lvlOverride>(read), read);
+    const Parsed<CElementW_lvlOverride> parsed(read);
+    EXPECT_EQ(parsed->debut, 3);
+    parsed->debut = 4;
+    EXPECT_THAT(parsed.xml(), HasSubstr(R"(<mc:Choice Requires="w14"><w:startOverride w:val="7"/></mc:Choice>)"
+                                        R"(<mc:Fallback><w:startOverride w:val="4"/></mc:Fallback>)"));
+    EXPECT_THAT(parsed.xml(), testing::Not(HasSubstr(R"(w:val="3")")));
+}
+
 TEST(Levels, NumberTheirFormatsInAlphabeticalOrder) {
     static_assert(kFormatsNumero.mots.size() == 63);
     EXPECT_TRUE(std::ranges::is_sorted(kFormatsNumero.mots, {}, &STMot<EFormatNumero>::texte));

@@ -9,7 +9,8 @@ namespace zo {
 class CElementW_abstractNum;
 class CElementW_lvl;
 
-class CElementW_lvlOverride final : public CElementDecrit<CElementW_lvlOverride, ETypeElement::W_lvlOverride> {
+class CElementW_lvlOverride final
+    : public CElementDecrit<CElementW_lvlOverride, ETypeElement::W_lvlOverride, CConteneurOOXML> {
 public:
     static const STSchema kSchema;
 
