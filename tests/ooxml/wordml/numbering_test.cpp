@@ -123,6 +123,34 @@ TEST(Lists, KeepAnOverrideOfferedBesideAnother) {
     EXPECT_THAT(parsed.xml(), testing::Not(HasSubstr(R"(w:val="3")")));
 }
 
+// A list whose overrides are offered in two branches keeps both, and takes those of the branch that it reads. Once it
+// changes or takes out one of them, it writes what it holds in their place, once, as if the branch were its own.
+TEST(Lists, KeepOverridesOfferedBesideOthers) {
+    const std::string offered = R"(<mc:AlternateContent><mc:Choice Requires="w14">)" +
+                                overriding(0, value("startOverride", "5")) + "</mc:Choice><mc:Fallback>" +
+                                overriding(0, value("startOverride", "2")) +
+                                overriding(1, value("startOverride", "3")) + "</mc:Fallback></mc:AlternateContent>";
+    const std::string read = list(1, 0, offered);
+    for (const bool removed : {false, true}) {
+        const auto package = documentWith(definition(0, kThreeLevels) + read, {{1, 0}, {1, 1}});
+        CPartieDocx_numbering& part = *package->piGetNumerotations();
+        EXPECT_THAT(xmlOf(part), HasSubstr(read));
+        CElementW_num& taken = *part.pclChercheNum(1);
+        CCompteursNumerotation counters;
+        EXPECT_EQ(labels(*package, counters), "2.|2.3.|");
+
+        const std::vector<CElementW_lvlOverride*> overrides = taken.ListeEnfantsParType<CElementW_lvlOverride>();
+        ASSERT_EQ(overrides.size(), 2u);
+        if (removed) {
+            taken.RetireElementTableau(taken.nIndiceElementTableau(overrides[0]));
+        } else {
+            overrides[0]->debut = 4;
+        }
+        const std::string kept = removed ? "" : overriding(0, value("startOverride", "4"));
+        EXPECT_THAT(xmlOf(part), HasSubstr(list(1, 0, kept + overriding(1, value("startOverride", "3"))))) << removed;
+    }
+}
+
 TEST(Levels, NumberTheirFormatsInAlphabeticalOrder) {
     static_assert(kFormatsNumero.mots.size() == 63);
     EXPECT_TRUE(std::ranges::is_sorted(kFormatsNumero.mots, {}, &STMot<EFormatNumero>::texte));
