@@ -1,6 +1,7 @@
 // abi/host_zip.h: the platform's zip component.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "abi/host_components.h"
@@ -20,6 +21,8 @@ public:
     /// Refuses to inflate, over all the entries read, out of all proportion to the size of the archive.
     virtual bool bLitEntree(CXError& erreur, std::u16string_view chemin, CXBuffer& octets) = 0;
     virtual bool bEntreeExiste(std::u16string_view chemin) const = 0;
+    /// The name, with slashes, under which the archive holds the entry that `chemin` finds; empty when it holds none.
+    virtual std::u16string sGetNomEntree(std::u16string_view chemin) const = 0;
     /// The whole stream is the archive; it must not change while entries are read.
     virtual bool bOuvreEnLecture(CXError& erreur, IXStream& source) = 0;
     virtual bool bCreeEnEcriture(CXError& erreur, IXStream& cible) = 0;

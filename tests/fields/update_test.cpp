@@ -214,25 +214,33 @@ TEST(Fields, AResultTakesTheStoredPropertiesOfItsInstruction) {
         R"(<rFonts asciiTheme="majorHAnsi"/><color val="FBD4B4" themeColor="accent6" themeTint="66"/>)";
     const std::string expected = R"(<w:rPr><w:rFonts w:asciiTheme="majorHAnsi"/><w:color w:val="FBD4B4" )"
                                  R"(w:themeColor="accent6" w:themeTint="66"/></w:rPr>)";
+    const std::string styled = R"(<pPr><pStyle val="Big"/></pPr>)";
     const struct {
         const char* source;
-        std::string instruction, result;
+        std::string paragraph, instruction, result;
     } cases[] = {
-        {"its own", "<rPr>" + themed + "</rPr>", expected},
+        {"its own", "", "<rPr>" + themed + "</rPr>", expected},
         // The style is named and what it gives is copied, as it stands in the style.
-        {"its style", R"(<rPr><rStyle val="Themed"/></rPr>)",
+        {"its style", "", R"(<rPr><rStyle val="Themed"/></rPr>)",
          R"(<w:rPr><w:rStyle w:val="Themed"/><w:rFonts w:asciiTheme="majorHAnsi"/><w:color w:val="FBD4B4" )"
          R"(w:themeColor="accent6" w:themeTint="66"/></w:rPr>)"},
         // Nothing defines a font: the default that the format answers is not written as if the run set it.
-        {"none", "", ""},
+        {"none", "", "", ""},
+        // The new run stands in the same paragraph, whose style gives it the same: nothing of it is its own.
+        {"its paragraph's style", styled, "", ""},
+        {"its own, in a paragraph with a style", styled, R"(<rPr><color val="FF0000"/></rPr>)",
+         R"(<w:rPr><w:color w:val="FF0000"/></w:rPr>)"},
     };
     for (const auto& c : cases) {
         const Document doc = stale(
-            "<p>" + mark("begin") + "<r>" + c.instruction + "<instrText>TITLE</instrText></r>" + mark("separate") +
-                "<r><t>old</t></r>" + mark("end") + "</p>",
+            "<p>" + c.paragraph + mark("begin") + "<r>" + c.instruction + "<instrText>TITLE</instrText></r>" +
+                mark("separate") + "<r><t>old</t></r>" + mark("end") + "</p>",
             [&](Docx& docx) {
-                docx.with(ETypeElement::PartieStyles,
-                          fromShort(R"(<style type="character" styleId="Themed"><rPr>)" + themed + "</rPr></style>"));
+                docx.with(
+                    ETypeElement::PartieStyles,
+                    fromShort(R"(<style type="character" styleId="Themed"><rPr>)" + themed +
+                              R"(</rPr></style><style type="paragraph" styleId="Big"><rPr><rFonts ascii="Arial"/>)"
+                              R"(<color val="1F3864"/><sz val="32"/></rPr></style>)"));
             });
         setTitle(doc, u"New");
         update(doc);

@@ -57,17 +57,22 @@ public:
 
     bool bEntreeExiste(std::u16string_view path) const override { return entries_.contains(keyOf(sVersUTF8(path))); }
 
+    std::u16string sGetNomEntree(std::u16string_view path) const override {
+        const auto entry = entries_.find(keyOf(sVersUTF8(path)));
+        return entry == entries_.end() ? std::u16string() : sDepuisUTF8(entry->second.name);
+    }
+
     bool bLitEntree(CXError& error, std::u16string_view path, CXBuffer& bytes) override {
         const auto entry = entries_.find(keyOf(sVersUTF8(path)));
         if (!zip_ || entry == entries_.end()) return fail(error, "The archive has no such entry.");
         zip_stat_t stat;
-        if (zip_stat_index(zip_.get(), entry->second, 0, &stat) != 0) return failAsLibzip(error);
+        if (zip_stat_index(zip_.get(), entry->second.index, 0, &stat) != 0) return failAsLibzip(error);
         CXBuffer content;
         if (stat.size > inflationBudget_ || content.nSetTaille(stat.size) != 0) {
             return fail(error, "The archive inflates to an unreasonable size.");
         }
         inflationBudget_ -= stat.size;
-        if (!inflate(error, entry->second, content.EnEcriture())) return false;
+        if (!inflate(error, entry->second.index, content.EnEcriture())) return false;
         bytes = std::move(content);
         return true;
     }
@@ -77,7 +82,7 @@ public:
         // Named and listed first, and taken off the list when it cannot be added, so that the list knows each entry of
         // the archive and no other. Once the source is made, nothing may run out of memory until the archive holds it.
         const std::string name = withSlashes(sVersUTF8(path));
-        const auto listed = entries_.emplace(keyOf(name), 0).first;
+        const auto listed = entries_.emplace(keyOf(name), Entry{0, name}).first;
         zip_source_t* source = nullptr;
         bool stored = false;
         try {
@@ -94,7 +99,7 @@ public:
             zip_source_free(source);
             return failAsLibzip(error);
         }
-        listed->second = index;
+        listed->second.index = index;
         if (stored) zip_set_file_compression(zip_.get(), index, ZIP_CM_STORE, 0);
         zip_file_set_dostime(zip_.get(), index, 0, kFirstDosDate, 0);
         return true;
@@ -112,10 +117,11 @@ private:
     void indexEntries(const std::vector<std::string_view>& stored) {
         const zip_int64_t count = zip_get_num_entries(zip_.get(), 0);
         for (zip_int64_t i = 0; i < count; ++i) {
+            const auto index = static_cast<zip_uint64_t>(i);
             if (std::ssize(stored) == count && isAscii(stored[i])) {
-                entries_.emplace(keyOf(std::string(stored[i])), i);
+                entries_.emplace(keyOf(std::string(stored[i])), Entry{index, withSlashes(std::string(stored[i]))});
             } else if (const char* name = zip_get_name(zip_.get(), i, ZIP_FL_ENC_GUESS)) {
-                entries_.emplace(keyOf(name), i);
+                entries_.emplace(keyOf(name), Entry{index, withSlashes(name)});
             }
         }
     }
@@ -165,7 +171,12 @@ private:
     std::vector<CXBuffer> kept_;  ///< Bytes that libzip only points to.
     std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory_{nullptr, zip_source_free};
     std::unique_ptr<zip_t, decltype(&zip_discard)> zip_{nullptr, zip_discard};
-    std::unordered_map<std::string, zip_uint64_t> entries_;
+    /// Where an entry is, and the name that it is stored under.
+    struct Entry {
+        zip_uint64_t index;
+        std::string name;
+    };
+    std::unordered_map<std::string, Entry> entries_;
     uint64_t inflationBudget_ = 0;
 };
 

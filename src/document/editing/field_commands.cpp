@@ -57,7 +57,11 @@ CCommandeInsereChampTexte::CCommandeInsereChampTexte(IDocument& histoire, INoeud
     : CCommandeAuNoeud(histoire, avant), m_sTexte(texte), m_bFormatMarque(!format && !bSansFormat) {
     if (!format) return;
     m_proprietes = std::make_unique<CElementW_rPr>();
-    CopieFormatEnregistre(*m_proprietes, *format);
+    const CElementOOXML* voisin = avant.pclGetElement();
+    const SourcesCaractere place = voisin ? SourcesNouveauRun(*voisin) : SourcesCaractere{};
+    CopieFormatEnregistre(*m_proprietes, *format, voisin ? &place : nullptr);
+    // A run that takes everything from where it stands is written without properties, as the one it replaces was.
+    if (!m_proprietes->nGetPresence()) m_proprietes.reset();
 }
 
 CCommandeInsereChampTexte::CCommandeInsereChampTexte(IDocument& histoire, INoeudDocument& avant,

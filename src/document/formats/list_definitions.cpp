@@ -96,7 +96,7 @@ bool bRemplaceNumerotation(IDocument& document, int32_t id, Ref<CTableNiveaux> m
             } else if (liste->bRemplitDefinition()) {
                 // The definition that the levels go into is made here, where undo takes it out again.
                 auto nouvelle = std::make_unique<CElementW_abstractNum>();
-                nouvelle->identifiant = liste->abstractNumId;
+                nouvelle->identifiant = *liste->abstractNumId;
                 journal.Insere(STPlace::EnFin(listes), std::move(nouvelle));
             }
             RemplaceParCopie(journal, *liste).SetNiveaux(*modele);

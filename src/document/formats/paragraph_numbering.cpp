@@ -9,8 +9,8 @@ namespace {
 
 int32_t nListeDe(const CElementW_p& paragraphe) {
     const IReferenceNumerotation* reference = paragraphe.piGetNumerotation();
-    const int32_t id = reference ? reference->nGetIdNumerotation() : IReferenceNumerotation::kSansId;
-    return id == IReferenceNumerotation::kSansId ? CLienNumerotationParagraphe::kSansListe : id;
+    const std::optional<int32_t> id = reference ? reference->nGetIdNumerotation() : std::nullopt;
+    return id.value_or(CLienNumerotationParagraphe::kSansListe);
 }
 
 int32_t nNiveauDe(const CElementW_p& paragraphe) {

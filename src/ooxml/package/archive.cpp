@@ -14,6 +14,7 @@
 #include "ooxml/package/part_paths.h"
 #include "ooxml/package/relationships.h"
 #include "runtime/errors/error.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -47,6 +48,13 @@ public:
     }
 
 private:
+    /// With backslashes and no leading one, as the paths of parts are.
+    std::u16string sCheminDeLEntree(const std::u16string& chemin) const {
+        const std::u16string nom = m_archive.sGetNomEntree(chemin);
+        if (nom.empty()) return chemin;
+        return std::u16string(SansCaractereDebut(sRemplaceTout(nom, u"/", u"\\"), u'\\'));
+    }
+
     bool bRefuse() {
         m_erreur.AjouteErreur(EErreur::DocumentInvalide, m_sNomFichier);
         return false;
@@ -59,8 +67,6 @@ private:
 
     bool bLitEntree(CPartieOOXML& partie, std::u16string_view chemin) {
         if (!m_archive.bEntreeExiste(chemin)) return bSignaleAbsence(chemin);
-        // The part takes the case of this target: the zip component finds entries without regard to case and does
-        // not tell the name that it stored one under.
         CXBuffer octets;
         if (m_archive.bLitEntree(m_erreur, chemin, octets) && partie.bAnalysePartie(octets, m_erreur, m_sNomFichier)) {
             return !m_erreur.bEnErreur();
@@ -96,6 +102,9 @@ private:
         std::u16string chemin = sResoutCible(relations.Source().sGetChemin(), sDecodeEchappements(relation.cible));
         if (!m_archive.bEntreeExiste(chemin)) chemin = sResoutCible(relations.Source().sGetChemin(), relation.cible);
         if (!m_archive.bEntreeExiste(chemin)) return bSignaleAbsence(chemin);
+        // The archive finds its entries without regard to case: the part is the entry's, under the entry's own name,
+        // whatever case the target that reaches it has, so that a save writes the entry back as it was.
+        chemin = sCheminDeLEntree(chemin);
 
         Ref<CPartieOOXML> cible(m_paquet.Parties().pclCherche(chemin));
         if (!cible) cible = pclNouvellePartie(relations.Source(), relation, chemin);

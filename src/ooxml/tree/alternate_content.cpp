@@ -83,17 +83,26 @@ private:
     }
 };
 
-/// What the field of a row of `detenteur` writes, as a text that changes with it.
-std::string sEmpreinteLigne(const CElementOOXML& detenteur, size_t rang) {
-    const STSchema& schema = detenteur.vSchema();
-    const STEnfant& ligne = schema.enfants.lignes[rang];
-    if (ligne.genre == STEnfant::EGenre::Valeur) return schema.sEmpreinte(rang, detenteur);
-    const CElementOOXML* element = ligne.Emplacement(detenteur).pclGetElement();
+/// What an element of `detenteur` writes, as a text that changes with it.
+std::string sEmpreinteElement(const CElementOOXML& detenteur, const CElementOOXML* element) {
     const CPartieOOXML* partie = detenteur.pclGetPartieEnglobante();
     if (!element || !partie) return {};
     CEcrivainEmpreinte ecrivain;
     CContexteEcritureXML(*partie, ecrivain).bEcritElement(*element);
     return std::move(ecrivain.m_sTexte);
+}
+
+/// What the field of a row of `detenteur` writes, as a text that changes with it.
+std::string sEmpreinteLigne(const CElementOOXML& detenteur, size_t rang) {
+    const STSchema& schema = detenteur.vSchema();
+    const STEnfant& ligne = schema.enfants.lignes[rang];
+    if (ligne.genre == STEnfant::EGenre::Valeur) return schema.sEmpreinte(rang, detenteur);
+    return sEmpreinteElement(detenteur, ligne.Emplacement(detenteur).pclGetElement());
+}
+
+/// An element of a branch that joins the list of the holder, rather than filling a field of it.
+bool bRejointLaListe(const CElementOOXML& detenteur, const CElementOOXML& enfant) {
+    return !enfant.pclEn<CElementInconnu>() && !detenteur.vSchema().pclChercheEmplacement(detenteur, enfant);
 }
 
 /// Reads a child kept as it was read into the field that the holder's row for it fills; its rank, or none when no
@@ -148,16 +157,24 @@ bool CElementMc_AlternateContent::bDonneValeurs(CElementOOXML& detenteur) {
     if (m_bValeursLues) return true;
     CConteneurOOXML* branche = pclGetBranche();
     const std::span<const ElementPossede> enfants = branche ? branche->Enfants() : std::span<const ElementPossede>();
-    // An element that has a field of its own in the holder gets there as a copy, so that the branch keeps what it
-    // read; one that would join the holder's list would be written twice.
+    // An element that has a field of its own in the holder, or joins its list, gets there as a copy, so that the
+    // branch keeps what it read; the holder does not write the copies that the branch writes.
     const STSchema& schema = detenteur.vSchema();
+    const auto* liste = detenteur.pclEn<CConteneurOOXML>();
     const bool bPartie = detenteur.pclGetPartieEnglobante() != nullptr;
     const auto bGardable = [&](const ElementPossede& enfant) {
-        return enfant->pclEn<CElementInconnu>() || (bPartie && schema.pclChercheEmplacement(detenteur, *enfant));
+        return enfant->pclEn<CElementInconnu>() || (bPartie && !enfant->pclEn<CElementMc_AlternateContent>());
     };
-    if (!std::ranges::all_of(enfants, bGardable)) return false;
+    if (!liste || !std::ranges::all_of(enfants, bGardable)) return false;
     for (const ElementPossede& enfant : enfants) {
         std::optional<size_t> rang = nLitValeurConservee(detenteur, *enfant);
+        if (!rang && bRejointLaListe(detenteur, *enfant)) {
+            const size_t avant = liste->Enfants().size();
+            detenteur.vAjouteEnfant(enfant->pclClone(&detenteur));
+            const auto copies = liste->Enfants().subspan(avant);
+            m_empreintesListe.push_back(copies.empty() ? std::string() : sEmpreinteElement(detenteur, copies[0].get()));
+            continue;
+        }
         if (!rang && !enfant->pclEn<CElementInconnu>()) {
             rang = schema.nRang(enfant->Nom());
             detenteur.vAjouteEnfant(enfant->pclClone(&detenteur));
@@ -170,6 +187,46 @@ bool CElementMc_AlternateContent::bDonneValeurs(CElementOOXML& detenteur) {
 
 void CElementMc_AlternateContent::AjouteLignesDonnees(std::vector<size_t>& lignes) const {
     for (const STValeurDonnee& valeur : m_valeurs) lignes.push_back(valeur.rang);
+}
+
+CElementMc_AlternateContent::ElementsTenus CElementMc_AlternateContent::Correspondances(const CElementOOXML& detenteur,
+                                                                                        ElementsTenus& tenus) const {
+    ElementsTenus correspondances;
+    if (m_empreintesListe.empty()) return correspondances;
+    // The copies are found again by what they write, which a copy of the holder writes too.
+    std::vector<std::pair<const CElementOOXML*, std::string>> candidats;
+    for (const ElementPossede& enfant : detenteur.Enfants()) {
+        if (!enfant->pclEn<CElementMc_AlternateContent>() && std::ranges::find(tenus, enfant.get()) == tenus.end())
+            candidats.emplace_back(enfant.get(), sEmpreinteElement(detenteur, enfant.get()));
+    }
+    for (const std::string& empreinte : m_empreintesListe) {
+        const auto trouve =
+            std::ranges::find(candidats, empreinte, &std::pair<const CElementOOXML*, std::string>::second);
+        correspondances.push_back(trouve == candidats.end() || empreinte.empty() ? nullptr : trouve->first);
+        if (trouve != candidats.end()) {
+            tenus.push_back(trouve->first);
+            candidats.erase(trouve);
+        }
+    }
+    return correspondances;
+}
+
+CElementMc_AlternateContent::STEcriture CElementMc_AlternateContent::Ecriture(const CElementOOXML& detenteur) {
+    STEcriture ecriture;
+    ElementsTenus tenus;
+    for (const ElementPossede& enfant : detenteur.Enfants()) {
+        const auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>();
+        if (!alternatives) continue;
+        const size_t avant = tenus.size();
+        const ElementsTenus siennes = alternatives->Correspondances(detenteur, tenus);
+        if (std::ranges::find(siennes, nullptr) == siennes.end()) continue;
+        // The holder has changed or taken out one of them: it writes what it holds, as if the branch were its own.
+        tenus.resize(avant);
+        ecriture.laches.push_back(alternatives);
+    }
+    ecriture.nonEcrits = std::move(tenus);
+    ecriture.nonEcrits.insert(ecriture.nonEcrits.end(), ecriture.laches.begin(), ecriture.laches.end());
+    return ecriture;
 }
 
 void CElementMc_AlternateContent::EcritBranche(const CConteneurOOXML& branche, CContexteEcritureXML& contexte) {
@@ -199,13 +256,15 @@ EVisite CElementMc_AlternateContent::vnAccepteVisiteur(IVisiteurDOM& visiteur) {
     return CConteneurOOXML::vnAccepteVisiteur(visiteur);
 }
 
+// A branch that gave copies of its elements to its holder's list has its content there.
+
 EVisite CElementMc_AlternateContent::vnVisiteModele2(IVisiteurDocument& visiteur) {
-    CConteneurOOXML* branche = pclGetBranche();
+    CConteneurOOXML* branche = m_empreintesListe.empty() ? pclGetBranche() : nullptr;
     return branche ? branche->vnVisiteModele2(visiteur) : EVisite::Continue;
 }
 
 uint32_t CElementMc_AlternateContent::vnCalculeLongueur() const {
-    const CConteneurOOXML* branche = pclGetBranche();
+    const CConteneurOOXML* branche = m_empreintesListe.empty() ? pclGetBranche() : nullptr;
     return branche ? branche->nGetLongueur() : 0;
 }
 

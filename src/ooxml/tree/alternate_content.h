@@ -44,13 +44,24 @@ public:
     CConteneurOOXML* pclGetBranche() const;
 
     /// Under an element whose rows read values into its fields (`detenteur`, its parent to be), the branch stays as it
-    /// was read and gives the holder its values, and copies of its elements that have a field of their own there; it
-    /// writes them back as they were read for as long as the holder keeps what was read, and otherwise what the holder
-    /// holds, in their place. False, with nothing given, when the branch holds an element of the holder's list, which
-    /// must then take the wrapper's place.
+    /// was read and gives the holder its values, and copies of its elements that have a field of their own there or
+    /// join the holder's list; it writes them back as they were read for as long as the holder keeps what was read,
+    /// and otherwise what the holder holds, in their place. An element of the list that the holder has changed or
+    /// taken out makes the holder write all that the branch gave it in its own place, and the wrapper nothing, as if
+    /// the branch had been unwrapped. False, with nothing given, when the branch holds an alternate content of its
+    /// own, or the holder is in no part, which must then take the wrapper's place.
     bool bDonneValeurs(CElementOOXML& detenteur);
     /// Adds the rows of its holder whose values it writes.
     void AjouteLignesDonnees(std::vector<size_t>& lignes) const;
+    /// How a holder writes the alternate contents in its list.
+    struct STEcriture {
+        /// What the holder does not write: the copies that an alternate content writes as it read them, and the
+        /// alternate contents that have let go of theirs.
+        std::vector<const CElementOOXML*> nonEcrits;
+        /// Those whose copies the holder has changed, which write nothing: their rows are the holder's again.
+        std::vector<const CElementMc_AlternateContent*> laches;
+    };
+    static STEcriture Ecriture(const CElementOOXML& detenteur);
     /// Writes the attributes and children of a branch, which stands in an alternate content.
     static void EcritBranche(const CConteneurOOXML& branche, CContexteEcritureXML& contexte);
 
@@ -67,7 +78,14 @@ private:
 
     uint32_t vnCalculeLongueur() const override;
 
+    using ElementsTenus = std::vector<const CElementOOXML*>;
+    /// For each element that the branch gave to the list of `detenteur`, the holder's copy that still writes as it
+    /// did, or null; `tenus` holds those that an earlier alternate content has found already, and gets these.
+    ElementsTenus Correspondances(const CElementOOXML& detenteur, ElementsTenus& tenus) const;
+
     std::vector<STValeurDonnee> m_valeurs;
+    /// What each element of the branch that joined the holder's list wrote when it was read, in the branch's order.
+    std::vector<std::string> m_empreintesListe;
     /// Its values have been read: a copy of it comes with the holder's own fields.
     bool m_bValeursLues = false;
 };

@@ -205,11 +205,14 @@ void STSchema::EcritEnfants(const CElementOOXML& parent, CContexteEcritureXML& c
         const auto* alternatives = enfants.bValeurs ? enfant.pclEn<CElementMc_AlternateContent>() : nullptr;
         return alternatives ? nRangAlternatives(*this, *alternatives) : nRang(enfant.Nom());
     };
+    // The copies that an alternate content gave to the list are its to write.
+    const CElementMc_AlternateContent::STEcriture ecriture =
+        enfants.bValeurs ? CElementMc_AlternateContent::Ecriture(parent) : CElementMc_AlternateContent::STEcriture();
     if (enfants.bValeurs) {
         for (const ElementPossede& enfant : liste) {
-            if (const auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>()) {
+            const auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>();
+            if (alternatives && std::ranges::find(ecriture.laches, alternatives) == ecriture.laches.end())
                 alternatives->AjouteLignesDonnees(couverts);
-            }
         }
     }
     size_t nChampsEcrits = 0;
@@ -220,7 +223,10 @@ void STSchema::EcritEnfants(const CElementOOXML& parent, CContexteEcritureXML& c
             EcritChamps(lignes, parent, presence ? presence(parent) : 0, couverts, contexte);
             nChampsEcrits = finChamps;
         }
-        while (nEnfantsEcrits < finListe) contexte.bEcritElement(*liste[nEnfantsEcrits++]);
+        for (; nEnfantsEcrits < finListe; ++nEnfantsEcrits) {
+            if (std::ranges::find(ecriture.nonEcrits, liste[nEnfantsEcrits].get()) == ecriture.nonEcrits.end())
+                contexte.bEcritElement(*liste[nEnfantsEcrits]);
+        }
     };
     // A child that no row names stays just before the next one that has a rank, or else comes last.
     for (size_t i = 0; i < liste.size() && nChampsEcrits < enfants.finDesChamps; ++i) {

@@ -59,6 +59,22 @@ TEST_F(ZipArchives, GiveTheirEntriesBackAndNoticeDamage) {
     }
 }
 
+TEST_F(ZipArchives, TellTheNameThatAnEntryIsStoredUnder) {
+    test::FailingStream written;
+    const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
+    ASSERT_TRUE(archive->bCreeEnEcriture(error, written));
+    ASSERT_TRUE(archive->bAjouteEntree(EnOctets("a"), true, u"Word\\Media/Image1.PNG", error));
+    EXPECT_EQ(archive->sGetNomEntree(u"word/media/image1.png"), u"Word/Media/Image1.PNG");
+    ASSERT_TRUE(archive->bTermine(error));
+
+    test::FailingStream source(written.GetOctets());
+    const Ref<IArchiveZip> read = ZipService().piCreeArchive();
+    ASSERT_TRUE(read->bOuvreEnLecture(error, source));
+    for (const std::u16string_view asked : {u"word/media/image1.png", u"/WORD\\MEDIA\\IMAGE1.png"})
+        EXPECT_EQ(read->sGetNomEntree(asked), u"Word/Media/Image1.PNG");
+    EXPECT_EQ(read->sGetNomEntree(u"word/media/image2.png"), u"");
+}
+
 TEST_F(ZipArchives, IgnoreAnExtraFieldThatRenamesAnEntry) {
     // One empty entry "a", whose "Unicode path" field (with the checksum of "a") calls it "b".
     using namespace std::string_literals;

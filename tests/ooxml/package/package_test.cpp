@@ -530,6 +530,20 @@ TEST(Relationships, LeadToTheirOwnPartsWhenOneNameIsAnotherEscaped) {
     }
 }
 
+// The archive finds an entry whatever the case of the target that reaches it; the part keeps the entry's own name,
+// and the relationship its own target, so that a save writes back both as they were.
+TEST(Relationships, LeaveTheEntryItsOwnCase) {
+    const Ref<CPaquetDocx> package =
+        Docx().entry("word/media/image1.png", "bytes").relate(kDocument, "image", "Media/Image1.png", "rId9").open();
+    const Saved saved(*package);
+    EXPECT_THAT(saved.names, testing::Not(testing::Contains("word/Media/Image1.png")));
+    ASSERT_THAT(saved.names, testing::Contains("word/media/image1.png"));
+    EXPECT_EQ(saved["word/media/image1.png"], "bytes");
+    EXPECT_THAT(saved["word/_rels/document.xml.rels"], HasSubstr(R"(Target="Media/Image1.png")"));
+    EXPECT_EQ(package->pclGetPartieDocument()->pclChercheRelationParId("rId9")->pclGetCible()->sGetChemin(),
+              u"word\\media\\image1.png");
+}
+
 // A blank at either end of a name is part of it: entries that differ only by one are two parts, each kept and each
 // reached by its own relationship.
 TEST(Relationships, LeadToPartsWhoseNamesDifferOnlyByABlank) {

@@ -309,6 +309,16 @@ TEST(ParagraphEdits, GivePropertiesOnlyWhereThereAreNone) {
 TEST(ParagraphEdits, GiveANewTextTheFormatOfTheMark) {
     const Subject story(p("<rPr>" + kBold + "</rPr>"));
     EXPECT_TRUE(story.node().pclInsereTexteApres(nullptr).element->bGetGras(EPortee::Directe));
+
+    // What the paragraph's style gives the mark, the new text takes from the style too, not as its own.
+    const Subject styled(p(R"(<pStyle val="Big"/><rPr>)" + kBold + "</rPr>"), [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort(R"(<style type="paragraph" styleId="Big"><rPr><sz val="32"/></rPr></style>)"));
+    });
+    const CElementW_t* text = styled.node().pclInsereTexteApres(nullptr).element;
+    EXPECT_TRUE(text->bGetGras(EPortee::Directe));
+    EXPECT_FALSE(text->bEstDefini(EProprieteCaractere::Taille, EPortee::Directe));
+    EXPECT_EQ(std::get<double>(text->GetValeurCaractere(EProprieteCaractere::Taille)), 16.0);
 }
 
 TEST(ParagraphEdits, UndoAnExternalLinkWithItsRelationship) {

@@ -108,6 +108,49 @@ TEST(Levels, KeepAFormatOfferedBesideAnother) {
     EXPECT_THAT(parsed.xml(), testing::Not(HasSubstr("decimal")));
 }
 
+// An override holds an alternate content as a level does: both start values come back, the list starts with the one
+// that it takes, and a new start replaces that one only.
+TEST(Lists, KeepAnOverrideOfferedBesideAnother) {
+    const std::string read =
+        R"(<w:lvlOverride w:ilvl="0"><mc:AlternateContent><mc:Choice Requires="w14"><w:startOverride w:val="7"/>)"
+        R"(</mc:Choice><mc:Fallback><w:startOverride w:val="3"/></mc:Fallback></mc:AlternateContent></w:lvlOverride>)";
+    EXPECT_EQ(rewritten<CElementW_lvlOverride>(read), read);
+    const Parsed<CElementW_lvlOverride> parsed(read);
+    EXPECT_EQ(parsed->debut, 3);
+    parsed->debut = 4;
+    EXPECT_THAT(parsed.xml(), HasSubstr(R"(<mc:Choice Requires="w14"><w:startOverride w:val="7"/></mc:Choice>)"
+                                        R"(<mc:Fallback><w:startOverride w:val="4"/></mc:Fallback>)"));
+    EXPECT_THAT(parsed.xml(), testing::Not(HasSubstr(R"(w:val="3")")));
+}
+
+// A list whose overrides are offered in two branches keeps both, and takes those of the branch that it reads. Once it
+// changes or takes out one of them, it writes what it holds in their place, once, as if the branch were its own.
+TEST(Lists, KeepOverridesOfferedBesideOthers) {
+    const std::string offered = R"(<mc:AlternateContent><mc:Choice Requires="w14">)" +
+                                overriding(0, value("startOverride", "5")) + "</mc:Choice><mc:Fallback>" +
+                                overriding(0, value("startOverride", "2")) +
+                                overriding(1, value("startOverride", "3")) + "</mc:Fallback></mc:AlternateContent>";
+    const std::string read = list(1, 0, offered);
+    for (const bool removed : {false, true}) {
+        const auto package = documentWith(definition(0, kThreeLevels) + read, {{1, 0}, {1, 1}});
+        CPartieDocx_numbering& part = *package->piGetNumerotations();
+        EXPECT_THAT(xmlOf(part), HasSubstr(read));
+        CElementW_num& taken = *part.pclChercheNum(1);
+        CCompteursNumerotation counters;
+        EXPECT_EQ(labels(*package, counters), "2.|2.3.|");
+
+        const std::vector<CElementW_lvlOverride*> overrides = taken.ListeEnfantsParType<CElementW_lvlOverride>();
+        ASSERT_EQ(overrides.size(), 2u);
+        if (removed) {
+            taken.RetireElementTableau(taken.nIndiceElementTableau(overrides[0]));
+        } else {
+            overrides[0]->debut = 4;
+        }
+        const std::string kept = removed ? "" : overriding(0, value("startOverride", "4"));
+        EXPECT_THAT(xmlOf(part), HasSubstr(list(1, 0, kept + overriding(1, value("startOverride", "3"))))) << removed;
+    }
+}
+
 TEST(Levels, NumberTheirFormatsInAlphabeticalOrder) {
     static_assert(kFormatsNumero.mots.size() == 63);
     EXPECT_TRUE(std::ranges::is_sorted(kFormatsNumero.mots, {}, &STMot<EFormatNumero>::texte));
@@ -245,6 +288,26 @@ TEST(Lists, ThatNameNoDefinitionTakeNone) {
     EXPECT_EQ(part.pclChercheNum(1)->pclGetDefinition(), nullptr);
     EXPECT_TRUE(part.SupprimeNum(3));
     EXPECT_NE(part.pclChercheAbstractNum(0), nullptr);
+}
+
+// Every number that a file can write names a list or a definition, the greatest too; a reference without a list's
+// number names none, not the list of the greatest.
+TEST(Lists, ThatNameTheGreatestNumbersFindThem) {
+    constexpr int kGreatest = 2147483647;
+    const auto package = documentWith(definition(kGreatest, kThreeLevels) + list(kGreatest, kGreatest),
+                                      {{kGreatest, 0}, {kGreatest, 1}, {kGreatest, 0}});
+    CPartieDocx_numbering& part = *package->piGetNumerotations();
+    EXPECT_EQ(part.pclChercheNum(kGreatest)->pclGetDefinition(), part.pclChercheAbstractNum(kGreatest));
+    EXPECT_TRUE(part.pclChercheNum(kGreatest)->bRemplitDefinition());
+    const std::vector<CElementW_p*> paragraphs = bodyOf(*package).ListeEnfantsParType<CElementW_p>();
+    const IReferenceNumerotation* reference = paragraphs[0]->piGetNumerotation();
+    EXPECT_EQ(reference->nGetIdNumerotation(), kGreatest);
+    EXPECT_EQ(reference->nGetIdNumerotationAbstraite(), kGreatest);
+    paragraphs[2]->proprietes->numerotation->idNumerotation.reset();
+    EXPECT_EQ(paragraphs[2]->piGetNumerotation()->nGetIdNumerotation(), std::nullopt);
+    CCompteursNumerotation counters;
+    EXPECT_EQ(labels(*package, counters), "1.|1.1.|-|");
+    EXPECT_THAT(Saved(*package)["word/numbering.xml"], HasSubstr(list(kGreatest, kGreatest)));
 }
 
 TEST(Lists, AreCreatedWithFreeIdentifiersAndWrittenKindByKind) {

@@ -112,7 +112,8 @@ private:
     /// So is a list, or a definition, whose id it has.
     void ImporteListe(const CElementW_numPr& reference) {
         const CPartieDocx_numbering* source = pclNumerotationsDe(m_source);
-        const CElementW_num* liste = source ? source->pclChercheNum(reference.nGetIdNumerotation()) : nullptr;
+        const std::optional<int32_t> id = reference.nGetIdNumerotation();
+        const CElementW_num* liste = source && id ? source->pclChercheNum(*id) : nullptr;
         if (!liste) return;
         const CPartieDocx_numbering* cible = pclNumerotationsDe(m_destination);
         if (!cible) return ImportePartie(*source, pclImporteNumerotation);

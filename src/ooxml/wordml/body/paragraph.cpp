@@ -61,7 +61,7 @@ CElementW_sectPr* CElementW_p::pclGetSection() const {
 
 bool CElementW_p::bEstNumerote() const {
     const IReferenceNumerotation* reference = piGetNumerotation();
-    return reference && reference->nGetIdNumerotation() >= 1 && reference->piGetNiveau();
+    return reference && reference->nGetIdNumerotation().value_or(0) >= 1 && reference->piGetNiveau();
 }
 
 CElementW_p* CElementW_p::pclGetParagrapheSuivant() const {

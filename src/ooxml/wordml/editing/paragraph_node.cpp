@@ -80,9 +80,11 @@ STEdition<INoeudTexte> INoeudParagraphe::pclInsereRun(Noeud noeud, EVoisinage co
     if (!place) return {};
     INoeudTexte& nouveau = InsereRun(journal, *place, contenu);
     if (contenu == EContenuRun::Texte && bCopieFormat) {
-        // As the mark's sources store them: a theme font or colour stays the theme's.
+        // As the mark's sources store them: a theme font or colour stays the theme's. What the run takes from its
+        // paragraph's style anyway is not written again as its own.
+        const SourcesCaractere place = SourcesNouveauRun(*nouveau.pclGetElement());
         nouveau.pclAssureProprietesRun();
-        CopieFormatEnregistre(*pclGetProprietesRunDirectes(nouveau), m_paragraphe);
+        CopieFormatEnregistre(*pclGetProprietesRunDirectes(nouveau), m_paragraphe, &place);
     }
     return journal.Resultat(nouveau);
 }

@@ -67,7 +67,7 @@ private:
         if (bOffre(proprietes)) return true;
         const CElementW_numPr* reference = proprietes ? proprietes->numerotation.get() : nullptr;
         if (!reference) return false;
-        if (!m_bAvecNumerotation) m_bAvecNumerotation = reference->nGetIdNumerotation() >= 0;
+        if (!m_bAvecNumerotation) m_bAvecNumerotation = reference->nGetIdNumerotation().value_or(0) >= 0;
         const CElementW_lvl* niveau = *m_bAvecNumerotation ? reference->pclGetNiveauNumerotation() : nullptr;
         return niveau && bOffre(niveau->pPr.get());
     }

@@ -64,13 +64,14 @@ public:
     CParcoursRun(const CElementOOXML& depart, EPortee portee, const CElementW_lvl* libelle, Visiteur visiteur)
         : m_depart(PointDeDepart(depart)), m_portee(portee), m_pLibelle(libelle), m_visiteur(visiteur) {}
 
-    void Parcourt() {
+    /// `depuis`, when given, is where the walk starts instead of at the departure itself, an ancestor of it.
+    void Parcourt(const CElementOOXML* depuis = nullptr) {
         if (m_portee == EPortee::Directe) {
             bOffre(pclGetProprietesRunDirectes(m_depart));
             return;
         }
         if (m_pLibelle && bOffre(m_pLibelle->rPr.get())) return;
-        const CElementOOXML* element = &m_depart;
+        const CElementOOXML* element = depuis ? depuis : &m_depart;
         while (element && !bEtape(*element)) element = element->pclGetParent();
     }
 
@@ -184,22 +185,45 @@ const IFormatCaractere* pclChercheFormatEffectif(const CElementOOXML& depart, EP
     return trouve;
 }
 
-SourcesCaractere ChercheSourcesCaractere(const CElementOOXML& depart, EPortee portee, const CElementW_lvl* libelle) {
+namespace {
+
+SourcesCaractere SourcesDepuis(const CElementOOXML& depart, const CElementOOXML* depuis, EPortee portee,
+                               const CElementW_lvl* libelle) {
     SourcesCaractere sources{};
     CParcoursRun(depart, portee, libelle, [&](const auto& source) {
         for (size_t i = 0; i < sources.size(); ++i) {
             if (!sources[i] && source.bEstDefini(kProprietesCaractere[i])) sources[i] = &source;
         }
         return false;
-    }).Parcourt();
+    }).Parcourt(depuis);
     return sources;
 }
 
-void CopieFormatEnregistre(CElementW_rPr& cible, const IFormatCaractereResolu& source) {
+}  // namespace
+
+SourcesCaractere ChercheSourcesCaractere(const CElementOOXML& depart, EPortee portee, const CElementW_lvl* libelle) {
+    return SourcesDepuis(depart, nullptr, portee, libelle);
+}
+
+SourcesCaractere SourcesNouveauRun(const CElementOOXML& voisin) {
+    const CElementOOXML* run = &voisin;
+    while (run && !run->pclEn<CElementW_r>()) run = run->pclGetParent();
+    if (!run) return ChercheSourcesCaractere(voisin, EPortee::Effective);
+    // The walk starts above the run, so that nothing of its own is asked; from a run, the paragraph offers no mark.
+    return SourcesDepuis(*run, run->pclGetParent(), EPortee::Effective, nullptr);
+}
+
+void CopieFormatEnregistre(CElementW_rPr& cible, const IFormatCaractereResolu& source, const SourcesCaractere* place) {
     // Reading the element's format changes nothing of it.
     const CElementOOXML* depart = const_cast<IFormatCaractereResolu&>(source).pclGetElement();
     if (!depart) return cible.CopieDepuisFormatEffectif(source);
-    cible.CopieDepuisSources(ChercheSourcesCaractere(*depart, EPortee::Effective));
+    SourcesCaractere sources = ChercheSourcesCaractere(*depart, EPortee::Effective);
+    if (place) {
+        for (size_t i = 0; i < sources.size(); ++i) {
+            if (sources[i] == (*place)[i]) sources[i] = nullptr;
+        }
+    }
+    cible.CopieDepuisSources(sources);
 }
 
 CElementW_rPr* pclChercheProprietesRun(const CElementOOXML& depart) {

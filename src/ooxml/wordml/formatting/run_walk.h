@@ -19,9 +19,15 @@ const IFormatCaractere* pclChercheFormatEffectif(const CElementOOXML& depart, EP
 SourcesCaractere ChercheSourcesCaractere(const CElementOOXML& depart, EPortee portee,
                                          const CElementW_lvl* libelle = nullptr);
 
+/// The sources of a run without properties of its own that stands beside `voisin`, a run or run content.
+SourcesCaractere SourcesNouveauRun(const CElementOOXML& voisin);
+
 /// Gives `cible`, a w:rPr that sets nothing yet, the properties that a copy of `source` would take, each as the source
 /// that defines it holds it (`CElementW_rPr::CopieDepuisSources`). A format that is in no document gives its values.
-void CopieFormatEnregistre(CElementW_rPr& cible, const IFormatCaractereResolu& source);
+/// `place`, when given, holds the sources of where the target stands: a property that the target takes from the
+/// same source there, such as its paragraph's style, is left to that source, and not written as the run's own.
+void CopieFormatEnregistre(CElementW_rPr& cible, const IFormatCaractereResolu& source,
+                           const SourcesCaractere* place = nullptr);
 
 /// The nearest w:rPr, whatever it defines, or null.
 CElementW_rPr* pclChercheProprietesRun(const CElementOOXML& depart);

@@ -15,8 +15,7 @@ constexpr int32_t kNonCommence = INT32_MIN;
 constexpr int64_t kListesSansDefinition = int64_t{1} << 32;
 
 int64_t nCleCompteurs(const CElementW_num& liste) {
-    return liste.abstractNumId != CElementW_num::kSansDefinition ? liste.abstractNumId
-                                                                 : kListesSansDefinition + liste.identifiant;
+    return liste.abstractNumId ? *liste.abstractNumId : kListesSansDefinition + liste.identifiant;
 }
 
 int32_t nDebut(const CElementW_num& liste, int32_t indice) {

@@ -25,7 +25,7 @@ constexpr STEnfant kEnfantsSurcharge[] = {
 
 constexpr STAttribut kAttributsListe[] = {Attribut<&CElementW_num::identifiant>("w:numId")};
 constexpr STEnfant kEnfantsListe[] = {
-    Valeur<&CElementW_num::abstractNumId>("w:abstractNumId").SaufSi(CElementW_num::kSansDefinition),
+    Valeur<&CElementW_num::abstractNumId>("w:abstractNumId"),
     Liste<CElementW_lvlOverride>("w:lvlOverride"),
 };
 
@@ -35,7 +35,8 @@ const CElementW_num* pclListeLiee(const CElementW_abstractNum& definition) {
     const CPartieDocx_styles* styles = pclStylesDe(definition);
     const CElementW_style* style = styles ? styles->pclChercheStyle(definition.numStyleLink) : nullptr;
     const CElementW_numPr* reference = style ? style->pclGetNumerotation() : nullptr;
-    return reference ? pclNumerotationsDe(definition)->pclChercheNum(reference->nGetIdNumerotation()) : nullptr;
+    const std::optional<int32_t> id = reference ? reference->nGetIdNumerotation() : std::nullopt;
+    return id ? pclNumerotationsDe(definition)->pclChercheNum(*id) : nullptr;
 }
 
 }  // namespace
@@ -45,8 +46,8 @@ const STSchema CElementW_num::kSchema{
     .attributs = kAttributsListe, .enfants = kEnfantsListe, .bDeplieAlternatives = true};
 
 CElementW_abstractNum* CElementW_num::pclGetDefinition() const {
-    const CPartieDocx_numbering* partie = abstractNumId != kSansDefinition ? pclNumerotationsDe(*this) : nullptr;
-    return partie ? partie->pclChercheAbstractNum(abstractNumId) : nullptr;
+    const CPartieDocx_numbering* partie = abstractNumId ? pclNumerotationsDe(*this) : nullptr;
+    return partie ? partie->pclChercheAbstractNum(*abstractNumId) : nullptr;
 }
 
 CElementW_lvl* CElementW_num::pclChercheNiveau(int32_t indice, size_t nRenvois) const {
@@ -92,8 +93,7 @@ INiveauNumerotation* CElementW_num::piGetNiveau(int32_t indice) {
 
 bool CElementW_num::bRemplitDefinition() const {
     const CPartieDocx_numbering* partie = pclNumerotationsDe(*this);
-    return partie && abstractNumId != kSansDefinition && !pclChercheEnfant<CElementW_lvlOverride>() &&
-           !partie->bDefinitionPartagee(*this);
+    return partie && abstractNumId && !pclChercheEnfant<CElementW_lvlOverride>() && !partie->bDefinitionPartagee(*this);
 }
 
 void CElementW_num::SetNiveaux(INumerotation& source) {
@@ -103,7 +103,7 @@ void CElementW_num::SetNiveaux(INumerotation& source) {
 
     if (!pclGetDefinition()) {
         auto definition = std::make_unique<CElementW_abstractNum>();
-        definition->identifiant = abstractNumId;
+        definition->identifiant = *abstractNumId;
         partie->AjouteEnFin(std::move(definition));
     }
     pclGetDefinition()->RemplitDepuis(source);

@@ -9,7 +9,8 @@ namespace zo {
 class CElementW_abstractNum;
 class CElementW_lvl;
 
-class CElementW_lvlOverride final : public CElementDecrit<CElementW_lvlOverride, ETypeElement::W_lvlOverride> {
+class CElementW_lvlOverride final
+    : public CElementDecrit<CElementW_lvlOverride, ETypeElement::W_lvlOverride, CConteneurOOXML> {
 public:
     static const STSchema kSchema;
 
@@ -23,11 +24,10 @@ class CElementW_num final : public CElementDecrit<CElementW_num, ETypeElement::W
 public:
     static const STSchema kSchema;
 
-    /// As `abstractNumId` when the list names no definition, or one that could not be read.
-    static constexpr int32_t kSansDefinition = INT32_MAX;
-
     int32_t identifiant = 0;  ///< Must not change while the list is attached.
-    int32_t abstractNumId = kSansDefinition;
+    /// Empty when the list names no definition, or one that could not be read: every number is one that a file may
+    /// name.
+    std::optional<int32_t> abstractNumId;
 
     CElementW_abstractNum* pclGetDefinition() const;
     /// The level of an index: the override's, else the definition's, else the deepest that an override has.

@@ -90,9 +90,9 @@ double STEtiquetteListe::dRecul(double largeur) const {
 
 std::optional<STEtiquetteListe> CompteEtEtiquette(CElementW_p& paragraphe, CCompteursNumerotation& compteurs) {
     IReferenceNumerotation* reference = paragraphe.piGetNumerotation();
-    const CPartieDocx_numbering* listes =
-        reference && reference->nGetIdNumerotation() >= 1 ? pclNumerotationsDe(paragraphe) : nullptr;
-    const CElementW_num* liste = listes ? listes->pclChercheNum(reference->nGetIdNumerotation()) : nullptr;
+    const std::optional<int32_t> id = reference ? reference->nGetIdNumerotation() : std::nullopt;
+    const CPartieDocx_numbering* listes = id.value_or(0) >= 1 ? pclNumerotationsDe(paragraphe) : nullptr;
+    const CElementW_num* liste = listes ? listes->pclChercheNum(*id) : nullptr;
     const CElementW_lvl* niveau = liste ? liste->pclGetNiveauNum(reference->nGetNiveau()) : nullptr;
     if (!niveau) return std::nullopt;
 

@@ -30,8 +30,7 @@ T* pclPremier(const Index& index, int32_t identifiant) {
 
 int32_t nIdentifiantLibre(const Index& index) {
     const int32_t dernier = index.empty() ? 0 : std::max(index.rbegin()->first, 0);
-    // The greatest integer cannot be used: it means "not set" to callers.
-    if (dernier < INT32_MAX - 1) return dernier + 1;
+    if (dernier < INT32_MAX) return dernier + 1;
     int32_t libre = 1;
     while (index.contains(libre)) ++libre;
     return libre;
@@ -65,8 +64,7 @@ CElementW_num* CPartieDocx_numbering::piNumSuivante(size_t& curseur) const {
 }
 
 bool CPartieDocx_numbering::bDefinitionPartagee(const CElementW_num& liste) const {
-    return liste.abstractNumId != CElementW_num::kSansDefinition &&
-           std::ranges::any_of(m_listes, [&](const Index::value_type& entree) {
+    return liste.abstractNumId && std::ranges::any_of(m_listes, [&](const Index::value_type& entree) {
                const auto* autre = static_cast<const CElementW_num*>(entree.second);
                return autre != &liste && autre->abstractNumId == liste.abstractNumId;
            });
@@ -101,7 +99,7 @@ STEdition<CElementW_num> CPartieDocx_numbering::pclCreeNum(INumerotation& source
 Ref<IRestauration> CPartieDocx_numbering::SupprimeNum(int32_t identifiant) {
     CElementW_num* liste = pclChercheNum(identifiant);
     if (!liste) return nullptr;
-    const bool bSeule = liste->abstractNumId >= 0 && !bDefinitionPartagee(*liste);
+    const bool bSeule = liste->abstractNumId.value_or(-1) >= 0 && !bDefinitionPartagee(*liste);
     CElementW_abstractNum* definition = bSeule ? liste->pclGetDefinition() : nullptr;
 
     // Both are noted before either goes, so that running out of memory takes neither out, nor destroys either.

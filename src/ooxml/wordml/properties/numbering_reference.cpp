@@ -31,7 +31,7 @@ CElementW_lvl* CElementW_numPr::pclGetNiveauNumerotation() const {
 int32_t CElementW_numPr::nGetIdNumerotationAbstraite() const {
     const CElementW_num* liste = pclGetListe();
     // A list that names no definition answers as one that is not there.
-    return liste && liste->abstractNumId != CElementW_num::kSansDefinition ? liste->abstractNumId : 0;
+    return liste ? liste->abstractNumId.value_or(0) : 0;
 }
 
 INiveauNumerotation* CElementW_numPr::piGetNiveau() const {

@@ -12,10 +12,8 @@ class INiveauNumerotation;
 
 class IReferenceNumerotation {
 public:
-    static constexpr int32_t kSansId = INT32_MAX;
-
-    /// 0 turns off an inherited numbering; `kSansId` when the reference names no list.
-    virtual int32_t nGetIdNumerotation() const = 0;
+    /// 0 turns off an inherited numbering; empty when the reference names no list, which no number stands for.
+    virtual std::optional<int32_t> nGetIdNumerotation() const = 0;
     /// 0 when the list does not exist.
     virtual int32_t nGetIdNumerotationAbstraite() const = 0;
     virtual int32_t nGetNiveau() const = 0;
@@ -44,7 +42,7 @@ public:
     /// The level, with the list's overrides; null when the list or the level does not exist.
     CElementW_lvl* pclGetNiveauNumerotation() const;
 
-    int32_t nGetIdNumerotation() const override { return idNumerotation.value_or(kSansId); }
+    std::optional<int32_t> nGetIdNumerotation() const override { return idNumerotation; }
     int32_t nGetIdNumerotationAbstraite() const override;
     int32_t nGetNiveau() const override { return niveau.value_or(0); }
     INiveauNumerotation* piGetNiveau() const override;
