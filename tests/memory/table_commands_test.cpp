@@ -12,6 +12,8 @@
 #include "document/tables/table_operations.h"
 #include "document/tables/table_values.h"
 #include "document/undo/undo_manager.h"
+#include "host/vm/machine.h"
+#include "module/frame_object.h"
 #include "ooxml/wordml/tables/table.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
@@ -77,6 +79,12 @@ TEST(TableCommands, LeaveTheTableAsItWasAndAHistoryThatFitsIt) {
         {"cell shading",
          [](Document& d, CElementW_tbl&) {
              Cree<CMiseEnPageDocCellule>(CCibleFormat(d.get(), &d.nth<CElementW_tc>(1)))->SetCouleurOmbrage(0xFF);
+         }},
+        {"cell borders",
+         [](Document& d, CElementW_tbl&) {
+             const auto frame = Cree<CCadreVM>(&host::machine());
+             frame->vpiGetTrait(ECoteCadre::Gauche)->vSetStyle(2);
+             Cree<CMiseEnPageDocCellule>(CCibleFormat(d.get(), &d.nth<CElementW_tc>(1)))->SetBorduresDuCadre(*frame);
          }},
         {"table from a cell",
          [](Document& d, CElementW_tbl&) {
