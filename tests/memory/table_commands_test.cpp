@@ -5,11 +5,15 @@
 #include <functional>
 #include <optional>
 
+#include "document/context/cell_selection.h"
+#include "document/formats/paragraph_layouts.h"
 #include "document/objects/tables/row_column_objects.h"
 #include "document/tables/table_commands.h"
 #include "document/tables/table_operations.h"
 #include "document/tables/table_values.h"
 #include "document/undo/undo_manager.h"
+#include "host/vm/machine.h"
+#include "module/frame_object.h"
 #include "ooxml/wordml/tables/table.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
@@ -43,6 +47,11 @@ std::vector<int> placesOf(const CElementW_tbl& table) {
     return places;
 }
 
+/// The cells of the first two rows.
+Ref<ISelectionCellules> cells(Document& document) {
+    return pclSelectionneCellules(*document, STEtendue::De(2, 4));
+}
+
 using Edit = std::function<void(Document&, CElementW_tbl&)>;
 
 TEST(TableCommands, LeaveTheTableAsItWasAndAHistoryThatFitsIt) {
@@ -59,12 +68,36 @@ TEST(TableCommands, LeaveTheTableAsItWasAndAHistoryThatFitsIt) {
          [](Document& d, CElementW_tbl&) {
              Cree<COperationsTableauPlage>(*d, d.nth<CElementW_tc>(3))->InsereLigneAvant();
          }},
+        // The settings of cells and rows, which make the properties that they lack.
+        {"cell margin", [](Document& d, CElementW_tbl&) { cells(d)->SetMargeGauche(500); }},
+        {"vertical alignment",
+         [](Document& d, CElementW_tbl&) { cells(d)->SetAlignementVertical(EAlignementVertical::Bas); }},
+        {"width type", [](Document& d, CElementW_tbl&) { cells(d)->SetTypeLargeur(ETypeLargeur::Pourcentage); }},
+        {"background", [](Document& d, CElementW_tbl&) { cells(d)->SetCouleurFond(0x123456); }},
+        {"row height rule",
+         [](Document& d, CElementW_tbl&) { cells(d)->pclGetLigne()->SetRegleHauteur(ERegleHauteur::Exacte); }},
+        {"cell shading",
+         [](Document& d, CElementW_tbl&) {
+             Cree<CMiseEnPageDocCellule>(CCibleFormat(d.get(), &d.nth<CElementW_tc>(1)))->SetCouleurOmbrage(0xFF);
+         }},
+        {"cell borders",
+         [](Document& d, CElementW_tbl&) {
+             const auto frame = Cree<CCadreVM>(&host::machine());
+             frame->vpiGetTrait(ECoteCadre::Gauche)->vSetStyle(2);
+             Cree<CMiseEnPageDocCellule>(CCibleFormat(d.get(), &d.nth<CElementW_tc>(1)))->SetBorduresDuCadre(*frame);
+         }},
         {"table from a cell",
          [](Document& d, CElementW_tbl&) {
              Cree<COperationsTableauPlage>(*d, d.nth<CElementW_tc>(1))->SupprimeTableau();
          }},
     };
     for (const auto& [name, edit] : edits) {
+        {  // With memory to spare, the edit changes the table.
+            Document spared(kBody);
+            const std::string unchanged = Saved(*spared->pclGetPaquet())["word/document.xml"];
+            edit(spared, spared.nth<CElementW_tbl>());
+            EXPECT_NE(Saved(*spared->pclGetPaquet())["word/document.xml"], unchanged) << name;
+        }
         std::optional<Document> document;
         std::string before;
         Ref<CPlageDocument> onY;

@@ -74,6 +74,18 @@ TEST(TableProperties, OfATableAndOfARowsExceptions) {
     expectRoundTrip<CElementW_tblPrEx>("tblPrEx", children);
 }
 
+// A producer may write the mask after the attributes, and need not have kept it in step with them.
+TEST(TableProperties, ALooksAttributesOutweighItsMaskInEitherOrder) {
+    const std::string written = R"(<w:tblLook w:val="0080" w:firstRow="0" w:lastRow="0" w:firstColumn="1")"
+                                R"( w:lastColumn="0" w:noHBand="0" w:noVBand="0"/>)";
+    for (const char* look : {R"(<w:tblLook w:val="04A0" w:firstRow="0" w:noVBand="0"/>)",
+                             R"(<w:tblLook w:firstRow="0" w:noVBand="0" w:val="04A0"/>)"}) {
+        const Parsed<CElementW_tblPr> parsed(wrap("tblPr", look));
+        EXPECT_EQ(parsed->aspect->premiereLigne, false) << look;
+        EXPECT_EQ(parsed.xml(), wrap("tblPr", written)) << look;
+    }
+}
+
 TEST(TableProperties, OfARow) {
     const Children children = {
         kConditionalStyle,

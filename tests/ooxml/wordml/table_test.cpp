@@ -212,6 +212,18 @@ TEST(Table, AnswersForItsWidthAlignmentPositionAndGrid) {
     EXPECT_THAT(tbl->grille->largeurs, ElementsAre(567, 0, 0, 1134));
 }
 
+// The grid's columns are its own children; those that a file wraps in an alternate content stay there as they were
+// read.
+TEST(Table, KeepsTheColumnsOfAnAlternateContentInItsGridAsTheyWereRead) {
+    const std::string alternatives =
+        R"(<mc:AlternateContent><mc:Choice Requires="wps"><w:gridCol w:w="100"/></mc:Choice>)"
+        R"(<mc:Fallback><w:gridCol w:w="200"/></mc:Fallback></mc:AlternateContent>)";
+    const std::string grid = "<w:tblGrid>" + alternatives + R"(<w:gridCol w:w="300"/></w:tblGrid>)";
+    const Parsed<CElementW_tbl> tbl(table(grid + row(cell())));
+    EXPECT_THAT(tbl->grille->largeurs, ElementsAre(300));
+    EXPECT_THAT(tbl.xml(), HasSubstr("<w:tblGrid><w:gridCol w:w=\"300\"/>" + alternatives + "</w:tblGrid>"));
+}
+
 class StyledTable : public testing::Test {
 protected:
     static std::string zone(const std::string& type, const std::string& fill, const std::string& more = "") {

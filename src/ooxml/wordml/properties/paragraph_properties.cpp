@@ -48,13 +48,32 @@ constexpr STAttribut kAttributsEspacement[] = {
     Attribut<&Espacement::regle, kReglesInterligne>("w:lineRule"),
 };
 
+/// Reads a field that nothing has read yet: "start" stands for "left", and "end" for "right", only where those are
+/// missing. The order of the attributes means nothing, and a producer that knows only the older names keeps them up to
+/// date.
+template <auto Membre>
+struct STLectureSiAbsent {
+    using Adaptateur = tables::STAdaptateur<tables::TypeDe<Membre>, kTwips>;
+    static void Lit(std::string_view texte, void* adresse) {
+        if (!*static_cast<const tables::TypeDe<Membre>*>(adresse)) Adaptateur::Lit(texte, adresse);
+    }
+    static constexpr STCodec kCodec{Lit, Adaptateur::Texte, Adaptateur::bVaut};
+};
+
+template <auto Membre>
+consteval STAttribut AutreNom(STNom nom) {
+    STAttribut ligne = Attribut<Membre, kTwips>(nom).Alias();
+    ligne.codec = &STLectureSiAbsent<Membre>::kCodec;
+    return ligne;
+}
+
 constexpr STAttribut kAttributsRetrait[] = {
     Attribut<&Retrait::gauche, kTwips>("w:left"),
-    Attribut<&Retrait::gauche, kTwips>("w:start").Alias(),
+    AutreNom<&Retrait::gauche>("w:start"),
     Attribut<&Retrait::caracteresGauche>("w:leftChars"),
     Attribut<&Retrait::caracteresDebut>("w:startChars"),
     Attribut<&Retrait::droit, kTwips>("w:right"),
-    Attribut<&Retrait::droit, kTwips>("w:end").Alias(),
+    AutreNom<&Retrait::droit>("w:end"),
     Attribut<&Retrait::caracteresDroit>("w:rightChars"),
     Attribut<&Retrait::caracteresFin>("w:endChars"),
     Attribut<&Retrait::suspendu, kTwips>("w:hanging"),

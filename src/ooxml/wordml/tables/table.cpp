@@ -13,14 +13,6 @@
 namespace zo {
 namespace {
 
-/// Stands for a `w:gridCol` while it is read, and fills the last width of its grid.
-class CLectureColonne final : public CElementDecrit<CLectureColonne, ETypeElement::Valeur> {
-public:
-    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override {
-        if (nom.local == "w") kTwips.bLit(valeur, pclGetParent()->pclEn<CElementW_tblGrid>()->largeurs.back());
-    }
-};
-
 constexpr STEnfant kEnfantsTbl[] = {
     Emplacement<&CElementW_tbl::proprietes>("w:tblPr"),
     Emplacement<&CElementW_tbl::grille>("w:tblGrid"),
@@ -72,10 +64,17 @@ const STLargeur* pclLargeurPropre(const CElementW_tbl& tableau) {
 
 }  // namespace
 
-ElementPossede CElementW_tblGrid::pclCreeEnfant(const STNomLu& nom) {
-    if (nom != "w:gridCol") return CElementDecrit::pclCreeEnfant(nom);
-    largeurs.push_back(0);
-    return pclCree<CLectureColonne>();
+// A column is read as an unknown element, and becomes a width only once it comes to the grid itself: one that stands
+// in an alternate content stays there as it was read, since the grid cannot tell which branch a reader takes.
+void CElementW_tblGrid::vAjouteEnfant(ElementPossede enfant) {
+    if (enfant->Nom() != "w:gridCol") return CElementDecrit::vAjouteEnfant(std::move(enfant));
+    uint32_t largeur = 0;
+    if (const auto* colonne = enfant->pclEn<CConteneurOOXML>()) {
+        colonne->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+            if (attribut.nom.local == "w") kTwips.bLit(attribut.valeur, largeur);
+        });
+    }
+    largeurs.push_back(largeur);
 }
 
 void CElementW_tblGrid::vEcrit(CContexteEcritureXML& contexte) const {

@@ -13,7 +13,7 @@ class CElementW_tblGrid final : public CElementDecrit<CElementW_tblGrid, ETypeEl
 public:
     std::vector<uint32_t> largeurs;  ///< In twips.
 
-    ElementPossede pclCreeEnfant(const STNomLu& nom) override;
+    void vAjouteEnfant(ElementPossede enfant) override;
     void vEcrit(CContexteEcritureXML& contexte) const override;
 };
 

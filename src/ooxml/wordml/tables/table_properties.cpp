@@ -61,8 +61,12 @@ const STSchema CProprietesTableau::kSchema{.enfants = kEnfantsTblPr, .bDeplieAlt
 
 void CElementW_tblLook::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
     if (nom.local != "val") return CElementDecrit::vLitAttributs(nom, valeur);
+    // The mask stands for the attributes that the element lacks: an attribute says more than the mask, and the order in
+    // which a producer wrote them means nothing.
     const uint32_t masque = nLitHexa(valeur);
-    for (const auto& [champ, bit] : kBitsAspect) this->*champ = (masque & bit) != 0;
+    for (const auto& [champ, bit] : kBitsAspect) {
+        if (!(this->*champ)) this->*champ = (masque & bit) != 0;
+    }
 }
 
 void CElementW_tblLook::vEcrit(CContexteEcritureXML& contexte) const {

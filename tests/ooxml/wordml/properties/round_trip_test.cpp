@@ -273,6 +273,25 @@ TEST(ParagraphProperties, AreNormalised) {
     for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_pPr>(wrapped("pPr", c.read)), wrapped("pPr", c.written));
 }
 
+// Whatever the order of the attributes, "left" and "right" say more than "start" and "end", which stand for them only
+// where they are missing.
+TEST(ParagraphProperties, TakeTheIndentsOlderNamesOverTheNewerInEitherOrder) {
+    const std::string written = R"(<w:pPr><w:ind w:left="100" w:right="300"/></w:pPr>)";
+    for (const char* read :
+         {R"(<w:ind w:start="200" w:left="100" w:end="400" w:right="300"/>)",
+          R"(<w:ind w:left="100" w:right="300" w:end="400" w:start="200"/>)", R"(<w:ind w:left="100" w:end="300"/>)"}) {
+        const Parsed<CElementW_pPr> parsed(wrapped("pPr", read));
+        EXPECT_EQ(parsed->retrait->gauche, 100) << read;
+        EXPECT_EQ(parsed.xml(), written) << read;
+        EXPECT_EQ(parsed.xmlOfClone(), written) << read;
+    }
+    const std::string branch = wrapped(
+        "pPr", R"(<mc:AlternateContent><mc:Choice Requires="w99"><w:jc w:val="center"/></mc:Choice><mc:Fallback>)"
+               R"(<w:ind w:start="720"/></mc:Fallback></mc:AlternateContent>)");
+    EXPECT_EQ(rewritten<CElementW_pPr>(branch), branch);
+    EXPECT_EQ(Parsed<CElementW_pPr>(branch)->retrait->gauche, 720);
+}
+
 TEST(Borders, EachOfThe193StylesHasANameOfItsOwn) {
     const Parsed<CElementW_Bordure> border("<w:top/>", ECoteBordure::Haut);
     const std::map<int, std::string> landmarks = {
