@@ -36,9 +36,13 @@ const std::string kHiddenMark = "<rPr><vanish/></rPr>";
 
 TEST(HiddenText, TakesNoRoomAndAHiddenParagraphNoLine) {
     const std::string hidden = run("<vanish/>", "xx");
+    std::string hiddenSymbol = field("SYMBOL", "");
+    for (size_t at = 0; (at = hiddenSymbol.find("<r>", at)) != std::string::npos; at += 3)
+        hiddenSymbol.insert(at + 3, "<rPr><vanish/></rPr>");
     const Case cases[] = {
         {"a hidden run", para("{a}" + hidden + "{c}"), "a@0,16 c@10,16"},
         {"a hidden paragraph", para("{a}") + para(hidden, kHiddenMark) + para("{c}"), "a@0,16 c@0,36"},
+        {"the symbol of a hidden field", para("{a}" + hiddenSymbol + "{c}"), "a@0,16 c@10,16"},
         {"an empty one with a hidden mark", para("{a}") + para("", kHiddenMark) + para("{c}"), "a@0,16 c@0,36"},
         {"with a bookmark", para("{a}") + para("<bookmarkStart id='0' name='x'/>" + hidden, kHiddenMark) + para("{c}"),
          "a@0,16 c@0,36"},

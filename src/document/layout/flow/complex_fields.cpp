@@ -53,8 +53,9 @@ EVisite CVisiteurMiseEnPage::vInstructionChamp(IInstructionChamp& instruction) {
     NoteUsage(lue.classe);
     if (!lue.symbole) return EVisite::Continue;
 
-    // The symbol is shown, but like its instruction it covers no position.
+    // The symbol is shown, but like its instruction it covers no position. In hidden text it is hidden too.
     const CFormatCaractereFige format(instruction, ePortee());
+    if (format.bGetCache()) return EVisite::Continue;
     return nSuite(bPlaceMorceauSeul({EGenreSegment::Symbole, {&lue.symbole->caractere, 1}, 0, 0},
                                     CFormatSymbole(format, CXString(lue.symbole->police))));
 }
