@@ -110,6 +110,20 @@ TEST(Columns, StayWithinTheBody) {
     }
 }
 
+// A column of its own width as wide as nothing, or less, keeps the least width of columns of the same width (1 cm), so
+// that the text of the next one does not stand over its own.
+TEST(Columns, OfTheirOwnWidthsKeepTheLeastWidth) {
+    const struct {
+        const char *cols, *shown;
+    } cases[] = {
+        {R"(<cols num="2" equalWidth="0"><col w="0" space="0"/><col w="0"/></cols>)", "g@0,16 h@38,16"},
+        {R"(<cols num="2" equalWidth="0"><col w="-500" space="-100"/><col w="1500"/></cols>)", "g@0,16 h@38,16"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Paged(para(R"({g}<r><br type="column"/></r>{h})") + section(c.cols)).shown(), c.shown) << c.cols;
+    }
+}
+
 TEST(Headers, PushTheBodyWhenTheyAreTall) {
     const Paged paged(lines(5) + section(R"(<headerReference type="default" r:id="part"/>)"),
                       part(ETypeElement::PartieHeader, para("{h}") + para("{i}") + para("{j}")));
