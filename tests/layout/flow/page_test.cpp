@@ -110,6 +110,20 @@ TEST(Columns, StayWithinTheBody) {
     }
 }
 
+// A column of its own width as wide as nothing, or less, keeps the least width of columns of the same width (1 cm), so
+// that the text of the next one does not stand over its own.
+TEST(Columns, OfTheirOwnWidthsKeepTheLeastWidth) {
+    const struct {
+        const char *cols, *shown;
+    } cases[] = {
+        {R"(<cols num="2" equalWidth="0"><col w="0" space="0"/><col w="0"/></cols>)", "g@0,16 h@38,16"},
+        {R"(<cols num="2" equalWidth="0"><col w="-500" space="-100"/><col w="1500"/></cols>)", "g@0,16 h@38,16"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Paged(para(R"({g}<r><br type="column"/></r>{h})") + section(c.cols)).shown(), c.shown) << c.cols;
+    }
+}
+
 TEST(Headers, PushTheBodyWhenTheyAreTall) {
     const Paged paged(lines(5) + section(R"(<headerReference type="default" r:id="part"/>)"),
                       part(ETypeElement::PartieHeader, para("{h}") + para("{i}") + para("{j}")));
@@ -167,6 +181,32 @@ TEST(Footers, ShowEachPagesNumberAndKeepTheirStoredText) {
                           section(reference),
                       part(ETypeElement::PartieFooter, footer), {.nombrePages = 3});
     EXPECT_EQ(cover.words(), "0 3 d/a|1 3 d/b|2 3 d/c");
+}
+
+// The page's number takes the format of the first text of the field's stored result, or else of its instruction: where
+// that is hidden, so is the number.
+TEST(Footers, HideThePageNumberOfAHiddenField) {
+    const std::string vanish = "<rPr><vanish/></rPr>", hidden = "<r>" + vanish + "<t>7</t></r>";
+    std::string hiddenCodes = field("PAGE", "");
+    for (size_t at = 0; (at = hiddenCodes.find("<r>", at)) != std::string::npos; at += 3)
+        hiddenCodes.insert(at + 3, vanish);
+    const struct {
+        const char* what;
+        std::string body, words;
+    } cases[] = {
+        {"all of it hidden",
+         hiddenCodes.substr(0, hiddenCodes.rfind("<r>")) + hidden + hiddenCodes.substr(hiddenCodes.rfind("<r>")),
+         "x y/a"},
+        {"its codes hidden, without a result", hiddenCodes, "x y/a"},
+        {"its result hidden, then shown", field("PAGE", hidden + "{7}"), "x y/a"},
+        {"a simple field of hidden text", "<fldSimple instr='PAGE'>" + hidden + "</fldSimple>", "x y/a"},
+        {"shown, without a result", field("PAGE", ""), "x 1 y/a"},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(para("{a}") + section(R"(<footerReference type="default" r:id="part"/>)"),
+                          part(ETypeElement::PartieFooter, para("{x}" + c.body + "{y}")));
+        EXPECT_EQ(paged.words(), c.words) << c.what;
+    }
 }
 
 TEST(Footers, PlaceTheirObjectsAgainstThePage) {

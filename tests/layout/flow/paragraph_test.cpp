@@ -34,11 +34,21 @@ std::string run(std::string_view properties, std::string_view text = "a") {
 // A paragraph is hidden when its mark and all that it holds are hidden text.
 const std::string kHiddenMark = "<rPr><vanish/></rPr>";
 
+/// Its runs all hidden.
+std::string hiddenField(std::string_view instruction, std::string_view result = "") {
+    std::string hidden = field(instruction, result);
+    for (size_t at = 0; (at = hidden.find("<r>", at)) != std::string::npos; at += 3)
+        hidden.insert(at + 3, "<rPr><vanish/></rPr>");
+    return hidden;
+}
+
 TEST(HiddenText, TakesNoRoomAndAHiddenParagraphNoLine) {
     const std::string hidden = run("<vanish/>", "xx");
+    const std::string hiddenSymbol = hiddenField("SYMBOL");
     const Case cases[] = {
         {"a hidden run", para("{a}" + hidden + "{c}"), "a@0,16 c@10,16"},
         {"a hidden paragraph", para("{a}") + para(hidden, kHiddenMark) + para("{c}"), "a@0,16 c@0,36"},
+        {"the symbol of a hidden field", para("{a}" + hiddenSymbol + "{c}"), "a@0,16 c@10,16"},
         {"an empty one with a hidden mark", para("{a}") + para("", kHiddenMark) + para("{c}"), "a@0,16 c@0,36"},
         {"with a bookmark", para("{a}") + para("<bookmarkStart id='0' name='x'/>" + hidden, kHiddenMark) + para("{c}"),
          "a@0,16 c@0,36"},
@@ -56,6 +66,24 @@ TEST(HiddenText, TakesNoRoomAndAHiddenParagraphNoLine) {
          "a@0,16 c@0,36"},
     };
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
+}
+
+// A page break waits for what is shown after it, so that the paragraph mark right after it stays on its page: hidden
+// text, and fields and links that hold only hidden text, leave it waiting.
+TEST(HiddenText, LeavesAPageBreakWaitingForWhatIsShown) {
+    const std::string hidden = run("<vanish/>", "xx");
+    const Case cases[] = {
+        {"hidden text", hidden, "b@0,16"},
+        {"a hidden field", hiddenField("PAGE", hidden), "b@0,16"},
+        {"a link of hidden text", "<hyperlink anchor='x'>" + hidden + "</hyperlink>", "b@0,16"},
+        {"a simple field of hidden text", "<fldSimple instr='PAGE'>" + hidden + "</fldSimple>", "b@0,16"},
+        {"a field shown", field("PAGE", "{1}"), "1@0,16 b@0,36"},
+    };
+    for (const Case& c : cases) {
+        const Paged paged(para("{a}<r><br type='page'/></r>" + c.body) + para("{b}"));
+        ASSERT_EQ(paged.pages.size(), 2u) << c.what;
+        EXPECT_EQ(paged.shown(1), c.expected) << c.what;
+    }
 }
 
 TEST(HiddenText, HidesTheDrawingsOfItsRuns) {

@@ -27,7 +27,10 @@ void CVisiteurMiseEnPage::SetChampsOuverts(STChampsOuverts champs) {
 
 EVisite CVisiteurMiseEnPage::vCaractereChamp(ICaractereChamp& caractere) {
     if (!m_paragraphe || bDejaPlace()) return EVisite::Entre;
-    if (!bAvantElement()) return EVisite::Arrete;
+    // A field character takes the format of its run.
+    CElementOOXML* run = caractere.pclGetParent();
+    if (!bAvantElementMontre(CFormatCaractereFige(run ? *run : caractere, ePortee()).bGetCache()))
+        return EVisite::Arrete;
     const auto [profondeur, classes] = m_historiqueChamps.back().second;
     if (caractere.nGetGenre() == EGenreCaractereChamp::Debut) {
         SetChampsOuverts({profondeur + 1, classes});
@@ -42,7 +45,8 @@ EVisite CVisiteurMiseEnPage::vCaractereChamp(ICaractereChamp& caractere) {
 
 EVisite CVisiteurMiseEnPage::vInstructionChamp(IInstructionChamp& instruction) {
     if (!m_paragraphe || bDejaPlace() || !m_contexte.reglages.champs) return EVisite::Continue;
-    if (!bAvantElement()) return EVisite::Arrete;
+    const CFormatCaractereFige format(instruction, ePortee());
+    if (!bAvantElementMontre(format.bGetCache())) return EVisite::Arrete;
     if (!m_champsDePage.empty()) {
         m_champsDePage.back().instruction += std::u16string_view(instruction.GetTexte());
         m_champsDePage.back().format = &instruction;
@@ -53,8 +57,8 @@ EVisite CVisiteurMiseEnPage::vInstructionChamp(IInstructionChamp& instruction) {
     NoteUsage(lue.classe);
     if (!lue.symbole) return EVisite::Continue;
 
-    // The symbol is shown, but like its instruction it covers no position.
-    const CFormatCaractereFige format(instruction, ePortee());
+    // The symbol is shown, but like its instruction it covers no position. In hidden text it is hidden too.
+    if (format.bGetCache()) return EVisite::Continue;
     return nSuite(bPlaceMorceauSeul({EGenreSegment::Symbole, {&lue.symbole->caractere, 1}, 0, 0},
                                     CFormatSymbole(format, CXString(lue.symbole->police))));
 }

@@ -60,6 +60,11 @@ bool CVisiteurMiseEnPage::bAvantElement() {
     return bAssurePage() && bSautPageEnAttente();
 }
 
+// Hidden text takes no room, so what shows nothing leaves a page break waiting, as its paragraph mark does.
+bool CVisiteurMiseEnPage::bAvantElementMontre(bool bCache) {
+    return bCache ? bAssurePage() : bAvantElement();
+}
+
 bool CVisiteurMiseEnPage::bSautPageEnAttente() {
     if (!std::exchange(m_bSautPageEnAttente, false)) return true;
     if (m_paragraphe && !bNouvelleLigne(nGetPosition())) return false;

@@ -89,6 +89,8 @@ private:
     bool bDejaPlace() const { return nGetPosition() < m_nReprise; }
     bool bPasseBloc(uint32_t longueur);
     bool bAvantElement();
+    /// The same for an element that may be hidden.
+    bool bAvantElementMontre(bool bCache);
     bool bSautPageEnAttente();
     EPortee ePortee() const;
     bool bDansTableDesMatieres() const;

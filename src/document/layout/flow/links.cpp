@@ -2,12 +2,13 @@
 //
 // They end in their paragraph, so a walk that resumes meets their beginnings again.
 #include "document/layout/flow/layout_visitor.h"
+#include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 
 namespace zo {
 
 EVisite CVisiteurMiseEnPage::vDebutLien(IHyperlienDocument& lien) {
-    if (m_paragraphe && !bDejaPlace() && !bAvantElement()) return EVisite::Arrete;
+    if (m_paragraphe && !bDejaPlace() && !bAvantElementMontre(bSansRienAMontrer(lien))) return EVisite::Arrete;
     m_attaches.emplace_back(Cree<CLienAttache>(std::u16string(lien.GetCible()), std::u16string(lien.GetAncre()),
                                                std::u16string(lien.GetInfobulle())));
     return EVisite::Entre;

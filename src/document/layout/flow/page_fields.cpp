@@ -53,8 +53,12 @@ bool CVisiteurMiseEnPage::bPlaceResultatDePage(STChampDePage& champ, const IProp
 bool CVisiteurMiseEnPage::bFermeChampDePage() {
     if (m_champsDePage.empty()) return true;
     STChampDePage* champ = m_paragraphe ? pclChampRemplace() : nullptr;
-    const bool bContinue =
-        !champ || champ->bMontre || bPlaceResultatDePage(*champ, CFormatCaractereFige(*champ->format), 0);
+    bool bContinue = true;
+    // Without a text of its own, the result takes the format of the instruction, and is hidden with it.
+    if (champ && !champ->bMontre) {
+        const CFormatCaractereFige format(*champ->format);
+        bContinue = format.bGetCache() || bPlaceResultatDePage(*champ, format, 0);
+    }
     m_champsDePage.pop_back();
     return bContinue;
 }

@@ -2,12 +2,13 @@
 //
 // They end in their paragraph, so a walk that resumes meets their beginnings again.
 #include "document/layout/flow/layout_visitor.h"
+#include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/field.h"
 
 namespace zo {
 
 EVisite CVisiteurMiseEnPage::vDebutChampSimple(IChampSimple& champ) {
-    if (m_paragraphe && !bDejaPlace() && !bAvantElement()) return EVisite::Arrete;
+    if (m_paragraphe && !bDejaPlace() && !bAvantElementMontre(bSansRienAMontrer(champ))) return EVisite::Arrete;
     const Ref<CEtatChamp> etat = Cree<CEtatChamp>();
     if (IChampsMiseEnPage* champs = m_contexte.reglages.champs) {
         etat->AjouteClasses(champs->LitInstruction(champ.instruction).classe);

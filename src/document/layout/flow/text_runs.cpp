@@ -25,9 +25,13 @@ bool bSecable(const STMorceauTexte& mot) {
 EVisite CVisiteurMiseEnPage::vTexte(INoeudTexte& texte) {
     const uint32_t longueur = nGetEnAttente();
     if (!m_paragraphe || longueur == 0 || nGetPosition() + longueur <= m_nReprise) return EVisite::Entre;
-    // Hidden text takes no room: its positions go by without a box.
+    // Hidden text takes no room: its positions go by without a box. The first text of a field's stored result shows
+    // the page's result, so hidden, it hides it.
     const CFormatCaractereFige duRun(texte, ePortee());
-    if (duRun.bGetCache()) return EVisite::Continue;
+    if (duRun.bGetCache()) {
+        if (STChampDePage* champ = pclChampRemplace()) champ->bMontre = true;
+        return EVisite::Continue;
+    }
     if (!bAvantElement()) return EVisite::Arrete;
 
     if (STChampDePage* champ = pclChampRemplace()) return nSuite(bPlaceResultatDePage(*champ, duRun, longueur));

@@ -35,15 +35,17 @@ bool bRunSansContenu(const ElementPossede& element) {
            });
 }
 
-/// Whether it shows nothing: it takes no position, is a run of hidden text (drawings and all), or holds only such
-/// things.
-bool bSansRienAMontrer(const ElementPossede& element) {
-    if (element->nGetLongueur() == 0) return true;
-    if (const auto* run = element->pclEn<CElementW_r>()) return run->bGetCache();
-    return !element->Enfants().empty() && std::ranges::all_of(element->Enfants(), bSansRienAMontrer);
+bool bEnfantSansRienAMontrer(const ElementPossede& element) {
+    return bSansRienAMontrer(*element);
 }
 
 }  // namespace
+
+bool bSansRienAMontrer(const CElementOOXML& element) {
+    if (element.nGetLongueur() == 0) return true;
+    if (const auto* run = element.pclEn<CElementW_r>()) return run->bGetCache();
+    return !element.Enfants().empty() && std::ranges::all_of(element.Enfants(), bEnfantSansRienAMontrer);
+}
 
 const STSchema CElementW_p::kSchema{.enfants = kEnfantsP};
 
@@ -80,7 +82,7 @@ bool CElementW_p::bFinDeSectionSeule() const {
 
 bool CElementW_p::bEstMasque() const {
     return static_cast<const IFormatCaractereResolu&>(*this).bGetCache() &&
-           std::ranges::all_of(Enfants(), bSansRienAMontrer);
+           std::ranges::all_of(Enfants(), bEnfantSansRienAMontrer);
 }
 
 EVisite CElementW_p::vnVisiteModele2(IVisiteurDocument& visiteur) {

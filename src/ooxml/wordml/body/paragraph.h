@@ -58,4 +58,8 @@ inline IFormatParagraphe* pclGetFormatParagraphe(INoeudDocument& noeud) {
     return pclConteneurTexte(noeud);
 }
 
+/// Whether content of a paragraph shows nothing: it takes no position, is a run of hidden text (drawings and all), or
+/// holds only such things.
+bool bSansRienAMontrer(const CElementOOXML& element);
+
 }  // namespace zo

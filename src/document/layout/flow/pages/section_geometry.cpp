@@ -123,9 +123,13 @@ std::vector<STColonne> STDescriptionSection::Colonnes(double largeur) const {
         for (size_t i = 0; i < CElementW_cols::kNombreMax; ++i) {
             const IColonneSection* colonne = colonnes->pclGetColonne(i);
             if (!colonne) break;
-            largeurs.push_back(std::max(dEnPixels(colonne->nGetLargeur()), 0.0));
+            largeurs.push_back(dEnPixels(colonne->nGetLargeur()));
             espacements.push_back(std::max(dEnPixels(colonne->nGetEspacement()), 0.0));
         }
+        // Each keeps the least width of columns of the same width: one as wide as nothing, or less, would put its text
+        // over that of the next.
+        const double minimale = std::min(dEnPixels(kPlaceTexteMin), largeur / static_cast<double>(largeurs.size()));
+        for (double& sienne : largeurs) sienne = std::max(sienne, minimale);
     }
     if (largeurs.empty()) {
         const int32_t nombre = colonnes ? std::clamp(colonnes->nGetNombre(), 1, CElementW_cols::kNombreMax) : 1;
