@@ -177,7 +177,9 @@ void CElementMc_AlternateContent::EcritBranche(const CConteneurOOXML& branche, C
     const CElementOOXML* parent = branche.pclGetParent();
     const auto* alternatives = parent ? parent->pclEn<CElementMc_AlternateContent>() : nullptr;
     const CElementOOXML* detenteur = alternatives ? alternatives->pclGetParent() : nullptr;
-    const bool bDonne = detenteur && !alternatives->m_valeurs.empty() && &branche == alternatives->pclGetBranche();
+    // Every branch that offers a value that has changed writes the holder's: a reader that takes another branch than
+    // this model did would otherwise get what was read, as if the change had not been made.
+    const bool bDonne = detenteur && !alternatives->m_valeurs.empty();
     const auto valeurs =
         bDonne ? std::span<const STValeurDonnee>(alternatives->m_valeurs) : std::span<const STValeurDonnee>();
     std::vector<size_t> ecrites;
@@ -187,7 +189,7 @@ void CElementMc_AlternateContent::EcritBranche(const CConteneurOOXML& branche, C
         if (valeur == valeurs.end() || valeur->empreinte == sEmpreinteLigne(*detenteur, *rang)) {
             contexte.bEcritElement(*enfant);
         } else if (std::ranges::find(ecrites, *rang) == ecrites.end()) {
-            // The value has changed since it was read: the branch now writes what the holder holds.
+            // The value has changed since it was read: the branch now writes what the holder holds, once.
             detenteur->vSchema().EcritLigne(*rang, *detenteur, contexte);
             ecrites.push_back(*rang);
         }

@@ -46,8 +46,8 @@ public:
     /// Under an element whose rows read values into its fields (`detenteur`, its parent to be), the branch stays as it
     /// was read and gives the holder its values, and copies of its elements that have a field of their own there; it
     /// writes them back as they were read for as long as the holder keeps what was read, and otherwise what the holder
-    /// holds, in their place. False, with nothing given, when the branch holds an element of the holder's list, which
-    /// must then take the wrapper's place.
+    /// holds, in their place and in that of the same elements in the other branches. False, with nothing given, when
+    /// the branch holds an element of the holder's list, which must then take the wrapper's place.
     bool bDonneValeurs(CElementOOXML& detenteur);
     /// Adds the rows of its holder whose values it writes.
     void AjouteLignesDonnees(std::vector<size_t>& lignes) const;
