@@ -264,6 +264,18 @@ TEST(AlternateContent, WritesAChangedValueInEveryBranchThatOffersIt) {
     EXPECT_EQ(parsed.xml(), read);
 }
 
+// A value that only a branch not taken offers, once the element holds one of its own, is written beside the wrapper
+// and no longer in that branch: a reader that takes the branch would get it twice.
+TEST(AlternateContent, OffersNoValueTwiceToAReaderOfAnotherBranch) {
+    const Parsed<CElementW_rPr> parsed(
+        wrapped("rPr", R"(<mc:AlternateContent><mc:Choice Requires="w99"><w:sz w:val="40"/><w:i/></mc:Choice>)"
+                       R"(<mc:Fallback><w:b/></mc:Fallback></mc:AlternateContent>)"));
+    parsed->SetValeurCaractere(EProprieteCaractere::Taille, 12.0);
+    EXPECT_EQ(parsed.xml(), R"(<w:rPr><mc:AlternateContent><mc:Choice Requires="w99"><w:i/></mc:Choice>)"
+                            R"(<mc:Fallback><w:b/></mc:Fallback></mc:AlternateContent><w:sz w:val="24"/></w:rPr>)");
+    EXPECT_EQ(parsed.xmlOfClone(), parsed.xml());
+}
+
 TEST(ParagraphProperties, AreNormalised) {
     const Rewrite cases[] = {
         {"<w:pBdr><w:odd/></w:pBdr>", "<w:pBdr/>"},
