@@ -105,6 +105,23 @@ bool bRejointLaListe(const CElementOOXML& detenteur, const CElementOOXML& enfant
     return !enfant.pclEn<CElementInconnu>() && !detenteur.vSchema().pclChercheEmplacement(detenteur, enfant);
 }
 
+/// Whether `detenteur` writes the row of `rang` beside its alternate contents, none of which gives it.
+bool bEcritAuDehors(const CElementOOXML& detenteur, size_t rang) {
+    const CPartieOOXML* partie = detenteur.pclGetPartieEnglobante();
+    if (!partie) return false;
+    std::vector<size_t> donnees;
+    for (const ElementPossede& enfant : detenteur.Enfants()) {
+        if (const auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>()) {
+            alternatives->AjouteLignesDonnees(donnees);
+        }
+    }
+    if (std::ranges::find(donnees, rang) != donnees.end()) return false;
+    CEcrivainEmpreinte ecrivain;
+    CContexteEcritureXML contexte(*partie, ecrivain);
+    detenteur.vSchema().EcritLigne(rang, detenteur, contexte);
+    return !ecrivain.m_sTexte.empty();
+}
+
 /// Reads a child kept as it was read into the field that the holder's row for it fills; its rank, or none when no
 /// such row names it.
 std::optional<size_t> nLitValeurConservee(CElementOOXML& detenteur, const CElementOOXML& conserve) {
@@ -234,17 +251,24 @@ void CElementMc_AlternateContent::EcritBranche(const CConteneurOOXML& branche, C
     const CElementOOXML* parent = branche.pclGetParent();
     const auto* alternatives = parent ? parent->pclEn<CElementMc_AlternateContent>() : nullptr;
     const CElementOOXML* detenteur = alternatives ? alternatives->pclGetParent() : nullptr;
-    const bool bDonne = detenteur && !alternatives->m_valeurs.empty() && &branche == alternatives->pclGetBranche();
+    // Every branch that offers a value that has changed writes the holder's: a reader that takes another branch than
+    // this model did would otherwise get what was read, as if the change had not been made.
+    const bool bDonne = detenteur && alternatives->m_bValeursLues;
     const auto valeurs =
         bDonne ? std::span<const STValeurDonnee>(alternatives->m_valeurs) : std::span<const STValeurDonnee>();
     std::vector<size_t> ecrites;
     for (const ElementPossede& enfant : branche.Enfants()) {
         const std::optional<size_t> rang = bDonne ? detenteur->vSchema().nRang(enfant->Nom()) : std::nullopt;
         const auto valeur = rang ? std::ranges::find(valeurs, *rang, &STValeurDonnee::rang) : valeurs.end();
+        if (valeur == valeurs.end() && rang && bEcritAuDehors(*detenteur, *rang)) {
+            // Only another branch offers it, and the holder writes its own beside the wrapper: a reader that takes
+            // this branch would get two.
+            continue;
+        }
         if (valeur == valeurs.end() || valeur->empreinte == sEmpreinteLigne(*detenteur, *rang)) {
             contexte.bEcritElement(*enfant);
         } else if (std::ranges::find(ecrites, *rang) == ecrites.end()) {
-            // The value has changed since it was read: the branch now writes what the holder holds.
+            // The value has changed since it was read: the branch now writes what the holder holds, once.
             detenteur->vSchema().EcritLigne(*rang, *detenteur, contexte);
             ecrites.push_back(*rang);
         }

@@ -46,10 +46,11 @@ public:
     /// Under an element whose rows read values into its fields (`detenteur`, its parent to be), the branch stays as it
     /// was read and gives the holder its values, and copies of its elements that have a field of their own there or
     /// join the holder's list; it writes them back as they were read for as long as the holder keeps what was read,
-    /// and otherwise what the holder holds, in their place. An element of the list that the holder has changed or
-    /// taken out makes the holder write all that the branch gave it in its own place, and the wrapper nothing, as if
-    /// the branch had been unwrapped. False, with nothing given, when the branch holds an alternate content of its
-    /// own, or the holder is in no part, which must then take the wrapper's place.
+    /// and otherwise what the holder holds, in their place and in that of the same elements in the other branches. An
+    /// element of the list that the holder has changed or taken out makes the holder write all that the branch gave
+    /// it in its own place, and the wrapper nothing, as if the branch had been unwrapped. False, with nothing given,
+    /// when the branch holds an alternate content of its own, or the holder is in no part, which must then take the
+    /// wrapper's place.
     bool bDonneValeurs(CElementOOXML& detenteur);
     /// Adds the rows of its holder whose values it writes.
     void AjouteLignesDonnees(std::vector<size_t>& lignes) const;

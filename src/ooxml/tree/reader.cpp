@@ -56,8 +56,11 @@ void CGestionnaireLectureDOM::DeclarationEspaceNoms(std::string_view prefixe, st
 
 void CGestionnaireLectureDOM::Attribut(const STNomXML& nom, std::string_view valeur) {
     const EEspaceNoms espace = nom.uri.empty() ? EEspaceNoms::Aucun : eEspaceNoms(nom.uri);
-    // Ignorable, ProcessContent, MustUnderstand and the others name prefixes, alone or before a colon.
-    for (std::string_view reste = valeur; espace == EEspaceNoms::Mc && !m_sansPlace.empty() && !reste.empty();) {
+    // Ignorable, ProcessContent, MustUnderstand and the others name prefixes, alone or before a colon; so does the
+    // Requires of a Choice, which has no namespace.
+    const bool bNommePrefixes = espace == EEspaceNoms::Mc || (nom.uri.empty() && nom.local == "Requires" &&
+                                                              Courant().nGetTypeElement() == ETypeElement::Mc_Choice);
+    for (std::string_view reste = valeur; bNommePrefixes && !m_sansPlace.empty() && !reste.empty();) {
         const size_t debut = reste.find_first_not_of(" \t\r\n");
         if (debut == std::string_view::npos) break;
         reste.remove_prefix(debut);

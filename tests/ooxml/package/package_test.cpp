@@ -4,11 +4,13 @@
 #include "ooxml/package/part_kinds.h"
 #include "ooxml/package/part_paths.h"
 #include "ooxml/package/relationships.h"
+#include "ooxml/tree/alternate_content.h"
 #include "ooxml/wordml/editing/imports.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
 #include "tests/ooxml/support/docx_fixture.h"
+#include "tests/ooxml/support/story_fixture.h"
 
 namespace zo::test {
 namespace {
@@ -761,6 +763,25 @@ TEST(Namespaces, NamedByTheCompatibilityAttributesStayOnTheRoot) {
     }
     EXPECT_THAT(root, HasSubstr(R"(mc:Ignorable="n3 n150")"));
     EXPECT_THAT(saved, HasSubstr("<n150:a/><n199:x/>"));
+}
+
+// The prefixes that a Choice requires are named by an attribute without a namespace: the Choice is understood as
+// with fewer declarations, and they stay on the root too, where the saved Choice finds them.
+TEST(Namespaces, RequiredByAChoiceStayOnTheRoot) {
+    std::string declarations;
+    for (int i = 0; i < 200; ++i) declarations += sFormate(R"( xmlns:n%d="urn:n%d")", i, i);
+    const std::string xml = sFormate(
+        R"(<w:document xmlns:w="%s" xmlns:mc="%s"%s xmlns:wps="%s"><w:body><w:p><w:r>)"
+        R"(<mc:AlternateContent><mc:Choice Requires="wps"><w:t>new</w:t></mc:Choice><mc:Fallback><w:t>old</w:t>)"
+        R"(</mc:Fallback></mc:AlternateContent></w:r></w:p></w:body></w:document>)",
+        sUriEspaceNoms(EEspaceNoms::W), sUriEspaceNoms(EEspaceNoms::Mc), declarations,
+        "http://schemas.microsoft.com/office/word/2010/wordprocessingShape");
+    const Ref<CPaquetDocx> package = Docx().entry(kDocument, xml).open();
+    const CConteneurOOXML* taken = Story(package).nth<CElementMc_AlternateContent>().pclGetBranche();
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->nGetTypeElement(), ETypeElement::Mc_Choice);
+    const std::string saved = Saved(*package)[kDocument];
+    EXPECT_THAT(saved.substr(0, saved.find("<w:body>")), HasSubstr("xmlns:wps="));
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST(Levels, WriteWhatTheyReadInSchemaOrder) {
 }
 
 // A producer offers a custom format beside the plain one that older readers take: both come back from a plain open
-// and save, the level counts with the one that it takes, and a new format replaces that one only.
+// and save, the level counts with the one that it takes, and a new format replaces both, so that every reader gets it.
 TEST(Levels, KeepAFormatOfferedBesideAnother) {
     const std::string read =
         R"(<w:lvl w:ilvl="0"><w:start w:val="1"/><mc:AlternateContent><mc:Choice Requires="w14">)"
@@ -102,9 +102,9 @@ TEST(Levels, KeepAFormatOfferedBesideAnother) {
     const Parsed<CElementW_lvl> parsed(read);
     EXPECT_EQ(parsed->nGetFormat(), EFormatNumero::Decimal);
     parsed->nSetFormat(EFormatNumero::RomainMinuscule);
-    EXPECT_THAT(parsed.xml(), HasSubstr(R"(<mc:Choice Requires="w14"><w:numFmt w:val="custom" w:format="001, 002, )"
-                                        R"(003, ..."/></mc:Choice><mc:Fallback><w:numFmt w:val="lowerRoman"/>)"
-                                        R"(</mc:Fallback></mc:AlternateContent><w:lvlText)"));
+    EXPECT_THAT(parsed.xml(), HasSubstr(R"(<mc:Choice Requires="w14"><w:numFmt w:val="lowerRoman"/></mc:Choice>)"
+                                        R"(<mc:Fallback><w:numFmt w:val="lowerRoman"/></mc:Fallback>)"
+                                        R"(</mc:AlternateContent><w:lvlText)"));
     EXPECT_THAT(parsed.xml(), testing::Not(HasSubstr("decimal")));
 }
 
@@ -118,7 +118,8 @@ TEST(Lists, KeepAnOverrideOfferedBesideAnother) {
     const Parsed<CElementW_lvlOverride> parsed(read);
     EXPECT_EQ(parsed->debut, 3);
     parsed->debut = 4;
-    EXPECT_THAT(parsed.xml(), HasSubstr(R"(<mc:Choice Requires="w14"><w:startOverride w:val="7"/></mc:Choice>)"
+    // A changed start is written in every branch that offers one, so that a reader of either gets the change.
+    EXPECT_THAT(parsed.xml(), HasSubstr(R"(<mc:Choice Requires="w14"><w:startOverride w:val="4"/></mc:Choice>)"
                                         R"(<mc:Fallback><w:startOverride w:val="4"/></mc:Fallback>)"));
     EXPECT_THAT(parsed.xml(), testing::Not(HasSubstr(R"(w:val="3")")));
 }

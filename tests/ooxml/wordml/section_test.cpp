@@ -143,7 +143,7 @@ TEST(Sections, WriteBackWhatTheyRead) {
     }
 }
 
-// A page size offered beside another is the section's, and both come back; a new size replaces the one taken only.
+// A page size offered beside another is the section's, and both come back; a new size replaces both.
 TEST(Sections, KeepAPageSizeOfferedBesideAnother) {
     const std::string read = section(
         R"(<w:type w:val="oddPage"/><mc:AlternateContent><mc:Choice Requires="w99"><w:pgSz w:w="1000" w:h="2000"/>)"
@@ -154,7 +154,7 @@ TEST(Sections, KeepAPageSizeOfferedBesideAnother) {
     ASSERT_TRUE(sectPr->taille);
     EXPECT_EQ(sectPr->taille->largeur, 12240u);
     sectPr->taille->largeur = 11906;
-    EXPECT_THAT(sectPr.xml(), testing::HasSubstr(R"(<mc:Choice Requires="w99"><w:pgSz w:w="1000" w:h="2000"/>)"
+    EXPECT_THAT(sectPr.xml(), testing::HasSubstr(R"(<mc:Choice Requires="w99"><w:pgSz w:w="11906" w:h="15840"/>)"
                                                  R"(</mc:Choice><mc:Fallback><w:pgSz w:w="11906" w:h="15840"/><w:x/>)"
                                                  R"(</mc:Fallback></mc:AlternateContent><w:titlePg)"));
     EXPECT_EQ(sectPr.xmlOfClone(), sectPr.xml());

@@ -243,19 +243,37 @@ TEST(AlternateContent, GivesOnlyTheChosenBranchsValues) {
     }
 }
 
-// A value that changes is written in the branch that gave it, and nowhere else; the other branches stay as read.
-TEST(AlternateContent, WritesAChangedValueInTheBranchThatGaveIt) {
-    const Parsed<CElementW_rPr> parsed(
-        wrapped("rPr", R"(<mc:AlternateContent><mc:Choice Requires="w99"><w:sz w:val="40"/></mc:Choice>)"
-                       R"(<mc:Fallback><w:b/><w:sz w:val="20"/><w14:x/></mc:Fallback></mc:AlternateContent>)"));
+// A value that changes is written in the branch that gave it, and in every other branch that offers one of its own,
+// so that a reader that takes another branch gets the change too; what no change touches stays as read, and a change
+// given back writes every branch as it was read.
+TEST(AlternateContent, WritesAChangedValueInEveryBranchThatOffersIt) {
+    const std::string read =
+        wrapped("rPr", R"(<mc:AlternateContent><mc:Choice Requires="w99"><w:sz w:val="40"/><w:i/></mc:Choice>)"
+                       R"(<mc:Fallback><w:b/><w:sz w:val="20"/><w14:x/></mc:Fallback></mc:AlternateContent>)");
+    const Parsed<CElementW_rPr> parsed(read);
     parsed->taille = 24;
     const std::string written =
-        R"(<w:rPr><mc:AlternateContent><mc:Choice Requires="w99"><w:sz w:val="40"/></mc:Choice>)"
+        R"(<w:rPr><mc:AlternateContent><mc:Choice Requires="w99"><w:sz w:val="24"/><w:i/></mc:Choice>)"
         R"(<mc:Fallback><w:b/><w:sz w:val="24"/><w14:x/></mc:Fallback></mc:AlternateContent></w:rPr>)";
     EXPECT_EQ(parsed.xml(), written);
     EXPECT_EQ(parsed.xmlOfClone(), written);
     parsed->gras = false;
     EXPECT_THAT(parsed.xml(), testing::HasSubstr(R"(<mc:Fallback><w:b w:val="0"/><w:sz w:val="24"/><w14:x/>)"));
+    parsed->gras = true;
+    parsed->taille = 20;
+    EXPECT_EQ(parsed.xml(), read);
+}
+
+// A value that only a branch not taken offers, once the element holds one of its own, is written beside the wrapper
+// and no longer in that branch: a reader that takes the branch would get it twice.
+TEST(AlternateContent, OffersNoValueTwiceToAReaderOfAnotherBranch) {
+    const Parsed<CElementW_rPr> parsed(
+        wrapped("rPr", R"(<mc:AlternateContent><mc:Choice Requires="w99"><w:sz w:val="40"/><w:i/></mc:Choice>)"
+                       R"(<mc:Fallback><w:b/></mc:Fallback></mc:AlternateContent>)"));
+    parsed->SetValeurCaractere(EProprieteCaractere::Taille, 12.0);
+    EXPECT_EQ(parsed.xml(), R"(<w:rPr><mc:AlternateContent><mc:Choice Requires="w99"><w:i/></mc:Choice>)"
+                            R"(<mc:Fallback><w:b/></mc:Fallback></mc:AlternateContent><w:sz w:val="24"/></w:rPr>)");
+    EXPECT_EQ(parsed.xmlOfClone(), parsed.xml());
 }
 
 TEST(ParagraphProperties, AreNormalised) {
