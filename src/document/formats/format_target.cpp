@@ -30,6 +30,12 @@ STPorteePropriete PorteeDe(IDocument* histoire, const CElementOOXML& element) {
 
 }  // namespace
 
+bool bNoteNiveau(CJournalEdition& journal, CElementOOXML& element) {
+    auto* niveau = dynamic_cast<CElementW_lvl*>(&element);
+    if (niveau) journal.Ajoute(*niveau, [avant = niveau->Valeurs()](CElementW_lvl& meme) { meme.Retablit(avant); });
+    return niveau != nullptr;
+}
+
 CCibleFormat CCibleFormat::Liste(IDocument* document, int32_t id, Ref<CTableNiveaux> libre) {
     CCibleFormat cible = CibleDuContenu(document);
     cible.m_nIdListe = id;

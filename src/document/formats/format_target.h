@@ -126,6 +126,11 @@ private:
     Ref<CNiveauNumerotation> m_niveau;
 };
 
+/// Notes how to put a level of a document's list back as the file has it, when `element` is one. Its setters answer
+/// only the value that they replace, and given back, that would write a start that the file lacked, or leave out a
+/// legal mark that it wrote off.
+bool bNoteNiveau(CJournalEdition& journal, CElementOOXML& element);
+
 /// `bModifie` through a setter that answers the value which it replaces, as those of lists and levels do.
 template <class Vue, class Ancienne, class Parametre>
 bool bEchange(const CCibleFormat& cible, Ancienne (Vue::*echange)(Parametre), std::type_identity_t<Ancienne> valeur) {
@@ -134,6 +139,12 @@ bool bEchange(const CCibleFormat& cible, Ancienne (Vue::*echange)(Parametre), st
         if (!element) {
             (vue.*echange)(valeur);
             return;
+        }
+        if constexpr (std::is_same_v<Vue, INiveauNumerotation>) {
+            if (bNoteNiveau(journal, *element)) {
+                (vue.*echange)(valeur);
+                return;
+            }
         }
         // The record is made before the change, which hands it the former value: running out of memory for the
         // record leaves the value as it was.

@@ -159,6 +159,10 @@ TEST(Lists, EveryPropertyOfADocumentLevelIsOneStepThatAlsoReachesItsFreeCopy) {
         SCOPED_TRACE(name);
         Styled doc;
         CElementW_lvl& level = *doc.lists().pclChercheNum(1)->pclGetNiveauNum(1);
+        // Undo gives back the file's own elements: one that it lacked, and one that it wrote with its default value.
+        level.debut.reset();
+        level.legal = false;
+        const std::string xmlBefore = xmlOf(doc.lists());
         const auto& [write, read] = change;
         const std::string before = read(level);
         const auto copy = Cree<CNiveauNumerotation>();
@@ -169,6 +173,7 @@ TEST(Lists, EveryPropertyOfADocumentLevelIsOneStepThatAlsoReachesItsFreeCopy) {
         ASSERT_EQ(doc.steps(), 1u);
         doc.undo();
         EXPECT_EQ(read(level), before);
+        EXPECT_EQ(xmlOf(doc.lists()), xmlBefore);
         doc.redo();
         EXPECT_EQ(read(level), after);
     }

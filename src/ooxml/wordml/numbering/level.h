@@ -48,6 +48,33 @@ public:
     CEnfant<CElementW_pPr> pPr;
     CEnfant<CElementW_rPr> rPr;
 
+    /// What the setters of the level change, each value present or absent as the file has it.
+    struct STValeurs {
+        std::optional<int32_t> debut;
+        STFormatNiveau format;
+        std::optional<int32_t> redemarrage;
+        std::optional<bool> legal;
+        ESuffixe suffixe;
+        std::u16string texte;
+        std::optional<EJustification> alignement;
+        std::string tplc;
+    };
+    STValeurs Valeurs() const {
+        return {debut, format, redemarrage, legal, suffixe, etiquette.texte, alignement, tplc};
+    }
+    /// Running out of memory leaves the level as it was.
+    void Retablit(const STValeurs& valeurs) {
+        STValeurs copie = valeurs;
+        debut = copie.debut;
+        format = std::move(copie.format);
+        redemarrage = copie.redemarrage;
+        legal = copie.legal;
+        suffixe = copie.suffixe;
+        etiquette.texte = std::move(copie.texte);
+        alignement = copie.alignement;
+        tplc = std::move(copie.tplc);
+    }
+
     // INiveauNumerotation
 
     int32_t nGetDebut() const override { return debut.value_or(0); }
