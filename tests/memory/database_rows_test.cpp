@@ -92,5 +92,35 @@ TEST(DatabaseRows, AColumnNamedAfterTheLoadIsReadWholeAfterItRanOutOfMemory) {
     EXPECT_GT(refused, 0u);
 }
 
+// A column first named once the rows are read is not read from rows that another program has changed since: it is
+// refused until the source is opened again, which reads every column anew. The same holds when as many rows remain.
+TEST(DatabaseRows, AColumnNamedAfterTheLoadIsNotReadFromRowsThatChanged) {
+    test::TemporaryFolder folder;
+    const auto path = folder / "rows.db";
+    ASSERT_TRUE(test::writeDatabase(path, "CREATE TABLE t (name TEXT, n INTEGER);"
+                                          "INSERT INTO t VALUES ('b', 1), ('a', 2), ('c', 3)"));
+    for (const char* change : {"UPDATE t SET n = 10 * n", "DELETE FROM t WHERE name = 'a'"}) {
+        host::Database database(path);
+        ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"name"));
+        ASSERT_TRUE(test::writeDatabase(path, change));
+        EXPECT_FALSE(database.vpiDecritRubrique(u"t", u"n")) << change;
+
+        ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"name"));
+        const Ref<IRubriqueHote> n = database.vpiDecritRubrique(u"t", u"n");
+        ASSERT_TRUE(n) << change;
+        std::vector<int64_t> read;
+        for (bool more = true; more && !database.vbEstEnDehors(u"t");
+             more = database.vbLitSuivant(u"t", u"name", EOptionLecture::Simple)) {
+            CValeurVM value;
+            EXPECT_TRUE(n->vbLitValeur(value));
+            read.push_back(value.nEnEntier64());
+        }
+        const std::vector<int64_t> expected =
+            std::string_view(change).starts_with("UPDATE") ? std::vector<int64_t>{20, 10, 30} : std::vector<int64_t>{1, 3};
+        EXPECT_EQ(read, expected) << change;
+        ASSERT_TRUE(test::writeDatabase(path, "DELETE FROM t; INSERT INTO t VALUES ('b', 1), ('a', 2), ('c', 3)"));
+    }
+}
+
 }  // namespace
 }  // namespace zo
