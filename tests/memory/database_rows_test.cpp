@@ -1,5 +1,6 @@
 // tests/memory/database_rows_test.cpp: a source of the stand-in's database that ran out of memory while its rows were
-// read, or while the index of a key was made, gives all of them the next time, in their order.
+// read, or while the index of a key was made, gives all of them the next time, in their order; a column read after
+// the rows are is read from those very rows.
 #include <gtest/gtest.h>
 
 #include "host/services/database/database.h"
@@ -97,8 +98,9 @@ TEST(DatabaseRows, AColumnNamedAfterTheLoadIsReadWholeAfterItRanOutOfMemory) {
 TEST(DatabaseRows, AColumnNamedAfterTheLoadIsNotReadFromRowsThatChanged) {
     test::TemporaryFolder folder;
     const auto path = folder / "rows.db";
-    ASSERT_TRUE(test::writeDatabase(path, "CREATE TABLE t (name TEXT, n INTEGER);"
-                                          "INSERT INTO t VALUES ('b', 1), ('a', 2), ('c', 3)"));
+    ASSERT_TRUE(test::writeDatabase(path,
+                                    "CREATE TABLE t (name TEXT, n INTEGER);"
+                                    "INSERT INTO t VALUES ('b', 1), ('a', 2), ('c', 3)"));
     for (const char* change : {"UPDATE t SET n = 10 * n", "DELETE FROM t WHERE name = 'a'"}) {
         host::Database database(path);
         ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"name"));
@@ -115,8 +117,9 @@ TEST(DatabaseRows, AColumnNamedAfterTheLoadIsNotReadFromRowsThatChanged) {
             EXPECT_TRUE(n->vbLitValeur(value));
             read.push_back(value.nEnEntier64());
         }
-        const std::vector<int64_t> expected =
-            std::string_view(change).starts_with("UPDATE") ? std::vector<int64_t>{20, 10, 30} : std::vector<int64_t>{1, 3};
+        const std::vector<int64_t> expected = std::string_view(change).starts_with("UPDATE")
+                                                  ? std::vector<int64_t>{20, 10, 30}
+                                                  : std::vector<int64_t>{1, 3};
         EXPECT_EQ(read, expected) << change;
         ASSERT_TRUE(test::writeDatabase(path, "DELETE FROM t; INSERT INTO t VALUES ('b', 1), ('a', 2), ('c', 3)"));
     }

@@ -158,7 +158,9 @@ TEST_F(HostValues, Compare) {
         // At the end of the 38 digits: the real 1e38 is 99999999999999997748809823456034029568, and two exact
         // numbers that no common scale holds.
         {{Numerique, "99999999999999999999999999999999999999"}, {Reel64, "1e38"}, 1},
-        {{Numerique, "10000000000000000000000000000000000000"}, {Numerique, "9999999999999999999999999999999999999.9"}, 1},
+        {{Numerique, "10000000000000000000000000000000000000"},
+         {Numerique, "9999999999999999999999999999999999999.9"},
+         1},
         {{Numerique, "-0.00000000000000000000000000000000000001"}, {Numerique, "0"}, -1},
         {{Chaine, "10"}, {Entier32, "9"}, 1},
         {{Chaine, "10"}, {Texte, "9"}, -1},
