@@ -125,5 +125,41 @@ TEST(DatabaseRows, AColumnNamedAfterTheLoadIsNotReadFromRowsThatChanged) {
     }
 }
 
+// The same when the other program writes just before the column is read, after the table was last seen unchanged.
+TEST(DatabaseRows, AColumnNamedAfterTheLoadIsNotReadFromRowsChangedAsItIsRead) {
+    test::TemporaryFolder folder;
+    static std::filesystem::path path;
+    path = folder / "rows.db";
+    ASSERT_TRUE(test::writeDatabase(path,
+                                    "CREATE TABLE t (name TEXT, n INTEGER);"
+                                    "INSERT INTO t VALUES ('b', 1), ('a', 2), ('c', 3)"));
+    // The connection that the database opens, to watch its statements.
+    static sqlite3* connection;
+    const auto opened = +[](sqlite3* db, const char**, const sqlite3_api_routines*) {
+        connection = db;
+        return SQLITE_OK;
+    };
+    ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<void (*)()>(opened)), SQLITE_OK);
+    host::Database database(path);
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(opened));
+    ASSERT_TRUE(connection);
+    ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"name"));
+
+    // The next read of the table's rows starts after another program has changed them.
+    static bool changes;
+    changes = true;
+    const auto started = +[](unsigned, void*, void* statement, void*) {
+        if (changes && std::string_view(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).starts_with("SELECT")) {
+            changes = false;
+            EXPECT_TRUE(test::writeDatabase(path, "UPDATE t SET n = 10 * n"));
+        }
+        return 0;
+    };
+    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, started, nullptr);
+    EXPECT_FALSE(database.vpiDecritRubrique(u"t", u"n"));
+    sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+    EXPECT_FALSE(changes) << "the rows were read";
+}
+
 }  // namespace
 }  // namespace zo
