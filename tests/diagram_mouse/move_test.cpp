@@ -1,4 +1,6 @@
 // tests/diagram_mouse/move_test.cpp: selecting and moving with the mouse.
+#include "diagram/links/anchor_collection.h"
+#include "diagram/links/anchor_point.h"
 #include "diagram/model/element_setters.h"
 #include "tests/diagram_mouse/fixture.h"
 
@@ -122,6 +124,29 @@ TEST_F(Moving, AStepOfTheLanguageDuringADragEndsItFirst) {
     EXPECT_THAT(a, HasBox(10, 100, 100, 50));
     EXPECT_EQ(undoAll(), 1);
     EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+}
+
+/// The same for a step that adds an anchor point to the element, or empties its anchor points: the release does not
+/// drop what the step did, and keeps no place that the drag alone made.
+TEST_F(Moving, AnchorPointsThatTheLanguageChangesDuringADragEndItFirst) {
+    const auto point = Cree<CDiagPointDAttache>();
+    for (const bool bAdds : {true, false}) {
+        select({&a});
+        press({150, 125});
+        move({180, 165});
+        if (bAdds) {
+            ASSERT_TRUE(a.CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
+        } else {
+            a.CreeCollectionPointsDAttache().VideAvecAnnulation();
+        }
+        EXPECT_THAT(a, HasBox(100, 100, 100, 50)) << bAdds;
+        release({200, 185});
+        EXPECT_THAT(a, HasBox(100, 100, 100, 50)) << bAdds;
+        EXPECT_EQ(a.PointsDAttache().size(), bAdds ? 1u : 0u);
+    }
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+    EXPECT_TRUE(a.PointsDAttache().empty());
 }
 
 TEST_F(Moving, ClicksToggleAndNarrowTheSelection) {

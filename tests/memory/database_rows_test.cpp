@@ -1,5 +1,6 @@
 // tests/memory/database_rows_test.cpp: a source of the stand-in's database that ran out of memory while its rows were
-// read, or while the index of a key was made, gives all of them the next time, in their order.
+// read, or while the index of a key was made, gives all of them the next time, in their order; a column read after
+// the rows are is read from those very rows.
 #include <gtest/gtest.h>
 
 #include "host/services/database/database.h"
@@ -90,6 +91,74 @@ TEST(DatabaseRows, AColumnNamedAfterTheLoadIsReadWholeAfterItRanOutOfMemory) {
             EXPECT_EQ(numbers(), all) << allowed;
         });
     EXPECT_GT(refused, 0u);
+}
+
+// A column first named once the rows are read is not read from rows that another program has changed since: it is
+// refused until the source is opened again, which reads every column anew. The same holds when as many rows remain.
+TEST(DatabaseRows, AColumnNamedAfterTheLoadIsNotReadFromRowsThatChanged) {
+    test::TemporaryFolder folder;
+    const auto path = folder / "rows.db";
+    ASSERT_TRUE(test::writeDatabase(path,
+                                    "CREATE TABLE t (name TEXT, n INTEGER);"
+                                    "INSERT INTO t VALUES ('b', 1), ('a', 2), ('c', 3)"));
+    for (const char* change : {"UPDATE t SET n = 10 * n", "DELETE FROM t WHERE name = 'a'"}) {
+        host::Database database(path);
+        ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"name"));
+        ASSERT_TRUE(test::writeDatabase(path, change));
+        EXPECT_FALSE(database.vpiDecritRubrique(u"t", u"n")) << change;
+
+        ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"name"));
+        const Ref<IRubriqueHote> n = database.vpiDecritRubrique(u"t", u"n");
+        ASSERT_TRUE(n) << change;
+        std::vector<int64_t> read;
+        for (bool more = true; more && !database.vbEstEnDehors(u"t");
+             more = database.vbLitSuivant(u"t", u"name", EOptionLecture::Simple)) {
+            CValeurVM value;
+            EXPECT_TRUE(n->vbLitValeur(value));
+            read.push_back(value.nEnEntier64());
+        }
+        const std::vector<int64_t> expected = std::string_view(change).starts_with("UPDATE")
+                                                  ? std::vector<int64_t>{20, 10, 30}
+                                                  : std::vector<int64_t>{1, 3};
+        EXPECT_EQ(read, expected) << change;
+        ASSERT_TRUE(test::writeDatabase(path, "DELETE FROM t; INSERT INTO t VALUES ('b', 1), ('a', 2), ('c', 3)"));
+    }
+}
+
+// The same when the other program writes just before the column is read, after the table was last seen unchanged.
+TEST(DatabaseRows, AColumnNamedAfterTheLoadIsNotReadFromRowsChangedAsItIsRead) {
+    test::TemporaryFolder folder;
+    static std::filesystem::path path;
+    path = folder / "rows.db";
+    ASSERT_TRUE(test::writeDatabase(path,
+                                    "CREATE TABLE t (name TEXT, n INTEGER);"
+                                    "INSERT INTO t VALUES ('b', 1), ('a', 2), ('c', 3)"));
+    // The connection that the database opens, to watch its statements.
+    static sqlite3* connection;
+    const auto opened = +[](sqlite3* db, const char**, const sqlite3_api_routines*) {
+        connection = db;
+        return SQLITE_OK;
+    };
+    ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<void (*)()>(opened)), SQLITE_OK);
+    host::Database database(path);
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(opened));
+    ASSERT_TRUE(connection);
+    ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"name"));
+
+    // The next read of the table's rows starts after another program has changed them.
+    static bool changes;
+    changes = true;
+    const auto started = +[](unsigned, void*, void* statement, void*) {
+        if (changes && std::string_view(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).starts_with("SELECT")) {
+            changes = false;
+            EXPECT_TRUE(test::writeDatabase(path, "UPDATE t SET n = 10 * n"));
+        }
+        return 0;
+    };
+    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, started, nullptr);
+    EXPECT_FALSE(database.vpiDecritRubrique(u"t", u"n"));
+    sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+    EXPECT_FALSE(changes) << "the rows were read";
 }
 
 }  // namespace

@@ -324,7 +324,8 @@ Column& Table::column(std::u16string_view name) {
         // The other columns and their spans of rows stay as they are; a column read only in part is not kept.
         Column* const late = &*found;
         try {
-            if (fileVersion() != *loadedVersion_ || read(std::span(&late, 1)) != rows_.size())
+            // The version is asked once the rows are read: asked before, it would miss a change made between the two.
+            if (read(std::span(&late, 1)) != rows_.size() || fileVersion() != *loadedVersion_)
                 throw DatabaseError("the table changed since its rows were read: " + sVersUTF8(name));
         } catch (...) {
             late->unload();

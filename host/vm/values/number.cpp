@@ -40,6 +40,16 @@ std::optional<std::pair<ExactNumber, ExactNumber>> aligned(const Number& a, cons
     return std::pair{*left, *right};
 }
 
+/// The order of two exact numbers, which needs no common scale: their whole parts first, then what remains of them,
+/// which is below one and so always holds on the finer scale.
+std::weak_ordering compared(const ExactNumber& x, const ExactNumber& y) {
+    const Entier128 wholeX = x.units / kPowersOfTen[x.scale], wholeY = y.units / kPowersOfTen[y.scale];
+    if (wholeX != wholeY) return wholeX <=> wholeY;
+    const int scale = std::max(x.scale, y.scale);
+    return (x.units % kPowersOfTen[x.scale]) * kPowersOfTen[scale - x.scale] <=>
+           (y.units % kPowersOfTen[y.scale]) * kPowersOfTen[scale - y.scale];
+}
+
 /// Reads a sign, digits and a point. Decimals beyond the 38 digits are dropped; an integer part beyond them fails.
 std::optional<ExactNumber> parseExact(std::u16string_view text) {
     const bool isNegative = text.starts_with(u'-');
@@ -159,7 +169,7 @@ Number operator/(const Number& a, const Number& b) {
 }
 
 std::weak_ordering operator<=>(const Number& a, const Number& b) {
-    if (const auto terms = aligned(a, b)) return terms->first.units <=> terms->second.units;
+    if (a.isExact() && b.isExact()) return compared(*a.exact(), *b.exact());
     const double x = a.real(), y = b.real();
     if (std::isnan(x) || std::isnan(y)) return std::isnan(x) <=> std::isnan(y);
     if (x < y) return std::weak_ordering::less;
@@ -167,10 +177,11 @@ std::weak_ordering operator<=>(const Number& a, const Number& b) {
     // An exact number that rounds to a real may still differ from it: the real then stands for its shortest decimal,
     // so that 2^53 + 1 is no 2^53, while the decimal 0.1 is the real 0.1.
     if (a.isExact() == b.isExact()) return std::weak_ordering::equivalent;
-    const auto shortest = (a.isExact() ? b : a).exact();
-    const auto terms =
-        shortest ? aligned(a.isExact() ? a : Number(*shortest), b.isExact() ? b : Number(*shortest)) : std::nullopt;
-    return terms ? terms->first.units <=> terms->second.units : std::weak_ordering::equivalent;
+    const bool isRealFirst = !a.isExact();
+    const auto shortest = (isRealFirst ? a : b).exact();
+    // One with more digits than an exact number holds lies beyond every exact number, on the side of its sign.
+    if (!shortest) return (x > 0) == isRealFirst ? std::weak_ordering::greater : std::weak_ordering::less;
+    return isRealFirst ? compared(*shortest, *b.exact()) : compared(*a.exact(), *shortest);
 }
 
 }  // namespace zo::host

@@ -154,6 +154,14 @@ TEST_F(HostValues, Compare) {
         {{Entier64, "9007199254740993"}, {Reel64, "9007199254740992"}, 1},
         {{Naturel64, "18446744073709551615"}, {Reel64, "18446744073709551616"}, -1},
         {{Reel64, "1e-300"}, {Entier32, "0"}, 1},
+        {{Reel64, "-0"}, {Decimal, "0"}, 0},
+        // At the end of the 38 digits: the real 1e38 is 99999999999999997748809823456034029568, and two exact
+        // numbers that no common scale holds.
+        {{Numerique, "99999999999999999999999999999999999999"}, {Reel64, "1e38"}, 1},
+        {{Numerique, "10000000000000000000000000000000000000"},
+         {Numerique, "9999999999999999999999999999999999999.9"},
+         1},
+        {{Numerique, "-0.00000000000000000000000000000000000001"}, {Numerique, "0"}, -1},
         {{Chaine, "10"}, {Entier32, "9"}, 1},
         {{Chaine, "10"}, {Texte, "9"}, -1},
         {{Chaine, "none"}, {Entier32, "0"}, 1},
