@@ -291,6 +291,23 @@ bool CAccumulateursTCD::bAccumule(CFeuilleTCD& feuille, const CFeuilleTCD& appor
     return true;
 }
 
+bool CAccumulateursTCD::bAccumuleFait(CFeuilleTCD& feuille, std::span<const CValeurVM> valeurs, CFeuilleTCD& apport,
+                                      CXError& erreur) const {
+    for (size_t i = 0; i < m_places.size(); ++i) {
+        const auto* agregation = pclAgregation(i);
+        if (!agregation) continue;
+        CValeurVM* const accumulateurs = &feuille[m_places[i].debut];
+        if (bDeplacementCommeCopie(valeurs[i])) {
+            if (!agregation->bAccumuleValeur(accumulateurs, valeurs[i], erreur)) return false;
+            continue;
+        }
+        apport.resize(m_nTaille);
+        agregation->Prepare(valeurs[i], &apport[m_places[i].debut]);
+        if (!agregation->bAccumule(accumulateurs, &apport[m_places[i].debut], erreur)) return false;
+    }
+    return true;
+}
+
 bool CAccumulateursTCD::bReprend(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const {
     // A sum, a least or a greatest value of one leaf alone is that leaf's own; any other kind adds to its start.
     const auto bCopie = [&](size_t i) {
@@ -303,7 +320,7 @@ bool CAccumulateursTCD::bReprend(CFeuilleTCD& feuille, const CFeuilleTCD& apport
         return bAccumule(feuille, apport, erreur);
     }
     feuille.resize(m_nTaille);
-    std::ranges::copy(apport, feuille.begin());
+    for (size_t i = 0; i < m_nTaille; ++i) feuille[i] = CopieValeur(apport[i]);
     return true;
 }
 
@@ -392,8 +409,7 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<CValeurVM> membres, std::span<cons
         }
         lien = &liens.back();
     }
-    m_accumulateurs.Prepare(mesures, m_apport);
-    return m_accumulateurs.bAccumule(lien->feuille, m_apport, erreur);
+    return m_accumulateurs.bAccumuleFait(lien->feuille, mesures, m_apport, erreur);
 }
 
 bool CArbreCellulesTCD::bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const {
