@@ -166,10 +166,16 @@ TEST(PivotSums, AFactsValueReadInPlaceFoldsAsItsCopyWould) {
                     const std::string pair = std::to_string(static_cast<int>(kind)) + ": " +
                                              sVersUTF8(first.sEnChaine().Vue()) + ", " +
                                              sVersUTF8(next.sEnChaine().Vue());
-                    ASSERT_EQ(leaf.size(), expected.size()) << pair;
-                    for (size_t i = 0; i < leaf.size(); ++i) {
-                        EXPECT_EQ(leaf[i].nMotType(), expected[i].nMotType()) << pair;
-                        EXPECT_EQ(leaf[i].sEnChaine().Vue(), expected[i].sEnChaine().Vue()) << pair;
+                    // A new leaf is begun from its first fact.
+                    CFeuilleTCD begun;
+                    ASSERT_TRUE(accumulators.bCommenceFeuille(begun, std::span(&first, 1), scratch, error));
+                    ASSERT_TRUE(accumulators.bAccumuleFait(begun, std::span(&next, 1), scratch, error));
+                    for (const CFeuilleTCD* made : {&leaf, &begun}) {
+                        ASSERT_EQ(made->size(), expected.size()) << pair;
+                        for (size_t i = 0; i < made->size(); ++i) {
+                            EXPECT_EQ((*made)[i].nMotType(), expected[i].nMotType()) << pair;
+                            EXPECT_EQ((*made)[i].sEnChaine().Vue(), expected[i].sEnChaine().Vue()) << pair;
+                        }
                     }
                     const auto final = accumulators.ValeurFinale(leaf, 0);
                     const auto finalExpected = accumulators.ValeurFinale(expected, 0);

@@ -133,6 +133,10 @@ public:
     /// change it; only those are laid out in `apport`.
     bool bAccumuleFait(CFeuilleTCD& feuille, std::span<const CValeurVM> valeurs, CFeuilleTCD& apport,
                        CXError& erreur) const;
+    /// What `Initialise` and then `bAccumuleFait` make of a new leaf. Sums whose first values are reals without flags
+    /// take them as they stand, without the integer 0 that they would replace.
+    bool bCommenceFeuille(CFeuilleTCD& feuille, std::span<const CValeurVM> valeurs, CFeuilleTCD& apport,
+                          CXError& erreur) const;
     /// Makes `feuille` what `Initialise` and then `bAccumule` of `apport` alone make.
     bool bReprend(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const;
     /// Nothing past the last measure.
