@@ -118,6 +118,77 @@ TEST_F(PivotTest, ASumOfDatesAddsTheirDigits) {
     }
 }
 
+// A fact's measure value is read where it lies, unless its copy would change it: every kind must still end where laying
+// the value out and folding it in do, for values whose copy keeps them and for those whose copy does not.
+TEST(PivotSums, AFactsValueReadInPlaceFoldsAsItsCopyWould) {
+    const auto blocks = host::services().allocator.liveBlocks();
+    {
+        const auto flagged = [](CValeurVM value, uint16_t flags, uint16_t mask) {
+            value.SetDrapeaux(flags, mask);
+            return value;
+        };
+        const CValeurVM values[] = {CValeurVM::Reel(1.5),
+                                    CValeurVM::Reel(-2.25),
+                                    CValeurVM(),
+                                    flagged(CValeurVM::Reel(4), kDrapeauValeurNulle, 0xFF00),
+                                    flagged(CValeurVM::Reel(8), kDrapeauValeurAbsente, 0xFF00),
+                                    flagged(CValeurVM::TexteA("7", ETypeVM::ChaineA), 0x2400, 0xFF00),
+                                    CValeurVM::Texte(u"12", ETypeVM::Chaine148),
+                                    CValeurVM::Entier(3),
+                                    CValeurVM::TexteA("20240817")};
+        // A sum's real is copied from its number alone: the bytes past it are clear in a copy, whatever the source
+        // held.
+        CValeurVM stray = CValeurVM::Reel(2.5);
+        stray.Charge().mots[6] = u'x';
+        for (const CValeurVM* value :
+             std::initializer_list<const CValeurVM*>{&stray, &values[0], &values[3], &values[7]}) {
+            const CValeurVM copy(*value);
+            EXPECT_TRUE(bMemeRepresentation(CopieValeur(*value), copy)) << sVersUTF8(value->sEnChaine().Vue());
+        }
+        for (const EAgregation kind :
+             {EAgregation::Somme, EAgregation::Moyenne, EAgregation::Compte, EAgregation::Minimum, EAgregation::Maximum,
+              EAgregation::CompteNonNuls, EAgregation::MoyenneNonNuls}) {
+            auto measure = Cree<CMesureTCD>();
+            measure->pGetAgregation().SetGenre(kind);
+            const CAccumulateursTCD accumulators({measure});
+            const CAgregationMesureTCD& aggregation = measure->pGetAgregation();
+            for (const CValeurVM& first : values) {
+                for (const CValeurVM& next : values) {
+                    CXError error;
+                    CFeuilleTCD expected = accumulators.FeuilleInitiale(), contribution;
+                    CFeuilleTCD leaf = accumulators.FeuilleInitiale(), scratch;
+                    for (const CValeurVM* value : {&first, &next}) {
+                        contribution.resize(accumulators.nTaille());
+                        aggregation.Prepare(*value, &contribution[0]);
+                        ASSERT_TRUE(accumulators.bAccumule(expected, contribution, error));
+                        ASSERT_TRUE(accumulators.bAccumuleFait(leaf, std::span(value, 1), scratch, error));
+                    }
+                    const std::string pair = std::to_string(static_cast<int>(kind)) + ": " +
+                                             sVersUTF8(first.sEnChaine().Vue()) + ", " +
+                                             sVersUTF8(next.sEnChaine().Vue());
+                    // A new leaf is begun from its first fact.
+                    CFeuilleTCD begun;
+                    ASSERT_TRUE(accumulators.bCommenceFeuille(begun, std::span(&first, 1), scratch, error));
+                    ASSERT_TRUE(accumulators.bAccumuleFait(begun, std::span(&next, 1), scratch, error));
+                    for (const CFeuilleTCD* made : {&leaf, &begun}) {
+                        ASSERT_EQ(made->size(), expected.size()) << pair;
+                        for (size_t i = 0; i < made->size(); ++i) {
+                            EXPECT_EQ((*made)[i].nMotType(), expected[i].nMotType()) << pair;
+                            EXPECT_EQ((*made)[i].sEnChaine().Vue(), expected[i].sEnChaine().Vue()) << pair;
+                        }
+                    }
+                    const auto final = accumulators.ValeurFinale(leaf, 0);
+                    const auto finalExpected = accumulators.ValeurFinale(expected, 0);
+                    ASSERT_TRUE(final && finalExpected) << pair;
+                    EXPECT_EQ(final->nMotType(), finalExpected->nMotType()) << pair;
+                    EXPECT_EQ(final->sEnChaine().Vue(), finalExpected->sEnChaine().Vue()) << pair;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(host::services().allocator.liveBlocks(), blocks);
+}
+
 TEST(PivotSums, AfterTheFirstValueEachAddsAsTheHostAddsItFlagsAndAll) {
     // Two reals without flags take a shorter way, which must end where the host's addition does.
     const auto flagged = [](CValeurVM value, uint16_t flags) {

@@ -291,6 +291,39 @@ bool CAccumulateursTCD::bAccumule(CFeuilleTCD& feuille, const CFeuilleTCD& appor
     return true;
 }
 
+bool CAccumulateursTCD::bAccumuleFait(CFeuilleTCD& feuille, std::span<const CValeurVM> valeurs, CFeuilleTCD& apport,
+                                      CXError& erreur) const {
+    for (size_t i = 0; i < m_places.size(); ++i) {
+        const auto* agregation = pclAgregation(i);
+        if (!agregation) continue;
+        CValeurVM* const accumulateurs = &feuille[m_places[i].debut];
+        if (bDeplacementCommeCopie(valeurs[i])) {
+            if (!agregation->bAccumuleValeur(accumulateurs, valeurs[i], erreur)) return false;
+            continue;
+        }
+        apport.resize(m_nTaille);
+        agregation->Prepare(valeurs[i], &apport[m_places[i].debut]);
+        if (!agregation->bAccumule(accumulateurs, &apport[m_places[i].debut], erreur)) return false;
+    }
+    return true;
+}
+
+bool CAccumulateursTCD::bCommenceFeuille(CFeuilleTCD& feuille, std::span<const CValeurVM> valeurs, CFeuilleTCD& apport,
+                                         CXError& erreur) const {
+    const auto bReel = [&](size_t i) {
+        return m_places[i].genre == EAgregation::Somme && pclAgregation(i) &&
+               valeurs[i].nMotType() == static_cast<uint16_t>(ETypeVM::Reel64);
+    };
+    if (!std::ranges::all_of(std::views::iota(size_t{0}, m_places.size()), bReel)) {
+        Initialise(feuille);
+        return bAccumuleFait(feuille, valeurs, apport, erreur);
+    }
+    feuille.resize(m_nTaille);
+    for (size_t i = 0; i < m_places.size(); ++i)
+        feuille[m_places[i].debut] = CValeurVM::Adopte(ETypeVM::Reel64, valeurs[i].Charge());
+    return true;
+}
+
 bool CAccumulateursTCD::bReprend(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const {
     // A sum, a least or a greatest value of one leaf alone is that leaf's own; any other kind adds to its start.
     const auto bCopie = [&](size_t i) {
@@ -303,7 +336,7 @@ bool CAccumulateursTCD::bReprend(CFeuilleTCD& feuille, const CFeuilleTCD& apport
         return bAccumule(feuille, apport, erreur);
     }
     feuille.resize(m_nTaille);
-    std::ranges::copy(apport, feuille.begin());
+    for (size_t i = 0; i < m_nTaille; ++i) feuille[i] = CopieValeur(apport[i]);
     return true;
 }
 
@@ -364,6 +397,7 @@ void CMembresTCD::Agrandit() {
 
 bool CArbreCellulesTCD::bAjouteFait(std::span<CValeurVM> membres, std::span<const CValeurVM> mesures, CXError& erreur) {
     CLienTCD* lien = nullptr;
+    bool bNouvelleFeuille = false;
     for (size_t niveau = 0; niveau < m_dimensions.size(); ++niveau) {
         Ref<CNoeudTCD>& noeud = lien ? lien->enfant : m_racine;
         if (!noeud) noeud = Cree<CNoeudTCD>();
@@ -388,12 +422,12 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<CValeurVM> membres, std::span<cons
             if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur))
                 return false;
             liens.push_back({.membre = &(*m_membres)[niveau].Interne(std::move(membre), Apercu())});
-            if (bEstDernier(niveau)) m_accumulateurs.Initialise(liens.back().feuille);
+            bNouvelleFeuille = bEstDernier(niveau);
         }
         lien = &liens.back();
     }
-    m_accumulateurs.Prepare(mesures, m_apport);
-    return m_accumulateurs.bAccumule(lien->feuille, m_apport, erreur);
+    return bNouvelleFeuille ? m_accumulateurs.bCommenceFeuille(lien->feuille, mesures, m_apport, erreur)
+                            : m_accumulateurs.bAccumuleFait(lien->feuille, mesures, m_apport, erreur);
 }
 
 bool CArbreCellulesTCD::bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const {

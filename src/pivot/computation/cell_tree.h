@@ -129,6 +129,14 @@ public:
     /// Lays a fact's measure values out as a leaf.
     void Prepare(std::span<const CValeurVM> valeurs, CFeuilleTCD& apport) const;
     bool bAccumule(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const;
+    /// What `Prepare` of `valeurs` and then `bAccumule` make. A value is read where it lies unless its copy would
+    /// change it; only those are laid out in `apport`.
+    bool bAccumuleFait(CFeuilleTCD& feuille, std::span<const CValeurVM> valeurs, CFeuilleTCD& apport,
+                       CXError& erreur) const;
+    /// What `Initialise` and then `bAccumuleFait` make of a new leaf. Sums whose first values are reals without flags
+    /// take them as they stand, without the integer 0 that they would replace.
+    bool bCommenceFeuille(CFeuilleTCD& feuille, std::span<const CValeurVM> valeurs, CFeuilleTCD& apport,
+                          CXError& erreur) const;
     /// Makes `feuille` what `Initialise` and then `bAccumule` of `apport` alone make.
     bool bReprend(CFeuilleTCD& feuille, const CFeuilleTCD& apport, CXError& erreur) const;
     /// Nothing past the last measure.

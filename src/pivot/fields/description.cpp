@@ -54,6 +54,14 @@ bool bMemeRepresentation(const CValeurVM& a, const CValeurVM& b) {
     return a.nMotType() == b.nMotType() && std::ranges::equal(a.Charge().mots, b.Charge().mots);
 }
 
+CValeurVM CopieValeur(const CValeurVM& valeur) {
+    if (valeur.nMotType() != static_cast<uint16_t>(ETypeVM::Reel64)) return valeur;
+    // A copy takes the number's bytes alone; the rest of its payload stays clear.
+    STChargeValeur charge;
+    charge.Ecrit(valeur.Charge().Lit<double>());
+    return CValeurVM::Adopte(ETypeVM::Reel64, charge);
+}
+
 int32_t nCompareGenerique(const CValeurVM& a, const CValeurVM& b) {
     if (bMemeRepresentation(a, b)) return 0;
     const auto texteA = a.VueTexteA();

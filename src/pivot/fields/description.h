@@ -69,6 +69,9 @@ private:
 
 /// A cheap test that is true only of equal values, though not of all: copies of one value mostly pass it.
 bool bMemeRepresentation(const CValeurVM& a, const CValeurVM& b);
+/// What a copy of `valeur` gives. A real without flags, as most sums are, is made from its number alone, without the
+/// copy through its type.
+CValeurVM CopieValeur(const CValeurVM& valeur);
 /// The VM's order, in which a value that it cannot compare equals any other; ASCII keys are compared without asking it.
 int32_t nCompareGenerique(const CValeurVM& a, const CValeurVM& b);
 

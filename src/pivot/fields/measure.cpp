@@ -112,8 +112,31 @@ bool CAgregationMesureTCD::bAccumule(CValeurVM* accumulateurs, const CValeurVM* 
     return true;
 }
 
+bool CAgregationMesureTCD::bAccumuleValeur(CValeurVM* accumulateurs, const CValeurVM& valeur, CXError& erreur) const {
+    switch (m_eGenre) {
+        case EAgregation::Somme: Additionne(accumulateurs[0], valeur); break;
+        case EAgregation::Compte:
+            if (valeur.bEstVide())
+                accumulateurs[0].nAjoute(CValeurVM::Entier(1));
+            else
+                accumulateurs[0].nAjoute(valeur);
+            break;
+        case EAgregation::CompteNonNuls: accumulateurs[0].nAjoute(CValeurVM::Entier(!bEstNulle(valeur))); break;
+        case EAgregation::Moyenne:
+        case EAgregation::MoyenneNonNuls:
+            accumulateurs[1].nAjoute(CValeurVM::Entier(m_eGenre == EAgregation::Moyenne || !bEstNulle(valeur)));
+            Additionne(accumulateurs[0], valeur);
+            break;
+        case EAgregation::Minimum: GardeExtremum(accumulateurs[0], valeur, -1); break;
+        case EAgregation::Maximum: GardeExtremum(accumulateurs[0], valeur, 1); break;
+        case EAgregation::Procedure:
+            return m_procedure.bExecute(nullptr, accumulateurs[0], erreur, std::array{accumulateurs[0], valeur});
+    }
+    return true;
+}
+
 CValeurVM CAgregationMesureTCD::ValeurFinale(const CValeurVM* accumulateurs) const {
-    CValeurVM valeur = accumulateurs[0];
+    CValeurVM valeur = CopieValeur(accumulateurs[0]);
     if (bEstExtremum() && valeur.bEstVide()) return CValeurVM::Entier(0);
     if (!bEstMoyenne()) return valeur;
 

@@ -19,6 +19,9 @@ public:
     /// Lays one fact's value out as accumulators, so that facts and totals are folded alike.
     void Prepare(const CValeurVM& valeur, CValeurVM* apports) const;
     bool bAccumule(CValeurVM* accumulateurs, const CValeurVM* apports, CXError& erreur) const;
+    /// What `Prepare` and then `bAccumule` make, with the fact's value read where it lies. Only for a value that its
+    /// copy would leave as it is, type word and all.
+    bool bAccumuleValeur(CValeurVM* accumulateurs, const CValeurVM& valeur, CXError& erreur) const;
     CValeurVM ValeurFinale(const CValeurVM* accumulateurs) const;
 
     EAgregation eGetGenre() const override { return m_eGenre; }
