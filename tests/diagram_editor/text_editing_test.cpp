@@ -82,6 +82,21 @@ TEST_F(InPlaceEditing, TypingBackTheOldTextLeavesTheElementAsItWas) {
     EXPECT_EQ(diagram.Octets(), formatted);
 }
 
+TEST_F(InPlaceEditing, AnUndoGivesBackABlockThatHeldBothTexts) {
+    // A stored block may hold a plain text beside its formatted one; the formatted one is edited.
+    STContenuTexte both = text;
+    both.texte = u"Plain";
+    both.texteFormate = CXStringA("<i>Formatted</i>");
+    element.Texte().EchangeContenu(both);
+    const auto before = diagram.Octets();
+    start();
+    ASSERT_TRUE(host.richEditor && host.richEditor->isOpen);
+    host.richEditor->type("<i>New</i>");
+    EXPECT_FALSE(host.richEditor->press(kEscape));
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
 TEST_F(InPlaceEditing, ATypedTextEndsAtItsFirstNul) {
     using namespace std::string_view_literals;
     // What follows a NUL would be gone from a save, and from the snapshot that an undo of another change restores.

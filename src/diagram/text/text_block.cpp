@@ -77,6 +77,17 @@ void CDiagTexte::SetTexte(std::string_view texteFormate, CSizeF tailleMesuree) {
     Applique([&](STContenuTexte& contenu) { contenu.SetTexte(texteFormate, tailleMesuree); });
 }
 
+void CDiagTexte::RemetTextes(const STContenuTexte& source) {
+    // Copied first, so that a shortage leaves the block whole.
+    std::u16string texte = source.texte;
+    CXStringA formate = source.texteFormate;
+    Applique([&](STContenuTexte& contenu) {
+        contenu.texte = std::move(texte);
+        contenu.texteFormate = std::move(formate);
+        contenu.tailleMesuree = source.tailleMesuree;
+    });
+}
+
 void CDiagTexte::OublieElement() {
     m_element = nullptr;
 }
