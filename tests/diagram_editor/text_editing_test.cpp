@@ -54,6 +54,49 @@ TEST_F(InPlaceEditing, FollowsTheKeystrokesAndEscapeRecordsOneStep) {
     EXPECT_EQ(text.texte, u"Much longer");
 }
 
+TEST_F(InPlaceEditing, TypingBackTheOldTextLeavesTheElementAsItWas) {
+    const auto before = diagram.Octets();
+    start();
+    host.plainEditor->type(u"Much longer");
+    host.plainEditor->type(u"Old");
+    EXPECT_FALSE(host.plainEditor->press(kEscape));
+    EXPECT_FALSE(editor->vbPeutAnnuler());
+    EXPECT_EQ(diagram.Octets(), before) << "no step holds the measure that the typing took";
+
+    element.Texte().SetTexte("<i>Old</i>", {20, 10});
+    const auto formatted = diagram.Octets();
+    start();
+    host.richEditor->type("<i>Much longer</i>");
+    host.richEditor->type("<i>Old</i>");
+    EXPECT_FALSE(host.richEditor->press(kEscape));
+    EXPECT_FALSE(editor->vbPeutAnnuler());
+    EXPECT_EQ(diagram.Octets(), formatted);
+
+    // A step made meanwhile keeps the element as it was before the typing, so that its undo gives that back.
+    start();
+    host.richEditor->type("<i>Much longer</i>");
+    host.richEditor->type("<i>Old</i>");
+    element.Texte().SetCouleur(0xFF);
+    EXPECT_FALSE(host.richEditor->press(kEscape));
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(diagram.Octets(), formatted);
+}
+
+TEST_F(InPlaceEditing, AnUndoGivesBackABlockThatHeldBothTexts) {
+    // A stored block may hold a plain text beside its formatted one; the formatted one is edited.
+    STContenuTexte both = text;
+    both.texte = u"Plain";
+    both.texteFormate = CXStringA("<i>Formatted</i>");
+    element.Texte().EchangeContenu(both);
+    const auto before = diagram.Octets();
+    start();
+    ASSERT_TRUE(host.richEditor && host.richEditor->isOpen);
+    host.richEditor->type("<i>New</i>");
+    EXPECT_FALSE(host.richEditor->press(kEscape));
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
 TEST_F(InPlaceEditing, ATypedTextEndsAtItsFirstNul) {
     using namespace std::string_view_literals;
     // What follows a NUL would be gone from a save, and from the snapshot that an undo of another change restores.

@@ -1171,6 +1171,20 @@ TEST(ShortageInADiagram, InPlaceEditingOpensAndEndsWhole) {
             if (e->bOpen()) e->host.plainEditor->press(kEscape);
             e->checkHistory(where);
         });
+    // Typed back to what it was, the text takes back its measure too, or stays in the editor.
+    failEachAllocation(
+        [&] {
+            e.emplace();
+            e->start();
+            e->host.plainEditor->type(u"Much longer");
+            e->host.plainEditor->type(u"Old");
+        },
+        [&] { e->host.plainEditor->press(kEscape); },
+        [&](const std::string& where) {
+            if (e->bOpen()) e->host.plainEditor->press(kEscape);
+            EXPECT_FALSE(e->bOpen()) << where;
+            e->checkHistory(where);
+        });
 }
 
 }  // namespace

@@ -19,10 +19,7 @@ void CCommandeTexte::vAnnule() {
 
 void CCommandeTexte::SetTexte(const STContenuTexte& contenu) const {
     const CModificationElement modification(*m_element);
-    if (contenu.texteFormate.Vue().empty())
-        m_element->Texte().SetTexteBrut(contenu.texte, contenu.tailleMesuree);
-    else
-        m_element->Texte().SetTexte(contenu.texteFormate, contenu.tailleMesuree);
+    m_element->Texte().RemetTextes(contenu);
 }
 
 }  // namespace zo

@@ -153,9 +153,20 @@ bool CEditionTexteEnPlace::bEnregistreSaisie(CDiagForme& element, Ref<CCommandeD
     return m_editeur.bSoumetModification(&element, EModificationDiagramme::Texte);
 }
 
+void CEditionTexteEnPlace::RemetMesure(CDiagTexte& bloc) const {
+    // Only the measure: a text setter would make a size of none read from a file a size of one.
+    if (bloc.Contenu().tailleMesuree == m_avant.tailleMesuree) return;
+    STContenuTexte contenu = bloc.Contenu();
+    contenu.tailleMesuree = m_avant.tailleMesuree;
+    bloc.EchangeContenu(contenu);
+}
+
 bool CEditionTexteEnPlace::bTermineEditionTexte() {
     const Ref<CDiagForme> element = m_element;
     if (!element) return true;
+    // Typed back to what it was, the text makes no step: the size that each keystroke measured goes too, for no step
+    // would take it back.
+    if (!bTexteModifie()) RemetMesure(element->Texte());
     if (!element->bAutorise(EAction::EditerTexte)) {
         // Forbidden since the editing began: the element takes back its text, which no step holds, and the editor
         // closes rather than stay open over a hidden text.
@@ -177,7 +188,9 @@ void CEditionTexteEnPlace::ConsigneSaisie(const CDiagForme& cible) {
             if (element == &cible) return true;
         return false;
     };
-    if (!bDansCible() || !bTexteModifie()) return;
+    if (!bDansCible()) return;
+    // The step keeps the element as the editing found it, not with what the typing measured on the way.
+    if (!bTexteModifie()) return RemetMesure(m_element->Texte());
     // The editor stays open, and the step that its end records starts from here.
     const Ref<CDiagForme> element = m_element;
     const Ref<CCommandeTexte> commande = Cree<CCommandeTexte>(*element, m_avant);

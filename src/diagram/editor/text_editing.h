@@ -47,6 +47,8 @@ private:
     void DeplaceEditeurBrut(IPeintre& mesureur);
     void OublieEditeurs();
     bool bTexteModifie() const;
+    /// Gives the block back the size measured before the editing.
+    void RemetMesure(CDiagTexte& bloc) const;
     /// Records the step of what has been typed, and asks the host; false when it refuses, which has undone it.
     bool bEnregistreSaisie(CDiagForme& element, Ref<CCommandeDiagramme> commande);
 

@@ -77,6 +77,20 @@ void CDiagTexte::SetTexte(std::string_view texteFormate, CSizeF tailleMesuree) {
     Applique([&](STContenuTexte& contenu) { contenu.SetTexte(texteFormate, tailleMesuree); });
 }
 
+void CDiagTexte::RemetTextes(const STContenuTexte& source) {
+    // A step that is recorded finds the block holding them already, and runs short of nothing.
+    if (m_contenu.texte == source.texte && m_contenu.texteFormate.Vue() == source.texteFormate.Vue())
+        return Applique([&](STContenuTexte& contenu) { contenu.tailleMesuree = source.tailleMesuree; });
+    // Copied first, so that a shortage leaves the block whole.
+    std::u16string texte = source.texte;
+    CXStringA formate = source.texteFormate;
+    Applique([&](STContenuTexte& contenu) {
+        contenu.texte = std::move(texte);
+        contenu.texteFormate = std::move(formate);
+        contenu.tailleMesuree = source.tailleMesuree;
+    });
+}
+
 void CDiagTexte::OublieElement() {
     m_element = nullptr;
 }

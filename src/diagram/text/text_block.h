@@ -40,9 +40,12 @@ public:
     void EchangeContenu(STContenuTexte& contenu) noexcept;
     void ReinitialiseTexte() { SetContenu({}); }
     void CopieDepuis(const CDiagTexte& source) { SetContenu(source.m_contenu); }
-    /// These two also tell the element.
+    /// These three also tell the element.
     void SetTexteBrut(std::u16string_view texte, CSizeF tailleMesuree);
     void SetTexte(std::string_view texteFormate, CSizeF tailleMesuree);
+    /// Both texts and the measured size as `source` holds them, with no change to the format: a stored block may
+    /// hold a plain text beside its formatted one, and either setter above would drop the other.
+    void RemetTextes(const STContenuTexte& source);
     /// For an element that replaces its text block: the language may still hold this one.
     void OublieElement();
     bool bSerialiseTexte(CArchiveDiagramme& archive);
