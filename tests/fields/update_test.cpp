@@ -205,6 +205,8 @@ std::string savedPropertiesOf(const Document& doc, const std::string& text) {
     if (found == std::string::npos) return "no text " + text + " in " + xml;
     const size_t run = xml.rfind("<w:r>", found);
     const std::string before = xml.substr(run, found - run);
+    // An empty element sets nothing, but is not what a run without properties writes.
+    if (before.find("<w:rPr/>") != std::string::npos) return "<w:rPr/>";
     const size_t start = before.find("<w:rPr>"), end = before.find("</w:rPr>");
     return start == std::string::npos ? "" : before.substr(start, end + 8 - start);
 }

@@ -11,6 +11,7 @@
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/sections/section_marker.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
@@ -319,6 +320,15 @@ TEST(ParagraphEdits, GiveANewTextTheFormatOfTheMark) {
     EXPECT_TRUE(text->bGetGras(EPortee::Directe));
     EXPECT_FALSE(text->bEstDefini(EProprieteCaractere::Taille, EPortee::Directe));
     EXPECT_EQ(std::get<double>(text->GetValeurCaractere(EProprieteCaractere::Taille)), 16.0);
+
+    // Nor does a text that takes all from its paragraph get properties of its own that set nothing.
+    const Subject plain(p(R"(<pStyle val="Big"/>)"), [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort(R"(<style type="paragraph" styleId="Big"><rPr><sz val="32"/></rPr></style>)"));
+    });
+    const CElementW_t* bare = plain.node().pclInsereTexteApres(nullptr).element;
+    EXPECT_FALSE(bare->pclChercheAncetre<CElementW_r>()->proprietes);
+    EXPECT_EQ(std::get<double>(bare->GetValeurCaractere(EProprieteCaractere::Taille)), 16.0);
 }
 
 TEST(ParagraphEdits, UndoAnExternalLinkWithItsRelationship) {

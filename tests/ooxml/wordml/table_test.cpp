@@ -212,16 +212,25 @@ TEST(Table, AnswersForItsWidthAlignmentPositionAndGrid) {
     EXPECT_THAT(tbl->grille->largeurs, ElementsAre(567, 0, 0, 1134));
 }
 
-// The grid's columns are its own children; those that a file wraps in an alternate content stay there as they were
-// read.
-TEST(Table, KeepsTheColumnsOfAnAlternateContentInItsGridAsTheyWereRead) {
+// The columns that a file wraps in an alternate content are those of the branch taken, in their place among the
+// others; the wrapper is written back there, as it was read, until the grid changes one of its widths. A copy of the
+// table counts them once.
+TEST(Table, KeepsTheColumnsOfAnAlternateContentInItsGridInTheirPlace) {
     const std::string alternatives =
-        R"(<mc:AlternateContent><mc:Choice Requires="wps"><w:gridCol w:w="100"/></mc:Choice>)"
+        R"(<mc:AlternateContent><mc:Choice Requires="wps"><w:gridCol w:w="100"/><w:gridCol w:w="150"/></mc:Choice>)"
         R"(<mc:Fallback><w:gridCol w:w="200"/></mc:Fallback></mc:AlternateContent>)";
-    const std::string grid = "<w:tblGrid>" + alternatives + R"(<w:gridCol w:w="300"/></w:tblGrid>)";
-    const Parsed<CElementW_tbl> tbl(table(grid + row(cell())));
-    EXPECT_THAT(tbl->grille->largeurs, ElementsAre(300));
-    EXPECT_THAT(tbl.xml(), HasSubstr("<w:tblGrid><w:gridCol w:w=\"300\"/>" + alternatives + "</w:tblGrid>"));
+    const std::string before = R"(<w:gridCol w:w="50"/>)", after = R"(<w:gridCol w:w="300"/>)";
+    const std::string grid = "<w:tblGrid>" + before + alternatives + after + "</w:tblGrid>";
+    const Parsed<CElementW_tbl> tbl(table(grid + row(cell() + cell() + cell() + cell())));
+    ASSERT_THAT(tbl->grille->largeurs, ElementsAre(50, 100, 150, 300));
+    EXPECT_THAT(tbl.xml(), HasSubstr(grid));
+    EXPECT_EQ(tbl.xmlOfClone(), tbl.xml());
+    const ElementPossede copy = tbl->pclClone(&tbl.part());
+    EXPECT_THAT(copy->pclEn<CElementW_tbl>()->grille->largeurs, ElementsAre(50, 100, 150, 300));
+
+    tbl->grille->largeurs[2] = 160;
+    EXPECT_THAT(tbl.xml(), HasSubstr("<w:tblGrid>" + before + R"(<w:gridCol w:w="100"/><w:gridCol w:w="160"/>)" +
+                                     after + "</w:tblGrid>"));
 }
 
 class StyledTable : public testing::Test {

@@ -83,8 +83,10 @@ STEdition<INoeudTexte> INoeudParagraphe::pclInsereRun(Noeud noeud, EVoisinage co
         // As the mark's sources store them: a theme font or colour stays the theme's. What the run takes from its
         // paragraph's style anyway is not written again as its own.
         const SourcesCaractere place = SourcesNouveauRun(*nouveau.pclGetElement());
-        nouveau.pclAssureProprietesRun();
+        const Ref<IRestauration> proprietes = nouveau.pclAssureProprietesRun();
         CopieFormatEnregistre(*pclGetProprietesRunDirectes(nouveau), m_paragraphe, &place);
+        // A run that takes everything from where it stands is written without properties.
+        if (proprietes && !pclGetProprietesRunDirectes(nouveau)->nGetPresence()) proprietes->Restaure();
     }
     return journal.Resultat(nouveau);
 }

@@ -1,6 +1,7 @@
 // ooxml/wordml/tables/table.cpp: how a table is read, written, walked and asked about itself.
 #include "ooxml/wordml/tables/table.h"
 
+#include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/writer.h"
@@ -64,27 +65,76 @@ const STLargeur* pclLargeurPropre(const CElementW_tbl& tableau) {
 
 }  // namespace
 
-// A column is read as an unknown element, and becomes a width only once it comes to the grid itself: one that stands
-// in an alternate content stays there as it was read, since the grid cannot tell which branch a reader takes.
-void CElementW_tblGrid::vAjouteEnfant(ElementPossede enfant) {
-    if (enfant->Nom() != "w:gridCol") return CElementDecrit::vAjouteEnfant(std::move(enfant));
+namespace {
+
+uint32_t nLargeurColonne(const CElementOOXML& colonne) {
     uint32_t largeur = 0;
-    if (const auto* colonne = enfant->pclEn<CConteneurOOXML>()) {
-        colonne->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+    if (const auto* conteneur = colonne.pclEn<CConteneurOOXML>()) {
+        conteneur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
             if (attribut.nom.local == "w") kTwips.bLit(attribut.valeur, largeur);
         });
     }
-    largeurs.push_back(largeur);
+    return largeur;
+}
+
+}  // namespace
+
+// A column is read as an unknown element, and becomes a width only once it comes to the grid itself. The columns of an
+// alternate content are those of the branch taken, at the place of the wrapper among the others; the wrapper stays
+// as it was read, and is written there again for as long as the grid keeps those widths.
+void CElementW_tblGrid::vAjouteEnfant(ElementPossede enfant) {
+    if (enfant->Nom() == "w:gridCol") return largeurs.push_back(nLargeurColonne(*enfant));
+    const auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>();
+    if (!alternatives) return CElementDecrit::vAjouteEnfant(std::move(enfant));
+    STColonnesAlternatives colonnes{largeurs.size(), {}};
+    if (const CConteneurOOXML* branche = alternatives->pclGetBranche()) {
+        for (const ElementPossede& colonne : branche->Enfants()) {
+            if (colonne->Nom() == "w:gridCol") colonnes.lues.push_back(nLargeurColonne(*colonne));
+        }
+    }
+    // Nothing can fail once the wrapper is a child: each of them has its record.
+    largeurs.reserve(largeurs.size() + colonnes.lues.size());
+    m_alternatives.reserve(m_alternatives.size() + 1);
+    CElementDecrit::vAjouteEnfant(std::move(enfant));
+    largeurs.insert(largeurs.end(), colonnes.lues.begin(), colonnes.lues.end());
+    m_alternatives.push_back(std::move(colonnes));
+}
+
+void CElementW_tblGrid::vApresCopie(const CElementOOXML& source) {
+    // The copied wrappers came back through `vAjouteEnfant`, which counted their columns a second time.
+    const auto& grille = static_cast<const CElementW_tblGrid&>(source);
+    largeurs = grille.largeurs;
+    m_alternatives = grille.m_alternatives;
 }
 
 void CElementW_tblGrid::vEcrit(CContexteEcritureXML& contexte) const {
     EcritAttributs(contexte);
-    for (const uint32_t largeur : largeurs) {
-        contexte.DebutElement("w:gridCol");
-        contexte.EcritAttribut("w:w", largeur, kTwips);
-        contexte.FinElement();
+    std::vector<const CElementOOXML*> autres;
+    std::vector<const CElementOOXML*> wrappers;
+    for (const ElementPossede& enfant : Enfants()) {
+        (enfant->pclEn<CElementMc_AlternateContent>() ? wrappers : autres).push_back(enfant.get());
     }
-    EcritEnfants(contexte);
+    const auto bTelQueLu = [&](const STColonnesAlternatives& colonnes) {
+        return colonnes.premiere + colonnes.lues.size() <= largeurs.size() &&
+               std::equal(colonnes.lues.begin(), colonnes.lues.end(), largeurs.begin() + colonnes.premiere);
+    };
+    size_t colonne = 0;
+    for (size_t k = 0; k <= m_alternatives.size(); ++k) {
+        const bool bDerniere = k == m_alternatives.size();
+        for (const size_t fin = bDerniere ? largeurs.size() : std::min(m_alternatives[k].premiere, largeurs.size());
+             colonne < fin; ++colonne) {
+            contexte.DebutElement("w:gridCol");
+            contexte.EcritAttribut("w:w", largeurs[colonne], kTwips);
+            contexte.FinElement();
+        }
+        // A wrapper whose columns the grid has changed writes nothing: the grid writes what it holds in their place.
+        if (!bDerniere && k < wrappers.size() && colonne == m_alternatives[k].premiere &&
+            bTelQueLu(m_alternatives[k])) {
+            contexte.bEcritElement(*wrappers[k]);
+            colonne += m_alternatives[k].lues.size();
+        }
+    }
+    for (const CElementOOXML* autre : autres) contexte.bEcritElement(*autre);
 }
 
 const STSchema CElementW_tbl::kSchema{.enfants = kEnfantsTbl};

@@ -15,6 +15,16 @@ public:
 
     void vAjouteEnfant(ElementPossede enfant) override;
     void vEcrit(CContexteEcritureXML& contexte) const override;
+
+private:
+    void vApresCopie(const CElementOOXML& source) override;
+
+    /// Columns that the file offers in an alternate content, one for each such child, in their order.
+    struct STColonnesAlternatives {
+        size_t premiere;             ///< Its first column in `largeurs`.
+        std::vector<uint32_t> lues;  ///< The widths of the branch taken, as read.
+    };
+    std::vector<STColonnesAlternatives> m_alternatives;
 };
 
 enum class EAlignementTableau : uint8_t { Gauche, Droite, Centre, Justifie, KashidaMoyen };
