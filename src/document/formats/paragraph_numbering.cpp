@@ -7,18 +7,17 @@
 namespace zo {
 namespace {
 
-int32_t nListeDe(const CElementW_p& paragraphe) {
+std::optional<int32_t> nListeDe(const CElementW_p& paragraphe) {
     const IReferenceNumerotation* reference = paragraphe.piGetNumerotation();
-    const std::optional<int32_t> id = reference ? reference->nGetIdNumerotation() : std::nullopt;
-    return id.value_or(CLienNumerotationParagraphe::kSansListe);
+    return reference ? reference->nGetIdNumerotation() : std::nullopt;
 }
 
 int32_t nNiveauDe(const CElementW_p& paragraphe) {
     return paragraphe.bEstNumerote() ? std::min(paragraphe.piGetNumerotation()->nGetNiveau(), INT32_MAX - 1) + 1 : 0;
 }
 
-void SetNumerotation(CElementW_p& paragraphe, int32_t id, int32_t niveau) {
-    paragraphe.SetNumerotation(id >= 1 && niveau >= 1, id, niveau - 1);
+void SetNumerotation(CElementW_p& paragraphe, std::optional<int32_t> id, int32_t niveau) {
+    paragraphe.SetNumerotation(id.value_or(0) >= 1 && niveau >= 1, id.value_or(0), niveau - 1);
     CElementW_pPr& propres = *paragraphe.proprietes;
     if (propres.numerotation || !paragraphe.bEstNumerote()) return;
     // Its style numbers it, which only the list 0 turns off.
@@ -28,15 +27,16 @@ void SetNumerotation(CElementW_p& paragraphe, int32_t id, int32_t niveau) {
 
 }  // namespace
 
-int32_t CLienNumerotationParagraphe::nGetNumerotation() const {
-    return m_cible.Lit<CElementW_p>(nListeDe, kSansListe);
+std::optional<int32_t> CLienNumerotationParagraphe::nGetNumerotation() const {
+    return m_cible.Lit<CElementW_p>(nListeDe);
 }
 
 int32_t CLienNumerotationParagraphe::nGetNiveau() const {
     return m_cible.Lit<CElementW_p>(nNiveauDe);
 }
 
-CCommandeNumerotationParagraphe::CCommandeNumerotationParagraphe(const Lien& lien, int32_t id, int32_t niveau)
+CCommandeNumerotationParagraphe::CCommandeNumerotationParagraphe(const Lien& lien, std::optional<int32_t> id,
+                                                                 int32_t niveau)
     : CCommandeEtiquette(lien.Cible().piGetHistoire()),
       m_paragraphe(lien.Cible().Lit<CElementW_p>([](CElementW_p& paragraphe) { return TRepere(paragraphe); })),
       m_nId(id),
@@ -45,7 +45,7 @@ CCommandeNumerotationParagraphe::CCommandeNumerotationParagraphe(const Lien& lie
 bool CCommandeNumerotationParagraphe::Applique() {
     CElementW_p* paragraphe = piGetHistoire() ? m_paragraphe.get() : nullptr;
     if (!paragraphe) return false;
-    const int32_t ancienId = nListeDe(*paragraphe);
+    const std::optional<int32_t> ancienId = nListeDe(*paragraphe);
     const int32_t ancienNiveau = nNiveauDe(*paragraphe);
 
     CJournalEdition journal;
@@ -54,7 +54,8 @@ bool CCommandeNumerotationParagraphe::Applique() {
     Garde(journal.pclRestauration());
 
     const int32_t niveau = nNiveauDe(*paragraphe);
-    if (niveau == ancienNiveau && (niveau == 0 || nListeDe(*paragraphe) == ancienId)) return false;
+    // A reference that leaves, even one to a list that is not there, is a change.
+    if (niveau == ancienNiveau && nListeDe(*paragraphe) == ancienId) return false;
     if (nSignaleEtiquette(*paragraphe, ancienNiveau > 0) == 0)
         Signale(nDebutDe(*paragraphe), 1, ENatureModification::Structure);
     return true;

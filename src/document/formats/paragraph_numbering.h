@@ -10,13 +10,12 @@ namespace zo {
 /// Levels count from 1; 0 is not numbered. Every operation takes the lock that it needs.
 class CLienNumerotationParagraphe {
 public:
-    static constexpr int32_t kSansListe = -1;
-
     CLienNumerotationParagraphe() = default;
     CLienNumerotationParagraphe(IDocument& histoire, CElementW_p& paragraphe) : m_cible(&histoire, &paragraphe) {}
 
     const CCibleFormat& Cible() const { return m_cible; }
-    int32_t nGetNumerotation() const;
+    /// Empty when the paragraph names no list: every number, -1 too, may name a list in a file.
+    std::optional<int32_t> nGetNumerotation() const;
     int32_t nGetNiveau() const;
 
 private:
@@ -28,7 +27,7 @@ public:
     using Lien = CLienNumerotationParagraphe;
 
     /// A list or a level below 1, or one that does not exist, ends the numbering.
-    CCommandeNumerotationParagraphe(const Lien& lien, int32_t id, int32_t niveau);
+    CCommandeNumerotationParagraphe(const Lien& lien, std::optional<int32_t> id, int32_t niveau);
 
     /// In the same list.
     static Ref<CCommandeNumerotationParagraphe> PourNiveau(const Lien& lien, int32_t niveau) {
@@ -43,7 +42,7 @@ private:
     bool Applique() override;
 
     TRepere<CElementW_p> m_paragraphe;
-    const int32_t m_nId;
+    const std::optional<int32_t> m_nId;
     const int32_t m_nNiveau;
 };
 

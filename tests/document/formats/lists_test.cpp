@@ -5,6 +5,7 @@
 #include "document/formats/free_numbering.h"
 #include "document/formats/list_definitions.h"
 #include "document/formats/paragraph_numbering.h"
+#include "document/objects/formats/paragraph_numbering_object.h"
 #include "ooxml/wordml/numbering/instance.h"
 #include "ooxml/wordml/numbering/level.h"
 #include "tests/document/formats/formats_fixture.h"
@@ -18,7 +19,7 @@ TEST(ParagraphNumbering, ReportsItsLabelAtItsPosition) {
     Styled doc("<p>{abc}</p><p>{de}</p>");
     const CLienNumerotationParagraphe link(doc, doc.nth<CElementW_p>(1));
     const auto text = doc.range(5, 1);
-    EXPECT_EQ(link.nGetNumerotation(), -1);
+    EXPECT_EQ(link.nGetNumerotation(), std::nullopt);
     EXPECT_FALSE(bEnregistreAction(Command::PourNiveau(link, 0)));
     EXPECT_FALSE(bEnregistreAction(Command::PourNumerotation(link, 9)));
     EXPECT_EQ(doc.shown(), "<p>{abc}</p><p>{de}</p>");
@@ -35,6 +36,24 @@ TEST(ParagraphNumbering, ReportsItsLabelAtItsPosition) {
     EXPECT_EQ(link.nGetNiveau(), 2);
     EXPECT_EQ(text->nGetDebut(), 6u);
     EXPECT_EQ(doc->pclGetRacine().nGetLongueur(), 8u);
+}
+
+/// A reference that numbers nothing, to a list that is missing or to the list 0 or -1, is still the paragraph's own:
+/// ending the numbering takes it away, undoably, and "no list" reads apart from each of them.
+TEST(ParagraphNumbering, EndsAReferenceThatNumbersNothing) {
+    for (const int32_t list : {-1, 0, 9}) {
+        SCOPED_TRACE(list);
+        Styled doc(sFormate(R"(<p><pPr><numPr><numId val="%d"/></numPr></pPr>{a}</p>)", list));
+        const CLienNumerotationParagraphe link(doc, doc.nth<CElementW_p>());
+        EXPECT_EQ(link.nGetNumerotation(), list);
+        EXPECT_EQ(link.nGetNiveau(), 0);
+        EXPECT_TRUE(bEnregistreAction(Command::PourNumerotation(link, -1)));
+        EXPECT_EQ(link.nGetNumerotation(), std::nullopt);
+        EXPECT_EQ(CDocParagrapheNumerotationVM(doc, doc.nth<CElementW_p>()).nGetNumerotation(), -1);
+        EXPECT_FALSE(doc.nth<CElementW_p>().proprietes->numerotation);
+        doc.undo();
+        EXPECT_EQ(link.nGetNumerotation(), list);
+    }
 }
 
 TEST(ParagraphNumbering, EndsEvenWhenItsStyleGivesIt) {

@@ -77,7 +77,9 @@ private:
         CElementOOXML* format = nullptr;
         bool bVerrouille = false;
         bool bCalcule = false;
-        bool bMontre = false;
+        /// Set at the first text of the stored result, shown or hidden: the page's result has had its place there,
+        /// and the end of the field adds none.
+        bool bResultatTraite = false;
         std::optional<std::u16string> resultat = {};
     };
 

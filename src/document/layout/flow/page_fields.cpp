@@ -40,7 +40,7 @@ CVisiteurMiseEnPage::STChampDePage* CVisiteurMiseEnPage::pclChampRemplace() {
 // The first text of the stored result shows the new one; the others only keep their positions.
 bool CVisiteurMiseEnPage::bPlaceResultatDePage(STChampDePage& champ, const IProprietesCaractere& format,
                                                uint32_t longueur) {
-    if (!std::exchange(champ.bMontre, true) && !champ.resultat->empty()) {
+    if (!std::exchange(champ.bResultatTraite, true) && !champ.resultat->empty()) {
         return bPlaceMorceauSeul({EGenreSegment::Symbole, *champ.resultat, 0, longueur}, format);
     }
     m_ligne.Ajoute({.position = nGetPosition(),
@@ -55,7 +55,7 @@ bool CVisiteurMiseEnPage::bFermeChampDePage() {
     STChampDePage* champ = m_paragraphe ? pclChampRemplace() : nullptr;
     bool bContinue = true;
     // Without a text of its own, the result takes the format of the instruction, and is hidden with it.
-    if (champ && !champ->bMontre) {
+    if (champ && !champ->bResultatTraite) {
         const CFormatCaractereFige format(*champ->format);
         bContinue = format.bGetCache() || bPlaceResultatDePage(*champ, format, 0);
     }

@@ -29,7 +29,7 @@ EVisite CVisiteurMiseEnPage::vTexte(INoeudTexte& texte) {
     // the page's result, so hidden, it hides it.
     const CFormatCaractereFige duRun(texte, ePortee());
     if (duRun.bGetCache()) {
-        if (STChampDePage* champ = pclChampRemplace()) champ->bMontre = true;
+        if (STChampDePage* champ = pclChampRemplace()) champ->bResultatTraite = true;
         return EVisite::Continue;
     }
     if (!bAvantElement()) return EVisite::Arrete;

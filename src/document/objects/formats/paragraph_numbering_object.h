@@ -13,6 +13,9 @@ class CDocParagrapheNumerotationVM final
     using Commande = CCommandeNumerotationParagraphe;
 
 public:
+    /// The list of a paragraph that is in none.
+    static constexpr int32_t kSansListe = -1;
+
     CDocParagrapheNumerotationVM() = default;
     CDocParagrapheNumerotationVM(IDocument& histoire, CElementW_p& paragraphe) {
         Attache(&histoire, {histoire, paragraphe});
@@ -21,12 +24,12 @@ public:
     /// From 1; 0 is not numbered.
     int32_t nGetNiveau() const { return Cible().nGetNiveau(); }
     void SetNiveau(int32_t niveau) { bEnregistreAction(Commande::PourNiveau(Cible(), niveau)); }
-    int32_t nGetNumerotation() const { return Cible().nGetNumerotation(); }
+    int32_t nGetNumerotation() const { return Cible().nGetNumerotation().value_or(kSansListe); }
     void SetNumerotation(int32_t id) { bEnregistreAction(Commande::PourNumerotation(Cible(), id)); }
 
     /// Takes the list and the level; the paragraph stays.
     void vCopieDepuis(const CDocParagrapheNumerotationVM& source, const STAppel&) override {
-        bEnregistre<Commande>(Cible(), source.nGetNumerotation(), source.nGetNiveau());
+        bEnregistre<Commande>(Cible(), source.Cible().nGetNumerotation(), source.nGetNiveau());
     }
     void vReinitialise(const STAppel&) override {}
 };
