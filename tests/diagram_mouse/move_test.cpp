@@ -2,6 +2,7 @@
 #include "diagram/links/anchor_collection.h"
 #include "diagram/links/anchor_point.h"
 #include "diagram/model/element_setters.h"
+#include "host/vm/call.h"
 #include "tests/diagram_mouse/fixture.h"
 
 namespace zo::test {
@@ -147,6 +148,27 @@ TEST_F(Moving, AnchorPointsThatTheLanguageChangesDuringADragEndItFirst) {
     EXPECT_EQ(undoAll(), 2);
     EXPECT_THAT(a, HasBox(100, 100, 100, 50));
     EXPECT_TRUE(a.PointsDAttache().empty());
+}
+
+/// A point that the element gave up still names it, and a copy onto that point is a step of the element's too.
+TEST_F(Moving, ACopyOntoAnAnchorPointThatTheElementGaveUpEndsTheDragFirst) {
+    const auto point = Cree<CDiagPointDAttache>(&a);
+    ASSERT_TRUE(a.CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
+    a.CreeCollectionPointsDAttache().VideAvecAnnulation();
+    ASSERT_EQ(point->pclGetElement(), &a);
+    const auto source = Cree<CDiagPointDAttache>(&b);
+    host::Call call;
+    select({&a});
+    press({150, 125});
+    move({180, 165});
+    point->vCopieDepuis(*source, call.frame());
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50)) << "the drag's own change is taken back first";
+    release({200, 185});
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+    EXPECT_EQ(point->pclGetElement(), &b);
+    EXPECT_EQ(undoAll(), 3);
+    EXPECT_EQ(point->pclGetElement(), &a);
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
 }
 
 TEST_F(Moving, ClicksToggleAndNarrowTheSelection) {
