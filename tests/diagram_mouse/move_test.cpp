@@ -1,7 +1,9 @@
 // tests/diagram_mouse/move_test.cpp: selecting and moving with the mouse.
+#include "diagram/editor/arrangement.h"
 #include "diagram/links/anchor_collection.h"
 #include "diagram/links/anchor_point.h"
 #include "diagram/model/element_setters.h"
+#include "host/vm/call.h"
 #include "tests/diagram_mouse/fixture.h"
 
 namespace zo::test {
@@ -147,6 +149,78 @@ TEST_F(Moving, AnchorPointsThatTheLanguageChangesDuringADragEndItFirst) {
     EXPECT_EQ(undoAll(), 2);
     EXPECT_THAT(a, HasBox(100, 100, 100, 50));
     EXPECT_TRUE(a.PointsDAttache().empty());
+}
+
+/// A point that the element gave up still names it, and a copy onto that point is a step of the element's too.
+TEST_F(Moving, ACopyOntoAnAnchorPointThatTheElementGaveUpEndsTheDragFirst) {
+    const auto point = Cree<CDiagPointDAttache>(&a);
+    ASSERT_TRUE(a.CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
+    a.CreeCollectionPointsDAttache().VideAvecAnnulation();
+    ASSERT_EQ(point->pclGetElement(), &a);
+    const auto source = Cree<CDiagPointDAttache>(&b);
+    host::Call call;
+    select({&a});
+    press({150, 125});
+    move({180, 165});
+    point->vCopieDepuis(*source, call.frame());
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50)) << "the drag's own change is taken back first";
+    release({200, 185});
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+    EXPECT_EQ(point->pclGetElement(), &b);
+    EXPECT_EQ(undoAll(), 3);
+    EXPECT_EQ(point->pclGetElement(), &a);
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+}
+
+/// Grouping, ungrouping, restacking, deleting and inserting from the language while the button is held: the drag ends
+/// first, so that the release neither overwrites the step nor records a move of its own.
+TEST_F(Moving, AnArrangementOfTheLanguageDuringADragEndsItFirst) {
+    host::Call call;
+    const auto first = [&] { return root.Enfants().front().get(); };
+    const auto last = [&] { return root.Enfants().back().get(); };
+    const auto remove = [&] { EXPECT_EQ(root.veSupprime(0, call.frame()), EStatutVM::Succes); };
+    const auto insert = [&] {
+        uint32_t position = 0;
+        EXPECT_EQ(root.veAjoute(*Cree<CDiagRectangle>(), position, call.frame()), EStatutVM::Succes);
+    };
+    const struct {
+        const char* name;
+        bool bGroupFirst, bFirst, bLast;
+        CXPoint at;
+        std::function<void()> step;
+    } cases[] = {
+        {"group", false, true, true, {150, 125}, [&] { EXPECT_TRUE(GroupeElements(diagram)); }},
+        {"ungroup", true, true, false, {150, 125}, [&] { EXPECT_TRUE(bDegroupe(diagram, first())); }},
+        {"forward", false, true, false, {150, 125}, [&] { ChangeOrdre(selection, 1); }},
+        {"back", false, false, true, {530, 330}, [&] { ChangeOrdre(selection, 0); }},
+        {"delete", false, true, false, {150, 125}, remove},
+        {"insert", false, true, false, {150, 125}, insert},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        undoAll();
+        select({&a, &b});
+        if (c.bGroupFirst) {
+            ASSERT_TRUE(GroupeElements(diagram));
+        }
+        const auto before = diagram.Octets();
+        std::vector<CDiagForme*> chosen;
+        if (c.bFirst) chosen.push_back(first());
+        if (c.bLast && last() != first()) chosen.push_back(last());
+        selection.VideSelection();
+        for (CDiagForme* element : chosen) selection.nAjouteElement(*element, EDemandeur::Programme);
+        press(c.at);
+        move({c.at.x + 30, c.at.y + 40});
+        c.step();
+        move({c.at.x + 50, c.at.y + 60});
+        release({c.at.x + 50, c.at.y + 60});
+        const auto after = diagram.Octets();
+        EXPECT_NE(after, before);
+        ASSERT_TRUE(editor.vbAnnule());
+        EXPECT_EQ(diagram.Octets(), before) << "one step, which the release left alone";
+        ASSERT_TRUE(editor.vbRefait());
+        EXPECT_EQ(diagram.Octets(), after);
+    }
 }
 
 TEST_F(Moving, ClicksToggleAndNarrowTheSelection) {

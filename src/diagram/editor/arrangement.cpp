@@ -17,6 +17,9 @@ bool GroupeElements(CDiagramme& diagramme) {
         return element->pclGetParent() == &diagramme.Racine() && nHauteur(*element) < CDiagGroupe::kImbricationMax;
     };
     if (elements.size() < 2 || !std::ranges::all_of(elements, bGroupable)) return false;
+    // A drag under way is taken back first: the group would keep the places that only the drag made, and the release
+    // would move elements that the group has replaced.
+    editeur->AbandonneGlisser();
     // Elements far enough apart would give the group a side that no number holds.
     CRectF boite;
     for (const auto& element : elements) boite = UnionRectangles(boite, element->vGetRectangle());
@@ -31,6 +34,7 @@ bool bDegroupe(CDiagramme& diagramme, CDiagForme* element) {
     if (!element && !editeur->Selection().bVide()) element = editeur->Selection().Elements().front().get();
     CDiagGroupe* groupe = element ? element->vpclCommeGroupe() : nullptr;
     if (!groupe || groupe->bEstRacine() || groupe->vpclGetDiagramme() != &diagramme) return false;
+    editeur->AbandonneGlisser();  // As for a grouping.
     editeur->Portee().ExecuteCommande(Cree<CCommandeDegroupe>(diagramme, *groupe));
     return true;
 }
@@ -40,6 +44,8 @@ void ChangeOrdre(CDiagSelection& selection, int32_t cible) {
     const auto index = [](const Ref<CDiagForme>& element) { return element->nGetIndex(); };
     const int32_t courant = index(std::ranges::min(selection.Elements(), {}, index));
     if (courant == cible || !selection.Elements().front()->pclGetParent()) return;
+    // The drag under way ends first, as before any step: its release would record a move over the new order.
+    if (IEditeurModele* editeur = selection.pGetEditeur()) editeur->AbandonneGlisser();
     // A target below the bottom, or above the top, may leave the order as it is: then no step is recorded.
     const auto commande = Cree<CCommandeOrdre>(selection, courant, cible);
     if (commande->bChangeOrdre()) selection.Portee().ExecuteCommande(commande);

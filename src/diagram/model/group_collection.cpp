@@ -111,10 +111,13 @@ EStatutVM CDiagGroupe::veAjoute(IElementVM& objet, uint32_t& position, const STA
     if (element->pclGetParent() || element->vpclGetDiagramme() || bEstDans(*element)) return EStatutVM::Refuse;
 
     IEditeurModele* editeur = bEstRacine() ? pclGetEditeurElement() : nullptr;
-    if (!editeur)
+    if (!editeur) {
         InsereAvecAnnulation(element, m_enfants.size());
-    else if (!editeur->bInsereElement(element, true))
-        return EStatutVM::Refuse;
+    } else {
+        // As before any step of the language: the release of a drag under way would record a move over the insertion.
+        editeur->AbandonneGlisser();
+        if (!editeur->bInsereElement(element, true)) return EStatutVM::Refuse;
+    }
     position = static_cast<uint32_t>(nGetPosition(*element).value_or(0));
     return EStatutVM::Succes;
 }
