@@ -189,6 +189,58 @@ TEST(PivotSums, AFactsValueReadInPlaceFoldsAsItsCopyWould) {
     EXPECT_EQ(host::services().allocator.liveBlocks(), blocks);
 }
 
+// Each measure of a fact folds its own value into its own accumulators, whether the leaf is begun from the fact or
+// already holds others, and a new leaf of sums alone keeps each real where its measure lies.
+TEST(PivotSums, SeveralMeasuresOfAFactFoldEachItsOwnValue) {
+    const auto blocks = host::services().allocator.liveBlocks();
+    {
+        using enum EAgregation;
+        const std::vector<std::vector<EAgregation>> kindSets = {
+            {Somme, Somme}, {Somme, Somme, Somme}, {Moyenne, Somme}, {Somme, Compte}, {Minimum, Maximum, Somme}};
+        const std::vector<std::vector<CValeurVM>> facts = {
+            {CValeurVM::Reel(1.5), CValeurVM::Reel(-2.25), CValeurVM::Reel(40)},
+            {CValeurVM::Reel(4), CValeurVM::Entier(3), CValeurVM::Reel(0.5)},
+            {CValeurVM(), CValeurVM::Reel(8), CValeurVM::TexteA("7")},
+        };
+        for (const auto& kinds : kindSets) {
+            Mesures measures;
+            for (const EAgregation kind : kinds) {
+                auto measure = Cree<CMesureTCD>();
+                measure->pGetAgregation().SetGenre(kind);
+                measures.push_back(measure);
+            }
+            const CAccumulateursTCD accumulators(measures);
+            for (const auto& first : facts) {
+                for (const auto& next : facts) {
+                    const auto firstValues = std::span(first).first(kinds.size());
+                    const auto nextValues = std::span(next).first(kinds.size());
+                    CXError error;
+                    CFeuilleTCD expected = accumulators.FeuilleInitiale(), contribution;
+                    for (const auto values : {firstValues, nextValues}) {
+                        accumulators.Prepare(values, contribution);
+                        ASSERT_TRUE(accumulators.bAccumule(expected, contribution, error));
+                    }
+                    CFeuilleTCD begun, scratch;
+                    ASSERT_TRUE(accumulators.bCommenceFeuille(begun, firstValues, scratch, error));
+                    CFeuilleTCD onlyFirst = begun;
+                    ASSERT_TRUE(accumulators.bAccumuleFait(begun, nextValues, scratch, error));
+                    CFeuilleTCD expectedFirst = accumulators.FeuilleInitiale();
+                    accumulators.Prepare(firstValues, contribution);
+                    ASSERT_TRUE(accumulators.bAccumule(expectedFirst, contribution, error));
+                    for (const auto& [made, wanted] : {std::pair{&begun, &expected}, {&onlyFirst, &expectedFirst}}) {
+                        ASSERT_EQ(made->size(), wanted->size());
+                        for (size_t i = 0; i < made->size(); ++i) {
+                            EXPECT_EQ((*made)[i].nMotType(), (*wanted)[i].nMotType()) << i;
+                            EXPECT_EQ((*made)[i].sEnChaine().Vue(), (*wanted)[i].sEnChaine().Vue()) << i;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(host::services().allocator.liveBlocks(), blocks);
+}
+
 TEST(PivotSums, AfterTheFirstValueEachAddsAsTheHostAddsItFlagsAndAll) {
     // Two reals without flags take a shorter way, which must end where the host's addition does.
     const auto flagged = [](CValeurVM value, uint16_t flags) {

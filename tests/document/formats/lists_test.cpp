@@ -187,6 +187,7 @@ TEST(Lists, EveryPropertyOfADocumentLevelIsOneStepThatAlsoReachesItsFreeCopy) {
         const auto copy = Cree<CNiveauNumerotation>();
         write(CCibleFormat::Niveau(doc.get(), 1, 1, copy));
         const std::string after = read(level);
+        const std::string xmlAfter = xmlOf(doc.lists());
         EXPECT_NE(after, before);
         EXPECT_EQ(read(*copy), after);
         ASSERT_EQ(doc.steps(), 1u);
@@ -195,6 +196,9 @@ TEST(Lists, EveryPropertyOfADocumentLevelIsOneStepThatAlsoReachesItsFreeCopy) {
         EXPECT_EQ(xmlOf(doc.lists()), xmlBefore);
         doc.redo();
         EXPECT_EQ(read(level), after);
+        EXPECT_EQ(xmlOf(doc.lists()), xmlAfter);
+        doc.undo();
+        EXPECT_EQ(xmlOf(doc.lists()), xmlBefore);
     }
 }
 
