@@ -4,11 +4,35 @@
 #include "document/editing/steps/insertion_point.h"
 #include "document/editing/steps/measure.h"
 #include "document/editing/steps/range_removal.h"
+#include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/inline/run_content.h"
+#include "platform/unicode.h"
 
 namespace zo {
+
+namespace {
+
+/// Whether removing `element` can bring the two halves of a pair together: only inside a paragraph one of whose texts
+/// ends with a high half. A paragraph or a table removed whole leaves the texts on either side in their own paragraphs.
+/// Asked before the removal, which would otherwise look for the halves from the start of the story each time.
+bool bPeutJoindreDesMoities(const CElementOOXML& element) {
+    CElementOOXML* paragraphe = element.pclGetParent();
+    while (paragraphe && !paragraphe->pclEn<CElementW_p>()) paragraphe = paragraphe->pclGetParent();
+    if (!paragraphe) return false;
+    bool bMoitieHaute = false;
+    VisiteArbre(*paragraphe, [&](CElementOOXML& enfant) {
+        const auto* texte = enfant.pclEn<CElementW_t>();
+        const std::u16string_view vue = texte ? texte->GetTexte().Vue() : std::u16string_view();
+        bMoitieHaute = !vue.empty() && bEstSubstitutHaut(vue.back());
+        return bMoitieHaute ? EVisite::Arrete : EVisite::Entre;
+    });
+    return bMoitieHaute;
+}
+
+}  // namespace
 
 bool CCommandeInsereElement::Applique() {
     if (!m_contenu) return false;
@@ -45,9 +69,10 @@ bool CCommandeSupprimeNoeud::Applique() {
         GardeLesSignetsQuiSortent(journal, *element);
         Garde(journal.pclRestauration());
     }
+    const bool bJoint = bPeutJoindreDesMoities(*element);
     if (!Garde(pclSupprimeNoeud(*noeud))) return false;
     CJournalEdition jonction;
-    JointMoitiesSeparees(jonction, Histoire().pclGetRacine(), m_nDebut, kPlageSansRepli);
+    if (bJoint) JointMoitiesSeparees(jonction, Histoire().pclGetRacine(), m_nDebut, kPlageSansRepli);
     Garde(jonction.pclRestauration());
     const auto disparus = static_cast<uint32_t>(std::max(-mesure.nDelta(), 0));
     SignaleTexte(m_nDebut, std::max(m_nLongueur, disparus), mesure.nDelta());

@@ -78,13 +78,14 @@ void CValeurVM::SetType(ETypeVM type, bool bSansInitialiser) {
     if (type == ETypeVM::EntierSysteme) type = ETypeVM::Entier64;
     if (type == Type()) return;
     // The new payload is made before the old one is let go: when memory runs out for it, the value keeps what it held.
-    CValeurVM nouvelle;
-    if (const auto* comportement = CComportementValeur::pDuType(type)) {
-        nouvelle.m_pComportement = comportement;
-        nouvelle.m_nMotType = static_cast<uint16_t>(type);
-        if (!bSansInitialiser) comportement->vInitialise(nouvelle.m_charge);
-    }
-    *this = std::move(nouvelle);
+    const auto* comportement = CComportementValeur::pDuType(type);
+    STChargeValeur charge{};
+    if (comportement && !bSansInitialiser) comportement->vInitialise(charge);
+    // An empty value owns nothing, so there is nothing to release: most values whose type is set are new.
+    if (m_pComportement != &CComportementValeur::DuVide()) Vide();
+    m_pComportement = comportement ? comportement : &CComportementValeur::DuVide();
+    m_nMotType = comportement ? static_cast<uint16_t>(type) : 0;
+    m_charge = charge;
 }
 
 void CValeurVM::SetDrapeaux(uint16_t motType, uint16_t masque) {
