@@ -23,6 +23,7 @@
 #include "runtime/errors/error.h"
 #include "tests/diagram/sample_diagram.h"
 #include "tests/memory/heap.h"
+#include "tests/memory/linked_shapes.h"
 #include "tests/support/recording_diagram_host.h"
 #include "tests/support/recording_painter.h"
 
@@ -214,24 +215,6 @@ TEST(ShortageInTheDiagramHistory, WhatTheHostRefusesLeavesTheHistoryTrue) {
         }
     }
 }
-
-/// Two shapes and the link between them, which the editor also takes as its link template.
-struct LinkedShapes {
-    explicit LinkedShapes(bool straight) {
-        editor->vSetGrilleVisible(false);
-        editor->SetModeleLien(link);
-        if (straight) link.ModifieModeRoutage(EModeRoutage::Droit);
-        editor->OublieHistorique();
-    }
-
-    CHorlogeFixee clock{{.annee = 2024, .mois = 3, .jour = 5}};
-    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
-    RecordingDiagramHost host{Ref<IEditeurDiagramme>(editor.get())};
-    CDiagGroupe& root = editor->Diagramme().Racine();
-    CDiagForme& shape = add(root, {100, 100, 100, 100});
-    CDiagForme& other = add(root, {500, 300, 100, 100});
-    CDiagLien& link = join(root, shape, other);
-};
 
 /// A drag changes the diagram as it goes, and its release takes that back before it records the step, which the host
 /// may refuse and an undo then take back too. When memory runs out anywhere on the way, the history still leads back

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "tests/diagram/sample_diagram.h"
 #include "tests/memory/heap.h"
+#include "tests/memory/linked_shapes.h"
 #include "tests/support/recording_diagram_host.h"
 
 namespace zo::test {
@@ -76,22 +77,6 @@ TEST(ShortageInADrag, AMoveThatRunsOutLeavesTheDragToTakeItAllBack) {
     }
 }
 
-/// Two shapes and the link between them, selected as each drag needs.
-struct Linked {
-    Linked() {
-        editor->vSetGrilleVisible(false);
-        editor->OublieHistorique();
-    }
-
-    CHorlogeFixee clock{{.annee = 2024, .mois = 3, .jour = 5}};
-    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
-    RecordingDiagramHost host{Ref<IEditeurDiagramme>(editor.get())};
-    CDiagGroupe& root = editor->Diagramme().Racine();
-    CDiagForme& shape = add(root, {100, 100, 100, 100});
-    CDiagForme& other = add(root, {500, 300, 100, 100});
-    CDiagLien& link = join(root, shape, other);
-};
-
 TEST(ShortageInADrag, AResizeTurnOrLinkDragWhoseMoveRunsOutTakesItAllBack) {
     const struct {
         const char* what;
@@ -106,7 +91,7 @@ TEST(ShortageInADrag, AResizeTurnOrLinkDragWhoseMoveRunsOutTakesItAllBack) {
     for (const auto& drag : drags) {
         for (const bool release : {false, true}) {
             for (size_t allowed = 0;; ++allowed) {
-                Linked scene;
+                LinkedShapes scene;
                 scene.editor->Selection().nAjouteElement(drag.link ? static_cast<CDiagForme&>(scene.link) : scene.shape,
                                                          EDemandeur::Programme);
                 IEditeurDiagramme& mouse = *scene.editor;
