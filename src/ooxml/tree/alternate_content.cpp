@@ -196,7 +196,14 @@ bool CElementMc_AlternateContent::bDonneValeurs(CElementOOXML& detenteur) {
             rang = schema.nRang(enfant->Nom());
             detenteur.vAjouteEnfant(enfant->pclClone(&detenteur));
         }
-        if (rang) m_valeurs.push_back({*rang, sEmpreinteLigne(detenteur, *rang)});
+        if (!rang) continue;
+        // A value offered twice is one row: what it writes once the branch is read is what a change is told from.
+        const auto donnee = std::ranges::find(m_valeurs, *rang, &STValeurDonnee::rang);
+        if (donnee == m_valeurs.end()) {
+            m_valeurs.push_back({*rang, sEmpreinteLigne(detenteur, *rang)});
+        } else {
+            donnee->empreinte = sEmpreinteLigne(detenteur, *rang);
+        }
     }
     m_bValeursLues = true;
     return true;

@@ -264,6 +264,20 @@ TEST(AlternateContent, WritesAChangedValueInEveryBranchThatOffersIt) {
     EXPECT_EQ(parsed.xml(), read);
 }
 
+// A branch that offers a value twice comes back as read, every branch with it, until the value changes; then each
+// branch writes the new one once.
+TEST(AlternateContent, KeepsAValueOfferedTwiceUntilItChanges) {
+    const std::string read =
+        wrapped("rPr", R"(<mc:AlternateContent><mc:Choice Requires="w99"><w:sz w:val="40"/></mc:Choice><mc:Fallback>)"
+                       R"(<w:sz w:val="20"/><w:sz w:val="22"/></mc:Fallback></mc:AlternateContent>)");
+    EXPECT_EQ(rewritten<CElementW_rPr>(read), read);
+    const Parsed<CElementW_rPr> parsed(read);
+    EXPECT_EQ(parsed->taille, 22u);
+    parsed->taille = 24;
+    EXPECT_EQ(parsed.xml(), R"(<w:rPr><mc:AlternateContent><mc:Choice Requires="w99"><w:sz w:val="24"/></mc:Choice>)"
+                            R"(<mc:Fallback><w:sz w:val="24"/></mc:Fallback></mc:AlternateContent></w:rPr>)");
+}
+
 // A value that only a branch not taken offers, once the element holds one of its own, is written beside the wrapper
 // and no longer in that branch: a reader that takes the branch would get it twice.
 TEST(AlternateContent, OffersNoValueTwiceToAReaderOfAnotherBranch) {
