@@ -4,8 +4,10 @@
 #include "document/visitors/bookmarks.h"
 #include "module/thread_flags.h"
 #include "ooxml/drawingml/objects/anchor.h"
+#include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
@@ -748,6 +750,57 @@ TEST(Deleting, AnElementBetweenTheHalvesOfAPairPutsThemInOneText) {
         EXPECT_EQ(doc.savedText(), doc.plainText());
         doc.undo();
         EXPECT_EQ(doc.shown(), typed);
+    }
+}
+
+/// The halves stand as a file may give them: beside a bookmark, or the high one in the branch of an alternate content
+/// that the document shows. Removing the mark between them puts them in one text; a high half that ends a text further
+/// back in the paragraph joins nothing.
+TEST(Deleting, AMarkBetweenTheHalvesOfAPairPutsThemInOneText) {
+    const std::string branch = R"(<w:r><mc:AlternateContent><mc:Choice Requires="wps"><w:t>a</w:t></mc:Choice>)"
+                               R"(<mc:Fallback><w:t>f</w:t></mc:Fallback></mc:AlternateContent></w:r>)";
+    const std::string mark = R"(<bookmarkStart id="1" name="m"/>)";
+    using Texts = std::vector<std::u16string>;
+    const struct {
+        const char* what;
+        std::string xml;
+        Texts after;
+    } cases[] = {
+        {"beside a bookmark", "<p>{a}" + mark + "{b}</p>", {u"a\U0001F600", u"b"}},
+        {"in a shown branch", "<w:p>" + branch + fromShort(mark + "{b}</p>"), {u"a\U0001F600", u"f", u"b"}},
+        {"further back",
+         "<p>{a}<r><tab/></r>{c}" + mark + "{b}</p>",
+         {u"a\xD83D", u"c",
+          u"\xDE00"
+          "b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(c.xml);
+        // Every text of the paragraph, in every branch.
+        const auto texts = [&] {
+            std::vector<CElementW_t*> found;
+            VisiteArbre(
+                doc.nth<CElementW_p>(),
+                [&](CElementOOXML& element) {
+                    if (auto* text = element.pclEn<CElementW_t>()) found.push_back(text);
+                    return EVisite::Entre;
+                },
+                true);
+            return found;
+        };
+        texts().front()->pclSetTexte(CXString(u"a\xD83D"));
+        texts().back()->pclSetTexte(
+            CXString(u"\xDE00"
+                     "b"));
+        const std::string before = doc.shown();
+        const auto position = static_cast<uint32_t>(doc.plainText().Vue().find(u'\xDE00'));
+        doc.api().EnregistreCommande(doc.nth<CElementW_bookmarkStart>(), position, 0);
+        Texts after;
+        for (const CElementW_t* text : texts()) after.emplace_back(text->GetTexte().Vue());
+        EXPECT_EQ(after, c.after);
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before);
     }
 }
 

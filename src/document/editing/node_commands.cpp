@@ -16,19 +16,23 @@ namespace zo {
 namespace {
 
 /// Whether removing `element` can bring the two halves of a pair together: only inside a paragraph one of whose texts
-/// ends with a high half. A paragraph or a table removed whole leaves the texts on either side in their own paragraphs.
-/// Asked before the removal, which would otherwise look for the halves from the start of the story each time.
+/// ends with a high half, in any branch of an alternate content, as the document may show any of them. A paragraph or
+/// a table removed whole leaves the texts on either side in their own paragraphs. Asked before the removal, which
+/// would otherwise look for the halves from the start of the story each time.
 bool bPeutJoindreDesMoities(const CElementOOXML& element) {
     CElementOOXML* paragraphe = element.pclGetParent();
     while (paragraphe && !paragraphe->pclEn<CElementW_p>()) paragraphe = paragraphe->pclGetParent();
     if (!paragraphe) return false;
     bool bMoitieHaute = false;
-    VisiteArbre(*paragraphe, [&](CElementOOXML& enfant) {
-        const auto* texte = enfant.pclEn<CElementW_t>();
-        const std::u16string_view vue = texte ? texte->GetTexte().Vue() : std::u16string_view();
-        bMoitieHaute = !vue.empty() && bEstSubstitutHaut(vue.back());
-        return bMoitieHaute ? EVisite::Arrete : EVisite::Entre;
-    });
+    VisiteArbre(
+        *paragraphe,
+        [&](CElementOOXML& enfant) {
+            const auto* texte = enfant.pclEn<CElementW_t>();
+            const std::u16string_view vue = texte ? texte->GetTexte().Vue() : std::u16string_view();
+            bMoitieHaute = !vue.empty() && bEstSubstitutHaut(vue.back());
+            return bMoitieHaute ? EVisite::Arrete : EVisite::Entre;
+        },
+        true);
     return bMoitieHaute;
 }
 

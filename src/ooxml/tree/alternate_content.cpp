@@ -196,7 +196,14 @@ bool CElementMc_AlternateContent::bDonneValeurs(CElementOOXML& detenteur) {
             rang = schema.nRang(enfant->Nom());
             detenteur.vAjouteEnfant(enfant->pclClone(&detenteur));
         }
-        if (rang) m_valeurs.push_back({*rang, sEmpreinteLigne(detenteur, *rang)});
+        if (!rang) continue;
+        // A value offered twice is one row: what it writes once the branch is read is what a change is told from.
+        const auto donnee = std::ranges::find(m_valeurs, *rang, &STValeurDonnee::rang);
+        if (donnee == m_valeurs.end()) {
+            m_valeurs.push_back({*rang, sEmpreinteLigne(detenteur, *rang)});
+        } else {
+            donnee->empreinte = sEmpreinteLigne(detenteur, *rang);
+        }
     }
     m_bValeursLues = true;
     return true;
@@ -204,6 +211,25 @@ bool CElementMc_AlternateContent::bDonneValeurs(CElementOOXML& detenteur) {
 
 void CElementMc_AlternateContent::AjouteLignesDonnees(std::vector<size_t>& lignes) const {
     for (const STValeurDonnee& valeur : m_valeurs) lignes.push_back(valeur.rang);
+}
+
+void CElementMc_AlternateContent::RetientValeursAuDehors(const CElementOOXML& detenteur) {
+    if (!m_bValeursLues) return;
+    const STSchema& schema = detenteur.vSchema();
+    const CConteneurOOXML* prise = pclGetBranche();
+    const auto retient = [&](const CConteneurOOXML* branche) {
+        if (!branche || branche == prise) return;
+        for (const ElementPossede& enfant : branche->Enfants()) {
+            const std::optional<size_t> rang = schema.nRang(enfant->Nom());
+            if (!rang || schema.enfants.lignes[*rang].genre == STEnfant::EGenre::Liste ||
+                std::ranges::find(m_valeurs, *rang, &STValeurDonnee::rang) != m_valeurs.end() ||
+                std::ranges::find(m_valeursAuDehors, *rang, &STValeurDonnee::rang) != m_valeursAuDehors.end())
+                continue;
+            m_valeursAuDehors.push_back({*rang, sEmpreinteLigne(detenteur, *rang)});
+        }
+    };
+    for (const ElementPossede& choix : Enfants()) retient(choix->pclEn<CConteneurOOXML>());
+    retient(repli.get());
 }
 
 CElementMc_AlternateContent::ElementsTenus CElementMc_AlternateContent::Correspondances(const CElementOOXML& detenteur,
@@ -262,8 +288,10 @@ void CElementMc_AlternateContent::EcritBranche(const CConteneurOOXML& branche, C
         const auto valeur = rang ? std::ranges::find(valeurs, *rang, &STValeurDonnee::rang) : valeurs.end();
         if (valeur == valeurs.end() && rang && bEcritAuDehors(*detenteur, *rang)) {
             // Only another branch offers it, and the holder writes its own beside the wrapper: a reader that takes
-            // this branch would get two.
-            continue;
+            // this branch would get two, once the holder has changed it. Until then the branch stays as read.
+            const auto& lues = alternatives->m_valeursAuDehors;
+            const auto lue = std::ranges::find(lues, *rang, &STValeurDonnee::rang);
+            if (lue == lues.end() || lue->empreinte != sEmpreinteLigne(*detenteur, *rang)) continue;
         }
         if (valeur == valeurs.end() || valeur->empreinte == sEmpreinteLigne(*detenteur, *rang)) {
             contexte.bEcritElement(*enfant);
@@ -290,6 +318,14 @@ EVisite CElementMc_AlternateContent::vnVisiteModele2(IVisiteurDocument& visiteur
 uint32_t CElementMc_AlternateContent::vnCalculeLongueur() const {
     const CConteneurOOXML* branche = m_empreintesListe.empty() ? pclGetBranche() : nullptr;
     return branche ? branche->nGetLongueur() : 0;
+}
+
+void RetientValeursAuDehors(CElementOOXML& detenteur) {
+    if (!detenteur.vSchema().enfants.bValeurs) return;
+    for (const ElementPossede& enfant : detenteur.Enfants()) {
+        if (auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>())
+            alternatives->RetientValeursAuDehors(detenteur);
+    }
 }
 
 void DepileAlternateContent(CElementOOXML& parent, CElementMc_AlternateContent& alternatives) {

@@ -54,6 +54,9 @@ public:
     bool bDonneValeurs(CElementOOXML& detenteur);
     /// Adds the rows of its holder whose values it writes.
     void AjouteLignesDonnees(std::vector<size_t>& lignes) const;
+    /// Once its holder is read, notes what the holder writes for each row that only its other branches offer, so that
+    /// they write them as read for as long as the holder writes the same.
+    void RetientValeursAuDehors(const CElementOOXML& detenteur);
     /// How a holder writes the alternate contents in its list.
     struct STEcriture {
         /// What the holder does not write: the copies that an alternate content writes as it read them, and the
@@ -85,6 +88,8 @@ private:
     ElementsTenus Correspondances(const CElementOOXML& detenteur, ElementsTenus& tenus) const;
 
     std::vector<STValeurDonnee> m_valeurs;
+    /// The rows that only the other branches offer, and what the holder wrote for them once it was read.
+    std::vector<STValeurDonnee> m_valeursAuDehors;
     /// What each element of the branch that joined the holder's list wrote when it was read, in the branch's order.
     std::vector<std::string> m_empreintesListe;
     /// Its values have been read: a copy of it comes with the holder's own fields.
@@ -94,5 +99,8 @@ private:
 /// Hands the children of the chosen branch to `parent`, in order. One that was kept as read, for a value of the
 /// parent, is read into the parent's field.
 void DepileAlternateContent(CElementOOXML& parent, CElementMc_AlternateContent& alternatives);
+
+/// Once `detenteur` is read, lets each alternate content that gave it values note what it writes beside them.
+void RetientValeursAuDehors(CElementOOXML& detenteur);
 
 }  // namespace zo

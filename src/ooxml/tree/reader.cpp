@@ -1,6 +1,7 @@
 // ooxml/tree/reader.cpp: each element is made by its parent, filled, then handed to that parent.
 #include "ooxml/tree/reader.h"
 
+#include "ooxml/tree/alternate_content.h"
 #include "runtime/errors/error.h"
 
 namespace zo {
@@ -39,6 +40,7 @@ void CGestionnaireLectureDOM::DebutElement(const STNomXML& nom) {
 
 void CGestionnaireLectureDOM::FinElement() {
     Courant().vApresLecture();
+    RetientValeursAuDehors(Courant());
     if (m_ouverts.empty()) return;
     ElementPossede element = std::move(m_ouverts.back());
     m_ouverts.pop_back();

@@ -81,11 +81,14 @@ void CValeurVM::SetType(ETypeVM type, bool bSansInitialiser) {
     const auto* comportement = CComportementValeur::pDuType(type);
     STChargeValeur charge{};
     if (comportement && !bSansInitialiser) comportement->vInitialise(charge);
-    // An empty value owns nothing, so there is nothing to release: most values whose type is set are new.
-    if (m_pComportement != &CComportementValeur::DuVide()) Vide();
+    // The old payload is released last, when nothing more is written here: it may hold the last reference to the
+    // object in which this value lives. An empty value owns nothing, and most values whose type is set are new.
+    const CComportementValeur* const ancien = m_pComportement;
+    STChargeValeur ancienne = m_charge;
     m_pComportement = comportement ? comportement : &CComportementValeur::DuVide();
     m_nMotType = comportement ? static_cast<uint16_t>(type) : 0;
     m_charge = charge;
+    if (ancien != &CComportementValeur::DuVide()) ancien->vLibere(ancienne);
 }
 
 void CValeurVM::SetDrapeaux(uint16_t motType, uint16_t masque) {

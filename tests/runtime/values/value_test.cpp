@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "host/services/services.h"
 #include "runtime/host_services.h"
 #include "runtime/scope_exit.h"
@@ -221,6 +225,28 @@ TEST(Value, MayBeAssignedFromInsideTheObjectThatItHolds) {
     CValeurVM value = CValeurVM::Objet(Cree<Holder>().get());
     value = value.pObjet<Holder>()->inner;
     EXPECT_EQ(value.VueTexte(), u"kept");
+}
+
+// The last reference to the object that holds the value may be the value's own: once its type is set and the object
+// is gone, nothing is written where the value stood.
+TEST(Value, MayChangeTypeWhenItHoldsTheLastReferenceToItsHolder) {
+    alignas(std::max_align_t) static std::array<unsigned char, 256> storage;
+    static constexpr unsigned char kFreed = 0xA5;
+    struct SelfHeld : CObjetRefCompte<> {
+        CValeurVM self;
+        static void* operator new(size_t) { return storage.data(); }
+        static void operator delete(void* freed) { std::memset(freed, kFreed, sizeof(SelfHeld)); }
+    };
+    static_assert(sizeof(SelfHeld) <= sizeof storage);
+    for (const ETypeVM type : {Entier32, Texte, Chaine, Vide}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        SelfHeld* holder = Cree<SelfHeld>().pCede();
+        holder->self = CValeurVM::Objet(holder);
+        holder->vRelease();
+        holder->self.SetType(type);
+        EXPECT_TRUE(std::ranges::all_of(std::span(storage).first(sizeof(SelfHeld)),
+                                        [](unsigned char byte) { return byte == kFreed; }));
+    }
 }
 
 TEST(Value, StrictReadersRefuseFlagsAndWideTypes) {

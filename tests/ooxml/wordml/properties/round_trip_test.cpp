@@ -264,6 +264,36 @@ TEST(AlternateContent, WritesAChangedValueInEveryBranchThatOffersIt) {
     EXPECT_EQ(parsed.xml(), read);
 }
 
+// A value that only a branch not taken offers, beside one that the element read outside the wrapper, comes back as
+// read, and leaves that branch once the element's own changes.
+TEST(AlternateContent, KeepsAValueOfferedBesideTheElementsOwnUntilThatChanges) {
+    const std::string branches = R"(<mc:AlternateContent><mc:Choice Requires="w99"><w:sz w:val="40"/></mc:Choice>)"
+                                 R"(<mc:Fallback><w:b/></mc:Fallback></mc:AlternateContent>)";
+    const std::string read = wrapped("rPr", branches + R"(<w:sz w:val="30"/>)");
+    EXPECT_EQ(rewritten<CElementW_rPr>(read), read);
+    EXPECT_EQ(rewritten<CElementW_rPr>(wrapped("rPr", R"(<w:sz w:val="30"/>)" + branches)), read);
+    const Parsed<CElementW_rPr> parsed(read);
+    EXPECT_EQ(parsed->taille, 30u);
+    parsed->taille = 24;
+    EXPECT_EQ(parsed.xml(), wrapped("rPr", R"(<mc:AlternateContent><mc:Choice Requires="w99"/><mc:Fallback><w:b/>)"
+                                           R"(</mc:Fallback></mc:AlternateContent><w:sz w:val="24"/>)"));
+    EXPECT_EQ(parsed.xmlOfClone(), parsed.xml());
+}
+
+// A branch that offers a value twice comes back as read, every branch with it, until the value changes; then each
+// branch writes the new one once.
+TEST(AlternateContent, KeepsAValueOfferedTwiceUntilItChanges) {
+    const std::string read =
+        wrapped("rPr", R"(<mc:AlternateContent><mc:Choice Requires="w99"><w:sz w:val="40"/></mc:Choice><mc:Fallback>)"
+                       R"(<w:sz w:val="20"/><w:sz w:val="22"/></mc:Fallback></mc:AlternateContent>)");
+    EXPECT_EQ(rewritten<CElementW_rPr>(read), read);
+    const Parsed<CElementW_rPr> parsed(read);
+    EXPECT_EQ(parsed->taille, 22u);
+    parsed->taille = 24;
+    EXPECT_EQ(parsed.xml(), R"(<w:rPr><mc:AlternateContent><mc:Choice Requires="w99"><w:sz w:val="24"/></mc:Choice>)"
+                            R"(<mc:Fallback><w:sz w:val="24"/></mc:Fallback></mc:AlternateContent></w:rPr>)");
+}
+
 // A value that only a branch not taken offers, once the element holds one of its own, is written beside the wrapper
 // and no longer in that branch: a reader that takes the branch would get it twice.
 TEST(AlternateContent, OffersNoValueTwiceToAReaderOfAnotherBranch) {
