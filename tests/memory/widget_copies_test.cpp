@@ -234,6 +234,23 @@ TEST(ShortageInACopy, AnImageOverlayKeepsItsPictureOrTakesTheSourcesWhole) {
     }
 }
 
+/// A reset draws a new identifier, which takes memory: an overlay that runs out of it is left as it was, not reset
+/// without a name.
+TEST(ShortageInAReset, AnImageOverlayIsResetWholeOrNotAtAll) {
+    Ref<CImageCarte> shape;
+    CXError error;
+    const auto fresh = [&] { shape = imageWith(u"old", 1); };
+    fresh();
+    const std::u16string before = shown(*shape);
+    const auto isReset = [&] {
+        return shape->vsGetIdentifiant().Vue().starts_with(u"Image#") && shape->vsGetTexteB().empty() &&
+               shape->vdGetTaille1() == 0 && shape->vGetImage().sGetNom().empty();
+    };
+    checkAfterEachFailure(
+        fresh, [&] { shape->vReinitialise({nullptr, error}); },
+        [&] { EXPECT_TRUE(shown(*shape) == before || isReset()) << testing::PrintToString(shown(*shape)); });
+}
+
 /// A polyline's name and its points' latitudes, as the map control reads them.
 std::u16string shown(const CPolyligneCarte& line) {
     std::u16string seen(line.vsGetIdentifiant().Vue());
