@@ -371,6 +371,9 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
         {"a marker's value, without an error", [&] { marker->vAffecteValeur3(&host::machine(), nullptr, name); }},
         {"an overlay's value", [&] { line->vAffecteValeur(&host::machine(), name); }},
         {"a point", [&] { line->vAjoutePoint(call, 3, 0); }},
+        // A place that the language has left empty, whose position the array makes as it is read.
+        {"a point that the language has not made", [&] { line->vGetPoint(2); }},
+        {"a check of a point that the language has not made", [&] { line->vbVerifie(&error); }},
         {"a marker's clone", [&] { marker->vpiClone(call); }},
         {"a picture marker's clone", [&] { picture->vpiClone(call); }},
         {"a polyline's clone", [&] { line->vpiClone(call); }},
@@ -412,6 +415,7 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
                 picture = Cree<CMarqueurImageVM>();
                 picture->vSetGenre(5);
                 line = lineWith(call, u"line", {1, 2});
+                line->piGetPoints(call)->vRedimensionne(3);  // A third place, which holds no position yet.
                 lonely = lineWith(call, u"lonely", {1});
                 lonely->vAffecteValeur(&host::machine(), name);
                 circle = Cree<CCercleCarte>();
