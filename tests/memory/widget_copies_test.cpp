@@ -246,9 +246,10 @@ TEST(ShortageInAReset, AnImageOverlayIsResetWholeOrNotAtAll) {
         return shape->vsGetIdentifiant().Vue().starts_with(u"Image#") && shape->vsGetTexteB().empty() &&
                shape->vdGetTaille1() == 0 && shape->vGetImage().sGetNom().empty();
     };
-    checkAfterEachFailure(
-        fresh, [&] { shape->vReinitialise({nullptr, error}); },
-        [&] { EXPECT_TRUE(shown(*shape) == before || isReset()) << testing::PrintToString(shown(*shape)); });
+    const auto reset = [&] { shape->vReinitialise({nullptr, error}); };
+    checkAfterEachFailure(fresh, reset, [&] {
+        EXPECT_TRUE(shown(*shape) == before || isReset()) << testing::PrintToString(shown(*shape));
+    });
 }
 
 /// A polyline's name and its points' latitudes, as the map control reads them.
