@@ -234,6 +234,24 @@ TEST(ShortageInACopy, AnImageOverlayKeepsItsPictureOrTakesTheSourcesWhole) {
     }
 }
 
+/// A reset draws a new identifier, which takes memory: an overlay that runs out of it is left as it was, not reset
+/// without a name.
+TEST(ShortageInAReset, AnImageOverlayIsResetWholeOrNotAtAll) {
+    Ref<CImageCarte> shape;
+    CXError error;
+    const auto fresh = [&] { shape = imageWith(u"old", 1); };
+    fresh();
+    const std::u16string before = shown(*shape);
+    const auto isReset = [&] {
+        return shape->vsGetIdentifiant().Vue().starts_with(u"Image#") && shape->vsGetTexteB().empty() &&
+               shape->vdGetTaille1() == 0 && shape->vGetImage().sGetNom().empty();
+    };
+    const auto reset = [&] { shape->vReinitialise({nullptr, error}); };
+    checkAfterEachFailure(fresh, reset, [&] {
+        EXPECT_TRUE(shown(*shape) == before || isReset()) << testing::PrintToString(shown(*shape));
+    });
+}
+
 /// A polyline's name and its points' latitudes, as the map control reads them.
 std::u16string shown(const CPolyligneCarte& line) {
     std::u16string seen(line.vsGetIdentifiant().Vue());
@@ -354,6 +372,9 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
         {"a marker's value, without an error", [&] { marker->vAffecteValeur3(&host::machine(), nullptr, name); }},
         {"an overlay's value", [&] { line->vAffecteValeur(&host::machine(), name); }},
         {"a point", [&] { line->vAjoutePoint(call, 3, 0); }},
+        // A place that the language has left empty, whose position the array makes as it is read.
+        {"a point that the language has not made", [&] { line->vGetPoint(2); }},
+        {"a check of a point that the language has not made", [&] { line->vbVerifie(&error); }},
         {"a marker's clone", [&] { marker->vpiClone(call); }},
         {"a picture marker's clone", [&] { picture->vpiClone(call); }},
         {"a polyline's clone", [&] { line->vpiClone(call); }},
@@ -395,6 +416,7 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
                 picture = Cree<CMarqueurImageVM>();
                 picture->vSetGenre(5);
                 line = lineWith(call, u"line", {1, 2});
+                line->piGetPoints(call)->vRedimensionne(3);  // A third place, which holds no position yet.
                 lonely = lineWith(call, u"lonely", {1});
                 lonely->vAffecteValeur(&host::machine(), name);
                 circle = Cree<CCercleCarte>();

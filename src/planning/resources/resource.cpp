@@ -28,10 +28,12 @@ void CRessourceBase::CopieRessource(const IRessource& autre) {
     if (ressource && source) ressource->CopieTextesRessource(*source);
 }
 
-// Ignores case alone, as a search of the model does. Comparing takes memory, and a shortage answers false.
+// The host's lenient comparison, which the control asks for: it ignores accents as well as case, unlike a search of
+// the model, which ignores case alone. Comparing may take memory, and a shortage answers false.
 bool CRessourceBase::bMemeTexteComplet(const IRessource& autre) const {
     const CEnregistrementRessource *a = vpclEnregistrement(), *b = pclEnregistrementDe(autre);
-    return a && b && SansException([&] { return bEgalSansCasseSeule(a->texteComplet.Vue(), b->texteComplet.Vue()); });
+    return a && b &&
+           SansException([&] { return bEgalSansCasseNiAccents(a->texteComplet.Vue(), b->texteComplet.Vue()); });
 }
 
 CXString CRessourceBase::pszGetNomRessource() const {

@@ -4,8 +4,11 @@
 namespace zo {
 
 void CImageCarte::vReinitialise(const STAppel&) {
+    // The identifier is what takes memory: it is drawn before anything changes, so that a shortage leaves the shape as
+    // it was.
+    CXString nouvelIdentifiant = sNouvelIdentifiant(u"Image");
     *this = CImageCarte();
-    identifiant = sNouvelIdentifiant(u"Image");
+    identifiant = std::move(nouvelIdentifiant);
 }
 
 bool CImageCarte::vbVerifie(CXError* erreur) {

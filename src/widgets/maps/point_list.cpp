@@ -21,8 +21,12 @@ void CListePointsCarte::SetPoints(ITableauVM& points, const STAppel& appel) {
 
 STCoordonnees CListePointsCarte::vGetPoint(uint32_t indice) const {
     if (indice >= vnGetNombrePoints()) return {};
-    CXError ignoree;
-    return CoordonneesDe(piModeleDe<IGeoPosition>(m_points->vpiGetObjet(indice, {nullptr, ignoree}).get()).get());
+    // The array makes the position of a place that the language has left empty as it is read: one that memory runs
+    // out for cannot be had, reads as 0, 0, and the host is told.
+    return SansException([&] {
+        CXError ignoree;
+        return CoordonneesDe(piModeleDe<IGeoPosition>(m_points->vpiGetObjet(indice, {nullptr, ignoree}).get()).get());
+    });
 }
 
 void CListePointsCarte::vAjoutePoint(const STAppel& appel, double latitude, double longitude) {

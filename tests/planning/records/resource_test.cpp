@@ -31,13 +31,18 @@ TEST(ResourceRecord, AnAbsenceCoversMomentsOrWholeDays) {
     }
 }
 
-TEST(Resource, TellsFullTextsApartByTheirAccentsButNotTheirCase) {
-    const auto elise = Cree<CRessource>(), upper = Cree<CRessource>(), plain = Cree<CRessource>();
+TEST(Resource, ComparesFullTextsIgnoringCaseAndAccents) {
+    const auto elise = Cree<CRessource>(), upper = Cree<CRessource>(), plain = Cree<CRessource>(),
+               other = Cree<CRessource>(), empty = Cree<CRessource>();
     elise->SetTexte2Ressource(CXString(u"\u00C9lise"));
     upper->SetTexte2Ressource(CXString(u"\u00C9LISE"));
     plain->SetTexte2Ressource(CXString(u"Elise"));
+    other->SetTexte2Ressource(CXString(u"Elisa"));
     EXPECT_TRUE(elise->bMemeTexteComplet(*upper));
-    EXPECT_FALSE(elise->bMemeTexteComplet(*plain));
+    EXPECT_TRUE(elise->bMemeTexteComplet(*plain));
+    EXPECT_FALSE(elise->bMemeTexteComplet(*other));
+    EXPECT_FALSE(elise->bMemeTexteComplet(*empty));
+    EXPECT_TRUE(empty->bMemeTexteComplet(*Cree<CRessource>()));
 }
 
 TEST(ResourceRecord, RefusedHoursTakeAllOfItsOwnAway) {
