@@ -47,7 +47,7 @@ bool bAutreChoixCompris(const CElementOOXML& alternatives, const CElementOOXML& 
 ElementPossede pclCreeCommeAuDehors(CElementOOXML& branche, const STNomLu& nom) {
     const CElementOOXML* alternatives = branche.pclGetParent();
     CElementOOXML* dehors = alternatives ? alternatives->pclGetParent() : nullptr;
-    if (dehors && dehors->vSchema().enfants.bValeurs) {
+    if (dehors && dehors->vSchema().bBranchesDonnentChamps()) {
         if (bAutreChoixCompris(*alternatives, branche)) dehors = nullptr;
         if (dehors && dehors->pclEn<CConteneurOOXML>() && dehors->vSchema().nRangValeur(nom)) dehors = nullptr;
     }
