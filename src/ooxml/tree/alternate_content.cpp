@@ -83,21 +83,20 @@ private:
     }
 };
 
-/// What an element of `detenteur` writes, as a text that changes with it.
-std::string sEmpreinteElement(const CElementOOXML& detenteur, const CElementOOXML* element) {
-    const CPartieOOXML* partie = detenteur.pclGetPartieEnglobante();
+/// What an element writes in `partie`, as a text that changes with it.
+std::string sEmpreinteElement(const CPartieOOXML* partie, const CElementOOXML* element) {
     if (!element || !partie) return {};
     CEcrivainEmpreinte ecrivain;
     CContexteEcritureXML(*partie, ecrivain).bEcritElement(*element);
     return std::move(ecrivain.m_sTexte);
 }
 
-/// What the field of a row of `detenteur` writes, as a text that changes with it.
-std::string sEmpreinteLigne(const CElementOOXML& detenteur, size_t rang) {
+/// What the field of a row of `detenteur` writes in `partie`, as a text that changes with it.
+std::string sEmpreinteLigne(const CElementOOXML& detenteur, size_t rang, const CPartieOOXML* partie) {
     const STSchema& schema = detenteur.vSchema();
     const STEnfant& ligne = schema.enfants.lignes[rang];
     if (ligne.genre == STEnfant::EGenre::Valeur) return schema.sEmpreinte(rang, detenteur);
-    return sEmpreinteElement(detenteur, ligne.Emplacement(detenteur).pclGetElement());
+    return sEmpreinteElement(partie, ligne.Emplacement(detenteur).pclGetElement());
 }
 
 /// An element of a branch that joins the list of the holder, rather than filling a field of it.
@@ -105,10 +104,8 @@ bool bRejointLaListe(const CElementOOXML& detenteur, const CElementOOXML& enfant
     return !enfant.pclEn<CElementInconnu>() && !detenteur.vSchema().pclChercheEmplacement(detenteur, enfant);
 }
 
-/// Whether `detenteur` writes the row of `rang` beside its alternate contents, none of which gives it.
-bool bEcritAuDehors(const CElementOOXML& detenteur, size_t rang) {
-    const CPartieOOXML* partie = detenteur.pclGetPartieEnglobante();
-    if (!partie) return false;
+/// Whether `detenteur` writes the row of `rang` in `partie` beside its alternate contents, none of which gives it.
+bool bEcritAuDehors(const CElementOOXML& detenteur, size_t rang, const CPartieOOXML& partie) {
     std::vector<size_t> donnees;
     for (const ElementPossede& enfant : detenteur.Enfants()) {
         if (const auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>()) {
@@ -117,7 +114,7 @@ bool bEcritAuDehors(const CElementOOXML& detenteur, size_t rang) {
     }
     if (std::ranges::find(donnees, rang) != donnees.end()) return false;
     CEcrivainEmpreinte ecrivain;
-    CContexteEcritureXML contexte(*partie, ecrivain);
+    CContexteEcritureXML contexte(partie, ecrivain);
     detenteur.vSchema().EcritLigne(rang, detenteur, contexte);
     return !ecrivain.m_sTexte.empty();
 }
@@ -178,9 +175,9 @@ bool CElementMc_AlternateContent::bDonneValeurs(CElementOOXML& detenteur) {
     // branch keeps what it read; the holder does not write the copies that the branch writes.
     const STSchema& schema = detenteur.vSchema();
     const auto* liste = detenteur.pclEn<CConteneurOOXML>();
-    const bool bPartie = detenteur.pclGetPartieEnglobante() != nullptr;
+    const CPartieOOXML* partie = detenteur.pclGetPartieEnglobante();
     const auto bGardable = [&](const ElementPossede& enfant) {
-        return enfant->pclEn<CElementInconnu>() || (bPartie && !enfant->pclEn<CElementMc_AlternateContent>());
+        return enfant->pclEn<CElementInconnu>() || (partie && !enfant->pclEn<CElementMc_AlternateContent>());
     };
     if (!liste || !std::ranges::all_of(enfants, bGardable)) return false;
     for (const ElementPossede& enfant : enfants) {
@@ -189,14 +186,14 @@ bool CElementMc_AlternateContent::bDonneValeurs(CElementOOXML& detenteur) {
             const size_t avant = liste->Enfants().size();
             detenteur.vAjouteEnfant(enfant->pclClone(&detenteur));
             const auto copies = liste->Enfants().subspan(avant);
-            m_empreintesListe.push_back(copies.empty() ? std::string() : sEmpreinteElement(detenteur, copies[0].get()));
+            m_empreintesListe.push_back(copies.empty() ? std::string() : sEmpreinteElement(partie, copies[0].get()));
             continue;
         }
         if (!rang && !enfant->pclEn<CElementInconnu>()) {
             rang = schema.nRang(enfant->Nom());
             detenteur.vAjouteEnfant(enfant->pclClone(&detenteur));
         }
-        if (rang) m_valeurs.push_back({*rang, sEmpreinteLigne(detenteur, *rang)});
+        if (rang) m_valeurs.push_back({*rang, sEmpreinteLigne(detenteur, *rang, partie)});
     }
     m_bValeursLues = true;
     return true;
@@ -207,6 +204,7 @@ void CElementMc_AlternateContent::AjouteLignesDonnees(std::vector<size_t>& ligne
 }
 
 CElementMc_AlternateContent::ElementsTenus CElementMc_AlternateContent::Correspondances(const CElementOOXML& detenteur,
+                                                                                        const CPartieOOXML& partie,
                                                                                         ElementsTenus& tenus) const {
     ElementsTenus correspondances;
     if (m_empreintesListe.empty()) return correspondances;
@@ -214,7 +212,7 @@ CElementMc_AlternateContent::ElementsTenus CElementMc_AlternateContent::Correspo
     std::vector<std::pair<const CElementOOXML*, std::string>> candidats;
     for (const ElementPossede& enfant : detenteur.Enfants()) {
         if (!enfant->pclEn<CElementMc_AlternateContent>() && std::ranges::find(tenus, enfant.get()) == tenus.end())
-            candidats.emplace_back(enfant.get(), sEmpreinteElement(detenteur, enfant.get()));
+            candidats.emplace_back(enfant.get(), sEmpreinteElement(&partie, enfant.get()));
     }
     for (const std::string& empreinte : m_empreintesListe) {
         const auto trouve =
@@ -228,14 +226,15 @@ CElementMc_AlternateContent::ElementsTenus CElementMc_AlternateContent::Correspo
     return correspondances;
 }
 
-CElementMc_AlternateContent::STEcriture CElementMc_AlternateContent::Ecriture(const CElementOOXML& detenteur) {
+CElementMc_AlternateContent::STEcriture CElementMc_AlternateContent::Ecriture(const CElementOOXML& detenteur,
+                                                                              const CPartieOOXML& partie) {
     STEcriture ecriture;
     ElementsTenus tenus;
     for (const ElementPossede& enfant : detenteur.Enfants()) {
         const auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>();
         if (!alternatives) continue;
         const size_t avant = tenus.size();
-        const ElementsTenus siennes = alternatives->Correspondances(detenteur, tenus);
+        const ElementsTenus siennes = alternatives->Correspondances(detenteur, partie, tenus);
         if (std::ranges::find(siennes, nullptr) == siennes.end()) continue;
         // The holder has changed or taken out one of them: it writes what it holds, as if the branch were its own.
         tenus.resize(avant);
@@ -244,6 +243,16 @@ CElementMc_AlternateContent::STEcriture CElementMc_AlternateContent::Ecriture(co
     ecriture.nonEcrits = std::move(tenus);
     ecriture.nonEcrits.insert(ecriture.nonEcrits.end(), ecriture.laches.begin(), ecriture.laches.end());
     return ecriture;
+}
+
+void CElementMc_AlternateContent::EcritResteDeLaBranche(const CElementOOXML& detenteur,
+                                                        CContexteEcritureXML& contexte) const {
+    const CConteneurOOXML* branche = pclGetBranche();
+    if (!branche) return;
+    for (const ElementPossede& enfant : branche->Enfants()) {
+        const auto* inconnu = enfant->pclEn<CElementInconnu>();
+        if (inconnu && !detenteur.vSchema().nRangValeur(inconnu->Nom())) contexte.bEcritElement(*inconnu);
+    }
 }
 
 void CElementMc_AlternateContent::EcritBranche(const CConteneurOOXML& branche, CContexteEcritureXML& contexte) {
@@ -260,12 +269,12 @@ void CElementMc_AlternateContent::EcritBranche(const CConteneurOOXML& branche, C
     for (const ElementPossede& enfant : branche.Enfants()) {
         const std::optional<size_t> rang = bDonne ? detenteur->vSchema().nRang(enfant->Nom()) : std::nullopt;
         const auto valeur = rang ? std::ranges::find(valeurs, *rang, &STValeurDonnee::rang) : valeurs.end();
-        if (valeur == valeurs.end() && rang && bEcritAuDehors(*detenteur, *rang)) {
+        if (valeur == valeurs.end() && rang && bEcritAuDehors(*detenteur, *rang, contexte.Partie())) {
             // Only another branch offers it, and the holder writes its own beside the wrapper: a reader that takes
             // this branch would get two.
             continue;
         }
-        if (valeur == valeurs.end() || valeur->empreinte == sEmpreinteLigne(*detenteur, *rang)) {
+        if (valeur == valeurs.end() || valeur->empreinte == sEmpreinteLigne(*detenteur, *rang, &contexte.Partie())) {
             contexte.bEcritElement(*enfant);
         } else if (std::ranges::find(ecrites, *rang) == ecrites.end()) {
             // The value has changed since it was read: the branch now writes what the holder holds, once.
