@@ -47,7 +47,7 @@ bool bAutreChoixCompris(const CElementOOXML& alternatives, const CElementOOXML& 
 ElementPossede pclCreeCommeAuDehors(CElementOOXML& branche, const STNomLu& nom) {
     const CElementOOXML* alternatives = branche.pclGetParent();
     CElementOOXML* dehors = alternatives ? alternatives->pclGetParent() : nullptr;
-    if (dehors && dehors->vSchema().enfants.bValeurs) {
+    if (dehors && dehors->vSchema().bBranchesDonnentChamps()) {
         if (bAutreChoixCompris(*alternatives, branche)) dehors = nullptr;
         if (dehors && dehors->pclEn<CConteneurOOXML>() && dehors->vSchema().nRangValeur(nom)) dehors = nullptr;
     }
@@ -83,21 +83,20 @@ private:
     }
 };
 
-/// What an element of `detenteur` writes, as a text that changes with it.
-std::string sEmpreinteElement(const CElementOOXML& detenteur, const CElementOOXML* element) {
-    const CPartieOOXML* partie = detenteur.pclGetPartieEnglobante();
+/// What an element writes in `partie`, as a text that changes with it.
+std::string sEmpreinteElement(const CPartieOOXML* partie, const CElementOOXML* element) {
     if (!element || !partie) return {};
     CEcrivainEmpreinte ecrivain;
     CContexteEcritureXML(*partie, ecrivain).bEcritElement(*element);
     return std::move(ecrivain.m_sTexte);
 }
 
-/// What the field of a row of `detenteur` writes, as a text that changes with it.
-std::string sEmpreinteLigne(const CElementOOXML& detenteur, size_t rang) {
+/// What the field of a row of `detenteur` writes in `partie`, as a text that changes with it.
+std::string sEmpreinteLigne(const CElementOOXML& detenteur, size_t rang, const CPartieOOXML* partie) {
     const STSchema& schema = detenteur.vSchema();
     const STEnfant& ligne = schema.enfants.lignes[rang];
     if (ligne.genre == STEnfant::EGenre::Valeur) return schema.sEmpreinte(rang, detenteur);
-    return sEmpreinteElement(detenteur, ligne.Emplacement(detenteur).pclGetElement());
+    return sEmpreinteElement(partie, ligne.Emplacement(detenteur).pclGetElement());
 }
 
 /// An element of a branch that joins the list of the holder, rather than filling a field of it.
@@ -105,10 +104,8 @@ bool bRejointLaListe(const CElementOOXML& detenteur, const CElementOOXML& enfant
     return !enfant.pclEn<CElementInconnu>() && !detenteur.vSchema().pclChercheEmplacement(detenteur, enfant);
 }
 
-/// Whether `detenteur` writes the row of `rang` beside its alternate contents, none of which gives it.
-bool bEcritAuDehors(const CElementOOXML& detenteur, size_t rang) {
-    const CPartieOOXML* partie = detenteur.pclGetPartieEnglobante();
-    if (!partie) return false;
+/// Whether `detenteur` writes the row of `rang` in `partie` beside its alternate contents, none of which gives it.
+bool bEcritAuDehors(const CElementOOXML& detenteur, size_t rang, const CPartieOOXML& partie) {
     std::vector<size_t> donnees;
     for (const ElementPossede& enfant : detenteur.Enfants()) {
         if (const auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>()) {
@@ -117,7 +114,7 @@ bool bEcritAuDehors(const CElementOOXML& detenteur, size_t rang) {
     }
     if (std::ranges::find(donnees, rang) != donnees.end()) return false;
     CEcrivainEmpreinte ecrivain;
-    CContexteEcritureXML contexte(*partie, ecrivain);
+    CContexteEcritureXML contexte(partie, ecrivain);
     detenteur.vSchema().EcritLigne(rang, detenteur, contexte);
     return !ecrivain.m_sTexte.empty();
 }
@@ -178,9 +175,9 @@ bool CElementMc_AlternateContent::bDonneValeurs(CElementOOXML& detenteur) {
     // branch keeps what it read; the holder does not write the copies that the branch writes.
     const STSchema& schema = detenteur.vSchema();
     const auto* liste = detenteur.pclEn<CConteneurOOXML>();
-    const bool bPartie = detenteur.pclGetPartieEnglobante() != nullptr;
+    const CPartieOOXML* partie = detenteur.pclGetPartieEnglobante();
     const auto bGardable = [&](const ElementPossede& enfant) {
-        return enfant->pclEn<CElementInconnu>() || (bPartie && !enfant->pclEn<CElementMc_AlternateContent>());
+        return enfant->pclEn<CElementInconnu>() || (partie && !enfant->pclEn<CElementMc_AlternateContent>());
     };
     if (!liste || !std::ranges::all_of(enfants, bGardable)) return false;
     for (const ElementPossede& enfant : enfants) {
@@ -189,7 +186,7 @@ bool CElementMc_AlternateContent::bDonneValeurs(CElementOOXML& detenteur) {
             const size_t avant = liste->Enfants().size();
             detenteur.vAjouteEnfant(enfant->pclClone(&detenteur));
             const auto copies = liste->Enfants().subspan(avant);
-            m_empreintesListe.push_back(copies.empty() ? std::string() : sEmpreinteElement(detenteur, copies[0].get()));
+            m_empreintesListe.push_back(copies.empty() ? std::string() : sEmpreinteElement(partie, copies[0].get()));
             continue;
         }
         if (!rang && !enfant->pclEn<CElementInconnu>()) {
@@ -200,9 +197,9 @@ bool CElementMc_AlternateContent::bDonneValeurs(CElementOOXML& detenteur) {
         // A value offered twice is one row: what it writes once the branch is read is what a change is told from.
         const auto donnee = std::ranges::find(m_valeurs, *rang, &STValeurDonnee::rang);
         if (donnee == m_valeurs.end()) {
-            m_valeurs.push_back({*rang, sEmpreinteLigne(detenteur, *rang)});
+            m_valeurs.push_back({*rang, sEmpreinteLigne(detenteur, *rang, partie)});
         } else {
-            donnee->empreinte = sEmpreinteLigne(detenteur, *rang);
+            donnee->empreinte = sEmpreinteLigne(detenteur, *rang, partie);
         }
     }
     m_bValeursLues = true;
@@ -217,6 +214,7 @@ void CElementMc_AlternateContent::RetientValeursAuDehors(const CElementOOXML& de
     if (!m_bValeursLues) return;
     const STSchema& schema = detenteur.vSchema();
     const CConteneurOOXML* prise = pclGetBranche();
+    const CPartieOOXML* partie = detenteur.pclGetPartieEnglobante();
     const auto retient = [&](const CConteneurOOXML* branche) {
         if (!branche || branche == prise) return;
         for (const ElementPossede& enfant : branche->Enfants()) {
@@ -225,7 +223,7 @@ void CElementMc_AlternateContent::RetientValeursAuDehors(const CElementOOXML& de
                 std::ranges::find(m_valeurs, *rang, &STValeurDonnee::rang) != m_valeurs.end() ||
                 std::ranges::find(m_valeursAuDehors, *rang, &STValeurDonnee::rang) != m_valeursAuDehors.end())
                 continue;
-            m_valeursAuDehors.push_back({*rang, sEmpreinteLigne(detenteur, *rang)});
+            m_valeursAuDehors.push_back({*rang, sEmpreinteLigne(detenteur, *rang, partie)});
         }
     };
     for (const ElementPossede& choix : Enfants()) retient(choix->pclEn<CConteneurOOXML>());
@@ -233,6 +231,7 @@ void CElementMc_AlternateContent::RetientValeursAuDehors(const CElementOOXML& de
 }
 
 CElementMc_AlternateContent::ElementsTenus CElementMc_AlternateContent::Correspondances(const CElementOOXML& detenteur,
+                                                                                        const CPartieOOXML& partie,
                                                                                         ElementsTenus& tenus) const {
     ElementsTenus correspondances;
     if (m_empreintesListe.empty()) return correspondances;
@@ -240,7 +239,7 @@ CElementMc_AlternateContent::ElementsTenus CElementMc_AlternateContent::Correspo
     std::vector<std::pair<const CElementOOXML*, std::string>> candidats;
     for (const ElementPossede& enfant : detenteur.Enfants()) {
         if (!enfant->pclEn<CElementMc_AlternateContent>() && std::ranges::find(tenus, enfant.get()) == tenus.end())
-            candidats.emplace_back(enfant.get(), sEmpreinteElement(detenteur, enfant.get()));
+            candidats.emplace_back(enfant.get(), sEmpreinteElement(&partie, enfant.get()));
     }
     for (const std::string& empreinte : m_empreintesListe) {
         const auto trouve =
@@ -254,14 +253,15 @@ CElementMc_AlternateContent::ElementsTenus CElementMc_AlternateContent::Correspo
     return correspondances;
 }
 
-CElementMc_AlternateContent::STEcriture CElementMc_AlternateContent::Ecriture(const CElementOOXML& detenteur) {
+CElementMc_AlternateContent::STEcriture CElementMc_AlternateContent::Ecriture(const CElementOOXML& detenteur,
+                                                                              const CPartieOOXML& partie) {
     STEcriture ecriture;
     ElementsTenus tenus;
     for (const ElementPossede& enfant : detenteur.Enfants()) {
         const auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>();
         if (!alternatives) continue;
         const size_t avant = tenus.size();
-        const ElementsTenus siennes = alternatives->Correspondances(detenteur, tenus);
+        const ElementsTenus siennes = alternatives->Correspondances(detenteur, partie, tenus);
         if (std::ranges::find(siennes, nullptr) == siennes.end()) continue;
         // The holder has changed or taken out one of them: it writes what it holds, as if the branch were its own.
         tenus.resize(avant);
@@ -270,6 +270,16 @@ CElementMc_AlternateContent::STEcriture CElementMc_AlternateContent::Ecriture(co
     ecriture.nonEcrits = std::move(tenus);
     ecriture.nonEcrits.insert(ecriture.nonEcrits.end(), ecriture.laches.begin(), ecriture.laches.end());
     return ecriture;
+}
+
+void CElementMc_AlternateContent::EcritResteDeLaBranche(const CElementOOXML& detenteur,
+                                                        CContexteEcritureXML& contexte) const {
+    const CConteneurOOXML* branche = pclGetBranche();
+    if (!branche) return;
+    for (const ElementPossede& enfant : branche->Enfants()) {
+        const auto* inconnu = enfant->pclEn<CElementInconnu>();
+        if (inconnu && !detenteur.vSchema().nRangValeur(inconnu->Nom())) contexte.bEcritElement(*inconnu);
+    }
 }
 
 void CElementMc_AlternateContent::EcritBranche(const CConteneurOOXML& branche, CContexteEcritureXML& contexte) {
@@ -286,14 +296,14 @@ void CElementMc_AlternateContent::EcritBranche(const CConteneurOOXML& branche, C
     for (const ElementPossede& enfant : branche.Enfants()) {
         const std::optional<size_t> rang = bDonne ? detenteur->vSchema().nRang(enfant->Nom()) : std::nullopt;
         const auto valeur = rang ? std::ranges::find(valeurs, *rang, &STValeurDonnee::rang) : valeurs.end();
-        if (valeur == valeurs.end() && rang && bEcritAuDehors(*detenteur, *rang)) {
+        if (valeur == valeurs.end() && rang && bEcritAuDehors(*detenteur, *rang, contexte.Partie())) {
             // Only another branch offers it, and the holder writes its own beside the wrapper: a reader that takes
             // this branch would get two, once the holder has changed it. Until then the branch stays as read.
             const auto& lues = alternatives->m_valeursAuDehors;
             const auto lue = std::ranges::find(lues, *rang, &STValeurDonnee::rang);
-            if (lue == lues.end() || lue->empreinte != sEmpreinteLigne(*detenteur, *rang)) continue;
+            if (lue == lues.end() || lue->empreinte != sEmpreinteLigne(*detenteur, *rang, &contexte.Partie())) continue;
         }
-        if (valeur == valeurs.end() || valeur->empreinte == sEmpreinteLigne(*detenteur, *rang)) {
+        if (valeur == valeurs.end() || valeur->empreinte == sEmpreinteLigne(*detenteur, *rang, &contexte.Partie())) {
             contexte.bEcritElement(*enfant);
         } else if (std::ranges::find(ecrites, *rang) == ecrites.end()) {
             // The value has changed since it was read: the branch now writes what the holder holds, once.

@@ -65,7 +65,11 @@ public:
         /// Those whose copies the holder has changed, which write nothing: their rows are the holder's again.
         std::vector<const CElementMc_AlternateContent*> laches;
     };
-    static STEcriture Ecriture(const CElementOOXML& detenteur);
+    /// Its copies are found again by what they write in `partie`, where the holder is written, which it need not be in.
+    static STEcriture Ecriture(const CElementOOXML& detenteur, const CPartieOOXML& partie);
+    /// Once it has let go of its copies, writes in its place what only its branch holds: the unknown elements that
+    /// `detenteur` has no row of values for.
+    void EcritResteDeLaBranche(const CElementOOXML& detenteur, CContexteEcritureXML& contexte) const;
     /// Writes the attributes and children of a branch, which stands in an alternate content.
     static void EcritBranche(const CConteneurOOXML& branche, CContexteEcritureXML& contexte);
 
@@ -85,7 +89,8 @@ private:
     using ElementsTenus = std::vector<const CElementOOXML*>;
     /// For each element that the branch gave to the list of `detenteur`, the holder's copy that still writes as it
     /// did, or null; `tenus` holds those that an earlier alternate content has found already, and gets these.
-    ElementsTenus Correspondances(const CElementOOXML& detenteur, ElementsTenus& tenus) const;
+    ElementsTenus Correspondances(const CElementOOXML& detenteur, const CPartieOOXML& partie,
+                                  ElementsTenus& tenus) const;
 
     std::vector<STValeurDonnee> m_valeurs;
     /// The rows that only the other branches offer, and what the holder wrote for them once it was read.

@@ -57,9 +57,9 @@ void CElementOOXML::vAjouteEnfant(ElementPossede enfant) {
 
     const STSchema& schema = vSchema();
     auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>();
-    if (alternatives && m_bConteneur && schema.enfants.bValeurs && alternatives->bDonneValeurs(*this)) {
+    if (alternatives && m_bConteneur && schema.bBranchesDonnentChamps() && alternatives->bDonneValeurs(*this)) {
         pclEn<CConteneurOOXML>()->AjouteEnFin(std::move(enfant));
-    } else if (alternatives && (!m_bConteneur || schema.bDeplieAlternatives || schema.enfants.bValeurs)) {
+    } else if (alternatives && (!m_bConteneur || schema.bDeplieAlternatives || schema.bBranchesDonnentChamps())) {
         DepileAlternateContent(*this, *alternatives);
     } else if (CEmplacement* emplacement = schema.pclChercheEmplacement(*this, *enfant)) {
         pclPlace(*emplacement, std::move(enfant));

@@ -202,13 +202,14 @@ void STSchema::EcritEnfants(const CElementOOXML& parent, CContexteEcritureXML& c
     // writes the values of its branch itself.
     std::vector<size_t> couverts;
     const auto rangDe = [&](const CElementOOXML& enfant) -> std::optional<size_t> {
-        const auto* alternatives = enfants.bValeurs ? enfant.pclEn<CElementMc_AlternateContent>() : nullptr;
+        const auto* alternatives = bBranchesDonnentChamps() ? enfant.pclEn<CElementMc_AlternateContent>() : nullptr;
         return alternatives ? nRangAlternatives(*this, *alternatives) : nRang(enfant.Nom());
     };
     // The copies that an alternate content gave to the list are its to write.
     const CElementMc_AlternateContent::STEcriture ecriture =
-        enfants.bValeurs ? CElementMc_AlternateContent::Ecriture(parent) : CElementMc_AlternateContent::STEcriture();
-    if (enfants.bValeurs) {
+        bBranchesDonnentChamps() ? CElementMc_AlternateContent::Ecriture(parent, contexte.Partie())
+                                 : CElementMc_AlternateContent::STEcriture();
+    if (bBranchesDonnentChamps()) {
         for (const ElementPossede& enfant : liste) {
             const auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>();
             if (alternatives && std::ranges::find(ecriture.laches, alternatives) == ecriture.laches.end())
@@ -224,8 +225,13 @@ void STSchema::EcritEnfants(const CElementOOXML& parent, CContexteEcritureXML& c
             nChampsEcrits = finChamps;
         }
         for (; nEnfantsEcrits < finListe; ++nEnfantsEcrits) {
-            if (std::ranges::find(ecriture.nonEcrits, liste[nEnfantsEcrits].get()) == ecriture.nonEcrits.end())
-                contexte.bEcritElement(*liste[nEnfantsEcrits]);
+            const CElementOOXML& enfant = *liste[nEnfantsEcrits];
+            const auto* alternatives = enfant.pclEn<CElementMc_AlternateContent>();
+            if (std::ranges::find(ecriture.nonEcrits, &enfant) == ecriture.nonEcrits.end()) {
+                contexte.bEcritElement(enfant);
+            } else if (alternatives && std::ranges::find(ecriture.laches, alternatives) != ecriture.laches.end()) {
+                alternatives->EcritResteDeLaBranche(parent, contexte);
+            }
         }
     };
     // A child that no row names stays just before the next one that has a rank, or else comes last.

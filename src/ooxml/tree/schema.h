@@ -199,6 +199,13 @@ struct STSchema {
     bool bDeplieAlternatives = false;
     /// A container drops unknown children, as a leaf does.
     bool bRejetteInconnus = false;
+    /// A container whose rows hold elements in fields, and no values, keeps an mc:AlternateContent all the same, as
+    /// one whose rows read values does.
+    bool bGardeBranches = false;
+
+    /// Whether an mc:AlternateContent under a container of this class gives the fields the elements and values of
+    /// the branch that it takes, and is kept with every branch (`CElementMc_AlternateContent::bDonneValeurs`).
+    bool bBranchesDonnentChamps() const { return enfants.bValeurs || bGardeBranches; }
 
     /// Null when no row makes a child of that name.
     ElementPossede pclCreeEnfant(CElementOOXML& parent, STNom nom) const;

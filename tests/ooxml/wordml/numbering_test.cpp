@@ -125,12 +125,14 @@ TEST(Lists, KeepAnOverrideOfferedBesideAnother) {
 }
 
 // A list whose overrides are offered in two branches keeps both, and takes those of the branch that it reads. Once it
-// changes or takes out one of them, it writes what it holds in their place, once, as if the branch were its own.
+// changes or takes out one of them, it writes what it holds in their place, once, as if the branch were its own, and
+// what it does not know of that branch with them.
 TEST(Lists, KeepOverridesOfferedBesideOthers) {
-    const std::string offered = R"(<mc:AlternateContent><mc:Choice Requires="w14">)" +
-                                overriding(0, value("startOverride", "5")) + "</mc:Choice><mc:Fallback>" +
-                                overriding(0, value("startOverride", "2")) +
-                                overriding(1, value("startOverride", "3")) + "</mc:Fallback></mc:AlternateContent>";
+    const std::string unknown = R"(<w14:x w14:val="1"/>)";
+    const std::string offered =
+        R"(<mc:AlternateContent><mc:Choice Requires="w14">)" + overriding(0, value("startOverride", "5")) +
+        "</mc:Choice><mc:Fallback>" + overriding(0, value("startOverride", "2")) +
+        overriding(1, value("startOverride", "3")) + unknown + "</mc:Fallback></mc:AlternateContent>";
     const std::string read = list(1, 0, offered);
     for (const bool removed : {false, true}) {
         const auto package = documentWith(definition(0, kThreeLevels) + read, {{1, 0}, {1, 1}});
@@ -148,8 +150,22 @@ TEST(Lists, KeepOverridesOfferedBesideOthers) {
             overrides[0]->debut = 4;
         }
         const std::string kept = removed ? "" : overriding(0, value("startOverride", "4"));
-        EXPECT_THAT(xmlOf(part), HasSubstr(list(1, 0, kept + overriding(1, value("startOverride", "3"))))) << removed;
+        EXPECT_THAT(xmlOf(part), HasSubstr(list(1, 0, kept + overriding(1, value("startOverride", "3")) + unknown)))
+            << removed;
     }
+}
+
+// A definition held outside any part, as the copy that an import keeps, finds the copies of its branch's levels again
+// by what they write where it is written, and so gives back both branches.
+TEST(Lists, KeepLevelsOfferedBesideOthersOutsideAnyPart) {
+    const std::string read =
+        definition(0, R"(<mc:AlternateContent><mc:Choice Requires="w14">)" + level(0, "%1)") +
+                          "</mc:Choice><mc:Fallback>" + level(0, "%1.") + "</mc:Fallback></mc:AlternateContent>");
+    const Parsed<CElementW_abstractNum> parsed(read);
+    EXPECT_EQ(parsed.xml(), read);
+    const ElementPossede kept = parsed->pclClone(nullptr);
+    EXPECT_EQ(xmlOf(*kept), read);
+    EXPECT_EQ(kept->pclEn<CElementW_abstractNum>()->pclChercheNiveau(0)->etiquette.texte, u"%1.");
 }
 
 TEST(Levels, NumberTheirFormatsInAlphabeticalOrder) {

@@ -1,11 +1,12 @@
 // ooxml/wordml/properties/paragraph_borders.h: w:pBdr, the six borders of a paragraph.
 #pragma once
 
+#include "ooxml/tree/container.h"
 #include "ooxml/wordml/properties/border.h"
 
 namespace zo {
 
-class CElementW_pBdr final : public CElementDecrit<CElementW_pBdr, ETypeElement::W_pBdr> {
+class CElementW_pBdr final : public CElementDecrit<CElementW_pBdr, ETypeElement::W_pBdr, CConteneurOOXML> {
 public:
     static const STSchema kSchema;
 

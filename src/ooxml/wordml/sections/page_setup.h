@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "ooxml/tree/container.h"
 #include "ooxml/wordml/properties/border.h"
 
 namespace zo {
@@ -48,7 +49,8 @@ public:
     void vCreeContenuParDefaut() override;
 };
 
-class CElementW_pgBorders final : public CElementDecrit<CElementW_pgBorders, ETypeElement::W_pgBorders> {
+class CElementW_pgBorders final
+    : public CElementDecrit<CElementW_pgBorders, ETypeElement::W_pgBorders, CConteneurOOXML> {
 public:
     enum class EPlan : uint8_t { Aucun, Devant, Derriere };
     enum class EPages : uint8_t { Aucune, Toutes, Premiere, SaufPremiere };

@@ -19,9 +19,12 @@ constexpr STEnfant kEnfantsDefauts[] = {
 
 }  // namespace
 
-const STSchema CElementW_rPrDefault::kSchema{.enfants = kEnfantsCaractere};
-const STSchema CElementW_pPrDefault::kSchema{.enfants = kEnfantsParagraphe};
-const STSchema CElementW_docDefaults::kSchema{.enfants = kEnfantsDefauts};
+const STSchema CElementW_rPrDefault::kSchema{
+    .enfants = kEnfantsCaractere, .bRejetteInconnus = true, .bGardeBranches = true};
+const STSchema CElementW_pPrDefault::kSchema{
+    .enfants = kEnfantsParagraphe, .bRejetteInconnus = true, .bGardeBranches = true};
+const STSchema CElementW_docDefaults::kSchema{
+    .enfants = kEnfantsDefauts, .bRejetteInconnus = true, .bGardeBranches = true};
 
 void CElementW_rPrDefault::vCreeContenuParDefaut() {
     Assure(rPr).vCreeContenuParDefaut();

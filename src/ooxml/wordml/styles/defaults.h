@@ -1,7 +1,7 @@
 // ooxml/wordml/styles/defaults.h: the properties that apply where no style says otherwise.
 #pragma once
 
-#include "ooxml/tree/element.h"
+#include "ooxml/tree/container.h"
 
 namespace zo {
 
@@ -11,7 +11,8 @@ class CElementW_rPr;
 // Once read, each of these has all of its children: empty where the file gave none, which says nothing, as the
 // missing element did. A new document's are filled.
 
-class CElementW_rPrDefault final : public CElementDecrit<CElementW_rPrDefault, ETypeElement::W_rPrDefault> {
+class CElementW_rPrDefault final
+    : public CElementDecrit<CElementW_rPrDefault, ETypeElement::W_rPrDefault, CConteneurOOXML> {
 public:
     static const STSchema kSchema;
 
@@ -21,7 +22,8 @@ public:
     void vApresLecture() override;
 };
 
-class CElementW_pPrDefault final : public CElementDecrit<CElementW_pPrDefault, ETypeElement::W_pPrDefault> {
+class CElementW_pPrDefault final
+    : public CElementDecrit<CElementW_pPrDefault, ETypeElement::W_pPrDefault, CConteneurOOXML> {
 public:
     static const STSchema kSchema;
 
@@ -31,7 +33,8 @@ public:
     void vApresLecture() override;
 };
 
-class CElementW_docDefaults final : public CElementDecrit<CElementW_docDefaults, ETypeElement::W_docDefaults> {
+class CElementW_docDefaults final
+    : public CElementDecrit<CElementW_docDefaults, ETypeElement::W_docDefaults, CConteneurOOXML> {
 public:
     static const STSchema kSchema;
 

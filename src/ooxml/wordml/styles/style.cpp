@@ -59,8 +59,10 @@ constexpr STEnfant kEnfantsStyle[] = {
 
 }  // namespace
 
-const STSchema CElementW_tblStylePr::kSchema{
-    .attributs = kAttributsConditionnel, .enfants = kEnfantsConditionnel, .bDeplieAlternatives = true};
+const STSchema CElementW_tblStylePr::kSchema{.attributs = kAttributsConditionnel,
+                                             .enfants = kEnfantsConditionnel,
+                                             .bDeplieAlternatives = true,
+                                             .bGardeBranches = true};
 const STSchema CElementW_style::kSchema{
     .attributs = kAttributsStyle, .enfants = kEnfantsStyle, .bDeplieAlternatives = true};
 

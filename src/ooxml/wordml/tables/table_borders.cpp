@@ -23,7 +23,7 @@ constexpr STEnfant kEnfantsBordures[] = {
 
 }  // namespace
 
-const STSchema CBorduresTableau::kSchema{.enfants = kEnfantsBordures};
+const STSchema CBorduresTableau::kSchema{.enfants = kEnfantsBordures, .bRejetteInconnus = true, .bGardeBranches = true};
 
 CElementW_Bordure* CBorduresTableau::pclGetBordure(ECoteBordure cote) const {
     switch (cote) {

@@ -1,6 +1,7 @@
 // ooxml/wordml/tables/table_borders.h: the borders of a table or of a cell.
 #pragma once
 
+#include "ooxml/tree/container.h"
 #include "ooxml/wordml/properties/border.h"
 
 namespace zo {
@@ -10,7 +11,7 @@ constexpr bool bEstCoteExterieur(ECoteBordure cote) {
 }
 
 /// `w:tblBorders` or `w:tcBorders`. A border keeps the name that it was read under.
-class CBorduresTableau final : public CElementDecrit<CBorduresTableau, ETypeElement::Variable> {
+class CBorduresTableau final : public CElementDecrit<CBorduresTableau, ETypeElement::Variable, CConteneurOOXML> {
 public:
     static const STSchema kSchema;
 

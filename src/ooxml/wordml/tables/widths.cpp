@@ -41,7 +41,7 @@ double STLargeur::dGetPourcent() const {
     return valeur.nombre / kUnitesParPourcent;
 }
 
-const STSchema CMargesCellule::kSchema{.enfants = kEnfantsMarges};
+const STSchema CMargesCellule::kSchema{.enfants = kEnfantsMarges, .bRejetteInconnus = true};
 
 std::optional<STLargeur>& CMargesCellule::Marge(ECoteBordure cote) {
     if (cote == ECoteBordure::Gauche) return debut && !gauche ? debut : gauche;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ooxml/tree/element.h"
+#include "ooxml/tree/container.h"
 #include "ooxml/wordml/tables/table_borders.h"
 
 namespace zo {
@@ -32,7 +32,7 @@ struct STLargeur {
 };
 
 /// `w:tblCellMar` or `w:tcMar`. A margin keeps the name that it was read under.
-class CMargesCellule final : public CElementDecrit<CMargesCellule, ETypeElement::Variable> {
+class CMargesCellule final : public CElementDecrit<CMargesCellule, ETypeElement::Variable, CConteneurOOXML> {
 public:
     static const STSchema kSchema;
 

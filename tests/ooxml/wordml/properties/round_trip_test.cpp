@@ -4,8 +4,12 @@
 
 #include "ooxml/wordml/properties/numbering_reference.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
+#include "ooxml/wordml/sections/section.h"
+#include "ooxml/wordml/styles/defaults.h"
+#include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/tables/cell_properties.h"
 #include "ooxml/wordml/tables/row_properties.h"
+#include "ooxml/wordml/tables/table_properties.h"
 #include "tests/ooxml/support/docx_fixture.h"
 
 namespace zo::test {
@@ -218,6 +222,54 @@ TEST(AlternateContent, KeepsEveryBranchUnderAnElementOfValues) {
     const std::string among = wrapped(
         "rPr", "<w:rStyle w:val=\"S\"/>" + alternatives(R"(<w:sz w:val="30"/>)") + R"(<w:lang w:val="fr-FR"/>)");
     EXPECT_EQ(rewritten<CElementW_rPr>(among), among);
+}
+
+// So it is under an element whose children all have fields of their own, borders, margins and defaults: every branch
+// comes back, the one that is taken gives its elements to the fields, and a change is written in every branch.
+TEST(AlternateContent, KeepsEveryBranchUnderAnElementOfFields) {
+    const auto alternatives = [](const std::string& other, const std::string& taken) {
+        return R"(<mc:AlternateContent><mc:Choice Requires="w99">)" + other + "</mc:Choice><mc:Fallback>" + taken +
+               "</mc:Fallback></mc:AlternateContent>";
+    };
+    const auto offered = [&](const std::string& name, const std::string& other, const std::string& taken) {
+        return wrapped(name, alternatives(other, taken));
+    };
+    const std::string single = R"(<w:top w:val="single"/>)";
+    const std::string twice = R"(<w:top w:val="double" w:color="auto"/>)";
+    const std::string narrow = R"(<w:top w:w="10" w:type="dxa"/>)";
+    const std::string wide = R"(<w:top w:w="20" w:type="dxa"/>)";
+
+    const std::string paragraph = wrapped("pPr", offered("pBdr", single, twice));
+    EXPECT_EQ(rewritten<CElementW_pPr>(paragraph), paragraph);
+    const Parsed<CElementW_pPr> bordered(paragraph);
+    EXPECT_EQ(bordered->bordures->haut->style, EStyleBordure::Double);
+    bordered->bordures->haut->style = EStyleBordure::Pointille;
+    const std::string dotted = R"(<w:top w:val="dotted" w:color="auto"/>)";
+    EXPECT_EQ(bordered.xml(), wrapped("pPr", offered("pBdr", dotted, dotted)));
+
+    const std::string cell = wrapped("tcPr", offered("tcBorders", single, twice) + offered("tcMar", narrow, wide));
+    EXPECT_EQ(rewritten<CElementW_tcPr>(cell), cell);
+    EXPECT_EQ(Parsed<CElementW_tcPr>(cell)->marges->haut->valeur.nombre, 20);
+    const std::string table =
+        wrapped("tblPr", offered("tblBorders", single, twice) + offered("tblCellMar", narrow, wide));
+    EXPECT_EQ(rewritten<CElementW_tblPr>(table), table);
+    EXPECT_EQ(Parsed<CElementW_tblPr>(table)->pclGetBordure(ECoteBordure::Haut)->style, EStyleBordure::Double);
+    const std::string section = wrapped("sectPr", offered("pgBorders", single, twice));
+    EXPECT_EQ(rewritten<CElementW_sectPr>(section), section);
+    EXPECT_EQ(Parsed<CElementW_sectPr>(section)->bordures->haut->style, EStyleBordure::Double);
+
+    const std::string bold = wrapped("rPr", "<w:b/>");
+    const std::string italic = wrapped("rPr", R"(<w:i w:val="1"/>)");
+    const std::string paragraphs = "<w:pPrDefault><w:pPr/></w:pPrDefault>";
+    for (const std::string& defaults :
+         {wrapped("docDefaults", alternatives(wrapped("rPrDefault", bold), wrapped("rPrDefault", italic)) + paragraphs),
+          wrapped("docDefaults", offered("rPrDefault", bold, italic) + paragraphs)}) {
+        EXPECT_EQ(rewritten<CElementW_docDefaults>(defaults), defaults);
+        EXPECT_TRUE(Parsed<CElementW_docDefaults>(defaults)->rPrDefault->rPr->italique) << defaults;
+    }
+    const std::string style = R"(<w:style w:type="table" w:styleId="T"><w:tblStylePr w:type="firstRow">)" +
+                              alternatives(bold, italic) + "</w:tblStylePr></w:style>";
+    EXPECT_EQ(rewritten<CElementW_style>(style), style);
 }
 
 // A Choice that is understood is the branch that gives the values: those of a Fallback, or of a later Choice, are not
