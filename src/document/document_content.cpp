@@ -44,8 +44,8 @@ struct STChargement {
     }
 
     bool bChargeTexte(const CValeurVM& source) {
-        CXString texte;
-        if (bEstEchecValeur(source.nGetChaine(texte))) return false;
+        // A text that cannot be copied is a shortage, not a content that cannot be read.
+        const CXString texte = source.sEnChaine();
         if (bOuvreFichier(texte)) return true;
         if (!erreur.bEnErreur() || (drapeaux & kChargeSansRepliTexte) != 0 || bEstUnFichier(texte)) return false;
 

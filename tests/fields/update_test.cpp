@@ -440,8 +440,25 @@ TEST(Fields, PageNumbersFollowTheLayout) {
 
     EXPECT_EQ(ChampsMiseEnPage().sResultatSurPage(u" PAGE \\* ROMAN", u"", {4, 9}), u"IV");
     EXPECT_EQ(ChampsMiseEnPage().sResultatSurPage(u"NUMPAGES", u"", {4, 0}), std::nullopt);
-    const auto symbol = ChampsMiseEnPage().LitInstruction(u"SYMBOL 183 \\f \"Symbol\"").symbole.value();
-    EXPECT_EQ(std::pair(symbol.caractere, symbol.police), std::pair(u'\xB7', std::u16string(u"Symbol")));
+}
+
+// The code is a whole code point, which the layout gets as one or two units; a code that is no character gives none.
+TEST(Fields, ASymbolIsTheCodePointOfItsCode) {
+    const struct {
+        std::u16string_view instruction;
+        std::optional<std::u16string> shown;
+    } cases[] = {
+        {u"SYMBOL 183 \\f \"Symbol\"", u"\xB7"}, {u"SYMBOL 128512", u"\U0001F600"}, {u"SYMBOL 1114111", u"\U0010FFFF"},
+        {u"SYMBOL 55357", std::nullopt},         {u"SYMBOL 57344", u"\xE000"},      {u"SYMBOL 1114112", std::nullopt},
+        {u"SYMBOL 99999999999", std::nullopt},   {u"SYMBOL -183", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const STInstructionLue read = ChampsMiseEnPage().LitInstruction(c.instruction);
+        EXPECT_EQ(read.classe, kChampAutre);
+        EXPECT_EQ(read.symbole ? std::optional(read.symbole->caractere) : std::nullopt, c.shown)
+            << sVersUTF8(c.instruction);
+    }
+    EXPECT_EQ(ChampsMiseEnPage().LitInstruction(u"SYMBOL 61 \\f \"Wingdings\"").symbole.value().police, u"Wingdings");
 }
 
 TEST(Fields, AnUpdateOutsideTheHistoryJoinsItsLastStep) {

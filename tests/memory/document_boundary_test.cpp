@@ -158,6 +158,31 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
     }
 }
 
+/// A load empties the document first, so a failed one cannot leave it as it was; it must say why it failed.
+TEST(DocumentBoundary, AContentThatMemoryRunsOutForIsAShortage) {
+    Ref<IModeleDocument> document;
+    CXError error;
+    bool loaded = false;
+    // A text that the value owns, which the load copies.
+    const CValeurVM content = CValeurVM::Texte(u"a content long enough to be a text of its own", ETypeVM::Texte);
+    const size_t refused = test::failEachHostCallInTurn(
+        [&] {
+            document = documentFromTheFactory();
+            error = CXError();
+            loaded = false;
+        },
+        [&] { loaded = document->bCharge(nullptr, content, u"", EModeOuverture::Lecture, 0, error); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            if (!loaded && !escaped) {
+                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+            }
+        });
+    EXPECT_GT(refused, 0u);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(document->sGetTexteBrut(), u"a content long enough to be a text of its own");
+}
+
 TEST(DocumentBoundary, WhatTheDocumentLendsTheHostIsGuardedAndTheLibraryFindsItsOwn) {
     const Ref<IModeleDocument> document = documentFromTheFactory();
     CXError error;

@@ -144,6 +144,32 @@ TEST(PlanningEvents, MemoryThatRunsOutInAnEventsOperationReachesTheHostAsNoExcep
     expectShortagesKeptFromTheHost(operations, prepare, state, error);
 }
 
+// A start that memory runs out for as it is read keeps the number that it was, rather than neither.
+TEST(PlanningEvents, AStartThatCannotBeReadKeepsTheOneBefore) {
+    const Ref<IFabriqueModelePlanning> factory = Cree<CFabriqueModelePlanning>();
+    Ref<IEvenement> event;
+    // Long enough that reading it takes memory of the host's own.
+    const CValeurVM date = CValeurVM::Texte(u"20240817103000000", ETypeVM::Chaine);
+    CXError error;
+    const auto prepare = [&] {
+        event = factory->piCreeRendezVous();
+        event->SetDebutValeur(CValeurVM::Entier(7), nullptr);
+        error = CXError();
+    };
+    test::expectShortageKeptFromTheHost(
+        "give a date as the start",
+        [&] {
+            event->SetDebutValeur(date, &error);
+            return event->GetDebutValeur().Type() == ETypeVM::DateHeure;
+        },
+        prepare,
+        [&] {
+            const CValeurVM start = event->GetDebutValeur();
+            return std::to_string(static_cast<int>(start.Type())) + ' ' + sVersUTF8(start.sEnChaine().Vue());
+        },
+        error);
+}
+
 TEST(PlanningEvents, MemoryThatRunsOutInARepetitionsOperationReachesTheHostAsNoException) {
     const Ref<IFabriqueModelePlanning> factory = Cree<CFabriqueModelePlanning>();
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
 #include <tuple>
 
 #include "abi/business_rules.h"
@@ -14,15 +16,19 @@
 #include "abi/planning/model.h"
 #include "abi/widgets/tokens.h"
 #include "document/document_interface.h"
+#include "document/objects/formats/numbering_collection.h"
 #include "host/vm/client/ids.h"
 #include "host/vm/client/library.h"
 #include "host/vm/machine.h"
 #include "ooxml/package/package_interface.h"
+#include "planning/model/resource_model.h"
 #include "runtime/errors/error.h"
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
+#include "runtime/time/date_time.h"
 #include "runtime/values/value.h"
+#include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
 
 namespace zo::host {
@@ -157,6 +163,85 @@ TEST(Shortage, LeavesNoEmptyBytesForAValue) {
                                                               }
                                                           });
     EXPECT_GT(refused, 0u);
+}
+
+/// Runs each read with one allocation failing in turn, and those after it succeeding, so that what follows the failure
+/// has the memory to say what it made of it: each read answers as with memory to spare, or throws.
+void expectTheAnswerOrAShortage(std::span<const std::pair<const char*, std::function<std::string()>>> reads) {
+    for (const auto& [what, read] : reads) {
+        const std::string expected = read();
+        size_t refused = 0;
+        for (size_t allowed = 0;; ++allowed) {
+            std::optional<std::string> answer;
+            test::failOneAllocationLater(allowed);
+            try {
+                answer = read();
+            } catch (const std::bad_alloc&) {
+            }
+            const bool felt = test::oneAllocationFailed();
+            test::failAllocationsLater(0, 0);
+            if (answer) {
+                EXPECT_EQ(*answer, expected) << what << ", " << allowed;
+            }
+            if (!felt) break;
+            ++refused;
+        }
+        EXPECT_GT(refused, 0u) << what;
+    }
+}
+
+/// A number that the host cannot convert for want of memory is a shortage, never a 0 or a false that stands for the
+/// value.
+TEST(Shortage, LeavesNoZeroForAValuesNumber) {
+    // Host texts, which copies share, and long enough that the host's conversion takes memory of its own.
+    const CValeurVM wide = CValeurVM::Texte(u"00000000000000002024", ETypeVM::Chaine);
+    const CValeurVM narrow = CValeurVM::TexteA("7.500000000000000000", ETypeVM::ChaineA);
+    const CValeurVM date = CValeurVM::Texte(u"20240817103000000", ETypeVM::Chaine);
+    const std::pair<const char*, std::function<std::string()>> reads[] = {
+        {"an integer", [&] { return std::to_string(wide.nEnEntier()); }},
+        {"an integer, by the language's rule", [&] { return std::to_string(nValeurVMEnEntier(wide)); }},
+        {"a 64-bit integer", [&] { return std::to_string(wide.nEnEntier64()); }},
+        {"a word", [&] { return std::to_string(wide.nEnNaturel()); }},
+        {"a real", [&] { return std::to_string(narrow.dEnReel()); }},
+        {"a truth value", [&] { return std::to_string(narrow.bEnBooleen()); }},
+        {"a date",
+         [&] {
+             const auto moment = date.EnDateHeure();
+             return moment ? sVersUTF8(moment->VersTexte()) : "none";
+         }},
+    };
+    expectTheAnswerOrAShortage(reads);
+}
+
+/// Nor is it a key or a moment that the value does not stand for: a list that the document has, an integer on a
+/// numeric time axis.
+TEST(Shortage, LeavesNoValueTakenForAnotherKind) {
+    const CValeurVM one = CValeurVM::Texte(u"00000000000000000001", ETypeVM::Chaine);
+    const test::Document document("<p><pPr><numPr><numId val='1'/></numPr></pPr>{a}</p>", [](test::Docx& file) {
+        file.with(ETypeElement::PartieNumbering,
+                  test::fromShort("<abstractNum abstractNumId='0'><lvl ilvl='0'><numFmt val='decimal'/></lvl>"
+                                  "</abstractNum><num numId='1'><abstractNumId val='0'/></num>"));
+    });
+    const auto lists = Cree<CCollectionNumerotations>(document.get());
+    const auto model = Cree<CModelePlanningRessources>();
+    model->SetEchelle(EEchelle::Secondes, STDateHeure::Maintenant(), 0);
+    const std::pair<const char*, std::function<std::string()>> reads[] = {
+        {"a list by its number",
+         [&] {
+             bool exists = false;
+             const EStatutVM status = lists->veExiste(one, exists);
+             return std::to_string(static_cast<uint32_t>(status)) + (exists ? " found" : " missing");
+         }},
+        {"a moment of the numeric axis",
+         [&] {
+             CXError error;
+             STDateHeurePlanning moment;
+             const bool read = model->bValeurVersDateHeure(one, moment, &error);
+             return std::to_string(read) + ' ' + std::to_string(moment.millisecondes) + ' ' +
+                    std::to_string(static_cast<int>(error.eGetCode()));
+         }},
+    };
+    expectTheAnswerOrAShortage(reads);
 }
 
 TEST(Shortage, MakesAFactoryAnswerNothing) {

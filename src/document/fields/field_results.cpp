@@ -6,6 +6,7 @@
 #include "document/services.h"
 #include "document/stories/element_span.h"
 #include "document/visitors/bookmarks.h"
+#include "platform/unicode.h"
 #include "runtime/errors/messages.h"
 #include "runtime/files/path.h"
 #include "runtime/text/number_text.h"
@@ -109,8 +110,13 @@ class CChampsMiseEnPage final : public IChampsMiseEnPage {
         if (const auto* definition = AnalyseInstructionChamp(instruction, parametres)) return {definition->classe};
         if (LitMotInstruction(instruction) != u"SYMBOL" || !bLitParametresChamp(instruction, parametres))
             return {kChampAutre};
-        const auto caractere = static_cast<char16_t>(nTexteVersEntier(Argument(parametres)));
-        return {kChampAutre, STSymboleChamp{caractere, std::u16string(Argument(parametres, u"f"))}};
+        // A code that is no character, a surrogate or one past the last plane, shows nothing.
+        const int32_t code = nTexteVersEntier(Argument(parametres));
+        if (code < 0 || static_cast<char32_t>(code) > kPointCodeMax || bEstSubstitut(static_cast<char32_t>(code)))
+            return {kChampAutre};
+        std::u16string caractere;
+        AjoutePointCode(caractere, static_cast<char32_t>(code));
+        return {kChampAutre, STSymboleChamp{std::move(caractere), std::u16string(Argument(parametres, u"f"))}};
     }
 
     std::optional<std::u16string> sResultatSurPage(std::u16string_view instruction, std::u16string_view langue,

@@ -148,16 +148,21 @@ CValeurVM CRendezVousBase::GetValeurBorne(const STBorne& borne) const {
     return valeur;
 }
 
+// The value is read before the one kept is let go: memory that runs out for the reading leaves the bound as it was.
 void CRendezVousBase::SetValeurBorne(const STBorne& borne, const CValeurVM& valeur, CXError* erreur) {
-    OublieValeur(borne);
     if (m_modele) {
         STDateHeurePlanning moment;
-        if (m_modele->bValeurVersDateHeure(valeur, moment, erreur)) SetBorne(borne, moment);
+        const bool bLu = m_modele->bValeurVersDateHeure(valeur, moment, erreur);
+        OublieValeur(borne);
+        if (bLu) SetBorne(borne, moment);
     } else if (bEstTypeEntier(valeur.Type())) {
+        CValeurVM& gardee = Complement().*borne.valeur;
         Enregistrement().*borne.date = {};
-        Complement().*borne.valeur = valeur;
-    } else if (const auto moment = valeur.EnDateHeure(); moment && !valeur.bEstAbsente()) {
-        SetBorne(borne, *moment);
+        gardee = valeur;
+    } else {
+        const auto moment = valeur.EnDateHeure();
+        OublieValeur(borne);
+        if (moment && !valeur.bEstAbsente()) SetBorne(borne, *moment);
     }
 }
 

@@ -16,11 +16,6 @@ constexpr int32_t kNombreLimite = 10'000'000;
 
 class CContexteParDefaut final : public CObjetRefCompte<IContextePlanning> {};
 
-std::optional<int32_t> nEntierDe(CValeurVM valeur) {
-    if (bEstEchecValeur(valeur.nConvertit(ETypeVM::Entier32))) return std::nullopt;
-    return valeur.nEnEntier();
-}
-
 }  // namespace
 
 CModelePlanning::CModelePlanning()
@@ -138,7 +133,7 @@ bool CModelePlanning::bAxeDeDatesPour(const CValeurVM& valeur) const {
 void CModelePlanning::ValeurFinParDefaut(const CValeurVM& debut, CValeurVM& fin) const {
     // A start that has no step after it on its axis has no end either: it is not made one of no length.
     if (!bAxeDeDatesPour(debut)) {
-        if (const auto nombre = nEntierDe(debut); nombre && *nombre < INT32_MAX) fin = CValeurVM::Entier(*nombre + 1);
+        if (const auto nombre = debut.EnEntier(); nombre && *nombre < INT32_MAX) fin = CValeurVM::Entier(*nombre + 1);
     } else if (auto date = debut.EnDateHeure(); date && date->bAjouteMillisecondes(kMsParHeure)) {
         fin = CValeurVM::DateHeure(*date);
     }
@@ -155,7 +150,7 @@ bool CModelePlanning::bValeurVersDateHeure(const CValeurVM& valeur, STDateHeureP
         if (!lue && erreur) erreur->SetErreur(EErreur::DateHeureAttendue);
         return lue.has_value();
     }
-    const auto nombre = nEntierDe(valeur);
+    const auto nombre = valeur.EnEntier();
     if (nombre) NombreVersDateHeure(*nombre, date);
     if (!nombre && erreur) erreur->SetErreur(EErreur::EntierAttendu);
     return nombre.has_value();

@@ -14,12 +14,28 @@ using namespace resultat_valeur;
 
 namespace {
 
-/// The payload of `valeur` as `type`, whose native form is a plain `T`.
+/// Whether the host's answer "out of range" to a conversion of `valeur` into `type` stands for a refused allocation.
+/// The host answers both alike. Only an integer can be out of range, and only for a number that no 64-bit integer
+/// holds: a real form, which never is, tells them apart.
+bool bEstPenurie(const CValeurVM& valeur, ETypeVM type) {
+    if (type < ETypeVM::Naturel8 || type > ETypeVM::Entier64) return true;
+    CValeurVM reel = valeur;
+    const int32_t resultat = reel.nConvertit(ETypeVM::Reel64);
+    if (resultat == kHorsLimites) return true;
+    constexpr double kAuDelaDe64Bits = 0x1p63;
+    const double d = reel.Charge().Lit<double>();
+    return !bEstEchecValeur(resultat) && d > -kAuDelaDe64Bits && d < kAuDelaDe64Bits;
+}
+
+/// The payload of `valeur` as `type`, whose native form is a plain `T`. A shortage is thrown, never answered as a
+/// value that cannot be converted.
 template <class T>
 std::optional<T> LitComme(const CValeurVM& valeur, ETypeVM type) {
     if (valeur.Type() == type) return valeur.Charge().Lit<T>();
     CValeurVM copie = valeur;
-    if (bEstEchecValeur(copie.nConvertit(type))) return std::nullopt;
+    const int32_t resultat = copie.nConvertit(type);
+    if (resultat == kHorsLimites && bEstPenurie(valeur, type)) throw std::bad_alloc();
+    if (bEstEchecValeur(resultat)) return std::nullopt;
     return copie.Charge().Lit<T>();
 }
 
@@ -145,8 +161,8 @@ bool CValeurVM::bEnBooleen() const {
     return LitComme<uint32_t>(*this, ETypeVM::Booleen).value_or(0) != 0;
 }
 
-int32_t CValeurVM::nEnEntier() const {
-    return LitComme<int32_t>(*this, ETypeVM::Entier32).value_or(0);
+std::optional<int32_t> CValeurVM::EnEntier() const {
+    return LitComme<int32_t>(*this, ETypeVM::Entier32);
 }
 
 uint32_t CValeurVM::nEnNaturel() const {

@@ -84,10 +84,12 @@ public:
     /// Releases the payload and clears type and flags.
     void Vide();
 
-    // Readers that convert a copy when the type is another, and answer zero or nothing when that fails.
+    // Readers that convert a copy when the type is another, and answer zero or nothing when that fails. Memory that
+    // runs out for the conversion is thrown as `std::bad_alloc`: it is no value that cannot be converted.
     bool bEnBooleen() const;
     /// Unlike `nValeurVMEnEntier`, pays no heed to the flags.
-    int32_t nEnEntier() const;
+    int32_t nEnEntier() const { return EnEntier().value_or(0); }
+    std::optional<int32_t> EnEntier() const;
     /// For colours and other words whose top bit may be set, whichever 32-bit type carries them.
     uint32_t nEnNaturel() const;
     int64_t nEnEntier64() const;

@@ -165,7 +165,8 @@ std::string Paged::places(ERoleConteneur role, size_t page) const {
 }
 
 STInstructionLue Paged::LitInstruction(std::u16string_view instruction) {
-    if (instruction == u"SYMBOL") return {kChampAutre, STSymboleChamp{u'*', u"Symbol"}};
+    if (instruction == u"SYMBOL") return {kChampAutre, STSymboleChamp{u"*", u"Symbol"}};
+    if (instruction == u"SYMBOL 128512") return {kChampAutre, STSymboleChamp{u"\U0001F600", u""}};
     if (instruction == u"TOC") return {kChampTableDesMatieres};
     return {instruction == u"PAGE" ? kChampPage : instruction == u"NUMPAGES" ? kChampNombrePages : kChampAutre};
 }

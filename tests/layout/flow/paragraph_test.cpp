@@ -68,6 +68,23 @@ TEST(HiddenText, TakesNoRoomAndAHiddenParagraphNoLine) {
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
 }
 
+// A complex field shows its stored result, and a SYMBOL field its symbol only when the result takes no position.
+TEST(Fields, ShowTheirResultOrElseTheirSymbol) {
+    const std::string unseparated =
+        "<r><fldChar fldCharType='begin'/><instrText>SYMBOL</instrText></r>"
+        "<r><fldChar fldCharType='end'/></r>";
+    const Case cases[] = {
+        {"without a result", field("SYMBOL", ""), "a@0,16 *@10,16 c@20,16"},
+        {"without a separator", unseparated, "a@0,16 *@10,16 c@20,16"},
+        {"with a result", field("SYMBOL", "{x}"), "a@0,16 x@10,16 c@20,16"},
+        {"with a hidden result", field("SYMBOL", run("<vanish/>", "x")), "a@0,16 c@10,16"},
+        {"with a field as its result", field("SYMBOL", field("PAGE", "{1}")), "a@0,16 1@10,16 c@20,16"},
+        {"in the result of another", field("TOC", "{t}" + field("SYMBOL", "")), "a@0,16 t@10,16 *@20,16 c@30,16"},
+        {"beyond the first plane", field("SYMBOL 128512", ""), "a@0,16 \U0001F600@10,16 c@30,16"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Paged(para("{a}" + c.body + "{c}")).shown(), c.expected) << c.what;
+}
+
 // A page break waits for what is shown after it, so that the paragraph mark right after it stays on its page: hidden
 // text, and fields and links that hold only hidden text, leave it waiting.
 TEST(HiddenText, LeavesAPageBreakWaitingForWhatIsShown) {

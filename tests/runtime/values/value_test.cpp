@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include "host/services/services.h"
@@ -266,6 +267,20 @@ TEST(Value, StrictReadersRefuseFlagsAndWideTypes) {
     EXPECT_EQ(nValeurVMEnEntier(flagged), 0);
     EXPECT_EQ(nValeurVMEnEntier(CValeurVM::Texte(u"42")), 42);
     EXPECT_EQ(static_cast<uint32_t>(nValeurVMEnEntier(CValeurVM::Naturel(0xFF000001))), 0xFF000001);
+}
+
+// The host answers such a number as out of range, as it answers a shortage: it is no shortage, and reads as 0.
+TEST(Value, ANumberThatNoIntegerHoldsReadsAsZero) {
+    const CValeurVM values[] = {CValeurVM::Reel(1e300), CValeurVM::Reel(-1e300), CValeurVM::Reel(std::nan("")),
+                                CValeurVM::Texte(std::u16string(60, u'9'))};
+    for (const CValeurVM& value : values) {
+        SCOPED_TRACE(sVersUTF8(value.sEnChaine().Vue()));
+        EXPECT_EQ(value.nEnEntier(), 0);
+        EXPECT_EQ(value.nEnEntier64(), 0);
+        EXPECT_EQ(value.nEnNaturel(), 0u);
+        EXPECT_EQ(nValeurVMEnEntier(value), 0);
+    }
+    EXPECT_EQ(CValeurVM::Texte(std::u16string(60, u'9')).dEnReel(), 1e60);
 }
 
 TEST(Value, TheHostsAnswersKeepOrRefuseFlags) {

@@ -32,10 +32,17 @@ EVisite CVisiteurMiseEnPage::vCaractereChamp(ICaractereChamp& caractere) {
     if (!bAvantElementMontre(CFormatCaractereFige(run ? *run : caractere, ePortee()).bGetCache()))
         return EVisite::Arrete;
     const auto [profondeur, classes] = m_historiqueChamps.back().second;
+    const bool bDuSymbole = m_symbole && m_symbole->profondeur == profondeur;
     if (caractere.nGetGenre() == EGenreCaractereChamp::Debut) {
         SetChampsOuverts({profondeur + 1, classes});
         if (m_cadre.heritage.bEntetePied) m_champsDePage.push_back({{}, nullptr, caractere.bVerrouille()});
+    } else if (caractere.nGetGenre() == EGenreCaractereChamp::Separateur) {
+        if (bDuSymbole) m_symbole->position = nGetPosition();
     } else if (caractere.nGetGenre() == EGenreCaractereChamp::Fin) {
+        // Its result has taken no position: the field shows its symbol in its place.
+        const std::optional<STSymboleEnAttente> symbole = bDuSymbole ? std::exchange(m_symbole, {}) : std::nullopt;
+        if (symbole && symbole->position == nGetPosition() && !bPlaceSymbole(symbole->symbole, *symbole->instruction))
+            return EVisite::Arrete;
         if (!bFermeChampDePage()) return EVisite::Arrete;
         if (profondeur > 0) SetChampsOuverts({profondeur - 1, classes});
         AjouteMarque(EGenreSegment::FinChamp, m_ligne.pclGetDernierAspect(), nGetPosition());
@@ -55,12 +62,20 @@ EVisite CVisiteurMiseEnPage::vInstructionChamp(IInstructionChamp& instruction) {
     const auto [profondeur, classes] = m_historiqueChamps.back().second;
     SetChampsOuverts({profondeur, classes | lue.classe});
     NoteUsage(lue.classe);
-    if (!lue.symbole) return EVisite::Continue;
+    // In hidden text the symbol is hidden too.
+    if (!lue.symbole || format.bGetCache()) return EVisite::Continue;
+    // A field shows its stored result, as it does elsewhere, and keeps the symbol for when it has none. An instruction
+    // outside a field has no result.
+    if (profondeur == 0) return nSuite(bPlaceSymbole(*lue.symbole, instruction));
+    m_symbole = {std::move(*lue.symbole), &instruction, profondeur, nGetPosition()};
+    return EVisite::Continue;
+}
 
-    // The symbol is shown, but like its instruction it covers no position. In hidden text it is hidden too.
-    if (format.bGetCache()) return EVisite::Continue;
-    return nSuite(bPlaceMorceauSeul({EGenreSegment::Symbole, {&lue.symbole->caractere, 1}, 0, 0},
-                                    CFormatSymbole(format, CXString(lue.symbole->police))));
+// The symbol is shown, but like its instruction it covers no position.
+bool CVisiteurMiseEnPage::bPlaceSymbole(const STSymboleChamp& symbole, IInstructionChamp& instruction) {
+    const CFormatCaractereFige format(instruction, ePortee());
+    return bPlaceMorceauSeul({EGenreSegment::Symbole, symbole.caractere, 0, 0},
+                             CFormatSymbole(format, CXString(symbole.police)));
 }
 
 }  // namespace zo

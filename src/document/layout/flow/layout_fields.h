@@ -8,7 +8,7 @@
 namespace zo {
 
 struct STSymboleChamp {
-    char16_t caractere = 0;
+    std::u16string caractere;  ///< One code point: a unit, or a pair of surrogates.
     std::u16string police;
 };
 

@@ -83,6 +83,14 @@ private:
         std::optional<std::u16string> resultat = {};
     };
 
+    /// The symbol of a complex field's instruction, which shows only when the field has no result of its own.
+    struct STSymboleEnAttente {
+        STSymboleChamp symbole;
+        IInstructionChamp* instruction;
+        uint32_t profondeur;  ///< Of its field.
+        uint32_t position;    ///< Where its result would start.
+    };
+
     static EVisite nSuite(bool bContinue, EVisite suite = EVisite::Continue) {
         return bContinue ? suite : EVisite::Arrete;
     }
@@ -144,6 +152,7 @@ private:
     EVisite vCaractereChamp(ICaractereChamp& caractere) override;
     EVisite vInstructionChamp(IInstructionChamp& instruction) override;
     void SetChampsOuverts(STChampsOuverts champs);
+    bool bPlaceSymbole(const STSymboleChamp& symbole, IInstructionChamp& instruction);
 
     // simple_fields.cpp
     EVisite vDebutChampSimple(IChampSimple& champ) override;
@@ -192,6 +201,7 @@ private:
     /// The open fields when the walk resumed, then after each change, with the position of the event that made it.
     std::vector<std::pair<uint32_t, STChampsOuverts>> m_historiqueChamps{{}};
     std::vector<STChampDePage> m_champsDePage;
+    std::optional<STSymboleEnAttente> m_symbole;
 };
 
 }  // namespace zo

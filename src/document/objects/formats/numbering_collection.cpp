@@ -16,9 +16,7 @@ Ref<CTableNiveaux> pclModeleDe(const CValeurVM& valeur) {
 }  // namespace
 
 std::optional<int32_t> CCollectionNumerotations::IdentifiantDe(const CValeurVM& cle) const {
-    CValeurVM entier = cle;
-    if (!m_document || bEstEchecValeur(entier.nConvertit(ETypeVM::Entier32))) return std::nullopt;
-    return entier.nEnEntier();
+    return m_document ? cle.EnEntier() : std::nullopt;
 }
 
 bool CCollectionNumerotations::bContient(int32_t id) const {
