@@ -32,6 +32,15 @@ TEST(Pictures, FillsAreRewritten) {
     for (const auto& [read, written] : cases) EXPECT_EQ(rewritten<CElementA_blipFill>(fill(read)), fill(written));
 }
 
+// Its fill is known by its local name: one in the DrawingML namespace is its own, and is written in its own.
+TEST(Pictures, TakeAFillOfEitherNamespace) {
+    EXPECT_EQ(rewritten<CElementPic_pic>(R"(<pic:pic><a:blipFill><a:blip r:embed="e"/></a:blipFill></pic:pic>)"),
+              R"(<pic:pic><pic:blipFill><a:blip r:embed="e" cstate="none"/></pic:blipFill></pic:pic>)");
+    EXPECT_EQ(Parsed<CElementPic_pic>(R"(<pic:pic><a:blipFill><a:blip r:link="l"/></a:blipFill></pic:pic>)")
+                  ->szGetIdRelation(),
+              "l");
+}
+
 TEST(Pictures, AreDescribed) {
     const RunWith run(inlineDrawing(
         R"(<pic:pic><mc:AlternateContent><mc:Choice Requires="o"/><mc:Fallback><pic:blipFill><a:blip r:embed="none"/>)"
