@@ -1,7 +1,7 @@
 // tests/system/doc_drawings_test.cpp: pictures and text boxes, through the loaded library.
 #include "abi/drawing_values.h"
-#include "host/vm/call.h"
 #include "graphics/images/image_holder.h"
+#include "host/vm/call.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
 #include "tests/ooxml/support/docx_fixture.h"
 #include "tests/support/temporary_folder.h"
