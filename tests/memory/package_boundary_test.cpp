@@ -18,6 +18,7 @@
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
 #include "tests/memory/host_shortages.h"
+#include "tests/ooxml/support/docx_fixture.h"
 
 namespace zo {
 namespace {
@@ -106,6 +107,24 @@ TEST(PackageBoundary, ANewOrOpenedPackageIsWholeOrEmptyWhenMemoryRunsOut) {
         ASSERT_TRUE(source->SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"the one opened")));
         ASSERT_TRUE(source->bEnregistreTamponSimple(opened, error));
     }
+    // Pictures embedded and linked, a shape drawn in its theme's style, and a picture fill of each kind.
+    test::Docx drawings(
+        R"(<w:p><w:r><w:drawing><wp:inline><wp:extent cx="3600" cy="3600"/><wp:docPr id="4" name="p"/><a:graphic>)"
+        R"(<a:graphicData uri="u"><pic:pic><pic:nvPicPr><pic:cNvPr id="0" name="p"/><pic:cNvPicPr/></pic:nvPicPr>)"
+        R"(<pic:blipFill dpi="0"><a:blip r:embed="e" cstate="print"><a:lum/></a:blip><a:srcRect l="25%" b="-5000"/>)"
+        R"(<a:tile tx="2pt" sx="50%" algn="br"/></pic:blipFill><pic:spPr><a:xfrm rot="60000"><a:ext cx="3600" )"
+        R"(cy="3600"/></a:xfrm><a:prstGeom prst="rect"/></pic:spPr></pic:pic><pic:pic><pic:blipFill>)"
+        R"(<a:blip r:link="l"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill></pic:pic><wps:wsp><wps:spPr>)"
+        R"(<a:gradFill><a:gsLst><a:gs pos="0"><a:schemeClr val="accent1"><a:tint val="66000"/></a:schemeClr></a:gs>)"
+        R"(</a:gsLst><a:lin ang="5400000"/></a:gradFill><a:ln w="12700" cap="flat"><a:pattFill prst="pct5"><a:fgClr>)"
+        R"(<a:srgbClr val="FF0000"/></a:fgClr></a:pattFill><a:custDash><a:ds d="100000" sp="50000"/></a:custDash>)"
+        R"(<a:miter lim="800000"/><a:tailEnd type="oval"/></a:ln></wps:spPr><wps:style><a:lnRef idx="2">)"
+        R"(<a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="1001"/><a:effectRef idx="0"/><a:fontRef idx="minor"/>)"
+        R"(</wps:style><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>)");
+    drawings.entry("word/media/e.png", "not quite a picture", "image/png")
+        .relate("word/document.xml", "image", "media/e.png", "e")
+        .relate("word/document.xml", "image", "file:///pictures/a.png", "l", true);
+    const CXBuffer withDrawings = drawings.bytes();
     // Both start by emptying the package, so what it had is gone in any case.
     const struct {
         const char* what;
@@ -116,6 +135,9 @@ TEST(PackageBoundary, ANewOrOpenedPackageIsWholeOrEmptyWhenMemoryRunsOut) {
         {"open bytes",
          [&](IPaquetDocx& package, CXError& error) { return package.bOuvreTamponSimple(opened.Vue(), error); },
          "+++-- "},
+        {"open drawings",
+         [&](IPaquetDocx& package, CXError& error) { return package.bOuvreTamponSimple(withDrawings.Vue(), error); },
+         "+---- "},
     };
     host::TypeService types;
     IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);

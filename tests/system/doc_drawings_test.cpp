@@ -1,6 +1,7 @@
 // tests/system/doc_drawings_test.cpp: pictures and text boxes, through the loaded library.
 #include "abi/drawing_values.h"
 #include "graphics/images/image_holder.h"
+#include "host/vm/call.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
 #include "tests/ooxml/support/docx_fixture.h"
 #include "tests/support/temporary_folder.h"
@@ -199,7 +200,11 @@ TEST_F(DocDrawings, ALineKeepsOnlyAThicknessThatTheFileHolds) {
     line()->vSetEpaisseur(1.0);
     const int32_t steps = document.steps();
     for (const double thickness : {-0.5, 600.0}) {
-        line()->vSetEpaisseur(thickness);
+        const Ref<ITraitVM> refused = line();
+        Call call;
+        refused->vSetEpaisseur(thickness);
+        EXPECT_EQ(static_cast<uint32_t>(call.error().eGetCode()), 700001u) << thickness;
+        EXPECT_EQ(refused->vdGetEpaisseur(), 1.0) << thickness << ": it shows what the text box holds";
         EXPECT_EQ(line()->vdGetEpaisseur(), 1.0) << thickness;
         EXPECT_EQ(document.steps(), steps) << thickness;
     }

@@ -30,6 +30,10 @@ STCouleurRVBA AvecOctet(STCouleurRVBA couleur, size_t rang, int32_t valeur) {
 
 }  // namespace
 
+bool bEpaisseurTraitPermise(int32_t microns) {
+    return microns >= 0 && microns <= kEpaisseurTraitMax;
+}
+
 int32_t nLitEntierForme(IFormeTexte& forme, EProprieteObjet propriete) {
     const IFormeDessin& dessin = *forme.piGetFormeDessin();
     if (propriete <= FondAlpha) return dessin.GetCouleurFond().*kOctets[nRangDepuis(FondRouge, propriete)];
@@ -46,8 +50,8 @@ Ref<IRestauration> pclEcritEntierForme(IFormeTexte& forme, EProprieteObjet propr
     if (propriete <= TraitAlpha)
         return dessin.SetCouleurTrait(AvecOctet(dessin.GetCouleurTrait(), nRangDepuis(TraitRouge, propriete), valeur));
     if (propriete == EpaisseurTrait) {
-        // A line of the file is 0 to 20116800 EMU wide: another width would make the file invalid, and changes nothing.
-        if (valeur < 0 || valeur > kEpaisseurTraitMax) return nullptr;
+        // Another width would make the file invalid, and changes nothing.
+        if (!bEpaisseurTraitPermise(valeur)) return nullptr;
         return dessin.SetEpaisseurTrait(valeur);
     }
     return forme.SetMarge(kMarges[nRangDepuis(MargeDroite, propriete)], valeur);

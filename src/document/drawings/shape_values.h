@@ -9,6 +9,8 @@ namespace zo {
 
 /// `propriete` is one of those from `FondRouge` to `MargeHaute`, and the shape is drawn.
 int32_t nLitEntierForme(IFormeTexte& forme, EProprieteObjet propriete);
+/// Whether a line of the file can be that many micrometres thick: it holds 0 to 20116800 EMU.
+bool bEpaisseurTraitPermise(int32_t microns);
 Ref<IRestauration> pclEcritEntierForme(IFormeTexte& forme, EProprieteObjet propriete, int32_t valeur);
 
 }  // namespace zo

@@ -43,12 +43,12 @@ bool bCommenceParUnSchema(std::u16string_view texte) {
 
 }  // namespace
 
-std::u16string sCibleExterne(std::u16string_view cible) {
+std::u16string sCibleExterne(std::u16string_view cible, std::u16string_view gardes) {
     if (cible.empty()) return {};
     if (bCommenceParUnSchema(cible) || cible.find(u"://") != std::u16string_view::npos) return std::u16string(cible);
     // A "%" of the path is escaped too, or the path's own "%41" would be read back as "A", and so is a control
-    // character. A "#" stays: a link to a local file may name a place in it; and so does a "?".
-    return u"file:///" + sEchappePourURI(cible, u"#?");
+    // character.
+    return u"file:///" + sEchappePourURI(cible, gardes);
 }
 
 const STSchema CElementOPC_Relationship::kSchema{.attributs = kAttributsRelation};

@@ -87,7 +87,8 @@ private:
     uint32_t m_nPremierNumero = 1;  ///< No id below it is free.
 };
 
-/// A text that begins with a URI scheme as it is; a path as a "file:///" URI; nothing as nothing.
-std::u16string sCibleExterne(std::u16string_view cible);
+/// A text that begins with a URI scheme as it is; a path as a "file:///" URI; nothing as nothing. A "#" or a "?" of
+/// the path is escaped unless it is among `gardes`: the address of a link may name a place in its file.
+std::u16string sCibleExterne(std::u16string_view cible, std::u16string_view gardes = u"#?");
 
 }  // namespace zo

@@ -176,6 +176,22 @@ TEST(RelationCarrier, RenamesWhatIsTakenOnceAndCanBeUndoneAndRedone) {
     EXPECT_THAT(targets(), ElementsAre("theirs", "theirs", "rId6"));
 }
 
+// An id that its own part does not know must not come to name what the other part has under it.
+TEST(RelationCarrier, LeavesAnIdThatNamesNothingNamingNothing) {
+    Docx from("<w:p>" + pictureRun("rId7", R"(<a:extLst><a:svg r:embed="rId8"/></a:extLst>)") +
+              R"(<w:hyperlink r:id="rId9"/></w:p>)"),
+        to;
+    for (const std::string id : {"rId7", "rId8", "rId9"})
+        to.relate("word/document.xml", "hyperlink", "https://example.org/", id, true);
+    const auto source = from.open(), destination = to.open();
+    CPartieOOXML& part = *destination->pclGetPartieDocument();
+    const auto copy = source->piGetConteneurHistoire()->Blocs().pclChercheEnfant<CElementW_p>()->pclClone(&part);
+    ASSERT_THAT(xmlOf(*copy), HasSubstr(R"(<a:svg r:embed="rId8"/>)"));
+    CVisiteurReportRelations(*source->pclGetPartieDocument(), part).Reporte(*copy);
+    PourChaqueIdRelation(*copy, [&](const std::string& id) { EXPECT_FALSE(part.pclChercheRelationParId(id)) << id; });
+    EXPECT_THAT(xmlOf(*copy), Not(HasSubstr("rId")));
+}
+
 struct RecordingTarget final : ICibleInsertion {
     std::vector<std::string> calls;
     std::vector<ElementPossede> copies;

@@ -32,6 +32,15 @@ TEST(Pictures, FillsAreRewritten) {
     for (const auto& [read, written] : cases) EXPECT_EQ(rewritten<CElementA_blipFill>(fill(read)), fill(written));
 }
 
+// Its fill is known by its local name: one in the DrawingML namespace is its own, and is written in its own.
+TEST(Pictures, TakeAFillOfEitherNamespace) {
+    EXPECT_EQ(rewritten<CElementPic_pic>(R"(<pic:pic><a:blipFill><a:blip r:embed="e"/></a:blipFill></pic:pic>)"),
+              R"(<pic:pic><pic:blipFill><a:blip r:embed="e" cstate="none"/></pic:blipFill></pic:pic>)");
+    EXPECT_EQ(Parsed<CElementPic_pic>(R"(<pic:pic><a:blipFill><a:blip r:link="l"/></a:blipFill></pic:pic>)")
+                  ->szGetIdRelation(),
+              "l");
+}
+
 TEST(Pictures, AreDescribed) {
     const RunWith run(inlineDrawing(
         R"(<pic:pic><mc:AlternateContent><mc:Choice Requires="o"/><mc:Fallback><pic:blipFill><a:blip r:embed="none"/>)"
@@ -72,16 +81,23 @@ TEST(Pictures, BytesAreEmbedded) {
     EXPECT_THAT(run.xml(), HasSubstr("<a:xfrm/>"));
 }
 
+// A "#" or a "?" of the file's name is escaped, as another reader would end the path there.
 TEST(Pictures, AFileIsLinked) {
     const TemporaryFolder folder;
-    const std::u16string path = (folder.path() / "a b.png").u16string();
+    const std::u16string path = (folder.path() / "a b#1?.png").u16string();
     ASSERT_TRUE(bEcritFichierEntier(pngBytes().Vue(), path));
     const RunWith run(inlineDrawing(""));
     run.object().bSetImage(CValeurVM::Texte(path));
     EXPECT_THAT(run.xml(), HasSubstr("<a:blip r:link="));
     EXPECT_THAT(run.xml(), HasSubstr("<a:ext "));
-    EXPECT_THAT(Saved(*run.package).names, Not(testing::Contains(HasSubstr("media"))));
+    const Saved saved(*run.package);
+    EXPECT_THAT(saved.names, Not(testing::Contains(HasSubstr("media"))));
+    EXPECT_THAT(saved["word/_rels/document.xml.rels"], HasSubstr(R"(/a%20b%231%3F.png" TargetMode="External")"));
     EXPECT_TRUE(ChargeImageDessin(CDescriptionImage(run.object()).image));
+    const auto reopened = saved.reopen();
+    DrawingEvents seen;
+    reopened->nAccepteVisiteurDocument(&seen);
+    EXPECT_TRUE(ChargeImageDessin(CDescriptionImage(*seen.objects.at(0)).image));
 }
 
 TEST(Pictures, ALinkToWhatIsNoRegularFileIsNotRead) {

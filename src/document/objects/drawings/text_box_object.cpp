@@ -3,6 +3,7 @@
 
 #include "abi/painting/colour.h"
 #include "document/document.h"
+#include "document/drawings/shape_values.h"
 #include "document/objects/text/fragment.h"
 #include "module/boundary.h"
 #include "module/object_creation.h"
@@ -56,6 +57,17 @@ void Lit(const CProprietesObjetFlottant& zone, ITraitVM& trait) {
     LitCouleur(zone, kCouleurTrait, trait);
 }
 
+/// A background can take every colour that it holds; a line only a thickness that the file holds.
+bool bAccepte(const IFondVM&, CXError&) {
+    return true;
+}
+
+bool bAccepte(const ITraitVM& trait, CXError& erreur) {
+    if (bEpaisseurTraitPermise(nMicronsTronques(trait.vdGetEpaisseur()))) return true;
+    erreur.SetErreur(EErreur::ValeurInvalide, trait.vdGetEpaisseur());
+    return false;
+}
+
 void Ecrit(const CProprietesObjetFlottant& zone, const ITraitVM& trait) {
     EcritCouleur(zone, kCouleurTrait, trait);
     zone.SetEntier(EpaisseurTrait, nMicronsTronques(trait.vdGetEpaisseur()));
@@ -84,7 +96,8 @@ public:
         IDocument* histoire = m_liaison.piGetHistoire();
         SuitOuRefuse(
             valeur, m_vm,
-            [&](CXError&) {
+            [&](CXError& erreur) {
+                if (!bAccepte(modele, erreur)) return false;
                 const CVerrouEcritureDocument verrou(histoire);
                 const CPorteeGroupe groupe(histoire);
                 Ecrit(ProprietesA(histoire, *m_liaison), modele);

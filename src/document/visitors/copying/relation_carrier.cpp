@@ -26,7 +26,13 @@ void PourChaqueIdConserve(CAttributsConserves& attributs, const FonctionId& fonc
         fonction(id);
         if (id != attribut.valeur) changements.push_back({attribut.nom.espace, std::string(attribut.nom.local), id});
     });
-    for (const auto& [espace, local, id] : changements) attributs.Definit({espace, local}, id);
+    for (const auto& [espace, local, id] : changements) {
+        if (id.empty()) {
+            attributs.Retire({espace, local});
+        } else {
+            attributs.Definit({espace, local}, id);
+        }
+    }
 }
 
 void PourChaqueIdPropre(CElementOOXML& element, const FonctionId& fonction) {
@@ -91,7 +97,12 @@ void CVisiteurReportRelations::Retire() {
 
 void CVisiteurReportRelations::ReporteRelation(std::string& id) {
     const CElementOPC_Relationship* modele = m_source.pclChercheRelationParId(id);
-    if (!modele) return;
+    // An id that names nothing where it was read would name whatever the destination holds under it: a picture
+    // would show another part, or a link.
+    if (!modele) {
+        id.clear();
+        return;
+    }
     const auto [nouvelId, bPremiereFois] = m_nouveauxIds.try_emplace(id);
     if (bPremiereFois) {
         // Room is made first: a relationship that is carried is always among those that a failure takes back.

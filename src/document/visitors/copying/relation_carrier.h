@@ -15,7 +15,8 @@ namespace zo {
 void PourChaqueIdRelation(CElementOOXML& element, const std::function<void(std::string& id)>& fonction);
 
 /// A relationship keeps its id unless the destination has it already, and is carried once however many elements name
-/// it. A target of another package is copied, under another path if need be. The source is left as it is.
+/// it. A target of another package is copied, under another path if need be. An id that names no relationship of the
+/// source is taken out of the copy. The source is left as it is.
 class CVisiteurReportRelations {
 public:
     CVisiteurReportRelations(const CPartieOOXML& source, CPartieOOXML& destination)

@@ -9,9 +9,12 @@
 namespace zo {
 namespace {
 
+// A fill that a producer wrote in the DrawingML namespace is the picture's all the same: dropped, it would take the
+// picture with it.
 constexpr STEnfant kEnfantsImage[] = {
     Emplacement<&CElementPic_pic::nonVisuel>("pic:nvPicPr"),
     Emplacement<&CElementPic_pic::remplissage>("pic:blipFill"),
+    Emplacement<&CElementPic_pic::remplissage>("a:blipFill").Alias(),
     Emplacement<&CElementPic_pic::proprietes>("pic:spPr"),
 };
 

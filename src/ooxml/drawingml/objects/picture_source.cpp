@@ -71,8 +71,9 @@ std::string sAjouteRelationImage(CElementOOXML& element, const CValeurVM& image,
     if (!partie || !partie->pclGetPaquet()) return {};
     partie->AjouteDeclarationEspaceNoms(EEspaceNoms::R);
     if (!bEstImageEnMemoire(image)) {
-        const CXString fichier = image.sEnChaine();
-        return fichier.Vue().empty() ? std::string() : partie->AjouteRelationExterne(fichier, kRelationImage).id;
+        // The file is the target whole: a "#" or a "?" of its name would end its path for another reader.
+        const std::u16string cible = sCibleExterne(image.sEnChaine().Vue(), {});
+        return cible.empty() ? std::string() : partie->AssureRelations().AjouteUriExterne(cible, kRelationImage).id;
     }
     if (extension.empty()) return {};
     return partie->AjouteRelation(*Cree<CPartieDocx_image>(image.EnBuffer(), extension), kRelationImage).id;
