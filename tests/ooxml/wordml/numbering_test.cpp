@@ -91,6 +91,25 @@ TEST(Levels, WriteWhatTheyReadInSchemaOrder) {
               R"(<w:lvl w:ilvl="0"><w:isLgl w:val="1"/><w:lvlText w:null="1"/></w:lvl>)");
 }
 
+// A level or an override whose index is no number stands for no level, so that it takes the place of none, and goes
+// back as the file wrote it. A paragraph's reference without a readable level is at the first one, and writes none.
+TEST(Levels, WhoseIndexIsNoNumberStandForNone) {
+    const std::string unreadable =
+        R"(<w:lvl w:ilvl="y">)" + value("start", "3") + value("lvlText", "(%1)") + "</w:lvl>";
+    const std::string lost = R"(<w:lvlOverride w:ilvl="z">)" + value("startOverride", "4") + "</w:lvlOverride>";
+    const auto package =
+        Docx(R"(<w:p><w:pPr><w:numPr><w:ilvl w:val="x"/><w:numId w:val="1"/></w:numPr></w:pPr></w:p>)")
+            .with(ETypeElement::PartieNumbering, definition(1, unreadable + level(0, "%1.")) + list(1, 1, lost))
+            .open();
+    CCompteursNumerotation counters;
+    EXPECT_EQ(labels(*package, counters), "1.|");
+    const Saved saved(*package);
+    EXPECT_THAT(saved["word/numbering.xml"], HasSubstr(definition(1, unreadable + level(0, "%1.")) + list(1, 1, lost)));
+    EXPECT_THAT(saved["word/document.xml"], HasSubstr(R"(<w:numPr><w:numId w:val="1"/></w:numPr>)"));
+    EXPECT_EQ(rewritten<CElementW_lvl>(R"(<w:lvl w:ilvl="1e0"><w:start w:val="1e3"/></w:lvl>)"),
+              R"(<w:lvl w:ilvl="1e0"/>)");
+}
+
 // A producer offers a custom format beside the plain one that older readers take: both come back from a plain open
 // and save, the level counts with the one that it takes, and a new format replaces both, so that every reader gets it.
 TEST(Levels, KeepAFormatOfferedBesideAnother) {

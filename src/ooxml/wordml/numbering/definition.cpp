@@ -54,7 +54,8 @@ int32_t CElementW_abstractNum::nGetNbNiveaux() const {
 
 CElementW_lvl* CElementW_abstractNum::pclChercheNiveau(int32_t indice) const {
     for (const ElementPossede& enfant : Enfants()) {
-        if (auto* niveau = enfant->pclEn<CElementW_lvl>(); niveau && niveau->ilvl == indice) return niveau;
+        if (auto* niveau = enfant->pclEn<CElementW_lvl>(); niveau && niveau->bAIndice() && niveau->ilvl == indice)
+            return niveau;
     }
     return nullptr;
 }

@@ -45,6 +45,10 @@ const STSchema CElementW_lvlOverride::kSchema{.attributs = kAttributsSurcharge, 
 const STSchema CElementW_num::kSchema{
     .attributs = kAttributsListe, .enfants = kEnfantsListe, .bDeplieAlternatives = true};
 
+void CElementW_lvlOverride::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
+    if (!bGardeIndiceIllisible(*this, nom, valeur)) CElementDecrit::vLitAttributs(nom, valeur);
+}
+
 CElementW_abstractNum* CElementW_num::pclGetDefinition() const {
     const CPartieDocx_numbering* partie = abstractNumId ? pclNumerotationsDe(*this) : nullptr;
     return partie ? partie->pclChercheAbstractNum(*abstractNumId) : nullptr;

@@ -14,9 +14,11 @@ class CElementW_lvlOverride final
 public:
     static const STSchema kSchema;
 
-    std::optional<int32_t> ilvl;
+    std::optional<int32_t> ilvl;  ///< Absent, too, when the file gives one that is no number, which is kept as read.
     std::optional<int32_t> debut;
     CEnfant<CElementW_lvl> niveau;
+
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
 };
 
 /// Its list holds the overrides.

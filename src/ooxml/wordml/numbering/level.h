@@ -13,6 +13,10 @@ struct STFormatNiveau {
     std::string exemple;  ///< Describes a custom format.
 };
 
+/// Keeps an `ilvl` attribute that is no level index as the file wrote it, among the element's unknown attributes, and
+/// answers whether it did. Read as 0, it would stand for the first level beside the real one, and be written so.
+bool bGardeIndiceIllisible(CConteneurOOXML& element, const STNomLu& nom, std::string_view valeur);
+
 struct STTexteNiveau {
     std::u16string texte;
     std::optional<bool> nul;
@@ -33,6 +37,8 @@ public:
     static const STSchema kSchema;
 
     int32_t ilvl = 0;
+    /// The file gave an index that is no number: the level has none, and its text goes back as it was read.
+    bool bSansIndice = false;
     std::string tplc;
     std::optional<bool> provisoire;
     std::optional<int32_t> debut;
@@ -59,6 +65,15 @@ public:
         std::optional<EJustification> alignement;
         std::string tplc;
     };
+    bool bAIndice() const { return !bSansIndice; }
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override {
+        if (bGardeIndiceIllisible(*this, nom, valeur)) {
+            bSansIndice = true;
+        } else {
+            CElementDecrit::vLitAttributs(nom, valeur);
+        }
+    }
+
     STValeurs Valeurs() const {
         return {debut, format, redemarrage, legal, suffixe, etiquette.texte, alignement, tplc};
     }
