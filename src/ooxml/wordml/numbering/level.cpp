@@ -51,10 +51,11 @@ constexpr STEnfant kEnfantsNiveau[] = {
 
 }  // namespace
 
-bool bGardeIndiceIllisible(CConteneurOOXML& element, const STNomLu& nom, std::string_view valeur) {
-    int32_t indice = 0;
+bool bGardeNombreIllisible(CConteneurOOXML& element, std::string_view local, const STNomLu& nom,
+                           std::string_view valeur) {
+    int32_t nombre = 0;
     const bool bDeWordML = nom.espace == EEspaceNoms::W || nom.espace == EEspaceNoms::Aucun;
-    if (nom.local != "ilvl" || !bDeWordML || kNaturel.bLit(valeur, indice)) return false;
+    if (nom.local != local || !bDeWordML || kNaturel.bLit(valeur, nombre)) return false;
     element.AttributsConserves().AjouteAttributInconnu(nom, valeur);
     return true;
 }

@@ -13,9 +13,12 @@ struct STFormatNiveau {
     std::string exemple;  ///< Describes a custom format.
 };
 
-/// Keeps an `ilvl` attribute that is no level index as the file wrote it, among the element's unknown attributes, and
-/// answers whether it did. Read as 0, it would stand for the first level beside the real one, and be written so.
-bool bGardeIndiceIllisible(CConteneurOOXML& element, const STNomLu& nom, std::string_view valeur);
+/// Keeps an attribute of that local name that is no number as the file wrote it, among the element's unknown
+/// attributes, and answers whether it did. The level indices and the identifiers of the numbering part are such
+/// attributes: read as 0, one would stand for the first level, or the list or definition 0, beside the real one, and be
+/// written so.
+bool bGardeNombreIllisible(CConteneurOOXML& element, std::string_view local, const STNomLu& nom,
+                           std::string_view valeur);
 
 struct STTexteNiveau {
     std::u16string texte;
@@ -67,7 +70,7 @@ public:
     };
     bool bAIndice() const { return !bSansIndice; }
     void vLitAttributs(const STNomLu& nom, std::string_view valeur) override {
-        if (bGardeIndiceIllisible(*this, nom, valeur)) {
+        if (bGardeNombreIllisible(*this, "ilvl", nom, valeur)) {
             bSansIndice = true;
         } else {
             CElementDecrit::vLitAttributs(nom, valeur);
