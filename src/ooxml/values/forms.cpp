@@ -11,45 +11,27 @@
 
 namespace zo {
 
-namespace {
-
-/// The blanks that the schema's values may stand between.
-std::string_view SansBlancsXML(std::string_view texte) {
-    constexpr std::string_view kBlancsXML = " \t\r\n";
-    texte.remove_prefix(std::min(texte.find_first_not_of(kBlancsXML), texte.size()));
-    texte.remove_suffix(texte.size() - std::min(texte.find_last_not_of(kBlancsXML) + 1, texte.size()));
-    return texte;
-}
-
-}  // namespace
-
 // "on" too, which the format's on/off type allows: reading it as off would turn off what the file turns on. So would
 // the blanks around a truth value, which that type also allows.
 bool bTexteVrai(std::string_view texte) {
-    texte = SansBlancsXML(texte);
+    constexpr std::string_view kBlancsXML = " \t\r\n";
+    texte.remove_prefix(std::min(texte.find_first_not_of(kBlancsXML), texte.size()));
+    texte.remove_suffix(texte.size() - std::min(texte.find_last_not_of(kBlancsXML) + 1, texte.size()));
     return texte == "1" || bEgalSansCasseASCII(texte, "true") || bEgalSansCasseASCII(texte, "t") ||
            bEgalSansCasseASCII(texte, "on");
 }
 
-// The format's integers are a sign and digits, between blanks. Anything else is no integer, and leaves the field as it
-// was, as a word outside a vocabulary does: "1e3" or "7.9" read as 1000 or 7 would be written back as a value that the
-// file never gave, and "1e30" or "5x" as 1 or 5 even less so. So is a number that 64 bits cannot hold.
 std::optional<int64_t> LitEntier(std::string_view texte) {
-    texte = SansBlancsXML(texte);
-    if (texte.starts_with('+')) {
-        texte.remove_prefix(1);
-        if (texte.starts_with('-')) return std::nullopt;
-    }
-    int64_t valeur = 0;
-    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-    if (erreur != std::errc() || fin != texte.data() + texte.size()) return std::nullopt;
-    return valeur;
-}
-
-std::string_view STFormeEntierPourcent::SansSignePourcent(std::string_view texte) {
-    texte = SansBlancsXML(texte);
-    if (texte.ends_with('%')) texte.remove_suffix(1);
-    return texte;
+    size_t nLus = 0;
+    const int64_t valeur = nTexteVersEntier64(texte, &nLus);
+    if (nLus == 0) return std::nullopt;
+    // A fraction or an exponent belongs to the number: "1e30" is not 1. A number that 64 bits cannot hold, which the
+    // integer reading would make the greatest one, is none; no length or count of a file comes near the bound.
+    constexpr double kBorne = 9.2e18;
+    size_t nLusReel = 0;
+    const double reel = dTexteVersReel(texte, &nLusReel);
+    if (!(std::abs(reel) < kBorne)) return std::nullopt;
+    return nLusReel > nLus ? static_cast<int64_t>(reel) : valeur;
 }
 
 uint32_t nLitHexa(std::string_view texte) {

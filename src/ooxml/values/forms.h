@@ -22,7 +22,7 @@ using TexteAttribut = std::optional<std::string_view>;
 
 /// "true", "1", "t" and "on", in any case and between blanks, are on; any other text is off.
 bool bTexteVrai(std::string_view texte);
-/// The integer that a text is: a sign and digits between blanks; none for any other text, or beyond 64 bits.
+/// The integer that a text begins with.
 std::optional<int64_t> LitEntier(std::string_view texte);
 /// The hexadecimal number that a text begins with; 0 when there is none.
 uint32_t nLitHexa(std::string_view texte);
@@ -68,15 +68,6 @@ struct STFormeNaturelle : STFormeDecimale {
     TexteAttribut Texte(std::same_as<bool> auto valeur, std::string&) const { return valeur ? "1" : "0"; }
     TexteAttribut Texte(std::string_view valeur, std::string&) const { return valeur; }
     TexteAttribut Texte(std::u16string_view valeur, std::string& tampon) const { return tampon = sVersUTF8(valeur); }
-};
-
-/// A whole per cent, which may carry its sign: "150%" or "150".
-struct STFormeEntierPourcent : STFormeDecimale {
-    template <Entier T>
-    bool bLit(std::string_view texte, T& champ) const {
-        return STFormeNaturelle().bLit(SansSignePourcent(texte), champ);
-    }
-    static std::string_view SansSignePourcent(std::string_view texte);
 };
 
 /// A number in the field's own unit, or a measure with a suffix, which is converted; the fraction is dropped.
@@ -134,7 +125,6 @@ std::string_view sTexteMilliemes(int64_t milliemes, bool bStrict, std::string& t
 
 /// The form that the type of the field suggests: a truth value, a decimal integer, or 8-bit or wide text.
 inline constexpr STFormeNaturelle kNaturel;
-inline constexpr STFormeEntierPourcent kPourcentEntier;
 inline constexpr STFormeMesure kTwips{{}, EUnite::Twips, 1};
 inline constexpr STFormeMesure kDemiPoints{{}, EUnite::Point, 2};
 inline constexpr STFormeEmu kEmu;

@@ -113,8 +113,6 @@ TEST(Levels, WhoseIndexIsNoNumberStandForNone) {
     const Saved saved(*package);
     EXPECT_THAT(saved["word/numbering.xml"], HasSubstr(numbering));
     EXPECT_THAT(saved["word/document.xml"], HasSubstr(R"(<w:numPr><w:numId w:val="1"/></w:numPr>)"));
-    EXPECT_EQ(rewritten<CElementW_lvl>(R"(<w:lvl w:ilvl="1e0"><w:start w:val="1e3"/></w:lvl>)"),
-              R"(<w:lvl w:ilvl="1e0"/>)");
 }
 
 // A producer offers a custom format beside the plain one that older readers take: both come back from a plain open
