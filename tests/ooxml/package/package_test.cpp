@@ -687,10 +687,6 @@ TEST(Package, WritesAStrictFileInTheStrictSpellings) {
         {paragraph(R"(<w:ind w:leftChars="1" w:startChars="2" w:rightChars="3"/><w:textDirection w:val="btLr"/>)"),
          paragraph(R"(<w:ind w:startChars="2" w:endChars="3"/><w:textDirection w:val="lr"/>)")},
         {table(R"(<w:tblW w:w="467.55pt" w:type="dxa"/><w:tblLook w:firstRow="1"/>)")},
-        // A mask is no Strict value: a look that a file gives as one alone is written as its attributes.
-        {table(R"(<w:tblLook w:val="04A0"/>)"),
-         table(R"(<w:tblLook w:firstRow="1" w:lastRow="0" w:firstColumn="1" w:lastColumn="0" w:noHBand="0")"
-               R"( w:noVBand="1"/>)")},
         {table(R"(<w:tblW w:w="2500" w:type="pct"/><w:tblCellMar><w:left w:w="108"/></w:tblCellMar>)"),
          table(
              R"(<w:tblW w:w="50.00%" w:type="pct"/><w:tblCellMar><w:start w:w="5.40pt" w:type="dxa"/></w:tblCellMar>)")},

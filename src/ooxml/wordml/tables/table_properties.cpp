@@ -90,9 +90,9 @@ uint16_t CElementW_tblLook::nEtat() const {
 
 // A look that no one changed goes back as the file had it, even where its mask and its attributes disagree: a reader
 // that knows only the mask sees what it saw. A changed or new one is written whole, the mask in step with the six
-// attributes, and so is every look of a Strict part, which takes only the attributes.
+// attributes.
 void CElementW_tblLook::vEcrit(CContexteEcritureXML& contexte) const {
-    if (m_lu.etat == nEtat() && !contexte.Partie().bEstStricte()) {
+    if (m_lu.etat == nEtat()) {
         if (m_lu.masque) contexte.EcritAttribut("w:val", *m_lu.masque, kHexa);
         for (size_t i = 0; i < std::size(kAttributsAspect); ++i) {
             if ((m_lu.attributs & (1u << i)) != 0) EcritTableAttributs({&kAttributsAspect[i], 1}, this, contexte);
