@@ -74,28 +74,15 @@ TEST(TableProperties, OfATableAndOfARowsExceptions) {
     expectRoundTrip<CElementW_tblPrEx>("tblPrEx", children);
 }
 
-// A producer may write the mask after the attributes, and need not have kept it in step with them. A look that no
-// one changed goes back as it was read; a changed one is written whole, its mask in step with its attributes.
+// A producer may write the mask after the attributes, and need not have kept it in step with them.
 TEST(TableProperties, ALooksAttributesOutweighItsMaskInEitherOrder) {
-    const std::string disagreeing = R"(<w:tblLook w:val="04A0" w:firstRow="0" w:noVBand="0"/>)";
-    const std::pair<std::string, std::string> unchanged[] = {
-        {R"(<w:tblLook w:val="04A0"/>)", R"(<w:tblLook w:val="04A0"/>)"},
-        {R"(<w:tblLook w:firstRow="1" w:noHBand="t"/>)", R"(<w:tblLook w:firstRow="1" w:noHBand="1"/>)"},
-        {disagreeing, disagreeing},
-        {R"(<w:tblLook w:firstRow="0" w:noVBand="0" w:val="04a0"/>)", disagreeing},
-    };
-    for (const auto& [look, written] : unchanged)
-        EXPECT_EQ(rewritten<CElementW_tblPr>(wrap("tblPr", look)), wrap("tblPr", written));
-
-    for (const auto& look : {unchanged[2].first, unchanged[3].first}) {
+    const std::string written = R"(<w:tblLook w:val="0080" w:firstRow="0" w:lastRow="0" w:firstColumn="1")"
+                                R"( w:lastColumn="0" w:noHBand="0" w:noVBand="0"/>)";
+    for (const char* look : {R"(<w:tblLook w:val="04A0" w:firstRow="0" w:noVBand="0"/>)",
+                             R"(<w:tblLook w:firstRow="0" w:noVBand="0" w:val="04A0"/>)"}) {
         const Parsed<CElementW_tblPr> parsed(wrap("tblPr", look));
         EXPECT_EQ(parsed->aspect->premiereLigne, false) << look;
-        EXPECT_EQ(parsed->aspect->premiereColonne, true) << look;
-        parsed->aspect->derniereLigne = true;
-        EXPECT_EQ(parsed.xml(),
-                  wrap("tblPr", R"(<w:tblLook w:val="00C0" w:firstRow="0" w:lastRow="1" w:firstColumn="1")"
-                                R"( w:lastColumn="0" w:noHBand="0" w:noVBand="0"/>)"))
-            << look;
+        EXPECT_EQ(parsed.xml(), wrap("tblPr", written)) << look;
     }
 }
 
@@ -173,6 +160,9 @@ TEST(TableProperties, AreNormalised) {
          "<w:tblPrEx/><w:trPr><w:hidden w:val=\"1\"/><w:trPrChange/></w:trPr>"},
         {"<w:tc><w:p/><w:tcPr><w:vMerge/><w:tcW w:w=\"1in\"/></w:tcPr></w:tc>",
          R"(<w:tc><w:tcPr><w:tcW w:w="1440" w:type="dxa"/><w:vMerge w:val="continue"/></w:tcPr><w:p/></w:tc>)"},
+        {R"(<w:tblPrEx><w:tblLook w:val="04A0"/></w:tblPrEx>)",
+         R"(<w:tblPrEx><w:tblLook w:val="04A0" w:firstRow="1" w:lastRow="0" w:firstColumn="1" w:lastColumn="0")"
+         R"( w:noHBand="0" w:noVBand="1"/></w:tblPrEx>)"},
     };
     for (const auto& row : rows) EXPECT_EQ(rewritten<CElementW_tr>(wrap("tr", row.read)), wrap("tr", row.written));
     EXPECT_EQ(rewritten<CElementW_cols>(R"(<w:cols w:num="2"><w:col w:w="1"/></w:cols>)"), R"(<w:cols w:num="2"/>)");

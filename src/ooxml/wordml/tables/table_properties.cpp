@@ -60,45 +60,16 @@ const STSchema CElementW_tblLook::kSchema{.attributs = kAttributsAspect};
 const STSchema CProprietesTableau::kSchema{.enfants = kEnfantsTblPr, .bDeplieAlternatives = true};
 
 void CElementW_tblLook::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
-    if (nom.local != "val") {
-        for (size_t i = 0; i < std::size(kAttributsAspect); ++i) {
-            if (kAttributsAspect[i].nom.local == nom.local) m_lu.attributs |= 1u << i;
-        }
-        return CElementDecrit::vLitAttributs(nom, valeur);
-    }
+    if (nom.local != "val") return CElementDecrit::vLitAttributs(nom, valeur);
     // The mask stands for the attributes that the element lacks: an attribute says more than the mask, and the order in
     // which a producer wrote them means nothing.
     const uint32_t masque = nLitHexa(valeur);
-    m_lu.masque = static_cast<uint16_t>(masque);
     for (const auto& [champ, bit] : kBitsAspect) {
         if (!(this->*champ)) this->*champ = (masque & bit) != 0;
     }
 }
 
-void CElementW_tblLook::vApresLecture() {
-    m_lu.etat = nEtat();
-}
-
-uint16_t CElementW_tblLook::nEtat() const {
-    uint16_t etat = 0;
-    for (size_t i = 0; i < std::size(kBitsAspect); ++i) {
-        const std::optional<bool>& champ = this->*kBitsAspect[i].first;
-        etat |= static_cast<uint16_t>((champ ? 1u : 0u) << (2 * i) | (champ == true ? 2u : 0u) << (2 * i));
-    }
-    return etat;
-}
-
-// A look that no one changed goes back as the file had it, even where its mask and its attributes disagree: a reader
-// that knows only the mask sees what it saw. A changed or new one is written whole, the mask in step with the six
-// attributes.
 void CElementW_tblLook::vEcrit(CContexteEcritureXML& contexte) const {
-    if (m_lu.etat == nEtat()) {
-        if (m_lu.masque) contexte.EcritAttribut("w:val", *m_lu.masque, kHexa);
-        for (size_t i = 0; i < std::size(kAttributsAspect); ++i) {
-            if ((m_lu.attributs & (1u << i)) != 0) EcritTableAttributs({&kAttributsAspect[i], 1}, this, contexte);
-        }
-        return;
-    }
     uint16_t masque = 0;
     for (const auto& [champ, bit] : kBitsAspect) {
         if (this->*champ == true) masque |= bit;

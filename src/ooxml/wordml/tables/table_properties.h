@@ -31,21 +31,7 @@ public:
     std::optional<bool> sansBandesHorizontales, sansBandesVerticales;
 
     void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
-    void vApresLecture() override;
     void vEcrit(CContexteEcritureXML& contexte) const override;
-
-private:
-    /// Two bits a field: whether it is set, and its value.
-    uint16_t nEtat() const;
-
-    /// What the file said, which is written back as it was while the fields keep the values that it gave them: the mask
-    /// as read, and which of the attributes it had.
-    struct STLu {
-        std::optional<uint16_t> masque;
-        uint8_t attributs = 0;
-        std::optional<uint16_t> etat;  ///< Once read.
-    };
-    STLu m_lu;
 };
 
 /// What `w:tblPr` and `w:tblPrEx` hold.
