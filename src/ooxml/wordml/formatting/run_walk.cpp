@@ -120,8 +120,8 @@ private:
         if (bOffre(proprietes)) return true;
         const CElementW_style* style =
             proprietes && proprietes->bPresent(EBitRun::Style) ? pclStyle(proprietes->idStyle) : nullptr;
-        const bool bIgnore = style && m_portee == EPortee::SansStyleLien && !style->personnalise.value_or(false) &&
-                             style->nom == kNomStyleLien;
+        const bool bIgnore =
+            style && m_portee == EPortee::SansStyleLien && !style->personnalise.value_or(false) && style->nom == kNomStyleLien;
         return !bIgnore && bStyle(style);
     }
 

@@ -182,8 +182,7 @@ void CIndexStyles::Classe(const CElementW_style& style, STFiche& fiche, STEntree
     }
     try {
         InserePlace(homonymes->second, fiche.place, libres ? &libres->placeNom : nullptr);
-        if (style.bEstParDefaut())
-            InserePlace(m_defauts[style.type], fiche.place, libres ? &libres->placeDefaut : nullptr);
+        if (style.bEstParDefaut()) InserePlace(m_defauts[style.type], fiche.place, libres ? &libres->placeDefaut : nullptr);
     } catch (...) {
         homonymes->second.erase(fiche.place);
         if (homonymes->second.empty()) m_parNom.erase(homonymes);
