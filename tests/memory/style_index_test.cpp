@@ -15,7 +15,7 @@ std::unique_ptr<CElementW_style> named(const std::string& id) {
     auto style = std::make_unique<CElementW_style>();
     style->identifiant = id;
     style->nom = "name " + id;
-    style->parDefaut = true;
+    style->bParDefaut = true;
     return style;
 }
 

@@ -44,8 +44,7 @@ TEST(Styles, WriteWhatTheyReadInSchemaOrder) {
     EXPECT_EQ(
         rewritten<CElementW_style>(R"(<w:style w:type="Table" w:default="0" w:customStyle="TRUE">)"
                                    R"(<w:rsid w:val="0123456é9"/><w:qFormat/></w:style>)"),
-        R"(<w:style w:type="paragraph" w:customStyle="1" w:default="0"><w:qFormat w:val="1"/><w:rsid w:val="0123456"/>)"
-        R"(</w:style>)");
+        R"(<w:style w:type="paragraph" w:customStyle="1"><w:qFormat w:val="1"/><w:rsid w:val="0123456"/></w:style>)");
 }
 
 TEST(Styles, LeaveUnsaidTheDefaultsThatAFileLacksAndGiveThemToANewDocument) {

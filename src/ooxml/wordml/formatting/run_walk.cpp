@@ -121,7 +121,7 @@ private:
         const CElementW_style* style =
             proprietes && proprietes->bPresent(EBitRun::Style) ? pclStyle(proprietes->idStyle) : nullptr;
         const bool bIgnore =
-            style && m_portee == EPortee::SansStyleLien && !style->personnalise.value_or(false) && style->nom == kNomStyleLien;
+            style && m_portee == EPortee::SansStyleLien && !style->bPersonnalise && style->nom == kNomStyleLien;
         return !bIgnore && bStyle(style);
     }
 

@@ -70,7 +70,7 @@ CElementW_style* pclAjoute(CPartieDocx_styles& styles, const STStyleIntegre& int
     style->type = integre.type;
     style->identifiant = integre.identifiant;
     style->nom = integre.nom;
-    if (integre.bParDefaut) style->parDefaut = true;
+    style->bParDefaut = integre.bParDefaut;
     // With room made first, the style is placed whole; one that could not be filed then goes again, so that a caller
     // that memory ran out for has no style that it does not know of.
     styles.PrevoitEnfants(1);

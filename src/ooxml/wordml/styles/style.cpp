@@ -28,8 +28,8 @@ constexpr STEnfant kEnfantsConditionnel[] = {
 // style's default or custom mark away on a plain open and save.
 constexpr STAttribut kAttributsStyle[] = {
     Attribut<&Style::type, kTypesStyle>("w:type"),
-    Attribut<&Style::personnalise>("w:customStyle"),
-    Attribut<&Style::parDefaut>("w:default"),
+    Attribut<&Style::bPersonnalise>("w:customStyle").SaufSi(false),
+    Attribut<&Style::bParDefaut>("w:default").SaufSi(false),
     Attribut<&Style::identifiant>("w:styleId").SiNonVide(),
 };
 constexpr STEnfant kEnfantsStyle[] = {

@@ -44,8 +44,8 @@ public:
     static const STSchema kSchema;
 
     ETypeStyle type = ETypeStyle::Paragraphe;
-    /// Absent while the file does not say: a mark that a file writes off is written back as it was.
-    std::optional<bool> personnalise, parDefaut;
+    bool bPersonnalise = false;
+    bool bParDefaut = false;
     std::string identifiant;
     std::optional<std::string> nom, alias, base, suivant, lie, rsid;
     std::optional<int32_t> prioriteUI;
@@ -76,7 +76,7 @@ public:
     bool bEstCache() const override { return cache.value_or(false); }
     bool bEstSemiCache() const override { return semiCache.value_or(false); }
     bool bAfficheSiUtilise() const override { return afficheSiUtilise.value_or(false); }
-    bool bEstParDefaut() const override { return parDefaut.value_or(false); }
+    bool bEstParDefaut() const override { return bParDefaut; }
     int32_t nGetNiveauHierarchique() const override {
         return pPr ? pPr->niveauPlan.value_or(kSansNiveau) : kSansNiveau;
     }

@@ -110,7 +110,7 @@ Ref<IRestauration> CElementW_style::pclSetAfficheSiUtilise(bool bValeur) {
 }
 
 Ref<IRestauration> CElementW_style::pclSetParDefaut(bool bValeur) {
-    return pclRemplace(*this, &Style::parDefaut, std::optional(bValeur), ESuite::ASignaler);
+    return pclRemplace(*this, &Style::bParDefaut, bValeur, ESuite::ASignaler);
 }
 
 // The format is made whole, and its record too, before it is placed: running out of memory leaves the style without.

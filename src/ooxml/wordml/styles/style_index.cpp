@@ -123,7 +123,7 @@ void CIndexStyles::Actualise(CElementW_style& style) {
 void CIndexStyles::Reclasse(const CElementW_style& style, STFiche& fiche) {
     // As for the identifier, the new entries come before the former go: the style's place among the defaults of its
     // type, then its name. A style that an earlier shortage left out is filed again.
-    const bool bDefautAjoute = style.bEstParDefaut() && m_defauts[style.type].insert(fiche.place).second;
+    const bool bDefautAjoute = style.bParDefaut && m_defauts[style.type].insert(fiche.place).second;
     const std::string_view nom = style.pszGetNomStyle();
     std::string nouveau;
     try {
@@ -150,7 +150,7 @@ void CIndexStyles::Reclasse(const CElementW_style& style, STFiche& fiche) {
         fiche.nom = std::move(nouveau);
     }
     for (auto& [type, places] : m_defauts) {
-        if (!style.bEstParDefaut() || type != style.type) places.erase(fiche.place);
+        if (!style.bParDefaut || type != style.type) places.erase(fiche.place);
     }
 }
 
@@ -182,7 +182,7 @@ void CIndexStyles::Classe(const CElementW_style& style, STFiche& fiche, STEntree
     }
     try {
         InserePlace(homonymes->second, fiche.place, libres ? &libres->placeNom : nullptr);
-        if (style.bEstParDefaut()) InserePlace(m_defauts[style.type], fiche.place, libres ? &libres->placeDefaut : nullptr);
+        if (style.bParDefaut) InserePlace(m_defauts[style.type], fiche.place, libres ? &libres->placeDefaut : nullptr);
     } catch (...) {
         homonymes->second.erase(fiche.place);
         if (homonymes->second.empty()) m_parNom.erase(homonymes);

@@ -69,7 +69,7 @@ void CPartieDocx_styles::vCreeContenuParDefaut() {
     Assure(docDefaults).vCreeContenuParDefaut();
 
     auto normal = pclCree<CElementW_style>();
-    normal->parDefaut = true;
+    normal->bParDefaut = true;
     normal->nom = normal->identifiant = "Normal";
     normal->formatRapide = true;
     bAjouteStyle(std::move(normal));
@@ -107,7 +107,7 @@ void CPartieDocx_styles::OublieStyleNonClasse(const CElementW_style& style) {
 void CPartieDocx_styles::SignaleSiNumerote(const CElementW_style& style) const {
     const CElementW_style* base = pclChercheStyle(style.pszGetBaseSur());
     const auto numerote = [](const CElementW_style& ancetre) { return ancetre.pclGetNumerotation(); };
-    if (style.bEstParDefaut() || numerote(style) || (base && base->pclChercheDansHeritage(numerote))) {
+    if (style.bParDefaut || numerote(style) || (base && base->pclChercheDansHeritage(numerote))) {
         OublieLongueursDesHistoires(*this);
     }
 }

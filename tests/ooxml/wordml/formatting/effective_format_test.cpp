@@ -223,7 +223,7 @@ TEST(EffectiveFormat, TheScopeNarrowsTheSearch) {
     const Document link(paragraph("", run(val("rStyle", "Link") + val("color", "FF0000"))));
     EXPECT_EQ(link.format().dGetTaille(), 15);
     EXPECT_EQ(link.format().dGetTaille(EPortee::SansStyleLien), 12);
-    link.style("Link").personnalise = true;
+    link.style("Link").bPersonnalise = true;
     EXPECT_EQ(link.format().dGetTaille(EPortee::SansStyleLien), 15);
     CCouleur colour = 0;
     EXPECT_TRUE(link.format().bGetCouleurDirecte(colour));
