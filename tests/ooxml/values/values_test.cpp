@@ -1,4 +1,5 @@
 // tests/ooxml/values/values_test.cpp: units, text forms, theme colours and style texts.
+#include <functional>
 #include <numbers>
 
 #include "ooxml/values/color.h"
@@ -77,10 +78,78 @@ TEST(Forms, ReadEverySpellingOfAValue) {
                                               {0, "0%"}}) {
         EXPECT_EQ(kPourcentage.Texte(static_cast<float>(thousandths) / 1000, buffer, true), strict);
     }
-    for (const auto& [in, out] : {std::pair("914400", "914400"), {"1e3", "1000"}, {"-2.5E2", "-250"}, {"7.9", "7"}})
-        EXPECT_EQ(reread(kNaturel, in, int64_t{0}), out) << in;
     EXPECT_EQ(reread(kHexa, "1f0e0x", uint16_t{0}), "F0E0");
     EXPECT_EQ(reread(kJustifications, "end", EJustification::Gauche), "right");
+}
+
+// What each form reads, for the kinds of field that attributes fill. An integer is the whole part of the number that
+// the text begins with, after blanks, as the host converts a text; no text without one, nor a number beyond the field,
+// changes the field (5 here). A measure is read as a real, as its unit says, and cut to what the field holds.
+TEST(Forms, ReadOnlyWhatTheirFieldCanHold) {
+    using Read = std::function<std::string(std::string_view)>;
+    const Read int32 = [](std::string_view text) { return reread(kNaturel, text, int32_t{5}); };
+    const Read uint32 = [](std::string_view text) { return reread(kNaturel, text, uint32_t{5}); };
+    const Read int64 = [](std::string_view text) { return reread(kNaturel, text, int64_t{5}); };
+    const Read onOff = [](std::string_view text) {
+        const std::string fromOff = reread(kNaturel, text, false);
+        return fromOff == reread(kNaturel, text, true) ? fromOff : "(kept)";
+    };
+    const Read twips = [](std::string_view text) { return reread(kTwips, text, int32_t{5}); };
+    const Read unsignedTwips = [](std::string_view text) { return reread(kTwips, text, uint32_t{5}); };
+    const Read halfPoints = [](std::string_view text) { return reread(kDemiPoints, text, uint32_t{5}); };
+    const Read byte = [](std::string_view text) { return reread(kHexa, text, uint8_t{5}); };
+    const struct {
+        const Read& read;
+        const char *text, *written;
+    } cases[] = {
+        {int32, "+7", "7"},
+        {int32, " 7\t\r\n", "7"},
+        {int32, "007", "7"},
+        {int32, "-0", "0"},
+        {int32, "-2147483648", "-2147483648"},
+        {int32, "2147483648", "5"},
+        {int32, "-2147483649", "5"},
+        {int32, "1e3", "1000"},
+        {int32, "-2.5E2", "-250"},
+        {int32, "7.9", "7"},
+        {int32, "150%", "150"},
+        {int32, "1e10", "5"},
+        {int32, "+-5", "5"},
+        {int32, "- 5", "5"},
+        {int32, "", "5"},
+        {int32, "x", "5"},
+        {int32,
+         "\xC2\xA0"
+         "7",
+         "5"},
+        {uint32, "4294967295", "4294967295"},
+        {uint32, "+0", "0"},
+        {uint32, "-1", "5"},
+        {uint32, "4294967296", "5"},
+        {int64, "-9000000000000000000", "-9000000000000000000"},
+        {int64, "99999999999999999999", "5"},
+        {int64, "1e30", "5"},
+        {onOff, "on", "1"},
+        {onOff, " TRUE ", "1"},
+        {onOff, "t", "1"},
+        {onOff, "off", "0"},
+        {onOff, "yes", "0"},
+        {onOff, "", "0"},
+        {twips, " 720 ", "720"},
+        {twips, "-5", "-5"},
+        {twips, "1e3", "1000"},
+        {twips, "7.9", "7"},
+        {twips, "99999999999", "2147483647"},
+        {twips, "-99999999999", "-2147483648"},
+        {unsignedTwips, "-5", "0"},
+        {unsignedTwips, "-1in", "0"},
+        {unsignedTwips, "99999999999", "4294967295"},
+        {halfPoints, "-4", "0"},
+        {halfPoints, "12pt", "24"},
+        {byte, "ff", "FF"},
+        {byte, "1FF", "FF"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.read(c.text), c.written) << '"' << c.text << '"';
 }
 
 TEST(StyleMap, KeepsOneEntryANameInTheOrderGiven) {

@@ -91,6 +91,30 @@ TEST(Levels, WriteWhatTheyReadInSchemaOrder) {
               R"(<w:lvl w:ilvl="0"><w:isLgl w:val="1"/><w:lvlText w:null="1"/></w:lvl>)");
 }
 
+// A level or an override whose index is no number stands for no level, and a list, a definition or a picture bullet
+// whose identifier is none for none, so that each takes the place of no other; each goes back as the file wrote it. A
+// paragraph's reference without a readable level is at the first one, and writes none.
+TEST(Levels, WhoseIndexIsNoNumberStandForNone) {
+    const std::string unreadable =
+        R"(<w:lvl w:ilvl="y">)" + value("start", "3") + value("lvlText", "(%1)") + "</w:lvl>";
+    const std::string lost = R"(<w:lvlOverride w:ilvl="z">)" + value("startOverride", "4") + "</w:lvlOverride>";
+    const std::string numbering = R"(<w:numPicBullet w:numPicBulletId="p"/><w:abstractNum w:abstractNumId="q">)" +
+                                  level(0, "[%1]") + "</w:abstractNum>" + definition(0, unreadable + level(0, "%1.")) +
+                                  R"(<w:num w:numId="r">)" + value("abstractNumId", "0") + "</w:num>" +
+                                  list(1, 0, lost);
+    const auto package = Docx(R"(<w:p><w:pPr><w:numPr><w:ilvl w:val="x"/><w:numId w:val="1"/></w:numPr></w:pPr></w:p>)")
+                             .with(ETypeElement::PartieNumbering, numbering)
+                             .open();
+    CCompteursNumerotation counters;
+    EXPECT_EQ(labels(*package, counters), "1.|");
+    const auto* part = package->piGetNumerotations();
+    EXPECT_EQ(part->pclChercheNum(0), nullptr);
+    EXPECT_EQ(part->pclCherchePuceImage(0), nullptr);
+    const Saved saved(*package);
+    EXPECT_THAT(saved["word/numbering.xml"], HasSubstr(numbering));
+    EXPECT_THAT(saved["word/document.xml"], HasSubstr(R"(<w:numPr><w:numId w:val="1"/></w:numPr>)"));
+}
+
 // A producer offers a custom format beside the plain one that older readers take: both come back from a plain open
 // and save, the level counts with the one that it takes, and a new format replaces both, so that every reader gets it.
 TEST(Levels, KeepAFormatOfferedBesideAnother) {

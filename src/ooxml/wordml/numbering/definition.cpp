@@ -24,7 +24,8 @@ const CElementOOXML* pclImageOfferte(const CElementMc_AlternateContent& alternat
     return image ? image : pclImageDe(alternatives.repli.get());
 }
 
-constexpr STAttribut kAttributsDefinition[] = {Attribut<&CElementW_abstractNum::identifiant>("w:abstractNumId")};
+constexpr STAttribut kAttributsDefinition[] = {
+    Attribut<&CElementW_abstractNum::identifiant>("w:abstractNumId").Si<&CElementW_abstractNum::bAIdentifiant>()};
 constexpr STEnfant kEnfantsDefinition[] = {
     Valeur<&CElementW_abstractNum::nsid, kHuitCaracteres>("w:nsid").SiNonVide(),
     Valeur<&CElementW_abstractNum::multiLevelType>("w:multiLevelType").SiNonVide(),
@@ -35,7 +36,8 @@ constexpr STEnfant kEnfantsDefinition[] = {
     Liste<CElementW_lvl>("w:lvl"),
 };
 
-constexpr STAttribut kAttributsPuce[] = {Attribut<&CElementW_numPicBullet::identifiant>("w:numPicBulletId")};
+constexpr STAttribut kAttributsPuce[] = {
+    Attribut<&CElementW_numPicBullet::identifiant>("w:numPicBulletId").Si<&CElementW_numPicBullet::bAIdentifiant>()};
 constexpr STEnfant kEnfantsPuce[] = {Liste<CElementW_pict>("w:pict")};
 
 bool bEstNiveau(const ElementPossede& element) {
@@ -48,13 +50,30 @@ const STSchema CElementW_abstractNum::kSchema{
     .attributs = kAttributsDefinition, .enfants = kEnfantsDefinition, .bDeplieAlternatives = true};
 const STSchema CElementW_numPicBullet::kSchema{.attributs = kAttributsPuce, .enfants = kEnfantsPuce};
 
+void CElementW_abstractNum::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
+    if (bGardeNombreIllisible(*this, "abstractNumId", nom, valeur)) {
+        bSansIdentifiant = true;
+    } else {
+        CElementDecrit::vLitAttributs(nom, valeur);
+    }
+}
+
+void CElementW_numPicBullet::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
+    if (bGardeNombreIllisible(*this, "numPicBulletId", nom, valeur)) {
+        bSansIdentifiant = true;
+    } else {
+        CElementDecrit::vLitAttributs(nom, valeur);
+    }
+}
+
 int32_t CElementW_abstractNum::nGetNbNiveaux() const {
     return static_cast<int32_t>(std::ranges::count_if(Enfants(), bEstNiveau));
 }
 
 CElementW_lvl* CElementW_abstractNum::pclChercheNiveau(int32_t indice) const {
     for (const ElementPossede& enfant : Enfants()) {
-        if (auto* niveau = enfant->pclEn<CElementW_lvl>(); niveau && niveau->ilvl == indice) return niveau;
+        if (auto* niveau = enfant->pclEn<CElementW_lvl>(); niveau && niveau->bAIndice() && niveau->ilvl == indice)
+            return niveau;
     }
     return nullptr;
 }

@@ -17,6 +17,8 @@ public:
     static const STSchema kSchema;
 
     int32_t identifiant = 0;  ///< Must not change while the definition is attached.
+    /// The file gave an identifier that is no number: no list finds the definition, which writes it back as read.
+    bool bSansIdentifiant = false;
     std::string nsid;
     std::string multiLevelType;
     std::string modele;
@@ -24,6 +26,8 @@ public:
     std::string styleLink;
     std::string numStyleLink;  ///< The style whose list has the levels, when this has none.
 
+    bool bAIdentifiant() const { return !bSansIdentifiant; }
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
     int32_t nGetNbNiveaux() const;
     /// The first level that has this index.
     CElementW_lvl* pclChercheNiveau(int32_t indice) const;
@@ -37,6 +41,11 @@ public:
     static const STSchema kSchema;
 
     int32_t identifiant = 0;  ///< Must not change while the bullet is attached.
+    /// The file gave an identifier that is no number: no level finds the bullet, which writes it back as read.
+    bool bSansIdentifiant = false;
+
+    bool bAIdentifiant() const { return !bSansIdentifiant; }
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
 
     /// The first `v:shape` of its picture, or null.
     CElementOOXML* pclGetForme() const;

@@ -23,7 +23,8 @@ constexpr STEnfant kEnfantsSurcharge[] = {
     Emplacement<&CElementW_lvlOverride::niveau>("w:lvl"),
 };
 
-constexpr STAttribut kAttributsListe[] = {Attribut<&CElementW_num::identifiant>("w:numId")};
+constexpr STAttribut kAttributsListe[] = {
+    Attribut<&CElementW_num::identifiant>("w:numId").Si<&CElementW_num::bAIdentifiant>()};
 constexpr STEnfant kEnfantsListe[] = {
     Valeur<&CElementW_num::abstractNumId>("w:abstractNumId"),
     Liste<CElementW_lvlOverride>("w:lvlOverride"),
@@ -44,6 +45,18 @@ const CElementW_num* pclListeLiee(const CElementW_abstractNum& definition) {
 const STSchema CElementW_lvlOverride::kSchema{.attributs = kAttributsSurcharge, .enfants = kEnfantsSurcharge};
 const STSchema CElementW_num::kSchema{
     .attributs = kAttributsListe, .enfants = kEnfantsListe, .bDeplieAlternatives = true};
+
+void CElementW_lvlOverride::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
+    if (!bGardeNombreIllisible(*this, "ilvl", nom, valeur)) CElementDecrit::vLitAttributs(nom, valeur);
+}
+
+void CElementW_num::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
+    if (bGardeNombreIllisible(*this, "numId", nom, valeur)) {
+        bSansIdentifiant = true;
+    } else {
+        CElementDecrit::vLitAttributs(nom, valeur);
+    }
+}
 
 CElementW_abstractNum* CElementW_num::pclGetDefinition() const {
     const CPartieDocx_numbering* partie = abstractNumId ? pclNumerotationsDe(*this) : nullptr;

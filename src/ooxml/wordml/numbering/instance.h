@@ -14,9 +14,11 @@ class CElementW_lvlOverride final
 public:
     static const STSchema kSchema;
 
-    std::optional<int32_t> ilvl;
+    std::optional<int32_t> ilvl;  ///< Absent, too, when the file gives one that is no number, which is kept as read.
     std::optional<int32_t> debut;
     CEnfant<CElementW_lvl> niveau;
+
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
 };
 
 /// Its list holds the overrides.
@@ -25,10 +27,14 @@ public:
     static const STSchema kSchema;
 
     int32_t identifiant = 0;  ///< Must not change while the list is attached.
+    /// The file gave an identifier that is no number: no paragraph finds the list, which writes it back as read.
+    bool bSansIdentifiant = false;
     /// Empty when the list names no definition, or one that could not be read: every number is one that a file may
     /// name.
     std::optional<int32_t> abstractNumId;
 
+    bool bAIdentifiant() const { return !bSansIdentifiant; }
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
     CElementW_abstractNum* pclGetDefinition() const;
     /// The level of an index: the override's, else the definition's, else the deepest that an override has.
     CElementW_lvl* pclGetNiveauNum(int32_t indice) const { return pclChercheNiveau(indice, 0); }

@@ -30,7 +30,7 @@ constexpr STAttribut kAttributsHerite[] = {
 };
 
 constexpr STAttribut kAttributsNiveau[] = {
-    Attribut<&Niveau::ilvl>("w:ilvl"),
+    Attribut<&Niveau::ilvl>("w:ilvl").Si<&Niveau::bAIndice>(),
     Attribut<&Niveau::tplc, kHuitCaracteres>("w:tplc").SiNonVide(),
     Attribut<&Niveau::provisoire>("w:tentative"),
 };
@@ -50,6 +50,15 @@ constexpr STEnfant kEnfantsNiveau[] = {
 };
 
 }  // namespace
+
+bool bGardeNombreIllisible(CConteneurOOXML& element, std::string_view local, const STNomLu& nom,
+                           std::string_view valeur) {
+    int32_t nombre = 0;
+    const bool bDeWordML = nom.espace == EEspaceNoms::W || nom.espace == EEspaceNoms::Aucun;
+    if (nom.local != local || !bDeWordML || kNaturel.bLit(valeur, nombre)) return false;
+    element.AttributsConserves().AjouteAttributInconnu(nom, valeur);
+    return true;
+}
 
 const STSchema CElementW_lvl::kSchema{
     .attributs = kAttributsNiveau, .enfants = kEnfantsNiveau, .bDeplieAlternatives = true};

@@ -13,6 +13,13 @@ struct STFormatNiveau {
     std::string exemple;  ///< Describes a custom format.
 };
 
+/// Keeps an attribute of that local name that is no number as the file wrote it, among the element's unknown
+/// attributes, and answers whether it did. The level indices and the identifiers of the numbering part are such
+/// attributes: read as 0, one would stand for the first level, or the list or definition 0, beside the real one, and be
+/// written so.
+bool bGardeNombreIllisible(CConteneurOOXML& element, std::string_view local, const STNomLu& nom,
+                           std::string_view valeur);
+
 struct STTexteNiveau {
     std::u16string texte;
     std::optional<bool> nul;
@@ -33,6 +40,8 @@ public:
     static const STSchema kSchema;
 
     int32_t ilvl = 0;
+    /// The file gave an index that is no number: the level has none, and its text goes back as it was read.
+    bool bSansIndice = false;
     std::string tplc;
     std::optional<bool> provisoire;
     std::optional<int32_t> debut;
@@ -59,6 +68,15 @@ public:
         std::optional<EJustification> alignement;
         std::string tplc;
     };
+    bool bAIndice() const { return !bSansIndice; }
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override {
+        if (bGardeNombreIllisible(*this, "ilvl", nom, valeur)) {
+            bSansIndice = true;
+        } else {
+            CElementDecrit::vLitAttributs(nom, valeur);
+        }
+    }
+
     STValeurs Valeurs() const {
         return {debut, format, redemarrage, legal, suffixe, etiquette.texte, alignement, tplc};
     }

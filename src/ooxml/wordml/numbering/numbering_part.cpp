@@ -122,11 +122,14 @@ void CPartieDocx_numbering::vEcrit(CContexteEcritureXML& contexte) const {
     }
 }
 
+// A child whose identifier is no number is filed nowhere, so that it is found by none.
 std::pair<Index*, int32_t> CPartieDocx_numbering::Classement(const CElementOOXML& enfant) {
-    if (const auto* liste = enfant.pclEn<CElementW_num>()) return {&m_listes, liste->identifiant};
-    if (const auto* definition = enfant.pclEn<CElementW_abstractNum>())
-        return {&m_definitions, definition->identifiant};
-    if (const auto* puce = enfant.pclEn<CElementW_numPicBullet>()) return {&m_puces, puce->identifiant};
+    const auto classe = [](Index& index, const auto& element) -> std::pair<Index*, int32_t> {
+        return {element.bAIdentifiant() ? &index : nullptr, element.identifiant};
+    };
+    if (const auto* liste = enfant.pclEn<CElementW_num>()) return classe(m_listes, *liste);
+    if (const auto* definition = enfant.pclEn<CElementW_abstractNum>()) return classe(m_definitions, *definition);
+    if (const auto* puce = enfant.pclEn<CElementW_numPicBullet>()) return classe(m_puces, *puce);
     return {};
 }
 

@@ -163,6 +163,21 @@ void CElementW_pPr::SetNumerotationParagraphe(bool bActive, int32_t idNumerotati
     SignaleModification();
 }
 
+// The format holds a hanging indent and a first-line one as lengths without a sign. One that a producer wrote negative
+// is taken as the other kind, as the paragraph is laid out, so that what is written back is a length of the format.
+void CElementW_pPr::vApresLecture() {
+    if (!retrait) return;
+    const auto longueur = [](int32_t negatif) { return -std::max(negatif, -INT32_MAX); };
+    if (retrait->suspendu.value_or(0) < 0) {
+        // The hanging indent outweighs a first-line one, which says nothing beside it.
+        retrait->premiereLigne = longueur(*retrait->suspendu);
+        retrait->suspendu.reset();
+    } else if (retrait->premiereLigne.value_or(0) < 0) {
+        if (!retrait->suspendu) retrait->suspendu = longueur(*retrait->premiereLigne);
+        retrait->premiereLigne.reset();
+    }
+}
+
 void CElementW_pPr::SetIdStyleParagraphe(std::string_view id) {
     idStyle = id;
     SignaleModification();  // The style may be a numbered one, and a label takes a position.

@@ -33,7 +33,8 @@ struct STCadreParagraphe {
 };
 
 struct STEspacementParagraphe {
-    std::optional<int32_t> avant, apres;
+    /// At least none: a file's negative space reads as none, which is what it is laid out as.
+    std::optional<uint32_t> avant, apres;
     std::optional<int32_t> lignesAvant, lignesApres;  ///< In hundredths of a line.
     std::optional<bool> avantAuto, apresAuto;
     std::optional<ERegleInterligne> regle;
@@ -41,7 +42,9 @@ struct STEspacementParagraphe {
 };
 
 struct STRetraitParagraphe {
-    std::optional<int32_t> gauche, droit, suspendu, premiereLigne;
+    std::optional<int32_t> gauche, droit;
+    /// Both at least none once read: a first line that goes back is a hanging one, and the other way round.
+    std::optional<int32_t> suspendu, premiereLigne;
     /// In hundredths of a character.
     std::optional<int32_t> caracteresGauche, caracteresDebut, caracteresDroit, caracteresFin, caracteresSuspendu,
         caracteresPremiereLigne;
@@ -97,6 +100,8 @@ public:
     /// A list or a level that does not exist leaves no numbering reference, as `bActive` false does.
     void SetNumerotationParagraphe(bool bActive, int32_t idNumerotation, int32_t niveau);
     void SetIdStyleParagraphe(std::string_view id);
+
+    void vApresLecture() override;
 };
 
 }  // namespace zo

@@ -373,6 +373,21 @@ TEST(ParagraphProperties, AreNormalised) {
     for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_pPr>(wrapped("pPr", c.read)), wrapped("pPr", c.written));
 }
 
+// Spaces and the first line's indent are lengths without a sign. A negative space reads as none, as it is laid out;
+// a first line that goes back is a hanging one, and a hanging indent that goes forward a first-line one.
+TEST(ParagraphProperties, WriteTheirUnsignedLengthsWithoutASign) {
+    const Rewrite cases[] = {
+        {R"(<w:spacing w:before="-20" w:after="-1in" w:line="-240"/>)",
+         R"(<w:spacing w:before="0" w:after="0" w:line="-240"/>)"},
+        {R"(<w:ind w:left="-10" w:right="-20" w:firstLine="-100"/>)",
+         R"(<w:ind w:left="-10" w:right="-20" w:hanging="100"/>)"},
+        {R"(<w:ind w:hanging="-5" w:firstLine="7"/>)", R"(<w:ind w:firstLine="5"/>)"},
+        {R"(<w:ind w:firstLine="-7" w:hanging="50"/>)", R"(<w:ind w:hanging="50"/>)"},
+        {R"(<w:ind w:hanging="-2147483648"/>)", R"(<w:ind w:firstLine="2147483647"/>)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_pPr>(wrapped("pPr", c.read)), wrapped("pPr", c.written));
+}
+
 // Whatever the order of the attributes, "left" and "right" say more than "start" and "end", which stand for them only
 // where they are missing.
 TEST(ParagraphProperties, TakeTheIndentsOlderNamesOverTheNewerInEitherOrder) {
