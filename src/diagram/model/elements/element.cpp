@@ -167,11 +167,13 @@ void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
     // source's identifiers, they would take the source's links once the diagram is read again, so they are renumbered.
     // A later step may hang a link on them: a redo gives back the same objects.
     RenumeroteAncresCopiees({&modele, 1}, EBoutsEtrangers::Gardes);
+    TermineEditionDans(*this);
     ExecuteModificationEtat(
         *this, [modele](CDiagForme& cible) { cible.vCopieElement(*modele); }, ERefait::ALIdentique);
 }
 
 void CDiagForme::vReinitialise(const STAppel&) {
+    TermineEditionDans(*this);
     ExecuteModificationEtat(*this, [](CDiagForme& cible) { cible.vReinitialiseElement(); });
 }
 
