@@ -1,5 +1,6 @@
 // tests/diagram_mouse/move_test.cpp: selecting and moving with the mouse.
 #include "diagram/editor/arrangement.h"
+#include "diagram/editor/mouse/interaction.h"
 #include "diagram/links/anchor_collection.h"
 #include "diagram/links/anchor_point.h"
 #include "diagram/model/element_setters.h"
@@ -52,6 +53,20 @@ TEST_F(Moving, OrForMoreThan400MillisecondsWhileASelectedOneWaitsForNothing) {
     press({150, 125});
     move({151, 125});
     EXPECT_EQ(a.vGetRectangle().x, 101);
+}
+
+TEST_F(Moving, BothModifiersGiveTheMoveOfASelectedShapeTheCursorOfAnAddition) {
+    select({&a});
+    const auto cursor = [&](CXPoint at, Keys keys) {
+        const Ref<COperationSouris> operation =
+            controller->Souris().pclOperationPourPoint({at, keys.first, keys.second});
+        return operation ? operation->nGetCurseur() : ECurseurDiagramme::Normal;
+    };
+    EXPECT_EQ(cursor({150, 125}, kBoth), ECurseurDiagramme::Ajout);
+    EXPECT_EQ(cursor({150, 125}, kFirst), ECurseurDiagramme::Deplacement);
+    EXPECT_EQ(cursor({150, 125}, kSecond), ECurseurDiagramme::Deplacement);
+    EXPECT_EQ(cursor({530, 330}, kBoth), ECurseurDiagramme::Deplacement) << "an unselected shape";
+    EXPECT_EQ(hover({150, 125}), ECurseurDiagramme::Deplacement) << "the host's hovering holds no keys";
 }
 
 TEST_F(Moving, ADragThatTheGridTakesBackIsNoStep) {

@@ -46,12 +46,15 @@ public:
     /// must not hold what the drag has changed and would take back at its release.
     void AbandonneOperation();
 
+    /// What a press there would start, for its cursor; nothing when the element does not permit it. With both
+    /// modifiers held, the move of the selection shows the cursor of an addition. The host's hovering gives a point
+    /// alone, with neither.
+    Ref<COperationSouris> pclOperationPourPoint(const STEvenementSouris& evenement);
+
 private:
-    /// What a press there would start, for its cursor; nothing when the element does not permit it.
-    Ref<COperationSouris> pclOperationPourPoint(CXPoint point);
-    Ref<COperationSouris> pclOperationPourZone(const STResultatTestEditeur& touche, CXPoint point);
+    Ref<COperationSouris> pclOperationPourZone(const STResultatTestEditeur& touche, const STEvenementSouris& evenement);
     Ref<COperationSouris> pclOperationCopieStyle(CDiagForme* cible);
-    Ref<COperationSouris> pclOperationDeplacement(CDiagForme& element);
+    Ref<COperationSouris> pclOperationDeplacement(CDiagForme& element, const STEvenementSouris& evenement);
 
     // These change the selection as the press asks, and answer the operation to start, if any.
     Ref<COperationSouris> pclAppuie(const STEvenementSouris& evenement, Ref<COperationSouris> survolee);
