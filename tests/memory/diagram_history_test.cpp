@@ -26,6 +26,7 @@
 #include "tests/memory/linked_shapes.h"
 #include "tests/support/recording_diagram_host.h"
 #include "tests/support/recording_painter.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zo::test {
 namespace {
@@ -701,6 +702,35 @@ TEST(ShortageInADiagram, ADiagramReadIntoAnOpenOneIsTheOldOrTheNewWhole) {
         [&](const std::string& where) {
             const Octets now = diagram->Octets();
             EXPECT_TRUE(now == before || now == stored) << where;
+        });
+}
+
+TEST(ShortageInADiagram, AFileLoadedIntoAnOpenDiagramKeepsTheFileOfWhatItHolds) {
+    const TemporaryFolder folder;
+    const std::u16string old = (folder / "old.zvdiag").u16string(), fresh = (folder / "new.zvdiag").u16string();
+    const auto source = Cree<CDiagramme>();
+    add(source->Racine(), {5, 5, 10, 10});
+    const Octets first = source->Octets();
+    ASSERT_TRUE(source->bSauveDiagramme(old, *std::make_unique<CXError>()));
+    addEveryKind(*source);
+    const Octets second = source->Octets();
+    ASSERT_TRUE(source->bSauveDiagramme(fresh, *std::make_unique<CXError>()));
+
+    Ref<CDiagramme> diagram;
+    failEachAllocation(
+        [&] {
+            diagram = Cree<CDiagramme>();
+            CXError error;
+            ASSERT_TRUE(diagram->bChargeDiagramme(old.c_str(), nullptr, error));
+        },
+        [&] {
+            CXError error;
+            diagram->bChargeDiagramme(fresh.c_str(), nullptr, error);
+        },
+        [&](const std::string& where) {
+            const Octets now = diagram->Octets();
+            ASSERT_TRUE(now == first || now == second) << where;
+            EXPECT_EQ(std::u16string(diagram->pszGetChemin()), now == second ? fresh : old) << where;
         });
 }
 

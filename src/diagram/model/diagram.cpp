@@ -59,7 +59,7 @@ void CDiagramme::SignaleContenuRemplace() {
 }
 
 void CDiagramme::CopieDepuis(const CDiagramme& source) {
-    m_fichier.Ferme();
+    FermeFichier();
     // Its own content is there already; the file goes all the same, and the editor starts afresh, as after any copy.
     if (&source == this) return SignaleContenuRemplace();
     const auto prendReglages = [&] {
@@ -86,7 +86,7 @@ void CDiagramme::CopieDepuis(const CDiagramme& source) {
 }
 
 void CDiagramme::Vide() {
-    m_fichier.Ferme();
+    FermeFichier();
     m_racine->VideEnfants();
     m_couleurFond = kFondParDefaut;
     SignaleContenuRemplace();
