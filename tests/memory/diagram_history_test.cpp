@@ -735,6 +735,8 @@ TEST(ShortageInADiagram, AFileLoadedIntoAnOpenDiagramKeepsTheFileOfWhatItHolds) 
 }
 
 TEST(ShortageInADiagram, AnEditedDiagramCopiedOrClearedIsTheOldWithItsHistoryOrTheNewWithout) {
+    const TemporaryFolder folder;
+    const std::u16string writable = (folder / "any").u16string();
     const auto source = Cree<CDiagramme>();
     addEveryKind(*source);
     source->SetGrille(25);
@@ -756,10 +758,18 @@ TEST(ShortageInADiagram, AnEditedDiagramCopiedOrClearedIsTheOldWithItsHistoryOrT
             [&] {
                 e.emplace();
                 e->diagram.SetCouleurFondDiagramme(0xFF00);
+                // Nobody may write to a running program: the diagram is read-only while it keeps that file.
+                ASSERT_TRUE(e->diagram.bOuvreFichier(u"/proc/self/exe"));
             },
             [&] { change(e->diagram); },
             [&](const std::string& where) {
-                if (e->diagram.Octets() == changed) {
+                const bool bChanged = e->diagram.Octets() == changed;
+                EXPECT_EQ(e->diagram.bLectureSeule(), !bChanged)
+                    << what << ", " << where
+                    << (bChanged ? ": the new diagram keeps the old one's file" : ": the old diagram lost its file");
+                // A file that may be written lets the steps be undone.
+                ASSERT_TRUE(e->diagram.bOuvreFichier(writable));
+                if (bChanged) {
                     EXPECT_FALSE(e->bHasHistory()) << what << ", " << where << ": steps of a diagram that is gone";
                     return;
                 }
