@@ -157,6 +157,8 @@ void CEditeurDiagramme::SoumetSelection(std::span<const Ref<CDiagForme>> ajoutes
 
 void CEditeurDiagramme::AbandonneGlisser() {
     m_souris->AbandonneOperation();
+    // The provisional copy of a library's model is in no step: the step would keep it, and its undo bring it back.
+    m_souris->InterromptGlisserModele();
 }
 
 void CEditeurDiagramme::ExecuteEtEmpileCommande(Ref<CCommandeDiagramme> commande) {

@@ -32,6 +32,9 @@ public:
     bool bGlisserModele(const STEvenementSouris& evenement) { return m_glisserModele.bGlisse(evenement); }
     bool bDeposeModele() { return m_glisserModele.bDepose(); }
     void SortieGlisserModele() { m_glisserModele.Sort(); }
+    /// Takes the provisional copy of a model that is being dragged in out of the diagram again; a drop still inserts
+    /// it.
+    void InterromptGlisserModele() { m_glisserModele.Interrompt(); }
 
     void DessineGuides(IPeintre& peintre) const;
     void DessineRectangleSelection(IPeintre& peintre) const;
