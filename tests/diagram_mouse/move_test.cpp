@@ -145,6 +145,21 @@ TEST_F(Moving, AStepOfTheLanguageDuringADragEndsItFirst) {
 
 /// The same for a step that adds an anchor point to the element, or empties its anchor points: the release does not
 /// drop what the step did, and keeps no place that the drag alone made.
+TEST_F(Moving, AStepOfTheLanguageForgetsWhatWasHovered) {
+    // A press would start what was hovered: here the resize of a shape that the language has taken out since.
+    CDiagRectangle& above = shape({490, 290, 100, 100});
+    select({&b});
+    ASSERT_EQ(hover({501, 301}), ECurseurDiagramme::DiagonaleDescendante);
+    host::Call call;
+    ASSERT_EQ(root.veSupprime(1, call.frame()), EStatutVM::Succes);
+    editor.BoutonEnfonce({{501, 301}});
+    move({550, 350});
+    release({550, 350});
+    EXPECT_THAT(b, HasBox(500, 300, 60, 60));
+    EXPECT_THAT(above, HasBox(490, 290, 100, 100));
+    EXPECT_EQ(undoAll(), 1);
+}
+
 TEST_F(Moving, AnchorPointsThatTheLanguageChangesDuringADragEndItFirst) {
     const auto point = Cree<CDiagPointDAttache>();
     for (const bool bAdds : {true, false}) {

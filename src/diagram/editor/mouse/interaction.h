@@ -48,6 +48,8 @@ public:
     /// Cancels the drag in progress, if any: also before a step that is not the drag's keeps an element's state, which
     /// must not hold what the drag has changed and would take back at its release.
     void AbandonneOperation();
+    /// The next press starts nothing until the pointer is hovered again.
+    void OublieSurvol() { m_survolee = nullptr; }
 
     /// What a press there would start, for its cursor; nothing when the element does not permit it. With both
     /// modifiers held, the move of the selection shows the cursor of an addition. The host's hovering gives a point
