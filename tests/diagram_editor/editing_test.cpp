@@ -2,6 +2,7 @@
 #include "diagram/editor/arrangement.h"
 #include "diagram/links/passage_point.h"
 #include "diagram/model/library_collection.h"
+#include "host/vm/call.h"
 #include "tests/diagram/drawing/drawing_support.h"
 #include "tests/diagram/links/linked_shapes.h"
 #include "tests/diagram_editor/fixture.h"
@@ -310,6 +311,26 @@ TEST_F(Editing, InsertsAPictureAtItsOwnSizeNoWiderThanMostOfTheView) {
     EXPECT_EQ(count(), 3u);
     EXPECT_EQ(host.errors.size(), 1u) << "bytes that are no picture are reported";
     EXPECT_FALSE(editor->vbPeutAnnuler());
+}
+
+TEST_F(Editing, WhatTheLanguageTakesOutLeavesTheSelectionWithAllThatItHolds) {
+    host::Call call;
+    auto& group = add<CDiagGroupe>(root, {400, 300, 100, 100});
+    CDiagGroupe& inner = add<CDiagGroupe>(group, {10, 10, 50, 50});
+    CDiagForme& innermost = add(inner, {0, 0, 20, 20});
+    const Ref<CDiagGroupe> other = Cree<CDiagGroupe>();
+    add(*other, {0, 0, 20, 20});
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"its group removed", [&] { root.veSupprime(3, call.frame()); }},
+        {"all removed from its group's group", [&] { group.veSupprimeTout(call.frame()); }},
+        {"clones in the place of its group's children", [&] { group.vCopieDepuis(*other, call.frame()); }},
+    };
+    for (const auto& [what, change] : cases) {
+        select({&a, &innermost});
+        change();
+        EXPECT_THAT(selected(), ElementsAre(&a)) << what;
+        undoAll();
+    }
 }
 
 TEST_F(Editing, GroupsClonesAndUngroupsThemInPlace) {

@@ -30,10 +30,10 @@ void DeplaceDansListe(Liste& liste, size_t depuis, size_t vers) {
         std::rotate(debut + vers, debut + depuis, debut + depuis + 1);
 }
 
-/// What leaves the diagram cannot stay selected.
+/// What leaves the diagram cannot stay selected, nor what it holds.
 void Deselectionne(const CDiagGroupe& groupe, const ListeElements& elements) {
     if (IEditeurModele* editeur = groupe.pclGetEditeurElement())
-        editeur->Selection().RetireElementsSelection(elements, EDemandeur::Programme);
+        editeur->Selection().RetireElementsEtContenus(elements, EDemandeur::Programme);
 }
 
 }  // namespace
