@@ -2,6 +2,8 @@
 #include "diagram/editor/arrangement.h"
 #include "diagram/links/passage_point.h"
 #include "diagram/model/library_collection.h"
+#include "host/vm/call.h"
+#include "tests/diagram/drawing/drawing_support.h"
 #include "tests/diagram/links/linked_shapes.h"
 #include "tests/diagram_editor/fixture.h"
 
@@ -284,6 +286,51 @@ TEST_F(Editing, RemovesOnePassagePointOrAll) {
     EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
     EXPECT_EQ(undoAll(), 2);
     EXPECT_EQ(link.PointsDePassage().size(), 2);
+}
+
+TEST_F(Editing, InsertsAPictureAtItsOwnSizeNoWiderThanMostOfTheView) {
+    // The view is 800 units wide: a picture may take 640 of them.
+    const struct {
+        const char* what;
+        CXSize view, pixels;
+        CRectF box;
+    } cases[] = {
+        {"a small picture", {800, 600}, {64, 48}, {333, 44, 64, 48}},
+        {"a wide one", {800, 600}, {1000, 500}, {333, 44, 640, 320}},
+        {"a view of no width, which shrinks nothing", {0, 0}, {1000, 500}, {333, 44, 1000, 500}},
+    };
+    for (const auto& c : cases) {
+        editor->vSetTailleVue(c.view);
+        editor->vInsereImage(pngOf(c.pixels, 0xFF), {333, 44});
+        ASSERT_EQ(count(), 4u) << c.what;
+        EXPECT_EQ(last().vnGetType(), ETypeForme::Image) << c.what;
+        EXPECT_EQ(last().vGetRectangle(), c.box) << c.what;
+        EXPECT_EQ(undoAll(), 1) << c.what;
+    }
+    editor->vInsereImage(std::vector<uint8_t>{1, 2, 3}, {10, 10});
+    EXPECT_EQ(count(), 3u);
+    EXPECT_EQ(host.errors.size(), 1u) << "bytes that are no picture are reported";
+    EXPECT_FALSE(editor->vbPeutAnnuler());
+}
+
+TEST_F(Editing, WhatTheLanguageTakesOutLeavesTheSelectionWithAllThatItHolds) {
+    host::Call call;
+    auto& group = add<CDiagGroupe>(root, {400, 300, 100, 100});
+    CDiagGroupe& inner = add<CDiagGroupe>(group, {10, 10, 50, 50});
+    CDiagForme& innermost = add(inner, {0, 0, 20, 20});
+    const Ref<CDiagGroupe> other = Cree<CDiagGroupe>();
+    add(*other, {0, 0, 20, 20});
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"its group removed", [&] { root.veSupprime(3, call.frame()); }},
+        {"all removed from its group's group", [&] { group.veSupprimeTout(call.frame()); }},
+        {"clones in the place of its group's children", [&] { group.vCopieDepuis(*other, call.frame()); }},
+    };
+    for (const auto& [what, change] : cases) {
+        select({&a, &innermost});
+        change();
+        EXPECT_THAT(selected(), ElementsAre(&a)) << what;
+        undoAll();
+    }
 }
 
 TEST_F(Editing, GroupsClonesAndUngroupsThemInPlace) {

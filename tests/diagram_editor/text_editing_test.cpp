@@ -1,6 +1,8 @@
 // tests/diagram_editor/text_editing_test.cpp: editing a text in place, plain or formatted.
+#include "diagram/editor/arrangement.h"
 #include "diagram/model/element_setters.h"
 #include "diagram/model/selection_properties.h"
+#include "host/vm/call.h"
 #include "tests/diagram_editor/fixture.h"
 #include "tests/support/recording_painter.h"
 
@@ -253,6 +255,60 @@ TEST_F(InPlaceEditing, AnElementThatNoLongerLetsItsTextBeEditedTakesItBack) {
     EXPECT_TRUE(!host.plainEditor->isOpen && textIsDrawn());
     EXPECT_EQ(text.texte, u"Old");
     EXPECT_FALSE(editor->vbPeutAnnuler());
+}
+
+TEST_F(InPlaceEditing, AStepThatTakesTheElementOutClosesTheEditorAndKeepsItsText) {
+    // The language may take the edited element out of the diagram, put clones in its place or replace what it holds:
+    // the editor must not go on typing into what has left, and what it has typed must be in a step before that.
+    host::Call call;
+    auto& group = add<CDiagGroupe>(root, {400, 300, 100, 100});
+    CDiagForme& inner = add(group, {10, 10, 50, 50});
+    inner.Texte().SetTexteBrut(u"Inner", {20, 10});
+    const Ref<CDiagGroupe> other = Cree<CDiagGroupe>();
+    add(*other, {0, 0, 20, 20});
+    const struct {
+        const char* what;
+        CDiagForme* edited;
+        std::vector<CDiagForme*> alsoSelected;
+        std::function<void()> change;
+    } cases[] = {
+        {"removed from the diagram", &element, {}, [&] { root.veSupprime(0, call.frame()); }},
+        {"removed from its group", &inner, {}, [&] { group.veSupprime(0, call.frame()); }},
+        {"its group removed", &inner, {}, [&] { root.veSupprime(1, call.frame()); }},
+        {"all removed", &element, {}, [&] { root.veSupprimeTout(call.frame()); }},
+        {"its group replaced", &inner, {}, [&] { group.vCopieDepuis(*other, call.frame()); }},
+        {"copied over", &element, {}, [&] { element.vCopieDepuis(*other->Enfants().front(), call.frame()); }},
+        {"reset", &element, {}, [&] { element.vReinitialise(call.frame()); }},
+        {"its text set", &element, {}, [&] { element.Texte().ModifieTexteBrut(u"Set"); }},
+        {"the selection's text set",
+         &element,
+         {},
+         [&] { pclGetTexteCommun(selection)->ModifieTexteFormate("<b>Set</b>"); }},
+        {"grouped", &element, {&group}, [&] { ASSERT_TRUE(GroupeElements(diagram)); }},
+        {"its group ungrouped", &inner, {}, [&] { ASSERT_TRUE(bDegroupe(diagram, &group)); }},
+    };
+    for (const auto& c : cases) {
+        const auto before = diagram.Octets();
+        select({c.edited});
+        start();
+        host::PlainTextEditor& window = *host.plainEditor;
+        window.type(u"New");
+        for (CDiagForme* other : c.alsoSelected) selection.nAjouteElement(*other, EDemandeur::Programme);
+        c.change();
+        EXPECT_FALSE(window.isOpen) << c.what;
+        const std::u16string typed = c.edited->Texte().Contenu().texte;
+        window.type(u"Newer");
+        window.press(kEscape);
+        EXPECT_EQ(c.edited->Texte().Contenu().texte, typed) << c.what << ": nothing more is typed into it";
+        const auto after = diagram.Octets();
+        EXPECT_EQ(undoAll(), 2) << c.what;
+        EXPECT_EQ(diagram.Octets(), before) << c.what;
+        EXPECT_TRUE(textIsDrawn()) << c.what;
+        while (editor->vbRefait()) {
+        }
+        EXPECT_EQ(diagram.Octets(), after) << c.what;
+        undoAll();
+    }
 }
 
 }  // namespace

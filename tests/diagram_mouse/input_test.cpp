@@ -1,5 +1,6 @@
 // tests/diagram_mouse/input_test.cpp: the band, panning, the wheel, the keys, the menu, style copy and library drags.
 #include "diagram/model/library_collection.h"
+#include "host/vm/call.h"
 #include "tests/diagram_mouse/fixture.h"
 
 namespace zo::test {
@@ -156,6 +157,18 @@ TEST_F(LibraryDrag, EachDropHasAnchorPointsOfItsOwn) {
     ASSERT_THAT(root.Enfants(), SizeIs(3));
     EXPECT_NE(root.Enfants()[1]->PointsDAttache()[0]->nGetIdentifiant(),
               root.Enfants()[2]->PointsDAttache()[0]->nGetIdentifiant());
+}
+
+TEST_F(LibraryDrag, AStepOfTheLanguageTakesTheProvisionalCopyOutFirst) {
+    // The step would keep the copy, and its undo would bring back what no step put in.
+    host::Call call;
+    const auto before = diagram.Octets();
+    ASSERT_TRUE(editor.vbEntreeGlisserModele({.point = {700, 500}}));
+    root.veSupprime(0, call.frame());
+    EXPECT_THAT(root.Enfants(), IsEmpty());
+    editor.vbDeposeModele();
+    undoAll();
+    EXPECT_EQ(diagram.Octets(), before);
 }
 
 TEST_F(LibraryDrag, LeavesNoTraceWithoutADrop) {

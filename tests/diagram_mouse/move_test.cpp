@@ -1,5 +1,6 @@
 // tests/diagram_mouse/move_test.cpp: selecting and moving with the mouse.
 #include "diagram/editor/arrangement.h"
+#include "diagram/editor/mouse/interaction.h"
 #include "diagram/links/anchor_collection.h"
 #include "diagram/links/anchor_point.h"
 #include "diagram/model/element_setters.h"
@@ -52,6 +53,20 @@ TEST_F(Moving, OrForMoreThan400MillisecondsWhileASelectedOneWaitsForNothing) {
     press({150, 125});
     move({151, 125});
     EXPECT_EQ(a.vGetRectangle().x, 101);
+}
+
+TEST_F(Moving, BothModifiersGiveTheMoveOfASelectedShapeTheCursorOfAnAddition) {
+    select({&a});
+    const auto cursor = [&](CXPoint at, Keys keys) {
+        const Ref<COperationSouris> operation =
+            controller->Souris().pclOperationPourPoint({at, keys.first, keys.second});
+        return operation ? operation->nGetCurseur() : ECurseurDiagramme::Normal;
+    };
+    EXPECT_EQ(cursor({150, 125}, kBoth), ECurseurDiagramme::Ajout);
+    EXPECT_EQ(cursor({150, 125}, kFirst), ECurseurDiagramme::Deplacement);
+    EXPECT_EQ(cursor({150, 125}, kSecond), ECurseurDiagramme::Deplacement);
+    EXPECT_EQ(cursor({530, 330}, kBoth), ECurseurDiagramme::Deplacement) << "an unselected shape";
+    EXPECT_EQ(hover({150, 125}), ECurseurDiagramme::Deplacement) << "the host's hovering holds no keys";
 }
 
 TEST_F(Moving, ADragThatTheGridTakesBackIsNoStep) {
@@ -130,6 +145,21 @@ TEST_F(Moving, AStepOfTheLanguageDuringADragEndsItFirst) {
 
 /// The same for a step that adds an anchor point to the element, or empties its anchor points: the release does not
 /// drop what the step did, and keeps no place that the drag alone made.
+TEST_F(Moving, AStepOfTheLanguageForgetsWhatWasHovered) {
+    // A press would start what was hovered: here the resize of a shape that the language has taken out since.
+    CDiagRectangle& above = shape({490, 290, 100, 100});
+    select({&b});
+    ASSERT_EQ(hover({501, 301}), ECurseurDiagramme::DiagonaleDescendante);
+    host::Call call;
+    ASSERT_EQ(root.veSupprime(1, call.frame()), EStatutVM::Succes);
+    editor.BoutonEnfonce({{501, 301}});
+    move({550, 350});
+    release({550, 350});
+    EXPECT_THAT(b, HasBox(500, 300, 60, 60));
+    EXPECT_THAT(above, HasBox(490, 290, 100, 100));
+    EXPECT_EQ(undoAll(), 1);
+}
+
 TEST_F(Moving, AnchorPointsThatTheLanguageChangesDuringADragEndItFirst) {
     const auto point = Cree<CDiagPointDAttache>();
     for (const bool bAdds : {true, false}) {

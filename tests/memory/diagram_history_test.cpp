@@ -26,6 +26,7 @@
 #include "tests/memory/linked_shapes.h"
 #include "tests/support/recording_diagram_host.h"
 #include "tests/support/recording_painter.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zo::test {
 namespace {
@@ -704,7 +705,38 @@ TEST(ShortageInADiagram, ADiagramReadIntoAnOpenOneIsTheOldOrTheNewWhole) {
         });
 }
 
+TEST(ShortageInADiagram, AFileLoadedIntoAnOpenDiagramKeepsTheFileOfWhatItHolds) {
+    const TemporaryFolder folder;
+    const std::u16string old = (folder / "old.zvdiag").u16string(), fresh = (folder / "new.zvdiag").u16string();
+    const auto source = Cree<CDiagramme>();
+    add(source->Racine(), {5, 5, 10, 10});
+    const Octets first = source->Octets();
+    ASSERT_TRUE(source->bSauveDiagramme(old, *std::make_unique<CXError>()));
+    addEveryKind(*source);
+    const Octets second = source->Octets();
+    ASSERT_TRUE(source->bSauveDiagramme(fresh, *std::make_unique<CXError>()));
+
+    Ref<CDiagramme> diagram;
+    failEachAllocation(
+        [&] {
+            diagram = Cree<CDiagramme>();
+            CXError error;
+            ASSERT_TRUE(diagram->bChargeDiagramme(old.c_str(), nullptr, error));
+        },
+        [&] {
+            CXError error;
+            diagram->bChargeDiagramme(fresh.c_str(), nullptr, error);
+        },
+        [&](const std::string& where) {
+            const Octets now = diagram->Octets();
+            ASSERT_TRUE(now == first || now == second) << where;
+            EXPECT_EQ(std::u16string(diagram->pszGetChemin()), now == second ? fresh : old) << where;
+        });
+}
+
 TEST(ShortageInADiagram, AnEditedDiagramCopiedOrClearedIsTheOldWithItsHistoryOrTheNewWithout) {
+    const TemporaryFolder folder;
+    const std::u16string writable = (folder / "any").u16string();
     const auto source = Cree<CDiagramme>();
     addEveryKind(*source);
     source->SetGrille(25);
@@ -726,10 +758,18 @@ TEST(ShortageInADiagram, AnEditedDiagramCopiedOrClearedIsTheOldWithItsHistoryOrT
             [&] {
                 e.emplace();
                 e->diagram.SetCouleurFondDiagramme(0xFF00);
+                // Nobody may write to a running program: the diagram is read-only while it keeps that file.
+                ASSERT_TRUE(e->diagram.bOuvreFichier(u"/proc/self/exe"));
             },
             [&] { change(e->diagram); },
             [&](const std::string& where) {
-                if (e->diagram.Octets() == changed) {
+                const bool bChanged = e->diagram.Octets() == changed;
+                EXPECT_EQ(e->diagram.bLectureSeule(), !bChanged)
+                    << what << ", " << where
+                    << (bChanged ? ": the new diagram keeps the old one's file" : ": the old diagram lost its file");
+                // A file that may be written lets the steps be undone.
+                ASSERT_TRUE(e->diagram.bOuvreFichier(writable));
+                if (bChanged) {
                     EXPECT_FALSE(e->bHasHistory()) << what << ", " << where << ": steps of a diagram that is gone";
                     return;
                 }

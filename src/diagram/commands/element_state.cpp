@@ -10,6 +10,10 @@ void AbandonneGlisser(const CDiagForme& element) {
     if (IEditeurModele* editeur = element.pclGetEditeurElement()) editeur->AbandonneGlisser();
 }
 
+void TermineEditionDans(const CDiagForme& element) {
+    if (IEditeurModele* editeur = element.pclGetEditeurElement()) editeur->TermineEditionDans(element);
+}
+
 CInstantaneElement::CInstantaneElement(CDiagForme& element) : m_element(&element) {
     AbandonneGlisser(element);
     if (IEditeurModele* editeur = element.pclGetEditeurElement()) editeur->ConsigneEditionEnCours(element);

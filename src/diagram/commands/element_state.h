@@ -66,6 +66,9 @@ void ExecuteModificationEtat(CDiagForme& element, ChangementElement changement, 
 
 /// Before a step on `element` keeps anything of it: cancels the drag under way in its editor, if any.
 void AbandonneGlisser(const CDiagForme& element);
+/// Before a step takes `element` out of the diagram or replaces its content: ends an in-place editing within it, which
+/// keeps its text in a step of its own.
+void TermineEditionDans(const CDiagForme& element);
 
 /// A change of what the element holds that its snapshot does not give back, reverted by `annule`: one step of the
 /// element's scope when that has an editor, else made at once. What `annule` holds is kept before the call: the caller

@@ -12,7 +12,8 @@ namespace zo {
 bool GroupeElements(CDiagramme& diagramme) {
     IEditeurModele* editeur = diagramme.pGetEditeur();
     if (!editeur) return false;
-    const ListeElements& elements = editeur->Selection().Elements();
+    // A copy: ending an in-place editing asks the host, which may change the selection.
+    const ListeElements elements = editeur->Selection().Elements();
     const auto bGroupable = [&](const Ref<CDiagForme>& element) {
         return element->pclGetParent() == &diagramme.Racine() && nHauteur(*element) < CDiagGroupe::kImbricationMax;
     };
@@ -24,6 +25,7 @@ bool GroupeElements(CDiagramme& diagramme) {
     CRectF boite;
     for (const auto& element : elements) boite = UnionRectangles(boite, element->vGetRectangle());
     if (!bBoiteFinie(boite)) return false;
+    for (const auto& element : elements) editeur->TermineEditionDans(*element);
     editeur->Portee().ExecuteCommande(Cree<CCommandeGroupe>(diagramme, elements));
     return true;
 }
@@ -35,6 +37,7 @@ bool bDegroupe(CDiagramme& diagramme, CDiagForme* element) {
     CDiagGroupe* groupe = element ? element->vpclCommeGroupe() : nullptr;
     if (!groupe || groupe->bEstRacine() || groupe->vpclGetDiagramme() != &diagramme) return false;
     editeur->AbandonneGlisser();  // As for a grouping.
+    editeur->TermineEditionDans(*groupe);
     editeur->Portee().ExecuteCommande(Cree<CCommandeDegroupe>(diagramme, *groupe));
     return true;
 }

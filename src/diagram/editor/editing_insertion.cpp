@@ -62,6 +62,7 @@ void CEditionDiagramme::InsereImage(std::span<const uint8_t> octets, CPointF pos
         return m_editeur.Hote().vSignaleErreur(erreur.sGetMessage());
 
     CRectF boite = BoiteDecalee(image->vGetRectangle(), position.x, position.y);
+    // A view of no width, as before the host gives it a size, would shrink the picture to nothing: it keeps its own.
     const double largeurMax = kLargeurImageMax * m_editeur.vGetRectangleVisible().largeur;
     if (largeurMax > 0 && boite.largeur > largeurMax) {
         boite.hauteur = boite.hauteur * largeurMax / boite.largeur;

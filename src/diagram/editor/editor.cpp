@@ -157,6 +157,10 @@ void CEditeurDiagramme::SoumetSelection(std::span<const Ref<CDiagForme>> ajoutes
 
 void CEditeurDiagramme::AbandonneGlisser() {
     m_souris->AbandonneOperation();
+    // What was hovered was found in the diagram before the step: a press would start it on what the step has moved.
+    m_souris->OublieSurvol();
+    // The provisional copy of a library's model is in no step: the step would keep it, and its undo bring it back.
+    m_souris->InterromptGlisserModele();
 }
 
 void CEditeurDiagramme::ExecuteEtEmpileCommande(Ref<CCommandeDiagramme> commande) {

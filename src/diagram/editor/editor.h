@@ -174,6 +174,7 @@ public:
         return m_editionTexte.piGetFormat(element);
     }
     void ConsigneEditionEnCours(const CDiagForme& element) override { m_editionTexte.ConsigneSaisie(element); }
+    void TermineEditionDans(const CDiagForme& element) override { m_editionTexte.TermineEditionDans(element); }
     void AbandonneGlisser() override;
     void ReinitialiseApresChargement() override;
     void MarqueSauvegarde() override { m_pile.MarqueSauvegarde(); }

@@ -181,14 +181,18 @@ bool CEditionTexteEnPlace::bTermineEditionTexte() {
     return !commande || bEnregistreSaisie(*element, commande);
 }
 
+bool CEditionTexteEnPlace::bEditeDans(const CDiagForme& cible) const {
+    for (const CDiagForme* element = m_element.get(); element; element = element->pclGetParent())
+        if (element == &cible) return true;
+    return false;
+}
+
+void CEditionTexteEnPlace::TermineEditionDans(const CDiagForme& cible) {
+    if (bEditeDans(cible)) TermineEditionTexte();
+}
+
 void CEditionTexteEnPlace::ConsigneSaisie(const CDiagForme& cible) {
-    if (!m_element) return;
-    const auto bDansCible = [&] {
-        for (const CDiagForme* element = m_element.get(); element; element = element->pclGetParent())
-            if (element == &cible) return true;
-        return false;
-    };
-    if (!bDansCible()) return;
+    if (!bEditeDans(cible)) return;
     // The step keeps the element as the editing found it, not with what the typing measured on the way.
     if (!bTexteModifie()) return RemetMesure(m_element->Texte());
     // The editor stays open, and the step that its end records starts from here.

@@ -31,6 +31,9 @@ public:
     /// Before the state of `cible` is kept for an undo step: when the edited element is `cible` or lies inside it, what
     /// has been typed so far becomes a step of its own, and the editing goes on from there.
     void ConsigneSaisie(const CDiagForme& cible);
+    /// Before `cible` leaves the diagram or has its content replaced: when the edited element is `cible` or lies inside
+    /// it, the editing ends and keeps its text, for the editor must not go on typing into what has gone.
+    void TermineEditionDans(const CDiagForme& cible);
 
     // See `IEditeurModele`.
     void ActualiseFormat(const CDiagForme& element);
@@ -47,6 +50,7 @@ private:
     void DeplaceEditeurBrut(IPeintre& mesureur);
     void OublieEditeurs();
     bool bTexteModifie() const;
+    bool bEditeDans(const CDiagForme& cible) const;
     /// Gives the block back the size measured before the editing.
     void RemetMesure(CDiagTexte& bloc) const;
     /// Records the step of what has been typed, and asks the host; false when it refuses, which has undone it.

@@ -59,10 +59,14 @@ void CDiagramme::SignaleContenuRemplace() {
 }
 
 void CDiagramme::CopieDepuis(const CDiagramme& source) {
-    m_fichier.Ferme();
     // Its own content is there already; the file goes all the same, and the editor starts afresh, as after any copy.
-    if (&source == this) return SignaleContenuRemplace();
+    if (&source == this) {
+        FermeFichier();
+        return SignaleContenuRemplace();
+    }
+    // The file goes with the content that it held: a copy that memory runs short for keeps both.
     const auto prendReglages = [&] {
+        FermeFichier();
         m_dGrille = source.m_dGrille;
         m_couleurFond = source.m_couleurFond;
     };
@@ -86,7 +90,7 @@ void CDiagramme::CopieDepuis(const CDiagramme& source) {
 }
 
 void CDiagramme::Vide() {
-    m_fichier.Ferme();
+    FermeFichier();
     m_racine->VideEnfants();
     m_couleurFond = kFondParDefaut;
     SignaleContenuRemplace();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,8 +110,20 @@ public:
     void vReinitialise(const STAppel&) override;
 
 private:
+    /// A file to keep open, with its path; none when it could not be opened.
+    struct STFichierGarde {
+        std::unique_ptr<CXStreamFichier> flux;
+        std::u16string chemin;
+    };
+
     bool bSerialiseDiagramme(CArchiveDiagramme& archive);
+    /// Once the content is replaced, and before the editor hears of it, `fichier` (when given) becomes the kept one.
+    bool bLitCorps(CFluxMemoire& flux, CXError& erreur, STFichierGarde* fichier);
     void SignaleContenuRemplace();
+    static STFichierGarde OuvreFichier(std::u16string_view chemin);
+    /// None closes the kept file, and leaves the path of the last one.
+    void GardeFichier(STFichierGarde fichier) noexcept;
+    void FermeFichier() noexcept { m_fichier.reset(); }
 
     Ref<CDiagGroupeRacine> m_racine;
     Ref<CDiagMiseEnPage> m_miseEnPage;
@@ -120,7 +133,7 @@ private:
     Poignee<IEditeurModele> m_editeur;
     Ref<IEditeurModele> m_editeurAdopte;
     Ref<IContexteDessinateurHTML> m_contexteTexteRiche;
-    CXStreamFichier m_fichier;
+    std::unique_ptr<CXStreamFichier> m_fichier;
     std::u16string m_sChemin;
 };
 

@@ -60,6 +60,10 @@ std::vector<uint8_t> CDiagramme::Octets() const {
 }
 
 bool CDiagramme::bLitDiagramme(CFluxMemoire& flux, CXError& erreur) {
+    return bLitCorps(flux, erreur, nullptr);
+}
+
+bool CDiagramme::bLitCorps(CFluxMemoire& flux, CXError& erreur, STFichierGarde* fichier) {
     // What an old body does not hold stays as it is here.
     const auto brouillon = Cree<CDiagramme>();
     brouillon->m_dGrille = m_dGrille;
@@ -72,6 +76,7 @@ bool CDiagramme::bLitDiagramme(CFluxMemoire& flux, CXError& erreur) {
     m_dGrille = brouillon->m_dGrille;
     m_couleurFond = brouillon->m_couleurFond;
     m_miseEnPage->taille = brouillon->m_miseEnPage->taille;
+    if (fichier) GardeFichier(std::move(*fichier));
     SignaleContenuRemplace();
     return true;
 }
@@ -88,12 +93,12 @@ bool CDiagramme::bChargeDiagramme(const char16_t* chemin, IVMHote* vm, CXError& 
     const bool bLu = bBibliotheque
                          ? bLitFichierBibliotheque(octets, sChemin.c_str() + kPrefixeBibliotheque.size(), vm, erreur)
                          : bLitFichierEntier(octets, sChemin, &erreur);
-    if (!bLu || !bChargeDepuisOctets(octets, erreur)) return false;
-
-    if (bBibliotheque)
-        m_fichier.Ferme();
-    else
-        bOuvreFichier(sChemin);
+    if (!bLu) return false;
+    // Opened before the content is replaced: what memory runs short for then leaves the diagram as it was, and never
+    // the content of one file with the other kept. A library leaves no file open.
+    STFichierGarde fichier = bBibliotheque ? STFichierGarde{} : OuvreFichier(sChemin);
+    CFluxMemoire flux(octets);
+    if (!bLitCorps(flux, erreur, &fichier)) return false;
     if (m_editeur) {
         m_editeur->CentrePage();
         m_editeur->SignaleCheminDocument(sChemin);
@@ -103,11 +108,11 @@ bool CDiagramme::bChargeDiagramme(const char16_t* chemin, IVMHote* vm, CXError& 
 
 bool CDiagramme::bSauveDiagramme(std::u16string_view chemin, CXError& erreur) {
     const std::u16string sChemin(chemin);
-    m_fichier.Ferme();
+    FermeFichier();
     CFluxMemoire flux;
     if (!bEcritDiagramme(flux, &erreur) || !bEcritFichierEntier(flux.GetOctets(), sChemin, &erreur)) return false;
 
-    bOuvreFichier(sChemin);
+    GardeFichier(OuvreFichier(sChemin));
     if (m_editeur) {
         m_editeur->MarqueSauvegarde();
         m_editeur->SignaleCheminDocument(sChemin);
@@ -128,20 +133,29 @@ bool CDiagramme::bAffecteValeur(const CValeurVM& valeur, const STAppel& appel) {
     return bChargeDepuisOctets(valeur.EnBuffer(), appel.erreur);
 }
 
-bool CDiagramme::bOuvreFichier(std::u16string_view chemin) {
-    std::u16string sChemin(chemin);
-    m_fichier.Ferme();
+CDiagramme::STFichierGarde CDiagramme::OuvreFichier(std::u16string_view chemin) {
+    STFichierGarde fichier{std::make_unique<CXStreamFichier>(), std::u16string(chemin)};
     for (const EAcces acces : {EAcces::LectureEcriture, EAcces::Lecture}) {
-        if (m_fichier.bOuvre(sChemin, acces, EPartage::LectureEcriture, EDisposition::OuvreToujours, kAccesAleatoire)) {
-            m_sChemin = std::move(sChemin);
-            return true;
-        }
+        if (fichier.flux->bOuvre(fichier.chemin, acces, EPartage::LectureEcriture, EDisposition::OuvreToujours,
+                                 kAccesAleatoire))
+            return fichier;
     }
-    return false;
+    return {};
+}
+
+void CDiagramme::GardeFichier(STFichierGarde fichier) noexcept {
+    m_fichier = std::move(fichier.flux);
+    if (m_fichier) m_sChemin = std::move(fichier.chemin);
+}
+
+bool CDiagramme::bOuvreFichier(std::u16string_view chemin) {
+    FermeFichier();
+    GardeFichier(OuvreFichier(chemin));
+    return m_fichier != nullptr;
 }
 
 bool CDiagramme::bLectureSeule() const {
-    return m_fichier.bEstOuvert() && m_fichier.eGetAcces() == EAcces::Lecture;
+    return m_fichier && m_fichier->bEstOuvert() && m_fichier->eGetAcces() == EAcces::Lecture;
 }
 
 }  // namespace zo

@@ -30,10 +30,10 @@ void DeplaceDansListe(Liste& liste, size_t depuis, size_t vers) {
         std::rotate(debut + vers, debut + depuis, debut + depuis + 1);
 }
 
-/// What leaves the diagram cannot stay selected.
+/// What leaves the diagram cannot stay selected, nor what it holds.
 void Deselectionne(const CDiagGroupe& groupe, const ListeElements& elements) {
     if (IEditeurModele* editeur = groupe.pclGetEditeurElement())
-        editeur->Selection().RetireElementsSelection(elements, EDemandeur::Programme);
+        editeur->Selection().RetireElementsEtContenus(elements, EDemandeur::Programme);
 }
 
 }  // namespace
@@ -141,6 +141,7 @@ EStatutVM CDiagGroupe::eModifieListe(uint32_t positionMax, std::function<void(CD
 }
 
 EStatutVM CDiagGroupe::veSupprime(uint32_t position, const STAppel&) {
+    if (position < m_enfants.size()) TermineEditionDans(*m_enfants[position]);
     return eModifieListe(position, [=](CDiagGroupe& groupe) {
         const Ref<CDiagForme> enfant = groupe.m_enfants[position];
         Deselectionne(groupe, {enfant});  // The host hears of it, and may change the list.
@@ -149,6 +150,7 @@ EStatutVM CDiagGroupe::veSupprime(uint32_t position, const STAppel&) {
 }
 
 EStatutVM CDiagGroupe::veSupprimeTout(const STAppel&) {
+    for (const auto& enfant : ListeElements(m_enfants)) TermineEditionDans(*enfant);
     ModifieAvecInstantane(*this, [](CDiagGroupe& groupe) {
         Deselectionne(groupe, groupe.m_enfants);
         groupe.VideEnfants();

@@ -61,6 +61,9 @@ public:
     /// into one of them becomes a step of its own first, for the step that is kept must not take the text back to
     /// what no step holds.
     virtual void ConsigneEditionEnCours(const CDiagForme& /*element*/) {}
+    /// `element` is about to leave the diagram, or to have its content replaced: an in-place editing of it or of one of
+    /// its descendants ends as it ends for the user, and what it typed becomes a step of its own before that one.
+    virtual void TermineEditionDans(const CDiagForme& /*element*/) {}
     /// A step that is no drag's is about to be made. A drag's changes are in no step until its release, which takes
     /// them back first: the drag under way is cancelled, or the step would keep what only the drag had made, and the
     /// release undo what the step did.

@@ -145,6 +145,21 @@ void CDiagSelection::RetireElementSelection(CDiagForme& element, EDemandeur dema
     suite.Termine();
 }
 
+void CDiagSelection::RetireElementsEtContenus(const ListeElements& elements, EDemandeur demandeur) {
+    std::unordered_set<const CDiagForme*> sortants;
+    for (const auto& element : elements) sortants.insert(element.get());
+    ListeElements dedans;
+    for (const auto& selectionne : m_elements) {
+        for (const CDiagForme* membre = selectionne.get(); membre; membre = membre->pclGetParent()) {
+            if (sortants.contains(membre)) {
+                dedans.push_back(selectionne);
+                break;
+            }
+        }
+    }
+    RetireElementsSelection(dedans, demandeur);
+}
+
 void CDiagSelection::RetireElementsSelection(const ListeElements& elements, EDemandeur demandeur) {
     // All that memory is needed for first, so that the listener hears only of removals that are made.
     ListeElements annonces;

@@ -58,6 +58,8 @@ public:
     void RetireElementSelection(CDiagForme& element, EDemandeur demandeur);
     /// The same for several, in one pass.
     void RetireElementsSelection(const ListeElements& elements, EDemandeur demandeur);
+    /// The same, and whatever selected element lies inside one of them.
+    void RetireElementsEtContenus(const ListeElements& elements, EDemandeur demandeur);
     /// Notifies before it empties, even when there is nothing to remove.
     void VideSelection();
     /// Empties without memory, and tells nobody: for a listener that hears of it otherwise.

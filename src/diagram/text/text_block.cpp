@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "abi/diagram/text_editor.h"
+#include "diagram/commands/element_state.h"
 #include "diagram/model/model_editor.h"
 #include "diagram/model/selection.h"
 #include "runtime/text/encoding.h"
@@ -110,12 +111,21 @@ bool CDiagTexte::bSerialiseTexte(CArchiveDiagramme& archive) {
     return bloc.bTermineBlocVersion();
 }
 
+void CDiagTexte::TermineEditionEnPlace() const {
+    if (m_element) return TermineEditionDans(*m_element);
+    // A copy: ending an editing asks the host, which may change the selection.
+    if (m_selection)
+        for (const auto& element : ListeElements(m_selection->Elements())) TermineEditionDans(*element);
+}
+
 void CDiagTexte::ModifieTexteBrut(std::u16string_view texte) {
+    TermineEditionEnPlace();
     ModifieAvecAnnulation(
         [copie = std::u16string(texte)](STContenuTexte& c) { c.SetTexteBrut(copie, c.tailleMesuree); });
 }
 
 void CDiagTexte::ModifieTexteFormate(std::string_view texte) {
+    TermineEditionEnPlace();
     ModifieAvecAnnulation([copie = std::string(texte)](STContenuTexte& c) { c.SetTexte(copie, c.tailleMesuree); });
 }
 
@@ -178,6 +188,7 @@ IFormatTexteEnPlace* CDiagTexte::pclGetEditeurTexteActif() const {
 
 void CDiagTexte::vCopieDepuis(const CDiagTexte& source, const STAppel&) {
     if (&source == this) return;
+    TermineEditionEnPlace();
     // The parts that the source gives are no longer mixed.
     ModifieAvecAnnulation([contenu = source.m_contenu,
                            mixtes = source.m_mixtes](STContenuTexte& c) { c = SansFormatsMixtes(contenu, c, mixtes); },
@@ -187,6 +198,7 @@ void CDiagTexte::vCopieDepuis(const CDiagTexte& source, const STAppel&) {
 void CDiagTexte::vReinitialise(const STAppel&) {
     // What stands for a selection empties only itself, and leaves the selected texts.
     if (m_element) {
+        TermineEditionEnPlace();
         ModifieAvecAnnulation([](STContenuTexte& c) { c = {}; });
     } else {
         ReinitialiseTexte();

@@ -111,6 +111,8 @@ private:
     /// The owner, or the first element of the selection.
     CDiagForme* pclElementConcerne() const;
     IFormatTexteEnPlace* pclGetEditeurTexteActif() const;
+    /// Before the text is replaced: an in-place editor of it would type over the new text what it still shows.
+    void TermineEditionEnPlace() const;
     void Applique(const Changement& changement);
     /// `partie`, `EFormatMixte` bits, is no longer mixed in what stands for a selection.
     void ModifieAvecAnnulation(const Changement& changement, uint32_t partie = 0);

@@ -46,28 +46,31 @@ void CInteractionSouris::DefinitCurseur(CXPoint point) {
     if (m_courante) return hote.vSetCurseur(m_courante->nGetCurseur());
     if (m_editeur.bLectureSeule()) return hote.vSetCurseur(ECurseurDiagramme::Normal);
     if (m_bModePanoramique && !m_survolee) return hote.vSetCurseur(ECurseurDiagramme::Deplacement);
-    m_survolee = pclOperationPourPoint(point);
+    m_survolee = pclOperationPourPoint({point});
     hote.vSetCurseur(m_survolee ? m_survolee->nGetCurseur() : ECurseurDiagramme::Normal);
 }
 
-Ref<COperationSouris> CInteractionSouris::pclOperationPourPoint(CXPoint point) {
-    const STResultatTestEditeur touche = TestePointEditeur(m_editeur, point);
-    return m_etat.copieStyleArmee ? pclOperationCopieStyle(touche.element.get()) : pclOperationPourZone(touche, point);
+Ref<COperationSouris> CInteractionSouris::pclOperationPourPoint(const STEvenementSouris& evenement) {
+    const STResultatTestEditeur touche = TestePointEditeur(m_editeur, evenement.point);
+    return m_etat.copieStyleArmee ? pclOperationCopieStyle(touche.element.get())
+                                  : pclOperationPourZone(touche, evenement);
 }
 
-Ref<COperationSouris> CInteractionSouris::pclOperationPourZone(const STResultatTestEditeur& touche, CXPoint point) {
+Ref<COperationSouris> CInteractionSouris::pclOperationPourZone(const STResultatTestEditeur& touche,
+                                                               const STEvenementSouris& evenement) {
     using enum EZoneTouchee;
     CDiagForme* element = touche.element.get();
     CDiagLien* lien = element ? element->vpclCommeLien() : nullptr;
     switch (touche.zone) {
         case Rien: break;
-        case Corps: return pclOperationDeplacement(*element);
+        case Corps: return pclOperationDeplacement(*element, evenement);
         case PoigneeRedimension: return Cree<COperationRedimension>(m_etat, *element, touche.codePoignee);
         case PoigneeRotation: return Cree<COperationRotation>(m_etat, *element);
         case Extremite: return Cree<COperationDeplaceExtremite>(m_etat, *lien, touche.bout);
         case PointDePassage: return Cree<COperationDeplacePointDePassageDifferee>(m_etat, *lien, touche.pointDePassage);
         case Segment:
-            return Cree<COperationDeplaceSegmentDifferee>(m_etat, *lien, m_editeur.ConvertitEcranVersDiagramme(point));
+            return Cree<COperationDeplaceSegmentDifferee>(m_etat, *lien,
+                                                          m_editeur.ConvertitEcranVersDiagramme(evenement.point));
     }
     return nullptr;
 }
@@ -77,9 +80,12 @@ Ref<COperationSouris> CInteractionSouris::pclOperationCopieStyle(CDiagForme* cib
     return Cree<COperationCopieStyle>(m_etat, cible);
 }
 
-Ref<COperationSouris> CInteractionSouris::pclOperationDeplacement(CDiagForme& element) {
+Ref<COperationSouris> CInteractionSouris::pclOperationDeplacement(CDiagForme& element,
+                                                                  const STEvenementSouris& evenement) {
     if (!element.vbDeplacable() || !element.vbPeutDeplacer() || !element.bAutorise(EAction::Deplacer)) return nullptr;
-    if (m_editeur.Selection().bContient(element)) return Cree<COperationDeplaceSelection>(m_etat, element);
+    if (m_editeur.Selection().bContient(element))
+        return Cree<COperationDeplaceSelection>(m_etat, element,
+                                                evenement.premierModificateur && evenement.secondModificateur);
     return Cree<COperationDeplaceSelectionDifferee>(m_etat, element);
 }
 
@@ -106,7 +112,7 @@ Ref<COperationSouris> CInteractionSouris::pclAppuie(const STEvenementSouris& eve
     if (m_etat.copieStyleArmee) return pclOperationCopieStyle(touche.element.get());
     if (touche.zone == EZoneTouchee::Rien) return pclAppuieDansLeVide(evenement);
     if (touche.zone == EZoneTouchee::Corps) return pclAppuieSurCorps(*touche.element, evenement, std::move(survolee));
-    return pclOperationPourZone(touche, evenement.point);
+    return pclOperationPourZone(touche, evenement);
 }
 
 Ref<COperationSouris> CInteractionSouris::pclAppuieDansLeVide(const STEvenementSouris& evenement) {

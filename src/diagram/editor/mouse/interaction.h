@@ -32,6 +32,9 @@ public:
     bool bGlisserModele(const STEvenementSouris& evenement) { return m_glisserModele.bGlisse(evenement); }
     bool bDeposeModele() { return m_glisserModele.bDepose(); }
     void SortieGlisserModele() { m_glisserModele.Sort(); }
+    /// Takes the provisional copy of a model that is being dragged in out of the diagram again; a drop still inserts
+    /// it.
+    void InterromptGlisserModele() { m_glisserModele.Interrompt(); }
 
     void DessineGuides(IPeintre& peintre) const;
     void DessineRectangleSelection(IPeintre& peintre) const;
@@ -45,13 +48,18 @@ public:
     /// Cancels the drag in progress, if any: also before a step that is not the drag's keeps an element's state, which
     /// must not hold what the drag has changed and would take back at its release.
     void AbandonneOperation();
+    /// The next press starts nothing until the pointer is hovered again.
+    void OublieSurvol() { m_survolee = nullptr; }
+
+    /// What a press there would start, for its cursor; nothing when the element does not permit it. With both
+    /// modifiers held, the move of the selection shows the cursor of an addition. The host's hovering gives a point
+    /// alone, with neither.
+    Ref<COperationSouris> pclOperationPourPoint(const STEvenementSouris& evenement);
 
 private:
-    /// What a press there would start, for its cursor; nothing when the element does not permit it.
-    Ref<COperationSouris> pclOperationPourPoint(CXPoint point);
-    Ref<COperationSouris> pclOperationPourZone(const STResultatTestEditeur& touche, CXPoint point);
+    Ref<COperationSouris> pclOperationPourZone(const STResultatTestEditeur& touche, const STEvenementSouris& evenement);
     Ref<COperationSouris> pclOperationCopieStyle(CDiagForme* cible);
-    Ref<COperationSouris> pclOperationDeplacement(CDiagForme& element);
+    Ref<COperationSouris> pclOperationDeplacement(CDiagForme& element, const STEvenementSouris& evenement);
 
     // These change the selection as the press asks, and answer the operation to start, if any.
     Ref<COperationSouris> pclAppuie(const STEvenementSouris& evenement, Ref<COperationSouris> survolee);

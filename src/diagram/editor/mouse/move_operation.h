@@ -10,10 +10,14 @@ namespace zo {
 /// The first modifier keeps the move along the guides that are shown; the second turns snapping off.
 class COperationDeplaceSelection : public COperationSouris {
 public:
-    /// Moves the selection as it is when the drag starts. `saisi` is the element under the pointer.
-    COperationDeplaceSelection(STEtatSouris& etat, CDiagForme& saisi) : COperationSouris(etat), m_saisi(&saisi) {}
+    /// Moves the selection as it is when the drag starts. `saisi` is the element under the pointer; `bCurseurAjout`
+    /// shows the cursor of an addition instead of the one of a move.
+    COperationDeplaceSelection(STEtatSouris& etat, CDiagForme& saisi, bool bCurseurAjout = false)
+        : COperationSouris(etat), m_saisi(&saisi), m_bCurseurAjout(bCurseurAjout) {}
 
-    ECurseurDiagramme nGetCurseur() const override { return ECurseurDiagramme::Deplacement; }
+    ECurseurDiagramme nGetCurseur() const override {
+        return m_bCurseurAjout ? ECurseurDiagramme::Ajout : ECurseurDiagramme::Deplacement;
+    }
     bool bDemarre(const STEvenementSouris& evenement) override;
     void vDeplace(const STEvenementSouris& evenement) override;
     void vTermine(const STEvenementSouris& evenement) override;
@@ -51,6 +55,7 @@ private:
     CGeometrieLiens m_liens;
     std::optional<CPointF> m_decalage;  ///< As the elements now lie; nothing before the first move.
     std::optional<STAxeFixe> m_axeFixe;
+    bool m_bCurseurAjout;
 };
 
 /// Moves the provisional copy of a library's model, whatever is selected. It is never recorded.

@@ -10,6 +10,7 @@
 #include "diagram/model/diagram.h"
 #include "diagram/model/group.h"
 #include "diagram/model/model_editor.h"
+#include "diagram/model/selection.h"
 #include "diagram/text/text_block.h"
 #include "graphics/painting/framed_rectangle.h"
 
@@ -167,11 +168,17 @@ void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
     // source's identifiers, they would take the source's links once the diagram is read again, so they are renumbered.
     // A later step may hang a link on them: a redo gives back the same objects.
     RenumeroteAncresCopiees({&modele, 1}, EBoutsEtrangers::Gardes);
+    TermineEditionDans(*this);
+    // The clones take the place of a group's children, which leave the selection as removed ones do.
+    const CDiagGroupe* groupe = vpclCommeGroupe();
+    if (IEditeurModele* editeur = groupe ? pclGetEditeurElement() : nullptr)
+        editeur->Selection().RetireElementsEtContenus(ListeElements(groupe->Enfants()), EDemandeur::Programme);
     ExecuteModificationEtat(
         *this, [modele](CDiagForme& cible) { cible.vCopieElement(*modele); }, ERefait::ALIdentique);
 }
 
 void CDiagForme::vReinitialise(const STAppel&) {
+    TermineEditionDans(*this);
     ExecuteModificationEtat(*this, [](CDiagForme& cible) { cible.vReinitialiseElement(); });
 }
 
