@@ -99,12 +99,15 @@ void CValeurVM::SetType(ETypeVM type, bool bSansInitialiser) {
     if (comportement && !bSansInitialiser) comportement->vInitialise(charge);
     // The old payload is released last, when nothing more is written here: it may hold the last reference to the
     // object in which this value lives. An empty value owns nothing, and most values whose type is set are new.
-    const CComportementValeur* const ancien = m_pComportement;
-    STChargeValeur ancienne = m_charge;
-    m_pComportement = comportement ? comportement : &CComportementValeur::DuVide();
+    const CComportementValeur& vide = CComportementValeur::DuVide();
+    const CComportementValeur* const ancien = std::exchange(m_pComportement, comportement ? comportement : &vide);
     m_nMotType = comportement ? static_cast<uint16_t>(type) : 0;
-    m_charge = charge;
-    if (ancien != &CComportementValeur::DuVide()) ancien->vLibere(ancienne);
+    if (ancien == &vide) {
+        m_charge = charge;
+        return;
+    }
+    STChargeValeur ancienne = std::exchange(m_charge, charge);
+    ancien->vLibere(ancienne);
 }
 
 void CValeurVM::SetDrapeaux(uint16_t motType, uint16_t masque) {
