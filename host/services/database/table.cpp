@@ -166,15 +166,16 @@ private:
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(cell));
         const std::string_view text(bytes, sqlite3_value_bytes(cell));
         const auto same = [&](uint32_t key) {
-            return text == std::string_view(textBytes_.data() + textEnds_[key], textEnds_[key + 1] - textEnds_[key]);
+            return text == std::string_view(textBytes_.data() + knownTexts_[key].start, knownTexts_[key].size);
         };
-        const uint32_t key = texts_.find(KeyNumbers::hashOf(text), textCodes_.size(), same);
-        if (key < textCodes_.size()) return textCodes_[key];
+        const uint32_t key = texts_.find(KeyNumbers::hashOf(text), knownTexts_.size(), same);
+        if (key < knownTexts_.size()) return knownTexts_[key].code;
+        const KnownText known{textBytes_.size(), static_cast<uint32_t>(text.size()),
+                              static_cast<uint32_t>(column_.values_.size())};
         textBytes_.append(text);
-        textEnds_.push_back(textBytes_.size());
-        textCodes_.push_back(column_.values_.size());
+        knownTexts_.push_back(known);
         column_.values_.push_back(bEstTypeDate(column_.type) ? dateOf(column_.type, text) : textOf(text));
-        return textCodes_.back();
+        return known.code;
     }
 
     uint32_t codeIn(KnownNumbers& known, int64_t n, uint64_t hash, const auto& makeValue) {
@@ -189,11 +190,17 @@ private:
 
     Column& column_;
     KnownNumbers integers_, reals_;
+    /// Where a distinct text lies among the others, beside the code of its value: a text that comes again is found by
+    /// one read of this and one of its bytes.
+    struct KnownText {
+        size_t start;
+        uint32_t size;
+        uint32_t code;
+    };
     KeyNumbers texts_;
-    /// The texts side by side: the one of number k runs from `textEnds_[k]` to `textEnds_[k + 1]`.
+    /// The texts side by side.
     std::string textBytes_;
-    std::vector<size_t> textEnds_{0};
-    std::vector<uint32_t> textCodes_;
+    std::vector<KnownText> knownTexts_;
 };
 
 void StatementFinalizer::operator()(sqlite3_stmt* statement) const {

@@ -2,6 +2,7 @@
 #include "pivot/computation/cell_tree.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <optional>
 #include <ranges>
@@ -345,20 +346,23 @@ std::optional<CValeurVM> CAccumulateursTCD::ValeurFinale(const CFeuilleTCD& feui
     return agregation ? std::optional(agregation->ValeurFinale(&feuille[m_places[mesure].debut])) : std::nullopt;
 }
 
+static_assert(std::has_single_bit(sizeof(CMembresTCD)));
+
 const STMembreTCD& CMembresTCD::Interne(CValeurVM&& membre, const STApercuTexte& apercu) {
     const bool bObjet = bEstTypeReference(membre.Type());
     const auto octets = bObjet ? std::span<const uint8_t>() : membre.Octets();
     const std::string_view texte(reinterpret_cast<const char*>(octets.data()), octets.size());
-    const uint64_t hache = std::hash<std::string_view>()(texte) ^ (membre.nMotType() * 0x9E3779B97F4A7C15ULL);
+    const auto hache =
+        static_cast<uint32_t>(std::hash<std::string_view>()(texte) ^ (membre.nMotType() * 0x9E3779B97F4A7C15ULL));
     if (!bObjet) {
         // Two glimpses that hold whole texts tell their bytes, without a read of the known member's host string.
         const bool bCourt = apercu.taille <= STApercuTexte::kOctets;
         for (size_t i = m_places.empty() ? 0 : hache & (m_places.size() - 1); i < m_places.size();
              i = (i + 1) & (m_places.size() - 1)) {
-            const uint32_t connu = m_places[i];
-            if (connu == kLibre) break;
-            if (m_haches[connu] != hache) continue;
-            const STMembreTCD& candidat = m_membres[connu];
+            const STPlace place = m_places[i];
+            if (place.numero == kLibre) break;
+            if (place.hache != hache) continue;
+            const STMembreTCD& candidat = m_membres[place.numero];
             if (candidat.valeur.nMotType() == membre.nMotType() &&
                 (bCourt && candidat.apercu.taille <= STApercuTexte::kOctets
                      ? candidat.apercu.debut == apercu.debut && candidat.apercu.taille == apercu.taille
@@ -368,31 +372,30 @@ const STMembreTCD& CMembresTCD::Interne(CValeurVM&& membre, const STApercuTexte&
     }
     if (2 * (m_membres.size() + 1) > m_places.size()) Agrandit();
     const auto numero = static_cast<uint32_t>(m_membres.size());
-    // Room for the hash first: a member without its hash would shift every later one, and a refreshed tree shares
-    // this table with the one that it replaces.
-    if (m_haches.size() == m_haches.capacity()) m_haches.reserve(std::max<size_t>(64, 2 * m_haches.size()));
     // Made in its place, so that a member whose room cannot be had is not taken.
     if (bDeplacementCommeCopie(membre))
         m_membres.emplace_back(std::move(membre), apercu, numero);
     else
         m_membres.emplace_back(std::as_const(membre), apercu, numero);
-    m_haches.push_back(hache);
     if (!bObjet) {
         size_t i = hache & (m_places.size() - 1);
-        while (m_places[i] != kLibre) i = (i + 1) & (m_places.size() - 1);
-        m_places[i] = numero;
+        while (m_places[i].numero != kLibre) i = (i + 1) & (m_places.size() - 1);
+        m_places[i] = {hache, numero};
     }
     return m_membres.back();
 }
 
 void CMembresTCD::Agrandit() {
-    m_places.assign(std::max<size_t>(64, 2 * m_places.size()), kLibre);
-    for (uint32_t numero = 0; numero < m_membres.size(); ++numero) {
-        if (bEstTypeReference(m_membres[numero].valeur.Type())) continue;
-        size_t i = m_haches[numero] & (m_places.size() - 1);
-        while (m_places[i] != kLibre) i = (i + 1) & (m_places.size() - 1);
-        m_places[i] = numero;
+    // The places move only once the larger table is had: a refreshed tree shares this one with the tree that it
+    // replaces.
+    std::vector<STPlace> places(std::max<size_t>(64, 2 * m_places.size()));
+    for (const STPlace& place : m_places) {
+        if (place.numero == kLibre) continue;
+        size_t i = place.hache & (places.size() - 1);
+        while (places[i].numero != kLibre) i = (i + 1) & (places.size() - 1);
+        places[i] = place;
     }
+    m_places = std::move(places);
 }
 
 bool CArbreCellulesTCD::bAjouteFait(std::span<CValeurVM> membres, std::span<const CValeurVM> mesures, CXError& erreur) {

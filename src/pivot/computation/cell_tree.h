@@ -64,8 +64,10 @@ struct STMembreTCD {
     uint32_t numero = 0;
 };
 
-/// The distinct members of one level, found by their types and bytes. A member stays where it is as others come.
-class CMembresTCD {
+/// The distinct members of one level, found by their types and bytes. A member stays where it is as others come. The
+/// tree finds a level's table by the level's number at each new link: aligned to a line, its size is a power of two,
+/// which makes that a shift.
+class alignas(64) CMembresTCD {
 public:
     /// A member new to the level is taken from `membre`, which is then left empty; a known one leaves it as it is.
     const STMembreTCD& Interne(CValeurVM&& membre) {
@@ -77,15 +79,20 @@ public:
 
 private:
     static constexpr uint32_t kLibre = UINT32_MAX;
+    /// A member's number beside its hash, which places it and turns away nearly every other member without a read of
+    /// it: a large level's members lie all over memory, and each read of one at random is a miss.
+    struct STPlace {
+        uint32_t hache = 0;
+        uint32_t numero = kLibre;
+    };
     void Agrandit();
 
     std::deque<STMembreTCD> m_membres;
-    /// Of each member's type and bytes; an object, which they do not tell, is never found again. The whole type word
-    /// counts: its flags tell a null value from a plain one, and a value read in the older stored form keeps the high
-    /// bits that it was stored with, which a save writes back. The level's comparison, not this table, decides which
-    /// facts share a link, so two entries of one text never make two members of a level.
-    std::vector<uint64_t> m_haches;
-    std::vector<uint32_t> m_places;  ///< Members, or kLibre.
+    /// By the hash of each member's type and bytes; an object, which they do not tell, is never found again. The whole
+    /// type word counts: its flags tell a null value from a plain one, and a value read in the older stored form keeps
+    /// the high bits that it was stored with, which a save writes back. The level's comparison, not this table, decides
+    /// which facts share a link, so two entries of one text never make two members of a level.
+    std::vector<STPlace> m_places;
 };
 
 /// Leads to the next level's node or, at the last level, holds a leaf.
