@@ -103,6 +103,20 @@ TEST(Css, Declarations) {
     }
 }
 
+TEST(Css, WholeNumbersOfAnySizeAreWrittenAsIntegers) {
+    const std::pair<CLongueurCSS, std::string> lengths[] = {
+        {{1e10, Pixel}, "10000000000px"}, {{-3e9 - 1e-7, Em}, "-3000000000em"}, {{-1e-7, Point}, "0pt"},
+        {{2.5, Pixel}, "2.500000px"},
+    };
+    for (const auto& [length, text] : lengths) EXPECT_EQ(sVersUTF8(FormateLongueurCSS(length)), text) << text;
+    const std::pair<double, std::string> counts[] = {{3e9, "3000000000"}, {-0.0, "0"}, {2.5, "2.50"}};
+    for (const auto& [count, text] : counts) {
+        Style style;
+        style.animations.elements = {{u"spin", 1, ECadenceCSS::Lineaire, 0, count}};
+        EXPECT_EQ(cssOf(style), prefixed("animation:spin 1ms linear 0ms " + text + " normal none;")) << text;
+    }
+}
+
 TEST(Css, CodedPropertiesAreWrittenByTheirWords) {
     Style style;
     style.espaceAuto = EEspaceAutoCSS::Espaces, style.alignementVertical = EAlignementVerticalCSS::BasDuTexte;
