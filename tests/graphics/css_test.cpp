@@ -164,6 +164,23 @@ TEST(Css, OverriddenPropertiesTakeTheirNormalValueOrTheContexts) {
               "font-family:Arial;font-size:12pt;font-size:1rem;font-weight:bold;color:#00FF00;text-align:right;");
 }
 
+TEST(Css, TheRemContextDeclaresSizesAgainInRem) {
+    const STContexteCSS context{.bRem = true};
+    const std::pair<std::function<void(Style&)>, std::string> cases[] = {
+        {[](Style& s) { s.taillePolice = {12, Point}; }, "font-size:12pt;font-size:1rem;"},
+        {[](Style& s) { s.taillePolice = {1.5, Em}; }, "font-size:1.5em;font-size:1.5em;"},
+        {[](Style& s) { s.taillePolice = {0, Heritee}; }, "font-size:inherit;font-size:inherit;"},
+        {[](Style& s) { s.hauteurLigne = {18, Pixel}; }, "line-height:18px;line-height:1.125rem;"},
+        {[](Style& s) { s.hauteurLigne = {1.5, Multiple}; }, "line-height:1.5;"},
+        {[](Style& s) { s.hauteurLigne = {0, Heritee}; }, "line-height:inherit;line-height:inherit;"},
+    };
+    for (const auto& [fill, expected] : cases) {
+        Style style;
+        fill(style);
+        EXPECT_EQ(cssOf(style, &context), expected);
+    }
+}
+
 TEST(Css, HostileNamesStayInsideTheirDeclaration) {
     // A control character or DEL would end a bare url() as a bad one.
     const std::u16string hostile = u"a');}x{\"\\\n</style>/*[\x7F";
