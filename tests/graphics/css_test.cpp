@@ -105,7 +105,9 @@ TEST(Css, Declarations) {
 
 TEST(Css, WholeNumbersOfAnySizeAreWrittenAsIntegers) {
     const std::pair<CLongueurCSS, std::string> lengths[] = {
-        {{1e10, Pixel}, "10000000000px"}, {{-3e9 - 1e-7, Em}, "-3000000000em"}, {{-1e-7, Point}, "0pt"},
+        {{1e10, Pixel}, "10000000000px"},
+        {{-3e9 - 1e-7, Em}, "-3000000000em"},
+        {{-1e-7, Point}, "0pt"},
         {{2.5, Pixel}, "2.500000px"},
     };
     for (const auto& [length, text] : lengths) EXPECT_EQ(sVersUTF8(FormateLongueurCSS(length)), text) << text;
@@ -166,18 +168,21 @@ TEST(Css, OverriddenPropertiesTakeTheirNormalValueOrTheContexts) {
 
 TEST(Css, TheRemContextDeclaresSizesAgainInRem) {
     const STContexteCSS context{.bRem = true};
-    const std::pair<std::function<void(Style&)>, std::string> cases[] = {
-        {[](Style& s) { s.taillePolice = {12, Point}; }, "font-size:12pt;font-size:1rem;"},
-        {[](Style& s) { s.taillePolice = {1.5, Em}; }, "font-size:1.5em;font-size:1.5em;"},
-        {[](Style& s) { s.taillePolice = {0, Heritee}; }, "font-size:inherit;font-size:inherit;"},
-        {[](Style& s) { s.hauteurLigne = {18, Pixel}; }, "line-height:18px;line-height:1.125rem;"},
-        {[](Style& s) { s.hauteurLigne = {1.5, Multiple}; }, "line-height:1.5;"},
-        {[](Style& s) { s.hauteurLigne = {0, Heritee}; }, "line-height:inherit;line-height:inherit;"},
+    const struct {
+        CLongueurCSS size, height;
+        std::string css;
+    } cases[] = {
+        {{12, Point}, {}, "font-size:12pt;font-size:1rem;"},
+        {{1.5, Em}, {}, "font-size:1.5em;font-size:1.5em;"},
+        {{0, Heritee}, {}, "font-size:inherit;font-size:inherit;"},
+        {{}, {18, Pixel}, "line-height:18px;line-height:1.125rem;"},
+        {{}, {1.5, Multiple}, "line-height:1.5;"},
+        {{}, {0, Heritee}, "line-height:inherit;line-height:inherit;"},
     };
-    for (const auto& [fill, expected] : cases) {
+    for (const auto& [size, height, css] : cases) {
         Style style;
-        fill(style);
-        EXPECT_EQ(cssOf(style, &context), expected);
+        style.taillePolice = size, style.hauteurLigne = height;
+        EXPECT_EQ(cssOf(style, &context), css);
     }
 }
 
