@@ -103,6 +103,22 @@ TEST(Css, Declarations) {
     }
 }
 
+TEST(Css, WholeNumbersOfAnySizeAreWrittenAsIntegers) {
+    const std::pair<CLongueurCSS, std::string> lengths[] = {
+        {{1e10, Pixel}, "10000000000px"},
+        {{-3e9 - 1e-7, Em}, "-3000000000em"},
+        {{-1e-7, Point}, "0pt"},
+        {{2.5, Pixel}, "2.500000px"},
+    };
+    for (const auto& [length, text] : lengths) EXPECT_EQ(sVersUTF8(FormateLongueurCSS(length)), text) << text;
+    const std::pair<double, std::string> counts[] = {{3e9, "3000000000"}, {-0.0, "0"}, {2.5, "2.50"}};
+    for (const auto& [count, text] : counts) {
+        Style style;
+        style.animations.elements = {{u"spin", 1, ECadenceCSS::Lineaire, 0, count}};
+        EXPECT_EQ(cssOf(style), prefixed("animation:spin 1ms linear 0ms " + text + " normal none;")) << text;
+    }
+}
+
 TEST(Css, CodedPropertiesAreWrittenByTheirWords) {
     Style style;
     style.espaceAuto = EEspaceAutoCSS::Espaces, style.alignementVertical = EAlignementVerticalCSS::BasDuTexte;
@@ -148,6 +164,26 @@ TEST(Css, OverriddenPropertiesTakeTheirNormalValueOrTheContexts) {
     const STContexteCSS context{.bDroiteAGauche = true, .couleur = 0x00FF00, .bRem = true, .parent = &base};
     EXPECT_EQ(cssOf(style, &context),
               "font-family:Arial;font-size:12pt;font-size:1rem;font-weight:bold;color:#00FF00;text-align:right;");
+}
+
+TEST(Css, TheRemContextDeclaresSizesAgainInRem) {
+    const STContexteCSS context{.bRem = true};
+    const struct {
+        CLongueurCSS size, height;
+        std::string css;
+    } cases[] = {
+        {{12, Point}, {}, "font-size:12pt;font-size:1rem;"},
+        {{1.5, Em}, {}, "font-size:1.5em;font-size:1.5em;"},
+        {{0, Heritee}, {}, "font-size:inherit;font-size:inherit;"},
+        {{}, {18, Pixel}, "line-height:18px;line-height:1.125rem;"},
+        {{}, {1.5, Multiple}, "line-height:1.5;"},
+        {{}, {0, Heritee}, "line-height:inherit;line-height:inherit;"},
+    };
+    for (const auto& [size, height, css] : cases) {
+        Style style;
+        style.taillePolice = size, style.hauteurLigne = height;
+        EXPECT_EQ(cssOf(style, &context), css);
+    }
 }
 
 TEST(Css, HostileNamesStayInsideTheirDeclaration) {

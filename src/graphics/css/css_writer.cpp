@@ -165,8 +165,9 @@ void CEcrivainCSS::EcritTexte(const STContexteCSS& contexte, Texte& css) const {
     if (const CLongueurCSS& hauteur = m_style.hauteurLigne; hauteur.bDefinie()) {
         const EUniteCSS unite = hauteur.unite;
         DeclareCSS(css, u"line-height", unite == Multiple ? FormateNombreCSS(hauteur.valeur) : sNombreEtUnite(hauteur));
+        // The value of an inherited height is no length: in rem it is inherited still, and not its value in rem.
         if (contexte.bRem && (unite == Heritee || (unite >= Ex && unite <= Pixel) || unite > Multiple))
-            DeclareCSS(css, u"line-height", sEnRem(hauteur));
+            DeclareCSS(css, u"line-height", unite == Heritee ? u"inherit" : sEnRem(hauteur));
     }
     DeclareCode(css, u"text-align", m_style.alignement, contexte.bDroiteAGauche ? u"right" : u"left",
                 {u"left", u"center", u"right", u"justify"});

@@ -1,6 +1,8 @@
 // graphics/css/properties.cpp: the value texts of lines, corners, backgrounds and lists.
 #include "graphics/css/properties.h"
 
+#include <cmath>
+
 #include "graphics/css/value_text.h"
 #include "runtime/rounding.h"
 #include "runtime/text/format.h"
@@ -45,9 +47,10 @@ Texte sTexteDe(const CTransitionStyle& t) {
 
 Texte sTexteDe(const CAnimationStyle& a) {
     if (a.nom.empty() || a.duree == 0) return {};
-    const bool bEntier = a.repetitions == nEntierBorne(a.repetitions);
-    const Texte repetitions =
-        a.repetitions == CAnimationStyle::kSansFin ? u"infinite" : sFormate(bEntier ? u"%.0f" : u"%.2f", a.repetitions);
+    const bool bEntier = a.repetitions == std::trunc(a.repetitions);
+    const Texte repetitions = a.repetitions == CAnimationStyle::kSansFin ? u"infinite"
+                              : bEntier                                  ? sEntierCSS(a.repetitions)
+                                                                         : sFormate(u"%.2f", a.repetitions);
     return sFormate(u"%s %ums %s %ums %s %s %s", sIdentifiantCSS(a.nom), a.duree, TexteCadence(a.cadence), a.delai,
                     repetitions, MotCSS(a.sens, 1, {u"reverse", u"alternate", u"alternate-reverse"}, u"normal"),
                     MotCSS(a.maintien, 1, {u"forwards", u"backwards", u"both"}, u"none"));

@@ -6,7 +6,6 @@
 
 #include "abi/painting/colour.h"
 #include "platform/unicode.h"
-#include "runtime/rounding.h"
 #include "runtime/text/format.h"
 #include "runtime/text/text_utils.h"
 
@@ -19,11 +18,16 @@ std::u16string_view TexteUniteCSS(EUniteCSS unite) {
                   {u"inherit", u"", u"", u"em", u"ex", u"cm", u"mm", u"in", u"pt", u"pc", u"px", u"%"});
 }
 
+std::u16string sEntierCSS(double entier) {
+    // Adding zero turns a negative zero into zero.
+    return sFormate(u"%.0f", entier + 0.0);
+}
+
 std::u16string FormateLongueurCSS(const CLongueurCSS& longueur) {
     if (longueur.valeur == 0) return u"0";
-    const int32_t entier = nEntierBorne(longueur.valeur);
+    const double entier = std::trunc(longueur.valeur);
     const auto unite = TexteUniteCSS(longueur.bAUneUnite() ? longueur.unite : Pixel);
-    return std::abs(longueur.valeur - entier) < 1e-6 ? sFormate(u"%d%s", entier, unite)
+    return std::abs(longueur.valeur - entier) < 1e-6 ? sEntierCSS(entier).append(unite)
                                                      : sFormate(u"%f%s", longueur.valeur, unite);
 }
 

@@ -10,6 +10,8 @@ namespace zo {
 
 /// Empty for a keyword.
 std::u16string_view TexteUniteCSS(EUniteCSS unite);
+/// A whole number in decimal, however large.
+std::u16string sEntierCSS(double entier);
 /// "0", a whole number or six decimals, then the unit, which is pixels by default.
 std::u16string FormateLongueurCSS(const CLongueurCSS& longueur);
 /// With at most six decimals.
