@@ -28,6 +28,7 @@ public:
     void AttendFin();
 
     void Detache() override;
+    bool bDemandeFin() override { return m_travail.bDemandeArret(); }
     /// In the story that is being edited.
     std::optional<STMotDocument> nMotA(uint32_t position) override;
 
