@@ -131,9 +131,10 @@ TEST(Spelling, FindsTheWordAtAPositionAndCanBeSwitchedOff) {
 // Its worker is asked to stop by the edit that finds the text box gone, and the checker is ended by a later one: the
 // edit holds the lock that a worker may be waiting for.
 TEST(Threads, TheCheckerOfARemovedTextBoxEndsWithItsWorker) {
+    // Put back after the layout has stopped, which reads them.
+    const ReplacedServices keep;
     const Editor editor("<p>{body}</p>" + textBoxParagraph("{a boks}") + "<p>{end}</p>");
     static std::vector<Ref<CCorrecteurDocument>> made;
-    const ReplacedServices keep;
     ServicesDocument().creeCorrecteur = [](IDocument& story) -> Ref<ICorrecteurDocument> {
         return Ref<ICorrecteurDocument>(made.emplace_back(Cree<CCorrecteurDocument>(story)).get());
     };
