@@ -40,6 +40,9 @@ class ICorrecteurDocument : public IObjetRefCompte {
 public:
     /// Stops for good, and takes its marks away.
     virtual void Detache() = 0;
+    /// Asks its worker to stop, without waiting for it; true once the worker has ended, when `Detache` waits for
+    /// nothing and may be called under the story's lock.
+    virtual bool bDemandeFin() = 0;
     virtual std::optional<STMotDocument> nMotA(uint32_t position) = 0;
 
 protected:

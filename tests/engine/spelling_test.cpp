@@ -11,7 +11,9 @@
 #include "host/services/spelling/spelling_service.h"
 #include "module/components.h"
 #include "module/thread_flags.h"
+#include "ooxml/drawingml/objects/text_box.h"
 #include "runtime/errors/error.h"
+#include "tests/document/support/block_commands.h"
 #include "tests/engine/editor.h"
 
 namespace zo::test {
@@ -124,6 +126,32 @@ TEST(Spelling, FindsTheWordAtAPositionAndCanBeSwitchedOff) {
     EXPECT_THAT(editor.overlays(0, EStyleSurimpression::Contour), SizeIs(1));
     editor.document->ActiveCorrection(false);
     EXPECT_THAT(editor.overlays(0, EStyleSurimpression::Contour), IsEmpty());
+}
+
+// Its worker is asked to stop by the edit that finds the text box gone, and the checker is ended by a later one: the
+// edit holds the lock that a worker may be waiting for.
+TEST(Threads, TheCheckerOfARemovedTextBoxEndsWithItsWorker) {
+    // Put back after the layout has stopped, which reads them.
+    const ReplacedServices keep;
+    const Editor editor("<p>{body}</p>" + textBoxParagraph("{a boks}") + "<p>{end}</p>");
+    static std::vector<Ref<CCorrecteurDocument>> made;
+    ServicesDocument().creeCorrecteur = [](IDocument& story) -> Ref<ICorrecteurDocument> {
+        return Ref<ICorrecteurDocument>(made.emplace_back(Cree<CCorrecteurDocument>(story)).get());
+    };
+    editor.document->ActiveCorrection(true);
+    ASSERT_TRUE(editor.document->piGetPorteurDe(editor.document.nth<CElementW_txbxContent>()));
+    ASSERT_THAT(made, SizeIs(2));
+    const Ref<CCorrecteurDocument> box = made.back();
+    made.clear();
+    box->AttendFin();
+    EXPECT_TRUE(box->nMotA(2));
+
+    editor.text().RemplaceTexte({}, 5, 2, 0);
+    editor.document.history().OublieHistorique();
+    editor.text().RemplaceTexte(u"a", 0, 0, 0);
+    while (!box->bDemandeFin()) std::this_thread::yield();
+    editor.text().RemplaceTexte(u"b", 0, 0, 0);
+    EXPECT_FALSE(box->nMotA(2)) << "still attached to the story of a text box that is gone";
 }
 
 TEST(Threads, TheWordOfAFooterIsReadUnderTheFootersLock) {

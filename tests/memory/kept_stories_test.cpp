@@ -37,6 +37,7 @@ struct QuietServices {
         explicit Checker(EGenreHistoire kind) : kind(kind) { ++live; }
         ~Checker() override { --live; }
         void Detache() override {}
+        bool bDemandeFin() override { return true; }
         std::optional<STMotDocument> nMotA(uint32_t) override { return std::nullopt; }
         const EGenreHistoire kind;
         static inline int live = 0;

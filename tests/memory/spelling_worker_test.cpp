@@ -40,8 +40,10 @@ private:
     std::atomic<bool> armed_ = false;
 };
 
-std::vector<std::pair<uint32_t, uint32_t>> marked(IDocument& story) {
-    std::vector<std::pair<uint32_t, uint32_t>> ranges;
+using Marks = std::vector<std::pair<uint32_t, uint32_t>>;
+
+Marks marked(IDocument& story) {
+    Marks ranges;
     story.pclGetSuiviSelection()->Plages().Visite({0, kSansPosition}, [&](CPlageDocument& range) {
         if (range.Marque() == kMarqueFaute) ranges.emplace_back(range.nGetDebut(), range.nGetLongueur());
         return true;
@@ -75,6 +77,38 @@ TEST(SpellingWorker, ChecksAgainAfterAPassThatRanOutOfMemory) {
         checker->Detache();
     }
     EXPECT_GT(allowed, 1u);
+    ServicesDocument() = saved;
+}
+
+/// The edit is made whatever memory the checker lacks to follow it, so its words are checked all the same.
+TEST(SpellingWorker, ChecksAnEditThatItHadNoMemoryToFollow) {
+    const STServicesDocument saved = ServicesDocument();
+    ServicesDocument().creeMoteurMiseEnPage = nullptr;
+    const auto dictionary = Cree<ShortOfMemory>(0);
+    const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
+    Ref<CDocument> document;
+    Ref<CCorrecteurDocument> checker;
+    uint32_t before = 0;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] {
+            if (checker) checker->Detache();
+            document = pclCreeDocumentModele();
+            CXError error;
+            ASSERT_TRUE(document->bNouveau(error));
+            TexteRicheDe(*document).RemplaceTexte(u"one wrng", 0, 0, 0);
+            before = document->pclGetRacine().nGetLongueur();
+            checker = Cree<CCorrecteurDocument>(*document);
+            checker->AttendFin();
+        },
+        [&] { TexteRicheDe(*document).RemplaceTexte(u"o", 6, 0, 0); },
+        [&](size_t allowed) {
+            checker->AttendFin();
+            const bool bEdited = document->pclGetRacine().nGetLongueur() != before;
+            EXPECT_EQ(marked(*document), (bEdited ? Marks{} : Marks{{4, 4}}))
+                << allowed << " allocations, " << (bEdited ? "edited" : "not edited");
+        });
+    EXPECT_GT(refused, 0u);
+    checker->Detache();
     ServicesDocument() = saved;
 }
 

@@ -147,15 +147,29 @@ void CCorrecteurDocument::AttendFin() {
     m_auRepos.wait(garde, [this] { return !m_bOccupe; });
 }
 
+// The edit is made and kept whatever happens here, so memory that runs short leaves the whole story to check again.
 void CCorrecteurDocument::OnModifications(const CTableauModifications& liste) {
-    for (const STModification& modification : liste) {
-        if (piHistoireDe(modification) != m_piHistoire) continue;
-        {
-            const std::lock_guard garde(m_section);
-            m_aVerifier.TransfereVers(modification);
+    try {
+        for (const STModification& modification : liste) {
+            if (piHistoireDe(modification) != m_piHistoire) continue;
+            {
+                const std::lock_guard garde(m_section);
+                m_aVerifier.TransfereVers(modification);
+            }
+            if (bChangeLesMots(modification)) AjoutePlage(PlageAReverifier(modification));
         }
-        if (bChangeLesMots(modification)) AjoutePlage(PlageAReverifier(modification));
+    } catch (const std::bad_alloc&) {
+        ReverifieTout();
     }
+}
+
+void CCorrecteurDocument::ReverifieTout() noexcept {
+    {
+        const std::lock_guard garde(m_section);
+        m_bToutAVerifier = true;
+        m_bOccupe = m_bEnService;
+    }
+    m_travail.Reprend();
 }
 
 void CCorrecteurDocument::DemarreThread() {
@@ -193,6 +207,10 @@ void CCorrecteurDocument::ExecuteThread() {
 
 std::optional<STIntervalle> CCorrecteurDocument::PrendPremierePlage() {
     const std::lock_guard garde(m_section);
+    if (std::exchange(m_bToutAVerifier, false)) {
+        m_aVerifier.Vide();
+        return kToutLeDocument;
+    }
     if (m_aVerifier.empty()) {
         m_bOccupe = false;
         m_auRepos.notify_all();
@@ -205,7 +223,12 @@ std::optional<STIntervalle> CCorrecteurDocument::PrendPremierePlage() {
 
 void CCorrecteurDocument::RemetPlage(STIntervalle plage) {
     const std::lock_guard garde(m_section);
-    m_aVerifier.Ajoute(plage);
+    // The whole story, which may have come from no addition, goes back without room.
+    if (plage == kToutLeDocument) {
+        m_bToutAVerifier = true;
+    } else {
+        m_aVerifier.Ajoute(plage);
+    }
     m_bOccupe = false;
     m_auRepos.notify_all();
 }

@@ -28,6 +28,7 @@ public:
     void AttendFin();
 
     void Detache() override;
+    bool bDemandeFin() override { return m_travail.bDemandeArret(); }
     /// In the story that is being edited.
     std::optional<STMotDocument> nMotA(uint32_t position) override;
 
@@ -38,6 +39,8 @@ private:
         SansException([this] { AjoutePlage(kToutLeDocument); });
     }
     void OnModifications(const CTableauModifications& liste);
+    /// Takes no memory.
+    void ReverifieTout() noexcept;
 
     void DemarreThread();
     void ArreteThread();
@@ -55,11 +58,12 @@ private:
     CEnsembleFautes m_fautes;  ///< The worker's, while there is one.
     std::vector<CAbonnement> m_abonnements;
 
-    /// Guards the four that follow; taken after the document's lock.
+    /// Guards the five that follow; taken after the document's lock.
     std::mutex m_section;
     /// Each addition leaves room for one range more, which the range that the worker has taken out may need to go back.
     CListePlages m_aVerifier;
-    bool m_bEnService = false;  ///< A worker runs, and will take what is queued.
+    bool m_bToutAVerifier = false;  ///< Whatever the ranges say: an edit could not be followed.
+    bool m_bEnService = false;      ///< A worker runs, and will take what is queued.
     bool m_bOccupe = false;
     std::condition_variable m_auRepos;
 

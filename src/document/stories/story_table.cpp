@@ -12,6 +12,12 @@ namespace {
 /// On average, an edit looks at no more holders than this.
 constexpr size_t kPorteursParAppel = 16;
 
+bool bPorteurPerime(const IDocument* porteur) {
+    if (const auto* entetePied = dynamic_cast<const CPorteurEntetePied*>(porteur)) return entetePied->bEstPerime();
+    const auto* enveloppe = dynamic_cast<const CEnveloppeElement*>(porteur);
+    return enveloppe && enveloppe->bEstPerime();
+}
+
 }  // namespace
 
 template <class Porteur, class... Arguments>
@@ -74,12 +80,35 @@ IDocument* CTableHistoires::piPorteurDeLaPartie(const CElementOOXML& partie) {
 }
 
 void CTableHistoires::OublieDisparues() {
-    const std::lock_guard garde(m_section);
-    if (m_nAppelsAvantTri-- > 0) return;
-    const auto bDisparue = [](const auto& entree) { return entree.second->bEstPerime(); };
-    std::erase_if(m_enveloppes, bDisparue);
-    std::erase_if(m_porteurs, bDisparue);
-    m_nAppelsAvantTri = (m_enveloppes.size() + m_porteurs.size()) / kPorteursParAppel;
+    {
+        const std::lock_guard garde(m_section);
+        if (m_nAppelsAvantTri-- > 0) return;
+        const auto bDisparue = [](const auto& entree) { return entree.second->bEstPerime(); };
+        std::erase_if(m_enveloppes, bDisparue);
+        std::erase_if(m_porteurs, bDisparue);
+        m_nAppelsAvantTri = (m_enveloppes.size() + m_porteurs.size() + m_corrections.size()) / kPorteursParAppel;
+    }
+    TermineCorrectionsDisparues();
+}
+
+// The caller may hold the write lock that a worker waits for, so a checker is first only asked to stop, and is ended
+// by a later call once its worker has. Kept on, each would keep its thread until spelling is switched off. They go
+// one by one, which takes no memory, and out of the table's mutex, as those of an emptied document do.
+void CTableHistoires::TermineCorrectionsDisparues() {
+    for (size_t i = 1;;) {
+        STCorrection terminee;
+        {
+            const std::lock_guard garde(m_section);
+            const auto bTerminable = [](const STCorrection& correction) {
+                return bPorteurPerime(correction.porteur.get()) && correction.correcteur->bDemandeFin();
+            };
+            while (i < m_corrections.size() && !bTerminable(m_corrections[i])) ++i;
+            if (i >= m_corrections.size()) return;
+            terminee = std::move(m_corrections[i]);
+            m_corrections.erase(m_corrections.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        terminee.correcteur->Detache();
+    }
 }
 
 void CTableHistoires::Vide() {

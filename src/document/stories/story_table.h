@@ -32,7 +32,8 @@ public:
     Ref<ICorrecteurDocument> piCorrecteurDuCorps() const;
 
 private:
-    /// Ending a checker waits for its worker, which cannot be done under the write lock: so it keeps its holder.
+    /// Ending a checker waits for its worker, which cannot be done under the write lock: so it keeps its holder, until
+    /// the holder is gone and its worker has ended.
     struct STCorrection {
         Ref<IDocument> porteur;  ///< Null for the body, which comes first.
         Ref<ICorrecteurDocument> correcteur;
@@ -45,6 +46,7 @@ private:
     IDocument* piPorteurDeLaPartie(const CElementOOXML& partie);
     void Corrige(IDocument& histoire);
     bool bTermineCorrections(size_t premiere);
+    void TermineCorrectionsDisparues();
 
     CDocument& m_document;
     mutable std::recursive_mutex m_section;

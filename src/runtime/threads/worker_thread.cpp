@@ -98,6 +98,13 @@ void CThreadTravail::Arrete() {
     AttendFin(section);
 }
 
+bool CThreadTravail::bDemandeArret() {
+    const Section section(m_section);
+    m_bArretDemande = true;
+    m_changement.notify_all();
+    return m_etat == EEtat::Arrete;
+}
+
 void CThreadTravail::AttendFin() {
     Section section(m_section);
     AttendFin(section);

@@ -43,6 +43,9 @@ public:
 
     /// Asks for a stop, wakes the thread and waits for its end. On the worker itself, it only asks.
     void Arrete();
+    /// Asks for a stop and wakes the thread, without waiting: for an owner that holds what the worker may be waiting
+    /// for. True once no thread runs, so that `Arrete` waits for nothing.
+    bool bDemandeArret();
     void AttendFin();
     bool bArretDemande() const;
 

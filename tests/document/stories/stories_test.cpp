@@ -137,6 +137,7 @@ TEST_F(Stories, EachHasOneSpellingCheckerWhileThatIsOn) {
     struct Checker final : CObjetRefCompte<ICorrecteurDocument> {
         Checker() { ++running; }
         void Detache() override { --running; }
+        bool bDemandeFin() override { return true; }
         std::optional<STMotDocument> nMotA(uint32_t position) override { return STMotDocument{.premier = position}; }
     };
     ServicesDocument().creeCorrecteur = [](IDocument&) -> Ref<ICorrecteurDocument> { return Cree<Checker>(); };
@@ -152,6 +153,32 @@ TEST_F(Stories, EachHasOneSpellingCheckerWhileThatIsOn) {
     doc->ActiveCorrection(false), doc->ActiveCorrection(false);
     EXPECT_EQ(running, 0);
     EXPECT_EQ(pages.overlayRefreshes, 1);
+}
+
+// Ended at once, it could wait for a worker that waits for the edit's lock.
+TEST_F(Stories, TheCheckerOfAStoryThatIsGoneEndsOnceItsWorkerHasStopped) {
+    static int running;
+    running = 0;
+    struct Checker final : CObjetRefCompte<ICorrecteurDocument> {
+        Checker() { ++running; }
+        void Detache() override { --running; }
+        bool bDemandeFin() override { return std::exchange(asked, true); }
+        std::optional<STMotDocument> nMotA(uint32_t) override { return std::nullopt; }
+        bool asked = false;
+    };
+    ServicesDocument().creeCorrecteur = [](IDocument&) -> Ref<ICorrecteurDocument> { return Cree<Checker>(); };
+    doc->ActiveCorrection(true);
+    box();
+    ASSERT_EQ(running, 2);
+    ASSERT_TRUE(bEnregistre<RemoveBlock>(*doc, 5));
+    // The text box is destroyed with the step that kept it.
+    doc.history().OublieHistorique();
+    ASSERT_TRUE(prependParagraph(*doc, u"a"));
+    EXPECT_EQ(running, 2);
+    ASSERT_TRUE(prependParagraph(*doc, u"b"));
+    EXPECT_EQ(running, 1);
+    doc->ActiveCorrection(false);
+    EXPECT_EQ(running, 0);
 }
 
 TEST_F(Stories, AHeaderEditWaitsForTheReadersOfTheBodyUnlessItIsTheLayouts) {

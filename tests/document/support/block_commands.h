@@ -28,6 +28,27 @@ private:
     std::function<ElementPossede()> make_;
 };
 
+/// Takes out the block of a story that holds a position.
+class RemoveBlock final : public CCommandeEdition {
+public:
+    RemoveBlock(IDocument& story, uint32_t position) : CCommandeEdition(story), position_(position) {}
+
+private:
+    bool Applique() override {
+        IConteneurHistoire& story = *Histoire().piGetRacineHistoire();
+        const size_t index = story.BlocA(position_).indice;
+        CElementOOXML& block = story.Blocs().Enfant(index);
+        const uint32_t start = story.nDebutDuBloc(index), length = block.nGetLongueur();
+        CJournalEdition journal;
+        journal.Retire(block);
+        Garde(journal.pclRestauration());
+        SignaleTexte(start, length, -static_cast<int32_t>(length));
+        return true;
+    }
+
+    const uint32_t position_;
+};
+
 inline bool prependParagraph(IDocument& story, std::u16string text) {
     return bEnregistre<PrependBlock>(story, [text] {
         auto paragraph = std::make_unique<CElementW_p>();

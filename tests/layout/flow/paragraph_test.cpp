@@ -268,6 +268,7 @@ TEST(Lines, AreAlignedAndSpaced) {
     const std::string contextual = R"(<spacing after="300"/><contextualSpacing/>)";
     const Case cases[] = {
         {"right, without the last blank", para("{ab }", R"(<jc val="right"/>)"), "ab@185,16"},
+        {"right, past a negative right indent", para("{ab }", R"(<ind right="-150"/><jc val="right"/>)"), "ab@195,16"},
         {"centre", para("{ab}", R"(<ind right="75"/><jc val="center"/>)"), "ab@90,16"},
         {"justified but the last", para("{aaaaa bbbbb cc dddddd e}", R"(<ind right="75"/><jc val="both"/>)"),
          "aaaaa@0,16 bbbbb@90,16 cc@180,16 dddddd@0,36 e@70,36"},
