@@ -1,4 +1,7 @@
 // tests/officecrypt/compound_file_test.cpp: compound files, written, read back and damaged.
+#include <functional>
+#include <map>
+
 #include "officecrypt/compound/prefixed_strings.h"
 #include "tests/officecrypt/compound_fixture.h"
 #include "tests/support/failing_stream.h"
@@ -44,6 +47,45 @@ TEST(CompoundFile, PathsAreExactAndNamesAreCut) {
     EXPECT_EQ(loaded.read(longName.substr(0, 31)), Bytes{2});
     for (const auto* path : {u"x\\\\y", u"X", u"x\\y\\"}) EXPECT_FALSE(loaded.file.pclChercheEntree(path));
     EXPECT_FALSE(loaded.file.pclOuvreFlux(u"x\\y")) << "a storage is no stream";
+}
+
+/// The names of a storage's children as a reader meets them in its tree: left, the entry, then right.
+std::vector<std::u16string> namesInTreeOrder(LoadedFile& loaded, const std::u16string& storage,
+                                             const std::vector<std::u16string>& names) {
+    std::map<uint32_t, const STEntreeComposite*> byId;
+    for (const auto& name : names) {
+        const auto* entry = loaded.file.pclChercheEntree(storage + u"\\" + name);
+        if (entry) byId[entry->identifiant] = entry;
+    }
+    std::vector<std::u16string> inOrder;
+    const std::function<void(uint32_t)> walk = [&](uint32_t id) {
+        const auto found = byId.find(id);
+        if (found == byId.end()) return;
+        walk(found->second->gauche);
+        inOrder.push_back(found->second->nom);
+        walk(found->second->droite);
+    };
+    walk(loaded.file.pclChercheEntree(storage)->enfant);
+    return inOrder;
+}
+
+TEST(CompoundFile, WritesEachStoragesChildrenAsATreeInTheDirectorysOrder) {
+    const std::u16string spaces = u"\006DataSpaces";
+    LoadedFile loaded(compoundFile({{u"EncryptedPackage", {}},
+                                    {spaces + u"\\TransformInfo\\t", {}},
+                                    {u"b", {}},
+                                    {spaces + u"\\DataSpaceMap", {}},
+                                    {u"EncryptionInfo", {}},
+                                    {spaces + u"\\DataSpaceInfo\\d", {}},
+                                    {u"B", {}},
+                                    {spaces + u"\\Version", {}},
+                                    {u"a", {}}}));
+    ASSERT_TRUE(loaded.loaded);
+    // Shorter names first, then by code unit, with no regard to case.
+    const std::vector<std::u16string> root = {u"B", u"a", u"b", spaces, u"EncryptionInfo", u"EncryptedPackage"};
+    EXPECT_EQ(namesInTreeOrder(loaded, u"", root), root);
+    const std::vector<std::u16string> children = {u"Version", u"DataSpaceMap", u"DataSpaceInfo", u"TransformInfo"};
+    EXPECT_EQ(namesInTreeOrder(loaded, spaces, children), children);
 }
 
 TEST(CompoundFile, AReadAtTheEndDeliversWhatIsLeft) {
