@@ -99,6 +99,25 @@ TEST(CompoundFile, AReadAtTheEndDeliversWhatIsLeft) {
     EXPECT_EQ(piece[1999], kTwoStreams[1].second.back());
 }
 
+TEST(CompoundFile, AStreamInMemoryDeliversWhatIsLeftAndThenFails) {
+    const auto stream = Cree<CFluxOctetsMemoire>();
+    EXPECT_TRUE(stream->vbEcrit(Bytes{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(stream->vbEcritA(8, Bytes{9}));
+    EXPECT_EQ(stream->vnGetPosition(), 6u) << "a write elsewhere leaves the position";
+    EXPECT_EQ(stream->vnGetTaille(), 9u);
+
+    stream->vRembobine();
+    Bytes piece(5);
+    size_t count = 0;
+    EXPECT_TRUE(stream->vbLit(piece, count));
+    Bytes rest(10);
+    EXPECT_TRUE(stream->vbLit(rest, count)) << "a read that the end cuts short";
+    EXPECT_EQ(count, 4u);
+    EXPECT_EQ(Bytes(rest.begin(), rest.begin() + 4), (Bytes{6, 0, 0, 9}));
+    EXPECT_FALSE(stream->vbLit(rest, count)) << "a read at the end";
+    EXPECT_EQ(count, 0u);
+}
+
 TEST(CompoundFile, FollowsAChainThatIsOutOfOrder) {
     Bytes file = compoundFile(kTwoStreams);
     std::swap_ranges(file.begin() + 6 * 512, file.begin() + 7 * 512, file.begin() + 7 * 512);  // sectors 5 and 6
