@@ -17,7 +17,7 @@ constexpr size_t kRightSibling = 72, kChild = 76, kStartSector = 116, kSize = 12
 
 // With these two streams the sectors are: FAT, MiniFAT, directory, mini stream, then ten for "large".
 const Streams kTwoStreams = {{u"tiny", noise(100)}, {u"large", noise(5000)}};
-constexpr size_t kFat = 512;
+constexpr size_t kFat = 512, kMiniFat = 2 * 512;
 constexpr size_t entryAt(size_t id) {
     return 3 * 512 + id * 128;
 }
@@ -153,6 +153,7 @@ TEST(CompoundFile, SurvivesDamage) {
         size_t offset;
         uint32_t value;
         Outcome outcome;
+        const char16_t* stream = u"large";
     } cases[] = {
         {"signature", 0, 0, Refused},
         {"sector shift", 28, 0x001FFFFE, Refused},
@@ -173,12 +174,18 @@ TEST(CompoundFile, SurvivesDamage) {
         {"high half of a size in version 3", entryAt(2) + kSize + 4, 7, Intact},
         {"name length beyond the name", entryAt(2) + 64, 0x0102FFFF, Intact},
         {"name length of one byte", entryAt(2) + 64, 0x01020001, Intact},
+        {"mini stream outside the FAT", entryAt(0) + kStartSector, 9999, Unreadable, u"tiny"},
+        {"mini stream chain that loops", kFat + 4 * 3, 3, Intact, u"tiny"},
+        {"small stream chain that loops", kMiniFat, 0, Unreadable, u"tiny"},
+        {"small stream from a free mini sector", entryAt(1) + kStartSector, 100, Unreadable, u"tiny"},
+        {"small stream past the mini stream's end", entryAt(1) + kStartSector, 9999, Unreadable, u"tiny"},
+        {"small stream longer than its chain", entryAt(1) + kSize, 4000, Unreadable, u"tiny"},
     };
     for (const auto& c : cases) {
         Bytes file = compoundFile(kTwoStreams);
         poke(file, c.offset, c.value);
         LoadedFile loaded(file);
-        EXPECT_EQ(!loaded.loaded ? Refused : loaded.read(u"large") ? Intact : Unreadable, c.outcome) << c.damage;
+        EXPECT_EQ(!loaded.loaded ? Refused : loaded.read(c.stream) ? Intact : Unreadable, c.outcome) << c.damage;
     }
     Bytes file = compoundFile(kTwoStreams);
     poke(file, kDifatStart, kSecteurLibre);
