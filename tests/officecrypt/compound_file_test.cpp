@@ -1,4 +1,7 @@
 // tests/officecrypt/compound_file_test.cpp: compound files, written, read back and damaged.
+#include <functional>
+#include <map>
+
 #include "officecrypt/compound/prefixed_strings.h"
 #include "tests/officecrypt/compound_fixture.h"
 #include "tests/support/failing_stream.h"
@@ -14,7 +17,7 @@ constexpr size_t kRightSibling = 72, kChild = 76, kStartSector = 116, kSize = 12
 
 // With these two streams the sectors are: FAT, MiniFAT, directory, mini stream, then ten for "large".
 const Streams kTwoStreams = {{u"tiny", noise(100)}, {u"large", noise(5000)}};
-constexpr size_t kFat = 512;
+constexpr size_t kFat = 512, kMiniFat = 2 * 512;
 constexpr size_t entryAt(size_t id) {
     return 3 * 512 + id * 128;
 }
@@ -46,6 +49,45 @@ TEST(CompoundFile, PathsAreExactAndNamesAreCut) {
     EXPECT_FALSE(loaded.file.pclOuvreFlux(u"x\\y")) << "a storage is no stream";
 }
 
+/// The names of a storage's children as a reader meets them in its tree: left, the entry, then right.
+std::vector<std::u16string> namesInTreeOrder(LoadedFile& loaded, const std::u16string& storage,
+                                             const std::vector<std::u16string>& names) {
+    std::map<uint32_t, const STEntreeComposite*> byId;
+    for (const auto& name : names) {
+        const auto* entry = loaded.file.pclChercheEntree(storage + u"\\" + name);
+        if (entry) byId[entry->identifiant] = entry;
+    }
+    std::vector<std::u16string> inOrder;
+    const std::function<void(uint32_t)> walk = [&](uint32_t id) {
+        const auto found = byId.find(id);
+        if (found == byId.end()) return;
+        walk(found->second->gauche);
+        inOrder.push_back(found->second->nom);
+        walk(found->second->droite);
+    };
+    walk(loaded.file.pclChercheEntree(storage)->enfant);
+    return inOrder;
+}
+
+TEST(CompoundFile, WritesEachStoragesChildrenAsATreeInTheDirectorysOrder) {
+    const std::u16string spaces = u"\006DataSpaces";
+    LoadedFile loaded(compoundFile({{u"EncryptedPackage", {}},
+                                    {spaces + u"\\TransformInfo\\t", {}},
+                                    {u"b", {}},
+                                    {spaces + u"\\DataSpaceMap", {}},
+                                    {u"EncryptionInfo", {}},
+                                    {spaces + u"\\DataSpaceInfo\\d", {}},
+                                    {u"B", {}},
+                                    {spaces + u"\\Version", {}},
+                                    {u"a", {}}}));
+    ASSERT_TRUE(loaded.loaded);
+    // Shorter names first, then by code unit, with no regard to case.
+    const std::vector<std::u16string> root = {u"B", u"a", u"b", spaces, u"EncryptionInfo", u"EncryptedPackage"};
+    EXPECT_EQ(namesInTreeOrder(loaded, u"", root), root);
+    const std::vector<std::u16string> children = {u"Version", u"DataSpaceMap", u"DataSpaceInfo", u"TransformInfo"};
+    EXPECT_EQ(namesInTreeOrder(loaded, spaces, children), children);
+}
+
 TEST(CompoundFile, AReadAtTheEndDeliversWhatIsLeft) {
     LoadedFile loaded(compoundFile(kTwoStreams));
     const auto stream = loaded.file.pclOuvreFlux(u"large");
@@ -55,6 +97,25 @@ TEST(CompoundFile, AReadAtTheEndDeliversWhatIsLeft) {
     EXPECT_FALSE(stream->vbLit(piece, count));
     ASSERT_EQ(count, 2000u);
     EXPECT_EQ(piece[1999], kTwoStreams[1].second.back());
+}
+
+TEST(CompoundFile, AStreamInMemoryDeliversWhatIsLeftAndThenFails) {
+    const auto stream = Cree<CFluxOctetsMemoire>();
+    EXPECT_TRUE(stream->vbEcrit(Bytes{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(stream->vbEcritA(8, Bytes{9}));
+    EXPECT_EQ(stream->vnGetPosition(), 6u) << "a write elsewhere leaves the position";
+    EXPECT_EQ(stream->vnGetTaille(), 9u);
+
+    stream->vRembobine();
+    Bytes piece(5);
+    size_t count = 0;
+    EXPECT_TRUE(stream->vbLit(piece, count));
+    Bytes rest(10);
+    EXPECT_TRUE(stream->vbLit(rest, count)) << "a read that the end cuts short";
+    EXPECT_EQ(count, 4u);
+    EXPECT_EQ(Bytes(rest.begin(), rest.begin() + 4), (Bytes{6, 0, 0, 9}));
+    EXPECT_FALSE(stream->vbLit(rest, count)) << "a read at the end";
+    EXPECT_EQ(count, 0u);
 }
 
 TEST(CompoundFile, FollowsAChainThatIsOutOfOrder) {
@@ -92,6 +153,7 @@ TEST(CompoundFile, SurvivesDamage) {
         size_t offset;
         uint32_t value;
         Outcome outcome;
+        const char16_t* stream = u"large";
     } cases[] = {
         {"signature", 0, 0, Refused},
         {"sector shift", 28, 0x001FFFFE, Refused},
@@ -112,12 +174,18 @@ TEST(CompoundFile, SurvivesDamage) {
         {"high half of a size in version 3", entryAt(2) + kSize + 4, 7, Intact},
         {"name length beyond the name", entryAt(2) + 64, 0x0102FFFF, Intact},
         {"name length of one byte", entryAt(2) + 64, 0x01020001, Intact},
+        {"mini stream outside the FAT", entryAt(0) + kStartSector, 9999, Unreadable, u"tiny"},
+        {"mini stream chain that loops", kFat + 4 * 3, 3, Intact, u"tiny"},
+        {"small stream chain that loops", kMiniFat, 0, Unreadable, u"tiny"},
+        {"small stream from a free mini sector", entryAt(1) + kStartSector, 100, Unreadable, u"tiny"},
+        {"small stream past the mini stream's end", entryAt(1) + kStartSector, 9999, Unreadable, u"tiny"},
+        {"small stream longer than its chain", entryAt(1) + kSize, 4000, Unreadable, u"tiny"},
     };
     for (const auto& c : cases) {
         Bytes file = compoundFile(kTwoStreams);
         poke(file, c.offset, c.value);
         LoadedFile loaded(file);
-        EXPECT_EQ(!loaded.loaded ? Refused : loaded.read(u"large") ? Intact : Unreadable, c.outcome) << c.damage;
+        EXPECT_EQ(!loaded.loaded ? Refused : loaded.read(c.stream) ? Intact : Unreadable, c.outcome) << c.damage;
     }
     Bytes file = compoundFile(kTwoStreams);
     poke(file, kDifatStart, kSecteurLibre);

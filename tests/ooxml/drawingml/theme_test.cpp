@@ -89,6 +89,16 @@ TEST(Theme, SchemesAreWrittenInTheSchemasOrder) {
               R"(<a:fontScheme name="F"><a:minorFont><a:latin typeface="É" panose="0A"/>)"
               R"(<a:cs typeface="" pitchFamily="34" charset="-128"/><a:font script="" typeface=""/><a:extLst/>)"
               "</a:minorFont></a:fontScheme>");
+
+    // A second list replaces the first, and a list of lines holds lines only, so that a style's index finds its line.
+    const Parsed<CElementA_fmtScheme> formats(
+        R"(<a:fmtScheme name=""><a:bgFillStyleLst/><a:lnStyleLst><a:other/><a:ln w="12700"/></a:lnStyleLst>)"
+        R"(<a:fillStyleLst><a:noFill/></a:fillStyleLst><a:fillStyleLst><a:grpFill/><a:solidFill/></a:fillStyleLst>)"
+        "</a:fmtScheme>");
+    EXPECT_EQ(formats.xml(), R"(<a:fmtScheme><a:fillStyleLst><a:grpFill/><a:solidFill/></a:fillStyleLst>)"
+                             R"(<a:lnStyleLst><a:ln w="12700"/></a:lnStyleLst><a:bgFillStyleLst/></a:fmtScheme>)");
+    ASSERT_NE(formats->pclGetStyleLigne(1), nullptr);
+    EXPECT_EQ(formats->pclGetStyleLigne(1)->largeur, 12700);
 }
 
 TEST(Theme, EntriesMayReferToEachOtherButNotInACircle) {

@@ -280,6 +280,11 @@ TEST(ParagraphEdits, InsertBesideANode) {
         {"a separator", "<p>" + kBegin + kEnd + "</p>",
          [](auto& s) { return s.character(1).pclInsereSeparateur(&s.character(0)); },
          "<p>" + kBegin + kSeparate + kEnd + "</p>"},
+        {"a separator in the run of the begin, where the end stands too",
+         R"(<p><r><fldChar fldCharType="begin"/><instrText>PAGE</instrText><fldChar fldCharType="end"/></r></p>)",
+         [](auto& s) { return s.character(1).pclInsereSeparateur(&s.character(0)); },
+         R"(<p><r><fldChar fldCharType="begin"/><instrText>PAGE</instrText><fldChar fldCharType="separate"/>)"
+         R"(<fldChar fldCharType="end"/></r></p>)"},
     });
 }
 
