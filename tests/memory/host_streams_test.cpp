@@ -173,6 +173,40 @@ TEST(HostStreams, AFileThatCannotGiveItsSizeOrARangeThrowsNothingAtTheHost) {
     }
 }
 
+TEST(HostStreams, ADisplayNameOrACopyThatMemoryCannotHoldFailsAndThrowsNothing) {
+    const TemporaryFolder folder;
+    const auto source = folder / "source", copy = folder / "copy";
+    writeFile(source, "some bytes to copy");
+    CXStreamFichier from, to;
+    ASSERT_TRUE(from.bOuvre(source.u16string(), EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant));
+    ASSERT_TRUE(to.bOuvre(copy.u16string(), EAcces::Ecriture, EPartage::Tout, EDisposition::CreeToujours));
+    const std::u16string name(40, u'n'), longer(80, u'l');
+    bool named = false, copied = false;
+    const size_t namings = failEachHostCallInTurn([&] { ASSERT_TRUE(from.bSetNomAffiche(name)); },
+                                                  [&] { named = from.bSetNomAffiche(longer); },
+                                                  [&](size_t allowed, bool escaped) {
+                                                      EXPECT_FALSE(escaped) << allowed;
+                                                      EXPECT_EQ(from.sGetNomAffiche(), named ? longer : name)
+                                                          << allowed;
+                                                  });
+    EXPECT_GT(namings, 0u);
+    const size_t copies = failEachHostCallInTurn(
+        [&] {
+            ASSERT_TRUE(from.bPositionne(0));
+            ASSERT_TRUE(to.bSetFin(0));
+        },
+        [&] { copied = from.bCopieVers(to); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            if (!copied) {
+                EXPECT_EQ(from.GetErreur().eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+            }
+        });
+    EXPECT_GT(copies, 0u);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(readFile(copy), "some bytes to copy");
+}
+
 // A buffered file is read and written by whoever holds it, and its destructor writes what waits.
 TEST(HostStreams, ABufferedFileKeepsItsBytesInOrderAndThrowsNothingWhenMemoryRunsShort) {
     const TemporaryFolder folder;

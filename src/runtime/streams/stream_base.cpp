@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <new>
 #include <vector>
 
+#include "runtime/errors/exception_error.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/streams/file_stream.h"
 #include "runtime/streams/stream_adaptor.h"
@@ -113,7 +115,13 @@ bool CXStreamBase::bCopieVers(IXStream& destination, int64_t n) {
         n = std::max<int64_t>(taille - nGetPosition(), 0);
     }
     auto reste = static_cast<size_t>(n);
-    std::vector<uint8_t> tampon(std::min(reste, kTailleMorceauCopie));
+    std::vector<uint8_t> tampon;
+    try {
+        tampon.resize(std::min(reste, kTailleMorceauCopie));
+    } catch (const std::bad_alloc&) {
+        SignaleExceptionCourante(&m_erreur);
+        return false;
+    }
     while (reste > 0) {
         const auto morceau = std::span(tampon).first(std::min(reste, tampon.size()));
         if (!bLit(morceau)) return false;
@@ -127,8 +135,13 @@ bool CXStreamBase::bCopieVers(IXStream& destination, int64_t n) {
 }
 
 bool CXStreamBase::bSetNomAffiche(std::u16string_view nom) {
-    m_sNomAffiche = nom;
-    return true;
+    // A name that memory cannot hold leaves the one before.
+    try {
+        m_sNomAffiche = nom;
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 std::u16string_view CXStreamBase::sGetNomAffiche() const {
