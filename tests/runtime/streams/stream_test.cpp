@@ -192,6 +192,14 @@ TEST_F(FileStream, LocksBindOtherStreams) {
     file.bVerrouilleFichier(false, false);
 }
 
+TEST_F(FileStream, ALockOfAnyLengthRunsOnFromItsStart) {
+    CXStreamFichier other;
+    ASSERT_TRUE(open(file) && open(other) && file.bVerrouillePlage(1000, UINT64_MAX));
+    EXPECT_TRUE(other.bVerrouillePlage(999, 1)) << "a byte before the range";
+    EXPECT_FALSE(other.bVerrouillePlage(1u << 30, 1)) << "a byte far into it";
+    EXPECT_TRUE(file.bDeverrouillePlage(1000, UINT64_MAX) && other.bVerrouillePlage(1u << 30, 1));
+}
+
 TEST_F(FileStream, ReopensItsPathAndKnowsTheRealOne) {
     std::filesystem::create_symlink("target", path);
     ASSERT_TRUE(open(file) && file.bRouvre(EAcces::Lecture, EPartage::Tout, OuvreExistant, 0));
