@@ -70,8 +70,10 @@ bool CXStreamBase::bRouvre(EAcces acces, EPartage partage, EDisposition disposit
 }
 
 bool CXStreamBase::bVaA(uint64_t position) {
+    // An offset that no position holds reads as negative: the seek refuses it, and leaves the reason. Compared with
+    // the position first, it could match a position that a stream cannot give (-1), and stay where it is.
     const auto cible = static_cast<int64_t>(position);
-    return cible >= 0 && (nGetPosition() == cible || bPositionne(cible));
+    return cible < 0 ? bPositionne(cible) : nGetPosition() == cible || bPositionne(cible);
 }
 
 bool CXStreamBase::bEcritA(uint64_t position, Octets octets, size_t* pnEcrits) {

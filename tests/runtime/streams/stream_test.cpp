@@ -93,6 +93,14 @@ TEST_F(FileStream, AShortExactReadExplainsItself) {
     EXPECT_TRUE(file.bLitA(0, buffer, &read));
     EXPECT_EQ(read, 4u);
     EXPECT_FALSE(error.bEnErreur());
+
+    // An offset beyond what a position holds is a seek that fails, and says so.
+    for (const bool writes : {false, true}) {
+        EXPECT_FALSE(writes ? file.bEcritA(UINT64_MAX, bytes("x")) : file.bLitA(UINT64_MAX, buffer, &read)) << writes;
+        EXPECT_THAT(messagesOf(file), ElementsAre(EMessage{28005})) << writes;
+        EXPECT_EQ(file.nGetPosition(), 4) << writes;
+    }
+    EXPECT_EQ(test::readFile(path), "abcd");
 }
 
 TEST_F(FileStream, EveryWritableStreamEditsAlike) {
