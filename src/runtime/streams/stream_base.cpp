@@ -94,20 +94,32 @@ bool CXStreamBase::bEtend(uint64_t n) {
     return taille >= 0 && n <= static_cast<uint64_t>(INT64_MAX - taille) && bSetFin(static_cast<int64_t>(n), true);
 }
 
+template <class Operation>
+bool CXStreamBase::bSansPenurie(Operation operation) noexcept {
+    const int64_t position = nGetPosition();
+    try {
+        return operation();
+    } catch (const std::bad_alloc&) {
+        SignaleExceptionCourante(&m_erreur);
+        if (position >= 0 && nGetPosition() != position) bPositionne(position);
+        return false;
+    }
+}
+
 bool CXStreamBase::bEcritFormate(std::u16string_view format, Arguments arguments) {
-    return bEcrit(EnOctets(sFormateV(format, arguments)));
+    return bSansPenurie([&] { return bEcrit(EnOctets(sFormateV(format, arguments))); });
 }
 
 bool CXStreamBase::bEcritFormate(std::string_view format, Arguments arguments) {
-    return bEcrit(EnOctets(sFormateV(format, arguments)));
+    return bSansPenurie([&] { return bEcrit(EnOctets(sFormateV(format, arguments))); });
 }
 
 bool CXStreamBase::bLitLigne(std::span<char16_t> ligne, bool* pbCoupee, uint32_t drapeaux) {
-    return bLitLigneDe(*this, ligne, pbCoupee, drapeaux);
+    return bSansPenurie([&] { return bLitLigneDe(*this, ligne, pbCoupee, drapeaux); });
 }
 
 bool CXStreamBase::bLitLigne(std::span<char> ligne, bool* pbCoupee, uint32_t drapeaux) {
-    return bLitLigneDe(*this, ligne, pbCoupee, drapeaux);
+    return bSansPenurie([&] { return bLitLigneDe(*this, ligne, pbCoupee, drapeaux); });
 }
 
 bool CXStreamBase::bCopieVers(IXStream& destination, int64_t n) {

@@ -49,6 +49,9 @@ protected:
 
 private:
     bool bVaA(uint64_t position);
+    /// Runs `operation`; memory that runs out fails it, with the stream back where it was.
+    template <class Operation>
+    bool bSansPenurie(Operation operation) noexcept;
 
     CXError m_erreur;
     std::u16string m_sNomAffiche;
