@@ -208,6 +208,18 @@ TEST_F(FileStream, ALockOfAnyLengthRunsOnFromItsStart) {
     EXPECT_TRUE(file.bDeverrouillePlage(1000, UINT64_MAX) && other.bVerrouillePlage(1u << 30, 1));
 }
 
+TEST(BufferedFileStream, UnlocksAFileEvenWhenWhatWaitsCannotBeWritten) {
+    CXStreamFichierTampon full;
+    CXStreamFichier other;
+    ASSERT_TRUE(full.bOuvre(u"/dev/full", EAcces::Ecriture, EPartage::Tout, OuvreExistant) &&
+                other.bOuvre(u"/dev/full", EAcces::Ecriture, EPartage::Tout, OuvreExistant));
+    ASSERT_TRUE(full.bVerrouilleFichier(true, true) && full.bEcrit(bytes("waits")));
+    EXPECT_FALSE(full.bVerrouilleFichier(false, true)) << "the bytes that waited are lost";
+    EXPECT_EQ(full.GetErreur().nGetErreurSysteme(), kErreurDisquePlein);
+    EXPECT_TRUE(other.bVerrouillePlageSansErreur(0, 2)) << "the file stays locked";
+    full.bFermeEtOublieTampon();
+}
+
 TEST_F(FileStream, ReopensItsPathAndKnowsTheRealOne) {
     std::filesystem::create_symlink("target", path);
     ASSERT_TRUE(open(file) && file.bRouvre(EAcces::Lecture, EPartage::Tout, OuvreExistant, 0));
