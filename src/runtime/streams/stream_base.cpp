@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "runtime/errors/exception_error.h"
@@ -187,13 +188,17 @@ bool CXStreamBase::bSauvePlage(std::u16string_view chemin, uint64_t debut, int64
 }
 
 bool CXStreamBase::bAjoutePlageFichier(std::u16string_view chemin, uint64_t debut, int64_t n) {
-    if (nVaALaFin() < 0) return false;
+    const int64_t fin = nVaALaFin();
+    if (fin < 0) return false;
     CXStreamFichier source;
     if (source.bOuvre(chemin, EAcces::Lecture, EPartage::LectureEcriture, EDisposition::OuvreExistant) &&
         source.bPositionne(static_cast<int64_t>(debut)) && source.bCopieVers(*this, n)) {
         return true;
     }
-    m_erreur.Deplace(source.GetErreur());
+    // The range comes whole or not at all: what came of it is cut off again, and the error says why it stopped.
+    CXError echec(std::move(source.GetErreur()));
+    if (nGetTaille() != fin) bSetFin(fin);
+    m_erreur = std::move(echec);
     return false;
 }
 

@@ -173,6 +173,17 @@ TEST_F(FileStream, CopiesExactlyOrFails) {
     CFluxAdaptateur copy;
     EXPECT_TRUE(copy.bCree() && copy.bEcrit(bytes("a")) && copy.bAjoutePlageFichier(path.u16string(), 1, -1));
     EXPECT_TRUE(EnTexte(copy.GetOctets()) == content);
+    // An append that fails part way takes back what it had added, and says why.
+    CXStreamFichier other;
+    ASSERT_TRUE(other.bOuvre((folder / "other").u16string(), EAcces::LectureEcriture, EPartage::Tout, CreeToujours) &&
+                other.bEcrit(bytes("a")));
+    for (IXStream* into : std::initializer_list<IXStream*>{&copy, &other}) {
+        const int64_t size = into->nGetTaille();
+        EXPECT_FALSE(into->bAjoutePlageFichier(path.u16string(), 1, std::ssize(content)));
+        EXPECT_THAT(messagesOf(*into), ElementsAre(EMessage{28003}));
+        EXPECT_EQ(into->nGetTaille(), size);
+    }
+    EXPECT_TRUE(EnTexte(copy.GetOctets()) == content);
 
     EXPECT_TRUE(file.bSauvePlage((folder / "part").u16string(), 1, 2));
     EXPECT_FALSE(file.bSauvePlage((folder / "part").u16string(), 1, std::ssize(content)));
