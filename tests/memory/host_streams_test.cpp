@@ -221,14 +221,15 @@ TEST(HostStreams, ALineOrAFormattedTextThatMemoryCannotHoldFailsWhereItStarted) 
         {"a wide text", [&] { return stream.bEcritFormate(std::u16string_view(u"%s"), {line.c_str()}); }},
     };
     for (const auto& [what, ask] : asks) {
-        const size_t refused =
-            failEachHostCallInTurn([&] { ASSERT_TRUE(stream.bPositionne(0)); }, [&] { done = ask(); },
-                                   [&](size_t allowed, bool escaped) {
-                                       EXPECT_FALSE(escaped) << what << ' ' << allowed;
-                                       if (!done) {
-                                           EXPECT_EQ(stream.nGetPosition(), 0) << what << ' ' << allowed;
-                                       }
-                                   });
+        const size_t refused = failEachHostCallInTurn(
+            [&] { ASSERT_TRUE(stream.bPositionne(0)); }, [&] { done = ask(); },
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << what << ' ' << allowed;
+                if (!done) {
+                    EXPECT_EQ(stream.GetErreur().eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
+                    EXPECT_EQ(stream.nGetPosition(), 0) << what << ' ' << allowed;
+                }
+            });
         EXPECT_GT(refused, 0u) << what;
         EXPECT_TRUE(done) << what;
     }

@@ -234,9 +234,7 @@ bool CXStreamFichierTampon::bVerrouilleFichier(bool bVerrouille, bool bExclusif)
     if (!bVerrouille) {
         // Bytes that could not be written before the unlock are lost to the others, but the file is theirs again; the
         // error that says so stays.
-        CXError echec(std::move(GetErreur()));
-        CXStreamFichier::bVerrouilleFichier(false, bExclusif);
-        GetErreur() = std::move(echec);
+        GardeErreurPendant([&] { CXStreamFichier::bVerrouilleFichier(false, bExclusif); });
     }
     return false;
 }

@@ -101,8 +101,8 @@ bool CXStreamBase::bSansPenurie(Operation operation) noexcept {
     try {
         return operation();
     } catch (const std::bad_alloc&) {
-        SignaleExceptionCourante(&m_erreur);
         if (position >= 0 && nGetPosition() != position) bPositionne(position);
+        SignaleExceptionCourante(&m_erreur);
         return false;
     }
 }
@@ -169,8 +169,14 @@ IXStream::Octets CXStreamBase::LitPlage(uint64_t debut, size_t n, CXBuffer& tamp
     try {
         const int64_t taille = nGetTaille();
         if (taille < 0 || debut > static_cast<uint64_t>(taille) || n > taille - debut) return {};
+        // The position comes back whether the bytes came or not.
         const int64_t position = nGetPosition();
-        if (tampon.nSetTaille(n) != 0 || !bLitA(debut, tampon.EnEcriture()) || !bPositionne(position)) return {};
+        if (tampon.nSetTaille(n) != 0) return {};
+        if (!bLitA(debut, tampon.EnEcriture())) {
+            GardeErreurPendant([&] { nGetPosition() == position || bPositionne(position); });
+            return {};
+        }
+        if (!bPositionne(position)) return {};
         return tampon;
     } catch (const std::exception&) {
         return {};
@@ -196,9 +202,8 @@ bool CXStreamBase::bAjoutePlageFichier(std::u16string_view chemin, uint64_t debu
         return true;
     }
     // The range comes whole or not at all: what came of it is cut off again, and the error says why it stopped.
-    CXError echec(std::move(source.GetErreur()));
-    if (nGetTaille() != fin) bSetFin(fin);
-    m_erreur = std::move(echec);
+    m_erreur.Deplace(source.GetErreur());
+    GardeErreurPendant([&] { nGetTaille() == fin || bSetFin(fin); });
     return false;
 }
 

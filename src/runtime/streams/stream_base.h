@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "abi/stream.h"
 #include "runtime/errors/error.h"
@@ -46,6 +47,14 @@ public:
 
 protected:
     CXStreamBase() = default;
+
+    /// Runs `operation`, which puts the stream back after a failure, and keeps the error that told of the failure.
+    template <class Operation>
+    void GardeErreurPendant(Operation operation) {
+        CXError echec(std::move(m_erreur));
+        operation();
+        m_erreur = std::move(echec);
+    }
 
 private:
     bool bVaA(uint64_t position);

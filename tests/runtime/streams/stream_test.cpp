@@ -127,6 +127,15 @@ TEST_F(FileStream, EveryWritableStreamEditsAlike) {
     EXPECT_EQ(memory.nGetTaille(), 8u);
 }
 
+TEST_F(FileStream, ARangeThatCannotBeReadLeavesThePosition) {
+    ASSERT_TRUE(file.bOuvre(path.u16string(), EAcces::Ecriture, EPartage::Tout, CreeToujours) &&
+                file.bEcrit(bytes("abcd")) && file.bPositionne(3));
+    CXBuffer buffer;
+    EXPECT_TRUE(file.LitPlage(1, 2, buffer).empty());
+    EXPECT_THAT(messagesOf(file), ElementsAre(EMessage{28003}));
+    EXPECT_EQ(file.nGetPosition(), 3);
+}
+
 TEST_F(FileStream, AnExtensionBeyondWhatAPositionHoldsLeavesTheStreamAsItWas) {
     CXStreamFichierTampon buffered(4);
     CFluxAdaptateur block;
