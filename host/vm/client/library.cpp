@@ -182,7 +182,6 @@ void Library::invoke(const STFonctionGlobale& function, const STSurchargeFonctio
     // A call object serves one call at a time: a nested or concurrent call gets one of its own.
     const bool borrowed = !componentBusy_.test_and_set();
     IComposantModule* component = borrowed ? component_ : descriptor_->fabrique();
-    if (!component) throw std::bad_alloc();
     const CEnSortie giveBack([&] { borrowed ? componentBusy_.clear() : void(component->vnDetruit()); });
 
     const STEnregistrementAppel record{.vm = &machine(), .indice = function.indice};
