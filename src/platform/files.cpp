@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 
@@ -46,8 +47,11 @@ bool bPoseVerrou(int descripteur, int commande, short genre, uint64_t debut, uin
     struct flock verrou {};
     verrou.l_type = genre;
     verrou.l_whence = SEEK_SET;
+    if (debut > uint64_t{INT64_MAX}) return bEchec(kErreurParametreInvalide);
     verrou.l_start = static_cast<off_t>(debut);
-    verrou.l_len = static_cast<off_t>(longueur);
+    // A length that runs past the last offset that the system can name locks all the rest, as 0 says: cast, it would
+    // be negative, and lock the bytes before the start.
+    verrou.l_len = longueur > uint64_t{INT64_MAX} - debut ? 0 : static_cast<off_t>(longueur);
     if (nMalgreLesSignaux([&] { return fcntl(descripteur, commande, &verrou); }) == 0) return true;
     return errno == EAGAIN || errno == EACCES ? bEchec(kErreurPlageVerrouillee) : bAppelReussi(-1);
 }

@@ -173,6 +173,69 @@ TEST(HostStreams, AFileThatCannotGiveItsSizeOrARangeThrowsNothingAtTheHost) {
     }
 }
 
+TEST(HostStreams, ADisplayNameOrACopyThatMemoryCannotHoldFailsAndThrowsNothing) {
+    const TemporaryFolder folder;
+    const auto source = folder / "source", copy = folder / "copy";
+    writeFile(source, "some bytes to copy");
+    CXStreamFichier from, to;
+    ASSERT_TRUE(from.bOuvre(source.u16string(), EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant));
+    ASSERT_TRUE(to.bOuvre(copy.u16string(), EAcces::Ecriture, EPartage::Tout, EDisposition::CreeToujours));
+    const std::u16string name(40, u'n'), longer(80, u'l');
+    bool named = false, copied = false;
+    const size_t namings = failEachHostCallInTurn(
+        [&] { ASSERT_TRUE(from.bSetNomAffiche(name)); }, [&] { named = from.bSetNomAffiche(longer); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            EXPECT_EQ(from.sGetNomAffiche(), named ? longer : name) << allowed;
+        });
+    EXPECT_GT(namings, 0u);
+    const size_t copies = failEachHostCallInTurn(
+        [&] {
+            ASSERT_TRUE(from.bPositionne(0));
+            ASSERT_TRUE(to.bSetFin(0));
+        },
+        [&] { copied = from.bCopieVers(to); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            if (!copied) {
+                EXPECT_EQ(from.GetErreur().eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+            }
+        });
+    EXPECT_GT(copies, 0u);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(readFile(copy), "some bytes to copy");
+}
+
+TEST(HostStreams, ALineOrAFormattedTextThatMemoryCannotHoldFailsWhereItStarted) {
+    const TemporaryFolder folder;
+    const auto path = folder / "lines";
+    const std::string line(300, 'x');
+    writeFile(path, line + "\r\nnext");
+    CXStreamFichier stream;
+    ASSERT_TRUE(stream.bOuvre(path.u16string(), EAcces::LectureEcriture, EPartage::Tout, EDisposition::OuvreExistant));
+    std::vector<char> read(400);
+    bool done = false;
+    const std::pair<const char*, std::function<bool()>> asks[] = {
+        {"an 8-bit line", [&] { return stream.bLitLigne(std::span(read)); }},
+        {"an 8-bit text", [&] { return stream.bEcritFormate(std::string_view("%s"), {line.c_str()}); }},
+        {"a wide text", [&] { return stream.bEcritFormate(std::u16string_view(u"%s"), {line.c_str()}); }},
+    };
+    for (const auto& [what, ask] : asks) {
+        const size_t refused = failEachHostCallInTurn(
+            [&] { ASSERT_TRUE(stream.bPositionne(0)); }, [&] { done = ask(); },
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << what << ' ' << allowed;
+                if (!done) {
+                    EXPECT_EQ(stream.GetErreur().eGetCode(), EErreur::MemoireInsuffisante) << what << ' ' << allowed;
+                    EXPECT_EQ(stream.nGetPosition(), 0) << what << ' ' << allowed;
+                }
+            });
+        EXPECT_GT(refused, 0u) << what;
+        EXPECT_TRUE(done) << what;
+    }
+    EXPECT_EQ(std::string(read.data()), line);
+}
+
 // A buffered file is read and written by whoever holds it, and its destructor writes what waits.
 TEST(HostStreams, ABufferedFileKeepsItsBytesInOrderAndThrowsNothingWhenMemoryRunsShort) {
     const TemporaryFolder folder;

@@ -71,5 +71,25 @@ TEST(Rounds, AThousandLeakNothing) {
     EXPECT_EQ(after, before) << "allocations, blocks of the host, open files, threads";
 }
 
+TEST(Attach, ThatRunsShortLeavesNothingAttachedAndNoTypeOfTheLibrary) {
+    attachUseAndDetach(0);
+    std::u16string descriptor;
+    {
+        const Library library;
+        descriptor = sDepuisUTF8(library.types().front()->descripteur);
+    }
+    const std::filesystem::path file = Library::beside("libzo270dir64.so");
+    const size_t before = test::liveAllocations();
+    const size_t refused = test::failEachAllocationInTurn([&] { const Library library(file); },
+                                                          [&] {
+                                                              EXPECT_EQ(test::liveAllocations(), before);
+                                                              EXPECT_EQ(machine().types.find(descriptor), nullptr);
+                                                          });
+    EXPECT_GT(refused, 0u);
+    // The library attaches again as if for the first time.
+    const Library library;
+    library.call(kAppend, {library.create(ETypeModele::Document), "Some text"}).check();
+}
+
 }  // namespace
 }  // namespace zo::host

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <new>
 
 #include "host/vm/call.h"
 #include "host/vm/client/arguments.h"
@@ -31,17 +32,25 @@ Library::Library(const std::filesystem::path& path)
     if (entry<ExportCheckVersion>("CheckVersion")() != kVersionInterface)
         throwFault(Fault::LoadFailed, path.string() + " has another interface version");
     entry<ExportbExternalInitLibrary>("bExternalInitLibrary")(module_);
+    // Memory that runs out part way leaves the library attached no more than a refusal does, and no type whose
+    // factory would reach this object once it is gone.
     try {
         attach();
-    } catch (const Error&) {
+    } catch (...) {
+        withdrawTypes();
         detach();
         throw;
     }
 }
 
 Library::~Library() {
-    for (const STDescripteurType* record : types()) machine().types.withdraw(sDepuisUTF8(record->descripteur));
+    withdrawTypes();
     detach();
+}
+
+void Library::withdrawTypes() noexcept {
+    for (const Type* type : registered_) machine().types.withdraw(type->descriptor());
+    registered_.clear();
 }
 
 std::filesystem::path Library::beside(std::string_view name) {
@@ -73,8 +82,10 @@ void Library::attach() {
     const int64_t address = entry<ExportInfoComposante>("InfoComposante")(EInfoComposante::Descripteur, 0);
     descriptor_ = reinterpret_cast<const STDescripteurComposant*>(address);
     component_ = descriptor_->fabrique();
+    if (!component_) throw std::bad_alloc();
     component_->vbInitialise();
     machine().setComponent(component_);
+    registered_.reserve(types().size());
     for (const STDescripteurType* type : types()) registerType(*type);
 }
 
@@ -95,7 +106,9 @@ void Library::registerType(const STDescripteurType& record) {
     };
     // A base comes before the types that derive from it.
     const Type* base = record.descripteurBase ? service.find(sDepuisUTF8(record.descripteurBase)) : nullptr;
-    record.gardeType(&service.define(sDepuisUTF8(record.descripteur), {factory, base, this, &record}));
+    const Type& type = service.define(sDepuisUTF8(record.descripteur), {factory, base, this, &record});
+    registered_.push_back(&type);
+    record.gardeType(&type);
 }
 
 Ref<IElementVM> Library::construct(const STDescripteurType& record, std::span<const Value> arguments,

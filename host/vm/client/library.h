@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "abi/descriptor.h"
 #include "abi/exports.h"
@@ -58,6 +59,8 @@ private:
 
     void attach();
     void detach();
+    /// Those of its types that it has registered.
+    void withdrawTypes() noexcept;
     void registerType(const STDescripteurType& record);
     Ref<IElementVM> construct(const STDescripteurType& record, std::span<const Value> arguments, Call& call) const;
     Value callChosen(uint32_t function, const std::vector<MotType>* words, const Value::List& arguments) const;
@@ -67,6 +70,7 @@ private:
     void* module_;
     const STDescripteurComposant* descriptor_ = nullptr;
     IComposantModule* component_ = nullptr;
+    std::vector<const Type*> registered_;
     mutable std::atomic_flag componentBusy_;
 };
 

@@ -2,6 +2,7 @@
 #include "runtime/streams/file_stream.h"
 
 #include <exception>
+#include <utility>
 
 #include "platform/last_error.h"
 #include "runtime/files/file_errors.h"
@@ -229,7 +230,13 @@ bool CXStreamFichierTampon::bVideTampons() {
 }
 
 bool CXStreamFichierTampon::bVerrouilleFichier(bool bVerrouille, bool bExclusif) {
-    return bVideTamponEcriture() && CXStreamFichier::bVerrouilleFichier(bVerrouille, bExclusif);
+    if (bVideTamponEcriture()) return CXStreamFichier::bVerrouilleFichier(bVerrouille, bExclusif);
+    if (!bVerrouille) {
+        // Bytes that could not be written before the unlock are lost to the others, but the file is theirs again; the
+        // error that says so stays.
+        GardeErreurPendant([&] { CXStreamFichier::bVerrouilleFichier(false, bExclusif); });
+    }
+    return false;
 }
 
 int64_t CXStreamFichierTampon::nGetPosition() {

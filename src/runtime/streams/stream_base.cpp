@@ -5,8 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <new>
+#include <utility>
 #include <vector>
 
+#include "runtime/errors/exception_error.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/streams/file_stream.h"
 #include "runtime/streams/stream_adaptor.h"
@@ -68,8 +71,10 @@ bool CXStreamBase::bRouvre(EAcces acces, EPartage partage, EDisposition disposit
 }
 
 bool CXStreamBase::bVaA(uint64_t position) {
+    // An offset that no position holds reads as negative: the seek refuses it, and leaves the reason. Compared with
+    // the position first, it could match a position that a stream cannot give (-1), and stay where it is.
     const auto cible = static_cast<int64_t>(position);
-    return cible >= 0 && (nGetPosition() == cible || bPositionne(cible));
+    return cible < 0 ? bPositionne(cible) : nGetPosition() == cible || bPositionne(cible);
 }
 
 bool CXStreamBase::bEcritA(uint64_t position, Octets octets, size_t* pnEcrits) {
@@ -90,20 +95,32 @@ bool CXStreamBase::bEtend(uint64_t n) {
     return taille >= 0 && n <= static_cast<uint64_t>(INT64_MAX - taille) && bSetFin(static_cast<int64_t>(n), true);
 }
 
+template <class Operation>
+bool CXStreamBase::bSansPenurie(Operation operation) noexcept {
+    const int64_t position = nGetPosition();
+    try {
+        return operation();
+    } catch (const std::bad_alloc&) {
+        if (position >= 0 && nGetPosition() != position) bPositionne(position);
+        SignaleExceptionCourante(&m_erreur);
+        return false;
+    }
+}
+
 bool CXStreamBase::bEcritFormate(std::u16string_view format, Arguments arguments) {
-    return bEcrit(EnOctets(sFormateV(format, arguments)));
+    return bSansPenurie([&] { return bEcrit(EnOctets(sFormateV(format, arguments))); });
 }
 
 bool CXStreamBase::bEcritFormate(std::string_view format, Arguments arguments) {
-    return bEcrit(EnOctets(sFormateV(format, arguments)));
+    return bSansPenurie([&] { return bEcrit(EnOctets(sFormateV(format, arguments))); });
 }
 
 bool CXStreamBase::bLitLigne(std::span<char16_t> ligne, bool* pbCoupee, uint32_t drapeaux) {
-    return bLitLigneDe(*this, ligne, pbCoupee, drapeaux);
+    return bSansPenurie([&] { return bLitLigneDe(*this, ligne, pbCoupee, drapeaux); });
 }
 
 bool CXStreamBase::bLitLigne(std::span<char> ligne, bool* pbCoupee, uint32_t drapeaux) {
-    return bLitLigneDe(*this, ligne, pbCoupee, drapeaux);
+    return bSansPenurie([&] { return bLitLigneDe(*this, ligne, pbCoupee, drapeaux); });
 }
 
 bool CXStreamBase::bCopieVers(IXStream& destination, int64_t n) {
@@ -113,7 +130,13 @@ bool CXStreamBase::bCopieVers(IXStream& destination, int64_t n) {
         n = std::max<int64_t>(taille - nGetPosition(), 0);
     }
     auto reste = static_cast<size_t>(n);
-    std::vector<uint8_t> tampon(std::min(reste, kTailleMorceauCopie));
+    std::vector<uint8_t> tampon;
+    try {
+        tampon.resize(std::min(reste, kTailleMorceauCopie));
+    } catch (const std::bad_alloc&) {
+        SignaleExceptionCourante(&m_erreur);
+        return false;
+    }
     while (reste > 0) {
         const auto morceau = std::span(tampon).first(std::min(reste, tampon.size()));
         if (!bLit(morceau)) return false;
@@ -127,8 +150,13 @@ bool CXStreamBase::bCopieVers(IXStream& destination, int64_t n) {
 }
 
 bool CXStreamBase::bSetNomAffiche(std::u16string_view nom) {
-    m_sNomAffiche = nom;
-    return true;
+    // A name that memory cannot hold leaves the one before.
+    try {
+        m_sNomAffiche = nom;
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 std::u16string_view CXStreamBase::sGetNomAffiche() const {
@@ -141,8 +169,14 @@ IXStream::Octets CXStreamBase::LitPlage(uint64_t debut, size_t n, CXBuffer& tamp
     try {
         const int64_t taille = nGetTaille();
         if (taille < 0 || debut > static_cast<uint64_t>(taille) || n > taille - debut) return {};
+        // The position comes back whether the bytes came or not.
         const int64_t position = nGetPosition();
-        if (tampon.nSetTaille(n) != 0 || !bLitA(debut, tampon.EnEcriture()) || !bPositionne(position)) return {};
+        if (tampon.nSetTaille(n) != 0) return {};
+        if (!bLitA(debut, tampon.EnEcriture())) {
+            GardeErreurPendant([&] { nGetPosition() == position || bPositionne(position); });
+            return {};
+        }
+        if (!bPositionne(position)) return {};
         return tampon;
     } catch (const std::exception&) {
         return {};
@@ -160,13 +194,16 @@ bool CXStreamBase::bSauvePlage(std::u16string_view chemin, uint64_t debut, int64
 }
 
 bool CXStreamBase::bAjoutePlageFichier(std::u16string_view chemin, uint64_t debut, int64_t n) {
-    if (nVaALaFin() < 0) return false;
+    const int64_t fin = nVaALaFin();
+    if (fin < 0) return false;
     CXStreamFichier source;
     if (source.bOuvre(chemin, EAcces::Lecture, EPartage::LectureEcriture, EDisposition::OuvreExistant) &&
         source.bPositionne(static_cast<int64_t>(debut)) && source.bCopieVers(*this, n)) {
         return true;
     }
+    // The range comes whole or not at all: what came of it is cut off again, and the error says why it stopped.
     m_erreur.Deplace(source.GetErreur());
+    GardeErreurPendant([&] { nGetTaille() == fin || bSetFin(fin); });
     return false;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "abi/stream.h"
 #include "runtime/errors/error.h"
@@ -47,8 +48,19 @@ public:
 protected:
     CXStreamBase() = default;
 
+    /// Runs `operation`, which puts the stream back after a failure, and keeps the error that told of the failure.
+    template <class Operation>
+    void GardeErreurPendant(Operation operation) {
+        CXError echec(std::move(m_erreur));
+        operation();
+        m_erreur = std::move(echec);
+    }
+
 private:
     bool bVaA(uint64_t position);
+    /// Runs `operation`; memory that runs out fails it, with the stream back where it was.
+    template <class Operation>
+    bool bSansPenurie(Operation operation) noexcept;
 
     CXError m_erreur;
     std::u16string m_sNomAffiche;

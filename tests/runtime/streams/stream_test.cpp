@@ -93,6 +93,14 @@ TEST_F(FileStream, AShortExactReadExplainsItself) {
     EXPECT_TRUE(file.bLitA(0, buffer, &read));
     EXPECT_EQ(read, 4u);
     EXPECT_FALSE(error.bEnErreur());
+
+    // An offset beyond what a position holds is a seek that fails, and says so.
+    for (const bool writes : {false, true}) {
+        EXPECT_FALSE(writes ? file.bEcritA(UINT64_MAX, bytes("x")) : file.bLitA(UINT64_MAX, buffer, &read)) << writes;
+        EXPECT_THAT(messagesOf(file), ElementsAre(EMessage{28005})) << writes;
+        EXPECT_EQ(file.nGetPosition(), 4) << writes;
+    }
+    EXPECT_EQ(test::readFile(path), "abcd");
 }
 
 TEST_F(FileStream, EveryWritableStreamEditsAlike) {
@@ -117,6 +125,15 @@ TEST_F(FileStream, EveryWritableStreamEditsAlike) {
         EXPECT_FALSE(stream->bEcrit(bytes("x")));
     }
     EXPECT_EQ(memory.nGetTaille(), 8u);
+}
+
+TEST_F(FileStream, ARangeThatCannotBeReadLeavesThePosition) {
+    ASSERT_TRUE(file.bOuvre(path.u16string(), EAcces::Ecriture, EPartage::Tout, CreeToujours) &&
+                file.bEcrit(bytes("abcd")) && file.bPositionne(3));
+    CXBuffer buffer;
+    EXPECT_TRUE(file.LitPlage(1, 2, buffer).empty());
+    EXPECT_THAT(messagesOf(file), ElementsAre(EMessage{28003}));
+    EXPECT_EQ(file.nGetPosition(), 3);
 }
 
 TEST_F(FileStream, AnExtensionBeyondWhatAPositionHoldsLeavesTheStreamAsItWas) {
@@ -165,6 +182,17 @@ TEST_F(FileStream, CopiesExactlyOrFails) {
     CFluxAdaptateur copy;
     EXPECT_TRUE(copy.bCree() && copy.bEcrit(bytes("a")) && copy.bAjoutePlageFichier(path.u16string(), 1, -1));
     EXPECT_TRUE(EnTexte(copy.GetOctets()) == content);
+    // An append that fails part way takes back what it had added, and says why.
+    CXStreamFichier other;
+    ASSERT_TRUE(other.bOuvre((folder / "other").u16string(), EAcces::LectureEcriture, EPartage::Tout, CreeToujours) &&
+                other.bEcrit(bytes("a")));
+    for (IXStream* into : std::initializer_list<IXStream*>{&copy, &other}) {
+        const int64_t size = into->nGetTaille();
+        EXPECT_FALSE(into->bAjoutePlageFichier(path.u16string(), 1, std::ssize(content)));
+        EXPECT_THAT(messagesOf(*into), ElementsAre(EMessage{28003}));
+        EXPECT_EQ(into->nGetTaille(), size);
+    }
+    EXPECT_TRUE(EnTexte(copy.GetOctets()) == content);
 
     EXPECT_TRUE(file.bSauvePlage((folder / "part").u16string(), 1, 2));
     EXPECT_FALSE(file.bSauvePlage((folder / "part").u16string(), 1, std::ssize(content)));
@@ -190,6 +218,26 @@ TEST_F(FileStream, LocksBindOtherStreams) {
     const std::jthread writer([&] { EXPECT_TRUE(other.bVerrouilleFichier(true, true) && readerLeft); });
     readerLeft = true;
     file.bVerrouilleFichier(false, false);
+}
+
+TEST_F(FileStream, ALockOfAnyLengthRunsOnFromItsStart) {
+    CXStreamFichier other;
+    ASSERT_TRUE(open(file) && open(other) && file.bVerrouillePlage(1000, UINT64_MAX));
+    EXPECT_TRUE(other.bVerrouillePlage(999, 1)) << "a byte before the range";
+    EXPECT_FALSE(other.bVerrouillePlage(1u << 30, 1)) << "a byte far into it";
+    EXPECT_TRUE(file.bDeverrouillePlage(1000, UINT64_MAX) && other.bVerrouillePlage(1u << 30, 1));
+}
+
+TEST(BufferedFileStream, UnlocksAFileEvenWhenWhatWaitsCannotBeWritten) {
+    CXStreamFichierTampon full;
+    CXStreamFichier other;
+    ASSERT_TRUE(full.bOuvre(u"/dev/full", EAcces::Ecriture, EPartage::Tout, OuvreExistant) &&
+                other.bOuvre(u"/dev/full", EAcces::Ecriture, EPartage::Tout, OuvreExistant));
+    ASSERT_TRUE(full.bVerrouilleFichier(true, true) && full.bEcrit(bytes("waits")));
+    EXPECT_FALSE(full.bVerrouilleFichier(false, true)) << "the bytes that waited are lost";
+    EXPECT_EQ(full.GetErreur().nGetErreurSysteme(), kErreurDisquePlein);
+    EXPECT_TRUE(other.bVerrouillePlageSansErreur(0, 2)) << "the file stays locked";
+    full.bFermeEtOublieTampon();
 }
 
 TEST_F(FileStream, ReopensItsPathAndKnowsTheRealOne) {
