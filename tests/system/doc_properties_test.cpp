@@ -27,6 +27,24 @@ TEST(DocProperties, AreKeptApartAndOutsideTheHistory) {
     EXPECT_EQ(document.get(ids::document::kProperties).get(ids::properties::kTitle).utf8(), "");
 }
 
+TEST(DocProperties, ACopyTakesTheDocumentOfItsSource) {
+    const OpenedDocument first("<p/>"), second("<p/>");
+    first.get(ids::document::kProperties).set(ids::properties::kTitle, "first").check();
+    const Value properties = second.get(ids::document::kProperties);
+    const Value free = library().create(ETypeModele::DocPropriete);
+    free.assign(properties).check();
+    free.set(ids::properties::kTitle, "second").check();
+    EXPECT_EQ(properties.get(ids::properties::kTitle).utf8(), "second");
+
+    properties.assign(first.get(ids::document::kProperties)).check();
+    EXPECT_EQ(properties.get(ids::properties::kTitle).utf8(), "first");
+    properties.assign(library().create(ETypeModele::DocPropriete)).check();
+    properties.set(ids::properties::kTitle, "lost").check();
+    EXPECT_EQ(properties.get(ids::properties::kTitle).utf8(), "");
+    EXPECT_EQ(first.get(ids::document::kProperties).get(ids::properties::kTitle).utf8(), "first");
+    EXPECT_EQ(free.get(ids::properties::kTitle).utf8(), "second");
+}
+
 TEST(DocProperties, RefuseALocalDateWhoseUniversalTimeTheFileCannotHold) {
     const test::SystemZone zone("America/New_York");
     const OpenedDocument document("<p/>");
