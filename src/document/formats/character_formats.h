@@ -67,7 +67,6 @@ public:
     EAbsence veGetAbsence() const override { return EAbsence::NonDefinie; }
 
 private:
-
     std::array<std::optional<ValeurCaractere>, kProprietesCaractere.size()> m_valeurs;
 };
 
