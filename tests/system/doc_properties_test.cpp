@@ -140,7 +140,11 @@ TEST_F(DocContents, ReadsWhatUndoAndRedoLeaveInItsField) {
     contents.set(ids::contents::kPageNumbers, true).check();
     EXPECT_EQ(instruction(), R"(TOC \h \z \u  \o "1-2" \t "Title;1")");
 
+    const std::string beforeReset = instruction();
+    const int32_t steps = document.steps();
     contents.reset().check();
+    EXPECT_EQ(instruction(), beforeReset) << "a reset leaves the field until the next write";
+    EXPECT_EQ(document.steps(), steps);
     EXPECT_EQ(firstLevel(), "");
     EXPECT_FALSE(contents.get(ids::contents::kPageNumbers).boolean());
     contents.set(ids::contents::kPageNumbers, true).check();
