@@ -52,7 +52,9 @@ struct STChargement {
         // It names no file, so it is the content.
         erreur.Reinitialise();
         if (texte.empty()) return paquet.bNouveau(erreur);
-        if (bEstRTF(texte.Vue())) return ChargeDocumentTexte(paquet, sVersPageCode(texte, nPageCodeHote()), erreur);
+        // A text that reads neither as RTF nor as a package is the content as it stands.
+        if (bEstRTF(texte.Vue()) && ChargeDocumentTexte(paquet, sVersPageCode(texte, nPageCodeHote()), erreur))
+            return true;
         if (bGardeMotDePasse(paquet.bOuvreTampon(source.EnBuffer(), erreur, motDePasse.Vue(), nullptr))) return true;
         erreur.Reinitialise();
         return paquet.bNouveau(erreur) && bInsere(texte);

@@ -58,8 +58,14 @@ bool bAnalyse(CPaquetDocx& paquet, std::string_view octets, CXError& erreur) {
     const Ref<IFabriqueParseur> fabrique = piComposant<IFabriqueParseur>(&erreur);
     const Ref<IParseur> parseur = fabrique ? fabrique->vpiCreeParseur() : nullptr;
     if (!parseur || !paquet.bNouveau(erreur)) return false;
-    CCibleCorps cible(paquet.piGetConteneurHistoire()->Blocs());
-    if (parseur->vbAnalyse(octets, cible, erreur)) return true;
+    // A text that memory runs out for, part way, is thrown away as one that the parser refuses.
+    try {
+        CCibleCorps cible(paquet.piGetConteneurHistoire()->Blocs());
+        if (parseur->vbAnalyse(octets, cible, erreur)) return true;
+    } catch (...) {
+        paquet.Reinitialise();
+        throw;
+    }
     paquet.Reinitialise();
     return false;
 }

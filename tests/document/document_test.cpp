@@ -61,7 +61,7 @@ TEST_F(Loading, RefusesWithAnErrorAndNoContent) {
     std::filesystem::create_directory(folder / "dir.rtf");
     for (const CValeurVM& source :
          {file("a.rtf", "plain"), file("a.rtf.docx", "{\\rtf1 a}"), file("dir.rtf/a", "{\\rtf1 a}"),
-          CValeurVM::Texte(u"{\\rtf1 cut short"), CValeurVM::Buffer(EnOctets("junk"))}) {
+          CValeurVM::Buffer(EnOctets("{\\rtf1 cut short")), CValeurVM::Buffer(EnOctets("junk"))}) {
         EXPECT_FALSE(load(source));
         EXPECT_TRUE(error.bEnErreur());
         EXPECT_FALSE(doc->bAContenu());
@@ -72,7 +72,9 @@ TEST_F(Loading, RefusesWithAnErrorAndNoContent) {
 }
 
 TEST_F(Loading, ATextThatNamesNoFileIsTheContent) {
-    for (const auto& [text, content] : {std::pair(u"", "\n"), {u"word", "word\n"}}) {
+    // Neither RTF nor a package, it is plain text, whatever it begins with.
+    for (const auto& [text, content] :
+         {std::pair(u"", "\n"), {u"word", "word\n"}, {u"{\\RTF1 cut short", "{\\RTF1 cut short\n"}}) {
         EXPECT_TRUE(load(CValeurVM::Texte(text)));
         EXPECT_EQ(textOf(doc), content);
         EXPECT_EQ(doc.history().nGetNbAnnulations() + doc->nGetEtatModification(), 0);

@@ -290,6 +290,7 @@ TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
     ASSERT_TRUE(source->bCharge(nullptr, CValeurVM::BufferPartage(other), u"", EModeOuverture::Lecture, 0, error));
     const auto language = Cree<CFabriqueDocument>()->piCreeObjetDocument(source.get());
     const CValeurVM text = CValeurVM::Texte(u"no file has a name such as this one");
+    const CValeurVM rtf = CValeurVM::Buffer(EnOctets(R"({\rtf1 one\par two {\b three}\par})"));
     const struct {
         const char* what;
         std::function<bool(IModeleDocument&, CXError&)> operation;
@@ -302,6 +303,10 @@ TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
          [&](IModeleDocument& document, CXError& error) {
              return document.bCharge(nullptr, CValeurVM::BufferPartage(other), u"a password long enough to be a text",
                                      EModeOuverture::Lecture, 0, error);
+         }},
+        {"open rtf bytes",
+         [&](IModeleDocument& document, CXError& error) {
+             return document.bCharge(nullptr, rtf, u"", EModeOuverture::Lecture, 0, error);
          }},
         {"take plain text",
          [&](IModeleDocument& document, CXError& error) {

@@ -27,6 +27,24 @@ TEST(DocProperties, AreKeptApartAndOutsideTheHistory) {
     EXPECT_EQ(document.get(ids::document::kProperties).get(ids::properties::kTitle).utf8(), "");
 }
 
+TEST(DocProperties, ACopyTakesTheDocumentOfItsSource) {
+    const OpenedDocument first("<p/>"), second("<p/>");
+    first.get(ids::document::kProperties).set(ids::properties::kTitle, "first").check();
+    const Value properties = second.get(ids::document::kProperties);
+    const Value free = library().create(ETypeModele::DocPropriete);
+    free.assign(properties).check();
+    free.set(ids::properties::kTitle, "second").check();
+    EXPECT_EQ(properties.get(ids::properties::kTitle).utf8(), "second");
+
+    properties.assign(first.get(ids::document::kProperties)).check();
+    EXPECT_EQ(properties.get(ids::properties::kTitle).utf8(), "first");
+    properties.assign(library().create(ETypeModele::DocPropriete)).check();
+    properties.set(ids::properties::kTitle, "lost").check();
+    EXPECT_EQ(properties.get(ids::properties::kTitle).utf8(), "");
+    EXPECT_EQ(first.get(ids::document::kProperties).get(ids::properties::kTitle).utf8(), "first");
+    EXPECT_EQ(free.get(ids::properties::kTitle).utf8(), "second");
+}
+
 TEST(DocProperties, RefuseALocalDateWhoseUniversalTimeTheFileCannotHold) {
     const test::SystemZone zone("America/New_York");
     const OpenedDocument document("<p/>");
@@ -122,7 +140,11 @@ TEST_F(DocContents, ReadsWhatUndoAndRedoLeaveInItsField) {
     contents.set(ids::contents::kPageNumbers, true).check();
     EXPECT_EQ(instruction(), R"(TOC \h \z \u  \o "1-2" \t "Title;1")");
 
+    const std::string beforeReset = instruction();
+    const int32_t steps = document.steps();
     contents.reset().check();
+    EXPECT_EQ(instruction(), beforeReset) << "a reset leaves the field until the next write";
+    EXPECT_EQ(document.steps(), steps);
     EXPECT_EQ(firstLevel(), "");
     EXPECT_FALSE(contents.get(ids::contents::kPageNumbers).boolean());
     contents.set(ids::contents::kPageNumbers, true).check();

@@ -200,6 +200,29 @@ TEST_F(DocumentFormats, BoldInTheMiddleOfARunMakesThree) {
         << "what was not set is not copied";
 }
 
+/// Once the document holds other content, a fragment's format has no piece and reads as pieces that differ, while a
+/// paragraph's has no owner; neither writes anything.
+TEST_F(DocumentFormats, AFormatReadsAsMixedOnceItsFragmentsDocumentIsReloaded) {
+    constexpr int32_t kMixed = 2, kAutomatic = static_cast<int32_t>(0xFF000001);
+    const Value range = fragment(2, 3).get(ids::fragment::kFormat), caret = fragment(2, 0).get(ids::fragment::kFormat);
+    const Value mark = paragraph().get(ids::paragraph::kFormat);
+    document.set(ids::document::kValue, "other").check();
+    const int32_t before = steps();
+    for (const Value& format : {range, caret}) {
+        for (const uint32_t member : {chars::kBold, chars::kItalic, chars::kStrike})
+            EXPECT_EQ(format.get(member).integer(), kMixed) << member;
+        EXPECT_EQ(format.get(chars::kColour).integer(), kAutomatic);
+        EXPECT_EQ(format.get(chars::kSize).real(), 0.0);
+        EXPECT_EQ(format.get(chars::kFont).utf8(), "");
+        format.set(chars::kBold, 1).check();
+        EXPECT_EQ(format.get(chars::kBold).integer(), kMixed);
+    }
+    EXPECT_EQ(mark.get(chars::kBold).integer(), 0);
+    EXPECT_EQ(mark.get(chars::kColour).integer(), 0);
+    EXPECT_EQ(steps(), before);
+    EXPECT_EQ(library().call(ids::function::kToText, {document}).utf8(), "other");
+}
+
 TEST_F(DocumentFormats, ACaretFormatsWhatIsTypedNext) {
     const int32_t before = steps();
     const Value caret = fragment(7, 0).get(ids::fragment::kFormat);

@@ -43,8 +43,7 @@ public:
 
     /// One of `kProprietesMiseEnForme`, or the number or text that stands for its absence.
     CValeurVM GetValeurPropriete(EProprieteCaractere propriete) const;
-
-protected:
+    /// Why a property that this format cannot read has no value; also once its document has let go of it.
     virtual EAbsence veGetAbsence() const { return EAbsence::SansCible; }
 };
 
@@ -65,10 +64,9 @@ public:
         m_valeurs[nRangDe(propriete)] = valeur;
     }
     void vAppliqueFormat(const CMiseEnFormeCaractere& format) override;
-
-private:
     EAbsence veGetAbsence() const override { return EAbsence::NonDefinie; }
 
+private:
     std::array<std::optional<ValeurCaractere>, kProprietesCaractere.size()> m_valeurs;
 };
 

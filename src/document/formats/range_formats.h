@@ -20,10 +20,10 @@ public:
     void vAppliqueFormat(const CMiseEnFormeCaractere& format) override;
     std::optional<uint32_t> vnGetPositionAttente() const override;
     CMiseEnFormeCaractere vGetFormatPosition() const override;
-
-private:
+    /// A range without a document has no piece, and reads as pieces that differ.
     EAbsence veGetAbsence() const override { return EAbsence::Melee; }
 
+private:
     const Ref<CPlageDocument> m_plage;
 };
 

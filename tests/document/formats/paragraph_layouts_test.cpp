@@ -201,6 +201,22 @@ TEST(ParagraphLayout, OfARangeIsTheShadingOfItsRuns) {
     EXPECT_EQ(layout->vGetAlignement(), std::nullopt);
 }
 
+TEST(ParagraphLayout, UndoGivesEachRunOfARangeItsOwnShading) {
+    const char* const body = R"(<p>{ab}<r><rPr><shd val="pct25" fill="00FF00"/></rPr><t>cd</t></r>)"
+                             R"(<r><rPr><shd val="solid" color="0000FF" fill="FF0000"/></rPr><t>ef</t></r></p>)";
+    Document doc(body);
+    const std::string before = doc.shown();
+    const auto layout = Cree<CMiseEnPageDocPlage>(doc.range(1, 4));
+    expectOneExactStep(*doc, [&] { layout->SetFond(STMotifFond{EMotifTrame::Plein, 0xFF}); });
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<shd val="solid" color="FF0000" fill="00FF00"/></rPr><t>cd<)"));
+    doc.undo();
+    EXPECT_EQ(doc.shown(), Document(body).shown());
+    expectOneExactStep(*doc, [&] { layout->SetCouleurOmbrage(0x123456); });
+    EXPECT_EQ(layout->GetCouleurOmbrage(), 0x123456u);
+    doc.undo();
+    EXPECT_EQ(doc.shown(), before);
+}
+
 TEST(ParagraphLayout, OfACell) {
     Styled doc(R"(<tbl><tblPr><tblBorders><insideV val="dotted" sz="4"/></tblBorders></tblPr>)"
                R"(<tr><tc><p/><p><pPr><jc val="right"/></pPr></p></tc></tr></tbl><p/>)");

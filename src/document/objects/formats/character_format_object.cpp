@@ -41,12 +41,12 @@ Ref<CDocMiseEnFormeVM> pclCreeDocMiseEnFormeVM(IDocument* histoire, const std::v
     return Cree<CDocMiseEnFormeVM>(Cree<CMiseEnFormeDocElement>(histoire, elements));
 }
 
-CDocMiseEnFormeVM::CDocMiseEnFormeVM(Ref<CMiseEnFormeDoc> format) {
+CDocMiseEnFormeVM::CDocMiseEnFormeVM(Ref<CMiseEnFormeDoc> format) : m_eSansCible(format->veGetAbsence()) {
     Attache(format->piGetHistoire(), format);
 }
 
 CValeurVM CDocMiseEnFormeVM::GetValeur(Propriete propriete) const {
-    if (!Cible()) return ValeurAbsente(propriete, CMiseEnFormeDoc::EAbsence::SansCible);
+    if (!Cible()) return ValeurAbsente(propriete, m_eSansCible);
     const std::optional<uint32_t> caret = Cible()->vnGetPositionAttente();
     const auto* enAttente = caret ? TexteRicheDe(*piGetHistoire()).pclGetFormatEnAttente(*caret) : nullptr;
     return enAttente ? EnValeurVM(enAttente->GetValeurCaractere(propriete)) : Cible()->GetValeurPropriete(propriete);

@@ -33,6 +33,10 @@ public:
     /// later changes still reach it: a document's text, paragraph, style or level, whose history records them, or
     /// content, a style or a level that is in no document yet.
     void vReinitialise(const STAppel&) override;
+
+private:
+    /// What the format that it was made over reads as once the document has let go of it.
+    CMiseEnFormeDoc::EAbsence m_eSansCible = CMiseEnFormeDoc::EAbsence::SansCible;
 };
 
 Ref<CDocMiseEnFormeVM> pclCreeDocMiseEnFormeVM(Ref<CPlageDocument> plage);
