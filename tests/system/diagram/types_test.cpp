@@ -216,6 +216,19 @@ TEST_F(DiagramTypes, FontsAndPicturesCrossBothWays) {
     EXPECT_EQ(second.get(shape::kWidth).real(), 24);
 }
 
+// A size that no number holds would be saved, drawn and written as CSS, and read back as the font's former one.
+TEST_F(DiagramTypes, AFontSizeThatIsNoNumberIsRefused) {
+    const Value text = add(DiagOvale, {0, 0, 9, 9}).get(shape::kText);
+    const auto before = bytes();
+    for (const double size : {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}) {
+        STDescPolice font;
+        font.taille = size;
+        EXPECT_EQ(text.set(shape_text::kFont, font).errorCode(), 700001u) << size;
+        EXPECT_EQ(text.get(shape_text::kFont).font()->taille, 12) << size;
+    }
+    EXPECT_EQ(bytes(), before);
+}
+
 TEST_F(DiagramTypes, TheStoredFormIsAPropertyAndBadBytesChangeNothing) {
     add(DiagOvale, {10, 10, 50, 50});
     const Value copy = library().create(Diagramme);
