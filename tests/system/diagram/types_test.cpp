@@ -391,6 +391,35 @@ TEST_F(DiagramTypes, PassagePointsBendTheirLinkAndTheirCollectionIsNoShape) {
     EXPECT_EQ(passages.get(ids::passage::kItems).size(), 0u);
 }
 
+// A point that its owner's list no longer holds is none of the owner's snapshots: its move is undone as a step of its
+// own, and the list that an undo gives it back to finds it where it stood.
+TEST_F(DiagramTypes, APointTakenOffItsListMovesAsAStep) {
+    const Value link = add(DiagLien, {0, 0, 100, 100}), shape = add(DiagRectangle, {200, 0, 50, 50});
+    const struct {
+        Value items;
+        Value point;
+        uint32_t x;
+    } cases[] = {
+        {link.get(shape_link::kPassages).get(ids::passage::kItems), library().create(DiagPointDePassage),
+         ids::passage::kX},
+        {shape.get(shape::kAnchors).get(anchor::kItems), library().create(DiagPointDAttache), anchor::kPercentX},
+    };
+    for (const auto& [items, point, x] : cases) {
+        items.add(point).check();
+        point.set(x, 30.0).check();
+        items.clear().check();
+        point.set(x, 70.0).check();
+        ASSERT_TRUE(editor.vbAnnule());
+        EXPECT_EQ(point.get(x).real(), 30) << x;
+        ASSERT_TRUE(editor.vbAnnule());
+        EXPECT_EQ(items.size(), 1u) << x;
+        EXPECT_EQ(point.get(x).real(), 30) << x;
+        ASSERT_TRUE(editor.vbRefait());
+        ASSERT_TRUE(editor.vbRefait());
+        EXPECT_EQ(point.get(x).real(), 70) << x;
+    }
+}
+
 TEST_F(DiagramTypes, ASideOfNoLengthLeavesPercentagesAsTheyAre) {
     const Value polygon = add(DiagPolygone, {10, 20, 50, 200}), point = library().create(DiagPointDAttache);
     polygon.get(shape::kVertices).add(library().create(DiagPoint)).check();
