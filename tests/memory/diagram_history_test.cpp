@@ -611,6 +611,39 @@ TEST(ShortageInADiagram, APointIsAppendedToItsOwnerOrLeftAsItWas) {
         });
 }
 
+/// A point that its owner's list has let go moves as a step of its own, or stays where it was with no step.
+TEST(ShortageInADiagram, APointTakenOffItsListMovesAsAStepOrNotAtAll) {
+    Ref<CEditeurDiagramme> editor;
+    Ref<CDiagPointDAttache> anchor;
+    Ref<CDiagPointDePassage> passage;
+    const auto fresh = [&] {
+        editor = Cree<CEditeurDiagramme>();
+        CDiagForme& shape = add(editor->Diagramme().Racine(), {0, 0, 10, 10});
+        CDiagLien& link = add<CDiagLien>(editor->Diagramme().Racine(), {0, 0, 10, 10});
+        anchor = Cree<CDiagPointDAttache>();
+        passage = Cree<CDiagPointDePassage>(nullptr, CPointF{30, 30});
+        shape.CreeCollectionPointsDAttache().AjouteAvecAnnulation(anchor);
+        anchor->ModifiePositionPourcent({30, 30});
+        link.CreeCollectionPointsDePassage().AjouteAvecAnnulation(passage);
+        shape.CreeCollectionPointsDAttache().VideAvecAnnulation();
+        link.CreeCollectionPointsDePassage().VideAvecAnnulation();
+    };
+    const auto where = [&] { return std::pair(anchor->GetPositionPourcent(), passage->GetPosition()); };
+    const std::pair before(CPointF{30, 30}, CPointF{30, 30});
+    const size_t refused = failEachAllocationInTurn(
+        fresh,
+        [&] {
+            anchor->ModifiePositionPourcent({70, 70});
+            passage->bDeplace({70, 70});
+        },
+        [&](size_t) {
+            // Each undo takes back a move that was made, and none that was not.
+            while (where() != before) ASSERT_TRUE(editor->vbAnnule());
+            EXPECT_EQ(editor->Diagramme().Racine().Enfants().size(), 2u);
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 TEST(ShortageInADiagram, AChildIsInItsGroupOrOutOfItWhole) {
     for (size_t allowed = 0;; ++allowed) {
         const auto group = Cree<CDiagGroupe>();

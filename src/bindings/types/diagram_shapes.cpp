@@ -1,4 +1,6 @@
 // bindings/types/diagram_shapes.cpp: diagForme, the kinds of shape, and their fill, border, text and permissions.
+#include <cmath>
+
 #include "bindings/frame.h"
 #include "bindings/types/diagram_members.h"
 #include "diagram/links/language_collections.h"
@@ -126,6 +128,12 @@ Ref<STDescPolice> pclGetPolice(CDiagTexte& texte) {
     return pclValeurDepuisPolice(texte.GetPolice());
 }
 
+/// A size that no number holds would be drawn and written as CSS, and a save would keep nothing of it.
+void SetPolice(CDiagTexte& texte, const STDescPolice& valeur, CXError& erreur) {
+    if (!std::isfinite(valeur.taille)) return erreur.SetErreur(EErreur::ValeurInvalide, valeur.taille);
+    texte.SetPoliceDepuisValeur(valeur);
+}
+
 using Contenu = STContenuTexte;
 
 constexpr auto kProprietesTexte = Membres(
@@ -133,7 +141,7 @@ constexpr auto kProprietesTexte = Membres(
     Propriete<kTexteUnicode, DuTexte<&Contenu::texte>, &CDiagTexte::ModifieTexteBrut>(825, 0x8D23B15E),
     Propriete<kEntier, &CDiagTexte::GetCouleur, &CDiagTexte::SetCouleur>(826, 0xE7B20E04),
     Propriete<kEntier, &CDiagTexte::GetCouleurFond, &CDiagTexte::SetCouleurFond>(827, 0x6E792CEB),
-    Propriete<kPolice, pclGetPolice, &CDiagTexte::SetPoliceDepuisValeur>(828, 0xC83C3321),
+    Propriete<kPolice, pclGetPolice, SetPolice>(828, 0xC83C3321),
     Propriete<kEntier, DuTexte<&Contenu::alignementHorizontal>, &CDiagTexte::SetAlignementHorizontal>(829, 0x936C2AB6),
     Propriete<kEntier, DuTexte<&Contenu::alignementVertical>, &CDiagTexte::SetAlignementVertical>(830, 0x674AD6E6),
     Propriete<kReel, DuTexte<&Contenu::marge>, Dans<plage::kLongueurDiagramme, &CDiagTexte::SetMarge>>(831, 0x0D9569D1),

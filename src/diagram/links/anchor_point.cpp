@@ -129,6 +129,14 @@ void CDiagPointDAttache::ModifiePositionPourcent(CPointF position) {
     // A snapshot of the element gives back this very point, which each redo moves again; a move to where it is held
     // already is none.
     if (PourcentsBornes(position) == m_position) return;
+    if (!bTenu()) {
+        // Taken off its element, it is none of the element's snapshots, which would give back the element and leave
+        // the point where the change put it: the element's step writes back where it was.
+        AbandonneGlisser(*m_element);
+        const auto place = [point = Ref(this)](CPointF vers) { point->SetPositionPourcent(vers); };
+        return ExecuteAvecAnnulation(
+            *m_element, [=] { place(position); }, [=, avant = m_position] { place(avant); });
+    }
     ExecuteModificationEtat(*m_element,
                             [point = Ref(this), position](CDiagForme&) { point->SetPositionPourcent(position); });
 }

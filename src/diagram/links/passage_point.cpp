@@ -24,6 +24,15 @@ bool CDiagPointDePassage::bDeplace(CPointF position) {
     }
     // A snapshot of the link gives back this very point, which each redo moves again; a move to where it is is none.
     if (position == m_position) return true;
+    if (!bTenu()) {
+        // Taken off its link, it is none of the link's snapshots, which would give back the link and leave the point
+        // where the change put it: the link's step writes back where it was.
+        AbandonneGlisser(*m_lien);
+        const auto place = [point = Ref(this)](CPointF vers) { point->m_position = vers; };
+        ExecuteAvecAnnulation(
+            *m_lien, [=] { place(position); }, [=, avant = m_position] { place(avant); });
+        return true;
+    }
     if (!m_lien->bAccepteDeplacement(this, position)) return false;
     ExecuteModificationEtat(*m_lien, [point = Ref(this), position](CDiagForme& element) {
         point->m_position = position;

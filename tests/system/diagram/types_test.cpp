@@ -216,6 +216,19 @@ TEST_F(DiagramTypes, FontsAndPicturesCrossBothWays) {
     EXPECT_EQ(second.get(shape::kWidth).real(), 24);
 }
 
+// A size that no number holds would be saved, drawn and written as CSS, and read back as the font's former one.
+TEST_F(DiagramTypes, AFontSizeThatIsNoNumberIsRefused) {
+    const Value text = add(DiagOvale, {0, 0, 9, 9}).get(shape::kText);
+    const auto before = bytes();
+    for (const double size : {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}) {
+        STDescPolice font;
+        font.taille = size;
+        EXPECT_EQ(text.set(shape_text::kFont, font).errorCode(), 700001u) << size;
+        EXPECT_EQ(text.get(shape_text::kFont).font()->taille, 12) << size;
+    }
+    EXPECT_EQ(bytes(), before);
+}
+
 TEST_F(DiagramTypes, TheStoredFormIsAPropertyAndBadBytesChangeNothing) {
     add(DiagOvale, {10, 10, 50, 50});
     const Value copy = library().create(Diagramme);
@@ -376,6 +389,35 @@ TEST_F(DiagramTypes, PassagePointsBendTheirLinkAndTheirCollectionIsNoShape) {
     CXError error;
     EXPECT_TRUE(passages.object()->bCopie(*others.object(), {nullptr, error}));
     EXPECT_EQ(passages.get(ids::passage::kItems).size(), 0u);
+}
+
+// A point that its owner's list no longer holds is none of the owner's snapshots: its move is undone as a step of its
+// own, and the list that an undo gives it back to finds it where it stood.
+TEST_F(DiagramTypes, APointTakenOffItsListMovesAsAStep) {
+    const Value link = add(DiagLien, {0, 0, 100, 100}), shape = add(DiagRectangle, {200, 0, 50, 50});
+    const struct {
+        Value items;
+        Value point;
+        uint32_t x;
+    } cases[] = {
+        {link.get(shape_link::kPassages).get(ids::passage::kItems), library().create(DiagPointDePassage),
+         ids::passage::kX},
+        {shape.get(shape::kAnchors).get(anchor::kItems), library().create(DiagPointDAttache), anchor::kPercentX},
+    };
+    for (const auto& [items, point, x] : cases) {
+        items.add(point).check();
+        point.set(x, 30.0).check();
+        items.clear().check();
+        point.set(x, 70.0).check();
+        ASSERT_TRUE(editor.vbAnnule());
+        EXPECT_EQ(point.get(x).real(), 30) << x;
+        ASSERT_TRUE(editor.vbAnnule());
+        EXPECT_EQ(items.size(), 1u) << x;
+        EXPECT_EQ(point.get(x).real(), 30) << x;
+        ASSERT_TRUE(editor.vbRefait());
+        ASSERT_TRUE(editor.vbRefait());
+        EXPECT_EQ(point.get(x).real(), 70) << x;
+    }
 }
 
 TEST_F(DiagramTypes, ASideOfNoLengthLeavesPercentagesAsTheyAre) {
