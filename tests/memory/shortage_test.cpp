@@ -35,6 +35,7 @@
 #include "runtime/values/value_callbacks.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
+#include "widgets/maps/marker.h"
 
 namespace zo::host {
 namespace {
@@ -290,6 +291,20 @@ TEST(Shortage, LeavesNoDateWithoutItsKey) {
     }
     year.CalculeCle(date);
     EXPECT_EQ(date.VueTexteA(), "2024");
+}
+
+/// Nor is it a value that is no picture, which a marker would be told it expected.
+TEST(Shortage, LeavesAMarkerNoPictureExpected) {
+    const auto marker = Cree<CMarqueurCarte>();
+    CXError error;
+    {
+        const HostAnswering host(resultat_valeur::kHorsLimites);
+        EXPECT_THROW(marker->SetImage(CValeurVM::Entier(5), {nullptr, error}), std::bad_alloc);
+    }
+    EXPECT_EQ(error.eGetCode(), EErreur::Aucune);
+    const HostAnswering host(resultat_valeur::kMauvaisType);
+    marker->SetImage(CValeurVM::Entier(5), {nullptr, error});
+    EXPECT_EQ(error.eGetCode(), EErreur::ImageAttendue);
 }
 
 TEST(Shortage, MakesAFactoryAnswerNothing) {
