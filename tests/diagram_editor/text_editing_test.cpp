@@ -280,6 +280,8 @@ TEST_F(InPlaceEditing, AStepThatTakesTheElementOutClosesTheEditorAndKeepsItsText
         {"copied over", &element, {}, [&] { element.vCopieDepuis(*other->Enfants().front(), call.frame()); }},
         {"reset", &element, {}, [&] { element.vReinitialise(call.frame()); }},
         {"its text set", &element, {}, [&] { element.Texte().ModifieTexteBrut(u"Set"); }},
+        {"its text copied over", &element, {}, [&] { element.Texte().vCopieDepuis(inner.Texte(), call.frame()); }},
+        {"its text reset", &element, {}, [&] { element.Texte().vReinitialise(call.frame()); }},
         {"the selection's text set",
          &element,
          {},

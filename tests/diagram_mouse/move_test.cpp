@@ -143,8 +143,6 @@ TEST_F(Moving, AStepOfTheLanguageDuringADragEndsItFirst) {
     EXPECT_THAT(a, HasBox(100, 100, 100, 50));
 }
 
-/// The same for a step that adds an anchor point to the element, or empties its anchor points: the release does not
-/// drop what the step did, and keeps no place that the drag alone made.
 TEST_F(Moving, AStepOfTheLanguageForgetsWhatWasHovered) {
     // A press would start what was hovered: here the resize of a shape that the language has taken out since.
     CDiagRectangle& above = shape({490, 290, 100, 100});
@@ -160,6 +158,8 @@ TEST_F(Moving, AStepOfTheLanguageForgetsWhatWasHovered) {
     EXPECT_EQ(undoAll(), 1);
 }
 
+/// The same for a step that adds an anchor point to the element, or empties its anchor points: the release does not
+/// drop what the step did, and keeps no place that the drag alone made.
 TEST_F(Moving, AnchorPointsThatTheLanguageChangesDuringADragEndItFirst) {
     const auto point = Cree<CDiagPointDAttache>();
     for (const bool bAdds : {true, false}) {

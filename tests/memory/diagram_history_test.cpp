@@ -664,6 +664,35 @@ TEST(ShortageInADiagram, AChildIsInItsGroupOrOutOfItWhole) {
     }
 }
 
+/// The clones that the language assigns to a group take its children out of the selection with them: an assignment
+/// that memory runs out for leaves the children there, and selected.
+TEST(ShortageInADiagram, AGroupsSelectedChildStaysSelectedWhileItStays) {
+    for (size_t allowed = 0;; ++allowed) {
+        Edited e;
+        CDiagForme& group = *e.diagram.Racine().Enfants().at(5);
+        const Ref<CDiagForme> child = group.vpclCommeGroupe()->Enfants().front();
+        const Ref<CDiagForme> model = group.pclCloneElement();
+        e.editor->Selection().VideSelection();
+        e.editor->Selection().nAjouteElement(*child, EDemandeur::Programme);
+        host::Call call;
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                group.vCopieDepuis(*model, call.frame());
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        const bool bStays = child->pclGetParent() == &group;
+        EXPECT_EQ(e.editor->Selection().bContient(*child), bStays) << allowed << " allocations";
+        if (!felt) {
+            EXPECT_FALSE(bStays);
+            return;
+        }
+    }
+}
+
 TEST(ShortageInADiagram, ElementsTakenOutComeBackWhole) {
     for (size_t allowed = 0;; ++allowed) {
         const auto editor = Cree<CEditeurDiagramme>();

@@ -16,11 +16,15 @@
 #include "abi/planning/model.h"
 #include "abi/widgets/tokens.h"
 #include "document/document_interface.h"
+#include "document/editing/detached_content.h"
+#include "document/objects/drawings/image_object.h"
 #include "document/objects/formats/numbering_collection.h"
+#include "graphics/images/image_holder.h"
 #include "host/vm/client/ids.h"
 #include "host/vm/client/library.h"
 #include "host/vm/machine.h"
 #include "ooxml/package/package_interface.h"
+#include "pivot/fields/date_grouping.h"
 #include "planning/model/resource_model.h"
 #include "runtime/errors/error.h"
 #include "runtime/streams/memory_stream.h"
@@ -28,8 +32,10 @@
 #include "runtime/text/host_string.h"
 #include "runtime/time/date_time.h"
 #include "runtime/values/value.h"
+#include "runtime/values/value_callbacks.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
+#include "widgets/maps/marker.h"
 
 namespace zo::host {
 namespace {
@@ -242,6 +248,63 @@ TEST(Shortage, LeavesNoValueTakenForAnotherKind) {
          }},
     };
     expectTheAnswerOrAShortage(reads);
+}
+
+/// A host whose conversions all answer `code`.
+struct HostAnswering {
+    const STRappelsValeurs installed = RappelsValeurs();
+    explicit HostAnswering(int32_t code) {
+        static int32_t answered;
+        answered = code;
+        RappelsValeurs().conversion = [](const STChargeValeur*, uint16_t, STChargeValeur*, uint16_t, uint32_t, void*) {
+            return answered;
+        };
+    }
+    ~HostAnswering() { RappelsValeurs() = installed; }
+};
+
+/// A picture that the host has no memory to turn into bytes is a shortage, which the language's frame makes the
+/// call's error, never a success that leaves the drawing its old picture.
+TEST(Shortage, GivesADrawingItsPictureOrThrows) {
+    const Ref<CDescriptionObjetDessin> drawing = CDescriptionObjetDessin::pclCreeObjetDessinVide();
+    ASSERT_TRUE(drawing);
+    const auto picture = Cree<CDocElementImageVM>();
+    picture->Attache(nullptr, drawing->Objet(), drawing);
+    const auto image = Cree<CImage>();
+    {
+        const HostAnswering host(resultat_valeur::kHorsLimites);
+        EXPECT_THROW(picture->SetImage(image.get()), std::bad_alloc);
+    }
+    // A value that is no picture is refused by the host as such, and leaves the drawing as it was.
+    const HostAnswering host(resultat_valeur::kMauvaisType);
+    EXPECT_NO_THROW(picture->SetImage(image.get()));
+}
+
+/// Nor is it a date without digits, whose key would be another member's.
+TEST(Shortage, LeavesNoDateWithoutItsKey) {
+    const std::unique_ptr<CDescriptionChampTCD> day = CDescriptionChampTCD::pclCreeDescriptionChamp(u"sales.day.");
+    const CRegroupementDateTCD year(*day, ENiveauDate::Annee);
+    CValeurVM date = CValeurVM::Texte(u"20240817");
+    {
+        const HostAnswering host(resultat_valeur::kHorsLimites);
+        EXPECT_THROW(year.CalculeCle(date), std::bad_alloc);
+    }
+    year.CalculeCle(date);
+    EXPECT_EQ(date.VueTexteA(), "2024");
+}
+
+/// Nor is it a value that is no picture, which a marker would be told it expected.
+TEST(Shortage, LeavesAMarkerNoPictureExpected) {
+    const auto marker = Cree<CMarqueurCarte>();
+    CXError error;
+    {
+        const HostAnswering host(resultat_valeur::kHorsLimites);
+        EXPECT_THROW(marker->SetImage(CValeurVM::Entier(5), {nullptr, error}), std::bad_alloc);
+    }
+    EXPECT_EQ(error.eGetCode(), EErreur::Aucune);
+    const HostAnswering host(resultat_valeur::kMauvaisType);
+    marker->SetImage(CValeurVM::Entier(5), {nullptr, error});
+    EXPECT_EQ(error.eGetCode(), EErreur::ImageAttendue);
 }
 
 TEST(Shortage, MakesAFactoryAnswerNothing) {

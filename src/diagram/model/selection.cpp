@@ -146,6 +146,10 @@ void CDiagSelection::RetireElementSelection(CDiagForme& element, EDemandeur dema
 }
 
 void CDiagSelection::RetireElementsEtContenus(const ListeElements& elements, EDemandeur demandeur) {
+    Retire(RetraitElementsEtContenus(elements), demandeur);
+}
+
+CDiagSelection::STRetrait CDiagSelection::RetraitElementsEtContenus(const ListeElements& elements) const {
     std::unordered_set<const CDiagForme*> sortants;
     for (const auto& element : elements) sortants.insert(element.get());
     ListeElements dedans;
@@ -157,24 +161,33 @@ void CDiagSelection::RetireElementsEtContenus(const ListeElements& elements, EDe
             }
         }
     }
-    RetireElementsSelection(dedans, demandeur);
+    return Retrait(dedans);
+}
+
+CDiagSelection::STRetrait CDiagSelection::Retrait(const ListeElements& elements) const {
+    STRetrait retrait;
+    for (const auto& element : elements) {
+        if (bContient(*element) && retrait.retires.insert(element.get()).second) retrait.annonces.push_back(element);
+    }
+    return retrait;
 }
 
 void CDiagSelection::RetireElementsSelection(const ListeElements& elements, EDemandeur demandeur) {
     // All that memory is needed for first, so that the listener hears only of removals that are made.
-    ListeElements annonces;
-    std::unordered_set<const CDiagForme*> retires;
-    for (const auto& element : elements) {
-        if (bContient(*element) && retires.insert(element.get()).second) annonces.push_back(element);
-    }
-    if (retires.empty()) return;
+    Retire(Retrait(elements), demandeur);
+}
+
+void CDiagSelection::Retire(const STRetrait& retrait, EDemandeur demandeur) {
+    if (retrait.retires.empty()) return;
     CSuiteModification suite;
     if (m_ecouteur) {
-        for (const auto& element : annonces)
-            suite([&] { m_ecouteur->vElementModifie(*element, true, demandeur == EDemandeur::Utilisateur); });
+        for (const auto& element : retrait.annonces) {
+            if (bContient(*element))
+                suite([&] { m_ecouteur->vElementModifie(*element, true, demandeur == EDemandeur::Utilisateur); });
+        }
     }
-    for (const CDiagForme* element : retires) m_presents.erase(element);
-    std::erase_if(m_elements, [&](const auto& element) { return retires.contains(element.get()); });
+    for (const CDiagForme* element : retrait.retires) m_presents.erase(element);
+    std::erase_if(m_elements, [&](const auto& element) { return retrait.retires.contains(element.get()); });
     suite.Termine();
 }
 

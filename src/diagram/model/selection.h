@@ -60,6 +60,16 @@ public:
     void RetireElementsSelection(const ListeElements& elements, EDemandeur demandeur);
     /// The same, and whatever selected element lies inside one of them.
     void RetireElementsEtContenus(const ListeElements& elements, EDemandeur demandeur);
+    /// What a removal takes out, found with all the memory that it needs.
+    struct STRetrait {
+        ListeElements annonces;
+        std::unordered_set<const CDiagForme*> retires;
+    };
+    /// For `RetireElementsEtContenus`, when the removal must not fail once the elements have left.
+    STRetrait RetraitElementsEtContenus(const ListeElements& elements) const;
+    /// Takes out what is still selected of `retrait`, and tells the listener; needs no memory of its own, and what the
+    /// listener throws comes once all of it is out.
+    void Retire(const STRetrait& retrait, EDemandeur demandeur);
     /// Notifies before it empties, even when there is nothing to remove.
     void VideSelection();
     /// Empties without memory, and tells nobody: for a listener that hears of it otherwise.
@@ -94,6 +104,8 @@ public:
 
 private:
     bool bSelectionEditeur() const;
+    /// Those of `elements` that are selected, each once.
+    STRetrait Retrait(const ListeElements& elements) const;
     bool bInsere(CDiagForme& element, EDemandeur demandeur);
     /// Without the filter and the presence test.
     void AjouteTel(CDiagForme& element);

@@ -1,6 +1,8 @@
 // widgets/maps/marker_picture.cpp: a picture from an object, an image value, bytes or a path.
 #include "widgets/maps/marker_picture.h"
 
+#include <new>
+
 #include "abi/painting/image_object.h"
 #include "abi/vm_host.h"
 #include "abi/widgets/host_objects.h"
@@ -68,7 +70,13 @@ bool bConvertitValeurImage(const CValeurVM& valeur, const STAppel& appel, STImag
         case ETypeVM::Bloc:
             return bChargeImage(
                 appel, sortie, [&](IImagePNT& image) { return image.vbChargeMemoire(valeur.Octets(), &appel.erreur); });
-        default: return !bEstEchecValeur(valeur.nGetChaine(sortie.chemin));
+        default: {
+            // The host answers a text that it has no memory for as out of range: a shortage, not a value that is
+            // no picture.
+            const int32_t resultat = valeur.nGetChaine(sortie.chemin);
+            if (resultat == resultat_valeur::kHorsLimites) throw std::bad_alloc();
+            return !bEstEchecValeur(resultat);
+        }
     }
 }
 

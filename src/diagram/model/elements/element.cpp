@@ -169,12 +169,26 @@ void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
     // A later step may hang a link on them: a redo gives back the same objects.
     RenumeroteAncresCopiees({&modele, 1}, EBoutsEtrangers::Gardes);
     TermineEditionDans(*this);
-    // The clones take the place of a group's children, which leave the selection as removed ones do.
-    const CDiagGroupe* groupe = vpclCommeGroupe();
-    if (IEditeurModele* editeur = groupe ? pclGetEditeurElement() : nullptr)
-        editeur->Selection().RetireElementsEtContenus(ListeElements(groupe->Enfants()), EDemandeur::Programme);
     ExecuteModificationEtat(
-        *this, [modele](CDiagForme& cible) { cible.vCopieElement(*modele); }, ERefait::ALIdentique);
+        *this,
+        [modele](CDiagForme& cible) {
+            // The clones take the place of a group's children, which leave the selection as removed ones do, and only
+            // once they have left: a copy that memory runs out for leaves them there, and selected.
+            const CDiagGroupe* groupe = cible.vpclCommeGroupe();
+            IEditeurModele* editeur = groupe ? cible.pclGetEditeurElement() : nullptr;
+            if (!editeur) return cible.vCopieElement(*modele);
+            const ListeElements anciens = groupe->Enfants();
+            const CDiagSelection::STRetrait retrait = editeur->Selection().RetraitElementsEtContenus(anciens);
+            try {
+                cible.vCopieElement(*modele);
+            } catch (...) {
+                // The clones may be in, and only what follows them have failed.
+                if (groupe->Enfants() != anciens) editeur->Selection().Retire(retrait, EDemandeur::Programme);
+                throw;
+            }
+            editeur->Selection().Retire(retrait, EDemandeur::Programme);
+        },
+        ERefait::ALIdentique);
 }
 
 void CDiagForme::vReinitialise(const STAppel&) {

@@ -1,6 +1,8 @@
 // document/objects/drawings/image_object.cpp: the picture of a drawing, as an image or as the name of a file.
 #include "document/objects/drawings/image_object.h"
 
+#include <new>
+
 #include "ooxml/drawingml/objects/picture_source.h"
 
 namespace zo {
@@ -14,7 +16,9 @@ Ref<CImage> CDocElementImageVM::pclGetImage() const {
 
 void CDocElementImageVM::SetImage(const CImage* image) {
     CValeurVM valeur = CValeurVM::Objet(image, ETypeVM::Image);
-    valeur.nConvertit(ETypeVM::Buffer);
+    // The host answers a picture that it has no memory to turn into bytes as out of range: that is a shortage, not a
+    // picture that leaves the drawing as it was.
+    if (valeur.nConvertit(ETypeVM::Buffer) == resultat_valeur::kHorsLimites) throw std::bad_alloc();
     if (bEstImageEnMemoire(valeur)) SetPropriete(EProprieteObjet::Image, valeur);
 }
 
