@@ -272,6 +272,48 @@ TEST(AlternateContent, KeepsEveryBranchUnderAnElementOfFields) {
     EXPECT_EQ(rewritten<CElementW_style>(style), style);
 }
 
+// Borders, margins and the defaults keep an alternate content, but are read otherwise as an element without a list
+// of its own: an attribute or a child that they do not know is dropped, and their sides are written in their order.
+TEST(AlternateContent, LeavesTheElementsOfFieldsAsTheyAreWithoutOne) {
+    const struct {
+        std::string (*rewrite)(std::string_view);
+        const char *name, *read, *written;
+    } cases[] = {
+        {&rewritten<CElementW_pPr>, "pPr",
+         R"(<w:pBdr w:x="1" w14:y="2"><w:bar w:val="nil"/><w:odd/><w:top w:val="single"/></w:pBdr>)",
+         R"(<w:pBdr><w:top w:val="single" w:color="auto"/><w:bar w:val="nil" w:color="auto"/></w:pBdr>)"},
+        {&rewritten<CElementW_tblPr>, "tblPr",
+         R"(<w:tblBorders w:x="1"><w:insideV w:val="single"/><w:top w:val="double"/></w:tblBorders>)",
+         R"(<w:tblBorders><w:top w:val="double" w:color="auto"/><w:insideV w:val="single" w:color="auto"/>)"
+         R"(</w:tblBorders>)"},
+        {&rewritten<CElementW_tblPr>, "tblPr",
+         R"(<w:tblCellMar w:x="1"><w:right w:w="2" w:type="dxa"/><w:odd/><w:top w:w="1" w:type="dxa"/>)"
+         R"(</w:tblCellMar>)",
+         R"(<w:tblCellMar><w:top w:w="1" w:type="dxa"/><w:right w:w="2" w:type="dxa"/></w:tblCellMar>)"},
+        {&rewritten<CElementW_tcPr>, "tcPr",
+         R"(<w:tcBorders w:x="1"><w:tr2bl w:val="single"/><w:left w:val="double"/></w:tcBorders>)",
+         R"(<w:tcBorders><w:left w:val="double" w:color="auto"/><w:tr2bl w:val="single" w:color="auto"/>)"
+         R"(</w:tcBorders>)"},
+        {&rewritten<CElementW_tcPr>, "tcPr",
+         R"(<w:tcMar w:x="1"><w:bottom w:w="3" w:type="dxa"/><w:top w:w="1" w:type="dxa"/></w:tcMar>)",
+         R"(<w:tcMar><w:top w:w="1" w:type="dxa"/><w:bottom w:w="3" w:type="dxa"/></w:tcMar>)"},
+        {&rewritten<CElementW_sectPr>, "sectPr",
+         R"(<w:pgBorders w:x="1" w:display="firstPage"><w:right w:val="single"/><w:top w:val="double"/>)"
+         R"(</w:pgBorders>)",
+         R"(<w:pgBorders w:display="firstPage"><w:top w:val="double" w:color="auto"/>)"
+         R"(<w:right w:val="single" w:color="auto"/></w:pgBorders>)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.rewrite(wrapped(c.name, c.read)), wrapped(c.name, c.written)) << c.read;
+    }
+    const std::string defaults =
+        R"(<w:docDefaults w:x="1"><w:pPrDefault w:x="2"><w:pPr/><w:odd/></w:pPrDefault><w:odd/>)"
+        R"(<w:rPrDefault w:x="3"><w:rPr><w:b/></w:rPr></w:rPrDefault></w:docDefaults>)";
+    EXPECT_EQ(rewritten<CElementW_docDefaults>(defaults),
+              R"(<w:docDefaults><w:rPrDefault><w:rPr><w:b w:val="1"/></w:rPr></w:rPrDefault>)"
+              R"(<w:pPrDefault><w:pPr/></w:pPrDefault></w:docDefaults>)");
+}
+
 // A Choice that is understood is the branch that gives the values: those of a Fallback, or of a later Choice, are not
 // read into the element's fields over or beside the chosen ones.
 TEST(AlternateContent, GivesOnlyTheChosenBranchsValues) {
