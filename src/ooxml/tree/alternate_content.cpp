@@ -331,7 +331,7 @@ uint32_t CElementMc_AlternateContent::vnCalculeLongueur() const {
 }
 
 void RetientValeursAuDehors(CElementOOXML& detenteur) {
-    if (!detenteur.vSchema().enfants.bValeurs) return;
+    if (!detenteur.vSchema().bBranchesDonnentChamps()) return;
     for (const ElementPossede& enfant : detenteur.Enfants()) {
         if (auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>())
             alternatives->RetientValeursAuDehors(detenteur);

@@ -372,6 +372,16 @@ TEST(AlternateContent, KeepsAValueOfferedBesideTheElementsOwnUntilThatChanges) {
     EXPECT_EQ(parsed.xml(), wrapped("rPr", R"(<mc:AlternateContent><mc:Choice Requires="w99"/><mc:Fallback><w:b/>)"
                                            R"(</mc:Fallback></mc:AlternateContent><w:sz w:val="24"/>)"));
     EXPECT_EQ(parsed.xmlOfClone(), parsed.xml());
+
+    // So is a border that only a branch not taken offers, beside the one that the borders read outside the wrapper.
+    const std::string borders = wrapped(
+        "pPr", R"(<w:pBdr><mc:AlternateContent><mc:Choice Requires="w99"><w:bottom w:val="double" w:color="auto"/>)"
+               R"(</mc:Choice><mc:Fallback><w:top w:val="single" w:color="auto"/></mc:Fallback></mc:AlternateContent>)"
+               R"(<w:bottom w:val="dotted" w:color="auto"/></w:pBdr>)");
+    EXPECT_EQ(rewritten<CElementW_pPr>(borders), borders);
+    const Parsed<CElementW_pPr> bordered(borders);
+    bordered->bordures->bas->style = EStyleBordure::Simple;
+    EXPECT_THAT(bordered.xml(), testing::HasSubstr(R"(<mc:Choice Requires="w99"/>)"));
 }
 
 // A branch that offers a value twice comes back as read, every branch with it, until the value changes; then each
