@@ -438,6 +438,16 @@ TEST(ParagraphProperties, WriteTheirUnsignedLengthsWithoutASign) {
         {R"(<w:ind w:hanging="-2147483648"/>)", R"(<w:ind w:firstLine="2147483647"/>)"},
     };
     for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_pPr>(wrapped("pPr", c.read)), wrapped("pPr", c.written));
+
+    // A branch that gives a first line that goes back is read as a hanging one, which no one has changed: every
+    // branch comes back as read, that of another reader with its own indents.
+    const std::string branches =
+        wrapped("pPr", R"(<mc:AlternateContent><mc:Choice Requires="w99"><w:ind w:left="500"/></mc:Choice>)"
+                       R"(<mc:Fallback><w:ind w:firstLine="-100"/></mc:Fallback></mc:AlternateContent>)");
+    EXPECT_EQ(rewritten<CElementW_pPr>(branches), branches);
+    const Parsed<CElementW_pPr> parsed(branches);
+    EXPECT_EQ(parsed->retrait->suspendu, 100);
+    EXPECT_FALSE(parsed->retrait->premiereLigne);
 }
 
 // Whatever the order of the attributes, "left" and "right" say more than "start" and "end", which stand for them only
