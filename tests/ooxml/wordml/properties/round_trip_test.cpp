@@ -382,6 +382,17 @@ TEST(AlternateContent, KeepsAValueOfferedBesideTheElementsOwnUntilThatChanges) {
     const Parsed<CElementW_pPr> bordered(borders);
     bordered->bordures->bas->style = EStyleBordure::Simple;
     EXPECT_THAT(bordered.xml(), testing::HasSubstr(R"(<mc:Choice Requires="w99"/>)"));
+
+    // The defaults that a file leaves unsaid are made once read, which the file did not hold beside the branch: a
+    // reader of that branch would get two.
+    const Parsed<CElementW_docDefaults> defaults(
+        R"(<w:docDefaults><mc:AlternateContent><mc:Choice Requires="w99"><w:pPrDefault><w:pPr><w:jc w:val="center"/>)"
+        R"(</w:pPr></w:pPrDefault></mc:Choice><mc:Fallback><w:rPrDefault><w:rPr><w:b/></w:rPr></w:rPrDefault>)"
+        R"(</mc:Fallback></mc:AlternateContent></w:docDefaults>)");
+    EXPECT_EQ(defaults.xml(), R"(<w:docDefaults><mc:AlternateContent><mc:Choice Requires="w99"/><mc:Fallback>)"
+                              R"(<w:rPrDefault><w:rPr><w:b w:val="1"/></w:rPr></w:rPrDefault></mc:Fallback>)"
+                              R"(</mc:AlternateContent>)"
+                              R"(<w:pPrDefault><w:pPr/></w:pPrDefault></w:docDefaults>)");
 }
 
 // A branch that offers a value twice comes back as read, every branch with it, until the value changes; then each
