@@ -194,6 +194,7 @@ bool CElementMc_AlternateContent::bDonneValeurs(CElementOOXML& detenteur) {
             detenteur.vAjouteEnfant(enfant->pclClone(&detenteur));
         }
         if (!rang) continue;
+        detenteur.vNormaliseValeurs();
         // A value offered twice is one row: what it writes once the branch is read is what a change is told from.
         const auto donnee = std::ranges::find(m_valeurs, *rang, &STValeurDonnee::rang);
         if (donnee == m_valeurs.end()) {
@@ -331,7 +332,7 @@ uint32_t CElementMc_AlternateContent::vnCalculeLongueur() const {
 }
 
 void RetientValeursAuDehors(CElementOOXML& detenteur) {
-    if (!detenteur.vSchema().enfants.bValeurs) return;
+    if (!detenteur.vSchema().bBranchesDonnentChamps()) return;
     for (const ElementPossede& enfant : detenteur.Enfants()) {
         if (auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>())
             alternatives->RetientValeursAuDehors(detenteur);

@@ -147,7 +147,9 @@ void CElementOOXML::OublieLongueurs() {
 }
 
 void CElementOOXML::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
-    if (bLitAttribut(vSchema().attributs.lignes, this, nom, valeur) || !m_bConteneur) return;
+    const STSchema& schema = vSchema();
+    if (bLitAttribut(schema.attributs.lignes, this, nom, valeur) || !m_bConteneur || schema.bRejetteAttributsInconnus)
+        return;
     pclEn<CConteneurOOXML>()->AttributsConserves().AjouteAttributInconnu(nom, valeur);
 }
 

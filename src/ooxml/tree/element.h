@@ -128,6 +128,10 @@ public:
     /// Character data in UTF-8, possibly in several pieces.
     virtual void vAjouteTexte(std::string_view /*texte*/) {}
     virtual void vApresLecture() {}
+    /// Puts the values that a file may give in another form than the element holds into that form. Called once the
+    /// element is read, before `vApresLecture`, and each time a branch of an mc:AlternateContent gives the element a
+    /// value, so that the branch is told from a change by what the element holds once read.
+    virtual void vNormaliseValeurs() {}
     /// False for an element that `vApresLecture` has left with no reason to be: it is dropped instead of attached.
     virtual bool bResteApresLecture() const { return true; }
     /// Called on the elements of the styles and the document once the theme has been replaced.

@@ -39,8 +39,11 @@ void CGestionnaireLectureDOM::DebutElement(const STNomXML& nom) {
 }
 
 void CGestionnaireLectureDOM::FinElement() {
-    Courant().vApresLecture();
+    // What another branch offers beside the element's own is told from what the file gave the element, before its
+    // after-read makes what the file left unsaid.
+    Courant().vNormaliseValeurs();
     RetientValeursAuDehors(Courant());
+    Courant().vApresLecture();
     if (m_ouverts.empty()) return;
     ElementPossede element = std::move(m_ouverts.back());
     m_ouverts.pop_back();

@@ -199,6 +199,9 @@ struct STSchema {
     bool bDeplieAlternatives = false;
     /// A container drops unknown children, as a leaf does.
     bool bRejetteInconnus = false;
+    /// A container drops the attributes that its table does not name, as a leaf does: one that is a container only to
+    /// keep an mc:AlternateContent.
+    bool bRejetteAttributsInconnus = false;
     /// A container whose rows hold elements in fields, and no values, keeps an mc:AlternateContent all the same, as
     /// one whose rows read values does.
     bool bGardeBranches = false;

@@ -17,7 +17,8 @@ constexpr STEnfant kEnfants[] = {
 
 }  // namespace
 
-const STSchema CElementW_pBdr::kSchema{.enfants = kEnfants, .bRejetteInconnus = true, .bGardeBranches = true};
+const STSchema CElementW_pBdr::kSchema{
+    .enfants = kEnfants, .bRejetteInconnus = true, .bRejetteAttributsInconnus = true, .bGardeBranches = true};
 
 CEnfant<CElementW_Bordure>* CElementW_pBdr::pclGetCote(ECoteBordure cote) {
     switch (cote) {

@@ -165,7 +165,7 @@ void CElementW_pPr::SetNumerotationParagraphe(bool bActive, int32_t idNumerotati
 
 // The format holds a hanging indent and a first-line one as lengths without a sign. One that a producer wrote negative
 // is taken as the other kind, as the paragraph is laid out, so that what is written back is a length of the format.
-void CElementW_pPr::vApresLecture() {
+void CElementW_pPr::vNormaliseValeurs() {
     if (!retrait) return;
     const auto longueur = [](int32_t negatif) { return -std::max(negatif, -INT32_MAX); };
     if (retrait->suspendu.value_or(0) < 0) {

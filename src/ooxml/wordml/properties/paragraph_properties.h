@@ -101,7 +101,7 @@ public:
     void SetNumerotationParagraphe(bool bActive, int32_t idNumerotation, int32_t niveau);
     void SetIdStyleParagraphe(std::string_view id);
 
-    void vApresLecture() override;
+    void vNormaliseValeurs() override;
 };
 
 }  // namespace zo

@@ -66,8 +66,11 @@ constexpr STAttribut kAttributsTitlePg[] = {Attribut<&CElementW_titlePg::valeur>
 
 const STSchema CElementW_pgSz::kSchema{.attributs = kAttributsPgSz};
 const STSchema CElementW_pgMar::kSchema{.attributs = kAttributsPgMar};
-const STSchema CElementW_pgBorders::kSchema{
-    .attributs = kAttributsPgBorders, .enfants = kEnfantsPgBorders, .bRejetteInconnus = true, .bGardeBranches = true};
+const STSchema CElementW_pgBorders::kSchema{.attributs = kAttributsPgBorders,
+                                            .enfants = kEnfantsPgBorders,
+                                            .bRejetteInconnus = true,
+                                            .bRejetteAttributsInconnus = true,
+                                            .bGardeBranches = true};
 const STSchema CElementW_pgNumType::kSchema{.attributs = kAttributsPgNumType};
 const STSchema CElementW_docGrid::kSchema{.attributs = kAttributsDocGrid};
 const STSchema CElementW_titlePg::kSchema{.attributs = kAttributsTitlePg};

@@ -20,11 +20,11 @@ constexpr STEnfant kEnfantsDefauts[] = {
 }  // namespace
 
 const STSchema CElementW_rPrDefault::kSchema{
-    .enfants = kEnfantsCaractere, .bRejetteInconnus = true, .bGardeBranches = true};
+    .enfants = kEnfantsCaractere, .bRejetteInconnus = true, .bRejetteAttributsInconnus = true, .bGardeBranches = true};
 const STSchema CElementW_pPrDefault::kSchema{
-    .enfants = kEnfantsParagraphe, .bRejetteInconnus = true, .bGardeBranches = true};
+    .enfants = kEnfantsParagraphe, .bRejetteInconnus = true, .bRejetteAttributsInconnus = true, .bGardeBranches = true};
 const STSchema CElementW_docDefaults::kSchema{
-    .enfants = kEnfantsDefauts, .bRejetteInconnus = true, .bGardeBranches = true};
+    .enfants = kEnfantsDefauts, .bRejetteInconnus = true, .bRejetteAttributsInconnus = true, .bGardeBranches = true};
 
 void CElementW_rPrDefault::vCreeContenuParDefaut() {
     Assure(rPr).vCreeContenuParDefaut();

@@ -23,7 +23,8 @@ constexpr STEnfant kEnfantsBordures[] = {
 
 }  // namespace
 
-const STSchema CBorduresTableau::kSchema{.enfants = kEnfantsBordures, .bRejetteInconnus = true, .bGardeBranches = true};
+const STSchema CBorduresTableau::kSchema{
+    .enfants = kEnfantsBordures, .bRejetteInconnus = true, .bRejetteAttributsInconnus = true, .bGardeBranches = true};
 
 CElementW_Bordure* CBorduresTableau::pclGetBordure(ECoteBordure cote) const {
     switch (cote) {

@@ -41,7 +41,8 @@ double STLargeur::dGetPourcent() const {
     return valeur.nombre / kUnitesParPourcent;
 }
 
-const STSchema CMargesCellule::kSchema{.enfants = kEnfantsMarges, .bRejetteInconnus = true};
+const STSchema CMargesCellule::kSchema{
+    .enfants = kEnfantsMarges, .bRejetteInconnus = true, .bRejetteAttributsInconnus = true};
 
 std::optional<STLargeur>& CMargesCellule::Marge(ECoteBordure cote) {
     if (cote == ECoteBordure::Gauche) return debut && !gauche ? debut : gauche;

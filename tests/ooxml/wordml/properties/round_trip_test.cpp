@@ -272,6 +272,48 @@ TEST(AlternateContent, KeepsEveryBranchUnderAnElementOfFields) {
     EXPECT_EQ(rewritten<CElementW_style>(style), style);
 }
 
+// Borders, margins and the defaults keep an alternate content, but are read otherwise as an element without a list
+// of its own: an attribute or a child that they do not know is dropped, and their sides are written in their order.
+TEST(AlternateContent, LeavesTheElementsOfFieldsAsTheyAreWithoutOne) {
+    const struct {
+        std::string (*rewrite)(std::string_view);
+        const char *name, *read, *written;
+    } cases[] = {
+        {&rewritten<CElementW_pPr>, "pPr",
+         R"(<w:pBdr w:x="1" w14:y="2"><w:bar w:val="nil"/><w:odd/><w:top w:val="single"/></w:pBdr>)",
+         R"(<w:pBdr><w:top w:val="single" w:color="auto"/><w:bar w:val="nil" w:color="auto"/></w:pBdr>)"},
+        {&rewritten<CElementW_tblPr>, "tblPr",
+         R"(<w:tblBorders w:x="1"><w:insideV w:val="single"/><w:top w:val="double"/></w:tblBorders>)",
+         R"(<w:tblBorders><w:top w:val="double" w:color="auto"/><w:insideV w:val="single" w:color="auto"/>)"
+         R"(</w:tblBorders>)"},
+        {&rewritten<CElementW_tblPr>, "tblPr",
+         R"(<w:tblCellMar w:x="1"><w:right w:w="2" w:type="dxa"/><w:odd/><w:top w:w="1" w:type="dxa"/>)"
+         R"(</w:tblCellMar>)",
+         R"(<w:tblCellMar><w:top w:w="1" w:type="dxa"/><w:right w:w="2" w:type="dxa"/></w:tblCellMar>)"},
+        {&rewritten<CElementW_tcPr>, "tcPr",
+         R"(<w:tcBorders w:x="1"><w:tr2bl w:val="single"/><w:left w:val="double"/></w:tcBorders>)",
+         R"(<w:tcBorders><w:left w:val="double" w:color="auto"/><w:tr2bl w:val="single" w:color="auto"/>)"
+         R"(</w:tcBorders>)"},
+        {&rewritten<CElementW_tcPr>, "tcPr",
+         R"(<w:tcMar w:x="1"><w:bottom w:w="3" w:type="dxa"/><w:top w:w="1" w:type="dxa"/></w:tcMar>)",
+         R"(<w:tcMar><w:top w:w="1" w:type="dxa"/><w:bottom w:w="3" w:type="dxa"/></w:tcMar>)"},
+        {&rewritten<CElementW_sectPr>, "sectPr",
+         R"(<w:pgBorders w:x="1" w:display="firstPage"><w:right w:val="single"/><w:top w:val="double"/>)"
+         R"(</w:pgBorders>)",
+         R"(<w:pgBorders w:display="firstPage"><w:top w:val="double" w:color="auto"/>)"
+         R"(<w:right w:val="single" w:color="auto"/></w:pgBorders>)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.rewrite(wrapped(c.name, c.read)), wrapped(c.name, c.written)) << c.read;
+    }
+    const std::string defaults =
+        R"(<w:docDefaults w:x="1"><w:pPrDefault w:x="2"><w:pPr/><w:odd/></w:pPrDefault><w:odd/>)"
+        R"(<w:rPrDefault w:x="3"><w:rPr><w:b/></w:rPr></w:rPrDefault></w:docDefaults>)";
+    EXPECT_EQ(rewritten<CElementW_docDefaults>(defaults),
+              R"(<w:docDefaults><w:rPrDefault><w:rPr><w:b w:val="1"/></w:rPr></w:rPrDefault>)"
+              R"(<w:pPrDefault><w:pPr/></w:pPrDefault></w:docDefaults>)");
+}
+
 // A Choice that is understood is the branch that gives the values: those of a Fallback, or of a later Choice, are not
 // read into the element's fields over or beside the chosen ones.
 TEST(AlternateContent, GivesOnlyTheChosenBranchsValues) {
@@ -330,6 +372,27 @@ TEST(AlternateContent, KeepsAValueOfferedBesideTheElementsOwnUntilThatChanges) {
     EXPECT_EQ(parsed.xml(), wrapped("rPr", R"(<mc:AlternateContent><mc:Choice Requires="w99"/><mc:Fallback><w:b/>)"
                                            R"(</mc:Fallback></mc:AlternateContent><w:sz w:val="24"/>)"));
     EXPECT_EQ(parsed.xmlOfClone(), parsed.xml());
+
+    // So is a border that only a branch not taken offers, beside the one that the borders read outside the wrapper.
+    const std::string borders = wrapped(
+        "pPr", R"(<w:pBdr><mc:AlternateContent><mc:Choice Requires="w99"><w:bottom w:val="double" w:color="auto"/>)"
+               R"(</mc:Choice><mc:Fallback><w:top w:val="single" w:color="auto"/></mc:Fallback></mc:AlternateContent>)"
+               R"(<w:bottom w:val="dotted" w:color="auto"/></w:pBdr>)");
+    EXPECT_EQ(rewritten<CElementW_pPr>(borders), borders);
+    const Parsed<CElementW_pPr> bordered(borders);
+    bordered->bordures->bas->style = EStyleBordure::Simple;
+    EXPECT_THAT(bordered.xml(), testing::HasSubstr(R"(<mc:Choice Requires="w99"/>)"));
+
+    // The defaults that a file leaves unsaid are made once read, which the file did not hold beside the branch: a
+    // reader of that branch would get two.
+    const Parsed<CElementW_docDefaults> defaults(
+        R"(<w:docDefaults><mc:AlternateContent><mc:Choice Requires="w99"><w:pPrDefault><w:pPr><w:jc w:val="center"/>)"
+        R"(</w:pPr></w:pPrDefault></mc:Choice><mc:Fallback><w:rPrDefault><w:rPr><w:b/></w:rPr></w:rPrDefault>)"
+        R"(</mc:Fallback></mc:AlternateContent></w:docDefaults>)");
+    EXPECT_EQ(defaults.xml(), R"(<w:docDefaults><mc:AlternateContent><mc:Choice Requires="w99"/><mc:Fallback>)"
+                              R"(<w:rPrDefault><w:rPr><w:b w:val="1"/></w:rPr></w:rPrDefault></mc:Fallback>)"
+                              R"(</mc:AlternateContent>)"
+                              R"(<w:pPrDefault><w:pPr/></w:pPrDefault></w:docDefaults>)");
 }
 
 // A branch that offers a value twice comes back as read, every branch with it, until the value changes; then each
@@ -386,6 +449,16 @@ TEST(ParagraphProperties, WriteTheirUnsignedLengthsWithoutASign) {
         {R"(<w:ind w:hanging="-2147483648"/>)", R"(<w:ind w:firstLine="2147483647"/>)"},
     };
     for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_pPr>(wrapped("pPr", c.read)), wrapped("pPr", c.written));
+
+    // A branch that gives a first line that goes back is read as a hanging one, which no one has changed: every
+    // branch comes back as read, that of another reader with its own indents.
+    const std::string branches =
+        wrapped("pPr", R"(<mc:AlternateContent><mc:Choice Requires="w99"><w:ind w:left="500"/></mc:Choice>)"
+                       R"(<mc:Fallback><w:ind w:firstLine="-100"/></mc:Fallback></mc:AlternateContent>)");
+    EXPECT_EQ(rewritten<CElementW_pPr>(branches), branches);
+    const Parsed<CElementW_pPr> parsed(branches);
+    EXPECT_EQ(parsed->retrait->suspendu, 100);
+    EXPECT_FALSE(parsed->retrait->premiereLigne);
 }
 
 // Whatever the order of the attributes, "left" and "right" say more than "start" and "end", which stand for them only
