@@ -2,6 +2,7 @@
 #include "pivot/fields/date_grouping.h"
 
 #include <algorithm>
+#include <new>
 
 #include "runtime/errors/messages.h"
 #include "runtime/streams/block.h"
@@ -65,8 +66,11 @@ void CRegroupementDateTCD::CalculeCle(CValeurVM& valeur) const {
         valeur = CValeurVM::TexteA(sCle(sVers1252(valeur.VueTexte().value_or(u""))));
         return;
     }
-    // A date of 8-bit digits is already what the conversion would make.
-    if (valeur.Type() != ETypeVM::TexteA && valeur.Type() != ETypeVM::DateA) valeur.nConvertit(ETypeVM::ChaineA);
+    // A date of 8-bit digits is already what the conversion would make. A value that has no such text falls under the
+    // unknown date's keys; a text that the host's heap refuses is no such value, and is not filed under them.
+    if (valeur.Type() != ETypeVM::TexteA && valeur.Type() != ETypeVM::DateA &&
+        valeur.nConvertit(ETypeVM::ChaineA) == resultat_valeur::kHorsLimites)
+        throw std::bad_alloc();
     valeur = CValeurVM::TexteA(sCle(valeur.VueTexteA().value_or("")));
 }
 
