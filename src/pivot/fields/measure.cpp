@@ -104,10 +104,9 @@ bool bAdditionne(CValeurVM& somme, const CValeurVM& valeur, CXError& erreur) {
     if (somme.nMotType() != kReel || valeur.nMotType() != kReel || !addition)
         return bCommenceOuAjoute(somme, valeur, erreur);
     STChargeValeur charge;
-    // A failure leaves it as it is.
     uint16_t type = 0;
     const int32_t code = addition(&somme.Charge(), kReel, &valeur.Charge(), kReel, &charge, &type, 0, nullptr);
-    if (type != kReel) [[unlikely]]
+    if (type != kReel || bEstEchecValeur(code)) [[unlikely]]
         return bPrendSomme(code, TypeDuMot(type), charge, somme, valeur, erreur);
     // A real's payload owns nothing.
     somme.Charge() = charge;
