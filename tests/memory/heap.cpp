@@ -112,6 +112,22 @@ size_t failEachAllocationInTurn(const std::function<void()>& prepare, const std:
     }
 }
 
+size_t failOneAllocationInTurn(const std::function<void()>& prepare, const std::function<void()>& work,
+                               const std::function<void(size_t allowed)>& check) {
+    for (size_t allowed = 0;; ++allowed) {
+        prepare();
+        oneAllocationFailed();
+        failOneAllocationLater(allowed);
+        try {
+            work();
+        } catch (const std::bad_alloc&) {
+        }
+        failAllocationsLater(0, 0);
+        if (!oneAllocationFailed()) return allowed;
+        check(allowed);
+    }
+}
+
 size_t failEachHostCallInTurn(const std::function<void()>& prepare, const std::function<void()>& call,
                               const std::function<void(size_t allowed, bool escaped)>& check) {
     bool escaped = false;

@@ -34,6 +34,11 @@ size_t failEachAllocationInTurn(const std::function<void()>& work, const std::fu
 /// The same, with `prepare` run before each run with memory to spare, and `check` told how many allocations it allowed.
 size_t failEachAllocationInTurn(const std::function<void()>& prepare, const std::function<void()>& work,
                                 const std::function<void(size_t allowed)>& check);
+/// Runs `work` with its first allocation refused, then its second, and so on, each alone, as when a large one is
+/// refused and the next succeed: a part that was skipped then leaves no later failure to hide it. `check` follows
+/// each run, with how many allocations came before the refused one. Answers how many runs were refused one.
+size_t failOneAllocationInTurn(const std::function<void()>& prepare, const std::function<void()>& work,
+                               const std::function<void(size_t allowed)>& check);
 /// The same for a call of the host, which no exception may reach: `check` is told too whether the run ended in one.
 size_t failEachHostCallInTurn(const std::function<void()>& prepare, const std::function<void()>& call,
                               const std::function<void(size_t allowed, bool escaped)>& check);

@@ -150,25 +150,6 @@ TEST(PivotProcedures, MemoryThatRunsOutInACallThatTheHostHoldsReachesItAsAnError
     ServicesHote().types = lent;
 }
 
-/// Runs `work` with its first allocation refused, then its second, and so on, each alone, as when a large one is
-/// refused and the next succeed: a part that was skipped then leaves no later failure to hide it. `check` follows
-/// each run, with how many allocations came before the refused one. Answers how many runs were refused one.
-size_t failOneAllocationInTurn(const std::function<void()>& prepare, const std::function<void()>& work,
-                               const std::function<void(size_t allowed)>& check) {
-    for (size_t allowed = 0;; ++allowed) {
-        prepare();
-        test::oneAllocationFailed();
-        test::failOneAllocationLater(allowed);
-        try {
-            work();
-        } catch (const std::bad_alloc&) {
-        }
-        test::failAllocationsLater(0, 0);
-        if (!test::oneAllocationFailed()) return allowed;
-        check(allowed);
-    }
-}
-
 /// The procedures of each field of its rows (key, selection, display) and of each measure (value, aggregation).
 std::string proceduresOf(const IDefinitionTCD& definition) {
     std::string seen;
@@ -226,7 +207,7 @@ TEST(PivotProcedures, ADefinitionIsStoredOrReadWithItsProceduresWholeOrNotAtAll)
         {"read", [&] { read = target->bCharge(stored); }},
     };
     for (const auto& [what, operation] : operations) {
-        const size_t refused = failOneAllocationInTurn(
+        const size_t refused = test::failOneAllocationInTurn(
             [&] {
                 target = factory->pclCreeDefinition();
                 bytes = CXBuffer();
@@ -257,7 +238,7 @@ TEST(PivotProcedures, ADisplayTextThatMemoryFailedIsMadeOnceMemoryIsBack) {
     Ref<IChampTCD> field;
     std::u16string text;
     // A text that could not be made is made at the next asking, not kept empty.
-    const size_t refused = failOneAllocationInTurn(
+    const size_t refused = test::failOneAllocationInTurn(
         [&] {
             const auto rows = factory->pclCreeDefinition()->pclListeLignes();
             ASSERT_TRUE(rows->bAjouteChemin(nullptr, u"sales.shop.", error));

@@ -1009,6 +1009,41 @@ TEST_F(PivotTest, AProcedureTotalOverOneLeafFoldsThatLeaf) {
 }
 
 // Leaves and cells whose values own nothing give their memory back unread; any other value is still released.
+// A sum that cannot hold what it is given is refused with the module's error, not answered as a wrong total: a first
+// text that no decimal holds would have the next texts joined to it, and the others would stay as they were.
+TEST(PivotSums, AValueThatCannotBeAddedRefusesTheSum) {
+    const auto moment = CValeurVM::DateHeure(STDateHeure::De(2024, 8, 17, 8));
+    const struct {
+        const char* what;
+        CValeurVM first, next;
+    } cases[] = {
+        {"a first text beyond a decimal", CValeurVM::Texte(u"1e18"), CValeurVM::Texte(u"5")},
+        {"a duration past its range", CValeurVM::Duree(std::numeric_limits<int64_t>::max()), CValeurVM::Duree(1)},
+        {"two moments", moment, moment},
+    };
+    for (const EAgregation kind : {EAgregation::Somme, EAgregation::Moyenne}) {
+        CAgregationMesureTCD sum;
+        sum.SetGenre(kind);
+        for (const auto& c : cases) {
+            CValeurVM accumulators[2];
+            sum.Initialise(accumulators);
+            CXError error;
+            const bool added =
+                sum.bAccumuleValeur(accumulators, c.first, error) && sum.bAccumuleValeur(accumulators, c.next, error);
+            EXPECT_FALSE(added) << c.what << ": " << sVersUTF8(accumulators[0].sEnChaine().Vue());
+            EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide) << c.what;
+        }
+    }
+    // The edge of what a decimal holds is still a decimal.
+    CAgregationMesureTCD sum;
+    CValeurVM accumulator;
+    sum.Initialise(&accumulator);
+    CXError error;
+    ASSERT_TRUE(sum.bAccumuleValeur(&accumulator, CValeurVM::Texte(u"600000000000000000"), error));
+    ASSERT_TRUE(sum.bAccumuleValeur(&accumulator, CValeurVM::Texte(u"0.5"), error));
+    EXPECT_EQ(accumulator.sEnChaine().Vue(), u"600000000000000000.5");
+}
+
 TEST_F(PivotTest, LeavesAndCellsThatHoldObjectsReleaseThemAtTheEnd) {
     struct Token : CObjetRefCompte<> {};
     const auto token = Cree<Token>();

@@ -66,8 +66,8 @@ void CRegroupementDateTCD::CalculeCle(CValeurVM& valeur) const {
         valeur = CValeurVM::TexteA(sCle(sVers1252(valeur.VueTexte().value_or(u""))));
         return;
     }
-    // A date of 8-bit digits is already what the conversion would make. The host answers a text that it has no memory
-    // for as out of range: that is a shortage, not a date without digits, whose key would be another member's.
+    // A date of 8-bit digits is already what the conversion would make. A value that has no such text falls under the
+    // unknown date's keys; a text that the host's heap refuses is no such value, and is not filed under them.
     if (valeur.Type() != ETypeVM::TexteA && valeur.Type() != ETypeVM::DateA &&
         valeur.nConvertit(ETypeVM::ChaineA) == resultat_valeur::kHorsLimites)
         throw std::bad_alloc();

@@ -2,6 +2,8 @@
 #include "pivot/fields/measure.h"
 
 #include <algorithm>
+#include <cmath>
+#include <new>
 
 #include "pivot/fields/field.h"
 #include "pivot/fields/source_kinds.h"
@@ -35,38 +37,94 @@ bool bSommeDecimale(ETypeVM type) {
     return bTexteOuDate || type == Caractere || type == Texte || type == DateA || type == HeureA || type == kTexteHote;
 }
 
-/// Two reals without flags, by far the most common sum: the host adds their payloads and the sum takes the answer in
-/// place, without a value made for it. False when they are something else.
-bool bAjouteReels(CValeurVM& somme, const CValeurVM& valeur) {
-    constexpr auto kReel = static_cast<uint16_t>(ETypeVM::Reel64);
-    FonctionCalcul* const addition = RappelsValeurs().addition;
-    if (somme.nMotType() != kReel || valeur.nMotType() != kReel || !addition) return false;
-    STChargeValeur charge;
-    uint16_t type = 0;
-    if (bEstEchecValeur(addition(&somme.Charge(), kReel, &valeur.Charge(), kReel, &charge, &type, 0, nullptr)))
-        return true;
-    // A real's payload owns nothing; any other type's is taken over whole.
-    if (type == kReel)
-        somme.Charge() = charge;
-    else
-        somme = CValeurVM::Adopte(TypeDuMot(type), charge);
+/// Every type that a sum or a count widens to holds what a 64-bit integer does; a duration holds no more.
+constexpr double kAuDelaDe64Bits = 0x1p63;
+/// A decimal is 80 bits of millionths.
+constexpr double kAuDelaDesDecimaux = 0x1p79 / 1e6;
+
+/// The host answers a heap that refuses an allocation as it answers a result that its type cannot hold, "out of
+/// range". `reel`, the result that was asked for as a real, tells them apart: within `borne` the type holds it, so
+/// memory ran out, which is thrown. Out of the way of the operations that succeed, which are all but these.
+[[gnu::cold, gnu::noinline]] void LanceSiPenurie(int32_t code, double reel, double borne) {
+    if (code == resultat_valeur::kHorsLimites && std::abs(reel) < borne) throw std::bad_alloc();
+}
+
+/// Any other failure refuses the value that was being folded in.
+[[gnu::cold, gnu::noinline]] bool bRefuse(int32_t code, double reel, double borne, const CValeurVM& valeur,
+                                          CXError& erreur) {
+    LanceSiPenurie(code, reel, borne);
+    erreur.SetErreur(EErreur::ValeurInvalide, valeur.sEnChaine().Vue());
+    return false;
+}
+
+/// `somme` is as it was before the addition that failed.
+[[gnu::cold, gnu::noinline]] bool bRefuseAddition(int32_t code, const CValeurVM& somme, const CValeurVM& valeur,
+                                                  CXError& erreur) {
+    return bRefuse(code, somme.dEnReel() + valeur.dEnReel(), kAuDelaDe64Bits, valeur, erreur);
+}
+
+bool bAjoute(CValeurVM& somme, const CValeurVM& valeur, CXError& erreur) {
+    const int32_t code = somme.nAjoute(valeur);
+    if (bEstEchecValeur(code)) [[unlikely]]
+        return bRefuseAddition(code, somme, valeur, erreur);
     return true;
 }
 
-/// The first value gives the sum its type.
-void Additionne(CValeurVM& somme, const CValeurVM& valeur) {
-    if (bAjouteReels(somme, valeur)) return;
-    if (somme.Type() != ETypeVM::Entier32 || somme.nEnEntier() != 0) {
-        somme.nAjoute(valeur);
-        return;
-    }
+/// The first value gives the sum its type. Apart from the sums of reals, so that theirs stays short.
+[[gnu::noinline]] bool bCommenceOuAjoute(CValeurVM& somme, const CValeurVM& valeur, CXError& erreur) {
+    if (somme.Type() != ETypeVM::Entier32 || somme.nEnEntier() != 0) return bAjoute(somme, valeur, erreur);
     // A real's payload owns nothing, so the first one is taken as it stands rather than copied through its type.
     if (valeur.nMotType() == static_cast<uint16_t>(ETypeVM::Reel64)) {
         somme = CValeurVM::Adopte(ETypeVM::Reel64, valeur.Charge());
-        return;
+        return true;
     }
     somme = valeur;
-    if (bSommeDecimale(somme.Type())) somme.nConvertit(ETypeVM::Decimal);
+    if (!bSommeDecimale(somme.Type())) return true;
+    const int32_t code = somme.nConvertit(ETypeVM::Decimal);
+    if (bEstEchecValeur(code)) [[unlikely]]
+        return bRefuse(code, valeur.dEnReel(), kAuDelaDesDecimaux, valeur, erreur);
+    return true;
+}
+
+/// What the host answered for two reals, when it is no real: another type's payload, taken over whole, or a failure.
+[[gnu::noinline]] bool bPrendSomme(int32_t code, ETypeVM type, const STChargeValeur& charge, CValeurVM& somme,
+                                   const CValeurVM& valeur, CXError& erreur) {
+    if (bEstEchecValeur(code)) return bRefuseAddition(code, somme, valeur, erreur);
+    somme = CValeurVM::Adopte(type, charge);
+    return true;
+}
+
+/// A value that cannot be added, or a first one that no decimal holds, refuses the sum: it would otherwise leave out a
+/// fact, or join texts, and give a wrong total as a right one.
+bool bAdditionne(CValeurVM& somme, const CValeurVM& valeur, CXError& erreur) {
+    // Two reals without flags, by far the most common sum: the host adds their payloads and the sum takes the answer
+    // in place, without a value made for it.
+    constexpr auto kReel = static_cast<uint16_t>(ETypeVM::Reel64);
+    FonctionCalcul* const addition = RappelsValeurs().addition;
+    if (somme.nMotType() != kReel || valeur.nMotType() != kReel || !addition)
+        return bCommenceOuAjoute(somme, valeur, erreur);
+    STChargeValeur charge;
+    uint16_t type = 0;
+    const int32_t code = addition(&somme.Charge(), kReel, &valeur.Charge(), kReel, &charge, &type, 0, nullptr);
+    if (type != kReel || bEstEchecValeur(code)) [[unlikely]]
+        return bPrendSomme(code, TypeDuMot(type), charge, somme, valeur, erreur);
+    // A real's payload owns nothing.
+    somme.Charge() = charge;
+    return true;
+}
+
+/// An average from its sum and its count; empty for no count. Apart from the other final values, which are the most.
+[[gnu::noinline]] void Divise(CValeurVM& somme, int32_t nombre) {
+    if (nombre == 0) {
+        somme = CValeurVM();
+        return;
+    }
+    if (bEstEntier(somme)) somme.nConvertit(ETypeVM::Reel64);
+    const int32_t code = CValeurVM::nDivise(somme, CValeurVM::Entier(nombre), somme);
+    // Memory that ran out leaves the sum undivided, which is no average. A value that the host does not divide is one
+    // alone, since adding a second would have been refused, and so is its own average.
+    if (bEstEchecValeur(code)) [[unlikely]]
+        LanceSiPenurie(code, somme.dEnReel() / nombre, kAuDelaDe64Bits);
 }
 
 /// The extremum is empty until it has a value, and a null holds it only until a real one comes. It does not start as
@@ -100,10 +158,12 @@ void CAgregationMesureTCD::Prepare(const CValeurVM& valeur, CValeurVM* apports) 
 bool CAgregationMesureTCD::bAccumule(CValeurVM* accumulateurs, const CValeurVM* apports, CXError& erreur) const {
     switch (m_eGenre) {
         case EAgregation::Moyenne:
-        case EAgregation::MoyenneNonNuls: accumulateurs[1].nAjoute(apports[1]); [[fallthrough]];
-        case EAgregation::Somme: Additionne(accumulateurs[0], apports[0]); break;
+        case EAgregation::MoyenneNonNuls:
+            if (!bAjoute(accumulateurs[1], apports[1], erreur)) return false;
+            [[fallthrough]];
+        case EAgregation::Somme: return bAdditionne(accumulateurs[0], apports[0], erreur);
         case EAgregation::Compte:
-        case EAgregation::CompteNonNuls: accumulateurs[0].nAjoute(apports[0]); break;
+        case EAgregation::CompteNonNuls: return bAjoute(accumulateurs[0], apports[0], erreur);
         case EAgregation::Minimum: GardeExtremum(accumulateurs[0], apports[0], -1); break;
         case EAgregation::Maximum: GardeExtremum(accumulateurs[0], apports[0], 1); break;
         case EAgregation::Procedure:
@@ -114,19 +174,17 @@ bool CAgregationMesureTCD::bAccumule(CValeurVM* accumulateurs, const CValeurVM* 
 
 bool CAgregationMesureTCD::bAccumuleValeur(CValeurVM* accumulateurs, const CValeurVM& valeur, CXError& erreur) const {
     switch (m_eGenre) {
-        case EAgregation::Somme: Additionne(accumulateurs[0], valeur); break;
+        case EAgregation::Somme: return bAdditionne(accumulateurs[0], valeur, erreur);
         case EAgregation::Compte:
-            if (valeur.bEstVide())
-                accumulateurs[0].nAjoute(CValeurVM::Entier(1));
-            else
-                accumulateurs[0].nAjoute(valeur);
-            break;
-        case EAgregation::CompteNonNuls: accumulateurs[0].nAjoute(CValeurVM::Entier(!bEstNulle(valeur))); break;
+            if (valeur.bEstVide()) return bAjoute(accumulateurs[0], CValeurVM::Entier(1), erreur);
+            return bAjoute(accumulateurs[0], valeur, erreur);
+        case EAgregation::CompteNonNuls:
+            return bAjoute(accumulateurs[0], CValeurVM::Entier(!bEstNulle(valeur)), erreur);
         case EAgregation::Moyenne:
-        case EAgregation::MoyenneNonNuls:
-            accumulateurs[1].nAjoute(CValeurVM::Entier(m_eGenre == EAgregation::Moyenne || !bEstNulle(valeur)));
-            Additionne(accumulateurs[0], valeur);
-            break;
+        case EAgregation::MoyenneNonNuls: {
+            const auto compte = CValeurVM::Entier(m_eGenre == EAgregation::Moyenne || !bEstNulle(valeur));
+            return bAjoute(accumulateurs[1], compte, erreur) && bAdditionne(accumulateurs[0], valeur, erreur);
+        }
         case EAgregation::Minimum: GardeExtremum(accumulateurs[0], valeur, -1); break;
         case EAgregation::Maximum: GardeExtremum(accumulateurs[0], valeur, 1); break;
         case EAgregation::Procedure:
@@ -139,11 +197,7 @@ CValeurVM CAgregationMesureTCD::ValeurFinale(const CValeurVM* accumulateurs) con
     CValeurVM valeur = CopieValeur(accumulateurs[0]);
     if (bEstExtremum() && valeur.bEstVide()) return CValeurVM::Entier(0);
     if (!bEstMoyenne()) return valeur;
-
-    const int32_t nombre = accumulateurs[1].nEnEntier();
-    if (nombre == 0) return {};
-    if (bEstEntier(valeur)) valeur.nConvertit(ETypeVM::Reel64);
-    CValeurVM::nDivise(valeur, CValeurVM::Entier(nombre), valeur);
+    Divise(valeur, accumulateurs[1].nEnEntier());
     return valeur;
 }
 
@@ -198,7 +252,11 @@ CMesureDeriveeTCD::CMesureDeriveeTCD(EDerivation derivation, CMesureTCD& mesure)
 
 CValeurVM CMesureDeriveeTCD::Variation(const CValeurVM& courante, const CValeurVM& precedente) const {
     CValeurVM ecart;
-    if (CValeurVM::nSoustrait(courante, precedente, ecart) != 0) return {};
+    if (const int32_t code = CValeurVM::nSoustrait(courante, precedente, ecart); code != 0) {
+        // Values that have no difference have no change; memory that ran out is no such pair.
+        LanceSiPenurie(code, courante.dEnReel() - precedente.dEnReel(), kAuDelaDe64Bits);
+        return {};
+    }
     if (genre == EDerivation::Ecart) return ecart;
     return precedente.dEnReel() > 0 ? CValeurVM::Reel(ecart.dEnReel() / precedente.dEnReel()) : CValeurVM();
 }

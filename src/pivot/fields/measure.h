@@ -18,6 +18,8 @@ public:
     void Initialise(CValeurVM* accumulateurs) const;
     /// Lays one fact's value out as accumulators, so that facts and totals are folded alike.
     void Prepare(const CValeurVM& valeur, CValeurVM* apports) const;
+    /// False with `erreur` set when a value cannot be added, or a first text is no decimal; memory that runs out, for
+    /// which the host answers alike, is thrown.
     bool bAccumule(CValeurVM* accumulateurs, const CValeurVM* apports, CXError& erreur) const;
     /// What `Prepare` and then `bAccumule` make, with the fact's value read where it lies. Only for a value that its
     /// copy would leave as it is, type word and all.

@@ -1,0 +1,77 @@
+// tests/memory/pivot_folds_test.cpp: a date's group key and a sum, whose conversions need the host's heap, are made
+// right or refused when one allocation fails; never a member or a total made of a conversion that did not happen.
+// One alone fails, as when a large block is refused and the next are had: what follows the failure then runs.
+#include <gtest/gtest.h>
+
+#include "pivot/fields/hierarchy.h"
+#include "pivot/fields/measure.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
+#include "tests/memory/heap.h"
+
+namespace zo {
+namespace {
+
+// A wide text is converted to 8-bit digits before its year is cut; a key of the unknown date's is no year of 2024.
+TEST(PivotFolds, ADatesKeyIsItsYearOrNone) {
+    const auto dates = Cree<CHierarchieTCD>();
+    CXError error;
+    ASSERT_TRUE(dates->bDefinitTexte(u"orders.day:14..", nullptr, error));
+    const Ref<IChampTCD> year = dates->pclCreeChampNiveauDate(ENiveauDate::Annee);
+    ASSERT_TRUE(year);
+    CValeurVM member;
+    bool made = false;
+    const size_t refused = test::failOneAllocationInTurn(
+        [&] {
+            member = CValeurVM::Texte(u"20240315");
+            made = false;
+            error.Reinitialise();
+        },
+        [&] { made = year->bCalculeCle(nullptr, member, error); },
+        [&](size_t allowed) {
+            if (made) {
+                EXPECT_EQ(member.Type(), ETypeVM::TexteA) << allowed;
+                EXPECT_EQ(member.VueTexteA().value_or("?"), "2024") << allowed;
+            } else {
+                EXPECT_EQ(member.sEnChaine().Vue(), u"20240315") << allowed;
+            }
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+// The first text becomes a decimal, to which the others are added: a first text left as it was would have the next
+// ones joined to it, and a fact that failed to be added would be left out. The texts are long enough that the host
+// reads them into memory of its own.
+TEST(PivotFolds, ASumOfTextsIsTheirTotalOrNone) {
+    const CValeurVM facts[] = {CValeurVM::Texte(u"0000000012.5"), CValeurVM::Texte(u"00000000007.25"),
+                               CValeurVM::Texte(u"00000000000.25")};
+    for (const EAgregation kind : {EAgregation::Somme, EAgregation::Moyenne}) {
+        CAgregationMesureTCD aggregation;
+        aggregation.SetGenre(kind);
+        CValeurVM accumulators[2];
+        // Nothing when the fold ended in `std::bad_alloc`.
+        std::optional<bool> summed;
+        CXError error;
+        const size_t refused = test::failOneAllocationInTurn(
+            [&] {
+                aggregation.Initialise(accumulators);
+                summed.reset();
+            },
+            [&] {
+                bool all = true;
+                for (const CValeurVM& fact : facts) all = all && aggregation.bAccumuleValeur(accumulators, fact, error);
+                summed = all;
+            },
+            [&](size_t allowed) {
+                // Memory that ran out is no value that cannot be added.
+                ASSERT_NE(summed, std::optional(false)) << allowed << ' ' << sVersUTF8(error.sGetMessage());
+                if (!summed) return;
+                EXPECT_EQ(accumulators[0].Type(), ETypeVM::Decimal) << allowed;
+                EXPECT_EQ(accumulators[0].sEnChaine().Vue(), u"20") << allowed;
+            });
+        EXPECT_GT(refused, 0u);
+    }
+}
+
+}  // namespace
+}  // namespace zo
