@@ -204,6 +204,17 @@ TEST(HostStreams, ADisplayNameOrACopyThatMemoryCannotHoldFailsAndThrowsNothing) 
     EXPECT_GT(copies, 0u);
     ASSERT_TRUE(copied);
     EXPECT_EQ(readFile(copy), "some bytes to copy");
+
+    // A stream over memory keeps a copy of the name that it is opened with.
+    CFluxAdaptateur block;
+    bool opened = false;
+    const size_t openings = failEachHostCallInTurn([&] { block.Ferme(); }, [&] { opened = block.bCree(longer); },
+                                                   [&](size_t allowed, bool escaped) {
+                                                       EXPECT_FALSE(escaped) << allowed;
+                                                       EXPECT_EQ(block.bEstOuvert(), opened) << allowed;
+                                                   });
+    EXPECT_GT(openings, 0u);
+    EXPECT_EQ(block.sGetChemin(), longer);
 }
 
 TEST(HostStreams, ALineOrAFormattedTextThatMemoryCannotHoldFailsWhereItStarted) {

@@ -21,6 +21,7 @@
 #include "document/notifications.h"
 #include "runtime/callbacks.h"
 #include "runtime/errors/error.h"
+#include "runtime/threads/worker_thread.h"
 #include "tests/memory/heap.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/recording_painter.h"
@@ -127,6 +128,25 @@ void layOutWithOneAllocationFailingInTurn(int refusals) {
         document->Reinitialise();
     }
     EXPECT_GT(allowed, 10u);
+}
+
+// A document's workers are started as it is loaded: a thread that memory runs short to make is a start that failed.
+TEST(LayoutWorker, FailsAStartThatMemoryRunsShortForAndThrowsNothing) {
+    CThreadTravail worker(u"test worker");
+    const auto loop = [](CThreadTravail& self) {
+        self.MarqueDemarre();
+        while (!self.bArretDemande()) self.PointDePause();
+    };
+    std::optional<EDemarrage> started;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] { started.reset(); }, [&] { started = worker.nDemarre(loop); },
+        [&](size_t allowed) {
+            ASSERT_TRUE(started) << allowed << " allocations";
+            EXPECT_EQ(worker.bEstEnMarche(), started == EDemarrage::EnMarche) << allowed << " allocations";
+            worker.Arrete();
+        });
+    EXPECT_GT(refused, 0u);
+    EXPECT_EQ(started, EDemarrage::EnMarche);
 }
 
 TEST(LayoutWorker, LaysOutWhatWasAskedAfterAStepRanOutOfMemory) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <span>
@@ -20,6 +21,7 @@
 #include "document/objects/drawings/image_object.h"
 #include "document/objects/formats/numbering_collection.h"
 #include "graphics/images/image_holder.h"
+#include "host/vm/client/component_loan.h"
 #include "host/vm/client/ids.h"
 #include "host/vm/client/library.h"
 #include "host/vm/machine.h"
@@ -320,6 +322,28 @@ TEST(Shortage, MakesAFactoryAnswerNothing) {
         {"family", [&] { return Made::Adopte(proxy->piObjetFamille(machine())); }},
     };
     for (const auto& [what, work] : cases) expectToFailUntilThereIsEnough(what, work);
+}
+
+TEST(Shortage, LeavesACallThatFindsTheCallObjectBusyWithNone) {
+    // The library's own call object is held, as by a call that is still running: the next one must make its own.
+    const Library library;
+    IComposantModule& shared = *machine().vpiGetComposantModule(kFamilleModele);
+    std::atomic_flag busy;
+    ASSERT_FALSE(busy.test_and_set());
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] {
+            const ComponentLoan loan(busy, shared, library.descriptor().fabrique);
+            EXPECT_NE(&*loan, &shared);
+            EXPECT_NE(loan->vpclGetErreur(), nullptr);
+        },
+        [&] { EXPECT_TRUE(busy.test()) << "the running call keeps the library's own"; });
+    EXPECT_GT(refused, 0u);
+    busy.clear();
+    {
+        const ComponentLoan loan(busy, shared, library.descriptor().fabrique);
+        EXPECT_EQ(&*loan, &shared);
+    }
+    EXPECT_FALSE(busy.test());
 }
 
 TEST(Shortage, LeavesATokenOrItsCollectionAsItWasAndReachesTheHostAsNoException) {

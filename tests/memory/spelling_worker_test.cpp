@@ -112,6 +112,50 @@ TEST(SpellingWorker, ChecksAnEditThatItHadNoMemoryToFollow) {
     ServicesDocument() = saved;
 }
 
+/// Knows every word, and once strict, every word but "two".
+class TurnsStrict final : public CObjetRefCompte<ICorrecteurOrtho> {
+public:
+    bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
+    bool bVerifieMot(uint32_t, std::u16string_view word) override { return !strict_ || word != u"two"; }
+    void AjouteEcouteur(IEcouteurCorrecteur&) override {}
+    void RetireEcouteur(IEcouteurCorrecteur&) override {}
+
+    std::atomic<bool> strict_ = false;
+};
+
+/// A story loaded again stands whatever its checker lacks to start again: the next edit has the whole story checked.
+TEST(SpellingWorker, ChecksTheWholeStoryAfterARefreshThatRanOutOfMemory) {
+    const STServicesDocument saved = ServicesDocument();
+    ServicesDocument().creeMoteurMiseEnPage = nullptr;
+    const auto dictionary = Cree<TurnsStrict>();
+    const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
+    Ref<CDocument> document;
+    Ref<CCorrecteurDocument> checker;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] {
+            if (checker) checker->Detache();
+            dictionary->strict_ = false;
+            document = pclCreeDocumentModele();
+            CXError error;
+            ASSERT_TRUE(document->bNouveau(error));
+            TexteRicheDe(*document).RemplaceTexte(u"one two", 0, 0, 0);
+            checker = Cree<CCorrecteurDocument>(*document);
+            checker->AttendFin();
+            ASSERT_TRUE(marked(*document).empty());
+            dictionary->strict_ = true;
+        },
+        [&] { EXPECT_NO_THROW(document->pclGetCentreNotification()->rafraichissement.Diffuse()); },
+        [&](size_t allowed) {
+            checker->AttendFin();
+            TexteRicheDe(*document).RemplaceTexte(u"x", 0, 0, 0);
+            checker->AttendFin();
+            EXPECT_EQ(marked(*document), (Marks{{5, 3}})) << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
+    checker->Detache();
+    ServicesDocument() = saved;
+}
+
 /// A layout that has no memory to draw a mark again, the first time that it is asked once armed.
 struct ShortToRedraw final : test::FakePages {
     void RafraichitSurimpression(IDocument& story, STEtendue span) override {

@@ -8,9 +8,9 @@
 
 #include "host/vm/call.h"
 #include "host/vm/client/arguments.h"
+#include "host/vm/client/component_loan.h"
 #include "host/vm/machine.h"
 #include "platform/exports.h"
-#include "runtime/scope_exit.h"
 
 namespace zo::host {
 namespace {
@@ -179,17 +179,14 @@ void Library::invoke(const STFonctionGlobale& function, const STSurchargeFonctio
         return;
     }
 
-    // A call object serves one call at a time: a nested or concurrent call gets one of its own.
-    const bool borrowed = !componentBusy_.test_and_set();
-    IComposantModule* component = borrowed ? component_ : descriptor_->fabrique();
-    const CEnSortie giveBack([&] { borrowed ? componentBusy_.clear() : void(component->vnDetruit()); });
-
+    // A nested or concurrent call gets a call object of its own.
+    const ComponentLoan component(componentBusy_, *component_, descriptor_->fabrique);
     const STEnregistrementAppel record{.vm = &machine(), .indice = function.indice};
     STResultatAppel result = call.resultRecord();
     CXError& error = *component->vpclGetErreur();
     error.Reinitialise();
     const STEnregistrementAppel* previous = component->vpInstalleAppel(&record);
-    overload.fonction(&result, component, natives.list());
+    overload.fonction(&result, &*component, natives.list());
     component->vpInstalleAppel(previous);
     if (error.bEnErreur()) call.error().Deplace(error);
 }

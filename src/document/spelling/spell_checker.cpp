@@ -93,10 +93,7 @@ private:
 CCorrecteurDocument::CCorrecteurDocument(IDocument& histoire)
     : m_piHistoire(&histoire), m_composant(piDemandeCorrecteur()) {
     CCentreNotificationDocument& centre = *histoire.pclGetCentreNotification();
-    m_abonnements.push_back(centre.rafraichissement.Abonne([this] {
-        ArreteThread();
-        DemarreThread();
-    }));
+    m_abonnements.push_back(centre.rafraichissement.Abonne([this] { Redemarre(); }));
     m_abonnements.push_back(centre.suppression.Abonne([this] { ArreteThread(); }));
     m_abonnements.push_back(centre.modifications.Abonne([this](const auto& liste) { OnModifications(liste); }));
     m_abonnements.push_back(centre.finPorteur.Abonne([this](IDocument& porteur) {
@@ -150,6 +147,7 @@ void CCorrecteurDocument::AttendFin() {
 // The edit is made and kept whatever happens here, so memory that runs short leaves the whole story to check again.
 void CCorrecteurDocument::OnModifications(const CTableauModifications& liste) {
     try {
+        if (m_bDemarrageManque) DemarreThread();
         for (const STModification& modification : liste) {
             if (piHistoireDe(modification) != m_piHistoire) continue;
             {
@@ -174,11 +172,25 @@ void CCorrecteurDocument::ReverifieTout() noexcept {
 
 void CCorrecteurDocument::DemarreThread() {
     if (!m_composant) return;
-    m_travail.nDemarre([this](CThreadTravail&) { ExecuteThread(); });
+    m_bDemarrageManque = true;
+    if (m_travail.nDemarre([this](CThreadTravail&) { ExecuteThread(); }) == EDemarrage::Echec) return;
+    m_bDemarrageManque = false;
     AjoutePlage(kToutLeDocument);
 }
 
+// The story was loaded or replaced whole, and stands whatever happens here: a worker that could not be started is
+// started by the next edit, and the whole story is checked.
+void CCorrecteurDocument::Redemarre() noexcept {
+    ArreteThread();
+    try {
+        DemarreThread();
+    } catch (const std::exception&) {
+        ReverifieTout();
+    }
+}
+
 void CCorrecteurDocument::ArreteThread() {
+    m_bDemarrageManque = false;
     m_travail.Arrete();
     m_fautes.Vide();
     const std::lock_guard garde(m_section);

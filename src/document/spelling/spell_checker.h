@@ -1,6 +1,7 @@
 // document/spelling/spell_checker.h: checks the spelling of one story in the background (see docs/layout.md).
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -42,7 +43,10 @@ private:
     /// Takes no memory.
     void ReverifieTout() noexcept;
 
+    /// Leaves the worker to be started by the next edit when it cannot be started now.
     void DemarreThread();
+    /// After the story was replaced whole. Throws nothing: a worker that it cannot start is left to the next edit.
+    void Redemarre() noexcept;
     void ArreteThread();
     void ExecuteThread();
     /// False when the worker may wait for more: nothing was pending, or memory ran short.
@@ -68,6 +72,7 @@ private:
     std::condition_variable m_auRepos;
 
     CThreadTravail m_travail{u"Orthographe"};
+    std::atomic<bool> m_bDemarrageManque = false;  ///< The worker could not be started: the next edit starts it.
 };
 
 }  // namespace zo

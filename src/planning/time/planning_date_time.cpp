@@ -119,7 +119,10 @@ bool STDateHeurePlanning::bHeureDepuisChaineCompletee(std::u16string_view texte)
 
 void STDateHeurePlanning::HeureDepuisChaine(std::u16string_view texte) {
     const auto champ = [&](size_t position) { return nSubstringEnEntier(texte, position, 2); };
-    millisecondes = De(0, 0, 0, champ(0), champ(2), champ(4), nSubstringEnEntier(texte, 6, 3, true)).millisecondes;
+    const int32_t heure = champ(0), minute = champ(2), seconde = champ(4);
+    // Digits that name no time of day (25 o'clock, minute 75) would make a time word past the day's end.
+    if (heure > 23 || minute > 59 || seconde > 59) return;
+    millisecondes = De(0, 0, 0, heure, minute, seconde, nSubstringEnEntier(texte, 6, 3, true)).millisecondes;
 }
 
 STEcartDateHeure DifferenceDateHeure(const STDateHeurePlanning& a, const STDateHeurePlanning& b) {
@@ -129,9 +132,9 @@ STEcartDateHeure DifferenceDateHeure(const STDateHeurePlanning& a, const STDateH
 }
 
 uint32_t nDateChaineVersEntier(std::u16string_view texte) {
-    return STDateHeure::De(nSubstringEnEntier(texte, 0, 4), nSubstringEnEntier(texte, 4, 2),
-                           nSubstringEnEntier(texte, 6, 2))
-        .nMotDate();
+    const STDateHeure date = STDateHeure::De(nSubstringEnEntier(texte, 0, 4), nSubstringEnEntier(texte, 4, 2),
+                                             nSubstringEnEntier(texte, 6, 2));
+    return date.bDateValide() ? date.nMotDate() : 0;
 }
 
 }  // namespace zo

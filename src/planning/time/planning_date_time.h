@@ -74,7 +74,8 @@ struct STDateHeurePlanning : STDateHeure {
     bool bHeureDepuisChaine(std::u16string_view texte);
     /// The same for a bound of an hour range, which has 2, 4, 6, 8 or 9 characters.
     bool bHeureDepuisChaineCompletee(std::u16string_view texte);
-    /// HHMMSS and a fraction of a second, with no check.
+    /// HHMMSS and a fraction of a second, with no check of the text's form; hours past 23, or minutes or seconds past
+    /// 59, change nothing.
     void HeureDepuisChaine(std::u16string_view texte);
 };
 
@@ -86,7 +87,7 @@ struct STEcartDateHeure {
 /// `a` less `b`.
 STEcartDateHeure DifferenceDateHeure(const STDateHeurePlanning& a, const STDateHeurePlanning& b);
 
-/// The date word of YYYYMMDD, with no check.
+/// The date word of YYYYMMDD, with no check of the text's form; 0 for a day that the calendar does not have.
 uint32_t nDateChaineVersEntier(std::u16string_view texte);
 
 struct STIntervalleDateHeure {

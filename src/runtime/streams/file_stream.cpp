@@ -48,6 +48,8 @@ bool CXStreamFichier::bSignale(std::optional<EMessage> message, uint64_t debut, 
 
 bool CXStreamFichier::bOuvre(std::u16string_view chemin, EAcces acces, EPartage, EDisposition disposition, uint32_t,
                              bool* pbCree) {
+    // Opening again closes the former file first, so that its display name does not name the new one.
+    CXStreamFichier::Ferme();
     OublieErreur();
     if (pbCree) *pbCree = false;
     if (!chemin.empty() && chemin != sGetChemin()) m_chemin.bSetCheminComplet(chemin);

@@ -54,7 +54,11 @@ bool CFluxAdaptateur::bRedimensionne(size_t taille) {
 
 bool CFluxAdaptateur::bOuvre(std::u16string_view nom, EAcces acces, EPartage, EDisposition disposition, uint32_t,
                              bool* pbCree) {
-    m_sNom = nom;
+    try {
+        m_sNom = nom;
+    } catch (const std::exception&) {
+        return false;
+    }
     const bool bNouveau = disposition == EDisposition::CreeToujours;
     if (!bPermetLecture(acces) && !bPermetEcriture(acces)) return false;
     if (!bNouveau && (disposition != EDisposition::OuvreExistant || m_eEtat != EEtat::Attache)) return false;

@@ -1,6 +1,7 @@
 // runtime/threads/worker_thread.cpp: every change of state is made under one mutex, and signalled.
 #include "runtime/threads/worker_thread.h"
 
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -45,6 +46,9 @@ bool CThreadTravail::bCreeThread(const Fonction& fonction) {
         } catch (const std::system_error&) {
             if (essai == kEssaisCreation) return false;
             std::this_thread::sleep_for(kEntreEssais);
+        } catch (const std::bad_alloc&) {
+            // A thread that memory is short for fails to start as one that the system refuses: its owner goes on.
+            return false;
         }
     }
 }

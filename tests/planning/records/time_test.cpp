@@ -38,6 +38,13 @@ TEST(PlanningTime, ReadsTimesAndLeavesTheRestAlone) {
     EXPECT_EQ(value.nMotDate(), nDateChaineVersEntier(u"20240229"));
     value.HeureDepuisChaine(u"1020305");
     EXPECT_EQ(digits(value), "20240229 102030500");
+    // Digits that name no time of day or no day of the calendar are not taken.
+    for (const auto* text : {u"997500", u"0875", u"080060", u"24"}) {
+        value.HeureDepuisChaine(text);
+        EXPECT_EQ(digits(value), "20240229 102030500") << sVersUTF8(text);
+    }
+    for (const auto* text : {u"20241301", u"20240230", u"20240100", u"00000101"})
+        EXPECT_EQ(nDateChaineVersEntier(text), 0u) << sVersUTF8(text);
     EXPECT_EQ(value.nDateHeureDepuisChaine(u"2024"), 110);
     EXPECT_EQ(value.nDateHeureDepuisChaine(u"2024030525"), 111);
 }

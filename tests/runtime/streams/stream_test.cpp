@@ -103,6 +103,23 @@ TEST_F(FileStream, AShortExactReadExplainsItself) {
     EXPECT_EQ(test::readFile(path), "abcd");
 }
 
+TEST_F(FileStream, OpeningAnotherFileForgetsTheFormerName) {
+    test::writeFile(path, "abcd");
+    const auto other = folder / "other";
+    test::writeFile(other, "ab");
+    CXStreamFichierTampon buffered;
+    for (IXStream* stream : {static_cast<IXStream*>(&file), static_cast<IXStream*>(&buffered)}) {
+        ASSERT_TRUE(open(*stream) && stream->bSetNomAffiche(u"the report"));
+        ASSERT_TRUE(stream->bOuvre(other.u16string(), EAcces::Lecture, EPartage::Tout, OuvreExistant, 0));
+        uint8_t buffer[10];
+        EXPECT_FALSE(stream->bLit(buffer));
+        const std::string message = sVersUTF8(stream->GetErreur().sGetMessage());
+        EXPECT_THAT(message, HasSubstr("other"));
+        EXPECT_THAT(message, testing::Not(HasSubstr("the report")));
+        stream->Ferme();
+    }
+}
+
 TEST_F(FileStream, EveryWritableStreamEditsAlike) {
     CXStreamFichierTampon buffered(4);
     CFluxAdaptateur block;
