@@ -254,6 +254,56 @@ TEST(VisualStyle, MergeAndSubtractAreOpposites) {
     EXPECT_EQ(second.sGetNomPolice(), u"Arial");
 }
 
+TEST(VisualStyle, AMergeFillsOnlyWhatIsWhollyUnset) {
+    const CStyleVisuel second = fullStyle();
+    CStyleVisuel shown;
+    shown.genreFond = EGenreFondCSS::Degrade, shown.degrade = {EDirectionDegrade::Bas, {}, {{CValeurReferencee(1)}}};
+    shown.coins.rayons[5] = {2, Pixel};
+    CStyleVisuel merged;
+    merged.Fusionne(shown, second);
+    EXPECT_EQ(merged.degrade, shown.degrade) << "a gradient with stops is a background";
+    EXPECT_EQ(merged.imageFond, u"");
+    EXPECT_EQ(merged.coins, shown.coins) << "one radius set keeps the others from the second style";
+
+    CStyleVisuel bare;
+    bare.genreFond = EGenreFondCSS::Degrade, bare.degrade.emplace();
+    merged.Fusionne(bare, second);
+    EXPECT_EQ(merged.degrade, second.degrade) << "a gradient without stops is no background";
+    EXPECT_EQ(merged.imageFond, second.imageFond);
+    EXPECT_EQ(merged.coins, second.coins);
+}
+
+TEST(VisualStyle, SubtractReplacesLineColoursWholeAndKeepsTheTextColoursProvider) {
+    Theme theme;
+    CStyleVisuel style, base = fullStyle();
+    style.SetFournisseurCouleurs(&theme);
+    for (CValeurReferencee* colour : {&style.couleurTexte, &style.bordures[0].couleur}) colour->SetOpacite(40);
+    style.bordures[1].largeur = {3, Aucune};  // What an earlier subtraction leaves of a width.
+    style.RetireEgaux(base);
+    EXPECT_EQ(style.couleurTexte.nGetValeur(), couleur_style::kTransparente);
+    EXPECT_EQ(style.couleurTexte.nGetOpacite(), 40u);
+    style.couleurTexte.SetIdentifiants(1);
+    EXPECT_EQ(style.couleurTexte.nGetValeur(), 0xABCDEFu) << "the text colour keeps its provider";
+    CValeurReferencee line = style.bordures[0].couleur;
+    EXPECT_EQ(line, CValeurReferencee(couleur_style::kTransparente)) << "a line's colour is replaced whole";
+    line.SetIdentifiants(1);
+    EXPECT_EQ(line.nGetValeur(), couleur_style::kTransparente) << "a line's colour loses its provider";
+    EXPECT_TRUE(style.bordures[1].largeur.bIdentique({0, Surcharge}));
+
+    CStyleVisuel listed;
+    listed.ombresTexte = {{{}}, true};
+    listed.RetireEgaux(base);
+    EXPECT_EQ(listed.ombresTexte, (CListeOmbresTexte{{{}}, false})) << "a list that is kept is not none";
+}
+
+TEST(VisualStyle, KeepCommonOfTwoKindsOfBackgroundIsNoPicture) {
+    CStyleVisuel common = fullStyle(), picture = fullStyle();
+    picture.genreFond = EGenreFondCSS::Image;
+    common.GardeCommun(fullStyle(), picture);
+    EXPECT_EQ(common.genreFond, EGenreFondCSS::Image);
+    EXPECT_EQ(common.imageFond, u"");
+}
+
 TEST(VisualStyle, SubtractMarksWhatOnlyTheBaseSets) {
     CStyleVisuel style;
     style.RetireEgaux(fullStyle());
