@@ -391,6 +391,37 @@ TEST(VisualStyle, Inherit) {
     }
 }
 
+TEST(VisualStyle, InheritTakesOnlyTheMarksAndWhatIsUnset) {
+    const CStyleVisuel parent = fullStyle();
+    CStyleVisuel child;
+    child.vSetNomPolice(u"Inherit");  // A face of that name: only the mark itself is in lower case.
+    child.couleurTexte.SetValeur(couleur_style::kHeritee);
+    child.espacementLettres = {4, Heritee}, child.retrait = {4, Surcharge};
+    child.curseur = kHerite<ECurseurCSS>;
+    EXPECT_FALSE(child.bHerite(&parent, false));
+    EXPECT_EQ(child.sGetNomPolice(), u"Inherit");
+    EXPECT_EQ(child.couleurTexte, parent.couleurTexte);
+    EXPECT_TRUE(child.espacementLettres.bIdentique(parent.espacementLettres));
+    EXPECT_TRUE(child.retrait.bIdentique({4, Surcharge})) << "an override is resolved";
+    EXPECT_EQ(child.curseur, parent.curseur);
+    EXPECT_FALSE(child.bHerite(nullptr, false));
+
+    // Each mark alone leaves the style unresolved until a parent resolves it.
+    child.vSetNomPolice(parent.sGetNomPolice());
+    const std::pair<const char*, void (*)(CStyleVisuel&)> marks[] = {
+        {"face", [](CStyleVisuel& s) { s.vSetNomPolice(u"inherit"); }},
+        {"colour", [](CStyleVisuel& s) { s.couleurTexte.SetValeur(couleur_style::kHeritee); }},
+        {"spacing", [](CStyleVisuel& s) { s.espacementLettres.unite = Heritee; }},
+    };
+    for (const auto& [what, mark] : marks) {
+        CStyleVisuel marked = child;
+        mark(marked);
+        EXPECT_TRUE(marked.bHerite(nullptr, false)) << what;
+        EXPECT_FALSE(marked.bHerite(&parent, false)) << what;
+        EXPECT_TRUE(marked.bEgal(child)) << what;
+    }
+}
+
 TEST(VisualStyle, ResetKeepsAutospaceAndCharacterSet) {
     CStyleVisuel style = fullStyle();
     style.espaceAuto = EEspaceAutoCSS::Lettres, style.jeuCaracteres = 2;
