@@ -342,6 +342,64 @@ TEST(VisualStyle, KeepCommon) {
     EXPECT_EQ(common.degrade, (CDegradeLineaire{{}, {}, fullStyle().degrade->arrets})) << "the stops alone agree";
 }
 
+TEST(VisualStyle, CompareSeesEachPropertyByItsOwnEquality) {
+    using Change = void (*)(CStyleVisuel&, CStyleVisuel&);
+    const struct {
+        const char* what;
+        Change change;
+        bool equal;
+    } cases[] = {
+        {"the character set", [](CStyleVisuel& a, CStyleVisuel&) { a.jeuCaracteres = 2; }, false},
+        {"a radius",
+         [](CStyleVisuel& a, CStyleVisuel&) {
+             a.coins.rayons[3] = {9, Pixel};
+         },
+         false},
+        {"a list's items", [](CStyleVisuel& a, CStyleVisuel&) { a.ombresBoite.elements.pop_back(); }, false},
+        {"a list's none flag", [](CStyleVisuel& a, CStyleVisuel&) { a.transitions.bAucun = true; }, false},
+        {"the last extra length",
+         [](CStyleVisuel& a, CStyleVisuel&) {
+             a.autresLongueurs[5] = {9, Ex};
+         },
+         false},
+        {"a shown gradient", [](CStyleVisuel& a, CStyleVisuel&) { a.degrade->direction = EDirectionDegrade::Haut; },
+         false},
+        {"a hidden gradient",
+         [](CStyleVisuel& a, CStyleVisuel& b) {
+             a.genreFond = b.genreFond = EGenreFondCSS::Image;
+             a.degrade.reset();
+         },
+         true},
+        {"a zero pair in two units",
+         [](CStyleVisuel& a, CStyleVisuel& b) {
+             a.espacementLettres = {0, Pixel}, b.espacementLettres = {0, Em};
+         },
+         false},
+        {"a zero length in two units",
+         [](CStyleVisuel& a, CStyleVisuel& b) {
+             a.autresLongueurs[0] = {0, Pixel}, b.autresLongueurs[0] = {0, Em};
+         },
+         true},
+        {"two keywords of the background's size",
+         [](CStyleVisuel& a, CStyleVisuel& b) {
+             a.hauteurFond = {{0, Couvre}}, b.hauteurFond = {{0, Contient}};
+         },
+         false},
+        {"the outline's offset",
+         [](CStyleVisuel& a, CStyleVisuel&) {
+             a.contour.decalage = {1, Pixel};
+         },
+         false},
+        {"the autospace", [](CStyleVisuel& a, CStyleVisuel&) { a.espaceAuto = EEspaceAutoCSS::Lettres; }, true},
+    };
+    for (const auto& [what, change, equal] : cases) {
+        CStyleVisuel a = fullStyle(), b = fullStyle();
+        change(a, b);
+        EXPECT_EQ(a.bEgal(b), equal) << what;
+        EXPECT_EQ(b.bEgal(a), equal) << what;
+    }
+}
+
 TEST(VisualStyle, OnlyTheFontSizeIgnoresTheValueOfAPairWithoutUnit) {
     CStyleVisuel size, spacing;
     size.taillePolice.valeur = 3, spacing.espacementLettres.valeur = 3;
