@@ -259,8 +259,10 @@ TEST(VisualStyle, AMergeFillsOnlyWhatIsWhollyUnset) {
     CStyleVisuel shown;
     shown.genreFond = EGenreFondCSS::Degrade, shown.degrade = {EDirectionDegrade::Bas, {}, {{CValeurReferencee(1)}}};
     shown.coins.rayons[5] = {2, Pixel};
+    shown.ombresTexte.bAucun = true;
     CStyleVisuel merged;
     merged.Fusionne(shown, second);
+    EXPECT_EQ(merged.ombresTexte, shown.ombresTexte) << "a list that is none is set";
     EXPECT_EQ(merged.degrade, shown.degrade) << "a gradient with stops is a background";
     EXPECT_EQ(merged.imageFond, u"");
     EXPECT_EQ(merged.coins, shown.coins) << "one radius set keeps the others from the second style";
@@ -595,6 +597,7 @@ TEST(VisualStyle, WhatIsSetAndWhatCounts) {
          false, 0},
         {"a gradient that shows",
          [](CStyleVisuel& s) { s.genreFond = EGenreFondCSS::Degrade, s.degrade = fullStyle().degrade; }, true, 1},
+        {"a list that is none", [](CStyleVisuel& s) { s.transitions.bAucun = true; }, true, 1},
         {"a border width",
          [](CStyleVisuel& s) {
              s.bordures[2].largeur = {1, Pixel};
