@@ -99,6 +99,10 @@ void CJetonVM::SetCouleur(ECouleurJeton laquelle, STCouleurTranslucide couleur) 
     Notifie();
 }
 
+void CJetonVM::SetCouleurPourHote(ECouleurJeton laquelle, STCouleurTranslucide couleur) noexcept {
+    SansException([&] { SetCouleur(laquelle, couleur); });
+}
+
 void CJetonVM::Montre(const STCouleur& couleur) {
     if (!couleur.objet) return;
     // Hearing our own change would vet it again, for ever with an owner that never answers the same colour.
@@ -135,7 +139,7 @@ void CJetonVM::SurCouleurModifiee(const ICouleurVM& objet) {
 void CJetonVM::vSetProprietaire(IEcouteurJetons* proprietaire) {
     const Ref<CJetonVM> garde(this);  // The owner may remove this token when it hears of the first colour.
     m_proprietaire = Ref(proprietaire);
-    for (const auto laquelle : kCouleurs) SetCouleur(laquelle, GetCouleur(laquelle));
+    for (const auto laquelle : kCouleurs) SetCouleurPourHote(laquelle, GetCouleur(laquelle));
 }
 
 }  // namespace zo

@@ -40,10 +40,10 @@ public:
     void vSetTexte3(const CXString& texte) override { m_sTexte3 = texte; }
     const CXString& vsGetTexte3() const override { return m_sTexte3; }
 
-    void vSetCouleur1(STCouleurTranslucide couleur) override { SetCouleur(ECouleurJeton::Premiere, couleur); }
+    void vSetCouleur1(STCouleurTranslucide couleur) override { SetCouleurPourHote(ECouleurJeton::Premiere, couleur); }
     uint32_t vnGetCouleur1() const override { return GetCouleur(ECouleurJeton::Premiere).couleur; }
     uint8_t vnGetOpacite1() const override { return GetCouleur(ECouleurJeton::Premiere).opacite; }
-    void vSetCouleur2(STCouleurTranslucide couleur) override { SetCouleur(ECouleurJeton::Seconde, couleur); }
+    void vSetCouleur2(STCouleurTranslucide couleur) override { SetCouleurPourHote(ECouleurJeton::Seconde, couleur); }
     uint32_t vnGetCouleur2() const override { return GetCouleur(ECouleurJeton::Seconde).couleur; }
     uint8_t vnGetOpacite2() const override { return GetCouleur(ECouleurJeton::Seconde).opacite; }
 
@@ -58,6 +58,8 @@ private:
 
     STCouleurTranslucide GetCouleur(ECouleurJeton laquelle) const;
     void SetCouleur(ECouleurJeton laquelle, STCouleurTranslucide couleur);
+    /// The same for the host: a listener of the colour's object that runs out of memory reaches it as no exception.
+    void SetCouleurPourHote(ECouleurJeton laquelle, STCouleurTranslucide couleur) noexcept;
     void SurCouleurModifiee(const ICouleurVM& objet);
     /// Pushes the kept colour into its object, if there is one, without hearing it back.
     void Montre(const STCouleur& couleur);

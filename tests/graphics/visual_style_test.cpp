@@ -254,6 +254,58 @@ TEST(VisualStyle, MergeAndSubtractAreOpposites) {
     EXPECT_EQ(second.sGetNomPolice(), u"Arial");
 }
 
+TEST(VisualStyle, AMergeFillsOnlyWhatIsWhollyUnset) {
+    const CStyleVisuel second = fullStyle();
+    CStyleVisuel shown;
+    shown.genreFond = EGenreFondCSS::Degrade, shown.degrade = {EDirectionDegrade::Bas, {}, {{CValeurReferencee(1)}}};
+    shown.coins.rayons[5] = {2, Pixel};
+    shown.ombresTexte.bAucun = true;
+    CStyleVisuel merged;
+    merged.Fusionne(shown, second);
+    EXPECT_EQ(merged.ombresTexte, shown.ombresTexte) << "a list that is none is set";
+    EXPECT_EQ(merged.degrade, shown.degrade) << "a gradient with stops is a background";
+    EXPECT_EQ(merged.imageFond, u"");
+    EXPECT_EQ(merged.coins, shown.coins) << "one radius set keeps the others from the second style";
+
+    CStyleVisuel bare;
+    bare.genreFond = EGenreFondCSS::Degrade, bare.degrade.emplace();
+    merged.Fusionne(bare, second);
+    EXPECT_EQ(merged.degrade, second.degrade) << "a gradient without stops is no background";
+    EXPECT_EQ(merged.imageFond, second.imageFond);
+    EXPECT_EQ(merged.coins, second.coins);
+}
+
+TEST(VisualStyle, SubtractReplacesLineColoursWholeAndKeepsTheTextColoursProvider) {
+    Theme theme;
+    CStyleVisuel style, base = fullStyle();
+    style.SetFournisseurCouleurs(&theme);
+    for (CValeurReferencee* colour : {&style.couleurTexte, &style.bordures[0].couleur}) colour->SetOpacite(40);
+    style.bordures[1].largeur = {3, Aucune};  // What an earlier subtraction leaves of a width.
+    style.RetireEgaux(base);
+    EXPECT_EQ(style.couleurTexte.nGetValeur(), couleur_style::kTransparente);
+    EXPECT_EQ(style.couleurTexte.nGetOpacite(), 40u);
+    style.couleurTexte.SetIdentifiants(1);
+    EXPECT_EQ(style.couleurTexte.nGetValeur(), 0xABCDEFu) << "the text colour keeps its provider";
+    CValeurReferencee line = style.bordures[0].couleur;
+    EXPECT_EQ(line, CValeurReferencee(couleur_style::kTransparente)) << "a line's colour is replaced whole";
+    line.SetIdentifiants(1);
+    EXPECT_EQ(line.nGetValeur(), couleur_style::kTransparente) << "a line's colour loses its provider";
+    EXPECT_TRUE(style.bordures[1].largeur.bIdentique({0, Surcharge}));
+
+    CStyleVisuel listed;
+    listed.ombresTexte = {{{}}, true};
+    listed.RetireEgaux(base);
+    EXPECT_EQ(listed.ombresTexte, (CListeOmbresTexte{{{}}, false})) << "a list that is kept is not none";
+}
+
+TEST(VisualStyle, KeepCommonOfTwoKindsOfBackgroundIsNoPicture) {
+    CStyleVisuel common = fullStyle(), picture = fullStyle();
+    picture.genreFond = EGenreFondCSS::Image;
+    common.GardeCommun(fullStyle(), picture);
+    EXPECT_EQ(common.genreFond, EGenreFondCSS::Image);
+    EXPECT_EQ(common.imageFond, u"");
+}
+
 TEST(VisualStyle, SubtractMarksWhatOnlyTheBaseSets) {
     CStyleVisuel style;
     style.RetireEgaux(fullStyle());
@@ -290,6 +342,64 @@ TEST(VisualStyle, KeepCommon) {
     other = fullStyle(), other.degrade->direction = EDirectionDegrade::Haut;
     common.GardeCommun(fullStyle(), other);
     EXPECT_EQ(common.degrade, (CDegradeLineaire{{}, {}, fullStyle().degrade->arrets})) << "the stops alone agree";
+}
+
+TEST(VisualStyle, CompareSeesEachPropertyByItsOwnEquality) {
+    using Change = void (*)(CStyleVisuel&, CStyleVisuel&);
+    const struct {
+        const char* what;
+        Change change;
+        bool equal;
+    } cases[] = {
+        {"the character set", [](CStyleVisuel& a, CStyleVisuel&) { a.jeuCaracteres = 2; }, false},
+        {"a radius",
+         [](CStyleVisuel& a, CStyleVisuel&) {
+             a.coins.rayons[3] = {9, Pixel};
+         },
+         false},
+        {"a list's items", [](CStyleVisuel& a, CStyleVisuel&) { a.ombresBoite.elements.pop_back(); }, false},
+        {"a list's none flag", [](CStyleVisuel& a, CStyleVisuel&) { a.transitions.bAucun = true; }, false},
+        {"the last extra length",
+         [](CStyleVisuel& a, CStyleVisuel&) {
+             a.autresLongueurs[5] = {9, Ex};
+         },
+         false},
+        {"a shown gradient", [](CStyleVisuel& a, CStyleVisuel&) { a.degrade->direction = EDirectionDegrade::Haut; },
+         false},
+        {"a hidden gradient",
+         [](CStyleVisuel& a, CStyleVisuel& b) {
+             a.genreFond = b.genreFond = EGenreFondCSS::Image;
+             a.degrade.reset();
+         },
+         true},
+        {"a zero pair in two units",
+         [](CStyleVisuel& a, CStyleVisuel& b) {
+             a.espacementLettres = {0, Pixel}, b.espacementLettres = {0, Em};
+         },
+         false},
+        {"a zero length in two units",
+         [](CStyleVisuel& a, CStyleVisuel& b) {
+             a.autresLongueurs[0] = {0, Pixel}, b.autresLongueurs[0] = {0, Em};
+         },
+         true},
+        {"two keywords of the background's size",
+         [](CStyleVisuel& a, CStyleVisuel& b) {
+             a.hauteurFond = {{0, Couvre}}, b.hauteurFond = {{0, Contient}};
+         },
+         false},
+        {"the outline's offset",
+         [](CStyleVisuel& a, CStyleVisuel&) {
+             a.contour.decalage = {1, Pixel};
+         },
+         false},
+        {"the autospace", [](CStyleVisuel& a, CStyleVisuel&) { a.espaceAuto = EEspaceAutoCSS::Lettres; }, true},
+    };
+    for (const auto& [what, change, equal] : cases) {
+        CStyleVisuel a = fullStyle(), b = fullStyle();
+        change(a, b);
+        EXPECT_EQ(a.bEgal(b), equal) << what;
+        EXPECT_EQ(b.bEgal(a), equal) << what;
+    }
 }
 
 TEST(VisualStyle, OnlyTheFontSizeIgnoresTheValueOfAPairWithoutUnit) {
@@ -338,6 +448,37 @@ TEST(VisualStyle, Inherit) {
         parent.imageFond = picture;
         child.bHerite(&parent, true);
         EXPECT_EQ(child.couleurFond, parent.couleurFond) << "the parent shows no picture: " << sVersUTF8(picture);
+    }
+}
+
+TEST(VisualStyle, InheritTakesOnlyTheMarksAndWhatIsUnset) {
+    const CStyleVisuel parent = fullStyle();
+    CStyleVisuel child;
+    child.vSetNomPolice(u"Inherit");  // A face of that name: only the mark itself is in lower case.
+    child.couleurTexte.SetValeur(couleur_style::kHeritee);
+    child.espacementLettres = {4, Heritee}, child.retrait = {4, Surcharge};
+    child.curseur = kHerite<ECurseurCSS>;
+    EXPECT_FALSE(child.bHerite(&parent, false));
+    EXPECT_EQ(child.sGetNomPolice(), u"Inherit");
+    EXPECT_EQ(child.couleurTexte, parent.couleurTexte);
+    EXPECT_TRUE(child.espacementLettres.bIdentique(parent.espacementLettres));
+    EXPECT_TRUE(child.retrait.bIdentique({4, Surcharge})) << "an override is resolved";
+    EXPECT_EQ(child.curseur, parent.curseur);
+    EXPECT_FALSE(child.bHerite(nullptr, false));
+
+    // Each mark alone leaves the style unresolved until a parent resolves it.
+    child.vSetNomPolice(parent.sGetNomPolice());
+    const std::pair<const char*, void (*)(CStyleVisuel&)> marks[] = {
+        {"face", [](CStyleVisuel& s) { s.vSetNomPolice(u"inherit"); }},
+        {"colour", [](CStyleVisuel& s) { s.couleurTexte.SetValeur(couleur_style::kHeritee); }},
+        {"spacing", [](CStyleVisuel& s) { s.espacementLettres.unite = Heritee; }},
+    };
+    for (const auto& [what, mark] : marks) {
+        CStyleVisuel marked = child;
+        mark(marked);
+        EXPECT_TRUE(marked.bHerite(nullptr, false)) << what;
+        EXPECT_FALSE(marked.bHerite(&parent, false)) << what;
+        EXPECT_TRUE(marked.bEgal(child)) << what;
     }
 }
 
@@ -456,6 +597,7 @@ TEST(VisualStyle, WhatIsSetAndWhatCounts) {
          false, 0},
         {"a gradient that shows",
          [](CStyleVisuel& s) { s.genreFond = EGenreFondCSS::Degrade, s.degrade = fullStyle().degrade; }, true, 1},
+        {"a list that is none", [](CStyleVisuel& s) { s.transitions.bAucun = true; }, true, 1},
         {"a border width",
          [](CStyleVisuel& s) {
              s.bordures[2].largeur = {1, Pixel};

@@ -138,15 +138,16 @@ TEST(ShortageInACopy, ATokenKeepsItsTextsAndValueOrTakesTheSourcesWhole) {
                                    u"old|a value of the copy|old", u"new|a value of the source|new");
 }
 
-/// An owner that takes any colour, but only at half opacity.
+/// An owner that takes any colour, but only at half opacity, or at the opacity that it is given.
 struct HalfOpaque final : CObjetRefCompte<IEcouteurJetons> {
     bool vbFormateValeur(const CValeurVM&, CXString&) override { return false; }
     void vJetonModifie(IJeton&) override {}
     void vListeModifiee(ICollectionJetons&) override {}
     bool vbValideCouleur(ECouleurJeton, STCouleurTranslucide& colour) override {
-        colour.opacite = 128;
+        colour.opacite = opacity;
         return true;
     }
+    uint8_t opacity = 128;
 };
 
 TEST(ShortageInAColour, ATokenKeepsAColourObjectOnlyOnceItHearsItsChanges) {
@@ -171,7 +172,7 @@ TEST(ShortageInAColour, ATokenKeepsAColourObjectOnlyOnceItHearsItsChanges) {
 }
 
 /// A colour that the token pushes to its object, and that a listener of the object could not hear for want of memory,
-/// leaves the token hearing the object's later changes.
+/// reaches the host as no exception and leaves the token hearing the object's later changes.
 TEST(ShortageInAColour, ATokenStillHearsItsColourObjectAfterPushingAColourFailed) {
     const auto owner = Cree<HalfOpaque>();
     const auto token = Cree<CJetonVM>();
@@ -182,9 +183,18 @@ TEST(ShortageInAColour, ATokenStillHearsItsColourObjectAfterPushingAColourFailed
     const auto listener = Cree<ShortOfMemory>();
     colour->vAjouteEcouteur(listener);
     listener->armed = true;
-    EXPECT_THROW(token->vSetCouleur2({7, 255}), std::bad_alloc);
+    EXPECT_NO_THROW(token->vSetCouleur2({7, 255}));
     colour->vSetCouleur(5, 255);
     EXPECT_EQ(token->vnGetOpacite2(), 128) << "a change that the token did not hear";
+
+    // A new owner vets the colour again, and the object shows what it makes of it.
+    const auto other = Cree<HalfOpaque>();
+    other->opacity = 64;
+    listener->armed = true;
+    EXPECT_NO_THROW(token->vSetProprietaire(other.get()));
+    EXPECT_FALSE(listener->armed) << "the object did not show the new owner's colour";
+    colour->vSetCouleur(6, 255);
+    EXPECT_EQ(token->vnGetOpacite2(), 64) << "a change that the token did not hear";
 }
 
 /// What the map control reads of an image overlay, and the picture's name and notes.
@@ -367,6 +377,7 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
     const STCouleurTranslucide colour{0x102030, 40};
     // A number, whose text the host makes.
     const CValeurVM number = CValeurVM::Entier(-123456789);
+    const CValeurVM owned = CValeurVM::Texte(u"a free value long enough for a block of its own", ETypeVM::Texte);
     const std::pair<const char*, std::function<void()>> asks[] = {
         {"a marker's value", [&] { marker->vAffecteValeur1(&host::machine(), &error, name); }},
         {"a marker's value, without an error", [&] { marker->vAffecteValeur3(&host::machine(), nullptr, name); }},
@@ -387,6 +398,9 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
         {"a marker's position", [&] { marker->vpiGetPosition(&host::machine()); }},
         {"a marker's picture", [&] { marker->vSetValeurImage(number); }},
         {"a marker's picture as a value", [&] { pictured->vGetValeurImage(); }},
+        // A text that the value owns, whose copy takes memory, read and set without a VM.
+        {"a marker's free value", [&] { pictured->vGetValeurLibre(); }},
+        {"a marker's free value, without a VM", [&] { marker->vSetValeurLibre(nullptr, owned); }},
         // Reads of a value that did not resolve, whose reason is copied into the control's error.
         {"a marker's object", [&] { unresolved->vpiGetObjet2(&error); }},
         {"an overlay's object", [&] { lonely->vpiGetObjet(&error); }},
@@ -412,6 +426,7 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
                 ASSERT_TRUE(unresolved->vGetValeur2().erreur.bEnErreur());
                 pictured = Cree<CMarqueurCarte>();
                 pictured->SetImage(drawnValue, call);
+                pictured->vSetValeurLibre(nullptr, owned);
                 ASSERT_NE(pictured->vpiGetImage(), nullptr);
                 picture = Cree<CMarqueurImageVM>();
                 picture->vSetGenre(5);

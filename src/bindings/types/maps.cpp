@@ -55,7 +55,7 @@ constexpr auto kProprietesMarqueur = Membres(
     Propriete<kBooleen, &Marqueur::vbGetDrapeauC, &Marqueur::vSetDrapeauC>(411, 0x45631B78),
     ValeurResolue<Marqueur, &Marqueur::vGetValeur2>(412, 0x291620B2),
     ValeurResolue<Marqueur, &Marqueur::vGetValeur3>(413, 0x0E7859A5),
-    Propriete<kVariant, &Marqueur::vGetValeurLibre, &Marqueur::AffecteValeurLibre>(414, 0x7C89303B));
+    Propriete<kVariant, &Marqueur::ValeurLibre, &Marqueur::AffecteValeurLibre>(414, 0x7C89303B));
 
 // The members that several overlays have, each under an id of its own.
 

@@ -203,6 +203,7 @@ void CStyleVisuel::RetireEgaux(const CStyleVisuel& base) {
     P::CouleursDesTraits(
         Soustraction(devient(CValeurReferencee(kNonDefinie)), devient(CValeurReferencee(kTransparente))), *this, base);
     P::Listes(Soustraction(vide, [](auto& liste) { liste.bAucun = true; }), *this, base);
+    // A list kept for its items is not "none"; one that is only "none" stays so, or it would stop overriding the base.
     P::Listes([](auto& liste) { liste.bAucun = liste.bAucun && liste.elements.empty(); }, *this);
     const auto paires = [](CLongueurCSS& paire, const CLongueurCSS& deBase) {
         // A subtracted pair keeps its value, which must not make it differ from one that was never set.

@@ -85,7 +85,8 @@ bool CMarqueurCarte::bAffecteValeurLibre(const CValeurVM& valeur, const STAppel&
 
 void CMarqueurCarte::vSetValeurLibre(IVMHote* vm, const CValeurVM& valeur) {
     CXError ignoree;
-    AffecteValeurLibre(valeur, {vm, ignoree});
+    // Memory that runs out leaves the free value as it was, and the host is told.
+    SansException([&] { AffecteValeurLibre(valeur, {vm, ignoree}); });
 }
 
 void CMarqueurCarte::vAffecteValeur1(IVMHote* vm, CXError* erreur, const CValeurVM& valeur) {

@@ -90,7 +90,11 @@ public:
         SansException([&] { m_champs.image.chemin = chemin; });
     }
 
-    CValeurVM vGetValeurLibre() const override { return m_valeurLibre; }
+    // A free value that owns its content is copied for the control: without memory for that, it reads none.
+    CValeurVM vGetValeurLibre() const override {
+        return SansException([&] { return ValeurLibre(); });
+    }
+    CValeurVM ValeurLibre() const { return m_valeurLibre; }
     void vSetValeurLibre(IVMHote* vm, const CValeurVM& valeur) override;
     Ref<IMarqueurCarte> vpiClone(const STAppel& appel) const override;
 
