@@ -54,17 +54,16 @@ TEST(PictureOutlines, MemoryThatRunsOutWhileAPictureDrawsIsReportedOnceTheHostHa
         whole = shapesOf(*recorder.pclAssembleFormes());
     }
     std::optional<CPeintreEnregistreur> recorder;
-    const size_t refused = failEachHostCallInTurn(
-        [&] { recorder.emplace(); }, [&] { drawPicture(*recorder); },
-        [&](size_t allowed, bool escaped) {
-            EXPECT_FALSE(escaped) << "an exception reached the picture's drawing " << allowed;
-            try {
-                const Ref<CDiagForme> assembled = recorder->pclAssembleFormes();
-                EXPECT_EQ(assembled ? shapesOf(*assembled) : "nothing", whole) << allowed;
-            } catch (const std::bad_alloc&) {
-                // The import fails, as it would have had the exception reached it.
-            }
-        });
+    const auto check = [&](size_t allowed, bool escaped) {
+        EXPECT_FALSE(escaped) << "an exception reached the picture's drawing " << allowed;
+        try {
+            const Ref<CDiagForme> assembled = recorder->pclAssembleFormes();
+            EXPECT_EQ(assembled ? shapesOf(*assembled) : "nothing", whole) << allowed;
+        } catch (const std::bad_alloc&) {
+            // The import fails, as it would have had the exception reached it.
+        }
+    };
+    const size_t refused = failEachHostCallInTurn([&] { recorder.emplace(); }, [&] { drawPicture(*recorder); }, check);
     EXPECT_GT(refused, 0u);
     recorder.reset();
 }
