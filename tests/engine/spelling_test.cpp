@@ -57,6 +57,7 @@ TEST(Words, AreCutAtWhateverIsNoLetter) {
         {"{\u0939\u093F\u0928\u094D\u0926\u0940 cafe\u0301, \u0301ab}",
          {"\u0939\u093F\u0928\u094D\u0926\u0940", "cafe\u0301", "ab"}},
         {inLanguage("en-US", "one") + inLanguage("fr-FR", "deux"), {"one", "deux"}},
+        {"{\U0001D400\U0001D401 x\U0001F600y\u00A0z}", {"\U0001D400\U0001D401", "x", "y", "z"}},
     };
     for (const auto& [content, expected] : cases) {
         const Document document("<p>" + content + "</p>");
