@@ -155,6 +155,42 @@ TEST(Threads, TheCheckerOfARemovedTextBoxEndsWithItsWorker) {
     EXPECT_FALSE(box->nMotA(2)) << "still attached to the story of a text box that is gone";
 }
 
+/// Digits are no part of words. The first that it is asked about holds the worker until an edit waits for it.
+class HeldUntilAnEditWaits final : public CObjetRefCompte<ICorrecteurOrtho> {
+public:
+    explicit HeldUntilAnEditWaits(IDocument& story) : story_(story) {}
+
+    std::atomic<size_t> asked = 0;
+
+    bool bEstCaractereMot(uint32_t, char16_t) override {
+        if (asked++ > 0) return false;
+        while (!story_.pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+        return false;
+    }
+    bool bVerifieMot(uint32_t, std::u16string_view) override { return true; }
+    void AjouteEcouteur(IEcouteurCorrecteur&) override {}
+    void RetireEcouteur(IEcouteurCorrecteur&) override {}
+
+private:
+    IDocument& story_;
+};
+
+TEST(Threads, TheWorkerGivesWayToAnEditWhereThereAreNoWordsToCheck) {
+    const Document document(repeated("<p>{123}</p>", 50));
+    const auto component = Cree<HeldUntilAnEditWaits>(document);
+    const ReplacedComponent<ICorrecteurOrtho> replaced(component);
+    const auto checker = Cree<CCorrecteurDocument>(document);
+    while (component->asked == 0) std::this_thread::yield();
+    size_t askedBeforeTheEdit = 0;
+    {
+        const CVerrouEcritureDocument writing(document.get());
+        askedBeforeTheEdit = component->asked;
+    }
+    EXPECT_LT(askedBeforeTheEdit, 50u * 3) << "the edit waited for the whole story to be read";
+    checker->AttendFin();
+    EXPECT_GE(component->asked, 50u * 3) << "the rest of the story was left unchecked";
+}
+
 TEST(Threads, TheWordOfAFooterIsReadUnderTheFootersLock) {
     const Editor editor("<p>{body}</p>", "<p>{a footr}</p>");
     const auto checker = Cree<CCorrecteurDocument>(editor.document);
