@@ -57,6 +57,7 @@ TEST(Words, AreCutAtWhateverIsNoLetter) {
         {"{\u0939\u093F\u0928\u094D\u0926\u0940 cafe\u0301, \u0301ab}",
          {"\u0939\u093F\u0928\u094D\u0926\u0940", "cafe\u0301", "ab"}},
         {inLanguage("en-US", "one") + inLanguage("fr-FR", "deux"), {"one", "deux"}},
+        {"{\U0001D400\U0001D401 x\U0001F600y\u00A0z}", {"\U0001D400\U0001D401", "x", "y", "z"}},
     };
     for (const auto& [content, expected] : cases) {
         const Document document("<p>" + content + "</p>");
@@ -152,6 +153,42 @@ TEST(Threads, TheCheckerOfARemovedTextBoxEndsWithItsWorker) {
     while (!box->bDemandeFin()) std::this_thread::yield();
     editor.text().RemplaceTexte(u"b", 0, 0, 0);
     EXPECT_FALSE(box->nMotA(2)) << "still attached to the story of a text box that is gone";
+}
+
+/// Digits are no part of words. The first that it is asked about holds the worker until an edit waits for it.
+class HeldUntilAnEditWaits final : public CObjetRefCompte<ICorrecteurOrtho> {
+public:
+    explicit HeldUntilAnEditWaits(IDocument& story) : story_(story) {}
+
+    std::atomic<size_t> asked = 0;
+
+    bool bEstCaractereMot(uint32_t, char16_t) override {
+        if (asked++ > 0) return false;
+        while (!story_.pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+        return false;
+    }
+    bool bVerifieMot(uint32_t, std::u16string_view) override { return true; }
+    void AjouteEcouteur(IEcouteurCorrecteur&) override {}
+    void RetireEcouteur(IEcouteurCorrecteur&) override {}
+
+private:
+    IDocument& story_;
+};
+
+TEST(Threads, TheWorkerGivesWayToAnEditWhereThereAreNoWordsToCheck) {
+    const Document document(repeated("<p>{123}</p>", 50));
+    const auto component = Cree<HeldUntilAnEditWaits>(document);
+    const ReplacedComponent<ICorrecteurOrtho> replaced(component);
+    const auto checker = Cree<CCorrecteurDocument>(document);
+    while (component->asked == 0) std::this_thread::yield();
+    size_t askedBeforeTheEdit = 0;
+    {
+        const CVerrouEcritureDocument writing(document.get());
+        askedBeforeTheEdit = component->asked;
+    }
+    EXPECT_LT(askedBeforeTheEdit, 50u * 3) << "the edit waited for the whole story to be read";
+    checker->AttendFin();
+    EXPECT_GE(component->asked, 50u * 3) << "the rest of the story was left unchecked";
 }
 
 TEST(Threads, TheWordOfAFooterIsReadUnderTheFootersLock) {

@@ -10,6 +10,22 @@
 
 namespace zo {
 
+template <class Travail>
+auto CPeintreEnregistreur::Enregistre(Travail travail) noexcept -> decltype(travail()) {
+    if (!m_echec) {
+        try {
+            return travail();
+        } catch (...) {
+            m_echec = std::current_exception();
+        }
+    }
+    return decltype(travail())();
+}
+
+void CPeintreEnregistreur::SauveState() {
+    Enregistre([&] { m_matricesSauvees.push_back(m_matrice); });
+}
+
 void CPeintreEnregistreur::RestaureState() {
     if (m_matricesSauvees.empty()) return;
     m_matrice = m_matricesSauvees.back();
@@ -17,17 +33,19 @@ void CPeintreEnregistreur::RestaureState() {
 }
 
 void CPeintreEnregistreur::vDessinePath(const CStylo& stylo, const CPath& chemin) {
-    FormePour(chemin).SetBordureDepuisStylo(stylo, m_matrice);
+    Enregistre([&] { FormePour(chemin).SetBordureDepuisStylo(stylo, m_matrice); });
 }
 
 void CPeintreEnregistreur::vRemplitPath(const CBrosseGenerique& brosse, const CPath& chemin) {
-    FormePour(chemin).Fond().couleur = brosse.couleur;
+    Enregistre([&] { FormePour(chemin).Fond().couleur = brosse.couleur; });
 }
 
 CXRect CPeintreEnregistreur::vclCalculeRectangleEnglobant(const CPath& chemin, const CMatrice& matrice) {
-    CPath copie = chemin;
-    copie.Transforme(matrice);
-    return BordsTronques(copie.GetRectangleEnglobant());
+    return Enregistre([&] {
+        CPath copie = chemin;
+        copie.Transforme(matrice);
+        return BordsTronques(copie.GetRectangleEnglobant());
+    });
 }
 
 CDiagChemin& CPeintreEnregistreur::FormePour(const CPath& chemin) {
@@ -71,6 +89,7 @@ void CPeintreEnregistreur::AjusteFormes() {
 }
 
 Ref<CDiagForme> CPeintreEnregistreur::pclAssembleFormes() {
+    if (m_echec) std::rethrow_exception(m_echec);
     if (m_formes.empty()) return nullptr;
     AjusteFormes();
     for (const auto& forme : m_formes) forme->SetRectangle(m_surface);

@@ -1,6 +1,7 @@
 // diagram/drawing/path_recorder.h: a painter that turns what is drawn on it into path shapes.
 #pragma once
 
+#include <exception>
 #include <vector>
 
 #include "diagram/shapes/path.h"
@@ -9,6 +10,9 @@
 namespace zo {
 
 /// A fill and a stroke of the same path, one right after the other, make one shape.
+///
+/// The host's picture draws on it from its own code, which no exception may cross: memory that runs out there ends
+/// the recording, and the assembly throws it once the host has returned.
 class CPeintreEnregistreur final : public CPeintreNonImplemente {
 public:
     static constexpr double kCoteSurface = 100;
@@ -21,7 +25,7 @@ public:
 
     void vClipRectangle(const CXRect&, EClippingMode) override {}
     /// At any depth, so that each restore finds the matrix of its own save.
-    void SauveState() override { m_matricesSauvees.push_back(m_matrice); }
+    void SauveState() override;
     void RestaureState() override;
     Ref<IPeripheriqueDessin> piGetPeripheriqueDessin() override { return nullptr; }
     void vDessinePath(const CStylo& stylo, const CPath& chemin) override;
@@ -37,6 +41,11 @@ private:
     /// The last shape when it has that path, else a new one with neither line nor fill.
     CDiagChemin& FormePour(const CPath& chemin);
     void AjusteFormes();
+    /// Runs `travail` unless the recording has already failed, and keeps what it throws.
+    template <class Travail>
+    auto Enregistre(Travail travail) noexcept -> decltype(travail());
+
+    std::exception_ptr m_echec;
 
     CRectF m_surface{0, 0, kCoteSurface, kCoteSurface};
     CMatrice m_matrice;

@@ -44,6 +44,7 @@ public:
     CVisiteurVerification(STEtendue etendue, ICorrecteurOrtho& composant, std::function<bool()> bDoitCeder,
                           std::function<void(STEtendue)> surFaute)
         : CVisiteurOrthographe(etendue, &composant),
+          m_nFin(etendue.fin),
           m_composant(composant),
           m_bDoitCeder(std::move(bDoitCeder)),
           m_surFaute(std::move(surFaute)) {}
@@ -52,20 +53,27 @@ public:
     uint32_t nGetArret() const { return m_nArret; }
 
 private:
+    /// A paragraph without words gives way as well: a story of figures alone would keep an edit waiting to its end.
     bool bRecoitMots(std::vector<STMotLu> mots) override {
+        if (mots.empty()) return nGetPosition() >= m_nFin || !bCede(nGetPosition());
         return std::ranges::all_of(mots, [this](const STMotLu& mot) { return bVerifie(mot); });
     }
 
     bool bVerifie(const STMotLu& mot) {
-        if (m_bDoitCeder()) {
-            m_nArret = mot.etendue.debut;
-            return false;
-        }
+        if (bCede(mot.etendue.debut)) return false;
         if (size_t prefixe = 0; !bPrefixeURL(mot.texte, prefixe) && !m_composant.bVerifieMot(mot.langue, mot.texte))
             m_surFaute(mot.etendue);
         return true;
     }
 
+    /// Whether the pass stops, to go on from `reprise` later.
+    bool bCede(uint32_t reprise) {
+        if (!m_bDoitCeder()) return false;
+        m_nArret = reprise;
+        return true;
+    }
+
+    const uint32_t m_nFin;
     ICorrecteurOrtho& m_composant;
     const std::function<bool()> m_bDoitCeder;
     const std::function<void(STEtendue)> m_surFaute;

@@ -14,6 +14,7 @@ using enum EModeParcours;
 struct Walk final : ICommandeMiseEnPage {
     std::string seen;
     std::map<uint32_t, ESuiteVisite> answers;
+    ESuiteVisite headerEntry = ESuiteVisite::Continue;
 
     ESuiteVisite note(const std::string& what) {
         seen += (seen.empty() ? "" : " ") + what;
@@ -28,7 +29,10 @@ struct Walk final : ICommandeMiseEnPage {
     ESuiteVisite nVisiteConteneur(CBoiteConteneur& box, EPhaseVisite phase) override {
         return phase == EPhaseVisite::Entree ? note(box) : note(")");
     }
-    ESuiteVisite nVisiteEntete(CBoiteConteneur&, EPhaseVisite) override { return note("H"); }
+    ESuiteVisite nVisiteEntete(CBoiteConteneur&, EPhaseVisite phase) override {
+        note(phase == EPhaseVisite::Entree ? "H" : "h");
+        return phase == EPhaseVisite::Entree ? headerEntry : ESuiteVisite::Continue;
+    }
     ESuiteVisite nVisitePied(CBoiteConteneur&, EPhaseVisite) override { return note("F"); }
     ESuiteVisite nVisiteSurimpression(CElementSurimpression& item, EZonePage) override {
         return note("o" + std::to_string(item.Description().cle));
@@ -82,6 +86,19 @@ TEST_F(BoxTree, APageWalksItsOverlaysAroundThePartsThatAreNotEmpty) {
     page.vnAccepte(hitting, Pointage);
     EXPECT_EQ(painting.seen, "o3 F 2 F 1 o2 o1");
     EXPECT_EQ(hitting.seen, "o3 F 2 F 1 o1 o2");
+
+    // A part that the command passes over on the way in is still left: it may have saved something there to restore.
+    text(page.entete, {}, 0, u"a");
+    using enum ESuiteVisite;
+    for (const auto& [entry, seen, result] : {std::tuple{Continue, "o3 H 0 h F 2 F 1 o2 o1", Continue},
+                                              {Passe, "o3 H h F 2 F 1 o2 o1", Continue},
+                                              {ArreteNiveau, "o3 H h F 2 F 1 o2 o1", Continue},
+                                              {Arrete, "o3 H", Arrete}}) {
+        Walk walk;
+        walk.headerEntry = entry;
+        EXPECT_EQ(page.VisiteContenu(walk, Dessin), result) << seen;
+        EXPECT_EQ(walk.seen, seen);
+    }
 
     EXPECT_EQ(page.nGetVariante(), EGenrePage::Paire);
     page.format.bPremiereDeSection = true;

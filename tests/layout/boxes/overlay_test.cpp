@@ -111,6 +111,38 @@ TEST_F(Overlays, AWavyMarkHasOneZigZagALine) {
     EXPECT_THAT(drawn.path.Commande(1).valeurs.subspan(1), testing::ElementsAre(0, 39, 4, 36, 8, 39, 10, 37.5));
 }
 
+TEST_F(Overlays, EachStyleFillsOrOutlinesWhatItHolds) {
+    CPath shape;
+    shape.AjouteRectangleF({0, 0, 5, 5});
+    const struct {
+        EStyleSurimpression style;
+        bool withShape;
+        const char* drawn;  ///< The calls, each with its colour.
+    } cases[] = {
+        {Curseur, true, "path 0 region 0"}, {Fond, true, "path 255 region 255"},
+        {Selection, false, "region 255"},   {CurseurLibelle, true, "path 255 region 255"},
+        {Contour, true, "path 255"},        {Contour, false, ""},
+    };
+    for (const auto& c : cases) {
+        const CElementSurimpression item(page, {.style = c.style,
+                                                .couleur = 0xFF,
+                                                .opacite = 100,
+                                                .forme = c.withShape ? shape : CPath(),
+                                                .region = {{{20, 0, 5, 5}}}});
+        painter->calls.clear();
+        item.Dessine(*painter);
+        std::string drawn;
+        for (const PaintCall& call : painter->calls) {
+            const bool outlined = call.pen.has_value();
+            EXPECT_EQ(outlined ? call.pen->opacite : call.fill->opacite, 100u) << c.drawn;
+            EXPECT_EQ(outlined, c.style == Contour) << c.drawn;
+            drawn += (drawn.empty() ? "" : " ") + call.what + ' ' +
+                     std::to_string(outlined ? call.pen->couleur : call.fill->couleur);
+        }
+        EXPECT_EQ(drawn, c.drawn);
+    }
+}
+
 TEST_F(Overlays, AJobReplacesOnlyWhatItRedraws) {
     const Document doc("<p>{abcdef}</p>");
     text(body, {0, 0}, 0, u"abcdef¶");

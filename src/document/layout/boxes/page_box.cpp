@@ -48,10 +48,12 @@ ESuiteVisite CBoitePage::VisiteContenu(ICommandeMiseEnPage& commande, EModeParco
          {std::pair{&entete, &ICommandeMiseEnPage::nVisiteEntete}, std::pair{&pied, &ICommandeMiseEnPage::nVisitePied},
           std::pair{&corps, &ICommandeMiseEnPage::nVisiteCorps}}) {
         if (partie->bEstVide()) continue;
+        // A part that the command passes over on the way in is left all the same: the command may have saved there
+        // what it restores on the way out.
         const ESuiteVisite entree = (commande.*annonce)(*partie, EPhaseVisite::Entree);
         if (entree == ESuiteVisite::Arrete) return entree;
-        if (entree != ESuiteVisite::Continue) continue;
-        if (partie->vnAccepte(commande, mode) == ESuiteVisite::Arrete) return ESuiteVisite::Arrete;
+        if (entree == ESuiteVisite::Continue && partie->vnAccepte(commande, mode) == ESuiteVisite::Arrete)
+            return ESuiteVisite::Arrete;
         suite = (commande.*annonce)(*partie, EPhaseVisite::Sortie);
         if (suite == ESuiteVisite::Arrete) return suite;
     }
