@@ -220,6 +220,7 @@ TEST_F(DocumentFormats, AFormatReadsAsMixedOnceItsFragmentsDocumentIsReloaded) {
         layout.set(layout::kAlignment, 2).check();
         layout.set(layout::kShadingColour, 0xFF).check();
         EXPECT_EQ(layoutOf(layout), kRangeReads);
+        EXPECT_EQ(layout.set(layout::kBorders, this->paragraphLayout().get(layout::kBorders)).errorCode(), 700086u);
     }
     EXPECT_EQ(layoutOf(paragraphLayout), std::pair(0, static_cast<int32_t>(0xFF000000)));
     for (const Value& format : {range, caret}) {

@@ -179,8 +179,10 @@ Ref<CBordureDocVM> CDocMiseEnPageVM::pclGetBordure(const STAppel& appel) {
 }
 
 void CDocMiseEnPageVM::SetBordure(const ICadreVM& cadre, const STAppel& appel) {
+    // A fragment takes no borders, whether or not its document still holds it.
+    if (pclMiseEnPage() ? !pclMiseEnPage()->vbAccepteBordures() : m_bPlage)
+        return appel.erreur.SetErreur(EErreur::BordureSurFragment);
     if (!pclMiseEnPage()) return;
-    if (!pclMiseEnPage()->vbAccepteBordures()) return appel.erreur.SetErreur(EErreur::BordureSurFragment);
     (Cible().bordure ? Cible().bordure : pclGetBordure(appel))->Remplace(cadre, appel);
 }
 
