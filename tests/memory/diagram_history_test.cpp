@@ -616,6 +616,7 @@ TEST(ShortageInADiagram, APointTakenOffItsListMovesAsAStepOrNotAtAll) {
     Ref<CEditeurDiagramme> editor;
     Ref<CDiagPointDAttache> anchor;
     Ref<CDiagPointDePassage> passage;
+    Ref<CDiagPoint> vertex;
     const auto fresh = [&] {
         editor = Cree<CEditeurDiagramme>();
         CDiagForme& shape = add(editor->Diagramme().Racine(), {0, 0, 10, 10});
@@ -627,19 +628,26 @@ TEST(ShortageInADiagram, APointTakenOffItsListMovesAsAStepOrNotAtAll) {
         link.CreeCollectionPointsDePassage().AjouteAvecAnnulation(passage);
         shape.CreeCollectionPointsDAttache().VideAvecAnnulation();
         link.CreeCollectionPointsDePassage().VideAvecAnnulation();
+        auto& polygon = add<CDiagPolygone>(editor->Diagramme().Racine(), {0, 0, 10, 10});
+        polygon.InsereSommet(0, {30, 30});
+        vertex = polygon.Sommets().front();
+        polygon.VideSommets();
     };
-    const auto where = [&] { return std::pair(anchor->GetPositionPourcent(), passage->GetPosition()); };
-    const std::pair before(CPointF{30, 30}, CPointF{30, 30});
+    const auto where = [&] {
+        return std::tuple(anchor->GetPositionPourcent(), passage->GetPosition(), vertex->GetPourcent());
+    };
+    const std::tuple before(CPointF{30, 30}, CPointF{30, 30}, CPointF{30, 30});
     const size_t refused = failEachAllocationInTurn(
         fresh,
         [&] {
             anchor->ModifiePositionPourcent({70, 70});
             passage->bDeplace({70, 70});
+            vertex->SetPourcent({70, 70});
         },
         [&](size_t) {
             // Each undo takes back a move that was made, and none that was not.
             while (where() != before) ASSERT_TRUE(editor->vbAnnule());
-            EXPECT_EQ(editor->Diagramme().Racine().Enfants().size(), 2u);
+            EXPECT_EQ(editor->Diagramme().Racine().Enfants().size(), 3u);
         });
     EXPECT_GT(refused, 0u);
 }

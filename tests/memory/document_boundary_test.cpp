@@ -291,6 +291,12 @@ TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
     const auto language = Cree<CFabriqueDocument>()->piCreeObjetDocument(source.get());
     const CValeurVM text = CValeurVM::Texte(u"no file has a name such as this one");
     const CValeurVM rtf = CValeurVM::Buffer(EnOctets(R"({\rtf1 one\par two {\b three}\par})"));
+    // The same contents by the name of their files.
+    const test::TemporaryFolder folder;
+    test::writeFile(folder / "other.docx", EnTexte(other));
+    test::writeFile(folder / "other.RTF", EnTexte(rtf.EnBuffer()));
+    const CValeurVM docxFile = CValeurVM::Texte(sDepuisUTF8((folder / "other.docx").string()));
+    const CValeurVM rtfFile = CValeurVM::Texte(sDepuisUTF8((folder / "other.RTF").string()));
     const struct {
         const char* what;
         std::function<bool(IModeleDocument&, CXError&)> operation;
@@ -307,6 +313,14 @@ TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
         {"open rtf bytes",
          [&](IModeleDocument& document, CXError& error) {
              return document.bCharge(nullptr, rtf, u"", EModeOuverture::Lecture, 0, error);
+         }},
+        {"open a file",
+         [&](IModeleDocument& document, CXError& error) {
+             return document.bCharge(nullptr, docxFile, u"", EModeOuverture::Lecture, 0, error);
+         }},
+        {"open an rtf file",
+         [&](IModeleDocument& document, CXError& error) {
+             return document.bCharge(nullptr, rtfFile, u"", EModeOuverture::Lecture, 0, error);
          }},
         {"take plain text",
          [&](IModeleDocument& document, CXError& error) {

@@ -200,14 +200,29 @@ TEST_F(DocumentFormats, BoldInTheMiddleOfARunMakesThree) {
         << "what was not set is not copied";
 }
 
-/// Once the document holds other content, a fragment's format has no piece and reads as pieces that differ, while a
-/// paragraph's has no owner; neither writes anything.
+/// Once the document holds other content, a fragment's format and layout have no piece and read as pieces that differ,
+/// while a paragraph's have no owner; none of them writes anything.
 TEST_F(DocumentFormats, AFormatReadsAsMixedOnceItsFragmentsDocumentIsReloaded) {
     constexpr int32_t kMixed = 2, kAutomatic = static_cast<int32_t>(0xFF000001);
     const Value range = fragment(2, 3).get(ids::fragment::kFormat), caret = fragment(2, 0).get(ids::fragment::kFormat);
     const Value mark = paragraph().get(ids::paragraph::kFormat);
+    const Value rangeLayout = fragment(2, 3).get(ids::fragment::kLayout);
+    const Value caretLayout = fragment(2, 0).get(ids::fragment::kLayout), paragraphLayout = this->paragraphLayout();
+    const auto layoutOf = [](const Value& layout) {
+        return std::pair(layout.get(layout::kAlignment).integer(), layout.get(layout::kShadingColour).integer());
+    };
+    const std::pair kRangeReads(-1, kAutomatic);
+    EXPECT_EQ(layoutOf(rangeLayout), kRangeReads);
     document.set(ids::document::kValue, "other").check();
     const int32_t before = steps();
+    for (const Value& layout : {rangeLayout, caretLayout}) {
+        EXPECT_EQ(layoutOf(layout), kRangeReads) << "a fragment's layout reads as one over no piece";
+        layout.set(layout::kAlignment, 2).check();
+        layout.set(layout::kShadingColour, 0xFF).check();
+        EXPECT_EQ(layoutOf(layout), kRangeReads);
+        EXPECT_EQ(layout.set(layout::kBorders, this->paragraphLayout().get(layout::kBorders)).errorCode(), 700086u);
+    }
+    EXPECT_EQ(layoutOf(paragraphLayout), std::pair(0, static_cast<int32_t>(0xFF000000)));
     for (const Value& format : {range, caret}) {
         for (const uint32_t member : {chars::kBold, chars::kItalic, chars::kStrike})
             EXPECT_EQ(format.get(member).integer(), kMixed) << member;

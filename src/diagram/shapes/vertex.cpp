@@ -39,8 +39,20 @@ void CDiagPoint::SetPourcent(CPointF pourcent) {
         ModifieAvecInstantane(*polygone, [sommet, pourcent](CDiagPolygone&) { sommet->m_pourcent = pourcent; });
         return;
     }
-    m_pourcent = pourcent;
-    if (m_polygone) m_polygone->NotifieModificationElement(EMoment::Apres);
+    if (!m_polygone) {
+        m_pourcent = pourcent;
+        return;
+    }
+    if (pourcent == m_pourcent) return;
+    // Taken off its polygon, it is in none of the polygon's snapshots: its move is a step of the polygon's own, which
+    // writes back where it was, and not a change that the next undo of the polygon throws away unrecorded.
+    AbandonneGlisser(*m_polygone);
+    const auto place = [sommet = Ref(this)](CPointF vers) {
+        sommet->m_pourcent = vers;
+        if (sommet->m_polygone) sommet->m_polygone->NotifieModificationElement(EMoment::Apres);
+    };
+    ExecuteAvecAnnulation(
+        *m_polygone, [=] { place(pourcent); }, [=, avant = m_pourcent] { place(avant); });
 }
 
 void CDiagPoint::vCopieDepuis(const CDiagPoint& source, const STAppel& appel) {

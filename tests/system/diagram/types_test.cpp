@@ -418,6 +418,21 @@ TEST_F(DiagramTypes, APointTakenOffItsListMovesAsAStep) {
         ASSERT_TRUE(editor.vbRefait());
         EXPECT_EQ(point.get(x).real(), 70) << x;
     }
+    // A polygon holds a copy of the vertex that it is given, and the vertex taken off it is the one that it lends.
+    const Value vertices = add(DiagPolygone, {0, 200, 50, 50}).get(shape::kVertices);
+    vertices.add(library().create(DiagPoint)).check();
+    const Value vertex = vertices.at(0);
+    vertex.set(ids::vertex::kPercentX, 30.0).check();
+    vertices.clear().check();
+    vertex.set(ids::vertex::kPercentX, 70.0).check();
+    ASSERT_TRUE(editor.vbAnnule());
+    EXPECT_EQ(vertex.get(ids::vertex::kPercentX).real(), 30);
+    ASSERT_TRUE(editor.vbAnnule());
+    EXPECT_EQ(vertices.size(), 1u);
+    EXPECT_EQ(vertices.at(0).get(ids::vertex::kPercentX).real(), 30);
+    ASSERT_TRUE(editor.vbRefait());
+    ASSERT_TRUE(editor.vbRefait());
+    EXPECT_EQ(vertex.get(ids::vertex::kPercentX).real(), 70);
 }
 
 TEST_F(DiagramTypes, ASideOfNoLengthLeavesPercentagesAsTheyAre) {

@@ -65,6 +65,11 @@ Ref<CDocMiseEnPageVM> pclCreeDocMiseEnPageVM(IDocument* histoire, CElementW_tc& 
     return Cree<CDocMiseEnPageVM>(Cree<CMiseEnPageDocCellule>(CCibleFormat(histoire, &cellule)));
 }
 
+CDocMiseEnPageVM::CDocMiseEnPageVM(Ref<CMiseEnPageDoc> miseEnPage)
+    : m_bPlage(dynamic_cast<const CMiseEnPageDocPlage*>(miseEnPage.get()) != nullptr) {
+    Attache(miseEnPage->piGetHistoire(), {miseEnPage});
+}
+
 CBordureDocVM::CBordureDocVM(IVMHote* vm, Ref<CMiseEnPageDoc> miseEnPage)
     : CCadreVM(vm),
       m_miseEnPage(std::move(miseEnPage)),
@@ -143,7 +148,7 @@ void CDocMiseEnPageVM::SetRegleInterligne(int32_t regle) {
 }
 
 int32_t CDocMiseEnPageVM::nGetAlignement() const {
-    if (!pclMiseEnPage()) return 0;
+    if (!pclMiseEnPage()) return m_bPlage ? kSansAlignement : 0;
     const auto trouve = std::ranges::find(kAlignements, pclMiseEnPage()->vGetAlignement());
     return trouve == kAlignements.end() ? kSansAlignement : static_cast<int32_t>(trouve - kAlignements.begin());
 }
@@ -157,7 +162,8 @@ void CDocMiseEnPageVM::SetAlignement(int32_t alignement) {
 }
 
 CCouleur CDocMiseEnPageVM::GetCouleurOmbrage() const {
-    return pclMiseEnPage() ? pclMiseEnPage()->GetCouleurOmbrage() : kCouleurAucune;
+    if (!pclMiseEnPage()) return m_bPlage ? kCouleurAutomatique : kCouleurAucune;
+    return pclMiseEnPage()->GetCouleurOmbrage();
 }
 
 void CDocMiseEnPageVM::SetCouleurOmbrage(CCouleur couleur) {
@@ -173,8 +179,10 @@ Ref<CBordureDocVM> CDocMiseEnPageVM::pclGetBordure(const STAppel& appel) {
 }
 
 void CDocMiseEnPageVM::SetBordure(const ICadreVM& cadre, const STAppel& appel) {
+    // A fragment takes no borders, whether or not its document still holds it.
+    if (pclMiseEnPage() ? !pclMiseEnPage()->vbAccepteBordures() : m_bPlage)
+        return appel.erreur.SetErreur(EErreur::BordureSurFragment);
     if (!pclMiseEnPage()) return;
-    if (!pclMiseEnPage()->vbAccepteBordures()) return appel.erreur.SetErreur(EErreur::BordureSurFragment);
     (Cible().bordure ? Cible().bordure : pclGetBordure(appel))->Remplace(cadre, appel);
 }
 

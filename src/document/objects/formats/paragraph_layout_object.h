@@ -43,7 +43,7 @@ struct STMiseEnPageLiee {
 class CDocMiseEnPageVM final : public CObjetDocument<CDocMiseEnPageVM, ETypeModele::DocMiseEnPage, STMiseEnPageLiee> {
 public:
     CDocMiseEnPageVM() = default;
-    explicit CDocMiseEnPageVM(Ref<CMiseEnPageDoc> miseEnPage) { Attache(miseEnPage->piGetHistoire(), {miseEnPage}); }
+    explicit CDocMiseEnPageVM(Ref<CMiseEnPageDoc> miseEnPage);
 
     /// Under the proportional rule, `Interligne` is a number of lines.
     double dGetLongueur(EValeurParagraphe code) const;
@@ -71,6 +71,9 @@ public:
 
 private:
     CMiseEnPageDoc* pclMiseEnPage() const { return Cible().miseEnPage.get(); }
+
+    /// A fragment's, which reads as a range without a piece once the document has let go of it.
+    bool m_bPlage = false;
 };
 
 Ref<CDocMiseEnPageVM> pclCreeDocMiseEnPageVM(Ref<CPlageDocument> plage);
