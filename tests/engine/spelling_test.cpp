@@ -129,30 +129,38 @@ TEST(Spelling, FindsTheWordAtAPositionAndCanBeSwitchedOff) {
     EXPECT_THAT(editor.overlays(0, EStyleSurimpression::Contour), IsEmpty());
 }
 
-// Its worker is asked to stop by the edit that finds the text box gone, and the checker is ended by a later one: the
-// edit holds the lock that a worker may be waiting for.
+// Its worker is asked to stop by the edit that finds the text box gone, and the checker is ended by a later one (the
+// edit holds the lock that a worker may be waiting for), or with the document while its worker may still be stopping.
 TEST(Threads, TheCheckerOfARemovedTextBoxEndsWithItsWorker) {
-    // Put back after the layout has stopped, which reads them.
-    const ReplacedServices keep;
-    const Editor editor("<p>{body}</p>" + textBoxParagraph("{a boks}") + "<p>{end}</p>");
-    static std::vector<Ref<CCorrecteurDocument>> made;
-    ServicesDocument().creeCorrecteur = [](IDocument& story) -> Ref<ICorrecteurDocument> {
-        return Ref<ICorrecteurDocument>(made.emplace_back(Cree<CCorrecteurDocument>(story)).get());
-    };
-    editor.document->ActiveCorrection(true);
-    ASSERT_TRUE(editor.document->piGetPorteurDe(editor.document.nth<CElementW_txbxContent>()));
-    ASSERT_THAT(made, SizeIs(2));
-    const Ref<CCorrecteurDocument> box = made.back();
-    made.clear();
-    box->AttendFin();
-    EXPECT_TRUE(box->nMotA(2));
+    for (const bool byALaterEdit : {true, false}) {
+        // Put back after the layout has stopped, which reads them.
+        const ReplacedServices keep;
+        std::optional<Editor> editor(std::in_place, "<p>{body}</p>" + textBoxParagraph("{a boks}") + "<p>{end}</p>");
+        static std::vector<Ref<CCorrecteurDocument>> made;
+        made.clear();
+        ServicesDocument().creeCorrecteur = [](IDocument& story) -> Ref<ICorrecteurDocument> {
+            return Ref<ICorrecteurDocument>(made.emplace_back(Cree<CCorrecteurDocument>(story)).get());
+        };
+        editor->document->ActiveCorrection(true);
+        ASSERT_TRUE(editor->document->piGetPorteurDe(editor->document.nth<CElementW_txbxContent>()));
+        ASSERT_THAT(made, SizeIs(2));
+        const Ref<CCorrecteurDocument> box = made.back();
+        made.clear();
+        box->AttendFin();
+        EXPECT_TRUE(box->nMotA(2));
 
-    editor.text().RemplaceTexte({}, 5, 2, 0);
-    editor.document.history().OublieHistorique();
-    editor.text().RemplaceTexte(u"a", 0, 0, 0);
-    while (!box->bDemandeFin()) std::this_thread::yield();
-    editor.text().RemplaceTexte(u"b", 0, 0, 0);
-    EXPECT_FALSE(box->nMotA(2)) << "still attached to the story of a text box that is gone";
+        editor->text().RemplaceTexte({}, 5, 2, 0);
+        editor->document.history().OublieHistorique();
+        editor->text().RemplaceTexte(u"a", 0, 0, 0);
+        if (byALaterEdit) {
+            while (!box->bDemandeFin()) std::this_thread::yield();
+            editor->text().RemplaceTexte(u"b", 0, 0, 0);
+        } else {
+            editor.reset();
+        }
+        EXPECT_FALSE(box->nMotA(2)) << "still attached to the story of a text box that is gone, " << byALaterEdit;
+        EXPECT_TRUE(box->bDemandeFin()) << "its worker still runs, " << byALaterEdit;
+    }
 }
 
 /// Digits are no part of words. The first that it is asked about holds the worker until an edit waits for it.
