@@ -2218,7 +2218,8 @@ TEST(Sweep, RefusesNumbersThatNoMeasureHolds) {
     EXPECT_GT(walked, 60);
     library().call(ids::function::kSave, {*world.document, world.file().string()}).check();
     const std::string saved = runProgram({"unzip", "-p", world.file()}).out;
-    const std::string diagram(world.diagramBytes().Vue().begin(), world.diagramBytes().Vue().end());
+    const CXBuffer bytes = world.diagramBytes();
+    const std::string diagram(bytes.Vue().begin(), bytes.Vue().end());
     const std::regex noNumber("\\b(nan|inf|infinity)\\b", std::regex::icase);
     for (const std::string& written : {saved, diagram}) EXPECT_FALSE(std::regex_search(written, noNumber));
 }
