@@ -101,6 +101,8 @@ inline constexpr STPlage kEpaisseurTrait{0, std::numeric_limits<double>::max()};
 /// A font size in points, which a resource keeps truncated to a whole number: any finite number. One that is not would
 /// be handed to the control that draws the resource's row.
 inline constexpr STPlage kTaillePolice{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
+/// A number that single precision holds without becoming infinite.
+inline constexpr STPlage kReelSimple{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
 /// How a repetition ends: never, after its count, at its date. No search knows another, and an iCalendar file has no
 /// room for one.
 inline constexpr STPlage kFinRepetition{0, 2};
