@@ -212,8 +212,9 @@ TEST(Task, WithoutAModelADayHasTwentyFourHours) {
     EXPECT_EQ(job.get(kDays).real(), 1.5 / 24);
     job.set(kStart, CValeurVM::DateHeure(kFriday)).check();
     EXPECT_EQ(job.get(kEnd).scalar().EnDateHeure(), STDateHeure::De(2024, 3, 8, 9, 30));
-    job.set(kHours, 1e300).check();
-    EXPECT_GT(job.get(kHours).real(), 0);
+    // A number of hours past every date is refused, and the duration stays as it was.
+    EXPECT_EQ(job.set(kHours, 1e300).errorCode(), 700001u);
+    EXPECT_EQ(job.get(kHours).real(), 1.5);
 }
 
 TEST(Task, InAModelItFollowsTheWorkingCalendar) {

@@ -64,6 +64,10 @@ TEST(Markup, SpellsEachSequence) {
     for (const auto& c : cases) EXPECT_EQ(shown(c.function, c.arguments), c.expected) << c.function;
 
     EXPECT_EQ(library().call(73, {0xFFFFFFFDu}).errorCode(), 700001u);
+    // A size that single precision holds as no number is refused; the largest it holds is written.
+    for (const double size : {std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -HUGE_VAL, 1e300})
+        EXPECT_EQ(library().call(84, {size}).errorCode(), 700001u) << size;
+    EXPECT_THAT(shown(84, {double{std::numeric_limits<float>::max()}}), StartsWith("^PT340282346638528859"));
     EXPECT_EQ(library().call(79, {"5", 7}).errorCode(), 700090u);
 }
 

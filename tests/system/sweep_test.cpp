@@ -2072,3 +2072,157 @@ TEST(Sweep, KeepsTheEdgesOfDatesAndFormsInTheFile) {
 
 }  // namespace
 }  // namespace zo::host
+
+namespace zo::host {
+namespace {
+
+// Numbers that no measure holds.
+
+/// A number that is none, the two infinities, and one far past every length, size, place or duration.
+const std::array kPastEveryMeasure{std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -HUGE_VAL, 1e300};
+
+/// What a member that takes a number or a font is given: the number, or a font of that size.
+Value givenAs(MotType word, double number) {
+    if (Code(word) != kPolice) return number;
+    STDescPolice font;
+    font.taille = number;
+    return font;
+}
+
+/// What an object reads of a member, a font by its size.
+std::string sizeOrReadingOf(const Value& object, uint32_t member) {
+    const Value read = object.get(member);
+    if (read.ok() && read.font()) return shown(Value(read.font()->taille)).value_or("?");
+    return readingOf(object, member);
+}
+
+/// Members that take any value or a font, besides those that take a real, whose rule gives numbers that no measure
+/// holds a meaning of their own: they are not swept with them.
+const std::map<std::string, std::string_view, std::less<>>& numbersOfTheirOwn() {
+    static const std::map<std::string, std::string_view, std::less<>> table{
+        {"Document.435", "a value that names no file is the content of a document"},
+        {"Diagramme.777", "a value that is no file nor bytes of a diagram loads nothing"},
+        {"EvénementTimeline.352", "a real that no date-time converts from leaves a free event's date as it was"},
+        {"EvénementTimeline.353", "a real that no date-time converts from leaves a free event's date as it was"},
+        {"tcdEntêtePosition.375", "a header's value: any value of the host's, as the pivot's source holds it"},
+        {"Marqueur.404", "a number names the picture's file by its text"},
+        {"Marqueur.405", "assigned through the host's page gate"},
+        {"Marqueur.412", "assigned through the host's page gate"},
+        {"Marqueur.413", "assigned through the host's page gate"},
+        {"Marqueur.414", "the free value: any value, kept as given"},
+        {"CartePolygone.702", "assigned through the host's page gate"},
+        {"CartePolyligne.716", "assigned through the host's page gate"},
+        {"CarteCercle.730", "assigned through the host's page gate"},
+        {"CarteImage.740", "assigned through the host's page gate"},
+        {"CarteCercle.724", "a map's shape hands the host's page its radius as stored"},
+        {"CarteImage.736", "a map's shape hands the host's page its sizes as stored"},
+        {"CarteImage.737", "a map's shape hands the host's page its sizes as stored"},
+    };
+    return table;
+}
+
+/// Members that take some of those numbers and read them otherwise, with what they read (none: a finite number that
+/// hangs on the object), and why.
+struct Unmeasured {
+    std::string_view member;
+    double given;
+    std::optional<double> reads;
+    std::string_view why;
+};
+
+constexpr std::string_view kClampedToItsSide = "an anchor point's place is clamped into its element's side";
+constexpr std::string_view kOfTheSelected =
+    "a selection reads what its elements share: an empty one holds none, and one of a free link reads its box, which "
+    "the link keeps";
+
+const std::vector<Unmeasured>& unmeasured() {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    static const std::vector<Unmeasured> table{
+        {"diagForme.753", kNaN, 1, "a side that is not above 0 becomes 1"},
+        {"diagForme.753", -HUGE_VAL, 1, "a side that is not above 0 becomes 1"},
+        {"diagForme.754", kNaN, 1, "a side that is not above 0 becomes 1"},
+        {"diagForme.754", -HUGE_VAL, 1, "a side that is not above 0 becomes 1"},
+        {"Diagramme.776", kNaN, std::nullopt, "a grid step below the least, or none, is ignored"},
+        {"Diagramme.776", -HUGE_VAL, std::nullopt, "a grid step below the least, or none, is ignored"},
+        {"diagForme.764", 1e300, 0, "an angle is brought within a turn, and this one is whole turns"},
+        {"diagPointDAttache.837", HUGE_VAL, std::nullopt, kClampedToItsSide},
+        {"diagPointDAttache.837", -HUGE_VAL, std::nullopt, kClampedToItsSide},
+        {"diagPointDAttache.837", 1e300, std::nullopt, kClampedToItsSide},
+        {"diagPointDAttache.838", HUGE_VAL, std::nullopt, kClampedToItsSide},
+        {"diagPointDAttache.838", -HUGE_VAL, std::nullopt, kClampedToItsSide},
+        {"diagPointDAttache.838", 1e300, std::nullopt, kClampedToItsSide},
+        {"diagPointDAttache.839", HUGE_VAL, 100, kClampedToItsSide},
+        {"diagPointDAttache.839", -HUGE_VAL, 0, kClampedToItsSide},
+        {"diagPointDAttache.839", 1e300, 100, kClampedToItsSide},
+        {"diagPointDAttache.840", HUGE_VAL, 100, kClampedToItsSide},
+        {"diagPointDAttache.840", -HUGE_VAL, 0, kClampedToItsSide},
+        {"diagPointDAttache.840", 1e300, 100, kClampedToItsSide},
+        {"diagSélection.795", 1e300, std::nullopt, kOfTheSelected},
+        {"diagSélection.796", 1e300, std::nullopt, kOfTheSelected},
+        {"diagSélection.797", 1e300, std::nullopt, kOfTheSelected},
+        {"diagSélection.798", 1e300, std::nullopt, kOfTheSelected},
+        {"diagSélection.802", 1e300, std::nullopt, kOfTheSelected},
+        {"diagSélection.808", 1e300, std::nullopt, kOfTheSelected},
+    };
+    return table;
+}
+
+/// Every settable real, font, duration or value is given a number that is none, either infinity and one far past every
+/// measure: each is refused with one of the library's codes, leaving the reading, the models and the document's steps
+/// as they were, or taken as it stands, or as the member's rule says. A save then writes neither "nan" nor "inf".
+TEST(Sweep, RefusesNumbersThatNoMeasureHolds) {
+    World world(true);
+    int walked = 0;
+    for (const STDescripteurType* type : library().types()) {
+        for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
+            const MotType word = property.mot;
+            const bool takesAny = Code(word) == kValeur || Code(word) == kVariant || Code(word) == kValeurGardee;
+            if (!(property.ecriture || property.secondeEcriture) ||
+                !(Code(word) == kReel || Code(word) == kPolice || takesAny))
+                continue;
+            const auto id = static_cast<uint32_t>(property.id);
+            const std::string member = nameOf(*type) + "." + std::to_string(id);
+            if (numbersOfTheirOwn().contains(member)) continue;
+            EXPECT_FALSE(world.of(type).empty()) << member << " has no object to be tried on";
+            ++walked;
+            for (const World::Found& found : world.of(type)) {
+                for (const double number : kPastEveryMeasure) {
+                    const std::string at =
+                        member + " of " + found.path + " given " + shown(Value(number)).value_or("?");
+                    const std::string before = sizeOrReadingOf(found.object, id);
+                    const int32_t steps = world.document->steps();
+                    const std::string model = modelOf(world);
+                    const Value given = found.object.set(id, givenAs(word, number));
+                    const std::string now = sizeOrReadingOf(found.object, id);
+                    const auto rule = std::ranges::find_if(unmeasured(), [&](const Unmeasured& row) {
+                        return row.member == member &&
+                               (row.given == number || (row.given != row.given && number != number));
+                    });
+                    if (!given.ok()) {
+                        EXPECT_TRUE(isModuleCode(given.errorCode())) << at << ": " << given.errorCode();
+                        EXPECT_EQ(now, before) << at;
+                        EXPECT_EQ(world.document->steps(), steps) << at;
+                        EXPECT_EQ(modelOf(world), model) << at;
+                    } else if (rule != unmeasured().end()) {
+                        const double read = std::strtod(now.c_str(), nullptr);
+                        EXPECT_TRUE(rule->reads ? sameReading(now, shown(Value(*rule->reads))) : std::isfinite(read))
+                            << at << " reads " << now << " (" << rule->why << ")";
+                    } else {
+                        EXPECT_TRUE(std::isfinite(number)) << at << " is taken, and reads " << now;
+                        EXPECT_TRUE(sameReading(now, shown(Value(number)))) << at << " is taken, and reads " << now;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(walked, 60);
+    library().call(ids::function::kSave, {*world.document, world.file().string()}).check();
+    const std::string saved = runProgram({"unzip", "-p", world.file()}).out;
+    const CXBuffer bytes = world.diagramBytes();
+    const std::string diagram(bytes.Vue().begin(), bytes.Vue().end());
+    const std::regex noNumber("\\b(nan|inf|infinity)\\b", std::regex::icase);
+    for (const std::string& written : {saved, diagram}) EXPECT_FALSE(std::regex_search(written, noNumber));
+}
+
+}  // namespace
+}  // namespace zo::host

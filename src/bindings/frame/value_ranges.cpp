@@ -1,11 +1,18 @@
-// bindings/frame/value_ranges.cpp: the date-times and the forms of text that members can hold.
+// bindings/frame/value_ranges.cpp: the date-times, the fonts and the forms of text that members can hold.
 #include "bindings/frame/value_ranges.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "planning/integer_types.h"
 
 namespace zo::liaison {
+
+std::optional<TPolice> TPolice::Resout(const STAppelFonction& appel, const STDescPolice* natif) {
+    if (!natif || std::isfinite(natif->taille)) return TPolice{natif};
+    appel.erreur.SetErreur(EErreur::ValeurInvalide, natif->taille);
+    return std::nullopt;
+}
 
 bool TDateHeureValide::bContient(const STDateHeure& date) {
     return date.bEstVide() || (date.bDateValide() && date.millisecondes < kMsParJour);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "abi/font_description.h"
 #include "abi/painting/colour.h"
 #include "bindings/frame/function_call.h"
 #include "document/editing/text_characters.h"
@@ -88,9 +89,20 @@ inline constexpr STPlage kCoteElement{-std::numeric_limits<double>::infinity(), 
 /// makes the rounded outline and the boxes of the text, of the selection and of the repaint no box at all, yet a save
 /// would write it and a reload read it back.
 inline constexpr STPlage kLongueurDiagramme{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
+/// A place of an anchor point, from its element's corner or in percent of its side: any number, which the point clamps
+/// into the side, but none at all, which no side holds and no clamp gives a place.
+inline constexpr STPlage kPlaceAncre{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+/// A diagram's grid step. One below the least step, or none at all, reaches the setter, which ignores it; an infinite
+/// one would be saved and read back, yet the grid would be drawn at the least step.
+inline constexpr STPlage kPasGrille{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::max(), true};
 /// The width of a diagram's border: none below 0, which would widen the element's box inwards and draw with a
 /// negative pen, nor an infinite one.
 inline constexpr STPlage kEpaisseurTrait{0, std::numeric_limits<double>::max()};
+/// A font size in points, which a resource keeps truncated to a whole number: any finite number. One that is not would
+/// be handed to the control that draws the resource's row.
+inline constexpr STPlage kTaillePolice{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
+/// A number that single precision holds without becoming infinite.
+inline constexpr STPlage kReelSimple{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
 /// How a repetition ends: never, after its count, at its date. No search knows another, and an iCalendar file has no
 /// room for one.
 inline constexpr STPlage kFinRepetition{0, 2};
@@ -131,6 +143,16 @@ struct TCouleurDocument {
         appel.erreur.SetErreur(EErreur::ValeurInvalide, natif);
         return std::nullopt;
     }
+};
+
+/// A font whose size is a number, or none. One of no size at all, or of an infinite one, would be drawn, handed to the
+/// control that shows it, written as CSS and saved, and no reading gives it back.
+struct TPolice {
+    const STDescPolice* valeur;
+
+    operator const STDescPolice*() const { return valeur; }
+
+    static std::optional<TPolice> Resout(const STAppelFonction& appel, const STDescPolice* natif);
 };
 
 /// A date-time that a member can hold: none (every field 0), or a date of the years 1 to 9999 with a time within its
@@ -238,6 +260,12 @@ struct TEcriturePar;
 template <class Parametre, class Classe, class Valeur, class... Cadre, void (Classe::*Ecriture)(Valeur, Cadre...)>
 struct TEcriturePar<Parametre, Ecriture> {
     static void Ecrit(Classe& objet, Parametre valeur, Cadre... cadre) { (objet.*Ecriture)(valeur, cadre...); }
+};
+
+/// The same for a function that takes the object first.
+template <class Parametre, class Classe, class Valeur, class... Cadre, void (*Ecriture)(Classe&, Valeur, Cadre...)>
+struct TEcriturePar<Parametre, Ecriture> {
+    static void Ecrit(Classe& objet, Parametre valeur, Cadre... cadre) { Ecriture(objet, valeur, cadre...); }
 };
 
 template <class Parametre, auto Ecriture>

@@ -116,7 +116,13 @@ constexpr std::array kAttribut{
     Surcharge<sAttribut<Attribut>, kChaine>(),
     Surcharge<sAttribut<Attribut>, kChaine, kBooleen>(),
 };
-constexpr std::array kTaille{Surcharge<sTaillePolice, kChaine, kReel>()};
+/// The sequence writes the size in single precision: one that is no number, or that rounds to an infinite one, would
+/// be written as a word that no reader of the sequence takes for a size.
+std::u16string sTaillePoliceFinie(TDans<double, plage::kReelSimple> taille) {
+    return sTaillePolice(taille);
+}
+
+constexpr std::array kTaille{Surcharge<sTaillePoliceFinie, kChaine, kReel>()};
 
 constexpr std::array kFacteur{Surcharge<dFacteurEchelle, kReel>(), Surcharge<dFacteurEchelle, kReel, kNom>()};
 constexpr std::array kVersPhysique{Surcharge<nConvertit<&IConvertisseurVM::vnVersPhysique>, kEntier, kEntier>()};

@@ -23,7 +23,7 @@ constexpr auto& kMethodesDiagramme =
            Lien(773, 116), Lien(774, 117), Lien(775, 118)>;
 constexpr auto kProprietesDiagramme =
     Membres(kDrapeauxDiagramme,  //
-            Propriete<kReel, &CDiagramme::dGetGrille, &CDiagramme::SetGrille>(776, 0x646A2AD5),
+            Propriete<kReel, &CDiagramme::dGetGrille, Dans<plage::kPasGrille, &CDiagramme::SetGrille>>(776, 0x646A2AD5),
             Propriete<kValeur, FormeStockee, &CDiagramme::bAffecteValeur>(777, 0xD53DC134).ParDefaut(),
             Propriete<kEntier, &CDiagramme::GetCouleurFond, &CDiagramme::SetCouleurFondDiagramme>(778, 0x6E792CEB),
             Propriete<Objet(DiagMiseEnPage), &CDiagramme::MiseEnPage>(779, 0xA3C68B63));

@@ -43,22 +43,25 @@ double dCote(const Ancre& ancre) {
     return CPointF{boite.largeur, boite.hauteur}.*Axe;
 }
 
-/// From the element's top left corner. No percentage of a side of no length gives it, so the setter then does nothing.
+/// No percentage of a side of no length gives a distance, so the setter then does nothing.
+template <double CPointF::*Axe>
+void SetDistance(Ancre& ancre, double distance) {
+    if (const double cote = dCote<Axe>(ancre); cote != 0) SetPourcent<Axe>(ancre, distance * 100 / cote);
+}
+
+/// From the element's top left corner.
 template <double CPointF::*Axe>
 consteval auto Distance(uint32_t id, uint32_t hachage) {
     return Propriete<kReel, [](Ancre& ancre) { return dCote<Axe>(ancre) * dGetPourcent<Axe>(ancre) / 100; },
-                     [](Ancre& ancre, double distance) {
-                         if (const double cote = dCote<Axe>(ancre); cote != 0)
-                             SetPourcent<Axe>(ancre, distance * 100 / cote);
-                     }>(id, hachage);
+                     Dans<plage::kPlaceAncre, SetDistance<Axe>>>(id, hachage);
 }
 
-constexpr auto kProprietesAncre = Membres(kDrapeauxDiagramme,  //
-                                          Propriete<Objet(DiagForme), &Ancre::pclGetElementLangage>(836, 0x0D1E6C5E),
-                                          Distance<kX>(837, 0x0002B5FD),  //
-                                          Distance<kY>(838, 0x0002B5FE),  //
-                                          Propriete<kReel, dGetPourcent<kX>, SetPourcent<kX>>(839, 0x3F127FBA),
-                                          Propriete<kReel, dGetPourcent<kY>, SetPourcent<kY>>(840, 0x7005DD1B));
+constexpr auto kProprietesAncre = Membres(
+    kDrapeauxDiagramme,                                                                                         //
+    Propriete<Objet(DiagForme), &Ancre::pclGetElementLangage>(836, 0x0D1E6C5E), Distance<kX>(837, 0x0002B5FD),  //
+    Distance<kY>(838, 0x0002B5FE),                                                                              //
+    Propriete<kReel, dGetPourcent<kX>, Dans<plage::kPlaceAncre, SetPourcent<kX>>>(839, 0x3F127FBA),
+    Propriete<kReel, dGetPourcent<kY>, Dans<plage::kPlaceAncre, SetPourcent<kY>>>(840, 0x7005DD1B));
 constexpr auto kAncres = Membres(0x48081EB200018, Enumerateur<Objet(DiagPointDAttache), ItemsDe>(853, 0xE8513D6D));
 
 Ref<CCollectionPointsDePassageVM> pclPointsDePassage(CDiagLien& lien) {

@@ -1,6 +1,4 @@
 // bindings/types/diagram_shapes.cpp: diagForme, the kinds of shape, and their fill, border, text and permissions.
-#include <cmath>
-
 #include "bindings/frame.h"
 #include "bindings/types/diagram_members.h"
 #include "diagram/links/language_collections.h"
@@ -128,10 +126,8 @@ Ref<STDescPolice> pclGetPolice(CDiagTexte& texte) {
     return pclValeurDepuisPolice(texte.GetPolice());
 }
 
-/// A size that no number holds would be drawn and written as CSS, and a save would keep nothing of it.
-void SetPolice(CDiagTexte& texte, const STDescPolice& valeur, CXError& erreur) {
-    if (!std::isfinite(valeur.taille)) return erreur.SetErreur(EErreur::ValeurInvalide, valeur.taille);
-    texte.SetPoliceDepuisValeur(valeur);
+void SetPolice(CDiagTexte& texte, TPolice valeur) {
+    if (valeur.valeur) texte.SetPoliceDepuisValeur(*valeur.valeur);
 }
 
 using Contenu = STContenuTexte;

@@ -140,18 +140,28 @@ void SetCouleur2(CTacheGantt& tache, CCouleur couleur) {
     tache.NotifieTache(EChampTache::Couleur2);
 }
 
-constexpr auto kProprietesTache =
-    Membres(kDrapeauxGantt, UID<kTexteUnicode>(381), Titre<kTexteUnicode>(382), CouleurFond(383), Debut(384),
-            Propriete<kValeur, Duree<&CTacheGantt::dGetDureeHeures>, &CTacheGantt::SetDureeHeures>(385, 0x7A5E0346),
-            Propriete<kEntier, nGetNumeroRessource, Dans<kNumeroRessource, SetNumeroRessource>>(386, 0x0D878674),
-            ChampTache<kEntier, &STChampsRendezVous::nombreGantt, EChampTache::NombreGantt>(387, 0x7075E4E7),
-            ChampTache<kTexteUnicode, &STChampsRendezVous::texteGantt, EChampTache::TexteGantt>(388, 0xD00DF823),
-            Propriete<kValeur, Duree<&CTacheGantt::dGetDureeJours>, &CTacheGantt::SetDureeJours>(389, 0x133A6A2D),
-            Texte2<kTexteSysteme>(390), Illustration(391),
-            ChampTache<kBooleen, &STChampsRendezVous::jalon, EChampTache::Jalon>(392, 0x0D5F07D9),
-            ChampTache<kBooleen, &STChampsRendezVous::drapeauGantt, EChampTache::DrapeauGantt>(393, 0x46B62E44),
-            Propriete<kEntier, nGetCouleur2, SetCouleur2>(394, 0x105668A6),
-            Propriete<kDateHeure, &CTacheGantt::GetFin>(395, 0x13EE2580));
+/// A duration that the task's record cannot hold is refused, and the task stays as it was.
+template <void (CTacheGantt::*Ecriture)(const CValeurVM&), int32_t MsParUnite>
+void SetDuree(CTacheGantt& tache, const CValeurVM& duree, CXError& erreur) {
+    if (!CTacheGantt::bDureeTenable(duree, MsParUnite))
+        return erreur.SetErreur(EErreur::ValeurInvalide, duree.dEnReel());
+    (tache.*Ecriture)(duree);
+}
+
+constexpr auto kProprietesTache = Membres(
+    kDrapeauxGantt, UID<kTexteUnicode>(381), Titre<kTexteUnicode>(382), CouleurFond(383), Debut(384),
+    Propriete<kValeur, Duree<&CTacheGantt::dGetDureeHeures>, SetDuree<&CTacheGantt::SetDureeHeures, kMsParHeure>>(
+        385, 0x7A5E0346),
+    Propriete<kEntier, nGetNumeroRessource, Dans<kNumeroRessource, SetNumeroRessource>>(386, 0x0D878674),
+    ChampTache<kEntier, &STChampsRendezVous::nombreGantt, EChampTache::NombreGantt>(387, 0x7075E4E7),
+    ChampTache<kTexteUnicode, &STChampsRendezVous::texteGantt, EChampTache::TexteGantt>(388, 0xD00DF823),
+    Propriete<kValeur, Duree<&CTacheGantt::dGetDureeJours>, SetDuree<&CTacheGantt::SetDureeJours, kMsParJour>>(
+        389, 0x133A6A2D),
+    Texte2<kTexteSysteme>(390), Illustration(391),
+    ChampTache<kBooleen, &STChampsRendezVous::jalon, EChampTache::Jalon>(392, 0x0D5F07D9),
+    ChampTache<kBooleen, &STChampsRendezVous::drapeauGantt, EChampTache::DrapeauGantt>(393, 0x46B62E44),
+    Propriete<kEntier, nGetCouleur2, SetCouleur2>(394, 0x105668A6),
+    Propriete<kDateHeure, &CTacheGantt::GetFin>(395, 0x13EE2580));
 
 constexpr auto kProprietesLien =
     Membres(kDrapeauxGantt,

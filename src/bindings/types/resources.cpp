@@ -91,9 +91,9 @@ constexpr auto kProprietesRessource = Membres(
     StylePolice<STDescPolice::kItalique, kSignalItalique>(343, 0x50D36A3F),
     StylePolice<STDescPolice::kSouligne, kSignalSouligne>(344, 0x5E5B198C),
     StylePolice<STDescPolice::kBarre, kSignalPolice>(345, 0x6A535732),
-    Propriete<kReel, dGetTaillePolice, kSetTaille>(346, 0x944B2A7C),
+    Propriete<kReel, dGetTaillePolice, Dans<plage::kTaillePolice, kSetTaille>>(346, 0x944B2A7C),
     Propriete<kChaineSysteme, sGetNomPolice, kSetNom>(347, 0xCAC6C1CB),
-    Propriete<kPolice, pPolice, kSetPolice>(348, 0xC83C3321).Drapeaux(0x81E9204098));
+    Propriete<kPolice, pPolice, Par<TPolice, kSetPolice>>(348, 0xC83C3321).Drapeaux(0x81E9204098));
 
 constexpr auto kRessources = Membres(
     0x48081CB200080, Enumerateur<Objet(Ressource), &CPlanningRessources::piGetEnumeration>(335, 0x628A18F5, 0x208));

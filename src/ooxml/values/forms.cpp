@@ -74,16 +74,23 @@ bool STFormeTexteBorne::bLit(std::string_view texte, std::string& champ) const {
 
 bool STFormePourcentage::bLit(std::string_view texte, float& champ) const {
     constexpr float kMilliemes = 1000;
+    float lu = 0;
     if (texte.find_first_of(".%") == std::string_view::npos) {
         int32_t milliemes = 0;
         if (!kNaturel.bLit(texte, milliemes)) return false;
-        champ = static_cast<float>(milliemes) / kMilliemes;
-        return true;
+        lu = static_cast<float>(milliemes) / kMilliemes;
+    } else {
+        size_t nLus = 0;
+        const double valeur = dTexteVersReel(texte, &nLus);
+        if (nLus == 0 || std::abs(valeur) > std::numeric_limits<float>::max()) return false;
+        lu = static_cast<float>(valeur);
     }
-    size_t nLus = 0;
-    const double valeur = dTexteVersReel(texte, &nLus);
-    if (nLus == 0 || std::abs(valeur) > std::numeric_limits<float>::max()) return false;
-    champ = static_cast<float>(valeur);
+    // Written back as thousandths, the value must stay within the schema's 32-bit integer as single precision holds
+    // it; one beyond would be saved as another number, or as none that the schema takes.
+    const double milliemes = std::round(static_cast<double>(lu) * kMilliemes);
+    if (milliemes < std::numeric_limits<int32_t>::min() || milliemes > std::numeric_limits<int32_t>::max())
+        return false;
+    champ = lu;
     return true;
 }
 

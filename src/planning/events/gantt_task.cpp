@@ -28,6 +28,10 @@ int64_t nEnMillisecondes(const CValeurVM& duree, int32_t msParUnite) {
 
 }  // namespace
 
+bool CTacheGantt::bDureeTenable(const CValeurVM& duree, int32_t msParUnite) {
+    return duree.Type() == ETypeVM::Duree || std::abs(duree.dEnReel() * msParUnite) <= kDureeMax;
+}
+
 STDateHeure CTacheGantt::GetFin() const {
     const Ref<IModeleGantt> gantt = piGetModele() ? piGetModele()->pclGetInterfaceGantt() : nullptr;
     Enregistrement().pGetDebutNormalise(gantt ? &gantt->pclGetCalendrier() : nullptr);

@@ -29,6 +29,10 @@ public:
     double dGetDureeHeures() const;
     double dGetDureeJours() const;
     /// From a duration, or from a number of hours or of days.
+    ///
+    /// Whether the record holds the duration that a value gives in units of `msParUnite`: a number that is none, or
+    /// one past every date, would be kept as no duration or as another.
+    static bool bDureeTenable(const CValeurVM& duree, int32_t msParUnite);
     void SetDureeHeures(const CValeurVM& duree);
     void SetDureeJours(const CValeurVM& duree);
 

@@ -23,6 +23,10 @@ TEST(Pictures, FillsAreRewritten) {
         {R"(<a:blip r:link="b" r:embed="a" x="1"><a:lum/></a:blip>)",
          R"(<a:blip r:embed="a" r:link="b" cstate="none"><a:lum/></a:blip>)"},
         {R"(<a:srcRect t="12.5%" l="25000" b="0"/>)", R"(<a:srcRect l="25000" t="12500"/>)"},
+        // A per cent that is no number, or whose thousandths no 32-bit integer holds, is not read, and so not written.
+        {R"(<a:srcRect t="1e400%" l="NaN%" r="3e38%" b="2147484.5%"/>)", "<a:srcRect/>"},
+        {R"(<a:srcRect t="2147483647" l="-2147483.5%" r="2147483.5%"/>)",
+         R"(<a:srcRect l="-2147483500" r="2147483500"/>)"},
         {"<a:tile/><a:stretch><a:fillRect/></a:stretch>", "<a:stretch><a:fillRect/></a:stretch>"},
         {R"(<a:tile algn="br" flip="xy" sx="50%" sy="7" tx="0"/>)",
          R"(<a:tile tx="0" sx="50000" sy="7" flip="xy" algn="br"/>)"},
