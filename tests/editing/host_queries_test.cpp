@@ -1,5 +1,6 @@
 // tests/editing/host_queries_test.cpp: what the host's control asks of a document that is being edited.
 #include "document/sections/section_doc.h"
+#include "document/stories/header_commands.h"
 #include "ooxml/wordml/sections/section.h"
 #include "tests/editing/editing_fixture.h"
 
@@ -25,6 +26,22 @@ TEST(HostQueries, TheActiveHeaderFollowsTheFirstPageSetting) {
     EXPECT_EQ(textOf(doc->HistoireActive()), "first\n");
     section.SetPremierePageDistincte(false);
     EXPECT_EQ(textOf(doc->HistoireActive()), "usual\n");
+}
+
+/// The header that the setting shows is made in the same step as the setting, and goes with it.
+TEST(HostQueries, TheHeaderThatTheFirstPageSettingShowsIsMadeInItsStep) {
+    const Edited doc("<p>{body}</p><sectPr/>");
+    CSectionDoc section(*doc, doc.nth<CElementW_sectPr>());
+    section.SetPremierePageDistincte(true);
+    ASSERT_TRUE(doc->ChangeHistoireActive({EGenreHistoire::EntetePremiere, 0, 1}, 0));
+    ASSERT_EQ(ReferencesEntetesPieds(*doc).size(), 1u);
+    const size_t steps = doc.history().nGetNbAnnulations();
+    section.SetPremierePageDistincte(false);
+    EXPECT_EQ(ReferencesEntetesPieds(*doc).size(), 2u);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), steps + 1);
+    doc.undo();
+    EXPECT_TRUE(section.pclGetSection()->bPremierePageDifferente());
+    EXPECT_EQ(ReferencesEntetesPieds(*doc).size(), 1u);
 }
 
 TEST(HostQueries, TheHtmlShowsWhatWasTyped) {

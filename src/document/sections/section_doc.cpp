@@ -143,6 +143,9 @@ bool CSectionDoc::SetTypeDebut(EDebutSection debut, const Aussi& aussi) {
 }
 
 bool CSectionDoc::SetPremierePageDistincte(bool bDistincte, const Aussi& aussi) {
+    // The header or footer that the active story becomes, when it has to be made, is made in the setting's step.
+    const CVerrouEcritureDocument verrou(m_document.get());
+    const CPorteeGroupe groupe(m_document.get());
     const bool bChange = bEcrit(
         [bDistincte](Section& section) {
             return pclEcritChamp<&Section::pageDeTitre, &Section::bPremierePageDifferente,

@@ -76,13 +76,13 @@ void CHistoireActive::Annonce(ECategorieHistoire categorie, uint32_t drapeau) co
     m_document.Centre().histoireActive.DiffuseAvecArgument({categorie, drapeau});
 }
 
-void CHistoireActive::Reinitialise() {
+void CHistoireActive::PoseCorps() {
     const STHistoireActive etat = Etat();
     Pose({.position = etat.position, .page = etat.page}, nullptr);
 }
 
 void CHistoireActive::RevientAuCorps(uint32_t drapeau) {
-    Reinitialise();
+    PoseCorps();
     Annonce(ECategorieHistoire::Corps, drapeau);
 }
 
@@ -228,7 +228,7 @@ void CHistoireActive::Rafraichit() {
     const STHistoireActive etat = Etat();
     if (etat.genre == EGenreHistoire::Corps) return;
     IDocument* porteur = pclPorteurPose();
-    Reinitialise();
+    PoseCorps();
     try {
         bChange(etat, false, 0);
     } catch (...) {

@@ -24,14 +24,16 @@ public:
 
     /// Goes back to the body when an edit has taken the story out of the document.
     void QuitteSiDisparue();
-    /// Goes back to the body, and tells no one.
-    void Reinitialise();
+    /// The body of a new document, from no page and no position; it tells no one.
+    void Reinitialise() { Pose({}, nullptr); }
 
 private:
     /// What to announce; nothing when the story is the one already shown.
     std::optional<ECategorieHistoire> Bascule(const STHistoireActive& cible, bool bCurseurAuDebut);
     bool bEntreDansEntetePied(const STHistoireActive& cible, bool bCurseurAuDebut);
     bool bEntreDansObjet(const STHistoireActive& cible);
+    /// Goes back to the body, keeping the position and page from which the story was entered, and tells no one.
+    void PoseCorps();
     void RevientAuCorps(uint32_t drapeau);
     int32_t nNumeroDePage(int32_t indice) const;
     /// Null for the body.

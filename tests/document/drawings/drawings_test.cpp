@@ -131,6 +131,11 @@ TEST(DrawingProperties, AreSkippedByAnObjectThatLacksThem) {
     CopieProprietesObjetFlottant(d.at(0), d.at(1));
     EXPECT_TRUE(d.at(1).GetPropriete(Image).bEstVide());
     EXPECT_EQ(d.handle(1)->nGetEtat(), EEtatObjet::EnLigne);
+
+    // A VML shape has no stacking order: a write of one is no step.
+    Drawings vml(kVml);
+    EXPECT_FALSE(vml.at().SetEntier(OrdrePile, 5));
+    EXPECT_EQ(vml.steps(), 0u);
 }
 
 TEST(DrawingHandle, MergesADragUntilItIsFrozen) {

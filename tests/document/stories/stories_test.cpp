@@ -104,6 +104,18 @@ TEST_F(Stories, AHeaderWhosePageFieldsCouldNotBeUpdatedIsUpdatedOnTheNextEntry) 
     EXPECT_EQ(updatedFor, std::vector{3});
 }
 
+// New content starts in the body as a new document does, with no page or position left from the story entered before.
+TEST_F(Stories, NewContentStartsInTheBodyOfANewDocument) {
+    ASSERT_TRUE(doc->ChangeHistoireActive({EGenreHistoire::Pied, 4, 2}, 0));
+    CXError error;
+    ASSERT_TRUE(doc->bNouveau(error));
+    STPlageOrdonnee selection;
+    EXPECT_EQ(doc->GetHistoireActive(selection, false), STHistoireActive{});
+    entered();
+    EXPECT_FALSE(doc->ChangeHistoireActive({}, 0));
+    EXPECT_EQ(entered(), Events{});
+}
+
 TEST_F(Stories, GoingToTheFooterOfTheCaretsPageNeedsTheLayout) {
     doc->AllerAHistoire(Pied);
     doc->AllerAHistoire(Corps);
