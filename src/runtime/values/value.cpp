@@ -99,14 +99,18 @@ void CValeurVM::SetType(ETypeVM type, bool bSansInitialiser) {
     if (comportement && !bSansInitialiser) comportement->vInitialise(charge);
     // The old payload is released last, when nothing more is written here: it may hold the last reference to the
     // object in which this value lives. An empty value owns nothing, and most values whose type is set are new.
+    // The members are copied, never bound to a reference: the value has the VM's layout, aligned to four bytes, so its
+    // behaviour pointer may lie off its natural alignment.
     const CComportementValeur& vide = CComportementValeur::DuVide();
-    const CComportementValeur* const ancien = std::exchange(m_pComportement, comportement ? comportement : &vide);
+    const CComportementValeur* const ancien = m_pComportement;
+    m_pComportement = comportement ? comportement : &vide;
     m_nMotType = comportement ? static_cast<uint16_t>(type) : 0;
     if (ancien == &vide) {
         m_charge = charge;
         return;
     }
-    STChargeValeur ancienne = std::exchange(m_charge, charge);
+    STChargeValeur ancienne = m_charge;
+    m_charge = charge;
     ancien->vLibere(ancienne);
 }
 
