@@ -32,6 +32,8 @@ TEST(Pictures, FillsAreRewritten) {
         {R"(<a:tile algn="br" flip="xy" sx="50%" sy="7" tx="0"/>)",
          R"(<a:tile tx="0" sx="50000" sy="7" flip="xy" algn="br"/>)"},
         {R"(<a:tile tx="2pt" ty="-1in"/>)", R"(<a:tile tx="25400" ty="-914400"/>)"},
+        {R"(<a:tile sx="-1e400%" sy="2147484%" tx="0"/>)", R"(<a:tile tx="0"/>)"},
+        {R"(<a:tile sx="-2147483.648%" sy="2147483.647%"/>)", R"(<a:tile sx="-2147483648" sy="2147483647"/>)"},
     };
     const auto fill = [](const std::string& content) { return R"(<a:blipFill dpi="0">)" + content + "</a:blipFill>"; };
     for (const auto& [read, written] : cases) EXPECT_EQ(rewritten<CElementA_blipFill>(fill(read)), fill(written));
