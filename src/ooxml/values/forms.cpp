@@ -74,29 +74,28 @@ bool STFormeTexteBorne::bLit(std::string_view texte, std::string& champ) const {
 
 bool STFormePourcentage::bLit(std::string_view texte, float& champ) const {
     constexpr float kMilliemes = 1000;
-    float lu = 0;
     if (texte.find_first_of(".%") == std::string_view::npos) {
         int32_t milliemes = 0;
         if (!kNaturel.bLit(texte, milliemes)) return false;
-        lu = static_cast<float>(milliemes) / kMilliemes;
-    } else {
-        size_t nLus = 0;
-        const double valeur = dTexteVersReel(texte, &nLus);
-        if (nLus == 0 || std::abs(valeur) > std::numeric_limits<float>::max()) return false;
-        lu = static_cast<float>(valeur);
+        champ = static_cast<float>(milliemes) / kMilliemes;
+        return true;
     }
-    // Written back as thousandths, the value must stay within the schema's 32-bit integer as single precision holds
-    // it; one beyond would be saved as another number, or as none that the schema takes.
-    const double milliemes = std::round(static_cast<double>(lu) * kMilliemes);
-    if (milliemes < std::numeric_limits<int32_t>::min() || milliemes > std::numeric_limits<int32_t>::max())
-        return false;
-    champ = lu;
+    size_t nLus = 0;
+    const double valeur = dTexteVersReel(texte, &nLus);
+    // Written back as thousandths, the value must be one that the schema's 32-bit integer holds; one beyond would be
+    // saved as another number, or as none that the schema takes.
+    using Limites = std::numeric_limits<int32_t>;
+    const double milliemes = std::round(valeur * kMilliemes);
+    if (nLus == 0 || !(milliemes >= Limites::min() && milliemes <= Limites::max())) return false;
+    champ = static_cast<float>(valeur);
     return true;
 }
 
+/// Single precision holds the thousandths at the ends of 32 bits only roughly: a value read as one of them may round
+/// past it, and is written as the end itself.
 TexteAttribut STFormePourcentage::Texte(float valeur, std::string& tampon, bool bStrict) const {
     constexpr double kMilliemes = 1000;
-    return sTexteMilliemes(nTronque<int64_t>(std::round(static_cast<double>(valeur) * kMilliemes)), bStrict, tampon);
+    return sTexteMilliemes(nTronque<int32_t>(std::round(static_cast<double>(valeur) * kMilliemes)), bStrict, tampon);
 }
 
 std::string_view sTexteMilliemes(int64_t milliemes, bool bStrict, std::string& tampon) {

@@ -25,12 +25,15 @@ TEST(Pictures, FillsAreRewritten) {
         {R"(<a:srcRect t="12.5%" l="25000" b="0"/>)", R"(<a:srcRect l="25000" t="12500"/>)"},
         // A per cent that is no number, or whose thousandths no 32-bit integer holds, is not read, and so not written.
         {R"(<a:srcRect t="1e400%" l="NaN%" r="3e38%" b="2147484.5%"/>)", "<a:srcRect/>"},
-        {R"(<a:srcRect t="2147483647" l="-2147483.5%" r="2147483.5%"/>)",
-         R"(<a:srcRect l="-2147483500" r="2147483500"/>)"},
+        // The ends of 32 bits, which single precision holds only roughly, are kept as they were written.
+        {R"(<a:srcRect t="2147483647" b="-2147483648" l="-2147483.5%" r="2147483.647%"/>)",
+         R"(<a:srcRect l="-2147483500" r="2147483647" t="2147483647" b="-2147483648"/>)"},
         {"<a:tile/><a:stretch><a:fillRect/></a:stretch>", "<a:stretch><a:fillRect/></a:stretch>"},
         {R"(<a:tile algn="br" flip="xy" sx="50%" sy="7" tx="0"/>)",
          R"(<a:tile tx="0" sx="50000" sy="7" flip="xy" algn="br"/>)"},
         {R"(<a:tile tx="2pt" ty="-1in"/>)", R"(<a:tile tx="25400" ty="-914400"/>)"},
+        {R"(<a:tile sx="-1e400%" sy="2147484%" tx="0"/>)", R"(<a:tile tx="0"/>)"},
+        {R"(<a:tile sx="-2147483.648%" sy="2147483.647%"/>)", R"(<a:tile sx="-2147483648" sy="2147483647"/>)"},
     };
     const auto fill = [](const std::string& content) { return R"(<a:blipFill dpi="0">)" + content + "</a:blipFill>"; };
     for (const auto& [read, written] : cases) EXPECT_EQ(rewritten<CElementA_blipFill>(fill(read)), fill(written));

@@ -20,7 +20,12 @@ struct STFormeEchelle {
     bool bLit(std::string_view texte, int32_t& champ) const {
         constexpr double kMilliemes = 1000;
         if (!texte.ends_with('%')) return kNaturel.bLit(texte, champ);
-        champ = nTronqueConversion<int32_t>(LitMesure(texte).valeur * kMilliemes);
+        // A per cent that is no number, or whose thousandths 32 bits do not hold, is not read: it would be written as
+        // the nearest end of 32 bits.
+        using Limites = std::numeric_limits<int32_t>;
+        const double milliemes = LitMesure(texte).valeur * kMilliemes;
+        if (!(milliemes > Limites::min() - 1.0 && milliemes < Limites::max() + 1.0)) return false;
+        champ = nTronqueConversion<int32_t>(milliemes);
         return true;
     }
     TexteAttribut Texte(int32_t milliemes, std::string& tampon, bool bStrict) const {
