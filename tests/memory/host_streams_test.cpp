@@ -217,6 +217,35 @@ TEST(HostStreams, ADisplayNameOrACopyThatMemoryCannotHoldFailsAndThrowsNothing) 
     EXPECT_EQ(block.sGetChemin(), longer);
 }
 
+TEST(HostStreams, AFileOpenedOnAPathThatMemoryCannotHoldFailsAndThrowsNothing) {
+    const TemporaryFolder folder;
+    const auto first = folder / "first", second = folder / std::string(120, 's');
+    writeFile(first, "first");
+    writeFile(second, "second");
+    const std::u16string firstPath = first.u16string(), secondPath = second.u16string();
+    CXStreamFichier stream;
+    bool opened = false;
+    const size_t refused = failEachHostCallInTurn(
+        [&] { ASSERT_TRUE(stream.bOuvre(firstPath, EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant)); },
+        [&] { opened = stream.bOuvre(secondPath, EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            // Open on the new file under its own path, or closed with the shortage told.
+            std::vector<uint8_t> bytes(6);
+            size_t read = 0;
+            if (opened) {
+                EXPECT_EQ(stream.sGetChemin(), secondPath) << allowed;
+                ASSERT_TRUE(stream.bLit(bytes, &read));
+                EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(read)), "second");
+            } else {
+                EXPECT_FALSE(stream.bEstOuvert()) << allowed;
+                EXPECT_EQ(stream.GetErreur().eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+            }
+        });
+    EXPECT_GT(refused, 0u);
+    EXPECT_TRUE(opened);
+}
+
 TEST(HostStreams, ALineOrAFormattedTextThatMemoryCannotHoldFailsWhereItStarted) {
     const TemporaryFolder folder;
     const auto path = folder / "lines";
