@@ -217,7 +217,7 @@ TEST(HostStreams, ADisplayNameOrACopyThatMemoryCannotHoldFailsAndThrowsNothing) 
     EXPECT_EQ(block.sGetChemin(), longer);
 }
 
-TEST(HostStreams, AFileOpenedOnAPathThatMemoryCannotHoldFailsAndThrowsNothing) {
+TEST(HostStreams, AFileOpenedOrReopenedOnAPathThatMemoryCannotHoldFailsAndThrowsNothing) {
     const TemporaryFolder folder;
     const auto first = folder / "first", second = folder / std::string(120, 's');
     writeFile(first, "first");
@@ -243,6 +243,22 @@ TEST(HostStreams, AFileOpenedOnAPathThatMemoryCannotHoldFailsAndThrowsNothing) {
             }
         });
     EXPECT_GT(refused, 0u);
+    EXPECT_TRUE(opened);
+
+    // Opening again the path that it keeps copies the path first.
+    const size_t reopenings = failEachHostCallInTurn(
+        [&] {
+            ASSERT_TRUE(stream.bEstOuvert() ||
+                        stream.bOuvre(secondPath, EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant));
+        },
+        [&] { opened = stream.bRouvre(EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant, 0); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            // A reopening that fails for want of memory before it closes leaves the stream open.
+            EXPECT_TRUE(stream.bEstOuvert() || !opened) << allowed;
+            EXPECT_EQ(stream.sGetChemin(), secondPath) << allowed;
+        });
+    EXPECT_GT(reopenings, 0u);
     EXPECT_TRUE(opened);
 }
 

@@ -66,7 +66,15 @@ bool bLitLigneDe(IXStream& flux, std::span<Car> ligne, bool* pbCoupee, uint32_t 
 }  // namespace
 
 bool CXStreamBase::bRouvre(EAcces acces, EPartage partage, EDisposition disposition, uint32_t drapeaux) {
-    const std::u16string chemin(sGetChemin());
+    // A copy, since the open stores the path that it is given; one that memory cannot hold leaves the stream as it
+    // was.
+    std::u16string chemin;
+    try {
+        chemin = sGetChemin();
+    } catch (const std::bad_alloc&) {
+        SignaleExceptionCourante(&m_erreur);
+        return false;
+    }
     return Ferme() && bOuvre(chemin, acces, partage, disposition, drapeaux);
 }
 
