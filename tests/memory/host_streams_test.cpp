@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -260,6 +261,42 @@ TEST(HostStreams, AFileOpenedOrReopenedOnAPathThatMemoryCannotHoldFailsAndThrows
         });
     EXPECT_GT(reopenings, 0u);
     EXPECT_TRUE(opened);
+}
+
+// Both name a file of their own, which takes memory to keep and to describe when it fails.
+TEST(HostStreams, ARangeSavedToAFileOrTheRealPathThatMemoryRunsShortForFailsAndThrowsNothing) {
+    const TemporaryFolder folder;
+    const auto source = folder / std::string(100, 'a'), target = folder / std::string(100, 'b');
+    writeFile(source, "some bytes");
+    const std::u16string sourcePath = source.u16string(), targetPath = target.u16string();
+    CXStreamFichier stream;
+    ASSERT_TRUE(stream.bOuvre(sourcePath, EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant));
+
+    bool saved = false;
+    const size_t saves = failEachHostCallInTurn([&] { std::filesystem::remove(target); },
+                                                [&] { saved = stream.bSauvePlage(targetPath, 5, 5); },
+                                                [&](size_t allowed, bool escaped) {
+                                                    EXPECT_FALSE(escaped) << allowed;
+                                                    // The range comes whole or not at all.
+                                                    if (saved) {
+                                                        EXPECT_EQ(readFile(target), "bytes") << allowed;
+                                                    } else {
+                                                        EXPECT_FALSE(std::filesystem::exists(target)) << allowed;
+                                                    }
+                                                });
+    EXPECT_GT(saves, 0u);
+    EXPECT_TRUE(saved);
+
+    CXString real(u"kept");
+    bool found = false;
+    const size_t asks = failEachHostCallInTurn(
+        [&] { real = u"kept"; }, [&] { found = stream.bGetCheminReel(real); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            EXPECT_EQ(std::u16string_view(real), found ? std::u16string_view(sourcePath) : u"kept") << allowed;
+        });
+    EXPECT_GT(asks, 0u);
+    EXPECT_TRUE(found);
 }
 
 TEST(HostStreams, ALineOrAFormattedTextThatMemoryCannotHoldFailsWhereItStarted) {

@@ -175,9 +175,15 @@ bool CXStreamFichier::bVerrouilleFichier(bool bVerrouille, bool bExclusif) {
 }
 
 bool CXStreamFichier::bGetCheminReel(CXString& chemin) {
-    const auto reel = m_fichier.sGetCheminReel();
-    if (reel) chemin = *reel;
-    return reel.has_value();
+    // A path that memory cannot hold is none, and leaves `chemin` as it was.
+    try {
+        const auto reel = m_fichier.sGetCheminReel();
+        if (reel) chemin = *reel;
+        return reel.has_value();
+    } catch (const std::bad_alloc&) {
+        SignaleExceptionCourante(&GetErreur());
+        return false;
+    }
 }
 
 bool CXStreamFichierTampon::bVideTamponEcriture() {

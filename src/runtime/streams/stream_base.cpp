@@ -196,9 +196,12 @@ bool CXStreamBase::bPrealloue(uint64_t n) {
 }
 
 bool CXStreamBase::bSauvePlage(std::u16string_view chemin, uint64_t debut, int64_t n) {
-    CFluxAdaptateur plage;
-    return plage.bCree() && bVaA(debut) && bCopieVers(plage, n) &&
-           bEcritFichierEntier(plage.GetOctets(), chemin, &m_erreur);
+    // Naming the file and telling why it could not be written take memory too.
+    return bSansPenurie([&] {
+        CFluxAdaptateur plage;
+        return plage.bCree() && bVaA(debut) && bCopieVers(plage, n) &&
+               bEcritFichierEntier(plage.GetOctets(), chemin, &m_erreur);
+    });
 }
 
 bool CXStreamBase::bAjoutePlageFichier(std::u16string_view chemin, uint64_t debut, int64_t n) {
