@@ -15,6 +15,7 @@
 
 #include "runtime/streams/file_stream.h"
 #include "runtime/streams/memory_stream.h"
+#include "runtime/streams/provider_stream.h"
 #include "runtime/streams/stream_adaptor.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
@@ -297,6 +298,53 @@ TEST(HostStreams, ARangeSavedToAFileOrTheRealPathThatMemoryRunsShortForFailsAndT
         });
     EXPECT_GT(asks, 0u);
     EXPECT_TRUE(found);
+}
+
+/// A file that the host hands over, here a few bytes in memory.
+struct HandedFile : CObjetRefCompte<IFichierFourni> {
+    CFluxAdaptateur content;
+    const std::string bytes = "some bytes";
+
+    bool vbOuvre(CXError&, std::u16string_view name, EAcces, EPartage, EDisposition, uint32_t) override {
+        return content.bOuvreSur(EnOctets(bytes), name);
+    }
+    bool vbFerme(CXError&) override { return content.Ferme(); }
+    bool vbLit(CXError&, std::span<uint8_t> buffer, size_t* read) override { return content.bLit(buffer, read); }
+    bool vbPositionne(CXError&, int64_t offset, EOrigine origin) override {
+        return content.bPositionne(offset, origin);
+    }
+    int64_t vnGetTaille(CXError&) override { return content.nGetTaille(); }
+    int64_t vnGetPosition(CXError&) override { return content.nGetPosition(); }
+    std::u16string_view vsGetNom() const override { return content.sGetChemin(); }
+    bool vbEstOuvert() const override { return content.bEstOuvert(); }
+};
+
+// Describing the refusal takes memory, which may run out.
+TEST(HostStreams, AStreamOnlyForReadingRefusesAWriteWhenMemoryRunsShortAndThrowsNothing) {
+    const std::u16string name(40, u'n');
+    CFluxLectureFournisseur stream(Cree<HandedFile>());
+    const std::pair<const char*, std::function<bool()>> asks[] = {
+        {"an open to write",
+         [&] { return stream.bOuvre(name, EAcces::LectureEcriture, EPartage::Tout, EDisposition::OuvreExistant); }},
+        {"a write", [&] { return stream.bEcrit(EnOctets(std::string_view("x"))); }},
+        {"a new end", [&] { return stream.bSetFin(0); }},
+    };
+    for (const auto& [what, ask] : asks) {
+        bool done = true;
+        const size_t refused = failEachHostCallInTurn(
+            [&] {
+                stream.Ferme();
+                stream.GetErreur().Reinitialise();
+                ASSERT_TRUE(stream.bOuvre(name, EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant));
+            },
+            [&] { done = ask(); },
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << what << ' ' << allowed;
+                EXPECT_FALSE(done) << what << ' ' << allowed;
+                EXPECT_TRUE(stream.GetErreur().bEnErreur()) << what << ' ' << allowed;
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
 }
 
 TEST(HostStreams, ALineOrAFormattedTextThatMemoryCannotHoldFailsWhereItStarted) {
