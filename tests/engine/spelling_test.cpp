@@ -184,19 +184,24 @@ private:
 };
 
 TEST(Threads, TheWorkerGivesWayToAnEditWhereThereAreNoWordsToCheck) {
-    const Document document(repeated("<p>{123}</p>", 50));
-    const auto component = Cree<HeldUntilAnEditWaits>(document);
-    const ReplacedComponent<ICorrecteurOrtho> replaced(component);
-    const auto checker = Cree<CCorrecteurDocument>(document);
-    while (component->asked == 0) std::this_thread::yield();
-    size_t askedBeforeTheEdit = 0;
-    {
-        const CVerrouEcritureDocument writing(document.get());
-        askedBeforeTheEdit = component->asked;
+    // Many paragraphs of figures, or one paragraph of many texts of figures.
+    for (const std::string& story :
+         {repeated("<p>{123}</p>", 50), "<p>" + repeated("{123}<r><tab/></r>", 50) + "</p>"}) {
+        SCOPED_TRACE(story.substr(0, 40));
+        const Document document(story);
+        const auto component = Cree<HeldUntilAnEditWaits>(document);
+        const ReplacedComponent<ICorrecteurOrtho> replaced(component);
+        const auto checker = Cree<CCorrecteurDocument>(document);
+        while (component->asked == 0) std::this_thread::yield();
+        size_t askedBeforeTheEdit = 0;
+        {
+            const CVerrouEcritureDocument writing(document.get());
+            askedBeforeTheEdit = component->asked;
+        }
+        EXPECT_LT(askedBeforeTheEdit, 50u * 3) << "the edit waited for the whole story to be read";
+        checker->AttendFin();
+        EXPECT_GE(component->asked, 50u * 3) << "the rest of the story was left unchecked";
     }
-    EXPECT_LT(askedBeforeTheEdit, 50u * 3) << "the edit waited for the whole story to be read";
-    checker->AttendFin();
-    EXPECT_GE(component->asked, 50u * 3) << "the rest of the story was left unchecked";
 }
 
 TEST(Threads, TheWordOfAFooterIsReadUnderTheFootersLock) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "runtime/streams/file_stream.h"
 #include "runtime/streams/memory_stream.h"
+#include "runtime/streams/provider_stream.h"
 #include "runtime/streams/stream_adaptor.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
@@ -215,6 +217,134 @@ TEST(HostStreams, ADisplayNameOrACopyThatMemoryCannotHoldFailsAndThrowsNothing) 
                                                    });
     EXPECT_GT(openings, 0u);
     EXPECT_EQ(block.sGetChemin(), longer);
+}
+
+TEST(HostStreams, AFileOpenedOrReopenedOnAPathThatMemoryCannotHoldFailsAndThrowsNothing) {
+    const TemporaryFolder folder;
+    const auto first = folder / "first", second = folder / std::string(120, 's');
+    writeFile(first, "first");
+    writeFile(second, "second");
+    const std::u16string firstPath = first.u16string(), secondPath = second.u16string();
+    CXStreamFichier stream;
+    bool opened = false;
+    const size_t refused = failEachHostCallInTurn(
+        [&] { ASSERT_TRUE(stream.bOuvre(firstPath, EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant)); },
+        [&] { opened = stream.bOuvre(secondPath, EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            // Open on the new file under its own path, or closed with the shortage told.
+            std::vector<uint8_t> bytes(6);
+            size_t read = 0;
+            if (opened) {
+                EXPECT_EQ(stream.sGetChemin(), secondPath) << allowed;
+                ASSERT_TRUE(stream.bLit(bytes, &read));
+                EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(read)), "second");
+            } else {
+                EXPECT_FALSE(stream.bEstOuvert()) << allowed;
+                EXPECT_EQ(stream.GetErreur().eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+            }
+        });
+    EXPECT_GT(refused, 0u);
+    EXPECT_TRUE(opened);
+
+    // Opening again the path that it keeps copies the path first.
+    const size_t reopenings = failEachHostCallInTurn(
+        [&] {
+            ASSERT_TRUE(stream.bEstOuvert() ||
+                        stream.bOuvre(secondPath, EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant));
+        },
+        [&] { opened = stream.bRouvre(EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant, 0); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            // A reopening that fails for want of memory before it closes leaves the stream open.
+            EXPECT_TRUE(stream.bEstOuvert() || !opened) << allowed;
+            EXPECT_EQ(stream.sGetChemin(), secondPath) << allowed;
+        });
+    EXPECT_GT(reopenings, 0u);
+    EXPECT_TRUE(opened);
+}
+
+// Both name a file of their own, which takes memory to keep and to describe when it fails.
+TEST(HostStreams, ARangeSavedToAFileOrTheRealPathThatMemoryRunsShortForFailsAndThrowsNothing) {
+    const TemporaryFolder folder;
+    const auto source = folder / std::string(100, 'a'), target = folder / std::string(100, 'b');
+    writeFile(source, "some bytes");
+    const std::u16string sourcePath = source.u16string(), targetPath = target.u16string();
+    CXStreamFichier stream;
+    ASSERT_TRUE(stream.bOuvre(sourcePath, EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant));
+
+    bool saved = false;
+    const size_t saves = failEachHostCallInTurn([&] { std::filesystem::remove(target); },
+                                                [&] { saved = stream.bSauvePlage(targetPath, 5, 5); },
+                                                [&](size_t allowed, bool escaped) {
+                                                    EXPECT_FALSE(escaped) << allowed;
+                                                    // The range comes whole or not at all.
+                                                    if (saved) {
+                                                        EXPECT_EQ(readFile(target), "bytes") << allowed;
+                                                    } else {
+                                                        EXPECT_FALSE(std::filesystem::exists(target)) << allowed;
+                                                    }
+                                                });
+    EXPECT_GT(saves, 0u);
+    EXPECT_TRUE(saved);
+
+    CXString real(u"kept");
+    bool found = false;
+    const size_t asks = failEachHostCallInTurn(
+        [&] { real = u"kept"; }, [&] { found = stream.bGetCheminReel(real); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            EXPECT_EQ(std::u16string_view(real), found ? std::u16string_view(sourcePath) : u"kept") << allowed;
+        });
+    EXPECT_GT(asks, 0u);
+    EXPECT_TRUE(found);
+}
+
+/// A file that the host hands over, here a few bytes in memory.
+struct HandedFile : CObjetRefCompte<IFichierFourni> {
+    CFluxAdaptateur content;
+    const std::string bytes = "some bytes";
+
+    bool vbOuvre(CXError&, std::u16string_view name, EAcces, EPartage, EDisposition, uint32_t) override {
+        return content.bOuvreSur(EnOctets(bytes), name);
+    }
+    bool vbFerme(CXError&) override { return content.Ferme(); }
+    bool vbLit(CXError&, std::span<uint8_t> buffer, size_t* read) override { return content.bLit(buffer, read); }
+    bool vbPositionne(CXError&, int64_t offset, EOrigine origin) override {
+        return content.bPositionne(offset, origin);
+    }
+    int64_t vnGetTaille(CXError&) override { return content.nGetTaille(); }
+    int64_t vnGetPosition(CXError&) override { return content.nGetPosition(); }
+    std::u16string_view vsGetNom() const override { return content.sGetChemin(); }
+    bool vbEstOuvert() const override { return content.bEstOuvert(); }
+};
+
+// Describing the refusal takes memory, which may run out.
+TEST(HostStreams, AStreamOnlyForReadingRefusesAWriteWhenMemoryRunsShortAndThrowsNothing) {
+    const std::u16string name(40, u'n');
+    CFluxLectureFournisseur stream(Cree<HandedFile>());
+    const std::pair<const char*, std::function<bool()>> asks[] = {
+        {"an open to write",
+         [&] { return stream.bOuvre(name, EAcces::LectureEcriture, EPartage::Tout, EDisposition::OuvreExistant); }},
+        {"a write", [&] { return stream.bEcrit(EnOctets(std::string_view("x"))); }},
+        {"a new end", [&] { return stream.bSetFin(0); }},
+    };
+    for (const auto& [what, ask] : asks) {
+        bool done = true;
+        const size_t refused = failEachHostCallInTurn(
+            [&] {
+                stream.Ferme();
+                stream.GetErreur().Reinitialise();
+                ASSERT_TRUE(stream.bOuvre(name, EAcces::Lecture, EPartage::Tout, EDisposition::OuvreExistant));
+            },
+            [&] { done = ask(); },
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << what << ' ' << allowed;
+                EXPECT_FALSE(done) << what << ' ' << allowed;
+                EXPECT_TRUE(stream.GetErreur().bEnErreur()) << what << ' ' << allowed;
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
 }
 
 TEST(HostStreams, ALineOrAFormattedTextThatMemoryCannotHoldFailsWhereItStarted) {

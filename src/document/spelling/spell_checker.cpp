@@ -58,6 +58,8 @@ private:
         if (mots.empty()) return nGetPosition() >= m_nFin || !bCede(nGetPosition());
         return std::ranges::all_of(mots, [this](const STMotLu& mot) { return bVerifie(mot); });
     }
+    /// And so does a paragraph of many texts without words, before each of them.
+    bool bAvantTexte() override { return !bCede(nGetPosition()); }
 
     bool bVerifie(const STMotLu& mot) {
         if (bCede(mot.etendue.debut)) return false;

@@ -34,6 +34,8 @@ public:
     void TermineMot();
 
     bool bDansUnMot() const { return !m_courant.texte.empty(); }
+    /// No word is begun or waits to be taken.
+    bool bSansMot() const { return m_mots.empty() && !bDansUnMot(); }
     /// The words that have ended since the last call.
     std::vector<STMotLu> PrendMots() { return std::exchange(m_mots, {}); }
 
@@ -58,6 +60,9 @@ public:
 protected:
     /// Gets the words that overlap the range, a paragraph at a time; false ends the walk.
     virtual bool bRecoitMots(std::vector<STMotLu> mots) = 0;
+    /// Asked before a text of the range when no word is pending, so that a walk may end there to go on later from
+    /// that text; false ends it.
+    virtual bool bAvantTexte() { return true; }
 
 private:
     EVisite vFinParagraphe(IParagrapheDocument& paragraphe, bool bVide) final;

@@ -2,9 +2,11 @@
 #include "runtime/streams/file_stream.h"
 
 #include <exception>
+#include <new>
 #include <utility>
 
 #include "platform/last_error.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/files/file_errors.h"
 #include "runtime/text/host_string.h"
 
@@ -52,19 +54,27 @@ bool CXStreamFichier::bOuvre(std::u16string_view chemin, EAcces acces, EPartage,
     CXStreamFichier::Ferme();
     OublieErreur();
     if (pbCree) *pbCree = false;
-    if (!chemin.empty() && chemin != sGetChemin()) m_chemin.bSetCheminComplet(chemin);
-    m_eAcces = acces;
-    m_nPosition = 0;
+    // Keeping a long path, and making it the system's, take memory: running out fails the open, at the host too.
+    try {
+        if (!chemin.empty() && chemin != sGetChemin()) m_chemin.bSetCheminComplet(chemin);
+        m_eAcces = acces;
+        m_nPosition = 0;
 
-    const bool bAuBesoin = disposition == EDisposition::OuvreToujours;
-    if (bAuBesoin && m_fichier.bOuvre(m_chemin, acces, EDisposition::OuvreExistant)) {
-        SetDerniereErreur(kErreurExisteDeja);
+        const bool bAuBesoin = disposition == EDisposition::OuvreToujours;
+        if (bAuBesoin && m_fichier.bOuvre(m_chemin, acces, EDisposition::OuvreExistant)) {
+            SetDerniereErreur(kErreurExisteDeja);
+            return true;
+        }
+        if (!m_fichier.bOuvre(m_chemin, acces, disposition)) return bSignale(MessageOuverture(disposition));
+        SetDerniereErreur(0);
+        if (pbCree) *pbCree = bAuBesoin || disposition == EDisposition::CreeToujours;
         return true;
+    } catch (const std::bad_alloc&) {
+        m_eAcces = EAcces::Aucun;
+        SignaleExceptionCourante(&GetErreur());
+        SetDerniereErreur(kErreurMemoire);
+        return false;
     }
-    if (!m_fichier.bOuvre(m_chemin, acces, disposition)) return bSignale(MessageOuverture(disposition));
-    SetDerniereErreur(0);
-    if (pbCree) *pbCree = bAuBesoin || disposition == EDisposition::CreeToujours;
-    return true;
 }
 
 bool CXStreamFichier::Ferme() {
@@ -165,9 +175,15 @@ bool CXStreamFichier::bVerrouilleFichier(bool bVerrouille, bool bExclusif) {
 }
 
 bool CXStreamFichier::bGetCheminReel(CXString& chemin) {
-    const auto reel = m_fichier.sGetCheminReel();
-    if (reel) chemin = *reel;
-    return reel.has_value();
+    // A path that memory cannot hold is none, and leaves `chemin` as it was.
+    try {
+        const auto reel = m_fichier.sGetCheminReel();
+        if (reel) chemin = *reel;
+        return reel.has_value();
+    } catch (const std::bad_alloc&) {
+        SignaleExceptionCourante(&GetErreur());
+        return false;
+    }
 }
 
 bool CXStreamFichierTampon::bVideTamponEcriture() {

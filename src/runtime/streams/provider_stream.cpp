@@ -1,19 +1,29 @@
 // runtime/streams/provider_stream.cpp: opening a delivered file, and refusing to write it.
 #include "runtime/streams/provider_stream.h"
 
+#include <new>
+
 #include "platform/last_error.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/files/file_errors.h"
 
 namespace zo {
 
 bool CFluxLectureFournisseur::bAccepte(EAcces acces, std::u16string_view nom) {
-    if (!bPermetEcriture(acces)) return true;
-    SignaleErreurFichier(GetErreur(), 0, EMessage::AccesEcritureRefuse, nom);
-    return false;
+    return !bPermetEcriture(acces) || bRefuse(EMessage::AccesEcritureRefuse, nom);
 }
 
 bool CFluxLectureFournisseur::bRefuseEcriture() {
-    SignaleErreurFichier(GetErreur(), 0, EMessage::FluxEnLectureSeule, sGetNomAffiche());
+    return bRefuse(EMessage::FluxEnLectureSeule, sGetNomAffiche());
+}
+
+// Describing the refusal takes memory; when it runs out, the error tells that instead.
+bool CFluxLectureFournisseur::bRefuse(EMessage message, std::u16string_view nom) noexcept {
+    try {
+        SignaleErreurFichier(GetErreur(), 0, message, nom);
+    } catch (const std::bad_alloc&) {
+        SignaleExceptionCourante(&GetErreur());
+    }
     return false;
 }
 

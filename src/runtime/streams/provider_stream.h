@@ -1,7 +1,10 @@
 // runtime/streams/provider_stream.h: the read-only stream over a file that the host delivers.
 #pragma once
 
+#include <string_view>
+
 #include "abi/host_files.h"
+#include "runtime/errors/message_ids.h"
 #include "runtime/streams/stream_base.h"
 
 namespace zo {
@@ -36,6 +39,8 @@ public:
 private:
     bool bRefuseEcriture();
     bool bAccepte(EAcces acces, std::u16string_view nom);
+    /// Always false.
+    bool bRefuse(EMessage message, std::u16string_view nom) noexcept;
 
     Ref<IFichierFourni> m_fichier;
 };

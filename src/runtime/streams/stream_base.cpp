@@ -66,7 +66,15 @@ bool bLitLigneDe(IXStream& flux, std::span<Car> ligne, bool* pbCoupee, uint32_t 
 }  // namespace
 
 bool CXStreamBase::bRouvre(EAcces acces, EPartage partage, EDisposition disposition, uint32_t drapeaux) {
-    const std::u16string chemin(sGetChemin());
+    // A copy, since the open stores the path that it is given; one that memory cannot hold leaves the stream as it
+    // was.
+    std::u16string chemin;
+    try {
+        chemin = sGetChemin();
+    } catch (const std::bad_alloc&) {
+        SignaleExceptionCourante(&m_erreur);
+        return false;
+    }
     return Ferme() && bOuvre(chemin, acces, partage, disposition, drapeaux);
 }
 
@@ -188,9 +196,12 @@ bool CXStreamBase::bPrealloue(uint64_t n) {
 }
 
 bool CXStreamBase::bSauvePlage(std::u16string_view chemin, uint64_t debut, int64_t n) {
-    CFluxAdaptateur plage;
-    return plage.bCree() && bVaA(debut) && bCopieVers(plage, n) &&
-           bEcritFichierEntier(plage.GetOctets(), chemin, &m_erreur);
+    // Naming the file and telling why it could not be written take memory too.
+    return bSansPenurie([&] {
+        CFluxAdaptateur plage;
+        return plage.bCree() && bVaA(debut) && bCopieVers(plage, n) &&
+               bEcritFichierEntier(plage.GetOctets(), chemin, &m_erreur);
+    });
 }
 
 bool CXStreamBase::bAjoutePlageFichier(std::u16string_view chemin, uint64_t debut, int64_t n) {
