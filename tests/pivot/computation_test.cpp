@@ -1127,6 +1127,7 @@ TEST_F(PivotTest, LeavesAndCellsOfTextsAndDatesGiveBackWhatTheyHold) {
 TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
     defineProcedure(u"Nothing", [](auto) { return CValeurVM(); });
     defineProcedure(u"Text", [](auto) { return CValeurVM::Texte(u"yes"); });
+    defineProcedure(u"Moment", [](auto) { return CValeurVM::DateHeure(STDateHeure::De(2024, 8, 17, 8)); });
     using Change = std::function<void(IChampTCD & shop, IChampTCD & year, IMesureTCD & sum)>;
     const std::pair<uint32_t, Change> cases[] = {
         {700017, [](auto& shop, auto&, auto&) { shop.SetRubrique(u"none"); }},
@@ -1134,6 +1135,8 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
         {700039, [](auto& shop, auto&, auto&) { shop.pGetProcedureCle()->SetNom(u"Nothing"); }},
         {700040, [](auto& shop, auto&, auto&) { shop.InitProcedureSelection(u"Nothing"); }},
         {700043, [](auto&, auto& year, auto&) { year.InitProcedureSelection(u"Text"); }},
+        // Moments have no sum.
+        {700001, [](auto&, auto&, auto& sum) { sum.pGetProcedureValeur().SetNom(u"Moment"); }},
     };
     for (const auto& [code, change] : cases) {
         auto pivot = shopsByYear();
