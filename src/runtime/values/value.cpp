@@ -100,7 +100,9 @@ void CValeurVM::SetType(ETypeVM type, bool bSansInitialiser) {
     // The old payload is released last, when nothing more is written here: it may hold the last reference to the
     // object in which this value lives. An empty value owns nothing, and most values whose type is set are new.
     const CComportementValeur& vide = CComportementValeur::DuVide();
-    const CComportementValeur* const ancien = std::exchange(m_pComportement, comportement ? comportement : &vide);
+    // Read and written apart: the behaviour lies at a packed place, which no reference may bind.
+    const CComportementValeur* const ancien = m_pComportement;
+    m_pComportement = comportement ? comportement : &vide;
     m_nMotType = comportement ? static_cast<uint16_t>(type) : 0;
     if (ancien == &vide) {
         m_charge = charge;
