@@ -2,6 +2,7 @@
 // The host's heap, which holds the library's names and texts, draws on the same allowance.
 #include "tests/memory/heap.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -55,6 +56,20 @@ void release(void* block) noexcept {
 
 void* allocateOrThrow(size_t size) {
     if (void* block = allocate(size)) return block;
+    throw std::bad_alloc();
+}
+
+/// A type aligned past what `malloc` gives, such as a table aligned to a cache line, draws on the same allowance.
+void* allocateAligned(size_t size, std::align_val_t alignment) noexcept {
+    if (!mayAllocate()) return nullptr;
+    const auto align = static_cast<size_t>(alignment);
+    void* block = std::aligned_alloc(align, (std::max<size_t>(size, 1) + align - 1) / align * align);
+    if (block) ++live;
+    return block;
+}
+
+void* allocateAlignedOrThrow(size_t size, std::align_val_t alignment) {
+    if (void* block = allocateAligned(size, alignment)) return block;
     throw std::bad_alloc();
 }
 
@@ -166,5 +181,29 @@ void operator delete[](void* block) noexcept {
     zo::test::release(block);
 }
 void operator delete[](void* block, size_t) noexcept {
+    zo::test::release(block);
+}
+void* operator new(size_t size, std::align_val_t alignment) {
+    return zo::test::allocateAlignedOrThrow(size, alignment);
+}
+void* operator new(size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return zo::test::allocateAligned(size, alignment);
+}
+void operator delete(void* block, std::align_val_t) noexcept {
+    zo::test::release(block);
+}
+void operator delete(void* block, size_t, std::align_val_t) noexcept {
+    zo::test::release(block);
+}
+void* operator new[](size_t size, std::align_val_t alignment) {
+    return zo::test::allocateAlignedOrThrow(size, alignment);
+}
+void* operator new[](size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return zo::test::allocateAligned(size, alignment);
+}
+void operator delete[](void* block, std::align_val_t) noexcept {
+    zo::test::release(block);
+}
+void operator delete[](void* block, size_t, std::align_val_t) noexcept {
     zo::test::release(block);
 }

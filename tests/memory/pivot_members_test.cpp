@@ -9,7 +9,7 @@ namespace zo {
 namespace {
 
 TEST(PivotMembers, StayFoundOnceWhenOneCannotBeAdded) {
-    // Enough members that the table grows, and its lists of members and hashes with it, while some are added.
+    // Enough members that the table grows, and its list of members and its places with it, while some are added.
     std::vector<CValeurVM> valeurs;
     for (int i = 0; i < 40; ++i) valeurs.push_back(CValeurVM::TexteA("member " + std::to_string(i)));
     std::unique_ptr<CMembresTCD> membres;
@@ -37,6 +37,29 @@ TEST(PivotMembers, StayFoundOnceWhenOneCannotBeAdded) {
             fresh();
         });
     EXPECT_GT(refused, 0u);
+}
+
+// A level's table is aligned to a cache line, and so has a form of `new` of its own: the tables of a tree's levels are
+// still a block that is counted and that memory can refuse.
+TEST(PivotMembers, TheTablesOfTheLevelsAreABlockThatMemoryCanRefuse) {
+    const size_t before = test::liveAllocations();
+    {
+        std::vector<CMembresTCD> niveaux;
+        niveaux.reserve(3);
+        EXPECT_EQ(test::liveAllocations(), before + 1);
+    }
+    EXPECT_EQ(test::liveAllocations(), before);
+    std::vector<CMembresTCD> niveaux;
+    bool refused = false;
+    {
+        test::MemoryShortage shortage(0);
+        try {
+            niveaux.reserve(3);
+        } catch (const std::bad_alloc&) {
+            refused = true;
+        }
+    }
+    EXPECT_TRUE(refused);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "pivot/facts/member_ranks.h"
 #include "platform/clock.h"
 #include "runtime/time/date_time.h"
+#include "runtime/values/value_callbacks.h"
 #include "tests/pivot/pivot_fixture.h"
 #include "tests/support/replaced_component.h"
 
@@ -1008,7 +1009,6 @@ TEST_F(PivotTest, AProcedureTotalOverOneLeafFoldsThatLeaf) {
     }
 }
 
-// Leaves and cells whose values own nothing give their memory back unread; any other value is still released.
 // A sum that cannot hold what it is given is refused with the module's error, not answered as a wrong total: a first
 // text that no decimal holds would have the next texts joined to it, and the others would stay as they were.
 TEST(PivotSums, AValueThatCannotBeAddedRefusesTheSum) {
@@ -1044,6 +1044,36 @@ TEST(PivotSums, AValueThatCannotBeAddedRefusesTheSum) {
     EXPECT_EQ(accumulator.sEnChaine().Vue(), u"600000000000000000.5");
 }
 
+// Two reals are added in place: a host that names the real type in an answer that failed leaves the sum as it was, and
+// the value is refused, not a payload that the host never wrote taken as the total.
+TEST(PivotSums, ARealThatTheHostFailsToAddRefusesTheSum) {
+    const STRappelsValeurs installed = RappelsValeurs();
+    static FonctionCalcul* hostAddition;
+    hostAddition = installed.addition;
+    // Counts are still added by the host.
+    RappelsValeurs().addition = [](const STChargeValeur* a, uint16_t typeA, const STChargeValeur* b, uint16_t typeB,
+                                   STChargeValeur* result, uint16_t* type, uint32_t flags, void* context) {
+        constexpr auto kReel = static_cast<uint16_t>(ETypeVM::Reel64);
+        if (typeA != kReel || typeB != kReel) return hostAddition(a, typeA, b, typeB, result, type, flags, context);
+        result->Ecrit(-1.0);
+        *type = kReel;
+        return resultat_valeur::kMauvaisType;
+    };
+    for (const EAgregation kind : {EAgregation::Somme, EAgregation::Moyenne}) {
+        CAgregationMesureTCD sum;
+        sum.SetGenre(kind);
+        CValeurVM accumulators[2];
+        sum.Initialise(accumulators);
+        CXError error;
+        EXPECT_TRUE(sum.bAccumuleValeur(accumulators, CValeurVM::Reel(2.5), error));
+        EXPECT_FALSE(sum.bAccumuleValeur(accumulators, CValeurVM::Reel(4), error));
+        EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide);
+        EXPECT_EQ(accumulators[0].dEnReel(), 2.5);
+    }
+    RappelsValeurs() = installed;
+}
+
+// Leaves and cells whose values own nothing give their memory back unread; any other value is still released.
 TEST_F(PivotTest, LeavesAndCellsThatHoldObjectsReleaseThemAtTheEnd) {
     struct Token : CObjetRefCompte<> {};
     const auto token = Cree<Token>();
@@ -1097,6 +1127,7 @@ TEST_F(PivotTest, LeavesAndCellsOfTextsAndDatesGiveBackWhatTheyHold) {
 TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
     defineProcedure(u"Nothing", [](auto) { return CValeurVM(); });
     defineProcedure(u"Text", [](auto) { return CValeurVM::Texte(u"yes"); });
+    defineProcedure(u"Moment", [](auto) { return CValeurVM::DateHeure(STDateHeure::De(2024, 8, 17, 8)); });
     using Change = std::function<void(IChampTCD & shop, IChampTCD & year, IMesureTCD & sum)>;
     const std::pair<uint32_t, Change> cases[] = {
         {700017, [](auto& shop, auto&, auto&) { shop.SetRubrique(u"none"); }},
@@ -1104,6 +1135,8 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
         {700039, [](auto& shop, auto&, auto&) { shop.pGetProcedureCle()->SetNom(u"Nothing"); }},
         {700040, [](auto& shop, auto&, auto&) { shop.InitProcedureSelection(u"Nothing"); }},
         {700043, [](auto&, auto& year, auto&) { year.InitProcedureSelection(u"Text"); }},
+        // Moments have no sum.
+        {700001, [](auto&, auto&, auto& sum) { sum.pGetProcedureValeur().SetNom(u"Moment"); }},
     };
     for (const auto& [code, change] : cases) {
         auto pivot = shopsByYear();
