@@ -21,6 +21,7 @@
 #include "runtime/text/host_string.h"
 #include "runtime/time/date_time.h"
 #include "tests/memory/heap.h"
+#include "tests/support/handed_file.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zo::test {
@@ -300,29 +301,10 @@ TEST(HostStreams, ARangeSavedToAFileOrTheRealPathThatMemoryRunsShortForFailsAndT
     EXPECT_TRUE(found);
 }
 
-/// A file that the host hands over, here a few bytes in memory.
-struct HandedFile : CObjetRefCompte<IFichierFourni> {
-    CFluxAdaptateur content;
-    const std::string bytes = "some bytes";
-
-    bool vbOuvre(CXError&, std::u16string_view name, EAcces, EPartage, EDisposition, uint32_t) override {
-        return content.bOuvreSur(EnOctets(bytes), name);
-    }
-    bool vbFerme(CXError&) override { return content.Ferme(); }
-    bool vbLit(CXError&, std::span<uint8_t> buffer, size_t* read) override { return content.bLit(buffer, read); }
-    bool vbPositionne(CXError&, int64_t offset, EOrigine origin) override {
-        return content.bPositionne(offset, origin);
-    }
-    int64_t vnGetTaille(CXError&) override { return content.nGetTaille(); }
-    int64_t vnGetPosition(CXError&) override { return content.nGetPosition(); }
-    std::u16string_view vsGetNom() const override { return content.sGetChemin(); }
-    bool vbEstOuvert() const override { return content.bEstOuvert(); }
-};
-
 // Describing the refusal takes memory, which may run out.
 TEST(HostStreams, AStreamOnlyForReadingRefusesAWriteWhenMemoryRunsShortAndThrowsNothing) {
     const std::u16string name(40, u'n');
-    CFluxLectureFournisseur stream(Cree<HandedFile>());
+    CFluxLectureFournisseur stream(Cree<test::HandedFile>("some bytes"));
     const std::pair<const char*, std::function<bool()>> asks[] = {
         {"an open to write",
          [&] { return stream.bOuvre(name, EAcces::LectureEcriture, EPartage::Tout, EDisposition::OuvreExistant); }},

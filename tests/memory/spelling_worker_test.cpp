@@ -40,6 +40,15 @@ private:
     std::atomic<bool> armed_ = false;
 };
 
+/// The document services without a layout engine for as long as a test runs: the checker's walks alone.
+struct WithoutLayout {
+    const STServicesDocument saved = ServicesDocument();
+    WithoutLayout() { ServicesDocument().creeMoteurMiseEnPage = nullptr; }
+    ~WithoutLayout() { ServicesDocument() = saved; }
+    WithoutLayout(const WithoutLayout&) = delete;
+    WithoutLayout& operator=(const WithoutLayout&) = delete;
+};
+
 using Marks = std::vector<std::pair<uint32_t, uint32_t>>;
 
 Marks marked(IDocument& story) {
@@ -52,8 +61,7 @@ Marks marked(IDocument& story) {
 }
 
 TEST(SpellingWorker, ChecksAgainAfterAPassThatRanOutOfMemory) {
-    const STServicesDocument saved = ServicesDocument();
-    ServicesDocument().creeMoteurMiseEnPage = nullptr;
+    const WithoutLayout withoutLayout;
     const std::vector<std::pair<uint32_t, uint32_t>> misspelt{{5, 4}};
     bool felt = true;
     size_t allowed = 0;
@@ -77,13 +85,11 @@ TEST(SpellingWorker, ChecksAgainAfterAPassThatRanOutOfMemory) {
         checker->Detache();
     }
     EXPECT_GT(allowed, 1u);
-    ServicesDocument() = saved;
 }
 
 /// The edit is made whatever memory the checker lacks to follow it, so its words are checked all the same.
 TEST(SpellingWorker, ChecksAnEditThatItHadNoMemoryToFollow) {
-    const STServicesDocument saved = ServicesDocument();
-    ServicesDocument().creeMoteurMiseEnPage = nullptr;
+    const WithoutLayout withoutLayout;
     const auto dictionary = Cree<ShortOfMemory>(0);
     const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
     Ref<CDocument> document;
@@ -109,7 +115,6 @@ TEST(SpellingWorker, ChecksAnEditThatItHadNoMemoryToFollow) {
         });
     EXPECT_GT(refused, 0u);
     checker->Detache();
-    ServicesDocument() = saved;
 }
 
 /// Knows every word, and once strict, every word but "two".
@@ -125,8 +130,7 @@ public:
 
 /// A story loaded again stands whatever its checker lacks to start again: the next edit has the whole story checked.
 TEST(SpellingWorker, ChecksTheWholeStoryAfterARefreshThatRanOutOfMemory) {
-    const STServicesDocument saved = ServicesDocument();
-    ServicesDocument().creeMoteurMiseEnPage = nullptr;
+    const WithoutLayout withoutLayout;
     const auto dictionary = Cree<TurnsStrict>();
     const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
     Ref<CDocument> document;
@@ -153,7 +157,6 @@ TEST(SpellingWorker, ChecksTheWholeStoryAfterARefreshThatRanOutOfMemory) {
         });
     EXPECT_GT(refused, 0u);
     checker->Detache();
-    ServicesDocument() = saved;
 }
 
 /// A layout that has no memory to draw a mark again, the first time that it is asked once armed.
@@ -240,8 +243,7 @@ private:
 };
 
 TEST(SpellingWorker, PutsBackARangeWithoutMemoryWhenOthersHaveAddedTheirs) {
-    const STServicesDocument saved = ServicesDocument();
-    ServicesDocument().creeMoteurMiseEnPage = nullptr;
+    const WithoutLayout withoutLayout;
     const std::vector<std::pair<uint32_t, uint32_t>> misspelt{{0, 4}, {10, 4}};
     bool felt = true;
     size_t allowed = 0;
@@ -273,13 +275,11 @@ TEST(SpellingWorker, PutsBackARangeWithoutMemoryWhenOthersHaveAddedTheirs) {
         checker->Detache();
     }
     EXPECT_GT(allowed, 1u);
-    ServicesDocument() = saved;
 }
 
 /// A checker that memory runs out for as it is made leaves its component no listener to call back.
 TEST(SpellingWorker, ThatCannotBeMadeLeavesNoListenerBehind) {
-    const STServicesDocument saved = ServicesDocument();
-    ServicesDocument().creeMoteurMiseEnPage = nullptr;
+    const WithoutLayout withoutLayout;
     const auto dictionary = Cree<ShortOfMemory>(0);
     const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
     Ref<CDocument> document;
@@ -303,7 +303,6 @@ TEST(SpellingWorker, ThatCannotBeMadeLeavesNoListenerBehind) {
                 << allowed << " allocations: a listener that outlives its checker";
         });
     EXPECT_GT(refused, 0u);
-    ServicesDocument() = saved;
 }
 
 /// Holds the worker in its first word until it is let go.
@@ -325,8 +324,7 @@ public:
 
 /// A dictionary's change that the checker has no memory to hear reaches the host's component as no exception.
 TEST(SpellingWorker, HearsADictionarysChangeWithoutAnExceptionForTheHost) {
-    const STServicesDocument saved = ServicesDocument();
-    ServicesDocument().creeMoteurMiseEnPage = nullptr;
+    const WithoutLayout withoutLayout;
     const auto dictionary = Cree<Holding>();
     const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
     const Ref<CDocument> document = pclCreeDocumentModele();
@@ -346,7 +344,6 @@ TEST(SpellingWorker, HearsADictionarysChangeWithoutAnExceptionForTheHost) {
     dictionary->go_.notify_all();
     checker->AttendFin();
     checker->Detache();
-    ServicesDocument() = saved;
 }
 
 }  // namespace

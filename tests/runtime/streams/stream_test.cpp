@@ -13,6 +13,7 @@
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
 #include "tests/support/failing_stream.h"
+#include "tests/support/handed_file.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zo {
@@ -341,25 +342,8 @@ TEST(StreamAdaptor, SeesAMemoryStreamDecoded) {
     EXPECT_EQ(written, 0u);
 }
 
-struct DeliveredFile : CObjetRefCompte<IFichierFourni> {
-    CFluxAdaptateur content;
-
-    bool vbOuvre(CXError&, std::u16string_view name, EAcces, EPartage, EDisposition, uint32_t) override {
-        return content.bOuvreSur(bytes("one\ntwo"), name);
-    }
-    bool vbFerme(CXError&) override { return content.Ferme(); }
-    bool vbLit(CXError&, std::span<uint8_t> buffer, size_t* read) override { return content.bLit(buffer, read); }
-    bool vbPositionne(CXError&, int64_t offset, EOrigine origin) override {
-        return content.bPositionne(offset, origin);
-    }
-    int64_t vnGetTaille(CXError&) override { return content.nGetTaille(); }
-    int64_t vnGetPosition(CXError&) override { return content.nGetPosition(); }
-    std::u16string_view vsGetNom() const override { return content.sGetChemin(); }
-    bool vbEstOuvert() const override { return content.bEstOuvert(); }
-};
-
 TEST(ProviderStream, OnlyReads) {
-    CFluxLectureFournisseur stream(Cree<DeliveredFile>());
+    CFluxLectureFournisseur stream(Cree<test::HandedFile>("one\ntwo"));
     ASSERT_TRUE(stream.bOuvre(u"name", EAcces::Lecture, EPartage::Tout, OuvreExistant));
     EXPECT_FALSE(stream.bRouvre(EAcces::LectureEcriture, EPartage::Tout, OuvreExistant, 0));
     EXPECT_THAT(messagesOf(stream), ElementsAre(EMessage{28996}));
