@@ -38,6 +38,8 @@ bool bLitEnregistrement(CFluxMemoire& flux, size_t accumulateurs, std::vector<ST
     const bool bDernier = flux.nLitEntier() != 0;
     const uint32_t indice = flux.nLitEntier();
     const uint32_t nbLiens = flux.nLitCompte(kTailleMinValeur * (1 + (bDernier ? accumulateurs : 0))).value_or(0);
+    // A tree writes each node once, and only nodes that have links: a record given twice, or without links, comes
+    // from no tree.
     if (indice >= tous.size() || tous[indice].noeud || nbLiens == 0) return false;
 
     STEnregistrement& lu = tous[indice] = {Cree<CNoeudTCD>(), bDernier};

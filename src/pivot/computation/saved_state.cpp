@@ -80,6 +80,8 @@ Ref<CCalculTCD> LitCalculTCD(CFluxMemoire& flux, const STEnteteCalculTCD& entete
         dimensions.push_back(champs[*indice]);
     }
 
+    // A count of 0 is a state without facts, which loads nothing and is no error; a count that the bytes left cannot
+    // hold is a damaged state.
     const auto nombre = flux.nLitCompte(kTailleMinNoeud);
     if (nombre == 0u) return nullptr;
     CArbreCellulesTCD arbre(std::move(dimensions), MesuresDuModele(entete.mesures, mesures));
