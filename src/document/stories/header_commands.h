@@ -14,7 +14,8 @@ std::vector<IReferenceEntetePied*> ReferencesEntetesPieds(CDocument& document);
 /// either, so undo and redo bring the same story back. False when nothing changed.
 bool ModifieEntetePied(CDocument& document, CElementW_sectPr& section, EGenrePage page, bool bEntete, bool bCree);
 
-/// The header or footer in force on such pages. When there is none, its creation is recorded first.
+/// The header or footer in force on such pages. When there is none, its creation in the first section, which every
+/// section up to this one then inherits, is recorded first.
 IReferenceEntetePied* pclGetEntetePied(CDocument& document, CElementW_sectPr& section, bool bEntete, EGenrePage page);
 
 }  // namespace zo

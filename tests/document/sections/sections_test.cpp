@@ -118,6 +118,25 @@ TEST(SectionHeaders, AreSetAsThePagesOfThatKindShowThem) {
     }
 }
 
+// A later section asked for a header that no section has gets one that it inherits, as every section before it
+// does: the new header is the first section's, and serves all the pages that showed none.
+TEST(SectionHeaders, ThatNoSectionHasAreMadeInTheFirst) {
+    Document doc("<p><pPr><sectPr/></pPr>{a}</p><p>{b}</p><p><pPr><sectPr/></pPr>{c}</p><p>{d}</p><sectPr/>");
+    const auto third = Cree<CDocSectionVM>();
+    third->Attache(doc.get(), doc.nth<CElementW_sectPr>(2));
+    const Ref<CDocSectionEnteteVM> headers = third->pclGetPiedsDePage();
+    CXError error;
+    ASSERT_TRUE(headers->pclGetEntetePiedDePage(EGenrePage::Impaire, error));
+    EXPECT_FALSE(error.bEnErreur());
+    const IReferenceEntetePied* made = doc.nth<CElementW_sectPr>(0).pclGetPiedDePage(EGenrePage::Impaire);
+    ASSERT_NE(made, nullptr);
+    for (size_t n : {1, 2}) EXPECT_EQ(doc.nth<CElementW_sectPr>(n).pclGetPiedDePage(EGenrePage::Impaire), made) << n;
+    EXPECT_TRUE(headers->bEstHerite(EGenrePage::Impaire, error));
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 1);
+    doc.undo();
+    EXPECT_EQ(doc.nth<CElementW_sectPr>(2).pclGetPiedDePage(EGenrePage::Impaire), nullptr);
+}
+
 TEST(SectionSetters, AreRedoneOnASectionThatRedoMadeAnew) {
     Document doc("<p>{a}</p><p>{b}</p>");
     ASSERT_TRUE(bInsereSautSection(doc, doc.nth<CElementW_p>(1), EVoisinage::Avant, ETypeSautSection::Continu));
