@@ -142,7 +142,15 @@ bool ModifieEntetePied(CDocument& document, CElementW_sectPr& section, EGenrePag
     const CVerrouEcritureDocument verrou(document);
     IReferenceEntetePied* propre = pclPropre(section, bEntete, page);
     if (bCree) return !propre && bEnregistre<CCommandeCreeEntetePied>(document, section, page, bEntete);
-    return propre && bEnregistre<CCommandeSupprimeEntetePied>(document, *propre);
+    // Of two references of one type, which a file may hold, the later serves: the section inherits only once both
+    // have gone, in one step.
+    const CPorteeGroupe groupe(document);
+    bool bRetiree = false;
+    for (; propre; propre = pclPropre(section, bEntete, page)) {
+        if (!bEnregistre<CCommandeSupprimeEntetePied>(document, *propre)) break;
+        bRetiree = true;
+    }
+    return bRetiree;
 }
 
 IReferenceEntetePied* pclGetEntetePied(CDocument& document, CElementW_sectPr& section, bool bEntete, EGenrePage page) {
