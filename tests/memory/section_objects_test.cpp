@@ -131,5 +131,43 @@ TEST(SectionObjects, ChangeTheSectionInOneWholeStepOrNotAtAll) {
     }
 }
 
+// A section whose file gives it two headers of one type inherits once both have gone, or keeps both.
+TEST(SectionObjects, InheritAHeaderGivenTwiceInOneWholeStepOrNotAtAll) {
+    std::unique_ptr<Document> document;
+    Ref<CDocSectionEnteteVM> headers;
+    const auto fresh = [&] {
+        document = std::make_unique<Document>(
+            R"(<p><pPr><sectPr/></pPr>{a}</p><p>{b}</p><sectPr><headerReference type="default" r:id="x"/>)"
+            R"(<headerReference type="default" r:id="d"/></sectPr>)",
+            [](Docx& file) {
+                file.with(ETypeElement::PartieHeader, "<w:p/>", "x").with(ETypeElement::PartieHeader, "<w:p/>", "d");
+            });
+        const auto section = Cree<CDocSectionVM>();
+        section->Attache(document->get(), document->nth<CElementW_sectPr>(1));
+        headers = section->pclGetEntetes();
+    };
+    fresh();
+    const std::string before = bodyXml(*document->get());
+    const size_t refused = failEachAllocationInTurn(
+        fresh,
+        [&] {
+            CXError error;
+            headers->SetOption(EGenrePage::Impaire, true, error);
+        },
+        [&](size_t allowed) {
+            CXError error;
+            const bool inherited = headers->bEstHerite(EGenrePage::Impaire, error);
+            EXPECT_EQ(document->history().nGetNbAnnulations(), inherited ? 1u : 0u) << allowed;
+            if (inherited) {
+                document->undo();
+            } else {
+                EXPECT_EQ(document->nth<CElementW_sectPr>(1).pclGetEntete(EGenrePage::Impaire)->idRelation, "d")
+                    << allowed;
+            }
+            EXPECT_EQ(bodyXml(*document->get()), before) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 }  // namespace
 }  // namespace zo::test

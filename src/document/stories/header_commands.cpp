@@ -142,14 +142,24 @@ bool ModifieEntetePied(CDocument& document, CElementW_sectPr& section, EGenrePag
     const CVerrouEcritureDocument verrou(document);
     IReferenceEntetePied* propre = pclPropre(section, bEntete, page);
     if (bCree) return !propre && bEnregistre<CCommandeCreeEntetePied>(document, section, page, bEntete);
-    return propre && bEnregistre<CCommandeSupprimeEntetePied>(document, *propre);
+    // Of two references of one type, which a file may hold, the later serves: the section inherits only once both
+    // have gone, in one step.
+    const CPorteeGroupe groupe(document);
+    bool bRetiree = false;
+    for (; propre; propre = pclPropre(section, bEntete, page)) {
+        if (!bEnregistre<CCommandeSupprimeEntetePied>(document, *propre)) break;
+        bRetiree = true;
+    }
+    return bRetiree;
 }
 
 IReferenceEntetePied* pclGetEntetePied(CDocument& document, CElementW_sectPr& section, bool bEntete, EGenrePage page) {
     const CVerrouEcritureDocument verrou(document);
-    // What is created is what such a page shows: the usual one, unless these pages are set to differ.
+    // What is created is what such a page shows: the usual one, unless these pages are set to differ. No earlier
+    // section has one of that type either, so it goes to the first, and every section up to this one inherits it, as
+    // they show the same nothing now.
     if (!pclEnVigueur(section, bEntete, page))
-        ModifieEntetePied(document, section, section.nGetGenreEntetePied(page), bEntete, true);
+        ModifieEntetePied(document, *section.pclGetPremiereSection(), section.nGetGenreEntetePied(page), bEntete, true);
     return pclEnVigueur(section, bEntete, page);
 }
 

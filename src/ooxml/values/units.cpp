@@ -55,6 +55,8 @@ double dEnFractionsDePoint(STMesure mesure, double parPoint) {
 }  // namespace
 
 STMesure LitMesure(std::string_view texte) {
+    // The blanks that an attribute or a style's item may end with are no part of the unit: "2cm " is 2 cm, not 2 mm.
+    texte = texte.substr(0, texte.find_last_not_of(" \t\r\n") + 1);
     // VML styles give lengths in CSS pixels too, three quarters of a point at 96 dots per inch.
     constexpr double kPointsParPixel = 0.75;
     if (texte.ends_with("px")) return {EUnite::Point, dTexteVersReel(texte) * kPointsParPixel};
@@ -90,7 +92,9 @@ double LitAngle(std::string_view texte) {
     const double lue = dTexteVersReel(texte, &nLus);
     // A number too large for a real, such as "1e400", is malformed: turned by it, a shape would have no corners.
     const double valeur = std::isfinite(lue) ? lue : 0;
-    const std::string_view suffixe = texte.substr(nLus);
+    // As for a measure, blanks at the end are no part of the unit.
+    std::string_view suffixe = texte.substr(nLus);
+    suffixe = suffixe.substr(0, suffixe.find_last_not_of(" \t\r\n") + 1);
     if (suffixe == "rad") return valeur;
     if (suffixe == "grad") return valeur * pi / 200;
     if (suffixe == "turn") return valeur * 2 * pi;

@@ -118,6 +118,50 @@ TEST(SectionHeaders, AreSetAsThePagesOfThatKindShowThem) {
     }
 }
 
+// A later section asked for a header that no section has gets one that it inherits, as every section before it
+// does: the new header is the first section's, and serves all the pages that showed none.
+TEST(SectionHeaders, ThatNoSectionHasAreMadeInTheFirst) {
+    Document doc("<p><pPr><sectPr/></pPr>{a}</p><p>{b}</p><p><pPr><sectPr/></pPr>{c}</p><p>{d}</p><sectPr/>");
+    const auto third = Cree<CDocSectionVM>();
+    third->Attache(doc.get(), doc.nth<CElementW_sectPr>(2));
+    const Ref<CDocSectionEnteteVM> headers = third->pclGetPiedsDePage();
+    CXError error;
+    ASSERT_TRUE(headers->pclGetEntetePiedDePage(EGenrePage::Impaire, error));
+    EXPECT_FALSE(error.bEnErreur());
+    const IReferenceEntetePied* made = doc.nth<CElementW_sectPr>(0).pclGetPiedDePage(EGenrePage::Impaire);
+    ASSERT_NE(made, nullptr);
+    for (size_t n : {1, 2}) EXPECT_EQ(doc.nth<CElementW_sectPr>(n).pclGetPiedDePage(EGenrePage::Impaire), made) << n;
+    EXPECT_TRUE(headers->bEstHerite(EGenrePage::Impaire, error));
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 1);
+    doc.undo();
+    EXPECT_EQ(doc.nth<CElementW_sectPr>(2).pclGetPiedDePage(EGenrePage::Impaire), nullptr);
+}
+
+// A section that a file gives two headers of one type, the later of which serves, inherits once it is set to: both go,
+// in one step.
+TEST(SectionHeaders, ThatAreInheritedAreNoneOfTheSectionsOwn) {
+    Document doc(
+        R"(<p><pPr><sectPr/></pPr>{a}</p><p>{b}</p><sectPr><headerReference type="default" r:id="x"/>)"
+        R"(<headerReference type="default" r:id="d"/></sectPr>)",
+        [](Docx& file) {
+            file.with(ETypeElement::PartieHeader, "<w:p/>", "x").with(ETypeElement::PartieHeader, "<w:p/>", "d");
+        });
+    const auto section = Cree<CDocSectionVM>();
+    section->Attache(doc.get(), doc.nth<CElementW_sectPr>(1));
+    const Ref<CDocSectionEnteteVM> headers = section->pclGetEntetes();
+    CXError error;
+    ASSERT_FALSE(headers->bEstHerite(EGenrePage::Impaire, error));
+    headers->SetOption(EGenrePage::Impaire, true, error);
+    EXPECT_FALSE(error.bEnErreur());
+    EXPECT_TRUE(headers->bEstHerite(EGenrePage::Impaire, error));
+    EXPECT_EQ(doc.nth<CElementW_sectPr>(1).pclGetEntete(EGenrePage::Impaire), nullptr);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 1);
+    doc.undo();
+    const IReferenceEntetePied* back = doc.nth<CElementW_sectPr>(1).pclGetEntete(EGenrePage::Impaire);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->idRelation, "d");
+}
+
 TEST(SectionSetters, AreRedoneOnASectionThatRedoMadeAnew) {
     Document doc("<p>{a}</p><p>{b}</p>");
     ASSERT_TRUE(bInsereSautSection(doc, doc.nth<CElementW_p>(1), EVoisinage::Avant, ETypeSautSection::Continu));

@@ -342,6 +342,29 @@ TEST_F(History, UnrecordedActionsAreStillReported) {
     EXPECT_EQ(doc.changes().size(), 1);
 }
 
+// The buttons are told of an action that is not recorded, and of a history emptied only when that is asked.
+TEST_F(History, TellsTheButtonsOfEachChangeOfItsState) {
+    type("a"), type("b");
+    doc.history().FigeDerniereAction();
+    type("c");
+    doc.undo();
+    told = 0;
+    {
+        const CDrapeauxThread unrecorded(EDrapeauThread::SansAnnulation);
+        type("x");
+    }
+    EXPECT_EQ(counts(), Counts(1, 1));
+    EXPECT_EQ(told, 1);
+    doc.history().Vide(false);
+    EXPECT_EQ(told, 1);
+    type("d");
+    told = 0;
+    doc.history().Vide(true);
+    EXPECT_EQ(counts(), Counts(0, 0));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(doc->nGetEtatModification(), 0u);
+}
+
 TEST_F(History, AnActionOutsideTheHistoryDropsItsStepsAndKeepsAGroupOpen) {
     type("a");
     doc.history().FigeDerniereAction();

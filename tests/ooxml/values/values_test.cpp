@@ -31,15 +31,17 @@ TEST(Units, ConvertBetweenTwipsEmuAndMicrometres) {
 }
 
 TEST(Units, ReadAngles) {
-    for (const char* halfTurn : {"180", "180deg", "200grad", "0.5turn", "11796480fd", "3.14159265359rad"}) {
+    for (const char* halfTurn :
+         {"180", "180deg", "200grad", "0.5turn", "11796480fd", "3.14159265359rad", "0.5turn ", "3.14159265359rad\t"}) {
         EXPECT_NEAR(LitAngle(halfTurn), std::numbers::pi, 1e-9) << halfTurn;
     }
 }
 
 TEST(Forms, ReadMeasuresWithOrWithoutAUnit) {
     const std::pair<const char*, const char*> twips[] = {
-        {"2.5cm", "1417"}, {"-25mm", "-1417"}, {"12pt", "240"}, {"1pc", "240"},           {"1pi", "240"},
-        {"7.9", "7"},      {"50%", "50"},      {"x", "0"},      {"1e30in", "2147483647"}, {"16px", "240"},
+        {"2.5cm", "1417"},  {"-25mm", "-1417"}, {"12pt", "240"},      {"1pc", "240"},           {"1pi", "240"},
+        {"7.9", "7"},       {"50%", "50"},      {"x", "0"},           {"1e30in", "2147483647"}, {"16px", "240"},
+        {"2.5cm ", "1417"}, {"12pt\t", "240"},  {" 1in\r\n", "1440"},
     };
     for (const auto& [in, out] : twips) EXPECT_EQ(reread(kTwips, in, 5), out) << in;
     EXPECT_EQ(reread(kDemiPoints, "24", 0u), "24");
