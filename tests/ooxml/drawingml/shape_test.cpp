@@ -35,8 +35,11 @@ constexpr STCouleurRVBA kRed{.rouge = 255};
 
 TEST(Shapes, AreWrittenAndClonedWhole) {
     EXPECT_EQ(rewritten<CElementWps_wsp>(kShape), kShape);
-    EXPECT_EQ(rewritten<CElementWps_bodyPr>("<wps:bodyPr/>"),
-              R"(<wps:bodyPr anchor="t" lIns="91440" rIns="91440" tIns="45720" bIns="45720"/>)");
+    for (const char* bodyPr : {"<wps:bodyPr/>", R"(<wps:bodyPr lIns="x" rIns="" tIns="in" anchor="top"/>)"}) {
+        EXPECT_EQ(rewritten<CElementWps_bodyPr>(bodyPr),
+                  R"(<wps:bodyPr anchor="t" lIns="91440" rIns="91440" tIns="45720" bIns="45720"/>)")
+            << bodyPr;
+    }
     for (const std::string fill : {"<a:blipFill><a:stretch/></a:blipFill>", "<a:grpFill/>"}) {
         EXPECT_EQ(rewritten<CElementWps_spPr>("<wps:spPr><a:ln/>" + fill + "</wps:spPr>"),
                   "<wps:spPr>" + fill + "<a:ln/></wps:spPr>");
