@@ -34,6 +34,13 @@ std::optional<int64_t> LitEntier(std::string_view texte) {
     return nLusReel > nLus ? static_cast<int64_t>(reel) : valeur;
 }
 
+std::optional<double> LitEmu(std::string_view texte) {
+    size_t nLus = 0;
+    dTexteVersReel(texte, &nLus);
+    if (nLus == 0) return std::nullopt;
+    return dConvertitMesureEnEmu(LitMesure(texte));
+}
+
 uint32_t nLitHexa(std::string_view texte) {
     texte = SansBlancs(texte);
     if (bCommenceParSansCasseASCII(texte, "0x")) texte.remove_prefix(2);

@@ -24,6 +24,8 @@ using TexteAttribut = std::optional<std::string_view>;
 bool bTexteVrai(std::string_view texte);
 /// The integer that a text begins with.
 std::optional<int64_t> LitEntier(std::string_view texte);
+/// The measure that a text begins with, in EMU; nothing when it begins with no number.
+std::optional<double> LitEmu(std::string_view texte);
 /// The hexadecimal number that a text begins with; 0 when there is none.
 uint32_t nLitHexa(std::string_view texte);
 /// An ISO 8601 text in UTC. One that is no date gives the empty date, which is the earliest.
@@ -83,12 +85,14 @@ struct STFormeMesure : STFormeDecimale {
     }
 };
 
-/// EMU, or a measure with a suffix, which is converted exactly: "1in" is 914400 of them, as the file means.
+/// EMU, or a measure with a suffix, which is converted exactly: "1in" is 914400 of them, as the file means. A text that
+/// begins with no number leaves the field, which keeps its default: an inset of "x" is no inset of 0.
 struct STFormeEmu : STFormeDecimale {
     template <Entier T>
     bool bLit(std::string_view texte, T& champ) const {
-        champ = nTronqueConversion<T>(dConvertitMesureEnEmu(LitMesure(texte)));
-        return true;
+        const std::optional<double> emu = LitEmu(texte);
+        if (emu) champ = nTronqueConversion<T>(*emu);
+        return emu.has_value();
     }
 };
 

@@ -93,6 +93,12 @@ TEST(Segmentation, FitsTheLongestStartAndKeepsPairsWhole) {
     EXPECT_EQ(fitted(u"\U0001F600b", 1), 2u);
 }
 
+// A run in capitals is measured, and cut to its line, on its capitalised copy.
+TEST(Segmentation, MeasuresARunInCapitalsAsItIsShown) {
+    const Paged paged(para("<r><rPr><caps/></rPr><t>word abcdefghijklmnopqrstuvwxy</t></r>{z}"));
+    EXPECT_EQ(paged.words(), "WORD/ABCDEFGHIJKLMNOPQRST/UVWXY z");
+}
+
 TEST(MeasuringFonts, AreSharedReducedAndReplacedWhenMissing) {
     CCachePolices fonts(Cree<RecordingPainter>());
     CMiseEnFormeCaractere format;

@@ -35,15 +35,31 @@ constexpr STCouleurRVBA kRed{.rouge = 255};
 
 TEST(Shapes, AreWrittenAndClonedWhole) {
     EXPECT_EQ(rewritten<CElementWps_wsp>(kShape), kShape);
-    EXPECT_EQ(rewritten<CElementWps_bodyPr>("<wps:bodyPr/>"),
-              R"(<wps:bodyPr anchor="t" lIns="91440" rIns="91440" tIns="45720" bIns="45720"/>)");
+    for (const char* bodyPr : {"<wps:bodyPr/>", R"(<wps:bodyPr lIns="x" rIns="" tIns="in" anchor="top"/>)"}) {
+        EXPECT_EQ(rewritten<CElementWps_bodyPr>(bodyPr),
+                  R"(<wps:bodyPr anchor="t" lIns="91440" rIns="91440" tIns="45720" bIns="45720"/>)")
+            << bodyPr;
+    }
     for (const std::string fill : {"<a:blipFill><a:stretch/></a:blipFill>", "<a:grpFill/>"}) {
         EXPECT_EQ(rewritten<CElementWps_spPr>("<wps:spPr><a:ln/>" + fill + "</wps:spPr>"),
                   "<wps:spPr>" + fill + "<a:ln/></wps:spPr>");
     }
-    const std::string foreign = R"(<wps:txbx><n:txbxContent xmlns:n="urn:n"><w:p/></n:txbxContent></wps:txbx>)";
-    EXPECT_THAT(rewritten<CElementWps_txbx>(foreign), HasSubstr("<w:p/></n:txbxContent>"));
-    EXPECT_EQ(Parsed<CElementWps_txbx>(foreign)->contenu->nGetLongueur(), 1u);
+    // Its content is kept under the name it was read with, in whatever namespace; without one, it takes the usual one.
+    const struct {
+        const char *content, *end, *written;
+    } boxes[] = {
+        {R"(<n:txbxContent xmlns:n="urn:n">)", "</n:txbxContent>", "</n:txbxContent>"},
+        {"<w14:txbxContent>", "</w14:txbxContent>", "</w14:txbxContent>"},
+        {"<wps:txbxContent>", "</wps:txbxContent>", "</wps:txbxContent>"},
+        {R"(<txbxContent xmlns="">)", "</txbxContent>", "</w:txbxContent>"},
+    };
+    for (const auto& c : boxes) {
+        const std::string box = "<wps:txbx>" + std::string(c.content) + "<w:p/>" + c.end + "</wps:txbx>";
+        EXPECT_THAT(rewritten<CElementWps_txbx>(box), HasSubstr(std::string("<w:p/>") + c.written)) << c.content;
+        const Parsed<CElementWps_txbx> parsed(box);
+        ASSERT_TRUE(parsed->contenu) << c.content;
+        EXPECT_EQ(parsed->contenu->nGetLongueur(), 1u) << c.content;
+    }
 }
 
 TEST(Shapes, TellTheirPlaceAndTheirText) {

@@ -57,6 +57,7 @@ TEST(Forms, LeaveAFieldAloneWhenTheTextIsBad) {
     for (const char* bad : {"", "x", "-1", "4294967296", "1e10"}) EXPECT_EQ(reread(kNaturel, bad, 5u), "5") << bad;
     for (const char* beyond : {"99999999999999999999", "-99999999999999999999", "1e30"})
         EXPECT_EQ(reread(kNaturel, beyond, int64_t{5}), "5") << beyond;
+    for (const char* bad : {"", "x", "in", "NaN", "-", "0x10"}) EXPECT_EQ(reread(kEmu, bad, int64_t{5}), "5") << bad;
     EXPECT_EQ(reread(kPourcentage, "%", 5.0f), "5000");
     EXPECT_EQ(reread(kReglesHauteur, "Exact", ERegleHauteur::Auto), "auto");
     EXPECT_EQ(reread(kReglesHauteur, "Exact", ERegleHauteur::Aucune), "(nothing)");

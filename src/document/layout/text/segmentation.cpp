@@ -25,24 +25,25 @@ EGenreSegment eGenreDuSaut(ETypeSaut type) {
 CServicesUnicode::CServicesUnicode() : m_unicode(piComposant<IGestionnaireUnicode>()) {}
 
 bool CServicesUnicode::bDecoupe(const INoeudTexte& element, const IProprietesCaractere& format, uint32_t premier,
-                                const FSegment& vnSegment) const {
+                                const FSegment& bSegment) const {
     switch (element.nGetGenreTexte()) {
-        case EGenreTexte::Texte: return bDecoupeTexte(element.GetTexte(), format, premier, vnSegment);
-        case EGenreTexte::Saut: return vnSegment({eGenreDuSaut(element.nGetTypeSaut())});
-        case EGenreTexte::RetourChariot: return vnSegment({EGenreSegment::SautLigne});
-        case EGenreTexte::Tabulation: return vnSegment({EGenreSegment::Tabulation});
-        case EGenreTexte::TiretInsecable: return vnSegment({EGenreSegment::TiretInsecable, kTiret});
-        case EGenreTexte::TiretConditionnel: return vnSegment({EGenreSegment::TiretConditionnel, kTiret});
+        case EGenreTexte::Texte: return bDecoupeTexte(element.GetTexte(), format, premier, bSegment);
+        case EGenreTexte::Saut: return bSegment({eGenreDuSaut(element.nGetTypeSaut())});
+        // A carriage return ends its line as a line break does; left out, the text after it would run on.
+        case EGenreTexte::RetourChariot: return bSegment({EGenreSegment::SautLigne});
+        case EGenreTexte::Tabulation: return bSegment({EGenreSegment::Tabulation});
+        case EGenreTexte::TiretInsecable: return bSegment({EGenreSegment::TiretInsecable, kTiret});
+        case EGenreTexte::TiretConditionnel: return bSegment({EGenreSegment::TiretConditionnel, kTiret});
         case EGenreTexte::Symbole: {
             const char16_t caractere = element.nGetCaractereSymbole();
-            return vnSegment({EGenreSegment::Symbole, {&caractere, 1}});
+            return bSegment({EGenreSegment::Symbole, {&caractere, 1}});
         }
         default: return true;
     }
 }
 
 bool CServicesUnicode::bDecoupeTexte(std::u16string_view texte, const IProprietesCaractere& format, uint32_t premier,
-                                     const FSegment& vnSegment) const {
+                                     const FSegment& bSegment) const {
     CCoupesCaracteres coupes(texte);
     while (premier < texte.size()) {
         STMorceauTexte morceau{EGenreSegment::Espace, texte.substr(premier, 1), premier};
@@ -51,7 +52,7 @@ bool CServicesUnicode::bDecoupeTexte(std::u16string_view texte, const IPropriete
         } else if (texte[premier] != u' ') {
             morceau = LitMot(texte, format, premier, coupes);
         }
-        if (!vnSegment(morceau)) return false;
+        if (!bSegment(morceau)) return false;
         premier += morceau.longueur;
     }
     return true;

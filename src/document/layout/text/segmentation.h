@@ -34,9 +34,9 @@ public:
 
     /// From the position `premier` of the element on. The text of a symbol only lasts for the call.
     bool bDecoupe(const INoeudTexte& element, const IProprietesCaractere& format, uint32_t premier,
-                  const FSegment& vnSegment) const;
+                  const FSegment& bSegment) const;
     bool bDecoupeTexte(std::u16string_view texte, const IProprietesCaractere& format, uint32_t premier,
-                       const FSegment& vnSegment) const;
+                       const FSegment& bSegment) const;
 
 private:
     STMorceauTexte LitMot(std::u16string_view texte, const IProprietesCaractere& format, uint32_t premier,

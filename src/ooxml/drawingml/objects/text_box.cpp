@@ -61,9 +61,11 @@ void CElementWps_txbx::vCreeContenuParDefaut() {
     AssureAvecContenu(*this, contenu);
 }
 
+// The content is known by its local name in any namespace, so that none is lost with its text. One without a namespace
+// is written in the usual one.
 ElementPossede CElementWps_txbx::pclCreeEnfant(const STNomLu& nom) {
-    if (nom.espace == EEspaceNoms::Autre && nom.local == "txbxContent") return pclCree<CElementW_txbxContent>(nom);
-    return CElementOOXML::pclCreeEnfant(nom);
+    if (nom.local != "txbxContent" || nom.espace == EEspaceNoms::W) return CElementOOXML::pclCreeEnfant(nom);
+    return nom.espace == EEspaceNoms::Aucun ? pclCree<CElementW_txbxContent>() : pclCree<CElementW_txbxContent>(nom);
 }
 
 int64_t& CElementWps_bodyPr::Marge(EMargeTexte marge) {
