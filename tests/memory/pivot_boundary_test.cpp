@@ -258,13 +258,14 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
 }
 
 // An average is divided as its cell is read. Memory that runs out in the division, or in making the sum a real, is
-// told to the host as such: not a cell without facts, a sum left undivided or an exception.
+// told to the host as such: not a cell without facts, a sum left undivided or an exception. So it is for reals past
+// what 64-bit integers hold, whose sum a real holds still.
 TEST(PivotBoundary, AnAverageThatMemoryRunsOutForAsItsCellIsReadIsAShortage) {
     test::TemporaryFolder folder;
     ASSERT_TRUE(test::writeDatabase(folder / "sales.db",
-                                    "CREATE TABLE sales (shop TEXT, amount INTEGER, figures TEXT);"
-                                    "INSERT INTO sales VALUES ('a shop with a long name', 1, '0000000000001.5'), "
-                                    "('a shop with a long name', 4, '0000000000002.5')"));
+                                    "CREATE TABLE sales (shop TEXT, amount INTEGER, figures TEXT, mass REAL);"
+                                    "INSERT INTO sales VALUES ('a shop with a long name', 1, '0000000000001.5', 1e19), "
+                                    "('a shop with a long name', 4, '0000000000002.5', 3e19)"));
     host::Database database(folder / "sales.db");
     host::TypeService types;
     IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
@@ -272,6 +273,7 @@ TEST(PivotBoundary, AnAverageThatMemoryRunsOutForAsItsCellIsReadIsAShortage) {
     pivot.addRow(*pivot.field(u"sales.shop."));
     pivot.addMeasure(u"amount", EAgregation::Moyenne);
     pivot.addMeasure(u"figures", EAgregation::Moyenne);
+    pivot.addMeasure(u"mass", EAgregation::Moyenne);
     pivot.compute();
     const Ref<Shops> shops = Cree<Shops>();
     IModeleTCD& model = pivot.model();
@@ -288,7 +290,8 @@ TEST(PivotBoundary, AnAverageThatMemoryRunsOutForAsItsCellIsReadIsAShortage) {
         }
         return hostDivision(a, typeA, b, typeB, result, type, flags, context);
     };
-    for (const auto& [measure, average] : {std::pair(0u, 2.5), std::pair(1u, 2.0)}) {
+    const std::pair<uint32_t, double> averages[] = {{0, 2.5}, {1, 2.0}, {2, 2e19}};
+    for (const auto& [measure, average] : averages) {
         std::optional<double> read;
         bool escaped = false;
         const size_t refused = test::failEachAllocationInTurn(
@@ -328,9 +331,9 @@ TEST(PivotBoundary, AnAverageThatMemoryRunsOutForAsItsCellIsReadIsAShortage) {
                 EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
                 return;
             }
-            ASSERT_EQ(result->nNbColonnes(), 2u) << allowed;
+            ASSERT_EQ(result->nNbColonnes(), std::size(averages)) << allowed;
             std::vector<CValeurVM> cells(result->nNbLignes());
-            for (const auto& [column, average] : {std::pair(0u, 2.5), std::pair(1u, 2.0)}) {
+            for (const auto& [column, average] : averages) {
                 result->CopieColonne(column, cells);
                 EXPECT_EQ(cells.at(0).dEnReel(), average) << column << ' ' << allowed;
             }

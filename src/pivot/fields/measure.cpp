@@ -49,6 +49,12 @@ constexpr double kAuDelaDesDecimaux = 0x1p79 / 1e6;
     if (code == resultat_valeur::kHorsLimites && std::abs(reel) < borne) throw std::bad_alloc();
 }
 
+/// A quotient by a count is no larger than the sum, which its type holds: "out of range" can only be memory that ran
+/// out, whatever the sum, even a real past what 64 bits of integer hold.
+[[gnu::cold, gnu::noinline]] void LanceSiPenurieDuQuotient(int32_t code) {
+    if (code == resultat_valeur::kHorsLimites) throw std::bad_alloc();
+}
+
 /// Any other failure refuses the value that was being folded in.
 [[gnu::cold, gnu::noinline]] bool bRefuse(int32_t code, double reel, double borne, const CValeurVM& valeur,
                                           CXError& erreur) {
@@ -124,7 +130,7 @@ bool bAdditionne(CValeurVM& somme, const CValeurVM& valeur, CXError& erreur) {
     // Memory that ran out leaves the sum undivided, which is no average. A value that the host does not divide is one
     // alone, since adding a second would have been refused, and so is its own average.
     if (bEstEchecValeur(code)) [[unlikely]]
-        LanceSiPenurie(code, somme.dEnReel() / nombre, kAuDelaDe64Bits);
+        LanceSiPenurieDuQuotient(code);
 }
 
 /// The extremum is empty until it has a value, and a null holds it only until a real one comes. It does not start as
