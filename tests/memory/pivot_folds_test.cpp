@@ -119,5 +119,35 @@ TEST(PivotFolds, ASumOfLargeRealsIsItsTotalOrNone) {
     RappelsValeurs() = installed;
 }
 
+// The change from one period to the next is a subtraction by the host, which memory may fail as it fails an addition.
+TEST(PivotFolds, AChangeBetweenLargeRealsIsTheirDifferenceOrNone) {
+    const STRappelsValeurs installed = RappelsValeurs();
+    static FonctionCalcul* hostSubtraction;
+    hostSubtraction = installed.soustraction;
+    RappelsValeurs().soustraction = [](const STChargeValeur* a, uint16_t typeA, const STChargeValeur* b, uint16_t typeB,
+                                       STChargeValeur* result, uint16_t* type, uint32_t flags, void* context) {
+        try {
+            const auto room = std::make_unique<char[]>(64);
+        } catch (const std::bad_alloc&) {
+            return resultat_valeur::kHorsLimites;
+        }
+        return hostSubtraction(a, typeA, b, typeB, result, type, flags, context);
+    };
+    const auto base = Cree<CMesureTCD>();
+    const auto change = Cree<CMesureDeriveeTCD>(EDerivation::Ecart, *base);
+    std::optional<CValeurVM> difference;
+    const size_t refused = test::failOneAllocationInTurn(
+        [&] { difference.reset(); },
+        [&] { difference = change->Variation(CValeurVM::Reel(3e19), CValeurVM::Reel(1e19)); },
+        [&](size_t allowed) {
+            // Nothing when the subtraction ended in `std::bad_alloc`; an empty change would be one of two values that
+            // have none.
+            if (!difference) return;
+            EXPECT_EQ(difference->dEnReel(), 2e19) << allowed << ": memory that ran out is no change";
+        });
+    EXPECT_GT(refused, 0u);
+    RappelsValeurs() = installed;
+}
+
 }  // namespace
 }  // namespace zo

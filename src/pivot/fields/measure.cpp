@@ -258,8 +258,10 @@ CMesureDeriveeTCD::CMesureDeriveeTCD(EDerivation derivation, CMesureTCD& mesure)
 CValeurVM CMesureDeriveeTCD::Variation(const CValeurVM& courante, const CValeurVM& precedente) const {
     CValeurVM ecart;
     if (const int32_t code = CValeurVM::nSoustrait(courante, precedente, ecart); code != 0) {
-        // Values that have no difference have no change; memory that ran out is no such pair.
-        LanceSiPenurie(code, courante.dEnReel() - precedente.dEnReel(), kAuDelaDe64Bits);
+        // Values that have no difference have no change; memory that ran out is no such pair. Two reals have a real
+        // difference, whatever integers hold.
+        const bool bReels = courante.Type() == ETypeVM::Reel64 && precedente.Type() == ETypeVM::Reel64;
+        LanceSiPenurie(code, courante.dEnReel() - precedente.dEnReel(), bReels ? kAuDelaDesReels : kAuDelaDe64Bits);
         return {};
     }
     if (genre == EDerivation::Ecart) return ecart;
