@@ -617,6 +617,9 @@ TEST(ShortageInADiagram, APointTakenOffItsListMovesAsAStepOrNotAtAll) {
     Ref<CDiagPointDAttache> anchor;
     Ref<CDiagPointDePassage> passage;
     Ref<CDiagPoint> vertex;
+    const CDiagForme* owner = nullptr;
+    const CDiagLien* route = nullptr;
+    const CDiagPolygone* outline = nullptr;
     const auto fresh = [&] {
         editor = Cree<CEditeurDiagramme>();
         CDiagForme& shape = add(editor->Diagramme().Racine(), {0, 0, 10, 10});
@@ -632,6 +635,9 @@ TEST(ShortageInADiagram, APointTakenOffItsListMovesAsAStepOrNotAtAll) {
         polygon.InsereSommet(0, {30, 30});
         vertex = polygon.Sommets().front();
         polygon.VideSommets();
+        owner = &shape;
+        route = &link;
+        outline = &polygon;
     };
     const auto where = [&] {
         return std::tuple(anchor->GetPositionPourcent(), passage->GetPosition(), vertex->GetPourcent());
@@ -645,9 +651,13 @@ TEST(ShortageInADiagram, APointTakenOffItsListMovesAsAStepOrNotAtAll) {
             vertex->SetPourcent({70, 70});
         },
         [&](size_t) {
-            // Each undo takes back a move that was made, and none that was not.
+            // Each undo takes back a move that was made, and none that was not: the lists stay empty, where an undo
+            // of their emptying would also have put a point back where it stood.
             while (where() != before) ASSERT_TRUE(editor->vbAnnule());
             EXPECT_EQ(editor->Diagramme().Racine().Enfants().size(), 3u);
+            EXPECT_TRUE(owner->PointsDAttache().empty());
+            EXPECT_TRUE(route->PointsDePassage().empty());
+            EXPECT_TRUE(outline->Sommets().empty());
         });
     EXPECT_GT(refused, 0u);
 }

@@ -2,12 +2,17 @@
 // reaches the host as the module's error, or as false or nothing, and never as an exception.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <new>
+#include <vector>
+
 #include "host/controls/pivot_control.h"
 #include "host/services/database/database.h"
 #include "host/vm/types.h"
 #include "pivot/model.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
+#include "runtime/values/value_callbacks.h"
 #include "tests/memory/database_file.h"
 #include "tests/memory/heap.h"
 #include "tests/support/temporary_folder.h"
@@ -249,6 +254,93 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
             });
         EXPECT_GT(refused, 0u) << what;
     }
+    ServicesHote().types = lent;
+}
+
+// An average is divided as its cell is read. Memory that runs out in the division, or in making the sum a real, is
+// told to the host as such: not a cell without facts, a sum left undivided or an exception. So it is for reals past
+// what 64-bit integers hold, whose sum a real holds still.
+TEST(PivotBoundary, AnAverageThatMemoryRunsOutForAsItsCellIsReadIsAShortage) {
+    test::TemporaryFolder folder;
+    ASSERT_TRUE(test::writeDatabase(folder / "sales.db",
+                                    "CREATE TABLE sales (shop TEXT, amount INTEGER, figures TEXT, mass REAL);"
+                                    "INSERT INTO sales VALUES ('a shop with a long name', 1, '0000000000001.5', 1e19), "
+                                    "('a shop with a long name', 4, '0000000000002.5', 3e19)"));
+    host::Database database(folder / "sales.db");
+    host::TypeService types;
+    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    host::PivotControl pivot(*Cree<CFabriqueElementsTCD>(), STContexteTCD{.acces = &database}, u"sales");
+    pivot.addRow(*pivot.field(u"sales.shop."));
+    pivot.addMeasure(u"amount", EAgregation::Moyenne);
+    pivot.addMeasure(u"figures", EAgregation::Moyenne);
+    pivot.addMeasure(u"mass", EAgregation::Moyenne);
+    pivot.compute();
+    const Ref<Shops> shops = Cree<Shops>();
+    IModeleTCD& model = pivot.model();
+    // A host may need memory to divide, and answers "out of range" when it has none, as it does for any operation.
+    const STRappelsValeurs installed = RappelsValeurs();
+    static FonctionCalcul* hostDivision;
+    hostDivision = installed.division;
+    RappelsValeurs().division = [](const STChargeValeur* a, uint16_t typeA, const STChargeValeur* b, uint16_t typeB,
+                                   STChargeValeur* result, uint16_t* type, uint32_t flags, void* context) {
+        try {
+            const auto room = std::make_unique<char[]>(64);
+        } catch (const std::bad_alloc&) {
+            return resultat_valeur::kHorsLimites;
+        }
+        return hostDivision(a, typeA, b, typeB, result, type, flags, context);
+    };
+    const std::pair<uint32_t, double> averages[] = {{0, 2.5}, {1, 2.0}, {2, 2e19}};
+    for (const auto& [measure, average] : averages) {
+        std::optional<double> read;
+        bool escaped = false;
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] { read.reset(); },
+            [&] {
+                try {
+                    const CValeurVM* cell = model.pclValeurCellule(*shops, *shops, measure);
+                    if (cell) read = cell->dEnReel();
+                } catch (...) {
+                    escaped = true;
+                }
+            },
+            [&](size_t allowed) {
+                EXPECT_FALSE(std::exchange(escaped, false)) << measure << ' ' << allowed;
+                const uint32_t told = types.takeReportedCode();
+                if (read) {
+                    EXPECT_EQ(*read, average) << measure << ' ' << allowed;
+                } else {
+                    EXPECT_EQ(told, static_cast<uint32_t>(EErreur::MemoireInsuffisante))
+                        << measure << ' ' << allowed << ": a cell without facts";
+                }
+            });
+        EXPECT_GT(refused, 0u) << measure;
+        EXPECT_EQ(read, average) << measure;
+    }
+    // The result of a layout divides each of its averages as it is made, and a division alone may find no memory.
+    Ref<IParcoursTCD> result;
+    CXError error;
+    const size_t layouts = test::failOneAllocationInTurn(
+        [&] {
+            result = nullptr;
+            error = CXError();
+        },
+        [&] { result = model.pclCreeParcours(pivot.definition(), nullptr, {}, 0, error); },
+        [&](size_t allowed) {
+            if (!result) {
+                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+                return;
+            }
+            ASSERT_EQ(result->nNbColonnes(), std::size(averages)) << allowed;
+            std::vector<CValeurVM> cells(result->nNbLignes());
+            for (const auto& [column, average] : averages) {
+                result->CopieColonne(column, cells);
+                EXPECT_EQ(cells.at(0).dEnReel(), average) << column << ' ' << allowed;
+            }
+        });
+    EXPECT_GT(layouts, 0u);
+    EXPECT_TRUE(result);
+    RappelsValeurs() = installed;
     ServicesHote().types = lent;
 }
 

@@ -3,10 +3,15 @@
 // One alone fails, as when a large block is refused and the next are had: what follows the failure then runs.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <new>
+#include <optional>
+
 #include "pivot/fields/hierarchy.h"
 #include "pivot/fields/measure.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
+#include "runtime/values/value_callbacks.h"
 #include "tests/memory/heap.h"
 
 namespace zo {
@@ -71,6 +76,77 @@ TEST(PivotFolds, ASumOfTextsIsTheirTotalOrNone) {
             });
         EXPECT_GT(refused, 0u);
     }
+}
+
+// Two reals are added by the host, which may need memory to do it and answers "out of range" when it has none. A
+// real holds any sum of two, even past what 64 bits of integer hold: that answer is memory that ran out, not a value
+// that cannot be added.
+TEST(PivotFolds, ASumOfLargeRealsIsItsTotalOrNone) {
+    const STRappelsValeurs installed = RappelsValeurs();
+    static FonctionCalcul* hostAddition;
+    hostAddition = installed.addition;
+    RappelsValeurs().addition = [](const STChargeValeur* a, uint16_t typeA, const STChargeValeur* b, uint16_t typeB,
+                                   STChargeValeur* result, uint16_t* type, uint32_t flags, void* context) {
+        try {
+            const auto room = std::make_unique<char[]>(64);
+        } catch (const std::bad_alloc&) {
+            return resultat_valeur::kHorsLimites;
+        }
+        return hostAddition(a, typeA, b, typeB, result, type, flags, context);
+    };
+    const CValeurVM facts[] = {CValeurVM::Reel(1e19), CValeurVM::Reel(3e19)};
+    CAgregationMesureTCD aggregation;
+    aggregation.SetGenre(EAgregation::Somme);
+    CValeurVM accumulators[1];
+    std::optional<bool> summed;
+    CXError error;
+    const size_t refused = test::failOneAllocationInTurn(
+        [&] {
+            aggregation.Initialise(accumulators);
+            summed.reset();
+        },
+        [&] {
+            bool all = true;
+            for (const CValeurVM& fact : facts) all = all && aggregation.bAccumuleValeur(accumulators, fact, error);
+            summed = all;
+        },
+        [&](size_t allowed) {
+            ASSERT_NE(summed, std::optional(false)) << allowed << ' ' << sVersUTF8(error.sGetMessage());
+            if (!summed) return;
+            EXPECT_EQ(accumulators[0].dEnReel(), 4e19) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
+    RappelsValeurs() = installed;
+}
+
+// The change from one period to the next is a subtraction by the host, which memory may fail as it fails an addition.
+TEST(PivotFolds, AChangeBetweenLargeRealsIsTheirDifferenceOrNone) {
+    const STRappelsValeurs installed = RappelsValeurs();
+    static FonctionCalcul* hostSubtraction;
+    hostSubtraction = installed.soustraction;
+    RappelsValeurs().soustraction = [](const STChargeValeur* a, uint16_t typeA, const STChargeValeur* b, uint16_t typeB,
+                                       STChargeValeur* result, uint16_t* type, uint32_t flags, void* context) {
+        try {
+            const auto room = std::make_unique<char[]>(64);
+        } catch (const std::bad_alloc&) {
+            return resultat_valeur::kHorsLimites;
+        }
+        return hostSubtraction(a, typeA, b, typeB, result, type, flags, context);
+    };
+    const auto base = Cree<CMesureTCD>();
+    const auto change = Cree<CMesureDeriveeTCD>(EDerivation::Ecart, *base);
+    std::optional<CValeurVM> difference;
+    const size_t refused = test::failOneAllocationInTurn(
+        [&] { difference.reset(); },
+        [&] { difference = change->Variation(CValeurVM::Reel(3e19), CValeurVM::Reel(1e19)); },
+        [&](size_t allowed) {
+            // Nothing when the subtraction ended in `std::bad_alloc`; an empty change would be one of two values that
+            // have none.
+            if (!difference) return;
+            EXPECT_EQ(difference->dEnReel(), 2e19) << allowed << ": memory that ran out is no change";
+        });
+    EXPECT_GT(refused, 0u);
+    RappelsValeurs() = installed;
 }
 
 }  // namespace

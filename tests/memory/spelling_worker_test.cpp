@@ -12,6 +12,7 @@
 #include "document/stories/range_registry.h"
 #include "document/stories/selection.h"
 #include "runtime/errors/error.h"
+#include "tests/document/support/document_fixture.h"
 #include "tests/document/support/fake_pages.h"
 #include "tests/memory/heap.h"
 #include "tests/support/replaced_component.h"
@@ -41,12 +42,8 @@ private:
 };
 
 /// The document services without a layout engine for as long as a test runs: the checker's walks alone.
-struct WithoutLayout {
-    const STServicesDocument saved = ServicesDocument();
+struct WithoutLayout : test::ReplacedServices {
     WithoutLayout() { ServicesDocument().creeMoteurMiseEnPage = nullptr; }
-    ~WithoutLayout() { ServicesDocument() = saved; }
-    WithoutLayout(const WithoutLayout&) = delete;
-    WithoutLayout& operator=(const WithoutLayout&) = delete;
 };
 
 using Marks = std::vector<std::pair<uint32_t, uint32_t>>;

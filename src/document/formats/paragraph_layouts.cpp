@@ -2,6 +2,7 @@
 #include "document/formats/paragraph_layouts.h"
 
 #include "document/formats/paragraph_edits.h"
+#include "document/locks.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/values/units.h"
 #include "runtime/values/listened_value.h"
@@ -151,6 +152,8 @@ void CMiseEnPageDoc::SetCouleurOmbrage(CCouleur couleur) {
 // Copying.
 
 void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
+    // Held from the first change to the last, so that no step of another thread, such as the layout's, joins the group.
+    const CVerrouEcritureDocument verrou(piGetHistoire());
     const CPorteeGroupe groupe(piGetHistoire());
     if (source.m_cible.bExiste<IFormatParagraphe>()) {
         const int32_t interligne = source.nGetLongueur(Code::Interligne);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 
 #include "pivot/fields/field.h"
@@ -41,6 +42,9 @@ bool bSommeDecimale(ETypeVM type) {
 constexpr double kAuDelaDe64Bits = 0x1p63;
 /// A decimal is 80 bits of millionths.
 constexpr double kAuDelaDesDecimaux = 0x1p79 / 1e6;
+/// A real holds the sum of two reals, and the quotient of a sum by its count, which is no larger than the sum: only
+/// an infinite one is past what it holds, even beyond what 64 bits of integer do.
+constexpr double kAuDelaDesReels = std::numeric_limits<double>::infinity();
 
 /// The host answers a heap that refuses an allocation as it answers a result that its type cannot hold, "out of
 /// range". `reel`, the result that was asked for as a real, tells them apart: within `borne` the type holds it, so
@@ -89,7 +93,8 @@ bool bAjoute(CValeurVM& somme, const CValeurVM& valeur, CXError& erreur) {
 /// What the host answered for two reals, when it is no real: another type's payload, taken over whole, or a failure.
 [[gnu::noinline]] bool bPrendSomme(int32_t code, ETypeVM type, const STChargeValeur& charge, CValeurVM& somme,
                                    const CValeurVM& valeur, CXError& erreur) {
-    if (bEstEchecValeur(code)) return bRefuseAddition(code, somme, valeur, erreur);
+    if (bEstEchecValeur(code))
+        return bRefuse(code, somme.dEnReel() + valeur.dEnReel(), kAuDelaDesReels, valeur, erreur);
     somme = CValeurVM::Adopte(type, charge);
     return true;
 }
@@ -124,7 +129,7 @@ bool bAdditionne(CValeurVM& somme, const CValeurVM& valeur, CXError& erreur) {
     // Memory that ran out leaves the sum undivided, which is no average. A value that the host does not divide is one
     // alone, since adding a second would have been refused, and so is its own average.
     if (bEstEchecValeur(code)) [[unlikely]]
-        LanceSiPenurie(code, somme.dEnReel() / nombre, kAuDelaDe64Bits);
+        LanceSiPenurie(code, somme.dEnReel() / nombre, kAuDelaDesReels);
 }
 
 /// The extremum is empty until it has a value, and a null holds it only until a real one comes. It does not start as
@@ -253,8 +258,10 @@ CMesureDeriveeTCD::CMesureDeriveeTCD(EDerivation derivation, CMesureTCD& mesure)
 CValeurVM CMesureDeriveeTCD::Variation(const CValeurVM& courante, const CValeurVM& precedente) const {
     CValeurVM ecart;
     if (const int32_t code = CValeurVM::nSoustrait(courante, precedente, ecart); code != 0) {
-        // Values that have no difference have no change; memory that ran out is no such pair.
-        LanceSiPenurie(code, courante.dEnReel() - precedente.dEnReel(), kAuDelaDe64Bits);
+        // Values that have no difference have no change; memory that ran out is no such pair. Two reals have a real
+        // difference, whatever integers hold.
+        const bool bReels = courante.Type() == ETypeVM::Reel64 && precedente.Type() == ETypeVM::Reel64;
+        LanceSiPenurie(code, courante.dEnReel() - precedente.dEnReel(), bReels ? kAuDelaDesReels : kAuDelaDe64Bits);
         return {};
     }
     if (genre == EDerivation::Ecart) return ecart;

@@ -5,6 +5,7 @@
 
 #include "document/editing/rich_text.h"
 #include "document/formats/range_formats.h"
+#include "document/locks.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/wordml/properties/run_properties.h"
 
@@ -106,6 +107,8 @@ void CDocMiseEnFormeVM::vReinitialise(const STAppel&) {
 
 void CDocMiseEnFormeVM::vCopieDepuis(const CDocMiseEnFormeVM& source, const STAppel&) {
     if (!source.Cible()) return;
+    // Held from the first change to the last, so that no step of another thread, such as the layout's, joins the group.
+    const CVerrouEcritureDocument verrou(piGetHistoire());
     const CPorteeGroupe groupe(piGetHistoire());
     for (const Propriete propriete : kProprietesMiseEnForme) {
         const CValeurVM valeur = source.GetValeur(propriete);

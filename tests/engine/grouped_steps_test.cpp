@@ -1,0 +1,75 @@
+// tests/engine/grouped_steps_test.cpp: a change that is one step of several holds the document against the other
+// threads from its first change to its last, so that no step of theirs joins it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <latch>
+#include <string>
+#include <thread>
+
+#include "document/locks.h"
+#include "document/objects/formats/character_format_object.h"
+#include "document/objects/formats/paragraph_layout_object.h"
+#include "document/rich_text_interface.h"
+#include "document/sections/section_doc.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/sections/section.h"
+#include "tests/document/support/document_fixture.h"
+
+namespace zo::test {
+namespace {
+
+// The other thread reads the document until the change waits for it, and then types: what it typed is a step of its
+// own, which the undo of the change leaves.
+TEST(Threads, AnEditOfAnotherThreadIsNoPartOfAGroupedChange) {
+    CXError error;
+    const struct {
+        const char* what;
+        const char* body;
+        std::function<void(const Document&)> change;
+    } cases[] = {
+        {"the first-page setting", "<p>{body}</p><sectPr/>",
+         [](const Document& doc) {
+             EXPECT_TRUE(CSectionDoc(*doc, doc.nth<CElementW_sectPr>()).SetPremierePageDistincte(true));
+         }},
+        {"a header made", "<p>{body}</p><sectPr/>",
+         [](const Document& doc) {
+             EXPECT_TRUE(
+                 CSectionDoc(*doc, doc.nth<CElementW_sectPr>()).ModifieEntetePied(true, true, EGenrePage::Paire));
+         }},
+        {"a paragraph's layout copied",
+         R"(<p><pPr><spacing before="120" after="240"/><ind left="567"/><jc val="center"/></pPr>{a}</p><p>{b}</p>)",
+         [&](const Document& doc) {
+             const auto source = pclCreeDocMiseEnPageVM(CCibleFormat(doc.get(), &doc.nth<CElementW_p>(0)));
+             pclCreeDocMiseEnPageVM(CCibleFormat(doc.get(), &doc.nth<CElementW_p>(1)))
+                 ->vCopieDepuis(*source, {nullptr, error});
+         }},
+        {"a character format copied", R"(<p><r><rPr><b/><i/><sz val="28"/></rPr><t>a</t></r>{bc}</p>)",
+         [&](const Document& doc) {
+             const auto source = pclCreeDocMiseEnFormeVM(doc.range(0, 1));
+             pclCreeDocMiseEnFormeVM(doc.range(1, 2))->vCopieDepuis(*source, {nullptr, error});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Document doc(c.body);
+        const std::string original = textOf(doc);
+        std::latch reading(1);
+        std::thread other([&] {
+            const CVerrouLectureDocument held(doc.get());
+            reading.count_down();
+            while (!held.bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+            doc->piGetTexteRiche()->RemplaceTexte(u"x", 0, 0, 0);
+        });
+        reading.wait();
+        const size_t before = doc.history().nGetNbAnnulations();
+        c.change(doc);
+        other.join();
+        EXPECT_EQ(doc.history().nGetNbAnnulations(), before + 2);
+        doc.undo();
+        EXPECT_EQ(textOf(doc), "x" + original) << "what the other thread typed went with the change";
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
