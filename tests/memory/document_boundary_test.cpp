@@ -74,6 +74,8 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
     const std::u16string saved = sDepuisUTF8((folder / "saved.docx").string());
     std::optional<bool> savedAnswer;  ///< What the save answered, once it has answered.
     const CValeurVM title = CValeurVM::Texte(u"a title long enough to be a text");
+    // A text that the value owns, whose copy takes memory.
+    const CValeurVM ownTitle = CValeurVM::Texte(u"a title that the value holds as its own text", ETypeVM::Texte);
     const auto repaint = Cree<Listener<const STZoneRedessin*>>();
     const auto plain = Cree<Listener<>>();
     const auto selection = Cree<Listener<ISuiviSelection&>>();
@@ -118,6 +120,8 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
         {"clone it", [&] { return kept(document->pclClone()); }},
         {"save it", [&] { return *(savedAnswer = document->bEnregistreFichier(error, saved)); }},
         {"set a property of its package", [&] { return package->SetPropriete(EProprieteDocument::Titre, title); }},
+        {"set a property from a text of its own",
+         [&] { return package->SetPropriete(EProprieteDocument::Titre, ownTitle); }},
         {"add a row to a table", [&] { return table->InsereLigneApres(); }},
         {"type",
          [&] {

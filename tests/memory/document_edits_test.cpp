@@ -24,6 +24,7 @@
 #include "document/stories/header_commands.h"
 #include "document/undo/property_command.h"
 #include "document/undo/undo_manager.h"
+#include "document/visitors/range_visitor.h"
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/drawingml/theme/theme_part.h"
 #include "ooxml/wordml/inline/field.h"
@@ -377,6 +378,27 @@ TEST(DocumentEdits, ChangeADetachedLinkWholeOrNotAtAll) {
             });
         EXPECT_GT(refused, 0u) << after;
     }
+}
+
+/// A field whose instruction lies in several runs is detached with all of its instruction, or not at all.
+TEST(DocumentEdits, DetachAFieldWithItsWholeInstruction) {
+    const Document source(R"(<p><r><fldChar fldCharType="begin"/></r><r><instrText>PAGE </instrText></r>)"
+                          R"(<r><instrText>\* MERGEFORMAT</instrText></r><r><fldChar fldCharType="separate"/></r>)"
+                          R"(<r><t>7</t></r><r><fldChar fldCharType="end"/></r></p>)");
+    const auto segments = RecupereElementsPlage(source->pclGetRacine(), 0, 3);
+    const auto field = std::ranges::find_if(segments, [](const STSegmentTexte& s) { return s.format.element; });
+    ASSERT_NE(field, segments.end());
+    Ref<CContenuDetache> copy;
+    const size_t refused = failOneAllocationInTurn(
+        [&] { copy = nullptr; }, [&] { copy = pclDetacheContenu(field->format); },
+        [&](size_t allowed) {
+            const auto* code = dynamic_cast<const CCodeChamp*>(copy.get());
+            if (code) {
+                EXPECT_EQ(sVersUTF8(code->instruction.Vue()), "PAGE \\* MERGEFORMAT") << allowed;
+            }
+        });
+    EXPECT_GT(refused, 0u);
+    ASSERT_TRUE(dynamic_cast<const CCodeChamp*>(copy.get()));
 }
 
 /// An import that memory runs out for leaves none of the relationships that its copy carried, and takes each back once:

@@ -304,6 +304,15 @@ TEST(Shortage, LeavesAMarkerNoPictureExpected) {
         EXPECT_THROW(marker->SetImage(CValeurVM::Entier(5), {nullptr, error}), std::bad_alloc);
     }
     EXPECT_EQ(error.eGetCode(), EErreur::Aucune);
+    // A path in a wide text of the value's own, whose copy the heap refuses.
+    const CValeurVM path = CValeurVM::Texte(u"pictures/a marker's picture.png", ETypeVM::Texte);
+    test::failOneAllocationInTurn(
+        [&] { error = CXError(); },
+        [&] {
+            marker->SetImage(path, {nullptr, error});
+        },
+        [&](size_t allowed) { EXPECT_EQ(error.eGetCode(), EErreur::Aucune) << allowed << " allocations"; });
+    EXPECT_EQ(marker->vsGetCheminImage().Vue(), path.VueTexte());
     const HostAnswering host(resultat_valeur::kMauvaisType);
     marker->SetImage(CValeurVM::Entier(5), {nullptr, error});
     EXPECT_EQ(error.eGetCode(), EErreur::ImageAttendue);

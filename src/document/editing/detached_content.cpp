@@ -1,6 +1,8 @@
 // document/editing/detached_content.cpp: copying content out of a document, and drawings from one part to another.
 #include "document/editing/detached_content.h"
 
+#include <new>
+
 #include "document/editing/link_properties.h"
 #include "document/visitors/copying/insertion_names.h"
 #include "document/visitors/copying/relation_carrier.h"
@@ -117,7 +119,8 @@ Ref<CContenuDetache> pclDetacheInstruction(std::span<const STFormatSegment> morc
         IInstructionChamp* instruction = morceau.element ? morceau.element->pclEnInstructionChamp() : nullptr;
         if (!instruction) continue;
         if (champ->instruction.Vue().empty()) champ->format = CMiseEnFormeCaractere(*instruction);
-        champ->instruction.nAjoute(instruction->GetTexte());
+        // A piece that memory runs out for would leave the copy another field's instruction.
+        if (champ->instruction.nAjoute(instruction->GetTexte()) != resultat_valeur::kOk) throw std::bad_alloc();
     }
     return pclAvecResultat(champ, contenu, champ->resultat);
 }

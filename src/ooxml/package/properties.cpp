@@ -73,10 +73,11 @@ CValeurVM CElementPropriete::GetValeur() const {
 bool CElementPropriete::SetValeur(const CValeurVM& valeur) {
     std::string nouveau;
     if (!bEstDate()) {
-        CXString chaine;
-        if (bEstEchecValeur(valeur.nGetChaine(chaine))) return false;
+        // A text that memory runs out for throws: it is no value that the property refuses.
+        const std::optional<CXString> chaine = valeur.EnChaine();
+        if (!chaine) return false;
         // The written part can hold no NUL.
-        nouveau = sVersUTF8(JusquAuNul(chaine.Vue()));
+        nouveau = sVersUTF8(JusquAuNul(chaine->Vue()));
     } else {
         const std::optional<STDateHeure> date = valeur.EnDateHeure();
         if (!date) return false;

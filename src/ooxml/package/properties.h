@@ -21,7 +21,8 @@ public:
 
     /// A text, or for the three dates a date and time in UTC, which is empty when the text is no date.
     CValeurVM GetValeur() const;
-    /// False, and no change, when the value cannot be converted.
+    /// False, and no change, when the value cannot be converted; throws `std::bad_alloc`, with no change, when memory
+    /// runs out for it.
     bool SetValeur(const CValeurVM& valeur);
 
     void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;

@@ -184,11 +184,12 @@ double CValeurVM::dEnReel() const {
     return LitComme<double>(*this, ETypeVM::Reel64).value_or(0);
 }
 
-CXString CValeurVM::sEnChaine() const {
+std::optional<CXString> CValeurVM::EnChaine() const {
     CXString texte;
     const int32_t resultat = nGetChaine(texte);
     // A copy of the value's own text fails only when the heap refuses; the host answers that as out of range.
     if (resultat == kHorsLimites || (resultat != kOk && VueTexte())) throw std::bad_alloc();
+    if (bEstEchecValeur(resultat)) return std::nullopt;
     return texte;
 }
 

@@ -95,7 +95,9 @@ public:
     int64_t nEnEntier64() const;
     double dEnReel() const;
     /// Empty when the value has no text; throws `std::bad_alloc` when the host's heap refuses to hold it.
-    CXString sEnChaine() const;
+    CXString sEnChaine() const { return EnChaine().value_or(CXString()); }
+    /// The same, with nothing when the value has no text.
+    std::optional<CXString> EnChaine() const;
     /// Empty when the value has no bytes; throws `std::bad_alloc` when the host's heap refuses to hold them.
     CXBuffer EnBuffer() const;
     std::optional<STDateHeure> EnDateHeure() const;

@@ -1,8 +1,6 @@
 // widgets/maps/marker_picture.cpp: a picture from an object, an image value, bytes or a path.
 #include "widgets/maps/marker_picture.h"
 
-#include <new>
-
 #include "abi/painting/image_object.h"
 #include "abi/vm_host.h"
 #include "abi/widgets/host_objects.h"
@@ -71,11 +69,10 @@ bool bConvertitValeurImage(const CValeurVM& valeur, const STAppel& appel, STImag
             return bChargeImage(
                 appel, sortie, [&](IImagePNT& image) { return image.vbChargeMemoire(valeur.Octets(), &appel.erreur); });
         default: {
-            // The host answers a text that it has no memory for as out of range: a shortage, not a value that is
-            // no picture.
-            const int32_t resultat = valeur.nGetChaine(sortie.chemin);
-            if (resultat == resultat_valeur::kHorsLimites) throw std::bad_alloc();
-            return !bEstEchecValeur(resultat);
+            // A text that memory runs out for throws: that is a shortage, not a value that is no picture.
+            std::optional<CXString> chemin = valeur.EnChaine();
+            if (chemin) sortie.chemin = std::move(*chemin);
+            return chemin.has_value();
         }
     }
 }
