@@ -7,6 +7,7 @@
 #include "diagram/commands/link_drag.h"
 #include "diagram/commands/stacking.h"
 #include "diagram/links/anchor_collection.h"
+#include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
 #include "diagram/model/selection_properties.h"
 #include "tests/diagram/links/linked_shapes.h"
@@ -714,6 +715,40 @@ TEST_F(DiagramUndo, AWaitingPointThatTheLanguageHoldsAttachesItsEndThroughAnUndo
         editor.redo();
         EXPECT_TRUE(link.Fin().bEstAttachee() && link.Fin().pclGetPointDAttache() == &anchor) << c.when;
     }
+}
+
+TEST_F(DiagramUndo, AWaitingPointAppendedToAShapeBecomesTheAnchorOfItsEnd) {
+    CDiagForme& shape = add(root, {300, 100, 100, 100});
+    CDiagLien& link = add<CDiagLien>(root, {0, 0, 100, 100});
+    const Ref<CDiagPointDAttache> waiting = link.Fin().pclCreePointDAttacheAttente();
+    waiting->SetPositionPourcent({0, 50});
+    const auto anchors = Cree<CCollectionPointsDAttacheVM>(shape.CreeCollectionPointsDAttache());
+    uint32_t count = 0;
+    ASSERT_EQ(anchors->veAjoute(*waiting, count, call.frame()), EStatutVM::Succes);
+    EXPECT_TRUE(link.Fin().bEstAttachee() && link.Fin().nGetIdentifiant() == waiting->nGetIdentifiant());
+    shape.SetRectangle({400, 100, 100, 100});
+    EXPECT_EQ(link.Fin().GetPosition(), (CPointF{400, 150})) << "the end follows the shape";
+
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.error()));
+    const auto& children = loaded->Racine().Enfants();
+    EXPECT_EQ(children.at(link.nGetIndex())->vpclCommeLien()->Fin().pclGetElementAttache(),
+              children.at(shape.nGetIndex()).get())
+        << "the saved end names the point";
+
+    editor.undo();
+    EXPECT_TRUE(!waiting->pclGetElement() && link.Fin().nGetIdentifiant() == 0 &&
+                link.Fin().pclGetPointDAttache() == waiting);
+    editor.redo();
+    EXPECT_TRUE(link.Fin().bEstAttachee() && link.Fin().pclGetElementAttache() == &shape);
+
+    // An end of another diagram cannot name a point of this one.
+    const auto elsewhere = Cree<CDiagramme>();
+    const auto foreign = Cree<CDiagLien>();
+    elsewhere->AjouteElementDiagramme(foreign);
+    EXPECT_EQ(anchors->veAjoute(*foreign->Debut().pclCreePointDAttacheAttente(), count, call.frame()),
+              EStatutVM::Refuse);
+    EXPECT_FALSE(foreign->Debut().pclGetElementAttache());
 }
 
 TEST_F(DiagramUndo, ALinkMovesAndStretchesAsAWholeWithItsBox) {
