@@ -37,15 +37,17 @@ constexpr auto kProprietesMiseEnPage =
             Propriete<kReel, &CDiagMiseEnPage::dGetHauteur, Dans<plage::kLongueur, &CDiagMiseEnPage::SetHauteur>>(
                 862, 0x32C8ADC0));
 
+/// A value that would put a selected element's box beyond every number is refused as outside the range, as the
+/// element's own member refuses it.
 template <ChampBoite Valeur>
-void SetChampBoite(CDiagSelection& selection, double valeur) {
-    SetChampBoiteSelection(selection, Valeur, valeur);
+void SetChampBoite(CDiagSelection& selection, TDans<double, plage::kPlaceDiagramme> valeur, CXError& erreur) {
+    if (!bSetChampBoiteSelection(selection, Valeur, valeur)) erreur.SetErreur(EErreur::ValeurInvalide, valeur.valeur);
 }
 
 template <ChampBoite Valeur>
 consteval auto Boite(uint32_t id, uint32_t hachage) {
     return Propriete<kReel, [](CDiagSelection& selection) { return dGetChampBoiteCommun(selection, Valeur); },
-                     Dans<plage::kPlaceDiagramme, SetChampBoite<Valeur>>>(id, hachage);
+                     SetChampBoite<Valeur>>(id, hachage);
 }
 
 void SetRang(CDiagSelection& selection, int32_t rang) {

@@ -54,14 +54,21 @@ double dGetChampBoiteCommun(const CDiagSelection& selection, ChampBoite champ) {
                                  [=](CDiagForme& element) { return element.vGetRectangle().*champ; });
 }
 
-void SetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double valeur) {
+bool bSetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double valeur) {
     const bool bPosition = champ == &CRectF::x || champ == &CRectF::y;
     const EAction action = bPosition ? EAction::Deplacer : EAction::Redimensionner;
-    selection.ModifieElements(action, EDescendance::SansEnfants, [=](CDiagForme& element) {
+    const auto boiteAvec = [=](const CDiagForme& element) {
         CRectF boite = element.vGetRectangle();
         boite.*champ = valeur;
-        element.SetRectangle(boite);
-    });
+        return boite;
+    };
+    // An element would keep its box and still make a step, and the selection would pass for changed.
+    const auto bAccepte = [&](const Ref<CDiagForme>& element) { return element->vbAccepteBoite(boiteAvec(*element)); };
+    if (!std::ranges::all_of(selection.RecupereElementsAutorises(action, EDescendance::SansEnfants), bAccepte))
+        return false;
+    selection.ModifieElements(action, EDescendance::SansEnfants,
+                              [=](CDiagForme& element) { element.SetRectangle(boiteAvec(element)); });
+    return true;
 }
 
 double dGetRotationCommune(const CDiagSelection& selection) {

@@ -16,7 +16,9 @@ struct STContenuTexte;
 using ChampBoite = double CRectF::*;
 
 double dGetChampBoiteCommun(const CDiagSelection& selection, ChampBoite champ);
-void SetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double valeur);
+/// False, and nothing changes, when an element that the change concerns does not accept its box with the value
+/// (`vbAccepteBoite`), as that element's own setter refuses it.
+bool bSetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double valeur);
 
 double dGetRotationCommune(const CDiagSelection& selection);
 /// Adds or takes away one turn at most.

@@ -137,8 +137,8 @@ TEST_F(DiagramUndo, CommandsOnGroupedAndLinkedShapesAreUndoneAndRedoneToTheByte)
                         *link, std::vector<STChangementPassage>{{{at, kSansPointDePassage}, {at, 0}}}));
                 },
                 [&] { SetOpaciteSelection(*editor.selection, below(100)); },
-                [&] { SetChampBoiteSelection(*editor.selection, &CRectF::largeur, below(100)); },
-                [&] { SetChampBoiteSelection(*editor.selection, &CRectF::x, below(500)); },
+                [&] { bSetChampBoiteSelection(*editor.selection, &CRectF::largeur, below(100)); },
+                [&] { bSetChampBoiteSelection(*editor.selection, &CRectF::x, below(500)); },
                 [&] { bSetXAvecAnnulation(element, below(500)); },
                 [&] { bSetHauteurAvecAnnulation(element, below(200)); },
                 [&] {
@@ -226,6 +226,28 @@ TEST_F(DiagramUndo, AnAngleThatIsNotFiniteTurnsNeitherAnElementNorASelection) {
     }
     // Held as -1, the last would read as no common rotation, which a quarter turn of the selection leaves alone.
     EXPECT_EQ(dGetRotationCommune(*editor.selection), 359);
+}
+
+TEST_F(DiagramUndo, ASelectionRefusesABoxThatOneOfItsElementsCannotTake) {
+    CDiagForme& near = add(root, {0, 0, 100, 100});
+    CDiagForme& far = add(root, {1e308, 0, 1e307, 100});
+    editor.selection->CopieSelection({Ref(&near), Ref(&far)});
+    const Bytes before = diagram.Octets();
+    const struct {
+        const char* what;
+        ChampBoite field;
+        double given;
+    } refused[] = {{"a width", &CRectF::largeur, 1.7e308}, {"a place", &CRectF::x, 1.7e308}};
+    for (const auto& r : refused) {
+        EXPECT_FALSE(bSetChampBoiteSelection(*editor.selection, r.field, r.given)) << r.what;
+        EXPECT_EQ(diagram.Octets(), before) << r.what;
+        EXPECT_TRUE(editor.done.empty()) << r.what;
+    }
+    // Far out, but within numbers for both.
+    EXPECT_TRUE(bSetChampBoiteSelection(*editor.selection, &CRectF::x, 1e300));
+    EXPECT_TRUE(near.BoiteStockee().x == 1e300 && far.BoiteStockee().x == 1e300);
+    EXPECT_EQ(dGetChampBoiteCommun(*editor.selection, &CRectF::x), 1e300);
+    EXPECT_EQ(editor.done.size(), 1u);
 }
 
 TEST_F(DiagramUndo, AnAngleThatTheElementsAlreadyHoldIsNoStep) {
