@@ -32,11 +32,15 @@ EStatutVM CDiagPolygone::InsereSommet(size_t position, CPointF pourcent) {
     return eModifieSommets(position, [=](ListeSommets& liste) { liste.insert(liste.begin() + position, sommet); });
 }
 
+// An edit of the list that leaves it as it is makes no step, as a setter given what the element holds makes none.
+
 void CDiagPolygone::VideSommets() {
+    if (m_sommets.empty()) return;
     eModifieSommets(0, [](ListeSommets& liste) { liste.clear(); });
 }
 
 EStatutVM CDiagPolygone::DeplaceSommet(size_t depuis, size_t vers) {
+    if (depuis == vers && depuis < m_sommets.size()) return EStatutVM::Succes;
     return eModifieSommets(std::max(depuis, vers) + 1, [=](ListeSommets& liste) {
         Ref<CDiagPoint> sommet = std::move(liste[depuis]);
         liste.erase(liste.begin() + depuis);
@@ -46,6 +50,7 @@ EStatutVM CDiagPolygone::DeplaceSommet(size_t depuis, size_t vers) {
 
 EStatutVM CDiagPolygone::RetirePlageSommets(size_t debut, size_t fin) {
     if (debut > fin) return EStatutVM::Introuvable;
+    if (debut == fin && fin <= m_sommets.size()) return EStatutVM::Succes;
     return eModifieSommets(fin, [=](ListeSommets& liste) { liste.erase(liste.begin() + debut, liste.begin() + fin); });
 }
 

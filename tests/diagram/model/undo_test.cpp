@@ -266,6 +266,30 @@ TEST_F(DiagramUndo, AnAngleThatTheElementsAlreadyHoldIsNoStep) {
     EXPECT_EQ(editor.done.size(), 2u) << "a new angle is still a step";
 }
 
+TEST_F(DiagramUndo, AVertexEditThatLeavesTheListAsItIsIsNoStep) {
+    auto& polygon = add<CDiagPolygone>(root, {0, 0, 100, 100});
+    polygon.SetSommets(std::array<CPointF, 3>{{{0, 0}, {100, 0}, {50, 100}}});
+    const struct {
+        const char* what;
+        std::function<EStatutVM()> edit;
+    } edits[] = {
+        {"a move to where it is", [&] { return polygon.DeplaceSommet(1, 1); }},
+        {"the last to where it is", [&] { return polygon.DeplaceSommet(2, 2); }},
+        {"an empty range", [&] { return polygon.RetirePlageSommets(1, 1); }},
+        {"an empty range at the end", [&] { return polygon.RetirePlageSommets(3, 3); }},
+    };
+    for (const auto& e : edits) {
+        EXPECT_EQ(e.edit(), EStatutVM::Succes) << e.what;
+        EXPECT_TRUE(editor.done.empty()) << e.what;
+    }
+    EXPECT_EQ(polygon.DeplaceSommet(3, 3), EStatutVM::Introuvable) << "no vertex there";
+    EXPECT_EQ(polygon.RetirePlageSommets(4, 4), EStatutVM::Introuvable) << "no position there";
+    polygon.VideSommets();
+    EXPECT_EQ(editor.done.size(), 1u);
+    polygon.VideSommets();
+    EXPECT_EQ(editor.done.size(), 1u) << "an empty list cleared again";
+}
+
 TEST_F(DiagramUndo, AValueThatTheElementAlreadyHoldsIsNoStep) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     CDiagForme& member = add(group, {0, 0, 10, 10});
