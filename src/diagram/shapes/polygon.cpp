@@ -28,7 +28,10 @@ EStatutVM CDiagPolygone::eModifieSommets(size_t requis, const std::function<void
 }
 
 EStatutVM CDiagPolygone::InsereSommet(size_t position, CPointF pourcent) {
+    if (position > m_sommets.size()) return EStatutVM::Introuvable;
     const auto sommet = Cree<CDiagPoint>(*this, pourcent);
+    // As a vertex's own setter refuses it: the outline would lie nowhere, and a file's such vertex is left out.
+    if (!sommet->bPlaceFinie()) return EStatutVM::Refuse;
     return eModifieSommets(position, [=](ListeSommets& liste) { liste.insert(liste.begin() + position, sommet); });
 }
 
@@ -63,9 +66,12 @@ EStatutVM CDiagPolygone::veAjoute(IElementVM& objet, uint32_t& position, const S
     return veInsere(position, objet, appel);
 }
 
-EStatutVM CDiagPolygone::veInsere(uint32_t position, IElementVM& objet, const STAppel&) {
+EStatutVM CDiagPolygone::veInsere(uint32_t position, IElementVM& objet, const STAppel& appel) {
     const CDiagPoint* point = pclObjetDe<CDiagPoint>(&objet);
-    return point ? InsereSommet(position, point->GetPourcent()) : EStatutVM::Indisponible;
+    if (!point) return EStatutVM::Indisponible;
+    const EStatutVM statut = InsereSommet(position, point->GetPourcent());
+    if (statut == EStatutVM::Refuse) appel.erreur.SetErreur(EErreur::ValeurInvalide, point->GetPourcent().x);
+    return statut;
 }
 
 EStatutVM CDiagPolygone::veSupprimeTout(const STAppel&) {
