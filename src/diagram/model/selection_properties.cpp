@@ -75,13 +75,16 @@ double dGetRotationCommune(const CDiagSelection& selection) {
     return ValeurCommune<double>(selection, kMixte, std::mem_fn(&CDiagForme::vdGetRotation));
 }
 
-void SetRotationSelection(CDiagSelection& selection, double angle) {
+bool bSetRotationSelection(CDiagSelection& selection, double angle) {
     // Each element brings the angle within one turn. A selection that already holds it makes no step.
+    const auto elements = selection.RecupereElementsAutorises(EAction::Pivoter, EDescendance::SansEnfants);
+    const auto bSansPlace = [=](const Ref<CDiagForme>& element) { return element->bRotationSansPlace(angle); };
+    if (std::ranges::any_of(elements, bSansPlace)) return false;
     const auto bGarde = [=](const Ref<CDiagForme>& element) { return element->bGardeRotation(angle); };
-    if (std::ranges::all_of(selection.RecupereElementsAutorises(EAction::Pivoter, EDescendance::SansEnfants), bGarde))
-        return;
+    if (std::ranges::all_of(elements, bGarde)) return true;
     selection.ModifieElements(EAction::Pivoter, EDescendance::SansEnfants,
                               [=](CDiagForme& element) { element.SetRotation(angle); });
+    return true;
 }
 
 int32_t nGetOpaciteCommune(const CDiagSelection& selection) {

@@ -21,8 +21,9 @@ double dGetChampBoiteCommun(const CDiagSelection& selection, ChampBoite champ);
 bool bSetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double valeur);
 
 double dGetRotationCommune(const CDiagSelection& selection);
-/// Adds or takes away one turn at most.
-void SetRotationSelection(CDiagSelection& selection, double angle);
+/// Adds or takes away one turn at most. False, and nothing changes, when the angle would turn one of the elements that
+/// the change concerns to a place beyond every number, as that element's own setter refuses it.
+bool bSetRotationSelection(CDiagSelection& selection, double angle);
 
 // These two setters also change the descendants of groups.
 int32_t nGetOpaciteCommune(const CDiagSelection& selection);

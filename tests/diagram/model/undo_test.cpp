@@ -70,7 +70,7 @@ TEST_F(DiagramUndo, MixedEditsAreUndoneAndRedoneToTheByte) {
             const std::function<void()> edits[] = {
                 [&] { bSetXAvecAnnulation(element, below(500)); },
                 [&] { bSetHauteurAvecAnnulation(element, below(200)); },
-                [&] { SetRotationAvecAnnulation(element, below(360)); },
+                [&] { bSetRotationAvecAnnulation(element, below(360)); },
                 [&] { SetOpaciteAvecAnnulation(element, below(100)); },
                 [&] { element.Bordure().SetEpaisseur(below(9)); },
                 [&] { element.Fond().SetCouleur(below(1000)); },
@@ -212,15 +212,15 @@ TEST_F(DiagramUndo, AnAngleThatIsNotFiniteTurnsNeitherAnElementNorASelection) {
         double given, kept;
     } cases[] = {{-90, 270}, {30, 30}, {std::numeric_limits<double>::quiet_NaN(), 30}, {-HUGE_VAL, 30}, {HUGE_VAL, 30}};
     for (const auto& c : cases) {
-        SetRotationAvecAnnulation(shape, c.given);
-        SetRotationSelection(*editor.selection, c.given);
+        bSetRotationAvecAnnulation(shape, c.given);
+        bSetRotationSelection(*editor.selection, c.given);
         EXPECT_TRUE(shape.vdGetRotation() == c.kept && selected.vdGetRotation() == c.kept) << c.given;
     }
     // An element drops whole turns, whether set alone or in a selection.
     const struct { double given, kept; } turns[] = {{400, 40}, {720, 0}, {-400, 320}, {-800, 280}, {-361, 359}};
     for (const auto& t : turns) {
-        SetRotationAvecAnnulation(shape, t.given);
-        SetRotationSelection(*editor.selection, t.given);
+        bSetRotationAvecAnnulation(shape, t.given);
+        bSetRotationSelection(*editor.selection, t.given);
         EXPECT_EQ(shape.vdGetRotation(), t.kept) << t.given;
         EXPECT_EQ(selected.vdGetRotation(), t.kept) << t.given;
     }
@@ -250,6 +250,22 @@ TEST_F(DiagramUndo, ASelectionRefusesABoxThatOneOfItsElementsCannotTake) {
     EXPECT_EQ(editor.done.size(), 1u);
 }
 
+TEST_F(DiagramUndo, AnElementOrASelectionRefusesATurnThatPutsAnElementBeyondEveryNumber) {
+    CDiagForme& near = add(root, {0, 0, 100, 100});
+    CDiagForme& far = add(root, {0.7e308, 0, 1e308, 1e308});  // Its turned corners reach beyond every number.
+    editor.selection->CopieSelection({Ref(&near), Ref(&far)});
+    const Bytes before = diagram.Octets();
+    EXPECT_FALSE(bSetRotationAvecAnnulation(far, 45));
+    EXPECT_FALSE(bSetRotationSelection(*editor.selection, 45));
+    EXPECT_EQ(diagram.Octets(), before) << "the element that could turn keeps its angle too";
+    EXPECT_TRUE(bSetRotationSelection(*editor.selection, 360)) << "a whole turn changes nothing";
+    EXPECT_TRUE(editor.done.empty());
+    // A square turned a quarter covers what it covered.
+    EXPECT_TRUE(bSetRotationSelection(*editor.selection, 90));
+    EXPECT_TRUE(near.vdGetRotation() == 90 && far.vdGetRotation() == 90);
+    EXPECT_EQ(editor.done.size(), 1u);
+}
+
 TEST_F(DiagramUndo, AnAngleThatTheElementsAlreadyHoldIsNoStep) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagForme& selected = add(root, {200, 0, 10, 10});
@@ -257,12 +273,12 @@ TEST_F(DiagramUndo, AnAngleThatTheElementsAlreadyHoldIsNoStep) {
     shape.SetRotation(30);
     selected.SetRotation(30);
     for (const double given : {30.0, 390.0, -330.0, 30.0 - 3 * 360, std::numeric_limits<double>::quiet_NaN()}) {
-        SetRotationAvecAnnulation(shape, given);
-        SetRotationSelection(*editor.selection, given);
+        bSetRotationAvecAnnulation(shape, given);
+        bSetRotationSelection(*editor.selection, given);
         EXPECT_TRUE(editor.done.empty()) << given;
     }
-    SetRotationSelection(*editor.selection, 45);
-    SetRotationAvecAnnulation(shape, 45);
+    bSetRotationSelection(*editor.selection, 45);
+    bSetRotationAvecAnnulation(shape, 45);
     EXPECT_EQ(editor.done.size(), 2u) << "a new angle is still a step";
 }
 

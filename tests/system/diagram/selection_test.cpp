@@ -112,13 +112,20 @@ TEST_F(DiagramSelection, AnElementAssignedWhatStandsForTheSelectionKeepsWhatIsMi
     EXPECT_EQ(other.get(shape::kText).get(shape_text::kHorizontal).utf8(), own[0]);
 }
 
-TEST_F(DiagramSelection, RefusesABoxThatOneOfItsElementsCannotTake) {
-    second.set(shape::kX, 1e308).check();
+TEST_F(DiagramSelection, RefusesABoxOrATurnThatOneOfItsElementsCannotTake) {
+    second.set(shape::kX, 0.7e308).check();
     const auto before = bytes();
-    const Value refused = selected.set(selection::kWidth, 1e308);
-    EXPECT_EQ(refused.errorCode(), 700001u);
+    EXPECT_EQ(selected.set(selection::kWidth, 1.1e308).errorCode(), 700001u);
     EXPECT_EQ(bytes(), before) << "the element that could take it keeps its own too";
     EXPECT_EQ(first.get(shape::kWidth).real(), 50);
+
+    // Turned, the corners of a square that wide reach beyond every number.
+    second.set(shape::kWidth, 1e308).check();
+    second.set(shape::kHeight, 1e308).check();
+    const auto square = bytes();
+    EXPECT_EQ(second.set(shape::kRotation, 45.0).errorCode(), 700001u);
+    EXPECT_EQ(selected.set(selection::kRotation, 45.0).errorCode(), 700001u);
+    EXPECT_EQ(bytes(), square);
 }
 
 TEST_F(DiagramSelection, AnAngleIsKeptWithinOneTurn) {
