@@ -258,6 +258,57 @@ TEST(ShortageInALanguageWrite, EmptiesTheAnchorPointsWithTheirEndsOrNot) {
     EXPECT_GT(refused, 0u);
 }
 
+// The point that a free end hands out, taken by a shape, attaches that end in the same step: never the one alone.
+/// Of a diagram with the chart's elements: how many anchor points the oval holds, and where the shape lies that the
+/// link's start hangs on, once the bytes are read again. A free end's shape is a new one, at 0.
+std::pair<size_t, double> startOfLink(const Bytes& bytes) {
+    const Value read = library().create(ETypeModele::Diagramme);
+    read.set(diagram::kContent, Value::buffer(bytes)).check();
+    const Value elements = read.get(diagram::kElements);
+    const Value shape = elements.at(2).get(shape_link::kStart).get(link_end::kAnchor).get(anchor::kShape);
+    return {elements.at(1).get(shape::kAnchors).get(anchor::kItems).size(), shape.get(shape::kX).real()};
+}
+
+// The point that a free end hands out, taken by a shape, attaches that end in the same step: never the one alone. The
+// point is made anew each time, under a new identifier, so the bytes of the change are compared by what they hold.
+TEST(ShortageInALanguageWrite, HangsAFreeEndOnTheShapeThatTakesItsPointOrNot) {
+    std::unique_ptr<Chart> c;
+    Value items, waiting;
+    Ref<IModificationCollectionVM> list;
+    Bytes before;
+    Call call;
+    const auto prepare = [&] {
+        list = nullptr;
+        items = waiting = Value();
+        c = std::make_unique<Chart>();
+        waiting = c->link.get(shape_link::kStart).get(link_end::kAnchor);
+        items = c->oval.get(shape::kAnchors).get(anchor::kItems);
+        const auto& held = std::get<Ref<ICollectionBaseVM>>(items.content());
+        list = static_cast<ICollectionVM*>(held.get())->vpiGetModification();
+        before = c->bytes();
+    };
+    prepare();
+    uint32_t count = 0;
+    ASSERT_EQ(list->veAjoute(*waiting.object(), count, call.frame()), EStatutVM::Succes);
+    const std::pair<size_t, double> after = startOfLink(c->bytes());
+    ASSERT_EQ(after, (std::pair<size_t, double>{2, 300}));
+    ASSERT_NE(startOfLink(before), after);
+    const size_t refused = test::failEachHostCallInTurn(
+        prepare, [&] { list->veAjoute(*waiting.object(), count, call.frame()); },
+        [&](size_t allowed, bool escaped) {
+            const std::string where = std::to_string(allowed) + " allocations";
+            EXPECT_FALSE(escaped) << where;
+            const Bytes now = c->bytes();
+            const bool gone = !c->editor.vbPeutAnnuler() && !c->editor.vbPeutRefaire();
+            EXPECT_TRUE(now == before || startOfLink(now) == after || gone) << where << ": half done";
+            if (gone) return;
+            while (c->editor.vbAnnule()) {
+            }
+            EXPECT_EQ(c->bytes(), c->first) << where << ": undoing everything";
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 // What stands for the selection's border or fill reads back what the selected elements took, and no more.
 TEST(ShortageInALanguageWrite, LeavesWhatStandsForTheSelectionAsItsElements) {
     const struct {

@@ -37,15 +37,22 @@ constexpr auto kProprietesMiseEnPage =
             Propriete<kReel, &CDiagMiseEnPage::dGetHauteur, Dans<plage::kLongueur, &CDiagMiseEnPage::SetHauteur>>(
                 862, 0x32C8ADC0));
 
+/// A value that would put a selected element's box beyond every number is refused as outside the range, as the
+/// element's own member refuses it.
 template <ChampBoite Valeur>
-void SetChampBoite(CDiagSelection& selection, double valeur) {
-    SetChampBoiteSelection(selection, Valeur, valeur);
+void SetChampBoite(CDiagSelection& selection, TDans<double, plage::kPlaceDiagramme> valeur, CXError& erreur) {
+    if (!bSetChampBoiteSelection(selection, Valeur, valeur)) erreur.SetErreur(EErreur::ValeurInvalide, valeur.valeur);
+}
+
+/// An angle that would turn a selected element to a place beyond every number is refused as outside the range.
+void SetRotation(CDiagSelection& selection, TDans<double, plage::kAngle> angle, CXError& erreur) {
+    if (!bSetRotationSelection(selection, angle)) erreur.SetErreur(EErreur::ValeurInvalide, angle.valeur);
 }
 
 template <ChampBoite Valeur>
 consteval auto Boite(uint32_t id, uint32_t hachage) {
     return Propriete<kReel, [](CDiagSelection& selection) { return dGetChampBoiteCommun(selection, Valeur); },
-                     Dans<plage::kPlaceDiagramme, SetChampBoite<Valeur>>>(id, hachage);
+                     SetChampBoite<Valeur>>(id, hachage);
 }
 
 void SetRang(CDiagSelection& selection, int32_t rang) {
@@ -75,7 +82,7 @@ constexpr auto kProprietesSelection =
             Propriete<kEntier, nGetRangSelection, SetRang>(805, 0x1BFE3481),
             Propriete<kEntier, nGetTypeCommun, IgnoreType>(806, 0x7C8CA487).SecondeEcriture(),
             Propriete<Objet(DiagLien), pclGetLienCommun>(807, 0x7C87FC0D),
-            Propriete<kReel, dGetRotationCommune, Dans<plage::kAngle, SetRotationSelection>>(808, 0x0CC3368C),
+            Propriete<kReel, dGetRotationCommune, SetRotation>(808, 0x0CC3368C),
             Propriete<kChaineUnicode, GetTexteLibreCommun, SetTexteLibreStockable>(809, 0xA6A4B779));
 constexpr auto kSelectionnes = Membres(kDrapeauxDiagramme, Enumerateur<Objet(DiagForme), ItemsDe>(810, 0x0D1E6C5E));
 

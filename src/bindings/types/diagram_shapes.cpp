@@ -26,10 +26,10 @@ Ref<CCollectionPointsDAttacheVM> pclPointsDAttache(CDiagForme& element) {
     return Cree<CCollectionPointsDAttacheVM>(element.CreeCollectionPointsDAttache());
 }
 
-/// A box that the element refuses, as it would put one of its vertices at no place that a number holds, is refused as
-/// a value outside the range.
+/// A box or a turn that the element refuses, as it would put the element or one of its vertices at no place that a
+/// number holds, is refused as a value outside the range.
 template <STPlage Plage, bool (*Ecriture)(CDiagForme&, double)>
-void SetBoite(CDiagForme& element, TDans<double, Plage> valeur, CXError& erreur) {
+void SetPlace(CDiagForme& element, TDans<double, Plage> valeur, CXError& erreur) {
     if (!Ecriture(element, valeur)) erreur.SetErreur(EErreur::ValeurInvalide, valeur.valeur);
 }
 
@@ -41,11 +41,11 @@ void SetTexteLibre(CDiagForme& element, TTexte<forme::bSansNul> texte) {
 
 constexpr auto kProprietesForme = Membres(
     kDrapeauxDiagramme,  //
-    Propriete<kReel, dGetBoite<&CRectF::x>, SetBoite<plage::kPlaceDiagramme, bSetXAvecAnnulation>>(751, 0x0002B5FD),
-    Propriete<kReel, dGetBoite<&CRectF::y>, SetBoite<plage::kPlaceDiagramme, bSetYAvecAnnulation>>(752, 0x0002B5FE),
-    Propriete<kReel, dGetBoite<&CRectF::largeur>, SetBoite<plage::kCoteElement, bSetLargeurAvecAnnulation>>(753,
+    Propriete<kReel, dGetBoite<&CRectF::x>, SetPlace<plage::kPlaceDiagramme, bSetXAvecAnnulation>>(751, 0x0002B5FD),
+    Propriete<kReel, dGetBoite<&CRectF::y>, SetPlace<plage::kPlaceDiagramme, bSetYAvecAnnulation>>(752, 0x0002B5FE),
+    Propriete<kReel, dGetBoite<&CRectF::largeur>, SetPlace<plage::kCoteElement, bSetLargeurAvecAnnulation>>(753,
                                                                                                             0x7B9CF097),
-    Propriete<kReel, dGetBoite<&CRectF::hauteur>, SetBoite<plage::kCoteElement, bSetHauteurAvecAnnulation>>(754,
+    Propriete<kReel, dGetBoite<&CRectF::hauteur>, SetPlace<plage::kCoteElement, bSetHauteurAvecAnnulation>>(754,
                                                                                                             0x47F16803),
     Propriete<Objet(DiagFond), &CDiagForme::Fond>(755, 0x7C84CC6C),
     Propriete<Objet(DiagBordure), &CDiagForme::Bordure>(756, 0x9A7D6858),
@@ -56,7 +56,7 @@ constexpr auto kProprietesForme = Membres(
     Propriete<kChaineUnicode, &CDiagForme::sTexteLibre3, SetTexteLibre<SetTexteLibre3AvecAnnulation>>(761, 0xA6A4B779),
     Propriete<Objet(DiagTexte), &CDiagForme::Texte>(762, 0x0E16620F),
     Propriete<Objet(CollectionDiagPointDAttache), pclPointsDAttache>(763, 0xE8513D6D),
-    Propriete<kReel, &CDiagForme::vdGetRotation, Dans<plage::kAngle, SetRotationAvecAnnulation>>(764, 0x0CC3368C),
+    Propriete<kReel, &CDiagForme::vdGetRotation, SetPlace<plage::kAngle, bSetRotationAvecAnnulation>>(764, 0x0CC3368C),
     Propriete<Objet(DiagActionAutorisee), &CDiagForme::pclCreePermissions>(765, 0xF94D2FD4));
 
 constexpr auto kProprietesRectangle = Membres(

@@ -28,9 +28,13 @@ Ref<IPeintre> piCreeSurfaceBitmap(CSizeF taille, CXError& erreur) {
     return nullptr;
 }
 
-Ref<IPeintre> piCreeSurfaceVectorielle(CSizeF taille) {
+Ref<IPeintre> piCreeSurfaceVectorielle(CSizeF taille, CXError& erreur) {
     const Ref<IMainPnt> dessin = piGetMainPnt();
-    return dessin ? dessin->vpiCreeSurfaceVectorielle({0, 0, taille.largeur, taille.hauteur}) : nullptr;
+    if (!dessin) return nullptr;
+    if (Ref<IPeintre> surface = dessin->vpiCreeSurfaceVectorielle({0, 0, taille.largeur, taille.hauteur}))
+        return surface;
+    erreur.SetErreur(EErreur::ImageNonCreee, nEntierBorne(taille.largeur), nEntierBorne(taille.hauteur));
+    return nullptr;
 }
 
 Ref<IImagePNT> piImageDe(const Ref<IPeintre>& surface) {
@@ -106,8 +110,9 @@ Ref<IElementVM> piRendImageSurFond(CDiagramme& diagramme, const STAppel& appel, 
     return piRendObjetImage(diagramme, appel, couleurFond);
 }
 
-CXBuffer sRendDessin(CDiagramme& diagramme) {
-    const Ref<IPeintre> surface = RendEnImage(diagramme, piCreeSurfaceVectorielle, {});
+CXBuffer sRendDessin(CDiagramme& diagramme, CXError& erreur) {
+    const auto fabrique = [&](CSizeF taille) { return piCreeSurfaceVectorielle(taille, erreur); };
+    const Ref<IPeintre> surface = RendEnImage(diagramme, fabrique, {});
     const Ref<IDessinVectoriel> dessin = surface ? surface->vpiGetDessin() : nullptr;
     return dessin ? CXBuffer(EnOctets(dessin->vsGetTexte())) : CXBuffer();
 }

@@ -25,8 +25,9 @@ Ref<IImagePNT> piRendBitmap(CDiagramme& diagramme, CXError& erreur, std::optiona
 /// The same as an Image of the language.
 Ref<IElementVM> piRendImage(CDiagramme& diagramme, const STAppel& appel);
 Ref<IElementVM> piRendImageSurFond(CDiagramme& diagramme, const STAppel& appel, CCouleur couleurFond);
-/// In the drawing component's vector format; empty when it makes none.
-CXBuffer sRendDessin(CDiagramme& diagramme);
+/// In the drawing component's vector format; empty when it makes none, with the error set when it is the size that is
+/// refused.
+CXBuffer sRendDessin(CDiagramme& diagramme, CXError& erreur);
 
 /// The element as large as fits, and centred, on a transparent picture. Nothing when it or the picture has no size; an
 /// empty Image when no bitmap can be made.

@@ -74,7 +74,7 @@ void CEditionDiagramme::RedimensionneSelection(double dw, double dh) {
 void CEditionDiagramme::PivoteSelection() {
     constexpr double kSansRotationCommune = -1;
     const double angle = dGetRotationCommune(m_editeur.Selection());
-    if (angle != kSansRotationCommune) SetRotationSelection(m_editeur.Selection(), angle + kQuartDeTour);
+    if (angle != kSansRotationCommune) bSetRotationSelection(m_editeur.Selection(), angle + kQuartDeTour);
 }
 
 CDiagLien* CEditionDiagramme::pclLienSelectionne() const {

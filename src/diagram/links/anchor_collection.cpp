@@ -87,6 +87,16 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
     // A point that another element holds moves: that element's list gives it up, and the ends on it follow.
     CDiagForme* ancien = point->bTenu() ? point->pclGetElement() : nullptr;
     if (ancien && (!proprietaire || !point->bPeutPasserA(*proprietaire))) return false;
+    // The point that the language was handed for a link end becomes the end's anchor on the element that takes it: the
+    // end names it, so that it is drawn, routed and saved on that point. An end of another diagram cannot name it.
+    const bool bAttente = point->m_bEnAttente && !point->m_element;
+    if (bAttente && proprietaire && !point->bLiensPeuventSuivre(*proprietaire)) return false;
+    std::vector<std::pair<Ref<CDiagExtremite>, int64_t>> extremites;
+    if (bAttente && proprietaire) {
+        point->PourChaqueLien([&](CDiagLien& lien, EBoutLien bout) {
+            extremites.emplace_back(&lien.Extremite(bout), lien.Extremite(bout).nGetIdentifiant());
+        });
+    }
     // Ends of a diagram that hang on it keep it in that diagram: an element in none would take them out of it.
     if (ancien && !proprietaire->vpclGetDiagramme()) {
         bool bLiesAuDiagramme = false;
@@ -113,6 +123,7 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
         [=] {
             collection->Ajoute(point);
             if (source) std::erase(source->m_tabPoints, point);
+            for (const auto& [extremite, avant] : extremites) extremite->SetIdentifiant(point->nGetIdentifiant());
         },
         [=, element = Ref(point->pclGetElement())] {
             auto& points = collection->m_tabPoints;
@@ -124,6 +135,7 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
             if (const auto trouve = std::ranges::find(points.rbegin(), points.rend(), point); trouve != points.rend())
                 points.erase(std::prev(trouve.base()));
             point->m_element = element.get();
+            for (const auto& [extremite, avant] : extremites) extremite->SetIdentifiant(avant);
         });
     return true;
 }

@@ -90,9 +90,11 @@ bool bSetHauteurAvecAnnulation(CDiagForme& element, double hauteur) {
 }
 
 // An angle is the same when it is once brought within one turn.
-void SetRotationAvecAnnulation(CDiagForme& element, double angle) {
+bool bSetRotationAvecAnnulation(CDiagForme& element, double angle) {
+    if (element.bRotationSansPlace(angle)) return false;
     if (!element.bGardeRotation(angle))
         ExecuteModificationEtat(element, [=](CDiagForme& cible) { cible.SetRotation(angle); });
+    return true;
 }
 
 void SetTexteLibreAvecAnnulation(CDiagForme& element, std::u16string_view texte) {

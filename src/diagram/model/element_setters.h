@@ -15,7 +15,8 @@ bool bSetYAvecAnnulation(CDiagForme& element, double y);
 /// A size that is not above 0 becomes 1. A group's children keep theirs.
 bool bSetLargeurAvecAnnulation(CDiagForme& element, double largeur);
 bool bSetHauteurAvecAnnulation(CDiagForme& element, double hauteur);
-void SetRotationAvecAnnulation(CDiagForme& element, double angle);
+/// False, and nothing changes, for an angle that would turn the element to a place beyond every number.
+bool bSetRotationAvecAnnulation(CDiagForme& element, double angle);
 void SetTexteLibreAvecAnnulation(CDiagForme& element, std::u16string_view texte);
 /// The second and third free texts draw nothing, but an element's snapshots hold them as they hold the first.
 void SetTexteLibre2AvecAnnulation(CDiagForme& element, std::u16string_view texte);

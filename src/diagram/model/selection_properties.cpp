@@ -54,27 +54,37 @@ double dGetChampBoiteCommun(const CDiagSelection& selection, ChampBoite champ) {
                                  [=](CDiagForme& element) { return element.vGetRectangle().*champ; });
 }
 
-void SetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double valeur) {
+bool bSetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double valeur) {
     const bool bPosition = champ == &CRectF::x || champ == &CRectF::y;
     const EAction action = bPosition ? EAction::Deplacer : EAction::Redimensionner;
-    selection.ModifieElements(action, EDescendance::SansEnfants, [=](CDiagForme& element) {
+    const auto boiteAvec = [=](const CDiagForme& element) {
         CRectF boite = element.vGetRectangle();
         boite.*champ = valeur;
-        element.SetRectangle(boite);
-    });
+        return boite;
+    };
+    // An element would keep its box and still make a step, and the selection would pass for changed.
+    const auto bAccepte = [&](const Ref<CDiagForme>& element) { return element->vbAccepteBoite(boiteAvec(*element)); };
+    if (!std::ranges::all_of(selection.RecupereElementsAutorises(action, EDescendance::SansEnfants), bAccepte))
+        return false;
+    selection.ModifieElements(action, EDescendance::SansEnfants,
+                              [=](CDiagForme& element) { element.SetRectangle(boiteAvec(element)); });
+    return true;
 }
 
 double dGetRotationCommune(const CDiagSelection& selection) {
     return ValeurCommune<double>(selection, kMixte, std::mem_fn(&CDiagForme::vdGetRotation));
 }
 
-void SetRotationSelection(CDiagSelection& selection, double angle) {
+bool bSetRotationSelection(CDiagSelection& selection, double angle) {
     // Each element brings the angle within one turn. A selection that already holds it makes no step.
+    const auto elements = selection.RecupereElementsAutorises(EAction::Pivoter, EDescendance::SansEnfants);
+    const auto bSansPlace = [=](const Ref<CDiagForme>& element) { return element->bRotationSansPlace(angle); };
+    if (std::ranges::any_of(elements, bSansPlace)) return false;
     const auto bGarde = [=](const Ref<CDiagForme>& element) { return element->bGardeRotation(angle); };
-    if (std::ranges::all_of(selection.RecupereElementsAutorises(EAction::Pivoter, EDescendance::SansEnfants), bGarde))
-        return;
+    if (std::ranges::all_of(elements, bGarde)) return true;
     selection.ModifieElements(EAction::Pivoter, EDescendance::SansEnfants,
                               [=](CDiagForme& element) { element.SetRotation(angle); });
+    return true;
 }
 
 int32_t nGetOpaciteCommune(const CDiagSelection& selection) {

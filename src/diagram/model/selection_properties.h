@@ -16,11 +16,14 @@ struct STContenuTexte;
 using ChampBoite = double CRectF::*;
 
 double dGetChampBoiteCommun(const CDiagSelection& selection, ChampBoite champ);
-void SetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double valeur);
+/// False, and nothing changes, when an element that the change concerns does not accept its box with the value
+/// (`vbAccepteBoite`), as that element's own setter refuses it.
+bool bSetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double valeur);
 
 double dGetRotationCommune(const CDiagSelection& selection);
-/// Adds or takes away one turn at most.
-void SetRotationSelection(CDiagSelection& selection, double angle);
+/// Adds or takes away one turn at most. False, and nothing changes, when the angle would turn one of the elements that
+/// the change concerns to a place beyond every number, as that element's own setter refuses it.
+bool bSetRotationSelection(CDiagSelection& selection, double angle);
 
 // These two setters also change the descendants of groups.
 int32_t nGetOpaciteCommune(const CDiagSelection& selection);

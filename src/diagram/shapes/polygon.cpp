@@ -28,15 +28,22 @@ EStatutVM CDiagPolygone::eModifieSommets(size_t requis, const std::function<void
 }
 
 EStatutVM CDiagPolygone::InsereSommet(size_t position, CPointF pourcent) {
+    if (position > m_sommets.size()) return EStatutVM::Introuvable;
     const auto sommet = Cree<CDiagPoint>(*this, pourcent);
+    // As a vertex's own setter refuses it: the outline would lie nowhere, and a file's such vertex is left out.
+    if (!sommet->bPlaceFinie()) return EStatutVM::Refuse;
     return eModifieSommets(position, [=](ListeSommets& liste) { liste.insert(liste.begin() + position, sommet); });
 }
 
+// An edit of the list that leaves it as it is makes no step, as a setter given what the element holds makes none.
+
 void CDiagPolygone::VideSommets() {
+    if (m_sommets.empty()) return;
     eModifieSommets(0, [](ListeSommets& liste) { liste.clear(); });
 }
 
 EStatutVM CDiagPolygone::DeplaceSommet(size_t depuis, size_t vers) {
+    if (depuis == vers && depuis < m_sommets.size()) return EStatutVM::Succes;
     return eModifieSommets(std::max(depuis, vers) + 1, [=](ListeSommets& liste) {
         Ref<CDiagPoint> sommet = std::move(liste[depuis]);
         liste.erase(liste.begin() + depuis);
@@ -46,6 +53,7 @@ EStatutVM CDiagPolygone::DeplaceSommet(size_t depuis, size_t vers) {
 
 EStatutVM CDiagPolygone::RetirePlageSommets(size_t debut, size_t fin) {
     if (debut > fin) return EStatutVM::Introuvable;
+    if (debut == fin && fin <= m_sommets.size()) return EStatutVM::Succes;
     return eModifieSommets(fin, [=](ListeSommets& liste) { liste.erase(liste.begin() + debut, liste.begin() + fin); });
 }
 
@@ -58,9 +66,12 @@ EStatutVM CDiagPolygone::veAjoute(IElementVM& objet, uint32_t& position, const S
     return veInsere(position, objet, appel);
 }
 
-EStatutVM CDiagPolygone::veInsere(uint32_t position, IElementVM& objet, const STAppel&) {
+EStatutVM CDiagPolygone::veInsere(uint32_t position, IElementVM& objet, const STAppel& appel) {
     const CDiagPoint* point = pclObjetDe<CDiagPoint>(&objet);
-    return point ? InsereSommet(position, point->GetPourcent()) : EStatutVM::Indisponible;
+    if (!point) return EStatutVM::Indisponible;
+    const EStatutVM statut = InsereSommet(position, point->GetPourcent());
+    if (statut == EStatutVM::Refuse) appel.erreur.SetErreur(EErreur::ValeurInvalide, point->GetPourcent().x);
+    return statut;
 }
 
 EStatutVM CDiagPolygone::veSupprimeTout(const STAppel&) {

@@ -21,6 +21,7 @@ public:
 
     void SetOuvert(uint32_t ouvert);
     void AjouteSommet(CPointF pourcent) { InsereSommet(m_sommets.size(), pourcent); }
+    /// Refused for a percentage that puts the vertex at no place that a number holds.
     EStatutVM InsereSommet(size_t position, CPointF pourcent);
     EStatutVM RetireSommet(size_t position) { return RetirePlageSommets(position, position + 1); }
     void VideSommets();
@@ -43,7 +44,7 @@ public:
     Ref<IElementVM> vpiGetItem(int64_t position, const STAppel&) override;
     Ref<IModificationCollectionVM> vpiGetModification() override { return Ref<IModificationCollectionVM>(this); }
     EStatutVM veAjoute(IElementVM& objet, uint32_t& position, const STAppel& appel) override;
-    EStatutVM veInsere(uint32_t position, IElementVM& objet, const STAppel&) override;
+    EStatutVM veInsere(uint32_t position, IElementVM& objet, const STAppel& appel) override;
     EStatutVM veSupprime(uint32_t position, const STAppel&) override { return RetireSommet(position); }
     EStatutVM veSupprimeTout(const STAppel&) override;
     /// A polygon gives these two operations other meanings than the other collections do.

@@ -48,7 +48,7 @@ TEST_F(Rendering, GivesTheContentAnEvenMargin) {
     EXPECT_EQ(BitmapCanvas(*pictureOf(piRendImageSurFond(diagram, call, kBlue))).at(0, 0), kBlue);
     diagram.SetCouleurFondDiagramme(kCouleurTransparente);
     EXPECT_EQ(BitmapCanvas(*piRendBitmap(diagram, error)).ink(), (CXRect{50, 50, 150, 150}));
-    EXPECT_NE(EnTexte(sRendDessin(diagram)).find("<svg"), std::string::npos);
+    EXPECT_NE(EnTexte(sRendDessin(diagram, error)).find("<svg"), std::string::npos);
 }
 
 TEST_F(Rendering, ShowsFormattedTextAtOnce) {
@@ -65,11 +65,14 @@ TEST_F(Rendering, ReportsOnlyARefusedSize) {
     {
         const ReplacedComponent<IMainPnt> absent(nullptr);
         EXPECT_FALSE(piRendImage(diagram, call));
-        EXPECT_TRUE(sRendDessin(diagram).Vue().empty());
+        EXPECT_TRUE(sRendDessin(diagram, error).Vue().empty());
         EXPECT_FALSE(error.bEnErreur());
     }
     EXPECT_FALSE(piRendImage(diagram, call));
     EXPECT_EQ(error.eGetCode(), EErreur::ImageNonCreee);
+    error.Reinitialise();
+    EXPECT_TRUE(sRendDessin(diagram, error).Vue().empty());
+    EXPECT_EQ(error.eGetCode(), EErreur::ImageNonCreee) << "a drawing too large to be made is no empty one";
     EXPECT_FALSE(pictureOf(pclDessineEnImage(huge, call, {1e12, 1e12})));
     EXPECT_FALSE(pclDessineEnImage(huge, call, {0, 10}));
 }

@@ -261,6 +261,23 @@ TEST(Polygon, RefusesAPercentageThatPutsItsVertexNowhere) {
     EXPECT_EQ(vertex->GetPosition(), (CPointF{1.6e308, 20})) << "an assignment is refused alike";
     EXPECT_TRUE(free->bSetX(1.8e306)) << "a percentage of a hundred that a number holds";
     EXPECT_EQ(free->GetPourcent().x, 1.8e306);
+
+    // A free point handed to the polygon's list is refused where its percentage would put the new vertex.
+    const STAppel call{nullptr, error};
+    const auto far = Cree<CDiagPoint>();
+    ASSERT_TRUE(far->bSetPourcent({1.7e308, 0}));
+    uint32_t position = 0;
+    for (const bool append : {true, false}) {
+        error.Reinitialise();
+        EXPECT_EQ(append ? polygon->veAjoute(*far, position, call) : polygon->veInsere(0, *far, call),
+                  EStatutVM::Refuse)
+            << append;
+        EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide) << append;
+        EXPECT_EQ(polygon->Sommets().size(), 3u) << append;
+    }
+    ASSERT_TRUE(far->bSetPourcent({8e307, 0}));
+    EXPECT_EQ(polygon->veAjoute(*far, position, call), EStatutVM::Succes);
+    EXPECT_EQ(polygon->Sommets().back()->GetPosition(), (CPointF{1.6e308, 20}));
 }
 
 TEST(Polygon, KeepsEveryVertexAtAPlaceThroughAChangeOfItsBox) {

@@ -54,7 +54,7 @@ TEST_F(DiagramGroups, ALinkGroupedWithOneShapeStaysOnTheOtherOutside) {
     EXPECT_EQ(inDiagram(), (CPointF{400, 150}));
 
     bSetXAvecAnnulation(group, 80);
-    SetRotationAvecAnnulation(group, 90);
+    bSetRotationAvecAnnulation(group, 90);
     EXPECT_THAT(inDiagram(), IsAt(400, 150)) << "the group moved and turned, the shape outside did not";
     second.DeplaceElement(0, 10);
     EXPECT_THAT(inDiagram(), IsAt(400, 160));
@@ -274,14 +274,14 @@ TEST_F(DiagramGroups, KeepWhatTheyHoldAtPlacesThatANumberHolds) {
     EXPECT_FALSE(polygon.Sommets()[0]->bSetPourcent({1e308, 0})) << "a vertex in percent";
     EXPECT_FALSE(bSetLargeurAvecAnnulation(path, 1e10)) << "a path's point far beyond its box";
     groups[1]->DeplaceElement(step, 0);
-    SetRotationAvecAnnulation(*groups[1], 320);
+    bSetRotationAvecAnnulation(*groups[1], 320);
     EXPECT_EQ(groups[1]->vdGetRotation(), 0) << "a turn that takes it beyond";
     EXPECT_EQ(append(*groups.back(), *far), EStatutVM::Refuse) << "a child that the group grows to hold";
     EXPECT_EQ(far->pclGetParent(), nullptr);
     EXPECT_EQ(diagram.Octets(), before);
     EXPECT_EQ(editor.done.size(), steps);
     EXPECT_TRUE(std::isfinite(link.Fin().GetPosition().x));
-    SetRotationAvecAnnulation(*groups[1], 180);
+    bSetRotationAvecAnnulation(*groups[1], 180);
     EXPECT_EQ(groups[1]->vdGetRotation(), 180) << "one that does not";
     editor.undo();
 
@@ -343,11 +343,11 @@ TEST_F(DiagramGroups, WhatTheLanguageTakesOutMovesNoLinkThatStays) {
 TEST_F(DiagramGroups, KeepAnElementsTurnedCornersAtPlacesThatANumberHolds) {
     CDiagForme& shape = add(root, {0.79e308, 0, 1e308, 1e308});
     const Bytes before = diagram.Octets();
-    SetRotationAvecAnnulation(shape, 45);
+    bSetRotationAvecAnnulation(shape, 45);
     EXPECT_EQ(shape.vdGetRotation(), 0);
     ASSERT_TRUE(bSetLargeurAvecAnnulation(shape, 1e307));
     ASSERT_TRUE(bSetHauteurAvecAnnulation(shape, 1e307));
-    SetRotationAvecAnnulation(shape, 45);
+    bSetRotationAvecAnnulation(shape, 45);
     ASSERT_EQ(shape.vdGetRotation(), 45);
     EXPECT_FALSE(bSetXAvecAnnulation(shape, 1.69e308)) << "a place that its box could take, but not its corners";
     EXPECT_TRUE(bSetXAvecAnnulation(shape, 1.6e308)) << "one that both can";
@@ -357,7 +357,7 @@ TEST_F(DiagramGroups, KeepAnElementsTurnedCornersAtPlacesThatANumberHolds) {
 
     // A file may hold such a turn: the element read takes none instead.
     shape.StockeBoite({0, 0, 10, 10});
-    SetRotationAvecAnnulation(shape, 45);
+    bSetRotationAvecAnnulation(shape, 45);
     ASSERT_EQ(shape.vdGetRotation(), 45);
     shape.StockeBoite({0.79e308, 0, 1e308, 1e308});
     const auto loaded = Cree<CDiagramme>();
@@ -373,7 +373,7 @@ TEST_F(DiagramGroups, DrawInABoxThatANumberHoldsWithFarLinks) {
     CDiagForme& far = add(root, {0, 0, 10, 10});
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     CDiagForme& turned = add(group, {0, 0, 100, 100});
-    SetRotationAvecAnnulation(turned, 90);
+    bSetRotationAvecAnnulation(turned, 90);
     join(root, far, turned);
     ASSERT_TRUE(bSetXAvecAnnulation(far, -1e308));
     ASSERT_TRUE(bSetXAvecAnnulation(group, -0.9e308));

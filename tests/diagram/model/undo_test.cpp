@@ -7,6 +7,7 @@
 #include "diagram/commands/link_drag.h"
 #include "diagram/commands/stacking.h"
 #include "diagram/links/anchor_collection.h"
+#include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
 #include "diagram/model/selection_properties.h"
 #include "tests/diagram/links/linked_shapes.h"
@@ -69,7 +70,7 @@ TEST_F(DiagramUndo, MixedEditsAreUndoneAndRedoneToTheByte) {
             const std::function<void()> edits[] = {
                 [&] { bSetXAvecAnnulation(element, below(500)); },
                 [&] { bSetHauteurAvecAnnulation(element, below(200)); },
-                [&] { SetRotationAvecAnnulation(element, below(360)); },
+                [&] { bSetRotationAvecAnnulation(element, below(360)); },
                 [&] { SetOpaciteAvecAnnulation(element, below(100)); },
                 [&] { element.Bordure().SetEpaisseur(below(9)); },
                 [&] { element.Fond().SetCouleur(below(1000)); },
@@ -136,8 +137,8 @@ TEST_F(DiagramUndo, CommandsOnGroupedAndLinkedShapesAreUndoneAndRedoneToTheByte)
                         *link, std::vector<STChangementPassage>{{{at, kSansPointDePassage}, {at, 0}}}));
                 },
                 [&] { SetOpaciteSelection(*editor.selection, below(100)); },
-                [&] { SetChampBoiteSelection(*editor.selection, &CRectF::largeur, below(100)); },
-                [&] { SetChampBoiteSelection(*editor.selection, &CRectF::x, below(500)); },
+                [&] { bSetChampBoiteSelection(*editor.selection, &CRectF::largeur, below(100)); },
+                [&] { bSetChampBoiteSelection(*editor.selection, &CRectF::x, below(500)); },
                 [&] { bSetXAvecAnnulation(element, below(500)); },
                 [&] { bSetHauteurAvecAnnulation(element, below(200)); },
                 [&] {
@@ -211,20 +212,58 @@ TEST_F(DiagramUndo, AnAngleThatIsNotFiniteTurnsNeitherAnElementNorASelection) {
         double given, kept;
     } cases[] = {{-90, 270}, {30, 30}, {std::numeric_limits<double>::quiet_NaN(), 30}, {-HUGE_VAL, 30}, {HUGE_VAL, 30}};
     for (const auto& c : cases) {
-        SetRotationAvecAnnulation(shape, c.given);
-        SetRotationSelection(*editor.selection, c.given);
+        bSetRotationAvecAnnulation(shape, c.given);
+        bSetRotationSelection(*editor.selection, c.given);
         EXPECT_TRUE(shape.vdGetRotation() == c.kept && selected.vdGetRotation() == c.kept) << c.given;
     }
     // An element drops whole turns, whether set alone or in a selection.
     const struct { double given, kept; } turns[] = {{400, 40}, {720, 0}, {-400, 320}, {-800, 280}, {-361, 359}};
     for (const auto& t : turns) {
-        SetRotationAvecAnnulation(shape, t.given);
-        SetRotationSelection(*editor.selection, t.given);
+        bSetRotationAvecAnnulation(shape, t.given);
+        bSetRotationSelection(*editor.selection, t.given);
         EXPECT_EQ(shape.vdGetRotation(), t.kept) << t.given;
         EXPECT_EQ(selected.vdGetRotation(), t.kept) << t.given;
     }
     // Held as -1, the last would read as no common rotation, which a quarter turn of the selection leaves alone.
     EXPECT_EQ(dGetRotationCommune(*editor.selection), 359);
+}
+
+TEST_F(DiagramUndo, ASelectionRefusesABoxThatOneOfItsElementsCannotTake) {
+    CDiagForme& near = add(root, {0, 0, 100, 100});
+    CDiagForme& far = add(root, {1e308, 0, 1e307, 100});
+    editor.selection->CopieSelection({Ref(&near), Ref(&far)});
+    const Bytes before = diagram.Octets();
+    const struct {
+        const char* what;
+        ChampBoite field;
+        double given;
+    } refused[] = {{"a width", &CRectF::largeur, 1.7e308}, {"a place", &CRectF::x, 1.7e308}};
+    for (const auto& r : refused) {
+        EXPECT_FALSE(bSetChampBoiteSelection(*editor.selection, r.field, r.given)) << r.what;
+        EXPECT_EQ(diagram.Octets(), before) << r.what;
+        EXPECT_TRUE(editor.done.empty()) << r.what;
+    }
+    // Far out, but within numbers for both.
+    EXPECT_TRUE(bSetChampBoiteSelection(*editor.selection, &CRectF::x, 1e300));
+    EXPECT_TRUE(near.BoiteStockee().x == 1e300 && far.BoiteStockee().x == 1e300);
+    EXPECT_EQ(dGetChampBoiteCommun(*editor.selection, &CRectF::x), 1e300);
+    EXPECT_EQ(editor.done.size(), 1u);
+}
+
+TEST_F(DiagramUndo, AnElementOrASelectionRefusesATurnThatPutsAnElementBeyondEveryNumber) {
+    CDiagForme& near = add(root, {0, 0, 100, 100});
+    CDiagForme& far = add(root, {0.7e308, 0, 1e308, 1e308});  // Its turned corners reach beyond every number.
+    editor.selection->CopieSelection({Ref(&near), Ref(&far)});
+    const Bytes before = diagram.Octets();
+    EXPECT_FALSE(bSetRotationAvecAnnulation(far, 45));
+    EXPECT_FALSE(bSetRotationSelection(*editor.selection, 45));
+    EXPECT_EQ(diagram.Octets(), before) << "the element that could turn keeps its angle too";
+    EXPECT_TRUE(bSetRotationSelection(*editor.selection, 360)) << "a whole turn changes nothing";
+    EXPECT_TRUE(editor.done.empty());
+    // A square turned a quarter covers what it covered.
+    EXPECT_TRUE(bSetRotationSelection(*editor.selection, 90));
+    EXPECT_TRUE(near.vdGetRotation() == 90 && far.vdGetRotation() == 90);
+    EXPECT_EQ(editor.done.size(), 1u);
 }
 
 TEST_F(DiagramUndo, AnAngleThatTheElementsAlreadyHoldIsNoStep) {
@@ -234,13 +273,37 @@ TEST_F(DiagramUndo, AnAngleThatTheElementsAlreadyHoldIsNoStep) {
     shape.SetRotation(30);
     selected.SetRotation(30);
     for (const double given : {30.0, 390.0, -330.0, 30.0 - 3 * 360, std::numeric_limits<double>::quiet_NaN()}) {
-        SetRotationAvecAnnulation(shape, given);
-        SetRotationSelection(*editor.selection, given);
+        bSetRotationAvecAnnulation(shape, given);
+        bSetRotationSelection(*editor.selection, given);
         EXPECT_TRUE(editor.done.empty()) << given;
     }
-    SetRotationSelection(*editor.selection, 45);
-    SetRotationAvecAnnulation(shape, 45);
+    bSetRotationSelection(*editor.selection, 45);
+    bSetRotationAvecAnnulation(shape, 45);
     EXPECT_EQ(editor.done.size(), 2u) << "a new angle is still a step";
+}
+
+TEST_F(DiagramUndo, AVertexEditThatLeavesTheListAsItIsIsNoStep) {
+    auto& polygon = add<CDiagPolygone>(root, {0, 0, 100, 100});
+    polygon.SetSommets(std::array<CPointF, 3>{{{0, 0}, {100, 0}, {50, 100}}});
+    const struct {
+        const char* what;
+        std::function<EStatutVM()> edit;
+    } edits[] = {
+        {"a move to where it is", [&] { return polygon.DeplaceSommet(1, 1); }},
+        {"the last to where it is", [&] { return polygon.DeplaceSommet(2, 2); }},
+        {"an empty range", [&] { return polygon.RetirePlageSommets(1, 1); }},
+        {"an empty range at the end", [&] { return polygon.RetirePlageSommets(3, 3); }},
+    };
+    for (const auto& e : edits) {
+        EXPECT_EQ(e.edit(), EStatutVM::Succes) << e.what;
+        EXPECT_TRUE(editor.done.empty()) << e.what;
+    }
+    EXPECT_EQ(polygon.DeplaceSommet(3, 3), EStatutVM::Introuvable) << "no vertex there";
+    EXPECT_EQ(polygon.RetirePlageSommets(4, 4), EStatutVM::Introuvable) << "no position there";
+    polygon.VideSommets();
+    EXPECT_EQ(editor.done.size(), 1u);
+    polygon.VideSommets();
+    EXPECT_EQ(editor.done.size(), 1u) << "an empty list cleared again";
 }
 
 TEST_F(DiagramUndo, AValueThatTheElementAlreadyHoldsIsNoStep) {
@@ -714,6 +777,40 @@ TEST_F(DiagramUndo, AWaitingPointThatTheLanguageHoldsAttachesItsEndThroughAnUndo
         editor.redo();
         EXPECT_TRUE(link.Fin().bEstAttachee() && link.Fin().pclGetPointDAttache() == &anchor) << c.when;
     }
+}
+
+TEST_F(DiagramUndo, AWaitingPointAppendedToAShapeBecomesTheAnchorOfItsEnd) {
+    CDiagForme& shape = add(root, {300, 100, 100, 100});
+    CDiagLien& link = add<CDiagLien>(root, {0, 0, 100, 100});
+    const Ref<CDiagPointDAttache> waiting = link.Fin().pclCreePointDAttacheAttente();
+    waiting->SetPositionPourcent({0, 50});
+    const auto anchors = Cree<CCollectionPointsDAttacheVM>(shape.CreeCollectionPointsDAttache());
+    uint32_t count = 0;
+    ASSERT_EQ(anchors->veAjoute(*waiting, count, call.frame()), EStatutVM::Succes);
+    EXPECT_TRUE(link.Fin().bEstAttachee() && link.Fin().nGetIdentifiant() == waiting->nGetIdentifiant());
+    shape.SetRectangle({400, 100, 100, 100});
+    EXPECT_EQ(link.Fin().GetPosition(), (CPointF{400, 150})) << "the end follows the shape";
+
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.error()));
+    const auto& children = loaded->Racine().Enfants();
+    EXPECT_EQ(children.at(link.nGetIndex())->vpclCommeLien()->Fin().pclGetElementAttache(),
+              children.at(shape.nGetIndex()).get())
+        << "the saved end names the point";
+
+    editor.undo();
+    EXPECT_TRUE(!waiting->pclGetElement() && link.Fin().nGetIdentifiant() == 0 &&
+                link.Fin().pclGetPointDAttache() == waiting);
+    editor.redo();
+    EXPECT_TRUE(link.Fin().bEstAttachee() && link.Fin().pclGetElementAttache() == &shape);
+
+    // An end of another diagram cannot name a point of this one.
+    const auto elsewhere = Cree<CDiagramme>();
+    const auto foreign = Cree<CDiagLien>();
+    elsewhere->AjouteElementDiagramme(foreign);
+    EXPECT_EQ(anchors->veAjoute(*foreign->Debut().pclCreePointDAttacheAttente(), count, call.frame()),
+              EStatutVM::Refuse);
+    EXPECT_FALSE(foreign->Debut().pclGetElementAttache());
 }
 
 TEST_F(DiagramUndo, ALinkMovesAndStretchesAsAWholeWithItsBox) {

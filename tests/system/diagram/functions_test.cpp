@@ -25,6 +25,7 @@ TEST_F(DiagramFunctions, APictureKeepsTheContentsMarginAllRound) {
     const Value refused = call(kToImage, {chart});
     EXPECT_EQ(refused.errorCode(), 700118u);
     EXPECT_EQ(sizeOf(refused.despiteError()), CXSize{});
+    EXPECT_EQ(call(kToDrawing, {chart}).errorCode(), 700118u);
 }
 
 TEST(DiagramPictures, AnElementIsFittedAndCentred) {

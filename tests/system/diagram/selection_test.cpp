@@ -112,6 +112,22 @@ TEST_F(DiagramSelection, AnElementAssignedWhatStandsForTheSelectionKeepsWhatIsMi
     EXPECT_EQ(other.get(shape::kText).get(shape_text::kHorizontal).utf8(), own[0]);
 }
 
+TEST_F(DiagramSelection, RefusesABoxOrATurnThatOneOfItsElementsCannotTake) {
+    second.set(shape::kX, 0.7e308).check();
+    const auto before = bytes();
+    EXPECT_EQ(selected.set(selection::kWidth, 1.1e308).errorCode(), 700001u);
+    EXPECT_EQ(bytes(), before) << "the element that could take it keeps its own too";
+    EXPECT_EQ(first.get(shape::kWidth).real(), 50);
+
+    // Turned, the corners of a square that wide reach beyond every number.
+    second.set(shape::kWidth, 1e308).check();
+    second.set(shape::kHeight, 1e308).check();
+    const auto square = bytes();
+    EXPECT_EQ(second.set(shape::kRotation, 45.0).errorCode(), 700001u);
+    EXPECT_EQ(selected.set(selection::kRotation, 45.0).errorCode(), 700001u);
+    EXPECT_EQ(bytes(), square);
+}
+
 TEST_F(DiagramSelection, AnAngleIsKeptWithinOneTurn) {
     // The selection takes off one turn, 365 here, and the element what is left over.
     for (const auto& [given, kept] : {std::pair{-30.0, 330.0}, {400.0, 40.0}, {725.0, 5.0}, {-361.0, 359.0}})

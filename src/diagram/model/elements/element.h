@@ -142,6 +142,9 @@ public:
     /// Whether `SetRotation(angle)` would leave the element as it is: so does an angle that would turn what a group
     /// holds to a place beyond every number.
     bool bGardeRotation(double angle) const;
+    /// Whether the angle is a new one that would turn the element, or what a group holds, to a place beyond every
+    /// number.
+    bool bRotationSansPlace(double angle) const;
     /// Makes `transformation` turn the element about its centre first.
     void AppliqueRotation(CTransformation2D& transformation) const;
     /// The identity after `AppliqueRotation`.

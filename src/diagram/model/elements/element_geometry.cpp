@@ -185,6 +185,11 @@ bool CDiagForme::bPlaceFinie(const CRectF& boite) const {
     return bPlaceFinieDans(RepereDans(nullptr), *this, boite, vdGetRotation());
 }
 
+bool CDiagForme::bRotationSansPlace(double angle) const {
+    return std::isfinite(angle) && dDansUnTour(angle) != m_dRotation &&
+           !bPlaceFinieDans(RepereDans(nullptr), *this, vGetRectangleBrut(), dDansUnTour(angle));
+}
+
 bool CDiagForme::bGardeRotation(double angle) const {
     return !std::isfinite(angle) || dDansUnTour(angle) == m_dRotation ||
            !bPlaceFinieDans(RepereDans(nullptr), *this, vGetRectangleBrut(), dDansUnTour(angle));
