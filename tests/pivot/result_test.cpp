@@ -362,6 +362,29 @@ TEST_F(PivotTest, KeysThatOnlyTheirFieldFindsEqualMakeOneRowAndLeaveTheOthersThe
     }
 }
 
+TEST_F(PivotTest, RowsOfManyMembersCutByALimitKeepTheirTotals) {
+    // Texts of ASCII characters, one row field: the rows that a limit lets in are found again for their totals.
+    run("CREATE TABLE t (k TEXT, j DATE, v INTEGER);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO t SELECT "
+        "'k' || (i * 7919 % 600), date('2021-01-01', '+' || (i * 13 % 1000) || ' days'), i FROM n");
+    auto pivot = control(u"t");
+    pivot.addRow(*pivot.field(u"t.k."));
+    pivot.addColumn(*pivot.field(u"t.j.", Annee));
+    pivot.addMeasure(u"v", EAgregation::Somme);
+    const Cells all = computed(pivot);
+    ASSERT_EQ(all, groupBy("k", "substr(j, 1, 4)", "total(v)", "t"));
+
+    const auto limited = pivot.model().pclCreeParcours(pivot.definition(), nullptr, {.lignes = 100}, kTotals, error);
+    EXPECT_EQ(error.eGetCode(), EErreur::TropDeLignes);
+    size_t rows = 0, totals = 0;
+    for (const auto& [key, value] : cellsOf(*limited)) {
+        EXPECT_EQ(all.at(key), value) << key;
+        if (key.starts_with("k")) ++(key.ends_with("|*") ? totals : rows);
+    }
+    EXPECT_GT(rows, 0u);
+    EXPECT_EQ(totals, limited->pclAxeLignes().nNbPositions() - 1) << "each row but the total has its own";
+}
+
 TEST_F(PivotTest, ARowOfOneFieldIsItsMemberUnlessACollapseEmptiesIt) {
     // Shop 1 is collapsed on the shipping field, which is then left alone in the rows: under shop 1 each shipped
     // member is the row total, under shop 2 the same members are rows of their own.

@@ -145,6 +145,7 @@ uint32_t CClesAxeTCD::nInsere(const CTableauValeursVM& cle) {
         m_bTotal = true;
         return kTotal;
     }
+    IndexeOctets();
     const auto octets = sOctetsDe(cle);
     if (const auto connue = octets ? m_parOctets.nCherche(*octets) : std::nullopt) return *connue;
     return nPlace(cle, octets ? &*octets : nullptr);
@@ -168,9 +169,10 @@ uint32_t CClesAxeTCD::nPlace(CTableauValeursVM cle, const std::string* octets) {
         const uint64_t debut = m_apercus[nouveau * m_champs.size()].debut;
         m_enAttente.push_back({!cle[0] ? 0 : m_sensApercus[0] > 0 ? debut : ~debut, nouveau});
         Garde(std::move(cle));
-        m_parOctets.Ajoute(*octets, nouveau);
+        if (!m_bSansOctets) m_parOctets.Ajoute(*octets, nouveau);
         return nouveau;
     }
+    IndexeOctets();
     PasseAArbre();
     Garde(std::move(cle));
     // Keys mostly come in their order, and then one comparison with the last places a new one.
@@ -181,6 +183,17 @@ uint32_t CClesAxeTCD::nPlace(CTableauValeursVM cle, const std::string* octets) {
         m_parOctets.Ajoute(*octets, numero);
     }
     return numero;
+}
+
+void CClesAxeTCD::IndexeOctets() const {
+    if (!m_bSansOctets) return;
+    m_bSansOctets = false;
+    std::string octets;
+    for (uint32_t numero = 1; numero <= m_cles.nNombre(); ++numero) {
+        octets.clear();
+        for (const auto& membre : Cle(numero)) bAjouteOctets(octets, membre ? &*membre : nullptr);
+        m_parOctets.Ajoute(octets, numero);
+    }
 }
 
 void CClesAxeTCD::Garde(CTableauValeursVM&& cle) {
@@ -249,6 +262,7 @@ uint32_t CClesAxeTCD::nPremier() const {
 
 std::optional<uint32_t> CClesAxeTCD::nCherche(const CTableauValeursVM& cle) const {
     if (cle.bEstTotal()) return m_bTotal ? std::optional(kTotal) : std::nullopt;
+    IndexeOctets();
     const auto octets = sOctetsDe(cle);
     if (const auto connue = octets ? m_parOctets.nCherche(*octets) : std::nullopt) return *connue;
     // While all keys are found by their bytes, so is any key that bytes alone make equal to another.
@@ -295,8 +309,19 @@ uint32_t CClesAxeTCD::nInsere(const CleMembres& membres, std::span<const STMembr
     } else {
         bool bTotal = false;
         const bool bOctets = bOctetsDe(membres, arbre, bTotal);
-        const auto connue = bOctets ? m_parOctets.nCherche(m_octets) : std::nullopt;
-        m_nDerniere = connue ? *connue : !bTotal ? nPlace(Extrait(membres), bOctets ? &m_octets : nullptr) : kTotal;
+        // A member of the tree that has no key yet makes a new one, unless the copy that the key keeps would not have
+        // its type word, and then its bytes.
+        std::optional<CTableauValeursVM> cle;
+        if (m_bSansOctets && seul) {
+            cle = Extrait(membres);
+            if (!(*cle)[0] || (*cle)[0]->nMotType() != seul->valeur.nMotType()) IndexeOctets();
+        } else if (!bTotal) {
+            IndexeOctets();
+        }
+        const auto connue = bOctets && !m_bSansOctets ? m_parOctets.nCherche(m_octets) : std::nullopt;
+        m_nDerniere = connue    ? *connue
+                      : !bTotal ? nPlace(cle ? std::move(*cle) : Extrait(membres), bOctets ? &m_octets : nullptr)
+                                : kTotal;
         m_bTotal = m_bTotal || bTotal;
         if (seul) {
             if (seul->numero >= m_parMembre.size()) m_parMembre.resize(seul->numero + 1, kSansCle);
@@ -310,6 +335,7 @@ uint32_t CClesAxeTCD::nInsere(const CleMembres& membres, std::span<const STMembr
 
 std::optional<uint32_t> CClesAxeTCD::nCherche(const CleMembres& membres,
                                               std::span<const STMembreTCD* const> arbre) const {
+    IndexeOctets();
     bool bTotal = false;
     if (bOctetsDe(membres, arbre, bTotal)) {
         if (const auto connue = m_parOctets.nCherche(m_octets)) return *connue;

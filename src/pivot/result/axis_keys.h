@@ -90,6 +90,8 @@ private:
     int32_t nCompareNumeros(uint32_t a, uint32_t b) const;
     /// A key that its bytes, when it has any, did not find.
     uint32_t nPlace(CTableauValeursVM cle, const std::string* octets);
+    /// Gives `m_parOctets` the keys that it lacks, and every key from then on.
+    void IndexeOctets() const;
     /// Moves the members of a new key after those of the others.
     void Garde(CTableauValeursVM&& cle);
     /// Whether equal bytes alone make `cle` equal to another key of the axis: each of its members is an 8-bit text of
@@ -137,7 +139,12 @@ private:
     mutable bool m_bParArbre = false;
     /// Of each field, the type of the keys' members while they are found by their bytes, or 0 before the first.
     std::vector<uint16_t> m_typesParOctets;
-    CNumerosParOctets m_parOctets;
+    mutable CNumerosParOctets m_parOctets;
+    /// While every key is one that its bytes find and comes from a member of the tree at the axis's one field, each
+    /// key has the bytes of a member of one level, and the level keeps a single member for them: a member that has no
+    /// key yet makes a new one, which no look-up by bytes has to find. Those keys stay out of `m_parOctets` until
+    /// another look-up or another key comes: at many members its table took a read at random for each.
+    mutable bool m_bSansOctets = true;
     /// For each key's number, the glimpses of its members, one for each field.
     std::vector<STApercuTexte> m_apercus;
     /// Of each field, while a key is placed (`CChampTCD::nSensApercus`).
