@@ -30,6 +30,7 @@
 #include "planning/model/resource_model.h"
 #include "platform/last_error.h"
 #include "runtime/errors/error.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
@@ -482,6 +483,31 @@ TEST(Shortage, LeavesAnErrorAsItWasWhenARaiseOrAMessageCannotBeAdded) {
                                            });
         EXPECT_GT(refused, 0u) << what;
     }
+}
+
+// A shortage that leaves no memory for its own message is not told with the message of the error before it.
+TEST(Shortage, IsNotToldWithTheMessageOfAnEarlierError) {
+    CXError own;
+    own.SetErreur(EErreur::MemoireInsuffisante);
+    CXError error;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] { error.SetErreur(EErreur::DocumentInvalide, u"report.docx"); },
+        [&] {
+            try {
+                throw std::bad_alloc();
+            } catch (...) {
+                SignaleExceptionCourante(&error);
+            }
+        },
+        [&](size_t allowed) {
+            EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed << " allocations";
+            EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::Erreur) << allowed << " allocations";
+            EXPECT_TRUE(error.sGetMessage().empty() || error.sGetMessage() == own.sGetMessage())
+                << allowed << " allocations: " << sVersUTF8(error.sGetMessage());
+            EXPECT_TRUE(error.Champs().messages.empty() || error.Champs().messages == own.Champs().messages)
+                << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 TEST(Shortage, LeavesTheHistoryWhole) {
