@@ -28,7 +28,9 @@
 #include "ooxml/package/package_interface.h"
 #include "pivot/fields/date_grouping.h"
 #include "planning/model/resource_model.h"
+#include "platform/last_error.h"
 #include "runtime/errors/error.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
@@ -461,22 +463,25 @@ TEST(Shortage, LeavesAnErrorAsItWasWhenTheHostChangesIt) {
     }
 }
 
-// A raise over what lower layers left, and a message added before or after, are whole or absent.
+// A raise over what lower layers left, a message added before or after, and a system error are whole or absent.
 TEST(Shortage, LeavesAnErrorAsItWasWhenARaiseOrAMessageCannotBeAdded) {
     const auto state = [](const CXError& e) {
-        return std::tuple(e.Champs().niveau, e.Champs().code, e.sGetMessage(), e.Champs().messages);
+        return std::tuple(e.Champs().niveau, e.Champs().code, e.sGetMessage(), e.Champs().messages,
+                          e.nGetErreurSysteme(), e.Champs().messageSysteme);
     };
     const std::pair<const char*, std::function<void(CXError&)>> raises[] = {
         {"a raise", [](CXError& e) { e.AjouteErreur(EErreur::DocumentInvalide, u"report.docx"); }},
         {"a message after", [](CXError& e) { e.AjouteMessageRessource(EMessage::FichierNonLu, u"report.docx"); }},
         {"a message before", [](CXError& e) { e.PrefixeMessageRessource(EMessage::FichierNonEcrit, u"report.docx"); }},
+        {"a system error", [](CXError& e) { e.SetErreurSysteme(kErreurFichierIntrouvable); }},
     };
     for (const auto& [what, raise] : raises) {
         CXError before;
         before.SetErreur(EErreur::OperationImpossible);
+        before.SetErreurSysteme(kErreurAccesRefuse);
         CXError whole = before;
         raise(whole);
-        ASSERT_NE(whole.sGetMessage(), before.sGetMessage()) << what;
+        ASSERT_NE(state(whole), state(before)) << what;
         CXError error;
         const size_t refused =
             test::failEachAllocationInTurn([&] { error = before; }, [&] { raise(error); },
@@ -487,6 +492,31 @@ TEST(Shortage, LeavesAnErrorAsItWasWhenARaiseOrAMessageCannotBeAdded) {
                                            });
         EXPECT_GT(refused, 0u) << what;
     }
+}
+
+// A shortage that leaves no memory for its own message is not told with the message of the error before it.
+TEST(Shortage, IsNotToldWithTheMessageOfAnEarlierError) {
+    CXError own;
+    own.SetErreur(EErreur::MemoireInsuffisante);
+    CXError error;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] { error.SetErreur(EErreur::DocumentInvalide, u"report.docx"); },
+        [&] {
+            try {
+                throw std::bad_alloc();
+            } catch (...) {
+                SignaleExceptionCourante(&error);
+            }
+        },
+        [&](size_t allowed) {
+            EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed << " allocations";
+            EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::Erreur) << allowed << " allocations";
+            EXPECT_TRUE(error.sGetMessage().empty() || error.sGetMessage() == own.sGetMessage())
+                << allowed << " allocations: " << sVersUTF8(error.sGetMessage());
+            EXPECT_TRUE(error.Champs().messages.empty() || error.Champs().messages == own.Champs().messages)
+                << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 TEST(Shortage, LeavesTheHistoryWhole) {

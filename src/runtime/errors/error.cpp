@@ -217,8 +217,10 @@ void CXError::SetContexteModule() {
 }
 
 void CXError::SetErreurSysteme(uint32_t code) {
+    // The text is made first: running out of memory never leaves a number with the text of another.
+    CChaineW message = code ? CChaineW(sTexteErreurSysteme(code)) : CChaineW();
+    m_champs.messageSysteme = std::move(message);
     m_champs.erreurSysteme = code;
-    m_champs.messageSysteme = code ? CChaineW(sTexteErreurSysteme(code)) : CChaineW();
 }
 
 void CXError::SetParametre(uint32_t genre, ValeurParametreErreur valeur) {

@@ -35,11 +35,18 @@ void SignaleExceptionCourante(CXError* erreur) noexcept {
     if (!erreur) return SignaleCodeErreurHote(static_cast<uint32_t>(cause.code));
     try {
         erreur->SetErreur(cause.code);
-        if (cause.detail) erreur->AjouteTexteDebug(sDepuisUTF8(cause.detail));
     } catch (...) {
-        // There is not even memory for a message.
+        // There is not even memory for a message. The error is cleared all the same, as a raise clears it, which takes
+        // no memory: the code must not be told with the message of the error before it.
+        erreur->Reinitialise();
         erreur->SetNiveau(ENiveauErreur::Erreur);
         erreur->Champs().code = cause.code;
+        return;
+    }
+    try {
+        if (cause.detail) erreur->AjouteTexteDebug(sDepuisUTF8(cause.detail));
+    } catch (...) {
+        // The raise stands without its trace.
     }
 }
 
