@@ -59,8 +59,10 @@ std::string_view sTexteHexa(uint32_t valeur, size_t nChiffres, std::string& tamp
     return tampon;
 }
 
-double STFormeMesure::dLit(std::string_view texte) const {
-    const STMesure mesure = LitMesure(texte);
+std::optional<double> STFormeMesure::dLit(std::string_view texte) const {
+    size_t nLus = 0;
+    const STMesure mesure = LitMesure(texte, &nLus);
+    if (nLus == 0) return std::nullopt;
     return mesure.unite == EUnite::Aucune ? mesure.valeur : dConvertitMesure(mesure, unite) * facteur;
 }
 

@@ -70,24 +70,31 @@ struct STFormeNaturelle : STFormeDecimale {
     TexteAttribut Texte(std::u16string_view valeur, std::string& tampon) const { return tampon = sVersUTF8(valeur); }
 };
 
-/// A number in the field's own unit, or a measure with a suffix, which is converted; the fraction is dropped.
+/// A number in the field's own unit, or a measure with a suffix, which is converted; the fraction is dropped. A text
+/// that begins with no number is not read, or it would be written back as 0.
 struct STFormeMesure : STFormeDecimale {
     EUnite unite;
     double facteur;  ///< How many of the field's units make one `unite`.
 
-    double dLit(std::string_view texte) const;
+    std::optional<double> dLit(std::string_view texte) const;
     template <Entier T>
     bool bLit(std::string_view texte, T& champ) const {
-        champ = nTronque<T>(dLit(texte));
+        const std::optional<double> lu = dLit(texte);
+        if (!lu) return false;
+        champ = nTronque<T>(*lu);
         return true;
     }
 };
 
-/// EMU, or a measure with a suffix, which is converted exactly: "1in" is 914400 of them, as the file means.
+/// EMU, or a measure with a suffix, which is converted exactly: "1in" is 914400 of them, as the file means. A text
+/// that begins with no number is not read.
 struct STFormeEmu : STFormeDecimale {
     template <Entier T>
     bool bLit(std::string_view texte, T& champ) const {
-        champ = nTronqueConversion<T>(dConvertitMesureEnEmu(LitMesure(texte)));
+        size_t nLus = 0;
+        const STMesure mesure = LitMesure(texte, &nLus);
+        if (nLus == 0) return false;
+        champ = nTronqueConversion<T>(dConvertitMesureEnEmu(mesure));
         return true;
     }
 };

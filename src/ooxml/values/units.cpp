@@ -54,11 +54,11 @@ double dEnFractionsDePoint(STMesure mesure, double parPoint) {
 
 }  // namespace
 
-STMesure LitMesure(std::string_view texte) {
+STMesure LitMesure(std::string_view texte, size_t* pnLus) {
     // VML styles give lengths in CSS pixels too, three quarters of a point at 96 dots per inch.
     constexpr double kPointsParPixel = 0.75;
-    if (texte.ends_with("px")) return {EUnite::Point, dTexteVersReel(texte) * kPointsParPixel};
-    return {eUniteDuSuffixe(texte), dTexteVersReel(texte)};
+    if (texte.ends_with("px")) return {EUnite::Point, dTexteVersReel(texte, pnLus) * kPointsParPixel};
+    return {eUniteDuSuffixe(texte), dTexteVersReel(texte, pnLus)};
 }
 
 double dConvertitMesure(STMesure mesure, EUnite cible) {

@@ -33,6 +33,8 @@ TEST(Pictures, FillsAreRewritten) {
          R"(<a:tile tx="0" sx="50000" sy="7" flip="xy" algn="br"/>)"},
         {R"(<a:tile tx="2pt" ty="-1in"/>)", R"(<a:tile tx="25400" ty="-914400"/>)"},
         {R"(<a:tile sx="-1e400%" sy="2147484%" tx="0"/>)", R"(<a:tile tx="0"/>)"},
+        // Nor is a scale or an offset that begins with no number: it would be written as 0.
+        {R"(<a:tile sx="abc%" sy="%" tx="abc" ty="in" algn="b"/>)", R"(<a:tile algn="b"/>)"},
         {R"(<a:tile sx="-2147483.648%" sy="2147483.647%"/>)", R"(<a:tile sx="-2147483648" sy="2147483647"/>)"},
     };
     const auto fill = [](const std::string& content) { return R"(<a:blipFill dpi="0">)" + content + "</a:blipFill>"; };
