@@ -74,12 +74,12 @@ bool STFormeTexteBorne::bLit(std::string_view texte, std::string& champ) const {
     return true;
 }
 
-bool STFormePourcentage::bLit(std::string_view texte, float& champ) const {
-    constexpr float kMilliemes = 1000;
+bool STFormePourcentage::bLit(std::string_view texte, CPourcentage& champ) const {
+    constexpr double kMilliemes = 1000;
     if (texte.find_first_of(".%") == std::string_view::npos) {
         int32_t milliemes = 0;
         if (!kNaturel.bLit(texte, milliemes)) return false;
-        champ = static_cast<float>(milliemes) / kMilliemes;
+        champ = CPourcentage::DepuisMilliemes(static_cast<float>(milliemes / kMilliemes), milliemes);
         return true;
     }
     size_t nLus = 0;
@@ -89,7 +89,14 @@ bool STFormePourcentage::bLit(std::string_view texte, float& champ) const {
     using Limites = std::numeric_limits<int32_t>;
     const double milliemes = std::round(valeur * kMilliemes);
     if (nLus == 0 || !(milliemes >= Limites::min() && milliemes <= Limites::max())) return false;
-    champ = static_cast<float>(valeur);
+    champ = CPourcentage::DepuisMilliemes(static_cast<float>(valeur), static_cast<int32_t>(milliemes));
+    return true;
+}
+
+bool STFormePourcentage::bLit(std::string_view texte, float& champ) const {
+    CPourcentage lu;
+    if (!bLit(texte, lu)) return false;
+    champ = lu;
     return true;
 }
 
@@ -98,6 +105,11 @@ bool STFormePourcentage::bLit(std::string_view texte, float& champ) const {
 TexteAttribut STFormePourcentage::Texte(float valeur, std::string& tampon, bool bStrict) const {
     constexpr double kMilliemes = 1000;
     return sTexteMilliemes(nTronque<int32_t>(std::round(static_cast<double>(valeur) * kMilliemes)), bStrict, tampon);
+}
+
+TexteAttribut STFormePourcentage::Texte(const CPourcentage& valeur, std::string& tampon, bool bStrict) const {
+    if (const std::optional<int32_t> lus = valeur.nGetMilliemesLus()) return sTexteMilliemes(*lus, bStrict, tampon);
+    return Texte(static_cast<float>(valeur), tampon, bStrict);
 }
 
 std::string_view sTexteMilliemes(int64_t milliemes, bool bStrict, std::string& tampon) {

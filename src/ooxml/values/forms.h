@@ -119,13 +119,39 @@ struct STFormeTexteBorne {
     TexteAttribut Texte(std::string_view valeur, std::string&) const { return valeur; }
 };
 
+/// A per cent in single precision, as the model holds it, with the thousandths that it was read from. Single precision
+/// tells thousandths apart only below 16384%: a value that no one changed since it was read is written back as it was.
+class CPourcentage {
+public:
+    constexpr CPourcentage(float valeur = 0) : m_fValeur(valeur) {}
+    constexpr operator float() const { return m_fValeur; }
+
+    static constexpr CPourcentage DepuisMilliemes(float valeur, int32_t milliemes) {
+        CPourcentage lu(valeur);
+        lu.m_nMilliemes = milliemes;
+        lu.m_bLu = true;
+        return lu;
+    }
+    /// The thousandths it was read from; nothing once it was given a value.
+    constexpr std::optional<int32_t> nGetMilliemesLus() const {
+        return m_bLu ? std::optional(m_nMilliemes) : std::nullopt;
+    }
+
+private:
+    float m_fValeur;
+    int32_t m_nMilliemes = 0;
+    bool m_bLu = false;
+};
+
 /// Read from thousandths ("50000") or from a real ("50%", "12.5"), held in per cent. Written back to the thousandth:
 /// as thousandths, which producers write and every percentage of the Transitional schema takes, or in a Strict part,
 /// which takes only a per cent with its sign, as "50%" or "12.5%". Six decimals, "50.000000%", are valid in neither
 /// for the percentages that stay within 100, such as an alpha, a shade or a gradient stop's position.
 struct STFormePourcentage {
     bool bLit(std::string_view texte, float& champ) const;
+    bool bLit(std::string_view texte, CPourcentage& champ) const;
     TexteAttribut Texte(float valeur, std::string& tampon, bool bStrict = false) const;
+    TexteAttribut Texte(const CPourcentage& valeur, std::string& tampon, bool bStrict = false) const;
 };
 /// Thousandths of a per cent, as `STFormePourcentage` writes them.
 std::string_view sTexteMilliemes(int64_t milliemes, bool bStrict, std::string& tampon);

@@ -50,7 +50,7 @@ class CElementA_gs final : public CElementDecrit<CElementA_gs, ETypeElement::A_g
 public:
     static const STSchema kSchema;
 
-    float position = 0;  ///< Per cent.
+    CPourcentage position = 0;  ///< Per cent.
 };
 
 class CElementA_gsLst final : public CElementDecrit<CElementA_gsLst, ETypeElement::A_gsLst, CConteneurOOXML> {
