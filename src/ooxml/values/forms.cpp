@@ -34,11 +34,12 @@ std::optional<int64_t> LitEntier(std::string_view texte) {
     return nLusReel > nLus ? static_cast<int64_t>(reel) : valeur;
 }
 
-uint32_t nLitHexa(std::string_view texte) {
+std::optional<uint32_t> LitHexa(std::string_view texte) {
     texte = SansBlancs(texte);
     if (bCommenceParSansCasseASCII(texte, "0x")) texte.remove_prefix(2);
     uint64_t valeur = 0;
-    std::from_chars(texte.data(), texte.data() + texte.size(), valeur, 16);
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur, 16);
+    if (fin == texte.data()) return std::nullopt;
     return static_cast<uint32_t>(valeur);
 }
 

@@ -24,8 +24,12 @@ using TexteAttribut = std::optional<std::string_view>;
 bool bTexteVrai(std::string_view texte);
 /// The integer that a text begins with.
 std::optional<int64_t> LitEntier(std::string_view texte);
-/// The hexadecimal number that a text begins with; 0 when there is none.
-uint32_t nLitHexa(std::string_view texte);
+/// The hexadecimal number that a text begins with; nothing when there is none.
+std::optional<uint32_t> LitHexa(std::string_view texte);
+/// The same, 0 when there is none.
+inline uint32_t nLitHexa(std::string_view texte) {
+    return LitHexa(texte).value_or(0);
+}
 /// An ISO 8601 text in UTC. One that is no date gives the empty date, which is the earliest.
 STDateHeure LitDateAttribut(std::string_view texte);
 std::string_view sTexteEntier(int64_t valeur, std::string& tampon);
@@ -99,11 +103,14 @@ struct STFormeEmu : STFormeDecimale {
     }
 };
 
-/// Two upper-case digits for each byte of the field, which keeps the low bits of what is read.
+/// Two upper-case digits for each byte of the field, which keeps the low bits of what is read. A text that begins
+/// with no hexadecimal digit is not read, or it would be written back as 0.
 struct STFormeHexa {
     template <Entier T>
     bool bLit(std::string_view texte, T& champ) const {
-        champ = static_cast<T>(nLitHexa(texte));
+        const std::optional<uint32_t> lu = LitHexa(texte);
+        if (!lu) return false;
+        champ = static_cast<T>(*lu);
         return true;
     }
     TexteAttribut Texte(Entier auto valeur, std::string& tampon) const {

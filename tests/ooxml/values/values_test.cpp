@@ -152,6 +152,8 @@ TEST(Forms, ReadOnlyWhatTheirFieldCanHold) {
         {halfPoints, "12pt", "24"},
         {byte, "ff", "FF"},
         {byte, "1FF", "FF"},
+        {byte, "zz", "05"},
+        {byte, "", "05"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.read(c.text), c.written) << '"' << c.text << '"';
 }
