@@ -70,8 +70,10 @@ std::u16string sCibleExterne(std::u16string_view cible, std::u16string_view gard
     if (cible.empty()) return {};
     if (bCommenceParUnSchema(cible) || cible.find(u"://") != std::u16string_view::npos) return std::u16string(cible);
     // A "%" of the path is escaped too, or the path's own "%41" would be read back as "A", and so is a control
-    // character. An absolute path brings the slash that follows the URI's empty host.
-    return (bEstSeparateur(cible[0]) ? u"file://" : u"file:///") + sEchappePourURI(cible, gardes);
+    // character. An absolute path brings the slash that follows the URI's empty host; a network path keeps the form
+    // that other producers read.
+    const bool bAbsolu = bEstSeparateur(cible[0]) && !(cible.size() > 1 && bEstSeparateur(cible[1]));
+    return (bAbsolu ? u"file://" : u"file:///") + sEchappePourURI(cible, gardes);
 }
 
 const STSchema CElementOPC_Relationship::kSchema{.attributs = kAttributsRelation};

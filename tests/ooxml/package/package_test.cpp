@@ -438,6 +438,7 @@ TEST(Relationships, TellAUriFromAPath) {
         {u"C:\\my files\\é.png", u"file:///C:\\my%20files\\é.png", true},
         {u"/tmp/a b.png", u"file:///tmp/a%20b.png", true},
         {u"\\tmp\\a.png", u"file://\\tmp\\a.png", true},
+        {u"\\\\server\\a.png", u"file:///\\\\server\\a.png", true},
         // Without a file of its own, the package has no folder that a relative path could be found in.
         {u"a b.png", u"file:///a%20b.png", true, u"/a b.png"},
         {u"C:\\100%41 %.png", u"file:///C:\\100%2541%20%25.png", true},
