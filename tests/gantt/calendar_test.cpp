@@ -124,6 +124,32 @@ TEST_F(GanttCalendar, NeverGoesBackAtTheEndOfTheCalendar) {
     for (const auto& c : cases) EXPECT_EQ(endOf(c.start, c.duration, c.unit, c.resource), c.end) << c.what;
 }
 
+TEST_F(GanttCalendar, EndsADurationAtEitherEndOf64Bits) {
+    // No end is computed with a sum that 64 bits overflow; each stays in the calendar, and a long task ends no sooner
+    // than it starts.
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min(), kMax = std::numeric_limits<int64_t>::max();
+    const STDateHeurePlanning lastSecond = STDateHeure::De(9999, 12, 31, 23, 59, 59);
+    for (const EUniteDuree unit : {TempsEcoule, HeuresOuvrees, JoursOuvres}) {
+        for (const int64_t duration : {kMin, kMin + 1, kMin + kDay - 1, -kDay, kMax - kDay + 1, kMax - 1, kMax}) {
+            for (const auto& start : {march(4, 10), STDateHeurePlanning(STDateHeure::De(1, 1, 1)), lastSecond}) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(unit) << " " << duration);
+                const STDateHeurePlanning end = endOf(start, duration, unit, kLunches);
+                EXPECT_TRUE(end.bDateValide());
+                if (duration > 0) {
+                    EXPECT_GE(end, start);
+                }
+            }
+        }
+        // And back: the calendar's whole span, either way.
+        const STDateHeurePlanning first = STDateHeure::De(1, 1, 1);
+        for (const auto& [from, to] : {std::pair(first, lastSecond), std::pair(lastSecond, first)}) {
+            int64_t duration = 0;
+            model->pclGetCalendrier().CalculeDuree(from, to, unit, kLunches, duration);
+            EXPECT_EQ(duration > 0, from < to) << static_cast<int>(unit);
+        }
+    }
+}
+
 TEST_F(GanttCalendar, GivesUpOnAResourceThatTheControlNeverAllows) {
     struct Never final : CObjetRefCompte<IContexteRessources> {
         bool bRessourceIndisponible(const STDateHeurePlanning&, int32_t resource) override { return resource == 0; }

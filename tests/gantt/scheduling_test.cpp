@@ -35,6 +35,28 @@ TEST_F(GanttScheduling, FollowsAChainOverAWeekend) {
     EXPECT_EQ(model->nGetNbJoursEchelle(), 7) << "the 8th to the 13th, and a day ahead";
 }
 
+TEST_F(GanttScheduling, TakesDurationsAtEitherEndOf64Bits) {
+    // Every sum over them stays within 64 bits: the tasks are added or refused, and scheduled, each in the calendar.
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min(), kMax = std::numeric_limits<int64_t>::max();
+    const int64_t durations[] = {kMin, kMin + 1, -kDay, kMax - 1, kMax};
+    std::u16string previous;
+    for (const int64_t& duration : durations) {
+        const std::u16string uid = sFormate(u"T%d", static_cast<int>(&duration - durations));
+        model->CreeTacheLiee(0, uid, uid, march(4, 8), duration,
+                             previous.empty() ? std::nullopt : TexteFacultatif(previous));
+        if (order().find(sVersUTF8(uid)) != std::string::npos) previous = uid;
+        error = {};
+        add(uid + u"a", march(4, 8), duration, 1);
+        error = {};
+    }
+    model->bOrdonnanceTaches(&error);
+    for (int32_t i = 0; i < model->nGetNbRendezVous(); ++i) {
+        STDateHeurePlanning start, end;
+        model->pclGetRendezVous(i)->Normalise(start, end, &model->pclGetCalendrier());
+        EXPECT_TRUE(start.bDateValide() && end.bDateValide()) << i;
+    }
+}
+
 TEST_F(GanttScheduling, OrdersEachWaveByStartThenTitle) {
     add(u"E", march(1, 8));
     add(u"D", march(5, 8));

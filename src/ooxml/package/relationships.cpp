@@ -7,6 +7,7 @@
 #include "ooxml/package/part_kinds.h"
 #include "ooxml/package/part_paths.h"
 #include "ooxml/tree/tables.h"
+#include "platform/file_system.h"
 #include "runtime/files/path.h"
 
 namespace zo {
@@ -35,6 +36,28 @@ bool bEstComplete(const CElementOPC_Relationship& relation) {
     return !relation.id.empty() && !relation.type.empty() && (relation.bExterne || !relation.cible.empty());
 }
 
+bool bEstSeparateur(char16_t c) {
+    return c == u'/' || c == u'\\';
+}
+
+bool bEstLettreASCII(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+/// The path, still escaped, that a "file:" URI names. After the empty host of "file://" the path is absolute: "/C:/x"
+/// is on a drive, "/tmp/x" is "/tmp/x", and "//tmp/x" is what older files hold for it. `bAncienRelatif` tells a path
+/// that older files may have written for a relative one, after "file:///".
+std::u16string_view sCheminURIFichier(std::u16string_view uri, bool& bAncienRelatif) {
+    bAncienRelatif = false;
+    if (!uri.starts_with(u"file:///")) return uri.starts_with(u"file://") ? uri.substr(7) : uri;
+    const std::u16string_view chemin = uri.substr(7);
+    const std::u16string_view apres = chemin.substr(1);
+    if (!apres.empty() && bEstSeparateur(apres[0])) return apres;
+    if (apres.size() >= 2 && bEstLettreASCII(apres[0]) && apres[1] == u':') return apres;
+    bAncienRelatif = !apres.empty();
+    return chemin;
+}
+
 /// One letter before the colon is a drive.
 bool bCommenceParUnSchema(std::u16string_view texte) {
     const size_t fin = sMinusculesASCII(texte).find_first_not_of(u"abcdefghijklmnopqrstuvwxyz0123456789+-.");
@@ -47,8 +70,10 @@ std::u16string sCibleExterne(std::u16string_view cible, std::u16string_view gard
     if (cible.empty()) return {};
     if (bCommenceParUnSchema(cible) || cible.find(u"://") != std::u16string_view::npos) return std::u16string(cible);
     // A "%" of the path is escaped too, or the path's own "%41" would be read back as "A", and so is a control
-    // character.
-    return u"file:///" + sEchappePourURI(cible, gardes);
+    // character. An absolute path brings the slash that follows the URI's empty host; a network path keeps the form
+    // that other producers read.
+    const bool bAbsolu = bEstSeparateur(cible[0]) && !(cible.size() > 1 && bEstSeparateur(cible[1]));
+    return (bAbsolu ? u"file://" : u"file:///") + sEchappePourURI(cible, gardes);
 }
 
 const STSchema CElementOPC_Relationship::kSchema{.attributs = kAttributsRelation};
@@ -58,19 +83,26 @@ bool CElementOPC_Relationship::bEstDeType(std::string_view typeCourant) const {
 }
 
 std::u16string CElementOPC_Relationship::CheminCibleRelation() const {
-    std::u16string_view uri = cible;
-    for (const std::u16string_view prefixe : {u"file:///", u"file://"}) {
-        if (uri.starts_with(prefixe)) uri.remove_prefix(prefixe.size());
-    }
-    CChemin chemin(sRemplaceTout(sDecodeEchappements(uri), u"/", u"\\"));
-
+    std::u16string dossier;
     const auto* relations = pclChercheAncetre<CPartieDocx_Relations>();
     if (const CPaquetDocx* paquet = relations ? relations->Source().pclGetPaquet() : nullptr) {
         const CXString fichier = paquet->GetNomFichier();
-        const size_t finDossier = fichier.Vue().find_last_of(u"/\\") + 1;
-        if (finDossier != 0) chemin.Normalise(fichier.Vue().substr(0, finDossier));
+        dossier = fichier.Vue().substr(0, fichier.Vue().find_last_of(u"/\\") + 1);
     }
-    return chemin.GetChaine();
+    const auto resolu = [&](std::u16string_view uri) {
+        CChemin chemin(sRemplaceTout(sDecodeEchappements(uri), u"/", u"\\"));
+        if (!dossier.empty()) chemin.Normalise(dossier);
+        return chemin.GetChaine();
+    };
+
+    bool bAncienRelatif = false;
+    const std::u16string_view uri = sCheminURIFichier(cible, bAncienRelatif);
+    if (bAncienRelatif && !dossier.empty()) {
+        // An absolute path is the reading of the standard; the older one holds only where its file is found.
+        std::u16string voisin = resolu(uri.substr(1));
+        if (nAttributsSysteme(voisin)) return voisin;
+    }
+    return resolu(uri);
 }
 
 bool CElementOPC_Relationship::bEgal(const CElementOPC_Relationship& autre) const {

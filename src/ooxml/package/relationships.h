@@ -55,7 +55,7 @@ public:
     std::string nNouvelIdRelation();
 
     CElementOPC_Relationship& AjouteRelationInterne(CPartieOOXML& cible, std::string_view type);
-    /// `cible` is a URI, or the path of a file, which becomes a "file:///" URI.
+    /// `cible` is a URI, or the path of a file, which becomes a "file:" URI.
     CElementOPC_Relationship& AjouteRelationExterne(std::u16string_view cible, std::string_view type);
     /// Keeps the target as it stands, as another relationship held it.
     CElementOPC_Relationship& AjouteUriExterne(std::u16string_view uri, std::string_view type);
@@ -87,7 +87,7 @@ private:
     uint32_t m_nPremierNumero = 1;  ///< No id below it is free.
 };
 
-/// A text that begins with a URI scheme as it is; a path as a "file:///" URI; nothing as nothing. A "#" or a "?" of
+/// A text that begins with a URI scheme as it is; a path as a "file:" URI; nothing as nothing. A "#" or a "?" of
 /// the path is escaped unless it is among `gardes`: the address of a link may name a place in its file.
 std::u16string sCibleExterne(std::u16string_view cible, std::u16string_view gardes = u"#?");
 

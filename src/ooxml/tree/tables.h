@@ -96,6 +96,8 @@ struct STAdaptateur {
             return bReelsEgaux(champ, static_cast<double>(valeur));
         } else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) {
             return static_cast<int64_t>(champ) == valeur;
+        } else if constexpr (std::is_convertible_v<const V&, float> && !std::is_arithmetic_v<V>) {
+            return bReelsEgaux(static_cast<float>(champ), static_cast<double>(valeur));
         } else if constexpr (std::is_convertible_v<const V&, std::u16string_view>) {
             return std::u16string_view(champ).empty();
         } else {

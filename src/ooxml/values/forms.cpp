@@ -34,18 +34,12 @@ std::optional<int64_t> LitEntier(std::string_view texte) {
     return nLusReel > nLus ? static_cast<int64_t>(reel) : valeur;
 }
 
-std::optional<double> LitEmu(std::string_view texte) {
-    size_t nLus = 0;
-    dTexteVersReel(texte, &nLus);
-    if (nLus == 0) return std::nullopt;
-    return dConvertitMesureEnEmu(LitMesure(texte));
-}
-
-uint32_t nLitHexa(std::string_view texte) {
+std::optional<uint32_t> LitHexa(std::string_view texte) {
     texte = SansBlancs(texte);
     if (bCommenceParSansCasseASCII(texte, "0x")) texte.remove_prefix(2);
     uint64_t valeur = 0;
-    std::from_chars(texte.data(), texte.data() + texte.size(), valeur, 16);
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur, 16);
+    if (fin == texte.data()) return std::nullopt;
     return static_cast<uint32_t>(valeur);
 }
 
@@ -66,8 +60,10 @@ std::string_view sTexteHexa(uint32_t valeur, size_t nChiffres, std::string& tamp
     return tampon;
 }
 
-double STFormeMesure::dLit(std::string_view texte) const {
-    const STMesure mesure = LitMesure(texte);
+std::optional<double> STFormeMesure::dLit(std::string_view texte) const {
+    size_t nLus = 0;
+    const STMesure mesure = LitMesure(texte, &nLus);
+    if (nLus == 0) return std::nullopt;
     return mesure.unite == EUnite::Aucune ? mesure.valeur : dConvertitMesure(mesure, unite) * facteur;
 }
 
@@ -79,12 +75,12 @@ bool STFormeTexteBorne::bLit(std::string_view texte, std::string& champ) const {
     return true;
 }
 
-bool STFormePourcentage::bLit(std::string_view texte, float& champ) const {
-    constexpr float kMilliemes = 1000;
+bool STFormePourcentage::bLit(std::string_view texte, CPourcentage& champ) const {
+    constexpr double kMilliemes = 1000;
     if (texte.find_first_of(".%") == std::string_view::npos) {
         int32_t milliemes = 0;
         if (!kNaturel.bLit(texte, milliemes)) return false;
-        champ = static_cast<float>(milliemes) / kMilliemes;
+        champ = CPourcentage::DepuisMilliemes(static_cast<float>(milliemes / kMilliemes), milliemes);
         return true;
     }
     size_t nLus = 0;
@@ -94,7 +90,14 @@ bool STFormePourcentage::bLit(std::string_view texte, float& champ) const {
     using Limites = std::numeric_limits<int32_t>;
     const double milliemes = std::round(valeur * kMilliemes);
     if (nLus == 0 || !(milliemes >= Limites::min() && milliemes <= Limites::max())) return false;
-    champ = static_cast<float>(valeur);
+    champ = CPourcentage::DepuisMilliemes(static_cast<float>(valeur), static_cast<int32_t>(milliemes));
+    return true;
+}
+
+bool STFormePourcentage::bLit(std::string_view texte, float& champ) const {
+    CPourcentage lu;
+    if (!bLit(texte, lu)) return false;
+    champ = lu;
     return true;
 }
 
@@ -103,6 +106,11 @@ bool STFormePourcentage::bLit(std::string_view texte, float& champ) const {
 TexteAttribut STFormePourcentage::Texte(float valeur, std::string& tampon, bool bStrict) const {
     constexpr double kMilliemes = 1000;
     return sTexteMilliemes(nTronque<int32_t>(std::round(static_cast<double>(valeur) * kMilliemes)), bStrict, tampon);
+}
+
+TexteAttribut STFormePourcentage::Texte(const CPourcentage& valeur, std::string& tampon, bool bStrict) const {
+    if (const std::optional<int32_t> lus = valeur.nGetMilliemesLus()) return sTexteMilliemes(*lus, bStrict, tampon);
+    return Texte(static_cast<float>(valeur), tampon, bStrict);
 }
 
 std::string_view sTexteMilliemes(int64_t milliemes, bool bStrict, std::string& tampon) {

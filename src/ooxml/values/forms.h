@@ -24,10 +24,12 @@ using TexteAttribut = std::optional<std::string_view>;
 bool bTexteVrai(std::string_view texte);
 /// The integer that a text begins with.
 std::optional<int64_t> LitEntier(std::string_view texte);
-/// The measure that a text begins with, in EMU; nothing when it begins with no number.
-std::optional<double> LitEmu(std::string_view texte);
-/// The hexadecimal number that a text begins with; 0 when there is none.
-uint32_t nLitHexa(std::string_view texte);
+/// The hexadecimal number that a text begins with; nothing when there is none.
+std::optional<uint32_t> LitHexa(std::string_view texte);
+/// The same, 0 when there is none.
+inline uint32_t nLitHexa(std::string_view texte) {
+    return LitHexa(texte).value_or(0);
+}
 /// An ISO 8601 text in UTC. One that is no date gives the empty date, which is the earliest.
 STDateHeure LitDateAttribut(std::string_view texte);
 std::string_view sTexteEntier(int64_t valeur, std::string& tampon);
@@ -72,35 +74,43 @@ struct STFormeNaturelle : STFormeDecimale {
     TexteAttribut Texte(std::u16string_view valeur, std::string& tampon) const { return tampon = sVersUTF8(valeur); }
 };
 
-/// A number in the field's own unit, or a measure with a suffix, which is converted; the fraction is dropped.
+/// A number in the field's own unit, or a measure with a suffix, which is converted; the fraction is dropped. A text
+/// that begins with no number is not read, or it would be written back as 0.
 struct STFormeMesure : STFormeDecimale {
     EUnite unite;
     double facteur;  ///< How many of the field's units make one `unite`.
 
-    double dLit(std::string_view texte) const;
+    std::optional<double> dLit(std::string_view texte) const;
     template <Entier T>
     bool bLit(std::string_view texte, T& champ) const {
-        champ = nTronque<T>(dLit(texte));
+        const std::optional<double> lu = dLit(texte);
+        if (!lu) return false;
+        champ = nTronque<T>(*lu);
         return true;
     }
 };
 
-/// EMU, or a measure with a suffix, which is converted exactly: "1in" is 914400 of them, as the file means. A text that
-/// begins with no number leaves the field, which keeps its default: an inset of "x" is no inset of 0.
+/// EMU, or a measure with a suffix, which is converted exactly: "1in" is 914400 of them, as the file means. A text
+/// that begins with no number is not read.
 struct STFormeEmu : STFormeDecimale {
     template <Entier T>
     bool bLit(std::string_view texte, T& champ) const {
-        const std::optional<double> emu = LitEmu(texte);
-        if (emu) champ = nTronqueConversion<T>(*emu);
-        return emu.has_value();
+        size_t nLus = 0;
+        const STMesure mesure = LitMesure(texte, &nLus);
+        if (nLus == 0) return false;
+        champ = nTronqueConversion<T>(dConvertitMesureEnEmu(mesure));
+        return true;
     }
 };
 
-/// Two upper-case digits for each byte of the field, which keeps the low bits of what is read.
+/// Two upper-case digits for each byte of the field, which keeps the low bits of what is read. A text that begins
+/// with no hexadecimal digit is not read, or it would be written back as 0.
 struct STFormeHexa {
     template <Entier T>
     bool bLit(std::string_view texte, T& champ) const {
-        champ = static_cast<T>(nLitHexa(texte));
+        const std::optional<uint32_t> lu = LitHexa(texte);
+        if (!lu) return false;
+        champ = static_cast<T>(*lu);
         return true;
     }
     TexteAttribut Texte(Entier auto valeur, std::string& tampon) const {
@@ -116,13 +126,39 @@ struct STFormeTexteBorne {
     TexteAttribut Texte(std::string_view valeur, std::string&) const { return valeur; }
 };
 
+/// A per cent in single precision, as the model holds it, with the thousandths that it was read from. Single precision
+/// tells thousandths apart only below 16384%: a value that no one changed since it was read is written back as it was.
+class CPourcentage {
+public:
+    constexpr CPourcentage(float valeur = 0) : m_fValeur(valeur) {}
+    constexpr operator float() const { return m_fValeur; }
+
+    static constexpr CPourcentage DepuisMilliemes(float valeur, int32_t milliemes) {
+        CPourcentage lu(valeur);
+        lu.m_nMilliemes = milliemes;
+        lu.m_bLu = true;
+        return lu;
+    }
+    /// The thousandths it was read from; nothing once it was given a value.
+    constexpr std::optional<int32_t> nGetMilliemesLus() const {
+        return m_bLu ? std::optional(m_nMilliemes) : std::nullopt;
+    }
+
+private:
+    float m_fValeur;
+    int32_t m_nMilliemes = 0;
+    bool m_bLu = false;
+};
+
 /// Read from thousandths ("50000") or from a real ("50%", "12.5"), held in per cent. Written back to the thousandth:
 /// as thousandths, which producers write and every percentage of the Transitional schema takes, or in a Strict part,
 /// which takes only a per cent with its sign, as "50%" or "12.5%". Six decimals, "50.000000%", are valid in neither
 /// for the percentages that stay within 100, such as an alpha, a shade or a gradient stop's position.
 struct STFormePourcentage {
     bool bLit(std::string_view texte, float& champ) const;
+    bool bLit(std::string_view texte, CPourcentage& champ) const;
     TexteAttribut Texte(float valeur, std::string& tampon, bool bStrict = false) const;
+    TexteAttribut Texte(const CPourcentage& valeur, std::string& tampon, bool bStrict = false) const;
 };
 /// Thousandths of a per cent, as `STFormePourcentage` writes them.
 std::string_view sTexteMilliemes(int64_t milliemes, bool bStrict, std::string& tampon);

@@ -54,13 +54,13 @@ double dEnFractionsDePoint(STMesure mesure, double parPoint) {
 
 }  // namespace
 
-STMesure LitMesure(std::string_view texte) {
+STMesure LitMesure(std::string_view texte, size_t* pnLus) {
     // The blanks that an attribute or a style's item may end with are no part of the unit: "2cm " is 2 cm, not 2 mm.
     texte = texte.substr(0, texte.find_last_not_of(" \t\r\n") + 1);
     // VML styles give lengths in CSS pixels too, three quarters of a point at 96 dots per inch.
     constexpr double kPointsParPixel = 0.75;
-    if (texte.ends_with("px")) return {EUnite::Point, dTexteVersReel(texte) * kPointsParPixel};
-    return {eUniteDuSuffixe(texte), dTexteVersReel(texte)};
+    if (texte.ends_with("px")) return {EUnite::Point, dTexteVersReel(texte, pnLus) * kPointsParPixel};
+    return {eUniteDuSuffixe(texte), dTexteVersReel(texte, pnLus)};
 }
 
 double dConvertitMesure(STMesure mesure, EUnite cible) {

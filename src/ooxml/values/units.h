@@ -48,8 +48,9 @@ struct STMesure {
     double valeur = 0;
 };
 
-/// The leading number, and the unit that the last two characters tell.
-STMesure LitMesure(std::string_view texte);
+/// The leading number, and the unit that the last two characters tell. `pnLus` receives the length of the number, 0
+/// when the text begins with none.
+STMesure LitMesure(std::string_view texte, size_t* pnLus = nullptr);
 /// To millimetres, points or twips. A measure without a unit keeps its value.
 double dConvertitMesure(STMesure mesure, EUnite cible);
 /// To EMU, by the exact number of them in each unit. A measure without a unit keeps its value.

@@ -50,7 +50,9 @@ bool CXStreamFichier::bSignale(std::optional<EMessage> message, uint64_t debut, 
 
 bool CXStreamFichier::bOuvre(std::u16string_view chemin, EAcces acces, EPartage, EDisposition disposition, uint32_t,
                              bool* pbCree) {
-    // Opening again closes the former file first, so that its display name does not name the new one.
+    // Opening again closes the former file first, so that its display name does not name the new one. A failed open
+    // thus cannot leave the stream as it was: it stays closed on the path it tried, which its error names and which a
+    // reopen tries again.
     CXStreamFichier::Ferme();
     OublieErreur();
     if (pbCree) *pbCree = false;

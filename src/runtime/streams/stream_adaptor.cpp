@@ -54,14 +54,15 @@ bool CFluxAdaptateur::bRedimensionne(size_t taille) {
 
 bool CFluxAdaptateur::bOuvre(std::u16string_view nom, EAcces acces, EPartage, EDisposition disposition, uint32_t,
                              bool* pbCree) {
+    // A refused open leaves the stream as it was, its name too: the name is taken only once the open is sure.
+    const bool bNouveau = disposition == EDisposition::CreeToujours;
+    if (!bPermetLecture(acces) && !bPermetEcriture(acces)) return false;
+    if (!bNouveau && (disposition != EDisposition::OuvreExistant || m_eEtat != EEtat::Attache)) return false;
     try {
         m_sNom = nom;
     } catch (const std::exception&) {
         return false;
     }
-    const bool bNouveau = disposition == EDisposition::CreeToujours;
-    if (!bPermetLecture(acces) && !bPermetEcriture(acces)) return false;
-    if (!bNouveau && (disposition != EDisposition::OuvreExistant || m_eEtat != EEtat::Attache)) return false;
 
     if (bNouveau) CommenceBloc();
     if (pbCree) *pbCree = bNouveau;

@@ -23,6 +23,13 @@ TEST(Lines, AreWrittenBack) {
          "</a:custDash></a:ln>"},
         {R"(<a:ln><a:gradFill flip="x"><a:lin ang="1"/><a:gsLst><a:gs pos="0"/></a:gsLst></a:gradFill></a:ln>)",
          R"(<a:ln><a:gradFill flip="x"><a:gsLst><a:gs pos="0"/></a:gsLst><a:lin ang="1"/></a:gradFill></a:ln>)"},
+        // Percentages above 16384%, which single precision holds only roughly, are written as they were read.
+        {R"(<a:ln><a:gradFill><a:gsLst><a:gs pos="16777217"><a:srgbClr val="000000"><a:lumMod val="20000001"/>)"
+         R"(</a:srgbClr></a:gs></a:gsLst></a:gradFill><a:custDash><a:ds d="16777217" sp="30000001"/></a:custDash>)"
+         R"(<a:miter lim="20000001"/></a:ln>)",
+         R"(<a:ln><a:gradFill><a:gsLst><a:gs pos="16777217"><a:srgbClr val="000000"><a:lumMod val="20000001"/>)"
+         R"(</a:srgbClr></a:gs></a:gsLst></a:gradFill><a:custDash><a:ds d="16777217" sp="30000001"/></a:custDash>)"
+         R"(<a:miter lim="20000001"/></a:ln>)"},
     };
     for (const auto& [read, written] : cases) EXPECT_EQ(rewritten<CElementA_ln>(read), written);
 }

@@ -28,11 +28,16 @@ TEST(Pictures, FillsAreRewritten) {
         // The ends of 32 bits, which single precision holds only roughly, are kept as they were written.
         {R"(<a:srcRect t="2147483647" b="-2147483648" l="-2147483.5%" r="2147483.647%"/>)",
          R"(<a:srcRect l="-2147483500" r="2147483647" t="2147483647" b="-2147483648"/>)"},
+        // Above 16384%, where single precision tells no longer every thousandth apart, too.
+        {R"(<a:srcRect t="16384001" l="-20000001" r="16777.217%" b="2147483.645%"/>)",
+         R"(<a:srcRect l="-20000001" r="16777217" t="16384001" b="2147483645"/>)"},
         {"<a:tile/><a:stretch><a:fillRect/></a:stretch>", "<a:stretch><a:fillRect/></a:stretch>"},
         {R"(<a:tile algn="br" flip="xy" sx="50%" sy="7" tx="0"/>)",
          R"(<a:tile tx="0" sx="50000" sy="7" flip="xy" algn="br"/>)"},
         {R"(<a:tile tx="2pt" ty="-1in"/>)", R"(<a:tile tx="25400" ty="-914400"/>)"},
         {R"(<a:tile sx="-1e400%" sy="2147484%" tx="0"/>)", R"(<a:tile tx="0"/>)"},
+        // Nor is a scale or an offset that begins with no number: it would be written as 0.
+        {R"(<a:tile sx="abc%" sy="%" tx="abc" ty="in" algn="b"/>)", R"(<a:tile algn="b"/>)"},
         {R"(<a:tile sx="-2147483.648%" sy="2147483.647%"/>)", R"(<a:tile sx="-2147483648" sy="2147483647"/>)"},
     };
     const auto fill = [](const std::string& content) { return R"(<a:blipFill dpi="0">)" + content + "</a:blipFill>"; };

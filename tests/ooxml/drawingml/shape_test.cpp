@@ -98,6 +98,30 @@ TEST(Shapes, EverySetterIsUndone) {
     }
 }
 
+TEST(Shapes, KeepAnAlphaAsItWasWrittenWhenItsByteStays) {
+    const std::string half = R"(<a:alpha val="50000"/>)";
+    const Parsed<CElementWps_spPr> shape(
+        R"(<wps:spPr><a:solidFill><a:srgbClr val="102030">)" + half +
+        R"(</a:srgbClr></a:solidFill><a:ln w="12700"><a:solidFill><a:srgbClr val="405060">)" + half +
+        "</a:srgbClr></a:solidFill></a:ln></wps:spPr>");
+    const uint8_t read = shape->GetCouleurFond().alpha;
+    ASSERT_EQ(read, 128);
+    // The byte of another component changes; the alpha that no one changed is written as it was read.
+    shape->SetCouleurFond({.bleu = 1, .vert = 2, .rouge = 3, .alpha = read});
+    shape->SetCouleurTrait({.bleu = 4, .vert = 5, .rouge = 6, .alpha = shape->GetCouleurTrait().alpha});
+    EXPECT_EQ(shape.xml(), R"(<wps:spPr><a:solidFill><a:srgbClr val="030201">)" + half +
+                               R"(</a:srgbClr></a:solidFill><a:ln w="12700"><a:solidFill><a:srgbClr val="060504">)" +
+                               half + "</a:srgbClr></a:solidFill></a:ln></wps:spPr>");
+    shape->SetCouleurFond({.rouge = 3, .alpha = 127});
+    EXPECT_THAT(shape.xml(), HasSubstr(R"(<a:srgbClr val="030000"><a:alpha val="49800"/>)"));
+
+    // Every byte, written as a per cent, reads back as itself.
+    for (int alpha = 0; alpha < 255; ++alpha) {
+        shape->SetCouleurFond({.alpha = static_cast<uint8_t>(alpha)});
+        EXPECT_EQ(shape->GetCouleurFond().alpha, alpha);
+    }
+}
+
 TEST(Shapes, ALineTakesTheColourItIsGivenAndKeepsItsOwnWithANewWidth) {
     for (const std::string colour : {R"(<a:schemeClr val="accent1"/>)", R"(<a:prstClr val="blue"/>)",
                                      R"(<a:srgbClr val="808080"><a:shade val="50000"/></a:srgbClr>)"}) {

@@ -3,6 +3,7 @@
 #include "abi/host_zip.h"
 #include "ooxml/package/relationships.h"
 #include "runtime/errors/error.h"
+#include "runtime/files/path.h"
 #include "runtime/streams/file_stream.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
@@ -49,6 +50,30 @@ TEST_F(PackageFiles, ALinkedPictureIsSoughtBesideTheFile) {
     ASSERT_TRUE(package.bOuvreFichierSimple(nullptr, path, false, error));
     EXPECT_TRUE(bCheminsEgaux(package.pclGetPartieDocument()->pclChercheRelationParId("rId9")->CheminCibleRelation(),
                               (folder / "b c.png").u16string()));
+}
+
+TEST_F(PackageFiles, ALinkedFileIsFoundByItsUriOldAndNew) {
+    writeFile(folder / "b c.png", "picture");
+    const std::string absolute = (folder / "b%20c.png").string();
+    const struct {
+        std::string target;
+        std::filesystem::path found;
+    } cases[] = {
+        {"file://" + absolute, folder / "b c.png"},
+        {"file:///" + absolute, folder / "b c.png"},
+        // A relative path written after "file:///" is sought beside the package first.
+        {"file:///b%20c.png", folder / "b c.png"},
+        {"file:///elsewhere.png", "/elsewhere.png"},
+        {"file:///C:/x.png", "C:/x.png"},
+    };
+    for (const auto& [target, found] : cases) {
+        writeFile(path, EnTexte(Docx().relate("word/document.xml", "image", target, "rId9", true).bytes().Vue()));
+        ASSERT_TRUE(package.bOuvreFichierSimple(nullptr, path, false, error));
+        const std::u16string read =
+            package.pclGetPartieDocument()->pclChercheRelationParId("rId9")->CheminCibleRelation();
+        EXPECT_TRUE(bCheminsEgaux(read, found.u16string())) << target << " gives " << sVersUTF8(read);
+        package.Ferme();
+    }
 }
 
 TEST_F(PackageFiles, AFailedSaveLeavesTheOldFile) {

@@ -7,6 +7,7 @@
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/wordml/editing/imports.h"
 #include "runtime/errors/error.h"
+#include "runtime/files/path.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
 #include "tests/ooxml/support/docx_fixture.h"
@@ -429,22 +430,28 @@ TEST(Relationships, NeedATargetUnlessTheyAreExternal) {
 TEST(Relationships, TellAUriFromAPath) {
     const struct {
         std::u16string given, stored;
-        bool path;  ///< Found again by the look-up of a local file.
+        bool path;                 ///< Found again by the look-up of a local file.
+        std::u16string read = {};  ///< What that look-up gives, when it is not what was given.
     } cases[] = {
         {u"https://a.example/x y", u"https://a.example/x y", false},
         {u"mailto:a@b.example", u"mailto:a@b.example", false},
         {u"C:\\my files\\é.png", u"file:///C:\\my%20files\\é.png", true},
-        {u"a b.png", u"file:///a%20b.png", true},
+        {u"/tmp/a b.png", u"file:///tmp/a%20b.png", true},
+        {u"\\tmp\\a.png", u"file://\\tmp\\a.png", true},
+        {u"\\\\server\\a.png", u"file:///\\\\server\\a.png", true},
+        // Without a file of its own, the package has no folder that a relative path could be found in.
+        {u"a b.png", u"file:///a%20b.png", true, u"/a b.png"},
         {u"C:\\100%41 %.png", u"file:///C:\\100%2541%20%25.png", true},
-        {u"a\tb\nc\x7f#d?e.png", u"file:///a%09b%0Ac%7F#d?e.png", true},
+        {u"a\tb\nc\x7f#d?e.png", u"file:///a%09b%0Ac%7F#d?e.png", true, u"/a\tb\nc\x7f#d?e.png"},
     };
     const Ref<CPaquetDocx> package = newPackage();
     CPartieOOXML& document = *package->pclGetPartieDocument();
-    for (const auto& [given, stored, path] : cases) {
+    for (const auto& [given, stored, path, read] : cases) {
         const CElementOPC_Relationship& link = document.AjouteRelationExterne(given, kRelationHyperlien);
         EXPECT_EQ(link.cible, stored);
         if (path) {
-            EXPECT_EQ(link.CheminCibleRelation(), given);
+            EXPECT_TRUE(bCheminsEgaux(link.CheminCibleRelation(), read.empty() ? given : read))
+                << sVersUTF8(link.CheminCibleRelation());
         }
     }
 

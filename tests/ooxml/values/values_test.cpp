@@ -39,9 +39,9 @@ TEST(Units, ReadAngles) {
 
 TEST(Forms, ReadMeasuresWithOrWithoutAUnit) {
     const std::pair<const char*, const char*> twips[] = {
-        {"2.5cm", "1417"},  {"-25mm", "-1417"}, {"12pt", "240"},      {"1pc", "240"},           {"1pi", "240"},
-        {"7.9", "7"},       {"50%", "50"},      {"x", "0"},           {"1e30in", "2147483647"}, {"16px", "240"},
-        {"2.5cm ", "1417"}, {"12pt\t", "240"},  {" 1in\r\n", "1440"},
+        {"2.5cm", "1417"}, {"-25mm", "-1417"}, {"12pt", "240"},   {"1pc", "240"},
+        {"1pi", "240"},    {"7.9", "7"},       {"50%", "50"},     {"1e30in", "2147483647"},
+        {"16px", "240"},   {"2.5cm ", "1417"}, {"12pt\t", "240"}, {" 1in\r\n", "1440"},
     };
     for (const auto& [in, out] : twips) EXPECT_EQ(reread(kTwips, in, 5), out) << in;
     EXPECT_EQ(reread(kDemiPoints, "24", 0u), "24");
@@ -59,6 +59,10 @@ TEST(Forms, LeaveAFieldAloneWhenTheTextIsBad) {
         EXPECT_EQ(reread(kNaturel, beyond, int64_t{5}), "5") << beyond;
     for (const char* bad : {"", "x", "in", "NaN", "-", "0x10"}) EXPECT_EQ(reread(kEmu, bad, int64_t{5}), "5") << bad;
     EXPECT_EQ(reread(kPourcentage, "%", 5.0f), "5000");
+    for (const char* bad : {"", "x", "pt", "-in"}) {
+        EXPECT_EQ(reread(kTwips, bad, 5), "5") << bad;
+        EXPECT_EQ(reread(kEmu, bad, int64_t{5}), "5") << bad;
+    }
     EXPECT_EQ(reread(kReglesHauteur, "Exact", ERegleHauteur::Auto), "auto");
     EXPECT_EQ(reread(kReglesHauteur, "Exact", ERegleHauteur::Aucune), "(nothing)");
     EXPECT_EQ(reread(kReglesHauteur.LuSinon(ERegleHauteur::Exacte), "x", ERegleHauteur::Auto), "exact");
@@ -151,6 +155,8 @@ TEST(Forms, ReadOnlyWhatTheirFieldCanHold) {
         {halfPoints, "12pt", "24"},
         {byte, "ff", "FF"},
         {byte, "1FF", "FF"},
+        {byte, "zz", "05"},
+        {byte, "", "05"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.read(c.text), c.written) << '"' << c.text << '"';
 }

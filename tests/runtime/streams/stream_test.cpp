@@ -325,6 +325,18 @@ TEST(StreamAdaptor, StaysInsideABorrowedBlock) {
     }
 }
 
+TEST(StreamAdaptor, ARefusedOpenLeavesTheStreamAsItWas) {
+    CFluxAdaptateur stream;
+    ASSERT_TRUE(stream.bCree(u"first") && stream.bEcrit(bytes("ab")));
+    EXPECT_FALSE(stream.bOuvre(u"second", EAcces::Aucun, EPartage::Tout, EDisposition::CreeToujours));
+    EXPECT_FALSE(stream.bOuvre(u"third", EAcces::Lecture, EPartage::Tout, EDisposition::OuvreToujours));
+    EXPECT_FALSE(stream.bOuvre(u"fourth", EAcces::Lecture, EPartage::Tout, OuvreExistant));
+    EXPECT_EQ(stream.sGetChemin(), u"first");
+    EXPECT_TRUE(stream.bEstOuvert());
+    EXPECT_EQ(EnTexte(stream.GetOctets()), "ab");
+    EXPECT_EQ(stream.nGetPosition(), 2);
+}
+
 TEST(StreamAdaptor, SeesAMemoryStreamDecoded) {
     CFluxMemoire memory(bytes("plain"));
     memory.SetEncodage({.bCompression = true});

@@ -6,6 +6,7 @@
 #include "ooxml/tree/container.h"
 #include "ooxml/tree/schema.h"
 #include "ooxml/values/color.h"
+#include "ooxml/values/forms.h"
 #include "platform/system_colours.h"
 
 namespace zo {
@@ -56,7 +57,7 @@ class CElementA_scrgbClr final : public CElementDecrit<CElementA_scrgbClr, EType
 public:
     static const STSchema kSchema;
 
-    float rouge = 0, vert = 0, bleu = 0;  ///< Per cent, taken as they are, without a gamma curve.
+    CPourcentage rouge = 0, vert = 0, bleu = 0;  ///< Per cent, taken as they are, without a gamma curve.
 
     STCouleurRVBA vGetCouleur() const override;
     void vSetCouleur(STCouleurRVBA couleur) override;
@@ -66,8 +67,8 @@ class CElementA_hslClr final : public CElementDecrit<CElementA_hslClr, ETypeElem
 public:
     static const STSchema kSchema;
 
-    uint32_t teinte = 0;                   ///< 60000ths of a degree.
-    float saturation = 0, luminosite = 0;  ///< Per cent.
+    uint32_t teinte = 0;                          ///< 60000ths of a degree.
+    CPourcentage saturation = 0, luminosite = 0;  ///< Per cent.
 
     STCouleurRVBA vGetCouleur() const override;
     void vSetCouleur(STCouleurRVBA couleur) override;

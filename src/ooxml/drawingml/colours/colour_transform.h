@@ -3,6 +3,7 @@
 
 #include "ooxml/drawingml/colours/rgba.h"
 #include "ooxml/tree/schema.h"
+#include "ooxml/values/forms.h"
 
 namespace zo {
 
@@ -11,7 +12,7 @@ class CTransformationCouleur final : public CElementDecrit<CTransformationCouleu
 public:
     using CElementDecrit::CElementDecrit;
 
-    float pourcentage = 0;
+    CPourcentage pourcentage = 0;
     int32_t angle = 0;  ///< Of a:hue and a:hueOff, in 60000ths of a degree.
 
     STCouleurRVBA vAppliqueTransformation(STCouleurRVBA couleur) const;

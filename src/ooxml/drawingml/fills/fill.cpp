@@ -1,7 +1,9 @@
 // ooxml/drawingml/fills/fill.cpp: the tables of the fills, and what each does to a pen and a brush.
 #include "ooxml/drawingml/fills/fill.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ooxml/drawingml/colours/colour_transform.h"
 #include "ooxml/drawingml/fills/shape_description.h"
@@ -68,11 +70,40 @@ void CElementA_solidFill::vAppliqueRemplissageAuStylo(STDescTrait& description, 
     description.bSansContour = false;
 }
 
+namespace {
+
+constexpr ETypeElement kTransformationsAlpha[] = {ETypeElement::A_alpha, ETypeElement::A_alphaOff,
+                                                  ETypeElement::A_alphaMod};
+
+/// The per cent of the one alpha transform of `choix`, when it is a plain a:alpha that gives `octet`.
+std::optional<float> PourcentageAlphaDonnant(const CChoixCouleur* choix, uint8_t octet) {
+    const CTransformationCouleur* seule = nullptr;
+    for (size_t i = 0; choix && i < choix->nGetNombreEnfants(); ++i) {
+        const auto* transformation = choix->Enfant(i).pclEn<CTransformationCouleur>();
+        if (!transformation || std::ranges::find(kTransformationsAlpha, transformation->nGetTypeElement()) ==
+                                   std::end(kTransformationsAlpha))
+            continue;
+        if (seule || transformation->nGetTypeElement() != ETypeElement::A_alpha) return std::nullopt;
+        seule = transformation;
+    }
+    constexpr double kPourCent = 100;
+    if (!seule || nOctetDepuisFraction(seule->pourcentage / kPourCent) != octet) return std::nullopt;
+    return seule->pourcentage;
+}
+
+}  // namespace
+
 void CElementA_solidFill::vSetCouleurRemplissage(STCouleurRVBA nouvelle) {
+    SetCouleurRemplissage(nouvelle, couleur.get());
+}
+
+void CElementA_solidFill::SetCouleurRemplissage(STCouleurRVBA nouvelle, const CChoixCouleur* ancienne) {
+    // An alpha that already gives the byte is written back as it was read: 50% is the byte 128, which is 50.2% again.
+    const std::optional<float> gardee = PourcentageAlphaDonnant(ancienne, nouvelle.alpha);
     if (!couleur) pclPlace(couleur, pclCree<CElementA_srgbClr>());
     couleur->vSetCouleur(nouvelle);
     // The alpha asked for replaces whatever the transforms made of it.
-    for (const ETypeElement type : {ETypeElement::A_alpha, ETypeElement::A_alphaOff, ETypeElement::A_alphaMod}) {
+    for (const ETypeElement type : kTransformationsAlpha) {
         while (couleur->pclRetireEnfantParType(type)) continue;
     }
     if (nouvelle.alpha == kOpaque) return;
@@ -81,7 +112,7 @@ void CElementA_solidFill::vSetCouleurRemplissage(STCouleurRVBA nouvelle) {
     // is 50.2%, where 50.196% is no value of that attribute.
     constexpr double kCentiemesParFraction = 100 * 100, kCentiemesParPourcent = 100;
     const double centiemes = std::round(dFractionDepuisOctet(nouvelle.alpha) * kCentiemesParFraction);
-    alpha->pourcentage = static_cast<float>(centiemes / kCentiemesParPourcent);
+    alpha->pourcentage = gardee.value_or(static_cast<float>(centiemes / kCentiemesParPourcent));
     couleur->AjouteEnFin(std::move(alpha));
 }
 

@@ -39,6 +39,8 @@ public:
     /// Makes an a:srgbClr when it has no colour; then as `CChoixCouleur::vSetCouleur`, with the alpha as the colour's
     /// only alpha transform.
     void vSetCouleurRemplissage(STCouleurRVBA nouvelle) override;
+    /// The same, where the colour replaces `ancienne`, whose alpha stays as it was written when it gives the same byte.
+    void SetCouleurRemplissage(STCouleurRVBA nouvelle, const CChoixCouleur* ancienne);
     void vAppliqueRemplissageALaBrosse(STDescTrait& description, const CRectF&,
                                        const CChoixCouleur* substitut) const override;
 };
@@ -48,7 +50,7 @@ class CElementA_gs final : public CElementDecrit<CElementA_gs, ETypeElement::A_g
 public:
     static const STSchema kSchema;
 
-    float position = 0;  ///< Per cent.
+    CPourcentage position = 0;  ///< Per cent.
 };
 
 class CElementA_gsLst final : public CElementDecrit<CElementA_gsLst, ETypeElement::A_gsLst, CConteneurOOXML> {

@@ -35,7 +35,7 @@ class CElementA_ds final : public CElementDecrit<CElementA_ds, ETypeElement::A_d
 public:
     static const STSchema kSchema;
 
-    float tiret = 0, espace = 0;  ///< Per cent of the line's width.
+    CPourcentage tiret = 0, espace = 0;  ///< Per cent of the line's width.
 };
 
 class CElementA_custDash final : public CElementDecrit<CElementA_custDash, ETypeElement::A_custDash, CConteneurOOXML> {
@@ -53,7 +53,7 @@ class CElementA_miter final : public CElementDecrit<CElementA_miter, ETypeElemen
 public:
     static const STSchema kSchema;
 
-    std::optional<float> limite;  ///< Per cent.
+    std::optional<CPourcentage> limite;  ///< Per cent.
 };
 
 enum class EDecorLigne : uint32_t { Aucun, Triangle, Furtif, Losange, Ovale, Fleche };

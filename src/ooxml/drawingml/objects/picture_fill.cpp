@@ -4,6 +4,7 @@
 #include "ooxml/drawingml/objects/picture_source.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/values/vocabulary.h"
+#include "runtime/text/number_text.h"
 
 namespace zo {
 namespace {
@@ -21,10 +22,11 @@ struct STFormeEchelle {
         constexpr double kMilliemes = 1000;
         if (!texte.ends_with('%')) return kNaturel.bLit(texte, champ);
         // A per cent that is no number, or whose thousandths 32 bits do not hold, is not read: it would be written as
-        // the nearest end of 32 bits.
+        // 0, or as the nearest end of 32 bits.
         using Limites = std::numeric_limits<int32_t>;
-        const double milliemes = LitMesure(texte).valeur * kMilliemes;
-        if (!(milliemes > Limites::min() - 1.0 && milliemes < Limites::max() + 1.0)) return false;
+        size_t nLus = 0;
+        const double milliemes = dTexteVersReel(texte, &nLus) * kMilliemes;
+        if (nLus == 0 || !(milliemes > Limites::min() - 1.0 && milliemes < Limites::max() + 1.0)) return false;
         champ = nTronqueConversion<int32_t>(milliemes);
         return true;
     }

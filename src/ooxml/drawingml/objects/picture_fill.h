@@ -34,7 +34,7 @@ class CRectangleRelatif : public CElementOOXML {
 public:
     static const STSchema kSchema;
 
-    float gauche = 0, droite = 0, haut = 0, bas = 0;
+    CPourcentage gauche = 0, droite = 0, haut = 0, bas = 0;
 
 protected:
     using CElementOOXML::CElementOOXML;

@@ -141,8 +141,9 @@ STCouleurRVBA CProprietesForme::GetCouleurFond() const {
 }
 
 Ref<IRestauration> CProprietesForme::SetCouleurFond(STCouleurRVBA couleur) {
+    const auto* ancien = remplissage ? remplissage->pclEn<CElementA_solidFill>() : nullptr;
     auto uni = pclCree<CElementA_solidFill>();
-    uni->vSetCouleurRemplissage(couleur);
+    uni->SetCouleurRemplissage(couleur, ancien ? ancien->couleur.get() : nullptr);
     return Remplace(remplissage, std::move(uni));
 }
 
@@ -182,8 +183,8 @@ Ref<IRestauration> CProprietesForme::SetCouleurTrait(STCouleurRVBA couleur) {
     // A colour that is given by a name takes no value, and transforms would alter the one that was asked for.
     auto* uni = nouvelle->remplissage->pclEn<CElementA_solidFill>();
     if (uni && ResoutCouleurDrawingML(uni->couleur.get()).Couleur() != couleur.Couleur()) {
-        uni->pclPlace(uni->couleur, nullptr);
-        uni->vSetCouleurRemplissage(couleur);
+        const ElementPossede ancienne = uni->pclPlace(uni->couleur, nullptr);
+        uni->SetCouleurRemplissage(couleur, ancienne ? ancienne->pclEn<CChoixCouleur>() : nullptr);
     }
     return Remplace(ligne, std::move(nouvelle));
 }
