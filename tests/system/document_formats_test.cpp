@@ -729,6 +729,26 @@ TEST_F(DocumentFormats, AResetStyleOfTheDocumentIsANewOneWhoseChangesAreStepsOfI
     EXPECT_EQ(free.get(style::kName).utf8(), "") << "a free-standing style starts again";
 }
 
+/// A reset style's values are its own: once the document holds other content, it keeps them, and takes changes without
+/// a step, as a new one does. The document's own style, by then gone, reads as none and refuses them.
+TEST_F(DocumentFormats, AResetStyleKeepsItsOwnValuesOnceTheDocumentIsReloaded) {
+    const Value own = styles().at("Normal"), documents = styles().at("Normal");
+    own.reset().check();
+    own.set(style::kName, "Plain").check();
+    own.set(style::kPriority, 7).check();
+    document.set(ids::document::kValue, "other").check();
+    const int32_t before = steps();
+    EXPECT_EQ(own.get(style::kName).utf8(), "Plain");
+    EXPECT_EQ(own.get(style::kPriority).integer(), 7);
+    own.set(style::kName, "Again").check();
+    EXPECT_EQ(own.get(style::kName).utf8(), "Again");
+    own.get(style::kFormat).set(chars::kBold, 1).check();
+    EXPECT_EQ(own.get(style::kFormat).get(chars::kBold).integer(), 1);
+    EXPECT_EQ(steps(), before);
+    EXPECT_EQ(documents.get(style::kName).utf8(), "");
+    EXPECT_EQ(documents.set(style::kName, "Gone").errorCode(), 700073u);
+}
+
 /// A format bound to the document's text, a paragraph or a style keeps its owner through a reset: what it is given
 /// afterwards reaches the owner as one step of the document's history.
 TEST_F(DocumentFormats, AResetFormatOfTheDocumentStaysBoundToIt) {
