@@ -5,7 +5,7 @@
 #include "abi/drawing_values.h"
 #include "host/vm/call.h"
 #include "host/vm/client/format_ids.h"
-#include "tests/system/system.h"
+#include "tests/system/opened_document.h"
 
 namespace zo::host {
 namespace {
@@ -151,6 +151,22 @@ TEST(FreeFormats, HoldWhatTheyAreGiven) {
     EXPECT_EQ(free.get(level::kRestart).integer(), -1);
     free.get(level::kLayout).set(layout::kLeftIndent, 1.2345).check();
     EXPECT_EQ(free.get(level::kLayout).get(layout::kLeftIndent).real(), 1.235);
+}
+
+/// A file may hold a size that the member does not take: it reads as the nearest that the member takes, which can be
+/// given back.
+TEST(FileFormats, ASizeOutsideWhatTheMemberTakesReadsAsTheNearestThatItTakes) {
+    const OpenedDocument document(
+        R"(<p><r><rPr><sz val="5000"/></rPr><t>a</t></r><r><rPr><sz val="1"/></rPr><t>b</t></r></p>)");
+    const struct {
+        int32_t position;
+        double read;
+    } cases[] = {{1, 1638}, {2, 1}};
+    for (const auto& c : cases) {
+        const Value format = fragmentOf(document, c.position, 1).get(ids::fragment::kFormat);
+        EXPECT_EQ(format.get(chars::kSize).real(), c.read) << c.position;
+        EXPECT_TRUE(format.set(chars::kSize, format.get(chars::kSize)).ok()) << c.position;
+    }
 }
 
 TEST_F(DocumentFormats, EveryOwnerTakesEveryMember) {
