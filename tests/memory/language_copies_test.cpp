@@ -1,9 +1,11 @@
-// tests/memory/language_copies_test.cpp: an appointment or a pivot position that takes a copy when memory runs out
-// keeps what it had, or takes all of what it was given.
+// tests/memory/language_copies_test.cpp: an appointment, a pivot position, or a free-standing character format or
+// style that takes a copy when memory runs out keeps what it had, or takes all of what it was given.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "document/objects/formats/character_format_object.h"
+#include "document/objects/formats/style_objects.h"
 #include "module/indexed_collection.h"
 #include "pivot/result/position.h"
 #include "planning/events/calendar.h"
@@ -82,6 +84,66 @@ TEST(ShortageInACopy, APivotPositionKeepsItsHeadersOrTakesAllOfItsSources) {
             copy->vCopieDepuis(*source, {nullptr, error});
         },
         [&] { return shown(*copy); }, shown(*positionOf({u"x", u"y"}, false)), shown(*source));
+}
+
+/// A format of its own, in a name long enough to need memory, bold or not, of a size.
+Ref<CDocMiseEnFormeVM> formatOf(const char16_t* font, int32_t bold, double size) {
+    auto format = Cree<CDocMiseEnFormeVM>();
+    format->SetValeur(EProprieteCaractere::Gras, CValeurVM::Entier(bold));
+    format->SetValeur(EProprieteCaractere::PoliceAscii, CValeurVM::Chaine(CXString(font)));
+    format->SetValeur(EProprieteCaractere::Taille, CValeurVM::Reel(size));
+    return format;
+}
+
+std::string shown(const CDocMiseEnFormeVM& format) {
+    std::string seen;
+    for (const EProprieteCaractere property : kProprietesMiseEnForme)
+        seen += sVersUTF8(format.GetValeur(property).sEnChaine().Vue()) + "|";
+    return seen;
+}
+
+TEST(ShortageInACopy, AFreeFormatKeepsWhatItHadOrTakesAllOfItsSource) {
+    const auto source = formatOf(u"A new font whose name is long enough", 1, 20);
+    Ref<CDocMiseEnFormeVM> copy;
+    CXError error;
+    expectOldOrNewAfterEachFailure([&] { copy = formatOf(u"An old font whose name is long enough", 0, 10); },
+                                   [&] {
+                                       copy->vCopieDepuis(*source, {nullptr, error});
+                                   },
+                                   [&] { return shown(*copy); },
+                                   shown(*formatOf(u"An old font whose name is long enough", 0, 10)), shown(*source));
+}
+
+/// A style of its own, whose name and id are `name`, and whose characters are bold or not.
+Ref<CDocStyleVM> styleOf(const char16_t* name, int32_t priority, int32_t bold) {
+    auto style = Cree<CDocStyleVM>();
+    CXError error;
+    for (const EProprieteStyle property : {EProprieteStyle::Nom, EProprieteStyle::Identifiant})
+        style->EnregistreModification(property, CValeurVM::Texte(name), error);
+    style->EnregistreModification(EProprieteStyle::Priorite, CValeurVM::Entier(priority), error);
+    style->pclGetMiseEnForme(error)->SetValeur(EProprieteCaractere::Gras, CValeurVM::Entier(bold));
+    return style;
+}
+
+std::string shown(const CDocStyleVM& style) {
+    CXError error;
+    std::string seen;
+    for (const EProprieteStyle property :
+         {EProprieteStyle::Nom, EProprieteStyle::Identifiant, EProprieteStyle::Priorite})
+        seen += sVersUTF8(style.Lit(property)->sEnChaine().Vue()) + "|";
+    return seen + shown(*style.pclGetMiseEnForme(error));
+}
+
+TEST(ShortageInACopy, AFreeStyleKeepsWhatItHadOrTakesAllOfItsSource) {
+    const auto source = styleOf(u"A new style whose name is long enough", 3, 1);
+    Ref<CDocStyleVM> copy;
+    CXError error;
+    expectOldOrNewAfterEachFailure([&] { copy = styleOf(u"An old style whose name is long enough", 9, 0); },
+                                   [&] {
+                                       copy->vCopieDepuis(*source, {nullptr, error});
+                                   },
+                                   [&] { return shown(*copy); },
+                                   shown(*styleOf(u"An old style whose name is long enough", 9, 0)), shown(*source));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "abi/drawing_values.h"
 #include "host/vm/call.h"
 #include "host/vm/client/format_ids.h"
-#include "tests/system/system.h"
+#include "tests/system/opened_document.h"
 
 namespace zo::host {
 namespace {
@@ -151,6 +151,22 @@ TEST(FreeFormats, HoldWhatTheyAreGiven) {
     EXPECT_EQ(free.get(level::kRestart).integer(), -1);
     free.get(level::kLayout).set(layout::kLeftIndent, 1.2345).check();
     EXPECT_EQ(free.get(level::kLayout).get(layout::kLeftIndent).real(), 1.235);
+}
+
+/// A file may hold a size that the member does not take: it reads as the nearest that the member takes, which can be
+/// given back.
+TEST(FileFormats, ASizeOutsideWhatTheMemberTakesReadsAsTheNearestThatItTakes) {
+    const OpenedDocument document(
+        R"(<p><r><rPr><sz val="5000"/></rPr><t>a</t></r><r><rPr><sz val="1"/></rPr><t>b</t></r></p>)");
+    const struct {
+        int32_t position;
+        double read;
+    } cases[] = {{1, 1638}, {2, 1}};
+    for (const auto& c : cases) {
+        const Value format = fragmentOf(document, c.position, 1).get(ids::fragment::kFormat);
+        EXPECT_EQ(format.get(chars::kSize).real(), c.read) << c.position;
+        EXPECT_TRUE(format.set(chars::kSize, format.get(chars::kSize)).ok()) << c.position;
+    }
 }
 
 TEST_F(DocumentFormats, EveryOwnerTakesEveryMember) {
@@ -727,6 +743,26 @@ TEST_F(DocumentFormats, AResetStyleOfTheDocumentIsANewOneWhoseChangesAreStepsOfI
     free.set(style::kName, "Mine").check();
     free.reset().check();
     EXPECT_EQ(free.get(style::kName).utf8(), "") << "a free-standing style starts again";
+}
+
+/// A reset style's values are its own: once the document holds other content, it keeps them, and takes changes without
+/// a step, as a new one does. The document's own style, by then gone, reads as none and refuses them.
+TEST_F(DocumentFormats, AResetStyleKeepsItsOwnValuesOnceTheDocumentIsReloaded) {
+    const Value own = styles().at("Normal"), documents = styles().at("Normal");
+    own.reset().check();
+    own.set(style::kName, "Plain").check();
+    own.set(style::kPriority, 7).check();
+    document.set(ids::document::kValue, "other").check();
+    const int32_t before = steps();
+    EXPECT_EQ(own.get(style::kName).utf8(), "Plain");
+    EXPECT_EQ(own.get(style::kPriority).integer(), 7);
+    own.set(style::kName, "Again").check();
+    EXPECT_EQ(own.get(style::kName).utf8(), "Again");
+    own.get(style::kFormat).set(chars::kBold, 1).check();
+    EXPECT_EQ(own.get(style::kFormat).get(chars::kBold).integer(), 1);
+    EXPECT_EQ(steps(), before);
+    EXPECT_EQ(documents.get(style::kName).utf8(), "");
+    EXPECT_EQ(documents.set(style::kName, "Gone").errorCode(), 700073u);
 }
 
 /// A format bound to the document's text, a paragraph or a style keeps its owner through a reset: what it is given

@@ -1968,6 +1968,13 @@ const std::vector<Formed>& formed() {
         {"docElémentZoneDeTexte.646", {"a\x01", "\x1F", u"a\xD800"}},
         {"docElémentLien.633", {"https://example.com/a\x01", "\x1F", u"a\xD800"}},
         {"docElémentLien.634", {"a\x01", "\x1F", u"a\xD800"}},
+        // A style's id, names and the ids that it gives, which the file keeps as attributes, and lists show one a line.
+        {"docStyle.580", {"a\x01", "a\tb", "a\nb", u"a\xD800"}},
+        {"docStyle.582", {"a\x01", "a\tb", "a\nb", u"a\xD800"}},
+        {"docStyle.583", {"a\x01", "a\tb", "a\nb", u"a\xD800"}},
+        {"docStyle.584", {"a\x01", "a\tb", "a\nb", u"a\xD800"}},
+        {"docStyle.585", {"a\x01", "a\tb", "a\nb", u"a\xD800"}},
+        {"docStyle.592", {"a\x01", "a\tb", "a\nb", u"a\xD800"}},
         // A run's text and a formula, which hold no control character; a range's text, which is inserted.
         {"docElémentTexte.511", {"a\tb", "a\nb", "\x01", u"a\xD800"}},
         {"docElémentFormule.614", {"a\tb", "\x01", u"a\xD800"}},
@@ -2006,8 +2013,7 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& a
          "a text of a map, a token or a toast, which the host's page shows as given"},
         {{"diagTexte.825", "diagTexte.832"}, "a diagram's text, kept as given in its bytes"},
         {{"Document.443"}, "a document's password, which the file does not hold as a text"},
-        {{"docParagraphe.459", "docFragment.477", "docElémentTexte.513", "docStyle.580", "docStyle.582", "docStyle.583",
-          "docStyle.584", "docStyle.585", "docStyle.592"},
+        {{"docParagraphe.459", "docFragment.477", "docElémentTexte.513"},
          "a style's id or name: a string of the file; applying a style that the document lacks is refused"},
         {{"docTabulation.516"}, "a leader, whose Part gives a code to every text: one that it does not know is none"},
     };

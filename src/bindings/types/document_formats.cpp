@@ -1,4 +1,6 @@
 // bindings/types/document_formats.cpp: docMiseEnForme, docMiseEnPage and docTabulation.
+#include <algorithm>
+
 #include "bindings/frame.h"
 #include "document/objects/formats/character_format_object.h"
 #include "document/objects/formats/paragraph_layout_object.h"
@@ -43,8 +45,11 @@ void SetPolice(Forme& forme, TTexte<ECaracteresTexte::Fichier> nom) {
     forme.SetValeur(Caractere::PoliceAscii, CValeurVM::Chaine(nom.valeur));
 }
 
+/// Kept within the sizes that the member takes, as a file may give any: a size read can be given back. None, which
+/// reads 0, stays none.
 double dGetTaille(Forme& forme) {
-    return forme.GetValeur(Caractere::Taille).dEnReel();
+    const double points = forme.GetValeur(Caractere::Taille).dEnReel();
+    return points > 0 ? std::clamp(points, plage::kTaillePoints.min, plage::kTaillePoints.max) : points;
 }
 
 void SetTaille(Forme& forme, TDans<double, plage::kTaillePoints> points) {

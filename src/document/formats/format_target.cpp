@@ -105,4 +105,14 @@ bool CCibleFormat::bModifieStyleLibre(std::function<void()> edition) const {
         Cree<CCommandePropriete>(piGetHistoire(), STPorteePropriete::ElementEntier(), std::move(ecriture)));
 }
 
+void CCibleFormat::ModifieStyleHorsHistoire(const std::function<void()>& edition) const {
+    CStyleDoc avant(*m_style);
+    try {
+        edition();
+    } catch (...) {
+        *m_style = std::move(avant);
+        throw;
+    }
+}
+
 }  // namespace zo

@@ -63,11 +63,14 @@ public:
     /// again. It must not move any character.
     template <class Vue, class Edition>
     bool bModifie(Edition edition) const {
-        if (m_style && piGetHistoire()) {
-            return bModifieStyleLibre([cible = *this, edition = std::move(edition)] {
+        if (m_style) {
+            auto surLibre = [cible = *this, edition = std::move(edition)] {
                 CJournalEdition sansSuite;
                 if (Vue* libre = cible.piGetLibre<Vue>()) edition(sansSuite, *libre);
-            });
+            };
+            if (piGetHistoire()) return bModifieStyleLibre(std::move(surLibre));
+            ModifieStyleHorsHistoire(std::move(surLibre));
+            return false;
         }
         // The free value of a list or a level that the document holds changes in the same step as the element, so
         // that undo and redo take it back and make it again with it: it answers once the document lacks the list.
@@ -93,6 +96,9 @@ private:
     /// Records the edit of the free style as a step that puts the whole style back as it was, unless it changed
     /// nothing.
     bool bModifieStyleLibre(std::function<void()> edition) const;
+    /// The edit of a free style that no history records, which puts the whole style back as it was when memory runs
+    /// out halfway: a copy of a style writes every field.
+    void ModifieStyleHorsHistoire(const std::function<void()>& edition) const;
 
     template <class Vue>
     Vue* piGetLibre() const {

@@ -107,13 +107,25 @@ void CDocMiseEnFormeVM::vReinitialise(const STAppel&) {
 
 void CDocMiseEnFormeVM::vCopieDepuis(const CDocMiseEnFormeVM& source, const STAppel&) {
     if (!source.Cible()) return;
+    const auto pourChaqueValeur = [&](const auto& prend) {
+        for (const Propriete propriete : kProprietesMiseEnForme) {
+            const CValeurVM valeur = source.GetValeur(propriete);
+            if (!bEstNonDefinie(propriete, valeur)) prend(propriete, valeur);
+        }
+    };
+    if (const auto* libre = dynamic_cast<const CMiseEnFormeDocLibre*>(Cible().get())) {
+        // A free-standing one takes them in a copy of its own, which then replaces it: running out of memory halfway
+        // leaves it as it was.
+        auto copie = Cree<CMiseEnFormeDocLibre>(*libre);
+        pourChaqueValeur([&](Propriete propriete, const CValeurVM& valeur) {
+            copie->vModifie(propriete, DepuisValeurVM(propriete, valeur));
+        });
+        return Attache(nullptr, std::move(copie));
+    }
     // Held from the first change to the last, so that no step of another thread, such as the layout's, joins the group.
     const CVerrouEcritureDocument verrou(piGetHistoire());
     const CPorteeGroupe groupe(piGetHistoire());
-    for (const Propriete propriete : kProprietesMiseEnForme) {
-        const CValeurVM valeur = source.GetValeur(propriete);
-        if (!bEstNonDefinie(propriete, valeur)) SetValeur(propriete, valeur);
-    }
+    pourChaqueValeur([&](Propriete propriete, const CValeurVM& valeur) { SetValeur(propriete, valeur); });
 }
 
 }  // namespace zo

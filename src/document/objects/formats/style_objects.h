@@ -9,14 +9,18 @@
 
 namespace zo {
 
-/// A new one is free-standing. One whose style has left its document has none: it reads -1 or an empty text, and
-/// refuses changes.
+/// A new one is free-standing. One of a document's style that has left its document has none: it reads -1 or an empty
+/// text, and refuses changes.
 class CDocStyleVM final : public CObjetDocument<CDocStyleVM, ETypeModele::DocStyle, CCibleFormat> {
 public:
-    CDocStyleVM() { Attache(nullptr, CCibleFormat(Cree<CStyleDoc>())); }
-    CDocStyleVM(IDocument& document, CElementOOXML& style) { Attache(&document, {&document, &style}); }
+    CDocStyleVM() = default;
+    CDocStyleVM(IDocument& document, CElementOOXML& style) : m_libre(nullptr) {
+        Attache(&document, {&document, &style});
+    }
 
-    const CCibleFormat& Style() const { return Cible(); }
+    /// Its own style when it has one, else the document's. The changes of its own are steps of the history of the
+    /// document that it was bound to, for as long as that document holds the content that it had then.
+    CCibleFormat Style() const { return m_libre && !piGetHistoire() ? CCibleFormat(m_libre) : Cible(); }
 
     /// Nothing without a style.
     std::optional<CValeurVM> Lit(EProprieteStyle propriete) const;
@@ -32,12 +36,18 @@ public:
     /// Starts again from a new free-standing style. One that had a document keeps it: the document's own style is
     /// left as it was, and the changes of the new style are steps of that document's history.
     void vReinitialise(const STAppel&) override {
+        Ref<CStyleDoc> libre = Cree<CStyleDoc>();
         IDocument* histoire = piGetHistoire();
-        Attache(histoire, histoire ? CCibleFormat(histoire, Cree<CStyleDoc>()) : CCibleFormat(Cree<CStyleDoc>()));
+        if (histoire) Attache(histoire, CCibleFormat(histoire, libre));
+        m_libre = std::move(libre);
     }
 
 private:
     bool bVerifieStyle(CXError& erreur) const;
+
+    /// Kept apart from the binding, which the document drops when it lets go of its content: the object's own style
+    /// outlives that, as its values are the object's.
+    Ref<CStyleDoc> m_libre = Cree<CStyleDoc>();
 };
 
 /// It has no member: assigning one gives this document the theme of the other.
