@@ -233,6 +233,18 @@ TEST(Table, KeepsTheColumnsOfAnAlternateContentInItsGridInTheirPlace) {
                                      after + "</w:tblGrid>"));
 }
 
+// A cell's margins name their sides by start and end too, as a table's do: those come back as read, and serve as
+// left and right where those are missing.
+TEST(Table, ACellsMarginsKeepTheirStartAndEnd) {
+    const std::string margins = R"(<w:tcMar><w:top w:w="10" w:type="dxa"/><w:start w:w="567" w:type="dxa"/>)"
+                                R"(<w:end w:w="1134" w:type="dxa"/><w:right w:w="283" w:type="dxa"/></w:tcMar>)";
+    const Parsed<CElementW_tbl> tbl(table(row(cell(margins))));
+    EXPECT_THAT(tbl.xml(), HasSubstr(margins));
+    const CElementW_tc& only = *tbl->pclGetLigne(0)->pclGetCellule(0);
+    EXPECT_EQ(only.nGetMarge(ECoteBordure::Gauche), nTwipsVersMicrons(567));
+    EXPECT_EQ(only.nGetMarge(ECoteBordure::Droite), nTwipsVersMicrons(283));
+}
+
 class StyledTable : public testing::Test {
 protected:
     static std::string zone(const std::string& type, const std::string& fill, const std::string& more = "") {
