@@ -190,6 +190,18 @@ TEST(Lists, KeepLevelsOfferedBesideOthersOutsideAnyPart) {
     const ElementPossede kept = parsed->pclClone(nullptr);
     EXPECT_EQ(xmlOf(*kept), read);
     EXPECT_EQ(kept->pclEn<CElementW_abstractNum>()->pclChercheNiveau(0)->etiquette.texte, u"%1.");
+
+    // So does one whose levels are offered by an alternate content within a branch of another.
+    const std::string nested =
+        definition(0, R"(<mc:AlternateContent><mc:Choice Requires="w14">)" + level(0, "%1)") +
+                          R"(</mc:Choice><mc:Fallback><mc:AlternateContent><mc:Choice Requires="w14">)" +
+                          level(0, "(%1)") + "</mc:Choice><mc:Fallback>" + level(0, "%1.") + level(1, "%2.") +
+                          "</mc:Fallback></mc:AlternateContent></mc:Fallback></mc:AlternateContent>");
+    const Parsed<CElementW_abstractNum> inner(nested);
+    EXPECT_EQ(inner.xml(), nested);
+    EXPECT_EQ(inner->pclChercheNiveau(1)->etiquette.texte, u"%2.");
+    const ElementPossede innerKept = inner->pclClone(nullptr);
+    EXPECT_EQ(xmlOf(*innerKept), nested);
 }
 
 TEST(Levels, NumberTheirFormatsInAlphabeticalOrder) {
