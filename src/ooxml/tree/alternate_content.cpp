@@ -40,20 +40,16 @@ bool bAutreChoixCompris(const CElementOOXML& alternatives, const CElementOOXML& 
     return false;
 }
 
-/// The elements that a branch offers, with those of the branch that each alternate content in it takes.
-std::vector<const CElementOOXML*> ElementsPris(const CConteneurOOXML& branche) {
-    std::vector<const CElementOOXML*> elements;
+/// Adds the elements that a branch offers, with those of the branch that each alternate content in it takes.
+void AjouteElementsPris(const CConteneurOOXML& branche, std::vector<const CElementOOXML*>& elements) {
     for (const ElementPossede& enfant : branche.Enfants()) {
         const auto* imbriquees = enfant->pclEn<CElementMc_AlternateContent>();
-        const CConteneurOOXML* prise = imbriquees ? imbriquees->pclGetBranche() : nullptr;
         if (!imbriquees) {
             elements.push_back(enfant.get());
-        } else if (prise) {
-            const std::vector<const CElementOOXML*> siens = ElementsPris(*prise);
-            elements.insert(elements.end(), siens.begin(), siens.end());
+        } else if (const CConteneurOOXML* prise = imbriquees->pclGetBranche()) {
+            AjouteElementsPris(*prise, elements);
         }
     }
-    return elements;
 }
 
 /// Calls `fonction` on each element of `branche` and of every branch of the alternate contents in it.
@@ -216,13 +212,17 @@ CConteneurOOXML* CElementMc_AlternateContent::pclGetBranche() const {
     return repli.get();
 }
 
+std::vector<const CElementOOXML*> CElementMc_AlternateContent::ElementsPris() const {
+    std::vector<const CElementOOXML*> elements;
+    if (const CConteneurOOXML* branche = pclGetBranche()) AjouteElementsPris(*branche, elements);
+    return elements;
+}
+
 bool CElementMc_AlternateContent::bDonneValeurs(CElementOOXML& detenteur) {
     if (m_bValeursLues) return true;
-    CConteneurOOXML* branche = pclGetBranche();
     // An alternate content in the branch offers the elements of the branch that it takes, as if they stood in its
     // place; it is written back with every branch, as the wrapper is.
-    const std::vector<const CElementOOXML*> enfants =
-        branche ? ElementsPris(*branche) : std::vector<const CElementOOXML*>();
+    const std::vector<const CElementOOXML*> enfants = ElementsPris();
     // An element that has a field of its own in the holder, or joins its list, gets there as a copy, so that the
     // branch keeps what it read; the holder does not write the copies that the branch writes.
     const STSchema& schema = detenteur.vSchema();
@@ -336,9 +336,7 @@ CElementMc_AlternateContent::STEcriture CElementMc_AlternateContent::Ecriture(co
 
 void CElementMc_AlternateContent::EcritResteDeLaBranche(const CElementOOXML& detenteur,
                                                         CContexteEcritureXML& contexte) const {
-    const CConteneurOOXML* branche = pclGetBranche();
-    if (!branche) return;
-    for (const CElementOOXML* enfant : ElementsPris(*branche)) {
+    for (const CElementOOXML* enfant : ElementsPris()) {
         const auto* inconnu = enfant->pclEn<CElementInconnu>();
         if (inconnu && !detenteur.vSchema().nRangValeur(inconnu->Nom())) contexte.bEcritElement(*inconnu);
     }

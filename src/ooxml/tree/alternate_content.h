@@ -42,6 +42,9 @@ public:
 
     /// The first choice that is understood, else the fallback, else null.
     CConteneurOOXML* pclGetBranche() const;
+    /// The elements of that branch, in order, where each alternate content among them stands for the elements of the
+    /// branch that it takes in turn.
+    std::vector<const CElementOOXML*> ElementsPris() const;
 
     /// Under an element whose rows read values into its fields (`detenteur`, its parent to be), the branch stays as it
     /// was read and gives the holder its values, and copies of its elements that have a field of their own there or
