@@ -19,26 +19,36 @@ const std::string kAlternatives = R"(<mc:AlternateContent><mc:Choice Requires="w
                                   R"(<mc:Fallback><b/><sz val="30"/></mc:Fallback></mc:AlternateContent>)";
 
 TEST(KeptAlternatives, AnEditOfAValueTheyGiveIsWholeAndUndoneOrAbsent) {
-    std::optional<Document> doc;
-    const auto fresh = [&] { doc.emplace("<p><r><rPr>" + kAlternatives + "</rPr><t>abcd</t></r></p>"); };
-    const auto edit = [&] {
-        Cree<CMiseEnFormeDocPlage>((*doc).range(1, 2))->vModifie(EProprieteCaractere::Taille, 12.0);
+    // Alone, and within the branch taken of another, which offers a size too.
+    const struct {
+        std::string read, edited;
+    } cases[] = {
+        {kAlternatives,
+         R"(<mc:Choice Requires="w99"><w:sz w:val="24"/></mc:Choice><mc:Fallback><w:b/><w:sz w:val="24"/>)"},
+        {R"(<mc:AlternateContent><mc:Choice Requires="w99"><sz val="50"/></mc:Choice><mc:Fallback>)" + kAlternatives +
+             "</mc:Fallback></mc:AlternateContent>",
+         R"(<mc:Choice Requires="w99"><w:sz w:val="24"/></mc:Choice><mc:Fallback><mc:AlternateContent>)"
+         R"(<mc:Choice Requires="w99"><w:sz w:val="24"/></mc:Choice><mc:Fallback><w:b/><w:sz w:val="24"/>)"},
     };
-    const auto seen = [&] { return bodyXml(**doc); };
-    fresh();
-    const std::string before = seen();
-    edit();
-    const std::string after = seen();
-    ASSERT_NE(
-        after.find(R"(<mc:Choice Requires="w99"><w:sz w:val="24"/></mc:Choice><mc:Fallback><w:b/><w:sz w:val="24"/>)"),
-        std::string::npos)
-        << after;
-    expectOldOrNewAfterEachFailure(fresh, edit, seen, before, after);
-    checkAfterEachFailure(fresh, edit, [&] {
-        if (seen() == before) return;
-        doc->undo();
-        EXPECT_EQ(seen(), before);
-    });
+    for (const auto& c : cases) {
+        std::optional<Document> doc;
+        const auto fresh = [&] { doc.emplace("<p><r><rPr>" + c.read + "</rPr><t>abcd</t></r></p>"); };
+        const auto edit = [&] {
+            Cree<CMiseEnFormeDocPlage>((*doc).range(1, 2))->vModifie(EProprieteCaractere::Taille, 12.0);
+        };
+        const auto seen = [&] { return bodyXml(**doc); };
+        fresh();
+        const std::string before = seen();
+        edit();
+        const std::string after = seen();
+        ASSERT_NE(after.find(c.edited), std::string::npos) << after;
+        expectOldOrNewAfterEachFailure(fresh, edit, seen, before, after);
+        checkAfterEachFailure(fresh, edit, [&] {
+            if (seen() == before) return;
+            doc->undo();
+            EXPECT_EQ(seen(), before);
+        });
+    }
 }
 
 TEST(KeptAlternatives, ACopyIsWholeOrAbsentAndLeavesItsSourceAsItWas) {

@@ -40,6 +40,51 @@ bool bAutreChoixCompris(const CElementOOXML& alternatives, const CElementOOXML& 
     return false;
 }
 
+/// Adds the elements that a branch offers, with those of the branch that each alternate content in it takes.
+void AjouteElementsPris(const CConteneurOOXML& branche, std::vector<const CElementOOXML*>& elements) {
+    for (const ElementPossede& enfant : branche.Enfants()) {
+        const auto* imbriquees = enfant->pclEn<CElementMc_AlternateContent>();
+        if (!imbriquees) {
+            elements.push_back(enfant.get());
+        } else if (const CConteneurOOXML* prise = imbriquees->pclGetBranche()) {
+            AjouteElementsPris(*prise, elements);
+        }
+    }
+}
+
+/// Calls `fonction` on each element of `branche` and of every branch of the alternate contents in it.
+template <class Fonction>
+void PourChaqueElementOffert(const CConteneurOOXML& branche, Fonction&& fonction) {
+    for (const ElementPossede& enfant : branche.Enfants()) {
+        const auto* imbriquees = enfant->pclEn<CElementMc_AlternateContent>();
+        if (!imbriquees) {
+            fonction(*enfant);
+            continue;
+        }
+        for (const ElementPossede& choix : imbriquees->Enfants()) {
+            if (const auto* autre = choix->pclEn<CConteneurOOXML>()) PourChaqueElementOffert(*autre, fonction);
+        }
+        if (imbriquees->repli) PourChaqueElementOffert(*imbriquees->repli, fonction);
+    }
+}
+
+/// The alternate content that a branch stands in, or the outermost one of those that hold it in their branches: the
+/// one whose holder its values are.
+const CElementMc_AlternateContent* pclAlternativesExterieures(const CConteneurOOXML& branche) {
+    const CElementOOXML* parent = branche.pclGetParent();
+    const auto* alternatives = parent ? parent->pclEn<CElementMc_AlternateContent>() : nullptr;
+    for (const CElementOOXML* dessus = alternatives ? alternatives->pclGetParent() : nullptr; dessus;
+         dessus = alternatives->pclGetParent()) {
+        const CElementOOXML* englobantes = dessus->pclEn<CElementMc_Choice>() || dessus->pclEn<CElementMc_Fallback>()
+                                               ? dessus->pclGetParent()
+                                               : nullptr;
+        const auto* exterieures = englobantes ? englobantes->pclEn<CElementMc_AlternateContent>() : nullptr;
+        if (!exterieures) break;
+        alternatives = exterieures;
+    }
+    return alternatives;
+}
+
 /// Makes a child of `branche` as the holder of the alternate content would. A holder whose rows read values into
 /// its fields would take them as they are made, so a branch that an understood Choice stands before keeps its
 /// children as they were read instead: their values are none of the holder's. A holder that can keep the wrapper
@@ -167,20 +212,25 @@ CConteneurOOXML* CElementMc_AlternateContent::pclGetBranche() const {
     return repli.get();
 }
 
+std::vector<const CElementOOXML*> CElementMc_AlternateContent::ElementsPris() const {
+    std::vector<const CElementOOXML*> elements;
+    if (const CConteneurOOXML* branche = pclGetBranche()) AjouteElementsPris(*branche, elements);
+    return elements;
+}
+
 bool CElementMc_AlternateContent::bDonneValeurs(CElementOOXML& detenteur) {
     if (m_bValeursLues) return true;
-    CConteneurOOXML* branche = pclGetBranche();
-    const std::span<const ElementPossede> enfants = branche ? branche->Enfants() : std::span<const ElementPossede>();
+    // An alternate content in the branch offers the elements of the branch that it takes, as if they stood in its
+    // place; it is written back with every branch, as the wrapper is.
+    const std::vector<const CElementOOXML*> enfants = ElementsPris();
     // An element that has a field of its own in the holder, or joins its list, gets there as a copy, so that the
     // branch keeps what it read; the holder does not write the copies that the branch writes.
     const STSchema& schema = detenteur.vSchema();
     const auto* liste = detenteur.pclEn<CConteneurOOXML>();
     const CPartieOOXML* partie = detenteur.pclGetPartieEnglobante();
-    const auto bGardable = [&](const ElementPossede& enfant) {
-        return enfant->pclEn<CElementInconnu>() || (partie && !enfant->pclEn<CElementMc_AlternateContent>());
-    };
+    const auto bGardable = [&](const CElementOOXML* enfant) { return enfant->pclEn<CElementInconnu>() || partie; };
     if (!liste || !std::ranges::all_of(enfants, bGardable)) return false;
-    for (const ElementPossede& enfant : enfants) {
+    for (const CElementOOXML* enfant : enfants) {
         std::optional<size_t> rang = nLitValeurConservee(detenteur, *enfant);
         if (!rang && bRejointLaListe(detenteur, *enfant)) {
             const size_t avant = liste->Enfants().size();
@@ -216,19 +266,30 @@ void CElementMc_AlternateContent::RetientValeursAuDehors(const CElementOOXML& de
     const STSchema& schema = detenteur.vSchema();
     const CConteneurOOXML* prise = pclGetBranche();
     const CPartieOOXML* partie = detenteur.pclGetPartieEnglobante();
+    // What the branch taken offers, through the alternate contents in it too, has been given; the rest of what
+    // they offer is offered by other branches.
     const auto retient = [&](const CConteneurOOXML* branche) {
-        if (!branche || branche == prise) return;
-        for (const ElementPossede& enfant : branche->Enfants()) {
-            const std::optional<size_t> rang = schema.nRang(enfant->Nom());
+        if (!branche) return;
+        PourChaqueElementOffert(*branche, [&](const CElementOOXML& enfant) {
+            const std::optional<size_t> rang = schema.nRang(enfant.Nom());
             if (!rang || schema.enfants.lignes[*rang].genre == STEnfant::EGenre::Liste ||
                 std::ranges::find(m_valeurs, *rang, &STValeurDonnee::rang) != m_valeurs.end() ||
                 std::ranges::find(m_valeursAuDehors, *rang, &STValeurDonnee::rang) != m_valeursAuDehors.end())
-                continue;
+                return;
             m_valeursAuDehors.push_back({*rang, sEmpreinteLigne(detenteur, *rang, partie)});
-        }
+        });
     };
-    for (const ElementPossede& choix : Enfants()) retient(choix->pclEn<CConteneurOOXML>());
-    retient(repli.get());
+    for (const ElementPossede& choix : Enfants()) {
+        if (choix.get() != prise) retient(choix->pclEn<CConteneurOOXML>());
+    }
+    if (repli.get() != prise) retient(repli.get());
+    if (!prise) return;
+    for (const ElementPossede& enfant : prise->Enfants()) {
+        const auto* imbriquees = enfant->pclEn<CElementMc_AlternateContent>();
+        if (!imbriquees) continue;
+        for (const ElementPossede& choix : imbriquees->Enfants()) retient(choix->pclEn<CConteneurOOXML>());
+        retient(imbriquees->repli.get());
+    }
 }
 
 CElementMc_AlternateContent::ElementsTenus CElementMc_AlternateContent::Correspondances(const CElementOOXML& detenteur,
@@ -275,9 +336,7 @@ CElementMc_AlternateContent::STEcriture CElementMc_AlternateContent::Ecriture(co
 
 void CElementMc_AlternateContent::EcritResteDeLaBranche(const CElementOOXML& detenteur,
                                                         CContexteEcritureXML& contexte) const {
-    const CConteneurOOXML* branche = pclGetBranche();
-    if (!branche) return;
-    for (const ElementPossede& enfant : branche->Enfants()) {
+    for (const CElementOOXML* enfant : ElementsPris()) {
         const auto* inconnu = enfant->pclEn<CElementInconnu>();
         if (inconnu && !detenteur.vSchema().nRangValeur(inconnu->Nom())) contexte.bEcritElement(*inconnu);
     }
@@ -285,8 +344,8 @@ void CElementMc_AlternateContent::EcritResteDeLaBranche(const CElementOOXML& det
 
 void CElementMc_AlternateContent::EcritBranche(const CConteneurOOXML& branche, CContexteEcritureXML& contexte) {
     contexte.EcritAttributsInconnus(branche.AttributsConserves());
-    const CElementOOXML* parent = branche.pclGetParent();
-    const auto* alternatives = parent ? parent->pclEn<CElementMc_AlternateContent>() : nullptr;
+    // A branch of an alternate content that stands in another's branch offers values to the holder of the outer one.
+    const CElementMc_AlternateContent* alternatives = pclAlternativesExterieures(branche);
     const CElementOOXML* detenteur = alternatives ? alternatives->pclGetParent() : nullptr;
     // Every branch that offers a value that has changed writes the holder's: a reader that takes another branch than
     // this model did would otherwise get what was read, as if the change had not been made.

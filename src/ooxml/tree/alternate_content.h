@@ -42,15 +42,21 @@ public:
 
     /// The first choice that is understood, else the fallback, else null.
     CConteneurOOXML* pclGetBranche() const;
+    /// The elements of that branch, in order, where each alternate content among them stands for the elements of the
+    /// branch that it takes in turn.
+    std::vector<const CElementOOXML*> ElementsPris() const;
 
     /// Under an element whose rows read values into its fields (`detenteur`, its parent to be), the branch stays as it
     /// was read and gives the holder its values, and copies of its elements that have a field of their own there or
     /// join the holder's list; it writes them back as they were read for as long as the holder keeps what was read,
     /// and otherwise what the holder holds, in their place and in that of the same elements in the other branches. An
     /// element of the list that the holder has changed or taken out makes the holder write all that the branch gave
-    /// it in its own place, and the wrapper nothing, as if the branch had been unwrapped. False, with nothing given,
-    /// when the branch holds an alternate content of its own, or the holder is in no part, which must then take the
-    /// wrapper's place.
+    /// it in its own place, and the wrapper nothing, as if the branch had been unwrapped. An alternate content in the
+    /// branch gives what its own branch taken holds, and is written back whole within the wrapper. False, with nothing
+    /// given, when the holder is in no part and the branch holds elements of the holder's classes, which are told from
+    /// their copies only by what they write in a part: the branch must then take the wrapper's place. A file's
+    /// elements are read in their part, and a copy of a holder brings the values of its alternate contents with it, so
+    /// this is only for a holder that is read outside any part.
     bool bDonneValeurs(CElementOOXML& detenteur);
     /// Adds the rows of its holder whose values it writes.
     void AjouteLignesDonnees(std::vector<size_t>& lignes) const;

@@ -126,12 +126,15 @@ void AjouteEmpreinte(std::span<const STAttribut> table, const void* enregistreme
     }
 }
 
-/// The rank of a kept alternate content: that of the first child of its branches that has one.
+/// The rank of a kept alternate content: that of the first child of its branches that has one, or of the alternate
+/// contents among them.
 std::optional<size_t> nRangAlternatives(const STSchema& schema, const CElementMc_AlternateContent& alternatives) {
     std::optional<size_t> rang;
     const auto cherche = [&](const CElementOOXML* branche) {
         for (size_t i = 0; branche && !rang && i < branche->Enfants().size(); ++i) {
-            rang = schema.nRang(branche->Enfants()[i]->Nom());
+            const CElementOOXML& enfant = *branche->Enfants()[i];
+            const auto* imbriquees = enfant.pclEn<CElementMc_AlternateContent>();
+            rang = imbriquees ? nRangAlternatives(schema, *imbriquees) : schema.nRang(enfant.Nom());
         }
     };
     cherche(alternatives.pclGetBranche());

@@ -190,6 +190,18 @@ TEST(Lists, KeepLevelsOfferedBesideOthersOutsideAnyPart) {
     const ElementPossede kept = parsed->pclClone(nullptr);
     EXPECT_EQ(xmlOf(*kept), read);
     EXPECT_EQ(kept->pclEn<CElementW_abstractNum>()->pclChercheNiveau(0)->etiquette.texte, u"%1.");
+
+    // So does one whose levels are offered by an alternate content within a branch of another.
+    const std::string nested =
+        definition(0, R"(<mc:AlternateContent><mc:Choice Requires="w14">)" + level(0, "%1)") +
+                          R"(</mc:Choice><mc:Fallback><mc:AlternateContent><mc:Choice Requires="w14">)" +
+                          level(0, "(%1)") + "</mc:Choice><mc:Fallback>" + level(0, "%1.") + level(1, "%2.") +
+                          "</mc:Fallback></mc:AlternateContent></mc:Fallback></mc:AlternateContent>");
+    const Parsed<CElementW_abstractNum> inner(nested);
+    EXPECT_EQ(inner.xml(), nested);
+    EXPECT_EQ(inner->pclChercheNiveau(1)->etiquette.texte, u"%2.");
+    const ElementPossede innerKept = inner->pclClone(nullptr);
+    EXPECT_EQ(xmlOf(*innerKept), nested);
 }
 
 TEST(Levels, NumberTheirFormatsInAlphabeticalOrder) {
@@ -300,7 +312,8 @@ TEST(Lists, FindALevelInAnOverrideADefinitionOrALinkedStyle) {
     }
 }
 
-// A list that names no definition, or one that cannot be read, takes none: not the definition 0, now or once saved.
+// A list that names no definition, or one that cannot be read, takes none: not the definition 0, now or once saved,
+// where the name that cannot be read comes back as it was, in a copy too.
 TEST(Lists, ThatNameNoDefinitionTakeNone) {
     const std::string lists = "<w:num w:numId=\"1\"/>" + list(2, 0) +
                               "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"x\"/></w:num><w:num w:numId=\"4\"/>";
@@ -319,8 +332,13 @@ TEST(Lists, ThatNameNoDefinitionTakeNone) {
         ASSERT_NE(reference, nullptr);
         EXPECT_EQ(reference->nGetIdNumerotationAbstraite(), 0);
     }
-    EXPECT_THAT(Saved(*package)["word/numbering.xml"],
-                HasSubstr("</w:abstractNum><w:num w:numId=\"1\"/>" + list(2, 0) + "<w:num w:numId=\"3\"/>"));
+    const Saved saved(*package);
+    EXPECT_THAT(saved["word/numbering.xml"],
+                HasSubstr("</w:abstractNum><w:num w:numId=\"1\"/>" + list(2, 0) +
+                          "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"x\"/></w:num><w:num w:numId=\"4\"/>"));
+    EXPECT_EQ(xmlOf(*part.pclChercheNum(3)->pclClone(&part)),
+              R"(<w:num w:numId="3"><w:abstractNumId w:val="x"/></w:num>)");
+    EXPECT_EQ(saved.reopen()->piGetNumerotations()->pclChercheNum(3)->pclGetDefinition(), nullptr);
 
     // Neither shares a definition with the other, and taking one out leaves the definition 0 to the list that has it.
     EXPECT_FALSE(part.bDefinitionPartagee(*part.pclChercheNum(4)));

@@ -231,6 +231,29 @@ TEST(Table, KeepsTheColumnsOfAnAlternateContentInItsGridInTheirPlace) {
     tbl->grille->largeurs[2] = 160;
     EXPECT_THAT(tbl.xml(), HasSubstr("<w:tblGrid>" + before + R"(<w:gridCol w:w="100"/><w:gridCol w:w="160"/>)" +
                                      after + "</w:tblGrid>"));
+
+    // Those of an alternate content within the branch taken are the grid's too.
+    const std::string nested = R"(<mc:AlternateContent><mc:Choice Requires="w14"><w:gridCol w:w="400"/></mc:Choice>)"
+                               "<mc:Fallback>" +
+                               alternatives + R"(<w:gridCol w:w="250"/></mc:Fallback></mc:AlternateContent>)";
+    const std::string outer = "<w:tblGrid>" + before + nested + after + "</w:tblGrid>";
+    const Parsed<CElementW_tbl> inner(table(outer + row(cell() + cell() + cell() + cell() + cell())));
+    EXPECT_THAT(inner->grille->largeurs, ElementsAre(50, 100, 150, 250, 300));
+    EXPECT_THAT(inner.xml(), HasSubstr(outer));
+    EXPECT_THAT(inner->pclClone(&inner.part())->pclEn<CElementW_tbl>()->grille->largeurs,
+                ElementsAre(50, 100, 150, 250, 300));
+}
+
+// A cell's margins name their sides by start and end too, as a table's do: those come back as read, and serve as
+// left and right where those are missing.
+TEST(Table, ACellsMarginsKeepTheirStartAndEnd) {
+    const std::string margins = R"(<w:tcMar><w:top w:w="10" w:type="dxa"/><w:start w:w="567" w:type="dxa"/>)"
+                                R"(<w:end w:w="1134" w:type="dxa"/><w:right w:w="283" w:type="dxa"/></w:tcMar>)";
+    const Parsed<CElementW_tbl> tbl(table(row(cell(margins))));
+    EXPECT_THAT(tbl.xml(), HasSubstr(margins));
+    const CElementW_tc& only = *tbl->pclGetLigne(0)->pclGetCellule(0);
+    EXPECT_EQ(only.nGetMarge(ECoteBordure::Gauche), nTwipsVersMicrons(567));
+    EXPECT_EQ(only.nGetMarge(ECoteBordure::Droite), nTwipsVersMicrons(283));
 }
 
 class StyledTable : public testing::Test {

@@ -63,7 +63,9 @@ public:
     void SetPosition(int32_t microns) override;
 };
 
-/// Its list holds nothing but stops, in the file's order.
+/// Its list holds nothing but stops, in the file's order: edits, their undo and the paragraph's format find, insert and
+/// take out a stop by its index there. So an alternate content among the stops is replaced by the stops of the branch
+/// that it takes, and its other branches are not kept, unlike those of an element whose branches give its fields.
 class CElementW_tabs final : public CElementDecrit<CElementW_tabs, ETypeElement::W_tabs, CConteneurOOXML> {
 public:
     static const STSchema kSchema;

@@ -80,17 +80,16 @@ uint32_t nLargeurColonne(const CElementOOXML& colonne) {
 }  // namespace
 
 // A column is read as an unknown element, and becomes a width only once it comes to the grid itself. The columns of an
-// alternate content are those of the branch taken, at the place of the wrapper among the others; the wrapper stays
+// alternate content are those of the branch taken, and of the branch taken by an alternate content within it, at the
+// place of the wrapper among the others; the wrapper stays
 // as it was read, and is written there again for as long as the grid keeps those widths.
 void CElementW_tblGrid::vAjouteEnfant(ElementPossede enfant) {
     if (enfant->Nom() == "w:gridCol") return largeurs.push_back(nLargeurColonne(*enfant));
     const auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>();
     if (!alternatives) return CElementDecrit::vAjouteEnfant(std::move(enfant));
     STColonnesAlternatives colonnes{largeurs.size(), {}};
-    if (const CConteneurOOXML* branche = alternatives->pclGetBranche()) {
-        for (const ElementPossede& colonne : branche->Enfants()) {
-            if (colonne->Nom() == "w:gridCol") colonnes.lues.push_back(nLargeurColonne(*colonne));
-        }
+    for (const CElementOOXML* colonne : alternatives->ElementsPris()) {
+        if (colonne->Nom() == "w:gridCol") colonnes.lues.push_back(nLargeurColonne(*colonne));
     }
     // Nothing can fail once the wrapper is a child: each of them has its record.
     largeurs.reserve(largeurs.size() + colonnes.lues.size());

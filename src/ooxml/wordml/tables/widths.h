@@ -40,7 +40,9 @@ public:
 
     std::optional<STLargeur> haut, debut, gauche, bas, fin, droite;
 
-    /// One of the four outer sides. "start" and "end" serve as left and right where those are missing.
+    /// One of the four outer sides. "start" and "end" serve as left and right where those are missing. A cell's
+    /// margins read them as a table's do: the schema gives them to both, producers write them, and a plain save that
+    /// dropped them would lose the margins that a file gives its cells by these names.
     std::optional<STLargeur>& Marge(ECoteBordure cote);
 };
 

@@ -421,6 +421,47 @@ TEST(AlternateContent, OffersNoValueTwiceToAReaderOfAnotherBranch) {
     EXPECT_EQ(parsed.xmlOfClone(), parsed.xml());
 }
 
+// An alternate content in a branch offers what its own branch taken holds, as if it stood in its place: the element
+// gets those values, a plain save writes every branch of both as read, and a change is written in each of them.
+TEST(AlternateContent, KeepsOneInABranchWithEveryBranchOfBoth) {
+    const auto nested = [](const std::string& outer, const std::string& inner, const std::string& taken) {
+        return R"(<mc:AlternateContent><mc:Choice Requires="w99">)" + outer +
+               R"(</mc:Choice><mc:Fallback><mc:AlternateContent><mc:Choice Requires="w99">)" + inner +
+               "</mc:Choice><mc:Fallback>" + taken + "</mc:Fallback></mc:AlternateContent></mc:Fallback>" +
+               "</mc:AlternateContent>";
+    };
+    const std::string read =
+        wrapped("rPr", nested(R"(<w:sz w:val="40"/>)", R"(<w:i/><w:sz w:val="30"/>)", R"(<w:b/><w:sz w:val="20"/>)"));
+    EXPECT_EQ(rewritten<CElementW_rPr>(read), read);
+    const Parsed<CElementW_rPr> parsed(read);
+    EXPECT_TRUE(parsed->gras);
+    EXPECT_FALSE(parsed->italique);
+    EXPECT_EQ(parsed->taille, 20u);
+    parsed->taille = 24;
+    const std::string changed =
+        wrapped("rPr", nested(R"(<w:sz w:val="24"/>)", R"(<w:i/><w:sz w:val="24"/>)", R"(<w:b/><w:sz w:val="24"/>)"));
+    EXPECT_EQ(parsed.xml(), changed);
+    EXPECT_EQ(parsed.xmlOfClone(), changed);
+
+    // What an inner branch not taken offers beside the element's own is kept as read until the element's changes.
+    const std::string beside =
+        wrapped("rPr", nested("<w:b/>", R"(<w:sz w:val="30"/>)", "<w:i/>") + R"(<w:sz w:val="24"/>)");
+    EXPECT_EQ(rewritten<CElementW_rPr>(beside), beside);
+    const Parsed<CElementW_rPr> sized(beside);
+    sized->taille = 26;
+    EXPECT_THAT(sized.xml(), testing::HasSubstr(R"(<mc:Choice Requires="w99"/><mc:Fallback><w:i/>)"));
+
+    const std::string single = R"(<w:top w:val="single" w:color="auto"/>)";
+    const std::string twice = R"(<w:top w:val="double" w:color="auto"/>)";
+    const std::string dotted = R"(<w:top w:val="dotted" w:color="auto"/>)";
+    const std::string below = R"(<w:bottom w:val="wave" w:color="auto"/>)";
+    const std::string borders = wrapped("pPr", wrapped("pBdr", nested(single, twice, dotted + below)));
+    EXPECT_EQ(rewritten<CElementW_pPr>(borders), borders);
+    const Parsed<CElementW_pPr> bordered(borders);
+    EXPECT_EQ(bordered->bordures->haut->style, EStyleBordure::Pointille);
+    EXPECT_EQ(bordered->bordures->bas->style, EStyleBordure::Vague);
+}
+
 TEST(ParagraphProperties, AreNormalised) {
     const Rewrite cases[] = {
         {"<w:pBdr><w:odd/></w:pBdr>", "<w:pBdr/>"},
