@@ -62,10 +62,16 @@ bool bSetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double
         boite.*champ = valeur;
         return boite;
     };
+    const auto elements = selection.RecupereElementsAutorises(action, EDescendance::SansEnfants);
     // An element would keep its box and still make a step, and the selection would pass for changed.
     const auto bAccepte = [&](const Ref<CDiagForme>& element) { return element->vbAccepteBoite(boiteAvec(*element)); };
-    if (!std::ranges::all_of(selection.RecupereElementsAutorises(action, EDescendance::SansEnfants), bAccepte))
-        return false;
+    if (!std::ranges::all_of(elements, bAccepte)) return false;
+    // Elements that already stand at that box make no step, as their own setters make none. The box also gives an
+    // element its place, so one without a place still changes.
+    const auto bGarde = [&](const Ref<CDiagForme>& element) {
+        return element->place && element->vGetRectangle() == boiteAvec(*element);
+    };
+    if (std::ranges::all_of(elements, bGarde)) return true;
     selection.ModifieElements(action, EDescendance::SansEnfants,
                               [=](CDiagForme& element) { element.SetRectangle(boiteAvec(element)); });
     return true;

@@ -250,6 +250,28 @@ TEST_F(DiagramUndo, ASelectionRefusesABoxThatOneOfItsElementsCannotTake) {
     EXPECT_EQ(editor.done.size(), 1u);
 }
 
+// As each element's own setter, a selection given the box that its elements hold makes no step; one that has no place
+// yet takes it, and that is a step.
+TEST_F(DiagramUndo, ASelectionGivenTheBoxItsElementsHoldMakesNoStep) {
+    CDiagForme& wide = add(root, {0, 10, 100, 100});
+    CDiagForme& low = add(root, {0, 10, 100, 50});
+    editor.selection->CopieSelection({Ref(&wide), Ref(&low)});
+    const Bytes before = diagram.Octets();
+    for (const auto& [field, held] : {std::pair{&CRectF::x, 0.0}, {&CRectF::y, 10.0}, {&CRectF::largeur, 100.0}}) {
+        EXPECT_TRUE(bSetChampBoiteSelection(*editor.selection, field, held)) << held;
+        EXPECT_TRUE(editor.done.empty()) << held;
+    }
+    EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_TRUE(bSetChampBoiteSelection(*editor.selection, &CRectF::hauteur, 50));
+    EXPECT_EQ(editor.done.size(), 1u) << "one element's height changes";
+    EXPECT_EQ(wide.BoiteStockee().hauteur, 50);
+    editor.done.clear();
+    low.place = false;
+    EXPECT_TRUE(bSetChampBoiteSelection(*editor.selection, &CRectF::x, 0));
+    EXPECT_EQ(editor.done.size(), 1u) << "the box gives an element its place";
+    EXPECT_TRUE(low.place);
+}
+
 TEST_F(DiagramUndo, AnElementOrASelectionRefusesATurnThatPutsAnElementBeyondEveryNumber) {
     CDiagForme& near = add(root, {0, 0, 100, 100});
     CDiagForme& far = add(root, {0.7e308, 0, 1e308, 1e308});  // Its turned corners reach beyond every number.
