@@ -2,6 +2,7 @@
 #include "diagram/model/selection_properties.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "diagram/links/link.h"
 #include "diagram/shapes/rectangle.h"
@@ -42,9 +43,20 @@ Valeur ReglageLienCommun(const CDiagSelection& selection, Lecture lit) {
     });
 }
 
+/// Changes the elements that permit `action` as `ModifieElements` does, unless each of them already holds what the
+/// change would give it: then there is no step, as there is none from each element's own setter.
+void ModifieSaufSiGarde(CDiagSelection& selection, EAction action, EDescendance portee,
+                        const std::function<bool(CDiagForme&)>& bGarde, const ChangementElement& changement) {
+    const auto bGardeElement = [&](const Ref<CDiagForme>& element) { return bGarde(*element); };
+    if (std::ranges::all_of(selection.RecupereElementsAutorises(action, portee), bGardeElement)) return;
+    selection.ModifieElements(action, portee, changement);
+}
+
 void SetAspect(CDiagSelection& selection, uint32_t CDiagForme::*champ, uint32_t valeur) {
-    selection.ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants,
-                              [=](CDiagForme& element) { element.*champ = valeur; });
+    ModifieSaufSiGarde(
+        selection, EAction::ChangerAspect, EDescendance::AvecEnfants,
+        [=](CDiagForme& element) { return element.*champ == valeur; },
+        [=](CDiagForme& element) { element.*champ = valeur; });
 }
 
 }  // namespace
@@ -117,7 +129,11 @@ double dGetDiametreCoinCommun(const CDiagSelection& selection) {
 }
 
 void SetDiametreCoinSelection(CDiagSelection& selection, double diametre) {
-    selection.ModifieElements(EAction::ChangerAspect, EDescendance::SansEnfants, [=](CDiagForme& element) {
+    const auto bGarde = [=](CDiagForme& element) {
+        const CDiagRectangle* rectangle = element.vpclCommeRectangle();
+        return !rectangle || rectangle->dDiametreCoin == diametre;
+    };
+    ModifieSaufSiGarde(selection, EAction::ChangerAspect, EDescendance::SansEnfants, bGarde, [=](CDiagForme& element) {
         if (CDiagRectangle* rectangle = element.vpclCommeRectangle()) rectangle->dDiametreCoin = diametre;
     });
 }
@@ -127,8 +143,10 @@ std::u16string GetTexteLibreCommun(const CDiagSelection& selection) {
 }
 
 void SetTexteLibreSelection(CDiagSelection& selection, std::u16string_view texte) {
-    selection.ModifieElements(EAction::ChangerTexteLibre, EDescendance::SansEnfants,
-                              [copie = std::u16string(texte)](CDiagForme& element) { element.sTexteLibre3 = copie; });
+    ModifieSaufSiGarde(
+        selection, EAction::ChangerTexteLibre, EDescendance::SansEnfants,
+        [=](CDiagForme& element) { return element.sTexteLibre3 == texte; },
+        [copie = std::u16string(texte)](CDiagForme& element) { element.sTexteLibre3 = copie; });
 }
 
 int32_t nGetTypeCommun(const CDiagSelection& selection) {

@@ -250,26 +250,44 @@ TEST_F(DiagramUndo, ASelectionRefusesABoxThatOneOfItsElementsCannotTake) {
     EXPECT_EQ(editor.done.size(), 1u);
 }
 
-// As each element's own setter, a selection given the box that its elements hold makes no step; one that has no place
-// yet takes it, and that is a step.
-TEST_F(DiagramUndo, ASelectionGivenTheBoxItsElementsHoldMakesNoStep) {
-    CDiagForme& wide = add(root, {0, 10, 100, 100});
-    CDiagForme& low = add(root, {0, 10, 100, 50});
-    editor.selection->CopieSelection({Ref(&wide), Ref(&low)});
-    const Bytes before = diagram.Octets();
-    for (const auto& [field, held] : {std::pair{&CRectF::x, 0.0}, {&CRectF::y, 10.0}, {&CRectF::largeur, 100.0}}) {
-        EXPECT_TRUE(bSetChampBoiteSelection(*editor.selection, field, held)) << held;
-        EXPECT_TRUE(editor.done.empty()) << held;
+// As each element's own setter, a selection given what its elements hold makes no step; a new value makes one.
+TEST_F(DiagramUndo, ASelectionGivenWhatItsElementsHoldMakesNoStep) {
+    auto& corner = add<CDiagRectangle>(root, {0, 10, 100, 100});
+    CDiagForme& plain = add(root, {0, 10, 100, 50});
+    editor.selection->CopieSelection({Ref<CDiagForme>(&corner), Ref(&plain)});
+    CDiagSelection& selection = *editor.selection;
+    const auto box = [&](ChampBoite field, double value) {
+        EXPECT_TRUE(bSetChampBoiteSelection(selection, field, value));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> same, other;
+    } setters[] = {
+        {"x", [&] { box(&CRectF::x, 0); }, [&] { box(&CRectF::x, 5); }},
+        {"y", [&] { box(&CRectF::y, 10); }, [&] { box(&CRectF::y, 5); }},
+        {"width", [&] { box(&CRectF::largeur, 100); }, [&] { box(&CRectF::largeur, 90); }},
+        {"opacity", [&] { SetOpaciteSelection(selection, 100); }, [&] { SetOpaciteSelection(selection, 40); }},
+        {"shadow", [&] { SetOmbreSelection(selection, 0); }, [&] { SetOmbreSelection(selection, 1); }},
+        {"corner, which the other element has not", [&] { SetDiametreCoinSelection(selection, corner.dDiametreCoin); },
+         [&] { SetDiametreCoinSelection(selection, 7); }},
+        {"free text", [&] { SetTexteLibreSelection(selection, u""); },
+         [&] { SetTexteLibreSelection(selection, u"a"); }},
+    };
+    for (const auto& setter : setters) {
+        editor.done.clear();
+        const Bytes before = diagram.Octets();
+        setter.same();
+        EXPECT_TRUE(editor.done.empty()) << setter.name;
+        EXPECT_EQ(diagram.Octets(), before) << setter.name;
+        setter.other();
+        EXPECT_EQ(editor.done.size(), 1u) << setter.name << ": a new value is still a step";
     }
-    EXPECT_EQ(diagram.Octets(), before);
-    EXPECT_TRUE(bSetChampBoiteSelection(*editor.selection, &CRectF::hauteur, 50));
-    EXPECT_EQ(editor.done.size(), 1u) << "one element's height changes";
-    EXPECT_EQ(wide.BoiteStockee().hauteur, 50);
+    // The box also gives an element its place: one that has none changes, and that is a step.
     editor.done.clear();
-    low.place = false;
-    EXPECT_TRUE(bSetChampBoiteSelection(*editor.selection, &CRectF::x, 0));
-    EXPECT_EQ(editor.done.size(), 1u) << "the box gives an element its place";
-    EXPECT_TRUE(low.place);
+    plain.place = false;
+    box(&CRectF::x, corner.BoiteStockee().x);
+    EXPECT_EQ(editor.done.size(), 1u);
+    EXPECT_TRUE(plain.place);
 }
 
 TEST_F(DiagramUndo, AnElementOrASelectionRefusesATurnThatPutsAnElementBeyondEveryNumber) {
