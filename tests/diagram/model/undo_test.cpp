@@ -256,6 +256,8 @@ TEST_F(DiagramUndo, ASelectionGivenWhatItsElementsHoldMakesNoStep) {
     CDiagForme& plain = add(root, {0, 10, 100, 50});
     editor.selection->CopieSelection({Ref<CDiagForme>(&corner), Ref(&plain)});
     CDiagSelection& selection = *editor.selection;
+    const Ref<CDiagBordure> border = pclGetBordureCommune(selection);
+    const Ref<CDiagFond> fill = pclGetFondCommun(selection);
     const auto box = [&](ChampBoite field, double value) {
         EXPECT_TRUE(bSetChampBoiteSelection(selection, field, value));
     };
@@ -272,6 +274,11 @@ TEST_F(DiagramUndo, ASelectionGivenWhatItsElementsHoldMakesNoStep) {
          [&] { SetDiametreCoinSelection(selection, 7); }},
         {"free text", [&] { SetTexteLibreSelection(selection, u""); },
          [&] { SetTexteLibreSelection(selection, u"a"); }},
+        {"border style", [&] { border->SetStyleLangage(plain.Bordure().nGetStyleLangage()); },
+         [&] { border->SetStyleLangage(3); }},
+        {"border width", [&] { border->SetEpaisseur(plain.Bordure().trait.epaisseur); },
+         [&] { border->SetEpaisseur(4); }},
+        {"fill", [&] { fill->SetCouleur(plain.Fond().couleur); }, [&] { fill->SetCouleur(0x123456); }},
     };
     for (const auto& setter : setters) {
         editor.done.clear();
