@@ -258,6 +258,7 @@ TEST_F(DiagramUndo, ASelectionGivenWhatItsElementsHoldMakesNoStep) {
     CDiagSelection& selection = *editor.selection;
     const Ref<CDiagBordure> border = pclGetBordureCommune(selection);
     const Ref<CDiagFond> fill = pclGetFondCommun(selection);
+    const Ref<CDiagTexte> text = pclGetTexteCommun(selection);
     const auto box = [&](ChampBoite field, double value) {
         EXPECT_TRUE(bSetChampBoiteSelection(selection, field, value));
     };
@@ -279,6 +280,8 @@ TEST_F(DiagramUndo, ASelectionGivenWhatItsElementsHoldMakesNoStep) {
         {"border width", [&] { border->SetEpaisseur(plain.Bordure().trait.epaisseur); },
          [&] { border->SetEpaisseur(4); }},
         {"fill", [&] { fill->SetCouleur(plain.Fond().couleur); }, [&] { fill->SetCouleur(0x123456); }},
+        {"text margin", [&] { text->SetMarge(plain.Texte().Contenu().marge); }, [&] { text->SetMarge(9); }},
+        {"text colour", [&] { text->SetCouleur(plain.Texte().Contenu().couleur); }, [&] { text->SetCouleur(0xFF); }},
     };
     for (const auto& setter : setters) {
         editor.done.clear();
