@@ -2,6 +2,7 @@
 #include "diagram/model/selection_properties.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "diagram/links/link.h"
 #include "diagram/shapes/rectangle.h"
@@ -42,9 +43,20 @@ Valeur ReglageLienCommun(const CDiagSelection& selection, Lecture lit) {
     });
 }
 
+/// Changes the elements that permit `action` as `ModifieElements` does, unless each of them already holds what the
+/// change would give it: then there is no step, as there is none from each element's own setter.
+void ModifieSaufSiGarde(CDiagSelection& selection, EAction action, EDescendance portee,
+                        const std::function<bool(CDiagForme&)>& bGarde, const ChangementElement& changement) {
+    const auto bGardeElement = [&](const Ref<CDiagForme>& element) { return bGarde(*element); };
+    if (std::ranges::all_of(selection.RecupereElementsAutorises(action, portee), bGardeElement)) return;
+    selection.ModifieElements(action, portee, changement);
+}
+
 void SetAspect(CDiagSelection& selection, uint32_t CDiagForme::*champ, uint32_t valeur) {
-    selection.ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants,
-                              [=](CDiagForme& element) { element.*champ = valeur; });
+    ModifieSaufSiGarde(
+        selection, EAction::ChangerAspect, EDescendance::AvecEnfants,
+        [=](CDiagForme& element) { return element.*champ == valeur; },
+        [=](CDiagForme& element) { element.*champ = valeur; });
 }
 
 }  // namespace
@@ -62,10 +74,16 @@ bool bSetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double
         boite.*champ = valeur;
         return boite;
     };
+    const auto elements = selection.RecupereElementsAutorises(action, EDescendance::SansEnfants);
     // An element would keep its box and still make a step, and the selection would pass for changed.
     const auto bAccepte = [&](const Ref<CDiagForme>& element) { return element->vbAccepteBoite(boiteAvec(*element)); };
-    if (!std::ranges::all_of(selection.RecupereElementsAutorises(action, EDescendance::SansEnfants), bAccepte))
-        return false;
+    if (!std::ranges::all_of(elements, bAccepte)) return false;
+    // Elements that already stand at that box make no step, as their own setters make none. The box also gives an
+    // element its place, so one without a place still changes.
+    const auto bGarde = [&](const Ref<CDiagForme>& element) {
+        return element->place && element->vGetRectangle() == boiteAvec(*element);
+    };
+    if (std::ranges::all_of(elements, bGarde)) return true;
     selection.ModifieElements(action, EDescendance::SansEnfants,
                               [=](CDiagForme& element) { element.SetRectangle(boiteAvec(element)); });
     return true;
@@ -111,7 +129,11 @@ double dGetDiametreCoinCommun(const CDiagSelection& selection) {
 }
 
 void SetDiametreCoinSelection(CDiagSelection& selection, double diametre) {
-    selection.ModifieElements(EAction::ChangerAspect, EDescendance::SansEnfants, [=](CDiagForme& element) {
+    const auto bGarde = [=](CDiagForme& element) {
+        const CDiagRectangle* rectangle = element.vpclCommeRectangle();
+        return !rectangle || rectangle->dDiametreCoin == diametre;
+    };
+    ModifieSaufSiGarde(selection, EAction::ChangerAspect, EDescendance::SansEnfants, bGarde, [=](CDiagForme& element) {
         if (CDiagRectangle* rectangle = element.vpclCommeRectangle()) rectangle->dDiametreCoin = diametre;
     });
 }
@@ -121,8 +143,10 @@ std::u16string GetTexteLibreCommun(const CDiagSelection& selection) {
 }
 
 void SetTexteLibreSelection(CDiagSelection& selection, std::u16string_view texte) {
-    selection.ModifieElements(EAction::ChangerTexteLibre, EDescendance::SansEnfants,
-                              [copie = std::u16string(texte)](CDiagForme& element) { element.sTexteLibre3 = copie; });
+    ModifieSaufSiGarde(
+        selection, EAction::ChangerTexteLibre, EDescendance::SansEnfants,
+        [=](CDiagForme& element) { return element.sTexteLibre3 == texte; },
+        [copie = std::u16string(texte)](CDiagForme& element) { element.sTexteLibre3 = copie; });
 }
 
 int32_t nGetTypeCommun(const CDiagSelection& selection) {

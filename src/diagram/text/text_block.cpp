@@ -1,6 +1,7 @@
 // diagram/text/text_block.cpp: the changes of a text block, and its stored form.
 #include "diagram/text/text_block.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "abi/diagram/text_editor.h"
@@ -223,9 +224,19 @@ void CDiagTexte::ModifieAvecAnnulation(const Changement& changement, uint32_t pa
 }
 
 void CDiagTexte::ModifieTexteSelection(const Changement& changement, uint32_t partie) {
-    m_selection->ModifieElements(EAction::EditerTexte, EDescendance::AvecEnfants, [=](CDiagForme& element) {
-        if (element.bAutorise(EAction::ChangerAspect)) element.Texte().Applique(changement);
-    });
+    // Elements whose text the change would leave as it is make no step, as the element's own text makes none.
+    const auto bGarde = [&](const Ref<CDiagForme>& element) {
+        if (!element->bAutorise(EAction::ChangerAspect)) return true;
+        STContenuTexte essai = element->Texte().Contenu();
+        changement(essai);
+        return essai == element->Texte().Contenu();
+    };
+    if (!std::ranges::all_of(m_selection->RecupereElementsAutorises(EAction::EditerTexte, EDescendance::AvecEnfants),
+                             bGarde)) {
+        m_selection->ModifieElements(EAction::EditerTexte, EDescendance::AvecEnfants, [=](CDiagForme& element) {
+            if (element.bAutorise(EAction::ChangerAspect)) element.Texte().Applique(changement);
+        });
+    }
     Applique(changement);
     m_mixtes &= ~partie;
 }

@@ -250,6 +250,56 @@ TEST_F(DiagramUndo, ASelectionRefusesABoxThatOneOfItsElementsCannotTake) {
     EXPECT_EQ(editor.done.size(), 1u);
 }
 
+// As each element's own setter, a selection given what its elements hold makes no step; a new value makes one.
+TEST_F(DiagramUndo, ASelectionGivenWhatItsElementsHoldMakesNoStep) {
+    auto& corner = add<CDiagRectangle>(root, {0, 10, 100, 100});
+    CDiagForme& plain = add(root, {0, 10, 100, 50});
+    editor.selection->CopieSelection({Ref<CDiagForme>(&corner), Ref(&plain)});
+    CDiagSelection& selection = *editor.selection;
+    const Ref<CDiagBordure> border = pclGetBordureCommune(selection);
+    const Ref<CDiagFond> fill = pclGetFondCommun(selection);
+    const Ref<CDiagTexte> text = pclGetTexteCommun(selection);
+    const auto box = [&](ChampBoite field, double value) {
+        EXPECT_TRUE(bSetChampBoiteSelection(selection, field, value));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> same, other;
+    } setters[] = {
+        {"x", [&] { box(&CRectF::x, 0); }, [&] { box(&CRectF::x, 5); }},
+        {"y", [&] { box(&CRectF::y, 10); }, [&] { box(&CRectF::y, 5); }},
+        {"width", [&] { box(&CRectF::largeur, 100); }, [&] { box(&CRectF::largeur, 90); }},
+        {"opacity", [&] { SetOpaciteSelection(selection, 100); }, [&] { SetOpaciteSelection(selection, 40); }},
+        {"shadow", [&] { SetOmbreSelection(selection, 0); }, [&] { SetOmbreSelection(selection, 1); }},
+        {"corner, which the other element has not", [&] { SetDiametreCoinSelection(selection, corner.dDiametreCoin); },
+         [&] { SetDiametreCoinSelection(selection, 7); }},
+        {"free text", [&] { SetTexteLibreSelection(selection, u""); },
+         [&] { SetTexteLibreSelection(selection, u"a"); }},
+        {"border style", [&] { border->SetStyleLangage(plain.Bordure().nGetStyleLangage()); },
+         [&] { border->SetStyleLangage(3); }},
+        {"border width", [&] { border->SetEpaisseur(plain.Bordure().trait.epaisseur); },
+         [&] { border->SetEpaisseur(4); }},
+        {"fill", [&] { fill->SetCouleur(plain.Fond().couleur); }, [&] { fill->SetCouleur(0x123456); }},
+        {"text margin", [&] { text->SetMarge(plain.Texte().Contenu().marge); }, [&] { text->SetMarge(9); }},
+        {"text colour", [&] { text->SetCouleur(plain.Texte().Contenu().couleur); }, [&] { text->SetCouleur(0xFF); }},
+    };
+    for (const auto& setter : setters) {
+        editor.done.clear();
+        const Bytes before = diagram.Octets();
+        setter.same();
+        EXPECT_TRUE(editor.done.empty()) << setter.name;
+        EXPECT_EQ(diagram.Octets(), before) << setter.name;
+        setter.other();
+        EXPECT_EQ(editor.done.size(), 1u) << setter.name << ": a new value is still a step";
+    }
+    // The box also gives an element its place: one that has none changes, and that is a step.
+    editor.done.clear();
+    plain.place = false;
+    box(&CRectF::x, corner.BoiteStockee().x);
+    EXPECT_EQ(editor.done.size(), 1u);
+    EXPECT_TRUE(plain.place);
+}
+
 TEST_F(DiagramUndo, AnElementOrASelectionRefusesATurnThatPutsAnElementBeyondEveryNumber) {
     CDiagForme& near = add(root, {0, 0, 100, 100});
     CDiagForme& far = add(root, {0.7e308, 0, 1e308, 1e308});  // Its turned corners reach beyond every number.

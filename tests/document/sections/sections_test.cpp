@@ -134,7 +134,29 @@ TEST(SectionHeaders, ThatNoSectionHasAreMadeInTheFirst) {
     EXPECT_TRUE(headers->bEstHerite(EGenrePage::Impaire, error));
     EXPECT_EQ(doc.history().nGetNbAnnulations(), 1);
     doc.undo();
-    EXPECT_EQ(doc.nth<CElementW_sectPr>(2).pclGetPiedDePage(EGenrePage::Impaire), nullptr);
+    for (size_t n : {0, 1, 2})
+        EXPECT_EQ(doc.nth<CElementW_sectPr>(n).pclGetPiedDePage(EGenrePage::Impaire), nullptr) << n;
+    doc.redo();
+    const IReferenceEntetePied* again = doc.nth<CElementW_sectPr>(0).pclGetPiedDePage(EGenrePage::Impaire);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(doc.nth<CElementW_sectPr>(0).bPiedDePageHerite(EGenrePage::Impaire));
+    for (size_t n : {1, 2}) EXPECT_EQ(doc.nth<CElementW_sectPr>(n).pclGetPiedDePage(EGenrePage::Impaire), again) << n;
+}
+
+// The header made in the first section is of the type that the asked page shows, though the first section's own pages
+// of that place show another: they go on showing what they did, none.
+TEST(SectionHeaders, ThatNoSectionHasAreMadeOfTheTypeThatTheAskedPageShows) {
+    Document doc("<p><pPr><sectPr/></pPr>{a}</p><p>{b}</p><sectPr><titlePg/></sectPr>");
+    const auto second = Cree<CDocSectionVM>();
+    second->Attache(doc.get(), doc.nth<CElementW_sectPr>(1));
+    CXError error;
+    ASSERT_TRUE(second->pclGetEntetes()->pclGetEntetePiedDePage(EGenrePage::PremiereImpaire, error));
+    const CElementW_sectPr& first = doc.nth<CElementW_sectPr>(0);
+    const auto own = first.ListeEnfantsParType<CElementW_headerReference>();
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0]->type, ETypeReference::Premiere);
+    EXPECT_EQ(doc.nth<CElementW_sectPr>(1).pclGetEntete(EGenrePage::PremiereImpaire), own[0]);
+    EXPECT_EQ(first.pclGetEntete(EGenrePage::PremiereImpaire), nullptr) << "its first page is an ordinary one";
 }
 
 // A section that a file gives two headers of one type, the later of which serves, inherits once it is set to: both go,

@@ -2,12 +2,26 @@
 // nothing.
 #include "diagram/model/elements/border_and_fill.h"
 
+#include <algorithm>
+
 #include "diagram/model/selection.h"
 
 namespace zo {
 namespace {
 
 constexpr uint32_t kNombreStylesTrait = 3;
+
+/// Whether every element whose aspect the selection may change already has what `bGarde` asks: then a change is no
+/// step, as it is none from the element's own border or fill. Each is still the style that the editor remembers.
+bool bSelectionGarde(const CDiagSelection& selection, const std::function<bool(const CDiagForme&)>& bGarde) {
+    const auto elements = selection.RecupereElementsAutorises(EAction::ChangerAspect, EDescendance::AvecEnfants);
+    const bool bGardeTout =
+        std::ranges::all_of(elements, [&](const Ref<CDiagForme>& element) { return bGarde(*element); });
+    if (bGardeTout) {
+        for (const Ref<CDiagForme>& element : elements) element->MemoriseStyleElement();
+    }
+    return bGardeTout;
+}
 
 }  // namespace
 
@@ -35,12 +49,20 @@ void CDiagBordure::SetStyleLangage(int32_t style) {
 
 void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement, uint32_t parties) {
     if (m_selection) {
-        m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
-            if (!element.bAutorise(EAction::ChangerAspect)) return;
-            changement(element.Bordure().trait);
-            element.vTexteModifie();
-            element.MemoriseStyleElement();
-        });
+        const auto bGarde = [&](const CDiagForme& element) {
+            if (!element.bAutorise(EAction::ChangerAspect)) return true;
+            STTrait essai = element.Bordure().trait;
+            changement(essai);
+            return essai == element.Bordure().trait;
+        };
+        if (!bSelectionGarde(*m_selection, bGarde)) {
+            m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
+                if (!element.bAutorise(EAction::ChangerAspect)) return;
+                changement(element.Bordure().trait);
+                element.vTexteModifie();
+                element.MemoriseStyleElement();
+            });
+        }
         // What stands for the selection reads back what it was given, as the selected elements do, once they have it.
         changement(trait);
         m_mixtes &= ~parties;
@@ -103,10 +125,13 @@ CDiagFond::~CDiagFond() = default;
 
 void CDiagFond::SetCouleur(CCouleur nouvelle) {
     if (m_selection) {
-        m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
-            element.Fond().couleur = nouvelle;
-            element.MemoriseStyleElement();
-        });
+        const auto bGarde = [=](const CDiagForme& element) { return element.Fond().couleur == nouvelle; };
+        if (!bSelectionGarde(*m_selection, bGarde)) {
+            m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
+                element.Fond().couleur = nouvelle;
+                element.MemoriseStyleElement();
+            });
+        }
         couleur = nouvelle;
         m_bCouleurMixte = false;
     } else if (m_element && &m_element->Fond() == this) {
