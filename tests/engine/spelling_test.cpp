@@ -184,9 +184,10 @@ private:
 };
 
 TEST(Threads, TheWorkerGivesWayToAnEditWhereThereAreNoWordsToCheck) {
-    // Many paragraphs of figures, or one paragraph of many texts of figures.
-    for (const std::string& story :
-         {repeated("<p>{123}</p>", 50), "<p>" + repeated("{123}<r><tab/></r>", 50) + "</p>"}) {
+    // Many paragraphs of figures, one paragraph of many texts of figures, or a table of figures.
+    for (const std::string& story : {repeated("<p>{123}</p>", 50), "<p>" + repeated("{123}<r><tab/></r>", 50) + "</p>",
+                                     "<tbl><tblGrid><gridCol w:w='900'/></tblGrid>" +
+                                         repeated("<tr><tc><p>{123}</p></tc></tr>", 50) + "</tbl><p/>"}) {
         SCOPED_TRACE(story.substr(0, 40));
         const Document document(story);
         const auto component = Cree<HeldUntilAnEditWaits>(document);
@@ -202,6 +203,50 @@ TEST(Threads, TheWorkerGivesWayToAnEditWhereThereAreNoWordsToCheck) {
         checker->AttendFin();
         EXPECT_GE(component->asked, 50u * 3) << "the rest of the story was left unchecked";
     }
+}
+
+/// Digits are no part of words. Holds the worker at its fifth digit and at its sixth until an edit waits for it, and
+/// counts the words that it checks.
+class HeldTwice final : public CObjetRefCompte<ICorrecteurOrtho> {
+public:
+    explicit HeldTwice(IDocument& story) : story_(story) {}
+
+    std::atomic<size_t> holding = 0, checked = 0;
+
+    bool bEstCaractereMot(uint32_t, char16_t) override {
+        if (const size_t n = asked_++; n == 4 || n == 5) {
+            ++holding;
+            holding.notify_all();
+            while (!story_.pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+        }
+        return false;
+    }
+    bool bVerifieMot(uint32_t, std::u16string_view) override {
+        ++checked;
+        return true;
+    }
+    void AjouteEcouteur(IEcouteurCorrecteur&) override {}
+    void RetireEcouteur(IEcouteurCorrecteur&) override {}
+
+private:
+    IDocument& story_;
+    std::atomic<size_t> asked_ = 0;
+};
+
+// A pass that gave way in a table goes on from the table's start; giving way again before the place where it had
+// stopped must not take it back there, to check again what it has checked.
+TEST(Threads, TheWorkerThatGivesWayTwiceInATableChecksEachWordOnce) {
+    const Document document("<tbl><tblGrid><gridCol w:w='900'/></tblGrid>" +
+                            repeated("<tr><tc><p>{1 ab}</p></tc></tr>", 50) + "</tbl><p/>");
+    const auto component = Cree<HeldTwice>(document);
+    const ReplacedComponent<ICorrecteurOrtho> replaced(component);
+    const auto checker = Cree<CCorrecteurDocument>(document);
+    for (size_t edit = 0; edit < 2; ++edit) {
+        component->holding.wait(edit);
+        const CVerrouEcritureDocument writing(document.get());
+    }
+    checker->AttendFin();
+    EXPECT_EQ(component->checked, 50u);
 }
 
 TEST(Threads, TheWordOfAFooterIsReadUnderTheFootersLock) {

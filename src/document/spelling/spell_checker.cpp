@@ -44,6 +44,7 @@ public:
     CVisiteurVerification(STEtendue etendue, ICorrecteurOrtho& composant, std::function<bool()> bDoitCeder,
                           std::function<void(STEtendue)> surFaute)
         : CVisiteurOrthographe(etendue, &composant),
+          m_nDebut(etendue.debut),
           m_nFin(etendue.fin),
           m_composant(composant),
           m_bDoitCeder(std::move(bDoitCeder)),
@@ -68,13 +69,16 @@ private:
         return true;
     }
 
-    /// Whether the pass stops, to go on from `reprise` later.
+    /// Whether the pass stops, to go on from `reprise` later. A walk begins at the block that holds the start, so a
+    /// table is walked from its first row: a pass that stops before its start goes on from there, not from before,
+    /// which it would check again.
     bool bCede(uint32_t reprise) {
         if (!m_bDoitCeder()) return false;
-        m_nArret = reprise;
+        m_nArret = std::max(reprise, m_nDebut);
         return true;
     }
 
+    const uint32_t m_nDebut;
     const uint32_t m_nFin;
     ICorrecteurOrtho& m_composant;
     const std::function<bool()> m_bDoitCeder;
