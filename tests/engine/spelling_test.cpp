@@ -206,15 +206,15 @@ TEST(Threads, TheWorkerGivesWayToAnEditWhereThereAreNoWordsToCheck) {
 }
 
 /// Digits are no part of words. Holds the worker at its fifth digit and at its sixth until an edit waits for it, and
-/// counts the words that it checks.
+/// counts the digits that it asks about and the words that it checks.
 class HeldTwice final : public CObjetRefCompte<ICorrecteurOrtho> {
 public:
     explicit HeldTwice(IDocument& story) : story_(story) {}
 
-    std::atomic<size_t> holding = 0, checked = 0;
+    std::atomic<size_t> asked = 0, holding = 0, checked = 0;
 
     bool bEstCaractereMot(uint32_t, char16_t) override {
-        if (const size_t n = asked_++; n == 4 || n == 5) {
+        if (const size_t n = asked++; n == 4 || n == 5) {
             ++holding;
             holding.notify_all();
             while (!story_.pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
@@ -230,23 +230,34 @@ public:
 
 private:
     IDocument& story_;
-    std::atomic<size_t> asked_ = 0;
 };
 
-// A pass that gave way in a table goes on from the table's start; giving way again before the place where it had
-// stopped must not take it back there, to check again what it has checked.
-TEST(Threads, TheWorkerThatGivesWayTwiceInATableChecksEachWordOnce) {
-    const Document document("<tbl><tblGrid><gridCol w:w='900'/></tblGrid>" +
-                            repeated("<tr><tc><p>{1 ab}</p></tc></tr>", 50) + "</tbl><p/>");
-    const auto component = Cree<HeldTwice>(document);
-    const ReplacedComponent<ICorrecteurOrtho> replaced(component);
-    const auto checker = Cree<CCorrecteurDocument>(document);
-    for (size_t edit = 0; edit < 2; ++edit) {
-        component->holding.wait(edit);
-        const CVerrouEcritureDocument writing(document.get());
+// A pass that gave way goes on from the start of the block where it stopped: a table's first row, or a paragraph's
+// first text. What comes before the place where it stopped gives way too, at once, and the pass goes on from that
+// place again, not from further back, which it would check again.
+TEST(Threads, TheWorkerGivesWayAgainBeforeThePlaceWhereItHadStopped) {
+    const std::pair<std::string, size_t> cases[] = {
+        {"<tbl><tblGrid><gridCol w:w='900'/></tblGrid>" + repeated("<tr><tc><p>{1 ab}</p></tc></tr>", 50) +
+             "</tbl><p/>",
+         50},
+        {"<p>" + repeated("{1}<r><tab/></r>", 50) + "</p>", 0},
+    };
+    for (const auto& [story, words] : cases) {
+        SCOPED_TRACE(story.substr(0, 40));
+        const Document document(story);
+        const auto component = Cree<HeldTwice>(document);
+        const ReplacedComponent<ICorrecteurOrtho> replaced(component);
+        const auto checker = Cree<CCorrecteurDocument>(document);
+        size_t askedBeforeTheEdit = 0;
+        for (size_t edit = 0; edit < 2; ++edit) {
+            component->holding.wait(edit);
+            const CVerrouEcritureDocument writing(document.get());
+            askedBeforeTheEdit = component->asked;
+        }
+        EXPECT_EQ(askedBeforeTheEdit, 6u) << "the second edit waited for more than the first digit after the first";
+        checker->AttendFin();
+        EXPECT_EQ(component->checked, words) << "words checked again, or left unchecked";
     }
-    checker->AttendFin();
-    EXPECT_EQ(component->checked, 50u);
 }
 
 TEST(Threads, TheWordOfAFooterIsReadUnderTheFootersLock) {
