@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "abi/host_vm_component.h"
 #include "document/document.h"
@@ -261,11 +262,21 @@ void CCorrecteurDocument::RemetPlage(STIntervalle plage) {
 
 bool CCorrecteurDocument::bVerifiePremierePlage() {
     // After giving way, the worker waits here: the lock lets no new reader pass a writer.
-    const CVerrouLectureDocument verrou(m_piHistoire);
+    std::optional<CVerrouLectureDocument> verrou;
+    try {
+        verrou.emplace(m_piHistoire);
+    } catch (const std::bad_alloc&) {
+        // Among more readers than the lock has room for: what is queued waits for the next request, as after a pass
+        // that ran short, and the worker lives on.
+        const std::lock_guard garde(m_section);
+        m_bOccupe = false;
+        m_auRepos.notify_all();
+        return false;
+    }
     const std::optional<STIntervalle> plage = PrendPremierePlage();
     if (!plage) return false;
     try {
-        VerifiePlage(*plage, verrou);
+        VerifiePlage(*plage, *verrou);
     } catch (const std::bad_alloc&) {
         // The marks stay as they were, and the range waits for the next edit: a worker that tried again at once would
         // spin for as long as memory is short.
