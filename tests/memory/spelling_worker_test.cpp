@@ -1,5 +1,6 @@
 // tests/memory/spelling_worker_test.cpp: a spelling worker that runs out of memory in a pass, or as it takes the
-// story's lock, leaves no one waiting for it, keeps its marks whole, and checks again at the next request.
+// story's lock, leaves no one waiting for it, keeps its marks whole, and checks again at the next request; a checker
+// ends without memory.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -100,9 +101,14 @@ public:
             });
         reading_.wait();
     }
-    ~StoryReaders() { done_.count_down(); }
+    ~StoryReaders() { LetGo(); }
+
+    void LetGo() {
+        if (!gone_.exchange(true)) done_.count_down();
+    }
 
 private:
+    std::atomic<bool> gone_ = false;
     std::latch reading_{static_cast<std::ptrdiff_t>(CVerrouLectureEcriture::kDetenteursPrevus)}, done_{1};
     std::vector<std::jthread> threads_;  // Joined first, once told that they are done.
 };
@@ -136,6 +142,37 @@ TEST(SpellingWorker, GoesOnAfterTakingTheLockRanOutOfMemory) {
         checker->Detache();
     }
     EXPECT_GT(allowed, 1u);
+}
+
+/// Ending a checker takes no memory, however many threads read its story: the spelling of a document is switched off,
+/// or its stories forgotten, while memory is short. The readers go once it waits to write.
+TEST(SpellingWorker, EndsWithoutMemoryAmongManyReaders) {
+    const WithoutLayout withoutLayout;
+    const auto dictionary = Cree<ShortOfMemory>(0);
+    const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
+    const Ref<CDocument> document = pclCreeDocumentModele();
+    CXError error;
+    ASSERT_TRUE(document->bNouveau(error));
+    TexteRicheDe(*document).RemplaceTexte(u"one wrng", 0, 0, 0);
+    const auto checker = Cree<CCorrecteurDocument>(*document);
+    checker->AttendFin();
+    StoryReaders readers(*document);
+    const std::jthread watching([&](const std::stop_token& stop) {
+        while (!stop.stop_requested() && !document->pclGetVerrou()->bEcritureDemandeeParAutreThread())
+            std::this_thread::yield();
+        readers.LetGo();
+    });
+    bool thrown = false;
+    {
+        const test::MemoryShortage shortage(0);
+        try {
+            checker->Detache();
+        } catch (const std::bad_alloc&) {
+            thrown = true;
+        }
+    }
+    EXPECT_FALSE(thrown);
+    EXPECT_EQ(dictionary->listener_, nullptr) << "still attached";
 }
 
 /// The edit is made whatever memory the checker lacks to follow it, so its words are checked all the same.

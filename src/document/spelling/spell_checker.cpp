@@ -123,8 +123,9 @@ void CCorrecteurDocument::Detache() {
     if (!m_piHistoire) return;
     ArreteThread();
     {
-        // An edit on another thread may be telling this checker of its changes.
-        const CVerrouLectureDocument verrou(m_piHistoire);
+        // An edit on another thread may be telling this checker of its changes. The write lock, unlike a read among
+        // many readers, takes no memory: ending the checkers of a document must not fail.
+        const CVerrouEcritureDocument verrou(m_piHistoire);
         m_abonnements.clear();
     }
     if (m_composant) m_composant->RetireEcouteur(*this);
