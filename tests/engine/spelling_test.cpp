@@ -184,9 +184,10 @@ private:
 };
 
 TEST(Threads, TheWorkerGivesWayToAnEditWhereThereAreNoWordsToCheck) {
-    // Many paragraphs of figures, or one paragraph of many texts of figures.
-    for (const std::string& story :
-         {repeated("<p>{123}</p>", 50), "<p>" + repeated("{123}<r><tab/></r>", 50) + "</p>"}) {
+    // Many paragraphs of figures, one paragraph of many texts of figures, or a table of figures.
+    for (const std::string& story : {repeated("<p>{123}</p>", 50), "<p>" + repeated("{123}<r><tab/></r>", 50) + "</p>",
+                                     "<tbl><tblGrid><gridCol w:w='900'/></tblGrid>" +
+                                         repeated("<tr><tc><p>{123}</p></tc></tr>", 50) + "</tbl><p/>"}) {
         SCOPED_TRACE(story.substr(0, 40));
         const Document document(story);
         const auto component = Cree<HeldUntilAnEditWaits>(document);
@@ -201,6 +202,61 @@ TEST(Threads, TheWorkerGivesWayToAnEditWhereThereAreNoWordsToCheck) {
         EXPECT_LT(askedBeforeTheEdit, 50u * 3) << "the edit waited for the whole story to be read";
         checker->AttendFin();
         EXPECT_GE(component->asked, 50u * 3) << "the rest of the story was left unchecked";
+    }
+}
+
+/// Digits are no part of words. Holds the worker at its fifth digit and at its sixth until an edit waits for it, and
+/// counts the digits that it asks about and the words that it checks.
+class HeldTwice final : public CObjetRefCompte<ICorrecteurOrtho> {
+public:
+    explicit HeldTwice(IDocument& story) : story_(story) {}
+
+    std::atomic<size_t> asked = 0, holding = 0, checked = 0;
+
+    bool bEstCaractereMot(uint32_t, char16_t) override {
+        if (const size_t n = asked++; n == 4 || n == 5) {
+            ++holding;
+            holding.notify_all();
+            while (!story_.pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+        }
+        return false;
+    }
+    bool bVerifieMot(uint32_t, std::u16string_view) override {
+        ++checked;
+        return true;
+    }
+    void AjouteEcouteur(IEcouteurCorrecteur&) override {}
+    void RetireEcouteur(IEcouteurCorrecteur&) override {}
+
+private:
+    IDocument& story_;
+};
+
+// A pass that gave way goes on from the start of the block where it stopped: a table's first row, or a paragraph's
+// first text. What comes before the place where it stopped gives way too, at once, and the pass goes on from that
+// place again, not from further back, which it would check again.
+TEST(Threads, TheWorkerGivesWayAgainBeforeThePlaceWhereItHadStopped) {
+    const std::pair<std::string, size_t> cases[] = {
+        {"<tbl><tblGrid><gridCol w:w='900'/></tblGrid>" + repeated("<tr><tc><p>{1 ab}</p></tc></tr>", 50) +
+             "</tbl><p/>",
+         50},
+        {"<p>" + repeated("{1}<r><tab/></r>", 50) + "</p>", 0},
+    };
+    for (const auto& [story, words] : cases) {
+        SCOPED_TRACE(story.substr(0, 40));
+        const Document document(story);
+        const auto component = Cree<HeldTwice>(document);
+        const ReplacedComponent<ICorrecteurOrtho> replaced(component);
+        const auto checker = Cree<CCorrecteurDocument>(document);
+        size_t askedBeforeTheEdit = 0;
+        for (size_t edit = 0; edit < 2; ++edit) {
+            component->holding.wait(edit);
+            const CVerrouEcritureDocument writing(document.get());
+            askedBeforeTheEdit = component->asked;
+        }
+        EXPECT_EQ(askedBeforeTheEdit, 6u) << "the second edit waited for more than the first digit after the first";
+        checker->AttendFin();
+        EXPECT_EQ(component->checked, words) << "words checked again, or left unchecked";
     }
 }
 

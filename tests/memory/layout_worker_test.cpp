@@ -1,7 +1,7 @@
 // tests/memory/layout_worker_test.cpp: a layout worker that runs out of memory in a step finishes the layout that it
-// was asked for, tells each page it keeps, and whoever waits for it is answered even while memory stays short; an edit
-// that memory runs short for as the layout hears of it is laid out; nor does the host's page count throw when reading
-// the pages runs short.
+// was asked for, tells each page it keeps, and whoever waits for it is answered even while memory stays short; one that
+// memory ran short to start is started by the next edit or wait; an edit that memory runs short for as the layout
+// hears of it is laid out; nor does the host's page count throw when reading the pages runs short.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -147,6 +147,47 @@ TEST(LayoutWorker, FailsAStartThatMemoryRunsShortForAndThrowsNothing) {
         });
     EXPECT_GT(refused, 0u);
     EXPECT_EQ(started, EDemarrage::EnMarche);
+}
+
+/// Runs on the worker when there is one, and at once on the caller when there is none.
+struct RunsSomewhere final : ITache {
+    void vExecute() override {
+        on = std::this_thread::get_id();
+        ran.count_down();
+    }
+    std::thread::id on;
+    std::latch ran{1};
+};
+
+// The worker whose thread memory ran short to make as the engine started it is started by the next edit, or by the
+// next wait for the layout.
+TEST(LayoutWorker, StartsAgainAfterAStartThatMemoryRanShortFor) {
+    for (const bool byAnEdit : {true, false}) {
+        SCOPED_TRACE(byAnEdit ? "by an edit" : "by a wait");
+        const test::ReplacedComponent<IMainPnt> replaced(Cree<ShortDrawing>());
+        Ref<CDocument> document;
+        const size_t refused = test::failOneAllocationInTurn(
+            [&] {
+                if (document) document->Reinitialise();
+                document = fourPages();
+            },
+            [&] { document->pclGetMoteurMiseEnPage(); },
+            [&](size_t allowed) {
+                auto* engine = static_cast<CMoteurMiseEnPage*>(document->pclGetMoteurMiseEnPage());
+                ASSERT_TRUE(engine) << allowed << " allocations";
+                if (byAnEdit) {
+                    TexteRicheDe(*document).RemplaceTexte(u"a", 0, 0, 0);
+                    RunsSomewhere job;
+                    engine->vExecuteTravail(0, job);
+                    job.ran.wait();
+                    EXPECT_NE(job.on, std::this_thread::get_id()) << allowed << ": no worker after the edit";
+                }
+                engine->vAttendFinTravaux();
+                EXPECT_EQ(engine->nGetNombrePages(), 4u) << allowed << " allocations";
+            });
+        EXPECT_GT(refused, 0u);
+        document->Reinitialise();
+    }
 }
 
 TEST(LayoutWorker, LaysOutWhatWasAskedAfterAStepRanOutOfMemory) {

@@ -1,13 +1,17 @@
-// tests/memory/spelling_worker_test.cpp: a spelling worker that runs out of memory in a pass leaves no one waiting for
-// it, keeps its marks whole, and checks again at the next request.
+// tests/memory/spelling_worker_test.cpp: a spelling worker that runs out of memory in a pass, or as it takes the
+// story's lock, leaves no one waiting for it, keeps its marks whole, and checks again at the next request; a checker
+// ends without memory.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <latch>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "document/document.h"
 #include "document/editing/rich_text.h"
+#include "document/locks.h"
 #include "document/spelling/spell_checker.h"
 #include "document/stories/range_registry.h"
 #include "document/stories/selection.h"
@@ -82,6 +86,93 @@ TEST(SpellingWorker, ChecksAgainAfterAPassThatRanOutOfMemory) {
         checker->Detache();
     }
     EXPECT_GT(allowed, 1u);
+}
+
+/// Threads that each hold a story's read lock for as long as this lives: as many as the lock has room for, so that one
+/// more reader takes memory.
+class StoryReaders {
+public:
+    explicit StoryReaders(IDocument& story) {
+        for (size_t n = 0; n < CVerrouLectureEcriture::kDetenteursPrevus; ++n)
+            threads_.emplace_back([&] {
+                const CVerrouLectureDocument reading(story);
+                reading_.count_down();
+                done_.wait();
+            });
+        reading_.wait();
+    }
+    ~StoryReaders() { LetGo(); }
+
+    void LetGo() {
+        if (!gone_.exchange(true)) done_.count_down();
+    }
+
+private:
+    std::atomic<bool> gone_ = false;
+    std::latch reading_{static_cast<std::ptrdiff_t>(CVerrouLectureEcriture::kDetenteursPrevus)}, done_{1};
+    std::vector<std::jthread> threads_;  // Joined first, once told that they are done.
+};
+
+/// A worker that memory runs short for as it takes the story's lock, among many readers, goes on with the next edit.
+TEST(SpellingWorker, GoesOnAfterTakingTheLockRanOutOfMemory) {
+    const WithoutLayout withoutLayout;
+    bool felt = true;
+    size_t allowed = 0;
+    for (; felt; ++allowed) {
+        test::oneAllocationFailed();
+        const auto dictionary = Cree<ShortOfMemory>(allowed);
+        const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
+        const Ref<CDocument> document = pclCreeDocumentModele();
+        CXError error;
+        ASSERT_TRUE(document->bNouveau(error));
+        TexteRicheDe(*document).RemplaceTexte(u"boom fine", 0, 0, 0);
+        const auto checker = Cree<CCorrecteurDocument>(*document);
+        checker->AttendFin();
+        {
+            const StoryReaders readers(*document);
+            checker->AjoutePlage({0, 9});
+            checker->AttendFin();
+        }
+        felt = test::oneAllocationFailed();
+        if (felt) {
+            TexteRicheDe(*document).RemplaceTexte(u"wrng", 5, 4, 0);
+            checker->AttendFin();
+            EXPECT_EQ(marked(*document), (Marks{{5, 4}})) << allowed << " allocations";
+        }
+        checker->Detache();
+    }
+    EXPECT_GT(allowed, 1u);
+}
+
+/// Ending a checker takes no memory, however many threads read its story: the spelling of a document is switched off,
+/// or its stories forgotten, while memory is short. The readers go once it waits to write.
+TEST(SpellingWorker, EndsWithoutMemoryAmongManyReaders) {
+    const WithoutLayout withoutLayout;
+    const auto dictionary = Cree<ShortOfMemory>(0);
+    const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
+    const Ref<CDocument> document = pclCreeDocumentModele();
+    CXError error;
+    ASSERT_TRUE(document->bNouveau(error));
+    TexteRicheDe(*document).RemplaceTexte(u"one wrng", 0, 0, 0);
+    const auto checker = Cree<CCorrecteurDocument>(*document);
+    checker->AttendFin();
+    StoryReaders readers(*document);
+    const std::jthread watching([&](const std::stop_token& stop) {
+        while (!stop.stop_requested() && !document->pclGetVerrou()->bEcritureDemandeeParAutreThread())
+            std::this_thread::yield();
+        readers.LetGo();
+    });
+    bool thrown = false;
+    {
+        const test::MemoryShortage shortage(0);
+        try {
+            checker->Detache();
+        } catch (const std::bad_alloc&) {
+            thrown = true;
+        }
+    }
+    EXPECT_FALSE(thrown);
+    EXPECT_EQ(dictionary->listener_, nullptr) << "still attached";
 }
 
 /// The edit is made whatever memory the checker lacks to follow it, so its words are checked all the same.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "abi/host_vm_component.h"
 #include "document/document.h"
@@ -44,6 +45,7 @@ public:
     CVisiteurVerification(STEtendue etendue, ICorrecteurOrtho& composant, std::function<bool()> bDoitCeder,
                           std::function<void(STEtendue)> surFaute)
         : CVisiteurOrthographe(etendue, &composant),
+          m_nDebut(etendue.debut),
           m_nFin(etendue.fin),
           m_composant(composant),
           m_bDoitCeder(std::move(bDoitCeder)),
@@ -68,13 +70,16 @@ private:
         return true;
     }
 
-    /// Whether the pass stops, to go on from `reprise` later.
+    /// Whether the pass stops, to go on from `reprise` later. A walk begins at the block that holds the start, so a
+    /// table is walked from its first row: a pass that stops before its start goes on from there, not from before,
+    /// which it would check again.
     bool bCede(uint32_t reprise) {
         if (!m_bDoitCeder()) return false;
-        m_nArret = reprise;
+        m_nArret = std::max(reprise, m_nDebut);
         return true;
     }
 
+    const uint32_t m_nDebut;
     const uint32_t m_nFin;
     ICorrecteurOrtho& m_composant;
     const std::function<bool()> m_bDoitCeder;
@@ -118,8 +123,9 @@ void CCorrecteurDocument::Detache() {
     if (!m_piHistoire) return;
     ArreteThread();
     {
-        // An edit on another thread may be telling this checker of its changes.
-        const CVerrouLectureDocument verrou(m_piHistoire);
+        // An edit on another thread may be telling this checker of its changes. The write lock, unlike a read among
+        // many readers, takes no memory: ending the checkers of a document must not fail.
+        const CVerrouEcritureDocument verrou(m_piHistoire);
         m_abonnements.clear();
     }
     if (m_composant) m_composant->RetireEcouteur(*this);
@@ -257,11 +263,21 @@ void CCorrecteurDocument::RemetPlage(STIntervalle plage) {
 
 bool CCorrecteurDocument::bVerifiePremierePlage() {
     // After giving way, the worker waits here: the lock lets no new reader pass a writer.
-    const CVerrouLectureDocument verrou(m_piHistoire);
+    std::optional<CVerrouLectureDocument> verrou;
+    try {
+        verrou.emplace(m_piHistoire);
+    } catch (const std::bad_alloc&) {
+        // Among more readers than the lock has room for: what is queued waits for the next request, as after a pass
+        // that ran short, and the worker lives on.
+        const std::lock_guard garde(m_section);
+        m_bOccupe = false;
+        m_auRepos.notify_all();
+        return false;
+    }
     const std::optional<STIntervalle> plage = PrendPremierePlage();
     if (!plage) return false;
     try {
-        VerifiePlage(*plage, verrou);
+        VerifiePlage(*plage, *verrou);
     } catch (const std::bad_alloc&) {
         // The marks stay as they were, and the range waits for the next edit: a worker that tried again at once would
         // spin for as long as memory is short.

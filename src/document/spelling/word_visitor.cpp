@@ -81,7 +81,7 @@ EVisite CVisiteurOrthographe::vFinParagraphe(IParagrapheDocument& paragraphe, bo
 
 EVisite CVisiteurOrthographe::vTexte(INoeudTexte& texte) {
     if (nGetPosition() >= m_interet.fin && !m_collecteur.bDansUnMot()) return EVisite::Arrete;
-    if (nGetPosition() >= m_interet.debut && m_collecteur.bSansMot() && !bAvantTexte()) {
+    if (m_collecteur.bSansMot() && !bAvantTexte()) {
         m_bAbandonne = true;
         return EVisite::Arrete;
     }

@@ -60,8 +60,9 @@ public:
 protected:
     /// Gets the words that overlap the range, a paragraph at a time; false ends the walk.
     virtual bool bRecoitMots(std::vector<STMotLu> mots) = 0;
-    /// Asked before a text of the range when no word is pending, so that a walk may end there to go on later from
-    /// that text; false ends it.
+    /// Asked before a text when no word is pending, so that a walk may end there to go on later from that text, or
+    /// from the range's start when the text comes before it (the walk begins at the start of the block that holds the
+    /// range's start); false ends it.
     virtual bool bAvantTexte() { return true; }
 
 private:

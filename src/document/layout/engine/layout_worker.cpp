@@ -99,13 +99,29 @@ void CProcesseurMiseEnPage::vTravailArrive() {
 void CProcesseurMiseEnPage::Demarre() {
     const std::lock_guard garde(m_sectionMarche);
     m_nReprisesRestantes = kReprisesMax;
+    LanceThread();
+}
+
+void CProcesseurMiseEnPage::LanceThread() {
     m_bAccepteAttentes = m_travail.nDemarre([this](CThreadTravail&) { ExecuteThread(); }) == EDemarrage::EnMarche;
+    m_bDemarrageManque = !m_bAccepteAttentes;
+}
+
+void CProcesseurMiseEnPage::RelanceSiManque() {
+    if (!m_bDemarrageManque) return;
+    const std::lock_guard garde(m_sectionMarche);
+    // A stop may have come between the test and the section: that worker stays stopped. What was asked while there
+    // was no worker waits for it in the scheduler and the page list.
+    if (!m_bDemarrageManque) return;
+    m_nReprisesRestantes = kReprisesMax;
+    LanceThread();
 }
 
 void CProcesseurMiseEnPage::Arrete() {
     {
         const std::lock_guard garde(m_sectionMarche);
         m_bAccepteAttentes = false;
+        m_bDemarrageManque = false;
     }
     m_travail.Arrete();
     m_planificateur.AnnuleTout();
@@ -119,6 +135,7 @@ void CProcesseurMiseEnPage::SetSuspendu(bool bSuspendu) {
 
 void CProcesseurMiseEnPage::AttendFinTravaux() {
     if (t_pProcesseur == this) return;
+    RelanceSiManque();
     ++m_nAttentes;
     const CEnSortie fin([this] { --m_nAttentes; });
     CTravailSignal signal;
@@ -147,6 +164,7 @@ void CProcesseurMiseEnPage::ReprendEchecs() {
 }
 
 void CProcesseurMiseEnPage::MetEnPageTout() {
+    RelanceSiManque();
     m_bToutPerime = true;
     m_nReprisesRestantes = kReprisesMax;
     m_planificateur.AjoutePlageATraiter();
@@ -172,6 +190,7 @@ void CProcesseurMiseEnPage::OnModifications(const CTableauModifications& liste) 
         m_pages.SuitModification(modification);
     }
     if (!bAFaire) return;
+    RelanceSiManque();
     // The worker's own edits, those of its field updates, do not make it try again what failed.
     if (t_pProcesseur != this) ReprendEchecs();
     if (!CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) m_nReprisesRestantes = kReprisesMax;

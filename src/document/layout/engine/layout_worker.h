@@ -34,7 +34,7 @@ public:
     CPlanificateurTravaux& Planificateur() { return m_planificateur; }
 
     void Demarre();
-    /// Drops the pending work, and lets those who wait for it go.
+    /// Drops the pending work, and lets those who wait for it go. A worker stopped so is started by `Demarre` only.
     void Arrete();
     bool bEstEnMarche() const { return m_travail.bEstEnMarche(); }
     void SetSuspendu(bool bSuspendu);
@@ -51,6 +51,11 @@ private:
     void vTravailArrive() override;
 
     bool bEstSuspendu() const { return m_bSuspendu && m_nAttentes == 0; }
+    /// Under `m_sectionMarche`.
+    void LanceThread();
+    /// A worker that could not be started, as the system or memory refused its thread, is started by the next edit
+    /// or request. Throws nothing.
+    void RelanceSiManque();
     void ExecuteThread();
     void TraiteTravail(const CTravailPlanifie& travail);
     void ApresEchec(const CTravailPlanifie& travail);
@@ -92,6 +97,7 @@ private:
     /// Keeps a job that somebody waits for from being queued after the last has been run.
     std::mutex m_sectionMarche;
     bool m_bAccepteAttentes = false;
+    std::atomic<bool> m_bDemarrageManque{false};  ///< Set under `m_sectionMarche`.
 
     CPlanificateurTravaux m_planificateur{*this};
     CThreadTravail m_travail{u"MiseEnPage"};
