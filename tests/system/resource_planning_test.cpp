@@ -1,4 +1,5 @@
 // tests/system/resource_planning_test.cpp: the functions of the resource planning and timeline controls.
+#include "host/services/allocator/allocator.h"
 #include "planning/resources/resource_record.h"
 #include "tests/system/scheduler.h"
 
@@ -162,6 +163,31 @@ TEST_F(Timeline, HoldsEventsOnANumericAxis) {
     EXPECT_EQ(joined(call(timeline::kList), timeline_event::kTitle), "B");
     call(timeline::kClear).check();
     EXPECT_EQ(call(timeline::kDeleteTrack, {"Sound"}).errorCode(), 700012u);
+}
+
+std::atomic<int> allocationsLeft{0};
+
+// The refusal of a start that has no end after it names that start: a heap that has no room for its text makes the
+// call's error a shortage, not a refusal that leaves the start out.
+TEST_F(Timeline, AShortageInRefusingAStartWithoutAnEndIsTheCallsError) {
+    call(timeline::kSetScale, {150, 600}).check();
+    call(timeline::kAddTrack, {"Sound"}).check();
+    const Value::List arguments{"Sound", "X", INT32_MAX};
+    bool shortOfMemory = true;
+    for (int allowed = 0; shortOfMemory; ++allowed) {
+        allocationsLeft = allowed;
+        Allocator::setRationing([] { return allocationsLeft-- > 0; });
+        const Value refused = call(timeline::kAdd, arguments);
+        Allocator::setRationing(nullptr);
+        shortOfMemory = allocationsLeft < 0;
+        ASSERT_TRUE(refused.error()) << allowed;
+        if (refused.errorCode() != 700019u) {
+            EXPECT_EQ(refused.errorCode(), 700001u) << allowed;
+            EXPECT_THAT(refused.error()->what(), testing::HasSubstr("2147483647")) << allowed;
+            EXPECT_EQ(refused.despiteError().integer(), -1) << allowed;
+        }
+    }
+    EXPECT_EQ(control.model().nGetNbRendezVous(), 0);
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ int32_t nRefuseOrdre(CXError& erreur) {
 int32_t nRefuseSansFin(const IModelePlanning& modele, const CValeurVM& debut, CXError& erreur) {
     STDateHeurePlanning lu;
     if (!modele.bValeurVersDateHeure(debut, lu, &erreur)) return kEchecAjout;
-    CXString texte;
-    debut.nGetChaine(texte);
-    erreur.SetErreur(EErreur::ValeurInvalide, texte.Vue());
+    // A heap that has no room for the start's text is a shortage, which the call reports as such: the refusal would
+    // otherwise name no start.
+    erreur.SetErreur(EErreur::ValeurInvalide, debut.sEnChaine().Vue());
     return kEchecAjout;
 }
 

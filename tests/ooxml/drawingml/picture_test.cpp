@@ -39,6 +39,8 @@ TEST(Pictures, FillsAreRewritten) {
         // Nor is a scale or an offset that begins with no number: it would be written as 0.
         {R"(<a:tile sx="abc%" sy="%" tx="abc" ty="in" algn="b"/>)", R"(<a:tile algn="b"/>)"},
         {R"(<a:tile sx="-2147483.648%" sy="2147483.647%"/>)", R"(<a:tile sx="-2147483648" sy="2147483647"/>)"},
+        // Blanks at the end of a scale hide no per cent sign.
+        {"<a:tile sx=\"50% \" sy=\"12.5%\t\"/>", R"(<a:tile sx="50000" sy="12500"/>)"},
     };
     const auto fill = [](const std::string& content) { return R"(<a:blipFill dpi="0">)" + content + "</a:blipFill>"; };
     for (const auto& [read, written] : cases) EXPECT_EQ(rewritten<CElementA_blipFill>(fill(read)), fill(written));

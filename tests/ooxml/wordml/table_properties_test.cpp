@@ -151,6 +151,19 @@ TEST(TableProperties, WhatIsOnlyKeptStaysAmongThem) {
     EXPECT_EQ(rewritten<CElementW_sectPr>(section), section);
 }
 
+// The blanks that an attribute may end with hide no per cent sign; the text is written back as it was read.
+TEST(TableProperties, AWidthEndingInBlanksKeepsItsPerCent) {
+    const std::pair<const char*, double> widths[] = {{"50% ", 50}, {"12.5%  ", 12.5}};
+    for (const auto& [width, perCent] : widths) {
+        const std::string table = wrap("tblPr", std::string(R"(<w:tblW w:w=")") + width + R"(" w:type="pct"/>)");
+        const Parsed<CElementW_tblPr> parsed(table);
+        ASSERT_TRUE(parsed->largeur) << width;
+        EXPECT_EQ(parsed->largeur->eGetType(), ETypeLargeur::Pourcentage) << width;
+        EXPECT_DOUBLE_EQ(parsed->largeur->dGetPourcent(), perCent) << width;
+        EXPECT_EQ(parsed.xml(), table) << width;
+    }
+}
+
 TEST(TableProperties, AreNormalised) {
     const struct {
         const char *read, *written;

@@ -5,6 +5,7 @@
 #include "ooxml/tree/tables.h"
 #include "ooxml/values/vocabulary.h"
 #include "runtime/text/number_text.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -20,7 +21,8 @@ constexpr auto kAlignementsMosaique =
 struct STFormeEchelle {
     bool bLit(std::string_view texte, int32_t& champ) const {
         constexpr double kMilliemes = 1000;
-        if (!texte.ends_with('%')) return kNaturel.bLit(texte, champ);
+        // Blanks at the end hide no sign: "50% " is half, not 50 thousandths.
+        if (!SansBlancs(texte).ends_with('%')) return kNaturel.bLit(texte, champ);
         // A per cent that is no number, or whose thousandths 32 bits do not hold, is not read: it would be written as
         // 0, or as the nearest end of 32 bits.
         using Limites = std::numeric_limits<int32_t>;

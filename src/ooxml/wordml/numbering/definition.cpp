@@ -11,8 +11,18 @@
 namespace zo {
 namespace {
 
+const CElementOOXML* pclImageOfferte(const CElementMc_AlternateContent& alternatives);
+
+/// The picture of a branch, or the one that an alternate content in it offers. The reader nests no element deeper than
+/// the XML service delivers, which bounds the recursion.
 const CElementOOXML* pclImageDe(const CConteneurOOXML* branche) {
-    return branche ? branche->pclChercheEnfantParType(ETypeElement::W_pict) : nullptr;
+    if (!branche) return nullptr;
+    if (const CElementOOXML* image = branche->pclChercheEnfantParType(ETypeElement::W_pict)) return image;
+    for (const ElementPossede& enfant : branche->Enfants()) {
+        const auto* imbriquees = enfant->pclEn<CElementMc_AlternateContent>();
+        if (const CElementOOXML* image = imbriquees ? pclImageOfferte(*imbriquees) : nullptr) return image;
+    }
+    return nullptr;
 }
 
 /// The picture of the chosen branch, else of the first other one that holds a picture: a bullet shows only that kind,

@@ -135,7 +135,10 @@ constexpr STLigne kLignes[] = {
 };
 static_assert(std::ranges::equal(kLignes, kProprietesCaractere, {}, &STLigne::code));
 
-/// What a whole format is compared by, besides its shading, and copied by, besides its style.
+/// What a whole format is compared by, besides its shading, and copied by, besides its style. The complex-script
+/// sizes and weights, proofing, language, hidden text and the rest are left out of both on purpose: a text typed at a
+/// paragraph's mark, a formatting edit and a field's new result take this list alone, and a result that reads as the
+/// one in the file is not replaced on opening, so no run that nothing changed loses what it was read with.
 constexpr auto kProprietesDAspect = std::span(kProprietesCaractere).first(nRangDe(Code::Barre) + 1);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // ooxml/wordml/tables/widths.cpp: how widths are read, written and converted.
 #include "ooxml/wordml/tables/width_forms.h"
 
+#include "runtime/text/text_utils.h"
+
 namespace zo {
 namespace {
 
@@ -18,7 +20,8 @@ constexpr STEnfant kEnfantsMarges[] = {
 }  // namespace
 
 bool STFormeLargeur::bLit(std::string_view texte, STValeurLargeur& champ) const {
-    if (texte.ends_with('%')) {
+    // The blanks that an attribute may end with hide no sign: "50% " is half the width, not 50 twips.
+    if (SansBlancs(texte).ends_with('%')) {
         champ = {nTronque<int32_t>(std::round(LitMesure(texte).valeur * kUnitesParPourcent)), std::string(texte)};
         return true;
     }
