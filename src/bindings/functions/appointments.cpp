@@ -30,9 +30,8 @@ int32_t nRefuseOrdre(CXError& erreur) {
 int32_t nRefuseSansFin(const IModelePlanning& modele, const CValeurVM& debut, CXError& erreur) {
     STDateHeurePlanning lu;
     if (!modele.bValeurVersDateHeure(debut, lu, &erreur)) return kEchecAjout;
-    CXString texte;
-    debut.nGetChaine(texte);
-    erreur.SetErreur(EErreur::ValeurInvalide, texte.Vue());
+    // A text that memory runs out for throws: the refusal would otherwise name no start.
+    erreur.SetErreur(EErreur::ValeurInvalide, debut.sEnChaine().Vue());
     return kEchecAjout;
 }
 
