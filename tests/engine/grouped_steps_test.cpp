@@ -13,6 +13,7 @@
 #include "document/rich_text_interface.h"
 #include "document/sections/section_doc.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/sections/section.h"
 #include "tests/document/support/document_fixture.h"
 
@@ -48,6 +49,11 @@ TEST(Threads, AnEditOfAnotherThreadIsNoPartOfAGroupedChange) {
          [&](const Document& doc) {
              const auto source = pclCreeDocMiseEnFormeVM(doc.range(0, 1));
              pclCreeDocMiseEnFormeVM(doc.range(1, 2))->vCopieDepuis(*source, {nullptr, error});
+         }},
+        {"a format of several runs set", R"(<p><r><t>a</t></r><r><t>b</t></r><r><t>c</t></r></p>)",
+         [&](const Document& doc) {
+             pclCreeDocMiseEnFormeVM(doc.get(), {&doc.nth<CElementW_r>(0), &doc.nth<CElementW_r>(1)})
+                 ->SetValeur(EProprieteCaractere::Gras, CValeurVM::Booleen(true));
          }},
     };
     for (const auto& c : cases) {
