@@ -2,8 +2,10 @@
 // threads from its first change to its last, so that no step of theirs joins it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <latch>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -13,8 +15,10 @@
 #include "document/rich_text_interface.h"
 #include "document/sections/section_doc.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/sections/section.h"
 #include "tests/document/support/document_fixture.h"
+#include "tests/support/bounded_wait.h"
 
 namespace zo::test {
 namespace {
@@ -49,6 +53,11 @@ TEST(Threads, AnEditOfAnotherThreadIsNoPartOfAGroupedChange) {
              const auto source = pclCreeDocMiseEnFormeVM(doc.range(0, 1));
              pclCreeDocMiseEnFormeVM(doc.range(1, 2))->vCopieDepuis(*source, {nullptr, error});
          }},
+        {"a format of several runs set", R"(<p><r><t>a</t></r><r><t>b</t></r><r><t>c</t></r></p>)",
+         [&](const Document& doc) {
+             pclCreeDocMiseEnFormeVM(doc.get(), {&doc.nth<CElementW_r>(0), &doc.nth<CElementW_r>(1)})
+                 ->SetValeur(EProprieteCaractere::Gras, CValeurVM::Booleen(true));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,6 +77,61 @@ TEST(Threads, AnEditOfAnotherThreadIsNoPartOfAGroupedChange) {
         EXPECT_EQ(doc.history().nGetNbAnnulations(), before + 2);
         doc.undo();
         EXPECT_EQ(textOf(doc), "x" + original) << "what the other thread typed went with the change";
+    }
+}
+
+// A copy from another document reads it before it holds its own: a thread that holds the other document may be
+// waiting to read this one, as its own copy the other way would.
+TEST(Threads, ACopyFromAnotherDocumentWaitsForItWithoutHoldingItsOwn) {
+    const struct {
+        const char* what;
+        std::function<void(const Document& from, const Document& to)> copy;
+    } cases[] = {
+        {"a paragraph's layout",
+         [](const Document& from, const Document& to) {
+             CXError error;
+             const auto source = pclCreeDocMiseEnPageVM(CCibleFormat(from.get(), &from.nth<CElementW_p>()));
+             pclCreeDocMiseEnPageVM(CCibleFormat(to.get(), &to.nth<CElementW_p>()))
+                 ->vCopieDepuis(*source, {nullptr, error});
+         }},
+        {"a character format",
+         [](const Document& from, const Document& to) {
+             CXError error;
+             const auto source = pclCreeDocMiseEnFormeVM(from.range(0, 1));
+             pclCreeDocMiseEnFormeVM(to.range(0, 1))->vCopieDepuis(*source, {nullptr, error});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Held by the work, which a fault leaves waiting for good.
+        const auto from = std::make_shared<Document>(
+            R"(<p><pPr><spacing before="120"/><jc val="center"/></pPr><r><rPr><b/></rPr><t>a</t></r></p>)");
+        const auto to = std::make_shared<Document>("<p>{b}</p>");
+        const auto copy = c.copy;
+        const bool ended = endsInTime([from, to, copy] {
+            std::latch holding(1);
+            std::thread other([&] {
+                const CVerrouEcritureDocument source(from->get());
+                {
+                    const CVerrouLectureDocument target(to->get());
+                    holding.count_down();
+                    // Until the copy asks to write its own document, or has had time to.
+                    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+                    while (!target.bEcritureDemandeeParAutreThread() && std::chrono::steady_clock::now() < until)
+                        std::this_thread::yield();
+                }
+                const CVerrouLectureDocument again(to->get());
+            });
+            holding.wait();
+            copy(*from, *to);
+            other.join();
+        });
+        // Left waiting, the copy holds its document: nothing more can read it.
+        if (!ended) {
+            ADD_FAILURE() << "the copy held its document while it waited for the other";
+            continue;
+        }
+        EXPECT_EQ(textOf(*to), "b\n");
     }
 }
 

@@ -29,6 +29,7 @@
 #include "ooxml/drawingml/theme/theme_part.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/numbering/numbering_interfaces.h"
 #include "ooxml/wordml/sections/section.h"
 #include "ooxml/wordml/styles/style.h"
@@ -399,6 +400,33 @@ TEST(DocumentEdits, DetachAFieldWithItsWholeInstruction) {
         });
     EXPECT_GT(refused, 0u);
     ASSERT_TRUE(dynamic_cast<const CCodeChamp*>(copy.get()));
+}
+
+/// The texts of runs and of field instructions are read whole, or the document is not: a piece that memory runs out for
+/// would be lost, and a save would write the rest as if it were all.
+TEST(DocumentEdits, ReadTheTextsOfRunsAndInstructionsWhole) {
+    constexpr std::string_view kInstruction = "PAGE \\* MERGEFORMAT";
+    constexpr std::string_view kText = "a run's text, long enough to take a block of its own";
+    const std::string body = std::string(R"(<p><r><fldChar fldCharType="begin"/></r><r><instrText>)") +
+                             std::string(kInstruction) + R"(</instrText></r><r><fldChar fldCharType="separate"/></r>)" +
+                             "<r><t>" + std::string(kText) + R"(</t></r><r><fldChar fldCharType="end"/></r></p>)";
+    std::optional<Document> read;
+    const size_t refused = failOneAllocationInTurn(
+        [&] { read.reset(); },
+        [&] {
+            try {
+                read.emplace(body);
+            } catch (const std::runtime_error&) {
+                // The file was refused as it was read.
+            }
+        },
+        [&](size_t allowed) {
+            if (!read) return;
+            EXPECT_EQ(sVersUTF8(read->nth<CElementW_instrText>().GetTexte().Vue()), kInstruction) << allowed;
+            EXPECT_EQ(sVersUTF8(read->nth<CElementW_t>().GetTexte().Vue()), kText) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
+    ASSERT_TRUE(read);
 }
 
 /// An import that memory runs out for leaves none of the relationships that its copy carried, and takes each back once:

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <vector>
 
 #include "pivot/fields/hierarchy.h"
 #include "pivot/fields/measure.h"
@@ -79,8 +80,8 @@ TEST(PivotFolds, ASumOfTextsIsTheirTotalOrNone) {
 }
 
 // Two reals are added by the host, which may need memory to do it and answers "out of range" when it has none. A
-// real holds any sum of two, even past what 64 bits of integer hold: that answer is memory that ran out, not a value
-// that cannot be added.
+// real holds any sum of two, or of a real and an integer, even past what 64 bits of integer hold: that answer is memory
+// that ran out, not a value that cannot be added.
 TEST(PivotFolds, ASumOfLargeRealsIsItsTotalOrNone) {
     const STRappelsValeurs installed = RappelsValeurs();
     static FonctionCalcul* hostAddition;
@@ -94,28 +95,40 @@ TEST(PivotFolds, ASumOfLargeRealsIsItsTotalOrNone) {
         }
         return hostAddition(a, typeA, b, typeB, result, type, flags, context);
     };
-    const CValeurVM facts[] = {CValeurVM::Reel(1e19), CValeurVM::Reel(3e19)};
-    CAgregationMesureTCD aggregation;
-    aggregation.SetGenre(EAgregation::Somme);
-    CValeurVM accumulators[1];
-    std::optional<bool> summed;
-    CXError error;
-    const size_t refused = test::failOneAllocationInTurn(
-        [&] {
-            aggregation.Initialise(accumulators);
-            summed.reset();
-        },
-        [&] {
-            bool all = true;
-            for (const CValeurVM& fact : facts) all = all && aggregation.bAccumuleValeur(accumulators, fact, error);
-            summed = all;
-        },
-        [&](size_t allowed) {
-            ASSERT_NE(summed, std::optional(false)) << allowed << ' ' << sVersUTF8(error.sGetMessage());
-            if (!summed) return;
-            EXPECT_EQ(accumulators[0].dEnReel(), 4e19) << allowed;
-        });
-    EXPECT_GT(refused, 0u);
+    // Of two reals, or of a real and an integer, which makes a real.
+    const struct {
+        const char* what;
+        std::vector<CValeurVM> facts;
+        double total;
+    } sums[] = {
+        {"two reals", {CValeurVM::Reel(1e19), CValeurVM::Reel(3e19)}, 4e19},
+        {"a real, then an integer", {CValeurVM::Reel(1e19), CValeurVM::Entier64(5)}, 1e19 + 5},
+        {"an integer, then a real", {CValeurVM::Entier64(5), CValeurVM::Reel(3e19)}, 3e19 + 5},
+    };
+    for (const auto& [what, facts, total] : sums) {
+        CAgregationMesureTCD aggregation;
+        aggregation.SetGenre(EAgregation::Somme);
+        CValeurVM accumulators[1];
+        std::optional<bool> summed;
+        CXError error;
+        const size_t refused = test::failOneAllocationInTurn(
+            [&] {
+                aggregation.Initialise(accumulators);
+                summed.reset();
+            },
+            [&] {
+                bool all = true;
+                for (const CValeurVM& fact : facts) all = all && aggregation.bAccumuleValeur(accumulators, fact, error);
+                summed = all;
+            },
+            [&](size_t allowed) {
+                ASSERT_NE(summed, std::optional(false))
+                    << what << ' ' << allowed << ' ' << sVersUTF8(error.sGetMessage());
+                if (!summed) return;
+                EXPECT_EQ(accumulators[0].dEnReel(), total) << what << ' ' << allowed;
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
     RappelsValeurs() = installed;
 }
 
@@ -135,17 +148,29 @@ TEST(PivotFolds, AChangeBetweenLargeRealsIsTheirDifferenceOrNone) {
     };
     const auto base = Cree<CMesureTCD>();
     const auto change = Cree<CMesureDeriveeTCD>(EDerivation::Ecart, *base);
-    std::optional<CValeurVM> difference;
-    const size_t refused = test::failOneAllocationInTurn(
-        [&] { difference.reset(); },
-        [&] { difference = change->Variation(CValeurVM::Reel(3e19), CValeurVM::Reel(1e19)); },
-        [&](size_t allowed) {
-            // Nothing when the subtraction ended in `std::bad_alloc`; an empty change would be one of two values that
-            // have none.
-            if (!difference) return;
-            EXPECT_EQ(difference->dEnReel(), 2e19) << allowed << ": memory that ran out is no change";
-        });
-    EXPECT_GT(refused, 0u);
+    // Of two reals, or of a real and an integer, which makes a real.
+    const struct {
+        const char* what;
+        CValeurVM current, previous;
+        double difference;
+    } changes[] = {
+        {"two reals", CValeurVM::Reel(3e19), CValeurVM::Reel(1e19), 2e19},
+        {"a real from an integer", CValeurVM::Reel(3e19), CValeurVM::Entier64(5), 3e19 - 5},
+        {"an integer from a real", CValeurVM::Entier64(5), CValeurVM::Reel(3e19), 5 - 3e19},
+    };
+    for (const auto& [what, current, previous, expected] : changes) {
+        std::optional<CValeurVM> difference;
+        const size_t refused = test::failOneAllocationInTurn(
+            [&] { difference.reset(); }, [&] { difference = change->Variation(current, previous); },
+            [&](size_t allowed) {
+                // Nothing when the subtraction ended in `std::bad_alloc`; an empty change would be one of two values
+                // that have none.
+                if (!difference) return;
+                EXPECT_EQ(difference->dEnReel(), expected)
+                    << what << ' ' << allowed << ": memory that ran out is no change";
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
     RappelsValeurs() = installed;
 }
 

@@ -21,9 +21,11 @@
 #include "document/objects/drawings/image_object.h"
 #include "document/objects/formats/numbering_collection.h"
 #include "graphics/images/image_holder.h"
+#include "host/controls/planning_control.h"
 #include "host/vm/client/component_loan.h"
 #include "host/vm/client/ids.h"
 #include "host/vm/client/library.h"
+#include "host/vm/client/planning_ids.h"
 #include "host/vm/machine.h"
 #include "ooxml/package/package_interface.h"
 #include "pivot/fields/date_grouping.h"
@@ -318,6 +320,33 @@ TEST(Shortage, LeavesAMarkerNoPictureExpected) {
     const HostAnswering host(resultat_valeur::kMauvaisType);
     marker->SetImage(CValeurVM::Entier(5), {nullptr, error});
     EXPECT_EQ(error.eGetCode(), EErreur::ImageAttendue);
+}
+
+// A start refused for want of a step after it is named in the error; a text of it that memory runs out for is a
+// shortage, not a refusal that names no start.
+TEST(Shortage, NamesTheStartOfAnAppointmentThatItRefuses) {
+    const Library library;
+    PlanningControl control(*library.proxy());
+    const Value start = CValeurVM::DateHeure(STDateHeure::De(9999, 12, 31, 23, 30));
+    const std::string named = sVersUTF8(start.scalar().sEnChaine().Vue());
+    const auto add = [&] { return library.call(ids::scheduler::kAdd, {control.argument(), "E", start}); };
+    const Value whole = add();
+    ASSERT_EQ(whole.errorCode(), 700001u);
+    ASSERT_NE(std::string(whole.error()->what()).find(named), std::string::npos) << whole.error()->what();
+    std::optional<Value> answer;
+    const size_t refused = test::failOneAllocationInTurn(
+        [&] { answer.reset(); }, [&] { answer = add(); },
+        [&](size_t allowed) {
+            // Nothing when the host's side of the call ran out.
+            if (!answer) return;
+            ASSERT_FALSE(answer->ok()) << allowed;
+            if (answer->errorCode() == static_cast<uint32_t>(EErreur::MemoireInsuffisante)) return;
+            EXPECT_EQ(answer->errorCode(), 700001u) << allowed;
+            EXPECT_NE(std::string(answer->error()->what()).find(named), std::string::npos)
+                << allowed << ": " << answer->error()->what();
+        });
+    EXPECT_GT(refused, 0u);
+    EXPECT_EQ(control.model().nGetNbRendezVous(), 0);
 }
 
 TEST(Shortage, MakesAFactoryAnswerNothing) {

@@ -1,6 +1,8 @@
 // tests/pivot/result_test.cpp: axes, member states, added positions and variations.
 #include <sqlite3.h>
 
+#include <set>
+
 #include "runtime/time/date_time.h"
 #include "tests/pivot/pivot_fixture.h"
 
@@ -383,6 +385,93 @@ TEST_F(PivotTest, RowsOfManyMembersCutByALimitKeepTheirTotals) {
     }
     EXPECT_GT(rows, 0u);
     EXPECT_EQ(totals, limited->pclAxeLignes().nNbPositions() - 1) << "each row but the total has its own";
+}
+
+TEST_F(PivotTest, RowsOfManyMembersAreOneRowEachWhicheverWayTheyCome) {
+    // Texts of ASCII characters, an empty one among them, ordered byte by byte: each row is found again by its totals,
+    // by a second layout, by the members that a level shows all of, and after a save.
+    run("CREATE TABLE t (k TEXT, m TEXT, j DATE, v INTEGER);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) INSERT INTO t SELECT "
+        "CASE i % 97 WHEN 0 THEN NULL WHEN 1 THEN '' ELSE 'k' || (i * 7919 % 400) END, 'm' || (i % 3), "
+        "date('2021-01-01', '+' || (i * 13 % 1000) || ' days'), i FROM n");
+    const Cells byYear = groupBy("k", "substr(j, 1, 4)", "total(v)", "t");
+    const struct {
+        const char* what;
+        std::u16string column;
+        std::optional<ENiveauDate> level;
+        uint32_t options;
+        Cells expected;
+    } cases[] = {
+        {"by year, with totals", u"t.j.", Annee, kTotals, byYear},
+        {"by year, with the row total alone", u"t.j.", Annee, IParcoursTCD::kLigneTotal,
+         [&] {
+             Cells cells = byYear;
+             std::erase_if(cells, [](const auto& cell) { return cell.first.ends_with("|*"); });
+             return cells;
+         }()},
+        {"by a text, with totals", u"t.m.", std::nullopt, kTotals, groupBy("k", "m", "total(v)", "t")},
+        {"two fields by year, with the column total", u"t.j.", Annee, IParcoursTCD::kColonneTotal,
+         [&] {
+             Cells cells = groupBy("ifnull(k, '') || '/' || m", "substr(j, 1, 4)", "total(v)", "t");
+             std::erase_if(cells, [](const auto& cell) { return cell.first.starts_with("*|"); });
+             return cells;
+         }()},
+        {"columns of two fields, with the row total", u"t.j.", Annee, IParcoursTCD::kLigneTotal,
+         [&] {
+             Cells cells = groupBy("k", "substr(j, 1, 4) || '/' || m", "total(v)", "t");
+             std::erase_if(cells, [](const auto& cell) { return cell.first.ends_with("|*"); });
+             return cells;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool both = std::string_view(c.what).starts_with("two");
+        const bool columns = std::string_view(c.what).starts_with("columns");
+        auto pivot = control(u"t");
+        pivot.addRow(*pivot.field(u"t.k."));
+        const auto second = pivot.field(u"t.m.");
+        if (both) pivot.addRow(*second);
+        const auto column = pivot.field(c.column, c.level);
+        pivot.addColumn(*column);
+        if (columns) pivot.addColumn(*second);
+        pivot.addMeasure(u"v", EAgregation::Somme);
+        pivot.compute();
+        const Cells first = cellsOf(*pivot.layOut(c.options));
+        EXPECT_EQ(first, c.expected);
+        const auto again = pivot.layOut(c.options);
+        EXPECT_EQ(cellsOf(*again), first);
+        // One row for each member: none twice.
+        std::set<std::string> rows;
+        for (const auto& cell : c.expected) rows.insert(cell.first.substr(0, cell.first.find('|')));
+        EXPECT_EQ(again->pclAxeLignes().nNbPositions(), rows.size());
+
+        // Of two fields, every row has each of the second's members; a year column has every year.
+        const auto all = both ? second : column;
+        all->SetOptionNiveau(1);
+        const auto completed = pivot.layOut(c.options);
+        const Cells shown = cellsOf(*completed);
+        for (const auto& [key, value] : first) EXPECT_EQ(shown.at(key), value) << key;
+        if (both) {
+            std::set<std::string> firsts;
+            for (const std::string& row : rows) firsts.insert(row.substr(0, row.find('/')));
+            EXPECT_EQ(completed->pclAxeLignes().nNbPositions(), 3 * firsts.size());
+        }
+        all->SetOptionNiveau(0);
+
+        CXBuffer state;
+        ASSERT_TRUE(pivot.model().bEnregistre(state, IModeleTCD::kAvecMembres | IModeleTCD::kAvecDefinition,
+                                              pivot.definition()));
+        auto loaded = control(u"t");
+        loaded.addRow(*loaded.field(u"t.k."));
+        if (both) loaded.addRow(*loaded.field(u"t.m."));
+        loaded.addColumn(*loaded.field(c.column, c.level));
+        if (columns) loaded.addColumn(*loaded.field(u"t.m."));
+        loaded.addMeasure(u"v", EAgregation::Somme);
+        Ref<IDefinitionTCD> definition;
+        uint32_t flags = 0;
+        ASSERT_TRUE(loaded.model().bCharge(state, &*database, &loaded.definition(), definition, flags, error));
+        EXPECT_EQ(cellsOf(*loaded.layOut(c.options)), first);
+    }
 }
 
 TEST_F(PivotTest, ARowOfOneFieldIsItsMemberUnlessACollapseEmptiesIt) {

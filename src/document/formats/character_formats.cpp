@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/formats/character_edits.h"
+#include "document/locks.h"
 #include "document/undo/undo_manager.h"
 
 namespace zo {
@@ -140,6 +141,8 @@ std::optional<ValeurCaractere> CMiseEnFormeDocElement::vLit(Propriete propriete)
 
 template <class Edition>
 void CMiseEnFormeDocElement::ModifieTous(const Edition& edition) {
+    // Held from the first element to the last, so that no step of another thread joins the group.
+    const CVerrouEcritureDocument verrou(piGetHistoire());
     const CPorteeGroupe groupe(piGetHistoire());
     for (const CCibleFormat& cible : m_cibles) cible.bModifie<IFormatCaractereResolu>(edition);
 }

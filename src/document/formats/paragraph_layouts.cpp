@@ -1,6 +1,8 @@
 // document/formats/paragraph_layouts.cpp: reads and changes the layout of a paragraph, a style or a list level.
 #include "document/formats/paragraph_layouts.h"
 
+#include <array>
+
 #include "document/formats/paragraph_edits.h"
 #include "document/locks.h"
 #include "document/undo/undo_manager.h"
@@ -152,35 +154,38 @@ void CMiseEnPageDoc::SetCouleurOmbrage(CCouleur couleur) {
 // Copying.
 
 void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
+    // Read before this document is held: the source may lie in another, whose writer may be waiting to read this one.
+    constexpr Code kLongueurs[] = {Code::Interligne,   Code::RetraitGauche, Code::RetraitPremiereLigne,
+                                   Code::RetraitDroit, Code::EspaceAvant,   Code::EspaceApres};
+    constexpr ECoteBordure kCotes[] = {ECoteBordure::Haut, ECoteBordure::Gauche, ECoteBordure::Bas,
+                                       ECoteBordure::Droite};
+    const bool bParagraphe = source.m_cible.bExiste<IFormatParagraphe>();
+    const ERegleInterligne regle = bParagraphe ? source.nGetRegleInterligne() : ERegleInterligne{};
+    std::array<int32_t, std::size(kLongueurs)> longueurs{};
+    for (size_t i = 0; bParagraphe && i < longueurs.size(); ++i) longueurs[i] = source.nGetLongueur(kLongueurs[i]);
+    const std::optional<EAlignementParagraphe> alignement = source.vGetAlignement();
+    const std::optional<STBordures> bordures = source.Bordures();
+    std::array<uint32_t, std::size(kCotes)> espacements{};
+    for (size_t i = 0; bordures && i < espacements.size(); ++i)
+        espacements[i] = source.nGetEspacementBordure(kCotes[i]);
+    const std::optional<ValeurFond> fond = source.vGetFond();
+    const CCouleur remplissage = source.vGetRemplissage().value_or(kCouleurAutomatique);
+
     // Held from the first change to the last, so that no step of another thread, such as the layout's, joins the group.
     const CVerrouEcritureDocument verrou(piGetHistoire());
     const CPorteeGroupe groupe(piGetHistoire());
-    if (source.m_cible.bExiste<IFormatParagraphe>()) {
-        const int32_t interligne = source.nGetLongueur(Code::Interligne);
-        SetRegleInterligne(source.nGetRegleInterligne());
-        SetLongueur(Code::Interligne, interligne);
-        for (const Code code : {Code::RetraitGauche, Code::RetraitPremiereLigne, Code::RetraitDroit, Code::EspaceAvant,
-                                Code::EspaceApres}) {
-            SetLongueur(code, source.nGetLongueur(code));
-        }
+    if (bParagraphe) {
+        SetRegleInterligne(regle);
+        for (size_t i = 0; i < longueurs.size(); ++i) SetLongueur(kLongueurs[i], longueurs[i]);
     }
-    if (const auto alignement = source.vGetAlignement()) vSetAlignement(*alignement);
-    CopieBorduresDe(source);
-
-    const std::optional<ValeurFond> fond = source.vGetFond();
-    const CCouleur remplissage = source.vGetRemplissage().value_or(kCouleurAutomatique);
+    if (alignement) vSetAlignement(*alignement);
+    if (bordures) {
+        if (bordures != Bordures()) vSetBordures(*bordures);
+        for (size_t i = 0; i < espacements.size(); ++i) SetEspacementBordure(kCotes[i], espacements[i]);
+    }
     if (!fond || (fond == vGetFond() && remplissage == vGetRemplissage().value_or(kCouleurAutomatique))) return;
     SetCouleurOmbrage(remplissage);
     SetFond(fond->value_or(STMotifFond()));
-}
-
-void CMiseEnPageDoc::CopieBorduresDe(const CMiseEnPageDoc& source) {
-    const std::optional<STBordures> bordures = source.Bordures();
-    if (!bordures) return;
-    if (bordures != Bordures()) vSetBordures(*bordures);
-    using enum ECoteBordure;
-    for (const ECoteBordure cote : {Haut, Gauche, Bas, Droite})
-        SetEspacementBordure(cote, source.nGetEspacementBordure(cote));
 }
 
 }  // namespace zo

@@ -68,7 +68,6 @@ protected:
 private:
     void Modifie(EValeurParagraphe code, ValeurParagraphe valeur);
     std::optional<STBordures> Bordures() const;
-    void CopieBorduresDe(const CMiseEnPageDoc& source);
 
     const CCibleFormat m_cible;
 };

@@ -6,6 +6,7 @@
 #include <limits>
 #include <new>
 
+#include "pivot/fields/description.h"
 #include "pivot/fields/field.h"
 #include "pivot/fields/source_kinds.h"
 #include "runtime/errors/messages.h"
@@ -61,10 +62,18 @@ constexpr double kAuDelaDesReels = std::numeric_limits<double>::infinity();
     return false;
 }
 
+/// Beyond what the sum or the difference of `a` and `b` holds: of reals and integers, a real among them makes the
+/// result a real, whatever integers hold.
+double BorneDuResultat(const CValeurVM& a, const CValeurVM& b) {
+    const auto bReel = [](const CValeurVM& v) { return v.Type() == ETypeVM::Reel64; };
+    const auto bNombre = [&](const CValeurVM& v) { return bReel(v) || bEstEntier(v); };
+    return (bReel(a) || bReel(b)) && bNombre(a) && bNombre(b) ? kAuDelaDesReels : kAuDelaDe64Bits;
+}
+
 /// `somme` is as it was before the addition that failed.
 [[gnu::cold, gnu::noinline]] bool bRefuseAddition(int32_t code, const CValeurVM& somme, const CValeurVM& valeur,
                                                   CXError& erreur) {
-    return bRefuse(code, somme.dEnReel() + valeur.dEnReel(), kAuDelaDe64Bits, valeur, erreur);
+    return bRefuse(code, somme.dEnReel() + valeur.dEnReel(), BorneDuResultat(somme, valeur), valeur, erreur);
 }
 
 bool bAjoute(CValeurVM& somme, const CValeurVM& valeur, CXError& erreur) {
@@ -258,10 +267,8 @@ CMesureDeriveeTCD::CMesureDeriveeTCD(EDerivation derivation, CMesureTCD& mesure)
 CValeurVM CMesureDeriveeTCD::Variation(const CValeurVM& courante, const CValeurVM& precedente) const {
     CValeurVM ecart;
     if (const int32_t code = CValeurVM::nSoustrait(courante, precedente, ecart); code != 0) {
-        // Values that have no difference have no change; memory that ran out is no such pair. Two reals have a real
-        // difference, whatever integers hold.
-        const bool bReels = courante.Type() == ETypeVM::Reel64 && precedente.Type() == ETypeVM::Reel64;
-        LanceSiPenurie(code, courante.dEnReel() - precedente.dEnReel(), bReels ? kAuDelaDesReels : kAuDelaDe64Bits);
+        // Values that have no difference have no change; memory that ran out is no such pair.
+        LanceSiPenurie(code, courante.dEnReel() - precedente.dEnReel(), BorneDuResultat(courante, precedente));
         return {};
     }
     if (genre == EDerivation::Ecart) return ecart;

@@ -2,6 +2,8 @@
 #include "document/objects/formats/character_format_object.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "document/editing/rich_text.h"
 #include "document/formats/range_formats.h"
@@ -107,25 +109,23 @@ void CDocMiseEnFormeVM::vReinitialise(const STAppel&) {
 
 void CDocMiseEnFormeVM::vCopieDepuis(const CDocMiseEnFormeVM& source, const STAppel&) {
     if (!source.Cible()) return;
-    const auto pourChaqueValeur = [&](const auto& prend) {
-        for (const Propriete propriete : kProprietesMiseEnForme) {
-            const CValeurVM valeur = source.GetValeur(propriete);
-            if (!bEstNonDefinie(propriete, valeur)) prend(propriete, valeur);
-        }
-    };
+    // Read before this document is held: the source may lie in another, whose writer may be waiting to read this one.
+    std::vector<std::pair<Propriete, CValeurVM>> valeurs;
+    for (const Propriete propriete : kProprietesMiseEnForme) {
+        CValeurVM valeur = source.GetValeur(propriete);
+        if (!bEstNonDefinie(propriete, valeur)) valeurs.emplace_back(propriete, std::move(valeur));
+    }
     if (const auto* libre = dynamic_cast<const CMiseEnFormeDocLibre*>(Cible().get())) {
         // A free-standing one takes them in a copy of its own, which then replaces it: running out of memory halfway
         // leaves it as it was.
         auto copie = Cree<CMiseEnFormeDocLibre>(*libre);
-        pourChaqueValeur([&](Propriete propriete, const CValeurVM& valeur) {
-            copie->vModifie(propriete, DepuisValeurVM(propriete, valeur));
-        });
+        for (const auto& [propriete, valeur] : valeurs) copie->vModifie(propriete, DepuisValeurVM(propriete, valeur));
         return Attache(nullptr, std::move(copie));
     }
     // Held from the first change to the last, so that no step of another thread, such as the layout's, joins the group.
     const CVerrouEcritureDocument verrou(piGetHistoire());
     const CPorteeGroupe groupe(piGetHistoire());
-    pourChaqueValeur([&](Propriete propriete, const CValeurVM& valeur) { SetValeur(propriete, valeur); });
+    for (const auto& [propriete, valeur] : valeurs) SetValeur(propriete, valeur);
 }
 
 }  // namespace zo

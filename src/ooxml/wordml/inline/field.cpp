@@ -1,6 +1,8 @@
 // ooxml/wordml/inline/field.cpp: the attributes, children and events of field elements.
 #include "ooxml/wordml/inline/field.h"
 
+#include <new>
+
 #include "ooxml/tree/tables.h"
 #include "ooxml/values/vocabulary.h"
 #include "ooxml/wordml/body/content_control.h"
@@ -48,7 +50,8 @@ void CElementW_fldChar::vAjouteEnfant(ElementPossede enfant) {
 }
 
 void CElementW_instrText::vAjouteTexte(std::string_view texte) {
-    m_sTexte.nAjouteCaracteres(sDepuisUTF8(texte));
+    // A piece that memory runs out for would be lost from the text read, and from the next save.
+    if (m_sTexte.nAjouteCaracteres(sDepuisUTF8(texte)) != resultat_valeur::kOk) throw std::bad_alloc();
 }
 
 const STSchema CElementW_fldSimple::kSchema{.attributs = kAttributsFldSimple, .enfants = kEnfantsFldSimple};

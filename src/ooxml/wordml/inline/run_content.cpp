@@ -77,7 +77,8 @@ void CTexteDeRun::RemplaceCaracteres(size_t debut, size_t n, std::u16string_view
 }
 
 void CTexteDeRun::vAjouteTexte(std::string_view texte) {
-    m_sTexte.nAjouteCaracteres(sDepuisUTF8(texte));
+    // A piece that memory runs out for would be lost from the text read, and from the next save.
+    if (m_sTexte.nAjouteCaracteres(sDepuisUTF8(texte)) != resultat_valeur::kOk) throw std::bad_alloc();
 }
 
 }  // namespace zo
