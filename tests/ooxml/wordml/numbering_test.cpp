@@ -223,10 +223,16 @@ TEST(Levels, FindTheShapeOfTheirPictureBullet) {
         // A drawing in a branch that is understood, and so chosen, is no picture that a bullet shows: the fallback's
         // is.
         R"(<w:numPicBullet w:numPicBulletId="7"><mc:AlternateContent><mc:Choice Requires="wps"><w:drawing/>)"
-        R"(</mc:Choice><mc:Fallback><w:pict><v:shape/></w:pict></mc:Fallback></mc:AlternateContent></w:numPicBullet>)";
+        R"(</mc:Choice><mc:Fallback><w:pict><v:shape/></w:pict></mc:Fallback></mc:AlternateContent></w:numPicBullet>)"
+        // And within a branch of another alternate content.
+        R"(<w:numPicBullet w:numPicBulletId="8"><mc:AlternateContent><mc:Choice Requires="wps"><w:drawing/>)"
+        R"(</mc:Choice><mc:Fallback><mc:AlternateContent><mc:Choice Requires="w99"><w:drawing/></mc:Choice>)"
+        R"(<mc:Fallback><w:pict><v:shape/></w:pict></mc:Fallback></mc:AlternateContent></mc:Fallback>)"
+        R"(</mc:AlternateContent></w:numPicBullet>)";
     const std::string levels =
         level(0, "o", "bullet", value("lvlPicBulletId", "4")) + level(1, "o", "bullet", value("lvlPicBulletId", "5")) +
-        level(2, "o", "bullet", value("lvlPicBulletId", "6")) + level(3, "o", "bullet", value("lvlPicBulletId", "7"));
+        level(2, "o", "bullet", value("lvlPicBulletId", "6")) + level(3, "o", "bullet", value("lvlPicBulletId", "7")) +
+        level(4, "o", "bullet", value("lvlPicBulletId", "8"));
     const auto package =
         Docx().with(ETypeElement::PartieNumbering, picture + definition(0, levels) + list(1, 0)).open();
     CElementW_num& bullets = *package->piGetNumerotations()->pclChercheNum(1);
@@ -235,7 +241,7 @@ TEST(Levels, FindTheShapeOfTheirPictureBullet) {
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->nGetTypeElement(), ETypeElement::V_shape);
     EXPECT_EQ(bullets.piGetNiveau(1)->piGetPuceImage(), nullptr);
-    for (const int32_t offeredIn : {2, 3}) {
+    for (const int32_t offeredIn : {2, 3, 4}) {
         const CElementOOXML* offered = bullets.piGetNiveau(offeredIn)->piGetPuceImage();
         ASSERT_NE(offered, nullptr) << offeredIn;
         EXPECT_EQ(offered->nGetTypeElement(), ETypeElement::V_shape) << offeredIn;

@@ -11,8 +11,17 @@
 namespace zo {
 namespace {
 
+const CElementOOXML* pclImageOfferte(const CElementMc_AlternateContent& alternatives);
+
+/// The picture of a branch, or the one that an alternate content within it offers in its place.
 const CElementOOXML* pclImageDe(const CConteneurOOXML* branche) {
-    return branche ? branche->pclChercheEnfantParType(ETypeElement::W_pict) : nullptr;
+    if (!branche) return nullptr;
+    if (const CElementOOXML* image = branche->pclChercheEnfantParType(ETypeElement::W_pict)) return image;
+    for (size_t i = 0; i < branche->nGetNombreEnfants(); ++i) {
+        const auto* imbriquees = branche->Enfant(i).pclEn<CElementMc_AlternateContent>();
+        if (const CElementOOXML* image = imbriquees ? pclImageOfferte(*imbriquees) : nullptr) return image;
+    }
+    return nullptr;
 }
 
 /// The picture of the chosen branch, else of the first other one that holds a picture: a bullet shows only that kind,
