@@ -152,6 +152,10 @@ void CMiseEnPageDoc::SetCouleurOmbrage(CCouleur couleur) {
 // Copying.
 
 void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
+    m_cible.EnUneFois([&] { CopieValeursDe(source); });
+}
+
+void CMiseEnPageDoc::CopieValeursDe(const CMiseEnPageDoc& source) {
     // Held from the first change to the last, so that no step of another thread, such as the layout's, joins the group.
     const CVerrouEcritureDocument verrou(piGetHistoire());
     const CPorteeGroupe groupe(piGetHistoire());

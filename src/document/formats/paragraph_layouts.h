@@ -48,7 +48,8 @@ public:
     CCouleur GetCouleurOmbrage() const { return vGetRemplissage().value_or(kCouleurAutomatique); }
     void SetCouleurOmbrage(CCouleur couleur);
 
-    /// Takes, in one step, those of the values above that both owners have, except the style.
+    /// Takes, in one step, those of the values above that both owners have, except the style. A style of its own that
+    /// memory runs out for keeps what it had.
     void CopieDepuis(const CMiseEnPageDoc& source);
 
 protected:
@@ -68,6 +69,7 @@ protected:
 private:
     void Modifie(EValeurParagraphe code, ValeurParagraphe valeur);
     std::optional<STBordures> Bordures() const;
+    void CopieValeursDe(const CMiseEnPageDoc& source);
     void CopieBorduresDe(const CMiseEnPageDoc& source);
 
     const CCibleFormat m_cible;
