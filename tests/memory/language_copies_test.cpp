@@ -147,6 +147,26 @@ TEST(ShortageInACopy, AFreeStyleKeepsWhatItHadOrTakesAllOfItsSource) {
                                    shown(*styleOf(u"An old style whose name is long enough", 9, 0)), shown(*source));
 }
 
+TEST(ShortageInACopy, TheFormatOfAFreeStyleKeepsWhatItHadOrTakesAllOfItsSource) {
+    const auto source = formatOf(u"A new font whose name is long enough", 1, 20);
+    Ref<CDocMiseEnFormeVM> copy;
+    CXError error;
+    const auto fresh = [&] {
+        copy = styleOf(u"A style whose name is long enough", 9, 0)->pclGetMiseEnForme(error);
+        copy->SetValeur(EProprieteCaractere::PoliceAscii, CValeurVM::Chaine(CXString(u"An old font, long enough")));
+        copy->SetValeur(EProprieteCaractere::Taille, CValeurVM::Reel(10));
+    };
+    const auto copied = [&] { copy->vCopieDepuis(*source, {nullptr, error}); };
+    fresh();
+    const std::string before = shown(*copy);
+    // What the source never set, the style answers for itself.
+    copied();
+    const std::string after = shown(*copy);
+    EXPECT_EQ(after.substr(0, after.find("|20|") + 4), "1|A new font whose name is long enough|20|");
+    expectOldOrNewAfterEachFailure(
+        fresh, copied, [&] { return shown(*copy); }, before, after);
+}
+
 /// The layout of a style of its own, indented by `indent`, aligned as `alignment`, shaded in `shading`.
 Ref<CDocMiseEnPageVM> layoutOf(const Ref<CDocStyleVM>& style, double indent, int32_t alignment, CCouleur shading) {
     CXError error;

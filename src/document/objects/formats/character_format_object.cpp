@@ -125,7 +125,9 @@ void CDocMiseEnFormeVM::vCopieDepuis(const CDocMiseEnFormeVM& source, const STAp
     // Held from the first change to the last, so that no step of another thread, such as the layout's, joins the group.
     const CVerrouEcritureDocument verrou(piGetHistoire());
     const CPorteeGroupe groupe(piGetHistoire());
-    pourChaqueValeur([&](Propriete propriete, const CValeurVM& valeur) { SetValeur(propriete, valeur); });
+    // The format of a style of its own takes them as a whole, as no history groups them.
+    Cible()->vEnUneFois(
+        [&] { pourChaqueValeur([&](Propriete propriete, const CValeurVM& valeur) { SetValeur(propriete, valeur); }); });
 }
 
 }  // namespace zo
