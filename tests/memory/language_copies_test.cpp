@@ -1,10 +1,11 @@
-// tests/memory/language_copies_test.cpp: an appointment, a pivot position, or a free-standing character format or
-// style that takes a copy when memory runs out keeps what it had, or takes all of what it was given.
+// tests/memory/language_copies_test.cpp: an appointment, a pivot position, or a free-standing character format,
+// style or style's layout that takes a copy when memory runs out keeps what it had, or takes all of what it was given.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "document/objects/formats/character_format_object.h"
+#include "document/objects/formats/paragraph_layout_object.h"
 #include "document/objects/formats/style_objects.h"
 #include "module/indexed_collection.h"
 #include "pivot/result/position.h"
@@ -144,6 +145,60 @@ TEST(ShortageInACopy, AFreeStyleKeepsWhatItHadOrTakesAllOfItsSource) {
                                    },
                                    [&] { return shown(*copy); },
                                    shown(*styleOf(u"An old style whose name is long enough", 9, 0)), shown(*source));
+}
+
+TEST(ShortageInACopy, TheFormatOfAFreeStyleKeepsWhatItHadOrTakesAllOfItsSource) {
+    const auto source = formatOf(u"A new font whose name is long enough", 1, 20);
+    Ref<CDocMiseEnFormeVM> copy;
+    CXError error;
+    const auto fresh = [&] {
+        copy = styleOf(u"A style whose name is long enough", 9, 0)->pclGetMiseEnForme(error);
+        copy->SetValeur(EProprieteCaractere::PoliceAscii, CValeurVM::Chaine(CXString(u"An old font, long enough")));
+        copy->SetValeur(EProprieteCaractere::Taille, CValeurVM::Reel(10));
+    };
+    const auto copied = [&] { copy->vCopieDepuis(*source, {nullptr, error}); };
+    fresh();
+    const std::string before = shown(*copy);
+    // What the source never set, the style answers for itself.
+    copied();
+    const std::string after = shown(*copy);
+    EXPECT_EQ(after.substr(0, after.find("|20|") + 4), "1|A new font whose name is long enough|20|");
+    expectOldOrNewAfterEachFailure(
+        fresh, copied, [&] { return shown(*copy); }, before, after);
+}
+
+/// The layout of a style of its own, indented by `indent`, aligned as `alignment`, shaded in `shading`.
+Ref<CDocMiseEnPageVM> layoutOf(const Ref<CDocStyleVM>& style, double indent, int32_t alignment, CCouleur shading) {
+    CXError error;
+    Ref<CDocMiseEnPageVM> layout = style->pclGetMiseEnPage(error);
+    layout->SetLongueur(EValeurParagraphe::RetraitGauche, indent);
+    layout->SetLongueur(EValeurParagraphe::EspaceAvant, indent / 2);
+    layout->SetAlignement(alignment);
+    layout->SetCouleurOmbrage(shading);
+    return layout;
+}
+
+std::string shown(const CDocMiseEnPageVM& layout) {
+    return std::to_string(layout.dGetLongueur(EValeurParagraphe::RetraitGauche)) + "|" +
+           std::to_string(layout.dGetLongueur(EValeurParagraphe::EspaceAvant)) + "|" +
+           std::to_string(layout.nGetAlignement()) + "|" + std::to_string(layout.GetCouleurOmbrage());
+}
+
+TEST(ShortageInACopy, TheLayoutOfAFreeStyleKeepsWhatItHadOrTakesAllOfItsSource) {
+    const auto source = layoutOf(styleOf(u"A new style whose name is long enough", 3, 1), 20, 2, 0x123456);
+    Ref<CDocStyleVM> style;
+    Ref<CDocMiseEnPageVM> copy;
+    CXError error;
+    expectOldOrNewAfterEachFailure(
+        [&] {
+            style = styleOf(u"An old style whose name is long enough", 9, 0);
+            copy = layoutOf(style, 10, 1, 0x654321);
+        },
+        [&] {
+            copy->vCopieDepuis(*source, {nullptr, error});
+        },
+        [&] { return shown(*copy); },
+        shown(*layoutOf(styleOf(u"An old style whose name is long enough", 9, 0), 10, 1, 0x654321)), shown(*source));
 }
 
 }  // namespace

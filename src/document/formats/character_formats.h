@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     virtual std::optional<ValeurCaractere> vLit(EProprieteCaractere propriete) const = 0;
     virtual void vModifie(EProprieteCaractere propriete, const ValeurCaractere& valeur) = 0;
     virtual void vAppliqueFormat(const CMiseEnFormeCaractere& format) = 0;
+    /// Runs `edition`, changes made one after another, as a whole where no history groups them.
+    virtual void vEnUneFois(const std::function<void()>& edition) { edition(); }
 
     /// For a caret, whose format applies to what is typed next: its position, and the format that it has there.
     virtual std::optional<uint32_t> vnGetPositionAttente() const { return std::nullopt; }
@@ -79,6 +82,7 @@ public:
     std::optional<ValeurCaractere> vLit(EProprieteCaractere propriete) const override;
     void vModifie(EProprieteCaractere propriete, const ValeurCaractere& valeur) override;
     void vAppliqueFormat(const CMiseEnFormeCaractere& format) override;
+    void vEnUneFois(const std::function<void()>& edition) override { m_cible.EnUneFois(edition); }
 
 private:
     const CCibleFormat m_cible;

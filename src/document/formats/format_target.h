@@ -59,6 +59,13 @@ public:
         return Lit<Vue>([](const Vue&) { return true; });
     }
 
+    /// Runs `edition`, changes made one after another, as a whole where no history groups them: a style of its own is
+    /// put back as it was when memory runs out halfway.
+    void EnUneFois(const std::function<void()>& edition) const {
+        if (m_style && !piGetHistoire()) return ModifieStyleHorsHistoire(edition);
+        edition();
+    }
+
     /// Records `edition(journal, target)` as one step of the history, unless it leaves the journal empty. Redo calls it
     /// again. It must not move any character.
     template <class Vue, class Edition>

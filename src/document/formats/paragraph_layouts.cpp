@@ -171,21 +171,25 @@ void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
     const std::optional<ValeurFond> fond = source.vGetFond();
     const CCouleur remplissage = source.vGetRemplissage().value_or(kCouleurAutomatique);
 
-    // Held from the first change to the last, so that no step of another thread, such as the layout's, joins the group.
-    const CVerrouEcritureDocument verrou(piGetHistoire());
-    const CPorteeGroupe groupe(piGetHistoire());
-    if (bParagraphe) {
-        SetRegleInterligne(regle);
-        for (size_t i = 0; i < longueurs.size(); ++i) SetLongueur(kLongueurs[i], longueurs[i]);
-    }
-    if (alignement) vSetAlignement(*alignement);
-    if (bordures) {
-        if (bordures != Bordures()) vSetBordures(*bordures);
-        for (size_t i = 0; i < espacements.size(); ++i) SetEspacementBordure(kCotes[i], espacements[i]);
-    }
-    if (!fond || (fond == vGetFond() && remplissage == vGetRemplissage().value_or(kCouleurAutomatique))) return;
-    SetCouleurOmbrage(remplissage);
-    SetFond(fond->value_or(STMotifFond()));
+    // The layout of a style of its own takes them as a whole, as no history groups them.
+    m_cible.EnUneFois([&] {
+        // Held from the first change to the last, so that no step of another thread, such as the layout's, joins the
+        // group.
+        const CVerrouEcritureDocument verrou(piGetHistoire());
+        const CPorteeGroupe groupe(piGetHistoire());
+        if (bParagraphe) {
+            SetRegleInterligne(regle);
+            for (size_t i = 0; i < longueurs.size(); ++i) SetLongueur(kLongueurs[i], longueurs[i]);
+        }
+        if (alignement) vSetAlignement(*alignement);
+        if (bordures) {
+            if (bordures != Bordures()) vSetBordures(*bordures);
+            for (size_t i = 0; i < espacements.size(); ++i) SetEspacementBordure(kCotes[i], espacements[i]);
+        }
+        if (!fond || (fond == vGetFond() && remplissage == vGetRemplissage().value_or(kCouleurAutomatique))) return;
+        SetCouleurOmbrage(remplissage);
+        SetFond(fond->value_or(STMotifFond()));
+    });
 }
 
 }  // namespace zo

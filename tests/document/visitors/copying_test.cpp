@@ -299,6 +299,25 @@ TEST(Insertion, GivesALoneShapeItsOwnIdAndPlace) {
         const IObjetDessin& twin = *branch->Enfants()[0]->pclEn<CElementW_drawing>()->objet;
         EXPECT_EQ(std::tuple(twin.nGetDecalageH(), twin.nGetDecalageV(), twin.nGetOrdreZ()), std::tuple(6000, 7000, 8));
     }
+    // And so do those of an alternate content whose branch holds the one that holds it.
+    std::string outer = drawing;
+    outer.replace(outer.find("id=\"1\""), 6, "id=\"3\"");
+    RecordingTarget nested;
+    nested.insert(*Docx(R"(<w:p><w:r><mc:AlternateContent><mc:Choice Requires="wps"><mc:AlternateContent>)"
+                        R"(<mc:Choice Requires="wps">)" +
+                        drawing + "</mc:Choice><mc:Fallback>" + fallback +
+                        "</mc:Fallback></mc:AlternateContent></mc:Choice><mc:Fallback>" + outer +
+                        "</mc:Fallback></mc:AlternateContent></w:r></w:p>")
+                       .open(),
+                  *pastedInto, 0);
+    const auto& around = *nested.copies.at(0)->Enfants()[0]->Enfants()[0]->pclEn<CElementMc_AlternateContent>();
+    const auto& inner = *around.pclGetBranche()->Enfants()[0]->pclEn<CElementMc_AlternateContent>();
+    for (const CElementOOXML* branch : {static_cast<const CElementOOXML*>(inner.pclGetBranche()),
+                                        static_cast<const CElementOOXML*>(inner.repli.get()),
+                                        static_cast<const CElementOOXML*>(around.repli.get())}) {
+        const IObjetDessin& twin = *branch->Enfants()[0]->pclEn<CElementW_drawing>()->objet;
+        EXPECT_EQ(std::tuple(twin.nGetDecalageH(), twin.nGetDecalageV(), twin.nGetOrdreZ()), std::tuple(6000, 7000, 8));
+    }
     // At the top of the order already, or beyond what a change of order can give, it stays where it is rather than
     // falling to the back or below its original.
     for (const uint32_t order : {2147483647u, 3000000000u}) {

@@ -104,5 +104,20 @@ TEST(DrawingColours, OnlyNumericChoicesTakeANewColour) {
     }
 }
 
+// A per cent read beyond what single precision tells apart is written as read until a new colour replaces it, and
+// then from the colour given, not from the thousandths of the file.
+TEST(DrawingColours, ANewColourIsWrittenFromWhatWasGiven) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<a:scrgbClr r="20000001" g="16384001" b="0"/>)", R"(<a:scrgbClr r="100000" g="0" b="0"/>)"},
+        {R"(<a:hslClr hue="0" sat="20000001" lum="16384001"/>)", R"(<a:hslClr hue="0" sat="100000" lum="50000"/>)"},
+    };
+    for (const auto& [read, written] : cases) {
+        const Parsed<CElementA_solidFill> fill(filled(read));
+        EXPECT_EQ(fill.xml(), filled(read));
+        fill->couleur->vSetCouleur(STCouleurRVBA::De(0x0000FF));
+        EXPECT_EQ(fill.xml(), filled(written)) << read;
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

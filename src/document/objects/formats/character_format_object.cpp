@@ -125,7 +125,10 @@ void CDocMiseEnFormeVM::vCopieDepuis(const CDocMiseEnFormeVM& source, const STAp
     // Held from the first change to the last, so that no step of another thread, such as the layout's, joins the group.
     const CVerrouEcritureDocument verrou(piGetHistoire());
     const CPorteeGroupe groupe(piGetHistoire());
-    for (const auto& [propriete, valeur] : valeurs) SetValeur(propriete, valeur);
+    // The format of a style of its own takes them as a whole, as no history groups them.
+    Cible()->vEnUneFois([&] {
+        for (const auto& [propriete, valeur] : valeurs) SetValeur(propriete, valeur);
+    });
 }
 
 }  // namespace zo

@@ -28,21 +28,24 @@ CElementMc_AlternateContent* pclAlternativesDe(CElementOOXML& dessin) {
 }
 
 void PourChaqueJumeau(IObjetDessin& dessin, const std::function<void(IObjetDessin&)>& visite) {
-    CElementMc_AlternateContent* alternatives = pclAlternativesDe(*dessin.pclGetElement());
-    if (!alternatives) return;
-    const CConteneurOOXML* montree = alternatives->pclGetBranche();
-    constexpr bool kToutesBranches = true;
-    VisiteArbre(
-        *alternatives,
-        [&](CElementOOXML& element) {
-            if (&element == montree) return EVisite::Continue;
-            INoeudDocument* noeud = element.pclGetInterfaceModele();
-            IObjetDessin* jumeau = noeud ? noeud->pclEnObjetDessin() : nullptr;
-            if (!jumeau) return EVisite::Entre;
-            visite(*jumeau);
-            return EVisite::Continue;
-        },
-        kToutesBranches);
+    // Each alternate content that holds the drawing in the branch it takes offers twins in its other branches: an
+    // inner one's, then those of the one whose branch holds it.
+    for (CElementMc_AlternateContent* alternatives = pclAlternativesDe(*dessin.pclGetElement()); alternatives;
+         alternatives = pclAlternativesDe(*alternatives)) {
+        const CConteneurOOXML* montree = alternatives->pclGetBranche();
+        constexpr bool kToutesBranches = true;
+        VisiteArbre(
+            *alternatives,
+            [&](CElementOOXML& element) {
+                if (&element == montree) return EVisite::Continue;
+                INoeudDocument* noeud = element.pclGetInterfaceModele();
+                IObjetDessin* jumeau = noeud ? noeud->pclEnObjetDessin() : nullptr;
+                if (!jumeau) return EVisite::Entre;
+                visite(*jumeau);
+                return EVisite::Continue;
+            },
+            kToutesBranches);
+    }
 }
 
 void RenouvelleIdentifiantsDessins(CElementOOXML& copie) {

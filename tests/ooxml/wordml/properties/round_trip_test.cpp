@@ -451,6 +451,14 @@ TEST(AlternateContent, KeepsOneInABranchWithEveryBranchOfBoth) {
     sized->taille = 26;
     EXPECT_THAT(sized.xml(), testing::HasSubstr(R"(<mc:Choice Requires="w99"/><mc:Fallback><w:i/>)"));
 
+    // Where the outer branches hold nothing but the inner alternate content, its elements give the wrapper its place
+    // among the element's own.
+    const std::string placed =
+        R"(<w:rPr><w:b w:val="1"/><mc:AlternateContent><mc:Choice Requires="w99"/><mc:Fallback><mc:AlternateContent>)"
+        R"(<mc:Choice Requires="w99"><w:sz w:val="30"/></mc:Choice><mc:Fallback><w:sz w:val="20"/></mc:Fallback>)"
+        R"(</mc:AlternateContent></mc:Fallback></mc:AlternateContent><w:u w:val="single" w:color="auto"/></w:rPr>)";
+    EXPECT_EQ(rewritten<CElementW_rPr>(placed), placed);
+
     const std::string single = R"(<w:top w:val="single" w:color="auto"/>)";
     const std::string twice = R"(<w:top w:val="double" w:color="auto"/>)";
     const std::string dotted = R"(<w:top w:val="dotted" w:color="auto"/>)";
