@@ -10,6 +10,7 @@
 #include "pivot/fields/hierarchy.h"
 #include "pivot/fields/measure.h"
 #include "runtime/errors/error.h"
+#include "runtime/scope_exit.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value_callbacks.h"
 #include "tests/memory/heap.h"
@@ -83,6 +84,7 @@ TEST(PivotFolds, ASumOfTextsIsTheirTotalOrNone) {
 // that cannot be added.
 TEST(PivotFolds, ASumOfLargeRealsIsItsTotalOrNone) {
     const STRappelsValeurs installed = RappelsValeurs();
+    const CValeurTemporaire callbacks(RappelsValeurs(), installed);
     static FonctionCalcul* hostAddition;
     hostAddition = installed.addition;
     RappelsValeurs().addition = [](const STChargeValeur* a, uint16_t typeA, const STChargeValeur* b, uint16_t typeB,
@@ -116,12 +118,12 @@ TEST(PivotFolds, ASumOfLargeRealsIsItsTotalOrNone) {
             EXPECT_EQ(accumulators[0].dEnReel(), 4e19) << allowed;
         });
     EXPECT_GT(refused, 0u);
-    RappelsValeurs() = installed;
 }
 
 // The change from one period to the next is a subtraction by the host, which memory may fail as it fails an addition.
 TEST(PivotFolds, AChangeBetweenLargeRealsIsTheirDifferenceOrNone) {
     const STRappelsValeurs installed = RappelsValeurs();
+    const CValeurTemporaire callbacks(RappelsValeurs(), installed);
     static FonctionCalcul* hostSubtraction;
     hostSubtraction = installed.soustraction;
     RappelsValeurs().soustraction = [](const STChargeValeur* a, uint16_t typeA, const STChargeValeur* b, uint16_t typeB,
@@ -146,7 +148,6 @@ TEST(PivotFolds, AChangeBetweenLargeRealsIsTheirDifferenceOrNone) {
             EXPECT_EQ(difference->dEnReel(), 2e19) << allowed << ": memory that ran out is no change";
         });
     EXPECT_GT(refused, 0u);
-    RappelsValeurs() = installed;
 }
 
 }  // namespace
