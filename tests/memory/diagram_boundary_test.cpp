@@ -19,6 +19,7 @@
 #include "host/vm/types.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
 #include "runtime/streams/memory_stream.h"
 #include "tests/diagram/drawing/drawing_support.h"
 #include "tests/diagram/sample_diagram.h"
@@ -326,7 +327,7 @@ TEST(DiagramBoundary, ATimerThatRunsOutOfMemoryThrowsNothingIntoTheHost) {
     Ref<IEditeurDiagramme> editor;
     std::unique_ptr<RecordingDiagramHost> control;
     host::TypeService types;
-    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    const CValeurTemporaire lent(ServicesHote().types, &types);
     const size_t refused = failEachHostCallInTurn(
         [&] {
             control.reset();
@@ -343,7 +344,6 @@ TEST(DiagramBoundary, ATimerThatRunsOutOfMemoryThrowsNothingIntoTheHost) {
         });
     EXPECT_GT(refused, 0u);
     control.reset();
-    ServicesHote().types = lent;
 }
 
 }  // namespace

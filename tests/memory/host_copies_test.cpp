@@ -42,7 +42,7 @@ struct HostCopies : testing::Test {
         GardeTypeModele(ETypeModele::RendezVous, &type);
     }
     ~HostCopies() override {
-        GardeTypeModele(ETypeModele::RendezVous, nullptr);
+        GardeTypeModele(ETypeModele::RendezVous, kept);
         ServicesHote().types = lent;
     }
 
@@ -85,6 +85,7 @@ struct HostCopies : testing::Test {
 
     TypeService types;
     IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    const ITypeVM* const kept = piTypeModele(ETypeModele::RendezVous);
     const Ref<CRendezVous> source = eventOf(u"new", 3);
 };
 

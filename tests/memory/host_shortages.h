@@ -12,6 +12,7 @@
 #include "host/vm/types.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
 #include "tests/memory/heap.h"
 
 namespace zo::test {
@@ -30,13 +31,12 @@ inline void withHostWitness(const char* what, const std::function<bool()>& opera
                             const std::function<void()>& prepare, const std::function<std::string()>& state,
                             const std::function<size_t(HostWitness&)>& shortages) {
     HostWitness seen;
-    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &seen.types);
+    const CValeurTemporaire lent(ServicesHote().types, &seen.types);
     prepare();
     seen.before = state();
     EXPECT_TRUE(operation()) << what << ": the operation fails with memory to spare";
     seen.after = state();
     EXPECT_GT(shortages(seen), 0u) << what;
-    ServicesHote().types = lent;
 }
 
 /// Runs `operation`, which answers whether it did what it does, with each allocation failing in turn after `prepare`:

@@ -14,6 +14,7 @@
 #include "ooxml/package/package_interface.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
@@ -140,7 +141,7 @@ TEST(PackageBoundary, ANewOrOpenedPackageIsWholeOrEmptyWhenMemoryRunsOut) {
          "+---- "},
     };
     host::TypeService types;
-    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    const CValeurTemporaire lent(ServicesHote().types, &types);
     for (const auto& [what, operation, whole] : operations) {
         Ref<IPaquetDocx> package;
         CXError error;
@@ -173,12 +174,11 @@ TEST(PackageBoundary, ANewOrOpenedPackageIsWholeOrEmptyWhenMemoryRunsOut) {
             });
         EXPECT_GT(refused, 0u) << what;
     }
-    ServicesHote().types = lent;
 }
 
 TEST(PackageBoundary, ADocumentsValueThatCannotBeSavedReachesTheHostAsNoBytes) {
     host::TypeService types;
-    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    const CValeurTemporaire lent(ServicesHote().types, &types);
     CXError error;
     const Ref<CDocumentVM> document = CDocumentVM::pclCree(error);
     const CValeurVM value = document->GetValeur();
@@ -210,7 +210,6 @@ TEST(PackageBoundary, ADocumentsValueThatCannotBeSavedReachesTheHostAsNoBytes) {
         }
     }
     EXPECT_GT(refused, 0u);
-    ServicesHote().types = lent;
 }
 
 }  // namespace

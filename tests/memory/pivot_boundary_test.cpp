@@ -12,6 +12,7 @@
 #include "pivot/model.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
 #include "runtime/values/value_callbacks.h"
 #include "tests/memory/database_file.h"
 #include "tests/memory/heap.h"
@@ -76,7 +77,7 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
     host::Database database(folder / "sales.db");
     // What the host is told of a failure that has no error to carry it.
     host::TypeService types;
-    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    const CValeurTemporaire lent(ServicesHote().types, &types);
 
     std::optional<host::PivotControl> pivot;
     IModeleTCD* model = nullptr;
@@ -254,7 +255,6 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
             });
         EXPECT_GT(refused, 0u) << what;
     }
-    ServicesHote().types = lent;
 }
 
 // An average is divided as its cell is read. Memory that runs out in the division, or in making the sum a real, is
@@ -268,7 +268,7 @@ TEST(PivotBoundary, AnAverageThatMemoryRunsOutForAsItsCellIsReadIsAShortage) {
                                     "('a shop with a long name', 4, '0000000000002.5', 3e19)"));
     host::Database database(folder / "sales.db");
     host::TypeService types;
-    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    const CValeurTemporaire lent(ServicesHote().types, &types);
     host::PivotControl pivot(*Cree<CFabriqueElementsTCD>(), STContexteTCD{.acces = &database}, u"sales");
     pivot.addRow(*pivot.field(u"sales.shop."));
     pivot.addMeasure(u"amount", EAgregation::Moyenne);
@@ -279,6 +279,7 @@ TEST(PivotBoundary, AnAverageThatMemoryRunsOutForAsItsCellIsReadIsAShortage) {
     IModeleTCD& model = pivot.model();
     // A host may need memory to divide, and answers "out of range" when it has none, as it does for any operation.
     const STRappelsValeurs installed = RappelsValeurs();
+    const CValeurTemporaire callbacks(RappelsValeurs(), installed);
     static FonctionCalcul* hostDivision;
     hostDivision = installed.division;
     RappelsValeurs().division = [](const STChargeValeur* a, uint16_t typeA, const STChargeValeur* b, uint16_t typeB,
@@ -340,8 +341,6 @@ TEST(PivotBoundary, AnAverageThatMemoryRunsOutForAsItsCellIsReadIsAShortage) {
         });
     EXPECT_GT(layouts, 0u);
     EXPECT_TRUE(result);
-    RappelsValeurs() = installed;
-    ServicesHote().types = lent;
 }
 
 }  // namespace

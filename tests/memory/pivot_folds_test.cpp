@@ -11,6 +11,7 @@
 #include "pivot/fields/hierarchy.h"
 #include "pivot/fields/measure.h"
 #include "runtime/errors/error.h"
+#include "runtime/scope_exit.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value_callbacks.h"
 #include "tests/memory/heap.h"
@@ -84,6 +85,7 @@ TEST(PivotFolds, ASumOfTextsIsTheirTotalOrNone) {
 // that ran out, not a value that cannot be added.
 TEST(PivotFolds, ASumOfLargeRealsIsItsTotalOrNone) {
     const STRappelsValeurs installed = RappelsValeurs();
+    const CValeurTemporaire callbacks(RappelsValeurs(), installed);
     static FonctionCalcul* hostAddition;
     hostAddition = installed.addition;
     RappelsValeurs().addition = [](const STChargeValeur* a, uint16_t typeA, const STChargeValeur* b, uint16_t typeB,
@@ -129,12 +131,12 @@ TEST(PivotFolds, ASumOfLargeRealsIsItsTotalOrNone) {
             });
         EXPECT_GT(refused, 0u) << what;
     }
-    RappelsValeurs() = installed;
 }
 
 // The change from one period to the next is a subtraction by the host, which memory may fail as it fails an addition.
 TEST(PivotFolds, AChangeBetweenLargeRealsIsTheirDifferenceOrNone) {
     const STRappelsValeurs installed = RappelsValeurs();
+    const CValeurTemporaire callbacks(RappelsValeurs(), installed);
     static FonctionCalcul* hostSubtraction;
     hostSubtraction = installed.soustraction;
     RappelsValeurs().soustraction = [](const STChargeValeur* a, uint16_t typeA, const STChargeValeur* b, uint16_t typeB,
@@ -171,7 +173,6 @@ TEST(PivotFolds, AChangeBetweenLargeRealsIsTheirDifferenceOrNone) {
             });
         EXPECT_GT(refused, 0u) << what;
     }
-    RappelsValeurs() = installed;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "pivot/model.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "tests/memory/heap.h"
@@ -43,7 +44,7 @@ CValeurVM join(std::span<const CValeurVM> arguments) {
 TEST(PivotProcedures, MemoryThatRunsOutInACallThatTheHostHoldsReachesItAsAnError) {
     // What the host is told of a failure that has no error to carry it.
     host::TypeService types;
-    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    const CValeurTemporaire lent(ServicesHote().types, &types);
     host::Procedures procedures;
     procedures.define(u"Join", join);
     procedures.define(u"Join the values that it is given", join);
@@ -147,7 +148,6 @@ TEST(PivotProcedures, MemoryThatRunsOutInACallThatTheHostHoldsReachesItAsAnError
             EXPECT_GT(refused, 0u) << which << " call, " << what;
         }
     }
-    ServicesHote().types = lent;
 }
 
 /// The procedures of each field of its rows (key, selection, display) and of each measure (value, aggregation).
@@ -262,7 +262,7 @@ TEST(PivotProcedures, ANameThatTheHostsHeapRefusesLeavesTheCallAsItWas) {
         int32_t vnRealloue(void**, uint32_t, uint32_t) override { return 101; }
     } full;
     host::TypeService types;
-    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    const CValeurTemporaire lent(ServicesHote().types, &types);
     const Ref<IFabriqueElementsTCD> factory = Cree<CFabriqueElementsTCD>();
     CXError error;
     const auto rows = factory->pclCreeDefinition()->pclListeLignes();
@@ -277,19 +277,19 @@ TEST(PivotProcedures, ANameThatTheHostsHeapRefusesLeavesTheCallAsItWas) {
     };
     for (const auto& [what, operation] : operations) {
         bool escaped = false;
-        IAllocateurHote* const heap = std::exchange(ServicesHote().allocateur, &full);
-        try {
-            operation();
-        } catch (...) {
-            escaped = true;
+        {
+            const CValeurTemporaire heap(ServicesHote().allocateur, &full);
+            try {
+                operation();
+            } catch (...) {
+                escaped = true;
+            }
         }
-        ServicesHote().allocateur = heap;
         EXPECT_FALSE(escaped) << what;
         EXPECT_EQ(types.takeReportedCode(), static_cast<uint32_t>(EErreur::MemoireInsuffisante)) << what;
         EXPECT_EQ(shown(key), "Join") << what;
         EXPECT_EQ(shown(*field->pGetProcedureSelection()), "") << what;
     }
-    ServicesHote().types = lent;
 }
 
 }  // namespace

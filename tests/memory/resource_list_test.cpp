@@ -13,10 +13,13 @@
 #include "planning/resources/resource.h"
 #include "planning/resources/resource_list.h"
 #include "runtime/errors/error.h"
+#include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
 #include "tests/memory/old_or_new.h"
+#include "tests/support/forwarding_locale.h"
 #include "tests/support/recording_planning.h"
 
 namespace zo {
@@ -37,7 +40,11 @@ TEST(ResourceList, ReachesTheHostAsNoExceptionAndLeavesTheRowsWhole) {
     };
     const auto free = Cree<CRessource>();
     free->SetTexte2Ressource(CXString(u"Dee"));
-    // Texts too long to be compared without memory.
+    // Texts that the host compares by its collation, which a host may need memory for at each comparison. The stand-in
+    // needs some only the first time, so that whether an earlier test compared decided whether this one is refused any.
+    test::ForwardingLocale copying;
+    copying.copiesTexts = true;
+    const CValeurTemporaire locale(ServicesHote().locale, &copying);
     const auto longName = Cree<CRessource>(), sameInCapitals = Cree<CRessource>();
     longName->SetTexte2Ressource(CXString(u"a resource of a long name"));
     sameInCapitals->SetTexte2Ressource(CXString(u"A RESOURCE OF A LONG NAME"));

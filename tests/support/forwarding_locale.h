@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "abi/host_locale.h"
 #include "host/services/services.h"
@@ -21,11 +22,17 @@ public:
     uint32_t nGetLocale() const override { return asked(), real().nGetLocale(); }
     int32_t nCompare(uint32_t flags, const char16_t* a, int32_t lengthA, const char16_t* b,
                      int32_t lengthB) const override {
-        return asked(), real().nCompare(flags, a, lengthA, b, lengthB);
+        asked();
+        if (!copiesTexts) return real().nCompare(flags, a, lengthA, b, lengthB);
+        const std::u16string first = copy(a, lengthA), second = copy(b, lengthB);
+        return real().nCompare(flags, first.c_str(), length(first), second.c_str(), length(second));
     }
     int32_t nCompareLocale(uint32_t locale, uint32_t flags, const char16_t* a, int32_t lengthA, const char16_t* b,
                            int32_t lengthB) const override {
-        return asked(), real().nCompareLocale(locale, flags, a, lengthA, b, lengthB);
+        asked();
+        if (!copiesTexts) return real().nCompareLocale(locale, flags, a, lengthA, b, lengthB);
+        const std::u16string first = copy(a, lengthA), second = copy(b, lengthB);
+        return real().nCompareLocale(locale, flags, first.c_str(), length(first), second.c_str(), length(second));
     }
     int32_t nCompareLocaleA(uint32_t locale, uint32_t flags, const char* a, int32_t lengthA, const char* b,
                             int32_t lengthB) const override {
@@ -44,9 +51,16 @@ public:
 
     /// How many operations were called.
     mutable int questions = 0;
+    /// Copies the texts that it compares before it asks the stand-in, as a host that needs them terminated would, so
+    /// that every comparison takes memory; the stand-in takes some only the first time that a thread compares.
+    bool copiesTexts = false;
 
 private:
     void asked() const { ++questions; }
+    static std::u16string copy(const char16_t* text, int32_t length) {
+        return length < 0 ? std::u16string(text) : std::u16string(text, static_cast<size_t>(length));
+    }
+    static int32_t length(const std::u16string& text) { return static_cast<int32_t>(text.size()); }
     static const IServiceLocale& real() { return host::services().locale; }
 
     std::optional<uint32_t> pageCode_;
