@@ -393,6 +393,36 @@ TEST(SpellingWorker, ThatCannotBeMadeLeavesNoListenerBehind) {
     EXPECT_GT(refused, 0u);
 }
 
+// Switching spelling on makes the checkers under the document's write lock: one that memory runs short for once its
+// worker has started ends that worker, which would wait for the lock to read, without waiting for it.
+TEST(SpellingWorker, ThatCannotBeMadeUnderTheWriteLockDoesNotWaitForItsWorker) {
+    const WithoutLayout withoutLayout;
+    const auto dictionary = Cree<ShortOfMemory>(0);
+    const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
+    Ref<CDocument> document;
+    Ref<CCorrecteurDocument> checker;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] {
+            checker = nullptr;
+            document = pclCreeDocumentModele();
+            CXError error;
+            ASSERT_TRUE(document->bNouveau(error));
+            TexteRicheDe(*document).RemplaceTexte(u"one wrng", 0, 0, 0);
+        },
+        [&] {
+            const CVerrouEcritureDocument lock(*document);
+            checker = Cree<CCorrecteurDocument>(*document);
+        },
+        [&](size_t allowed) {
+            if (checker) {
+                checker->AttendFin();
+                checker->Detache();
+            }
+            EXPECT_EQ(dictionary->listener_, nullptr) << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 /// Holds the worker in its first word until it is let go.
 class Holding final : public CObjetRefCompte<ICorrecteurOrtho> {
 public:

@@ -262,6 +262,16 @@ void CCorrecteurDocument::RemetPlage(STIntervalle plage) {
 }
 
 bool CCorrecteurDocument::bVerifiePremierePlage() {
+    {
+        // With nothing to check, the worker does not wait for the lock: a checker that memory runs short for as it is
+        // made under the write lock, as switching spelling on makes it, ends its worker while it holds that lock.
+        const std::lock_guard garde(m_section);
+        if (!m_bToutAVerifier && m_aVerifier.empty()) {
+            m_bOccupe = false;
+            m_auRepos.notify_all();
+            return false;
+        }
+    }
     // After giving way, the worker waits here: the lock lets no new reader pass a writer.
     std::optional<CVerrouLectureDocument> verrou;
     try {
