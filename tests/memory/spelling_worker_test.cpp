@@ -61,6 +61,15 @@ Marks marked(IDocument& story) {
     return ranges;
 }
 
+/// A new document whose body holds `text`.
+Ref<CDocument> documentHolding(std::u16string_view text) {
+    Ref<CDocument> document = pclCreeDocumentModele();
+    CXError error;
+    EXPECT_TRUE(document->bNouveau(error));
+    TexteRicheDe(*document).RemplaceTexte(text, 0, 0, 0);
+    return document;
+}
+
 TEST(SpellingWorker, ChecksAgainAfterAPassThatRanOutOfMemory) {
     const WithoutLayout withoutLayout;
     const std::vector<std::pair<uint32_t, uint32_t>> misspelt{{5, 4}};
@@ -70,10 +79,7 @@ TEST(SpellingWorker, ChecksAgainAfterAPassThatRanOutOfMemory) {
         test::oneAllocationFailed();
         const auto dictionary = Cree<ShortOfMemory>(allowed);
         const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
-        const Ref<CDocument> document = pclCreeDocumentModele();
-        CXError error;
-        ASSERT_TRUE(document->bNouveau(error));
-        TexteRicheDe(*document).RemplaceTexte(u"boom wrng", 0, 0, 0);
+        const Ref<CDocument> document = documentHolding(u"boom wrng");
         const auto checker = Cree<CCorrecteurDocument>(*document);
         checker->AttendFin();
         felt = test::oneAllocationFailed();
@@ -122,10 +128,7 @@ TEST(SpellingWorker, GoesOnAfterTakingTheLockRanOutOfMemory) {
         test::oneAllocationFailed();
         const auto dictionary = Cree<ShortOfMemory>(allowed);
         const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
-        const Ref<CDocument> document = pclCreeDocumentModele();
-        CXError error;
-        ASSERT_TRUE(document->bNouveau(error));
-        TexteRicheDe(*document).RemplaceTexte(u"boom fine", 0, 0, 0);
+        const Ref<CDocument> document = documentHolding(u"boom fine");
         const auto checker = Cree<CCorrecteurDocument>(*document);
         checker->AttendFin();
         {
@@ -150,10 +153,7 @@ TEST(SpellingWorker, EndsWithoutMemoryAmongManyReaders) {
     const WithoutLayout withoutLayout;
     const auto dictionary = Cree<ShortOfMemory>(0);
     const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
-    const Ref<CDocument> document = pclCreeDocumentModele();
-    CXError error;
-    ASSERT_TRUE(document->bNouveau(error));
-    TexteRicheDe(*document).RemplaceTexte(u"one wrng", 0, 0, 0);
+    const Ref<CDocument> document = documentHolding(u"one wrng");
     const auto checker = Cree<CCorrecteurDocument>(*document);
     checker->AttendFin();
     StoryReaders readers(*document);
@@ -186,10 +186,7 @@ TEST(SpellingWorker, ChecksAnEditThatItHadNoMemoryToFollow) {
     const size_t refused = test::failEachAllocationInTurn(
         [&] {
             if (checker) checker->Detache();
-            document = pclCreeDocumentModele();
-            CXError error;
-            ASSERT_TRUE(document->bNouveau(error));
-            TexteRicheDe(*document).RemplaceTexte(u"one wrng", 0, 0, 0);
+            document = documentHolding(u"one wrng");
             before = document->pclGetRacine().nGetLongueur();
             checker = Cree<CCorrecteurDocument>(*document);
             checker->AttendFin();
@@ -227,10 +224,7 @@ TEST(SpellingWorker, ChecksTheWholeStoryAfterARefreshThatRanOutOfMemory) {
         [&] {
             if (checker) checker->Detache();
             dictionary->strict_ = false;
-            document = pclCreeDocumentModele();
-            CXError error;
-            ASSERT_TRUE(document->bNouveau(error));
-            TexteRicheDe(*document).RemplaceTexte(u"one two", 0, 0, 0);
+            document = documentHolding(u"one two");
             checker = Cree<CCorrecteurDocument>(*document);
             checker->AttendFin();
             ASSERT_TRUE(marked(*document).empty());
@@ -339,10 +333,7 @@ TEST(SpellingWorker, PutsBackARangeWithoutMemoryWhenOthersHaveAddedTheirs) {
         test::oneAllocationFailed();
         const auto dictionary = Cree<ShortWhileOthersAdd>(allowed);
         const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
-        const Ref<CDocument> document = pclCreeDocumentModele();
-        CXError error;
-        ASSERT_TRUE(document->bNouveau(error));
-        TexteRicheDe(*document).RemplaceTexte(kText, 0, 0, 0);
+        const Ref<CDocument> document = documentHolding(kText);
         const auto checker = Cree<CCorrecteurDocument>(*document);
         dictionary->checker_ = checker.get();
         checker->AttendFin();
@@ -375,10 +366,7 @@ TEST(SpellingWorker, ThatCannotBeMadeLeavesNoListenerBehind) {
     const size_t refused = test::failEachAllocationInTurn(
         [&] {
             checker = nullptr;
-            document = pclCreeDocumentModele();
-            CXError error;
-            ASSERT_TRUE(document->bNouveau(error));
-            TexteRicheDe(*document).RemplaceTexte(u"one wrng", 0, 0, 0);
+            document = documentHolding(u"one wrng");
         },
         [&] { checker = Cree<CCorrecteurDocument>(*document); },
         [&](size_t allowed) {
@@ -404,10 +392,7 @@ TEST(SpellingWorker, ThatCannotBeMadeUnderTheWriteLockDoesNotWaitForItsWorker) {
     const size_t refused = test::failEachAllocationInTurn(
         [&] {
             checker = nullptr;
-            document = pclCreeDocumentModele();
-            CXError error;
-            ASSERT_TRUE(document->bNouveau(error));
-            TexteRicheDe(*document).RemplaceTexte(u"one wrng", 0, 0, 0);
+            document = documentHolding(u"one wrng");
         },
         [&] {
             const CVerrouEcritureDocument lock(*document);
@@ -445,10 +430,7 @@ TEST(SpellingWorker, HearsADictionarysChangeWithoutAnExceptionForTheHost) {
     const WithoutLayout withoutLayout;
     const auto dictionary = Cree<Holding>();
     const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
-    const Ref<CDocument> document = pclCreeDocumentModele();
-    CXError error;
-    ASSERT_TRUE(document->bNouveau(error));
-    TexteRicheDe(*document).RemplaceTexte(u"one two", 0, 0, 0);
+    const Ref<CDocument> document = documentHolding(u"one two");
     const auto checker = Cree<CCorrecteurDocument>(*document);
     ASSERT_NE(dictionary->listener_, nullptr);
     // The worker is held in its pass, with a range waiting: the whole story, heard on top of it, needs more room.
