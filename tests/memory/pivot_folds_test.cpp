@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "pivot/fields/hierarchy.h"
@@ -18,6 +19,41 @@
 
 namespace zo {
 namespace {
+
+/// Folds `facts` into an aggregation of `kind` with one allocation failing in turn, and hands `check` the
+/// accumulators of each fold that did not end in `std::bad_alloc`, and of the fold that no failure stops. A fold that
+/// refuses a fact fails the test: memory that ran out is no value that cannot be added. Answers how many allocations
+/// were refused.
+template <typename Check>
+size_t foldWithEachAllocationFailing(EAgregation kind, std::span<const CValeurVM> facts, const char* what,
+                                     const Check& check) {
+    CAgregationMesureTCD aggregation;
+    aggregation.SetGenre(kind);
+    CValeurVM accumulators[2];
+    // Nothing when the fold ended in `std::bad_alloc`.
+    std::optional<bool> summed;
+    CXError error;
+    const auto prepare = [&] {
+        aggregation.Initialise(accumulators);
+        summed.reset();
+    };
+    const auto fold = [&] {
+        bool all = true;
+        for (const CValeurVM& fact : facts) all = all && aggregation.bAccumuleValeur(accumulators, fact, error);
+        summed = all;
+    };
+    const auto checkFold = [&](size_t allowed) {
+        ASSERT_NE(summed, std::optional(false)) << what << ' ' << allowed << ' ' << sVersUTF8(error.sGetMessage());
+        if (summed) check(accumulators[0], allowed);
+    };
+    const size_t refused = test::failOneAllocationInTurn(prepare, fold, checkFold);
+    // And the fold that memory let through, which gives the total.
+    prepare();
+    fold();
+    checkFold(refused);
+    EXPECT_TRUE(summed) << what;
+    return refused;
+}
 
 // A wide text is converted to 8-bit digits before its year is cut; a key of the unknown date's is no year of 2024.
 TEST(PivotFolds, ADatesKeyIsItsYearOrNone) {
@@ -53,28 +89,10 @@ TEST(PivotFolds, ASumOfTextsIsTheirTotalOrNone) {
     const CValeurVM facts[] = {CValeurVM::Texte(u"0000000012.5"), CValeurVM::Texte(u"00000000007.25"),
                                CValeurVM::Texte(u"00000000000.25")};
     for (const EAgregation kind : {EAgregation::Somme, EAgregation::Moyenne}) {
-        CAgregationMesureTCD aggregation;
-        aggregation.SetGenre(kind);
-        CValeurVM accumulators[2];
-        // Nothing when the fold ended in `std::bad_alloc`.
-        std::optional<bool> summed;
-        CXError error;
-        const size_t refused = test::failOneAllocationInTurn(
-            [&] {
-                aggregation.Initialise(accumulators);
-                summed.reset();
-            },
-            [&] {
-                bool all = true;
-                for (const CValeurVM& fact : facts) all = all && aggregation.bAccumuleValeur(accumulators, fact, error);
-                summed = all;
-            },
-            [&](size_t allowed) {
-                // Memory that ran out is no value that cannot be added.
-                ASSERT_NE(summed, std::optional(false)) << allowed << ' ' << sVersUTF8(error.sGetMessage());
-                if (!summed) return;
-                EXPECT_EQ(accumulators[0].Type(), ETypeVM::Decimal) << allowed;
-                EXPECT_EQ(accumulators[0].sEnChaine().Vue(), u"20") << allowed;
+        const size_t refused =
+            foldWithEachAllocationFailing(kind, facts, "texts", [](const CValeurVM& total, size_t allowed) {
+                EXPECT_EQ(total.Type(), ETypeVM::Decimal) << allowed;
+                EXPECT_EQ(total.sEnChaine().Vue(), u"20") << allowed;
             });
         EXPECT_GT(refused, 0u);
     }
@@ -108,26 +126,9 @@ TEST(PivotFolds, ASumOfLargeRealsIsItsTotalOrNone) {
         {"an integer, then a real", {CValeurVM::Entier64(5), CValeurVM::Reel(3e19)}, 3e19 + 5},
     };
     for (const auto& [what, facts, total] : sums) {
-        CAgregationMesureTCD aggregation;
-        aggregation.SetGenre(EAgregation::Somme);
-        CValeurVM accumulators[1];
-        std::optional<bool> summed;
-        CXError error;
-        const size_t refused = test::failOneAllocationInTurn(
-            [&] {
-                aggregation.Initialise(accumulators);
-                summed.reset();
-            },
-            [&] {
-                bool all = true;
-                for (const CValeurVM& fact : facts) all = all && aggregation.bAccumuleValeur(accumulators, fact, error);
-                summed = all;
-            },
-            [&](size_t allowed) {
-                ASSERT_NE(summed, std::optional(false))
-                    << what << ' ' << allowed << ' ' << sVersUTF8(error.sGetMessage());
-                if (!summed) return;
-                EXPECT_EQ(accumulators[0].dEnReel(), total) << what << ' ' << allowed;
+        const size_t refused = foldWithEachAllocationFailing(
+            EAgregation::Somme, facts, what, [&, what = what, total = total](const CValeurVM& sum, size_t allowed) {
+                EXPECT_EQ(sum.dEnReel(), total) << what << ' ' << allowed;
             });
         EXPECT_GT(refused, 0u) << what;
     }
