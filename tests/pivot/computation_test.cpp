@@ -641,6 +641,27 @@ TEST_F(PivotTest, AColumnNamedAfterTheRowsWereReadIsReadInTheirOrder) {
     ASSERT_TRUE(d);
     EXPECT_EQ(read(d, u"a"), u"lnom");
 }
+// A time is read as it is written, whatever its zone: the digits of an offset are not those of its seconds.
+TEST_F(PivotTest, ADatesZoneIsNoPartOfItsTime) {
+    run("CREATE TABLE z (at DATETIME, day DATE); INSERT INTO z VALUES ('2021-01-01 01:30+02:00', '2021-01-01+02:00'), "
+        "('2023-12-31T23:59:59-05:00', '2023-12-31-05:00'), ('2024-02-29 23:30:00.5Z', '2024-02-29Z'), "
+        "('2024-08-17T10:20:30.123456+0530', '2024-08-17T10:20'), ('2024-08-17', '20240817')");
+    const auto read = [&](std::u16string_view column) {
+        const Ref<IRubriqueHote> item = database->vpiDecritRubrique(u"z", column);
+        std::string all;
+        for (bool more = item && database->vbLitPremier(u"z", {}); more && !database->vbEstEnDehors(u"z");
+             more = database->vbLitSuivant(u"z", {}, EOptionLecture::Simple)) {
+            CValeurVM value;
+            EXPECT_TRUE(item->vbLitValeur(value));
+            all += sVersUTF8(value.sEnChaine().Vue()) + ' ';
+        }
+        return all;
+    };
+    EXPECT_EQ(read(u"at"),
+              "20210101013000000 20231231235959000 20240229233000500 20240817102030123 20240817000000000 ");
+    EXPECT_EQ(read(u"day"), "20210101 20231231 20240229 20240817 20240817 ");
+}
+
 TEST_F(PivotTest, AQueryReleasedAndRunAgainUnderItsNameReadsItsNewRows) {
     run("CREATE TABLE t (a TEXT, b INTEGER); INSERT INTO t VALUES ('x', 1), ('y', 2)");
     for (const auto& [sql, expected] : {std::pair(u"SELECT t.a AS v, t.b AS n FROM t WHERE n=1", u"x"),

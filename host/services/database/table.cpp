@@ -36,10 +36,16 @@ CValeurVM nullOf(ETypeRubrique type) {
     return value;
 }
 
-/// From "YYYY-MM-DD", which a time may follow. What is no date counts as a null.
+/// From "YYYY-MM-DD", which a time may follow, and then a zone, "Z" or an offset such as "+02:00". A time is taken as
+/// it is written, in whatever zone: the VM's dates have none, and the digits of an offset are not those of the seconds.
+/// What is no date counts as a null.
 CValeurVM dateOf(ETypeRubrique type, std::string_view iso) {
     std::u16string digits;
-    std::ranges::copy_if(iso, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+    for (const char c : iso) {
+        // The date's own hyphens come before its eighth digit.
+        if (digits.size() >= STDateHeure::kChiffresDate && (c == '+' || c == '-' || c == 'Z' || c == 'z')) break;
+        if (c >= '0' && c <= '9') digits += c;
+    }
     digits.resize(STDateHeure::kNombreChiffres, u'0');
     STDateHeure date;
     if (date.nDepuisTexteDate(digits) != 0 || !date.bDateValide()) return nullOf(type);

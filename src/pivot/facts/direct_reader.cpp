@@ -65,6 +65,7 @@ const CValeurVM* CLecteurTableFaitQB::bLitRubrique(size_t ligne, CXError& erreur
     return nullptr;
 }
 
+// A parameter names the fact file whatever its case too, as `bLitRubrique` does.
 bool CLecteurTableFaitQB::vbGetValParamFoncQK(const CParametreProcedure& parametre, CValeurVM& valeur,
                                               CXError& erreur) {
     const STCibleParametre cible = CibleDuParametre(parametre, m_sFichier);

@@ -59,6 +59,7 @@ void CLecteurFichierTCD::PrepareParcours(std::u16string_view source, bool bSurCl
 
 bool CLecteurFichierTCD::bOuvre(CXError& erreur) {
     if (!m_acces.vbAccepteSource(m_sSourceParcours) || !m_acces.vbAccepteSource(m_sFichier)) {
+        // The error names the source that was refused: when it is the fact file, the browsed one says nothing of it.
         erreur.SetErreur(EErreur::SourceInconnue, m_acces.vbAccepteSource(m_sFichier) ? m_sSourceParcours : m_sFichier);
         return false;
     }

@@ -19,6 +19,7 @@ constexpr size_t kFinAnnee = 4;
 constexpr size_t kFinMois = 6;
 constexpr std::string_view kDateInconnue = "#########";
 constexpr int32_t kDerniereSemaine = 52;
+constexpr int32_t kSemaineDecembre = 53;
 
 constexpr int32_t kVersionMin = 300;
 constexpr int32_t kVersionBornes = 301;
@@ -32,12 +33,25 @@ std::u16string_view Depuis(std::u16string_view cle, size_t position) {
     return cle.substr(std::min(position, cle.size()));
 }
 
-/// Days of January that end the last year's week 52 get week 0, so that they sort first.
+/// A week's key keeps the year of its days. Days of January that end the last year's week 52 get week 0, so that they
+/// sort first; days of December that begin the next year's week 1 get week 53, so that they sort last instead of
+/// joining the first days of their own year. A year whose last days begin the next one's week has no week 53 of its
+/// own, and its first days lie in no week 53 of the year before, so no two weeks share a key.
 int32_t nSemaine(std::string_view texte) {
     STDateHeure date;
     if (date.nDepuisTexteDate(texte.substr(0, STDateHeure::kChiffresDate)) != 0) return 0;
     const int32_t semaine = date.SemaineISO();
-    return semaine == kDerniereSemaine && date.mois == 1 ? 0 : semaine;
+    if (semaine == kDerniereSemaine && date.mois == 1) return 0;
+    return semaine == 1 && date.mois == 12 ? kSemaineDecembre : semaine;
+}
+
+/// The number that the calendar gives the week of a key: week 53 of a year whose last day lies in the next year's
+/// first week is that first week.
+int32_t nSemaineAffichee(std::u16string_view cle) {
+    const int32_t semaine = nTexteVersEntier(Depuis(cle, kFinAnnee + 1));
+    if (semaine != kSemaineDecembre) return semaine;
+    const int32_t annee = nTexteVersEntier(cle.substr(0, kFinAnnee));
+    return STDateHeure::De(annee, 12, 31).SemaineISO() == 1 ? 1 : semaine;
 }
 
 }  // namespace
@@ -113,7 +127,7 @@ std::u16string CRegroupementDateTCD::sAvecMasque(std::u16string_view cle, std::u
     switch (m_eNiveau) {
         case Semaine: {
             // In one pass: the digits that replace "99" may themselves hold a 9.
-            const int32_t semaine = nTexteVersEntier(Depuis(cle, kFinAnnee + 1));
+            const int32_t semaine = nSemaineAffichee(cle);
             std::u16string texte;
             for (const auto morceau : DecoupeChamps(modele, u"99")) {
                 if (morceau.data() != modele.data()) texte += sFormate(u"%02d", semaine);
@@ -148,7 +162,8 @@ std::u16string CRegroupementDateTCD::sSansMasque(std::u16string_view cle, IServi
         case Jour: return AppliqueMasque(cle, kMasqueDateSysteme, format);
         case Semaine: {
             const auto semaine = Depuis(cle, kFinAnnee + 1);
-            return semaine == u"00" ? sEntierVersTexte(kDerniereSemaine) : std::u16string(semaine);
+            if (semaine == u"00") return sEntierVersTexte(kDerniereSemaine);
+            return semaine == u"53" && nSemaineAffichee(cle) == 1 ? u"01" : std::u16string(semaine);
         }
         case Personnalise: return personnalise ? personnalise->vsLibelle(nTexteVersEntier(cle)) : u"";
         default: return std::u16string(cle);
