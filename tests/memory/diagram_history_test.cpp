@@ -814,6 +814,32 @@ TEST(ShortageInADiagram, AFileLoadedIntoAnOpenDiagramKeepsTheFileOfWhatItHolds) 
         });
 }
 
+TEST(ShortageInADiagram, BytesLoadedIntoAnEditorKeepTheFileOfWhatItHolds) {
+    const TemporaryFolder folder;
+    const std::u16string old = (folder / "old.zvdiag").u16string(), fresh = (folder / "new.zvdiag").u16string();
+    const auto source = Cree<CDiagramme>();
+    add(source->Racine(), {5, 5, 10, 10});
+    const Octets first = source->Octets();
+    ASSERT_TRUE(source->bSauveDiagramme(old, *std::make_unique<CXError>()));
+    addEveryKind(*source);
+    const Octets second = source->Octets();
+
+    Ref<CEditeurDiagramme> editor;
+    failEachAllocation(
+        [&] {
+            editor = Cree<CEditeurDiagramme>();
+            CXError error;
+            ASSERT_TRUE(editor->vbChargeFichier(old.c_str(), nullptr, error));
+        },
+        [&] { editor->vChargeDepuisOctets(second, fresh); },
+        [&](const std::string& where) {
+            const CDiagramme& diagram = editor->Diagramme();
+            const Octets now = diagram.Octets();
+            ASSERT_TRUE(now == first || now == second) << where;
+            EXPECT_EQ(std::u16string(diagram.pszGetChemin()), now == second ? fresh : old) << where;
+        });
+}
+
 TEST(ShortageInADiagram, AnEditedDiagramCopiedOrClearedIsTheOldWithItsHistoryOrTheNewWithout) {
     const TemporaryFolder folder;
     const std::u16string writable = (folder / "any").u16string();

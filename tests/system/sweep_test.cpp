@@ -1534,10 +1534,10 @@ const std::vector<Bounded>& bounded() {
         // A side that is not a number is not above 0, and becomes 1 as such a side does.
         {"diagForme.753", {HUGE_VAL}},
         {"diagForme.754", {HUGE_VAL}},
+        {"diagSélection.797", {HUGE_VAL}},
+        {"diagSélection.798", {HUGE_VAL}},
         {"diagSélection.795", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagSélection.796", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
-        {"diagSélection.797", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
-        {"diagSélection.798", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagPoint.790", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagPoint.791", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagPoint.792", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
@@ -2141,6 +2141,9 @@ constexpr std::string_view kOfTheSelected =
     "a selection reads what its elements share: an empty one holds none, and one of a free link reads its box, which "
     "the link keeps";
 
+constexpr std::string_view kSideOfTheSelected =
+    "a side that is not above 0 becomes 1, as an element's own does; what the selection reads is its elements'";
+
 const std::vector<Unmeasured>& unmeasured() {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     static const std::vector<Unmeasured> table{
@@ -2166,7 +2169,11 @@ const std::vector<Unmeasured>& unmeasured() {
         {"diagSélection.795", 1e300, std::nullopt, kOfTheSelected},
         {"diagSélection.796", 1e300, std::nullopt, kOfTheSelected},
         {"diagSélection.797", 1e300, std::nullopt, kOfTheSelected},
+        {"diagSélection.797", kNaN, std::nullopt, kSideOfTheSelected},
+        {"diagSélection.797", -HUGE_VAL, std::nullopt, kSideOfTheSelected},
         {"diagSélection.798", 1e300, std::nullopt, kOfTheSelected},
+        {"diagSélection.798", kNaN, std::nullopt, kSideOfTheSelected},
+        {"diagSélection.798", -HUGE_VAL, std::nullopt, kSideOfTheSelected},
         {"diagSélection.802", 1e300, std::nullopt, kOfTheSelected},
         {"diagSélection.808", 1e300, std::nullopt, kOfTheSelected},
     };

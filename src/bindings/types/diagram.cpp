@@ -38,9 +38,9 @@ constexpr auto kProprietesMiseEnPage =
                 862, 0x32C8ADC0));
 
 /// A value that would put a selected element's box beyond every number is refused as outside the range, as the
-/// element's own member refuses it.
-template <ChampBoite Valeur>
-void SetChampBoite(CDiagSelection& selection, TDans<double, plage::kPlaceDiagramme> valeur, CXError& erreur) {
+/// element's own member refuses it; a side takes what that member takes.
+template <ChampBoite Valeur, STPlage Plage>
+void SetChampBoite(CDiagSelection& selection, TDans<double, Plage> valeur, CXError& erreur) {
     if (!bSetChampBoiteSelection(selection, Valeur, valeur)) erreur.SetErreur(EErreur::ValeurInvalide, valeur.valeur);
 }
 
@@ -49,10 +49,10 @@ void SetRotation(CDiagSelection& selection, TDans<double, plage::kAngle> angle, 
     if (!bSetRotationSelection(selection, angle)) erreur.SetErreur(EErreur::ValeurInvalide, angle.valeur);
 }
 
-template <ChampBoite Valeur>
+template <ChampBoite Valeur, STPlage Plage>
 consteval auto Boite(uint32_t id, uint32_t hachage) {
     return Propriete<kReel, [](CDiagSelection& selection) { return dGetChampBoiteCommun(selection, Valeur); },
-                     SetChampBoite<Valeur>>(id, hachage);
+                     SetChampBoite<Valeur, Plage>>(id, hachage);
 }
 
 void SetRang(CDiagSelection& selection, int32_t rang) {
@@ -67,11 +67,11 @@ void SetTexteLibreStockable(CDiagSelection& selection, TTexte<forme::bSansNul> t
 }
 
 constexpr auto kProprietesSelection =
-    Membres(kDrapeauxDiagramme,                        //
-            Boite<&CRectF::x>(795, 0x0002B5FD),        //
-            Boite<&CRectF::y>(796, 0x0002B5FE),        //
-            Boite<&CRectF::largeur>(797, 0x7B9CF097),  //
-            Boite<&CRectF::hauteur>(798, 0x47F16803),  //
+    Membres(kDrapeauxDiagramme,  //
+            Boite<&CRectF::x, plage::kPlaceDiagramme>(795, 0x0002B5FD),
+            Boite<&CRectF::y, plage::kPlaceDiagramme>(796, 0x0002B5FE),
+            Boite<&CRectF::largeur, plage::kCoteElement>(797, 0x7B9CF097),
+            Boite<&CRectF::hauteur, plage::kCoteElement>(798, 0x47F16803),
             Propriete<Objet(DiagFond), pclGetFondCommun>(799, 0x7C84CC6C),
             Propriete<Objet(DiagBordure), pclGetBordureCommune>(800, 0x9A7D6858),
             Propriete<kEntier, nGetOpaciteCommune, SetOpaciteSelection>(801, 0x8453470A),

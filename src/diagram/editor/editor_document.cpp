@@ -53,9 +53,8 @@ bool CEditeurDiagramme::vbChargeFichier(const char16_t* chemin, IVMHote* vm, CXE
 }
 
 void CEditeurDiagramme::vChargeDepuisOctets(std::span<const uint8_t> octets, std::u16string_view chemin) {
-    if (CXError erreur; !m_diagramme.bChargeDepuisOctets(octets, erreur))
+    if (CXError erreur; !m_diagramme.bChargeDepuisOctets(octets, chemin, erreur))
         return Hote().vSignaleErreur(erreur.sGetMessage());
-    m_diagramme.bOuvreFichier(chemin);
     CentrePage();
     SignaleCheminDocument(chemin);
 }

@@ -97,6 +97,8 @@ public:
     std::vector<uint8_t> Octets() const;
     bool bLitDiagramme(CFluxMemoire& flux, CXError& erreur) override;
     bool bChargeDepuisOctets(std::span<const uint8_t> octets, CXError& erreur);
+    /// The same, and keeps the file at `chemin` open, as a load of that file would.
+    bool bChargeDepuisOctets(std::span<const uint8_t> octets, std::u16string_view chemin, CXError& erreur);
     bool bChargeDiagramme(const char16_t* chemin, IVMHote* vm, CXError& erreur) override;
     bool bSauveDiagramme(std::u16string_view chemin, CXError& erreur);
     /// A text is a path, a buffer or an image value holds the bytes; any other value changes nothing.

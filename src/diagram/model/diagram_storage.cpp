@@ -86,6 +86,13 @@ bool CDiagramme::bChargeDepuisOctets(std::span<const uint8_t> octets, CXError& e
     return bLitDiagramme(flux, erreur);
 }
 
+bool CDiagramme::bChargeDepuisOctets(std::span<const uint8_t> octets, std::u16string_view chemin, CXError& erreur) {
+    // Opened first, as for a load of the file itself.
+    STFichierGarde fichier = OuvreFichier(chemin);
+    CFluxMemoire flux(octets);
+    return bLitCorps(flux, erreur, &fichier);
+}
+
 bool CDiagramme::bChargeDiagramme(const char16_t* chemin, IVMHote* vm, CXError& erreur) {
     const std::u16string sChemin(VueDe(chemin));
     const bool bBibliotheque = bCommenceParSansCasseASCII(sChemin, kPrefixeBibliotheque);

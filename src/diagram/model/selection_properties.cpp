@@ -68,6 +68,9 @@ double dGetChampBoiteCommun(const CDiagSelection& selection, ChampBoite champ) {
 
 bool bSetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double valeur) {
     const bool bPosition = champ == &CRectF::x || champ == &CRectF::y;
+    // A side not above 0 becomes 1, as each element's own setter makes it and as no resize in the editor goes below:
+    // an element without width or height could no longer be seen, hit or taken by a handle.
+    if (!bPosition && !(valeur > 0)) valeur = 1;
     const EAction action = bPosition ? EAction::Deplacer : EAction::Redimensionner;
     const auto boiteAvec = [=](const CDiagForme& element) {
         CRectF boite = element.vGetRectangle();

@@ -16,8 +16,9 @@ struct STContenuTexte;
 using ChampBoite = double CRectF::*;
 
 double dGetChampBoiteCommun(const CDiagSelection& selection, ChampBoite champ);
-/// False, and nothing changes, when an element that the change concerns does not accept its box with the value
-/// (`vbAccepteBoite`), as that element's own setter refuses it. Elements that already stand at that box make no step.
+/// A width or height not above 0 becomes 1. False, and nothing changes, when an element that the change concerns does
+/// not accept its box with the value (`vbAccepteBoite`), as that element's own setter refuses it. Elements that
+/// already stand at that box make no step.
 bool bSetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double valeur);
 
 double dGetRotationCommune(const CDiagSelection& selection);

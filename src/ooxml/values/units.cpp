@@ -1,6 +1,7 @@
 // ooxml/values/units.cpp: measures and angles with their suffixes.
 #include "ooxml/values/units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -92,9 +93,11 @@ double LitAngle(std::string_view texte) {
     const double lue = dTexteVersReel(texte, &nLus);
     // A number too large for a real, such as "1e400", is malformed: turned by it, a shape would have no corners.
     const double valeur = std::isfinite(lue) ? lue : 0;
-    // As for a measure, blanks at the end are no part of the unit.
+    // As for a measure, blanks around the unit are no part of it: "1 rad" is a radian, not a degree.
+    constexpr std::string_view kBlancs = " \t\r\n";
     std::string_view suffixe = texte.substr(nLus);
-    suffixe = suffixe.substr(0, suffixe.find_last_not_of(" \t\r\n") + 1);
+    suffixe.remove_prefix(std::min(suffixe.find_first_not_of(kBlancs), suffixe.size()));
+    suffixe = suffixe.substr(0, suffixe.find_last_not_of(kBlancs) + 1);
     if (suffixe == "rad") return valeur;
     if (suffixe == "grad") return valeur * pi / 200;
     if (suffixe == "turn") return valeur * 2 * pi;

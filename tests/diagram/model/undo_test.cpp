@@ -250,6 +250,24 @@ TEST_F(DiagramUndo, ASelectionRefusesABoxThatOneOfItsElementsCannotTake) {
     EXPECT_EQ(editor.done.size(), 1u);
 }
 
+// As each element's own setter makes it: no resize of the editor leaves an element without width or height.
+TEST_F(DiagramUndo, ASelectionSideNotAbove0Becomes1) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    editor.selection->CopieSelection({Ref(&shape)});
+    const struct {
+        ChampBoite field;
+        double given;
+    } cases[] = {{&CRectF::largeur, 0},
+                 {&CRectF::hauteur, -3},
+                 {&CRectF::largeur, -HUGE_VAL},
+                 {&CRectF::hauteur, std::numeric_limits<double>::quiet_NaN()}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(bSetChampBoiteSelection(*editor.selection, c.field, c.given)) << c.given;
+        EXPECT_EQ(shape.BoiteStockee().*c.field, 1) << c.given;
+    }
+    EXPECT_EQ(shape.BoiteStockee(), (CRectF{0, 0, 1, 1}));
+}
+
 // As each element's own setter, a selection given what its elements hold makes no step; a new value makes one.
 TEST_F(DiagramUndo, ASelectionGivenWhatItsElementsHoldMakesNoStep) {
     auto& corner = add<CDiagRectangle>(root, {0, 10, 100, 100});

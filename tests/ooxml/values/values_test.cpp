@@ -31,8 +31,8 @@ TEST(Units, ConvertBetweenTwipsEmuAndMicrometres) {
 }
 
 TEST(Units, ReadAngles) {
-    for (const char* halfTurn :
-         {"180", "180deg", "200grad", "0.5turn", "11796480fd", "3.14159265359rad", "0.5turn ", "3.14159265359rad\t"}) {
+    for (const char* halfTurn : {"180", "180deg", "200grad", "0.5turn", "11796480fd", "3.14159265359rad", "0.5turn ",
+                                 "3.14159265359rad\t", "3.14159265359 rad", "200 grad", "0.5\tturn", "11796480 fd "}) {
         EXPECT_NEAR(LitAngle(halfTurn), std::numbers::pi, 1e-9) << halfTurn;
     }
 }

@@ -1,4 +1,7 @@
 // tests/system/diagram/selection_test.cpp: the properties of a whole selection.
+#include <cmath>
+#include <limits>
+
 #include "tests/system/diagram/fixture.h"
 
 namespace zo::host::diagram_tests {
@@ -132,6 +135,16 @@ TEST_F(DiagramSelection, AnAngleIsKeptWithinOneTurn) {
     // The selection takes off one turn, 365 here, and the element what is left over.
     for (const auto& [given, kept] : {std::pair{-30.0, 330.0}, {400.0, 40.0}, {725.0, 5.0}, {-361.0, 359.0}})
         EXPECT_EQ(stored(selected, selection::kRotation, given).real(), kept);
+}
+
+// As each element's own side takes it, also one that is no number or infinite.
+TEST_F(DiagramSelection, ASideNotAbove0Becomes1) {
+    for (const double given : {0.0, -3.0, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_EQ(stored(selected, selection::kWidth, given).real(), 1) << given;
+        EXPECT_EQ(stored(selected, selection::kHeight, given).real(), 1) << given;
+        EXPECT_EQ(second.get(shape::kHeight).real(), 1) << given;
+    }
+    EXPECT_EQ(selected.set(selection::kWidth, HUGE_VAL).errorCode(), 700001u);
 }
 
 TEST_F(DiagramSelection, SkipsTheElementsThatForbidTheChange) {

@@ -1,5 +1,7 @@
 // tests/system/diagram/types_test.cpp: the members of diagrams, shapes and links, through the loaded library's records.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "graphics/images/image_holder.h"
 #include "runtime/errors/error.h"
@@ -435,16 +437,23 @@ TEST_F(DiagramTypes, APointTakenOffItsListMovesAsAStep) {
     EXPECT_EQ(vertex.get(ids::vertex::kPercentX).real(), 70);
 }
 
+// No setter gives a side no length, but a stored diagram may hold one.
 TEST_F(DiagramTypes, ASideOfNoLengthLeavesPercentagesAsTheyAre) {
-    const Value polygon = add(DiagPolygone, {10, 20, 50, 200}), point = library().create(DiagPointDAttache);
-    polygon.get(shape::kVertices).add(library().create(DiagPoint)).check();
-    polygon.get(shape::kAnchors).get(anchor::kItems).add(point).check();
-    const Value vertex = polygon.get(shape::kVertices).at(0);
-    vertex.set(ids::vertex::kX, 35.0).check();
-    point.set(anchor::kX, 25.0).check();
+    const Value made = add(DiagPolygone, {10, 20, 50, 200});
+    made.get(shape::kVertices).add(library().create(DiagPoint)).check();
+    made.get(shape::kAnchors).get(anchor::kItems).add(library().create(DiagPointDAttache)).check();
+    made.get(shape::kVertices).at(0).set(ids::vertex::kX, 35.0).check();
+    made.get(shape::kAnchors).get(anchor::kItems).at(0).set(anchor::kX, 25.0).check();
+    std::vector<uint8_t> content = bytes();
+    const double box[] = {10, 20, 50, 200}, flat[] = {10, 20, 0, 200};
+    const auto* from = reinterpret_cast<const uint8_t*>(box);
+    const auto at = std::search(content.begin(), content.end(), from, from + sizeof box);
+    ASSERT_NE(at, content.end());
+    std::memcpy(&*at, flat, sizeof flat);
+    chart.set(diagram::kContent, Value::buffer(content)).check();
 
-    call(kSelect, {chart}).check();
-    selected.set(selection::kWidth, 0.0).check();
+    const Value polygon = elements.at(0), vertex = polygon.get(shape::kVertices).at(0);
+    const Value point = polygon.get(shape::kAnchors).get(anchor::kItems).at(0);
     ASSERT_EQ(polygon.get(shape::kWidth).real(), 0);
     vertex.set(ids::vertex::kX, 99.0).check();
     point.set(anchor::kX, 99.0).check();
