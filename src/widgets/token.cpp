@@ -69,12 +69,10 @@ void CJetonVM::vSetTexte1(const CXString& texte) {
     Notifie();
 }
 
-CXString CJetonVM::vsGetTexte1(EModeTexteJeton mode) const {
+CXString CJetonVM::sGetTexte1(EModeTexteJeton mode) const {
     if (mode != EModeTexteJeton::Affiche || !m_sTexte1.empty()) return m_sTexte1;
-    return SansException([&] {
-        CXString texte;
-        return m_proprietaire && m_proprietaire->vbFormateValeur(m_valeur, texte) ? texte : m_valeur.sEnChaine();
-    });
+    CXString texte;
+    return m_proprietaire && m_proprietaire->vbFormateValeur(m_valeur, texte) ? texte : m_valeur.sEnChaine();
 }
 
 void CJetonVM::vSetTexte2(const CXString& texte) {
@@ -82,8 +80,8 @@ void CJetonVM::vSetTexte2(const CXString& texte) {
     Notifie();
 }
 
-CXString CJetonVM::vsGetTexte2(EModeTexteJeton mode) const {
-    return mode == EModeTexteJeton::Affiche && m_sTexte2.empty() ? vsGetTexte1(mode) : m_sTexte2;
+CXString CJetonVM::sGetTexte2(EModeTexteJeton mode) const {
+    return mode == EModeTexteJeton::Affiche && m_sTexte2.empty() ? sGetTexte1(mode) : m_sTexte2;
 }
 
 STCouleurTranslucide CJetonVM::GetCouleur(ECouleurJeton laquelle) const {

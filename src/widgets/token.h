@@ -5,6 +5,7 @@
 
 #include "abi/painting/colour.h"
 #include "abi/widgets/tokens.h"
+#include "module/boundary.h"
 #include "module/language_object.h"
 #include "runtime/values/listened_value.h"
 #include "runtime/values/value.h"
@@ -34,9 +35,17 @@ public:
     int32_t vnCompareValeur(std::u16string_view texte) const override;
 
     void vSetTexte1(const CXString& texte) override;
-    CXString vsGetTexte1(EModeTexteJeton mode) const override;
+    CXString vsGetTexte1(EModeTexteJeton mode) const override {
+        return SansException([&] { return sGetTexte1(mode); });
+    }
     void vSetTexte2(const CXString& texte) override;
-    CXString vsGetTexte2(EModeTexteJeton mode) const override;
+    CXString vsGetTexte2(EModeTexteJeton mode) const override {
+        return SansException([&] { return sGetTexte2(mode); });
+    }
+    /// The library's readers: when memory runs out for the text shown in place of an empty one, they throw, so that
+    /// the language hears of the shortage rather than reading an empty text.
+    CXString sGetTexte1(EModeTexteJeton mode) const;
+    CXString sGetTexte2(EModeTexteJeton mode) const;
     void vSetTexte3(const CXString& texte) override { m_sTexte3 = texte; }
     const CXString& vsGetTexte3() const override { return m_sTexte3; }
 

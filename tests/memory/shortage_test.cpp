@@ -445,6 +445,25 @@ TEST(Shortage, IsTheErrorOfACollectionsOperation) {
     });
 }
 
+/// An enumerator has no error object: the host, which could take the null that it answers for no collection at all,
+/// is told of the shortage.
+TEST(Shortage, OfAnEnumeratorIsToldToTheHost) {
+    const Library library;
+    const Value document = library.create(ETypeModele::Document);
+    const STDescripteurType& type = *library.types()[static_cast<size_t>(ETypeModele::Document)];
+    for (const STEnumerateurType& enumerator : std::span(type.enumerateurs, type.nbEnumerateurs)) {
+        bool made = false;
+        machine().types.takeReportedCode();
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] { made = bool(Ref<ICollectionBaseVM>::Adopte(enumerator.fonction(document.object()->pGetObjet()))); },
+            [&] {
+                const uint32_t told = machine().types.takeReportedCode();
+                EXPECT_EQ(told, made ? 0u : static_cast<uint32_t>(EErreur::MemoireInsuffisante)) << enumerator.id;
+            });
+        EXPECT_GT(refused, 0u) << enumerator.id;
+    }
+}
+
 TEST(Shortage, LeavesAnErrorAsItWasWhenTheHostChangesIt) {
     constexpr std::u16string_view kHeld = u"a message long enough to take a block of its own";
     // What the host gives: a text, or another error that holds it.

@@ -41,6 +41,59 @@ TEST(Descriptor, HoldsEveryRecordThatTheLanguageReaches) {
                 testing::ElementsAre(73, 439, 30, 36, 117, 319, 64, 178));
 }
 
+/// What the host reads of every property and enumerator: ids without a gap, the access words, which function slots are
+/// filled, the kinds of the collections, and how many members carry their type's flags.
+TEST(Descriptor, MembersAreNumberedAndFilledAsTheHostReadsThem) {
+    uint64_t next = 299;
+    std::map<uint64_t, size_t> accesses, kinds;
+    size_t typesFlags = 0, members = 0;
+    for (const STDescripteurType* type : library().types()) {
+        SCOPED_TRACE(type->descripteur);
+        EXPECT_EQ(type->id, next++);
+        EXPECT_EQ(type->version, 2u);
+        EXPECT_EQ(type->nbConstructeurs, std::string_view(type->descripteur).ends_with(":docFragment") ? 4u : 1u);
+        EXPECT_EQ(type->nbInterfaces == 0, type->interfaces == nullptr);
+        EXPECT_EQ(type->nbMethodes == 0, type->methodes == nullptr);
+        EXPECT_EQ(type->nbProprietes == 0, type->proprietes == nullptr);
+        EXPECT_EQ(type->nbEnumerateurs == 0, type->enumerateurs == nullptr);
+        for (const STLienFonctionType* link : std::span(type->methodes, type->nbMethodes)) EXPECT_EQ(link->id, next++);
+        for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
+            SCOPED_TRACE(property.id);
+            EXPECT_EQ(property.id, next++);
+            ++accesses[property.acces];
+            typesFlags += property.drapeaux == type->drapeaux;
+            ++members;
+            const bool object = (property.mot & 0xFFFF) == 0x6F || (property.mot & 0xFFFF) == 0x85;
+            EXPECT_EQ(property.lectureObjet != nullptr, object);
+            EXPECT_EQ(property.lecture != nullptr, !object && property.id != 876);
+            EXPECT_FALSE(property.ecriture && property.secondeEcriture);
+            const bool writes = property.ecriture || property.secondeEcriture;
+            const bool linkTarget = property.id >= 632 && property.id <= 634;
+            if (!object) {
+                EXPECT_EQ((property.acces & kAccesEcriture) != 0, writes && !linkTarget && property.id != 876);
+            }
+            EXPECT_EQ((property.acces & kAccesParDefaut) != 0, property.hachage == 0xD53DC134);
+        }
+        for (const STEnumerateurType& enumerator : std::span(type->enumerateurs, type->nbEnumerateurs)) {
+            EXPECT_EQ(enumerator.id, next++);
+            EXPECT_EQ(enumerator.mot & 0xFFFF, 0x6Fu) << enumerator.id;
+            ++kinds[enumerator.genre];
+            typesFlags += enumerator.drapeaux == type->drapeaux;
+            ++members;
+        }
+    }
+    EXPECT_EQ(next, 877u);
+    EXPECT_EQ(members, 469u);
+    EXPECT_EQ(typesFlags, 273u);
+    // Besides 0x002 and 0x202, only these.
+    for (const auto& [access, count] :
+         {std::pair<uint64_t, size_t>{0x102, 1}, {0x302, 5}, {0x602, 2}, {0xC02, 5}, {0xE02, 69}})
+        EXPECT_EQ(accesses[access], count) << std::hex << access;
+    EXPECT_EQ(accesses.size(), 7u);
+    EXPECT_EQ(kinds, (std::map<uint64_t, size_t>{
+                         {0x20204, 22}, {0x215, 3}, {0x20205, 1}, {0x20206, 1}, {0x207, 1}, {0x208, 1}, {0x210, 1}}));
+}
+
 /// The functions that the host knows to be one under several ids: an overload of one is served by the wrapper of the
 /// other's overload of the same signature.
 TEST(Descriptor, FunctionsThatAreOneShareTheirWrappers) {

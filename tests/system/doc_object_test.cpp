@@ -147,6 +147,17 @@ TEST(DocumentObject, CopiesAnotherButNotItself) {
     EXPECT_EQ(textOf(target), "no file has this name");
 }
 
+/// A reset binds a new document and lets go of its own: what was taken from the former one stays bound to it, as a
+/// control that shows it does, and does not lose its element as it would on a load.
+TEST(DocumentObject, AResetLeavesWhatWasTakenFromItWithTheFormerDocument) {
+    const Value doc = documentWith("former");
+    const Value paragraph = doc.get(document::kParagraphs).at(0);
+    doc.reset().check();
+    EXPECT_EQ(textOf(doc), "");
+    EXPECT_EQ(paragraph.get(paragraph::kEnd).integer(), 8);
+    EXPECT_TRUE(paragraph.get(paragraph::kFormat).ok());
+}
+
 /// The call's error may hold one already, which says nothing of the copy: the copy is made, and that error stays.
 TEST(DocumentObject, CopiesWhenTheCallHoldsAnErrorAlready) {
     const Value source = documentWith("source"), target = documentWith("target");

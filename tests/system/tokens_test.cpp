@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/services/allocator/allocator.h"
 #include "tests/system/system.h"
 #include "tests/system/unchecked_editor.h"
 
@@ -166,6 +167,31 @@ TEST(TokenCollection, ACopyIntoABoundCollectionIsOwnedByTheField) {
     Value(collection->vpiElement()).get(kTokens).at(1).set(kText1, "c").check();
     EXPECT_EQ(field->tokenChanges, 1) << "the field hears of a copied token's change";
     collection->vLie(nullptr);
+}
+
+/// A text that the host's heap has no room for is the language's error, never an empty text that stands for the token.
+TEST(Token, AShownTextThatMemoryRunsOutForIsTheLanguagesError) {
+    const auto field = Cree<Field>();
+    const struct {
+        const char* what;
+        IEcouteurJetons* owner;
+        uint32_t member;
+    } cases[] = {
+        {"its value as text", nullptr, kText1},
+        {"its value as the owner shows it", field.get(), kText1},
+        {"its second text, from the first", nullptr, kText2},
+    };
+    for (const auto& c : cases) {
+        const auto token = factory()->vpiCreeJeton();
+        const Value object(token->vpiElement());
+        token->vSetProprietaire(c.owner);
+        token->vSetValeur(CValeurVM::Texte(std::u16string(200, u'v'), ETypeVM::Texte));
+        Allocator::setRationing([] { return false; });
+        const Value answer = object.get(c.member);
+        Allocator::setRationing(nullptr);
+        EXPECT_EQ(answer.errorCode(), 700019u) << c.what;
+        token->vSetProprietaire(nullptr);
+    }
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ int32_t nSertFonction(Corps& corps, STResultatAppel* resultat, IComposantModule*
 void Sert(STContexteAppel* contexte, CXError* erreur, const std::function<void(const STAppelFonction&)>& travail) {
     CXError ignoree;
     const STAppelFonction appel{{piVMDe(contexte), erreur ? *erreur : ignoree}};
-    SansException([&] { travail(appel); }, &appel.erreur);
+    // Without an error object, as for an enumerator, the host is told of a shortage: it would take the null answer for
+    // no collection at all.
+    SansException([&] { travail(appel); }, erreur);
 }
 
 }  // namespace zo::liaison

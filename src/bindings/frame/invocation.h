@@ -98,7 +98,8 @@ int32_t nSertMethode(Corps& corps, CObjetVM* objet, ListeArguments arguments, si
 /// Of object getters, which have no error object: an error is raised on the object that the body answers.
 int32_t nSertLectureObjet(Corps& corps, CObjetVM* objet, STContexteAppel* contexte);
 int32_t nSertFonction(Corps& corps, STResultatAppel* resultat, IComposantModule* composant, ListeArguments arguments);
-/// Of whatever else a record holds. `erreur` may be null.
+/// Of whatever else a record holds. `erreur` may be null: what the work reports then goes nowhere, but the host is told
+/// of an exception.
 void Sert(STContexteAppel* contexte, CXError* erreur, const std::function<void(const STAppelFonction&)>& travail);
 
 template <MotType... Mots>

@@ -26,9 +26,9 @@ Ref<ICouleurVM> piCouleur(CJetonVM& jeton, const STAppel& appel) {
 }
 
 constexpr auto kProprietesJeton = Membres(
-    0x8049000000, Propriete<kChaine, sTexteAffiche<&CJetonVM::vsGetTexte1>, &CJetonVM::vSetTexte1>(670, 0x8D23B15E),
+    0x8049000000, Propriete<kChaine, sTexteAffiche<&CJetonVM::sGetTexte1>, &CJetonVM::vSetTexte1>(670, 0x8D23B15E),
     Propriete<kChaine, sGetValeur, SetValeur>(671, 0xD53DC134).ParDefaut(),
-    Propriete<kChaine, sTexteAffiche<&CJetonVM::vsGetTexte2>, &CJetonVM::vSetTexte2>(672, 0xF0621B33)
+    Propriete<kChaine, sTexteAffiche<&CJetonVM::sGetTexte2>, &CJetonVM::vSetTexte2>(672, 0xF0621B33)
         .Drapeaux(0x8081CB200084),
     Propriete<ObjetValeur(CouleurBis), piCouleur<ECouleurJeton::Premiere>>(673, 0xE7B20E04),
     Propriete<ObjetValeur(CouleurBis), piCouleur<ECouleurJeton::Seconde>>(674, 0x6E792CEB),

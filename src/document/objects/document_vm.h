@@ -19,7 +19,9 @@ public:
     static Ref<CDocumentVM> pclCree(CXError& erreur);
 
     CDocument& Document() const { return *m_document; }
-    /// Takes a new, empty document. What is bound to the former one stays with it. On failure it keeps that one.
+    /// Takes a new, empty document. What is bound to the former one stays with it: the objects taken from it hold their
+    /// own references on what they stand for, and a control may still show it, so it is released and not emptied in
+    /// place, as a load would. On failure it keeps that one.
     void SetDocument(CXError& erreur);
     /// The flags are those of `CDocument::bCharge`.
     bool bOuvre(IFournisseurFichiers* fournisseur, const CValeurVM& source, std::u16string_view motDePasse,
