@@ -44,6 +44,9 @@ TEST(Rrule, BecomesAPatternThatSurvivesAnExport) {
         {"FREQ=YEARLY;INTERVAL=1;BYMONTH=2", "||9|7|", "FREQ=YEARLY;BYMONTHDAY=9;BYMONTH=7"},
         {"FREQ=YEARLY;BYDAY=-1SA,SU", "||9|7|6,7", "FREQ=YEARLY;BYDAY=SA,SU;BYMONTH=7"},
         {"BYMINUTE=0;BYHOUR=*/2", "0|*/2|||", "BYMINUTE=0;BYHOUR=*/2"},
+        // A rank asks for both days only where there are days of the month, as the writer ranks a pattern's weekdays.
+        {"BYDAY=3MO;BYMONTHDAY=1-7", "||1-7||1&", "BYDAY=1MO;BYMONTHDAY=1-7"},
+        {"BYDAY=1MO", "||||1", "FREQ=WEEKLY;BYDAY=MO"},
         // A count or an interval below 0 has no sign to be written with, and is none.
         {"FREQ=DAILY;COUNT=-3", "||||*", "FREQ=DAILY;COUNT=0"},
         {"FREQ=MONTHLY;INTERVAL=-2", "||9||", "FREQ=MONTHLY;BYMONTHDAY=9"},
