@@ -44,6 +44,9 @@ TEST(Rrule, BecomesAPatternThatSurvivesAnExport) {
         {"FREQ=YEARLY;INTERVAL=1;BYMONTH=2", "||9|7|", "FREQ=YEARLY;BYMONTHDAY=9;BYMONTH=7"},
         {"FREQ=YEARLY;BYDAY=-1SA,SU", "||9|7|6,7", "FREQ=YEARLY;BYDAY=SA,SU;BYMONTH=7"},
         {"BYMINUTE=0;BYHOUR=*/2", "0|*/2|||", "BYMINUTE=0;BYHOUR=*/2"},
+        // A rank asks for both days only where there are days of the month, as the writer ranks a pattern's weekdays.
+        {"BYDAY=3MO;BYMONTHDAY=1-7", "||1-7||1&", "BYDAY=1MO;BYMONTHDAY=1-7"},
+        {"BYDAY=1MO", "||||1", "FREQ=WEEKLY;BYDAY=MO"},
         // A count or an interval below 0 has no sign to be written with, and is none.
         {"FREQ=DAILY;COUNT=-3", "||||*", "FREQ=DAILY;COUNT=0"},
         {"FREQ=MONTHLY;INTERVAL=-2", "||9||", "FREQ=MONTHLY;BYMONTHDAY=9"},
@@ -181,8 +184,17 @@ TEST(Rrule, APatternComesBackWhateverDayItStarts) {
         const char16_t *days, *weekdays, *months;
         bool oneDayIsEnough;
     } cases[] = {
-        {u"15", u"", u"", true},  {u"15", u"", u"7", true}, {u"9", u"", u"", true},
-        {u"9", u"2", u"", false}, {u"15", u"2", u"", true}, {u"", u"2", u"", true},
+        {u"15", u"", u"", true},
+        {u"15", u"", u"7", true},
+        {u"9", u"", u"", true},
+        {u"9", u"2", u"", false},
+        {u"15", u"2", u"", true},
+        {u"", u"2", u"", true},
+        // Both the day of the month and the weekday, on a day that is not the start's, or with several weekdays.
+        {u"1-7", u"1", u"", false},
+        {u"13", u"5", u"", false},
+        {u"9", u"1,5", u"7", false},
+        {u"*/2", u"3", u"", false},
     };
     for (const auto& c : cases) {
         const auto event = eventOf(kStart + "RRULE:COUNT=4\n");
@@ -194,6 +206,16 @@ TEST(Rrule, APatternComesBackWhateverDayItStarts) {
         rule.unJourSuffit = c.oneDayIsEnough;
         EXPECT_EQ(patternOf(import(exported(event)).at(0)), patternOf(event)) << rruleOf(event);
     }
+    // The first Monday of each month: a rank says that both must match, where a pattern read without one takes either.
+    const auto firstMonday = eventOf(kStart + "RRULE:COUNT=4\n");
+    CRegleRepetition& rule = firstMonday->Enregistrement().Regle();
+    rule.genre = EGenreRepetition::Motif;
+    rule.joursMois = u"1-7";
+    rule.joursSemaine = u"1";
+    rule.unJourSuffit = false;
+    EXPECT_EQ(rruleOf(firstMonday), "COUNT=4;BYDAY=1MO;BYMONTHDAY=1-7");
+    rule.unJourSuffit = true;
+    EXPECT_EQ(rruleOf(firstMonday), "COUNT=4;BYDAY=MO;BYMONTHDAY=1-7");
     // A start that is no date gives no DTSTART line, and so no day to read a monthly rule with.
     const auto undated = eventOf("DTSTART:00000001T100000\nRRULE:FREQ=MONTHLY\n");
     EXPECT_EQ(patternOf(undated), "||1||");

@@ -349,6 +349,59 @@ TEST(Shortage, NamesTheStartOfAnAppointmentThatItRefuses) {
     EXPECT_EQ(control.model().nGetNbRendezVous(), 0);
 }
 
+// A start given as text is converted to find the end one step later: memory that runs out there is a shortage, not
+// a start without a step after it.
+TEST(Shortage, GivesAnAppointmentWithoutAnEndItsStepOrAShortage) {
+    const Library library;
+    // Texts long enough that the host's conversion of them takes memory of its own.
+    const Value date = CValeurVM::Texte(u"20240817103000000", ETypeVM::Chaine);
+    const Value number = CValeurVM::Texte(u"00000000000000000041", ETypeVM::Chaine);
+    const struct {
+        const char* what;
+        bool numeric;
+        std::function<Value(PlanningControl&)> add;
+        CValeurVM end;
+    } cases[] = {
+        {"a scheduler's date", false,
+         [&](PlanningControl& control) {
+             return library.call(ids::scheduler::kAdd, {control.argument(), "E", date});
+         },
+         CValeurVM::DateHeure(STDateHeure::De(2024, 8, 17, 11, 30))},
+        {"a planning's date", false,
+         [&](PlanningControl& control) {
+             return library.call(ids::planning::kAdd, {control.argument(), "Ann", "E", date});
+         },
+         CValeurVM::DateHeure(STDateHeure::De(2024, 8, 17, 11, 30))},
+        {"a planning's number", true,
+         [&](PlanningControl& control) {
+             return library.call(ids::planning::kAdd, {control.argument(), "Ann", "E", number});
+         },
+         CValeurVM::Entier(42)},
+    };
+    for (const auto& c : cases) {
+        ResourceControl control(*library.proxy());
+        if (c.numeric) control.resources().SetEchelle(EEchelle::Secondes, STDateHeure::Maintenant(), 0);
+        std::optional<Value> answer;
+        const size_t refused = test::failOneAllocationInTurn(
+            [&] {
+                answer.reset();
+                control.model().SupprimeTousRendezVous();
+            },
+            [&] { answer = c.add(control); },
+            [&](size_t allowed) {
+                // Nothing when the host's side of the call ran out.
+                if (!answer || answer->ok()) return;
+                EXPECT_EQ(answer->errorCode(), static_cast<uint32_t>(EErreur::MemoireInsuffisante))
+                    << c.what << ", " << allowed << ": " << answer->error()->what();
+            });
+        EXPECT_GT(refused, 0u) << c.what;
+        ASSERT_EQ(control.model().nGetNbRendezVous(), 1) << c.what;
+        CValeurVM end;
+        control.model().DateHeureVersValeur(control.model().pclGetRendezVous(0)->fin, end);
+        EXPECT_EQ(end.sEnChaine().Vue(), c.end.sEnChaine().Vue()) << c.what;
+    }
+}
+
 TEST(Shortage, MakesAFactoryAnswerNothing) {
     const Library library;
     const auto proxy = library.proxy();

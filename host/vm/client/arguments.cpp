@@ -16,8 +16,11 @@ int grade(bool exact, bool convertible = false) {
     return exact ? kExact : convertible ? kConverted : kUnfit;
 }
 
+/// Memory that runs out for the conversion is a shortage, not a value that does not suit.
 bool convertsTo(CValeurVM value, ETypeVM type) {
-    return !bEstEchecValeur(value.nConvertit(type));
+    const int32_t code = value.nConvertit(type);
+    if (code == resultat_valeur::kHorsLimites) throw std::bad_alloc();
+    return !bEstEchecValeur(code);
 }
 
 /// The extra interface of a library's object; an object of the host has only its model's.
@@ -136,7 +139,9 @@ void* Arguments::layOutScalar(MotType word, const CValeurVM& value) {
         case kDateHeure: {
             CValeurVM date = value;
             int64_t* native = keep<int64_t>(0);
-            date.nConvertit(ETypeVM::DateHeure);
+            // The overload was chosen because the value converts: a failure now is the heap's. Read, the text that
+            // stayed would give a moment made of its pointer's bits.
+            if (bEstEchecValeur(date.nConvertit(ETypeVM::DateHeure))) throw std::bad_alloc();
             date.nLitNatif(native);
             return native;
         }

@@ -99,7 +99,8 @@ inline constexpr STPlage kPasGrille{-std::numeric_limits<double>::infinity(), st
 /// negative pen, nor an infinite one.
 inline constexpr STPlage kEpaisseurTrait{0, std::numeric_limits<double>::max()};
 /// A font size in points, which a resource keeps truncated to a whole number: any finite number. One that is not would
-/// be handed to the control that draws the resource's row.
+/// be handed to the control that draws the resource's row. One of 0 or below is kept too: the library neither draws
+/// nor saves a resource's font, and the control judges such a size as it judges one that the host sets.
 inline constexpr STPlage kTaillePolice{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
 /// A number that single precision holds without becoming infinite.
 inline constexpr STPlage kReelSimple{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};

@@ -20,6 +20,11 @@ bool bEstListeDeNombres(std::string_view texte) {
     return texte.empty() || std::ranges::all_of(DecoupeChamps(texte, ","), bEstNombre);
 }
 
+/// The week of the month of a day, as a rank of BYDAY counts it.
+int32_t nRangDuJour(int32_t jour) {
+    return (std::max(jour, 1) - 1) / kJoursParSemaine + 1;
+}
+
 /// Ranges, names and stars are spelled out.
 std::vector<STJourRRULE> JoursDe(std::string_view texte) {
     std::vector<STJourRRULE> jours;
@@ -60,7 +65,17 @@ void ReconnaitMoisOuAnnees(CRegleRRULE& rrule, bool bUnJourSuffit, const STDateH
         rrule.mois.clear();
     }
     if (bUnion) rrule.joursMois.clear();
-    if (!bUnJourSuffit) rrule.jours.front().rang = (jour - 1) / kJoursParSemaine + 1;
+    if (!bUnJourSuffit) rrule.jours.front().rang = nRangDuJour(jour);
+}
+
+/// A pattern without a frequency that asks for both its day of the month and its weekday ranks its weekdays, as a
+/// monthly rule that asks for both does: the importer reads its days as either one otherwise, and "1-7" with Monday,
+/// the first Monday of each month, would come back as every Monday and the first seven days. The rank is the week of
+/// the first day that the pattern names.
+void MarqueJoursEtJoursSemaine(CRegleRRULE& rrule, const CRegleRepetition& regle) {
+    if (!rrule.frequence.empty() || regle.unJourSuffit || rrule.joursMois.empty()) return;
+    const int32_t rang = nRangDuJour(nTexteVersEntier(rrule.joursMois));
+    for (STJourRRULE& jour : rrule.jours) jour.rang = rang;
 }
 
 /// Gives a frequency to a pattern that the importer makes from one.
@@ -88,9 +103,10 @@ void EcritRRULE(CRegleRRULE& rrule, const CRegleRepetition& regle, const CDateIC
     rrule.minutes = sVersUTF8(regle.minutes);
     rrule.jours = JoursDe(sVersUTF8(regle.joursSemaine));
     // A start that is no date gives no DTSTART line: the importer has none to take a day or a month from.
-    if (regle.genre == EGenreRepetition::Motif)
+    if (regle.genre == EGenreRepetition::Motif) {
         ReconnaitFrequence(rrule, regle, debut.date.bDateValide() ? debut.date : STDateHeure());
-    else if (const auto genre = static_cast<size_t>(regle.genre); genre < std::size(kFrequences))
+        MarqueJoursEtJoursSemaine(rrule, regle);
+    } else if (const auto genre = static_cast<size_t>(regle.genre); genre < std::size(kFrequences))
         rrule.frequence = kFrequences[genre];
 }
 

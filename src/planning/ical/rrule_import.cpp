@@ -46,11 +46,14 @@ std::optional<STTextesMotif> TextesDeFrequence(const CRegleRRULE& rrule, const C
     return textes;
 }
 
-/// A monthly rule keeps only its first weekday, and any rank there asks for the day of the month as well.
+/// A monthly rule keeps only its first weekday, and any rank there asks for the day of the month as well. So does a
+/// rank in a rule without a frequency that has days of the month, which is a pattern that asks for both: the writer
+/// ranks its weekdays then, and only then.
 void AjouteJoursSemaine(STTextesMotif& textes, const CRegleRRULE& rrule) {
     const bool bMensuelle = bEstMotICS(rrule.frequence, "MONTHLY");
+    const bool bRangDemandeLesDeux = bMensuelle || (bEstMotICS(rrule.frequence, "") && !rrule.joursMois.empty());
     for (const auto [rang, jour] : rrule.jours) {
-        if (bMensuelle && rang != 0) textes.unJourSuffit = false;
+        if (bRangDemandeLesDeux && rang != 0) textes.unJourSuffit = false;
         if (textes.joursSemaine.empty())
             textes.joursSemaine = std::to_string(jour);
         else if (!bMensuelle)
