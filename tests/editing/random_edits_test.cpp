@@ -109,6 +109,16 @@ constexpr EditKind kEditKinds[] = {
          at.api.SaisitTexte(u"c");
          if (at.api.nGetNbAnnulations() > steps + 1) at.api.Annule();
      }},
+    {"a word typed key by key", kText, 1,
+     [](const Spot& at) {
+         // The keys merge into the step of the first, whose redo must then give the whole word where each key went.
+         // A key that cannot go on in the text of the one before it starts a step of its own, which is taken back, so
+         // that the edit stays one step.
+         at.story.pclGetSuiviSelection()->Place(nearAPieceStart(at));
+         const uint32_t steps = at.api.nGetNbAnnulations();
+         for (const char16_t key : std::u16string_view(u"w\u00f6rd")) at.api.SaisitTexte({&key, 1});
+         while (at.api.nGetNbAnnulations() > steps + 1) at.api.Annule();
+     }},
     {"backspace", kText, 1, [](const Spot& at) { at.api.EffaceArriere(1); }},
     {"delete", kText, 1, [](const Spot& at) { at.api.EffaceAvant(1); }},
     {"paragraph join", kText, 1,

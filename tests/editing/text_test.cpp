@@ -310,6 +310,22 @@ TEST(Typing, StartsAStepElsewhereOrOnceFrozen) {
     doc.selection().Place(0);
     doc.type(u"c");
     EXPECT_EQ(doc.api().nGetNbAnnulations(), 3u);
+
+    // Another story shares the history, and a key there that goes on at the position where the body's word ends is
+    // still a step of its own: redone as part of that word, it would land in the body.
+    Edited two;
+    IDocument& header = two.header();
+    TexteRicheDe(header).RemplaceTexte(u"x", 0, 0, 0);
+    const uint32_t steps = two.api().nGetNbAnnulations();
+    two.type(u"a");
+    header.pclGetSuiviSelection()->Place(1);
+    TexteRicheDe(header).SaisitTexte(u"b");
+    EXPECT_EQ(two.api().nGetNbAnnulations(), steps + 2);
+    two.undo();
+    EXPECT_EQ(textOf(header), "x\n");
+    EXPECT_EQ(two.text(), "a\n");
+    two.redo();
+    EXPECT_EQ(textOf(header), "xb\n");
 }
 
 TEST(Typing, GoesOnAfterWhatWasTyped) {
