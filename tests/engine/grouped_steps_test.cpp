@@ -13,6 +13,7 @@
 #include "document/locks.h"
 #include "document/objects/formats/character_format_object.h"
 #include "document/objects/formats/paragraph_layout_object.h"
+#include "document/objects/operations/insertions.h"
 #include "document/rich_text_interface.h"
 #include "document/sections/section_doc.h"
 #include "ooxml/drawingml/theme/theme_part.h"
@@ -108,6 +109,8 @@ TEST(Threads, ACopyFromAnotherDocumentWaitsForItWithoutHoldingItsOwn) {
              EXPECT_TRUE(bCopieTheme(to, from));
              EXPECT_EQ(to->pclGetPaquet()->piGetTheme()->nom, "Other");
          }},
+        {"a document inserted",
+         [](const Document& from, const Document& to) { pclInsereA(to, 0, InsertionDeDocument(*from)); }, "ba\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -42,9 +42,9 @@ Insertion InsertionDeTexte(std::u16string_view texte) {
 }
 
 Insertion InsertionDeDocument(CDocument& source) {
-    return [&source](CTexteRiche& cible, int32_t position) {
-        const CVerrouLectureDocument verrou(source);
-        return cible.pclInsereContenu(source.pclGetRacine(), position);
+    // Copied before the story that takes it is held: a writer of the source may be waiting to read that story.
+    return [copie = CTexteRiche::pclCopieHistoire(source)](CTexteRiche& cible, int32_t position) {
+        return copie ? cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position) : nullptr;
     };
 }
 
