@@ -14,6 +14,7 @@
 #include "document/objects/formats/character_format_object.h"
 #include "document/objects/formats/paragraph_layout_object.h"
 #include "document/objects/operations/insertions.h"
+#include "document/objects/text/paragraph.h"
 #include "document/rich_text_interface.h"
 #include "document/sections/section_doc.h"
 #include "ooxml/drawingml/theme/theme_part.h"
@@ -111,6 +112,13 @@ TEST(Threads, ACopyFromAnotherDocumentWaitsForItWithoutHoldingItsOwn) {
          }},
         {"a document inserted",
          [](const Document& from, const Document& to) { pclInsereA(to, 0, InsertionDeDocument(*from)); }, "ba\n"},
+        {"a paragraph inserted",
+         [](const Document& from, const Document& to) {
+             const auto source =
+                 pclCreeAttache<CDocParagrapheVM>(from.get(), STPlaceParagraphe{&from.nth<CElementW_p>()});
+             pclInsereA(to, 0, InsertionDeParagraphe(*source));
+         },
+         "ba\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
