@@ -1,9 +1,13 @@
 // tests/editing/import_test.cpp: splicing content from elsewhere into a story.
 #include <regex>
 
+#include "document/locks.h"
+#include "document/objects/operations/insertions.h"
+#include "document/objects/text/paragraph.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/tables/table.h"
 #include "tests/editing/editing_fixture.h"
 
 namespace zo::test {
@@ -201,6 +205,37 @@ TEST(Import, TakesFromItsOwnStory) {
     doc.undo();
     doc.api().pclInsereBloc(doc.nth<CElementW_p>(), 2);
     EXPECT_EQ(doc.text(), "ababcc\n");
+}
+
+/// A paragraph or a table of another document goes in as its block itself would, with its list and its style, and a
+/// paragraph of a cell without the cell: it is copied first, so that the other document is not read while this one is
+/// held.
+TEST(Import, InsertsAParagraphOfAnotherDocumentAsItsBlock) {
+    const std::string body = R"(<p><pPr><pStyle val="Heading1"/><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>)"
+                             R"({head}</p><tbl><tr><tc><p><pPr><jc val="right"/></pPr>{in cell}</p></tc></tr></tbl>)";
+    const struct {
+        const char* what;
+        std::function<CElementOOXML&(const Edited&)> block;
+    } cases[] = {
+        {"a paragraph", [](const Edited& doc) -> CElementOOXML& { return doc.nth<CElementW_p>(0); }},
+        {"a table", [](const Edited& doc) -> CElementOOXML& { return doc.nth<CElementW_tbl>(); }},
+        {"a paragraph in a cell", [](const Edited& doc) -> CElementOOXML& { return doc.nth<CElementW_p>(1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Edited source(body, withList());
+        CElementOOXML& block = c.block(source);
+        Edited direct("<p>{target}</p>"), inserted("<p>{target}</p>");
+        {
+            const CVerrouLectureDocument reading(*source);
+            direct.api().pclInsereBloc(block, 2);
+        }
+        const auto paragraph = pclCreeAttache<CDocParagrapheVM>(source.get(), STPlaceParagraphe{&block});
+        ASSERT_TRUE(pclInsereA(inserted, 3, InsertionDeParagraphe(*paragraph)));
+        EXPECT_NE(inserted.text(), "target\n");
+        EXPECT_EQ(inserted.text(), direct.text());
+        EXPECT_EQ(partsOf(*inserted), partsOf(*direct));
+    }
 }
 
 /// A copy of a range that cuts a surrogate pair takes the pair whole, as an edit of that range would.

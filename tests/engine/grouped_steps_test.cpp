@@ -9,11 +9,15 @@
 #include <string>
 #include <thread>
 
+#include "document/formats/style_sheet.h"
 #include "document/locks.h"
 #include "document/objects/formats/character_format_object.h"
 #include "document/objects/formats/paragraph_layout_object.h"
+#include "document/objects/operations/insertions.h"
+#include "document/objects/text/paragraph.h"
 #include "document/rich_text_interface.h"
 #include "document/sections/section_doc.h"
+#include "ooxml/drawingml/theme/theme_part.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/sections/section.h"
@@ -86,6 +90,7 @@ TEST(Threads, ACopyFromAnotherDocumentWaitsForItWithoutHoldingItsOwn) {
     const struct {
         const char* what;
         std::function<void(const Document& from, const Document& to)> copy;
+        const char* text = "b\n";
     } cases[] = {
         {"a paragraph's layout",
          [](const Document& from, const Document& to) {
@@ -100,13 +105,29 @@ TEST(Threads, ACopyFromAnotherDocumentWaitsForItWithoutHoldingItsOwn) {
              const auto source = pclCreeDocMiseEnFormeVM(from.range(0, 1));
              pclCreeDocMiseEnFormeVM(to.range(0, 1))->vCopieDepuis(*source, {nullptr, error});
          }},
+        {"a theme",
+         [](const Document& from, const Document& to) {
+             EXPECT_TRUE(bCopieTheme(to, from));
+             EXPECT_EQ(to->pclGetPaquet()->piGetTheme()->nom, "Other");
+         }},
+        {"a document inserted",
+         [](const Document& from, const Document& to) { pclInsereA(to, 0, InsertionDeDocument(*from)); }, "ba\n"},
+        {"a paragraph inserted",
+         [](const Document& from, const Document& to) {
+             const auto source =
+                 pclCreeAttache<CDocParagrapheVM>(from.get(), STPlaceParagraphe{&from.nth<CElementW_p>()});
+             pclInsereA(to, 0, InsertionDeParagraphe(*source));
+         },
+         "ba\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // Held by the work, which a fault leaves waiting for good.
+        const auto themed = [](Docx& file) { file.with(ETypeElement::PartieTheme, "<a:themeElements/>"); };
         const auto from = std::make_shared<Document>(
-            R"(<p><pPr><spacing before="120"/><jc val="center"/></pPr><r><rPr><b/></rPr><t>a</t></r></p>)");
-        const auto to = std::make_shared<Document>("<p>{b}</p>");
+            R"(<p><pPr><spacing before="120"/><jc val="center"/></pPr><r><rPr><b/></rPr><t>a</t></r></p>)", themed);
+        from->get()->pclGetPaquet()->piGetTheme()->nom = "Other";
+        const auto to = std::make_shared<Document>("<p>{b}</p>", themed);
         const auto copy = c.copy;
         const bool ended = endsInTime([from, to, copy] {
             std::latch holding(1);
@@ -131,7 +152,7 @@ TEST(Threads, ACopyFromAnotherDocumentWaitsForItWithoutHoldingItsOwn) {
             ADD_FAILURE() << "the copy held its document while it waited for the other";
             continue;
         }
-        EXPECT_EQ(textOf(*to), "b\n");
+        EXPECT_EQ(textOf(*to), c.text);
     }
 }
 

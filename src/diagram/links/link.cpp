@@ -1,6 +1,8 @@
 // diagram/links/link.cpp: the box, the hit tests, the changes and the stored form of a link.
 #include "diagram/links/link.h"
 
+#include <algorithm>
+
 #include "diagram/geometry/boxes.h"
 #include "diagram/geometry/segments.h"
 #include "diagram/links/route.h"
@@ -128,8 +130,19 @@ void CDiagLien::ModifieLienAvecAnnulation(const TChangement& changement) {
 void CDiagLien::ModifieModeRoutage(EModeRoutage mode) {
     if (mode != EModeRoutage::Droit && mode != EModeRoutage::Orthogonal) return;
     // The same mode still drops the passage points; without any it changes nothing, and is no step. What stands for a
-    // selection holds the first link's points, and no step undoes its own mode: the selected links may hold others.
-    if (!m_selection && mode == m_eModeRoutage && PointsDePassage().empty()) return;
+    // selection holds the first link's points, and no step undoes its own mode: it is the selected links that say.
+    const auto bGarde = [mode](const CDiagLien& lien) {
+        return lien.m_eModeRoutage == mode && lien.PointsDePassage().empty();
+    };
+    const auto bLienGarde = [&](const Ref<CDiagForme>& element) {
+        const CDiagLien* lien = element->vpclCommeLien();
+        return !lien || bGarde(*lien);
+    };
+    if (m_selection ? std::ranges::all_of(m_selection->RecupereElementsAutorises(EAction::EditerPointsDePassage,
+                                                                                 EDescendance::AvecEnfants),
+                                          bLienGarde)
+                    : bGarde(*this))
+        return;
     ModifieLienAvecAnnulation([mode](CDiagLien& lien) {
         lien.SetModeRoutage(mode);
         lien.VidePointsDePassage();

@@ -222,7 +222,8 @@ void CDiagExtremite::AjusteExtremiteContour() {
     m_eCote = eCoteDeSortie(m_position, croisement ? dehors : dedans);
 }
 
-void CDiagExtremite::ModifieAvecAnnulation(const TChangement& changement) {
+void CDiagExtremite::ModifieAvecAnnulation(const TChangement& changement,
+                                           const std::function<bool(const CDiagExtremite&)>& bGarde) {
     const auto modifie = [changement, bout = m_eBout](CDiagForme& element) {
         if (CDiagLien* lien = element.vpclCommeLien()) {
             changement(lien->Extremite(bout));
@@ -232,7 +233,16 @@ void CDiagExtremite::ModifieAvecAnnulation(const TChangement& changement) {
     if (m_pLien) return ExecuteModificationEtat(*m_pLien, modifie);
     // An end that stands for a selection changes too, or going back to its first value would pass for no change.
     changement(*this);
-    if (m_selection) m_selection->ModifieElements(EAction::DeplacerExtremites, EDescendance::SansEnfants, modifie);
+    if (!m_selection) return;
+    const auto bLienGarde = [&, bout = m_eBout](const Ref<CDiagForme>& element) {
+        const CDiagLien* lien = element->vpclCommeLien();
+        return !lien || bGarde(lien->Extremite(bout));
+    };
+    if (bGarde &&
+        std::ranges::all_of(
+            m_selection->RecupereElementsAutorises(EAction::DeplacerExtremites, EDescendance::SansEnfants), bLienGarde))
+        return;
+    m_selection->ModifieElements(EAction::DeplacerExtremites, EDescendance::SansEnfants, modifie);
 }
 
 bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double valeur, CXError& erreur) {
@@ -253,19 +263,22 @@ bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double vale
         erreur.SetErreur(EErreur::ValeurInvalide, valeur);
         return false;
     }
-    ModifieAvecAnnulation([=](CDiagExtremite& extremite) { extremite.m_position.*coordonnee = valeur; });
+    ModifieAvecAnnulation([=](CDiagExtremite& extremite) { extremite.m_position.*coordonnee = valeur; },
+                          [=](const CDiagExtremite& extremite) { return extremite.m_position.*coordonnee == valeur; });
     return true;
 }
 
 void CDiagExtremite::ModifieStyle(EStyleExtremite style) {
     if (style < EStyleExtremite::Aucun || style > EStyleExtremite::Losange || style == m_eStyle) return;
-    ModifieAvecAnnulation([style](CDiagExtremite& extremite) { extremite.SetStyle(style); });
+    ModifieAvecAnnulation([style](CDiagExtremite& extremite) { extremite.SetStyle(style); },
+                          [style](const CDiagExtremite& extremite) { return extremite.m_eStyle == style; });
 }
 
 void CDiagExtremite::ModifieModeAttache(EModeAttache mode) {
     if (mode < EModeAttache::Automatique || mode > EModeAttache::SurContour) return;
     if (!m_selection && mode == m_eModeAttache) return;  // What stands for a selection holds the first link's.
-    ModifieAvecAnnulation([mode](CDiagExtremite& extremite) { extremite.SetModeAttache(mode); });
+    ModifieAvecAnnulation([mode](CDiagExtremite& extremite) { extremite.SetModeAttache(mode); },
+                          [mode](const CDiagExtremite& extremite) { return extremite.m_eModeAttache == mode; });
 }
 
 void CDiagExtremite::vCopieDepuis(const CDiagExtremite&, const STAppel& appel) {

@@ -107,8 +107,10 @@ public:
 
     // Changes with undo.
 
-    /// `changement` is kept for redo. For a selection, it goes to that end of each of its links.
-    void ModifieAvecAnnulation(const TChangement& changement);
+    /// `changement` is kept for redo. For a selection, it goes to that end of each of its links, unless `bGarde` says
+    /// that each of them already holds what it would give: then there is no step, as there is none from a link's own.
+    void ModifieAvecAnnulation(const TChangement& changement,
+                               const std::function<bool(const CDiagExtremite&)>& bGarde = {});
     /// Both refuse an end that holds an anchor point.
     bool bModifieX(double x, CXError& erreur) { return bModifieCoordonnee(&CPointF::x, x, erreur); }
     bool bModifieY(double y, CXError& erreur) { return bModifieCoordonnee(&CPointF::y, y, erreur); }

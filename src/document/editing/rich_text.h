@@ -48,7 +48,8 @@ public:
     Ref<CPlageDocument> pclInsereImage(IImagePNT& image, int32_t position);
     /// The first and the last paragraph of the source join the text on either side, and its styles, lists, links and
     /// pictures come along. The source may be this very story; the caller holds its read lock, after this story's write
-    /// lock. Null when the position is not in the story.
+    /// lock, so one of another document is best a copy of its own (`pclCopiePlage`): a writer there may be waiting to
+    /// read this story. Null when the position is not in the story.
     Ref<CPlageDocument> pclInsereContenu(const CRacineHistoire& source, int32_t position, bool bDecaleImage = false);
     /// The same for one paragraph or table.
     Ref<CPlageDocument> pclInsereBloc(CElementOOXML& source, int32_t position);
@@ -57,6 +58,8 @@ public:
     /// What the former inserts, copied at once, so that `pclInsereContenu` can insert it after the range has changed;
     /// null on failure. It takes the range's lock.
     static Ref<IPaquetDocx> pclCopiePlage(const CPlageDocument& source);
+    /// The same for the whole of a story.
+    static Ref<IPaquetDocx> pclCopieHistoire(IDocument& source);
     /// An empty table, of at least one cell, that fills the width available. The range is that of its cells, which
     /// start after the position when the paragraph there is split.
     Ref<CPlageDocument> EnregistreCommandeTableau(int32_t position, int32_t colonnes, int32_t lignes);

@@ -120,6 +120,12 @@ Ref<IPaquetDocx> CTexteRiche::pclCopiePlage(const CPlageDocument& source) {
     return pclExtrait(racine, AvecPairesEntieres(racine, source.Etendue()));
 }
 
+Ref<IPaquetDocx> CTexteRiche::pclCopieHistoire(IDocument& source) {
+    const CVerrouLectureDocument verrou(source);
+    const CRacineHistoire racine = source.pclGetRacine();
+    return pclExtrait(racine, {0, racine.nGetLongueur()});
+}
+
 Ref<CPlageDocument> CTexteRiche::pclImporte(const SourceContenu& source, int32_t position, bool bDecaleImage) {
     if (!pclGestionnaire()) return nullptr;
     OublieFormatCaractere();

@@ -216,13 +216,21 @@ void VideStyles(IDocument& document) {
 
 bool bCopieTheme(IDocument& document, IDocument& source) {
     if (document.pclGetDocument() == source.pclGetDocument()) return false;
+    // Read before this document is held, into a package of its own: the source's writer may be waiting to read this
+    // document, as a copy the other way would.
+    const auto reserve = Cree<CPaquetDocx>();
+    Ref<ITheme> lu;
+    {
+        const CVerrouLectureDocument verrou(source);
+        const ITheme* theme = source.pclGetPaquet()->piGetTheme();
+        if (!theme) return false;
+        lu = theme->pclCloneVersDocument(*reserve);
+    }
     Ref<ITheme> copie;
     {
         const CVerrouEcritureDocument verrou(document);
-        const CVerrouLectureDocument verrouSource(source);
-        const ITheme* theme = source.pclGetPaquet()->piGetTheme();
-        if (!theme || !document.pclGetPaquet()->bADocument()) return false;
-        copie = theme->pclCloneVersDocument(*document.pclGetPaquet());
+        if (!lu || !document.pclGetPaquet()->bADocument()) return false;
+        copie = lu->pclCloneVersDocument(*document.pclGetPaquet());
     }
     return copie && bEnregistre<CModifTheme>(document, std::move(copie));
 }

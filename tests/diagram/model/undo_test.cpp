@@ -503,6 +503,45 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionChangesEverySelectedLink) {
     EXPECT_EQ(second.Debut().eGetModeAttache(), first.Debut().eGetModeAttache());
 }
 
+// As a link's own end and routing, the link that stands for a selection makes no step when every selected link holds
+// what it is given; a shape among them, which has no ends, changes nothing either way.
+TEST_F(DiagramUndo, TheLinkThatStandsForASelectionGivenWhatItsLinksHoldMakesNoStep) {
+    CDiagLien& first = add<CDiagLien>(root, {0, 0, 100, 100});
+    CDiagLien& second = add<CDiagLien>(root, {0, 0, 100, 100});
+    CDiagForme& shape = add(root, {300, 0, 100, 100});
+    editor.selection->CopieSelection({Ref<CDiagForme>(&first), Ref<CDiagForme>(&second), Ref(&shape)});
+    const Ref<CDiagLien> common = pclGetLienCommun(*editor.selection);
+    const EModeRoutage mode = first.eGetModeRoutage();
+    const EModeRoutage otherMode = mode == EModeRoutage::Droit ? EModeRoutage::Orthogonal : EModeRoutage::Droit;
+    const EModeAttache attachment = first.Debut().eGetModeAttache();
+    const EModeAttache otherAttachment =
+        attachment == EModeAttache::SurContour ? EModeAttache::Automatique : EModeAttache::SurContour;
+    CXError error;
+    const struct {
+        const char* name;
+        std::function<void()> same, other;
+    } setters[] = {
+        {"routing", [&] { common->ModifieModeRoutage(mode); }, [&] { common->ModifieModeRoutage(otherMode); }},
+        {"x", [&] { EXPECT_TRUE(common->Debut().bModifieX(first.Debut().GetPosition().x, error)); },
+         [&] { EXPECT_TRUE(common->Debut().bModifieX(first.Debut().GetPosition().x + 5, error)); }},
+        {"y", [&] { EXPECT_TRUE(common->Fin().bModifieY(first.Fin().GetPosition().y, error)); },
+         [&] { EXPECT_TRUE(common->Fin().bModifieY(first.Fin().GetPosition().y + 5, error)); }},
+        {"attachment", [&] { common->Debut().ModifieModeAttache(attachment); },
+         [&] { common->Debut().ModifieModeAttache(otherAttachment); }},
+    };
+    for (const auto& setter : setters) {
+        editor.done.clear();
+        const Bytes before = diagram.Octets();
+        setter.same();
+        EXPECT_TRUE(editor.done.empty()) << setter.name;
+        EXPECT_EQ(diagram.Octets(), before) << setter.name;
+        setter.other();
+        EXPECT_EQ(editor.done.size(), 1u) << setter.name << ": a new value is still a step";
+    }
+    EXPECT_EQ(second.eGetModeRoutage(), otherMode);
+    EXPECT_EQ(second.Debut().eGetModeAttache(), otherAttachment);
+}
+
 TEST_F(DiagramUndo, ALinkAssignedTheLinkOfAMixedSelectionTakesNoMixedValue) {
     CDiagLien& selected = add<CDiagLien>(root, {0, 0, 100, 100});
     selected.SetModeRoutage(EModeRoutage::Droit);

@@ -8,6 +8,8 @@
 #include "graphics/images/image_holder.h"
 #include "graphics/painting/painter_access.h"
 #include "ooxml/package/package.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/tables/table.h"
 #include "runtime/values/value.h"
 
 namespace zo {
@@ -35,6 +37,17 @@ Ref<CDocFragmentVM> pclInsere(IDocument& histoire, int64_t position, const Inser
     return Cree<CDocFragmentVM>(insertion(TexteRicheDe(histoire), bornee));
 }
 
+/// The first table among the blocks, or the first paragraph, that of a cell included.
+CElementOOXML* pclPremierBloc(const CElementOOXML& parent, bool bTableau) {
+    for (const ElementPossede& possede : parent.Enfants()) {
+        CElementOOXML& enfant = *possede;
+        if (bTableau ? enfant.pclEn<CElementW_tbl>() != nullptr : enfant.pclEn<CElementW_p>() != nullptr)
+            return &enfant;
+        if (CElementOOXML* dedans = bTableau ? nullptr : pclPremierBloc(enfant, false)) return dedans;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Insertion InsertionDeTexte(std::u16string_view texte) {
@@ -42,16 +55,31 @@ Insertion InsertionDeTexte(std::u16string_view texte) {
 }
 
 Insertion InsertionDeDocument(CDocument& source) {
-    return [&source](CTexteRiche& cible, int32_t position) {
-        const CVerrouLectureDocument verrou(source);
-        return cible.pclInsereContenu(source.pclGetRacine(), position);
+    // Copied before the story that takes it is held: a writer of the source may be waiting to read that story.
+    return [copie = CTexteRiche::pclCopieHistoire(source)](CTexteRiche& cible, int32_t position) {
+        return copie ? cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position) : nullptr;
     };
 }
 
 Insertion InsertionDeParagraphe(const CDocParagrapheVM& source) {
-    return [&source](CTexteRiche& cible, int32_t position) {
-        const CVerrouLectureDocument verrou(source.piGetHistoire());
-        CElementOOXML* bloc = source.pclGetBloc();
+    // Copied before the story that takes it is held, as a document is, with what it uses: the copy of a paragraph in a
+    // cell holds its table, around the paragraph that is inserted.
+    Ref<IPaquetDocx> copie;
+    bool bTableau = false;
+    if (IDocument* histoire = source.piGetHistoire()) {
+        const CVerrouLectureDocument verrou(histoire);
+        if (const CElementOOXML* bloc = source.pclGetBloc()) {
+            bTableau = bloc->pclEn<CElementW_tbl>() != nullptr;
+            const int32_t debut = source.nGetDebut();
+            const auto etendue =
+                STEtendue{static_cast<uint32_t>(debut - 1), static_cast<uint32_t>(source.nGetFin() - 1)};
+            copie = CTexteRiche::pclCopiePlage(*pclCreePlageDocument(histoire, etendue));
+        }
+    }
+    return [copie, bTableau](CTexteRiche& cible, int32_t position) -> Ref<CPlageDocument> {
+        const IConteneurHistoire* corps =
+            copie ? CRacineHistoire(*copie->pclGetObjetPaquet()).pclGetHistoire() : nullptr;
+        CElementOOXML* bloc = corps ? pclPremierBloc(corps->Blocs(), bTableau) : nullptr;
         return bloc ? cible.pclInsereBloc(*bloc, position) : nullptr;
     };
 }

@@ -18,10 +18,11 @@ class IChargeurImage;
 using Insertion = std::function<Ref<CPlageDocument>(CTexteRiche& cible, int32_t position)>;
 
 Insertion InsertionDeTexte(std::u16string_view texte);
+Insertion InsertionDeTableau(int32_t colonnes, int32_t lignes);
+// These five take their copy at once, so the source may be what is about to be replaced, or lie in another document
+// whose writer waits to read the one that takes it.
 Insertion InsertionDeDocument(CDocument& source);
 Insertion InsertionDeParagraphe(const CDocParagrapheVM& source);
-Insertion InsertionDeTableau(int32_t colonnes, int32_t lignes);
-// These three take their copy at once, so the source may be what is about to be replaced.
 Insertion InsertionDePlage(const CPlageDocument& source);
 Insertion InsertionDElement(const CDocElementVM& source);
 /// The value is an image, its bytes or its name.
