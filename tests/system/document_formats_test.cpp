@@ -777,6 +777,20 @@ TEST_F(DocumentFormats, AResetStyleKeepsItsOwnValuesOnceTheDocumentIsReloaded) {
     EXPECT_EQ(steps(), before);
 }
 
+/// So does a list level: its format and layout, taken before the document holds other content, go on with the level's
+/// own values as the level does.
+TEST_F(DocumentFormats, ALevelsFormatKeepsItsOwnValuesOnceTheDocumentIsReloaded) {
+    const Value first = lists().at(addList()).get(list::kLevels).at(0);
+    const Value format = first.get(level::kFormat), layout = first.get(level::kLayout);
+    format.set(chars::kItalic, 1).check();
+    layout.set(layout::kAlignment, 2).check();
+    document.set(ids::document::kValue, "other").check();
+    EXPECT_EQ(format.get(chars::kItalic).integer(), 1);
+    EXPECT_EQ(layout.get(layout::kAlignment).integer(), 2);
+    format.set(chars::kBold, 1).check();
+    EXPECT_EQ(first.get(level::kFormat).get(chars::kBold).integer(), 1);
+}
+
 /// A format bound to the document's text, a paragraph or a style keeps its owner through a reset: what it is given
 /// afterwards reaches the owner as one step of the document's history.
 TEST_F(DocumentFormats, AResetFormatOfTheDocumentStaysBoundToIt) {
