@@ -113,7 +113,8 @@ TEST(DrawingObjects, AChoiceWithItsFallbackIsWalkedOnceAndSavedWhole) {
 }
 
 // A position relative to the page's size stands in a Choice, with an absolute one in its Fallback for readers that know
-// none: both are kept, the Fallback gives the place, and a move writes the new place in both.
+// none: both are kept, the Fallback gives the place, a move writes the new place in both, and neither stays once the
+// drawing is in line.
 TEST(DrawingObjects, KeepARelativePositionBesideItsFallback) {
     const auto floating = [](const std::string& choice, const std::string& fallback) {
         return R"(<wp:anchor simplePos="0" relativeHeight="2" behindDoc="0" locked="0" layoutInCell="0" hidden="0" )"
@@ -132,6 +133,8 @@ TEST(DrawingObjects, KeepARelativePositionBesideItsFallback) {
     object->SetDecalageH(20);
     const std::string moved = R"(<wp:positionH relativeFrom="page"><wp:posOffset>720</wp:posOffset></wp:positionH>)";
     EXPECT_EQ(object.xml(), floating(moved, moved));
+    object->SetModeHabillage(EnLigne);
+    EXPECT_EQ(object.xml(), R"(<wp:inline><wp:extent cx="36" cy="36"/></wp:inline>)") << "in line, it has no place";
 }
 
 TEST(OverlappingObjects, AreThoseOfTheTargetsPageThatOverlapIt) {
