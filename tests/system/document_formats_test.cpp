@@ -746,23 +746,49 @@ TEST_F(DocumentFormats, AResetStyleOfTheDocumentIsANewOneWhoseChangesAreStepsOfI
 }
 
 /// A reset style's values are its own: once the document holds other content, it keeps them, and takes changes without
-/// a step, as a new one does. The document's own style, by then gone, reads as none and refuses them.
+/// a step, as a new one does, also through the format and layout that it gave before. The document's own style, by
+/// then gone, reads as none and refuses them, as do its format and layout.
 TEST_F(DocumentFormats, AResetStyleKeepsItsOwnValuesOnceTheDocumentIsReloaded) {
     const Value own = styles().at("Normal"), documents = styles().at("Normal");
+    const Value documentsFormat = documents.get(style::kFormat);
     own.reset().check();
     own.set(style::kName, "Plain").check();
     own.set(style::kPriority, 7).check();
+    const Value format = own.get(style::kFormat), layout = own.get(style::kLayout);
+    format.set(chars::kItalic, 1).check();
+    layout.set(layout::kAlignment, 2).check();
     document.set(ids::document::kValue, "other").check();
     const int32_t before = steps();
     EXPECT_EQ(own.get(style::kName).utf8(), "Plain");
     EXPECT_EQ(own.get(style::kPriority).integer(), 7);
     own.set(style::kName, "Again").check();
     EXPECT_EQ(own.get(style::kName).utf8(), "Again");
-    own.get(style::kFormat).set(chars::kBold, 1).check();
+    EXPECT_EQ(format.get(chars::kItalic).integer(), 1) << "a format given before the reload";
+    EXPECT_EQ(layout.get(layout::kAlignment).integer(), 2);
+    format.set(chars::kBold, 1).check();
+    layout.set(layout::kAlignment, 1).check();
     EXPECT_EQ(own.get(style::kFormat).get(chars::kBold).integer(), 1);
+    EXPECT_EQ(own.get(style::kLayout).get(layout::kAlignment).integer(), 1);
     EXPECT_EQ(steps(), before);
     EXPECT_EQ(documents.get(style::kName).utf8(), "");
     EXPECT_EQ(documents.set(style::kName, "Gone").errorCode(), 700073u);
+    documentsFormat.set(chars::kBold, 1).check();
+    EXPECT_EQ(documentsFormat.get(chars::kBold).integer(), 0);
+    EXPECT_EQ(steps(), before);
+}
+
+/// So does a list level: its format and layout, taken before the document holds other content, go on with the level's
+/// own values as the level does.
+TEST_F(DocumentFormats, ALevelsFormatKeepsItsOwnValuesOnceTheDocumentIsReloaded) {
+    const Value first = lists().at(addList()).get(list::kLevels).at(0);
+    const Value format = first.get(level::kFormat), layout = first.get(level::kLayout);
+    format.set(chars::kItalic, 1).check();
+    layout.set(layout::kAlignment, 2).check();
+    document.set(ids::document::kValue, "other").check();
+    EXPECT_EQ(format.get(chars::kItalic).integer(), 1);
+    EXPECT_EQ(layout.get(layout::kAlignment).integer(), 2);
+    format.set(chars::kBold, 1).check();
+    EXPECT_EQ(first.get(level::kFormat).get(chars::kBold).integer(), 1);
 }
 
 /// A format bound to the document's text, a paragraph or a style keeps its owner through a reset: what it is given

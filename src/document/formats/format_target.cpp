@@ -51,6 +51,14 @@ CCibleFormat CCibleFormat::Niveau(IDocument* document, int32_t id, int32_t indic
     return cible;
 }
 
+std::optional<CCibleFormat> CCibleFormat::ApresHistoire() const {
+    if (!piGetHistoire()) return std::nullopt;
+    if (m_style) return CCibleFormat(m_style);
+    if (m_niveau) return Niveau(nullptr, m_nIdListe, m_nIndiceNiveau, m_niveau);
+    if (m_liste) return Liste(nullptr, m_nIdListe, m_liste);
+    return std::nullopt;
+}
+
 CElementOOXML* CCibleFormat::pclGetElement() const {
     CElementOOXML* element = m_element.get();
     if (!element || (m_histoire && !element->pclGetPaquet())) return nullptr;

@@ -36,6 +36,9 @@ public:
 
     IDocument* piGetHistoire() const { return m_histoire.get(); }
     bool bEstNiveau() const { return m_niveau != nullptr; }
+    /// What stands for it once the document has let go of its content: a style, a list or a level of the owner's own
+    /// outlives that, as its values are the owner's, and takes changes without a step from then on. Nothing else does.
+    std::optional<CCibleFormat> ApresHistoire() const;
 
     /// The caller holds the lock. An element counts only while it is in its document.
     CElementOOXML* pclGetElement() const;

@@ -10,7 +10,8 @@
 namespace zo {
 
 /// Keeps a story alive, along with a `Cible`: the handles, indexes and cached objects that stand for a place in it.
-/// When the document is reset or destroyed, the story is released and the `Cible` goes back to its default.
+/// When the document is reset or destroyed, the story is released and the `Cible` goes back to its default, or to the
+/// one given to stand for what outlives the story.
 ///
 /// An edit may destroy an element without unbinding anything, so a `Cible` holds its elements by `Poignee`.
 template <class Cible>
@@ -18,27 +19,29 @@ class TLiaison {
 public:
     TLiaison() = default;
     TLiaison(IDocument* histoire, Cible cible) { Attache(histoire, std::move(cible)); }
-    TLiaison(const TLiaison& autre) : TLiaison(autre.piGetHistoire(), autre.m_cible) {}
+    TLiaison(const TLiaison& autre) : TLiaison() { *this = autre; }
     TLiaison& operator=(const TLiaison& autre) {
-        Attache(autre.piGetHistoire(), autre.m_cible);
+        Attache(autre.piGetHistoire(), autre.m_cible, autre.m_repli);
         return *this;
     }
     ~TLiaison() {
         if (m_faible) m_faible->Efface();
     }
 
-    /// With a null story, the `Cible` is kept all the same: it is then free-standing.
+    /// With a null story, the `Cible` is kept all the same: it is then free-standing. `repli` takes its place once the
+    /// document lets go of the story, as what of the place outlives it, such as a style of the object's own.
     /// What can run out of memory is made first: when it does, the binding stays as it was.
-    void Attache(IDocument* histoire, Cible cible) {
+    void Attache(IDocument* histoire, Cible cible, Cible repli = Cible()) {
         Ref<IDocument> nouvelle(histoire);
         Ref<CReferenceFaible> faible = m_faible;
         CAbonnement abonnement;
         if (nouvelle) {
             if (!faible) faible = Cree<CReferenceFaible>(*this);
-            abonnement = nouvelle->pclGetCentreNotification()->suppression.Abonne([faible] { faible->Detache(); });
+            abonnement = nouvelle->pclGetCentreNotification()->suppression.Abonne([faible] { faible->Relache(); });
         }
         Detache();
         m_cible = std::move(cible);
+        m_repli = std::move(repli);
         m_faible = std::move(faible);
         m_histoire = std::move(nouvelle);
         m_surSuppression = std::move(abonnement);
@@ -47,6 +50,7 @@ public:
     void Detache() {
         m_surSuppression.Resilie();
         m_cible = Cible();
+        m_repli = Cible();
         m_histoire = nullptr;
     }
 
@@ -63,9 +67,9 @@ private:
     public:
         explicit CReferenceFaible(TLiaison& liaison) : m_pLiaison(&liaison) {}
 
-        void Detache() {
+        void Relache() {
             const std::lock_guard garde(m_section);
-            if (m_pLiaison) m_pLiaison->Detache();
+            if (m_pLiaison) m_pLiaison->Relache();
         }
         void Efface() {
             const std::lock_guard garde(m_section);
@@ -77,8 +81,16 @@ private:
         TLiaison* m_pLiaison;
     };
 
+    /// The document has let go of the story. Moving the stand-in takes no memory.
+    void Relache() {
+        m_surSuppression.Resilie();
+        m_cible = std::exchange(m_repli, Cible());
+        m_histoire = nullptr;
+    }
+
     Ref<IDocument> m_histoire;
     Cible m_cible{};
+    Cible m_repli{};
     Ref<CReferenceFaible> m_faible;
     CAbonnement m_surSuppression;
 };

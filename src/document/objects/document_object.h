@@ -14,7 +14,10 @@ namespace zo {
 template <class Classe, ETypeModele Type, class Place, class... Interfaces>
 class CObjetDocument : public CObjetLangage<Classe, Type, Interfaces...> {
 public:
-    void Attache(IDocument* histoire, Place place) { m_liaison.Attache(histoire, std::move(place)); }
+    /// `repli` stands for what of the place outlives the document's content, once the document lets go of it.
+    void Attache(IDocument* histoire, Place place, Place repli = Place()) {
+        m_liaison.Attache(histoire, std::move(place), std::move(repli));
+    }
     void Detache() { m_liaison.Detache(); }
     /// Null when unbound.
     IDocument* piGetHistoire() const { return m_liaison.piGetHistoire(); }

@@ -143,6 +143,18 @@ std::optional<size_t> nRangAlternatives(const STSchema& schema, const CElementMc
     return rang;
 }
 
+/// An alternate content that gives only rows which the holder leaves out as it stands, such as the place of a drawing
+/// that has come in line, is left out with them: the reader would find them where the holder takes none.
+bool bDonneUneLigneEcrite(const STSchema& schema, const CElementMc_AlternateContent& alternatives,
+                          const CElementOOXML& parent) {
+    std::vector<size_t> lignes;
+    alternatives.AjouteLignesDonnees(lignes);
+    return lignes.empty() || std::ranges::any_of(lignes, [&](size_t rang) {
+               const STAttribut& ligne = schema.enfants.lignes[rang].attribut;
+               return !ligne.condition || ligne.condition(&parent);
+           });
+}
+
 }  // namespace
 
 bool bLitAttribut(std::span<const STAttribut> table, void* enregistrement, STNom nom, std::string_view valeur) {
@@ -230,7 +242,9 @@ void STSchema::EcritEnfants(const CElementOOXML& parent, CContexteEcritureXML& c
         for (; nEnfantsEcrits < finListe; ++nEnfantsEcrits) {
             const CElementOOXML& enfant = *liste[nEnfantsEcrits];
             const auto* alternatives = enfant.pclEn<CElementMc_AlternateContent>();
-            if (std::ranges::find(ecriture.nonEcrits, &enfant) == ecriture.nonEcrits.end()) {
+            if (alternatives && bBranchesDonnentChamps() && !bDonneUneLigneEcrite(*this, *alternatives, parent)) {
+                continue;
+            } else if (std::ranges::find(ecriture.nonEcrits, &enfant) == ecriture.nonEcrits.end()) {
                 contexte.bEcritElement(enfant);
             } else if (alternatives && std::ranges::find(ecriture.laches, alternatives) != ecriture.laches.end()) {
                 alternatives->EcritResteDeLaBranche(parent, contexte);

@@ -37,10 +37,14 @@ std::optional<int64_t> LitEntier(std::string_view texte) {
 std::optional<uint32_t> LitHexa(std::string_view texte) {
     texte = SansBlancs(texte);
     if (bCommenceParSansCasseASCII(texte, "0x")) texte.remove_prefix(2);
-    uint64_t valeur = 0;
-    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur, 16);
-    if (fin == texte.data()) return std::nullopt;
-    return static_cast<uint32_t>(valeur);
+    const size_t nChiffres = std::min(texte.find_first_not_of("0123456789abcdefABCDEF"), texte.size());
+    if (nChiffres == 0) return std::nullopt;
+    // The low bits are those of the last eight digits, however many come before them: a number too long for any
+    // integer keeps its low bits as a shorter one does.
+    const size_t nRetenus = std::min(nChiffres, 2 * sizeof(uint32_t));
+    uint32_t valeur = 0;
+    std::from_chars(texte.data() + nChiffres - nRetenus, texte.data() + nChiffres, valeur, 16);
+    return valeur;
 }
 
 STDateHeure LitDateAttribut(std::string_view texte) {

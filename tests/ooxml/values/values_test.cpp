@@ -155,6 +155,8 @@ TEST(Forms, ReadOnlyWhatTheirFieldCanHold) {
         {halfPoints, "12pt", "24"},
         {byte, "ff", "FF"},
         {byte, "1FF", "FF"},
+        {byte, "10000000000000000000000AB", "AB"},
+        {byte, "0x1234567890ABCDEF1234567890abcdef", "EF"},
         {byte, "zz", "05"},
         {byte, "", "05"},
     };

@@ -37,15 +37,18 @@ Ref<CDocMiseEnFormeVM> pclCreeDocMiseEnFormeVM(Ref<CPlageDocument> plage) {
 }
 
 Ref<CDocMiseEnFormeVM> pclCreeDocMiseEnFormeVM(CCibleFormat cible) {
-    return Cree<CDocMiseEnFormeVM>(Cree<CMiseEnFormeDocFormat>(std::move(cible)));
+    std::optional<CCibleFormat> apres = cible.ApresHistoire();
+    Ref<CMiseEnFormeDoc> repli = apres ? Cree<CMiseEnFormeDocFormat>(std::move(*apres)) : nullptr;
+    return Cree<CDocMiseEnFormeVM>(Cree<CMiseEnFormeDocFormat>(std::move(cible)), std::move(repli));
 }
 
 Ref<CDocMiseEnFormeVM> pclCreeDocMiseEnFormeVM(IDocument* histoire, const std::vector<CElementOOXML*>& elements) {
     return Cree<CDocMiseEnFormeVM>(Cree<CMiseEnFormeDocElement>(histoire, elements));
 }
 
-CDocMiseEnFormeVM::CDocMiseEnFormeVM(Ref<CMiseEnFormeDoc> format) : m_eSansCible(format->veGetAbsence()) {
-    Attache(format->piGetHistoire(), format);
+CDocMiseEnFormeVM::CDocMiseEnFormeVM(Ref<CMiseEnFormeDoc> format, Ref<CMiseEnFormeDoc> repli)
+    : m_eSansCible(format->veGetAbsence()) {
+    Attache(format->piGetHistoire(), format, std::move(repli));
 }
 
 CValeurVM CDocMiseEnFormeVM::GetValeur(Propriete propriete) const {

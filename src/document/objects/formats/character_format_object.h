@@ -13,7 +13,9 @@ class CPlageDocument;
 class CDocMiseEnFormeVM final
     : public CObjetDocument<CDocMiseEnFormeVM, ETypeModele::DocMiseEnForme, Ref<CMiseEnFormeDoc>> {
 public:
-    explicit CDocMiseEnFormeVM(Ref<CMiseEnFormeDoc> format = Cree<CMiseEnFormeDocLibre>());
+    /// `repli` stands for what of the owner outlives the document's content, once the document lets go of it.
+    explicit CDocMiseEnFormeVM(Ref<CMiseEnFormeDoc> format = Cree<CMiseEnFormeDocLibre>(),
+                               Ref<CMiseEnFormeDoc> repli = nullptr);
 
     /// One of `kProprietesMiseEnForme`, in the model's codes.
     CValeurVM GetValeur(EProprieteCaractere propriete) const;

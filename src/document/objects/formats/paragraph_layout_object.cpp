@@ -58,16 +58,18 @@ Ref<CDocMiseEnPageVM> pclCreeDocMiseEnPageVM(Ref<CPlageDocument> plage) {
 }
 
 Ref<CDocMiseEnPageVM> pclCreeDocMiseEnPageVM(CCibleFormat cible) {
-    return Cree<CDocMiseEnPageVM>(Cree<CMiseEnPageDoc>(std::move(cible)));
+    std::optional<CCibleFormat> apres = cible.ApresHistoire();
+    Ref<CMiseEnPageDoc> repli = apres ? Cree<CMiseEnPageDoc>(std::move(*apres)) : nullptr;
+    return Cree<CDocMiseEnPageVM>(Cree<CMiseEnPageDoc>(std::move(cible)), std::move(repli));
 }
 
 Ref<CDocMiseEnPageVM> pclCreeDocMiseEnPageVM(IDocument* histoire, CElementW_tc& cellule) {
     return Cree<CDocMiseEnPageVM>(Cree<CMiseEnPageDocCellule>(CCibleFormat(histoire, &cellule)));
 }
 
-CDocMiseEnPageVM::CDocMiseEnPageVM(Ref<CMiseEnPageDoc> miseEnPage)
+CDocMiseEnPageVM::CDocMiseEnPageVM(Ref<CMiseEnPageDoc> miseEnPage, Ref<CMiseEnPageDoc> repli)
     : m_bPlage(dynamic_cast<const CMiseEnPageDocPlage*>(miseEnPage.get()) != nullptr) {
-    Attache(miseEnPage->piGetHistoire(), {miseEnPage});
+    Attache(miseEnPage->piGetHistoire(), {miseEnPage}, {std::move(repli)});
 }
 
 CBordureDocVM::CBordureDocVM(IVMHote* vm, Ref<CMiseEnPageDoc> miseEnPage)

@@ -43,7 +43,8 @@ struct STMiseEnPageLiee {
 class CDocMiseEnPageVM final : public CObjetDocument<CDocMiseEnPageVM, ETypeModele::DocMiseEnPage, STMiseEnPageLiee> {
 public:
     CDocMiseEnPageVM() = default;
-    explicit CDocMiseEnPageVM(Ref<CMiseEnPageDoc> miseEnPage);
+    /// `repli` stands for what of the owner outlives the document's content, once the document lets go of it.
+    explicit CDocMiseEnPageVM(Ref<CMiseEnPageDoc> miseEnPage, Ref<CMiseEnPageDoc> repli = nullptr);
 
     /// Under the proportional rule, `Interligne` is a number of lines.
     double dGetLongueur(EValeurParagraphe code) const;

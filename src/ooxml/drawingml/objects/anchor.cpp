@@ -51,7 +51,7 @@ constexpr STEnfant kEnfantsDessin[] = {
 }  // namespace
 
 const STSchema CElementWp_anchor::kSchema{
-    .attributs = kAttributsObjet, .enfants = kEnfantsObjet, .bDeplieAlternatives = true};
+    .attributs = kAttributsObjet, .enfants = kEnfantsObjet, .bGardeBranches = true};
 
 void CElementWp_anchor::vCreeContenuParDefaut() {
     DeclareSonEspaceNoms(*this);
