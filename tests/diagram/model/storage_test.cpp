@@ -8,6 +8,7 @@
 #include "host/services/services.h"
 #include "host/vm/machine.h"
 #include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
 #include "tests/diagram/model/model_support.h"
 #include "tests/support/temporary_folder.h"
 
@@ -388,9 +389,11 @@ TEST_F(DiagramStorage, APictureThatNoBufferCanBeHadForIsLeftOut) {
     add(source->Racine(), {50, 60, 70, 80});
     const Bytes bytes = source->Octets();
 
-    IAllocateurHote* real = std::exchange(ServicesHote().allocateur, &small);
-    const bool loaded = diagram.bChargeDepuisOctets(bytes, call.error());
-    ServicesHote().allocateur = real;
+    bool loaded = false;
+    {
+        const CValeurTemporaire heap(ServicesHote().allocateur, &small);
+        loaded = diagram.bChargeDepuisOctets(bytes, call.error());
+    }
     ASSERT_TRUE(loaded);
     ASSERT_EQ(root.Enfants().size(), 2u);
     EXPECT_THAT(sides(child(0).vGetRectangle()), ElementsAre(0, 0, 40, 40));
