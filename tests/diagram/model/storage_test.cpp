@@ -490,6 +490,27 @@ TEST_F(DiagramStorage, FilesAreSavedLoadedAndKept) {
     EXPECT_FALSE(copy->bLectureSeule());
 }
 
+// A library or bytes keep no file: printing still names the one last kept, while the editor hears of the library's
+// path.
+TEST_F(DiagramStorage, PrintingNamesTheLastFileKept) {
+    const TemporaryFolder folder;
+    const std::u16string path = (folder / "kept.zvdiag").u16string();
+    add(root, {1, 2, 3, 4});
+    ASSERT_TRUE(diagram.bSauveDiagramme(path, call.error()));
+    const Bytes empty = Cree<CDiagramme>()->Octets();
+    host::machine().application.files[u"shapes"] = empty;
+    editor.log.clear();
+    ASSERT_TRUE(diagram.bChargeDiagramme(u"ZVL:shapes", call.frame().vm, call.error()));
+    host::machine().application.files.clear();
+    EXPECT_TRUE(root.Enfants().empty());
+    EXPECT_EQ(editor.log.back(), "path");
+    EXPECT_EQ(VueDe(diagram.pszGetChemin()), path);
+    add(root, {1, 2, 3, 4});
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(empty, call.error()));
+    EXPECT_TRUE(root.Enfants().empty());
+    EXPECT_EQ(VueDe(diagram.pszGetChemin()), path);
+}
+
 TEST_F(DiagramStorage, LibrariesSortTheirModelsAndSaveThemInAColumn) {
     for (const CPointF at : {CPointF{100, 50}, {0, 50}, {30, 0}}) add(root, {at.x, at.y, 10 + at.x, 10});
     host::machine().application.files[u"shapes"] = diagram.Octets();
