@@ -155,19 +155,24 @@ TEST(Import, TakesNoBookmarkNameOrIdThatABranchNotShownHolds) {
         return "<bookmarkStart id=\"" + number + "\" name=\"" + name + "\"/>" + content + "<bookmarkEnd id=\"" +
                number + "\"/>";
     };
-    const std::string fallback =
-        R"(<p><r><mc:AlternateContent><mc:Choice Requires="wps"><drawing><wp:inline><wp:docPr id="1" name="n"/>)"
+    const std::string drawing =
+        R"(<drawing><wp:inline><wp:docPr id="1" name="n"/>)"
         R"(<a:graphic><a:graphicData uri="u"><wps:wsp><wps:txbx><txbxContent><p>{t}</p></txbxContent></wps:txbx>)"
-        "</wps:wsp></a:graphicData></a:graphic></wp:inline></drawing></mc:Choice><mc:Fallback><pict><v:shape>"
-        "<v:textbox><txbxContent><p>" +
-        marked(0, "f", "{t}") +
-        "</p></txbxContent></v:textbox></v:shape></pict></mc:Fallback></mc:AlternateContent></r>"
-        "{x}</p>";
-    Edited doc(fallback);
-    const Edited source("<p>" + marked(3, "f", "{a}") + marked(0, "g", "{b}") + "</p>");
-    ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
-    // "f" is the document's already; "g" takes an id that no mark of the file has.
-    EXPECT_THAT(savedMarks(*doc), testing::ElementsAre("Start1g", "End1", "Start0f", "End0"));
+        "</wps:wsp></a:graphicData></a:graphic></wp:inline></drawing>";
+    // The drawing shown, alone in its branch or within another alternate content there.
+    for (const std::string& shown : {drawing, R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + drawing +
+                                                  "</mc:Choice></mc:AlternateContent>"}) {
+        const std::string fallback = R"(<p><r><mc:AlternateContent><mc:Choice Requires="wps">)" + shown +
+                                     "</mc:Choice><mc:Fallback><pict><v:shape><v:textbox><txbxContent><p>" +
+                                     marked(0, "f", "{t}") +
+                                     "</p></txbxContent></v:textbox></v:shape></pict></mc:Fallback>"
+                                     "</mc:AlternateContent></r>{x}</p>";
+        Edited doc(fallback);
+        const Edited source("<p>" + marked(3, "f", "{a}") + marked(0, "g", "{b}") + "</p>");
+        ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
+        // "f" is the document's already; "g" takes an id that no mark of the file has.
+        EXPECT_THAT(savedMarks(*doc), testing::ElementsAre("Start1g", "End1", "Start0f", "End0")) << shown;
+    }
 }
 
 TEST(Import, SplicesAnyShapeOfSource) {

@@ -15,6 +15,7 @@
 #include "host/vm/client/library.h"
 #include "host/vm/types.h"
 #include "runtime/errors/error.h"
+#include "runtime/scope_exit.h"
 #include "tests/memory/heap.h"
 
 namespace zo::host {
@@ -29,10 +30,18 @@ namespace selection = ids::selection;
 namespace shape = ids::shape;
 namespace shape_link = ids::shape_link;
 
+/// The library of the running test. The VM takes one at a time, and one that another test loads and ends withdraws
+/// the types of any that was loaded before it: each test loads its own.
+const Library* loaded = nullptr;
+
 const Library& library() {
-    static const Library loaded;
-    return loaded;
+    return *loaded;
 }
+
+struct ShortageInALanguageWrite : testing::Test {
+    const Library own;
+    const CValeurTemporaire<const Library*> lent{loaded, &own};
+};
 
 /// A box with an anchor point, an oval with another, and a link from the point with one passage point, in an editor.
 /// Each is read from the same bytes, so that the anchor points keep their identifiers from one chart to the next.
@@ -138,7 +147,7 @@ struct Write {
     Value value;
 };
 
-TEST(ShortageInALanguageWrite, LeavesTheDiagramOldOrNewAndItsHistoryWhole) {
+TEST_F(ShortageInALanguageWrite, LeavesTheDiagramOldOrNewAndItsHistoryWhole) {
     STDescPolice font;
     font.taille = 30;
     const auto part = [](uint32_t member) { return [=](Chart& c) { return c.box.get(member); }; };
@@ -223,7 +232,7 @@ TEST(ShortageInALanguageWrite, LeavesTheDiagramOldOrNewAndItsHistoryWhole) {
 }
 
 // The ends on the points go free in the same step as the points go: never the one without the other.
-TEST(ShortageInALanguageWrite, EmptiesTheAnchorPointsWithTheirEndsOrNot) {
+TEST_F(ShortageInALanguageWrite, EmptiesTheAnchorPointsWithTheirEndsOrNot) {
     std::unique_ptr<Chart> c;
     Value items;
     Ref<IModificationCollectionVM> list;
@@ -271,7 +280,7 @@ std::pair<size_t, double> startOfLink(const Bytes& bytes) {
 
 // The point that a free end hands out, taken by a shape, attaches that end in the same step: never the one alone. The
 // point is made anew each time, under a new identifier, so the bytes of the change are compared by what they hold.
-TEST(ShortageInALanguageWrite, HangsAFreeEndOnTheShapeThatTakesItsPointOrNot) {
+TEST_F(ShortageInALanguageWrite, HangsAFreeEndOnTheShapeThatTakesItsPointOrNot) {
     std::unique_ptr<Chart> c;
     Value items, waiting;
     Ref<IModificationCollectionVM> list;
@@ -310,7 +319,7 @@ TEST(ShortageInALanguageWrite, HangsAFreeEndOnTheShapeThatTakesItsPointOrNot) {
 }
 
 // What stands for the selection's border or fill reads back what the selected elements took, and no more.
-TEST(ShortageInALanguageWrite, LeavesWhatStandsForTheSelectionAsItsElements) {
+TEST_F(ShortageInALanguageWrite, LeavesWhatStandsForTheSelectionAsItsElements) {
     const struct {
         const char* what;
         uint32_t part, member;

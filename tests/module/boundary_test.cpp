@@ -5,11 +5,11 @@
 
 #include <new>
 #include <stdexcept>
-#include <utility>
 
 #include "host/vm/types.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
 
 namespace zo {
 namespace {
@@ -28,13 +28,12 @@ TEST(Boundary, AnExceptionBecomesTheCallersErrorAndAnEmptyAnswer) {
 
 TEST(Boundary, WithoutAnErrorObjectTheHostIsToldTheCode) {
     host::TypeService types;
-    IServiceTypesVM* const lent = std::exchange(ServicesHote().types, &types);
+    const CValeurTemporaire lent(ServicesHote().types, &types);
     EXPECT_FALSE(SansException([]() -> bool { throw std::bad_alloc(); }));
     EXPECT_EQ(types.takeReportedCode(), static_cast<uint32_t>(EErreur::MemoireInsuffisante));
     EXPECT_FALSE(SansException([]() -> bool { throw 1; }));
     EXPECT_EQ(types.takeReportedCode(), static_cast<uint32_t>(EErreur::OperationImpossible));
     EXPECT_EQ(types.takeReportedCode(), 0u);
-    ServicesHote().types = lent;
 }
 
 }  // namespace

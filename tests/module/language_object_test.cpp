@@ -11,6 +11,7 @@
 #include "module/object_creation.h"
 #include "module/session.h"
 #include "module/thread_flags.h"
+#include "module/type_handles.h"
 
 namespace zo {
 namespace {
@@ -36,6 +37,14 @@ protected:
         return &defined;
     }
 
+    ~LanguageObject() override {
+        GardeTypeModele(ETypeModele::DiagForme, keptShape);
+        GardeTypeModele(ETypeModele::DiagOvale, keptOval);
+    }
+
+    // The handles that the VM had before, given back whatever the test's end.
+    const ITypeVM* const keptShape = piTypeModele(ETypeModele::DiagForme);
+    const ITypeVM* const keptOval = piTypeModele(ETypeModele::DiagOvale);
     const host::Type* shapeType = define<Shape>(ETypeModele::DiagForme, u"+:070:50:MODEL:diagForme", nullptr);
     const host::Type* ovalType = define<Oval>(ETypeModele::DiagOvale, u"+:070:54:MODEL:diagOvale", shapeType);
     Call call;

@@ -8,6 +8,7 @@
 #include "pivot/computation/cell_tree.h"
 #include "pivot/facts/member_ranks.h"
 #include "platform/clock.h"
+#include "runtime/scope_exit.h"
 #include "runtime/time/date_time.h"
 #include "runtime/values/value_callbacks.h"
 #include "tests/pivot/pivot_fixture.h"
@@ -1069,6 +1070,7 @@ TEST(PivotSums, AValueThatCannotBeAddedRefusesTheSum) {
 // the value is refused, not a payload that the host never wrote taken as the total.
 TEST(PivotSums, ARealThatTheHostFailsToAddRefusesTheSum) {
     const STRappelsValeurs installed = RappelsValeurs();
+    const CValeurTemporaire callbacks(RappelsValeurs(), installed);
     static FonctionCalcul* hostAddition;
     hostAddition = installed.addition;
     // Counts are still added by the host.
@@ -1091,7 +1093,6 @@ TEST(PivotSums, ARealThatTheHostFailsToAddRefusesTheSum) {
         EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide);
         EXPECT_EQ(accumulators[0].dEnReel(), 2.5);
     }
-    RappelsValeurs() = installed;
 }
 
 // Leaves and cells whose values own nothing give their memory back unread; any other value is still released.

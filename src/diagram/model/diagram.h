@@ -82,6 +82,8 @@ public:
 
     uint32_t nGetNombrePagesImpression() override;
     void ImprimePage(IPeintre& peintre, int32_t page) override;
+    /// The path of the file last kept, empty when none ever was. A load from a library or from bytes keeps no file and
+    /// leaves it: printing names the last file that the diagram was read from or written to, as the host expects.
     const char16_t* pszGetChemin() const override { return m_sChemin.c_str(); }
     bool bPortrait() const override;
     CXSize GetTaillePage() const override;

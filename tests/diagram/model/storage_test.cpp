@@ -8,6 +8,7 @@
 #include "host/services/services.h"
 #include "host/vm/machine.h"
 #include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
 #include "tests/diagram/model/model_support.h"
 #include "tests/support/temporary_folder.h"
 
@@ -388,9 +389,11 @@ TEST_F(DiagramStorage, APictureThatNoBufferCanBeHadForIsLeftOut) {
     add(source->Racine(), {50, 60, 70, 80});
     const Bytes bytes = source->Octets();
 
-    IAllocateurHote* real = std::exchange(ServicesHote().allocateur, &small);
-    const bool loaded = diagram.bChargeDepuisOctets(bytes, call.error());
-    ServicesHote().allocateur = real;
+    bool loaded = false;
+    {
+        const CValeurTemporaire heap(ServicesHote().allocateur, &small);
+        loaded = diagram.bChargeDepuisOctets(bytes, call.error());
+    }
     ASSERT_TRUE(loaded);
     ASSERT_EQ(root.Enfants().size(), 2u);
     EXPECT_THAT(sides(child(0).vGetRectangle()), ElementsAre(0, 0, 40, 40));
@@ -485,6 +488,27 @@ TEST_F(DiagramStorage, FilesAreSavedLoadedAndKept) {
     EXPECT_TRUE(copy->bLectureSeule());
     copy->Vide();
     EXPECT_FALSE(copy->bLectureSeule());
+}
+
+// A library or bytes keep no file: printing still names the one last kept, while the editor hears of the library's
+// path.
+TEST_F(DiagramStorage, PrintingNamesTheLastFileKept) {
+    const TemporaryFolder folder;
+    const std::u16string path = (folder / "kept.zvdiag").u16string();
+    add(root, {1, 2, 3, 4});
+    ASSERT_TRUE(diagram.bSauveDiagramme(path, call.error()));
+    const Bytes empty = Cree<CDiagramme>()->Octets();
+    host::machine().application.files[u"shapes"] = empty;
+    editor.log.clear();
+    ASSERT_TRUE(diagram.bChargeDiagramme(u"ZVL:shapes", call.frame().vm, call.error()));
+    host::machine().application.files.clear();
+    EXPECT_TRUE(root.Enfants().empty());
+    EXPECT_EQ(editor.log.back(), "path");
+    EXPECT_EQ(VueDe(diagram.pszGetChemin()), path);
+    add(root, {1, 2, 3, 4});
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(empty, call.error()));
+    EXPECT_TRUE(root.Enfants().empty());
+    EXPECT_EQ(VueDe(diagram.pszGetChemin()), path);
 }
 
 TEST_F(DiagramStorage, LibrariesSortTheirModelsAndSaveThemInAColumn) {

@@ -9,6 +9,7 @@
 
 #include "host/services/services.h"
 #include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
 
 namespace zo {
 namespace {
@@ -131,16 +132,17 @@ TEST_F(HostString, AFailureLeavesTheTextAsItWas) {
     EXPECT_EQ(text.nDepuisMultiOctet("x", 4242), 105);
 
     CXStringA bytes = "abc";
-    IAllocateurHote* real = std::exchange(ServicesHote().allocateur, &full);
-    // The limit counts bytes, so a wide text reaches it at half as many characters; the host is not even asked.
-    EXPECT_EQ(text.nAlloue(0x40000000), 108);
-    EXPECT_EQ(text.nReserve(0x40000000), 108);
-    EXPECT_EQ(bytes.nReserve(0x40000000), 101);
-    EXPECT_EQ(text.nAjouteCaracteres(u"d"), 101);
-    const CXString shared = text;
-    EXPECT_EQ(text.nAffecte(u"d"), 101);
-    EXPECT_THROW(CXString(u"d"), std::bad_alloc);
-    ServicesHote().allocateur = real;
+    {
+        const CValeurTemporaire heap(ServicesHote().allocateur, &full);
+        // The limit counts bytes, so a wide text reaches it at half as many characters; the host is not even asked.
+        EXPECT_EQ(text.nAlloue(0x40000000), 108);
+        EXPECT_EQ(text.nReserve(0x40000000), 108);
+        EXPECT_EQ(bytes.nReserve(0x40000000), 101);
+        EXPECT_EQ(text.nAjouteCaracteres(u"d"), 101);
+        const CXString shared = text;
+        EXPECT_EQ(text.nAffecte(u"d"), 101);
+        EXPECT_THROW(CXString(u"d"), std::bad_alloc);
+    }
     EXPECT_EQ(text, u"abc");
 }
 

@@ -32,8 +32,9 @@ private:
         if (bDansLaCopie(*objet.pclGetElement())) return EVisite::Continue;
         m_registre.m_idsDessins.insert(sMinusculesASCII(objet.sGetIdentifiant()));
         // The walk meets the branch that the document shows; the others are saved with it, and so are the drawings
-        // and bookmarks that their text boxes hold.
-        if (CElementMc_AlternateContent* alternatives = pclAlternativesDe(*objet.pclGetElement())) {
+        // and bookmarks that their text boxes hold: those of each alternate content whose shown branch holds it.
+        for (CElementMc_AlternateContent* alternatives = pclAlternativesDe(*objet.pclGetElement()); alternatives;
+             alternatives = pclAlternativesDe(*alternatives)) {
             PourChaqueDessin(*alternatives, [&](IObjetDessin& autre) {
                 m_registre.m_idsDessins.insert(sMinusculesASCII(autre.sGetIdentifiant()));
             });

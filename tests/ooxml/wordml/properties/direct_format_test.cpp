@@ -5,6 +5,7 @@
 #include "ooxml/wordml/formatting/character_format_value.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "runtime/errors/messages.h"
+#include "runtime/scope_exit.h"
 #include "tests/ooxml/support/xml_fixture.h"
 
 namespace zo::test {
@@ -120,11 +121,11 @@ TEST(DirectFormat, CopyingAFormatSetsOnlyWhatDiffers) {
 
 TEST(DirectFormat, ANewDocumentSpeaksTheHostsLanguage) {
     const RunProperties run("<w:rPr/>");
-    const uint32_t language = std::exchange(SourcesMessages().langue, kLangueFrancais);
-    const uint32_t* hosts = std::exchange(SourcesMessages().pLangueHote, nullptr);
-    run->vCreeContenuParDefaut();
-    SourcesMessages().langue = language;
-    SourcesMessages().pLangueHote = hosts;
+    {
+        const CValeurTemporaire language(SourcesMessages().langue, kLangueFrancais);
+        const CValeurTemporaire hosts(SourcesMessages().pLangueHote, nullptr);
+        run->vCreeContenuParDefaut();
+    }
     EXPECT_EQ(run.xml(),
               R"(<w:rPr><w:rFonts w:asciiTheme="minorHAnsi" w:eastAsiaTheme="minorHAnsi" w:hAnsiTheme="minorHAnsi")"
               R"( w:cstheme="minorBidi"/><w:sz w:val="22"/><w:szCs w:val="22"/>)"
