@@ -2,6 +2,7 @@
 #include "host/vm/array.h"
 
 #include "host/vm/call.h"
+#include "host/vm/values/conversion.h"
 
 namespace zo::host {
 
@@ -75,7 +76,14 @@ bool Array::checkIndex(uint32_t index, const STAppel& call) const {
 
 bool Array::admit(CValeurVM& value, const STAppel& call) const {
     if (type_) return admitObject(value.pObjet<IElementVM>(), call);
-    return !bEstEchecValeur(value.nConvertit(code_)) || refuse(call);
+    if (value.Type() == code_) return true;
+    // Converted by the table itself rather than through the VM's entry point, which answers a heap that refuses as it
+    // answers a number that no item holds: the table throws the one, and only the other is an item of another type.
+    CValeurVM converted;
+    if (bEstEchecValeur(convert(value, code_, converted))) return refuse(call);
+    converted.SetDrapeaux(value.nMotType());
+    value = std::move(converted);
+    return true;
 }
 
 bool Array::admitObject(IElementVM* object, const STAppel& call) const {

@@ -22,6 +22,8 @@
 #include "document/objects/formats/numbering_collection.h"
 #include "graphics/images/image_holder.h"
 #include "host/controls/planning_control.h"
+#include "host/vm/array.h"
+#include "host/vm/call.h"
 #include "host/vm/client/component_loan.h"
 #include "host/vm/client/ids.h"
 #include "host/vm/client/library.h"
@@ -399,6 +401,41 @@ TEST(Shortage, GivesAnAppointmentWithoutAnEndItsStepOrAShortage) {
         CValeurVM end;
         control.model().DateHeureVersValeur(control.model().pclGetRendezVous(0)->fin, end);
         EXPECT_EQ(end.sEnChaine().Vue(), c.end.sEnChaine().Vue()) << c.what;
+    }
+}
+
+// A host's array converts what it is given to the type of its items: memory that runs out there is a shortage, not an
+// item of another type, while a number that no item can hold stays refused as one.
+TEST(Shortage, IsNoItemOfAnotherTypeForAHostsArray) {
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    const auto array = Cree<host::Array>();
+    const auto texts = Cree<host::Array>(std::vector{CValeurVM::Reel(1234567.890625)});
+    const std::pair<const char*, std::function<bool()>> writes[] = {
+        {"one item", [&] { return array->vbSetValeur(CValeurVM::Reel(1234567.890625), 0, call); }},
+        {"a whole array", [&] { return array->vbAffecte(*texts, call); }},
+    };
+    for (const auto& [what, write] : writes) {
+        bool written = false;
+        const size_t refused = test::failOneAllocationInTurn(
+            [&] {
+                error.Reinitialise();
+                written = false;
+                array->vbPrepareValeurs(static_cast<uint16_t>(ETypeVM::Chaine), 1, call);
+            },
+            [&] { written = write(); },
+            [&](size_t allowed) {
+                EXPECT_FALSE(error.bEnErreur()) << what << ", " << allowed << ": " << sVersUTF8(error.sGetMessage());
+            });
+        EXPECT_GT(refused, 0u) << what;
+        EXPECT_TRUE(written) << what;
+        EXPECT_EQ(array->item(0, call).sEnChaine().Vue(), u"1234567.890625") << what;
+    }
+    for (const auto& [type, number] : {std::pair{ETypeVM::Entier32, 1e300}, {ETypeVM::Decimal, 1e30}}) {
+        error.Reinitialise();
+        array->vbPrepareValeurs(static_cast<uint16_t>(type), 1, call);
+        EXPECT_FALSE(array->vbSetValeur(CValeurVM::Reel(number), 0, call)) << number;
+        EXPECT_EQ(static_cast<uint32_t>(error.eGetCode()), static_cast<uint32_t>(host::Fault::WrongType)) << number;
     }
 }
 

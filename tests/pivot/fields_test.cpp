@@ -1,5 +1,9 @@
 // tests/pivot/fields_test.cpp: definition paths, date groupings and display texts.
+#include <map>
+#include <string>
+
 #include "runtime/streams/block.h"
+#include "runtime/text/number_text.h"
 #include "runtime/time/date_time.h"
 #include "tests/pivot/pivot_fixture.h"
 
@@ -214,6 +218,30 @@ TEST_F(PivotTest, DateLevelsComeAndGoWithoutDisturbingTheOthers) {
     const auto again = pivot.field(u"sales.day.", Mois);
     EXPECT_TRUE(pivot.field(u"sales.day.", Trimestre)->bEstNiveauSuivantDe(*again));
     EXPECT_EQ(again->ConvertitCle(*year, u"202403").sEnChaine(), u"2024");
+}
+
+// Over years of every kind: a week's key holds the days of one ISO week within one calendar year, follows the
+// calendar, and shows that week's number. Only the January days of the last year's week 53 keep that number in their
+// key, and so come after their own year's last week.
+TEST_F(PivotTest, AWeekKeyHoldsOneWeekOfItsYearInCalendarOrder) {
+    host::PivotFormats formats(nullptr);
+    const auto field = control().field(u"sales.day.", Semaine);
+    std::u16string previous;
+    std::map<std::u16string, int32_t> weeks;
+    for (STDateHeure day = STDateHeure::De(2014, 1, 1); day.annee < 2034; day.bAjouteJours(1)) {
+        const std::u16string digits = day.VersTexte().substr(0, STDateHeure::kChiffresDate);
+        CValeurVM member = CValeurVM::Texte(digits);
+        field->bCalculeCle(nullptr, member, error);
+        const std::u16string key(member.sEnChaine().Vue());
+        const int32_t week = day.SemaineISO();
+        EXPECT_EQ(key.substr(0, 4), digits.substr(0, 4)) << sVersUTF8(digits);
+        EXPECT_EQ(nTexteVersEntier(field->FormateValeur(member, &formats)), week) << sVersUTF8(digits);
+        EXPECT_EQ(weeks.try_emplace(key, week).first->second, week) << sVersUTF8(digits);
+        if (!(day.mois == 1 && week == 53)) {
+            EXPECT_GE(key, previous) << sVersUTF8(digits);
+            previous = key;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "host/vm/client/arguments.h"
 
 #include "host/vm/client/library.h"
+#include "host/vm/values/conversion.h"
 #include "runtime/text/encoding.h"
 #include "runtime/vm_object.h"
 
@@ -16,11 +17,11 @@ int grade(bool exact, bool convertible = false) {
     return exact ? kExact : convertible ? kConverted : kUnfit;
 }
 
-/// Memory that runs out for the conversion is a shortage, not a value that does not suit.
-bool convertsTo(CValeurVM value, ETypeVM type) {
-    const int32_t code = value.nConvertit(type);
-    if (code == resultat_valeur::kHorsLimites) throw std::bad_alloc();
-    return !bEstEchecValeur(code);
+/// Memory that runs out for the conversion is a shortage, not a value that does not suit: the table throws it, where
+/// the VM's entry point answers it as it answers a number that the type cannot hold.
+bool convertsTo(const CValeurVM& value, ETypeVM type) {
+    CValeurVM converted;
+    return !bEstEchecValeur(convert(value, type, converted));
 }
 
 /// The extra interface of a library's object; an object of the host has only its model's.

@@ -34,9 +34,11 @@ std::u16string_view Depuis(std::u16string_view cle, size_t position) {
 }
 
 /// A week's key keeps the year of its days. Days of January that end the last year's week 52 get week 0, so that they
-/// sort first; days of December that begin the next year's week 1 get week 53, so that they sort last instead of
-/// joining the first days of their own year. A year whose last days begin the next one's week has no week 53 of its
-/// own, and its first days lie in no week 53 of the year before, so no two weeks share a key.
+/// sort first; those that end its week 53 keep 53, as saved states name them, and so sort after their own year's last
+/// week, which is 52 since that year begins on a Friday or later. Days of December that begin the next year's week 1
+/// get week 53, so that they sort last instead of joining the first days of their own year. A year whose last days
+/// begin the next one's week has no week 53 of its own, and its first days lie in no week 53 of the year before, so no
+/// two weeks share a key.
 int32_t nSemaine(std::string_view texte) {
     STDateHeure date;
     if (date.nDepuisTexteDate(texte.substr(0, STDateHeure::kChiffresDate)) != 0) return 0;
