@@ -154,6 +154,12 @@ TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
          "( <field 2 field> )"},
         {"<p><sdt><sdtContent><ins>{A}<del>{B}</del></ins>{C}</sdtContent></sdt></p>", "( <control A C control> )"},
         {"<p><smartTag><del>{B}</del><hyperlink><ins>{A}</ins></hyperlink></smartTag></p>", "( <link A link> )"},
+        // What an insertion holds is made as its holder would make it: bookmarks, controls, wrappers and links too.
+        {R"(<p><ins><bookmarkStart name="n"/>{A}<sdt><sdtContent>{B}<del>{x}</del></sdtContent></sdt>)"
+         R"(<smartTag>{C}</smartTag><hyperlink>{D}</hyperlink><fldSimple>{E}</fldSimple></ins>{F}</p>)",
+         "( [n A <control B control> C <link D link> <field E field> F )"},
+        {"<p><hyperlink><moveTo><sdt><sdtContent>{A}</sdtContent></sdt></moveTo></hyperlink></p>",
+         "( <link <control A control> link> )"},
         {"<tbl><customXml><tr><trPr><del/></trPr><tc><p>{A}</p></tc></tr></customXml><tr><tc><p>{B}</p></tc></tr>"
          "</tbl><p/>",
          "( B ) ( )"},

@@ -20,11 +20,11 @@ ElementPossede CElementW_sdtContent::pclCreeEnfant(const STNomLu& nom) {
     const CElementOOXML* controle = pclGetParent();
     CElementOOXML* porteur = controle ? controle->pclGetParent() : nullptr;
     const ETypeElement type = porteur ? porteur->nGetTypeElement() : ETypeElement::W_sdtContent;
-    // Content in content, or in a wrapper: the outer one knows what it stands among.
+    // Content in content, in a wrapper or in a tracked change: the outer one knows what it stands among.
     const bool bCommePorteur = type == ETypeElement::W_tbl || type == ETypeElement::W_tr ||
                                type == ETypeElement::W_sdtContent || type == ETypeElement::W_p ||
                                type == ETypeElement::W_hyperlink || type == ETypeElement::W_fldSimple ||
-                               porteur->pclEn<CElementEnveloppe>();
+                               porteur->pclEn<CElementEnveloppe>() || porteur->pclEn<CRevisionContenu>();
     if (!bCommePorteur) return CElementDecrit::pclCreeEnfant(nom);
     ElementPossede enfant = porteur->pclCreeEnfant(nom);
     enfant->SetParent(this);

@@ -93,6 +93,14 @@ constinit const FamilleEnfants kRevisions = kLignesRevisions;
 
 const STSchema CRevisionContenu::kSchema{.attributs = kAttributsRevisionContenu, .enfants = kEnfantsRevision};
 
+ElementPossede CRevisionContenu::pclCreeEnfant(const STNomLu& nom) {
+    CElementOOXML* porteur = pclGetParent();
+    if (!porteur) return CConteneurOOXML::pclCreeEnfant(nom);
+    ElementPossede enfant = porteur->pclCreeEnfant(nom);
+    enfant->SetParent(this);
+    return enfant;
+}
+
 void CRevisionContenu::vAjouteEnfant(ElementPossede enfant) {
     if (!bAccepteRevisionEnfant(*enfant, *this)) AjouteEnFin(std::move(enfant));
 }

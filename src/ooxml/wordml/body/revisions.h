@@ -13,6 +13,9 @@ public:
 
     STRevision revision;
 
+    /// What it holds is made as its holder would make it, since that is where it goes once accepted: bookmarks,
+    /// content controls, wrappers and links as much as runs. Without a holder, its own table makes runs and revisions.
+    ElementPossede pclCreeEnfant(const STNomLu& nom) override;
     void vAjouteEnfant(ElementPossede enfant) override;
 
 protected:

@@ -10,7 +10,8 @@
 
 namespace zo {
 
-/// After the properties, the most frequent come first.
+/// After the properties, the most frequent come first. The properties are written ahead of the content wherever the
+/// file put them, as the schema orders them: a run with its properties last is not valid WordprocessingML.
 constexpr STEnfant kEnfantsR[] = {
     Emplacement<&CElementW_r::proprietes>("w:rPr"),
     Liste<CElementW_t>("w:t"),
