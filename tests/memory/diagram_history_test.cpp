@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -811,6 +812,33 @@ TEST(ShortageInADiagram, AFileLoadedIntoAnOpenDiagramKeepsTheFileOfWhatItHolds) 
             const Octets now = diagram->Octets();
             ASSERT_TRUE(now == first || now == second) << where;
             EXPECT_EQ(std::u16string(diagram->pszGetChemin()), now == second ? fresh : old) << where;
+        });
+}
+
+TEST(ShortageInADiagram, ASaveThatFailsKeepsTheFileItHadOpen) {
+    const TemporaryFolder folder;
+    const std::u16string kept = u"/proc/self/exe", target = (folder / "saved.zvdiag").u16string();
+    std::optional<Edited> e;
+    failEachAllocation(
+        [&] {
+            e.emplace();
+            // Nobody may write to a running program: the diagram is read-only while it keeps that file.
+            ASSERT_TRUE(e->diagram.bOuvreFichier(kept));
+            std::filesystem::remove(std::filesystem::path(target));
+        },
+        [&] {
+            CXError error;
+            e->diagram.bSauveDiagramme(target, error);
+        },
+        [&](const std::string& where) {
+            // A file that is written is a save, whatever memory does next.
+            EXPECT_EQ(e->editor->vbEstModifie(), !std::filesystem::exists(std::filesystem::path(target))) << where;
+            if (e->editor->vbEstModifie()) {
+                EXPECT_TRUE(e->diagram.bLectureSeule()) << where << ": unsaved, and no longer read-only";
+                EXPECT_EQ(std::u16string(e->diagram.pszGetChemin()), kept) << where;
+            } else {
+                EXPECT_FALSE(e->diagram.bLectureSeule()) << where << ": saved, and still on the old file";
+            }
         });
 }
 

@@ -487,6 +487,32 @@ TEST_F(DiagramStorage, FilesAreSavedLoadedAndKept) {
     EXPECT_FALSE(copy->bLectureSeule());
 }
 
+TEST_F(DiagramStorage, ASaveThatFailsLeavesTheDiagramAsItWas) {
+    const TemporaryFolder folder;
+    const std::u16string writable = (folder / "a.zvdiag").u16string();
+    const std::u16string nowhere = (folder / "none" / "a.zvdiag").u16string();
+    addEveryKind(diagram);
+    // Nobody may write to a running program, not even the superuser.
+    const struct {
+        const char* what;
+        std::u16string kept, target;
+        bool readOnly;
+    } cases[] = {
+        {"read-only, saved elsewhere", u"/proc/self/exe", nowhere, true},
+        {"writable, saved elsewhere", writable, nowhere, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(diagram.bOuvreFichier(c.kept)) << c.what;
+        editor.log.clear();
+        CXError error;
+        EXPECT_FALSE(diagram.bSauveDiagramme(c.target, error)) << c.what;
+        EXPECT_TRUE(error.bEnErreur()) << c.what;
+        EXPECT_EQ(diagram.bLectureSeule(), c.readOnly) << c.what;
+        EXPECT_EQ(VueDe(diagram.pszGetChemin()), c.kept) << c.what;
+        EXPECT_THAT(editor.log, testing::IsEmpty()) << c.what << ": still unsaved";
+    }
+}
+
 TEST_F(DiagramStorage, LibrariesSortTheirModelsAndSaveThemInAColumn) {
     for (const CPointF at : {CPointF{100, 50}, {0, 50}, {30, 0}}) add(root, {at.x, at.y, 10 + at.x, 10});
     host::machine().application.files[u"shapes"] = diagram.Octets();
