@@ -157,6 +157,8 @@ CDiagramme::STFichierGarde CDiagramme::OuvreFichier(std::u16string_view chemin) 
         if (fichier.flux->bOuvre(fichier.chemin, acces, EPartage::LectureEcriture, EDisposition::OuvreToujours,
                                  kAccesAleatoire))
             return fichier;
+        // Memory that runs short says nothing of the file: no other access is tried, and the caller keeps its own.
+        if (fichier.flux->GetErreur().eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
     }
     return {};
 }
@@ -167,8 +169,10 @@ void CDiagramme::GardeFichier(STFichierGarde fichier) noexcept {
 }
 
 bool CDiagramme::bOuvreFichier(std::u16string_view chemin) {
+    // Opened first: what memory runs short for then leaves the file that was kept.
+    STFichierGarde fichier = OuvreFichier(chemin);
     FermeFichier();
-    GardeFichier(OuvreFichier(chemin));
+    GardeFichier(std::move(fichier));
     return m_fichier != nullptr;
 }
 
