@@ -102,6 +102,13 @@ TEST(Rrule, ARuleUpToNoDayIsWrittenAsOneOfNoCount) {
     EXPECT_TRUE(none(import(exported(event)).at(0)));
 }
 
+// As for the searches, an end date ends a rule only in its own mode.
+TEST(Rrule, AnEndDateWithoutItsModeIsNotWritten) {
+    const auto event = eventOf(kStart + "RRULE:FREQ=DAILY\n");
+    event->Enregistrement().Regle().dateFin = STDateHeure::De(2024, 7, 20);
+    EXPECT_EQ(rruleOf(event), "FREQ=DAILY");
+}
+
 TEST(Rrule, HoursAndMinutesNeedATimeAndGetNoFrequency) {
     const auto hourly = eventOf(kStart + "RRULE:FREQ=HOURLY;INTERVAL=2;BYHOUR=1\n");
     EXPECT_EQ(patternOf(hourly), "|*/2|||*");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -797,21 +798,78 @@ TEST(ShortageInADiagram, AFileLoadedIntoAnOpenDiagramKeepsTheFileOfWhatItHolds) 
     ASSERT_TRUE(source->bSauveDiagramme(fresh, *std::make_unique<CXError>()));
 
     Ref<CDiagramme> diagram;
+    const auto prepare = [&] {
+        diagram = Cree<CDiagramme>();
+        CXError error;
+        ASSERT_TRUE(diagram->bChargeDiagramme(old.c_str(), nullptr, error));
+    };
+    const auto load = [&] {
+        CXError error;
+        diagram->bChargeDiagramme(fresh.c_str(), nullptr, error);
+    };
+    const auto check = [&](const std::string& where) {
+        const Octets now = diagram->Octets();
+        ASSERT_TRUE(now == first || now == second) << where;
+        EXPECT_EQ(std::u16string(diagram->pszGetChemin()), now == second ? fresh : old) << where;
+        EXPECT_FALSE(diagram->bLectureSeule()) << where << ": a shortage taken for a file that may not be written";
+    };
+    failEachAllocation(prepare, load, check);
+    // One refused alone lets the next attempt at the file succeed. A picture that no buffer can be had for is read
+    // without its bytes, so the new content may differ from the file's.
+    failOneAllocationInTurn(prepare, load, [&](size_t allowed) {
+        const std::string where = std::to_string(allowed) + " before the one refused";
+        EXPECT_EQ(std::u16string(diagram->pszGetChemin()), diagram->Octets() == first ? old : fresh) << where;
+        EXPECT_FALSE(diagram->bLectureSeule()) << where << ": a shortage taken for a file that may not be written";
+    });
+}
+
+TEST(ShortageInADiagram, ASaveThatFailsKeepsTheFileItHadOpen) {
+    const TemporaryFolder folder;
+    const std::u16string kept = u"/proc/self/exe", target = (folder / "saved.zvdiag").u16string();
+    std::optional<Edited> e;
     failEachAllocation(
         [&] {
-            diagram = Cree<CDiagramme>();
-            CXError error;
-            ASSERT_TRUE(diagram->bChargeDiagramme(old.c_str(), nullptr, error));
+            e.emplace();
+            // Nobody may write to a running program: the diagram is read-only while it keeps that file.
+            ASSERT_TRUE(e->diagram.bOuvreFichier(kept));
+            std::filesystem::remove(std::filesystem::path(target));
         },
         [&] {
             CXError error;
-            diagram->bChargeDiagramme(fresh.c_str(), nullptr, error);
+            e->diagram.bSauveDiagramme(target, error);
         },
         [&](const std::string& where) {
-            const Octets now = diagram->Octets();
-            ASSERT_TRUE(now == first || now == second) << where;
-            EXPECT_EQ(std::u16string(diagram->pszGetChemin()), now == second ? fresh : old) << where;
+            // A file that is written is a save, whatever memory does next.
+            EXPECT_EQ(e->editor->vbEstModifie(), !std::filesystem::exists(std::filesystem::path(target))) << where;
+            if (e->editor->vbEstModifie()) {
+                EXPECT_TRUE(e->diagram.bLectureSeule()) << where << ": unsaved, and no longer read-only";
+                EXPECT_EQ(std::u16string(e->diagram.pszGetChemin()), kept) << where;
+            } else {
+                EXPECT_FALSE(e->diagram.bLectureSeule()) << where << ": saved, and still on the old file";
+            }
         });
+}
+
+TEST(ShortageInADiagram, AFileThatCannotBeOpenedForWantOfMemoryLeavesTheOneKept) {
+    const TemporaryFolder folder;
+    const std::u16string kept = u"/proc/self/exe", fresh = (folder / "fresh.zvdiag").u16string();
+    Ref<CDiagramme> diagram;
+    const auto prepare = [&] {
+        diagram = Cree<CDiagramme>();
+        // Nobody may write to a running program: the diagram is read-only while it keeps that file.
+        ASSERT_TRUE(diagram->bOuvreFichier(kept));
+    };
+    const auto open = [&] { diagram->bOuvreFichier(fresh); };
+    const auto check = [&](const std::string& where) {
+        const bool bOpened = std::u16string(diagram->pszGetChemin()) == fresh;
+        EXPECT_EQ(diagram->bLectureSeule(), !bOpened) << where;
+        if (!bOpened) {
+            EXPECT_EQ(std::u16string(diagram->pszGetChemin()), kept) << where;
+        }
+    };
+    failEachAllocation(prepare, open, check);
+    // One refused alone lets the next attempt succeed: the file is then writable all the same.
+    failOneAllocationInTurn(prepare, open, [&](size_t allowed) { check(std::to_string(allowed) + " before one"); });
 }
 
 TEST(ShortageInADiagram, BytesLoadedIntoAnEditorKeepTheFileOfWhatItHolds) {

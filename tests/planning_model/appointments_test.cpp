@@ -156,6 +156,12 @@ TEST_F(Planning, ExpandsARepetitionFromItsOwnEnd) {
     ASSERT_EQ(all.size(), 10u);
     EXPECT_EQ(all[0], &daily);
     EXPECT_THAT(search(march(10), march(11), 0), IsEmpty());
+
+    // A date kept from an end by date ends nothing once the repetition has no end: both flags still find it.
+    daily.Regle().dateFin = march(5);
+    const auto dated = search(march(10), march(11), kRechercheDeveloppeRepetitions | kRechercheRepetesDansPeriode);
+    ASSERT_EQ(dated.size(), 10u);
+    EXPECT_EQ(dated[0], &daily);
 }
 
 TEST_F(Planning, MakesAtMostAHundredThousandCopiesOfOneRepetition) {

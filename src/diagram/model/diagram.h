@@ -124,6 +124,7 @@ private:
     /// Once the content is replaced, and before the editor hears of it, `fichier` (when given) becomes the kept one.
     bool bLitCorps(CFluxMemoire& flux, CXError& erreur, STFichierGarde* fichier);
     void SignaleContenuRemplace();
+    /// Throws `std::bad_alloc` when memory runs short, whether here or in the file layer.
     static STFichierGarde OuvreFichier(std::u16string_view chemin);
     /// None closes the kept file, and leaves the path of the last one.
     void GardeFichier(STFichierGarde fichier) noexcept;

@@ -1,4 +1,6 @@
 // diagram/model/diagram_storage.cpp: a diagram in its stored form: in bytes, in a file, in a compiled library.
+#include <new>
+
 #include "abi/vm_host.h"
 #include "diagram/model/archive.h"
 #include "diagram/model/diagram.h"
@@ -115,11 +117,20 @@ bool CDiagramme::bChargeDiagramme(const char16_t* chemin, IVMHote* vm, CXError& 
 
 bool CDiagramme::bSauveDiagramme(std::u16string_view chemin, CXError& erreur) {
     const std::u16string sChemin(chemin);
-    FermeFichier();
+    // The kept file stays until the new one is written: a save that fails leaves the diagram with its file, read-only
+    // as before or not, and unsaved. The new content takes the place of the old by a rename, so the file still open
+    // on the same path is no hindrance.
     CFluxMemoire flux;
     if (!bEcritDiagramme(flux, &erreur) || !bEcritFichierEntier(flux.GetOctets(), sChemin, &erreur)) return false;
 
-    GardeFichier(OuvreFichier(sChemin));
+    // The file is written, and the answer says so: when no stream can be had on it, none is kept.
+    STFichierGarde fichier;
+    try {
+        fichier = OuvreFichier(sChemin);
+    } catch (const std::bad_alloc&) {
+    }
+    FermeFichier();
+    GardeFichier(std::move(fichier));
     if (m_editeur) {
         m_editeur->MarqueSauvegarde();
         m_editeur->SignaleCheminDocument(sChemin);
@@ -146,6 +157,8 @@ CDiagramme::STFichierGarde CDiagramme::OuvreFichier(std::u16string_view chemin) 
         if (fichier.flux->bOuvre(fichier.chemin, acces, EPartage::LectureEcriture, EDisposition::OuvreToujours,
                                  kAccesAleatoire))
             return fichier;
+        // Memory that runs short says nothing of the file: no other access is tried, and the caller keeps its own.
+        if (fichier.flux->GetErreur().eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
     }
     return {};
 }
@@ -156,8 +169,10 @@ void CDiagramme::GardeFichier(STFichierGarde fichier) noexcept {
 }
 
 bool CDiagramme::bOuvreFichier(std::u16string_view chemin) {
+    // Opened first: what memory runs short for then leaves the file that was kept.
+    STFichierGarde fichier = OuvreFichier(chemin);
     FermeFichier();
-    GardeFichier(OuvreFichier(chemin));
+    GardeFichier(std::move(fichier));
     return m_fichier != nullptr;
 }
 

@@ -78,11 +78,11 @@ bool CRegleRepetition::bChercheOccurrence(const STDateHeurePlanning& depuis, con
 bool CRegleRepetition::bOccurrenceDansPeriode(const STDateHeurePlanning& premiere, const STDateHeurePlanning& debut,
                                               const STDateHeurePlanning& fin) const {
     if (!active || debut.DateHeure().bEstVide()) return false;
-    // Here, unlike in the search for an occurrence, a date alone also ends the repetition.
-    const bool bAvecDate = dateFin.nMotDate() != 0;
-    const EFinRepetition mode =
-        modeFin == EFinRepetition::Aucune && bAvecDate ? EFinRepetition::JusquALaDate : eFinSelonNombre();
-    if (mode == EFinRepetition::JusquALaDate && (!bAvecDate || dateFin < debut)) return false;
+    // The end is that of the search for an occurrence and of the export: a date ends the repetition only in its own
+    // mode. A date left from that mode would otherwise hide, from this test alone, the occurrences that the
+    // expansion of the same search lists after it.
+    const EFinRepetition mode = eFinSelonNombre();
+    if (mode == EFinRepetition::JusquALaDate && (dateFin.nMotDate() == 0 || dateFin < debut)) return false;
 
     STDateHeurePlanning candidat = premiere;
     for (int32_t pas = 1; candidat < debut; ++pas) {

@@ -7,6 +7,7 @@
 #include "diagram/shapes/polygon.h"
 #include "host/services/services.h"
 #include "host/vm/machine.h"
+#include "runtime/files/file_utils.h"
 #include "runtime/host_services.h"
 #include "runtime/scope_exit.h"
 #include "tests/diagram/model/model_support.h"
@@ -509,6 +510,43 @@ TEST_F(DiagramStorage, PrintingNamesTheLastFileKept) {
     ASSERT_TRUE(diagram.bChargeDepuisOctets(empty, call.error()));
     EXPECT_TRUE(root.Enfants().empty());
     EXPECT_EQ(VueDe(diagram.pszGetChemin()), path);
+}
+
+TEST_F(DiagramStorage, ALoadOrASaveThatFailsKeepsTheFileKeptBefore) {
+    const TemporaryFolder folder;
+    const std::u16string writable = (folder / "a.zvdiag").u16string();
+    const std::u16string nowhere = (folder / "none" / "a.zvdiag").u16string();
+    const std::u16string damaged = (folder / "damaged.zvdiag").u16string();
+    ASSERT_TRUE(bEcritFichierEntier(std::vector<uint8_t>(16, 7), damaged));
+    addEveryKind(diagram);
+    const Bytes content = diagram.Octets();
+    const auto save = [&](std::u16string_view path, CXError& error) { return diagram.bSauveDiagramme(path, error); };
+    const auto load = [&](std::u16string_view path, CXError& error) {
+        return diagram.bChargeDiagramme(std::u16string(path).c_str(), nullptr, error);
+    };
+    // Nobody may write to a running program, not even the superuser.
+    const struct {
+        const char* what;
+        std::u16string kept, target;
+        std::function<bool(std::u16string_view, CXError&)> run;
+    } cases[] = {
+        {"read-only, saved elsewhere", u"/proc/self/exe", nowhere, save},
+        {"writable, saved elsewhere", writable, nowhere, save},
+        {"read-only, loading a missing file", u"/proc/self/exe", nowhere, load},
+        {"read-only, loading a damaged file", u"/proc/self/exe", damaged, load},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(diagram.bOuvreFichier(c.kept)) << c.what;
+        const bool readOnly = diagram.bLectureSeule();
+        editor.log.clear();
+        CXError error;
+        EXPECT_FALSE(c.run(c.target, error)) << c.what;
+        EXPECT_TRUE(error.bEnErreur()) << c.what;
+        EXPECT_EQ(diagram.bLectureSeule(), readOnly) << c.what;
+        EXPECT_EQ(VueDe(diagram.pszGetChemin()), c.kept) << c.what;
+        EXPECT_THAT(editor.log, testing::IsEmpty()) << c.what << ": still unsaved, and not reset";
+        EXPECT_EQ(diagram.Octets(), content) << c.what;
+    }
 }
 
 TEST_F(DiagramStorage, LibrariesSortTheirModelsAndSaveThemInAColumn) {

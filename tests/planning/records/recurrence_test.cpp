@@ -157,10 +157,13 @@ TEST(Recurrence, EndsAfterItsCountOrOnItsLastDay) {
     dated.repetition.SetDateFin(u"20240304");
     dated.repetition.SetDateFin(u"soon");
     EXPECT_EQ(digits(dated.rule.dateFin), "20240304 235959");
-    EXPECT_EQ(dated.first(9).size(), 9u) << "only the test of a period heeds a date without its mode";
-    EXPECT_FALSE(dated.record->bOccurrenceDansPeriode(moment("20240305"), moment("20250101")));
+    // A date ends the repetition only in its own mode, for the search of occurrences and the test of a period alike.
+    EXPECT_EQ(dated.first(9).size(), 9u);
+    EXPECT_TRUE(dated.record->bOccurrenceDansPeriode(moment("20240305"), moment("20250101")));
     dated.repetition.SetModeFin(EFinRepetition::JusquALaDate);
     EXPECT_EQ(dated.first(9).back(), "20240304 0900");
+    EXPECT_TRUE(dated.record->bOccurrenceDansPeriode(moment("20240304"), moment("20240305")));
+    EXPECT_FALSE(dated.record->bOccurrenceDansPeriode(moment("20240305"), moment("20250101")));
 }
 
 TEST(Recurrence, APeriodAHundredThousandStepsAwayHasNoOccurrence) {
