@@ -152,6 +152,8 @@ TEST(EffectiveFormat, TheNearestSourceOfACharacterPropertyWins) {
         {"the defaults, not a VML shape's anchor", paragraph(val("pStyle", "Base"), anchored("shape")), 12},
         {"the defaults, not a VML rectangle's anchor", paragraph(val("pStyle", "Base"), anchored("rect")), 12},
         {"the table's style", table(val("tblStyle", "Own"), paragraph()), 17},
+        {"the table's style, through a content control",
+         table(val("tblStyle", "Own"), tag("sdt", tag("sdtContent", paragraph()))), 17},
         {"not the default table style", table("", paragraph()), 12},
         {"a named style bypasses the table's", table(val("tblStyle", "Zoned"), paragraph(val("pStyle", "Normal"))), 12},
         {"the mark", paragraph(marked), 30, W_p},
@@ -287,6 +289,8 @@ TEST(EffectiveFormat, TheNearestSourceOfAParagraphPropertyWins) {
         {"the defaults, past a cycle", paragraph(val("pStyle", "Loop")), 11},
         {"through a content control", tag("sdt", tag("sdtContent", paragraph())), 11},
         {"the table's style", table(val("tblStyle", "Own"), paragraph(val("pStyle", "Normal"))), 17},
+        {"the table's style, through a content control",
+         table(val("tblStyle", "Own"), tag("sdt", tag("sdtContent", paragraph(val("pStyle", "Normal"))))), 17},
         {"the default table style", table("", paragraph()), 16},
         {"the defaults, past a missing table style", table(val("tblStyle", "None"), paragraph()), 11},
     };
