@@ -117,6 +117,8 @@ ITrame* CFormatParagrapheElement::piGetOmbrage() const {
 IBordure* CFormatParagrapheElement::piCreeBordure(ECoteBordure cote) {
     CElementW_pPr* cible = pclChercheProprietesParagraphe(Depart(), Propriete::Quelconque);
     if (!cible) return nullptr;
+    // A paragraph that inherits its borders takes a copy of them before one side changes, so that the style keeps
+    // its own and the paragraph keeps the other sides.
     const CElementW_pPr* source = pclChercheProprietesParagraphe(Depart(), Propriete::Bordures);
     if (source && source != cible) cible->pclPlace(cible->bordures, source->bordures->pclClone(cible));
     CElementW_pBdr& bordures = cible->Assure(cible->bordures);

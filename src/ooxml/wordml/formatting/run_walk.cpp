@@ -17,7 +17,9 @@ using Type = ETypeElement;
 
 constexpr std::string_view kNomStyleLien = "Hyperlink";
 
-/// Whether the walk goes on to the parent of an element that is no source itself.
+/// Whether the walk goes on to the parent of an element that is no source itself. An element of no known type, such
+/// as a smart tag or custom XML around runs, formats nothing: stopping there would show its runs in the fallback font
+/// and size rather than in their paragraph's.
 bool bEstTraverse(Type type) {
     using enum ETypeElement;
     static constexpr Type kTraverses[] = {

@@ -21,8 +21,8 @@ enum class ECoteBordure : uint8_t {
     InterieurV,
     DiagonaleDescendante,
     DiagonaleMontante,
-    Debut,
-    Fin,
+    Debut,  ///< "start" and "end", which a table's or a cell's borders may hold for left and right: they keep those
+    Fin,    ///< names, so that a border is written back under the one that it was read with.
 };
 
 /// The 193 styles in the standard's order. The art borders between `PremierMotif` and `Personnalise` go by number.

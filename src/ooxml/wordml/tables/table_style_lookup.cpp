@@ -8,6 +8,8 @@
 namespace zo {
 namespace {
 
+/// A table, a row or a cell without properties of its own still takes those of the table's style: most cells of a
+/// styled table have none, and would otherwise lose the borders and shading of their style's conditional parts.
 template <class Question>
 auto pclChercheDansLesStyles(const CElementOOXML& element, Question question) {
     const auto* tableau = element.pclChercheAncetre<CElementW_tbl>();

@@ -2,6 +2,7 @@
 // from, and where setters put them.
 #include <thread>
 
+#include "ooxml/package/relationships.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/formatting/paragraph_format_value.h"
 #include "ooxml/wordml/formatting/resolved_format.h"
@@ -91,13 +92,10 @@ string numbering() {
 
 class Document {
 public:
-    explicit Document(const string& body)
-        : package_(Docx(body)
-                       .with(ETypeElement::PartieStyles, styles())
-                       .with(ETypeElement::PartieNumbering, numbering())
-                       .open()) {}
+    /// `header`, when given, is the content of a header part whose relationship has the id "h".
+    explicit Document(const string& body, const string& header = "") : package_(build(body, header)) {}
 
-    std::vector<CElementOOXML*> all(ETypeElement type) const {
+    std::vector<CElementOOXML*> all(ETypeElement type, CElementOOXML* root = nullptr) const {
         struct Collector final : IVisiteurDOM {
             ETypeElement type;
             std::vector<CElementOOXML*> found;
@@ -107,8 +105,11 @@ public:
             }
         } collector;
         collector.type = type;
-        package_->pclGetPartieDocument()->vnAccepteVisiteur(collector);
+        (root ? root : package_->pclGetPartieDocument())->vnAccepteVisiteur(collector);
         return collector.found;
+    }
+    CPartieOOXML& header() const {
+        return *package_->pclGetPartieDocument()->pclChercheRelationParId("h")->pclGetCible();
     }
     IFormatCaractereResolu& format(ETypeElement type = ETypeElement::W_t) const {
         return *all(type).at(0)->pclEn<IFormatCaractereResolu>();
@@ -118,6 +119,13 @@ public:
     CElementW_style& style(std::string_view id) const { return *sheet().pclChercheStyle(id); }
 
 private:
+    static Ref<CPaquetDocx> build(const string& body, const string& header) {
+        Docx docx(body);
+        docx.with(ETypeElement::PartieStyles, styles()).with(ETypeElement::PartieNumbering, numbering());
+        if (!header.empty()) docx.with(ETypeElement::PartieHeader, header, "h");
+        return docx.open();
+    }
+
     Ref<CPaquetDocx> package_;
 };
 
@@ -144,6 +152,8 @@ TEST(EffectiveFormat, TheNearestSourceOfACharacterPropertyWins) {
         {"the defaults, not a VML shape's anchor", paragraph(val("pStyle", "Base"), anchored("shape")), 12},
         {"the defaults, not a VML rectangle's anchor", paragraph(val("pStyle", "Base"), anchored("rect")), 12},
         {"the table's style", table(val("tblStyle", "Own"), paragraph()), 17},
+        {"the table's style, through a content control",
+         table(val("tblStyle", "Own"), tag("sdt", tag("sdtContent", paragraph()))), 17},
         {"not the default table style", table("", paragraph()), 12},
         {"a named style bypasses the table's", table(val("tblStyle", "Zoned"), paragraph(val("pStyle", "Normal"))), 12},
         {"the mark", paragraph(marked), 30, W_p},
@@ -159,6 +169,16 @@ TEST(EffectiveFormat, TheNearestSourceOfACharacterPropertyWins) {
         for (const EProprieteCaractere property : kProprietesCaractere) {
             EXPECT_EQ(resolved.GetValeurCaractere(property), format.GetValeurCaractere(property)) << c.source;
         }
+    }
+}
+
+// In a header as in the body, the text of a VML box takes the document's defaults, not the fallback size.
+TEST(EffectiveFormat, AVmlTextBoxInAHeaderTakesTheDefaults) {
+    for (const char* shape : {"shape", "rect"}) {
+        const Document document(paragraph(), paragraph(val("pStyle", "Base"), anchored(shape)));
+        CElementOOXML* text = document.all(ETypeElement::W_t, &document.header()).at(0);
+        EXPECT_EQ(text->pclEn<IFormatCaractereResolu>()->dGetTaille(), 12) << shape;
+        EXPECT_EQ(CFormatCaractereFige(*text).dGetTaille(), 12) << shape;
     }
 }
 
@@ -269,6 +289,8 @@ TEST(EffectiveFormat, TheNearestSourceOfAParagraphPropertyWins) {
         {"the defaults, past a cycle", paragraph(val("pStyle", "Loop")), 11},
         {"through a content control", tag("sdt", tag("sdtContent", paragraph())), 11},
         {"the table's style", table(val("tblStyle", "Own"), paragraph(val("pStyle", "Normal"))), 17},
+        {"the table's style, through a content control",
+         table(val("tblStyle", "Own"), tag("sdt", tag("sdtContent", paragraph(val("pStyle", "Normal"))))), 17},
         {"the default table style", table("", paragraph()), 16},
         {"the defaults, past a missing table style", table(val("tblStyle", "None"), paragraph()), 11},
     };
