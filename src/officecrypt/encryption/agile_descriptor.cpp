@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "module/xml_reading.h"
 #include "officecrypt/encryption/encryption_info.h"
 #include "runtime/base64.h"
 #include "runtime/text/encoding.h"
@@ -123,7 +124,7 @@ bool bTaillesValides(const STParametresCle& cle) {
 
 std::optional<STDescripteurAgile> LitDescripteurAgile(IGestionnaireXML& xml, std::string_view texte, CXError& erreur) {
     CConstructeurArbre arbre;
-    if (!bExigeBienForme(xml.bAnalyse(texte, arbre), erreur)) {
+    if (!bExigeBienForme(bAnalyseXML(xml, texte, arbre), erreur)) {
         CXError cause;
         cause.SetNiveau(ENiveauErreur::Erreur);
         cause.Champs().message = sDepuisUTF8(arbre.message);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "module/components.h"
+#include "module/xml_reading.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/tree/reader.h"
@@ -46,7 +47,7 @@ bool CPartieOOXML::bAnalysePartie(const CXBuffer& octets, CXError& erreur, std::
 bool CPartieOOXML::bAnalyseTexte(std::string_view xml, CXError& erreur, std::u16string_view nomFichier) {
     const auto gestionnaire = piComposant<IGestionnaireXML>(&erreur);
     CGestionnaireLectureDOM lecteur(*this, erreur, nomFichier);
-    return gestionnaire && gestionnaire->bAnalyse(xml, lecteur);
+    return gestionnaire && bAnalyseXML(*gestionnaire, xml, lecteur);
 }
 
 bool CPartieOOXML::bSerialisePartie(CXBuffer& octets, CXError& erreur) const {

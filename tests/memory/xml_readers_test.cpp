@@ -1,0 +1,179 @@
+// tests/memory/xml_readers_test.cpp: the readers that the host's XML parser calls let no exception into its frames
+// when memory runs out, and a shortage still reaches their caller as a shortage.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "abi/host_xml.h"
+#include "module/components.h"
+#include "officecrypt/encryption/agile_descriptor.h"
+#include "ooxml/wordml/body/document_part.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
+#include "tests/memory/heap.h"
+#include "tests/support/replaced_component.h"
+
+namespace zo::test {
+namespace {
+
+/// Passes each event on to the library's callbacks, and notes any exception that they let out: a parser written in C
+/// would have its frames crossed by it. Once one has escaped, the callbacks are told nothing more.
+class Watch final : public IRappelsXML {
+public:
+    Watch(IRappelsXML& callbacks, bool& escaped) : callbacks_(callbacks), escaped_(escaped) {}
+
+    bool bDebutDocument() override {
+        bool accepted = false;
+        pass([&] { accepted = callbacks_.bDebutDocument(); });
+        return accepted;
+    }
+    void DebutElement(const STNomXML& name) override {
+        pass([&] { callbacks_.DebutElement(name); });
+    }
+    void FinElement() override {
+        pass([&] { callbacks_.FinElement(); });
+    }
+    void DeclarationEspaceNoms(std::string_view prefix, std::string_view uri) override {
+        pass([&] { callbacks_.DeclarationEspaceNoms(prefix, uri); });
+    }
+    void Attribut(const STNomXML& name, std::string_view value) override {
+        pass([&] { callbacks_.Attribut(name, value); });
+    }
+    void Caracteres(std::string_view text) override {
+        pass([&] { callbacks_.Caracteres(text); });
+    }
+    void Erreur(std::string_view message) override {
+        pass([&] { callbacks_.Erreur(message); });
+    }
+    void FinDocument() override {
+        pass([&] { callbacks_.FinDocument(); });
+    }
+
+private:
+    template <class Event>
+    void pass(Event event) {
+        if (escaped_) return;
+        try {
+            event();
+        } catch (...) {
+            escaped_ = true;
+        }
+    }
+
+    IRappelsXML& callbacks_;
+    bool& escaped_;
+};
+
+/// The host's XML component, with every parse watched.
+class WatchedParser final : public CObjetRefCompte<IGestionnaireXML> {
+public:
+    bool escaped = false;
+
+    bool bAnalyse(std::string_view bytes, IRappelsXML& callbacks) override {
+        Watch watch(callbacks, escaped);
+        return parser_->bAnalyse(bytes, watch);
+    }
+    Ref<IEcrivainXML> piCreeEcrivain(ISortieXML& output) override { return parser_->piCreeEcrivain(output); }
+
+private:
+    const Ref<IGestionnaireXML> parser_ = piComposant<IGestionnaireXML>();
+};
+
+/// Runs `read` with each allocation refused in turn: no callback lets an exception out, and a run that answers true
+/// has read what `whole` finds, while one that does not has ended in a shortage, thrown or reported.
+void expectReadWholeOrShort(const char* what, const std::function<bool(CXError&)>& read,
+                            const std::function<bool()>& whole) {
+    const Ref<WatchedParser> parser = Cree<WatchedParser>();
+    const ReplacedComponent<IGestionnaireXML> replaced(parser);
+    std::optional<CXError> error(std::in_place);
+    ASSERT_TRUE(read(*error)) << what;
+    ASSERT_TRUE(whole()) << what;
+    bool done = false, thrown = false;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            parser->escaped = done = thrown = false;
+            error.emplace();
+        },
+        [&] {
+            try {
+                done = read(*error);
+            } catch (const std::bad_alloc&) {
+                thrown = true;
+                throw;
+            }
+        },
+        [&](size_t allowed) {
+            EXPECT_FALSE(parser->escaped) << what << ": an exception crossed the parser, " << allowed << " allowed";
+            if (done) {
+                EXPECT_TRUE(whole()) << what << ": a part of the text is missing, " << allowed << " allowed";
+            } else if (!thrown) {
+                EXPECT_EQ(error->eGetCode(), EErreur::MemoireInsuffisante) << what << ", " << allowed << " allowed";
+            }
+            error.reset();
+        });
+    EXPECT_GT(refused, 0u) << what;
+}
+
+TEST(XmlReaders, LetNoExceptionIntoTheParser) {
+    constexpr std::string_view kDocument =
+        R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
+        R"(xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" xmlns:x="urn:x" )"
+        R"(mc:Ignorable="x"><w:body><w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:rPr><w:b/></w:rPr>)"
+        R"(<w:t xml:space="preserve">Hello, </w:t><w:tab/><w:t>world</w:t></w:r><x:kept a="1">text</x:kept>)"
+        R"(<w:bookmarkStart w:id="0" w:name="here"/><w:bookmarkEnd w:id="0"/></w:p></w:body></w:document>)";
+    const auto written = [](const CPartieOOXML& part) {
+        CXBuffer bytes;
+        CXError error;
+        EXPECT_TRUE(part.bSerialisePartie(bytes, error));
+        return std::string(EnTexte(bytes.Vue()));
+    };
+    Ref<CPartieDocx_document> part;
+    std::string expected;
+    expectReadWholeOrShort(
+        "document part",
+        [&](CXError& error) {
+            part = nullptr;
+            Ref<CPartieDocx_document> read = Cree<CPartieDocx_document>();
+            if (!read->bAnalyseTexte(kDocument, error)) return false;
+            part = std::move(read);
+            return true;
+        },
+        [&] {
+            if (expected.empty()) expected = written(*part);
+            return written(*part) == expected;
+        });
+
+    const auto xml = piComposant<IGestionnaireXML>();
+    STDescripteurAgile descriptor;
+    for (STParametresCle* key : {&descriptor.donnees, &descriptor.motDePasse}) {
+        *key = {.tailleSel = 16,
+                .tailleBloc = 16,
+                .bitsCle = 256,
+                .tailleHachage = 64,
+                .algoChiffrement = "AES",
+                .chainage = "ChainingModeCBC",
+                .algoHachage = "SHA512",
+                .sel = Octets(16, 7)};
+    }
+    descriptor.tours = 100000;
+    descriptor.cleHMACChiffree = descriptor.valeurHMACChiffree = descriptor.cleChiffree = Octets(64, 9);
+    descriptor.verificateurChiffre = descriptor.hachageVerificateurChiffre = Octets(16, 3);
+    const std::optional<std::string> text = sEcritDescripteurAgile(*xml, descriptor);
+    ASSERT_TRUE(text);
+    std::optional<STDescripteurAgile> read;
+    expectReadWholeOrShort(
+        "descriptor",
+        [&](CXError& error) {
+            read.reset();
+            const auto parser = piComposant<IGestionnaireXML>(&error);
+            if (parser) read = LitDescripteurAgile(*parser, *text, error);
+            return read.has_value();
+        },
+        [&] { return sEcritDescripteurAgile(*xml, *read) == text; });
+}
+
+}  // namespace
+}  // namespace zo::test
