@@ -2,6 +2,7 @@
 #include "officecrypt/encryption/agile_descriptor.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 
 #include "module/xml_reading.h"
@@ -106,12 +107,19 @@ struct CEcritAttribut {
     void operator()(std::string_view nom, uint32_t champ) const { (*this)(nom, std::to_string(champ)); }
 };
 
+/// The host's writer calls it: a shortage stops the writer, and is raised once the writer has returned.
 struct CSortieTexte final : ISortieXML {
     std::string texte;
+    std::exception_ptr echec;
 
-    bool bAjoute(std::string_view octets) override {
-        texte += octets;
-        return true;
+    bool bAjoute(std::string_view octets) noexcept override {
+        try {
+            texte += octets;
+            return true;
+        } catch (...) {
+            echec = std::current_exception();
+            return false;
+        }
     }
 };
 
@@ -172,7 +180,9 @@ std::optional<std::string> sEcritDescripteurAgile(IGestionnaireXML& xml, const S
             });
         });
     });
-    return ecrivain->bFinDocument() ? std::optional(std::move(sortie.texte)) : std::nullopt;
+    const bool bEcrit = ecrivain->bFinDocument();
+    if (sortie.echec) std::rethrow_exception(sortie.echec);
+    return bEcrit ? std::optional(std::move(sortie.texte)) : std::nullopt;
 }
 
 }  // namespace zo

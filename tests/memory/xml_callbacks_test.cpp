@@ -1,8 +1,10 @@
-// tests/memory/xml_readers_test.cpp: the readers that the host's XML parser calls let no exception into its frames
-// when memory runs out, and a shortage still reaches their caller as a shortage.
+// tests/memory/xml_callbacks_test.cpp: what the host's XML parser and writer call of the library lets no exception into
+// their frames when memory runs out, and a shortage still reaches the caller as a shortage.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -71,15 +73,49 @@ private:
 class WatchedParser final : public CObjetRefCompte<IGestionnaireXML> {
 public:
     bool escaped = false;
+    bool writerRefused = false;
 
     bool bAnalyse(std::string_view bytes, IRappelsXML& callbacks) override {
         Watch watch(callbacks, escaped);
         return parser_->bAnalyse(bytes, watch);
     }
-    Ref<IEcrivainXML> piCreeEcrivain(ISortieXML& output) override { return parser_->piCreeEcrivain(output); }
+    /// Each output is watched as well, for as long as this lives.
+    Ref<IEcrivainXML> piCreeEcrivain(ISortieXML& output) override {
+        // A host's component answers nothing when memory runs short.
+        try {
+            outputs_.push_back(std::make_unique<WatchedOutput>(output, escaped));
+        } catch (const std::bad_alloc&) {
+            writerRefused = true;
+            return nullptr;
+        }
+        return parser_->piCreeEcrivain(*outputs_.back());
+    }
 
 private:
+    struct WatchedOutput final : ISortieXML {
+        WatchedOutput(ISortieXML& output, bool& escaped) : output(output), escaped(escaped) {}
+        bool bEstOuverte() override {
+            return pass([&] { return output.bEstOuverte(); });
+        }
+        bool bAjoute(std::string_view bytes) override {
+            return pass([&] { return output.bAjoute(bytes); });
+        }
+        template <class Call>
+        bool pass(Call call) {
+            if (escaped) return false;
+            try {
+                return call();
+            } catch (...) {
+                escaped = true;
+                return false;
+            }
+        }
+        ISortieXML& output;
+        bool& escaped;
+    };
+
     const Ref<IGestionnaireXML> parser_ = piComposant<IGestionnaireXML>();
+    std::list<std::unique_ptr<WatchedOutput>> outputs_;
 };
 
 /// Runs `read` with each allocation refused in turn: no callback lets an exception out, and a run that answers true
@@ -117,6 +153,25 @@ void expectReadWholeOrShort(const char* what, const std::function<bool(CXError&)
     EXPECT_GT(refused, 0u) << what;
 }
 
+/// A descriptor whose sizes are in range.
+STDescripteurAgile sampleDescriptor() {
+    STDescripteurAgile descriptor;
+    for (STParametresCle* key : {&descriptor.donnees, &descriptor.motDePasse}) {
+        *key = {.tailleSel = 16,
+                .tailleBloc = 16,
+                .bitsCle = 256,
+                .tailleHachage = 64,
+                .algoChiffrement = "AES",
+                .chainage = "ChainingModeCBC",
+                .algoHachage = "SHA512",
+                .sel = Octets(16, 7)};
+    }
+    descriptor.tours = 100000;
+    descriptor.cleHMACChiffree = descriptor.valeurHMACChiffree = descriptor.cleChiffree = Octets(64, 9);
+    descriptor.verificateurChiffre = descriptor.hachageVerificateurChiffre = Octets(16, 3);
+    return descriptor;
+}
+
 TEST(XmlReaders, LetNoExceptionIntoTheParser) {
     constexpr std::string_view kDocument =
         R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
@@ -147,20 +202,7 @@ TEST(XmlReaders, LetNoExceptionIntoTheParser) {
         });
 
     const auto xml = piComposant<IGestionnaireXML>();
-    STDescripteurAgile descriptor;
-    for (STParametresCle* key : {&descriptor.donnees, &descriptor.motDePasse}) {
-        *key = {.tailleSel = 16,
-                .tailleBloc = 16,
-                .bitsCle = 256,
-                .tailleHachage = 64,
-                .algoChiffrement = "AES",
-                .chainage = "ChainingModeCBC",
-                .algoHachage = "SHA512",
-                .sel = Octets(16, 7)};
-    }
-    descriptor.tours = 100000;
-    descriptor.cleHMACChiffree = descriptor.valeurHMACChiffree = descriptor.cleChiffree = Octets(64, 9);
-    descriptor.verificateurChiffre = descriptor.hachageVerificateurChiffre = Octets(16, 3);
+    const STDescripteurAgile descriptor = sampleDescriptor();
     const std::optional<std::string> text = sEcritDescripteurAgile(*xml, descriptor);
     ASSERT_TRUE(text);
     std::optional<STDescripteurAgile> read;
@@ -173,6 +215,37 @@ TEST(XmlReaders, LetNoExceptionIntoTheParser) {
             return read.has_value();
         },
         [&] { return sEcritDescripteurAgile(*xml, *read) == text; });
+}
+
+TEST(XmlWriters, LetNoExceptionIntoTheWriter) {
+    const Ref<WatchedParser> parser = Cree<WatchedParser>();
+    const ReplacedComponent<IGestionnaireXML> replaced(parser);
+    const STDescripteurAgile descriptor = sampleDescriptor();
+    const std::optional<std::string> expected = sEcritDescripteurAgile(*parser, descriptor);
+    ASSERT_TRUE(expected);
+    std::optional<std::string> text;
+    bool thrown = false;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            parser->escaped = parser->writerRefused = thrown = false;
+            text.reset();
+        },
+        [&] {
+            try {
+                text = sEcritDescripteurAgile(*parser, descriptor);
+            } catch (const std::bad_alloc&) {
+                thrown = true;
+                throw;
+            }
+        },
+        [&](size_t allowed) {
+            EXPECT_FALSE(parser->escaped) << "an exception crossed the writer, " << allowed << " allowed";
+            // Once it has a writer, a shortage is thrown.
+            if (!thrown && !parser->writerRefused) {
+                EXPECT_EQ(text, expected) << allowed << " allowed";
+            }
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace
