@@ -2,9 +2,9 @@
 #include "officecrypt/encryption/agile_descriptor.h"
 
 #include <algorithm>
-#include <exception>
 #include <map>
 
+#include "module/boundary.h"
 #include "module/xml_reading.h"
 #include "officecrypt/encryption/encryption_info.h"
 #include "runtime/base64.h"
@@ -110,16 +110,10 @@ struct CEcritAttribut {
 /// The host's writer calls it: a shortage stops the writer, and is raised once the writer has returned.
 struct CSortieTexte final : ISortieXML {
     std::string texte;
-    std::exception_ptr echec;
+    CEchecDiffere echec;
 
     bool bAjoute(std::string_view octets) noexcept override {
-        try {
-            texte += octets;
-            return true;
-        } catch (...) {
-            echec = std::current_exception();
-            return false;
-        }
+        return echec([&] { texte += octets; });
     }
 };
 
@@ -181,7 +175,7 @@ std::optional<std::string> sEcritDescripteurAgile(IGestionnaireXML& xml, const S
         });
     });
     const bool bEcrit = ecrivain->bFinDocument();
-    if (sortie.echec) std::rethrow_exception(sortie.echec);
+    sortie.echec.Termine();
     return bEcrit ? std::optional(std::move(sortie.texte)) : std::nullopt;
 }
 

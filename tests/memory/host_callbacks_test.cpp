@@ -1,4 +1,4 @@
-// tests/memory/xml_callbacks_test.cpp: what the host's XML parser and writer call of the library lets no exception into
+// tests/memory/host_callbacks_test.cpp: what the host's parsers and writer call of the library lets no exception into
 // their frames when memory runs out, and a shortage still reaches the caller as a shortage.
 #include <gtest/gtest.h>
 
@@ -9,20 +9,36 @@
 #include <optional>
 #include <string>
 
+#include "abi/host_parser.h"
 #include "abi/host_xml.h"
+#include "document/parser_import.h"
 #include "module/components.h"
 #include "officecrypt/encryption/agile_descriptor.h"
+#include "ooxml/package/package.h"
 #include "ooxml/wordml/body/document_part.h"
+#include "ooxml/wordml/body/story.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
 #include "tests/memory/heap.h"
+#include "tests/ooxml/support/xml_fixture.h"
 #include "tests/support/replaced_component.h"
 
 namespace zo::test {
 namespace {
 
-/// Passes each event on to the library's callbacks, and notes any exception that they let out: a parser written in C
-/// would have its frames crossed by it. Once one has escaped, the callbacks are told nothing more.
+/// Runs a callback of the library as the host would, noting whether it lets an exception out: a host written in C would
+/// have its frames crossed by it. Once one has escaped, nothing more is called.
+template <class Call>
+void watched(bool& escaped, Call call) {
+    if (escaped) return;
+    try {
+        call();
+    } catch (...) {
+        escaped = true;
+    }
+}
+
+/// Passes each event on to the library's callbacks through `watched`.
 class Watch final : public IRappelsXML {
 public:
     Watch(IRappelsXML& callbacks, bool& escaped) : callbacks_(callbacks), escaped_(escaped) {}
@@ -57,12 +73,7 @@ public:
 private:
     template <class Event>
     void pass(Event event) {
-        if (escaped_) return;
-        try {
-            event();
-        } catch (...) {
-            escaped_ = true;
-        }
+        watched(escaped_, event);
     }
 
     IRappelsXML& callbacks_;
@@ -102,13 +113,9 @@ private:
         }
         template <class Call>
         bool pass(Call call) {
-            if (escaped) return false;
-            try {
-                return call();
-            } catch (...) {
-                escaped = true;
-                return false;
-            }
+            bool answer = false;
+            watched(escaped, [&] { answer = call(); });
+            return answer;
         }
         ISortieXML& output;
         bool& escaped;
@@ -244,6 +251,74 @@ TEST(XmlWriters, LetNoExceptionIntoTheWriter) {
             if (!thrown && !parser->writerRefused) {
                 EXPECT_EQ(text, expected) << allowed << " allowed";
             }
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+/// The host's reader of other formats, whose targets are watched like the XML component's callbacks.
+class WatchedParserFactory final : public CObjetRefCompte<IFabriqueParseur> {
+public:
+    bool escaped = false;
+
+    Ref<IParseur> vpiCreeParseur() override {
+        Ref<IParseur> parser = factory_->vpiCreeParseur();
+        return parser ? Ref<IParseur>(Cree<Watched>(std::move(parser), escaped)) : nullptr;
+    }
+
+private:
+    struct Watched final : CObjetRefCompte<IParseur> {
+        Watched(Ref<IParseur> parser, bool& escaped) : parser(std::move(parser)), escaped(escaped) {}
+        bool vbAnalyse(std::string_view bytes, ICibleParseur& target, CXError& error) override {
+            struct Target final : ICibleParseur {
+                Target(ICibleParseur& target, bool& escaped) : target(target), escaped(escaped) {}
+                void vAjouteTexte(std::u16string_view text, STStyleAnalyse style) override {
+                    watched(escaped, [&] { target.vAjouteTexte(text, style); });
+                }
+                void vNouveauParagraphe() override {
+                    watched(escaped, [&] { target.vNouveauParagraphe(); });
+                }
+                ICibleParseur& target;
+                bool& escaped;
+            } watchedTarget(target, escaped);
+            return parser->vbAnalyse(bytes, watchedTarget, error);
+        }
+        const Ref<IParseur> parser;
+        bool& escaped;
+    };
+
+    const Ref<IFabriqueParseur> factory_ = piComposant<IFabriqueParseur>();
+};
+
+TEST(ParserTargets, LetNoExceptionIntoTheParser) {
+    const Ref<WatchedParserFactory> factory = Cree<WatchedParserFactory>();
+    const ReplacedComponent<IFabriqueParseur> replaced(factory);
+    constexpr std::string_view kText = R"({\rtf1 one\tab two\line {\b three}\par {\i four}\par})";
+    const Ref<CPaquetDocx> package = Cree<CPaquetDocx>();
+    std::optional<CXError> error(std::in_place);
+    ASSERT_TRUE(ChargeDocumentTexte(*package, kText, *error));
+    const std::string expected = xmlOf(package->piGetConteneurHistoire()->Blocs());
+    bool read = false, thrown = false;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            factory->escaped = read = thrown = false;
+            error.emplace();
+        },
+        [&] {
+            try {
+                read = ChargeDocumentTexte(*package, kText, *error);
+            } catch (const std::bad_alloc&) {
+                thrown = true;
+                throw;
+            }
+        },
+        [&](size_t allowed) {
+            EXPECT_FALSE(factory->escaped) << "an exception crossed the parser, " << allowed << " allowed";
+            if (read) {
+                EXPECT_EQ(xmlOf(package->piGetConteneurHistoire()->Blocs()), expected) << allowed << " allowed";
+            } else if (!thrown) {
+                EXPECT_EQ(error->eGetCode(), EErreur::MemoireInsuffisante) << allowed << " allowed";
+            }
+            error.reset();
         });
     EXPECT_GT(refused, 0u);
 }
