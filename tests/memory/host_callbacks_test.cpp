@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "abi/compiled_libraries.h"
 #include "abi/host_parser.h"
 #include "abi/host_xml.h"
+#include "diagram/editor/libraries.h"
 #include "document/parser_import.h"
 #include "module/components.h"
 #include "officecrypt/encryption/agile_descriptor.h"
@@ -320,6 +322,21 @@ TEST(ParserTargets, LetNoExceptionIntoTheParser) {
             }
             error.reset();
         });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(LibraryNames, ReachTheHostWithoutAnException) {
+    const STRessourceBibliotheque& resource = RessourceBibliothequesIntegrees();
+    const std::u16string expected = resource.messages(11124);
+    ASSERT_FALSE(expected.empty());
+    std::u16string name;
+    const size_t refused = failEachHostCallInTurn([&] { name.clear(); }, [&] { name = resource.messages(11124); },
+                                                  [&](size_t allowed, bool escaped) {
+                                                      EXPECT_FALSE(escaped) << allowed << " allowed";
+                                                      if (!name.empty()) {
+                                                          EXPECT_EQ(name, expected) << allowed << " allowed";
+                                                      }
+                                                  });
     EXPECT_GT(refused, 0u);
 }
 
