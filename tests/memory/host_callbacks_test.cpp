@@ -162,6 +162,14 @@ void expectReadWholeOrShort(const char* what, const std::function<bool(CXError&)
     EXPECT_GT(refused, 0u) << what;
 }
 
+/// A small document part, with a namespace of its own and an element kept as it was read.
+constexpr std::string_view kDocument =
+    R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
+    R"(xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" xmlns:x="urn:x" )"
+    R"(mc:Ignorable="x"><w:body><w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:rPr><w:b/></w:rPr>)"
+    R"(<w:t xml:space="preserve">Hello, </w:t><w:tab/><w:t>world</w:t></w:r><x:kept a="1">text</x:kept>)"
+    R"(<w:bookmarkStart w:id="0" w:name="here"/><w:bookmarkEnd w:id="0"/></w:p></w:body></w:document>)";
+
 /// A descriptor whose sizes are in range.
 STDescripteurAgile sampleDescriptor() {
     STDescripteurAgile descriptor;
@@ -182,12 +190,6 @@ STDescripteurAgile sampleDescriptor() {
 }
 
 TEST(XmlReaders, LetNoExceptionIntoTheParser) {
-    constexpr std::string_view kDocument =
-        R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
-        R"(xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" xmlns:x="urn:x" )"
-        R"(mc:Ignorable="x"><w:body><w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:rPr><w:b/></w:rPr>)"
-        R"(<w:t xml:space="preserve">Hello, </w:t><w:tab/><w:t>world</w:t></w:r><x:kept a="1">text</x:kept>)"
-        R"(<w:bookmarkStart w:id="0" w:name="here"/><w:bookmarkEnd w:id="0"/></w:p></w:body></w:document>)";
     const auto written = [](const CPartieOOXML& part) {
         CXBuffer bytes;
         CXError error;
@@ -337,6 +339,38 @@ TEST(LibraryNames, ReachTheHostWithoutAnException) {
                                                           EXPECT_EQ(name, expected) << allowed << " allowed";
                                                       }
                                                   });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(XmlWriters, TellAShortageOfThePartsBytes) {
+    const Ref<CPartieDocx_document> part = Cree<CPartieDocx_document>();
+    CXError error;
+    ASSERT_TRUE(part->bAnalyseTexte(std::string(kDocument), error));
+    CXBuffer bytes;
+    ASSERT_TRUE(part->bSerialisePartie(bytes, error));
+    const std::string expected(EnTexte(bytes.Vue()));
+    bool written = false, thrown = false;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            written = thrown = false;
+            bytes = CXBuffer();
+            error = CXError();
+        },
+        [&] {
+            try {
+                written = part->bSerialisePartie(bytes, error);
+            } catch (const std::bad_alloc&) {
+                thrown = true;
+                throw;
+            }
+        },
+        [&](size_t allowed) {
+            if (written) {
+                EXPECT_EQ(EnTexte(bytes.Vue()), expected) << allowed << " allowed";
+            } else if (!thrown) {
+                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed << " allowed";
+            }
+        });
     EXPECT_GT(refused, 0u);
 }
 
