@@ -1,5 +1,6 @@
-// tests/memory/host_callbacks_test.cpp: what the host's parsers and writer call of the library lets no exception into
-// their frames when memory runs out, and a shortage still reaches the caller as a shortage.
+// tests/memory/host_callbacks_test.cpp: what the host calls of the library from its own code (the XML parser and
+// writer, the RTF reader, a library's name) lets no exception out when memory runs out, and the library's caller still
+// sees a shortage as a shortage.
 #include <gtest/gtest.h>
 
 #include <functional>
