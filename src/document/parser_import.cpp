@@ -2,6 +2,7 @@
 #include "document/parser_import.h"
 
 #include "abi/host_parser.h"
+#include "module/boundary.h"
 #include "module/components.h"
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -17,13 +18,23 @@
 namespace zo {
 namespace {
 
-/// Writes after the one paragraph of a new body.
+/// Writes after the one paragraph of a new body. The host's parser calls it: what fails is raised by `Termine`, once
+/// the parser has returned.
 class CCibleCorps final : public ICibleParseur {
 public:
     explicit CCibleCorps(CConteneurOOXML& corps)
         : m_corps(corps), m_pParagraphe(corps.pclChercheEnfant<CElementW_p>()) {}
 
-    void vAjouteTexte(std::u16string_view texte, STStyleAnalyse style) override {
+    void vAjouteTexte(std::u16string_view texte, STStyleAnalyse style) noexcept override {
+        m_echec([&] { AjouteTexte(texte, style); });
+    }
+    void vNouveauParagraphe() noexcept override {
+        m_echec([&] { NouveauParagraphe(); });
+    }
+    void Termine() const { m_echec.Termine(); }
+
+private:
+    void AjouteTexte(std::u16string_view texte, STStyleAnalyse style) {
         CElementW_r& run = m_pParagraphe->AjouteEnFin(std::make_unique<CElementW_r>());
         if (style != STStyleAnalyse{}) run.Assure(run.proprietes);
         if (style.bGras) run.SetGras(true);
@@ -44,14 +55,14 @@ public:
         AjouteMots();
     }
 
-    void vNouveauParagraphe() override {
+    void NouveauParagraphe() {
         const size_t suivant = m_corps.nIndiceElementTableau(m_pParagraphe) + 1;
         m_pParagraphe = &m_corps.InsereElementTableau(suivant, std::make_unique<CElementW_p>());
     }
 
-private:
     CConteneurOOXML& m_corps;
     CElementW_p* m_pParagraphe;
+    CEchecDiffere m_echec;
 };
 
 bool bAnalyse(CPaquetDocx& paquet, std::string_view octets, CXError& erreur) {
@@ -61,7 +72,9 @@ bool bAnalyse(CPaquetDocx& paquet, std::string_view octets, CXError& erreur) {
     // A text that memory runs out for, part way, is thrown away as one that the parser refuses.
     try {
         CCibleCorps cible(paquet.piGetConteneurHistoire()->Blocs());
-        if (parseur->vbAnalyse(octets, cible, erreur)) return true;
+        const bool bLu = parseur->vbAnalyse(octets, cible, erreur);
+        cible.Termine();
+        if (bLu) return true;
     } catch (...) {
         paquet.Reinitialise();
         throw;

@@ -1,7 +1,9 @@
 // module/boundary.h: keeps exceptions, which here mean that memory ran out, from reaching the host.
 #pragma once
 
+#include <exception>
 #include <type_traits>
+#include <utility>
 
 #include "abi/drawing_values.h"
 #include "abi/vm_element.h"
@@ -24,6 +26,32 @@ auto SansException(Travail travail, CXError* erreur = nullptr) noexcept -> declt
     else
         return Reponse();
 }
+
+/// For callbacks that the host calls from its own code, which no exception may cross: each passes its work through
+/// `operator()`, which keeps the first failure and skips every work after it, since the object that failed may be
+/// left half done. `Termine` raises that failure once the host's call has returned.
+class CEchecDiffere {
+public:
+    /// Whether the work ran to its end.
+    template <class Travail>
+    bool operator()(Travail&& travail) noexcept {
+        if (m_echec) return false;
+        try {
+            std::forward<Travail>(travail)();
+            return true;
+        } catch (...) {
+            m_echec = std::current_exception();
+            return false;
+        }
+    }
+    bool bEchoue() const { return static_cast<bool>(m_echec); }
+    void Termine() const {
+        if (m_echec) std::rethrow_exception(m_echec);
+    }
+
+private:
+    std::exception_ptr m_echec;
+};
 
 /// For a model's listener of a value of the language, which the host tells of each change from its own code: `change`
 /// makes the model follow the value, or answers false with `erreur` set to refuse it. A refusal, or running out of

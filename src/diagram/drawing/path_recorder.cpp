@@ -10,20 +10,8 @@
 
 namespace zo {
 
-template <class Travail>
-auto CPeintreEnregistreur::Enregistre(Travail travail) noexcept -> decltype(travail()) {
-    if (!m_echec) {
-        try {
-            return travail();
-        } catch (...) {
-            m_echec = std::current_exception();
-        }
-    }
-    return decltype(travail())();
-}
-
 void CPeintreEnregistreur::SauveState() {
-    Enregistre([&] { m_matricesSauvees.push_back(m_matrice); });
+    m_echec([&] { m_matricesSauvees.push_back(m_matrice); });
 }
 
 void CPeintreEnregistreur::RestaureState() {
@@ -33,19 +21,21 @@ void CPeintreEnregistreur::RestaureState() {
 }
 
 void CPeintreEnregistreur::vDessinePath(const CStylo& stylo, const CPath& chemin) {
-    Enregistre([&] { FormePour(chemin).SetBordureDepuisStylo(stylo, m_matrice); });
+    m_echec([&] { FormePour(chemin).SetBordureDepuisStylo(stylo, m_matrice); });
 }
 
 void CPeintreEnregistreur::vRemplitPath(const CBrosseGenerique& brosse, const CPath& chemin) {
-    Enregistre([&] { FormePour(chemin).Fond().couleur = brosse.couleur; });
+    m_echec([&] { FormePour(chemin).Fond().couleur = brosse.couleur; });
 }
 
 CXRect CPeintreEnregistreur::vclCalculeRectangleEnglobant(const CPath& chemin, const CMatrice& matrice) {
-    return Enregistre([&] {
+    CXRect rectangle{};
+    m_echec([&] {
         CPath copie = chemin;
         copie.Transforme(matrice);
-        return BordsTronques(copie.GetRectangleEnglobant());
+        rectangle = BordsTronques(copie.GetRectangleEnglobant());
     });
+    return rectangle;
 }
 
 CDiagChemin& CPeintreEnregistreur::FormePour(const CPath& chemin) {
@@ -89,7 +79,7 @@ void CPeintreEnregistreur::AjusteFormes() {
 }
 
 Ref<CDiagForme> CPeintreEnregistreur::pclAssembleFormes() {
-    if (m_echec) std::rethrow_exception(m_echec);
+    m_echec.Termine();
     if (m_formes.empty()) return nullptr;
     AjusteFormes();
     for (const auto& forme : m_formes) forme->SetRectangle(m_surface);

@@ -1,11 +1,11 @@
 // diagram/drawing/path_recorder.h: a painter that turns what is drawn on it into path shapes.
 #pragma once
 
-#include <exception>
 #include <vector>
 
 #include "diagram/shapes/path.h"
 #include "graphics/painting/pass_through_painter.h"
+#include "module/boundary.h"
 
 namespace zo {
 
@@ -41,11 +41,8 @@ private:
     /// The last shape when it has that path, else a new one with neither line nor fill.
     CDiagChemin& FormePour(const CPath& chemin);
     void AjusteFormes();
-    /// Runs `travail` unless the recording has already failed, and keeps what it throws.
-    template <class Travail>
-    auto Enregistre(Travail travail) noexcept -> decltype(travail());
-
-    std::exception_ptr m_echec;
+    /// Stops at the first failure, which the assembly throws.
+    CEchecDiffere m_echec;
 
     CRectF m_surface{0, 0, kCoteSurface, kCoteSurface};
     CMatrice m_matrice;

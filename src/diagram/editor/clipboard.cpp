@@ -5,10 +5,10 @@
 
 #include "abi/painting/painter.h"
 #include "diagram/editor/editor.h"
-#include "diagram/model/change_sequel.h"
 #include "diagram/shapes/rectangle.h"
 #include "diagram/text/text_block.h"
 #include "diagram/text/text_rectangles.h"
+#include "module/boundary.h"
 #include "platform/code_pages.h"
 
 namespace zo {
@@ -100,7 +100,7 @@ private:
     IPressePapierLecture& m_pressePapier;
     const std::optional<CXPoint> m_point;
     CFluxMemoire m_flux;
-    CSuiteModification m_reception;
+    CEchecDiffere m_reception;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "abi/compiled_libraries.h"
 #include "diagram/editor/editor.h"
 #include "diagram/model/library_collection.h"
+#include "module/boundary.h"
 #include "module/components.h"
 #include "runtime/errors/error.h"
 #include "runtime/errors/messages.h"
@@ -44,11 +45,18 @@ std::u16string sTexteMessage(uint32_t id) {
     return sFormateMessage(EMessage{id});
 }
 
+/// The host asks for a library's name from its own code, which nothing may be thrown into: a name that memory runs
+/// short for is empty, and the host is told.
+std::u16string sNomPourHote(uint32_t id) noexcept {
+    return SansException([&] { return sTexteMessage(id); });
+}
+
+const CInstanceModule kInstance;
+const STRessourceBibliotheque kRessource{&kInstance, kTypeRessource, kIdRessource, sNomPourHote};
+
 void EnregistreRessource() {
-    const CInstanceModule instance;
-    const STRessourceBibliotheque ressource{&instance, kTypeRessource, kIdRessource, sTexteMessage};
     if (const auto donnees = piComposant<IComposantVMData>())
-        donnees->vbEnregistreBibliotheque({.ressource = &ressource});
+        donnees->vbEnregistreBibliotheque({.ressource = &kRessource});
 }
 
 }  // namespace
@@ -64,6 +72,10 @@ void ChargeBibliothequesIntegrees(CEditeurDiagramme& editeur, IVMHote* vm) {
         bibliotheque->SetNom(sTexteMessage(message));
         editeur.Bibliotheques().AjouteBibliotheque(std::move(bibliotheque));
     }
+}
+
+const STRessourceBibliotheque& RessourceBibliothequesIntegrees() {
+    return kRessource;
 }
 
 bool bSauveBibliotheques(const CDiagCollectionBibliotheque& bibliotheques, std::vector<CFluxMemoire>& flux) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include "module/boundary.h"
+#include "module/xml_reading.h"
 #include "officecrypt/encryption/encryption_info.h"
 #include "runtime/base64.h"
 #include "runtime/text/encoding.h"
@@ -105,12 +107,13 @@ struct CEcritAttribut {
     void operator()(std::string_view nom, uint32_t champ) const { (*this)(nom, std::to_string(champ)); }
 };
 
+/// The host's writer calls it: a shortage stops the writer, and is raised once the writer has returned.
 struct CSortieTexte final : ISortieXML {
     std::string texte;
+    CEchecDiffere echec;
 
-    bool bAjoute(std::string_view octets) override {
-        texte += octets;
-        return true;
+    bool bAjoute(std::string_view octets) noexcept override {
+        return echec([&] { texte += octets; });
     }
 };
 
@@ -123,7 +126,7 @@ bool bTaillesValides(const STParametresCle& cle) {
 
 std::optional<STDescripteurAgile> LitDescripteurAgile(IGestionnaireXML& xml, std::string_view texte, CXError& erreur) {
     CConstructeurArbre arbre;
-    if (!bExigeBienForme(xml.bAnalyse(texte, arbre), erreur)) {
+    if (!bExigeBienForme(bAnalyseXML(xml, texte, arbre), erreur)) {
         CXError cause;
         cause.SetNiveau(ENiveauErreur::Erreur);
         cause.Champs().message = sDepuisUTF8(arbre.message);
@@ -171,7 +174,9 @@ std::optional<std::string> sEcritDescripteurAgile(IGestionnaireXML& xml, const S
             });
         });
     });
-    return ecrivain->bFinDocument() ? std::optional(std::move(sortie.texte)) : std::nullopt;
+    const bool bEcrit = ecrivain->bFinDocument();
+    sortie.echec.Termine();
+    return bEcrit ? std::optional(std::move(sortie.texte)) : std::nullopt;
 }
 
 }  // namespace zo

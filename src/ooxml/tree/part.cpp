@@ -2,8 +2,10 @@
 #include "ooxml/tree/part.h"
 
 #include <algorithm>
+#include <new>
 
 #include "module/components.h"
+#include "module/xml_reading.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/tree/reader.h"
@@ -14,13 +16,22 @@
 namespace zo {
 namespace {
 
+/// The host's writer calls it. The buffer answers a code rather than throwing; a refusal stops the writer, and is
+/// thrown once the writer has returned, so that the save reports a shortage and not a part that could not be written.
 class CSortieTampon final : public ISortieXML {
 public:
     explicit CSortieTampon(CXBuffer& octets) : m_octets(octets) {}
-    bool bAjoute(std::string_view octets) override { return m_octets.nAjoute(EnOctets(octets)) == 0; }
+    bool bAjoute(std::string_view octets) noexcept override {
+        m_bRefuse = m_octets.nAjoute(EnOctets(octets)) != 0;
+        return !m_bRefuse;
+    }
+    void Termine() const {
+        if (m_bRefuse) throw std::bad_alloc();
+    }
 
 private:
     CXBuffer& m_octets;
+    bool m_bRefuse = false;
 };
 
 }  // namespace
@@ -46,7 +57,7 @@ bool CPartieOOXML::bAnalysePartie(const CXBuffer& octets, CXError& erreur, std::
 bool CPartieOOXML::bAnalyseTexte(std::string_view xml, CXError& erreur, std::u16string_view nomFichier) {
     const auto gestionnaire = piComposant<IGestionnaireXML>(&erreur);
     CGestionnaireLectureDOM lecteur(*this, erreur, nomFichier);
-    return gestionnaire && gestionnaire->bAnalyse(xml, lecteur);
+    return gestionnaire && bAnalyseXML(*gestionnaire, xml, lecteur);
 }
 
 bool CPartieOOXML::bSerialisePartie(CXBuffer& octets, CXError& erreur) const {
@@ -60,7 +71,9 @@ bool CPartieOOXML::bSerialisePartie(CXBuffer& octets, CXError& erreur) const {
     const auto wordML = std::ranges::find(m_declarations, EEspaceNoms::W, &STDeclarationEspaceNoms::espace);
     if (m_bStrict && wordML != m_declarations.end())
         ecrivain = piCreeEcrivainStrict(ecrivain, wordML->prefixe, wordML->uri);
-    return CContexteEcritureXML(*this, *ecrivain).bEcritPartie();
+    const bool bEcrit = CContexteEcritureXML(*this, *ecrivain).bEcritPartie();
+    sortie.Termine();
+    return bEcrit;
 }
 
 CPartieDocx_Relations& CPartieOOXML::AssureRelations() {
