@@ -739,6 +739,12 @@ void failEachAllocation(const std::function<void()>& prepare, const std::functio
     failEachAllocationInTurn(prepare, work, [&](size_t allowed) { check(std::to_string(allowed) + " allocations"); });
 }
 
+/// The same with each allocation refused alone, as when a large one is refused and the next succeed.
+void failEachAllocationAlone(const std::function<void()>& prepare, const std::function<void()>& work,
+                             const std::function<void(const std::string&)>& check) {
+    failOneAllocationInTurn(prepare, work, [&](size_t allowed) { check("allocation " + std::to_string(allowed)); });
+}
+
 TEST(ShortageInADiagram, AnElementThatChangesGroupsIsInOneOrTheOther) {
     Ref<CDiagGroupe> from, to;
     Ref<CDiagForme> shape;
@@ -838,6 +844,36 @@ TEST(ShortageInADiagram, BytesLoadedIntoAnEditorKeepTheFileOfWhatItHolds) {
             ASSERT_TRUE(now == first || now == second) << where;
             EXPECT_EQ(std::u16string(diagram.pszGetChemin()), now == second ? fresh : old) << where;
         });
+}
+
+// The file held is read-only, as a running program is even to the superuser, and the new one is not: the diagram tells
+// which one it holds. A shortage in opening the new one is no file that cannot be opened, nor one to hold read-only.
+TEST(ShortageInADiagram, AFileOpenedOrLoadedLeavesTheOneHeldUntilTheNewIsOpen) {
+    const TemporaryFolder folder;
+    const std::u16string held = u"/proc/self/exe", fresh = (folder / "new.zvdiag").u16string();
+    ASSERT_TRUE(Cree<CDiagramme>()->bSauveDiagramme(fresh, *std::make_unique<CXError>()));
+    const std::pair<const char*, std::function<void(CDiagramme&)>> operations[] = {
+        {"open", [&](CDiagramme& diagram) { diagram.bOuvreFichier(fresh); }},
+        {"load",
+         [&](CDiagramme& diagram) { diagram.bChargeDiagramme(fresh.c_str(), nullptr, *std::make_unique<CXError>()); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        Ref<CDiagramme> diagram;
+        for (const auto failing : {failEachAllocation, failEachAllocationAlone})
+            failing(
+                [&] {
+                    diagram = Cree<CDiagramme>();
+                    ASSERT_TRUE(diagram->bOuvreFichier(held));
+                    ASSERT_TRUE(diagram->bLectureSeule());
+                },
+                [&] { operation(*diagram); },
+                [&](const std::string& where) {
+                    const std::u16string path = diagram->pszGetChemin();
+                    ASSERT_TRUE(path == held || path == fresh) << where;
+                    EXPECT_EQ(diagram->bLectureSeule(), path == held) << where;
+                });
+    }
 }
 
 TEST(ShortageInADiagram, AnEditedDiagramCopiedOrClearedIsTheOldWithItsHistoryOrTheNewWithout) {

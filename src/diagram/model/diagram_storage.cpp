@@ -1,4 +1,6 @@
 // diagram/model/diagram_storage.cpp: a diagram in its stored form: in bytes, in a file, in a compiled library.
+#include <new>
+
 #include "abi/vm_host.h"
 #include "diagram/model/archive.h"
 #include "diagram/model/diagram.h"
@@ -146,6 +148,9 @@ CDiagramme::STFichierGarde CDiagramme::OuvreFichier(std::u16string_view chemin) 
         if (fichier.flux->bOuvre(fichier.chemin, acces, EPartage::LectureEcriture, EDisposition::OuvreToujours,
                                  kAccesAleatoire))
             return fichier;
+        // The stream answers a shortage as a file it could not open. Taken so, it would have the file held read-only,
+        // or a load keep the content that it read with no file and the former one's path.
+        if (fichier.flux->GetErreur().eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
     }
     return {};
 }
@@ -156,8 +161,10 @@ void CDiagramme::GardeFichier(STFichierGarde fichier) noexcept {
 }
 
 bool CDiagramme::bOuvreFichier(std::u16string_view chemin) {
+    // Opened before the kept one goes, as for a load: memory that runs short leaves that one held, with its path.
+    STFichierGarde fichier = OuvreFichier(chemin);
     FermeFichier();
-    GardeFichier(OuvreFichier(chemin));
+    GardeFichier(std::move(fichier));
     return m_fichier != nullptr;
 }
 
