@@ -740,6 +740,12 @@ void failEachAllocation(const std::function<void()>& prepare, const std::functio
     failEachAllocationInTurn(prepare, work, [&](size_t allowed) { check(std::to_string(allowed) + " allocations"); });
 }
 
+/// The same with each allocation refused alone, as when a large one is refused and the next succeed.
+void failEachAllocationAlone(const std::function<void()>& prepare, const std::function<void()>& work,
+                             const std::function<void(const std::string&)>& check) {
+    failOneAllocationInTurn(prepare, work, [&](size_t allowed) { check("allocation " + std::to_string(allowed)); });
+}
+
 TEST(ShortageInADiagram, AnElementThatChangesGroupsIsInOneOrTheOther) {
     Ref<CDiagGroupe> from, to;
     Ref<CDiagForme> shape;
@@ -850,28 +856,6 @@ TEST(ShortageInADiagram, ASaveThatFailsKeepsTheFileItHadOpen) {
         });
 }
 
-TEST(ShortageInADiagram, AFileThatCannotBeOpenedForWantOfMemoryLeavesTheOneKept) {
-    const TemporaryFolder folder;
-    const std::u16string kept = u"/proc/self/exe", fresh = (folder / "fresh.zvdiag").u16string();
-    Ref<CDiagramme> diagram;
-    const auto prepare = [&] {
-        diagram = Cree<CDiagramme>();
-        // Nobody may write to a running program: the diagram is read-only while it keeps that file.
-        ASSERT_TRUE(diagram->bOuvreFichier(kept));
-    };
-    const auto open = [&] { diagram->bOuvreFichier(fresh); };
-    const auto check = [&](const std::string& where) {
-        const bool bOpened = std::u16string(diagram->pszGetChemin()) == fresh;
-        EXPECT_EQ(diagram->bLectureSeule(), !bOpened) << where;
-        if (!bOpened) {
-            EXPECT_EQ(std::u16string(diagram->pszGetChemin()), kept) << where;
-        }
-    };
-    failEachAllocation(prepare, open, check);
-    // One refused alone lets the next attempt succeed: the file is then writable all the same.
-    failOneAllocationInTurn(prepare, open, [&](size_t allowed) { check(std::to_string(allowed) + " before one"); });
-}
-
 TEST(ShortageInADiagram, BytesLoadedIntoAnEditorKeepTheFileOfWhatItHolds) {
     const TemporaryFolder folder;
     const std::u16string old = (folder / "old.zvdiag").u16string(), fresh = (folder / "new.zvdiag").u16string();
@@ -896,6 +880,36 @@ TEST(ShortageInADiagram, BytesLoadedIntoAnEditorKeepTheFileOfWhatItHolds) {
             ASSERT_TRUE(now == first || now == second) << where;
             EXPECT_EQ(std::u16string(diagram.pszGetChemin()), now == second ? fresh : old) << where;
         });
+}
+
+// The file held is read-only, as a running program is even to the superuser, and the new one is not: the diagram tells
+// which one it holds. A shortage in opening the new one is no file that cannot be opened, nor one to hold read-only.
+TEST(ShortageInADiagram, AFileOpenedOrLoadedLeavesTheOneHeldUntilTheNewIsOpen) {
+    const TemporaryFolder folder;
+    const std::u16string held = u"/proc/self/exe", fresh = (folder / "new.zvdiag").u16string();
+    ASSERT_TRUE(Cree<CDiagramme>()->bSauveDiagramme(fresh, *std::make_unique<CXError>()));
+    const std::pair<const char*, std::function<void(CDiagramme&)>> operations[] = {
+        {"open", [&](CDiagramme& diagram) { diagram.bOuvreFichier(fresh); }},
+        {"load",
+         [&](CDiagramme& diagram) { diagram.bChargeDiagramme(fresh.c_str(), nullptr, *std::make_unique<CXError>()); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        Ref<CDiagramme> diagram;
+        for (const auto failing : {failEachAllocation, failEachAllocationAlone})
+            failing(
+                [&] {
+                    diagram = Cree<CDiagramme>();
+                    ASSERT_TRUE(diagram->bOuvreFichier(held));
+                    ASSERT_TRUE(diagram->bLectureSeule());
+                },
+                [&] { operation(*diagram); },
+                [&](const std::string& where) {
+                    const std::u16string path = diagram->pszGetChemin();
+                    ASSERT_TRUE(path == held || path == fresh) << where;
+                    EXPECT_EQ(diagram->bLectureSeule(), path == held) << where;
+                });
+    }
 }
 
 TEST(ShortageInADiagram, AnEditedDiagramCopiedOrClearedIsTheOldWithItsHistoryOrTheNewWithout) {

@@ -1,7 +1,8 @@
 // tests/memory/layout_worker_test.cpp: a layout worker that runs out of memory in a step finishes the layout that it
 // was asked for, tells each page it keeps, and whoever waits for it is answered even while memory stays short; one that
 // memory ran short to start is started by the next edit or wait; an edit that memory runs short for as the layout
-// hears of it is laid out; nor does the host's page count throw when reading the pages runs short.
+// hears of it is laid out; nor does the host's page count throw when reading the pages runs short, while a field's
+// count then fails.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -15,6 +16,7 @@
 #include "abi/painting/drawing_component.h"
 #include "document/document.h"
 #include "document/editing/rich_text.h"
+#include "document/fields/field_results.h"
 #include "document/layout/boxes/box_command.h"
 #include "document/layout/boxes/paragraph_box.h"
 #include "document/layout/engine/layout_engine.h"
@@ -327,6 +329,34 @@ TEST(LayoutWorker, CountsItsPagesForTheHostWhileManyThreadsReadThem) {
     uint32_t count = 0;
     EXPECT_TRUE(document->piGetIDocument()->bGetNombrePages(count));
     EXPECT_EQ(count, 4u);
+}
+
+// A field reads the count from the pages: a shortage fails its update, which its caller, the layout among them, makes
+// again. Taken for no page, it would leave the field with the count that it showed before.
+TEST(LayoutWorker, CountsItsPagesForAFieldOrFailsWhileManyThreadsReadThem) {
+    const ShortPages pages;
+    const Ref<CDocument>& document = pages.document;
+    CMoteurMiseEnPage* const engine = pages.engine;
+    ASSERT_TRUE(engine);
+    engine->vMetEnPageToutEtAttend();
+    STParametresChamp parameters;
+    const STDefinitionChamp* definition = AnalyseInstructionChamp(u"NUMPAGES", parameters);
+    ASSERT_TRUE(definition && definition->calcule);
+    CContexteChamps context(*document);
+
+    const PageReaders readers(*engine, CVerrouLectureEcriture::kDetenteursPrevus);
+    // Whether the result came, and what it was; nothing is made for them, as memory is still short then.
+    bool answered = false, counted = false;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] { answered = counted = false; },
+        [&] {
+            STCalculChamp field{context, *document, 0, parameters, {parameters, u"", context.langues}};
+            const ResultatChamp result = definition->calcule(field);
+            counted = result && sTexteDe(*result) == u"4";
+            answered = true;
+        },
+        [&](size_t allowed) { EXPECT_TRUE(!answered || counted) << allowed << " allocations"; });
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace

@@ -157,7 +157,8 @@ CDiagramme::STFichierGarde CDiagramme::OuvreFichier(std::u16string_view chemin) 
         if (fichier.flux->bOuvre(fichier.chemin, acces, EPartage::LectureEcriture, EDisposition::OuvreToujours,
                                  kAccesAleatoire))
             return fichier;
-        // Memory that runs short says nothing of the file: no other access is tried, and the caller keeps its own.
+        // The stream answers a shortage as a file it could not open. Taken so, it would have the file held read-only,
+        // or a load keep the content that it read with no file and the former one's path.
         if (fichier.flux->GetErreur().eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
     }
     return {};

@@ -5,6 +5,7 @@
 #include "document/layout/flow/layout_fields.h"
 #include "document/services.h"
 #include "document/stories/element_span.h"
+#include "document/stories/text_holder.h"
 #include "document/visitors/bookmarks.h"
 #include "platform/unicode.h"
 #include "runtime/errors/messages.h"
@@ -83,8 +84,10 @@ ResultatChamp MetAJourChampPAGEREF(STCalculChamp& calcul) {
 }
 
 ResultatChamp MetAJourChampNUMPAGES(STCalculChamp& calcul) {
-    uint32_t nombre = 0;
-    return calcul.histoire.bGetNombrePages(nombre) ? calcul.format.bValeurVersTexte(nombre) : std::nullopt;
+    // Not the host's count, which takes a shortage for no page: the field would keep the count it showed, and the
+    // layout, whose update had passed for done, would not try it again.
+    const uint32_t nombre = nNombrePagesDe(calcul.histoire);
+    return nombre > 0 ? calcul.format.bValeurVersTexte(nombre) : std::nullopt;
 }
 
 constexpr STDefinitionChamp kTableChamps[] = {

@@ -40,11 +40,15 @@ bool CPorteurTexte::bGetNombrePages(uint32_t& nombre) {
     // lock has room for; a shortage then answers that no page is known, and the host is told of it.
     nombre = 0;
     return SansException([&] {
-        const CDocument* document = pclGetDocument();
-        const IPagesDocument* pages = document ? document->piGetPages() : nullptr;
-        nombre = pages ? pages->nGetNombrePages() : 0;
+        nombre = nNombrePagesDe(*this);
         return nombre > 0;
     });
+}
+
+uint32_t nNombrePagesDe(IDocument& histoire) {
+    const CDocument* document = histoire.pclGetDocument();
+    const IPagesDocument* pages = document ? document->piGetPages() : nullptr;
+    return pages ? pages->nGetNombrePages() : 0;
 }
 
 CPaquetDocx* CPorteurTexte::pclGetPaquet() {

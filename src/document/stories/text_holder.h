@@ -46,4 +46,8 @@ private:
     Ref<CSuiviSelection> m_suivi;
 };
 
+/// The pages of the story's document laid out so far, 0 while there is none, for the library's own callers: when memory
+/// runs short to read them, this throws, where the host's `bGetNombrePages` answers that no page is known.
+uint32_t nNombrePagesDe(IDocument& histoire);
+
 }  // namespace zo
