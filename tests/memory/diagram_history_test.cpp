@@ -833,25 +833,30 @@ TEST(ShortageInADiagram, ASaveThatFailsKeepsTheFileItHadOpen) {
     const TemporaryFolder folder;
     const std::u16string kept = u"/proc/self/exe", target = (folder / "saved.zvdiag").u16string();
     std::optional<Edited> e;
+    bool saved = false;
     failEachAllocation(
         [&] {
             e.emplace();
+            saved = false;
             // Nobody may write to a running program: the diagram is read-only while it keeps that file.
             ASSERT_TRUE(e->diagram.bOuvreFichier(kept));
             std::filesystem::remove(std::filesystem::path(target));
         },
         [&] {
             CXError error;
-            e->diagram.bSauveDiagramme(target, error);
+            saved = e->diagram.bSauveDiagramme(target, error);
         },
         [&](const std::string& where) {
-            // A file that is written is a save, whatever memory does next.
-            EXPECT_EQ(e->editor->vbEstModifie(), !std::filesystem::exists(std::filesystem::path(target))) << where;
-            if (e->editor->vbEstModifie()) {
+            // A file that is written is a save, whatever memory does next, and the answer says so.
+            const bool written = std::filesystem::exists(std::filesystem::path(target));
+            EXPECT_EQ(saved, written) << where;
+            EXPECT_EQ(e->editor->vbEstModifie(), !written) << where;
+            if (!written) {
                 EXPECT_TRUE(e->diagram.bLectureSeule()) << where << ": unsaved, and no longer read-only";
                 EXPECT_EQ(std::u16string(e->diagram.pszGetChemin()), kept) << where;
             } else {
                 EXPECT_FALSE(e->diagram.bLectureSeule()) << where << ": saved, and still on the old file";
+                EXPECT_EQ(std::u16string(e->diagram.pszGetChemin()), target) << where << ": saved under another name";
             }
         });
 }

@@ -116,14 +116,15 @@ bool CDiagramme::bChargeDiagramme(const char16_t* chemin, IVMHote* vm, CXError& 
 }
 
 bool CDiagramme::bSauveDiagramme(std::u16string_view chemin, CXError& erreur) {
-    const std::u16string sChemin(chemin);
+    std::u16string sChemin(chemin);
     // The kept file stays until the new one is written: a save that fails leaves the diagram with its file, read-only
     // as before or not, and unsaved. The new content takes the place of the old by a rename, so the file still open
     // on the same path is no hindrance.
     CFluxMemoire flux;
     if (!bEcritDiagramme(flux, &erreur) || !bEcritFichierEntier(flux.GetOctets(), sChemin, &erreur)) return false;
 
-    // The file is written, and the answer says so: when no stream can be had on it, none is kept.
+    // The file is written, and the answer says so: when no stream can be had on it, none is kept, and the diagram
+    // is named after it all the same, since that is where its content now is.
     STFichierGarde fichier;
     try {
         fichier = OuvreFichier(sChemin);
@@ -131,9 +132,10 @@ bool CDiagramme::bSauveDiagramme(std::u16string_view chemin, CXError& erreur) {
     }
     FermeFichier();
     GardeFichier(std::move(fichier));
+    if (!m_fichier) m_sChemin.swap(sChemin);
     if (m_editeur) {
         m_editeur->MarqueSauvegarde();
-        m_editeur->SignaleCheminDocument(sChemin);
+        m_editeur->SignaleCheminDocument(m_sChemin);
     }
     return true;
 }
