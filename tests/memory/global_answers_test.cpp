@@ -67,18 +67,21 @@ TEST(GlobalAnswers, AreWholeOrTheShortage) {
         ASSERT_FALSE(whole.empty() || whole == "0");
         // None when the host's own side of the call ran out.
         std::optional<Value> answer;
-        const size_t refused = test::failEachAllocationInTurn(
-            prepare, [&] { answer = call(); },
-            [&](size_t allowed) {
-                if (!answer) return;
-                if (answer->ok()) {
-                    EXPECT_EQ(read(*answer), whole) << allowed << ": a shortage answered as a success";
-                } else {
-                    EXPECT_EQ(answer->errorCode(), static_cast<uint32_t>(EErreur::MemoireInsuffisante)) << allowed;
-                }
-                answer.reset();
-            });
-        EXPECT_GT(refused, 0u);
+        // Each refused alone too, so that a part that is skipped for want of memory leaves no later failure to hide it.
+        for (const auto& failInTurn : {test::failEachAllocationInTurn, test::failOneAllocationInTurn}) {
+            const size_t refused = failInTurn(
+                prepare, [&] { answer = call(); },
+                [&](size_t allowed) {
+                    if (!answer) return;
+                    if (answer->ok()) {
+                        EXPECT_EQ(read(*answer), whole) << allowed << ": a shortage answered as a success";
+                    } else {
+                        EXPECT_EQ(answer->errorCode(), static_cast<uint32_t>(EErreur::MemoireInsuffisante)) << allowed;
+                    }
+                    answer.reset();
+                });
+            EXPECT_GT(refused, 0u);
+        }
     }
 }
 

@@ -39,7 +39,8 @@ TEST(HtmlPages, AreWholeOrAShortage) {
 
     CXBuffer page;
     bool escaped = false;
-    const size_t refused = failEachAllocationInTurn(
+    // Each refused alone, so that a part that is skipped for want of memory leaves no later failure to hide it.
+    const size_t refused = failOneAllocationInTurn(
         [&] {
             error = CXError();
             page = {};
