@@ -14,6 +14,7 @@
 #include "ooxml/package/part_paths.h"
 #include "ooxml/package/relationships.h"
 #include "runtime/errors/error.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/text/text_utils.h"
 
 namespace zo {
@@ -228,8 +229,8 @@ bool bEnregistreParties(const CPartieDocx_ContentTypes& racine, IXStream& zip, C
         return archive && archive->bCreeEnEcriture(erreur, zip) &&
                CEnregistreurParties(*archive, erreur).bEnregistre(racine);
     } catch (const std::bad_alloc&) {
-        erreur.SetErreur(EErreur::PartieNonEcrite, kCheminTypesContenu);
-        erreur.AjouteTexteDebug(kTraceMemoire);
+        // Memory that runs out is a shortage, not a part that the archive refused.
+        SignaleExceptionCourante(&erreur);
         return false;
     }
 }

@@ -2,6 +2,7 @@
 #include "ooxml/tree/part.h"
 
 #include <algorithm>
+#include <new>
 
 #include "module/components.h"
 #include "ooxml/package/package.h"
@@ -14,13 +15,22 @@
 namespace zo {
 namespace {
 
+/// Bytes that the host's heap refuses stop the writer, which cannot be given an exception: they are a shortage once it
+/// has returned.
 class CSortieTampon final : public ISortieXML {
 public:
     explicit CSortieTampon(CXBuffer& octets) : m_octets(octets) {}
-    bool bAjoute(std::string_view octets) override { return m_octets.nAjoute(EnOctets(octets)) == 0; }
+    bool bAjoute(std::string_view octets) override {
+        m_bRefusee = m_octets.nAjoute(EnOctets(octets)) != resultat_valeur::kOk;
+        return !m_bRefusee;
+    }
+    void SignaleRefus() const {
+        if (m_bRefusee) throw std::bad_alloc();
+    }
 
 private:
     CXBuffer& m_octets;
+    bool m_bRefusee = false;
 };
 
 }  // namespace
@@ -60,7 +70,9 @@ bool CPartieOOXML::bSerialisePartie(CXBuffer& octets, CXError& erreur) const {
     const auto wordML = std::ranges::find(m_declarations, EEspaceNoms::W, &STDeclarationEspaceNoms::espace);
     if (m_bStrict && wordML != m_declarations.end())
         ecrivain = piCreeEcrivainStrict(ecrivain, wordML->prefixe, wordML->uri);
-    return CContexteEcritureXML(*this, *ecrivain).bEcritPartie();
+    const bool bEcrite = CContexteEcritureXML(*this, *ecrivain).bEcritPartie();
+    sortie.SignaleRefus();
+    return bEcrite;
 }
 
 CPartieDocx_Relations& CPartieOOXML::AssureRelations() {
