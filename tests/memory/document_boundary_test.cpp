@@ -210,6 +210,27 @@ TEST(DocumentBoundary, AContentThatMemoryRunsOutForIsAShortage) {
     EXPECT_EQ(document->sGetTexteBrut(), u"a content long enough to be a text of its own");
 }
 
+/// A file that a refused allocation keeps from being read is no invalid file: the load says that memory ran out.
+TEST(DocumentBoundary, AFileThatMemoryRunsOutForIsAShortage) {
+    Ref<IModeleDocument> document;
+    const CValeurVM file = CValeurVM::BufferPartage(twoParagraphs());
+    CXError error;
+    bool loaded = false;
+    const size_t refused = test::failOneAllocationInTurn(
+        [&] {
+            document = documentFromTheFactory();
+            error = CXError();
+            loaded = false;
+        },
+        [&] { loaded = document->bCharge(nullptr, file, u"", EModeOuverture::Lecture, 0, error); },
+        [&](size_t allowed) {
+            if (!loaded) {
+                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+            }
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 TEST(DocumentBoundary, WhatTheDocumentLendsTheHostIsGuardedAndTheLibraryFindsItsOwn) {
     const Ref<IModeleDocument> document = documentFromTheFactory();
     CXError error;
