@@ -203,6 +203,7 @@ TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnErr
          [&] {
              return editor->vInsereImage(picture, {50, 60}), true;
          }},
+        {"load the built-in libraries", [&] { return editor->ChargeBibliothequesIntegrees(&host::machine()), true; }},
         {"save the libraries",
          [&] {
              std::vector<CFluxMemoire> saved;

@@ -14,6 +14,7 @@
 #include "document/rich_text_interface.h"
 #include "document/tables/table_operations.h"
 #include "entry/document_factory.h"
+#include "graphics/painting/painter_access.h"
 #include "ooxml/package/package_interface.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
@@ -32,15 +33,36 @@ Ref<IModeleDocument> documentFromTheFactory() {
     return Cree<CFabriqueDocument>()->piCreeDocument();
 }
 
+/// Two paragraphs of text, a field, a table and a picture, which the HTML page carries inside it.
 const CXBuffer& twoParagraphs() {
-    static const CXBuffer bytes =
-        test::Docx(R"(<w:p><w:r><w:t>hello world</w:t></w:r></w:p>)"
-                   R"(<w:p><w:r><w:t>and a second paragraph</w:t></w:r></w:p>)"
-                   R"(<w:p><w:fldSimple w:instr=" FILENAME "><w:r><w:t>name</w:t></w:r>)"
-                   R"(</w:fldSimple></w:p><w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p>)"
-                   R"(</w:tc></w:tr></w:tbl><w:p/>)")
+    static const CXBuffer bytes = [] {
+        CXBuffer png;
+        piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image)->vpiGetImage()->vbEncode({}, png, nullptr);
+        return test::Docx(R"(<w:p><w:r><w:t>hello world</w:t></w:r></w:p>)"
+                          R"(<w:p><w:r><w:t>and a second paragraph</w:t></w:r></w:p>)"
+                          R"(<w:p><w:fldSimple w:instr=" FILENAME "><w:r><w:t>name</w:t></w:r>)"
+                          R"(</w:fldSimple></w:p><w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p>)"
+                          R"(</w:tc></w:tr></w:tbl><w:p><w:r><w:drawing><wp:inline><wp:extent cx="720000" )"
+                          R"(cy="540000"/><a:graphic><a:graphicData )"
+                          R"(uri="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:pic>)"
+                          R"(<pic:blipFill><a:blip r:embed="p"/></pic:blipFill></pic:pic></a:graphicData>)"
+                          R"(</a:graphic></wp:inline></w:drawing></w:r></w:p>)")
+            .entry("word/media/p.png", EnTexte(png), "image/png")
+            .relate("word/document.xml", "image", "media/p.png", "p")
             .bytes();
+    }();
     return bytes;
+}
+
+/// The HTML page of that document, with memory to spare.
+const std::string& wholePage() {
+    static const std::string page = [] {
+        const Ref<IModeleDocument> document = Cree<CFabriqueDocument>()->piCreeDocument();
+        CXError error;
+        document->bCharge(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"", EModeOuverture::Lecture, 0, error);
+        return std::string(document->sGetTexteHTML().Vue());
+    }();
+    return page;
 }
 
 /// What the host sees of a document, read through the library's own, which a shortage cannot reach.
@@ -94,7 +116,8 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
     } operations[] = {
         {"read the text", [&] { return !document->sGetTexteBrut().empty(); }},
         {"read the text of a range", [&] { return !document->sGetTexteBrutPlage(*range).empty(); }},
-        {"write HTML", [&] { return !document->sGetTexteHTML().empty(); }},
+        // A page without its picture is no success.
+        {"write HTML", [&] { return document->sGetTexteHTML().Vue() == wholePage(); }},
         {"write HTML with pictures apart", [&] { return !document->sGetTexteHTMLImages().empty(); }},
         {"search", [&] { return document->nRecherche(u"second", 0, false).size() == 1; }},
         {"set the password",
@@ -185,6 +208,27 @@ TEST(DocumentBoundary, AContentThatMemoryRunsOutForIsAShortage) {
     EXPECT_GT(refused, 0u);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(document->sGetTexteBrut(), u"a content long enough to be a text of its own");
+}
+
+/// A file that a refused allocation keeps from being read is no invalid file: the load says that memory ran out.
+TEST(DocumentBoundary, AFileThatMemoryRunsOutForIsAShortage) {
+    Ref<IModeleDocument> document;
+    const CValeurVM file = CValeurVM::BufferPartage(twoParagraphs());
+    CXError error;
+    bool loaded = false;
+    const size_t refused = test::failOneAllocationInTurn(
+        [&] {
+            document = documentFromTheFactory();
+            error = CXError();
+            loaded = false;
+        },
+        [&] { loaded = document->bCharge(nullptr, file, u"", EModeOuverture::Lecture, 0, error); },
+        [&](size_t allowed) {
+            if (!loaded) {
+                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+            }
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 TEST(DocumentBoundary, WhatTheDocumentLendsTheHostIsGuardedAndTheLibraryFindsItsOwn) {

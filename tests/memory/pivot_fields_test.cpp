@@ -4,6 +4,7 @@
 
 #include <ranges>
 
+#include "host/vm/objects/procedures.h"
 #include "pivot/model.h"
 #include "runtime/errors/error.h"
 #include "runtime/streams/memory_stream.h"
@@ -358,6 +359,35 @@ TEST(ShortageInAPivot, AMembersTextIsKeptWholeOrNotAtAll) {
     const size_t refused = failEachAllocationInTurn(
         [&] { field = hierarchy->pclCreeChamp(0); }, [&] { field->FormateValeur(member, nullptr); },
         [&](size_t) { EXPECT_EQ(field->FormateValeur(member, nullptr), member.sEnChaine().Vue()); });
+    EXPECT_GT(refused, 0u);
+}
+
+/// A display procedure that memory runs out for gives no text, which the field must not keep as the member's.
+TEST(ShortageInAPivot, AMembersDisplayTextIsNotTheNoneThatMemoryRanOutFor) {
+    host::Procedures procedures;
+    procedures.define(u"Shown", [](std::span<const CValeurVM> arguments) {
+        return CValeurVM::Texte(u"shown as " + std::u16string(arguments[0].sEnChaine().Vue()));
+    });
+    auto hierarchy = Cree<CHierarchieTCD>();
+    CXError error;
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.shop..", nullptr, error));
+    Ref<IChampTCD> field;
+    const CValeurVM member = CValeurVM::Texte(u"a shop with a name long enough to be a text of its own");
+    const std::u16string shown = u"shown as " + std::u16string(member.sEnChaine().Vue());
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            field = hierarchy->pclCreeChamp(0);
+            CAppelProcedure& display = *field->pGetProcedureAffichage();
+            display.SetNom(u"Shown");
+            ASSERT_TRUE(display.bResout(procedures, nullptr, error));
+        },
+        [&] {
+            try {
+                field->FormateValeur(member, nullptr);
+            } catch (const std::bad_alloc&) {
+            }
+        },
+        [&](size_t allowed) { EXPECT_EQ(field->FormateValeur(member, nullptr), shown) << allowed; });
     EXPECT_GT(refused, 0u);
 }
 

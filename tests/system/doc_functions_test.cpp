@@ -1,11 +1,13 @@
 // tests/system/doc_functions_test.cpp: the global functions on documents, each overload through each way of naming its
 // document.
+#include "abi/host_html.h"
 #include "abi/painting/image_object.h"
 #include "document/document_interface.h"
 #include "graphics/painting/painter_access.h"
 #include "host/vm/control.h"
 #include "runtime/text/encoding.h"
 #include "runtime/vm_object.h"
+#include "tests/support/replaced_component.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/system/opened_document.h"
 
@@ -361,6 +363,27 @@ TEST(DocFunctions, ExportToAFileOrABufferWithClassesOrInlineStyles) {
         EXPECT_THAT(page, testing::HasSubstr("abcd"));
         EXPECT_EQ(page.find("data:image") != page.npos, !toFile || words.back() == kEntier);
     }
+}
+
+TEST(DocFunctions, AnExportThatFailsIsTheExportersErrorInEitherForm) {
+    const TemporaryFolder folder;
+    const std::string path = folder / "page.html";
+    // Without the host's CSS renderer, the page cannot be made.
+    const ReplacedComponent<IUtilHTML> none(nullptr);
+    for (const auto& words : overloadsOf(kToHtml)) {
+        Subject subject;
+        const bool toFile = words.size() > 1 && words[1] == kTexte;
+        Value::List arguments = toFile ? Value::List{subject.doc, path, 0} : Value::List{subject.doc, 0};
+        arguments.resize(words.size());
+        const Value answer = library().callExact(kToHtml, words, arguments);
+        EXPECT_EQ(answer.errorCode(), 700080u) << words.size();
+        if (toFile) {
+            EXPECT_FALSE(answer.despiteError().boolean());
+        } else {
+            EXPECT_TRUE(answer.despiteError().bytes().empty());
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(DocFunctions, UpdateTablesOfContentsApartFromTheOtherFields) {

@@ -68,8 +68,10 @@ public:
         zip_stat_t stat;
         if (zip_stat_index(zip_.get(), entry->second.index, 0, &stat) != 0) return failAsLibzip(error);
         CXBuffer content;
-        if (stat.size > inflationBudget_ || content.nSetTaille(stat.size) != 0) {
-            return fail(error, "The archive inflates to an unreasonable size.");
+        if (stat.size > inflationBudget_) return fail(error, "The archive inflates to an unreasonable size.");
+        if (content.nSetTaille(stat.size) != 0) {
+            error.SetErreur(EErreur::MemoireInsuffisante);
+            return false;
         }
         inflationBudget_ -= stat.size;
         if (!inflate(error, entry->second.index, content.EnEcriture())) return false;

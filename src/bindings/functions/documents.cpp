@@ -64,8 +64,8 @@ bool bVersFichierHTML(Cible cible, std::u16string_view chemin, std::optional<uin
     return bExporteHTML(*cible.document, chemin, options.value_or(0), erreur);
 }
 
-CXBuffer VersHTML(Cible cible, std::optional<uint32_t> options) {
-    return ExporteHTML(*cible.document, options.value_or(0));
+CXBuffer VersHTML(Cible cible, std::optional<uint32_t> options, CXError& erreur) {
+    return ExporteHTML(*cible.document, options.value_or(0), erreur);
 }
 
 Ref<IElementVM> piVersImage(Cible cible, int32_t page, const STAppel& appel) {

@@ -2,6 +2,7 @@
 #include "diagram/editor/libraries.h"
 
 #include <mutex>
+#include <vector>
 
 #include "abi/compiled_libraries.h"
 #include "diagram/editor/editor.h"
@@ -65,13 +66,17 @@ void ChargeBibliothequesIntegrees(CEditeurDiagramme& editeur, IVMHote* vm) {
     static std::once_flag enregistree;
     std::call_once(enregistree, EnregistreRessource);
 
+    // A library that cannot be read is left out. They join the collection together, so that memory that runs out for
+    // one of them leaves it as it was, which a second call would otherwise fill with the others twice.
+    std::vector<Ref<CDiagBibliotheque>> chargees;
     for (const auto& [message, fichier] : kBibliothequesIntegrees) {
         auto bibliotheque = Cree<CDiagBibliotheque>(&editeur);
         CXError erreur;
         if (!bibliotheque->bChargeBibliotheque(sConcatene({u"ZVL:", fichier}).c_str(), vm, erreur)) continue;
         bibliotheque->SetNom(sTexteMessage(message));
-        editeur.Bibliotheques().AjouteBibliotheque(std::move(bibliotheque));
+        chargees.push_back(std::move(bibliotheque));
     }
+    editeur.Bibliotheques().AjouteBibliotheques(chargees);
 }
 
 const STRessourceBibliotheque& RessourceBibliothequesIntegrees() {

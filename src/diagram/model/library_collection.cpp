@@ -51,15 +51,19 @@ Ref<IModificationCollectionVM> CDiagCollectionBibliotheque::vpiGetModification()
     return m_liste->vpiGetModification();
 }
 
+void CDiagCollectionBibliotheque::AjouteBibliotheques(std::span<const Ref<CDiagBibliotheque>> bibliotheques) {
+    // Room is made first, so that running out of memory appends none of them rather than some.
+    auto& items = m_liste->Items();
+    if (const size_t requis = items.size() + bibliotheques.size(); requis > items.capacity())
+        items.reserve(std::max(requis, 2 * items.capacity()));
+    std::ranges::copy(bibliotheques, std::back_inserter(items));
+    m_liste->SignaleModification();
+}
+
 void CDiagCollectionBibliotheque::vCopieDepuis(const CDiagCollectionBibliotheque& source, const STAppel&) {
     if (&source == this) return;
     // Shared, not cloned: an assignment gathers libraries into one collection, as the append of one library does.
-    // Room is made first, so that running out of memory appends none of them rather than some.
-    auto& items = m_liste->Items();
-    if (const size_t requis = items.size() + source.Bibliotheques().size(); requis > items.capacity())
-        items.reserve(std::max(requis, 2 * items.capacity()));
-    std::ranges::copy(source.Bibliotheques(), std::back_inserter(items));
-    m_liste->SignaleModification();
+    AjouteBibliotheques(source.Bibliotheques());
 }
 
 void CDiagCollectionBibliotheque::vReinitialise(const STAppel& appel) {

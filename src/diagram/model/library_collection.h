@@ -1,6 +1,8 @@
 // diagram/model/library_collection.h: the shape libraries of an editor, the language's diagCollectionBibliothèque.
 #pragma once
 
+#include <span>
+
 #include "diagram/model/library.h"
 
 namespace zo {
@@ -14,6 +16,8 @@ public:
 
     const std::vector<Ref<CDiagBibliotheque>>& Bibliotheques() const;
     void AjouteBibliotheque(Ref<CDiagBibliotheque> bibliotheque);
+    /// All of them, or none when memory runs out.
+    void AjouteBibliotheques(std::span<const Ref<CDiagBibliotheque>> bibliotheques);
 
     int64_t vnGetNombre() override { return std::ssize(Bibliotheques()); }
     Ref<IElementVM> vpiGetItem(int64_t position, const STAppel& appel) override;

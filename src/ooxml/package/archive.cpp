@@ -14,12 +14,11 @@
 #include "ooxml/package/part_paths.h"
 #include "ooxml/package/relationships.h"
 #include "runtime/errors/error.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
-
-constexpr std::u16string_view kTraceMemoire = u"##(CPaquetDocx)-Mémoire insuffisante##";
 
 Ref<IArchiveZip> piNouvelleArchive(CXError& erreur) {
     const auto composant = piComposant<IComposantZip>(&erreur);
@@ -71,8 +70,10 @@ private:
         if (m_archive.bLitEntree(m_erreur, chemin, octets) && partie.bAnalysePartie(octets, m_erreur, m_sNomFichier)) {
             return !m_erreur.bEnErreur();
         }
-        // The parser has said so already, with the file's name and the part's path.
-        if (m_erreur.eGetCode() == EErreur::DocumentInvalide) return false;
+        // The parser has said so already, with the file's name and the part's path. Memory that ran out is no fault
+        // of the file.
+        if (m_erreur.eGetCode() == EErreur::DocumentInvalide || m_erreur.eGetCode() == EErreur::MemoireInsuffisante)
+            return false;
         m_erreur.AjouteTexteDebug(chemin);
         return bRefuse();
     }
@@ -216,7 +217,9 @@ bool bChargeParties(CPartieDocx_ContentTypes& racine, IXStream& zip, std::u16str
         if (archive->bOuvreEnLecture(erreur, zip))
             return CChargeurParties(racine, *archive, nomFichier, erreur).bCharge();
     } catch (const std::bad_alloc&) {
-        erreur.AjouteTexteDebug(kTraceMemoire);
+        // Memory that runs out is a shortage, not a file that is invalid.
+        SignaleExceptionCourante(&erreur);
+        return false;
     }
     erreur.AjouteErreur(EErreur::DocumentInvalide, nomFichier);
     return false;
@@ -228,8 +231,8 @@ bool bEnregistreParties(const CPartieDocx_ContentTypes& racine, IXStream& zip, C
         return archive && archive->bCreeEnEcriture(erreur, zip) &&
                CEnregistreurParties(*archive, erreur).bEnregistre(racine);
     } catch (const std::bad_alloc&) {
-        erreur.SetErreur(EErreur::PartieNonEcrite, kCheminTypesContenu);
-        erreur.AjouteTexteDebug(kTraceMemoire);
+        // Memory that runs out is a shortage, not a part that the archive refused.
+        SignaleExceptionCourante(&erreur);
         return false;
     }
 }

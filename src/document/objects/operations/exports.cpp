@@ -74,14 +74,15 @@ bool bExporteHTML(CDocument& document, std::u16string_view chemin, uint32_t opti
     return document.bAContenu() && ExporteHTMLFichier(document, chemin, mode, erreur);
 }
 
-CXBuffer ExporteHTML(CDocument& document, uint32_t options) {
+CXBuffer ExporteHTML(CDocument& document, uint32_t options, CXError& erreur) {
     const CMiseEnPageComplete miseEnPage(document);
     const CVerrouLectureDocument verrou(document);
+    if (!document.bAContenu()) return {};
+    // A page that is written without one of its pictures is a failure too: the caller is told, and given none.
     CFluxMemoire flux;
-    CXError ignoree;
-    const bool bExporte =
-        document.bAContenu() && ExporteHTMLFlux(document, flux, options & kHTMLStylesEnLigne, ignoree);
-    return bExporte ? CXBuffer(flux.GetOctets()) : CXBuffer();
+    if (ExporteHTMLFlux(document, flux, options & kHTMLStylesEnLigne, erreur)) return CXBuffer(flux.GetOctets());
+    if (!erreur.bEnErreur()) erreur.SetErreur(EErreur::OperationImpossible);
+    return {};
 }
 
 Ref<IImagePNT> piImageDePage(CDocument& document, int32_t page) {

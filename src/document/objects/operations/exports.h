@@ -17,8 +17,9 @@ class IImagePNT;
 
 /// With `kHTMLStylesEnLigne`, the only option, the page needs no other file. False for a document without content.
 bool bExporteHTML(CDocument& document, std::u16string_view chemin, uint32_t options, CXError& erreur);
-/// With its pictures inside it. Empty on failure.
-CXBuffer ExporteHTML(CDocument& document, uint32_t options);
+/// With its pictures inside it. Empty for a document without content, which is no failure, and on failure, which
+/// `erreur` then holds.
+CXBuffer ExporteHTML(CDocument& document, uint32_t options, CXError& erreur);
 
 /// At 96 dots an inch. Pages count from 1; null when there is no such page.
 Ref<IImagePNT> piImageDePage(CDocument& document, int32_t page);
