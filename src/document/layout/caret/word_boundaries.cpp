@@ -47,7 +47,7 @@ size_t CLimitesMots::nDernierDuMot(size_t indice) const {
 
 std::optional<uint32_t> CLimitesMots::DebutMotPrecedent(uint32_t position) const {
     size_t i = ChercheSegment(position);
-    if (i == m_segments.size()) return std::nullopt;
+    if (i == m_segments.size()) return bALaFin(position) ? std::optional(position - 1) : std::nullopt;
     const bool bAuDebut = position <= m_segments[i].etendue.debut;
     if (bAuDebut && i > 0 && !bEst(i - 1, ENature::Arret)) --i;
     return m_segments[nPremierDuMot(i)].etendue.debut;
@@ -69,7 +69,8 @@ std::optional<uint32_t> CLimitesMots::DebutMotSuivant(uint32_t position) const {
 
 std::optional<uint32_t> CLimitesMots::DebutMotAvant(uint32_t position) const {
     size_t i = ChercheSegment(position);
-    if (i == m_segments.size()) return std::nullopt;
+    // One character back, though never to position 0.
+    if (i == m_segments.size()) return bALaFin(position) ? std::optional(std::max(position - 1, 1u)) : std::nullopt;
     if (!bEst(i, ENature::Mot) || position <= m_segments[i].etendue.debut) {
         if (bEst(i - 1, ENature::Arret)) --i;
         while (i > 0 && !bEst(i - 1, ENature::Mot) && !bEst(i - 1, ENature::Arret)) --i;

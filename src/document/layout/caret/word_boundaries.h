@@ -8,6 +8,8 @@
 namespace zo {
 
 /// A word is a run of text segments, whatever their boxes. Each boundary is nothing for a position that no line covers.
+/// The end of the story, after its last mark, is in no segment: the moves to the left take one character back from it,
+/// so that a selection that reaches it can shrink, and those to the right are nothing.
 class CLimitesMots {
 public:
     explicit CLimitesMots(std::span<const STLigneAffichee> lignes);
@@ -32,6 +34,8 @@ private:
 
     /// One past the last when there is none.
     size_t ChercheSegment(uint32_t position) const;
+    /// Just after the last segment.
+    bool bALaFin(uint32_t position) const { return !m_segments.empty() && position == m_segments.back().etendue.fin; }
     bool bEst(size_t indice, ENature nature) const {
         return indice < m_segments.size() && m_segments[indice].nature == nature;
     }
