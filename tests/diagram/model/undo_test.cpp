@@ -513,6 +513,8 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionGivenWhatItsLinksHoldMakesNoSt
     const Ref<CDiagLien> common = pclGetLienCommun(*editor.selection);
     const EModeRoutage mode = first.eGetModeRoutage();
     const EModeRoutage otherMode = mode == EModeRoutage::Droit ? EModeRoutage::Orthogonal : EModeRoutage::Droit;
+    const EStyleExtremite style = first.Fin().eGetStyle();
+    const EStyleExtremite otherStyle = style == EStyleExtremite::Rond ? EStyleExtremite::Carre : EStyleExtremite::Rond;
     const EModeAttache attachment = first.Debut().eGetModeAttache();
     const EModeAttache otherAttachment =
         attachment == EModeAttache::SurContour ? EModeAttache::Automatique : EModeAttache::SurContour;
@@ -528,6 +530,7 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionGivenWhatItsLinksHoldMakesNoSt
          [&] { EXPECT_TRUE(common->Fin().bModifieY(first.Fin().GetPosition().y + 5, error)); }},
         {"attachment", [&] { common->Debut().ModifieModeAttache(attachment); },
          [&] { common->Debut().ModifieModeAttache(otherAttachment); }},
+        {"style", [&] { common->Fin().ModifieStyle(style); }, [&] { common->Fin().ModifieStyle(otherStyle); }},
     };
     for (const auto& setter : setters) {
         editor.done.clear();
