@@ -111,12 +111,9 @@ private:
     /// out halfway: a copy of a style writes every field.
     void ModifieStyleHorsHistoire(const std::function<void()>& edition) const;
 
-    /// A style of its own whose document has let go of the content that it had when the target was made.
-    bool bContenuLache() const {
-        if (!m_bSurContenu) return false;
-        const CElementOOXML* partie = m_contenuHistoire.get();
-        return !partie || !partie->pclGetPaquet();
-    }
+    /// A style of its own whose document has let go of the content that it had when the target was made. Asked before
+    /// the lock is taken, it reads only whether that part is gone, which another thread may make it at any time.
+    bool bContenuLache() const { return m_bSurContenu && !m_contenuHistoire; }
 
     template <class Vue>
     Vue* piGetLibre() const {
