@@ -777,6 +777,22 @@ TEST_F(DocumentFormats, AResetStyleKeepsItsOwnValuesOnceTheDocumentIsReloaded) {
     EXPECT_EQ(steps(), before);
 }
 
+/// What the layout of a reset style handed out before the reload, such as its background, goes on with the style's own
+/// values as the layout does, and makes no step of the content that the document holds since.
+TEST_F(DocumentFormats, TheBackgroundOfAResetStyleFollowsItsOwnValuesOnceTheDocumentIsReloaded) {
+    const Value own = styles().at("Normal");
+    own.reset().check();
+    const Value background = own.get(style::kLayout).get(layout::kBackground);
+    document.set(ids::document::kValue, "other").check();
+    const int32_t before = steps();
+    background.model<IFondVM>()->vSetCouleur(0x123456, 255);
+    EXPECT_EQ(steps(), before);
+    const Value layout = own.get(style::kLayout), again = layout.get(layout::kBackground);
+    const ICouleurVM* colour = again.model<IFondVM>()->vpiGetCouleur();
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->vnGetCouleur(), 0x123456u);
+}
+
 /// So does a list level: its format and layout, taken before the document holds other content, go on with the level's
 /// own values as the level does.
 TEST_F(DocumentFormats, ALevelsFormatKeepsItsOwnValuesOnceTheDocumentIsReloaded) {

@@ -269,7 +269,9 @@ bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double vale
 }
 
 void CDiagExtremite::ModifieStyle(EStyleExtremite style) {
-    if (style < EStyleExtremite::Aucun || style > EStyleExtremite::Losange || style == m_eStyle) return;
+    if (style < EStyleExtremite::Aucun || style > EStyleExtremite::Losange) return;
+    // What stands for a selection keeps what it was last given through an undo of the links: they say.
+    if (!m_selection && style == m_eStyle) return;
     ModifieAvecAnnulation([style](CDiagExtremite& extremite) { extremite.SetStyle(style); },
                           [style](const CDiagExtremite& extremite) { return extremite.m_eStyle == style; });
 }

@@ -36,6 +36,12 @@ bool bNoteNiveau(CJournalEdition& journal, CElementOOXML& element) {
     return niveau != nullptr;
 }
 
+CCibleFormat::CCibleFormat(IDocument* histoire, Ref<CStyleDoc> style)
+    : m_histoire(histoire), m_style(std::move(style)) {
+    m_contenuHistoire = CibleDuContenu(histoire).m_element;
+    m_bSurContenu = m_contenuHistoire != nullptr;
+}
+
 CCibleFormat CCibleFormat::Liste(IDocument* document, int32_t id, Ref<CTableNiveaux> libre) {
     CCibleFormat cible = CibleDuContenu(document);
     cible.m_nIdListe = id;

@@ -25,8 +25,9 @@ public:
     /// A paragraph, a cell, run content or a simple field with its story, or a style with its document.
     CCibleFormat(IDocument* histoire, CElementOOXML* element) : m_histoire(histoire), m_element(element) {}
     explicit CCibleFormat(Ref<CStyleDoc> style) : m_style(std::move(style)) {}
-    /// A style that belongs to no document, whose changes are nonetheless steps of this document's history.
-    CCibleFormat(IDocument* histoire, Ref<CStyleDoc> style) : m_histoire(histoire), m_style(std::move(style)) {}
+    /// A style that belongs to no document, whose changes are nonetheless steps of this document's history for as long
+    /// as it holds the content that it had then: from then on the style stands alone, in every copy of the target.
+    CCibleFormat(IDocument* histoire, Ref<CStyleDoc> style);
     /// The format of content that is in no document yet, which it keeps alive.
     CCibleFormat(Ref<IObjetRefCompte> contenu, CMiseEnFormeCaractere& format)
         : m_contenu(std::move(contenu)), m_pFormat(&format) {}
@@ -34,7 +35,7 @@ public:
     static CCibleFormat Liste(IDocument* document, int32_t id, Ref<CTableNiveaux> libre);
     static CCibleFormat Niveau(IDocument* document, int32_t id, int32_t indice, Ref<CNiveauNumerotation> libre);
 
-    IDocument* piGetHistoire() const { return m_histoire.get(); }
+    IDocument* piGetHistoire() const { return bContenuLache() ? nullptr : m_histoire.get(); }
     bool bEstNiveau() const { return m_niveau != nullptr; }
     /// What stands for it once the document has let go of its content: a style, a list or a level of the owner's own
     /// outlives that, as its values are the owner's, and takes changes without a step from then on. Nothing else does.
@@ -110,6 +111,10 @@ private:
     /// out halfway: a copy of a style writes every field.
     void ModifieStyleHorsHistoire(const std::function<void()>& edition) const;
 
+    /// A style of its own whose document has let go of the content that it had when the target was made. Asked before
+    /// the lock is taken, it reads only whether that part is gone, which another thread may make it at any time.
+    bool bContenuLache() const { return m_bSurContenu && !m_contenuHistoire; }
+
     template <class Vue>
     Vue* piGetLibre() const {
         const auto formats = [this](auto format) -> Vue* {
@@ -140,6 +145,9 @@ private:
     Ref<CStyleDoc> m_style;
     Ref<CTableNiveaux> m_liste;
     Ref<CNiveauNumerotation> m_niveau;
+    /// For a style of its own with a document, the document's main part then.
+    Poignee<CElementOOXML> m_contenuHistoire;
+    bool m_bSurContenu = false;
 };
 
 /// Notes how to put a level of a document's list back as the file has it, when `element` is one. Its setters answer

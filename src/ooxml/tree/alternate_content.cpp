@@ -112,9 +112,9 @@ public:
         return Ajoute({"<", prefixe, ":", local});
     }
     bool bFinElement() override { return Ajoute({">"}); }
-    bool bDeclareEspaceNoms(std::string_view prefixe, std::string_view uri) override {
-        return Ajoute({" ", prefixe, "=", uri});
-    }
+    /// The declarations are left out: they follow what the part has come to declare, such as a namespace that only a
+    /// branch not taken uses and that the part declares once it is read, not what the element holds.
+    bool bDeclareEspaceNoms(std::string_view, std::string_view) override { return true; }
     bool bAttribut(std::string_view local, std::string_view valeur, std::string_view prefixe) override {
         return Ajoute({" ", prefixe, ":", local, "=", valeur, "\0"});
     }

@@ -513,6 +513,8 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionGivenWhatItsLinksHoldMakesNoSt
     const Ref<CDiagLien> common = pclGetLienCommun(*editor.selection);
     const EModeRoutage mode = first.eGetModeRoutage();
     const EModeRoutage otherMode = mode == EModeRoutage::Droit ? EModeRoutage::Orthogonal : EModeRoutage::Droit;
+    const EStyleExtremite style = first.Fin().eGetStyle();
+    const EStyleExtremite otherStyle = style == EStyleExtremite::Rond ? EStyleExtremite::Carre : EStyleExtremite::Rond;
     const EModeAttache attachment = first.Debut().eGetModeAttache();
     const EModeAttache otherAttachment =
         attachment == EModeAttache::SurContour ? EModeAttache::Automatique : EModeAttache::SurContour;
@@ -528,6 +530,7 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionGivenWhatItsLinksHoldMakesNoSt
          [&] { EXPECT_TRUE(common->Fin().bModifieY(first.Fin().GetPosition().y + 5, error)); }},
         {"attachment", [&] { common->Debut().ModifieModeAttache(attachment); },
          [&] { common->Debut().ModifieModeAttache(otherAttachment); }},
+        {"style", [&] { common->Fin().ModifieStyle(style); }, [&] { common->Fin().ModifieStyle(otherStyle); }},
     };
     for (const auto& setter : setters) {
         editor.done.clear();
@@ -540,6 +543,50 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionGivenWhatItsLinksHoldMakesNoSt
     }
     EXPECT_EQ(second.eGetModeRoutage(), otherMode);
     EXPECT_EQ(second.Debut().eGetModeAttache(), otherAttachment);
+}
+
+// The link that stands for a selection keeps what it was given when an undo takes the links back: given it again, the
+// links take it again, as a step.
+TEST_F(DiagramUndo, TheLinkThatStandsForASelectionGivesAgainWhatAnUndoTookBack) {
+    CDiagLien& first = add<CDiagLien>(root, {0, 0, 100, 100});
+    CDiagLien& second = add<CDiagLien>(root, {0, 0, 100, 100});
+    editor.selection->CopieSelection({Ref<CDiagForme>(&first), Ref<CDiagForme>(&second)});
+    const Ref<CDiagLien> common = pclGetLienCommun(*editor.selection);
+    const EModeRoutage mode =
+        first.eGetModeRoutage() == EModeRoutage::Droit ? EModeRoutage::Orthogonal : EModeRoutage::Droit;
+    const EStyleExtremite style =
+        first.Debut().eGetStyle() == EStyleExtremite::Rond ? EStyleExtremite::Carre : EStyleExtremite::Rond;
+    const EModeAttache attachment = first.Fin().eGetModeAttache() == EModeAttache::SurContour
+                                        ? EModeAttache::Automatique
+                                        : EModeAttache::SurContour;
+    const double x = first.Debut().GetPosition().x + 5;
+    CXError error;
+    const struct {
+        const char* name;
+        std::function<void()> give;
+        std::function<bool(const CDiagLien&)> holds;
+    } setters[] = {
+        {"routing", [&] { common->ModifieModeRoutage(mode); },
+         [&](const CDiagLien& link) { return link.eGetModeRoutage() == mode; }},
+        {"style", [&] { common->Debut().ModifieStyle(style); },
+         [&](const CDiagLien& link) { return link.Debut().eGetStyle() == style; }},
+        {"attachment", [&] { common->Fin().ModifieModeAttache(attachment); },
+         [&](const CDiagLien& link) { return link.Fin().eGetModeAttache() == attachment; }},
+        {"x", [&] { EXPECT_TRUE(common->Debut().bModifieX(x, error)); },
+         [&](const CDiagLien& link) { return link.Debut().GetPosition().x == x; }},
+    };
+    for (const auto& setter : setters) {
+        SCOPED_TRACE(setter.name);
+        editor.done.clear();
+        setter.give();
+        ASSERT_EQ(editor.done.size(), 1u);
+        editor.undo();
+        ASSERT_FALSE(setter.holds(second));
+        setter.give();
+        EXPECT_EQ(editor.done.size(), 1u);
+        EXPECT_TRUE(setter.holds(first));
+        EXPECT_TRUE(setter.holds(second));
+    }
 }
 
 TEST_F(DiagramUndo, ALinkAssignedTheLinkOfAMixedSelectionTakesNoMixedValue) {

@@ -114,27 +114,39 @@ TEST(DrawingObjects, AChoiceWithItsFallbackIsWalkedOnceAndSavedWhole) {
 
 // A position relative to the page's size stands in a Choice, with an absolute one in its Fallback for readers that know
 // none: both are kept, the Fallback gives the place, a move writes the new place in both, and neither stays once the
-// drawing is in line.
+// drawing is in line. Files write it in a namespace that the model does not know, which the part declares once read.
 TEST(DrawingObjects, KeepARelativePositionBesideItsFallback) {
-    const auto floating = [](const std::string& choice, const std::string& fallback) {
-        return R"(<wp:anchor simplePos="0" relativeHeight="2" behindDoc="0" locked="0" layoutInCell="0" hidden="0" )"
-               R"(allowOverlap="1"><wp:simplePos x="0" y="0"/><mc:AlternateContent><mc:Choice Requires="w14">)" +
-               choice + "</mc:Choice><mc:Fallback>" + fallback +
-               R"(</mc:Fallback></mc:AlternateContent><wp:extent cx="36" cy="36"/><wp:wrapNone/></wp:anchor>)";
+    const struct {
+        const char* required;
+        std::string offset;
+    } forms[] = {
+        {"w14", "<w14:pctPosHOffset>40000</w14:pctPosHOffset>"},
+        {"wp14", R"(<wp14:pctPosHOffset xmlns:wp14="http://schemas.microsoft.com/office/word/2010/)"
+                 R"(wordprocessingDrawing">40000</wp14:pctPosHOffset>)"},
     };
-    const std::string relative =
-        R"(<wp:positionH relativeFrom="margin"><w14:pctPosHOffset>40000</w14:pctPosHOffset></wp:positionH>)";
-    const std::string absolute = R"(<wp:positionH relativeFrom="page"><wp:posOffset>360</wp:posOffset></wp:positionH>)";
-    const std::string read = floating(relative, absolute);
-    EXPECT_EQ(rewritten<CElementWp_anchor>(read), read);
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.required);
+        const auto floating = [&](const std::string& choice, const std::string& fallback) {
+            return R"(<wp:anchor simplePos="0" relativeHeight="2" behindDoc="0" locked="0" layoutInCell="0" hidden="0" )"
+                   R"(allowOverlap="1"><wp:simplePos x="0" y="0"/><mc:AlternateContent><mc:Choice Requires=")" +
+                   std::string(form.required) + R"(">)" + choice + "</mc:Choice><mc:Fallback>" + fallback +
+                   R"(</mc:Fallback></mc:AlternateContent><wp:extent cx="36" cy="36"/><wp:wrapNone/></wp:anchor>)";
+        };
+        const std::string relative = R"(<wp:positionH relativeFrom="margin">)" + form.offset + "</wp:positionH>";
+        const std::string absolute =
+            R"(<wp:positionH relativeFrom="page"><wp:posOffset>360</wp:posOffset></wp:positionH>)";
+        const std::string read = floating(relative, absolute);
+        EXPECT_EQ(rewritten<CElementWp_anchor>(read), read);
 
-    Parsed<CElementWp_anchor> object(read);
-    EXPECT_EQ(std::pair(object->nGetReferenceH(), object->nGetDecalageH()), std::pair(EReferenceH::Page, 10));
-    object->SetDecalageH(20);
-    const std::string moved = R"(<wp:positionH relativeFrom="page"><wp:posOffset>720</wp:posOffset></wp:positionH>)";
-    EXPECT_EQ(object.xml(), floating(moved, moved));
-    object->SetModeHabillage(EnLigne);
-    EXPECT_EQ(object.xml(), R"(<wp:inline><wp:extent cx="36" cy="36"/></wp:inline>)") << "in line, it has no place";
+        Parsed<CElementWp_anchor> object(read);
+        EXPECT_EQ(std::pair(object->nGetReferenceH(), object->nGetDecalageH()), std::pair(EReferenceH::Page, 10));
+        object->SetDecalageH(20);
+        const std::string moved =
+            R"(<wp:positionH relativeFrom="page"><wp:posOffset>720</wp:posOffset></wp:positionH>)";
+        EXPECT_EQ(object.xml(), floating(moved, moved));
+        object->SetModeHabillage(EnLigne);
+        EXPECT_EQ(object.xml(), R"(<wp:inline><wp:extent cx="36" cy="36"/></wp:inline>)") << "in line, it has no place";
+    }
 }
 
 TEST(OverlappingObjects, AreThoseOfTheTargetsPageThatOverlapIt) {
