@@ -242,7 +242,8 @@ private:
                 const CRectF place{m_contenus[i].x, 0, m_contenus[i].largeur,
                                    bords[rang + cellule.nLignes] - bords[rang]};
                 ligne.boite->rectangle.largeur = place.dDroite();
-                if (!cellule.bCouverte) PlaceCellule(ligne, cellule, m_contenus[i], place);
+                const bool bExacte = source.element->nGetRegleHauteur() == ERegleHauteur::Exacte;
+                if (!cellule.bCouverte) PlaceCellule(ligne, cellule, m_contenus[i], place, bExacte);
             }
             m_resultat.largeur = std::max(m_resultat.largeur, ligne.boite->rectangle.largeur);
             m_resultat.lignes.push_back(std::move(ligne));
@@ -252,8 +253,9 @@ private:
         }
     }
 
+    /// `bExacte` when the row where the cell starts has an exact height.
     static void PlaceCellule(STLigneDisposee& ligne, const STCelluleMiseEnPage& cellule, STContenuCellule& contenu,
-                             const CRectF& place) {
+                             const CRectF& place, bool bExacte) {
         ligne.etendue = std::max(ligne.etendue, place.hauteur);
         if (CBoiteBordure* fond = ligne.boite->pclAjouteBordure({}, cellule.element->pclGetTrameCellule())) {
             fond->rectangle = place;
@@ -268,6 +270,8 @@ private:
         contenu.boite->rectangle = {place.x + marges.gauche, haut, place.largeur - marges.gauche - marges.droite,
                                     contenu.hauteurTexte};
         contenu.boite->debords = {marges.gauche, haut, marges.droite, place.hauteur - haut - contenu.hauteurTexte};
+        // The row holds no more than its height, and what the text of the cell needs beyond that is cut off.
+        contenu.boite->bRogne = bExacte;
         ligne.boite->Insere(std::move(contenu.boite));
 
         if (CBoiteBordure* traits = ligne.boite->pclAjouteBordure(cellule.bordures, nullptr)) {
