@@ -237,12 +237,12 @@ private:
             STLigneDisposee ligne{pclCreeConteneur(ERoleConteneur::Ligne, source.position, *source.element),
                                   source.position, hauteur, hauteur};
             ligne.boite->rectangle.hauteur = hauteur;
+            const bool bExacte = source.element->nGetRegleHauteur() == ERegleHauteur::Exacte;
             for (size_t i = source.premiere; i < source.fin; ++i) {
                 const STCelluleMiseEnPage& cellule = m_grille.cellules[i];
                 const CRectF place{m_contenus[i].x, 0, m_contenus[i].largeur,
                                    bords[rang + cellule.nLignes] - bords[rang]};
                 ligne.boite->rectangle.largeur = place.dDroite();
-                const bool bExacte = source.element->nGetRegleHauteur() == ERegleHauteur::Exacte;
                 if (!cellule.bCouverte) PlaceCellule(ligne, cellule, m_contenus[i], place, bExacte);
             }
             m_resultat.largeur = std::max(m_resultat.largeur, ligne.boite->rectangle.largeur);
