@@ -160,6 +160,19 @@ TEST(Tables, CutTheTextOfARowOfExactHeight) {
         const Paged paged(table({30, 30}, row(three + text("x"), c.rule) + row(text("y"))) + para("{z}"));
         EXPECT_EQ(paintedWords(paged), c.words) << c.what;
     }
+
+    const auto cut = [](const std::string& content) {
+        const Paged paged(table({30}, row(cell(content), "<trHeight val='450' hRule='exact'/>")));
+        std::vector<bool> flags;
+        for (CBoite* box : paged.boxes(EGenreBoite::Conteneur)) {
+            const auto& container = static_cast<const CBoiteConteneur&>(*box);
+            if (container.role == ERoleConteneur::Cellule) flags.push_back(container.bRogne);
+        }
+        return flags;
+    };
+    EXPECT_EQ(cut(para("{a}")), std::vector{true});
+    EXPECT_EQ(cut(para("{a}" + drawing({10, 60}, anchorAt({0, 0}, "None")))), std::vector{false})
+        << "a floating picture may stand outside the cell";
 }
 
 TEST(Tables, PlaceTextInTheirCells) {

@@ -26,6 +26,14 @@ double dEpaisseur(const IBordure* bordure) {
     return LitBordure(bordure).bVisible() ? dEnPixels(bordure->nGetEpaisseur()) : 0;
 }
 
+bool bPorteObjetFlottant(const CBoiteConteneur& contenu) {
+    for (CBoite* boite = contenu.pclGetPremiere(); boite; boite = boite->pclGetSuivante()) {
+        const CBoiteConteneur* conteneur = pclGetBoiteConteneur(boite);
+        if (boite->vnGetGenre() == EGenreBoite::Flottante || (conteneur && conteneur->bEstObjetDessin())) return true;
+    }
+    return false;
+}
+
 void MesureContenu(const CBoiteConteneur& contenu, STBesoinCellule& besoin) {
     double gauche = kHauteurIllimitee, droite = -kHauteurIllimitee, insecable = 0;
     const auto Note = [&](double largeur) { besoin.minimale = std::max(besoin.minimale, largeur); };
@@ -270,8 +278,9 @@ private:
         contenu.boite->rectangle = {place.x + marges.gauche, haut, place.largeur - marges.gauche - marges.droite,
                                     contenu.hauteurTexte};
         contenu.boite->debords = {marges.gauche, haut, marges.droite, place.hauteur - haut - contenu.hauteurTexte};
-        // The row holds no more than its height, and what the text of the cell needs beyond that is cut off.
-        contenu.boite->bRogne = bExacte;
+        // The row holds no more than its height, and what the text of the cell needs beyond that is cut off. The
+        // objects that float in the cell may stand outside it, and are left whole.
+        contenu.boite->bRogne = bExacte && !bPorteObjetFlottant(*contenu.boite);
         ligne.boite->Insere(std::move(contenu.boite));
 
         if (CBoiteBordure* traits = ligne.boite->pclAjouteBordure(cellule.bordures, nullptr)) {
