@@ -1,8 +1,12 @@
 // tests/layout/flow/table_test.cpp: the widths, heights, borders and page breaks of tables.
 #include "document/layout/boxes/border_box.h"
 #include "document/layout/boxes/paragraph_box.h"
+#include "document/layout/drawing/draw_command.h"
 #include "document/layout/flow/flow_context.h"
 #include "document/layout/flow/tables/column_widths.h"
+#include "graphics/painting/painting_visitor.h"
+#include "runtime/geometry/rectangles.h"
+#include "runtime/text/encoding.h"
 #include "tests/layout/flow/paged.h"
 #include "tests/layout/flow/tables.h"
 
@@ -119,6 +123,56 @@ TEST(Tables, JoinAContinuingCellOnlyToAMergeAbove) {
         EXPECT_EQ(paged.places(ERoleConteneur::Cellule), c.cells) << c.what;
         EXPECT_EQ(paged.words(), c.words) << c.what;
     }
+}
+
+/// The words that painting the first page shows, by the clips in force where they start.
+std::string paintedWords(const Paged& paged) {
+    const auto painter = Cree<RecordingPainter>();
+    CVisiteurDessinPeintre context(painter);
+    CCommandeDessin command(context);
+    paged.pages.at(0).boite->vnAccepte(command, EModeParcours::Dessin);
+    std::vector<CRectF> clips{{-1e6, -1e6, 2e6, 2e6}};
+    std::string words;
+    for (const PaintCall& call : painter->calls) {
+        const CRectF place = call.boxOnDevice();
+        if (call.what == "save") clips.push_back(clips.back());
+        if (call.what == "restore") clips.pop_back();
+        if (call.what == "clip") clips.back() = IntersectionRectangles(clips.back(), place);
+        const CRectF& clip = clips.back();
+        if (call.what == "text" && place.x >= clip.x && place.x < clip.dDroite() && place.y >= clip.y &&
+            place.y < clip.dBas())
+            words += (words.empty() ? "" : " ") + sVersUTF8(call.text);
+    }
+    return words;
+}
+
+// The text that an exact height leaves no room for is cut off at the cell's edge, and does not run into the rows below.
+TEST(Tables, CutTheTextOfARowOfExactHeight) {
+    const std::string three = cell(para("{a}") + para("{b}") + para("{c}"));
+    const struct {
+        const char* what;
+        std::string rule, words;
+    } cases[] = {
+        {"exact", "<trHeight val='450' hRule='exact'/>", "a x y z"},
+        {"at least", "<trHeight val='450'/>", "a b c x y z"},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(table({30, 30}, row(three + text("x"), c.rule) + row(text("y"))) + para("{z}"));
+        EXPECT_EQ(paintedWords(paged), c.words) << c.what;
+    }
+
+    const auto cut = [](const std::string& content) {
+        const Paged paged(table({30}, row(cell(content), "<trHeight val='450' hRule='exact'/>")));
+        std::vector<bool> flags;
+        for (CBoite* box : paged.boxes(EGenreBoite::Conteneur)) {
+            const auto& container = static_cast<const CBoiteConteneur&>(*box);
+            if (container.role == ERoleConteneur::Cellule) flags.push_back(container.bRogne);
+        }
+        return flags;
+    };
+    EXPECT_EQ(cut(para("{a}")), std::vector{true});
+    EXPECT_EQ(cut(para("{a}" + drawing({10, 60}, anchorAt({0, 0}, "None")))), std::vector{false})
+        << "a floating picture may stand outside the cell";
 }
 
 TEST(Tables, PlaceTextInTheirCells) {

@@ -38,6 +38,8 @@ struct STProprietesConteneur {
     bool bDerriereTexte = true;
     /// A header row shown again: its positions are those of the original, which alone is found by them.
     bool bRepetition = false;
+    /// Its children show only within its outer rectangle, as the text of a cell whose row has an exact height.
+    bool bRogne = false;
 };
 
 class CBoiteConteneur final : public CBoite, public STProprietesConteneur {

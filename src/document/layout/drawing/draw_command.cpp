@@ -1,11 +1,13 @@
 // document/layout/drawing/draw_command.cpp: the views of the boxes, each made on the stack for one call of the context.
 #include "document/layout/drawing/draw_command.h"
 
+#include "abi/painting/painter.h"
 #include "document/layout/boxes/bookmark_box.h"
 #include "document/layout/boxes/box_painting.h"
 #include "document/layout/boxes/run_painter.h"
 #include "document/layout/drawing/frozen_boxes.h"
 #include "document/layout/drawing/shown_story.h"
+#include "graphics/geometry/path.h"
 
 namespace zo {
 
@@ -77,7 +79,16 @@ public:
         CCommandeDessin commande(contexte);
         return m_boite.vnAccepte(commande, mode);
     }
-    void Dessine(IPeintre&, const STParamDessin&) override {}
+    /// The context has composed the container's matrix, and restores the state when the container is left.
+    void Dessine(IPeintre& peintre, const STParamDessin&) override {
+        if (!m_boite.bRogne) return;
+        const STDebords& debords = m_boite.debords;
+        const CRectF& rectangle = m_boite.rectangle;
+        CPath cadre;
+        cadre.AjouteRectangleF({-debords.gauche, -debords.haut, rectangle.largeur + debords.gauche + debords.droite,
+                                rectangle.hauteur + debords.haut + debords.bas});
+        peintre.vClipPath(cadre, EClippingMode::Intersection);
+    }
 };
 
 class CDessinParagraphe final : public TVueBoite<IVueParagraphe, const CBoiteParagraphe> {

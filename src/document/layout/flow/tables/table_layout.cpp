@@ -26,6 +26,14 @@ double dEpaisseur(const IBordure* bordure) {
     return LitBordure(bordure).bVisible() ? dEnPixels(bordure->nGetEpaisseur()) : 0;
 }
 
+bool bPorteObjetFlottant(const CBoiteConteneur& contenu) {
+    for (CBoite* boite = contenu.pclGetPremiere(); boite; boite = boite->pclGetSuivante()) {
+        const CBoiteConteneur* conteneur = pclGetBoiteConteneur(boite);
+        if (boite->vnGetGenre() == EGenreBoite::Flottante || (conteneur && conteneur->bEstObjetDessin())) return true;
+    }
+    return false;
+}
+
 void MesureContenu(const CBoiteConteneur& contenu, STBesoinCellule& besoin) {
     double gauche = kHauteurIllimitee, droite = -kHauteurIllimitee, insecable = 0;
     const auto Note = [&](double largeur) { besoin.minimale = std::max(besoin.minimale, largeur); };
@@ -237,12 +245,13 @@ private:
             STLigneDisposee ligne{pclCreeConteneur(ERoleConteneur::Ligne, source.position, *source.element),
                                   source.position, hauteur, hauteur};
             ligne.boite->rectangle.hauteur = hauteur;
+            const bool bExacte = source.element->nGetRegleHauteur() == ERegleHauteur::Exacte;
             for (size_t i = source.premiere; i < source.fin; ++i) {
                 const STCelluleMiseEnPage& cellule = m_grille.cellules[i];
                 const CRectF place{m_contenus[i].x, 0, m_contenus[i].largeur,
                                    bords[rang + cellule.nLignes] - bords[rang]};
                 ligne.boite->rectangle.largeur = place.dDroite();
-                if (!cellule.bCouverte) PlaceCellule(ligne, cellule, m_contenus[i], place);
+                if (!cellule.bCouverte) PlaceCellule(ligne, cellule, m_contenus[i], place, bExacte);
             }
             m_resultat.largeur = std::max(m_resultat.largeur, ligne.boite->rectangle.largeur);
             m_resultat.lignes.push_back(std::move(ligne));
@@ -252,8 +261,9 @@ private:
         }
     }
 
+    /// `bExacte` when the row where the cell starts has an exact height.
     static void PlaceCellule(STLigneDisposee& ligne, const STCelluleMiseEnPage& cellule, STContenuCellule& contenu,
-                             const CRectF& place) {
+                             const CRectF& place, bool bExacte) {
         ligne.etendue = std::max(ligne.etendue, place.hauteur);
         if (CBoiteBordure* fond = ligne.boite->pclAjouteBordure({}, cellule.element->pclGetTrameCellule())) {
             fond->rectangle = place;
@@ -268,6 +278,9 @@ private:
         contenu.boite->rectangle = {place.x + marges.gauche, haut, place.largeur - marges.gauche - marges.droite,
                                     contenu.hauteurTexte};
         contenu.boite->debords = {marges.gauche, haut, marges.droite, place.hauteur - haut - contenu.hauteurTexte};
+        // The row holds no more than its height, and what the text of the cell needs beyond that is cut off. The
+        // objects that float in the cell may stand outside it, and are left whole.
+        contenu.boite->bRogne = bExacte && !bPorteObjetFlottant(*contenu.boite);
         ligne.boite->Insere(std::move(contenu.boite));
 
         if (CBoiteBordure* traits = ligne.boite->pclAjouteBordure(cellule.bordures, nullptr)) {
