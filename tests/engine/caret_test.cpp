@@ -110,6 +110,45 @@ TEST(Caret, EntersATextBoxAndLeavesIt) {
     expectCaretAt(36, 20);
 }
 
+// A text box's story, and a footer's, have lines of their own: a selection that reaches the end of one shrinks by a
+// word move too.
+TEST(Caret, MovesByWordsAtBothEndsOfATextBoxOrAFooter) {
+    const Editor editor(
+        "<p>{body}<r><drawing><wp:anchor><wp:extent cx='1428750' cy='571500'/>"
+        "<wp:positionH relativeFrom='margin'><wp:posOffset>0</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom='margin'><wp:posOffset>381000</wp:posOffset></wp:positionV><wp:wrapNone/>"
+        "<a:graphic><a:graphicData><wps:wsp><wps:spPr/><wps:txbx><txbxContent><p>{one}</p><p>{two}</p></txbxContent>"
+        "</wps:txbx><wps:bodyPr lIns='0' "
+        "tIns='0'/></wps:wsp></a:graphicData></a:graphic></wp:anchor></drawing></r></p>",
+        "<p>{foot two}</p>");
+    using host::Modifiers;
+    const Modifiers extending{.shift = true, .control = true}, byWords{.control = true};
+    const struct {
+        Key key;
+        Modifiers modifiers;
+        uint32_t boxEnd, footerEnd;
+    } steps[] = {
+        {Key::End, extending, 8, 9}, {Key::Left, extending, 7, 8},  {Key::Left, extending, 4, 5},
+        {Key::End, extending, 8, 9}, {Key::Right, extending, 8, 9}, {Key::End, byWords, 7, 8},
+        {Key::Right, byWords, 7, 8}, {Key::Left, byWords, 4, 5},    {Key::Home, byWords, 0, 0},
+        {Key::Left, byWords, 0, 0},  {Key::Left, extending, 0, 0},
+    };
+    for (const bool footer : {false, true}) {
+        SCOPED_TRACE(footer ? "footer" : "text box");
+        if (footer)
+            editor.document->AllerAHistoire(ECategorieHistoire::Pied);
+        else
+            editor.control->click(0, {29, 68});
+        ICurseurSelection& caret = editor.document->pclGetSuiviSelectionActive()->Curseur();
+        ASSERT_EQ(caret.nGetDebut(), footer ? 0u : 1u);
+        for (size_t i = 0; i < std::size(steps); ++i) {
+            editor.control->press(steps[i].key, steps[i].modifiers);
+            EXPECT_EQ(caret.nGetDebut() + caret.nGetEtendue(), footer ? steps[i].footerEnd : steps[i].boxEnd)
+                << "step " << i;
+        }
+    }
+}
+
 TEST(Caret, MovesByCharactersWithinTheStory) {
     const Editor editor("<p><pPr><numPr><ilvl w:val='0'/><numId w:val='1'/></numPr></pPr>{a\U0001F600b}</p>");
     int published = 0;

@@ -2,7 +2,7 @@
 // was asked for, tells each page it keeps, and whoever waits for it is answered even while memory stays short; one that
 // memory ran short to start is started by the next edit or wait; an edit that memory runs short for as the layout
 // hears of it is laid out; nor does the host's page count throw when reading the pages runs short, while a field's
-// count then fails.
+// count or page then fails.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -331,32 +331,39 @@ TEST(LayoutWorker, CountsItsPagesForTheHostWhileManyThreadsReadThem) {
     EXPECT_EQ(count, 4u);
 }
 
-// A field reads the count from the pages: a shortage fails its update, which its caller, the layout among them, makes
-// again. Taken for no page, it would leave the field with the count that it showed before.
-TEST(LayoutWorker, CountsItsPagesForAFieldOrFailsWhileManyThreadsReadThem) {
-    const ShortPages pages;
-    const Ref<CDocument>& document = pages.document;
-    CMoteurMiseEnPage* const engine = pages.engine;
-    ASSERT_TRUE(engine);
-    engine->vMetEnPageToutEtAttend();
-    STParametresChamp parameters;
-    const STDefinitionChamp* definition = AnalyseInstructionChamp(u"NUMPAGES", parameters);
-    ASSERT_TRUE(definition && definition->calcule);
-    CContexteChamps context(*document);
-
-    const PageReaders readers(*engine, CVerrouLectureEcriture::kDetenteursPrevus);
-    // Whether the result came, and what it was; nothing is made for them, as memory is still short then.
-    bool answered = false, counted = false;
-    const size_t refused = test::failEachAllocationInTurn(
-        [&] { answered = counted = false; },
-        [&] {
-            STCalculChamp field{context, *document, 0, parameters, {parameters, u"", context.langues}};
-            const ResultatChamp result = definition->calcule(field);
-            counted = result && sTexteDe(*result) == u"4";
-            answered = true;
-        },
-        [&](size_t allowed) { EXPECT_TRUE(!answered || counted) << allowed << " allocations"; });
-    EXPECT_GT(refused, 0u);
+// A field reads the count, or the page that it stands on, from the pages: a shortage fails its update, which its
+// caller, the layout among them, makes again. Taken for no page, it would leave the field with what it showed before.
+TEST(LayoutWorker, ReadsItsPagesForAFieldOrFailsWhileManyThreadsReadThem) {
+    const struct {
+        const char* name;
+        std::u16string_view instruction, expected;
+    } fields[] = {{"count", u"NUMPAGES", u"4"}, {"page", u"PAGE", u"1"}};
+    for (const auto& [name, instruction, expected] : fields) {
+        SCOPED_TRACE(name);
+        // Each on pages of its own: a lock that has once made room for more readers keeps it.
+        const ShortPages pages;
+        const Ref<CDocument>& document = pages.document;
+        CMoteurMiseEnPage* const engine = pages.engine;
+        ASSERT_TRUE(engine);
+        engine->vMetEnPageToutEtAttend();
+        CContexteChamps context(*document);
+        const PageReaders readers(*engine, CVerrouLectureEcriture::kDetenteursPrevus);
+        STParametresChamp parameters;
+        const STDefinitionChamp* definition = AnalyseInstructionChamp(instruction, parameters);
+        ASSERT_TRUE(definition && definition->calcule);
+        // Whether the result came, and what it was; nothing is made for them, as memory is still short then.
+        bool answered = false, right = false;
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] { answered = right = false; },
+            [&] {
+                STCalculChamp field{context, *document, 0, parameters, {parameters, u"", context.langues}};
+                const ResultatChamp result = definition->calcule(field);
+                right = result && sTexteDe(*result) == expected;
+                answered = true;
+            },
+            [&](size_t allowed) { EXPECT_TRUE(!answered || right) << allowed << " allocations"; });
+        EXPECT_GT(refused, 0u);
+    }
 }
 
 }  // namespace
