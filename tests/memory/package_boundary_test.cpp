@@ -69,6 +69,7 @@ TEST(PackageBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
          }},
         {"read a property", [&] { return package->GetPropriete(EProprieteDocument::Titre).VueTexte().has_value(); }},
         {"save it as bytes", [&] { return package->bEnregistreTamponSimple(bytes, error); }},
+        {"save it as bytes with a password", [&] { return package->bEnregistreTampon(bytes, error, u"secret"); }},
         {"replace its theme", [&] { return package->piRemplaceTheme(theme.get()) != nullptr; }},
         {"copy it",
          [&] {
