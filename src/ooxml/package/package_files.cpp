@@ -163,7 +163,11 @@ bool CPaquetDocx::bConstruitOctets(CXBuffer& octets, CXError& erreur, std::u16st
         erreur.SetErreur(EErreur::MemoireInsuffisante);
         return false;
     }
-    if (!bEnregistreParties(*m_typesContenu, zip, erreur)) return false;
+    if (!bEnregistreParties(*m_typesContenu, zip, erreur)) {
+        // The host's archive knows only that the stream refused its bytes; the stream knows why.
+        if (zip.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) erreur.SetErreur(EErreur::MemoireInsuffisante);
+        return false;
+    }
     if (!cle.empty()) {
         if (!EcritPaquetChiffre(zip, cle, protege, piComposant<IGestionnaireXML>().get(), erreur)) return false;
         m_sMotDePasse = cle;
