@@ -69,6 +69,7 @@ TEST(PackageBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
          }},
         {"read a property", [&] { return package->GetPropriete(EProprieteDocument::Titre).VueTexte().has_value(); }},
         {"save it as bytes", [&] { return package->bEnregistreTamponSimple(bytes, error); }},
+        {"save it as bytes with a password", [&] { return package->bEnregistreTampon(bytes, error, u"secret"); }},
         {"replace its theme", [&] { return package->piRemplaceTheme(theme.get()) != nullptr; }},
         {"copy it",
          [&] {
@@ -97,6 +98,27 @@ TEST(PackageBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
     ASSERT_TRUE(copy);
     EXPECT_NE(copy->pclGetObjetPaquet(), package->pclGetObjetPaquet());
     EXPECT_NE(static_cast<IPaquetDocx*>(copy->pclGetObjetPaquet()), copy.get());
+}
+
+/// A large block of the saved archive is refused, and then the block of the size that it needs: the save reports the
+/// shortage, whichever block of the archive it was.
+TEST(PackageBoundary, ASaveWhoseArchiveFindsNoRoomIsAShortage) {
+    const Ref<IPaquetDocx> package = packageFromTheFactory();
+    CXError error;
+    ASSERT_TRUE(package->bNouveau(error));
+    size_t refused = 0;
+    for (size_t allowed = 0;; ++allowed) {
+        CXBuffer bytes;
+        error = CXError();
+        test::failAllocationsLater(allowed, 2);
+        const bool saved = package->bEnregistreTamponSimple(bytes, error);
+        if (!test::oneAllocationFailed()) break;
+        ++refused;
+        if (!saved) {
+            EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+        }
+    }
+    EXPECT_GT(refused, 0u);
 }
 
 TEST(PackageBoundary, ANewOrOpenedPackageIsWholeOrEmptyWhenMemoryRunsOut) {

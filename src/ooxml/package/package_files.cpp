@@ -156,11 +156,19 @@ bool CPaquetDocx::bConstruitOctets(CXBuffer& octets, CXError& erreur, std::u16st
         return false;
     }
     const CXString cle = motDePasse.empty() ? m_sMotDePasse : CXString(motDePasse);
+    // A stream in memory that is created fails only when its name finds no memory: the save reports the shortage,
+    // not an archive that could not be written.
     CFluxAdaptateur zip, protege;
-    zip.bCree(cle.empty() ? kNomTampon : kNomAChiffrer);
-    if (!bEnregistreParties(*m_typesContenu, zip, erreur)) return false;
+    if (!zip.bCree(cle.empty() ? kNomTampon : kNomAChiffrer) || (!cle.empty() && !protege.bCree(kNomTampon))) {
+        erreur.SetErreur(EErreur::MemoireInsuffisante);
+        return false;
+    }
+    if (!bEnregistreParties(*m_typesContenu, zip, erreur)) {
+        // The host's archive knows only that the stream refused its bytes; the stream knows why.
+        if (zip.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) erreur.SetErreur(EErreur::MemoireInsuffisante);
+        return false;
+    }
     if (!cle.empty()) {
-        protege.bCree(kNomTampon);
         if (!EcritPaquetChiffre(zip, cle, protege, piComposant<IGestionnaireXML>().get(), erreur)) return false;
         m_sMotDePasse = cle;
     }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <exception>
 
+#include "runtime/errors/exception_error.h"
+
 namespace zo {
 
 bool CFluxAdaptateur::bAttache(std::span<uint8_t> bloc) {
@@ -103,6 +105,8 @@ bool CFluxAdaptateur::bEcrit(Octets octets, size_t* pnEcrits) {
     try {
         n = nEcritDansBloc(m_nPosition, octets, pnEcrits != nullptr);
     } catch (const std::exception&) {
+        // The caller may be the host, which is only told of a failure: the stream keeps its cause.
+        SignaleExceptionCourante(&GetErreur());
     }
     if (!n) return false;
     m_nPosition += *n;
