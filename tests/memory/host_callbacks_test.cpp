@@ -88,6 +88,8 @@ class WatchedParser final : public CObjetRefCompte<IGestionnaireXML> {
 public:
     bool escaped = false;
     bool writerRefused = false;
+    /// A writer that takes every output's refusal for bytes taken, and goes on writing after it.
+    bool writesOnAfterARefusal = false;
 
     bool bAnalyse(std::string_view bytes, IRappelsXML& callbacks) override {
         Watch watch(callbacks, escaped);
@@ -97,7 +99,7 @@ public:
     Ref<IEcrivainXML> piCreeEcrivain(ISortieXML& output) override {
         // A host's component answers nothing when memory runs short.
         try {
-            outputs_.push_back(std::make_unique<WatchedOutput>(output, escaped));
+            outputs_.push_back(std::make_unique<WatchedOutput>(output, escaped, writesOnAfterARefusal));
         } catch (const std::bad_alloc&) {
             writerRefused = true;
             return nullptr;
@@ -107,12 +109,13 @@ public:
 
 private:
     struct WatchedOutput final : ISortieXML {
-        WatchedOutput(ISortieXML& output, bool& escaped) : output(output), escaped(escaped) {}
+        WatchedOutput(ISortieXML& output, bool& escaped, bool writesOn)
+            : output(output), escaped(escaped), writesOn(writesOn) {}
         bool bEstOuverte() override {
             return pass([&] { return output.bEstOuverte(); });
         }
         bool bAjoute(std::string_view bytes) override {
-            return pass([&] { return output.bAjoute(bytes); });
+            return pass([&] { return output.bAjoute(bytes); }) || writesOn;
         }
         template <class Call>
         bool pass(Call call) {
@@ -122,6 +125,7 @@ private:
         }
         ISortieXML& output;
         bool& escaped;
+        const bool writesOn;
     };
 
     const Ref<IGestionnaireXML> parser_ = piComposant<IGestionnaireXML>();
@@ -373,6 +377,41 @@ TEST(XmlWriters, TellAShortageOfThePartsBytes) {
             }
         });
     EXPECT_GT(refused, 0u);
+}
+
+// A host's writer may go on after an output has refused its bytes: the part must not then be taken for written with a
+// piece missing from its middle.
+TEST(XmlWriters, KeepARefusalThatTheWriterWritesOnAfter) {
+    // Long texts, so that the writer hands its bytes over in several pieces, each of which the buffer grows for.
+    std::string document = R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+                           "<w:body>";
+    for (char letter = 'a'; letter < 'g'; ++letter)
+        document += "<w:p><w:r><w:t>" + std::string(40'000, letter) + "</w:t></w:r></w:p>";
+    document += "</w:body></w:document>";
+    const Ref<CPartieDocx_document> part = Cree<CPartieDocx_document>();
+    CXError error;
+    ASSERT_TRUE(part->bAnalyseTexte(document, error));
+    CXBuffer bytes;
+    ASSERT_TRUE(part->bSerialisePartie(bytes, error));
+    const std::string expected(EnTexte(bytes.Vue()));
+    const Ref<WatchedParser> parser = Cree<WatchedParser>();
+    parser->writesOnAfterARefusal = true;
+    const ReplacedComponent<IGestionnaireXML> replaced(parser);
+    bool written = false;
+    const size_t refused = failOneAllocationInTurn(
+        [&] {
+            written = false;
+            bytes = CXBuffer();
+            error = CXError();
+        },
+        [&] { written = part->bSerialisePartie(bytes, error); },
+        [&](size_t allowed) {
+            if (written) {
+                EXPECT_EQ(EnTexte(bytes.Vue()), expected) << "allocation " << allowed << " refused alone";
+            }
+        });
+    EXPECT_GT(refused, 0u);
+    EXPECT_FALSE(parser->escaped);
 }
 
 }  // namespace

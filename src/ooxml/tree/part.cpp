@@ -21,8 +21,9 @@ namespace {
 class CSortieTampon final : public ISortieXML {
 public:
     explicit CSortieTampon(CXBuffer& octets) : m_octets(octets) {}
+    /// A refusal holds to the end: a writer that went on would leave a piece missing from the middle of the part.
     bool bAjoute(std::string_view octets) noexcept override {
-        m_bRefuse = m_octets.nAjoute(EnOctets(octets)) != 0;
+        m_bRefuse = m_bRefuse || m_octets.nAjoute(EnOctets(octets)) != 0;
         return !m_bRefuse;
     }
     void Termine() const {
