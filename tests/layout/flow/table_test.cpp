@@ -170,8 +170,8 @@ TEST(Tables, CutTheTextOfARowOfExactHeight) {
         }
         return flags;
     };
-    // A floating picture may stand outside the cell, even from a table nested in it; a picture in the line, the
-    // shading of a paragraph and the line of a bar tab are text, and are cut off with it.
+    // A floating picture or table may stand outside the cell, even from a table nested in it; a picture in the line,
+    // the shading of a paragraph and the line of a bar tab are text, and are cut off with it.
     const std::string floating = drawing({10, 60}, anchorAt({0, 0}, "None"));
     const struct {
         const char* what;
@@ -185,6 +185,9 @@ TEST(Tables, CutTheTextOfARowOfExactHeight) {
         {"bar tab", para("{a}", "<tabs><tab val='bar' pos='150'/></tabs>"), {true}},
         {"floating picture in a nested table", table({20}, row(cell(para("{a}" + floating)))), {false, false}},
         {"nested table", table({20}, row(cell(para("{a}")))), {true, false}},
+        {"floating nested table",
+         table({20}, row(cell(para("{a}"))), "<tblpPr vertAnchor='page' tblpX='150' tblpY='900'/>"),
+         {false, false}},
     };
     for (const auto& c : contents) EXPECT_EQ(cut(c.content), c.cut) << c.what;
 }

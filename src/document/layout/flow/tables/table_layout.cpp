@@ -26,13 +26,14 @@ double dEpaisseur(const IBordure* bordure) {
     return LitBordure(bordure).bVisible() ? dEnPixels(bordure->nGetEpaisseur()) : 0;
 }
 
-/// Whether a drawing that floats stands in `contenu`, or in a table nested in it. A drawing in the line, a border or
-/// the line of a bar tab is a floating box too, but it is part of the text.
+/// Whether a drawing or a table that floats stands in `contenu`, or in a table nested in it. A drawing in the line, a
+/// border or the line of a bar tab is a floating box too, but it is part of the text.
 bool bPorteObjetFlottant(const CBoiteConteneur& contenu) {
     for (CBoite* boite = contenu.pclGetPremiere(); boite; boite = boite->pclGetSuivante()) {
         const bool bAncre = boite->vnGetCouche() != ECouche::EnLigne && boite->vnGetCouche() != ECouche::Flux;
         if (const CBoiteConteneur* conteneur = pclGetBoiteConteneur(boite)) {
-            if (conteneur->bEstObjetDessin() ? bAncre : bPorteObjetFlottant(*conteneur)) return true;
+            if (conteneur->bEstObjetDessin() ? bAncre : conteneur->bFlottant || bPorteObjetFlottant(*conteneur))
+                return true;
         } else if (const CBoiteFlottante* objet = pclGetBoiteFlottante(boite); objet && objet->source && bAncre) {
             return true;
         }
