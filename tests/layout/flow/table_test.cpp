@@ -170,9 +170,26 @@ TEST(Tables, CutTheTextOfARowOfExactHeight) {
         }
         return flags;
     };
-    EXPECT_EQ(cut(para("{a}")), std::vector{true});
-    EXPECT_EQ(cut(para("{a}" + drawing({10, 60}, anchorAt({0, 0}, "None")))), std::vector{false})
-        << "a floating picture may stand outside the cell";
+    // A floating picture or table may stand outside the cell, even from a table nested in it; a picture in the line,
+    // the shading of a paragraph and the line of a bar tab are text, and are cut off with it.
+    const std::string floating = drawing({10, 60}, anchorAt({0, 0}, "None"));
+    const struct {
+        const char* what;
+        std::string content;
+        std::vector<bool> cut;
+    } contents[] = {
+        {"text", para("{a}"), {true}},
+        {"floating picture", para("{a}" + floating), {false}},
+        {"picture in the line", para("{a}" + drawing({10, 60})), {true}},
+        {"shaded paragraph", para("{a}", "<shd val='clear' fill='000080'/>"), {true}},
+        {"bar tab", para("{a}", "<tabs><tab val='bar' pos='150'/></tabs>"), {true}},
+        {"floating picture in a nested table", table({20}, row(cell(para("{a}" + floating)))), {false, false}},
+        {"nested table", table({20}, row(cell(para("{a}")))), {true, false}},
+        {"floating nested table",
+         table({20}, row(cell(para("{a}"))), "<tblpPr vertAnchor='page' tblpX='150' tblpY='900'/>"),
+         {false, false}},
+    };
+    for (const auto& c : contents) EXPECT_EQ(cut(c.content), c.cut) << c.what;
 }
 
 TEST(Tables, PlaceTextInTheirCells) {

@@ -40,6 +40,8 @@ struct STProprietesConteneur {
     bool bRepetition = false;
     /// Its children show only within its outer rectangle, as the text of a cell whose row has an exact height.
     bool bRogne = false;
+    /// A table placed by its own position, out of the flow of the text around it.
+    bool bFlottant = false;
 };
 
 class CBoiteConteneur final : public CBoite, public STProprietesConteneur {

@@ -26,10 +26,17 @@ double dEpaisseur(const IBordure* bordure) {
     return LitBordure(bordure).bVisible() ? dEnPixels(bordure->nGetEpaisseur()) : 0;
 }
 
+/// Whether a drawing or a table that floats stands in `contenu`, or in a table nested in it. A drawing in the line, a
+/// border or the line of a bar tab is a floating box too, but it is part of the text.
 bool bPorteObjetFlottant(const CBoiteConteneur& contenu) {
     for (CBoite* boite = contenu.pclGetPremiere(); boite; boite = boite->pclGetSuivante()) {
-        const CBoiteConteneur* conteneur = pclGetBoiteConteneur(boite);
-        if (boite->vnGetGenre() == EGenreBoite::Flottante || (conteneur && conteneur->bEstObjetDessin())) return true;
+        const bool bAncre = boite->vnGetCouche() != ECouche::EnLigne && boite->vnGetCouche() != ECouche::Flux;
+        if (const CBoiteConteneur* conteneur = pclGetBoiteConteneur(boite)) {
+            if (conteneur->bEstObjetDessin() ? bAncre : conteneur->bFlottant || bPorteObjetFlottant(*conteneur))
+                return true;
+        } else if (const CBoiteFlottante* objet = pclGetBoiteFlottante(boite); objet && objet->source && bAncre) {
+            return true;
+        }
     }
     return false;
 }

@@ -93,6 +93,7 @@ bool CVisiteurMiseEnPage::bCoupeTableau(STTableauDispose& dispose) {
     if (fin > dispose.prochaine) {
         CBoiteConteneur& boite = *m_pCorps->pclAjouteConteneur(ERoleConteneur::Tableau);
         boite.position.base = lignes[dispose.prochaine].position;
+        boite.bFlottant = bFlottant;
         boite.positionFin = lignes[fin - 1].boite->positionFin;
         if (bRepete) boite.Insere(dispose.entete->pclClone());
         for (size_t rang = dispose.prochaine; rang < fin; y += lignes[rang++].hauteur) {
