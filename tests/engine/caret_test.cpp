@@ -86,14 +86,17 @@ TEST(Caret, AClickBesideTheLastLineOfASectionStaysInIt) {
     EXPECT_EQ(editor.caret().nGetDebut(), 2u);
 }
 
+/// A paragraph "body" that holds a text box of two paragraphs, "one" and "two", at the margin.
+constexpr const char* kBodyAndTextBox =
+    "<p>{body}<r><drawing><wp:anchor><wp:extent cx='1428750' cy='571500'/>"
+    "<wp:positionH relativeFrom='margin'><wp:posOffset>0</wp:posOffset></wp:positionH>"
+    "<wp:positionV relativeFrom='margin'><wp:posOffset>381000</wp:posOffset></wp:positionV><wp:wrapNone/>"
+    "<a:graphic><a:graphicData><wps:wsp><wps:spPr/><wps:txbx><txbxContent><p>{one}</p><p>{two}</p></txbxContent>"
+    "</wps:txbx><wps:bodyPr lIns='0' "
+    "tIns='0'/></wps:wsp></a:graphicData></a:graphic></wp:anchor></drawing></r></p>";
+
 TEST(Caret, EntersATextBoxAndLeavesIt) {
-    const Editor editor(
-        "<p>{body}<r><drawing><wp:anchor><wp:extent cx='1428750' cy='571500'/>"
-        "<wp:positionH relativeFrom='margin'><wp:posOffset>0</wp:posOffset></wp:positionH>"
-        "<wp:positionV relativeFrom='margin'><wp:posOffset>381000</wp:posOffset></wp:positionV><wp:wrapNone/>"
-        "<a:graphic><a:graphicData><wps:wsp><wps:spPr/><wps:txbx><txbxContent><p>{one}</p><p>{two}</p></txbxContent>"
-        "</wps:txbx><wps:bodyPr lIns='0' "
-        "tIns='0'/></wps:wsp></a:graphicData></a:graphic></wp:anchor></drawing></r></p>");
+    const Editor editor(kBodyAndTextBox);
     const auto expectCaretAt = [&](double x, double y) {
         const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
         ASSERT_EQ(carets.size(), 1u);
@@ -113,14 +116,7 @@ TEST(Caret, EntersATextBoxAndLeavesIt) {
 // A text box's story, and a footer's, have lines of their own: a selection that reaches the end of one shrinks by a
 // word move too.
 TEST(Caret, MovesByWordsAtBothEndsOfATextBoxOrAFooter) {
-    const Editor editor(
-        "<p>{body}<r><drawing><wp:anchor><wp:extent cx='1428750' cy='571500'/>"
-        "<wp:positionH relativeFrom='margin'><wp:posOffset>0</wp:posOffset></wp:positionH>"
-        "<wp:positionV relativeFrom='margin'><wp:posOffset>381000</wp:posOffset></wp:positionV><wp:wrapNone/>"
-        "<a:graphic><a:graphicData><wps:wsp><wps:spPr/><wps:txbx><txbxContent><p>{one}</p><p>{two}</p></txbxContent>"
-        "</wps:txbx><wps:bodyPr lIns='0' "
-        "tIns='0'/></wps:wsp></a:graphicData></a:graphic></wp:anchor></drawing></r></p>",
-        "<p>{foot two}</p>");
+    const Editor editor(kBodyAndTextBox, "<p>{foot two}</p>");
     using host::Modifiers;
     const Modifiers extending{.shift = true, .control = true}, byWords{.control = true};
     const struct {

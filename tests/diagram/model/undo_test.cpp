@@ -1,5 +1,6 @@
 // tests/diagram/model/undo_test.cpp: setters, scopes and snapshots, and the selection that changes many at once.
 #include <random>
+#include <span>
 
 #include "diagram/commands/deletion.h"
 #include "diagram/commands/geometry.h"
@@ -18,6 +19,25 @@ namespace {
 
 class DiagramUndo : public DiagramTest {
 protected:
+    /// A setter given what its element already holds, and given something else.
+    struct Setter {
+        const char* name;
+        std::function<void()> same, other;
+    };
+
+    /// Each setter given what is held changes nothing and makes no step; given another value, it makes one.
+    void expectAStepForANewValueOnly(std::span<const Setter> setters) {
+        for (const Setter& setter : setters) {
+            editor.done.clear();
+            const Bytes before = diagram.Octets();
+            setter.same();
+            EXPECT_TRUE(editor.done.empty()) << setter.name;
+            EXPECT_EQ(diagram.Octets(), before) << setter.name;
+            setter.other();
+            EXPECT_EQ(editor.done.size(), 1u) << setter.name << ": a new value is still a step";
+        }
+    }
+
     /// A diagram with one element of every kind, and no step done.
     void startOver() {
         diagram.Vide();
@@ -280,10 +300,7 @@ TEST_F(DiagramUndo, ASelectionGivenWhatItsElementsHoldMakesNoStep) {
     const auto box = [&](ChampBoite field, double value) {
         EXPECT_TRUE(bSetChampBoiteSelection(selection, field, value));
     };
-    const struct {
-        const char* name;
-        std::function<void()> same, other;
-    } setters[] = {
+    const Setter setters[] = {
         {"x", [&] { box(&CRectF::x, 0); }, [&] { box(&CRectF::x, 5); }},
         {"y", [&] { box(&CRectF::y, 10); }, [&] { box(&CRectF::y, 5); }},
         {"width", [&] { box(&CRectF::largeur, 100); }, [&] { box(&CRectF::largeur, 90); }},
@@ -301,15 +318,7 @@ TEST_F(DiagramUndo, ASelectionGivenWhatItsElementsHoldMakesNoStep) {
         {"text margin", [&] { text->SetMarge(plain.Texte().Contenu().marge); }, [&] { text->SetMarge(9); }},
         {"text colour", [&] { text->SetCouleur(plain.Texte().Contenu().couleur); }, [&] { text->SetCouleur(0xFF); }},
     };
-    for (const auto& setter : setters) {
-        editor.done.clear();
-        const Bytes before = diagram.Octets();
-        setter.same();
-        EXPECT_TRUE(editor.done.empty()) << setter.name;
-        EXPECT_EQ(diagram.Octets(), before) << setter.name;
-        setter.other();
-        EXPECT_EQ(editor.done.size(), 1u) << setter.name << ": a new value is still a step";
-    }
+    expectAStepForANewValueOnly(setters);
     // The box also gives an element its place: one that has none changes, and that is a step.
     editor.done.clear();
     plain.place = false;
@@ -378,10 +387,7 @@ TEST_F(DiagramUndo, AValueThatTheElementAlreadyHoldsIsNoStep) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     CDiagForme& member = add(group, {0, 0, 10, 10});
     const auto model = Cree<CDiagForme>();
-    const struct {
-        const char* name;
-        std::function<void()> same, other;
-    } setters[] = {
+    const Setter setters[] = {
         {"x", [&] { bSetXAvecAnnulation(group, 0); }, [&] { bSetXAvecAnnulation(group, 5); }},
         {"y", [&] { bSetYAvecAnnulation(group, 0); }, [&] { bSetYAvecAnnulation(group, 5); }},
         {"width", [&] { bSetLargeurAvecAnnulation(group, 100); }, [&] { bSetLargeurAvecAnnulation(group, 90); }},
@@ -519,10 +525,7 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionGivenWhatItsLinksHoldMakesNoSt
     const EModeAttache otherAttachment =
         attachment == EModeAttache::SurContour ? EModeAttache::Automatique : EModeAttache::SurContour;
     CXError error;
-    const struct {
-        const char* name;
-        std::function<void()> same, other;
-    } setters[] = {
+    const Setter setters[] = {
         {"routing", [&] { common->ModifieModeRoutage(mode); }, [&] { common->ModifieModeRoutage(otherMode); }},
         {"x", [&] { EXPECT_TRUE(common->Debut().bModifieX(first.Debut().GetPosition().x, error)); },
          [&] { EXPECT_TRUE(common->Debut().bModifieX(first.Debut().GetPosition().x + 5, error)); }},
@@ -532,15 +535,7 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionGivenWhatItsLinksHoldMakesNoSt
          [&] { common->Debut().ModifieModeAttache(otherAttachment); }},
         {"style", [&] { common->Fin().ModifieStyle(style); }, [&] { common->Fin().ModifieStyle(otherStyle); }},
     };
-    for (const auto& setter : setters) {
-        editor.done.clear();
-        const Bytes before = diagram.Octets();
-        setter.same();
-        EXPECT_TRUE(editor.done.empty()) << setter.name;
-        EXPECT_EQ(diagram.Octets(), before) << setter.name;
-        setter.other();
-        EXPECT_EQ(editor.done.size(), 1u) << setter.name << ": a new value is still a step";
-    }
+    expectAStepForANewValueOnly(setters);
     EXPECT_EQ(second.eGetModeRoutage(), otherMode);
     EXPECT_EQ(second.Debut().eGetModeAttache(), otherAttachment);
 }
