@@ -56,6 +56,8 @@ int64_t nAdresse(const void* p) {
     return reinterpret_cast<intptr_t>(p);
 }
 
+/// The host's index is checked, so that a wrong one reads nothing beyond the table: it answers null, as the entry that
+/// ends the table does.
 int64_t nTexte(const char16_t* const* textes, int32_t indice) {
     return indice >= 0 && indice < kNbTextes ? nAdresse(textes[indice]) : 0;
 }

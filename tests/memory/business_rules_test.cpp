@@ -9,11 +9,21 @@
 #include <vector>
 
 #include "abi/business_rules.h"
+#include "abi/host_embedding.h"
 #include "host/vm/client/library.h"
 #include "host/vm/machine.h"
 #include "host/vm/objects/embedded_engine.h"
 #include "runtime/errors/error.h"
 #include "tests/memory/heap.h"
+
+// The engine's entries, as the library finds them in the application.
+extern "C" {
+zo::FonctionQKEInitEx nQKEInitEx;
+zo::FonctionQKETerm QKETerm;
+zo::FonctionQKEEmpile nQKEEmpile;
+zo::FonctionQKEExecuteProcedure nQKEExecuteProcedure;
+zo::FonctionQKEOperation nQKEOperation;
+}
 
 namespace zo::host {
 namespace {
@@ -91,6 +101,36 @@ TEST_F(ShortageInTheRules, LeavesNoArgumentWaitingForACall) {
             test::failEachAllocationInTurn(request, [&] { EXPECT_EQ(control->pendingArguments(), 0u); });
         EXPECT_GT(refused, 0u);
     }
+}
+
+// The library calls the engine as it calls C: a shortage in the engine is a refused call, never an exception that
+// would unwind the library's request half way.
+TEST_F(ShortageInTheRules, IsARefusalOfTheEngineNotAnException) {
+    const std::u16string name = u"ZVRules.pDemandes_Execution.sGetListeChamp";
+    names.push_back(name);
+    machine().application.procedures.define(name, [](std::span<const CValeurVM> arguments) {
+        return CValeurVM::Texte(u"The fields of " + std::u16string(arguments.front().VueTexte().value_or(u"")) +
+                                u"\t1\t2");
+    });
+    const STInitContexte init;
+    STEntreeContexte entries[STBlocContexte::kNbEntrees] = {};
+    uint8_t workArea[STBlocContexte::kTailleZoneTravail] = {};
+    STBlocContexte block{.entrees = entries, .zoneTravail = workArea};
+    const size_t refused =
+        test::failEachHostCallInTurn([] {},
+                                     [&] {
+                                         if (nQKEInitEx(&block, &init) != 0) return;
+                                         const char16_t* element = u"The order of a customer, by its full name";
+                                         nQKEEmpile(&block, element, EGenreArgument::Texte);
+                                         nQKEExecuteProcedure(&block, name.c_str(), 1, 0);
+                                         nQKEOperation(&block, kOperationConvertit, EGenreArgument::Texte, 0);
+                                         QKETerm(&block);
+                                     },
+                                     [&](size_t allowed, bool escaped) {
+                                         EXPECT_FALSE(escaped) << allowed;
+                                         if (escaped) QKETerm(&block);
+                                     });
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ Context* contextOf(const STBlocContexte* block) {
     return static_cast<Context*>(block->etatHote);
 }
 
-void open(STBlocContexte& block) {
-    block.etatHote = new Context;
+/// A block that could not be opened has no context, and every call on it is refused.
+bool open(STBlocContexte& block) {
+    block.etatHote = new (std::nothrow) Context;
+    return block.etatHote != nullptr;
 }
 
 void close(STBlocContexte& block) {
@@ -62,9 +64,10 @@ size_t ContextProvider::pendingArguments() const {
     return opened_ && contextOf(opened_) ? contextOf(opened_)->stack.size() : 0;
 }
 
+// The library calls the engine as it would call C: a shortage is an answer, not an exception.
+
 ZO_EXPORT int32_t nQKEInitEx(STBlocContexte* block, const STInitContexte*) {
-    open(*block);
-    return 0;
+    return open(*block) ? 0 : kRefused;
 }
 
 ZO_EXPORT void QKETerm(STBlocContexte* block) {
@@ -72,13 +75,13 @@ ZO_EXPORT void QKETerm(STBlocContexte* block) {
 }
 
 ZO_EXPORT int32_t nQKEOPMT(STBlocContexte* block, EModeContexte mode) {
-    mode == EModeContexte::Ouvre ? open(*block) : close(*block);
+    if (mode == EModeContexte::Ouvre) return open(*block) ? 0 : kRefused;
+    close(*block);
     return 0;
 }
 
 ZO_EXPORT int32_t nQKEEmpile(STBlocContexte* block, const void* address, EGenreArgument kind) {
     if (!contextOf(block)) return kRefused;
-    // The library calls the engine as it would call C: a shortage is an answer, not an exception.
     try {
         contextOf(block)->stack.push(argumentAt(address, kind));
     } catch (const std::bad_alloc&) {
@@ -91,18 +94,31 @@ ZO_EXPORT int32_t nQKEEmpile(STBlocContexte* block, const void* address, EGenreA
 ZO_EXPORT int32_t nQKEExecuteProcedure(STBlocContexte* block, const char16_t* name, uint32_t count, uint32_t) {
     Context* context = contextOf(block);
     if (!context) return kRefused;
-    const auto arguments = context->stack.pop(count);
-    const auto body = installedProcedures->find(name);
-    const auto answer = arguments && body ? body(*arguments) : std::nullopt;
-    context->answer = answer.value_or(CValeurVM());
-    block->entrees[0] = {.booleen = context->answer.bEnBooleen()};
-    return answer ? 0 : kRefused;
+    context->answer = CValeurVM();
+    block->entrees[0] = {};
+    try {
+        const auto arguments = context->stack.pop(count);
+        const auto body = installedProcedures->find(name);
+        auto answer = arguments && body ? body(*arguments) : std::nullopt;
+        if (!answer) return kRefused;
+        const bool truth = answer->bEnBooleen();
+        context->answer = std::move(*answer);
+        block->entrees[0] = {.booleen = truth};
+        return 0;
+    } catch (const std::bad_alloc&) {
+        context->answer = CValeurVM();
+        return kRefused;
+    }
 }
 
 ZO_EXPORT int32_t nQKEOperation(STBlocContexte* block, uint32_t operation, EGenreArgument kind, uint32_t) {
     Context* context = contextOf(block);
     if (!context || operation != kOperationConvertit || kind != EGenreArgument::Texte) return kRefused;
-    if (bEstEchecValeur(context->answer.nConvertit(ETypeVM::Texte))) return kRefused;
+    try {
+        if (bEstEchecValeur(context->answer.nConvertit(ETypeVM::Texte))) return kRefused;
+    } catch (const std::bad_alloc&) {
+        return kRefused;
+    }
     block->entrees[0].texte = context->answer.VueTexte()->data();
     return 0;
 }

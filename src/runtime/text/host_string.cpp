@@ -121,8 +121,12 @@ int32_t CXStringA::nDepuisCXString(const CXString& texte, uint32_t pageCode) {
     if (pageCode == kPageCodeUTF8 || !texte.bEstMarque() || !texte.Vue().ends_with(kMarqueurLarge)) {
         return nDepuisUnicode(texte, pageCode);
     }
-    if (const int32_t code = nDepuisUnicode(texte.Vue().substr(0, texte.size() - 1), pageCode)) return code;
-    if (const int32_t code = nAjouteCaractere(kMarqueurOctet)) return code;
+    // The whole bytes are made first and assigned at once, so that a shortage leaves the old ones.
+    const std::u16string_view sansMarqueur = texte.Vue().substr(0, texte.size() - 1);
+    std::string octets = sVersPageCode(sansMarqueur, pageCode);
+    if (octets.empty() && !sansMarqueur.empty()) return kMauvaisType;
+    octets += kMarqueurOctet;
+    if (const int32_t code = nAffecte(octets)) return code;
     SetMarque(true);
     return kOk;
 }

@@ -169,6 +169,36 @@ TEST_F(HostString, TheMarkerFollowsTheLastCharacter) {
     EXPECT_FALSE(bytes.bEstMarque());
 }
 
+TEST_F(HostString, AMarkedConversionThatRunsShortLeavesTheBytesAsTheyWere) {
+    // Lets `left` allocations or reallocations through, then refuses the others.
+    struct CountedAllocator : IAllocateurHote {
+        int left = 0;
+        void vLibere(void* block) override { host::services().allocator.vLibere(block); }
+        int32_t vnAlloue(void** block, uint32_t bytes, uint32_t options) override {
+            return left-- > 0 ? host::services().allocator.vnAlloue(block, bytes, options) : 101;
+        }
+        int32_t vnRealloue(void** block, uint32_t bytes, uint32_t options) override {
+            return left-- > 0 ? host::services().allocator.vnRealloue(block, bytes, options) : 101;
+        }
+    } heap;
+    CXString marked = u"\u00E9\xFFFF";
+    marked.SetMarque(true);
+    for (int allowed = 0;; ++allowed) {
+        CXStringA bytes = "kept";
+        const CXStringA sharer = bytes;
+        heap.left = allowed;
+        const CValeurTemporaire lent(ServicesHote().allocateur, &heap);
+        if (bytes.nDepuisCXString(marked, kPageCode1252) == resultat_valeur::kOk) {
+            EXPECT_EQ(bytes, "\xE9\xFF");
+            EXPECT_TRUE(bytes.bEstMarque());
+            break;
+        }
+        EXPECT_EQ(bytes, "kept") << allowed;
+        EXPECT_FALSE(bytes.bEstMarque()) << allowed;
+        ASSERT_LT(allowed, 4);
+    }
+}
+
 TEST_F(HostString, ComparesInByteOrder) {
     EXPECT_EQ(CXString(u"A").nCompare(u"\u0100"), 1);
     EXPECT_EQ(nCompareCXString(u"ab", u"abc"), -1);
