@@ -448,6 +448,44 @@ TEST_F(DiagramUndo, AValueThatTheElementAlreadyHoldsIsNoStep) {
     EXPECT_EQ(editor.done.size(), 1u);
 }
 
+// The language's reset and assignment of an element are steps because its snapshots hold what they write: one that
+// writes what the element holds is none.
+TEST_F(DiagramUndo, AResetOrAnAssignmentThatLeavesTheElementAsItIsIsNoStep) {
+    CDiagRectangle& shape = add(root, {10, 20, 30, 40});
+    auto& polygon = add<CDiagPolygone>(root, {100, 0, 60, 60});
+    polygon.SetSommets(std::array<CPointF, 3>{{{0, 0}, {100, 0}, {50, 100}}});
+    auto& group = add<CDiagGroupe>(root, {200, 0, 100, 100});
+    add(group, {0, 0, 10, 10});
+    join(root, shape, polygon);
+    for (CDiagForme* element : {static_cast<CDiagForme*>(&shape), static_cast<CDiagForme*>(&group)})
+        element->vReinitialise(call.frame());
+    const auto assign = [&](CDiagForme& target, const std::function<void(CDiagForme&)>& change) {
+        const Ref<CDiagForme> model = target.pclCloneElement();
+        change(*model);
+        target.vCopieDepuis(*model, call.frame());
+    };
+    const Setter setters[] = {
+        {"a reset shape reset", [&] { shape.vReinitialise(call.frame()); },
+         [&] {
+             shape.sTexteLibre1 = u"a";
+             shape.vReinitialise(call.frame());
+         }},
+        {"a reset group reset", [&] { group.vReinitialise(call.frame()); },
+         [&] {
+             group.opacite = 50;
+             group.vReinitialise(call.frame());
+         }},
+        {"a shape assigned its own clone", [&] { assign(shape, [](CDiagForme&) {}); },
+         [&] { assign(shape, [](CDiagForme& model) { model.Fond().couleur = 0x123456; }); }},
+        {"a rectangle assigned its corner", [&] { assign(shape, [](CDiagForme&) {}); },
+         [&] { assign(shape, [](CDiagForme& model) { model.vpclCommeRectangle()->dDiametreCoin = 8; }); }},
+        {"a placed shape assigned an unplaced one", [&] { assign(shape, [](CDiagForme&) {}); },
+         [&] { assign(shape, [](CDiagForme& model) { model.place = !model.place; }); }},
+    };
+    expectAStepForANewValueOnly(setters);
+    EXPECT_TRUE(shape.place) << "the place alone is still a change";
+}
+
 TEST_F(DiagramUndo, ALinksEndOrRoutingThatItHoldsIsNoStep) {
     CDiagLien& link = add<CDiagLien>(root, {0, 0, 100, 100});
     CXError error;
