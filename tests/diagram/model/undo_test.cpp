@@ -457,6 +457,7 @@ TEST_F(DiagramUndo, AResetOrAnAssignmentThatLeavesTheElementAsItIsIsNoStep) {
     auto& group = add<CDiagGroupe>(root, {200, 0, 100, 100});
     add(group, {0, 0, 10, 10});
     join(root, shape, polygon);
+    auto& link = add<CDiagLien>(root, {0, 200, 50, 20});
     for (CDiagForme* element : {static_cast<CDiagForme*>(&shape), static_cast<CDiagForme*>(&group)})
         element->vReinitialise(call.frame());
     const auto assign = [&](CDiagForme& target, const std::function<void(CDiagForme&)>& change) {
@@ -481,6 +482,8 @@ TEST_F(DiagramUndo, AResetOrAnAssignmentThatLeavesTheElementAsItIsIsNoStep) {
          [&] { assign(shape, [](CDiagForme& model) { model.vpclCommeRectangle()->dDiametreCoin = 8; }); }},
         {"a placed shape assigned an unplaced one", [&] { assign(shape, [](CDiagForme&) {}); },
          [&] { assign(shape, [](CDiagForme& model) { model.place = !model.place; }); }},
+        {"a free link assigned its own clone", [&] { assign(link, [](CDiagForme&) {}); },
+         [&] { assign(link, [](CDiagForme& model) { model.opacite = 10; }); }},
     };
     expectAStepForANewValueOnly(setters);
     EXPECT_TRUE(shape.place) << "the place alone is still a change";
