@@ -489,6 +489,19 @@ TEST_F(DiagramUndo, AResetOrAnAssignmentThatLeavesTheElementAsItIsIsNoStep) {
     EXPECT_TRUE(shape.place) << "the place alone is still a change";
 }
 
+TEST_F(DiagramUndo, AListOfChildrenThatTheLanguageLeavesAsItIsIsNoStep) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    for (const double x : {0, 20, 40}) add(group, {x, 0, 10, 10});
+    auto& empty = add<CDiagGroupe>(root, {200, 0, 100, 100});
+    const Setter setters[] = {
+        {"a child swapped with itself", [&] { group.veEchange(1, 1); }, [&] { group.veEchange(0, 1); }},
+        {"a child moved where it is", [&] { group.veDeplace(2, 2); }, [&] { group.veDeplace(2, 0); }},
+        {"an empty group emptied", [&] { empty.veSupprimeTout(call.frame()); },
+         [&] { group.veSupprimeTout(call.frame()); }},
+    };
+    expectAStepForANewValueOnly(setters);
+}
+
 TEST_F(DiagramUndo, ALinksEndOrRoutingThatItHoldsIsNoStep) {
     CDiagLien& link = add<CDiagLien>(root, {0, 0, 100, 100});
     CXError error;
