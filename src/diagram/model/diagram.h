@@ -114,7 +114,7 @@ public:
     void vReinitialise(const STAppel&) override;
 
 private:
-    /// A file to keep open, with its path; none when it could not be opened.
+    /// A file to keep open, with its path; no stream when it could not be opened.
     struct STFichierGarde {
         std::unique_ptr<CXStreamFichier> flux;
         std::u16string chemin;
@@ -128,6 +128,9 @@ private:
     static STFichierGarde OuvreFichier(std::u16string_view chemin);
     /// None closes the kept file, and leaves the path of the last one.
     void GardeFichier(STFichierGarde fichier) noexcept;
+    /// After a load for the file at `fichier.chemin`: the diagram takes that path, with or without a stream on it. A
+    /// load that names no file, as a library's, leaves the path of the last one.
+    void NommeEtGardeFichier(STFichierGarde fichier) noexcept;
     void FermeFichier() noexcept { m_fichier.reset(); }
 
     Ref<CDiagGroupeRacine> m_racine;

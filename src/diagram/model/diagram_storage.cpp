@@ -78,7 +78,7 @@ bool CDiagramme::bLitCorps(CFluxMemoire& flux, CXError& erreur, STFichierGarde* 
     m_dGrille = brouillon->m_dGrille;
     m_couleurFond = brouillon->m_couleurFond;
     m_miseEnPage->taille = brouillon->m_miseEnPage->taille;
-    if (fichier) GardeFichier(std::move(*fichier));
+    if (fichier) NommeEtGardeFichier(std::move(*fichier));
     SignaleContenuRemplace();
     return true;
 }
@@ -163,12 +163,20 @@ CDiagramme::STFichierGarde CDiagramme::OuvreFichier(std::u16string_view chemin) 
         // or a load keep the content that it read with no file and the former one's path.
         if (fichier.flux->GetErreur().eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
     }
-    return {};
+    fichier.flux.reset();
+    return fichier;
 }
 
 void CDiagramme::GardeFichier(STFichierGarde fichier) noexcept {
     m_fichier = std::move(fichier.flux);
     if (m_fichier) m_sChemin = std::move(fichier.chemin);
+}
+
+void CDiagramme::NommeEtGardeFichier(STFichierGarde fichier) noexcept {
+    // The content is that file's now, whether or not a stream could be had on it: named after the one kept before,
+    // it would be printed, and taken back, as the content of another file.
+    if (!fichier.chemin.empty()) m_sChemin = std::move(fichier.chemin);
+    m_fichier = std::move(fichier.flux);
 }
 
 bool CDiagramme::bOuvreFichier(std::u16string_view chemin) {

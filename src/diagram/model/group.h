@@ -175,7 +175,9 @@ private:
     /// number holds in the diagram's frame.
     bool bAccueillePlace(const CDiagForme& enfant, const CRectF& boite) const;
     void InsereAvecAnnulation(Ref<CDiagForme> element, size_t position);
-    EStatutVM eModifieListe(uint32_t positionMax, std::function<void(CDiagGroupe&)> changement);
+    /// `bSansEffet` for a change that would leave the list as it is: it is then no step.
+    EStatutVM eModifieListe(uint32_t positionMax, std::function<void(CDiagGroupe&)> changement,
+                            bool bSansEffet = false);
 
     /// The size in units that a file's children stored in percent of this group's size are read in, while they are.
     CSizeF TailleLueEnUnites() const;

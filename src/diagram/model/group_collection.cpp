@@ -132,8 +132,12 @@ EStatutVM CDiagGroupe::veInsere(uint32_t position, IElementVM& objet, const STAp
     return EStatutVM::Succes;
 }
 
-EStatutVM CDiagGroupe::eModifieListe(uint32_t positionMax, std::function<void(CDiagGroupe&)> changement) {
+EStatutVM CDiagGroupe::eModifieListe(uint32_t positionMax, std::function<void(CDiagGroupe&)> changement,
+                                     bool bSansEffet) {
     if (positionMax >= m_enfants.size()) return EStatutVM::Introuvable;
+    // A step that changes nothing would offer an undo that the user sees do nothing, and mark a saved diagram as
+    // changed.
+    if (bSansEffet) return EStatutVM::Succes;
     ModifieAvecInstantane(*this, [=](CDiagGroupe& groupe) {
         if (positionMax < groupe.m_enfants.size()) changement(groupe);
     });
@@ -150,6 +154,7 @@ EStatutVM CDiagGroupe::veSupprime(uint32_t position, const STAppel&) {
 }
 
 EStatutVM CDiagGroupe::veSupprimeTout(const STAppel&) {
+    if (m_enfants.empty()) return EStatutVM::Succes;  // No step, as for a list that any other change leaves as it is.
     for (const auto& enfant : ListeElements(m_enfants)) TermineEditionDans(*enfant);
     ModifieAvecInstantane(*this, [](CDiagGroupe& groupe) {
         Deselectionne(groupe, groupe.m_enfants);
@@ -159,13 +164,14 @@ EStatutVM CDiagGroupe::veSupprimeTout(const STAppel&) {
 }
 
 EStatutVM CDiagGroupe::veEchange(uint32_t a, uint32_t b) {
-    return eModifieListe(std::max(a, b),
-                         [=](CDiagGroupe& groupe) { std::swap(groupe.m_enfants[a], groupe.m_enfants[b]); });
+    return eModifieListe(
+        std::max(a, b), [=](CDiagGroupe& groupe) { std::swap(groupe.m_enfants[a], groupe.m_enfants[b]); }, a == b);
 }
 
 EStatutVM CDiagGroupe::veDeplace(uint32_t depuis, uint32_t vers) {
-    return eModifieListe(std::max(depuis, vers),
-                         [=](CDiagGroupe& groupe) { DeplaceDansListe(groupe.m_enfants, depuis, vers); });
+    return eModifieListe(
+        std::max(depuis, vers), [=](CDiagGroupe& groupe) { DeplaceDansListe(groupe.m_enfants, depuis, vers); },
+        depuis == vers);
 }
 
 }  // namespace zo

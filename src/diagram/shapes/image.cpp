@@ -1,6 +1,8 @@
 // diagram/shapes/image.cpp: loads, decodes, draws and stores the picture of an image element.
 #include "diagram/shapes/image.h"
 
+#include <algorithm>
+
 #include "abi/vm_host.h"
 #include "diagram/commands/element_state.h"
 #include "diagram/drawing/transformed_box.h"
@@ -48,6 +50,14 @@ void CDiagImage::RemplaceImage(CXBuffer octets) {
     RecalculeLiensPointsDAttache();
 }
 
+bool CDiagImage::bGardeImage(const CXBuffer& octets) {
+    if (!std::ranges::equal(octets, m_octets)) return false;
+    // The same picture still gives an automatic size the picture's.
+    const IImagePNT* image = tailleAutomatique ? pclGetImageDecodee() : nullptr;
+    return !image || (BoiteStockee().largeur == double(image->vnGetLargeur()) &&
+                      BoiteStockee().hauteur == double(image->vnGetHauteur()));
+}
+
 CValeurVM CDiagImage::GetImage() {
     const auto image = Cree<CImage>();
     image->SetSource(Ref(pclGetImageDecodee()));
@@ -57,6 +67,7 @@ CValeurVM CDiagImage::GetImage() {
 void CDiagImage::SetImage(const CValeurVM& valeur, IVMHote* vm) {
     const CImage* source = valeur.nMotType() == uint16_t(ETypeVM::Image) ? valeur.pObjet<CImage>() : nullptr;
     const CXBuffer octets = source ? ChargeOctetsImage(*source, vm) : CXBuffer();
+    if (bGardeImage(octets)) return;  // No step.
     // Loaded once, for the file may be gone at a redo.
     ModifieAvecInstantane(*this, [octets](CDiagImage& image) { image.RemplaceImage(octets); });
 }

@@ -36,6 +36,8 @@ protected:
 
 private:
     void SetOctets(CXBuffer octets);
+    /// Whether `RemplaceImage(octets)` would leave the element as it is.
+    bool bGardeImage(const CXBuffer& octets);
 
     CXBuffer m_octets;
     Ref<IImagePNT> m_imageDecodee;

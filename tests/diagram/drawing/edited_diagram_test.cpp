@@ -136,6 +136,24 @@ TEST_F(EditedDiagram, ShowsGridAndZoomedLinesOnTheScreenOnly) {
     EXPECT_EQ(painter.calls.back().pen->dGetEpaisseur(), 2);
 }
 
+TEST_F(EditedDiagram, ThePictureThatAnImageShowsAlreadyIsNoStep) {
+    auto& image = put<CDiagImage>(diagram, {200, 0, 50, 50});
+    const auto picture = Cree<CImage>();
+    picture->SetOctets(pngOf({64, 48}, kRed));
+    const CValeurVM value = CValeurVM::Objet(picture.get(), ETypeVM::Image);
+    image.SetImage(CValeurVM(), nullptr);
+    EXPECT_TRUE(editor.done.empty()) << "no picture for one without";
+    image.SetImage(value, nullptr);
+    ASSERT_EQ(editor.done.size(), 1u);
+    image.SetImage(value, nullptr);
+    EXPECT_EQ(editor.done.size(), 1u) << "the same picture";
+    // While the size is automatic, the same picture still gives the box its size.
+    image.StockeBoite({200, 0, 10, 10});
+    image.SetImage(value, nullptr);
+    EXPECT_EQ(editor.done.size(), 2u);
+    EXPECT_EQ(image.BoiteStockee(), (CRectF{200, 0, 64, 48}));
+}
+
 TEST_F(EditedDiagram, UndoesAndRedoesEachChangeOfAShapeOrText) {
     auto& rectangle = put<CDiagRectangle>(diagram, {0, 0, 50, 50});
     auto& polygon = put<CDiagPolygone>(diagram, {100, 0, 50, 50});

@@ -512,6 +512,26 @@ TEST_F(DiagramStorage, PrintingNamesTheLastFileKept) {
     EXPECT_EQ(VueDe(diagram.pszGetChemin()), path);
 }
 
+// The bytes are the content of the file that they are loaded for: printing names it, and never the file kept before,
+// even when it cannot be kept open.
+TEST_F(DiagramStorage, BytesLoadedForAFileAreNamedAfterIt) {
+    const TemporaryFolder folder;
+    const std::u16string kept = (folder / "kept.zvdiag").u16string();
+    const std::u16string nowhere = (folder / "none" / "a.zvdiag").u16string();
+    add(root, {1, 2, 3, 4});
+    ASSERT_TRUE(diagram.bSauveDiagramme(kept, call.error()));
+    const Bytes empty = Cree<CDiagramme>()->Octets();
+
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(empty, nowhere, call.error()));
+    EXPECT_TRUE(root.Enfants().empty());
+    EXPECT_EQ(VueDe(diagram.pszGetChemin()), nowhere);
+    EXPECT_FALSE(diagram.bLectureSeule());
+    // A failed load names nothing.
+    add(root, {1, 2, 3, 4});
+    ASSERT_FALSE(diagram.bChargeDepuisOctets(std::span(empty).first(8), kept, call.error()));
+    EXPECT_EQ(VueDe(diagram.pszGetChemin()), nowhere);
+}
+
 TEST_F(DiagramStorage, ALoadOrASaveThatFailsKeepsTheFileKeptBefore) {
     const TemporaryFolder folder;
     const std::u16string writable = (folder / "a.zvdiag").u16string();

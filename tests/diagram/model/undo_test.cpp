@@ -448,6 +448,60 @@ TEST_F(DiagramUndo, AValueThatTheElementAlreadyHoldsIsNoStep) {
     EXPECT_EQ(editor.done.size(), 1u);
 }
 
+// The language's reset and assignment of an element are steps because its snapshots hold what they write: one that
+// writes what the element holds is none.
+TEST_F(DiagramUndo, AResetOrAnAssignmentThatLeavesTheElementAsItIsIsNoStep) {
+    CDiagRectangle& shape = add(root, {10, 20, 30, 40});
+    auto& polygon = add<CDiagPolygone>(root, {100, 0, 60, 60});
+    polygon.SetSommets(std::array<CPointF, 3>{{{0, 0}, {100, 0}, {50, 100}}});
+    auto& group = add<CDiagGroupe>(root, {200, 0, 100, 100});
+    add(group, {0, 0, 10, 10});
+    join(root, shape, polygon);
+    auto& link = add<CDiagLien>(root, {0, 200, 50, 20});
+    for (CDiagForme* element : {static_cast<CDiagForme*>(&shape), static_cast<CDiagForme*>(&group)})
+        element->vReinitialise(call.frame());
+    const auto assign = [&](CDiagForme& target, const std::function<void(CDiagForme&)>& change) {
+        const Ref<CDiagForme> model = target.pclCloneElement();
+        change(*model);
+        target.vCopieDepuis(*model, call.frame());
+    };
+    const Setter setters[] = {
+        {"a reset shape reset", [&] { shape.vReinitialise(call.frame()); },
+         [&] {
+             shape.sTexteLibre1 = u"a";
+             shape.vReinitialise(call.frame());
+         }},
+        {"a reset group reset", [&] { group.vReinitialise(call.frame()); },
+         [&] {
+             group.opacite = 50;
+             group.vReinitialise(call.frame());
+         }},
+        {"a shape assigned its own clone", [&] { assign(shape, [](CDiagForme&) {}); },
+         [&] { assign(shape, [](CDiagForme& model) { model.Fond().couleur = 0x123456; }); }},
+        {"a rectangle assigned its corner", [&] { assign(shape, [](CDiagForme&) {}); },
+         [&] { assign(shape, [](CDiagForme& model) { model.vpclCommeRectangle()->dDiametreCoin = 8; }); }},
+        {"a placed shape assigned an unplaced one", [&] { assign(shape, [](CDiagForme&) {}); },
+         [&] { assign(shape, [](CDiagForme& model) { model.place = !model.place; }); }},
+        {"a free link assigned its own clone", [&] { assign(link, [](CDiagForme&) {}); },
+         [&] { assign(link, [](CDiagForme& model) { model.opacite = 10; }); }},
+    };
+    expectAStepForANewValueOnly(setters);
+    EXPECT_TRUE(shape.place) << "the place alone is still a change";
+}
+
+TEST_F(DiagramUndo, AListOfChildrenThatTheLanguageLeavesAsItIsIsNoStep) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    for (const double x : {0, 20, 40}) add(group, {x, 0, 10, 10});
+    auto& empty = add<CDiagGroupe>(root, {200, 0, 100, 100});
+    const Setter setters[] = {
+        {"a child swapped with itself", [&] { group.veEchange(1, 1); }, [&] { group.veEchange(0, 1); }},
+        {"a child moved where it is", [&] { group.veDeplace(2, 2); }, [&] { group.veDeplace(2, 0); }},
+        {"an empty group emptied", [&] { empty.veSupprimeTout(call.frame()); },
+         [&] { group.veSupprimeTout(call.frame()); }},
+    };
+    expectAStepForANewValueOnly(setters);
+}
+
 TEST_F(DiagramUndo, ALinksEndOrRoutingThatItHoldsIsNoStep) {
     CDiagLien& link = add<CDiagLien>(root, {0, 0, 100, 100});
     CXError error;

@@ -15,6 +15,28 @@
 #include "graphics/painting/framed_rectangle.h"
 
 namespace zo {
+namespace {
+
+std::vector<uint8_t> OctetsElement(const CDiagForme& element) {
+    CFluxMemoire flux;
+    CArchiveDiagramme archive(flux, ESensArchive::Ecriture);
+    const_cast<CDiagForme&>(element).bSerialiseElement(archive);  // Writing changes nothing.
+    return {flux.GetOctets().begin(), flux.GetOctets().end()};
+}
+
+/// Whether `changement` would leave the element as it is, which is tried on a clone: a step that changes nothing would
+/// offer an undo that the user sees do nothing, and mark a saved diagram as changed. An element without a clone, or
+/// outside a history, is taken to change.
+bool bChangementSansEffet(const CDiagForme& element, const std::function<void(CDiagForme&)>& changement) {
+    if (!element.pclGetPorteeModification().bEnregistre()) return false;
+    const Ref<CDiagForme> essai = element.pclCloneElement();
+    if (!essai) return false;
+    changement(*essai);
+    return essai->place == element.place && OctetsElement(*essai) == OctetsElement(element);
+}
+
+}  // namespace
+
 CDiagForme::CDiagForme() {
     CreeSousObjetsElement();
 }
@@ -169,6 +191,7 @@ void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
     // A later step may hang a link on them: a redo gives back the same objects.
     RenumeroteAncresCopiees({&modele, 1}, EBoutsEtrangers::Gardes);
     TermineEditionDans(*this);
+    if (bChangementSansEffet(*this, [&](CDiagForme& essai) { essai.vCopieElement(*modele); })) return;
     ExecuteModificationEtat(
         *this,
         [modele](CDiagForme& cible) {
@@ -193,6 +216,7 @@ void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
 
 void CDiagForme::vReinitialise(const STAppel&) {
     TermineEditionDans(*this);
+    if (bChangementSansEffet(*this, [](CDiagForme& essai) { essai.vReinitialiseElement(); })) return;
     ExecuteModificationEtat(*this, [](CDiagForme& cible) { cible.vReinitialiseElement(); });
 }
 
