@@ -1,5 +1,5 @@
 // tests/memory/protected_packages_test.cpp: a protected package that memory runs out for, written or opened, leaves
-// nothing behind and hands out no half of its bytes.
+// nothing behind, hands out no half of its bytes and takes the shortage for no damage.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -51,6 +51,29 @@ void expectOpenedWholeOrNotAtAll(const CXBuffer& file, std::u16string_view passw
         });
     EXPECT_GT(opensRefused, 0u);
     EXPECT_EQ(result, EResultatPaquet::Succes);
+
+    // One block refused alone, the next ones given: a shortage ends the open as one, and is never answered as a
+    // package that is damaged or not encrypted, which the caller would go on to read as a plain one.
+    bool answered = false;
+    const size_t blocksRefused = failOneAllocationInTurn(
+        [&] {
+            answered = false;
+            error.emplace();
+        },
+        [&] {
+            CFluxAdaptateur source;
+            source.bOuvreSur(file);
+            result = OuvrePaquetChiffre(source, password, opened, xml.get(), *error);
+            answered = true;
+        },
+        [&](size_t allowed) {
+            if (answered) {
+                EXPECT_EQ(result, EResultatPaquet::Succes) << allowed << " allocations before the one refused";
+            }
+            opened = CXBuffer();
+            error.reset();
+        });
+    EXPECT_GT(blocksRefused, 0u);
 }
 
 TEST(ProtectedPackages, LeaveNothingBehindWhenMemoryRunsOut) {
