@@ -2,6 +2,7 @@
 // nothing behind, hands out no half of its bytes and takes the shortage for no damage.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <optional>
 
 #include "abi/host_xml.h"
@@ -110,6 +111,34 @@ TEST(ProtectedPackages, LeaveNothingBehindWhenMemoryRunsOut) {
     ASSERT_TRUE(saved);
 
     expectOpenedWholeOrNotAtAll(written, kPassword, plain.size());
+}
+
+// The stream that takes the file refuses a large block, then the block of the size that it needs: the save reports
+// the shortage, not a file that could not be written.
+TEST(ProtectedPackages, ASaveWhoseFileFindsNoRoomIsAShortage) {
+    const CXBuffer plain(EnOctets(std::string(6'000, 'z')));
+    const auto xml = piComposant<IGestionnaireXML>();
+    size_t refused = 0;
+    for (size_t allowed = 0;; ++allowed) {
+        CFluxAdaptateur source, target;
+        source.bOuvreSur(plain);
+        target.bCree();
+        CXError error;
+        failAllocationsLater(allowed, 2);
+        bool saved = true;
+        try {
+            saved = EcritPaquetChiffre(source, kPassword, target, xml.get(), error);
+        } catch (const std::bad_alloc&) {
+        }
+        // A run that the first refusal ended leaves the second for whatever comes next.
+        failAllocationsLater(0, 0);
+        if (!oneAllocationFailed()) break;
+        ++refused;
+        if (!saved) {
+            EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+        }
+    }
+    EXPECT_GT(refused, 0u);
 }
 
 TEST(ProtectedPackages, UnderStandardEncryptionOpenWholeOrNotAtAll) {
