@@ -8,12 +8,14 @@
 #include "abi/host_xml.h"
 #include "module/components.h"
 #include "officecrypt/encrypted_package.h"
+#include "ooxml/package/package.h"
 #include "runtime/errors/error.h"
 #include "runtime/streams/stream_adaptor.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
 #include "tests/memory/heap.h"
 #include "tests/officecrypt/standard_fixture.h"
+#include "tests/ooxml/support/docx_fixture.h"
 
 namespace zo::test {
 namespace {
@@ -138,6 +140,38 @@ TEST(ProtectedPackages, ASaveWhoseFileFindsNoRoomIsAShortage) {
             EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
         }
     }
+    EXPECT_GT(refused, 0u);
+}
+
+// A package that was decrypted and then finds no room for its stream is not read as a plain one, which it is not.
+TEST(ProtectedPackages, OpenedWithTheirPasswordAreWholeOrAShortage) {
+    CXError error;
+    CXBuffer file;
+    {
+        const CXBuffer plain = Docx().bytes();
+        CFluxAdaptateur source, target;
+        source.bOuvreSur(plain);
+        target.bCree();
+        ASSERT_TRUE(EcritPaquetChiffre(source, kPassword, target, piComposant<IGestionnaireXML>().get(), error));
+        file = CXBuffer(target.GetOctets());
+    }
+    Ref<CPaquetDocx> package;
+    bool answered = false, opened = false;
+    const size_t refused = failOneAllocationInTurn(
+        [&] {
+            package = Cree<CPaquetDocx>();
+            error = CXError();
+            answered = opened = false;
+        },
+        [&] {
+            opened = package->bOuvreTampon(file.Vue(), error, kPassword, nullptr);
+            answered = true;
+        },
+        [&](size_t allowed) {
+            if (answered && !opened) {
+                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed << " allocations before";
+            }
+        });
     EXPECT_GT(refused, 0u);
 }
 
