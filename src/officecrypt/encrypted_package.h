@@ -18,7 +18,8 @@ enum class EResultatPaquet {
     MotDePasseFaux = 3,
 };
 
-/// Decrypts `source` into `clair`, which changes only on success. Standard and agile encryption are read.
+/// Decrypts `source` into `clair`, which changes only on success. Standard and agile encryption are read. Memory that
+/// runs short throws `std::bad_alloc`: no answer of a damaged or plain package stands for it.
 EResultatPaquet OuvrePaquetChiffre(IXStream& source, std::u16string_view motDePasse, CXBuffer& clair,
                                    IGestionnaireXML* xml, CXError& erreur);
 

@@ -19,7 +19,8 @@ public:
 
     /// Starts an empty file of version 3.
     void InitNouveau(IXStream& cible);
-    /// Replaces the content of the target by a file that `InitNouveau` started.
+    /// Replaces the content of the target by a file that `InitNouveau` started. A target that refused its bytes for
+    /// want of memory gives the shortage, any other refusal the section that was not written.
     bool bEcrit(CXError& erreur);
 
     /// The root for an empty path; null when the path names nothing.

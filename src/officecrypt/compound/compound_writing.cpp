@@ -162,6 +162,12 @@ private:
 bool CFichierComposite::bEcrit(CXError& erreur) {
     const char16_t* section = CEcrivainComposite(m_racine, *m_flux).pszEcrit();
     if (!section) return true;
+    // A stream in memory refuses bytes only when it finds no room, and keeps that cause: the shortage is reported, not
+    // a file that could not be written.
+    if (m_flux->GetErreur().eGetCode() == EErreur::MemoireInsuffisante) {
+        erreur.SetErreur(EErreur::MemoireInsuffisante);
+        return false;
+    }
     erreur.SetErreur(EErreur::FichierCompositeNonEcrit);
     erreur.AjouteTexteDebug(section);
     return false;

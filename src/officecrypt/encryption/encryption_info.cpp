@@ -2,6 +2,7 @@
 #include "officecrypt/encryption/encryption_info.h"
 
 #include <algorithm>
+#include <new>
 
 #include "officecrypt/encryption/agile_encryption.h"
 #include "officecrypt/encryption/standard_encryption.h"
@@ -49,9 +50,11 @@ EResultatPaquet CInfoChiffrement::nDechiffreSegments(IFluxOctets& paquet, const 
     paquet.vRembobine();
     const auto entete = paquet.LitExactement(sizeof(uint64_t));
     const uint64_t taille = entete ? CLecteurOctets(*entete).Lit<uint64_t>() : 0;
+    if (!bExigeIntact(entete && taille <= paquet.nReste(), erreur)) return EResultatPaquet::Illisible;
+    // The size is that of bytes which are there: finding no room for them is a shortage, not damage, which the caller
+    // would clear and go on to read the file as a plain package.
     CXBuffer resultat;
-    if (!bExigeIntact(entete && taille <= paquet.nReste() && resultat.nReserve(taille) == 0, erreur))
-        return EResultatPaquet::Illisible;
+    if (resultat.nReserve(taille) != 0) throw std::bad_alloc();
 
     for (uint32_t indice = 0; resultat.size() < taille; ++indice) {
         // Nothing is read past the last block: some producers declare a longer stream than they store.

@@ -135,7 +135,13 @@ bool CPaquetDocx::bChargeFlux(IXStream& flux, std::u16string_view motDePasse, bo
     // Whatever was not decrypted is tried as a zip.
     erreur.Reinitialise();
     CFluxAdaptateur dechiffre;
-    const bool bProtege = resultat == EResultatPaquet::Succes && dechiffre.bOuvreSur(clair, kNomDechiffre);
+    const bool bProtege = resultat == EResultatPaquet::Succes;
+    // A stream over bytes in memory fails to open only when its name finds no room: the package that was decrypted
+    // reports the shortage, and is not read as the plain one that it is not.
+    if (bProtege && !dechiffre.bOuvreSur(clair, kNomDechiffre)) {
+        erreur.SetErreur(EErreur::MemoireInsuffisante);
+        return false;
+    }
     flux.bPositionne(0);
 
     CreeTypesContenu();
