@@ -101,24 +101,26 @@ TEST(PackageBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
 }
 
 /// A large block of the saved archive is refused, and then the block of the size that it needs: the save reports the
-/// shortage, whichever block of the archive it was.
+/// shortage, whichever block of the archive it was, and whichever block of the encrypted file that holds the archive.
 TEST(PackageBoundary, ASaveWhoseArchiveFindsNoRoomIsAShortage) {
-    const Ref<IPaquetDocx> package = packageFromTheFactory();
-    CXError error;
-    ASSERT_TRUE(package->bNouveau(error));
-    size_t refused = 0;
-    for (size_t allowed = 0;; ++allowed) {
-        CXBuffer bytes;
-        error = CXError();
-        test::failAllocationsLater(allowed, 2);
-        const bool saved = package->bEnregistreTamponSimple(bytes, error);
-        if (!test::oneAllocationFailed()) break;
-        ++refused;
-        if (!saved) {
-            EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+    for (const std::u16string_view password : {u"", u"secret"}) {
+        const Ref<IPaquetDocx> package = packageFromTheFactory();
+        CXError error;
+        ASSERT_TRUE(package->bNouveau(error));
+        size_t refused = 0;
+        for (size_t allowed = 0;; ++allowed) {
+            CXBuffer bytes;
+            error = CXError();
+            test::failAllocationsLater(allowed, 2);
+            const bool saved = package->bEnregistreTampon(bytes, error, password);
+            if (!test::oneAllocationFailed()) break;
+            ++refused;
+            if (!saved) {
+                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed << ' ' << password.size();
+            }
         }
+        EXPECT_GT(refused, 0u);
     }
-    EXPECT_GT(refused, 0u);
 }
 
 TEST(PackageBoundary, ANewOrOpenedPackageIsWholeOrEmptyWhenMemoryRunsOut) {

@@ -52,6 +52,13 @@ bool bEchoue(CXError& erreur) {
     return false;
 }
 
+/// The host's archive and the compound file know only that a stream in memory refused their bytes; the stream knows
+/// why, and memory that ran out is reported as a shortage, not as a part or a file that could not be written.
+bool bEchecDuFlux(const CFluxAdaptateur& flux, CXError& erreur) {
+    if (flux.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) erreur.SetErreur(EErreur::MemoireInsuffisante);
+    return false;
+}
+
 /// The date and the revision that a save gives, taken back unless the save goes through.
 class CRevisionEnCours {
 public:
@@ -163,13 +170,10 @@ bool CPaquetDocx::bConstruitOctets(CXBuffer& octets, CXError& erreur, std::u16st
         erreur.SetErreur(EErreur::MemoireInsuffisante);
         return false;
     }
-    if (!bEnregistreParties(*m_typesContenu, zip, erreur)) {
-        // The host's archive knows only that the stream refused its bytes; the stream knows why.
-        if (zip.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) erreur.SetErreur(EErreur::MemoireInsuffisante);
-        return false;
-    }
+    if (!bEnregistreParties(*m_typesContenu, zip, erreur)) return bEchecDuFlux(zip, erreur);
     if (!cle.empty()) {
-        if (!EcritPaquetChiffre(zip, cle, protege, piComposant<IGestionnaireXML>().get(), erreur)) return false;
+        if (!EcritPaquetChiffre(zip, cle, protege, piComposant<IGestionnaireXML>().get(), erreur))
+            return bEchecDuFlux(protege, erreur);
         m_sMotDePasse = cle;
     }
     octets = (cle.empty() ? zip : protege).GetOctets();
