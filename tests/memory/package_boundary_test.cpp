@@ -123,6 +123,30 @@ TEST(PackageBoundary, ASaveWhoseArchiveFindsNoRoomIsAShortage) {
     }
 }
 
+/// A save with a new password that fails leaves the package without it: the next plain save is not encrypted.
+TEST(PackageBoundary, ASaveWithAPasswordThatFailsKeepsNoPassword) {
+    Ref<IPaquetDocx> package;
+    CXError error;
+    CXBuffer bytes;
+    bool saved = false;
+    const size_t refused = test::failEachHostCallInTurn(
+        [&] {
+            package = packageFromTheFactory();
+            package->bNouveau(error);
+            bytes = {};
+            error = CXError();
+        },
+        [&] { saved = package->bEnregistreTampon(bytes, error, u"secret"); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            if (escaped || saved) return;
+            CXBuffer plain;
+            ASSERT_TRUE(package->bEnregistreTamponSimple(plain, error)) << allowed;
+            EXPECT_TRUE(EnTexte(plain.Vue()).starts_with("PK")) << allowed << ": saved with the refused password";
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 TEST(PackageBoundary, ANewOrOpenedPackageIsWholeOrEmptyWhenMemoryRunsOut) {
     CXBuffer opened;
     {
