@@ -56,6 +56,7 @@ bool bEchoue(CXError& erreur) {
 /// why, and memory that ran out is reported as a shortage, not as a part or a file that could not be written.
 bool bEchecDuFlux(const CFluxAdaptateur& flux, CXError& erreur) {
     if (flux.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) erreur.SetErreur(EErreur::MemoireInsuffisante);
+    if (!erreur.bEnErreur()) erreur.SetErreur(EErreur::PartieNonEcrite, flux.sGetNomAffiche());
     return false;
 }
 
@@ -169,8 +170,12 @@ bool CPaquetDocx::bConstruitOctets(CXBuffer& octets, CXError& erreur, const CXSt
         erreur.SetErreur(EErreur::MemoireInsuffisante);
         return false;
     }
-    if (!bEnregistreParties(*m_typesContenu, zip, erreur)) return bEchecDuFlux(zip, erreur);
-    if (!cle.empty() && !EcritPaquetChiffre(zip, cle, protege, piComposant<IGestionnaireXML>().get(), erreur))
+    // A stream that refused some bytes keeps why: an archive that the host wrote on after that has a piece missing,
+    // whatever the host answers.
+    if (!bEnregistreParties(*m_typesContenu, zip, erreur) || zip.GetErreur().bEnErreur())
+        return bEchecDuFlux(zip, erreur);
+    if (!cle.empty() && (!EcritPaquetChiffre(zip, cle, protege, piComposant<IGestionnaireXML>().get(), erreur) ||
+                         protege.GetErreur().bEnErreur()))
         return bEchecDuFlux(protege, erreur);
     octets = (cle.empty() ? zip : protege).GetOctets();
     return true;
