@@ -1,6 +1,6 @@
 // tests/memory/host_callbacks_test.cpp: what the host calls of the library from its own code (the XML parser and
-// writer, the RTF reader, a library's name) lets no exception out when memory runs out, and the library's caller still
-// sees a shortage as a shortage.
+// writer, the RTF reader, a library's name, the stream that an archive is written to) lets no exception out when memory
+// runs out, and the library's caller still sees a shortage as a shortage.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,10 +9,13 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "abi/compiled_libraries.h"
 #include "abi/host_parser.h"
 #include "abi/host_xml.h"
+#include "abi/host_zip.h"
+#include "abi/stream.h"
 #include "diagram/editor/libraries.h"
 #include "document/parser_import.h"
 #include "module/components.h"
@@ -412,6 +415,50 @@ TEST(XmlWriters, KeepARefusalThatTheWriterWritesOnAfter) {
         });
     EXPECT_GT(refused, 0u);
     EXPECT_FALSE(parser->escaped);
+}
+
+/// A host's archive that hands its bytes to the stream in pieces, goes on after the stream has refused one, and answers
+/// that it is written.
+class ArchiveThatWritesOn final : public CObjetRefCompte<IComposantZip> {
+public:
+    Ref<IArchiveZip> piCreeArchive() override { return Cree<Archive>(); }
+
+private:
+    struct Archive final : CObjetRefCompte<IArchiveZip> {
+        bool bAjouteEntree(const CXBuffer&, bool, std::u16string_view, CXError&) override { return true; }
+        bool bLitEntree(CXError&, std::u16string_view, CXBuffer&) override { return false; }
+        bool bEntreeExiste(std::u16string_view) const override { return false; }
+        std::u16string sGetNomEntree(std::u16string_view) const override { return {}; }
+        bool bOuvreEnLecture(CXError&, IXStream&) override { return false; }
+        bool bCreeEnEcriture(CXError&, IXStream& target) override {
+            target_ = Ref(&target);
+            return true;
+        }
+        bool bTermine(CXError&) override {
+            const std::vector<uint8_t> piece(1 << 16, 'z');
+            for (int i = 0; i < 3; ++i) {
+                // The second piece finds no room, nor the room to spare that comes first.
+                if (i == 1) failAllocationsLater(0, 2);
+                target_->bEcrit(piece);
+            }
+            return true;
+        }
+        Ref<IXStream> target_;
+    };
+};
+
+// A save whose archive lost a piece to a shortage is not taken for whole, even when the host's archive says it is.
+TEST(ZipArchives, KeepARefusalThatTheArchiveWritesOnAfter) {
+    CPaquetDocx package;
+    CXError error;
+    ASSERT_TRUE(package.bNouveau(error));
+    const ReplacedComponent<IComposantZip> replaced(Cree<ArchiveThatWritesOn>());
+    oneAllocationFailed();
+    CXBuffer bytes;
+    EXPECT_FALSE(package.bEnregistreTampon(bytes, error, u""));
+    ASSERT_TRUE(oneAllocationFailed());
+    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante);
+    EXPECT_EQ(bytes.nLongueur(), 0u);
 }
 
 }  // namespace

@@ -101,23 +101,49 @@ TEST(PackageBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
 }
 
 /// A large block of the saved archive is refused, and then the block of the size that it needs: the save reports the
-/// shortage, whichever block of the archive it was.
+/// shortage, whichever block of the archive it was, and whichever block of the encrypted file that holds the archive.
 TEST(PackageBoundary, ASaveWhoseArchiveFindsNoRoomIsAShortage) {
-    const Ref<IPaquetDocx> package = packageFromTheFactory();
-    CXError error;
-    ASSERT_TRUE(package->bNouveau(error));
-    size_t refused = 0;
-    for (size_t allowed = 0;; ++allowed) {
-        CXBuffer bytes;
-        error = CXError();
-        test::failAllocationsLater(allowed, 2);
-        const bool saved = package->bEnregistreTamponSimple(bytes, error);
-        if (!test::oneAllocationFailed()) break;
-        ++refused;
-        if (!saved) {
-            EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+    for (const std::u16string_view password : {u"", u"secret"}) {
+        const Ref<IPaquetDocx> package = packageFromTheFactory();
+        CXError error;
+        ASSERT_TRUE(package->bNouveau(error));
+        size_t refused = 0;
+        for (size_t allowed = 0;; ++allowed) {
+            CXBuffer bytes;
+            error = CXError();
+            test::failAllocationsLater(allowed, 2);
+            const bool saved = package->bEnregistreTampon(bytes, error, password);
+            if (!test::oneAllocationFailed()) break;
+            ++refused;
+            if (!saved) {
+                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed << ' ' << password.size();
+            }
         }
+        EXPECT_GT(refused, 0u);
     }
+}
+
+/// A save with a new password that fails leaves the package without it: the next plain save is not encrypted.
+TEST(PackageBoundary, ASaveWithAPasswordThatFailsKeepsNoPassword) {
+    Ref<IPaquetDocx> package;
+    CXError error;
+    CXBuffer bytes;
+    bool saved = false;
+    const size_t refused = test::failEachHostCallInTurn(
+        [&] {
+            package = packageFromTheFactory();
+            package->bNouveau(error);
+            bytes = {};
+            error = CXError();
+        },
+        [&] { saved = package->bEnregistreTampon(bytes, error, u"secret"); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            if (escaped || saved) return;
+            CXBuffer plain;
+            ASSERT_TRUE(package->bEnregistreTamponSimple(plain, error)) << allowed;
+            EXPECT_TRUE(EnTexte(plain.Vue()).starts_with("PK")) << allowed << ": saved with the refused password";
+        });
     EXPECT_GT(refused, 0u);
 }
 

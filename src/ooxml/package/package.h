@@ -126,7 +126,12 @@ private:
     void AssureProprieteCreation();
     /// Answers what puts the date and the revision back, for a save that fails.
     std::function<void()> DateEtNumeroteLaRevision();
-    bool bConstruitOctets(CXBuffer& octets, CXError& erreur, std::u16string_view motDePasse);
+    /// The password that a save encrypts with: the one given, or else the one that the package has.
+    CXString sCleDEnregistrement(std::u16string_view motDePasse) const;
+    /// Builds the bytes of the whole file, encrypted when `cle` is not empty. It changes nothing in the package.
+    bool bConstruitOctets(CXBuffer& octets, CXError& erreur, const CXString& cle);
+    /// A save that went through makes its password the package's; one that failed leaves the package's as it was.
+    bool bEnregistre(const CXString& cle, bool bReussi);
 
     CRegistreParties m_parties{*this};
     Ref<CPartieDocx_ContentTypes> m_typesContenu;

@@ -52,6 +52,14 @@ bool bEchoue(CXError& erreur) {
     return false;
 }
 
+/// The host's archive and the compound file know only that a stream in memory refused their bytes; the stream knows
+/// why, and memory that ran out is reported as a shortage, not as a part or a file that could not be written.
+bool bEchecDuFlux(const CFluxAdaptateur& flux, CXError& erreur) {
+    if (flux.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) erreur.SetErreur(EErreur::MemoireInsuffisante);
+    if (!erreur.bEnErreur()) erreur.SetErreur(EErreur::PartieNonEcrite, flux.sGetNomAffiche());
+    return false;
+}
+
 /// The date and the revision that a save gives, taken back unless the save goes through.
 class CRevisionEnCours {
 public:
@@ -156,12 +164,11 @@ bool CPaquetDocx::bChargeFlux(IXStream& flux, std::u16string_view motDePasse, bo
     return true;
 }
 
-bool CPaquetDocx::bConstruitOctets(CXBuffer& octets, CXError& erreur, std::u16string_view motDePasse) {
+bool CPaquetDocx::bConstruitOctets(CXBuffer& octets, CXError& erreur, const CXString& cle) {
     if (!m_typesContenu) {
         erreur.SetErreur(EErreur::OperationImpossible);
         return false;
     }
-    const CXString cle = motDePasse.empty() ? m_sMotDePasse : CXString(motDePasse);
     // A stream in memory that is created fails only when its name finds no memory: the save reports the shortage,
     // not an archive that could not be written.
     CFluxAdaptateur zip, protege;
@@ -169,30 +176,39 @@ bool CPaquetDocx::bConstruitOctets(CXBuffer& octets, CXError& erreur, std::u16st
         erreur.SetErreur(EErreur::MemoireInsuffisante);
         return false;
     }
-    if (!bEnregistreParties(*m_typesContenu, zip, erreur)) {
-        // The host's archive knows only that the stream refused its bytes; the stream knows why.
-        if (zip.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) erreur.SetErreur(EErreur::MemoireInsuffisante);
-        return false;
-    }
-    if (!cle.empty()) {
-        if (!EcritPaquetChiffre(zip, cle, protege, piComposant<IGestionnaireXML>().get(), erreur)) return false;
-        m_sMotDePasse = cle;
-    }
+    // A stream that refused some bytes keeps why: an archive that the host wrote on after that has a piece missing,
+    // whatever the host answers.
+    if (!bEnregistreParties(*m_typesContenu, zip, erreur) || zip.GetErreur().bEnErreur())
+        return bEchecDuFlux(zip, erreur);
+    if (!cle.empty() && (!EcritPaquetChiffre(zip, cle, protege, piComposant<IGestionnaireXML>().get(), erreur) ||
+                         protege.GetErreur().bEnErreur()))
+        return bEchecDuFlux(protege, erreur);
     octets = (cle.empty() ? zip : protege).GetOctets();
     return true;
 }
 
+CXString CPaquetDocx::sCleDEnregistrement(std::u16string_view motDePasse) const {
+    return motDePasse.empty() ? m_sMotDePasse : CXString(motDePasse);
+}
+
+bool CPaquetDocx::bEnregistre(const CXString& cle, bool bReussi) {
+    if (bReussi) m_sMotDePasse = cle;
+    return bReussi;
+}
+
 bool CPaquetDocx::bEnregistreTampon(CXBuffer& octets, CXError& erreur, std::u16string_view motDePasse) {
+    const CXString cle = sCleDEnregistrement(motDePasse);
     CRevisionEnCours revision(m_typesContenu ? DateEtNumeroteLaRevision() : nullptr);
-    return revision.bValide(bConstruitOctets(octets, erreur, motDePasse));
+    return bEnregistre(cle, revision.bValide(bConstruitOctets(octets, erreur, cle)));
 }
 
 bool CPaquetDocx::bEnregistreFlux(IXStream& flux, std::u16string_view motDePasse, CXError& erreur) {
+    const CXString cle = sCleDEnregistrement(motDePasse);
     CRevisionEnCours revision(m_typesContenu ? DateEtNumeroteLaRevision() : nullptr);
     CXBuffer octets;
-    if (!bConstruitOctets(octets, erreur, motDePasse)) return false;
-    if (revision.bValide(flux.bEcritA(0, octets) && flux.bSetFin(octets.nLongueur()) && flux.bVideTampons()))
-        return true;
+    if (!bConstruitOctets(octets, erreur, cle)) return false;
+    const bool bEcrit = flux.bEcritA(0, octets) && flux.bSetFin(octets.nLongueur()) && flux.bVideTampons();
+    if (bEnregistre(cle, revision.bValide(bEcrit))) return true;
     erreur.Copie(flux.GetErreur());
     if (!erreur.bEnErreur()) erreur.SetErreur(EErreur::PartieNonEcrite, flux.sGetNomAffiche());
     return bEchoue(erreur);
@@ -205,10 +221,11 @@ bool CPaquetDocx::bEnregistreFichier(CXError& erreur, std::u16string_view chemin
         return bEnregistreFlux(*m_flux, motDePasse, erreur);
     }
     const CXString nom = bMemeFichier ? m_sNomFichier : CXString(chemin);
+    const CXString cle = sCleDEnregistrement(motDePasse);
     CRevisionEnCours revision(m_typesContenu ? DateEtNumeroteLaRevision() : nullptr);
     CXBuffer octets;
-    if (!bConstruitOctets(octets, erreur, motDePasse)) return false;
-    if (!revision.bValide(bEcritFichierEntier(octets, nom, &erreur))) return bEchoue(erreur);
+    if (!bConstruitOctets(octets, erreur, cle)) return false;
+    if (!bEnregistre(cle, revision.bValide(bEcritFichierEntier(octets, nom, &erreur)))) return bEchoue(erreur);
 
     // The file is written, and the answer says so: a stream that cannot be opened on it again leaves none, and the
     // next save goes by the name.

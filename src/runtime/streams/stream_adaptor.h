@@ -10,7 +10,7 @@
 namespace zo {
 
 /// A stream over bytes that it borrows, or owns and grows. A failure leaves nothing in its error, but for a write that
-/// memory ran short for, whose cause it keeps for a caller that is told only of the failure.
+/// memory ran short for: the host that writes is told only false, and the stream's owner reads the shortage there.
 ///
 /// The host's services write into these streams, and no exception may reach them: a write or a resize that memory runs
 /// short for fails, and leaves the bytes and the position as they were.

@@ -173,6 +173,8 @@ TEST(Tables, CutTheTextOfARowOfExactHeight) {
     // A floating picture or table may stand outside the cell, even from a table nested in it; a picture in the line,
     // the shading of a paragraph and the line of a bar tab are text, and are cut off with it.
     const std::string floating = drawing({10, 60}, anchorAt({0, 0}, "None"));
+    const std::string textBox = "<wps:wsp><wps:spPr/><wps:txbx><txbxContent>" + para("{t}") +
+                                "</txbxContent></wps:txbx><wps:bodyPr/></wps:wsp>";
     const struct {
         const char* what;
         std::string content;
@@ -181,6 +183,8 @@ TEST(Tables, CutTheTextOfARowOfExactHeight) {
         {"text", para("{a}"), {true}},
         {"floating picture", para("{a}" + floating), {false}},
         {"picture in the line", para("{a}" + drawing({10, 60})), {true}},
+        {"text box in the line", para("{a}" + drawing({40, 60}, "", textBox)), {true}},
+        {"floating text box", para("{a}" + drawing({40, 60}, anchorAt({0, 0}, "None"), textBox)), {false}},
         {"shaded paragraph", para("{a}", "<shd val='clear' fill='000080'/>"), {true}},
         {"bar tab", para("{a}", "<tabs><tab val='bar' pos='150'/></tabs>"), {true}},
         {"floating picture in a nested table", table({20}, row(cell(para("{a}" + floating)))), {false, false}},

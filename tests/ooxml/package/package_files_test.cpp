@@ -87,23 +87,26 @@ TEST_F(PackageFiles, AFailedSaveLeavesTheOldFile) {
     EXPECT_EQ(readFile(path), original);
 }
 
-TEST_F(PackageFiles, AFailedSaveCountsNoRevision) {
+/// Nor does it keep the password that it was asked for: the next save without one is not encrypted.
+TEST_F(PackageFiles, AFailedSaveCountsNoRevisionNorKeepsItsPassword) {
     ASSERT_TRUE(package.bOuvreFichierSimple(nullptr, path, true, error));
     ASSERT_TRUE(package.bEnregistreFichierSimple(error, u""));
     const CXString date = package.GetPropriete(EProprieteDocument::Modification).sEnChaine();
-    EXPECT_FALSE(package.bEnregistreFichierSimple(error, (folder / "no/such.docx").u16string()));
+    EXPECT_FALSE(package.bEnregistreFichier(error, (folder / "no/such.docx").u16string(), u"secret"));
+    EXPECT_FALSE(package.bEnregistreFichier(error, u"/dev/full", u"secret"));
     const auto failing = Cree<FailingStream>();
     failing->writable = 0;
-    EXPECT_FALSE(package.bEnregistreFlux(*failing, u"", error));
+    EXPECT_FALSE(package.bEnregistreFlux(*failing, u"secret", error));
     {
         const ReplacedComponent<IComposantZip> noZip(nullptr);
         CXBuffer bytes;
-        EXPECT_FALSE(package.bEnregistreTampon(bytes, error, u""));
+        EXPECT_FALSE(package.bEnregistreTampon(bytes, error, u"secret"));
     }
     EXPECT_EQ(package.GetPropriete(EProprieteDocument::Revision).sEnChaine(), u"1");
     EXPECT_EQ(package.GetPropriete(EProprieteDocument::Modification).sEnChaine(), date);
     ASSERT_TRUE(package.bEnregistreFichierSimple(error, u""));
     EXPECT_EQ(revisionOnDisk(), u"2");
+    EXPECT_TRUE(readFile(path).starts_with("PK")) << "saved with the password of a save that failed";
 }
 
 TEST_F(PackageFiles, AFileHeldForReadingIsNotWritten) {
