@@ -722,6 +722,18 @@ TEST_F(DocumentFormats, AStyleRefusesAKindThatItCannotBe) {
     EXPECT_EQ(steps(), before);
 }
 
+TEST_F(DocumentFormats, AStyleRefusesTheIdentifierOfAnother) {
+    const Value model = create(ETypeModele::DocStyle);
+    model.set(style::kId, "Loud").check();
+    styles().add(model).check();
+    const Value normal = styles().at("Normal");
+    const int32_t before = steps();
+    EXPECT_EQ(normal.set(style::kId, "Loud").errorCode(), 700001u);
+    EXPECT_EQ(normal.get(style::kId).utf8(), "Normal");
+    EXPECT_EQ(steps(), before);
+    EXPECT_EQ(styles().at("Loud").get(style::kName).utf8(), "");
+}
+
 TEST_F(DocumentFormats, AResetStyleOfTheDocumentIsANewOneWhoseChangesAreStepsOfItsHistory) {
     const Value normal = styles().at("Normal");
     normal.reset().check();
