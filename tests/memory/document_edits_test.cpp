@@ -21,6 +21,7 @@
 #include "document/formats/style_sheet.h"
 #include "document/objects/document_settings.h"
 #include "document/objects/operations/insertions.h"
+#include "document/objects/text/paragraph.h"
 #include "document/sections/section_doc.h"
 #include "document/stories/header_commands.h"
 #include "document/undo/property_command.h"
@@ -460,6 +461,12 @@ TEST(DocumentEdits, InsertAnotherDocumentsContentOrReportTheShortage) {
     } cases[] = {
         {"a fragment", [&] { return InsertionDePlage(*source.range(0, 4)); }, u"from"},
         {"the document", [&] { return InsertionDeDocument(*source); }, u"from there"},
+        {"a paragraph",
+         [&] {
+             return InsertionDeParagraphe(
+                 *pclCreeAttache<CDocParagrapheVM>(source.get(), STPlaceParagraphe{&source.nth<CElementW_p>()}));
+         },
+         u"from there"},
     };
     for (const auto& c : cases) {
         std::optional<Document> document;
