@@ -606,6 +606,8 @@ TEST_F(DocumentFormats, StylesAreAddedAppliedAndDeleted) {
     styles().remove("Loud").check();
     EXPECT_EQ(loud.set(style::kName, "Gone").errorCode(), 700073u);
     EXPECT_EQ(loud.get(style::kType).integer(), -1);
+    for (const uint32_t flag : {style::kHidden, style::kUnhideWhenUsed, style::kDefault})
+        EXPECT_FALSE(loud.get(flag).boolean()) << flag;
     EXPECT_EQ(loud.assign(model).errorCode(), 700073u) << "a copy is a change";
     EXPECT_EQ(model.assign(loud).errorCode(), 700073u) << "nothing to copy";
     EXPECT_EQ(model.get(style::kName).utf8(), "Loud");
