@@ -20,6 +20,8 @@
 #include "document/formats/style_properties.h"
 #include "document/formats/style_sheet.h"
 #include "document/objects/document_settings.h"
+#include "document/objects/operations/insertions.h"
+#include "document/objects/text/paragraph.h"
 #include "document/sections/section_doc.h"
 #include "document/stories/header_commands.h"
 #include "document/undo/property_command.h"
@@ -446,6 +448,42 @@ TEST(DocumentEdits, ImportTheRelationshipsOfItsCopyOrNone) {
                 << allowed << " allocations";
         });
     EXPECT_GT(refused, 0u);
+}
+
+/// A fragment of another document, or that whole document, that memory runs out for while it is copied is a shortage
+/// that reaches the caller: it is never taken for a source with nothing in it, inserted as no text.
+TEST(DocumentEdits, InsertAnotherDocumentsContentOrReportTheShortage) {
+    const Document source("<p>{from there}</p>");
+    const struct {
+        const char* what;
+        std::function<Insertion()> insertion;
+        std::u16string inserted;
+    } cases[] = {
+        {"a fragment", [&] { return InsertionDePlage(*source.range(0, 4)); }, u"from"},
+        {"the document", [&] { return InsertionDeDocument(*source); }, u"from there"},
+        {"a paragraph",
+         [&] {
+             return InsertionDeParagraphe(
+                 *pclCreeAttache<CDocParagrapheVM>(source.get(), STPlaceParagraphe{&source.nth<CElementW_p>()}));
+         },
+         u"from there"},
+    };
+    for (const auto& c : cases) {
+        std::optional<Document> document;
+        std::optional<std::u16string> answered;
+        const auto prepare = [&] {
+            document.emplace("<p>{one two}</p>");
+            answered.reset();
+        };
+        const auto insert = [&] { answered = pclInsereA(**document, 5, c.insertion())->sGetTexte(); };
+        const auto check = [&](size_t allowed) {
+            if (answered) {
+                EXPECT_EQ(sVersUTF8(*answered), sVersUTF8(c.inserted)) << c.what << ", " << allowed << " allocations";
+            }
+        };
+        EXPECT_GT(failEachAllocationInTurn(prepare, insert, check), 0u) << c.what;
+        EXPECT_GT(failOneAllocationInTurn(prepare, insert, check), 0u) << c.what;
+    }
 }
 
 /// A copy of a drawing that memory runs out for comes with its text box's bookmark renumbered, or does not come: it

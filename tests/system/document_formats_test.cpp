@@ -606,6 +606,8 @@ TEST_F(DocumentFormats, StylesAreAddedAppliedAndDeleted) {
     styles().remove("Loud").check();
     EXPECT_EQ(loud.set(style::kName, "Gone").errorCode(), 700073u);
     EXPECT_EQ(loud.get(style::kType).integer(), -1);
+    for (const uint32_t flag : {style::kHidden, style::kUnhideWhenUsed, style::kDefault})
+        EXPECT_FALSE(loud.get(flag).boolean()) << flag;
     EXPECT_EQ(loud.assign(model).errorCode(), 700073u) << "a copy is a change";
     EXPECT_EQ(model.assign(loud).errorCode(), 700073u) << "nothing to copy";
     EXPECT_EQ(model.get(style::kName).utf8(), "Loud");
@@ -720,6 +722,18 @@ TEST_F(DocumentFormats, AStyleRefusesAKindThatItCannotBe) {
     EXPECT_EQ(normal.set(style::kType, 7).errorCode(), 700001u);
     EXPECT_EQ(normal.get(style::kType).integer(), 0);
     EXPECT_EQ(steps(), before);
+}
+
+TEST_F(DocumentFormats, AStyleRefusesTheIdentifierOfAnother) {
+    const Value model = create(ETypeModele::DocStyle);
+    model.set(style::kId, "Loud").check();
+    styles().add(model).check();
+    const Value normal = styles().at("Normal");
+    const int32_t before = steps();
+    EXPECT_EQ(normal.set(style::kId, "Loud").errorCode(), 700001u);
+    EXPECT_EQ(normal.get(style::kId).utf8(), "Normal");
+    EXPECT_EQ(steps(), before);
+    EXPECT_EQ(styles().at("Loud").get(style::kName).utf8(), "");
 }
 
 TEST_F(DocumentFormats, AResetStyleOfTheDocumentIsANewOneWhoseChangesAreStepsOfItsHistory) {

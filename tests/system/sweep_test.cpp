@@ -719,6 +719,9 @@ const std::vector<Documented>& documented() {
         {.member = "docFragment.478",
          .writes = {"fr-FR", "de-DE"},
          .why = "a language tag that the host's Unicode service accepts"},
+        {.member = "docStyle.580",
+         .refusedBySome = true,
+         .why = "a document holds one style by identifier: its other styles refuse the one that a style has taken"},
         // docMiseEnForme: truth values are written as 0 or 1; sizes in half points; sixteen highlight colours
         {.member = "docMiseEnForme.500",
          .writes = {2, 0},

@@ -96,8 +96,9 @@ consteval auto TexteDeStyle(uint32_t id, uint32_t hachage) {
 /// Any 32-bit value, unless `Plage` says otherwise.
 template <auto Mot, Style Code, STPlage Plage = STPlage{INT32_MIN, INT32_MAX}>
 consteval auto NombreDeStyle(uint32_t id, uint32_t hachage) {
+    // A style that has left its document reads -1 for a number, and false for a flag: -1 would read as true.
     constexpr auto kLit = [](CDocStyleVM& style) {
-        return style.Lit(Code).value_or(CValeurVM::Entier(-1)).nEnEntier();
+        return style.Lit(Code).value_or(CValeurVM::Entier(Mot == kBooleen ? 0 : -1)).nEnEntier();
     };
     constexpr auto kEcrit = [](CDocStyleVM& style, TDans<int32_t, Plage> n, CXError& erreur) {
         style.EnregistreModification(Code, Mot == kBooleen ? CValeurVM::Booleen(n != 0) : CValeurVM::Entier(n), erreur);

@@ -3,6 +3,7 @@
 
 #include "document/formats/character_edits.h"
 #include "document/formats/paragraph_edits.h"
+#include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 
 namespace zo {
@@ -63,6 +64,13 @@ bool bLitProprieteStyle(EProprieteStyle propriete, const Style& style, CValeurVM
 Ref<IRestauration> piEcritProprieteStyle(EProprieteStyle propriete, Style& style, const CValeurVM& valeur) {
     const STLigne* ligne = pLigneDe(propriete);
     return ligne ? ligne->ecrit(style, valeur) : nullptr;
+}
+
+bool bIdentifiantDUnAutre(Style& style, const CValeurVM& valeur) {
+    const CPartieDocx_styles* styles = style.pclGetElement() ? pclStylesDe(*style.pclGetElement()) : nullptr;
+    const CElementW_style* autre =
+        styles ? styles->pclChercheStyle(sVersUTF8(ValeurJusquAuNul(valeur).sEnChaine().Vue())) : nullptr;
+    return autre && autre != style.pclGetElement();
 }
 
 bool bModifieStyle(const CCibleFormat& cible, EProprieteStyle propriete, const CValeurVM& donnee) {

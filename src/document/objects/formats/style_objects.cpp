@@ -19,7 +19,13 @@ std::optional<CValeurVM> CDocStyleVM::Lit(EProprieteStyle propriete) const {
 }
 
 void CDocStyleVM::EnregistreModification(EProprieteStyle propriete, const CValeurVM& valeur, CXError& erreur) {
-    if (bVerifieStyle(erreur)) bModifieStyle(Style(), propriete, valeur);
+    if (!bVerifieStyle(erreur)) return;
+    if (propriete == EProprieteStyle::Identifiant &&
+        Style().Lit<IStyleDocument>([&](IStyleDocument& style) { return bIdentifiantDUnAutre(style, valeur); })) {
+        erreur.SetErreur(EErreur::ValeurInvalide);
+        return;
+    }
+    bModifieStyle(Style(), propriete, valeur);
 }
 
 Ref<CDocMiseEnFormeVM> CDocStyleVM::pclGetMiseEnForme(CXError& erreur) const {

@@ -9,8 +9,8 @@
 
 namespace zo {
 
-/// A new one is free-standing. One of a document's style that has left its document has none: it reads -1 or an empty
-/// text, and refuses changes.
+/// A new one is free-standing. One of a document's style that has left its document has none: it reads -1, false or an
+/// empty text, and refuses changes.
 class CDocStyleVM final : public CObjetDocument<CDocStyleVM, ETypeModele::DocStyle, CCibleFormat> {
 public:
     CDocStyleVM() = default;
