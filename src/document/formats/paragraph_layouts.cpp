@@ -163,6 +163,11 @@ void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
     const ERegleInterligne regle = bParagraphe ? source.nGetRegleInterligne() : ERegleInterligne{};
     std::array<int32_t, std::size(kLongueurs)> longueurs{};
     for (size_t i = 0; bParagraphe && i < longueurs.size(); ++i) longueurs[i] = source.nGetLongueur(kLongueurs[i]);
+    // A multiple of lines goes as it stands: in thousandths, it would lose the 240ths of a line that a file holds.
+    const std::optional<float> lignes =
+        bParagraphe && regle == ERegleInterligne::Proportionnelle
+            ? std::optional(source.m_cible.Lit<IFormatParagraphe>(&IFormatParagraphe::fGetInterligneMultiple))
+            : std::nullopt;
     const std::optional<EAlignementParagraphe> alignement = source.vGetAlignement();
     const std::optional<STBordures> bordures = source.Bordures();
     std::array<uint32_t, std::size(kCotes)> espacements{};
@@ -179,7 +184,13 @@ void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
         const CPorteeGroupe groupe(piGetHistoire());
         if (bParagraphe) {
             SetRegleInterligne(regle);
-            for (size_t i = 0; i < longueurs.size(); ++i) SetLongueur(kLongueurs[i], longueurs[i]);
+            for (size_t i = 0; i < longueurs.size(); ++i) {
+                if (kLongueurs[i] == Code::Interligne && lignes) {
+                    Modifie(Code::InterligneMultiple, *lignes);
+                } else {
+                    SetLongueur(kLongueurs[i], longueurs[i]);
+                }
+            }
         }
         if (alignement) vSetAlignement(*alignement);
         if (bordures) {

@@ -248,6 +248,18 @@ TEST(ParagraphLayout, CopyTakesTheValuesInOneStep) {
     EXPECT_EQ(doc.nth<CElementW_p>().piGetBordure(ECoteBordure::Haut)->nGetStyle(), EStyleBordure::Triple);
 }
 
+/// The language reads a multiple of lines in thousandths, which do not fall on every 240th of a line that a file holds.
+TEST(ParagraphLayout, CopyTakesAMultipleOfLinesAsItIs) {
+    for (const int32_t line : {241, 239, 276}) {
+        SCOPED_TRACE(line);
+        Styled doc("<p><pPr><spacing line=\"" + std::to_string(line) + "\" lineRule=\"auto\"/></pPr>{a}</p><p>{b}</p>");
+        const auto target = Cree<CMiseEnPageDoc>(doc.paragraph(1));
+        target->CopieDepuis(*Cree<CMiseEnPageDoc>(doc.paragraph(0)));
+        EXPECT_EQ(doc.nth<CElementW_p>(1).fGetInterligneMultiple(), doc.nth<CElementW_p>(0).fGetInterligneMultiple());
+        EXPECT_THAT(xmlOf(doc.nth<CElementW_p>(1)), HasSubstr("w:line=\"" + std::to_string(line) + "\""));
+    }
+}
+
 TEST(ParagraphLayout, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
     // The paragraph and the style have a top border, so that it can take a spacing.
     const std::string kBordered =
