@@ -268,15 +268,25 @@ TEST(ParagraphLayout, ALengthWrittenIsTheOneInForce) {
     EXPECT_EQ(doc.shown(), before);
 }
 
-/// The language reads a multiple of lines in thousandths, which do not fall on every 240th of a line that a file holds.
-TEST(ParagraphLayout, CopyTakesAMultipleOfLinesAsItIs) {
-    for (const int32_t line : {241, 239, 276}) {
-        SCOPED_TRACE(line);
-        Styled doc("<p><pPr><spacing line=\"" + std::to_string(line) + "\" lineRule=\"auto\"/></pPr>{a}</p><p>{b}</p>");
-        const auto target = Cree<CMiseEnPageDoc>(doc.paragraph(1));
-        target->CopieDepuis(*Cree<CMiseEnPageDoc>(doc.paragraph(0)));
-        EXPECT_EQ(doc.nth<CElementW_p>(1).fGetInterligneMultiple(), doc.nth<CElementW_p>(0).fGetInterligneMultiple());
-        EXPECT_THAT(xmlOf(doc.nth<CElementW_p>(1)), HasSubstr("w:line=\"" + std::to_string(line) + "\""));
+/// The language reads a multiple of lines in thousandths, which do not fall on every 240th of a line that a file holds:
+/// a copy, or a value read on one paragraph and given to another, gives the other the same 240th.
+TEST(ParagraphLayout, AMultipleOfLinesGoesToAnotherParagraphAsItIs) {
+    for (const bool bCopie : {true, false}) {
+        for (const int32_t line : {241, 239, 276, 263}) {
+            SCOPED_TRACE(std::to_string(line) + (bCopie ? " copied" : " given"));
+            Styled doc("<p><pPr><spacing line=\"" + std::to_string(line) +
+                       "\" lineRule=\"auto\"/></pPr>{a}</p><p>{b}</p>");
+            const auto source = Cree<CMiseEnPageDoc>(doc.paragraph(0));
+            const auto target = Cree<CMiseEnPageDoc>(doc.paragraph(1));
+            if (bCopie) {
+                target->CopieDepuis(*source);
+            } else {
+                target->SetLongueur(Interligne, source->nGetLongueur(Interligne));
+            }
+            EXPECT_EQ(doc.nth<CElementW_p>(1).fGetInterligneMultiple(),
+                      doc.nth<CElementW_p>(0).fGetInterligneMultiple());
+            EXPECT_THAT(xmlOf(doc.nth<CElementW_p>(1)), HasSubstr("w:line=\"" + std::to_string(line) + "\""));
+        }
     }
 }
 
