@@ -217,7 +217,7 @@ TEST_F(DocumentFormats, BoldInTheMiddleOfARunMakesThree) {
 }
 
 /// Once the document holds other content, a fragment's format and layout have no piece and read as pieces that differ,
-/// while a paragraph's have no owner; none of them writes anything.
+/// while a paragraph's have no owner; none of them writes anything, nor takes anything from a copy.
 TEST_F(DocumentFormats, AFormatReadsAsMixedOnceItsFragmentsDocumentIsReloaded) {
     constexpr int32_t kMixed = 2, kAutomatic = static_cast<int32_t>(0xFF000001);
     const Value range = fragment(2, 3).get(ids::fragment::kFormat), caret = fragment(2, 0).get(ids::fragment::kFormat);
@@ -229,6 +229,8 @@ TEST_F(DocumentFormats, AFormatReadsAsMixedOnceItsFragmentsDocumentIsReloaded) {
     };
     const std::pair kRangeReads(-1, kAutomatic);
     EXPECT_EQ(layoutOf(rangeLayout), kRangeReads);
+    const Value bold = create(ETypeModele::DocMiseEnForme);
+    bold.set(chars::kBold, 1).check();
     document.set(ids::document::kValue, "other").check();
     const int32_t before = steps();
     for (const Value& layout : {rangeLayout, caretLayout}) {
@@ -237,6 +239,8 @@ TEST_F(DocumentFormats, AFormatReadsAsMixedOnceItsFragmentsDocumentIsReloaded) {
         layout.set(layout::kShadingColour, 0xFF).check();
         EXPECT_EQ(layoutOf(layout), kRangeReads);
         EXPECT_EQ(layout.set(layout::kBorders, this->paragraphLayout().get(layout::kBorders)).errorCode(), 700086u);
+        layout.assign(this->paragraphLayout()).check();
+        EXPECT_EQ(layoutOf(layout), kRangeReads);
     }
     EXPECT_EQ(layoutOf(paragraphLayout), std::pair(0, static_cast<int32_t>(0xFF000000)));
     for (const Value& format : {range, caret}) {
@@ -247,7 +251,10 @@ TEST_F(DocumentFormats, AFormatReadsAsMixedOnceItsFragmentsDocumentIsReloaded) {
         EXPECT_EQ(format.get(chars::kFont).utf8(), "");
         format.set(chars::kBold, 1).check();
         EXPECT_EQ(format.get(chars::kBold).integer(), kMixed);
+        format.assign(bold).check();
+        EXPECT_EQ(format.get(chars::kBold).integer(), kMixed);
     }
+    mark.assign(bold).check();
     EXPECT_EQ(mark.get(chars::kBold).integer(), 0);
     EXPECT_EQ(mark.get(chars::kColour).integer(), 0);
     EXPECT_EQ(steps(), before);

@@ -2,6 +2,7 @@
 #include "document/formats/paragraph_layouts.h"
 
 #include <array>
+#include <cmath>
 
 #include "document/formats/paragraph_edits.h"
 #include "document/locks.h"
@@ -15,6 +16,8 @@ namespace {
 using Code = EValeurParagraphe;
 
 constexpr float kMilliemesParLigne = 1000;
+/// What a file counts a multiple of lines in.
+constexpr int32_t kPartsParLigne = 240;
 
 bool bEnLignes(const IFormatParagraphe& format, Code code) {
     return code == Code::Interligne && format.nGetRegleInterligne() == ERegleInterligne::Proportionnelle;
@@ -23,6 +26,16 @@ bool bEnLignes(const IFormatParagraphe& format, Code code) {
 int32_t nLongueurDe(const IFormatParagraphe& format, Code code) {
     if (bEnLignes(format, code)) return nTronque<int32_t>(format.fGetInterligneMultiple() * kMilliemesParLigne);
     return std::get<int32_t>(format.GetValeurParagraphe(code));
+}
+
+/// The multiple of lines that `milliemes` stands for. Of the 240ths of a line that a file holds, the one above the
+/// value is taken when it reads as the same thousandths: a value read on one paragraph and given to another is then the
+/// other's as it is the first's, where dropping the fraction would take it a 240th lower.
+float fLignesDe(int32_t milliemes) {
+    const float lignes = static_cast<float>(milliemes) / kMilliemesParLigne;
+    const float suivante = static_cast<float>(std::trunc(static_cast<double>(lignes) * kPartsParLigne) + 1) /
+                           static_cast<float>(kPartsParLigne);
+    return nTronque<int32_t>(suivante * kMilliemesParLigne) == milliemes ? suivante : lignes;
 }
 
 /// A level writes even the value in force while it does not set that group, as it then hides the paragraph style's.
@@ -37,12 +50,12 @@ int32_t CMiseEnPageDoc::nGetLongueur(Code code) const {
 }
 
 void CMiseEnPageDoc::SetLongueur(Code code, int32_t longueur) {
-    m_cible.bModifie<IFormatParagraphe>([=, bNiveau = m_cible.bEstNiveau()](CJournalEdition& journal,
-                                                                            IFormatParagraphe& format) {
-        if (nLongueurDe(format, code) == longueur && !bDoitFixer(bNiveau, format, code)) return;
-        if (!bEnLignes(format, code)) return EcritParagraphe(journal, format, code, longueur);
-        EcritParagraphe(journal, format, Code::InterligneMultiple, static_cast<float>(longueur) / kMilliemesParLigne);
-    });
+    m_cible.bModifie<IFormatParagraphe>(
+        [=, bNiveau = m_cible.bEstNiveau()](CJournalEdition& journal, IFormatParagraphe& format) {
+            if (nLongueurDe(format, code) == longueur && !bDoitFixer(bNiveau, format, code)) return;
+            if (!bEnLignes(format, code)) return EcritParagraphe(journal, format, code, longueur);
+            EcritParagraphe(journal, format, Code::InterligneMultiple, fLignesDe(longueur));
+        });
 }
 
 void CMiseEnPageDoc::Modifie(Code code, ValeurParagraphe valeur) {
@@ -163,6 +176,11 @@ void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
     const ERegleInterligne regle = bParagraphe ? source.nGetRegleInterligne() : ERegleInterligne{};
     std::array<int32_t, std::size(kLongueurs)> longueurs{};
     for (size_t i = 0; bParagraphe && i < longueurs.size(); ++i) longueurs[i] = source.nGetLongueur(kLongueurs[i]);
+    // A multiple of lines goes as it stands: in thousandths, it would lose the 240ths of a line that a file holds.
+    const std::optional<float> lignes =
+        bParagraphe && regle == ERegleInterligne::Proportionnelle
+            ? std::optional(source.m_cible.Lit<IFormatParagraphe>(&IFormatParagraphe::fGetInterligneMultiple))
+            : std::nullopt;
     const std::optional<EAlignementParagraphe> alignement = source.vGetAlignement();
     const std::optional<STBordures> bordures = source.Bordures();
     std::array<uint32_t, std::size(kCotes)> espacements{};
@@ -179,7 +197,13 @@ void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
         const CPorteeGroupe groupe(piGetHistoire());
         if (bParagraphe) {
             SetRegleInterligne(regle);
-            for (size_t i = 0; i < longueurs.size(); ++i) SetLongueur(kLongueurs[i], longueurs[i]);
+            for (size_t i = 0; i < longueurs.size(); ++i) {
+                if (kLongueurs[i] == Code::Interligne && lignes) {
+                    Modifie(Code::InterligneMultiple, *lignes);
+                } else {
+                    SetLongueur(kLongueurs[i], longueurs[i]);
+                }
+            }
         }
         if (alignement) vSetAlignement(*alignement);
         if (bordures) {

@@ -248,6 +248,48 @@ TEST(ParagraphLayout, CopyTakesTheValuesInOneStep) {
     EXPECT_EQ(doc.nth<CElementW_p>().piGetBordure(ECoteBordure::Haut)->nGetStyle(), EStyleBordure::Triple);
 }
 
+/// A file may give a length as a number of lines or of characters, or the spacing as automatic, which readers take
+/// before the twips: a length written drops them, and undo puts them back.
+TEST(ParagraphLayout, ALengthWrittenIsTheOneInForce) {
+    Styled doc(R"(<p><pPr><spacing before="0" beforeLines="50" beforeAutospacing="1" after="0" afterLines="30" )"
+               R"(afterAutospacing="1"/><ind leftChars="200" startChars="200" left="420" rightChars="100" )"
+               R"(endChars="100" right="210" hangingChars="150" hanging="315"/></pPr>{a}</p>)");
+    const std::string before = doc.shown();
+    const auto layout = Cree<CMiseEnPageDoc>(doc.paragraph());
+    for (const EValeurParagraphe code : {EspaceAvant, EspaceApres, RetraitGauche, RetraitDroit, RetraitPremiereLigne})
+        layout->SetLongueur(code, 5000);
+    const IFormatParagraphe& format = doc.nth<CElementW_p>();
+    EXPECT_FALSE(format.bEspaceAvantAuto());
+    EXPECT_FALSE(format.bEspaceApresAuto());
+    for (const char* hidden : {"Lines=", "Chars=", R"(Autospacing="1")"})
+        EXPECT_THAT(doc.shown(), testing::Not(HasSubstr(hidden))) << hidden;
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(before="283")"));
+    for (size_t i = 0; i < 5; ++i) doc.undo();
+    EXPECT_EQ(doc.shown(), before);
+}
+
+/// The language reads a multiple of lines in thousandths, which do not fall on every 240th of a line that a file holds:
+/// a copy, or a value read on one paragraph and given to another, gives the other the same 240th.
+TEST(ParagraphLayout, AMultipleOfLinesGoesToAnotherParagraphAsItIs) {
+    for (const bool bCopie : {true, false}) {
+        for (const int32_t line : {241, 239, 276, 263}) {
+            SCOPED_TRACE(std::to_string(line) + (bCopie ? " copied" : " given"));
+            Styled doc("<p><pPr><spacing line=\"" + std::to_string(line) +
+                       "\" lineRule=\"auto\"/></pPr>{a}</p><p>{b}</p>");
+            const auto source = Cree<CMiseEnPageDoc>(doc.paragraph(0));
+            const auto target = Cree<CMiseEnPageDoc>(doc.paragraph(1));
+            if (bCopie) {
+                target->CopieDepuis(*source);
+            } else {
+                target->SetLongueur(Interligne, source->nGetLongueur(Interligne));
+            }
+            EXPECT_EQ(doc.nth<CElementW_p>(1).fGetInterligneMultiple(),
+                      doc.nth<CElementW_p>(0).fGetInterligneMultiple());
+            EXPECT_THAT(xmlOf(doc.nth<CElementW_p>(1)), HasSubstr("w:line=\"" + std::to_string(line) + "\""));
+        }
+    }
+}
+
 TEST(ParagraphLayout, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
     // The paragraph and the style have a top border, so that it can take a spacing.
     const std::string kBordered =

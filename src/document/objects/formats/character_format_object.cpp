@@ -111,7 +111,8 @@ void CDocMiseEnFormeVM::vReinitialise(const STAppel&) {
 }
 
 void CDocMiseEnFormeVM::vCopieDepuis(const CDocMiseEnFormeVM& source, const STAppel&) {
-    if (!source.Cible()) return;
+    // One whose document has let go of its owner takes nothing, as it writes nothing.
+    if (!source.Cible() || !Cible()) return;
     // Read before this document is held: the source may lie in another, whose writer may be waiting to read this one.
     std::vector<std::pair<Propriete, CValeurVM>> valeurs;
     for (const Propriete propriete : kProprietesMiseEnForme) {

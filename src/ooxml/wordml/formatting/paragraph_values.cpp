@@ -35,11 +35,24 @@ std::optional<T> Champ(const std::optional<Groupe>& groupe, std::optional<T> Gro
     return groupe ? *groupe.*membre : std::nullopt;
 }
 
-template <auto Groupe, auto Membre, int32_t kMinimum = INT32_MIN>
+/// Drops a form of a length that readers take before the one in twips: a number of lines or of characters, or the
+/// automatic spacing, which is then turned off rather than left to a style.
+void Efface(std::optional<int32_t>& forme) {
+    forme.reset();
+}
+void Efface(std::optional<bool>& automatique) {
+    if (automatique == true) automatique = false;
+}
+
+/// A length in twips. Writing it drops the group's `Prioritaires`, the other forms of it that would hide it: the value
+/// written is then the one in force, for the layout as for every reader of the file.
+template <auto Groupe, auto Membre, int32_t kMinimum = INT32_MIN, auto... Prioritaires>
 struct STLongueur {
     static int32_t Lit(const Para& para) { return nTwipsVersMicrons(Champ(para.*Groupe, Membre).value_or(0)); }
     static void Ecrit(Para& para, int32_t microns) {
-        Rempli(para.*Groupe).*Membre = nMicronsVersTwips(std::max(microns, kMinimum));
+        auto& groupe = Rempli(para.*Groupe);
+        groupe.*Membre = nMicronsVersTwips(std::max(microns, kMinimum));
+        (Efface(groupe.*Prioritaires), ...);
     }
 };
 
@@ -52,6 +65,7 @@ struct STPremiereLigne {
     static void Ecrit(Para& para, int32_t microns) {
         Retrait& retrait = Rempli(para.retrait);
         retrait.suspendu = retrait.premiereLigne = std::nullopt;
+        retrait.caracteresSuspendu = retrait.caracteresPremiereLigne = std::nullopt;
         (microns < 0 ? retrait.suspendu : retrait.premiereLigne) = nMicronsVersTwips(std::abs(int64_t{microns}));
     }
 };
@@ -135,11 +149,16 @@ struct STStyle {
 
 constexpr STAccesParagraphe kLignes[] = {
     Ligne<STAlignement>(Code::Alignement, Source::Alignement),
-    Ligne<STLongueur<&Para::retrait, &Retrait::gauche>>(Code::RetraitGauche, Source::RetraitGauche),
+    Ligne<
+        STLongueur<&Para::retrait, &Retrait::gauche, INT32_MIN, &Retrait::caracteresGauche, &Retrait::caracteresDebut>>(
+        Code::RetraitGauche, Source::RetraitGauche),
     Ligne<STPremiereLigne>(Code::RetraitPremiereLigne, Source::RetraitPremiereLigne),
-    Ligne<STLongueur<&Para::retrait, &Retrait::droit>>(Code::RetraitDroit, Source::RetraitDroit),
-    Ligne<STLongueur<&Para::espacement, &Espacement::avant, 0>>(Code::EspaceAvant, Source::EspaceAvant),
-    Ligne<STLongueur<&Para::espacement, &Espacement::apres, 0>>(Code::EspaceApres, Source::EspaceApres),
+    Ligne<STLongueur<&Para::retrait, &Retrait::droit, INT32_MIN, &Retrait::caracteresDroit, &Retrait::caracteresFin>>(
+        Code::RetraitDroit, Source::RetraitDroit),
+    Ligne<STLongueur<&Para::espacement, &Espacement::avant, 0, &Espacement::lignesAvant, &Espacement::avantAuto>>(
+        Code::EspaceAvant, Source::EspaceAvant),
+    Ligne<STLongueur<&Para::espacement, &Espacement::apres, 0, &Espacement::lignesApres, &Espacement::apresAuto>>(
+        Code::EspaceApres, Source::EspaceApres),
     Ligne<STEspaceAuto<&Espacement::avantAuto>>(Code::EspaceAvantAuto, Source::EspaceAvant),
     Ligne<STEspaceAuto<&Espacement::apresAuto>>(Code::EspaceApresAuto, Source::EspaceApres),
     Ligne<STRegleInterligne>(Code::RegleInterligne, Source::Interligne),
