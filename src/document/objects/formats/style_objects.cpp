@@ -22,7 +22,7 @@ void CDocStyleVM::EnregistreModification(EProprieteStyle propriete, const CValeu
     if (!bVerifieStyle(erreur)) return;
     if (propriete == EProprieteStyle::Identifiant &&
         Style().Lit<IStyleDocument>([&](IStyleDocument& style) { return bIdentifiantDUnAutre(style, valeur); })) {
-        erreur.SetErreur(EErreur::ValeurInvalide);
+        erreur.SetErreur(EErreur::ValeurInvalide, valeur.sEnChaine().Vue());
         return;
     }
     bModifieStyle(Style(), propriete, valeur);
