@@ -719,6 +719,10 @@ const std::vector<Documented>& documented() {
         {.member = "docFragment.478",
          .writes = {"fr-FR", "de-DE"},
          .why = "a language tag that the host's Unicode service accepts"},
+        {.member = "docStyle.580",
+         .refusedBySome = true,
+         .refusal = 700079,
+         .why = "an identifier names one style of a document: the styles after the first to be given it refuse it"},
         // docMiseEnForme: truth values are written as 0 or 1; sizes in half points; sixteen highlight colours
         {.member = "docMiseEnForme.500",
          .writes = {2, 0},

@@ -19,7 +19,7 @@ std::optional<CValeurVM> CDocStyleVM::Lit(EProprieteStyle propriete) const {
 }
 
 void CDocStyleVM::EnregistreModification(EProprieteStyle propriete, const CValeurVM& valeur, CXError& erreur) {
-    if (bVerifieStyle(erreur)) bModifieStyle(Style(), propriete, valeur);
+    if (bVerifieStyle(erreur)) bModifieStyle(Style(), propriete, valeur, &erreur);
 }
 
 Ref<CDocMiseEnFormeVM> CDocStyleVM::pclGetMiseEnForme(CXError& erreur) const {
