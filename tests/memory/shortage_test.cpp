@@ -279,13 +279,14 @@ TEST(Shortage, GivesADrawingItsPictureOrThrows) {
     const auto picture = Cree<CDocElementImageVM>();
     picture->Attache(nullptr, drawing->Objet(), drawing);
     const auto image = Cree<CImage>();
+    CXError error;
     {
         const HostAnswering host(resultat_valeur::kHorsLimites);
-        EXPECT_THROW(picture->SetImage(image.get()), std::bad_alloc);
+        EXPECT_THROW(picture->SetImage(image.get(), error), std::bad_alloc);
     }
     // A value that is no picture is refused by the host as such, and leaves the drawing as it was.
     const HostAnswering host(resultat_valeur::kMauvaisType);
-    EXPECT_NO_THROW(picture->SetImage(image.get()));
+    EXPECT_NO_THROW(picture->SetImage(image.get(), error));
 }
 
 /// Nor is it a date without digits, whose key would be another member's.

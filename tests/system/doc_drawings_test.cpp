@@ -39,6 +39,34 @@ TEST_F(DocDrawings, APictureIsEmbeddedOrLinked) {
     EXPECT_GT(embedded(), 0u);
 }
 
+/// Bytes that are no picture leave the drawing as it was, and say so; no bytes at all, which a drawing without an
+/// embedded picture reads, change nothing either, and are no error to give back.
+TEST_F(DocDrawings, APictureRefusesBytesThatAreNoPicture) {
+    const auto imageOf = [](std::string_view bytes) {
+        const auto image = Cree<CImage>();
+        image->SetOctets(CXBuffer(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())));
+        return image;
+    };
+    const auto size = [&] { return picture.get(kImage).scalar().pObjet<CImage>()->GetOctets().Vue().size(); };
+    const auto image = Cree<CImage>();
+    image->SetOctets(test::pngBytes());
+    picture.set(kImage, CValeurVM::Objet(image.get(), ETypeVM::Image)).check();
+    const int32_t steps = document.steps();
+    const struct {
+        std::string_view bytes;
+        uint32_t code;
+    } cases[] = {{"not a picture", 700001u}, {"", 0u}};
+    for (const auto& c : cases) {
+        const Ref<CImage> given = imageOf(c.bytes);
+        EXPECT_EQ(picture.set(kImage, CValeurVM::Objet(given.get(), ETypeVM::Image)).errorCode(), c.code) << c.bytes;
+        EXPECT_EQ(size(), image->GetOctets().Vue().size()) << c.bytes;
+        EXPECT_EQ(document.steps(), steps) << c.bytes;
+    }
+    // An object with no drawing does nothing, and says nothing.
+    const Ref<CImage> refused = imageOf("x");
+    library().create(ETypeModele::DocElementImage).set(kImage, CValeurVM::Objet(refused.get(), ETypeVM::Image)).check();
+}
+
 TEST(DocDrawingsLinked, KeepsALinkRelativeToTheFileWhenItsNameIsGivenBack) {
     const test::TemporaryFolder folder;
     const std::string path = folder / "linked.docx";

@@ -628,6 +628,35 @@ TEST_F(DocumentFormats, StylesAreAddedAppliedAndDeleted) {
     EXPECT_TRUE(styles().keys().empty());
 }
 
+/// The sheet and this collection find a style by its identifier: one that another style has, or none at all, would
+/// leave a style that no key reaches, and a file with two styles under one name.
+TEST_F(DocumentFormats, AStyleTakesNoIdentifierThatAnotherHasOrNone) {
+    const Value model = create(ETypeModele::DocStyle);
+    model.set(style::kName, "Loud").check();
+    EXPECT_EQ(styles().add(model).errorCode(), 700001u) << "a new style without an identifier";
+    model.set(style::kId, "Loud").check();
+    styles().add(model).check();
+    const int32_t before = steps();
+
+    const Value loud = styles().at("Loud");
+    EXPECT_EQ(loud.set(style::kId, "Normal").errorCode(), 700079u);
+    EXPECT_EQ(loud.set(style::kId, "").errorCode(), 700001u);
+    // A copy takes every other value.
+    const Value unnamed = create(ETypeModele::DocStyle);
+    unnamed.set(style::kName, "Quiet").check();
+    loud.assign(unnamed).check();
+    EXPECT_EQ(loud.get(style::kId).utf8(), "Loud");
+    EXPECT_EQ(loud.get(style::kName).utf8(), "Quiet");
+    EXPECT_EQ(steps(), before + 1);
+    std::vector<std::string> keys;
+    for (const Value& key : styles().keys()) keys.push_back(key.utf8());
+    EXPECT_EQ(std::ranges::count(keys, "Normal"), 1);
+    EXPECT_EQ(std::ranges::count(keys, ""), 0);
+
+    loud.set(style::kId, "Louder").check();
+    EXPECT_TRUE(styles().has("Louder"));
+}
+
 TEST_F(DocumentFormats, ACopiedListHasADefinitionOfItsOwn) {
     const Value source = create(ETypeModele::DocNumerotation);
     source.set(list::kName, "Source").check();
@@ -737,7 +766,7 @@ TEST_F(DocumentFormats, AStyleRefusesTheIdentifierOfAnother) {
     styles().add(model).check();
     const Value normal = styles().at("Normal");
     const int32_t before = steps();
-    EXPECT_EQ(normal.set(style::kId, "Loud").errorCode(), 700001u);
+    EXPECT_EQ(normal.set(style::kId, "Loud").errorCode(), 700079u);
     EXPECT_EQ(normal.get(style::kId).utf8(), "Normal");
     EXPECT_EQ(steps(), before);
     EXPECT_EQ(styles().at("Loud").get(style::kName).utf8(), "");

@@ -721,7 +721,8 @@ const std::vector<Documented>& documented() {
          .why = "a language tag that the host's Unicode service accepts"},
         {.member = "docStyle.580",
          .refusedBySome = true,
-         .why = "a document holds one style by identifier: its other styles refuse the one that a style has taken"},
+         .refusal = 700079,
+         .why = "an identifier names one style of a document: the styles after the first to be given it refuse it"},
         // docMiseEnForme: truth values are written as 0 or 1; sizes in half points; sixteen highlight colours
         {.member = "docMiseEnForme.500",
          .writes = {2, 0},

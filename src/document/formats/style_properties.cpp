@@ -48,9 +48,20 @@ const STLigne* pLigneDe(EProprieteStyle propriete) {
     return rang < std::size(kLignes) ? &kLignes[rang] : nullptr;
 }
 
-bool bIdentifiantPris(Style& style, std::string_view identifiant) {
-    const CPartieDocx_styles* styles = style.pclGetElement() ? pclStylesDe(*style.pclGetElement()) : nullptr;
-    return styles && styles->pclChercheStyle(identifiant);
+/// The sheet finds a style by its identifier, and the language reaches it by that key: a style of a sheet takes no
+/// identifier that another style there has, nor an empty one. A free style may be given any, until it is added.
+std::optional<EErreur> IdentifiantRefuse(Style& style, std::string_view identifiant) {
+    const CElementOOXML* element = style.pclGetElement();
+    const CPartieDocx_styles* styles = element ? pclStylesDe(*element) : nullptr;
+    if (!styles) return std::nullopt;
+    if (identifiant.empty()) return EErreur::ValeurInvalide;
+    const CElementW_style* autre = styles->pclChercheStyle(identifiant);
+    return autre && autre != element ? std::optional(EErreur::StyleExistant) : std::nullopt;
+}
+
+std::optional<EErreur> ValeurRefusee(EProprieteStyle propriete, Style& style, const CValeurVM& valeur) {
+    if (propriete != EProprieteStyle::Identifiant) return std::nullopt;
+    return IdentifiantRefuse(style, sVersUTF8(valeur.sEnChaine().Vue()));
 }
 
 }  // namespace
@@ -66,21 +77,25 @@ Ref<IRestauration> piEcritProprieteStyle(EProprieteStyle propriete, Style& style
     return ligne ? ligne->ecrit(style, valeur) : nullptr;
 }
 
-bool bIdentifiantDUnAutre(Style& style, const CValeurVM& valeur) {
-    const CPartieDocx_styles* styles = style.pclGetElement() ? pclStylesDe(*style.pclGetElement()) : nullptr;
-    const CElementW_style* autre =
-        styles ? styles->pclChercheStyle(sVersUTF8(ValeurJusquAuNul(valeur).sEnChaine().Vue())) : nullptr;
-    return autre && autre != style.pclGetElement();
-}
-
-bool bModifieStyle(const CCibleFormat& cible, EProprieteStyle propriete, const CValeurVM& donnee) {
+bool bModifieStyle(const CCibleFormat& cible, EProprieteStyle propriete, const CValeurVM& donnee, CXError* erreur) {
     // The written styles can hold no NUL.
-    return cible.bModifie<Style>(
-        [propriete, valeur = ValeurJusquAuNul(donnee)](CJournalEdition& journal, Style& style) {
-            CValeurVM actuelle;
-            if (bLitProprieteStyle(propriete, style, actuelle) && !actuelle.bEstEgale(valeur))
-                journal.Ajoute(piEcritProprieteStyle(propriete, style, valeur));
-        });
+    const CValeurVM valeur = ValeurJusquAuNul(donnee);
+    const std::optional<EErreur> refus = cible.Lit<Style>([&](Style& style) {
+        CValeurVM actuelle;
+        const bool bChange = bLitProprieteStyle(propriete, style, actuelle) && !actuelle.bEstEgale(valeur);
+        return bChange ? ValeurRefusee(propriete, style, valeur) : std::nullopt;
+    });
+    if (refus) {
+        if (erreur && *refus == EErreur::ValeurInvalide) erreur->SetErreur(*refus, valeur.sEnChaine());
+        if (erreur && *refus != EErreur::ValeurInvalide) erreur->SetErreur(*refus);
+        return false;
+    }
+    return cible.bModifie<Style>([propriete, valeur](CJournalEdition& journal, Style& style) {
+        CValeurVM actuelle;
+        if (bLitProprieteStyle(propriete, style, actuelle) && !actuelle.bEstEgale(valeur) &&
+            !ValeurRefusee(propriete, style, valeur))
+            journal.Ajoute(piEcritProprieteStyle(propriete, style, valeur));
+    });
 }
 
 bool bCopieStyle(const CCibleFormat& cible, const CCibleFormat& source) {
@@ -95,7 +110,7 @@ bool bCopieStyle(const CCibleFormat& cible, const CCibleFormat& source) {
     return modele && cible.bModifie<Style>([modele](CJournalEdition& journal, Style& style) {
         for (const STLigne& ligne : kLignes) {
             const bool bIdentifiant = &ligne == pLigneDe(EProprieteStyle::Identifiant);
-            if (!bIdentifiant || !bIdentifiantPris(style, modele->pszGetIdentifiant()))
+            if (!bIdentifiant || !IdentifiantRefuse(style, modele->pszGetIdentifiant()))
                 journal.Ajoute(ligne.ecrit(style, ligne.lit(*modele)));
         }
         CopieFormatCaractere(journal, *style.piGetFormatCaractere(), *modele->piGetFormatCaractere());

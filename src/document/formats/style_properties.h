@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/formats/format_target.h"
+#include "runtime/errors/error.h"
 #include "runtime/values/value.h"
 
 namespace zo {
@@ -25,12 +26,12 @@ bool bLitProprieteStyle(EProprieteStyle propriete, const IStyleDocument& style, 
 /// The record that undoes it; null for such a number, and for a style that is in no document.
 Ref<IRestauration> piEcritProprieteStyle(EProprieteStyle propriete, IStyleDocument& style, const CValeurVM& valeur);
 
-/// Whether another style of the document that holds `style` has the identifier that `valeur` gives: a sheet holds one
-/// style by identifier, which is all that a paragraph, a link or the file names it by.
-bool bIdentifiantDUnAutre(IStyleDocument& style, const CValeurVM& valeur);
-/// One step of the history, unless the style has that value.
-bool bModifieStyle(const CCibleFormat& style, EProprieteStyle propriete, const CValeurVM& valeur);
-/// Every property and both formats, in one step. An identifier that another style of the document has is not taken.
+/// One step of the history, unless the style has that value. A style of a document takes no identifier that another
+/// of its styles has, nor an empty one: `erreur` then says why.
+bool bModifieStyle(const CCibleFormat& style, EProprieteStyle propriete, const CValeurVM& valeur,
+                   CXError* erreur = nullptr);
+/// Every property and both formats, in one step. An identifier that another style of the document has, or an empty
+/// one, is not taken.
 bool bCopieStyle(const CCibleFormat& cible, const CCibleFormat& source);
 
 }  // namespace zo

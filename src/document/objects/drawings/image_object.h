@@ -10,12 +10,16 @@ class CDocElementImageVM final : public TDocObjetFlottant<CDocElementImageVM, ET
 public:
     /// Empty unless the picture is embedded.
     Ref<CImage> pclGetImage() const;
-    void SetImage(const CImage* image);
+    /// Bytes that are no picture that a document embeds are refused.
+    void SetImage(const CImage* image, CXError& erreur);
     /// Empty unless the picture is linked.
     CXString sGetFichier() const;
     void SetFichier(const CXString& fichier) { SetPropriete(EProprieteObjet::Image, CValeurVM::Chaine(fichier)); }
 
     void vReinitialise(const STAppel&) override {}
+
+private:
+    bool bADessin() const;
 };
 
 }  // namespace zo

@@ -92,6 +92,11 @@ EStatutVM CCollectionStyles::veAjouteSansCle(const CValeurVM& valeur, CValeurVM&
     if (!pclGetFeuille() || !source || !source->Style().bExiste<IStyleDocument>()) return EStatutVM::Refuse;
     // The key before the style: a host that has no room for it gets an error, and the document no new style.
     CValeurVM nouvelle = CValeurVM::Texte(source->Style().Lit<IStyleDocument>(&IStyleDocument::GetIdentifiant));
+    // The sheet finds its styles by identifier, and so does this collection.
+    if (nouvelle.sEnChaine().empty()) {
+        appel.erreur.SetErreur(EErreur::ValeurInvalide, nouvelle.sEnChaine());
+        return EStatutVM::Refuse;
+    }
     if (!AjouteStyle(*m_document, source->Style())) return eRefuse(appel, EErreur::StyleExistant);
     cle = std::move(nouvelle);
     return EStatutVM::Succes;

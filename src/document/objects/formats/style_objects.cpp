@@ -19,13 +19,7 @@ std::optional<CValeurVM> CDocStyleVM::Lit(EProprieteStyle propriete) const {
 }
 
 void CDocStyleVM::EnregistreModification(EProprieteStyle propriete, const CValeurVM& valeur, CXError& erreur) {
-    if (!bVerifieStyle(erreur)) return;
-    if (propriete == EProprieteStyle::Identifiant &&
-        Style().Lit<IStyleDocument>([&](IStyleDocument& style) { return bIdentifiantDUnAutre(style, valeur); })) {
-        erreur.SetErreur(EErreur::ValeurInvalide, valeur.sEnChaine().Vue());
-        return;
-    }
-    bModifieStyle(Style(), propriete, valeur);
+    if (bVerifieStyle(erreur)) bModifieStyle(Style(), propriete, valeur, &erreur);
 }
 
 Ref<CDocMiseEnFormeVM> CDocStyleVM::pclGetMiseEnForme(CXError& erreur) const {
