@@ -8,9 +8,18 @@
 
 namespace zo {
 
+/// The number of a tracked change. Changes are numbered by whoever wrote the file, beyond 32 bits too, or with a text
+/// that is no number: such an id is kept as it was read, for 0 in its place would give two changes one number.
+struct STIdRevision {
+    int32_t valeur = 0;
+    std::string texteLu;  ///< The id as it was read when 32 bits do not hold it; empty otherwise.
+
+    bool operator==(const STIdRevision&) const = default;
+};
+
 /// Who made a tracked change, and when.
 struct STRevision {
-    int32_t id = 0;
+    STIdRevision id;
     std::string auteur;
     std::string date;  ///< ISO 8601, as it was read.
 };
