@@ -221,7 +221,8 @@ bool bChargeParties(CPartieDocx_ContentTypes& racine, IXStream& zip, std::u16str
         SignaleExceptionCourante(&erreur);
         return false;
     }
-    erreur.AjouteErreur(EErreur::DocumentInvalide, nomFichier);
+    // The archive's own shortage is no fault of the file either.
+    if (erreur.eGetCode() != EErreur::MemoireInsuffisante) erreur.AjouteErreur(EErreur::DocumentInvalide, nomFichier);
     return false;
 }
 
