@@ -199,7 +199,9 @@ private:
     }
 
     bool bSignaleEchec(std::u16string_view chemin) {
-        m_erreur.AjouteErreur(EErreur::PartieNonEcrite, chemin);
+        // The archive that found no room in memory has said so: the part is not at fault.
+        if (m_erreur.eGetCode() != EErreur::MemoireInsuffisante)
+            m_erreur.AjouteErreur(EErreur::PartieNonEcrite, chemin);
         return false;
     }
 
