@@ -5,21 +5,13 @@
 #include <string>
 
 #include "ooxml/tree/schema.h"
+#include "ooxml/values/forms.h"
 
 namespace zo {
 
-/// The number of a tracked change. Changes are numbered by whoever wrote the file, beyond 32 bits too, or with a text
-/// that is no number: such an id is kept as it was read, for 0 in its place would give two changes one number.
-struct STIdRevision {
-    int32_t valeur = 0;
-    std::string texteLu;  ///< The id as it was read when 32 bits do not hold it; empty otherwise.
-
-    bool operator==(const STIdRevision&) const = default;
-};
-
 /// Who made a tracked change, and when.
 struct STRevision {
-    STIdRevision id;
+    STIdentifiant id;
     std::string auteur;
     std::string date;  ///< ISO 8601, as it was read.
 };

@@ -199,6 +199,8 @@ TEST(RunProperties, AreNormalised) {
         {R"(<w:ins w:id="4294967297" w:author="A"/><w:del w:id="-2147483649"/><w:moveTo w:id="x7"/>)",
          R"(<w:ins w:id="4294967297" w:author="A"/><w:del w:id="-2147483649" w:author=""/>)"
          R"(<w:moveTo w:id="x7" w:author=""/>)"},
+        {R"(<w:fitText w:val="20" w:id="4294967296"/><w:eastAsianLayout w:id="9999999999" w:combine="1"/>)",
+         R"(<w:fitText w:val="20" w:id="4294967296"/><w:eastAsianLayout w:id="9999999999" w:combine="1"/>)"},
         {R"(<w:ins w:id="2147483647" w:author="A"/><w:del w:id="-2147483648"/>)",
          R"(<w:ins w:id="2147483647" w:author="A"/><w:del w:id="-2147483648" w:author=""/>)"},
     };
