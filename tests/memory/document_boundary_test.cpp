@@ -210,25 +210,33 @@ TEST(DocumentBoundary, AContentThatMemoryRunsOutForIsAShortage) {
     EXPECT_EQ(document->sGetTexteBrut(), u"a content long enough to be a text of its own");
 }
 
-/// A file that a refused allocation keeps from being read is no invalid file: the load says that memory ran out.
+/// A file that a refused allocation keeps from being read is no invalid file: the load says that memory ran out, from
+/// the file's bytes as from its name, where the archive's bytes are read into memory of their own.
 TEST(DocumentBoundary, AFileThatMemoryRunsOutForIsAShortage) {
-    Ref<IModeleDocument> document;
-    const CValeurVM file = CValeurVM::BufferPartage(twoParagraphs());
-    CXError error;
-    bool loaded = false;
-    const size_t refused = test::failOneAllocationInTurn(
-        [&] {
-            document = documentFromTheFactory();
-            error = CXError();
-            loaded = false;
-        },
-        [&] { loaded = document->bCharge(nullptr, file, u"", EModeOuverture::Lecture, 0, error); },
-        [&](size_t allowed) {
-            if (!loaded) {
-                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
-            }
-        });
-    EXPECT_GT(refused, 0u);
+    test::TemporaryFolder folder;
+    test::writeFile(folder / "two.docx", EnTexte(twoParagraphs()));
+    const std::pair<const char*, CValeurVM> sources[] = {
+        {"bytes", CValeurVM::BufferPartage(twoParagraphs())},
+        {"name", CValeurVM::Texte(sDepuisUTF8((folder / "two.docx").string()))},
+    };
+    for (const auto& [what, file] : sources) {
+        Ref<IModeleDocument> document;
+        CXError error;
+        bool loaded = false;
+        const size_t refused = test::failOneAllocationInTurn(
+            [&] {
+                document = documentFromTheFactory();
+                error = CXError();
+                loaded = false;
+            },
+            [&] { loaded = document->bCharge(nullptr, file, u"", EModeOuverture::Lecture, 0, error); },
+            [&](size_t allowed) {
+                if (!loaded) {
+                    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what << " " << allowed;
+                }
+            });
+        EXPECT_GT(refused, 0u) << what;
+    }
 }
 
 TEST(DocumentBoundary, WhatTheDocumentLendsTheHostIsGuardedAndTheLibraryFindsItsOwn) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "host/services/allocator/allocator.h"
@@ -20,9 +21,15 @@ thread_local bool refused;
 thread_local std::optional<size_t> allowanceBeforeFailures;
 thread_local size_t failuresToCome;
 std::atomic<bool> oneFailed;
+std::atomic<bool> shortElsewhere;
+std::atomic<std::thread::id> spared;
 
 /// Whether this thread may have one more block, counting it against what remains.
 bool mayAllocate() noexcept {
+    if (shortElsewhere && std::this_thread::get_id() != spared.load()) {
+        oneFailed = true;
+        return false;
+    }
     if (allowanceBeforeFailures && *allowanceBeforeFailures == 0) {
         if (--failuresToCome == 0) allowanceBeforeFailures.reset();
         oneFailed = true;
@@ -90,6 +97,15 @@ MemoryShortage::~MemoryShortage() {
 
 bool MemoryShortage::felt() const {
     return refused;
+}
+
+ShortageElsewhere::ShortageElsewhere() {
+    spared = std::this_thread::get_id();
+    shortElsewhere = true;
+}
+
+ShortageElsewhere::~ShortageElsewhere() {
+    shortElsewhere = false;
 }
 
 void failOneAllocationLater(size_t allowed) {

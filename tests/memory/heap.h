@@ -19,6 +19,14 @@ public:
     bool felt() const;
 };
 
+/// While it lives, every allocation fails on every thread but this one, as when the helpers of some work find memory
+/// short; `oneAllocationFailed` tells whether one did.
+class ShortageElsewhere {
+public:
+    ShortageElsewhere();
+    ~ShortageElsewhere();
+};
+
 /// For work on a thread that a test cannot reach: the calling thread's allocations fail once, after `allowed` more have
 /// succeeded, and then succeed again.
 void failOneAllocationLater(size_t allowed);

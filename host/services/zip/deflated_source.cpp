@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -59,16 +60,28 @@ std::vector<Slice> compressSlices(std::span<const uint8_t> bytes) {
     const size_t count = std::max<size_t>(1, (bytes.size() + kSliceSize - 1) / kSliceSize);
     std::vector<Slice> slices(count);
     std::atomic<size_t> next = 0;
+    // What a helper meets, a shortage say, would end the program on its thread: the first is kept, the others stop
+    // taking slices, and it is thrown again on the caller's thread once they have all ended.
+    std::exception_ptr failure;
+    std::atomic<bool> failed = false;
     const auto work = [&] {
-        for (size_t i; (i = next++) < count;) {
-            slices[i] = compressSlice(bytes, i * kSliceSize, std::min(bytes.size(), (i + 1) * kSliceSize));
+        try {
+            for (size_t i; !failed && (i = next++) < count;) {
+                slices[i] = compressSlice(bytes, i * kSliceSize, std::min(bytes.size(), (i + 1) * kSliceSize));
+            }
+        } catch (...) {
+            if (!failed.exchange(true)) failure = std::current_exception();
         }
     };
     const size_t helpers =
         std::min<size_t>({count, std::max(1u, std::thread::hardware_concurrency()), kMostThreads}) - 1;
-    std::vector<std::jthread> threads;
-    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-    work();
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(helpers);
+        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        work();
+    }
+    if (failure) std::rethrow_exception(failure);
     return slices;
 }
 

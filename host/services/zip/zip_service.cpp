@@ -41,11 +41,25 @@ bool fail(CXError& error, std::string_view reason) {
     return false;
 }
 
+bool shortage(CXError& error) {
+    error.SetErreur(EErreur::MemoireInsuffisante);
+    return false;
+}
+
+/// libzip's own allocations that fail are a shortage too, not a fault of the archive.
+bool failWith(CXError& error, zip_error_t* reason) {
+    if (reason && zip_error_code_zip(reason) == ZIP_ER_MEMORY) return shortage(error);
+    return fail(error, reason ? zip_error_strerror(reason) : "The archive failed.");
+}
+
 class ZipArchive final : public CObjetRefCompte<IArchiveZip> {
 public:
     bool bOuvreEnLecture(CXError& error, IXStream& source) override {
         const int64_t size = source.nGetTaille();
         const auto bytes = source.LitPlage(0, static_cast<size_t>(std::max<int64_t>(size, 0)), kept_.emplace_back());
+        // A stream that found no room for the bytes says so in its error.
+        if (bytes.empty() && size > 0 && source.GetErreur().eGetCode() == EErreur::MemoireInsuffisante)
+            return shortage(error);
         if (bytes.empty()) return fail(error, "The archive is empty or cannot be read.");
         if (!open(error, source, bytes, ZIP_RDONLY)) return false;
         inflationBudget_ = kInflationAllowance + kInflationRatio * bytes.size();
@@ -69,10 +83,7 @@ public:
         if (zip_stat_index(zip_.get(), entry->second.index, 0, &stat) != 0) return failAsLibzip(error);
         CXBuffer content;
         if (stat.size > inflationBudget_) return fail(error, "The archive inflates to an unreasonable size.");
-        if (content.nSetTaille(stat.size) != 0) {
-            error.SetErreur(EErreur::MemoireInsuffisante);
-            return false;
-        }
+        if (content.nSetTaille(stat.size) != 0) return shortage(error);
         inflationBudget_ -= stat.size;
         if (!inflate(error, entry->second.index, content.EnEcriture())) return false;
         bytes = std::move(content);
@@ -128,7 +139,7 @@ private:
         }
     }
 
-    bool failAsLibzip(CXError& error) const { return fail(error, zip_strerror(zip_.get())); }
+    bool failAsLibzip(CXError& error) const { return failWith(error, zip_get_error(zip_.get())); }
 
     bool open(CXError& error, IXStream& stream, std::span<const uint8_t> bytes, int flags) {
         if (memory_) return fail(error, "The archive is already open.");
@@ -140,7 +151,7 @@ private:
         if (zip_) {
             zip_source_keep(memory_.get());  // The archive has taken our reference.
         } else {
-            fail(error, zip_error_strerror(&reason));
+            failWith(error, &reason);
         }
         zip_error_fini(&reason);
         return zip_ != nullptr;

@@ -199,7 +199,9 @@ private:
     }
 
     bool bSignaleEchec(std::u16string_view chemin) {
-        m_erreur.AjouteErreur(EErreur::PartieNonEcrite, chemin);
+        // The archive that found no room in memory has said so: the part is not at fault.
+        if (m_erreur.eGetCode() != EErreur::MemoireInsuffisante)
+            m_erreur.AjouteErreur(EErreur::PartieNonEcrite, chemin);
         return false;
     }
 
@@ -221,7 +223,8 @@ bool bChargeParties(CPartieDocx_ContentTypes& racine, IXStream& zip, std::u16str
         SignaleExceptionCourante(&erreur);
         return false;
     }
-    erreur.AjouteErreur(EErreur::DocumentInvalide, nomFichier);
+    // The archive's own shortage is no fault of the file either.
+    if (erreur.eGetCode() != EErreur::MemoireInsuffisante) erreur.AjouteErreur(EErreur::DocumentInvalide, nomFichier);
     return false;
 }
 

@@ -34,6 +34,12 @@ std::optional<int64_t> LitEntier(std::string_view texte) {
     return nLusReel > nLus ? static_cast<int64_t>(reel) : valeur;
 }
 
+bool STFormeIdentifiant::bLit(std::string_view texte, STIdentifiant& champ) const {
+    champ = {};
+    if (!kNaturel.bLit(texte, champ.valeur)) champ.texteLu = texte;
+    return true;
+}
+
 std::optional<uint32_t> LitHexa(std::string_view texte) {
     texte = SansBlancs(texte);
     if (bCommenceParSansCasseASCII(texte, "0x")) texte.remove_prefix(2);

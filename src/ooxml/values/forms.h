@@ -163,6 +163,22 @@ struct STFormePourcentage {
 /// Thousandths of a per cent, as `STFormePourcentage` writes them.
 std::string_view sTexteMilliemes(int64_t milliemes, bool bStrict, std::string& tampon);
 
+/// A number that the file's writer gave to tie elements together, such as a tracked change or runs laid out as one. One
+/// that 32 bits do not hold, or that is no number, is kept as it was read: 0 in its place would tie it to others.
+struct STIdentifiant {
+    int32_t valeur = 0;
+    std::string texteLu;  ///< The text as it was read when 32 bits do not hold it; empty otherwise.
+
+    bool operator==(const STIdentifiant&) const = default;
+};
+
+struct STFormeIdentifiant {
+    bool bLit(std::string_view texte, STIdentifiant& champ) const;
+    TexteAttribut Texte(const STIdentifiant& id, std::string& tampon) const {
+        return id.texteLu.empty() ? sTexteEntier(id.valeur, tampon) : TexteAttribut(id.texteLu);
+    }
+};
+
 /// The form that the type of the field suggests: a truth value, a decimal integer, or 8-bit or wide text.
 inline constexpr STFormeNaturelle kNaturel;
 inline constexpr STFormeMesure kTwips{{}, EUnite::Twips, 1};
@@ -171,5 +187,6 @@ inline constexpr STFormeEmu kEmu;
 inline constexpr STFormeHexa kHexa;
 inline constexpr STFormeTexteBorne kHuitCaracteres{8};
 inline constexpr STFormePourcentage kPourcentage;
+inline constexpr STFormeIdentifiant kIdentifiant;
 
 }  // namespace zo

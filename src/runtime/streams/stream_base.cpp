@@ -173,13 +173,17 @@ std::u16string_view CXStreamBase::sGetNomAffiche() const {
 
 IXStream::Octets CXStreamBase::LitPlage(uint64_t debut, size_t n, CXBuffer& tampon) {
     // The host's archive reads a whole package through this: a failure that memory runs short to describe is still
-    // only an empty range.
+    // only an empty range. A shortage is kept in the stream's error, where the archive finds it: it is no fault of the
+    // bytes.
     try {
         const int64_t taille = nGetTaille();
         if (taille < 0 || debut > static_cast<uint64_t>(taille) || n > taille - debut) return {};
         // The position comes back whether the bytes came or not.
         const int64_t position = nGetPosition();
-        if (tampon.nSetTaille(n) != 0) return {};
+        if (tampon.nSetTaille(n) != 0) {
+            GetErreur().SetErreur(EErreur::MemoireInsuffisante);
+            return {};
+        }
         if (!bLitA(debut, tampon.EnEcriture())) {
             GardeErreurPendant([&] { nGetPosition() == position || bPositionne(position); });
             return {};
@@ -187,6 +191,7 @@ IXStream::Octets CXStreamBase::LitPlage(uint64_t debut, size_t n, CXBuffer& tamp
         if (!bPositionne(position)) return {};
         return tampon;
     } catch (const std::exception&) {
+        SignaleExceptionCourante(&GetErreur());
         return {};
     }
 }

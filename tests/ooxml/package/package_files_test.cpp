@@ -1,6 +1,7 @@
 // tests/ooxml/package/package_files_test.cpp: a package and the file or stream that it came from.
 #include "abi/host_files.h"
 #include "abi/host_zip.h"
+#include "host/services/zip/zip_service.h"
 #include "ooxml/package/relationships.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/path.h"
@@ -87,7 +88,65 @@ TEST_F(PackageFiles, AFailedSaveLeavesTheOldFile) {
     EXPECT_EQ(readFile(path), original);
 }
 
-/// Nor does it keep the password that it was asked for: the next save without one is not encrypted.
+/// The host's archive, which finds no room in memory for one of its operations.
+class ShortArchive final : public CObjetRefCompte<IArchiveZip> {
+public:
+    enum class Step { Open, Add, Finish };
+    explicit ShortArchive(Step step) : step_(step) {}
+
+    bool bAjouteEntree(const CXBuffer& bytes, bool compress, std::u16string_view path, CXError& error) override {
+        return step_ == Step::Add ? shortage(error) : real_->bAjouteEntree(bytes, compress, path, error);
+    }
+    bool bLitEntree(CXError& error, std::u16string_view path, CXBuffer& bytes) override {
+        return real_->bLitEntree(error, path, bytes);
+    }
+    bool bEntreeExiste(std::u16string_view path) const override { return real_->bEntreeExiste(path); }
+    std::u16string sGetNomEntree(std::u16string_view path) const override { return real_->sGetNomEntree(path); }
+    bool bOuvreEnLecture(CXError& error, IXStream& source) override {
+        return step_ == Step::Open ? shortage(error) : real_->bOuvreEnLecture(error, source);
+    }
+    bool bCreeEnEcriture(CXError& error, IXStream& target) override { return real_->bCreeEnEcriture(error, target); }
+    bool bTermine(CXError& error) override { return step_ == Step::Finish ? shortage(error) : real_->bTermine(error); }
+
+private:
+    static bool shortage(CXError& error) {
+        error.SetErreur(EErreur::MemoireInsuffisante);
+        return false;
+    }
+
+    Step step_;
+    Ref<IArchiveZip> real_ = host::ZipService().piCreeArchive();
+};
+
+class ShortZip final : public CObjetRefCompte<IComposantZip> {
+public:
+    explicit ShortZip(ShortArchive::Step step) : step_(step) {}
+    Ref<IArchiveZip> piCreeArchive() override { return Cree<ShortArchive>(step_); }
+
+private:
+    ShortArchive::Step step_;
+};
+
+TEST_F(PackageFiles, AnArchiveThatRunsOutOfMemoryIsAShortage) {
+    using enum ShortArchive::Step;
+    for (const ShortArchive::Step step : {Open, Add, Finish}) {
+        CPaquetDocx other;
+        error = CXError();
+        if (step == Open) {
+            const ReplacedComponent<IComposantZip> zip(Cree<ShortZip>(step));
+            EXPECT_FALSE(other.bOuvreFichierSimple(nullptr, path, false, error));
+        } else {
+            ASSERT_TRUE(other.bOuvreFichierSimple(nullptr, path, false, error));
+            const ReplacedComponent<IComposantZip> zip(Cree<ShortZip>(step));
+            CXBuffer bytes;
+            EXPECT_FALSE(other.bEnregistreTampon(bytes, error, u""));
+        }
+        EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << static_cast<int>(step);
+    }
+}
+
+/// A failed save counts no revision, nor keeps the password that it was asked for: the next save without one is not
+/// encrypted.
 TEST_F(PackageFiles, AFailedSaveCountsNoRevisionNorKeepsItsPassword) {
     ASSERT_TRUE(package.bOuvreFichierSimple(nullptr, path, true, error));
     ASSERT_TRUE(package.bEnregistreFichierSimple(error, u""));

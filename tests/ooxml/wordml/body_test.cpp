@@ -160,6 +160,12 @@ TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
          "( [n A <control B control> C <link D link> <field E field> F )"},
         {"<p><hyperlink><moveTo><sdt><sdtContent>{A}</sdtContent></sdt></moveTo></hyperlink></p>",
          "( <link <control A control> link> )"},
+        // The ends of a move's ranges go with the move, among blocks as among runs.
+        {R"(<moveFromRangeStart id="1" name="m"/><p><moveFromRangeStart id="2"/><moveFrom>{A}</moveFrom>)"
+         R"(<moveFromRangeEnd id="2"/>{B}</p><moveFromRangeEnd id="1"/><tbl><tr><tc><moveToRangeStart id="3"/>)"
+         R"(<p><smartTag><moveToRangeStart id="4"/><moveTo>{A}</moveTo><moveToRangeEnd id="4"/></smartTag></p>)"
+         R"(<moveToRangeEnd id="3"/></tc></tr></tbl><p/>)",
+         "( B ) ( A ) ( )"},
         {"<tbl><customXml><tr><trPr><del/></trPr><tc><p>{A}</p></tc></tr></customXml><tr><tc><p>{B}</p></tc></tr>"
          "</tbl><p/>",
          "( B ) ( )"},

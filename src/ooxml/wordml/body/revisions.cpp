@@ -28,6 +28,16 @@ constexpr STEnfant kLignesRevisions[] = {
 constexpr STNom kEnveloppesGardees[] = {"w:hyperlink", "w:fldSimple",  "w:smartTag", "w:customXml",
                                         "w:sdt",       "w:sdtContent", "w:dir",      "w:bdo"};
 
+/// The ends of the two ranges of a move. Once the move is accepted there is no move left for them to mark: a reader
+/// would find a moved text that is nowhere, so they go with it.
+constexpr STNom kBornesDeplacement[] = {"w:moveFromRangeStart", "w:moveFromRangeEnd", "w:moveToRangeStart",
+                                        "w:moveToRangeEnd"};
+
+bool bBorneDeplacement(const CElementOOXML& element) {
+    return element.nGetTypeElement() == ETypeElement::Inconnu &&
+           std::ranges::find(kBornesDeplacement, element.Nom()) != std::end(kBornesDeplacement);
+}
+
 using Range = std::function<void(ElementPossede)>;
 
 bool bAccepteRevisionGardee(CElementOOXML& enfant, const Range& range);
@@ -43,7 +53,7 @@ bool bAccepteRevisionGardee(CElementOOXML& enfant, const Range& range) {
     if (enfant.nGetTypeElement() != ETypeElement::Inconnu) return false;
     auto& conteneur = *enfant.pclEn<CConteneurOOXML>();
     const STNom nom = enfant.Nom();
-    if (nom == "w:del" || nom == "w:moveFrom") return true;
+    if (nom == "w:del" || nom == "w:moveFrom" || bBorneDeplacement(enfant)) return true;
     if (nom == "w:ins" || nom == "w:moveTo") {
         for (ElementPossede& insere : conteneur.RetireElements()) range(std::move(insere));
         return true;
@@ -120,6 +130,11 @@ bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
 }
 
 void AccepteRevisionsMarquesParagraphe(CConteneurOOXML& blocs) {
+    // A move that spans paragraphs may have its range's ends among the blocks. Taken one by one, from the last: that
+    // needs no memory, and there are few.
+    for (size_t i = blocs.nGetNombreEnfants(); i-- > 0;) {
+        if (bBorneDeplacement(blocs.Enfant(i))) blocs.SupprimeElementTableau(i);
+    }
     const std::vector<CElementW_p*> paragraphes = blocs.ListeEnfantsParType<CElementW_p>();
     std::vector<CElementW_p*> sansMarque;
     size_t nReunis = 0;

@@ -32,13 +32,14 @@ using CElementW_moveFrom = TRevisionContenu<ETypeElement::W_moveFrom>;
 
 extern const FamilleEnfants kRevisions;
 
-/// Whether `enfant` is a revision, and so is not to be kept. What it inserts has then been handed to `receveur`.
+/// Whether `enfant` is a revision, or an end of a move's range, and so is not to be kept. What it inserts has then been
+/// handed to `receveur`.
 /// Revisions that are kept as unknown XML, as are those among the runs of a content control or a smart tag in a
 /// paragraph, are accepted too, inside such unknown wrappers as well.
 bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur);
 
-/// Clears the revisions of the paragraph marks in a list of blocks. A paragraph whose mark was deleted or moved away is
-/// joined to the next one, unless it is the last or ends a section.
+/// Clears the revisions of the paragraph marks in a list of blocks, and the ends of moves' ranges among them. A
+/// paragraph whose mark was deleted or moved away is joined to the next one, unless it is the last or ends a section.
 void AccepteRevisionsMarquesParagraphe(CConteneurOOXML& blocs);
 
 /// Orders the ISO 8601 dates of revisions. One that is missing or unreadable comes before any other.

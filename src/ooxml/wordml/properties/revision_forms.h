@@ -8,7 +8,7 @@ namespace zo {
 
 // The schema requires the author, an empty one too: a change read with w:author="" is written back with it.
 inline constexpr STAttribut kAttributsRevision[] = {
-    Attribut<&STRevision::id>("w:id"),
+    Attribut<&STRevision::id, kIdentifiant>("w:id"),
     Attribut<&STRevision::auteur>("w:author"),
     Attribut<&STRevision::date>("w:date").SiNonVide(),
 };

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "ooxml/tree/schema.h"
+#include "ooxml/values/forms.h"
 
 namespace zo {
 
 /// Who made a tracked change, and when.
 struct STRevision {
-    int32_t id = 0;
+    STIdentifiant id;
     std::string auteur;
     std::string date;  ///< ISO 8601, as it was read.
 };

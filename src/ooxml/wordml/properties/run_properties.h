@@ -107,7 +107,7 @@ struct STSoulignement {
 
 struct STAjustementTexte {
     uint32_t largeur = 0;  ///< In twips.
-    int32_t id = 0;
+    STIdentifiant id;
 };
 
 /// Tags such as "fr-FR"; empty when not given.
@@ -116,7 +116,7 @@ struct STLangues {
 };
 
 struct STDispositionAsieEst {
-    int32_t id = 0;
+    STIdentifiant id;
     ECrochets crochets = ECrochets::NonDefinis;
     std::optional<bool> combine, vertical, verticalCompresse;
 };

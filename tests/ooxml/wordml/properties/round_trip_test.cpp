@@ -195,6 +195,14 @@ TEST(RunProperties, AreNormalised) {
          R"(<w:moveTo w:id="4" w:author=""/><w:del w:id="0" w:author=""/><w:moveFrom w:id="3" w:author=""/>)"},
         {R"(<w:ins w:id="5" w:author="" w:date="2024-05-05T00:00:00Z"/>)",
          R"(<w:ins w:id="5" w:author="" w:date="2024-05-05T00:00:00Z"/>)"},
+        // An id that 32 bits do not hold, or that is no number, is its writer's: it goes back as it came.
+        {R"(<w:ins w:id="4294967297" w:author="A"/><w:del w:id="-2147483649"/><w:moveTo w:id="x7"/>)",
+         R"(<w:ins w:id="4294967297" w:author="A"/><w:del w:id="-2147483649" w:author=""/>)"
+         R"(<w:moveTo w:id="x7" w:author=""/>)"},
+        {R"(<w:fitText w:val="20" w:id="4294967296"/><w:eastAsianLayout w:id="9999999999" w:combine="1"/>)",
+         R"(<w:fitText w:val="20" w:id="4294967296"/><w:eastAsianLayout w:id="9999999999" w:combine="1"/>)"},
+        {R"(<w:ins w:id="2147483647" w:author="A"/><w:del w:id="-2147483648"/>)",
+         R"(<w:ins w:id="2147483647" w:author="A"/><w:del w:id="-2147483648" w:author=""/>)"},
     };
     for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_rPr>(wrapped("rPr", c.read)), wrapped("rPr", c.written));
 }
