@@ -177,10 +177,14 @@ private:
     bool bModifie(CElementW_tbl& tableau, uint32_t debut) override {
         if (bColonnesFigees(tableau)) return false;
         if (m_nPosition >= tableau.nGetNbColonnesGrille()) return false;
-        const std::vector<STEtendue> etendues = EtenduesDesCellules(
-            tableau, debut, [&](const CElementW_tr& ligne) { return ligne.pclGetCellule(m_nPosition); });
+        // The cells that go: a cell that spans other columns too only becomes narrower.
+        const auto retiree = [&](const CElementW_tr& ligne) -> CElementW_tc* {
+            CElementW_tc* cellule = ligne.pclGetCelluleEnColonne(m_nPosition);
+            return cellule && cellule->nGetFusionHorizontale() == 1 ? cellule : nullptr;
+        };
+        const std::vector<STEtendue> etendues = EtenduesDesCellules(tableau, debut, retiree);
         for (CElementW_tr* ligne : tableau.Lignes()) {
-            if (CElementW_tc* cellule = ligne->pclGetCellule(m_nPosition)) GardeSignets(*cellule);
+            if (CElementW_tc* cellule = retiree(*ligne)) GardeSignets(*cellule);
         }
         if (!Garde(tableau.pclSupprimeColonne(m_nPosition))) return false;
         for (const STEtendue etendue : etendues | std::views::reverse) SignaleRetrait(etendue);

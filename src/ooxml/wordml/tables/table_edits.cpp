@@ -276,7 +276,20 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
     std::vector<uint32_t>& largeurs = GrilleAModifier(*this, journal);
     largeurs.erase(largeurs.begin() + position);
     for (CElementW_tr* ligne : Lignes()) {
-        if (CElementW_tc* cellule = ligne->pclGetCellule(position)) journal.Retire(*cellule);
+        CElementW_tc* cellule = ligne->pclGetCelluleEnColonne(position);
+        if (!cellule) continue;
+        // A cell that spans other columns too stays, one column narrower: it holds their text as well.
+        if (const uint32_t colonnes = cellule->nGetFusionHorizontale(); colonnes > 1) {
+            CElementW_tcPr& proprietes = journal.Assure(*cellule, cellule->proprietes);
+            journal.Ajoute(proprietes, [ancienne = proprietes.colonnes](CElementW_tcPr& cible) {
+                cible.colonnes = ancienne;
+                cible.SignaleModification();
+            });
+            proprietes.colonnes = static_cast<int32_t>(colonnes - 1);
+            proprietes.SignaleModification();
+        } else {
+            journal.Retire(*cellule);
+        }
     }
     PlaceDeNouveau(journal, *this);
     return journal.pclRestauration();
