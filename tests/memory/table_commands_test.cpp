@@ -74,6 +74,8 @@ TEST(TableCommands, LeaveTheTableAsItWasAndAHistoryThatFitsIt) {
         {"column removal", [](Document& d, CElementW_tbl& t) { bSupprimeColonne(d, t, 0); }},
         {"column removal through a cell that spans it",
          [](Document& d, CElementW_tbl& t) { bSupprimeColonne(d, t, 1); }, &kSpanned},
+        {"column inserted through a cell that spans it", [](Document& d, CElementW_tbl& t) { bInsereColonne(d, t, 1); },
+         &kSpanned},
         {"row height", [](Document& d, CElementW_tbl& t) { bEcritHauteurLigne(d, *t.pclGetLigne(1), 25400); }},
         {"column width",
          [](Document& d, CElementW_tbl& t) { bEcritValeurColonne(d, t, 1, EValeurColonne::Largeur, 30000); }},

@@ -158,11 +158,18 @@ public:
 
 private:
     bool bModifie(CElementW_tbl& tableau, uint32_t debut) override {
-        if (bColonnesFigees(tableau) || !Garde(tableau.pclInsereColonneCopie(m_nModele, m_nPosition))) return false;
-        // A row that is too short gets its new cell last.
-        const auto nouvelle = [&](const CElementW_tr& ligne) {
-            const std::vector<CElementW_tc*> cellules = ligne.Cellules();
-            return cellules[std::min(m_nPosition, cellules.size() - 1)];
+        if (bColonnesFigees(tableau)) return false;
+        std::vector<const CElementW_tc*> anciennes;
+        for (const CElementW_tr* ligne : tableau.Lignes())
+            std::ranges::copy(ligne->Cellules(), std::back_inserter(anciennes));
+        std::ranges::sort(anciennes);
+        if (!Garde(tableau.pclInsereColonneCopie(m_nModele, m_nPosition))) return false;
+        // A row that is too short gets its new cell last; one whose cell spans the place of the column has none.
+        const auto nouvelle = [&](const CElementW_tr& ligne) -> CElementW_tc* {
+            for (CElementW_tc* cellule : ligne.Cellules()) {
+                if (!std::ranges::binary_search(anciennes, cellule)) return cellule;
+            }
+            return nullptr;
         };
         for (const STEtendue etendue : EtenduesDesCellules(tableau, debut, nouvelle)) SignaleInsertion(etendue);
         return true;
