@@ -195,6 +195,27 @@ TEST(ColumnValues, AreSharedByTheCellsAndUndoneOneByOne) {
     EXPECT_EQ(ValeurCommuneColonne(merged, 1, TypeLargeur), 2);
 }
 
+// The first row's first cell spans the first two columns: the second column's cells are those below it, and its third
+// holds the first row's second cell.
+TEST(ColumnValues, AreThoseOfTheCellsThatStandInTheColumnAlone) {
+    using enum EValeurColonne;
+    Document doc(R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="100"/><gridCol w="100"/></tblGrid><tr>)" +
+                 textCell("a", R"(<gridSpan val="2"/><tcW w="200" type="dxa"/>)") +
+                 textCell("b", R"(<tcW w="567" type="dxa"/>)") + "</tr><tr>" + textCell("c") +
+                 textCell("d", R"(<tcW w="1134" type="dxa"/>)") + textCell("e") + "</tr></tbl><p>{y}</p>");
+    auto& table = doc.nth<CElementW_tbl>();
+    const CElementW_tc &a = doc.nth<CElementW_tc>(0), &b = doc.nth<CElementW_tc>(1), &d = doc.nth<CElementW_tc>(3);
+    EXPECT_EQ(ValeurCommuneColonne(table, 1, Largeur), d.nGetLargeurCellule());
+    const int32_t wide = a.nGetLargeurCellule(), narrow = b.nGetLargeurCellule();
+    expectOneExactStep(*doc, [&] { EXPECT_TRUE(bEcritValeurColonne(doc, table, 1, Largeur, 30000)); });
+    EXPECT_EQ(d.nGetLargeurCellule(), 30000);
+    EXPECT_EQ(a.nGetLargeurCellule(), wide);
+    EXPECT_EQ(b.nGetLargeurCellule(), narrow);
+    expectOneExactStep(*doc, [&] { EXPECT_TRUE(bEcritValeurColonne(doc, table, 2, Largeur, 20000)); });
+    EXPECT_EQ(b.nGetLargeurCellule(), 20000);
+    EXPECT_EQ(ValeurCommuneColonne(table, 2, Largeur), 20000);
+}
+
 TEST(CellGrid, LeadsFromACoveredPlaceToItsCellAndFollowsTheTable) {
     // a spans two columns and two rows; f starts under a, past a's first column, and so goes on with no merge: it is a
     // cell of its own. The last row, which merges nothing, is asked for first. A bookmark stands among the rows.
