@@ -58,8 +58,8 @@ bool bCellulesEnveloppees(const CElementOOXML& element, bool bDansEnveloppe = fa
     return false;
 }
 
-/// The column edits count the cells of each row from its first, which in a row that leaves grid columns empty before
-/// it stands under a later column: they would take, or move out of their merges, the cells of another column.
+/// A row that leaves grid columns empty before its first cell has no cell under them: a column inserted there would
+/// give it a new cell at its end, under another column.
 bool bLigneDecalee(const CElementW_tbl& tableau) {
     return std::ranges::any_of(ElementsAvecEnveloppes<CElementW_tr>(tableau),
                                [](const CElementW_tr* ligne) { return ligne->nGetColonnesAvant() > 0; });
