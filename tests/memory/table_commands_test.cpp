@@ -32,6 +32,11 @@ const std::string kBody = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><gridCol
                           textCell("", "<vMerge/>") + textCell("d") + "</tr><tr>" + textCell("", "<vMerge/>") +
                           textCell("", "<vMerge/>") + "</tr></tbl><p>{y}</p>";
 
+/// A first row whose first cell spans both columns.
+const std::string kSpanned = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><gridCol w="1000"/></tblGrid><tr>)" +
+                             textCell("a", R"(<gridSpan val="2"/>)") + "</tr><tr>" + textCell("c") + textCell("d") +
+                             "</tr></tbl><p>{y}</p>";
+
 /// What the pass over the table computes for its rows and cells, which an edit must leave as a new pass finds it.
 std::vector<int> placesOf(const CElementW_tbl& table) {
     std::vector<int> places;
@@ -54,13 +59,23 @@ Ref<ISelectionCellules> cells(Document& document) {
 
 using Edit = std::function<void(Document&, CElementW_tbl&)>;
 
+struct STEdit {
+    const char* name;
+    Edit edit;
+    const std::string* body = &kBody;
+};
+
 TEST(TableCommands, LeaveTheTableAsItWasAndAHistoryThatFitsIt) {
-    const std::pair<const char*, Edit> edits[] = {
+    const STEdit edits[] = {
         {"row inside the merge", [](Document& d, CElementW_tbl& t) { bInsereLigne(d, t, 1); }},
         {"row after the last", [](Document& d, CElementW_tbl& t) { bAjouteLigne(d, t); }},
         {"removal of the merge's first row", [](Document& d, CElementW_tbl& t) { bSupprimeLigne(d, t, 0); }},
         {"column", [](Document& d, CElementW_tbl& t) { bInsereColonne(d, t, 1); }},
         {"column removal", [](Document& d, CElementW_tbl& t) { bSupprimeColonne(d, t, 0); }},
+        {"column removal through a cell that spans it",
+         [](Document& d, CElementW_tbl& t) { bSupprimeColonne(d, t, 1); }, &kSpanned},
+        {"column inserted through a cell that spans it", [](Document& d, CElementW_tbl& t) { bInsereColonne(d, t, 1); },
+         &kSpanned},
         {"row height", [](Document& d, CElementW_tbl& t) { bEcritHauteurLigne(d, *t.pclGetLigne(1), 25400); }},
         {"column width",
          [](Document& d, CElementW_tbl& t) { bEcritValeurColonne(d, t, 1, EValeurColonne::Largeur, 30000); }},
@@ -91,9 +106,9 @@ TEST(TableCommands, LeaveTheTableAsItWasAndAHistoryThatFitsIt) {
              Cree<COperationsTableauPlage>(*d, d.nth<CElementW_tc>(1))->SupprimeTableau();
          }},
     };
-    for (const auto& [name, edit] : edits) {
+    for (const auto& [name, edit, body] : edits) {
         {  // With memory to spare, the edit changes the table.
-            Document spared(kBody);
+            Document spared(*body);
             const std::string unchanged = Saved(*spared->pclGetPaquet())["word/document.xml"];
             edit(spared, spared.nth<CElementW_tbl>());
             EXPECT_NE(Saved(*spared->pclGetPaquet())["word/document.xml"], unchanged) << name;
@@ -104,7 +119,7 @@ TEST(TableCommands, LeaveTheTableAsItWasAndAHistoryThatFitsIt) {
         uint32_t y = 0;
         const size_t refused = failEachAllocationInTurn(
             [&] {
-                document.emplace(kBody);
+                document.emplace(*body);
                 before = Saved(*(*document)->pclGetPaquet())["word/document.xml"];
                 y = static_cast<uint32_t>((*document)->sGetTexteBrut().Vue().find(u'y'));
                 onY = document->range(y, 1);

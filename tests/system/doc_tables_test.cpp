@@ -160,8 +160,9 @@ TEST(TableCollections, AnswerTheRefusalOfTheirCommands) {
     EXPECT_EQ(document.steps(), 1);
 }
 
+// The last column is the one whose cells stand in it alone: the merged cell spans the other two.
 TEST_F(DocTables, AColumnsWidthBecomesFixedInOneStep) {
-    const Value column = table.get(ids::table::kColumns).at(1);
+    const Value column = table.get(ids::table::kColumns).at(2);
     column.set(kWidthType, 3).check();
     EXPECT_EQ(column.get(kWidth).errorCode(), 700091u);
     column.set(kWidth, 30.0).check();

@@ -55,6 +55,18 @@ TEST(DocParagraph, IsListedWithTheTablesAndFollowsEveryEdit) {
     EXPECT_EQ(textOf(joined), "b");
 }
 
+// The cell would be given back the bare paragraph that it loses: the removal answers success and leaves no step.
+TEST(DocParagraph, RemovesTheBareParagraphOfACellWithoutAStep) {
+    const OpenedDocument doc("<p>{x}</p><tbl><tr><tc><p/></tc>" + textCell("d") + "</tr></tbl><p>{e}</p>");
+    const Value list = doc.get(document::kParagraphs);
+    list.remove(1).check();
+    EXPECT_EQ(doc.steps(), 0);
+    EXPECT_EQ(list.size(), 5u);
+    list.remove(2).check();
+    EXPECT_EQ(doc.steps(), 1);
+    EXPECT_EQ(list.remove(5).errorCode(), static_cast<uint32_t>(Fault::NoSuchItem));
+}
+
 TEST(DocParagraph, AKeptListGainsAndLosesTheParagraphsThatComeAndGo) {
     const OpenedDocument doc("<p>{ab}</p><tbl><tr>" + textCell("c") + "</tr></tbl><p>{e}</p>");
     const Value list = doc.get(document::kParagraphs);

@@ -32,6 +32,13 @@ bool bFinitParUnParagraphe(const CConteneurOOXML& conteneur) {
     return false;
 }
 
+/// Whether a block is just the paragraph that a container left without one is given.
+bool bParagrapheNu(const CElementOOXML& bloc) {
+    const auto* paragraphe = bloc.pclEn<CElementW_p>();
+    return paragraphe && !paragraphe->proprietes && paragraphe->nGetNombreEnfants() == 0 &&
+           paragraphe->AttributsConserves().bEstVide();
+}
+
 Ref<IRestauration> pclAssureDernierParagraphe(CConteneurOOXML& conteneur) {
     if (conteneur.nGetTypeElement() == ETypeElement::W_body || bFinitParUnParagraphe(conteneur)) return nullptr;
     CJournalEdition journal;
@@ -122,11 +129,15 @@ bool CCommandeSupprimeElement::Applique() {
     const bool bFermeUneSection = !SectionsClosesPar(*element).empty();
     CConteneurOOXML& conteneur = ConteneurDeBlocs(*element, histoire);
 
+    const bool bNu = bParagrapheNu(*element);
+
     CJournalEdition journal;
     GardeLesSignetsQuiSortent(journal, *element);
     Garde(journal.pclRestauration());
     if (!Garde(pclSupprimeBloc(*element))) return false;
-    Garde(pclAssureDernierParagraphe(conteneur));
+    // The empty paragraph that ends a cell or a header, given another as bare in its place, leaves the story as it was:
+    // there is nothing to undo.
+    if (Garde(pclAssureDernierParagraphe(conteneur)) && bNu) return false;
 
     if (etiquette) {
         SignaleTexte(etendue->debut, etiquette, -1);

@@ -58,8 +58,8 @@ bool bCellulesEnveloppees(const CElementOOXML& element, bool bDansEnveloppe = fa
     return false;
 }
 
-/// The column edits count the cells of each row from its first, which in a row that leaves grid columns empty before
-/// it stands under a later column: they would take, or move out of their merges, the cells of another column.
+/// A row that leaves grid columns empty before its first cell has no cell under them: a column inserted there would
+/// give it a new cell at its end, under another column.
 bool bLigneDecalee(const CElementW_tbl& tableau) {
     return std::ranges::any_of(ElementsAvecEnveloppes<CElementW_tr>(tableau),
                                [](const CElementW_tr* ligne) { return ligne->nGetColonnesAvant() > 0; });
@@ -158,11 +158,18 @@ public:
 
 private:
     bool bModifie(CElementW_tbl& tableau, uint32_t debut) override {
-        if (bColonnesFigees(tableau) || !Garde(tableau.pclInsereColonneCopie(m_nModele, m_nPosition))) return false;
-        // A row that is too short gets its new cell last.
-        const auto nouvelle = [&](const CElementW_tr& ligne) {
-            const std::vector<CElementW_tc*> cellules = ligne.Cellules();
-            return cellules[std::min(m_nPosition, cellules.size() - 1)];
+        if (bColonnesFigees(tableau)) return false;
+        std::vector<const CElementW_tc*> anciennes;
+        for (const CElementW_tr* ligne : tableau.Lignes())
+            std::ranges::copy(ligne->Cellules(), std::back_inserter(anciennes));
+        std::ranges::sort(anciennes);
+        if (!Garde(tableau.pclInsereColonneCopie(m_nModele, m_nPosition))) return false;
+        // A row that is too short gets its new cell last; one whose cell spans the place of the column has none.
+        const auto nouvelle = [&](const CElementW_tr& ligne) -> CElementW_tc* {
+            for (CElementW_tc* cellule : ligne.Cellules()) {
+                if (!std::ranges::binary_search(anciennes, cellule)) return cellule;
+            }
+            return nullptr;
         };
         for (const STEtendue etendue : EtenduesDesCellules(tableau, debut, nouvelle)) SignaleInsertion(etendue);
         return true;
@@ -177,10 +184,14 @@ private:
     bool bModifie(CElementW_tbl& tableau, uint32_t debut) override {
         if (bColonnesFigees(tableau)) return false;
         if (m_nPosition >= tableau.nGetNbColonnesGrille()) return false;
-        const std::vector<STEtendue> etendues = EtenduesDesCellules(
-            tableau, debut, [&](const CElementW_tr& ligne) { return ligne.pclGetCellule(m_nPosition); });
+        // The cells that go: a cell that spans other columns too only becomes narrower.
+        const auto retiree = [&](const CElementW_tr& ligne) -> CElementW_tc* {
+            CElementW_tc* cellule = ligne.pclGetCelluleEnColonne(m_nPosition);
+            return cellule && cellule->nGetFusionHorizontale() == 1 ? cellule : nullptr;
+        };
+        const std::vector<STEtendue> etendues = EtenduesDesCellules(tableau, debut, retiree);
         for (CElementW_tr* ligne : tableau.Lignes()) {
-            if (CElementW_tc* cellule = ligne->pclGetCellule(m_nPosition)) GardeSignets(*cellule);
+            if (CElementW_tc* cellule = retiree(*ligne)) GardeSignets(*cellule);
         }
         if (!Garde(tableau.pclSupprimeColonne(m_nPosition))) return false;
         for (const STEtendue etendue : etendues | std::views::reverse) SignaleRetrait(etendue);

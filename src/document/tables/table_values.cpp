@@ -11,11 +11,13 @@
 namespace zo {
 namespace {
 
-/// Cells that a vertical merge covers count, so that the rank means the same in every row.
+/// The cells that stand in that column of the grid alone. Cells that a vertical merge covers count, as they stand in
+/// their rows' columns; one that spans others too is not the column's, and its width is not that of the column.
 std::vector<CElementW_tc*> CellulesDeColonne(const CElementW_tbl& tableau, size_t colonne) {
     std::vector<CElementW_tc*> cellules;
     for (const CElementW_tr* ligne : tableau.Lignes()) {
-        if (CElementW_tc* cellule = ligne->pclGetCellule(colonne)) cellules.push_back(cellule);
+        CElementW_tc* cellule = ligne->pclGetCelluleEnColonne(colonne);
+        if (cellule && cellule->nGetFusionHorizontale() == 1) cellules.push_back(cellule);
     }
     return cellules;
 }

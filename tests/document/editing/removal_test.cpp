@@ -25,6 +25,38 @@ TEST(ElementRemoval, LeavesACellAnEmptyParagraph) {
     EXPECT_EQ(y->Etendue(), (STEtendue{1, 2}));
 }
 
+// A cell or a header that would be given back the bare paragraph that it loses is left as it is, with no step to undo;
+// an empty paragraph that has a format of its own goes, and its bare successor is one step.
+TEST(ElementRemoval, TakesNoStepToReplaceABareParagraphByAnother) {
+    const struct {
+        const char* where;
+        std::string body;
+        bool inHeader, removed;
+    } cases[] = {
+        {"alone in its cell", "<tbl><tr><tc><p/></tc>" + textCell("d") + "</tr></tbl><p>{y}</p>", false, false},
+        {"alone in a header", "<p>{y}</p>", true, false},
+        {"with a format, alone in its cell",
+         R"(<tbl><tr><tc><p><pPr><jc val="center"/></pPr></p></tc>)" + textCell("d") + "</tr></tbl><p>{y}</p>", false,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const Document doc(c.body);
+        IDocument& story = c.inHeader ? doc.header() : *doc;
+        CElementOOXML& paragraph = c.inHeader ? story.piGetRacineHistoire()->Blocs().Enfant(0) : doc.nth<CElementW_p>();
+        ASSERT_TRUE(paragraph.pclEn<CElementW_p>());
+        if (c.removed) {
+            expectOneExactStep(*doc, [&] { EXPECT_TRUE(bEnregistre<CCommandeSupprimeElement>(story, paragraph)); });
+            continue;
+        }
+        const std::string before = xmlOf(story.piGetRacineHistoire()->Blocs());
+        const size_t steps = doc.history().nGetNbAnnulations();
+        EXPECT_FALSE(bEnregistre<CCommandeSupprimeElement>(story, paragraph));
+        EXPECT_EQ(xmlOf(story.piGetRacineHistoire()->Blocs()), before);
+        EXPECT_EQ(doc.history().nGetNbAnnulations(), steps);
+    }
+}
+
 TEST(ElementRemoval, ReportsAListLabelFirst) {
     Document doc(R"(<p>{a}</p><p><pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>{bc}</p><p/>)",
                  [](Docx& docx) {

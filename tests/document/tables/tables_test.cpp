@@ -131,6 +131,42 @@ TEST(TableCommands, CountTheCellThatARemovedMergeUncovers) {
     EXPECT_EQ(afterD->nGetDebut(), 7u);
 }
 
+// The first row's first cell spans two of the three columns. Removing either of them leaves it one column narrower,
+// with its text, and takes from that row only a cell that stands in the column alone; a column inserted between them
+// widens it, and gives that row no cell.
+TEST(TableCommands, ResizeACellThatSpansTheColumnThatComesOrGoes) {
+    const std::string wide =
+        R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="100"/><gridCol w="100"/></tblGrid>)"
+        "<tr>" +
+        textCell("a", R"(<gridSpan val="2"/>)") + textCell("b") + "</tr><tr>" + textCell("c") + textCell("d") +
+        textCell("e") + "</tr></tbl><p>{y}</p>";
+    const struct {
+        bool insert;
+        size_t column;
+        const char* text;
+        uint32_t span;  // of the first row's first cell
+        uint32_t y;     // where the last paragraph starts, from 12
+    } cases[] = {
+        {false, 0, "x\na\nb\nd\ne\ny\n", 1, 10},     {false, 1, "x\na\nb\nc\ne\ny\n", 1, 10},
+        {false, 2, "x\na\nc\nd\ny\n", 2, 8},         {true, 0, "x\n\na\nb\n\nc\nd\ne\ny\n", 2, 14},
+        {true, 1, "x\na\nb\nc\n\nd\ne\ny\n", 3, 13}, {true, 2, "x\na\n\nb\nc\nd\n\ne\ny\n", 2, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.insert ? "inserted at " : "removed at ") + std::to_string(c.column));
+        Document doc(wide);
+        auto& table = doc.nth<CElementW_tbl>();
+        const auto y = doc.range(12, 1);
+        expectOneExactStep(*doc, [&] {
+            EXPECT_TRUE(c.insert ? bInsereColonne(doc, table, c.column) : bSupprimeColonne(doc, table, c.column));
+        });
+        EXPECT_EQ(textOf(doc), c.text);
+        EXPECT_EQ(y->nGetDebut(), c.y);
+        EXPECT_EQ(table.nGetNbColonnesGrille(), c.insert ? 4u : 2u);
+        const CElementW_tc& first = *table.pclGetLigne(0)->pclGetCellule(c.insert && c.column == 0 ? 1 : 0);
+        EXPECT_EQ(first.nGetFusionHorizontale(), c.span);
+    }
+}
+
 TEST(TableCommands, RefillAnEmptiedTable) {
     Document doc(kSquare);
     auto& square = doc.nth<CElementW_tbl>();
@@ -157,6 +193,27 @@ TEST(ColumnValues, AreSharedByTheCellsAndUndoneOneByOne) {
     EXPECT_FALSE(bEcritValeurColonne(doc, merged, 1, Pourcentage, 50));
     expectOneExactStep(*doc, [&] { bEcritValeurColonne(doc, merged, 0, TypeLargeur, 3); });
     EXPECT_EQ(ValeurCommuneColonne(merged, 1, TypeLargeur), 2);
+}
+
+// The first row's first cell spans the first two columns: the second column's cells are those below it, and its third
+// holds the first row's second cell.
+TEST(ColumnValues, AreThoseOfTheCellsThatStandInTheColumnAlone) {
+    using enum EValeurColonne;
+    Document doc(R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="100"/><gridCol w="100"/></tblGrid><tr>)" +
+                 textCell("a", R"(<gridSpan val="2"/><tcW w="200" type="dxa"/>)") +
+                 textCell("b", R"(<tcW w="567" type="dxa"/>)") + "</tr><tr>" + textCell("c") +
+                 textCell("d", R"(<tcW w="1134" type="dxa"/>)") + textCell("e") + "</tr></tbl><p>{y}</p>");
+    auto& table = doc.nth<CElementW_tbl>();
+    const CElementW_tc &a = doc.nth<CElementW_tc>(0), &b = doc.nth<CElementW_tc>(1), &d = doc.nth<CElementW_tc>(3);
+    EXPECT_EQ(ValeurCommuneColonne(table, 1, Largeur), d.nGetLargeurCellule());
+    const int32_t wide = a.nGetLargeurCellule(), narrow = b.nGetLargeurCellule();
+    expectOneExactStep(*doc, [&] { EXPECT_TRUE(bEcritValeurColonne(doc, table, 1, Largeur, 30000)); });
+    EXPECT_EQ(d.nGetLargeurCellule(), 30000);
+    EXPECT_EQ(a.nGetLargeurCellule(), wide);
+    EXPECT_EQ(b.nGetLargeurCellule(), narrow);
+    expectOneExactStep(*doc, [&] { EXPECT_TRUE(bEcritValeurColonne(doc, table, 2, Largeur, 20000)); });
+    EXPECT_EQ(b.nGetLargeurCellule(), 20000);
+    EXPECT_EQ(ValeurCommuneColonne(table, 2, Largeur), 20000);
 }
 
 TEST(CellGrid, LeadsFromACoveredPlaceToItsCellAndFollowsTheTable) {

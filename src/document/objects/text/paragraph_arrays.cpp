@@ -4,6 +4,7 @@
 #include "document/editing/element_removal.h"
 #include "document/locks.h"
 #include "document/objects/text/paragraph.h"
+#include "document/stories/element_span.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/wordml/body/story.h"
 
@@ -50,7 +51,11 @@ EStatutVM CTableauVMDocument::veSupprime(uint32_t position, const STAppel&) {
     if (position >= blocs.size()) return EStatutVM::Introuvable;
     // The handle is null when the paragraph has been destroyed since.
     CElementOOXML* bloc = blocs[position].get();
-    return bloc && bEnregistre<CCommandeSupprimeElement>(*histoire, *bloc) ? EStatutVM::Succes : EStatutVM::Introuvable;
+    if (!bloc) return EStatutVM::Introuvable;
+    // A paragraph that stays is the bare one that ends a cell or a header, which would only be given another as bare.
+    if (bEnregistre<CCommandeSupprimeElement>(*histoire, *bloc) || EtendueDe(*histoire, *bloc))
+        return EStatutVM::Succes;
+    return EStatutVM::Introuvable;
 }
 
 }  // namespace zo

@@ -33,6 +33,16 @@ CElementW_tc* CElementW_tr::pclGetCellule(size_t rang) const {
     return nullptr;
 }
 
+CElementW_tc* CElementW_tr::pclGetCelluleEnColonne(size_t colonne) const {
+    for (const ElementPossede& enfant : Enfants()) {
+        auto* cellule = enfant->pclEn<CElementW_tc>();
+        if (!cellule || cellule->place.colonne < 0) continue;
+        const auto debut = static_cast<uint64_t>(cellule->place.colonne);
+        if (debut <= colonne && colonne < debut + cellule->nGetFusionHorizontale()) return cellule;
+    }
+    return nullptr;
+}
+
 CElementW_Bordure* CElementW_tr::pclGetBordureExceptionLigne(ECoteBordure cote) const {
     return exceptions ? exceptions->pclGetBordure(cote) : nullptr;
 }

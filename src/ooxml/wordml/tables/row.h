@@ -19,6 +19,9 @@ public:
     std::vector<CElementW_tc*> Cellules() const { return ListeEnfantsParType<CElementW_tc>(); }
     /// Counted among the cells, whatever they span; null past the last.
     CElementW_tc* pclGetCellule(size_t rang) const;
+    /// The cell that covers a column of the grid, from where it starts to as many columns as it spans; null where none
+    /// does. The places must be up to date.
+    CElementW_tc* pclGetCelluleEnColonne(size_t colonne) const;
 
     /// True for the rows that head the table, and for the one after them.
     bool bLigneDeTete() const { return place.bDeTete; }

@@ -157,10 +157,31 @@ std::vector<uint32_t>& GrilleAModifier(CElementW_tbl& tableau, CJournalEdition& 
     return grille.largeurs;
 }
 
+/// Makes a cell span one column more or less of the grid, that column's width with it when its own is a fixed one.
+void ChangeEtendue(CElementW_tc& cellule, int32_t colonnes, int32_t largeur, CJournalEdition& journal) {
+    CElementW_tcPr& proprietes = journal.Assure(cellule, cellule.proprietes);
+    journal.Ajoute(proprietes, [ancienne = proprietes.colonnes](CElementW_tcPr& cible) {
+        cible.colonnes = ancienne;
+        cible.SignaleModification();
+    });
+    const auto etendue = static_cast<int32_t>(cellule.nGetFusionHorizontale()) + colonnes;
+    proprietes.colonnes = etendue;
+    proprietes.SignaleModification();
+    if (STLargeur* fixe = pclLargeurFixe(cellule)) {
+        journal.Ajoute(proprietes, [ancienne = *fixe](CElementW_tcPr& cible) { cible.largeur = ancienne; });
+        fixe->SetMicrons(std::max(nTronque<int32_t>(int64_t{fixe->nGetMicrons()} + int64_t{colonnes} * largeur), 0));
+    }
+}
+
+/// A cell that spans the place of the new column from a column before it spans the new one too; any other row gets a
+/// cell of its own there.
 void InsereCellule(CElementW_tr& ligne, size_t modele, size_t position, int32_t largeur, CJournalEdition& journal) {
+    CElementW_tc* suivante = ligne.pclGetCelluleEnColonne(position);
+    if (suivante && static_cast<uint64_t>(suivante->place.colonne) < position)
+        return ChangeEtendue(*suivante, 1, largeur, journal);
     auto cellule = pclNouvelleCellule(largeur);
-    if (const CElementW_tc* celluleModele = ligne.pclGetCellule(modele)) CopieBordures(*celluleModele, *cellule);
-    const CElementW_tc* suivante = ligne.pclGetCellule(position);
+    if (const CElementW_tc* celluleModele = ligne.pclGetCelluleEnColonne(modele))
+        CopieBordures(*celluleModele, *cellule);
     journal.Insere(suivante ? STPlace::De(*suivante) : STPlace::EnFin(ligne), std::move(cellule));
 }
 
@@ -272,11 +293,19 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonne(size_t position) {
 
 Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
     if (position >= nGetNbColonnesGrille()) return nullptr;
+    const int32_t largeur = nGetLargeurColonne(position);
     CJournalEdition journal;
     std::vector<uint32_t>& largeurs = GrilleAModifier(*this, journal);
     largeurs.erase(largeurs.begin() + position);
     for (CElementW_tr* ligne : Lignes()) {
-        if (CElementW_tc* cellule = ligne->pclGetCellule(position)) journal.Retire(*cellule);
+        CElementW_tc* cellule = ligne->pclGetCelluleEnColonne(position);
+        if (!cellule) continue;
+        // A cell that spans other columns too stays, one column narrower: it holds their text as well.
+        if (cellule->nGetFusionHorizontale() > 1) {
+            ChangeEtendue(*cellule, -1, largeur, journal);
+        } else {
+            journal.Retire(*cellule);
+        }
     }
     PlaceDeNouveau(journal, *this);
     return journal.pclRestauration();
