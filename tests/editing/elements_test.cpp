@@ -601,6 +601,41 @@ TEST(Tables, ADragTakesFromTheColumnOfTheNextCellThatAControlHolds) {
     EXPECT_NEAR(table.nGetLargeurColonne(1), second - 5000, 18);
 }
 
+// A row may hold more columns than the grid has, which the drag does not add to the grid: a cell past its end takes
+// the width alone, and one whose border lies past it has nothing to move.
+TEST(Tables, ADragAddsNoColumnToTheGrid) {
+    const std::string grid = "<tblGrid><gridCol w='1000'/><gridCol w='1000'/></tblGrid>";
+    const std::string cell = "<tc><tcPr><tcW w='1000' type='dxa'/></tcPr><p>{x}</p></tc>";
+    const struct {
+        const char* what;
+        std::string row;
+        uint32_t position;
+        size_t cell;  ///< The one that takes the width, if any.
+    } cases[] = {
+        {"a cell that spans past the grid", "<tc><tcPr><gridSpan val='5'/></tcPr><p>{a}</p></tc>", 0, SIZE_MAX},
+        {"a cell past the grid", cell + cell + cell, 4, 2},
+        {"a cell whose neighbour is past the grid", cell + cell + cell, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc("<tbl>" + grid + "<tr>" + c.row + "</tr></tbl><p/>");
+        const std::string before = doc.shown();
+        const auto& table = doc.nth<CElementW_tbl>();
+        const auto width = [&] { return doc.nth<CElementW_tc>(c.cell == SIZE_MAX ? 0 : c.cell).nGetLargeurCellule(); };
+        const int32_t widthBefore = width();
+        doc.api().pclGetPoigneeColonne(c.position, 0)->Deplace(0, 0, 5000, 0);
+        EXPECT_EQ(table.nGetNbColonnesGrille(), 2u);
+        if (c.cell == SIZE_MAX) {
+            EXPECT_EQ(doc->Annulation().nGetNbAnnulations(), 0u);
+            EXPECT_EQ(doc.shown(), before);
+            continue;
+        }
+        EXPECT_NE(width(), widthBefore);
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before);
+    }
+}
+
 TEST(Tables, ARowIsResizedAgainAfterRedoHasRemadeIt) {
     Edited doc;
     doc.api().EnregistreCommandeTableau(0, 1, 1);

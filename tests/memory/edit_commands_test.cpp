@@ -213,6 +213,41 @@ TEST(EditCommands, KeepTheStepThatAnEditCannotJoin) {
 }
 
 /// A word typed one key at a time is one step, which memory running out undoes or redoes whole or leaves where it was.
+/// A drag of a border that memory runs out for is no step and has changed nothing; one that went through is undone
+/// whole: the grid, each cell's width and the row's height.
+TEST(EditCommands, MoveATableBorderWholeOrNotAtAll) {
+    const std::string body =
+        "<tbl><tblPr/><tblGrid><gridCol w=\"2835\"/><gridCol w=\"2835\"/></tblGrid><tr><tc><p>{a}</p></tc>"
+        "<tc><tcPr><tcW w=\"2835\" type=\"dxa\"/></tcPr><p>{b}</p></tc></tr><tr><tc><p>{c}</p></tc><tc><p>{d}</p>"
+        "</tc></tr></tbl><p/>";
+    const std::pair<int32_t, int32_t> moves[] = {{3000, 0}, {-90000, 0}, {0, 4000}};
+    for (const auto& [column, row] : moves) {
+        std::optional<test::Document> doc;
+        std::string original;
+        const auto shown = [&] { return test::xmlOf((*doc)->piGetRacineHistoire()->Blocs()); };
+        const size_t refused = test::failEachAllocationInTurn(
+            [&] {
+                doc.emplace(body);
+                original = shown();
+            },
+            [&] { TexteRicheDe(**doc).pclGetPoigneeColonne(0, 0)->Deplace(0, 0, column, row); },
+            [&](size_t allowed) {
+                CGestionnaireAnnulation& history = doc->history();
+                const size_t steps = history.nGetNbAnnulations();
+                EXPECT_LE(steps, 1u) << column << ", " << row << ", " << allowed << " allocations";
+                if (steps == 0) {
+                    EXPECT_EQ(shown(), original) << column << ", " << row << ", " << allowed;
+                }
+                if (steps == 1) {
+                    EXPECT_NE(shown(), original) << column << ", " << row << ", " << allowed;
+                    history.Annule();
+                    EXPECT_EQ(shown(), original) << column << ", " << row << ", " << allowed;
+                }
+            });
+        EXPECT_GT(refused, 0u) << column << ", " << row;
+    }
+}
+
 TEST(EditCommands, ReplayATypedWordWholeOrLeaveItWhereItWas) {
     const char* const bodies[] = {
         "<p>{one}</p>",

@@ -131,15 +131,20 @@ void CCommandeInsereTableau::AppliqueStyle(ITableauDocument& tableau) {
 bool CCommandeRedimensionneTableau::Applique() {
     const auto place = ChercheCellule(Histoire().pclGetRacine(), m_nPosition);
     if (!place) return false;
+    bool bChange = false;
     for (const auto [colonne, ligne] : m_deplacements) {
-        if (colonne != 0) DeplaceColonne(*place, colonne);
-        if (ligne != 0) DeplaceLigne(*place->ligne, ligne);
+        if (colonne != 0) bChange |= bDeplaceColonne(*place, colonne);
+        if (ligne != 0) {
+            DeplaceLigne(*place->ligne, ligne);
+            bChange = true;
+        }
     }
-    Signale(place->etendueTableau.debut, place->etendueTableau.nLongueur(), ENatureModification::Propriete);
-    return m_deplacements.front().colonne != 0 || m_deplacements.front().ligne != 0;
+    if (bChange)
+        Signale(place->etendueTableau.debut, place->etendueTableau.nLongueur(), ENatureModification::Propriete);
+    return bChange;
 }
 
-void CCommandeRedimensionneTableau::DeplaceColonne(const STPositionCellule& place, int32_t delta) {
+bool CCommandeRedimensionneTableau::bDeplaceColonne(const STPositionCellule& place, int32_t delta) {
     ITableauDocument& tableau = *place.tableau;
     const size_t colonne = place.colonne + place.cellule->nGetFusionHorizontale() - 1;
     const bool bAVoisine = place.voisine || colonne + 1 < tableau.nGetNbColonnesGrille();
@@ -148,24 +153,31 @@ void CCommandeRedimensionneTableau::DeplaceColonne(const STPositionCellule& plac
     const int64_t voulue = bAVoisine ? std::min(gauche + delta, total - kDimensionMin) : gauche + delta;
     const int32_t nouvelle = std::max(nBorne(voulue), kDimensionMin);
 
-    if (tableau.grille) Garde(pclPreserveValeur(*tableau.grille, &CElementW_tblGrid::largeurs));
-    FixeLargeur(tableau, colonne, nouvelle);
-    if (bAVoisine && total > nouvelle) FixeLargeur(tableau, colonne + 1, nBorne(total - nouvelle));
+    if (colonne < tableau.nGetNbColonnesGrille())
+        Garde(pclPreserveValeur(*tableau.grille, &CElementW_tblGrid::largeurs));
+    bool bChange = bFixeLargeur(tableau, colonne, nouvelle);
+    if (bAVoisine && total > nouvelle) bChange |= bFixeLargeur(tableau, colonne + 1, nBorne(total - nouvelle));
+    return bChange;
 }
 
-/// A cell that spans several columns keeps its own width.
-void CCommandeRedimensionneTableau::FixeLargeur(ITableauDocument& tableau, size_t colonne, int32_t largeur) {
-    tableau.SetLargeurColonne(colonne, largeur);
+/// A cell that spans several columns keeps its own width. A column that a row's cells reach past the end of the grid
+/// has no width there: the drag gives one to its cells and adds no column to the grid, which would then have columns
+/// that no other row knows of.
+bool CCommandeRedimensionneTableau::bFixeLargeur(ITableauDocument& tableau, size_t colonne, int32_t largeur) {
+    bool bChange = colonne < tableau.nGetNbColonnesGrille();
+    if (bChange) tableau.SetLargeurColonne(colonne, largeur);
     for (const ILigneDocument* ligne : ElementsAvecEnveloppes<CElementW_tr>(tableau)) {
         size_t ici = ligne->nGetColonnesAvant();
         for (ICelluleDocument* cellule : ElementsAvecEnveloppes<CElementW_tc>(*ligne)) {
             if (ici == colonne && cellule->nGetFusionHorizontale() == 1) {
                 Garde(pclPreserveChamp(*cellule, &CElementW_tc::proprietes));
                 FixeLargeurCellule(*cellule, largeur);
+                bChange = true;
             }
             ici += cellule->nGetFusionHorizontale();
         }
     }
+    return bChange;
 }
 
 void CCommandeRedimensionneTableau::DeplaceLigne(ILigneDocument& ligne, int32_t delta) {

@@ -67,9 +67,10 @@ private:
     static constexpr uint32_t kGenreFusion = 3;
 
     bool Applique() override;
-    void DeplaceColonne(const STPositionCellule& place, int32_t delta);
+    /// Whether it changed anything.
+    bool bDeplaceColonne(const STPositionCellule& place, int32_t delta);
     void DeplaceLigne(ILigneDocument& ligne, int32_t delta);
-    void FixeLargeur(ITableauDocument& tableau, size_t colonne, int32_t largeur);
+    bool bFixeLargeur(ITableauDocument& tableau, size_t colonne, int32_t largeur);
 
     const uint32_t m_nPosition;
     const int32_t m_nHauteurAffichee;

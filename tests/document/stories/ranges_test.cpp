@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "document/objects/text/fragment.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/document/support/fake_pages.h"
 
@@ -134,6 +135,10 @@ TEST(Ranges, AMarkIsDrawnAgainOnlyWhenItChanges) {
     const auto range = doc.range(0, 1);
     for (int i = 0; i < 2; ++i) range->SetMarque({EGenreMarque::Ondulation, 0xFF, 255});
     EXPECT_EQ(pages.overlayRefreshes, 1);
+
+    const auto fragment = pclCreeDocFragmentVM(doc.get(), STEtendue{0, 1});
+    for (const bool highlighted : {true, true, false}) fragment->SetSurligne(highlighted);
+    EXPECT_EQ(pages.overlayRefreshes, 3);
 }
 
 TEST(Selection, GivesItsEndsInOrder) {

@@ -140,8 +140,7 @@ void CDocFragmentVM::SetSurligne(bool bSurligne) {
     if (!m_plage || bSurligne == bEstSurligne()) return;
     STMarquePlage marque = m_plage->Marque();
     marque.genre = bSurligne ? EGenreMarque::Surlignage : EGenreMarque::Aucune;
-    m_plage->SetMarque(marque);
-    m_plage->NotifieHistoire();
+    m_plage->SetMarque(marque);  // Which has the marks drawn again.
 }
 
 CXString CDocFragmentVM::sGetStyle() const {
