@@ -191,6 +191,16 @@ TEST(Import, SplicesAnyShapeOfSource) {
     }
 }
 
+// A pasted bookmark whose id the document has takes one that neither the document nor another pasted bookmark, which
+// keeps its own, has.
+TEST(Import, RenumbersABookmarkPastTheIdsThatOthersKeep) {
+    Edited doc(R"(<p><bookmarkStart id="0" name="a"/>{ab}<bookmarkEnd id="0"/></p>)");
+    const Edited source(R"(<p><bookmarkStart id="0" name="b"/>{X}<bookmarkEnd id="0"/>)"
+                        R"(<bookmarkStart id="1" name="c"/>{Y}<bookmarkEnd id="1"/></p>)");
+    ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 1));
+    EXPECT_THAT(savedMarks(*doc), testing::ElementsAre("Start0a", "Start2b", "End2", "Start1c", "End1", "End0"));
+}
+
 TEST(Import, EndsABookmarkThatFollowsTheLastMark) {
     Edited doc("<p>{ab}</p>");
     const Edited source("<p><bookmarkStart id=\"0\" name=\"n\"/>{XY}</p><bookmarkEnd id=\"0\"/>");

@@ -159,6 +159,32 @@ TEST(Caret, MovesByCharactersWithinTheStory) {
     EXPECT_EQ(editor.caret().pclGetPlage()->nGetDebut(), 2u);
 }
 
+// A selection takes in the story's last mark by characters as it does by lines and units, and a key that extends
+// rightwards never draws its end back. The caret itself stays before that mark.
+TEST(Caret, ExtendsByCharactersOverTheLastMark) {
+    const Editor editor("<p>{ab}</p>");
+    const host::Modifiers extending{.shift = true};
+    editor.document.selection().Place(1);
+    const struct {
+        Key key;
+        host::Modifiers modifiers;
+        std::pair<uint32_t, int32_t> expected;
+    } steps[] = {
+        {Key::Right, extending, {1, 1}}, {Key::Right, extending, {1, 2}}, {Key::Right, extending, {1, 2}},
+        {Key::Left, extending, {1, 1}},  {Key::Right, extending, {1, 2}}, {Key::Right, {}, {2, 0}},
+        {Key::Right, {}, {2, 0}},        {Key::End, extending, {2, 1}},   {Key::Right, extending, {2, 1}},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        editor.control->press(steps[i].key, steps[i].modifiers);
+        EXPECT_EQ(selected(editor), steps[i].expected) << "step " << i;
+    }
+    // Typing over such a selection keeps the mark, which no edit removes.
+    editor.control->press(Key::Right, extending);
+    editor.control->type(u"c");
+    EXPECT_EQ(textOf(editor.document), "abc\n");
+    EXPECT_EQ(selected(editor), std::pair(3u, 0));
+}
+
 TEST(Caret, OnlyAMoveToALineEndLeavesItAtTheEnd) {
     const Editor editor("<p>{ab}</p>");
     CSuiviSelection& selection = editor.document.selection();

@@ -10,11 +10,13 @@
 namespace zo {
 namespace {
 
-/// Finds the place so many characters away. It stays before the story's last mark, and out of a surrogate pair.
+/// Finds the place so many characters away, out of a surrogate pair. A caret stays before the story's last mark; the
+/// end of a selection may take it in, as a selection by lines or to the end of the story does, so that extending
+/// rightwards never draws that end back.
 class CVisiteurAvanceCaracteres final : public CVisiteurDocument {
 public:
-    uint32_t nExecute(const CRacineHistoire& racine, uint32_t origine, int32_t nombre) {
-        const int64_t dernier = std::max(racine.nGetLongueur(), 1u) - 1;
+    uint32_t nExecute(const CRacineHistoire& racine, uint32_t origine, int32_t nombre, bool bPrendDerniereMarque) {
+        const int64_t dernier = bPrendDerniereMarque ? racine.nGetLongueur() : std::max(racine.nGetLongueur(), 1u) - 1;
         m_nCible = static_cast<uint32_t>(std::clamp<int64_t>(int64_t{origine} + nombre, 0, dernier));
         nParcourtDepuis(racine, m_nCible);
         if (!m_bDansUnePaire) return m_nCible;
@@ -72,7 +74,7 @@ void CCurseurSelection::DeplaceCaracteres(int32_t nombre) {
     const uint32_t cible = [&] {
         const CVerrouLectureDocument verrou(histoire);
         const CRacineHistoire racine = histoire->pclGetRacine();
-        return std::max(CVisiteurAvanceCaracteres().nExecute(racine, Ancre().position, nombre),
+        return std::max(CVisiteurAvanceCaracteres().nExecute(racine, Ancre().position, nombre, false),
                         nPremierePosition(racine));
     }();
     m_selection.DefinitDebut(cible);
@@ -83,7 +85,7 @@ void CCurseurSelection::EtendCaracteres(int32_t nombre) {
     if (!histoire || nombre == 0) return;
     Etend([&] {
         const CVerrouLectureDocument verrou(histoire);
-        return CVisiteurAvanceCaracteres().nExecute(histoire->pclGetRacine(), Extremite().position, nombre);
+        return CVisiteurAvanceCaracteres().nExecute(histoire->pclGetRacine(), Extremite().position, nombre, true);
     }());
 }
 

@@ -47,6 +47,7 @@ TEST(Search, FindsWhatShowsAsOneText) {
         {"<p>{cat\U0001F600 \U0001F600cat c\U0001D400cat}</p>", {u"cat", 0, true}, {{0, 3}, {8, 11}}},
         {"<p>{ab}</p><p>{ababab}</p><p>{ab}</p>", {u"ab"}, {{5, 7}}, STEtendue{4, 8}},
         {"<p>{ab}</p>", {u""}, {}},
+        {"<p>{concat cat}</p>", {u"cat", 0, true}, {{7, 10}}, STEtendue{3, 10}},
         {R"(<p><hyperlink><fldSimple instr="PAGE">{ab}</fldSimple></hyperlink></p>)", {u"ab"}, {{0, 2}}},
         {R"(<p><fldSimple instr="PAGE"><hyperlink>{ab}</hyperlink></fldSimple></p>)", {u"ab"}, {{0, 2}}},
         {"<p>{a}<smartTag>{b}<dir>{c}</dir></smartTag><sdt><sdtContent>{d}</sdtContent></sdt></p>",

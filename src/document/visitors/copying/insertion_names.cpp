@@ -110,6 +110,8 @@ void CRegistreNomsInsertion::Remplit(const CRacineHistoire& destination, const S
     CCollecteurSignetsSource signets(*this);
     source(signets);
 
+    // A new id is free in the document and among the pasted ids that are kept as they are: one that only the
+    // document left free could be that of another pasted bookmark, and two bookmarks would then share it.
     int32_t candidat = 0;
     for (const int32_t id : signets.gardes) {
         while (m_idsDestination.contains(candidat) || signets.gardes.contains(candidat)) ++candidat;
