@@ -58,6 +58,11 @@ TEST(Rrule, BecomesAPatternThatSurvivesAnExport) {
         {"FREQ=WEEKLY;BYDAY=MO,XX,", "||||1", "FREQ=WEEKLY;BYDAY=MO"},
         {"FREQ=WEEKLY;BYDAY=1", "||||2", "FREQ=WEEKLY;BYDAY=TU"},
         {"FREQ=MONTHLY;BYDAY=2XX", "||9||", "FREQ=MONTHLY;BYMONTHDAY=9"},
+        // Keys, frequencies and weekdays leave out case and accents, character by character: the last two bytes of
+        // "ꊪ" are not "SA".
+        {"FREQ=MONTHLY;BYDAY=2t\xC3\x9A", "||9||2&", "FREQ=MONTHLY;BYDAY=2TU;BYMONTHDAY=9"},
+        {"FREQ=MONTHLY;BYDAY=2\xEA\x8A\xAA,MO", "||9||1", "FREQ=MONTHLY;BYDAY=MO"},
+        {"FR\xC3\x89Q=DA\xC3\x8DLY;COUNT=2", "||||*", "FREQ=DAILY;COUNT=2"},
         // A control character, which the writer leaves out, is read as left out.
         {"FREQ=DAILY;BYHOUR=9\x0C;BYMINUTE=\x7F"
          "0",

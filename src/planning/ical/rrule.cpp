@@ -6,6 +6,7 @@
 
 #include "planning/ical/content_line.h"
 #include "runtime/text/encoding.h"
+#include "runtime/text/locale_text.h"
 #include "runtime/text/text_utils.h"
 
 namespace zo {
@@ -27,25 +28,38 @@ constexpr struct {
     {"WKST", &CRegleRRULE::debutSemaine},
 };
 
+bool bEstASCII(std::u16string_view texte) {
+    return std::ranges::all_of(texte, [](char16_t c) { return c < 0x80; });
+}
+
+/// As `bEstMotRRULE`, of characters already decoded.
+bool bEstMotLarge(std::u16string_view texte, std::string_view mot) {
+    const std::u16string large = sDepuisUTF8(mot);
+    return bEstASCII(texte) ? bEgalSansCasseASCII(SansBlancs(texte), large) : nCompareSansBlancs(texte, large) == 0;
+}
+
 STJourRRULE LitJour(std::string_view texte) {
     texte = SansBlancs(texte);
-    const std::string_view nom = texte.substr(texte.size() - std::min(texte.size(), kLongueurNomJour));
+    // The weekday is the item's last two characters, which are not its last two bytes when one is beyond ASCII.
+    const std::u16string caracteres = sDepuisUTF8(texte);
+    const std::u16string_view nom =
+        std::u16string_view(caracteres).substr(caracteres.size() - std::min(caracteres.size(), kLongueurNomJour));
     STJourRRULE lu{.rang = nTexteVersEntier(texte)};
     for (uint32_t jour = STJourRRULE::kLundi; jour <= STJourRRULE::kDimanche; ++jour) {
-        if (bEstMotICS(nom, kNomsJours[jour])) lu.jour = jour;
+        if (bEstMotLarge(nom, kNomsJours[jour])) lu.jour = jour;
     }
     return lu;
 }
 
 bool bLitPartie(CRegleRRULE& regle, std::string_view cle, std::string_view valeur) {
-    if (bEstMotICS(cle, "FREQ")) {
+    if (bEstMotRRULE(cle, "FREQ")) {
         regle.frequence = valeur;
-    } else if (bEstMotICS(cle, "COUNT")) {
+    } else if (bEstMotRRULE(cle, "COUNT")) {
         regle.fin = EFinRepetition::ApresNombre;
         // Neither a count nor an interval has a sign: one below 0 is none, as a count of 0 gives no occurrence
         // either, and the pattern would take a wrapped interval for a step of billions, written back as such.
         regle.nombre = std::max(0, nTexteVersEntier(valeur));
-    } else if (bEstMotICS(cle, "UNTIL")) {
+    } else if (bEstMotRRULE(cle, "UNTIL")) {
         // An until that is no day is left out, as the writer leaves it out: kept, it ended the repetition before its
         // first occurrence, and what was written back repeated without end, the count that it replaced lost.
         CDateICS jusqua = regle.jusqua;
@@ -53,16 +67,16 @@ bool bLitPartie(CRegleRRULE& regle, std::string_view cle, std::string_view valeu
             regle.fin = EFinRepetition::JusquALaDate;
             regle.jusqua = jusqua;
         }
-    } else if (bEstMotICS(cle, "BYDAY")) {
+    } else if (bEstMotRRULE(cle, "BYDAY")) {
         // An item that names no weekday, or an empty one, is no day: the pattern would take its code for Sunday.
         for (const std::string_view texte : DecoupeChamps(valeur, ",")) {
             if (const STJourRRULE jour = LitJour(texte); jour.jour != STJourRRULE::kInconnu)
                 regle.jours.push_back(jour);
         }
-    } else if (bEstMotICS(cle, "INTERVAL")) {
+    } else if (bEstMotRRULE(cle, "INTERVAL")) {
         regle.intervalle = static_cast<uint32_t>(std::max(0, nTexteVersEntier(valeur)));
     } else {
-        const auto partie = std::ranges::find_if(kPartiesTextes, [&](auto& p) { return bEstMotICS(cle, p.cle); });
+        const auto partie = std::ranges::find_if(kPartiesTextes, [&](auto& p) { return bEstMotRRULE(cle, p.cle); });
         if (partie == std::end(kPartiesTextes)) return false;
         regle.*partie->champ = valeur;
     }
@@ -80,6 +94,12 @@ std::string sTexteJours(const std::vector<STJourRRULE>& jours) {
 }
 
 }  // namespace
+
+bool bEstMotRRULE(std::string_view texte, std::string_view mot) {
+    if (std::ranges::none_of(texte, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return bEstMotICS(texte, mot);
+    return bEstMotLarge(sDepuisUTF8(texte), mot);
+}
 
 bool bAnalyseRRULE(CRegleRRULE& regle, std::string_view texte) {
     // What no calendar can hold is read as the writer leaves it out, so that a part comes back as it is written: a

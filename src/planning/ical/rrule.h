@@ -36,6 +36,10 @@ struct CRegleRRULE {
     void Reinitialise() { *this = {}; }
 };
 
+/// Whether a key or a word of an RRULE, in UTF-8, is `mot`, leaving out case, accents and the blanks at both ends. A
+/// character beyond ASCII is compared whole, never byte by byte.
+bool bEstMotRRULE(std::string_view texte, std::string_view mot);
+
 /// Adds what `texte` says: a part replaces an earlier one of its key, but weekdays accumulate. Answers whether any part
 /// was known.
 bool bAnalyseRRULE(CRegleRRULE& regle, std::string_view texte);

@@ -16,7 +16,7 @@ std::string sTousLes(uint32_t pas) {
 
 /// What the frequency and the start say by themselves.
 std::optional<STTextesMotif> TextesDeFrequence(const CRegleRRULE& rrule, const CDateICS& debut) {
-    const auto bEst = [&](std::string_view frequence) { return bEstMotICS(rrule.frequence, frequence); };
+    const auto bEst = [&](std::string_view frequence) { return bEstMotRRULE(rrule.frequence, frequence); };
     const uint32_t pas = rrule.intervalle;
     STTextesMotif textes;
     if (bEst("YEARLY") && pas <= 1) {
@@ -50,8 +50,8 @@ std::optional<STTextesMotif> TextesDeFrequence(const CRegleRRULE& rrule, const C
 /// rank in a rule without a frequency that has days of the month, which is a pattern that asks for both: the writer
 /// ranks its weekdays then, and only then.
 void AjouteJoursSemaine(STTextesMotif& textes, const CRegleRRULE& rrule) {
-    const bool bMensuelle = bEstMotICS(rrule.frequence, "MONTHLY");
-    const bool bRangDemandeLesDeux = bMensuelle || (bEstMotICS(rrule.frequence, "") && !rrule.joursMois.empty());
+    const bool bMensuelle = bEstMotRRULE(rrule.frequence, "MONTHLY");
+    const bool bRangDemandeLesDeux = bMensuelle || (bEstMotRRULE(rrule.frequence, "") && !rrule.joursMois.empty());
     for (const auto [rang, jour] : rrule.jours) {
         if (bRangDemandeLesDeux && rang != 0) textes.unJourSuffit = false;
         if (textes.joursSemaine.empty())
