@@ -102,6 +102,24 @@ TEST_F(Rendering, FitsAnElementIntoAThumbnail) {
     }
 }
 
+TEST_F(Rendering, RefusesAThumbnailMarginThatLeavesNoRoom) {
+    auto& block = putBlock({0, 0, 200, 100}, kRed);
+    const struct {
+        CSizeF size;
+        double margin;
+    } cases[] = {{{100, 100}, 50}, {{100, 100}, 60}, {{200, 100}, 50}, {{100, 100}, NAN}, {{100, 100}, -INFINITY}};
+    for (const auto& c : cases) {
+        error.Reinitialise();
+        EXPECT_FALSE(pclDessineEnImage(block, call, c.size, c.margin)) << c.margin;
+        EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide) << c.margin;
+    }
+    // Larger than the picture, the element is cut at its edges.
+    error.Reinitialise();
+    const auto picture = pictureOf(pclDessineEnImage(block, call, {100, 100}, -50));
+    EXPECT_EQ(BitmapCanvas(*picture).ink(), (CXRect{0, 0, 100, 100}));
+    EXPECT_FALSE(error.bEnErreur());
+}
+
 TEST_F(Rendering, EnlargesADefaultTextInAThumbnailOnly) {
     const auto inkWidth = [&](CDiagForme& shape) {
         shape.Texte().ModifieTexteBrut(u"HH");
