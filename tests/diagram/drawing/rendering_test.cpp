@@ -127,8 +127,15 @@ TEST_F(Rendering, EnlargesADefaultTextInAThumbnailOnly) {
         return ink.droite - ink.gauche;
     };
     auto& topLevel = put<CDiagForme>(diagram, {0, 0, 100, 100});
-    EXPECT_NEAR(inkWidth(topLevel), 2 * inkWidth(*Cree<CDiagForme>()), 4);
+    const int32_t plain = inkWidth(*Cree<CDiagForme>());
+    EXPECT_NEAR(inkWidth(topLevel), 2 * plain, 4);
     EXPECT_EQ(topLevel.Texte().GetPolice().taille, 12);
+    // Neither a model inside a group nor a text of its own size.
+    EXPECT_NEAR(inkWidth(add<CDiagForme>(put<CDiagGroupe>(diagram, {0, 0, 100, 100}), {0, 0, 100, 100})), plain, 2);
+    STContenuTexte smaller = topLevel.Texte().Contenu();
+    smaller.police.taille = 11;
+    topLevel.Texte().SetContenu(smaller);
+    EXPECT_NEAR(inkWidth(topLevel), plain * 11 / 12, 2);
 }
 
 }  // namespace
