@@ -1,6 +1,8 @@
 // diagram/drawing/rendering.cpp: sizes the surfaces that diagrams and elements are drawn on, and hands out the result.
 #include "diagram/drawing/rendering.h"
 
+#include <cmath>
+
 #include "abi/painting/image_object.h"
 #include "abi/vm_host.h"
 #include "diagram/drawing/diagram_drawing.h"
@@ -120,6 +122,11 @@ CXBuffer sRendDessin(CDiagramme& diagramme, CXError& erreur) {
 Ref<IElementVM> pclDessineEnImage(CDiagForme& element, const STAppel& appel, CSizeF taille, double marge) {
     const CRectF boite = element.BoiteStockee();
     if (bRectangleVide(boite) || !(taille.largeur > 0 && taille.hauteur > 0)) return nullptr;
+    // A margin that leaves the element no room would turn it over, or draw it nowhere.
+    if (!std::isfinite(marge) || !(taille.largeur - 2 * marge > 0 && taille.hauteur - 2 * marge > 0)) {
+        appel.erreur.SetErreur(EErreur::ValeurInvalide, marge);
+        return nullptr;
+    }
     const Ref<IPeintre> surface = piCreeSurfaceBitmap(taille, appel.erreur);
     if (surface) DessineVignette(element, *surface, TransformationVignette(boite, taille, marge));
     return piCreeObjetImage(appel, piImageDe(surface));

@@ -29,8 +29,8 @@ Ref<IElementVM> piRendImageSurFond(CDiagramme& diagramme, const STAppel& appel, 
 /// refused.
 CXBuffer sRendDessin(CDiagramme& diagramme, CXError& erreur);
 
-/// The element as large as fits, and centred, on a transparent picture. Nothing when it or the picture has no size; an
-/// empty Image when no bitmap can be made.
+/// The element as large as fits, and centred, on a transparent picture. Nothing when it or the picture has no size, and
+/// an error too when the margin leaves it no room; an empty Image when no bitmap can be made.
 Ref<IElementVM> pclDessineEnImage(CDiagForme& element, const STAppel& appel, CSizeF taille, double marge = 0);
 
 /// A new Image of the language, which is empty without a picture; nothing without a VM.

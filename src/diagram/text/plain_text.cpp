@@ -9,9 +9,13 @@
 namespace zo {
 namespace {
 
-double dDecalage(EAlignementTexte alignement, double placeLibre) {
+/// Where a text of `taille` starts along a side from `debut` of `longueur`, inside `marge` at each end. Reckoned from
+/// the side itself rather than from the inner one: a margin far larger than the side's place would swallow that place
+/// in the inner side's start, and a centred text, which the margin does not move, would land elsewhere.
+double dPlace(EAlignementTexte alignement, double debut, double longueur, double marge, double taille) {
     using enum EAlignementTexte;
-    return alignement == Centre ? placeLibre / 2 : alignement == Fin ? placeLibre : 0;
+    if (alignement == Centre) return debut + (longueur - taille) / 2;
+    return alignement == Fin ? debut + longueur - marge - taille : debut + marge;
 }
 
 Ref<IAgencementTexte> piAgence(IPeintre& peintre, const STContenuTexte& contenu, std::u16string_view texte,
@@ -36,10 +40,12 @@ CRectF CDiagTexte::GetRectangleInterieurTexte(CRectF boite) const {
 }
 
 CRectF CDiagTexte::PlaceTexte(CXSize taille, const CRectF& boite) const {
-    const CRectF interieur = GetRectangleInterieurTexte(boite);
-    return {interieur.x + dDecalage(m_contenu.alignementHorizontal, interieur.largeur - taille.largeur),
-            interieur.y + dDecalage(m_contenu.alignementVertical, interieur.hauteur - taille.hauteur),
-            double(taille.largeur), double(taille.hauteur)};
+    CRectF cadre = boite;
+    if (m_element) m_element->vPlaceRectangleTexte(cadre);
+    const double marge = m_contenu.marge;
+    return {dPlace(m_contenu.alignementHorizontal, cadre.x, cadre.largeur, marge, taille.largeur),
+            dPlace(m_contenu.alignementVertical, cadre.y, cadre.hauteur, marge, taille.hauteur), double(taille.largeur),
+            double(taille.hauteur)};
 }
 
 CRectF CDiagTexte::GetRectangleTexteMesure(IPeintre& peintre, std::u16string_view texte, const CRectF& boite,

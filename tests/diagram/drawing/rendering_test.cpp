@@ -102,6 +102,24 @@ TEST_F(Rendering, FitsAnElementIntoAThumbnail) {
     }
 }
 
+TEST_F(Rendering, RefusesAThumbnailMarginThatLeavesNoRoom) {
+    auto& block = putBlock({0, 0, 200, 100}, kRed);
+    const struct {
+        CSizeF size;
+        double margin;
+    } cases[] = {{{100, 100}, 50}, {{100, 100}, 60}, {{200, 100}, 50}, {{100, 100}, NAN}, {{100, 100}, -INFINITY}};
+    for (const auto& c : cases) {
+        error.Reinitialise();
+        EXPECT_FALSE(pclDessineEnImage(block, call, c.size, c.margin)) << c.margin;
+        EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide) << c.margin;
+    }
+    // Larger than the picture, the element is cut at its edges.
+    error.Reinitialise();
+    const auto picture = pictureOf(pclDessineEnImage(block, call, {100, 100}, -50));
+    EXPECT_EQ(BitmapCanvas(*picture).ink(), (CXRect{0, 0, 100, 100}));
+    EXPECT_FALSE(error.bEnErreur());
+}
+
 TEST_F(Rendering, EnlargesADefaultTextInAThumbnailOnly) {
     const auto inkWidth = [&](CDiagForme& shape) {
         shape.Texte().ModifieTexteBrut(u"HH");
@@ -109,8 +127,15 @@ TEST_F(Rendering, EnlargesADefaultTextInAThumbnailOnly) {
         return ink.droite - ink.gauche;
     };
     auto& topLevel = put<CDiagForme>(diagram, {0, 0, 100, 100});
-    EXPECT_NEAR(inkWidth(topLevel), 2 * inkWidth(*Cree<CDiagForme>()), 4);
+    const int32_t plain = inkWidth(*Cree<CDiagForme>());
+    EXPECT_NEAR(inkWidth(topLevel), 2 * plain, 4);
     EXPECT_EQ(topLevel.Texte().GetPolice().taille, 12);
+    // Neither a model inside a group nor a text of its own size.
+    EXPECT_NEAR(inkWidth(add<CDiagForme>(put<CDiagGroupe>(diagram, {0, 0, 100, 100}), {0, 0, 100, 100})), plain, 2);
+    STContenuTexte smaller = topLevel.Texte().Contenu();
+    smaller.police.taille = 11;
+    topLevel.Texte().SetContenu(smaller);
+    EXPECT_NEAR(inkWidth(topLevel), plain * 11 / 12, 2);
 }
 
 }  // namespace

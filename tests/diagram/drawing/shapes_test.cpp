@@ -462,6 +462,10 @@ TEST(Image, TakesThePicturesSizeUntilItHasOneOfItsOwn) {
     const auto large = drawn(*image, zoomed(2));
     ASSERT_EQ(large->sequence(), "image");
     EXPECT_EQ(large->calls[0].box, (CRectF{0, 0, 128, 96}));
+    EXPECT_EQ(large->calls[0].style->nGetOpacite(), 255);
+    image->opacite = 50;
+    EXPECT_EQ(drawn(*image)->calls.at(0).style->nGetOpacite(), 128);
+    image->opacite = 100;
 
     const Ref<CDiagForme> clone = image->pclCloneElement();
     clone->vpclCommeImage()->SetImage(imageValue(pngOf({8, 8}, kBlue)), nullptr);

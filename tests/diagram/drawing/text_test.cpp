@@ -1,5 +1,6 @@
 // tests/diagram/drawing/text_test.cpp: the text block's content, search, CSS, stored form and placement.
 #include "abi/host_locale.h"
+#include "diagram/geometry/boxes.h"
 #include "diagram/links/link.h"
 #include "diagram/model/selection.h"
 #include "diagram/shapes/rectangle.h"
@@ -138,6 +139,17 @@ TEST(PlainText, IsAlignedInsideTheMargin) {
         shape->Texte().SetAlignementHorizontal(c.alignment);
         shape->Texte().SetAlignementVertical(c.alignment);
         EXPECT_EQ(drawn(*shape)->calls.at(0).box, (CRectF{c.corner.x, c.corner.y, 32, 16})) << int(c.alignment);
+    }
+}
+
+TEST(PlainText, StaysCentredInItsBoxWhateverItsMargin) {
+    const auto shape = shapeIn<CDiagForme>({10, 20, 100, 50});
+    shape->Texte().ModifieTexteBrut(u"abcd");
+    for (const double margin : {4.0, 60.0, 1e200, -1e200}) {
+        shape->Texte().SetMarge(margin);
+        const auto painter = drawn(*shape);
+        ASSERT_EQ(painter->sequence(), "text") << margin;
+        EXPECT_EQ(CentreBoite(painter->calls[0].box), (CPointF{60, 45})) << margin;
     }
 }
 
