@@ -2,6 +2,7 @@
 #include "diagram/editor/arrangement.h"
 #include "diagram/links/passage_point.h"
 #include "diagram/model/library_collection.h"
+#include "diagram/model/selection_properties.h"
 #include "host/vm/call.h"
 #include "tests/diagram/drawing/drawing_support.h"
 #include "tests/diagram/links/linked_shapes.h"
@@ -40,6 +41,38 @@ TEST_F(Editing, TheLanguageSelectsOnlyWhatTheDiagramHolds) {
     other->Selection().nAjouteElement(foreign, EDemandeur::Programme);
     selection.AffecteSelection(other->Selection());
     EXPECT_THAT(selected(), IsEmpty());
+}
+
+// The language's selection still stands for this editor, but its elements have moved to another diagram since.
+TEST_F(Editing, AChangeThroughASelectionIsAStepOfTheDiagramThatHoldsItsElements) {
+    host::Call call;
+    const Ref<CEditeurDiagramme> other = Cree<CEditeurDiagramme>();
+    const RecordingDiagramHost otherHost{other};
+    CDiagGroupe& there = other->Diagramme().Racine();
+    add(there, {0, 0, 10, 10});
+    select({&a, &b});
+    const auto language = Cree<CDiagSelection>();
+    language->AffecteSelection(selection);
+    for (CDiagForme* moved : {&a, &b}) {
+        const Ref<CDiagForme> held(moved);
+        ASSERT_EQ(root.veSupprime(0, call.frame()), EStatutVM::Succes);
+        uint32_t position = 0;
+        ASSERT_EQ(there.veAjoute(*moved, position, call.frame()), EStatutVM::Succes);
+    }
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"opacity", [&] { SetOpaciteSelection(*language, 50); }},
+        {"stacking order", [&] { ChangeOrdre(*language, 0); }},
+    };
+    for (const auto& [what, change] : cases) {
+        const auto before = other->Diagramme().Octets();
+        change();
+        const auto after = other->Diagramme().Octets();
+        EXPECT_NE(after, before) << what;
+        ASSERT_TRUE(other->vbAnnule()) << what;
+        EXPECT_EQ(other->Diagramme().Octets(), before) << what;
+        ASSERT_TRUE(other->vbRefait()) << what;
+        EXPECT_EQ(other->Diagramme().Octets(), after) << what;
+    }
 }
 
 TEST_F(Editing, ArrowKeysMoveTheSelectionOrElseScroll) {

@@ -19,6 +19,7 @@
 #include "diagram/model/library_collection.h"
 #include "diagram/shapes/polygon.h"
 #include "diagram/shapes/rectangle.h"
+#include "host/controls/diagram_clipboard.h"
 #include "host/vm/call.h"
 #include "platform/clock.h"
 #include "runtime/errors/error.h"
@@ -64,6 +65,19 @@ const Command commands[] = {
     {"delete", [](Edited& e) { e.editor->vSupprimeSelection(true); }},
     {"move", [](Edited& e) { e.editor->vDeplaceSelection(-20, 30); }},
     {"group", [](Edited& e) { GroupeElements(e.diagram); }},
+    {"ungroup", [](Edited& e) { bDegroupe(e.diagram, e.diagram.Racine().Enfants().at(5).get()); }},
+    {"restack", [](Edited& e) { ChangeOrdre(e.editor->Selection(), 7); }},
+    {"cut",
+     [](Edited& e) {
+         host::DiagramClipboard clipboard;
+         e.editor->vbCoupe(clipboard);
+     }},
+    {"paste",
+     [](Edited& e) {
+         host::DiagramClipboard clipboard;
+         e.editor->vbCopie(clipboard);
+         e.editor->vColleAuPoint(clipboard, {30, 40});
+     }},
     {"turn", [](Edited& e) { e.editor->vPivoteSelection(); }},
     {"assign a group",
      [](Edited& e) {

@@ -48,7 +48,7 @@ void TrieParFusion(std::span<STEnregistrementOrdre> liste) {
 }  // namespace
 
 CCommandeOrdre::CCommandeOrdre(const CDiagSelection& selection, int32_t courant, int32_t cible)
-    : m_editeur(selection.pGetEditeur()) {
+    : m_editeur(selection.Elements().front()->pclGetEditeurElement()) {
     const std::vector<CDiagForme*> enfants = selection.Elements().front()->pclGetParent()->EnfantsParIndex();
     std::vector<STEnregistrementOrdre> enregistrements;
     for (CDiagForme* enfant : enfants) {

@@ -8,8 +8,9 @@ namespace zo {
 
 class CCommandeOrdre final : public CCommandeDiagramme {
 public:
-    /// Acts on the group of the first selected element, which must have one. `courant` is the lowest index in the
-    /// selection: a `cible` next to it moves every selected element by one step, any other gathers them there.
+    /// Acts on the group of the first selected element, which must have one, and tells the editor of its diagram.
+    /// `courant` is the lowest index in the selection: a `cible` next to it moves every selected element by one step,
+    /// any other gathers them there.
     CCommandeOrdre(const CDiagSelection& selection, int32_t courant, int32_t cible);
 
     /// Whether the new order differs from the present one.

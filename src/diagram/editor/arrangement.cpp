@@ -46,12 +46,15 @@ void ChangeOrdre(CDiagSelection& selection, int32_t cible) {
     if (selection.RecupereElementsAutorises(EAction::ChangerOrdre, EDescendance::SansEnfants).empty()) return;
     const auto index = [](const Ref<CDiagForme>& element) { return element->nGetIndex(); };
     const int32_t courant = index(std::ranges::min(selection.Elements(), {}, index));
-    if (courant == cible || !selection.Elements().front()->pclGetParent()) return;
-    // The drag under way ends first, as before any step: its release would record a move over the new order.
-    if (IEditeurModele* editeur = selection.pGetEditeur()) editeur->AbandonneGlisser();
+    const CDiagForme& premier = *selection.Elements().front();
+    if (courant == cible || !premier.pclGetParent()) return;
+    // The step goes to the history of the diagram that holds the group, which the language's selection may not
+    // stand for. The drag under way there ends first, as before any step: its release would record a move over the
+    // new order.
+    if (IEditeurModele* editeur = premier.pclGetEditeurElement()) editeur->AbandonneGlisser();
     // A target below the bottom, or above the top, may leave the order as it is: then no step is recorded.
     const auto commande = Cree<CCommandeOrdre>(selection, courant, cible);
-    if (commande->bChangeOrdre()) selection.Portee().ExecuteCommande(commande);
+    if (commande->bChangeOrdre()) premier.pclGetPorteeModification().ExecuteCommande(commande);
 }
 
 }  // namespace zo

@@ -2,6 +2,7 @@
 #include "diagram/model/selection.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 
 #include "diagram/model/change_sequel.h"
@@ -241,17 +242,23 @@ bool CDiagSelection::bSelectionEditeur() const {
     return m_editeur && &m_editeur->Selection() == this;
 }
 
-CPorteeModification& CDiagSelection::Portee() const {
-    return m_editeur ? m_editeur->Portee() : gPorteeSansEditeur;
-}
-
 void CDiagSelection::ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement) {
     if (bVide()) return;
     {
         const ListeElements elements = RecupereElementsAutorises(action, portee);
-        std::optional<CGardePortee> uneSeuleEtape;
-        if (elements.size() > 1) uneSeuleEtape.emplace(Portee());
-        for (const auto& element : elements) ExecuteModificationEtat(Portee(), *element, changement, true);
+        // Each element changes in the history of the diagram that holds it now, as its own setters change it: the
+        // language's selection may hold elements that have moved to another diagram since it was assigned. Each
+        // history takes the change as one step.
+        std::vector<CPorteeModification*> portees;
+        for (const auto& element : elements) {
+            CPorteeModification* sienne = &element->pclGetPorteeModification();
+            if (std::ranges::find(portees, sienne) == portees.end()) portees.push_back(sienne);
+        }
+        std::deque<CGardePortee> uneSeuleEtape;
+        if (elements.size() > 1)
+            for (CPorteeModification* sienne : portees) uneSeuleEtape.emplace_back(*sienne);
+        for (const auto& element : elements)
+            ExecuteModificationEtat(element->pclGetPorteeModification(), *element, changement, true);
     }
     SignaleSelectionRemplacee();
 }

@@ -86,8 +86,8 @@ public:
     void AffecteSelection(const CDiagSelection& source);
 
     IEditeurModele* pGetEditeur() const { return m_editeur.get(); }
-    CPorteeModification& Portee() const;
-    /// Changes every element that permits `action`, as one undo step, then tells the listener.
+    /// Changes every element that permits `action`, as one undo step of each diagram concerned, then tells the
+    /// listener.
     void ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement);
     void SignaleSelectionRemplacee();
 
