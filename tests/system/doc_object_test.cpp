@@ -196,6 +196,32 @@ TEST(DocumentObject, SurvivesSerialisationWithItsPassword) {
     EXPECT_FALSE(restored.restore(plain).ok());
 }
 
+/// The serial form spells the password in UTF-8, which has no spelling for a lone surrogate: a document restored with
+/// another password could not open its package. Such a password is refused as it is set; one that a file was opened
+/// with makes the save fail rather than give bytes that no restore takes back.
+TEST(DocumentObject, KeepsOutOfItsSerialFormAPasswordThatItCouldNotRestore) {
+    const std::u16string lone = u"key\xD800";
+    const Value doc = documentWith("hidden");
+    EXPECT_EQ(doc.set(document::kPassword, lone).errorCode(), 700001u);
+    EXPECT_EQ(doc.get(document::kPassword).utf8(), "");
+    doc.set(document::kPassword, u"key\xD83D\xDE00").check();
+
+    const TemporaryFolder folder;
+    const std::string path = folder / "plain.docx";
+    library().call(kSave, {documentWith("plain"), path}).check();
+    const Value opened = library().call(kOpen, {path, lone}).check();
+    const Value saved = opened.save();
+    EXPECT_EQ(saved.errorCode(), 700001u);
+    if (saved.ok()) {
+        const Value restored = library().create(ETypeModele::Document);
+        EXPECT_TRUE(restored.restore(saved.bytes()).ok());
+        EXPECT_EQ(textOf(restored), "plain");
+    }
+    const Value restored = library().create(ETypeModele::Document);
+    restored.restore(doc.save().bytes()).check();
+    EXPECT_EQ(textOf(restored), "hidden");
+}
+
 TEST(DocumentObject, TakesItsOwnProtectedValueBack) {
     const Value doc = documentWith("hidden");
     doc.set(document::kPassword, "key").check();

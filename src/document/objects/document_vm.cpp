@@ -17,6 +17,7 @@
 #include "graphics/images/image_holder.h"
 #include "module/boundary.h"
 #include "ooxml/values/color.h"
+#include "platform/unicode.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/path.h"
 #include "runtime/scope_exit.h"
@@ -234,6 +235,13 @@ bool CDocumentVM::bLitDepuisFlux(IContexteSerialisation& contexte, CXError& erre
 bool CDocumentVM::bEcritSerie(IContexteSerialisation& contexte, CXError& erreur) {
     if (!nGetGenreSerialisation(contexte.nGetGenre())) return true;
     const CVerrouEcritureDocument verrou(*m_document);
+    // The form spells the password in UTF-8. One that a file was opened with may hold a lone surrogate, which it would
+    // write as another character: the package, encrypted with the true one, could not be opened again.
+    const CXString motDePasse = sGetMotDePasse();
+    if (bAUnSubstitutSeul(motDePasse.Vue())) {
+        erreur.SetErreur(EErreur::ValeurInvalide, 0);
+        return false;
+    }
     CXBuffer paquet;
     if (m_document->bAContenu() && !m_document->bEnregistreTampon(paquet, erreur)) return false;
 
@@ -241,7 +249,7 @@ bool CDocumentVM::bEcritSerie(IContexteSerialisation& contexte, CXError& erreur)
     flux.EcritEntier(kVersionSerialisation);
     {
         const CEcritureBloc bloc(flux);
-        flux.EcritChaine(sGetMotDePasse());
+        flux.EcritChaine(motDePasse.Vue());
         flux.EcritEntier(static_cast<uint32_t>(paquet.size()));
         flux.Ecrit(paquet.Vue());
     }
