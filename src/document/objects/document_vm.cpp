@@ -259,6 +259,8 @@ bool CDocumentVM::bEcritSerie(IContexteSerialisation& contexte, CXError& erreur)
 
 bool CDocumentVM::bLitSerie(IContexteSerialisation& contexte, CXError& erreur) {
     if (!nGetGenreSerialisation(contexte.nGetGenre())) return true;
+    // The bytes are the host's, so no lock is held to read them; the load takes the write lock itself, once it has
+    // emptied the document and stopped its workers, which must not wait for a lock held here.
     CFluxMemoire flux(contexte.GetOctets());
     flux.bExige(flux.nLitEntier() >= kVersionSerialisation);
     CLectureBloc bloc(flux);
