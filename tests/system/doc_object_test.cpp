@@ -152,10 +152,19 @@ TEST(DocumentObject, CopiesAnotherButNotItself) {
 TEST(DocumentObject, AResetLeavesWhatWasTakenFromItWithTheFormerDocument) {
     const Value doc = documentWith("former");
     const Value paragraph = doc.get(document::kParagraphs).at(0);
+    const Value colour = doc.get(document::kBackground);
+    const uint32_t automatic = colour.model<ICouleurVM>()->vnGetCouleur();
     doc.reset().check();
     EXPECT_EQ(textOf(doc), "");
     EXPECT_EQ(paragraph.get(paragraph::kEnd).integer(), 8);
     EXPECT_TRUE(paragraph.get(paragraph::kFormat).ok());
+
+    // The former background takes the colour; the new document's stays as it was, with nothing to undo.
+    const int32_t steps = library().call(kUndoCount, {doc}).integer();
+    colour.model<ICouleurVM>()->vSetCouleur(0x112233, 255);
+    EXPECT_EQ(colour.model<ICouleurVM>()->vnGetCouleur(), 0x112233u);
+    EXPECT_EQ(library().call(kUndoCount, {doc}).integer(), steps);
+    EXPECT_EQ(doc.get(document::kBackground).model<ICouleurVM>()->vnGetCouleur(), automatic);
 }
 
 /// The call's error may hold one already, which says nothing of the copy: the copy is made, and that error stays.
