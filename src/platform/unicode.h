@@ -27,6 +27,17 @@ constexpr bool bCoupeUnePaire(std::u16string_view texte, size_t position) {
            bEstSubstitutBas(texte[position]);
 }
 
+/// Whether a surrogate stands alone somewhere in `texte`: UTF-8 has no spelling for it.
+constexpr bool bAUnSubstitutSeul(std::u16string_view texte) {
+    for (size_t i = 0; i < texte.size(); ++i) {
+        if (bEstSubstitutHaut(texte[i]) && i + 1 < texte.size() && bEstSubstitutBas(texte[i + 1]))
+            ++i;
+        else if (bEstSubstitut(texte[i]))
+            return true;
+    }
+    return false;
+}
+
 /// The code point at `position`, which moves past it. A lone surrogate is answered as it is.
 constexpr char32_t cLitPointCode(std::u16string_view texte, size_t& position) {
     const char32_t c = texte[position++];

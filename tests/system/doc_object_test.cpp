@@ -152,10 +152,19 @@ TEST(DocumentObject, CopiesAnotherButNotItself) {
 TEST(DocumentObject, AResetLeavesWhatWasTakenFromItWithTheFormerDocument) {
     const Value doc = documentWith("former");
     const Value paragraph = doc.get(document::kParagraphs).at(0);
+    const Value colour = doc.get(document::kBackground);
+    const uint32_t automatic = colour.model<ICouleurVM>()->vnGetCouleur();
     doc.reset().check();
     EXPECT_EQ(textOf(doc), "");
     EXPECT_EQ(paragraph.get(paragraph::kEnd).integer(), 8);
     EXPECT_TRUE(paragraph.get(paragraph::kFormat).ok());
+
+    // The former background takes the colour; the new document's stays as it was, with nothing to undo.
+    const int32_t steps = library().call(kUndoCount, {doc}).integer();
+    colour.model<ICouleurVM>()->vSetCouleur(0x112233, 255);
+    EXPECT_EQ(colour.model<ICouleurVM>()->vnGetCouleur(), 0x112233u);
+    EXPECT_EQ(library().call(kUndoCount, {doc}).integer(), steps);
+    EXPECT_EQ(doc.get(document::kBackground).model<ICouleurVM>()->vnGetCouleur(), automatic);
 }
 
 /// The call's error may hold one already, which says nothing of the copy: the copy is made, and that error stays.
@@ -194,6 +203,32 @@ TEST(DocumentObject, SurvivesSerialisationWithItsPassword) {
     }
     std::fill(plain.begin() + 13, plain.end(), 0);
     EXPECT_FALSE(restored.restore(plain).ok());
+}
+
+/// The serial form spells the password in UTF-8, which has no spelling for a lone surrogate: a document restored with
+/// another password could not open its package. Such a password is refused as it is set; one that a file was opened
+/// with makes the save fail rather than give bytes that no restore takes back.
+TEST(DocumentObject, KeepsOutOfItsSerialFormAPasswordThatItCouldNotRestore) {
+    const std::u16string lone = u"key\xD800";
+    const Value doc = documentWith("hidden");
+    EXPECT_EQ(doc.set(document::kPassword, lone).errorCode(), 700001u);
+    EXPECT_EQ(doc.get(document::kPassword).utf8(), "");
+    doc.set(document::kPassword, u"key\xD83D\xDE00").check();
+
+    const TemporaryFolder folder;
+    const std::string path = folder / "plain.docx";
+    library().call(kSave, {documentWith("plain"), path}).check();
+    const Value opened = library().call(kOpen, {path, lone}).check();
+    const Value saved = opened.save();
+    EXPECT_EQ(saved.errorCode(), 700001u);
+    if (saved.ok()) {
+        const Value restored = library().create(ETypeModele::Document);
+        EXPECT_TRUE(restored.restore(saved.bytes()).ok());
+        EXPECT_EQ(textOf(restored), "plain");
+    }
+    const Value restored = library().create(ETypeModele::Document);
+    restored.restore(doc.save().bytes()).check();
+    EXPECT_EQ(textOf(restored), "hidden");
 }
 
 TEST(DocumentObject, TakesItsOwnProtectedValueBack) {

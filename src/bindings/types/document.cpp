@@ -1,6 +1,7 @@
 // bindings/types/document.cpp: the type Document.
 #include "bindings/frame.h"
 #include "document/objects/document_vm.h"
+#include "platform/unicode.h"
 
 namespace zo::liaison {
 namespace {
@@ -13,14 +14,16 @@ constexpr uint64_t kDrapeauxBit0 = kDrapeaux | 1;
 constexpr uint64_t kEnumerateurParCle = 0x215;
 
 /// A password that the saved file opens with again. The open function's password ends at its first NUL, so one that
-/// held a NUL would protect a file that nothing opens; it is refused by the character, without showing the password.
+/// held a NUL would protect a file that nothing opens; and the serial form keeps the password in UTF-8, which has no
+/// spelling for a lone surrogate, so a document restored from it could not be opened. Either is refused, without
+/// showing the password.
 struct TMotDePasse {
     CXString valeur;
 
     operator const CXString&() const { return valeur; }
 
     static std::optional<TMotDePasse> Resout(const STAppelFonction& appel, const CXString& natif) {
-        if (natif.Vue().find(u'\0') != std::u16string_view::npos) {
+        if (natif.Vue().find(u'\0') != std::u16string_view::npos || bAUnSubstitutSeul(natif.Vue())) {
             appel.erreur.SetErreur(EErreur::ValeurInvalide, 0);
             return std::nullopt;
         }

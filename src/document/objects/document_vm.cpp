@@ -17,6 +17,7 @@
 #include "graphics/images/image_holder.h"
 #include "module/boundary.h"
 #include "ooxml/values/color.h"
+#include "platform/unicode.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/path.h"
 #include "runtime/scope_exit.h"
@@ -52,9 +53,22 @@ private:
 
 }  // namespace
 
+struct CDocumentVM::STFond {
+    /// Lives no longer than `objet`, which holds it.
+    STFond(CDocumentVM& objet, CDocument& cible)
+        : document(&cible), veilleur([this, &objet](ICouleurVM& couleur) { objet.SurCouleurFond(*this, couleur); }) {}
+
+    /// Null once that document is gone: its colour objects then change nothing.
+    const Poignee<CDocument> document;
+    CVeilleValeur<ICouleurVM> veilleur;
+    /// The one that made the colour objects, which is told of a refusal.
+    IVMHote* vm = nullptr;
+};
+
 CDocumentVM::CDocumentVM(Ref<CDocument> document)
-    : m_document(document ? std::move(document) : pclCreeDocumentModele()),
-      m_veilleurCouleurFond([this](ICouleurVM& couleur) { SurCouleurFond(couleur); }) {}
+    : m_document(document ? std::move(document) : pclCreeDocumentModele()) {}
+
+CDocumentVM::~CDocumentVM() = default;
 
 Ref<CDocumentVM> CDocumentVM::pclCree(CXError& erreur) {
     auto objet = Cree<CDocumentVM>();
@@ -65,7 +79,10 @@ Ref<CDocumentVM> CDocumentVM::pclCree(CXError& erreur) {
 void CDocumentVM::SetDocument(CXError& erreur) {
     // Made whole before it takes the place of the former one, which a failure leaves as it was.
     Ref<CDocument> nouveau = pclCreeDocumentModele();
-    if (nouveau->bNouveau(erreur)) m_document = std::move(nouveau);
+    if (!nouveau->bNouveau(erreur)) return;
+    std::erase_if(m_fondsAnciens, [](const auto& fond) { return !fond->document; });
+    if (m_fond) m_fondsAnciens.push_back(std::move(m_fond));
+    m_document = std::move(nouveau);
 }
 
 IModeleDocument* CDocumentVM::vpiGetModeleDocument() {
@@ -137,22 +154,25 @@ Ref<IElementVM> CDocumentVM::pclGetCouleurFond(const STAppel& appel) {
     Ref<IElementVM> objet = appel.vm ? appel.vm->pclCreeObjetEtranger(kDescripteurCouleur, &appel.erreur) : nullptr;
     const Ref<ICouleurVM> couleur = piModeleDe<ICouleurVM>(objet.get());
     if (!couleur) return nullptr;
+    if (!m_fond) m_fond = std::make_unique<STFond>(*this, *m_document);
     const CVerrouLectureDocument verrou(*m_document);
     couleur->vSetCouleur(m_document->pclGetPaquet()->nGetCouleurFond(), ICouleurVM::kOpaque);
-    m_vmCouleurFond = appel.vm;
-    m_veilleurCouleurFond.Ecoute(*couleur);
+    m_fond->vm = appel.vm;
+    m_fond->veilleur.Ecoute(*couleur);
     return objet;
 }
 
-void CDocumentVM::SurCouleurFond(ICouleurVM& couleur) {
+void CDocumentVM::SurCouleurFond(STFond& fond, ICouleurVM& couleur) {
     // The host tells of the change from its own code, which no exception may reach: a change that memory runs out for
     // is refused like a colour that no file holds.
     SansException([&] {
+        const Ref<CDocument> document(fond.document.get());
+        if (!document) return;
         const uint32_t valeur = couleur.vnGetCouleur();
         CXError erreur;
         try {
             if (bEstCouleurDeTexteEnregistrable(valeur)) {
-                bEnregistre<CActionCouleurFond>(*m_document, valeur);
+                bEnregistre<CActionCouleurFond>(*document, valeur);
                 return;
             }
             erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(valeur));
@@ -161,12 +181,12 @@ void CDocumentVM::SurCouleurFond(ICouleurVM& couleur) {
         }
         // The object shows the background again, so that giving it the same value later is tried again.
         {
-            const bool bActif = m_veilleurCouleurFond.bSetActive(false);
-            const CEnSortie reveille([&] { m_veilleurCouleurFond.bSetActive(bActif); });
-            const CVerrouLectureDocument verrou(*m_document);
-            couleur.vSetCouleur(m_document->pclGetPaquet()->nGetCouleurFond(), couleur.vnGetOpacite());
+            const bool bActif = fond.veilleur.bSetActive(false);
+            const CEnSortie reveille([&] { fond.veilleur.bSetActive(bActif); });
+            const CVerrouLectureDocument verrou(*document);
+            couleur.vSetCouleur(document->pclGetPaquet()->nGetCouleurFond(), couleur.vnGetOpacite());
         }
-        vLeveErreur(m_vmCouleurFond, erreur);
+        vLeveErreur(fond.vm, erreur);
     });
 }
 
@@ -234,6 +254,13 @@ bool CDocumentVM::bLitDepuisFlux(IContexteSerialisation& contexte, CXError& erre
 bool CDocumentVM::bEcritSerie(IContexteSerialisation& contexte, CXError& erreur) {
     if (!nGetGenreSerialisation(contexte.nGetGenre())) return true;
     const CVerrouEcritureDocument verrou(*m_document);
+    // The form spells the password in UTF-8. One that a file was opened with may hold a lone surrogate, which it would
+    // write as another character: the package, encrypted with the true one, could not be opened again.
+    const CXString motDePasse = sGetMotDePasse();
+    if (bAUnSubstitutSeul(motDePasse.Vue())) {
+        erreur.SetErreur(EErreur::ValeurInvalide, 0);
+        return false;
+    }
     CXBuffer paquet;
     if (m_document->bAContenu() && !m_document->bEnregistreTampon(paquet, erreur)) return false;
 
@@ -241,7 +268,7 @@ bool CDocumentVM::bEcritSerie(IContexteSerialisation& contexte, CXError& erreur)
     flux.EcritEntier(kVersionSerialisation);
     {
         const CEcritureBloc bloc(flux);
-        flux.EcritChaine(sGetMotDePasse());
+        flux.EcritChaine(motDePasse.Vue());
         flux.EcritEntier(static_cast<uint32_t>(paquet.size()));
         flux.Ecrit(paquet.Vue());
     }
@@ -251,6 +278,8 @@ bool CDocumentVM::bEcritSerie(IContexteSerialisation& contexte, CXError& erreur)
 
 bool CDocumentVM::bLitSerie(IContexteSerialisation& contexte, CXError& erreur) {
     if (!nGetGenreSerialisation(contexte.nGetGenre())) return true;
+    // The bytes are the host's, so no lock is held to read them; the load takes the write lock itself, once it has
+    // emptied the document and stopped its workers, which must not wait for a lock held here.
     CFluxMemoire flux(contexte.GetOctets());
     flux.bExige(flux.nLitEntier() >= kVersionSerialisation);
     CLectureBloc bloc(flux);

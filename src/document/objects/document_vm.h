@@ -1,6 +1,9 @@
 // document/objects/document_vm.h: the language's Document, which owns a document.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "abi/vm_arguments.h"
 #include "abi/vm_collections.h"
 #include "document/document.h"
@@ -15,6 +18,7 @@ class CDocumentVM final : public CObjetLangage<CDocumentVM, ETypeModele::Documen
 public:
     /// Without a document, it holds one that has no content.
     explicit CDocumentVM(Ref<CDocument> document = nullptr);
+    ~CDocumentVM() override;
     /// What the language creates: one empty paragraph.
     static Ref<CDocumentVM> pclCree(CXError& erreur);
 
@@ -39,7 +43,8 @@ public:
     void SetPagesPairesImpaires(bool bDistinctes);
     CXString sGetMotDePasse() const { return m_document->sGetMotDePasse(); }
     void SetMotDePasse(const CXString& motDePasse);
-    /// A new colour object, whose changes are those of the document's background for as long as this object lives. It
+    /// A new colour object, whose changes are those of the document's background for as long as this object and that
+    /// document live: after a reset, it still stands for the former document's, as the other objects taken do. It
     /// shows the background as it was read, and is not refreshed: refreshing the host's colours from whichever thread
     /// edits the document would race with the language reading them. So, as for any colour, giving it the value that
     /// it shows is no change, even where the background has changed since. A colour that no file holds is refused
@@ -71,18 +76,20 @@ public:
     CDocument* vpclGetDocumentSource() const override { return m_document.get(); }
 
 private:
-    using CVeilleurCouleurFond = CVeilleValeur<ICouleurVM>;
+    /// The colour objects taken from one document.
+    struct STFond;
 
     /// Records the new background, or refuses a colour that no file holds.
-    void SurCouleurFond(ICouleurVM& couleur);
+    void SurCouleurFond(STFond& fond, ICouleurVM& couleur);
     bool bExigeContenu(CXError& erreur) const;
     bool bEcritSerie(IContexteSerialisation& contexte, CXError& erreur);
     bool bLitSerie(IContexteSerialisation& contexte, CXError& erreur);
 
     Ref<CDocument> m_document;
-    CVeilleurCouleurFond m_veilleurCouleurFond;
-    /// The one that made the colour objects, which is told of a refusal.
-    IVMHote* m_vmCouleurFond = nullptr;
+    /// Those of the document held now; null until one is taken.
+    std::unique_ptr<STFond> m_fond;
+    /// Those of the documents that it held before, which it does not keep alive.
+    std::vector<std::unique_ptr<STFond>> m_fondsAnciens;
 };
 
 }  // namespace zo
