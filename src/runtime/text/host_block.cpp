@@ -56,7 +56,8 @@ int32_t TBlocHote<T>::nReserve(size_t n) {
     if (n == 0) {
         Libere();
     } else if (!m_p || bEstPartage()) {
-        const uint32_t drapeaux = m_p ? Entete().drapeaux : 0;
+        // What is cut off takes the marker with it.
+        const uint32_t drapeaux = m_p ? Entete().drapeaux & (n < size() ? ~kDrapeauMarqueur : ~0u) : 0;
         if (const int32_t code = nAlloue(n, {data(), size()})) return code;
         Entete().drapeaux = drapeaux;
     } else if (n > nCapacite()) {
@@ -65,6 +66,7 @@ int32_t TBlocHote<T>::nReserve(size_t n) {
         m_p = static_cast<T*>(bloc);
     } else if (n < size()) {
         Termine(n);
+        Entete().drapeaux &= ~kDrapeauMarqueur;
     }
     return kOk;
 }

@@ -159,6 +159,19 @@ TEST_F(HostString, TheMarkerFollowsTheLastCharacter) {
     EXPECT_TRUE(text.bEstMarque());
     text.Tronque(2);
     EXPECT_FALSE(text.bEstMarque());
+    // Making room for fewer characters cuts too, in a private block as in a shared one.
+    for (const bool shared : {false, true}) {
+        CXString cut = u"ab\xFFFF";
+        cut.SetMarque(true);
+        const CXString other = shared ? cut : CXString();
+        EXPECT_EQ(cut.nReserve(2), resultat_valeur::kOk);
+        EXPECT_EQ(cut, u"ab");
+        EXPECT_FALSE(cut.bEstMarque()) << shared;
+        cut.nAjoute(marked);
+        EXPECT_TRUE(cut.bEstMarque());
+        cut.nReserve(8);
+        EXPECT_TRUE(cut.bEstMarque()) << shared;
+    }
 
     CXStringA bytes;
     bytes.nDepuisCXString(marked, kPageCode1252);
