@@ -410,6 +410,24 @@ TEST(KeptState, PendingWorkFollowsAnEditWholeOrNotAtAll) {
     EXPECT_GT(refused, 0u);
 }
 
+TEST(KeptState, AKeyedJobRunsOnceThoughThereIsNoMemoryToKeepIt) {
+    struct Counted final : ITache {
+        void vExecute() override { ++runs; }
+        int runs = 0;
+    } job;
+    std::vector<Scheduled::Job> jobs{Scheduled::Job('A'), Scheduled::Job('B')};
+    auto scheduled = std::make_unique<Scheduled>(jobs);
+    const size_t refused = test::failEachAllocationInTurn([&] { scheduled->scheduler.AjouteTravailCle(12, job); },
+                                                          [&] {
+                                                              // Whoever waits for it is released either way.
+                                                              scheduled->scheduler.ExecuteTravauxCles();
+                                                              EXPECT_EQ(job.runs, 1);
+                                                              job.runs = 0;
+                                                              scheduled = std::make_unique<Scheduled>(jobs);
+                                                          });
+    EXPECT_GT(refused, 0u);
+}
+
 TEST(KeptState, AStepThatFailsLeavesItsWorkPending) {
     std::vector<Scheduled::Job> jobs;  // So that a range comes first.
     const std::string all = Scheduled(jobs).drain();

@@ -2,6 +2,7 @@
 #include "runtime/threads/job_scheduler.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace zo {
@@ -94,8 +95,12 @@ void CPlanificateurTravaux::AjouteTravailCle(uint32_t position, ITache& tache) {
         // Whether the keyed jobs are still served and the queueing are one step, so that no job comes after the last
         // run and waits for nobody.
         if (m_bTravauxClesClos) return;
-        m_tachesParPosition.emplace_hint(m_tachesParPosition.lower_bound(position), position, &tache);
-        bEnAttente = true;
+        try {
+            m_tachesParPosition.emplace_hint(m_tachesParPosition.lower_bound(position), position, &tache);
+            bEnAttente = true;
+        } catch (const std::bad_alloc&) {
+            // A job that cannot be kept would be lost, and whoever waits for it with it: it runs at once, early.
+        }
     });
     if (!bEnAttente) tache.vExecute();
 }

@@ -95,7 +95,8 @@ public:
     /// Served when nothing else is left, the last queued first.
     void AjouteTache(ITache& tache);
     /// Served once the ranges that start at or before a position are; of one position's jobs, the last added first.
-    /// Once the keyed jobs have been run for good, a new one runs at once, on the caller's thread.
+    /// Once the keyed jobs have been run for good, or when there is no memory to keep it, a new one runs at once, on
+    /// the caller's thread.
     void AjouteTravailCle(uint32_t position, ITache& tache);
     /// Makes the pending ranges and positions follow an edit; see `CListePlages::TransfereVers`. Jobs that the edit
     /// brings to one position keep the order in which they would have been served: the edit changes no turn.
