@@ -46,12 +46,6 @@ bool shortage(CXError& error) {
     return false;
 }
 
-/// libzip's own allocations that fail are a shortage too, not a fault of the archive.
-bool failWith(CXError& error, zip_error_t* reason) {
-    if (reason && zip_error_code_zip(reason) == ZIP_ER_MEMORY) return shortage(error);
-    return fail(error, reason ? zip_error_strerror(reason) : "The archive failed.");
-}
-
 class ZipArchive final : public CObjetRefCompte<IArchiveZip> {
 public:
     bool bOuvreEnLecture(CXError& error, IXStream& source) override {
@@ -194,6 +188,11 @@ private:
 };
 
 }  // namespace
+
+bool failWith(CXError& error, zip_error* reason) {
+    if (reason && zip_error_code_zip(reason) == ZIP_ER_MEMORY) return shortage(error);
+    return fail(error, reason ? zip_error_strerror(reason) : "The archive failed.");
+}
 
 Ref<IArchiveZip> ZipService::piCreeArchive() {
     return Cree<ZipArchive>();

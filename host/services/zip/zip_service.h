@@ -3,7 +3,13 @@
 
 #include "abi/host_zip.h"
 
+struct zip_error;
+
 namespace zo::host {
+
+/// Puts libzip's reason for a failure in `error` and answers false. Its own allocations that fail are a shortage, not
+/// a fault of the archive.
+bool failWith(CXError& error, zip_error* reason);
 
 class ZipService final : public CObjetRefCompte<IComposantZip> {
 public:

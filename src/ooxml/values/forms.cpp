@@ -34,9 +34,16 @@ std::optional<int64_t> LitEntier(std::string_view texte) {
     return nLusReel > nLus ? static_cast<int64_t>(reel) : valeur;
 }
 
+// Only the text that the number writes back is read as the number: "7a" or "3.2" would otherwise take a number that
+// another id may have, and "07" would come back as another text.
 bool STFormeIdentifiant::bLit(std::string_view texte, STIdentifiant& champ) const {
     champ = {};
-    if (!kNaturel.bLit(texte, champ.valeur)) champ.texteLu = texte;
+    char chiffres[16];
+    const bool bNombre = kNaturel.bLit(texte, champ.valeur) && [&] {
+        const auto fin = std::to_chars(std::begin(chiffres), std::end(chiffres), champ.valeur).ptr;
+        return std::string_view(chiffres, fin) == texte;
+    }();
+    if (!bNombre) champ = {0, std::string(texte)};
     return true;
 }
 

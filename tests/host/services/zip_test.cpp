@@ -1,5 +1,6 @@
 // tests/host/services/zip_test.cpp: archives written and read back, whole or damaged.
 #include <gmock/gmock.h>
+#include <zip.h>
 
 #include "host/services/zip/zip_service.h"
 #include "runtime/errors/error.h"
@@ -37,6 +38,19 @@ protected:
                                                                {u"large.xml", manySlices()}};
     CXError error;
 };
+
+/// libzip's reasons: one that its memory ran short is a shortage, any other a failure of the archive with its text.
+TEST(ZipFailures, AShortageOfLibzipIsAShortage) {
+    for (const int code : {ZIP_ER_MEMORY, ZIP_ER_NOZIP}) {
+        zip_error_t reason;
+        zip_error_init_with_code(&reason, code);
+        CXError error;
+        EXPECT_FALSE(failWith(error, &reason));
+        zip_error_fini(&reason);
+        EXPECT_TRUE(error.bEnErreur()) << code;
+        EXPECT_EQ(error.eGetCode() == EErreur::MemoireInsuffisante, code == ZIP_ER_MEMORY) << code;
+    }
+}
 
 TEST_F(ZipArchives, GiveTheirEntriesBackAndNoticeDamage) {
     test::FailingStream written;

@@ -166,6 +166,9 @@ TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
          R"(<p><smartTag><moveToRangeStart id="4"/><moveTo>{A}</moveTo><moveToRangeEnd id="4"/></smartTag></p>)"
          R"(<moveToRangeEnd id="3"/></tc></tr></tbl><p/>)",
          "( B ) ( A ) ( )"},
+        {R"(<tbl><moveFromRangeStart id="1"/><tr><moveFromRangeEnd id="1"/><tc><p>{A}</p></tc><moveToRangeStart id="2"/>)"
+         R"(</tr><moveToRangeEnd id="2"/></tbl><p/>)",
+         "( A ) ( )"},
         {"<tbl><customXml><tr><trPr><del/></trPr><tc><p>{A}</p></tc></tr></customXml><tr><tc><p>{B}</p></tc></tr>"
          "</tbl><p/>",
          "( B ) ( )"},

@@ -33,11 +33,6 @@ constexpr STNom kEnveloppesGardees[] = {"w:hyperlink", "w:fldSimple",  "w:smartT
 constexpr STNom kBornesDeplacement[] = {"w:moveFromRangeStart", "w:moveFromRangeEnd", "w:moveToRangeStart",
                                         "w:moveToRangeEnd"};
 
-bool bBorneDeplacement(const CElementOOXML& element) {
-    return element.nGetTypeElement() == ETypeElement::Inconnu &&
-           std::ranges::find(kBornesDeplacement, element.Nom()) != std::end(kBornesDeplacement);
-}
-
 using Range = std::function<void(ElementPossede)>;
 
 bool bAccepteRevisionGardee(CElementOOXML& enfant, const Range& range);
@@ -101,6 +96,18 @@ void Supprime(CConteneurOOXML& blocs, std::span<CElementW_p* const> paragraphes)
 
 constinit const FamilleEnfants kRevisions = kLignesRevisions;
 
+bool bBorneDeplacement(const CElementOOXML& element) {
+    return element.nGetTypeElement() == ETypeElement::Inconnu &&
+           std::ranges::find(kBornesDeplacement, element.Nom()) != std::end(kBornesDeplacement);
+}
+
+void RetireBornesDeplacement(CConteneurOOXML& conteneur) {
+    // Taken one by one, from the last: that needs no memory, and there are few.
+    for (size_t i = conteneur.nGetNombreEnfants(); i-- > 0;) {
+        if (bBorneDeplacement(conteneur.Enfant(i))) conteneur.SupprimeElementTableau(i);
+    }
+}
+
 const STSchema CRevisionContenu::kSchema{.attributs = kAttributsRevisionContenu, .enfants = kEnfantsRevision};
 
 ElementPossede CRevisionContenu::pclCreeEnfant(const STNomLu& nom) {
@@ -130,11 +137,8 @@ bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
 }
 
 void AccepteRevisionsMarquesParagraphe(CConteneurOOXML& blocs) {
-    // A move that spans paragraphs may have its range's ends among the blocks. Taken one by one, from the last: that
-    // needs no memory, and there are few.
-    for (size_t i = blocs.nGetNombreEnfants(); i-- > 0;) {
-        if (bBorneDeplacement(blocs.Enfant(i))) blocs.SupprimeElementTableau(i);
-    }
+    // A move that spans paragraphs may have its range's ends among the blocks.
+    RetireBornesDeplacement(blocs);
     const std::vector<CElementW_p*> paragraphes = blocs.ListeEnfantsParType<CElementW_p>();
     std::vector<CElementW_p*> sansMarque;
     size_t nReunis = 0;

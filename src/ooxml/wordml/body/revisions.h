@@ -38,6 +38,11 @@ extern const FamilleEnfants kRevisions;
 /// paragraph, are accepted too, inside such unknown wrappers as well.
 bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur);
 
+/// Whether `element` is an end of a move's range, read as unknown XML.
+bool bBorneDeplacement(const CElementOOXML& element);
+/// Destroys the ends of moves' ranges among the children of `conteneur`, which needs no memory.
+void RetireBornesDeplacement(CConteneurOOXML& conteneur);
+
 /// Clears the revisions of the paragraph marks in a list of blocks, and the ends of moves' ranges among them. A
 /// paragraph whose mark was deleted or moved away is joined to the next one, unless it is the last or ends a section.
 void AccepteRevisionsMarquesParagraphe(CConteneurOOXML& blocs);

@@ -39,10 +39,13 @@ bool bPorteUneLigne(const ElementPossede& element) {
     return element->Nom() == "w:tr" || std::ranges::any_of(element->Enfants(), bPorteUneLigne);
 }
 
-/// Also of the rows that its content controls hold. Answers whether it took a row out.
+/// Also of the rows that its content controls hold. Answers whether it took a row out. The ends of moves' ranges go,
+/// among the rows as among a row's cells: the moves are accepted.
 bool bAccepteRevisionsLignes(CConteneurOOXML& conteneur) {
     bool bLigneSupprimee = false;
+    RetireBornesDeplacement(conteneur);
     for (ElementPossede& enfant : conteneur.RetireElements()) {
+        if (auto* ligne = enfant->pclEn<CElementW_tr>()) RetireBornesDeplacement(*ligne);
         if (auto* ligne = enfant->pclEn<CElementW_tr>(); ligne && ligne->proprietes) {
             CElementW_trPr& marques = *ligne->proprietes;
             if (bEstSupprimee(marques)) {

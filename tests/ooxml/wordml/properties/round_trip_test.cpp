@@ -199,6 +199,10 @@ TEST(RunProperties, AreNormalised) {
         {R"(<w:ins w:id="4294967297" w:author="A"/><w:del w:id="-2147483649"/><w:moveTo w:id="x7"/>)",
          R"(<w:ins w:id="4294967297" w:author="A"/><w:del w:id="-2147483649" w:author=""/>)"
          R"(<w:moveTo w:id="x7" w:author=""/>)"},
+        // So is one that only begins with a number: "7a" and "7b", or "3.2" and "3.9", are no one change.
+        {R"(<w:ins w:id="7a" w:author="A"/><w:del w:id="3.2"/><w:moveTo w:id="07"/>)",
+         R"(<w:ins w:id="7a" w:author="A"/><w:del w:id="3.2" w:author=""/><w:moveTo w:id="07" w:author=""/>)"},
+        {R"(<w:fitText w:val="20" w:id="5b"/>)", R"(<w:fitText w:val="20" w:id="5b"/>)"},
         {R"(<w:fitText w:val="20" w:id="4294967296"/><w:eastAsianLayout w:id="9999999999" w:combine="1"/>)",
          R"(<w:fitText w:val="20" w:id="4294967296"/><w:eastAsianLayout w:id="9999999999" w:combine="1"/>)"},
         {R"(<w:ins w:id="2147483647" w:author="A"/><w:del w:id="-2147483648"/>)",
