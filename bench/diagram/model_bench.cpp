@@ -1,12 +1,15 @@
-// bench/diagram/model_bench.cpp: building, saving, loading and drawing cost in proportion to the number of shapes.
+// bench/diagram/model_bench.cpp: building, saving, loading, drawing and resetting cost in proportion to the number of
+// shapes.
 #include <algorithm>
 #include <cstdlib>
 
 #include "bench/support/bench.h"
 #include "diagram/drawing/diagram_drawing.h"
 #include "graphics/painting/painter_access.h"
+#include "host/vm/call.h"
 #include "host/vm/machine.h"
 #include "runtime/streams/memory_stream.h"
+#include "tests/diagram/recording_editor.h"
 #include "tests/diagram/sample_diagram.h"
 
 namespace zo::bench {
@@ -73,10 +76,32 @@ double drawing(int count, int repeats) {
         1);
 }
 
+/// A group in an editor's diagram that the language resets as it stands, which is no step, and then with a value of its
+/// own to lose, which is one.
+double resetting(int count, int repeats) {
+    host::machine();
+    host::Call call;
+    const auto editor = Cree<test::RecordingEditor>();
+    auto& group = test::add<CDiagGroupe>(editor->diagram->Racine(), {0, 0, 9000, 6000});
+    for (int i = 0; i < count; ++i) test::add(group, {i % kShapesInARow * 90.0, i / kShapesInARow * 60.0, 50, 30});
+    group.vReinitialise(call.frame());
+    return seconds(
+        [&] {
+            for (int i = 0; i < repeats; ++i) {
+                group.vReinitialise(call.frame());
+                group.opacite = 50;
+                group.vReinitialise(call.frame());
+            }
+            editor->OublieHistorique();
+        },
+        1);
+}
+
 const Benchmark kBuilding("diagram: building 50,000 linked shapes / 5,000", 15, inTurns(building, 50000, 5000));
 const Benchmark kSaving("diagram: saving 50,000 linked shapes / 5,000", 15, inTurns(saving, 50000, 5000));
 const Benchmark kLoading("diagram: loading 50,000 linked shapes / 5,000", 15, inTurns(loading, 50000, 5000));
 const Benchmark kDrawing("diagram: drawing 50,000 linked shapes / 5,000", 15, inTurns(drawing, 50000, 5000));
+const Benchmark kResetting("diagram: resetting a group of 50,000 shapes / 5,000", 15, inTurns(resetting, 50000, 5000));
 
 }  // namespace
 }  // namespace zo::bench

@@ -37,6 +37,11 @@ const std::string kSpanned = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><grid
                              textCell("a", R"(<gridSpan val="2"/>)") + "</tr><tr>" + textCell("c") + textCell("d") +
                              "</tr></tbl><p>{y}</p>";
 
+/// A first row that leaves the last column empty after its cell.
+const std::string kShortRow = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><gridCol w="1000"/></tblGrid><tr>)"
+                              R"(<trPr><gridAfter val="1"/></trPr>)" +
+                              textCell("a") + "</tr><tr>" + textCell("c") + textCell("d") + "</tr></tbl><p>{y}</p>";
+
 /// What the pass over the table computes for its rows and cells, which an edit must leave as a new pass finds it.
 std::vector<int> placesOf(const CElementW_tbl& table) {
     std::vector<int> places;
@@ -76,6 +81,10 @@ TEST(TableCommands, LeaveTheTableAsItWasAndAHistoryThatFitsIt) {
          [](Document& d, CElementW_tbl& t) { bSupprimeColonne(d, t, 1); }, &kSpanned},
         {"column inserted through a cell that spans it", [](Document& d, CElementW_tbl& t) { bInsereColonne(d, t, 1); },
          &kSpanned},
+        {"column removal where a row ends short of the grid",
+         [](Document& d, CElementW_tbl& t) { bSupprimeColonne(d, t, 1); }, &kShortRow},
+        {"column inserted where a row ends short of the grid",
+         [](Document& d, CElementW_tbl& t) { bInsereColonne(d, t, 2); }, &kShortRow},
         {"row height", [](Document& d, CElementW_tbl& t) { bEcritHauteurLigne(d, *t.pclGetLigne(1), 25400); }},
         {"column width",
          [](Document& d, CElementW_tbl& t) { bEcritValeurColonne(d, t, 1, EValeurColonne::Largeur, 30000); }},

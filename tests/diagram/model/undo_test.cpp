@@ -476,6 +476,16 @@ TEST_F(DiagramUndo, AResetOrAnAssignmentThatLeavesTheElementAsItIsIsNoStep) {
              group.opacite = 50;
              group.vReinitialise(call.frame());
          }},
+        {"a placed group reset", [&] { group.vReinitialise(call.frame()); },
+         [&] {
+             group.place = true;
+             group.vReinitialise(call.frame());
+         }},
+        {"a group with a free text reset", [&] { group.vReinitialise(call.frame()); },
+         [&] {
+             group.sTexteLibre2 = u"b";
+             group.vReinitialise(call.frame());
+         }},
         {"a shape assigned its own clone", [&] { assign(shape, [](CDiagForme&) {}); },
          [&] { assign(shape, [](CDiagForme& model) { model.Fond().couleur = 0x123456; }); }},
         {"a rectangle assigned its corner", [&] { assign(shape, [](CDiagForme&) {}); },

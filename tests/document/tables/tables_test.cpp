@@ -300,5 +300,41 @@ TEST(CellGrid, StartsARowAtTheColumnsThatItLeavesWithinBounds) {
     }
 }
 
+// The first row leaves the last of the three columns empty after its cells. Removing that column leaves it none to
+// leave empty; a column inserted past its cells is one more that it leaves empty, and one inserted among them gives it
+// a cell there.
+TEST(TableCommands, KeepARowThatEndsShortOfTheGridInLine) {
+    const std::string body =
+        R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="100"/><gridCol w="100"/></tblGrid>)"
+        R"(<tr><trPr><gridAfter val="1"/></trPr>)" +
+        textCell("a") + textCell("b") + "</tr><tr>" + textCell("c") + textCell("d") + textCell("e") +
+        "</tr></tbl><p>{y}</p>";
+    const struct {
+        bool insert;
+        size_t column;
+        const char* text;
+        size_t cells;  // of the first row
+        std::optional<int32_t> after;
+    } cases[] = {
+        {false, 2, "x\na\nb\nc\nd\ny\n", 2, std::nullopt},
+        {false, 1, "x\na\nc\ne\ny\n", 1, 1},
+        {true, 3, "x\na\nb\nc\nd\ne\n\ny\n", 2, 2},
+        {true, 2, "x\na\nb\n\nc\nd\n\ne\ny\n", 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.insert ? "inserted at " : "removed at ") + std::to_string(c.column));
+        Document doc(body);
+        auto& table = doc.nth<CElementW_tbl>();
+        expectOneExactStep(*doc, [&] {
+            EXPECT_TRUE(c.insert ? bInsereColonne(doc, table, c.column) : bSupprimeColonne(doc, table, c.column));
+        });
+        EXPECT_EQ(textOf(doc), c.text);
+        const CElementW_tr& first = *table.pclGetLigne(0);
+        EXPECT_EQ(first.Cellules().size(), c.cells);
+        EXPECT_EQ(first.proprietes->colonnesApres, c.after);
+        EXPECT_EQ(table.nGetNbColonnesGrille(), c.insert ? 4u : 2u);
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -17,10 +17,12 @@
 namespace zo {
 namespace {
 
-std::vector<uint8_t> OctetsElement(const CDiagForme& element) {
+/// `bPropres` for the part that every element holds alone, without what its kind adds, as a group's children.
+std::vector<uint8_t> OctetsElement(const CDiagForme& element, bool bPropres = false) {
     CFluxMemoire flux;
     CArchiveDiagramme archive(flux, ESensArchive::Ecriture);
-    const_cast<CDiagForme&>(element).bSerialiseElement(archive);  // Writing changes nothing.
+    auto& source = const_cast<CDiagForme&>(element);  // Writing changes nothing.
+    bPropres ? source.CDiagForme::bSerialiseElement(archive) : source.bSerialiseElement(archive);
     return {flux.GetOctets().begin(), flux.GetOctets().end()};
 }
 
@@ -33,6 +35,21 @@ bool bChangementSansEffet(const CDiagForme& element, const std::function<void(CD
     if (!essai) return false;
     changement(*essai);
     return essai->place == element.place && OctetsElement(*essai) == OctetsElement(element);
+}
+
+/// Whether a reset would leave the element as it is. A group's reset changes what every element holds and never its
+/// children: that part alone is tried, on a plain element, for a clone of a large group would cost many times the
+/// reset itself.
+bool bReinitialisationSansEffet(const CDiagForme& element, const std::function<void(CDiagForme&)>& reinitialise) {
+    if (element.vnGetType() != ETypeForme::Groupe) return bChangementSansEffet(element, reinitialise);
+    if (!element.pclGetPorteeModification().bEnregistre()) return false;
+    const std::vector<uint8_t> propres = OctetsElement(element, true);
+    CFluxMemoire flux(propres);
+    CArchiveDiagramme lecture(flux, ESensArchive::Lecture);
+    const auto essai = Cree<CDiagForme>();
+    if (!essai->CDiagForme::bSerialiseElement(lecture)) return false;
+    reinitialise(*essai);  // A group resets as a plain element does.
+    return !element.place && OctetsElement(*essai, true) == propres;
 }
 
 }  // namespace
@@ -216,7 +233,7 @@ void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
 
 void CDiagForme::vReinitialise(const STAppel&) {
     TermineEditionDans(*this);
-    if (bChangementSansEffet(*this, [](CDiagForme& essai) { essai.vReinitialiseElement(); })) return;
+    if (bReinitialisationSansEffet(*this, [](CDiagForme& essai) { essai.vReinitialiseElement(); })) return;
     ExecuteModificationEtat(*this, [](CDiagForme& cible) { cible.vReinitialiseElement(); });
 }
 

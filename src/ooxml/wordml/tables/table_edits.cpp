@@ -173,12 +173,47 @@ void ChangeEtendue(CElementW_tc& cellule, int32_t colonnes, int32_t largeur, CJo
     }
 }
 
-/// A cell that spans the place of the new column from a column before it spans the new one too; any other row gets a
-/// cell of its own there.
+/// The grid columns that a row declares empty after its last cell, and where that last cell ends. The places must be
+/// up to date.
+struct STColonnesApres {
+    size_t fin = 0;
+    size_t nombre = 0;
+
+    bool bCouvre(size_t colonne) const { return fin <= colonne && colonne < fin + nombre; }
+};
+
+STColonnesApres ColonnesApres(const CElementW_tr& ligne) {
+    STColonnesApres apres{ligne.nGetColonnesAvant(), 0};
+    for (const CElementW_tc* cellule : ligne.Cellules()) {
+        if (cellule->place.colonne >= 0)
+            apres.fin = std::max<size_t>(apres.fin, size_t(cellule->place.colonne) + cellule->nGetFusionHorizontale());
+    }
+    const int32_t nombre = ligne.proprietes ? ligne.proprietes->colonnesApres.value_or(0) : 0;
+    apres.nombre = static_cast<size_t>(std::max(nombre, 0));
+    return apres;
+}
+
+/// Makes a row leave one column more or less empty after its last cell, so that its cells stay in line with the grid.
+void ChangeColonnesApres(CElementW_tr& ligne, size_t nombre, CJournalEdition& journal) {
+    CElementW_trPr& proprietes = journal.Assure(ligne, ligne.proprietes);
+    journal.Ajoute(proprietes, [ancien = proprietes.colonnesApres](CElementW_trPr& cible) {
+        cible.colonnesApres = ancien;
+        cible.SignaleModification();
+    });
+    proprietes.colonnesApres = nombre > 0 ? std::optional(static_cast<int32_t>(nombre)) : std::nullopt;
+    proprietes.SignaleModification();
+}
+
+/// A cell that spans the place of the new column from a column before it spans the new one too, and a row that leaves
+/// the columns about that place empty leaves the new one empty as well; any other row gets a cell of its own there.
 void InsereCellule(CElementW_tr& ligne, size_t modele, size_t position, int32_t largeur, CJournalEdition& journal) {
     CElementW_tc* suivante = ligne.pclGetCelluleEnColonne(position);
     if (suivante && static_cast<uint64_t>(suivante->place.colonne) < position)
         return ChangeEtendue(*suivante, 1, largeur, journal);
+    // A cell added last would stand under the first empty column, out of line with the new one.
+    if (const STColonnesApres apres = ColonnesApres(ligne);
+        !suivante && apres.nombre > 0 && position > apres.fin && position <= apres.fin + apres.nombre)
+        return ChangeColonnesApres(ligne, apres.nombre + 1, journal);
     auto cellule = pclNouvelleCellule(largeur);
     if (const CElementW_tc* celluleModele = ligne.pclGetCelluleEnColonne(modele))
         CopieBordures(*celluleModele, *cellule);
@@ -299,7 +334,12 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
     largeurs.erase(largeurs.begin() + position);
     for (CElementW_tr* ligne : Lignes()) {
         CElementW_tc* cellule = ligne->pclGetCelluleEnColonne(position);
-        if (!cellule) continue;
+        if (!cellule) {
+            // The column is one that the row leaves empty after its cells: it leaves one fewer.
+            if (const STColonnesApres apres = ColonnesApres(*ligne); apres.bCouvre(position))
+                ChangeColonnesApres(*ligne, apres.nombre - 1, journal);
+            continue;
+        }
         // A cell that spans other columns too stays, one column narrower: it holds their text as well.
         if (cellule->nGetFusionHorizontale() > 1) {
             ChangeEtendue(*cellule, -1, largeur, journal);
