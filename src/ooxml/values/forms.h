@@ -131,8 +131,14 @@ struct STFormeMesure : STFormeDecimale {
         size_t nLus = 0;
         const STMesure mesure = LitMesure(texte, &nLus);
         if (nLus == 0) return false;
-        const T valeur = nTronque<T>(dEnUnite(mesure));
-        champ = mesure.unite == EUnite::Aucune ? CLongueur<T>(valeur) : CLongueur<T>::DepuisMesure(valeur, mesure);
+        using Limites = std::numeric_limits<T>;
+        const double converti = dEnUnite(mesure);
+        const T valeur = nTronque<T>(converti);
+        // A measure beyond what the field holds is written back as the bound that the model uses.
+        const bool bTenue =
+            converti > static_cast<double>(Limites::min()) - 1 && converti < static_cast<double>(Limites::max()) + 1;
+        champ = mesure.unite == EUnite::Aucune || !bTenue ? CLongueur<T>(valeur)
+                                                          : CLongueur<T>::DepuisMesure(valeur, mesure);
         return true;
     }
 

@@ -135,6 +135,7 @@ TEST(Sections, WriteBackWhatTheyRead) {
         {R"(<w:cols w:equalWidth="0"><w:col w:w="2.5cm" w:space="0.5in"/></w:cols>)",
          R"(<w:cols w:equalWidth="0"><w:col w:space="0.5in" w:w="2.5cm"/></w:cols>)"},
         {R"(<w:cols w:space="1.27cm" w:num="2"/>)", nullptr, false, true},
+        {R"(<w:pgSz w:w="-1in" w:h="1e12in"/>)", R"(<w:pgSz w:w="0" w:h="4294967295"/>)"},
         {R"(<w:pgMar w:top="-720" w:right="1" w:bottom="2" w:left="3" w:header="4" w:footer="5" w:gutter="6"/>)",
          nullptr},
         {R"(<w:docGrid w:type="snapToChars" w:linePitch="312" w:charSpace="4294961151"/>)", nullptr},
