@@ -161,6 +161,10 @@ TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
          "( [n A <control B control> C <link D link> <field E field> F )"},
         {"<p><hyperlink><moveTo><sdt><sdtContent>{A}</sdtContent></sdt></moveTo></hyperlink></p>",
          "( <link <control A control> link> )"},
+        // A bookmark's ends are no deleted text, even deep inside it.
+        {R"(<p><bookmarkStart id="1" name="n"/><del>{A}<bookmarkEnd id="1"/>{B}</del><moveFrom><ins>)"
+         R"(<bookmarkStart id="2" name="m"/></ins></moveFrom>{C}<del><del><bookmarkEnd id="2"/></del></del></p>)",
+         "( [n ] [m C ] )"},
         // The ends of a move's ranges go with the move, among blocks as among runs.
         {R"(<moveFromRangeStart id="1" name="m"/><p><moveFromRangeStart id="2"/><moveFrom>{A}</moveFrom>)"
          R"(<moveFromRangeEnd id="2"/>{B}</p><moveFromRangeEnd id="1"/><tbl><tr><tc><moveToRangeStart id="3"/>)"
