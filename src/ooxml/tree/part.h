@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "abi/ref.h"
@@ -80,6 +81,11 @@ public:
     std::string_view sUriEspaceNoms(EEspaceNoms espace) const { return zo::sUriEspaceNoms(espace, m_bStrict); }
     bool bEstStricte() const { return m_bStrict; }
 
+    /// Told, while the part is read, by an element whose id the model cannot hold as the file wrote it; the part's
+    /// after-read takes the notice and gives such elements ids of their own.
+    void SignaleIdsARevoir() { m_bIdsARevoir = true; }
+    bool bPrendIdsARevoir() { return std::exchange(m_bIdsARevoir, false); }
+
 protected:
     explicit CPartieOOXML(ETypeElement type);
     CPartieOOXML(const CPartieOOXML& source);
@@ -99,6 +105,7 @@ private:
     Ref<CPartieDocx_Relations> m_relations;
     std::vector<STDeclarationEspaceNoms> m_declarations;
     bool m_bStrict = false;
+    bool m_bIdsARevoir = false;
 };
 
 }  // namespace zo

@@ -81,7 +81,19 @@ std::optional<double> STFormeMesure::dLit(std::string_view texte) const {
     size_t nLus = 0;
     const STMesure mesure = LitMesure(texte, &nLus);
     if (nLus == 0) return std::nullopt;
-    return mesure.unite == EUnite::Aucune ? mesure.valeur : dConvertitMesure(mesure, unite) * facteur;
+    return dEnUnite(mesure);
+}
+
+TexteAttribut TexteMesure(STMesure mesure, std::string& tampon) {
+    constexpr std::string_view kSuffixes[] = {"", "cm", "mm", "in", "pt", "pc", "pi"};
+    const auto rang = static_cast<size_t>(mesure.unite);
+    // Fixed notation: a measure takes no exponent.
+    char chiffres[64];
+    const auto [fin, erreur] =
+        std::to_chars(chiffres, std::end(chiffres), static_cast<float>(mesure.valeur), std::chars_format::fixed);
+    if (erreur != std::errc() || rang == 0 || rang >= std::size(kSuffixes)) return std::nullopt;
+    tampon.assign(chiffres, fin);
+    return tampon.append(kSuffixes[rang]);
 }
 
 bool STFormeTexteBorne::bLit(std::string_view texte, std::string& champ) const {

@@ -74,8 +74,46 @@ struct STFormeNaturelle : STFormeDecimale {
     TexteAttribut Texte(std::u16string_view valeur, std::string& tampon) const { return tampon = sVersUTF8(valeur); }
 };
 
+/// A length in a field's unit, with the measure that the file gave it in when that had a unit of its own. The field's
+/// unit may not hold that measure (2.5 cm is 1417.32 twips): a value that no one changed since it was read is written
+/// back as the measure, and one that was given a value loses it.
+template <class T>
+class CLongueur {
+public:
+    constexpr CLongueur(T valeur = 0) : m_valeur(valeur) {}
+    constexpr operator T() const { return m_valeur; }
+
+    static constexpr CLongueur DepuisMesure(T valeur, STMesure mesure) {
+        CLongueur lue(valeur);
+        lue.m_eUnite = mesure.unite;
+        lue.m_fMesure = static_cast<float>(mesure.valeur);
+        return lue;
+    }
+    /// The measure it was read from; nothing for a number in the field's unit, or once it was given a value. Single
+    /// precision keeps the digits that a length is written with.
+    constexpr std::optional<STMesure> MesureLue() const {
+        if (m_eUnite == EUnite::Aucune) return std::nullopt;
+        return STMesure{m_eUnite, static_cast<double>(m_fMesure)};
+    }
+
+private:
+    T m_valeur;
+    EUnite m_eUnite = EUnite::Aucune;
+    float m_fMesure = 0;
+};
+
+/// Gives a length a value in its field's unit: the same value as it has keeps the measure that it was read from.
+template <class T, class V>
+void ChangeLongueur(CLongueur<T>& longueur, V valeur) {
+    if (std::cmp_not_equal(static_cast<T>(longueur), valeur)) longueur = static_cast<T>(valeur);
+}
+
+/// The text of a measure with its unit, "2.5cm", in the fewest digits that read back as the same number; nothing for
+/// a unit that a text does not name.
+TexteAttribut TexteMesure(STMesure mesure, std::string& tampon);
+
 /// A number in the field's own unit, or a measure with a suffix, which is converted; the fraction is dropped. A text
-/// that begins with no number is not read, or it would be written back as 0.
+/// that begins with no number is not read, or it would be written back as 0. A `CLongueur` keeps the measure.
 struct STFormeMesure : STFormeDecimale {
     EUnite unite;
     double facteur;  ///< How many of the field's units make one `unite`.
@@ -87,6 +125,34 @@ struct STFormeMesure : STFormeDecimale {
         if (!lu) return false;
         champ = nTronque<T>(*lu);
         return true;
+    }
+    template <Entier T>
+    bool bLit(std::string_view texte, CLongueur<T>& champ) const {
+        size_t nLus = 0;
+        const STMesure mesure = LitMesure(texte, &nLus);
+        if (nLus == 0) return false;
+        using Limites = std::numeric_limits<T>;
+        const double converti = dEnUnite(mesure);
+        const T valeur = nTronque<T>(converti);
+        // A measure beyond what the field holds is written back as the bound that the model uses.
+        const bool bTenue =
+            converti > static_cast<double>(Limites::min()) - 1 && converti < static_cast<double>(Limites::max()) + 1;
+        champ = mesure.unite == EUnite::Aucune || !bTenue ? CLongueur<T>(valeur)
+                                                          : CLongueur<T>::DepuisMesure(valeur, mesure);
+        return true;
+    }
+
+    using STFormeDecimale::Texte;
+    template <Entier T>
+    TexteAttribut Texte(const CLongueur<T>& valeur, std::string& tampon) const {
+        const std::optional<STMesure> mesure = valeur.MesureLue();
+        const TexteAttribut texte = mesure ? TexteMesure(*mesure, tampon) : std::nullopt;
+        return texte ? texte : sTexteEntier(static_cast<T>(valeur), tampon);
+    }
+
+private:
+    double dEnUnite(STMesure mesure) const {
+        return mesure.unite == EUnite::Aucune ? mesure.valeur : dConvertitMesure(mesure, unite) * facteur;
     }
 };
 

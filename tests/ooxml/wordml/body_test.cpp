@@ -2,6 +2,7 @@
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/wordml/body/document_part.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "tests/ooxml/support/story_fixture.h"
@@ -160,6 +161,10 @@ TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
          "( [n A <control B control> C <link D link> <field E field> F )"},
         {"<p><hyperlink><moveTo><sdt><sdtContent>{A}</sdtContent></sdt></moveTo></hyperlink></p>",
          "( <link <control A control> link> )"},
+        // A bookmark's ends are no deleted text, even deep inside it.
+        {R"(<p><bookmarkStart id="1" name="n"/><del>{A}<bookmarkEnd id="1"/>{B}</del><moveFrom><ins>)"
+         R"(<bookmarkStart id="2" name="m"/></ins></moveFrom>{C}<del><del><bookmarkEnd id="2"/></del></del></p>)",
+         "( [n ] [m C ] )"},
         // The ends of a move's ranges go with the move, among blocks as among runs.
         {R"(<moveFromRangeStart id="1" name="m"/><p><moveFromRangeStart id="2"/><moveFrom>{A}</moveFrom>)"
          R"(<moveFromRangeEnd id="2"/>{B}</p><moveFromRangeEnd id="1"/><tbl><tr><tc><moveToRangeStart id="3"/>)"
@@ -252,6 +257,30 @@ TEST(DocumentPart, ReadsTheBackgroundsDrawingAndDropsWhatFollowsIt) {
     ASSERT_EQ(background->Enfants().size(), 1u);
     EXPECT_NE(background->Enfants()[0]->pclEn<CElementW_drawing>(), nullptr);
     EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(R"(<w:background w:color="FF0000"><w:drawing>)"));
+}
+
+/// Ids that 32 bits do not hold, or that are no numbers, each become a free id of their part, the same for the two ends
+/// of a bookmark: overlapping bookmarks keep which end is whose, in the model and in the saved file.
+TEST(Bookmarks, WhoseIdsTheModelCannotHoldKeepTheirEnds) {
+    const std::string marks = R"(<w:bookmarkStart w:id="4294967296" w:name="a"/><w:bookmarkStart w:id="0" w:name="c"/>)"
+                              R"(<w:bookmarkStart w:id="4294967297" w:name="b"/><w:bookmarkStart w:id="x" w:name="d"/>)"
+                              R"(<w:r><w:t>t</w:t></w:r><w:bookmarkEnd w:id="4294967296"/><w:bookmarkEnd w:id="x"/>)"
+                              R"(<w:bookmarkEnd w:id="0"/><w:bookmarkEnd w:id="4294967297"/>)";
+    const std::string written = R"(<w:bookmarkStart w:id="1" w:name="a"/><w:bookmarkStart w:id="0" w:name="c"/>)"
+                                R"(<w:bookmarkStart w:id="2" w:name="b"/><w:bookmarkStart w:id="3" w:name="d"/>)"
+                                R"(<w:r><w:t>t</w:t></w:r><w:bookmarkEnd w:id="1"/><w:bookmarkEnd w:id="3"/>)"
+                                R"(<w:bookmarkEnd w:id="0"/><w:bookmarkEnd w:id="2"/>)";
+    const auto package =
+        Docx("<w:p>" + marks + "</w:p>").with(ETypeElement::PartieHeader, "<w:p>" + marks + "</w:p>", "h").open();
+    const Story story(package);
+    const int32_t starts[] = {1, 0, 2, 3}, ends[] = {1, 3, 0, 2};
+    for (size_t i = 0; i < std::size(starts); ++i) {
+        EXPECT_EQ(story.nth<CElementW_bookmarkStart>(i).id, starts[i]) << i;
+        EXPECT_EQ(story.nth<CElementW_bookmarkEnd>(i).id, ends[i]) << i;
+    }
+    const Saved saved(*package);
+    EXPECT_THAT(saved["word/document.xml"], HasSubstr("<w:p>" + written + "</w:p>"));
+    EXPECT_THAT(saved["word/header1.xml"], HasSubstr("<w:p>" + written + "</w:p>"));
 }
 
 /// A producer stores the colour that it resolved beside the theme reference: that is what is written back, whether the

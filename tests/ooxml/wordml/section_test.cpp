@@ -126,7 +126,16 @@ TEST(Sections, WriteBackWhatTheyRead) {
          R"(<w:pgBorders w:zOrder="back" w:offsetFrom="text" w:display="notFirstPage"><w:top w:val="double" )"
          R"(w:color="auto"/><w:right w:val="single" w:color="auto"/></w:pgBorders>)"},
         {R"(<w:pgSz w:w="12240" w:h="15840" w:orient="landscape" w:code="1"/>)", nullptr},
-        {R"(<w:pgSz w:w="0.5in" w:h="1cm" w:orient="portrait"/>)", R"(<w:pgSz w:w="720" w:h="566"/>)"},
+        // A length given in a unit comes back in it, even where twips cannot hold it; portrait is said by no
+        // attribute.
+        {R"(<w:pgSz w:w="0.5in" w:h="1.00cm" w:orient="portrait"/>)", R"(<w:pgSz w:w="0.5in" w:h="1cm"/>)"},
+        {R"(<w:pgMar w:top="2.5cm" w:right="25.4mm" w:bottom="-72pt" w:left="3pc" w:header="2pi" w:footer="708")"
+         R"( w:gutter="0.125in"/>)",
+         nullptr},
+        {R"(<w:cols w:equalWidth="0"><w:col w:w="2.5cm" w:space="0.5in"/></w:cols>)",
+         R"(<w:cols w:equalWidth="0"><w:col w:space="0.5in" w:w="2.5cm"/></w:cols>)"},
+        {R"(<w:cols w:space="1.27cm" w:num="2"/>)", nullptr, false, true},
+        {R"(<w:pgSz w:w="-1in" w:h="1e12in"/>)", R"(<w:pgSz w:w="0" w:h="4294967295"/>)"},
         {R"(<w:pgMar w:top="-720" w:right="1" w:bottom="2" w:left="3" w:header="4" w:footer="5" w:gutter="6"/>)",
          nullptr},
         {R"(<w:docGrid w:type="snapToChars" w:linePitch="312" w:charSpace="4294961151"/>)", nullptr},
@@ -141,6 +150,25 @@ TEST(Sections, WriteBackWhatTheyRead) {
         EXPECT_EQ(sectPr->bPremierePageDifferente(), c.bFirstPage) << c.read;
         EXPECT_EQ(sectPr->bMultiColonne(), c.bColumns) << c.read;
     }
+}
+
+/// The model reads such lengths in the twips that they come to; one that it gives a value loses its unit, unless the
+/// value comes back to the same twips.
+TEST(Sections, GiveTheirLengthsInTwipsWhateverTheirUnit) {
+    const Parsed<CElementW_sectPr> sectPr(section(R"(<w:pgSz w:w="8.5in" w:h="11in"/><w:pgMar w:top="2.5cm")"
+                                                  R"( w:right="1in" w:bottom="1in" w:left="2.5cm" w:header="0.5in")"
+                                                  R"( w:footer="0.5in" w:gutter="0"/>)"));
+    EXPECT_EQ(sectPr->GetTaillePage().largeur, nTwipsVersMicrons(12240));
+    EXPECT_EQ(sectPr->GetMarges().haut, nTwipsVersMicrons(1417));
+
+    STRectangleMarges margins = sectPr->GetRectangleMarges();
+    margins.droite = nTwipsVersMicrons(1000);
+    sectPr->SetRectangleMarges(margins);
+    sectPr->SetTaillePage(sectPr->GetTaillePage());
+    EXPECT_THAT(sectPr.xml(), HasSubstr(R"(<w:pgSz w:w="8.5in" w:h="11in"/><w:pgMar w:top="2.5cm" w:right="1000")"
+                                        R"( w:bottom="1in" w:left="2.5cm" w:header="0.5in" w:footer="0.5in")"
+                                        R"( w:gutter="0"/>)"));
+    EXPECT_EQ(sectPr.xmlOfClone(), sectPr.xml());
 }
 
 // A page size offered beside another is the section's, and both come back; a new size replaces both.

@@ -6,6 +6,7 @@
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/package/package.h"
 #include "ooxml/values/color_forms.h"
+#include "ooxml/wordml/inline/bookmark.h"
 
 namespace zo {
 namespace {
@@ -74,6 +75,10 @@ void CPaquetDocx::SetCouleurFond(uint32_t couleur) {
     if (!document) return;
     document->AssureEnfant<CElementW_background>();
     document->pclGetFond()->couleur.SetExplicite(couleur);
+}
+
+void CPartieDocx_document::vApresLecture() {
+    RenumeroteSignetsLus(*this);
 }
 
 }  // namespace zo

@@ -35,6 +35,7 @@ public:
     CElementW_background* pclGetFond() const;
 
     void vCreeContenuParDefaut() override;
+    void vApresLecture() override;
 };
 
 }  // namespace zo

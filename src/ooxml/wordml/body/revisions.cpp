@@ -124,7 +124,15 @@ void CRevisionContenu::vAjouteEnfant(ElementPossede enfant) {
 
 bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
     const ETypeElement type = enfant.nGetTypeElement();
-    if (type == ETypeElement::W_del || type == ETypeElement::W_moveFrom) return true;
+    if (type == ETypeElement::W_del || type == ETypeElement::W_moveFrom) {
+        // A bookmark's mark is no deleted text: dropped with it, it would leave its other end alone.
+        for (ElementPossede& retire : enfant.pclEn<CConteneurOOXML>()->RetireElements()) {
+            const ETypeElement genre = retire->nGetTypeElement();
+            if (genre == ETypeElement::W_bookmarkStart || genre == ETypeElement::W_bookmarkEnd)
+                receveur.vAjouteEnfant(std::move(retire));
+        }
+        return true;
+    }
     if (type == ETypeElement::Inconnu) {
         return bAccepteRevisionGardee(enfant,
                                       [&](ElementPossede insere) { receveur.vAjouteEnfant(std::move(insere)); });

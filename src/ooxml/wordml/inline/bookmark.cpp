@@ -1,7 +1,12 @@
 // ooxml/wordml/inline/bookmark.cpp: the attributes of bookmark marks.
 #include "ooxml/wordml/inline/bookmark.h"
 
+#include <map>
+#include <set>
+#include <vector>
+
 #include "ooxml/tree/tables.h"
+#include "ooxml/tree/tree_walk.h"
 #include "ooxml/values/vocabulary.h"
 
 namespace zo {
@@ -32,5 +37,50 @@ const STSchema CElementW_bookmarkStart::kSchema{.attributs = kAttributsDebut};
 const STSchema CElementW_bookmarkEnd::kSchema{.attributs = kAttributsFin};
 
 constinit const FamilleEnfants kMarquesSignet = kLignesMarques;
+
+void ISignetTexte::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
+    CElementOOXML::vLitAttributs(nom, valeur);
+    if (nom.local != kId.nom.local) return;
+    // -1 for each such mark would tie every start to whichever end comes first.
+    int32_t lu = 0;
+    idLu.clear();
+    if (kNaturel.bLit(valeur, lu)) return;
+    idLu = valeur;
+    if (CPartieOOXML* partie = pclGetPartieEnglobante()) partie->SignaleIdsARevoir();
+}
+
+void RenumeroteSignetsLus(CPartieOOXML& partie) {
+    if (!partie.bPrendIdsARevoir()) return;
+    // The branches of an alternate content that the document does not show are saved too, and hold the twins of the
+    // shown one's marks: all of them are renumbered alike.
+    constexpr bool kToutesBranches = true;
+    std::set<int32_t> pris;
+    std::vector<ISignetTexte*> aRevoir;
+    VisiteArbre(
+        partie,
+        [&](CElementOOXML& element) {
+            const ETypeElement type = element.nGetTypeElement();
+            if (type != ETypeElement::W_bookmarkStart && type != ETypeElement::W_bookmarkEnd) return EVisite::Entre;
+            auto& marque = static_cast<ISignetTexte&>(element);
+            if (marque.idLu.empty()) {
+                pris.insert(marque.id);
+            } else {
+                aRevoir.push_back(&marque);
+            }
+            return EVisite::Continue;
+        },
+        kToutesBranches);
+    std::map<std::string, int32_t> donnes;
+    int32_t candidat = 0;
+    for (ISignetTexte* marque : aRevoir) {
+        auto [donne, bNouveau] = donnes.try_emplace(std::move(marque->idLu), candidat);
+        marque->idLu.clear();
+        if (bNouveau) {
+            while (pris.contains(candidat)) ++candidat;
+            donne->second = candidat++;
+        }
+        marque->id = donne->second;
+    }
+}
 
 }  // namespace zo

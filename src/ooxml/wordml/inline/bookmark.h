@@ -1,7 +1,10 @@
 // ooxml/wordml/inline/bookmark.h: the two marks of a bookmark, which stand among blocks or among runs.
 #pragma once
 
+#include <string>
+
 #include "ooxml/tree/document_visitor.h"
+#include "ooxml/tree/part.h"
 #include "ooxml/tree/schema.h"
 #include "runtime/text/host_string.h"
 
@@ -15,6 +18,11 @@ class ISignetTexte : public CElementOOXML, public INoeudDocument {
 public:
     int32_t id = -1;
     EDeplacementSignet deplacement = EDeplacementSignet::Aucun;
+    /// The id as the file wrote it, when 32 bits do not hold it or it is no number, until its part is read: then the
+    /// marks that share such a text share a free id (`RenumeroteSignetsLus`).
+    std::string idLu;
+
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
 
     /// Empty for an end.
     virtual CXString GetNom() const { return {}; }
@@ -50,5 +58,10 @@ public:
 };
 
 extern const FamilleEnfants kMarquesSignet;
+
+/// Gives the marks of a part just read whose ids the file wrote beyond 32 bits, or not as numbers, ids that no other
+/// mark of the part has: the same one to each mark of the same text, so that each start keeps its end. Does nothing
+/// unless a mark told the part (`CPartieOOXML::SignaleIdsARevoir`).
+void RenumeroteSignetsLus(CPartieOOXML& partie);
 
 }  // namespace zo

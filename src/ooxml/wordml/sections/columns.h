@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ooxml/tree/container.h"
-#include "ooxml/values/units.h"
+#include "ooxml/values/forms.h"
 #include "runtime/restore_list.h"
 
 namespace zo {
@@ -13,13 +13,13 @@ class CElementW_col final : public CElementDecrit<CElementW_col, ETypeElement::W
 public:
     static const STSchema kSchema;
 
-    uint32_t espacement = 0;  ///< In twips, like the width.
-    uint32_t largeur = 0;
+    CLongueur<uint32_t> espacement = 0;  ///< In twips, like the width.
+    CLongueur<uint32_t> largeur = 0;
 
     int32_t nGetLargeur() const { return nTwipsVersMicrons(largeur); }
-    void SetLargeur(int32_t microns) { largeur = std::max(nMicronsVersTwips(microns), 0); }
+    void SetLargeur(int32_t microns) { ChangeLongueur(largeur, std::max(nMicronsVersTwips(microns), 0)); }
     int32_t nGetEspacement() const { return nTwipsVersMicrons(espacement); }
-    void SetEspacement(int32_t microns) { espacement = std::max(nMicronsVersTwips(microns), 0); }
+    void SetEspacement(int32_t microns) { ChangeLongueur(espacement, std::max(nMicronsVersTwips(microns), 0)); }
 
     void vCreeContenuParDefaut() override;
     /// Only among unequal columns.
@@ -34,14 +34,17 @@ public:
     static constexpr int32_t kNombreMax = 64;
 
     std::optional<bool> largeursEgales;
-    std::optional<uint32_t> espacement;  ///< In twips.
+    std::optional<CLongueur<uint32_t>> espacement;  ///< In twips.
     int32_t nombre = 0;
     std::optional<bool> separateur;
 
     bool bLargeursEgales() const { return largeursEgales != false; }
     void SetLargeursEgales(bool bEgales) { largeursEgales = bEgales; }
     int32_t nGetEspacement() const { return nTwipsVersMicrons(espacement.value_or(0)); }
-    void SetEspacement(int32_t microns) { espacement = std::max(nMicronsVersTwips(microns), 0); }
+    void SetEspacement(int32_t microns) {
+        if (!espacement) espacement.emplace();
+        ChangeLongueur(*espacement, std::max(nMicronsVersTwips(microns), 0));
+    }
     int32_t nGetNombre() const { return nombre; }
     void SetNombre(int32_t nouveau) { nombre = nouveau; }
     bool bSeparateur() const { return separateur == true; }

@@ -8,6 +8,7 @@
 #include "ooxml/wordml/body/blocks.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/body/revisions.h"
+#include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "ooxml/wordml/styles/styles_part.h"
 
@@ -39,6 +40,7 @@ void CPartieEntetePied::vCreeContenuParDefaut() {
 }
 
 void CPartieEntetePied::vApresLecture() {
+    RenumeroteSignetsLus(*this);
     AccepteRevisionsMarquesParagraphe(*this);
 }
 

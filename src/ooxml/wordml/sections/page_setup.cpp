@@ -20,10 +20,10 @@ constexpr STAttribut kAttributsPgSz[] = {
 };
 
 constexpr STAttribut kAttributsMarges[] = {
-    Attribut<&STMargesPage::haut, kTwips>("w:top"),       Attribut<&STMargesPage::droite, kTwips>("w:right"),
-    Attribut<&STMargesPage::bas, kTwips>("w:bottom"),     Attribut<&STMargesPage::gauche, kTwips>("w:left"),
-    Attribut<&STMargesPage::entete, kTwips>("w:header"),  Attribut<&STMargesPage::piedDePage, kTwips>("w:footer"),
-    Attribut<&STMargesPage::reliure, kTwips>("w:gutter"),
+    Attribut<&STMargesTwips::haut, kTwips>("w:top"),       Attribut<&STMargesTwips::droite, kTwips>("w:right"),
+    Attribut<&STMargesTwips::bas, kTwips>("w:bottom"),     Attribut<&STMargesTwips::gauche, kTwips>("w:left"),
+    Attribut<&STMargesTwips::entete, kTwips>("w:header"),  Attribut<&STMargesTwips::piedDePage, kTwips>("w:footer"),
+    Attribut<&STMargesTwips::reliure, kTwips>("w:gutter"),
 };
 constexpr STAttribut kAttributsPgMar[] = {Groupe<&CElementW_pgMar::twips>(kAttributsMarges)};
 

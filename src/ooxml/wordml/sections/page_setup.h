@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ooxml/tree/container.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/wordml/properties/border.h"
 
 namespace zo {
@@ -18,8 +19,8 @@ public:
     static constexpr uint32_t kLargeurA4 = 11906;
     static constexpr uint32_t kHauteurA4 = 16838;
 
-    uint32_t largeur = 0;
-    uint32_t hauteur = 0;
+    CLongueur<uint32_t> largeur = 0;
+    CLongueur<uint32_t> hauteur = 0;
     EOrientation orientation = EOrientation::Portrait;
     uint32_t codePapier = 0;
 
@@ -27,24 +28,29 @@ public:
     void vCreeContenuParDefaut() override;
 };
 
-struct STMargesPage {
-    int32_t haut = 0;
-    int32_t gauche = 0;
-    int32_t bas = 0;
-    int32_t droite = 0;
-    int32_t entete = 0;
-    int32_t piedDePage = 0;
-    int32_t reliure = 0;
+/// The seven margins of a page: in micrometres, as the model gives them, or as `w:pgMar` holds them.
+template <class Longueur>
+struct TMargesPage {
+    Longueur haut = 0;
+    Longueur gauche = 0;
+    Longueur bas = 0;
+    Longueur droite = 0;
+    Longueur entete = 0;
+    Longueur piedDePage = 0;
+    Longueur reliure = 0;
 
-    bool operator==(const STMargesPage&) const = default;
+    bool operator==(const TMargesPage&) const = default;
 };
+using STMargesPage = TMargesPage<int32_t>;
+/// In twips, each with the measure that the file gave it in.
+using STMargesTwips = TMargesPage<CLongueur<int32_t>>;
 
 class CElementW_pgMar final : public CElementDecrit<CElementW_pgMar, ETypeElement::W_pgMar> {
 public:
     static const STSchema kSchema;
-    static constexpr STMargesPage kParDefaut{1417, 1417, 1417, 1417, 708, 708, 0};
+    static constexpr STMargesTwips kParDefaut{1417, 1417, 1417, 1417, 708, 708, 0};
 
-    STMargesPage twips;
+    STMargesTwips twips;
 
     void vCreeContenuParDefaut() override;
 };

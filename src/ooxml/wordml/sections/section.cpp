@@ -48,7 +48,8 @@ T& AssureGarni(CElementW_sectPr& section, CEnfant<T>& enfant) {
     return *enfant;
 }
 
-STMargesPage Convertit(const STMargesPage& marges, int32_t (*unite)(int64_t)) {
+template <class Longueur>
+STMargesPage Convertit(const TMargesPage<Longueur>& marges, int32_t (*unite)(int64_t)) {
     return {unite(marges.haut),   unite(marges.gauche),     unite(marges.bas),    unite(marges.droite),
             unite(marges.entete), unite(marges.piedDePage), unite(marges.reliure)};
 }
@@ -76,13 +77,14 @@ void CElementW_sectPr::vCreeContenuParDefaut() {
 }
 
 STTaillePage CElementW_sectPr::GetTaillePage() const {
-    return {nTwipsVersMicrons(taille ? taille->largeur : CElementW_pgSz::kLargeurA4),
-            nTwipsVersMicrons(taille ? taille->hauteur : CElementW_pgSz::kHauteurA4)};
+    return {nTwipsVersMicrons(taille ? uint32_t{taille->largeur} : CElementW_pgSz::kLargeurA4),
+            nTwipsVersMicrons(taille ? uint32_t{taille->hauteur} : CElementW_pgSz::kHauteurA4)};
 }
 
 void CElementW_sectPr::SetTaillePage(STTaillePage nouvelle) {
-    Assure(taille).largeur = std::max(nMicronsVersTwips(nouvelle.largeur), 0);
-    taille->hauteur = std::max(nMicronsVersTwips(nouvelle.hauteur), 0);
+    // A length that comes back to the twips it has keeps the measure that the file gave it in.
+    ChangeLongueur(Assure(taille).largeur, std::max(nMicronsVersTwips(nouvelle.largeur), 0));
+    ChangeLongueur(taille->hauteur, std::max(nMicronsVersTwips(nouvelle.hauteur), 0));
 }
 
 STMargesPage CElementW_sectPr::GetMarges() const {
@@ -90,7 +92,15 @@ STMargesPage CElementW_sectPr::GetMarges() const {
 }
 
 void CElementW_sectPr::SetMarges(const STMargesPage& nouvelles) {
-    Assure(marges).twips = Convertit(nouvelles, nMicronsVersTwips);
+    STMargesTwips& twips = Assure(marges).twips;
+    const STMargesPage converties = Convertit(nouvelles, nMicronsVersTwips);
+    ChangeLongueur(twips.haut, converties.haut);
+    ChangeLongueur(twips.gauche, converties.gauche);
+    ChangeLongueur(twips.bas, converties.bas);
+    ChangeLongueur(twips.droite, converties.droite);
+    ChangeLongueur(twips.entete, converties.entete);
+    ChangeLongueur(twips.piedDePage, converties.piedDePage);
+    ChangeLongueur(twips.reliure, converties.reliure);
 }
 
 void CElementW_sectPr::SetOrientation(EOrientation orientation) {
