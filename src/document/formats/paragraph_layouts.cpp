@@ -52,7 +52,9 @@ int32_t CMiseEnPageDoc::nGetLongueur(Code code) const {
 void CMiseEnPageDoc::SetLongueur(Code code, int32_t longueur) {
     m_cible.bModifie<IFormatParagraphe>(
         [=, bNiveau = m_cible.bEstNiveau()](CJournalEdition& journal, IFormatParagraphe& format) {
-            if (nLongueurDe(format, code) == longueur && !bDoitFixer(bNiveau, format, code)) return;
+            if (nLongueurDe(format, code) == longueur && !bDoitFixer(bNiveau, format, code) &&
+                !format.bLongueurMasquee(code))
+                return;
             if (!bEnLignes(format, code)) return EcritParagraphe(journal, format, code, longueur);
             EcritParagraphe(journal, format, Code::InterligneMultiple, fLignesDe(longueur));
         });

@@ -268,6 +268,28 @@ TEST(ParagraphLayout, ALengthWrittenIsTheOneInForce) {
     EXPECT_EQ(doc.shown(), before);
 }
 
+/// The twips may already hold the length given while a number of lines or of characters, or the automatic spacing,
+/// hides them: the length is then written all the same, as it is not the one in force.
+TEST(ParagraphLayout, ALengthEqualToTheHiddenTwipsIsWritten) {
+    Styled doc(R"(<p><pPr><spacing before="0" beforeLines="50" after="0" afterAutospacing="1"/>)"
+               R"(<ind left="0" leftChars="200" right="0" rightChars="100" firstLine="0" firstLineChars="100"/>)"
+               R"(</pPr>{a}</p>)");
+    const std::string before = doc.shown();
+    const auto layout = Cree<CMiseEnPageDoc>(doc.paragraph());
+    for (const EValeurParagraphe code : {EspaceAvant, EspaceApres, RetraitGauche, RetraitDroit, RetraitPremiereLigne})
+        layout->SetLongueur(code, 0);
+    EXPECT_FALSE(doc.nth<CElementW_p>().bEspaceApresAuto());
+    for (const char* hidden : {"Lines=", "Chars=", R"(Autospacing="1")"})
+        EXPECT_THAT(doc.shown(), testing::Not(HasSubstr(hidden))) << hidden;
+    for (size_t i = 0; i < 5; ++i) doc.undo();
+    EXPECT_EQ(doc.shown(), before);
+    // Without a hidden form, a length that the paragraph has is no step.
+    Styled plain(R"(<p><pPr><spacing before="0"/></pPr>{a}</p>)");
+    const size_t steps = plain.steps();
+    Cree<CMiseEnPageDoc>(plain.paragraph())->SetLongueur(EspaceAvant, 0);
+    EXPECT_EQ(plain.steps(), steps);
+}
+
 /// The language reads a multiple of lines in thousandths, which do not fall on every 240th of a line that a file holds:
 /// a copy, or a value read on one paragraph and given to another, gives the other the same 240th.
 TEST(ParagraphLayout, AMultipleOfLinesGoesToAnotherParagraphAsItIs) {

@@ -74,6 +74,12 @@ ValeurParagraphe CFormatParagrapheElement::GetValeurParagraphe(EValeurParagraphe
     return acces.Lit(pclChercheProprietesParagraphe(Depart(), acces.source));
 }
 
+bool CFormatParagrapheElement::bLongueurMasquee(EValeurParagraphe code) const {
+    const STAccesParagraphe& acces = AccesA(code);
+    const CElementW_pPr* source = acces.masque ? pclChercheProprietesParagraphe(Depart(), acces.source) : nullptr;
+    return source && acces.masque(*source);
+}
+
 void CFormatParagrapheElement::SetValeurParagraphe(EValeurParagraphe code, const ValeurParagraphe& valeur) {
     const STAccesParagraphe& acces = AccesA(code);
     if (!acces.ecrit) return;

@@ -39,6 +39,7 @@ public:
     ValeurParagraphe GetValeurParagraphe(EValeurParagraphe code) const final;
     /// Setting the style, like the numbering, gives a paragraph its own w:pPr.
     void SetValeurParagraphe(EValeurParagraphe code, const ValeurParagraphe& valeur) final;
+    bool bLongueurMasquee(EValeurParagraphe code) const final;
     /// Indents, spacing, alignment, their flags and the shading; not the style.
     void CopieDepuis(const IFormatParagraphe& source) final;
 

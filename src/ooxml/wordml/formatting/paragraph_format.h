@@ -79,6 +79,9 @@ public:
     // A format that is in no document has neither element, numbering nor tab stops.
 
     virtual CElementOOXML* pclGetElement() { return nullptr; }
+    /// Whether the properties that give this length also give it in a form that readers take first, such as a number
+    /// of lines or of characters or the automatic spacing: it then differs from the one in force.
+    virtual bool bLongueurMasquee(EValeurParagraphe /*code*/) const { return false; }
     virtual IReferenceNumerotation* piGetNumerotation() const { return nullptr; }
     virtual void SetNumerotation(bool /*bActive*/, int32_t /*idNumerotation*/, int32_t /*niveau*/) {}
 

@@ -21,6 +21,7 @@ consteval STAccesParagraphe Ligne(Code code, Source source) {
             Acces::Ecrit(para, std::get<decltype(Acces::Lit(para))>(valeur));
         };
     }
+    if constexpr (requires { &Acces::bMasque; }) ligne.masque = &Acces::bMasque;
     return ligne;
 }
 
@@ -43,6 +44,12 @@ void Efface(std::optional<int32_t>& forme) {
 void Efface(std::optional<bool>& automatique) {
     if (automatique == true) automatique = false;
 }
+bool bPresente(const std::optional<int32_t>& forme) {
+    return forme.has_value();
+}
+bool bPresente(const std::optional<bool>& automatique) {
+    return automatique == true;
+}
 
 /// A length in twips. Writing it drops the group's `Prioritaires`, the other forms of it that would hide it: the value
 /// written is then the one in force, for the layout as for every reader of the file.
@@ -53,6 +60,9 @@ struct STLongueur {
         auto& groupe = Rempli(para.*Groupe);
         groupe.*Membre = nMicronsVersTwips(std::max(microns, kMinimum));
         (Efface(groupe.*Prioritaires), ...);
+    }
+    static bool bMasque(const Para& para) {
+        return para.*Groupe && (bPresente((*(para.*Groupe)).*Prioritaires) || ...);
     }
 };
 
@@ -67,6 +77,9 @@ struct STPremiereLigne {
         retrait.suspendu = retrait.premiereLigne = std::nullopt;
         retrait.caracteresSuspendu = retrait.caracteresPremiereLigne = std::nullopt;
         (microns < 0 ? retrait.suspendu : retrait.premiereLigne) = nMicronsVersTwips(std::abs(int64_t{microns}));
+    }
+    static bool bMasque(const Para& para) {
+        return para.retrait && (para.retrait->caracteresSuspendu || para.retrait->caracteresPremiereLigne);
     }
 };
 

@@ -12,6 +12,9 @@ struct STAccesParagraphe {
     ValeurParagraphe (*lit)(const CElementW_pPr&);
     /// Null for a value that cannot be set.
     void (*ecrit)(CElementW_pPr&, const ValeurParagraphe&) = nullptr;
+    /// Whether the w:pPr also gives the value in a form that readers take first, which writing it drops; null for a
+    /// value that has no such form.
+    bool (*masque)(const CElementW_pPr&) = nullptr;
 
     /// Without a w:pPr, the default.
     ValeurParagraphe Lit(const CElementW_pPr* proprietes) const;
