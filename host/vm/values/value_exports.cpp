@@ -43,9 +43,16 @@ int32_t deliver(Payload* payload, uint16_t* type, Computation compute) try {
     return kHorsLimites;
 }
 
-int32_t answer(std::optional<int> outcome, int32_t* result) {
+/// Runs `compare`, which may make texts of the operands: a shortage fails the comparison, as it fails a calculation.
+template <class Comparison>
+int32_t answer(int32_t* result, Comparison compare) try {
+    *result = 0;
+    const std::optional<int> outcome = compare();
     *result = outcome.value_or(0);
     return outcome ? kOk : kMauvaisType;
+} catch (const std::bad_alloc&) {
+    *result = 0;
+    return kHorsLimites;
 }
 
 std::optional<int> isGreater(const CValeurVM& a, const CValeurVM& b) {
@@ -95,7 +102,7 @@ ZO_EXPORT int32_t nAdditionEx(const Payload* a, uint16_t typeA, const Payload* b
 #define ZO_COMPARISON(name, operation)                                                                          \
     ZO_EXPORT int32_t name(const Payload* a, uint16_t typeA, const Payload* b, uint16_t typeB, int32_t* result, \
                            uint32_t, void*) {                                                                   \
-        return answer(operation(Operand(a, typeA), Operand(b, typeB)), result);                                 \
+        return answer(result, [&] { return operation(Operand(a, typeA), Operand(b, typeB)); });                 \
     }
 ZO_COMPARISON(nComparaisonEx, compare)
 ZO_COMPARISON(nEgaliteEx, areEqual)

@@ -129,7 +129,8 @@ public:
     static int32_t nDivise(const CValeurVM& a, const CValeurVM& b, CValeurVM& resultat);
     int32_t nAjoute(const CValeurVM& autre) { return nAdditionne(*this, autre, *this); }
 
-    // Each is refused with 103 when either operand is absent.
+    // Each is refused with 103 when either operand is absent, and throws `std::bad_alloc` when the host finds no
+    // memory.
     /// `ordre` becomes -1, 0 or 1.
     static int32_t nCompare(const CValeurVM& a, const CValeurVM& b, int32_t& ordre);
     static int32_t nEgal(const CValeurVM& a, const CValeurVM& b, bool& bEgal);

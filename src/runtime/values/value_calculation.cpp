@@ -1,4 +1,6 @@
 // runtime/values/value_calculation.cpp: the operations on VM values that the host's callbacks carry out.
+#include <new>
+
 #include "runtime/values/value.h"
 #include "runtime/values/value_callbacks.h"
 
@@ -31,6 +33,9 @@ int32_t nCompareAvec(FonctionComparaison* comparaison, const CValeurVM& a, const
     if (!comparaison) return kMauvaisType;
     int32_t n = 0;
     const int32_t code = comparaison(&a.Charge(), a.nMotType(), &b.Charge(), b.nMotType(), &n, 0, nullptr);
+    // No comparison is out of range: the host answers so only when it found no memory. That is thrown, since a
+    // caller that takes values which do not compare for equal ones would take the shortage for an order.
+    if (code == kHorsLimites) throw std::bad_alloc();
     if (!bEstEchecValeur(code)) reponse = static_cast<Reponse>(n);
     return code;
 }

@@ -1,0 +1,106 @@
+// tests/memory/host_values_test.cpp: the stand-in host's comparisons of values, which the library calls as it would
+// call C, answer a shortage as a code, never as an exception; and the library takes that code for a shortage, never for
+// values that do not compare, which a sorted index would take for equal ones.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+
+#include "abi/host_calculation.h"
+#include "runtime/errors/error.h"
+#include "runtime/values/value.h"
+#include "tests/memory/heap.h"
+
+// The host's entries, as the library finds them in the application.
+extern "C" {
+zo::FonctionComparaison nComparaisonEx;
+zo::FonctionComparaison nSoupleEgalEx;
+zo::FonctionComparaison nSuperieurEx;
+}
+
+namespace zo::test {
+namespace {
+
+using namespace resultat_valeur;
+
+/// A date against a text, and two texts that compare without their blanks: each comparison makes texts of its own.
+class HostComparisons : public testing::Test {
+protected:
+    HostComparisons() { EXPECT_EQ(date.nConvertit(ETypeVM::Date), kOk); }
+
+    struct Case {
+        FonctionComparaison* entry;
+        const CValeurVM &a, &b;
+    };
+
+    CValeurVM date = CValeurVM::Texte(u"20241231");
+    const CValeurVM text = CValeurVM::Texte(u"2024-12-31 and a long tail that no short string holds");
+    const CValeurVM spaced = CValeurVM::Texte(u" An  accented text, Été, that loses its blanks "),
+                    tight = CValeurVM::Texte(u"Anaccentedtext,Été,thatlosesitsblanks");
+    const Case cases[3] = {
+        {nComparaisonEx, date, text},
+        {nSoupleEgalEx, spaced, tight},
+        {nSuperieurEx, text, date},
+    };
+};
+
+TEST_F(HostComparisons, AnswerAShortageAsACode) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        int32_t code = kOk, answer = 0, spared = 9;
+        ASSERT_EQ(c.entry(&c.a.Charge(), c.a.nMotType(), &c.b.Charge(), c.b.nMotType(), &spared, 0, nullptr), kOk);
+        const size_t refused = failEachHostCallInTurn(
+            [&] { code = kOk, answer = 9; },
+            [&] { code = c.entry(&c.a.Charge(), c.a.nMotType(), &c.b.Charge(), c.b.nMotType(), &answer, 0, nullptr); },
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << i << ' ' << allowed;
+                if (escaped) return;
+                if (code == kOk) {
+                    EXPECT_EQ(answer, spared) << i << ' ' << allowed;
+                } else {
+                    EXPECT_EQ(code, kHorsLimites) << i << ' ' << allowed;
+                }
+            });
+        EXPECT_GT(refused, 0u) << i;
+    }
+}
+
+TEST_F(HostComparisons, ReachTheLibraryAsAShortage) {
+    const std::function<int32_t(int32_t&)> comparisons[] = {
+        [&](int32_t& order) { return CValeurVM::nCompare(date, text, order); },
+        [&](int32_t& order) {
+            bool equal = false;
+            const int32_t code = CValeurVM::nSoupleEgal(spaced, tight, equal);
+            order = equal;
+            return code;
+        },
+        [&](int32_t& order) {
+            bool greater = false;
+            const int32_t code = CValeurVM::nSuperieur(text, date, greater);
+            order = greater;
+            return code;
+        },
+    };
+    for (size_t i = 0; i < std::size(comparisons); ++i) {
+        int32_t code = kMauvaisType, order = 9, spared = 9;
+        ASSERT_EQ(comparisons[i](spared), kOk);
+        bool thrown = false;
+        const size_t refused = failEachAllocationInTurn([&] { code = kMauvaisType, order = 9, thrown = false; },
+                                                        [&] {
+                                                            try {
+                                                                code = comparisons[i](order);
+                                                            } catch (const std::bad_alloc&) {
+                                                                thrown = true;
+                                                            }
+                                                        },
+                                                        [&](size_t allowed) {
+                                                            if (thrown) return;
+                                                            EXPECT_EQ(code, kOk) << i << ' ' << allowed;
+                                                            EXPECT_EQ(order, spared) << i << ' ' << allowed;
+                                                        });
+        EXPECT_GT(refused, 0u) << i;
+    }
+}
+
+}  // namespace
+}  // namespace zo::test
