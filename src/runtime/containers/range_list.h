@@ -33,7 +33,9 @@ struct STIntervalle {
 
 inline constexpr STIntervalle kToutLeDocument{0, kLongueurJusquALaFin};
 
-/// Whether one ends before, or just where, the other starts. Two that start together are never apart.
+/// Whether one ends before, or just where, the other starts. Two that start together are never apart: an empty
+/// interval is work pending at one place, such as where text was removed, and the list holds one interval for each
+/// start, so that one added where another starts is merged with it instead of being left out.
 bool bPlagesDisjointes(STIntervalle a, STIntervalle b);
 /// The least interval that covers both; none when they are apart.
 STIntervalle EnveloppePlages(STIntervalle a, STIntervalle b);
@@ -66,7 +68,8 @@ public:
     int32_t nChercheIntersection(STIntervalle plage) const;
 
     /// Makes the intervals follow their characters through an edit of their story, whose `delta` must be the change
-    /// that really took place. Those whose characters were all removed go.
+    /// that really took place. Those whose characters were all removed go. Pending work stays on the characters that
+    /// it names, so that none is done on other text or left undone; an edit that keeps the length moves nothing.
     void TransfereVers(const STModification& modification);
 
 private:

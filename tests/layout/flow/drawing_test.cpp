@@ -79,6 +79,26 @@ TEST(AnchoredPictures, AreAlignedInTheirReference) {
     EXPECT_EQ(even.places(EGenreBoite::Flottante, 1), "234,-11 11x11");
 }
 
+TEST(AnchoredPictures, InTheSecondColumnCountFromItsEdge) {
+    // Two columns 90 wide, the second from 115 to 205.
+    const struct {
+        std::string position, place;
+    } cases[] = {
+        {"<wp:align>left</wp:align>", "115,0 10x10"},
+        {"<wp:align>center</wp:align>", "155,0 10x10"},
+        {"<wp:align>right</wp:align>", "195,0 10x10"},
+        {"<wp:posOffset>" + std::to_string(10 * 9525) + "</wp:posOffset>", "125,0 10x10"},
+    };
+    for (const auto& c : cases) {
+        const std::string anchor = "<wp:positionH relativeFrom='column'>" + c.position +
+                                   "</wp:positionH><wp:positionV relativeFrom='paragraph'><wp:posOffset>0"
+                                   "</wp:posOffset></wp:positionV><wp:wrapNone/>";
+        const Paged paged(para("{a}") + para("<r><br type='column'/></r>" + drawing({10, 10}, anchor) + "{b}") +
+                          section(R"(<cols num="2" space="375"/>)"));
+        EXPECT_EQ(paged.places(EGenreBoite::Flottante), c.place) << c.position;
+    }
+}
+
 TEST(AnchoredPictures, FollowTheirLineToTheNextPage) {
     const Paged paged(lines(5) + para(drawing({50, 10}, anchorAt({0, 0}, "Square")) + "{a}"));
     EXPECT_EQ(paged.places(EGenreBoite::Flottante, 0), "");

@@ -168,7 +168,8 @@ public:
 
     ESuiteVisite nVisiteSurimpression(CElementSurimpression& element, EZonePage zone) override {
         const STDescSurimpression& description = element.Description();
-        // Whatever the selection painted counts (a selected list label is a background), but not a caret.
+        // Whatever the selection painted counts (a selected list label is a background), but not a caret; and only
+        // where it is painted: the bounds of a range over two lines also hold what lies before its start.
         if (description.bActif && !element.bEstCurseur() &&
             std::ranges::any_of(description.region.rectangles, [&](const CRectF& r) { return bContient(r); }))
             m_resultat.Enregistrement(zone).bSurSelection = true;

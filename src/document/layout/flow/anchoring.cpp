@@ -36,6 +36,8 @@ STIntervalle IntervalleH(const IObjetDessin& objet, EModeHabillage mode, const S
         case EReferenceH::MargeDroite: return droite;
         case EReferenceH::MargeInterieure: return reperes.bPaire ? droite : gauche;
         case EReferenceH::MargeExterieure: return reperes.bPaire ? gauche : droite;
+        // A column counts from its own left edge, not from the margin: what is centred or offset in the second
+        // column stays in it.
         case EReferenceH::Colonne:
             if (objet.nGetAlignementH() == EAlignementH::Gauche) return {texte.paragraphe.x, texte.droiteColonne};
             if (objet.nGetAlignementH() == EAlignementH::Absolu && mode >= EModeHabillage::DerriereTexte) {
