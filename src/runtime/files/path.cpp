@@ -77,7 +77,10 @@ void CChemin::Normalise(std::u16string_view base) {
     std::u16string_view reste = relatif;
     m_texte = base;
     if (reste == u"." || reste.starts_with(u".\\")) {
-        m_texte += reste.substr(1);
+        reste.remove_prefix(1);
+        // The separator after the "." stays, unless the base ends with one.
+        if (!reste.empty() && !m_texte.empty() && bEstSeparateur(m_texte.back())) reste.remove_prefix(1);
+        m_texte += reste;
         return;
     }
     while (reste == u".." || reste.starts_with(u"..\\")) {

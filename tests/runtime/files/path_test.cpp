@@ -55,6 +55,8 @@ TEST(Path, ResolvesAgainstABaseByWholeElements) {
     } cases[] = {
         {u".", uR"(C:\a)", R"(C:\a)"},
         {u"./x", uR"(C:\a)", R"(C:\a\x)"},
+        {u"./x", u"/a/", "/a/x"},
+        {u".\\", uR"(C:\a\)", R"(C:\a\)"},
         {u"../x/y", uR"(C:\a\b)", R"(C:\a\x\y)"},
         {u"..", uR"(C:\a\b)", R"(C:\a\)"},
         {u"..x", uR"(C:\a\b)", R"(C:\a\b\..x)"},
