@@ -13,6 +13,7 @@
 
 #include "platform/code_pages.h"
 #include "platform/last_error.h"
+#include "platform/unicode.h"
 
 namespace zo {
 namespace {
@@ -31,13 +32,21 @@ bool bSurPartage(std::u16string_view chemin) {
     return chemin.starts_with(u"\\\\");
 }
 
+/// "UNC" is read without regard to case, as the system reads it.
+bool bPartageSousPrefixe(std::u16string_view chemin) {
+    const std::u16string_view tete = chemin.substr(0, kPrefixeCheminLongPartage.size());
+    return std::ranges::equal(tete, kPrefixeCheminLongPartage, {}, cMajusculeASCII<char16_t>);
+}
+
 }  // namespace
 
 std::optional<std::string> sCheminNatif(std::u16string_view chemin) {
+    // Read off, the long form's prefix would leave a share as a folder of the current one.
+    const bool bPartageLong = bPartageSousPrefixe(chemin);
     chemin = sSansPrefixe(chemin);
     if (chemin.empty() || bSurLecteur(chemin)) {
         SetDerniereErreur(kErreurCheminIntrouvable);
-    } else if (bSurPartage(chemin)) {
+    } else if (bPartageLong || bSurPartage(chemin)) {
         SetDerniereErreur(kErreurCheminReseauIntrouvable);
     } else if (chemin.find(u'\0') != chemin.npos) {
         SetDerniereErreur(kErreurNomInvalide);

@@ -12,6 +12,8 @@
 namespace zo {
 
 inline constexpr std::u16string_view kPrefixeCheminLong = u"\\\\?\\";
+/// The long form of a share's path: "\\?\UNC\server\share" names "\\server\share".
+inline constexpr std::u16string_view kPrefixeCheminLongPartage = u"\\\\?\\UNC\\";
 
 inline constexpr uint32_t kAttributLectureSeule = 0x01;
 inline constexpr uint32_t kAttributDossier = 0x10;

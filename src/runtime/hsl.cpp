@@ -2,6 +2,7 @@
 #include "runtime/hsl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/rounding.h"
 
@@ -15,7 +16,7 @@ double dDansLeTour(double teinte) {
 }
 
 double nCanalTSL(double p, double q, double t) {
-    t = dDansLeTour(t);
+    t -= std::floor(t);  // whole turns, which a hue given beyond one turn brings
     if (6 * t < 1) return p + (q - p) * 6 * t;
     if (2 * t < 1) return q;
     if (3 * t < 2) return p + (q - p) * (2.0 / 3 - t) * 6;

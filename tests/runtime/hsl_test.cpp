@@ -23,6 +23,9 @@ TEST(Hsl, ConvertsBothWays) {
         // A little lighter, since channels are cut and not rounded.
         EXPECT_EQ(TSLVersRVB({hsl.teinte, hsl.saturation, hsl.luminosite + 1e-6}), c.rgb);
     }
+    // A hue goes round whole turns.
+    for (const double turns : {-2.0, -1.0, 1.0, 2.0, 3.0})
+        EXPECT_EQ(TSLVersRVB({turns + 1.0 / 3, 1, 0.5}), 0x00FF00u) << turns;
     EXPECT_EQ(TSLVersRVB({0, 0, 0.5}), 0x7F7F7Fu);
     EXPECT_EQ(TSLVersRVB({0, 0, 1.5}), 0xFFFFFFu);
 }

@@ -48,11 +48,14 @@ std::u16string_view CChemin::pszGetExtension() const {
 
 void CChemin::SetCheminComplet(std::u16string_view texte, size_t limite) {
     m_texte = sCheminAbsolu(texte);
-    // A share's path, or one that is prefixed already, stays as it is however long. Put in front of a share, the
-    // prefix would make a path that names nothing, and its long form for shares would take the share for a folder
-    // of the current one once the prefix is read off again: kept whole, the share is refused as a share.
-    const bool bPartage = m_texte.starts_with(u"\\\\");
-    if (m_texte.size() > limite && !bPartage) m_texte.insert(0, kPrefixeCheminLong);
+    if (m_texte.size() <= limite || m_texte.starts_with(kPrefixeCheminLong)) return;
+    // Put in front of a share's two backslashes, the prefix would make a path that names nothing: a share takes the
+    // long form of shares.
+    if (m_texte.starts_with(u"\\\\")) {
+        m_texte.replace(0, 2, kPrefixeCheminLongPartage);
+    } else {
+        m_texte.insert(0, kPrefixeCheminLong);
+    }
 }
 
 bool CChemin::bSetCheminComplet(std::u16string_view texte, size_t limite) {
@@ -77,7 +80,10 @@ void CChemin::Normalise(std::u16string_view base) {
     std::u16string_view reste = relatif;
     m_texte = base;
     if (reste == u"." || reste.starts_with(u".\\")) {
-        m_texte += reste.substr(1);
+        reste.remove_prefix(1);
+        // The separator after the "." stays, unless the base ends with one.
+        if (!reste.empty() && !m_texte.empty() && bEstSeparateur(m_texte.back())) reste.remove_prefix(1);
+        m_texte += reste;
         return;
     }
     while (reste == u".." || reste.starts_with(u"..\\")) {

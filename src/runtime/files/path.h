@@ -34,7 +34,8 @@ public:
     std::u16string_view pszGetExtension() const;
     void SupprimeExtension() { SetLongueur(m_texte.size() - pszGetExtension().size()); }
 
-    /// Becomes the absolute form of `texte`, with the long-path prefix when that is longer than `limite`.
+    /// Becomes the absolute form of `texte`, with the long-path prefix when that is longer than `limite` (a share's
+    /// path, with the prefix of shares).
     void SetCheminComplet(std::u16string_view texte, size_t limite = kLongueurMaxChemin);
     /// The same; a text without an absolute form is taken as it is, and false answered.
     bool bSetCheminComplet(std::u16string_view texte, size_t limite = kLongueurMaxChemin);

@@ -64,6 +64,7 @@ TEST_F(PackageFiles, ALinkedFileIsFoundByItsUriOldAndNew) {
         {"file:///" + absolute, folder / "b c.png"},
         // A relative path written after "file:///" is sought beside the package first.
         {"file:///b%20c.png", folder / "b c.png"},
+        {"./b%20c.png", folder / "b c.png"},
         {"file:///elsewhere.png", "/elsewhere.png"},
         {"file:///C:/x.png", "C:/x.png"},
     };

@@ -126,6 +126,19 @@ TEST_F(Files, SomeFoldersCannotBeMade) {
     }
 }
 
+TEST_F(Files, AShareInItsLongFormIsNoFolderOfTheCurrentOne) {
+    // From the temporary folder, where a share taken for a relative path would be made.
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.path());
+    const CEnSortie back([&] { fs::current_path(before); });
+    for (const std::u16string share : {uR"(\\?\UNC\server\share\dir)", uR"(\\?\unc\server\share\dir)"}) {
+        EXPECT_FALSE(bCreeDossier(share, &error)) << sVersUTF8(share);
+        EXPECT_EQ(error.nGetErreurSysteme(), kErreurCheminReseauIntrouvable) << sVersUTF8(share);
+        EXPECT_FALSE(bEcritFichierEntier(EnOctets("x"sv), share + u"\\file"));
+    }
+    EXPECT_EQ(entries(), 0);
+}
+
 TEST_F(Files, TellTheKindOfDriveThatHoldsAFolder) {
     EXPECT_EQ(eGetTypeLecteur(in(u"missing")), ETypeLecteur::SansRacine);
     EXPECT_EQ(eGetTypeLecteur(u"/proc"), ETypeLecteur::Fixe);

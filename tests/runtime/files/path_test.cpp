@@ -55,6 +55,8 @@ TEST(Path, ResolvesAgainstABaseByWholeElements) {
     } cases[] = {
         {u".", uR"(C:\a)", R"(C:\a)"},
         {u"./x", uR"(C:\a)", R"(C:\a\x)"},
+        {u"./x", u"/a/", "/a/x"},
+        {u".\\", uR"(C:\a\)", R"(C:\a\)"},
         {u"../x/y", uR"(C:\a\b)", R"(C:\a\x\y)"},
         {u"..", uR"(C:\a\b)", R"(C:\a\)"},
         {u"..x", uR"(C:\a\b)", R"(C:\a\b\..x)"},
@@ -83,10 +85,14 @@ TEST(Path, TheFullFormIsPrefixedOnceWhenLong) {
     }
     EXPECT_FALSE(path.bSetCheminComplet(u""));
 
-    // A share keeps its own form, which opening then refuses as a share.
-    const std::u16string share = uR"(\\server\share\)" + std::u16string(260, u'x');
-    path.SetCheminComplet(share);
-    EXPECT_EQ(sVersUTF8(path), sVersUTF8(share));
+    // A share takes the long form of shares, which opening then refuses as a share.
+    const std::u16string share = uR"(server\share\)" + std::u16string(260, u'x');
+    for (int pass = 0; pass < 2; ++pass) {
+        path.SetCheminComplet(pass == 0 ? u"\\\\" + share : path.GetChaine());
+        EXPECT_EQ(path.GetChaine(), uR"(\\?\UNC\)" + share);
+    }
+    path.SetCheminComplet(uR"(\\server\share\x)");
+    EXPECT_EQ(path.GetChaine(), uR"(\\server\share\x)");
 }
 
 TEST(Path, ComparesWithCase) {
