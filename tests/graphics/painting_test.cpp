@@ -35,6 +35,13 @@ TEST(ImageStyle, KeepsItsFieldsInRange) {
     EXPECT_EQ(copy.vnGetMode(), 2u);
     EXPECT_EQ(copy.vGetCouleurCle(), kCouleurCleDefaut);
     EXPECT_EQ(copy.vGetPaire(), CXPoint());
+
+    // Only a picture at its own size, without flags, and a repeated one, with or without, keep their size.
+    for (const auto& [kind, resized] : {std::pair{kImageTailleReelle, false},
+                                        {kImageTailleReelle | kImageHauteQualite, true},
+                                        {kImageRepetee | kImageHauteQualite, false},
+                                        {kImageEtiree, true}})
+        EXPECT_EQ(CStyleImage(kind).vbRedimensionne(), resized) << kind;
 }
 
 TEST(FramedRectangle, IsRoundedAndScaledAsItsFrameSays) {
