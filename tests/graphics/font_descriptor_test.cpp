@@ -71,6 +71,8 @@ TEST(FontDescriptor, GoesThroughTheSystemRecord) {
     EXPECT_EQ(record.lfPitchAndFamily, 0x22);
     EXPECT_EQ(record.lfOrientation, 455);
     EXPECT_EQ(record.lfHeight, 0);
+    // Tenths of a degree drop their fraction, towards zero.
+    EXPECT_EQ(CDescPolice{.angle = -12.38}.VersLogFont().lfEscapement, -123);
 
     record.lfHeight = -16;
     CDescPolice back{.secondNom = u"B", .espacement = 3, .echelle = 2, .inclinaison = 9};

@@ -35,6 +35,13 @@ TEST(ImageStyle, KeepsItsFieldsInRange) {
     EXPECT_EQ(copy.vnGetMode(), 2u);
     EXPECT_EQ(copy.vGetCouleurCle(), kCouleurCleDefaut);
     EXPECT_EQ(copy.vGetPaire(), CXPoint());
+
+    // Only a picture at its own size, without flags, and a repeated one, with or without, keep their size.
+    for (const auto& [kind, resized] : {std::pair{kImageTailleReelle, false},
+                                        {kImageTailleReelle | kImageHauteQualite, true},
+                                        {kImageRepetee | kImageHauteQualite, false},
+                                        {kImageEtiree, true}})
+        EXPECT_EQ(CStyleImage(kind).vbRedimensionne(), resized) << kind;
 }
 
 TEST(FramedRectangle, IsRoundedAndScaledAsItsFrameSays) {
@@ -74,17 +81,46 @@ struct Item final : IVueConteneur, IDessinable {
 
 TEST(PaintingVisitor, AContainersMatrixHoldsUntilItIsLeft) {
     const auto painter = Cree<RecordingPainter>();
-    CVisiteurDessinPeintre visitor(painter);
     Item item;
-    visitor.nDessineCorps(item, EPhaseVisite::Entree);
-    visitor.nDessineParagraphe(item);
-    visitor.nDessineSurimpression(item, 0);
-    visitor.nDessineCorps(item, EPhaseVisite::Sortie);
-    visitor.nDessineObjet(item);
+    {
+        CVisiteurDessinPeintre visitor(painter);
+        visitor.nDessineCorps(item, EPhaseVisite::Entree);
+        visitor.nDessineParagraphe(item);
+        visitor.nDessineSurimpression(item, 0);
+        visitor.nDessineCorps(item, EPhaseVisite::Sortie);
+        visitor.nDessineObjet(item);
+    }
 
     ASSERT_EQ(painter->sequence(), "save transform ellipse ellipse restore ellipse");
     EXPECT_EQ(painter->calls[3].boxOnDevice(), (CRectF{10, 20, 1, 1}));
     EXPECT_EQ(painter->calls[5].boxOnDevice(), (CRectF{0, 0, 1, 1}));
+}
+
+struct Failing final : IVueConteneur, IDessinable {
+    IDessinable& Dessinable() override { return *this; }
+    CMatrice GetMatrice() const override { return CMatrice::Translation(10, 20); }
+    CRectF GetRectangle() const override { return {}; }
+    void Dessine(IPeintre&, const STParamDessin&) override { throw std::bad_alloc(); }
+};
+
+TEST(PaintingVisitor, AWalkThatEndsInsideAContainerLeavesThePainterAsItWas) {
+    const auto painter = Cree<RecordingPainter>(), next = Cree<RecordingPainter>();
+    Item item;
+    Failing failing;
+    {
+        CVisiteurDessinPeintre visitor(painter);
+        visitor.nDessineCorps(item, EPhaseVisite::Entree);
+        EXPECT_THROW(visitor.nDessineConteneur(failing, EPhaseVisite::Entree), std::bad_alloc);
+        visitor.SetPeintre(next);
+        EXPECT_EQ(painter->sequence(), "save transform ellipse save transform restore restore");
+        EXPECT_EQ(painter->calls.back().matrix, CMatrice());
+
+        // A leaving that no entering matched restores nothing of the new painter's.
+        visitor.nDessinePied(item, EPhaseVisite::Sortie);
+        visitor.nDessineEntete(item, EPhaseVisite::Entree);
+    }
+    EXPECT_EQ(next->sequence(), "save transform ellipse restore");
+    EXPECT_EQ(next->calls.back().matrix, CMatrice());
 }
 
 TEST(PassThroughPainter, NamesTheOperationThatWasReached) {

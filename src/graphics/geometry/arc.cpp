@@ -28,8 +28,9 @@ double dBalayage(double debut, double fin, double sens) {
 }
 
 /// A sweep of more than a turn is drawn as the whole ellipse and then the rest, so that it ends where it sweeps to,
-/// where the next command of its figure starts. Counting it modulo a turn instead would draw a quarter of an arc of
-/// 450 degrees, and nothing of one of 720; further turns would only draw over the first.
+/// where the next command of its figure starts. Bringing it within a turn would end there too, but would draw a
+/// quarter of an arc of 450 degrees, and nothing of one of 720 where one of -720 gives the whole ellipse; further turns
+/// would only draw over the first.
 ///
 /// The rest runs from `debut` to `fin`, the way of the sweep: a sweep so vast that its start no longer counts beside
 /// it still ends at the end that was worked out from their sum, as the current point was.
