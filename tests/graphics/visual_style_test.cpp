@@ -106,6 +106,54 @@ std::vector<uint8_t> oldBlock(uint32_t version) {
     return {s.GetOctets().begin(), s.GetOctets().end()};
 }
 
+/// A block of `version` as the writer of that version made it, field by field: each field from the version that added
+/// it on, and the single colours of the oldest form not set.
+std::vector<uint8_t> blockOfVersion(const CStyleVisuel& s, uint32_t version) {
+    CFluxMemoire f;
+    const auto put = [&](const auto&... fields) {
+        const auto one = [&]<class T>(const T& field) {
+            if constexpr (std::is_base_of_v<CLongueurCSS, T>) {
+                EcritPaire(f, field);
+            } else if constexpr (std::is_same_v<T, std::u16string>) {
+                f.EcritChaine(field);
+            } else if constexpr (NombreStockable<T>) {
+                f.Ecrit<T>(field);
+            } else {
+                field.EcritDansFlux(f);
+            }
+        };
+        (one(fields), ...);
+    };
+    const auto since = [&](uint32_t first, const auto&... fields) {
+        if (version >= first) put(fields...);
+    };
+    const uint32_t notSet = couleur_style::kNonDefinie;
+    put(12u, version, 1u, s.sGetNomPolice(), s.taillePolice, s.stylePolice, s.variante, s.graisse, notSet,
+        s.espacementLettres, s.hauteurLigne, s.alignement);
+    const size_t tail = f.nPosition();
+    put(0u, s.decoration, s.retrait, s.casse, s.alignementVertical, s.attacheFond, notSet, s.imageFond, s.positionFondX,
+        s.positionFondY, s.repetitionFond);
+    since(2, s.cssLibre);
+    since(3, s.curseur);
+    since(4, s.opacite);
+    since(5, s.couleurTexte, s.couleurFond);
+    since(6, s.coupureMots);
+    for (size_t i = 0; i < 4; ++i) since(7, s.autresLongueurs[i]);
+    for (const CTraitBordure& line : s.bordures) since(8, line);
+    since(9, s.largeurFond, s.coins, s.ombresBoite);
+    since(10, s.apparence);
+    since(11, s.transitions, s.transformations);
+    since(12, s.ombresTexte);
+    since(13, s.contour);
+    since(14, s.decoupeFond, s.origineFond);
+    since(15, s.hauteurFond);
+    since(16, s.animations);
+    since(17, s.genreFond, s.degrade.value());
+    since(18, s.autresLongueurs[4], s.autresLongueurs[5]);
+    if (version > 0) f.nEcritTailleBloc(tail);
+    return {f.GetOctets().begin(), f.GetOctets().end()};
+}
+
 TEST(VisualStyle, StoredBlockHasItsSizeAndComesBackWhole) {
     const auto empty = bytesOf({});
     EXPECT_EQ(empty.size(), 827u);
@@ -181,6 +229,39 @@ TEST(VisualStyle, OldVersionsLoad) {
     expected.autresLongueurs[4] = expected.autresLongueurs[5] = {};
     ASSERT_TRUE(load(style, bytes));
     EXPECT_TRUE(style.bEgal(expected));
+}
+
+TEST(VisualStyle, EachFieldIsReadFromTheVersionThatAddedIt) {
+    const CStyleVisuel full = fullStyle();
+    ASSERT_EQ(blockOfVersion(full, 18), bytesOf(full)) << "the current form";
+    // What a reader has in place of each field that an older block lacks, in the order of the versions.
+    const std::pair<uint32_t, void (*)(CStyleVisuel&)> absent[] = {
+        {2, [](CStyleVisuel& s) { s.cssLibre.clear(); }},
+        {3, [](CStyleVisuel& s) { s.curseur = {}; }},
+        {4, [](CStyleVisuel& s) { s.opacite = EOpaciteCSS::NonDefinie; }},
+        {5, [](CStyleVisuel& s) { s.couleurTexte = s.couleurFond = CValeurReferencee(couleur_style::kNonDefinie); }},
+        {6, [](CStyleVisuel& s) { s.coupureMots = {}; }},
+        {7, [](CStyleVisuel& s) { std::fill_n(s.autresLongueurs.begin(), 4, CLongueurCSS{}); }},
+        {8, [](CStyleVisuel& s) { s.bordures = {}; }},
+        {9, [](CStyleVisuel& s) { s.largeurFond = {}, s.coins = {}, s.ombresBoite = {}; }},
+        {10, [](CStyleVisuel& s) { s.apparence = {}; }},
+        {11, [](CStyleVisuel& s) { s.transitions = {}, s.transformations = {}; }},
+        {12, [](CStyleVisuel& s) { s.ombresTexte = {}; }},
+        {13, [](CStyleVisuel& s) { s.contour = {}; }},
+        {14, [](CStyleVisuel& s) { s.decoupeFond = s.origineFond = {}; }},
+        {15, [](CStyleVisuel& s) { s.hauteurFond = s.largeurFond; }},
+        {16, [](CStyleVisuel& s) { s.animations = {}; }},
+        {17, [](CStyleVisuel& s) { s.genreFond = {}, s.degrade.reset(); }},
+        {18, [](CStyleVisuel& s) { s.autresLongueurs[4] = s.autresLongueurs[5] = {}; }},
+    };
+    for (uint32_t version = 0; version <= 18; ++version) {
+        CStyleVisuel expected = full, read;
+        for (const auto& [since, lack] : absent) {
+            if (version < since) lack(expected);
+        }
+        ASSERT_TRUE(load(read, blockOfVersion(full, version))) << "version " << version;
+        EXPECT_EQ(bytesOf(read), bytesOf(expected)) << "version " << version;
+    }
 }
 
 TEST(VisualStyle, OldColourFieldsAreWrittenBackAsRead) {

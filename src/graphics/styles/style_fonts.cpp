@@ -140,6 +140,8 @@ void CStyleVisuel::RemplitPoliceHTML(STPoliceHTML& police) const {
     CopieChaineBornee(police.taille, unite == PlusGrand ? u"+1" : unite == PlusPetit ? u"-1" : chiffre);
     police.gras = graisse == EGraisseCSS::Grasse;
     police.italique = stylePolice == EStylePoliceCSS::Italique;
+    // The two marks are no lines but the normal decoration, or the parent's, which the record cannot follow: taken as
+    // bits, they would underline and strike out the text.
     police.souligne = bComporte(decoration, EDecorationCSS::Souligne);
     police.barre = bComporte(decoration, EDecorationCSS::Barre);
     police.jeuCaracteres = jeuCaracteres;
