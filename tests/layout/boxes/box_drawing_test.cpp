@@ -63,6 +63,18 @@ TEST_F(BoxDrawing, UnderlinesFollowTheirStyle) {
             EXPECT_EQ(std::tuple(line.pen->style, line.pen->dGetEpaisseur(), line.pen->couleur),
                       std::tuple(c.dashes, c.width, kBlue));
     }
+
+    // A paragraph mark takes room, and is underlined, only where marks show.
+    box.soulignement = Aucun;
+    auto& marked = text(body, {0, 40}, 4, u"ab¶");
+    marked.soulignement = Simple;
+    draw();
+    EXPECT_EQ(boxesOf("path"), (std::vector<CRectF>{{0, 58, 20, 0}}));
+    resources->bMarquesVisibles = true;
+    draw();
+    const double mark = marked.segments.back().dLargeurDessin();
+    ASSERT_GT(mark, 0);
+    EXPECT_EQ(boxesOf("path"), (std::vector<CRectF>{{0, 58, 20 + mark, 0}}));
 }
 
 TEST_F(BoxDrawing, ARunHasBackgroundsBelowAndItsStrikeMovesWithASuperscript) {
@@ -80,6 +92,10 @@ TEST_F(BoxDrawing, ARunHasBackgroundsBelowAndItsStrikeMovesWithASuperscript) {
     EXPECT_EQ(painter->calls[1].fill->couleur, kGreen);
     EXPECT_EQ(painter->calls[3].box.y, 8);
     EXPECT_EQ(painter->calls[3].fill->couleur, kCouleurNoire);
+
+    box.hauteurNonSurlignee = 19.5f;
+    draw();
+    EXPECT_EQ(painter->sequence(), "path path text path") << "what the highlight leaves out rounds to the whole box";
 }
 
 TEST_F(BoxDrawing, LeadersRepeatAndMarksShowOnRequest) {
@@ -94,6 +110,9 @@ TEST_F(BoxDrawing, LeadersRepeatAndMarksShowOnRequest) {
     box.segments[0].supplement = 20;
     EXPECT_EQ(drawn(), u".a");
     EXPECT_EQ(painter->calls[0].box.x, 10);
+    EXPECT_EQ(painter->calls[0].fill->couleur, kCouleurAutomatique)
+        << "the painter decides how an automatic leader looks";
+    EXPECT_EQ(painter->calls[1].fill->couleur, kCouleurNoire);
     box.segments[0].supplement = 1e6;
     EXPECT_EQ(drawn().size(), 1u) << "a tab wider than any page has no leader";
     box.segments[0].supplement = 20;

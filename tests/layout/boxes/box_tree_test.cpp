@@ -175,6 +175,15 @@ TEST_F(BoxTree, OffsetsAndPositionsOfARunAnswerEachOther) {
     box.segments[2].dessin = shaped(u".");
     box.segments[2].supplement = 30;
     EXPECT_EQ(box.vnGetPositionDepuisX(45, false), 4u) << "a leader does not move the middle of its tab";
+
+    // Beyond the end of a line, the caret stays before whichever break ends it.
+    for (const EGenreSegment ending :
+         {EGenreSegment::SautPage, EGenreSegment::SautColonne, EGenreSegment::SautSection}) {
+        auto& broken = text(body, {}, 0, u"ab");
+        broken.AjouteMarque(ending, font, painter.get());
+        EXPECT_EQ(broken.vnGetPositionDepuisX(500, false), 2u) << int(ending);
+        EXPECT_EQ(broken.vnGetPositionDepuisX(500, true), 3u) << int(ending);
+    }
 }
 
 }  // namespace

@@ -255,6 +255,12 @@ TEST(Tables, BreakBetweenRows) {
         {"rows taller than the page", table({30}, header + tall + tall), "h/l0/l1/l2/l3/l4/l5|h/l0/l1/l2/l3/l4/l5"},
     };
     for (const auto& c : cases) EXPECT_EQ(Paged(c.body).words(), c.words) << c.what;
+
+    // A merged cell of the header reaches below its row, and the rows after a repeated header start below it too.
+    const std::string merged = row(cell(lines(3), "<vMerge val='restart'/>"), kHeader) + row(cell("<p/>", "<vMerge/>"));
+    const Paged paged(table({30}, merged + rows(4)));
+    EXPECT_EQ(paged.shown(0), "l0@0,16 l1@0,36 l2@0,56 r0@0,76 r1@0,96");
+    EXPECT_EQ(paged.shown(1), "l0@0,16 l1@0,36 l2@0,56 r2@0,76 r3@0,96");
 }
 
 // Rows and cells that content controls hold are the table's own, at any depth, and break between pages as the others.

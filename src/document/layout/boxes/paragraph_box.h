@@ -21,15 +21,13 @@ public:
 
     /// From its left edge on.
     std::vector<CSegmentLigne> segments;
-    /// The element that it shows, for a layout that needs to find it again.
-    Poignee<CElementOOXML> source;
 
     double ascension = 0;           ///< From its top to the baseline.
     double descente = 0;            ///< From the baseline to the underline.
     double epaisseurTrait = 0;      ///< Of the underline and the strike-through.
     double hauteurBarre = 0;        ///< Of the strike-through above the baseline; none unless positive.
     float hauteurNonSurlignee = 0;  ///< What the highlight leaves out at the bottom.
-    float largeurBlancsFin = 0;     ///< What it leaves out on the right: the blanks that end a line.
+    float largeurBlancsFin = 0;     ///< The blanks that end its line, which a page sized to its content leaves out.
 
     CCouleur couleurTexte = kCouleurAutomatique;
     CCouleur couleurSoulignement = kCouleurAutomatique;  ///< Automatic: that of the text.
@@ -47,7 +45,8 @@ public:
     size_t vnGetNombreSegments() const override { return segments.size(); }
     CSegmentLigne* vpclGetSegment(size_t indice) override { return &segments[indice]; }
     uint32_t vnGetPosition() const override;
-    /// Without `avecMarques`, a paragraph mark or a line break is never passed.
+    /// Without `avecMarques`, no mark or break that ends the line is passed, whichever it is: a point beyond the end of
+    /// a line puts the caret before its page, column or section break as before its paragraph mark.
     uint32_t vnGetPositionDepuisX(double x, bool avecMarques) const override;
     /// Without `avecFin`, a mark that ends the paragraph is not counted.
     uint32_t vnGetNombreCaracteres(bool avecFin) const override;

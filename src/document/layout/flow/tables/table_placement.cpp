@@ -86,7 +86,9 @@ bool CVisiteurMiseEnPage::bCoupeTableau(STTableauDispose& dispose) {
     STPositionFlottante flottant;
     const bool bFlottant = tableau.bGetPositionFlottante(flottant);
     const bool bRepete = dispose.entete && dispose.prochaine > 0;
-    double y = bRepete ? lignes.front().hauteur : 0;
+    // The copy of the header shows its merged cells whole, also where they reach below its row: what follows starts
+    // below them.
+    double y = bRepete ? lignes.front().etendue : 0;
     const bool bEntier = bFlottant || !bNouvellePage(ERaisonPage::Debordement);
     const size_t fin = bEntier ? lignes.size() : nFinDesLignesQuiTiennent(dispose, m_dY + y);
 
