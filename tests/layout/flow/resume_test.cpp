@@ -101,6 +101,19 @@ TEST(Resuming, GivesTheSamePagesAndCoversEachPositionOnce) {
     }
 }
 
+// The first line of the last paragraph fills the first page; the bookmark before its tab ends that line, and the tab,
+// which does not fit there, starts the next page.
+TEST(Resuming, PutsABookmarkAtThePageBreakOnTheNextPageOnly) {
+    const std::string ended = "{aaaaaaaaaaaaaaaaaaaa}<bookmarkStart id='1' name='m'/><r><tab/></r>{b}";
+    for (const std::string properties : {"", "<tabs><tab val='bar' pos='450'/></tabs>"}) {
+        SCOPED_TRACE(properties);
+        const Paged paged(lines(4) + para(ended, properties));
+        ASSERT_EQ(paged.words(), "l0/l1/l2/l3/aaaaaaaaaaaaaaaaaaaa|b");
+        EXPECT_EQ(paged.places(EGenreBoite::Signet, 0), "");
+        EXPECT_EQ(paged.places(EGenreBoite::Signet, 1), "0,0 0x20");
+    }
+}
+
 TEST(Resuming, InAContentControlGivesThePagesOfItsBareBlocks) {
     const auto control = [](const std::string& blocks) {
         return "<sdt><sdtPr/><sdtContent>" + blocks + "</sdtContent></sdt>";
