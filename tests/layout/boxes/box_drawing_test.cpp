@@ -205,7 +205,7 @@ TEST_F(BoxDrawing, AFrameJoinsItsGroupAndSparesWhatFloats) {
     const auto topBottomLeftHole = [&] {
         const BitmapCanvas canvas({40, 40});
         draw(canvas.painter);
-        return std::array{canvas.at(20, 10), canvas.at(20, 30), canvas.at(10, 20), canvas.at(22, 17)};
+        return std::array{canvas.at(20, 10), canvas.at(20, 29), canvas.at(10, 20), canvas.at(22, 17)};
     };
     EXPECT_EQ(topBottomLeftHole(), (std::array{kRed, kRed, kRed, kCouleurTransparente}));
 
@@ -213,6 +213,33 @@ TEST_F(BoxDrawing, AFrameJoinsItsGroupAndSparesWhatFloats) {
     body.Insere(frame.pclClone());
     body.Detache(frame);
     EXPECT_EQ(topBottomLeftHole(), (std::array{kGreen, kBlue, kRed, kGreen}));
+}
+
+// The second frame starts within a pixel, which the first one covers to its bottom: the line that the first draws in
+// place of its bottom border stays in sight, whatever the fraction, and no row is left unshaded between the two.
+TEST_F(BoxDrawing, AFrameThatContinuesAGroupLeavesTheLineAboveInSight) {
+    CElementW_Bordure between(ECoteBordure::Entre);
+    between.SetStyle(EStyleBordure::Simple);
+    between.SetEpaisseur(200);
+    between.SetCouleur(kBlue);
+    CElementW_shd shading;
+    shading.SetMotif(EMotifTrame::Transparent);
+    shading.SetRemplissage(kGreen);
+    for (const double top : {20.0, 20.25, 20.5, 20.75}) {
+        SCOPED_TRACE(top);
+        CBoiteBordure& first = *body.pclAjouteBordure({.entre = &between}, &shading);
+        CBoiteBordure& second = *body.pclAjouteBordure({.entre = &between}, &shading);
+        first.rectangle = {10, 10, 20, top - 10};
+        second.rectangle = {10, top, 20, 10};
+        first.bGroupeSePoursuit = second.bContinueGroupe = true;
+        const BitmapCanvas canvas({40, 40});
+        draw(canvas.painter);
+        const auto line = static_cast<int32_t>(std::ceil(top)) - 1;
+        EXPECT_EQ(std::tuple(canvas.at(20, line - 1), canvas.at(20, line), canvas.at(20, line + 1)),
+                  std::tuple(kGreen, kBlue, kGreen));
+        body.Detache(first);
+        body.Detache(second);
+    }
 }
 
 TEST_F(BoxDrawing, ALabelPutsItsSuffixAfterItsPictures) {

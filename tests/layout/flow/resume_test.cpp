@@ -1,6 +1,7 @@
 // tests/layout/flow/resume_test.cpp: a page depends only on its start state, and the pages cover every position once.
 #include <random>
 
+#include "document/layout/boxes/floating_box.h"
 #include "document/layout/boxes/paragraph_box.h"
 #include "tests/layout/flow/paged.h"
 #include "tests/layout/flow/tables.h"
@@ -46,7 +47,13 @@ private:
         }
     }
     std::string paragraph() {
-        const std::string properties = below(3) ? "<jc val='both'/>" : "<numPr><numId val='1'/></numPr>";
+        std::string properties = below(3) ? "<jc val='both'/>" : "<numPr><numId val='1'/></numPr>";
+        if (below(3) == 0) {
+            properties +=
+                "<pBdr><top val='single' sz='8' space='1'/><bottom val='single' sz='8'/></pBdr>"
+                "<shd val='pct25' fill='FFFF00'/>";
+        }
+        if (below(4) == 0) properties += "<tabs><tab val='bar' pos='450'/></tabs>";
         return para(repeat(below(5), [&] { return piece(); }), properties);
     }
     std::string block() {
@@ -72,6 +79,21 @@ bool isRepeated(const CBoite& box) {
     return false;
 }
 
+/// A frame, or the line of a bar tab.
+bool coversNoPosition(CBoite& box) {
+    return box.vnGetGenre() == EGenreBoite::Bordure || dynamic_cast<CBoiteFilet*>(&box);
+}
+
+/// The kind, the position and the place of each box of its body.
+std::string everyBox(const STPageMiseEnPage& page) {
+    std::string all;
+    page.boite->corps.PourChaqueDescendant([&](CBoite& box) {
+        all += std::to_string(static_cast<int>(box.vnGetGenre())) + "@" + std::to_string(box.vnGetPosition()) + " " +
+               rounded(box.vGetRectanglePage()) + "\n";
+    });
+    return all;
+}
+
 TEST(Resuming, GivesTheSamePagesAndCoversEachPositionOnce) {
     for (unsigned seed = 0; seed < 25; ++seed) {
         SCOPED_TRACE(seed);
@@ -82,12 +104,15 @@ TEST(Resuming, GivesTheSamePagesAndCoversEachPositionOnce) {
         for (const STPageMiseEnPage& page : paged.pages) {
             const auto alone = paged.paginator().MetEnPage(state);
             ASSERT_EQ(Paged::shown(*alone), Paged::shown(page));
+            ASSERT_EQ(everyBox(*alone), everyBox(page));
             ASSERT_EQ(alone->suite, page.suite);
             ASSERT_EQ(page.etendue.debut, next);
             page.boite->corps.PourChaqueDescendant([&](CBoite& box) {
                 const EGenreBoite kind = box.vnGetGenre();
                 bookmarks += kind == EGenreBoite::Signet;
-                if (kind == EGenreBoite::Conteneur || kind == EGenreBoite::Signet || isRepeated(box)) return;
+                if (kind == EGenreBoite::Conteneur || kind == EGenreBoite::Signet || coversNoPosition(box) ||
+                    isRepeated(box))
+                    return;
                 EXPECT_EQ(box.vnGetPosition(), next);
                 next = box.vnGetPosition() + (kind == EGenreBoite::Flottante ? 1 : box.vnGetNombreCaracteres(true));
             });
@@ -98,6 +123,19 @@ TEST(Resuming, GivesTheSamePagesAndCoversEachPositionOnce) {
         const std::string xml = paged.story.shown();
         for (size_t at = 0; (at = xml.find("<bookmarkStart", at)) != xml.npos; ++at) --bookmarks;
         EXPECT_EQ(bookmarks, 0u);
+    }
+}
+
+// The first line of the last paragraph fills the first page; the bookmark before its tab ends that line, and the tab,
+// which does not fit there, starts the next page.
+TEST(Resuming, PutsABookmarkAtThePageBreakOnTheNextPageOnly) {
+    const std::string ended = "{aaaaaaaaaaaaaaaaaaaa}<bookmarkStart id='1' name='m'/><r><tab/></r>{b}";
+    for (const std::string properties : {"", "<tabs><tab val='bar' pos='450'/></tabs>"}) {
+        SCOPED_TRACE(properties);
+        const Paged paged(lines(4) + para(ended, properties));
+        ASSERT_EQ(paged.words(), "l0/l1/l2/l3/aaaaaaaaaaaaaaaaaaaa|b");
+        EXPECT_EQ(paged.places(EGenreBoite::Signet, 0), "");
+        EXPECT_EQ(paged.places(EGenreBoite::Signet, 1), "0,0 0x20");
     }
 }
 

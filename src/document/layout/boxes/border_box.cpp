@@ -42,6 +42,11 @@ int32_t nRetrait(const STCoteCadre& cote) {
     return cote.visible ? nPixelInferieur(cote.epaisseur) : 0;
 }
 
+/// The pixels that the frame draws a side with, one at least.
+int32_t nPixelsTrait(const STCoteCadre& cote, const IConvertisseurUnites& unites) {
+    return cote.visible ? std::max(unites.vnHauteurEnPixels(cote.epaisseur), 1) : 0;
+}
+
 }  // namespace
 
 STTraitBordure LitBordure(const IBordure* bordure) {
@@ -62,7 +67,12 @@ void CBoiteBordure::vDessine(IPeintre& peintre, const STParamDessin& parametres)
         etat.emplace(peintre);
         peintre.vClipPath(decoupe, EClippingMode::Exclusion);
     }
-    const CRectangle2D pixels = RectangleCouvrant(rectangle);
+    CRectangle2D pixels = RectangleCouvrant(rectangle);
+    if (bDerriereTexte()) {
+        const int32_t haut = -nPixelInferieur(-rectangle.y);
+        pixels.hauteur -= haut - pixels.y;
+        pixels.y = haut;
+    }
     RemplitTrame(peintre, EnReels(pixels), trame, parametres.opacite);
     if (traits.bVisible()) DessineTraits(peintre, pixels, parametres.opacite);
 }
@@ -79,11 +89,15 @@ void CBoiteBordure::DessineTraits(IPeintre& peintre, const CRectangle2D& pixels,
     RemplitCote(traits.droite, cadre->vCote(ECoteCadre::Droite));
     if (!cadre->vbADesLignesVisibles()) return;
 
+    const CConvertisseurUnitesBordure unites;
+    const auto retrait = [&](ECoteCadre cote) {
+        return bDerriereTexte() ? nPixelsTrait(cadre->vCote(cote), unites) : nRetrait(cadre->vCote(cote));
+    };
     CXRect bords = EnBords(pixels);
-    bords.droite -= nRetrait(cadre->vCote(ECoteCadre::Droite));
-    bords.bas -= nRetrait(cadre->vCote(ECoteCadre::Bas));
+    bords.droite -= retrait(ECoteCadre::Droite);
+    bords.bas -= retrait(ECoteCadre::Bas);
     cadre->vSetOpacite(opacite);
-    partage->vDessineCadre(*cadre, peintre, bords, CConvertisseurUnitesBordure());
+    partage->vDessineCadre(*cadre, peintre, bords, unites);
 }
 
 }  // namespace zo

@@ -62,6 +62,12 @@ public:
     void vDessine(IPeintre& peintre, const STParamDessin& parametres) const override;
 
 private:
+    /// Behind the text, the frames down a column paint their shading and their lines one after the other, so a frame
+    /// would paint over the line that the one above draws outwards from its bottom edge, or over the pixel that the
+    /// one above covers partly. There a frame starts at its top rounded up, where the one above stops, and insets its
+    /// right and bottom edges by the width of their lines. In front of the text, the lines of cells come after every
+    /// shading, and neighbouring cells share the line on their common edge.
+    bool bDerriereTexte() const { return couche != ECouche::DevantTexte; }
     void DessineTraits(IPeintre& peintre, const CRectangle2D& pixels, uint8_t opacite) const;
 };
 

@@ -31,6 +31,12 @@ void CVisiteurMiseEnPage::PrepareReprise(uint32_t position, ERaisonPage raison, 
 bool CVisiteurMiseEnPage::bRompt(STRupture rupture) {
     // The drawings of the lines from the break on go with them, so the frame that closes here leaves them no room.
     m_exclusions.RetireDepuis(rupture.position);
+    // A bookmark at the break covers no position, and the next walk meets it again. It is taken out before the lines
+    // of the bar tabs that close the paragraph are added after it.
+    while (CBoite* derniere = m_pCorps->pclGetDerniere()) {
+        if (derniere->vnGetGenre() != EGenreBoite::Signet || derniere->vnGetPosition() < rupture.position) break;
+        m_pCorps->Detache(*derniere);
+    }
     if (m_paragraphe) {
         FermeCadreParagraphe();
         if (rupture.position > m_paragraphe->debut) {
@@ -38,11 +44,6 @@ bool CVisiteurMiseEnPage::bRompt(STRupture rupture) {
         } else if (m_paragraphe->compteursAvant) {
             m_compteurs = *m_paragraphe->compteursAvant;
         }
-    }
-    // A bookmark at the break covers no position, and the next walk meets it again.
-    while (CBoite* derniere = m_pCorps->pclGetDerniere()) {
-        if (derniere->vnGetGenre() != EGenreBoite::Signet || derniere->vnGetPosition() < rupture.position) break;
-        m_pCorps->Detache(*derniere);
     }
     m_rupture = rupture;
     return false;
