@@ -15,6 +15,7 @@
 #include "document/tables/table_operations.h"
 #include "entry/document_factory.h"
 #include "graphics/painting/painter_access.h"
+#include "host/vm/machine.h"
 #include "ooxml/package/package_interface.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
@@ -485,6 +486,37 @@ TEST(LanguageDocument, AResetThatRunsOutKeepsTheDocumentThatItHad) {
         },
         [&] { language->SetDocument(error); }, seen,
         std::string("1|hello world\r\nand a second paragraph\r\nUntitled document\r\ncell\r\n"), std::string("1|"));
+}
+
+/// A background colour taken before a reset stands for the document that it was taken from, whether the reset ran out
+/// or not: it changes that one's background, and never the one that the reset made.
+TEST(LanguageDocument, AResetThatRunsOutLeavesATakenBackgroundWithItsDocument) {
+    Ref<CDocumentVM> language;
+    Ref<CDocument> former;
+    Ref<IElementVM> colour;
+    CXError error;
+    const auto background = [](CDocument& document) {
+        const CVerrouLectureDocument verrou(document);
+        return document.pclGetPaquet()->nGetCouleurFond();
+    };
+    test::checkAfterEachFailure(
+        [&] {
+            language = Cree<CDocumentVM>();
+            ASSERT_TRUE(language->bOuvre(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"", 0, error));
+            former = Ref(&language->Document());
+            colour = language->pclGetCouleurFond({&host::machine(), error});
+            ASSERT_TRUE(colour);
+        },
+        [&] { language->SetDocument(error); },
+        [&] {
+            const uint32_t before = background(*former);
+            const uint32_t current = background(language->Document());
+            piModeleDe<ICouleurVM>(colour.get())->vSetCouleur(0x112233, ICouleurVM::kOpaque);
+            EXPECT_NE(background(*former), before) << "the colour no longer reaches its document";
+            if (&language->Document() != former.get()) {
+                EXPECT_EQ(background(language->Document()), current) << "the colour changed the new document";
+            }
+        });
 }
 
 }  // namespace

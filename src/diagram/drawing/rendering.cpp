@@ -122,8 +122,10 @@ CXBuffer sRendDessin(CDiagramme& diagramme, CXError& erreur) {
 Ref<IElementVM> pclDessineEnImage(CDiagForme& element, const STAppel& appel, CSizeF taille, double marge) {
     const CRectF boite = element.BoiteStockee();
     if (bRectangleVide(boite) || !(taille.largeur > 0 && taille.hauteur > 0)) return nullptr;
-    // A margin that leaves the element no room would turn it over, or draw it nowhere.
-    if (!std::isfinite(marge) || !(taille.largeur - 2 * marge > 0 && taille.hauteur - 2 * marge > 0)) {
+    // A margin that leaves the element no room would turn it over, and one that is no finite number once taken on
+    // both sides would draw it nowhere.
+    const double marges = 2 * marge;
+    if (!std::isfinite(marges) || !(taille.largeur - marges > 0 && taille.hauteur - marges > 0)) {
         appel.erreur.SetErreur(EErreur::ValeurInvalide, marge);
         return nullptr;
     }

@@ -107,7 +107,8 @@ TEST_F(Rendering, RefusesAThumbnailMarginThatLeavesNoRoom) {
     const struct {
         CSizeF size;
         double margin;
-    } cases[] = {{{100, 100}, 50}, {{100, 100}, 60}, {{200, 100}, 50}, {{100, 100}, NAN}, {{100, 100}, -INFINITY}};
+    } cases[] = {{{100, 100}, 50},  {{100, 100}, 60},        {{200, 100}, 50},
+                 {{100, 100}, NAN}, {{100, 100}, -INFINITY}, {{100, 100}, std::numeric_limits<double>::lowest()}};
     for (const auto& c : cases) {
         error.Reinitialise();
         EXPECT_FALSE(pclDessineEnImage(block, call, c.size, c.margin)) << c.margin;
