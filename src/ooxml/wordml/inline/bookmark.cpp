@@ -9,7 +9,6 @@
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/tree_walk.h"
 #include "ooxml/values/vocabulary.h"
-#include "runtime/text/number_text.h"
 
 namespace zo {
 namespace {
@@ -45,10 +44,9 @@ void ISignetTexte::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
     if (nom.local != kId.nom.local) return;
     // -1 for each such mark would tie every start to whichever end comes first. A text that only begins with a number
     // is no number either: "5a", "3.2" or "1e1" would otherwise take the id 5, 3 or 10 that another mark may have.
-    size_t nLus = 0;
-    const int64_t lu = nTexteVersEntier64(valeur, &nLus);
+    const std::optional<int64_t> lu = LitEntierSeul(valeur);
     idLu.clear();
-    if (nLus > 0 && nLus == valeur.size() && std::in_range<int32_t>(lu)) return;
+    if (lu && std::in_range<int32_t>(*lu)) return;
     idLu = valeur;
     if (CPartieOOXML* partie = pclGetPartieEnglobante()) partie->SignaleIdsARevoir();
 }
