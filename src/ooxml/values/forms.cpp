@@ -36,6 +36,7 @@ std::optional<int64_t> LitEntier(std::string_view texte) {
 }
 
 std::optional<int64_t> LitEntierSeul(std::string_view texte) {
+    texte = SansBlancs(texte);
     size_t nLus = 0;
     const int64_t valeur = nTexteVersEntier64(texte, &nLus);
     // Digits beyond 64 bits read as the nearest bound: a bound is taken for none, and no id comes near one.
