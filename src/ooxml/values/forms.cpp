@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "runtime/text/format.h"
 #include "runtime/text/number_text.h"
@@ -32,6 +33,16 @@ std::optional<int64_t> LitEntier(std::string_view texte) {
     const double reel = dTexteVersReel(texte, &nLusReel);
     if (!(std::abs(reel) < kBorne)) return std::nullopt;
     return nLusReel > nLus ? static_cast<int64_t>(reel) : valeur;
+}
+
+std::optional<int64_t> LitEntierSeul(std::string_view texte) {
+    texte = SansBlancs(texte);
+    size_t nLus = 0;
+    const int64_t valeur = nTexteVersEntier64(texte, &nLus);
+    // Digits beyond 64 bits read as the nearest bound: a bound is taken for none, and no id comes near one.
+    const bool bBorne = valeur == std::numeric_limits<int64_t>::max() || valeur == std::numeric_limits<int64_t>::min();
+    if (nLus == 0 || nLus != texte.size() || bBorne) return std::nullopt;
+    return valeur;
 }
 
 // Only the text that the number writes back is read as the number: "7a" or "3.2" would otherwise take a number that

@@ -24,6 +24,9 @@ using TexteAttribut = std::optional<std::string_view>;
 bool bTexteVrai(std::string_view texte);
 /// The integer that a text begins with.
 std::optional<int64_t> LitEntier(std::string_view texte);
+/// The integer that a text is as a whole, between blanks and after a sign; nothing when anything else follows its
+/// digits. An id that only begins with a number ("7a", "7.5") is no number, lest it take that of another.
+std::optional<int64_t> LitEntierSeul(std::string_view texte);
 /// The hexadecimal number that a text begins with; nothing when there is none.
 std::optional<uint32_t> LitHexa(std::string_view texte);
 /// The same, 0 when there is none.

@@ -100,6 +100,18 @@ TEST(DrawingObjects, GetDistinctIds) {
     EXPECT_EQ(ids.size(), 8u);
 }
 
+// An id that only begins with a number is no number: "7a", "7.5" or "7e0" do not take the 7 of the drawing that
+// holds it, which keeps its id, and are replaced as any other id that is no number is.
+TEST(DrawingObjects, WhoseIdsOnlyBeginWithANumberTakeNoneOfItsNumbers) {
+    for (const std::string_view text : {"7a", "7.5", "7e0"}) {
+        const RunWith run(inlineDrawing("", std::string(text)) + inlineDrawing("", "7"));
+        const std::string_view renewed = run.object(0).sGetIdentifiant();
+        EXPECT_NE(renewed, text);
+        EXPECT_NE(renewed, "7") << text;
+        EXPECT_EQ(run.object(1).sGetIdentifiant(), "7") << text;
+    }
+}
+
 TEST(DrawingObjects, AChoiceWithItsFallbackIsWalkedOnceAndSavedWhole) {
     const std::string text = "<w:txbxContent><w:p><w:r><w:t>box</w:t></w:r></w:p></w:txbxContent>";
     const std::string both = R"(<mc:AlternateContent><mc:Choice Requires="wps">)" +

@@ -283,6 +283,29 @@ TEST(Bookmarks, WhoseIdsTheModelCannotHoldKeepTheirEnds) {
     EXPECT_THAT(saved["word/header1.xml"], HasSubstr("<w:p>" + written + "</w:p>"));
 }
 
+/// An id that only begins with a number is no number: "5a" is not the 5 of another bookmark, nor "3.2" the 3, nor "1e1"
+/// the 10. Such ids are renumbered as other texts are, while a number with a leading zero or a blank still pairs with
+/// its value.
+TEST(Bookmarks, WhoseIdsOnlyBeginWithANumberKeepTheirEnds) {
+    const std::string marks = R"(<w:bookmarkStart w:id="5" w:name="a"/><w:bookmarkStart w:id="5a" w:name="b"/>)"
+                              R"(<w:bookmarkStart w:id="3" w:name="c"/><w:bookmarkStart w:id="3.2" w:name="d"/>)"
+                              R"(<w:bookmarkStart w:id="10" w:name="e"/><w:bookmarkStart w:id="1e1" w:name="f"/>)"
+                              R"(<w:bookmarkStart w:id="07" w:name="g"/><w:r><w:t>t</w:t></w:r>)"
+                              R"(<w:bookmarkEnd w:id="5a"/><w:bookmarkEnd w:id="5"/><w:bookmarkEnd w:id="3.2"/>)"
+                              R"(<w:bookmarkEnd w:id="3"/><w:bookmarkEnd w:id="1e1"/><w:bookmarkEnd w:id="10"/>)"
+                              R"(<w:bookmarkEnd w:id="7 "/>)";
+    const auto package = Docx("<w:p>" + marks + "</w:p>").open();
+    const Story story(package);
+    const int32_t starts[] = {5, 0, 3, 1, 10, 2, 7}, ends[] = {0, 5, 1, 3, 2, 10, 7};
+    for (size_t i = 0; i < std::size(starts); ++i) {
+        EXPECT_EQ(story.nth<CElementW_bookmarkStart>(i).id, starts[i]) << i;
+        EXPECT_EQ(story.nth<CElementW_bookmarkEnd>(i).id, ends[i]) << i;
+    }
+    EXPECT_THAT(Saved(*package)["word/document.xml"],
+                HasSubstr(R"(<w:bookmarkStart w:id="1" w:name="d"/>)"
+                          R"(<w:bookmarkStart w:id="10" w:name="e"/><w:bookmarkStart w:id="2" w:name="f"/>)"));
+}
+
 /// A producer stores the colour that it resolved beside the theme reference: that is what is written back, whether the
 /// colours were resolved as the file was read (the background) or when the theme was replaced (all the others).
 TEST(ThemeColours, AreWrittenBackAsStored) {

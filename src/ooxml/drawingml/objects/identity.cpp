@@ -1,6 +1,8 @@
 // ooxml/drawingml/objects/identity.cpp: where ids come from.
 #include "ooxml/drawingml/objects/identity.h"
 
+#include <utility>
+
 #include "ooxml/package/package.h"
 #include "ooxml/tree/tables.h"
 
@@ -39,8 +41,11 @@ void CElementWp_docPr::vCreeContenuParDefaut() {
 void CElementWp_docPr::vApresLecture() {
     CPaquetDocx* paquet = pclGetPaquet();
     if (id.empty() || !paquet) return;
-    uint32_t numero = 0;
-    if (!kNaturel.bLit(id, numero) || !paquet->IdentifiantsDessin().bReserve(numero)) RenouvelleIdentifiant();
+    // "7a" would otherwise take the 7 of another drawing, which would then be given a new id on a plain open and save.
+    const std::optional<int64_t> numero = LitEntierSeul(id);
+    if (!numero || !std::in_range<uint32_t>(*numero) ||
+        !paquet->IdentifiantsDessin().bReserve(static_cast<uint32_t>(*numero)))
+        RenouvelleIdentifiant();
 }
 
 }  // namespace zo

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "ooxml/tree/tables.h"
@@ -41,10 +42,11 @@ constinit const FamilleEnfants kMarquesSignet = kLignesMarques;
 void ISignetTexte::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
     CElementOOXML::vLitAttributs(nom, valeur);
     if (nom.local != kId.nom.local) return;
-    // -1 for each such mark would tie every start to whichever end comes first.
-    int32_t lu = 0;
+    // -1 for each such mark would tie every start to whichever end comes first. A text that only begins with a number
+    // is no number either: "5a", "3.2" or "1e1" would otherwise take the id 5, 3 or 10 that another mark may have.
+    const std::optional<int64_t> lu = LitEntierSeul(valeur);
     idLu.clear();
-    if (kNaturel.bLit(valeur, lu)) return;
+    if (lu && std::in_range<int32_t>(*lu)) return;
     idLu = valeur;
     if (CPartieOOXML* partie = pclGetPartieEnglobante()) partie->SignaleIdsARevoir();
 }
