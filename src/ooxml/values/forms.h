@@ -107,6 +107,12 @@ template <class T, class V>
 void ChangeLongueur(CLongueur<T>& longueur, V valeur) {
     if (std::cmp_not_equal(static_cast<T>(longueur), valeur)) longueur = static_cast<T>(valeur);
 }
+/// The same for a length that may be missing: one that was missing takes the value, with no measure.
+template <class T, class V>
+void ChangeLongueur(std::optional<CLongueur<T>>& longueur, V valeur) {
+    if (longueur) return ChangeLongueur(*longueur, valeur);
+    longueur.emplace(static_cast<T>(valeur));
+}
 
 /// The text of a measure with its unit, "2.5cm", in the fewest digits that read back as the same number; nothing for
 /// a unit that a text does not name.
