@@ -140,9 +140,11 @@ struct STFormeMesure : STFormeDecimale {
         using Limites = std::numeric_limits<T>;
         const double converti = dEnUnite(mesure);
         const T valeur = nTronque<T>(converti);
-        // A measure beyond what the field holds is written back as the bound that the model uses.
-        const bool bTenue =
-            converti > static_cast<double>(Limites::min()) - 1 && converti < static_cast<double>(Limites::max()) + 1;
+        // A measure beyond what the field holds is written back as the bound that the model uses; so is a negative one
+        // under a twip where the field takes no sign.
+        const bool bTenue = (std::is_signed_v<T> || !std::signbit(converti)) &&
+                            converti > static_cast<double>(Limites::min()) - 1 &&
+                            converti < static_cast<double>(Limites::max()) + 1;
         champ = mesure.unite == EUnite::Aucune || !bTenue ? CLongueur<T>(valeur)
                                                           : CLongueur<T>::DepuisMesure(valeur, mesure);
         return true;

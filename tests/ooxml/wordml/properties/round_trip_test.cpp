@@ -506,6 +506,9 @@ TEST(ParagraphProperties, WriteTheirUnsignedLengthsWithoutASign) {
     const Rewrite cases[] = {
         {R"(<w:spacing w:before="-20" w:after="-1in" w:line="-240"/>)",
          R"(<w:spacing w:before="0" w:after="0" w:line="-240"/>)"},
+        // Under a twip, too: the schema takes no sign there.
+        {R"(<w:spacing w:before="-1" w:after="-0.01pt" w:line="-0.01pt"/>)",
+         R"(<w:spacing w:before="0" w:after="0" w:line="-0.01pt"/>)"},
         {R"(<w:ind w:left="-10" w:right="-20" w:firstLine="-100"/>)",
          R"(<w:ind w:left="-10" w:right="-20" w:hanging="100"/>)"},
         {R"(<w:ind w:hanging="-5" w:firstLine="7"/>)", R"(<w:ind w:firstLine="5"/>)"},
