@@ -250,6 +250,7 @@ TEST(Table, ALengthInAUnitIsWrittenAsReadUntilItIsChanged) {
     // The same value keeps the unit; another is in twips.
     tbl->SetLargeurColonne(0, tbl->nGetLargeurColonne(0));
     tr.SetHauteur(tr.nGetHauteur());
+    tc.SetTypeLargeurCellule(ETypeLargeur::Twips);
     tc.SetLargeurCellule(tc.nGetLargeurCellule());
     EXPECT_EQ(tbl.xml(), asRead);
     const int32_t microns = nTwipsVersMicrons(720);

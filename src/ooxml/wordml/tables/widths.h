@@ -25,8 +25,11 @@ struct STLargeur {
     ETypeLargeur type = ETypeLargeur::Twips;
 
     ETypeLargeur eGetType() const { return valeur.textePourcent.empty() ? type : ETypeLargeur::Pourcentage; }
-    /// The number stays, in the new type's unit: a measure that it was read from no longer says it.
-    void SetType(ETypeLargeur nouveau) { *this = {{static_cast<int32_t>(valeur.nombre)}, nouveau}; }
+    /// The number stays, in the new type's unit: a measure that it was read from no longer says it. The type that it
+    /// has changes nothing.
+    void SetType(ETypeLargeur nouveau) {
+        if (nouveau != type || !valeur.textePourcent.empty()) *this = {{static_cast<int32_t>(valeur.nombre)}, nouveau};
+    }
     int32_t nGetMicrons() const;
     /// The type stays.
     void SetMicrons(int32_t microns);
