@@ -514,6 +514,8 @@ TEST(ParagraphProperties, WriteTheirUnsignedLengthsWithoutASign) {
         {R"(<w:ind w:hanging="-5" w:firstLine="7"/>)", R"(<w:ind w:firstLine="5"/>)"},
         {R"(<w:ind w:firstLine="-7" w:hanging="50"/>)", R"(<w:ind w:hanging="50"/>)"},
         {R"(<w:ind w:hanging="-2147483648"/>)", R"(<w:ind w:firstLine="2147483647"/>)"},
+        {R"(<w:ind w:hanging="-0.25in"/>)", R"(<w:ind w:firstLine="0.25in"/>)"},
+        {R"(<w:ind w:firstLine="-1.5cm" w:hangingChars="100"/>)", R"(<w:ind w:hanging="1.5cm" w:hangingChars="100"/>)"},
     };
     for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_pPr>(wrapped("pPr", c.read)), wrapped("pPr", c.written));
 
