@@ -110,6 +110,12 @@ template <class T, class V>
 void ChangeLongueur(CLongueur<T>& longueur, V valeur) {
     if (std::cmp_not_equal(static_cast<T>(longueur), valeur)) longueur = static_cast<T>(valeur);
 }
+/// The same for a length that may be missing: one that was missing takes the value, with no measure.
+template <class T, class V>
+void ChangeLongueur(std::optional<CLongueur<T>>& longueur, V valeur) {
+    if (longueur) return ChangeLongueur(*longueur, valeur);
+    longueur.emplace(static_cast<T>(valeur));
+}
 
 /// The text of a measure with its unit, "2.5cm", in the fewest digits that read back as the same number; nothing for
 /// a unit that a text does not name.
@@ -137,9 +143,11 @@ struct STFormeMesure : STFormeDecimale {
         using Limites = std::numeric_limits<T>;
         const double converti = dEnUnite(mesure);
         const T valeur = nTronque<T>(converti);
-        // A measure beyond what the field holds is written back as the bound that the model uses.
-        const bool bTenue =
-            converti > static_cast<double>(Limites::min()) - 1 && converti < static_cast<double>(Limites::max()) + 1;
+        // A measure beyond what the field holds is written back as the bound that the model uses; so is a negative one
+        // under a twip where the field takes no sign.
+        const bool bTenue = (std::is_signed_v<T> || !std::signbit(converti)) &&
+                            converti > static_cast<double>(Limites::min()) - 1 &&
+                            converti < static_cast<double>(Limites::max()) + 1;
         champ = mesure.unite == EUnite::Aucune || !bTenue ? CLongueur<T>(valeur)
                                                           : CLongueur<T>::DepuisMesure(valeur, mesure);
         return true;

@@ -84,6 +84,9 @@ TEST(Levels, WriteWhatTheyReadInSchemaOrder) {
         R"(<w:lvlText w:val="%4"/><w:lvlPicBulletId w:val="0"/><w:legacy w:legacy="1" w:legacySpace="0" w:legacyIndent="-5"/>)"
         R"(<w:lvlJc w:val="right"/><w:pPr><w:jc w:val="center"/></w:pPr><w:rPr><w:sz w:val="24"/></w:rPr></w:lvl>)";
     EXPECT_EQ(rewritten<CElementW_lvl>(whole), whole);
+    const std::string inUnits =
+        R"(<w:lvl w:ilvl="0"><w:legacy w:legacySpace="0.1in" w:legacyIndent="-0.25cm"/></w:lvl>)";
+    EXPECT_EQ(rewritten<CElementW_lvl>(inUnits), inUnits);
     EXPECT_EQ(rewritten<CElementW_lvl>(
                   R"(<w:lvl><w:numFmt w:val="Decimal"/><w:suff w:val="x"/><w:lvlText w:val=""/></w:lvl>)"),
               R"(<w:lvl w:ilvl="0"/>)");

@@ -1,6 +1,7 @@
 // tests/ooxml/wordml/settings_test.cpp: the settings and the font table.
 #include "ooxml/wordml/settings/settings.h"
 
+#include "ooxml/values/units.h"
 #include "ooxml/wordml/settings/font_table.h"
 #include "runtime/errors/error.h"
 #include "tests/ooxml/support/docx_fixture.h"
@@ -45,6 +46,13 @@ TEST(Settings, AreKeptInOrderAndEvenHeadersGoWhereTheSchemaWants) {
     EXPECT_TRUE(saved.reopen()->bEntetesPairesImpaires());
     package->SetEntetesPairesImpaires(false);
     EXPECT_THAT(Saved(*package)["word/settings.xml"], HasSubstr(before + after));
+}
+
+TEST(Settings, KeepTheUnitOfTheDefaultTabStop) {
+    const std::string stop = R"(<w:defaultTabStop w:val="1.25cm"/>)";
+    const auto package = Docx().with(ETypeElement::PartieSettings, stop).open();
+    EXPECT_EQ(package->nGetTabulationDefaut(), nTwipsVersMicrons(708));
+    EXPECT_THAT(Saved(*package)["word/settings.xml"], HasSubstr(stop));
 }
 
 TEST(FontTable, AnswersTheLastFontOfAName) {

@@ -172,7 +172,7 @@ TEST(TableProperties, AreNormalised) {
         {"<w:trPr><w:trPrChange/><w:hidden/></w:trPr><w:tblPrEx/>",
          "<w:tblPrEx/><w:trPr><w:hidden w:val=\"1\"/><w:trPrChange/></w:trPr>"},
         {"<w:tc><w:p/><w:tcPr><w:vMerge/><w:tcW w:w=\"1in\"/></w:tcPr></w:tc>",
-         R"(<w:tc><w:tcPr><w:tcW w:w="1440" w:type="dxa"/><w:vMerge w:val="continue"/></w:tcPr><w:p/></w:tc>)"},
+         R"(<w:tc><w:tcPr><w:tcW w:w="1in" w:type="dxa"/><w:vMerge w:val="continue"/></w:tcPr><w:p/></w:tc>)"},
         {R"(<w:tblPrEx><w:tblLook w:val="04A0"/></w:tblPrEx>)",
          R"(<w:tblPrEx><w:tblLook w:val="04A0" w:firstRow="1" w:lastRow="0" w:firstColumn="1" w:lastColumn="0")"
          R"( w:noHBand="0" w:noVBand="1"/></w:tblPrEx>)"},

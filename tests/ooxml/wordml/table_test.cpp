@@ -212,6 +212,56 @@ TEST(Table, AnswersForItsWidthAlignmentPositionAndGrid) {
     EXPECT_THAT(tbl->grille->largeurs, ElementsAre(567, 0, 0, 1134));
 }
 
+// A length given in a unit is written back in it, though twips cannot hold it, until the model gives it another value,
+// which is written in twips. The model reads the micrometres that its twips come to.
+TEST(Table, ALengthInAUnitIsWrittenAsReadUntilItIsChanged) {
+    const auto read = [](const std::string& column, const std::string& indent, const std::string& height,
+                         const std::string& cellWidth, const std::string& margin) {
+        return table(R"(<w:tblGrid><w:gridCol w:w=")" + column + R"("/><w:gridCol w:w="1.25in"/></w:tblGrid>)" +
+                         row(cell(R"(<w:tcW w:w=")" + cellWidth + R"(" w:type="dxa"/><w:tcMar><w:left w:w=")" + margin +
+                                  R"(" w:type="dxa"/><w:right w:w="3mm" w:type="dxa"/></w:tcMar>)") +
+                                 cell(),
+                             R"(<w:wBefore w:w="0.3cm" w:type="dxa"/><w:trHeight w:val=")" + height +
+                                 R"(" w:hRule="atLeast"/><w:tblCellSpacing w:w="1pt" w:type="dxa"/>)"),
+                     R"(<w:tblpPr w:leftFromText="0.125in" w:rightFromText="9pt" w:topFromText="1.5mm")"
+                     R"( w:bottomFromText="0.2cm" w:tblpX="-0.5in" w:tblpY="2pc"/><w:tblW w:w="4.5in" w:type="dxa"/>)"
+                     R"(<w:tblCellSpacing w:w="0.05cm" w:type="dxa"/><w:tblInd w:w=")" +
+                         indent + R"(" w:type="dxa"/><w:tblCellMar><w:top w:w="0.5mm" w:type="dxa"/></w:tblCellMar>)");
+    };
+    const std::string asRead = read("2.5cm", "-0.1in", "0.6cm", "2.5cm", "0.1in");
+    const Parsed<CElementW_tbl> tbl(asRead);
+    EXPECT_EQ(tbl.xml(), asRead);
+    EXPECT_EQ(tbl.xmlOfClone(), asRead);
+
+    CElementW_tr& tr = *tbl->pclGetLigne(0);
+    CElementW_tc& tc = *tr.pclGetCellule(0);
+    EXPECT_EQ(tbl->nGetLargeurColonne(0), nTwipsVersMicrons(1417));
+    EXPECT_EQ(tbl->nGetRetrait(), nTwipsVersMicrons(-144));
+    EXPECT_EQ(tbl->nGetLargeurTableau(), nTwipsVersMicrons(6480));
+    EXPECT_EQ(tr.nGetHauteur(), nTwipsVersMicrons(340));
+    EXPECT_EQ(tc.nGetLargeurCellule(), nTwipsVersMicrons(1417));
+    EXPECT_EQ(tc.nGetMarge(ECoteBordure::Gauche), nTwipsVersMicrons(144));
+    STPositionFlottante position{};
+    tbl->proprietes->position->ancrageVertical = EAncrageCadre::Page;
+    ASSERT_TRUE(tbl->bGetPositionFlottante(position));
+    EXPECT_EQ(position.x, -720.0);
+    tbl->proprietes->position->ancrageVertical = EAncrageCadre::Aucun;
+
+    // The same value keeps the unit; another is in twips.
+    tbl->SetLargeurColonne(0, tbl->nGetLargeurColonne(0));
+    tr.SetHauteur(tr.nGetHauteur());
+    tc.SetTypeLargeurCellule(ETypeLargeur::Twips);
+    tc.SetLargeurCellule(tc.nGetLargeurCellule());
+    EXPECT_EQ(tbl.xml(), asRead);
+    const int32_t microns = nTwipsVersMicrons(720);
+    tbl->SetLargeurColonne(0, microns);
+    tbl->SetRetrait(microns);
+    tr.SetHauteur(microns);
+    tc.SetLargeurCellule(microns);
+    tc.SetMarge(ECoteBordure::Gauche, microns);
+    EXPECT_EQ(tbl.xml(), read("720", "720", "720", "720", "720"));
+}
+
 // The columns that a file wraps in an alternate content are those of the branch taken, in their place among the
 // others; the wrapper is written back there, as it was read, until the grid changes one of its widths. A copy of the
 // table counts them once.

@@ -52,13 +52,14 @@ bool bPresente(const std::optional<bool>& automatique) {
 }
 
 /// A length in twips. Writing it drops the group's `Prioritaires`, the other forms of it that would hide it: the value
-/// written is then the one in force, for the layout as for every reader of the file.
+/// written is then the one in force, for the layout as for every reader of the file. A value that comes back to the
+/// twips that it has keeps the measure that the file gave it in.
 template <auto Groupe, auto Membre, int32_t kMinimum = INT32_MIN, auto... Prioritaires>
 struct STLongueur {
     static int32_t Lit(const Para& para) { return nTwipsVersMicrons(Champ(para.*Groupe, Membre).value_or(0)); }
     static void Ecrit(Para& para, int32_t microns) {
         auto& groupe = Rempli(para.*Groupe);
-        groupe.*Membre = nMicronsVersTwips(std::max(microns, kMinimum));
+        ChangeLongueur(groupe.*Membre, nMicronsVersTwips(std::max(microns, kMinimum)));
         (Efface(groupe.*Prioritaires), ...);
     }
     static bool bMasque(const Para& para) {
@@ -69,14 +70,15 @@ struct STLongueur {
 struct STPremiereLigne {
     static int32_t Lit(const Para& para) {
         const std::optional<int32_t> suspendu = Champ(para.retrait, &Retrait::suspendu);
-        return nTwipsVersMicrons(suspendu ? -int64_t{*suspendu}
-                                          : Champ(para.retrait, &Retrait::premiereLigne).value_or(0));
+        const std::optional<int32_t> premiereLigne = Champ(para.retrait, &Retrait::premiereLigne);
+        return nTwipsVersMicrons(suspendu ? -int64_t{*suspendu} : premiereLigne.value_or(0));
     }
     static void Ecrit(Para& para, int32_t microns) {
         Retrait& retrait = Rempli(para.retrait);
-        retrait.suspendu = retrait.premiereLigne = std::nullopt;
+        (microns < 0 ? retrait.premiereLigne : retrait.suspendu).reset();
         retrait.caracteresSuspendu = retrait.caracteresPremiereLigne = std::nullopt;
-        (microns < 0 ? retrait.suspendu : retrait.premiereLigne) = nMicronsVersTwips(std::abs(int64_t{microns}));
+        ChangeLongueur(microns < 0 ? retrait.suspendu : retrait.premiereLigne,
+                       nMicronsVersTwips(std::abs(int64_t{microns})));
     }
     static bool bMasque(const Para& para) {
         return para.retrait && (para.retrait->caracteresSuspendu || para.retrait->caracteresPremiereLigne);
@@ -116,8 +118,8 @@ struct STInterligneMultiple {
     /// Drops the fraction, unless that comes only from reading the value and writing it back.
     static void Ecrit(Para& para, float lignes) {
         const double suivant = std::trunc(lignes * kUneLigne) + 1.0;
-        Rempli(para.espacement).interligne =
-            nTronque<int32_t>(fEnLignes(suivant) == lignes ? suivant : lignes * kUneLigne);
+        ChangeLongueur(Rempli(para.espacement).interligne,
+                       nTronque<int32_t>(fEnLignes(suivant) == lignes ? suivant : lignes * kUneLigne));
     }
 };
 

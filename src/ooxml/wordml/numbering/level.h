@@ -25,11 +25,11 @@ struct STTexteNiveau {
     std::optional<bool> nul;
 };
 
-/// The placing of the label in documents of early word processors, in twips.
+/// The placing of the label in documents of early word processors, in twips, with the measure that the file gave it in.
 struct STNiveauHerite {
     std::optional<bool> actif;
-    std::optional<uint32_t> espace;
-    std::optional<int32_t> retrait;
+    std::optional<CLongueur<uint32_t>> espace;
+    std::optional<CLongueur<int32_t>> retrait;
 };
 
 /// Its formats are those of its own properties alone.

@@ -164,10 +164,17 @@ void CElementW_pPr::SetNumerotationParagraphe(bool bActive, int32_t idNumerotati
 }
 
 // The format holds a hanging indent and a first-line one as lengths without a sign. One that a producer wrote negative
-// is taken as the other kind, as the paragraph is laid out, so that what is written back is a length of the format.
+// is taken as the other kind, as the paragraph is laid out, so that what is written back is a length of the format, in
+// the unit that it was given in.
 void CElementW_pPr::vNormaliseValeurs() {
     if (!retrait) return;
-    const auto longueur = [](int32_t negatif) { return -std::max(negatif, -INT32_MAX); };
+    const auto longueur = [](const CLongueur<int32_t>& negatif) {
+        const int32_t oppose = -std::max<int32_t>(negatif, -INT32_MAX);
+        const std::optional<STMesure> mesure = negatif.MesureLue();
+        return mesure && oppose != INT32_MAX
+                   ? CLongueur<int32_t>::DepuisMesure(oppose, {mesure->unite, -mesure->valeur})
+                   : CLongueur<int32_t>(oppose);
+    };
     if (retrait->suspendu.value_or(0) < 0) {
         // The hanging indent outweighs a first-line one, which says nothing beside it.
         retrait->premiereLigne = longueur(*retrait->suspendu);

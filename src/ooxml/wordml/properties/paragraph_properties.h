@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ooxml/values/codes.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/wordml/properties/conditional_style.h"
 #include "ooxml/wordml/properties/numbering_reference.h"
 #include "ooxml/wordml/properties/paragraph_borders.h"
@@ -15,7 +16,7 @@ class CElementW_sectPr;
 enum class ELettrine : uint8_t { NonDefinie, Aucune, DansTexte, DansMarge };
 enum class EHabillageCadre : uint8_t { NonDefini, Auto, PasACote, Autour, Serre, AuTravers, Aucun };
 
-// The lengths of these three records are in twips.
+// The lengths of these three records are in twips, each with the measure that the file gave it in.
 
 /// Makes the paragraph a floating frame or a drop capital.
 struct STCadreParagraphe {
@@ -28,23 +29,24 @@ struct STCadreParagraphe {
     ERegleHauteur regleHauteur = ERegleHauteur::Aucune;
     std::optional<bool> ancreVerrouillee;
     uint32_t lignes = 1;
-    uint32_t largeur = 0, hauteur = 0, espaceH = 0, espaceV = 0;
-    int32_t x = 0, y = 0;
+    CLongueur<uint32_t> largeur = 0, hauteur = 0, espaceH = 0, espaceV = 0;
+    CLongueur<int32_t> x = 0, y = 0;
 };
 
 struct STEspacementParagraphe {
-    /// At least none: a file's negative space reads as none, which is what it is laid out as.
-    std::optional<uint32_t> avant, apres;
+    /// At least none, as the schema wants: a file's negative space reads as none, which is what it is laid out as and
+    /// what it is written back as.
+    std::optional<CLongueur<uint32_t>> avant, apres;
     std::optional<int32_t> lignesAvant, lignesApres;  ///< In hundredths of a line.
     std::optional<bool> avantAuto, apresAuto;
     std::optional<ERegleInterligne> regle;
-    std::optional<int32_t> interligne;  ///< Under the proportional rule, in 240ths of a line.
+    std::optional<CLongueur<int32_t>> interligne;  ///< Under the proportional rule, in 240ths of a line.
 };
 
 struct STRetraitParagraphe {
-    std::optional<int32_t> gauche, droit;
+    std::optional<CLongueur<int32_t>> gauche, droit;
     /// Both at least none once read: a first line that goes back is a hanging one, and the other way round.
-    std::optional<int32_t> suspendu, premiereLigne;
+    std::optional<CLongueur<int32_t>> suspendu, premiereLigne;
     /// In hundredths of a character.
     std::optional<int32_t> caracteresGauche, caracteresDebut, caracteresDroit, caracteresFin, caracteresSuspendu,
         caracteresPremiereLigne;

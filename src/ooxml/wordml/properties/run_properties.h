@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ooxml/tree/container.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/values/theme_font.h"
 #include "ooxml/wordml/formatting/character_format.h"
 #include "ooxml/wordml/properties/border.h"
@@ -106,7 +107,7 @@ struct STSoulignement {
 };
 
 struct STAjustementTexte {
-    uint32_t largeur = 0;  ///< In twips.
+    CLongueur<uint32_t> largeur = 0;  ///< In twips.
     STIdentifiant id;
 };
 
@@ -140,9 +141,9 @@ public:
     EPositionVerticale positionVerticale = EPositionVerticale::Normale;
     EAccentuation accentuation = EAccentuation::Aucune;
     STCouleurOOXML couleur;
-    int32_t espacement = 0;  ///< In twips.
-    int32_t echelle = 0;     ///< In per cent.
-    uint32_t crenage = 0;    ///< In half-points, like the next three.
+    CLongueur<int32_t> espacement = 0;  ///< In twips.
+    int32_t echelle = 0;                ///< In per cent.
+    uint32_t crenage = 0;               ///< In half-points, like the next three.
     int32_t position = 0;
     uint32_t taille = 0;
     uint32_t tailleCs = 0;

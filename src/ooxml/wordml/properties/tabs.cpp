@@ -36,7 +36,7 @@ int32_t CElementW_tab::nGetPosition() const {
 }
 
 void CElementW_tab::SetPosition(int32_t valeur) {
-    position = nMicronsVersTwips(valeur);
+    ChangeLongueur(position, nMicronsVersTwips(valeur));
     microns = valeur;
 }
 

@@ -6,7 +6,7 @@
 
 #include "ooxml/tree/container.h"
 #include "ooxml/values/codes.h"
-#include "ooxml/values/units.h"
+#include "ooxml/values/forms.h"
 
 namespace zo {
 
@@ -44,7 +44,7 @@ public:
     /// Another of the same stop, as a step that is redone makes it again.
     explicit CElementW_tab(EIdentiteTabulation arret) : identite(arret) {}
 
-    std::optional<int32_t> position;  ///< In twips.
+    std::optional<CLongueur<int32_t>> position;  ///< In twips, with the measure that the file gave it in.
     std::optional<EGenreTabulation> genre;
     std::optional<EPointille> pointille;
     /// Kept beside the file, which knows nothing of it.

@@ -74,7 +74,7 @@ void CElementW_compat::vCreeContenuParDefaut() {
 
 uint32_t CPartieDocx_settings::nGetTabulationDefautTwips() const {
     const auto* tabulation = pclChercheEnfant<CElementW_defaultTabStop>();
-    return tabulation ? tabulation->twips : CElementW_defaultTabStop::kTwipsParDefaut;
+    return tabulation ? uint32_t{tabulation->twips} : CElementW_defaultTabStop::kTwipsParDefaut;
 }
 
 bool CPartieDocx_settings::bSuiviRevisions() const {

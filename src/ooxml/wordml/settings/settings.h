@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ooxml/tree/part.h"
+#include "ooxml/values/forms.h"
 #include "runtime/restore_list.h"
 
 namespace zo {
@@ -14,7 +15,7 @@ public:
     static const STSchema kSchema;
     static constexpr uint32_t kTwipsParDefaut = 720;
 
-    uint32_t twips = kTwipsParDefaut;
+    CLongueur<uint32_t> twips = kTwipsParDefaut;
 };
 
 /// A setting that is on when it is there, unless its value says otherwise.

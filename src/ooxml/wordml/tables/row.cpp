@@ -72,7 +72,7 @@ int32_t CElementW_tr::nGetHauteur() const {
 }
 
 void CElementW_tr::SetHauteur(int32_t hauteur) {
-    HauteurPropre().twips = std::max(nMicronsVersTwips(hauteur), 0);
+    ChangeLongueur(HauteurPropre().twips, std::max(nMicronsVersTwips(hauteur), 0));
 }
 
 EVisite CElementW_tr::vnVisiteModele2(IVisiteurDocument& visiteur) {

@@ -10,7 +10,7 @@
 namespace zo {
 
 struct STHauteurLigne {
-    std::optional<uint32_t> twips;
+    std::optional<CLongueur<uint32_t>> twips;
     ERegleHauteur regle = ERegleHauteur::Aucune;
 };
 

@@ -70,8 +70,8 @@ const STLargeur* pclLargeurPropre(const CElementW_tbl& tableau) {
 
 namespace {
 
-uint32_t nLargeurColonne(const CElementOOXML& colonne) {
-    uint32_t largeur = 0;
+CLongueur<uint32_t> LargeurColonne(const CElementOOXML& colonne) {
+    CLongueur<uint32_t> largeur = 0;
     if (const auto* conteneur = colonne.pclEn<CConteneurOOXML>()) {
         conteneur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
             if (attribut.nom.local == "w") kTwips.bLit(attribut.valeur, largeur);
@@ -87,12 +87,12 @@ uint32_t nLargeurColonne(const CElementOOXML& colonne) {
 // place of the wrapper among the others; the wrapper stays
 // as it was read, and is written there again for as long as the grid keeps those widths.
 void CElementW_tblGrid::vAjouteEnfant(ElementPossede enfant) {
-    if (enfant->Nom() == "w:gridCol") return largeurs.push_back(nLargeurColonne(*enfant));
+    if (enfant->Nom() == "w:gridCol") return largeurs.push_back(LargeurColonne(*enfant));
     const auto* alternatives = enfant->pclEn<CElementMc_AlternateContent>();
     if (!alternatives) return CElementDecrit::vAjouteEnfant(std::move(enfant));
     STColonnesAlternatives colonnes{largeurs.size(), {}};
     for (const CElementOOXML* colonne : alternatives->ElementsPris()) {
-        if (colonne->Nom() == "w:gridCol") colonnes.lues.push_back(nLargeurColonne(*colonne));
+        if (colonne->Nom() == "w:gridCol") colonnes.lues.push_back(LargeurColonne(*colonne));
     }
     // Nothing can fail once the wrapper is a child: each of them has its record.
     largeurs.reserve(largeurs.size() + colonnes.lues.size());
@@ -231,7 +231,7 @@ int32_t CElementW_tbl::nGetLargeurColonne(size_t colonne) const {
 void CElementW_tbl::SetLargeurColonne(size_t colonne, int32_t largeur) {
     if (!grille) return;
     if (colonne >= grille->largeurs.size()) grille->largeurs.resize(colonne + 1);
-    grille->largeurs[colonne] = std::max(nMicronsVersTwips(largeur), 0);
+    ChangeLongueur(grille->largeurs[colonne], std::max(nMicronsVersTwips(largeur), 0));
 }
 
 void CElementW_tbl::AccepteRevisionsLignes() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ooxml/tree/node.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/wordml/editing/edit_result.h"
 #include "ooxml/wordml/tables/row.h"
 
@@ -11,7 +12,7 @@ class CElementW_style;
 
 class CElementW_tblGrid final : public CElementDecrit<CElementW_tblGrid, ETypeElement::W_tblGrid, CConteneurOOXML> {
 public:
-    std::vector<uint32_t> largeurs;  ///< In twips.
+    std::vector<CLongueur<uint32_t>> largeurs;  ///< In twips, each with the measure that the file gave it in.
 
     void vAjouteEnfant(ElementPossede enfant) override;
     void vEcrit(CContexteEcritureXML& contexte) const override;

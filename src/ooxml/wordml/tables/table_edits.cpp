@@ -151,7 +151,7 @@ void CopieBordures(const CElementW_tc& modele, CElementW_tc& cellule) {
 }
 
 /// The widths of the grid, which is made when missing, once the journal can put them back.
-std::vector<uint32_t>& GrilleAModifier(CElementW_tbl& tableau, CJournalEdition& journal) {
+std::vector<CLongueur<uint32_t>>& GrilleAModifier(CElementW_tbl& tableau, CJournalEdition& journal) {
     CElementW_tblGrid& grille = journal.Assure(tableau, tableau.grille);
     journal.Ajoute(grille, [anciennes = grille.largeurs](CElementW_tblGrid& cible) { cible.largeurs = anciennes; });
     return grille.largeurs;
@@ -310,7 +310,7 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonneCopie(size_t modele, size_t po
     const int32_t total = m_nLignes > 0 ? nSommeLargeursFixes(*pclGetLigne(0)) : 0;
 
     CJournalEdition journal;
-    std::vector<uint32_t>& largeurs = GrilleAModifier(*this, journal);
+    std::vector<CLongueur<uint32_t>>& largeurs = GrilleAModifier(*this, journal);
     largeurs.insert(largeurs.begin() + std::min(position, largeurs.size()), nMicronsVersTwips(largeur));
     for (CElementW_tr* ligne : Lignes()) {
         InsereCellule(*ligne, modele, position, largeur, journal);
@@ -330,7 +330,7 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
     if (position >= nGetNbColonnesGrille()) return nullptr;
     const int32_t largeur = nGetLargeurColonne(position);
     CJournalEdition journal;
-    std::vector<uint32_t>& largeurs = GrilleAModifier(*this, journal);
+    std::vector<CLongueur<uint32_t>>& largeurs = GrilleAModifier(*this, journal);
     largeurs.erase(largeurs.begin() + position);
     for (CElementW_tr* ligne : Lignes()) {
         CElementW_tc* cellule = ligne->pclGetCelluleEnColonne(position);

@@ -8,18 +8,18 @@
 
 namespace zo {
 
-/// `w:tblpPr`, in twips.
+/// `w:tblpPr`, in twips, each with the measure that the file gave it in.
 struct STPositionTableau {
-    uint32_t ecartGauche = 0;
-    uint32_t ecartDroit = 0;
-    uint32_t ecartHaut = 0;
-    uint32_t ecartBas = 0;
+    CLongueur<uint32_t> ecartGauche = 0;
+    CLongueur<uint32_t> ecartDroit = 0;
+    CLongueur<uint32_t> ecartHaut = 0;
+    CLongueur<uint32_t> ecartBas = 0;
     EAncrageCadre ancrageVertical = EAncrageCadre::Aucun;
     EAncrageCadre ancrageHorizontal = EAncrageCadre::Aucun;
     EAlignementXCadre alignementX = EAlignementXCadre::Aucun;
-    int32_t x = 0;
+    CLongueur<int32_t> x = 0;
     EAlignementYCadre alignementY = EAlignementYCadre::Aucun;
-    int32_t y = 0;
+    CLongueur<int32_t> y = 0;
 };
 
 /// Which conditional parts of its style a table uses. A file says it by attributes, by a mask, or both.

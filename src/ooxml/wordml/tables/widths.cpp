@@ -29,7 +29,7 @@ bool STFormeLargeur::bLit(std::string_view texte, STValeurLargeur& champ) const 
 }
 
 TexteAttribut STFormeLargeur::Texte(const STValeurLargeur& valeur, std::string& tampon) const {
-    return valeur.textePourcent.empty() ? sTexteEntier(valeur.nombre, tampon) : valeur.textePourcent;
+    return valeur.textePourcent.empty() ? kTwips.Texte(valeur.nombre, tampon) : valeur.textePourcent;
 }
 
 int32_t STLargeur::nGetMicrons() const {
@@ -37,7 +37,8 @@ int32_t STLargeur::nGetMicrons() const {
 }
 
 void STLargeur::SetMicrons(int32_t microns) {
-    valeur = {nMicronsVersTwips(microns)};
+    valeur.textePourcent.clear();
+    ChangeLongueur(valeur.nombre, nMicronsVersTwips(microns));
 }
 
 double STLargeur::dGetPourcent() const {

@@ -5,15 +5,16 @@
 #include <string>
 
 #include "ooxml/tree/container.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/wordml/tables/table_borders.h"
 
 namespace zo {
 
 enum class ETypeLargeur : uint8_t { Absente, Auto, Twips, Pourcentage, Nulle };
 
-/// Twips, or fiftieths of a per cent.
+/// Twips, with the measure that the file gave them in, or fiftieths of a per cent.
 struct STValeurLargeur {
-    int32_t nombre = 0;
+    CLongueur<int32_t> nombre = 0;
     std::string textePourcent;  ///< When the file wrote "100%", that text.
 
     bool operator==(const STValeurLargeur&) const = default;
@@ -24,7 +25,11 @@ struct STLargeur {
     ETypeLargeur type = ETypeLargeur::Twips;
 
     ETypeLargeur eGetType() const { return valeur.textePourcent.empty() ? type : ETypeLargeur::Pourcentage; }
-    void SetType(ETypeLargeur nouveau) { *this = {{valeur.nombre}, nouveau}; }
+    /// The number stays, in the new type's unit: a measure that it was read from no longer says it. The type that it
+    /// has changes nothing.
+    void SetType(ETypeLargeur nouveau) {
+        if (nouveau != type || !valeur.textePourcent.empty()) *this = {{static_cast<int32_t>(valeur.nombre)}, nouveau};
+    }
     int32_t nGetMicrons() const;
     /// The type stays.
     void SetMicrons(int32_t microns);

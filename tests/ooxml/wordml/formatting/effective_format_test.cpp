@@ -330,6 +330,51 @@ TEST(EffectiveFormat, EachParagraphValueIsSetWrittenAndReadBack) {
     }
 }
 
+// A length given in a unit is written back in it, though twips cannot hold it, until the model gives it another value,
+// which is written in twips. The model reads the micrometres that its twips come to.
+TEST(EffectiveFormat, AParagraphLengthInAUnitIsWrittenAsReadUntilItIsChanged) {
+    using enum EValeurParagraphe;
+    const string indents = R"(<w:ind w:left="2.5cm" w:right="-0.3in" w:hanging="0.5cm"/>)";
+    const string spacing = R"(<w:spacing w:before="6pt" w:after="0.35cm" w:line="1.5pi"/>)";
+    const struct {
+        const string& read;
+        EValeurParagraphe code;
+        int twips;
+        const char* written;  ///< Once it is given 720 twips.
+    } cases[] = {
+        {indents, RetraitGauche, 1417, R"(<w:ind w:left="720" w:right="-0.3in" w:hanging="0.5cm"/>)"},
+        {indents, RetraitDroit, -432, R"(<w:ind w:left="2.5cm" w:right="720" w:hanging="0.5cm"/>)"},
+        {indents, RetraitPremiereLigne, -283, R"(<w:ind w:left="2.5cm" w:right="-0.3in" w:firstLine="720"/>)"},
+        {spacing, EspaceAvant, 120, R"(<w:spacing w:before="720" w:after="0.35cm" w:line="1.5pi"/>)"},
+        {spacing, EspaceApres, 198, R"(<w:spacing w:before="6pt" w:after="720" w:line="1.5pi"/>)"},
+        {spacing, Interligne, 360, R"(<w:spacing w:before="6pt" w:after="0.35cm" w:line="720"/>)"},
+    };
+    for (const auto& c : cases) {
+        const Document document(paragraph(c.read));
+        CElementW_p& format = document.paragraph();
+        EXPECT_EQ(xmlOf(*format.proprietes), tag("pPr", c.read));
+        EXPECT_EQ(format.GetValeurParagraphe(c.code), ValeurParagraphe(nTwipsVersMicrons(c.twips))) << c.written;
+        format.SetValeurParagraphe(c.code, format.GetValeurParagraphe(c.code));
+        EXPECT_EQ(xmlOf(*format.proprietes), tag("pPr", c.read)) << c.written;
+        format.SetValeurParagraphe(c.code, nTwipsVersMicrons(720));
+        EXPECT_EQ(xmlOf(*format.proprietes), tag("pPr", c.written));
+    }
+
+    // So are a tab stop's position, which the model sets too, and a frame's lengths, which it does not.
+    const string frame =
+        R"(<w:framePr w:w="2in" w:h="1.27cm" w:hSpace="4.5pt" w:vSpace="0.5pc" w:x="-1mm" w:y="3pi"/>)";
+    const Document document(paragraph(frame + R"(<w:tabs><w:tab w:pos="4.25cm" w:val="left"/></w:tabs>)"));
+    CElementW_p& format = document.paragraph();
+    EXPECT_EQ(xmlOf(*format.proprietes),
+              tag("pPr", frame + R"(<w:tabs><w:tab w:pos="4.25cm" w:val="left"/></w:tabs>)"));
+    ITabulation& stop = *format.proprietes->tabulations->pclGetTabulation(0);
+    EXPECT_EQ(stop.nGetPosition(), nTwipsVersMicrons(2409));
+    stop.SetPosition(stop.nGetPosition());
+    EXPECT_EQ(xmlOf(*format.proprietes->tabulations), R"(<w:tabs><w:tab w:pos="4.25cm" w:val="left"/></w:tabs>)");
+    stop.SetPosition(nTwipsVersMicrons(720));
+    EXPECT_EQ(xmlOf(*format.proprietes->tabulations), R"(<w:tabs><w:tab w:pos="720" w:val="left"/></w:tabs>)");
+}
+
 TEST(EffectiveFormat, UndoingAParagraphValueLeavesNoTrace) {
     const Document document(paragraph(val("pStyle", "Base") + R"(<w:spacing w:line="240"/>)"));
     CElementW_p& format = document.paragraph();

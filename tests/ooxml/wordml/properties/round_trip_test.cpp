@@ -186,6 +186,9 @@ TEST(RunProperties, AreNormalised) {
         {R"(<w:rFonts w:hint="eastAsia"/>)", R"(<w:rFonts w:hint="eastAsia"/>)"},
         {R"(<w:rFonts w:asciiTheme="odd"/>)", ""},
         {R"(<w:sz w:val="12pt"/>)", R"(<w:sz w:val="24"/>)"},
+        // A length in twips given in a unit comes back in it.
+        {R"(<w:spacing w:val="-0.75pt"/><w:fitText w:val="1.5in" w:id="2"/>)",
+         R"(<w:spacing w:val="-0.75pt"/><w:fitText w:val="1.5in" w:id="2"/>)"},
         {R"(<w:u w:val="odd"/>)", R"(<w:u w:val="none" w:color="auto"/>)"},
         {R"(<w:shd w:fill="00FF00" w:odd="1"/>)", R"(<w:shd w:val="nil" w:color="auto" w:fill="00FF00"/>)"},
         {R"(<w:bdr w:val="odd" w:sz="0"/>)", R"(<w:bdr w:val="none" w:color="auto"/>)"},
@@ -485,8 +488,8 @@ TEST(AlternateContent, KeepsOneInABranchWithEveryBranchOfBoth) {
 TEST(ParagraphProperties, AreNormalised) {
     const Rewrite cases[] = {
         {"<w:pBdr><w:odd/></w:pBdr>", "<w:pBdr/>"},
-        {R"(<w:spacing w:after="10pt"/>)", R"(<w:spacing w:after="200"/>)"},
-        {R"(<w:ind w:start="720" w:end="1in"/>)", R"(<w:ind w:left="720" w:right="1440"/>)"},
+        {R"(<w:spacing w:after="10pt"/>)", R"(<w:spacing w:after="10pt"/>)"},
+        {R"(<w:ind w:start="720" w:end="1in"/>)", R"(<w:ind w:left="720" w:right="1in"/>)"},
         {R"(<w:tabs><w:odd/><w:tab w:val="end"/></w:tabs>)", R"(<w:tabs><w:tab w:val="right"/></w:tabs>)"},
         {"<w:tabs/>", ""},
         {R"(<w14:jc w14:val="center"/>)", R"(<w14:jc w14:val="center"/>)"},
@@ -503,11 +506,16 @@ TEST(ParagraphProperties, WriteTheirUnsignedLengthsWithoutASign) {
     const Rewrite cases[] = {
         {R"(<w:spacing w:before="-20" w:after="-1in" w:line="-240"/>)",
          R"(<w:spacing w:before="0" w:after="0" w:line="-240"/>)"},
+        // Under a twip, too: the schema takes no sign there.
+        {R"(<w:spacing w:before="-1" w:after="-0.01pt" w:line="-0.01pt"/>)",
+         R"(<w:spacing w:before="0" w:after="0" w:line="-0.01pt"/>)"},
         {R"(<w:ind w:left="-10" w:right="-20" w:firstLine="-100"/>)",
          R"(<w:ind w:left="-10" w:right="-20" w:hanging="100"/>)"},
         {R"(<w:ind w:hanging="-5" w:firstLine="7"/>)", R"(<w:ind w:firstLine="5"/>)"},
         {R"(<w:ind w:firstLine="-7" w:hanging="50"/>)", R"(<w:ind w:hanging="50"/>)"},
         {R"(<w:ind w:hanging="-2147483648"/>)", R"(<w:ind w:firstLine="2147483647"/>)"},
+        {R"(<w:ind w:hanging="-0.25in"/>)", R"(<w:ind w:firstLine="0.25in"/>)"},
+        {R"(<w:ind w:firstLine="-1.5cm" w:hangingChars="100"/>)", R"(<w:ind w:hanging="1.5cm" w:hangingChars="100"/>)"},
     };
     for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_pPr>(wrapped("pPr", c.read)), wrapped("pPr", c.written));
 
