@@ -5,6 +5,7 @@
 #include "document/editing/node_commands.h"
 #include "document/formats/range_formats.h"
 #include "document/objects/text/element.h"
+#include "document/objects/text/formula.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/drawingml/objects/image_description.h"
@@ -115,7 +116,9 @@ TEST(Links, TakeOnlyThePropertiesOfTheirKind) {
 
 // The written document can hold no NUL, so a link's texts end at their first one when set, and read the same once
 // saved, in a story or detached from one.
-TEST(Links, EndTheirTextsAtTheirFirstNul) {
+// Their texts are written as attributes, which hold no NUL, nor what XML cannot hold: each ends at its first NUL and
+// goes without the others.
+TEST(Links, KeepOfTheirTextsWhatAFileHolds) {
     using namespace std::string_view_literals;
     Edited doc("<p>" + link("{a}") + link("{b}") + "</p>");
     auto& internal = doc.nth<CElementW_hyperlink>(0);
@@ -125,11 +128,11 @@ TEST(Links, EndTheirTextsAtTheirFirstNul) {
         if (&live == &external) EcritProprieteLien(detached, property, value);
         return bEnregistre<CCommandeProprieteLien>(*doc, live, property, value);
     };
-    ASSERT_TRUE(set(internal, EProprieteLien::Signet, CValeurVM::Texte(u"mark\0 and more"sv)));
+    ASSERT_TRUE(set(internal, EProprieteLien::Signet, CValeurVM::Texte(u"ma\x01rk\0 and more"sv)));
     EXPECT_FALSE(set(internal, EProprieteLien::Signet, CValeurVM::Texte(u"mark\0 and other"sv))) << "no change";
     ASSERT_TRUE(set(external, EProprieteLien::Externe, CValeurVM::Entier(1)));
-    ASSERT_TRUE(set(external, EProprieteLien::Adresse, CValeurVM::Texte(u"https://a/\0b"sv)));
-    ASSERT_TRUE(set(external, EProprieteLien::Infobulle, CValeurVM::Texte(u"tip\0 and more"sv)));
+    ASSERT_TRUE(set(external, EProprieteLien::Adresse, CValeurVM::Texte(u"https://a/\uFFFE\0b"sv)));
+    ASSERT_TRUE(set(external, EProprieteLien::Infobulle, CValeurVM::Texte(u"t\x02ip\0 and more"sv)));
     EXPECT_EQ(detached.sGetTexteGenre0(), u"https://a/");
     EXPECT_EQ(detached.sGetInstruction(), u"tip");
 
@@ -217,6 +220,19 @@ TEST(Fields, ANewOneAloneIsUpdatedInTheSameStep) {
     expectOneExactStep(*doc,
                        [&] { EXPECT_EQ(doc.api().pclInsereElement(CCodeChamp(u"PAGE"), 1)->nGetLongueur(), 3u); });
     EXPECT_EQ(doc.text(), "a12*b\n");
+}
+
+// A field's instruction is written as an element's text, which holds no NUL, nor what XML cannot hold: a new field's
+// ends at its first NUL and goes without the others, and so does a free field's.
+TEST(Fields, ANewOneKeepsOfItsInstructionWhatAFileHolds) {
+    using namespace std::string_view_literals;
+    const std::u16string_view given = u"PA\x01GE \uFFFF\0 and more"sv;
+    Edited doc("<p>{ab}</p>");
+    doc.api().pclInsereElement(CCodeChamp(given), 1);
+    EXPECT_EQ(doc.nth<CElementW_instrText>().GetTexte(), u"PAGE ");
+    const auto free = pclCreeAttache<CDocElementFormuleVM>(nullptr, STPlaceFormule{.libre = Cree<CCodeChamp>()});
+    free->SetFormule(CXString(given));
+    EXPECT_EQ(free->sGetFormule(), u"PAGE ");
 }
 
 TEST(Fields, ACopyShowsTheResultOfItsOriginal) {

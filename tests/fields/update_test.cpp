@@ -607,19 +607,38 @@ TEST(Fields, ANewInstructionRecordsTheResultsThatItGives) {
     EXPECT_EQ(doc.shown(), changed);
 }
 
-// The written instruction can hold no NUL, so a new one ends at its first NUL: what the field shows is what it shows
-// once saved and read again.
-TEST(Fields, ANewInstructionEndsAtItsFirstNul) {
+// The written instruction can hold no NUL, nor any character that XML cannot: a new one ends at its first NUL and
+// goes without the others, so that what the field reads and shows is what it reads and shows once saved and read again.
+TEST(Fields, ANewInstructionHoldsWhatASaveWrites) {
     using namespace std::string_view_literals;
-    const Document doc = stale("<p>" + field("TITLE", "{1234}") + "</p>");
-    setTitle(doc, u"New");
-    {
-        const CVerrouEcritureDocument lock(doc);
-        EXPECT_TRUE(bEnregistreInstruction(doc, *ChampDe(doc, doc.nth<CElementW_fldChar>()), u"TITLE\0 \\* Upper"sv));
+    const struct {
+        std::u16string_view given;
+        std::u16string_view kept;
+        const char* result;
+    } cases[] = {
+        {u"TITLE\0 \\* Upper"sv, u"TITLE", "New"},
+        {u"TITLE \x01\\* \x0B\uFFFEUpper\xD800"sv, u"TITLE \\* Upper", "NEW"},
+        // Tabs and breaks stay, and a blank that a dropped character ended the instruction with is kept as a blank.
+        {u"TITLE\t\\*\nUpper \x1F"sv, u"TITLE\t\\*\nUpper ", "NEW"},
+    };
+    const auto instructionOf = [](const Document& doc) {
+        const CVerrouLectureDocument lock(doc);
+        return std::u16string(ChampDe(doc, doc.nth<CElementChamp>())->sGetInstruction().Vue());
+    };
+    for (const std::string& content : {field("TITLE", "{1234}"), simple("TITLE", "{1234}")}) {
+        for (const auto& c : cases) {
+            const Document doc = stale("<p>" + content + "</p>");
+            setTitle(doc, u"New");
+            {
+                const CVerrouEcritureDocument lock(doc);
+                EXPECT_TRUE(bEnregistreInstruction(doc, *ChampDe(doc, doc.nth<CElementChamp>()), c.given));
+            }
+            EXPECT_EQ(instructionOf(doc), c.kept) << content;
+            EXPECT_THAT(textOf(doc), testing::StartsWith(c.result)) << content;
+            const Document again(Saved(*doc->pclGetPaquet()).bytes);
+            EXPECT_EQ(instructionOf(again), c.kept) << content;
+        }
     }
-    EXPECT_EQ(textOf(doc), "New*\n");
-    const std::string xml = Saved(*doc->pclGetPaquet())["word/document.xml"];
-    EXPECT_THAT(xml, testing::HasSubstr(">TITLE</w:instrText>")) << xml;
 }
 
 TEST(Fields, AnUpdateOutsideAnEmptyHistoryRecordsNothing) {

@@ -48,8 +48,8 @@ CValeurVM CProprietesObjetFlottant::GetPropriete(EProprieteObjet propriete) cons
 }
 
 bool CProprietesObjetFlottant::SetPropriete(EProprieteObjet propriete, const CValeurVM& donnee) const {
-    // The written name can hold no NUL.
-    const CValeurVM valeur = propriete == EProprieteObjet::Nom ? ValeurJusquAuNul(donnee) : donnee;
+    // The written name can hold no NUL, nor what XML cannot hold.
+    const CValeurVM valeur = propriete == EProprieteObjet::Nom ? ValeurTenueParFichier(donnee) : donnee;
     if (!m_piObjet || GetPropriete(propriete).bEstEgale(valeur)) return false;
     const auto ecrit = [propriete, valeur](CElementOOXML& element) {
         return EcritProprieteObjetFlottant(*element.pclEn<IObjetDessin>(), propriete, valeur);

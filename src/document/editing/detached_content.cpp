@@ -17,6 +17,7 @@
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/field.h"
 #include "runtime/errors/error.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -159,7 +160,7 @@ std::vector<STTexteResultat> DecritTextes(const std::vector<STTexteCopie>& texte
 }
 
 DescriptionContenu CCodeChamp::Decrit() const {
-    return STDescriptionChamp{instruction, &format, DecritTextes(resultat)};
+    return STDescriptionChamp{CXString(sTenuParFichier(instruction.Vue())), &format, DecritTextes(resultat)};
 }
 
 DescriptionContenu CChampDocument::Decrit() const {

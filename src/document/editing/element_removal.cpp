@@ -6,10 +6,10 @@
 #include <unordered_map>
 
 #include "document/stories/element_span.h"
-#include "ooxml/tree/unknown_element.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/inline/range_marks.h"
 #include "ooxml/wordml/sections/section_marker.h"
 #include "ooxml/wordml/tables/table.h"
 
@@ -66,15 +66,6 @@ std::vector<CElementOOXML*> MarquesQuiSortent(CElementOOXML& element) {
     return marques;
 }
 
-/// The marks of comments and permissions, which the model keeps as they were read, hold no text either.
-constexpr std::string_view kMarquesSansTexte[] = {"commentRangeStart", "commentRangeEnd", "permStart", "permEnd"};
-
-bool bEstMarque(const CElementOOXML& element) {
-    return element.pclEn<ISignetTexte>() ||
-           (element.pclEn<CElementInconnu>() && element.eGetEspaceNoms() == EEspaceNoms::W &&
-            std::ranges::find(kMarquesSansTexte, element.pszGetNom()) != std::end(kMarquesSansTexte));
-}
-
 /// The paragraph next to a block in its container, past the marks between them; none when a table or another block
 /// comes first, which a mark moved over it would take into its span or leave out of it.
 CElementW_p* pclParagrapheABord(const CElementOOXML& bloc, EVoisinage sens) {
@@ -82,7 +73,7 @@ CElementW_p* pclParagrapheABord(const CElementOOXML& bloc, EVoisinage sens) {
     const auto& freres = parent->Enfants();
     const auto ici = std::ranges::find(freres, &bloc, &ElementPossede::get);
     const auto voisin = [](const ElementPossede& frere) -> std::optional<CElementW_p*> {
-        if (bEstMarque(*frere)) return std::nullopt;
+        if (bEstMarquePlage(*frere)) return std::nullopt;
         return frere->pclEn<CElementW_p>();
     };
     if (sens == EVoisinage::Apres) {

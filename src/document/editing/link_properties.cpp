@@ -36,7 +36,7 @@ std::optional<CValeurVM> LitProprieteLien(const STDescriptionLien& lien, EPropri
 
 void EcritProprieteLien(CChampDocument& lien, EProprieteLien propriete, const CValeurVM& donnee) {
     if (!LitProprieteLien(lien.Lien(), propriete)) return;
-    const CValeurVM valeur = ValeurJusquAuNul(donnee);
+    const CValeurVM valeur = ValeurTenueParFichier(donnee);
     switch (propriete) {
         case EProprieteLien::Externe:
             // What was the bookmark becomes the address, as it does in a story.
@@ -56,7 +56,7 @@ bool CCommandeProprieteLien::Applique() {
     if (!debut) return false;
     const std::optional<CValeurVM> actuelle = LitProprieteLien(CopieProprietesLien(*lien), m_ePropriete);
     if (!actuelle) return false;
-    const CValeurVM valeur = ValeurJusquAuNul(m_valeur);
+    const CValeurVM valeur = ValeurTenueParFichier(m_valeur);
     if (m_ePropriete == EProprieteLien::Adresse ? bEstAdresseDe(actuelle->sEnChaine().Vue(), valeur.sEnChaine().Vue())
                                                 : actuelle->bEstEgale(valeur))
         return false;
@@ -65,7 +65,7 @@ bool CCommandeProprieteLien::Applique() {
 }
 
 Ref<IRestauration> CCommandeProprieteLien::pclEcrit(IHyperlienDocument& lien) const {
-    const CValeurVM valeur = ValeurJusquAuNul(m_valeur);
+    const CValeurVM valeur = ValeurTenueParFichier(m_valeur);
     switch (m_ePropriete) {
         case EProprieteLien::Adresse: return lien.pclSetCible(valeur.sEnChaine());
         case EProprieteLien::Signet: return lien.pclSetAncre(valeur.sEnChaine());

@@ -3,11 +3,6 @@
 
 namespace zo {
 
-bool bTenuParXML(char16_t c) {
-    if (c < 0x20) return c == u'\t' || c == u'\n' || c == u'\r';
-    return c != u'\uFFFE' && c != u'\uFFFF';
-}
-
 std::optional<char16_t> CaractereRefuse(std::u16string_view texte, ECaracteresTexte genre) {
     for (size_t i = 0; i < texte.size(); ++i) {
         const char16_t c = texte[i];

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "runtime/text/text_utils.h"
+
 namespace zo {
 
 /// Which characters a text may hold, beyond those that any text holds. None holds half of a surrogate pair on its own.
@@ -19,10 +21,6 @@ enum class ECaracteresTexte {
     /// characters that XML 1.0 cannot hold, which a save would leave out.
     Fichier,
 };
-
-/// Whether XML 1.0 holds the character, which neither a control character other than a tab, a line feed and a CR is,
-/// nor U+FFFE or U+FFFF. Half of a pair is judged with its other half, which this does not see.
-bool bTenuParXML(char16_t c);
 
 /// The first character of `texte` that a text of that kind may not hold; none when it holds none.
 std::optional<char16_t> CaractereRefuse(std::u16string_view texte, ECaracteresTexte genre);

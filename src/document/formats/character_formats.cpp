@@ -86,8 +86,8 @@ ValeurCaractere DepuisValeurVM(Propriete propriete, const CValeurVM& valeur) {
     return std::visit(
         [&]<class T>(const T&) -> ValeurCaractere {
             if constexpr (std::is_same_v<T, CXString>) {
-                // The written runs can hold no NUL.
-                return ValeurJusquAuNul(valeur).sEnChaine();
+                // The written runs can hold no NUL, nor what XML cannot hold.
+                return ValeurTenueParFichier(valeur).sEnChaine();
             } else if constexpr (std::is_same_v<T, double>) {
                 return valeur.dEnReel();
             } else {

@@ -78,8 +78,8 @@ Ref<IRestauration> piEcritProprieteStyle(EProprieteStyle propriete, Style& style
 }
 
 bool bModifieStyle(const CCibleFormat& cible, EProprieteStyle propriete, const CValeurVM& donnee, CXError* erreur) {
-    // The written styles can hold no NUL.
-    const CValeurVM valeur = ValeurJusquAuNul(donnee);
+    // The written styles can hold no NUL, nor what XML cannot hold.
+    const CValeurVM valeur = ValeurTenueParFichier(donnee);
     const std::optional<EErreur> refus = cible.Lit<Style>([&](Style& style) {
         CValeurVM actuelle;
         const bool bChange = bLitProprieteStyle(propriete, style, actuelle) && !actuelle.bEstEgale(valeur);

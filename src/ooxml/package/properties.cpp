@@ -76,8 +76,8 @@ bool CElementPropriete::SetValeur(const CValeurVM& valeur) {
         // A text that memory runs out for throws: it is no value that the property refuses.
         const std::optional<CXString> chaine = valeur.EnChaine();
         if (!chaine) return false;
-        // The written part can hold no NUL.
-        nouveau = sVersUTF8(JusquAuNul(chaine->Vue()));
+        // The written part can hold no NUL, nor what XML cannot hold.
+        nouveau = sVersUTF8(sTenuParFichier(chaine->Vue()));
     } else {
         const std::optional<STDateHeure> date = valeur.EnDateHeure();
         if (!date) return false;

@@ -226,6 +226,43 @@ size_t nDecodeURL(std::u16string_view texte, std::u16string& sortie) {
     return sortie.size();
 }
 
+bool bTenuParXML(char16_t c) {
+    if (c < 0x20) return c == u'\t' || c == u'\n' || c == u'\r';
+    return c != u'\uFFFE' && c != u'\uFFFF';
+}
+
+namespace {
+
+/// How many code units the character at the start of `texte` takes when a file holds it; none when it does not.
+size_t nTenuParFichier(std::u16string_view texte) {
+    const char16_t c = texte.front();
+    if (bEstSubstitutHaut(c)) return texte.size() > 1 && bEstSubstitutBas(texte[1]) ? 2 : 0;
+    return bEstSubstitutBas(c) || !bTenuParXML(c) ? 0 : 1;
+}
+
+}  // namespace
+
+std::u16string sTenuParFichier(std::u16string_view texte) {
+    texte = JusquAuNul(texte);
+    std::u16string tenu;
+    tenu.reserve(texte.size());
+    for (size_t i = 0; i < texte.size();) {
+        const size_t n = nTenuParFichier(texte.substr(i));
+        tenu.append(texte.substr(i, n));
+        i += std::max<size_t>(n, 1);
+    }
+    return tenu;
+}
+
+bool bTenuParFichier(std::u16string_view texte) {
+    for (size_t i = 0; i < texte.size();) {
+        const size_t n = texte[i] == u'\0' ? 0 : nTenuParFichier(texte.substr(i));
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
 bool bEstRTF(std::string_view texte) {
     return bCommenceParSansCasseASCII(texte, "{\\rtf1") || bCommenceParSansCasseASCII(texte, "{\\rtf{");
 }

@@ -25,6 +25,17 @@ constexpr std::u16string_view JusquAuNul(std::u16string_view texte) {
     return texte.substr(0, texte.find(u'\0'));
 }
 
+/// Whether XML 1.0 holds the character, which neither a control character other than a tab, a line feed and a CR is,
+/// nor U+FFFE or U+FFFF. Half of a pair is judged with its other half, which this does not see.
+bool bTenuParXML(char16_t c);
+
+/// What a saved file keeps of a text: all before its first NUL, without the characters that XML 1.0 cannot hold and
+/// without half of a surrogate pair, which a save would write as a replacement character. A model's text that a caller
+/// gives is kept so, so that it reads as it will once saved and read again.
+std::u16string sTenuParFichier(std::u16string_view texte);
+/// Whether `sTenuParFichier` keeps all of the text.
+bool bTenuParFichier(std::u16string_view texte);
+
 /// The first occurrence at or after `depuis`; -1 when there is none, or when `motif` is empty.
 int32_t nChercheTexte(std::u16string_view texte, std::u16string_view motif, size_t depuis = 0);
 int32_t nChercheTexte(std::string_view texte, std::string_view motif, size_t depuis = 0);

@@ -270,9 +270,9 @@ int32_t nValeurVMEnEntier(const CValeurVM& valeur) {
     return valeur.nDrapeaux() == 0 ? valeur.nEnEntier() : 0;
 }
 
-CValeurVM ValeurJusquAuNul(const CValeurVM& valeur) {
+CValeurVM ValeurTenueParFichier(const CValeurVM& valeur) {
     const auto texte = valeur.VueTexte();
-    return texte && texte->find(u'\0') != texte->npos ? CValeurVM::Texte(JusquAuNul(*texte), valeur.Type()) : valeur;
+    return texte && !bTenuParFichier(*texte) ? CValeurVM::Texte(sTenuParFichier(*texte), valeur.Type()) : valeur;
 }
 
 const char16_t* pszTexteDeValeur(const CValeurVM& valeur, CValeurVM& brouillon) {

@@ -177,8 +177,9 @@ struct STDispositionValeur {
 /// Any value as a 32-bit integer; 0 when it carries a flag or cannot be converted.
 int32_t nValeurVMEnEntier(const CValeurVM& valeur);
 
-/// A text as the stored forms keep it: it ends at its first NUL. Any other value stands.
-CValeurVM ValeurJusquAuNul(const CValeurVM& valeur);
+/// A text as a saved file keeps it (`sTenuParFichier`): it ends at its first NUL, and goes without the characters that
+/// XML cannot hold. Any other value stands.
+CValeurVM ValeurTenueParFichier(const CValeurVM& valeur);
 
 /// The text of any value; never null. It lives as long as `valeur` and `brouillon` stay unchanged.
 const char16_t* pszTexteDeValeur(const CValeurVM& valeur, CValeurVM& brouillon);

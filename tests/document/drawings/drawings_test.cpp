@@ -70,11 +70,12 @@ TEST(DrawingProperties, ReadBackAndAreUndoneExactly) {
     EXPECT_EQ(d.at().nGetEntier(FondRouge), 0);
 }
 
-// The written name can hold no NUL, so it ends at its first one when set; another tail there changes nothing.
-TEST(DrawingProperties, EndANameAtItsFirstNul) {
+// The written name can hold no NUL, nor what XML cannot hold: it ends at its first NUL when set, and goes without the
+// others; another tail there changes nothing.
+TEST(DrawingProperties, KeepOfANameWhatAFileHolds) {
     using namespace std::string_view_literals;
     Drawings d(floating());
-    EXPECT_TRUE(d.at().SetPropriete(Nom, CValeurVM::Texte(u"Box\0 and more"sv)));
+    EXPECT_TRUE(d.at().SetPropriete(Nom, CValeurVM::Texte(u"B\x1Fox\uFFFF\0 and more"sv)));
     EXPECT_EQ(d.at().GetPropriete(Nom).VueTexte(), u"Box");
     EXPECT_FALSE(d.at().SetPropriete(Nom, CValeurVM::Texte(u"Box\0 and other"sv)));
 }

@@ -300,11 +300,12 @@ TEST(CharacterFormat, AValueReadAndWrittenBackLeavesTheFileAsItWas) {
     }
 }
 
-// The written runs can hold no NUL, so a font name from the language ends at its first one.
-TEST(CharacterFormatObject, EndsAFontNameAtItsFirstNul) {
+// The written runs can hold no NUL, nor what XML cannot hold: a font name that the model is given ends at its first NUL
+// and goes without the others.
+TEST(CharacterFormatObject, KeepsOfAFontNameWhatAFileHolds) {
     using namespace std::string_view_literals;
     const auto format = Cree<CDocMiseEnFormeVM>();
-    format->SetValeur(PoliceAscii, CValeurVM::Texte(u"Sans\0 and more"sv));
+    format->SetValeur(PoliceAscii, CValeurVM::Texte(u"S\u0001an\uFFFEs\0 and more"sv));
     EXPECT_EQ(format->GetValeur(PoliceAscii).VueTexte(), u"Sans");
 }
 

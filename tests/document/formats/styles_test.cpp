@@ -137,15 +137,15 @@ TEST(StyleProperties, EachOfADocumentStyleIsOneStepThatUndoRestores) {
     }
 }
 
-// The written styles can hold no NUL, so a style's text ends at its first one when set; the same text with another
-// tail there changes nothing.
-TEST(StyleProperties, EndATextAtItsFirstNul) {
+// The written styles can hold no NUL, nor what XML cannot hold: a style's text ends at its first NUL when set, and goes
+// without the others; the same text with another tail there changes nothing.
+TEST(StyleProperties, KeepOfATextWhatAFileHolds) {
     using namespace std::string_literals;
     for (const auto& c : styleCases()) {
         if (!c.written.bEstTexte()) continue;
         SCOPED_TRACE(static_cast<int>(c.property));
         Styled doc;
-        const std::u16string text = std::u16string(*c.written.VueTexte()) + u"\0 and more"s;
+        const std::u16string text = std::u16string(*c.written.VueTexte()) + u"\x0B\xDC00\0 and more"s;
         ASSERT_TRUE(bModifieStyle(doc.style("List"), c.property, CValeurVM::Texte(text)));
         const IStyleDocument& style =
             *doc.styles().pclChercheStyle(c.property == EProprieteStyle::Identifiant ? "Été" : "List");

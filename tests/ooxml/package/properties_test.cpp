@@ -54,11 +54,12 @@ TEST(Properties, AreWrittenIntoPartsMadeOnDemand) {
     EXPECT_EQ(saved.reopen()->GetPropriete(Societe).sEnChaine(), u"42");
 }
 
-// The written part can hold no NUL, so a text property ends at its first one when set, and reads the same once saved.
-TEST(Properties, EndATextAtItsFirstNul) {
+// The written part can hold no NUL, nor what XML cannot hold: a text property ends at its first NUL when set, goes
+// without the others, and reads the same once saved.
+TEST(Properties, KeepOfATextWhatAFileHolds) {
     using namespace std::string_view_literals;
     const auto package = newPackage();
-    EXPECT_TRUE(package->SetPropriete(Titre, CValeurVM::Texte(u"été\0 and what follows"sv)));
+    EXPECT_TRUE(package->SetPropriete(Titre, CValeurVM::Texte(u"é\x01té\xD800\0 and what follows"sv)));
     const Saved saved(*package);
     EXPECT_EQ(package->GetPropriete(Titre).sEnChaine(), u"été");
     EXPECT_EQ(saved.reopen()->GetPropriete(Titre).sEnChaine(), u"été");

@@ -190,6 +190,40 @@ TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
               "<p><smartTag><hyperlink>{A}</hyperlink></smartTag></p>");
 }
 
+TEST(Revisions, KeepTheMarksOfRangesThatDeletedContentHolds) {
+    const struct {
+        const char* kind;
+        const char* read;
+        const char* shown;
+    } cases[] = {
+        {"a comment's range, and its reference with the properties of its run",
+         R"(<p><commentRangeStart id="0"/>{A}<del>{B}<commentRangeEnd id="0"/><r><rPr><rStyle val="c"/></rPr>)"
+         R"(<delText>x</delText><commentReference id="0"/></r></del></p>)",
+         R"(<p><commentRangeStart id="0"/>{A}<commentRangeEnd id="0"/><r><rPr><rStyle val="c"/></rPr>)"
+         R"(<commentReference id="0"/></r></p>)"},
+        {"a comment's start in moved text",
+         R"(<p><moveFrom><commentRangeStart id="1"/>{A}</moveFrom>{B}<commentRangeEnd id="1"/></p>)",
+         R"(<p><commentRangeStart id="1"/>{B}<commentRangeEnd id="1"/></p>)"},
+        {"a permission", R"(<p><permStart id="1"/>{A}<del><permEnd id="1"/>{B}</del></p>)",
+         R"(<p><permStart id="1"/>{A}<permEnd id="1"/></p>)"},
+        {"a proofing error", R"(<p><proofErr type="spellStart"/><del>{x}<proofErr type="spellEnd"/></del></p>)",
+         R"(<p><proofErr type="spellStart"/><proofErr type="spellEnd"/></p>)"},
+        {"marks deep in a deleted control and wrapper",
+         R"(<p><bookmarkStart id="1" name="n"/><del><sdt><sdtContent>{x}<bookmarkEnd id="1"/></sdtContent></sdt>)"
+         R"(<smartTag><commentRangeEnd id="2"/></smartTag></del></p>)",
+         R"(<p><bookmarkStart id="1" name="n"/><bookmarkEnd id="1"/><commentRangeEnd id="2"/></p>)"},
+        {"a deletion among the blocks of a control, kept as unknown XML",
+         R"(<sdt><sdtContent><del><commentRangeEnd id="1"/><bookmarkEnd id="2"/><r><rPr><b/></rPr><t>x</t>)"
+         R"(<commentReference id="1"/></r></del><p/></sdtContent></sdt>)",
+         R"(<sdt><sdtContent><commentRangeEnd id="1"/><bookmarkEnd id="2"/><r><rPr><b/></rPr>)"
+         R"(<commentReference id="1"/></r><p/></sdtContent></sdt>)"},
+        // Once the move is accepted, there is no move left for them to mark.
+        {"the ends of a move's range",
+         R"(<p><moveFromRangeStart id="1"/><del><moveFromRangeEnd id="1"/>{A}</del>{B}</p>)", "<p>{B}</p>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Story(c.read).shown(), c.shown) << c.kind;
+}
+
 TEST(Paragraph, KnowsItsNeighbourAndWhetherItOnlyEndsASection) {
     const Story story(
         "<p><pPr><sectPr/></pPr><r><lastRenderedPageBreak/></r></p><bookmarkEnd/>"

@@ -76,6 +76,25 @@ TEST(TextUtils, TrimsInPlaceAndPadsDateDigits) {
     EXPECT_EQ(nDernierAntislash(u"a/b"), -1);
 }
 
+TEST(TextUtils, KeepsOfATextWhatAFileHolds) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::u16string_view given, kept;
+    } cases[] = {
+        {u"a\tb\nc\rd \u00A0\U0001F600\uFFFD", u"a\tb\nc\rd \u00A0\U0001F600\uFFFD"},
+        {u"a\u0001\u000B\u001Fb\uFFFE\uFFFFc", u"abc"},
+        {u"a\xD800"
+         u"b\xDC00"
+         u"c\xDBFF"sv,
+         u"abc"},
+        {u"ab\0cd\u0001"sv, u"ab"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sTenuParFichier(c.given), c.kept);
+        EXPECT_EQ(bTenuParFichier(c.given), c.given == c.kept);
+    }
+}
+
 TEST(WideString, PrefixesSearchesAndReplacesCharacters) {
     CChaineW text;
     text.AffecteCaractere(u'b');

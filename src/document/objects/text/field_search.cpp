@@ -129,14 +129,14 @@ std::optional<STChampSitue> TableDesMatieresDans(const IDocument& histoire, STEt
 }
 
 bool bEnregistreInstruction(IDocument& histoire, const STChampSitue& champ, std::u16string_view instruction) {
-    // The written instruction can hold no NUL.
-    instruction = JusquAuNul(instruction);
+    // The field reads as it will once saved and read again.
+    const std::u16string tenue = sTenuParFichier(instruction);
     // The results that the new instruction gives are recorded with it: an update outside the history would leave the
     // steps before it over results that it has rewritten.
     const CPorteeGroupe groupe(histoire);
     auto* simple = champ.debut->pclEn<IChampSimple>();
-    if (simple ? !bEnregistre<CCommandeCodeChamp>(histoire, *simple, instruction)
-               : !bEnregistre<CCommandeCodeChamp>(histoire, champ.morceaux, instruction))
+    if (simple ? !bEnregistre<CCommandeCodeChamp>(histoire, *simple, tenue)
+               : !bEnregistre<CCommandeCodeChamp>(histoire, champ.morceaux, tenue))
         return false;
     if (const auto metAJour = ServicesDocument().metAJourChamps) metAJour(histoire, ~kChampTableDesMatieres, false);
     return true;

@@ -4,6 +4,7 @@
 #include "document/locks.h"
 #include "document/objects/formats/character_format_object.h"
 #include "document/objects/text/element_arrays.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 
@@ -19,7 +20,7 @@ CXString CDocElementFormuleVM::sGetFormule() const {
 }
 
 void CDocElementFormuleVM::SetFormule(const CXString& instruction) {
-    if (Cible().libre) Cible().libre->instruction = instruction;
+    if (Cible().libre) Cible().libre->instruction = sTenuParFichier(instruction.Vue());
     const CVerrouEcritureDocument verrou(piGetHistoire());
     const std::optional<STChampSitue> champ = Champ();
     if (champ) bEnregistreInstruction(*piGetHistoire(), *champ, instruction);

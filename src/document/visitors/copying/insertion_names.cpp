@@ -6,7 +6,6 @@
 #include "ooxml/drawingml/objects/drawing_content.h"
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/tree/alternate_content.h"
-#include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/editing/drawing_copies.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/bookmark.h"
@@ -38,15 +37,10 @@ private:
             PourChaqueDessin(*alternatives, [&](IObjetDessin& autre) {
                 m_registre.m_idsDessins.insert(sMinusculesASCII(autre.sGetIdentifiant()));
             });
-            constexpr bool kToutesBranches = true;
-            VisiteArbre(
-                *alternatives,
-                [&](CElementOOXML& element) {
-                    if (element.nGetTypeElement() != ETypeElement::W_bookmarkStart) return EVisite::Entre;
-                    NoteSignet(static_cast<ISignetTexte&>(element));
-                    return EVisite::Continue;
-                },
-                kToutesBranches);
+            VisiteMarquesSignet(*alternatives, [&](ISignetTexte& marque) {
+                if (marque.pclEnDebutSignet()) NoteSignet(marque);
+                return EVisite::Continue;
+            });
         }
         return EVisite::Entre;
     }
@@ -136,13 +130,8 @@ void CRegistreNomsInsertion::RenouvelleSiPris(IObjetDessin& objet) {
 void CRegistreNomsInsertion::AjusteEnPlace(CElementOOXML& copie) {
     CPaquetDocx* paquet = copie.pclGetPaquet();
     // Most copies hold no bookmark: they cost no walk of the document.
-    constexpr bool kToutesBranches = true;
-    const auto nArreteAuSignet = [](CElementOOXML& element) {
-        const ETypeElement type = element.nGetTypeElement();
-        return type == ETypeElement::W_bookmarkStart || type == ETypeElement::W_bookmarkEnd ? EVisite::Arrete
-                                                                                            : EVisite::Entre;
-    };
-    if (!paquet || VisiteArbre(copie, nArreteAuSignet, kToutesBranches) != EVisite::Arrete) return;
+    const auto nArreteAuSignet = [](ISignetTexte&) { return EVisite::Arrete; };
+    if (!paquet || VisiteMarquesSignet(copie, nArreteAuSignet) != EVisite::Arrete) return;
     CRegistreNomsInsertion registre;
     registre.m_pCopieEnPlace = &copie;
     registre.Remplit(*paquet, [&](IVisiteurDocument& visiteur) { return copie.vnVisiteModele2(visiteur); });
@@ -154,22 +143,15 @@ void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
     PourChaqueDessin(copie, [this](IObjetDessin& objet) { RenouvelleSiPris(objet); });
     // A text box in a branch of an alternate content has its twin in the other, which is saved too: the marks of
     // both are renumbered alike, and both lose those that are not inserted.
-    constexpr bool kToutesBranches = true;
     std::vector<ISignetTexte*> aRetirer;
-    VisiteArbre(
-        copie,
-        [&](CElementOOXML& element) {
-            const ETypeElement type = element.nGetTypeElement();
-            if (type != ETypeElement::W_bookmarkStart && type != ETypeElement::W_bookmarkEnd) return EVisite::Entre;
-            auto& signet = static_cast<ISignetTexte&>(element);
-            if (const auto id = NouvelIdSignet(signet.id)) {
-                signet.id = *id;
-            } else {
-                aRetirer.push_back(&signet);
-            }
-            return EVisite::Continue;
-        },
-        kToutesBranches);
+    VisiteMarquesSignet(copie, [&](ISignetTexte& signet) {
+        if (const auto id = NouvelIdSignet(signet.id)) {
+            signet.id = *id;
+        } else {
+            aRetirer.push_back(&signet);
+        }
+        return EVisite::Continue;
+    });
     for (ISignetTexte* signet : aRetirer) pclSupprimeNoeud(*signet);
 }
 

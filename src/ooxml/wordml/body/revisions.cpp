@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/range_marks.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/properties/revision_forms.h"
 #include "ooxml/wordml/properties/run_properties.h"
@@ -37,6 +38,37 @@ using Range = std::function<void(ElementPossede)>;
 
 bool bAccepteRevisionGardee(CElementOOXML& enfant, const Range& range);
 
+bool bEstRun(const CElementOOXML& element) {
+    return element.Nom() == STNom("w:r");
+}
+
+/// Hands `range` what deleted content holds that is no text, in the order of the text: the marks of ranges, at any
+/// depth, and the runs that hold a comment's reference, with those references only (and their properties). Dropped
+/// with the text, a mark would leave the other end of its range alone, and a comment would have no place.
+void GardeMarques(CConteneurOOXML& supprime, const Range& range) {
+    for (ElementPossede& retire : supprime.RetireElements()) {
+        if (bEstMarquePlage(*retire)) {
+            range(std::move(retire));
+            continue;
+        }
+        auto* conteneur = retire->pclEn<CConteneurOOXML>();
+        if (!conteneur) continue;
+        if (!bEstRun(*retire)) {
+            GardeMarques(*conteneur, range);
+            continue;
+        }
+        if (std::ranges::none_of(conteneur->Enfants(),
+                                 [](const ElementPossede& contenu) { return bEstReferenceCommentaire(*contenu); }))
+            continue;
+        // A run read as unknown XML holds its properties among its children.
+        for (ElementPossede& contenu : conteneur->RetireElements()) {
+            if (bEstReferenceCommentaire(*contenu) || contenu->Nom() == STNom("w:rPr"))
+                conteneur->AjouteEnFin(std::move(contenu));
+        }
+        range(std::move(retire));
+    }
+}
+
 /// Keeps what is left of `enfant` inside unknown XML.
 void RangeDansGardee(ElementPossede enfant, CConteneurOOXML& gardee) {
     if (!bAccepteRevisionGardee(*enfant, [&](ElementPossede insere) { RangeDansGardee(std::move(insere), gardee); }))
@@ -48,7 +80,11 @@ bool bAccepteRevisionGardee(CElementOOXML& enfant, const Range& range) {
     if (enfant.nGetTypeElement() != ETypeElement::Inconnu) return false;
     auto& conteneur = *enfant.pclEn<CConteneurOOXML>();
     const STNom nom = enfant.Nom();
-    if (nom == "w:del" || nom == "w:moveFrom" || bBorneDeplacement(enfant)) return true;
+    if (bBorneDeplacement(enfant)) return true;
+    if (nom == "w:del" || nom == "w:moveFrom") {
+        GardeMarques(conteneur, range);
+        return true;
+    }
     if (nom == "w:ins" || nom == "w:moveTo") {
         for (ElementPossede& insere : conteneur.RetireElements()) range(std::move(insere));
         return true;
@@ -125,12 +161,8 @@ void CRevisionContenu::vAjouteEnfant(ElementPossede enfant) {
 bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
     const ETypeElement type = enfant.nGetTypeElement();
     if (type == ETypeElement::W_del || type == ETypeElement::W_moveFrom) {
-        // A bookmark's mark is no deleted text: dropped with it, it would leave its other end alone.
-        for (ElementPossede& retire : enfant.pclEn<CConteneurOOXML>()->RetireElements()) {
-            const ETypeElement genre = retire->nGetTypeElement();
-            if (genre == ETypeElement::W_bookmarkStart || genre == ETypeElement::W_bookmarkEnd)
-                receveur.vAjouteEnfant(std::move(retire));
-        }
+        GardeMarques(*enfant.pclEn<CConteneurOOXML>(),
+                     [&](ElementPossede garde) { receveur.vAjouteEnfant(std::move(garde)); });
         return true;
     }
     if (type == ETypeElement::Inconnu) {

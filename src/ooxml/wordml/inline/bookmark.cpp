@@ -51,27 +51,30 @@ void ISignetTexte::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
     if (CPartieOOXML* partie = pclGetPartieEnglobante()) partie->SignaleIdsARevoir();
 }
 
-void RenumeroteSignetsLus(CPartieOOXML& partie) {
-    if (!partie.bPrendIdsARevoir()) return;
-    // The branches of an alternate content that the document does not show are saved too, and hold the twins of the
-    // shown one's marks: all of them are renumbered alike.
+EVisite VisiteMarquesSignet(CElementOOXML& racine, const std::function<EVisite(ISignetTexte&)>& visite) {
     constexpr bool kToutesBranches = true;
-    std::set<int32_t> pris;
-    std::vector<ISignetTexte*> aRevoir;
-    VisiteArbre(
-        partie,
+    return VisiteArbre(
+        racine,
         [&](CElementOOXML& element) {
             const ETypeElement type = element.nGetTypeElement();
             if (type != ETypeElement::W_bookmarkStart && type != ETypeElement::W_bookmarkEnd) return EVisite::Entre;
-            auto& marque = static_cast<ISignetTexte&>(element);
-            if (marque.idLu.empty()) {
-                pris.insert(marque.id);
-            } else {
-                aRevoir.push_back(&marque);
-            }
-            return EVisite::Continue;
+            return visite(static_cast<ISignetTexte&>(element)) == EVisite::Arrete ? EVisite::Arrete : EVisite::Continue;
         },
         kToutesBranches);
+}
+
+void RenumeroteSignetsLus(CPartieOOXML& partie) {
+    if (!partie.bPrendIdsARevoir()) return;
+    std::set<int32_t> pris;
+    std::vector<ISignetTexte*> aRevoir;
+    VisiteMarquesSignet(partie, [&](ISignetTexte& marque) {
+        if (marque.idLu.empty()) {
+            pris.insert(marque.id);
+        } else {
+            aRevoir.push_back(&marque);
+        }
+        return EVisite::Continue;
+    });
     std::map<std::string, int32_t> donnes;
     int32_t candidat = 0;
     for (ISignetTexte* marque : aRevoir) {

@@ -1,6 +1,7 @@
 // ooxml/wordml/inline/bookmark.h: the two marks of a bookmark, which stand among blocks or among runs.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ooxml/tree/document_visitor.h"
@@ -58,6 +59,11 @@ public:
 };
 
 extern const FamilleEnfants kMarquesSignet;
+
+/// Shows `visite` each bookmark mark of the tree, in document order, in every branch of an alternate content: those
+/// that the document does not show are saved too, and hold the twins of the shown one's marks. `visite` answers
+/// `EVisite::Arrete` to stop the walk, and the walk then answers it too.
+EVisite VisiteMarquesSignet(CElementOOXML& racine, const std::function<EVisite(ISignetTexte&)>& visite);
 
 /// Gives the marks of a part just read whose ids the file wrote beyond 32 bits, or not as numbers, ids that no other
 /// mark of the part has: the same one to each mark of the same text, so that each start keeps its end. Does nothing
