@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -78,7 +79,12 @@ std::vector<Slice> compressSlices(std::span<const uint8_t> bytes) {
     {
         std::vector<std::jthread> threads;
         threads.reserve(helpers);
-        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        // A helper that the system cannot start leaves its share to the others: the slices are the same whichever
+        // thread compresses them.
+        try {
+            for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        } catch (const std::system_error&) {
+        }
         work();
     }
     if (failure) std::rethrow_exception(failure);

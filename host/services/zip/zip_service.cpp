@@ -1,6 +1,8 @@
 // host/services/zip/zip_service.cpp: an archive held in memory, read from or written to a stream as a whole.
 #include "host/services/zip/zip_service.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -39,6 +41,13 @@ bool fail(CXError& error, std::string_view reason) {
     error.SetNiveau(ENiveauErreur::Erreur);
     error.vAffecteChaine(error.Champs().message, sDepuisUTF8(reason).c_str());
     return false;
+}
+
+/// libzip's own allocations, or zlib's, that failed.
+bool isShortage(zip_error* reason) {
+    if (!reason) return false;
+    const int code = zip_error_code_zip(reason);
+    return code == ZIP_ER_MEMORY || (code == ZIP_ER_ZLIB && zip_error_code_system(reason) == Z_MEM_ERROR);
 }
 
 bool shortage(CXError& error) {
@@ -159,7 +168,10 @@ private:
         uint8_t beyond;
         const bool whole = zip_fread(file.get(), content.data(), content.size()) == std::ssize(content) &&
                            zip_fread(file.get(), &beyond, 1) == 0;
-        return whole || fail(error, "An entry of the archive is damaged.");
+        if (whole) return true;
+        // An inflater that found no room says so through libzip; anything else is the entry's fault.
+        zip_error_t* reason = zip_file_get_error(file.get());
+        return isShortage(reason) ? shortage(error) : fail(error, "An entry of the archive is damaged.");
     }
 
     bool copyToStream(CXError& error) const {
@@ -190,7 +202,7 @@ private:
 }  // namespace
 
 bool failWith(CXError& error, zip_error* reason) {
-    if (reason && zip_error_code_zip(reason) == ZIP_ER_MEMORY) return shortage(error);
+    if (isShortage(reason)) return shortage(error);
     return fail(error, reason ? zip_error_strerror(reason) : "The archive failed.");
 }
 

@@ -1,0 +1,28 @@
+// tests/host/services/system_refusals.h: what the system refuses a service only when it runs short, made to happen on
+// the calling thread: a new thread, or the inflater's room for its window.
+#pragma once
+
+namespace zo::test {
+
+/// While it lives, threads started from this thread fail to start, as when the system has no more to give.
+class RefusedThreadStarts {
+public:
+    RefusedThreadStarts();
+    ~RefusedThreadStarts();
+    RefusedThreadStarts(const RefusedThreadStarts&) = delete;
+    RefusedThreadStarts& operator=(const RefusedThreadStarts&) = delete;
+
+    /// How many were refused.
+    static int refused();
+};
+
+/// While it lives, inflating on this thread finds no memory, as zlib does when it cannot allocate its window.
+class InflaterShortage {
+public:
+    InflaterShortage();
+    ~InflaterShortage();
+    InflaterShortage(const InflaterShortage&) = delete;
+    InflaterShortage& operator=(const InflaterShortage&) = delete;
+};
+
+}  // namespace zo::test
