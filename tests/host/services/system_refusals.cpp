@@ -46,8 +46,9 @@ InflaterShortage::~InflaterShortage() {
 
 }  // namespace zo::test
 
-extern "C" [[gnu::visibility("default")]] int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
-                              void* argument) {
+// Seen from outside the program, although its own symbols are hidden, so that the libraries reach these first.
+extern "C" [[gnu::visibility("default")]] int pthread_create(pthread_t* thread, const pthread_attr_t* attributes,
+                                                             void* (*start)(void*), void* argument) {
     using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
     if (zo::test::threadsRefused) {
         ++zo::test::refusedStarts;
