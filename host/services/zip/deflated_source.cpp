@@ -146,6 +146,7 @@ zip_source_t* deflatedSource(std::span<const uint8_t> bytes) {
     for (const Slice& slice : slices)
         deflated->bytes.insert(deflated->bytes.end(), slice.bytes.begin(), slice.bytes.end());
 
+    // Without room for the source, the bytes are stored as they are, whole, or refused as a shortage.
     zip_source_t* source = zip_source_function_create(serve, deflated.get(), nullptr);
     if (source) deflated.release();
     return source;

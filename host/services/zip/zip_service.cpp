@@ -109,6 +109,12 @@ public:
             entries_.erase(listed);
             throw;
         }
+        // libzip that found no room for the source has said so in the archive's error.
+        if (!source) {
+            entries_.erase(listed);
+            kept_.pop_back();
+            return failAsLibzip(error);
+        }
         const zip_int64_t index = zip_file_add(zip_.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             entries_.erase(listed);

@@ -1,9 +1,11 @@
-// tests/host/services/system_refusals.cpp: the program's own pthread_create and inflate, which the libraries that it
-// loads call in place of the system's, and which refuse on demand, else hand the call on.
+// tests/host/services/system_refusals.cpp: the program's own pthread_create, inflate and libzip's source makers, which
+// the program and the libraries that it loads call in place of the system's, and which refuse on demand, else hand the
+// call on.
 #include "tests/host/services/system_refusals.h"
 
 #include <dlfcn.h>
 #include <pthread.h>
+#include <zip.h>
 #include <zlib.h>
 
 #include <atomic>
@@ -14,6 +16,7 @@ namespace {
 
 thread_local bool threadsRefused = false;
 thread_local bool inflaterShort = false;
+thread_local bool sourcesShort = false;
 std::atomic<int> refusedStarts = 0;
 
 template <class Function>
@@ -34,6 +37,14 @@ RefusedThreadStarts::~RefusedThreadStarts() {
 
 int RefusedThreadStarts::refused() {
     return refusedStarts;
+}
+
+LibzipSourceShortage::LibzipSourceShortage() {
+    sourcesShort = true;
+}
+
+LibzipSourceShortage::~LibzipSourceShortage() {
+    sourcesShort = false;
 }
 
 InflaterShortage::InflaterShortage() {
@@ -63,4 +74,27 @@ extern "C" [[gnu::visibility("default")]] int inflate(z_streamp stream, int flus
     if (zo::test::inflaterShort) return Z_MEM_ERROR;
     static const auto real = zo::test::next<Inflate>("inflate");
     return real(stream, flush);
+}
+
+// As libzip answers when its allocation fails: null, and the reason in the archive's error or the one given.
+extern "C" [[gnu::visibility("default")]] zip_source_t* zip_source_buffer(zip_t* archive, const void* data,
+                                                                          zip_uint64_t length, int freed) {
+    using Buffer = zip_source_t* (*)(zip_t*, const void*, zip_uint64_t, int);
+    if (zo::test::sourcesShort) {
+        zip_error_set(zip_get_error(archive), ZIP_ER_MEMORY, 0);
+        return nullptr;
+    }
+    static const auto real = zo::test::next<Buffer>("zip_source_buffer");
+    return real(archive, data, length, freed);
+}
+
+extern "C" [[gnu::visibility("default")]] zip_source_t* zip_source_function_create(zip_source_callback callback,
+                                                                                   void* state, zip_error_t* error) {
+    using Function = zip_source_t* (*)(zip_source_callback, void*, zip_error_t*);
+    if (zo::test::sourcesShort) {
+        if (error) zip_error_set(error, ZIP_ER_MEMORY, 0);
+        return nullptr;
+    }
+    static const auto real = zo::test::next<Function>("zip_source_function_create");
+    return real(callback, state, error);
 }

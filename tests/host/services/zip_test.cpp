@@ -159,6 +159,31 @@ TEST_F(ZipArchives, TellAShortageAsTheyInflate) {
     EXPECT_EQ(EnTexte(read.Vue()), entries[0].second);
 }
 
+/// libzip that finds no room for the source of an entry, compressed or stored, is a shortage: the entry is not added,
+/// and goes in once memory is back.
+TEST_F(ZipArchives, TellAShortageOfTheirSources) {
+    test::FailingStream written;
+    const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
+    ASSERT_TRUE(archive->bCreeEnEcriture(error, written));
+    for (const auto& [path, content] : entries) {
+        CXError refused;
+        bool added = false, threw = false;
+        {
+            const test::LibzipSourceShortage shortage;
+            try {
+                added = archive->bAjouteEntree(EnOctets(content), true, path, refused);
+            } catch (const std::bad_alloc&) {
+                threw = true;
+            }
+        }
+        EXPECT_FALSE(added) << sVersUTF8(path);
+        EXPECT_TRUE(threw || refused.eGetCode() == EErreur::MemoireInsuffisante) << sVersUTF8(path);
+        EXPECT_FALSE(archive->bEntreeExiste(path)) << sVersUTF8(path);
+        EXPECT_TRUE(archive->bAjouteEntree(EnOctets(content), true, path, error)) << sVersUTF8(path);
+    }
+    EXPECT_TRUE(archive->bTermine(error));
+}
+
 TEST_F(ZipArchives, ReportAStreamThatFills) {
     test::FailingStream full;
     full.writable = 10;
