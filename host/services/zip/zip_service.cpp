@@ -66,8 +66,12 @@ public:
         if (bytes.empty()) return fail(error, "The archive is empty or cannot be read.");
         if (!open(error, source, bytes, ZIP_RDONLY)) return false;
         inflationBudget_ = kInflationAllowance + kInflationRatio * bytes.size();
-        indexEntries(storedNames(bytes));
-        return true;
+        if (indexEntries(storedNames(bytes))) return true;
+        // An archive that lists only some of its entries is not open.
+        entries_.clear();
+        zip_.reset();
+        memory_.reset();
+        return shortage(error);
     }
 
     bool bCreeEnEcriture(CXError& error, IXStream& target) override { return open(error, target, {}, ZIP_TRUNCATE); }
@@ -135,8 +139,8 @@ public:
     }
 
 private:
-    /// libzip is trusted only with the names that need decoding.
-    void indexEntries(const std::vector<std::string_view>& stored) {
+    /// libzip is trusted only with the names that need decoding. False when it found no memory to decode one.
+    bool indexEntries(const std::vector<std::string_view>& stored) {
         const zip_int64_t count = zip_get_num_entries(zip_.get(), 0);
         for (zip_int64_t i = 0; i < count; ++i) {
             const auto index = static_cast<zip_uint64_t>(i);
@@ -144,8 +148,11 @@ private:
                 entries_.emplace(keyOf(std::string(stored[i])), Entry{index, withSlashes(std::string(stored[i]))});
             } else if (const char* name = zip_get_name(zip_.get(), i, ZIP_FL_ENC_GUESS)) {
                 entries_.emplace(keyOf(name), Entry{index, withSlashes(name)});
+            } else if (isShortage(zip_get_error(zip_.get()))) {
+                return false;
             }
         }
+        return true;
     }
 
     bool failAsLibzip(CXError& error) const { return failWith(error, zip_get_error(zip_.get())); }

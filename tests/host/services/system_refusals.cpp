@@ -1,4 +1,4 @@
-// tests/host/services/system_refusals.cpp: the program's own pthread_create, inflate and libzip's source makers, which
+// tests/host/services/system_refusals.cpp: the program's own pthread_create, inflate and what libzip makes, which
 // the program and the libraries that it loads call in place of the system's, and which refuse on demand, else hand the
 // call on.
 #include "tests/host/services/system_refusals.h"
@@ -17,6 +17,7 @@ namespace {
 thread_local bool threadsRefused = false;
 thread_local bool inflaterShort = false;
 thread_local bool sourcesShort = false;
+thread_local bool namesShort = false;
 std::atomic<int> refusedStarts = 0;
 
 template <class Function>
@@ -39,12 +40,12 @@ int RefusedThreadStarts::refused() {
     return refusedStarts;
 }
 
-LibzipSourceShortage::LibzipSourceShortage() {
-    sourcesShort = true;
+LibzipShortage::LibzipShortage(What what) {
+    (what == kSources ? sourcesShort : namesShort) = true;
 }
 
-LibzipSourceShortage::~LibzipSourceShortage() {
-    sourcesShort = false;
+LibzipShortage::~LibzipShortage() {
+    sourcesShort = namesShort = false;
 }
 
 InflaterShortage::InflaterShortage() {
@@ -97,4 +98,15 @@ extern "C" [[gnu::visibility("default")]] zip_source_t* zip_source_function_crea
     }
     static const auto real = zo::test::next<Function>("zip_source_function_create");
     return real(callback, state, error);
+}
+
+extern "C" [[gnu::visibility("default")]] const char* zip_get_name(zip_t* archive, zip_uint64_t index,
+                                                                   zip_flags_t flags) {
+    using Name = const char* (*)(zip_t*, zip_uint64_t, zip_flags_t);
+    if (zo::test::namesShort) {
+        zip_error_set(zip_get_error(archive), ZIP_ER_MEMORY, 0);
+        return nullptr;
+    }
+    static const auto real = zo::test::next<Name>("zip_get_name");
+    return real(archive, index, flags);
 }

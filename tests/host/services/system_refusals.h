@@ -1,5 +1,5 @@
 // tests/host/services/system_refusals.h: what the system refuses a service only when it runs short, made to happen on
-// the calling thread: a new thread, a source of libzip, or the inflater's room for its window.
+// the calling thread: a new thread, what libzip makes, or the inflater's room for its window.
 #pragma once
 
 namespace zo::test {
@@ -16,13 +16,17 @@ public:
     static int refused();
 };
 
-/// While it lives, libzip finds no memory on this thread for a new source, of bytes or of a function.
-class LibzipSourceShortage {
+/// While it lives, libzip finds no memory on this thread for what it is asked to make.
+class LibzipShortage {
 public:
-    LibzipSourceShortage();
-    ~LibzipSourceShortage();
-    LibzipSourceShortage(const LibzipSourceShortage&) = delete;
-    LibzipSourceShortage& operator=(const LibzipSourceShortage&) = delete;
+    enum What {
+        kSources,  ///< A source, of bytes or of a function.
+        kNames,    ///< The decoding of an entry's name.
+    };
+    explicit LibzipShortage(What what);
+    ~LibzipShortage();
+    LibzipShortage(const LibzipShortage&) = delete;
+    LibzipShortage& operator=(const LibzipShortage&) = delete;
 };
 
 /// While it lives, inflating on this thread finds no memory, as zlib does when it cannot allocate its window.

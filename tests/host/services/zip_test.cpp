@@ -169,7 +169,7 @@ TEST_F(ZipArchives, TellAShortageOfTheirSources) {
         CXError refused;
         bool added = false, threw = false;
         {
-            const test::LibzipSourceShortage shortage;
+            const test::LibzipShortage shortage(test::LibzipShortage::kSources);
             try {
                 added = archive->bAjouteEntree(EnOctets(content), true, path, refused);
             } catch (const std::bad_alloc&) {
@@ -182,6 +182,24 @@ TEST_F(ZipArchives, TellAShortageOfTheirSources) {
         EXPECT_TRUE(archive->bAjouteEntree(EnOctets(content), true, path, error)) << sVersUTF8(path);
     }
     EXPECT_TRUE(archive->bTermine(error));
+}
+
+/// A name that libzip cannot decode for want of memory is a shortage, not an entry that the archive lacks.
+TEST_F(ZipArchives, TellAShortageOfTheirNames) {
+    test::FailingStream written;
+    ASSERT_TRUE(write(written));
+    test::FailingStream source(written.GetOctets());
+    const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
+    {
+        const test::LibzipShortage shortage(test::LibzipShortage::kNames);
+        EXPECT_FALSE(archive->bOuvreEnLecture(error, source));
+    }
+    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante);
+    // Once memory is back, another archive over the same bytes lists every entry.
+    const Ref<IArchiveZip> again = ZipService().piCreeArchive();
+    CXError none;
+    ASSERT_TRUE(again->bOuvreEnLecture(none, source));
+    EXPECT_TRUE(again->bEntreeExiste(u"dir/é.xml"));
 }
 
 TEST_F(ZipArchives, ReportAStreamThatFills) {
