@@ -1,9 +1,10 @@
-// tests/host/services/system_refusals.cpp: the program's own pthread_create, inflate and what libzip makes, which
-// the program and the libraries that it loads call in place of the system's, and which refuse on demand, else hand the
-// call on.
+// tests/host/services/system_refusals.cpp: the program's own versions of a few calls of the system, zlib, libzip and
+// expat, which the program and the libraries that it loads call in place of the real ones, and which refuse on demand,
+// else hand the call on.
 #include "tests/host/services/system_refusals.h"
 
 #include <dlfcn.h>
+#include <expat.h>
 #include <pthread.h>
 #include <zip.h>
 #include <zlib.h>
@@ -18,6 +19,7 @@ thread_local bool threadsRefused = false;
 thread_local bool inflaterShort = false;
 thread_local bool sourcesShort = false;
 thread_local bool namesShort = false;
+thread_local bool expatShort = false;
 std::atomic<int> refusedStarts = 0;
 
 template <class Function>
@@ -46,6 +48,14 @@ LibzipShortage::LibzipShortage(What what) {
 
 LibzipShortage::~LibzipShortage() {
     sourcesShort = namesShort = false;
+}
+
+ExpatShortage::ExpatShortage() {
+    expatShort = true;
+}
+
+ExpatShortage::~ExpatShortage() {
+    expatShort = false;
 }
 
 InflaterShortage::InflaterShortage() {
@@ -109,4 +119,20 @@ extern "C" [[gnu::visibility("default")]] const char* zip_get_name(zip_t* archiv
     }
     static const auto real = zo::test::next<Name>("zip_get_name");
     return real(archive, index, flags);
+}
+
+// As expat answers when its allocation fails: an error, whose code says so.
+extern "C" [[gnu::visibility("default")]] enum XML_Status XML_Parse(XML_Parser parser, const char* bytes, int length,
+                                                                    int last) {
+    using Parse = XML_Status (*)(XML_Parser, const char*, int, int);
+    if (zo::test::expatShort) return XML_STATUS_ERROR;
+    static const auto real = zo::test::next<Parse>("XML_Parse");
+    return real(parser, bytes, length, last);
+}
+
+extern "C" [[gnu::visibility("default")]] enum XML_Error XML_GetErrorCode(XML_Parser parser) {
+    using Code = XML_Error (*)(XML_Parser);
+    if (zo::test::expatShort) return XML_ERROR_NO_MEMORY;
+    static const auto real = zo::test::next<Code>("XML_GetErrorCode");
+    return real(parser);
 }

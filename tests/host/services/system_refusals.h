@@ -1,5 +1,5 @@
-// tests/host/services/system_refusals.h: what the system refuses a service only when it runs short, made to happen on
-// the calling thread: a new thread, what libzip makes, or the inflater's room for its window.
+// tests/host/services/system_refusals.h: what the system and the libraries refuse a service only when they run short,
+// made to happen on the calling thread: a new thread, what libzip makes, expat's parse, the inflater's window.
 #pragma once
 
 namespace zo::test {
@@ -27,6 +27,15 @@ public:
     ~LibzipShortage();
     LibzipShortage(const LibzipShortage&) = delete;
     LibzipShortage& operator=(const LibzipShortage&) = delete;
+};
+
+/// While it lives, expat finds no memory on this thread as it parses.
+class ExpatShortage {
+public:
+    ExpatShortage();
+    ~ExpatShortage();
+    ExpatShortage(const ExpatShortage&) = delete;
+    ExpatShortage& operator=(const ExpatShortage&) = delete;
 };
 
 /// While it lives, inflating on this thread finds no memory, as zlib does when it cannot allocate its window.
