@@ -800,6 +800,13 @@ TEST_F(DocumentFormats, AStyleRefusesTheNameOfAnother) {
     loud.assign(other).check();
     EXPECT_EQ(loud.get(style::kName).utf8(), "Louder");
     EXPECT_EQ(loud.get(style::kPriority).integer(), 7);
+
+    // Styles without a name are not named alike.
+    for (const char* id : {"First unnamed", "Second unnamed"}) {
+        const Value unnamed = create(ETypeModele::DocStyle);
+        unnamed.set(style::kId, id).check();
+        EXPECT_EQ(styles().add(unnamed).utf8(), id);
+    }
 }
 
 TEST_F(DocumentFormats, AResetStyleOfTheDocumentIsANewOneWhoseChangesAreStepsOfItsHistory) {
