@@ -772,6 +772,43 @@ TEST_F(DocumentFormats, AStyleRefusesTheIdentifierOfAnother) {
     EXPECT_EQ(styles().at("Loud").get(style::kName).utf8(), "");
 }
 
+/// The sheet adds no style whose name another has, and a style of the sheet takes none by a change either: names are
+/// compared exactly, and an empty one names no style.
+TEST_F(DocumentFormats, AStyleRefusesTheNameOfAnother) {
+    const Value model = create(ETypeModele::DocStyle);
+    model.set(style::kId, "Loud").check();
+    model.set(style::kName, "Loud name").check();
+    styles().add(model).check();
+    const Value loud = styles().at("Loud");
+    const struct {
+        const char* name;
+        uint32_t error;
+    } cases[] = {{"Normal", 700079}, {"normal", 0}, {"", 0}, {"Loud name", 0}, {"Louder", 0}};
+    for (const auto& c : cases) {
+        const std::string was = loud.get(style::kName).utf8();
+        const int32_t before = steps();
+        EXPECT_EQ(loud.set(style::kName, c.name).errorCode(), c.error) << c.name;
+        EXPECT_EQ(loud.get(style::kName).utf8(), c.error ? was : c.name) << c.name;
+        EXPECT_EQ(steps(), before + (!c.error && was != c.name)) << c.name;
+    }
+    EXPECT_EQ(styles().at("Normal").get(style::kName).utf8(), "Normal");
+
+    // A copy onto a style of the sheet takes every other value, as it does with a taken identifier.
+    const Value other = create(ETypeModele::DocStyle);
+    other.set(style::kName, "Normal").check();
+    other.set(style::kPriority, 7).check();
+    loud.assign(other).check();
+    EXPECT_EQ(loud.get(style::kName).utf8(), "Louder");
+    EXPECT_EQ(loud.get(style::kPriority).integer(), 7);
+
+    // Styles without a name are not named alike.
+    for (const char* id : {"First unnamed", "Second unnamed"}) {
+        const Value unnamed = create(ETypeModele::DocStyle);
+        unnamed.set(style::kId, id).check();
+        EXPECT_EQ(styles().add(unnamed).utf8(), id);
+    }
+}
+
 TEST_F(DocumentFormats, AResetStyleOfTheDocumentIsANewOneWhoseChangesAreStepsOfItsHistory) {
     const Value normal = styles().at("Normal");
     normal.reset().check();

@@ -51,6 +51,8 @@ public:
             return true;
         }
         if (exception_) std::rethrow_exception(exception_);
+        // Expat's own memory that ran short is no fault of the text either.
+        if (!refusal_ && XML_GetErrorCode(expat_.get()) == XML_ERROR_NO_MEMORY) throw std::bad_alloc();
         const std::string reason = refusal_ ? refusal_ : XML_ErrorString(XML_GetErrorCode(expat_.get()));
         callbacks_.Erreur("line " + std::to_string(XML_GetCurrentLineNumber(expat_.get())) + ": " + reason);
         return false;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -78,7 +79,12 @@ std::vector<Slice> compressSlices(std::span<const uint8_t> bytes) {
     {
         std::vector<std::jthread> threads;
         threads.reserve(helpers);
-        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        // A helper that the system cannot start leaves its share to the others: the slices are the same whichever
+        // thread compresses them.
+        try {
+            for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        } catch (const std::system_error&) {
+        }
         work();
     }
     if (failure) std::rethrow_exception(failure);
@@ -140,6 +146,7 @@ zip_source_t* deflatedSource(std::span<const uint8_t> bytes) {
     for (const Slice& slice : slices)
         deflated->bytes.insert(deflated->bytes.end(), slice.bytes.begin(), slice.bytes.end());
 
+    // Without room for the source, the bytes are stored as they are, whole, or refused as a shortage.
     zip_source_t* source = zip_source_function_create(serve, deflated.get(), nullptr);
     if (source) deflated.release();
     return source;

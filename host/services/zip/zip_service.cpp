@@ -1,6 +1,8 @@
 // host/services/zip/zip_service.cpp: an archive held in memory, read from or written to a stream as a whole.
 #include "host/services/zip/zip_service.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -41,6 +43,13 @@ bool fail(CXError& error, std::string_view reason) {
     return false;
 }
 
+/// libzip's own allocations, or zlib's, that failed.
+bool isShortage(zip_error* reason) {
+    if (!reason) return false;
+    const int code = zip_error_code_zip(reason);
+    return code == ZIP_ER_MEMORY || (code == ZIP_ER_ZLIB && zip_error_code_system(reason) == Z_MEM_ERROR);
+}
+
 bool shortage(CXError& error) {
     error.SetErreur(EErreur::MemoireInsuffisante);
     return false;
@@ -57,8 +66,12 @@ public:
         if (bytes.empty()) return fail(error, "The archive is empty or cannot be read.");
         if (!open(error, source, bytes, ZIP_RDONLY)) return false;
         inflationBudget_ = kInflationAllowance + kInflationRatio * bytes.size();
-        indexEntries(storedNames(bytes));
-        return true;
+        if (indexEntries(storedNames(bytes))) return true;
+        // An archive that lists only some of its entries is not open.
+        entries_.clear();
+        zip_.reset();
+        memory_.reset();
+        return shortage(error);
     }
 
     bool bCreeEnEcriture(CXError& error, IXStream& target) override { return open(error, target, {}, ZIP_TRUNCATE); }
@@ -100,6 +113,12 @@ public:
             entries_.erase(listed);
             throw;
         }
+        // libzip that found no room for the source has said so in the archive's error.
+        if (!source) {
+            entries_.erase(listed);
+            kept_.pop_back();
+            return failAsLibzip(error);
+        }
         const zip_int64_t index = zip_file_add(zip_.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             entries_.erase(listed);
@@ -120,8 +139,8 @@ public:
     }
 
 private:
-    /// libzip is trusted only with the names that need decoding.
-    void indexEntries(const std::vector<std::string_view>& stored) {
+    /// libzip is trusted only with the names that need decoding. False when it found no memory to decode one.
+    bool indexEntries(const std::vector<std::string_view>& stored) {
         const zip_int64_t count = zip_get_num_entries(zip_.get(), 0);
         for (zip_int64_t i = 0; i < count; ++i) {
             const auto index = static_cast<zip_uint64_t>(i);
@@ -129,8 +148,11 @@ private:
                 entries_.emplace(keyOf(std::string(stored[i])), Entry{index, withSlashes(std::string(stored[i]))});
             } else if (const char* name = zip_get_name(zip_.get(), i, ZIP_FL_ENC_GUESS)) {
                 entries_.emplace(keyOf(name), Entry{index, withSlashes(name)});
+            } else if (isShortage(zip_get_error(zip_.get()))) {
+                return false;
             }
         }
+        return true;
     }
 
     bool failAsLibzip(CXError& error) const { return failWith(error, zip_get_error(zip_.get())); }
@@ -159,7 +181,10 @@ private:
         uint8_t beyond;
         const bool whole = zip_fread(file.get(), content.data(), content.size()) == std::ssize(content) &&
                            zip_fread(file.get(), &beyond, 1) == 0;
-        return whole || fail(error, "An entry of the archive is damaged.");
+        if (whole) return true;
+        // An inflater that found no room says so through libzip; anything else is the entry's fault.
+        zip_error_t* reason = zip_file_get_error(file.get());
+        return isShortage(reason) ? shortage(error) : fail(error, "An entry of the archive is damaged.");
     }
 
     bool copyToStream(CXError& error) const {
@@ -190,7 +215,7 @@ private:
 }  // namespace
 
 bool failWith(CXError& error, zip_error* reason) {
-    if (reason && zip_error_code_zip(reason) == ZIP_ER_MEMORY) return shortage(error);
+    if (isShortage(reason)) return shortage(error);
     return fail(error, reason ? zip_error_strerror(reason) : "The archive failed.");
 }
 

@@ -59,9 +59,18 @@ std::optional<EErreur> IdentifiantRefuse(Style& style, std::string_view identifi
     return autre && autre != element ? std::optional(EErreur::StyleExistant) : std::nullopt;
 }
 
+/// Nor a name that another style there has, as the sheet adds none: an empty one names no style.
+std::optional<EErreur> NomRefuse(Style& style, std::string_view nom) {
+    const CElementOOXML* element = style.pclGetElement();
+    const CPartieDocx_styles* styles = element && !nom.empty() ? pclStylesDe(*element) : nullptr;
+    const CElementW_style* autre = styles ? styles->pclChercheStyleParNom(nom) : nullptr;
+    return autre && autre != element ? std::optional(EErreur::StyleExistant) : std::nullopt;
+}
+
 std::optional<EErreur> ValeurRefusee(EProprieteStyle propriete, Style& style, const CValeurVM& valeur) {
-    if (propriete != EProprieteStyle::Identifiant) return std::nullopt;
-    return IdentifiantRefuse(style, sVersUTF8(valeur.sEnChaine().Vue()));
+    if (propriete == EProprieteStyle::Identifiant) return IdentifiantRefuse(style, sVersUTF8(valeur.sEnChaine().Vue()));
+    if (propriete == EProprieteStyle::Nom) return NomRefuse(style, sVersUTF8(valeur.sEnChaine().Vue()));
+    return std::nullopt;
 }
 
 }  // namespace
@@ -108,10 +117,12 @@ bool bCopieStyle(const CCibleFormat& cible, const CCibleFormat& source) {
         return copie;
     });
     return modele && cible.bModifie<Style>([modele](CJournalEdition& journal, Style& style) {
-        for (const STLigne& ligne : kLignes) {
-            const bool bIdentifiant = &ligne == pLigneDe(EProprieteStyle::Identifiant);
-            if (!bIdentifiant || !IdentifiantRefuse(style, modele->pszGetIdentifiant()))
-                journal.Ajoute(ligne.ecrit(style, ligne.lit(*modele)));
+        // An identifier or a name that the sheet refuses stays as it was.
+        for (size_t rang = 0; rang < std::size(kLignes); ++rang) {
+            const STLigne& ligne = kLignes[rang];
+            const CValeurVM valeur = ligne.lit(*modele);
+            if (!ValeurRefusee(static_cast<EProprieteStyle>(rang), style, valeur))
+                journal.Ajoute(ligne.ecrit(style, valeur));
         }
         CopieFormatCaractere(journal, *style.piGetFormatCaractere(), *modele->piGetFormatCaractere());
         CopieFormatParagraphe(journal, *style.piGetFormatParagraphe(), *modele->piGetFormatParagraphe());

@@ -34,8 +34,10 @@ void FermeSurDependances(const CPartieDocx_styles& feuille, Styles& liste) {
     }
 }
 
+/// An empty name names no style: styles without one are not alike.
 bool bDejaPresent(const CPartieDocx_styles& feuille, const CElementW_style& style) {
-    return feuille.pclChercheStyle(style.identifiant) || feuille.pclChercheStyleParNom(style.pszGetNomStyle());
+    const std::string_view nom = style.pszGetNomStyle();
+    return feuille.pclChercheStyle(style.identifiant) || (!nom.empty() && feuille.pclChercheStyleParNom(nom));
 }
 
 /// So that one word is not set in two fonts, those that a free style was not given follow its first one. When it was

@@ -6,6 +6,7 @@
 #include "ooxml/package/relationships.h"
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/drawing_copies.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/sections/section.h"
 #include "ooxml/wordml/sections/section_marker.h"
@@ -260,6 +261,32 @@ TEST(Insertion, PutsABookmarkEndAfterTheSurrogatePairThatItWouldCut) {
         edit.restauration->Restaure();
         EXPECT_EQ(text.shown(), "<p>{" + c.text + "}</p>") << c.where;
     }
+}
+
+/// A pasted drawing named like one of the document, whatever the case, takes the next number after those that its
+/// name's stem has there; one that the document does not name keeps its name, and so do twins alike.
+TEST(Insertion, RenamesThePastedDrawingsWhoseNamesAreTaken) {
+    const auto drawing = [](const std::string& id, const std::string& name) {
+        return R"(<w:drawing><wp:inline><wp:extent cx="9" cy="9"/><wp:docPr id=")" + id + R"(" name=")" + name +
+               R"("/><a:graphic><a:graphicData uri="u"/></a:graphic></wp:inline></w:drawing>)";
+    };
+    const auto named = [&](const std::string& id, const std::string& name) {
+        return "<w:r>" + drawing(id, name) + "</w:r>";
+    };
+    const auto twins = [&](const std::string& name) {
+        return R"(<w:r><mc:AlternateContent><mc:Choice Requires="wps">)" + drawing("20", name) +
+               "</mc:Choice><mc:Fallback>" + drawing("21", name) + "</mc:Fallback></mc:AlternateContent></w:r>";
+    };
+    const std::string document =
+        "<w:p>" + named("1", "picture 3") + named("2", "Picture 4") + named("3", "Logo") + named("4", "Box") + "</w:p>";
+    const std::string pasted = "<w:p>" + named("1", "Picture 3") + named("5", "Chart") + named("6", "LOGO") +
+                               named("7", "Picture 5") + "</w:p><w:p>" + twins("box") + named("8", "") + "</w:p>";
+    RecordingTarget target;
+    target.insert(*Docx(pasted).open(), *Docx(document).open(), 0);
+    std::vector<std::string> names;
+    for (const auto& copy : target.copies)
+        PourChaqueDessin(*copy, [&](IObjetDessin& drawing) { names.emplace_back(drawing.sGetNom()); });
+    EXPECT_THAT(names, ElementsAre("Picture 5", "Chart", "LOGO 2", "Picture 6", "box 2", "box 2", ""));
 }
 
 TEST(Insertion, GivesALoneShapeItsOwnIdAndPlace) {

@@ -3,6 +3,7 @@
 
 #include "host/services/xml/xml_service.h"
 #include "runtime/text/format.h"
+#include "tests/host/services/system_refusals.h"
 
 namespace zo::host {
 namespace {
@@ -38,6 +39,16 @@ TEST(XmlService, SendsDeclarationsAfterTheirElementAndStopsAtAFault) {
         EXPECT_EQ(parsed, !recorder.log.ends_with("error"));
         EXPECT_EQ(recorder.log, expected);
     }
+}
+
+/// A parser that runs out of memory is a shortage, as its callbacks' are, not a fault of the text.
+TEST(XmlService, TellsAShortageApartFromAFault) {
+    Recorder recorder;
+    {
+        const test::ExpatShortage shortage;
+        EXPECT_THROW(XmlService().bAnalyse("<a/>", recorder), std::bad_alloc);
+    }
+    EXPECT_EQ(recorder.log, "");
 }
 
 TEST(XmlService, WritesWhatAParserReadsBackTheSame) {

@@ -1,11 +1,13 @@
 // tests/host/services/zip_test.cpp: archives written and read back, whole or damaged.
 #include <gmock/gmock.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include "host/services/zip/zip_service.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
+#include "tests/host/services/system_refusals.h"
 #include "tests/support/failing_stream.h"
 
 namespace zo::host {
@@ -39,16 +41,28 @@ protected:
     CXError error;
 };
 
-/// libzip's reasons: one that its memory ran short is a shortage, any other a failure of the archive with its text.
+/// libzip's reasons: one that its memory, or zlib's, ran short is a shortage, any other a failure of the archive with
+/// its text.
 TEST(ZipFailures, AShortageOfLibzipIsAShortage) {
-    for (const int code : {ZIP_ER_MEMORY, ZIP_ER_NOZIP}) {
+    // zlib's shortage comes through libzip as zlib's own code.
+    const struct {
+        int code, system;
+        bool shortage;
+    } cases[] = {
+        {ZIP_ER_MEMORY, 0, true},
+        {ZIP_ER_ZLIB, Z_MEM_ERROR, true},
+        {ZIP_ER_ZLIB, Z_DATA_ERROR, false},
+        {ZIP_ER_NOZIP, 0, false},
+    };
+    for (const auto& c : cases) {
         zip_error_t reason;
-        zip_error_init_with_code(&reason, code);
+        zip_error_init(&reason);
+        zip_error_set(&reason, c.code, c.system);
         CXError error;
         EXPECT_FALSE(failWith(error, &reason));
         zip_error_fini(&reason);
-        EXPECT_TRUE(error.bEnErreur()) << code;
-        EXPECT_EQ(error.eGetCode() == EErreur::MemoireInsuffisante, code == ZIP_ER_MEMORY) << code;
+        EXPECT_TRUE(error.bEnErreur()) << c.code << ' ' << c.system;
+        EXPECT_EQ(error.eGetCode() == EErreur::MemoireInsuffisante, c.shortage) << c.code << ' ' << c.system;
     }
 }
 
@@ -105,6 +119,87 @@ TEST_F(ZipArchives, IgnoreAnExtraFieldThatRenamesAnEntry) {
     ASSERT_TRUE(archive->bOuvreEnLecture(error, source));
     EXPECT_TRUE(archive->bEntreeExiste(u"a"));
     EXPECT_FALSE(archive->bEntreeExiste(u"b"));
+}
+
+/// Helpers that the system cannot start leave the slices to the caller's thread: the entry is added whole, with no
+/// exception, and reads back as it was.
+TEST_F(ZipArchives, CompressWithoutTheHelpersThatCannotStart) {
+    test::FailingStream written;
+    {
+        const test::RefusedThreadStarts refused;
+        ASSERT_NO_THROW(EXPECT_TRUE(write(written)));
+        if (test::RefusedThreadStarts::refused() == 0) GTEST_SKIP() << "the entries were compressed without helpers";
+    }
+    test::FailingStream source(written.GetOctets());
+    const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
+    ASSERT_TRUE(archive->bOuvreEnLecture(error, source));
+    for (const auto& [path, content] : entries) {
+        CXBuffer read;
+        EXPECT_TRUE(archive->bLitEntree(error, path, read));
+        EXPECT_EQ(EnTexte(read.Vue()), content);
+    }
+}
+
+/// An inflater that finds no room for its window is a shortage, not a damaged entry; with memory back, the entry reads.
+TEST_F(ZipArchives, TellAShortageAsTheyInflate) {
+    test::FailingStream written;
+    ASSERT_TRUE(write(written));
+    test::FailingStream source(written.GetOctets());
+    const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
+    ASSERT_TRUE(archive->bOuvreEnLecture(error, source));
+    CXBuffer read;
+    {
+        const test::InflaterShortage shortage;
+        EXPECT_FALSE(archive->bLitEntree(error, entries[0].first, read));
+    }
+    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante);
+    EXPECT_TRUE(read.Vue().empty());
+    CXError again;
+    EXPECT_TRUE(archive->bLitEntree(again, entries[0].first, read));
+    EXPECT_EQ(EnTexte(read.Vue()), entries[0].second);
+}
+
+/// libzip that finds no room for the source of an entry, compressed or stored, is a shortage: the entry is not added,
+/// and goes in once memory is back.
+TEST_F(ZipArchives, TellAShortageOfTheirSources) {
+    test::FailingStream written;
+    const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
+    ASSERT_TRUE(archive->bCreeEnEcriture(error, written));
+    for (const auto& [path, content] : entries) {
+        CXError refused;
+        bool added = false, threw = false;
+        {
+            const test::LibzipShortage shortage(test::LibzipShortage::kSources);
+            try {
+                added = archive->bAjouteEntree(EnOctets(content), true, path, refused);
+            } catch (const std::bad_alloc&) {
+                threw = true;
+            }
+        }
+        EXPECT_FALSE(added) << sVersUTF8(path);
+        EXPECT_TRUE(threw || refused.eGetCode() == EErreur::MemoireInsuffisante) << sVersUTF8(path);
+        EXPECT_FALSE(archive->bEntreeExiste(path)) << sVersUTF8(path);
+        EXPECT_TRUE(archive->bAjouteEntree(EnOctets(content), true, path, error)) << sVersUTF8(path);
+    }
+    EXPECT_TRUE(archive->bTermine(error));
+}
+
+/// A name that libzip cannot decode for want of memory is a shortage, not an entry that the archive lacks.
+TEST_F(ZipArchives, TellAShortageOfTheirNames) {
+    test::FailingStream written;
+    ASSERT_TRUE(write(written));
+    test::FailingStream source(written.GetOctets());
+    const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
+    {
+        const test::LibzipShortage shortage(test::LibzipShortage::kNames);
+        EXPECT_FALSE(archive->bOuvreEnLecture(error, source));
+    }
+    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante);
+    // Once memory is back, another archive over the same bytes lists every entry.
+    const Ref<IArchiveZip> again = ZipService().piCreeArchive();
+    CXError none;
+    ASSERT_TRUE(again->bOuvreEnLecture(none, source));
+    EXPECT_TRUE(again->bEntreeExiste(u"dir/é.xml"));
 }
 
 TEST_F(ZipArchives, ReportAStreamThatFills) {

@@ -149,6 +149,11 @@ TEST(Styles, AreCopiedUnlessTheirIdentifierOrNameIsTaken) {
     EXPECT_EQ(copy("X"), nullptr);
     CElementW_style& original = *source->piGetStyles()->pclChercheStyle("Y");
     EXPECT_EQ(xmlOf(*copy("Y")), xmlOf(original));
+    // Styles without a name are not named alike.
+    const auto unnamed = withStyles(style("U1") + style("U2"));
+    for (const char* id : {"U1", "U2"})
+        EXPECT_NE(target->piGetStyles()->piAjouteCopieStyle(*unnamed->piGetStyles()->pclChercheStyle(id)), nullptr)
+            << id;
 
     CElementW_style byInterface;
     CopieStyle(byInterface, original);

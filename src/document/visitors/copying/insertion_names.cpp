@@ -1,6 +1,9 @@
 // document/visitors/copying/insertion_names.cpp: collects the names on both sides, and adjusts the copies.
 #include "document/visitors/copying/insertion_names.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "document/visitors/all_stories.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/drawing_content.h"
@@ -29,14 +32,12 @@ private:
     }
     EVisite vImage(IObjetDessin& objet) override {
         if (bDansLaCopie(*objet.pclGetElement())) return EVisite::Continue;
-        m_registre.m_idsDessins.insert(sMinusculesASCII(objet.sGetIdentifiant()));
+        NoteDessin(objet);
         // The walk meets the branch that the document shows; the others are saved with it, and so are the drawings
         // and bookmarks that their text boxes hold: those of each alternate content whose shown branch holds it.
         for (CElementMc_AlternateContent* alternatives = pclAlternativesDe(*objet.pclGetElement()); alternatives;
              alternatives = pclAlternativesDe(*alternatives)) {
-            PourChaqueDessin(*alternatives, [&](IObjetDessin& autre) {
-                m_registre.m_idsDessins.insert(sMinusculesASCII(autre.sGetIdentifiant()));
-            });
+            PourChaqueDessin(*alternatives, [&](IObjetDessin& autre) { NoteDessin(autre); });
             VisiteMarquesSignet(*alternatives, [&](ISignetTexte& marque) {
                 if (marque.pclEnDebutSignet()) NoteSignet(marque);
                 return EVisite::Continue;
@@ -48,6 +49,10 @@ private:
         const CElementOOXML* niveau = &element;
         while (niveau && niveau != m_registre.m_pCopieEnPlace) niveau = niveau->pclGetParent();
         return niveau != nullptr;
+    }
+    void NoteDessin(const IObjetDessin& objet) {
+        m_registre.m_idsDessins.insert(sMinusculesASCII(objet.sGetIdentifiant()));
+        if (!objet.sGetNom().empty()) m_registre.m_nomsDessins.insert(sMinusculesASCII(objet.sGetNom()));
     }
     void NoteSignet(const ISignetTexte& signet) {
         m_registre.m_nomsDestination.emplace(sCleDeSignet(signet.GetNom().Vue()));
@@ -127,6 +132,48 @@ void CRegistreNomsInsertion::RenouvelleSiPris(IObjetDessin& objet) {
     }
 }
 
+void CRegistreNomsInsertion::RenommeSiPris(IObjetDessin& objet) {
+    if (objet.sGetNom().empty()) return;
+    const std::string cle = sMinusculesASCII(objet.sGetNom());
+    if (const auto donne = m_nomsDonnes.find(cle); donne != m_nomsDonnes.end()) {
+        if (sMinusculesASCII(donne->second) != cle) objet.Renomme(donne->second);
+        return;
+    }
+    const bool bPris = m_nomsDessins.contains(cle);
+    std::string nom = bPris ? NomLibre(objet.sGetNom()) : std::string(objet.sGetNom());
+    m_nomsDessins.insert(sMinusculesASCII(nom));
+    m_nomsDonnes.emplace(cle, nom);
+    if (bPris) objet.Renomme(std::move(nom));
+}
+
+std::string CRegistreNomsInsertion::NomLibre(std::string_view nom) {
+    // "Picture 3" has the stem "Picture"; a name that does not end in a number after a space is its own stem, as if
+    // it were the first of its kind.
+    const auto bChiffre = [](char c) { return c >= '0' && c <= '9'; };
+    const size_t espace = nom.rfind(' ');
+    const bool bNumerote = espace != std::string_view::npos && espace > 0 && espace + 1 < nom.size() &&
+                           std::ranges::all_of(nom.substr(espace + 1), bChiffre);
+    const std::string tige(bNumerote ? nom.substr(0, espace) : nom);
+    const std::string prefixe = sMinusculesASCII(tige) + ' ';
+    const auto [numero, bNouveau] = m_numerosDonnes.try_emplace(prefixe, 1);
+    if (bNouveau) {
+        // The names that begin alike stand together in the set.
+        for (auto pris = m_nomsDessins.lower_bound(prefixe); pris != m_nomsDessins.end() && pris->starts_with(prefixe);
+             ++pris) {
+            const std::string_view suite = std::string_view(*pris).substr(prefixe.size());
+            uint64_t valeur = 0;
+            const auto [fin, erreur] = std::from_chars(suite.data(), suite.data() + suite.size(), valeur);
+            if (erreur == std::errc() && fin == suite.data() + suite.size())
+                numero->second = std::max(numero->second, valeur);
+        }
+    }
+    std::string libre;
+    do {
+        libre = tige + ' ' + std::to_string(++numero->second);
+    } while (m_nomsDessins.contains(sMinusculesASCII(libre)));
+    return libre;
+}
+
 void CRegistreNomsInsertion::AjusteEnPlace(CElementOOXML& copie) {
     CPaquetDocx* paquet = copie.pclGetPaquet();
     // Most copies hold no bookmark: they cost no walk of the document.
@@ -140,7 +187,11 @@ void CRegistreNomsInsertion::AjusteEnPlace(CElementOOXML& copie) {
 
 void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
     // A branch of an alternate content that the document does not show is saved too, with its own drawings.
-    PourChaqueDessin(copie, [this](IObjetDessin& objet) { RenouvelleSiPris(objet); });
+    // A copy that stands in its document already was placed there by its caller under the name that it was given.
+    PourChaqueDessin(copie, [this](IObjetDessin& objet) {
+        RenouvelleSiPris(objet);
+        if (!m_pCopieEnPlace) RenommeSiPris(objet);
+    });
     // A text box in a branch of an alternate content has its twin in the other, which is saved too: the marks of
     // both are renumbered alike, and both lose those that are not inserted.
     std::vector<ISignetTexte*> aRetirer;

@@ -21,11 +21,12 @@ public:
 
     /// The id that a source bookmark takes; nothing for one that is not kept.
     std::optional<int32_t> NouvelIdSignet(int32_t id) const;
-    /// Renumbers or removes the bookmarks of a copied block, and renews the drawing ids that are taken. The copy must
-    /// know its package.
+    /// Renumbers or removes the bookmarks of a copied block, renews the drawing ids that are taken and renames the
+    /// drawings whose names are. The copy must know its package.
     void Ajuste(CElementOOXML& copie);
 
-    /// The same for a copy that stands in its document already: it is measured against the rest of the document.
+    /// The same for a copy that stands in its document already, but for the names of its drawings: it is measured
+    /// against the rest of the document.
     static void AjusteEnPlace(CElementOOXML& copie);
 
 private:
@@ -34,12 +35,24 @@ private:
 
     /// Renews the drawing's id while another drawing of the document or of the insertion has it.
     void RenouvelleSiPris(IObjetDessin& objet);
+    /// Gives the drawing the name that its name takes in this insertion: the same unless the document has it.
+    void RenommeSiPris(IObjetDessin& objet);
+    /// The stem of `nom`, which is `nom` without the number that ends it, followed by the number after the highest that
+    /// the stem has among the names taken.
+    std::string NomLibre(std::string_view nom);
 
     std::set<int32_t> m_idsDestination;
     /// By `sCleDeSignet`: a pasted bookmark whose name differs only by case from one of the document's would be the
     /// same bookmark to the list of bookmarks and to the page references, which reach only the first.
     std::set<std::u16string> m_nomsDestination;
     std::set<std::string> m_idsDessins;  ///< In small letters.
+    /// Those of the document's drawings, and those that the inserted drawings take, in small letters: a name is the
+    /// same whatever its case.
+    std::set<std::string> m_nomsDessins;
+    /// From the name of an inserted drawing, in small letters, to the one that it takes: twins keep alike names.
+    std::map<std::string, std::string> m_nomsDonnes;
+    /// By stem, in small letters: the highest number that it has been given, where the search for a free one resumes.
+    std::map<std::string, uint64_t> m_numerosDonnes;
     std::map<int32_t, int32_t> m_nouveauxIds;
     const CElementOOXML* m_pCopieEnPlace = nullptr;  ///< Left out of the document's names.
 };

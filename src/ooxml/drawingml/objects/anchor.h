@@ -56,6 +56,9 @@ public:
     std::string_view sGetNom() const override { return identite ? identite->nom : std::string_view(); }
     std::string_view sGetDescription() const override;
     void RenouvelleIdentifiant() override;
+    void Renomme(std::string nom) override {
+        if (identite) identite->nom = std::move(nom);
+    }
     void VisiteGraphique(IVisiteurGraphique& visiteur) override;
     bool bSetImage(const CValeurVM& image) override;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "ooxml/tree/node.h"
@@ -56,6 +57,8 @@ public:
     virtual std::string_view sGetDescription() const { return {}; }
     /// A copy keeps the id of its original until this is called, once it knows its package.
     virtual void RenouvelleIdentifiant() = 0;
+    /// For a copy that the document does not hold yet: no record is kept. One that has no name keeps none.
+    virtual void Renomme(std::string nom) = 0;
 
     /// Shows the visitor what the object holds; see `CDescriptionImage`.
     virtual void VisiteGraphique(IVisiteurGraphique& visiteur) = 0;

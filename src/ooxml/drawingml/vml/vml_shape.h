@@ -35,6 +35,7 @@ public:
     std::string_view sGetIdentifiant() const override { return id; }
     std::string_view sGetNom() const override { return {}; }
     void RenouvelleIdentifiant() override {}
+    void Renomme(std::string) override {}
     void VisiteGraphique(IVisiteurGraphique& visiteur) override;
     bool bSetImage(const CValeurVM& image) override;
 

@@ -37,7 +37,9 @@ bool CPartieDocx_styles::bAjouteStyle(std::unique_ptr<CElementW_style> style, si
 }
 
 CElementW_style* CPartieDocx_styles::piAjouteCopieStyle(IStyleDocument& source) {
-    if (pclChercheStyle(source.pszGetIdentifiant()) || pclChercheStyleParNom(source.pszGetNomStyle())) return nullptr;
+    // An empty name names no style.
+    const std::string_view nom = source.pszGetNomStyle();
+    if (pclChercheStyle(source.pszGetIdentifiant()) || (!nom.empty() && pclChercheStyleParNom(nom))) return nullptr;
     if (const CElementOOXML* element = source.pclGetElement()) {
         return &AjouteEnFin(Transtype<CElementW_style>(element->pclClone(this)));
     }

@@ -46,7 +46,7 @@ public:
 
     /// Puts a style at an index among the children. When its identifier is taken, destroys it and answers false.
     bool bAjouteStyle(std::unique_ptr<CElementW_style> style, size_t indice = kAucun);
-    /// Adds a copy of a style from anywhere; null when its identifier or its name is taken.
+    /// Adds a copy of a style from anywhere; null when its identifier or its name, unless empty, is taken.
     CElementW_style* piAjouteCopieStyle(IStyleDocument& source);
     /// Takes a style out, and tells the index at which `bAjouteStyle` puts it back. Null when there is none.
     std::unique_ptr<CElementW_style> piRetireStyle(std::u16string_view identifiant, size_t* indice = nullptr);
