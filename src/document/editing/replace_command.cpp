@@ -92,6 +92,7 @@ bool CCommandeRemplacePlage::Applique() {
     if (m_sTexte == kSautDePage && Histoire().bEstEntetePied()) return false;
     const CMesureHistoire mesure(Histoire());
     STEtendue remplace = m_etendue;
+    m_touche = {};
     CJournalEdition journal;
     const bool bFait = remplace.bVide() ? bInsere(Point(journal, remplace.debut)) : bRemplace(journal, remplace);
     Garde(journal.pclRestauration());
@@ -113,6 +114,13 @@ bool CCommandeRemplacePlage::Applique() {
         m_sTexte.empty() ? 0 : remplace.fin - std::clamp(m_etendue.fin, remplace.debut, remplace.fin);
     SignaleTexte(remplace.debut, remplace.nLongueur(), mesure.nDelta(), m_sTexte.size() != remplace.nLongueur(),
                  marque);
+    // A join that moved text over a table, or into one, changed more than the range: the positions move as for the
+    // range alone, and the layout is told of the whole of both paragraphs, which it lays out again.
+    if (!m_touche.bVide() && (m_touche.debut < remplace.debut || m_touche.fin > remplace.fin)) {
+        const uint32_t debut = std::min(m_touche.debut, remplace.debut);
+        const uint32_t fin = std::max(m_touche.fin, remplace.fin);
+        Signale(debut, static_cast<uint32_t>(std::max<int64_t>(int64_t{fin} - debut + mesure.nDelta(), 0)));
+    }
     return true;
 }
 
@@ -153,8 +161,8 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
     INoeudDocument* noeud = premier->format.element;
     const CElementW_rPr* format = pclProprietesDe(noeud);
     const bool bDansUnTexte = noeud && noeud->pclGetElement()->pclEn<CElementW_t>();
-    SupprimeSegments(journal, segments,
-                     {etendue, static_cast<uint32_t>(m_sTexte.size()), (m_nOptions & kEditionGardeSignets) != 0});
+    m_touche = SupprimeSegments(
+        journal, segments, {etendue, static_cast<uint32_t>(m_sTexte.size()), (m_nOptions & kEditionGardeSignets) != 0});
     m_insere = {etendue.debut, etendue.debut};
     if (m_sTexte.empty()) {
         if (etendue.debut == 0) ReinitialiseSiVide(journal);

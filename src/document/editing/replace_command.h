@@ -37,6 +37,8 @@ private:
     const uint32_t m_nOptions;
     const std::optional<CMiseEnFormeCaractere> m_format;
     STEtendue m_insere;
+    /// What the removal of the last application changed, in the positions before it; empty for an insertion.
+    STEtendue m_touche;
     /// The last application typed on in the text before it. A keystroke joins a step only then, or redo would put it
     /// elsewhere.
     bool m_bSuitUnTexte = false;
