@@ -688,6 +688,11 @@ TEST(Replace, ReportsAllThatItChanged) {
          [](Edited& doc) { doc.api().RemplaceTexte({}, 2, 1, 0); }},
         {"a paste of a table", "<p>{abcd}</p>",
          [&](Edited& doc) { doc.api().pclInsereContenu(Edited(pasted)->pclGetRacine(), 2); }},
+        // The paragraph that the first one joins takes its label.
+        {"a paste that starts with a list item", "<p>{abcd}</p>",
+         [](Edited& doc) {
+             doc.api().pclInsereContenu(Edited(item("{x}") + "<p>{y}</p>", withList())->pclGetRacine(), 2);
+         }},
         {"a row taken out", "<p>{a}</p>" + grid(rows) + "<p/>",
          [](Edited& doc) { doc.api().pclGetOperationsTableau(3)->SupprimeLigne(); }},
         {"a column taken out", "<p>{a}</p>" + grid(rows) + "<p/>",
