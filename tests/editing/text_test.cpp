@@ -686,6 +686,11 @@ TEST(Replace, ReportsAllThatItChanged) {
          [](Edited& doc) { doc.api().RemplaceTexte(u"X", 1, 13, 0); }},
         {"a paragraph mark before a table", "<p>{ab}</p>" + grid(rows) + "<p/>",
          [](Edited& doc) { doc.api().RemplaceTexte({}, 2, 1, 0); }},
+        // "ab", then the label of "cd".
+        {"a join that takes the label of the last paragraph", "<p>{ab}</p>" + item("{cd}"),
+         [](Edited& doc) { doc.api().RemplaceTexte({}, 1, 3, 0); }},
+        {"a join that drops the label of the next paragraph", "<p>{ab}</p>" + item("{cd}"),
+         [](Edited& doc) { doc.api().RemplaceTexte({}, 2, 1, 0); }},
         {"a paste of a table", "<p>{abcd}</p>",
          [&](Edited& doc) { doc.api().pclInsereContenu(Edited(pasted)->pclGetRacine(), 2); }},
         // The paragraph that the first one joins takes its label.
@@ -704,7 +709,7 @@ TEST(Replace, ReportsAllThatItChanged) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Edited doc(c.body);
+        Edited doc(c.body, withList());
         const std::vector<std::string> before = placesOf(*doc);
         doc.changes();
         c.edit(doc);

@@ -26,7 +26,16 @@ public:
 private:
     static constexpr uint32_t kGenreFusion = 2;
 
+    /// The paragraph where a range starts, with its label, and whether a paragraph with a label starts where it ends.
+    struct STEtiquettesAuxBords {
+        const CElementW_p* tete = nullptr;
+        uint32_t debutTete = 0;
+        bool bTeteNumerotee = false;
+        bool bSuivantNumerote = false;
+    };
+
     bool Applique() override;
+    STEtiquettesAuxBords EtiquettesAuxBords(STEtendue etendue);
     bool bRemplace(CJournalEdition& journal, STEtendue& etendue);
     bool bInsere(std::optional<CPointInsertion> point);
     std::optional<CPointInsertion> Point(CJournalEdition& journal, uint32_t position);
