@@ -1,6 +1,9 @@
 // tests/editing/text_test.cpp: replacing ranges, typing, and the keys.
+#include "document/editing/cell_position.h"
 #include "document/objects/text/fragment.h"
 #include "document/objects/text/range_values.h"
+#include "document/story.h"
+#include "document/tables/table_operations.h"
 #include "document/visitors/bookmarks.h"
 #include "module/thread_flags.h"
 #include "ooxml/drawingml/objects/anchor.h"
@@ -576,6 +579,149 @@ TEST(Typing, GoesIntoWhatAContentControlHolds) {
         EXPECT_EQ(Edited(bytes).text(), doc.text()) << c.where;
         doc.undo();
         EXPECT_EQ(doc.shown(), Edited(c.before).shown()) << c.where;
+    }
+}
+
+/// A range that reaches into a table, or out of it, takes the text inside the range and leaves the cells where they
+/// were: the text of a cell stays in its cell.
+TEST(Deleting, AcrossATableEdgeKeepsTheCells) {
+    const auto row = [](const std::string& left, const std::string& right) {
+        const auto cell = [](const std::string& text) {
+            return text.empty() ? "<tc><p/></tc>" : "<tc><p>{" + text + "}</p></tc>";
+        };
+        return "<tr>" + cell(left) + cell(right) + "</tr>";
+    };
+    const auto grid = [](const std::string& rows) {
+        return "<tbl><tblPr/><tblGrid><gridCol w=\"2835\"/><gridCol w=\"2835\"/></tblGrid>" + rows + "</tbl>";
+    };
+    const std::string header = "<tr><trPr><tblHeader/></trPr><tc><p>{A}</p></tc><tc><p>{B}</p></tc></tr>";
+    const struct {
+        const char* what;
+        std::string before;
+        std::u16string text;
+        int32_t start, length;
+        std::string after;
+    } cases[] = {
+        {"into the first row", "<p>{some words}</p>" + grid(header + row("left cell", "x")) + "<p>{end}</p>", u"", 5,
+         11,
+         "<p>{some }</p>" +
+             grid("<tr><trPr><tblHeader/></trPr><tc><p/></tc><tc><p/></tc></tr>" + row("eft cell", "x")) +
+             "<p>{end}</p>"},
+        {"into it, with a text", "<p>{ab}</p>" + grid(row("cd", "e")) + "<p/>", u"X", 1, 3,
+         "<p>{aX}</p>" + grid(row("d", "e")) + "<p/>"},
+        {"out of its last cell", grid(row("ab", "cd")) + "<p>{ef}</p>", u"", 4, 3, grid(row("ab", "c")) + "<p>{f}</p>"},
+        {"from a cell to the next", grid(row("ab", "cd")) + "<p/>", u"", 1, 3, grid(row("a", "d")) + "<p/>"},
+        {"from a row to the next", grid(row("ab", "c") + row("de", "f")) + "<p/>", u"", 1, 5,
+         grid(row("a", "") + row("e", "f")) + "<p/>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(c.before);
+        expectOneExactStep(*doc, [&] { doc.api().RemplaceTexte(c.text, c.start, c.length, 0); });
+        EXPECT_EQ(doc.shown(), Edited(c.after).shown());
+    }
+}
+
+/// What stands at each position of a story: its character, as `textOf` shows it, and whether it lies in a table.
+std::vector<std::string> placesOf(IDocument& story) {
+    const std::u16string text = sDepuisPageCode(textOf(story), kPageCodeUTF8);
+    const CVerrouLectureDocument lock(story);
+    const CRacineHistoire root = story.pclGetRacine();
+    std::vector<std::string> places;
+    for (uint32_t position = 0; position < root.nGetLongueur(); ++position) {
+        const std::optional<STPositionParagraphe> at = ChercheParagraphe(root, position);
+        places.push_back(sVersUTF8(position < text.size() ? text.substr(position, 1) : u"") +
+                         (at && at->cellule ? " in a cell" : ""));
+    }
+    return places;
+}
+
+/// Where the change entries of a story say that nothing changed, `after` holds what `before` held there.
+void expectChangesCover(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                        const CTableauModifications& changes, const IDocument& story) {
+    std::vector<std::string> kept = before;
+    bool toTheEnd = false;
+    for (const STModification& change : changes) {
+        if (piHistoireDe(change) != &story) continue;
+        const auto start = static_cast<ptrdiff_t>(std::min<size_t>(change.debut, kept.size()));
+        if (change.longueur == kLongueurJusquALaFin) {
+            kept.resize(static_cast<size_t>(start));
+            toTheEnd = true;
+            continue;
+        }
+        const auto end = std::min<ptrdiff_t>(start + change.longueur, static_cast<ptrdiff_t>(kept.size()));
+        kept.erase(kept.begin() + start, kept.begin() + end);
+        kept.insert(kept.begin() + start, static_cast<size_t>(std::max<int64_t>(end - start + change.delta, 0)), "?");
+    }
+    if (!toTheEnd) {
+        EXPECT_EQ(kept.size(), after.size());
+    }
+    for (size_t i = 0; i < std::min(kept.size(), after.size()); ++i) {
+        if (kept[i] != "?") {
+            EXPECT_EQ(kept[i], after[i]) << "at " << i;
+        }
+    }
+}
+
+/// The stretch that an edit reports holds all that it changed, also where it moves text in or out of a table, and so
+/// does the stretch that its undo and its redo report.
+TEST(Replace, ReportsAllThatItChanged) {
+    const auto grid = [](const std::string& rows) {
+        return "<tbl><tblPr/><tblGrid><gridCol w=\"2835\"/><gridCol w=\"2835\"/></tblGrid>" + rows + "</tbl>";
+    };
+    const std::string rows =
+        "<tr><tc><p>{ab}</p></tc><tc><p>{c}</p></tc></tr><tr><tc><p>{de}</p></tc><tc><p>{f}</p></tc></tr>";
+    const std::string pasted = "<p>{x}</p>" + grid(rows) + "<p>{y}</p>";
+    const struct {
+        const char* what;
+        std::string body;
+        std::function<void(Edited&)> edit;
+    } cases[] = {
+        {"a deletion into a table", "<p>{some words}</p>" + grid(rows) + "<p/>",
+         [](Edited& doc) { doc.api().RemplaceTexte({}, 5, 8, 0); }},
+        {"a deletion out of a table", grid(rows) + "<p>{some words}</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte({}, 8, 4, 0); }},
+        {"a deletion over a table whose next paragraph joins the first",
+         "<p>{ab}</p>" + grid(rows) + "<p>{cdefgh}</p><p>{i}</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte(u"X", 1, 13, 0); }},
+        {"a paragraph mark before a table", "<p>{ab}</p>" + grid(rows) + "<p/>",
+         [](Edited& doc) { doc.api().RemplaceTexte({}, 2, 1, 0); }},
+        // "ab", then the label of "cd".
+        {"a join that takes the label of the last paragraph", "<p>{ab}</p>" + item("{cd}"),
+         [](Edited& doc) { doc.api().RemplaceTexte({}, 1, 3, 0); }},
+        {"a join that drops the label of the next paragraph", "<p>{ab}</p>" + item("{cd}"),
+         [](Edited& doc) { doc.api().RemplaceTexte({}, 2, 1, 0); }},
+        {"a paste of a table", "<p>{abcd}</p>",
+         [&](Edited& doc) { doc.api().pclInsereContenu(Edited(pasted)->pclGetRacine(), 2); }},
+        // The paragraph that the first one joins takes its label.
+        {"a paste that starts with a list item", "<p>{abcd}</p>",
+         [](Edited& doc) {
+             doc.api().pclInsereContenu(Edited(item("{x}") + "<p>{y}</p>", withList())->pclGetRacine(), 2);
+         }},
+        {"a row taken out", "<p>{a}</p>" + grid(rows) + "<p/>",
+         [](Edited& doc) { doc.api().pclGetOperationsTableau(3)->SupprimeLigne(); }},
+        {"a column taken out", "<p>{a}</p>" + grid(rows) + "<p/>",
+         [](Edited& doc) { doc.api().pclGetOperationsTableau(3)->SupprimeColonne(); }},
+        {"a table taken out", "<p>{a}</p>" + grid(rows) + "<p>{b}</p>",
+         [](Edited& doc) { doc.api().pclGetOperationsTableau(3)->SupprimeTableau(); }},
+        {"a paragraph break before a table", "<p>{ab}</p>" + grid(rows) + "<p/>",
+         [](Edited& doc) { doc.api().InsereParagraphe(2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(c.body, withList());
+        const std::vector<std::string> before = placesOf(*doc);
+        doc.changes();
+        c.edit(doc);
+        const std::vector<std::string> after = placesOf(*doc);
+        ASSERT_NE(after, before);
+        expectChangesCover(before, after, doc.changes(), *doc);
+        doc.undo();
+        ASSERT_EQ(placesOf(*doc), before);
+        expectChangesCover(after, before, doc.changes(), *doc);
+        doc.redo();
+        ASSERT_EQ(placesOf(*doc), after);
+        expectChangesCover(before, after, doc.changes(), *doc);
     }
 }
 

@@ -19,12 +19,16 @@ std::string variedBody() {
     const std::string words = repeated("some words that wrap ", 9);
     const std::string item = "<p><pPr><numPr><ilvl w:val='0'/><numId w:val='1'/></numPr></pPr>{an item}</p>";
     const std::string row = "<tr><tc><p>{left cell}</p></tc><tc>" + item + "</tc></tr>";
+    const std::string bordered =
+        "<p><pPr><pBdr><top w:val='single' w:sz='8' w:space='1'/><bottom w:val='single' "
+        "w:sz='8'/></pBdr><shd w:val='pct25' w:fill='FFFF00'/></pPr>{boxed}</p>";
     const std::string table =
         "<tbl><tblGrid><gridCol w:w='1500'/><gridCol w:w='1500'/></tblGrid><tr><trPr><tblHeader/></trPr>"
         "<tc><p>{A}</p></tc><tc><p>{B}</p></tc></tr>" +
         repeated(row, 8) + "</tbl>";
-    return repeated("<p>{" + words + "}</p>" + repeated(item, 5) + "<p><hyperlink w:anchor='a'>{" + words +
-                        "}</hyperlink></p>" + table + "<p>" + field("QUOTE x", words) +
+    return repeated(bordered + bordered + "<p>{" + words + "}</p>" + repeated(item, 5) +
+                        "<p><hyperlink w:anchor='a'>{" + words + "}</hyperlink></p>" + table + "<p>" +
+                        field("QUOTE x", words) +
                         "</p><p>{before}<r><br w:type='page'/></r>{after}</p>"
                         "<p><pPr><sectPr><type w:val='oddPage'/><pgSz w:w='5400' w:h='4800'/></sectPr></pPr>{end}</p>",
                     2) +
@@ -37,7 +41,7 @@ void editAtRandom(Editor& editor, std::mt19937& random) {
     const auto upTo = [&](uint32_t most) {
         return static_cast<int32_t>(std::min<uint32_t>(1 + random() % most, length - 1 - position));
     };
-    switch (random() % 9) {
+    switch (random() % 10) {
         case 0: return editor.text().RemplaceTexte(u"x", position, 0, 0);
         case 1: return editor.text().RemplaceTexte(u"several more words that take a line or two ", position, 0, 0);
         case 2: return editor.text().InsereParagraphe(position);
@@ -45,6 +49,7 @@ void editAtRandom(Editor& editor, std::mt19937& random) {
         case 4: return editor.text().RemplaceTexte(u"y", position, upTo(150), 0);
         case 5: return editor.text().RemplaceTexte(u"a\r\nb\fc", position, 0, 0);
         case 6: return editor.document.redo();
+        case 7: return editor.text().RemplaceTexte({}, position, upTo(60), 0);
         default: return editor.document.undo();
     }
 }
@@ -78,6 +83,25 @@ TEST(IncrementalLayout, EqualsAFreshOneAfterRandomEditsAndUndos) {
                                               << fresh.substr(page, 600);
         }
     }
+}
+
+/// A deletion from the paragraph before a table into its first row empties the repeated header, and its undo fills it
+/// again: the pages that repeat the header follow both.
+TEST(IncrementalLayout, FollowsARepeatedHeaderThatADeletionEmptiesAndItsUndoRestores) {
+    Editor editor(
+        "<p>{some words}</p><tbl><tblGrid><gridCol w:w='1500'/><gridCol w:w='1500'/></tblGrid>"
+        "<tr><trPr><tblHeader/></trPr><tc><p>{A}</p></tc><tc><p>{B}</p></tc></tr>" +
+        repeated("<tr><tc><p>{left cell}</p></tc><tc><p>{right}</p></tc></tr>", 20) + "</tbl><p>{end}</p>");
+    ASSERT_GT(editor.pages().size(), 2u);
+    const std::string before = editor.layout();
+    editor.text().RemplaceTexte({}, 5, 11, 0);
+    for (const bool undone : {false, true}) {
+        if (undone) editor.document.undo();
+        const std::string incremental = editor.layout();
+        editor.engine().vMetEnPageToutEtAttend();
+        EXPECT_EQ(incremental, editor.layout()) << (undone ? "undone" : "done");
+    }
+    EXPECT_EQ(editor.layout(), before);
 }
 
 TEST(IncrementalLayout, AKeystrokeRedoesItsPageAndShiftsTheLaterOnes) {

@@ -88,10 +88,26 @@ CCommandeRemplacePlage::CCommandeRemplacePlage(IDocument& histoire, std::u16stri
       m_nOptions(options | kPlageChampSansSaFin),
       m_format(std::move(format)) {}
 
+CCommandeRemplacePlage::STEtiquettesAuxBords CCommandeRemplacePlage::EtiquettesAuxBords(STEtendue etendue) {
+    const CRacineHistoire racine = Histoire().pclGetRacine();
+    STEtiquettesAuxBords etiquettes;
+    if (const auto premier = ChercheParagraphe(racine, etendue.debut)) {
+        etiquettes.tete = premier->paragraphe;
+        etiquettes.debutTete = premier->etendue.debut;
+        etiquettes.bTeteNumerotee = premier->paragraphe->bEstNumerote();
+    }
+    const auto suivant = ChercheParagraphe(racine, etendue.fin);
+    etiquettes.bSuivantNumerote =
+        suivant && suivant->etendue.debut == etendue.fin && suivant->paragraphe->bEstNumerote();
+    return etiquettes;
+}
+
 bool CCommandeRemplacePlage::Applique() {
     if (m_sTexte == kSautDePage && Histoire().bEstEntetePied()) return false;
     const CMesureHistoire mesure(Histoire());
     STEtendue remplace = m_etendue;
+    m_touche = {};
+    const STEtiquettesAuxBords etiquettes = remplace.bVide() ? STEtiquettesAuxBords{} : EtiquettesAuxBords(remplace);
     CJournalEdition journal;
     const bool bFait = remplace.bVide() ? bInsere(Point(journal, remplace.debut)) : bRemplace(journal, remplace);
     Garde(journal.pclRestauration());
@@ -104,15 +120,40 @@ bool CCommandeRemplacePlage::Applique() {
     if (m_format && !m_insere.bVide()) Garde(pclAppliqueFormatCaractere(Histoire(), m_insere, *m_format));
 
     if (remplace.bVide()) remplace = {m_insere.debut, m_insere.debut};
-    // Joining two paragraphs can take away a label that lay before the range.
-    const auto disparus = static_cast<uint32_t>(std::max(-mesure.nDelta(), 0));
-    if (disparus > remplace.nLongueur()) remplace.debut -= std::min(remplace.debut, disparus - remplace.nLongueur());
+    // Joining two paragraphs gives the first the properties of one of them: it may gain a label or lose its own, which
+    // stands before the range and is reported on its own.
+    const CElementW_p* tete = etiquettes.tete;
+    const int32_t etiquette = tete && tete->bEstAttache() && etiquettes.debutTete < remplace.debut
+                                  ? tete->bEstNumerote() - etiquettes.bTeteNumerotee
+                                  : 0;
+    const int32_t delta = mesure.nDelta() - etiquette;
+    // The join may also take away the label of the paragraph that starts where the range ends.
+    const auto disparus = static_cast<uint32_t>(std::max(-delta, 0));
+    if (disparus > remplace.nLongueur()) {
+        const uint32_t manque = disparus - remplace.nLongueur();
+        if (etiquettes.bSuivantNumerote) {
+            remplace.fin += manque;
+        } else {
+            remplace.debut -= std::min(remplace.debut, manque);
+        }
+    }
     // A field goes whole, with the mark that ends it, where a range over its result stops before that mark: the
     // positions that ended with the range then end with the new text, as they do where no field is in play.
     const uint32_t marque =
         m_sTexte.empty() ? 0 : remplace.fin - std::clamp(m_etendue.fin, remplace.debut, remplace.fin);
-    SignaleTexte(remplace.debut, remplace.nLongueur(), mesure.nDelta(), m_sTexte.size() != remplace.nLongueur(),
+    if (etiquette != 0) {
+        SignaleTexte(etiquettes.debutTete, etiquettes.bTeteNumerotee, etiquette, true);
+        Modifications().back().nature = ENatureModification::Structure;
+    }
+    SignaleTexte(remplace.debut + etiquette, remplace.nLongueur(), delta, m_sTexte.size() != remplace.nLongueur(),
                  marque);
+    // A join that moved text over a table, or into one, changed more than the range: the positions move as for the
+    // range alone, and the layout is told of the whole of both paragraphs, which it lays out again.
+    if (!m_touche.bVide() && (m_touche.debut < remplace.debut || m_touche.fin > remplace.fin)) {
+        const uint32_t debut = std::min(m_touche.debut, remplace.debut);
+        const uint32_t fin = std::max(m_touche.fin, remplace.fin);
+        Signale(debut, static_cast<uint32_t>(std::max<int64_t>(int64_t{fin} - debut + mesure.nDelta(), 0)));
+    }
     return true;
 }
 
@@ -153,8 +194,8 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
     INoeudDocument* noeud = premier->format.element;
     const CElementW_rPr* format = pclProprietesDe(noeud);
     const bool bDansUnTexte = noeud && noeud->pclGetElement()->pclEn<CElementW_t>();
-    SupprimeSegments(journal, segments,
-                     {etendue, static_cast<uint32_t>(m_sTexte.size()), (m_nOptions & kEditionGardeSignets) != 0});
+    m_touche = SupprimeSegments(
+        journal, segments, {etendue, static_cast<uint32_t>(m_sTexte.size()), (m_nOptions & kEditionGardeSignets) != 0});
     m_insere = {etendue.debut, etendue.debut};
     if (m_sTexte.empty()) {
         if (etendue.debut == 0) ReinitialiseSiVide(journal);

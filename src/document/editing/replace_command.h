@@ -26,7 +26,16 @@ public:
 private:
     static constexpr uint32_t kGenreFusion = 2;
 
+    /// The paragraph where a range starts, with its label, and whether a paragraph with a label starts where it ends.
+    struct STEtiquettesAuxBords {
+        const CElementW_p* tete = nullptr;
+        uint32_t debutTete = 0;
+        bool bTeteNumerotee = false;
+        bool bSuivantNumerote = false;
+    };
+
     bool Applique() override;
+    STEtiquettesAuxBords EtiquettesAuxBords(STEtendue etendue);
     bool bRemplace(CJournalEdition& journal, STEtendue& etendue);
     bool bInsere(std::optional<CPointInsertion> point);
     std::optional<CPointInsertion> Point(CJournalEdition& journal, uint32_t position);
@@ -37,6 +46,8 @@ private:
     const uint32_t m_nOptions;
     const std::optional<CMiseEnFormeCaractere> m_format;
     STEtendue m_insere;
+    /// What the removal of the last application changed, in the positions before it; empty for an insertion.
+    STEtendue m_touche;
     /// The last application typed on in the text before it. A keystroke joins a step only then, or redo would put it
     /// elsewhere.
     bool m_bSuitUnTexte = false;

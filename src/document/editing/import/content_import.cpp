@@ -4,6 +4,7 @@
 #include "document/editing/import/imported_references.h"
 #include "document/editing/paragraph_commands.h"
 #include "document/editing/steps/measure.h"
+#include "document/formats/label_command.h"
 #include "document/undo/undo_manager.h"
 #include "document/visitors/copying/content_insertion.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -14,10 +15,10 @@ namespace zo {
 namespace {
 
 /// Inserts a table, or a paragraph, after a block.
-class CCommandeInsereBlocCopie : public CCommandeEdition {
+class CCommandeInsereBlocCopie : public CCommandeEtiquette {
 public:
     CCommandeInsereBlocCopie(IDocument& histoire, STBlocAInserer& bloc)
-        : CCommandeEdition(histoire), m_pSource(&bloc.source), m_copie(std::move(bloc.copie)), m_ancre(&bloc.ancre) {
+        : CCommandeEtiquette(histoire), m_pSource(&bloc.source), m_copie(std::move(bloc.copie)), m_ancre(&bloc.ancre) {
         m_copie->SetParent(nullptr);
     }
 
@@ -39,6 +40,8 @@ private:
         if (!debut) return false;
         const uint32_t position = *debut + ancre->nGetLongueur() - bProlongeAncre();
         const CMesureHistoire mesure(Histoire());
+        auto* paragrapheAncre = bProlongeAncre() ? ancre->pclEn<CElementW_p>() : nullptr;
+        const bool bEtaitNumerote = paragrapheAncre && paragrapheAncre->bEstNumerote();
 
         CJournalEdition journal;
         if (const CElementOOXML* source = std::exchange(m_pSource, nullptr)) {
@@ -51,7 +54,10 @@ private:
         if (!SectionsClosesPar(*insere).empty()) SignaleTout();
         m_dernier = &Raccorde(journal, *ancre, *insere);
         Garde(journal.pclRestauration());
-        SignaleTexte(position, mesure.nDelta() < 0, mesure.nDelta());
+        // The paragraph that the first one joins takes its properties, and with them its label or none.
+        const int32_t etiquette = paragrapheAncre ? nSignaleEtiquette(*paragrapheAncre, bEtaitNumerote) : 0;
+        const int32_t delta = mesure.nDelta() - etiquette;
+        SignaleTexte(position + etiquette, delta < 0, delta);
         return true;
     }
 

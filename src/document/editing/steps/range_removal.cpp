@@ -107,13 +107,16 @@ bool bPremierGardeSonFormat(const STSegmentTexte& marque, const STSuppression& s
            suppression.etendue.fin <= marque.finParagraphe;
 }
 
-void JoinsLesBouts(CJournalEdition& journal, const STSegmentTexte& premier, const STSegmentTexte& dernier,
-                   const STSuppression& suppression) {
+/// Whether the join moved text over a table, or into one: the first paragraph into the cell of the next, or the rest of
+/// the last before the table that stood between them.
+bool bJoinsLesBouts(CJournalEdition& journal, const STSegmentTexte& premier, const STSegmentTexte& dernier,
+                    const STSuppression& suppression) {
     CElementW_p& tete = *premier.paragraphe;
     CElementW_p& queue = *dernier.paragraphe;
     const bool bFinitParUneMarque = !dernier.format.element;
     // Removing a field that spans paragraphs may have taken either.
-    if (!tete.bEstAttache() || !queue.bEstAttache()) return;
+    if (!tete.bEstAttache() || !queue.bEstAttache()) return false;
+    const CElementOOXML* conteneur = tete.pclGetParent();
 
     if (&tete == &queue) {
         const bool bGarde = &premier == &dernier && bPremierGardeSonFormat(premier, suppression);
@@ -125,10 +128,17 @@ void JoinsLesBouts(CJournalEdition& journal, const STSegmentTexte& premier, cons
         if (bFinitParUneMarque) journal.Ajoute(pclFusionneParagrapheSuivant(tete, false));
     } else if (bFinitParUneMarque) {
         SupprimeParagrapheCouvert(journal, queue);
+    } else if (premier.cellule != dernier.cellule) {
+        // A range that reaches into a table, out of it or from one cell to another takes the text of each cell that
+        // it covers and leaves the cells as they were: the rest of a cell's text stays in its cell.
     } else if (queue.pclGetParent() != tete.pclGetParent() || pclParagrapheVoisin(queue, EVoisinage::Apres)) {
         // Otherwise a table would be left to end their container.
-        journal.Ajoute(tete.pclGetNoeud().pclAbsorbeParagraphe(queue));
+        Ref<IRestauration> jonction = tete.pclGetNoeud().pclAbsorbeParagraphe(queue);
+        const bool bJoint = jonction != nullptr;
+        journal.Ajoute(std::move(jonction));
+        return bJoint;
     }
+    return tete.pclGetParent() != conteneur;
 }
 
 struct CVisiteurHistoireVide final : IVisiteurDocument {
@@ -147,14 +157,14 @@ struct CVisiteurHistoireVide final : IVisiteurDocument {
 
 }  // namespace
 
-void SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTexte> segments,
-                      const STSuppression& suppression) {
+STEtendue SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTexte> segments,
+                           const STSuppression& suppression) {
     std::vector<const STSegmentTexte*> pieces;
     for (const STSegmentTexte& segment : segments) {
         if (bEstDansSonParagraphe(segment)) pieces.push_back(&segment);
     }
     if (!suppression.bGardeSignets) SupprimeSignetsEntiers(journal, segments, suppression.etendue);
-    if (pieces.empty()) return;
+    if (pieces.empty()) return suppression.etendue;
 
     bool bGardeLeRun = suppression.longueurRemplacement > 0;
     for (const STSegmentTexte* piece : pieces) {
@@ -169,7 +179,9 @@ void SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTexte> 
         const bool bAuMilieu = piece->paragraphe != premier.paragraphe && piece->paragraphe != dernier.paragraphe;
         if (bAuMilieu && !piece->format.element) SupprimeParagrapheCouvert(journal, *piece->paragraphe);
     }
-    JoinsLesBouts(journal, premier, dernier, suppression);
+    if (!bJoinsLesBouts(journal, premier, dernier, suppression)) return suppression.etendue;
+    return {std::min(suppression.etendue.debut, premier.debutParagraphe),
+            std::max(suppression.etendue.fin, dernier.finParagraphe)};
 }
 
 bool bEstHistoireVide(const CRacineHistoire& racine) {

@@ -16,9 +16,11 @@ struct STSuppression {
 };
 
 /// Removes the segments of a range, and joins what is left of its first and last paragraphs. A bookmark goes only when
-/// both its marks are in the range, and not both at one of its edges. Tables stay, and each cell keeps a paragraph.
-void SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTexte> segments,
-                      const STSuppression& suppression);
+/// both its marks are in the range, and not both at one of its edges. Tables stay, each cell keeps a paragraph, and the
+/// text of a cell stays in its cell. Answers what changed, in the positions before: the range, or the whole of both
+/// paragraphs when their join moved text over a table or into one.
+STEtendue SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTexte> segments,
+                           const STSuppression& suppression);
 
 /// Where a removal has brought together a text that ends with the high half of a pair and, in another run, one that
 /// starts with the low half, moves that half into the first text, as typing it there would put it: split between two
