@@ -28,8 +28,10 @@ bool bSurLecteur(std::u16string_view chemin) {
     return premier.size() == 2 && premier[1] == u':';
 }
 
+/// Two separators of either kind begin a share, as the system reads them: "//server/share" is no local folder.
 bool bSurPartage(std::u16string_view chemin) {
-    return chemin.starts_with(u"\\\\");
+    const auto bSeparateur = [](char16_t c) { return c == u'\\' || c == u'/'; };
+    return chemin.size() >= 2 && bSeparateur(chemin[0]) && bSeparateur(chemin[1]);
 }
 
 /// "UNC" is read without regard to case, as the system reads it.

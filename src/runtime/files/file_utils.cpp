@@ -29,10 +29,12 @@ bool bLitTout(CXStreamFichier& fichier, CXBuffer& octets) {
     return true;
 }
 
-/// A drive, or two backslashes and one name: what cannot be created.
+/// A drive, or two separators and one name: what cannot be created.
 bool bEstRacineDeVolume(std::u16string_view chemin) {
+    constexpr std::u16string_view kSeparateurs = u"\\/";
     return (chemin.size() == 2 && chemin[1] == u':') ||
-           (chemin.starts_with(u"\\\\") && chemin.find(u'\\', 2) == chemin.npos);
+           (chemin.size() >= 2 && chemin.find_first_not_of(kSeparateurs) >= 2 &&
+            chemin.find_first_of(kSeparateurs, 2) == chemin.npos);
 }
 
 bool bEstDossier(std::u16string_view chemin) {

@@ -49,9 +49,9 @@ std::u16string_view CChemin::pszGetExtension() const {
 void CChemin::SetCheminComplet(std::u16string_view texte, size_t limite) {
     m_texte = sCheminAbsolu(texte);
     if (m_texte.size() <= limite || m_texte.starts_with(kPrefixeCheminLong)) return;
-    // Put in front of a share's two backslashes, the prefix would make a path that names nothing: a share takes the
+    // Put in front of a share's two separators, the prefix would make a path that names nothing: a share takes the
     // long form of shares.
-    if (m_texte.starts_with(u"\\\\")) {
+    if (bEstSeparateur(m_texte[0]) && bEstSeparateur(m_texte[1])) {
         m_texte.replace(0, 2, kPrefixeCheminLongPartage);
     } else {
         m_texte.insert(0, kPrefixeCheminLong);

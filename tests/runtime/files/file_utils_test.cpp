@@ -139,6 +139,19 @@ TEST_F(Files, AShareInItsLongFormIsNoFolderOfTheCurrentOne) {
     EXPECT_EQ(entries(), 0);
 }
 
+TEST_F(Files, AShareWrittenWithSlashesIsNoLocalFolder) {
+    // Read as a local path, "//tmp/name" would be the temporary folder itself.
+    const std::u16string local = folder.path().u16string();
+    ASSERT_TRUE(local.starts_with(u"/") && !local.starts_with(u"//"));
+    for (const std::u16string& share :
+         {u"/" + local + u"/dir", uR"(\\)" + local.substr(1) + u"/dir", uR"(/\)" + local.substr(1) + uR"(\dir)"}) {
+        EXPECT_FALSE(bCreeDossier(share, &error)) << sVersUTF8(share);
+        EXPECT_EQ(error.nGetErreurSysteme(), kErreurCheminReseauIntrouvable) << sVersUTF8(share);
+        EXPECT_FALSE(bEcritFichierEntier(EnOctets("x"sv), share + u"/file")) << sVersUTF8(share);
+    }
+    EXPECT_EQ(entries(), 0);
+}
+
 TEST_F(Files, TellTheKindOfDriveThatHoldsAFolder) {
     EXPECT_EQ(eGetTypeLecteur(in(u"missing")), ETypeLecteur::SansRacine);
     EXPECT_EQ(eGetTypeLecteur(u"/proc"), ETypeLecteur::Fixe);

@@ -87,9 +87,9 @@ TEST(Path, TheFullFormIsPrefixedOnceWhenLong) {
 
     // A share takes the long form of shares, which opening then refuses as a share.
     const std::u16string share = uR"(server\share\)" + std::u16string(260, u'x');
-    for (int pass = 0; pass < 2; ++pass) {
-        path.SetCheminComplet(pass == 0 ? u"\\\\" + share : path.GetChaine());
-        EXPECT_EQ(path.GetChaine(), uR"(\\?\UNC\)" + share);
+    for (int pass = 0; pass < 3; ++pass) {
+        path.SetCheminComplet(pass == 0 ? u"\\\\" + share : pass == 1 ? path.GetChaine() : u"//" + share);
+        EXPECT_EQ(path.GetChaine(), uR"(\\?\UNC\)" + share) << pass;
     }
     path.SetCheminComplet(uR"(\\server\share\x)");
     EXPECT_EQ(path.GetChaine(), uR"(\\server\share\x)");
