@@ -26,7 +26,9 @@ JetonAbonnement Abonne(CListeRappels<Evenement...>& liste, Ecouteur* ecouteur) {
 CDocument::CDocument()
     : CAvecInterfaces(Cree<CCentreNotificationDocument>()),
       m_surModifications(
-          Centre().modifications.Abonne([this](const CTableauModifications& liste) { SuitModifications(liste); })) {}
+          Centre().modifications.Abonne([this](const CTableauModifications& liste) { SuitModifications(liste); })) {
+    m_paquet->SetVerrouDocument({&m_verrou, this});
+}
 
 CDocument::~CDocument() {
     if (m_pages) m_pages->Detache();

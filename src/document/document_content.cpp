@@ -176,7 +176,9 @@ void CDocument::Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse) {
     Reinitialise();
     {
         const CVerrouEcritureDocument verrou(this);
+        m_paquet->SetVerrouDocument({});
         m_paquet = std::move(paquet);
+        m_paquet->SetVerrouDocument({&m_verrou, this});
         m_sMotDePasse = std::move(motDePasse);
     }
     MetAJour();

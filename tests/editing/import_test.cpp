@@ -1,5 +1,8 @@
 // tests/editing/import_test.cpp: splicing content from elsewhere into a story.
+#include <chrono>
+#include <latch>
 #include <regex>
+#include <thread>
 
 #include "document/locks.h"
 #include "document/objects/operations/insertions.h"
@@ -277,6 +280,36 @@ TEST(Import, IsRefusedInsideAFieldAndPastTheEnd) {
     EXPECT_EQ(doc.api().pclInsereContenu(source->pclGetRacine(), 1)->nGetLongueur(), 0u);
     EXPECT_FALSE(doc.api().pclInsereContenu(source->pclGetRacine(), 9));
     EXPECT_EQ(doc.api().nGetNbAnnulations(), 0u);
+}
+
+/// Another document's body is read under that document's lock: an insertion waits for the edit that holds it, and two
+/// documents inserting each other's body at once both go on.
+TEST(Import, ReadsAnotherDocumentBetweenItsEdits) {
+    Edited doc("<p>{ab}</p>");
+    const Edited source("<p>{old}</p>");
+    {
+        std::latch held(1);
+        const std::jthread editor([&] {
+            const CVerrouEcritureDocument writing(source.get());
+            held.count_down();
+            // Long enough for an insertion that does not wait to be over.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            source.api().pclRemplaceTexte(u"new", 0, 3, 0);
+        });
+        held.wait();
+        doc.api().InsereContenu(*source->pclGetPaquet(), 1);
+    }
+    EXPECT_EQ(doc.text(), "anewb\n");
+    EXPECT_EQ(source.text(), "new\n");
+
+    const auto insertsFrom = [](const Edited& target, const Edited& from) {
+        return std::jthread([&target, &from] {
+            for (int round = 0; round < 6; ++round) target.api().InsereContenu(*from->pclGetPaquet(), 0);
+        });
+    };
+    { const std::jthread one = insertsFrom(doc, source), other = insertsFrom(source, doc); }
+    EXPECT_THAT(doc.text(), testing::EndsWith("anewb\n"));
+    EXPECT_THAT(source.text(), testing::EndsWith("new\n"));
 }
 
 }  // namespace

@@ -1983,12 +1983,13 @@ const std::vector<Formed>& formed() {
         {"docElémentTexte.511", {"a\tb", "a\nb", "\x01", u"a\xD800"}},
         {"docElémentFormule.614", {"a\tb", "\x01", u"a\xD800"}},
         {"docFragment.474", {"a\x01", "\x1F", u"a\xD800"}},
-        // A diagram's free texts and a library's name, which its bytes end at the first NUL.
-        {"diagForme.759", {std::u16string(u"a\0b", 3)}},
-        {"diagForme.760", {std::u16string(u"a\0b", 3)}},
-        {"diagForme.761", {std::u16string(u"a\0b", 3)}},
-        {"diagSélection.809", {std::u16string(u"a\0b", 3)}},
-        {"diagBibliothèque.819", {std::u16string(u"a\0b", 3)}},
+        // A diagram's free texts and a library's name, which its bytes end at the first NUL and keep in UTF-8.
+        {"diagForme.759", {std::u16string(u"a\0b", 3), u"a\xD800"}},
+        {"diagForme.760", {std::u16string(u"a\0b", 3), u"a\xD800"}},
+        {"diagForme.761", {std::u16string(u"a\0b", 3), u"a\xD800"}},
+        {"diagSélection.809", {std::u16string(u"a\0b", 3), u"a\xD800"}},
+        {"diagBibliothèque.819", {std::u16string(u"a\0b", 3), u"a\xD800"}},
+        {"diagTexte.825", {u"a\xD800"}},
         // Style names, which the field's instruction quotes, and whose list it splits at each semicolon.
         {"docTableDesMatières.698",
          {levelsOf(u"Title;1"), levelsOf(u"heading 1", u";"), levelsOf(u"", u"a\x01"), levelsOf(u"", u"a\xD800")}},
@@ -2015,7 +2016,7 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& a
           "MarqueurImage.746", "Jeton.670", "Jeton.671", "Jeton.672", "Jeton.675", "Toast.680", "Toast.681",
           "_BoutonToast.691"},
          "a text of a map, a token or a toast, which the host's page shows as given"},
-        {{"diagTexte.825", "diagTexte.832"}, "a diagram's text, kept as given in its bytes"},
+        {{"diagTexte.832"}, "a diagram's formatted text, whose bytes it keeps as given"},
         {{"Document.443"}, "a document's password, which the file does not hold as a text"},
         {{"docParagraphe.459", "docFragment.477", "docElémentTexte.513"},
          "a style's id or name: a string of the file; applying a style that the document lacks is refused"},

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "planning/integer_types.h"
+#include "platform/unicode.h"
 
 namespace zo::liaison {
 
@@ -47,8 +48,8 @@ bool bChiffreHexadecimal(char16_t c) {
 
 }  // namespace
 
-bool bSansNul(std::u16string_view texte) {
-    return texte.find(u'\0') == texte.npos;
+bool bTexteDiagramme(std::u16string_view texte) {
+    return texte.find(u'\0') == texte.npos && !bAUnSubstitutSeul(texte);
 }
 
 bool bHexadecimalLong(std::u16string_view texte) {

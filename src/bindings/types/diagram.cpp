@@ -62,7 +62,7 @@ void SetRang(CDiagSelection& selection, int32_t rang) {
 void IgnoreType(CDiagSelection&, int32_t) {}
 
 /// As each element's bytes keep it.
-void SetTexteLibreStockable(CDiagSelection& selection, TTexte<forme::bSansNul> texte) {
+void SetTexteLibreStockable(CDiagSelection& selection, TTexte<forme::bTexteDiagramme> texte) {
     SetTexteLibreSelection(selection, texte);
 }
 
@@ -87,9 +87,8 @@ constexpr auto kProprietesSelection =
 constexpr auto kSelectionnes = Membres(kDrapeauxDiagramme, Enumerateur<Objet(DiagForme), ItemsDe>(810, 0x0D1E6C5E));
 
 constexpr auto kProprietesBibliotheque = Membres(
-    kDrapeauxDiagramme,
-    Propriete<kChaineUnicode, &CDiagBibliotheque::sGetNom, Par<TTexte<forme::bSansNul>, &CDiagBibliotheque::SetNom>>(
-        819, 0x0B88092F));
+    kDrapeauxDiagramme, Propriete<kChaineUnicode, &CDiagBibliotheque::sGetNom,
+                                  Par<TTexte<forme::bTexteDiagramme>, &CDiagBibliotheque::SetNom>>(819, 0x0B88092F));
 constexpr auto kModeles =
     Membres(kDrapeauxDiagramme, Enumerateur<Objet(DiagForme), &CDiagBibliotheque::Contenu>(820, 0x0D1E6C5E));
 constexpr auto kBibliotheques =

@@ -35,7 +35,7 @@ void SetPlace(CDiagForme& element, TDans<double, Plage> valeur, CXError& erreur)
 
 /// A free text, as its element's bytes keep it.
 template <void (*Ecriture)(CDiagForme&, std::u16string_view)>
-void SetTexteLibre(CDiagForme& element, TTexte<forme::bSansNul> texte) {
+void SetTexteLibre(CDiagForme& element, TTexte<forme::bTexteDiagramme> texte) {
     Ecriture(element, texte);
 }
 
@@ -134,7 +134,8 @@ using Contenu = STContenuTexte;
 
 constexpr auto kProprietesTexte = Membres(
     kDrapeauxDiagramme,  //
-    Propriete<kTexteUnicode, DuTexte<&Contenu::texte>, &CDiagTexte::ModifieTexteBrut>(825, 0x8D23B15E),
+    Propriete<kTexteUnicode, DuTexte<&Contenu::texte>,
+              Par<TTexte<forme::bTexteDiagramme>, &CDiagTexte::ModifieTexteBrut>>(825, 0x8D23B15E),
     Propriete<kEntier, &CDiagTexte::GetCouleur, &CDiagTexte::SetCouleur>(826, 0xE7B20E04),
     Propriete<kEntier, &CDiagTexte::GetCouleurFond, &CDiagTexte::SetCouleurFond>(827, 0x6E792CEB),
     Propriete<kPolice, pclGetPolice, SetPolice>(828, 0xC83C3321),

@@ -47,9 +47,10 @@ public:
     /// At its size in pixels, at 96 dots an inch. Null when the picture has no bytes to give.
     Ref<CPlageDocument> pclInsereImage(IImagePNT& image, int32_t position);
     /// The first and the last paragraph of the source join the text on either side, and its styles, lists, links and
-    /// pictures come along. The source may be this very story; the caller holds its read lock, after this story's write
-    /// lock, so one of another document is best a copy of its own (`pclCopiePlage`): a writer there may be waiting to
-    /// read this story. Null when the position is not in the story.
+    /// pictures come along. The source may be this very story. The body of another document is copied first, under
+    /// that document's read lock and none of this story's. The lock of any other story of another document is the
+    /// caller's to hold, after this story's write lock, so such a story is best a copy of its own (`pclCopiePlage`): a
+    /// writer there may be waiting to read this story. Null when the position is not in the story.
     Ref<CPlageDocument> pclInsereContenu(const CRacineHistoire& source, int32_t position, bool bDecaleImage = false);
     /// The same for one paragraph or table.
     Ref<CPlageDocument> pclInsereBloc(CElementOOXML& source, int32_t position);

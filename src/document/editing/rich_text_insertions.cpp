@@ -87,9 +87,23 @@ void CTexteRiche::InsereContenu(IPaquetDocx& source, int32_t position, bool bDec
 }
 
 Ref<CPlageDocument> CTexteRiche::pclInsereContenu(const CRacineHistoire& source, int32_t position, bool bDecaleImage) {
+    if (!m_piHistoire) return nullptr;
+    // The body of another document, which its own writers may change while it is walked, is copied under its read
+    // lock first. None of this story's locks is held meanwhile: a writer there may be waiting to read this story.
+    const CPaquetDocx* paquetSource = source.pclGetPaquet();
+    CVerrouLectureEcriture* verrouSource = paquetSource ? paquetSource->pclGetVerrouDocument() : nullptr;
+    if (verrouSource && verrouSource != STVerrousHistoire(m_piHistoire).document) {
+        Ref<IPaquetDocx> copie;
+        {
+            const CVerrouLecture lecture(verrouSource);
+            copie = pclExtrait(source, {0, source.nGetLongueur()});
+        }
+        return copie ? pclInsereContenu(*copie->pclGetObjetPaquet(), position, bDecaleImage) : nullptr;
+    }
+
     const CVerrouEcritureDocument verrou(m_piHistoire);
     const IConteneurHistoire* blocs = source.pclGetHistoire();
-    if (!m_piHistoire || !blocs) return nullptr;
+    if (!blocs) return nullptr;
     if (blocs->Blocs().pclGetPaquet() == m_piHistoire->pclGetPaquet()) {
         // The source must not change while it is walked.
         const Ref<IPaquetDocx> copie = pclExtrait(source, {0, source.nGetLongueur()});

@@ -38,6 +38,8 @@ public:
     IConteneurHistoire* pclGetHistoire() const;
     /// Null unless it is a header or a footer.
     IReferenceEntetePied* pclGetReference() const { return pclEn<IReferenceEntetePied>(); }
+    /// Null unless it is the body of a package, which it answers without reading the package.
+    CPaquetDocx* pclGetPaquet() const { return pclEn<CPaquetDocx>(); }
     /// The positions that the story covers, its last paragraph mark included.
     uint32_t nGetLongueur() const;
 

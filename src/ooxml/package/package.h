@@ -11,6 +11,7 @@
 namespace zo {
 
 class CPartieDocx_ContentTypes;
+class CVerrouLectureEcriture;
 
 /// It owns the content types, whose relationships lead to every other part. It takes no lock.
 class CPaquetDocx final : public CObjetRefCompte<IPaquetDocx>, public CCiblePoignee {
@@ -68,6 +69,11 @@ public:
     STFichierLie FichierLie() const { return {m_flux, m_sNomFichier}; }
     /// Ties the package again to a file that it was taken from, as content of that file read back from bytes.
     void Relie(STFichierLie fichier);
+
+    /// The lock of the document that holds the package, which a walk from another document takes; null while none
+    /// holds it, as for a copy. That document sets it, and takes it back when it lets the package go.
+    CVerrouLectureEcriture* pclGetVerrouDocument() const { return m_verrouDocument.get(); }
+    void SetVerrouDocument(Poignee<CVerrouLectureEcriture> verrou) { m_verrouDocument = std::move(verrou); }
 
     // IPaquetDocx
 
@@ -140,6 +146,7 @@ private:
     CXString m_sNomFichier;
     CXString m_sMotDePasse;  ///< The one it was last opened or saved with.
     std::vector<Ref<IObjetRefCompte>> m_objetsAttaches;
+    Poignee<CVerrouLectureEcriture> m_verrouDocument;
 };
 
 }  // namespace zo

@@ -484,13 +484,20 @@ TEST_F(DiagramTypes, RefusesABoxOrATextThatItsBytesWouldNotHold) {
     const auto before = bytes();
     EXPECT_EQ(polygon.set(shape::kWidth, 1e5).errorCode(), 700001u) << "its vertex would lie beyond any number";
     EXPECT_EQ(polygon.set(shape::kX, 1.79e308).errorCode(), 700001u);
-    // A NUL would end the text in a save, a copy and an undo's snapshot.
-    const std::u16string cut(u"a\0b", 3);
-    for (const uint32_t text : {shape::kName, shape::kTag, shape::kNote})
-        EXPECT_EQ(polygon.set(text, cut).errorCode(), 700001u) << text;
-    EXPECT_EQ(selected.set(selection::kNote, cut).errorCode(), 700001u);
-    EXPECT_EQ(library().create(DiagBibliotheque).set(shape_library::kName, cut).errorCode(), 700001u);
+    // A NUL would end the text in a save, a copy and an undo's snapshot; a lone surrogate would come back as another
+    // character.
+    for (const std::u16string& cut : {std::u16string(u"a\0b", 3), std::u16string(u"a\xD800")}) {
+        for (const uint32_t text : {shape::kName, shape::kTag, shape::kNote})
+            EXPECT_EQ(polygon.set(text, cut).errorCode(), 700001u) << text;
+        EXPECT_EQ(selected.set(selection::kNote, cut).errorCode(), 700001u);
+        EXPECT_EQ(library().create(DiagBibliotheque).set(shape_library::kName, cut).errorCode(), 700001u);
+    }
+    // A text block's text is a text up to its first NUL, like those that the host gives as such.
+    EXPECT_EQ(polygon.get(shape::kText).set(shape_text::kText, u"a\xD800").errorCode(), 700001u);
     EXPECT_EQ(bytes(), before);
+    // A whole pair is a character like any other.
+    polygon.set(shape::kName, u"a\xD83D\xDE00").check();
+    EXPECT_EQ(polygon.get(shape::kName).utf8(), "a\xF0\x9F\x98\x80");
     polygon.set(shape::kWidth, 1000).check();
     EXPECT_DOUBLE_EQ(polygon.get(shape::kVertices).at(0).get(ids::vertex::kX).real(), 1e307);
     // Any element's box that would end beyond every number, each side and place finite as it is.
