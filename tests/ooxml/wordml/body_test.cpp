@@ -165,6 +165,8 @@ TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
         {R"(<p><bookmarkStart id="1" name="n"/><del>{A}<bookmarkEnd id="1"/>{B}</del><moveFrom><ins>)"
          R"(<bookmarkStart id="2" name="m"/></ins></moveFrom>{C}<del><del><bookmarkEnd id="2"/></del></del></p>)",
          "( [n ] [m C ] )"},
+        {R"(<p><bookmarkStart id="1" name="n"/><del><smartTag>{A}<bookmarkEnd id="1"/></smartTag></del></p>)",
+         "( [n ] )"},
         // The ends of a move's ranges go with the move, among blocks as among runs.
         {R"(<moveFromRangeStart id="1" name="m"/><p><moveFromRangeStart id="2"/><moveFrom>{A}</moveFrom>)"
          R"(<moveFromRangeEnd id="2"/>{B}</p><moveFromRangeEnd id="1"/><tbl><tr><tc><moveToRangeStart id="3"/>)"
@@ -177,6 +179,12 @@ TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
         {"<tbl><customXml><tr><trPr><del/></trPr><tc><p>{A}</p></tc></tr></customXml><tr><tc><p>{B}</p></tc></tr>"
          "</tbl><p/>",
          "( B ) ( )"},
+        // Nor are they a deleted row's content, even when the table goes with its rows.
+        {R"(<p><bookmarkStart id="1" name="n"/>{A}</p><tbl><tr><trPr><del/></trPr><tc><p>{B}<bookmarkEnd id="1"/>)"
+         R"(</p></tc></tr><tr><tc><p>{C}</p></tc></tr></tbl><tbl><sdt><sdtContent><tr><trPr><del/></trPr><tc><p>)"
+         R"(<hyperlink><bookmarkStart id="2" name="m"/>{x}</hyperlink></p></tc></tr></sdtContent></sdt></tbl>)"
+         R"(<p>{D}<bookmarkEnd id="2"/></p>)",
+         "( [n A ) ] ( C ) [m ( D ] )"},
     };
     for (const auto& [body, events] : cases) {
         const Story story(body);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/properties/revision_forms.h"
 #include "ooxml/wordml/properties/run_properties.h"
@@ -96,6 +97,18 @@ void Supprime(CConteneurOOXML& blocs, std::span<CElementW_p* const> paragraphes)
 
 constinit const FamilleEnfants kRevisions = kLignesRevisions;
 
+void RetireMarquesSignet(CElementOOXML& supprime, const std::function<void(ElementPossede)>& garde) {
+    auto* conteneur = supprime.pclEn<CConteneurOOXML>();
+    if (!conteneur) return;
+    for (ElementPossede& enfant : conteneur->RetireElements()) {
+        if (enfant->pclEn<ISignetTexte>()) {
+            garde(std::move(enfant));
+        } else {
+            RetireMarquesSignet(*enfant, garde);
+        }
+    }
+}
+
 bool bBorneDeplacement(const CElementOOXML& element) {
     return element.nGetTypeElement() == ETypeElement::Inconnu &&
            std::ranges::find(kBornesDeplacement, element.Nom()) != std::end(kBornesDeplacement);
@@ -125,12 +138,8 @@ void CRevisionContenu::vAjouteEnfant(ElementPossede enfant) {
 bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
     const ETypeElement type = enfant.nGetTypeElement();
     if (type == ETypeElement::W_del || type == ETypeElement::W_moveFrom) {
-        // A bookmark's mark is no deleted text: dropped with it, it would leave its other end alone.
-        for (ElementPossede& retire : enfant.pclEn<CConteneurOOXML>()->RetireElements()) {
-            const ETypeElement genre = retire->nGetTypeElement();
-            if (genre == ETypeElement::W_bookmarkStart || genre == ETypeElement::W_bookmarkEnd)
-                receveur.vAjouteEnfant(std::move(retire));
-        }
+        // A bookmark's mark is no deleted text, nor is one in a wrapper or a link that the deletion holds.
+        RetireMarquesSignet(enfant, [&](ElementPossede marque) { receveur.vAjouteEnfant(std::move(marque)); });
         return true;
     }
     if (type == ETypeElement::Inconnu) {
