@@ -291,6 +291,18 @@ TEST(Bookmarks, WhoseIdsTheModelCannotHoldKeepTheirEnds) {
     EXPECT_THAT(saved["word/header1.xml"], HasSubstr("<w:p>" + written + "</w:p>"));
 }
 
+/// An attribute of another namespace that has the name of the id is not the id: the mark keeps the one it has.
+TEST(Bookmarks, TakeNoOtherAttributeForTheirId) {
+    const std::string marks = R"(<w:bookmarkStart w:id="7" w:name="a" r:id="x"/><w:r><w:t>t</w:t></w:r>)"
+                              R"(<w:bookmarkEnd id="7" r:id="y"/>)";
+    const auto package = Docx("<w:p>" + marks + "</w:p>").open();
+    const Story story(package);
+    EXPECT_EQ(story.nth<CElementW_bookmarkStart>(0).id, 7);
+    EXPECT_EQ(story.nth<CElementW_bookmarkEnd>(0).id, 7);
+    EXPECT_THAT(Saved(*package)["word/document.xml"],
+                HasSubstr(R"(<w:bookmarkStart w:id="7" w:name="a"/><w:r><w:t>t</w:t></w:r><w:bookmarkEnd w:id="7"/>)"));
+}
+
 /// A producer stores the colour that it resolved beside the theme reference: that is what is written back, whether the
 /// colours were resolved as the file was read (the background) or when the theme was replaced (all the others).
 TEST(ThemeColours, AreWrittenBackAsStored) {

@@ -40,7 +40,7 @@ constinit const FamilleEnfants kMarquesSignet = kLignesMarques;
 
 void ISignetTexte::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
     CElementOOXML::vLitAttributs(nom, valeur);
-    if (nom.local != kId.nom.local) return;
+    if (!bDesigneAttribut(kId.nom, nom)) return;
     // -1 for each such mark would tie every start to whichever end comes first.
     int32_t lu = 0;
     idLu.clear();
