@@ -2,6 +2,7 @@
 #include "host/vm/types.h"
 
 #include <mutex>
+#include <new>
 
 #include "abi/vm_host.h"
 #include "host/vm/call.h"
@@ -70,7 +71,8 @@ void TypeService::vSignaleCodeErreur(uint32_t code, uint32_t) {
 }
 
 Ref<IObjetRefCompte> TypeService::vpiCreeValeurHote() {
-    return Cree<BoxedValue>();
+    // None when memory runs out: no exception goes back into the library.
+    return Ref<IObjetRefCompte>::Adopte(new (std::nothrow) BoxedValue);
 }
 
 }  // namespace zo::host

@@ -48,6 +48,7 @@ protected:
 /// What the host's `pQueryProxy` answers to `kCodeProxyConversion`.
 class IProxyConversion {
 public:
+    /// None when memory runs out.
     virtual INumeriqueHote* vpiCreeNumerique() = 0;                // 0
     virtual void vLibereNumerique(INumeriqueHote* numerique) = 0;  // 1
 

@@ -39,7 +39,7 @@ public:
     virtual const ITypeVM* vpiChercheType(const char16_t* descripteur, void* contexte) = 0;  // 4
     /// Tells the host of a failure that no caller can be told of.
     virtual void vSignaleCodeErreur(uint32_t code, uint32_t gravite) = 0;  // 7
-    /// The object behind a new value of code 160.
+    /// The object behind a new value of code 160; none when memory runs out.
     virtual Ref<IObjetRefCompte> vpiCreeValeurHote() = 0;  // 13
 
 protected:

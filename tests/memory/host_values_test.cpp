@@ -7,7 +7,11 @@
 #include <new>
 
 #include "abi/host_calculation.h"
+#include "host/vm/types.h"
+#include "host/vm/values/value_objects.h"
 #include "runtime/errors/error.h"
+#include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
 
@@ -99,6 +103,39 @@ TEST_F(HostComparisons, ReachTheLibraryAsAShortage) {
                                                             EXPECT_EQ(order, spared) << i << ' ' << allowed;
                                                         });
         EXPECT_GT(refused, 0u) << i;
+    }
+}
+
+/// The objects that the host makes to be the payload of a decimal number and of a value of its own: the host answers
+/// a shortage as no object, and the library throws it, never taking it for a value that holds none.
+TEST(HostObjects, AreMadeOrTheirShortageIsThrown) {
+    IProxyConversion& proxy = host::conversionProxy();
+    INumeriqueHote* number = nullptr;
+    host::TypeService types;
+    Ref<IObjetRefCompte> boxed;
+    const std::function<void()> makers[] = {
+        [&] { number = proxy.vpiCreeNumerique(); },
+        [&] { boxed = types.vpiCreeValeurHote(); },
+    };
+    for (size_t i = 0; i < std::size(makers); ++i) {
+        const size_t refused =
+            failEachHostCallInTurn([&] { number = nullptr, boxed = nullptr; }, makers[i],
+                                   [&](size_t allowed, bool escaped) { EXPECT_FALSE(escaped) << i << ' ' << allowed; });
+        EXPECT_GT(refused, 0u) << i;
+        if (number) proxy.vLibereNumerique(number);
+        boxed = nullptr;
+    }
+
+    const CValeurTemporaire lent(ServicesHote().types, &types);
+    for (const ETypeVM type : {ETypeVM::Numerique, ETypeVM::ValeurHote}) {
+        CValeurVM value;
+        const size_t refused = failEachAllocationInTurn([&] { value = CValeurVM(); }, [&] { value.SetType(type); },
+                                                        [&](size_t allowed) {
+                                                            if (value.Type() != type) return;
+                                                            EXPECT_NE(value.Charge().Lit<void*>(), nullptr)
+                                                                << static_cast<int>(type) << ' ' << allowed;
+                                                        });
+        EXPECT_GT(refused, 0u) << static_cast<int>(type);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "host/vm/values/value_objects.h"
 
 #include <cstring>
+#include <new>
 
 namespace zo::host {
 namespace {
@@ -11,7 +12,8 @@ static_assert(sizeof(Entier128) + sizeof(Scale) == INumeriqueHote::kTailleStocke
 
 class ConversionProxy final : public IProxyConversion {
 public:
-    INumeriqueHote* vpiCreeNumerique() override { return new Numeric; }
+    /// None when memory runs out: no exception goes back into the library.
+    INumeriqueHote* vpiCreeNumerique() override { return new (std::nothrow) Numeric; }
     void vLibereNumerique(INumeriqueHote* numeric) override { delete static_cast<Numeric*>(numeric); }
 };
 

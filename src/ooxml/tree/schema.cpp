@@ -15,12 +15,6 @@ std::span<const STAttribut> Groupe(const STAttribut& ligne) {
     return {ligne.groupe, ligne.tailleGroupe};
 }
 
-/// Some programs leave the prefix off the attributes of WordprocessingML.
-bool bDesigneAttribut(STNom attendu, STNom lu) {
-    return lu.local == attendu.local &&
-           (lu.espace == attendu.espace || (lu.espace == EEspaceNoms::Aucun && attendu.espace == EEspaceNoms::W));
-}
-
 const STAttribut* pclChercheAttribut(std::span<const STAttribut> table, STNom nom) {
     const auto trouve = std::ranges::find_if(table, [&](const STAttribut& ligne) {
         return ligne.codec ? bDesigneAttribut(ligne.nom, nom) : pclChercheAttribut(Groupe(ligne), nom) != nullptr;
@@ -156,6 +150,11 @@ bool bDonneUneLigneEcrite(const STSchema& schema, const CElementMc_AlternateCont
 }
 
 }  // namespace
+
+bool bDesigneAttribut(STNom attendu, STNom lu) {
+    return lu.local == attendu.local &&
+           (lu.espace == attendu.espace || (lu.espace == EEspaceNoms::Aucun && attendu.espace == EEspaceNoms::W));
+}
 
 bool bLitAttribut(std::span<const STAttribut> table, void* enregistrement, STNom nom, std::string_view valeur) {
     const STAttribut* ligne = pclChercheAttribut(table, nom);

@@ -83,6 +83,9 @@ struct STAttribut {
     }
 };
 
+/// Whether a name that was read is the attribute named `attendu`. Some programs leave the prefix off the attributes of
+/// WordprocessingML.
+bool bDesigneAttribut(STNom attendu, STNom lu);
 /// Reads one attribute into a record; false when the table does not name it.
 bool bLitAttribut(std::span<const STAttribut> table, void* enregistrement, STNom nom, std::string_view valeur);
 void EcritTableAttributs(std::span<const STAttribut> table, const void* enregistrement, CContexteEcritureXML& contexte);

@@ -1,5 +1,6 @@
 // runtime/values/object_behaviours.cpp: the types whose payload points at an object or at someone else's bytes.
 #include <algorithm>
+#include <new>
 
 #include "abi/ref.h"
 #include "abi/vm_types.h"
@@ -46,8 +47,13 @@ protected:
 
 class CComportementValeurHote final : public CComportementReference {
 public:
+    /// An object that the host cannot make is a shortage, not a value that holds none.
     void vInitialise(Charge& charge) const override {
-        if (auto* types = ServicesHote().types) Remplace(charge, types->vpiCreeValeurHote());
+        auto* types = ServicesHote().types;
+        if (!types) return;
+        Ref<IObjetRefCompte> objet = types->vpiCreeValeurHote();
+        if (!objet) throw std::bad_alloc();
+        Remplace(charge, std::move(objet));
     }
 };
 
@@ -56,8 +62,13 @@ class CComportementNumerique final : public CComportementValeur {
 public:
     constexpr CComportementNumerique() : CComportementValeur(sizeof(INumeriqueHote*)) {}
 
+    /// The same for the proxy's number.
     void vInitialise(Charge& charge) const override {
-        if (auto* proxy = RappelsValeurs().proxy) charge.Ecrit(proxy->vpiCreeNumerique());
+        auto* proxy = RappelsValeurs().proxy;
+        if (!proxy) return;
+        INumeriqueHote* numerique = proxy->vpiCreeNumerique();
+        if (!numerique) throw std::bad_alloc();
+        charge.Ecrit(numerique);
     }
 
     void vLibere(Charge& charge) const override {

@@ -165,6 +165,8 @@ TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
         {R"(<p><bookmarkStart id="1" name="n"/><del>{A}<bookmarkEnd id="1"/>{B}</del><moveFrom><ins>)"
          R"(<bookmarkStart id="2" name="m"/></ins></moveFrom>{C}<del><del><bookmarkEnd id="2"/></del></del></p>)",
          "( [n ] [m C ] )"},
+        {R"(<p><bookmarkStart id="1" name="n"/><del><smartTag>{A}<bookmarkEnd id="1"/></smartTag></del></p>)",
+         "( [n ] )"},
         // The ends of a move's ranges go with the move, among blocks as among runs.
         {R"(<moveFromRangeStart id="1" name="m"/><p><moveFromRangeStart id="2"/><moveFrom>{A}</moveFrom>)"
          R"(<moveFromRangeEnd id="2"/>{B}</p><moveFromRangeEnd id="1"/><tbl><tr><tc><moveToRangeStart id="3"/>)"
@@ -177,6 +179,12 @@ TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
         {"<tbl><customXml><tr><trPr><del/></trPr><tc><p>{A}</p></tc></tr></customXml><tr><tc><p>{B}</p></tc></tr>"
          "</tbl><p/>",
          "( B ) ( )"},
+        // Nor are they a deleted row's content, even when the table goes with its rows.
+        {R"(<p><bookmarkStart id="1" name="n"/>{A}</p><tbl><tr><trPr><del/></trPr><tc><p>{B}<bookmarkEnd id="1"/>)"
+         R"(</p></tc></tr><tr><tc><p>{C}</p></tc></tr></tbl><tbl><sdt><sdtContent><tr><trPr><del/></trPr><tc><p>)"
+         R"(<hyperlink><bookmarkStart id="2" name="m"/>{x}</hyperlink></p></tc></tr></sdtContent></sdt></tbl>)"
+         R"(<p>{D}<bookmarkEnd id="2"/></p>)",
+         "( [n A ) ] ( C ) [m ( D ] )"},
     };
     for (const auto& [body, events] : cases) {
         const Story story(body);
@@ -338,6 +346,18 @@ TEST(Bookmarks, WhoseIdsOnlyBeginWithANumberKeepTheirEnds) {
     EXPECT_THAT(Saved(*package)["word/document.xml"],
                 HasSubstr(R"(<w:bookmarkStart w:id="1" w:name="d"/>)"
                           R"(<w:bookmarkStart w:id="10" w:name="e"/><w:bookmarkStart w:id="2" w:name="f"/>)"));
+}
+
+/// An attribute of another namespace that has the name of the id is not the id: the mark keeps the one it has.
+TEST(Bookmarks, TakeNoOtherAttributeForTheirId) {
+    const std::string marks = R"(<w:bookmarkStart w:id="7" w:name="a" r:id="x"/><w:r><w:t>t</w:t></w:r>)"
+                              R"(<w:bookmarkEnd id="7" r:id="y"/>)";
+    const auto package = Docx("<w:p>" + marks + "</w:p>").open();
+    const Story story(package);
+    EXPECT_EQ(story.nth<CElementW_bookmarkStart>(0).id, 7);
+    EXPECT_EQ(story.nth<CElementW_bookmarkEnd>(0).id, 7);
+    EXPECT_THAT(Saved(*package)["word/document.xml"],
+                HasSubstr(R"(<w:bookmarkStart w:id="7" w:name="a"/><w:r><w:t>t</w:t></w:r><w:bookmarkEnd w:id="7"/>)"));
 }
 
 /// A producer stores the colour that it resolved beside the theme reference: that is what is written back, whether the

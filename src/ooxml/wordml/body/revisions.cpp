@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/range_marks.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/properties/revision_forms.h"
@@ -131,6 +132,18 @@ void Supprime(CConteneurOOXML& blocs, std::span<CElementW_p* const> paragraphes)
 }  // namespace
 
 constinit const FamilleEnfants kRevisions = kLignesRevisions;
+
+void RetireMarquesSignet(CElementOOXML& supprime, const std::function<void(ElementPossede)>& garde) {
+    auto* conteneur = supprime.pclEn<CConteneurOOXML>();
+    if (!conteneur) return;
+    for (ElementPossede& enfant : conteneur->RetireElements()) {
+        if (enfant->pclEn<ISignetTexte>()) {
+            garde(std::move(enfant));
+        } else {
+            RetireMarquesSignet(*enfant, garde);
+        }
+    }
+}
 
 bool bBorneDeplacement(const CElementOOXML& element) {
     return element.nGetTypeElement() == ETypeElement::Inconnu &&

@@ -1,6 +1,8 @@
 // ooxml/wordml/body/revisions.h: tracked changes, which are all accepted as a story is read.
 #pragma once
 
+#include <functional>
+
 #include "ooxml/tree/container.h"
 #include "ooxml/wordml/properties/revision_marks.h"
 
@@ -37,6 +39,10 @@ extern const FamilleEnfants kRevisions;
 /// Revisions that are kept as unknown XML, as are those among the runs of a content control or a smart tag in a
 /// paragraph, are accepted too, inside such unknown wrappers as well.
 bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur);
+
+/// Takes the bookmarks' marks out of an element that an accepted change destroys, wherever they stand in it, and hands
+/// them to `garde` in the order of the text: they are no deleted content, and each would leave its other end alone.
+void RetireMarquesSignet(CElementOOXML& supprime, const std::function<void(ElementPossede)>& garde);
 
 /// Whether `element` is an end of a move's range, read as unknown XML.
 bool bBorneDeplacement(const CElementOOXML& element);

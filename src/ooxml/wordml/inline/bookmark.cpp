@@ -41,7 +41,7 @@ constinit const FamilleEnfants kMarquesSignet = kLignesMarques;
 
 void ISignetTexte::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
     CElementOOXML::vLitAttributs(nom, valeur);
-    if (nom.local != kId.nom.local) return;
+    if (!bDesigneAttribut(kId.nom, nom)) return;
     // -1 for each such mark would tie every start to whichever end comes first. A text that only begins with a number
     // is no number either: "5a", "3.2" or "1e1" would otherwise take the id 5, 3 or 10 that another mark may have.
     const std::optional<int64_t> lu = LitEntierSeul(valeur);
