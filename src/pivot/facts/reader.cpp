@@ -104,15 +104,60 @@ ELecture ILecteurTableFait::bLitPremier(CSuiviProgressionTCD& suivi, CXError& er
 }
 
 ELecture ILecteurTableFait::bSuivant(CSuiviProgressionTCD& suivi, CXError& erreur) {
-    return ++m_nCourant < m_ordre.size() ? ELecture::Ligne : eChargeLot(false, suivi, erreur);
+    RepriseSeries();
+    if (++m_nCourant >= m_ordre.size()) return eChargeLot(false, suivi, erreur);
+    DonneSeries();
+    return ELecture::Ligne;
+}
+
+void ILecteurTableFait::DonneSeries() {
+    if (m_dimensionsEnSerie.empty()) return;
+    const size_t fait = m_ordre[m_nCourant];
+    for (const size_t i : m_dimensionsEnSerie) {
+        const uint32_t serie = m_seriesDesFaits[fait * m_dimensions.size() + i];
+        CValeurVM& membre = m_valeurs[fait * nLargeur() + i];
+        if (serie == kHorsSerie || membre.nMotType() != 0) continue;
+        STSerie& cle = m_dernieresCles[i].series[serie];
+        if (cle.circulante.nMotType() != 0)
+            membre.Echange(cle.circulante);
+        else
+            membre = cle.origine;
+    }
+}
+
+void ILecteurTableFait::RepriseSeries() {
+    if (m_dimensionsEnSerie.empty() || m_nCourant >= m_ordre.size()) return;
+    const size_t fait = m_ordre[m_nCourant];
+    for (const size_t i : m_dimensionsEnSerie) {
+        const uint32_t serie = m_seriesDesFaits[fait * m_dimensions.size() + i];
+        if (serie == kHorsSerie) continue;
+        CValeurVM& membre = m_valeurs[fait * nLargeur() + i];
+        STSerie& cle = m_dernieresCles[i].series[serie];
+        if (membre.nMotType() != 0 && cle.circulante.nMotType() == 0) cle.circulante.Echange(membre);
+    }
+}
+
+void ILecteurTableFait::CopieSeries(size_t dimension) {
+    for (size_t fait = 0; fait < m_ordre.size(); ++fait) {
+        const uint32_t serie = m_seriesDesFaits[fait * m_dimensions.size() + dimension];
+        CValeurVM& membre = m_valeurs[fait * nLargeur() + dimension];
+        if (serie != kHorsSerie && membre.nMotType() == 0) membre = m_dernieresCles[dimension].series[serie].origine;
+    }
 }
 
 ELecture ILecteurTableFait::eChargeLot(bool bPremier, CSuiviProgressionTCD& suivi, CXError& erreur) {
     m_valeurs.clear();
     m_ordre.clear();
+    m_seriesDesFaits.clear();
+    m_dimensionsEnSerie.clear();
     m_nCourant = 0;
-    for (size_t i = 0; i < m_dimensions.size(); ++i)
-        m_dernieresCles[i].bSeulMembre = bCleDuSeulMembre(*m_dimensions[i]);
+    for (size_t i = 0; i < m_dimensions.size(); ++i) {
+        STDerniereCle& derniere = m_dernieresCles[i];
+        derniere.bSeulMembre = bCleDuSeulMembre(*m_dimensions[i]);
+        derniere.series.clear();
+        derniere.nSerie = kHorsSerie;
+        derniere.nPremierFait = SIZE_MAX;
+    }
     // A key procedure maps the browse values out of their order, and other items may give one value several keys: a
     // key may then come back in a later batch, after the tree has closed it, so the whole source is one batch.
     const bool bUnSeulLot = m_champParcours && m_champParcours->pGetProcedureCle()->bEstNommee();
@@ -125,13 +170,24 @@ ELecture ILecteurTableFait::eChargeLot(bool bPremier, CSuiviProgressionTCD& suiv
         if (bUnSeulLot && bParcoursParCle() && !suivi.bContinue(m_ordre.size(), erreur)) return ELecture::Echec;
     }
     TrieLot();
-    return m_ordre.empty() ? ELecture::Fin : ELecture::Ligne;
+    if (m_ordre.empty()) return ELecture::Fin;
+    DonneSeries();
+    return ELecture::Ligne;
 }
 
 void ILecteurTableFait::TrieLot() {
     if (m_ordre.size() < 2) return;
     // Stable sorts from the last dimension to the first leave the facts in the order of all.
     for (size_t i = m_dimensions.size(); i-- > 0;) {
+        // A column whose facts are all of one series holds one key; any other is ranked by the keys themselves.
+        if (!m_dernieresCles[i].series.empty()) {
+            const uint32_t serie = m_seriesDesFaits[i];
+            const auto bMemeSerie = [&](size_t fait) {
+                return m_seriesDesFaits[fait * m_dimensions.size() + i] == serie;
+            };
+            if (serie != kHorsSerie && std::ranges::all_of(m_ordre, bMemeSerie)) continue;
+            CopieSeries(i);
+        }
         // As the browse field's column is, when each batch has one key.
         const CValeurVM& premier = m_valeurs[i];
         const auto octets = bEstTypeReference(premier.Type()) ? std::span<const uint8_t>() : premier.Octets();
@@ -150,27 +206,41 @@ void ILecteurTableFait::TrieLot() {
 
 bool ILecteurTableFait::bAjouteFait(CXError& erreur) {
     size_t colonne = 0;
-    m_ordre.push_back(m_ordre.size());
+    const size_t fait = m_ordre.size();
+    m_ordre.push_back(fait);
     for (size_t i = 0; i < m_dimensions.size(); ++i) {
         const CChampTCD& champ = *m_dimensions[i];
         CValeurVM& membre = m_valeurs.emplace_back();
+        uint32_t& serie = m_seriesDesFaits.emplace_back(kHorsSerie);
         if (!vbLitColonne(colonne++, membre, erreur)) return false;
         // A date's period depends on the date alone, and the facts of a batch mostly share their date: the key of the
-        // fact before serves while the source hands out the same value.
+        // fact before serves while the source hands out the same value, and is kept once for all of them.
         STDerniereCle& derniere = m_dernieresCles[i];
         if (!derniere.bSeulMembre) {
             if (!champ.bCalculeCle(this, membre, erreur)) return false;
             continue;
         }
         if (derniere.bConnue && bMemeRepresentation(membre, derniere.lu)) {
-            membre = derniere.cle;
+            if (derniere.nSerie == kHorsSerie) {
+                derniere.series.push_back({derniere.cle, {}});
+                derniere.nSerie = static_cast<uint32_t>(derniere.series.size() - 1);
+                if (derniere.nPremierFait != SIZE_MAX)
+                    m_seriesDesFaits[derniere.nPremierFait * m_dimensions.size() + i] = derniere.nSerie;
+                if (std::ranges::find(m_dimensionsEnSerie, i) == m_dimensionsEnSerie.end())
+                    m_dimensionsEnSerie.push_back(i);
+            }
+            membre.Vide();
+            serie = derniere.nSerie;
             continue;
         }
         derniere.bConnue = false;
+        derniere.nSerie = kHorsSerie;
+        derniere.nPremierFait = SIZE_MAX;
         derniere.lu = membre;
         if (!champ.bCalculeCle(this, membre, erreur)) return false;
         derniere.cle = membre;
         derniere.bConnue = true;
+        derniere.nPremierFait = fait;
     }
     for (const auto& mesure : m_demande.mesures) {
         CValeurVM& valeur = m_valeurs.emplace_back();

@@ -105,15 +105,35 @@ private:
     std::vector<CValeurVM> m_valeurs;       ///< The batch, fact after fact.
     std::vector<size_t> m_ordre;            ///< The numbers of the facts, in sorted order.
     std::vector<CRangsMembresTCD> m_rangs;  ///< One for each dimension.
+    /// The facts of a batch that follow one another with the same value share its key: the key is kept once, and each
+    /// of them holds it only while it is the current fact, which spares a copy of the key for every fact.
+    struct STSerie {
+        CValeurVM origine;     ///< As it was made; never handed out.
+        CValeurVM circulante;  ///< Handed from fact to fact, until a caller takes it.
+    };
+    static constexpr uint32_t kHorsSerie = UINT32_MAX;
     /// Of the last fact, for each dimension whose key depends on its value alone.
     struct STDerniereCle {
         CValeurVM lu, cle;
         bool bConnue = false;
-        bool bSeulMembre = false;  ///< Taken again for each batch.
+        bool bSeulMembre = false;        ///< Taken again for each batch.
+        uint32_t nSerie = kHorsSerie;    ///< The batch's series of the last key, if it has one.
+        size_t nPremierFait = SIZE_MAX;  ///< The fact of the batch that made the last key, if any.
+        std::vector<STSerie> series;     ///< Of the batch.
     };
     std::vector<STDerniereCle> m_dernieresCles;
+    /// For each fact and dimension, the series of the fact's key, or `kHorsSerie`. Of the facts of a series, only the
+    /// one that made its key holds it from the start; the others are empty there until their turn.
+    std::vector<uint32_t> m_seriesDesFaits;
+    std::vector<size_t> m_dimensionsEnSerie;  ///< Those that have a series in the batch.
     size_t m_nCourant = 0;
     bool m_bDernierLot = false;
+
+    /// Gives the current fact the keys of its series, and takes them back after it, unless a caller took them.
+    void DonneSeries();
+    void RepriseSeries();
+    /// Gives every fact of the batch the key of its series at `dimension`, as a copy.
+    void CopieSeries(size_t dimension);
 };
 
 /// The item whose value a procedure's parameter receives.

@@ -72,18 +72,22 @@ CValeurVM::~CValeurVM() {
 CValeurVM& CValeurVM::Affecte(const CValeurVM& source) {
     if (this == &source) return *this;
     // The copy is made first and takes what this value held, which it releases last, as a move would.
-    // Members are exchanged by value: packed, they may not be bound to references.
     CValeurVM copie(source);
+    Echange(copie);
+    return *this;
+}
+
+void CValeurVM::Echange(CValeurVM& autre) noexcept {
+    // By value: packed, the members may not be bound to references.
     const CComportementValeur* const comportement = m_pComportement;
     const uint16_t motType = m_nMotType;
     const STChargeValeur charge = m_charge;
-    m_pComportement = copie.m_pComportement;
-    m_nMotType = copie.m_nMotType;
-    m_charge = copie.m_charge;
-    copie.m_pComportement = comportement;
-    copie.m_nMotType = motType;
-    copie.m_charge = charge;
-    return *this;
+    m_pComportement = autre.m_pComportement;
+    m_nMotType = autre.m_nMotType;
+    m_charge = autre.m_charge;
+    autre.m_pComportement = comportement;
+    autre.m_nMotType = motType;
+    autre.m_charge = charge;
 }
 
 void CValeurVM::Vide() {

@@ -83,6 +83,8 @@ public:
     CValeurVM& Affecte(const CValeurVM& source);
     /// Releases the payload and clears type and flags.
     void Vide();
+    /// Exchanges type, flags and payload with `autre`, neither copying nor releasing anything.
+    void Echange(CValeurVM& autre) noexcept;
 
     // Readers that convert a copy when the type is another, and answer zero or nothing when that fails. Memory that
     // runs out for the conversion is thrown as `std::bad_alloc`: it is no value that cannot be converted.
