@@ -2,6 +2,7 @@
 #include "host/services/crypto/crypto_service.h"
 
 #include <openssl/core_names.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
 #include <openssl/rand.h>
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 
 namespace zo::host {
@@ -21,6 +23,25 @@ struct Deleter {
 };
 template <class T, auto free>
 using Owned = std::unique_ptr<T, Deleter<free>>;
+
+/// A failure that came of OpenSSL's memory is a shortage, which the library must not take for a wrong key, an algorithm
+/// that the host lacks or damage: it is thrown as one. Any other answers false. The calls that may allocate clear the
+/// errors of others first.
+bool succeeded(bool ok) {
+    if (ok) return true;
+    bool shortage = false;
+    for (unsigned long error; (error = ERR_get_error()) != 0;)
+        shortage = shortage || ERR_GET_REASON(error) == ERR_R_MALLOC_FAILURE;
+    if (shortage) throw std::bad_alloc();
+    return false;
+}
+
+/// An object that OpenSSL made; none is one that it found no memory for.
+template <class T>
+T* made(T* object) {
+    if (!object) throw std::bad_alloc();
+    return object;
+}
 
 const EVP_MD* native(const STHachageHote& digest) {
     return reinterpret_cast<const EVP_MD*>(&digest);
@@ -62,7 +83,8 @@ const char* chainingName(EModeChainage chaining) {
 class DigestContext final : public CObjetRefCompte<IContexteHachage> {
 public:
     bool vbInit(const STHachageHote& digest) override {
-        return context_ && EVP_DigestInit_ex2(context_.get(), native(digest), nullptr) == 1;
+        ERR_clear_error();
+        return succeeded(EVP_DigestInit_ex2(context_.get(), native(digest), nullptr) == 1);
     }
     bool vbAjoute(std::span<const uint8_t> bytes) override {
         return EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()) == 1;
@@ -72,21 +94,23 @@ public:
     }
 
 private:
-    Owned<EVP_MD_CTX, EVP_MD_CTX_free> context_{EVP_MD_CTX_new()};
+    Owned<EVP_MD_CTX, EVP_MD_CTX_free> context_{made(EVP_MD_CTX_new())};
 };
 
 class HmacContext final : public CObjetRefCompte<IContexteHMAC> {
 public:
     explicit HmacContext(OSSL_LIB_CTX* library) {
+        ERR_clear_error();
         const Owned<EVP_MAC, EVP_MAC_free> hmac(EVP_MAC_fetch(library, "HMAC", nullptr));
-        if (hmac) context_.reset(EVP_MAC_CTX_new(hmac.get()));
+        if (succeeded(hmac != nullptr)) context_.reset(made(EVP_MAC_CTX_new(hmac.get())));
     }
 
     bool vbInit(std::span<const uint8_t> key, const STHachageHote& digest) override {
         std::string name = EVP_MD_get0_name(native(digest));
         const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, name.data(), 0),
                                          OSSL_PARAM_construct_end()};
-        return context_ && EVP_MAC_init(context_.get(), key.data(), key.size(), parameters) == 1;
+        ERR_clear_error();
+        return context_ && succeeded(EVP_MAC_init(context_.get(), key.data(), key.size(), parameters) == 1);
     }
     bool vbAjoute(std::span<const uint8_t> bytes) override {
         return EVP_MAC_update(context_.get(), bytes.data(), bytes.size()) == 1;
@@ -103,8 +127,9 @@ private:
 class CipherContext final : public CObjetRefCompte<IContexteChiffrement> {
 public:
     bool vbInit(const STChiffreHote& cipher, ESensChiffrement direction) override {
-        return context_ && EVP_CipherInit_ex2(context_.get(), reinterpret_cast<const EVP_CIPHER*>(&cipher), nullptr,
-                                              nullptr, direction == ESensChiffrement::Chiffre, nullptr) == 1;
+        ERR_clear_error();
+        return succeeded(EVP_CipherInit_ex2(context_.get(), reinterpret_cast<const EVP_CIPHER*>(&cipher), nullptr,
+                                            nullptr, direction == ESensChiffrement::Chiffre, nullptr) == 1);
     }
     void vSetRemplissage(bool pad) override { EVP_CIPHER_CTX_set_padding(context_.get(), pad); }
     size_t vnTailleCle() const override { return EVP_CIPHER_CTX_get_key_length(context_.get()); }
@@ -113,7 +138,9 @@ public:
 
     bool vbSetCle(std::span<const uint8_t> key, std::span<const uint8_t> iv) override {
         constexpr int kSameDirection = -1;
-        return EVP_CipherInit_ex2(context_.get(), nullptr, key.data(), iv.data(), kSameDirection, nullptr) == 1;
+        ERR_clear_error();
+        return succeeded(EVP_CipherInit_ex2(context_.get(), nullptr, key.data(), iv.data(), kSameDirection, nullptr) ==
+                         1);
     }
     std::optional<size_t> vnAjoute(std::span<const uint8_t> in, std::span<uint8_t> out) override {
         int written = 0;
@@ -129,7 +156,7 @@ public:
     }
 
 private:
-    Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context_{EVP_CIPHER_CTX_new()};
+    Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context_{made(EVP_CIPHER_CTX_new())};
 };
 
 class CryptoService final : public CObjetRefCompte<IServiceCrypto> {

@@ -102,6 +102,9 @@ bool Database::guarded(const auto& work) {
     try {
         work();
         return true;
+    } catch (const DatabaseShortage&) {
+        error_.SetErreur(EErreur::MemoireInsuffisante);
+        return false;
     } catch (const DatabaseError& failure) {
         error_.Reinitialise();
         error_.SetNiveau(ENiveauErreur::Erreur);
@@ -112,12 +115,23 @@ bool Database::guarded(const auto& work) {
 
 std::optional<std::string> Database::ask(const char* sql, std::initializer_list<Nom> parameters) {
     std::optional<std::string> answer;
+    // A statement that fails is no answer of "no row": it leaves its reason in the last error.
     guarded([&] {
-        const Statement statement = prepare(connection_.get(), sql);
-        for (int i = 0; const Nom parameter : parameters)
-            sqlite3_bind_text(statement.get(), ++i, sVersUTF8(parameter).c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(statement.get()) == SQLITE_ROW)
-            answer = VueDe(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
+        sqlite3* const connection = connection_.get();
+        const Statement statement = prepare(connection, sql);
+        for (int i = 0; const Nom parameter : parameters) {
+            const int bound =
+                sqlite3_bind_text(statement.get(), ++i, sVersUTF8(parameter).c_str(), -1, SQLITE_TRANSIENT);
+            if (bound != SQLITE_OK) throwFailure(connection, bound);
+        }
+        const int status = sqlite3_step(statement.get());
+        if (status == SQLITE_DONE) return;
+        if (status != SQLITE_ROW) throwFailure(connection, status);
+        // A cell that finds no room for its text reads as a null: its type, taken before, tells the two apart.
+        const bool null = sqlite3_column_type(statement.get(), 0) == SQLITE_NULL;
+        const auto* cell = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+        if (!cell && !null) throw DatabaseShortage();
+        answer = VueDe(cell);
     });
     return answer;
 }

@@ -66,7 +66,8 @@ private:
 
     /// "table", "view", or empty.
     std::string kindOf(Nom name);
-    /// The first cell that a statement gives for these parameters.
+    /// The first cell that a statement gives for these parameters; none for no row, or for a failure, whose reason is
+    /// then the last error.
     std::optional<std::string> ask(const char* sql, std::initializer_list<Nom> parameters);
     const std::shared_ptr<Source>& source(Nom name);
     /// Turns a `DatabaseError` of `work` into false and the last error.

@@ -213,10 +213,16 @@ void StatementFinalizer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
+void throwFailure(sqlite3* connection, int status) {
+    // An extended code keeps its primary one in its low byte.
+    if ((status & 0xFF) == SQLITE_NOMEM) throw DatabaseShortage();
+    throw DatabaseError(sqlite3_errmsg(connection));
+}
+
 Statement prepare(sqlite3* connection, const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-        throw DatabaseError(sqlite3_errmsg(connection));
+    const int status = sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr);
+    if (status != SQLITE_OK) throwFailure(connection, status);
     return Statement(statement);
 }
 
@@ -277,7 +283,10 @@ std::span<const Row> Column::equalTo(const CValeurVM& value) {
 Table::Table(sqlite3* connection, const std::string& sql, Columns read) : statement_(prepare(connection, sql)) {
     columns_.resize(sqlite3_column_count(statement_.get()));
     for (int i = 0; Column & column : columns_) {
-        column.name = sDepuisUTF8(sqlite3_column_name(statement_.get(), i));
+        // A name is made on demand: none means that there was no room for it.
+        const char* name = sqlite3_column_name(statement_.get(), i);
+        if (!name) throw DatabaseShortage();
+        column.name = sDepuisUTF8(name);
         column.type = typeOf(sqlite3_column_decltype(statement_.get(), i));
         column.position_ = i++;
         column.asked_ = read == Columns::All;
@@ -295,7 +304,7 @@ size_t Table::read(std::span<Column* const> columns) {
     for (; (status = sqlite3_step(statement_.get())) == SQLITE_ROW; ++count) {
         for (ColumnLoader& loader : loaders) loader.add(statement_.get());
     }
-    if (status != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(sqlite3_db_handle(statement_.get())));
+    if (status != SQLITE_DONE) throwFailure(sqlite3_db_handle(statement_.get()), status);
     return count;
 }
 
@@ -323,8 +332,10 @@ void Table::unload() {
 }
 
 int64_t Table::fileVersion() const {
-    const Statement version = prepare(sqlite3_db_handle(statement_.get()), "PRAGMA data_version");
-    sqlite3_step(version.get());
+    sqlite3* const connection = sqlite3_db_handle(statement_.get());
+    const Statement version = prepare(connection, "PRAGMA data_version");
+    // A version that could not be read is no version: taken for 0, it would pass for a change, or hide one.
+    if (const int status = sqlite3_step(version.get()); status != SQLITE_ROW) throwFailure(connection, status);
     return sqlite3_column_int64(version.get(), 0);
 }
 

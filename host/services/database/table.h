@@ -18,6 +18,14 @@ struct DatabaseError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// SQLite ran out of memory: the file is not at fault, and the same read may succeed later.
+struct DatabaseShortage : DatabaseError {
+    DatabaseShortage() : DatabaseError("out of memory") {}
+};
+
+/// Throws what a call on `connection` that answered `status` failed of: a shortage for SQLITE_NOMEM.
+[[noreturn]] void throwFailure(sqlite3* connection, int status);
+
 struct StatementFinalizer {
     void operator()(sqlite3_stmt* statement) const;
 };

@@ -256,8 +256,20 @@ struct STFormeIdentifiant {
     }
 };
 
+/// An integer that is the whole text, as a number that names another thing is: "2x" names none, lest it name 2.
+struct STFormeEntierSeul : STFormeNaturelle {
+    template <Entier T>
+    bool bLit(std::string_view texte, T& champ) const {
+        const std::optional<int64_t> valeur = LitEntierSeul(texte);
+        if (!valeur || !std::in_range<T>(*valeur)) return false;
+        champ = static_cast<T>(*valeur);
+        return true;
+    }
+};
+
 /// The form that the type of the field suggests: a truth value, a decimal integer, or 8-bit or wide text.
 inline constexpr STFormeNaturelle kNaturel;
+inline constexpr STFormeEntierSeul kEntierSeul;
 inline constexpr STFormeMesure kTwips{{}, EUnite::Twips, 1};
 inline constexpr STFormeMesure kDemiPoints{{}, EUnite::Point, 2};
 inline constexpr STFormeEmu kEmu;

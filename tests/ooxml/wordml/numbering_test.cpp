@@ -118,6 +118,26 @@ TEST(Levels, WhoseIndexIsNoNumberStandForNone) {
     EXPECT_THAT(saved["word/document.xml"], HasSubstr(R"(<w:numPr><w:numId w:val="1"/></w:numPr>)"));
 }
 
+// An index or an identifier that only begins with a number is no number either: it takes the place of no other, and
+// goes back as the file wrote it. A reference that names one, from a paragraph or a list, names nothing.
+TEST(Levels, WhoseIndexOnlyBeginsWithANumberStandForNone) {
+    const std::string numbering =
+        R"(<w:numPicBullet w:numPicBulletId="0x"/><w:abstractNum w:abstractNumId="1x">)" + level(0, "[%1]") +
+        "</w:abstractNum>" +
+        definition(1, R"(<w:lvl w:ilvl="0.5">)" + value("lvlText", "{%1}") + "</w:lvl>" + level(0, "%1.")) +
+        R"(<w:num w:numId="2x">)" + value("abstractNumId", "1x") + "</w:num>" +
+        list(2, 1, R"(<w:lvlOverride w:ilvl="0z">)" + value("startOverride", "4") + "</w:lvlOverride>");
+    const auto package = Docx(R"(<w:p><w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="2"/></w:numPr></w:pPr></w:p>)"
+                              R"(<w:p><w:pPr><w:numPr><w:numId w:val="2x"/></w:numPr></w:pPr></w:p>)")
+                             .with(ETypeElement::PartieNumbering, numbering)
+                             .open();
+    CCompteursNumerotation counters;
+    EXPECT_EQ(labels(*package, counters), "1.|-|");
+    const auto* part = package->piGetNumerotations();
+    EXPECT_EQ(part->pclCherchePuceImage(0), nullptr);
+    EXPECT_THAT(Saved(*package)["word/numbering.xml"], HasSubstr(numbering));
+}
+
 // A producer offers a custom format beside the plain one that older readers take: both come back from a plain open
 // and save, the level counts with the one that it takes, and a new format replaces both, so that every reader gets it.
 TEST(Levels, KeepAFormatOfferedBesideAnother) {

@@ -29,7 +29,7 @@ constexpr STEnfant kEnfantsSurcharge[] = {
 constexpr STAttribut kAttributsListe[] = {
     Attribut<&CElementW_num::identifiant>("w:numId").Si<&CElementW_num::bAIdentifiant>()};
 constexpr STEnfant kEnfantsListe[] = {
-    Valeur<&CElementW_num::abstractNumId>("w:abstractNumId"),
+    Valeur<&CElementW_num::abstractNumId, kEntierSeul>("w:abstractNumId"),
     Liste<CElementW_lvlOverride>("w:lvlOverride"),
 };
 

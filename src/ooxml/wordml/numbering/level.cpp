@@ -42,7 +42,7 @@ constexpr STEnfant kEnfantsNiveau[] = {
     Valeur<&Niveau::legal>("w:isLgl"),
     Valeur<&Niveau::suffixe, kSuffixes>("w:suff"),
     Propriete<&Niveau::etiquette>("w:lvlText", kAttributsTexte),
-    Valeur<&Niveau::idPuceImage>("w:lvlPicBulletId"),
+    Valeur<&Niveau::idPuceImage, kEntierSeul>("w:lvlPicBulletId"),
     Propriete<&Niveau::herite>("w:legacy", kAttributsHerite),
     Valeur<&Niveau::alignement, kJustifications>("w:lvlJc"),
     Emplacement<&Niveau::pPr>("w:pPr"),
@@ -55,7 +55,7 @@ bool bGardeNombreIllisible(CConteneurOOXML& element, std::string_view local, con
                            std::string_view valeur) {
     int32_t nombre = 0;
     const bool bDeWordML = nom.espace == EEspaceNoms::W || nom.espace == EEspaceNoms::Aucun;
-    if (nom.local != local || !bDeWordML || kNaturel.bLit(valeur, nombre)) return false;
+    if (nom.local != local || !bDeWordML || kEntierSeul.bLit(valeur, nombre)) return false;
     element.AttributsConserves().AjouteAttributInconnu(nom, valeur);
     return true;
 }

@@ -16,7 +16,8 @@ struct STFormatNiveau {
 /// Keeps an attribute of that local name that is no number as the file wrote it, among the element's unknown
 /// attributes, and answers whether it did. The level indices and the identifiers of the numbering part are such
 /// attributes: read as 0, one would stand for the first level, or the list or definition 0, beside the real one, and be
-/// written so.
+/// written so. A text that only begins with a number ("2x") is none either, as for the references that name them, lest
+/// it take the place of 2.
 bool bGardeNombreIllisible(CConteneurOOXML& element, std::string_view local, const STNomLu& nom,
                            std::string_view valeur);
 

@@ -1,0 +1,102 @@
+// tests/host/services/crypto_test.cpp: contexts of the crypto component that OpenSSL finds no memory for report a
+// shortage, which the library must not take for a wrong key, an unsupported algorithm or damage.
+#include <gtest/gtest.h>
+#include <openssl/crypto.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <new>
+
+#include "host/services/crypto/crypto_service.h"
+
+namespace zo::host {
+namespace {
+
+/// OpenSSL's allocations, counted, of which one may be refused.
+struct Allocations {
+    static inline size_t count = 0;
+    static inline size_t refused = SIZE_MAX;  ///< Which one, by its rank in the count.
+    static inline bool felt = false;
+
+    /// Whether the one refused was a provider's. A provider tells of no shortage of its own: the call that needed it
+    /// fails as if the algorithm could not start, which nothing tells apart from a failure of the algorithm.
+    static inline bool byProvider = false;
+
+    static bool refuses(const char* file) {
+        if (count++ != refused) return false;
+        felt = true;
+        byProvider = file && std::strstr(file, "providers/");
+        return true;
+    }
+    static void* allocate(size_t size, const char* file, int) { return refuses(file) ? nullptr : std::malloc(size); }
+    static void* reallocate(void* block, size_t size, const char* file, int) {
+        return refuses(file) ? nullptr : std::realloc(block, size);
+    }
+    static void release(void* block, const char*, int) { std::free(block); }
+};
+
+// Set before OpenSSL allocates anything in the program, as it must be.
+const bool kCounted = CRYPTO_set_mem_functions(Allocations::allocate, Allocations::reallocate, Allocations::release);
+
+/// Runs `work` with OpenSSL's first allocation refused, then its second, and so on until none is: each run must give
+/// a whole result, as `work` tells, or end with `std::bad_alloc`, unless a provider was refused. Answers how many runs
+/// were refused one.
+size_t refuseEachInTurn(const std::function<bool()>& work) {
+    size_t refusals = 0;
+    for (size_t rank = 0;; ++rank) {
+        Allocations::count = 0;
+        Allocations::refused = rank;
+        Allocations::felt = false;
+        Allocations::byProvider = false;
+        bool worked = false;
+        bool shortage = false;
+        try {
+            worked = work();
+        } catch (const std::bad_alloc&) {
+            shortage = true;
+        }
+        Allocations::refused = SIZE_MAX;
+        if (!Allocations::felt) {
+            EXPECT_TRUE(worked) << "with memory to spare";
+            return refusals;
+        }
+        ++refusals;
+        if (Allocations::byProvider) continue;
+        EXPECT_TRUE(worked || shortage) << "allocation " << rank << " refused reads as a failure of the algorithm";
+    }
+}
+
+TEST(CryptoShortages, AreShortagesAndNoFailureOfTheAlgorithm) {
+    ASSERT_TRUE(kCounted);
+    const Ref<IServiceCrypto> crypto = makeCryptoService();
+    const STHachageHote* sha = crypto->vpHachage(EAlgoHachage::SHA256);
+    const STChiffreHote* aes = crypto->vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC);
+    ASSERT_TRUE(sha && aes);
+    const uint8_t key[16] = {1, 2, 3};
+    uint8_t out[64];
+
+    const auto digest = [&] {
+        const Ref<IContexteHachage> context = crypto->vpiCreeContexteHachage();
+        return context->vbInit(*sha) && context->vbAjoute(key) &&
+               context->vbTermine(std::span(out, crypto->vnTailleHachage(*sha)));
+    };
+    const auto hmac = [&] {
+        const Ref<IContexteHMAC> context = crypto->vpiCreeContexteHMAC();
+        return context->vbInit(key, *sha) && context->vbAjoute(key) &&
+               context->vbTermine(std::span(out, crypto->vnTailleHachage(*sha)));
+    };
+    const auto cipher = [&] {
+        const Ref<IContexteChiffrement> context = crypto->vpiCreeContexteChiffrement();
+        if (!context->vbInit(*aes, ESensChiffrement::Chiffre)) return false;
+        context->vSetRemplissage(false);
+        return context->vbSetCle(key, key) && context->vnAjoute(key, out) == sizeof key && context->vnTermine(out);
+    };
+    for (const auto& [name, work] :
+         {std::pair<const char*, std::function<bool()>>{"digest", digest}, {"hmac", hmac}, {"cipher", cipher}}) {
+        EXPECT_GT(refuseEachInTurn(work), 0u) << name;
+    }
+}
+
+}  // namespace
+}  // namespace zo::host

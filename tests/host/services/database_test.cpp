@@ -1,0 +1,199 @@
+// tests/host/services/database_test.cpp: a statement of the database that fails is an error that the caller sees, and
+// a shortage of SQLite's memory is reported as a shortage.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstring>
+#include <functional>
+#include <optional>
+
+#include "host/services/database/database.h"
+#include "runtime/errors/error_codes.h"
+#include "tests/memory/database_file.h"
+#include "tests/support/temporary_folder.h"
+
+namespace {
+
+/// SQLite's calls that a test may refuse.
+enum class Call { Step, BindText, ColumnText };
+
+/// While it lives, the calls of one kind on the statements whose SQL holds `part` fail without running: a step or a
+/// bind answers `status`, a cell as text is none.
+class Refused {
+public:
+    Refused(Call call, const char* part, int status = SQLITE_NOMEM) {
+        call_ = call;
+        part_ = part;
+        status_ = status;
+    }
+    ~Refused() { part_ = nullptr; }
+
+    /// What the call answers instead, or SQLITE_OK when it runs.
+    static int refusal(Call call, sqlite3_stmt* statement) {
+        const char* sql = part_ && call == call_ ? sqlite3_sql(statement) : nullptr;
+        return sql && std::strstr(sql, part_) ? status_ : SQLITE_OK;
+    }
+
+private:
+    static inline Call call_ = Call::Step;
+    static inline const char* part_ = nullptr;
+    static inline int status_ = SQLITE_OK;
+};
+
+template <class Function>
+Function* next(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+// The program's own calls, which hand on to SQLite's unless a refusal holds.
+extern "C" {
+int sqlite3_step(sqlite3_stmt* statement) {
+    static const auto step = next<int(sqlite3_stmt*)>("sqlite3_step");
+    if (const int refused = Refused::refusal(Call::Step, statement)) return refused;
+    return step(statement);
+}
+int sqlite3_bind_text(sqlite3_stmt* statement, int index, const char* text, int size, void (*release)(void*)) {
+    static const auto bind = next<int(sqlite3_stmt*, int, const char*, int, void (*)(void*))>("sqlite3_bind_text");
+    if (const int refused = Refused::refusal(Call::BindText, statement)) return refused;
+    return bind(statement, index, text, size, release);
+}
+const unsigned char* sqlite3_column_text(sqlite3_stmt* statement, int column) {
+    static const auto text = next<const unsigned char*(sqlite3_stmt*, int)>("sqlite3_column_text");
+    if (Refused::refusal(Call::ColumnText, statement)) return nullptr;
+    return text(statement, column);
+}
+}
+
+namespace zo::host {
+namespace {
+
+class DatabaseFailures : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(test::writeDatabase(path,
+                                        "CREATE TABLE p (id INTEGER PRIMARY KEY, name TEXT);"
+                                        "CREATE TABLE c (id INTEGER, p INTEGER NOT NULL REFERENCES p(id));"
+                                        "CREATE VIEW v AS SELECT * FROM c;"
+                                        "INSERT INTO p VALUES (1, 'one'), (2, 'two'); INSERT INTO c VALUES (1, 2);"));
+        database.emplace(path);
+    }
+
+    /// Whether the last error is a shortage, or another error; none is no failure.
+    std::optional<bool> shortage() const {
+        if (!database->GetErreur().bEnErreur()) return std::nullopt;
+        return database->GetErreur().eGetCode() == EErreur::MemoireInsuffisante;
+    }
+
+    test::TemporaryFolder folder;
+    const std::filesystem::path path = folder / "file.db";
+    std::optional<Database> database;
+};
+
+// The questions that the database asks of its file's schema: a table, a view, a link.
+TEST_F(DatabaseFailures, AQuestionThatCannotBeAnsweredIsAnErrorAndNoAnswer) {
+    ASSERT_TRUE(database->vbAccepteSource(u"c"));
+    ASSERT_TRUE(database->vbExisteAutreObjet(u"v"));
+    ASSERT_EQ(database->vpiGetServiceLiaisons()->vbLiaisonObligatoire(u"c", u"p", u"p", u""), true);
+    ASSERT_FALSE(database->GetErreur().bEnErreur());
+
+    // Another program writes the file, and no read may begin until it is done. Each question is asked of a database
+    // of its own, opened before, whose last error is its own.
+    Database view(path), link(path);
+    const auto error = [](const Database& asked) {
+        return asked.GetErreur().bEnErreur() && asked.GetErreur().eGetCode() != EErreur::MemoireInsuffisante;
+    };
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(database->vbAccepteSource(u"c"));
+    EXPECT_TRUE(error(*database)) << "a locked file reads as no such table";
+    EXPECT_FALSE(view.vbExisteAutreObjet(u"v"));
+    EXPECT_TRUE(error(view)) << "a locked file reads as no such view";
+    EXPECT_EQ(link.vpiGetServiceLiaisons()->vbLiaisonObligatoire(u"c", u"p", u"p", u""), std::nullopt);
+    EXPECT_TRUE(error(link)) << "a locked file reads as an undeclared link";
+    sqlite3_close(writer);
+
+    // The same questions when SQLite finds no memory for them: for the statement, for a name bound to it, or for a
+    // cell turned into text.
+    const struct {
+        Call call;
+        const char* part;
+        bool link;  ///< Whether the question is that of a link, or else that of a table.
+    } refusals[] = {{Call::Step, "sqlite_schema", false},
+                    {Call::BindText, "sqlite_schema", false},
+                    {Call::Step, "pragma_foreign_key_list", true},
+                    {Call::ColumnText, "pragma_foreign_key_list", true}};
+    for (const auto& [call, part, isLink] : refusals) {
+        database.emplace(path);
+        const Refused refused(call, part);
+        const bool answered =
+            isLink ? database->vpiGetServiceLiaisons()->vbLiaisonObligatoire(u"c", u"p", u"p", u"").has_value()
+                   : database->vbAccepteSource(u"c");
+        EXPECT_FALSE(answered) << part << ' ' << static_cast<int>(call);
+        EXPECT_EQ(shortage(), true) << part << ' ' << static_cast<int>(call);
+    }
+}
+
+// The rows of a table, and the version of the file that tells whether they must be read again.
+TEST_F(DatabaseFailures, AShortageWhileRowsAreReadIsAShortage) {
+    const struct {
+        const char* part;  ///< Of the statement whose steps are refused.
+        bool loaded;       ///< Whether the rows were read before.
+    } cases[] = {{"SELECT * FROM", false}, {"data_version", false}, {"data_version", true}};
+    for (const auto& [part, loaded] : cases) {
+        database.emplace(path);
+        ASSERT_TRUE(database->vbOuvre(u"p"));
+        if (loaded) {
+            ASSERT_TRUE(database->vbLitPremier(u"p", u"name"));
+        }
+        {
+            const Refused refused(Call::Step, part);
+            EXPECT_FALSE(database->vbOuvre(u"p") && database->vbLitPremier(u"p", u"name")) << part << ' ' << loaded;
+            EXPECT_EQ(shortage(), true) << part << ' ' << loaded;
+        }
+        // Memory is back: the rows are all there.
+        ASSERT_TRUE(database->vbOuvre(u"p") && database->vbLitPremier(u"p", u"name"));
+        const Ref<IRubriqueHote> name = database->vpiDecritRubrique(u"p", u"name");
+        CValeurVM value;
+        ASSERT_TRUE(name && name->vbLitValeur(value));
+        EXPECT_EQ(value.sEnChaine().Vue(), u"one");
+    }
+
+    // A file that another program locks is an error of another kind.
+    const Refused refused(Call::Step, "SELECT * FROM", SQLITE_BUSY);
+    database.emplace(path);
+    EXPECT_FALSE(database->vbOuvre(u"p") && database->vbLitPremier(u"p", u"name"));
+    EXPECT_EQ(shortage(), false);
+}
+
+// SQLite's own allocations that the limit of its heap refuses, from none spare to all that a question or a read of rows
+// needs: each is a shortage, or the answer.
+TEST_F(DatabaseFailures, AQuestionAskedShortOfMemoryIsAShortageOrItsAnswer) {
+    const std::function<bool(Database&)> questions[] = {
+        [](Database& asked) { return asked.vbAccepteSource(u"c"); },
+        [](Database& asked) { return asked.vbExisteAutreObjet(u"v"); },
+        [](Database& asked) {
+            return asked.vpiGetServiceLiaisons()->vbLiaisonObligatoire(u"c", u"p", u"p", u"").value_or(false);
+        },
+        [](Database& asked) { return asked.vbOuvre(u"p") && asked.vbLitPremier(u"p", u"name"); },
+    };
+    for (size_t question = 0; question < std::size(questions); ++question) {
+        size_t refused = 0;
+        for (sqlite3_int64 spare = 0;; spare += 64) {
+            database.emplace(path);
+            const sqlite3_int64 before = sqlite3_hard_heap_limit64(sqlite3_memory_used() + spare);
+            const bool answer = questions[question](*database);
+            sqlite3_hard_heap_limit64(before);
+            if (answer) break;
+            ASSERT_EQ(shortage(), true) << question << ' ' << spare;
+            ++refused;
+        }
+        EXPECT_GT(refused, 0u) << question;
+    }
+}
+
+}  // namespace
+}  // namespace zo::host
