@@ -121,15 +121,40 @@ TEST_F(ZipArchives, IgnoreAnExtraFieldThatRenamesAnEntry) {
     EXPECT_FALSE(archive->bEntreeExiste(u"b"));
 }
 
+/// An entry's bytes as the archive stores them, compressed or not; none when the archive or the entry cannot be read.
+std::string storedBytes(std::span<const uint8_t> archive, const char* name) {
+    zip_error_t reason;
+    zip_error_init(&reason);
+    zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, &reason);
+    zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY, &reason) : nullptr;
+    zip_error_fini(&reason);
+    if (!zip) {
+        if (source) zip_source_free(source);
+        return {};
+    }
+    std::string bytes;
+    if (zip_file_t* file = zip_fopen(zip, name, ZIP_FL_COMPRESSED)) {
+        char chunk[4096];
+        for (zip_int64_t n; (n = zip_fread(file, chunk, sizeof chunk)) > 0;) bytes.append(chunk, n);
+        zip_fclose(file);
+    }
+    zip_close(zip);
+    return bytes;
+}
+
 /// Helpers that the system cannot start leave the slices to the caller's thread: the entry is added whole, with no
-/// exception, and reads back as it was.
+/// exception, stored byte for byte as the helpers compress it, and reads back as it was.
 TEST_F(ZipArchives, CompressWithoutTheHelpersThatCannotStart) {
-    test::FailingStream written;
+    test::FailingStream threaded, written;
+    ASSERT_TRUE(write(threaded));
     {
         const test::RefusedThreadStarts refused;
         ASSERT_NO_THROW(EXPECT_TRUE(write(written)));
         if (test::RefusedThreadStarts::refused() == 0) GTEST_SKIP() << "the entries were compressed without helpers";
     }
+    const std::string large = storedBytes(threaded.GetOctets(), "large.xml");
+    EXPECT_GT(large.size(), 0u);
+    EXPECT_TRUE(storedBytes(written.GetOctets(), "large.xml") == large);
     test::FailingStream source(written.GetOctets());
     const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
     ASSERT_TRUE(archive->bOuvreEnLecture(error, source));
