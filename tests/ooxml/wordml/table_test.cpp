@@ -249,6 +249,7 @@ TEST(Table, ALengthInAUnitIsWrittenAsReadUntilItIsChanged) {
 
     // The same value keeps the unit; another is in twips.
     tbl->SetLargeurColonne(0, tbl->nGetLargeurColonne(0));
+    tbl->SetRetrait(tbl->nGetRetrait());
     tr.SetHauteur(tr.nGetHauteur());
     tc.SetTypeLargeurCellule(ETypeLargeur::Twips);
     tc.SetLargeurCellule(tc.nGetLargeurCellule());
@@ -260,6 +261,11 @@ TEST(Table, ALengthInAUnitIsWrittenAsReadUntilItIsChanged) {
     tc.SetLargeurCellule(microns);
     tc.SetMarge(ECoteBordure::Gauche, microns);
     EXPECT_EQ(tbl.xml(), read("720", "720", "720", "720", "720"));
+
+    // An indent of another type becomes one in twips.
+    const Parsed<CElementW_tbl> nil(table(row(cell()), R"(<w:tblInd w:w="5" w:type="nil"/>)"));
+    nil->SetRetrait(microns);
+    EXPECT_EQ(nil.xml(), table(row(cell()), R"(<w:tblInd w:w="720" w:type="dxa"/>)"));
 }
 
 // The columns that a file wraps in an alternate content are those of the branch taken, in their place among the
