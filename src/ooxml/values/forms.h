@@ -121,8 +121,9 @@ void ChangeLongueur(std::optional<CLongueur<T>>& longueur, V valeur) {
 /// a unit that a text does not name.
 TexteAttribut TexteMesure(STMesure mesure, std::string& tampon);
 
-/// A number in the field's own unit, or a measure with a suffix, which is converted; the fraction is dropped. A text
-/// that begins with no number is not read, or it would be written back as 0. A `CLongueur` keeps the measure.
+/// A number in the field's own unit, or a measure with a suffix, which is converted; the fraction is dropped, but a
+/// measure that is a whole number of the field's units, 24.13cm in twips, is that number. A text that begins with no
+/// number is not read, or it would be written back as 0. A `CLongueur` keeps the measure.
 struct STFormeMesure : STFormeDecimale {
     EUnite unite;
     double facteur;  ///< How many of the field's units make one `unite`.
@@ -132,7 +133,7 @@ struct STFormeMesure : STFormeDecimale {
     bool bLit(std::string_view texte, T& champ) const {
         const std::optional<double> lu = dLit(texte);
         if (!lu) return false;
-        champ = nTronque<T>(*lu);
+        champ = nTronqueConversion<T>(*lu);
         return true;
     }
     template <Entier T>
@@ -142,7 +143,7 @@ struct STFormeMesure : STFormeDecimale {
         if (nLus == 0) return false;
         using Limites = std::numeric_limits<T>;
         const double converti = dEnUnite(mesure);
-        const T valeur = nTronque<T>(converti);
+        const T valeur = nTronqueConversion<T>(converti);
         // A measure beyond what the field holds is written back as the bound that the model uses; so is a negative one
         // under a twip where the field takes no sign.
         const bool bTenue = (std::is_signed_v<T> || !std::signbit(converti)) &&

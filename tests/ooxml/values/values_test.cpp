@@ -44,6 +44,12 @@ TEST(Forms, ReadMeasuresWithOrWithoutAUnit) {
         {"16px", "240"},   {"2.5cm ", "1417"}, {"12pt\t", "240"}, {" 1in\r\n", "1440"},
     };
     for (const auto& [in, out] : twips) EXPECT_EQ(reread(kTwips, in, 5), out) << in;
+    // A whole number of twips, 9.5in, that the conversion would otherwise leave a last binary digit short of.
+    EXPECT_EQ(reread(kTwips, "24.13cm", 5), "13680");
+    EXPECT_EQ(reread(kTwips, "-241.3mm", 5), "-13680");
+    CLongueur<uint32_t> kept;
+    ASSERT_TRUE(kTwips.bLit("24.13cm", kept));
+    EXPECT_EQ(uint32_t{kept}, 13680u);
     EXPECT_EQ(reread(kDemiPoints, "24", 0u), "24");
     EXPECT_EQ(reread(kDemiPoints, "10.5pt", 0u), "21");
     const std::pair<const char*, const char*> emu[] = {

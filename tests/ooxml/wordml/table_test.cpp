@@ -249,9 +249,11 @@ TEST(Table, ALengthInAUnitIsWrittenAsReadUntilItIsChanged) {
 
     // The same value keeps the unit; another is in twips.
     tbl->SetLargeurColonne(0, tbl->nGetLargeurColonne(0));
+    tbl->SetRetrait(tbl->nGetRetrait());
     tr.SetHauteur(tr.nGetHauteur());
     tc.SetTypeLargeurCellule(ETypeLargeur::Twips);
     tc.SetLargeurCellule(tc.nGetLargeurCellule());
+    tc.SetMarge(ECoteBordure::Gauche, tc.nGetMarge(ECoteBordure::Gauche));
     EXPECT_EQ(tbl.xml(), asRead);
     const int32_t microns = nTwipsVersMicrons(720);
     tbl->SetLargeurColonne(0, microns);
@@ -260,6 +262,16 @@ TEST(Table, ALengthInAUnitIsWrittenAsReadUntilItIsChanged) {
     tc.SetLargeurCellule(microns);
     tc.SetMarge(ECoteBordure::Gauche, microns);
     EXPECT_EQ(tbl.xml(), read("720", "720", "720", "720", "720"));
+
+    // An indent or a margin of another type becomes one in twips.
+    const auto other = [](const std::string& width) {
+        return table(row(cell(R"(<w:tcMar><w:left w:w=")" + width + R"("/></w:tcMar>)")),
+                     R"(<w:tblInd w:w=")" + width + R"("/>)");
+    };
+    const Parsed<CElementW_tbl> nil(other(R"(5" w:type="nil)"));
+    nil->SetRetrait(microns);
+    nil->pclGetLigne(0)->pclGetCellule(0)->SetMarge(ECoteBordure::Gauche, microns);
+    EXPECT_EQ(nil.xml(), other(R"(720" w:type="dxa)"));
 }
 
 // The columns that a file wraps in an alternate content are those of the branch taken, in their place among the

@@ -143,10 +143,11 @@ public:
     STCouleurOOXML couleur;
     CLongueur<int32_t> espacement = 0;  ///< In twips.
     int32_t echelle = 0;                ///< In per cent.
-    uint32_t crenage = 0;               ///< In half-points, like the next three.
-    int32_t position = 0;
-    uint32_t taille = 0;
-    uint32_t tailleCs = 0;
+    /// In half-points, like the next three; each length keeps the measure that the file gave it in.
+    CLongueur<uint32_t> crenage = 0;
+    CLongueur<int32_t> position = 0;
+    CLongueur<uint32_t> taille = 0;
+    CLongueur<uint32_t> tailleCs = 0;
     STSoulignement soulignement;
     STAjustementTexte ajustement;
     STDispositionAsieEst dispositionAsieEst;

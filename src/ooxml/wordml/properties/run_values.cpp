@@ -41,7 +41,9 @@ struct STChampCouleur {
 
 struct STChampTaille {
     static double Lit(const Run& run) { return run.taille / 2.0; }
-    static void Ecrit(Run& run, double points) { run.taille = static_cast<uint32_t>(2 * dTailleEnregistree(points)); }
+    static void Ecrit(Run& run, double points) {
+        ChangeLongueur(run.taille, static_cast<uint32_t>(2 * dTailleEnregistree(points)));
+    }
 };
 
 /// In the order of `ESurlignage`.

@@ -105,9 +105,13 @@ int32_t CElementW_tc::nGetMarge(ECoteBordure cote) const {
     return source ? source->marges->Marge(cote)->nGetMicrons() : 0;
 }
 
+// A margin in twips that comes back to the twips it has keeps the unit that it was read in; one of another type
+// becomes one in twips.
 void CElementW_tc::SetMarge(ECoteBordure cote, int32_t marge) {
     CElementW_tcPr& propres = Assure(proprietes);
-    propres.Assure(propres.marges, ETypeElement::W_tcMar).Marge(cote).emplace().SetMicrons(marge);
+    std::optional<STLargeur>& propre = propres.Assure(propres.marges, ETypeElement::W_tcMar).Marge(cote);
+    if (!propre || propre->eGetType() != ETypeLargeur::Twips) propre.emplace();
+    propre->SetMicrons(marge);
 }
 
 EAlignementVertical CElementW_tc::nGetAlignementVertical() const {

@@ -183,8 +183,12 @@ int32_t CElementW_tbl::nGetRetrait() const {
     return source ? source->retrait->nGetMicrons() : 0;
 }
 
+// An indent in twips that comes back to the twips it has keeps the unit that it was read in; one of another type
+// becomes one in twips.
 void CElementW_tbl::SetRetrait(int32_t retrait) {
-    Assure(proprietes).retrait.emplace().SetMicrons(retrait);
+    std::optional<STLargeur>& propre = Assure(proprietes).retrait;
+    if (!propre || propre->eGetType() != ETypeLargeur::Twips) propre.emplace();
+    propre->SetMicrons(retrait);
 }
 
 std::u16string CElementW_tbl::GetStyle() const {

@@ -373,6 +373,14 @@ TEST(EffectiveFormat, AParagraphLengthInAUnitIsWrittenAsReadUntilItIsChanged) {
     EXPECT_EQ(xmlOf(*format.proprietes->tabulations), R"(<w:tabs><w:tab w:pos="4.25cm" w:val="left"/></w:tabs>)");
     stop.SetPosition(nTwipsVersMicrons(720));
     EXPECT_EQ(xmlOf(*format.proprietes->tabulations), R"(<w:tabs><w:tab w:pos="720" w:val="left"/></w:tabs>)");
+
+    // The line spacing that the model gives in lines keeps the unit too, until it is another number of lines.
+    const Document lines(paragraph(spacing));
+    CElementW_p& spaced = lines.paragraph();
+    spaced.SetInterligneMultiple(spaced.fGetInterligneMultiple());
+    EXPECT_EQ(xmlOf(*spaced.proprietes), tag("pPr", spacing));
+    spaced.SetInterligneMultiple(2);
+    EXPECT_EQ(xmlOf(*spaced.proprietes), tag("pPr", R"(<w:spacing w:before="6pt" w:after="0.35cm" w:line="480"/>)"));
 }
 
 TEST(EffectiveFormat, UndoingAParagraphValueLeavesNoTrace) {

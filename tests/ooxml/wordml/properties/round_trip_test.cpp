@@ -185,10 +185,12 @@ TEST(RunProperties, AreNormalised) {
         {R"(<w:rFonts w:csTheme="minorBidi"/>)", R"(<w:rFonts w:cstheme="minorBidi"/>)"},
         {R"(<w:rFonts w:hint="eastAsia"/>)", R"(<w:rFonts w:hint="eastAsia"/>)"},
         {R"(<w:rFonts w:asciiTheme="odd"/>)", ""},
-        {R"(<w:sz w:val="12pt"/>)", R"(<w:sz w:val="24"/>)"},
-        // A length in twips given in a unit comes back in it.
+        // A length given in a unit comes back in it, in twips as in half-points, though neither holds 0.35cm.
         {R"(<w:spacing w:val="-0.75pt"/><w:fitText w:val="1.5in" w:id="2"/>)",
          R"(<w:spacing w:val="-0.75pt"/><w:fitText w:val="1.5in" w:id="2"/>)"},
+        {R"(<w:kern w:val="0.5cm"/><w:position w:val="-1.5mm"/><w:sz w:val="0.35cm"/><w:szCs w:val="10.5pt"/>)",
+         R"(<w:kern w:val="0.5cm"/><w:position w:val="-1.5mm"/><w:sz w:val="0.35cm"/><w:szCs w:val="10.5pt"/>)"},
+        {R"(<w:sz w:val="-1pt"/>)", R"(<w:sz w:val="0"/>)"},
         {R"(<w:u w:val="odd"/>)", R"(<w:u w:val="none" w:color="auto"/>)"},
         {R"(<w:shd w:fill="00FF00" w:odd="1"/>)", R"(<w:shd w:val="nil" w:color="auto" w:fill="00FF00"/>)"},
         {R"(<w:bdr w:val="odd" w:sz="0"/>)", R"(<w:bdr w:val="none" w:color="auto"/>)"},
@@ -422,6 +424,18 @@ TEST(AlternateContent, KeepsAValueOfferedTwiceUntilItChanges) {
     parsed->taille = 24;
     EXPECT_EQ(parsed.xml(), R"(<w:rPr><mc:AlternateContent><mc:Choice Requires="w99"><w:sz w:val="24"/></mc:Choice>)"
                             R"(<mc:Fallback><w:sz w:val="24"/></mc:Fallback></mc:AlternateContent></w:rPr>)");
+}
+
+// A font size given in a unit is written back in it until the model gives it another size, which is in half-points.
+TEST(RunProperties, KeepTheUnitOfAFontSizeUntilItIsChanged) {
+    const std::string read = wrapped("rPr", R"(<w:sz w:val="0.35cm"/>)");
+    const Parsed<CElementW_rPr> parsed(read);
+    EXPECT_EQ(parsed->taille, 19u);  // 9.92 points, of which the model holds 9.5.
+    parsed->SetValeurCaractere(EProprieteCaractere::Taille, 9.5);
+    EXPECT_EQ(parsed.xml(), read);
+    EXPECT_EQ(parsed.xmlOfClone(), read);
+    parsed->SetValeurCaractere(EProprieteCaractere::Taille, 12.0);
+    EXPECT_EQ(parsed.xml(), wrapped("rPr", R"(<w:sz w:val="24"/>)"));
 }
 
 // A value that only a branch not taken offers, once the element holds one of its own, is written beside the wrapper
