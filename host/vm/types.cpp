@@ -59,7 +59,8 @@ const Type* TypeService::find(std::u16string_view descriptor) const {
 }
 
 Ref<IObjetTypeVM> TypeService::vpiGetObjetType(IElementVM& element) {
-    return Cree<TypeObject>(Type::of(element));
+    // None when memory runs out: no exception goes back into the library.
+    return Ref<IObjetTypeVM>::Adopte(new (std::nothrow) TypeObject(Type::of(element)));
 }
 
 const ITypeVM* TypeService::vpiChercheType(const char16_t* descriptor, void*) {

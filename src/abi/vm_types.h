@@ -34,6 +34,7 @@ protected:
 
 class IServiceTypesVM {
 public:
+    /// None when memory runs out.
     virtual Ref<IObjetTypeVM> vpiGetObjetType(IElementVM& element) = 0;  // 1
     /// The type with that descriptor ("+:061:1:PNT:Couleur"); null when the host has none.
     virtual const ITypeVM* vpiChercheType(const char16_t* descripteur, void* contexte) = 0;  // 4

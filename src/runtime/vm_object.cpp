@@ -1,6 +1,8 @@
 // runtime/vm_object.cpp: the operations that all language objects share.
 #include "runtime/vm_object.h"
 
+#include <new>
+
 #include "runtime/errors/error.h"
 #include "runtime/errors/exception_error.h"
 #include "runtime/host_services.h"
@@ -52,6 +54,7 @@ bool CObjetVM::vbEstLeMeme(const IElementVM* autre) const {
 Ref<IElementVM> CObjetVM::vpiDuplique(const STAppel& appel) {
     try {
         IObjetTypeVM* objetType = piObjetType();
+        if (!objetType && ServicesHote().types) throw std::bad_alloc();
         return objetType ? objetType->vpiDuplique(*this, appel) : nullptr;
     } catch (...) {
         SignaleExceptionCourante(&appel.erreur);
@@ -69,7 +72,9 @@ bool CObjetVM::bCopie(IElementVM& source, const STAppel& appel) {
 }
 
 void CObjetVM::vLeveErreur(IVMHote* vm, const CXError& erreur) {
-    if (IObjetTypeVM* objetType = piObjetType()) objetType->vLeveErreur(vm, erreur);
+    if (IObjetTypeVM* objetType = piObjetType()) return objetType->vLeveErreur(vm, erreur);
+    // A host that cannot make the object to raise it through is still told of the failure.
+    if (erreur.bEnErreur()) SignaleCodeErreurHote(static_cast<uint32_t>(erreur.eGetCode()));
 }
 
 const char16_t* CObjetVM::vpszNomType() {

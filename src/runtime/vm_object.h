@@ -36,7 +36,8 @@ protected:
     virtual bool vbCopieObjet(CObjetVM& source, const STAppel& appel) = 0;
 
 private:
-    /// Asks the host on first need; null when it has no type service.
+    /// Asks the host on first need, and again after a shortage; null when it has no type service or is short of
+    /// memory.
     IObjetTypeVM* piObjetType();
 
     Ref<IObjetTypeVM> m_objetType;

@@ -9,6 +9,7 @@
 #include "abi/host_calculation.h"
 #include "host/vm/types.h"
 #include "host/vm/values/value_objects.h"
+#include "planning/events/event.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
 #include "runtime/scope_exit.h"
@@ -106,24 +107,28 @@ TEST_F(HostComparisons, ReachTheLibraryAsAShortage) {
     }
 }
 
-/// The objects that the host makes to be the payload of a decimal number and of a value of its own: the host answers
-/// a shortage as no object, and the library throws it, never taking it for a value that holds none.
+/// The objects that the host makes to be the payload of a decimal number and of a value of its own, and its side of a
+/// language object: the host answers a shortage as no object, and the library throws it, never taking it for a value
+/// that holds none.
 TEST(HostObjects, AreMadeOrTheirShortageIsThrown) {
     IProxyConversion& proxy = host::conversionProxy();
     INumeriqueHote* number = nullptr;
     host::TypeService types;
     Ref<IObjetRefCompte> boxed;
+    const Ref<CRendezVous> object = Cree<CRendezVous>();
+    Ref<IObjetTypeVM> typeObject;
     const std::function<void()> makers[] = {
         [&] { number = proxy.vpiCreeNumerique(); },
         [&] { boxed = types.vpiCreeValeurHote(); },
+        [&] { typeObject = types.vpiGetObjetType(*object); },
     };
     for (size_t i = 0; i < std::size(makers); ++i) {
         const size_t refused =
-            failEachHostCallInTurn([&] { number = nullptr, boxed = nullptr; }, makers[i],
+            failEachHostCallInTurn([&] { number = nullptr, boxed = nullptr, typeObject = nullptr; }, makers[i],
                                    [&](size_t allowed, bool escaped) { EXPECT_FALSE(escaped) << i << ' ' << allowed; });
         EXPECT_GT(refused, 0u) << i;
         if (number) proxy.vLibereNumerique(number);
-        boxed = nullptr;
+        boxed = nullptr, typeObject = nullptr;
     }
 
     const CValeurTemporaire lent(ServicesHote().types, &types);
@@ -136,6 +141,33 @@ TEST(HostObjects, AreMadeOrTheirShortageIsThrown) {
                                                                 << static_cast<int>(type) << ' ' << allowed;
                                                         });
         EXPECT_GT(refused, 0u) << static_cast<int>(type);
+    }
+}
+
+/// A language object asks the host for its side when it first names its type or raises an error through it: a
+/// shortage there throws nothing at the caller, and the error still reaches the host.
+TEST(HostObjects, TheirTypesShortageThrowsNothingAndLosesNoError) {
+    host::TypeService types;
+    const CValeurTemporaire lent(ServicesHote().types, &types);
+    CXError error;
+    error.SetErreur(EErreur::OperationImpossible);
+    Ref<CRendezVous> object;
+    const std::function<void()> calls[] = {
+        [&] { EXPECT_NE(object->vpszNomType(), nullptr); },
+        [&] { object->vLeveErreur(nullptr, error); },
+    };
+    for (size_t i = 0; i < std::size(calls); ++i) {
+        const size_t refused = failEachHostCallInTurn(
+            [&] { object = Cree<CRendezVous>(), types.takeReportedCode(); }, calls[i],
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << i << ' ' << allowed;
+                const bool raisedThroughIt = object->vpiGetObjetType() != nullptr;
+                const uint32_t reported = types.takeReportedCode();
+                if (i == 1 && !raisedThroughIt) {
+                    EXPECT_EQ(reported, static_cast<uint32_t>(EErreur::OperationImpossible)) << allowed;
+                }
+            });
+        EXPECT_GT(refused, 0u) << i;
     }
 }
 

@@ -98,10 +98,9 @@ std::optional<double> STFormeMesure::dLit(std::string_view texte) const {
 TexteAttribut TexteMesure(STMesure mesure, std::string& tampon) {
     constexpr std::string_view kSuffixes[] = {"", "cm", "mm", "in", "pt", "pc", "pi"};
     const auto rang = static_cast<size_t>(mesure.unite);
-    // Fixed notation: a measure takes no exponent.
-    char chiffres[64];
-    const auto [fin, erreur] =
-        std::to_chars(chiffres, std::end(chiffres), static_cast<float>(mesure.valeur), std::chars_format::fixed);
+    // Fixed notation: a measure takes no exponent. That is room for any double, the smallest one's 324 decimals too.
+    char chiffres[400];
+    const auto [fin, erreur] = std::to_chars(chiffres, std::end(chiffres), mesure.valeur, std::chars_format::fixed);
     if (erreur != std::errc() || rang == 0 || rang >= std::size(kSuffixes)) return std::nullopt;
     tampon.assign(chiffres, fin);
     return tampon.append(kSuffixes[rang]);

@@ -89,20 +89,20 @@ public:
     static constexpr CLongueur DepuisMesure(T valeur, STMesure mesure) {
         CLongueur lue(valeur);
         lue.m_eUnite = mesure.unite;
-        lue.m_fMesure = static_cast<float>(mesure.valeur);
+        lue.m_dMesure = mesure.valeur;
         return lue;
     }
-    /// The measure it was read from; nothing for a number in the field's unit, or once it was given a value. Single
-    /// precision keeps the digits that a length is written with.
+    /// The measure it was read from; nothing for a number in the field's unit, or once it was given a value. It keeps
+    /// every digit that the number was read with, so that an unchanged length is written back as it was read.
     constexpr std::optional<STMesure> MesureLue() const {
         if (m_eUnite == EUnite::Aucune) return std::nullopt;
-        return STMesure{m_eUnite, static_cast<double>(m_fMesure)};
+        return STMesure{m_eUnite, m_dMesure};
     }
 
 private:
     T m_valeur;
     EUnite m_eUnite = EUnite::Aucune;
-    float m_fMesure = 0;
+    double m_dMesure = 0;
 };
 
 /// Gives a length a value in its field's unit: the same value as it has keeps the measure that it was read from.

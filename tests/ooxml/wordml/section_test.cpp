@@ -132,6 +132,10 @@ TEST(Sections, WriteBackWhatTheyRead) {
         {R"(<w:pgMar w:top="2.5cm" w:right="25.4mm" w:bottom="-72pt" w:left="3pc" w:header="2pi" w:footer="708")"
          R"( w:gutter="0.125in"/>)",
          nullptr},
+        // With every digit that it was read with.
+        {R"(<w:pgMar w:top="2.123456789cm" w:right="1234567.89mm" w:bottom="0.1234567891in" w:left="72.123456789pt")"
+         R"( w:header="1.000000001pc" w:footer="708" w:gutter="0"/>)",
+         nullptr},
         {R"(<w:cols w:equalWidth="0"><w:col w:w="2.5cm" w:space="0.5in"/></w:cols>)",
          R"(<w:cols w:equalWidth="0"><w:col w:space="0.5in" w:w="2.5cm"/></w:cols>)"},
         {R"(<w:cols w:space="1.27cm" w:num="2"/>)", nullptr, false, true},

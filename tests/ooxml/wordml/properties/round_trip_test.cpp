@@ -504,6 +504,8 @@ TEST(ParagraphProperties, AreNormalised) {
         {"<w:pBdr><w:odd/></w:pBdr>", "<w:pBdr/>"},
         {R"(<w:spacing w:after="10pt"/>)", R"(<w:spacing w:after="10pt"/>)"},
         {R"(<w:ind w:start="720" w:end="1in"/>)", R"(<w:ind w:left="720" w:right="1in"/>)"},
+        {R"(<w:spacing w:after="10.123456789pt"/><w:ind w:start="2.123456789cm" w:end="1234567.89mm"/>)",
+         R"(<w:spacing w:after="10.123456789pt"/><w:ind w:left="2.123456789cm" w:right="1234567.89mm"/>)"},
         {R"(<w:tabs><w:odd/><w:tab w:val="end"/></w:tabs>)", R"(<w:tabs><w:tab w:val="right"/></w:tabs>)"},
         {"<w:tabs/>", ""},
         {R"(<w14:jc w14:val="center"/>)", R"(<w14:jc w14:val="center"/>)"},
@@ -529,6 +531,7 @@ TEST(ParagraphProperties, WriteTheirUnsignedLengthsWithoutASign) {
         {R"(<w:ind w:firstLine="-7" w:hanging="50"/>)", R"(<w:ind w:hanging="50"/>)"},
         {R"(<w:ind w:hanging="-2147483648"/>)", R"(<w:ind w:firstLine="2147483647"/>)"},
         {R"(<w:ind w:hanging="-0.25in"/>)", R"(<w:ind w:firstLine="0.25in"/>)"},
+        {R"(<w:ind w:hanging="-0.1234567891in"/>)", R"(<w:ind w:firstLine="0.1234567891in"/>)"},
         {R"(<w:ind w:firstLine="-1.5cm" w:hangingChars="100"/>)", R"(<w:ind w:hanging="1.5cm" w:hangingChars="100"/>)"},
     };
     for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_pPr>(wrapped("pPr", c.read)), wrapped("pPr", c.written));
