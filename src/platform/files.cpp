@@ -170,13 +170,15 @@ bool CRemplacementFichier::bCommence(std::u16string_view chemin) {
     if (bExiste && !S_ISREG(ancien.st_mode)) return m_fichier.bOuvreNatif(*natif, O_WRONLY, 0);
     if (bExiste && !bAppelReussi(faccessat(AT_FDCWD, natif->c_str(), W_OK, AT_EACCESS))) return false;
 
+    // Both names are held before the file is made, so that no shortage can leave it behind unknown.
     const auto cible = CibleDesLiens(*natif);
-    const std::string provisoire = cible.parent_path() / (".zo-" + sVersUTF8(sGuidEnHexa(NouveauGuid())) + ".tmp");
-    if (!m_fichier.bOuvreNatif(provisoire, O_WRONLY | O_CREAT | O_EXCL, bExiste ? kDroitsPrives : kDroitsParDefaut)) {
+    m_sProvisoire = cible.parent_path() / (".zo-" + sVersUTF8(sGuidEnHexa(NouveauGuid())) + ".tmp");
+    m_sCible = cible;
+    if (!m_fichier.bOuvreNatif(m_sProvisoire, O_WRONLY | O_CREAT | O_EXCL,
+                               bExiste ? kDroitsPrives : kDroitsParDefaut)) {
+        m_sProvisoire.clear();
         return false;
     }
-    m_sCible = cible;
-    m_sProvisoire = provisoire;
     if (bExiste) {
         // As far as the caller's rights and the file system go: neither is a reason to refuse a save.
         const int descripteur = m_fichier.m_nDescripteur;

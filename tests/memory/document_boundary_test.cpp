@@ -159,7 +159,9 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
         SCOPED_TRACE(fromALanguageDocument ? "lent by a language's Document" : "from the factory");
         for (const auto& [what, operation] : operations) {
             const auto prepare = [&] {
-                std::filesystem::remove(folder / "saved.docx");
+                for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+                    std::filesystem::remove(entry.path());
+                }
                 savedAnswer.reset();
                 held = nullptr;
                 language = fromALanguageDocument ? Cree<CDocumentVM>() : nullptr;
@@ -178,6 +180,10 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
                 if (savedAnswer) {
                     const bool answer = *std::exchange(savedAnswer, std::nullopt);
                     EXPECT_EQ(answer, std::filesystem::exists(folder / "saved.docx")) << "the answer of the save";
+                }
+                // A save that did not finish leaves nothing beside the file, written or not.
+                for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+                    EXPECT_EQ(entry.path().filename().string(), "saved.docx") << "left by " << what;
                 }
                 return contentOf(*document);
             };
