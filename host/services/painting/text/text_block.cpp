@@ -68,8 +68,6 @@ PangoAlignment toPango(EAlignementTexte alignment) {
 
 TextBlock::TextBlock(const StyledText& text, double width) {
     const std::lock_guard lock(pango().mutex);
-    layout_ = pango_layout_new(pango().context);
-
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     std::string characters;
     for (const auto& [part, style] : text.spans) {
@@ -78,7 +76,11 @@ TextBlock::TextBlock(const StyledText& text, double width) {
         largestSize_ = std::max(largestSize_, sizeOf(style));
     }
     // An empty last line takes its height from this font.
-    if (!text.spans.empty()) pango_layout_set_font_description(layout_, describe(text.spans.back().style).get());
+    const auto lastFont = text.spans.empty() ? nullptr : describe(text.spans.back().style);
+
+    // Made once nothing more can throw, as only the destructor lets it go.
+    layout_ = pango_layout_new(pango().context);
+    if (lastFont) pango_layout_set_font_description(layout_, lastFont.get());
     pango_layout_set_text(layout_, characters.c_str(), -1);
     pango_layout_set_attributes(layout_, attributes.get());
     pango_layout_set_alignment(layout_, toPango(text.alignment));
