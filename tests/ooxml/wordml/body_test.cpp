@@ -232,6 +232,38 @@ TEST(Revisions, KeepTheMarksOfRangesThatDeletedContentHolds) {
     for (const auto& c : cases) EXPECT_EQ(Story(c.read).shown(), c.shown) << c.kind;
 }
 
+/// The body that a story shows, and that it shows again once saved and read back.
+void expectShownAndSaved(const Story& story, const std::string& shown, const std::string& kind) {
+    EXPECT_EQ(story.shown(), shown) << kind;
+    EXPECT_EQ(Story(Saved(story.package()).reopen()).shown(), shown) << kind << ", saved";
+}
+
+/// A deleted row goes with its cells, but the marks of ranges in it stay among the rows, and among the blocks when the
+/// table goes, so that no range loses an end. A comment's reference goes with the row: no run can stand there.
+TEST(Revisions, KeepTheMarksOfRangesThatDeletedRowsHold) {
+    const char* const deleted = "<tr><trPr><del/></trPr><tc>";
+    const struct {
+        const char* kind;
+        std::string read;
+        std::string shown;
+    } cases[] = {
+        {"a row",
+         std::string("<tbl>") + deleted + R"(<p><commentRangeStart id="1"/>{A}<permStart id="2"/></p></tc></tr>)" +
+             R"(<tr><tc><p>{B}<permEnd id="2"/><commentRangeEnd id="1"/><r><commentReference id="1"/></r></p></tc>)" +
+             "</tr></tbl><p/>",
+         R"(<tbl><tblPr/><commentRangeStart id="1"/><permStart id="2"/><tr><tc><p>{B}<permEnd id="2"/>)"
+         R"(<commentRangeEnd id="1"/><r><commentReference id="1"/></r></p></tc></tr></tbl><p/>)"},
+        {"a table whose rows all go, in a content control",
+         std::string(R"(<p><commentRangeStart id="1"/>{A}</p><sdt><sdtContent><tbl>)") + deleted +
+             R"(<p><hyperlink>{B}<commentRangeEnd id="1"/></hyperlink><r><commentReference id="1"/></r></p>)" +
+             R"(<tbl>)" + deleted + R"(<p><permStart id="3"/><proofErr type="spellStart"/></p></tc></tr></tbl>)" +
+             R"(<p/></tc></tr></tbl></sdtContent></sdt><p>{C}<permEnd id="3"/></p>)",
+         R"(<p><commentRangeStart id="1"/>{A}</p><sdt><sdtContent><commentRangeEnd id="1"/><permStart id="3"/>)"
+         R"(<proofErr type="spellStart"/></sdtContent></sdt><p>{C}<permEnd id="3"/></p>)"},
+    };
+    for (const auto& c : cases) expectShownAndSaved(Story(c.read), c.shown, c.kind);
+}
+
 TEST(Paragraph, KnowsItsNeighbourAndWhetherItOnlyEndsASection) {
     const Story story(
         "<p><pPr><sectPr/></pPr><r><lastRenderedPageBreak/></r></p><bookmarkEnd/>"

@@ -133,14 +133,14 @@ void Supprime(CConteneurOOXML& blocs, std::span<CElementW_p* const> paragraphes)
 
 constinit const FamilleEnfants kRevisions = kLignesRevisions;
 
-void RetireMarquesSignet(CElementOOXML& supprime, const std::function<void(ElementPossede)>& garde) {
+void RetireMarquesPlage(CElementOOXML& supprime, const std::function<void(ElementPossede)>& garde) {
     auto* conteneur = supprime.pclEn<CConteneurOOXML>();
     if (!conteneur) return;
     for (ElementPossede& enfant : conteneur->RetireElements()) {
-        if (enfant->pclEn<ISignetTexte>()) {
+        if (bEstMarquePlage(*enfant)) {
             garde(std::move(enfant));
         } else {
-            RetireMarquesSignet(*enfant, garde);
+            RetireMarquesPlage(*enfant, garde);
         }
     }
 }

@@ -40,9 +40,11 @@ extern const FamilleEnfants kRevisions;
 /// paragraph, are accepted too, inside such unknown wrappers as well.
 bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur);
 
-/// Takes the bookmarks' marks out of an element that an accepted change destroys, wherever they stand in it, and hands
-/// them to `garde` in the order of the text: they are no deleted content, and each would leave its other end alone.
-void RetireMarquesSignet(CElementOOXML& supprime, const std::function<void(ElementPossede)>& garde);
+/// Takes the marks of ranges (bookmarks, comments, permissions, proofing) out of an element that an accepted change
+/// destroys, wherever they stand in it, and hands them to `garde` in the order of the text: they are no deleted
+/// content, and each would leave its other end alone. The runs that hold comments' references go with the element: no
+/// run can stand where its marks go, among rows or blocks.
+void RetireMarquesPlage(CElementOOXML& supprime, const std::function<void(ElementPossede)>& garde);
 
 /// Whether `element` is an end of a move's range, read as unknown XML.
 bool bBorneDeplacement(const CElementOOXML& element);
