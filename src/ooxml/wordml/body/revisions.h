@@ -46,6 +46,11 @@ bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur);
 /// run can stand where its marks go, among rows or blocks.
 void RetireMarquesPlage(CElementOOXML& supprime, const std::function<void(ElementPossede)>& garde);
 
+/// Once a part is read: drops the marks of ranges and the comments' references that an accepted move kept where its
+/// text was, whose twins the part holds elsewhere (a word processor writes them into the moved-to copy too). Each mark
+/// then stands once, where the text was moved to; one without a twin stays where it was kept.
+void RetireJumeauxLaisses(CPartieOOXML& partie);
+
 /// Whether `element` is an end of a move's range, read as unknown XML.
 bool bBorneDeplacement(const CElementOOXML& element);
 /// Destroys the ends of moves' ranges among the children of `conteneur`, which needs no memory.
