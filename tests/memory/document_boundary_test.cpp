@@ -347,7 +347,14 @@ TEST(DocumentBoundary, ALanguageDocumentLendsTheDocumentThatItHolds) {
 }
 
 TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
-    const CXBuffer other = test::Docx(R"(<w:p><w:r><w:t>the content of another file</w:t></w:r></w:p>)").bytes();
+    // Its moved text holds marks that the part drops once read, as their twins stand where the text went.
+    const std::string moved =
+        R"(<w:commentRangeStart w:id="1"/><w:r><w:t>moved</w:t></w:r><w:commentRangeEnd w:id="1"/>)"
+        R"(<w:r><w:commentReference w:id="1"/></w:r>)";
+    const std::string runs = R"(<w:r><w:t>the content of another file</w:t></w:r>)";
+    const CXBuffer other =
+        test::Docx("<w:p><w:moveFrom>" + moved + "</w:moveFrom>" + runs + "<w:moveTo>" + moved + "</w:moveTo></w:p>")
+            .bytes();
     const Ref<IModeleDocument> source = documentFromTheFactory();
     CXError error;
     ASSERT_TRUE(source->bCharge(nullptr, CValeurVM::BufferPartage(other), u"", EModeOuverture::Lecture, 0, error));

@@ -7,6 +7,7 @@
 
 #include "abi/ref.h"
 #include "ooxml/tree/container.h"
+#include "runtime/handle.h"
 #include "runtime/text/host_string.h"
 
 namespace zo {
@@ -85,6 +86,10 @@ public:
     /// after-read takes the notice and gives such elements ids of their own.
     void SignaleIdsARevoir() { m_bIdsARevoir = true; }
     bool bPrendIdsARevoir() { return std::exchange(m_bIdsARevoir, false); }
+    /// Told, while the part is read, of an element that was kept where a change took the content around it away, and
+    /// of which the part may hold a twin elsewhere; the part's after-read takes the list and keeps one of the two.
+    void SignaleElementLaisse(CElementOOXML& element) { m_laisses.emplace_back(&element); }
+    std::vector<Poignee<CElementOOXML>> PrendElementsLaisses() { return std::exchange(m_laisses, {}); }
 
 protected:
     explicit CPartieOOXML(ETypeElement type);
@@ -106,6 +111,7 @@ private:
     std::vector<STDeclarationEspaceNoms> m_declarations;
     bool m_bStrict = false;
     bool m_bIdsARevoir = false;
+    std::vector<Poignee<CElementOOXML>> m_laisses;
 };
 
 }  // namespace zo

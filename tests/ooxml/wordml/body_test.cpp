@@ -232,6 +232,90 @@ TEST(Revisions, KeepTheMarksOfRangesThatDeletedContentHolds) {
     for (const auto& c : cases) EXPECT_EQ(Story(c.read).shown(), c.shown) << c.kind;
 }
 
+/// The body that a story shows, and that it shows again once saved and read back.
+void expectShownAndSaved(const Story& story, const std::string& shown, const std::string& kind) {
+    EXPECT_EQ(story.shown(), shown) << kind;
+    EXPECT_EQ(Story(Saved(story.package()).reopen()).shown(), shown) << kind << ", saved";
+}
+
+/// A word processor writes the marks of a moved text twice: where the text was, and in the copy where it went. Once
+/// the move is accepted, each stands once, in that copy; one that the moved-from text alone held stays where it was.
+TEST(Revisions, KeepOnceTheMarksThatAMoveWritesTwice) {
+    const std::string moved = R"(<commentRangeStart id="1"/><bookmarkStart id="2" name="n"/><permStart id="3"/>{A})"
+                              R"(<permEnd id="3"/><bookmarkEnd id="2"/><commentRangeEnd id="1"/>)"
+                              R"(<r><rPr><rStyle val="c"/></rPr><commentReference id="1"/></r>)";
+    const struct {
+        const char* kind;
+        std::string read;
+        std::string shown;
+    } cases[] = {
+        {"moved ahead", "<p><moveFrom>" + moved + "</moveFrom>{B}<moveTo>" + moved + "</moveTo></p>",
+         "<p>{B}" + moved + "</p>"},
+        {"moved back", "<p><moveTo>" + moved + "</moveTo>{B}<moveFrom>" + moved + "</moveFrom></p>",
+         "<p>" + moved + "{B}</p>"},
+        {"moved into a cell, from a deletion in a wrapper",
+         "<p><smartTag><moveFrom><del>" + moved + "</del></moveFrom></smartTag>{B}</p><tbl><tr><tc><p><moveTo>" +
+             moved + "</moveTo></p></tc></tr></tbl><p/>",
+         "<p><smartTag/>{B}</p><tbl><tblPr/><tr><tc><p>" + moved + "</p></tc></tr></tbl><p/>"},
+        {"moved from among the blocks of a control, kept as unknown XML",
+         "<sdt><sdtContent><moveFrom>" + moved + "</moveFrom><p/></sdtContent></sdt><p><moveTo>" + moved +
+             "</moveTo></p>",
+         "<sdt><sdtContent><p/></sdtContent></sdt><p>" + moved + "</p>"},
+        {"marks that only the moved-from text holds",
+         R"(<p><moveFrom><commentRangeStart id="4"/>)" + moved +
+             R"(<r><commentReference id="5"/><commentReference id="1"/></r></moveFrom>{B}<moveTo>)" + moved +
+             R"(</moveTo><commentRangeEnd id="4"/></p>)",
+         R"(<p><commentRangeStart id="4"/><r><commentReference id="5"/></r>{B})" + moved +
+             R"(<commentRangeEnd id="4"/></p>)"},
+    };
+    for (const auto& c : cases) expectShownAndSaved(Story(c.read), c.shown, c.kind);
+
+    // So in a header, and in both branches of a text box, each of which holds its copy of the text.
+    const std::string paragraph = fromShort("<p><moveFrom>" + moved + "</moveFrom><moveTo>" + moved + "</moveTo></p>");
+    const std::string box = "<w:txbxContent>" + paragraph + "</w:txbxContent>";
+    const auto package =
+        Docx(R"(<w:p><w:r><mc:AlternateContent><mc:Choice Requires="wps"><w:drawing><wp:inline>)"
+             R"(<wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u"><wps:wsp><wps:txbx>)" +
+             box + "</wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></mc:Choice>" +
+             "<mc:Fallback><w:pict><v:shape><v:textbox>" + box +
+             "</v:textbox></v:shape></w:pict></mc:Fallback></mc:AlternateContent></w:r></w:p>")
+            .with(ETypeElement::PartieHeader, paragraph, "h")
+            .open();
+    const Saved saved(*package);
+    const std::string kept = "<w:p>" + fromShort(moved) + "</w:p>";
+    EXPECT_THAT(saved["word/header1.xml"], HasSubstr(kept));
+    const std::string& document = saved["word/document.xml"];
+    const size_t first = document.find(kept);
+    EXPECT_NE(first, std::string::npos) << document;
+    EXPECT_NE(document.find(kept, first + 1), std::string::npos) << document;
+}
+
+/// A deleted row goes with its cells, but the marks of ranges in it stay among the rows, and among the blocks when the
+/// table goes, so that no range loses an end. A comment's reference goes with the row: no run can stand there.
+TEST(Revisions, KeepTheMarksOfRangesThatDeletedRowsHold) {
+    const char* const deleted = "<tr><trPr><del/></trPr><tc>";
+    const struct {
+        const char* kind;
+        std::string read;
+        std::string shown;
+    } cases[] = {
+        {"a row",
+         std::string("<tbl>") + deleted + R"(<p><commentRangeStart id="1"/>{A}<permStart id="2"/></p></tc></tr>)" +
+             R"(<tr><tc><p>{B}<permEnd id="2"/><commentRangeEnd id="1"/><r><commentReference id="1"/></r></p></tc>)" +
+             "</tr></tbl><p/>",
+         R"(<tbl><tblPr/><commentRangeStart id="1"/><permStart id="2"/><tr><tc><p>{B}<permEnd id="2"/>)"
+         R"(<commentRangeEnd id="1"/><r><commentReference id="1"/></r></p></tc></tr></tbl><p/>)"},
+        {"a table whose rows all go, in a content control",
+         std::string(R"(<p><commentRangeStart id="1"/>{A}</p><sdt><sdtContent><tbl>)") + deleted +
+             R"(<p><hyperlink>{B}<commentRangeEnd id="1"/></hyperlink><r><commentReference id="1"/></r></p>)" +
+             R"(<tbl>)" + deleted + R"(<p><permStart id="3"/><proofErr type="spellStart"/></p></tc></tr></tbl>)" +
+             R"(<p/></tc></tr></tbl></sdtContent></sdt><p>{C}<permEnd id="3"/></p>)",
+         R"(<p><commentRangeStart id="1"/>{A}</p><sdt><sdtContent><commentRangeEnd id="1"/><permStart id="3"/>)"
+         R"(<proofErr type="spellStart"/></sdtContent></sdt><p>{C}<permEnd id="3"/></p>)"},
+    };
+    for (const auto& c : cases) expectShownAndSaved(Story(c.read), c.shown, c.kind);
+}
+
 TEST(Paragraph, KnowsItsNeighbourAndWhetherItOnlyEndsASection) {
     const Story story(
         "<p><pPr><sectPr/></pPr><r><lastRenderedPageBreak/></r></p><bookmarkEnd/>"

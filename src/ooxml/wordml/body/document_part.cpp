@@ -6,6 +6,7 @@
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/package/package.h"
 #include "ooxml/values/color_forms.h"
+#include "ooxml/wordml/body/revisions.h"
 #include "ooxml/wordml/inline/bookmark.h"
 
 namespace zo {
@@ -79,6 +80,7 @@ void CPaquetDocx::SetCouleurFond(uint32_t couleur) {
 
 void CPartieDocx_document::vApresLecture() {
     RenumeroteSignetsLus(*this);
+    RetireJumeauxLaisses(*this);
 }
 
 }  // namespace zo

@@ -3,7 +3,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
 
+#include "ooxml/tree/part.h"
+#include "ooxml/tree/schema.h"
+#include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/range_marks.h"
@@ -70,6 +77,58 @@ void GardeMarques(CConteneurOOXML& supprime, const Range& range) {
     }
 }
 
+/// As `GardeMarques`, for a move's moved-from text. The part is told of each mark it keeps: a word processor writes the
+/// twins of the marks into the moved-to copy, and the part keeps those instead once it is read
+/// (`RetireJumeauxLaisses`).
+void GardeMarquesDeplacees(CConteneurOOXML& deplace, CPartieOOXML* partie, const Range& range) {
+    GardeMarques(deplace, [&](ElementPossede garde) {
+        if (partie) partie->SignaleElementLaisse(*garde);
+        range(std::move(garde));
+    });
+}
+
+/// What tells a mark of a range, or a comment's reference, from those of other ranges: its name and its id as read.
+using CleMarque = std::tuple<EEspaceNoms, std::string, std::string>;
+
+std::optional<CleMarque> CleDeMarque(const CElementOOXML& marque) {
+    const STNom nom = marque.Nom();
+    if (const auto* signet = marque.pclEn<ISignetTexte>())
+        return CleMarque(nom.espace, std::string(nom.local), std::to_string(signet->id));
+    const auto* conteneur = marque.pclEn<CConteneurOOXML>();
+    if (!conteneur) return std::nullopt;
+    std::optional<CleMarque> cle;
+    conteneur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+        if (!cle && bDesigneAttribut(STNom("w:id"), attribut.nom))
+            cle.emplace(nom.espace, std::string(nom.local), std::string(attribut.valeur));
+    });
+    return cle;
+}
+
+bool bEstMarqueOuReference(const CElementOOXML& element) {
+    return bEstMarquePlage(element) || bEstReferenceCommentaire(element);
+}
+
+bool bAJumelle(const CElementOOXML& marque, const std::set<CleMarque>& autres) {
+    const std::optional<CleMarque> cle = CleDeMarque(marque);
+    return cle && autres.contains(*cle);
+}
+
+/// Takes out of a run kept for its comments' references those whose twins are among `autres`.
+void RetireReferencesJumelles(CConteneurOOXML& run, const std::set<CleMarque>& autres) {
+    // Taken one by one, from the last: that needs no memory, and there are few.
+    for (size_t i = run.nGetNombreEnfants(); i-- > 0;) {
+        if (bEstReferenceCommentaire(run.Enfant(i)) && bAJumelle(run.Enfant(i), autres)) run.SupprimeElementTableau(i);
+    }
+}
+
+/// Whether a kept element stands twice: a mark whose twin is among `autres`, or a run kept for its comments' references
+/// that has none left.
+bool bEstEnDouble(const CElementOOXML& laisse, const std::set<CleMarque>& autres) {
+    if (!bEstRun(laisse)) return bAJumelle(laisse, autres);
+    return std::ranges::none_of(laisse.Enfants(),
+                                [](const ElementPossede& contenu) { return bEstReferenceCommentaire(*contenu); });
+}
+
 /// Keeps what is left of `enfant` inside unknown XML.
 void RangeDansGardee(ElementPossede enfant, CConteneurOOXML& gardee) {
     if (!bAccepteRevisionGardee(*enfant, [&](ElementPossede insere) { RangeDansGardee(std::move(insere), gardee); }))
@@ -82,8 +141,12 @@ bool bAccepteRevisionGardee(CElementOOXML& enfant, const Range& range) {
     auto& conteneur = *enfant.pclEn<CConteneurOOXML>();
     const STNom nom = enfant.Nom();
     if (bBorneDeplacement(enfant)) return true;
-    if (nom == "w:del" || nom == "w:moveFrom") {
+    if (nom == "w:del") {
         GardeMarques(conteneur, range);
+        return true;
+    }
+    if (nom == "w:moveFrom") {
+        GardeMarquesDeplacees(conteneur, enfant.pclGetPartieEnglobante(), range);
         return true;
     }
     if (nom == "w:ins" || nom == "w:moveTo") {
@@ -133,15 +196,42 @@ void Supprime(CConteneurOOXML& blocs, std::span<CElementW_p* const> paragraphes)
 
 constinit const FamilleEnfants kRevisions = kLignesRevisions;
 
-void RetireMarquesSignet(CElementOOXML& supprime, const std::function<void(ElementPossede)>& garde) {
+void RetireMarquesPlage(CElementOOXML& supprime, const std::function<void(ElementPossede)>& garde) {
     auto* conteneur = supprime.pclEn<CConteneurOOXML>();
     if (!conteneur) return;
     for (ElementPossede& enfant : conteneur->RetireElements()) {
-        if (enfant->pclEn<ISignetTexte>()) {
+        if (bEstMarquePlage(*enfant)) {
             garde(std::move(enfant));
         } else {
-            RetireMarquesSignet(*enfant, garde);
+            RetireMarquesPlage(*enfant, garde);
         }
+    }
+}
+
+void RetireJumeauxLaisses(CPartieOOXML& partie) {
+    const std::vector<Poignee<CElementOOXML>> laisses = partie.PrendElementsLaisses();
+    if (laisses.empty()) return;
+    std::set<const CElementOOXML*> parmiLaisses;
+    for (const Poignee<CElementOOXML>& laisse : laisses) {
+        if (laisse) parmiLaisses.insert(laisse.get());
+    }
+    // Every branch of an alternate content is saved, and the text of each holds its own copy of the marks.
+    constexpr bool kToutesBranches = true;
+    std::set<CleMarque> autres;
+    VisiteArbre(
+        partie,
+        [&](CElementOOXML& element) {
+            if (parmiLaisses.contains(&element)) return EVisite::Continue;
+            if (!bEstMarqueOuReference(element)) return EVisite::Entre;
+            if (std::optional<CleMarque> cle = CleDeMarque(element)) autres.insert(std::move(*cle));
+            return EVisite::Continue;
+        },
+        kToutesBranches);
+    for (const Poignee<CElementOOXML>& laisse : laisses) {
+        CElementOOXML* element = laisse.get();
+        if (!element || !element->bEstAttache() || element->pclGetPartieEnglobante() != &partie) continue;
+        if (bEstRun(*element)) RetireReferencesJumelles(*element->pclEn<CConteneurOOXML>(), autres);
+        if (bEstEnDouble(*element, autres)) element->pclDetache();
     }
 }
 
@@ -173,9 +263,13 @@ void CRevisionContenu::vAjouteEnfant(ElementPossede enfant) {
 
 bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
     const ETypeElement type = enfant.nGetTypeElement();
-    if (type == ETypeElement::W_del || type == ETypeElement::W_moveFrom) {
-        GardeMarques(*enfant.pclEn<CConteneurOOXML>(),
-                     [&](ElementPossede garde) { receveur.vAjouteEnfant(std::move(garde)); });
+    const auto rangeDansReceveur = [&](ElementPossede garde) { receveur.vAjouteEnfant(std::move(garde)); };
+    if (type == ETypeElement::W_del) {
+        GardeMarques(*enfant.pclEn<CConteneurOOXML>(), rangeDansReceveur);
+        return true;
+    }
+    if (type == ETypeElement::W_moveFrom) {
+        GardeMarquesDeplacees(*enfant.pclEn<CConteneurOOXML>(), receveur.pclGetPartieEnglobante(), rangeDansReceveur);
         return true;
     }
     if (type == ETypeElement::Inconnu) {

@@ -40,9 +40,16 @@ extern const FamilleEnfants kRevisions;
 /// paragraph, are accepted too, inside such unknown wrappers as well.
 bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur);
 
-/// Takes the bookmarks' marks out of an element that an accepted change destroys, wherever they stand in it, and hands
-/// them to `garde` in the order of the text: they are no deleted content, and each would leave its other end alone.
-void RetireMarquesSignet(CElementOOXML& supprime, const std::function<void(ElementPossede)>& garde);
+/// Takes the marks of ranges (bookmarks, comments, permissions, proofing) out of an element that an accepted change
+/// destroys, wherever they stand in it, and hands them to `garde` in the order of the text: they are no deleted
+/// content, and each would leave its other end alone. The runs that hold comments' references go with the element: no
+/// run can stand where its marks go, among rows or blocks.
+void RetireMarquesPlage(CElementOOXML& supprime, const std::function<void(ElementPossede)>& garde);
+
+/// Once a part is read: drops the marks of ranges and the comments' references that an accepted move kept where its
+/// text was, whose twins the part holds elsewhere (a word processor writes them into the moved-to copy too). Each mark
+/// then stands once, where the text was moved to; one without a twin stays where it was kept.
+void RetireJumeauxLaisses(CPartieOOXML& partie);
 
 /// Whether `element` is an end of a move's range, read as unknown XML.
 bool bBorneDeplacement(const CElementOOXML& element);

@@ -42,6 +42,7 @@ void CPartieEntetePied::vCreeContenuParDefaut() {
 void CPartieEntetePied::vApresLecture() {
     RenumeroteSignetsLus(*this);
     AccepteRevisionsMarquesParagraphe(*this);
+    RetireJumeauxLaisses(*this);
 }
 
 CPartieDocx_header* pclGetPartieEntete(const CElementOOXML& element) {

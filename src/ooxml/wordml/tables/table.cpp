@@ -50,8 +50,8 @@ bool bAccepteRevisionsLignes(CConteneurOOXML& conteneur) {
             CElementW_trPr& marques = *ligne->proprietes;
             if (bEstSupprimee(marques)) {
                 bLigneSupprimee = true;
-                // The marks of its bookmarks stay among the rows, where it stood.
-                RetireMarquesSignet(*ligne, [&](ElementPossede marque) { conteneur.AjouteEnFin(std::move(marque)); });
+                // The marks of its ranges stay among the rows, where it stood.
+                RetireMarquesPlage(*ligne, [&](ElementPossede marque) { conteneur.AjouteEnFin(std::move(marque)); });
                 continue;
             }
             marques.pclPlace(marques.insertion, nullptr);
@@ -242,10 +242,10 @@ void CElementW_tbl::SetLargeurColonne(size_t colonne, int32_t largeur) {
 
 void CElementW_tbl::AccepteRevisionsLignes() {
     m_bSupprime = bAccepteRevisionsLignes(*this) && std::ranges::none_of(Enfants(), bPorteUneLigne);
-    // A table that goes leaves the marks of its bookmarks among the blocks, where it stood.
+    // A table that goes leaves the marks of its ranges among the blocks, where it stood.
     CElementOOXML* parent = pclGetParent();
     if (m_bSupprime && parent)
-        RetireMarquesSignet(*this, [&](ElementPossede marque) { parent->vAjouteEnfant(std::move(marque)); });
+        RetireMarquesPlage(*this, [&](ElementPossede marque) { parent->vAjouteEnfant(std::move(marque)); });
 }
 
 void CElementW_tbl::vApresLecture() {
