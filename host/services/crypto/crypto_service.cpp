@@ -190,7 +190,8 @@ private:
 
     // MD4 and Whirlpool need the legacy provider; a library context of our own keeps it from the rest of the process.
     using Provider = Owned<OSSL_PROVIDER, OSSL_PROVIDER_unload>;
-    Owned<OSSL_LIB_CTX, OSSL_LIB_CTX_free> library_{OSSL_LIB_CTX_new()};
+    // Without a context of its own, the service would fetch from the process's.
+    Owned<OSSL_LIB_CTX, OSSL_LIB_CTX_free> library_{made(OSSL_LIB_CTX_new())};
     Provider default_{OSSL_PROVIDER_load(library_.get(), "default")};
     Provider legacy_{OSSL_PROVIDER_load(library_.get(), "legacy")};
 

@@ -170,6 +170,8 @@ private:
             return codeIn(reals_, bits, KeyNumbers::hashOf(bits), [&] { return CValeurVM::Reel(d); });
         }
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+        // A cell that is no null gives no text when there is no room to make it, as a number in a column of dates.
+        if (!bytes) throw DatabaseShortage();
         const std::string_view text(bytes, sqlite3_value_bytes(cell));
         const auto same = [&](uint32_t key) {
             return text == std::string_view(textBytes_.data() + knownTexts_[key].start, knownTexts_[key].size);

@@ -268,9 +268,56 @@ struct STFormeEntierSeul : STFormeNaturelle {
     }
 };
 
+/// A number by which an element names another, such as a list or a level: none, or a number. A text that is no whole
+/// number ("2x") names nothing, lest it name 2, and is kept as it was read, so that a reference that no one gave a
+/// value is written back as the file wrote it.
+class CRenvoi {
+public:
+    constexpr CRenvoi() = default;
+    constexpr CRenvoi(std::nullopt_t) {}
+    constexpr CRenvoi(int32_t valeur) : m_valeur(valeur) {}
+    constexpr CRenvoi(std::optional<int32_t> valeur) : m_valeur(valeur) {}
+
+    static CRenvoi Illisible(std::string_view texte) {
+        CRenvoi renvoi;
+        renvoi.m_texteLu.emplace(texte);
+        return renvoi;
+    }
+
+    constexpr bool has_value() const { return m_valeur.has_value(); }
+    constexpr explicit operator bool() const { return has_value(); }
+    constexpr int32_t operator*() const { return *m_valeur; }
+    constexpr int32_t value_or(int32_t autre) const { return m_valeur.value_or(autre); }
+    constexpr operator std::optional<int32_t>() const { return m_valeur; }
+    void reset() { *this = {}; }
+    /// The text that the file gave in place of a number; nothing once it names something.
+    const std::optional<std::string>& TexteLu() const { return m_texteLu; }
+
+    bool operator==(const CRenvoi&) const = default;
+    constexpr bool operator==(int32_t valeur) const { return m_valeur == valeur; }
+
+private:
+    std::optional<int32_t> m_valeur;
+    std::optional<std::string> m_texteLu;
+};
+
 /// The form that the type of the field suggests: a truth value, a decimal integer, or 8-bit or wide text.
 inline constexpr STFormeNaturelle kNaturel;
 inline constexpr STFormeEntierSeul kEntierSeul;
+
+/// A whole number, as `kEntierSeul` reads it, or else the text that stood in its place.
+struct STFormeRenvoi {
+    bool bLit(std::string_view texte, CRenvoi& champ) const {
+        int32_t valeur = 0;
+        champ = kEntierSeul.bLit(texte, valeur) ? CRenvoi(valeur) : CRenvoi::Illisible(texte);
+        return true;
+    }
+    TexteAttribut Texte(const CRenvoi& renvoi, std::string& tampon) const {
+        if (renvoi) return sTexteEntier(*renvoi, tampon);
+        return renvoi.TexteLu() ? TexteAttribut(*renvoi.TexteLu()) : std::nullopt;
+    }
+};
+inline constexpr STFormeRenvoi kRenvoi;
 inline constexpr STFormeMesure kTwips{{}, EUnite::Twips, 1};
 inline constexpr STFormeMesure kDemiPoints{{}, EUnite::Point, 2};
 inline constexpr STFormeEmu kEmu;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <new>
+#include <string>
 
 #include "host/services/crypto/crypto_service.h"
 
@@ -22,16 +23,20 @@ struct Allocations {
     /// Whether the one refused was a provider's. A provider tells of no shortage of its own: the call that needed it
     /// fails as if the algorithm could not start, which nothing tells apart from a failure of the algorithm.
     static inline bool byProvider = false;
+    static inline std::string where;  ///< The place in OpenSSL of the one refused.
 
-    static bool refuses(const char* file) {
+    static bool refuses(const char* file, int line) {
         if (count++ != refused) return false;
         felt = true;
         byProvider = file && std::strstr(file, "providers/");
+        where = std::string(file ? file : "?") + ':' + std::to_string(line);
         return true;
     }
-    static void* allocate(size_t size, const char* file, int) { return refuses(file) ? nullptr : std::malloc(size); }
-    static void* reallocate(void* block, size_t size, const char* file, int) {
-        return refuses(file) ? nullptr : std::realloc(block, size);
+    static void* allocate(size_t size, const char* file, int line) {
+        return refuses(file, line) ? nullptr : std::malloc(size);
+    }
+    static void* reallocate(void* block, size_t size, const char* file, int line) {
+        return refuses(file, line) ? nullptr : std::realloc(block, size);
     }
     static void release(void* block, const char*, int) { std::free(block); }
 };
@@ -63,12 +68,19 @@ size_t refuseEachInTurn(const std::function<bool()>& work) {
         }
         ++refusals;
         if (Allocations::byProvider) continue;
-        EXPECT_TRUE(worked || shortage) << "allocation " << rank << " refused reads as a failure of the algorithm";
+        EXPECT_TRUE(worked || shortage) << "allocation " << rank << " (" << Allocations::where
+                                        << ") refused reads as a failure of the algorithm";
     }
 }
 
 TEST(CryptoShortages, AreShortagesAndNoFailureOfTheAlgorithm) {
     ASSERT_TRUE(kCounted);
+    // Without a context of its own, a service would load its providers into the process's.
+    Allocations::count = 0;
+    Allocations::refused = 0;
+    EXPECT_THROW(makeCryptoService(), std::bad_alloc);
+    Allocations::refused = SIZE_MAX;
+
     const Ref<IServiceCrypto> crypto = makeCryptoService();
     const STHachageHote* sha = crypto->vpHachage(EAlgoHachage::SHA256);
     const STChiffreHote* aes = crypto->vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC);

@@ -16,10 +16,11 @@
 namespace {
 
 /// SQLite's calls that a test may refuse.
-enum class Call { Step, BindText, ColumnText };
+enum class Call { Step, BindText, ColumnText, ValueText };
 
 /// While it lives, the calls of one kind on the statements whose SQL holds `part` fail without running: a step or a
-/// bind answers `status`, a cell as text is none.
+/// bind answers `status`, a cell as text is none. A value's text, which tells no statement, is refused for any `part`,
+/// and its size is then 0, as when SQLite finds no memory for it.
 class Refused {
 public:
     Refused(Call call, const char* part, int status = SQLITE_NOMEM) {
@@ -31,7 +32,8 @@ public:
 
     /// What the call answers instead, or SQLITE_OK when it runs.
     static int refusal(Call call, sqlite3_stmt* statement) {
-        const char* sql = part_ && call == call_ ? sqlite3_sql(statement) : nullptr;
+        if (!part_ || call != call_) return SQLITE_OK;
+        const char* sql = statement ? sqlite3_sql(statement) : part_;
         return sql && std::strstr(sql, part_) ? status_ : SQLITE_OK;
     }
 
@@ -64,6 +66,16 @@ const unsigned char* sqlite3_column_text(sqlite3_stmt* statement, int column) {
     static const auto text = next<const unsigned char*(sqlite3_stmt*, int)>("sqlite3_column_text");
     if (Refused::refusal(Call::ColumnText, statement)) return nullptr;
     return text(statement, column);
+}
+const unsigned char* sqlite3_value_text(sqlite3_value* value) {
+    static const auto text = next<const unsigned char*(sqlite3_value*)>("sqlite3_value_text");
+    if (Refused::refusal(Call::ValueText, nullptr)) return nullptr;
+    return text(value);
+}
+int sqlite3_value_bytes(sqlite3_value* value) {
+    static const auto bytes = next<int(sqlite3_value*)>("sqlite3_value_bytes");
+    if (Refused::refusal(Call::ValueText, nullptr)) return 0;
+    return bytes(value);
 }
 }
 
@@ -139,18 +151,23 @@ TEST_F(DatabaseFailures, AQuestionThatCannotBeAnsweredIsAnErrorAndNoAnswer) {
 
 // The rows of a table, and the version of the file that tells whether they must be read again.
 TEST_F(DatabaseFailures, AShortageWhileRowsAreReadIsAShortage) {
+    // The steps of the statement of the rows or of the version, or the text of a cell once its row is read.
     const struct {
-        const char* part;  ///< Of the statement whose steps are refused.
+        Call call;
+        const char* part;  ///< Of the statement whose calls are refused.
         bool loaded;       ///< Whether the rows were read before.
-    } cases[] = {{"SELECT * FROM", false}, {"data_version", false}, {"data_version", true}};
-    for (const auto& [part, loaded] : cases) {
+    } cases[] = {{Call::Step, "SELECT * FROM", false},
+                 {Call::Step, "data_version", false},
+                 {Call::Step, "data_version", true},
+                 {Call::ValueText, "", false}};
+    for (const auto& [call, part, loaded] : cases) {
         database.emplace(path);
         ASSERT_TRUE(database->vbOuvre(u"p"));
         if (loaded) {
             ASSERT_TRUE(database->vbLitPremier(u"p", u"name"));
         }
         {
-            const Refused refused(Call::Step, part);
+            const Refused refused(call, part);
             EXPECT_FALSE(database->vbOuvre(u"p") && database->vbLitPremier(u"p", u"name")) << part << ' ' << loaded;
             EXPECT_EQ(shortage(), true) << part << ' ' << loaded;
         }

@@ -18,6 +18,7 @@ namespace {
 
 using std::to_string;
 using testing::HasSubstr;
+using testing::Not;
 
 std::string value(const std::string& name, const std::string& text) {
     return "<w:" + name + " w:val=\"" + text + "\"/>";
@@ -96,7 +97,7 @@ TEST(Levels, WriteWhatTheyReadInSchemaOrder) {
 
 // A level or an override whose index is no number stands for no level, and a list, a definition or a picture bullet
 // whose identifier is none for none, so that each takes the place of no other; each goes back as the file wrote it. A
-// paragraph's reference without a readable level is at the first one, and writes none.
+// paragraph's reference without a readable level is at the first one, and writes back the level that it read.
 TEST(Levels, WhoseIndexIsNoNumberStandForNone) {
     const std::string unreadable =
         R"(<w:lvl w:ilvl="y">)" + value("start", "3") + value("lvlText", "(%1)") + "</w:lvl>";
@@ -115,27 +116,41 @@ TEST(Levels, WhoseIndexIsNoNumberStandForNone) {
     EXPECT_EQ(part->pclCherchePuceImage(0), nullptr);
     const Saved saved(*package);
     EXPECT_THAT(saved["word/numbering.xml"], HasSubstr(numbering));
-    EXPECT_THAT(saved["word/document.xml"], HasSubstr(R"(<w:numPr><w:numId w:val="1"/></w:numPr>)"));
+    EXPECT_THAT(saved["word/document.xml"], HasSubstr(R"(<w:numPr><w:ilvl w:val="x"/><w:numId w:val="1"/></w:numPr>)"));
 }
 
 // An index or an identifier that only begins with a number is no number either: it takes the place of no other, and
-// goes back as the file wrote it. A reference that names one, from a paragraph or a list, names nothing.
+// goes back as the file wrote it. A reference that names one, from a paragraph, a list or a level, names nothing, and
+// goes back as it was read until it is given a value.
 TEST(Levels, WhoseIndexOnlyBeginsWithANumberStandForNone) {
     const std::string numbering =
-        R"(<w:numPicBullet w:numPicBulletId="0x"/><w:abstractNum w:abstractNumId="1x">)" + level(0, "[%1]") +
-        "</w:abstractNum>" +
+        R"(<w:numPicBullet w:numPicBulletId="0x"/><w:abstractNum w:abstractNumId="1x">)" +
+        level(0, "[%1]", "bullet", value("lvlPicBulletId", "0x")) + "</w:abstractNum>" +
         definition(1, R"(<w:lvl w:ilvl="0.5">)" + value("lvlText", "{%1}") + "</w:lvl>" + level(0, "%1.")) +
         R"(<w:num w:numId="2x">)" + value("abstractNumId", "1x") + "</w:num>" +
         list(2, 1, R"(<w:lvlOverride w:ilvl="0z">)" + value("startOverride", "4") + "</w:lvlOverride>");
-    const auto package = Docx(R"(<w:p><w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="2"/></w:numPr></w:pPr></w:p>)"
-                              R"(<w:p><w:pPr><w:numPr><w:numId w:val="2x"/></w:numPr></w:pPr></w:p>)")
-                             .with(ETypeElement::PartieNumbering, numbering)
-                             .open();
+    const auto package =
+        Docx(R"(<w:p><w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="2"/></w:numPr></w:pPr></w:p>)"
+             R"(<w:p><w:pPr><w:numPr><w:ilvl w:val="1y"/><w:numId w:val="2x"/></w:numPr></w:pPr></w:p>)")
+            .with(ETypeElement::PartieNumbering, numbering)
+            .open();
     CCompteursNumerotation counters;
     EXPECT_EQ(labels(*package, counters), "1.|-|");
     const auto* part = package->piGetNumerotations();
     EXPECT_EQ(part->pclCherchePuceImage(0), nullptr);
-    EXPECT_THAT(Saved(*package)["word/numbering.xml"], HasSubstr(numbering));
+    const Saved saved(*package);
+    EXPECT_THAT(saved["word/numbering.xml"], HasSubstr(numbering));
+    EXPECT_THAT(saved["word/document.xml"],
+                HasSubstr(R"(<w:numPr><w:ilvl w:val="1y"/><w:numId w:val="2x"/></w:numPr>)"));
+
+    // Put in a list, the paragraph names it alone.
+    CElementW_p& unlisted = *bodyOf(*package).ListeEnfantsParType<CElementW_p>()[1];
+    unlisted.proprietes->SetNumerotationParagraphe(true, 2, 0);
+    counters = {};
+    EXPECT_EQ(labels(*package, counters), "1.|2.|");
+    const std::string listed = Saved(*package)["word/document.xml"];
+    EXPECT_THAT(listed, Not(HasSubstr("2x")));
+    EXPECT_THAT(listed, Not(HasSubstr("1y")));
 }
 
 // A producer offers a custom format beside the plain one that older readers take: both come back from a plain open

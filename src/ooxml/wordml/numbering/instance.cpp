@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <string>
 
 #include "ooxml/tree/tables.h"
-#include "ooxml/tree/writer.h"
 #include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
@@ -29,27 +27,8 @@ constexpr STEnfant kEnfantsSurcharge[] = {
 constexpr STAttribut kAttributsListe[] = {
     Attribut<&CElementW_num::identifiant>("w:numId").Si<&CElementW_num::bAIdentifiant>()};
 constexpr STEnfant kEnfantsListe[] = {
-    Valeur<&CElementW_num::abstractNumId, kEntierSeul>("w:abstractNumId"),
+    Valeur<&CElementW_num::abstractNumId, kRenvoi>("w:abstractNumId"),
     Liste<CElementW_lvlOverride>("w:lvlOverride"),
-};
-
-/// Reads the definition that a list names into the list, and keeps a text that is no number, which names none.
-class CDefinitionNommee final : public CElementDecrit<CDefinitionNommee, ETypeElement::Valeur> {
-public:
-    CDefinitionNommee(CElementW_num& liste, ElementPossede valeur) : m_liste(liste), m_valeur(std::move(valeur)) {}
-
-    std::string_view pszGetNom() const override { return m_valeur->pszGetNom(); }
-    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override {
-        m_valeur->vLitAttributs(nom, valeur);
-        const bool bDeWordML = nom.espace == EEspaceNoms::W || nom.espace == EEspaceNoms::Aucun;
-        if (nom.local != "val" || !bDeWordML) return;
-        m_liste.definitionIllisible = m_liste.abstractNumId ? std::nullopt : std::optional<std::string>(valeur);
-    }
-
-private:
-    CElementW_num& m_liste;
-    /// Shared only so that the class can be copied, as every element can; a copy of it is never made.
-    std::shared_ptr<CElementOOXML> m_valeur;
 };
 
 /// The list of the style that a definition without levels refers to.
@@ -78,25 +57,6 @@ void CElementW_num::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
     } else {
         CElementDecrit::vLitAttributs(nom, valeur);
     }
-}
-
-ElementPossede CElementW_num::pclCreeEnfant(const STNomLu& nom) {
-    ElementPossede enfant = CElementDecrit::pclCreeEnfant(nom);
-    if (enfant->nGetTypeElement() != ETypeElement::Valeur || nom.local != kEnfantsListe[0].nom.local) return enfant;
-    auto lecteur = std::make_unique<CDefinitionNommee>(*this, std::move(enfant));
-    lecteur->SetParent(this);
-    return lecteur;
-}
-
-void CElementW_num::vEcrit(CContexteEcritureXML& contexte) const {
-    EcritAttributs(contexte);
-    // An unreadable name of the definition is the file's: a list must name one, and this one names none of ours.
-    if (!abstractNumId && definitionIllisible) {
-        contexte.DebutElement(kEnfantsListe[0].nom);
-        contexte.EcritAttribut(kEnfantsListe[0].attribut.nom, *definitionIllisible);
-        contexte.FinElement();
-    }
-    EcritEnfants(contexte);
 }
 
 CElementW_abstractNum* CElementW_num::pclGetDefinition() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ooxml/tree/container.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/wordml/numbering/numbering_interfaces.h"
 
 namespace zo {
@@ -31,15 +32,10 @@ public:
     bool bSansIdentifiant = false;
     /// Empty when the list names no definition, or one that could not be read: every number is one that a file may
     /// name.
-    std::optional<int32_t> abstractNumId;
-    /// What the file named the definition with, when that is no number: written back as read for as long as the list
-    /// names no definition.
-    std::optional<std::string> definitionIllisible;
+    CRenvoi abstractNumId;
 
     bool bAIdentifiant() const { return !bSansIdentifiant; }
     void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
-    ElementPossede pclCreeEnfant(const STNomLu& nom) override;
-    void vEcrit(CContexteEcritureXML& contexte) const override;
     CElementW_abstractNum* pclGetDefinition() const;
     /// The level of an index: the override's, else the definition's, else the deepest that an override has.
     CElementW_lvl* pclGetNiveauNum(int32_t indice) const { return pclChercheNiveau(indice, 0); }

@@ -42,7 +42,7 @@ constexpr STEnfant kEnfantsNiveau[] = {
     Valeur<&Niveau::legal>("w:isLgl"),
     Valeur<&Niveau::suffixe, kSuffixes>("w:suff"),
     Propriete<&Niveau::etiquette>("w:lvlText", kAttributsTexte),
-    Valeur<&Niveau::idPuceImage, kEntierSeul>("w:lvlPicBulletId"),
+    Valeur<&Niveau::idPuceImage, kRenvoi>("w:lvlPicBulletId"),
     Propriete<&Niveau::herite>("w:legacy", kAttributsHerite),
     Valeur<&Niveau::alignement, kJustifications>("w:lvlJc"),
     Emplacement<&Niveau::pPr>("w:pPr"),

@@ -52,7 +52,7 @@ public:
     std::optional<bool> legal;
     ESuffixe suffixe = ESuffixe::Aucun;
     STTexteNiveau etiquette;
-    std::optional<int32_t> idPuceImage;
+    CRenvoi idPuceImage;
     STNiveauHerite herite;
     std::optional<EJustification> alignement;
     CEnfant<CElementW_pPr> pPr;

@@ -10,8 +10,8 @@ namespace zo {
 namespace {
 
 constexpr STEnfant kEnfants[] = {
-    Valeur<&CElementW_numPr::niveau, kEntierSeul>("w:ilvl"),
-    Valeur<&CElementW_numPr::idNumerotation, kEntierSeul>("w:numId"),
+    Valeur<&CElementW_numPr::niveau, kRenvoi>("w:ilvl"),
+    Valeur<&CElementW_numPr::idNumerotation, kRenvoi>("w:numId"),
 };
 
 }  // namespace

@@ -34,8 +34,8 @@ class CElementW_numPr final : public CElementDecrit<CElementW_numPr, ETypeElemen
 public:
     static const STSchema kSchema;
 
-    std::optional<int32_t> niveau;
-    std::optional<int32_t> idNumerotation;
+    CRenvoi niveau;
+    CRenvoi idNumerotation;
 
     /// Null when it does not exist.
     CElementW_num* pclGetListe() const;
