@@ -208,6 +208,11 @@ TEST(RunProperties, AreNormalised) {
         {R"(<w:ins w:id="7a" w:author="A"/><w:del w:id="3.2"/><w:moveTo w:id="07"/>)",
          R"(<w:ins w:id="7a" w:author="A"/><w:del w:id="3.2" w:author=""/><w:moveTo w:id="07" w:author=""/>)"},
         {R"(<w:fitText w:val="20" w:id="5b"/>)", R"(<w:fitText w:val="20" w:id="5b"/>)"},
+        // An empty one as well: written as 0, it would be the same change as every other 0.
+        {R"(<w:ins w:id="" w:author="A"/><w:del w:id=""/>)",
+         R"(<w:ins w:id="" w:author="A"/><w:del w:id="" w:author=""/>)"},
+        {R"(<w:fitText w:val="20" w:id=""/><w:eastAsianLayout w:id="" w:combine="1"/>)",
+         R"(<w:fitText w:val="20" w:id=""/><w:eastAsianLayout w:id="" w:combine="1"/>)"},
         {R"(<w:fitText w:val="20" w:id="4294967296"/><w:eastAsianLayout w:id="9999999999" w:combine="1"/>)",
          R"(<w:fitText w:val="20" w:id="4294967296"/><w:eastAsianLayout w:id="9999999999" w:combine="1"/>)"},
         {R"(<w:ins w:id="2147483647" w:author="A"/><w:del w:id="-2147483648"/>)",
