@@ -47,8 +47,22 @@ void ImiteParagraphe(const CElementW_p& modele, CElementW_p& paragraphe) {
     if (runModele->pclChercheEnfant<CElementW_t>()) run.AjouteEnFin(std::make_unique<CElementW_t>());
 }
 
+/// The grid columns that a row leaves empty before and after its cells, and the widths that it gives them: a copy
+/// without them would have its cells under other columns than its model's. They are the only row properties copied.
+void CopieColonnesVides(const CElementW_tr& modele, CElementW_tr& copie) {
+    if (!modele.proprietes) return;
+    const CElementW_trPr& source = *modele.proprietes;
+    if (!source.colonnesAvant && !source.largeurAvant && !source.colonnesApres && !source.largeurApres) return;
+    CElementW_trPr& proprietes = copie.Assure(copie.proprietes);
+    proprietes.colonnesAvant = source.colonnesAvant;
+    proprietes.largeurAvant = source.largeurAvant;
+    proprietes.colonnesApres = source.colonnesApres;
+    proprietes.largeurApres = source.largeurApres;
+}
+
 std::unique_ptr<CElementW_tr> pclImiteLigne(const CElementW_tr& modele) {
     auto ligne = modele.pclGetParent()->pclCree<CElementW_tr>();
+    CopieColonnesVides(modele, *ligne);
     for (const CElementW_tc* celluleModele : modele.Cellules()) {
         CElementW_tc& cellule = ligne->AjouteEnFin(std::make_unique<CElementW_tc>());
         CopieProprietes(*celluleModele, cellule);
