@@ -30,18 +30,6 @@ void FixeLargeurCellule(ICelluleDocument& cellule, int32_t largeur) {
     cellule.SetLargeurCellule(largeur);
 }
 
-/// The width that a row gives the grid columns that it leaves empty before its cells, which start at `debut`, or after
-/// them, which end at `fin`, when `colonne` is one of those and the width is a fixed one: it follows that column's.
-STLargeur* pclLargeurColonnesVides(CElementW_tr& ligne, size_t colonne, size_t debut, size_t fin) {
-    if (!ligne.proprietes) return nullptr;
-    CElementW_trPr& proprietes = *ligne.proprietes;
-    const auto apres = static_cast<size_t>(std::max(proprietes.colonnesApres.value_or(0), 0));
-    std::optional<STLargeur>* largeur = colonne < debut                           ? &proprietes.largeurAvant
-                                        : colonne >= fin && colonne - fin < apres ? &proprietes.largeurApres
-                                                                                  : nullptr;
-    return largeur && *largeur && (*largeur)->eGetType() == ETypeLargeur::Twips ? &**largeur : nullptr;
-}
-
 /// Of the narrowest column of text, between the margins that the text is laid out between: a page that gives no size,
 /// or margins wider than the page, leave it the room that the layout gives it.
 int32_t nLargeurDisponible(const ISectionDocument& section) {
@@ -184,8 +172,7 @@ bool CCommandeRedimensionneTableau::bFixeLargeur(ITableauDocument& tableau, size
         ecart = int64_t{tableau.grille->largeurs[colonne]} - ancienne;
     }
     for (ILigneDocument* ligne : ElementsAvecEnveloppes<CElementW_tr>(tableau)) {
-        const size_t avant = ligne->nGetColonnesAvant();
-        size_t ici = avant;
+        size_t ici = ligne->nGetColonnesAvant();
         for (ICelluleDocument* cellule : ElementsAvecEnveloppes<CElementW_tc>(*ligne)) {
             if (ici == colonne && cellule->nGetFusionHorizontale() == 1) {
                 Garde(pclPreserveChamp(*cellule, &CElementW_tc::proprietes));
@@ -194,10 +181,10 @@ bool CCommandeRedimensionneTableau::bFixeLargeur(ITableauDocument& tableau, size
             }
             ici += cellule->nGetFusionHorizontale();
         }
-        if (ecart == 0 || !pclLargeurColonnesVides(*ligne, colonne, avant, ici)) continue;
+        if (ecart == 0 || !ligne->pclGetLargeurColonnesVides(colonne)) continue;
         // The properties are set aside for undo and replaced by a copy, which takes the change.
         Garde(pclPreserveChamp(*ligne, &CElementW_tr::proprietes));
-        STLargeur& vide = *pclLargeurColonnesVides(*ligne, colonne, avant, ici);
+        STLargeur& vide = *ligne->pclGetLargeurColonnesVides(colonne);
         ChangeLongueur(vide.valeur.nombre, std::clamp<int64_t>(vide.valeur.nombre + ecart, 0, INT32_MAX));
     }
     return bChange;

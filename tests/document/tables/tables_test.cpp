@@ -216,6 +216,31 @@ TEST(ColumnValues, AreThoseOfTheCellsThatStandInTheColumnAlone) {
     EXPECT_EQ(ValeurCommuneColonne(table, 2, Largeur), 20000);
 }
 
+// The second row leaves the first and the last column empty, and gives each its width: a column's new width changes
+// the one of those that it is, and a column of cells changes neither.
+TEST(ColumnValues, ChangeTheWidthThatARowGivesTheColumnsThatItLeavesEmpty) {
+    using enum EValeurColonne;
+    const std::string body =
+        R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="200"/><gridCol w="300"/></tblGrid><tr>)" +
+        textCell("a") + textCell("b") + textCell("c") +
+        R"(</tr><tr><trPr><gridBefore val="1"/><gridAfter val="1"/><wBefore w="100" type="dxa"/>)"
+        R"(<wAfter w="300" type="dxa"/></trPr>)" +
+        textCell("d") + "</tr></tbl><p>{y}</p>";
+    const struct {
+        size_t column;
+        int32_t before, after;  ///< In twips.
+    } cases[] = {{0, 1000, 300}, {1, 100, 300}, {2, 100, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        Document doc(body);
+        auto& table = doc.nth<CElementW_tbl>();
+        expectOneExactStep(*doc, [&] { EXPECT_TRUE(bEcritValeurColonne(doc, table, c.column, Largeur, 17639)); });
+        const CElementW_trPr& shape = *table.pclGetLigne(1)->proprietes;
+        EXPECT_EQ(shape.largeurAvant->valeur.nombre, c.before);
+        EXPECT_EQ(shape.largeurApres->valeur.nombre, c.after);
+    }
+}
+
 TEST(CellGrid, LeadsFromACoveredPlaceToItsCellAndFollowsTheTable) {
     // a spans two columns and two rows; f starts under a, past a's first column, and so goes on with no merge: it is a
     // cell of its own. The last row, which merges nothing, is asked for first. A bookmark stands among the rows.
