@@ -165,7 +165,7 @@ bool CCommandeRedimensionneTableau::bDeplaceColonne(const STPositionCellule& pla
 /// that no other row knows of.
 bool CCommandeRedimensionneTableau::bFixeLargeur(ITableauDocument& tableau, size_t colonne, int32_t largeur) {
     bool bChange = colonne < tableau.nGetNbColonnesGrille();
-    int64_t ecart = 0;  ///< What the column gains, in twips.
+    int64_t ecart = 0;  // what the column gains, in twips
     if (bChange) {
         const int64_t ancienne = tableau.grille->largeurs[colonne];
         tableau.SetLargeurColonne(colonne, largeur);

@@ -22,8 +22,8 @@ std::vector<CElementW_tc*> CellulesDeColonne(const CElementW_tbl& tableau, size_
     return cellules;
 }
 
-/// A row that leaves the column empty before or after its cells gives the width that it has for those columns the
-/// column's gain, in twips.
+/// Adds what the column gains, in twips, to the width that each row gives the columns that it leaves empty before or
+/// after its cells, when the column is one of those.
 void SuitColonnesVides(const CElementW_tbl& tableau, size_t colonne, int64_t ecart, CJournalEdition& journal) {
     if (ecart == 0) return;
     for (const CElementW_tr* ligne : tableau.Lignes()) {
