@@ -603,6 +603,32 @@ TEST(Tables, ADragMovesTheColumnsUnderTheCell) {
     }
 }
 
+// A row that leaves columns empty before or after its cells gives them a width of its own: a dragged border changes
+// it with the width of the column that it leaves empty, and that of no other.
+TEST(Tables, ADragChangesTheWidthThatARowGivesTheColumnsItLeavesEmpty) {
+    const auto cell = [](const char* text) {
+        return "<tc><tcPr><tcW w='1000' type='dxa'/></tcPr><p>{" + std::string(text) + "}</p></tc>";
+    };
+    const std::string body = "<tbl><tblGrid><gridCol w='1000'/><gridCol w='1000'/><gridCol w='1000'/></tblGrid><tr>" +
+                             cell("a") + cell("b") + cell("c") +
+                             "</tr><tr><trPr><gridBefore val='1'/><gridAfter val='1'/><wBefore w='1000' type='dxa'/>"
+                             "<wAfter w='1000' type='dxa'/></trPr>" +
+                             cell("d") + "</tr></tbl><p/>";
+    for (const uint32_t position : {0u, 2u}) {
+        SCOPED_TRACE(position);
+        Edited doc(body);
+        const auto& table = doc.nth<CElementW_tbl>();
+        const std::string before = doc.shown();
+        doc.api().pclGetPoigneeColonne(position, 0)->Deplace(0, 0, 5000, 0);
+        const CElementW_trPr& shape = *table.pclGetLigne(1)->proprietes;
+        EXPECT_EQ(shape.largeurAvant->valeur.nombre, table.grille->largeurs[0]);
+        EXPECT_EQ(shape.largeurApres->valeur.nombre, table.grille->largeurs[2]);
+        EXPECT_NE(table.grille->largeurs[position / 2], 1000u);
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before);
+    }
+}
+
 // The column to the right of a dragged border is that of the next cell, which a content control may hold; the cell
 // after it, three times as wide, gives that column no width.
 TEST(Tables, ADragTakesFromTheColumnOfTheNextCellThatAControlHolds) {

@@ -37,9 +37,9 @@ const std::string kSpanned = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><grid
                              textCell("a", R"(<gridSpan val="2"/>)") + "</tr><tr>" + textCell("c") + textCell("d") +
                              "</tr></tbl><p>{y}</p>";
 
-/// A first row that leaves the last column empty after its cell.
+/// A first row that leaves the last column empty after its cell, and gives it a width.
 const std::string kShortRow = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><gridCol w="1000"/></tblGrid><tr>)"
-                              R"(<trPr><gridAfter val="1"/></trPr>)" +
+                              R"(<trPr><gridAfter val="1"/><wAfter w="1000" type="dxa"/></trPr>)" +
                               textCell("a") + "</tr><tr>" + textCell("c") + textCell("d") + "</tr></tbl><p>{y}</p>";
 
 /// What the pass over the table computes for its rows and cells, which an edit must leave as a new pass finds it.
@@ -85,6 +85,11 @@ TEST(TableCommands, LeaveTheTableAsItWasAndAHistoryThatFitsIt) {
          [](Document& d, CElementW_tbl& t) { bSupprimeColonne(d, t, 1); }, &kShortRow},
         {"column inserted where a row ends short of the grid",
          [](Document& d, CElementW_tbl& t) { bInsereColonne(d, t, 2); }, &kShortRow},
+        {"row copied from one that ends short of the grid",
+         [](Document& d, CElementW_tbl& t) { bInsereLigne(d, t, 1); }, &kShortRow},
+        {"width of a column that a row leaves empty",
+         [](Document& d, CElementW_tbl& t) { bEcritValeurColonne(d, t, 1, EValeurColonne::Largeur, 30000); },
+         &kShortRow},
         {"row height", [](Document& d, CElementW_tbl& t) { bEcritHauteurLigne(d, *t.pclGetLigne(1), 25400); }},
         {"column width",
          [](Document& d, CElementW_tbl& t) { bEcritValeurColonne(d, t, 1, EValeurColonne::Largeur, 30000); }},

@@ -165,8 +165,13 @@ bool CCommandeRedimensionneTableau::bDeplaceColonne(const STPositionCellule& pla
 /// that no other row knows of.
 bool CCommandeRedimensionneTableau::bFixeLargeur(ITableauDocument& tableau, size_t colonne, int32_t largeur) {
     bool bChange = colonne < tableau.nGetNbColonnesGrille();
-    if (bChange) tableau.SetLargeurColonne(colonne, largeur);
-    for (const ILigneDocument* ligne : ElementsAvecEnveloppes<CElementW_tr>(tableau)) {
+    int64_t ecart = 0;  // what the column gains, in twips
+    if (bChange) {
+        const int64_t ancienne = tableau.grille->largeurs[colonne];
+        tableau.SetLargeurColonne(colonne, largeur);
+        ecart = int64_t{tableau.grille->largeurs[colonne]} - ancienne;
+    }
+    for (ILigneDocument* ligne : ElementsAvecEnveloppes<CElementW_tr>(tableau)) {
         size_t ici = ligne->nGetColonnesAvant();
         for (ICelluleDocument* cellule : ElementsAvecEnveloppes<CElementW_tc>(*ligne)) {
             if (ici == colonne && cellule->nGetFusionHorizontale() == 1) {
@@ -176,6 +181,11 @@ bool CCommandeRedimensionneTableau::bFixeLargeur(ITableauDocument& tableau, size
             }
             ici += cellule->nGetFusionHorizontale();
         }
+        if (ecart == 0 || !ligne->pclGetLargeurColonnesVides(colonne)) continue;
+        // The properties are set aside for undo and replaced by a copy, which takes the change.
+        Garde(pclPreserveChamp(*ligne, &CElementW_tr::proprietes));
+        STLargeur& vide = *ligne->pclGetLargeurColonnesVides(colonne);
+        ChangeLongueur(vide.valeur.nombre, std::clamp<int64_t>(vide.valeur.nombre + ecart, 0, INT32_MAX));
     }
     return bChange;
 }

@@ -22,6 +22,22 @@ std::vector<CElementW_tc*> CellulesDeColonne(const CElementW_tbl& tableau, size_
     return cellules;
 }
 
+/// Adds what the column gains, in twips, to the width that each row gives the columns that it leaves empty before or
+/// after its cells, when the column is one of those.
+void SuitColonnesVides(const CElementW_tbl& tableau, size_t colonne, int64_t ecart, CJournalEdition& journal) {
+    if (ecart == 0) return;
+    for (const CElementW_tr* ligne : tableau.Lignes()) {
+        STLargeur* largeur = ligne->pclGetLargeurColonnesVides(colonne);
+        if (!largeur) continue;
+        CElementW_trPr& proprietes = *ligne->proprietes;
+        journal.Ajoute(proprietes, [avant = proprietes.largeurAvant, apres = proprietes.largeurApres](auto& cible) {
+            cible.largeurAvant = avant;
+            cible.largeurApres = apres;
+        });
+        ChangeLongueur(largeur->valeur.nombre, std::clamp<int64_t>(largeur->valeur.nombre + ecart, 0, INT32_MAX));
+    }
+}
+
 double dValeurCellule(const CElementW_tc& cellule, EValeurColonne valeur) {
     switch (valeur) {
         case EValeurColonne::Largeur: return cellule.nGetLargeurCellule();
@@ -36,7 +52,11 @@ Ref<IRestauration> pclEcritColonne(CElementW_tbl& tableau, size_t colonne, EVale
     const bool bLargeur = valeur == EValeurColonne::Largeur;
     if (bLargeur && tableau.grille) {
         journal.Ajoute(pclPreserveValeur(*tableau.grille, &CElementW_tblGrid::largeurs));
+        const bool bDansGrille = colonne < tableau.nGetNbColonnesGrille();
+        const int64_t ancienne = bDansGrille ? int64_t{tableau.grille->largeurs[colonne]} : 0;
         tableau.SetLargeurColonne(colonne, nouvelle);
+        if (bDansGrille)
+            SuitColonnesVides(tableau, colonne, int64_t{tableau.grille->largeurs[colonne]} - ancienne, journal);
     }
     for (CElementW_tc* cellule : CellulesDeColonne(tableau, colonne)) {
         journal.Ajoute(pclPreserveValeur(journal.Assure(*cellule, cellule->proprietes), &CElementW_tcPr::largeur));

@@ -242,10 +242,11 @@ struct STFormePourcentage {
 std::string_view sTexteMilliemes(int64_t milliemes, bool bStrict, std::string& tampon);
 
 /// A number that the file's writer gave to tie elements together, such as a tracked change or runs laid out as one. One
-/// that 32 bits do not hold, or that is no number, is kept as it was read: 0 in its place would tie it to others.
+/// that 32 bits do not hold, or that is no number, an empty text too, is kept as it was read: 0 in its place would tie
+/// it to others.
 struct STIdentifiant {
     int32_t valeur = 0;
-    std::string texteLu;  ///< The text as it was read when 32 bits do not hold it; empty otherwise.
+    std::optional<std::string> texteLu;  ///< The text as it was read when it is no number that 32 bits hold.
 
     bool operator==(const STIdentifiant&) const = default;
 };
@@ -253,7 +254,7 @@ struct STIdentifiant {
 struct STFormeIdentifiant {
     bool bLit(std::string_view texte, STIdentifiant& champ) const;
     TexteAttribut Texte(const STIdentifiant& id, std::string& tampon) const {
-        return id.texteLu.empty() ? sTexteEntier(id.valeur, tampon) : TexteAttribut(id.texteLu);
+        return id.texteLu ? TexteAttribut(*id.texteLu) : sTexteEntier(id.valeur, tampon);
     }
 };
 

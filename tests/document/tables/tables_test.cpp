@@ -216,6 +216,31 @@ TEST(ColumnValues, AreThoseOfTheCellsThatStandInTheColumnAlone) {
     EXPECT_EQ(ValeurCommuneColonne(table, 2, Largeur), 20000);
 }
 
+// The second row leaves the first and the last column empty, and gives each its width: a column's new width changes
+// the one of those that it is, and a column of cells changes neither.
+TEST(ColumnValues, ChangeTheWidthThatARowGivesTheColumnsThatItLeavesEmpty) {
+    using enum EValeurColonne;
+    const std::string body =
+        R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="200"/><gridCol w="300"/></tblGrid><tr>)" +
+        textCell("a") + textCell("b") + textCell("c") +
+        R"(</tr><tr><trPr><gridBefore val="1"/><gridAfter val="1"/><wBefore w="100" type="dxa"/>)"
+        R"(<wAfter w="300" type="dxa"/></trPr>)" +
+        textCell("d") + "</tr></tbl><p>{y}</p>";
+    const struct {
+        size_t column;
+        int32_t before, after;  ///< In twips.
+    } cases[] = {{0, 1000, 300}, {1, 100, 300}, {2, 100, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        Document doc(body);
+        auto& table = doc.nth<CElementW_tbl>();
+        expectOneExactStep(*doc, [&] { EXPECT_TRUE(bEcritValeurColonne(doc, table, c.column, Largeur, 17639)); });
+        const CElementW_trPr& shape = *table.pclGetLigne(1)->proprietes;
+        EXPECT_EQ(shape.largeurAvant->valeur.nombre, c.before);
+        EXPECT_EQ(shape.largeurApres->valeur.nombre, c.after);
+    }
+}
+
 TEST(CellGrid, LeadsFromACoveredPlaceToItsCellAndFollowsTheTable) {
     // a spans two columns and two rows; f starts under a, past a's first column, and so goes on with no merge: it is a
     // cell of its own. The last row, which merges nothing, is asked for first. A bookmark stands among the rows.
@@ -300,14 +325,15 @@ TEST(CellGrid, StartsARowAtTheColumnsThatItLeavesWithinBounds) {
     }
 }
 
-// The first row leaves the last of the three columns empty after its cells. Removing that column leaves it none to
-// leave empty; a column inserted past its cells is one more that it leaves empty, and one inserted among them gives it
-// a cell there.
+// The first row leaves the last two of the four columns empty after its cells, and gives them their width. Removing
+// one of them leaves it one fewer to leave empty, whose width theirs gives up; a column inserted past its cells is one
+// more that it leaves empty, whose width theirs takes, and one inserted among them or just after them gives it a cell
+// there.
 TEST(TableCommands, KeepARowThatEndsShortOfTheGridInLine) {
     const std::string body =
-        R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="100"/><gridCol w="100"/></tblGrid>)"
-        R"(<tr><trPr><gridAfter val="1"/></trPr>)" +
-        textCell("a") + textCell("b") + "</tr><tr>" + textCell("c") + textCell("d") + textCell("e") +
+        R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="200"/><gridCol w="300"/><gridCol w="400"/></tblGrid>)"
+        R"(<tr><trPr><gridAfter val="2"/><wAfter w="700" type="dxa"/></trPr>)" +
+        textCell("a") + textCell("b") + "</tr><tr>" + textCell("c") + textCell("d") + textCell("e") + textCell("f") +
         "</tr></tbl><p>{y}</p>";
     const struct {
         bool insert;
@@ -315,11 +341,14 @@ TEST(TableCommands, KeepARowThatEndsShortOfTheGridInLine) {
         const char* text;
         size_t cells;  // of the first row
         std::optional<int32_t> after;
+        std::optional<int32_t> widthAfter;
     } cases[] = {
-        {false, 2, "x\na\nb\nc\nd\ny\n", 2, std::nullopt},
-        {false, 1, "x\na\nc\ne\ny\n", 1, 1},
-        {true, 3, "x\na\nb\nc\nd\ne\n\ny\n", 2, 2},
-        {true, 2, "x\na\nb\n\nc\nd\n\ne\ny\n", 3, 1},
+        {false, 3, "x\na\nb\nc\nd\ne\ny\n", 2, 1, 300},        // the last empty column
+        {false, 2, "x\na\nb\nc\nd\nf\ny\n", 2, 1, 400},        // the first empty column
+        {false, 1, "x\na\nc\ne\nf\ny\n", 1, 2, 700},           // a column of cells
+        {true, 4, "x\na\nb\nc\nd\ne\nf\n\ny\n", 2, 3, 1100},   // after the last empty column
+        {true, 3, "x\na\nb\nc\nd\ne\n\nf\ny\n", 2, 3, 1000},   // between the empty columns
+        {true, 2, "x\na\nb\n\nc\nd\n\ne\nf\ny\n", 3, 2, 700},  // just after the cells
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.insert ? "inserted at " : "removed at ") + std::to_string(c.column));
@@ -332,8 +361,24 @@ TEST(TableCommands, KeepARowThatEndsShortOfTheGridInLine) {
         const CElementW_tr& first = *table.pclGetLigne(0);
         EXPECT_EQ(first.Cellules().size(), c.cells);
         EXPECT_EQ(first.proprietes->colonnesApres, c.after);
-        EXPECT_EQ(table.nGetNbColonnesGrille(), c.insert ? 4u : 2u);
+        const std::optional<STLargeur>& widthAfter = first.proprietes->largeurApres;
+        EXPECT_EQ(widthAfter ? std::optional(static_cast<int32_t>(widthAfter->valeur.nombre)) : std::nullopt,
+                  c.widthAfter);
+        EXPECT_EQ(table.nGetNbColonnesGrille(), c.insert ? 5u : 3u);
     }
+}
+
+// A row left no column empty after its cells has no width for them either.
+TEST(TableCommands, DropTheWidthAfterARowWithTheLastColumnItLeftEmpty) {
+    Document doc(R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="200"/></tblGrid>)"
+                 R"(<tr><trPr><gridAfter val="1"/><wAfter w="200" type="dxa"/><cantSplit/></trPr>)" +
+                 textCell("a") + "</tr><tr>" + textCell("b") + textCell("c") + "</tr></tbl><p>{y}</p>");
+    auto& table = doc.nth<CElementW_tbl>();
+    expectOneExactStep(*doc, [&] { EXPECT_TRUE(bSupprimeColonne(doc, table, 1)); });
+    const CElementW_trPr& first = *table.pclGetLigne(0)->proprietes;
+    EXPECT_EQ(first.colonnesApres, std::nullopt);
+    EXPECT_FALSE(first.largeurApres.has_value());
+    EXPECT_EQ(first.insecable, true);
 }
 
 }  // namespace

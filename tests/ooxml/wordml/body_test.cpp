@@ -385,21 +385,26 @@ TEST(DocumentPart, ReadsTheBackgroundsDrawingAndDropsWhatFollowsIt) {
     EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(R"(<w:background w:color="FF0000"><w:drawing>)"));
 }
 
-/// Ids that 32 bits do not hold, or that are no numbers, each become a free id of their part, the same for the two ends
-/// of a bookmark: overlapping bookmarks keep which end is whose, in the model and in the saved file.
+/// Ids that 32 bits do not hold, or that are no numbers, an empty one too, each become a free id of their part, the
+/// same for the two ends of a bookmark: overlapping bookmarks keep which end is whose, in the model and in the saved
+/// file.
 TEST(Bookmarks, WhoseIdsTheModelCannotHoldKeepTheirEnds) {
     const std::string marks = R"(<w:bookmarkStart w:id="4294967296" w:name="a"/><w:bookmarkStart w:id="0" w:name="c"/>)"
                               R"(<w:bookmarkStart w:id="4294967297" w:name="b"/><w:bookmarkStart w:id="x" w:name="d"/>)"
+                              R"(<w:bookmarkStart w:id="" w:name="e"/><w:bookmarkStart w:id="-1" w:name="f"/>)"
                               R"(<w:r><w:t>t</w:t></w:r><w:bookmarkEnd w:id="4294967296"/><w:bookmarkEnd w:id="x"/>)"
-                              R"(<w:bookmarkEnd w:id="0"/><w:bookmarkEnd w:id="4294967297"/>)";
+                              R"(<w:bookmarkEnd w:id="-1"/><w:bookmarkEnd w:id="0"/><w:bookmarkEnd w:id="4294967297"/>)"
+                              R"(<w:bookmarkEnd w:id=""/>)";
     const std::string written = R"(<w:bookmarkStart w:id="1" w:name="a"/><w:bookmarkStart w:id="0" w:name="c"/>)"
                                 R"(<w:bookmarkStart w:id="2" w:name="b"/><w:bookmarkStart w:id="3" w:name="d"/>)"
+                                R"(<w:bookmarkStart w:id="4" w:name="e"/><w:bookmarkStart w:id="-1" w:name="f"/>)"
                                 R"(<w:r><w:t>t</w:t></w:r><w:bookmarkEnd w:id="1"/><w:bookmarkEnd w:id="3"/>)"
-                                R"(<w:bookmarkEnd w:id="0"/><w:bookmarkEnd w:id="2"/>)";
+                                R"(<w:bookmarkEnd w:id="-1"/><w:bookmarkEnd w:id="0"/><w:bookmarkEnd w:id="2"/>)"
+                                R"(<w:bookmarkEnd w:id="4"/>)";
     const auto package =
         Docx("<w:p>" + marks + "</w:p>").with(ETypeElement::PartieHeader, "<w:p>" + marks + "</w:p>", "h").open();
     const Story story(package);
-    const int32_t starts[] = {1, 0, 2, 3}, ends[] = {1, 3, 0, 2};
+    const int32_t starts[] = {1, 0, 2, 3, 4, -1}, ends[] = {1, 3, -1, 0, 2, 4};
     for (size_t i = 0; i < std::size(starts); ++i) {
         EXPECT_EQ(story.nth<CElementW_bookmarkStart>(i).id, starts[i]) << i;
         EXPECT_EQ(story.nth<CElementW_bookmarkEnd>(i).id, ends[i]) << i;

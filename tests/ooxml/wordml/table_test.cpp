@@ -417,6 +417,24 @@ TEST(TableEdits, ANewRowKeepsOnlyTheFormattingOfItsModel) {
     EXPECT_FALSE(tbl->pclSupprimeColonne(0));
 }
 
+/// A copy leaves the grid columns empty that its model leaves empty before and after its cells, with their widths, so
+/// that its cells stand under the same columns; it takes none of the model's other row properties.
+TEST(TableEdits, ANewRowLeavesTheColumnsThatItsModelLeavesEmpty) {
+    const std::string grid = R"(<w:tblGrid><w:gridCol w:w="100"/><w:gridCol w:w="200"/><w:gridCol w:w="300"/>)"
+                             R"(<w:gridCol w:w="400"/></w:tblGrid>)";
+    const std::string shape = R"(<w:gridBefore w:val="1"/><w:gridAfter w:val="2"/><w:wBefore w:w="100" w:type="dxa"/>)"
+                              R"(<w:wAfter w:w="700" w:type="dxa"/>)";
+    const Parsed<CElementW_tbl> tbl(
+        table(grid + row(cell(width(200)), shape + "<w:cantSplit/>") + row(kThreeCells + cell())));
+    const std::string before = tbl.xml();
+    const STEdition<CElementW_tr> edit = tbl->pclInsereLigneCopie(0, 2);
+    ASSERT_EQ(edit.element, tbl->pclGetLigne(2));
+    EXPECT_EQ(xmlOf(*edit.element), row(cell(R"(<w:tcW w:w="200" w:type="dxa"/>)"), shape));
+    EXPECT_EQ(edit.element->pclGetCellule(0)->place.colonne, 1);
+    edit.restauration->Restaure();
+    EXPECT_EQ(tbl.xml(), before);
+}
+
 TEST(TableEdits, LeaveNoCellContinuingAMergeThatIsGone) {
     const struct {
         const char* what;

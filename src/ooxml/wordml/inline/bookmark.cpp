@@ -45,9 +45,9 @@ void ISignetTexte::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
     // -1 for each such mark would tie every start to whichever end comes first. A text that only begins with a number
     // is no number either: "5a", "3.2" or "1e1" would otherwise take the id 5, 3 or 10 that another mark may have.
     const std::optional<int64_t> lu = LitEntierSeul(valeur);
-    idLu.clear();
+    idLu.reset();
     if (lu && std::in_range<int32_t>(*lu)) return;
-    idLu = valeur;
+    idLu.emplace(valeur);
     if (CPartieOOXML* partie = pclGetPartieEnglobante()) partie->SignaleIdsARevoir();
 }
 
@@ -68,7 +68,7 @@ void RenumeroteSignetsLus(CPartieOOXML& partie) {
     std::set<int32_t> pris;
     std::vector<ISignetTexte*> aRevoir;
     VisiteMarquesSignet(partie, [&](ISignetTexte& marque) {
-        if (marque.idLu.empty()) {
+        if (!marque.idLu) {
             pris.insert(marque.id);
         } else {
             aRevoir.push_back(&marque);
@@ -78,8 +78,8 @@ void RenumeroteSignetsLus(CPartieOOXML& partie) {
     std::map<std::string, int32_t> donnes;
     int32_t candidat = 0;
     for (ISignetTexte* marque : aRevoir) {
-        auto [donne, bNouveau] = donnes.try_emplace(std::move(marque->idLu), candidat);
-        marque->idLu.clear();
+        auto [donne, bNouveau] = donnes.try_emplace(*std::move(marque->idLu), candidat);
+        marque->idLu.reset();
         if (bNouveau) {
             while (pris.contains(candidat)) ++candidat;
             donne->second = candidat++;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ooxml/tree/document_visitor.h"
@@ -19,9 +20,9 @@ class ISignetTexte : public CElementOOXML, public INoeudDocument {
 public:
     int32_t id = -1;
     EDeplacementSignet deplacement = EDeplacementSignet::Aucun;
-    /// The id as the file wrote it, when 32 bits do not hold it or it is no number, until its part is read: then the
-    /// marks that share such a text share a free id (`RenumeroteSignetsLus`).
-    std::string idLu;
+    /// The id as the file wrote it, when 32 bits do not hold it or it is no number, an empty one too, until its part is
+    /// read: then the marks that share such a text share a free id (`RenumeroteSignetsLus`).
+    std::optional<std::string> idLu;
 
     void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
 

@@ -58,7 +58,7 @@ constexpr STAttribut kAttributsSoulignement[] = {
 
 constexpr STAttribut kAttributsAjustement[] = {
     Attribut<&STAjustementTexte::largeur, kTwips>("w:val"),
-    Attribut<&STAjustementTexte::id, kIdentifiant>("w:id").SaufSi(0),
+    Attribut<&STAjustementTexte::id, kIdentifiant>("w:id"),
 };
 
 constexpr STAttribut kAttributsLangues[] = {
@@ -69,7 +69,7 @@ constexpr STAttribut kAttributsLangues[] = {
 
 constexpr STAttribut kAttributsDisposition[] = {
     Attribut<&STDispositionAsieEst::crochets, kCrochets>("w:combineBrackets"),
-    Attribut<&STDispositionAsieEst::id, kIdentifiant>("w:id").SaufSi(0),
+    Attribut<&STDispositionAsieEst::id, kIdentifiant>("w:id"),
     Attribut<&STDispositionAsieEst::combine>("w:combine"),
     Attribut<&STDispositionAsieEst::vertical>("w:vert"),
     Attribut<&STDispositionAsieEst::verticalCompresse>("w:vertCompress"),

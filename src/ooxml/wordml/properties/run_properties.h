@@ -106,9 +106,11 @@ struct STSoulignement {
     STCouleurOOXML couleur;
 };
 
+/// The id ties the runs that are fitted together, or laid out together in the East Asian way. One that was read is
+/// written back, 0 too: without it, a run would stand on its own.
 struct STAjustementTexte {
     CLongueur<uint32_t> largeur = 0;  ///< In twips.
-    STIdentifiant id;
+    std::optional<STIdentifiant> id;
 };
 
 /// Tags such as "fr-FR"; empty when not given.
@@ -117,7 +119,7 @@ struct STLangues {
 };
 
 struct STDispositionAsieEst {
-    STIdentifiant id;
+    std::optional<STIdentifiant> id;
     ECrochets crochets = ECrochets::NonDefinis;
     std::optional<bool> combine, vertical, verticalCompresse;
 };

@@ -52,6 +52,20 @@ size_t CElementW_tr::nGetColonnesAvant() const {
     return static_cast<size_t>(std::clamp<int64_t>(colonnes, 0, kColonnesAvantMax));
 }
 
+STLargeur* CElementW_tr::pclGetLargeurColonnesVides(size_t colonne) const {
+    if (!proprietes) return nullptr;
+    const size_t avant = nGetColonnesAvant();
+    size_t fin = avant;
+    for (const CElementW_tc* cellule : ElementsAvecEnveloppes<CElementW_tc>(*this)) {
+        if (cellule->place.colonne >= 0)
+            fin = std::max<size_t>(fin, static_cast<size_t>(cellule->place.colonne) + cellule->nGetFusionHorizontale());
+    }
+    const auto apres = static_cast<size_t>(std::max(proprietes->colonnesApres.value_or(0), 0));
+    std::optional<STLargeur>& largeur = colonne < avant ? proprietes->largeurAvant : proprietes->largeurApres;
+    if (colonne >= avant && (colonne < fin || colonne - fin >= apres)) return nullptr;
+    return largeur && largeur->eGetType() == ETypeLargeur::Twips ? &*largeur : nullptr;
+}
+
 STHauteurLigne CElementW_tr::HauteurEffective() const {
     const auto* source = pclChercheProprietesLigne(*this, &CElementW_trPr::hauteur);
     return source ? *source->hauteur : STHauteurLigne();

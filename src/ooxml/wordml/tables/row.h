@@ -32,6 +32,10 @@ public:
     /// `kColonnesAvantMax`, so that a count from a file keeps the grid in proportion to it.
     size_t nGetColonnesAvant() const;
     static constexpr size_t kColonnesAvantMax = 255;
+    /// The width that the row gives the grid columns that it leaves empty before its first cell or after its last,
+    /// when `colonne` is one of those and the width is a fixed one: it follows that column's. Null otherwise. The
+    /// places must be up to date.
+    STLargeur* pclGetLargeurColonnesVides(size_t colonne) const;
 
     // The height in force, in micrometres, may come from the table's style. The setters change only the row.
 

@@ -47,8 +47,22 @@ void ImiteParagraphe(const CElementW_p& modele, CElementW_p& paragraphe) {
     if (runModele->pclChercheEnfant<CElementW_t>()) run.AjouteEnFin(std::make_unique<CElementW_t>());
 }
 
+/// The grid columns that a row leaves empty before and after its cells, and the widths that it gives them: a copy
+/// without them would have its cells under other columns than its model's. They are the only row properties copied.
+void CopieColonnesVides(const CElementW_tr& modele, CElementW_tr& copie) {
+    if (!modele.proprietes) return;
+    const CElementW_trPr& source = *modele.proprietes;
+    if (!source.colonnesAvant && !source.largeurAvant && !source.colonnesApres && !source.largeurApres) return;
+    CElementW_trPr& proprietes = copie.Assure(copie.proprietes);
+    proprietes.colonnesAvant = source.colonnesAvant;
+    proprietes.largeurAvant = source.largeurAvant;
+    proprietes.colonnesApres = source.colonnesApres;
+    proprietes.largeurApres = source.largeurApres;
+}
+
 std::unique_ptr<CElementW_tr> pclImiteLigne(const CElementW_tr& modele) {
     auto ligne = modele.pclGetParent()->pclCree<CElementW_tr>();
+    CopieColonnesVides(modele, *ligne);
     for (const CElementW_tc* celluleModele : modele.Cellules()) {
         CElementW_tc& cellule = ligne->AjouteEnFin(std::make_unique<CElementW_tc>());
         CopieProprietes(*celluleModele, cellule);
@@ -194,13 +208,23 @@ STColonnesApres ColonnesApres(const CElementW_tr& ligne) {
 }
 
 /// Makes a row leave one column more or less empty after its last cell, so that its cells stay in line with the grid.
-void ChangeColonnesApres(CElementW_tr& ligne, size_t nombre, CJournalEdition& journal) {
+/// The width that the row gives those columns, when a fixed one, takes or gives up that column's `twips`; with none
+/// left to leave empty, the row has no such width either.
+void ChangeColonnesApres(CElementW_tr& ligne, size_t nombre, int64_t twips, CJournalEdition& journal) {
     CElementW_trPr& proprietes = journal.Assure(ligne, ligne.proprietes);
-    journal.Ajoute(proprietes, [ancien = proprietes.colonnesApres](CElementW_trPr& cible) {
-        cible.colonnesApres = ancien;
-        cible.SignaleModification();
-    });
+    journal.Ajoute(proprietes,
+                   [ancien = proprietes.colonnesApres, ancienne = proprietes.largeurApres](CElementW_trPr& cible) {
+                       cible.colonnesApres = ancien;
+                       cible.largeurApres = ancienne;
+                       cible.SignaleModification();
+                   });
     proprietes.colonnesApres = nombre > 0 ? std::optional(static_cast<int32_t>(nombre)) : std::nullopt;
+    std::optional<STLargeur>& largeur = proprietes.largeurApres;
+    if (nombre == 0) {
+        largeur.reset();
+    } else if (largeur && largeur->eGetType() == ETypeLargeur::Twips) {
+        ChangeLongueur(largeur->valeur.nombre, nTronque<int32_t>(std::max<int64_t>(largeur->valeur.nombre + twips, 0)));
+    }
     proprietes.SignaleModification();
 }
 
@@ -213,7 +237,7 @@ void InsereCellule(CElementW_tr& ligne, size_t modele, size_t position, int32_t 
     // A cell added last would stand under the first empty column, out of line with the new one.
     if (const STColonnesApres apres = ColonnesApres(ligne);
         !suivante && apres.nombre > 0 && position > apres.fin && position <= apres.fin + apres.nombre)
-        return ChangeColonnesApres(ligne, apres.nombre + 1, journal);
+        return ChangeColonnesApres(ligne, apres.nombre + 1, nMicronsVersTwips(largeur), journal);
     auto cellule = pclNouvelleCellule(largeur);
     if (const CElementW_tc* celluleModele = ligne.pclGetCelluleEnColonne(modele))
         CopieBordures(*celluleModele, *cellule);
@@ -331,13 +355,14 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
     const int32_t largeur = nGetLargeurColonne(position);
     CJournalEdition journal;
     std::vector<CLongueur<uint32_t>>& largeurs = GrilleAModifier(*this, journal);
+    const int64_t twips = largeurs[position];
     largeurs.erase(largeurs.begin() + position);
     for (CElementW_tr* ligne : Lignes()) {
         CElementW_tc* cellule = ligne->pclGetCelluleEnColonne(position);
         if (!cellule) {
             // The column is one that the row leaves empty after its cells: it leaves one fewer.
             if (const STColonnesApres apres = ColonnesApres(*ligne); apres.bCouvre(position))
-                ChangeColonnesApres(*ligne, apres.nombre - 1, journal);
+                ChangeColonnesApres(*ligne, apres.nombre - 1, -twips, journal);
             continue;
         }
         // A cell that spans other columns too stays, one column narrower: it holds their text as well.

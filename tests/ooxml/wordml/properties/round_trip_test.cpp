@@ -208,8 +208,19 @@ TEST(RunProperties, AreNormalised) {
         {R"(<w:ins w:id="7a" w:author="A"/><w:del w:id="3.2"/><w:moveTo w:id="07"/>)",
          R"(<w:ins w:id="7a" w:author="A"/><w:del w:id="3.2" w:author=""/><w:moveTo w:id="07" w:author=""/>)"},
         {R"(<w:fitText w:val="20" w:id="5b"/>)", R"(<w:fitText w:val="20" w:id="5b"/>)"},
+        // An empty one as well: written as 0, it would be the same change as every other 0.
+        {R"(<w:ins w:id="" w:author="A"/><w:del w:id=""/>)",
+         R"(<w:ins w:id="" w:author="A"/><w:del w:id="" w:author=""/>)"},
+        {R"(<w:fitText w:val="20" w:id=""/><w:eastAsianLayout w:id="" w:combine="1"/>)",
+         R"(<w:fitText w:val="20" w:id=""/><w:eastAsianLayout w:id="" w:combine="1"/>)"},
         {R"(<w:fitText w:val="20" w:id="4294967296"/><w:eastAsianLayout w:id="9999999999" w:combine="1"/>)",
          R"(<w:fitText w:val="20" w:id="4294967296"/><w:eastAsianLayout w:id="9999999999" w:combine="1"/>)"},
+        // An id of 0 ties runs fitted or laid out together as any other id does, and goes back with them; only a
+        // missing one stays missing.
+        {R"(<w:fitText w:val="20" w:id="0"/><w:eastAsianLayout w:id="0" w:vert="1"/>)",
+         R"(<w:fitText w:val="20" w:id="0"/><w:eastAsianLayout w:id="0" w:vert="1"/>)"},
+        {R"(<w:fitText w:val="20"/><w:eastAsianLayout w:vert="1"/>)",
+         R"(<w:fitText w:val="20"/><w:eastAsianLayout w:vert="1"/>)"},
         {R"(<w:ins w:id="2147483647" w:author="A"/><w:del w:id="-2147483648"/>)",
          R"(<w:ins w:id="2147483647" w:author="A"/><w:del w:id="-2147483648" w:author=""/>)"},
     };
