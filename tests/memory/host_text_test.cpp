@@ -21,7 +21,8 @@ extern "C" PangoLayout* pango_layout_new(PangoContext* context) {
     static const auto made = reinterpret_cast<PangoLayout* (*)(PangoContext*)>(dlsym(RTLD_NEXT, "pango_layout_new"));
     PangoLayout* layout = made(context);
     ++layouts;
-    g_object_weak_ref(G_OBJECT(layout), [](gpointer, GObject*) { --layouts; }, nullptr);
+    g_object_weak_ref(
+        G_OBJECT(layout), [](gpointer, GObject*) { --layouts; }, nullptr);
     return layout;
 }
 

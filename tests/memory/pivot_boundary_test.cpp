@@ -2,6 +2,7 @@
 // reaches the host as the module's error, or as false or nothing, and never as an exception.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <vector>
@@ -255,6 +256,51 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
             });
         EXPECT_GT(refused, 0u) << what;
     }
+}
+
+// Whether a link may miss its record decides how the facts join. A database that runs out of memory as it is asked
+// fails the computation: it is no link that must find its record, whose facts without one would be dropped. The
+// names are long enough that the database's copies of them take memory.
+TEST(PivotBoundary, ALinkThatMemoryRunsOutToDescribeLosesNoFact) {
+    test::TemporaryFolder folder;
+    ASSERT_TRUE(test::writeDatabase(
+        folder / "sales.db",
+        "CREATE TABLE shops_of_the_whole_town (id INTEGER, name TEXT);"
+        "CREATE TABLE sales (shop_where_it_was_sold INTEGER REFERENCES shops_of_the_whole_town, day DATE, "
+        "amount INTEGER);"
+        "INSERT INTO shops_of_the_whole_town VALUES (1, 'a shop with a long name');"
+        "INSERT INTO sales VALUES (1, '2024-03-01', 1), (NULL, '2024-07-02', 2), "
+        "(7, '2025-01-03', 4)"));
+    host::Database database(folder / "sales.db");
+    std::optional<host::PivotControl> pivot;
+    IModeleTCD* model = nullptr;
+    CXError error;
+    const auto prepare = [&] {
+        pivot.emplace(*Cree<CFabriqueElementsTCD>(), STContexteTCD{.acces = &database}, u"sales");
+        pivot->addRow(
+            *pivot->field(u"shops_of_the_whole_town.name.id\tsales.shop_where_it_was_sold..shop_where_it_was_sold"));
+        pivot->addColumn(*pivot->field(u"sales.day.", ENiveauDate::Annee));
+        pivot->addMeasure(u"amount", EAgregation::Somme);
+        model = &pivot->model();
+        error = CXError();
+    };
+    prepare();
+    ASSERT_TRUE(model->bCalcule(error));
+    const std::vector<std::string> cells =
+        shown(*pivot->layOut(IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal));
+    ASSERT_NE(std::ranges::find(cells, "*/*/7"), cells.end()) << "every fact counts";
+    bool computed = false;
+    // One allocation refused at a time, so that the computation goes on after it.
+    const size_t refused = test::failOneAllocationInTurn(
+        prepare, [&] { computed = model->bCalcule(error); },
+        [&](size_t allowed) {
+            if (!computed) {
+                EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+                return;
+            }
+            EXPECT_EQ(shown(*pivot->layOut(IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal)), cells) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 // An average is divided as its cell is read. Memory that runs out in the division, or in making the sum a real, is

@@ -2,6 +2,7 @@
 #include "pivot/fields/hierarchy.h"
 
 #include <algorithm>
+#include <new>
 #include <ranges>
 #include <utility>
 
@@ -114,6 +115,8 @@ bool CHierarchieTCD::bLiaisonExterne(size_t indice) const {
         IServiceLiaisons* service = liaison && m_piAcces ? m_piAcces->vpiGetServiceLiaisons() : nullptr;
         return !service || service->vbLiaisonObligatoire(liaison->source, liaison->cle, liaison->sourcePrecedente,
                                                          liaison->rubriqueLiaison) != true;
+    } catch (const std::bad_alloc&) {
+        throw;  // A shortage is no link that must find its record: it fails the computation.
     } catch (...) {
         return false;  // The link service of some databases throws for what it cannot describe.
     }
