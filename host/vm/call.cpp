@@ -87,8 +87,18 @@ Call::~Call() {
     innermost = outer_;
 }
 
-void Call::raise(const CXError& error) {
-    if (innermost && !innermost->error_.bEnErreur()) innermost->error_.Copie(error);
+void Call::raise(const CXError& error) noexcept {
+    if (!innermost || innermost->error_.bEnErreur()) return;
+    CXError& failed = innermost->error_;
+    try {
+        failed.Copie(error);
+    } catch (...) {
+        // The library raises through here and can be told of no exception. Without memory for the texts the call
+        // fails all the same, with the code alone: a failure is never taken for a success.
+        failed.Reinitialise();
+        failed.SetNiveau(error.eGetNiveau());
+        failed.Champs().code = error.eGetCode();
+    }
 }
 
 Call* Call::withIndex(uint32_t index) {

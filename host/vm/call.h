@@ -50,8 +50,9 @@ public:
     CXError& error() { return error_; }
     Result& result() { return result_; }
 
-    /// Makes the thread's innermost call fail, unless it already has. Outside a call there is nobody to tell.
-    static void raise(const CXError& error);
+    /// Makes the thread's innermost call fail, unless it already has. Outside a call there is nobody to tell. It
+    /// throws nothing: without memory for the error's texts, the call fails with its code alone.
+    static void raise(const CXError& error) noexcept;
     static Call* of(const STContexteAppel& context) { return static_cast<Call*>(context.hote[0]); }
     /// The thread's call with that index in its result record.
     static Call* withIndex(uint32_t index);

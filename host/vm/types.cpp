@@ -7,6 +7,7 @@
 #include "abi/vm_host.h"
 #include "host/vm/call.h"
 #include "host/vm/values/value_objects.h"
+#include "runtime/errors/exception_error.h"
 
 namespace zo::host {
 namespace {
@@ -19,9 +20,16 @@ public:
     void vLeveErreur(IVMHote*, const CXError& error) override { Call::raise(error); }
     bool vbDeriveDe(const ITypeVM* base) const override { return type_ && type_->vbDeriveDe(base); }
 
+    /// A factory allocates: memory that runs out is the call's error, as the library would make it, and no exception
+    /// goes back into the library.
     Ref<IElementVM> vpiDuplique(IElementVM& element, const STAppel& call) override {
-        Ref<IElementVM> copy = type_ ? type_->create(call) : nullptr;
-        return copy && copy->bCopie(element, call) ? copy : nullptr;
+        try {
+            Ref<IElementVM> copy = type_ ? type_->create(call) : nullptr;
+            return copy && copy->bCopie(element, call) ? copy : nullptr;
+        } catch (...) {
+            SignaleExceptionCourante(&call.erreur);
+            return nullptr;
+        }
     }
 
 private:

@@ -1,12 +1,15 @@
-// tests/memory/host_values_test.cpp: the stand-in host's comparisons of values, which the library calls as it would
-// call C, answer a shortage as a code, never as an exception; and the library takes that code for a shortage, never for
-// values that do not compare, which a sorted index would take for equal ones.
+// tests/memory/host_values_test.cpp: the stand-in host's comparisons of values and its objects, which the library
+// calls as it would call C, answer a shortage as a code or as the module's error, never as an exception; and the
+// library takes that code for a shortage, never for values that do not compare, which a sorted index would take for
+// equal ones.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <new>
+#include <optional>
 
 #include "abi/host_calculation.h"
+#include "host/vm/call.h"
 #include "host/vm/types.h"
 #include "host/vm/values/value_objects.h"
 #include "planning/events/event.h"
@@ -169,6 +172,30 @@ TEST(HostObjects, TheirTypesShortageThrowsNothingAndLosesNoError) {
             });
         EXPECT_GT(refused, 0u) << i;
     }
+}
+
+/// Raised through its side within a call of the host, an error becomes that call's: a shortage of memory for its texts
+/// throws nothing into the library, and the call fails all the same, with the error's code.
+TEST(HostObjects, AnErrorRaisedThroughTheirSideFailsTheCallWhenMemoryRunsOut) {
+    host::TypeService types;
+    const CValeurTemporaire lent(ServicesHote().types, &types);
+    CXError error;
+    error.SetErreur(EErreur::OperationImpossible);
+    error.AjouteTrace(u"a trace line long enough to need memory of its own");
+    const Ref<CRendezVous> object = Cree<CRendezVous>();
+    ASSERT_NE(object->vpszNomType(), nullptr);
+    ASSERT_NE(object->vpiGetObjetType(), nullptr);
+    std::optional<host::Call> call;
+    const size_t refused =
+        failEachHostCallInTurn([&] { call.reset(), call.emplace(); }, [&] { object->vLeveErreur(nullptr, error); },
+                               [&](size_t allowed, bool escaped) {
+                                   EXPECT_FALSE(escaped) << allowed;
+                                   EXPECT_TRUE(call->error().bEnErreur()) << allowed;
+                                   EXPECT_EQ(call->error().eGetCode(), EErreur::OperationImpossible) << allowed;
+                               });
+    EXPECT_GT(refused, 0u);
+    // With memory to spare, it is copied whole.
+    EXPECT_TRUE(call->error().sGetTexteDebug() == error.sGetTexteDebug());
 }
 
 }  // namespace
