@@ -1,15 +1,18 @@
-// tests/memory/host_values_test.cpp: the stand-in host's comparisons of values and its objects, which the library
-// calls as it would call C, answer a shortage as a code or as the module's error, never as an exception; and the
-// library takes that code for a shortage, never for values that do not compare, which a sorted index would take for
-// equal ones.
+// tests/memory/host_values_test.cpp: the stand-in host's comparisons of values, its objects and its procedures, which
+// the library calls as it would call C, answer a shortage as a code or as the module's error, never as an exception;
+// and the library takes that code for a shortage, never for values that do not compare, which a sorted index would take
+// for equal ones.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <new>
 #include <optional>
+#include <span>
+#include <string>
 
 #include "abi/host_calculation.h"
 #include "host/vm/call.h"
+#include "host/vm/objects/procedures.h"
 #include "host/vm/types.h"
 #include "host/vm/values/value_objects.h"
 #include "planning/events/event.h"
@@ -196,6 +199,54 @@ TEST(HostObjects, AnErrorRaisedThroughTheirSideFailsTheCallWhenMemoryRunsOut) {
     EXPECT_GT(refused, 0u);
     // With memory to spare, it is copied whole.
     EXPECT_TRUE(call->error().sGetTexteDebug() == error.sGetTexteDebug());
+}
+
+/// The host's procedures, which the library finds, gives its arguments and runs: a shortage in any of them answers
+/// false or nothing with the module's error, throws nothing into the library, and leaves no argument behind.
+TEST(HostProcedures, AnswerAShortageAsTheModulesError) {
+    const std::u16string name = u"Join the values that it is given";
+    host::Procedures procedures;
+    procedures.define(name, [](std::span<const CValeurVM> arguments) -> std::optional<CValeurVM> {
+        std::u16string joined;
+        for (const CValeurVM& argument : arguments) joined += argument.sEnChaine();
+        return CValeurVM::Texte(joined);
+    });
+    const CValeurVM argument = CValeurVM::Texte(u"a text too long to be held without memory of its own");
+    CXError error;
+    Ref<IProcedureHote> found = procedures.vpiChercheProcedure(name.c_str(), error);
+    ASSERT_NE(found, nullptr);
+    auto& stack = static_cast<host::ArgumentStack&>(*found->vpiGetVMPourParam());
+    CValeurVM result;
+    const struct {
+        const char* what;
+        size_t pushed;  ///< What the call finds on the stack.
+        std::function<bool()> call;
+        size_t left;  ///< What it leaves there when it succeeds.
+    } calls[] = {
+        {"find", 0, [&] { return (found = procedures.vpiChercheProcedure(name.c_str(), error)) != nullptr; }, 0},
+        {"push", 0, [&] { return stack.vbEmpile(argument, error); }, 1},
+        {"push after another", 1, [&] { return stack.vbEmpile(argument, error); }, 2},
+        {"run", 1, [&] { return found->vbExecute(1, result, error); }, 0},
+    };
+    for (const auto& c : calls) {
+        bool answered = false;
+        const size_t refused = failEachHostCallInTurn(
+            [&] {
+                error.Reinitialise(), result = CValeurVM();
+                (void)stack.pop(stack.size());
+                for (size_t i = 0; i < c.pushed; ++i) stack.push(argument);
+            },
+            [&] { answered = c.call(); },
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << c.what << ' ' << allowed;
+                if (escaped) return;
+                EXPECT_EQ(stack.size(), answered ? c.left : 0u) << c.what << ' ' << allowed;
+                if (!answered) {
+                    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << c.what << ' ' << allowed;
+                }
+            });
+        EXPECT_GT(refused, 0u) << c.what;
+    }
 }
 
 }  // namespace

@@ -2,9 +2,16 @@
 #include "host/vm/objects/procedures.h"
 
 #include "host/vm/call.h"
+#include "runtime/errors/exception_error.h"
 
 namespace zo::host {
 namespace {
+
+/// The library calls these as it would call C: memory that runs out is its error, never an exception.
+bool shortage(CXError& error) noexcept {
+    SignaleExceptionCourante(&error);
+    return false;
+}
 
 class Procedure final : public CObjetRefCompte<IProcedureHote> {
 public:
@@ -15,12 +22,14 @@ public:
         return &stack;
     }
 
-    bool vbExecute(uint32_t count, CValeurVM& result, CXError& error) override {
+    bool vbExecute(uint32_t count, CValeurVM& result, CXError& error) override try {
         const auto arguments = vpiGetVMPourParam()->pop(count);
         auto answer = arguments ? body_(*arguments) : std::nullopt;
         if (!answer) return fail(error, Fault::Refused, "the procedure " + sVersUTF8(name_) + " failed");
         result = std::move(*answer);
         return true;
+    } catch (...) {
+        return shortage(error);
     }
 
 private:
@@ -47,9 +56,13 @@ std::optional<std::vector<CValeurVM>> ArgumentStack::pop(size_t count) {
     }
 }
 
-bool ArgumentStack::vbEmpile(const CValeurVM& value, CXError&) {
+bool ArgumentStack::vbEmpile(const CValeurVM& value, CXError& error) try {
     push(value);
     return true;
+} catch (...) {
+    // The call whose arguments these are is not made: none is left for the next one.
+    values_.clear();
+    return shortage(error);
 }
 
 void Procedures::define(std::u16string_view name, ProcedureBody body) {
@@ -68,9 +81,12 @@ ProcedureBody Procedures::find(std::u16string_view name) const {
     return found == bodies_.end() ? nullptr : found->second;
 }
 
-Ref<IProcedureHote> Procedures::vpiChercheProcedure(const char16_t* name, CXError& error) {
+Ref<IProcedureHote> Procedures::vpiChercheProcedure(const char16_t* name, CXError& error) try {
     if (auto body = find(name)) return Cree<Procedure>(name, std::move(body));
     fail(error, Fault::UnknownName, "no procedure is named " + sVersUTF8(name));
+    return nullptr;
+} catch (...) {
+    shortage(error);
     return nullptr;
 }
 
