@@ -5,6 +5,7 @@
 
 #include "abi/font_description.h"
 #include "host/vm/machine.h"
+#include "runtime/errors/exception_error.h"
 
 namespace zo::host {
 namespace {
@@ -70,6 +71,11 @@ bool fail(CXError& error, Fault fault, std::string_view message) {
     return false;
 }
 
+bool failWithCurrentException(CXError& error) noexcept {
+    SignaleExceptionCourante(&error);
+    return false;
+}
+
 bool assign(CValeurVM& destination, const CValeurVM& source, const STAppel& call) {
     IElementVM* object = source.Type() == ETypeVM::Objet ? source.pObjet<IElementVM>() : nullptr;
     const Ref<IElementVM> copy = object ? object->vpiDuplique(call) : nullptr;
@@ -108,7 +114,13 @@ Call* Call::withIndex(uint32_t index) {
 }
 
 void Call::take(const void* native, MotType word) {
-    result_ = fromNative(native, word);
+    try {
+        result_ = fromNative(native, word);
+    } catch (...) {
+        // The library hands its result over as it would to C: a result that cannot be kept fails the call instead.
+        result_ = CValeurVM();
+        if (!error_.bEnErreur()) failWithCurrentException(error_);
+    }
 }
 
 }  // namespace zo::host

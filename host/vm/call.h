@@ -27,6 +27,9 @@ enum class Fault : uint32_t {
 
 /// Fills `error`; answers false, for the caller to pass on.
 bool fail(CXError& error, Fault fault, std::string_view message);
+/// In a handler: fills `error` as the library would with the exception, memory running out as a shortage, and answers
+/// false. The library calls the VM as it would call C, and no exception may go back to it.
+bool failWithCurrentException(CXError& error) noexcept;
 
 /// The language's assignment: an object is duplicated, not shared.
 bool assign(CValeurVM& destination, const CValeurVM& source, const STAppel& call);

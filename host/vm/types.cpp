@@ -7,7 +7,6 @@
 #include "abi/vm_host.h"
 #include "host/vm/call.h"
 #include "host/vm/values/value_objects.h"
-#include "runtime/errors/exception_error.h"
 
 namespace zo::host {
 namespace {
@@ -27,7 +26,7 @@ public:
             Ref<IElementVM> copy = type_ ? type_->create(call) : nullptr;
             return copy && copy->bCopie(element, call) ? copy : nullptr;
         } catch (...) {
-            SignaleExceptionCourante(&call.erreur);
+            failWithCurrentException(call.erreur);
             return nullptr;
         }
     }

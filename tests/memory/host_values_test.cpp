@@ -9,9 +9,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "abi/host_calculation.h"
 #include "host/vm/call.h"
+#include "host/vm/machine.h"
 #include "host/vm/objects/procedures.h"
 #include "host/vm/types.h"
 #include "host/vm/values/value_objects.h"
@@ -246,6 +249,62 @@ TEST(HostProcedures, AnswerAShortageAsTheModulesError) {
                 }
             });
         EXPECT_GT(refused, 0u) << c.what;
+    }
+}
+
+/// What the library asks of the host's VM with an error at hand, or in the course of a call: a shortage answers false
+/// or nothing with the module's error, or fails the call, and throws nothing into the library.
+TEST(HostMachine, AnswersAShortageAsTheModulesError) {
+    host::Machine& vm = host::machine();
+    const std::u16string file = u"a file of the application with a long name";
+    vm.application.files[file] = std::vector<uint8_t>(100, 'x');
+    const CEnSortie forget([&] { vm.application.files.erase(file); });
+    const char16_t* const text = u"a result too long to be held without memory of its own";
+    std::optional<host::Call> call;
+    CXError error;
+    CXBuffer bytes;
+    const auto own = [&]() -> const CXError& { return error; };
+    const auto theCalls = [&]() -> const CXError& { return call->error(); };
+    const struct {
+        const char* what;
+        std::function<bool()> ask;
+        std::function<const CXError&()> told;  ///< Where a failure says why.
+        EErreur refused;                       ///< The answer with memory to spare, when it is a refusal.
+    } asks[] = {
+        {"a result",
+         [&] {
+             vm.RenvoieValeur(*call->context(), &text, mot::kTexteUnicode);
+             return !call->error().bEnErreur();
+         },
+         theCalls, EErreur::Aucune},
+        {"a file", [&] { return vm.vbLitFichierBibliotheque({.nom = file.c_str(), .reponse = &bytes}, error); }, own,
+         EErreur::Aucune},
+        {"an unknown name", [&] { return vm.pclResoutTexte(file.c_str(), error) != nullptr; }, own,
+         static_cast<EErreur>(host::Fault::UnknownName)},
+        {"a foreign object", [&] { return vm.pclCreeObjetEtranger(kDescripteurCouleur, &error) != nullptr; }, own,
+         EErreur::Aucune},
+    };
+    for (const auto& a : asks) {
+        bool answered = false;
+        const size_t refused = failEachHostCallInTurn(
+            [&] { error.Reinitialise(), bytes = CXBuffer(), call.reset(), call.emplace(); },
+            [&] { answered = a.ask(); },
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << a.what << ' ' << allowed;
+                if (escaped) return;
+                if (answered) {
+                    // A call that did not fail has its result whole.
+                    const auto* kept = std::get_if<CValeurVM>(&call->result());
+                    if (&a == asks) {
+                        EXPECT_TRUE(kept && kept->sEnChaine() == CXString(text)) << allowed;
+                    }
+                    return;
+                }
+                const EErreur code = a.told().eGetCode();
+                EXPECT_TRUE(code == EErreur::MemoireInsuffisante || (code == a.refused && code != EErreur::Aucune))
+                    << a.what << ' ' << allowed << ' ' << static_cast<uint32_t>(code);
+            });
+        EXPECT_GT(refused, 0u) << a.what;
     }
 }
 

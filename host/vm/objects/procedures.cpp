@@ -2,16 +2,9 @@
 #include "host/vm/objects/procedures.h"
 
 #include "host/vm/call.h"
-#include "runtime/errors/exception_error.h"
 
 namespace zo::host {
 namespace {
-
-/// The library calls these as it would call C: memory that runs out is its error, never an exception.
-bool shortage(CXError& error) noexcept {
-    SignaleExceptionCourante(&error);
-    return false;
-}
 
 class Procedure final : public CObjetRefCompte<IProcedureHote> {
 public:
@@ -29,7 +22,7 @@ public:
         result = std::move(*answer);
         return true;
     } catch (...) {
-        return shortage(error);
+        return failWithCurrentException(error);
     }
 
 private:
@@ -62,7 +55,7 @@ bool ArgumentStack::vbEmpile(const CValeurVM& value, CXError& error) try {
 } catch (...) {
     // The call whose arguments these are is not made: none is left for the next one.
     values_.clear();
-    return shortage(error);
+    return failWithCurrentException(error);
 }
 
 void Procedures::define(std::u16string_view name, ProcedureBody body) {
@@ -86,7 +79,7 @@ Ref<IProcedureHote> Procedures::vpiChercheProcedure(const char16_t* name, CXErro
     fail(error, Fault::UnknownName, "no procedure is named " + sVersUTF8(name));
     return nullptr;
 } catch (...) {
-    shortage(error);
+    failWithCurrentException(error);
     return nullptr;
 }
 
