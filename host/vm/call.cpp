@@ -5,6 +5,7 @@
 
 #include "abi/font_description.h"
 #include "host/vm/machine.h"
+#include "runtime/errors/exception_error.h"
 
 namespace zo::host {
 namespace {
@@ -70,6 +71,11 @@ bool fail(CXError& error, Fault fault, std::string_view message) {
     return false;
 }
 
+bool failWithCurrentException(CXError& error) noexcept {
+    SignaleExceptionCourante(&error);
+    return false;
+}
+
 bool assign(CValeurVM& destination, const CValeurVM& source, const STAppel& call) {
     IElementVM* object = source.Type() == ETypeVM::Objet ? source.pObjet<IElementVM>() : nullptr;
     const Ref<IElementVM> copy = object ? object->vpiDuplique(call) : nullptr;
@@ -87,8 +93,18 @@ Call::~Call() {
     innermost = outer_;
 }
 
-void Call::raise(const CXError& error) {
-    if (innermost && !innermost->error_.bEnErreur()) innermost->error_.Copie(error);
+void Call::raise(const CXError& error) noexcept {
+    if (!innermost || innermost->error_.bEnErreur()) return;
+    CXError& failed = innermost->error_;
+    try {
+        failed.Copie(error);
+    } catch (...) {
+        // The library raises through here and can be told of no exception. Without memory for the texts the call
+        // fails all the same, with the code alone: a failure is never taken for a success.
+        failed.Reinitialise();
+        failed.SetNiveau(error.eGetNiveau());
+        failed.Champs().code = error.eGetCode();
+    }
 }
 
 Call* Call::withIndex(uint32_t index) {
@@ -98,7 +114,13 @@ Call* Call::withIndex(uint32_t index) {
 }
 
 void Call::take(const void* native, MotType word) {
-    result_ = fromNative(native, word);
+    try {
+        result_ = fromNative(native, word);
+    } catch (...) {
+        // The library hands its result over as it would to C: a result that cannot be kept fails the call instead.
+        result_ = CValeurVM();
+        if (!error_.bEnErreur()) failWithCurrentException(error_);
+    }
 }
 
 }  // namespace zo::host

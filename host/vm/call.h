@@ -27,6 +27,9 @@ enum class Fault : uint32_t {
 
 /// Fills `error`; answers false, for the caller to pass on.
 bool fail(CXError& error, Fault fault, std::string_view message);
+/// In a handler: fills `error` as the library would with the exception, memory running out as a shortage, and answers
+/// false. The library calls the VM as it would call C, and no exception may go back to it.
+bool failWithCurrentException(CXError& error) noexcept;
 
 /// The language's assignment: an object is duplicated, not shared.
 bool assign(CValeurVM& destination, const CValeurVM& source, const STAppel& call);
@@ -50,8 +53,9 @@ public:
     CXError& error() { return error_; }
     Result& result() { return result_; }
 
-    /// Makes the thread's innermost call fail, unless it already has. Outside a call there is nobody to tell.
-    static void raise(const CXError& error);
+    /// Makes the thread's innermost call fail, unless it already has. Outside a call there is nobody to tell. It
+    /// throws nothing: without memory for the error's texts, the call fails with its code alone.
+    static void raise(const CXError& error) noexcept;
     static Call* of(const STContexteAppel& context) { return static_cast<Call*>(context.hote[0]); }
     /// The thread's call with that index in its result record.
     static Call* withIndex(uint32_t index);

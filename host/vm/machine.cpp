@@ -11,6 +11,7 @@
 #include "host/vm/foreign_types.h"
 #include "host/vm/objects/embedded_engine.h"
 #include "host/vm/values/value_exports.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/host_services.h"
 
@@ -73,10 +74,12 @@ std::vector<uint32_t> Machine::takeWarnings() {
     return std::exchange(warnings_, {});
 }
 
-bool Machine::vbLitFichierBibliotheque(const STDemandeFichier& request, CXError& error) {
+bool Machine::vbLitFichierBibliotheque(const STDemandeFichier& request, CXError& error) try {
     const char16_t* name = request.nom;
     return readFile(request) || compiledLibraries().read(name, *request.reponse) ||
            fail(error, Fault::UnknownName, "the application has no file " + sVersUTF8(name));
+} catch (...) {
+    return failWithCurrentException(error);
 }
 
 void Machine::sGetNomType(uint16_t code, CXString& name) {
@@ -87,10 +90,13 @@ IComposantModule* Machine::vpiGetComposantModule(uint32_t family) {
     return family == kFamilleModele ? component_ : nullptr;
 }
 
-Ref<IObjetRefCompte> Machine::pclResoutTexte(const char16_t* text, CXError& error) {
+Ref<IObjetRefCompte> Machine::pclResoutTexte(const char16_t* text, CXError& error) try {
     const auto found = application.names.find(std::u16string_view(text));
     if (found != application.names.end()) return found->second;
     fail(error, Fault::UnknownName, "nothing is named " + sVersUTF8(text));
+    return nullptr;
+} catch (...) {
+    failWithCurrentException(error);
     return nullptr;
 }
 
@@ -117,10 +123,18 @@ Ref<IElementVM> Machine::pclCreeObjet(const ITypeVM* type) {
     return type ? Type::of(type)->create(call.frame()) : nullptr;
 }
 
-Ref<IElementVM> Machine::pclCreeObjetEtranger(const char16_t* descriptor, CXError* error) {
+Ref<IElementVM> Machine::pclCreeObjetEtranger(const char16_t* descriptor, CXError* error) try {
     Ref<IElementVM> object = pclCreeObjet(types.find(descriptor));
     if (!object && error) fail(*error, Fault::UnknownType, "cannot create a " + sVersUTF8(descriptor));
     return object;
+} catch (...) {
+    if (error) {
+        failWithCurrentException(*error);
+    } else {
+        // Without an error to fill, the code of the failure is all that is kept.
+        SignaleExceptionCourante(nullptr);
+    }
+    return nullptr;
 }
 
 bool Machine::vbLitImage(const STDemandeFichier& request) {

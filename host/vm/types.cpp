@@ -19,9 +19,16 @@ public:
     void vLeveErreur(IVMHote*, const CXError& error) override { Call::raise(error); }
     bool vbDeriveDe(const ITypeVM* base) const override { return type_ && type_->vbDeriveDe(base); }
 
+    /// A factory allocates: memory that runs out is the call's error, as the library would make it, and no exception
+    /// goes back into the library.
     Ref<IElementVM> vpiDuplique(IElementVM& element, const STAppel& call) override {
-        Ref<IElementVM> copy = type_ ? type_->create(call) : nullptr;
-        return copy && copy->bCopie(element, call) ? copy : nullptr;
+        try {
+            Ref<IElementVM> copy = type_ ? type_->create(call) : nullptr;
+            return copy && copy->bCopie(element, call) ? copy : nullptr;
+        } catch (...) {
+            failWithCurrentException(call.erreur);
+            return nullptr;
+        }
     }
 
 private:

@@ -110,6 +110,21 @@ TEST_F(HostCopies, ADuplicateAnswersNothingWithTheError) {
         [&] { return copy ? shown(copy.get()) : u"nothing"; }, u"nothing", shown(source.get()));
 }
 
+// The host's side of the object makes the duplicate by its type's factory, which the library calls from its own
+// duplicate: a shortage there reaches the library as the error, never as an exception.
+TEST_F(HostCopies, TheHostsSideOfTheObjectDuplicatesItWithoutThrowing) {
+    const Ref<IObjetTypeVM> side = types.vpiGetObjetType(*source);
+    ASSERT_NE(side, nullptr);
+    Ref<IElementVM> copy;
+    expectErrorsNotExceptions(
+        "the host's duplicate", [&] { copy = nullptr; },
+        [&](CXError& error) {
+            copy = side->vpiDuplique(*source, {nullptr, error});
+            return copy != nullptr;
+        },
+        [&] { return copy ? shown(copy.get()) : u"nothing"; }, u"nothing", shown(source.get()));
+}
+
 TEST_F(HostCopies, TheHostsAssignmentOfAValueKeepsTheModulesError) {
     CValeurVM target;
     expectErrorsNotExceptions(

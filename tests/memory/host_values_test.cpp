@@ -1,12 +1,21 @@
-// tests/memory/host_values_test.cpp: the stand-in host's comparisons of values, which the library calls as it would
-// call C, answer a shortage as a code, never as an exception; and the library takes that code for a shortage, never for
-// values that do not compare, which a sorted index would take for equal ones.
+// tests/memory/host_values_test.cpp: the stand-in host's comparisons of values, its objects and its procedures, which
+// the library calls as it would call C, answer a shortage as a code or as the module's error, never as an exception;
+// and the library takes that code for a shortage, never for values that do not compare, which a sorted index would take
+// for equal ones.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <new>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "abi/host_calculation.h"
+#include "host/vm/call.h"
+#include "host/vm/machine.h"
+#include "host/vm/objects/procedures.h"
 #include "host/vm/types.h"
 #include "host/vm/values/value_objects.h"
 #include "planning/events/event.h"
@@ -168,6 +177,134 @@ TEST(HostObjects, TheirTypesShortageThrowsNothingAndLosesNoError) {
                 }
             });
         EXPECT_GT(refused, 0u) << i;
+    }
+}
+
+/// Raised through its side within a call of the host, an error becomes that call's: a shortage of memory for its texts
+/// throws nothing into the library, and the call fails all the same, with the error's code.
+TEST(HostObjects, AnErrorRaisedThroughTheirSideFailsTheCallWhenMemoryRunsOut) {
+    host::TypeService types;
+    const CValeurTemporaire lent(ServicesHote().types, &types);
+    CXError error;
+    error.SetErreur(EErreur::OperationImpossible);
+    error.AjouteTrace(u"a trace line long enough to need memory of its own");
+    const Ref<CRendezVous> object = Cree<CRendezVous>();
+    ASSERT_NE(object->vpszNomType(), nullptr);
+    ASSERT_NE(object->vpiGetObjetType(), nullptr);
+    std::optional<host::Call> call;
+    const size_t refused =
+        failEachHostCallInTurn([&] { call.reset(), call.emplace(); }, [&] { object->vLeveErreur(nullptr, error); },
+                               [&](size_t allowed, bool escaped) {
+                                   EXPECT_FALSE(escaped) << allowed;
+                                   EXPECT_TRUE(call->error().bEnErreur()) << allowed;
+                                   EXPECT_EQ(call->error().eGetCode(), EErreur::OperationImpossible) << allowed;
+                               });
+    EXPECT_GT(refused, 0u);
+    // With memory to spare, it is copied whole.
+    EXPECT_TRUE(call->error().sGetTexteDebug() == error.sGetTexteDebug());
+}
+
+/// The host's procedures, which the library finds, gives its arguments and runs: a shortage in any of them answers
+/// false or nothing with the module's error, throws nothing into the library, and leaves no argument behind.
+TEST(HostProcedures, AnswerAShortageAsTheModulesError) {
+    const std::u16string name = u"Join the values that it is given";
+    host::Procedures procedures;
+    procedures.define(name, [](std::span<const CValeurVM> arguments) -> std::optional<CValeurVM> {
+        std::u16string joined;
+        for (const CValeurVM& argument : arguments) joined += argument.sEnChaine();
+        return CValeurVM::Texte(joined);
+    });
+    const CValeurVM argument = CValeurVM::Texte(u"a text too long to be held without memory of its own");
+    CXError error;
+    Ref<IProcedureHote> found = procedures.vpiChercheProcedure(name.c_str(), error);
+    ASSERT_NE(found, nullptr);
+    auto& stack = static_cast<host::ArgumentStack&>(*found->vpiGetVMPourParam());
+    CValeurVM result;
+    const struct {
+        const char* what;
+        size_t pushed;  ///< What the call finds on the stack.
+        std::function<bool()> call;
+        size_t left;  ///< What it leaves there when it succeeds.
+    } calls[] = {
+        {"find", 0, [&] { return (found = procedures.vpiChercheProcedure(name.c_str(), error)) != nullptr; }, 0},
+        {"push", 0, [&] { return stack.vbEmpile(argument, error); }, 1},
+        {"push after another", 1, [&] { return stack.vbEmpile(argument, error); }, 2},
+        {"run", 1, [&] { return found->vbExecute(1, result, error); }, 0},
+    };
+    for (const auto& c : calls) {
+        bool answered = false;
+        const size_t refused = failEachHostCallInTurn(
+            [&] {
+                error.Reinitialise(), result = CValeurVM();
+                (void)stack.pop(stack.size());
+                for (size_t i = 0; i < c.pushed; ++i) stack.push(argument);
+            },
+            [&] { answered = c.call(); },
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << c.what << ' ' << allowed;
+                if (escaped) return;
+                EXPECT_EQ(stack.size(), answered ? c.left : 0u) << c.what << ' ' << allowed;
+                if (!answered) {
+                    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << c.what << ' ' << allowed;
+                }
+            });
+        EXPECT_GT(refused, 0u) << c.what;
+    }
+}
+
+/// What the library asks of the host's VM with an error at hand, or in the course of a call: a shortage answers false
+/// or nothing with the module's error, or fails the call, and throws nothing into the library.
+TEST(HostMachine, AnswersAShortageAsTheModulesError) {
+    host::Machine& vm = host::machine();
+    const std::u16string file = u"a file of the application with a long name";
+    vm.application.files[file] = std::vector<uint8_t>(100, 'x');
+    const CEnSortie forget([&] { vm.application.files.erase(file); });
+    const char16_t* const text = u"a result too long to be held without memory of its own";
+    std::optional<host::Call> call;
+    CXError error;
+    CXBuffer bytes;
+    const auto own = [&]() -> const CXError& { return error; };
+    const auto theCalls = [&]() -> const CXError& { return call->error(); };
+    const struct {
+        const char* what;
+        std::function<bool()> ask;
+        std::function<const CXError&()> told;  ///< Where a failure says why.
+        EErreur refused;                       ///< The answer with memory to spare, when it is a refusal.
+    } asks[] = {
+        {"a result",
+         [&] {
+             vm.RenvoieValeur(*call->context(), &text, mot::kTexteUnicode);
+             return !call->error().bEnErreur();
+         },
+         theCalls, EErreur::Aucune},
+        {"a file", [&] { return vm.vbLitFichierBibliotheque({.nom = file.c_str(), .reponse = &bytes}, error); }, own,
+         EErreur::Aucune},
+        {"an unknown name", [&] { return vm.pclResoutTexte(file.c_str(), error) != nullptr; }, own,
+         static_cast<EErreur>(host::Fault::UnknownName)},
+        {"a foreign object", [&] { return vm.pclCreeObjetEtranger(kDescripteurCouleur, &error) != nullptr; }, own,
+         EErreur::Aucune},
+    };
+    for (const auto& a : asks) {
+        bool answered = false;
+        const size_t refused = failEachHostCallInTurn(
+            [&] { error.Reinitialise(), bytes = CXBuffer(), call.reset(), call.emplace(); },
+            [&] { answered = a.ask(); },
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << a.what << ' ' << allowed;
+                if (escaped) return;
+                if (answered) {
+                    // A call that did not fail has its result whole.
+                    const auto* kept = std::get_if<CValeurVM>(&call->result());
+                    if (&a == asks) {
+                        EXPECT_TRUE(kept && kept->sEnChaine() == CXString(text)) << allowed;
+                    }
+                    return;
+                }
+                const EErreur code = a.told().eGetCode();
+                EXPECT_TRUE(code == EErreur::MemoireInsuffisante || (code == a.refused && code != EErreur::Aucune))
+                    << a.what << ' ' << allowed << ' ' << static_cast<uint32_t>(code);
+            });
+        EXPECT_GT(refused, 0u) << a.what;
     }
 }
 

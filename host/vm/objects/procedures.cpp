@@ -15,12 +15,14 @@ public:
         return &stack;
     }
 
-    bool vbExecute(uint32_t count, CValeurVM& result, CXError& error) override {
+    bool vbExecute(uint32_t count, CValeurVM& result, CXError& error) override try {
         const auto arguments = vpiGetVMPourParam()->pop(count);
         auto answer = arguments ? body_(*arguments) : std::nullopt;
         if (!answer) return fail(error, Fault::Refused, "the procedure " + sVersUTF8(name_) + " failed");
         result = std::move(*answer);
         return true;
+    } catch (...) {
+        return failWithCurrentException(error);
     }
 
 private:
@@ -47,9 +49,13 @@ std::optional<std::vector<CValeurVM>> ArgumentStack::pop(size_t count) {
     }
 }
 
-bool ArgumentStack::vbEmpile(const CValeurVM& value, CXError&) {
+bool ArgumentStack::vbEmpile(const CValeurVM& value, CXError& error) try {
     push(value);
     return true;
+} catch (...) {
+    // The call whose arguments these are is not made: none is left for the next one.
+    values_.clear();
+    return failWithCurrentException(error);
 }
 
 void Procedures::define(std::u16string_view name, ProcedureBody body) {
@@ -68,9 +74,12 @@ ProcedureBody Procedures::find(std::u16string_view name) const {
     return found == bodies_.end() ? nullptr : found->second;
 }
 
-Ref<IProcedureHote> Procedures::vpiChercheProcedure(const char16_t* name, CXError& error) {
+Ref<IProcedureHote> Procedures::vpiChercheProcedure(const char16_t* name, CXError& error) try {
     if (auto body = find(name)) return Cree<Procedure>(name, std::move(body));
     fail(error, Fault::UnknownName, "no procedure is named " + sVersUTF8(name));
+    return nullptr;
+} catch (...) {
+    failWithCurrentException(error);
     return nullptr;
 }
 

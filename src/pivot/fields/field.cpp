@@ -2,6 +2,7 @@
 #include "pivot/fields/field.h"
 
 #include <algorithm>
+#include <new>
 
 #include "runtime/errors/error.h"
 #include "runtime/streams/memory_stream.h"
@@ -178,9 +179,13 @@ std::u16string CChampTCD::FormateValeur(const CValeurVM& valeur, IServiceFormat*
     std::u16string texte;
     if (m_niveau && m_niveau->procedureAffichage.bEstNommee()) {
         CValeurVM resultat;
-        CXError ignoree;
-        if (m_niveau->procedureAffichage.bExecute(nullptr, resultat, ignoree, {&valeur, 1}))
+        CXError erreur;
+        if (m_niveau->procedureAffichage.bExecute(nullptr, resultat, erreur, {&valeur, 1})) {
             texte = resultat.sEnChaine();
+        } else if (erreur.eGetCode() == EErreur::MemoireInsuffisante) {
+            // The host answers a shortage as the call's error: that text is made at the next asking, not kept empty.
+            throw std::bad_alloc();
+        }
     } else if (m_niveau) {
         texte = m_niveau->Formate(valeur, format);
     }
