@@ -5,6 +5,7 @@
 
 #include "ooxml/tree/schema.h"
 #include "ooxml/values/forms.h"
+#include "runtime/containers/out_of_line.h"
 
 namespace zo {
 namespace tables {
@@ -24,6 +25,8 @@ template <class T>
 inline constexpr bool kOptionnel = false;
 template <class T>
 inline constexpr bool kOptionnel<std::optional<T>> = true;
+template <class T>
+inline constexpr bool kOptionnel<CHorsLigne<T>> = true;
 
 template <class T>
 inline constexpr bool kVerite = std::is_same_v<T, bool> || std::is_same_v<T, std::optional<bool>>;

@@ -78,32 +78,38 @@ struct STFormeNaturelle : STFormeDecimale {
     TexteAttribut Texte(std::u16string_view valeur, std::string& tampon) const { return tampon = sVersUTF8(valeur); }
 };
 
+/// The number that the process-wide table of measures gives a measure with a unit, 0 for one without; 0 too once the
+/// table is full and does not hold it, so that the length is written in its field's unit, which is its same value.
+uint32_t nNumeroMesureLue(STMesure mesure);
+/// The measure of a number that `nNumeroMesureLue` gave.
+STMesure MesureLueNumero(uint32_t numero);
+
 /// A length in a field's unit, with the measure that the file gave it in when that had a unit of its own. The field's
 /// unit may not hold that measure (2.5 cm is 1417.32 twips): a value that no one changed since it was read is written
-/// back as the measure, and one that was given a value loses it.
+/// back as the measure, and one that was given a value loses it. Nearly every file gives its lengths in the field's
+/// unit, so the measure is kept out of line, as its number in a table that the whole process shares: a length costs
+/// its plain number and 32 bits.
 template <class T>
 class CLongueur {
 public:
     constexpr CLongueur(T valeur = 0) : m_valeur(valeur) {}
     constexpr operator T() const { return m_valeur; }
 
-    static constexpr CLongueur DepuisMesure(T valeur, STMesure mesure) {
+    static CLongueur DepuisMesure(T valeur, STMesure mesure) {
         CLongueur lue(valeur);
-        lue.m_eUnite = mesure.unite;
-        lue.m_dMesure = mesure.valeur;
+        lue.m_nMesure = nNumeroMesureLue(mesure);
         return lue;
     }
     /// The measure it was read from; nothing for a number in the field's unit, or once it was given a value. It keeps
     /// every digit that the number was read with, so that an unchanged length is written back as it was read.
-    constexpr std::optional<STMesure> MesureLue() const {
-        if (m_eUnite == EUnite::Aucune) return std::nullopt;
-        return STMesure{m_eUnite, m_dMesure};
+    std::optional<STMesure> MesureLue() const {
+        if (m_nMesure == 0) return std::nullopt;
+        return MesureLueNumero(m_nMesure);
     }
 
 private:
     T m_valeur;
-    EUnite m_eUnite = EUnite::Aucune;
-    double m_dMesure = 0;
+    uint32_t m_nMesure = 0;  ///< 0 for none.
 };
 
 /// Gives a length a value in its field's unit: the same value as it has keeps the measure that it was read from.

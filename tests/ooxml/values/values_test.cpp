@@ -1,8 +1,13 @@
 // tests/ooxml/values/values_test.cpp: units, text forms, theme colours and style texts.
+#include <bit>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 #include "ooxml/values/color.h"
+#include "ooxml/values/measure_table.h"
 #include "ooxml/values/style_map.h"
 #include "ooxml/values/vocabularies.h"
 #include "ooxml/wordml/body/document_part.h"
@@ -57,6 +62,56 @@ TEST(Forms, ReadMeasuresWithOrWithoutAUnit) {
         {"1pc", "152400"},   {"25.4mm", "914400"}, {"-63500", "-63500"}, {"96px", "914400"},
     };
     for (const auto& [in, out] : emu) EXPECT_EQ(reread(kEmu, in, int64_t{0}), out) << in;
+}
+
+TEST(MeasureTable, NumbersEachMeasureOnceToTheBitUpToItsCapacity) {
+    CTableMesures table(4);
+    const STMesure measures[] = {{EUnite::Cm, 2.5}, {EUnite::Mm, 2.5}, {EUnite::Cm, 0.1 + 0.2}, {EUnite::Cm, -0.0}};
+    for (uint32_t number = 1; const STMesure& measure : measures) {
+        EXPECT_EQ(table.nNumero(measure), number) << number;
+        const STMesure kept = table.Mesure(number++);
+        EXPECT_EQ(kept.unite, measure.unite);
+        EXPECT_EQ(std::bit_cast<uint64_t>(kept.valeur), std::bit_cast<uint64_t>(measure.valeur));
+    }
+    EXPECT_EQ(table.nNumero({EUnite::Cm, 0.3}), 0u) << "full, and 0.3 is not 0.1 + 0.2";
+    EXPECT_EQ(table.nNumero({EUnite::Cm, 0.0}), 0u) << "nor 0 -0";
+    for (uint32_t number = 1; const STMesure& measure : measures) EXPECT_EQ(table.nNumero(measure), number++);
+}
+
+TEST(MeasureTable, OnceFullLeavesANewLengthInItsFieldsUnitAndTheOthersAsRead) {
+    // In a process of its own, started afresh, which the full table of the process then dies with.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto fill = [] {
+        CLongueur<int32_t> first, length;
+        kTwips.bLit("2.54cm", first);
+        uint32_t read = 0;
+        do {
+            kTwips.bLit(std::to_string(read++) + ".5pt", length);
+        } while (length.MesureLue() && read <= CTableMesures::kCapacite);
+        EXPECT_EQ(read, CTableMesures::kCapacite) << "2.54cm and all of these but the last";
+        std::string buffer;
+        EXPECT_EQ(kTwips.Texte(length, buffer), std::to_string(20 * read - 10)) << "its same value, in twips";
+        EXPECT_EQ(reread(kTwips, "1.5pt", CLongueur<int32_t>()), "1.5pt") << "one that the table holds";
+        EXPECT_EQ(kTwips.Texte(first, buffer), "2.54cm");
+    };
+    EXPECT_EXIT((fill(), _Exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
+}
+
+// Documents are read and saved on threads of their own. Each thread here reads lengths in measures of its own and in
+// measures that all of them read, so that they number new measures at the same time and find those another numbered.
+TEST(MeasureTable, IsSharedByLengthsReadOnSeveralThreadsAtOnce) {
+    constexpr int kThreads = 4, kLengths = 200;
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([thread] {
+            for (int i = 0; i < kLengths; ++i) {
+                for (const std::string& text :
+                     {std::to_string(i) + ".25pt", std::to_string(thread * kLengths + i) + ".75mm"}) {
+                    EXPECT_EQ(reread(kTwips, text, CLongueur<int32_t>()), text);
+                }
+            }
+        });
+    }
 }
 
 TEST(Forms, LeaveAFieldAloneWhenTheTextIsBad) {

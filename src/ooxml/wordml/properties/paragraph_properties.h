@@ -8,6 +8,7 @@
 #include "ooxml/wordml/properties/paragraph_borders.h"
 #include "ooxml/wordml/properties/run_properties.h"
 #include "ooxml/wordml/properties/tabs.h"
+#include "runtime/containers/out_of_line.h"
 
 namespace zo {
 
@@ -87,9 +88,9 @@ public:
     std::optional<EHabillageSerre> habillageSerre;
     std::optional<int32_t> niveauPlan;
     std::optional<int32_t> idDivision;
-    std::optional<STCadreParagraphe> cadre;
     std::optional<STEspacementParagraphe> espacement;
     std::optional<STRetraitParagraphe> retrait;
+    CHorsLigne<STCadreParagraphe> cadre;  ///< Rarely there.
     CEnfant<CElementW_numPr> numerotation;
     CEnfant<CElementW_pBdr> bordures;
     CEnfant<CElementW_shd> trame;

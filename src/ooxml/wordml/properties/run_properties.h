@@ -11,6 +11,7 @@
 #include "ooxml/wordml/properties/border.h"
 #include "ooxml/wordml/properties/revision_marks.h"
 #include "ooxml/wordml/properties/shading.h"
+#include "runtime/containers/out_of_line.h"
 
 namespace zo {
 
@@ -151,9 +152,10 @@ public:
     CLongueur<uint32_t> taille = 0;
     CLongueur<uint32_t> tailleCs = 0;
     STSoulignement soulignement;
-    STAjustementTexte ajustement;
-    STDispositionAsieEst dispositionAsieEst;
     STLangues langues;
+    /// Rarely there: each is made when its child is read and goes with its bit when a format is copied.
+    CHorsLigne<STAjustementTexte> ajustement;
+    CHorsLigne<STDispositionAsieEst> dispositionAsieEst;
     CEnfant<CElementW_Bordure> bordure;
     CEnfant<CElementW_shd> trame;
 

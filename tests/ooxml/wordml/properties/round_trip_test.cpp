@@ -386,6 +386,25 @@ TEST(AlternateContent, WritesAChangedValueInEveryBranchThatOffersIt) {
     EXPECT_EQ(parsed.xml(), read);
 }
 
+// The groups that are rarely there are held apart from their element; a copy has groups of its own all the same.
+TEST(Properties, ACopyHasRareGroupsOfItsOwn) {
+    const std::string frame = wrapped("pPr", R"(<w:framePr w:w="2.5cm" w:h="200"/>)");
+    const Parsed<CElementW_pPr> paragraph(frame);
+    const auto paragraphCopy = Transtype<CElementW_pPr>(paragraph->pclClone(&paragraph.part()));
+    ChangeLongueur(paragraphCopy->cadre->largeur, 100);
+    paragraphCopy->cadre->hauteur = 300;
+    EXPECT_EQ(xmlOf(*paragraphCopy), wrapped("pPr", R"(<w:framePr w:w="100" w:h="300"/>)"));
+    EXPECT_EQ(paragraph.xml(), frame);
+
+    const std::string layouts = wrapped("rPr", R"(<w:fitText w:val="1cm" w:id="3"/><w:eastAsianLayout w:id="4"/>)");
+    const Parsed<CElementW_rPr> run(layouts);
+    const auto runCopy = Transtype<CElementW_rPr>(run->pclClone(&run.part()));
+    ChangeLongueur(runCopy->ajustement->largeur, 567);
+    runCopy->dispositionAsieEst->id.valeur = 5;
+    EXPECT_EQ(xmlOf(*runCopy), wrapped("rPr", R"(<w:fitText w:val="567" w:id="3"/><w:eastAsianLayout w:id="5"/>)"));
+    EXPECT_EQ(run.xml(), layouts);
+}
+
 // A value that only a branch not taken offers, beside one that the element read outside the wrapper, comes back as
 // read, and leaves that branch once the element's own changes.
 TEST(AlternateContent, KeepsAValueOfferedBesideTheElementsOwnUntilThatChanges) {
