@@ -54,7 +54,10 @@ bool STFormeIdentifiant::bLit(std::string_view texte, STIdentifiant& champ) cons
         const auto fin = std::to_chars(std::begin(chiffres), std::end(chiffres), champ.valeur).ptr;
         return std::string_view(chiffres, fin) == texte;
     }();
-    if (!bNombre) champ = {0, CTexteLu(texte)};
+    if (!bNombre) {
+        champ.valeur = 0;
+        champ.texteLu.emplace(texte);
+    }
     return true;
 }
 

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <concepts>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 
 #include "ooxml/values/units.h"
 #include "platform/code_pages.h"
+#include "runtime/containers/out_of_line.h"
 
 namespace zo {
 
@@ -248,34 +248,12 @@ struct STFormePourcentage {
 /// Thousandths of a per cent, as `STFormePourcentage` writes them.
 std::string_view sTexteMilliemes(int64_t milliemes, bool bStrict, std::string& tampon);
 
-/// A text kept as it was read, for the few values that a file spells in a way that the model does not hold. It is held
-/// apart, so that a value without one costs no more than a pointer.
-class CTexteLu {
-public:
-    CTexteLu() = default;
-    explicit CTexteLu(std::string_view texte) : m_texte(std::make_unique<const std::string>(texte)) {}
-    CTexteLu(const CTexteLu& autre) : m_texte(autre ? std::make_unique<const std::string>(*autre) : nullptr) {}
-    CTexteLu(CTexteLu&&) noexcept = default;
-    CTexteLu& operator=(const CTexteLu& autre) { return *this = CTexteLu(autre); }
-    CTexteLu& operator=(CTexteLu&&) noexcept = default;
-    ~CTexteLu() = default;
-
-    explicit operator bool() const { return m_texte != nullptr; }
-    const std::string& operator*() const { return *m_texte; }
-    bool operator==(const CTexteLu& autre) const {
-        return m_texte && autre.m_texte ? *m_texte == *autre.m_texte : m_texte == autre.m_texte;
-    }
-
-private:
-    std::unique_ptr<const std::string> m_texte;
-};
-
 /// A number that the file's writer gave to tie elements together, such as a tracked change or runs laid out as one. One
 /// that 32 bits do not hold, or that is no number, an empty text too, is kept as it was read: 0 in its place would tie
 /// it to others.
 struct STIdentifiant {
     int32_t valeur = 0;
-    CTexteLu texteLu;  ///< The text as it was read when it is no number that 32 bits hold.
+    CHorsLigne<std::string> texteLu;  ///< The text as it was read when it is no number that 32 bits hold.
 
     bool operator==(const STIdentifiant&) const = default;
 };
@@ -310,7 +288,7 @@ public:
 
     static CRenvoi Illisible(std::string_view texte) {
         CRenvoi renvoi;
-        renvoi.m_texteLu = CTexteLu(texte);
+        renvoi.m_texteLu.emplace(texte);
         return renvoi;
     }
 
@@ -321,14 +299,14 @@ public:
     constexpr operator std::optional<int32_t>() const { return m_valeur; }
     void reset() { *this = {}; }
     /// The text that the file gave in place of a number; none once it names something.
-    const CTexteLu& TexteLu() const { return m_texteLu; }
+    const CHorsLigne<std::string>& TexteLu() const { return m_texteLu; }
 
     bool operator==(const CRenvoi&) const = default;
     constexpr bool operator==(int32_t valeur) const { return m_valeur == valeur; }
 
 private:
     std::optional<int32_t> m_valeur;
-    CTexteLu m_texteLu;
+    CHorsLigne<std::string> m_texteLu;  ///< Held apart, as few files have one.
 };
 
 /// The form that the type of the field suggests: a truth value, a decimal integer, or 8-bit or wide text.

@@ -30,6 +30,10 @@ public:
     T* operator->() { return m_valeur.get(); }
     const T* operator->() const { return m_valeur.get(); }
 
+    bool operator==(const CHorsLigne& autre) const {
+        return m_valeur && autre.m_valeur ? *m_valeur == *autre.m_valeur : m_valeur == autre.m_valeur;
+    }
+
     template <class... Arguments>
     T& emplace(Arguments&&... arguments) {
         m_valeur = std::make_unique<T>(std::forward<Arguments>(arguments)...);

@@ -400,7 +400,7 @@ TEST(Properties, ACopyHasRareGroupsOfItsOwn) {
     const Parsed<CElementW_rPr> run(layouts);
     const auto runCopy = Transtype<CElementW_rPr>(run->pclClone(&run.part()));
     ChangeLongueur(runCopy->ajustement->largeur, 567);
-    runCopy->dispositionAsieEst->id.valeur = 5;
+    runCopy->dispositionAsieEst->id = STIdentifiant{.valeur = 5};
     EXPECT_EQ(xmlOf(*runCopy), wrapped("rPr", R"(<w:fitText w:val="567" w:id="3"/><w:eastAsianLayout w:id="5"/>)"));
     EXPECT_EQ(run.xml(), layouts);
 }
