@@ -15,6 +15,7 @@
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/range_marks.h"
 #include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/properties/revision_forms.h"
 #include "ooxml/wordml/properties/run_properties.h"
 #include "runtime/time/date_time.h"
@@ -44,16 +45,35 @@ constexpr STNom kBornesDeplacement[] = {"w:moveFromRangeStart", "w:moveFromRange
 
 using Range = std::function<void(ElementPossede)>;
 
-bool bAccepteRevisionGardee(CElementOOXML& enfant, const Range& range);
+bool bAccepteRevisionGardee(CElementOOXML& enfant, const CElementOOXML& receveur, const Range& range);
 
 bool bEstRun(const CElementOOXML& element) {
     return element.Nom() == STNom("w:r");
 }
 
+/// Whether runs may stand among the children of `receveur`. A content control or a wrapper holds what it stands among,
+/// and so do the branches of an alternate content: blocks, rows, cells or runs.
+bool bTientDesRuns(const CElementOOXML& receveur) {
+    const auto bTransparent = [](const CElementOOXML& element) {
+        const ETypeElement type = element.nGetTypeElement();
+        return bEstEnveloppe(element) || type == ETypeElement::Mc_AlternateContent || type == ETypeElement::Mc_Choice ||
+               type == ETypeElement::Mc_Fallback;
+    };
+    const CElementOOXML* porteur = &receveur;
+    while (porteur && bTransparent(*porteur)) porteur = porteur->pclGetParent();
+    // Without a holder to tell, the references stay.
+    if (!porteur) return true;
+    const ETypeElement type = porteur->nGetTypeElement();
+    return type == ETypeElement::W_p || type == ETypeElement::W_hyperlink || type == ETypeElement::W_fldSimple ||
+           porteur->pclEn<CRevisionContenu>();
+}
+
 /// Hands `range` what deleted content holds that is no text, in the order of the text: the marks of ranges, at any
 /// depth, and the runs that hold a comment's reference, with those references only (and their properties). Dropped
-/// with the text, a mark would leave the other end of its range alone, and a comment would have no place.
-void GardeMarques(CConteneurOOXML& supprime, const Range& range) {
+/// with the text, a mark would leave the other end of its range alone, and a comment would have no place. Where
+/// `receveur` holds blocks, rows or cells, no run can stand: the references go with the text there, as in a deleted
+/// row.
+void GardeMarques(CConteneurOOXML& supprime, const CElementOOXML& receveur, const Range& range) {
     for (ElementPossede& retire : supprime.RetireElements()) {
         if (bEstMarquePlage(*retire)) {
             range(std::move(retire));
@@ -62,11 +82,12 @@ void GardeMarques(CConteneurOOXML& supprime, const Range& range) {
         auto* conteneur = retire->pclEn<CConteneurOOXML>();
         if (!conteneur) continue;
         if (!bEstRun(*retire)) {
-            GardeMarques(*conteneur, range);
+            GardeMarques(*conteneur, receveur, range);
             continue;
         }
         if (std::ranges::none_of(conteneur->Enfants(),
-                                 [](const ElementPossede& contenu) { return bEstReferenceCommentaire(*contenu); }))
+                                 [](const ElementPossede& contenu) { return bEstReferenceCommentaire(*contenu); }) ||
+            !bTientDesRuns(receveur))
             continue;
         // A run read as unknown XML holds its properties among its children.
         for (ElementPossede& contenu : conteneur->RetireElements()) {
@@ -80,8 +101,9 @@ void GardeMarques(CConteneurOOXML& supprime, const Range& range) {
 /// As `GardeMarques`, for a move's moved-from text. The part is told of each mark it keeps: a word processor writes the
 /// twins of the marks into the moved-to copy, and the part keeps those instead once it is read
 /// (`RetireJumeauxLaisses`).
-void GardeMarquesDeplacees(CConteneurOOXML& deplace, CPartieOOXML* partie, const Range& range) {
-    GardeMarques(deplace, [&](ElementPossede garde) {
+void GardeMarquesDeplacees(CConteneurOOXML& deplace, const CElementOOXML& receveur, const Range& range) {
+    CPartieOOXML* partie = receveur.pclGetPartieEnglobante();
+    GardeMarques(deplace, receveur, [&](ElementPossede garde) {
         if (partie) partie->SignaleElementLaisse(*garde);
         range(std::move(garde));
     });
@@ -129,24 +151,25 @@ bool bEstEnDouble(const CElementOOXML& laisse, const std::set<CleMarque>& autres
                                 [](const ElementPossede& contenu) { return bEstReferenceCommentaire(*contenu); });
 }
 
-/// Keeps what is left of `enfant` inside unknown XML.
-void RangeDansGardee(ElementPossede enfant, CConteneurOOXML& gardee) {
-    if (!bAccepteRevisionGardee(*enfant, [&](ElementPossede insere) { RangeDansGardee(std::move(insere), gardee); }))
-        gardee.AjouteEnFin(std::move(enfant));
+/// Keeps what is left of `enfant` inside unknown XML, which stands among the children of `receveur`.
+void RangeDansGardee(ElementPossede enfant, CConteneurOOXML& gardee, const CElementOOXML& receveur) {
+    const auto range = [&](ElementPossede insere) { RangeDansGardee(std::move(insere), gardee, receveur); };
+    if (!bAccepteRevisionGardee(*enfant, receveur, range)) gardee.AjouteEnFin(std::move(enfant));
 }
 
-/// As run-level acceptance, for a revision kept as unknown XML; an unknown wrapper has its own accepted in place.
-bool bAccepteRevisionGardee(CElementOOXML& enfant, const Range& range) {
+/// As run-level acceptance, for a revision kept as unknown XML among the children of `receveur`; an unknown wrapper
+/// has its own accepted in place.
+bool bAccepteRevisionGardee(CElementOOXML& enfant, const CElementOOXML& receveur, const Range& range) {
     if (enfant.nGetTypeElement() != ETypeElement::Inconnu) return false;
     auto& conteneur = *enfant.pclEn<CConteneurOOXML>();
     const STNom nom = enfant.Nom();
     if (bBorneDeplacement(enfant)) return true;
     if (nom == "w:del") {
-        GardeMarques(conteneur, range);
+        GardeMarques(conteneur, receveur, range);
         return true;
     }
     if (nom == "w:moveFrom") {
-        GardeMarquesDeplacees(conteneur, enfant.pclGetPartieEnglobante(), range);
+        GardeMarquesDeplacees(conteneur, receveur, range);
         return true;
     }
     if (nom == "w:ins" || nom == "w:moveTo") {
@@ -154,7 +177,8 @@ bool bAccepteRevisionGardee(CElementOOXML& enfant, const Range& range) {
         return true;
     }
     if (std::ranges::find(kEnveloppesGardees, nom) != std::end(kEnveloppesGardees)) {
-        for (ElementPossede& interieur : conteneur.RetireElements()) RangeDansGardee(std::move(interieur), conteneur);
+        for (ElementPossede& interieur : conteneur.RetireElements())
+            RangeDansGardee(std::move(interieur), conteneur, receveur);
     }
     return false;
 }
@@ -265,16 +289,15 @@ bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
     const ETypeElement type = enfant.nGetTypeElement();
     const auto rangeDansReceveur = [&](ElementPossede garde) { receveur.vAjouteEnfant(std::move(garde)); };
     if (type == ETypeElement::W_del) {
-        GardeMarques(*enfant.pclEn<CConteneurOOXML>(), rangeDansReceveur);
+        GardeMarques(*enfant.pclEn<CConteneurOOXML>(), receveur, rangeDansReceveur);
         return true;
     }
     if (type == ETypeElement::W_moveFrom) {
-        GardeMarquesDeplacees(*enfant.pclEn<CConteneurOOXML>(), receveur.pclGetPartieEnglobante(), rangeDansReceveur);
+        GardeMarquesDeplacees(*enfant.pclEn<CConteneurOOXML>(), receveur, rangeDansReceveur);
         return true;
     }
     if (type == ETypeElement::Inconnu) {
-        return bAccepteRevisionGardee(enfant,
-                                      [&](ElementPossede insere) { receveur.vAjouteEnfant(std::move(insere)); });
+        return bAccepteRevisionGardee(enfant, receveur, rangeDansReceveur);
     }
     if (type != ETypeElement::W_ins && type != ETypeElement::W_moveTo) return false;
     for (ElementPossede& insere : enfant.pclEn<CConteneurOOXML>()->RetireElements()) {
