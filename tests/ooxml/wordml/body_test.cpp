@@ -307,6 +307,14 @@ TEST(Revisions, KeepOnceTheMarksThatAMoveWritesTwice) {
     const size_t first = document.find(kept);
     EXPECT_NE(first, std::string::npos) << document;
     EXPECT_NE(document.find(kept, first + 1), std::string::npos) << document;
+
+    // A branch that is not understood keeps its moved-from text as it was read: that is no copy where the text went.
+    const std::string onlyMovedFrom = fromShort(R"(<p><moveFrom><commentRangeStart id="1"/>{A}</moveFrom>)"
+                                                R"(<commentRangeEnd id="1"/></p>)");
+    const std::string branches = "<mc:AlternateContent><mc:Choice Requires=\"w14\">" + onlyMovedFrom +
+                                 "</mc:Choice><mc:Fallback>" + onlyMovedFrom + "</mc:Fallback></mc:AlternateContent>";
+    EXPECT_THAT(Saved(*Docx(branches + "<w:p/>").open())["word/document.xml"],
+                HasSubstr(fromShort(R"(<mc:Fallback><p><commentRangeStart id="1"/><commentRangeEnd id="1"/></p>)")));
 }
 
 /// A deleted row goes with its cells, but the marks of ranges in it stay among the rows, and among the blocks when the

@@ -126,6 +126,12 @@ std::optional<CleMarque> CleDeMarque(const CElementOOXML& marque) {
     return cle;
 }
 
+/// Deleted or moved-from text that is still there once the part is read: a branch that is not understood keeps it.
+bool bEstTexteRetire(const CElementOOXML& element) {
+    const STNom nom = element.Nom();
+    return nom == STNom("w:del") || nom == STNom("w:moveFrom");
+}
+
 bool bEstMarqueOuReference(const CElementOOXML& element) {
     return bEstMarquePlage(element) || bEstReferenceCommentaire(element);
 }
@@ -246,6 +252,8 @@ void RetireJumeauxLaisses(CPartieOOXML& partie) {
         partie,
         [&](CElementOOXML& element) {
             if (parmiLaisses.contains(&element)) return EVisite::Continue;
+            // What such text holds stands nowhere the text went.
+            if (bEstTexteRetire(element)) return EVisite::Continue;
             if (!bEstMarqueOuReference(element)) return EVisite::Entre;
             if (std::optional<CleMarque> cle = CleDeMarque(element)) autres.insert(std::move(*cle));
             return EVisite::Continue;
