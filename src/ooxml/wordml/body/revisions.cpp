@@ -157,6 +157,33 @@ bool bEstEnDouble(const CElementOOXML& laisse, const std::set<CleMarque>& autres
                                 [](const ElementPossede& contenu) { return bEstReferenceCommentaire(*contenu); });
 }
 
+/// Detaches and destroys `elements`, in one pass over each list that holds some: taken one by one, each would move the
+/// rest of its list, and a paragraph of many moves holds many.
+void RetireEnUnePasse(const std::vector<Poignee<CElementOOXML>>& elements) {
+    std::set<const CElementOOXML*> retires;
+    std::set<const CElementOOXML*> listesVues;
+    std::vector<Poignee<CConteneurOOXML>> listes;
+    for (const Poignee<CElementOOXML>& element : elements) {
+        if (!element || !element->bEstAttache() || !retires.insert(element.get()).second) continue;
+        auto* liste = element->pclGetParent()->pclEn<CConteneurOOXML>();
+        if (liste && listesVues.insert(liste).second) listes.emplace_back(liste);
+    }
+    for (const Poignee<CConteneurOOXML>& liste : listes) {
+        if (!liste) continue;
+        // The room comes first: once the children are out, nothing may fail before they are back.
+        std::vector<ElementPossede> restants;
+        restants.reserve(liste->nGetNombreEnfants());
+        for (ElementPossede& enfant : liste->RetireElements()) {
+            if (!retires.contains(enfant.get())) restants.push_back(std::move(enfant));
+        }
+        liste->InsereElements(0, std::move(restants));
+    }
+    // One that no list held, in a field of its parent.
+    for (const Poignee<CElementOOXML>& element : elements) {
+        if (element && element->bEstAttache()) element->pclDetache();
+    }
+}
+
 /// Keeps what is left of `enfant` inside unknown XML, which stands among the children of `receveur`.
 void RangeDansGardee(ElementPossede enfant, CConteneurOOXML& gardee, const CElementOOXML& receveur) {
     const auto range = [&](ElementPossede insere) { RangeDansGardee(std::move(insere), gardee, receveur); };
@@ -259,12 +286,14 @@ void RetireJumeauxLaisses(CPartieOOXML& partie) {
             return EVisite::Continue;
         },
         kToutesBranches);
+    std::vector<Poignee<CElementOOXML>> doubles;
     for (const Poignee<CElementOOXML>& laisse : laisses) {
         CElementOOXML* element = laisse.get();
         if (!element || !element->bEstAttache() || element->pclGetPartieEnglobante() != &partie) continue;
         if (bEstRun(*element)) RetireReferencesJumelles(*element->pclEn<CConteneurOOXML>(), autres);
-        if (bEstEnDouble(*element, autres)) element->pclDetache();
+        if (bEstEnDouble(*element, autres)) doubles.push_back(laisse);
     }
+    RetireEnUnePasse(doubles);
 }
 
 bool bBorneDeplacement(const CElementOOXML& element) {
