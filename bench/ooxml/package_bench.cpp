@@ -66,6 +66,21 @@ double secondsToReadMoves(int moves) {
     });
 }
 
+/// Blocks that each follow an end of a move's range, which reading the body takes away.
+double secondsToReadRangeEnds(int blocks) {
+    std::string xml = sFormate(R"(<w:document xmlns:w="%s"><w:body>)", sUriEspaceNoms(EEspaceNoms::W));
+    for (uint32_t i = 0; i < static_cast<uint32_t>(blocks); ++i)
+        xml += sFormate(R"(<w:moveFromRangeStart w:id="%u"/><w:p/>)", i);
+    xml += "</w:body></w:document>";
+    return seconds([&] {
+        CPaquetDocx package;
+        CXError error;
+        require(package.bNouveau(error));
+        package.pclGetPartieDocument()->DetruitEnfants();
+        require(package.pclGetPartieDocument()->bAnalyseTexte(xml, error));
+    });
+}
+
 double secondsToAddPictures(int pictures) {
     return seconds([=] {
         CPaquetDocx package;
@@ -84,6 +99,10 @@ const Benchmark kOpenAndSave("DOCX open and save, 80,000 paragraphs against 20,0
 
 const Benchmark kMoves("DOCX moves read, in one paragraph, 20,000 against 5,000", 6.0, [] {
     return Times{secondsToReadMoves(20'000), secondsToReadMoves(5'000)};
+});
+
+const Benchmark kRangeEnds("DOCX ends of moves' ranges read, 80,000 blocks against 20,000", 8.0, [] {
+    return Times{secondsToReadRangeEnds(80'000), secondsToReadRangeEnds(20'000)};
 });
 
 const Benchmark kPictures("DOCX pictures added, 8,000 against 2,000", 6.0, [] {

@@ -302,10 +302,13 @@ bool bBorneDeplacement(const CElementOOXML& element) {
 }
 
 void RetireBornesDeplacement(CConteneurOOXML& conteneur) {
-    // Taken one by one, from the last: that needs no memory, and there are few.
-    for (size_t i = conteneur.nGetNombreEnfants(); i-- > 0;) {
-        if (bBorneDeplacement(conteneur.Enfant(i))) conteneur.SupprimeElementTableau(i);
-    }
+    const auto bBorne = [](const ElementPossede& enfant) { return bBorneDeplacement(*enfant); };
+    if (std::ranges::none_of(conteneur.Enfants(), bBorne)) return;
+    // In one pass: taken one by one, each would move the rest of the list, and a file may hold a great many. Only
+    // taking the children out takes memory, before any has left; the list keeps its room for them to come back.
+    std::vector<ElementPossede> enfants = conteneur.RetireElements();
+    std::erase_if(enfants, bBorne);
+    conteneur.InsereElements(0, std::move(enfants));
 }
 
 const STSchema CRevisionContenu::kSchema{.attributs = kAttributsRevisionContenu, .enfants = kEnfantsRevision};
