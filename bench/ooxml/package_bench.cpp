@@ -1,4 +1,5 @@
-// bench/ooxml/package_bench.cpp: opening and saving, and adding pictures, cost in proportion to the document.
+// bench/ooxml/package_bench.cpp: opening and saving, reading moved text, and adding pictures, cost in proportion to
+// the document.
 #include <stdexcept>
 
 #include "bench/support/bench.h"
@@ -42,6 +43,44 @@ double secondsToOpenAndSave(int paragraphs) {
     });
 }
 
+/// One paragraph of moves, whose moved-from text and moved-to copy hold the same bookmark, as word processors write it.
+std::string paragraphOfMoves(int moves) {
+    std::string xml = sFormate(R"(<w:document xmlns:w="%s"><w:body><w:p>)", sUriEspaceNoms(EEspaceNoms::W));
+    for (uint32_t i = 0; i < static_cast<uint32_t>(moves); ++i) {
+        const std::string moved = sFormate(
+            R"(<w:bookmarkStart w:id="%u" w:name="b%u"/><w:r><w:t>moved</w:t></w:r><w:bookmarkEnd w:id="%u"/>)", i, i,
+            i);
+        xml += "<w:moveFrom>" + moved + "</w:moveFrom><w:moveTo>" + moved + "</w:moveTo>";
+    }
+    return xml + "</w:p></w:body></w:document>";
+}
+
+double secondsToReadMoves(int moves) {
+    const std::string xml = paragraphOfMoves(moves);
+    return seconds([&] {
+        CPaquetDocx package;
+        CXError error;
+        require(package.bNouveau(error));
+        package.pclGetPartieDocument()->DetruitEnfants();
+        require(package.pclGetPartieDocument()->bAnalyseTexte(xml, error));
+    });
+}
+
+/// Blocks that each follow an end of a move's range, which reading the body takes away.
+double secondsToReadRangeEnds(int blocks) {
+    std::string xml = sFormate(R"(<w:document xmlns:w="%s"><w:body>)", sUriEspaceNoms(EEspaceNoms::W));
+    for (uint32_t i = 0; i < static_cast<uint32_t>(blocks); ++i)
+        xml += sFormate(R"(<w:moveFromRangeStart w:id="%u"/><w:p/>)", i);
+    xml += "</w:body></w:document>";
+    return seconds([&] {
+        CPaquetDocx package;
+        CXError error;
+        require(package.bNouveau(error));
+        package.pclGetPartieDocument()->DetruitEnfants();
+        require(package.pclGetPartieDocument()->bAnalyseTexte(xml, error));
+    });
+}
+
 double secondsToAddPictures(int pictures) {
     return seconds([=] {
         CPaquetDocx package;
@@ -56,6 +95,14 @@ double secondsToAddPictures(int pictures) {
 
 const Benchmark kOpenAndSave("DOCX open and save, 80,000 paragraphs against 20,000", 4.8, [] {
     return Times{secondsToOpenAndSave(80'000), secondsToOpenAndSave(20'000)};
+});
+
+const Benchmark kMoves("DOCX moves read, in one paragraph, 20,000 against 5,000", 6.0, [] {
+    return Times{secondsToReadMoves(20'000), secondsToReadMoves(5'000)};
+});
+
+const Benchmark kRangeEnds("DOCX ends of moves' ranges read, 80,000 blocks against 20,000", 8.0, [] {
+    return Times{secondsToReadRangeEnds(80'000), secondsToReadRangeEnds(20'000)};
 });
 
 const Benchmark kPictures("DOCX pictures added, 8,000 against 2,000", 6.0, [] {

@@ -347,13 +347,15 @@ TEST(DocumentBoundary, ALanguageDocumentLendsTheDocumentThatItHolds) {
 }
 
 TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
-    // Its moved text holds marks that the part drops once read, as their twins stand where the text went.
+    // Its moved text holds marks that the part drops once read, as their twins stand where the text went; the ends of
+    // the move's range among the blocks go too.
     const std::string moved =
         R"(<w:commentRangeStart w:id="1"/><w:r><w:t>moved</w:t></w:r><w:commentRangeEnd w:id="1"/>)"
         R"(<w:r><w:commentReference w:id="1"/></w:r>)";
     const std::string runs = R"(<w:r><w:t>the content of another file</w:t></w:r>)";
     const CXBuffer other =
-        test::Docx("<w:p><w:moveFrom>" + moved + "</w:moveFrom>" + runs + "<w:moveTo>" + moved + "</w:moveTo></w:p>")
+        test::Docx(R"(<w:moveFromRangeStart w:id="9"/><w:p><w:moveFrom>)" + moved + "</w:moveFrom>" + runs +
+                   "<w:moveTo>" + moved + R"(</w:moveTo></w:p><w:moveFromRangeEnd w:id="9"/>)")
             .bytes();
     const Ref<IModeleDocument> source = documentFromTheFactory();
     CXError error;

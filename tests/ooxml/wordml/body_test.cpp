@@ -220,16 +220,35 @@ TEST(Revisions, KeepTheMarksOfRangesThatDeletedContentHolds) {
          R"(<p><bookmarkStart id="1" name="n"/><del><sdt><sdtContent>{x}<bookmarkEnd id="1"/></sdtContent></sdt>)"
          R"(<smartTag><commentRangeEnd id="2"/></smartTag></del></p>)",
          R"(<p><bookmarkStart id="1" name="n"/><bookmarkEnd id="1"/><commentRangeEnd id="2"/></p>)"},
+        // No run can stand among blocks, rows or cells: a comment's reference there goes with the deleted text.
         {"a deletion among the blocks of a control, kept as unknown XML",
          R"(<sdt><sdtContent><del><commentRangeEnd id="1"/><bookmarkEnd id="2"/><r><rPr><b/></rPr><t>x</t>)"
          R"(<commentReference id="1"/></r></del><p/></sdtContent></sdt>)",
-         R"(<sdt><sdtContent><commentRangeEnd id="1"/><bookmarkEnd id="2"/><r><rPr><b/></rPr>)"
-         R"(<commentReference id="1"/></r><p/></sdtContent></sdt>)"},
+         R"(<sdt><sdtContent><commentRangeEnd id="1"/><bookmarkEnd id="2"/><p/></sdtContent></sdt>)"},
+        {"a deletion among blocks, in a control in a wrapper",
+         R"(<customXml><sdt><sdtContent><del><r><commentReference id="1"/></r><permEnd id="3"/></del><p/>)"
+         R"(</sdtContent></sdt></customXml>)",
+         R"(<customXml><sdt><sdtContent><permEnd id="3"/><p/></sdtContent></sdt></customXml>)"},
+        {"a deletion among the rows of a table, in a control",
+         R"(<tbl><sdt><sdtContent><del><r><commentReference id="1"/></r><commentRangeEnd id="1"/></del><tr><tc><p/>)"
+         R"(</tc></tr></sdtContent></sdt></tbl><p/>)",
+         R"(<tbl><tblPr/><sdt><sdtContent><commentRangeEnd id="1"/><tr><tc><p/></tc></tr></sdtContent></sdt></tbl>)"
+         R"(<p/>)"},
+        {"a deletion among the runs of a control",
+         R"(<p><sdt><sdtContent><del><r><commentReference id="1"/></r></del>{A}</sdtContent></sdt></p>)",
+         R"(<p><sdt><sdtContent><r><commentReference id="1"/></r>{A}</sdtContent></sdt></p>)"},
         // Once the move is accepted, there is no move left for them to mark.
         {"the ends of a move's range",
          R"(<p><moveFromRangeStart id="1"/><del><moveFromRangeEnd id="1"/>{A}</del>{B}</p>)", "<p>{B}</p>"},
     };
     for (const auto& c : cases) EXPECT_EQ(Story(c.read).shown(), c.shown) << c.kind;
+
+    // A control in a branch of an alternate content stands where the alternate content does, here among runs.
+    const std::string reference = R"(<w:r><w:commentReference w:id="1"/></w:r>)";
+    const auto package = Docx(R"(<w:p><mc:AlternateContent><mc:Choice Requires="wps"><w:sdt><w:sdtContent><w:del>)" +
+                              reference + "</w:del></w:sdtContent></w:sdt></mc:Choice></mc:AlternateContent></w:p>")
+                             .open();
+    EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr("<w:sdtContent>" + reference + "</w:sdtContent>"));
 }
 
 /// The body that a story shows, and that it shows again once saved and read back.
@@ -288,6 +307,14 @@ TEST(Revisions, KeepOnceTheMarksThatAMoveWritesTwice) {
     const size_t first = document.find(kept);
     EXPECT_NE(first, std::string::npos) << document;
     EXPECT_NE(document.find(kept, first + 1), std::string::npos) << document;
+
+    // A branch that is not understood keeps its moved-from text as it was read: that is no copy where the text went.
+    const std::string onlyMovedFrom = fromShort(R"(<p><moveFrom><commentRangeStart id="1"/>{A}</moveFrom>)"
+                                                R"(<commentRangeEnd id="1"/></p>)");
+    const std::string branches = "<mc:AlternateContent><mc:Choice Requires=\"w14\">" + onlyMovedFrom +
+                                 "</mc:Choice><mc:Fallback>" + onlyMovedFrom + "</mc:Fallback></mc:AlternateContent>";
+    EXPECT_THAT(Saved(*Docx(branches + "<w:p/>").open())["word/document.xml"],
+                HasSubstr(fromShort(R"(<mc:Fallback><p><commentRangeStart id="1"/><commentRangeEnd id="1"/></p>)")));
 }
 
 /// A deleted row goes with its cells, but the marks of ranges in it stay among the rows, and among the blocks when the

@@ -15,6 +15,7 @@
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/range_marks.h"
 #include "ooxml/wordml/inline/run.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/properties/revision_forms.h"
 #include "ooxml/wordml/properties/run_properties.h"
 #include "runtime/time/date_time.h"
@@ -44,16 +45,35 @@ constexpr STNom kBornesDeplacement[] = {"w:moveFromRangeStart", "w:moveFromRange
 
 using Range = std::function<void(ElementPossede)>;
 
-bool bAccepteRevisionGardee(CElementOOXML& enfant, const Range& range);
+bool bAccepteRevisionGardee(CElementOOXML& enfant, const CElementOOXML& receveur, const Range& range);
 
 bool bEstRun(const CElementOOXML& element) {
     return element.Nom() == STNom("w:r");
 }
 
+/// Whether runs may stand among the children of `receveur`. A content control or a wrapper holds what it stands among,
+/// and so do the branches of an alternate content: blocks, rows, cells or runs.
+bool bTientDesRuns(const CElementOOXML& receveur) {
+    const auto bTransparent = [](const CElementOOXML& element) {
+        const ETypeElement type = element.nGetTypeElement();
+        return bEstEnveloppe(element) || type == ETypeElement::Mc_AlternateContent || type == ETypeElement::Mc_Choice ||
+               type == ETypeElement::Mc_Fallback;
+    };
+    const CElementOOXML* porteur = &receveur;
+    while (porteur && bTransparent(*porteur)) porteur = porteur->pclGetParent();
+    // Without a holder to tell, the references stay.
+    if (!porteur) return true;
+    const ETypeElement type = porteur->nGetTypeElement();
+    return type == ETypeElement::W_p || type == ETypeElement::W_hyperlink || type == ETypeElement::W_fldSimple ||
+           porteur->pclEn<CRevisionContenu>();
+}
+
 /// Hands `range` what deleted content holds that is no text, in the order of the text: the marks of ranges, at any
 /// depth, and the runs that hold a comment's reference, with those references only (and their properties). Dropped
-/// with the text, a mark would leave the other end of its range alone, and a comment would have no place.
-void GardeMarques(CConteneurOOXML& supprime, const Range& range) {
+/// with the text, a mark would leave the other end of its range alone, and a comment would have no place. Where
+/// `receveur` holds blocks, rows or cells, no run can stand: the references go with the text there, as in a deleted
+/// row.
+void GardeMarques(CConteneurOOXML& supprime, const CElementOOXML& receveur, const Range& range) {
     for (ElementPossede& retire : supprime.RetireElements()) {
         if (bEstMarquePlage(*retire)) {
             range(std::move(retire));
@@ -62,11 +82,12 @@ void GardeMarques(CConteneurOOXML& supprime, const Range& range) {
         auto* conteneur = retire->pclEn<CConteneurOOXML>();
         if (!conteneur) continue;
         if (!bEstRun(*retire)) {
-            GardeMarques(*conteneur, range);
+            GardeMarques(*conteneur, receveur, range);
             continue;
         }
         if (std::ranges::none_of(conteneur->Enfants(),
-                                 [](const ElementPossede& contenu) { return bEstReferenceCommentaire(*contenu); }))
+                                 [](const ElementPossede& contenu) { return bEstReferenceCommentaire(*contenu); }) ||
+            !bTientDesRuns(receveur))
             continue;
         // A run read as unknown XML holds its properties among its children.
         for (ElementPossede& contenu : conteneur->RetireElements()) {
@@ -80,8 +101,9 @@ void GardeMarques(CConteneurOOXML& supprime, const Range& range) {
 /// As `GardeMarques`, for a move's moved-from text. The part is told of each mark it keeps: a word processor writes the
 /// twins of the marks into the moved-to copy, and the part keeps those instead once it is read
 /// (`RetireJumeauxLaisses`).
-void GardeMarquesDeplacees(CConteneurOOXML& deplace, CPartieOOXML* partie, const Range& range) {
-    GardeMarques(deplace, [&](ElementPossede garde) {
+void GardeMarquesDeplacees(CConteneurOOXML& deplace, const CElementOOXML& receveur, const Range& range) {
+    CPartieOOXML* partie = receveur.pclGetPartieEnglobante();
+    GardeMarques(deplace, receveur, [&](ElementPossede garde) {
         if (partie) partie->SignaleElementLaisse(*garde);
         range(std::move(garde));
     });
@@ -102,6 +124,12 @@ std::optional<CleMarque> CleDeMarque(const CElementOOXML& marque) {
             cle.emplace(nom.espace, std::string(nom.local), std::string(attribut.valeur));
     });
     return cle;
+}
+
+/// Deleted or moved-from text that is still there once the part is read: a branch that is not understood keeps it.
+bool bEstTexteRetire(const CElementOOXML& element) {
+    const STNom nom = element.Nom();
+    return nom == STNom("w:del") || nom == STNom("w:moveFrom");
 }
 
 bool bEstMarqueOuReference(const CElementOOXML& element) {
@@ -129,24 +157,52 @@ bool bEstEnDouble(const CElementOOXML& laisse, const std::set<CleMarque>& autres
                                 [](const ElementPossede& contenu) { return bEstReferenceCommentaire(*contenu); });
 }
 
-/// Keeps what is left of `enfant` inside unknown XML.
-void RangeDansGardee(ElementPossede enfant, CConteneurOOXML& gardee) {
-    if (!bAccepteRevisionGardee(*enfant, [&](ElementPossede insere) { RangeDansGardee(std::move(insere), gardee); }))
-        gardee.AjouteEnFin(std::move(enfant));
+/// Detaches and destroys `elements`, in one pass over each list that holds some: taken one by one, each would move the
+/// rest of its list, and a paragraph of many moves holds many.
+void RetireEnUnePasse(const std::vector<Poignee<CElementOOXML>>& elements) {
+    std::set<const CElementOOXML*> retires;
+    std::set<const CElementOOXML*> listesVues;
+    std::vector<Poignee<CConteneurOOXML>> listes;
+    for (const Poignee<CElementOOXML>& element : elements) {
+        if (!element || !element->bEstAttache() || !retires.insert(element.get()).second) continue;
+        auto* liste = element->pclGetParent()->pclEn<CConteneurOOXML>();
+        if (liste && listesVues.insert(liste).second) listes.emplace_back(liste);
+    }
+    for (const Poignee<CConteneurOOXML>& liste : listes) {
+        if (!liste) continue;
+        // The room comes first: once the children are out, nothing may fail before they are back.
+        std::vector<ElementPossede> restants;
+        restants.reserve(liste->nGetNombreEnfants());
+        for (ElementPossede& enfant : liste->RetireElements()) {
+            if (!retires.contains(enfant.get())) restants.push_back(std::move(enfant));
+        }
+        liste->InsereElements(0, std::move(restants));
+    }
+    // One that no list held, in a field of its parent.
+    for (const Poignee<CElementOOXML>& element : elements) {
+        if (element && element->bEstAttache()) element->pclDetache();
+    }
 }
 
-/// As run-level acceptance, for a revision kept as unknown XML; an unknown wrapper has its own accepted in place.
-bool bAccepteRevisionGardee(CElementOOXML& enfant, const Range& range) {
+/// Keeps what is left of `enfant` inside unknown XML, which stands among the children of `receveur`.
+void RangeDansGardee(ElementPossede enfant, CConteneurOOXML& gardee, const CElementOOXML& receveur) {
+    const auto range = [&](ElementPossede insere) { RangeDansGardee(std::move(insere), gardee, receveur); };
+    if (!bAccepteRevisionGardee(*enfant, receveur, range)) gardee.AjouteEnFin(std::move(enfant));
+}
+
+/// As run-level acceptance, for a revision kept as unknown XML among the children of `receveur`; an unknown wrapper
+/// has its own accepted in place.
+bool bAccepteRevisionGardee(CElementOOXML& enfant, const CElementOOXML& receveur, const Range& range) {
     if (enfant.nGetTypeElement() != ETypeElement::Inconnu) return false;
     auto& conteneur = *enfant.pclEn<CConteneurOOXML>();
     const STNom nom = enfant.Nom();
     if (bBorneDeplacement(enfant)) return true;
     if (nom == "w:del") {
-        GardeMarques(conteneur, range);
+        GardeMarques(conteneur, receveur, range);
         return true;
     }
     if (nom == "w:moveFrom") {
-        GardeMarquesDeplacees(conteneur, enfant.pclGetPartieEnglobante(), range);
+        GardeMarquesDeplacees(conteneur, receveur, range);
         return true;
     }
     if (nom == "w:ins" || nom == "w:moveTo") {
@@ -154,7 +210,8 @@ bool bAccepteRevisionGardee(CElementOOXML& enfant, const Range& range) {
         return true;
     }
     if (std::ranges::find(kEnveloppesGardees, nom) != std::end(kEnveloppesGardees)) {
-        for (ElementPossede& interieur : conteneur.RetireElements()) RangeDansGardee(std::move(interieur), conteneur);
+        for (ElementPossede& interieur : conteneur.RetireElements())
+            RangeDansGardee(std::move(interieur), conteneur, receveur);
     }
     return false;
 }
@@ -222,17 +279,21 @@ void RetireJumeauxLaisses(CPartieOOXML& partie) {
         partie,
         [&](CElementOOXML& element) {
             if (parmiLaisses.contains(&element)) return EVisite::Continue;
+            // What such text holds stands nowhere the text went.
+            if (bEstTexteRetire(element)) return EVisite::Continue;
             if (!bEstMarqueOuReference(element)) return EVisite::Entre;
             if (std::optional<CleMarque> cle = CleDeMarque(element)) autres.insert(std::move(*cle));
             return EVisite::Continue;
         },
         kToutesBranches);
+    std::vector<Poignee<CElementOOXML>> doubles;
     for (const Poignee<CElementOOXML>& laisse : laisses) {
         CElementOOXML* element = laisse.get();
         if (!element || !element->bEstAttache() || element->pclGetPartieEnglobante() != &partie) continue;
         if (bEstRun(*element)) RetireReferencesJumelles(*element->pclEn<CConteneurOOXML>(), autres);
-        if (bEstEnDouble(*element, autres)) element->pclDetache();
+        if (bEstEnDouble(*element, autres)) doubles.push_back(laisse);
     }
+    RetireEnUnePasse(doubles);
 }
 
 bool bBorneDeplacement(const CElementOOXML& element) {
@@ -241,10 +302,13 @@ bool bBorneDeplacement(const CElementOOXML& element) {
 }
 
 void RetireBornesDeplacement(CConteneurOOXML& conteneur) {
-    // Taken one by one, from the last: that needs no memory, and there are few.
-    for (size_t i = conteneur.nGetNombreEnfants(); i-- > 0;) {
-        if (bBorneDeplacement(conteneur.Enfant(i))) conteneur.SupprimeElementTableau(i);
-    }
+    const auto bBorne = [](const ElementPossede& enfant) { return bBorneDeplacement(*enfant); };
+    if (std::ranges::none_of(conteneur.Enfants(), bBorne)) return;
+    // In one pass: taken one by one, each would move the rest of the list, and a file may hold a great many. Only
+    // taking the children out takes memory, before any has left; the list keeps its room for them to come back.
+    std::vector<ElementPossede> enfants = conteneur.RetireElements();
+    std::erase_if(enfants, bBorne);
+    conteneur.InsereElements(0, std::move(enfants));
 }
 
 const STSchema CRevisionContenu::kSchema{.attributs = kAttributsRevisionContenu, .enfants = kEnfantsRevision};
@@ -265,16 +329,15 @@ bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
     const ETypeElement type = enfant.nGetTypeElement();
     const auto rangeDansReceveur = [&](ElementPossede garde) { receveur.vAjouteEnfant(std::move(garde)); };
     if (type == ETypeElement::W_del) {
-        GardeMarques(*enfant.pclEn<CConteneurOOXML>(), rangeDansReceveur);
+        GardeMarques(*enfant.pclEn<CConteneurOOXML>(), receveur, rangeDansReceveur);
         return true;
     }
     if (type == ETypeElement::W_moveFrom) {
-        GardeMarquesDeplacees(*enfant.pclEn<CConteneurOOXML>(), receveur.pclGetPartieEnglobante(), rangeDansReceveur);
+        GardeMarquesDeplacees(*enfant.pclEn<CConteneurOOXML>(), receveur, rangeDansReceveur);
         return true;
     }
     if (type == ETypeElement::Inconnu) {
-        return bAccepteRevisionGardee(enfant,
-                                      [&](ElementPossede insere) { receveur.vAjouteEnfant(std::move(insere)); });
+        return bAccepteRevisionGardee(enfant, receveur, rangeDansReceveur);
     }
     if (type != ETypeElement::W_ins && type != ETypeElement::W_moveTo) return false;
     for (ElementPossede& insere : enfant.pclEn<CConteneurOOXML>()->RetireElements()) {
