@@ -214,12 +214,14 @@ TEST(EditCommands, KeepTheStepThatAnEditCannotJoin) {
 
 /// A word typed one key at a time is one step, which memory running out undoes or redoes whole or leaves where it was.
 /// A drag of a border that memory runs out for is no step and has changed nothing; one that went through is undone
-/// whole: the grid, each cell's width and the row's height.
+/// whole: the grid, each cell's width, the row's height and the width that the last row gives the column it leaves
+/// empty.
 TEST(EditCommands, MoveATableBorderWholeOrNotAtAll) {
     const std::string body =
         "<tbl><tblPr/><tblGrid><gridCol w=\"2835\"/><gridCol w=\"2835\"/></tblGrid><tr><tc><p>{a}</p></tc>"
         "<tc><tcPr><tcW w=\"2835\" type=\"dxa\"/></tcPr><p>{b}</p></tc></tr><tr><tc><p>{c}</p></tc><tc><p>{d}</p>"
-        "</tc></tr></tbl><p/>";
+        "</tc></tr><tr><trPr><gridAfter val=\"1\"/><wAfter w=\"2835\" type=\"dxa\"/></trPr><tc><p>{e}</p></tc></tr>"
+        "</tbl><p/>";
     const std::pair<int32_t, int32_t> moves[] = {{3000, 0}, {-90000, 0}, {0, 4000}};
     for (const auto& [column, row] : moves) {
         std::optional<test::Document> doc;

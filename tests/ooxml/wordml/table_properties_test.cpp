@@ -169,6 +169,7 @@ TEST(TableProperties, AreNormalised) {
         const char *read, *written;
     } rows[] = {
         {"<w:trPr><w:trHeight w:hRule=\"auto\"/></w:trPr>", "<w:trPr><w:trHeight w:hRule=\"auto\"/></w:trPr>"},
+        {R"(<w:trPr><w:divId w:val="3.5"/></w:trPr>)", R"(<w:trPr><w:divId w:val="3.5"/></w:trPr>)"},
         {"<w:trPr><w:trPrChange/><w:hidden/></w:trPr><w:tblPrEx/>",
          "<w:tblPrEx/><w:trPr><w:hidden w:val=\"1\"/><w:trPrChange/></w:trPr>"},
         {"<w:tc><w:p/><w:tcPr><w:vMerge/><w:tcW w:w=\"1in\"/></w:tcPr></w:tc>",

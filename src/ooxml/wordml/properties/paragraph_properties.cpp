@@ -114,7 +114,7 @@ constexpr STEnfant kEnfants[] = {
     Valeur<&Para::alignementTexte, kAlignementsTexte>("w:textAlignment"),
     Valeur<&Para::habillageSerre, kHabillagesSerres>("w:textboxTightWrap"),
     Valeur<&Para::niveauPlan>("w:outlineLvl"),
-    Valeur<&Para::idDivision>("w:divId"),
+    Valeur<&Para::idDivision, kRenvoi>("w:divId"),
     Emplacement<&Para::styleConditionnel>("w:cnfStyle"),
     Emplacement<&Para::marque>("w:rPr"),
     Emplacement<&Para::section>("w:sectPr"),

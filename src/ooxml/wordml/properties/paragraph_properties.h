@@ -87,7 +87,7 @@ public:
     std::optional<EAlignementSurLigne> alignementTexte;
     std::optional<EHabillageSerre> habillageSerre;
     std::optional<int32_t> niveauPlan;
-    std::optional<int32_t> idDivision;
+    CRenvoi idDivision;  ///< Of the division of a web page that holds it.
     std::optional<STEspacementParagraphe> espacement;
     std::optional<STRetraitParagraphe> retrait;
     CHorsLigne<STCadreParagraphe> cadre;  ///< Rarely there.

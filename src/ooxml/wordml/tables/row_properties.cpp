@@ -14,7 +14,7 @@ constexpr STAttribut kAttributsHauteur[] = {
 
 constexpr STEnfant kEnfantsTrPr[] = {
     Emplacement<&CElementW_trPr::styleConditionnel>("w:cnfStyle"),
-    Valeur<&CElementW_trPr::idDivision>("w:divId"),
+    Valeur<&CElementW_trPr::idDivision, kRenvoi>("w:divId"),
     Valeur<&CElementW_trPr::colonnesAvant>("w:gridBefore"),
     Valeur<&CElementW_trPr::colonnesApres>("w:gridAfter"),
     Propriete<&CElementW_trPr::largeurAvant>("w:wBefore", kAttributsLargeur),

@@ -19,7 +19,7 @@ public:
     static const STSchema kSchema;
 
     CEnfant<CElementW_cnfStyle> styleConditionnel;
-    std::optional<int32_t> idDivision;
+    CRenvoi idDivision;  ///< Of the division of a web page that holds it.
     std::optional<int32_t> colonnesAvant;
     std::optional<int32_t> colonnesApres;
     std::optional<STLargeur> largeurAvant;

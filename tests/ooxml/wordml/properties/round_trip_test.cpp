@@ -539,6 +539,9 @@ TEST(ParagraphProperties, AreNormalised) {
         {R"(<w:tabs><w:odd/><w:tab w:val="end"/></w:tabs>)", R"(<w:tabs><w:tab w:val="right"/></w:tabs>)"},
         {"<w:tabs/>", ""},
         {R"(<w14:jc w14:val="center"/>)", R"(<w14:jc w14:val="center"/>)"},
+        // A division that is named by no whole number names none, and goes back as it came.
+        {R"(<w:divId w:val="5a"/>)", R"(<w:divId w:val="5a"/>)"},
+        {R"(<w:divId w:val="x"/>)", R"(<w:divId w:val="x"/>)"},
         {R"(<mc:AlternateContent><mc:Fallback><w:keepNext/></mc:Fallback></mc:AlternateContent><w:keepLines/>)",
          R"(<mc:AlternateContent><mc:Fallback><w:keepNext/></mc:Fallback></mc:AlternateContent>)"
          R"(<w:keepLines w:val="1"/>)"},
