@@ -167,10 +167,12 @@ TEST_F(BoxTree, BoxesMoveBetweenContainersAndCopiesLeaveOutPictures) {
     EXPECT_EQ(seen(*carrier.pclClone(), Document), "2");
 }
 
-// A repetition, as of a table's header row, shows all but the bookmarks, and its labels stay with their list.
+// A repetition, as of a table's header row, shows all but the bookmarks, its labels stay with their list, and its
+// boxes lie in the links of the original's.
 TEST_F(BoxTree, RepetitionsShowAllButBookmarks) {
     CBoiteConteneur row(*resources, ERoleConteneur::Ligne);
-    row.Insere(body.Detache(text(body, {}, 2, u"a")));
+    const std::array<Ref<IElementAttache>, 1> link{Cree<CLienAttache>(u"https://example.com/", u"", u"")};
+    row.Insere(body.Detache(text(body, {}, 2, u"a", link)));
     picture(row, {}, 3, ECouche::EnLigne);
     row.Insere(body.Detache(label({}, 5, u"1.", {7, 0})));
     row.Ajoute<CBoiteSignet>().position.base = 6;
@@ -191,6 +193,9 @@ TEST_F(BoxTree, RepetitionsShowAllButBookmarks) {
     });
     EXPECT_TRUE(repeated->bRepetition);
     EXPECT_EQ(marked, "y");
+    const ElementsAttaches attached = repeated->pclGetPremiere()->Attaches();
+    ASSERT_EQ(attached.size(), 1u);
+    EXPECT_EQ(attached[0], link[0]);
 }
 
 TEST_F(BoxTree, OffsetsAndPositionsOfARunAnswerEachOther) {

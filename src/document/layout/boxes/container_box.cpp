@@ -76,13 +76,18 @@ std::unique_ptr<CBoite> CBoiteConteneur::pclClone() const {
 }
 
 std::unique_ptr<CBoiteConteneur> CBoiteConteneur::pclCopieRepetition() const {
-    auto copie = std::make_unique<CBoiteConteneur>(Ressources(), role);
+    auto copie = std::make_unique<CBoiteConteneur>(Ressources(), role, m_attaches);
     copie->rectangle = rectangle;
     copie->position = position;
     copie->STProprietesConteneur::operator=(*this);
     copie->bRepetition = true;
-    for (const CBoite* enfant = m_pPremiere; enfant; enfant = enfant->m_pSuivante)
-        if (auto repetee = pclRepeteEnfant(*enfant)) copie->Insere(std::move(repetee));
+    for (const CBoite* enfant = m_pPremiere; enfant; enfant = enfant->m_pSuivante) {
+        std::unique_ptr<CBoite> repetee = pclRepeteEnfant(*enfant);
+        if (!repetee) continue;
+        // It lies in the same links and fields, which the host and the highlight of a field ask each box for.
+        repetee->m_attaches = enfant->m_attaches;
+        copie->Insere(std::move(repetee));
+    }
     return copie;
 }
 
