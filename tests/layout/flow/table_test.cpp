@@ -287,11 +287,15 @@ TEST(Tables, RepeatTheirHeaderWithItsPicturesAndLabels) {
     const std::string header = row(cell(para("{h}", listed) + para(drawing({20, 30})), kFree), kHeader);
     std::string body;
     for (int i = 0; i < 5; ++i) body += row(cell(para("{r" + std::to_string(i) + "}", listed), kFree));
-    const Paged paged(table({60}, header + body));
+    Paged paged(table({60}, header + body));
     ASSERT_EQ(paged.pages.size(), 3u);
     EXPECT_EQ(paged.shown(0), "1.@0,16 h@40,16 2.@0,70 r0@40,70 3.@0,90 r1@40,90");
     EXPECT_EQ(paged.shown(1), "1.@0,16 h@40,16 4.@0,70 r2@40,70 5.@0,90 r3@40,90");
     EXPECT_EQ(paged.shown(2), "1.@0,16 h@40,16 6.@0,70 r4@40,70");
+    // So does the layout of a later page alone, which lays the table out again from its start.
+    const auto alone = paged.paginator().MetEnPage(paged.pages[1].suite.value());
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(Paged::shown(*alone), paged.shown(2));
 
     // All that the header paints, its picture's placeholder among it, is painted again at the same places.
     const std::string first = paintedAbove(paged, 0, 50);
