@@ -26,6 +26,11 @@ struct Walk final : ICommandeMiseEnPage {
     }
     ESuiteVisite nVisiteParagraphe(CBoiteParagraphe& box) override { return note(box); }
     ESuiteVisite nVisiteObjet(CBoiteFlottante& box) override { return note(box); }
+    ESuiteVisite nVisiteLibelle(CBoiteLibelleNumerotation& box) override {
+        note("L" + std::to_string(box.cle.numerotation));
+        return note(box);
+    }
+    ESuiteVisite nVisiteSignet(CBoiteSignet& box) override { return note(box); }
     ESuiteVisite nVisiteConteneur(CBoiteConteneur& box, EPhaseVisite phase) override {
         return phase == EPhaseVisite::Entree ? note(box) : note(")");
     }
@@ -160,6 +165,37 @@ TEST_F(BoxTree, BoxesMoveBetweenContainersAndCopiesLeaveOutPictures) {
     EXPECT_EQ(seen(body, DocumentInverse), "4 1");
     EXPECT_EQ(seen(carrier, Document), "2 3");
     EXPECT_EQ(seen(*carrier.pclClone(), Document), "2");
+}
+
+// A repetition, as of a table's header row, shows all but the bookmarks, its labels stay with their list, and its
+// boxes lie in the links of the original's.
+TEST_F(BoxTree, RepetitionsShowAllButBookmarks) {
+    CBoiteConteneur row(*resources, ERoleConteneur::Ligne);
+    const std::array<Ref<IElementAttache>, 1> link{Cree<CLienAttache>(u"https://example.com/", u"", u"")};
+    row.Insere(body.Detache(text(body, {}, 2, u"a", link)));
+    picture(row, {}, 3, ECouche::EnLigne);
+    row.Insere(body.Detache(label({}, 5, u"1.", {7, 0})));
+    row.Ajoute<CBoiteSignet>().position.base = 6;
+    picture(container(row, ERoleConteneur::ZoneTexte, {}, 8), {}, 9, ECouche::EnLigne);
+
+    const auto seen = [](CBoite& box) {
+        Walk walk;
+        box.vnAccepte(walk, Document);
+        return walk.seen;
+    };
+    EXPECT_EQ(seen(row), "2 3 L7 5 6 8 9 )");
+    EXPECT_EQ(seen(*row.pclClone()), "2 8 )");
+    const std::unique_ptr<CBoiteConteneur> repeated = row.pclCopieRepetition();
+    EXPECT_EQ(seen(*repeated), "2 3 L7 5 8 9 )");
+    std::string marked;
+    repeated->PourChaqueDescendant([&](CBoite& box) {
+        if (const CBoiteConteneur* inner = pclGetBoiteConteneur(&box)) marked += inner->bRepetition ? "y" : "n";
+    });
+    EXPECT_TRUE(repeated->bRepetition);
+    EXPECT_EQ(marked, "y");
+    const ElementsAttaches attached = repeated->pclGetPremiere()->Attaches();
+    ASSERT_EQ(attached.size(), 1u);
+    EXPECT_EQ(attached[0], link[0]);
 }
 
 TEST_F(BoxTree, OffsetsAndPositionsOfARunAnswerEachOther) {

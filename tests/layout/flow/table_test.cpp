@@ -263,6 +263,49 @@ TEST(Tables, BreakBetweenRows) {
     EXPECT_EQ(paged.shown(1), "l0@0,16 l1@0,36 l2@0,56 r2@0,76 r3@0,96");
 }
 
+/// What painting a page draws above `bottom` (from the top of the usual body), a call a line: its kind, its place, and
+/// its text.
+std::string paintedAbove(const Paged& paged, size_t page, double bottom) {
+    const auto painter = Cree<RecordingPainter>();
+    CVisiteurDessinPeintre context(painter);
+    CCommandeDessin command(context);
+    paged.pages.at(page).boite->vnAccepte(command, EModeParcours::Dessin);
+    std::string all;
+    for (const PaintCall& call : painter->calls) {
+        if (call.what == "save" || call.what == "restore" || call.what == "clip" || call.what == "transform") continue;
+        const CRectF place = call.boxOnDevice();
+        const CRectF inBody{place.x - 40, place.y - 40, place.largeur, place.hauteur};
+        if (inBody.y < bottom) all += call.what + " " + rounded(inBody) + " " + sVersUTF8(call.text) + "\n";
+    }
+    return all;
+}
+
+// The header shown again on each page shows all that the first shows: its list label, the same and not the next, and
+// its picture, at the same places; the rows below it start where they do on the first page.
+TEST(Tables, RepeatTheirHeaderWithItsPicturesAndLabels) {
+    const std::string listed = "<numPr><numId val='1'/></numPr>";
+    const std::string header = row(cell(para("{h}", listed) + para(drawing({20, 30})), kFree), kHeader);
+    std::string body;
+    for (int i = 0; i < 5; ++i) body += row(cell(para("{r" + std::to_string(i) + "}", listed), kFree));
+    Paged paged(table({60}, header + body));
+    ASSERT_EQ(paged.pages.size(), 3u);
+    EXPECT_EQ(paged.shown(0), "1.@0,16 h@40,16 2.@0,70 r0@40,70 3.@0,90 r1@40,90");
+    EXPECT_EQ(paged.shown(1), "1.@0,16 h@40,16 4.@0,70 r2@40,70 5.@0,90 r3@40,90");
+    EXPECT_EQ(paged.shown(2), "1.@0,16 h@40,16 6.@0,70 r4@40,70");
+    // So does the layout of a later page alone, which lays the table out again from its start.
+    const auto alone = paged.paginator().MetEnPage(paged.pages[1].suite.value());
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(Paged::shown(*alone), paged.shown(2));
+
+    // All that the header paints, its picture's placeholder among it, is painted again at the same places.
+    const std::string first = paintedAbove(paged, 0, 50);
+    EXPECT_THAT(first, testing::HasSubstr("line 0,20 20x30"));
+    for (size_t page = 1; page < 3; ++page) {
+        EXPECT_EQ(paintedAbove(paged, page, 50), first) << page;
+        EXPECT_EQ(paged.places(EGenreBoite::Flottante, page), "0,20 20x30") << page;
+    }
+}
+
 // Rows and cells that content controls hold are the table's own, at any depth, and break between pages as the others.
 TEST(Tables, TakeTheRowsAndCellsOfTheirContentControls) {
     const auto control = [](const std::string& content) {

@@ -37,6 +37,21 @@ std::pair<bool, uint32_t> CleOrdreZ(CBoite* boite) {
     return {false, flottante ? flottante->ordreZ : 0};
 }
 
+/// What a repetition of its container shows of a box. A list label shows the same text, and stays with its list.
+std::unique_ptr<CBoite> pclRepeteEnfant(const CBoite& enfant) {
+    switch (enfant.vnGetGenre()) {
+        case EGenreBoite::Conteneur: return static_cast<const CBoiteConteneur&>(enfant).pclCopieRepetition();
+        case EGenreBoite::Flottante: return static_cast<const CBoiteFlottante&>(enfant).vCopie();
+        case EGenreBoite::Libelle: {
+            const auto& libelle = static_cast<const CBoiteLibelleNumerotation&>(enfant);
+            auto copie = std::make_unique<CBoiteLibelleNumerotation>(libelle);
+            copie->cle = libelle.cle;
+            return copie;
+        }
+        default: return enfant.pclClone();
+    }
+}
+
 }  // namespace
 
 CBoiteConteneur::CBoiteConteneur(CRessourcesBoites& ressources, ERoleConteneur sonRole, ElementsAttaches attaches)
@@ -57,6 +72,22 @@ CBoiteConteneur::~CBoiteConteneur() {
 std::unique_ptr<CBoite> CBoiteConteneur::pclClone() const {
     auto copie = std::make_unique<CBoiteConteneur>(*this);
     copie->bRepetition = true;
+    return copie;
+}
+
+std::unique_ptr<CBoiteConteneur> CBoiteConteneur::pclCopieRepetition() const {
+    auto copie = std::make_unique<CBoiteConteneur>(Ressources(), role, m_attaches);
+    copie->rectangle = rectangle;
+    copie->position = position;
+    copie->STProprietesConteneur::operator=(*this);
+    copie->bRepetition = true;
+    for (const CBoite* enfant = m_pPremiere; enfant; enfant = enfant->m_pSuivante) {
+        std::unique_ptr<CBoite> repetee = pclRepeteEnfant(*enfant);
+        if (!repetee) continue;
+        // It lies in the same links and fields, which the host and the highlight of a field ask each box for.
+        repetee->m_attaches = enfant->m_attaches;
+        copie->Insere(std::move(repetee));
+    }
     return copie;
 }
 

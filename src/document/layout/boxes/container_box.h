@@ -57,6 +57,11 @@ public:
     ESuiteVisite vnAccepte(ICommandeMiseEnPage& commande, EModeParcours mode) override;
     /// The copy is marked as a repetition.
     std::unique_ptr<CBoite> pclClone() const override;
+    /// A copy of all that it shows, to be shown again elsewhere, as a table's header row at the top of each page: its
+    /// pictures, shapes and list labels too, which `pclClone` leaves out, and the links and fields that each box lies
+    /// in. Only its bookmarks are left out, whose destinations lie where they were laid out. It and each container in
+    /// it are marked as repetitions.
+    std::unique_ptr<CBoiteConteneur> pclCopieRepetition() const;
 
     uint32_t nGetPositionFin() const { return nPositionActuelle(positionFin); }
     bool bEstObjetDessin() const { return bRoleObjetDessin(role); }

@@ -264,7 +264,7 @@ private:
             m_resultat.lignes.push_back(std::move(ligne));
         }
         if (!m_grille.lignes.empty() && m_grille.lignes.front().element->bEnTeteRepetee()) {
-            m_resultat.entete = m_resultat.lignes.front().boite->pclClone();
+            m_resultat.entete = m_resultat.lignes.front().boite->pclCopieRepetition();
         }
     }
 

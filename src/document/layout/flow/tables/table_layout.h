@@ -33,7 +33,7 @@ struct STTableauDispose {
     size_t prochaine = 0;  ///< The rows before it are on pages.
     double largeur = 0;
     /// A copy of the first row, when that is shown again on each page.
-    std::unique_ptr<CBoite> entete = {};
+    std::unique_ptr<CBoiteConteneur> entete = {};
     CCompteursNumerotation compteursApres = {};
     STUsageChamps champs = {};
 };

@@ -97,7 +97,7 @@ bool CVisiteurMiseEnPage::bCoupeTableau(STTableauDispose& dispose) {
         boite.position.base = lignes[dispose.prochaine].position;
         boite.bFlottant = bFlottant;
         boite.positionFin = lignes[fin - 1].boite->positionFin;
-        if (bRepete) boite.Insere(dispose.entete->pclClone());
+        if (bRepete) boite.Insere(dispose.entete->pclCopieRepetition());
         for (size_t rang = dispose.prochaine; rang < fin; y += lignes[rang++].hauteur) {
             for (CBoiteBordure* traits : lignes[rang].hautsPartages) traits->bContinueGroupe = !boite.bEstVide();
             boite.Insere(std::move(lignes[rang].boite)).rectangle.y = y;
