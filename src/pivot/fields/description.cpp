@@ -67,12 +67,17 @@ int32_t nCompareGenerique(const CValeurVM& a, const CValeurVM& b) {
     const auto texteA = a.VueTexteA();
     const auto texteB = texteA ? b.VueTexteA() : std::nullopt;
     if (!texteB) return nCompareParLaVM(a, b);
+    const auto ordre = nCompareOctetsASCII(*texteA, *texteB);
+    return ordre ? *ordre : nCompareParLaVM(a, b);
+}
 
-    const auto [finA, finB] = std::ranges::mismatch(*texteA, *texteB);
-    const uint8_t octetA = finA == texteA->end() ? 0 : *finA;
-    const uint8_t octetB = finB == texteB->end() ? 0 : *finB;
+std::optional<int32_t> nCompareOctetsASCII(std::string_view a, std::string_view b) {
+    const auto [finA, finB] = std::ranges::mismatch(a, b);
+    const uint8_t octetA = finA == a.end() ? 0 : *finA;
+    const uint8_t octetB = finB == b.end() ? 0 : *finB;
     constexpr uint8_t kHorsASCII = 0x80;
-    return (octetA | octetB) & kHorsASCII ? nCompareParLaVM(a, b) : (octetA > octetB) - (octetA < octetB);
+    if ((octetA | octetB) & kHorsASCII) return std::nullopt;
+    return (octetA > octetB) - (octetA < octetB);
 }
 
 STApercuTexte STApercuTexte::De(const CValeurVM& valeur) {
