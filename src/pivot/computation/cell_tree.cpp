@@ -443,12 +443,10 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<CValeurVM> membres, std::span<cons
             return apercu ? *apercu : apercu.emplace(STApercuTexte::De(membre));
         };
         const STMembreTCD* dernier = liens.empty() ? nullptr : liens.back().membre;
-        const bool bMeme =
-            dernier &&
-            (bMemeRepresentation(dernier->valeur, membre) ||
-             (dernier->apercu.taille <= STApercuTexte::kOctets
-                  ? nCompare(niveau, dernier->valeur, dernier->apercu, membre, Apercu())
-                  : m_dimensions[niveau]->nCompareValeurs(dernier->valeur, membre, EModeComparaison::Arbre)) == 0);
+        const bool bMeme = dernier && (bMemeRepresentation(dernier->valeur, membre) ||
+                                       (dernier->apercu.taille <= STApercuTexte::kOctets
+                                            ? nCompare(niveau, dernier->valeur, dernier->apercu, membre, Apercu())
+                                            : nCompareAuLong(niveau, *dernier, membre)) == 0);
         // A sub-tree that has its totals takes no more facts: a second link for its member is refused at closing.
         if (!bMeme || (liens.back().enfant && liens.back().enfant->total)) {
             if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur))
@@ -460,6 +458,19 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<CValeurVM> membres, std::span<cons
     }
     return bNouvelleFeuille ? m_accumulateurs.bCommenceFeuille(lien->feuille, mesures, m_apport, erreur)
                             : m_accumulateurs.bAccumuleFait(lien->feuille, mesures, m_apport, erreur);
+}
+
+int32_t CArbreCellulesTCD::nCompareAuLong(size_t niveau, const STMembreTCD& dernier, const CValeurVM& membre) const {
+    const CChampTCD& champ = *m_dimensions[niveau];
+    // A level that orders its texts by their bytes compares the member's kept bytes with the text of the fact's, read
+    // once, as its comparison would after reading both.
+    if (const int32_t sens = dernier.octets ? champ.nSensApercus(EModeComparaison::Arbre) : 0) {
+        if (const auto texte = membre.VueTexteA()) {
+            const auto ordre = nCompareOctetsASCII(std::string_view(dernier.octets, dernier.apercu.taille), *texte);
+            if (ordre) return sens * *ordre;
+        }
+    }
+    return champ.nCompareValeurs(dernier.valeur, membre, EModeComparaison::Arbre);
 }
 
 bool CArbreCellulesTCD::bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const {

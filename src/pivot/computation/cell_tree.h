@@ -211,6 +211,8 @@ public:
 
 private:
     bool bEstDernier(size_t niveau) const { return niveau + 1 == m_dimensions.size(); }
+    /// The order of a member whose text is longer than its glimpse against a fact's value at its level.
+    int32_t nCompareAuLong(size_t niveau, const STMembreTCD& dernier, const CValeurVM& membre) const;
     int32_t nCompare(size_t niveau, const CValeurVM& a, const STApercuTexte& apercuA, const CValeurVM& b,
                      const STApercuTexte& apercuB) const {
         return m_dimensions[niveau]->nCompareValeurs(a, apercuA, b, apercuB, EModeComparaison::Arbre);

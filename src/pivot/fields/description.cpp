@@ -72,9 +72,17 @@ int32_t nCompareGenerique(const CValeurVM& a, const CValeurVM& b) {
 }
 
 std::optional<int32_t> nCompareOctetsASCII(std::string_view a, std::string_view b) {
-    const auto [finA, finB] = std::ranges::mismatch(a, b);
-    const uint8_t octetA = finA == a.end() ? 0 : *finA;
-    const uint8_t octetB = finB == b.end() ? 0 : *finB;
+    // Eight bytes at a time while they are alike, as long texts mostly begin.
+    const size_t commun = std::min(a.size(), b.size());
+    size_t i = 0;
+    for (uint64_t motA, motB; i + sizeof(uint64_t) <= commun; i += sizeof(uint64_t)) {
+        std::memcpy(&motA, a.data() + i, sizeof(uint64_t));
+        std::memcpy(&motB, b.data() + i, sizeof(uint64_t));
+        if (motA != motB) break;
+    }
+    while (i < commun && a[i] == b[i]) ++i;
+    const uint8_t octetA = i == a.size() ? 0 : a[i];
+    const uint8_t octetB = i == b.size() ? 0 : b[i];
     constexpr uint8_t kHorsASCII = 0x80;
     if ((octetA | octetB) & kHorsASCII) return std::nullopt;
     return (octetA > octetB) - (octetA < octetB);
