@@ -50,7 +50,16 @@ public:
         const auto rows = source_->cursor.rows;
         if (rows.empty() || source_->table != table_ || index != kSansIndice) return false;
         if (rows.size() > kReadAhead) column_.prefetch(rows[kReadAhead]);
-        value = column_.at(rows.front());
+        const CValeurVM& stored = column_.at(rows.front());
+        if (isPlainNumber(stored)) {
+            // A number is its type and its payload, which owns nothing: both are taken as they are, where a copy would
+            // go through the type's behaviour. Most measures are numbers.
+            value.SetType(stored.Type(), true);
+            value.SetDrapeaux(stored.nMotType());
+            value.Charge() = stored.Charge();
+        } else {
+            value = stored;
+        }
         return true;
     }
     bool vbCompareElleMeme() const override { return false; }
@@ -62,6 +71,12 @@ public:
 
 private:
     static constexpr size_t kReadAhead = 4;
+
+    /// The kinds of number that a column holds, without a flag.
+    static bool isPlainNumber(const CValeurVM& value) {
+        return value.nMotType() == static_cast<uint16_t>(ETypeVM::Reel64) ||
+               value.nMotType() == static_cast<uint16_t>(ETypeVM::Entier64);
+    }
 
     const std::shared_ptr<const Source> source_;
     const std::shared_ptr<const Table> table_;  // A query's source moves on to other tables.
