@@ -341,7 +341,7 @@ bool CAccumulateursTCD::bReprend(CFeuilleTCD& feuille, const CFeuilleTCD& apport
         return bAccumule(feuille, apport, erreur);
     }
     feuille.resize(m_nTaille);
-    for (size_t i = 0; i < m_nTaille; ++i) feuille[i] = CopieValeur(apport[i]);
+    for (size_t i = 0; i < m_nTaille; ++i) CopieValeurVers(apport[i], feuille[i]);
     return true;
 }
 

@@ -62,6 +62,18 @@ CValeurVM CopieValeur(const CValeurVM& valeur) {
     return CValeurVM::Adopte(ETypeVM::Reel64, charge);
 }
 
+void CopieValeurVers(const CValeurVM& valeur, CValeurVM& cible) {
+    if (valeur.nMotType() != static_cast<uint16_t>(ETypeVM::Reel64)) {
+        cible = valeur;
+        return;
+    }
+    cible.SetType(ETypeVM::Reel64, true);
+    cible.SetDrapeaux(0);
+    STChargeValeur charge;
+    charge.Ecrit(valeur.Charge().Lit<double>());
+    cible.Charge() = charge;
+}
+
 int32_t nCompareGenerique(const CValeurVM& a, const CValeurVM& b) {
     if (bMemeRepresentation(a, b)) return 0;
     const auto texteA = a.VueTexteA();
