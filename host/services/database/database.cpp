@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "host/services/database/query.h"
 #include "runtime/text/encoding.h"
@@ -165,8 +166,11 @@ std::optional<bool> Database::vbLiaisonObligatoire(Nom source, Nom key, Nom prev
 }
 
 const std::shared_ptr<Database::Source>& Database::source(Nom name) {
-    // A reader names its source at every step of its cursor.
-    if (last_ && last_->first == name) return last_->second;
+    // A reader names its source at every step of its cursor. The last one is compared by its bytes at once, where the
+    // characters' own comparison would take them one by one.
+    if (last_ && last_->first.size() == name.size() &&
+        (name.empty() || std::memcmp(last_->first.data(), name.data(), name.size() * sizeof(char16_t)) == 0))
+        return last_->second;
     if (const auto known = sources_.find(name); known != sources_.end()) return (last_ = &*known)->second;
     for (const auto& [other, source] : sources_) {
         if (bEgalSansCasseASCII(other, name)) return source;
