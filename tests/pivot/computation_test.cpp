@@ -899,6 +899,34 @@ TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
     }
 }
 
+// A selection procedure keeps its facts on whichever dimension it is, the one that the facts are read by or another, in
+// every reader.
+TEST_F(PivotTest, ASelectionProcedureKeepsTheFactsOfAnyDimension) {
+    defineProcedure(u"NotZoe", [](auto client) { return CValeurVM::Booleen(client[0].sEnChaine() != u"Zoé"); });
+    defineProcedure(u"NotTwo", [](auto shop) { return CValeurVM::Booleen(shop[0].nEnEntier() != 2); });
+    const struct {
+        std::u16string source, client, shop;
+    } readers[] = {
+        {u"sales", u"sales.client.", u"sales.shop."},
+        {u"sales_view", u"sales_view.client.", u"sales_view.shop."},
+        {u":sales", u":sales;client;", u":sales;shop;"},
+    };
+    for (const auto& reader : readers) {
+        for (const bool onShop : {false, true}) {
+            auto pivot = control(reader.source);
+            const auto client = pivot.field(reader.client), shop = pivot.field(reader.shop);
+            pivot.addRow(*client);
+            pivot.addColumn(*shop);
+            (onShop ? shop : client)->InitProcedureSelection(onShop ? u"NotTwo" : u"NotZoe");
+            pivot.addMeasure(u"amount", EAgregation::Somme);
+            EXPECT_EQ(computed(pivot),
+                      groupBy("client", "shop", "total(amount)",
+                              onShop ? "sales WHERE shop IS NOT 2" : "sales WHERE client IS NOT 'Zoé'"))
+                << sVersUTF8(reader.source) << ' ' << onShop;
+        }
+    }
+}
+
 // A date's key that a procedure makes may read other items of the record: facts that share their date but not those
 // items each get their own key, though the source hands out the same date for them. A reader that browses the date's
 // index meets a key again in a later date, and still gives it one cell.
