@@ -61,7 +61,10 @@ std::vector<std::vector<HeldCell>> heldCellsOf(IParcoursTCD& result) {
         result.CopieColonne(column, read);
         held[column].reserve(std::ranges::count_if(read, [](const CValeurVM& value) { return !value.bEstAbsente(); }));
         for (uint32_t row = 0; row < read.size(); ++row) {
-            if (!read[row].bEstAbsente()) held[column].push_back({row, std::move(read[row])});
+            if (read[row].bEstAbsente()) continue;
+            // An absent value takes its place, which the next column's read finds as it leaves it, with no copy.
+            held[column].push_back({row, CValeurVM::Absente()});
+            held[column].back().value.Echange(read[row]);
         }
     }
     return held;

@@ -327,6 +327,28 @@ TEST_F(PivotTest, ACellPrintsAsTheVmWritesItsValue) {
 
 // The ranks of a batch follow the field's order, rising or falling: those of members that the field remembers, and
 // those of a batch of new ones that is sorted by itself.
+// Facts of one member whose text is longer than its glimpse come together under one link, even when each holds a text
+// of its own; members that part past their glimpse, at an ASCII byte or one past it, have links of their own.
+TEST_F(PivotTest, FactsOfOneLongMemberShareItsLinkWhateverHoldsTheirTexts) {
+    auto pivot = control();
+    const auto client = pivot.field(u"sales.client.");
+    const auto amount = pivot.addMeasure(u"amount", EAgregation::Somme);
+    CArbreCellulesTCD tree({Ref(&client->pGetObjet())}, {Ref(&amount->pGetObjet())});
+    const std::vector<CValeurVM> amounts = {CValeurVM::Reel(1)};
+    CXError error;
+    for (const std::string_view text : {"prefix-long-0001", "prefix-long-0001", "prefix-long-0002", "prefix-long-0002",
+                                        "prefix-long-0002", "prefix-long-000\xE9", "prefix-long-000\xE9"}) {
+        // Made anew for each fact, so that no two facts share the bytes of their text.
+        std::vector<CValeurVM> members = {CValeurVM::TexteA(text)};
+        ASSERT_TRUE(tree.bAjouteFait(members, amounts, error)) << text;
+    }
+    ASSERT_TRUE(tree.bTermine(error));
+    std::vector<std::string> links;
+    for (const CLienTCD& link : tree.pclRacine()->liens)
+        links.push_back(std::string(*link.membre->valeur.VueTexteA()) + "=" + host::utf8Of(link.feuille[0]));
+    EXPECT_THAT(links, testing::ElementsAre("prefix-long-0001=2", "prefix-long-0002=3", "prefix-long-000\xE9=2"));
+}
+
 TEST_F(PivotTest, TheRanksOfABatchFollowTheFieldsOrderEitherWay) {
     const auto batchOf = [](std::initializer_list<std::string_view> texts) {
         std::vector<CValeurVM> members;
@@ -874,6 +896,34 @@ TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
                   groupBy("client", "shop * 10",
                           parameter.ends_with(u".client") ? "total(length(client))" : "sum(length(name))",
                           "sales JOIN customers ON id = billed WHERE client IS NOT 'Zoé'"));
+    }
+}
+
+// A selection procedure keeps its facts on whichever dimension it is, the one that the facts are read by or another, in
+// every reader.
+TEST_F(PivotTest, ASelectionProcedureKeepsTheFactsOfAnyDimension) {
+    defineProcedure(u"NotZoe", [](auto client) { return CValeurVM::Booleen(client[0].sEnChaine() != u"Zoé"); });
+    defineProcedure(u"NotTwo", [](auto shop) { return CValeurVM::Booleen(shop[0].nEnEntier() != 2); });
+    const struct {
+        std::u16string source, client, shop;
+    } readers[] = {
+        {u"sales", u"sales.client.", u"sales.shop."},
+        {u"sales_view", u"sales_view.client.", u"sales_view.shop."},
+        {u":sales", u":sales;client;", u":sales;shop;"},
+    };
+    for (const auto& reader : readers) {
+        for (const bool onShop : {false, true}) {
+            auto pivot = control(reader.source);
+            const auto client = pivot.field(reader.client), shop = pivot.field(reader.shop);
+            pivot.addRow(*client);
+            pivot.addColumn(*shop);
+            (onShop ? shop : client)->InitProcedureSelection(onShop ? u"NotTwo" : u"NotZoe");
+            pivot.addMeasure(u"amount", EAgregation::Somme);
+            EXPECT_EQ(computed(pivot),
+                      groupBy("client", "shop", "total(amount)",
+                              onShop ? "sales WHERE shop IS NOT 2" : "sales WHERE client IS NOT 'Zoé'"))
+                << sVersUTF8(reader.source) << ' ' << onShop;
+        }
     }
 }
 

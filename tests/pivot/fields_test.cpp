@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 
+#include "pivot/computation/cell_tree.h"
 #include "runtime/streams/block.h"
 #include "runtime/text/number_text.h"
 #include "runtime/time/date_time.h"
@@ -74,7 +75,8 @@ TEST(PivotPaths, ADescriptionReadsTheRecordsOfOtherVersions) {
     EXPECT_EQ(read(record(300, false)), "refused");
 }
 
-TEST(PivotMembers, TheFirstBytesOfTwoTextsOrderThemAsTheirBytesDo) {
+/// Texts whose order the glimpses and the bytes past them must give as the VM's order does, and values of other kinds.
+std::vector<CValeurVM> valuesToOrder() {
     using namespace std::string_view_literals;
     std::vector<CValeurVM> membres;
     for (const std::string_view texte :
@@ -97,9 +99,19 @@ TEST(PivotMembers, TheFirstBytesOfTwoTextsOrderThemAsTheirBytesDo) {
             }
         }
     }
+    // Long texts that begin alike, which part past their first eight bytes, at an ASCII byte or a byte past it.
+    for (const std::string_view texte :
+         {"Produit 001"sv, "Produit 002"sv, "Produit 0010"sv, "Produit "sv, "Produit"sv, "Produit 001\0"sv,
+          "Produit \xE9t\xE9"sv, "Produit \xC3\xA9t\xC3\xA9"sv, "Produit 00\x80"sv, "Produit 00\xFF"sv})
+        membres.push_back(CValeurVM::TexteA(texte, ETypeVM::ChaineA));
     membres.push_back(CValeurVM::TexteA("20190101", ETypeVM::DateA));
     membres.push_back(CValeurVM::Texte(u"abc"));
     membres.push_back(CValeurVM::Entier(3));
+    return membres;
+}
+
+TEST(PivotMembers, TheFirstBytesOfTwoTextsOrderThemAsTheirBytesDo) {
+    const std::vector<CValeurVM> membres = valuesToOrder();
     size_t nbDecides = 0;
     for (const CValeurVM& a : membres) {
         for (const CValeurVM& b : membres) {
@@ -115,6 +127,40 @@ TEST(PivotMembers, TheFirstBytesOfTwoTextsOrderThemAsTheirBytesDo) {
     EXPECT_FALSE(nCompareApercus(STApercuTexte::De(CValeurVM::TexteA("abcdefghi")),
                                  STApercuTexte::De(CValeurVM::TexteA("abcdefghj"))));
     EXPECT_FALSE(nCompareApercus(STApercuTexte::De(CValeurVM::Texte(u"a")), STApercuTexte::De(CValeurVM::TexteA("b"))));
+}
+
+// Members kept by a level read the bytes of their long texts past the glimpses without asking their values, where the
+// glimpses begin alike: the order is still the VM's, and a byte past ASCII where they part is still left to it.
+TEST(PivotMembers, LongMembersThatBeginAlikeAreOrderedByTheirBytesAsTheVMOrdersThem) {
+    std::vector<CValeurVM> values = valuesToOrder();
+    const std::vector<CValeurVM> copies = values;
+    CMembresTCD level;
+    std::vector<const STMembreTCD*> members;
+    for (CValeurVM& value : values) members.push_back(&level.Interne(std::move(value)));
+    size_t decided = 0;
+    for (size_t i = 0; i < members.size(); ++i) {
+        for (size_t j = 0; j < members.size(); ++j) {
+            const STMembreTCD &a = *members[i], &b = *members[j];
+            const auto order = nCompareSuites(a, a.apercu, b, b.apercu);
+            if (!order) continue;
+            ++decided;
+            EXPECT_EQ(*order, nCompareGenerique(copies[i], copies[j]))
+                << sVersUTF8(copies[i].sEnChaine().Vue()) << " / " << sVersUTF8(copies[j].sEnChaine().Vue());
+        }
+    }
+    EXPECT_GT(decided, 50u);
+    const auto order = [&](std::string_view a, std::string_view b) {
+        const STMembreTCD& memberA = level.Interne(CValeurVM::TexteA(a, ETypeVM::ChaineA));
+        const STMembreTCD& memberB = level.Interne(CValeurVM::TexteA(b, ETypeVM::ChaineA));
+        return nCompareSuites(memberA, memberA.apercu, memberB, memberB.apercu);
+    };
+    EXPECT_EQ(order("Produit 001", "Produit 002"), -1);
+    EXPECT_EQ(order("Produit 0010", "Produit 001"), 1);
+    EXPECT_EQ(order("Produit ", "Produit 001"), -1);
+    EXPECT_EQ(order("Produit 002", "Produit 002"), 0);
+    EXPECT_EQ(order("Produit 00\x80", "Produit 001"), std::nullopt);
+    // Glimpses that differ, or that are not texts', are for the glimpses to order.
+    EXPECT_EQ(order("Produit 001", "Prodult 001"), std::nullopt);
 }
 
 TEST_F(PivotTest, ADateHasAKeyAndATextAtEachLevel) {

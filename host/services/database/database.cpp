@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "host/services/database/query.h"
 #include "runtime/text/encoding.h"
@@ -50,7 +51,16 @@ public:
         const auto rows = source_->cursor.rows;
         if (rows.empty() || source_->table != table_ || index != kSansIndice) return false;
         if (rows.size() > kReadAhead) column_.prefetch(rows[kReadAhead]);
-        value = column_.at(rows.front());
+        const CValeurVM& stored = column_.at(rows.front());
+        if (isPlainNumber(stored)) {
+            // A number is its type and its payload, which owns nothing: both are taken as they are, where a copy would
+            // go through the type's behaviour. Most measures are numbers.
+            value.SetType(stored.Type(), true);
+            value.SetDrapeaux(stored.nMotType());
+            value.Charge() = stored.Charge();
+        } else {
+            value = stored;
+        }
         return true;
     }
     bool vbCompareElleMeme() const override { return false; }
@@ -62,6 +72,12 @@ public:
 
 private:
     static constexpr size_t kReadAhead = 4;
+
+    /// The kinds of number that a column holds, without a flag.
+    static bool isPlainNumber(const CValeurVM& value) {
+        return value.nMotType() == static_cast<uint16_t>(ETypeVM::Reel64) ||
+               value.nMotType() == static_cast<uint16_t>(ETypeVM::Entier64);
+    }
 
     const std::shared_ptr<const Source> source_;
     const std::shared_ptr<const Table> table_;  // A query's source moves on to other tables.
@@ -150,8 +166,11 @@ std::optional<bool> Database::vbLiaisonObligatoire(Nom source, Nom key, Nom prev
 }
 
 const std::shared_ptr<Database::Source>& Database::source(Nom name) {
-    // A reader names its source at every step of its cursor.
-    if (last_ && last_->first == name) return last_->second;
+    // A reader names its source at every step of its cursor. The last one is compared by its bytes at once, where the
+    // characters' own comparison would take them one by one.
+    if (last_ && last_->first.size() == name.size() &&
+        (name.empty() || std::memcmp(last_->first.data(), name.data(), name.size() * sizeof(char16_t)) == 0))
+        return last_->second;
     if (const auto known = sources_.find(name); known != sources_.end()) return (last_ = &*known)->second;
     for (const auto& [other, source] : sources_) {
         if (bEgalSansCasseASCII(other, name)) return source;

@@ -26,6 +26,9 @@ auto OrdreDesLiens(const CChampTCD& champ) {
         if (a.membre == b.membre) return 0;
         if (const auto ordre = sens ? nCompareApercus(a.membre->apercu, b.membre->apercu) : std::nullopt)
             return sens * *ordre;
+        if (const auto ordre =
+                sens ? nCompareSuites(*a.membre, a.membre->apercu, *b.membre, b.membre->apercu) : std::nullopt)
+            return sens * *ordre;
         return champ.nCompareValeurs(a.membre->valeur, b.membre->valeur, EModeComparaison::Arbre);
     };
 }
@@ -39,6 +42,7 @@ public:
                        const STApercuTexte& apercuB) const {
         if (a == b) return 0;
         if (const auto ordre = m_sens ? nCompareApercus(apercuA, apercuB) : std::nullopt) return m_sens * *ordre;
+        if (const auto ordre = m_sens ? nCompareSuites(*a, apercuA, *b, apercuB) : std::nullopt) return m_sens * *ordre;
         return m_champ.nCompareValeurs(a->valeur, b->valeur, EModeComparaison::Arbre);
     }
 
@@ -337,7 +341,7 @@ bool CAccumulateursTCD::bReprend(CFeuilleTCD& feuille, const CFeuilleTCD& apport
         return bAccumule(feuille, apport, erreur);
     }
     feuille.resize(m_nTaille);
-    for (size_t i = 0; i < m_nTaille; ++i) feuille[i] = CopieValeur(apport[i]);
+    for (size_t i = 0; i < m_nTaille; ++i) CopieValeurVers(apport[i], feuille[i]);
     return true;
 }
 
@@ -347,6 +351,24 @@ std::optional<CValeurVM> CAccumulateursTCD::ValeurFinale(const CFeuilleTCD& feui
 }
 
 static_assert(std::has_single_bit(sizeof(CMembresTCD)));
+
+std::optional<int32_t> nCompareSuites(const STMembreTCD& a, const STApercuTexte& apercuA, const STMembreTCD& b,
+                                      const STApercuTexte& apercuB) {
+    constexpr size_t kOctets = STApercuTexte::kOctets;
+    // The bytes of a text past its glimpse: none for a short one, which its glimpse holds whole.
+    const auto Suite = [](const STMembreTCD& membre, const STApercuTexte& apercu) -> std::optional<std::string_view> {
+        if (apercu.taille <= kOctets) return std::string_view();
+        if (!membre.octets) return std::nullopt;
+        return std::string_view(membre.octets + kOctets, apercu.taille - kOctets);
+    };
+    if (apercuA.taille == STApercuTexte::kAucun || apercuB.taille == STApercuTexte::kAucun ||
+        apercuA.debut != apercuB.debut)
+        return std::nullopt;
+    const auto suiteA = Suite(a, apercuA);
+    const auto suiteB = suiteA ? Suite(b, apercuB) : std::nullopt;
+    // The glimpses hold the same first bytes, all of them ASCII: where the texts part is past them.
+    return suiteB ? nCompareOctetsASCII(*suiteA, *suiteB) : std::nullopt;
+}
 
 const STMembreTCD& CMembresTCD::Interne(CValeurVM&& membre, const STApercuTexte& apercu) {
     const bool bObjet = bEstTypeReference(membre.Type());
@@ -377,12 +399,19 @@ const STMembreTCD& CMembresTCD::Interne(CValeurVM&& membre, const STApercuTexte&
         m_membres.emplace_back(std::move(membre), apercu, numero);
     else
         m_membres.emplace_back(std::as_const(membre), apercu, numero);
+    // Members stay where they are, and so do the bytes of their values. A size that the glimpse had to cut short is
+    // not one that the bytes could be read by.
+    STMembreTCD& nouveau = m_membres.back();
+    if (apercu.taille > STApercuTexte::kOctets && apercu.taille < STApercuTexte::kAucun - 1) {
+        if (const auto texte = nouveau.valeur.VueTexteA(); texte && texte->size() == apercu.taille)
+            nouveau.octets = texte->data();
+    }
     if (!bObjet) {
         size_t i = hache & (m_places.size() - 1);
         while (m_places[i].numero != kLibre) i = (i + 1) & (m_places.size() - 1);
         m_places[i] = {hache, numero};
     }
-    return m_membres.back();
+    return nouveau;
 }
 
 void CMembresTCD::Agrandit() {
@@ -414,12 +443,10 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<CValeurVM> membres, std::span<cons
             return apercu ? *apercu : apercu.emplace(STApercuTexte::De(membre));
         };
         const STMembreTCD* dernier = liens.empty() ? nullptr : liens.back().membre;
-        const bool bMeme =
-            dernier &&
-            (bMemeRepresentation(dernier->valeur, membre) ||
-             (dernier->apercu.taille <= STApercuTexte::kOctets
-                  ? nCompare(niveau, dernier->valeur, dernier->apercu, membre, Apercu())
-                  : m_dimensions[niveau]->nCompareValeurs(dernier->valeur, membre, EModeComparaison::Arbre)) == 0);
+        const bool bMeme = dernier && (bMemeRepresentation(dernier->valeur, membre) ||
+                                       (dernier->apercu.taille <= STApercuTexte::kOctets
+                                            ? nCompare(niveau, dernier->valeur, dernier->apercu, membre, Apercu())
+                                            : nCompareAuLong(niveau, *dernier, membre)) == 0);
         // A sub-tree that has its totals takes no more facts: a second link for its member is refused at closing.
         if (!bMeme || (liens.back().enfant && liens.back().enfant->total)) {
             if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur))
@@ -431,6 +458,19 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<CValeurVM> membres, std::span<cons
     }
     return bNouvelleFeuille ? m_accumulateurs.bCommenceFeuille(lien->feuille, mesures, m_apport, erreur)
                             : m_accumulateurs.bAccumuleFait(lien->feuille, mesures, m_apport, erreur);
+}
+
+int32_t CArbreCellulesTCD::nCompareAuLong(size_t niveau, const STMembreTCD& dernier, const CValeurVM& membre) const {
+    const CChampTCD& champ = *m_dimensions[niveau];
+    // A level that orders its texts by their bytes compares the member's kept bytes with the text of the fact's, read
+    // once, as its comparison would after reading both.
+    if (const int32_t sens = dernier.octets ? champ.nSensApercus(EModeComparaison::Arbre) : 0) {
+        if (const auto texte = membre.VueTexteA()) {
+            const auto ordre = nCompareOctetsASCII(std::string_view(dernier.octets, dernier.apercu.taille), *texte);
+            if (ordre) return sens * *ordre;
+        }
+    }
+    return champ.nCompareValeurs(dernier.valeur, membre, EModeComparaison::Arbre);
 }
 
 bool CArbreCellulesTCD::bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const {

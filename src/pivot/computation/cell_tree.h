@@ -54,7 +54,9 @@ private:
 /// Whether ending the value releases nothing: it is empty, or its payload is all that it is, as a number's.
 bool bSansLiberation(const CValeurVM& valeur);
 
-/// A member of one level, kept once however many links lead to it.
+#pragma pack(push, 4)
+
+/// A member of one level, kept once however many links lead to it. Packed, as a large level holds many.
 struct STMembreTCD {
     CValeurVM valeur;
     /// Of `valeur`, which orders it against most others without asking the VM.
@@ -62,7 +64,18 @@ struct STMembreTCD {
     /// Its place among the members of its level, in the order of their arrival: a table by these numbers finds what
     /// stands for a member without reading more of it.
     uint32_t numero = 0;
+    /// The bytes of a text longer than its glimpse, whose size the glimpse gives, for the comparisons that glimpses
+    /// which begin alike leave open: read through `valeur`, each would ask the value's type for them. Null for any
+    /// other member.
+    const char* octets = nullptr;
 };
+
+#pragma pack(pop)
+
+/// The order of two members of a level that orders its texts as `nCompareGenerique` does, when their glimpses begin
+/// alike and one of them is longer: from the bytes past the glimpses. Nothing when these members do not tell it.
+std::optional<int32_t> nCompareSuites(const STMembreTCD& a, const STApercuTexte& apercuA, const STMembreTCD& b,
+                                      const STApercuTexte& apercuB);
 
 /// The distinct members of one level, found by their types and bytes. A member stays where it is as others come. The
 /// tree finds a level's table by the level's number at each new link: aligned to a line, its size is a power of two,
@@ -198,6 +211,8 @@ public:
 
 private:
     bool bEstDernier(size_t niveau) const { return niveau + 1 == m_dimensions.size(); }
+    /// The order of a member whose text is longer than its glimpse against a fact's value at its level.
+    int32_t nCompareAuLong(size_t niveau, const STMembreTCD& dernier, const CValeurVM& membre) const;
     int32_t nCompare(size_t niveau, const CValeurVM& a, const STApercuTexte& apercuA, const CValeurVM& b,
                      const STApercuTexte& apercuB) const {
         return m_dimensions[niveau]->nCompareValeurs(a, apercuA, b, apercuB, EModeComparaison::Arbre);

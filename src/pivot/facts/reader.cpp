@@ -90,6 +90,7 @@ bool ILecteurTableFait::bCleDuSeulMembre(const CChampTCD& champ) {
 
 bool ILecteurTableFait::bInit(const Dimensions& dimensions, STDemandeFaits demande, CXError& erreur) {
     m_dimensions = dimensions;
+    m_bSelections = std::ranges::any_of(dimensions, &CChampTCD::bAProcedureSelection);
     m_dernieresCles.assign(dimensions.size(), {});
     m_rangs.clear();
     for (const auto& champ : dimensions) m_rangs.emplace_back(*champ);
@@ -261,6 +262,7 @@ const CValeurVM* ILecteurTableFait::bLitRubrique(size_t ligne, CXError&) const {
 }
 
 std::optional<bool> ILecteurTableFait::bSelectionne(const CChampTCD* sauf, CXError& erreur) {
+    if (!m_bSelections) return true;
     for (const auto& champ : m_dimensions) {
         if (!champ->bAProcedureSelection() || (sauf && champ->pclDescription() == sauf->pclDescription())) continue;
         if (const auto bGarde = champ->bAppelleProcedureSelection(*this, erreur); bGarde != true) return bGarde;

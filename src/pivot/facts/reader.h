@@ -91,6 +91,8 @@ protected:
     size_t nLargeur() const { return nDebutCorrespondances() + m_demande.correspondances.size(); }
 
     Dimensions m_dimensions;
+    /// Whether any of them has a selection procedure: most have none, and the question comes at every record.
+    bool m_bSelections = false;
     STDemandeFaits m_demande;
     Ref<CChampTCD> m_champParcours;
 

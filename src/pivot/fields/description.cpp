@@ -62,17 +62,42 @@ CValeurVM CopieValeur(const CValeurVM& valeur) {
     return CValeurVM::Adopte(ETypeVM::Reel64, charge);
 }
 
+void CopieValeurVers(const CValeurVM& valeur, CValeurVM& cible) {
+    if (valeur.nMotType() != static_cast<uint16_t>(ETypeVM::Reel64)) {
+        cible = valeur;
+        return;
+    }
+    cible.SetType(ETypeVM::Reel64, true);
+    cible.SetDrapeaux(0);
+    STChargeValeur charge;
+    charge.Ecrit(valeur.Charge().Lit<double>());
+    cible.Charge() = charge;
+}
+
 int32_t nCompareGenerique(const CValeurVM& a, const CValeurVM& b) {
     if (bMemeRepresentation(a, b)) return 0;
     const auto texteA = a.VueTexteA();
     const auto texteB = texteA ? b.VueTexteA() : std::nullopt;
     if (!texteB) return nCompareParLaVM(a, b);
+    const auto ordre = nCompareOctetsASCII(*texteA, *texteB);
+    return ordre ? *ordre : nCompareParLaVM(a, b);
+}
 
-    const auto [finA, finB] = std::ranges::mismatch(*texteA, *texteB);
-    const uint8_t octetA = finA == texteA->end() ? 0 : *finA;
-    const uint8_t octetB = finB == texteB->end() ? 0 : *finB;
+std::optional<int32_t> nCompareOctetsASCII(std::string_view a, std::string_view b) {
+    // Eight bytes at a time while they are alike, as long texts mostly begin.
+    const size_t commun = std::min(a.size(), b.size());
+    size_t i = 0;
+    for (uint64_t motA, motB; i + sizeof(uint64_t) <= commun; i += sizeof(uint64_t)) {
+        std::memcpy(&motA, a.data() + i, sizeof(uint64_t));
+        std::memcpy(&motB, b.data() + i, sizeof(uint64_t));
+        if (motA != motB) break;
+    }
+    while (i < commun && a[i] == b[i]) ++i;
+    const uint8_t octetA = i == a.size() ? 0 : a[i];
+    const uint8_t octetB = i == b.size() ? 0 : b[i];
     constexpr uint8_t kHorsASCII = 0x80;
-    return (octetA | octetB) & kHorsASCII ? nCompareParLaVM(a, b) : (octetA > octetB) - (octetA < octetB);
+    if ((octetA | octetB) & kHorsASCII) return std::nullopt;
+    return (octetA > octetB) - (octetA < octetB);
 }
 
 STApercuTexte STApercuTexte::De(const CValeurVM& valeur) {

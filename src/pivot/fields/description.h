@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "abi/pivot/database.h"
 #include "abi/pivot/fields.h"
@@ -72,8 +74,13 @@ bool bMemeRepresentation(const CValeurVM& a, const CValeurVM& b);
 /// What a copy of `valeur` gives. A real without flags, as most sums are, is made from its number alone, without the
 /// copy through its type.
 CValeurVM CopieValeur(const CValeurVM& valeur);
+/// The same copy, made in `cible`: a real is written there, without a value made on the way and moved in.
+void CopieValeurVers(const CValeurVM& valeur, CValeurVM& cible);
 /// The VM's order, in which a value that it cannot compare equals any other; ASCII keys are compared without asking it.
 int32_t nCompareGenerique(const CValeurVM& a, const CValeurVM& b);
+/// The order that `nCompareGenerique` gives two 8-bit texts, from their bytes alone; nothing when the byte at which
+/// they part is past ASCII, which leaves it to the VM.
+std::optional<int32_t> nCompareOctetsASCII(std::string_view a, std::string_view b);
 
 #pragma pack(push, 4)
 

@@ -60,7 +60,8 @@ public:
 
     bool bBorne() const;
     bool bRestreint() const { return bBorne() || bAProcedureSelection(); }
-    bool bAProcedureSelection() const { return !pszGetProcedureSelection().empty(); }
+    /// Asked of every fact: from the procedure itself, without its name's view through the interface.
+    bool bAProcedureSelection() const { return m_niveau && pclDescription()->procedureSelection.bEstNommee(); }
     /// Whether the procedure keeps the reader's current fact; nothing when it fails.
     std::optional<bool> bAppelleProcedureSelection(ILecteurParametres& lecteur, CXError& erreur) const;
     bool bJointureExterne() const;

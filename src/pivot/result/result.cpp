@@ -215,7 +215,7 @@ void CParcoursTCD::CopieColonne(uint32_t colonne, std::span<CValeurVM> cellules)
             const size_t ligne = place * parLigne + mesure;
             if (ligne >= cellules.size()) return;
             const auto& valeur = m_valeurs.Valeur(cellule, m_actives[mesure + m_colonnes.nMesure(colonne)]);
-            if (valeur) cellules[ligne] = CopieValeur(*valeur);
+            if (valeur) CopieValeurVers(*valeur, cellules[ligne]);
         }
     }
 }
