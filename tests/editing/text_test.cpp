@@ -670,6 +670,9 @@ TEST(Replace, ReportsAllThatItChanged) {
         // From the mark of "ab" into "ef", whose label "ab" takes.
         {"a replacement whose join gives the first paragraph a label", "<p>{ab}</p><p>{cd}</p>" + item("{ef}"),
          [](Edited& doc) { doc.api().RemplaceTexte(u"X", 2, 6, 0); }},
+        // A link is not cut: the paragraph ends before it.
+        {"a paragraph break inside a link", "<p>{ab}" + link("{cdef}") + "{g}</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte(u"x\r\ny", 4, 1, 0); }},
         // The mark of "ab" between "c" and "d": the split gives "d" a label, and both joins take a label.
         {"a paste of a paragraph with no text into a list item", "<p>{ab}</p>" + item("{cd}"),
          [](Edited& doc) { doc.api().pclInsereContenuPlage(*doc.range(2, 1), 5); }},

@@ -77,6 +77,14 @@ std::optional<STSegmentTexte> AutreMoitie(const CRacineHistoire& racine, uint32_
     return trouve == segments.end() ? std::nullopt : std::optional(*trouve);
 }
 
+/// From the start of the paragraph where a range starts to the end of the one where it ends.
+std::optional<STEtendue> ParagraphesAutour(const CRacineHistoire& racine, STEtendue etendue) {
+    const auto premier = ChercheParagraphe(racine, etendue.debut);
+    if (!premier) return std::nullopt;
+    const auto dernier = ChercheParagraphe(racine, etendue.fin);
+    return STEtendue{premier->etendue.debut, std::max(premier->etendue.fin, dernier ? dernier->etendue.fin : 0)};
+}
+
 }  // namespace
 
 CCommandeRemplacePlage::CCommandeRemplacePlage(IDocument& histoire, std::u16string_view texte, uint32_t debut,
@@ -118,6 +126,10 @@ bool CCommandeRemplacePlage::Applique() {
     STEtendue remplace = m_etendue;
     m_touche = {};
     const STEtiquettesAuxBords etiquettes = remplace.bVide() ? STEtiquettesAuxBords{} : EtiquettesAuxBords(remplace);
+    const std::optional<STEtendue> paragraphes = m_sTexte.find(u"\r\n") != std::u16string::npos
+                                                     ? ParagraphesAutour(Histoire().pclGetRacine(), remplace)
+                                                     : std::nullopt;
+    m_bScindeACote = false;
     CJournalEdition journal;
     const bool bFait =
         remplace.bVide() ? bInsere(Point(journal, remplace.debut)) : bRemplace(journal, remplace, etiquettes);
@@ -148,8 +160,15 @@ bool CCommandeRemplacePlage::Applique() {
     }
     SignaleTexte(remplace.debut + etiquette, remplace.nLongueur(), delta, m_sTexte.size() != remplace.nLongueur(),
                  marque);
-    // A join that moved text over a table, or into one, changed more than the range: the positions move as for the
-    // range alone, and the layout is told of the whole of both paragraphs, which it lays out again.
+    // A paragraph that the text ended beside a link, which is not cut, rather than at the range, changes the
+    // paragraphs around it.
+    if (m_bScindeACote && paragraphes) {
+        m_touche = m_touche.bVide() ? *paragraphes
+                                    : STEtendue{std::min(m_touche.debut, paragraphes->debut),
+                                                std::max(m_touche.fin, paragraphes->fin)};
+    }
+    // A join that moved text over a table, or into one, changed more than the range too: the positions move as for
+    // the range alone, and the layout is told of the whole of the paragraphs, which it lays out again.
     if (!m_touche.bVide() && (m_touche.debut < remplace.debut || m_touche.fin > remplace.fin)) {
         const uint32_t debut = std::min(m_touche.debut, remplace.debut);
         const uint32_t fin = std::max(m_touche.fin, remplace.fin);
@@ -226,6 +245,7 @@ bool CCommandeRemplacePlage::bInsere(std::optional<CPointInsertion> point) {
         if (!bInsereMorceau(*point, reste)) return false;
     }
     m_insere = STEtendue::De(point->nGetPosition(), mesure.nAjoutes());
+    m_bScindeACote = point->bAScindeACote();
     return true;
 }
 

@@ -54,8 +54,10 @@ private:
     const uint32_t m_nOptions;
     const std::optional<CMiseEnFormeCaractere> m_format;
     STEtendue m_insere;
-    /// What the removal of the last application changed, in the positions before it; empty for an insertion.
+    /// What the last application changed beyond its range, in the positions before it; often empty.
     STEtendue m_touche;
+    /// The last application ended a paragraph elsewhere than where it put its text.
+    bool m_bScindeACote = false;
     /// The last application typed on in the text before it. A keystroke joins a step only then, or redo would put it
     /// elsewhere.
     bool m_bSuitUnTexte = false;
