@@ -670,6 +670,12 @@ TEST(Replace, ReportsAllThatItChanged) {
         // From the mark of "ab" into "ef", whose label "ab" takes.
         {"a replacement whose join gives the first paragraph a label", "<p>{ab}</p><p>{cd}</p>" + item("{ef}"),
          [](Edited& doc) { doc.api().RemplaceTexte(u"X", 2, 6, 0); }},
+        // From "H" over a table and "*eitem" to the end of a link and a field, whose paragraph goes: what stays of
+        // the first paragraph now stands before the table.
+        {"a replacement from before a table to the mark of a later paragraph",
+         item("{bcH}") + grid("<tr><tc><p/></tc><tc><p/></tc></tr>") + item("{eitem}") + "<p>" + link("{bclink}") +
+             field("X", "{f}") + "</p>" + grid("<tr><tc><p>{w}</p></tc><tc><p/></tc></tr>") + "<p/><p>{last}</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte(u"\t", 3, 20, 0); }},
         // A link is not cut: the paragraph ends before it.
         {"a paragraph break inside a link", "<p>{ab}" + link("{cdef}") + "{g}</p>",
          [](Edited& doc) { doc.api().RemplaceTexte(u"x\r\ny", 4, 1, 0); }},

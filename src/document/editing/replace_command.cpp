@@ -77,12 +77,20 @@ std::optional<STSegmentTexte> AutreMoitie(const CRacineHistoire& racine, uint32_
     return trouve == segments.end() ? std::nullopt : std::optional(*trouve);
 }
 
-/// From the start of the paragraph where a range starts to the end of the one where it ends.
-std::optional<STEtendue> ParagraphesAutour(const CRacineHistoire& racine, STEtendue etendue) {
+/// From the start of the paragraph where a range starts to the end of the one where it ends, and whether the range
+/// reaches past the mark of the first.
+struct STParagraphesAutour {
+    STEtendue etendue;
+    bool bPlusieurs = false;
+};
+
+std::optional<STParagraphesAutour> ParagraphesAutour(const CRacineHistoire& racine, STEtendue etendue) {
     const auto premier = ChercheParagraphe(racine, etendue.debut);
     if (!premier) return std::nullopt;
     const auto dernier = ChercheParagraphe(racine, etendue.fin);
-    return STEtendue{premier->etendue.debut, std::max(premier->etendue.fin, dernier ? dernier->etendue.fin : 0)};
+    return STParagraphesAutour{
+        {premier->etendue.debut, std::max(premier->etendue.fin, dernier ? dernier->etendue.fin : 0)},
+        etendue.fin >= premier->etendue.fin};
 }
 
 }  // namespace
@@ -126,9 +134,9 @@ bool CCommandeRemplacePlage::Applique() {
     STEtendue remplace = m_etendue;
     m_touche = {};
     const STEtiquettesAuxBords etiquettes = remplace.bVide() ? STEtiquettesAuxBords{} : EtiquettesAuxBords(remplace);
-    const std::optional<STEtendue> paragraphes = m_sTexte.find(u"\r\n") != std::u16string::npos
-                                                     ? ParagraphesAutour(Histoire().pclGetRacine(), remplace)
-                                                     : std::nullopt;
+    const bool bScinde = m_sTexte.find(u"\r\n") != std::u16string::npos;
+    const std::optional<STParagraphesAutour> paragraphes =
+        bScinde || !remplace.bVide() ? ParagraphesAutour(Histoire().pclGetRacine(), remplace) : std::nullopt;
     m_bScindeACote = false;
     CJournalEdition journal;
     const bool bFait =
@@ -160,15 +168,16 @@ bool CCommandeRemplacePlage::Applique() {
     }
     SignaleTexte(remplace.debut + etiquette, remplace.nLongueur(), delta, m_sTexte.size() != remplace.nLongueur(),
                  marque);
-    // A paragraph that the text ended beside a link, which is not cut, rather than at the range, changes the
-    // paragraphs around it.
-    if (m_bScindeACote && paragraphes) {
-        m_touche = m_touche.bVide() ? *paragraphes
-                                    : STEtendue{std::min(m_touche.debut, paragraphes->debut),
-                                                std::max(m_touche.fin, paragraphes->fin)};
+    // Paragraphs that the range joins, and a paragraph that the text ended beside a link, which is not cut, rather
+    // than at the range, change beyond it: what stays of them may move over a table or into one.
+    if (paragraphes && (paragraphes->bPlusieurs || m_bScindeACote)) {
+        const STEtendue autour = paragraphes->etendue;
+        m_touche = m_touche.bVide()
+                       ? autour
+                       : STEtendue{std::min(m_touche.debut, autour.debut), std::max(m_touche.fin, autour.fin)};
     }
-    // A join that moved text over a table, or into one, changed more than the range too: the positions move as for
-    // the range alone, and the layout is told of the whole of the paragraphs, which it lays out again.
+    // Then the positions move as for the range alone, and the layout is told of the whole of the paragraphs, which it
+    // lays out again.
     if (!m_touche.bVide() && (m_touche.debut < remplace.debut || m_touche.fin > remplace.fin)) {
         const uint32_t debut = std::min(m_touche.debut, remplace.debut);
         const uint32_t fin = std::max(m_touche.fin, remplace.fin);
