@@ -676,6 +676,9 @@ TEST(Replace, ReportsAllThatItChanged) {
          item("{bcH}") + grid("<tr><tc><p/></tc><tc><p/></tc></tr>") + item("{eitem}") + "<p>" + link("{bclink}") +
              field("X", "{f}") + "</p>" + grid("<tr><tc><p>{w}</p></tc><tc><p/></tc></tr>") + "<p/><p>{last}</p>",
          [](Edited& doc) { doc.api().RemplaceTexte(u"\t", 3, 20, 0); }},
+        // "nown author" from inside the field: the new text goes after the mark that ends the field.
+        {"a replacement of the end of a field result", "<p>{ab}" + field("AUTHOR", "{Unknown author}") + "</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte(u"new", 5, 11, kEditionDepuisUnChamp); }},
         // A link is not cut: the paragraph ends before it.
         {"a paragraph break inside a link", "<p>{ab}" + link("{cdef}") + "{g}</p>",
          [](Edited& doc) { doc.api().RemplaceTexte(u"x\r\ny", 4, 1, 0); }},
