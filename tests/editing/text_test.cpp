@@ -679,6 +679,13 @@ TEST(Replace, ReportsAllThatItChanged) {
         // "nown author" from inside the field: the new text goes after the mark that ends the field.
         {"a replacement of the end of a field result", "<p>{ab}" + field("AUTHOR", "{Unknown author}") + "</p>",
          [](Edited& doc) { doc.api().RemplaceTexte(u"new", 5, 11, kEditionDepuisUnChamp); }},
+        // The field goes whole, and the paragraph that it filled with it.
+        {"a backspace that takes a field after a table",
+         grid(rows) + "<p>" + field("AUTHOR", "{n author}") + "</p>" + item("{last}"),
+         [](Edited& doc) {
+             doc->pclGetSuiviSelection()->Place(25);
+             doc.api().EffaceArriere(1);
+         }},
         // A link is not cut: the paragraph ends before it.
         {"a paragraph break inside a link", "<p>{ab}" + link("{cdef}") + "{g}</p>",
          [](Edited& doc) { doc.api().RemplaceTexte(u"x\r\ny", 4, 1, 0); }},

@@ -156,8 +156,9 @@ bool CCommandeRemplacePlage::Applique() {
     const int32_t delta = mesure.nDelta() - etiquette;
     // The join may also have taken the label of the paragraph that starts where the range ends.
     if (etiquettes.bSuivantPris(remplace.fin)) ++remplace.fin;
+    // What went beyond that followed the range: a paragraph that a field taken whole leaves with nothing goes too.
     const auto disparus = static_cast<uint32_t>(std::max(-delta, 0));
-    if (disparus > remplace.nLongueur()) remplace.debut -= std::min(remplace.debut, disparus - remplace.nLongueur());
+    if (disparus > remplace.nLongueur()) remplace.fin += disparus - remplace.nLongueur();
     // A field goes whole, with the mark that ends it, where a range over its result stops before that mark: the
     // positions that ended with the range then end with the new text, as they do where no field is in play.
     const uint32_t marque =
