@@ -21,6 +21,7 @@
 #include "module/thread_flags.h"
 #include "ooxml/drawingml/objects/text_box.h"
 #include "tests/editing/editing_fixture.h"
+#include "tests/editing/reported_changes.h"
 
 namespace zo::test {
 namespace {
@@ -325,10 +326,32 @@ private:
         return doc_;
     }
 
-    /// Applies the kind at a place drawn in the story; every story then has the length that its change entries say.
+    using Places = std::vector<std::pair<IDocument*, std::vector<std::string>>>;
+
+    Places places() const {
+        Places there;
+        for (IDocument* one : stories()) there.emplace_back(one, placesOf(*one));
+        return there;
+    }
+
+    /// Each story that is still there holds, outside what its change entries report, what it held before.
+    void expectChangesCover(const Places& before, const CTableauModifications& changes, const std::string& what) {
+        const std::vector<IDocument*> after = stories();
+        for (const auto& [one, was] : before)
+            if (std::ranges::find(after, one) != after.end()) {
+                EXPECT_EQ(uncoveredChanges(was, placesOf(*one), changes, *one), "") << what << " in the "
+                                                                                    << (one == &header_     ? "header"
+                                                                                        : one == box_.get() ? "text box"
+                                                                                                            : "body");
+            }
+    }
+
+    /// Applies the kind at a place drawn in the story; every story then has the length that its change entries say,
+    /// and they cover all that changed.
     void edit(IDocument& story, const EditKind& kind, const std::string& what) {
         std::vector<std::pair<IDocument*, int64_t>> lengths;
         for (IDocument* one : stories()) lengths.emplace_back(one, lengthOf(*one));
+        const Places before = places();
         doc_.changes();
         CTexteRiche& api = TexteRicheDe(story);
         if (const uint32_t size = lengthOf(story); size == 0) {
@@ -346,7 +369,8 @@ private:
                         range, *place->paragraphe});
         }
         // Replacing every match also reaches the headers and text boxes, which are stories of their own.
-        for (const STModification& change : doc_.changes())
+        const CTableauModifications changes = doc_.changes();
+        for (const STModification& change : changes)
             for (auto& [one, length] : lengths)
                 if (piHistoireDe(change) == one) length += change.delta;
         const std::vector<IDocument*> after = stories();
@@ -354,19 +378,29 @@ private:
             if (std::ranges::find(after, one) != after.end()) {
                 EXPECT_EQ(length, lengthOf(*one)) << what << " in story " << (one == &story ? "edited" : "other");
             }
+        expectChangesCover(before, changes, what);
     }
 
     /// Undoes the last `steps` and redoes them, each compared with the state it should come back to.
     void walkBackAndForth(size_t steps, const std::string& after) {
         const size_t last = states_.size() - 1;
         for (size_t i = 1; i <= steps; ++i) {
+            const Places before = places();
+            doc_.changes();
             doc_.undo();
-            ASSERT_EQ(state(), states_[last - i]) << "undoing " << i << " of " << steps << " after " << after;
+            const std::string what =
+                "undoing " + std::to_string(i) + " of " + std::to_string(steps) + " after " + after;
+            ASSERT_EQ(state(), states_[last - i]) << what;
+            expectChangesCover(before, doc_.changes(), what);
         }
         for (size_t i = steps; i-- > 0;) {
+            const Places before = places();
+            doc_.changes();
             doc_.redo();
-            ASSERT_EQ(state(), states_[last - i])
-                << "redoing to " << steps - i << " of " << steps << " after " << after;
+            const std::string what =
+                "redoing to " + std::to_string(steps - i) + " of " + std::to_string(steps) + " after " + after;
+            ASSERT_EQ(state(), states_[last - i]) << what;
+            expectChangesCover(before, doc_.changes(), what);
         }
     }
 

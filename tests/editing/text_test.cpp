@@ -1,8 +1,6 @@
 // tests/editing/text_test.cpp: replacing ranges, typing, and the keys.
-#include "document/editing/cell_position.h"
 #include "document/objects/text/fragment.h"
 #include "document/objects/text/range_values.h"
-#include "document/story.h"
 #include "document/tables/table_operations.h"
 #include "document/visitors/bookmarks.h"
 #include "module/thread_flags.h"
@@ -15,6 +13,7 @@
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "tests/editing/editing_fixture.h"
+#include "tests/editing/reported_changes.h"
 
 namespace zo::test {
 namespace {
@@ -622,47 +621,6 @@ TEST(Deleting, AcrossATableEdgeKeepsTheCells) {
     }
 }
 
-/// What stands at each position of a story: its character, as `textOf` shows it, and whether it lies in a table.
-std::vector<std::string> placesOf(IDocument& story) {
-    const std::u16string text = sDepuisPageCode(textOf(story), kPageCodeUTF8);
-    const CVerrouLectureDocument lock(story);
-    const CRacineHistoire root = story.pclGetRacine();
-    std::vector<std::string> places;
-    for (uint32_t position = 0; position < root.nGetLongueur(); ++position) {
-        const std::optional<STPositionParagraphe> at = ChercheParagraphe(root, position);
-        places.push_back(sVersUTF8(position < text.size() ? text.substr(position, 1) : u"") +
-                         (at && at->cellule ? " in a cell" : ""));
-    }
-    return places;
-}
-
-/// Where the change entries of a story say that nothing changed, `after` holds what `before` held there.
-void expectChangesCover(const std::vector<std::string>& before, const std::vector<std::string>& after,
-                        const CTableauModifications& changes, const IDocument& story) {
-    std::vector<std::string> kept = before;
-    bool toTheEnd = false;
-    for (const STModification& change : changes) {
-        if (piHistoireDe(change) != &story) continue;
-        const auto start = static_cast<ptrdiff_t>(std::min<size_t>(change.debut, kept.size()));
-        if (change.longueur == kLongueurJusquALaFin) {
-            kept.resize(static_cast<size_t>(start));
-            toTheEnd = true;
-            continue;
-        }
-        const auto end = std::min<ptrdiff_t>(start + change.longueur, static_cast<ptrdiff_t>(kept.size()));
-        kept.erase(kept.begin() + start, kept.begin() + end);
-        kept.insert(kept.begin() + start, static_cast<size_t>(std::max<int64_t>(end - start + change.delta, 0)), "?");
-    }
-    if (!toTheEnd) {
-        EXPECT_EQ(kept.size(), after.size());
-    }
-    for (size_t i = 0; i < std::min(kept.size(), after.size()); ++i) {
-        if (kept[i] != "?") {
-            EXPECT_EQ(kept[i], after[i]) << "at " << i;
-        }
-    }
-}
-
 /// The stretch that an edit reports holds all that it changed, also where it moves text in or out of a table, and so
 /// does the stretch that its undo and its redo report.
 TEST(Replace, ReportsAllThatItChanged) {
@@ -706,22 +664,84 @@ TEST(Replace, ReportsAllThatItChanged) {
          [](Edited& doc) { doc.api().pclGetOperationsTableau(3)->SupprimeTableau(); }},
         {"a paragraph break before a table", "<p>{ab}</p>" + grid(rows) + "<p/>",
          [](Edited& doc) { doc.api().InsereParagraphe(2); }},
+        // "ab", then what follows the label of "cd".
+        {"a replacement whose join takes the label of the next paragraph", "<p>{ab}</p>" + item("{cd}"),
+         [](Edited& doc) { doc.api().RemplaceTexte(u"XYZ", 1, 2, 0); }},
+        // From the mark of "ab" into "ef", whose label "ab" takes.
+        {"a replacement whose join gives the first paragraph a label", "<p>{ab}</p><p>{cd}</p>" + item("{ef}"),
+         [](Edited& doc) { doc.api().RemplaceTexte(u"X", 2, 6, 0); }},
+        // From "H" over a table and "*eitem" to the end of a link and a field, whose paragraph goes: what stays of
+        // the first paragraph now stands before the table.
+        {"a replacement from before a table to the mark of a later paragraph",
+         item("{bcH}") + grid("<tr><tc><p/></tc><tc><p/></tc></tr>") + item("{eitem}") + "<p>" + link("{bclink}") +
+             field("X", "{f}") + "</p>" + grid("<tr><tc><p>{w}</p></tc><tc><p/></tc></tr>") + "<p/><p>{last}</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte(u"\t", 3, 20, 0); }},
+        // "nown author" from inside the field: the new text goes after the mark that ends the field.
+        {"a replacement of the end of a field result", "<p>{ab}" + field("AUTHOR", "{Unknown author}") + "</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte(u"new", 5, 11, kEditionDepuisUnChamp); }},
+        // The field goes whole, and the paragraph that it filled with it.
+        {"a backspace that takes a field after a table",
+         grid(rows) + "<p>" + field("AUTHOR", "{n author}") + "</p>" + item("{last}"),
+         [](Edited& doc) {
+             doc->pclGetSuiviSelection()->Place(25);
+             doc.api().EffaceArriere(1);
+         }},
+        // A link is not cut: the paragraph ends before it.
+        {"a paragraph break inside a link", "<p>{ab}" + link("{cdef}") + "{g}</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte(u"x\r\ny", 4, 1, 0); }},
+        // The mark of "ab" between "c" and "d": the split gives "d" a label, and both joins take a label.
+        {"a paste of a paragraph with no text into a list item", "<p>{ab}</p>" + item("{cd}"),
+         [](Edited& doc) { doc.api().pclInsereContenuPlage(*doc.range(2, 1), 5); }},
+        {"a cut of a paragraph mark pasted into a list item", "<p>{ab}</p>" + item("{cd}"),
+         [](Edited& doc) {
+             const CPorteeGroupe group(&*doc);
+             const Ref<CPlageDocument> cut = doc.range(2, 1);
+             doc.api().pclInsereContenuPlage(*cut, 5);
+             doc.api().RemplaceTexte({}, cut->nGetDebut(), cut->nGetLongueur(), 0);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Edited doc(c.body, withList());
+        const std::string xml = toShort(bodyXml(*doc));
         const std::vector<std::string> before = placesOf(*doc);
         doc.changes();
         c.edit(doc);
         const std::vector<std::string> after = placesOf(*doc);
         ASSERT_NE(after, before);
-        expectChangesCover(before, after, doc.changes(), *doc);
+        EXPECT_EQ(uncoveredChanges(before, after, doc.changes(), *doc), "");
         doc.undo();
+        ASSERT_EQ(toShort(bodyXml(*doc)), xml);
         ASSERT_EQ(placesOf(*doc), before);
-        expectChangesCover(after, before, doc.changes(), *doc);
+        EXPECT_EQ(uncoveredChanges(after, before, doc.changes(), *doc), "");
         doc.redo();
         ASSERT_EQ(placesOf(*doc), after);
-        expectChangesCover(before, after, doc.changes(), *doc);
+        EXPECT_EQ(uncoveredChanges(before, after, doc.changes(), *doc), "");
+    }
+}
+
+/// A join that gives the paragraph where a range starts a label, or takes its own, moves what follows it: the new text
+/// still goes where the range started, and the range answered holds it.
+TEST(Replace, PutsItsTextWhereTheRangeStartedWhenAJoinChangesALabel) {
+    const std::string gains = "<p>{ab}</p><p>{cd}</p>" + item("{ef}");
+    const std::string loses = item("{ab}") + "<p>{cd}</p><p><pPr><jc val=\"center\"/></pPr>{ef}</p>";
+    const struct {
+        const char* what;
+        std::string body;
+        int32_t start, length;
+        std::string after;
+    } cases[] = {
+        {"from the mark of a paragraph that gains a label", gains, 2, 6, "*abXf\n"},
+        {"from inside the text of a paragraph that gains a label", gains, 1, 7, "*aXf\n"},
+        {"from the mark of a paragraph that loses its label", loses, 3, 5, "abXf\n"},
+        {"from inside the text of a paragraph that loses its label", loses, 2, 6, "aXf\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(c.body, withList());
+        const Ref<CPlageDocument> inserted = doc.api().pclRemplaceTexte(u"X", c.start, c.length, 0);
+        EXPECT_EQ(doc.text(), c.after);
+        EXPECT_EQ(doc.text().substr(inserted->nGetDebut(), inserted->nGetLongueur()), "X");
     }
 }
 

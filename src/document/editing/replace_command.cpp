@@ -77,6 +77,22 @@ std::optional<STSegmentTexte> AutreMoitie(const CRacineHistoire& racine, uint32_
     return trouve == segments.end() ? std::nullopt : std::optional(*trouve);
 }
 
+/// From the start of the paragraph where a range starts to the end of the one where it ends, and whether the range
+/// reaches past the mark of the first.
+struct STParagraphesAutour {
+    STEtendue etendue;
+    bool bPlusieurs = false;
+};
+
+std::optional<STParagraphesAutour> ParagraphesAutour(const CRacineHistoire& racine, STEtendue etendue) {
+    const auto premier = ChercheParagraphe(racine, etendue.debut);
+    if (!premier) return std::nullopt;
+    const auto dernier = ChercheParagraphe(racine, etendue.fin);
+    return STParagraphesAutour{
+        {premier->etendue.debut, std::max(premier->etendue.fin, dernier ? dernier->etendue.fin : 0)},
+        etendue.fin >= premier->etendue.fin};
+}
+
 }  // namespace
 
 CCommandeRemplacePlage::CCommandeRemplacePlage(IDocument& histoire, std::u16string_view texte, uint32_t debut,
@@ -97,9 +113,19 @@ CCommandeRemplacePlage::STEtiquettesAuxBords CCommandeRemplacePlage::EtiquettesA
         etiquettes.bTeteNumerotee = premier->paragraphe->bEstNumerote();
     }
     const auto suivant = ChercheParagraphe(racine, etendue.fin);
-    etiquettes.bSuivantNumerote =
-        suivant && suivant->etendue.debut == etendue.fin && suivant->paragraphe->bEstNumerote();
+    if (suivant && suivant->etendue.debut == etendue.fin && suivant->paragraphe->bEstNumerote()) {
+        etiquettes.suivant = suivant->paragraphe;
+        etiquettes.debutSuivant = etendue.fin;
+    }
     return etiquettes;
+}
+
+int32_t CCommandeRemplacePlage::STEtiquettesAuxBords::nEtiquetteTete() const {
+    return tete && tete->bEstAttache() ? tete->bEstNumerote() - bTeteNumerotee : 0;
+}
+
+bool CCommandeRemplacePlage::STEtiquettesAuxBords::bSuivantPris(uint32_t fin) const {
+    return suivant && debutSuivant == fin && !suivant->bEstAttache();
 }
 
 bool CCommandeRemplacePlage::Applique() {
@@ -108,35 +134,31 @@ bool CCommandeRemplacePlage::Applique() {
     STEtendue remplace = m_etendue;
     m_touche = {};
     const STEtiquettesAuxBords etiquettes = remplace.bVide() ? STEtiquettesAuxBords{} : EtiquettesAuxBords(remplace);
+    const bool bScinde = m_sTexte.find(u"\r\n") != std::u16string::npos;
+    const std::optional<STParagraphesAutour> paragraphes =
+        bScinde || !remplace.bVide() ? ParagraphesAutour(Histoire().pclGetRacine(), remplace) : std::nullopt;
+    m_bScindeACote = false;
     CJournalEdition journal;
-    const bool bFait = remplace.bVide() ? bInsere(Point(journal, remplace.debut)) : bRemplace(journal, remplace);
+    const bool bFait =
+        remplace.bVide() ? bInsere(Point(journal, remplace.debut)) : bRemplace(journal, remplace, etiquettes);
     Garde(journal.pclRestauration());
     if (!bFait) return false;
+    // A label that the first paragraph has gained or lost before the range is reported on its own.
+    const int32_t etiquette = etiquettes.debutTete < remplace.debut ? etiquettes.nEtiquetteTete() : 0;
     if (m_sTexte.empty()) {
         CJournalEdition jonction;
-        JointMoitiesSeparees(jonction, Histoire().pclGetRacine(), remplace.debut, m_nOptions);
+        JointMoitiesSeparees(jonction, Histoire().pclGetRacine(), remplace.debut + etiquette, m_nOptions);
         Garde(jonction.pclRestauration());
     }
     if (m_format && !m_insere.bVide()) Garde(pclAppliqueFormatCaractere(Histoire(), m_insere, *m_format));
 
     if (remplace.bVide()) remplace = {m_insere.debut, m_insere.debut};
-    // Joining two paragraphs gives the first the properties of one of them: it may gain a label or lose its own, which
-    // stands before the range and is reported on its own.
-    const CElementW_p* tete = etiquettes.tete;
-    const int32_t etiquette = tete && tete->bEstAttache() && etiquettes.debutTete < remplace.debut
-                                  ? tete->bEstNumerote() - etiquettes.bTeteNumerotee
-                                  : 0;
     const int32_t delta = mesure.nDelta() - etiquette;
-    // The join may also take away the label of the paragraph that starts where the range ends.
+    // The join may also have taken the label of the paragraph that starts where the range ends.
+    if (etiquettes.bSuivantPris(remplace.fin)) ++remplace.fin;
+    // What went beyond that followed the range: a paragraph that a field taken whole leaves with nothing goes too.
     const auto disparus = static_cast<uint32_t>(std::max(-delta, 0));
-    if (disparus > remplace.nLongueur()) {
-        const uint32_t manque = disparus - remplace.nLongueur();
-        if (etiquettes.bSuivantNumerote) {
-            remplace.fin += manque;
-        } else {
-            remplace.debut -= std::min(remplace.debut, manque);
-        }
-    }
+    if (disparus > remplace.nLongueur()) remplace.fin += disparus - remplace.nLongueur();
     // A field goes whole, with the mark that ends it, where a range over its result stops before that mark: the
     // positions that ended with the range then end with the new text, as they do where no field is in play.
     const uint32_t marque =
@@ -145,10 +167,24 @@ bool CCommandeRemplacePlage::Applique() {
         SignaleTexte(etiquettes.debutTete, etiquettes.bTeteNumerotee, etiquette, true);
         Modifications().back().nature = ENatureModification::Structure;
     }
-    SignaleTexte(remplace.debut + etiquette, remplace.nLongueur(), delta, m_sTexte.size() != remplace.nLongueur(),
-                 marque);
-    // A join that moved text over a table, or into one, changed more than the range: the positions move as for the
-    // range alone, and the layout is told of the whole of both paragraphs, which it lays out again.
+    // A text that leaves the field at the end of its result goes after the mark that ends the field, which moves before
+    // it: that mark is replaced too.
+    const uint32_t avantLeTexte =
+        m_sTexte.empty() || m_etendue.bVide()
+            ? 0
+            : static_cast<uint32_t>(std::max<int64_t>(int64_t{m_insere.debut} - (remplace.debut + etiquette), 0));
+    SignaleTexte(remplace.debut + etiquette, remplace.nLongueur() + avantLeTexte, delta,
+                 m_sTexte.size() != remplace.nLongueur(), marque);
+    // Paragraphs that the range joins, and a paragraph that the text ended beside a link, which is not cut, rather
+    // than at the range, change beyond it: what stays of them may move over a table or into one.
+    if (paragraphes && (paragraphes->bPlusieurs || m_bScindeACote)) {
+        const STEtendue autour = paragraphes->etendue;
+        m_touche = m_touche.bVide()
+                       ? autour
+                       : STEtendue{std::min(m_touche.debut, autour.debut), std::max(m_touche.fin, autour.fin)};
+    }
+    // Then the positions move as for the range alone, and the layout is told of the whole of the paragraphs, which it
+    // lays out again.
     if (!m_touche.bVide() && (m_touche.debut < remplace.debut || m_touche.fin > remplace.fin)) {
         const uint32_t debut = std::min(m_touche.debut, remplace.debut);
         const uint32_t fin = std::max(m_touche.fin, remplace.fin);
@@ -171,7 +207,8 @@ std::optional<CPointInsertion> CCommandeRemplacePlage::Point(CJournalEdition& jo
                                     m_etendue.bVide() ? Dedans : Dehors);
 }
 
-bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& etendue) {
+bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& etendue,
+                                       const STEtiquettesAuxBords& etiquettes) {
     const CRacineHistoire racine = Histoire().pclGetRacine();
     etendue.fin = std::min(etendue.fin, racine.nGetLongueur());
     if (etendue.debut >= etendue.fin) return false;
@@ -196,7 +233,11 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
     const bool bDansUnTexte = noeud && noeud->pclGetElement()->pclEn<CElementW_t>();
     m_touche = SupprimeSegments(
         journal, segments, {etendue, static_cast<uint32_t>(m_sTexte.size()), (m_nOptions & kEditionGardeSignets) != 0});
-    m_insere = {etendue.debut, etendue.debut};
+    // The positions after a label that the join has given the first paragraph, or taken from it, have moved. A
+    // position found anew that falls on the paragraph's start finds its label itself.
+    const int32_t etiquette = etiquettes.nEtiquetteTete();
+    const uint32_t ici = etendue.debut + (etiquettes.debutTete < etendue.debut ? etiquette : 0);
+    m_insere = {ici, ici};
     if (m_sTexte.empty()) {
         if (etendue.debut == 0) ReinitialiseSiVide(journal);
         // The story's last mark stays, so a range of nothing else leaves no step to undo.
@@ -204,9 +245,12 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
     }
 
     std::optional<CPointInsertion> point =
-        bDansUnTexte ? CPointInsertion::Dans(journal, *premier, m_nOptions) : Point(journal, etendue.debut);
+        bDansUnTexte ? CPointInsertion::Dans(journal, *premier, m_nOptions) : Point(journal, ici);
     if (point && format) point->ImposeFormat(*format);
-    return bInsere(point);
+    if (!bInsere(point)) return false;
+    // The first segment gives its position from before the join.
+    if (bDansUnTexte) m_insere = STEtendue::De(m_insere.debut + etiquette, m_insere.nLongueur());
+    return true;
 }
 
 bool CCommandeRemplacePlage::bInsere(std::optional<CPointInsertion> point) {
@@ -217,6 +261,7 @@ bool CCommandeRemplacePlage::bInsere(std::optional<CPointInsertion> point) {
         if (!bInsereMorceau(*point, reste)) return false;
     }
     m_insere = STEtendue::De(point->nGetPosition(), mesure.nAjoutes());
+    m_bScindeACote = point->bAScindeACote();
     return true;
 }
 

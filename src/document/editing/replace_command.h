@@ -26,17 +26,25 @@ public:
 private:
     static constexpr uint32_t kGenreFusion = 2;
 
-    /// The paragraph where a range starts, with its label, and whether a paragraph with a label starts where it ends.
+    /// The paragraph where a range starts, with its label, and the paragraph with a label that starts where it ends.
+    /// Joining two paragraphs gives the first the properties of one of them: it may gain a label or lose its own, and
+    /// the label of the next one may go.
     struct STEtiquettesAuxBords {
         const CElementW_p* tete = nullptr;
         uint32_t debutTete = 0;
         bool bTeteNumerotee = false;
-        bool bSuivantNumerote = false;
+        const CElementW_p* suivant = nullptr;
+        uint32_t debutSuivant = 0;
+
+        /// The label that the first paragraph has gained since, 1, or lost, -1.
+        int32_t nEtiquetteTete() const;
+        /// Whether the paragraph that started at `fin` has joined the first, and its label has gone with it.
+        bool bSuivantPris(uint32_t fin) const;
     };
 
     bool Applique() override;
     STEtiquettesAuxBords EtiquettesAuxBords(STEtendue etendue);
-    bool bRemplace(CJournalEdition& journal, STEtendue& etendue);
+    bool bRemplace(CJournalEdition& journal, STEtendue& etendue, const STEtiquettesAuxBords& etiquettes);
     bool bInsere(std::optional<CPointInsertion> point);
     std::optional<CPointInsertion> Point(CJournalEdition& journal, uint32_t position);
     void ReinitialiseSiVide(CJournalEdition& journal);
@@ -46,8 +54,10 @@ private:
     const uint32_t m_nOptions;
     const std::optional<CMiseEnFormeCaractere> m_format;
     STEtendue m_insere;
-    /// What the removal of the last application changed, in the positions before it; empty for an insertion.
+    /// What the last application changed beyond its range, in the positions before it; often empty.
     STEtendue m_touche;
+    /// The last application ended a paragraph elsewhere than where it put its text.
+    bool m_bScindeACote = false;
     /// The last application typed on in the text before it. A keystroke joins a step only then, or redo would put it
     /// elsewhere.
     bool m_bSuitUnTexte = false;

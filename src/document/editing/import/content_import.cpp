@@ -26,10 +26,15 @@ public:
     CElementOOXML* pclGetDernier() const { return m_dernier.get(); }
 
 protected:
-    /// Answers the block that holds the new content afterwards.
-    virtual CElementOOXML& Raccorde(CJournalEdition&, CElementOOXML& /*ancre*/, CElementOOXML& insere) {
-        return insere;
-    }
+    /// The block that holds the new content after the joins, and how many of the positions that stood at the place of
+    /// the insertion they took: the mark of the anchor, the label of the paragraph that follows.
+    struct STRaccord {
+        CElementOOXML& dernier;
+        uint32_t nPris = 0;
+    };
+
+    /// Joins what was inserted with what stands beside it.
+    virtual STRaccord Raccorde(CJournalEdition&, CElementOOXML& /*ancre*/, CElementOOXML& insere) { return {insere}; }
     /// Whether the content comes before the anchor's mark.
     virtual bool bProlongeAncre() const { return false; }
 
@@ -52,12 +57,15 @@ private:
         const auto [restauration, insere] = pclInsereCopieApres(*ancre, *m_copie);
         journal.Ajoute(restauration);
         if (!SectionsClosesPar(*insere).empty()) SignaleTout();
-        m_dernier = &Raccorde(journal, *ancre, *insere);
+        const STRaccord raccord = Raccorde(journal, *ancre, *insere);
+        m_dernier = &raccord.dernier;
         Garde(journal.pclRestauration());
         // The paragraph that the first one joins takes its properties, and with them its label or none.
         const int32_t etiquette = paragrapheAncre ? nSignaleEtiquette(*paragrapheAncre, bEtaitNumerote) : 0;
         const int32_t delta = mesure.nDelta() - etiquette;
-        SignaleTexte(position + etiquette, delta < 0, delta);
+        // What the joins took is replaced by the new content, which may be shorter: a paragraph with no text that
+        // joins both sides leaves nothing in the place of the mark and the label.
+        SignaleTexte(position + etiquette, std::max<uint32_t>(raccord.nPris, std::max(-delta, 0)), delta);
         return true;
     }
 
@@ -78,12 +86,23 @@ public:
 private:
     bool bProlongeAncre() const override { return m_bPremier; }
 
-    CElementOOXML& Raccorde(CJournalEdition& journal, CElementOOXML& ancre, CElementOOXML& insere) override {
+    STRaccord Raccorde(CJournalEdition& journal, CElementOOXML& ancre, CElementOOXML& insere) override {
         auto* precedent = m_bPremier ? ancre.pclEn<CElementW_p>() : nullptr;
-        if (precedent) journal.Ajoute(pclFusionneParagrapheSuivant(*precedent, false));
+        uint32_t pris = 0;
+        if (precedent) {
+            Ref<IRestauration> jonction = pclFusionneParagrapheSuivant(*precedent, false);
+            pris += jonction != nullptr;
+            journal.Ajoute(std::move(jonction));
+        }
         CElementW_p& paragraphe = precedent ? *precedent : *insere.pclEn<CElementW_p>();
-        if (m_bDernier) journal.Ajoute(pclFusionneParagrapheSuivant(paragraphe, true));
-        return paragraphe;
+        if (m_bDernier) {
+            // Besides the mark of what was inserted, the join takes the label of the paragraph that follows, whose
+            // properties go.
+            const CMesureHistoire mesure(Histoire());
+            journal.Ajoute(pclFusionneParagrapheSuivant(paragraphe, true));
+            pris += static_cast<uint32_t>(std::max(-mesure.nDelta() - 1, 0));
+        }
+        return {paragraphe, pris};
     }
 
     const bool m_bPremier;

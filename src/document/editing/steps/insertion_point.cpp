@@ -225,6 +225,7 @@ bool CPointInsertion::bScinde() {
     const STScission suite = m_pParagraphe->pclGetNoeud().pclScinde(m_pNoeud, cote);
     if (!suite) return false;
     m_pJournal->Ajoute(suite.restauration);
+    m_bScindeACote = m_bScindeACote || suite.bACote;
     m_pParagraphe = suite.element;
     m_pNoeud = m_pParagraphe->Enfants().empty() ? nullptr : pclPremierNoeud(m_pParagraphe->Enfant(0));
     m_nDecalage = kAvant;

@@ -44,6 +44,9 @@ public:
     bool bInsereContenu(const CContenuDetache& contenu);
     /// Ends the paragraph here. The point goes to the start of the new one.
     bool bScinde();
+    /// Whether a paragraph has ended elsewhere than at the point: beside the link, simple field or text box that holds
+    /// it, which is not cut.
+    bool bAScindeACote() const { return m_bScindeACote; }
 
 private:
     CPointInsertion(CJournalEdition& journal, IParagrapheDocument& paragraphe, INoeudDocument* noeud, uint32_t decalage,
@@ -70,6 +73,7 @@ private:
     uint32_t m_nDecalage;
     uint32_t m_nPosition;
     const CElementW_rPr* m_pFormat = nullptr;
+    bool m_bScindeACote = false;
 };
 
 /// Replaces some characters of a text. The record keeps only those.

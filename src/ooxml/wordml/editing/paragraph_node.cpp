@@ -159,7 +159,7 @@ STScission INoeudParagraphe::pclScinde(Noeud noeud, EVoisinage cote) {
     }
     CElementW_p& suite = ProlongeParagraphe(journal, m_paragraphe);
     journal.DeplaceEnfants(m_paragraphe, coupure->indice, suite);
-    return {journal.Resultat(suite), pclPremierTexte(suite)};
+    return {journal.Resultat(suite), pclPremierTexte(suite), bIndivisible && enfant != noeud->pclGetElement()};
 }
 
 Ref<IRestauration> INoeudParagraphe::pclAbsorbeParagraphe(IParagrapheDocument& autre) {

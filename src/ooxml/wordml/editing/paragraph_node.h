@@ -25,6 +25,8 @@ enum class EContenuRun : uint32_t {
 /// The second half of a split paragraph, and its first run content, if it has any.
 struct STScission : STEdition<CElementW_p> {
     INoeudTexte* premierTexte = nullptr;
+    /// The split fell beside the link, simple field or run that holds the node, and not at the node.
+    bool bACote = false;
 };
 
 /// A view of a paragraph, from its `pclGetNoeud`, that lasts for one call. Each operation acts at once, under the
