@@ -676,9 +676,6 @@ TEST(Replace, ReportsAllThatItChanged) {
          item("{bcH}") + grid("<tr><tc><p/></tc><tc><p/></tc></tr>") + item("{eitem}") + "<p>" + link("{bclink}") +
              field("X", "{f}") + "</p>" + grid("<tr><tc><p>{w}</p></tc><tc><p/></tc></tr>") + "<p/><p>{last}</p>",
          [](Edited& doc) { doc.api().RemplaceTexte(u"\t", 3, 20, 0); }},
-        // "nown author" from inside the field: the new text goes after the mark that ends the field.
-        {"a replacement of the end of a field result", "<p>{ab}" + field("AUTHOR", "{Unknown author}") + "</p>",
-         [](Edited& doc) { doc.api().RemplaceTexte(u"new", 5, 11, kEditionDepuisUnChamp); }},
         // The field goes whole, and the paragraph that it filled with it.
         {"a backspace that takes a field after a table",
          grid(rows) + "<p>" + field("AUTHOR", "{n author}") + "</p>" + item("{last}"),

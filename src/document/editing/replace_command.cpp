@@ -167,14 +167,8 @@ bool CCommandeRemplacePlage::Applique() {
         SignaleTexte(etiquettes.debutTete, etiquettes.bTeteNumerotee, etiquette, true);
         Modifications().back().nature = ENatureModification::Structure;
     }
-    // A text that leaves the field at the end of its result goes after the mark that ends the field, which moves before
-    // it: that mark is replaced too.
-    const uint32_t avantLeTexte =
-        m_sTexte.empty() || m_etendue.bVide()
-            ? 0
-            : static_cast<uint32_t>(std::max<int64_t>(int64_t{m_insere.debut} - (remplace.debut + etiquette), 0));
-    SignaleTexte(remplace.debut + etiquette, remplace.nLongueur() + avantLeTexte, delta,
-                 m_sTexte.size() != remplace.nLongueur(), marque);
+    SignaleTexte(remplace.debut + etiquette, remplace.nLongueur(), delta, m_sTexte.size() != remplace.nLongueur(),
+                 marque);
     // Paragraphs that the range joins, and a paragraph that the text ended beside a link, which is not cut, rather
     // than at the range, change beyond it: what stays of them may move over a table or into one.
     if (paragraphes && (paragraphes->bPlusieurs || m_bScindeACote)) {
