@@ -15,7 +15,9 @@ using RunProperties = Parsed<CElementW_rPr>;
 
 TEST(RunPropertyMerges, TakeAllOfTheSourceOrNothing) {
     const RunProperties source(R"(<w:rPr><w:rStyle w:val="AStyleWhoseIdIsLongerThanAShortString"/><w:b/>)"
-                               R"(<w:bdr w:val="single"/><w:shd w:val="clear" w:fill="FF0000"/></w:rPr>)");
+                               R"(<w:bdr w:val="single"/><w:shd w:val="clear" w:fill="FF0000"/>)"
+                               R"(<w:fitText w:val="720" w:id="3"/>)"
+                               R"(<w:eastAsianLayout w:id="4" w:combine="1"/></w:rPr>)");
     const struct {
         const char* why;
         uint64_t mask;
@@ -23,6 +25,9 @@ TEST(RunPropertyMerges, TakeAllOfTheSourceOrNothing) {
         {"every property", ~uint64_t{0}},
         {"the border and the shading", nMasqueRun(EBitRun::Bordure) | nMasqueRun(EBitRun::Trame)},
         {"the style and the shading", nMasqueRun(EBitRun::Style) | nMasqueRun(EBitRun::Trame)},
+        // The fitted width and the East Asian layout are held apart: their copies take memory too.
+        {"bold, the fitted width and the East Asian layout",
+         nMasqueRun(EBitRun::Gras) | nMasqueRun(EBitRun::Ajustement) | nMasqueRun(EBitRun::DispositionAsieEst)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

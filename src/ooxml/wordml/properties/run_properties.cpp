@@ -189,16 +189,31 @@ void CElementW_rPr::RestaurePresents(const STSauvegardeFormat& sauvegarde) {
 
 void FusionneFormatCaractere(CElementW_rPr& cible, uint64_t masque, const CElementW_rPr& source) {
     // All that takes memory is made first, so that a merge that runs out of it leaves the target as it was: the
-    // children's copies and the style's id. The other fields are copied without any.
+    // children's copies, the style's id and the groups held out of line. The other fields are copied without any.
     constexpr uint64_t kStyle = nMasqueRun(EBitRun::Style);
+    constexpr uint64_t kAjustement = nMasqueRun(EBitRun::Ajustement);
+    constexpr uint64_t kDisposition = nMasqueRun(EBitRun::DispositionAsieEst);
     std::optional<ElementPossede> bordure = CopieEnfant(cible, masque, EBitRun::Bordure, source.bordure);
     std::optional<ElementPossede> trame = CopieEnfant(cible, masque, EBitRun::Trame, source.trame);
     std::string idStyle = masque & kStyle ? source.idStyle : std::string();
+    auto ajustement = masque & kAjustement ? source.ajustement : CHorsLigne<STAjustementTexte>();
+    auto disposition = masque & kDisposition ? source.dispositionAsieEst : CHorsLigne<STDispositionAsieEst>();
 
-    Run::kSchema.FusionneSousMasque(cible, masque & ~kStyle, source);
+    Run::kSchema.FusionneSousMasque(cible, masque & ~(kStyle | kAjustement | kDisposition), source);
+    const auto prendPresence = [&](uint64_t bit) {
+        cible.presence = (cible.presence & ~bit) | (source.presence & bit);
+    };
     if (masque & kStyle) {
         cible.idStyle.swap(idStyle);
-        cible.presence = (cible.presence & ~kStyle) | (source.presence & kStyle);
+        prendPresence(kStyle);
+    }
+    if (masque & kAjustement) {
+        cible.ajustement = std::move(ajustement);
+        prendPresence(kAjustement);
+    }
+    if (masque & kDisposition) {
+        cible.dispositionAsieEst = std::move(disposition);
+        prendPresence(kDisposition);
     }
     if (masque & nMasqueRun(EBitRun::Polices)) cible.polices = source.polices;
     if (bordure) cible.pclPlace(cible.bordure, std::move(*bordure));
