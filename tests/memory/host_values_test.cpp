@@ -28,6 +28,7 @@
 #include "module/object_creation.h"
 #include "module/type_handles.h"
 #include "planning/events/event.h"
+#include "planning/model/factories.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
 #include "runtime/scope_exit.h"
@@ -578,6 +579,26 @@ TEST(HostObjects, ThatTheVmCannotMakeAreAShortageToTheLibrary) {
             failEachAllocationInTurn(prepare, run, check) + failOneAllocationInTurn(prepare, run, check);
         EXPECT_GT(refused, 0u) << what;
     }
+}
+
+/// The host asks the planning's factory for an object of the language, which the factory has the VM make: a shortage
+/// there is nothing, and throws nothing back at the host.
+TEST(HostObjects, ThatAFactoryHasTheVmMakeAreNothingWhenMemoryRunsOut) {
+    host::TypeService types;
+    types.define(kDescripteurRendezVous,
+                 {[](const host::Type&, const STAppel&) -> Ref<IElementVM> { return Cree<CRendezVous>(); }});
+    const CValeurTemporaire lent(ServicesHote().types, &types);
+    const auto factory = Cree<CFabriqueModelePlanning>();
+    Ref<IElementVM> object;
+    Ref<IEvenement> model;
+    const size_t refused =
+        failEachHostCallInTurn([&] { object = nullptr, model = nullptr; },
+                               [&] { object = factory->piCreeObjetRendezVous(&host::machine(), &model, nullptr); },
+                               [&](size_t allowed, bool escaped) {
+                                   EXPECT_FALSE(escaped) << allowed;
+                                   EXPECT_EQ(object != nullptr, model != nullptr) << allowed;
+                               });
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace
