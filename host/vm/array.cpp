@@ -20,45 +20,70 @@ IElementVM* Array::object(uint32_t index, const STAppel& call) {
     return created.get();
 }
 
-bool Array::vbPrepareValeurs(uint16_t code, uint32_t count, const STAppel&) {
+// The library calls these as it would call C: memory that runs out is the call's error, and the array is left as it
+// was.
+
+bool Array::vbPrepareValeurs(uint16_t code, uint32_t count, const STAppel& call) try {
+    std::vector<CValeurVM> items(count, CValeurVM(TypeDuMot(code)));
     code_ = TypeDuMot(code);
     type_ = nullptr;
-    items_.assign(count, CValeurVM(code_));
+    items_ = std::move(items);
     return true;
+} catch (...) {
+    return failWithCurrentException(call.erreur);
 }
 
-bool Array::vbSetValeur(const CValeurVM& value, uint32_t index, const STAppel& call) {
+bool Array::vbSetValeur(const CValeurVM& value, uint32_t index, const STAppel& call) try {
     CValeurVM admitted = value;
     if (!checkIndex(index, call) || !admit(admitted, call)) return false;
     items_[index] = std::move(admitted);
     return true;
+} catch (...) {
+    return failWithCurrentException(call.erreur);
 }
 
-Ref<IElementVM> Array::vpiGetObjet(uint32_t index, const STAppel& call) {
+Ref<IElementVM> Array::vpiGetObjet(uint32_t index, const STAppel& call) try {
     return checkIndex(index, call) ? Ref(object(index, call)) : nullptr;
+} catch (...) {
+    failWithCurrentException(call.erreur);
+    return nullptr;
 }
 
 /// The object is known: it is checked against the type without being looked for again in a value.
-bool Array::vbSetObjet(IElementVM& object, uint32_t index, const STAppel& call) {
+bool Array::vbSetObjet(IElementVM& object, uint32_t index, const STAppel& call) try {
     if (!type_) return vbSetValeur(CValeurVM::Objet(&object), index, call);
     if (!checkIndex(index, call) || !admitObject(&object, call)) return false;
     items_[index] = CValeurVM::Objet(&object);
     return true;
+} catch (...) {
+    return failWithCurrentException(call.erreur);
 }
 
-bool Array::vbPrepareObjets(const ITypeVM* type, uint32_t count, const STAppel& call) {
+bool Array::vbPrepareObjets(const ITypeVM* type, uint32_t count, const STAppel& call) try {
     if (!type) return fail(call.erreur, Fault::UnknownType, "an array needs a type of objects");
-    vbPrepareValeurs(static_cast<uint16_t>(ETypeVM::Objet), count, call);
+    if (!vbPrepareValeurs(static_cast<uint16_t>(ETypeVM::Objet), count, call)) return false;
     type_ = Type::of(type);
     return true;
+} catch (...) {
+    return failWithCurrentException(call.erreur);
 }
 
-bool Array::vbImposeType(const ITypeVM* type, const STAppel& call) {
+bool Array::vbImposeType(const ITypeVM* type, const STAppel& call) try {
     if (!type_ && items_.empty()) return vbPrepareObjets(type, 0, call);
     return type == type_ || fail(call.erreur, Fault::WrongType, "the array already has another type");
+} catch (...) {
+    return failWithCurrentException(call.erreur);
 }
 
-bool Array::vbAffecte(ITableauVM& source, const STAppel& call) {
+void Array::vRedimensionne(uint32_t count) try {
+    // Grown whole or not at all.
+    items_.resize(count, CValeurVM(code_));
+} catch (...) {
+    // The library has no error to be told in: the call that it serves fails instead, and it finds the count unchanged.
+    Call::raiseCurrentException();
+}
+
+bool Array::vbAffecte(ITableauVM& source, const STAppel& call) try {
     auto& other = static_cast<Array&>(source);
     if (&other == this) return true;
     std::vector<CValeurVM> copies;
@@ -68,6 +93,8 @@ bool Array::vbAffecte(ITableauVM& source, const STAppel& call) {
     }
     items_ = std::move(copies);
     return true;
+} catch (...) {
+    return failWithCurrentException(call.erreur);
 }
 
 bool Array::checkIndex(uint32_t index, const STAppel& call) const {

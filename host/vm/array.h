@@ -25,7 +25,7 @@ public:
     bool vbPrepareObjets(const ITypeVM* type, uint32_t count, const STAppel& call) override;
     uint32_t vnGetNombre() const override { return static_cast<uint32_t>(items_.size()); }
     bool vbImposeType(const ITypeVM* type, const STAppel& call) override;
-    void vRedimensionne(uint32_t count) override { items_.resize(count, CValeurVM(code_)); }
+    void vRedimensionne(uint32_t count) override;
     bool vbAffecte(ITableauVM& source, const STAppel& call) override;
 
 private:

@@ -107,6 +107,10 @@ void Call::raise(const CXError& error) noexcept {
     }
 }
 
+void Call::raiseCurrentException() noexcept {
+    if (innermost && !innermost->error_.bEnErreur()) failWithCurrentException(innermost->error_);
+}
+
 Call* Call::withIndex(uint32_t index) {
     Call* call = innermost;
     while (call && call->depth_ != index) call = call->outer_;

@@ -56,6 +56,9 @@ public:
     /// Makes the thread's innermost call fail, unless it already has. Outside a call there is nobody to tell. It
     /// throws nothing: without memory for the error's texts, the call fails with its code alone.
     static void raise(const CXError& error) noexcept;
+    /// In a handler, for a call of the library that has no error to fill: makes the thread's innermost call fail as
+    /// the library would with the exception, memory running out as a shortage.
+    static void raiseCurrentException() noexcept;
     static Call* of(const STContexteAppel& context) { return static_cast<Call*>(context.hote[0]); }
     /// The thread's call with that index in its result record.
     static Call* withIndex(uint32_t index);

@@ -1,6 +1,8 @@
 // host/vm/machine.cpp: the operations of the VM.
 #include "host/vm/machine.h"
 
+#include <new>
+
 #include "abi/binding_records.h"
 #include "abi/host_vm_component.h"
 #include "abi/model_types.h"
@@ -83,7 +85,12 @@ bool Machine::vbLitFichierBibliotheque(const STDemandeFichier& request, CXError&
 }
 
 void Machine::sGetNomType(uint16_t code, CXString& name) {
-    name = typeName(TypeDuMot(code));
+    try {
+        name = typeName(TypeDuMot(code));
+    } catch (...) {
+        // The library has no error to be told in: a name that cannot be had is left empty, which it reads as none.
+        name = CXString();
+    }
 }
 
 IComposantModule* Machine::vpiGetComposantModule(uint32_t family) {
@@ -104,9 +111,11 @@ void Machine::vSetResultat(uint32_t index, const void* value, uint32_t word) {
     if (Call* call = Call::withIndex(index)) call->take(value, word);
 }
 
-void Machine::vSignaleAvertissement(const CXError& error) {
+void Machine::vSignaleAvertissement(const CXError& error) try {
     const std::lock_guard lock(mutex_);
     warnings_.push_back(static_cast<uint32_t>(error.eGetCode()));
+} catch (...) {
+    // A warning is not an error of the call: one that cannot be kept is lost, and the call goes on.
 }
 
 int32_t Machine::RenvoieValeur(STContexteAppel& context, const void* value, uint32_t word) {
@@ -115,12 +124,17 @@ int32_t Machine::RenvoieValeur(STContexteAppel& context, const void* value, uint
 }
 
 Ref<ITableauVM> Machine::pclCreeTableau(EGenreTableau) {
-    return Cree<Array>();
+    // None when memory runs out: no exception goes back into the library.
+    return Ref<ITableauVM>::Adopte(new (std::nothrow) Array);
 }
 
-Ref<IElementVM> Machine::pclCreeObjet(const ITypeVM* type) {
+Ref<IElementVM> Machine::pclCreeObjet(const ITypeVM* type) try {
     Call call;
     return type ? Type::of(type)->create(call.frame()) : nullptr;
+} catch (...) {
+    // The library has no error to be told in: the call that it serves fails instead, once the one made here is over.
+    Call::raiseCurrentException();
+    return nullptr;
 }
 
 Ref<IElementVM> Machine::pclCreeObjetEtranger(const char16_t* descriptor, CXError* error) try {
@@ -141,21 +155,32 @@ bool Machine::vbLitImage(const STDemandeFichier& request) {
     return vbLitImageNommee(request.nom, *request.reponse);
 }
 
-bool Machine::AffecteValeur(CValeurVM& destination, const CValeurVM& source, CXError& error) {
+bool Machine::AffecteValeur(CValeurVM& destination, const CValeurVM& source, CXError& error) try {
     return assign(destination, source, {this, error});
+} catch (...) {
+    return failWithCurrentException(error);
 }
 
-const char16_t* Machine::vpszNomFonction(const STFonctionGlobale& function, int32_t) {
+const char16_t* Machine::vpszNomFonction(const STFonctionGlobale& function, int32_t) try {
     const std::lock_guard lock(mutex_);
     const std::u16string name = sDepuisUTF8("Function" + std::to_string(function.id));
     return functionNames_.try_emplace(function.id, name).first->second.c_str();
+} catch (...) {
+    // No name, which the library's error texts go without.
+    return nullptr;
 }
 
-bool Machine::vbLitImageNommee(std::u16string_view name, CXBuffer& bytes) {
+bool Machine::vbLitImageNommee(std::u16string_view name, CXBuffer& bytes) try {
     const auto found = application.files.find(name);
     if (found == application.files.end()) return bLitFichierEntier(bytes, name);
     bytes = found->second;
     return true;
+} catch (...) {
+    // The library has no error to be told in, and would take the picture for one that is not found: the call that it
+    // serves fails instead.
+    bytes = CXBuffer();
+    Call::raiseCurrentException();
+    return false;
 }
 
 bool Machine::readFile(const STDemandeFichier& request) const {

@@ -32,6 +32,7 @@ public:
     virtual uint32_t vnGetNombre() const = 0;                                                      // 36
     /// Gives a new array its type of objects; refused when it already has another.
     virtual bool vbImposeType(const ITypeVM* type, const STAppel& appel) = 0;
+    /// Left as it was when memory runs out.
     virtual void vRedimensionne(uint32_t nombre) = 0;
     /// Replaces the content by copies of the items of `source`.
     virtual bool vbAffecte(ITableauVM& source, const STAppel& appel) = 0;
@@ -93,7 +94,9 @@ public:
     virtual void vSignaleAvertissement(const CXError& erreur) = 0;                     // 175
     /// Takes the value of a property, or the result of a method, in the same form.
     virtual int32_t RenvoieValeur(STContexteAppel& contexte, const void* valeur, uint32_t mot) = 0;  // 181
-    virtual Ref<ITableauVM> pclCreeTableau(EGenreTableau genre) = 0;                                 // 196
+    /// None when memory runs out.
+    virtual Ref<ITableauVM> pclCreeTableau(EGenreTableau genre) = 0;  // 196
+    /// None when memory runs out, for a type that it knows.
     virtual Ref<IElementVM> pclCreeObjet(const ITypeVM* type) = 0;                                   // 207
     virtual Ref<IElementVM> pclCreeObjetEtranger(const char16_t* descripteur, CXError* erreur) = 0;  // 212
     /// Tells the VM that the data behind a control's context have changed.

@@ -2,6 +2,7 @@
 #include "module/frame_object.h"
 
 #include "abi/vm_host.h"
+#include "module/object_creation.h"
 #include "module/type_handles.h"
 #include "runtime/host_services.h"
 
@@ -12,7 +13,7 @@ template <class Partie>
 std::function<Ref<Partie>()> Fabrique(IVMHote& vm, const char16_t* descripteur) {
     auto* types = ServicesHote().types;
     const ITypeVM* type = types ? types->vpiChercheType(descripteur, nullptr) : nullptr;
-    return [&vm, type] { return type ? piModeleDe<Partie>(vm.pclCreeObjet(type).get()) : nullptr; };
+    return [&vm, type] { return type ? piModeleDe<Partie>(piNouvelObjet(vm, *type).get()) : nullptr; };
 }
 
 }  // namespace

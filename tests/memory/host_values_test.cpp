@@ -12,18 +12,30 @@
 #include <variant>
 #include <vector>
 
+#include "abi/binding_records.h"
 #include "abi/host_calculation.h"
+#include "abi/model_types.h"
+#include "diagram/model/diagram.h"
+#include "diagram/model/lookup.h"
+#include "host/vm/array.h"
 #include "host/vm/call.h"
 #include "host/vm/machine.h"
 #include "host/vm/objects/procedures.h"
 #include "host/vm/types.h"
 #include "host/vm/values/value_objects.h"
+#include "module/frame_object.h"
+#include "module/object_array.h"
+#include "module/object_creation.h"
+#include "module/type_handles.h"
 #include "planning/events/event.h"
+#include "planning/model/factories.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
 #include "runtime/scope_exit.h"
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
+#include "widgets/maps/lazy_members.h"
+#include "widgets/maps/point_list.h"
 
 // The host's entries, as the library finds them in the application.
 extern "C" {
@@ -306,6 +318,287 @@ TEST(HostMachine, AnswersAShortageAsTheModulesError) {
             });
         EXPECT_GT(refused, 0u) << a.what;
     }
+}
+
+/// What the library asks of the host's VM with no error to fill: a shortage throws nothing into the library, and
+/// answers nothing, an empty text or false; where the library would take that for an answer (a picture that is not
+/// there, an object that its type does not make), the call that it serves fails as a shortage instead.
+TEST(HostMachine, AnswersAShortageWithoutAnErrorAsNothingAndFailsTheCall) {
+    host::Machine& vm = host::machine();
+    const std::u16string file = u"a picture of the application with a long name";
+    vm.application.files[file] = std::vector<uint8_t>(100, 'x');
+    const CEnSortie forget([&] { vm.application.files.erase(file); });
+    const host::Type* colour = vm.types.find(kDescripteurCouleur);
+    ASSERT_NE(colour, nullptr);
+    // An object, which the assignment duplicates.
+    const Ref<IElementVM> colourObject = vm.pclCreeObjet(colour);
+    const CValeurVM colourValue = CValeurVM::Objet(colourObject.get());
+    CValeurVM number;
+    number.SetType(ETypeVM::Numerique);
+    CXError warning;
+    warning.SetErreur(EErreur::OperationImpossible);
+    std::optional<host::Call> call;
+    CXError error;
+    CXBuffer bytes;
+    CValeurVM assigned;
+    CXString name;
+    STFonctionGlobale function{};
+    const char16_t* functionName = nullptr;
+    enum class Told { Nobody, TheCall, TheError };
+    const struct {
+        const char* what;
+        std::function<bool()> ask;
+        Told told;                    ///< Who hears of a shortage.
+        std::function<bool()> whole;  ///< Whether what it answered is whole, read with memory to spare.
+    } asks[] = {
+        {"an array", [&] { return vm.pclCreeTableau(EGenreTableau::Objets) != nullptr; }, Told::Nobody},
+        {"an object", [&] { return vm.pclCreeObjet(colour) != nullptr; }, Told::TheCall},
+        {"a picture", [&] { return vm.vbLitImage({.nom = file.c_str(), .reponse = &bytes}); }, Told::TheCall,
+         [&] { return bytes.size() == 100; }},
+        {"a picture by name", [&] { return vm.vbLitImageNommee(file, bytes); }, Told::TheCall,
+         [&] { return bytes.size() == 100; }},
+        {"an assignment", [&] { return vm.AffecteValeur(assigned, colourValue, error); }, Told::TheError,
+         [&] {
+             const auto* copy = assigned.pObjet<IElementVM>();
+             return copy && copy != colourValue.pObjet<IElementVM>();
+         }},
+        // A decimal number, whose payload the host makes anew.
+        {"an assignment of a number", [&] { return vm.AffecteValeur(assigned, number, error); }, Told::TheError,
+         [&] { return assigned.Type() == ETypeVM::Numerique; }},
+        {"a type's name",
+         [&] {
+             vm.sGetNomType(static_cast<uint16_t>(ETypeVM::DateHeure), name);
+             return !name.empty();
+         },
+         Told::Nobody, [&] { return name == CXString(u"date and time"); }},
+        {"a warning",
+         [&] {
+             vm.vSignaleAvertissement(warning);
+             return true;
+         },
+         Told::Nobody,
+         [&] {
+             // A warning that could not be kept is lost, and the call goes on.
+             const std::vector<uint32_t> given = vm.takeWarnings();
+             return given.empty() || given == std::vector{static_cast<uint32_t>(EErreur::OperationImpossible)};
+         }},
+        {"a function's name", [&] { return (functionName = vm.vpszNomFonction(function, 0)) != nullptr; }, Told::Nobody,
+         [&] { return CXString(functionName) == CXString(sDepuisUTF8("Function" + std::to_string(function.id))); }},
+    };
+    for (const auto& a : asks) {
+        bool answered = false;
+        const size_t refused = failEachHostCallInTurn(
+            [&] {
+                error.Reinitialise(), bytes = CXBuffer(), assigned = CValeurVM(), name = CXString(u"before");
+                (void)vm.takeWarnings();
+                // A function that has not been named yet.
+                function.id += 1000;
+                call.reset(), call.emplace();
+            },
+            [&] { answered = a.ask(); },
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << a.what << ' ' << allowed;
+                if (escaped) return;
+                if (answered) {
+                    EXPECT_TRUE(!a.whole || a.whole()) << a.what << ' ' << allowed;
+                    return;
+                }
+                if (a.told == Told::TheCall) {
+                    EXPECT_EQ(call->error().eGetCode(), EErreur::MemoireInsuffisante) << a.what << ' ' << allowed;
+                } else if (a.told == Told::TheError) {
+                    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << a.what << ' ' << allowed;
+                }
+            });
+        EXPECT_GT(refused, 0u) << a.what;
+    }
+}
+
+/// The library fills the VM's arrays as it would call C: a shortage throws nothing into it, leaves the array as it
+/// was, and is the module's error, or the failure of the call that it serves when there is no error to fill.
+TEST(HostArrays, AnswerAShortageAsTheModulesErrorAndKeepTheirItems) {
+    host::Machine& vm = host::machine();
+    const host::Type* colour = vm.types.find(kDescripteurCouleur);
+    ASSERT_NE(colour, nullptr);
+    const auto texts = static_cast<uint16_t>(ETypeVM::Chaine);
+    const CValeurVM text = CValeurVM::Texte(u"an item too long to be held without memory of its own");
+    // A number, which a text array holds as a text that it makes.
+    const CValeurVM number = CValeurVM::Entier(-1234567890);
+    std::optional<host::Call> call;
+    Ref<host::Array> array;
+    const auto source = Cree<host::Array>(std::vector<CValeurVM>(4, text));
+    const auto colours = Cree<host::Array>();
+    const auto seen = [&] {
+        std::string items = std::to_string(array->vnGetNombre());
+        for (uint32_t i = 0; i < array->vnGetNombre(); ++i) {
+            const CValeurVM& item = array->item(i, call->frame());
+            items += "|" + (item.Type() == ETypeVM::Objet ? std::string("object") : sVersUTF8(item.sEnChaine()));
+        }
+        return items;
+    };
+    const struct {
+        const char* what;
+        bool typed;  ///< Whether the array holds colours, made as they are first read.
+        std::function<bool(const STAppel&)> change;
+    } changes[] = {
+        {"values", false, [&](const STAppel& c) { return array->vbPrepareValeurs(texts, 20, c); }},
+        {"a value", false, [&](const STAppel& c) { return array->vbSetValeur(number, 1, c); }},
+        {"objects", false, [&](const STAppel& c) { return array->vbPrepareObjets(colour, 20, c); }},
+        {"an object that is first read", true, [&](const STAppel& c) { return array->vpiGetObjet(1, c) != nullptr; }},
+        {"a place for more", false,
+         [&](const STAppel&) {
+             array->vRedimensionne(40);
+             return array->vnGetNombre() == 40;
+         }},
+        {"copies", false, [&](const STAppel& c) { return array->vbAffecte(*source, c); }},
+        {"copies of colours", true, [&](const STAppel& c) { return array->vbAffecte(*colours, c); }},
+    };
+    for (const auto& c : changes) {
+        bool changed = false;
+        std::string before;
+        const size_t refused = failEachHostCallInTurn(
+            [&] {
+                call.reset(), call.emplace();
+                array = Cree<host::Array>();
+                if (c.typed) {
+                    ASSERT_TRUE(array->vbPrepareObjets(colour, 2, call->frame()));
+                    ASSERT_TRUE(colours->vbPrepareObjets(colour, 3, call->frame()));
+                } else {
+                    ASSERT_TRUE(array->vbPrepareValeurs(texts, 2, call->frame()));
+                    ASSERT_TRUE(array->vbSetValeur(text, 0, call->frame()));
+                }
+                before = c.typed ? "" : seen();
+            },
+            [&] { changed = c.change(call->frame()); },
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << c.what << ' ' << allowed;
+                if (escaped || changed) return;
+                EXPECT_EQ(call->error().eGetCode(), EErreur::MemoireInsuffisante) << c.what << ' ' << allowed;
+                if (!c.typed) {
+                    EXPECT_EQ(seen(), before) << c.what << ' ' << allowed;
+                }
+            });
+        EXPECT_GT(refused, 0u) << c.what;
+    }
+}
+
+/// An array that the VM cannot make or grow for the library is a shortage, which fails the call, and never an array
+/// that is not there or an index outside it: a search answered nothing, a point taken for added.
+TEST(HostArrays, ThatTheVmCannotMakeOrGrowAreAShortageToTheLibrary) {
+    host::Machine& vm = host::machine();
+    ASSERT_TRUE(bChercheTypesEtrangers(vm.types, nullptr));
+    host::TypeService types;
+    const host::Type& type = types.define(
+        u"Appointment", {[](const host::Type&, const STAppel&) -> Ref<IElementVM> { return Cree<CRendezVous>(); }});
+    const ITypeVM* lent = piTypeModele(ETypeModele::RendezVous);
+    GardeTypeModele(ETypeModele::RendezVous, &type);
+    const CEnSortie restore([&] { GardeTypeModele(ETypeModele::RendezVous, lent); });
+    const auto diagram = Cree<CDiagramme>();
+    const std::vector<Ref<CRendezVous>> appointments{Cree<CRendezVous>()};
+    Ref<CPolyligneCarte> line;
+    std::optional<host::Call> call;
+    CXError error;
+    const struct {
+        const char* what;
+        std::function<bool(const STAppel&)> make;
+        uint32_t points = 0;  ///< The line's before.
+    } makes[] = {
+        {"a search", [&](const STAppel& c) { return pclRechercheElements(*diagram, u"", 0, c) != nullptr; }},
+        {"objects",
+         [&](const STAppel& c) {
+             return piCreeTableauObjets(c, ETypeModele::RendezVous, appointments, std::identity()) != nullptr;
+         }},
+        {"a first point",
+         [&](const STAppel& c) {
+             line->vAjoutePoint(c, 1, 2);
+             return line->vnGetNombrePoints() == 1;
+         }},
+        {"a point that the array grows for",
+         [&](const STAppel& c) {
+             line->vAjoutePoint(c, 1, 2);
+             return line->vnGetNombrePoints() == 3;
+         },
+         2},
+    };
+    for (const auto& m : makes) {
+        bool made = false, thrown = false;
+        const auto prepare = [&] {
+            call.reset(), call.emplace(), line = Cree<CPolyligneCarte>(), thrown = false;
+            for (uint32_t i = 0; i < m.points; ++i) line->vAjoutePoint(call->frame(), 1, 2);
+            error.Reinitialise();
+        };
+        const auto run = [&] {
+            try {
+                made = m.make({&vm, error});
+            } catch (const std::bad_alloc&) {
+                thrown = true;
+            }
+        };
+        const auto check = [&](size_t allowed) {
+            if (thrown || made) return;
+            // The library's own error, which need not be that of the host's call.
+            EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << m.what << ' ' << allowed;
+        };
+        // Each refused alone too, as when a large one is refused and the next succeed: the message of a refusal that
+        // follows would hide it.
+        const size_t refused =
+            failEachAllocationInTurn(prepare, run, check) + failOneAllocationInTurn(prepare, run, check);
+        EXPECT_GT(refused, 0u) << m.what;
+    }
+}
+
+/// An object that the VM cannot make for the library is a shortage, never an object that is not there: a frame without
+/// its lines, a position or a colour that reads as none.
+TEST(HostObjects, ThatTheVmCannotMakeAreAShortageToTheLibrary) {
+    host::Machine& vm = host::machine();
+    ASSERT_TRUE(bChercheTypesEtrangers(vm.types, nullptr));
+    const std::pair<const char*, std::function<bool()>> makes[] = {
+        {"a frame's lines and corners",
+         [&] {
+             const auto frame = Cree<CCadreVM>(&vm);
+             for (const ECoteCadre side : {ECoteCadre::Haut, ECoteCadre::Gauche, ECoteCadre::Bas, ECoteCadre::Droite})
+                 if (!frame->vpiGetTrait(side)) return false;
+             for (size_t corner = 0; corner < 4; ++corner)
+                 if (!frame->vpiGetCoin(corner)) return false;
+             return true;
+         }},
+        {"a position made when it is first read", [&] { return CPositionDifferee().piGetObjet(&vm) != nullptr; }},
+        {"a colour", [&] { return piCreeObjetLangage(&vm, kDescripteurCouleur) != nullptr; }},
+    };
+    for (const auto& [what, make] : makes) {
+        bool made = false, thrown = false;
+        const auto prepare = [&] { made = thrown = false; };
+        const auto run = [&] {
+            try {
+                made = make();
+            } catch (const std::bad_alloc&) {
+                thrown = true;
+            }
+        };
+        const auto check = [&](size_t allowed) { EXPECT_TRUE(made || thrown) << what << ' ' << allowed; };
+        const size_t refused =
+            failEachAllocationInTurn(prepare, run, check) + failOneAllocationInTurn(prepare, run, check);
+        EXPECT_GT(refused, 0u) << what;
+    }
+}
+
+/// The host asks the planning's factory for an object of the language, which the factory has the VM make: a shortage
+/// there is nothing, and throws nothing back at the host.
+TEST(HostObjects, ThatAFactoryHasTheVmMakeAreNothingWhenMemoryRunsOut) {
+    host::TypeService types;
+    types.define(kDescripteurRendezVous,
+                 {[](const host::Type&, const STAppel&) -> Ref<IElementVM> { return Cree<CRendezVous>(); }});
+    const CValeurTemporaire lent(ServicesHote().types, &types);
+    const auto factory = Cree<CFabriqueModelePlanning>();
+    Ref<IElementVM> object;
+    Ref<IEvenement> model;
+    const size_t refused =
+        failEachHostCallInTurn([&] { object = nullptr, model = nullptr; },
+                               [&] { object = factory->piCreeObjetRendezVous(&host::machine(), &model, nullptr); },
+                               [&](size_t allowed, bool escaped) {
+                                   EXPECT_FALSE(escaped) << allowed;
+                                   EXPECT_EQ(object != nullptr, model != nullptr) << allowed;
+                               });
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace

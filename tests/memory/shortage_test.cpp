@@ -426,7 +426,8 @@ TEST(Shortage, IsNoItemOfAnotherTypeForAHostsArray) {
             },
             [&] { written = write(); },
             [&](size_t allowed) {
-                EXPECT_FALSE(error.bEnErreur()) << what << ", " << allowed << ": " << sVersUTF8(error.sGetMessage());
+                EXPECT_TRUE(written || error.eGetCode() == EErreur::MemoireInsuffisante)
+                    << what << ", " << allowed << ": " << sVersUTF8(error.sGetMessage());
             });
         EXPECT_GT(refused, 0u) << what;
         EXPECT_TRUE(written) << what;

@@ -5,6 +5,7 @@
 #include "diagram/model/diagram.h"
 #include "diagram/model/model_editor.h"
 #include "diagram/text/text_block.h"
+#include "module/object_array.h"
 #include "runtime/text/locale_text.h"
 #include "runtime/values/value.h"
 
@@ -51,7 +52,7 @@ Ref<ITableauVM> pclRechercheElements(const CDiagramme& diagramme, std::u16string
                                      const STAppel& appel) {
     const std::vector<size_t> positions = RechercheElements(diagramme, texte, options);
     const auto nombre = static_cast<uint32_t>(positions.size());
-    Ref<ITableauVM> tableau = appel.vm ? appel.vm->pclCreeTableau(EGenreTableau::Valeurs) : nullptr;
+    Ref<ITableauVM> tableau = appel.vm ? piNouveauTableau(*appel.vm, EGenreTableau::Valeurs) : nullptr;
     if (!tableau || !tableau->vbPrepareValeurs(static_cast<uint16_t>(ETypeVM::Entier32), nombre, appel)) return nullptr;
     for (uint32_t i = 0; i < nombre; ++i) {
         if (!tableau->vbSetValeur(CValeurVM::Entier(static_cast<int32_t>(positions[i]) + 1), i, appel)) return nullptr;

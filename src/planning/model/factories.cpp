@@ -13,10 +13,13 @@
 namespace zo {
 namespace {
 
+/// The host calls these: an object that memory runs out for is nothing, and the host is told.
 Ref<IElementVM> piCreeEvenement(const char16_t* descripteur, IVMHote* vm, Ref<IEvenement>* modele, void* contexte) {
-    Ref<IElementVM> objet = piCreeObjetLangage(vm, descripteur, contexte);
-    if (objet && modele) *modele = Ref(objet->vpiGetBase()->vpiEvenement());
-    return objet;
+    return SansException([&] {
+        Ref<IElementVM> objet = piCreeObjetLangage(vm, descripteur, contexte);
+        if (objet && modele) *modele = Ref(objet->vpiGetBase()->vpiEvenement());
+        return objet;
+    });
 }
 
 }  // namespace
@@ -57,9 +60,11 @@ Ref<IModelePlanning> CFabriqueModelePlanningRessources::piCreeModele() {
 Ref<IElementVM> CFabriqueModelePlanningRessources::piCreeObjetPlanningRessources(IVMHote* vm,
                                                                                  Ref<IPlanningRessources>* modele,
                                                                                  void* contexte) {
-    Ref<IElementVM> objet = piCreeObjetLangage(vm, kDescripteurPlanningRessources, contexte);
-    if (objet && modele) *modele = Ref(objet->vpiGetBase()->vpiPlanningRessources());
-    return objet;
+    return SansException([&] {
+        Ref<IElementVM> objet = piCreeObjetLangage(vm, kDescripteurPlanningRessources, contexte);
+        if (objet && modele) *modele = Ref(objet->vpiGetBase()->vpiPlanningRessources());
+        return objet;
+    });
 }
 
 Ref<IPlanningRessources> CFabriqueModelePlanningRessources::piCreePlanningRessources() {

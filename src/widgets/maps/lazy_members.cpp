@@ -5,6 +5,7 @@
 
 #include "abi/vm_host.h"
 #include "module/boundary.h"
+#include "module/object_creation.h"
 #include "module/type_handles.h"
 #include "runtime/errors/error.h"
 
@@ -16,7 +17,7 @@ constexpr double kLongitudeMax = 180;
 
 template <class Interface>
 Ref<Interface> piCree(IVMHote* vm, const ITypeVM* type) {
-    return vm && type ? piModeleDe<Interface>(vm->pclCreeObjet(type).get()) : nullptr;
+    return vm && type ? piModeleDe<Interface>(piNouvelObjet(*vm, *type).get()) : nullptr;
 }
 
 }  // namespace

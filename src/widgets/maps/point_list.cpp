@@ -2,13 +2,14 @@
 #include "widgets/maps/point_list.h"
 
 #include "module/boundary.h"
+#include "module/object_array.h"
 #include "runtime/scope_exit.h"
 
 namespace zo {
 
 Ref<ITableauVM> CListePointsCarte::piGetPoints(const STAppel& appel) {
     if (!m_points && appel.vm) {
-        auto points = appel.vm->pclCreeTableau(EGenreTableau::Objets);
+        auto points = piNouveauTableau(*appel.vm, EGenreTableau::Objets);
         if (points && points->vbImposeType(TypesEtrangers().geoPosition, appel)) m_points = std::move(points);
     }
     return m_points;
@@ -37,6 +38,8 @@ void CListePointsCarte::AjoutePoint(const STAppel& appel, double latitude, doubl
     if (!piGetPoints(appel)) return;
     const uint32_t indice = m_points->vnGetNombre();
     m_points->vRedimensionne(indice + 1);
+    // The array has no error to answer: one that memory ran out for to grow is left as it was.
+    if (m_points->vnGetNombre() <= indice) throw std::bad_alloc();
     // A point that cannot be had is taken off again, or the line would pass through the default coordinates.
     bool bAjoute = false;
     const CEnSortie retire([&] {
@@ -62,7 +65,7 @@ bool CListePointsCarte::vbCopieDepuis(const CFormeCarte& source, const STAppel& 
     // refuses, leaves the list as it was.
     Ref<ITableauVM> points;
     if (liste.m_points && appel.vm) {
-        points = appel.vm->pclCreeTableau(EGenreTableau::Objets);
+        points = piNouveauTableau(*appel.vm, EGenreTableau::Objets);
         if (points && !points->vbImposeType(TypesEtrangers().geoPosition, appel)) points = nullptr;
         if (points && !points->vbAffecte(*liste.m_points, appel)) return bSignaleRefus(appel);
     }
