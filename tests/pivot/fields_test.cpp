@@ -1,4 +1,5 @@
 // tests/pivot/fields_test.cpp: definition paths, date groupings and display texts.
+#include <limits>
 #include <map>
 #include <string>
 
@@ -143,6 +144,37 @@ TEST(PivotMembers, TextsThatPartAtAZeroByteOrAnEndAreOrderedAsTheVMOrdersThem) {
             ASSERT_FALSE(bEstEchecValeur(CValeurVM::nCompare(x, y, expected)));
             EXPECT_EQ(nCompareGenerique(x, y), (expected > 0) - (expected < 0))
                 << testing::PrintToString(std::string(a)) << " / " << testing::PrintToString(std::string(b));
+        }
+    }
+}
+
+// A value copied in place is the copy that a new value would be, whatever the place held: its flags and its payload
+// go, and a real's bits, a negative zero's or a NaN's among them, come whole.
+TEST(PivotMembers, AValueCopiedInPlaceIsTheCopyThatANewValueWouldBe) {
+    const auto flagged = [](CValeurVM value, uint16_t flags) {
+        value.SetDrapeaux(flags);
+        return value;
+    };
+    const CValeurVM sources[] = {CValeurVM::Reel(1.5),
+                                 CValeurVM::Reel(-0.0),
+                                 CValeurVM::Reel(std::numeric_limits<double>::quiet_NaN()),
+                                 CValeurVM::Entier64((int64_t{1} << 53) + 1),
+                                 flagged(CValeurVM::Reel(2), kDrapeauValeurAbsente),
+                                 CValeurVM::TexteA("a text longer than its glimpse")};
+    const auto places = [&] {
+        return std::vector<CValeurVM>{CValeurVM(),
+                                      CValeurVM::Absente(),
+                                      CValeurVM::Absente(ETypeVM::Reel64),
+                                      flagged(CValeurVM::Reel(7), kDrapeauValeurAbsente),
+                                      CValeurVM::Entier64(-1),
+                                      CValeurVM::TexteA("a text that the copy lets go")};
+    };
+    for (const CValeurVM& source : sources) {
+        const CValeurVM expected = CopieValeur(source);
+        for (CValeurVM& place : places()) {
+            CopieValeurVers(source, place);
+            EXPECT_EQ(place.nMotType(), expected.nMotType()) << sVersUTF8(source.sEnChaine().Vue());
+            EXPECT_TRUE(std::ranges::equal(place.Octets(), expected.Octets())) << sVersUTF8(source.sEnChaine().Vue());
         }
     }
 }
