@@ -247,5 +247,30 @@ TEST(DatabaseValues, AValueReadOverAnotherIsTheStoredOne) {
                                               real64 + "7 " + integer64 + "1"}));
 }
 
+// Sources whose names differ only in their last character, named in turn, each move their own records.
+TEST(DatabaseValues, SourcesNamedInTurnEachMoveTheirOwnRecords) {
+    test::TemporaryFolder folder;
+    const auto path = folder / "sources.db";
+    ASSERT_TRUE(
+        test::writeDatabase(path,
+                            "CREATE TABLE ta (id INTEGER PRIMARY KEY, v TEXT);"
+                            "CREATE TABLE tb (id INTEGER PRIMARY KEY, v TEXT);"
+                            "INSERT INTO ta VALUES (1, 'a1'), (2, 'a2'); INSERT INTO tb VALUES (1, 'b1'), (2, 'b2');"));
+    Database database(path);
+    ASSERT_TRUE(database.vbOuvre(u"ta") && database.vbOuvre(u"tb"));
+    const Ref<IRubriqueHote> a = database.vpiDecritRubrique(u"ta", u"v"), b = database.vpiDecritRubrique(u"tb", u"v");
+    ASSERT_TRUE(a && b);
+    const auto read = [](IRubriqueHote& item) {
+        CValeurVM value;
+        return item.vbLitValeur(value) ? sVersUTF8(value.sEnChaine().Vue()) : "none";
+    };
+    ASSERT_TRUE(database.vbLitPremier(u"ta", u"id") && database.vbLitPremier(u"tb", u"id"));
+    EXPECT_EQ(read(*a) + " " + read(*b), "a1 b1");
+    ASSERT_TRUE(database.vbLitSuivant(u"tb", u"id", EOptionLecture::Simple));
+    EXPECT_EQ(read(*a) + " " + read(*b), "a1 b2");
+    ASSERT_TRUE(database.vbLitSuivant(u"ta", u"id", EOptionLecture::Simple));
+    EXPECT_EQ(read(*a) + " " + read(*b), "a2 b2");
+}
+
 }  // namespace
 }  // namespace zo::host
