@@ -336,17 +336,20 @@ TEST_F(PivotTest, FactsOfOneLongMemberShareItsLinkWhateverHoldsTheirTexts) {
     CArbreCellulesTCD tree({Ref(&client->pGetObjet())}, {Ref(&amount->pGetObjet())});
     const std::vector<CValeurVM> amounts = {CValeurVM::Reel(1)};
     CXError error;
-    for (const std::string_view text : {"prefix-long-0001", "prefix-long-0001", "prefix-long-0002", "prefix-long-0002",
-                                        "prefix-long-0002", "prefix-long-000\xE9", "prefix-long-000\xE9"}) {
+    using namespace std::literals;
+    for (const std::string_view text :
+         {"prefix-long-0001"sv, "prefix-long-0001"sv, "prefix-long-0001\0"sv, "prefix-long-0002"sv,
+          "prefix-long-0002"sv, "prefix-long-0002"sv, "prefix-long-000\xE9"sv, "prefix-long-000\xE9"sv}) {
         // Made anew for each fact, so that no two facts share the bytes of their text.
-        std::vector<CValeurVM> members = {CValeurVM::TexteA(text)};
+        std::vector<CValeurVM> members = {CValeurVM::TexteA(text, ETypeVM::ChaineA)};
         ASSERT_TRUE(tree.bAjouteFait(members, amounts, error)) << text;
     }
     ASSERT_TRUE(tree.bTermine(error));
     std::vector<std::string> links;
     for (const CLienTCD& link : tree.pclRacine()->liens)
         links.push_back(std::string(*link.membre->valeur.VueTexteA()) + "=" + host::utf8Of(link.feuille[0]));
-    EXPECT_THAT(links, testing::ElementsAre("prefix-long-0001=2", "prefix-long-0002=3", "prefix-long-000\xE9=2"));
+    EXPECT_THAT(links, testing::ElementsAre("prefix-long-0001=2", "prefix-long-0001\0=1"s, "prefix-long-0002=3",
+                                            "prefix-long-000\xE9=2"));
 }
 
 TEST_F(PivotTest, TheRanksOfABatchFollowTheFieldsOrderEitherWay) {

@@ -1,4 +1,5 @@
 // tests/pivot/fields_test.cpp: definition paths, date groupings and display texts.
+#include <limits>
 #include <map>
 #include <string>
 
@@ -85,7 +86,7 @@ std::vector<CValeurVM> valuesToOrder() {
           // Eight bytes or more with a zero or a byte past ASCII among the first eight.
           "abc\0efghi"sv, "\x80uros"sv, "\x80uros et plus"sv, "\xE9taient1"sv, "abcdefg\x80"sv, "abcdefg\xE9"sv})
         membres.push_back(CValeurVM::TexteA(texte));
-    // A counted 8-bit text keeps a zero byte, which the order reads as the end: one at each of the first eight places
+    // A counted 8-bit text keeps a zero byte, which no glimpse holds: one at each of the first eight places
     // of texts of seven, eight and nine bytes, beside every prefix of them and the same texts with a byte past ASCII.
     const std::string_view lettres = "abcdefghi"sv;
     for (size_t taille = 0; taille <= lettres.size(); ++taille)
@@ -127,6 +128,55 @@ TEST(PivotMembers, TheFirstBytesOfTwoTextsOrderThemAsTheirBytesDo) {
     EXPECT_FALSE(nCompareApercus(STApercuTexte::De(CValeurVM::TexteA("abcdefghi")),
                                  STApercuTexte::De(CValeurVM::TexteA("abcdefghj"))));
     EXPECT_FALSE(nCompareApercus(STApercuTexte::De(CValeurVM::Texte(u"a")), STApercuTexte::De(CValeurVM::TexteA("b"))));
+}
+
+// Texts that part at an ASCII byte, at a zero byte or where one of them ends are ordered from their bytes as the VM
+// orders them: a text comes before the same text followed by a zero, and the order of texts that begin alike holds.
+TEST(PivotMembers, TextsThatPartAtAZeroByteOrAnEndAreOrderedAsTheVMOrdersThem) {
+    using namespace std::string_view_literals;
+    const std::string_view texts[] = {
+        ""sv,      "\0"sv,  "ab"sv,          "ab\0"sv,          "ab\0\0"sv,         "ab\0c"sv,
+        "ab\0d"sv, "abc"sv, "Produit 001"sv, "Produit 001\0"sv, "Produit 001\0x"sv, "Produit 0010"sv};
+    for (const std::string_view a : texts) {
+        for (const std::string_view b : texts) {
+            const CValeurVM x = CValeurVM::TexteA(a, ETypeVM::ChaineA), y = CValeurVM::TexteA(b, ETypeVM::ChaineA);
+            int32_t expected = 0;
+            ASSERT_FALSE(bEstEchecValeur(CValeurVM::nCompare(x, y, expected)));
+            EXPECT_EQ(nCompareGenerique(x, y), (expected > 0) - (expected < 0))
+                << testing::PrintToString(std::string(a)) << " / " << testing::PrintToString(std::string(b));
+        }
+    }
+}
+
+// A value copied in place is the copy that a new value would be, whatever the place held: its flags and its payload
+// go, and a real's bits, a negative zero's or a NaN's among them, come whole.
+TEST(PivotMembers, AValueCopiedInPlaceIsTheCopyThatANewValueWouldBe) {
+    const auto flagged = [](CValeurVM value, uint16_t flags) {
+        value.SetDrapeaux(flags);
+        return value;
+    };
+    const CValeurVM sources[] = {CValeurVM::Reel(1.5),
+                                 CValeurVM::Reel(-0.0),
+                                 CValeurVM::Reel(std::numeric_limits<double>::quiet_NaN()),
+                                 CValeurVM::Entier64((int64_t{1} << 53) + 1),
+                                 flagged(CValeurVM::Reel(2), kDrapeauValeurAbsente),
+                                 CValeurVM::TexteA("a text longer than its glimpse")};
+    const auto places = [&] {
+        return std::vector<CValeurVM>{CValeurVM(),
+                                      CValeurVM::Absente(),
+                                      CValeurVM::Absente(ETypeVM::Reel64),
+                                      flagged(CValeurVM::Reel(7), kDrapeauValeurAbsente),
+                                      CValeurVM::Entier64(-1),
+                                      CValeurVM::TexteA("a text that the copy lets go")};
+    };
+    for (const CValeurVM& source : sources) {
+        const CValeurVM expected = CopieValeur(source);
+        for (CValeurVM& place : places()) {
+            CopieValeurVers(source, place);
+            EXPECT_EQ(place.nMotType(), expected.nMotType()) << sVersUTF8(source.sEnChaine().Vue());
+            EXPECT_TRUE(std::ranges::equal(place.Octets(), expected.Octets())) << sVersUTF8(source.sEnChaine().Vue());
+        }
+    }
 }
 
 // Members kept by a level read the bytes of their long texts past the glimpses without asking their values, where the

@@ -189,6 +189,39 @@ TEST_F(PivotTest, ARemovedLevelNeverLeavesBytesThatDoNotReadBack) {
     EXPECT_EQ(bytes, kept);
 }
 
+// Members whose texts are longer than their first bytes, and begin alike, keep their order and their facts through a
+// refresh, a save and a load, and a refresh of what was loaded.
+TEST_F(PivotTest, LongMembersThatBeginAlikeLastThroughARefreshAndAReload) {
+    run("UPDATE sales SET client = 'a client named ' || client WHERE client IS NOT NULL");
+    const auto pivotOfClients = [&] {
+        auto pivot = shopsByYear();
+        pivot.definition().pclListeLignes()->AjouteALaPlace(*pivot.field(u"sales.client."));
+        pivot.definition().pclListeColonnes()->AjouteALaPlace(*pivot.field(u"sales.day.", ENiveauDate::Mois));
+        return pivot;
+    };
+    auto pivot = pivotOfClients();
+    pivot.compute();
+    run("INSERT INTO sales SELECT 'a client named Zoe', 1, max(day), 3, 1, 1 FROM sales UNION "
+        "SELECT 'a client named O''Brien', 1, max(day), 4, 1, 1 FROM sales");
+    const CValeurVM from = CValeurVM::TexteA("20240817");
+    ASSERT_TRUE(pivot.model().bActualise(&from, error)) << sVersUTF8(error.sGetMessage());
+    const Cells refreshed = cellsOf(*pivot.layOut(kTotals));
+    EXPECT_EQ(refreshed, computed(pivot));
+
+    CXBuffer bytes;
+    ASSERT_TRUE(pivot.model().bEnregistre(bytes, kEverything, pivot.definition()));
+    auto reloaded = pivotOfClients();
+    Ref<IDefinitionTCD> loaded;
+    uint32_t flags = 0;
+    ASSERT_TRUE(reloaded.model().bCharge(bytes, &*database, &reloaded.definition(), loaded, flags, error));
+    EXPECT_EQ(cellsOf(*reloaded.layOut(kTotals)), refreshed);
+    run("UPDATE sales SET amount = amount + 1 WHERE day >= '2024-08'");
+    ASSERT_TRUE(reloaded.model().bActualise(&from, error)) << sVersUTF8(error.sGetMessage());
+    const Cells again = cellsOf(*reloaded.layOut(kTotals));
+    EXPECT_NE(again, refreshed);
+    EXPECT_EQ(again, computed(reloaded));
+}
+
 TEST_F(PivotTest, AxesOfOneFieldFindTheMembersOfAStateReadBack) {
     // Each shop has clients of its own, which a level that comes back from bytes numbers among all of its members.
     for (const bool clientsInRows : {false, true}) {

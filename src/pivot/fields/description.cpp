@@ -97,6 +97,9 @@ std::optional<int32_t> nCompareOctetsASCII(std::string_view a, std::string_view 
     const uint8_t octetB = i == b.size() ? 0 : b[i];
     constexpr uint8_t kHorsASCII = 0x80;
     if ((octetA | octetB) & kHorsASCII) return std::nullopt;
+    // A text that ends where the other goes on comes first, even when the other goes on with a zero byte: the end read
+    // as a zero would make them equal, and the order of three texts that begin alike would no longer hold.
+    if (i == commun) return (a.size() > b.size()) - (a.size() < b.size());
     return (octetA > octetB) - (octetA < octetB);
 }
 

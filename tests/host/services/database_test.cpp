@@ -1,5 +1,5 @@
-// tests/host/services/database_test.cpp: a statement of the database that fails is an error that the caller sees, and
-// a shortage of SQLite's memory is reported as a shortage.
+// tests/host/services/database_test.cpp: a statement of the database that fails is an error that the caller sees, a
+// shortage of SQLite's memory is reported as a shortage, and a value read is the stored one.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -7,9 +7,12 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "host/services/database/database.h"
 #include "runtime/errors/error_codes.h"
+#include "runtime/text/encoding.h"
 #include "tests/memory/database_file.h"
 #include "tests/support/temporary_folder.h"
 
@@ -210,6 +213,63 @@ TEST_F(DatabaseFailures, AQuestionAskedShortOfMemoryIsAShortageOrItsAnswer) {
         }
         EXPECT_GT(refused, 0u) << question;
     }
+}
+
+// A value read from a record takes the stored one whole, whatever it held before: the null of one record leaves no
+// flag on the number of the next, and integers past the reals' precision come as they are.
+TEST(DatabaseValues, AValueReadOverAnotherIsTheStoredOne) {
+    test::TemporaryFolder folder;
+    const auto path = folder / "values.db";
+    ASSERT_TRUE(test::writeDatabase(path,
+                                    "CREATE TABLE t (id INTEGER PRIMARY KEY, r REAL, n INTEGER);"
+                                    "INSERT INTO t VALUES (1, NULL, NULL), (2, 2.5, 9007199254740993),"
+                                    "(3, 0.5, -9007199254740993), (4, NULL, NULL), (5, 7.0, 1);"));
+    Database database(path);
+    ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"id"));
+    const Ref<IRubriqueHote> real = database.vpiDecritRubrique(u"t", u"r");
+    const Ref<IRubriqueHote> integer = database.vpiDecritRubrique(u"t", u"n");
+    ASSERT_TRUE(real && integer);
+    CValeurVM readReal = CValeurVM::TexteA("held before"), readInteger = CValeurVM::Reel(1);
+    std::vector<std::string> read;
+    do {
+        ASSERT_TRUE(real->vbLitValeur(readReal) && integer->vbLitValeur(readInteger));
+        const auto shown = [](const CValeurVM& value) {
+            return value.bEstNulle()
+                       ? std::string("null")
+                       : std::to_string(static_cast<int>(value.Type())) + ":" + sVersUTF8(value.sEnChaine().Vue());
+        };
+        read.push_back(shown(readReal) + " " + shown(readInteger));
+    } while (database.vbLitSuivant(u"t", u"id", EOptionLecture::Simple) && !database.vbEstEnDehors(u"t"));
+    const std::string real64 = std::to_string(static_cast<int>(ETypeVM::Reel64)) + ":";
+    const std::string integer64 = std::to_string(static_cast<int>(ETypeVM::Entier64)) + ":";
+    EXPECT_EQ(read, (std::vector<std::string>{"null null", real64 + "2.5 " + integer64 + "9007199254740993",
+                                              real64 + "0.5 " + integer64 + "-9007199254740993", "null null",
+                                              real64 + "7 " + integer64 + "1"}));
+}
+
+// Sources whose names differ only in their last character, named in turn, each move their own records.
+TEST(DatabaseValues, SourcesNamedInTurnEachMoveTheirOwnRecords) {
+    test::TemporaryFolder folder;
+    const auto path = folder / "sources.db";
+    ASSERT_TRUE(
+        test::writeDatabase(path,
+                            "CREATE TABLE ta (id INTEGER PRIMARY KEY, v TEXT);"
+                            "CREATE TABLE tb (id INTEGER PRIMARY KEY, v TEXT);"
+                            "INSERT INTO ta VALUES (1, 'a1'), (2, 'a2'); INSERT INTO tb VALUES (1, 'b1'), (2, 'b2');"));
+    Database database(path);
+    ASSERT_TRUE(database.vbOuvre(u"ta") && database.vbOuvre(u"tb"));
+    const Ref<IRubriqueHote> a = database.vpiDecritRubrique(u"ta", u"v"), b = database.vpiDecritRubrique(u"tb", u"v");
+    ASSERT_TRUE(a && b);
+    const auto read = [](IRubriqueHote& item) {
+        CValeurVM value;
+        return item.vbLitValeur(value) ? sVersUTF8(value.sEnChaine().Vue()) : "none";
+    };
+    ASSERT_TRUE(database.vbLitPremier(u"ta", u"id") && database.vbLitPremier(u"tb", u"id"));
+    EXPECT_EQ(read(*a) + " " + read(*b), "a1 b1");
+    ASSERT_TRUE(database.vbLitSuivant(u"tb", u"id", EOptionLecture::Simple));
+    EXPECT_EQ(read(*a) + " " + read(*b), "a1 b2");
+    ASSERT_TRUE(database.vbLitSuivant(u"ta", u"id", EOptionLecture::Simple));
+    EXPECT_EQ(read(*a) + " " + read(*b), "a2 b2");
 }
 
 }  // namespace
