@@ -55,8 +55,8 @@ std::string paragraphOfMoves(int moves) {
     return xml + "</w:p></w:body></w:document>";
 }
 
-double secondsToReadMoves(int moves) {
-    const std::string xml = paragraphOfMoves(moves);
+/// How long a new package's document part takes to read `xml` in place of its own.
+double secondsToReadDocument(const std::string& xml) {
     return seconds([&] {
         CPaquetDocx package;
         CXError error;
@@ -66,19 +66,16 @@ double secondsToReadMoves(int moves) {
     });
 }
 
+double secondsToReadMoves(int moves) {
+    return secondsToReadDocument(paragraphOfMoves(moves));
+}
+
 /// Blocks that each follow an end of a move's range, which reading the body takes away.
 double secondsToReadRangeEnds(int blocks) {
     std::string xml = sFormate(R"(<w:document xmlns:w="%s"><w:body>)", sUriEspaceNoms(EEspaceNoms::W));
     for (uint32_t i = 0; i < static_cast<uint32_t>(blocks); ++i)
         xml += sFormate(R"(<w:moveFromRangeStart w:id="%u"/><w:p/>)", i);
-    xml += "</w:body></w:document>";
-    return seconds([&] {
-        CPaquetDocx package;
-        CXError error;
-        require(package.bNouveau(error));
-        package.pclGetPartieDocument()->DetruitEnfants();
-        require(package.pclGetPartieDocument()->bAnalyseTexte(xml, error));
-    });
+    return secondsToReadDocument(xml + "</w:body></w:document>");
 }
 
 double secondsToAddPictures(int pictures) {
