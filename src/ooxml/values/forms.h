@@ -56,10 +56,7 @@ struct STFormeNaturelle : STFormeDecimale {
     }
     template <Entier T>
     bool bLit(std::string_view texte, T& champ) const {
-        const std::optional<int64_t> valeur = LitEntier(texte);
-        if (!valeur || !std::in_range<T>(*valeur)) return false;
-        champ = static_cast<T>(*valeur);
-        return true;
+        return bRange(LitEntier(texte), champ);
     }
     template <std::convertible_to<std::string_view> T>
     bool bLit(std::string_view texte, T& champ) const {
@@ -76,6 +73,15 @@ struct STFormeNaturelle : STFormeDecimale {
     TexteAttribut Texte(std::same_as<bool> auto valeur, std::string&) const { return valeur ? "1" : "0"; }
     TexteAttribut Texte(std::string_view valeur, std::string&) const { return valeur; }
     TexteAttribut Texte(std::u16string_view valeur, std::string& tampon) const { return tampon = sVersUTF8(valeur); }
+
+protected:
+    /// Gives the field a number read, when the field holds it.
+    template <Entier T>
+    static bool bRange(std::optional<int64_t> valeur, T& champ) {
+        if (!valeur || !std::in_range<T>(*valeur)) return false;
+        champ = static_cast<T>(*valeur);
+        return true;
+    }
 };
 
 /// The number that the process-wide table of measures gives a measure with a unit, 0 for one without; 0 too once the
@@ -269,10 +275,7 @@ struct STFormeIdentifiant {
 struct STFormeEntierSeul : STFormeNaturelle {
     template <Entier T>
     bool bLit(std::string_view texte, T& champ) const {
-        const std::optional<int64_t> valeur = LitEntierSeul(texte);
-        if (!valeur || !std::in_range<T>(*valeur)) return false;
-        champ = static_cast<T>(*valeur);
-        return true;
+        return bRange(LitEntierSeul(texte), champ);
     }
 };
 
