@@ -5,6 +5,7 @@
 
 #include "pivot/computation/cell_tree.h"
 #include "pivot/fields/measure.h"
+#include "pivot/guarded_fields.h"
 #include "runtime/errors/messages.h"
 #include "runtime/streams/block.h"
 #include "runtime/text/number_text.h"
@@ -453,25 +454,34 @@ TEST(PivotMeasures, ADerivedMeasureIsCaptionedAfterItsBase) {
     EXPECT_EQ(Cree<CMesureDeriveeTCD>(EDerivation::Pourcentage, *Cree<CMesureTCD>())->pszGetLibelle(), bare + u" %");
 }
 
-// A stored measure of a kind that no computation knows would be summed as nothing and shown as 0.
-TEST(PivotMeasures, AStoredMeasureOfAnUnknownAggregationIsRefused) {
-    for (const auto& [kind, loads] : {std::pair{7u, true}, {8u, false}, {0xFFFFFFFFu, false}}) {
-        CMesureTCD measure;
-        measure.SetNom(u"amount");
-        measure.pGetAgregation().SetGenre(static_cast<EAgregation>(kind));
+// A measure of a kind that no computation knows would be summed as nothing and shown as 0: the host cannot give it
+// one, and a stored one is refused.
+TEST(PivotMeasures, AnAggregationThatNoComputationKnowsIsRefused) {
+    const auto stored = [](uint32_t version, uint32_t kind) {
         CFluxMemoire stream;
-        measure.Ecrit(stream);
+        stream.EcritEntier(version);
+        stream.EcritChaine(u"amount");
+        stream.EcritChaine(u"");
+        stream.EcritEntier(kind);
+        {
+            const CEcritureBloc block(stream);
+            CAppelProcedure().Ecrit(stream);
+            stream.EcritChaine(u"");
+            stream.EcritChaine(u"");
+            stream.EcritEntier(1);
+        }
         stream.Rembobine();
-        EXPECT_EQ(CMesureTCD().bLitMesure(stream), loads) << kind;
+        return CMesureTCD().bLitMesure(stream);
+    };
+    for (const auto& [kind, known] : {std::pair{7u, true}, {8u, false}, {0xFFFFFFFFu, false}}) {
+        EXPECT_EQ(stored(106, kind), known) << kind;
+        EXPECT_EQ(stored(100, kind), known) << kind;
+
+        const auto measure = Cree<CMesureTCD>();
+        measure->pGetAgregation().SetGenre(EAgregation::Maximum);
+        pclGardeMesure(measure.get())->pGetAgregation().SetGenre(static_cast<EAgregation>(kind));
+        EXPECT_EQ(measure->pGetAgregation().eGetGenre(), known ? EAgregation::MoyenneNonNuls : EAgregation::Maximum);
     }
-    // Nor in the oldest records that have a kind.
-    CFluxMemoire stream;
-    stream.EcritEntier(100);
-    stream.EcritChaine(u"amount");
-    stream.EcritChaine(u"");
-    stream.EcritEntier(9);
-    stream.Rembobine();
-    EXPECT_FALSE(CMesureTCD().bLitMesure(stream));
 }
 
 }  // namespace

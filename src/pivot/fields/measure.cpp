@@ -246,7 +246,7 @@ bool CMesureTCD::bLitMesure(CFluxMemoire& flux) {
     if (bVersionnee) {
         // No computation knows another kind: it would fold nothing in and show 0 as the measure's value.
         const auto genre = flux.Lit<EAgregation>();
-        if (genre > EAgregation::MoyenneNonNuls) return false;
+        if (!CAgregationMesureTCD::bEstGenreConnu(genre)) return false;
         m_agregation.SetGenre(genre);
     }
     if (!bVersionnee || version < kVersionBloc) return flux.bOk();
