@@ -313,6 +313,9 @@ TEST_F(PivotTest, DateLevelsComeAndGoWithoutDisturbingTheOthers) {
 
     pivot.model().SupprimeChampDate(*month);
     EXPECT_EQ(month->nGetNiveauDate(), Aucun);
+    // It keeps its hierarchy, which can give it back.
+    ASSERT_EQ(month->pGetHierarchie().get(), year->pGetHierarchie().get());
+    EXPECT_EQ(month->pGetHierarchie()->pclCreeChampNiveauDate(Mois)->nGetNiveauDate(), Mois);
     EXPECT_EQ(year->nGetNiveauDate(), Annee);
     const auto again = pivot.field(u"sales.day.", Mois);
     EXPECT_TRUE(pivot.field(u"sales.day.", Trimestre)->bEstNiveauSuivantDe(*again));
