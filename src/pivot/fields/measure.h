@@ -84,6 +84,7 @@ private:
 class CMesureDeriveeTCD final : public CMesureTCD {
 public:
     const EDerivation genre;
+    /// Counted, so that a base that leaves the measure list while the host still holds this one is not left dangling.
     const Ref<CMesureTCD> base;
 
     CMesureDeriveeTCD(EDerivation derivation, CMesureTCD& mesure);
