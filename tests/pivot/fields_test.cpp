@@ -426,6 +426,29 @@ TEST_F(PivotTest, CollapsingAndExpandingAMemberUndoEachOther) {
     EXPECT_FALSE(shop->bMembreReplie(keyA, dimensions));
 }
 
+// A level joins the one before it by an outer join when its mode says so, unless it is the first or bounded.
+TEST_F(PivotTest, ALevelIsJoinedByAnOuterJoinOnlyWhereItsModeAndBoundsLetIt) {
+    auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.client.\tcustomers.name..id", &*database, error));
+    const auto first = hierarchy->pclCreeChamp(0), second = hierarchy->pclCreeChamp(1);
+    const struct {
+        EJointure mode;
+        bool bBounded, outerFirst, outerSecond;
+    } cases[] = {
+        {EJointure::Externe, false, false, true},
+        {EJointure::Interne, false, false, false},
+        {EJointure::Externe, true, false, false},
+    };
+    for (const auto& c : cases) {
+        for (const auto& field : {first, second}) {
+            field->SetJointure(c.mode);
+            field->pGetObjet().pclDescription()->borneInferieure = c.bBounded ? CValeurVM::Texte(u"A") : CValeurVM();
+        }
+        EXPECT_EQ(first->pGetObjet().bJointureExterne(), c.outerFirst) << static_cast<int>(c.mode) << c.bBounded;
+        EXPECT_EQ(second->pGetObjet().bJointureExterne(), c.outerSecond) << static_cast<int>(c.mode) << c.bBounded;
+    }
+}
+
 // In the tree, dates ascend whatever their field's order; shown, they follow it.
 TEST_F(PivotTest, DatesAscendInTheTreeAndFollowTheirOrderWhenShown) {
     const CValeurVM earlier = CValeurVM::Texte(u"2022"), later = CValeurVM::Texte(u"2024");
