@@ -4,6 +4,9 @@
 #include <string>
 
 #include "pivot/computation/cell_tree.h"
+#include "pivot/fields/measure.h"
+#include "pivot/guarded_fields.h"
+#include "runtime/errors/messages.h"
 #include "runtime/streams/block.h"
 #include "runtime/text/number_text.h"
 #include "runtime/time/date_time.h"
@@ -310,6 +313,9 @@ TEST_F(PivotTest, DateLevelsComeAndGoWithoutDisturbingTheOthers) {
 
     pivot.model().SupprimeChampDate(*month);
     EXPECT_EQ(month->nGetNiveauDate(), Aucun);
+    // It keeps its hierarchy, which can give it back.
+    ASSERT_EQ(month->pGetHierarchie().get(), year->pGetHierarchie().get());
+    EXPECT_EQ(month->pGetHierarchie()->pclCreeChampNiveauDate(Mois)->nGetNiveauDate(), Mois);
     EXPECT_EQ(year->nGetNiveauDate(), Annee);
     const auto again = pivot.field(u"sales.day.", Mois);
     EXPECT_TRUE(pivot.field(u"sales.day.", Trimestre)->bEstNiveauSuivantDe(*again));
@@ -337,6 +343,170 @@ TEST_F(PivotTest, AWeekKeyHoldsOneWeekOfItsYearInCalendarOrder) {
             EXPECT_GE(key, previous) << sVersUTF8(digits);
             previous = key;
         }
+    }
+}
+
+TEST_F(PivotTest, TheNextGroupOfADateStartsWhereItsLevelSays) {
+    const struct {
+        ENiveauDate level;
+        STDateHeure from, next;
+    } cases[] = {
+        {Annee, STDateHeure::De(2024, 2, 29), STDateHeure::De(2025, 2, 28)},
+        {Semestre, STDateHeure::De(2024, 8, 31), STDateHeure::De(2025, 2, 28)},
+        {Trimestre, STDateHeure::De(2024, 11, 30), STDateHeure::De(2025, 2, 28)},
+        {Mois, STDateHeure::De(2024, 1, 31), STDateHeure::De(2024, 2, 29)},
+        {Quinzaine, STDateHeure::De(2024, 3, 1), STDateHeure::De(2024, 3, 16)},
+        {Quinzaine, STDateHeure::De(2024, 3, 16), STDateHeure::De(2024, 4, 1)},
+        {Quinzaine, STDateHeure::De(2024, 12, 16), STDateHeure::De(2025, 1, 1)},
+        {Semaine, STDateHeure::De(2024, 12, 30), STDateHeure::De(2025, 1, 6)},
+        {Jour, STDateHeure::De(2024, 2, 28), STDateHeure::De(2024, 2, 29)},
+    };
+    for (const auto& c : cases) {
+        STDateHeure date = c.from;
+        EXPECT_TRUE(control().field(u"sales.day.", c.level)->pGetObjet().bDateSuivante(date));
+        EXPECT_EQ(date.nMotDate(), c.next.nMotDate())
+            << static_cast<int>(c.level) << " " << sVersUTF8(c.from.VersTexte());
+    }
+}
+
+// An upper bound that names only a year or a month lets the whole of it through; a lower one is used as it stands.
+TEST_F(PivotTest, ADateFieldsUpperBoundReachesTheEndOfWhatItNames) {
+    const auto field = control().field(u"sales.day.");
+    CDescriptionChampTCD& description = *field->pGetObjet().pclDescription();
+    CValeurVM bound;
+    EXPECT_FALSE(field->bGetBorneFiltre(bound, EBorne::Superieure));
+    EXPECT_FALSE(field->pGetObjet().bRestreint());
+
+    for (const auto& [stored, read] :
+         {std::pair{u"2024", u"20249999"}, {u"202403", u"20240399"}, {u"20240317", u"20240317"}}) {
+        description.borneSuperieure = CValeurVM::Texte(stored);
+        description.borneInferieure = CValeurVM::Texte(stored);
+        ASSERT_TRUE(field->bGetBorneFiltre(bound, EBorne::Superieure));
+        EXPECT_EQ(bound.sEnChaine(), read);
+        ASSERT_TRUE(field->bGetBorneFiltre(bound, EBorne::Inferieure));
+        EXPECT_EQ(bound.sEnChaine(), stored);
+        EXPECT_EQ(field->GetBorne(EBorne::Superieure).sEnChaine(), stored);
+    }
+    EXPECT_TRUE(field->pGetObjet().bRestreint());
+    // Only a date is padded.
+    const auto shop = control().field(u"sales.shop.");
+    shop->pGetObjet().pclDescription()->borneSuperieure = CValeurVM::Texte(u"B");
+    ASSERT_TRUE(shop->bGetBorneFiltre(bound, EBorne::Superieure));
+    EXPECT_EQ(bound.sEnChaine(), u"B");
+}
+
+// Collapsing and expanding a member undo each other: the member goes back to its default state, which is no state.
+TEST_F(PivotTest, CollapsingAndExpandingAMemberUndoEachOther) {
+    const Ref<CChampTCD> shop(&control().field(u"sales.shop.")->pGetObjet());
+    const Dimensions dimensions{shop};
+    const CValeurVM a = CValeurVM::Texte(u"A"), b = CValeurVM::Texte(u"B");
+    const CleMembres keyA{&a}, keyB{&b};
+
+    shop->ReplieMembre(keyA, dimensions);
+    shop->ReplieMembre(keyA, dimensions);
+    shop->ReplieMembre(keyB, dimensions);
+    EXPECT_EQ(shop->etat->replies.size(), 2u);
+    EXPECT_TRUE(shop->bMembreReplie(keyA, dimensions));
+    shop->DeploieMembre(keyA, dimensions);
+    EXPECT_FALSE(shop->bMembreReplie(keyA, dimensions));
+    EXPECT_TRUE(shop->bMembreReplie(keyB, dimensions));
+    EXPECT_TRUE(shop->etat->deplies.empty());
+    shop->DeploieMembre(keyB, dimensions);
+    EXPECT_TRUE(shop->etat->bEstVide());
+
+    // Expanded first, then collapsed: the same.
+    shop->DeploieMembre(keyA, dimensions);
+    EXPECT_EQ(shop->etat->deplies.size(), 1u);
+    shop->ReplieMembre(keyA, dimensions);
+    EXPECT_TRUE(shop->etat->bEstVide());
+
+    // A computation that ignores the state sees no member collapsed.
+    shop->ReplieMembre(keyA, dimensions);
+    shop->bIgnoreEtat = true;
+    EXPECT_FALSE(shop->bMembreReplie(keyA, dimensions));
+}
+
+// A level joins the one before it by an outer join when its mode says so, unless it is the first or bounded.
+TEST_F(PivotTest, ALevelIsJoinedByAnOuterJoinOnlyWhereItsModeAndBoundsLetIt) {
+    auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.client.\tcustomers.name..id", &*database, error));
+    const auto first = hierarchy->pclCreeChamp(0), second = hierarchy->pclCreeChamp(1);
+    const struct {
+        EJointure mode;
+        bool bBounded, outerFirst, outerSecond;
+    } cases[] = {
+        {EJointure::Externe, false, false, true},
+        {EJointure::Interne, false, false, false},
+        {EJointure::Externe, true, false, false},
+    };
+    for (const auto& c : cases) {
+        for (const auto& field : {first, second}) {
+            field->SetJointure(c.mode);
+            field->pGetObjet().pclDescription()->borneInferieure = c.bBounded ? CValeurVM::Texte(u"A") : CValeurVM();
+        }
+        EXPECT_EQ(first->pGetObjet().bJointureExterne(), c.outerFirst) << static_cast<int>(c.mode) << c.bBounded;
+        EXPECT_EQ(second->pGetObjet().bJointureExterne(), c.outerSecond) << static_cast<int>(c.mode) << c.bBounded;
+    }
+}
+
+// In the tree, dates ascend whatever their field's order; shown, they follow it.
+TEST_F(PivotTest, DatesAscendInTheTreeAndFollowTheirOrderWhenShown) {
+    const CValeurVM earlier = CValeurVM::Texte(u"2022"), later = CValeurVM::Texte(u"2024");
+    for (const std::optional<ENiveauDate> level : {std::optional(Annee), std::optional<ENiveauDate>()}) {
+        const auto field = control().field(u"sales.day.", level);
+        field->SetOrdre(false);
+        EXPECT_LT(field->nCompareValeurs(earlier, later, EModeComparaison::Arbre), 0);
+        EXPECT_GT(field->nCompareValeurs(earlier, later, EModeComparaison::Affichage), 0);
+    }
+    const auto shop = control().field(u"sales.shop.");
+    shop->SetOrdre(false);
+    EXPECT_GT(shop->nCompareValeurs(CValeurVM::Texte(u"A"), CValeurVM::Texte(u"B"), EModeComparaison::Arbre), 0);
+}
+
+TEST(PivotMeasures, ADerivedMeasureIsCaptionedAfterItsBase) {
+    const auto base = Cree<CMesureTCD>();
+    base->SetLibelle(u"Sales");
+    base->SetTexte1(u"All columns");
+    const std::u16string change = sFormateMessage(EMessage::LibelleMesureDerivee, u"Sales");
+    EXPECT_EQ(Cree<CMesureDeriveeTCD>(EDerivation::Ecart, *base)->pszGetLibelle(), change);
+    const auto share = Cree<CMesureDeriveeTCD>(EDerivation::Pourcentage, *base);
+    EXPECT_EQ(share->pszGetLibelle(), change + u" %");
+    EXPECT_EQ(share->pszGetTexte1(), u"All columns");
+    base->pGetAgregation().SetGenre(EAgregation::Maximum);
+    EXPECT_EQ(share->pGetAgregationBase().eGetGenre(), EAgregation::Maximum);
+
+    std::u16string bare = sFormateMessage(EMessage::LibelleMesureDerivee, u"");
+    while (!bare.empty() && bare.back() == u' ') bare.pop_back();
+    EXPECT_EQ(Cree<CMesureDeriveeTCD>(EDerivation::Pourcentage, *Cree<CMesureTCD>())->pszGetLibelle(), bare + u" %");
+}
+
+// A measure of a kind that no computation knows would be summed as nothing and shown as 0: the host cannot give it
+// one, and a stored one is refused.
+TEST(PivotMeasures, AnAggregationThatNoComputationKnowsIsRefused) {
+    const auto stored = [](uint32_t version, uint32_t kind) {
+        CFluxMemoire stream;
+        stream.EcritEntier(version);
+        stream.EcritChaine(u"amount");
+        stream.EcritChaine(u"");
+        stream.EcritEntier(kind);
+        {
+            const CEcritureBloc block(stream);
+            CAppelProcedure().Ecrit(stream);
+            stream.EcritChaine(u"");
+            stream.EcritChaine(u"");
+            stream.EcritEntier(1);
+        }
+        stream.Rembobine();
+        return CMesureTCD().bLitMesure(stream);
+    };
+    for (const auto& [kind, known] : {std::pair{7u, true}, {8u, false}, {0xFFFFFFFFu, false}}) {
+        EXPECT_EQ(stored(106, kind), known) << kind;
+        EXPECT_EQ(stored(100, kind), known) << kind;
+
+        const auto measure = Cree<CMesureTCD>();
+        measure->pGetAgregation().SetGenre(EAgregation::Maximum);
+        pclGardeMesure(measure.get())->pGetAgregation().SetGenre(static_cast<EAgregation>(kind));
+        EXPECT_EQ(measure->pGetAgregation().eGetGenre(), known ? EAgregation::MoyenneNonNuls : EAgregation::Maximum);
     }
 }
 

@@ -87,7 +87,8 @@ public:
     void SetNom(Texte nom) override { m_sNom = JusquAuNul(nom); }
     Texte pszGetNomDimension() const override;
     CChampTCD& pGetObjet() override { return *this; }
-    Ref<IHierarchieTCD> pGetHierarchie() const override { return Ref(pclHierarchie()); }
+    /// The field keeps its hierarchy when its level is removed, so that the host can still make another level of it.
+    Ref<IHierarchieTCD> pGetHierarchie() const override { return Ref<IHierarchieTCD>(m_hierarchie.get()); }
     Ref<IChampTCD> pClone() const override { return m_niveau ? Cree<CChampTCD>(*m_hierarchie, *m_niveau) : nullptr; }
     bool bMemeChamp(IChampTCD& autre) const override { return bMemeChamp(autre.pGetObjet(), EEgaliteChamps::Stricte); }
     bool bANiveauSuivant() const override { return m_niveau && m_hierarchie->pclNiveau(nIndice() + 1); }

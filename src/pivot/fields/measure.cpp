@@ -243,7 +243,12 @@ bool CMesureTCD::bLitMesure(CFluxMemoire& flux) {
     if (!bVersionnee) flux.bPositionneLecture(debut);
     m_sNom = flux.sLitChaine();
     m_sLibelle = flux.sLitChaine();
-    if (bVersionnee) m_agregation.SetGenre(flux.Lit<EAgregation>());
+    if (bVersionnee) {
+        // No computation knows another kind: it would fold nothing in and show 0 as the measure's value.
+        const auto genre = flux.Lit<EAgregation>();
+        if (!CAgregationMesureTCD::bEstGenreConnu(genre)) return false;
+        m_agregation.SetGenre(genre);
+    }
     if (!bVersionnee || version < kVersionBloc) return flux.bOk();
 
     CLectureBloc bloc(flux, ETailleBloc::Facultative);

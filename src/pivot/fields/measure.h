@@ -27,7 +27,11 @@ public:
     CValeurVM ValeurFinale(const CValeurVM* accumulateurs) const;
 
     EAgregation eGetGenre() const override { return m_eGenre; }
-    void SetGenre(EAgregation genre) override { m_eGenre = genre; }
+    /// A kind that no computation knows is not taken: it would fold nothing in, and its stored form would be refused.
+    void SetGenre(EAgregation genre) override {
+        if (bEstGenreConnu(genre)) m_eGenre = genre;
+    }
+    static constexpr bool bEstGenreConnu(EAgregation genre) { return genre <= EAgregation::MoyenneNonNuls; }
     CAppelProcedure& GetProcedure() override { return m_procedure; }
 
 private:
@@ -80,6 +84,7 @@ private:
 class CMesureDeriveeTCD final : public CMesureTCD {
 public:
     const EDerivation genre;
+    /// Counted, so that a base that leaves the measure list while the host still holds this one is not left dangling.
     const Ref<CMesureTCD> base;
 
     CMesureDeriveeTCD(EDerivation derivation, CMesureTCD& mesure);

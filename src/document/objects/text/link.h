@@ -27,7 +27,8 @@ public:
     void SetDestination(const CXString& destination, CXError& erreur);
     CXString sGetInfobulle(CXError& erreur) const;
     void SetInfobulle(const CXString& infobulle, CXError& erreur);
-    /// Over the text of the link.
+    /// Over the text of the link as it stands now: the start and length that were read when this object was made go
+    /// stale with the first edit before the link.
     Ref<CDocFragmentVM> pclGetFragment(CXError& erreur) const;
 
     /// New content that the source holds is copied, so that a change to either leaves the other as it was; a copy of a
