@@ -35,6 +35,8 @@ EVisite CVisiteurMiseEnPage::vCaractereChamp(ICaractereChamp& caractere) {
     const bool bDuSymbole = m_symbole && m_symbole->profondeur == profondeur;
     if (caractere.nGetGenre() == EGenreCaractereChamp::Debut) {
         SetChampsOuverts({profondeur + 1, classes});
+        m_instructions.resize(profondeur);
+        m_instructions.emplace_back();
         if (m_cadre.heritage.bEntetePied) m_champsDePage.push_back({{}, nullptr, caractere.bVerrouille()});
     } else if (caractere.nGetGenre() == EGenreCaractereChamp::Separateur) {
         if (bDuSymbole) m_symbole->position = nGetPosition();
@@ -58,10 +60,19 @@ EVisite CVisiteurMiseEnPage::vInstructionChamp(IInstructionChamp& instruction) {
         m_champsDePage.back().instruction += std::u16string_view(instruction.GetTexte());
         m_champsDePage.back().format = &instruction;
     }
-    const STInstructionLue lue = m_contexte.reglages.champs->LitInstruction(instruction.GetTexte());
+    const std::u16string_view morceau = instruction.GetTexte();
+    const STInstructionLue lue = m_contexte.reglages.champs->LitInstruction(morceau);
     const auto [profondeur, classes] = m_historiqueChamps.back().second;
-    SetChampsOuverts({profondeur, classes | lue.classe});
-    NoteUsage(lue.classe);
+    // An instruction may come in several pieces, such as "NUM" and "PAGES": the field is what they read together.
+    uint32_t classe = lue.classe;
+    if (profondeur > 0) {
+        if (m_instructions.size() < profondeur) m_instructions.resize(profondeur);
+        std::u16string& lues = m_instructions[profondeur - 1];
+        lues += morceau;
+        if (lues.size() > morceau.size()) classe |= m_contexte.reglages.champs->LitInstruction(lues).classe;
+    }
+    SetChampsOuverts({profondeur, classes | classe});
+    NoteUsage(classe);
     // In hidden text the symbol is hidden too.
     if (!lue.symbole || format.bGetCache()) return EVisite::Continue;
     // A field shows its stored result, as it does elsewhere, and keeps the symbol for when it has none. An instruction
