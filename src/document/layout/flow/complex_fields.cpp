@@ -56,23 +56,22 @@ EVisite CVisiteurMiseEnPage::vInstructionChamp(IInstructionChamp& instruction) {
     if (!m_paragraphe || bDejaPlace() || !m_contexte.reglages.champs) return EVisite::Continue;
     const CFormatCaractereFige format(instruction, ePortee());
     if (!bAvantElementMontre(format.bGetCache())) return EVisite::Arrete;
+    const CXString morceau = instruction.GetTexte();
     if (!m_champsDePage.empty()) {
-        m_champsDePage.back().instruction += std::u16string_view(instruction.GetTexte());
+        m_champsDePage.back().instruction += morceau.Vue();
         m_champsDePage.back().format = &instruction;
     }
-    const std::u16string_view morceau = instruction.GetTexte();
-    const STInstructionLue lue = m_contexte.reglages.champs->LitInstruction(morceau);
     const auto [profondeur, classes] = m_historiqueChamps.back().second;
-    // An instruction may come in several pieces, such as "NUM" and "PAGES": the field is what they read together.
-    uint32_t classe = lue.classe;
+    // An instruction may be stored in several pieces, such as "NUM" and "PAGES", or "SYMBOL 12" and "8512": the field
+    // is what they read together.
+    std::u16string_view lues = morceau.Vue();
     if (profondeur > 0) {
         if (m_instructions.size() < profondeur) m_instructions.resize(profondeur);
-        std::u16string& lues = m_instructions[profondeur - 1];
-        lues += morceau;
-        if (lues.size() > morceau.size()) classe |= m_contexte.reglages.champs->LitInstruction(lues).classe;
+        lues = m_instructions[profondeur - 1] += lues;
     }
-    SetChampsOuverts({profondeur, classes | classe});
-    NoteUsage(classe);
+    STInstructionLue lue = m_contexte.reglages.champs->LitInstruction(lues);
+    SetChampsOuverts({profondeur, classes | lue.classe});
+    NoteUsage(lue.classe);
     // In hidden text the symbol is hidden too.
     if (!lue.symbole || format.bGetCache()) return EVisite::Continue;
     // A field shows its stored result, as it does elsewhere, and keeps the symbol for when it has none. An instruction
