@@ -442,6 +442,24 @@ TEST(Fields, PageNumbersFollowTheLayout) {
     EXPECT_EQ(ChampsMiseEnPage().sResultatSurPage(u"NUMPAGES", u"", {4, 0}), std::nullopt);
 }
 
+// A field's instruction may be stored in several pieces, which the field reads together.
+TEST(Fields, PageNumbersOfAnInstructionInPiecesFollowTheLayout) {
+    const auto inPieces = [](const std::string& first, const std::string& second) {
+        return mark("begin") + "<r><instrText>" + first + "</instrText></r><r><instrText>" + second +
+               "</instrText></r>" + mark("separate") + "{9}" + mark("end");
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {inPieces("NUM", "PAGES"), "2*"},
+        {inPieces("PA", "GE"), "2*"},
+        {inPieces("PAGE \\* ", "roman"), "ii*"},
+    };
+    for (const auto& [content, expected] : cases) {
+        const Document doc("<p>{a}" + kPageBreak + content + "</p>");
+        layOut(doc);
+        EXPECT_EQ(textNow(doc), "a*" + std::string(expected) + "\n") << content;
+    }
+}
+
 // The code is a whole code point, which the layout gets as one or two units; a code that is no character gives none.
 TEST(Fields, ASymbolIsTheCodePointOfItsCode) {
     const struct {

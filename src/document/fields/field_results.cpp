@@ -43,6 +43,7 @@ ResultatChamp DeMaintenant(STCalculChamp& calcul) {
     return calcul.format.bAppliqueImageDate(STDateHeure::Maintenant(), bDate, !bDate);
 }
 
+/// Without such a date in the document, the field keeps the result that it shows: the empty date is no day to show.
 template <EProprieteDocument propriete>
 ResultatChamp DeLaDate(STCalculChamp& calcul) {
     const CValeurVM valeur = Propriete(calcul, propriete);

@@ -81,6 +81,10 @@ TEST(Fields, ShowTheirResultOrElseTheirSymbol) {
         {"with a field as its result", field("SYMBOL", field("PAGE", "{1}")), "a@0,16 1@10,16 c@20,16"},
         {"in the result of another", field("TOC", "{t}" + field("SYMBOL", "")), "a@0,16 t@10,16 *@20,16 c@30,16"},
         {"beyond the first plane", field("SYMBOL 128512", ""), "a@0,16 \U0001F600@10,16 c@30,16"},
+        {"its instruction in pieces",
+         "<r><fldChar fldCharType='begin'/><instrText>SYMBOL 12</instrText></r><r><instrText>8512</instrText></r>"
+         "<r><fldChar fldCharType='end'/></r>",
+         "a@0,16 \U0001F600@10,16 c@30,16"},
     };
     for (const Case& c : cases) EXPECT_EQ(Paged(para("{a}" + c.body + "{c}")).shown(), c.expected) << c.what;
 }

@@ -35,6 +35,8 @@ EVisite CVisiteurMiseEnPage::vCaractereChamp(ICaractereChamp& caractere) {
     const bool bDuSymbole = m_symbole && m_symbole->profondeur == profondeur;
     if (caractere.nGetGenre() == EGenreCaractereChamp::Debut) {
         SetChampsOuverts({profondeur + 1, classes});
+        m_instructions.resize(profondeur);
+        m_instructions.emplace_back();
         if (m_cadre.heritage.bEntetePied) m_champsDePage.push_back({{}, nullptr, caractere.bVerrouille()});
     } else if (caractere.nGetGenre() == EGenreCaractereChamp::Separateur) {
         if (bDuSymbole) m_symbole->position = nGetPosition();
@@ -54,12 +56,20 @@ EVisite CVisiteurMiseEnPage::vInstructionChamp(IInstructionChamp& instruction) {
     if (!m_paragraphe || bDejaPlace() || !m_contexte.reglages.champs) return EVisite::Continue;
     const CFormatCaractereFige format(instruction, ePortee());
     if (!bAvantElementMontre(format.bGetCache())) return EVisite::Arrete;
+    const CXString morceau = instruction.GetTexte();
     if (!m_champsDePage.empty()) {
-        m_champsDePage.back().instruction += std::u16string_view(instruction.GetTexte());
+        m_champsDePage.back().instruction += morceau.Vue();
         m_champsDePage.back().format = &instruction;
     }
-    const STInstructionLue lue = m_contexte.reglages.champs->LitInstruction(instruction.GetTexte());
     const auto [profondeur, classes] = m_historiqueChamps.back().second;
+    // An instruction may be stored in several pieces, such as "NUM" and "PAGES", or "SYMBOL 12" and "8512": the field
+    // is what they read together.
+    std::u16string_view lues = morceau.Vue();
+    if (profondeur > 0) {
+        if (m_instructions.size() < profondeur) m_instructions.resize(profondeur);
+        lues = m_instructions[profondeur - 1] += lues;
+    }
+    STInstructionLue lue = m_contexte.reglages.champs->LitInstruction(lues);
     SetChampsOuverts({profondeur, classes | lue.classe});
     NoteUsage(lue.classe);
     // In hidden text the symbol is hidden too.

@@ -24,6 +24,7 @@ void CVisiteurMiseEnPage::PrepareReprise(uint32_t position, ERaisonPage raison, 
     m_cadreParagraphe.Oublie();
     m_attaches.clear();
     m_champ = nullptr;
+    m_instructions.clear();
     SetChampsOuverts(champs);
     m_historiqueChamps = {{position, champs}};
 }

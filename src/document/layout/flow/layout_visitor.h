@@ -201,6 +201,8 @@ private:
     /// The open fields when the walk resumed, then after each change, with the position of the event that made it.
     std::vector<std::pair<uint32_t, STChampsOuverts>> m_historiqueChamps{{}};
     std::vector<STChampDePage> m_champsDePage;
+    /// The instruction read so far of each open complex field, the outermost first.
+    std::vector<std::u16string> m_instructions;
     std::optional<STSymboleEnAttente> m_symbole;
 };
 
