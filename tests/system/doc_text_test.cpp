@@ -326,6 +326,28 @@ TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
     EXPECT_EQ(doc.steps(), steps);
 }
 
+// A caret reads the style of the run that starts where it stands, also where another run ends there.
+TEST(DocFragment, ACaretReadsTheStyleOfTheRunThatStartsThere) {
+    const OpenedDocument doc(
+        Docx(fromShort("<p><pPr><pStyle val='P'/></pPr>{abc}<r><rPr><rStyle val='C'/></rPr><t>de</t></r></p>"))
+            .with(ETypeElement::PartieStyles,
+                  fromShort("<style type='paragraph' default='1' styleId='N'><name val='Plain'/></style>"
+                            "<style type='paragraph' styleId='P'><name val='P'/></style>"
+                            "<style type='character' styleId='C'><name val='C'/></style>")));
+    const struct {
+        const char* what;
+        int32_t start, length;
+        const char* style;
+    } cases[] = {
+        {"a caret where the second run starts", 4, 0, "C"},
+        {"a caret inside the second run", 5, 0, "C"},
+        {"a caret inside the first run", 2, 0, "P"},
+        {"across both runs", 3, 2, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fragmentOf(doc, c.start, c.length).get(fragment::kStyle).utf8(), c.style) << c.what;
+}
+
 TEST(DocElement, TellsItsKindAndClimbsToTheBody) {
     const std::string inBox = "<tbl><tr><tc><p><hyperlink anchor='x'>{in}</hyperlink></p></tc></tr></tbl><p/>";
     const OpenedDocument doc(Docx("<w:p>" +

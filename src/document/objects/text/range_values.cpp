@@ -1,6 +1,8 @@
 // document/objects/text/range_values.cpp: reads the pieces of a span, those inside links and fields included.
 #include "document/objects/text/range_values.h"
 
+#include <algorithm>
+
 #include "document/locks.h"
 #include "document/visitors/range_visitor.h"
 #include "ooxml/package/package.h"
@@ -82,8 +84,12 @@ std::u16string sTexteDePlage(IDocument& histoire, STEtendue etendue) {
 CXString sStyleCommun(IDocument& histoire, STEtendue etendue) {
     const CVerrouLectureDocument verrou(histoire);
     const std::vector<STSegmentTexte> segments = MorceauxDe(histoire, etendue);
-    if (etendue.bVide() && !segments.empty() && segments.front().format.debut == etendue.debut) {
-        if (const INoeudTexte* texte = pclTexteDe(segments.front())) return texte->GetStyleCaractere();
+    // A caret between two runs meets the end of the one before as well: it takes the style of the one after.
+    if (etendue.bVide()) {
+        const auto commence = std::ranges::find_if(segments, [&](const STSegmentTexte& segment) {
+            return segment.format.debut == etendue.debut && pclTexteDe(segment);
+        });
+        if (commence != segments.end()) return pclTexteDe(*commence)->GetStyleCaractere();
     }
     const auto style = TexteCommunAuxPresents(segments, [&](const STSegmentTexte& segment) -> std::optional<CXString> {
         if (!segment.paragraphe || (segment.format.element && segment.format.element->pclEnSignet())) return {};
