@@ -326,7 +326,8 @@ TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
     EXPECT_EQ(doc.steps(), steps);
 }
 
-// A caret reads the style of the run that starts where it stands, also where another run ends there.
+// A caret reads the style of the run that starts where it stands, also where another run ends there, or else that
+// run's paragraph style, as a caret inside the run does.
 TEST(DocFragment, ACaretReadsTheStyleOfTheRunThatStartsThere) {
     const OpenedDocument doc(
         Docx(fromShort("<p><pPr><pStyle val='P'/></pPr>{abc}<r><rPr><rStyle val='C'/></rPr><t>de</t></r></p>"))
@@ -339,6 +340,7 @@ TEST(DocFragment, ACaretReadsTheStyleOfTheRunThatStartsThere) {
         int32_t start, length;
         const char* style;
     } cases[] = {
+        {"a caret where the paragraph starts", 1, 0, "P"},
         {"a caret where the second run starts", 4, 0, "C"},
         {"a caret inside the second run", 5, 0, "C"},
         {"a caret inside the first run", 2, 0, "P"},

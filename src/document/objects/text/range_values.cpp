@@ -84,20 +84,23 @@ std::u16string sTexteDePlage(IDocument& histoire, STEtendue etendue) {
 CXString sStyleCommun(IDocument& histoire, STEtendue etendue) {
     const CVerrouLectureDocument verrou(histoire);
     const std::vector<STSegmentTexte> segments = MorceauxDe(histoire, etendue);
-    // A caret between two runs meets the end of the one before as well: it takes the style of the one after.
+    const auto styleDe = [&](const STSegmentTexte& segment, EPortee portee) -> std::optional<CXString> {
+        if (!segment.paragraphe || (segment.format.element && segment.format.element->pclEnSignet())) return {};
+        const INoeudTexte* texte = pclTexteDe(segment);
+        CXString nom = texte ? texte->GetStyleCaractere(portee) : CXString();
+        if (nom.Vue().empty()) nom = segment.paragraphe->GetStyleParagraphe();
+        return nom.Vue().empty() ? sNomStyleParDefaut(histoire) : nom;
+    };
+    // A caret between two runs meets the end of the one before as well: it reads the one that starts there, with the
+    // character style that the run names itself.
     if (etendue.bVide()) {
         const auto commence = std::ranges::find_if(segments, [&](const STSegmentTexte& segment) {
             return segment.format.debut == etendue.debut && pclTexteDe(segment);
         });
-        if (commence != segments.end()) return pclTexteDe(*commence)->GetStyleCaractere();
+        if (commence != segments.end()) return styleDe(*commence, EPortee::Effective).value_or(CXString());
     }
-    const auto style = TexteCommunAuxPresents(segments, [&](const STSegmentTexte& segment) -> std::optional<CXString> {
-        if (!segment.paragraphe || (segment.format.element && segment.format.element->pclEnSignet())) return {};
-        const INoeudTexte* texte = pclTexteDe(segment);
-        CXString nom = texte ? texte->GetStyleCaractere(EPortee::SansStyleLien) : CXString();
-        if (nom.Vue().empty()) nom = segment.paragraphe->GetStyleParagraphe();
-        return nom.Vue().empty() ? sNomStyleParDefaut(histoire) : nom;
-    });
+    const auto style = TexteCommunAuxPresents(
+        segments, [&](const STSegmentTexte& segment) { return styleDe(segment, EPortee::SansStyleLien); });
     return style.value_or(CXString());
 }
 
