@@ -627,6 +627,33 @@ TEST(DocFragment, ReadsBreaksAsItsTextWritesThem) {
     EXPECT_EQ(textOf(doc), before);
 }
 
+/// A fragment reads a CR LF for every paragraph mark that it crosses on its way to more of its text, an empty
+/// paragraph's too, so that what it reads, written back, keeps its paragraphs.
+TEST(DocFragment, ReadsEveryParagraphThatItCrosses) {
+    const struct {
+        const char* what;
+        std::string body;
+        int32_t start, length;
+        const char* text;
+    } cases[] = {
+        {"an empty paragraph between two", "<p>{ab}</p><p/><p>{cd}</p>", 1, 6, "ab\r\n\r\ncd"},
+        {"from a mark", "<p>{ab}</p><p/><p>{cd}</p>", 3, 3, "\r\n\r\nc"},
+        {"an empty paragraph first", "<p/><p>{cd}</p>", 1, 3, "\r\ncd"},
+        {"a paragraph of a bookmark alone",
+         "<p>{ab}</p><p><bookmarkStart id='0' name='x'/><bookmarkEnd id='0'/></p><p>{c}</p>", 1, 5, "ab\r\n\r\nc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OpenedDocument doc(c.body);
+        const size_t paragraphs = doc.get(document::kParagraphs).size();
+        const Value part = fragmentOf(doc, c.start, c.length);
+        const std::string read = part.get(fragment::kText).utf8();
+        EXPECT_EQ(read, c.text);
+        part.set(fragment::kText, "<" + read + ">").check();
+        EXPECT_EQ(doc.get(document::kParagraphs).size(), paragraphs);
+    }
+}
+
 /// Given back the characters that it reads, a fragment changes nothing: neither the formats within it, which a
 /// replacement would make those of its first character, nor the history.
 TEST(DocFragment, GivenTheTextThatItReadsChangesNothing) {

@@ -71,12 +71,15 @@ std::u16string sTexteDePlage(IDocument& histoire, STEtendue etendue) {
     const CVerrouLectureDocument verrou(histoire);
     std::u16string resultat;
     const IParagrapheDocument* precedent = nullptr;
-    for (const STSegmentTexte& segment : MorceauxDe(histoire, etendue, kPlageSansMarques | kPlageSansExtension)) {
+    // The marks count as much as the texts: a paragraph that holds no text, or whose mark begins the range, still
+    // ends with a CR LF before what follows, or writing back what was read would join the paragraphs.
+    for (const STSegmentTexte& segment : MorceauxDe(histoire, etendue, kPlageSansExtension)) {
         INoeudTexte* texte = pclTexteDe(segment);
-        if (!texte) continue;
+        const bool bMarque = !segment.format.element && segment.paragraphe;
+        if (!texte && !bMarque) continue;
         if (precedent && precedent != segment.paragraphe) resultat += u"\r\n";
         precedent = segment.paragraphe;
-        if (segment.longueur != 0) resultat += sPartieDe(*texte, segment);
+        if (texte && segment.longueur != 0) resultat += sPartieDe(*texte, segment);
     }
     return resultat;
 }
