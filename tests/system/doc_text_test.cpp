@@ -326,6 +326,30 @@ TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
     EXPECT_EQ(doc.steps(), steps);
 }
 
+// A caret reads the style of the run that starts where it stands, also where another run ends there, or else that
+// run's paragraph style, as a caret inside the run does.
+TEST(DocFragment, ACaretReadsTheStyleOfTheRunThatStartsThere) {
+    const OpenedDocument doc(
+        Docx(fromShort("<p><pPr><pStyle val='P'/></pPr>{abc}<r><rPr><rStyle val='C'/></rPr><t>de</t></r></p>"))
+            .with(ETypeElement::PartieStyles,
+                  fromShort("<style type='paragraph' default='1' styleId='N'><name val='Plain'/></style>"
+                            "<style type='paragraph' styleId='P'><name val='P'/></style>"
+                            "<style type='character' styleId='C'><name val='C'/></style>")));
+    const struct {
+        const char* what;
+        int32_t start, length;
+        const char* style;
+    } cases[] = {
+        {"a caret where the paragraph starts", 1, 0, "P"},
+        {"a caret where the second run starts", 4, 0, "C"},
+        {"a caret inside the second run", 5, 0, "C"},
+        {"a caret inside the first run", 2, 0, "P"},
+        {"across both runs", 3, 2, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fragmentOf(doc, c.start, c.length).get(fragment::kStyle).utf8(), c.style) << c.what;
+}
+
 TEST(DocElement, TellsItsKindAndClimbsToTheBody) {
     const std::string inBox = "<tbl><tr><tc><p><hyperlink anchor='x'>{in}</hyperlink></p></tc></tr></tbl><p/>";
     const OpenedDocument doc(Docx("<w:p>" +
@@ -601,6 +625,33 @@ TEST(DocFragment, ReadsBreaksAsItsTextWritesThem) {
     EXPECT_EQ(fragmentOf(doc, 1, 11).get(fragment::kText).text(), shown);
     // The line break that stood for the carriage return comes back as a line break element.
     EXPECT_EQ(textOf(doc), before);
+}
+
+/// A fragment reads a CR LF for every paragraph mark that it crosses on its way to more of its text, an empty
+/// paragraph's too, so that what it reads, written back, keeps its paragraphs.
+TEST(DocFragment, ReadsEveryParagraphThatItCrosses) {
+    const struct {
+        const char* what;
+        std::string body;
+        int32_t start, length;
+        const char* text;
+    } cases[] = {
+        {"an empty paragraph between two", "<p>{ab}</p><p/><p>{cd}</p>", 1, 6, "ab\r\n\r\ncd"},
+        {"from a mark", "<p>{ab}</p><p/><p>{cd}</p>", 3, 3, "\r\n\r\nc"},
+        {"an empty paragraph first", "<p/><p>{cd}</p>", 1, 3, "\r\ncd"},
+        {"a paragraph of a bookmark alone",
+         "<p>{ab}</p><p><bookmarkStart id='0' name='x'/><bookmarkEnd id='0'/></p><p>{c}</p>", 1, 5, "ab\r\n\r\nc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OpenedDocument doc(c.body);
+        const size_t paragraphs = doc.get(document::kParagraphs).size();
+        const Value part = fragmentOf(doc, c.start, c.length);
+        const std::string read = part.get(fragment::kText).utf8();
+        EXPECT_EQ(read, c.text);
+        part.set(fragment::kText, "<" + read + ">").check();
+        EXPECT_EQ(doc.get(document::kParagraphs).size(), paragraphs);
+    }
 }
 
 /// Given back the characters that it reads, a fragment changes nothing: neither the formats within it, which a

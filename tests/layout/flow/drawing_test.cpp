@@ -23,6 +23,25 @@ TEST(InlinePictures, StandOnTheBaselineAndMoveLikeAWord) {
               "l0@0,80");
 }
 
+// A line wider than its room is not moved out past its start, and so past the page's left edge.
+TEST(InlinePictures, WiderThanTheColumnStayAtTheStartWhateverTheAlignment) {
+    const struct {
+        const char* alignment;
+        std::string expected;
+    } cases[] = {
+        {"right", "0,6 300x10"},
+        {"center", "0,6 300x10"},
+        {"both", "0,6 300x10"},
+    };
+    for (const auto& c : cases) {
+        const std::string properties = std::string("<jc val='") + c.alignment + "'/>";
+        EXPECT_EQ(Paged(para(drawing({300, 10}), properties)).places(EGenreBoite::Flottante), c.expected)
+            << c.alignment;
+    }
+    EXPECT_EQ(Paged(para(drawing({150, 10}), "<jc val='right'/>")).places(EGenreBoite::Flottante), "55,6 150x10")
+        << "one that fits";
+}
+
 TEST(InlinePictures, OfVmlAreShownRatherThanTheirShape) {
     const auto boxes = [](const std::string& content) {
         const Paged paged(para("<r><pict><v:shape style='width:30pt;height:15pt'>" + content + "</v:shape></pict></r>"),

@@ -1,6 +1,8 @@
 // document/objects/text/range_values.cpp: reads the pieces of a span, those inside links and fields included.
 #include "document/objects/text/range_values.h"
 
+#include <algorithm>
+
 #include "document/locks.h"
 #include "document/visitors/range_visitor.h"
 #include "ooxml/package/package.h"
@@ -69,12 +71,15 @@ std::u16string sTexteDePlage(IDocument& histoire, STEtendue etendue) {
     const CVerrouLectureDocument verrou(histoire);
     std::u16string resultat;
     const IParagrapheDocument* precedent = nullptr;
-    for (const STSegmentTexte& segment : MorceauxDe(histoire, etendue, kPlageSansMarques | kPlageSansExtension)) {
+    // The marks count as much as the texts: a paragraph that holds no text, or whose mark begins the range, still
+    // ends with a CR LF before what follows, or writing back what was read would join the paragraphs.
+    for (const STSegmentTexte& segment : MorceauxDe(histoire, etendue, kPlageSansExtension)) {
         INoeudTexte* texte = pclTexteDe(segment);
-        if (!texte) continue;
+        const bool bMarque = !segment.format.element && segment.paragraphe;
+        if (!texte && !bMarque) continue;
         if (precedent && precedent != segment.paragraphe) resultat += u"\r\n";
         precedent = segment.paragraphe;
-        if (segment.longueur != 0) resultat += sPartieDe(*texte, segment);
+        if (texte && segment.longueur != 0) resultat += sPartieDe(*texte, segment);
     }
     return resultat;
 }
@@ -82,16 +87,23 @@ std::u16string sTexteDePlage(IDocument& histoire, STEtendue etendue) {
 CXString sStyleCommun(IDocument& histoire, STEtendue etendue) {
     const CVerrouLectureDocument verrou(histoire);
     const std::vector<STSegmentTexte> segments = MorceauxDe(histoire, etendue);
-    if (etendue.bVide() && !segments.empty() && segments.front().format.debut == etendue.debut) {
-        if (const INoeudTexte* texte = pclTexteDe(segments.front())) return texte->GetStyleCaractere();
-    }
-    const auto style = TexteCommunAuxPresents(segments, [&](const STSegmentTexte& segment) -> std::optional<CXString> {
+    const auto styleDe = [&](const STSegmentTexte& segment, EPortee portee) -> std::optional<CXString> {
         if (!segment.paragraphe || (segment.format.element && segment.format.element->pclEnSignet())) return {};
         const INoeudTexte* texte = pclTexteDe(segment);
-        CXString nom = texte ? texte->GetStyleCaractere(EPortee::SansStyleLien) : CXString();
+        CXString nom = texte ? texte->GetStyleCaractere(portee) : CXString();
         if (nom.Vue().empty()) nom = segment.paragraphe->GetStyleParagraphe();
         return nom.Vue().empty() ? sNomStyleParDefaut(histoire) : nom;
-    });
+    };
+    // A caret between two runs meets the end of the one before as well: it reads the one that starts there, with the
+    // character style that the run names itself.
+    if (etendue.bVide()) {
+        const auto commence = std::ranges::find_if(segments, [&](const STSegmentTexte& segment) {
+            return segment.format.debut == etendue.debut && pclTexteDe(segment);
+        });
+        if (commence != segments.end()) return styleDe(*commence, EPortee::Effective).value_or(CXString());
+    }
+    const auto style = TexteCommunAuxPresents(
+        segments, [&](const STSegmentTexte& segment) { return styleDe(segment, EPortee::SansStyleLien); });
     return style.value_or(CXString());
 }
 

@@ -130,10 +130,13 @@ void CLigneEnCours::DecaleLigne(size_t premier, double ecart) {
 
 void CLigneEnCours::AligneLigne(EAlignementParagraphe alignement, double limite) {
     const double reste = limite - dGetBordDroit();
+    // A line wider than its room, such as one that holds a picture wider than the column, stays where it starts:
+    // moved back by what it lacks, it would leave the page on the left.
+    const double decalage = std::max(reste, 0.0);
     switch (alignement) {
         case EAlignementParagraphe::Gauche: break;
-        case EAlignementParagraphe::Droite: DecaleLigne(m_nDebutTroncon, reste); break;
-        case EAlignementParagraphe::Centre: DecaleLigne(m_nDebutTroncon, reste / 2); break;
+        case EAlignementParagraphe::Droite: DecaleLigne(m_nDebutTroncon, decalage); break;
+        case EAlignementParagraphe::Centre: DecaleLigne(m_nDebutTroncon, decalage / 2); break;
         case EAlignementParagraphe::Justifie: JustifieLigne(reste); break;
     }
 }
