@@ -13,6 +13,7 @@
 #include <mutex>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace zo::host {
 namespace {
@@ -159,8 +160,20 @@ private:
     Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context_{made(EVP_CIPHER_CTX_new())};
 };
 
+/// A library context of our own, with its providers. MD4 and Whirlpool need the legacy provider; a context of our own
+/// keeps it from the rest of the process.
+struct Library {
+    using Provider = Owned<OSSL_PROVIDER, OSSL_PROVIDER_unload>;
+    // Without a context of its own, the service would fetch from the process's.
+    Owned<OSSL_LIB_CTX, OSSL_LIB_CTX_free> context{made(OSSL_LIB_CTX_new())};
+    Provider standard{OSSL_PROVIDER_load(context.get(), "default")};
+    Provider legacy{OSSL_PROVIDER_load(context.get(), "legacy")};
+};
+
 class CryptoService final : public CObjetRefCompte<IServiceCrypto> {
 public:
+    CryptoService() { libraries_.push_back(std::make_unique<Library>()); }
+
     const STHachageHote* vpHachage(EAlgoHachage algorithm) override {
         return reinterpret_cast<const STHachageHote*>(fetched(digests_, digestName(algorithm), EVP_MD_fetch));
     }
@@ -171,31 +184,40 @@ public:
     size_t vnTailleHachage(const STHachageHote& digest) override { return EVP_MD_get_size(native(digest)); }
 
     Ref<IContexteHachage> vpiCreeContexteHachage() override { return Cree<DigestContext>(); }
-    Ref<IContexteHMAC> vpiCreeContexteHMAC() override { return Cree<HmacContext>(library_.get()); }
+    Ref<IContexteHMAC> vpiCreeContexteHMAC() override { return Cree<HmacContext>(library()); }
     Ref<IContexteChiffrement> vpiCreeContexteChiffrement() override { return Cree<CipherContext>(); }
 
     bool vbRemplitAleatoire(std::span<uint8_t> out) override {
-        return RAND_priv_bytes_ex(library_.get(), out.data(), out.size(), 0) == 1;
+        return RAND_priv_bytes_ex(library(), out.data(), out.size(), 0) == 1;
     }
 
 private:
+    OSSL_LIB_CTX* library() {
+        const std::lock_guard lock(mutex_);
+        return libraries_.back()->context.get();
+    }
+
     /// Fetching an algorithm costs more than running it over a segment, so each is fetched once.
     template <class Cache, class Fetch>
     const void* fetched(Cache& cache, const std::string& name, Fetch fetch) {
         const std::lock_guard lock(mutex_);
         auto& algorithm = cache[name];
-        if (!algorithm) algorithm.reset(fetch(library_.get(), name.c_str(), nullptr));
+        if (algorithm) return algorithm.get();
+        algorithm.reset(fetch(libraries_.back()->context.get(), name.c_str(), nullptr));
+        if (algorithm) return algorithm.get();
+        // A context keeps that it asked its providers for a kind of algorithm even when it found no memory to keep
+        // their answers, and never finds those again. A new context tells whether the algorithm is missing, and takes
+        // the place of the old one if it is not; the old one stays, for what was fetched from it.
+        libraries_.reserve(libraries_.size() + 1);
+        auto fresh = std::make_unique<Library>();
+        algorithm.reset(fetch(fresh->context.get(), name.c_str(), nullptr));
+        if (algorithm) libraries_.push_back(std::move(fresh));
         return algorithm.get();
     }
 
-    // MD4 and Whirlpool need the legacy provider; a library context of our own keeps it from the rest of the process.
-    using Provider = Owned<OSSL_PROVIDER, OSSL_PROVIDER_unload>;
-    // Without a context of its own, the service would fetch from the process's.
-    Owned<OSSL_LIB_CTX, OSSL_LIB_CTX_free> library_{made(OSSL_LIB_CTX_new())};
-    Provider default_{OSSL_PROVIDER_load(library_.get(), "default")};
-    Provider legacy_{OSSL_PROVIDER_load(library_.get(), "legacy")};
-
     std::mutex mutex_;
+    /// The one that the service fetches from last; each of the others holds algorithms fetched before.
+    std::vector<std::unique_ptr<Library>> libraries_;
     std::map<std::string, Owned<EVP_MD, EVP_MD_free>> digests_;
     std::map<std::string, Owned<EVP_CIPHER, EVP_CIPHER_free>> ciphers_;
 };

@@ -95,11 +95,15 @@ Database::Database(const std::filesystem::path& path) {
     const int status = sqlite3_open_v2(std::filesystem::absolute(path).c_str(), &connection,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);
+    // A file that SQLite found no memory to open, or to read the schema of, may be a good one.
+    if ((status & 0xFF) == SQLITE_NOMEM) throw DatabaseShortage();
     if (status != SQLITE_OK) throw DatabaseError(path.string() + ": " + sqlite3_errmsg(connection));
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    if (!guarded([&] { prepare(connection, "SELECT 1 FROM sqlite_schema"); }))
+    if (!guarded([&] { prepare(connection, "SELECT 1 FROM sqlite_schema"); })) {
+        if (error_.eGetCode() == EErreur::MemoireInsuffisante) throw DatabaseShortage();
         throw DatabaseError(path.string() + ": " + sVersUTF8(error_.sGetMessage()));
+    }
 }
 
 Database::~Database() = default;

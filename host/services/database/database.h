@@ -14,7 +14,8 @@ namespace zo::host {
 /// one thread at a time.
 class Database final : public IAccesDonneesHote, private IServiceLiaisons {
 public:
-    /// Throws `DatabaseError` for a file that cannot be read, or is no database.
+    /// Throws `DatabaseError` for a file that cannot be read, or is no database, and `DatabaseShortage` when SQLite
+    /// finds no memory to open it.
     explicit Database(const std::filesystem::path& path);
     ~Database();
 

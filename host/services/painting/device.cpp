@@ -3,6 +3,8 @@
 
 #include <cairo-svg.h>
 
+#include <new>
+
 #include "graphics/geometry/path.h"
 #include "host/services/painting/images/bitmap_codec.h"
 #include "host/services/painting/images/picture.h"
@@ -21,12 +23,18 @@ private:
     std::string text_;
 };
 
-cairo_status_t appendTo(void* document, const unsigned char* bytes, unsigned length) {
-    static_cast<std::string*>(document)->append(reinterpret_cast<const char*>(bytes), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 }  // namespace
+
+cairo_status_t Device::append(void* device, const unsigned char* bytes, unsigned length) {
+    auto& written = *static_cast<Device*>(device);
+    try {
+        written.document_.append(reinterpret_cast<const char*>(bytes), length);
+        return CAIRO_STATUS_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        written.shortage_ = true;
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
+}
 
 Ref<Device> Device::bitmap(CXSize size) {
     auto device = Cree<Device>();
@@ -40,8 +48,7 @@ Ref<Device> Device::svg(const CRectF& area) {
     if (!isReasonable(area.largeur) || !isReasonable(area.hauteur)) return nullptr;
 
     auto device = Cree<Device>();
-    device->surface_.reset(
-        cairo_svg_surface_create_for_stream(appendTo, &device->document_, area.largeur, area.hauteur));
+    device->surface_.reset(cairo_svg_surface_create_for_stream(append, device.get(), area.largeur, area.hauteur));
     cairo_svg_surface_set_document_unit(device->surface_.get(), CAIRO_SVG_UNIT_PX);
     device->origin_ = {area.x, area.y};
     return device;
@@ -80,6 +87,7 @@ bool Device::readPixel(CXPoint point, RGBQUAD& pixel) const {
 Ref<IDessinVectoriel> Device::finishDocument() {
     if (isBitmap(surface_.get())) return nullptr;
     cairo_surface_finish(surface_.get());
+    if (shortage_ || cairo_surface_status(surface_.get()) == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
     return Cree<SvgDocument>(document_);
 }
 

@@ -26,11 +26,16 @@ public:
     /// Whose units are the device's.
     Canvas newCanvas() const;
     bool readPixel(CXPoint point, RGBQUAD& pixel) const;
-    /// Closes an SVG document to further drawing, and answers it; nothing from a bitmap.
+    /// Closes an SVG document to further drawing, and answers it; nothing from a bitmap. Throws `std::bad_alloc` when
+    /// the document could not be written whole for want of memory.
     Ref<IDessinVectoriel> finishDocument();
 
 private:
-    std::string document_;  // Outlives the surface, which writes to it as it closes.
+    /// Where cairo writes an SVG document, which an exception must not leave in the middle of its work.
+    static cairo_status_t append(void* device, const unsigned char* bytes, unsigned length);
+
+    std::string document_;   // Outlives the surface, which writes to it as it closes.
+    bool shortage_ = false;  ///< Whether the document found no room for some of its text.
     Surface surface_;
     CPointF origin_;
 };

@@ -93,7 +93,7 @@ struct STAdaptateur {
 
     template <class V>
     static bool bEgal(const V& champ, int64_t valeur) {
-        if constexpr (kOptionnel<V>) {
+        if constexpr (kOptionnel<V> || std::is_same_v<V, CRenvoi>) {
             return champ && bEgal(*champ, valeur);
         } else if constexpr (std::is_floating_point_v<V>) {
             return bReelsEgaux(champ, static_cast<double>(valeur));

@@ -316,10 +316,11 @@ private:
 inline constexpr STFormeNaturelle kNaturel;
 inline constexpr STFormeEntierSeul kEntierSeul;
 
-/// A whole number, as `kEntierSeul` reads it, or else the text that stood in its place.
+/// A whole number that a `T` holds, as `kEntierSeul` reads it, or else the text that stood in its place.
+template <Entier T>
 struct STFormeRenvoi {
     bool bLit(std::string_view texte, CRenvoi& champ) const {
-        int32_t valeur = 0;
+        T valeur = 0;
         champ = kEntierSeul.bLit(texte, valeur) ? CRenvoi(valeur) : CRenvoi::Illisible(texte);
         return true;
     }
@@ -328,7 +329,8 @@ struct STFormeRenvoi {
         return renvoi.TexteLu() ? TexteAttribut(*renvoi.TexteLu()) : std::nullopt;
     }
 };
-inline constexpr STFormeRenvoi kRenvoi;
+inline constexpr STFormeRenvoi<int32_t> kRenvoi;
+inline constexpr STFormeRenvoi<uint16_t> kRenvoi16;
 inline constexpr STFormeMesure kTwips{{}, EUnite::Twips, 1};
 inline constexpr STFormeMesure kDemiPoints{{}, EUnite::Point, 2};
 inline constexpr STFormeEmu kEmu;

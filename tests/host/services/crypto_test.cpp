@@ -110,5 +110,34 @@ TEST(CryptoShortages, AreShortagesAndNoFailureOfTheAlgorithm) {
     }
 }
 
+// OpenSSL keeps that it asked its providers for a kind of algorithm even when it ran out of memory to keep their
+// answers. A digest or a cipher whose first fetch was refused memory is found once memory is back, by the same service.
+TEST(CryptoShortages, AnAlgorithmThatMemoryRanOutToFetchIsFoundOnceItIsBack) {
+    ASSERT_TRUE(kCounted);
+    const auto fetchesAll = [](IServiceCrypto& crypto) {
+        return crypto.vpHachage(EAlgoHachage::SHA256) && crypto.vpHachage(EAlgoHachage::MD4) &&
+               crypto.vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC);
+    };
+    // The thread's queue of errors is made before: refused, OpenSSL would keep none for the tests that follow.
+    EXPECT_FALSE(makeCryptoService()->vpChiffre(EAlgoChiffrement::AES128, EModeChainage(-1)));
+    size_t refusals = 0;
+    for (size_t rank = 0;; ++rank) {
+        const Ref<IServiceCrypto> crypto = makeCryptoService();
+        Allocations::count = 0;
+        Allocations::refused = rank;
+        Allocations::felt = false;
+        try {
+            fetchesAll(*crypto);
+        } catch (const std::bad_alloc&) {
+        }
+        Allocations::refused = SIZE_MAX;
+        if (!Allocations::felt) break;
+        ++refusals;
+        EXPECT_TRUE(fetchesAll(*crypto)) << "after allocation " << rank << " (" << Allocations::where
+                                         << ") was refused";
+    }
+    EXPECT_GT(refusals, 0u);
+}
+
 }  // namespace
 }  // namespace zo::host

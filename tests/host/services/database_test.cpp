@@ -200,6 +200,24 @@ TEST_F(DatabaseFailures, AQuestionAskedShortOfMemoryIsAShortageOrItsAnswer) {
         },
         [](Database& asked) { return asked.vbOuvre(u"p") && asked.vbLitPremier(u"p", u"name"); },
     };
+    // Opening the file comes first: short of memory, it is a shortage, and no file that cannot be read.
+    size_t refusedOpenings = 0;
+    // A limit of 0 would be none.
+    for (sqlite3_int64 spare = 1;; spare += 64) {
+        database.reset();
+        const sqlite3_int64 before = sqlite3_hard_heap_limit64(sqlite3_memory_used() + spare);
+        try {
+            database.emplace(path);
+            sqlite3_hard_heap_limit64(before);
+            break;
+        } catch (const DatabaseShortage&) {
+            ++refusedOpenings;
+        } catch (const DatabaseError& failure) {
+            ADD_FAILURE() << spare << ": " << failure.what();
+        }
+        sqlite3_hard_heap_limit64(before);
+    }
+    EXPECT_GT(refusedOpenings, 0u);
     for (size_t question = 0; question < std::size(questions); ++question) {
         size_t refused = 0;
         for (sqlite3_int64 spare = 0;; spare += 64) {

@@ -62,6 +62,29 @@ TEST(Shapes, AreWrittenAndClonedWhole) {
     }
 }
 
+// A text box's chain is named by a number: a text that is no 16-bit number names none, lest its leading digits tie the
+// box to another chain, and goes back as the file wrote it.
+TEST(Shapes, ATextBoxWhoseChainIsNoNumberNamesNone) {
+    const struct {
+        const char *read, *written;
+    } cases[] = {
+        {R"(<wps:txbx id="2x">)", R"(<wps:txbx id="2x">)"}, {R"(<wps:txbx id="70000">)", R"(<wps:txbx id="70000">)"},
+        {R"(<wps:txbx id="">)", R"(<wps:txbx id="">)"},     {R"(<wps:txbx id="0">)", "<wps:txbx>"},
+        {R"(<wps:txbx id="7">)", R"(<wps:txbx id="7">)"},
+    };
+    for (const auto& c : cases) {
+        const std::string content = "<w:txbxContent><w:p/></w:txbxContent></wps:txbx>";
+        EXPECT_EQ(rewritten<CElementWps_txbx>(c.read + content), c.written + content) << c.read;
+    }
+    for (const std::string link : {R"(<wps:linkedTxbx id="2x" seq="1"/>)", R"(<wps:linkedTxbx id="70000" seq="1"/>)",
+                                   R"(<wps:linkedTxbx id="3" seq="1"/>)"}) {
+        EXPECT_EQ(rewritten<CElementWps_linkedTxbx>(link), link);
+    }
+    EXPECT_EQ(rewritten<CElementWps_linkedTxbx>("<wps:linkedTxbx/>"), R"(<wps:linkedTxbx id="0" seq="0"/>)");
+    const Parsed<CElementWps_linkedTxbx> unreadable(R"(<wps:linkedTxbx id="2x" seq="1"/>)");
+    EXPECT_FALSE(unreadable->id.has_value());
+}
+
 TEST(Shapes, TellTheirPlaceAndTheirText) {
     const Parsed<CElementWps_wsp> shape(kShape);
     EXPECT_EQ(shape->GetRectangleForme({1, 2, 3, 4}), (CXRect{11, 22, 111, 222}));

@@ -4,6 +4,7 @@
 
 #include <glib.h>
 
+#include <exception>
 #include <map>
 
 #include "graphics/geometry/path.h"
@@ -40,6 +41,7 @@ public:
         const Owned<GMarkupParseContext, g_markup_parse_context_free> parser(
             g_markup_parse_context_new(&events, GMarkupParseFlags{}, this, nullptr));
         g_markup_parse_context_parse(parser.get(), text.data(), static_cast<gssize>(text.size()), nullptr);
+        if (failure_) std::rethrow_exception(failure_);
     }
 
     const Element& root() const { return root_; }
@@ -52,15 +54,25 @@ public:
     }
 
 private:
+    /// An exception would leave GLib's parser in the middle of its work, where it can no longer be freed: it stops the
+    /// parser instead, and is thrown once the parser has returned.
     static void startElement(GMarkupParseContext*, const char* name, const char** names, const char** values,
-                             void* self, GError**) {
+                             void* self, GError** error) {
         auto& svg = *static_cast<PlainSvg*>(self);
-        Element& element = *svg.elements_.emplace_back(std::make_unique<Element>(Element{name}));
+        try {
+            svg.add(name, names, values);
+        } catch (...) {
+            svg.failure_ = std::current_exception();
+            g_set_error_literal(error, G_MARKUP_ERROR, G_MARKUP_ERROR_INVALID_CONTENT, "stopped");
+        }
+    }
+    void add(const char* name, const char** names, const char** values) {
+        Element& element = *elements_.emplace_back(std::make_unique<Element>(Element{name}));
         for (; *names; ++names, ++values) element.properties[*names] = *values;
         for (auto& [property, value] : cssDeclarations(element["style"])) element.properties[property] = value;
-        if (!element["id"].empty()) svg.identified_["#" + std::string(element["id"])] = &element;
-        svg.open_.back()->children.push_back(&element);
-        svg.open_.push_back(&element);
+        if (!element["id"].empty()) identified_["#" + std::string(element["id"])] = &element;
+        open_.back()->children.push_back(&element);
+        open_.push_back(&element);
     }
     static void endElement(GMarkupParseContext*, const char*, void* self, GError**) {
         static_cast<PlainSvg*>(self)->open_.pop_back();
@@ -70,6 +82,7 @@ private:
     std::vector<std::unique_ptr<Element>> elements_;
     std::vector<Element*> open_{&root_};
     std::map<std::string, const Element*, std::less<>> identified_;
+    std::exception_ptr failure_;
 };
 
 CPath pathOf(std::string_view data) {

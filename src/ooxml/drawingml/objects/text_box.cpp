@@ -12,14 +12,14 @@ namespace {
 
 constexpr STEnfant kEnfantsContenu[] = {Famille(kBlocs)};
 
-constexpr STAttribut kAttributsZone[] = {Attribut<&CElementWps_txbx::id>("id").SaufSi(0)};
+constexpr STAttribut kAttributsZone[] = {Attribut<&CElementWps_txbx::id, kRenvoi16>("id").SaufSi(0)};
 constexpr STEnfant kEnfantsZone[] = {
     Emplacement<&CElementWps_txbx::contenu>("w:txbxContent"),
     Emplacement<&CElementWps_txbx::extensions>("wps:extLst"),
 };
 
 constexpr STAttribut kAttributsZoneLiee[] = {
-    Attribut<&CElementWps_linkedTxbx::id>("id"),
+    Attribut<&CElementWps_linkedTxbx::id, kRenvoi16>("id"),
     Attribut<&CElementWps_linkedTxbx::rang>("seq"),
 };
 constexpr STEnfant kEnfantsZoneLiee[] = {Emplacement<&CElementWps_linkedTxbx::extensions>("wps:extLst")};

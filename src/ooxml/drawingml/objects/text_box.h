@@ -5,6 +5,7 @@
 
 #include "ooxml/drawingml/objects/drawing_content.h"
 #include "ooxml/tree/kept_element.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/body/story.h"
 
@@ -34,7 +35,8 @@ class CElementWps_txbx final : public CElementDecrit<CElementWps_txbx, ETypeElem
 public:
     static const STSchema kSchema;
 
-    uint16_t id = 0;  ///< Of the chain that it begins, or 0.
+    /// Of the chain that it begins, or 0; a text that is no 16-bit number begins none, and is kept as it was read.
+    CRenvoi id = 0;
     CEnfant<CElementW_txbxContent> contenu;
     CEnfant<CElementWps_extLst> extensions;
 
@@ -47,7 +49,8 @@ class CElementWps_linkedTxbx final : public CElementDecrit<CElementWps_linkedTxb
 public:
     static const STSchema kSchema;
 
-    uint16_t id = 0;
+    /// The chain that it joins; a text that is no 16-bit number names none, lest a leading number join another.
+    CRenvoi id = 0;
     uint16_t rang = 0;
     CEnfant<CElementWps_extLst> extensions;
 };

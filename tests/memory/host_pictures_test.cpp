@@ -1,0 +1,81 @@
+// tests/memory/host_pictures_test.cpp: the outlines of the host's vector pictures, read back when memory runs out.
+#include <cairo-svg.h>
+#include <dlfcn.h>
+#include <glib.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include <string>
+#include <utility>
+
+#include "abi/painting/image_object.h"
+#include "graphics/painting/painter_access.h"
+#include "runtime/text/encoding.h"
+#include "tests/memory/heap.h"
+#include "tests/support/recording_painter.h"
+
+namespace {
+
+/// The pictures that cairo writes as SVG for this program and has not yet let go.
+std::atomic<int> documents;
+const cairo_user_data_key_t kCounted{};
+
+}  // namespace
+
+/// Stands before cairo's own, to count what it makes.
+extern "C" cairo_surface_t* cairo_svg_surface_create_for_stream(cairo_write_func_t write, void* closure, double width,
+                                                                double height) {
+    using Make = cairo_surface_t* (*)(cairo_write_func_t, void*, double, double);
+    static const auto made = reinterpret_cast<Make>(dlsym(RTLD_NEXT, "cairo_svg_surface_create_for_stream"));
+    cairo_surface_t* surface = made(write, closure, width, height);
+    if (cairo_surface_set_user_data(surface, &kCounted, &documents, [](void*) { --documents; }) == CAIRO_STATUS_SUCCESS)
+        ++documents;
+    return surface;
+}
+
+namespace zo::test {
+namespace {
+
+/// How many times GLib was asked to do what it must not, such as free a parser that is still parsing.
+int misuses = 0;
+
+// A shortage while the outlines are written and read leaves nothing of the writer or the reader behind, and tells GLib
+// of no misuse.
+TEST(HostPictures, OutlinesReadShortOfMemoryLeaveNoReaderBehind) {
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+        "<g transform='translate(10)'><rect width='5' height='5' fill='red' stroke='blue'/></g>"
+        "<circle cx='3' cy='6' r='2' fill='blue'/></svg>";
+    const Ref<IImagePNT> picture = piCreeImage();
+    ASSERT_TRUE(picture->vbChargeMemoire(EnOctets(svg), nullptr));
+    // What the outlines draw: the rectangle's fill and stroke, and the circle.
+    const auto drawn = [](IImageVectorielle& outlines) {
+        RecordingPainter painter;
+        outlines.vDessine(painter, CStyleImage(kImageHomothetique), {0, 0, 100, 100});
+        return painter.sequence();
+    };
+    ASSERT_EQ(drawn(*picture->vpiGetImageVectorielle()), "path path path");
+    ASSERT_EQ(documents, 0);
+
+    const guint handler = g_log_set_handler(
+        "GLib", GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+        [](const gchar*, GLogLevelFlags, const gchar*, gpointer) { ++misuses; }, nullptr);
+    Ref<IImageVectorielle> outlines;
+    const auto work = [&] { outlines = picture->vpiGetImageVectorielle(); };
+    const auto check = [&](size_t allowed) {
+        if (outlines) {
+            EXPECT_EQ(drawn(*outlines), "path path path") << allowed;
+        }
+        outlines = nullptr;
+        EXPECT_EQ(std::exchange(misuses, 0), 0) << allowed;
+        EXPECT_EQ(documents, 0) << allowed;
+    };
+    // Memory that runs out for good, and one allocation refused alone, after which the work goes on.
+    EXPECT_GT(failEachAllocationInTurn([] {}, work, check), 0u);
+    EXPECT_GT(failOneAllocationInTurn([] {}, work, check), 0u);
+    g_log_remove_handler("GLib", handler);
+}
+
+}  // namespace
+}  // namespace zo::test
