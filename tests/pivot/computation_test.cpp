@@ -358,25 +358,36 @@ TEST_F(PivotTest, TheRanksOfABatchFollowTheFieldsOrderEitherWay) {
         for (const std::string_view text : texts) members.push_back(CValeurVM::TexteA(text));
         return members;
     };
-    // Short texts that their first bytes order, long ones that they do not, and some past ASCII.
-    const std::vector<CValeurVM> batches[] = {
-        batchOf({"b", "a", "abcdefghij", "abcdefghi", "c", "a", "\xE9t\xE9", "e"}),
-        batchOf({"m", "k", "kk", "k", "klmnopqrst", "klmnopqrsu", "z\xE9", "l", "abc"}),
+    // Short texts that their first bytes order, long ones that they do not, and some past ASCII. Then many members,
+    // which the ranks remember, and the same again in the other order, some of them as texts of another type: they are
+    // ranked by those remembered.
+    std::vector<CValeurVM> many, manyAgain;
+    for (int i = 0; i < 300; ++i) {
+        const std::string text = (i % 3 ? "m" : "member-longer-than-eight-") + std::to_string(i * 7 % 300);
+        many.push_back(CValeurVM::TexteA(text));
+        manyAgain.insert(manyAgain.begin(), CValeurVM::TexteA(text, i % 10 ? ETypeVM::TexteA : ETypeVM::ChaineA));
+    }
+    const std::vector<std::vector<CValeurVM>> sequences[] = {
+        {batchOf({"b", "a", "abcdefghij", "abcdefghi", "c", "a", "\xE9t\xE9", "e"}),
+         batchOf({"m", "k", "kk", "k", "klmnopqrst", "klmnopqrsu", "z\xE9", "l", "abc"})},
+        {many, manyAgain},
     };
     for (const bool ascending : {true, false}) {
         const auto field = control().field(u"sales.client.");
         field->SetOrdre(ascending);
         const CChampTCD& champ = field->pGetObjet();
-        CRangsMembresTCD ranks(champ);
-        for (const auto& batch : batches) {
-            const std::vector<uint32_t> ranked = ranks.Rangs(batch, 1);
-            ASSERT_EQ(ranked.size(), batch.size());
-            for (size_t a = 0; a < batch.size(); ++a) {
-                for (size_t b = 0; b < batch.size(); ++b) {
-                    const int32_t order = champ.nCompareValeurs(batch[a], batch[b], EModeComparaison::Arbre);
-                    EXPECT_EQ((ranked[a] > ranked[b]) - (ranked[a] < ranked[b]), order)
-                        << ascending << ' ' << sVersUTF8(batch[a].sEnChaine().Vue()) << " / "
-                        << sVersUTF8(batch[b].sEnChaine().Vue());
+        for (const auto& batches : sequences) {
+            CRangsMembresTCD ranks(champ);
+            for (const auto& batch : batches) {
+                const std::vector<uint32_t> ranked = ranks.Rangs(batch, 1);
+                ASSERT_EQ(ranked.size(), batch.size());
+                for (size_t a = 0; a < batch.size(); ++a) {
+                    for (size_t b = 0; b < batch.size(); ++b) {
+                        const int32_t order = champ.nCompareValeurs(batch[a], batch[b], EModeComparaison::Arbre);
+                        EXPECT_EQ((ranked[a] > ranked[b]) - (ranked[a] < ranked[b]), order)
+                            << ascending << ' ' << sVersUTF8(batch[a].sEnChaine().Vue()) << " / "
+                            << sVersUTF8(batch[b].sEnChaine().Vue());
+                    }
                 }
             }
         }
