@@ -325,6 +325,63 @@ TEST_F(PivotTest, ACellPrintsAsTheVmWritesItsValue) {
     }
 }
 
+// A total over many nodes of a level of a few members, as products under days, merges them by the ranks of the
+// level's members when they are all texts that begin with ASCII, and by the members otherwise: in the field's order
+// either way, with the facts of each text added up, for texts that part within their glimpses, past them, at a byte
+// past ASCII, or by a zero byte.
+TEST_F(PivotTest, TotalsOverManyNodesKeepTheFieldsOrderWhetherTheMembersAreRankedOrNot) {
+    using namespace std::literals;
+    const std::vector<std::string_view> ascii = {
+        "b"sv, "a"sv, "prefix-long-0002"sv, "prefix-long-0001"sv, "prefix-long-0001\0"sv, "abcdefgh"sv, "abcdefghi"sv,
+        ""sv,  "Z"sv};
+    std::vector<std::string_view> accented = ascii;
+    accented.insert(accented.end(), {"prefix-long-000\xE9"sv, "\xE9t\xE9"sv});
+    for (const auto& texts : {ascii, accented}) {
+        for (const bool ascending : {true, false}) {
+            auto pivot = control();
+            const auto shop = pivot.field(u"sales.shop.");
+            const auto client = pivot.field(u"sales.client.");
+            client->SetOrdre(ascending);
+            CChampTCD& champ = client->pGetObjet();
+            const auto amount = pivot.addMeasure(u"amount", EAgregation::Somme);
+            CArbreCellulesTCD tree({Ref(&shop->pGetObjet()), Ref(&champ)}, {Ref(&amount->pGetObjet())});
+            const std::vector<CValeurVM> amounts = {CValeurVM::Reel(1)};
+            std::map<std::string, int> expected;
+            CXError error;
+            for (int node = 0; node < 40; ++node) {
+                // A different few of the members under each node, in the field's order, each made anew, and of
+                // another type under every other node: the same text in two types is two members of one rank.
+                std::vector<CValeurVM> members;
+                for (size_t i = 0; i < texts.size(); ++i) {
+                    if ((node + i) % 3 != 0)
+                        members.push_back(CValeurVM::TexteA(texts[i], node % 2 ? ETypeVM::ChaineA : ETypeVM::TexteA));
+                }
+                std::ranges::stable_sort(members, [&](const CValeurVM& a, const CValeurVM& b) {
+                    return champ.nCompareValeurs(a, b, EModeComparaison::Arbre) < 0;
+                });
+                for (CValeurVM& member : members) {
+                    ++expected[std::string(*member.VueTexteA())];
+                    std::vector<CValeurVM> fact = {CValeurVM::Entier(node), std::move(member)};
+                    ASSERT_TRUE(tree.bAjouteFait(fact, amounts, error));
+                }
+            }
+            ASSERT_TRUE(tree.bTermine(error));
+            const auto& links = tree.pclRacine()->total->enfant->liens;
+            ASSERT_EQ(links.size(), texts.size());
+            for (size_t i = 0; i < links.size(); ++i) {
+                const std::string text(*links[i].membre->valeur.VueTexteA());
+                EXPECT_EQ(host::utf8Of(links[i].feuille[0]), std::to_string(expected[text])) << text;
+                if (i > 0) {
+                    EXPECT_LT(champ.nCompareValeurs(links[i - 1].membre->valeur, links[i].membre->valeur,
+                                                    EModeComparaison::Arbre),
+                              0)
+                        << ascending << ' ' << text;
+                }
+            }
+        }
+    }
+}
+
 // The ranks of a batch follow the field's order, rising or falling: those of members that the field remembers, and
 // those of a batch of new ones that is sorted by itself.
 // Facts of one member whose text is longer than its glimpse come together under one link, even when each holds a text

@@ -115,7 +115,7 @@ const uint32_t* CRangsMembresTCD::pCherche(uint16_t type, std::span<const uint8_
         if (m_places[i] == kLibre) break;
         const STConnu& connu = m_connus[m_places[i]];
         if (connu.hache == hache && connu.type == type && connu.taille == octets.size() &&
-            std::equal(octets.begin(), octets.end(), m_octetsConnus.begin() + static_cast<ptrdiff_t>(connu.debut)))
+            (octets.empty() || std::memcmp(octets.data(), m_octetsConnus.data() + connu.debut, octets.size()) == 0))
             return connu.rang;
     }
     return nullptr;
