@@ -575,8 +575,8 @@ const std::vector<uint32_t>* CArbreCellulesTCD::pRangsNiveau(size_t niveau, size
     // few members under many nodes, as products under days, gains; one of many members, each under few nodes, not.
     const size_t n = membres.size();
     if (sens == 0 || n * std::bit_width(n) > nombre * std::bit_width(nombreNoeuds)) return nullptr;
-    // The glimpses, their bytes and the VM's order of texts order such members totally, as a sort needs; values of
-    // other types, such as a null one, may equal others that differ.
+    // The glimpses, their bytes and the VM's order of texts order such members totally, as a sort needs. A value
+    // without a glimpse is left to the VM's order, in which one that it cannot compare equals any other.
     connus = {.rangs = {}, .nbMembres = n, .sens = sens};
     std::vector<const STMembreTCD*> ordre(n);
     for (uint32_t numero = 0; numero < n; ++numero) {

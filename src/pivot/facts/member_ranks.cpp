@@ -6,8 +6,6 @@
 #include <cstring>
 #include <numeric>
 
-#include "runtime/text/encoding.h"
-
 namespace zo {
 
 namespace {
@@ -110,9 +108,9 @@ const uint32_t* CRangsMembresTCD::pRangDe(const CValeurVM& membre) {
 }
 
 const uint32_t* CRangsMembresTCD::pCherche(uint16_t type, std::span<const uint8_t> octets, uint64_t hache) const {
+    if (m_places.empty()) return nullptr;
     const size_t masque = m_places.size() - 1;
-    for (size_t i = hache & masque; !m_places.empty(); i = (i + 1) & masque) {
-        if (m_places[i] == kLibre) break;
+    for (size_t i = hache & masque; m_places[i] != kLibre; i = (i + 1) & masque) {
         const STConnu& connu = m_connus[m_places[i]];
         if (connu.hache == hache && connu.type == type && connu.taille == octets.size() &&
             (octets.empty() || std::memcmp(octets.data(), m_octetsConnus.data() + connu.debut, octets.size()) == 0))

@@ -36,14 +36,14 @@ private:
     const uint32_t* pConnu(const CValeurVM& membre);
     /// Ranks by a sort of the batch alone.
     std::vector<uint32_t> RangsTries(std::span<const CValeurVM> valeurs, size_t pas) const;
-
-    const CChampTCD* m_champ;
-    size_t m_nbTris = 0;  ///< Batches of mostly new members.
-
     /// The rank that a member of that type and those bytes was given, if it was remembered.
     const uint32_t* pCherche(uint16_t type, std::span<const uint8_t> octets, uint64_t hache) const;
     void Retient(uint16_t type, std::span<const uint8_t> octets, uint64_t hache, const uint32_t* rang);
+    /// Forgets every member.
     void Oublie();
+
+    const CChampTCD* m_champ;
+    size_t m_nbTris = 0;  ///< Batches of mostly new members.
 
     std::map<STMembre, uint32_t, STOrdre> m_rangs;
     /// The members remembered, by their type and bytes: a batch whose members keep coming looks each of them up, so
