@@ -39,7 +39,10 @@ Ref<IChampTCD> fieldOf(PivotControl& control, std::u16string_view table, std::u1
 /// a member that held one would otherwise split its line or the fields of it. A backslash stays as it is, as readers
 /// of the lines take a key that holds one.
 void appendField(std::string& lines, std::string_view field) {
-    const auto isSpecial = [](char c) { return c == '\t' || c == '\n' || c == '\r'; };
+    // All three lie at or below '\r': one comparison clears nearly every character.
+    const auto isSpecial = [](char c) {
+        return static_cast<unsigned char>(c) <= '\r' && (c == '\t' || c == '\n' || c == '\r');
+    };
     // One pass over the field: `find_first_of` would search the three marks again for each of its characters.
     if (std::ranges::none_of(field, isSpecial)) {
         lines.append(field);

@@ -92,16 +92,17 @@ std::u16string PivotFormats::vsFormateNombre(std::u16string_view number, std::u1
 }
 
 std::string utf8Of(const CValeurVM& value) {
-    // An 8-bit text of ASCII characters reads the same in UTF-8, without converting it twice.
-    if (const auto bytes = value.VueTexteA();
-        bytes && std::ranges::all_of(*bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return std::string(*bytes);
-    // A real, the most common sum, is written as the VM writes it, without a text value made on the way.
+    // A real, the most common sum, is written as the VM writes it, without a text value made on the way. It is asked
+    // first, since its type alone tells it, where a text's view is asked of the value's behaviour.
     if (double real; value.nGetReel(real) == resultat_valeur::kOk && value.Type() == ETypeVM::Reel64) {
         if (auto text = hundredthsText(real)) return std::move(*text);
         const std::u16string text = Number(real).text();
         return std::string(text.begin(), text.end());
     }
+    // An 8-bit text of ASCII characters reads the same in UTF-8, without converting it twice.
+    if (const auto bytes = value.VueTexteA();
+        bytes && std::ranges::all_of(*bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(*bytes);
     return sVersUTF8(value.sEnChaine().Vue());
 }
 

@@ -325,6 +325,63 @@ TEST_F(PivotTest, ACellPrintsAsTheVmWritesItsValue) {
     }
 }
 
+// A total over many nodes of a level of a few members, as products under days, merges them by the ranks of the
+// level's members when they are all texts that begin with ASCII, and by the members otherwise: in the field's order
+// either way, with the facts of each text added up, for texts that part within their glimpses, past them, at a byte
+// past ASCII, or by a zero byte.
+TEST_F(PivotTest, TotalsOverManyNodesKeepTheFieldsOrderWhetherTheMembersAreRankedOrNot) {
+    using namespace std::literals;
+    const std::vector<std::string_view> ascii = {
+        "b"sv, "a"sv, "prefix-long-0002"sv, "prefix-long-0001"sv, "prefix-long-0001\0"sv, "abcdefgh"sv, "abcdefghi"sv,
+        ""sv,  "Z"sv};
+    std::vector<std::string_view> accented = ascii;
+    accented.insert(accented.end(), {"prefix-long-000\xE9"sv, "\xE9t\xE9"sv});
+    for (const auto& texts : {ascii, accented}) {
+        for (const bool ascending : {true, false}) {
+            auto pivot = control();
+            const auto shop = pivot.field(u"sales.shop.");
+            const auto client = pivot.field(u"sales.client.");
+            client->SetOrdre(ascending);
+            CChampTCD& champ = client->pGetObjet();
+            const auto amount = pivot.addMeasure(u"amount", EAgregation::Somme);
+            CArbreCellulesTCD tree({Ref(&shop->pGetObjet()), Ref(&champ)}, {Ref(&amount->pGetObjet())});
+            const std::vector<CValeurVM> amounts = {CValeurVM::Reel(1)};
+            std::map<std::string, int> expected;
+            CXError error;
+            for (int node = 0; node < 40; ++node) {
+                // A different few of the members under each node, in the field's order, each made anew, and of
+                // another type under every other node: the same text in two types is two members of one rank.
+                std::vector<CValeurVM> members;
+                for (size_t i = 0; i < texts.size(); ++i) {
+                    if ((node + i) % 3 != 0)
+                        members.push_back(CValeurVM::TexteA(texts[i], node % 2 ? ETypeVM::ChaineA : ETypeVM::TexteA));
+                }
+                std::ranges::stable_sort(members, [&](const CValeurVM& a, const CValeurVM& b) {
+                    return champ.nCompareValeurs(a, b, EModeComparaison::Arbre) < 0;
+                });
+                for (CValeurVM& member : members) {
+                    ++expected[std::string(*member.VueTexteA())];
+                    std::vector<CValeurVM> fact = {CValeurVM::Entier(node), std::move(member)};
+                    ASSERT_TRUE(tree.bAjouteFait(fact, amounts, error));
+                }
+            }
+            ASSERT_TRUE(tree.bTermine(error));
+            const auto& links = tree.pclRacine()->total->enfant->liens;
+            ASSERT_EQ(links.size(), texts.size());
+            for (size_t i = 0; i < links.size(); ++i) {
+                const std::string text(*links[i].membre->valeur.VueTexteA());
+                EXPECT_EQ(host::utf8Of(links[i].feuille[0]), std::to_string(expected[text])) << text;
+                if (i > 0) {
+                    EXPECT_LT(champ.nCompareValeurs(links[i - 1].membre->valeur, links[i].membre->valeur,
+                                                    EModeComparaison::Arbre),
+                              0)
+                        << ascending << ' ' << text;
+                }
+            }
+        }
+    }
+}
+
 // The ranks of a batch follow the field's order, rising or falling: those of members that the field remembers, and
 // those of a batch of new ones that is sorted by itself.
 // Facts of one member whose text is longer than its glimpse come together under one link, even when each holds a text
@@ -358,25 +415,36 @@ TEST_F(PivotTest, TheRanksOfABatchFollowTheFieldsOrderEitherWay) {
         for (const std::string_view text : texts) members.push_back(CValeurVM::TexteA(text));
         return members;
     };
-    // Short texts that their first bytes order, long ones that they do not, and some past ASCII.
-    const std::vector<CValeurVM> batches[] = {
-        batchOf({"b", "a", "abcdefghij", "abcdefghi", "c", "a", "\xE9t\xE9", "e"}),
-        batchOf({"m", "k", "kk", "k", "klmnopqrst", "klmnopqrsu", "z\xE9", "l", "abc"}),
+    // Short texts that their first bytes order, long ones that they do not, and some past ASCII. Then many members,
+    // which the ranks remember, and the same again in the other order, some of them as texts of another type: they are
+    // ranked by those remembered.
+    std::vector<CValeurVM> many, manyAgain;
+    for (int i = 0; i < 300; ++i) {
+        const std::string text = (i % 3 ? "m" : "member-longer-than-eight-") + std::to_string(i * 7 % 300);
+        many.push_back(CValeurVM::TexteA(text));
+        manyAgain.insert(manyAgain.begin(), CValeurVM::TexteA(text, i % 10 ? ETypeVM::TexteA : ETypeVM::ChaineA));
+    }
+    const std::vector<std::vector<CValeurVM>> sequences[] = {
+        {batchOf({"b", "a", "abcdefghij", "abcdefghi", "c", "a", "\xE9t\xE9", "e"}),
+         batchOf({"m", "k", "kk", "k", "klmnopqrst", "klmnopqrsu", "z\xE9", "l", "abc"})},
+        {many, manyAgain},
     };
     for (const bool ascending : {true, false}) {
         const auto field = control().field(u"sales.client.");
         field->SetOrdre(ascending);
         const CChampTCD& champ = field->pGetObjet();
-        CRangsMembresTCD ranks(champ);
-        for (const auto& batch : batches) {
-            const std::vector<uint32_t> ranked = ranks.Rangs(batch, 1);
-            ASSERT_EQ(ranked.size(), batch.size());
-            for (size_t a = 0; a < batch.size(); ++a) {
-                for (size_t b = 0; b < batch.size(); ++b) {
-                    const int32_t order = champ.nCompareValeurs(batch[a], batch[b], EModeComparaison::Arbre);
-                    EXPECT_EQ((ranked[a] > ranked[b]) - (ranked[a] < ranked[b]), order)
-                        << ascending << ' ' << sVersUTF8(batch[a].sEnChaine().Vue()) << " / "
-                        << sVersUTF8(batch[b].sEnChaine().Vue());
+        for (const auto& batches : sequences) {
+            CRangsMembresTCD ranks(champ);
+            for (const auto& batch : batches) {
+                const std::vector<uint32_t> ranked = ranks.Rangs(batch, 1);
+                ASSERT_EQ(ranked.size(), batch.size());
+                for (size_t a = 0; a < batch.size(); ++a) {
+                    for (size_t b = 0; b < batch.size(); ++b) {
+                        const int32_t order = champ.nCompareValeurs(batch[a], batch[b], EModeComparaison::Arbre);
+                        EXPECT_EQ((ranked[a] > ranked[b]) - (ranked[a] < ranked[b]), order)
+                            << ascending << ' ' << sVersUTF8(batch[a].sEnChaine().Vue()) << " / "
+                            << sVersUTF8(batch[b].sEnChaine().Vue());
+                    }
                 }
             }
         }

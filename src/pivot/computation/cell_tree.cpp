@@ -38,6 +38,8 @@ class COrdreFusion {
 public:
     explicit COrdreFusion(const CChampTCD& champ)
         : m_champ(champ), m_sens(champ.nSensApercus(EModeComparaison::Arbre)) {}
+    /// What is taken beside each link.
+    STApercuTexte Apercu(const STMembreTCD& membre) const { return membre.apercu; }
     int32_t operator()(const STMembreTCD* a, const STApercuTexte& apercuA, const STMembreTCD* b,
                        const STApercuTexte& apercuB) const {
         if (a == b) return 0;
@@ -49,6 +51,21 @@ public:
 private:
     const CChampTCD& m_champ;
     const int32_t m_sens;
+};
+
+/// The same order from the ranks of the level's members: the glimpse taken beside a link holds its member's rank
+/// instead, and two of them compare as numbers.
+class COrdreRangs {
+public:
+    explicit COrdreRangs(const std::vector<uint32_t>& rangs) : m_rangs(rangs) {}
+    STApercuTexte Apercu(const STMembreTCD& membre) const { return {.debut = m_rangs[membre.numero], .taille = 0}; }
+    int32_t operator()(const STMembreTCD*, const STApercuTexte& apercuA, const STMembreTCD*,
+                       const STApercuTexte& apercuB) const {
+        return (apercuA.debut > apercuB.debut) - (apercuA.debut < apercuB.debut);
+    }
+
+private:
+    const std::vector<uint32_t>& m_rangs;
 };
 
 /// A link being merged, with its member and that member's glimpse beside it: most comparisons of a merge then read
@@ -67,7 +84,8 @@ constexpr size_t kTournoiSeul = 16;
 
 /// The links of the children of `liens` in their order, by passes that merge neighbouring nodes into a second array,
 /// and where each member's links begin. Equal members keep the order of their nodes, as sums add up in that order.
-void FusionneParPaires(std::span<const CLienTCD* const> liens, const COrdreFusion& nOrdre, size_t nombre,
+template <class Ordre>
+void FusionneParPaires(std::span<const CLienTCD* const> liens, const Ordre& nOrdre, size_t nombre,
                        std::vector<const CLienTCD*>& ordre, std::vector<size_t>& groupes) {
     std::vector<STLienFusionne> suivants, fusionnes;
     std::vector<size_t> debuts;
@@ -75,7 +93,7 @@ void FusionneParPaires(std::span<const CLienTCD* const> liens, const COrdreFusio
     for (const CLienTCD* lien : liens) {
         debuts.push_back(suivants.size());
         for (const CLienTCD& suivant : lien->enfant->liens)
-            suivants.push_back({&suivant, suivant.membre, suivant.membre->apercu});
+            suivants.push_back({&suivant, suivant.membre, nOrdre.Apercu(*suivant.membre)});
     }
     debuts.push_back(suivants.size());
 
@@ -109,7 +127,8 @@ void FusionneParPaires(std::span<const CLienTCD* const> liens, const COrdreFusio
 
 /// The same, by a tournament over the first link of each node that is not yet taken: one pass over the links where
 /// they lie, with about as many comparisons. The link in play carries its member and glimpse beside it.
-void FusionneParTournoi(std::span<const CLienTCD* const> liens, const COrdreFusion& nOrdre, size_t nombre,
+template <class Ordre>
+void FusionneParTournoi(std::span<const CLienTCD* const> liens, const Ordre& nOrdre, size_t nombre,
                         std::vector<const CLienTCD*>& ordre, std::vector<size_t>& groupes) {
     struct STCandidat {
         const STMembreTCD* membre = nullptr;  ///< None once its node has given all of its links.
@@ -127,7 +146,7 @@ void FusionneParTournoi(std::span<const CLienTCD* const> liens, const COrdreFusi
         auto& [suivant, fin] = restants[candidat.noeud];
         candidat.lien = suivant == fin ? nullptr : suivant++;
         candidat.membre = candidat.lien ? candidat.lien->membre : nullptr;
-        if (candidat.membre) candidat.apercu = candidat.membre->apercu;
+        if (candidat.membre) candidat.apercu = nOrdre.Apercu(*candidat.membre);
     };
 
     // Equal members go in the order of their nodes, as a stable merge puts them, so that sums add up in that order.
@@ -518,13 +537,18 @@ bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t
     // nodes comparisons for each, where sorting them together would cost many more.
     std::vector<const CLienTCD*> ordre;
     std::vector<size_t> groupes;
-    const COrdreFusion nOrdre(*m_dimensions[niveau + 1]);
     size_t nombre = 0;
     for (const CLienTCD* lien : liens) nombre += lien->enfant->liens.size();
-    if (liens.size() > kTournoiSeul && nombre * sizeof(STLienFusionne) <= kFusionParPaires)
-        FusionneParPaires(liens, nOrdre, nombre, ordre, groupes);
+    const auto Fusionne = [&](const auto& nOrdre) {
+        if (liens.size() > kTournoiSeul && nombre * sizeof(STLienFusionne) <= kFusionParPaires)
+            FusionneParPaires(liens, nOrdre, nombre, ordre, groupes);
+        else
+            FusionneParTournoi(liens, nOrdre, nombre, ordre, groupes);
+    };
+    if (const std::vector<uint32_t>* rangs = pRangsNiveau(niveau + 1, nombre, liens.size()))
+        Fusionne(COrdreRangs(*rangs));
     else
-        FusionneParTournoi(liens, nOrdre, nombre, ordre, groupes);
+        Fusionne(COrdreFusion(*m_dimensions[niveau + 1]));
     groupes.push_back(ordre.size());
 
     somme.enfant = Cree<CNoeudTCD>();
@@ -536,6 +560,39 @@ bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t
     }
     somme.enfant->NoteLiensFinaux();
     return bCalculeTotal(*somme.enfant, niveau + 1, erreur);
+}
+
+const std::vector<uint32_t>* CArbreCellulesTCD::pRangsNiveau(size_t niveau, size_t nombre, size_t nombreNoeuds) const {
+    const CChampTCD& champ = *m_dimensions[niveau];
+    const int32_t sens = champ.nSensApercus(EModeComparaison::Arbre);
+    const CMembresTCD& membres = (*m_membres)[niveau];
+    m_rangsNiveaux.resize(m_dimensions.size());
+    STRangsNiveau& connus = m_rangsNiveaux[niveau];
+    if (connus.sens == sens && connus.nbMembres == membres.size())
+        return connus.rangs.empty() ? nullptr : &connus.rangs;
+    // Ranking sorts all of the level's members: worth it while that takes no more comparisons than the merge, about
+    // log2 of the number of nodes for each link, since the merges after it take the ranks as they stand. A level of a
+    // few members under many nodes, as products under days, gains; one of many members, each under few nodes, not.
+    const size_t n = membres.size();
+    if (sens == 0 || n * std::bit_width(n) > nombre * std::bit_width(nombreNoeuds)) return nullptr;
+    // The glimpses, their bytes and the VM's order of texts order such members totally, as a sort needs. A value
+    // without a glimpse is left to the VM's order, in which one that it cannot compare equals any other.
+    connus = {.rangs = {}, .nbMembres = n, .sens = sens};
+    std::vector<const STMembreTCD*> ordre(n);
+    for (uint32_t numero = 0; numero < n; ++numero) {
+        ordre[numero] = &membres[numero];
+        if (ordre[numero]->apercu.taille == STApercuTexte::kAucun) return nullptr;
+    }
+    const COrdreFusion nOrdre(champ);
+    const auto nCompare = [&](const STMembreTCD* a, const STMembreTCD* b) {
+        return nOrdre(a, a->apercu, b, b->apercu);
+    };
+    std::ranges::sort(ordre, [&](const STMembreTCD* a, const STMembreTCD* b) { return nCompare(a, b) < 0; });
+    std::vector<uint32_t> rangs(n);
+    for (size_t k = 1; k < n; ++k)
+        rangs[ordre[k]->numero] = rangs[ordre[k - 1]->numero] + (nCompare(ordre[k - 1], ordre[k]) != 0);
+    connus.rangs = std::move(rangs);
+    return &connus.rangs;
 }
 
 void CArbreCellulesTCD::SupprimeAPartirDe(size_t niveau, const CValeurVM& depuis) {

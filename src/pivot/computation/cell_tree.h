@@ -90,6 +90,10 @@ public:
     /// With the member's glimpse, when the caller already took it.
     const STMembreTCD& Interne(CValeurVM&& membre, const STApercuTexte& apercu);
 
+    size_t size() const { return m_membres.size(); }
+    /// By the member's number.
+    const STMembreTCD& operator[](uint32_t numero) const { return m_membres[numero]; }
+
 private:
     static constexpr uint32_t kLibre = UINT32_MAX;
     /// A member's number beside its hash, which places it and turns away nearly every other member without a read of
@@ -218,6 +222,10 @@ private:
         return m_dimensions[niveau]->nCompareValeurs(a, apercuA, b, apercuB, EModeComparaison::Arbre);
     }
 
+    /// The ranks of the members of `niveau` in its order, by their numbers, when a merge of `nombre` links over
+    /// `nombreNoeuds` nodes gains by them; null otherwise.
+    const std::vector<uint32_t>* pRangsNiveau(size_t niveau, size_t nombre, size_t nombreNoeuds) const;
+
     bool bFerme(CNoeudTCD& noeud, size_t niveau, CXError& erreur) const;
     /// What the links of one level lead to, added up.
     bool bFusionne(std::span<const CLienTCD* const> liens, size_t niveau, CLienTCD& somme, CXError& erreur) const;
@@ -230,6 +238,15 @@ private:
     CFeuilleTCD m_apport;
     /// One for each level. A copy of the tree shares them: what it adds is only found by the trees that link to it.
     std::shared_ptr<std::vector<CMembresTCD>> m_membres;
+    /// Of a level whose members are all texts that begin with ASCII, as many levels of many nodes are: a merge then
+    /// compares two numbers for each pair of links instead of their members. They stand while the level has no new
+    /// member and its field the same order of glimpses.
+    struct STRangsNiveau {
+        std::vector<uint32_t> rangs;  ///< Empty when the level's members cannot be ranked.
+        size_t nbMembres = SIZE_MAX;  ///< That the ranks, or their absence, are of.
+        int32_t sens = 0;
+    };
+    mutable std::vector<STRangsNiveau> m_rangsNiveaux;
 };
 
 }  // namespace zo

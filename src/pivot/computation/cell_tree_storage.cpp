@@ -107,8 +107,11 @@ bool CArbreCellulesTCD::bLitNoeuds(CFluxMemoire& flux, uint32_t nombre) {
     for (uint32_t i = 0; i < nombre; ++i) {
         if (!bLitEnregistrement(flux, m_accumulateurs.nTaille(), tous)) return false;
     }
-    if (!m_membres || m_membres->size() != m_dimensions.size())
+    if (!m_membres || m_membres->size() != m_dimensions.size()) {
         m_membres = std::make_shared<std::vector<CMembresTCD>>(m_dimensions.size());
+        // Ranks are of the members that they were given for, by their numbers.
+        m_rangsNiveaux.clear();
+    }
     m_racine = m_dimensions.empty() ? nullptr : pclLie(tous, racine, 0, *m_membres);
     return m_racine != nullptr;
 }

@@ -3,7 +3,6 @@
 
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "pivot/fields/field.h"
@@ -37,13 +36,28 @@ private:
     const uint32_t* pConnu(const CValeurVM& membre);
     /// Ranks by a sort of the batch alone.
     std::vector<uint32_t> RangsTries(std::span<const CValeurVM> valeurs, size_t pas) const;
+    /// The rank that a member of that type and those bytes was given, if it was remembered.
+    const uint32_t* pCherche(uint16_t type, std::span<const uint8_t> octets, uint64_t hache) const;
+    void Retient(uint16_t type, std::span<const uint8_t> octets, uint64_t hache, const uint32_t* rang);
+    /// Forgets every member.
+    void Oublie();
 
     const CChampTCD* m_champ;
     size_t m_nbTris = 0;  ///< Batches of mostly new members.
 
     std::map<STMembre, uint32_t, STOrdre> m_rangs;
-    std::unordered_map<std::string, const uint32_t*> m_connus;  ///< By type and bytes.
-    std::string m_cle;
+    /// The members remembered, by their type and bytes: a batch whose members keep coming looks each of them up, so
+    /// the table is flat and its keys' bytes lie side by side, without a text made for each look-up.
+    struct STConnu {
+        uint64_t hache;
+        const uint32_t* rang;
+        size_t debut;  ///< Of its bytes in `m_octetsConnus`.
+        uint32_t taille;
+        uint16_t type;
+    };
+    std::vector<STConnu> m_connus;
+    std::vector<uint32_t> m_places;  ///< Numbers in `m_connus`, by hash; a power of two of them, at most half used.
+    std::string m_octetsConnus;
 };
 
 }  // namespace zo
