@@ -14,9 +14,8 @@ TEST(KeptTexts, ACopyOverAnotherIsWholeOrNotMade) {
     const std::string before(40, 'b'), after(50, 'a');  // Longer than a text holds in place.
     CHorsLigne<std::string> source, target;
     source.emplace(after);
-    test::expectOldOrNewAfterEachFailure(
-        [&] { target.emplace(before); }, [&] { target = source; },
-        [&] { return target ? *target : std::string("none"); }, before, after);
+    test::expectOldOrNewAfterEachFailure([&] { target.emplace(before); }, [&] { target = source; },
+                                         [&] { return target ? *target : std::string("none"); }, before, after);
 }
 
 }  // namespace
