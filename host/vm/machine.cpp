@@ -138,8 +138,18 @@ Ref<IElementVM> Machine::pclCreeObjet(const ITypeVM* type) try {
 }
 
 Ref<IElementVM> Machine::pclCreeObjetEtranger(const char16_t* descriptor, CXError* error) try {
-    Ref<IElementVM> object = pclCreeObjet(types.find(descriptor));
-    if (!object && error) fail(*error, Fault::UnknownType, "cannot create a " + sVersUTF8(descriptor));
+    // Made here rather than by `pclCreeObjet`, which answers a shortage as none: the caller has an error to be told
+    // in, and a type that it knows is no unknown type.
+    const Type* type = types.find(descriptor);
+    Call call;
+    Ref<IElementVM> object = type ? type->create(call.frame()) : nullptr;
+    if (!object && error) {
+        if (call.error().bEnErreur()) {
+            *error = call.error();
+        } else {
+            fail(*error, Fault::UnknownType, "cannot create a " + sVersUTF8(descriptor));
+        }
+    }
     return object;
 } catch (...) {
     if (error) {

@@ -443,6 +443,7 @@ TEST(HostArrays, AnswerAShortageAsTheModulesErrorAndKeepTheirItems) {
         {"values", false, [&](const STAppel& c) { return array->vbPrepareValeurs(texts, 20, c); }},
         {"a value", false, [&](const STAppel& c) { return array->vbSetValeur(number, 1, c); }},
         {"objects", false, [&](const STAppel& c) { return array->vbPrepareObjets(colour, 20, c); }},
+        {"values in place of colours", true, [&](const STAppel& c) { return array->vbPrepareValeurs(texts, 20, c); }},
         {"an object that is first read", true, [&](const STAppel& c) { return array->vpiGetObjet(1, c) != nullptr; }},
         {"a place for more", false,
          [&](const STAppel&) {
@@ -475,6 +476,10 @@ TEST(HostArrays, AnswerAShortageAsTheModulesErrorAndKeepTheirItems) {
                 EXPECT_EQ(call->error().eGetCode(), EErreur::MemoireInsuffisante) << c.what << ' ' << allowed;
                 if (!c.typed) {
                     EXPECT_EQ(seen(), before) << c.what << ' ' << allowed;
+                } else {
+                    // Still two colours, and of their type: one of another type is refused.
+                    EXPECT_EQ(array->vnGetNombre(), 2u) << c.what << ' ' << allowed;
+                    EXPECT_TRUE(array->vbImposeType(colour, call->frame())) << c.what << ' ' << allowed;
                 }
             });
         EXPECT_GT(refused, 0u) << c.what;
@@ -579,6 +584,37 @@ TEST(HostObjects, ThatTheVmCannotMakeAreAShortageToTheLibrary) {
             failEachAllocationInTurn(prepare, run, check) + failOneAllocationInTurn(prepare, run, check);
         EXPECT_GT(refused, 0u) << what;
     }
+}
+
+/// An object that the VM cannot make for a descriptor that it knows is a shortage in the library's error, never a type
+/// that it does not know.
+TEST(HostObjects, ThatTheVmCannotMakeForADescriptorAreAShortageNotAnUnknownType) {
+    host::Machine& vm = host::machine();
+    std::optional<host::Call> call;
+    CXError error;
+    Ref<IElementVM> object;
+    bool thrown = false;
+    const auto prepare = [&] { error.Reinitialise(), object = nullptr, thrown = false, call.reset(), call.emplace(); };
+    const auto run = [&] {
+        try {
+            object = vm.pclCreeObjetEtranger(kDescripteurCouleur, &error);
+        } catch (...) {
+            thrown = true;
+        }
+    };
+    const auto check = [&](size_t allowed) {
+        EXPECT_FALSE(thrown) << allowed;
+        if (!object) {
+            EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+        }
+    };
+    // Each refused alone too: the error's own text, refused after it, would hide the cause.
+    const size_t refused = failEachAllocationInTurn(prepare, run, check) + failOneAllocationInTurn(prepare, run, check);
+    EXPECT_GT(refused, 0u);
+    prepare();
+    EXPECT_EQ(vm.pclCreeObjetEtranger(u"no such type", &error), nullptr);
+    EXPECT_TRUE(error.bEnErreur());
+    EXPECT_NE(error.eGetCode(), EErreur::MemoireInsuffisante) << "a type that it does not know";
 }
 
 /// The host asks the planning's factory for an object of the language, which the factory has the VM make: a shortage

@@ -358,6 +358,35 @@ TEST(ShortageInAnAssignment, AMarkersValueKeepsItsObjectOrTakesTheNewOnesWhole) 
     names.erase(u"222222");
 }
 
+/// A place that the language has left empty, whose position memory runs out for as it is read, reads as 0, 0, which
+/// the host cannot tell from a position made there: the host is told of the shortage.
+TEST(ShortageInAPoint, ThatTheArrayCannotMakeIsToldToTheHost) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    Ref<CPolyligneCarte> line;
+    STCoordonnees point{5, 5};
+    std::vector<uint32_t> told;  // By the number of allocations allowed.
+    const size_t refused = failEachHostCallInTurn(
+        [&] {
+            line = lineWith(call, u"line", {1, 2});
+            line->piGetPoints(call)->vRedimensionne(3);
+            point = {5, 5};
+            host::machine().types.takeReportedCode();
+        },
+        [&] { point = line->vGetPoint(2); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            EXPECT_EQ(point, (STCoordonnees{})) << allowed;
+            told.push_back(host::machine().types.takeReportedCode());
+        });
+    ASSERT_GT(refused, 0u);
+    // Every run but the last was refused the position that it makes.
+    for (size_t allowed = 0; allowed < refused; ++allowed)
+        EXPECT_EQ(told[allowed], static_cast<uint32_t>(EErreur::MemoireInsuffisante)) << allowed;
+    EXPECT_EQ(told[refused], 0u) << "a read with memory to spare";
+}
+
 /// What the map control asks of a marker or an overlay, and memory runs out for, reaches it as no exception.
 TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
     ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));

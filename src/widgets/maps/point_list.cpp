@@ -23,10 +23,12 @@ void CListePointsCarte::SetPoints(ITableauVM& points, const STAppel& appel) {
 STCoordonnees CListePointsCarte::vGetPoint(uint32_t indice) const {
     if (indice >= vnGetNombrePoints()) return {};
     // The array makes the position of a place that the language has left empty as it is read: one that memory runs
-    // out for cannot be had, reads as 0, 0, and the host is told.
+    // out for cannot be had, reads as 0, 0, and the host is told. The array answers that in its error, not by throwing.
     return SansException([&] {
-        CXError ignoree;
-        return CoordonneesDe(piModeleDe<IGeoPosition>(m_points->vpiGetObjet(indice, {nullptr, ignoree}).get()).get());
+        CXError erreur;
+        const Ref<IElementVM> objet = m_points->vpiGetObjet(indice, {nullptr, erreur});
+        if (!objet && erreur.bEnErreur()) SignaleCodeErreurHote(static_cast<uint32_t>(erreur.eGetCode()));
+        return CoordonneesDe(piModeleDe<IGeoPosition>(objet.get()).get());
     });
 }
 
