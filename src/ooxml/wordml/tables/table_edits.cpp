@@ -348,6 +348,8 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonneCopie(size_t modele, size_t po
 
     CJournalEdition journal;
     std::vector<CLongueur<uint32_t>>& largeurs = GrilleAModifier(*this, journal);
+    // Past the grid's end, the column is its last one, and each row's cells take it there.
+    if (!largeurs.empty()) position = std::min(position, largeurs.size());
     largeurs.insert(largeurs.begin() + std::min(position, largeurs.size()), nMicronsVersTwips(largeur));
     // Without a fixed total to keep, the new cell would be left no width at all.
     const int32_t agrandi = total > 0 ? nTronque<int32_t>(static_cast<double>(total) + largeur) : 0;
