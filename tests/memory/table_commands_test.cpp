@@ -42,6 +42,11 @@ const std::string kShortRow = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><gri
                               R"(<trPr><gridAfter val="1"/><wAfter w="1000" type="dxa"/></trPr>)" +
                               textCell("a") + "</tr><tr>" + textCell("c") + textCell("d") + "</tr></tbl><p>{y}</p>";
 
+/// A first row that leaves the first column empty before its cell, and gives it a width.
+const std::string kLateRow = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><gridCol w="1000"/></tblGrid><tr>)"
+                             R"(<trPr><gridBefore val="1"/><wBefore w="1000" type="dxa"/></trPr>)" +
+                             textCell("a") + "</tr><tr>" + textCell("c") + textCell("d") + "</tr></tbl><p>{y}</p>";
+
 /// What the pass over the table computes for its rows and cells, which an edit must leave as a new pass finds it.
 std::vector<int> placesOf(const CElementW_tbl& table) {
     std::vector<int> places;
@@ -85,6 +90,10 @@ TEST(TableCommands, LeaveTheTableAsItWasAndAHistoryThatFitsIt) {
          [](Document& d, CElementW_tbl& t) { bSupprimeColonne(d, t, 1); }, &kShortRow},
         {"column inserted where a row ends short of the grid",
          [](Document& d, CElementW_tbl& t) { bInsereColonne(d, t, 2); }, &kShortRow},
+        {"column removal where a row starts past the grid's first column",
+         [](Document& d, CElementW_tbl& t) { bSupprimeColonne(d, t, 0); }, &kLateRow},
+        {"column inserted where a row starts past the grid's first column",
+         [](Document& d, CElementW_tbl& t) { bInsereColonne(d, t, 0); }, &kLateRow},
         {"row copied from one that ends short of the grid",
          [](Document& d, CElementW_tbl& t) { bInsereLigne(d, t, 1); }, &kShortRow},
         {"width of a column that a row leaves empty",

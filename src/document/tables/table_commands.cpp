@@ -58,16 +58,9 @@ bool bCellulesEnveloppees(const CElementOOXML& element, bool bDansEnveloppe = fa
     return false;
 }
 
-/// A row that leaves grid columns empty before its first cell has no cell under them: a column inserted there would
-/// give it a new cell at its end, under another column.
-bool bLigneDecalee(const CElementW_tbl& tableau) {
-    return std::ranges::any_of(ElementsAvecEnveloppes<CElementW_tr>(tableau),
-                               [](const CElementW_tr* ligne) { return ligne->nGetColonnesAvant() > 0; });
-}
-
 /// Whether the column edits would leave the table's cells out of line with its grid.
 bool bColonnesFigees(const CElementW_tbl& tableau) {
-    return bCellulesEnveloppees(tableau) || bLigneDecalee(tableau);
+    return bCellulesEnveloppees(tableau);
 }
 
 class CCommandeTableau : public CCommandeEdition {

@@ -7,10 +7,18 @@
 #include "document/locks.h"
 #include "document/tables/table_commands.h"
 #include "document/undo/undo_manager.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/table.h"
 
 namespace zo {
 namespace {
+
+/// The column edits from a cell take its rank among its row's cells for its column of the grid, which it is only when
+/// no row leaves grid columns empty before its first cell: they would take or move a cell of another column.
+bool bLigneDecalee(const CElementW_tbl& tableau) {
+    return std::ranges::any_of(ElementsAvecEnveloppes<CElementW_tr>(tableau),
+                               [](const CElementW_tr* ligne) { return ligne->nGetColonnesAvant() > 0; });
+}
 
 template <class T>
 size_t nRang(const std::vector<T*>& elements, const T* element) {
@@ -55,16 +63,21 @@ bool COperationsTableauPlage::InsereLigneApres() {
 }
 
 bool COperationsTableauPlage::SupprimeColonne() {
-    return bOpere([](const STCible& c) { return bSupprimeColonne(c.histoire, c.tableau, c.colonne); });
+    return bOpere([](const STCible& c) {
+        return !bLigneDecalee(c.tableau) && bSupprimeColonne(c.histoire, c.tableau, c.colonne);
+    });
 }
 
 bool COperationsTableauPlage::InsereColonneAvant() {
-    return bOpere([](const STCible& c) { return bInsereColonneCopie(c.histoire, c.tableau, c.colonne, c.colonne); });
+    return bOpere([](const STCible& c) {
+        return !bLigneDecalee(c.tableau) && bInsereColonneCopie(c.histoire, c.tableau, c.colonne, c.colonne);
+    });
 }
 
 bool COperationsTableauPlage::InsereColonneApres() {
-    return bOpere(
-        [](const STCible& c) { return bInsereColonneCopie(c.histoire, c.tableau, c.colonne, c.colonne + 1); });
+    return bOpere([](const STCible& c) {
+        return !bLigneDecalee(c.tableau) && bInsereColonneCopie(c.histoire, c.tableau, c.colonne, c.colonne + 1);
+    });
 }
 
 /// The table goes whole: a cell that a wrapper holds names it as well as any other.

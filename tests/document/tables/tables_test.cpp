@@ -368,6 +368,46 @@ TEST(TableCommands, KeepARowThatEndsShortOfTheGridInLine) {
     }
 }
 
+// The first row leaves the first of the three columns empty before its cells, and gives it its width. A column inserted
+// or removed there is one more or one fewer that it leaves empty, whose width theirs takes or gives up; one inserted
+// just before its cells gives it a cell there.
+TEST(TableCommands, KeepARowThatStartsPastTheGridsFirstColumnInLine) {
+    const std::string body =
+        R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="200"/><gridCol w="300"/></tblGrid>)"
+        R"(<tr><trPr><gridBefore val="1"/><wBefore w="100" type="dxa"/></trPr>)" +
+        textCell("a") + textCell("b") + "</tr><tr>" + textCell("c") + textCell("d") + textCell("e") +
+        "</tr></tbl><p>{y}</p>";
+    const struct {
+        bool insert;
+        size_t column;
+        const char* text;
+        size_t cells;  // of the first row
+        std::optional<int32_t> before;
+        std::optional<int32_t> widthBefore;
+    } cases[] = {
+        {true, 0, "x\na\nb\n\nc\nd\ne\ny\n", 2, 2, 200},    // before the empty column
+        {true, 1, "x\n\na\nb\nc\n\nd\ne\ny\n", 3, 1, 100},  // just before the cells
+        {false, 0, "x\na\nb\nd\ne\ny\n", 2, std::nullopt, std::nullopt},
+        {false, 1, "x\nb\nc\ne\ny\n", 1, 1, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.insert ? "inserted at " : "removed at ") + std::to_string(c.column));
+        Document doc(body);
+        auto& table = doc.nth<CElementW_tbl>();
+        expectOneExactStep(*doc, [&] {
+            EXPECT_TRUE(c.insert ? bInsereColonne(doc, table, c.column) : bSupprimeColonne(doc, table, c.column));
+        });
+        EXPECT_EQ(textOf(doc), c.text);
+        const CElementW_tr& first = *table.pclGetLigne(0);
+        EXPECT_EQ(first.Cellules().size(), c.cells);
+        EXPECT_EQ(first.proprietes->colonnesAvant, c.before);
+        const std::optional<STLargeur>& widthBefore = first.proprietes->largeurAvant;
+        EXPECT_EQ(widthBefore ? std::optional(static_cast<int32_t>(widthBefore->valeur.nombre)) : std::nullopt,
+                  c.widthBefore);
+        EXPECT_EQ(first.pclGetCellule(first.Cellules().size() - 1)->place.colonne, c.insert ? 3 : 1);
+    }
+}
+
 // A row left no column empty after its cells has no width for them either.
 TEST(TableCommands, DropTheWidthAfterARowWithTheLastColumnItLeftEmpty) {
     Document doc(R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="200"/></tblGrid>)"

@@ -435,6 +435,79 @@ TEST(TableEdits, ANewRowLeavesTheColumnsThatItsModelLeavesEmpty) {
     EXPECT_EQ(tbl.xml(), before);
 }
 
+/// The columns that a row leaves empty before and after its cells, each with its width in twips: "2:2592 | 1:1440".
+std::string emptyColumnsOf(const CElementW_tr& tr) {
+    const auto side = [&](const std::optional<int32_t>& count, const std::optional<STLargeur>& width) {
+        return (count ? std::to_string(*count) : "-") + ":" +
+               (width ? std::to_string(static_cast<int32_t>(width->valeur.nombre)) : "-");
+    };
+    const CElementW_trPr* pr = tr.proprietes.get();
+    return pr ? side(pr->colonnesAvant, pr->largeurAvant) + " | " + side(pr->colonnesApres, pr->largeurApres)
+              : "-:- | -:-";
+}
+
+// Four columns of 1440 twips, fully taken by the first row. A column inserted where a row leaves columns empty before
+// or after its cells is one more that it leaves empty there, and takes the share that a cell of its own would have
+// kept (4 / 5 of 1440, as each cell keeps); one removed there is one fewer, whose width theirs gives up. Every other
+// cell stays under its column, each row's columns add up to the grid, and the edit is undone exactly.
+TEST(TableEdits, KeepARowsEmptyColumnsBeforeAndAfterItsCellsInLine) {
+    const std::string fixed = cell(width(1440));
+    const std::string content =
+        R"(<w:tblGrid><w:gridCol w:w="1440"/><w:gridCol w:w="1440"/><w:gridCol w:w="1440"/><w:gridCol w:w="1440"/>)"
+        R"(</w:tblGrid>)" +
+        row(fixed + fixed + fixed + fixed) +
+        row(fixed + fixed + fixed, R"(<w:gridBefore w:val="1"/><w:wBefore w:w="1440" w:type="dxa"/>)") +
+        row(fixed + fixed, R"(<w:gridAfter w:val="2"/><w:wAfter w:w="2880" w:type="dxa"/>)") +
+        row(fixed + fixed, R"(<w:gridBefore w:val="1"/><w:gridAfter w:val="1"/><w:wBefore w:w="1440" w:type="dxa"/>)"
+                           R"(<w:wAfter w:w="1440" w:type="dxa"/>)");
+    const struct {
+        bool insert;
+        size_t column;
+        std::vector<std::string> empty;  ///< Of the second, third and fourth rows.
+    } cases[] = {
+        {true, 0, {"2:2592 | -:-", "-:- | 2:2880", "2:2592 | 1:1440"}},
+        {true, 1, {"1:1440 | -:-", "-:- | 2:2880", "1:1440 | 1:1440"}},
+        {true, 2, {"1:1440 | -:-", "-:- | 2:2880", "1:1440 | 1:1440"}},
+        {true, 3, {"1:1440 | -:-", "-:- | 3:4032", "1:1440 | 1:1440"}},
+        {true, 4, {"1:1440 | -:-", "-:- | 3:4032", "1:1440 | 2:2592"}},
+        {true, 10, {"1:1440 | -:-", "-:- | 3:4032", "1:1440 | 2:2592"}},  // past the grid: after its last column
+        {false, 0, {"-:- | -:-", "-:- | 2:2880", "-:- | 1:1440"}},
+        {false, 1, {"1:1440 | -:-", "-:- | 2:2880", "1:1440 | 1:1440"}},
+        {false, 2, {"1:1440 | -:-", "-:- | 1:1440", "1:1440 | 1:1440"}},
+        {false, 3, {"1:1440 | -:-", "-:- | 1:1440", "1:1440 | -:-"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.insert ? "inserted at " : "removed at ") + std::to_string(c.column));
+        const Parsed<CElementW_tbl> tbl(table(content));
+        const std::string before = tbl.xml();
+        std::vector<std::pair<const CElementW_tc*, int64_t>> kept;
+        for (const CElementW_tr* tr : tbl->Lignes()) {
+            for (const CElementW_tc* tc : tr->Cellules()) {
+                const int64_t at = tc->place.colonne, column = static_cast<int64_t>(c.column);
+                if (c.insert) kept.emplace_back(tc, at + (at >= column));
+                if (!c.insert && at != column) kept.emplace_back(tc, at - (at > column));
+            }
+        }
+        const Ref<IRestauration> record =
+            c.insert ? tbl->pclInsereColonne(c.column) : tbl->pclSupprimeColonne(c.column);
+        ASSERT_TRUE(record);
+        std::vector<std::string> empty;
+        for (size_t i = 1; i < 4; ++i) empty.push_back(emptyColumnsOf(*tbl->pclGetLigne(i)));
+        EXPECT_EQ(empty, c.empty);
+        for (const auto& [tc, column] : kept) EXPECT_EQ(tc->place.colonne, column);
+        for (const CElementW_tr* tr : tbl->Lignes()) {
+            size_t columns = tr->nGetColonnesAvant();
+            for (const CElementW_tc* tc : tr->Cellules()) columns += tc->nGetFusionHorizontale();
+            if (tr->proprietes) columns += static_cast<size_t>(tr->proprietes->colonnesApres.value_or(0));
+            EXPECT_EQ(columns, tbl->nGetNbColonnesGrille());
+        }
+        // What the file would read back stands as the edit left it.
+        EXPECT_EQ(placesOf(*tbl), placesOf(*Parsed<CElementW_tbl>(tbl.xml())));
+        record->Restaure();
+        EXPECT_EQ(tbl.xml(), before);
+    }
+}
+
 TEST(TableEdits, LeaveNoCellContinuingAMergeThatIsGone) {
     const struct {
         const char* what;

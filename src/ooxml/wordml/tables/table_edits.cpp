@@ -207,19 +207,27 @@ STColonnesApres ColonnesApres(const CElementW_tr& ligne) {
     return apres;
 }
 
-/// Makes a row leave one column more or less empty after its last cell, so that its cells stay in line with the grid.
-/// The width that the row gives those columns, when a fixed one, takes or gives up that column's `twips`; with none
-/// left to leave empty, the row has no such width either.
-void ChangeColonnesApres(CElementW_tr& ligne, size_t nombre, int64_t twips, CJournalEdition& journal) {
+/// The count of the grid columns that a row leaves empty on one side of its cells, and the width that it gives them.
+struct STCoteVide {
+    std::optional<int32_t> CElementW_trPr::*colonnes;
+    std::optional<STLargeur> CElementW_trPr::*largeur;
+};
+constexpr STCoteVide kAvant{&CElementW_trPr::colonnesAvant, &CElementW_trPr::largeurAvant};
+constexpr STCoteVide kApres{&CElementW_trPr::colonnesApres, &CElementW_trPr::largeurApres};
+
+/// Makes a row leave `nombre` columns empty on one side of its cells, one more or less than it did, so that its cells
+/// stay in line with the grid. The width that the row gives those columns, when a fixed one, takes or gives up `twips`;
+/// with none left to leave empty, the row has no such width either.
+void ChangeColonnesVides(CElementW_tr& ligne, STCoteVide cote, size_t nombre, int64_t twips, CJournalEdition& journal) {
     CElementW_trPr& proprietes = journal.Assure(ligne, ligne.proprietes);
-    journal.Ajoute(proprietes,
-                   [ancien = proprietes.colonnesApres, ancienne = proprietes.largeurApres](CElementW_trPr& cible) {
-                       cible.colonnesApres = ancien;
-                       cible.largeurApres = ancienne;
-                       cible.SignaleModification();
-                   });
-    proprietes.colonnesApres = nombre > 0 ? std::optional(static_cast<int32_t>(nombre)) : std::nullopt;
-    std::optional<STLargeur>& largeur = proprietes.largeurApres;
+    journal.Ajoute(proprietes, [cote, ancien = proprietes.*cote.colonnes,
+                                ancienne = proprietes.*cote.largeur](CElementW_trPr& cible) {
+        cible.*cote.colonnes = ancien;
+        cible.*cote.largeur = ancienne;
+        cible.SignaleModification();
+    });
+    proprietes.*cote.colonnes = nombre > 0 ? std::optional(static_cast<int32_t>(nombre)) : std::nullopt;
+    std::optional<STLargeur>& largeur = proprietes.*cote.largeur;
     if (nombre == 0) {
         largeur.reset();
     } else if (largeur && largeur->eGetType() == ETypeLargeur::Twips) {
@@ -229,15 +237,20 @@ void ChangeColonnesApres(CElementW_tr& ligne, size_t nombre, int64_t twips, CJou
 }
 
 /// A cell that spans the place of the new column from a column before it spans the new one too, and a row that leaves
-/// the columns about that place empty leaves the new one empty as well; any other row gets a cell of its own there.
-void InsereCellule(CElementW_tr& ligne, size_t modele, size_t position, int32_t largeur, CJournalEdition& journal) {
+/// the columns about that place empty leaves the new one empty as well, giving it `part`, the width that a cell of its
+/// own would have kept there; any other row gets a cell of its own there.
+void InsereCellule(CElementW_tr& ligne, size_t modele, size_t position, int32_t largeur, int32_t part,
+                   CJournalEdition& journal) {
+    // Before the first cell, the new column would otherwise give the row a cell at its end, under another column.
+    if (const size_t avant = ligne.nGetColonnesAvant(); position < avant)
+        return ChangeColonnesVides(ligne, kAvant, avant + 1, nMicronsVersTwips(part), journal);
     CElementW_tc* suivante = ligne.pclGetCelluleEnColonne(position);
     if (suivante && static_cast<uint64_t>(suivante->place.colonne) < position)
         return ChangeEtendue(*suivante, 1, largeur, journal);
     // A cell added last would stand under the first empty column, out of line with the new one.
     if (const STColonnesApres apres = ColonnesApres(ligne);
         !suivante && apres.nombre > 0 && position > apres.fin && position <= apres.fin + apres.nombre)
-        return ChangeColonnesApres(ligne, apres.nombre + 1, nMicronsVersTwips(largeur), journal);
+        return ChangeColonnesVides(ligne, kApres, apres.nombre + 1, nMicronsVersTwips(part), journal);
     auto cellule = pclNouvelleCellule(largeur);
     if (const CElementW_tc* celluleModele = ligne.pclGetCelluleEnColonne(modele))
         CopieBordures(*celluleModele, *cellule);
@@ -335,12 +348,15 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonneCopie(size_t modele, size_t po
 
     CJournalEdition journal;
     std::vector<CLongueur<uint32_t>>& largeurs = GrilleAModifier(*this, journal);
+    // Past the grid's end, the column is its last one, and each row's cells take it there.
+    if (!largeurs.empty()) position = std::min(position, largeurs.size());
     largeurs.insert(largeurs.begin() + std::min(position, largeurs.size()), nMicronsVersTwips(largeur));
+    // Without a fixed total to keep, the new cell would be left no width at all.
+    const int32_t agrandi = total > 0 ? nTronque<int32_t>(static_cast<double>(total) + largeur) : 0;
+    const int32_t part = agrandi > 0 ? largeur - MulDiv(largeur, largeur, agrandi) : largeur;
     for (CElementW_tr* ligne : Lignes()) {
-        InsereCellule(*ligne, modele, position, largeur, journal);
-        // Without a fixed total to keep, the new cell would be left no width at all.
-        if (total > 0)
-            ReduitCellules(*ligne, largeur, nTronque<int32_t>(static_cast<double>(total) + largeur), journal);
+        InsereCellule(*ligne, modele, position, largeur, part, journal);
+        if (agrandi > 0) ReduitCellules(*ligne, largeur, agrandi, journal);
     }
     PlaceDeNouveau(journal, *this);
     return journal.pclRestauration();
@@ -360,9 +376,12 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
     for (CElementW_tr* ligne : Lignes()) {
         CElementW_tc* cellule = ligne->pclGetCelluleEnColonne(position);
         if (!cellule) {
-            // The column is one that the row leaves empty after its cells: it leaves one fewer.
-            if (const STColonnesApres apres = ColonnesApres(*ligne); apres.bCouvre(position))
-                ChangeColonnesApres(*ligne, apres.nombre - 1, -twips, journal);
+            // The column is one that the row leaves empty before or after its cells: it leaves one fewer.
+            if (const size_t avant = ligne->nGetColonnesAvant(); position < avant) {
+                ChangeColonnesVides(*ligne, kAvant, avant - 1, -twips, journal);
+            } else if (const STColonnesApres apres = ColonnesApres(*ligne); apres.bCouvre(position)) {
+                ChangeColonnesVides(*ligne, kApres, apres.nombre - 1, -twips, journal);
+            }
             continue;
         }
         // A cell that spans other columns too stays, one column narrower: it holds their text as well.
