@@ -12,7 +12,7 @@ class CXBuffer;
 class IXStream;
 
 /// Either read or written, once. Paths may use both separators and are looked up without regard to ASCII case; they
-/// are stored with slashes.
+/// are stored with slashes. Memory that runs out is the error `MemoireInsuffisante` of the call.
 class IArchiveZip : public IObjetRefCompte {
 public:
     /// Refuses a path that the archive already holds.
@@ -37,6 +37,7 @@ class IComposantZip : public IComposantHote {
 public:
     static constexpr STIdentiteComposant kIdentite{3, 42, u"MainZip", 2};
 
+    /// None when memory runs out.
     virtual Ref<IArchiveZip> piCreeArchive() = 0;
 
 protected:

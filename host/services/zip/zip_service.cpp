@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "host/services/zip/deflated_source.h"
 #include "host/services/zip/stored_names.h"
 #include "runtime/errors/error.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/text/host_string.h"
 
 namespace zo::host {
@@ -55,9 +57,61 @@ bool shortage(CXError& error) {
     return false;
 }
 
+/// The library calls the archive as it would call C: memory that runs out, here or on a helper's thread, is the call's
+/// error.
 class ZipArchive final : public CObjetRefCompte<IArchiveZip> {
 public:
-    bool bOuvreEnLecture(CXError& error, IXStream& source) override {
+    bool bOuvreEnLecture(CXError& error, IXStream& source) override try {
+        return openForReading(error, source);
+    } catch (...) {
+        // Not open.
+        entries_.clear();
+        zip_.reset();
+        memory_.reset();
+        return failWithCurrentException(error);
+    }
+
+    bool bCreeEnEcriture(CXError& error, IXStream& target) override try {
+        return open(error, target, {}, ZIP_TRUNCATE);
+    } catch (...) {
+        return failWithCurrentException(error);
+    }
+
+    bool bEntreeExiste(std::u16string_view path) const override { return entries_.contains(keyOf(sVersUTF8(path))); }
+
+    std::u16string sGetNomEntree(std::u16string_view path) const override {
+        const auto entry = entries_.find(keyOf(sVersUTF8(path)));
+        return entry == entries_.end() ? std::u16string() : sDepuisUTF8(entry->second.name);
+    }
+
+    bool bLitEntree(CXError& error, std::u16string_view path, CXBuffer& bytes) override try {
+        return readEntry(error, path, bytes);
+    } catch (...) {
+        return failWithCurrentException(error);
+    }
+
+    bool bAjouteEntree(const CXBuffer& bytes, bool compress, std::u16string_view path, CXError& error) override try {
+        return addEntry(bytes, compress, path, error);
+    } catch (...) {
+        return failWithCurrentException(error);
+    }
+
+    bool bTermine(CXError& error) override try {
+        if (!zip_) return fail(error, "The archive is not open.");
+        if (zip_close(zip_.get()) != 0) return failAsLibzip(error);
+        zip_.release();  // Closing has freed it.
+        return copyToStream(error);
+    } catch (...) {
+        return failWithCurrentException(error);
+    }
+
+private:
+    static bool failWithCurrentException(CXError& error) noexcept {
+        SignaleExceptionCourante(&error);
+        return false;
+    }
+
+    bool openForReading(CXError& error, IXStream& source) {
         const int64_t size = source.nGetTaille();
         const auto bytes = source.LitPlage(0, static_cast<size_t>(std::max<int64_t>(size, 0)), kept_.emplace_back());
         // A stream that found no room for the bytes says so in its error.
@@ -74,16 +128,7 @@ public:
         return shortage(error);
     }
 
-    bool bCreeEnEcriture(CXError& error, IXStream& target) override { return open(error, target, {}, ZIP_TRUNCATE); }
-
-    bool bEntreeExiste(std::u16string_view path) const override { return entries_.contains(keyOf(sVersUTF8(path))); }
-
-    std::u16string sGetNomEntree(std::u16string_view path) const override {
-        const auto entry = entries_.find(keyOf(sVersUTF8(path)));
-        return entry == entries_.end() ? std::u16string() : sDepuisUTF8(entry->second.name);
-    }
-
-    bool bLitEntree(CXError& error, std::u16string_view path, CXBuffer& bytes) override {
+    bool readEntry(CXError& error, std::u16string_view path, CXBuffer& bytes) {
         const auto entry = entries_.find(keyOf(sVersUTF8(path)));
         if (!zip_ || entry == entries_.end()) return fail(error, "The archive has no such entry.");
         zip_stat_t stat;
@@ -97,7 +142,7 @@ public:
         return true;
     }
 
-    bool bAjouteEntree(const CXBuffer& bytes, bool compress, std::u16string_view path, CXError& error) override {
+    bool addEntry(const CXBuffer& bytes, bool compress, std::u16string_view path, CXError& error) {
         if (!zip_ || bEntreeExiste(path)) return fail(error, "The entry cannot be added.");
         // Named and listed first, and taken off the list when it cannot be added, so that the list knows each entry of
         // the archive and no other. Once the source is made, nothing may run out of memory until the archive holds it.
@@ -131,14 +176,6 @@ public:
         return true;
     }
 
-    bool bTermine(CXError& error) override {
-        if (!zip_) return fail(error, "The archive is not open.");
-        if (zip_close(zip_.get()) != 0) return failAsLibzip(error);
-        zip_.release();  // Closing has freed it.
-        return copyToStream(error);
-    }
-
-private:
     /// libzip is trusted only with the names that need decoding. False when it found no memory to decode one.
     bool indexEntries(const std::vector<std::string_view>& stored) {
         const zip_int64_t count = zip_get_num_entries(zip_.get(), 0);
@@ -220,7 +257,7 @@ bool failWith(CXError& error, zip_error* reason) {
 }
 
 Ref<IArchiveZip> ZipService::piCreeArchive() {
-    return Cree<ZipArchive>();
+    return Ref<IArchiveZip>::Adopte(new (std::nothrow) ZipArchive);
 }
 
 }  // namespace zo::host

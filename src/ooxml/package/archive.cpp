@@ -22,7 +22,10 @@ namespace {
 
 Ref<IArchiveZip> piNouvelleArchive(CXError& erreur) {
     const auto composant = piComposant<IComposantZip>(&erreur);
-    return composant ? composant->piCreeArchive() : nullptr;
+    Ref<IArchiveZip> archive = composant ? composant->piCreeArchive() : nullptr;
+    // The component answers none only when memory runs out.
+    if (composant && !archive) erreur.SetErreur(EErreur::MemoireInsuffisante);
+    return archive;
 }
 
 class CChargeurParties {
