@@ -22,7 +22,8 @@ public:
     virtual bool bLitEntree(CXError& erreur, std::u16string_view chemin, CXBuffer& octets) = 0;
     virtual bool bEntreeExiste(std::u16string_view chemin) const = 0;
     /// The name, with slashes, under which the archive holds the entry that `chemin` finds; empty when it holds none.
-    virtual std::u16string sGetNomEntree(std::u16string_view chemin) const = 0;
+    /// It lasts until an entry is added. Neither this nor `bEntreeExiste` takes memory.
+    virtual std::u16string_view sGetNomEntree(std::u16string_view chemin) const = 0;
     /// The whole stream is the archive; it must not change while entries are read.
     virtual bool bOuvreEnLecture(CXError& erreur, IXStream& source) = 0;
     virtual bool bCreeEnEcriture(CXError& erreur, IXStream& cible) = 0;

@@ -201,8 +201,12 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
          },
          [&](CXError& error) {
              CXBuffer bytes;
-             return archive->bOuvreEnLecture(error, *stream) &&
-                    archive->bLitEntree(error, u"word\\document.xml", bytes) && !bytes.Vue().empty();
+             if (!archive->bOuvreEnLecture(error, *stream)) return false;
+             // Looked up with no error to tell: a shortage there would be an entry that is missing.
+             const bool found = archive->bEntreeExiste(u"\\Word\\Document.xml") &&
+                                archive->sGetNomEntree(u"/WORD/document.XML") == u"word/document.xml";
+             EXPECT_TRUE(found) << "an entry that the archive holds is not found";
+             return found && archive->bLitEntree(error, u"word\\document.xml", bytes) && !bytes.Vue().empty();
          }},
         {"a picture of the drawing component", [] {},
          [&](CXError& error) { return drawing->vpiCreeImage(nullptr, &error) != nullptr; }},

@@ -52,7 +52,7 @@ public:
 private:
     /// With backslashes and no leading one, as the paths of parts are.
     std::u16string sCheminDeLEntree(const std::u16string& chemin) const {
-        const std::u16string nom = m_archive.sGetNomEntree(chemin);
+        const std::u16string_view nom = m_archive.sGetNomEntree(chemin);
         if (nom.empty()) return chemin;
         return std::u16string(SansCaractereDebut(sRemplaceTout(nom, u"/", u"\\"), u'\\'));
     }
