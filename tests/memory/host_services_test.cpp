@@ -22,12 +22,14 @@
 #include "host/services/unicode/unicode_service.h"
 #include "host/services/xml/xml_service.h"
 #include "host/services/zip/zip_service.h"
+#include "ooxml/drawingml/objects/picture_source.h"
 #include "ooxml/package/package.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
 #include "runtime/time/date_time.h"
 #include "tests/memory/heap.h"
+#include "tests/ooxml/drawingml/drawing_fixture.h"
 #include "tests/support/failing_stream.h"
 
 namespace zo::test {
@@ -163,6 +165,7 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     const std::u16string words = u"eine stra\u00dfe, die eine Zeichenkette au\u00dferhalb ihrer selbst h\u00e4lt";
     Ref<IGestionnaireUnicode> fresh;
     CXString text;
+    const CXBuffer png = pngBytes();
     const STDateHeure moment = STDateHeure::De(2024, 8, 17, 14, 5, 9);
 
     const ServiceCall cases[] = {
@@ -256,6 +259,8 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
                     [](CFormatResultat& format) { return format.bValeurVersTexte(1234); }),
         fieldResult("a field's number with separators", uR"(\# 0,00)", "1234567,00",
                     [](CFormatResultat& format) { return format.bValeurVersTexte(1234567); }),
+        {"a picture for a drawing", [] {},
+         [&](CXError&) { return ChargeImageDessin(CValeurVM::BufferPartage(png)) != nullptr; }, true},
         {"a package saved", [&] { package = Cree<CPaquetDocx>(); },
          [&](CXError& error) {
              CXBuffer bytes;
