@@ -31,7 +31,8 @@ protected:
 
 class IParseur : public IObjetRefCompte {
 public:
-    /// What the target was given before a failure is to be thrown away.
+    /// What the target was given before a failure is to be thrown away. Memory that runs out is the error
+    /// `MemoireInsuffisante`.
     virtual bool vbAnalyse(std::string_view octets, ICibleParseur& cible, CXError& erreur) = 0;
 
 protected:
@@ -42,6 +43,7 @@ class IFabriqueParseur : public IComposantHote {
 public:
     static constexpr STIdentiteComposant kIdentite{2, 5, u"ParseurFactory"};
 
+    /// None when memory runs out.
     virtual Ref<IParseur> vpiCreeParseur() = 0;
 
 protected:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "abi/host_components.h"
@@ -15,31 +16,35 @@ enum class EGenreNombre : uint32_t { Ordinal = 1, CardinalEnLettres = 3, Ordinal
 enum class EStyleDateHeure : int32_t { Aucun = -1, Complet = 0, Long = 1, Moyen = 2, Court = 3 };
 enum class EModeTitre : uint32_t { ChaqueMot = 1, PremiereLettre = 2 };
 
+/// A text of the host: none when memory runs out, which it throws nothing for.
+using TexteHote = std::optional<CXString>;
+
 /// The texts of one language. What it cannot give is empty. Threads may share it.
 class IFormateurLangue : public IObjetRefCompte {
 public:
     /// From 1 for Sunday.
-    virtual CXString sGetNomJour(uint32_t jour, bool bAbrege, ECasseLangue casse) = 0;  // 3
+    virtual TexteHote sGetNomJour(uint32_t jour, bool bAbrege, ECasseLangue casse) = 0;  // 3
     /// From 1 for January.
-    virtual CXString sGetNomMois(uint32_t mois, bool bAbrege, ECasseLangue casse) = 0;             // 4
-    virtual CXString sGetSeparateurDecimal() = 0;                                                  // 11
-    virtual CXString sGetSeparateurMilliers() = 0;                                                 // 12
-    virtual CXString sGetTexteNombre(int64_t valeur, EGenreNombre genre, ECasseLangue casse) = 0;  // 13
-    virtual CXString sGetTexteDemiJournee(bool bMatin, ECasseLangue casse) = 0;                    // 14
+    virtual TexteHote sGetNomMois(uint32_t mois, bool bAbrege, ECasseLangue casse) = 0;             // 4
+    virtual TexteHote sGetSeparateurDecimal() = 0;                                                  // 11
+    virtual TexteHote sGetSeparateurMilliers() = 0;                                                 // 12
+    virtual TexteHote sGetTexteNombre(int64_t valeur, EGenreNombre genre, ECasseLangue casse) = 0;  // 13
+    virtual TexteHote sGetTexteDemiJournee(bool bMatin, ECasseLangue casse) = 0;                    // 14
     /// In the syntax of Unicode date patterns.
-    virtual CXString sGetMotifDateHeure(EStyleDateHeure date, EStyleDateHeure heure) = 0;  // 15
+    virtual TexteHote sGetMotifDateHeure(EStyleDateHeure date, EStyleDateHeure heure) = 0;  // 15
 
 protected:
     ~IFormateurLangue() = default;
 };
 
-/// Changes the case of a text by the rules of one language, which may change its length.
+/// Changes the case of a text by the rules of one language, which may change its length. Each answers false, with the
+/// text as it was, when memory runs out.
 class IServiceCasse : public IObjetRefCompte {
 public:
-    virtual void EnMajuscules(CXString& texte) = 0;  // 5
-    virtual void EnMinuscules(CXString& texte) = 0;  // 7
+    virtual bool bEnMajuscules(CXString& texte) = 0;  // 5
+    virtual bool bEnMinuscules(CXString& texte) = 0;  // 7
     /// The letters that do not become capitals are left as they are.
-    virtual void EnTitre(CXString& texte, EModeTitre mode) = 0;  // 18
+    virtual bool bEnTitre(CXString& texte, EModeTitre mode) = 0;  // 18
 
 protected:
     ~IServiceCasse() = default;
@@ -54,6 +59,7 @@ public:
     virtual uint32_t nGetValeurCaractere(char16_t caractere) = 0;
     /// The locale identifier of a tag, given as its first two parts and the rest; 0 when the tag is not known.
     virtual uint32_t nGetIdLangue(std::string_view langue, std::string_view region, std::string_view reste) = 0;
+    /// Those of the host's language for a tag that it does not know; none only when memory runs out.
     virtual Ref<IServiceCasse> piGetServiceCasse(std::string_view etiquette) = 0;        // 7
     virtual Ref<IFormateurLangue> piGetFormateurLangue(std::string_view etiquette) = 0;  // 20
 

@@ -45,7 +45,8 @@ protected:
 };
 
 /// Writes UTF-8 XML. Values and texts are given unescaped; characters that XML 1.0 forbids are left out. A prefix may
-/// be empty. Every operation answers false once the output has failed.
+/// be empty. Every operation answers false once the output has failed, or once the writer has run out of memory, which
+/// it throws nothing for.
 class IEcrivainXML : public IObjetRefCompte {
 public:
     virtual bool bDebutDocument() = 0;
@@ -58,6 +59,9 @@ public:
     virtual bool bAttribut(std::string_view local, std::string_view valeur, std::string_view prefixe) = 0;
     virtual bool bTexte(std::u16string_view texte) = 0;
     virtual bool bTexte(std::string_view texte) = 0;
+    /// Whether an operation has failed for want of memory, which the caller asks once it has written: the output
+    /// refused nothing then, and the document is not at fault.
+    virtual bool bAManqueDeMemoire() const = 0;
 
 protected:
     ~IEcrivainXML() = default;
@@ -72,7 +76,7 @@ public:
 
     /// Answers whether the whole text was parsed. A document type declaration is refused.
     virtual bool bAnalyse(std::string_view octets, IRappelsXML& rappels) = 0;
-    /// `sortie` must outlive the writer.
+    /// `sortie` must outlive the writer. None when memory runs out.
     virtual Ref<IEcrivainXML> piCreeEcrivain(ISortieXML& sortie) = 0;
 
 protected:

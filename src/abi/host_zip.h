@@ -12,7 +12,7 @@ class CXBuffer;
 class IXStream;
 
 /// Either read or written, once. Paths may use both separators and are looked up without regard to ASCII case; they
-/// are stored with slashes.
+/// are stored with slashes. Memory that runs out is the error `MemoireInsuffisante` of the call.
 class IArchiveZip : public IObjetRefCompte {
 public:
     /// Refuses a path that the archive already holds.
@@ -22,7 +22,8 @@ public:
     virtual bool bLitEntree(CXError& erreur, std::u16string_view chemin, CXBuffer& octets) = 0;
     virtual bool bEntreeExiste(std::u16string_view chemin) const = 0;
     /// The name, with slashes, under which the archive holds the entry that `chemin` finds; empty when it holds none.
-    virtual std::u16string sGetNomEntree(std::u16string_view chemin) const = 0;
+    /// It lasts until an entry is added. Neither this nor `bEntreeExiste` takes memory.
+    virtual std::u16string_view sGetNomEntree(std::u16string_view chemin) const = 0;
     /// The whole stream is the archive; it must not change while entries are read.
     virtual bool bOuvreEnLecture(CXError& erreur, IXStream& source) = 0;
     virtual bool bCreeEnEcriture(CXError& erreur, IXStream& cible) = 0;
@@ -37,6 +38,7 @@ class IComposantZip : public IComposantHote {
 public:
     static constexpr STIdentiteComposant kIdentite{3, 42, u"MainZip", 2};
 
+    /// None when memory runs out.
     virtual Ref<IArchiveZip> piCreeArchive() = 0;
 
 protected:

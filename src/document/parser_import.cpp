@@ -1,6 +1,8 @@
 // document/parser_import.cpp: turns what the parser reads into paragraphs and runs.
 #include "document/parser_import.h"
 
+#include <new>
+
 #include "abi/host_parser.h"
 #include "module/boundary.h"
 #include "module/components.h"
@@ -67,7 +69,10 @@ private:
 
 bool bAnalyse(CPaquetDocx& paquet, std::string_view octets, CXError& erreur) {
     const Ref<IFabriqueParseur> fabrique = piComposant<IFabriqueParseur>(&erreur);
+    // The host's parser answers none, or fails with the error, when memory runs out: that is thrown, never taken for a
+    // text that it cannot read.
     const Ref<IParseur> parseur = fabrique ? fabrique->vpiCreeParseur() : nullptr;
+    if (fabrique && !parseur) throw std::bad_alloc();
     if (!parseur || !paquet.bNouveau(erreur)) return false;
     // A text that memory runs out for, part way, is thrown away as one that the parser refuses.
     try {
@@ -75,6 +80,7 @@ bool bAnalyse(CPaquetDocx& paquet, std::string_view octets, CXError& erreur) {
         const bool bLu = parseur->vbAnalyse(octets, cible, erreur);
         cible.Termine();
         if (bLu) return true;
+        if (erreur.eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
     } catch (...) {
         paquet.Reinitialise();
         throw;

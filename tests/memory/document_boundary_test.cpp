@@ -192,29 +192,49 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
     }
 }
 
-/// A load empties the document first, so a failed one cannot leave it as it was; it must say why it failed.
+/// A load empties the document first, so a failed one cannot leave it as it was; it must say why it failed. A load
+/// that succeeds has read the content as what it is: an RTF text that the reader ran short for is not plain text.
 TEST(DocumentBoundary, AContentThatMemoryRunsOutForIsAShortage) {
-    Ref<IModeleDocument> document;
-    CXError error;
-    bool loaded = false;
-    // A text that the value owns, which the load copies.
-    const CValeurVM content = CValeurVM::Texte(u"a content long enough to be a text of its own", ETypeVM::Texte);
-    const size_t refused = test::failEachHostCallInTurn(
-        [&] {
+    // Texts that the value owns, which the load copies.
+    const std::pair<CValeurVM, std::u16string_view> contents[] = {
+        {CValeurVM::Texte(u"a content long enough to be a text of its own", ETypeVM::Texte),
+         u"a content long enough to be a text of its own"},
+        {CValeurVM::Texte(uR"({\rtf1 a content {\b long} enough to be a text of its own})", ETypeVM::Texte),
+         u"a content long enough to be a text of its own"},
+    };
+    for (const auto& [content, text] : contents) {
+        Ref<IModeleDocument> document;
+        CXError error;
+        bool loaded = false, escaped = false;
+        const auto prepare = [&] {
             document = documentFromTheFactory();
             error = CXError();
-            loaded = false;
-        },
-        [&] { loaded = document->bCharge(nullptr, content, u"", EModeOuverture::Lecture, 0, error); },
-        [&](size_t allowed, bool escaped) {
+            loaded = escaped = false;
+        };
+        const auto load = [&] {
+            try {
+                loaded = document->bCharge(nullptr, content, u"", EModeOuverture::Lecture, 0, error);
+            } catch (...) {
+                escaped = true;
+            }
+        };
+        const auto check = [&](size_t allowed) {
             EXPECT_FALSE(escaped) << allowed;
             if (!loaded && !escaped) {
                 EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
             }
-        });
-    EXPECT_GT(refused, 0u);
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(document->sGetTexteBrut(), u"a content long enough to be a text of its own");
+            if (loaded) {
+                EXPECT_EQ(document->sGetTexteBrut(), text) << allowed;
+            }
+        };
+        // Each refused alone too, so that what follows a refusal has memory to take the text for another.
+        const size_t refused =
+            test::failEachAllocationInTurn(prepare, load, check) + test::failOneAllocationInTurn(prepare, load, check);
+        EXPECT_GT(refused, 0u);
+        prepare();
+        load();
+        ASSERT_TRUE(loaded);
+    }
 }
 
 /// A file that a refused allocation keeps from being read is no invalid file: the load says that memory ran out, from

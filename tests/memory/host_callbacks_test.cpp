@@ -428,7 +428,7 @@ private:
         bool bAjouteEntree(const CXBuffer&, bool, std::u16string_view, CXError&) override { return true; }
         bool bLitEntree(CXError&, std::u16string_view, CXBuffer&) override { return false; }
         bool bEntreeExiste(std::u16string_view) const override { return false; }
-        std::u16string sGetNomEntree(std::u16string_view) const override { return {}; }
+        std::u16string_view sGetNomEntree(std::u16string_view) const override { return {}; }
         bool bOuvreEnLecture(CXError&, IXStream&) override { return false; }
         bool bCreeEnEcriture(CXError&, IXStream& target) override {
             target_ = Ref(&target);

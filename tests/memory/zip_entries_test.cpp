@@ -46,8 +46,8 @@ TEST(ZipEntries, LeaveNothingBehindWhenMemoryRunsOut) {
     EXPECT_GT(refused, 0u);
 }
 
-/// The helpers that compress the slices of a large entry find no room: the shortage reaches the caller, as an
-/// exception of its own thread, and the archive does not hold the entry.
+/// The helpers that compress the slices of a large entry find no room: the shortage reaches the caller as the call's
+/// error, not as an exception, and the archive does not hold the entry.
 TEST(ZipEntries, AnEntryWhoseHelpersRunOutOfMemoryIsAShortage) {
     std::string text;
     for (int i = 0; text.size() < 2'000'000; ++i) text += "line " + std::to_string(i * 7919 % 100'003) + "\n";
@@ -62,13 +62,15 @@ TEST(ZipEntries, AnEntryWhoseHelpersRunOutOfMemoryIsAShortage) {
         const ShortageElsewhere shortage;
         try {
             added = archive->bAjouteEntree(content, true, u"word\\big.xml", error);
-        } catch (const std::bad_alloc&) {
+        } catch (...) {
             threw = true;
         }
     }
     if (!oneAllocationFailed()) GTEST_SKIP() << "the entry was compressed without helpers";
-    EXPECT_TRUE(threw);
+    EXPECT_FALSE(threw);
     EXPECT_FALSE(added);
+    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante);
+    error.Reinitialise();
     EXPECT_FALSE(archive->bEntreeExiste(u"word\\big.xml"));
     // With memory back, the same entry goes in.
     EXPECT_TRUE(archive->bAjouteEntree(content, true, u"word\\big.xml", error));

@@ -4,6 +4,7 @@
 #include "host/services/painting/border_frame.h"
 #include "host/services/painting/device.h"
 #include "host/services/painting/images/picture.h"
+#include "runtime/errors/exception_error.h"
 
 namespace zo::host {
 namespace {
@@ -14,7 +15,15 @@ public:
     Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique, uint32_t) override {
         return Device::bitmap(size);
     }
-    Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin*, CXError*) override { return Cree<Picture>(); }
+    /// None when memory runs out, with the shortage in `error`: no exception goes back into the library.
+    Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin*, CXError* error) override {
+        try {
+            return Cree<Picture>();
+        } catch (...) {
+            if (error) SignaleExceptionCourante(error);
+            return nullptr;
+        }
+    }
     Ref<IObjetPartagePNT> vpiGetObjetPartage() override { return frames_; }
     Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& area) override {
         const auto device = Device::svg(area);

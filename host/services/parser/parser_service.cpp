@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <new>
 #include <optional>
 #include <vector>
 
 #include "runtime/errors/error.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/text_utils.h"
 
@@ -173,16 +175,21 @@ private:
     std::u16string text_;
 };
 
+/// The library calls it as it would call C: memory that runs out is the call's error, and what the target was given
+/// is thrown away as after any failure.
 class Parser final : public CObjetRefCompte<IParseur> {
-    bool vbAnalyse(std::string_view bytes, ICibleParseur& target, CXError& error) override {
+    bool vbAnalyse(std::string_view bytes, ICibleParseur& target, CXError& error) override try {
         if (bEstRTF(bytes) && RtfReader(bytes, target).read()) return true;
         error.SetErreur(EErreur::ValeurInvalide, u"RTF");
+        return false;
+    } catch (...) {
+        SignaleExceptionCourante(&error);
         return false;
     }
 };
 
 class ParserService final : public CObjetRefCompte<IFabriqueParseur> {
-    Ref<IParseur> vpiCreeParseur() override { return Cree<Parser>(); }
+    Ref<IParseur> vpiCreeParseur() override { return Ref<IParseur>::Adopte(new (std::nothrow) Parser); }
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <utility>
 
 #include "runtime/text/host_string.h"
 
@@ -31,6 +33,26 @@ UnicodeString& toTitle(UnicodeString& text, const icu::Locale& locale, EModeTitr
     return text.toTitle(nullptr, locale, scope | U_TITLECASE_NO_LOWERCASE);
 }
 
+/// The library calls these as it would call C: a text that memory runs out for is none, and no exception goes back.
+template <class Work>
+TexteHote answer(Work work) noexcept {
+    try {
+        return work();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+template <class Work>
+bool changed(CXString& text, Work work) noexcept {
+    try {
+        text = work(std::as_const(text));
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 /// The first of a language's rule sets for ordinals in words: the neutral one, else the masculine.
 UnicodeString ordinalRules(const icu::RuleBasedNumberFormat& format) {
     for (const UnicodeString wanted : {u"%spellout-ordinal", u"%spellout-ordinal-masculine"}) {
@@ -46,30 +68,45 @@ public:
     explicit Formatter(const icu::Locale& locale)
         : locale_(locale), dates_(locale, status_), digits_(locale, status_) {}
 
-    CXString sGetNomJour(uint32_t day, bool abbreviated, ECasseLangue letterCase) override {
-        int32_t count = 0;
-        const UnicodeString* names = abbreviated ? dates_.getShortWeekdays(count) : dates_.getWeekdays(count);
-        return pick(names, count, day, letterCase);
+    TexteHote sGetNomJour(uint32_t day, bool abbreviated, ECasseLangue letterCase) override {
+        return answer([&] {
+            int32_t count = 0;
+            const UnicodeString* names = abbreviated ? dates_.getShortWeekdays(count) : dates_.getWeekdays(count);
+            return pick(names, count, day, letterCase);
+        });
     }
-    CXString sGetNomMois(uint32_t month, bool abbreviated, ECasseLangue letterCase) override {
-        int32_t count = 0;
-        const UnicodeString* names = abbreviated ? dates_.getShortMonths(count) : dates_.getMonths(count);
-        return pick(names, count, month - 1, letterCase);
+    TexteHote sGetNomMois(uint32_t month, bool abbreviated, ECasseLangue letterCase) override {
+        return answer([&] {
+            int32_t count = 0;
+            const UnicodeString* names = abbreviated ? dates_.getShortMonths(count) : dates_.getMonths(count);
+            return pick(names, count, month - 1, letterCase);
+        });
     }
-    CXString sGetTexteDemiJournee(bool morning, ECasseLangue letterCase) override {
-        int32_t count = 0;
-        const UnicodeString* names = dates_.getAmPmStrings(count);
-        return pick(names, count, morning ? 0 : 1, letterCase);
+    TexteHote sGetTexteDemiJournee(bool morning, ECasseLangue letterCase) override {
+        return answer([&] {
+            int32_t count = 0;
+            const UnicodeString* names = dates_.getAmPmStrings(count);
+            return pick(names, count, morning ? 0 : 1, letterCase);
+        });
     }
 
-    CXString sGetSeparateurDecimal() override {
-        return toHost(digits_.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+    TexteHote sGetSeparateurDecimal() override {
+        return answer([&] { return toHost(digits_.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol)); });
     }
-    CXString sGetSeparateurMilliers() override {
-        return toHost(digits_.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
+    TexteHote sGetSeparateurMilliers() override {
+        return answer([&] { return toHost(digits_.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol)); });
     }
 
-    CXString sGetTexteNombre(int64_t value, EGenreNombre kind, ECasseLangue letterCase) override {
+    TexteHote sGetTexteNombre(int64_t value, EGenreNombre kind, ECasseLangue letterCase) override {
+        return answer([&] { return numberText(value, kind, letterCase); });
+    }
+
+    TexteHote sGetMotifDateHeure(EStyleDateHeure date, EStyleDateHeure time) override {
+        return answer([&] { return dateTimePattern(date, time); });
+    }
+
+private:
+    CXString numberText(int64_t value, EGenreNombre kind, ECasseLangue letterCase) {
         const std::lock_guard lock(mutex_);
         std::unique_ptr<icu::RuleBasedNumberFormat>& format = numbers_[kind];
         if (!format) format = makeNumberFormat(kind);
@@ -80,7 +117,7 @@ public:
         return inCase(text.findAndReplace(u"\u00AD", u""), letterCase);
     }
 
-    CXString sGetMotifDateHeure(EStyleDateHeure date, EStyleDateHeure time) override {
+    CXString dateTimePattern(EStyleDateHeure date, EStyleDateHeure time) const {
         if (date == EStyleDateHeure::Aucun && time == EStyleDateHeure::Aucun) return {};
         using Style = icu::DateFormat::EStyle;
         const std::unique_ptr<icu::DateFormat> format(
@@ -90,7 +127,6 @@ public:
         return toHost(pattern);
     }
 
-private:
     std::unique_ptr<icu::RuleBasedNumberFormat> makeNumberFormat(EGenreNombre kind) const {
         UErrorCode status = U_ZERO_ERROR;
         const auto rules = kind == EGenreNombre::Ordinal ? icu::URBNF_ORDINAL : icu::URBNF_SPELLOUT;
@@ -124,11 +160,17 @@ class CaseService final : public CObjetRefCompte<IServiceCasse> {
 public:
     explicit CaseService(const icu::Locale& locale) : locale_(locale) {}
 
-    void EnMajuscules(CXString& text) override { text = toHost(fromHost(text).toUpper(locale_)); }
-    void EnMinuscules(CXString& text) override { text = toHost(fromHost(text).toLower(locale_)); }
-    void EnTitre(CXString& text, EModeTitre mode) override {
-        UnicodeString copy = fromHost(text);
-        text = toHost(toTitle(copy, locale_, mode));
+    bool bEnMajuscules(CXString& text) override {
+        return changed(text, [&](const CXString& from) { return toHost(fromHost(from).toUpper(locale_)); });
+    }
+    bool bEnMinuscules(CXString& text) override {
+        return changed(text, [&](const CXString& from) { return toHost(fromHost(from).toLower(locale_)); });
+    }
+    bool bEnTitre(CXString& text, EModeTitre mode) override {
+        return changed(text, [&](const CXString& from) {
+            UnicodeString copy = fromHost(from);
+            return toHost(toTitle(copy, locale_, mode));
+        });
     }
 
 private:
@@ -138,11 +180,11 @@ private:
 }  // namespace
 
 Ref<IFormateurLangue> makeFormatter(const icu::Locale& locale) {
-    return Cree<Formatter>(locale);
+    return Ref<IFormateurLangue>::Adopte(new (std::nothrow) Formatter(locale));
 }
 
 Ref<IServiceCasse> makeCaseService(const icu::Locale& locale) {
-    return Cree<CaseService>(locale);
+    return Ref<IServiceCasse>::Adopte(new (std::nothrow) CaseService(locale));
 }
 
 }  // namespace zo::host

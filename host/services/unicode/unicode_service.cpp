@@ -68,15 +68,26 @@ public:
         return id != 0 ? id : kUnlistedLocale;
     }
 
-    Ref<IServiceCasse> piGetServiceCasse(std::string_view tag) override { return makeCaseService(localeOrHosts(tag)); }
+    // None when memory runs out: no exception goes back into the library.
 
-    Ref<IFormateurLangue> piGetFormateurLangue(std::string_view tag) override {
+    Ref<IServiceCasse> piGetServiceCasse(std::string_view tag) override try {
+        return makeCaseService(localeOrHosts(tag));
+    } catch (...) {
+        return nullptr;
+    }
+
+    Ref<IFormateurLangue> piGetFormateurLangue(std::string_view tag) override try {
         const icu::Locale locale = localeOrHosts(tag);
         const std::lock_guard lock(mutex_);
         if (formatters_.size() > kFormattersKept) formatters_.clear();
-        Ref<IFormateurLangue>& formatter = formatters_[locale.getName()];
-        if (!formatter) formatter = makeFormatter(locale);
+        const auto kept = formatters_.find(locale.getName());
+        if (kept != formatters_.end()) return kept->second;
+        // Kept only once it is made.
+        Ref<IFormateurLangue> formatter = makeFormatter(locale);
+        if (formatter) formatters_.emplace(locale.getName(), formatter);
         return formatter;
+    } catch (...) {
+        return nullptr;
     }
 
 private:

@@ -1,5 +1,6 @@
 // host/services/xml/xml_writer.cpp: writes well-formed XML 1.0 in UTF-8.
 #include <array>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -55,38 +56,42 @@ void appendName(std::string& out, std::string_view local, std::string_view prefi
     out.append(local);
 }
 
+/// The library calls it as it would call C: memory that runs out stops the writer, as a failed output does, and is
+/// told by `bAManqueDeMemoire` rather than thrown.
 class XmlWriter final : public CObjetRefCompte<IEcrivainXML> {
 public:
     explicit XmlWriter(ISortieXML& output) : output_(output), good_(output.bEstOuverte()) {}
 
     bool bDebutDocument() override {
-        buffer_ += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
-        return good_;
+        return guarded([&] { buffer_ += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"; });
     }
 
-    bool bFinDocument() override { return nameStarts_.empty() && flush(); }
+    bool bFinDocument() override { return nameStarts_.empty() && good_ && flush(); }
 
     bool bDebutElement(std::string_view local, std::string_view prefix) override {
-        closeStartTag();
-        nameStarts_.push_back(openNames_.size());
-        appendName(openNames_, local, prefix);
-        buffer_.push_back('<');
-        buffer_.append(openNames_, nameStarts_.back());
-        inStartTag_ = true;
-        return good_;
+        return guarded([&] {
+            closeStartTag();
+            nameStarts_.push_back(openNames_.size());
+            appendName(openNames_, local, prefix);
+            buffer_.push_back('<');
+            buffer_.append(openNames_, nameStarts_.back());
+            inStartTag_ = true;
+        });
     }
 
     bool bFinElement() override {
         if (nameStarts_.empty()) return false;
-        if (inStartTag_) {
-            buffer_.append("/>");
-        } else {
-            buffer_.append("</").append(openNames_, nameStarts_.back()).push_back('>');
-        }
-        inStartTag_ = false;
-        openNames_.resize(nameStarts_.back());
-        nameStarts_.pop_back();
-        return buffer_.size() < kFlushSize ? good_ : flush();
+        return guarded([&] {
+                   if (inStartTag_) {
+                       buffer_.append("/>");
+                   } else {
+                       buffer_.append("</").append(openNames_, nameStarts_.back()).push_back('>');
+                   }
+                   inStartTag_ = false;
+                   openNames_.resize(nameStarts_.back());
+                   nameStarts_.pop_back();
+               }) &&
+               (buffer_.size() < kFlushSize || flush());
     }
 
     bool bDeclareEspaceNoms(std::string_view prefix, std::string_view uri) override {
@@ -95,23 +100,46 @@ public:
 
     bool bAttribut(std::string_view local, std::string_view value, std::string_view prefix) override {
         if (!inStartTag_) return false;
-        buffer_.push_back(' ');
-        appendName(buffer_, local, prefix);
-        buffer_.append("=\"");
-        appendEscaped(buffer_, value, true);
-        buffer_.push_back('"');
-        return good_;
+        return guarded([&] {
+            buffer_.push_back(' ');
+            appendName(buffer_, local, prefix);
+            buffer_.append("=\"");
+            appendEscaped(buffer_, value, true);
+            buffer_.push_back('"');
+        });
     }
 
-    bool bTexte(std::u16string_view text) override { return bTexte(sVersUTF8(text)); }
+    bool bTexte(std::u16string_view text) override {
+        return guarded([&] {
+            closeStartTag();
+            appendEscaped(buffer_, sVersUTF8(text), false);
+        });
+    }
 
     bool bTexte(std::string_view text) override {
-        closeStartTag();
-        appendEscaped(buffer_, text, false);
+        return guarded([&] {
+            closeStartTag();
+            appendEscaped(buffer_, text, false);
+        });
+    }
+
+    bool bAManqueDeMemoire() const override { return short_; }
+
+private:
+    /// Runs the work unless the writer has failed already. A part written half way is worth nothing, so nothing is
+    /// written after a shortage.
+    template <class Work>
+    bool guarded(Work work) noexcept {
+        if (!good_) return false;
+        try {
+            work();
+        } catch (...) {
+            short_ = true;
+            good_ = false;
+        }
         return good_;
     }
 
-private:
     void closeStartTag() {
         if (std::exchange(inStartTag_, false)) buffer_.push_back('>');
     }
@@ -124,6 +152,7 @@ private:
 
     ISortieXML& output_;
     bool good_;
+    bool short_ = false;  ///< What stopped the writer was memory that ran out.
     bool inStartTag_ = false;
     std::string buffer_;
     std::string openNames_;  ///< End to end.
@@ -133,7 +162,7 @@ private:
 }  // namespace
 
 Ref<IEcrivainXML> XmlService::piCreeEcrivain(ISortieXML& output) {
-    return Cree<XmlWriter>(output);
+    return Ref<IEcrivainXML>::Adopte(new (std::nothrow) XmlWriter(output));
 }
 
 }  // namespace zo::host

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "abi/stream.h"
 #include "host/services/zip/deflated_source.h"
 #include "host/services/zip/stored_names.h"
+#include "platform/unicode.h"
 #include "runtime/errors/error.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/text/host_string.h"
 
 namespace zo::host {
@@ -32,6 +35,66 @@ std::string withSlashes(std::string name) {
 std::string keyOf(std::string name) {
     return sMinusculesASCII(SansCaractereDebut(withSlashes(std::move(name)), '/'));
 }
+
+/// The key that `keyOf` makes of a path, read a byte at a time, so that a look-up takes no memory: the library asks
+/// whether an entry exists with no error to be told in, and a shortage there would read as an entry that is missing.
+struct PathKey {
+    std::u16string_view path;
+
+    /// The bytes of the path in UTF-8, a lone surrogate as U+FFFD, with slashes, no leading one, in ASCII small
+    /// letters.
+    template <class Visit>
+    void forEachByte(Visit visit) const {
+        bool leading = true;
+        const auto put = [&](char byte) {
+            if (byte == '\\') byte = '/';
+            if (leading && byte == '/') return;
+            leading = false;
+            visit(byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte);
+        };
+        constexpr char32_t kLeads[] = {0, 0xC0, 0xE0, 0xF0};
+        for (size_t i = 0; i < path.size();) {
+            char32_t c = cLitPointCode(path, i);
+            if (bEstSubstitut(c)) c = kCaractereRemplacement;
+            const int following = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+            put(static_cast<char>(kLeads[following] | (c >> (6 * following))));
+            for (int k = following; k-- > 0;) put(static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F)));
+        }
+    }
+};
+
+/// FNV-1a over the bytes of a key, whether stored or read from a path.
+struct KeyHash {
+    using is_transparent = void;
+    static constexpr size_t kStart = 14695981039346656037u;
+    static size_t mix(size_t hash, char byte) { return (hash ^ static_cast<uint8_t>(byte)) * 1099511628211u; }
+
+    size_t operator()(std::string_view key) const {
+        size_t hash = kStart;
+        for (const char byte : key) hash = mix(hash, byte);
+        return hash;
+    }
+    size_t operator()(const PathKey& key) const {
+        size_t hash = kStart;
+        key.forEachByte([&](char byte) { hash = mix(hash, byte); });
+        return hash;
+    }
+};
+
+struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+    bool operator()(const PathKey& path, std::string_view key) const {
+        size_t at = 0;
+        bool same = true;
+        path.forEachByte([&](char byte) {
+            same = same && at < key.size() && key[at] == byte;
+            ++at;
+        });
+        return same && at == key.size();
+    }
+    bool operator()(std::string_view key, const PathKey& path) const { return (*this)(path, key); }
+};
 
 bool isAscii(std::string_view name) {
     return std::ranges::all_of(name, [](unsigned char c) { return c < 0x80; });
@@ -55,9 +118,61 @@ bool shortage(CXError& error) {
     return false;
 }
 
+/// The library calls the archive as it would call C: memory that runs out, here or on a helper's thread, is the call's
+/// error.
 class ZipArchive final : public CObjetRefCompte<IArchiveZip> {
 public:
-    bool bOuvreEnLecture(CXError& error, IXStream& source) override {
+    bool bOuvreEnLecture(CXError& error, IXStream& source) override try {
+        return openForReading(error, source);
+    } catch (...) {
+        // Not open.
+        entries_.clear();
+        zip_.reset();
+        memory_.reset();
+        return failWithCurrentException(error);
+    }
+
+    bool bCreeEnEcriture(CXError& error, IXStream& target) override try {
+        return open(error, target, {}, ZIP_TRUNCATE);
+    } catch (...) {
+        return failWithCurrentException(error);
+    }
+
+    bool bEntreeExiste(std::u16string_view path) const override { return entries_.contains(PathKey{path}); }
+
+    std::u16string_view sGetNomEntree(std::u16string_view path) const override {
+        const auto entry = entries_.find(PathKey{path});
+        return entry == entries_.end() ? std::u16string_view() : entry->second.name;
+    }
+
+    bool bLitEntree(CXError& error, std::u16string_view path, CXBuffer& bytes) override try {
+        return readEntry(error, path, bytes);
+    } catch (...) {
+        return failWithCurrentException(error);
+    }
+
+    bool bAjouteEntree(const CXBuffer& bytes, bool compress, std::u16string_view path, CXError& error) override try {
+        return addEntry(bytes, compress, path, error);
+    } catch (...) {
+        return failWithCurrentException(error);
+    }
+
+    bool bTermine(CXError& error) override try {
+        if (!zip_) return fail(error, "The archive is not open.");
+        if (zip_close(zip_.get()) != 0) return failAsLibzip(error);
+        zip_.release();  // Closing has freed it.
+        return copyToStream(error);
+    } catch (...) {
+        return failWithCurrentException(error);
+    }
+
+private:
+    static bool failWithCurrentException(CXError& error) noexcept {
+        SignaleExceptionCourante(&error);
+        return false;
+    }
+
+    bool openForReading(CXError& error, IXStream& source) {
         const int64_t size = source.nGetTaille();
         const auto bytes = source.LitPlage(0, static_cast<size_t>(std::max<int64_t>(size, 0)), kept_.emplace_back());
         // A stream that found no room for the bytes says so in its error.
@@ -74,17 +189,8 @@ public:
         return shortage(error);
     }
 
-    bool bCreeEnEcriture(CXError& error, IXStream& target) override { return open(error, target, {}, ZIP_TRUNCATE); }
-
-    bool bEntreeExiste(std::u16string_view path) const override { return entries_.contains(keyOf(sVersUTF8(path))); }
-
-    std::u16string sGetNomEntree(std::u16string_view path) const override {
-        const auto entry = entries_.find(keyOf(sVersUTF8(path)));
-        return entry == entries_.end() ? std::u16string() : sDepuisUTF8(entry->second.name);
-    }
-
-    bool bLitEntree(CXError& error, std::u16string_view path, CXBuffer& bytes) override {
-        const auto entry = entries_.find(keyOf(sVersUTF8(path)));
+    bool readEntry(CXError& error, std::u16string_view path, CXBuffer& bytes) {
+        const auto entry = entries_.find(PathKey{path});
         if (!zip_ || entry == entries_.end()) return fail(error, "The archive has no such entry.");
         zip_stat_t stat;
         if (zip_stat_index(zip_.get(), entry->second.index, 0, &stat) != 0) return failAsLibzip(error);
@@ -97,12 +203,12 @@ public:
         return true;
     }
 
-    bool bAjouteEntree(const CXBuffer& bytes, bool compress, std::u16string_view path, CXError& error) override {
+    bool addEntry(const CXBuffer& bytes, bool compress, std::u16string_view path, CXError& error) {
         if (!zip_ || bEntreeExiste(path)) return fail(error, "The entry cannot be added.");
         // Named and listed first, and taken off the list when it cannot be added, so that the list knows each entry of
         // the archive and no other. Once the source is made, nothing may run out of memory until the archive holds it.
         const std::string name = withSlashes(sVersUTF8(path));
-        const auto listed = entries_.emplace(keyOf(name), Entry{0, name}).first;
+        const auto listed = entries_.emplace(keyOf(name), Entry{0, sDepuisUTF8(name)}).first;
         zip_source_t* source = nullptr;
         bool stored = false;
         try {
@@ -131,23 +237,16 @@ public:
         return true;
     }
 
-    bool bTermine(CXError& error) override {
-        if (!zip_) return fail(error, "The archive is not open.");
-        if (zip_close(zip_.get()) != 0) return failAsLibzip(error);
-        zip_.release();  // Closing has freed it.
-        return copyToStream(error);
-    }
-
-private:
     /// libzip is trusted only with the names that need decoding. False when it found no memory to decode one.
     bool indexEntries(const std::vector<std::string_view>& stored) {
         const zip_int64_t count = zip_get_num_entries(zip_.get(), 0);
         for (zip_int64_t i = 0; i < count; ++i) {
             const auto index = static_cast<zip_uint64_t>(i);
             if (std::ssize(stored) == count && isAscii(stored[i])) {
-                entries_.emplace(keyOf(std::string(stored[i])), Entry{index, withSlashes(std::string(stored[i]))});
+                entries_.emplace(keyOf(std::string(stored[i])),
+                                 Entry{index, sDepuisUTF8(withSlashes(std::string(stored[i])))});
             } else if (const char* name = zip_get_name(zip_.get(), i, ZIP_FL_ENC_GUESS)) {
-                entries_.emplace(keyOf(name), Entry{index, withSlashes(name)});
+                entries_.emplace(keyOf(name), Entry{index, sDepuisUTF8(withSlashes(name))});
             } else if (isShortage(zip_get_error(zip_.get()))) {
                 return false;
             }
@@ -206,9 +305,9 @@ private:
     /// Where an entry is, and the name that it is stored under.
     struct Entry {
         zip_uint64_t index;
-        std::string name;
+        std::u16string name;
     };
-    std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, Entry, KeyHash, KeyEqual> entries_;
     uint64_t inflationBudget_ = 0;
 };
 
@@ -220,7 +319,7 @@ bool failWith(CXError& error, zip_error* reason) {
 }
 
 Ref<IArchiveZip> ZipService::piCreeArchive() {
-    return Cree<ZipArchive>();
+    return Ref<IArchiveZip>::Adopte(new (std::nothrow) ZipArchive);
 }
 
 }  // namespace zo::host

@@ -23,7 +23,8 @@ public:
 
     /// Nothing when the size is not positive, or absurd.
     virtual Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize taille, EGenrePeripherique genre,
-                                                         uint32_t options) = 0;                   // 9
+                                                         uint32_t options) = 0;  // 9
+    /// None when memory runs out, which `erreur` then tells.
     virtual Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin* peripherique, CXError* erreur) = 0;  // 19
     virtual Ref<IObjetPartagePNT> vpiGetObjetPartage() = 0;                                       // 29
     /// A painter whose `vpiGetDessin` gives what was drawn in `rectangle`; nothing for an empty or absurd one.

@@ -44,7 +44,7 @@ protected:
 
 class IContexteDessinateurHTML : public IObjetRefCompte {
 public:
-    /// Both texts are UTF-8; `css` is a list of declarations for the whole text.
+    /// Both texts are UTF-8; `css` is a list of declarations for the whole text. None when memory runs out.
     virtual Ref<IDocumentHTML> vpiCreeDocument(std::string_view html, std::string_view css) = 0;
     /// For the documents made from now on.
     virtual void vSetZoom(double pourcent) = 0;  // 4

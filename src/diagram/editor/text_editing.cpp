@@ -6,6 +6,7 @@
 #include "diagram/editor/editor.h"
 #include "diagram/text/text_block.h"
 #include "diagram/text/text_rectangles.h"
+#include "graphics/painting/painter_access.h"
 #include "module/boundary.h"
 #include "runtime/rounding.h"
 #include "runtime/scope_exit.h"
@@ -21,8 +22,7 @@ CRectF RectangleTexteFormate(const CDiagForme& element, IPeintre& mesureur, std:
     if (!contexte || !element.vpclGetDiagramme()) return {};
     const CDiagTexte& bloc = element.Texte();
     const Ref<IDocumentHTML> document =
-        contexte->vpiCreeDocument(html, bloc.Contenu().EcritCSSTexte(kCouleurTransparente));
-    if (!document) return {};
+        piCreeDocumentHTML(*contexte, html, bloc.Contenu().EcritCSSTexte(kCouleurTransparente));
     const CRectF boite = element.GetRectangleAbsolu();
     const Ref<IMiseEnPageHTML> miseEnPage =
         document->vpiMetEnPage({nEntierBorne(boite.largeur), nEntierBorne(boite.hauteur)});

@@ -4,6 +4,7 @@
 #include "diagram/geometry/boxes.h"
 #include "diagram/model/elements/element.h"
 #include "diagram/text/text_block.h"
+#include "graphics/painting/painter_access.h"
 
 namespace zo {
 namespace {
@@ -61,7 +62,7 @@ void CDiagTexte::PrepareDocumentTexte(CContexteDessinDiagramme& contexte, double
     IContexteDessinateurHTML* texteRiche = contexte.piGetContexteTexteRiche(echelle);
     if (!texteRiche) return;
     m_cache.document =
-        texteRiche->vpiCreeDocument(m_contenu.texteFormate, m_contenu.EcritCSSTexte(kCouleurTransparente));
+        piCreeDocumentHTML(*texteRiche, m_contenu.texteFormate, m_contenu.EcritCSSTexte(kCouleurTransparente));
     m_cache.demande = nullptr;
 }
 

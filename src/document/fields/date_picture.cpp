@@ -65,9 +65,9 @@ int32_t nValeur(EPartie partie, const STDateHeure& moment) {
 
 CXString sNom(const STJeton& jeton, const STDateHeure& moment, IFormateurLangue& langue, ECasseLangue casse) {
     const bool bAbrege = jeton.texte.size() == 3;
-    if (jeton.partie == NomMois) return langue.sGetNomMois(moment.mois, bAbrege, casse);
-    if (jeton.partie == NomJour) return langue.sGetNomJour(moment.nJourSemaine() + 1, bAbrege, casse);
-    return langue.sGetTexteDemiJournee(moment.nHeure() < 12, casse);  // From noon on, PM.
+    if (jeton.partie == NomMois) return sTexteHote(langue.sGetNomMois(moment.mois, bAbrege, casse));
+    if (jeton.partie == NomJour) return sTexteHote(langue.sGetNomJour(moment.nJourSemaine() + 1, bAbrege, casse));
+    return sTexteHote(langue.sGetTexteDemiJournee(moment.nHeure() < 12, casse));  // From noon on, PM.
 }
 
 std::u16string_view Prend(std::u16string_view& texte, size_t longueur) {
@@ -102,7 +102,7 @@ std::optional<STElementImageDate> LitElementImageDate(std::u16string_view& image
 
 std::u16string ImageDateParDefaut(IFormateurLangue& langue, bool bDate, bool bHeure) {
     using enum EStyleDateHeure;
-    const CXString motif = langue.sGetMotifDateHeure(bDate ? Court : Aucun, bHeure ? Moyen : Aucun);
+    const CXString motif = sTexteHote(langue.sGetMotifDateHeure(bDate ? Court : Aucun, bHeure ? Moyen : Aucun));
     std::u16string image;
     for (std::u16string_view reste = motif; !reste.empty();) {
         const char16_t c = reste.front();

@@ -2,6 +2,7 @@
 #include "document/fields/result_text.h"
 
 #include <algorithm>
+#include <new>
 
 #include "document/fields/date_picture.h"
 #include "document/fields/numeric_picture.h"
@@ -17,13 +18,16 @@ namespace {
 
 using enum EFormatTexte;
 
-/// A language that the host cannot serve is remembered too.
+/// Without the component, none, which is remembered too. The component answers none only when memory runs out: that
+/// is thrown, and the language asked for again next time.
 template <class Service>
 Service* piService(CTableHachageChaineObjet<Service>& connus, const std::u16string& langue,
                    Ref<Service> (IGestionnaireUnicode::*demande)(std::string_view)) {
     if (const Ref<Service>* connu = connus.pclCherche(langue)) return connu->get();
     const auto unicode = piComposant<IGestionnaireUnicode>();
-    return connus.pAjoute(langue, unicode ? (*unicode.*demande)(sEtiquetteLangueHote(langue)) : nullptr)->get();
+    Ref<Service> service = unicode ? (*unicode.*demande)(sEtiquetteLangueHote(langue)) : nullptr;
+    if (unicode && !service) throw std::bad_alloc();
+    return connus.pAjoute(langue, std::move(service))->get();
 }
 
 }  // namespace
@@ -57,12 +61,15 @@ std::optional<std::u16string> CFormatResultat::sAppliqueCasse(std::u16string_vie
     IServiceCasse* service = m_services.piGetServiceCasse(m_sLangue);
     if (!service) return std::nullopt;
     CXString resultat(texte);
+    bool bChange = false;
     switch (m_parametres.casse == PremiereInitiale && !m_bAuDebut ? Minuscules : m_parametres.casse) {
-        case Initiales: service->EnTitre(resultat, EModeTitre::ChaqueMot); break;
-        case PremiereInitiale: service->EnTitre(resultat, EModeTitre::PremiereLettre); break;
-        case Minuscules: service->EnMinuscules(resultat); break;
-        default: service->EnMajuscules(resultat); break;
+        case Initiales: bChange = service->bEnTitre(resultat, EModeTitre::ChaqueMot); break;
+        case PremiereInitiale: bChange = service->bEnTitre(resultat, EModeTitre::PremiereLettre); break;
+        case Minuscules: bChange = service->bEnMinuscules(resultat); break;
+        default: bChange = service->bEnMajuscules(resultat); break;
     }
+    // A text left as it was for want of memory is no result.
+    if (!bChange) throw std::bad_alloc();
     m_bAuDebut = m_bAuDebut && std::ranges::none_of(texte, bEstLettreOuChiffre);
     return std::u16string(resultat);
 }
@@ -106,8 +113,8 @@ std::optional<std::u16string> CFormatResultat::sNombre(int64_t valeur) {
                                            IFormateurLangue* langue = piGetFormateurLangueChamp();
                                            if (!langue) return std::nullopt;
                                            return STSeparateursNombre{
-                                               std::u16string(langue->sGetSeparateurDecimal().Vue()),
-                                               std::u16string(langue->sGetSeparateurMilliers().Vue())};
+                                               std::u16string(sTexteHote(langue->sGetSeparateurDecimal()).Vue()),
+                                               std::u16string(sTexteHote(langue->sGetSeparateurMilliers()).Vue())};
                                        });
     }
 
@@ -130,7 +137,7 @@ std::optional<std::u16string> CFormatResultat::sNombre(int64_t valeur) {
     const EGenreNombre genre = format == Ordinal             ? EGenreNombre::Ordinal
                                : format == CardinalEnLettres ? EGenreNombre::CardinalEnLettres
                                                              : EGenreNombre::OrdinalEnLettres;
-    return std::u16string(langue->sGetTexteNombre(valeur, genre, eCasse()));
+    return std::u16string(sTexteHote(langue->sGetTexteNombre(valeur, genre, eCasse())));
 }
 
 ResultatChamp CFormatResultat::bValeurVersTexte(int64_t valeur) {

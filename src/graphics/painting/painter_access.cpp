@@ -1,6 +1,8 @@
 // graphics/painting/painter_access.cpp: asks the host's drawing component for its objects.
 #include "graphics/painting/painter_access.h"
 
+#include <new>
+
 #include "module/components.h"
 
 namespace zo {
@@ -21,7 +23,16 @@ Ref<IPeintre> piCreePeintreMesure() {
 
 Ref<IImagePNT> piCreeImage(IPeripheriqueDessin* peripherique, CXError* erreur) {
     const auto composant = piGetMainPnt(erreur);
-    return composant ? composant->vpiCreeImage(peripherique, erreur) : nullptr;
+    if (!composant) return nullptr;
+    Ref<IImagePNT> image = composant->vpiCreeImage(peripherique, erreur);
+    if (!image) throw std::bad_alloc();
+    return image;
+}
+
+Ref<IDocumentHTML> piCreeDocumentHTML(IContexteDessinateurHTML& contexte, std::string_view html, std::string_view css) {
+    Ref<IDocumentHTML> document = contexte.vpiCreeDocument(html, css);
+    if (!document) throw std::bad_alloc();
+    return document;
 }
 
 Ref<IObjetPartagePNT> piGetObjetPartageMainPnt() {

@@ -1,7 +1,10 @@
 // graphics/painting/painter_access.h: the ways into the host's drawing component. Each answers nothing without it.
 #pragma once
 
+#include <string_view>
+
 #include "abi/painting/drawing_component.h"
+#include "abi/painting/rich_text.h"
 
 namespace zo {
 
@@ -13,8 +16,12 @@ Ref<IPeripheriqueDessin> piCreePeripheriqueDessin(CXSize taille, EGenrePeripheri
 /// A painter on a device of one pixel, for measuring texts and paths on any one thread.
 Ref<IPeintre> piCreePeintreMesure();
 
-/// An empty picture.
+/// An empty picture. The component answers none only when memory runs out: that is thrown, never taken for a picture
+/// that cannot be had.
 Ref<IImagePNT> piCreeImage(IPeripheriqueDessin* peripherique = nullptr, CXError* erreur = nullptr);
+
+/// The document of a formatted text, which the context answers none for only when memory runs out: that is thrown.
+Ref<IDocumentHTML> piCreeDocumentHTML(IContexteDessinateurHTML& contexte, std::string_view html, std::string_view css);
 
 Ref<IObjetPartagePNT> piGetObjetPartageMainPnt();
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 
 #include "module/boundary.h"
 #include "module/xml_reading.h"
@@ -151,7 +152,7 @@ std::optional<STDescripteurAgile> LitDescripteurAgile(IGestionnaireXML& xml, std
 std::optional<std::string> sEcritDescripteurAgile(IGestionnaireXML& xml, const STDescripteurAgile& descripteur) {
     CSortieTexte sortie;
     const auto ecrivain = xml.piCreeEcrivain(sortie);
-    if (!ecrivain) return std::nullopt;
+    if (!ecrivain) throw std::bad_alloc();
     const CEcritAttribut attribut{*ecrivain};
     const auto element = [&](std::string_view prefixe, std::string_view nom, auto contenu) {
         ecrivain->bDebutElement(nom, prefixe);
@@ -176,6 +177,8 @@ std::optional<std::string> sEcritDescripteurAgile(IGestionnaireXML& xml, const S
     });
     const bool bEcrit = ecrivain->bFinDocument();
     sortie.echec.Termine();
+    // The descriptor is not at fault when the writer ran out of memory.
+    if (!bEcrit && ecrivain->bAManqueDeMemoire()) throw std::bad_alloc();
     return bEcrit ? std::optional(std::move(sortie.texte)) : std::nullopt;
 }
 

@@ -22,7 +22,10 @@ namespace {
 
 Ref<IArchiveZip> piNouvelleArchive(CXError& erreur) {
     const auto composant = piComposant<IComposantZip>(&erreur);
-    return composant ? composant->piCreeArchive() : nullptr;
+    Ref<IArchiveZip> archive = composant ? composant->piCreeArchive() : nullptr;
+    // The component answers none only when memory runs out.
+    if (composant && !archive) erreur.SetErreur(EErreur::MemoireInsuffisante);
+    return archive;
 }
 
 class CChargeurParties {
@@ -49,7 +52,7 @@ public:
 private:
     /// With backslashes and no leading one, as the paths of parts are.
     std::u16string sCheminDeLEntree(const std::u16string& chemin) const {
-        const std::u16string nom = m_archive.sGetNomEntree(chemin);
+        const std::u16string_view nom = m_archive.sGetNomEntree(chemin);
         if (nom.empty()) return chemin;
         return std::u16string(SansCaractereDebut(sRemplaceTout(nom, u"/", u"\\"), u'\\'));
     }

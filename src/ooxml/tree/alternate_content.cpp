@@ -120,6 +120,8 @@ public:
     }
     bool bTexte(std::u16string_view texte) override { return Ajoute({"'", sVersUTF8(texte), "\0"}); }
     bool bTexte(std::string_view texte) override { return Ajoute({"'", texte, "\0"}); }
+    /// It throws its own shortage, as the code around it does.
+    bool bAManqueDeMemoire() const override { return false; }
 
 private:
     bool Ajoute(std::initializer_list<std::string_view> morceaux) {

@@ -67,13 +67,15 @@ bool CPartieOOXML::bSerialisePartie(CXBuffer& octets, CXError& erreur) const {
     octets = {};
     CSortieTampon sortie(octets);
     Ref<IEcrivainXML> ecrivain = gestionnaire->piCreeEcrivain(sortie);
-    if (!ecrivain) return false;
+    if (!ecrivain) throw std::bad_alloc();
 
     const auto wordML = std::ranges::find(m_declarations, EEspaceNoms::W, &STDeclarationEspaceNoms::espace);
     if (m_bStrict && wordML != m_declarations.end())
         ecrivain = piCreeEcrivainStrict(ecrivain, wordML->prefixe, wordML->uri);
     const bool bEcrit = CContexteEcritureXML(*this, *ecrivain).bEcritPartie();
     sortie.Termine();
+    // A writer that ran out of memory has refused the rest of the part: the part is not at fault.
+    if (!bEcrit && ecrivain->bAManqueDeMemoire()) throw std::bad_alloc();
     return bEcrit;
 }
 

@@ -144,6 +144,7 @@ public:
 
     bool bTexte(std::u16string_view texte) override { return bEcritAttributs() && m_suite->bTexte(texte); }
     bool bTexte(std::string_view texte) override { return bEcritAttributs() && m_suite->bTexte(texte); }
+    bool bAManqueDeMemoire() const override { return m_suite->bAManqueDeMemoire(); }
 
 private:
     /// The name of the innermost open element, or of one so many levels above it.

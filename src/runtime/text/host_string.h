@@ -3,6 +3,8 @@
 #pragma once
 
 #include <concepts>
+#include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -165,6 +167,12 @@ static_assert(sizeof(CXString) == sizeof(void*) && sizeof(CXStringA) == sizeof(v
 /// The order of `CXString::nCompare`, for any wide texts.
 inline int32_t nCompareCXString(std::u16string_view a, std::u16string_view b) {
     return nCompareOctets(std::as_bytes(std::span(a)), std::as_bytes(std::span(b)));
+}
+
+/// A text that the host answers none for only when memory runs out: that is thrown, never taken for a text.
+inline CXString sTexteHote(std::optional<CXString> texte) {
+    if (!texte) throw std::bad_alloc();
+    return std::move(*texte);
 }
 
 /// An array of host strings; a copy shares them.

@@ -64,16 +64,16 @@ TEST(Unicode, GivesTheNamesAndPatternsOfDates) {
 
 TEST(Unicode, ChangesCaseByTheRulesOfTheLanguage) {
     CXString text(u"istanbul ve izmir");
-    unicode()->piGetServiceCasse("tr\tTR")->EnTitre(text, EModeTitre::PremiereLettre);
+    EXPECT_TRUE(unicode()->piGetServiceCasse("tr\tTR")->bEnTitre(text, EModeTitre::PremiereLettre));
     EXPECT_EQ(text, u"İstanbul ve izmir");
 
     const auto german = unicode()->piGetServiceCasse("de\tDE");
     text = CXString(u"eine straße");
-    german->EnTitre(text, EModeTitre::ChaqueMot);
+    EXPECT_TRUE(german->bEnTitre(text, EModeTitre::ChaqueMot));
     EXPECT_EQ(text, u"Eine Straße");
-    german->EnMajuscules(text);
+    EXPECT_TRUE(german->bEnMajuscules(text));
     EXPECT_EQ(text, u"EINE STRASSE");
-    german->EnMinuscules(text);
+    EXPECT_TRUE(german->bEnMinuscules(text));
     EXPECT_EQ(text, u"eine strasse");
 }
 

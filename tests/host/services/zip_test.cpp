@@ -103,6 +103,38 @@ TEST_F(ZipArchives, TellTheNameThatAnEntryIsStoredUnder) {
     EXPECT_EQ(read->sGetNomEntree(u"word/media/image2.png"), u"");
 }
 
+TEST_F(ZipArchives, FindAnEntryWithoutRegardToASCIICaseOnly) {
+    test::FailingStream written;
+    const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
+    ASSERT_TRUE(archive->bCreeEnEcriture(error, written));
+    ASSERT_TRUE(archive->bAjouteEntree(EnOctets("a"), true, u"Dir/\u00e9t\u00e9 \U0001F600.xml", error));
+    // A lone surrogate is stored as U+FFFD.
+    ASSERT_TRUE(archive->bAjouteEntree(EnOctets("b"), true, u"x\xD800y.xml", error));
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"dir\\\u00e9t\u00e9 \U0001F600.XML", u"Dir/\u00e9t\u00e9 \U0001F600.xml"},
+        {u"//DIR/\u00e9t\u00e9 \U0001F600.xml", u"Dir/\u00e9t\u00e9 \U0001F600.xml"},
+        {u"dir/\u00c9t\u00e9 \U0001F600.xml", u""},
+        {u"dir/\u00e9t\u00e9 \U0001F600.xm", u""},
+        {u"dir/\u00e9t\u00e9 \U0001F600.xmll", u""},
+        {u"dir/\u00e9t\u00e9 \U0001F601.xml", u""},
+        {u"X\xD800Y.XML", u"x\uFFFDy.xml"},
+        {u"x\uFFFDy.xml", u"x\uFFFDy.xml"},
+        {u"", u""},
+    };
+    const auto expectFound = [&](const IArchiveZip& holder, const char* which) {
+        for (const auto& [asked, stored] : cases) {
+            EXPECT_EQ(holder.sGetNomEntree(asked), stored) << which << ' ' << sVersUTF8(asked);
+            EXPECT_EQ(holder.bEntreeExiste(asked), !stored.empty()) << which << ' ' << sVersUTF8(asked);
+        }
+    };
+    expectFound(*archive, "written");
+    ASSERT_TRUE(archive->bTermine(error));
+    test::FailingStream source(written.GetOctets());
+    const Ref<IArchiveZip> read = ZipService().piCreeArchive();
+    ASSERT_TRUE(read->bOuvreEnLecture(error, source));
+    expectFound(*read, "read");
+}
+
 TEST_F(ZipArchives, IgnoreAnExtraFieldThatRenamesAnEntry) {
     // One empty entry "a", whose "Unicode path" field (with the checksum of "a") calls it "b".
     using namespace std::string_literals;

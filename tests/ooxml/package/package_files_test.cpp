@@ -102,7 +102,7 @@ public:
         return real_->bLitEntree(error, path, bytes);
     }
     bool bEntreeExiste(std::u16string_view path) const override { return real_->bEntreeExiste(path); }
-    std::u16string sGetNomEntree(std::u16string_view path) const override { return real_->sGetNomEntree(path); }
+    std::u16string_view sGetNomEntree(std::u16string_view path) const override { return real_->sGetNomEntree(path); }
     bool bOuvreEnLecture(CXError& error, IXStream& source) override {
         return step_ == Step::Open ? shortage(error) : real_->bOuvreEnLecture(error, source);
     }

@@ -2,6 +2,7 @@
 #include "tests/ooxml/support/docx_fixture.h"
 
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "abi/host_zip.h"
@@ -16,7 +17,17 @@ namespace zo::test {
 namespace {
 
 void require(bool succeeded, const CXError& error) {
-    if (!succeeded) throw std::runtime_error(sVersUTF8(error.sGetMessage()) + " " + sVersUTF8(error.sGetTexteDebug()));
+    if (succeeded) return;
+    // A shortage, in a memory test, is no refusal of the file.
+    if (error.eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
+    throw std::runtime_error(sVersUTF8(error.sGetMessage()) + " " + sVersUTF8(error.sGetTexteDebug()));
+}
+
+/// The component answers none when memory runs out.
+Ref<IArchiveZip> newArchive() {
+    Ref<IArchiveZip> archive = piComposant<IComposantZip>()->piCreeArchive();
+    if (!archive) throw std::bad_alloc();
+    return archive;
 }
 
 std::string entryName(std::u16string_view path) {
@@ -113,7 +124,7 @@ Saved::Saved(const CXBuffer& zip) : bytes(zip), names(namesIn(EnTexte(zip.Vue())
     CFluxAdaptateur stream;
     stream.bOuvreSur(bytes);
     CXError error;
-    const Ref<IArchiveZip> archive = piComposant<IComposantZip>()->piCreeArchive();
+    const Ref<IArchiveZip> archive = newArchive();
     require(archive->bOuvreEnLecture(error, stream), error);
     for (const std::string& name : names) {
         CXBuffer content;
@@ -137,7 +148,7 @@ CXBuffer zipOf(const std::map<std::string, std::string>& entries) {
     CFluxAdaptateur stream;
     stream.bCree();
     CXError error;
-    const Ref<IArchiveZip> archive = piComposant<IComposantZip>()->piCreeArchive();
+    const Ref<IArchiveZip> archive = newArchive();
     require(archive->bCreeEnEcriture(error, stream), error);
     for (const auto& [name, content] : entries) {
         require(archive->bAjouteEntree(EnOctets(content), true, sDepuisUTF8(name), error), error);

@@ -45,8 +45,13 @@ private:
 
 class RichTextContext final : public CObjetRefCompte<IContexteDessinateurHTML> {
 public:
+    /// None when memory runs out: no exception goes back into the library.
     Ref<IDocumentHTML> vpiCreeDocument(std::string_view html, std::string_view css) override {
-        return Cree<RichDocument>(readHtml(html, css), zoom_);
+        try {
+            return Cree<RichDocument>(readHtml(html, css), zoom_);
+        } catch (...) {
+            return nullptr;
+        }
     }
     void vSetZoom(double percent) override {
         if (percent > 0) zoom_ = percent / 100;

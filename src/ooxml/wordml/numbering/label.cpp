@@ -1,6 +1,8 @@
 // ooxml/wordml/numbering/label.cpp: fills the template of a level with the counters of its list.
 #include "ooxml/wordml/numbering/label.h"
 
+#include <new>
+
 #include "abi/host_unicode.h"
 #include "module/components.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -8,6 +10,7 @@
 #include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
 #include "ooxml/wordml/numbering/numerals.h"
+#include "runtime/text/host_string.h"
 #include "runtime/text/language_tag.h"
 
 namespace zo {
@@ -65,11 +68,14 @@ private:
     }
 
     std::u16string sSelonLaLangue(int32_t valeur, EGenreNombre genre) {
+        // The component answers none, and no text, only when memory runs out.
         if (const auto unicode = m_formateur ? nullptr : piComposant<IGestionnaireUnicode>()) {
             m_formateur = unicode->piGetFormateurLangue(sEtiquetteLangueHote(m_format.GetLangue()));
+            if (!m_formateur) throw std::bad_alloc();
         }
-        return m_formateur ? std::u16string(m_formateur->sGetTexteNombre(valeur, genre, ECasseLangue::Minuscules))
-                           : u"";
+        return m_formateur
+                   ? std::u16string(sTexteHote(m_formateur->sGetTexteNombre(valeur, genre, ECasseLangue::Minuscules)))
+                   : u"";
     }
 
     const CElementW_num& m_liste;

@@ -1,0 +1,279 @@
+// tests/memory/host_services_test.cpp: the host's services that the library calls, run with each allocation refused
+// in turn, throw nothing back into it and tell a shortage as one; and the library's callers of them take that answer
+// for a shortage, not for a missing or invalid thing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "abi/host_parser.h"
+#include "abi/host_unicode.h"
+#include "abi/host_xml.h"
+#include "abi/painting/drawing_component.h"
+#include "abi/painting/rich_text.h"
+#include "document/fields/result_text.h"
+#include "document/parser_import.h"
+#include "host/services/painting/drawing_component.h"
+#include "host/services/painting/text/rich_text.h"
+#include "host/services/parser/parser_service.h"
+#include "host/services/unicode/unicode_service.h"
+#include "host/services/xml/xml_service.h"
+#include "host/services/zip/zip_service.h"
+#include "ooxml/drawingml/objects/picture_source.h"
+#include "ooxml/package/package.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/host_string.h"
+#include "runtime/time/date_time.h"
+#include "tests/memory/heap.h"
+#include "tests/ooxml/drawingml/drawing_fixture.h"
+#include "tests/support/failing_stream.h"
+
+namespace zo::test {
+namespace {
+
+/// One call of a service, or of the library over one. `call` answers whether it did what it does; a failure is to
+/// leave the shortage in `error`. For the library's own code a thrown shortage is an answer too: its boundary takes it.
+struct ServiceCall {
+    const char* what;
+    std::function<void()> prepare;
+    std::function<bool(CXError&)> call;
+    bool mayThrowAShortage = false;
+};
+
+void expectShortagesTold(const ServiceCall& c) {
+    std::optional<CXError> error;
+    bool done = false, escaped = false, thrown = false;
+    const auto prepare = [&] {
+        c.prepare();
+        error.emplace();
+        done = escaped = thrown = false;
+    };
+    const auto run = [&] {
+        try {
+            done = c.call(*error);
+        } catch (const std::bad_alloc&) {
+            (c.mayThrowAShortage ? thrown : escaped) = true;
+        } catch (...) {
+            escaped = true;
+        }
+    };
+    const auto check = [&](size_t allowed) {
+        EXPECT_FALSE(escaped) << c.what << ": an exception came out, " << allowed << " allowed";
+        if (!done && !thrown && !escaped) {
+            EXPECT_EQ(error->eGetCode(), EErreur::MemoireInsuffisante) << c.what << ", " << allowed << " allowed";
+        }
+    };
+    prepare();
+    ASSERT_TRUE(c.call(*error)) << c.what << " fails with memory to spare";
+    const size_t refused = failEachAllocationInTurn(prepare, run, check) + failOneAllocationInTurn(prepare, run, check);
+    EXPECT_GT(refused, 0u) << c.what;
+}
+
+/// Marks the shortage that a service answered by none or false, as the library would take it, with no memory: it may
+/// be what ran out.
+void markShortage(CXError& error) noexcept {
+    error.Reinitialise();
+    error.SetNiveau(ENiveauErreur::Erreur);
+    error.Champs().code = EErreur::MemoireInsuffisante;
+}
+
+/// Takes what the writer gives, and refuses nothing.
+struct TextOutput final : ISortieXML {
+    std::string text;
+    bool bAjoute(std::string_view bytes) noexcept override {
+        try {
+            text += bytes;
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+};
+
+/// Counts what the parser gives, and takes no memory.
+struct CountingTarget final : ICibleParseur {
+    size_t texts = 0, paragraphs = 0;
+    void vAjouteTexte(std::u16string_view, STStyleAnalyse) noexcept override { ++texts; }
+    void vNouveauParagraphe() noexcept override { ++paragraphs; }
+};
+
+constexpr std::string_view kRtf = R"({\rtf1 one\tab two\line {\b three}\par {\i four}\par})";
+
+/// A text of the host, which none stands for a shortage of.
+bool told(const TexteHote& text, CXError& error) {
+    if (!text) markShortage(error);
+    return text.has_value();
+}
+
+/// A case changed, or left as it was with the shortage told.
+bool changed(bool done, const CXString& text, std::u16string_view before, CXError& error) {
+    if (!done) {
+        EXPECT_EQ(text.Vue(), before) << "a case change that failed changed the text";
+        markShortage(error);
+    }
+    return done;
+}
+
+/// What a field's switches make of its result, in French: none when it cannot be had.
+std::optional<std::string> fieldText(std::u16string_view switches,
+                                     const std::function<ResultatChamp(CFormatResultat&)>& compute) {
+    STParametresChamp parameters;
+    EXPECT_TRUE(bLitParametresChamp(switches, parameters));
+    CServicesLangues services;
+    CFormatResultat format(parameters, u"fr-FR", services);
+    const ResultatChamp result = compute(format);
+    return result ? std::optional(sVersUTF8(sTexteDe(*result))) : std::nullopt;
+}
+
+/// The result that a field's switches give with memory to spare, which is to be `expected`; when memory runs out, that
+/// result or a shortage thrown. A result that is none, or another, would be a shortage taken for a result that
+/// cannot be had.
+ServiceCall fieldResult(const char* what, std::u16string_view switches, const std::string& expected,
+                        std::function<ResultatChamp(CFormatResultat&)> compute) {
+    EXPECT_EQ(fieldText(switches, compute), expected) << what;
+    return {what, [] {}, [=](CXError&) { return fieldText(switches, compute) == expected; }, true};
+}
+
+/// A package with a paragraph, as bytes.
+CXBuffer savedPackage() {
+    const Ref<CPaquetDocx> package = Cree<CPaquetDocx>();
+    CXError error;
+    CXBuffer bytes;
+    EXPECT_TRUE(ChargeDocumentTexte(*package, kRtf, error));
+    EXPECT_TRUE(package->bEnregistreTampon(bytes, error, u""));
+    return bytes;
+}
+
+TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
+    TextOutput output;
+    CountingTarget target;
+    const Ref<IParseur> parser = dynamic_cast<IFabriqueParseur&>(*host::makeParserService()).vpiCreeParseur();
+    const CXBuffer entry(EnOctets(std::string(5000, 'a') + "\u00e9"));
+    const CXBuffer packaged = savedPackage();
+    Ref<FailingStream> stream;
+    Ref<IArchiveZip> archive;
+    Ref<CPaquetDocx> package;
+    const Ref<IMainPnt> drawing = host::newDrawingComponent();
+    const Ref<IContexteDessinateurHTML> richText = host::newRichTextContext();
+    const Ref<IGestionnaireUnicode> unicode = host::makeUnicodeService();
+    const Ref<IServiceCasse> german = unicode->piGetServiceCasse("de\tDE");
+    const Ref<IFormateurLangue> french = unicode->piGetFormateurLangue("fr\tFR");
+    const std::u16string words = u"eine stra\u00dfe, die eine Zeichenkette au\u00dferhalb ihrer selbst h\u00e4lt";
+    Ref<IGestionnaireUnicode> fresh;
+    CXString text;
+    const CXBuffer png = pngBytes();
+    const STDateHeure moment = STDateHeure::De(2024, 8, 17, 14, 5, 9);
+
+    const ServiceCall cases[] = {
+        {"the XML writer", [&] { output.text.clear(); },
+         [&](CXError& error) {
+             const Ref<IEcrivainXML> writer = host::XmlService().piCreeEcrivain(output);
+             if (!writer) {
+                 markShortage(error);
+                 return false;
+             }
+             const bool written = writer->bDebutDocument() && writer->bDebutElement("document", "w") &&
+                                  writer->bDeclareEspaceNoms("w", "urn:w") &&
+                                  writer->bAttribut("name", "a value that a string holds outside itself", "w") &&
+                                  writer->bTexte(u"a text \u00e9 that a string holds outside itself") &&
+                                  writer->bFinElement() && writer->bFinDocument();
+             if (!written && writer->bAManqueDeMemoire()) markShortage(error);
+             return written;
+         }},
+        {"the RTF parser", [&] { target = {}; },
+         [&](CXError& error) { return parser->vbAnalyse(kRtf, target, error); }},
+        {"a zip archive written",
+         [&] {
+             stream = Cree<FailingStream>();
+             archive = host::ZipService().piCreeArchive();
+         },
+         [&](CXError& error) {
+             return archive->bCreeEnEcriture(error, *stream) &&
+                    archive->bAjouteEntree(entry, true, u"word\\a part whose name a string holds outside itself.xml",
+                                           error) &&
+                    archive->bAjouteEntree(entry, false, u"word\\stored.xml", error) && archive->bTermine(error);
+         }},
+        {"a zip archive read",
+         [&] {
+             stream = Cree<FailingStream>(packaged.Vue());
+             archive = host::ZipService().piCreeArchive();
+         },
+         [&](CXError& error) {
+             CXBuffer bytes;
+             if (!archive->bOuvreEnLecture(error, *stream)) return false;
+             // Looked up with no error to tell: a shortage there would be an entry that is missing.
+             const bool found = archive->bEntreeExiste(u"\\Word\\Document.xml") &&
+                                archive->sGetNomEntree(u"/WORD/document.XML") == u"word/document.xml";
+             EXPECT_TRUE(found) << "an entry that the archive holds is not found";
+             return found && archive->bLitEntree(error, u"word\\document.xml", bytes) && !bytes.Vue().empty();
+         }},
+        {"a picture of the drawing component", [] {},
+         [&](CXError& error) { return drawing->vpiCreeImage(nullptr, &error) != nullptr; }},
+        {"a formatted text's document", [] {},
+         [&](CXError& error) {
+             if (richText->vpiCreeDocument("<b>bold</b> and <i>italic</i> text", "color: red")) return true;
+             markShortage(error);
+             return false;
+         }},
+        {"the case service", [] {},
+         [&](CXError& error) { return unicode->piGetServiceCasse("tr\tTR") != nullptr || told({}, error); }},
+        {"the language formatter", [&] { fresh = host::makeUnicodeService(); },
+         [&](CXError& error) { return fresh->piGetFormateurLangue("de\tCH") != nullptr || told({}, error); }},
+        {"capitals", [&] { text = CXString(words); },
+         [&](CXError& error) { return changed(german->bEnMajuscules(text), text, words, error); }},
+        {"small letters", [&] { text = CXString(words); },
+         [&](CXError& error) { return changed(german->bEnMinuscules(text), text, words, error); }},
+        {"a title", [&] { text = CXString(words); },
+         [&](CXError& error) { return changed(german->bEnTitre(text, EModeTitre::ChaqueMot), text, words, error); }},
+        {"a day's name", [] {},
+         [&](CXError& error) { return told(french->sGetNomJour(4, false, ECasseLangue::Majuscules), error); }},
+        {"a month's name", [] {},
+         [&](CXError& error) { return told(french->sGetNomMois(8, true, ECasseLangue::Initiale), error); }},
+        {"the half of a day", [] {},
+         [&](CXError& error) { return told(french->sGetTexteDemiJournee(false, ECasseLangue::Usuelle), error); }},
+        {"the decimal separator", [] {}, [&](CXError& error) { return told(french->sGetSeparateurDecimal(), error); }},
+        {"the thousands separator", [] {},
+         [&](CXError& error) { return told(french->sGetSeparateurMilliers(), error); }},
+        {"a number in words", [] {},
+         [&](CXError& error) {
+             return told(french->sGetTexteNombre(1234567, EGenreNombre::CardinalEnLettres, ECasseLangue::Usuelle),
+                         error);
+         }},
+        {"a date's pattern", [] {},
+         [&](CXError& error) {
+             return told(french->sGetMotifDateHeure(EStyleDateHeure::Long, EStyleDateHeure::Court), error);
+         }},
+        fieldResult("a field's text in capitals", uR"(\* Upper)", "UN TEXTE QU'UNE CHAÎNE TIENT HORS D'ELLE",
+                    [](CFormatResultat& format) {
+                        return format.bTexteVersMorceaux(u"un texte qu'une cha\u00eene tient hors d'elle");
+                    }),
+        fieldResult("a field's date", uR"(\@ "dddd d MMMM yyyy, h 'h' mm am/pm")", "samedi 17 août 2024, 2 h 05 PM",
+                    [&](CFormatResultat& format) { return format.bAppliqueImageDate(moment, true, true); }),
+        fieldResult("a field's date in the language's own form", u"", "17/08/2024 14:05:09",
+                    [&](CFormatResultat& format) { return format.bAppliqueImageDate(moment, true, true); }),
+        fieldResult("a field's number in words", uR"(\* CardText)", "mille deux cent trente-quatre",
+                    [](CFormatResultat& format) { return format.bValeurVersTexte(1234); }),
+        fieldResult("a field's number with separators", uR"(\# 0,00)", "1234567,00",
+                    [](CFormatResultat& format) { return format.bValeurVersTexte(1234567); }),
+        {"a picture for a drawing", [] {},
+         [&](CXError&) { return ChargeImageDessin(CValeurVM::BufferPartage(png)) != nullptr; }, true},
+        {"a package saved", [&] { package = Cree<CPaquetDocx>(); },
+         [&](CXError& error) {
+             CXBuffer bytes;
+             return package->bNouveau(error) && package->bEnregistreTampon(bytes, error, u"");
+         },
+         true},
+        {"a package opened", [&] { package = Cree<CPaquetDocx>(); },
+         [&](CXError& error) { return package->bOuvreTampon(packaged.Vue(), error, u"", nullptr); }, true},
+        {"an RTF text read", [&] { package = Cree<CPaquetDocx>(); },
+         [&](CXError& error) { return ChargeDocumentTexte(*package, kRtf, error); }, true},
+    };
+    for (const ServiceCall& c : cases) expectShortagesTold(c);
+}
+
+}  // namespace
+}  // namespace zo::test
