@@ -100,6 +100,29 @@ TEST_F(Editing, TheLinkThatStandsForASelectionJoinsNoDiagramThoughACopyOfItDoes)
     EXPECT_EQ(diagram.Octets(), before);
 }
 
+// Where the selected links differ, what stands for them holds a mixed value, which no link of a diagram can hold: a
+// copy of it takes a new link's own there, and what the links share.
+TEST_F(Editing, ACopyOfTheLinkThatStandsForLinksThatDifferTakesNoMixedValue) {
+    host::Call call;
+    auto& straight = add<CDiagLien>(root, {0, 0, 100, 100});
+    auto& round = add<CDiagLien>(root, {0, 200, 100, 100});
+    straight.SetModeRoutage(EModeRoutage::Droit);
+    for (CDiagLien* link : {&straight, &round}) link->Debut().SetStyle(EStyleExtremite::Losange);
+    round.Fin().SetStyle(EStyleExtremite::Rond);
+    const auto language = Cree<CDiagSelection>();
+    language->AffecteSelection(selection);
+    language->AjouteElements({Ref(&straight), Ref(&round)}, EDemandeur::Programme);
+    const Ref<CDiagLien> common = pclGetLienCommun(*language);
+    ASSERT_EQ(common->eGetModeRoutage(), EModeRoutage::Mixte);
+
+    ASSERT_EQ(root.veInsere(0, *common, call.frame()), EStatutVM::Succes);
+    const CDiagLien fresh;
+    const auto& copy = dynamic_cast<const CDiagLien&>(*root.Enfants().front());
+    EXPECT_EQ(copy.eGetModeRoutage(), fresh.eGetModeRoutage());
+    EXPECT_EQ(copy.Fin().eGetStyle(), fresh.Fin().eGetStyle());
+    EXPECT_EQ(copy.Debut().eGetStyle(), EStyleExtremite::Losange);
+}
+
 TEST_F(Editing, ArrowKeysMoveTheSelectionOrElseScroll) {
     editor->vDeplaceSelection(1, 0);
     EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{50, 0}));

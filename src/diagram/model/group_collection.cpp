@@ -132,6 +132,7 @@ EStatutVM CDiagGroupe::veInsere(uint32_t position, IElementVM& objet, const STAp
     if (position > m_enfants.size()) return EStatutVM::Introuvable;
     const std::array copie{modele->pclCloneElement()};
     RenumeroteAncresCopiees(copie);
+    if (CDiagLien* lien = copie.front()->vpclCommeLien()) lien->RetireValeursMixtes();
     InsereAvecAnnulation(copie.front(), position);
     return EStatutVM::Succes;
 }
