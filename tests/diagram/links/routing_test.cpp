@@ -111,6 +111,8 @@ TEST_F(Routing, IsHitNearItsLineAndOnItsEnds) {
     EXPECT_EQ(link->vbTestExtremite({87.5, 50}), EBoutLien::Depart);
     EXPECT_EQ(link->vbTestExtremite({112.5, 50}), std::nullopt);
     EXPECT_EQ(link->vbTestExtremite({300, 150}), EBoutLien::Arrivee);
+    link->Fin().SetPositionEtAttache({{100, 50}});
+    EXPECT_EQ(link->vbTestExtremite({100, 50}), EBoutLien::Depart) << "the start end wins where both are";
     link->pclCreePermissions().Autorise(EAction::DeplacerExtremites, false);
     EXPECT_EQ(link->vbTestExtremite({300, 150}), std::nullopt);
 }
