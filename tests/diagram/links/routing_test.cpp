@@ -105,6 +105,25 @@ TEST_F(Routing, PutsTheTextOnACornerAndMakesRoomForIt) {
     EXPECT_THAT((CPointF{box.x + box.largeur / 2, box.y + box.hauteur / 2}), IsAt(200, 150));
 }
 
+// The box holds the pen and the marks, which grow with the width of the line.
+TEST_F(Routing, TakesTheWidthOfItsLineIntoItsBox) {
+    const auto thick = Cree<CDiagBordure>();
+    thick->trait.epaisseur = 10;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"setter", [&] { link->Bordure().SetEpaisseur(10); }},
+        {"reset", [&] { link->Bordure().vReinitialise(call); }},
+        {"assignment", [&] { link->Bordure().vCopieDepuis(*thick, call); }},
+    };
+    for (const auto& [how, change] : changes) {
+        const CRectF before = link->BoiteStockee();
+        change();
+        ASSERT_NE(link->BoiteStockee(), before) << how;
+        const CRectF held = link->BoiteStockee();
+        link->RecalculeLien();
+        EXPECT_EQ(held, link->BoiteStockee()) << how;
+    }
+}
+
 TEST_F(Routing, IsHitNearItsLineAndOnItsEnds) {
     EXPECT_TRUE(link->bTestPoint({224.9, 100}, EModeBoite::Geometrie));
     EXPECT_FALSE(link->bTestPoint({225, 100}, EModeBoite::Geometrie));
