@@ -75,6 +75,54 @@ TEST_F(Editing, AChangeThroughASelectionIsAStepOfTheDiagramThatHoldsItsElements)
     }
 }
 
+// What stands for the selected links passes their changes on to them and changes only itself, outside every history:
+// in a diagram it would be a link of that diagram whose undo gives back none of its changes.
+TEST_F(Editing, TheLinkThatStandsForASelectionJoinsNoDiagramThoughACopyOfItDoes) {
+    host::Call call;
+    CDiagForme& link = add<CDiagLien>(root, {0, 0, 100, 100});
+    const auto language = Cree<CDiagSelection>();
+    language->AffecteSelection(selection);
+    language->nAjouteElement(link, EDemandeur::Programme);
+    const Ref<CDiagLien> common = pclGetLienCommun(*language);
+    const auto group = Cree<CDiagGroupe>();
+    uint32_t position = 0;
+    for (CDiagGroupe* into : {group.get(), &root})
+        EXPECT_EQ(into->veAjoute(*common, position, call.frame()), EStatutVM::Refuse) << (into == &root);
+    EXPECT_EQ(count(), 4);
+    EXPECT_TRUE(group->Enfants().empty());
+
+    ASSERT_EQ(root.veInsere(0, *common, call.frame()), EStatutVM::Succes);
+    auto& copy = dynamic_cast<CDiagLien&>(*root.Enfants().front());
+    const auto before = diagram.Octets();
+    copy.Fin().ModifieStyle(EStyleExtremite::Rond);
+    EXPECT_EQ(copy.Fin().eGetStyle(), EStyleExtremite::Rond);
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
+// Where the selected links differ, what stands for them holds a mixed value, which no link of a diagram can hold: a
+// copy of it takes a new link's own there, and what the links share.
+TEST_F(Editing, ACopyOfTheLinkThatStandsForLinksThatDifferTakesNoMixedValue) {
+    host::Call call;
+    auto& straight = add<CDiagLien>(root, {0, 0, 100, 100});
+    auto& round = add<CDiagLien>(root, {0, 200, 100, 100});
+    straight.SetModeRoutage(EModeRoutage::Droit);
+    for (CDiagLien* link : {&straight, &round}) link->Debut().SetStyle(EStyleExtremite::Losange);
+    round.Fin().SetStyle(EStyleExtremite::Rond);
+    const auto language = Cree<CDiagSelection>();
+    language->AffecteSelection(selection);
+    language->AjouteElements({Ref(&straight), Ref(&round)}, EDemandeur::Programme);
+    const Ref<CDiagLien> common = pclGetLienCommun(*language);
+    ASSERT_EQ(common->eGetModeRoutage(), EModeRoutage::Mixte);
+
+    ASSERT_EQ(root.veInsere(0, *common, call.frame()), EStatutVM::Succes);
+    const CDiagLien fresh;
+    const auto& copy = dynamic_cast<const CDiagLien&>(*root.Enfants().front());
+    EXPECT_EQ(copy.eGetModeRoutage(), fresh.eGetModeRoutage());
+    EXPECT_EQ(copy.Fin().eGetStyle(), fresh.Fin().eGetStyle());
+    EXPECT_EQ(copy.Debut().eGetStyle(), EStyleExtremite::Losange);
+}
+
 TEST_F(Editing, ArrowKeysMoveTheSelectionOrElseScroll) {
     editor->vDeplaceSelection(1, 0);
     EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{50, 0}));

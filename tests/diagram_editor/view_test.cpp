@@ -74,6 +74,9 @@ TEST_F(EditorView, FitsTheContent) {
     editor->vZoomAjuste();
     EXPECT_DOUBLE_EQ(editor->vdGetZoom(), 190);
     EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{90, 197.5}));
+    editor->vSetDPI(192);
+    editor->vZoomAjuste();
+    EXPECT_DOUBLE_EQ(editor->vdGetZoom(), 95) << "the zoom that fits at twice the dots per inch";
 }
 
 TEST_F(EditorView, CentresThePageUntilTheUserScrolls) {
@@ -89,6 +92,16 @@ TEST_F(EditorView, RefreshesOnlyTheBarThatChanges) {
     host.takeLog();
     for (const CPointF origin : {CPointF{0, 0}, {5, 0}, {5, 5}, {0, 0}}) editor->vSetOrigineDefilement(origin, true);
     EXPECT_THAT(host.log, ElementsAre("bars 1", "bars 0", "bars 2"));
+}
+
+TEST_F(EditorView, RefreshesTheBarOfAnAxisWhoseRangeStartsElsewhere) {
+    CDiagForme& element = shape({10, 10, 50, 50});
+    editor->MetAJourDefilementSiBesoin();
+    host.takeLog();
+    // Within the page's right and bottom ends, only where the range starts changes.
+    element.SetRectangle({-100, 10, 50, 50});
+    element.SetRectangle({-100, -100, 50, 50});
+    EXPECT_THAT(host.log, ElementsAre("bars 1", "bars 0"));
 }
 
 TEST_F(EditorView, KeepsTheRangeOfAThumbThatIsDragged) {

@@ -127,6 +127,21 @@ TEST_F(Input, StyleCopyGoesOnWhileTheFirstModifierIsHeld) {
     EXPECT_EQ(child.Fond().couleur, 0x00FF00u);
 }
 
+TEST_F(Input, ALinkThatTakesAWiderLineByStyleCopyMakesRoomForIt) {
+    auto& link = add<CDiagLien>(root, {0, 0, 100, 100});
+    link.SetModeRoutage(EModeRoutage::Droit);
+    link.Debut().SetPositionEtAttache({{100, 400}});
+    link.Fin().SetPositionEtAttache({{300, 400}});
+    a.Bordure().trait.epaisseur = 10;
+    select({&a});
+    editor.vArmeCopieStyle();
+    click({200, 400});
+    ASSERT_EQ(link.Bordure().trait.epaisseur, 10);
+    const CRectF held = link.BoiteStockee();
+    link.RecalculeLien();
+    EXPECT_EQ(held, link.BoiteStockee());
+}
+
 struct LibraryDrag : MouseTest {
     LibraryDrag() {
         const auto library = Cree<CDiagBibliotheque>();

@@ -164,6 +164,13 @@ void CDiagLien::CopieDepuis(const CDiagLien& source) {
     passages.Remplace(std::move(points));
 }
 
+void CDiagLien::RetireValeursMixtes() {
+    if (m_eModeRoutage == EModeRoutage::Mixte) m_eModeRoutage = EModeRoutage::Orthogonal;
+    for (CDiagExtremite* extremite : {m_debut.get(), m_fin.get()}) {
+        if (extremite->eGetStyle() == EStyleExtremite::Mixte) extremite->SetStyle(EStyleExtremite::FlecheEncochee);
+    }
+}
+
 void CDiagLien::vCopieElement(const CDiagForme& source) {
     if (const auto* lien = dynamic_cast<const CDiagLien*>(&source))
         CopieDepuis(*lien);

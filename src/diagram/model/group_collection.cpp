@@ -1,6 +1,7 @@
 // diagram/model/group_collection.cpp: the children of a group as the language reads and changes them.
 #include "diagram/geometry/boxes.h"
 #include "diagram/links/copied_anchors.h"
+#include "diagram/links/link.h"
 #include "diagram/model/archive.h"
 #include "diagram/model/change_sequel.h"
 #include "diagram/model/group.h"
@@ -109,6 +110,9 @@ EStatutVM CDiagGroupe::veAjoute(IElementVM& objet, uint32_t& position, const STA
     if (const EStatutVM statut = eVerifieNouvelEnfant(element.get(), appel.erreur); statut != EStatutVM::Succes)
         return statut;
     if (element->pclGetParent() || element->vpclGetDiagramme() || bEstDans(*element)) return EStatutVM::Refuse;
+    // What stands for a selection's links passes its changes on to them, and makes none of its own in any history: it
+    // joins no group. A copy of it, which `veInsere` takes, is a link like any other.
+    if (const CDiagLien* lien = element->vpclCommeLien(); lien && lien->pclGetSelection()) return EStatutVM::Refuse;
 
     IEditeurModele* editeur = bEstRacine() ? pclGetEditeurElement() : nullptr;
     if (!editeur) {
@@ -128,6 +132,7 @@ EStatutVM CDiagGroupe::veInsere(uint32_t position, IElementVM& objet, const STAp
     if (position > m_enfants.size()) return EStatutVM::Introuvable;
     const std::array copie{modele->pclCloneElement()};
     RenumeroteAncresCopiees(copie);
+    if (CDiagLien* lien = copie.front()->vpclCommeLien()) lien->RetireValeursMixtes();
     InsereAvecAnnulation(copie.front(), position);
     return EStatutVM::Succes;
 }

@@ -1,6 +1,9 @@
 // tests/diagram/links/marks_test.cpp: how links, their ends and the marks of a selection are drawn.
 #include "diagram/drawing/marks.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "diagram/drawing/context.h"
 #include "diagram/geometry/boxes.h"
 #include "diagram/links/end_marks.h"
@@ -16,10 +19,11 @@ namespace {
 struct Marks : LinkedShapes {
     RecordingPainter painter;
 
-    std::string drawLink() {
+    std::string drawLink() { return draw(*link); }
+    std::string draw(CDiagForme& element) {
         painter.calls.clear();
         CContexteDessinDiagramme context(painter, {}, EModeDessinDiagramme::Ecran);
-        link->vDessineElement(context, {});
+        element.vDessineElement(context, {});
         return painter.sequence();
     }
 
@@ -64,6 +68,23 @@ TEST_F(Marks, HollowEndsTakeTheFillAndTheLineAvoidsTheText) {
     CTransformation2D turned;
     turned.TourneAutour(180, 0, 0);
     EXPECT_NEAR(CentreBoite(drawn(*link, turned)->all("exclude").at(0).box).x, -200, 1);
+}
+
+// Only a file gives a link room around its route; with room, neither end has a mark.
+TEST_F(Marks, ALinkWithRoomAroundItsRouteHasNoMarks) {
+    const double x = 513.5;  // A place that no other number of the file holds.
+    link->Fin().SetPositionEtAttache({{x, 150}});
+    auto bytes = diagram->Octets();
+    const auto at = std::ranges::search(bytes, std::span(reinterpret_cast<const uint8_t*>(&x), sizeof x));
+    ASSERT_FALSE(at.empty());
+    // After the end's place: its side, mark and attachment, then the link's room.
+    const size_t room = at.end() - bytes.begin() + 20;
+    const auto loaded = Cree<CDiagramme>();
+    for (const double value : {0.0, 1.0}) {
+        std::memcpy(&bytes[room], &value, sizeof value);
+        ASSERT_TRUE(loaded->bChargeDepuisOctets(bytes, error));
+        EXPECT_EQ(draw(*loaded->Racine().Enfants().back()), value == 0 ? "path path path" : "path") << value;
+    }
 }
 
 TEST_F(Marks, ASelectedShapeShowsTheHandlesThatItPermits) {

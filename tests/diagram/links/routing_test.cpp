@@ -105,12 +105,33 @@ TEST_F(Routing, PutsTheTextOnACornerAndMakesRoomForIt) {
     EXPECT_THAT((CPointF{box.x + box.largeur / 2, box.y + box.hauteur / 2}), IsAt(200, 150));
 }
 
+// The box holds the pen and the marks, which grow with the width of the line.
+TEST_F(Routing, TakesTheWidthOfItsLineIntoItsBox) {
+    const auto thick = Cree<CDiagBordure>();
+    thick->trait.epaisseur = 10;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"setter", [&] { link->Bordure().SetEpaisseur(10); }},
+        {"reset", [&] { link->Bordure().vReinitialise(call); }},
+        {"assignment", [&] { link->Bordure().vCopieDepuis(*thick, call); }},
+    };
+    for (const auto& [how, change] : changes) {
+        const CRectF before = link->BoiteStockee();
+        change();
+        ASSERT_NE(link->BoiteStockee(), before) << how;
+        const CRectF held = link->BoiteStockee();
+        link->RecalculeLien();
+        EXPECT_EQ(held, link->BoiteStockee()) << how;
+    }
+}
+
 TEST_F(Routing, IsHitNearItsLineAndOnItsEnds) {
     EXPECT_TRUE(link->bTestPoint({224.9, 100}, EModeBoite::Geometrie));
     EXPECT_FALSE(link->bTestPoint({225, 100}, EModeBoite::Geometrie));
     EXPECT_EQ(link->vbTestExtremite({87.5, 50}), EBoutLien::Depart);
     EXPECT_EQ(link->vbTestExtremite({112.5, 50}), std::nullopt);
     EXPECT_EQ(link->vbTestExtremite({300, 150}), EBoutLien::Arrivee);
+    link->Fin().SetPositionEtAttache({{100, 50}});
+    EXPECT_EQ(link->vbTestExtremite({100, 50}), EBoutLien::Depart) << "the start end wins where both are";
     link->pclCreePermissions().Autorise(EAction::DeplacerExtremites, false);
     EXPECT_EQ(link->vbTestExtremite({300, 150}), std::nullopt);
 }

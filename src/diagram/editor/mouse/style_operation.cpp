@@ -19,7 +19,11 @@ bool COperationCopieStyle::bDemarre(const STEvenementSouris&) {
 void COperationCopieStyle::vTermine(const STEvenementSouris& evenement) {
     if (m_cible) {
         // A snapshot, for the children of a group each have a style to get back.
-        const auto copie = [style = m_style](CDiagForme& cible) { cible.CopieStyle(*style, false); };
+        const auto copie = [style = m_style](CDiagForme& cible) {
+            cible.CopieStyle(*style, false);
+            // A link's box holds its pen and its marks, which grow with the width of its line.
+            cible.PourChaqueElement([](CDiagForme& membre) { membre.vTexteModifie(); });
+        };
         m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeEtatElement>(*m_cible, copie, false));
     }
     if (evenement.premierModificateur) return;

@@ -76,7 +76,10 @@ void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& ch
         });
         if (bChange)
             ExecuteModificationEtat(*m_element, [=](CDiagForme& element) {
-                element.PourChaqueElement([&](CDiagForme& membre) { changement(membre.Bordure().trait); });
+                element.PourChaqueElement([&](CDiagForme& membre) {
+                    changement(membre.Bordure().trait);
+                    membre.vTexteModifie();  // A link's box holds its pen and its marks, which grow with it.
+                });
             });
         m_element->MemoriseStyleElement();
     } else {
@@ -113,7 +116,10 @@ void CDiagBordure::vReinitialise(const STAppel&) {
 void CDiagBordure::RemplaceTrait(STTrait nouveau) {
     if (trait == nouveau) return;
     if (m_element && &m_element->Bordure() == this)
-        ExecuteModificationEtat(*m_element, [=](CDiagForme& element) { element.Bordure().trait = nouveau; });
+        ExecuteModificationEtat(*m_element, [=](CDiagForme& element) {
+            element.Bordure().trait = nouveau;
+            element.vTexteModifie();
+        });
     else
         trait = nouveau;
 }
