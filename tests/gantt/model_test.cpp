@@ -37,6 +37,19 @@ TEST_F(GanttModel, StartsWithTheWorkingWeekAndItsHours) {
     EXPECT_EQ(days, "0111110");
 }
 
+TEST_F(GanttModel, ShowsItsTasksFromTheDayBefore) {
+    add(u"A", march(4, 8), kDay);
+    add(u"B", march(6, 8), 2 * kHour);
+    ASSERT_TRUE(model->bRecalculeEtendue());
+    STDateHeurePlanning from, to, first;
+    model->GetPeriodeAffichee(from, to);
+    model->GetPremierJourAffiche(first);
+    EXPECT_EQ(model->nGetNbJoursEchelle(), 4);
+    EXPECT_EQ(from, march(3, 8));
+    EXPECT_EQ(to, march(6, 20));
+    EXPECT_EQ(first, march(3, 8)) << "the reference date is at midnight, before the displayed hours";
+}
+
 TEST_F(GanttModel, WarnsOfAMilestoneAtMidnightButKeepsIt) {
     const auto milestone = Cree<CTacheGantt>();
     milestone->SetUID(u"M");

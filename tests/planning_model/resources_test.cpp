@@ -279,6 +279,11 @@ TEST_F(ResourcePlanning, LongStepsFollowTheCalendar) {
     model.DebutPasCalendaire(date, &moved);
     EXPECT_EQ(text(date), "04-01 00:00");
     EXPECT_TRUE(moved);
+
+    // Days drawn from midnight to midnight, as the working hours are not shown.
+    model.SetPasTemps(2880, kPas2);
+    model.SetHorairesActifs(false);
+    EXPECT_EQ(displayed(), "03-20 00:00 to 03-20 23:59");
 }
 
 TEST_F(ResourcePlanning, TheAutomaticScaleFillsTheControl) {
@@ -299,7 +304,8 @@ TEST_F(ResourcePlanning, TheAutomaticScaleFillsTheControl) {
         int days;
     } cases[] = {
         {0, EEchelle::Personnalisee, 3}, {400, EEchelle::Personnalisee, 3}, {150, EEchelle::CinqJours, 5},
-        {100, EEchelle::SeptJours, 7},   {33, EEchelle::Personnalisee, 14}, {1e-30, EEchelle::Mois, 31},
+        {100, EEchelle::SeptJours, 7},   {33, EEchelle::Personnalisee, 14}, {1000.0 / 31, EEchelle::Mois, 31},
+        {1e-30, EEchelle::Mois, 31},
     };
     for (const auto& c : cases) {
         control->day = c.day;
