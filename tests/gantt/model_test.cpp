@@ -57,6 +57,13 @@ TEST_F(GanttModel, WarnsOfAMilestoneAtMidnightButKeepsIt) {
     milestone->Enregistrement().jalon = true;
     EXPECT_EQ(model->nAjouteTacheObjet(*milestone, 0, &error), 0);
     EXPECT_EQ(takeError(), 700061u);
+    // Midnight to the microsecond.
+    for (const auto& [nanoseconds, code] : {std::pair{999u, 700061u}, {1000u, 0u}}) {
+        CEnregistrementRendezVous& listed = *model->pclGetRendezVous(0);
+        listed.debut = STDateHeurePlanning(march(4), nanoseconds);
+        EXPECT_TRUE(model->bTacheValide(listed, &error));
+        EXPECT_EQ(takeError(), code) << nanoseconds;
+    }
     model->bSetPlageHoraire(u"00", u"20");
     EXPECT_TRUE(model->bTacheValide(*model->pclGetRendezVous(0), &error));
     EXPECT_EQ(takeError(), 0u) << "the displayed hours start at midnight";

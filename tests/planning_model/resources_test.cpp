@@ -24,6 +24,20 @@ TEST_F(ResourcePlanning, StartsWithThreeCustomDaysOnTheDisplayedHours) {
     EXPECT_EQ(model.pclGetRessources()->pclGetModelePlanning().get(), static_cast<IModelePlanning*>(&model));
 }
 
+TEST_F(ResourcePlanning, PassesEveryHostSignalOnAndNotesThoseOfTheValuesTwoToFour) {
+    for (const uint32_t code : {kSignalValeur2Ou4, kSignalValeur3}) {
+        CModelePlanningRessources other;
+        RecordingPlanningListener told;
+        told.listenTo(other);
+        for (const uint32_t before : {1024u, kSignalValeur1}) other.SignaleHote(before);
+        EXPECT_FALSE(other.bGetDrapeauHote2());
+        other.SignaleHote(code);
+        EXPECT_TRUE(other.bGetDrapeauHote2()) << code;
+        EXPECT_THAT(told.take(),
+                    ElementsAre("SignalHote 1024", "SignalHote 1021", "SignalHote " + std::to_string(code)));
+    }
+}
+
 TEST_F(ResourcePlanning, NamesFollowTheirRows) {
     for (const auto name : {u"X", u"Y", u"Z"}) model.nAjouteRessourceTexte(name, 50);
     heard.take();
@@ -229,6 +243,22 @@ TEST_F(ResourcePlanning, APeriodStartsAtTheDisplayedHoursToTheMicrosecond) {
     }
     model.SetDateReference(STDateHeurePlanning(march(13, 6, 59), 999'999), 0);
     EXPECT_EQ(displayed(), "03-13 07:00 to 03-15 20:00");
+}
+
+TEST_F(ResourcePlanning, ShowsWholeDaysFromMidnightToItsLastMinute) {
+    const struct {
+        uint32_t start, end;
+        bool whole;
+    } cases[] = {
+        {0, kDerniereMinute, true},
+        {0, kDerniereMinute - 1, false},
+        {1, kHeureFinJournee, false},
+    };
+    for (const auto& c : cases) {
+        model.SetDebutPlageHoraire(STDateHeurePlanning().AvecHeure(c.start));
+        model.SetFinPlageHoraire(STDateHeurePlanning().AvecHeure(c.end));
+        EXPECT_EQ(model.bAfficheJoursEntiers(), c.whole) << c.start << " " << c.end;
+    }
 }
 
 TEST_F(ResourcePlanning, AProgramMayChooseADateThatTheScaleWouldMove) {
