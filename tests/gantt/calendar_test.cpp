@@ -193,7 +193,7 @@ TEST_F(GanttCalendar, MeasuresATask) {
 TEST_F(GanttCalendar, TellsTheControlEachResourcesHours) {
     STDateHeurePlanning from, to;
     const auto hours = [&] { return std::pair(from.nHeure(), to.nHeure()); };
-    EXPECT_FALSE(model->bGetPauseRessource(kPlain, from, to));
+    for (const int noBreak : {kPlain, kToMidnight}) EXPECT_FALSE(model->bGetPauseRessource(noBreak, from, to));
     ASSERT_TRUE(model->bGetPauseRessource(kLunches, from, to));
     EXPECT_EQ(hours(), std::pair(12, 13));
     model->GetHorairesRessource(kLunches, from, to);

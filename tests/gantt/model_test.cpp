@@ -29,6 +29,7 @@ TEST_F(GanttModel, StartsWithTheWorkingWeekAndItsHours) {
     };
     EXPECT_EQ(model->nGetVersionGantt(), 17u);
     EXPECT_EQ(model->nGetReglageGantt(), 1u);
+    EXPECT_EQ(std::pair(model->nGetReglageA(), model->nGetOption3()), std::pair(0u, 0u));
     EXPECT_EQ(model->nGetEchelle(), EEchelle::Etendue);
     EXPECT_EQ(hours(model->pGetDebutPlageHoraire(), model->pGetFinPlageHoraire()), std::pair(8, 20));
     EXPECT_EQ(hours(model->pGetDebutHorairesTravail(), model->pGetFinHorairesTravail()), std::pair(8, 20));
@@ -38,8 +39,8 @@ TEST_F(GanttModel, StartsWithTheWorkingWeekAndItsHours) {
 }
 
 TEST_F(GanttModel, ShowsItsTasksFromTheDayBefore) {
-    add(u"A", march(4, 8), kDay);
-    add(u"B", march(6, 8), 2 * kHour);
+    add(u"A", march(4, 8), 2 * kHour);
+    add(u"B", march(6, 8), kDay);
     ASSERT_TRUE(model->bRecalculeEtendue());
     STDateHeurePlanning from, to, first;
     model->GetPeriodeAffichee(from, to);
@@ -48,6 +49,9 @@ TEST_F(GanttModel, ShowsItsTasksFromTheDayBefore) {
     EXPECT_EQ(from, march(3, 8));
     EXPECT_EQ(to, march(6, 20));
     EXPECT_EQ(first, march(3, 8)) << "the reference date is at midnight, before the displayed hours";
+    // B then ends at 18:00, not 20:00: the extent follows at once.
+    ASSERT_TRUE(model->bSetPlageHoraireTravail(u"08", u"18"));
+    EXPECT_FALSE(model->bRecalculeEtendue());
 }
 
 TEST_F(GanttModel, WarnsOfAMilestoneAtMidnightButKeepsIt) {
@@ -150,8 +154,10 @@ TEST_F(GanttModel, FindsATaskAfterRenamesAndRemovals) {
     EXPECT_FALSE(model->pclGetTache(u"C", &error));
     EXPECT_EQ(takeError(), 700050u);
 
+    listener.take();
     model->SupprimeTache(u"B", &error);
     EXPECT_EQ(order(), "AC") << "the first of the two goes";
+    EXPECT_THAT(listener.take(), ElementsAre("AvantSuppression B 1 1"));
     model->SupprimeRendezVous(0, 0);
     EXPECT_EQ(add(u"A"), 1);
     EXPECT_EQ(add(u"B"), -1);

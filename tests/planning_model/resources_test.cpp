@@ -266,6 +266,9 @@ TEST_F(ResourcePlanning, AProgramMayChooseADateThatTheScaleWouldMove) {
     model.SetEchelle(EEchelle::Mois, march(13), 6);
     EXPECT_THAT(heard.take(), ElementsAre("DateReferenceModifiee 4096", "PremierJourMoisModifie 202403010000",
                                           "EchelleModifiee 5 3 202403130000 6"));
+    model.SetDateReference({}, 0);
+    EXPECT_THAT(heard.take(), ElementsAre("PremierJourMoisModifie 000000000000", "DateReferenceModifiee 0"))
+        << "no date has no month to start";
     model.SetDateReference(march(20), kDateParProgramme | kDateLibreDansMois);
     EXPECT_THAT(heard.take(), ElementsAre("DateReferenceModifiee 4096", "PremierJourMoisModifie 202403010000",
                                           "DateReferenceModifiee 3221225472", "DateDemandee 202403200000"));
