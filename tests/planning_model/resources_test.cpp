@@ -387,6 +387,17 @@ TEST_F(ResourcePlanning, ANumericAxisCountsInItsOwnUnit) {
     EXPECT_EQ(error.eGetCode(), EErreur::EntierAttendu);
     ASSERT_TRUE(model.bValeurVersDateHeure(CValeurVM::DateHeure(march(4)), start, nullptr));
     EXPECT_EQ(start, march(4));
+
+    // A step of a week makes dates of the axis again, whose times count for nothing; the scale in effect is the one
+    // that the listeners are told of.
+    model.SetPasTemps(10080, kPas2);
+    EXPECT_FALSE(model.bAxeNumerique());
+    EXPECT_EQ(model.nGetEchelle(), EEchelle::Personnalisee);
+    const STDateHeurePlanning late = march(4).AvecHeure(1500);
+    EXPECT_EQ(model.nDateHeureVersNombre(late), 1'500'000);
+    model.SetEchelle(EEchelle::Jour, march(4), 0);
+    EXPECT_EQ(model.nDateHeureVersNombre(late), 0);
+    EXPECT_THAT(heard.take(), testing::Contains("EchelleModifiee 5 5 202403040000 0"));
 }
 
 TEST_F(ResourcePlanning, ReadsEveryVersionOfItsSettings) {
