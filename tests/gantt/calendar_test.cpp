@@ -200,6 +200,11 @@ TEST_F(GanttCalendar, TellsTheControlEachResourcesHours) {
     EXPECT_EQ(hours(), std::pair(8, 18));
     model->GetHorairesRessourceJour(kLeavesMonday, march(4), from, to);
     EXPECT_EQ(hours(), std::pair(8, 14));
+    ASSERT_TRUE(model->bSetHorairesRessource(kToMidnight, u"10", u"16", {}, {}, 1));
+    for (const auto& [day, expected] : {std::pair{4, std::pair(10, 16)}, {5, std::pair(8, 23)}}) {
+        model->GetHorairesRessourceJour(kToMidnight, march(day), from, to);
+        EXPECT_EQ(hours(), expected) << "a Monday's own hours, then every day's";
+    }
     model->AjouteAbsenceRessource(kPlain, march(6), march(7, 11));
     model->GetHorairesRessourceJourAbsence(kPlain, march(7), from, to);
     EXPECT_EQ(hours(), std::pair(11, 18));

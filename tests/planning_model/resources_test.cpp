@@ -218,6 +218,14 @@ TEST_F(ResourcePlanning, EachScaleHasItsPeriodAndItsPages) {
     EXPECT_EQ(pages(), "2023-09-13 07:00 / 09-13 07:00");
 }
 
+TEST_F(ResourcePlanning, AWeeksPageSkipsAWeekWhoseShownDaysAreAllOff) {
+    for (int day = 18; day <= 22; ++day) model.SetJourTravaille(march(day), false);
+    model.SetEchelle(EEchelle::CinqJours, march(13), 0);
+    EXPECT_EQ(pages(), "03-04 07:00 / 03-25 07:00");
+    model.SetEchelle(EEchelle::SeptJours, march(13), 0);
+    EXPECT_EQ(pages(), "03-04 07:00 / 03-18 07:00") << "its weekend is worked";
+}
+
 TEST_F(ResourcePlanning, APeriodAtTheEndOfTheCalendarRunsToItsLastDay) {
     const STDateHeurePlanning last = STDateHeure::De(9999, 12, 30);
     model.SetEchelle(EEchelle::Jour, last, 0);
