@@ -8,14 +8,18 @@ using enum EUniteDuree;
 
 class GanttCalendar : public Chart {
 protected:
-    enum { kPlain, kLunches, kOffTuesday, kLeavesMonday, kAwayTuesdayMorning };
+    enum { kPlain, kLunches, kOffTuesday, kLeavesMonday, kAwayTuesdayMorning, kLunchesLeavesMonday, kToMidnight };
 
     GanttCalendar() {
+        for (int i = kResources; i <= kToMidnight; ++i) model->nAjouteRessourceTexte(sFormate(u"%d", i), kALaFin);
         model->bSetPlageHoraireTravail(u"08", u"18");
         model->bSetHorairesRessourceGantt(kLunches, u"08", u"12", u"13", u"18");
         model->AjouteAbsenceRessource(kOffTuesday, march(5), march(5));
         model->AjouteAbsenceRessource(kLeavesMonday, march(4, 14), march(4));
         model->AjouteAbsenceRessource(kAwayTuesdayMorning, march(5, 9), march(5, 11));
+        model->bSetHorairesRessourceGantt(kLunchesLeavesMonday, u"08", u"12", u"13", u"18");
+        model->AjouteAbsenceRessource(kLunchesLeavesMonday, march(4, 12, 30), march(4));
+        model->bSetHorairesRessourceGantt(kToMidnight, u"08", u"2359", {}, {});
     }
 
     /// A case of `CalculeFin`.
@@ -54,12 +58,18 @@ TEST_F(GanttCalendar, EndsATask) {
         {"cut by leaving", kLeavesMonday, march(4, 8), 8 * kHour, HeuresOuvrees, march(5, 10)},
         {"cut by leaving, longer", kLeavesMonday, march(4, 8), 12 * kHour, HeuresOuvrees, march(5, 14)},
         {"ending in an absence", kAwayTuesdayMorning, march(4, 8), 12 * kHour, HeuresOuvrees, march(5, 13)},
+        {"after lunch, gone since", kLunchesLeavesMonday, march(4, 8), 6 * kHour, HeuresOuvrees, march(5, 10)},
+        {"after lunch, gone by the evening", kLunchesLeavesMonday, march(4, 8), 10 * kHour, HeuresOuvrees,
+         march(5, 15)},
+        {"work that stops at 23:59", kToMidnight, march(4, 22), 3 * kHour, HeuresOuvrees, march(5, 9)},
         {"days over a weekend", kPlain, march(8, 8), 2 * kDay, JoursOuvres, march(11, 18)},
         {"days over a day off", kOffTuesday, march(4, 8), 2 * kDay, JoursOuvres, march(6, 18)},
         {"a day from mid-morning", kPlain, march(4, 10), kDay, JoursOuvres, march(5, 10)},
         {"a day from midnight", kPlain, march(4), kDay, JoursOuvres, march(4, 23, 59, 59)},
         {"no day from midnight", kPlain, march(5), 0, JoursOuvres, march(5)},
         {"a fraction that ends at night", kPlain, march(4, 17), 5 * kDay / 2, JoursOuvres, march(6, 8)},
+        {"a day and a half that ends at night", kPlain, march(4, 17), 3 * kDay / 2, JoursOuvres, march(6, 5)},
+        {"less than a day, to the next start", kPlain, march(4, 10), 22 * kHour, JoursOuvres, march(5, 8)},
     };
     for (const auto& c : cases) EXPECT_EQ(endOf(c.start, c.duration, c.unit, c.resource), c.end) << c.what;
 
@@ -183,13 +193,18 @@ TEST_F(GanttCalendar, MeasuresATask) {
 TEST_F(GanttCalendar, TellsTheControlEachResourcesHours) {
     STDateHeurePlanning from, to;
     const auto hours = [&] { return std::pair(from.nHeure(), to.nHeure()); };
-    EXPECT_FALSE(model->bGetPauseRessource(kPlain, from, to));
+    for (const int noBreak : {kPlain, kToMidnight}) EXPECT_FALSE(model->bGetPauseRessource(noBreak, from, to));
     ASSERT_TRUE(model->bGetPauseRessource(kLunches, from, to));
     EXPECT_EQ(hours(), std::pair(12, 13));
     model->GetHorairesRessource(kLunches, from, to);
     EXPECT_EQ(hours(), std::pair(8, 18));
     model->GetHorairesRessourceJour(kLeavesMonday, march(4), from, to);
     EXPECT_EQ(hours(), std::pair(8, 14));
+    ASSERT_TRUE(model->bSetHorairesRessource(kToMidnight, u"10", u"16", {}, {}, 1));
+    for (const auto& [day, expected] : {std::pair{4, std::pair(10, 16)}, {5, std::pair(8, 23)}}) {
+        model->GetHorairesRessourceJour(kToMidnight, march(day), from, to);
+        EXPECT_EQ(hours(), expected) << "a Monday's own hours, then every day's";
+    }
     model->AjouteAbsenceRessource(kPlain, march(6), march(7, 11));
     model->GetHorairesRessourceJourAbsence(kPlain, march(7), from, to);
     EXPECT_EQ(hours(), std::pair(11, 18));
@@ -211,7 +226,7 @@ TEST_F(GanttCalendar, RefusedHoursTakeTheResourcesOwnAwayAndTellTheControl) {
 
     // Nothing of its own was there to lose, or no such resource.
     EXPECT_FALSE(model->bSetHorairesRessourceGantt(kPlain, u"18", u"08", {}, {}));
-    EXPECT_FALSE(model->bSetHorairesRessourceGantt(kResources, u"08", u"12", {}, {}));
+    EXPECT_FALSE(model->bSetHorairesRessourceGantt(kToMidnight + 1, u"08", u"12", {}, {}));
     EXPECT_THAT(listener.take(), testing::IsEmpty());
 }
 

@@ -29,12 +29,29 @@ TEST_F(GanttModel, StartsWithTheWorkingWeekAndItsHours) {
     };
     EXPECT_EQ(model->nGetVersionGantt(), 17u);
     EXPECT_EQ(model->nGetReglageGantt(), 1u);
+    EXPECT_EQ(std::pair(model->nGetReglageA(), model->nGetOption3()), std::pair(0u, 0u));
     EXPECT_EQ(model->nGetEchelle(), EEchelle::Etendue);
     EXPECT_EQ(hours(model->pGetDebutPlageHoraire(), model->pGetFinPlageHoraire()), std::pair(8, 20));
     EXPECT_EQ(hours(model->pGetDebutHorairesTravail(), model->pGetFinHorairesTravail()), std::pair(8, 20));
     std::string days;
     for (int day = 0; day < 7; ++day) days += model->bGetJourOuvre(day) ? '1' : '0';
     EXPECT_EQ(days, "0111110");
+}
+
+TEST_F(GanttModel, ShowsItsTasksFromTheDayBefore) {
+    add(u"A", march(4, 8), 2 * kHour);
+    add(u"B", march(6, 8), kDay);
+    ASSERT_TRUE(model->bRecalculeEtendue());
+    STDateHeurePlanning from, to, first;
+    model->GetPeriodeAffichee(from, to);
+    model->GetPremierJourAffiche(first);
+    EXPECT_EQ(model->nGetNbJoursEchelle(), 4);
+    EXPECT_EQ(from, march(3, 8));
+    EXPECT_EQ(to, march(6, 20));
+    EXPECT_EQ(first, march(3, 8)) << "the reference date is at midnight, before the displayed hours";
+    // B then ends at 18:00, not 20:00: the extent follows at once.
+    ASSERT_TRUE(model->bSetPlageHoraireTravail(u"08", u"18"));
+    EXPECT_FALSE(model->bRecalculeEtendue());
 }
 
 TEST_F(GanttModel, WarnsOfAMilestoneAtMidnightButKeepsIt) {
@@ -44,6 +61,13 @@ TEST_F(GanttModel, WarnsOfAMilestoneAtMidnightButKeepsIt) {
     milestone->Enregistrement().jalon = true;
     EXPECT_EQ(model->nAjouteTacheObjet(*milestone, 0, &error), 0);
     EXPECT_EQ(takeError(), 700061u);
+    // Midnight to the microsecond.
+    for (const auto& [nanoseconds, code] : {std::pair{999u, 700061u}, {1000u, 0u}}) {
+        CEnregistrementRendezVous& listed = *model->pclGetRendezVous(0);
+        listed.debut = STDateHeurePlanning(march(4), nanoseconds);
+        EXPECT_TRUE(model->bTacheValide(listed, &error));
+        EXPECT_EQ(takeError(), code) << nanoseconds;
+    }
     model->bSetPlageHoraire(u"00", u"20");
     EXPECT_TRUE(model->bTacheValide(*model->pclGetRendezVous(0), &error));
     EXPECT_EQ(takeError(), 0u) << "the displayed hours start at midnight";
@@ -130,8 +154,10 @@ TEST_F(GanttModel, FindsATaskAfterRenamesAndRemovals) {
     EXPECT_FALSE(model->pclGetTache(u"C", &error));
     EXPECT_EQ(takeError(), 700050u);
 
+    listener.take();
     model->SupprimeTache(u"B", &error);
     EXPECT_EQ(order(), "AC") << "the first of the two goes";
+    EXPECT_THAT(listener.take(), ElementsAre("AvantSuppression B 1 1"));
     model->SupprimeRendezVous(0, 0);
     EXPECT_EQ(add(u"A"), 1);
     EXPECT_EQ(add(u"B"), -1);

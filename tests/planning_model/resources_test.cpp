@@ -24,6 +24,20 @@ TEST_F(ResourcePlanning, StartsWithThreeCustomDaysOnTheDisplayedHours) {
     EXPECT_EQ(model.pclGetRessources()->pclGetModelePlanning().get(), static_cast<IModelePlanning*>(&model));
 }
 
+TEST_F(ResourcePlanning, PassesEveryHostSignalOnAndNotesThoseOfTheValuesTwoToFour) {
+    for (const uint32_t code : {kSignalValeur2Ou4, kSignalValeur3}) {
+        CModelePlanningRessources other;
+        RecordingPlanningListener told;
+        told.listenTo(other);
+        for (const uint32_t before : {1024u, kSignalValeur1}) other.SignaleHote(before);
+        EXPECT_FALSE(other.bGetDrapeauHote2());
+        other.SignaleHote(code);
+        EXPECT_TRUE(other.bGetDrapeauHote2()) << code;
+        EXPECT_THAT(told.take(),
+                    ElementsAre("SignalHote 1024", "SignalHote 1021", "SignalHote " + std::to_string(code)));
+    }
+}
+
 TEST_F(ResourcePlanning, NamesFollowTheirRows) {
     for (const auto name : {u"X", u"Y", u"Z"}) model.nAjouteRessourceTexte(name, 50);
     heard.take();
@@ -204,6 +218,14 @@ TEST_F(ResourcePlanning, EachScaleHasItsPeriodAndItsPages) {
     EXPECT_EQ(pages(), "2023-09-13 07:00 / 09-13 07:00");
 }
 
+TEST_F(ResourcePlanning, AWeeksPageSkipsAWeekWhoseShownDaysAreAllOff) {
+    for (int day = 18; day <= 22; ++day) model.SetJourTravaille(march(day), false);
+    model.SetEchelle(EEchelle::CinqJours, march(13), 0);
+    EXPECT_EQ(pages(), "03-04 07:00 / 03-25 07:00");
+    model.SetEchelle(EEchelle::SeptJours, march(13), 0);
+    EXPECT_EQ(pages(), "03-04 07:00 / 03-18 07:00") << "its weekend is worked";
+}
+
 TEST_F(ResourcePlanning, APeriodAtTheEndOfTheCalendarRunsToItsLastDay) {
     const STDateHeurePlanning last = STDateHeure::De(9999, 12, 30);
     model.SetEchelle(EEchelle::Jour, last, 0);
@@ -231,11 +253,30 @@ TEST_F(ResourcePlanning, APeriodStartsAtTheDisplayedHoursToTheMicrosecond) {
     EXPECT_EQ(displayed(), "03-13 07:00 to 03-15 20:00");
 }
 
+TEST_F(ResourcePlanning, ShowsWholeDaysFromMidnightToItsLastMinute) {
+    const struct {
+        uint32_t start, end;
+        bool whole;
+    } cases[] = {
+        {0, kDerniereMinute, true},
+        {0, kDerniereMinute - 1, false},
+        {1, kHeureFinJournee, false},
+    };
+    for (const auto& c : cases) {
+        model.SetDebutPlageHoraire(STDateHeurePlanning().AvecHeure(c.start));
+        model.SetFinPlageHoraire(STDateHeurePlanning().AvecHeure(c.end));
+        EXPECT_EQ(model.bAfficheJoursEntiers(), c.whole) << c.start << " " << c.end;
+    }
+}
+
 TEST_F(ResourcePlanning, AProgramMayChooseADateThatTheScaleWouldMove) {
     model.SetEchelle(EEchelle::Personnalisee, march(13), 0);
     model.SetEchelle(EEchelle::Mois, march(13), 6);
     EXPECT_THAT(heard.take(), ElementsAre("DateReferenceModifiee 4096", "PremierJourMoisModifie 202403010000",
                                           "EchelleModifiee 5 3 202403130000 6"));
+    model.SetDateReference({}, 0);
+    EXPECT_THAT(heard.take(), ElementsAre("PremierJourMoisModifie 000000000000", "DateReferenceModifiee 0"))
+        << "no date has no month to start";
     model.SetDateReference(march(20), kDateParProgramme | kDateLibreDansMois);
     EXPECT_THAT(heard.take(), ElementsAre("DateReferenceModifiee 4096", "PremierJourMoisModifie 202403010000",
                                           "DateReferenceModifiee 3221225472", "DateDemandee 202403200000"));
@@ -279,6 +320,11 @@ TEST_F(ResourcePlanning, LongStepsFollowTheCalendar) {
     model.DebutPasCalendaire(date, &moved);
     EXPECT_EQ(text(date), "04-01 00:00");
     EXPECT_TRUE(moved);
+
+    // Days drawn from midnight to midnight, as the working hours are not shown.
+    model.SetPasTemps(2880, kPas2);
+    model.SetHorairesActifs(false);
+    EXPECT_EQ(displayed(), "03-20 00:00 to 03-20 23:59");
 }
 
 TEST_F(ResourcePlanning, TheAutomaticScaleFillsTheControl) {
@@ -299,7 +345,8 @@ TEST_F(ResourcePlanning, TheAutomaticScaleFillsTheControl) {
         int days;
     } cases[] = {
         {0, EEchelle::Personnalisee, 3}, {400, EEchelle::Personnalisee, 3}, {150, EEchelle::CinqJours, 5},
-        {100, EEchelle::SeptJours, 7},   {33, EEchelle::Personnalisee, 14}, {1e-30, EEchelle::Mois, 31},
+        {100, EEchelle::SeptJours, 7},   {33, EEchelle::Personnalisee, 14}, {1000.0 / 31, EEchelle::Mois, 31},
+        {1e-30, EEchelle::Mois, 31},
     };
     for (const auto& c : cases) {
         control->day = c.day;
@@ -348,6 +395,17 @@ TEST_F(ResourcePlanning, ANumericAxisCountsInItsOwnUnit) {
     EXPECT_EQ(error.eGetCode(), EErreur::EntierAttendu);
     ASSERT_TRUE(model.bValeurVersDateHeure(CValeurVM::DateHeure(march(4)), start, nullptr));
     EXPECT_EQ(start, march(4));
+
+    // A step of a week makes dates of the axis again, whose times count for nothing; the scale in effect is the one
+    // that the listeners are told of.
+    model.SetPasTemps(10080, kPas2);
+    EXPECT_FALSE(model.bAxeNumerique());
+    EXPECT_EQ(model.nGetEchelle(), EEchelle::Personnalisee);
+    const STDateHeurePlanning late = march(4).AvecHeure(1500);
+    EXPECT_EQ(model.nDateHeureVersNombre(late), 1'500'000);
+    model.SetEchelle(EEchelle::Jour, march(4), 0);
+    EXPECT_EQ(model.nDateHeureVersNombre(late), 0);
+    EXPECT_THAT(heard.take(), testing::Contains("EchelleModifiee 5 5 202403040000 0"));
 }
 
 TEST_F(ResourcePlanning, ReadsEveryVersionOfItsSettings) {

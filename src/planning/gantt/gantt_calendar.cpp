@@ -143,6 +143,7 @@ STDateHeurePlanning CCalendrierGantt::FinEnJours(STDateHeurePlanning debut, int6
     } else if (duree != 0 && fin.millisecondes == 0 && bAuDela) {
         fin = fin.AvecHeure(kHeureFinJournee);
     } else if (duree != 0) {
+        // A task of no length ends where it starts, even at midnight, not on the evening before.
         fin.bReculeMinuit();
     }
     return !bAuDela && bRepousseJoursIndisponibles(debut, ressource, fin) ? fin : FinAuDernierJour(debut, fin);
@@ -187,6 +188,8 @@ bool CCalendrierGantt::bProchaineCoupure(const STDateHeurePlanning& curseur, int
     if (!depart || limite < *depart) return false;
     const auto reprise = Lendemain(depart->AvecHeure(horaires.debut.millisecondes));
     if (!reprise) return false;
+    // An absence that began before the cursor, as one can during a break, takes the day from the cursor on: counted
+    // from its own start, the time between the two, which no one worked, would be added to the work left.
     coupure = {std::max(*depart, curseur), FinIndisponibilite(ressource, *reprise).value_or(*reprise)};
     return true;
 }
