@@ -317,6 +317,36 @@ TEST(Revisions, KeepOnceTheMarksThatAMoveWritesTwice) {
                 HasSubstr(fromShort(R"(<mc:Fallback><p><commentRangeStart id="1"/><commentRangeEnd id="1"/></p>)")));
 }
 
+/// The twin of a mark that a move kept is sought where the move could have written it: in the same story, and in the
+/// same branch of an alternate content, each of which holds its own copy of the text.
+TEST(Revisions, SeekTheTwinsOfKeptMarksInTheirOwnStoryAndBranch) {
+    const auto box = [](const std::string& paragraph) {
+        return "<w:txbxContent>" + fromShort(paragraph) + "</w:txbxContent>";
+    };
+    const std::string twice = R"(<p><moveFrom><commentRangeStart id="1"/>{A}</moveFrom>{B}<moveTo>)"
+                              R"(<commentRangeStart id="1"/>{A}</moveTo><commentRangeEnd id="1"/></p>)";
+    const std::string once = R"(<p><moveFrom><commentRangeStart id="1"/>{A}</moveFrom>{B}<moveTo>{A}</moveTo>)"
+                             R"(<commentRangeEnd id="1"/></p>)";
+    const std::string keptOnce = fromShort(R"(<p><commentRangeStart id="1"/>{B}{A}<commentRangeEnd id="1"/></p>)");
+    const std::string keptTwin = fromShort(R"(<p>{B}<commentRangeStart id="1"/>{A}<commentRangeEnd id="1"/></p>)");
+    // The fallback branch's copy of the moved text does not hold the mark: its own mark stays where the text was.
+    const std::string branches = Saved(
+        *Docx(R"(<w:p><w:r><mc:AlternateContent><mc:Choice Requires="wps"><w:drawing><wp:inline>)"
+              R"(<wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u"><wps:wsp><wps:txbx>)" +
+              box(twice) + "</wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></mc:Choice>" +
+              "<mc:Fallback><w:pict><v:shape><v:textbox>" + box(once) +
+              "</v:textbox></v:shape></w:pict></mc:Fallback></mc:AlternateContent></w:r></w:p>")
+             .open())["word/document.xml"];
+    EXPECT_THAT(branches, HasSubstr(keptTwin));
+    EXPECT_THAT(branches, HasSubstr(keptOnce));
+    // A text box is a story of its own: the body's mark has no twin there.
+    const std::string stories = Saved(*Docx(fromShort(once) + R"(<w:p><w:r><w:pict><v:shape><v:textbox>)" + box(twice) +
+                                            "</v:textbox></v:shape></w:pict></w:r></w:p>")
+                                           .open())["word/document.xml"];
+    EXPECT_THAT(stories, HasSubstr(keptOnce));
+    EXPECT_THAT(stories, HasSubstr(keptTwin));
+}
+
 /// A deleted row goes with its cells, but the marks of ranges in it stay among the rows, and among the blocks when the
 /// table goes, so that no range loses an end. A comment's reference goes with the row: no run can stand there.
 TEST(Revisions, KeepTheMarksOfRangesThatDeletedRowsHold) {

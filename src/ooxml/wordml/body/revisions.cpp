@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "ooxml/tree/part.h"
 #include "ooxml/tree/schema.h"
@@ -136,13 +137,30 @@ bool bEstMarqueOuReference(const CElementOOXML& element) {
     return bEstMarquePlage(element) || bEstReferenceCommentaire(element);
 }
 
-bool bAJumelle(const CElementOOXML& marque, const std::set<CleMarque>& autres) {
-    const std::optional<CleMarque> cle = CleDeMarque(marque);
-    return cle && autres.contains(*cle);
+/// Where a move's marks are written twice: the story or the branch of an alternate content that holds `element`. A
+/// move stays within its story, and each branch holds its own copy of the text, so a mark elsewhere that shares the
+/// name and the id is no twin of it.
+const CElementOOXML* pclPorteeMarque(const CElementOOXML& element) {
+    const CElementOOXML* porteur = element.pclGetParent();
+    while (porteur && porteur->pclGetParent()) {
+        const ETypeElement type = porteur->nGetTypeElement();
+        if (type == ETypeElement::W_txbxContent || type == ETypeElement::Mc_Choice || type == ETypeElement::Mc_Fallback)
+            break;
+        porteur = porteur->pclGetParent();
+    }
+    return porteur;
+}
+
+/// A mark, with where its twin would be.
+using CleMarquePortee = std::pair<const CElementOOXML*, CleMarque>;
+
+bool bAJumelle(const CElementOOXML& marque, const std::set<CleMarquePortee>& autres) {
+    std::optional<CleMarque> cle = CleDeMarque(marque);
+    return cle && autres.contains({pclPorteeMarque(marque), std::move(*cle)});
 }
 
 /// Takes out of a run kept for its comments' references those whose twins are among `autres`.
-void RetireReferencesJumelles(CConteneurOOXML& run, const std::set<CleMarque>& autres) {
+void RetireReferencesJumelles(CConteneurOOXML& run, const std::set<CleMarquePortee>& autres) {
     // Taken one by one, from the last: that needs no memory, and there are few.
     for (size_t i = run.nGetNombreEnfants(); i-- > 0;) {
         if (bEstReferenceCommentaire(run.Enfant(i)) && bAJumelle(run.Enfant(i), autres)) run.SupprimeElementTableau(i);
@@ -151,7 +169,7 @@ void RetireReferencesJumelles(CConteneurOOXML& run, const std::set<CleMarque>& a
 
 /// Whether a kept element stands twice: a mark whose twin is among `autres`, or a run kept for its comments' references
 /// that has none left.
-bool bEstEnDouble(const CElementOOXML& laisse, const std::set<CleMarque>& autres) {
+bool bEstEnDouble(const CElementOOXML& laisse, const std::set<CleMarquePortee>& autres) {
     if (!bEstRun(laisse)) return bAJumelle(laisse, autres);
     return std::ranges::none_of(laisse.Enfants(),
                                 [](const ElementPossede& contenu) { return bEstReferenceCommentaire(*contenu); });
@@ -274,7 +292,7 @@ void RetireJumeauxLaisses(CPartieOOXML& partie) {
     }
     // Every branch of an alternate content is saved, and the text of each holds its own copy of the marks.
     constexpr bool kToutesBranches = true;
-    std::set<CleMarque> autres;
+    std::set<CleMarquePortee> autres;
     VisiteArbre(
         partie,
         [&](CElementOOXML& element) {
@@ -282,7 +300,8 @@ void RetireJumeauxLaisses(CPartieOOXML& partie) {
             // What such text holds stands nowhere the text went.
             if (bEstTexteRetire(element)) return EVisite::Continue;
             if (!bEstMarqueOuReference(element)) return EVisite::Entre;
-            if (std::optional<CleMarque> cle = CleDeMarque(element)) autres.insert(std::move(*cle));
+            if (std::optional<CleMarque> cle = CleDeMarque(element))
+                autres.emplace(pclPorteeMarque(element), std::move(*cle));
             return EVisite::Continue;
         },
         kToutesBranches);
