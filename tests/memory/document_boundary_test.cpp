@@ -347,10 +347,11 @@ TEST(DocumentBoundary, ALanguageDocumentLendsTheDocumentThatItHolds) {
 }
 
 TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
-    // Its moved text holds marks that the part drops once read, as their twins stand where the text went; the ends of
-    // the move's range among the blocks go too.
+    // Its moved text holds marks that the part drops once read, as their twins stand where the text went, and a
+    // proofing error that goes with it; the ends of the move's range among the blocks go too.
     const std::string moved =
-        R"(<w:commentRangeStart w:id="1"/><w:r><w:t>moved</w:t></w:r><w:commentRangeEnd w:id="1"/>)"
+        R"(<w:commentRangeStart w:id="1"/><w:proofErr w:type="spellStart"/><w:r><w:t>moved</w:t></w:r>)"
+        R"(<w:proofErr w:type="spellEnd"/><w:commentRangeEnd w:id="1"/>)"
         R"(<w:r><w:commentReference w:id="1"/></w:r>)";
     const std::string runs = R"(<w:r><w:t>the content of another file</w:t></w:r>)";
     const CXBuffer other =

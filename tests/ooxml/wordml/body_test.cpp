@@ -347,6 +347,27 @@ TEST(Revisions, SeekTheTwinsOfKeptMarksInTheirOwnStoryAndBranch) {
     EXPECT_THAT(stories, HasSubstr(keptTwin));
 }
 
+/// A proofing error wholly within removed text goes with it; one whose other end stands outside stays, so that end is
+/// not left alone. Spelling and grammar errors pair apart.
+TEST(Revisions, DropTheProofingErrorsOfRemovedTextUnlessAnEndStaysOutside) {
+    const char* const cases[][2] = {
+        {R"(<p><del><proofErr type="spellStart"/>{A}<proofErr type="spellEnd"/></del>{B}</p>)", "<p>{B}</p>"},
+        {R"(<p><proofErr type="spellStart"/>{A}<del>{X}<proofErr type="spellEnd"/></del>{B}</p>)",
+         R"(<p><proofErr type="spellStart"/>{A}<proofErr type="spellEnd"/>{B}</p>)"},
+        {R"(<p><proofErr type="spellStart"/>{X}<del><proofErr type="gramStart"/>{A}<proofErr type="spellEnd"/></del>)"
+         R"({B}<proofErr type="gramEnd"/></p>)",
+         R"(<p><proofErr type="spellStart"/>{X}<proofErr type="gramStart"/><proofErr type="spellEnd"/>{B})"
+         R"(<proofErr type="gramEnd"/></p>)"},
+        {R"(<p><moveFrom><proofErr type="spellStart"/>{A}<proofErr type="spellEnd"/></moveFrom>{B}<moveTo>)"
+         R"(<proofErr type="spellStart"/>{A}<proofErr type="spellEnd"/></moveTo></p>)",
+         R"(<p>{B}<proofErr type="spellStart"/>{A}<proofErr type="spellEnd"/></p>)"},
+        {R"(<tbl><tr><trPr><del/></trPr><tc><p><proofErr type="gramStart"/>{A}</p><p>{C}<proofErr type="gramEnd"/>)"
+         R"(</p></tc></tr><tr><tc><p>{B}</p></tc></tr></tbl><p/>)",
+         "<tbl><tblPr/><tr><tc><p>{B}</p></tc></tr></tbl><p/>"},
+    };
+    for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown, read);
+}
+
 /// A deleted row goes with its cells, but the marks of ranges in it stay among the rows, and among the blocks when the
 /// table goes, so that no range loses an end. A comment's reference goes with the row: no run can stand there.
 TEST(Revisions, KeepTheMarksOfRangesThatDeletedRowsHold) {

@@ -6,8 +6,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "ooxml/tree/part.h"
 #include "ooxml/tree/schema.h"
@@ -69,12 +71,50 @@ bool bTientDesRuns(const CElementOOXML& receveur) {
            porteur->pclEn<CRevisionContenu>();
 }
 
+/// The proofing errors that both begin and end within `supprime`: they mark an error in text that is gone. One whose
+/// other end stands outside stays, or that end would be left alone. Spelling and grammar errors pair apart, each start
+/// with the next end of its kind.
+std::set<const CElementOOXML*> ErreursRelectureCloses(const CElementOOXML& supprime) {
+    constexpr std::string_view kDebuts[] = {"spellStart", "gramStart"};
+    constexpr std::string_view kFins[] = {"spellEnd", "gramEnd"};
+    std::set<const CElementOOXML*> closes;
+    std::vector<const CElementOOXML*> ouvertes[std::size(kDebuts)];
+    const auto parcours = [&](const auto& soi, const CElementOOXML& element) -> void {
+        const auto* conteneur = element.pclEn<CConteneurOOXML>();
+        if (!conteneur) return;
+        for (const ElementPossede& enfant : conteneur->Enfants()) {
+            if (enfant->Nom() != STNom("w:proofErr")) {
+                soi(soi, *enfant);
+                continue;
+            }
+            const auto* erreur = enfant->pclEn<CConteneurOOXML>();
+            std::string_view type;
+            if (erreur) {
+                erreur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+                    if (bDesigneAttribut(STNom("w:type"), attribut.nom)) type = attribut.valeur;
+                });
+            }
+            for (size_t genre = 0; genre < std::size(kDebuts); ++genre) {
+                if (type == kDebuts[genre]) {
+                    ouvertes[genre].push_back(enfant.get());
+                } else if (type == kFins[genre] && !ouvertes[genre].empty()) {
+                    closes.insert(ouvertes[genre].back());
+                    closes.insert(enfant.get());
+                    ouvertes[genre].pop_back();
+                }
+            }
+        }
+    };
+    parcours(parcours, supprime);
+    return closes;
+}
+
 /// Hands `range` what deleted content holds that is no text, in the order of the text: the marks of ranges, at any
 /// depth, and the runs that hold a comment's reference, with those references only (and their properties). Dropped
 /// with the text, a mark would leave the other end of its range alone, and a comment would have no place. Where
 /// `receveur` holds blocks, rows or cells, no run can stand: the references go with the text there, as in a deleted
 /// row.
-void GardeMarques(CConteneurOOXML& supprime, const CElementOOXML& receveur, const Range& range) {
+void GardeMarquesDans(CConteneurOOXML& supprime, const CElementOOXML& receveur, const Range& range) {
     for (ElementPossede& retire : supprime.RetireElements()) {
         if (bEstMarquePlage(*retire)) {
             range(std::move(retire));
@@ -83,7 +123,7 @@ void GardeMarques(CConteneurOOXML& supprime, const CElementOOXML& receveur, cons
         auto* conteneur = retire->pclEn<CConteneurOOXML>();
         if (!conteneur) continue;
         if (!bEstRun(*retire)) {
-            GardeMarques(*conteneur, receveur, range);
+            GardeMarquesDans(*conteneur, receveur, range);
             continue;
         }
         if (std::ranges::none_of(conteneur->Enfants(),
@@ -97,6 +137,15 @@ void GardeMarques(CConteneurOOXML& supprime, const CElementOOXML& receveur, cons
         }
         range(std::move(retire));
     }
+}
+
+/// As `GardeMarquesDans`; the proofing errors that close within `supprime` go with it.
+void GardeMarques(CConteneurOOXML& supprime, const CElementOOXML& receveur, const Range& range) {
+    const std::set<const CElementOOXML*> closes = ErreursRelectureCloses(supprime);
+    if (closes.empty()) return GardeMarquesDans(supprime, receveur, range);
+    GardeMarquesDans(supprime, receveur, [&](ElementPossede garde) {
+        if (!closes.contains(garde.get())) range(std::move(garde));
+    });
 }
 
 /// As `GardeMarques`, for a move's moved-from text. The part is told of each mark it keeps: a word processor writes the
@@ -272,15 +321,19 @@ void Supprime(CConteneurOOXML& blocs, std::span<CElementW_p* const> paragraphes)
 constinit const FamilleEnfants kRevisions = kLignesRevisions;
 
 void RetireMarquesPlage(CElementOOXML& supprime, const std::function<void(ElementPossede)>& garde) {
-    auto* conteneur = supprime.pclEn<CConteneurOOXML>();
-    if (!conteneur) return;
-    for (ElementPossede& enfant : conteneur->RetireElements()) {
-        if (bEstMarquePlage(*enfant)) {
-            garde(std::move(enfant));
-        } else {
-            RetireMarquesPlage(*enfant, garde);
+    const std::set<const CElementOOXML*> closes = ErreursRelectureCloses(supprime);
+    const auto retire = [&](const auto& soi, CElementOOXML& element) -> void {
+        auto* conteneur = element.pclEn<CConteneurOOXML>();
+        if (!conteneur) return;
+        for (ElementPossede& enfant : conteneur->RetireElements()) {
+            if (!bEstMarquePlage(*enfant)) {
+                soi(soi, *enfant);
+            } else if (!closes.contains(enfant.get())) {
+                garde(std::move(enfant));
+            }
         }
-    }
+    };
+    retire(retire, supprime);
 }
 
 void RetireJumeauxLaisses(CPartieOOXML& partie) {
