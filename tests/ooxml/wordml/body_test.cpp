@@ -368,6 +368,20 @@ TEST(Revisions, DropTheProofingErrorsOfRemovedTextUnlessAnEndStaysOutside) {
     for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown, read);
 }
 
+/// Inserted or moved-to runs among the blocks of a content control stay in their change, as they do among the blocks of
+/// the body: accepted, they would stand where no run can. Among a paragraph's runs, the control's change is accepted.
+TEST(Revisions, KeepTheInsertedRunsThatAControlHoldsAmongBlocksInTheirChange) {
+    const char* const cases[][2] = {
+        {"<sdt><sdtContent><ins>{A}</ins><p>{B}</p></sdtContent></sdt><p/>"},
+        {"<sdt><sdtContent><customXml><moveTo>{A}</moveTo></customXml><p>{B}</p></sdtContent></sdt><p/>"},
+        {"<tbl><tr><tc><sdt><sdtContent><p>{B}</p><ins>{A}</ins></sdtContent></sdt></tc></tr></tbl><p/>",
+         "<tbl><tblPr/><tr><tc><sdt><sdtContent><p>{B}</p><ins>{A}</ins></sdtContent></sdt></tc></tr></tbl><p/>"},
+        {"<p><sdt><sdtContent><ins>{A}</ins><moveTo>{B}</moveTo></sdtContent></sdt></p>",
+         "<p><sdt><sdtContent>{A}{B}</sdtContent></sdt></p>"},
+    };
+    for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown ? shown : read, read);
+}
+
 /// A deleted row goes with its cells, but the marks of ranges in it stay among the rows, and among the blocks when the
 /// table goes, so that no range loses an end. A comment's reference goes with the row: no run can stand there.
 TEST(Revisions, KeepTheMarksOfRangesThatDeletedRowsHold) {

@@ -273,6 +273,9 @@ bool bAccepteRevisionGardee(CElementOOXML& enfant, const CElementOOXML& receveur
         return true;
     }
     if (nom == "w:ins" || nom == "w:moveTo") {
+        // Among blocks, as in a block-level control, its runs would stand where no run can: the change stays as read,
+        // as it does among the blocks of the body.
+        if (!bTientDesRuns(receveur)) return false;
         for (ElementPossede& insere : conteneur.RetireElements()) range(std::move(insere));
         return true;
     }
