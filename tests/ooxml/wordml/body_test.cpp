@@ -382,6 +382,24 @@ TEST(Revisions, KeepTheInsertedRunsThatAControlHoldsAmongBlocksInTheirChange) {
     for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown ? shown : read, read);
 }
 
+/// The branches of an alternate content among a paragraph's runs hold what the paragraph would: their changes are
+/// accepted as the paragraph's are, in each branch that is understood. One that is not keeps them as read.
+TEST(Revisions, AcceptTheChangesInTheBranchesOfAnAlternateContentInAParagraph) {
+    const char* const cases[][2] = {
+        {R"(<p><mc:AlternateContent><mc:Choice Requires="w14"><ins>{A}</ins></mc:Choice><mc:Fallback>)"
+         R"(<ins>{A}</ins><del>{C}</del><moveFrom>{D}</moveFrom>{B}<moveTo>{E}</moveTo></mc:Fallback>)"
+         R"(</mc:AlternateContent></p>)",
+         R"(<p><mc:AlternateContent><mc:Choice Requires="w14"><ins>{A}</ins></mc:Choice><mc:Fallback>)"
+         R"({A}{B}{E}</mc:Fallback></mc:AlternateContent></p>)"},
+        {R"(<p><hyperlink><mc:AlternateContent><mc:Choice Requires="wps"><del>{C}</del>{A}</mc:Choice>)"
+         R"(<mc:Fallback><ins><bookmarkStart id="1" name="n"/>{A}</ins></mc:Fallback></mc:AlternateContent>)"
+         R"(</hyperlink><bookmarkEnd id="1"/></p>)",
+         R"(<p><hyperlink><mc:AlternateContent><mc:Choice Requires="wps">{A}</mc:Choice><mc:Fallback>)"
+         R"(<bookmarkStart id="1" name="n"/>{A}</mc:Fallback></mc:AlternateContent></hyperlink><bookmarkEnd id="1"/></p>)"},
+    };
+    for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown, read);
+}
+
 /// A deleted row goes with its cells, but the marks of ranges in it stay among the rows, and among the blocks when the
 /// table goes, so that no range loses an end. A comment's reference goes with the row: no run can stand there.
 TEST(Revisions, KeepTheMarksOfRangesThatDeletedRowsHold) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/part.h"
 #include "ooxml/tree/schema.h"
 #include "ooxml/tree/tree_walk.h"
@@ -319,6 +320,31 @@ void Supprime(CConteneurOOXML& blocs, std::span<CElementW_p* const> paragraphes)
     blocs.InsereElements(0, std::move(restants));
 }
 
+/// Accepts the revisions among the children of a branch that its holder made, as the holder accepts its own.
+void AccepteRevisionsBranche(CConteneurOOXML& branche) {
+    const auto bRevision = [](const ElementPossede& enfant) {
+        const ETypeElement type = enfant->nGetTypeElement();
+        return type == ETypeElement::W_ins || type == ETypeElement::W_del || type == ETypeElement::W_moveTo ||
+               type == ETypeElement::W_moveFrom || type == ETypeElement::Mc_AlternateContent ||
+               type == ETypeElement::Inconnu;
+    };
+    if (std::ranges::none_of(branche.Enfants(), bRevision)) return;
+    for (ElementPossede& enfant : branche.RetireElements()) {
+        if (!bAccepteRevisionEnfant(*enfant, branche)) branche.AjouteEnFin(std::move(enfant));
+    }
+}
+
+/// The branches of an alternate content hold what their holder would in its place, revisions too, which the holder
+/// would have accepted: so are they in each branch read as the holder's. A choice that is not understood holds unknown
+/// XML, kept as read.
+void AccepteRevisionsAlternatives(CElementMc_AlternateContent& alternatives) {
+    for (const ElementPossede& enfant : alternatives.Enfants()) {
+        if (auto* choix = enfant->pclEn<CElementMc_Choice>(); choix && choix->bEstCompris())
+            AccepteRevisionsBranche(*choix);
+    }
+    if (alternatives.repli) AccepteRevisionsBranche(*alternatives.repli);
+}
+
 }  // namespace
 
 constinit const FamilleEnfants kRevisions = kLignesRevisions;
@@ -413,6 +439,10 @@ bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
     }
     if (type == ETypeElement::Inconnu) {
         return bAccepteRevisionGardee(enfant, receveur, rangeDansReceveur);
+    }
+    if (type == ETypeElement::Mc_AlternateContent) {
+        AccepteRevisionsAlternatives(*enfant.pclEn<CElementMc_AlternateContent>());
+        return false;
     }
     if (type != ETypeElement::W_ins && type != ETypeElement::W_moveTo) return false;
     for (ElementPossede& insere : enfant.pclEn<CConteneurOOXML>()->RetireElements()) {
