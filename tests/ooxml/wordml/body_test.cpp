@@ -400,6 +400,32 @@ TEST(Revisions, AcceptTheChangesInTheBranchesOfAnAlternateContentInAParagraph) {
     for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown, read);
 }
 
+/// A paragraph whose mark was deleted is joined to the next one among the blocks that a content control, a wrapper, a
+/// branch of an alternate content or a text box holds, as among those of the body; the last of such blocks keeps its
+/// own mark, cleared.
+TEST(Revisions, AcceptTheParagraphMarksOfTheBlocksThatWrappersAndTextBoxesHold) {
+    const std::string deleted =
+        R"(<p><pPr><rPr><del/></rPr></pPr>{A}</p><p>{B}</p><p><pPr><rPr><ins/></rPr></pPr>{C}</p>)";
+    const std::string joined = "<p>{A}{B}</p><p><pPr><rPr/></pPr>{C}</p>";
+    const std::string cases[][2] = {
+        {"<sdt><sdtContent>" + deleted + "</sdtContent></sdt><p/>",
+         "<sdt><sdtContent>" + joined + "</sdtContent></sdt><p/>"},
+        {"<tbl><tr><tc><customXml>" + deleted + "</customXml></tc></tr></tbl><p/>",
+         "<tbl><tblPr/><tr><tc><customXml>" + joined + "</customXml></tc></tr></tbl><p/>"},
+        {R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + deleted + "</mc:Choice><mc:Fallback>" + deleted +
+             "</mc:Fallback></mc:AlternateContent><p/>",
+         R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + joined + "</mc:Choice><mc:Fallback>" + joined +
+             "</mc:Fallback></mc:AlternateContent><p/>"},
+    };
+    for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown, read);
+
+    const auto package = Docx(R"(<w:p><w:r><w:pict><v:shape><v:textbox><w:txbxContent>)" + fromShort(deleted) +
+                              "</w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>")
+                             .open();
+    EXPECT_THAT(Saved(*package)["word/document.xml"],
+                HasSubstr("<w:txbxContent>" + fromShort(joined) + "</w:txbxContent>"));
+}
+
 /// A deleted row goes with its cells, but the marks of ranges in it stay among the rows, and among the blocks when the
 /// table goes, so that no range loses an end. A comment's reference goes with the row: no run can stand there.
 TEST(Revisions, KeepTheMarksOfRangesThatDeletedRowsHold) {

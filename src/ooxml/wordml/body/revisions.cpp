@@ -454,6 +454,21 @@ bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
 void AccepteRevisionsMarquesParagraphe(CConteneurOOXML& blocs) {
     // A move that spans paragraphs may have its range's ends among the blocks.
     RetireBornesDeplacement(blocs);
+    // The blocks that a wrapper or a branch holds are joined among themselves: the last of them keeps its mark, as it
+    // ends what holds it.
+    for (const ElementPossede& bloc : blocs.Enfants()) {
+        if (auto* alternatives = bloc->pclEn<CElementMc_AlternateContent>()) {
+            for (const ElementPossede& enfant : alternatives->Enfants()) {
+                if (auto* choix = enfant->pclEn<CElementMc_Choice>(); choix && choix->bEstCompris())
+                    AccepteRevisionsMarquesParagraphe(*choix);
+            }
+            if (alternatives->repli) AccepteRevisionsMarquesParagraphe(*alternatives->repli);
+        } else if (bEstEnveloppe(*bloc) ||
+                   (bloc->nGetTypeElement() == ETypeElement::Inconnu &&
+                    std::ranges::find(kEnveloppesGardees, bloc->Nom()) != std::end(kEnveloppesGardees))) {
+            AccepteRevisionsMarquesParagraphe(*bloc->pclEn<CConteneurOOXML>());
+        }
+    }
     const std::vector<CElementW_p*> paragraphes = blocs.ListeEnfantsParType<CElementW_p>();
     std::vector<CElementW_p*> sansMarque;
     size_t nReunis = 0;
