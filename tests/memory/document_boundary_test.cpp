@@ -353,7 +353,9 @@ TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
         R"(<w:commentRangeStart w:id="1"/><w:proofErr w:type="spellStart"/><w:r><w:t>moved</w:t></w:r>)"
         R"(<w:proofErr w:type="spellEnd"/><w:commentRangeEnd w:id="1"/>)"
         R"(<w:r><w:commentReference w:id="1"/></w:r>)";
-    const std::string runs = R"(<w:r><w:t>the content of another file</w:t></w:r>)";
+    // Its alternate content's changes are accepted in the branch.
+    const std::string runs = R"(<w:r><w:t>the content of another file</w:t></w:r><mc:AlternateContent><mc:Fallback>)"
+                             R"(<w:ins><w:r><w:t>inserted</w:t></w:r></w:ins></mc:Fallback></mc:AlternateContent>)";
     const CXBuffer other =
         test::Docx(R"(<w:moveFromRangeStart w:id="9"/><w:p><w:moveFrom>)" + moved + "</w:moveFrom>" + runs +
                    "<w:moveTo>" + moved + R"(</w:moveTo></w:p><w:moveFromRangeEnd w:id="9"/>)")
