@@ -345,6 +345,13 @@ TEST(Revisions, SeekTheTwinsOfKeptMarksInTheirOwnStoryAndBranch) {
                                            .open())["word/document.xml"];
     EXPECT_THAT(stories, HasSubstr(keptOnce));
     EXPECT_THAT(stories, HasSubstr(keptTwin));
+    // A mark of another kind that shares the id is no twin either.
+    expectShownAndSaved(
+        Story(R"(<p><moveFrom><bookmarkStart id="1" name="n"/>{A}</moveFrom>{B}<moveTo>)"
+              R"(<commentRangeStart id="1"/>{A}</moveTo><bookmarkEnd id="1"/><commentRangeEnd id="1"/></p>)"),
+        R"(<p><bookmarkStart id="1" name="n"/>{B}<commentRangeStart id="1"/>{A}<bookmarkEnd id="1"/>)"
+        R"(<commentRangeEnd id="1"/></p>)",
+        "another kind");
 }
 
 /// A proofing error wholly within removed text goes with it; one whose other end stands outside stays, so that end is
