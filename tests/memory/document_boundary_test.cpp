@@ -367,12 +367,15 @@ TEST(DocumentBoundary, ALanguageDocumentLendsTheDocumentThatItHolds) {
 }
 
 TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
-    // Its moved text holds marks that the part drops once read, as their twins stand where the text went; the ends of
-    // the move's range among the blocks go too.
+    // Its moved text holds marks that the part drops once read, as their twins stand where the text went, and a
+    // proofing error that goes with it; the ends of the move's range among the blocks go too.
     const std::string moved =
-        R"(<w:commentRangeStart w:id="1"/><w:r><w:t>moved</w:t></w:r><w:commentRangeEnd w:id="1"/>)"
+        R"(<w:commentRangeStart w:id="1"/><w:proofErr w:type="spellStart"/><w:r><w:t>moved</w:t></w:r>)"
+        R"(<w:proofErr w:type="spellEnd"/><w:commentRangeEnd w:id="1"/>)"
         R"(<w:r><w:commentReference w:id="1"/></w:r>)";
-    const std::string runs = R"(<w:r><w:t>the content of another file</w:t></w:r>)";
+    // Its alternate content's changes are accepted in the branch.
+    const std::string runs = R"(<w:r><w:t>the content of another file</w:t></w:r><mc:AlternateContent><mc:Fallback>)"
+                             R"(<w:ins><w:r><w:t>inserted</w:t></w:r></w:ins></mc:Fallback></mc:AlternateContent>)";
     const CXBuffer other =
         test::Docx(R"(<w:moveFromRangeStart w:id="9"/><w:p><w:moveFrom>)" + moved + "</w:moveFrom>" + runs +
                    "<w:moveTo>" + moved + R"(</w:moveTo></w:p><w:moveFromRangeEnd w:id="9"/>)")

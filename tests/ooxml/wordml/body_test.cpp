@@ -317,6 +317,122 @@ TEST(Revisions, KeepOnceTheMarksThatAMoveWritesTwice) {
                 HasSubstr(fromShort(R"(<mc:Fallback><p><commentRangeStart id="1"/><commentRangeEnd id="1"/></p>)")));
 }
 
+/// The twin of a mark that a move kept is sought where the move could have written it: in the same story, and in the
+/// same branch of an alternate content, each of which holds its own copy of the text.
+TEST(Revisions, SeekTheTwinsOfKeptMarksInTheirOwnStoryAndBranch) {
+    const auto box = [](const std::string& paragraph) {
+        return "<w:txbxContent>" + fromShort(paragraph) + "</w:txbxContent>";
+    };
+    const std::string twice = R"(<p><moveFrom><commentRangeStart id="1"/>{A}</moveFrom>{B}<moveTo>)"
+                              R"(<commentRangeStart id="1"/>{A}</moveTo><commentRangeEnd id="1"/></p>)";
+    const std::string once = R"(<p><moveFrom><commentRangeStart id="1"/>{A}</moveFrom>{B}<moveTo>{A}</moveTo>)"
+                             R"(<commentRangeEnd id="1"/></p>)";
+    const std::string keptOnce = fromShort(R"(<p><commentRangeStart id="1"/>{B}{A}<commentRangeEnd id="1"/></p>)");
+    const std::string keptTwin = fromShort(R"(<p>{B}<commentRangeStart id="1"/>{A}<commentRangeEnd id="1"/></p>)");
+    // The fallback branch's copy of the moved text does not hold the mark: its own mark stays where the text was.
+    const std::string branches = Saved(
+        *Docx(R"(<w:p><w:r><mc:AlternateContent><mc:Choice Requires="wps"><w:drawing><wp:inline>)"
+              R"(<wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u"><wps:wsp><wps:txbx>)" +
+              box(twice) + "</wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></mc:Choice>" +
+              "<mc:Fallback><w:pict><v:shape><v:textbox>" + box(once) +
+              "</v:textbox></v:shape></w:pict></mc:Fallback></mc:AlternateContent></w:r></w:p>")
+             .open())["word/document.xml"];
+    EXPECT_THAT(branches, HasSubstr(keptTwin));
+    EXPECT_THAT(branches, HasSubstr(keptOnce));
+    // A text box is a story of its own: the body's mark has no twin there.
+    const std::string stories = Saved(*Docx(fromShort(once) + R"(<w:p><w:r><w:pict><v:shape><v:textbox>)" + box(twice) +
+                                            "</v:textbox></v:shape></w:pict></w:r></w:p>")
+                                           .open())["word/document.xml"];
+    EXPECT_THAT(stories, HasSubstr(keptOnce));
+    EXPECT_THAT(stories, HasSubstr(keptTwin));
+    // A mark of another kind that shares the id is no twin either.
+    expectShownAndSaved(
+        Story(R"(<p><moveFrom><bookmarkStart id="1" name="n"/>{A}</moveFrom>{B}<moveTo>)"
+              R"(<commentRangeStart id="1"/>{A}</moveTo><bookmarkEnd id="1"/><commentRangeEnd id="1"/></p>)"),
+        R"(<p><bookmarkStart id="1" name="n"/>{B}<commentRangeStart id="1"/>{A}<bookmarkEnd id="1"/>)"
+        R"(<commentRangeEnd id="1"/></p>)",
+        "another kind");
+}
+
+/// A proofing error wholly within removed text goes with it; one whose other end stands outside stays, so that end is
+/// not left alone. Spelling and grammar errors pair apart.
+TEST(Revisions, DropTheProofingErrorsOfRemovedTextUnlessAnEndStaysOutside) {
+    const char* const cases[][2] = {
+        {R"(<p><del><proofErr type="spellStart"/>{A}<proofErr type="spellEnd"/></del>{B}</p>)", "<p>{B}</p>"},
+        {R"(<p><proofErr type="spellStart"/>{A}<del>{X}<proofErr type="spellEnd"/></del>{B}</p>)",
+         R"(<p><proofErr type="spellStart"/>{A}<proofErr type="spellEnd"/>{B}</p>)"},
+        {R"(<p><proofErr type="spellStart"/>{X}<del><proofErr type="gramStart"/>{A}<proofErr type="spellEnd"/></del>)"
+         R"({B}<proofErr type="gramEnd"/></p>)",
+         R"(<p><proofErr type="spellStart"/>{X}<proofErr type="gramStart"/><proofErr type="spellEnd"/>{B})"
+         R"(<proofErr type="gramEnd"/></p>)"},
+        {R"(<p><moveFrom><proofErr type="spellStart"/>{A}<proofErr type="spellEnd"/></moveFrom>{B}<moveTo>)"
+         R"(<proofErr type="spellStart"/>{A}<proofErr type="spellEnd"/></moveTo></p>)",
+         R"(<p>{B}<proofErr type="spellStart"/>{A}<proofErr type="spellEnd"/></p>)"},
+        {R"(<tbl><tr><trPr><del/></trPr><tc><p><proofErr type="gramStart"/>{A}</p><p>{C}<proofErr type="gramEnd"/>)"
+         R"(</p></tc></tr><tr><tc><p>{B}</p></tc></tr></tbl><p/>)",
+         "<tbl><tblPr/><tr><tc><p>{B}</p></tc></tr></tbl><p/>"},
+    };
+    for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown, read);
+}
+
+/// Inserted or moved-to runs among the blocks of a content control stay in their change, as they do among the blocks of
+/// the body: accepted, they would stand where no run can. Among a paragraph's runs, the control's change is accepted.
+TEST(Revisions, KeepTheInsertedRunsThatAControlHoldsAmongBlocksInTheirChange) {
+    const char* const cases[][2] = {
+        {"<sdt><sdtContent><ins>{A}</ins><p>{B}</p></sdtContent></sdt><p/>"},
+        {"<sdt><sdtContent><customXml><moveTo>{A}</moveTo></customXml><p>{B}</p></sdtContent></sdt><p/>"},
+        {"<tbl><tr><tc><sdt><sdtContent><p>{B}</p><ins>{A}</ins></sdtContent></sdt></tc></tr></tbl><p/>",
+         "<tbl><tblPr/><tr><tc><sdt><sdtContent><p>{B}</p><ins>{A}</ins></sdtContent></sdt></tc></tr></tbl><p/>"},
+        {"<p><sdt><sdtContent><ins>{A}</ins><moveTo>{B}</moveTo></sdtContent></sdt></p>",
+         "<p><sdt><sdtContent>{A}{B}</sdtContent></sdt></p>"},
+    };
+    for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown ? shown : read, read);
+}
+
+/// The branches of an alternate content among a paragraph's runs hold what the paragraph would: their changes are
+/// accepted as the paragraph's are, in each branch that is understood. One that is not keeps them as read.
+TEST(Revisions, AcceptTheChangesInTheBranchesOfAnAlternateContentInAParagraph) {
+    const char* const cases[][2] = {
+        {R"(<p><mc:AlternateContent><mc:Choice Requires="w14"><ins>{A}</ins></mc:Choice><mc:Fallback>)"
+         R"(<ins>{A}</ins><del>{C}</del><moveFrom>{D}</moveFrom>{B}<moveTo>{E}</moveTo></mc:Fallback>)"
+         R"(</mc:AlternateContent></p>)",
+         R"(<p><mc:AlternateContent><mc:Choice Requires="w14"><ins>{A}</ins></mc:Choice><mc:Fallback>)"
+         R"({A}{B}{E}</mc:Fallback></mc:AlternateContent></p>)"},
+        {R"(<p><hyperlink><mc:AlternateContent><mc:Choice Requires="wps"><del>{C}</del>{A}</mc:Choice>)"
+         R"(<mc:Fallback><ins><bookmarkStart id="1" name="n"/>{A}</ins></mc:Fallback></mc:AlternateContent>)"
+         R"(</hyperlink><bookmarkEnd id="1"/></p>)",
+         R"(<p><hyperlink><mc:AlternateContent><mc:Choice Requires="wps">{A}</mc:Choice><mc:Fallback>)"
+         R"(<bookmarkStart id="1" name="n"/>{A}</mc:Fallback></mc:AlternateContent></hyperlink><bookmarkEnd id="1"/></p>)"},
+    };
+    for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown, read);
+}
+
+/// A paragraph whose mark was deleted is joined to the next one among the blocks that a content control, a wrapper, a
+/// branch of an alternate content or a text box holds, as among those of the body; the last of such blocks keeps its
+/// own mark, cleared.
+TEST(Revisions, AcceptTheParagraphMarksOfTheBlocksThatWrappersAndTextBoxesHold) {
+    const std::string deleted =
+        R"(<p><pPr><rPr><del/></rPr></pPr>{A}</p><p>{B}</p><p><pPr><rPr><ins/></rPr></pPr>{C}</p>)";
+    const std::string joined = "<p>{A}{B}</p><p><pPr><rPr/></pPr>{C}</p>";
+    const std::string cases[][2] = {
+        {"<sdt><sdtContent>" + deleted + "</sdtContent></sdt><p/>",
+         "<sdt><sdtContent>" + joined + "</sdtContent></sdt><p/>"},
+        {"<tbl><tr><tc><customXml>" + deleted + "</customXml></tc></tr></tbl><p/>",
+         "<tbl><tblPr/><tr><tc><customXml>" + joined + "</customXml></tc></tr></tbl><p/>"},
+        {R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + deleted + "</mc:Choice><mc:Fallback>" + deleted +
+             "</mc:Fallback></mc:AlternateContent><p/>",
+         R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + joined + "</mc:Choice><mc:Fallback>" + joined +
+             "</mc:Fallback></mc:AlternateContent><p/>"},
+    };
+    for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown, read);
+
+    const auto package = Docx(R"(<w:p><w:r><w:pict><v:shape><v:textbox><w:txbxContent>)" + fromShort(deleted) +
+                              "</w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>")
+                             .open();
+    EXPECT_THAT(Saved(*package)["word/document.xml"],
+                HasSubstr("<w:txbxContent>" + fromShort(joined) + "</w:txbxContent>"));
+}
+
 /// A deleted row goes with its cells, but the marks of ranges in it stay among the rows, and among the blocks when the
 /// table goes, so that no range loses an end. A comment's reference goes with the row: no run can stand there.
 TEST(Revisions, KeepTheMarksOfRangesThatDeletedRowsHold) {

@@ -6,6 +6,7 @@
 #include "ooxml/values/vocabulary.h"
 #include "ooxml/wordml/body/blocks.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/body/revisions.h"
 
 namespace zo {
 namespace {
@@ -55,6 +56,10 @@ STNomLu CElementW_txbxContent::NomLu() const {
 
 void CElementW_txbxContent::vCreeContenuParDefaut() {
     AjouteEnFin(std::make_unique<CElementW_p>());
+}
+
+void CElementW_txbxContent::vApresLecture() {
+    AccepteRevisionsMarquesParagraphe(*this);
 }
 
 void CElementWps_txbx::vCreeContenuParDefaut() {

@@ -24,6 +24,7 @@ public:
     STNomLu NomLu() const override;
     /// One empty paragraph.
     void vCreeContenuParDefaut() override;
+    void vApresLecture() override;
 
 private:
     std::string m_sNom;

@@ -6,8 +6,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
+#include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/part.h"
 #include "ooxml/tree/schema.h"
 #include "ooxml/tree/tree_walk.h"
@@ -68,12 +72,50 @@ bool bTientDesRuns(const CElementOOXML& receveur) {
            porteur->pclEn<CRevisionContenu>();
 }
 
+/// The proofing errors that both begin and end within `supprime`: they mark an error in text that is gone. One whose
+/// other end stands outside stays, or that end would be left alone. Spelling and grammar errors pair apart, each start
+/// with the next end of its kind.
+std::set<const CElementOOXML*> ErreursRelectureCloses(const CElementOOXML& supprime) {
+    constexpr std::string_view kDebuts[] = {"spellStart", "gramStart"};
+    constexpr std::string_view kFins[] = {"spellEnd", "gramEnd"};
+    std::set<const CElementOOXML*> closes;
+    std::vector<const CElementOOXML*> ouvertes[std::size(kDebuts)];
+    const auto parcours = [&](const auto& soi, const CElementOOXML& element) -> void {
+        const auto* conteneur = element.pclEn<CConteneurOOXML>();
+        if (!conteneur) return;
+        for (const ElementPossede& enfant : conteneur->Enfants()) {
+            if (enfant->Nom() != STNom("w:proofErr")) {
+                soi(soi, *enfant);
+                continue;
+            }
+            const auto* erreur = enfant->pclEn<CConteneurOOXML>();
+            std::string_view type;
+            if (erreur) {
+                erreur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+                    if (bDesigneAttribut(STNom("w:type"), attribut.nom)) type = attribut.valeur;
+                });
+            }
+            for (size_t genre = 0; genre < std::size(kDebuts); ++genre) {
+                if (type == kDebuts[genre]) {
+                    ouvertes[genre].push_back(enfant.get());
+                } else if (type == kFins[genre] && !ouvertes[genre].empty()) {
+                    closes.insert(ouvertes[genre].back());
+                    closes.insert(enfant.get());
+                    ouvertes[genre].pop_back();
+                }
+            }
+        }
+    };
+    parcours(parcours, supprime);
+    return closes;
+}
+
 /// Hands `range` what deleted content holds that is no text, in the order of the text: the marks of ranges, at any
 /// depth, and the runs that hold a comment's reference, with those references only (and their properties). Dropped
 /// with the text, a mark would leave the other end of its range alone, and a comment would have no place. Where
 /// `receveur` holds blocks, rows or cells, no run can stand: the references go with the text there, as in a deleted
 /// row.
-void GardeMarques(CConteneurOOXML& supprime, const CElementOOXML& receveur, const Range& range) {
+void GardeMarquesDans(CConteneurOOXML& supprime, const CElementOOXML& receveur, const Range& range) {
     for (ElementPossede& retire : supprime.RetireElements()) {
         if (bEstMarquePlage(*retire)) {
             range(std::move(retire));
@@ -82,7 +124,7 @@ void GardeMarques(CConteneurOOXML& supprime, const CElementOOXML& receveur, cons
         auto* conteneur = retire->pclEn<CConteneurOOXML>();
         if (!conteneur) continue;
         if (!bEstRun(*retire)) {
-            GardeMarques(*conteneur, receveur, range);
+            GardeMarquesDans(*conteneur, receveur, range);
             continue;
         }
         if (std::ranges::none_of(conteneur->Enfants(),
@@ -96,6 +138,15 @@ void GardeMarques(CConteneurOOXML& supprime, const CElementOOXML& receveur, cons
         }
         range(std::move(retire));
     }
+}
+
+/// As `GardeMarquesDans`; the proofing errors that close within `supprime` go with it.
+void GardeMarques(CConteneurOOXML& supprime, const CElementOOXML& receveur, const Range& range) {
+    const std::set<const CElementOOXML*> closes = ErreursRelectureCloses(supprime);
+    if (closes.empty()) return GardeMarquesDans(supprime, receveur, range);
+    GardeMarquesDans(supprime, receveur, [&](ElementPossede garde) {
+        if (!closes.contains(garde.get())) range(std::move(garde));
+    });
 }
 
 /// As `GardeMarques`, for a move's moved-from text. The part is told of each mark it keeps: a word processor writes the
@@ -136,13 +187,30 @@ bool bEstMarqueOuReference(const CElementOOXML& element) {
     return bEstMarquePlage(element) || bEstReferenceCommentaire(element);
 }
 
-bool bAJumelle(const CElementOOXML& marque, const std::set<CleMarque>& autres) {
-    const std::optional<CleMarque> cle = CleDeMarque(marque);
-    return cle && autres.contains(*cle);
+/// Where a move's marks are written twice: the story or the branch of an alternate content that holds `element`. A
+/// move stays within its story, and each branch holds its own copy of the text, so a mark elsewhere that shares the
+/// name and the id is no twin of it.
+const CElementOOXML* pclPorteeMarque(const CElementOOXML& element) {
+    const CElementOOXML* porteur = element.pclGetParent();
+    while (porteur && porteur->pclGetParent()) {
+        const ETypeElement type = porteur->nGetTypeElement();
+        if (type == ETypeElement::W_txbxContent || type == ETypeElement::Mc_Choice || type == ETypeElement::Mc_Fallback)
+            break;
+        porteur = porteur->pclGetParent();
+    }
+    return porteur;
+}
+
+/// A mark, with where its twin would be.
+using CleMarquePortee = std::pair<const CElementOOXML*, CleMarque>;
+
+bool bAJumelle(const CElementOOXML& marque, const std::set<CleMarquePortee>& autres) {
+    std::optional<CleMarque> cle = CleDeMarque(marque);
+    return cle && autres.contains({pclPorteeMarque(marque), std::move(*cle)});
 }
 
 /// Takes out of a run kept for its comments' references those whose twins are among `autres`.
-void RetireReferencesJumelles(CConteneurOOXML& run, const std::set<CleMarque>& autres) {
+void RetireReferencesJumelles(CConteneurOOXML& run, const std::set<CleMarquePortee>& autres) {
     // Taken one by one, from the last: that needs no memory, and there are few.
     for (size_t i = run.nGetNombreEnfants(); i-- > 0;) {
         if (bEstReferenceCommentaire(run.Enfant(i)) && bAJumelle(run.Enfant(i), autres)) run.SupprimeElementTableau(i);
@@ -151,7 +219,7 @@ void RetireReferencesJumelles(CConteneurOOXML& run, const std::set<CleMarque>& a
 
 /// Whether a kept element stands twice: a mark whose twin is among `autres`, or a run kept for its comments' references
 /// that has none left.
-bool bEstEnDouble(const CElementOOXML& laisse, const std::set<CleMarque>& autres) {
+bool bEstEnDouble(const CElementOOXML& laisse, const std::set<CleMarquePortee>& autres) {
     if (!bEstRun(laisse)) return bAJumelle(laisse, autres);
     return std::ranges::none_of(laisse.Enfants(),
                                 [](const ElementPossede& contenu) { return bEstReferenceCommentaire(*contenu); });
@@ -206,6 +274,9 @@ bool bAccepteRevisionGardee(CElementOOXML& enfant, const CElementOOXML& receveur
         return true;
     }
     if (nom == "w:ins" || nom == "w:moveTo") {
+        // Among blocks, as in a block-level control, its runs would stand where no run can: the change stays as read,
+        // as it does among the blocks of the body.
+        if (!bTientDesRuns(receveur)) return false;
         for (ElementPossede& insere : conteneur.RetireElements()) range(std::move(insere));
         return true;
     }
@@ -249,20 +320,49 @@ void Supprime(CConteneurOOXML& blocs, std::span<CElementW_p* const> paragraphes)
     blocs.InsereElements(0, std::move(restants));
 }
 
+/// Accepts the revisions among the children of a branch that its holder made, as the holder accepts its own.
+void AccepteRevisionsBranche(CConteneurOOXML& branche) {
+    const auto bRevision = [](const ElementPossede& enfant) {
+        const ETypeElement type = enfant->nGetTypeElement();
+        return type == ETypeElement::W_ins || type == ETypeElement::W_del || type == ETypeElement::W_moveTo ||
+               type == ETypeElement::W_moveFrom || type == ETypeElement::Mc_AlternateContent ||
+               type == ETypeElement::Inconnu;
+    };
+    if (std::ranges::none_of(branche.Enfants(), bRevision)) return;
+    for (ElementPossede& enfant : branche.RetireElements()) {
+        if (!bAccepteRevisionEnfant(*enfant, branche)) branche.AjouteEnFin(std::move(enfant));
+    }
+}
+
+/// The branches of an alternate content hold what their holder would in its place, revisions too, which the holder
+/// would have accepted: so are they in each branch read as the holder's. A choice that is not understood holds unknown
+/// XML, kept as read.
+void AccepteRevisionsAlternatives(CElementMc_AlternateContent& alternatives) {
+    for (const ElementPossede& enfant : alternatives.Enfants()) {
+        if (auto* choix = enfant->pclEn<CElementMc_Choice>(); choix && choix->bEstCompris())
+            AccepteRevisionsBranche(*choix);
+    }
+    if (alternatives.repli) AccepteRevisionsBranche(*alternatives.repli);
+}
+
 }  // namespace
 
 constinit const FamilleEnfants kRevisions = kLignesRevisions;
 
 void RetireMarquesPlage(CElementOOXML& supprime, const std::function<void(ElementPossede)>& garde) {
-    auto* conteneur = supprime.pclEn<CConteneurOOXML>();
-    if (!conteneur) return;
-    for (ElementPossede& enfant : conteneur->RetireElements()) {
-        if (bEstMarquePlage(*enfant)) {
-            garde(std::move(enfant));
-        } else {
-            RetireMarquesPlage(*enfant, garde);
+    const std::set<const CElementOOXML*> closes = ErreursRelectureCloses(supprime);
+    const auto retire = [&](const auto& soi, CElementOOXML& element) -> void {
+        auto* conteneur = element.pclEn<CConteneurOOXML>();
+        if (!conteneur) return;
+        for (ElementPossede& enfant : conteneur->RetireElements()) {
+            if (!bEstMarquePlage(*enfant)) {
+                soi(soi, *enfant);
+            } else if (!closes.contains(enfant.get())) {
+                garde(std::move(enfant));
+            }
         }
-    }
+    };
+    retire(retire, supprime);
 }
 
 void RetireJumeauxLaisses(CPartieOOXML& partie) {
@@ -274,7 +374,7 @@ void RetireJumeauxLaisses(CPartieOOXML& partie) {
     }
     // Every branch of an alternate content is saved, and the text of each holds its own copy of the marks.
     constexpr bool kToutesBranches = true;
-    std::set<CleMarque> autres;
+    std::set<CleMarquePortee> autres;
     VisiteArbre(
         partie,
         [&](CElementOOXML& element) {
@@ -282,7 +382,8 @@ void RetireJumeauxLaisses(CPartieOOXML& partie) {
             // What such text holds stands nowhere the text went.
             if (bEstTexteRetire(element)) return EVisite::Continue;
             if (!bEstMarqueOuReference(element)) return EVisite::Entre;
-            if (std::optional<CleMarque> cle = CleDeMarque(element)) autres.insert(std::move(*cle));
+            if (std::optional<CleMarque> cle = CleDeMarque(element))
+                autres.emplace(pclPorteeMarque(element), std::move(*cle));
             return EVisite::Continue;
         },
         kToutesBranches);
@@ -339,6 +440,10 @@ bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
     if (type == ETypeElement::Inconnu) {
         return bAccepteRevisionGardee(enfant, receveur, rangeDansReceveur);
     }
+    if (type == ETypeElement::Mc_AlternateContent) {
+        AccepteRevisionsAlternatives(*enfant.pclEn<CElementMc_AlternateContent>());
+        return false;
+    }
     if (type != ETypeElement::W_ins && type != ETypeElement::W_moveTo) return false;
     for (ElementPossede& insere : enfant.pclEn<CConteneurOOXML>()->RetireElements()) {
         receveur.vAjouteEnfant(std::move(insere));
@@ -349,6 +454,21 @@ bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
 void AccepteRevisionsMarquesParagraphe(CConteneurOOXML& blocs) {
     // A move that spans paragraphs may have its range's ends among the blocks.
     RetireBornesDeplacement(blocs);
+    // The blocks that a wrapper or a branch holds are joined among themselves: the last of them keeps its mark, as it
+    // ends what holds it.
+    for (const ElementPossede& bloc : blocs.Enfants()) {
+        if (auto* alternatives = bloc->pclEn<CElementMc_AlternateContent>()) {
+            for (const ElementPossede& enfant : alternatives->Enfants()) {
+                if (auto* choix = enfant->pclEn<CElementMc_Choice>(); choix && choix->bEstCompris())
+                    AccepteRevisionsMarquesParagraphe(*choix);
+            }
+            if (alternatives->repli) AccepteRevisionsMarquesParagraphe(*alternatives->repli);
+        } else if (bEstEnveloppe(*bloc) ||
+                   (bloc->nGetTypeElement() == ETypeElement::Inconnu &&
+                    std::ranges::find(kEnveloppesGardees, bloc->Nom()) != std::end(kEnveloppesGardees))) {
+            AccepteRevisionsMarquesParagraphe(*bloc->pclEn<CConteneurOOXML>());
+        }
+    }
     const std::vector<CElementW_p*> paragraphes = blocs.ListeEnfantsParType<CElementW_p>();
     std::vector<CElementW_p*> sansMarque;
     size_t nReunis = 0;

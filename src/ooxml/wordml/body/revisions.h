@@ -42,8 +42,8 @@ bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur);
 
 /// Takes the marks of ranges (bookmarks, comments, permissions, proofing) out of an element that an accepted change
 /// destroys, wherever they stand in it, and hands them to `garde` in the order of the text: they are no deleted
-/// content, and each would leave its other end alone. The runs that hold comments' references go with the element: no
-/// run can stand where its marks go, among rows or blocks.
+/// content, and each would leave its other end alone. A proofing error that begins and ends in the element goes with
+/// it, as do the runs that hold comments' references: no run can stand where its marks go, among rows or blocks.
 void RetireMarquesPlage(CElementOOXML& supprime, const std::function<void(ElementPossede)>& garde);
 
 /// Once a part is read: drops the marks of ranges and the comments' references that an accepted move kept where its
