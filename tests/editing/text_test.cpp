@@ -690,6 +690,9 @@ TEST(Replace, ReportsAllThatItChanged) {
          item("{item}") + "<p>" + link("{link}") + field("X", "{f}") + field("AUTHOR", "{Unknown author}") + "</p>" +
              item("{last}", 1),
          [](Edited& doc) { doc.api().RemplaceTexte(u"new", 6, 22, kEditionDepuisUnChamp); }},
+        // "nown author" from inside the field: the new text goes after the mark that ends the field.
+        {"a replacement of the end of a field result", "<p>{ab}" + field("AUTHOR", "{Unknown author}") + "</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte(u"new", 5, 11, kEditionDepuisUnChamp); }},
         // The field goes whole; the paragraph that it filled stays.
         {"a backspace that takes a field after a table",
          grid(rows) + "<p>" + field("AUTHOR", "{n author}") + "</p>" + item("{last}"),
@@ -728,6 +731,33 @@ TEST(Replace, ReportsAllThatItChanged) {
         doc.redo();
         ASSERT_EQ(placesOf(*doc), after);
         EXPECT_EQ(uncoveredChanges(before, after, doc.changes(), *doc), "");
+    }
+}
+
+/// A live range that ends with what a text replaces ends with the new text, also where the text goes after a mark
+/// that the replaced range starts with, or after the mark that ends a field whose result it ends, which then moves
+/// before the text.
+TEST(Replace, KeepsARangeThatEndsWithWhatItReplacesOnTheNewText) {
+    const std::string result = "<p>{ab}" + field("X", "{Unknown author}") + "</p>";
+    const struct {
+        const char* what;
+        std::string body;
+        int32_t start, length;  ///< Of the live range.
+        STEtendue replaced;
+        uint32_t options;
+        std::string after, range;
+    } cases[] = {
+        {"from a label", item("{d}"), 0, 2, {0, 2}, 0, "*sweep\n", "*sweep"},
+        {"from the end of a field", "<p>{a}" + field("X", "{b}") + "{c}</p>", 2, 2, {2, 4}, 0, "ab*sweep\n", "*sweep"},
+        {"at the end of a field's result", result, 2, 14, {5, 16}, kEditionDepuisUnChamp, "abUnk*sweep\n", "Unk*sweep"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(c.body, withList());
+        const Ref<CPlageDocument> range = doc.range(c.start, c.length);
+        doc.api().RemplaceTexte(u"sweep", c.replaced.debut, static_cast<int32_t>(c.replaced.nLongueur()), c.options);
+        EXPECT_EQ(doc.text(), c.after);
+        EXPECT_EQ(doc.text().substr(range->nGetDebut(), range->nGetLongueur()), c.range);
     }
 }
 
