@@ -718,10 +718,10 @@ TEST(Replace, ReportsAllThatItChanged) {
         SCOPED_TRACE(c.what);
         Edited doc(c.body, withList());
         const std::string xml = toShort(bodyXml(*doc));
-        const std::vector<std::string> before = placesOf(*doc);
+        const Places before = placesOf(*doc);
         doc.changes();
         c.edit(doc);
-        const std::vector<std::string> after = placesOf(*doc);
+        const Places after = placesOf(*doc);
         ASSERT_NE(after, before);
         EXPECT_EQ(uncoveredChanges(before, after, doc.changes(), *doc), "");
         doc.undo();
