@@ -6,6 +6,7 @@
 
 #include "document/editing/steps/insertion_point.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/field_deletion.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
@@ -63,6 +64,10 @@ void SupprimePiece(CJournalEdition& journal, const STSegmentTexte& segment, bool
     auto* texte = noeud.pclGetElement()->pclEn<CElementW_t>();
     if (texte && (bGardeLeRun || segment.longueur < texte->nGetLongueur())) {
         RemplaceCaracteres(journal, *texte, segment.decalage, segment.longueur, {});
+    } else if (ICaractereChamp* caractere = noeud.pclEnCaractereChamp()) {
+        // A field goes whole, but the mark that follows it is not its own: the paragraph where it ends stays, even
+        // emptied, unless the range takes that mark too, and the new text goes there.
+        SupprimeChamp(journal, *caractere, EParagrapheDeFin::Garde);
     } else {
         journal.Ajoute(pclSupprimeNoeud(noeud));
     }

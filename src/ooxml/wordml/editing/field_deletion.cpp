@@ -66,18 +66,27 @@ void RetireMorceau(CJournalEdition& journal, CElementOOXML& morceau) {
     RetireDuRun(journal, morceau, EEnglobantsVides::AvecLiensEtChampsSimples);
 }
 
-void RetireParagraphesVides(CJournalEdition& journal, CElementW_p& premier, const CElementW_p& dernier) {
+void RetireParagraphesVides(CJournalEdition& journal, CElementW_p& premier, const CElementW_p& dernier,
+                            EParagrapheDeFin fin) {
+    // A paragraph that stays before the last one keeps a mark in the place of the one that follows the field.
+    bool bUnResteAvant = false;
     for (CElementW_p* ici = &premier; ici;) {
         CElementW_p& paragraphe = *ici;
-        ici = ici == &dernier ? nullptr : pclParagrapheVoisinDansHistoire(paragraphe, EVoisinage::Apres);
-        const bool bInutile = paragraphe.Enfants().empty() && !paragraphe.pclGetSection();
-        if (bInutile && pclParagrapheVoisin(paragraphe, EVoisinage::Apres)) journal.Retire(paragraphe);
+        const bool bDernier = ici == &dernier;
+        ici = bDernier ? nullptr : pclParagrapheVoisinDansHistoire(paragraphe, EVoisinage::Apres);
+        const bool bGarde = bDernier && fin == EParagrapheDeFin::Garde && !bUnResteAvant;
+        const bool bInutile = !bGarde && paragraphe.Enfants().empty() && !paragraphe.pclGetSection();
+        if (bInutile && pclParagrapheVoisin(paragraphe, EVoisinage::Apres)) {
+            journal.Retire(paragraphe);
+        } else {
+            bUnResteAvant = true;
+        }
     }
 }
 
 }  // namespace
 
-void SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere) {
+void SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere, EParagrapheDeFin fin) {
     ICaractereChamp* debut = pclDebutDuChamp(caractere);
     const Morceaux suite = debut ? MorceauxJusquALaBorne(*debut, EVoisinage::Apres) : Morceaux();
     if (suite.empty()) return RetireDuRun(journal, caractere);
@@ -86,7 +95,7 @@ void SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere) {
     const CElementW_p& dernier = *suite.back()->pclChercheAncetre<CElementW_p>();
     RetireMorceau(journal, *debut);
     for (CElementOOXML* morceau : suite) RetireMorceau(journal, *morceau);
-    RetireParagraphesVides(journal, premier, dernier);
+    RetireParagraphesVides(journal, premier, dernier, fin);
 }
 
 }  // namespace zo

@@ -6,9 +6,16 @@
 
 namespace zo {
 
+/// What becomes of the paragraph where a field ends, when the field leaves it empty. Its mark follows the field: a
+/// removal of the field as an element takes it, one of a range that stops before that mark keeps it, unless a
+/// paragraph where the field began stays, whose mark then takes its place.
+enum class EParagrapheDeFin { Retire, Garde };
+
 /// Removes the whole field that a character belongs to, wherever it leads in its story, and the links and paragraphs
-/// that this leaves empty, except a container's last paragraph and those that end a section. Bookmark marks, tables and
-/// content controls stay. A character without its counterpart goes alone.
-void SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere);
+/// that this leaves empty, except a container's last paragraph, those that end a section and, with `Garde`, the one
+/// where the field ends. Bookmark marks, tables and content controls stay. A character without its counterpart goes
+/// alone.
+void SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere,
+                   EParagrapheDeFin fin = EParagrapheDeFin::Retire);
 
 }  // namespace zo
