@@ -58,6 +58,20 @@ TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
          "X\nf\n", 1},
         {"a field that fills the second of its paragraphs", item("{a}" + field("X", "{c}</p><p>{de}")) + "<p>{f}</p>",
          u"X", 2, 5, "*aX\nf\n", 1},
+        // A range that takes a field whole takes the marks inside it: its paragraphs join, and what the first starts
+        // with before the range, such as a label, stays before the new text.
+        {"a field across two paragraphs that keep text", "<p>{a}" + field("X", "{c}</p><p>{de}") + "{g}</p>", u"X", 1,
+         5, "aXg\n", 1},
+        {"a field that starts a list item", item(field("X", "{c}</p><p>{de}")) + "<p>{f}</p>", u"X", 1, 5, "*X\nf\n",
+         1},
+        {"a field across paragraphs and the mark after it",
+         "<p>{a}" + field("X", "{c}</p><p>{de}") + "{g}</p><p>{h}</p>", u"X", 1, 7, "aXh\n", 1},
+        // A table or a content control in the result stays, and the marks beside it.
+        {"a field around a table", "<p>{a}" + field("X", "{c}</p>" + table({"<p>{t}</p>"}) + "<p>{de}") + "{g}</p>",
+         u"X", 1, 7, "aX\n\ng\n", 1},
+        {"a field around a content control",
+         "<p>{a}" + field("X", "{c}</p><sdt><sdtContent><p>{s}</p></sdtContent></sdt><p>{de}") + "{g}</p>", u"X", 1, 7,
+         "aX\n\ng\n", 1},
         {"in a smart tag", "<p>{a}<smartTag><smartTagPr/>{bc}</smartTag>{d}</p>", u"X", 2, 1, "abXd\n", 1},
         {"across wrappers", "<p>{a}<dir>{bc}</dir><customXml>{d}</customXml>{e}</p>", u"Y", 2, 2, "abYe\n", 1},
     };
@@ -690,6 +704,11 @@ TEST(Replace, ReportsAllThatItChanged) {
          item("{item}") + "<p>" + link("{link}") + field("X", "{f}") + field("AUTHOR", "{Unknown author}") + "</p>" +
              item("{last}", 1),
          [](Edited& doc) { doc.api().RemplaceTexte(u"new", 6, 22, kEditionDepuisUnChamp); }},
+        // A field across two paragraphs, whose marks it takes: they join, and a label before it stays.
+        {"a replacement of a field across paragraphs", "<p>{ab}" + field("X", "{c}</p><p>{de}") + "{g}</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte(u"new", 2, 5, 0); }},
+        {"a replacement of a field that starts a list item", item(field("X", "{c}</p><p>{de}")) + "<p>{f}</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte(u"new", 1, 5, 0); }},
         // "nown author" from inside the field: the new text goes after the mark that ends the field.
         {"a replacement of the end of a field result", "<p>{ab}" + field("AUTHOR", "{Unknown author}") + "</p>",
          [](Edited& doc) { doc.api().RemplaceTexte(u"new", 5, 11, kEditionDepuisUnChamp); }},
