@@ -66,6 +66,9 @@ TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
          1},
         {"a field across paragraphs and the mark after it",
          "<p>{a}" + field("X", "{c}</p><p>{de}") + "{g}</p><p>{h}</p>", u"X", 1, 7, "aXh\n", 1},
+        {"two fields across paragraphs",
+         "<p>{a}" + field("X", "{c}</p><p>{d}") + "{x}" + field("X", "{e}</p><p>{f}") + "{g}</p>", u"X", 1, 9, "aXg\n",
+         1},
         // A table or a content control in the result stays, and the marks beside it.
         {"a field around a table", "<p>{a}" + field("X", "{c}</p>" + table({"<p>{t}</p>"}) + "<p>{de}") + "{g}</p>",
          u"X", 1, 7, "aX\n\ng\n", 1},
