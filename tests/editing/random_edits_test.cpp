@@ -326,16 +326,16 @@ private:
         return doc_;
     }
 
-    using Places = std::vector<std::pair<IDocument*, std::vector<std::string>>>;
+    using StoryPlaces = std::vector<std::pair<IDocument*, Places>>;
 
-    Places places() const {
-        Places there;
+    StoryPlaces places() const {
+        StoryPlaces there;
         for (IDocument* one : stories()) there.emplace_back(one, placesOf(*one));
         return there;
     }
 
     /// Each story that is still there holds, outside what its change entries report, what it held before.
-    void expectChangesCover(const Places& before, const CTableauModifications& changes, const std::string& what) {
+    void expectChangesCover(const StoryPlaces& before, const CTableauModifications& changes, const std::string& what) {
         const std::vector<IDocument*> after = stories();
         for (const auto& [one, was] : before)
             if (std::ranges::find(after, one) != after.end()) {
@@ -351,7 +351,7 @@ private:
     void edit(IDocument& story, const EditKind& kind, const std::string& what) {
         std::vector<std::pair<IDocument*, int64_t>> lengths;
         for (IDocument* one : stories()) lengths.emplace_back(one, lengthOf(*one));
-        const Places before = places();
+        const StoryPlaces before = places();
         doc_.changes();
         CTexteRiche& api = TexteRicheDe(story);
         if (const uint32_t size = lengthOf(story); size == 0) {
@@ -385,7 +385,7 @@ private:
     void walkBackAndForth(size_t steps, const std::string& after) {
         const size_t last = states_.size() - 1;
         for (size_t i = 1; i <= steps; ++i) {
-            const Places before = places();
+            const StoryPlaces before = places();
             doc_.changes();
             doc_.undo();
             const std::string what =
@@ -394,7 +394,7 @@ private:
             expectChangesCover(before, doc_.changes(), what);
         }
         for (size_t i = steps; i-- > 0;) {
-            const Places before = places();
+            const StoryPlaces before = places();
             doc_.changes();
             doc_.redo();
             const std::string what =

@@ -49,6 +49,32 @@ TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
         {"at a result's end", page, u"X", 4, 0, "a123*Xb\n", 1},
         {"in a result, when allowed", page, u"X", 2, 1, "a1X3*b\n", 1, kEditionDansLesChamps},
         {"at an empty field", "<p>" + field("X", "") + "</p>", u"X", 0, 0, "X*\n", 1},
+        // The mark that follows a field is not its own: what the range leaves of the paragraph stays where it was.
+        {"a link and a field that fill a paragraph", "<p>" + link("{ab}") + field("X", "{c}") + "</p>" + item("{d}"),
+         u"X", 0, 5, "X\n*d\n", 1},
+        {"the same by nothing", "<p>" + link("{ab}") + field("X", "{c}") + "</p>" + item("{d}"), u"", 0, 5, "\n*d\n",
+         0},
+        {"a field that fills two paragraphs", "<p>" + field("X", "{c}</p><p>{de}") + "</p><p>{f}</p>", u"X", 0, 5,
+         "X\nf\n", 1},
+        {"a field that fills the second of its paragraphs", item("{a}" + field("X", "{c}</p><p>{de}")) + "<p>{f}</p>",
+         u"X", 2, 5, "*aX\nf\n", 1},
+        // A range that takes a field whole takes the marks inside it: its paragraphs join, and what the first starts
+        // with before the range, such as a label, stays before the new text.
+        {"a field across two paragraphs that keep text", "<p>{a}" + field("X", "{c}</p><p>{de}") + "{g}</p>", u"X", 1,
+         5, "aXg\n", 1},
+        {"a field that starts a list item", item(field("X", "{c}</p><p>{de}")) + "<p>{f}</p>", u"X", 1, 5, "*X\nf\n",
+         1},
+        {"a field across paragraphs and the mark after it",
+         "<p>{a}" + field("X", "{c}</p><p>{de}") + "{g}</p><p>{h}</p>", u"X", 1, 7, "aXh\n", 1},
+        {"two fields across paragraphs",
+         "<p>{a}" + field("X", "{c}</p><p>{d}") + "{x}" + field("X", "{e}</p><p>{f}") + "{g}</p>", u"X", 1, 9, "aXg\n",
+         1},
+        // A table or a content control in the result stays, and the marks beside it.
+        {"a field around a table", "<p>{a}" + field("X", "{c}</p>" + table({"<p>{t}</p>"}) + "<p>{de}") + "{g}</p>",
+         u"X", 1, 7, "aX\n\ng\n", 1},
+        {"a field around a content control",
+         "<p>{a}" + field("X", "{c}</p><sdt><sdtContent><p>{s}</p></sdtContent></sdt><p>{de}") + "{g}</p>", u"X", 1, 7,
+         "aX\n\ng\n", 1},
         {"in a smart tag", "<p>{a}<smartTag><smartTagPr/>{bc}</smartTag>{d}</p>", u"X", 2, 1, "abXd\n", 1},
         {"across wrappers", "<p>{a}<dir>{bc}</dir><customXml>{d}</customXml>{e}</p>", u"Y", 2, 2, "abYe\n", 1},
     };
@@ -676,7 +702,20 @@ TEST(Replace, ReportsAllThatItChanged) {
          item("{bcH}") + grid("<tr><tc><p/></tc><tc><p/></tc></tr>") + item("{eitem}") + "<p>" + link("{bclink}") +
              field("X", "{f}") + "</p>" + grid("<tr><tc><p>{w}</p></tc><tc><p/></tc></tr>") + "<p/><p>{last}</p>",
          [](Edited& doc) { doc.api().RemplaceTexte(u"\t", 3, 20, 0); }},
-        // The field goes whole, and the paragraph that it filled with it.
+        // "link", "f" and "Unknown author", each with its end, up to the mark, which stays.
+        {"a replacement of a link and fields that fill a paragraph before a list item",
+         item("{item}") + "<p>" + link("{link}") + field("X", "{f}") + field("AUTHOR", "{Unknown author}") + "</p>" +
+             item("{last}", 1),
+         [](Edited& doc) { doc.api().RemplaceTexte(u"new", 6, 22, kEditionDepuisUnChamp); }},
+        // A field across two paragraphs, whose marks it takes: they join, and a label before it stays.
+        {"a replacement of a field across paragraphs", "<p>{ab}" + field("X", "{c}</p><p>{de}") + "{g}</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte(u"new", 2, 5, 0); }},
+        {"a replacement of a field that starts a list item", item(field("X", "{c}</p><p>{de}")) + "<p>{f}</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte(u"new", 1, 5, 0); }},
+        // "nown author" from inside the field: the new text goes after the mark that ends the field.
+        {"a replacement of the end of a field result", "<p>{ab}" + field("AUTHOR", "{Unknown author}") + "</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte(u"new", 5, 11, kEditionDepuisUnChamp); }},
+        // The field goes whole; the paragraph that it filled stays.
         {"a backspace that takes a field after a table",
          grid(rows) + "<p>" + field("AUTHOR", "{n author}") + "</p>" + item("{last}"),
          [](Edited& doc) {
@@ -701,10 +740,10 @@ TEST(Replace, ReportsAllThatItChanged) {
         SCOPED_TRACE(c.what);
         Edited doc(c.body, withList());
         const std::string xml = toShort(bodyXml(*doc));
-        const std::vector<std::string> before = placesOf(*doc);
+        const Places before = placesOf(*doc);
         doc.changes();
         c.edit(doc);
-        const std::vector<std::string> after = placesOf(*doc);
+        const Places after = placesOf(*doc);
         ASSERT_NE(after, before);
         EXPECT_EQ(uncoveredChanges(before, after, doc.changes(), *doc), "");
         doc.undo();
@@ -714,6 +753,33 @@ TEST(Replace, ReportsAllThatItChanged) {
         doc.redo();
         ASSERT_EQ(placesOf(*doc), after);
         EXPECT_EQ(uncoveredChanges(before, after, doc.changes(), *doc), "");
+    }
+}
+
+/// A live range that ends with what a text replaces ends with the new text, also where the text goes after a mark
+/// that the replaced range starts with, or after the mark that ends a field whose result it ends, which then moves
+/// before the text.
+TEST(Replace, KeepsARangeThatEndsWithWhatItReplacesOnTheNewText) {
+    const std::string result = "<p>{ab}" + field("X", "{Unknown author}") + "</p>";
+    const struct {
+        const char* what;
+        std::string body;
+        int32_t start, length;  ///< Of the live range.
+        STEtendue replaced;
+        uint32_t options;
+        std::string after, range;
+    } cases[] = {
+        {"from a label", item("{d}"), 0, 2, {0, 2}, 0, "*sweep\n", "*sweep"},
+        {"from the end of a field", "<p>{a}" + field("X", "{b}") + "{c}</p>", 2, 2, {2, 4}, 0, "ab*sweep\n", "*sweep"},
+        {"at the end of a field's result", result, 2, 14, {5, 16}, kEditionDepuisUnChamp, "abUnk*sweep\n", "Unk*sweep"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(c.body, withList());
+        const Ref<CPlageDocument> range = doc.range(c.start, c.length);
+        doc.api().RemplaceTexte(u"sweep", c.replaced.debut, static_cast<int32_t>(c.replaced.nLongueur()), c.options);
+        EXPECT_EQ(doc.text(), c.after);
+        EXPECT_EQ(doc.text().substr(range->nGetDebut(), range->nGetLongueur()), c.range);
     }
 }
 

@@ -39,6 +39,7 @@
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
 #include "tests/document/support/document_fixture.h"
+#include "tests/document/support/undo_checks.h"
 #include "tests/memory/heap.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
 
@@ -381,6 +382,31 @@ TEST(DocumentEdits, ChangeADetachedLinkWholeOrNotAtAll) {
             });
         EXPECT_GT(refused, 0u) << after;
     }
+}
+
+/// A replacement of a field that spans two paragraphs, which joins them, is made whole or undone whole.
+TEST(DocumentEdits, ReplaceAFieldAcrossParagraphsWholeOrNotAtAll) {
+    const std::string body = R"(<p>{a}<r><fldChar fldCharType="begin"/></r><r><instrText>X</instrText></r>)"
+                             R"(<r><fldChar fldCharType="separate"/></r>{c}</p><p>{de})"
+                             R"(<r><fldChar fldCharType="end"/></r>{g}</p>)";
+    std::optional<Document> document;
+    std::string before;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            document.emplace(body);
+            before = bodyXml(**document);
+        },
+        [&] { TexteRicheDe(**document).RemplaceTexte(u"X", 1, 5, 0); },
+        [&](size_t allowed) {
+            CGestionnaireAnnulation& history = document->history();
+            EXPECT_LE(history.nGetNbAnnulations(), 1u) << allowed;
+            if (history.nGetNbAnnulations() == 1) {
+                EXPECT_EQ(sVersUTF8((*document)->sGetTexteBrut().Vue()), "aXg") << allowed;
+                history.Annule();
+            }
+            EXPECT_EQ(bodyXml(**document), before) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 /// A field whose instruction lies in several runs is detached with all of its instruction, or not at all.

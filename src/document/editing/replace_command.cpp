@@ -167,8 +167,15 @@ bool CCommandeRemplacePlage::Applique() {
         SignaleTexte(etiquettes.debutTete, etiquettes.bTeteNumerotee, etiquette, true);
         Modifications().back().nature = ENatureModification::Structure;
     }
-    SignaleTexte(remplace.debut + etiquette, remplace.nLongueur(), delta, m_sTexte.size() != remplace.nLongueur(),
-                 marque);
+    // A text that leaves a field at the end of its result goes after the mark that ends the field, which moves before
+    // it: the text ends beyond what the range alone becomes, and that mark is replaced too. The positions that ended
+    // with the result then end with the new text. A label that stays before the text moves nothing.
+    const uint32_t debut = remplace.debut + etiquette;
+    const int64_t fin = int64_t{debut} + remplace.nLongueur() + delta;
+    const uint32_t apres = marque == 0 && !m_insere.bVide() && m_insere.debut >= debut && m_insere.fin > fin
+                               ? static_cast<uint32_t>(m_insere.fin - fin)
+                               : 0;
+    SignaleTexte(debut, remplace.nLongueur() + apres, delta, m_sTexte.size() != remplace.nLongueur(), marque);
     // Paragraphs that the range joins, and a paragraph that the text ended beside a link, which is not cut, rather
     // than at the range, change beyond it: what stays of them may move over a table or into one.
     if (paragraphes && (paragraphes->bPlusieurs || m_bScindeACote)) {
@@ -180,9 +187,9 @@ bool CCommandeRemplacePlage::Applique() {
     // Then the positions move as for the range alone, and the layout is told of the whole of the paragraphs, which it
     // lays out again.
     if (!m_touche.bVide() && (m_touche.debut < remplace.debut || m_touche.fin > remplace.fin)) {
-        const uint32_t debut = std::min(m_touche.debut, remplace.debut);
-        const uint32_t fin = std::max(m_touche.fin, remplace.fin);
-        Signale(debut, static_cast<uint32_t>(std::max<int64_t>(int64_t{fin} - debut + mesure.nDelta(), 0)));
+        const uint32_t premier = std::min(m_touche.debut, remplace.debut);
+        const uint32_t dernier = std::max(m_touche.fin, remplace.fin);
+        Signale(premier, static_cast<uint32_t>(std::max<int64_t>(int64_t{dernier} - premier + mesure.nDelta(), 0)));
     }
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "document/editing/steps/insertion_point.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/field_deletion.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
@@ -58,11 +59,26 @@ void SupprimeSignetsEntiers(CJournalEdition& journal, std::span<const STSegmentT
     }
 }
 
-void SupprimePiece(CJournalEdition& journal, const STSegmentTexte& segment, bool bGardeLeRun) {
+/// The paragraphs that a field deletion joined to others, and where their content and their marks went.
+using Jonctions = std::unordered_map<const CElementW_p*, CElementW_p*>;
+
+CElementW_p* pclOuEstAlle(const Jonctions& jonctions, CElementW_p* paragraphe) {
+    for (auto trouve = jonctions.find(paragraphe); trouve != jonctions.end(); trouve = jonctions.find(paragraphe)) {
+        paragraphe = trouve->second;
+    }
+    return paragraphe;
+}
+
+void SupprimePiece(CJournalEdition& journal, const STSegmentTexte& segment, bool bGardeLeRun, Jonctions& jonctions) {
     INoeudDocument& noeud = *segment.format.element;
     auto* texte = noeud.pclGetElement()->pclEn<CElementW_t>();
     if (texte && (bGardeLeRun || segment.longueur < texte->nGetLongueur())) {
         RemplaceCaracteres(journal, *texte, segment.decalage, segment.longueur, {});
+    } else if (ICaractereChamp* caractere = noeud.pclEnCaractereChamp()) {
+        // A field goes whole, but the mark that follows it is not its own: the paragraph where it ends stays, even
+        // emptied, unless the range takes that mark too, and the new text goes there. The marks inside it go with it.
+        const STJonctionChamp jonction = SupprimeChamp(journal, *caractere, EParagrapheDeFin::Garde);
+        if (jonction.absorbe) jonctions[jonction.absorbe] = jonction.dans;
     } else {
         journal.Ajoute(pclSupprimeNoeud(noeud));
     }
@@ -110,9 +126,9 @@ bool bPremierGardeSonFormat(const STSegmentTexte& marque, const STSuppression& s
 /// Whether the join moved text over a table, or into one: the first paragraph into the cell of the next, or the rest of
 /// the last before the table that stood between them.
 bool bJoinsLesBouts(CJournalEdition& journal, const STSegmentTexte& premier, const STSegmentTexte& dernier,
-                    const STSuppression& suppression) {
-    CElementW_p& tete = *premier.paragraphe;
-    CElementW_p& queue = *dernier.paragraphe;
+                    const STSuppression& suppression, const Jonctions& jonctions) {
+    CElementW_p& tete = *pclOuEstAlle(jonctions, premier.paragraphe);
+    CElementW_p& queue = *pclOuEstAlle(jonctions, dernier.paragraphe);
     const bool bFinitParUneMarque = !dernier.format.element;
     // Removing a field that spans paragraphs may have taken either.
     if (!tete.bEstAttache() || !queue.bEstAttache()) return false;
@@ -167,19 +183,23 @@ STEtendue SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTe
     if (pieces.empty()) return suppression.etendue;
 
     bool bGardeLeRun = suppression.longueurRemplacement > 0;
+    Jonctions jonctions;
     for (const STSegmentTexte* piece : pieces) {
         INoeudDocument* noeud = piece->format.element;
         if (noeud && noeud->pclEnSignet()) continue;
-        if (noeud) SupprimePiece(journal, *piece, bGardeLeRun);
+        if (noeud) SupprimePiece(journal, *piece, bGardeLeRun, jonctions);
         bGardeLeRun = false;
     }
     const STSegmentTexte& premier = *pieces.front();
     const STSegmentTexte& dernier = *pieces.back();
+    CElementW_p* tete = pclOuEstAlle(jonctions, premier.paragraphe);
+    CElementW_p* queue = pclOuEstAlle(jonctions, dernier.paragraphe);
     for (const STSegmentTexte* piece : pieces | std::views::reverse) {
-        const bool bAuMilieu = piece->paragraphe != premier.paragraphe && piece->paragraphe != dernier.paragraphe;
-        if (bAuMilieu && !piece->format.element) SupprimeParagrapheCouvert(journal, *piece->paragraphe);
+        CElementW_p* paragraphe = pclOuEstAlle(jonctions, piece->paragraphe);
+        const bool bAuMilieu = paragraphe != tete && paragraphe != queue;
+        if (bAuMilieu && !piece->format.element) SupprimeParagrapheCouvert(journal, *paragraphe);
     }
-    if (!bJoinsLesBouts(journal, premier, dernier, suppression)) return suppression.etendue;
+    if (!bJoinsLesBouts(journal, premier, dernier, suppression, jonctions)) return suppression.etendue;
     return {std::min(suppression.etendue.debut, premier.debutParagraphe),
             std::max(suppression.etendue.fin, dernier.finParagraphe)};
 }

@@ -66,27 +66,60 @@ void RetireMorceau(CJournalEdition& journal, CElementOOXML& morceau) {
     RetireDuRun(journal, morceau, EEnglobantsVides::AvecLiensEtChampsSimples);
 }
 
-void RetireParagraphesVides(CJournalEdition& journal, CElementW_p& premier, const CElementW_p& dernier) {
+void RetireParagraphesVides(CJournalEdition& journal, CElementW_p& premier, const CElementW_p& dernier,
+                            EParagrapheDeFin fin) {
+    // A paragraph that stays before the last one keeps a mark in the place of the one that follows the field.
+    bool bUnResteAvant = false;
     for (CElementW_p* ici = &premier; ici;) {
         CElementW_p& paragraphe = *ici;
-        ici = ici == &dernier ? nullptr : pclParagrapheVoisinDansHistoire(paragraphe, EVoisinage::Apres);
+        const bool bDernier = ici == &dernier;
+        ici = bDernier ? nullptr : pclParagrapheVoisinDansHistoire(paragraphe, EVoisinage::Apres);
+        const bool bGarde = bDernier && fin == EParagrapheDeFin::Garde && !bUnResteAvant;
+        const bool bInutile = !bGarde && paragraphe.Enfants().empty() && !paragraphe.pclGetSection();
+        if (bInutile && pclParagrapheVoisin(paragraphe, EVoisinage::Apres)) {
+            journal.Retire(paragraphe);
+        } else {
+            bUnResteAvant = true;
+        }
+    }
+}
+
+/// The marks that a removal of a range takes with a field that spans paragraphs: those between its first paragraph
+/// and its last one join them, when nothing else stands between them once the emptied ones have gone. A table, a
+/// content control or the end of a section keeps them apart, and the marks stay.
+CElementW_p* pclJointLesParagraphes(CJournalEdition& journal, CElementW_p& premier, CElementW_p& dernier) {
+    for (CElementW_p* ici = pclParagrapheVoisinDansHistoire(premier, EVoisinage::Apres); ici && ici != &dernier;) {
+        CElementW_p& paragraphe = *ici;
+        ici = pclParagrapheVoisinDansHistoire(paragraphe, EVoisinage::Apres);
         const bool bInutile = paragraphe.Enfants().empty() && !paragraphe.pclGetSection();
         if (bInutile && pclParagrapheVoisin(paragraphe, EVoisinage::Apres)) journal.Retire(paragraphe);
     }
+    if (premier.pclGetSection() || premier.pclGetParagrapheSuivant() != &dernier) return nullptr;
+    // As for a range that joins two paragraphs from the middle of the first: the first keeps its properties, unless
+    // the last has its own.
+    journal.Ajoute(pclFusionneParagrapheSuivant(premier, !dernier.proprietes));
+    return &premier;
 }
 
 }  // namespace
 
-void SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere) {
+STJonctionChamp SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere, EParagrapheDeFin fin) {
     ICaractereChamp* debut = pclDebutDuChamp(caractere);
     const Morceaux suite = debut ? MorceauxJusquALaBorne(*debut, EVoisinage::Apres) : Morceaux();
-    if (suite.empty()) return RetireDuRun(journal, caractere);
+    if (suite.empty()) {
+        RetireDuRun(journal, caractere);
+        return {};
+    }
 
     CElementW_p& premier = *debut->pclGetParagraphe();
-    const CElementW_p& dernier = *suite.back()->pclChercheAncetre<CElementW_p>();
+    CElementW_p& dernier = *suite.back()->pclChercheAncetre<CElementW_p>();
     RetireMorceau(journal, *debut);
     for (CElementOOXML* morceau : suite) RetireMorceau(journal, *morceau);
-    RetireParagraphesVides(journal, premier, dernier);
+    if (fin == EParagrapheDeFin::Garde && &premier != &dernier) {
+        if (CElementW_p* joint = pclJointLesParagraphes(journal, premier, dernier)) return {&dernier, joint};
+    }
+    RetireParagraphesVides(journal, premier, dernier, fin);
+    return {};
 }
 
 }  // namespace zo
