@@ -382,6 +382,37 @@ TEST_F(PivotTest, TotalsOverManyNodesKeepTheFieldsOrderWhetherTheMembersAreRanke
     }
 }
 
+// A tree emptied and filled again after its field's order turned merges its same members in the new order.
+TEST_F(PivotTest, TotalsFollowAnOrderThatTurnedOverTheSameMembers) {
+    auto pivot = control();
+    const auto shop = pivot.field(u"sales.shop.");
+    const auto client = pivot.field(u"sales.client.");
+    CChampTCD& champ = client->pGetObjet();
+    const auto amount = pivot.addMeasure(u"amount", EAgregation::Somme);
+    CArbreCellulesTCD tree({Ref(&shop->pGetObjet()), Ref(&champ)}, {Ref(&amount->pGetObjet())});
+    const std::vector<CValeurVM> amounts = {CValeurVM::Reel(1)};
+    CXError error;
+    for (const bool ascending : {true, false}) {
+        client->SetOrdre(ascending);
+        tree.SupprimeAPartirDe(0, CValeurVM::Entier(0));
+        std::vector<std::string_view> texts = {"a", "b", "c", "d"};
+        if (!ascending) std::ranges::reverse(texts);
+        for (int node = 0; node < 20; ++node) {
+            for (const auto& text : texts) {
+                std::vector<CValeurVM> fact = {CValeurVM::Entier(node), CValeurVM::TexteA(text)};
+                ASSERT_TRUE(tree.bAjouteFait(fact, amounts, error));
+            }
+        }
+        ASSERT_TRUE(tree.bTermine(error));
+        const auto& links = tree.pclRacine()->total->enfant->liens;
+        ASSERT_EQ(links.size(), texts.size()) << ascending;
+        for (size_t i = 0; i < links.size(); ++i) {
+            EXPECT_EQ(links[i].membre->valeur.VueTexteA(), texts[i]) << ascending;
+            EXPECT_EQ(host::utf8Of(links[i].feuille[0]), "20") << ascending;
+        }
+    }
+}
+
 // The ranks of a batch follow the field's order, rising or falling: those of members that the field remembers, and
 // those of a batch of new ones that is sorted by itself.
 // Facts of one member whose text is longer than its glimpse come together under one link, even when each holds a text
@@ -428,6 +459,9 @@ TEST_F(PivotTest, TheRanksOfABatchFollowTheFieldsOrderEitherWay) {
         {batchOf({"b", "a", "abcdefghij", "abcdefghi", "c", "a", "\xE9t\xE9", "e"}),
          batchOf({"m", "k", "kk", "k", "klmnopqrst", "klmnopqrsu", "z\xE9", "l", "abc"})},
         {many, manyAgain},
+        // Numbers of other types whose bytes are the same: a real and the integer of its bits are two members.
+        {{CValeurVM::Reel(1), CValeurVM::Entier64(0x3FF0000000000000), CValeurVM::Entier(3)},
+         {CValeurVM::Entier64(0x3FF0000000000000), CValeurVM::Naturel(3), CValeurVM::Reel(1)}},
     };
     for (const bool ascending : {true, false}) {
         const auto field = control().field(u"sales.client.");

@@ -121,6 +121,8 @@ TEST_F(PivotTest, RemovingTheDerivedMeasuresKeepsTheBasesInTheirOrder) {
     definition.pclAjouteMesureDerivee(*sum, EDerivation::Ecart);
     definition.pclAjouteMesureDerivee(*sum, EDerivation::Pourcentage);
     definition.pclAjouteMesureDerivee(*least, EDerivation::Ecart);
+    // A kind that no computation knows makes no measure.
+    EXPECT_EQ(definition.pclAjouteMesureDerivee(*sum, static_cast<EDerivation>(2)), nullptr);
     ASSERT_EQ(measuresOf(definition).size(), 6u);
 
     definition.SupprimeMesuresDerivees();
