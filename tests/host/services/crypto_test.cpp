@@ -139,5 +139,40 @@ TEST(CryptoShortages, AnAlgorithmThatMemoryRanOutToFetchIsFoundOnceItIsBack) {
     EXPECT_GT(refusals, 0u);
 }
 
+// Random bytes that OpenSSL finds no memory for are a shortage, not a host without any; and once memory is back, the
+// same service gives them.
+TEST(CryptoShortages, RandomBytesShortOfMemoryAreAShortageAndComeOnceItIsBack) {
+    ASSERT_TRUE(kCounted);
+    uint8_t bytes[32];
+    size_t refusals = 0;
+    for (size_t rank = 0;; ++rank) {
+        const Ref<IServiceCrypto> crypto = makeCryptoService();
+        Allocations::count = 0;
+        Allocations::refused = rank;
+        Allocations::felt = false;
+        Allocations::byProvider = false;
+        bool worked = false;
+        bool shortage = false;
+        try {
+            worked = crypto->vbRemplitAleatoire(bytes);
+        } catch (const std::bad_alloc&) {
+            shortage = true;
+        }
+        Allocations::refused = SIZE_MAX;
+        if (!Allocations::felt) {
+            EXPECT_TRUE(worked);
+            break;
+        }
+        ++refusals;
+        if (!Allocations::byProvider) {
+            EXPECT_TRUE(worked || shortage)
+                << "allocation " << rank << " (" << Allocations::where << ") refused reads as no random bytes";
+        }
+        EXPECT_TRUE(crypto->vbRemplitAleatoire(bytes))
+            << "after allocation " << rank << " (" << Allocations::where << ") was refused";
+    }
+    EXPECT_GT(refusals, 0u);
+}
+
 }  // namespace
 }  // namespace zo::host
