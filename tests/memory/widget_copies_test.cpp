@@ -387,6 +387,33 @@ TEST(ShortageInAPoint, ThatTheArrayCannotMakeIsToldToTheHost) {
     EXPECT_EQ(told[refused], 0u) << "a read with memory to spare";
 }
 
+/// A free value that the VM finds no memory to copy into a marker leaves the marker's as it was, and the host, which
+/// has no error to be told in, is told of the shortage.
+TEST(ShortageInAFreeValue, ThatTheVmCannotCopyIsToldToTheHost) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    const CValeurVM owned = CValeurVM::Texte(u"a free value long enough for a block of its own", ETypeVM::Texte);
+    Ref<CMarqueurCarte> marker;
+    size_t kept = 0;
+    const size_t refused = failEachHostCallInTurn(
+        [&] {
+            marker = Cree<CMarqueurCarte>();
+            host::machine().types.takeReportedCode();
+        },
+        [&] { marker->vSetValeurLibre(&host::machine(), owned); },
+        [&](size_t allowed, bool escaped) {
+            EXPECT_FALSE(escaped) << allowed;
+            const uint32_t told = host::machine().types.takeReportedCode();
+            if (marker->ValeurLibre().Type() == ETypeVM::Texte) {
+                EXPECT_EQ(told, 0u) << allowed;
+            } else {
+                ++kept;
+                EXPECT_EQ(told, static_cast<uint32_t>(EErreur::MemoireInsuffisante)) << allowed;
+            }
+        });
+    EXPECT_GT(refused, 0u);
+    EXPECT_GT(kept, 0u);
+}
+
 /// What the map control asks of a marker or an overlay, and memory runs out for, reaches it as no exception.
 TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
     ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
