@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
 #include "runtime/values/listened_value.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/memory/failing_listener.h"
@@ -385,6 +387,47 @@ TEST(ShortageInAPoint, ThatTheArrayCannotMakeIsToldToTheHost) {
     for (size_t allowed = 0; allowed < refused; ++allowed)
         EXPECT_EQ(told[allowed], static_cast<uint32_t>(EErreur::MemoireInsuffisante)) << allowed;
     EXPECT_EQ(told[refused], 0u) << "a read with memory to spare";
+}
+
+/// A free value or a picture that memory runs out for as a marker takes it leaves the marker as it was, and the host,
+/// which has no error to be told in, is told of the shortage: the VM answers it in an error, the picture by throwing.
+TEST(ShortageInAMarkersValue, IsToldToTheHost) {
+    ASSERT_TRUE(bChercheTypesEtrangers(host::machine().types, nullptr));
+    const CValeurVM owned = CValeurVM::Texte(u"a free value long enough for a block of its own", ETypeVM::Texte);
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='5' height='5'/></svg>";
+    const CValeurVM bytes = CValeurVM::Buffer(EnOctets(svg));
+    Ref<CMarqueurCarte> marker;
+    const struct {
+        const char* what;
+        std::function<void()> set;
+        std::function<bool()> taken;
+    } cases[] = {
+        {"a free value", [&] { marker->vSetValeurLibre(&host::machine(), owned); },
+         [&] { return marker->ValeurLibre().Type() == ETypeVM::Texte; }},
+        {"a picture", [&] { marker->vSetValeurImage(bytes); }, [&] { return marker->vpiGetImage() != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        size_t kept = 0;
+        const size_t refused = failEachHostCallInTurn(
+            [&] {
+                marker = Cree<CMarqueurCarte>();
+                host::machine().types.takeReportedCode();
+            },
+            c.set,
+            [&](size_t allowed, bool escaped) {
+                EXPECT_FALSE(escaped) << c.what << ' ' << allowed;
+                const uint32_t told = host::machine().types.takeReportedCode();
+                if (c.taken()) {
+                    EXPECT_EQ(told, 0u) << c.what << ' ' << allowed;
+                } else {
+                    ++kept;
+                    EXPECT_EQ(told, static_cast<uint32_t>(EErreur::MemoireInsuffisante)) << c.what << ' ' << allowed;
+                }
+            });
+        EXPECT_GT(refused, 0u) << c.what;
+        EXPECT_GT(kept, 0u) << c.what;
+    }
 }
 
 /// What the map control asks of a marker or an overlay, and memory runs out for, reaches it as no exception.

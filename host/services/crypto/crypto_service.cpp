@@ -188,7 +188,16 @@ public:
     Ref<IContexteChiffrement> vpiCreeContexteChiffrement() override { return Cree<CipherContext>(); }
 
     bool vbRemplitAleatoire(std::span<uint8_t> out) override {
-        return RAND_priv_bytes_ex(library(), out.data(), out.size(), 0) == 1;
+        ERR_clear_error();
+        if (RAND_priv_bytes_ex(library(), out.data(), out.size(), 0) == 1) return true;
+        // A context whose generators found no memory to start never starts them again: as for a fetch, a new context
+        // tells whether the host has no random bytes to give, and takes the place of the old one if it has.
+        auto fresh = std::make_unique<Library>();
+        ERR_clear_error();
+        if (!succeeded(RAND_priv_bytes_ex(fresh->context.get(), out.data(), out.size(), 0) == 1)) return false;
+        const std::lock_guard lock(mutex_);
+        libraries_.push_back(std::move(fresh));
+        return true;
     }
 
 private:

@@ -84,9 +84,14 @@ bool CMarqueurCarte::bAffecteValeurLibre(const CValeurVM& valeur, const STAppel&
 }
 
 void CMarqueurCarte::vSetValeurLibre(IVMHote* vm, const CValeurVM& valeur) {
-    CXError ignoree;
-    // Memory that runs out leaves the free value as it was, and the host is told.
-    SansException([&] { AffecteValeurLibre(valeur, {vm, ignoree}); });
+    CXError erreur;
+    // Memory that runs out leaves the free value as it was, and the host is told. The VM answers that in the error,
+    // not by throwing.
+    SansException([&] {
+        AffecteValeurLibre(valeur, {vm, erreur});
+        if (erreur.eGetCode() == EErreur::MemoireInsuffisante)
+            SignaleCodeErreurHote(static_cast<uint32_t>(EErreur::MemoireInsuffisante));
+    });
 }
 
 void CMarqueurCarte::vAffecteValeur1(IVMHote* vm, CXError* erreur, const CValeurVM& valeur) {

@@ -25,8 +25,12 @@ struct Allocations {
     static inline bool byProvider = false;
     static inline std::string where;  ///< The place in OpenSSL of the one refused.
 
+    static inline bool lasting = false;  ///< Whether those after the one refused are refused too.
+
     static bool refuses(const char* file, int line) {
-        if (count++ != refused) return false;
+        const size_t rank = count++;
+        if (rank != refused && !(lasting && rank > refused)) return false;
+        if (rank != refused) return true;
         felt = true;
         byProvider = file && std::strstr(file, "providers/");
         where = std::string(file ? file : "?") + ':' + std::to_string(line);
@@ -135,6 +139,70 @@ TEST(CryptoShortages, AnAlgorithmThatMemoryRanOutToFetchIsFoundOnceItIsBack) {
         ++refusals;
         EXPECT_TRUE(fetchesAll(*crypto)) << "after allocation " << rank << " (" << Allocations::where
                                          << ") was refused";
+    }
+    EXPECT_GT(refusals, 0u);
+}
+
+// Random bytes that OpenSSL finds no memory for are a shortage, not a host without any; and once memory is back, the
+// same service gives them.
+TEST(CryptoShortages, RandomBytesShortOfMemoryAreAShortageAndComeOnceItIsBack) {
+    ASSERT_TRUE(kCounted);
+    uint8_t bytes[32];
+    size_t refusals = 0;
+    for (size_t rank = 0;; ++rank) {
+        const Ref<IServiceCrypto> crypto = makeCryptoService();
+        Allocations::count = 0;
+        Allocations::refused = rank;
+        Allocations::felt = false;
+        Allocations::byProvider = false;
+        bool worked = false;
+        bool shortage = false;
+        try {
+            worked = crypto->vbRemplitAleatoire(bytes);
+        } catch (const std::bad_alloc&) {
+            shortage = true;
+        }
+        Allocations::refused = SIZE_MAX;
+        if (!Allocations::felt) {
+            EXPECT_TRUE(worked);
+            break;
+        }
+        ++refusals;
+        if (!Allocations::byProvider) {
+            EXPECT_TRUE(worked || shortage)
+                << "allocation " << rank << " (" << Allocations::where << ") refused reads as no random bytes";
+        }
+        EXPECT_TRUE(crypto->vbRemplitAleatoire(bytes))
+            << "after allocation " << rank << " (" << Allocations::where << ") was refused";
+    }
+    EXPECT_GT(refusals, 0u);
+}
+
+// Memory that stays short as an algorithm is first fetched is a shortage, and no algorithm that the host lacks.
+TEST(CryptoShortages, AnAlgorithmThatMemoryStaysShortToFetchIsAShortage) {
+    ASSERT_TRUE(kCounted);
+    size_t refusals = 0;
+    for (size_t rank = 0;; ++rank) {
+        const Ref<IServiceCrypto> crypto = makeCryptoService();
+        Allocations::count = 0;
+        Allocations::refused = rank;
+        Allocations::lasting = true;
+        Allocations::felt = false;
+        Allocations::byProvider = false;
+        bool found = false;
+        bool shortage = false;
+        try {
+            found = crypto->vpHachage(EAlgoHachage::SHA256) != nullptr;
+        } catch (const std::bad_alloc&) {
+            shortage = true;
+        }
+        Allocations::refused = SIZE_MAX;
+        Allocations::lasting = false;
+        if (!Allocations::felt) break;
+        ++refusals;
+        if (Allocations::byProvider) continue;
+        EXPECT_TRUE(found || shortage) << "allocation " << rank << " (" << Allocations::where
+                                       << ") refused reads as a digest that the host lacks";
     }
     EXPECT_GT(refusals, 0u);
 }
