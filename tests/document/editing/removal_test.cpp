@@ -192,6 +192,27 @@ TEST(TableRemoval, KeepsTheMarkOfABookmarkThatReachesOut) {
     }
 }
 
+// A column that the table refuses to remove, for a row whose file leaves more columns empty before its cells than it
+// reads, is no step, and leaves the bookmarks in its cells where they were.
+TEST(TableRemoval, KeepsTheBookmarksWhereAColumnIsRefused) {
+    const std::string start = "<bookmarkStart id=\"1\" name=\"m\"/>", end = "<bookmarkEnd id=\"1\"/>";
+    const std::string grid = "<tblGrid><gridCol w=\"100\"/><gridCol w=\"100\"/></tblGrid>";
+    const std::string late = "<tr><trPr><gridBefore val=\"256\"/></trPr><tc><p>{a}</p></tc></tr>";
+    Document doc("<tbl>" + grid + late + "<tr><tc><p>" + start + "{b}</p></tc><tc><p>{c}</p></tc></tr></tbl><p>{d}" +
+                 end + "</p>");
+    const auto span = [&] {
+        CVisiteurSignets bookmarks(doc->pclGetRacine(), u"m");
+        bookmarks.Execute();
+        return bookmarks.Signets().size() == 1 ? std::optional(bookmarks.Signets()[0].etendue) : std::nullopt;
+    };
+    const std::string before = doc.shown();
+    const std::optional<STEtendue> held = span();
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(bSupprimeColonne(doc, doc.nth<CElementW_tbl>(), 0));
+    EXPECT_EQ(doc.shown(), before);
+    EXPECT_EQ(span(), held);
+}
+
 TEST(BookmarkRemoval, ReachesHeadersAndTextBoxes) {
     const auto document = pclCreeDocumentModele();
     const std::string body = fromShort("<p>" + marked(1, "kept", "{a}") + "</p>") + "<w:p>" +

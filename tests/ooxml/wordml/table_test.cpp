@@ -508,6 +508,44 @@ TEST(TableEdits, KeepARowsEmptyColumnsBeforeAndAfterItsCellsInLine) {
     }
 }
 
+// A row leaves at most 255 columns empty before its cells, and reads a larger count from a file as 255. A column
+// inserted before the cells of a row that leaves 255 would give it a count that it cannot hold, and any column edit
+// of a table with a row whose file gives more would write over the file's count or take a cell that the file puts
+// under another column: such an edit is refused, and leaves the table as it was.
+TEST(TableEdits, RefuseAColumnEditAmongMoreColumnsEmptyBeforeARowsCellsThanItHolds) {
+    std::string grid;
+    for (int i = 0; i < 300; ++i) grid += R"(<w:gridCol w:w="100"/>)";
+    const struct {
+        int before;
+        bool insert;
+        size_t column;
+        std::optional<int> last;  ///< Where the first row's last cell stands after the edit, unless it is refused.
+    } cases[] = {
+        {255, true, 0, std::nullopt}, {255, true, 254, std::nullopt}, {255, false, 0, 254},
+        {255, true, 255, 256},        {256, false, 0, std::nullopt},  {256, true, 299, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + (c.insert ? " inserted at " : " removed at ") +
+                     std::to_string(c.column));
+        const std::string empty = R"(<w:gridBefore w:val=")" + std::to_string(c.before) + R"("/>)";
+        const Parsed<CElementW_tbl> tbl(table("<w:tblGrid>" + grid + "</w:tblGrid>" + row(cell(), empty) +
+                                              row(cell(R"(<w:gridSpan w:val="300"/>)"))));
+        const std::string before = tbl.xml();
+        const Ref<IRestauration> record =
+            c.insert ? tbl->pclInsereColonne(c.column) : tbl->pclSupprimeColonne(c.column);
+        ASSERT_EQ(bool(record), c.last.has_value());
+        if (!record) {
+            EXPECT_EQ(tbl.xml(), before);
+            continue;
+        }
+        const CElementW_tr& first = *tbl->pclGetLigne(0);
+        EXPECT_EQ(first.pclGetCellule(first.Cellules().size() - 1)->place.colonne, *c.last);
+        EXPECT_EQ(placesOf(*tbl), placesOf(*Parsed<CElementW_tbl>(tbl.xml())));
+        record->Restaure();
+        EXPECT_EQ(tbl.xml(), before);
+    }
+}
+
 TEST(TableEdits, LeaveNoCellContinuingAMergeThatIsGone) {
     const struct {
         const char* what;

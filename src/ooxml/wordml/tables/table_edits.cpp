@@ -269,6 +269,17 @@ void ReduitCellules(const CElementW_tr& ligne, int32_t ajout, int32_t total, CJo
     }
 }
 
+/// Whether a column edit at `position` would give a row more columns to leave empty before its cells than it holds, or
+/// write over the count of a row whose file gives more: it reads that count as fewer, and so has its cells under other
+/// columns than the file's, which the edit would take or move.
+bool bColonnesAvantDebordent(const CElementW_tbl& tableau, size_t position, bool bInsertion) {
+    constexpr auto kMax = static_cast<int32_t>(CElementW_tr::kColonnesAvantMax);
+    return std::ranges::any_of(tableau.Lignes(), [=](const CElementW_tr* ligne) {
+        const int32_t avant = ligne->proprietes ? ligne->proprietes->colonnesAvant.value_or(0) : 0;
+        return avant > kMax || (bInsertion && avant == kMax && position < CElementW_tr::kColonnesAvantMax);
+    });
+}
+
 constexpr size_t nPrecedent(size_t position) {
     return position == 0 ? 0 : position - 1;
 }
@@ -345,11 +356,12 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonneCopie(size_t modele, size_t po
     modele = std::min(modele, nPrecedent(nGetNbColonnesGrille()));
     const int32_t largeur = nGetLargeurColonne(modele) > 0 ? nGetLargeurColonne(modele) : kLargeurNouvelleColonne;
     const int32_t total = m_nLignes > 0 ? nSommeLargeursFixes(*pclGetLigne(0)) : 0;
+    // Past the grid's end, the column is its last one, and each row's cells take it there.
+    if (nGetNbColonnesGrille() > 0) position = std::min(position, nGetNbColonnesGrille());
+    if (bColonnesAvantDebordent(*this, position, true)) return nullptr;
 
     CJournalEdition journal;
     std::vector<CLongueur<uint32_t>>& largeurs = GrilleAModifier(*this, journal);
-    // Past the grid's end, the column is its last one, and each row's cells take it there.
-    if (!largeurs.empty()) position = std::min(position, largeurs.size());
     largeurs.insert(largeurs.begin() + std::min(position, largeurs.size()), nMicronsVersTwips(largeur));
     // Without a fixed total to keep, the new cell would be left no width at all.
     const int32_t agrandi = total > 0 ? nTronque<int32_t>(static_cast<double>(total) + largeur) : 0;
@@ -367,7 +379,7 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonne(size_t position) {
 }
 
 Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
-    if (position >= nGetNbColonnesGrille()) return nullptr;
+    if (position >= nGetNbColonnesGrille() || bColonnesAvantDebordent(*this, position, false)) return nullptr;
     const int32_t largeur = nGetLargeurColonne(position);
     CJournalEdition journal;
     std::vector<CLongueur<uint32_t>>& largeurs = GrilleAModifier(*this, journal);
