@@ -244,26 +244,28 @@ TEST(XmlWriters, LetNoExceptionIntoTheWriter) {
     ASSERT_TRUE(expected);
     std::optional<std::string> text;
     bool thrown = false;
-    const size_t refused = failEachAllocationInTurn(
-        [&] {
-            parser->escaped = parser->writerRefused = thrown = false;
-            text.reset();
-        },
-        [&] {
-            try {
-                text = sEcritDescripteurAgile(*parser, descriptor);
-            } catch (const std::bad_alloc&) {
-                thrown = true;
-                throw;
-            }
-        },
-        [&](size_t allowed) {
-            EXPECT_FALSE(parser->escaped) << "an exception crossed the writer, " << allowed << " allowed";
-            // Once it has a writer, a shortage is thrown.
-            if (!thrown && !parser->writerRefused) {
-                EXPECT_EQ(text, expected) << allowed << " allowed";
-            }
-        });
+    const auto prepare = [&] {
+        parser->escaped = parser->writerRefused = thrown = false;
+        text.reset();
+    };
+    const auto write = [&] {
+        try {
+            text = sEcritDescripteurAgile(*parser, descriptor);
+        } catch (const std::bad_alloc&) {
+            thrown = true;
+            throw;
+        }
+    };
+    const auto check = [&](size_t allowed) {
+        EXPECT_FALSE(parser->escaped) << "an exception crossed the writer, " << allowed << " allowed";
+        // Once it has a writer, a shortage is thrown.
+        if (!thrown && !parser->writerRefused) {
+            EXPECT_EQ(text, expected) << allowed << " allowed";
+        }
+    };
+    // Each refused alone too: the writer's own shortage is then the only one, and no later one throws for it.
+    const size_t refused =
+        failEachAllocationInTurn(prepare, write, check) + failOneAllocationInTurn(prepare, write, check);
     EXPECT_GT(refused, 0u);
 }
 

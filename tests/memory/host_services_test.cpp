@@ -24,13 +24,18 @@
 #include "host/services/zip/zip_service.h"
 #include "ooxml/drawingml/objects/picture_source.h"
 #include "ooxml/package/package.h"
+#include "ooxml/wordml/body/document_part.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/numbering/label.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
 #include "runtime/time/date_time.h"
 #include "tests/memory/heap.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
+#include "tests/ooxml/support/docx_fixture.h"
 #include "tests/support/failing_stream.h"
+#include "tests/support/replaced_component.h"
 
 namespace zo::test {
 namespace {
@@ -168,6 +173,20 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     const CXBuffer png = pngBytes();
     const STDateHeure moment = STDateHeure::De(2024, 8, 17, 14, 5, 9);
 
+    // A list whose label is an ordinal in words, which the host writes; its Unicode component is made again before
+    // each run, so that the run asks it for the language's formatter.
+    const Ref<CPaquetDocx> listed =
+        Docx(R"(<w:p><w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="1"/></w:numPr>)"
+             R"(<w:rPr><w:lang w:val="en-US"/></w:rPr></w:pPr></w:p>)")
+            .with(ETypeElement::PartieNumbering,
+                  R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:start w:val="1"/>)"
+                  R"(<w:numFmt w:val="ordinalText"/><w:lvlText w:val="%1"/></w:lvl></w:abstractNum>)"
+                  R"(<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)")
+            .open();
+    CElementW_p& numbered =
+        *listed->pclGetPartie<CPartieDocx_document>()->pclGetCorps()->pclChercheEnfant<CElementW_p>();
+    std::optional<ReplacedComponent<IGestionnaireUnicode>> ownUnicode;
+
     const ServiceCall cases[] = {
         {"the XML writer", [&] { output.text.clear(); },
          [&](CXError& error) {
@@ -259,6 +278,17 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
                     [](CFormatResultat& format) { return format.bValeurVersTexte(1234); }),
         fieldResult("a field's number with separators", uR"(\# 0,00)", "1234567,00",
                     [](CFormatResultat& format) { return format.bValeurVersTexte(1234567); }),
+        {"a list's label in words",
+         [&] {
+             ownUnicode.reset();
+             ownUnicode.emplace(host::makeUnicodeService());
+         },
+         [&](CXError&) {
+             CCompteursNumerotation counters;
+             const std::optional<STEtiquetteListe> label = CompteEtEtiquette(numbered, counters);
+             return label && label->texte == u"first";
+         },
+         true},
         {"a picture for a drawing", [] {},
          [&](CXError&) { return ChargeImageDessin(CValeurVM::BufferPartage(png)) != nullptr; }, true},
         {"a package saved", [&] { package = Cree<CPaquetDocx>(); },
@@ -273,6 +303,7 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
          [&](CXError& error) { return ChargeDocumentTexte(*package, kRtf, error); }, true},
     };
     for (const ServiceCall& c : cases) expectShortagesTold(c);
+    ownUnicode.reset();
 }
 
 }  // namespace

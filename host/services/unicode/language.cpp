@@ -130,7 +130,9 @@ private:
     std::unique_ptr<icu::RuleBasedNumberFormat> makeNumberFormat(EGenreNombre kind) const {
         UErrorCode status = U_ZERO_ERROR;
         const auto rules = kind == EGenreNombre::Ordinal ? icu::URBNF_ORDINAL : icu::URBNF_SPELLOUT;
+        // ICU's objects take their memory from it, which answers none rather than throwing when it runs out.
         auto format = std::make_unique<icu::RuleBasedNumberFormat>(rules, locale_, status);
+        if (!format) throw std::bad_alloc();
         if (kind == EGenreNombre::OrdinalEnLettres) format->setDefaultRuleSet(ordinalRules(*format), status);
         return U_SUCCESS(status) ? std::move(format) : nullptr;
     }

@@ -1,7 +1,11 @@
 // tests/host/services/unicode_test.cpp: the Unicode component, as the library obtains it.
 #include <gtest/gtest.h>
+#include <unicode/uclean.h>
+
+#include <cstdlib>
 
 #include "abi/host_unicode.h"
+#include "host/services/unicode/unicode_service.h"
 #include "module/components.h"
 #include "runtime/text/host_string.h"
 #include "runtime/text/language_tag.h"
@@ -75,6 +79,45 @@ TEST(Unicode, ChangesCaseByTheRulesOfTheLanguage) {
     EXPECT_EQ(text, u"EINE STRASSE");
     EXPECT_TRUE(german->bEnMinuscules(text));
     EXPECT_EQ(text, u"eine strasse");
+}
+
+/// ICU takes its memory from these, which refuse the one allocation that `refused` counts down to.
+struct IcuHeap {
+    static inline long refused = -1;
+    static inline bool failed = false;
+
+    static bool refuses() {
+        if (refused < 0) return false;
+        if (refused-- > 0) return false;
+        failed = true;
+        return true;
+    }
+    static void* U_CALLCONV alloc(const void*, size_t size) { return refuses() ? nullptr : std::malloc(size); }
+    static void* U_CALLCONV realloc(const void*, void* block, size_t size) {
+        return refuses() ? nullptr : std::realloc(block, size);
+    }
+    static void U_CALLCONV free(const void*, void* block) { std::free(block); }
+};
+
+/// The first allocation of a number in words, that of ICU's number format, refused: the text is none, not another
+/// text nor a crash. (ICU does not survive every later refusal of its own, so only that one is tried.)
+TEST(Unicode, TellsAShortageForANumberFormatAsNone) {
+    UErrorCode status = U_ZERO_ERROR;
+    u_setMemoryFunctions(nullptr, &IcuHeap::alloc, &IcuHeap::realloc, &IcuHeap::free, &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    using enum EGenreNombre;
+    for (const EGenreNombre kind : {OrdinalEnLettres, CardinalEnLettres, Ordinal}) {
+        // Made with memory to spare; its number formats are made by the call.
+        const Ref<IFormateurLangue> french = host::makeUnicodeService()->piGetFormateurLangue("fr\tFR");
+        IcuHeap::failed = false;
+        IcuHeap::refused = 0;
+        const TexteHote answer = french->sGetTexteNombre(3, kind, Usuelle);
+        IcuHeap::refused = -1;
+        EXPECT_TRUE(IcuHeap::failed) << static_cast<int>(kind);
+        EXPECT_FALSE(answer) << static_cast<int>(kind);
+        // With memory back, the format is made.
+        EXPECT_EQ(french->sGetTexteNombre(3, kind, Usuelle), formatter(u"fr-FR")->sGetTexteNombre(3, kind, Usuelle));
+    }
 }
 
 }  // namespace
