@@ -663,6 +663,12 @@ TEST(DocFragment, GivenTheTextThatItReadsChangesNothing) {
     whole.set(fragment::kText, whole.get(fragment::kText)).check();
     EXPECT_EQ(doc.steps(), 1);
     EXPECT_EQ(fragmentOf(doc, 3, 2).get(fragment::kFormat).get(character_format::kBold).integer(), 1);
+    // Nor across paragraphs, an empty one among them, where each mark reads as a CR LF for its one position.
+    const OpenedDocument across("<p>{ab}</p><p/><p><r><rPr><b/></rPr><t>c</t></r></p>");
+    const Value all = fragmentOf(across, 1, 5);
+    all.set(fragment::kText, all.get(fragment::kText)).check();
+    EXPECT_EQ(across.steps(), 0);
+    EXPECT_EQ(fragmentOf(across, 5, 1).get(fragment::kFormat).get(character_format::kBold).integer(), 1);
     // A paragraph's mark reads as no character of its own: an empty text in its place joins the paragraphs.
     fragmentOf(doc, 7, 1).set(fragment::kText, "").check();
     EXPECT_EQ(textOf(doc), "abcdefg");
