@@ -350,6 +350,16 @@ TEST(DocFragment, ACaretReadsTheStyleOfTheRunThatStartsThere) {
         EXPECT_EQ(fragmentOf(doc, c.start, c.length).get(fragment::kStyle).utf8(), c.style) << c.what;
 }
 
+// So does it read the language of that run, where the run before has another.
+TEST(DocFragment, ACaretReadsTheLanguageOfTheRunThatStartsThere) {
+    const OpenedDocument doc(
+        "<p><r><rPr><lang val='fr-FR'/></rPr><t>ab</t></r><r><rPr><lang val='de-DE'/></rPr><t>cd</t></r></p>");
+    const std::pair<int32_t, const char*> cases[] = {{1, "fr-FR"}, {2, "fr-FR"}, {3, "de-DE"}, {4, "de-DE"}};
+    for (const auto& [caret, language] : cases)
+        EXPECT_EQ(fragmentOf(doc, caret, 0).get(fragment::kLanguage).utf8(), language) << caret;
+    EXPECT_EQ(fragmentOf(doc, 2, 2).get(fragment::kLanguage).utf8(), "") << "across both runs";
+}
+
 TEST(DocElement, TellsItsKindAndClimbsToTheBody) {
     const std::string inBox = "<tbl><tr><tc><p><hyperlink anchor='x'>{in}</hyperlink></p></tc></tr></tbl><p/>";
     const OpenedDocument doc(Docx("<w:p>" +
