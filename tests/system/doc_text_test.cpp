@@ -360,6 +360,17 @@ TEST(DocFragment, ACaretReadsTheLanguageOfTheRunThatStartsThere) {
     EXPECT_EQ(fragmentOf(doc, 2, 2).get(fragment::kLanguage).utf8(), "") << "across both runs";
 }
 
+// And the format of that run, the end of the paragraph reading that of the run that it ends.
+TEST(DocFragment, ACaretReadsTheFormatOfTheRunThatStartsThere) {
+    const OpenedDocument doc("<p>{ab}<r><rPr><b/><sz val='40'/></rPr><t>cd</t></r></p>");
+    const std::pair<int32_t, int32_t> cases[] = {{2, 0}, {3, 1}, {4, 1}, {5, 1}};
+    for (const auto& [caret, bold] : cases) {
+        const Value format = fragmentOf(doc, caret, 0).get(fragment::kFormat);
+        EXPECT_EQ(format.get(character_format::kBold).integer(), bold) << caret;
+        EXPECT_EQ(format.get(character_format::kSize).integer(), bold ? 20 : 10) << caret;
+    }
+}
+
 TEST(DocElement, TellsItsKindAndClimbsToTheBody) {
     const std::string inBox = "<tbl><tr><tc><p><hyperlink anchor='x'>{in}</hyperlink></p></tc></tr></tbl><p/>";
     const OpenedDocument doc(Docx("<w:p>" +
