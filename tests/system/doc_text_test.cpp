@@ -350,6 +350,27 @@ TEST(DocFragment, ACaretReadsTheStyleOfTheRunThatStartsThere) {
         EXPECT_EQ(fragmentOf(doc, c.start, c.length).get(fragment::kStyle).utf8(), c.style) << c.what;
 }
 
+// So does it read the language of that run, where the run before has another.
+TEST(DocFragment, ACaretReadsTheLanguageOfTheRunThatStartsThere) {
+    const OpenedDocument doc(
+        "<p><r><rPr><lang val='fr-FR'/></rPr><t>ab</t></r><r><rPr><lang val='de-DE'/></rPr><t>cd</t></r></p>");
+    const std::pair<int32_t, const char*> cases[] = {{1, "fr-FR"}, {2, "fr-FR"}, {3, "de-DE"}, {4, "de-DE"}};
+    for (const auto& [caret, language] : cases)
+        EXPECT_EQ(fragmentOf(doc, caret, 0).get(fragment::kLanguage).utf8(), language) << caret;
+    EXPECT_EQ(fragmentOf(doc, 2, 2).get(fragment::kLanguage).utf8(), "") << "across both runs";
+}
+
+// And the format of that run, the end of the paragraph reading that of the run that it ends.
+TEST(DocFragment, ACaretReadsTheFormatOfTheRunThatStartsThere) {
+    const OpenedDocument doc("<p>{ab}<r><rPr><b/><sz val='40'/></rPr><t>cd</t></r></p>");
+    const std::pair<int32_t, int32_t> cases[] = {{2, 0}, {3, 1}, {4, 1}, {5, 1}};
+    for (const auto& [caret, bold] : cases) {
+        const Value format = fragmentOf(doc, caret, 0).get(fragment::kFormat);
+        EXPECT_EQ(format.get(character_format::kBold).integer(), bold) << caret;
+        EXPECT_EQ(format.get(character_format::kSize).integer(), bold ? 20 : 10) << caret;
+    }
+}
+
 TEST(DocElement, TellsItsKindAndClimbsToTheBody) {
     const std::string inBox = "<tbl><tr><tc><p><hyperlink anchor='x'>{in}</hyperlink></p></tc></tr></tbl><p/>";
     const OpenedDocument doc(Docx("<w:p>" +
@@ -663,6 +684,12 @@ TEST(DocFragment, GivenTheTextThatItReadsChangesNothing) {
     whole.set(fragment::kText, whole.get(fragment::kText)).check();
     EXPECT_EQ(doc.steps(), 1);
     EXPECT_EQ(fragmentOf(doc, 3, 2).get(fragment::kFormat).get(character_format::kBold).integer(), 1);
+    // Nor across paragraphs, an empty one among them, where each mark reads as a CR LF for its one position.
+    const OpenedDocument across("<p>{ab}</p><p/><p><r><rPr><b/></rPr><t>c</t></r></p>");
+    const Value all = fragmentOf(across, 1, 5);
+    all.set(fragment::kText, all.get(fragment::kText)).check();
+    EXPECT_EQ(across.steps(), 0);
+    EXPECT_EQ(fragmentOf(across, 5, 1).get(fragment::kFormat).get(character_format::kBold).integer(), 1);
     // A paragraph's mark reads as no character of its own: an empty text in its place joins the paragraphs.
     fragmentOf(doc, 7, 1).set(fragment::kText, "").check();
     EXPECT_EQ(textOf(doc), "abcdefg");

@@ -44,13 +44,20 @@ CMorceauxPlage::CMorceauxPlage(const CRacineHistoire& racine, STEtendue etendue)
             Ajoute(segment.format, STEtendue::De(segment.decalage, segment.longueur));
         }
     }
-    if (etendue.bVide()) AjouteCaret(segments);
+    if (etendue.bVide()) AjouteCaret(segments, etendue.debut);
 }
 
-void CMorceauxPlage::AjouteCaret(const std::vector<STSegmentTexte>& segments) {
+void CMorceauxPlage::AjouteCaret(const std::vector<STSegmentTexte>& segments, uint32_t position) {
+    const auto texteDe = [](const STSegmentTexte& segment) {
+        return segment.format.element ? segment.format.element->pclEnTexte() : nullptr;
+    };
+    // Between two runs it is the one that starts there, as one character further; else the one that it ends.
     for (const STSegmentTexte& segment : segments) {
-        INoeudTexte* texte = segment.format.element ? segment.format.element->pclEnTexte() : nullptr;
-        if (texte) return m_morceaux.push_back({texte, {}});
+        if (INoeudTexte* texte = texteDe(segment); texte && segment.format.debut == position)
+            return m_morceaux.push_back({texte, {}});
+    }
+    for (const STSegmentTexte& segment : segments) {
+        if (INoeudTexte* texte = texteDe(segment)) return m_morceaux.push_back({texte, {}});
     }
     if (!segments.empty() && segments.front().paragraphe) m_morceaux.push_back({segments.front().paragraphe, {}});
 }

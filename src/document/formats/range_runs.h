@@ -24,8 +24,8 @@ public:
 
     CMorceauxPlage(const CRacineHistoire& racine, STEtendue etendue);
 
-    /// The texts, and the marks of the paragraphs that lie wholly inside. A caret has the one format that typing would
-    /// take: that of the text which it touches, else that of its paragraph's mark.
+    /// The texts, and the marks of the paragraphs that lie wholly inside. A caret has the format of the text that
+    /// starts where it stands, else that of the text which it ends, else that of its paragraph's mark.
     const std::vector<STMorceau>& Morceaux() const { return m_morceaux; }
     /// The paragraphs that have all their content inside, whether or not their label and their mark are.
     const std::vector<IParagrapheDocument*>& ParagraphesCouverts() const { return m_couverts; }
@@ -53,7 +53,7 @@ private:
         STEtendue partie;
     };
 
-    void AjouteCaret(const std::vector<STSegmentTexte>& segments);
+    void AjouteCaret(const std::vector<STSegmentTexte>& segments, uint32_t position);
     void Ajoute(const STFormatSegment& segment, STEtendue partie);
     void AjouteContenu(INoeudDocument* noeud, STEtendue partie = {});
 

@@ -28,6 +28,14 @@ uint32_t nPositionDans(IDocument* histoire, int32_t position) {
         std::max<int64_t>(position < 0 ? int64_t{nLongueurDe(histoire)} + position : position - 1, 0));
 }
 
+/// How many CR LF a text holds.
+size_t nPairesCRLF(std::u16string_view texte) {
+    size_t paires = 0;
+    for (size_t rang = texte.find(u"\r\n"); rang != std::u16string_view::npos; rang = texte.find(u"\r\n", rang + 2))
+        ++paires;
+    return paires;
+}
+
 /// Whether the range is just what a bookmark holds.
 bool bEstUnSignet(const std::vector<STSegmentTexte>& segments) {
     if (segments.size() <= 2) return false;
@@ -122,8 +130,9 @@ void CDocFragmentVM::SetTexte(std::u16string_view texte, CXError& erreur) {
     const CVerrouEcritureDocument verrou(histoire);
     const STEtendue etendue = EtendueEntiere();
     // The characters that it holds, one a position, change nothing when they are given again: a replacement would
-    // give them all the format of the first. A mark, a picture or a field is no character that it reads.
-    if (texte.size() == etendue.nLongueur() && sGetTexte() == texte) return;
+    // give them all the format of the first. A paragraph mark that it crosses reads as a CR LF, two characters for
+    // its one position; a picture or a field is no character that it reads.
+    if (texte.size() == etendue.nLongueur() + nPairesCRLF(texte) && sGetTexte() == texte) return;
     const uint32_t options = bEstUnSignet(m_plage->MetAJourSegments()) ? uint32_t{kEditionGardeSignets} : 0;
     // A range that holds nothing an edit may take, such as the mark that ends a link or a field, or a part of a
     // field's result, stays as it is; the caller learns that its text was not written, unless it was there already.

@@ -38,6 +38,16 @@ std::optional<CXString> TexteCommunAuxPresents(const std::vector<STSegmentTexte>
     return commune;
 }
 
+/// The run that starts where a caret stands: a caret between two runs meets the end of the one before as well, and
+/// reads the one after, as it does one character further. Null for a range that is no caret, or where no run starts.
+const STSegmentTexte* pclCommenceAuCurseur(const std::vector<STSegmentTexte>& segments, STEtendue etendue) {
+    if (!etendue.bVide()) return nullptr;
+    const auto commence = std::ranges::find_if(segments, [&](const STSegmentTexte& segment) {
+        return segment.format.debut == etendue.debut && pclTexteDe(segment);
+    });
+    return commence != segments.end() ? &*commence : nullptr;
+}
+
 /// What the fragment's own text turns back into the break, as the rich-text insertion reads it: a CR LF, which the
 /// plain text of a document gives for it, would come back as a new paragraph.
 std::u16string_view sTexteDuSaut(const INoeudTexte& texte) {
@@ -94,14 +104,9 @@ CXString sStyleCommun(IDocument& histoire, STEtendue etendue) {
         if (nom.Vue().empty()) nom = segment.paragraphe->GetStyleParagraphe();
         return nom.Vue().empty() ? sNomStyleParDefaut(histoire) : nom;
     };
-    // A caret between two runs meets the end of the one before as well: it reads the one that starts there, with the
-    // character style that the run names itself.
-    if (etendue.bVide()) {
-        const auto commence = std::ranges::find_if(segments, [&](const STSegmentTexte& segment) {
-            return segment.format.debut == etendue.debut && pclTexteDe(segment);
-        });
-        if (commence != segments.end()) return styleDe(*commence, EPortee::Effective).value_or(CXString());
-    }
+    // It reads the run that starts at a caret with the character style that the run names itself.
+    if (const STSegmentTexte* commence = pclCommenceAuCurseur(segments, etendue))
+        return styleDe(*commence, EPortee::Effective).value_or(CXString());
     const auto style = TexteCommunAuxPresents(
         segments, [&](const STSegmentTexte& segment) { return styleDe(segment, EPortee::SansStyleLien); });
     return style.value_or(CXString());
@@ -113,6 +118,8 @@ CXString sLangueCommune(IDocument& histoire, STEtendue etendue) {
     const auto langueDe = [](const IFormatCaractereResolu* format) {
         return format ? std::optional(format->GetLangue()) : std::nullopt;
     };
+    if (const STSegmentTexte* commence = pclCommenceAuCurseur(segments, etendue))
+        return langueDe(pclTexteDe(*commence)).value_or(CXString());
     auto langue = TexteCommunAuxPresents(segments, [&](const STSegmentTexte& s) { return langueDe(pclTexteDe(s)); });
     if (!langue)
         langue = TexteCommunAuxPresents(segments, [&](const STSegmentTexte& s) { return langueDe(s.paragraphe); });
