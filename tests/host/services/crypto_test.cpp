@@ -48,32 +48,45 @@ struct Allocations {
 // Set before OpenSSL allocates anything in the program, as it must be.
 const bool kCounted = CRYPTO_set_mem_functions(Allocations::allocate, Allocations::reallocate, Allocations::release);
 
+/// What one run gave with one of OpenSSL's allocations refused.
+struct RefusedRun {
+    bool worked = false;
+    bool shortage = false;  ///< Whether it ended with `std::bad_alloc`.
+    bool felt = false;      ///< Whether it reached the allocation refused.
+};
+
+/// Runs `work` with OpenSSL's allocation of rank `rank` refused, and when `lasting` every one after it too.
+RefusedRun refuseOne(size_t rank, bool lasting, const std::function<bool()>& work) {
+    Allocations::count = 0;
+    Allocations::refused = rank;
+    Allocations::lasting = lasting;
+    Allocations::felt = false;
+    Allocations::byProvider = false;
+    RefusedRun run;
+    try {
+        run.worked = work();
+    } catch (const std::bad_alloc&) {
+        run.shortage = true;
+    }
+    Allocations::refused = SIZE_MAX;
+    Allocations::lasting = false;
+    run.felt = Allocations::felt;
+    return run;
+}
+
 /// Runs `work` with OpenSSL's first allocation refused, then its second, and so on until none is: each run must give
 /// a whole result, as `work` tells, or end with `std::bad_alloc`, unless a provider was refused. Answers how many runs
 /// were refused one.
 size_t refuseEachInTurn(const std::function<bool()>& work) {
-    size_t refusals = 0;
     for (size_t rank = 0;; ++rank) {
-        Allocations::count = 0;
-        Allocations::refused = rank;
-        Allocations::felt = false;
-        Allocations::byProvider = false;
-        bool worked = false;
-        bool shortage = false;
-        try {
-            worked = work();
-        } catch (const std::bad_alloc&) {
-            shortage = true;
+        const RefusedRun run = refuseOne(rank, false, work);
+        if (!run.felt) {
+            EXPECT_TRUE(run.worked) << "with memory to spare";
+            return rank;
         }
-        Allocations::refused = SIZE_MAX;
-        if (!Allocations::felt) {
-            EXPECT_TRUE(worked) << "with memory to spare";
-            return refusals;
-        }
-        ++refusals;
         if (Allocations::byProvider) continue;
-        EXPECT_TRUE(worked || shortage) << "allocation " << rank << " (" << Allocations::where
-                                        << ") refused reads as a failure of the algorithm";
+        EXPECT_TRUE(run.worked || run.shortage)
+            << "allocation " << rank << " (" << Allocations::where << ") refused reads as a failure of the algorithm";
     }
 }
 
@@ -124,23 +137,14 @@ TEST(CryptoShortages, AnAlgorithmThatMemoryRanOutToFetchIsFoundOnceItIsBack) {
     };
     // The thread's queue of errors is made before: refused, OpenSSL would keep none for the tests that follow.
     EXPECT_FALSE(makeCryptoService()->vpChiffre(EAlgoChiffrement::AES128, EModeChainage(-1)));
-    size_t refusals = 0;
-    for (size_t rank = 0;; ++rank) {
+    size_t rank = 0;
+    for (;; ++rank) {
         const Ref<IServiceCrypto> crypto = makeCryptoService();
-        Allocations::count = 0;
-        Allocations::refused = rank;
-        Allocations::felt = false;
-        try {
-            fetchesAll(*crypto);
-        } catch (const std::bad_alloc&) {
-        }
-        Allocations::refused = SIZE_MAX;
-        if (!Allocations::felt) break;
-        ++refusals;
+        if (!refuseOne(rank, false, [&] { return fetchesAll(*crypto); }).felt) break;
         EXPECT_TRUE(fetchesAll(*crypto)) << "after allocation " << rank << " (" << Allocations::where
                                          << ") was refused";
     }
-    EXPECT_GT(refusals, 0u);
+    EXPECT_GT(rank, 0u);
 }
 
 // Random bytes that OpenSSL finds no memory for are a shortage, not a host without any; and once memory is back, the
@@ -148,63 +152,38 @@ TEST(CryptoShortages, AnAlgorithmThatMemoryRanOutToFetchIsFoundOnceItIsBack) {
 TEST(CryptoShortages, RandomBytesShortOfMemoryAreAShortageAndComeOnceItIsBack) {
     ASSERT_TRUE(kCounted);
     uint8_t bytes[32];
-    size_t refusals = 0;
-    for (size_t rank = 0;; ++rank) {
+    size_t rank = 0;
+    for (;; ++rank) {
         const Ref<IServiceCrypto> crypto = makeCryptoService();
-        Allocations::count = 0;
-        Allocations::refused = rank;
-        Allocations::felt = false;
-        Allocations::byProvider = false;
-        bool worked = false;
-        bool shortage = false;
-        try {
-            worked = crypto->vbRemplitAleatoire(bytes);
-        } catch (const std::bad_alloc&) {
-            shortage = true;
-        }
-        Allocations::refused = SIZE_MAX;
-        if (!Allocations::felt) {
-            EXPECT_TRUE(worked);
+        const RefusedRun run = refuseOne(rank, false, [&] { return crypto->vbRemplitAleatoire(bytes); });
+        if (!run.felt) {
+            EXPECT_TRUE(run.worked);
             break;
         }
-        ++refusals;
         if (!Allocations::byProvider) {
-            EXPECT_TRUE(worked || shortage)
+            EXPECT_TRUE(run.worked || run.shortage)
                 << "allocation " << rank << " (" << Allocations::where << ") refused reads as no random bytes";
         }
         EXPECT_TRUE(crypto->vbRemplitAleatoire(bytes))
             << "after allocation " << rank << " (" << Allocations::where << ") was refused";
     }
-    EXPECT_GT(refusals, 0u);
+    EXPECT_GT(rank, 0u);
 }
 
 // Memory that stays short as an algorithm is first fetched is a shortage, and no algorithm that the host lacks.
 TEST(CryptoShortages, AnAlgorithmThatMemoryStaysShortToFetchIsAShortage) {
     ASSERT_TRUE(kCounted);
-    size_t refusals = 0;
-    for (size_t rank = 0;; ++rank) {
+    size_t rank = 0;
+    for (;; ++rank) {
         const Ref<IServiceCrypto> crypto = makeCryptoService();
-        Allocations::count = 0;
-        Allocations::refused = rank;
-        Allocations::lasting = true;
-        Allocations::felt = false;
-        Allocations::byProvider = false;
-        bool found = false;
-        bool shortage = false;
-        try {
-            found = crypto->vpHachage(EAlgoHachage::SHA256) != nullptr;
-        } catch (const std::bad_alloc&) {
-            shortage = true;
-        }
-        Allocations::refused = SIZE_MAX;
-        Allocations::lasting = false;
-        if (!Allocations::felt) break;
-        ++refusals;
+        const RefusedRun run =
+            refuseOne(rank, true, [&] { return crypto->vpHachage(EAlgoHachage::SHA256) != nullptr; });
+        if (!run.felt) break;
         if (Allocations::byProvider) continue;
-        EXPECT_TRUE(found || shortage) << "allocation " << rank << " (" << Allocations::where
-                                       << ") refused reads as a digest that the host lacks";
+        EXPECT_TRUE(run.worked || run.shortage)
+            << "allocation " << rank << " (" << Allocations::where << ") refused reads as a digest that the host lacks";
     }
-    EXPECT_GT(refusals, 0u);
+    EXPECT_GT(rank, 0u);
 }
 
 }  // namespace
