@@ -26,8 +26,8 @@ TEST_F(ResourcePlanning, StartsWithThreeCustomDaysOnTheDisplayedHours) {
 
 TEST_F(ResourcePlanning, PassesEveryHostSignalOnAndNotesThoseOfTheValuesTwoToFour) {
     for (const uint32_t code : {kSignalValeur2Ou4, kSignalValeur3}) {
+        RecordingPlanningListener told;  // Outlives the model, which holds it.
         CModelePlanningRessources other;
-        RecordingPlanningListener told;
         told.listenTo(other);
         for (const uint32_t before : {1024u, kSignalValeur1}) other.SignaleHote(before);
         EXPECT_FALSE(other.bGetDrapeauHote2());

@@ -11,6 +11,10 @@
 
 #include "host/services/crypto/crypto_service.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace zo::host {
 namespace {
 
@@ -37,12 +41,33 @@ struct Allocations {
         return true;
     }
     static void* allocate(size_t size, const char* file, int line) {
-        return refuses(file, line) ? nullptr : std::malloc(size);
+        if (refuses(file, line)) return nullptr;
+        [[maybe_unused]] const Unchecked unchecked;
+        return std::malloc(size);
     }
     static void* reallocate(void* block, size_t size, const char* file, int line) {
-        return refuses(file, line) ? nullptr : std::realloc(block, size);
+        if (refuses(file, line)) return nullptr;
+        [[maybe_unused]] const Unchecked unchecked;
+        return std::realloc(block, size);
     }
-    static void release(void* block, const char*, int) { std::free(block); }
+
+    /// While a refusal is armed, what OpenSSL allocates is left out of the leak check: some of it OpenSSL itself leaks
+    /// when a later allocation of the same fetch or draw is refused (its stores' tables and names, unreachable once the
+    /// call fails). The component's own leaks show in the tests of the documents' encryption.
+    struct Unchecked {
+#ifdef __SANITIZE_ADDRESS__
+        const bool armed = refused != SIZE_MAX;
+        Unchecked() {
+            if (armed) __lsan_disable();
+        }
+        ~Unchecked() {
+            if (armed) __lsan_enable();
+        }
+#endif
+    };
+    static void release(void* block, const char*, int) {
+        std::free(block);
+    }
 };
 
 // Set before OpenSSL allocates anything in the program, as it must be.
