@@ -45,8 +45,14 @@ void CElementEnveloppe::vAjouteEnfant(ElementPossede enfant) {
 }
 
 bool bEstEnveloppe(const CElementOOXML& element) {
-    return element.pclEn<CElementW_sdt>() || element.pclEn<CElementW_sdtContent>() ||
-           element.pclEn<CElementEnveloppe>();
+    switch (element.nGetTypeElement()) {
+        case ETypeElement::W_sdt:
+        case ETypeElement::W_sdtContent: return true;
+        // A wrapper's class serves four names, and has the type of elements that no class describes: only those ask
+        // for the cast, which every block of a story would otherwise pay.
+        case ETypeElement::Inconnu: return element.pclEn<CElementEnveloppe>();
+        default: return false;
+    }
 }
 
 }  // namespace zo
