@@ -325,6 +325,23 @@ TEST(CellGrid, StartsARowAtTheColumnsThatItLeavesWithinBounds) {
     }
 }
 
+/// Inserts or removes the grid column `column` of the document's only table in one step that undoes exactly, checks
+/// the text that the document then reads and how many cells its first row holds, and answers that row.
+const CElementW_tr& editsAColumn(Document& doc, bool insert, size_t column, const char* text, size_t cells) {
+    auto& table = doc.nth<CElementW_tbl>();
+    expectOneExactStep(
+        *doc, [&] { EXPECT_TRUE(insert ? bInsereColonne(doc, table, column) : bSupprimeColonne(doc, table, column)); });
+    EXPECT_EQ(textOf(doc), text);
+    const CElementW_tr& first = *table.pclGetLigne(0);
+    EXPECT_EQ(first.Cellules().size(), cells);
+    return first;
+}
+
+/// A width in its number, as a row's empty columns give it.
+std::optional<int32_t> widthOf(const std::optional<STLargeur>& width) {
+    return width ? std::optional(static_cast<int32_t>(width->valeur.nombre)) : std::nullopt;
+}
+
 // The first row leaves the last two of the four columns empty after its cells, and gives them their width. Removing
 // one of them leaves it one fewer to leave empty, whose width theirs gives up; a column inserted past its cells is one
 // more that it leaves empty, whose width theirs takes, and one inserted among them or just after them gives it a cell
@@ -353,18 +370,10 @@ TEST(TableCommands, KeepARowThatEndsShortOfTheGridInLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.insert ? "inserted at " : "removed at ") + std::to_string(c.column));
         Document doc(body);
-        auto& table = doc.nth<CElementW_tbl>();
-        expectOneExactStep(*doc, [&] {
-            EXPECT_TRUE(c.insert ? bInsereColonne(doc, table, c.column) : bSupprimeColonne(doc, table, c.column));
-        });
-        EXPECT_EQ(textOf(doc), c.text);
-        const CElementW_tr& first = *table.pclGetLigne(0);
-        EXPECT_EQ(first.Cellules().size(), c.cells);
+        const CElementW_tr& first = editsAColumn(doc, c.insert, c.column, c.text, c.cells);
         EXPECT_EQ(first.proprietes->colonnesApres, c.after);
-        const std::optional<STLargeur>& widthAfter = first.proprietes->largeurApres;
-        EXPECT_EQ(widthAfter ? std::optional(static_cast<int32_t>(widthAfter->valeur.nombre)) : std::nullopt,
-                  c.widthAfter);
-        EXPECT_EQ(table.nGetNbColonnesGrille(), c.insert ? 5u : 3u);
+        EXPECT_EQ(widthOf(first.proprietes->largeurApres), c.widthAfter);
+        EXPECT_EQ(doc.nth<CElementW_tbl>().nGetNbColonnesGrille(), c.insert ? 5u : 3u);
     }
 }
 
@@ -393,17 +402,9 @@ TEST(TableCommands, KeepARowThatStartsPastTheGridsFirstColumnInLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.insert ? "inserted at " : "removed at ") + std::to_string(c.column));
         Document doc(body);
-        auto& table = doc.nth<CElementW_tbl>();
-        expectOneExactStep(*doc, [&] {
-            EXPECT_TRUE(c.insert ? bInsereColonne(doc, table, c.column) : bSupprimeColonne(doc, table, c.column));
-        });
-        EXPECT_EQ(textOf(doc), c.text);
-        const CElementW_tr& first = *table.pclGetLigne(0);
-        EXPECT_EQ(first.Cellules().size(), c.cells);
+        const CElementW_tr& first = editsAColumn(doc, c.insert, c.column, c.text, c.cells);
         EXPECT_EQ(first.proprietes->colonnesAvant, c.before);
-        const std::optional<STLargeur>& widthBefore = first.proprietes->largeurAvant;
-        EXPECT_EQ(widthBefore ? std::optional(static_cast<int32_t>(widthBefore->valeur.nombre)) : std::nullopt,
-                  c.widthBefore);
+        EXPECT_EQ(widthOf(first.proprietes->largeurAvant), c.widthBefore);
         EXPECT_EQ(first.pclGetCellule(first.Cellules().size() - 1)->place.colonne, c.insert ? 3 : 1);
     }
 }
