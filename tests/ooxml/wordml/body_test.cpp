@@ -345,6 +345,15 @@ TEST(Revisions, SeekTheTwinsOfKeptMarksInTheirOwnStoryAndBranch) {
                                            .open())["word/document.xml"];
     EXPECT_THAT(stories, HasSubstr(keptOnce));
     EXPECT_THAT(stories, HasSubstr(keptTwin));
+    // So it goes in the branches of an alternate content among a paragraph's runs, which no text box holds.
+    const auto runs = [](const std::string& paragraph) { return paragraph.substr(3, paragraph.size() - 7); };
+    expectShownAndSaved(
+        Story(R"(<p><mc:AlternateContent><mc:Choice Requires="wps">)" + runs(twice) + "</mc:Choice><mc:Fallback>" +
+              runs(once) + "</mc:Fallback></mc:AlternateContent></p>"),
+        R"(<p><mc:AlternateContent><mc:Choice Requires="wps">{B}<commentRangeStart id="1"/>{A}<commentRangeEnd id="1"/>)"
+        R"(</mc:Choice><mc:Fallback><commentRangeStart id="1"/>{B}{A}<commentRangeEnd id="1"/></mc:Fallback>)"
+        "</mc:AlternateContent></p>",
+        "branches among runs");
     // A mark of another kind that shares the id is no twin either.
     expectShownAndSaved(
         Story(R"(<p><moveFrom><bookmarkStart id="1" name="n"/>{A}</moveFrom>{B}<moveTo>)"
