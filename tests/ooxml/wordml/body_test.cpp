@@ -1,10 +1,12 @@
 // tests/ooxml/wordml/body_test.cpp: reading, writing and walking the body and its inline content.
 #include "ooxml/drawingml/objects/anchor.h"
+#include "ooxml/tree/alternate_content.h"
 #include "ooxml/wordml/body/document_part.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "tests/ooxml/support/story_fixture.h"
 
 namespace zo::test {
@@ -80,6 +82,28 @@ TEST(InlineContent, AnswersForItsKindAndOnlyTextsBreaksAndTabsTakeEdits) {
         EXPECT_EQ(node.GetPoliceSymbole().Vue(), cases[i].font) << i;
         EXPECT_EQ(node.pclGetEditionRun(), cases[i].edited ? &node : nullptr) << i;
     }
+}
+
+/// Content controls and their content, smart tags, custom XML and marks of direction are wrappers, among blocks, rows,
+/// cells and runs; links, simple fields, alternate content and unknown XML are not, nor is unknown XML that bears a
+/// wrapper's name.
+TEST(Wrappers, AreToldByTheirKind) {
+    const Story story(
+        R"(<sdt><sdtContent><customXml><p><smartTag>{a}</smartTag><dir><bdo>{b}</bdo></dir><hyperlink>{c}</hyperlink>)"
+        R"(<fldSimple instr="PAGE">{1}</fldSimple><sdt><sdtContent>{d}</sdtContent></sdt><mc:AlternateContent>)"
+        R"(<mc:Choice Requires="zz"><smartTag>{e}</smartTag></mc:Choice><mc:Fallback><other>{e}</other></mc:Fallback>)"
+        R"(</mc:AlternateContent></p></customXml></sdtContent></sdt><tbl><customXml><tr><sdt><sdtContent><tc><p/></tc>)"
+        R"(</sdtContent></sdt></tr></customXml></tbl><p/>)");
+    std::string wrappers;
+    const auto walk = [&](const auto& self, const CElementOOXML& element) -> void {
+        if (bEstEnveloppe(element)) wrappers += std::string(element.pszGetNom()) + " ";
+        for (const ElementPossede& child : element.Enfants()) self(self, *child);
+        if (const auto* alternatives = element.pclEn<CElementMc_AlternateContent>();
+            alternatives && alternatives->repli)
+            self(self, *alternatives->repli);
+    };
+    walk(walk, story.body());
+    EXPECT_EQ(wrappers, "sdt sdtContent customXml smartTag dir bdo sdt sdtContent customXml sdt sdtContent ");
 }
 
 TEST(Walk, SendsEventsInDocumentOrderAndCountsByTheRule) {
