@@ -441,29 +441,37 @@ TEST(Revisions, AcceptTheChangesInTheBranchesOfAnAlternateContentInAParagraph) {
 }
 
 /// A paragraph whose mark was deleted is joined to the next one among the blocks that a content control, a wrapper, a
-/// branch of an alternate content or a text box holds, as among those of the body; the last of such blocks keeps its
-/// own mark, cleared.
+/// branch of an alternate content or a text box holds, as among those of the body. The last of a text box's blocks
+/// keeps its own mark, cleared, as the last of the body's does; the last of a wrapper's or a branch's keeps a deleted
+/// or moved-away mark as it was read, and what follows the wrapper is not joined to it.
 TEST(Revisions, AcceptTheParagraphMarksOfTheBlocksThatWrappersAndTextBoxesHold) {
     const std::string deleted =
         R"(<p><pPr><rPr><del/></rPr></pPr>{A}</p><p>{B}</p><p><pPr><rPr><ins/></rPr></pPr>{C}</p>)";
     const std::string joined = "<p>{A}{B}</p><p><pPr><rPr/></pPr>{C}</p>";
+    const std::string last = R"(<p><pPr><rPr><del id="1" author="a"/></rPr></pPr>{D}</p>)";
+    const std::string lastMoved = R"(<p><pPr><rPr><moveFrom id="2" author="a"/></rPr></pPr>{D}</p>)";
     const std::string cases[][2] = {
         {"<sdt><sdtContent>" + deleted + "</sdtContent></sdt><p/>",
          "<sdt><sdtContent>" + joined + "</sdtContent></sdt><p/>"},
-        {"<tbl><tr><tc><customXml>" + deleted + "</customXml></tc></tr></tbl><p/>",
-         "<tbl><tblPr/><tr><tc><customXml>" + joined + "</customXml></tc></tr></tbl><p/>"},
-        {R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + deleted + "</mc:Choice><mc:Fallback>" + deleted +
-             "</mc:Fallback></mc:AlternateContent><p/>",
-         R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + joined + "</mc:Choice><mc:Fallback>" + joined +
-             "</mc:Fallback></mc:AlternateContent><p/>"},
+        {"<sdt><sdtContent>" + deleted + last + "</sdtContent></sdt><p>{E}</p>",
+         "<sdt><sdtContent>" + joined + last + "</sdtContent></sdt><p>{E}</p>"},
+        {"<tbl><tr><tc><customXml>" + deleted + last + "</customXml><p>{E}</p></tc></tr></tbl><p/>",
+         "<tbl><tblPr/><tr><tc><customXml>" + joined + last + "</customXml><p>{E}</p></tc></tr></tbl><p/>"},
+        // What precedes that last paragraph is joined to it all the same.
+        {"<customXml>" + last + lastMoved + "</customXml><p>{E}</p>",
+         R"(<customXml><p><pPr><rPr><moveFrom id="2" author="a"/></rPr></pPr>{D}{D}</p></customXml><p>{E}</p>)"},
+        {R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + deleted + last + "</mc:Choice><mc:Fallback>" + deleted +
+             lastMoved + "</mc:Fallback></mc:AlternateContent><p>{E}</p>",
+         R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + joined + last + "</mc:Choice><mc:Fallback>" + joined +
+             lastMoved + "</mc:Fallback></mc:AlternateContent><p>{E}</p>"},
     };
     for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown, read);
 
-    const auto package = Docx(R"(<w:p><w:r><w:pict><v:shape><v:textbox><w:txbxContent>)" + fromShort(deleted) +
+    const auto package = Docx(R"(<w:p><w:r><w:pict><v:shape><v:textbox><w:txbxContent>)" + fromShort(deleted + last) +
                               "</w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>")
                              .open();
     EXPECT_THAT(Saved(*package)["word/document.xml"],
-                HasSubstr("<w:txbxContent>" + fromShort(joined) + "</w:txbxContent>"));
+                HasSubstr("<w:txbxContent>" + fromShort(joined + "<p><pPr><rPr/></pPr>{D}</p>") + "</w:txbxContent>"));
 }
 
 /// A deleted row goes with its cells, but the marks of ranges in it stay among the rows, and among the blocks when the
