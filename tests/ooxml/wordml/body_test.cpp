@@ -464,6 +464,9 @@ TEST(Revisions, AcceptTheParagraphMarksOfTheBlocksThatWrappersAndTextBoxesHold) 
              lastMoved + "</mc:Fallback></mc:AlternateContent><p>{E}</p>",
          R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + joined + last + "</mc:Choice><mc:Fallback>" + joined +
              lastMoved + "</mc:Fallback></mc:AlternateContent><p>{E}</p>"},
+        // Unknown XML that would hold runs keeps its blocks as read, but not the ends of moves' ranges among them.
+        {R"(<hyperlink><moveFromRangeStart id="1"/>)" + last + R"(<moveFromRangeEnd id="1"/></hyperlink><p/>)",
+         "<hyperlink>" + last + "</hyperlink><p/>"},
     };
     for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown, read);
 
