@@ -1,10 +1,12 @@
 // tests/ooxml/wordml/body_test.cpp: reading, writing and walking the body and its inline content.
 #include "ooxml/drawingml/objects/anchor.h"
+#include "ooxml/tree/alternate_content.h"
 #include "ooxml/wordml/body/document_part.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "tests/ooxml/support/story_fixture.h"
 
 namespace zo::test {
@@ -80,6 +82,28 @@ TEST(InlineContent, AnswersForItsKindAndOnlyTextsBreaksAndTabsTakeEdits) {
         EXPECT_EQ(node.GetPoliceSymbole().Vue(), cases[i].font) << i;
         EXPECT_EQ(node.pclGetEditionRun(), cases[i].edited ? &node : nullptr) << i;
     }
+}
+
+/// Content controls and their content, smart tags, custom XML and marks of direction are wrappers, among blocks, rows,
+/// cells and runs; links, simple fields, alternate content and unknown XML are not, nor is unknown XML that bears a
+/// wrapper's name.
+TEST(Wrappers, AreToldByTheirKind) {
+    const Story story(
+        R"(<sdt><sdtContent><customXml><p><smartTag>{a}</smartTag><dir><bdo>{b}</bdo></dir><hyperlink>{c}</hyperlink>)"
+        R"(<fldSimple instr="PAGE">{1}</fldSimple><sdt><sdtContent>{d}</sdtContent></sdt><mc:AlternateContent>)"
+        R"(<mc:Choice Requires="zz"><smartTag>{e}</smartTag></mc:Choice><mc:Fallback><other>{e}</other></mc:Fallback>)"
+        R"(</mc:AlternateContent></p></customXml></sdtContent></sdt><tbl><customXml><tr><sdt><sdtContent><tc><p/></tc>)"
+        R"(</sdtContent></sdt></tr></customXml></tbl><p/>)");
+    std::string wrappers;
+    const auto walk = [&](const auto& self, const CElementOOXML& element) -> void {
+        if (bEstEnveloppe(element)) wrappers += std::string(element.pszGetNom()) + " ";
+        for (const ElementPossede& child : element.Enfants()) self(self, *child);
+        if (const auto* alternatives = element.pclEn<CElementMc_AlternateContent>();
+            alternatives && alternatives->repli)
+            self(self, *alternatives->repli);
+    };
+    walk(walk, story.body());
+    EXPECT_EQ(wrappers, "sdt sdtContent customXml smartTag dir bdo sdt sdtContent customXml sdt sdtContent ");
 }
 
 TEST(Walk, SendsEventsInDocumentOrderAndCountsByTheRule) {
@@ -345,6 +369,15 @@ TEST(Revisions, SeekTheTwinsOfKeptMarksInTheirOwnStoryAndBranch) {
                                            .open())["word/document.xml"];
     EXPECT_THAT(stories, HasSubstr(keptOnce));
     EXPECT_THAT(stories, HasSubstr(keptTwin));
+    // So it goes in the branches of an alternate content among a paragraph's runs, which no text box holds.
+    const auto runs = [](const std::string& paragraph) { return paragraph.substr(3, paragraph.size() - 7); };
+    expectShownAndSaved(
+        Story(R"(<p><mc:AlternateContent><mc:Choice Requires="wps">)" + runs(twice) + "</mc:Choice><mc:Fallback>" +
+              runs(once) + "</mc:Fallback></mc:AlternateContent></p>"),
+        R"(<p><mc:AlternateContent><mc:Choice Requires="wps">{B}<commentRangeStart id="1"/>{A}<commentRangeEnd id="1"/>)"
+        R"(</mc:Choice><mc:Fallback><commentRangeStart id="1"/>{B}{A}<commentRangeEnd id="1"/></mc:Fallback>)"
+        "</mc:AlternateContent></p>",
+        "branches among runs");
     // A mark of another kind that shares the id is no twin either.
     expectShownAndSaved(
         Story(R"(<p><moveFrom><bookmarkStart id="1" name="n"/>{A}</moveFrom>{B}<moveTo>)"
@@ -408,29 +441,40 @@ TEST(Revisions, AcceptTheChangesInTheBranchesOfAnAlternateContentInAParagraph) {
 }
 
 /// A paragraph whose mark was deleted is joined to the next one among the blocks that a content control, a wrapper, a
-/// branch of an alternate content or a text box holds, as among those of the body; the last of such blocks keeps its
-/// own mark, cleared.
+/// branch of an alternate content or a text box holds, as among those of the body. The last of a text box's blocks
+/// keeps its own mark, cleared, as the last of the body's does; the last of a wrapper's or a branch's keeps a deleted
+/// or moved-away mark as it was read, and what follows the wrapper is not joined to it.
 TEST(Revisions, AcceptTheParagraphMarksOfTheBlocksThatWrappersAndTextBoxesHold) {
     const std::string deleted =
         R"(<p><pPr><rPr><del/></rPr></pPr>{A}</p><p>{B}</p><p><pPr><rPr><ins/></rPr></pPr>{C}</p>)";
     const std::string joined = "<p>{A}{B}</p><p><pPr><rPr/></pPr>{C}</p>";
+    const std::string last = R"(<p><pPr><rPr><del id="1" author="a"/></rPr></pPr>{D}</p>)";
+    const std::string lastMoved = R"(<p><pPr><rPr><moveFrom id="2" author="a"/></rPr></pPr>{D}</p>)";
     const std::string cases[][2] = {
         {"<sdt><sdtContent>" + deleted + "</sdtContent></sdt><p/>",
          "<sdt><sdtContent>" + joined + "</sdtContent></sdt><p/>"},
-        {"<tbl><tr><tc><customXml>" + deleted + "</customXml></tc></tr></tbl><p/>",
-         "<tbl><tblPr/><tr><tc><customXml>" + joined + "</customXml></tc></tr></tbl><p/>"},
-        {R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + deleted + "</mc:Choice><mc:Fallback>" + deleted +
-             "</mc:Fallback></mc:AlternateContent><p/>",
-         R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + joined + "</mc:Choice><mc:Fallback>" + joined +
-             "</mc:Fallback></mc:AlternateContent><p/>"},
+        {"<sdt><sdtContent>" + deleted + last + "</sdtContent></sdt><p>{E}</p>",
+         "<sdt><sdtContent>" + joined + last + "</sdtContent></sdt><p>{E}</p>"},
+        {"<tbl><tr><tc><customXml>" + deleted + last + "</customXml><p>{E}</p></tc></tr></tbl><p/>",
+         "<tbl><tblPr/><tr><tc><customXml>" + joined + last + "</customXml><p>{E}</p></tc></tr></tbl><p/>"},
+        // What precedes that last paragraph is joined to it all the same.
+        {"<customXml>" + last + lastMoved + "</customXml><p>{E}</p>",
+         R"(<customXml><p><pPr><rPr><moveFrom id="2" author="a"/></rPr></pPr>{D}{D}</p></customXml><p>{E}</p>)"},
+        {R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + deleted + last + "</mc:Choice><mc:Fallback>" + deleted +
+             lastMoved + "</mc:Fallback></mc:AlternateContent><p>{E}</p>",
+         R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + joined + last + "</mc:Choice><mc:Fallback>" + joined +
+             lastMoved + "</mc:Fallback></mc:AlternateContent><p>{E}</p>"},
+        // Unknown XML that would hold runs keeps its blocks as read, but not the ends of moves' ranges among them.
+        {R"(<hyperlink><moveFromRangeStart id="1"/>)" + last + R"(<moveFromRangeEnd id="1"/></hyperlink><p/>)",
+         "<hyperlink>" + last + "</hyperlink><p/>"},
     };
     for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown, read);
 
-    const auto package = Docx(R"(<w:p><w:r><w:pict><v:shape><v:textbox><w:txbxContent>)" + fromShort(deleted) +
+    const auto package = Docx(R"(<w:p><w:r><w:pict><v:shape><v:textbox><w:txbxContent>)" + fromShort(deleted + last) +
                               "</w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>")
                              .open();
     EXPECT_THAT(Saved(*package)["word/document.xml"],
-                HasSubstr("<w:txbxContent>" + fromShort(joined) + "</w:txbxContent>"));
+                HasSubstr("<w:txbxContent>" + fromShort(joined + "<p><pPr><rPr/></pPr>{D}</p>") + "</w:txbxContent>"));
 }
 
 /// A deleted row goes with its cells, but the marks of ranges in it stay among the rows, and among the blocks when the

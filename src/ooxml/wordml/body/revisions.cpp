@@ -287,16 +287,18 @@ bool bAccepteRevisionGardee(CElementOOXML& enfant, const CElementOOXML& receveur
     return false;
 }
 
-/// Clears the revisions of a paragraph's mark, and tells whether the latest took the mark away.
-bool bAccepteMarque(CElementW_p& paragraphe) {
+/// Clears the revisions of a paragraph's mark, and tells whether the latest took the mark away. With `bGardeRetrait`,
+/// a mark that was taken away keeps its revisions as they were read.
+bool bAccepteMarque(CElementW_p& paragraphe, bool bGardeRetrait) {
     CElementW_rPr* proprietes = paragraphe.pclGetProprietesMarque();
     if (!proprietes) return false;
     const std::vector<CMarqueRevision*> marques = proprietes->MarquesRevision();
     if (marques.empty()) return false;
     const auto instant = [](const CMarqueRevision* marque) { return nInstantRevision(marque->revision.date); };
     const ETypeElement derniere = (*std::ranges::max_element(marques, {}, instant))->nGetTypeElement();
-    proprietes->VideRevisionsMarque();
-    return derniere == ETypeElement::W_delMarque || derniere == ETypeElement::W_moveFromMarque;
+    const bool bRetiree = derniere == ETypeElement::W_delMarque || derniere == ETypeElement::W_moveFromMarque;
+    if (!bRetiree || !bGardeRetrait) proprietes->VideRevisionsMarque();
+    return bRetiree;
 }
 
 /// Gives `suivant` the content of the paragraphs that have lost their mark, ahead of its own.
@@ -343,6 +345,42 @@ void AccepteRevisionsAlternatives(CElementMc_AlternateContent& alternatives) {
             AccepteRevisionsBranche(*choix);
     }
     if (alternatives.repli) AccepteRevisionsBranche(*alternatives.repli);
+}
+
+/// As `AccepteRevisionsMarquesParagraphe`. With `bEnveloppee`, the blocks are those of a wrapper or a branch of an
+/// alternate content, whose last paragraph ends what holds them: joined to the paragraph that follows the wrapper, its
+/// text would leave the wrapper (and a branch shares that paragraph with the others), and cleared, its mark would stand
+/// again where the change took it away. So a mark taken away from that paragraph stays as it was read, a change still
+/// to be reviewed.
+void AccepteMarquesBlocs(CConteneurOOXML& blocs, bool bEnveloppee) {
+    // A move that spans paragraphs may have its range's ends among the blocks.
+    RetireBornesDeplacement(blocs);
+    constexpr bool kEnveloppee = true;
+    for (const ElementPossede& bloc : blocs.Enfants()) {
+        if (auto* alternatives = bloc->pclEn<CElementMc_AlternateContent>()) {
+            for (const ElementPossede& enfant : alternatives->Enfants()) {
+                if (auto* choix = enfant->pclEn<CElementMc_Choice>(); choix && choix->bEstCompris())
+                    AccepteMarquesBlocs(*choix, kEnveloppee);
+            }
+            if (alternatives->repli) AccepteMarquesBlocs(*alternatives->repli, kEnveloppee);
+        } else if (bEstEnveloppe(*bloc) ||
+                   (bloc->nGetTypeElement() == ETypeElement::Inconnu &&
+                    std::ranges::find(kEnveloppesGardees, bloc->Nom()) != std::end(kEnveloppesGardees))) {
+            AccepteMarquesBlocs(*bloc->pclEn<CConteneurOOXML>(), kEnveloppee);
+        }
+    }
+    const std::vector<CElementW_p*> paragraphes = blocs.ListeEnfantsParType<CElementW_p>();
+    std::vector<CElementW_p*> sansMarque;
+    size_t nReunis = 0;
+    for (CElementW_p* paragraphe : paragraphes) {
+        const bool bDerniere = paragraphe == paragraphes.back();
+        if (bAccepteMarque(*paragraphe, bEnveloppee && bDerniere) && !bDerniere && !paragraphe->pclGetSection()) {
+            sansMarque.push_back(paragraphe);
+        } else if (nReunis < sansMarque.size()) {
+            Reunit(std::span(sansMarque).subspan(std::exchange(nReunis, sansMarque.size())), *paragraphe);
+        }
+    }
+    if (!sansMarque.empty()) Supprime(blocs, sansMarque);
 }
 
 }  // namespace
@@ -452,34 +490,8 @@ bool bAccepteRevisionEnfant(CElementOOXML& enfant, CElementOOXML& receveur) {
 }
 
 void AccepteRevisionsMarquesParagraphe(CConteneurOOXML& blocs) {
-    // A move that spans paragraphs may have its range's ends among the blocks.
-    RetireBornesDeplacement(blocs);
-    // The blocks that a wrapper or a branch holds are joined among themselves: the last of them keeps its mark, as it
-    // ends what holds it.
-    for (const ElementPossede& bloc : blocs.Enfants()) {
-        if (auto* alternatives = bloc->pclEn<CElementMc_AlternateContent>()) {
-            for (const ElementPossede& enfant : alternatives->Enfants()) {
-                if (auto* choix = enfant->pclEn<CElementMc_Choice>(); choix && choix->bEstCompris())
-                    AccepteRevisionsMarquesParagraphe(*choix);
-            }
-            if (alternatives->repli) AccepteRevisionsMarquesParagraphe(*alternatives->repli);
-        } else if (bEstEnveloppe(*bloc) ||
-                   (bloc->nGetTypeElement() == ETypeElement::Inconnu &&
-                    std::ranges::find(kEnveloppesGardees, bloc->Nom()) != std::end(kEnveloppesGardees))) {
-            AccepteRevisionsMarquesParagraphe(*bloc->pclEn<CConteneurOOXML>());
-        }
-    }
-    const std::vector<CElementW_p*> paragraphes = blocs.ListeEnfantsParType<CElementW_p>();
-    std::vector<CElementW_p*> sansMarque;
-    size_t nReunis = 0;
-    for (CElementW_p* paragraphe : paragraphes) {
-        if (bAccepteMarque(*paragraphe) && paragraphe != paragraphes.back() && !paragraphe->pclGetSection()) {
-            sansMarque.push_back(paragraphe);
-        } else if (nReunis < sansMarque.size()) {
-            Reunit(std::span(sansMarque).subspan(std::exchange(nReunis, sansMarque.size())), *paragraphe);
-        }
-    }
-    if (!sansMarque.empty()) Supprime(blocs, sansMarque);
+    constexpr bool kEnveloppee = false;
+    AccepteMarquesBlocs(blocs, kEnveloppee);
 }
 
 int64_t nInstantRevision(std::string_view date) {

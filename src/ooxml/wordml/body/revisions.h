@@ -56,8 +56,10 @@ bool bBorneDeplacement(const CElementOOXML& element);
 /// Destroys the ends of moves' ranges among the children of `conteneur`, which needs no memory.
 void RetireBornesDeplacement(CConteneurOOXML& conteneur);
 
-/// Clears the revisions of the paragraph marks in a list of blocks, and the ends of moves' ranges among them. A
-/// paragraph whose mark was deleted or moved away is joined to the next one, unless it is the last or ends a section.
+/// Clears the revisions of the paragraph marks in a list of blocks, and the ends of moves' ranges among them, and so in
+/// the blocks that its wrappers and the branches of its alternate contents hold. A paragraph whose mark was deleted or
+/// moved away is joined to the next one, unless it is the last or ends a section; the last of the blocks that a
+/// wrapper or a branch holds keeps such a mark as it was read, as nothing in what holds it follows.
 void AccepteRevisionsMarquesParagraphe(CConteneurOOXML& blocs);
 
 /// Orders the ISO 8601 dates of revisions. One that is missing or unreadable comes before any other.
