@@ -25,6 +25,7 @@
 #include "tests/diagram/sample_diagram.h"
 #include "tests/memory/heap.h"
 #include "tests/memory/host_shortages.h"
+#include "tests/memory/shares.h"
 #include "tests/support/recording_diagram_host.h"
 #include "tests/support/recording_painter.h"
 #include "tests/support/temporary_folder.h"
@@ -88,7 +89,10 @@ struct Outside final : IRappelGlisserExterieur {
     void vGlisse(CXPoint, std::span<const uint32_t>) override {}
 };
 
-TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnError) {
+/// The editor's operations are many, and each is run with every allocation failing in turn: they run in shares.
+class DiagramEditorBoundary : public ShareOfRows {};
+
+TEST_P(DiagramEditorBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
     // The host holds only what the factory hands it.
     Ref<IEditeurDiagramme> editor;
     CEditeurDiagramme* own = nullptr;
@@ -244,7 +248,9 @@ TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnErr
         {"the passage points go", [&] { return editor->vSupprimePointsDePassage(), true; },
          [&] { withPassagePoints(); }},
     };
-    for (const auto& [what, operation, more] : operations) {
+    for (size_t row = 0; row < std::size(operations); ++row) {
+        if (!ofThisShare(row)) continue;
+        const auto& [what, operation, more] = operations[row];
         const auto prepare = [&] {
             control.reset();
             editor = factory()->piCreeEditeur();
@@ -266,6 +272,8 @@ TEST(DiagramBoundary, MemoryThatRunsOutInAnEditorsOperationReachesTheHostAsAnErr
     }
     control.reset();
 }
+
+ZO_SHARES_OF_ROWS(DiagramEditorBoundary);
 
 TEST(DiagramBoundary, MemoryThatRunsOutInADiagramsOperationReachesTheHostAsAnError) {
     Ref<IModeleDiagramme> diagram;

@@ -19,6 +19,7 @@
 #include "runtime/values/value.h"
 #include "tests/memory/heap.h"
 #include "tests/memory/host_shortages.h"
+#include "tests/memory/shares.h"
 #include "tests/ooxml/support/docx_fixture.h"
 
 namespace zo {
@@ -40,7 +41,11 @@ std::string contentOf(IPaquetDocx& package) {
     return seen + '|' + sVersUTF8(package.GetTexteBrut());
 }
 
-TEST(PackageBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
+/// Each of the package's operations is run with every allocation failing in turn, and a save holds many: they run in
+/// shares.
+class PackageOperationBoundary : public test::ShareOfRows {};
+
+TEST_P(PackageOperationBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
     // The host holds only what the factory hands it.
     Ref<IPaquetDocx> package;
     CXError error;
@@ -77,7 +82,9 @@ TEST(PackageBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
              return copy != nullptr;
          }},
     };
-    for (const auto& [what, operation] : operations) {
+    for (size_t row = 0; row < std::size(operations); ++row) {
+        if (!ofThisShare(row)) continue;
+        const auto& [what, operation] = operations[row];
         const auto prepare = [&] {
             package = packageFromTheFactory();
             package->bNouveau(error);
@@ -91,10 +98,16 @@ TEST(PackageBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
         test::expectShortageKeptFromTheHost(
             what, operation, prepare, [&] { return contentOf(*package); }, error);
     }
-    // A copy is given guarded too, and is the library's own package to the library.
-    package = packageFromTheFactory();
+}
+
+ZO_SHARES_OF_ROWS(PackageOperationBoundary);
+
+/// A copy is given guarded too, and is the library's own package to the library.
+TEST(PackageBoundary, ACopyIsGivenGuardedToo) {
+    const Ref<IPaquetDocx> package = packageFromTheFactory();
+    CXError error;
     ASSERT_TRUE(package->bNouveau(error));
-    copy = package->pclCloneSimple(error);
+    const Ref<IPaquetDocx> copy = package->pclCloneSimple(error);
     ASSERT_TRUE(copy);
     EXPECT_NE(copy->pclGetObjetPaquet(), package->pclGetObjetPaquet());
     EXPECT_NE(static_cast<IPaquetDocx*>(copy->pclGetObjetPaquet()), copy.get());
