@@ -444,14 +444,16 @@ TEST(Fields, PageNumbersFollowTheLayout) {
 
 // A field's instruction may be stored in several pieces, which the field reads together.
 TEST(Fields, PageNumbersOfAnInstructionInPiecesFollowTheLayout) {
-    const auto inPieces = [](const std::string& first, const std::string& second) {
-        return mark("begin") + "<r><instrText>" + first + "</instrText></r><r><instrText>" + second +
+    const auto inPieces = [](const std::string& first, const std::string& second, const std::string& between = "") {
+        return mark("begin") + "<r><instrText>" + first + "</instrText></r>" + between + "<r><instrText>" + second +
                "</instrText></r>" + mark("separate") + "{9}" + mark("end");
     };
     const std::pair<std::string, const char*> cases[] = {
         {inPieces("NUM", "PAGES"), "2*"},
         {inPieces("PA", "GE"), "2*"},
         {inPieces("PAGE \\* ", "roman"), "ii*"},
+        // The page that the second piece starts reads the first too.
+        {inPieces("NUM", "PAGES", kPageBreak), "*3*"},
     };
     for (const auto& [content, expected] : cases) {
         const Document doc("<p>{a}" + kPageBreak + content + "</p>");

@@ -187,6 +187,10 @@ TEST(Footers, ShowEachPagesNumberAndKeepTheirStoredText) {
 // that is hidden, so is the number.
 TEST(Footers, HideThePageNumberOfAHiddenField) {
     const std::string vanish = "<rPr><vanish/></rPr>", hidden = "<r>" + vanish + "<t>7</t></r>";
+    const auto inPieces = [](std::string_view first, std::string_view second) {
+        return "<r><fldChar fldCharType='begin'/></r><r>" + std::string(first) + "<instrText>PA</instrText></r><r>" +
+               std::string(second) + "<instrText>GE</instrText></r><r><fldChar fldCharType='end'/></r>";
+    };
     std::string hiddenCodes = field("PAGE", "");
     for (size_t at = 0; (at = hiddenCodes.find("<r>", at)) != std::string::npos; at += 3)
         hiddenCodes.insert(at + 3, vanish);
@@ -201,6 +205,9 @@ TEST(Footers, HideThePageNumberOfAHiddenField) {
         {"its result hidden, then shown", field("PAGE", hidden + "{7}"), "x y/a"},
         {"a simple field of hidden text", "<fldSimple instr='PAGE'>" + hidden + "</fldSimple>", "x y/a"},
         {"shown, without a result", field("PAGE", ""), "x 1 y/a"},
+        // Of an instruction in pieces, the first gives the format, as it gives it to the result that an update writes.
+        {"its first piece hidden", inPieces(vanish, ""), "x y/a"},
+        {"its last piece hidden", inPieces("", vanish), "x 1 y/a"},
     };
     for (const auto& c : cases) {
         const Paged paged(para("{a}") + section(R"(<footerReference type="default" r:id="part"/>)"),

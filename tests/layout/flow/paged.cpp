@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "document/fields/field_results.h"
 #include "document/layout/drawing/draw_command.h"
 #include "document/services.h"
 #include "graphics/painting/painting_visitor.h"
@@ -166,7 +167,8 @@ std::string Paged::places(ERoleConteneur role, size_t page) const {
 
 STInstructionLue Paged::LitInstruction(std::u16string_view instruction) {
     if (instruction == u"SYMBOL") return {kChampAutre, STSymboleChamp{u"*", u"Symbol"}};
-    if (instruction == u"SYMBOL 128512") return {kChampAutre, STSymboleChamp{u"\U0001F600", u""}};
+    // A symbol of a code is read as a document reads it.
+    if (instruction.starts_with(u"SYMBOL ")) return ChampsMiseEnPage().LitInstruction(instruction);
     if (instruction == u"TOC") return {kChampTableDesMatieres};
     return {instruction == u"PAGE" ? kChampPage : instruction == u"NUMPAGES" ? kChampNombrePages : kChampAutre};
 }

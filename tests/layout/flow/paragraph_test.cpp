@@ -68,8 +68,21 @@ TEST(HiddenText, TakesNoRoomAndAHiddenParagraphNoLine) {
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
 }
 
+/// A complex field whose instruction is stored in those pieces, each in a run of its own. A piece may begin with the
+/// properties of its run.
+std::string inPieces(const std::vector<std::string>& pieces, std::string_view result = "") {
+    std::string field = "<r><fldChar fldCharType='begin'/></r>";
+    for (const std::string& piece : pieces) {
+        const size_t properties = piece.starts_with("<rPr>") ? piece.find("</rPr>") + 6 : 0;
+        field += "<r>" + piece.substr(0, properties) + "<instrText>" + piece.substr(properties) + "</instrText></r>";
+    }
+    if (!result.empty()) field += "<r><fldChar fldCharType='separate'/></r>" + std::string(result);
+    return field + "<r><fldChar fldCharType='end'/></r>";
+}
+
 // A complex field shows its stored result, and a SYMBOL field its symbol only when the result takes no position.
 TEST(Fields, ShowTheirResultOrElseTheirSymbol) {
+    const std::string hidden = "<rPr><vanish/></rPr>";
     const std::string unseparated =
         "<r><fldChar fldCharType='begin'/><instrText>SYMBOL</instrText></r>"
         "<r><fldChar fldCharType='end'/></r>";
@@ -81,12 +94,38 @@ TEST(Fields, ShowTheirResultOrElseTheirSymbol) {
         {"with a field as its result", field("SYMBOL", field("PAGE", "{1}")), "a@0,16 1@10,16 c@20,16"},
         {"in the result of another", field("TOC", "{t}" + field("SYMBOL", "")), "a@0,16 t@10,16 *@20,16 c@30,16"},
         {"beyond the first plane", field("SYMBOL 128512", ""), "a@0,16 \U0001F600@10,16 c@30,16"},
-        {"its instruction in pieces",
-         "<r><fldChar fldCharType='begin'/><instrText>SYMBOL 12</instrText></r><r><instrText>8512</instrText></r>"
-         "<r><fldChar fldCharType='end'/></r>",
+        {"its instruction in pieces", inPieces({"SYMBOL 12", "8512"}), "a@0,16 \U0001F600@10,16 c@30,16"},
+        // Hidden or not, a piece is part of the instruction; the first piece gives the symbol its format.
+        {"its last piece hidden", inPieces({"SYMBOL 12", hidden + "8512"}), "a@0,16 \U0001F600@10,16 c@30,16"},
+        {"its first piece hidden", inPieces({hidden + "SYMBOL 12", "8512"}), "a@0,16 c@10,16"},
+        {"a quoted argument across pieces", inPieces({"SYMBOL 128512 \\f \"Sym", "bol\""}),
          "a@0,16 \U0001F600@10,16 c@30,16"},
+        {"a quote that no piece closes", inPieces({"SYMBOL 128512", " \\f \"Symbol"}), "a@0,16 c@10,16"},
+        {"a piece that names another field", inPieces({"SYMBOL", "S"}), "a@0,16 c@10,16"},
     };
     for (const Case& c : cases) EXPECT_EQ(Paged(para("{a}" + c.body + "{c}")).shown(), c.expected) << c.what;
+}
+
+// A field is of the kind that its whole instruction names, and of no kind that the pieces before its last name.
+TEST(Fields, AreOfTheKindThatTheirWholeInstructionNames) {
+    const struct {
+        std::vector<std::string> pieces;
+        uint32_t classes;
+        bool bPageNumber;
+    } cases[] = {
+        {{"T", "OC"}, kChampTableDesMatieres, false},
+        {{"TOC", "X"}, kChampAutre, false},
+        {{"PAGE", "X"}, kChampAutre, false},
+        {{"PA", "GE"}, kChampPage, true},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.pieces[0] + "|" + c.pieces[1];
+        const Paged paged(para(inPieces(c.pieces, "{r}")));
+        const auto boxes = paged.boxes(EGenreBoite::Paragraphe);
+        ASSERT_FALSE(boxes.empty() || boxes.front()->Attaches().empty()) << what;
+        EXPECT_EQ(boxes.front()->Attaches()[0]->pclGetDescripteurChamp()->nGetClasses(), c.classes) << what;
+        EXPECT_EQ(paged.pages[0].champs.bNumeroPage, c.bPageNumber) << what;
+    }
 }
 
 // A page break waits for what is shown after it, so that the paragraph mark right after it stays on its page: hidden

@@ -166,6 +166,30 @@ TEST(Resuming, KeepsOpenLinksAndFieldsAndIgnoresStrayEnds) {
     EXPECT_TRUE(boxes.back()->Attaches().empty());
 }
 
+// The instruction of a field may go on in a later paragraph, or after a page break: the next page reads it whole.
+TEST(Resuming, ReadsTheInstructionOfAnOpenFieldWhole) {
+    const auto piece = [](std::string_view text) { return "<r><instrText>" + std::string(text) + "</instrText></r>"; };
+    const std::string begin = "<r><fldChar fldCharType='begin'/></r>", pageBreak = "<r><br type='page'/></r>";
+    const std::string rest = "<r><fldChar fldCharType='separate'/></r>{a}<r><fldChar fldCharType='end'/></r>";
+    const struct {
+        std::string body;
+        uint32_t classes;
+        bool bPageCount;
+    } cases[] = {
+        {lines(4) + para(begin + piece("T")) + para(piece("OC") + rest), 0x10, false},
+        {lines(4) + para(begin + piece("NUM")) + para(piece("PAGES") + rest), 0x04, true},
+        {lines(4) + para(begin + piece("NUM") + pageBreak + piece("PAGES") + rest), 0x04, true},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(c.body);
+        ASSERT_EQ(paged.words(), "l0/l1/l2/l3|a") << c.body;
+        const auto boxes = paged.boxes(EGenreBoite::Paragraphe, 1);
+        ASSERT_FALSE(boxes.empty() || boxes.front()->Attaches().empty()) << c.body;
+        EXPECT_EQ(boxes.front()->Attaches()[0]->pclGetDescripteurChamp()->nGetClasses(), c.classes) << c.body;
+        EXPECT_EQ(paged.pages[1].champs.bNombrePages, c.bPageCount) << c.body;
+    }
+}
+
 TEST(Resuming, TellsWhatEachPageDependsOn) {
     const Paged paged(lines(11));
     EXPECT_EQ(paged.pages[1].etendue, (STEtendue{15, 30}));

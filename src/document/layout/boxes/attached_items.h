@@ -45,6 +45,7 @@ private:
 class CEtatChamp final : public CObjetRefCompte<IElementAttache>, public IDescripteurChamp {
 public:
     void AjouteClasses(uint32_t classes) { m_nClasses |= classes; }
+    void SetClasses(uint32_t classes) { m_nClasses = classes; }
     uint32_t nGetClasses() const override { return m_nClasses; }
 
     const IDescripteurChamp* pclGetDescripteurChamp() const override { return this; }

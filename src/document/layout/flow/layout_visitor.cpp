@@ -24,7 +24,7 @@ void CVisiteurMiseEnPage::PrepareReprise(uint32_t position, ERaisonPage raison, 
     m_cadreParagraphe.Oublie();
     m_attaches.clear();
     m_champ = nullptr;
-    m_instructions.clear();
+    m_premiersMorceaux.clear();
     SetChampsOuverts(champs);
     m_historiqueChamps = {{position, champs}};
 }
@@ -74,7 +74,7 @@ bool CVisiteurMiseEnPage::bSautPageEnAttente() {
 }
 
 bool CVisiteurMiseEnPage::bDansTableDesMatieres() const {
-    return (m_historiqueChamps.back().second.classes & kChampTableDesMatieres) != 0 &&
+    return (m_historiqueChamps.back().second.nGetClasses() & kChampTableDesMatieres) != 0 &&
            m_contexte.reglages.mode != EModeVue::AjusteALaVue;
 }
 

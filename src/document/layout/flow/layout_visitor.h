@@ -81,6 +81,7 @@ private:
         /// and the end of the field adds none.
         bool bResultatTraite = false;
         std::optional<std::u16string> resultat = {};
+        CElementOOXML* langue = nullptr;  ///< The last piece of the instruction; else `format`.
     };
 
     /// The symbol of a complex field's instruction, which shows only when the field has no result of its own.
@@ -201,8 +202,8 @@ private:
     /// The open fields when the walk resumed, then after each change, with the position of the event that made it.
     std::vector<std::pair<uint32_t, STChampsOuverts>> m_historiqueChamps{{}};
     std::vector<STChampDePage> m_champsDePage;
-    /// The instruction read so far of each open complex field, the outermost first.
-    std::vector<std::u16string> m_instructions;
+    /// The first piece of the instruction of each open complex field that this walk has met, the outermost first.
+    std::vector<IInstructionChamp*> m_premiersMorceaux;
     std::optional<STSymboleEnAttente> m_symbole;
 };
 

@@ -29,9 +29,9 @@ CVisiteurMiseEnPage::STChampDePage* CVisiteurMiseEnPage::pclChampRemplace() {
         const uint32_t nombrePages = m_contexte.reglages.nombrePages;
         if (classe & kChampNombrePages) m_contexte.usageChamps.nombrePagesMontre = nombrePages;
         if (classe & (kChampPage | kChampNombrePages)) {
-            champ.resultat =
-                champs->sResultatSurPage(champ.instruction, CFormatCaractereFige(*champ.format).GetLangue(),
-                                         {m_contexte.numeroPage, nombrePages});
+            champ.resultat = champs->sResultatSurPage(
+                champ.instruction, CFormatCaractereFige(champ.langue ? *champ.langue : *champ.format).GetLangue(),
+                {m_contexte.numeroPage, nombrePages});
         }
     }
     return champ.resultat ? &champ : nullptr;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "ooxml/wordml/numbering/counters.h"
 
@@ -15,10 +17,27 @@ enum class ERaisonPage : uint8_t {
     ApresPageBlanche,  ///< A section that had to wait for an even or an odd page.
 };
 
-/// The complex fields that are open at a place.
+/// A complex field that is open at a place.
+struct STChampOuvert {
+    /// Its pieces read so far, which are read together: a page that starts within the instruction reads it whole.
+    std::u16string instruction = {};
+    uint32_t classe = 0;     ///< That the instruction read so far names.
+    uint32_t contenues = 0;  ///< The classes of the fields that it holds and that have ended.
+    bool bLue = false;       ///< Its separator has been met since its last piece, and its kind noted.
+
+    bool operator==(const STChampOuvert&) const = default;
+};
+
+/// The complex fields that are open at a place, the outermost first. They share one state, whose classes are all
+/// theirs.
 struct STChampsOuverts {
-    uint32_t profondeur = 0;
-    uint32_t classes = 0;
+    std::vector<STChampOuvert> champs;
+
+    uint32_t nGetClasses() const {
+        uint32_t classes = 0;
+        for (const STChampOuvert& champ : champs) classes |= champ.classe | champ.contenues;
+        return classes;
+    }
 
     bool operator==(const STChampsOuverts&) const = default;
 };
