@@ -80,7 +80,8 @@ public:
     }
 
     bool bFinElement() override {
-        if (nameStarts_.empty()) return false;
+        if (nameStarts_.empty()) [[unlikely]]
+            return false;
         return guarded([&] {
                    if (inStartTag_) {
                        buffer_.append("/>");
@@ -99,7 +100,8 @@ public:
     }
 
     bool bAttribut(std::string_view local, std::string_view value, std::string_view prefix) override {
-        if (!inStartTag_) return false;
+        if (!inStartTag_) [[unlikely]]
+            return false;
         return guarded([&] {
             buffer_.push_back(' ');
             appendName(buffer_, local, prefix);
@@ -127,10 +129,12 @@ public:
 
 private:
     /// Runs the work unless the writer has failed already. A part written half way is worth nothing, so nothing is
-    /// written after a shortage.
+    /// written after a shortage. The early answers are marked unlikely: the compiler otherwise takes them for the
+    /// common case and leaves the appends of every element to calls.
     template <class Work>
     bool guarded(Work work) noexcept {
-        if (!good_) return false;
+        if (!good_) [[unlikely]]
+            return false;
         try {
             work();
         } catch (...) {
