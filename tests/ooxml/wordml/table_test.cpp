@@ -446,10 +446,27 @@ std::string emptyColumnsOf(const CElementW_tr& tr) {
               : "-:- | -:-";
 }
 
+/// The fixed widths of a row's cells and of the columns that it leaves empty before and after them, in twips.
+int64_t fixedWidthOf(const CElementW_tr& tr) {
+    int64_t twips = 0;
+    const auto add = [&](const std::optional<STLargeur>& width) {
+        if (width && width->eGetType() == ETypeLargeur::Twips) twips += width->valeur.nombre;
+    };
+    for (const CElementW_tc* tc : tr.Cellules()) {
+        if (tc->proprietes) add(tc->proprietes->largeur);
+    }
+    if (tr.proprietes) {
+        add(tr.proprietes->largeurAvant);
+        add(tr.proprietes->largeurApres);
+    }
+    return twips;
+}
+
 // Four columns of 1440 twips, fully taken by the first row. A column inserted where a row leaves columns empty before
 // or after its cells is one more that it leaves empty there, and takes the share that a cell of its own would have
-// kept (4 / 5 of 1440, as each cell keeps); one removed there is one fewer, whose width theirs gives up. Every other
-// cell stays under its column, each row's columns add up to the grid, and the edit is undone exactly.
+// kept (4 / 5 of 1440, as each cell keeps), while the width of the columns it left empty gives up its share as each
+// cell does; one removed there is one fewer, whose width theirs gives up. Every other cell stays under its column,
+// each row's columns add up to the grid and its widths to the first row's, and the edit is undone exactly.
 TEST(TableEdits, KeepARowsEmptyColumnsBeforeAndAfterItsCellsInLine) {
     const std::string fixed = cell(width(1440));
     const std::string content =
@@ -465,12 +482,12 @@ TEST(TableEdits, KeepARowsEmptyColumnsBeforeAndAfterItsCellsInLine) {
         size_t column;
         std::vector<std::string> empty;  ///< Of the second, third and fourth rows.
     } cases[] = {
-        {true, 0, {"2:2592 | -:-", "-:- | 2:2880", "2:2592 | 1:1440"}},
-        {true, 1, {"1:1440 | -:-", "-:- | 2:2880", "1:1440 | 1:1440"}},
-        {true, 2, {"1:1440 | -:-", "-:- | 2:2880", "1:1440 | 1:1440"}},
-        {true, 3, {"1:1440 | -:-", "-:- | 3:4032", "1:1440 | 1:1440"}},
-        {true, 4, {"1:1440 | -:-", "-:- | 3:4032", "1:1440 | 2:2592"}},
-        {true, 10, {"1:1440 | -:-", "-:- | 3:4032", "1:1440 | 2:2592"}},  // past the grid: after its last column
+        {true, 0, {"2:2304 | -:-", "-:- | 2:2304", "2:2304 | 1:1152"}},
+        {true, 1, {"1:1152 | -:-", "-:- | 2:2304", "1:1152 | 1:1152"}},
+        {true, 2, {"1:1152 | -:-", "-:- | 2:2304", "1:1152 | 1:1152"}},
+        {true, 3, {"1:1152 | -:-", "-:- | 3:3456", "1:1152 | 1:1152"}},
+        {true, 4, {"1:1152 | -:-", "-:- | 3:3456", "1:1152 | 2:2304"}},
+        {true, 10, {"1:1152 | -:-", "-:- | 3:3456", "1:1152 | 2:2304"}},  // past the grid: after its last column
         {false, 0, {"-:- | -:-", "-:- | 2:2880", "-:- | 1:1440"}},
         {false, 1, {"1:1440 | -:-", "-:- | 2:2880", "1:1440 | 1:1440"}},
         {false, 2, {"1:1440 | -:-", "-:- | 1:1440", "1:1440 | 1:1440"}},
@@ -500,6 +517,7 @@ TEST(TableEdits, KeepARowsEmptyColumnsBeforeAndAfterItsCellsInLine) {
             for (const CElementW_tc* tc : tr->Cellules()) columns += tc->nGetFusionHorizontale();
             if (tr->proprietes) columns += static_cast<size_t>(tr->proprietes->colonnesApres.value_or(0));
             EXPECT_EQ(columns, tbl->nGetNbColonnesGrille());
+            EXPECT_EQ(fixedWidthOf(*tr), c.insert ? 5760 : 4320);
         }
         // What the file would read back stands as the edit left it.
         EXPECT_EQ(placesOf(*tbl), placesOf(*Parsed<CElementW_tbl>(tbl.xml())));

@@ -257,6 +257,26 @@ void InsereCellule(CElementW_tr& ligne, size_t modele, size_t position, int32_t 
     journal.Insere(suivante ? STPlace::De(*suivante) : STPlace::EnFin(ligne), std::move(cellule));
 }
 
+/// The fixed width that a row gives the columns that it leaves empty on one side of its cells, when it leaves any
+/// there. The places must be up to date.
+STLargeur* pclLargeurVideFixe(const CElementW_tr& ligne, STCoteVide cote) {
+    if (!ligne.proprietes) return nullptr;
+    const size_t nombre = cote.colonnes == kAvant.colonnes ? ligne.nGetColonnesAvant() : ColonnesApres(ligne).nombre;
+    std::optional<STLargeur>& largeur = (*ligne.proprietes).*cote.largeur;
+    return nombre > 0 && largeur && largeur->eGetType() == ETypeLargeur::Twips ? &*largeur : nullptr;
+}
+
+/// The fixed width of a row whose cells have one: theirs, and what it gives the columns that it leaves empty about
+/// them. A row of cells of no fixed width has none to keep, whatever it gives those columns.
+int32_t nSommeLargeursFixesLigne(const CElementW_tr& ligne) {
+    double somme = nSommeLargeursFixes(ligne);
+    if (somme == 0) return 0;
+    for (const STCoteVide cote : {kAvant, kApres}) {
+        if (const STLargeur* largeur = pclLargeurVideFixe(ligne, cote)) somme += largeur->nGetMicrons();
+    }
+    return nTronque<int32_t>(somme);
+}
+
 /// Takes from each fixed width the share that `ajout` has in `total`.
 void ReduitCellules(const CElementW_tr& ligne, int32_t ajout, int32_t total, CJournalEdition& journal) {
     for (CElementW_tc* cellule : ligne.Cellules()) {
@@ -264,6 +284,20 @@ void ReduitCellules(const CElementW_tr& ligne, int32_t ajout, int32_t total, CJo
         if (!largeur) continue;
         journal.Ajoute(*cellule->proprietes,
                        [ancienne = *largeur](CElementW_tcPr& cible) { cible.largeur = ancienne; });
+        const int32_t microns = largeur->nGetMicrons();
+        largeur->SetMicrons(microns - MulDiv(microns, ajout, total));
+    }
+}
+
+/// Takes from the fixed widths that a row gives the columns that it leaves empty the share that `ajout` has in
+/// `total`, as from its cells': without it, a row that leaves columns empty would come out wider than the others.
+/// Before the new column joins them, which adds its own share.
+void ReduitColonnesVides(const CElementW_tr& ligne, int32_t ajout, int32_t total, CJournalEdition& journal) {
+    for (const STCoteVide cote : {kAvant, kApres}) {
+        STLargeur* largeur = pclLargeurVideFixe(ligne, cote);
+        if (!largeur) continue;
+        journal.Ajoute(*ligne.proprietes,
+                       [cote, ancienne = *largeur](CElementW_trPr& cible) { cible.*cote.largeur = ancienne; });
         const int32_t microns = largeur->nGetMicrons();
         largeur->SetMicrons(microns - MulDiv(microns, ajout, total));
     }
@@ -355,7 +389,7 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeLigne(size_t position) {
 Ref<IRestauration> CElementW_tbl::pclInsereColonneCopie(size_t modele, size_t position) {
     modele = std::min(modele, nPrecedent(nGetNbColonnesGrille()));
     const int32_t largeur = nGetLargeurColonne(modele) > 0 ? nGetLargeurColonne(modele) : kLargeurNouvelleColonne;
-    const int32_t total = m_nLignes > 0 ? nSommeLargeursFixes(*pclGetLigne(0)) : 0;
+    const int32_t total = m_nLignes > 0 ? nSommeLargeursFixesLigne(*pclGetLigne(0)) : 0;
     // Past the grid's end, the column is its last one, and each row's cells take it there.
     if (nGetNbColonnesGrille() > 0) position = std::min(position, nGetNbColonnesGrille());
     if (bColonnesAvantDebordent(*this, position, true)) return nullptr;
@@ -367,6 +401,7 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonneCopie(size_t modele, size_t po
     const int32_t agrandi = total > 0 ? nTronque<int32_t>(static_cast<double>(total) + largeur) : 0;
     const int32_t part = agrandi > 0 ? largeur - MulDiv(largeur, largeur, agrandi) : largeur;
     for (CElementW_tr* ligne : Lignes()) {
+        if (agrandi > 0) ReduitColonnesVides(*ligne, largeur, agrandi, journal);
         InsereCellule(*ligne, modele, position, largeur, part, journal);
         if (agrandi > 0) ReduitCellules(*ligne, largeur, agrandi, journal);
     }
