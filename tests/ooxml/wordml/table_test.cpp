@@ -564,6 +564,67 @@ TEST(TableEdits, RefuseAColumnEditAmongMoreColumnsEmptyBeforeARowsCellsThanItHol
     }
 }
 
+// A cell spans at most 4096 columns, and reads a larger span from a file as 4096. A column inserted within a cell that
+// spans 4096 would widen it beyond what it holds, and any column edit of a table with a cell whose file gives more
+// would write over the file's span or take a cell that the file puts under another column: such an edit is refused,
+// and leaves the table as it was.
+TEST(TableEdits, RefuseAColumnEditThatACellSpansMoreColumnsForThanItHolds) {
+    std::string grid;
+    for (int i = 0; i < 4100; ++i) grid += R"(<w:gridCol w:w="10"/>)";
+    const struct {
+        int span;
+        bool insert;
+        size_t column;
+        std::optional<int> last;  ///< Where the first row's last cell stands after the edit, unless it is refused.
+    } cases[] = {
+        {4096, true, 1, std::nullopt},  {4096, true, 4095, std::nullopt}, {4096, true, 0, 4097},
+        {4096, true, 4096, 4097},       {4096, false, 3, 4095},           {4095, true, 1, 4096},
+        {4097, false, 0, std::nullopt}, {4097, true, 4099, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.span) + (c.insert ? " inserted at " : " removed at ") + std::to_string(c.column));
+        const std::string span = R"(<w:gridSpan w:val=")" + std::to_string(c.span) + R"("/>)";
+        const Parsed<CElementW_tbl> tbl(
+            table("<w:tblGrid>" + grid + "</w:tblGrid>" + row(cell(span) + cell()) + row(cell())));
+        const std::string before = tbl.xml();
+        const Ref<IRestauration> record =
+            c.insert ? tbl->pclInsereColonne(c.column) : tbl->pclSupprimeColonne(c.column);
+        ASSERT_EQ(bool(record), c.last.has_value());
+        if (!record) {
+            EXPECT_EQ(tbl.xml(), before);
+            continue;
+        }
+        const auto last = [](const CElementW_tbl& t) {
+            const CElementW_tr& first = *t.pclGetLigne(0);
+            return first.pclGetCellule(first.Cellules().size() - 1)->place.colonne;
+        };
+        EXPECT_EQ(last(*tbl), *c.last);
+        EXPECT_EQ(last(*Parsed<CElementW_tbl>(tbl.xml())), *c.last);  // as the file reads it back
+        record->Restaure();
+        EXPECT_EQ(tbl.xml(), before);
+    }
+}
+
+// A row that leaves as many columns empty after its cells as its count can hold takes no column among them, which would
+// give it a count that it cannot hold; one before or just after its cells gives it a cell, and is taken.
+TEST(TableEdits, RefuseAColumnAmongTheMostColumnsThatARowCanLeaveEmptyAfterItsCells) {
+    const std::string grid = R"(<w:tblGrid><w:gridCol w:w="100"/><w:gridCol w:w="100"/></w:tblGrid>)";
+    const Parsed<CElementW_tbl> tbl(
+        table(grid + row(cell(), R"(<w:gridAfter w:val="2147483647"/>)") + row(cell() + cell())));
+    const std::string before = tbl.xml();
+    EXPECT_FALSE(tbl->pclInsereColonne(2));
+    EXPECT_FALSE(tbl->pclInsereColonne(5));
+    EXPECT_EQ(tbl.xml(), before);
+    for (const size_t column : {0, 1}) {
+        const Ref<IRestauration> record = tbl->pclInsereColonne(column);
+        ASSERT_TRUE(record) << column;
+        EXPECT_EQ(tbl->pclGetLigne(0)->Cellules().size(), 2u);
+        EXPECT_EQ(tbl->pclGetLigne(0)->proprietes->colonnesApres, 2147483647);
+        record->Restaure();
+        EXPECT_EQ(tbl.xml(), before);
+    }
+}
+
 TEST(TableEdits, LeaveNoCellContinuingAMergeThatIsGone) {
     const struct {
         const char* what;

@@ -9,6 +9,7 @@
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "ooxml/wordml/tables/table.h"
+#include "ooxml/wordml/tables/table_style_lookup.h"
 #include "platform/mul_div.h"
 
 namespace zo {
@@ -303,14 +304,26 @@ void ReduitColonnesVides(const CElementW_tr& ligne, int32_t ajout, int32_t total
     }
 }
 
-/// Whether a column edit at `position` would give a row more columns to leave empty before its cells than it holds, or
-/// write over the count of a row whose file gives more: it reads that count as fewer, and so has its cells under other
-/// columns than the file's, which the edit would take or move.
-bool bColonnesAvantDebordent(const CElementW_tbl& tableau, size_t position, bool bInsertion) {
-    constexpr auto kMax = static_cast<int32_t>(CElementW_tr::kColonnesAvantMax);
+/// Whether a column edit at `position` would give a row more columns to leave empty before or after its cells than it
+/// holds, or a cell more columns to span, or write over the count of a row or the span of a cell whose file gives more:
+/// each reads that as fewer, and so has the cells after it under other columns than the file's, which the edit would
+/// take or move. The places must be up to date.
+bool bColonnesDebordent(const CElementW_tbl& tableau, size_t position, bool bInsertion) {
+    constexpr auto kAvantMax = static_cast<int32_t>(CElementW_tr::kColonnesAvantMax);
+    constexpr int32_t kEtendueMax = CElementW_tc::kColonnesMax;
+    const auto bCelluleDeborde = [=](const CElementW_tc* cellule) {
+        const CElementW_tcPr* source = pclChercheProprietesCellule(*cellule, &CElementW_tcPr::colonnes);
+        const int32_t etendue = source ? *source->colonnes : 1;
+        const auto debut = static_cast<uint64_t>(cellule->place.colonne);
+        return etendue > kEtendueMax || (bInsertion && etendue == kEtendueMax && cellule->place.colonne >= 0 &&
+                                         debut < position && position < debut + kEtendueMax);
+    };
     return std::ranges::any_of(tableau.Lignes(), [=](const CElementW_tr* ligne) {
         const int32_t avant = ligne->proprietes ? ligne->proprietes->colonnesAvant.value_or(0) : 0;
-        return avant > kMax || (bInsertion && avant == kMax && position < CElementW_tr::kColonnesAvantMax);
+        const STColonnesApres apres = ColonnesApres(*ligne);
+        return avant > kAvantMax || (bInsertion && avant == kAvantMax && position < CElementW_tr::kColonnesAvantMax) ||
+               (bInsertion && apres.nombre == INT32_MAX && position > apres.fin) ||
+               std::ranges::any_of(ligne->Cellules(), bCelluleDeborde);
     });
 }
 
@@ -392,7 +405,7 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonneCopie(size_t modele, size_t po
     const int32_t total = m_nLignes > 0 ? nSommeLargeursFixesLigne(*pclGetLigne(0)) : 0;
     // Past the grid's end, the column is its last one, and each row's cells take it there.
     if (nGetNbColonnesGrille() > 0) position = std::min(position, nGetNbColonnesGrille());
-    if (bColonnesAvantDebordent(*this, position, true)) return nullptr;
+    if (bColonnesDebordent(*this, position, true)) return nullptr;
 
     CJournalEdition journal;
     std::vector<CLongueur<uint32_t>>& largeurs = GrilleAModifier(*this, journal);
@@ -414,7 +427,7 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonne(size_t position) {
 }
 
 Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
-    if (position >= nGetNbColonnesGrille() || bColonnesAvantDebordent(*this, position, false)) return nullptr;
+    if (position >= nGetNbColonnesGrille() || bColonnesDebordent(*this, position, false)) return nullptr;
     const int32_t largeur = nGetLargeurColonne(position);
     CJournalEdition journal;
     std::vector<CLongueur<uint32_t>>& largeurs = GrilleAModifier(*this, journal);
