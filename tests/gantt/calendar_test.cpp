@@ -70,6 +70,7 @@ TEST_F(GanttCalendar, EndsATask) {
         {"a fraction that ends at night", kPlain, march(4, 17), 5 * kDay / 2, JoursOuvres, march(6, 8)},
         {"a day and a half that ends at night", kPlain, march(4, 17), 3 * kDay / 2, JoursOuvres, march(6, 5)},
         {"less than a day, to the next start", kPlain, march(4, 10), 22 * kHour, JoursOuvres, march(5, 8)},
+        {"a fraction from after the day's work", kPlain, march(4, 19), 3 * kDay / 2, JoursOuvres, march(6, 20)},
     };
     for (const auto& c : cases) EXPECT_EQ(endOf(c.start, c.duration, c.unit, c.resource), c.end) << c.what;
 

@@ -413,8 +413,6 @@ TEST_F(PivotTest, TotalsFollowAnOrderThatTurnedOverTheSameMembers) {
     }
 }
 
-// The ranks of a batch follow the field's order, rising or falling: those of members that the field remembers, and
-// those of a batch of new ones that is sorted by itself.
 // Facts of one member whose text is longer than its glimpse come together under one link, even when each holds a text
 // of its own; members that part past their glimpse, at an ASCII byte or one past it, have links of their own.
 TEST_F(PivotTest, FactsOfOneLongMemberShareItsLinkWhateverHoldsTheirTexts) {
@@ -440,6 +438,8 @@ TEST_F(PivotTest, FactsOfOneLongMemberShareItsLinkWhateverHoldsTheirTexts) {
                                             "prefix-long-000\xE9=2"));
 }
 
+// The ranks of a batch follow the field's order, rising or falling: those of members that the field remembers, and
+// those of a batch of new ones that is sorted by itself.
 TEST_F(PivotTest, TheRanksOfABatchFollowTheFieldsOrderEitherWay) {
     const auto batchOf = [](std::initializer_list<std::string_view> texts) {
         std::vector<CValeurVM> members;

@@ -13,8 +13,8 @@
 namespace zo {
 namespace {
 
-/// The column edits from a cell take its rank among its row's cells for its column of the grid, which it is only when
-/// no row leaves grid columns empty before its first cell: they would take or move a cell of another column.
+/// The column edits from a cell count its column from its row's first cell, which is the grid's only when no row
+/// leaves grid columns empty before its first cell: they would take or move a cell of another column.
 bool bLigneDecalee(const CElementW_tbl& tableau) {
     return std::ranges::any_of(ElementsAvecEnveloppes<CElementW_tr>(tableau),
                                [](const CElementW_tr* ligne) { return ligne->nGetColonnesAvant() > 0; });
@@ -31,7 +31,8 @@ struct COperationsTableauPlage::STCible {
     IDocument& histoire;
     CElementW_tbl& tableau;
     size_t ligne;
-    size_t colonne;
+    size_t colonne;  ///< Where the cell starts, counted by the columns that the cells before it in its row span.
+    size_t etendue;  ///< The columns that it spans.
 };
 
 COperationsTableauPlage::COperationsTableauPlage(IDocument& histoire, CElementW_tc& cellule)
@@ -46,8 +47,11 @@ bool COperationsTableauPlage::bOpere(bool (*operation)(const STCible&)) const {
     const std::vector<CElementW_tr*> lignes = tableau->Lignes();
     const std::vector<CElementW_tc*> cellules = ligne->Cellules();
     const size_t rangLigne = nRang(lignes, ligne), rangCellule = nRang(cellules, m_cellule.get());
-    return rangLigne < lignes.size() && rangCellule < cellules.size() &&
-           operation({*m_histoire, *tableau, rangLigne, rangCellule});
+    if (rangLigne >= lignes.size() || rangCellule >= cellules.size()) return false;
+    // A cell that spans columns before it moves this one past its rank.
+    size_t colonne = 0;
+    for (size_t i = 0; i < rangCellule; ++i) colonne += cellules[i]->nGetFusionHorizontale();
+    return operation({*m_histoire, *tableau, rangLigne, colonne, m_cellule->nGetFusionHorizontale()});
 }
 
 bool COperationsTableauPlage::SupprimeLigne() {
@@ -76,7 +80,9 @@ bool COperationsTableauPlage::InsereColonneAvant() {
 
 bool COperationsTableauPlage::InsereColonneApres() {
     return bOpere([](const STCible& c) {
-        return !bLigneDecalee(c.tableau) && bInsereColonneCopie(c.histoire, c.tableau, c.colonne, c.colonne + 1);
+        // Past the cell's last column: one within it would widen the cell instead.
+        return !bLigneDecalee(c.tableau) &&
+               bInsereColonneCopie(c.histoire, c.tableau, c.colonne, c.colonne + c.etendue);
     });
 }
 

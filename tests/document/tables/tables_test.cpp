@@ -75,6 +75,34 @@ TEST(TableOperations, RefuseACellThatAContentControlHolds) {
     EXPECT_NE(doc.shown().find("{c}"), std::string::npos) << doc.shown();
 }
 
+// From a cell after one that spans two columns, the column edits take the cell's own column of the grid, not its rank
+// among its row's cells, which is that of a column that the spanning cell covers; a column inserted after the spanning
+// cell comes after its last column.
+TEST(TableOperations, TakeTheColumnOfACellAfterOneThatSpansColumns) {
+    const std::string body =
+        R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="200"/><gridCol w="300"/></tblGrid><tr>)" +
+        textCell("a", R"(<gridSpan val="2"/>)") + textCell("b") + "</tr><tr>" + textCell("c") + textCell("d") +
+        textCell("e") + "</tr></tbl><p>{y}</p>";
+    const struct {
+        size_t cell;
+        bool (IOperationsTableau::*operation)();
+        const char* text;
+    } cases[] = {
+        {1, &IOperationsTableau::SupprimeColonne, "x\na\nc\nd\ny\n"},
+        {1, &IOperationsTableau::InsereColonneAvant, "x\na\n\nb\nc\nd\n\ne\ny\n"},
+        {1, &IOperationsTableau::InsereColonneApres, "x\na\nb\n\nc\nd\ne\n\ny\n"},
+        {0, &IOperationsTableau::InsereColonneApres, "x\na\n\nb\nc\nd\n\ne\ny\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Document doc(body);
+        const auto on = Cree<COperationsTableauPlage>(*doc, doc.nth<CElementW_tc>(c.cell));
+        expectOneExactStep(*doc, [&] { EXPECT_TRUE((*on.*c.operation)()); });
+        EXPECT_EQ(textOf(doc), c.text);
+        EXPECT_EQ(doc.nth<CElementW_tc>(0).nGetFusionHorizontale(), 2u);
+    }
+}
+
 // The column edits count only the cells that stand in their row, from its first: in a table where a control holds
 // cells, they would leave those out of line with the grid, and where a row leaves grid columns empty before its first
 // cell, they would take or move that row's cells of another column. They are refused from any cell. The rows still

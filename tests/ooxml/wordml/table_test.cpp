@@ -446,10 +446,27 @@ std::string emptyColumnsOf(const CElementW_tr& tr) {
               : "-:- | -:-";
 }
 
+/// The fixed widths of a row's cells and of the columns that it leaves empty before and after them, in twips.
+int64_t fixedWidthOf(const CElementW_tr& tr) {
+    int64_t twips = 0;
+    const auto add = [&](const std::optional<STLargeur>& width) {
+        if (width && width->eGetType() == ETypeLargeur::Twips) twips += width->valeur.nombre;
+    };
+    for (const CElementW_tc* tc : tr.Cellules()) {
+        if (tc->proprietes) add(tc->proprietes->largeur);
+    }
+    if (tr.proprietes) {
+        add(tr.proprietes->largeurAvant);
+        add(tr.proprietes->largeurApres);
+    }
+    return twips;
+}
+
 // Four columns of 1440 twips, fully taken by the first row. A column inserted where a row leaves columns empty before
 // or after its cells is one more that it leaves empty there, and takes the share that a cell of its own would have
-// kept (4 / 5 of 1440, as each cell keeps); one removed there is one fewer, whose width theirs gives up. Every other
-// cell stays under its column, each row's columns add up to the grid, and the edit is undone exactly.
+// kept (4 / 5 of 1440, as each cell keeps), while the width of the columns it left empty gives up its share as each
+// cell does; one removed there is one fewer, whose width theirs gives up. Every other cell stays under its column,
+// each row's columns add up to the grid and its widths to the first row's, and the edit is undone exactly.
 TEST(TableEdits, KeepARowsEmptyColumnsBeforeAndAfterItsCellsInLine) {
     const std::string fixed = cell(width(1440));
     const std::string content =
@@ -465,12 +482,12 @@ TEST(TableEdits, KeepARowsEmptyColumnsBeforeAndAfterItsCellsInLine) {
         size_t column;
         std::vector<std::string> empty;  ///< Of the second, third and fourth rows.
     } cases[] = {
-        {true, 0, {"2:2592 | -:-", "-:- | 2:2880", "2:2592 | 1:1440"}},
-        {true, 1, {"1:1440 | -:-", "-:- | 2:2880", "1:1440 | 1:1440"}},
-        {true, 2, {"1:1440 | -:-", "-:- | 2:2880", "1:1440 | 1:1440"}},
-        {true, 3, {"1:1440 | -:-", "-:- | 3:4032", "1:1440 | 1:1440"}},
-        {true, 4, {"1:1440 | -:-", "-:- | 3:4032", "1:1440 | 2:2592"}},
-        {true, 10, {"1:1440 | -:-", "-:- | 3:4032", "1:1440 | 2:2592"}},  // past the grid: after its last column
+        {true, 0, {"2:2304 | -:-", "-:- | 2:2304", "2:2304 | 1:1152"}},
+        {true, 1, {"1:1152 | -:-", "-:- | 2:2304", "1:1152 | 1:1152"}},
+        {true, 2, {"1:1152 | -:-", "-:- | 2:2304", "1:1152 | 1:1152"}},
+        {true, 3, {"1:1152 | -:-", "-:- | 3:3456", "1:1152 | 1:1152"}},
+        {true, 4, {"1:1152 | -:-", "-:- | 3:3456", "1:1152 | 2:2304"}},
+        {true, 10, {"1:1152 | -:-", "-:- | 3:3456", "1:1152 | 2:2304"}},  // past the grid: after its last column
         {false, 0, {"-:- | -:-", "-:- | 2:2880", "-:- | 1:1440"}},
         {false, 1, {"1:1440 | -:-", "-:- | 2:2880", "1:1440 | 1:1440"}},
         {false, 2, {"1:1440 | -:-", "-:- | 1:1440", "1:1440 | 1:1440"}},
@@ -500,6 +517,7 @@ TEST(TableEdits, KeepARowsEmptyColumnsBeforeAndAfterItsCellsInLine) {
             for (const CElementW_tc* tc : tr->Cellules()) columns += tc->nGetFusionHorizontale();
             if (tr->proprietes) columns += static_cast<size_t>(tr->proprietes->colonnesApres.value_or(0));
             EXPECT_EQ(columns, tbl->nGetNbColonnesGrille());
+            EXPECT_EQ(fixedWidthOf(*tr), c.insert ? 5760 : 4320);
         }
         // What the file would read back stands as the edit left it.
         EXPECT_EQ(placesOf(*tbl), placesOf(*Parsed<CElementW_tbl>(tbl.xml())));
@@ -541,6 +559,67 @@ TEST(TableEdits, RefuseAColumnEditAmongMoreColumnsEmptyBeforeARowsCellsThanItHol
         const CElementW_tr& first = *tbl->pclGetLigne(0);
         EXPECT_EQ(first.pclGetCellule(first.Cellules().size() - 1)->place.colonne, *c.last);
         EXPECT_EQ(placesOf(*tbl), placesOf(*Parsed<CElementW_tbl>(tbl.xml())));
+        record->Restaure();
+        EXPECT_EQ(tbl.xml(), before);
+    }
+}
+
+// A cell spans at most 4096 columns, and reads a larger span from a file as 4096. A column inserted within a cell that
+// spans 4096 would widen it beyond what it holds, and any column edit of a table with a cell whose file gives more
+// would write over the file's span or take a cell that the file puts under another column: such an edit is refused,
+// and leaves the table as it was.
+TEST(TableEdits, RefuseAColumnEditThatACellSpansMoreColumnsForThanItHolds) {
+    std::string grid;
+    for (int i = 0; i < 4100; ++i) grid += R"(<w:gridCol w:w="10"/>)";
+    const struct {
+        int span;
+        bool insert;
+        size_t column;
+        std::optional<int> last;  ///< Where the first row's last cell stands after the edit, unless it is refused.
+    } cases[] = {
+        {4096, true, 1, std::nullopt},  {4096, true, 4095, std::nullopt}, {4096, true, 0, 4097},
+        {4096, true, 4096, 4097},       {4096, false, 3, 4095},           {4095, true, 1, 4096},
+        {4097, false, 0, std::nullopt}, {4097, true, 4099, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.span) + (c.insert ? " inserted at " : " removed at ") + std::to_string(c.column));
+        const std::string span = R"(<w:gridSpan w:val=")" + std::to_string(c.span) + R"("/>)";
+        const Parsed<CElementW_tbl> tbl(
+            table("<w:tblGrid>" + grid + "</w:tblGrid>" + row(cell(span) + cell()) + row(cell())));
+        const std::string before = tbl.xml();
+        const Ref<IRestauration> record =
+            c.insert ? tbl->pclInsereColonne(c.column) : tbl->pclSupprimeColonne(c.column);
+        ASSERT_EQ(bool(record), c.last.has_value());
+        if (!record) {
+            EXPECT_EQ(tbl.xml(), before);
+            continue;
+        }
+        const auto last = [](const CElementW_tbl& t) {
+            const CElementW_tr& first = *t.pclGetLigne(0);
+            return first.pclGetCellule(first.Cellules().size() - 1)->place.colonne;
+        };
+        EXPECT_EQ(last(*tbl), *c.last);
+        EXPECT_EQ(last(*Parsed<CElementW_tbl>(tbl.xml())), *c.last);  // as the file reads it back
+        record->Restaure();
+        EXPECT_EQ(tbl.xml(), before);
+    }
+}
+
+// A row that leaves as many columns empty after its cells as its count can hold takes no column among them, which would
+// give it a count that it cannot hold; one before or just after its cells gives it a cell, and is taken.
+TEST(TableEdits, RefuseAColumnAmongTheMostColumnsThatARowCanLeaveEmptyAfterItsCells) {
+    const std::string grid = R"(<w:tblGrid><w:gridCol w:w="100"/><w:gridCol w:w="100"/></w:tblGrid>)";
+    const Parsed<CElementW_tbl> tbl(
+        table(grid + row(cell(), R"(<w:gridAfter w:val="2147483647"/>)") + row(cell() + cell())));
+    const std::string before = tbl.xml();
+    EXPECT_FALSE(tbl->pclInsereColonne(2));
+    EXPECT_FALSE(tbl->pclInsereColonne(5));
+    EXPECT_EQ(tbl.xml(), before);
+    for (const size_t column : {0, 1}) {
+        const Ref<IRestauration> record = tbl->pclInsereColonne(column);
+        ASSERT_TRUE(record) << column;
+        EXPECT_EQ(tbl->pclGetLigne(0)->Cellules().size(), 2u);
+        EXPECT_EQ(tbl->pclGetLigne(0)->proprietes->colonnesApres, 2147483647);
         record->Restaure();
         EXPECT_EQ(tbl.xml(), before);
     }

@@ -10,9 +10,6 @@
 namespace zo {
 namespace {
 
-/// Far beyond any real table; it bounds what the readers of a hostile file allocate for one cell.
-constexpr int32_t kColonnesMax = 4096;
-
 constexpr STEnfant kEnfantsTc[] = {
     Emplacement<&CElementW_tc::proprietes>("w:tcPr"),
     Famille(kBlocs),

@@ -21,8 +21,10 @@ public:
     bool bPremiereCellule() const { return place.bDeTete; }
     bool bDerniereCellule() const { return place.bDerniere; }
     bool bAtteintDerniereLigne() const { return place.bAtteintDerniereLigne; }
-    /// The columns of the grid and the rows that it covers, at least 1.
+    /// The columns of the grid and the rows that it covers, at least 1. The columns are at most `kColonnesMax`, which
+    /// bounds what the readers of a hostile file allocate for one cell, far beyond any real table.
     uint32_t nGetFusionHorizontale() const;
+    static constexpr int32_t kColonnesMax = 4096;
     uint32_t nGetFusionVerticale() const { return place.nLignes; }
     EFusion eGetFusionVerticale() const { return proprietes ? proprietes->fusionVerticale : EFusion::Aucune; }
     /// Such a cell is covered by one above: it sends no event and has no length.

@@ -9,6 +9,7 @@
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "ooxml/wordml/tables/table.h"
+#include "ooxml/wordml/tables/table_style_lookup.h"
 #include "platform/mul_div.h"
 
 namespace zo {
@@ -257,6 +258,26 @@ void InsereCellule(CElementW_tr& ligne, size_t modele, size_t position, int32_t 
     journal.Insere(suivante ? STPlace::De(*suivante) : STPlace::EnFin(ligne), std::move(cellule));
 }
 
+/// The fixed width that a row gives the columns that it leaves empty on one side of its cells, when it leaves any
+/// there. The places must be up to date.
+STLargeur* pclLargeurVideFixe(const CElementW_tr& ligne, STCoteVide cote) {
+    if (!ligne.proprietes) return nullptr;
+    const size_t nombre = cote.colonnes == kAvant.colonnes ? ligne.nGetColonnesAvant() : ColonnesApres(ligne).nombre;
+    std::optional<STLargeur>& largeur = (*ligne.proprietes).*cote.largeur;
+    return nombre > 0 && largeur && largeur->eGetType() == ETypeLargeur::Twips ? &*largeur : nullptr;
+}
+
+/// The fixed width of a row whose cells have one: theirs, and what it gives the columns that it leaves empty about
+/// them. A row of cells of no fixed width has none to keep, whatever it gives those columns.
+int32_t nSommeLargeursFixesLigne(const CElementW_tr& ligne) {
+    double somme = nSommeLargeursFixes(ligne);
+    if (somme == 0) return 0;
+    for (const STCoteVide cote : {kAvant, kApres}) {
+        if (const STLargeur* largeur = pclLargeurVideFixe(ligne, cote)) somme += largeur->nGetMicrons();
+    }
+    return nTronque<int32_t>(somme);
+}
+
 /// Takes from each fixed width the share that `ajout` has in `total`.
 void ReduitCellules(const CElementW_tr& ligne, int32_t ajout, int32_t total, CJournalEdition& journal) {
     for (CElementW_tc* cellule : ligne.Cellules()) {
@@ -269,14 +290,40 @@ void ReduitCellules(const CElementW_tr& ligne, int32_t ajout, int32_t total, CJo
     }
 }
 
-/// Whether a column edit at `position` would give a row more columns to leave empty before its cells than it holds, or
-/// write over the count of a row whose file gives more: it reads that count as fewer, and so has its cells under other
-/// columns than the file's, which the edit would take or move.
-bool bColonnesAvantDebordent(const CElementW_tbl& tableau, size_t position, bool bInsertion) {
-    constexpr auto kMax = static_cast<int32_t>(CElementW_tr::kColonnesAvantMax);
+/// Takes from the fixed widths that a row gives the columns that it leaves empty the share that `ajout` has in
+/// `total`, as from its cells': without it, a row that leaves columns empty would come out wider than the others.
+/// Before the new column joins them, which adds its own share.
+void ReduitColonnesVides(const CElementW_tr& ligne, int32_t ajout, int32_t total, CJournalEdition& journal) {
+    for (const STCoteVide cote : {kAvant, kApres}) {
+        STLargeur* largeur = pclLargeurVideFixe(ligne, cote);
+        if (!largeur) continue;
+        journal.Ajoute(*ligne.proprietes,
+                       [cote, ancienne = *largeur](CElementW_trPr& cible) { cible.*cote.largeur = ancienne; });
+        const int32_t microns = largeur->nGetMicrons();
+        largeur->SetMicrons(microns - MulDiv(microns, ajout, total));
+    }
+}
+
+/// Whether a column edit at `position` would give a row more columns to leave empty before or after its cells than it
+/// holds, or a cell more columns to span, or write over the count of a row or the span of a cell whose file gives more:
+/// each reads that as fewer, and so has the cells after it under other columns than the file's, which the edit would
+/// take or move. The places must be up to date.
+bool bColonnesDebordent(const CElementW_tbl& tableau, size_t position, bool bInsertion) {
+    constexpr auto kAvantMax = static_cast<int32_t>(CElementW_tr::kColonnesAvantMax);
+    constexpr int32_t kEtendueMax = CElementW_tc::kColonnesMax;
+    const auto bCelluleDeborde = [=](const CElementW_tc* cellule) {
+        const CElementW_tcPr* source = pclChercheProprietesCellule(*cellule, &CElementW_tcPr::colonnes);
+        const int32_t etendue = source ? *source->colonnes : 1;
+        const auto debut = static_cast<uint64_t>(cellule->place.colonne);
+        return etendue > kEtendueMax || (bInsertion && etendue == kEtendueMax && cellule->place.colonne >= 0 &&
+                                         debut < position && position < debut + kEtendueMax);
+    };
     return std::ranges::any_of(tableau.Lignes(), [=](const CElementW_tr* ligne) {
         const int32_t avant = ligne->proprietes ? ligne->proprietes->colonnesAvant.value_or(0) : 0;
-        return avant > kMax || (bInsertion && avant == kMax && position < CElementW_tr::kColonnesAvantMax);
+        const STColonnesApres apres = ColonnesApres(*ligne);
+        return avant > kAvantMax || (bInsertion && avant == kAvantMax && position < CElementW_tr::kColonnesAvantMax) ||
+               (bInsertion && apres.nombre == INT32_MAX && position > apres.fin) ||
+               std::ranges::any_of(ligne->Cellules(), bCelluleDeborde);
     });
 }
 
@@ -355,10 +402,10 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeLigne(size_t position) {
 Ref<IRestauration> CElementW_tbl::pclInsereColonneCopie(size_t modele, size_t position) {
     modele = std::min(modele, nPrecedent(nGetNbColonnesGrille()));
     const int32_t largeur = nGetLargeurColonne(modele) > 0 ? nGetLargeurColonne(modele) : kLargeurNouvelleColonne;
-    const int32_t total = m_nLignes > 0 ? nSommeLargeursFixes(*pclGetLigne(0)) : 0;
+    const int32_t total = m_nLignes > 0 ? nSommeLargeursFixesLigne(*pclGetLigne(0)) : 0;
     // Past the grid's end, the column is its last one, and each row's cells take it there.
     if (nGetNbColonnesGrille() > 0) position = std::min(position, nGetNbColonnesGrille());
-    if (bColonnesAvantDebordent(*this, position, true)) return nullptr;
+    if (bColonnesDebordent(*this, position, true)) return nullptr;
 
     CJournalEdition journal;
     std::vector<CLongueur<uint32_t>>& largeurs = GrilleAModifier(*this, journal);
@@ -367,6 +414,7 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonneCopie(size_t modele, size_t po
     const int32_t agrandi = total > 0 ? nTronque<int32_t>(static_cast<double>(total) + largeur) : 0;
     const int32_t part = agrandi > 0 ? largeur - MulDiv(largeur, largeur, agrandi) : largeur;
     for (CElementW_tr* ligne : Lignes()) {
+        if (agrandi > 0) ReduitColonnesVides(*ligne, largeur, agrandi, journal);
         InsereCellule(*ligne, modele, position, largeur, part, journal);
         if (agrandi > 0) ReduitCellules(*ligne, largeur, agrandi, journal);
     }
@@ -379,7 +427,7 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonne(size_t position) {
 }
 
 Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
-    if (position >= nGetNbColonnesGrille() || bColonnesAvantDebordent(*this, position, false)) return nullptr;
+    if (position >= nGetNbColonnesGrille() || bColonnesDebordent(*this, position, false)) return nullptr;
     const int32_t largeur = nGetLargeurColonne(position);
     CJournalEdition journal;
     std::vector<CLongueur<uint32_t>>& largeurs = GrilleAModifier(*this, journal);
