@@ -42,27 +42,32 @@ struct Allocations {
     }
     static void* allocate(size_t size, const char* file, int line) {
         if (refuses(file, line)) return nullptr;
-        [[maybe_unused]] const Unchecked unchecked;
+        [[maybe_unused]] const Unchecked unchecked(file);
         return std::malloc(size);
     }
     static void* reallocate(void* block, size_t size, const char* file, int line) {
         if (refuses(file, line)) return nullptr;
-        [[maybe_unused]] const Unchecked unchecked;
+        [[maybe_unused]] const Unchecked unchecked(file);
         return std::realloc(block, size);
     }
 
-    /// While a refusal is armed, what OpenSSL allocates is left out of the leak check: some of it OpenSSL itself leaks
-    /// when a later allocation of the same fetch or draw is refused (its stores' tables and names, unreachable once the
-    /// call fails). The component's own leaks show in the tests of the documents' encryption.
+    /// While a refusal is armed, the names that OpenSSL maps and its hash tables are left out of the leak check: some
+    /// of those it leaks itself when a later allocation of the same fetch or draw is refused, unreachable once the call
+    /// fails. All else that it allocates stays checked, so that an object that the component makes and loses on a
+    /// shortage still shows.
     struct Unchecked {
 #ifdef __SANITIZE_ADDRESS__
-        const bool armed = refused != SIZE_MAX;
-        Unchecked() {
+        const bool armed;
+        explicit Unchecked(const char* file)
+            : armed(refused != SIZE_MAX && file &&
+                    (std::strstr(file, "core_namemap.c") || std::strstr(file, "lhash/lhash.c"))) {
             if (armed) __lsan_disable();
         }
         ~Unchecked() {
             if (armed) __lsan_enable();
         }
+#else
+        explicit Unchecked(const char*) {}
 #endif
     };
     static void release(void* block, const char*, int) {
