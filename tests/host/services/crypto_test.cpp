@@ -158,12 +158,16 @@ TEST(CryptoShortages, AreShortagesAndNoFailureOfTheAlgorithm) {
 }
 
 // OpenSSL keeps that it asked its providers for a kind of algorithm even when it ran out of memory to keep their
-// answers. A digest or a cipher whose first fetch was refused memory is found once memory is back, by the same service.
+// answers. A digest, a cipher or the HMAC whose first fetch was refused memory is found once memory is back, by the
+// same service.
 TEST(CryptoShortages, AnAlgorithmThatMemoryRanOutToFetchIsFoundOnceItIsBack) {
     ASSERT_TRUE(kCounted);
     const auto fetchesAll = [](IServiceCrypto& crypto) {
-        return crypto.vpHachage(EAlgoHachage::SHA256) && crypto.vpHachage(EAlgoHachage::MD4) &&
-               crypto.vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC);
+        const uint8_t key[16] = {1, 2, 3};
+        const STHachageHote* sha = crypto.vpHachage(EAlgoHachage::SHA256);
+        return sha && crypto.vpHachage(EAlgoHachage::MD4) &&
+               crypto.vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC) &&
+               crypto.vpiCreeContexteHMAC()->vbInit(key, *sha);
     };
     // The thread's queue of errors is made before: refused, OpenSSL would keep none for the tests that follow.
     EXPECT_FALSE(makeCryptoService()->vpChiffre(EAlgoChiffrement::AES128, EModeChainage(-1)));
@@ -203,17 +207,27 @@ TEST(CryptoShortages, RandomBytesShortOfMemoryAreAShortageAndComeOnceItIsBack) {
 // Memory that stays short as an algorithm is first fetched is a shortage, and no algorithm that the host lacks.
 TEST(CryptoShortages, AnAlgorithmThatMemoryStaysShortToFetchIsAShortage) {
     ASSERT_TRUE(kCounted);
-    size_t rank = 0;
-    for (;; ++rank) {
-        const Ref<IServiceCrypto> crypto = makeCryptoService();
-        const RefusedRun run =
-            refuseOne(rank, true, [&] { return crypto->vpHachage(EAlgoHachage::SHA256) != nullptr; });
-        if (!run.felt) break;
-        if (Allocations::byProvider) continue;
-        EXPECT_TRUE(run.worked || run.shortage)
-            << "allocation " << rank << " (" << Allocations::where << ") refused reads as a digest that the host lacks";
+    const uint8_t key[16] = {1, 2, 3};
+    const std::pair<const char*, std::function<bool(IServiceCrypto&)>> works[] = {
+        {"a digest", [](IServiceCrypto& crypto) { return crypto.vpHachage(EAlgoHachage::SHA256) != nullptr; }},
+        {"the HMAC",
+         [&](IServiceCrypto& crypto) {
+             const STHachageHote* sha = crypto.vpHachage(EAlgoHachage::SHA256);
+             return sha && crypto.vpiCreeContexteHMAC()->vbInit(key, *sha);
+         }},
+    };
+    for (const auto& [what, work] : works) {
+        size_t rank = 0;
+        for (;; ++rank) {
+            const Ref<IServiceCrypto> crypto = makeCryptoService();
+            const RefusedRun run = refuseOne(rank, true, [&] { return work(*crypto); });
+            if (!run.felt) break;
+            if (Allocations::byProvider) continue;
+            EXPECT_TRUE(run.worked || run.shortage) << "allocation " << rank << " (" << Allocations::where
+                                                    << ") refused reads as " << what << " that the host lacks";
+        }
+        EXPECT_GT(rank, 0u) << what;
     }
-    EXPECT_GT(rank, 0u);
 }
 
 }  // namespace
