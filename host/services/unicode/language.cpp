@@ -134,6 +134,8 @@ private:
         auto format = std::make_unique<icu::RuleBasedNumberFormat>(rules, locale_, status);
         if (!format) throw std::bad_alloc();
         if (kind == EGenreNombre::OrdinalEnLettres) format->setDefaultRuleSet(ordinalRules(*format), status);
+        // A format whose rules found no memory tells it in the status: a shortage too, not a language without them.
+        if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
         return U_SUCCESS(status) ? std::move(format) : nullptr;
     }
 
