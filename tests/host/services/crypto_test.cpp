@@ -207,6 +207,8 @@ TEST(CryptoShortages, RandomBytesShortOfMemoryAreAShortageAndComeOnceItIsBack) {
 // Memory that stays short as an algorithm is first fetched is a shortage, and no algorithm that the host lacks.
 TEST(CryptoShortages, AnAlgorithmThatMemoryStaysShortToFetchIsAShortage) {
     ASSERT_TRUE(kCounted);
+    // The thread's queue of errors is made before: refused, OpenSSL would tell no shortage.
+    EXPECT_FALSE(makeCryptoService()->vpChiffre(EAlgoChiffrement::AES128, EModeChainage(-1)));
     const uint8_t key[16] = {1, 2, 3};
     const std::pair<const char*, std::function<bool(IServiceCrypto&)>> works[] = {
         {"a digest", [](IServiceCrypto& crypto) { return crypto.vpHachage(EAlgoHachage::SHA256) != nullptr; }},
@@ -217,6 +219,8 @@ TEST(CryptoShortages, AnAlgorithmThatMemoryStaysShortToFetchIsAShortage) {
          }},
     };
     for (const auto& [what, work] : works) {
+        // With memory to spare first, which OpenSSL sets itself up for once in the process.
+        EXPECT_TRUE(work(*makeCryptoService())) << what;
         size_t rank = 0;
         for (;; ++rank) {
             const Ref<IServiceCrypto> crypto = makeCryptoService();
