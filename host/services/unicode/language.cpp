@@ -122,6 +122,8 @@ private:
         using Style = icu::DateFormat::EStyle;
         const std::unique_ptr<icu::DateFormat> format(
             icu::DateFormat::createDateTimeInstance(static_cast<Style>(date), static_cast<Style>(time), locale_));
+        // None is a format that memory ran out for, as for the numbers in words.
+        if (!format) throw std::bad_alloc();
         UnicodeString pattern;
         if (const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format.get())) simple->toPattern(pattern);
         return toHost(pattern);

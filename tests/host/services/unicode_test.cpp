@@ -128,5 +128,23 @@ TEST(Unicode, TellsAShortageForANumberFormatAsNone) {
     }
 }
 
+/// A date and time pattern whose format finds no memory is none, not an empty pattern; with memory back, it is whole.
+TEST(Unicode, TellsAShortageForADateTimePatternAsNone) {
+    UErrorCode status = U_ZERO_ERROR;
+    u_setMemoryFunctions(nullptr, &IcuHeap::alloc, &IcuHeap::realloc, &IcuHeap::free, &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    const Ref<IFormateurLangue> french = formatter(u"fr-FR");
+    const auto pattern = [&] { return french->sGetMotifDateHeure(EStyleDateHeure::Court, EStyleDateHeure::Court); };
+    const TexteHote whole = pattern();
+    ASSERT_TRUE(whole && !whole->empty());
+    IcuHeap::failed = false;
+    IcuHeap::refused = 0;
+    const TexteHote answer = pattern();
+    IcuHeap::refused = -1;
+    EXPECT_TRUE(IcuHeap::failed);
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(pattern(), whole);
+}
+
 }  // namespace
 }  // namespace zo
