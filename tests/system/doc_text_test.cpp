@@ -690,6 +690,20 @@ TEST(DocFragment, GivenTheTextThatItReadsChangesNothing) {
     all.set(fragment::kText, all.get(fragment::kText)).check();
     EXPECT_EQ(across.steps(), 0);
     EXPECT_EQ(fragmentOf(across, 5, 1).get(fragment::kFormat).get(character_format::kBold).integer(), 1);
+    // Nor over the items of a list, an empty one among them, whose labels each take a position and read as nothing.
+    const std::string item = "<pPr><numPr><ilvl val='0'/><numId val='1'/></numPr></pPr>";
+    Docx listed(fromShort("<p>{ab}</p><p>" + item + "</p><p>" + item + "<r><rPr><b/></rPr><t>cd</t></r></p>"));
+    listed.with(
+        ETypeElement::PartieNumbering,
+        "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:numFmt w:val='decimal'/>"
+        "<w:lvlText w:val='%1.'/></w:lvl></w:abstractNum><w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>");
+    const OpenedDocument list(listed);
+    for (const auto& [start, length] : {std::pair{1, 8}, {6, 3}}) {
+        const Value part = fragmentOf(list, start, length);
+        part.set(fragment::kText, part.get(fragment::kText)).check();
+        EXPECT_EQ(list.steps(), 0) << start;
+        EXPECT_EQ(fragmentOf(list, 8, 1).get(fragment::kFormat).get(character_format::kBold).integer(), 1) << start;
+    }
     // A paragraph's mark reads as no character of its own: an empty text in its place joins the paragraphs.
     fragmentOf(doc, 7, 1).set(fragment::kText, "").check();
     EXPECT_EQ(textOf(doc), "abcdefg");

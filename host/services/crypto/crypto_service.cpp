@@ -100,10 +100,9 @@ private:
 
 class HmacContext final : public CObjetRefCompte<IContexteHMAC> {
 public:
-    explicit HmacContext(OSSL_LIB_CTX* library) {
-        ERR_clear_error();
-        const Owned<EVP_MAC, EVP_MAC_free> hmac(EVP_MAC_fetch(library, "HMAC", nullptr));
-        if (succeeded(hmac != nullptr)) context_.reset(made(EVP_MAC_CTX_new(hmac.get())));
+    /// Without `hmac`, which the host lacks, the context initialises nothing.
+    explicit HmacContext(EVP_MAC* hmac) {
+        if (hmac) context_.reset(made(EVP_MAC_CTX_new(hmac)));
     }
 
     bool vbInit(std::span<const uint8_t> key, const STHachageHote& digest) override {
@@ -184,7 +183,9 @@ public:
     size_t vnTailleHachage(const STHachageHote& digest) override { return EVP_MD_get_size(native(digest)); }
 
     Ref<IContexteHachage> vpiCreeContexteHachage() override { return Cree<DigestContext>(); }
-    Ref<IContexteHMAC> vpiCreeContexteHMAC() override { return Cree<HmacContext>(library()); }
+    Ref<IContexteHMAC> vpiCreeContexteHMAC() override {
+        return Cree<HmacContext>(fetched(macs_, "HMAC", EVP_MAC_fetch));
+    }
     Ref<IContexteChiffrement> vpiCreeContexteChiffrement() override { return Cree<CipherContext>(); }
 
     bool vbRemplitAleatoire(std::span<uint8_t> out) override {
@@ -208,7 +209,7 @@ private:
 
     /// Fetching an algorithm costs more than running it over a segment, so each is fetched once.
     template <class Cache, class Fetch>
-    const void* fetched(Cache& cache, const std::string& name, Fetch fetch) {
+    typename Cache::mapped_type::pointer fetched(Cache& cache, const std::string& name, Fetch fetch) {
         const std::lock_guard lock(mutex_);
         auto& algorithm = cache[name];
         if (algorithm) return algorithm.get();
@@ -229,6 +230,7 @@ private:
     std::vector<std::unique_ptr<Library>> libraries_;
     std::map<std::string, Owned<EVP_MD, EVP_MD_free>> digests_;
     std::map<std::string, Owned<EVP_CIPHER, EVP_CIPHER_free>> ciphers_;
+    std::map<std::string, Owned<EVP_MAC, EVP_MAC_free>> macs_;
 };
 
 }  // namespace

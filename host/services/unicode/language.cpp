@@ -122,6 +122,8 @@ private:
         using Style = icu::DateFormat::EStyle;
         const std::unique_ptr<icu::DateFormat> format(
             icu::DateFormat::createDateTimeInstance(static_cast<Style>(date), static_cast<Style>(time), locale_));
+        // None is a format that memory ran out for, as for the numbers in words.
+        if (!format) throw std::bad_alloc();
         UnicodeString pattern;
         if (const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format.get())) simple->toPattern(pattern);
         return toHost(pattern);
@@ -134,6 +136,8 @@ private:
         auto format = std::make_unique<icu::RuleBasedNumberFormat>(rules, locale_, status);
         if (!format) throw std::bad_alloc();
         if (kind == EGenreNombre::OrdinalEnLettres) format->setDefaultRuleSet(ordinalRules(*format), status);
+        // A format whose rules found no memory tells it in the status: a shortage too, not a language without them.
+        if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
         return U_SUCCESS(status) ? std::move(format) : nullptr;
     }
 

@@ -42,27 +42,32 @@ struct Allocations {
     }
     static void* allocate(size_t size, const char* file, int line) {
         if (refuses(file, line)) return nullptr;
-        [[maybe_unused]] const Unchecked unchecked;
+        [[maybe_unused]] const Unchecked unchecked(file);
         return std::malloc(size);
     }
     static void* reallocate(void* block, size_t size, const char* file, int line) {
         if (refuses(file, line)) return nullptr;
-        [[maybe_unused]] const Unchecked unchecked;
+        [[maybe_unused]] const Unchecked unchecked(file);
         return std::realloc(block, size);
     }
 
-    /// While a refusal is armed, what OpenSSL allocates is left out of the leak check: some of it OpenSSL itself leaks
-    /// when a later allocation of the same fetch or draw is refused (its stores' tables and names, unreachable once the
-    /// call fails). The component's own leaks show in the tests of the documents' encryption.
+    /// While a refusal is armed, the names that OpenSSL maps and its hash tables are left out of the leak check: some
+    /// of those it leaks itself when a later allocation of the same fetch or draw is refused, unreachable once the call
+    /// fails. All else that it allocates stays checked, so that an object that the component makes and loses on a
+    /// shortage still shows.
     struct Unchecked {
 #ifdef __SANITIZE_ADDRESS__
-        const bool armed = refused != SIZE_MAX;
-        Unchecked() {
+        const bool armed;
+        explicit Unchecked(const char* file)
+            : armed(refused != SIZE_MAX && file &&
+                    (std::strstr(file, "core_namemap.c") || std::strstr(file, "lhash/lhash.c"))) {
             if (armed) __lsan_disable();
         }
         ~Unchecked() {
             if (armed) __lsan_enable();
         }
+#else
+        explicit Unchecked(const char*) {}
 #endif
     };
     static void release(void* block, const char*, int) {
@@ -153,12 +158,16 @@ TEST(CryptoShortages, AreShortagesAndNoFailureOfTheAlgorithm) {
 }
 
 // OpenSSL keeps that it asked its providers for a kind of algorithm even when it ran out of memory to keep their
-// answers. A digest or a cipher whose first fetch was refused memory is found once memory is back, by the same service.
+// answers. A digest, a cipher or the HMAC whose first fetch was refused memory is found once memory is back, by the
+// same service.
 TEST(CryptoShortages, AnAlgorithmThatMemoryRanOutToFetchIsFoundOnceItIsBack) {
     ASSERT_TRUE(kCounted);
     const auto fetchesAll = [](IServiceCrypto& crypto) {
-        return crypto.vpHachage(EAlgoHachage::SHA256) && crypto.vpHachage(EAlgoHachage::MD4) &&
-               crypto.vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC);
+        const uint8_t key[16] = {1, 2, 3};
+        const STHachageHote* sha = crypto.vpHachage(EAlgoHachage::SHA256);
+        return sha && crypto.vpHachage(EAlgoHachage::MD4) &&
+               crypto.vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC) &&
+               crypto.vpiCreeContexteHMAC()->vbInit(key, *sha);
     };
     // The thread's queue of errors is made before: refused, OpenSSL would keep none for the tests that follow.
     EXPECT_FALSE(makeCryptoService()->vpChiffre(EAlgoChiffrement::AES128, EModeChainage(-1)));
@@ -198,17 +207,31 @@ TEST(CryptoShortages, RandomBytesShortOfMemoryAreAShortageAndComeOnceItIsBack) {
 // Memory that stays short as an algorithm is first fetched is a shortage, and no algorithm that the host lacks.
 TEST(CryptoShortages, AnAlgorithmThatMemoryStaysShortToFetchIsAShortage) {
     ASSERT_TRUE(kCounted);
-    size_t rank = 0;
-    for (;; ++rank) {
-        const Ref<IServiceCrypto> crypto = makeCryptoService();
-        const RefusedRun run =
-            refuseOne(rank, true, [&] { return crypto->vpHachage(EAlgoHachage::SHA256) != nullptr; });
-        if (!run.felt) break;
-        if (Allocations::byProvider) continue;
-        EXPECT_TRUE(run.worked || run.shortage)
-            << "allocation " << rank << " (" << Allocations::where << ") refused reads as a digest that the host lacks";
+    // The thread's queue of errors is made before: refused, OpenSSL would tell no shortage.
+    EXPECT_FALSE(makeCryptoService()->vpChiffre(EAlgoChiffrement::AES128, EModeChainage(-1)));
+    const uint8_t key[16] = {1, 2, 3};
+    const std::pair<const char*, std::function<bool(IServiceCrypto&)>> works[] = {
+        {"a digest", [](IServiceCrypto& crypto) { return crypto.vpHachage(EAlgoHachage::SHA256) != nullptr; }},
+        {"the HMAC",
+         [&](IServiceCrypto& crypto) {
+             const STHachageHote* sha = crypto.vpHachage(EAlgoHachage::SHA256);
+             return sha && crypto.vpiCreeContexteHMAC()->vbInit(key, *sha);
+         }},
+    };
+    for (const auto& [what, work] : works) {
+        // With memory to spare first, which OpenSSL sets itself up for once in the process.
+        EXPECT_TRUE(work(*makeCryptoService())) << what;
+        size_t rank = 0;
+        for (;; ++rank) {
+            const Ref<IServiceCrypto> crypto = makeCryptoService();
+            const RefusedRun run = refuseOne(rank, true, [&] { return work(*crypto); });
+            if (!run.felt) break;
+            if (Allocations::byProvider) continue;
+            EXPECT_TRUE(run.worked || run.shortage) << "allocation " << rank << " (" << Allocations::where
+                                                    << ") refused reads as " << what << " that the host lacks";
+        }
+        EXPECT_GT(rank, 0u) << what;
     }
-    EXPECT_GT(rank, 0u);
 }
 
 }  // namespace

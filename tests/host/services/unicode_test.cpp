@@ -99,25 +99,51 @@ struct IcuHeap {
     static void U_CALLCONV free(const void*, void* block) { std::free(block); }
 };
 
-/// The first allocation of a number in words, that of ICU's number format, refused: the text is none, not another
-/// text nor a crash. (ICU does not survive every later refusal of its own, so only that one is tried.)
+/// The first allocation of a number in words refused, that of ICU's number format, or the second, the first that the
+/// format makes for its rules: the text is none, or the whole one, and neither an empty one nor a crash. (ICU does not
+/// survive every later refusal of its own, so only those are tried.)
 TEST(Unicode, TellsAShortageForANumberFormatAsNone) {
     UErrorCode status = U_ZERO_ERROR;
     u_setMemoryFunctions(nullptr, &IcuHeap::alloc, &IcuHeap::realloc, &IcuHeap::free, &status);
     ASSERT_TRUE(U_SUCCESS(status));
     using enum EGenreNombre;
     for (const EGenreNombre kind : {OrdinalEnLettres, CardinalEnLettres, Ordinal}) {
-        // Made with memory to spare; its number formats are made by the call.
-        const Ref<IFormateurLangue> french = host::makeUnicodeService()->piGetFormateurLangue("fr\tFR");
-        IcuHeap::failed = false;
-        IcuHeap::refused = 0;
-        const TexteHote answer = french->sGetTexteNombre(3, kind, Usuelle);
-        IcuHeap::refused = -1;
-        EXPECT_TRUE(IcuHeap::failed) << static_cast<int>(kind);
-        EXPECT_FALSE(answer) << static_cast<int>(kind);
-        // With memory back, the format is made.
-        EXPECT_EQ(french->sGetTexteNombre(3, kind, Usuelle), formatter(u"fr-FR")->sGetTexteNombre(3, kind, Usuelle));
+        const TexteHote whole = formatter(u"fr-FR")->sGetTexteNombre(3, kind, Usuelle);
+        ASSERT_TRUE(whole);
+        for (const long refused : {0, 1}) {
+            // Made with memory to spare; its number formats are made by the call.
+            const Ref<IFormateurLangue> french = host::makeUnicodeService()->piGetFormateurLangue("fr\tFR");
+            IcuHeap::failed = false;
+            IcuHeap::refused = refused;
+            const TexteHote answer = french->sGetTexteNombre(3, kind, Usuelle);
+            IcuHeap::refused = -1;
+            EXPECT_TRUE(IcuHeap::failed) << static_cast<int>(kind) << ' ' << refused;
+            EXPECT_TRUE(!answer || *answer == *whole) << static_cast<int>(kind) << ' ' << refused;
+            if (refused == 0) {
+                EXPECT_FALSE(answer) << static_cast<int>(kind);
+            }
+            // With memory back, the format is made.
+            EXPECT_EQ(french->sGetTexteNombre(3, kind, Usuelle), whole) << static_cast<int>(kind) << ' ' << refused;
+        }
     }
+}
+
+/// A date and time pattern whose format finds no memory is none, not an empty pattern; with memory back, it is whole.
+TEST(Unicode, TellsAShortageForADateTimePatternAsNone) {
+    UErrorCode status = U_ZERO_ERROR;
+    u_setMemoryFunctions(nullptr, &IcuHeap::alloc, &IcuHeap::realloc, &IcuHeap::free, &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    const Ref<IFormateurLangue> french = formatter(u"fr-FR");
+    const auto pattern = [&] { return french->sGetMotifDateHeure(EStyleDateHeure::Court, EStyleDateHeure::Court); };
+    const TexteHote whole = pattern();
+    ASSERT_TRUE(whole && !whole->empty());
+    IcuHeap::failed = false;
+    IcuHeap::refused = 0;
+    const TexteHote answer = pattern();
+    IcuHeap::refused = -1;
+    EXPECT_TRUE(IcuHeap::failed);
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(pattern(), whole);
 }
 
 }  // namespace

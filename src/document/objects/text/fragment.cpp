@@ -131,8 +131,11 @@ void CDocFragmentVM::SetTexte(std::u16string_view texte, CXError& erreur) {
     const STEtendue etendue = EtendueEntiere();
     // The characters that it holds, one a position, change nothing when they are given again: a replacement would
     // give them all the format of the first. A paragraph mark that it crosses reads as a CR LF, two characters for
-    // its one position; a picture or a field is no character that it reads.
-    if (texte.size() == etendue.nLongueur() + nPairesCRLF(texte) && sGetTexte() == texte) return;
+    // its one position, and a list label, which a replacement keeps, as none; a picture or a field is no character
+    // that it reads.
+    if (texte.size() + nEtiquettesDePlage(*histoire, etendue) == etendue.nLongueur() + nPairesCRLF(texte) &&
+        sGetTexte() == texte)
+        return;
     const uint32_t options = bEstUnSignet(m_plage->MetAJourSegments()) ? uint32_t{kEditionGardeSignets} : 0;
     // A range that holds nothing an edit may take, such as the mark that ends a link or a field, or a part of a
     // field's result, stays as it is; the caller learns that its text was not written, unless it was there already.

@@ -2,6 +2,7 @@
 #include "document/objects/text/range_values.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "document/locks.h"
 #include "document/visitors/range_visitor.h"
@@ -92,6 +93,19 @@ std::u16string sTexteDePlage(IDocument& histoire, STEtendue etendue) {
         if (texte && segment.longueur != 0) resultat += sPartieDe(*texte, segment);
     }
     return resultat;
+}
+
+uint32_t nEtiquettesDePlage(IDocument& histoire, STEtendue etendue) {
+    const CVerrouLectureDocument verrou(histoire);
+    uint32_t etiquettes = 0;
+    const IParagrapheDocument* precedent = nullptr;
+    // A label is the first position of its paragraph.
+    for (const STSegmentTexte& segment : MorceauxDe(histoire, etendue, kPlageSansExtension)) {
+        if (!segment.paragraphe || std::exchange(precedent, segment.paragraphe) == segment.paragraphe) continue;
+        etiquettes += segment.paragraphe->bEstNumerote() && etendue.debut <= segment.debutParagraphe &&
+                      segment.debutParagraphe < etendue.fin;
+    }
+    return etiquettes;
 }
 
 CXString sStyleCommun(IDocument& histoire, STEtendue etendue) {

@@ -13,6 +13,8 @@ namespace zo {
 
 /// "\r\n" separates the paragraphs that have some text in the span.
 std::u16string sTexteDePlage(IDocument& histoire, STEtendue etendue);
+/// How many list labels the span holds: each takes a position, and its text shows none.
+uint32_t nEtiquettesDePlage(IDocument& histoire, STEtendue etendue);
 /// The character style of each piece, or else the style of its paragraph; empty when they differ.
 CXString sStyleCommun(IDocument& histoire, STEtendue etendue);
 /// That of the texts or, when there is none, of the paragraph marks; empty when they differ.
