@@ -298,6 +298,26 @@ TEST(Lines, AreAlignedAndSpaced) {
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
 }
 
+// A line value of none gives lines of their own height, not lines drawn over each other; one below zero counts as
+// much as above it.
+TEST(Lines, OfNoGivenHeightTakeTheirOwn) {
+    const std::string twoLines = "{a}<r><br/></r>{b}";
+    const auto spaced = [&](std::string_view spacing) {
+        return para(twoLines, "<spacing " + std::string(spacing) + "/>");
+    };
+    const Case cases[] = {
+        {"automatic, none", spaced(R"(line="0" lineRule="auto")"), "a@0,16 b@0,36"},
+        {"exact, none", spaced(R"(line="0" lineRule="exact")"), "a@0,16 b@0,36"},
+        {"at least none", spaced(R"(line="0" lineRule="atLeast")"), "a@0,16 b@0,36"},
+        {"automatic, below zero", spaced(R"(line="-480" lineRule="auto")"), "a@0,16 b@0,56"},
+        {"exact, below zero", spaced(R"(line="-600" lineRule="exact")"), "a@0,32 b@0,72"},
+        {"exact, a taller font",
+         para(run(R"(<sz val="60"/>)") + "<r><br/></r>{b}", R"(<spacing line="0" lineRule="exact"/>)"),
+         "a@0,32 b@0,56"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
+}
+
 TEST(Tabs, GoToTheirStops) {
     const std::string point(1, static_cast<char>(cSeparateurDecimalSysteme()));
     const Case cases[] = {
