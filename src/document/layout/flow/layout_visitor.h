@@ -184,6 +184,8 @@ private:
     EVisite vDebutTableau(ITableauDocument& tableau) override;
     std::optional<STTableauDispose> nMiseEnPageTableau(ITableauDocument& tableau);
     CPointF OrigineTableau(const ITableauDocument& tableau, double largeur) const;
+    /// Where its properties would put it.
+    CPointF OrigineDemandee(const ITableauDocument& tableau, double largeur) const;
     bool bCoupeTableau(STTableauDispose& dispose);
     size_t nFinDesLignesQuiTiennent(const STTableauDispose& dispose, double y) const;
 
