@@ -179,6 +179,9 @@ private:
     EModeHabillage nGetCoucheEffective(EModeHabillage mode) const;
     bool bPlaceObjetEnLigne(std::unique_ptr<CBoite> boite);
     void AjouteObjetAncre(std::unique_ptr<CBoite> boite, const IObjetDessin& objet, EModeHabillage mode);
+    void ReserveObjetsAncres(IParagrapheDocument& paragraphe);
+    /// Where the pen, the paragraph and the column stand, for the place of a floating object.
+    STReperesTexte ReperesTexte();
 
     // tables/table_placement.cpp
     EVisite vDebutTableau(ITableauDocument& tableau) override;

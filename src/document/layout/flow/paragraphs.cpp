@@ -118,6 +118,7 @@ void CVisiteurMiseEnPage::OuvreParagraphe(IParagrapheDocument& paragraphe) {
     EviteObjets();
 
     ouvert.haut = m_dY;
+    ReserveObjetsAncres(paragraphe);
     if (!std::exchange(m_bSansEspaceAvant, false)) ouvert.espaceAvant = EspaceEntreParagraphes(paragraphe);
     ouvert.hautCadre = m_dY += ouvert.espaceAvant;
     m_cadreParagraphe.Commence(paragraphe, dGetGaucheParagraphe(), m_pPrecedent);
