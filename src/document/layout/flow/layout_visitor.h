@@ -105,6 +105,8 @@ private:
     EPortee ePortee() const;
     bool bDansTableDesMatieres() const;
     double dGetDroiteColonne() const;
+    /// An x that stays right of the page's left edge.
+    double dSurLaPage(double x) const;
 
     // paragraphs.cpp
     EVisite vDebutParagraphe(IParagrapheDocument& paragraphe) override;

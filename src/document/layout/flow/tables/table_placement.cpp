@@ -48,7 +48,7 @@ std::optional<STTableauDispose> CVisiteurMiseEnPage::nMiseEnPageTableau(ITableau
 // take past the left edge is drawn from that edge, as what lies past it would never show.
 CPointF CVisiteurMiseEnPage::OrigineTableau(const ITableauDocument& tableau, double largeur) const {
     const CPointF origine = OrigineDemandee(tableau, largeur);
-    return {std::max(origine.x, m_cadre.reperes.page.x), origine.y};
+    return {dSurLaPage(origine.x), origine.y};
 }
 
 CPointF CVisiteurMiseEnPage::OrigineDemandee(const ITableauDocument& tableau, double largeur) const {
