@@ -26,7 +26,9 @@ EVisite CVisiteurMiseEnPage::vDebutTableau(ITableauDocument& tableau) {
 std::optional<STTableauDispose> CVisiteurMiseEnPage::nMiseEnPageTableau(ITableauDocument& tableau) {
     STDemandeTableau demande{
         .tableau = &tableau,
-        .largeurDisponible = m_cadre.droite - m_cadre.gauche - m_contexte.nLimiteRetrait(tableau.nGetRetrait()),
+        // From where it starts, which is not past the page's edge.
+        .largeurDisponible =
+            m_cadre.droite - dSurLaPage(m_cadre.gauche + m_contexte.nLimiteRetrait(tableau.nGetRetrait())),
         .largeurCorps = m_cadre.reperes.marges.largeur,
         .largeurPage = m_cadre.reperes.page.largeur,
         .compteurs = m_compteurs};
