@@ -88,6 +88,8 @@ TEST(Tables, StayOnThePageWhateverTheirAlignmentAndIndent) {
         {"as wide as its room, indented past the page",
          table({30}, row(text("a", kFree)), "<tblW w='5000' type='pct'/><tblInd w='-1500' type='dxa'/>"),
          "-40,0 245x20"},
+        {"floating past the page",
+         table({30}, one, "<tblpPr vertAnchor='page' horzAnchor='page' tblpX='-750' tblpY='900'/>"), "-40,20 30x20"},
         {"floating right, wider than the page",
          table({300}, one, fixed + "<tblpPr horzAnchor='page' tblpXSpec='right' tblpY='0'/>"), "-40,0 300x20"},
         {"nested, past its cell", table({50}, row(cell(nested + "<p/>"))), "0,0 50x40; 0,0 20x20"},
