@@ -370,6 +370,20 @@ TEST(Html, StylesAreClassesOrInline) {
     EXPECT_LT(inlined.find("margin-left:10.0pt"), inlined.find("margin-left:20.0pt")) << "the paragraph's own must win";
 }
 
+// A spacing of none would draw the lines over each other: it gives single lines, as the layout does.
+TEST(Html, ALineSpacingOfNoneGivesSingleLines) {
+    const Document doc(R"(<p><pPr><spacing line="0" lineRule="auto"/></pPr>{auto}</p>)"
+                       R"(<p><pPr><spacing line="0" lineRule="exact"/></pPr>{exact}</p>)",
+                       [](Docx& docx) {
+                           docx.with(ETypeElement::PartieStyles, fromShort(R"(
+        <docDefaults><pPrDefault><pPr><spacing line="360" lineRule="auto"/></pPr></pPrDefault></docDefaults>
+        <style type="paragraph" styleId="Normal" default="1"/>)"));
+                       });
+    EXPECT_HOLDS(pageOf(doc),
+                 "<p class=\"Normal\" style=\"line-height:normal;\">auto</p>\r\n"
+                 "<p class=\"Normal\" style=\"line-height:normal;\">exact</p>");
+}
+
 TEST(Html, ASingleSpacedParagraphTakesBackTheLineHeightOfItsClass) {
     const Document doc(R"(<p>{default}</p><p><pPr><pStyle val="Single"/></pPr>{style}</p>)"
                        R"(<p><pPr><spacing line="240" lineRule="auto"/></pPr>{direct}</p>)",

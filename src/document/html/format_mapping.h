@@ -16,7 +16,9 @@ struct STInterligneHTML {
     int32_t hauteur = 0;  ///< In micrometres; 0 under the proportional rule.
     float multiple = 1;   ///< 1 under the others.
 
+    /// A spacing of none would draw the lines over each other: it gives single lines, as in the layout.
     static STInterligneHTML De(ERegleInterligne regle, int32_t hauteur, float multiple) {
+        if (regle == ERegleInterligne::Proportionnelle ? multiple == 0 : hauteur == 0) return {};
         return regle == ERegleInterligne::Proportionnelle ? STInterligneHTML{regle, 0, multiple}
                                                           : STInterligneHTML{regle, hauteur, 1};
     }

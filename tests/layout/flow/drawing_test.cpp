@@ -73,6 +73,39 @@ TEST(AnchoredPictures, MakeTheTextFlowAround) {
     }
 }
 
+// The lines of its paragraph that come before its anchor flow around it as those after do, unless its place follows
+// the pen; text behind or in front of it stays where it was.
+TEST(AnchoredPictures, MakeTheTextBeforeTheirAnchorFlowAroundToo) {
+    const std::string square = anchorAt({0, 0}, "Square");
+    const auto byCharacter =
+        "<wp:positionH relativeFrom='character'><wp:posOffset>0</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom='paragraph'><wp:posOffset>0</wp:posOffset></wp:positionV>"
+        "<wp:wrapSquare/>";
+    const struct {
+        const char* what;
+        std::string body, shown, place;
+    } cases[] = {
+        {"at the end", para("{aaaaaa bbbbbb cccccc}" + drawing({100, 30}, square)),
+         "aaaaaa@100,16 bbbbbb@100,36 cccccc@0,56", "0,0 100x30"},
+        {"in the middle", para("{aaaaaa bbbbbb }" + drawing({100, 30}, square) + "{cccccc}"),
+         "aaaaaa@100,16 bbbbbb@100,36 cccccc@0,56", "0,0 100x30"},
+        {"top and bottom", para("{aaaaaa}" + drawing({10, 30}, anchorAt({50, 0}, "TopAndBottom")) + "{ bbbbbb}"),
+         "aaaaaa@0,46 bbbbbb@70,46", "50,0 10x30"},
+        {"from its paragraph",
+         lines(1) + para("{aaaaaa bbbbbb}" + drawing({100, 30}, anchorAt({0, 0}, "Square", "paragraph"))),
+         "l0@0,16 aaaaaa@100,36 bbbbbb@100,56", "0,20 100x30"},
+        {"in front of the text", para("{aaaaaa}" + drawing({100, 30}, anchorAt({0, 0}, "None"))), "aaaaaa@0,16",
+         "0,0 100x30"},
+        {"by the character", para("{aaaaaa }" + drawing({30, 30}, byCharacter) + "{bb cc}"),
+         "aaaaaa@0,16 bb@100,16 cc@130,16", "70,0 30x30"},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(c.body);
+        EXPECT_EQ(paged.shown(), c.shown) << c.what;
+        EXPECT_EQ(paged.places(EGenreBoite::Flottante), c.place) << c.what;
+    }
+}
+
 TEST(AnchoredPictures, AreAlignedInTheirReference) {
     const struct {
         std::string fromH, alignH, fromV, alignV, place;

@@ -316,6 +316,9 @@ TEST(Lines, AreAlignedAndSpaced) {
         {"justified but the last", para("{aaaaa bbbbb cc dddddd e}", R"(<ind right="75"/><jc val="both"/>)"),
          "aaaaa@0,16 bbbbb@90,16 cc@180,16 dddddd@0,36 e@70,36"},
         {"indents", para(twoLines, R"(<ind left="-150" firstLine="450"/>)"), "a@20,16 b@-10,36"},
+        {"indented past the page's edge", para("{ab}", R"(<ind left="-1500"/>)"), "ab@-40,16"},
+        {"hanging past it", para(twoLines, R"(<ind left="-300" hanging="1500"/>)"), "a@-40,16 b@-20,36"},
+        {"indented past a cell's edge", table({50}, row(cell(para("{a}", R"(<ind left="-600"/>)")))), "a@0,16"},
         {"exact", para(run(R"(<sz val="90"/>)") + "<r><br/></r>{b}", R"(<spacing line="300" lineRule="exact"/>)"),
          "a@0,16 b@0,36"},
         {"at least", para(twoLines, R"(<spacing line="600" lineRule="atLeast"/>)"), "a@0,32 b@0,72"},
@@ -333,6 +336,26 @@ TEST(Lines, AreAlignedAndSpaced) {
         {"contextual, styles of the same name but for its case",
          para("{a}", contextual + R"(<pStyle val="Quote"/>)") + para("{b}", contextual + R"(<pStyle val="quote"/>)"),
          "a@0,16 b@0,56"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
+}
+
+// A line value of none gives lines of their own height, not lines drawn over each other; one below zero counts as
+// much as above it.
+TEST(Lines, OfNoGivenHeightTakeTheirOwn) {
+    const std::string twoLines = "{a}<r><br/></r>{b}";
+    const auto spaced = [&](std::string_view spacing) {
+        return para(twoLines, "<spacing " + std::string(spacing) + "/>");
+    };
+    const Case cases[] = {
+        {"automatic, none", spaced(R"(line="0" lineRule="auto")"), "a@0,16 b@0,36"},
+        {"exact, none", spaced(R"(line="0" lineRule="exact")"), "a@0,16 b@0,36"},
+        {"at least none", spaced(R"(line="0" lineRule="atLeast")"), "a@0,16 b@0,36"},
+        {"automatic, below zero", spaced(R"(line="-480" lineRule="auto")"), "a@0,16 b@0,56"},
+        {"exact, below zero", spaced(R"(line="-600" lineRule="exact")"), "a@0,32 b@0,72"},
+        {"exact, a taller font",
+         para(run(R"(<sz val="60"/>)") + "<r><br/></r>{b}", R"(<spacing line="0" lineRule="exact"/>)"),
+         "a@0,32 b@0,56"},
     };
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
 }

@@ -70,6 +70,33 @@ TEST(Tables, SizeAndPlaceTheirCells) {
     for (const auto& c : cases) EXPECT_EQ(Paged(c.body).places(ERoleConteneur::Cellule), c.cells) << c.what;
 }
 
+// A table wider than its column is not moved back past its start, and none starts left of the page's edge (40 px left
+// of the body), nor of its cell's when nested.
+TEST(Tables, StayOnThePageWhateverTheirAlignmentAndIndent) {
+    const std::string one = row(text("a")), fixed = "<tblLayout type='fixed'/>";
+    const std::string nested = table({20}, one, fixed + "<tblInd w='-600' type='dxa'/>");
+    const struct {
+        const char* what;
+        std::string body, tables;
+    } cases[] = {
+        {"right", table({300}, one, fixed + "<jc val='right'/>"), "0,0 300x20"},
+        {"centred", table({300}, one, fixed + "<jc val='center'/>"), "0,0 300x20"},
+        {"right and indented", table({300}, one, fixed + "<jc val='right'/><tblInd w='150' type='dxa'/>"),
+         "10,0 300x20"},
+        {"indented into the margin", table({30}, one, "<tblInd w='-300' type='dxa'/>"), "-20,0 30x20"},
+        {"indented past the page", table({30}, one, "<tblInd w='-1500' type='dxa'/>"), "-40,0 30x20"},
+        {"as wide as its room, indented past the page",
+         table({30}, row(text("a", kFree)), "<tblW w='5000' type='pct'/><tblInd w='-1500' type='dxa'/>"),
+         "-40,0 245x20"},
+        {"floating past the page",
+         table({30}, one, "<tblpPr vertAnchor='page' horzAnchor='page' tblpX='-750' tblpY='900'/>"), "-40,20 30x20"},
+        {"floating right, wider than the page",
+         table({300}, one, fixed + "<tblpPr horzAnchor='page' tblpXSpec='right' tblpY='0'/>"), "-40,0 300x20"},
+        {"nested, past its cell", table({50}, row(cell(nested + "<p/>"))), "0,0 50x40; 0,0 20x20"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Paged(c.body).places(ERoleConteneur::Tableau), c.tables) << c.what;
+}
+
 // A row that starts some columns in puts its cells under those columns, takes the table's left border on its first
 // cell, and goes on with the merges above the columns where its cells stand.
 TEST(Tables, StartARowWhereItsGridLeavesIt) {

@@ -1,9 +1,27 @@
 // document/layout/flow/drawings.cpp: places a drawing, in the line or against the page.
 #include "document/layout/flow/drawing_boxes.h"
 #include "document/layout/flow/layout_visitor.h"
+#include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/formatting/resolved_format.h"
 
 namespace zo {
+namespace {
+
+/// The drawings of a paragraph, at the positions that the layout's walk gives them.
+class CCollecteurDessins final : public CVisiteurDocument {
+public:
+    using CVisiteurDocument::CVisiteurDocument;
+
+    std::vector<std::pair<IObjetDessin*, uint32_t>> dessins;
+
+private:
+    EVisite vImage(IObjetDessin& objet) override {
+        dessins.emplace_back(&objet, nGetPosition());
+        return EVisite::Continue;
+    }
+};
+
+}  // namespace
 
 EModeHabillage CVisiteurMiseEnPage::nGetCoucheEffective(EModeHabillage mode) const {
     const bool bSansHabillage = m_contexte.reglages.mode == EModeVue::AjusteALaVue && m_cadre.heritage.imbrication == 0;
@@ -47,17 +65,43 @@ bool CVisiteurMiseEnPage::bPlaceObjetEnLigne(std::unique_ptr<CBoite> boite) {
     return true;
 }
 
-void CVisiteurMiseEnPage::AjouteObjetAncre(std::unique_ptr<CBoite> boite, const IObjetDessin& objet,
-                                           EModeHabillage mode) {
+STReperesTexte CVisiteurMiseEnPage::ReperesTexte() {
     const STBornesSonde bornes{m_cadre.gauche, dGetDroiteColonne(), dHauteurSonde()};
     const auto libre = m_exclusions.PlaceSonde({bornes.gauche, m_dY, 1, bornes.hauteurLigne}, bornes, true);
-    const STReperesTexte texte{.plume = {m_ligne.dGetX(), m_dY},
-                               .paragraphe = {dGetGaucheParagraphe(), m_paragraphe->haut},
-                               .gaucheColonne = bornes.gauche,
-                               .droiteColonne = bornes.droite,
-                               .gaucheLibre = libre ? libre->x : bornes.gauche};
+    return {.plume = {m_ligne.dGetX(), m_dY},
+            .paragraphe = {dGetGaucheParagraphe(), m_paragraphe->haut},
+            .gaucheColonne = bornes.gauche,
+            .droiteColonne = bornes.droite,
+            .gaucheLibre = libre ? libre->x : bornes.gauche};
+}
+
+// The text of a paragraph that comes before an object's anchor flows around the object too: its room is taken before
+// the first line. An object placed by the character or the line has no place until its anchor is reached, so the text
+// before it stays where it is. When the walk reaches the object, its own box takes the room again.
+void CVisiteurMiseEnPage::ReserveObjetsAncres(IParagrapheDocument& paragraphe) {
+    CCollecteurDessins collecteur(m_paragraphe->debut);
+    paragraphe.nAccepteVisiteur(collecteur);
+    bool bReserve = false;
+    for (const auto& [objet, position] : collecteur.dessins) {
+        const EModeHabillage mode = nGetCoucheEffective(objet->nGetModeHabillage());
+        if (position < m_nReprise || mode == EModeHabillage::EnLigne || mode >= EModeHabillage::DerriereTexte) continue;
+        if (CFormatCaractereFige(*objet->pclGetElement(), ePortee()).bGetCache()) continue;
+        const CSizeF taille{dEnPixels(std::max(objet->nGetLargeur(), 0)), dEnPixels(std::max(objet->nGetHauteur(), 0))};
+        STReperesTexte texte = ReperesTexte();
+        const CRectF rectangle = RectangleObjet(*objet, mode, taille, m_cadre.reperes, texte);
+        texte.plume = {texte.plume.x + 1, texte.plume.y + 1};
+        if (RectangleObjet(*objet, mode, taille, m_cadre.reperes, texte) != rectangle) continue;
+        m_exclusions.InsereExclusion({RectangleExclusion(*objet, mode, rectangle, m_cadre.reperes), position});
+        bReserve = true;
+    }
+    if (bReserve) EviteObjets();
+}
+
+void CVisiteurMiseEnPage::AjouteObjetAncre(std::unique_ptr<CBoite> boite, const IObjetDessin& objet,
+                                           EModeHabillage mode) {
     CRectF& rectangle = boite->rectangle;
-    rectangle = RectangleObjet(objet, mode, {rectangle.largeur, rectangle.hauteur}, m_cadre.reperes, texte);
+    rectangle = RectangleObjet(objet, mode, {rectangle.largeur, rectangle.hauteur}, m_cadre.reperes, ReperesTexte());
+    m_exclusions.RetireObjet(nGetPosition());
     m_exclusions.InsereExclusion({RectangleExclusion(objet, mode, rectangle, m_cadre.reperes), nGetPosition()});
     if (bAncreALaPage(objet)) vObjetAncreALaPage(*boite);
     m_ligne.Ajoute({.nature = ENatureElement::ObjetAncre, .position = nGetPosition(), .boite = std::move(boite)});

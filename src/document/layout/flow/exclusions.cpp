@@ -28,6 +28,10 @@ void CListeExclusions::RetireDepuis(uint32_t position) {
     std::erase_if(m_exclusions, [position](const STExclusion& e) { return e.position >= position; });
 }
 
+void CListeExclusions::RetireObjet(uint32_t position) {
+    std::erase_if(m_exclusions, [position](const STExclusion& e) { return e.position == position; });
+}
+
 const CRectF* CListeExclusions::pclPremiereExclusion(const CRectF& rectangle) const {
     for (const STExclusion& exclusion : m_exclusions) {
         if (exclusion.rectangle.y >= rectangle.dBas()) break;

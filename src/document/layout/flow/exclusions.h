@@ -26,6 +26,8 @@ public:
     void InsereExclusion(const STExclusion& exclusion);
     /// Forgets those of the objects from a position on.
     void RetireDepuis(uint32_t position);
+    /// Forgets that of the object at a position.
+    void RetireObjet(uint32_t position);
 
     /// Sorted by y, then by x.
     const std::vector<STExclusion>& Exclusions() const { return m_exclusions; }

@@ -82,6 +82,12 @@ EPortee CVisiteurMiseEnPage::ePortee() const {
     return bDansTableDesMatieres() ? EPortee::SansStyleLien : EPortee::Effective;
 }
 
+// A negative indent may take text into the margin, but not past the page's edge, nor past that of the cell or text box
+// that stands for the page: what lies there would never show.
+double CVisiteurMiseEnPage::dSurLaPage(double x) const {
+    return std::max(x, m_cadre.reperes.page.x);
+}
+
 double CVisiteurMiseEnPage::dGetDroiteColonne() const {
     return m_cadre.droite - (m_paragraphe ? m_paragraphe->retraitDroit : 0);
 }

@@ -106,6 +106,8 @@ private:
     EPortee ePortee() const;
     bool bDansTableDesMatieres() const;
     double dGetDroiteColonne() const;
+    /// An x that stays right of the page's left edge.
+    double dSurLaPage(double x) const;
 
     // paragraphs.cpp
     EVisite vDebutParagraphe(IParagrapheDocument& paragraphe) override;
@@ -180,11 +182,16 @@ private:
     EModeHabillage nGetCoucheEffective(EModeHabillage mode) const;
     bool bPlaceObjetEnLigne(std::unique_ptr<CBoite> boite);
     void AjouteObjetAncre(std::unique_ptr<CBoite> boite, const IObjetDessin& objet, EModeHabillage mode);
+    void ReserveObjetsAncres(IParagrapheDocument& paragraphe);
+    /// Where the pen, the paragraph and the column stand, for the place of a floating object.
+    STReperesTexte ReperesTexte();
 
     // tables/table_placement.cpp
     EVisite vDebutTableau(ITableauDocument& tableau) override;
     std::optional<STTableauDispose> nMiseEnPageTableau(ITableauDocument& tableau);
     CPointF OrigineTableau(const ITableauDocument& tableau, double largeur) const;
+    /// Where its properties would put it.
+    CPointF OrigineDemandee(const ITableauDocument& tableau, double largeur) const;
     bool bCoupeTableau(STTableauDispose& dispose);
     size_t nFinDesLignesQuiTiennent(const STTableauDispose& dispose, double y) const;
 

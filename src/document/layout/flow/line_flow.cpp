@@ -20,8 +20,8 @@ CPoliceMesure& CVisiteurMiseEnPage::pclGetPoliceLigne() {
 
 double CVisiteurMiseEnPage::dGetDebutLigne() const {
     const STParagrapheOuvert& paragraphe = *m_paragraphe;
-    return m_cadre.gauche + paragraphe.retraitGauche +
-           (paragraphe.bPremiereLigne ? paragraphe.retraitPremiereLigne : 0);
+    return dSurLaPage(m_cadre.gauche + paragraphe.retraitGauche +
+                      (paragraphe.bPremiereLigne ? paragraphe.retraitPremiereLigne : 0));
 }
 
 STTaquet CVisiteurMiseEnPage::ProchainTaquet(double x) const {

@@ -70,12 +70,12 @@ double CVisiteurMiseEnPage::dEspaceApres(const IParagrapheDocument& paragraphe,
 }
 
 double CVisiteurMiseEnPage::dGetGaucheParagraphe() const {
-    return m_cadre.gauche + m_paragraphe->retraitGauche + std::min(m_paragraphe->retraitPremiereLigne, 0.0);
+    return dSurLaPage(m_cadre.gauche + m_paragraphe->retraitGauche + std::min(m_paragraphe->retraitPremiereLigne, 0.0));
 }
 
 double CVisiteurMiseEnPage::dGetGaucheParagraphe(const IParagrapheDocument& paragraphe) const {
-    return m_cadre.gauche + m_contexte.nLimiteRetrait(paragraphe.nGetRetraitGauche()) +
-           std::min(m_contexte.nLimiteRetrait(paragraphe.nGetRetraitPremiereLigne()), 0.0);
+    return dSurLaPage(m_cadre.gauche + m_contexte.nLimiteRetrait(paragraphe.nGetRetraitGauche()) +
+                      std::min(m_contexte.nLimiteRetrait(paragraphe.nGetRetraitPremiereLigne()), 0.0));
 }
 
 EVisite CVisiteurMiseEnPage::vDebutParagraphe(IParagrapheDocument& paragraphe) {
@@ -118,6 +118,7 @@ void CVisiteurMiseEnPage::OuvreParagraphe(IParagrapheDocument& paragraphe) {
     EviteObjets();
 
     ouvert.haut = m_dY;
+    ReserveObjetsAncres(paragraphe);
     if (!std::exchange(m_bSansEspaceAvant, false)) ouvert.espaceAvant = EspaceEntreParagraphes(paragraphe);
     ouvert.hautCadre = m_dY += ouvert.espaceAvant;
     m_cadreParagraphe.Commence(paragraphe, dGetGaucheParagraphe(), m_pPrecedent);

@@ -1,6 +1,8 @@
 // document/layout/flow/lines/line_metrics.cpp: the three line rules.
 #include "document/layout/flow/lines/line_metrics.h"
 
+#include <cmath>
+
 #include "document/layout/flow/lengths.h"
 
 namespace zo {
@@ -13,9 +15,13 @@ constexpr double kPartBasse = 0.2;
 
 STInterligne STInterligne::De(const IFormatParagraphe& format) {
     const ERegleInterligne regle = format.nGetRegleInterligne();
-    const double valeur = regle == ERegleInterligne::Proportionnelle ? format.fGetInterligneMultiple()
-                                                                     : dEnPixels(format.nGetInterligne());
-    return {regle, std::abs(valeur)};
+    const double valeur = std::abs(regle == ERegleInterligne::Proportionnelle ? format.fGetInterligneMultiple()
+                                                                              : dEnPixels(format.nGetInterligne()));
+    // A line of no height would be drawn over the one before: a value of none gives single lines, and an exact
+    // height of none the height of what each line holds.
+    if (valeur == 0 && regle == ERegleInterligne::Proportionnelle) return {regle, 1};
+    if (valeur == 0 && regle == ERegleInterligne::Exacte) return {ERegleInterligne::AuMoins, 0};
+    return {regle, valeur};
 }
 
 double STInterligne::dHauteurHautLigne(const STMetriquesLigne& metriques) const {

@@ -26,7 +26,9 @@ EVisite CVisiteurMiseEnPage::vDebutTableau(ITableauDocument& tableau) {
 std::optional<STTableauDispose> CVisiteurMiseEnPage::nMiseEnPageTableau(ITableauDocument& tableau) {
     STDemandeTableau demande{
         .tableau = &tableau,
-        .largeurDisponible = m_cadre.droite - m_cadre.gauche - m_contexte.nLimiteRetrait(tableau.nGetRetrait()),
+        // From where it starts, which is not past the page's edge.
+        .largeurDisponible =
+            m_cadre.droite - dSurLaPage(m_cadre.gauche + m_contexte.nLimiteRetrait(tableau.nGetRetrait())),
         .largeurCorps = m_cadre.reperes.marges.largeur,
         .largeurPage = m_cadre.reperes.page.largeur,
         .compteurs = m_compteurs};
@@ -44,7 +46,14 @@ std::optional<STTableauDispose> CVisiteurMiseEnPage::nMiseEnPageTableau(ITableau
     return dispose;
 }
 
+// A table starts on the page, or in the cell or text box that stands for it: one that its indent or its position would
+// take past the left edge is drawn from that edge, as what lies past it would never show.
 CPointF CVisiteurMiseEnPage::OrigineTableau(const ITableauDocument& tableau, double largeur) const {
+    const CPointF origine = OrigineDemandee(tableau, largeur);
+    return {dSurLaPage(origine.x), origine.y};
+}
+
+CPointF CVisiteurMiseEnPage::OrigineDemandee(const ITableauDocument& tableau, double largeur) const {
     if (STPositionFlottante flottant; tableau.bGetPositionFlottante(flottant)) {
         const auto dDepuisTwips = [](double twips) { return dEnPixels(nTwipsVersMicrons(nTronque<int32_t>(twips))); };
         // Its offsets count from the page's edges when it is anchored to the page, and else from the margins. Of the
@@ -58,7 +67,8 @@ CPointF CVisiteurMiseEnPage::OrigineTableau(const ITableauDocument& tableau, dou
                 flottant.bVerticalDepuisPage ? page.y + dDepuisTwips(flottant.y) : m_dY};
     }
     double x = m_cadre.gauche + m_contexte.nLimiteRetrait(tableau.nGetRetrait());
-    const double libre = m_cadre.droite - m_cadre.gauche - largeur;
+    // One wider than its column stays at its start, as a line does, rather than leave the column on the left.
+    const double libre = std::max(m_cadre.droite - m_cadre.gauche - largeur, 0.0);
     if (tableau.nGetAlignement() == EAlignementTableau::Droite) x += libre;
     if (tableau.nGetAlignement() == EAlignementTableau::Centre) x += libre / 2;
     return {x, m_dY};
