@@ -69,12 +69,12 @@ TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
         {"two fields across paragraphs",
          "<p>{a}" + field("X", "{c}</p><p>{d}") + "{x}" + field("X", "{e}</p><p>{f}") + "{g}</p>", u"X", 1, 9, "aXg\n",
          1},
-        // A table or a content control in the result stays, and the marks beside it.
+        // A table or a content control in the result stays with what it holds, and the marks beside it.
         {"a field around a table", "<p>{a}" + field("X", "{c}</p>" + table({"<p>{t}</p>"}) + "<p>{de}") + "{g}</p>",
-         u"X", 1, 7, "aX\n\ng\n", 1},
+         u"X", 1, 7, "aX\nt\ng\n", 1},
         {"a field around a content control",
          "<p>{a}" + field("X", "{c}</p><sdt><sdtContent><p>{s}</p></sdtContent></sdt><p>{de}") + "{g}</p>", u"X", 1, 7,
-         "aX\n\ng\n", 1},
+         "aX\ns\ng\n", 1},
         {"in a smart tag", "<p>{a}<smartTag><smartTagPr/>{bc}</smartTag>{d}</p>", u"X", 2, 1, "abXd\n", 1},
         {"across wrappers", "<p>{a}<dir>{bc}</dir><customXml>{d}</customXml>{e}</p>", u"Y", 2, 2, "abYe\n", 1},
     };

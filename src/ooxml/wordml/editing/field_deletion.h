@@ -23,8 +23,8 @@ struct STJonctionChamp {
 
 /// Removes the whole field that a character belongs to, wherever it leads in its story, and the links and paragraphs
 /// that this leaves empty, except a container's last paragraph, those that end a section and, with `Garde`, the one
-/// where the field ends. Bookmark marks, tables and content controls stay. A character without its counterpart goes
-/// alone.
+/// where the field ends. Bookmark marks stay, and so do the tables and content controls that the field holds whole,
+/// with all that they hold. A character without its counterpart goes alone.
 STJonctionChamp SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere,
                               EParagrapheDeFin fin = EParagrapheDeFin::Retire);
 
