@@ -79,16 +79,19 @@ struct STConteneursChamp {
 };
 
 void RetireParagraphesVides(CJournalEdition& journal, CElementW_p& premier, const CElementW_p& dernier,
-                            EParagrapheDeFin fin, const STConteneursChamp& conteneurs) {
-    // A paragraph that stays before the last one keeps a mark in the place of the one that follows the field.
+                            const STFinChamp& fin, const STConteneursChamp& conteneurs) {
+    const bool bGarde = fin.paragraphe == EParagrapheDeFin::Garde;
+    // A paragraph that stays before the last one keeps a mark in the place of the one that follows the field. The one
+    // where the field begins stays when the range starts with the field, as the new text goes there: were it to go,
+    // the text would land beyond it, in a table or a content control that the field holds.
     bool bUnResteAvant = false;
     for (CElementW_p* ici = &premier; ici;) {
         CElementW_p& paragraphe = *ici;
         const bool bDernier = ici == &dernier;
         ici = bDernier ? nullptr : pclParagrapheVoisinDansHistoire(paragraphe, EVoisinage::Apres);
         if (!conteneurs.bTient(&paragraphe)) continue;
-        const bool bGarde = bDernier && fin == EParagrapheDeFin::Garde && !bUnResteAvant;
-        const bool bInutile = !bGarde && paragraphe.Enfants().empty() && !paragraphe.pclGetSection();
+        const bool bReste = bGarde && ((&paragraphe == &premier && fin.bOuvreLaPlage) || (bDernier && !bUnResteAvant));
+        const bool bInutile = !bReste && paragraphe.Enfants().empty() && !paragraphe.pclGetSection();
         if (bInutile && pclParagrapheVoisin(paragraphe, EVoisinage::Apres)) {
             journal.Retire(paragraphe);
         } else {
@@ -118,7 +121,7 @@ CElementW_p* pclJointLesParagraphes(CJournalEdition& journal, CElementW_p& premi
 
 }  // namespace
 
-STJonctionChamp SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere, EParagrapheDeFin fin) {
+STJonctionChamp SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere, const STFinChamp& fin) {
     ICaractereChamp* debut = pclDebutDuChamp(caractere);
     const Morceaux suite = debut ? MorceauxJusquALaBorne(*debut, EVoisinage::Apres) : Morceaux();
     if (suite.empty()) {
@@ -133,7 +136,7 @@ STJonctionChamp SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caracte
     for (CElementOOXML* morceau : suite) {
         if (conteneurs.bTient(morceau->pclChercheAncetre<CElementW_p>())) RetireMorceau(journal, *morceau);
     }
-    if (fin == EParagrapheDeFin::Garde && &premier != &dernier) {
+    if (fin.paragraphe == EParagrapheDeFin::Garde && &premier != &dernier) {
         if (CElementW_p* joint = pclJointLesParagraphes(journal, premier, dernier, conteneurs))
             return {&dernier, joint};
     }
