@@ -729,6 +729,13 @@ TEST(Replace, ReportsAllThatItChanged) {
              const auto end = static_cast<int32_t>(doc.text().find('*'));
              doc.api().RemplaceTexte(u"new", 0, end + 1, 0);
          }},
+        // The key takes the field whole, and with it the mark of the paragraph where it ends, past what it covers.
+        {"a delete before a field around a table",
+         "<p>{a}" + field("X", "{c}</p>" + grid(rows) + "<p>{de}") + "</p>" + item("{f}"),
+         [](Edited& doc) {
+             doc->pclGetSuiviSelection()->Place(1);
+             doc.api().EffaceAvant(1);
+         }},
         // "nown author" from inside the field: the new text goes after the mark that ends the field.
         {"a replacement of the end of a field result", "<p>{ab}" + field("AUTHOR", "{Unknown author}") + "</p>",
          [](Edited& doc) { doc.api().RemplaceTexte(u"new", 5, 11, kEditionDepuisUnChamp); }},
