@@ -69,12 +69,22 @@ TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
         {"two fields across paragraphs",
          "<p>{a}" + field("X", "{c}</p><p>{d}") + "{x}" + field("X", "{e}</p><p>{f}") + "{g}</p>", u"X", 1, 9, "aXg\n",
          1},
-        // A table or a content control in the result stays, and the marks beside it.
+        // A table or a content control in the result stays with what it holds, and the marks beside it.
         {"a field around a table", "<p>{a}" + field("X", "{c}</p>" + table({"<p>{t}</p>"}) + "<p>{de}") + "{g}</p>",
-         u"X", 1, 7, "aX\n\ng\n", 1},
+         u"X", 1, 7, "aX\nt\ng\n", 1},
         {"a field around a content control",
          "<p>{a}" + field("X", "{c}</p><sdt><sdtContent><p>{s}</p></sdtContent></sdt><p>{de}") + "{g}</p>", u"X", 1, 7,
-         "aX\n\ng\n", 1},
+         "aX\ns\ng\n", 1},
+        // The text goes where the field began, before what the field holds, and no paragraph stays empty.
+        {"a field that fills its paragraph around a table",
+         "<p>" + field("X", "{c}</p>" + table({"<p>{t}</p>"}) + "<p>{de}") + "</p><p>{z}</p>", u"X", 0, 7, "X\nt\nz\n",
+         1},
+        {"a field that fills its paragraph around a content control",
+         "<p>" + field("X", "{c}</p><sdt><sdtContent><p>{s}</p></sdtContent></sdt><p>{de}") + "</p>", u"X", 0, 7,
+         "X\ns\n\n", 1},
+        {"a paragraph and a field around a table",
+         "<p>{a}</p><p>" + field("X", "{c}</p>" + table({"<p>{t}</p>"}) + "<p>{de}") + "{g}</p>", u"X", 1, 9,
+         "aX\nt\n\n", 1},
         {"in a smart tag", "<p>{a}<smartTag><smartTagPr/>{bc}</smartTag>{d}</p>", u"X", 2, 1, "abXd\n", 1},
         {"across wrappers", "<p>{a}<dir>{bc}</dir><customXml>{d}</customXml>{e}</p>", u"Y", 2, 2, "abYe\n", 1},
     };
@@ -712,6 +722,20 @@ TEST(Replace, ReportsAllThatItChanged) {
          [](Edited& doc) { doc.api().RemplaceTexte(u"new", 2, 5, 0); }},
         {"a replacement of a field that starts a list item", item(field("X", "{c}</p><p>{de}")) + "<p>{f}</p>",
          [](Edited& doc) { doc.api().RemplaceTexte(u"new", 1, 5, 0); }},
+        // The field fills its paragraph and holds a table: the paragraph where it ends goes instead.
+        {"a replacement of a field around a table",
+         "<p>" + field("X", "{c}</p>" + grid(rows) + "<p>{de}") + "</p>" + item("{f}"),
+         [](Edited& doc) {
+             const auto end = static_cast<int32_t>(doc.text().find('*'));
+             doc.api().RemplaceTexte(u"new", 0, end + 1, 0);
+         }},
+        // The key takes the field whole, and with it the mark of the paragraph where it ends, past what it covers.
+        {"a delete before a field around a table",
+         "<p>{a}" + field("X", "{c}</p>" + grid(rows) + "<p>{de}") + "</p>" + item("{f}"),
+         [](Edited& doc) {
+             doc->pclGetSuiviSelection()->Place(1);
+             doc.api().EffaceAvant(1);
+         }},
         // "nown author" from inside the field: the new text goes after the mark that ends the field.
         {"a replacement of the end of a field result", "<p>{ab}" + field("AUTHOR", "{Unknown author}") + "</p>",
          [](Edited& doc) { doc.api().RemplaceTexte(u"new", 5, 11, kEditionDepuisUnChamp); }},

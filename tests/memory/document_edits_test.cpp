@@ -384,29 +384,41 @@ TEST(DocumentEdits, ChangeADetachedLinkWholeOrNotAtAll) {
     }
 }
 
-/// A replacement of a field that spans two paragraphs, which joins them, is made whole or undone whole.
+/// A replacement of a field that spans two paragraphs, which joins them, or that holds a table, whose last paragraph
+/// goes, is made whole or undone whole.
 TEST(DocumentEdits, ReplaceAFieldAcrossParagraphsWholeOrNotAtAll) {
-    const std::string body = R"(<p>{a}<r><fldChar fldCharType="begin"/></r><r><instrText>X</instrText></r>)"
-                             R"(<r><fldChar fldCharType="separate"/></r>{c}</p><p>{de})"
-                             R"(<r><fldChar fldCharType="end"/></r>{g}</p>)";
-    std::optional<Document> document;
-    std::string before;
-    const size_t refused = failEachAllocationInTurn(
-        [&] {
-            document.emplace(body);
-            before = bodyXml(**document);
-        },
-        [&] { TexteRicheDe(**document).RemplaceTexte(u"X", 1, 5, 0); },
-        [&](size_t allowed) {
-            CGestionnaireAnnulation& history = document->history();
-            EXPECT_LE(history.nGetNbAnnulations(), 1u) << allowed;
-            if (history.nGetNbAnnulations() == 1) {
-                EXPECT_EQ(sVersUTF8((*document)->sGetTexteBrut().Vue()), "aXg") << allowed;
-                history.Annule();
-            }
-            EXPECT_EQ(bodyXml(**document), before) << allowed;
-        });
-    EXPECT_GT(refused, 0u);
+    const std::string begin = R"(<r><fldChar fldCharType="begin"/></r><r><instrText>X</instrText></r>)"
+                              R"(<r><fldChar fldCharType="separate"/></r>)";
+    const std::string end = R"(<r><fldChar fldCharType="end"/></r>)";
+    const struct {
+        std::string body;
+        int32_t start, length;
+        std::string after;
+    } cases[] = {
+        {"<p>{a}" + begin + "{c}</p><p>{de}" + end + "{g}</p>", 1, 5, "aXg"},
+        {"<p>" + begin + "{c}</p><tbl><tblPr/><tr><tc><p>{t}</p></tc></tr></tbl><p>{de}" + end + "</p><p>{z}</p>", 0, 7,
+         "X\r\nt\r\nz"},
+    };
+    for (const auto& c : cases) {
+        std::optional<Document> document;
+        std::string before;
+        const size_t refused = failEachAllocationInTurn(
+            [&] {
+                document.emplace(c.body);
+                before = bodyXml(**document);
+            },
+            [&] { TexteRicheDe(**document).RemplaceTexte(u"X", c.start, c.length, 0); },
+            [&](size_t allowed) {
+                CGestionnaireAnnulation& history = document->history();
+                EXPECT_LE(history.nGetNbAnnulations(), 1u) << allowed;
+                if (history.nGetNbAnnulations() == 1) {
+                    EXPECT_EQ(sVersUTF8((*document)->sGetTexteBrut().Vue()), c.after) << allowed;
+                    history.Annule();
+                }
+                EXPECT_EQ(bodyXml(**document), before) << allowed;
+            });
+        EXPECT_GT(refused, 0u);
+    }
 }
 
 /// A field whose instruction lies in several runs is detached with all of its instruction, or not at all.

@@ -225,7 +225,12 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
     const bool bDansUnChamp = premier->format.place != EPlaceDansChamp::HorsChamp;
     if (bDansUnChamp && !(m_nOptions & (kEditionDansLesChamps | kEditionDepuisUnChamp))) return false;
 
+    const STEtendue demandee = etendue;
     etendue = AvecChampsEntiers(etendue, {premier, segments.end()});
+    // A field taken whole may span more paragraphs than the range asked for, such as the one where it ends, whose mark
+    // may go with it: they change as the range's own paragraphs do.
+    const std::optional<STParagraphesAutour> autour =
+        etendue != demandee ? ParagraphesAutour(racine, etendue) : std::nullopt;
     // The pages before the range then belong to another section.
     if (bTouchentUneFinDeSection({premier, segments.end()})) SignaleTout();
 
@@ -234,6 +239,9 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
     const bool bDansUnTexte = noeud && noeud->pclGetElement()->pclEn<CElementW_t>();
     m_touche = SupprimeSegments(
         journal, segments, {etendue, static_cast<uint32_t>(m_sTexte.size()), (m_nOptions & kEditionGardeSignets) != 0});
+    if (autour && autour->bPlusieurs) {
+        m_touche = {std::min(m_touche.debut, autour->etendue.debut), std::max(m_touche.fin, autour->etendue.fin)};
+    }
     // The positions after a label that the join has given the first paragraph, or taken from it, have moved. A
     // position found anew that falls on the paragraph's start finds its label itself.
     const int32_t etiquette = etiquettes.nEtiquetteTete();

@@ -211,9 +211,13 @@ TEST(StoryEdits, RemoveNodes) {
         {"one that begins in a content control and ends after it",
          control("<p>{a}" + kBegin + kSeparate + "{x}</p><p>{y}</p>") + "<p>" + kEnd + "{b}</p>", field(2),
          control("<p>{a}</p><p/>") + "<p>{b}</p>"},
+        // A table or a content control in its result stays whole, with its empty paragraphs and its fields.
         {"with a table in its result",
-         "<p>{a}" + kBegin + "</p>" + table("<p>{x}</p><p>{y}</p>") + "<p>" + kEnd + "{b}</p>", field(0),
-         "<p>{a}</p>" + table("<p/>") + "<p>{b}</p>"},
+         "<p>{a}" + kBegin + "</p>" + table("<p/><p>{x}" + kBegin + kEnd + "</p>") + "<p>" + kEnd + "{b}</p>", field(0),
+         "<p>{a}</p>" + table("<p/><p>{x}" + kBegin + kEnd + "</p>") + "<p>{b}</p>"},
+        {"with a content control in its result",
+         "<p>{a}" + kBegin + "</p>" + control("<p/><p>{x}</p>") + "<p>{y}</p><p>" + kEnd + "{b}</p>", field(0),
+         "<p>{a}</p>" + control("<p/><p>{x}</p>") + "<p>{b}</p>"},
         {"a character without its end goes alone", "<p>" + kBegin + "{a}</p><p>{b}</p>", field(0),
          "<p>{a}</p><p>{b}</p>"},
     });

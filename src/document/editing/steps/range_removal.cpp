@@ -69,15 +69,17 @@ CElementW_p* pclOuEstAlle(const Jonctions& jonctions, CElementW_p* paragraphe) {
     return paragraphe;
 }
 
-void SupprimePiece(CJournalEdition& journal, const STSegmentTexte& segment, bool bGardeLeRun, Jonctions& jonctions) {
+/// `bPremier`: the range starts with the piece.
+void SupprimePiece(CJournalEdition& journal, const STSegmentTexte& segment, bool bPremier, bool bGardeLeRun,
+                   Jonctions& jonctions) {
     INoeudDocument& noeud = *segment.format.element;
     auto* texte = noeud.pclGetElement()->pclEn<CElementW_t>();
     if (texte && (bGardeLeRun || segment.longueur < texte->nGetLongueur())) {
         RemplaceCaracteres(journal, *texte, segment.decalage, segment.longueur, {});
     } else if (ICaractereChamp* caractere = noeud.pclEnCaractereChamp()) {
-        // A field goes whole, but the mark that follows it is not its own: the paragraph where it ends stays, even
-        // emptied, unless the range takes that mark too, and the new text goes there. The marks inside it go with it.
-        const STJonctionChamp jonction = SupprimeChamp(journal, *caractere, EParagrapheDeFin::Garde);
+        // A field goes whole, but the mark that follows it is not its own: unless the range takes that mark too, a
+        // paragraph stays in its place, even emptied, and the new text goes there. The marks inside it go with it.
+        const STJonctionChamp jonction = SupprimeChamp(journal, *caractere, {EParagrapheDeFin::Garde, bPremier});
         if (jonction.absorbe) jonctions[jonction.absorbe] = jonction.dans;
     } else {
         journal.Ajoute(pclSupprimeNoeud(noeud));
@@ -182,13 +184,14 @@ STEtendue SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTe
     if (!suppression.bGardeSignets) SupprimeSignetsEntiers(journal, segments, suppression.etendue);
     if (pieces.empty()) return suppression.etendue;
 
-    bool bGardeLeRun = suppression.longueurRemplacement > 0;
+    bool bPremier = true;
     Jonctions jonctions;
     for (const STSegmentTexte* piece : pieces) {
         INoeudDocument* noeud = piece->format.element;
         if (noeud && noeud->pclEnSignet()) continue;
-        if (noeud) SupprimePiece(journal, *piece, bGardeLeRun, jonctions);
-        bGardeLeRun = false;
+        if (noeud)
+            SupprimePiece(journal, *piece, bPremier, bPremier && suppression.longueurRemplacement > 0, jonctions);
+        bPremier = false;
     }
     const STSegmentTexte& premier = *pieces.front();
     const STSegmentTexte& dernier = *pieces.back();

@@ -66,16 +66,32 @@ void RetireMorceau(CJournalEdition& journal, CElementOOXML& morceau) {
     RetireDuRun(journal, morceau, EEnglobantsVides::AvecLiensEtChampsSimples);
 }
 
+/// The containers of the paragraphs where a field begins and ends. A table or a content control that the field holds
+/// whole is passed over, and stays with all that it holds: only the paragraphs of these containers are the field's.
+struct STConteneursChamp {
+    const CElementOOXML* debut = nullptr;
+    const CElementOOXML* fin = nullptr;
+
+    bool bTient(const CElementW_p* paragraphe) const {
+        const CElementOOXML* conteneur = paragraphe ? paragraphe->pclGetParent() : nullptr;
+        return conteneur && (conteneur == debut || conteneur == fin);
+    }
+};
+
 void RetireParagraphesVides(CJournalEdition& journal, CElementW_p& premier, const CElementW_p& dernier,
-                            EParagrapheDeFin fin) {
-    // A paragraph that stays before the last one keeps a mark in the place of the one that follows the field.
+                            const STFinChamp& fin, const STConteneursChamp& conteneurs) {
+    const bool bGarde = fin.paragraphe == EParagrapheDeFin::Garde;
+    // A paragraph that stays before the last one keeps a mark in the place of the one that follows the field. The one
+    // where the field begins stays when the range starts with the field, as the new text goes there: were it to go,
+    // the text would land beyond it, in a table or a content control that the field holds.
     bool bUnResteAvant = false;
     for (CElementW_p* ici = &premier; ici;) {
         CElementW_p& paragraphe = *ici;
         const bool bDernier = ici == &dernier;
         ici = bDernier ? nullptr : pclParagrapheVoisinDansHistoire(paragraphe, EVoisinage::Apres);
-        const bool bGarde = bDernier && fin == EParagrapheDeFin::Garde && !bUnResteAvant;
-        const bool bInutile = !bGarde && paragraphe.Enfants().empty() && !paragraphe.pclGetSection();
+        if (!conteneurs.bTient(&paragraphe)) continue;
+        const bool bReste = bGarde && ((&paragraphe == &premier && fin.bOuvreLaPlage) || (bDernier && !bUnResteAvant));
+        const bool bInutile = !bReste && paragraphe.Enfants().empty() && !paragraphe.pclGetSection();
         if (bInutile && pclParagrapheVoisin(paragraphe, EVoisinage::Apres)) {
             journal.Retire(paragraphe);
         } else {
@@ -87,10 +103,12 @@ void RetireParagraphesVides(CJournalEdition& journal, CElementW_p& premier, cons
 /// The marks that a removal of a range takes with a field that spans paragraphs: those between its first paragraph
 /// and its last one join them, when nothing else stands between them once the emptied ones have gone. A table, a
 /// content control or the end of a section keeps them apart, and the marks stay.
-CElementW_p* pclJointLesParagraphes(CJournalEdition& journal, CElementW_p& premier, CElementW_p& dernier) {
+CElementW_p* pclJointLesParagraphes(CJournalEdition& journal, CElementW_p& premier, CElementW_p& dernier,
+                                    const STConteneursChamp& conteneurs) {
     for (CElementW_p* ici = pclParagrapheVoisinDansHistoire(premier, EVoisinage::Apres); ici && ici != &dernier;) {
         CElementW_p& paragraphe = *ici;
         ici = pclParagrapheVoisinDansHistoire(paragraphe, EVoisinage::Apres);
+        if (!conteneurs.bTient(&paragraphe)) continue;
         const bool bInutile = paragraphe.Enfants().empty() && !paragraphe.pclGetSection();
         if (bInutile && pclParagrapheVoisin(paragraphe, EVoisinage::Apres)) journal.Retire(paragraphe);
     }
@@ -103,7 +121,7 @@ CElementW_p* pclJointLesParagraphes(CJournalEdition& journal, CElementW_p& premi
 
 }  // namespace
 
-STJonctionChamp SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere, EParagrapheDeFin fin) {
+STJonctionChamp SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere, const STFinChamp& fin) {
     ICaractereChamp* debut = pclDebutDuChamp(caractere);
     const Morceaux suite = debut ? MorceauxJusquALaBorne(*debut, EVoisinage::Apres) : Morceaux();
     if (suite.empty()) {
@@ -113,12 +131,16 @@ STJonctionChamp SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caracte
 
     CElementW_p& premier = *debut->pclGetParagraphe();
     CElementW_p& dernier = *suite.back()->pclChercheAncetre<CElementW_p>();
+    const STConteneursChamp conteneurs{premier.pclGetParent(), dernier.pclGetParent()};
     RetireMorceau(journal, *debut);
-    for (CElementOOXML* morceau : suite) RetireMorceau(journal, *morceau);
-    if (fin == EParagrapheDeFin::Garde && &premier != &dernier) {
-        if (CElementW_p* joint = pclJointLesParagraphes(journal, premier, dernier)) return {&dernier, joint};
+    for (CElementOOXML* morceau : suite) {
+        if (conteneurs.bTient(morceau->pclChercheAncetre<CElementW_p>())) RetireMorceau(journal, *morceau);
     }
-    RetireParagraphesVides(journal, premier, dernier, fin);
+    if (fin.paragraphe == EParagrapheDeFin::Garde && &premier != &dernier) {
+        if (CElementW_p* joint = pclJointLesParagraphes(journal, premier, dernier, conteneurs))
+            return {&dernier, joint};
+    }
+    RetireParagraphesVides(journal, premier, dernier, fin, conteneurs);
     return {};
 }
 

@@ -15,6 +15,13 @@ class CElementW_p;
 /// paragraphs stands between them.
 enum class EParagrapheDeFin { Retire, Garde };
 
+/// How a field goes. With `bOuvreLaPlage`, the range that takes it starts with it, and the paragraph where it begins
+/// stays, even emptied, since the new text goes there.
+struct STFinChamp {
+    EParagrapheDeFin paragraphe = EParagrapheDeFin::Retire;
+    bool bOuvreLaPlage = false;
+};
+
 /// The paragraph that a field deletion joined to another, which holds its content and its mark now; null when none.
 struct STJonctionChamp {
     const CElementW_p* absorbe = nullptr;
@@ -23,9 +30,9 @@ struct STJonctionChamp {
 
 /// Removes the whole field that a character belongs to, wherever it leads in its story, and the links and paragraphs
 /// that this leaves empty, except a container's last paragraph, those that end a section and, with `Garde`, the one
-/// where the field ends. Bookmark marks, tables and content controls stay. A character without its counterpart goes
-/// alone.
-STJonctionChamp SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere,
-                              EParagrapheDeFin fin = EParagrapheDeFin::Retire);
+/// where the field ends, or the one where it begins when the range starts with it. Bookmark marks stay, and so do the
+/// tables and content controls that the field holds whole, with all that they hold. A character without its counterpart
+/// goes alone.
+STJonctionChamp SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere, const STFinChamp& fin = {});
 
 }  // namespace zo
