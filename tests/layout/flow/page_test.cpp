@@ -216,6 +216,27 @@ TEST(Footers, HideThePageNumberOfAHiddenField) {
     }
 }
 
+// The number of an instruction in pieces is written in the language of the last piece, as an update writes it.
+TEST(Footers, WriteThePageNumberInTheLanguageOfTheInstructionsLastPiece) {
+    const auto piece = [](std::string_view language, std::string_view text) {
+        return "<r><rPr><lang val='" + std::string(language) + "'/></rPr><instrText>" + std::string(text) +
+               "</instrText></r>";
+    };
+    const auto inPieces = [&](std::string_view first, std::string_view second) {
+        return "<r><fldChar fldCharType='begin'/></r>" + piece(first, "PAGE ") + piece(second, "\\# 0,00") +
+               "<r><fldChar fldCharType='end'/></r>";
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {inPieces("de-DE", "en-GB"), "x 1.00 y/a"},
+        {inPieces("en-GB", "de-DE"), "x 1,00 y/a"},
+    };
+    for (const auto& [body, words] : cases) {
+        const Paged paged(para("{a}") + section(R"(<footerReference type="default" r:id="part"/>)"),
+                          part(ETypeElement::PartieFooter, para("{x}" + body + "{y}")));
+        EXPECT_EQ(paged.words(), words) << body;
+    }
+}
+
 TEST(Footers, PlaceTheirObjectsAgainstThePage) {
     const Paged paged(para("") + section(R"(<footerReference type="default" r:id="part"/>)"),
                       part(ETypeElement::PartieFooter, para(drawing({9, 9}, anchorAt({5, 7}, "None", "page")))));

@@ -169,12 +169,16 @@ STInstructionLue Paged::LitInstruction(std::u16string_view instruction) {
     if (instruction == u"SYMBOL") return {kChampAutre, STSymboleChamp{u"*", u"Symbol"}};
     // A symbol of a code is read as a document reads it.
     if (instruction.starts_with(u"SYMBOL ")) return ChampsMiseEnPage().LitInstruction(instruction);
+    // So is a page number with switches.
+    if (instruction.starts_with(u"PAGE ")) return ChampsMiseEnPage().LitInstruction(instruction);
     if (instruction == u"TOC") return {kChampTableDesMatieres};
     return {instruction == u"PAGE" ? kChampPage : instruction == u"NUMPAGES" ? kChampNombrePages : kChampAutre};
 }
 
-std::optional<std::u16string> Paged::sResultatSurPage(std::u16string_view instruction, std::u16string_view,
+std::optional<std::u16string> Paged::sResultatSurPage(std::u16string_view instruction, std::u16string_view language,
                                                       STPageDuChamp page) {
+    // A number with switches is worked out as a document works it out, in the field's language.
+    if (instruction.starts_with(u"PAGE ")) return ChampsMiseEnPage().sResultatSurPage(instruction, language, page);
     return sDepuisUTF8(std::to_string(instruction == u"PAGE" ? page.numero : page.nombrePages));
 }
 

@@ -53,7 +53,7 @@ public:
 
 private:
     STInstructionLue LitInstruction(std::u16string_view instruction) override;
-    std::optional<std::u16string> sResultatSurPage(std::u16string_view instruction, std::u16string_view,
+    std::optional<std::u16string> sResultatSurPage(std::u16string_view instruction, std::u16string_view language,
                                                    STPageDuChamp page) override;
 };
 

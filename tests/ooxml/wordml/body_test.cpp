@@ -258,6 +258,21 @@ TEST(Revisions, KeepTheMarksOfRangesThatDeletedContentHolds) {
          R"(</tc></tr></sdtContent></sdt></tbl><p/>)",
          R"(<tbl><tblPr/><sdt><sdtContent><commentRangeEnd id="1"/><tr><tc><p/></tc></tr></sdtContent></sdt></tbl>)"
          R"(<p/>)"},
+        // So it goes among the blocks of the body or of a cell, the rows of a table and the cells of a row.
+        {"a deletion among the body's blocks",
+         R"(<del><commentRangeEnd id="1"/><r><t>x</t><commentReference id="1"/></r></del><p/>)",
+         R"(<commentRangeEnd id="1"/><p/>)"},
+        {"a move away among the body's blocks", R"(<moveFrom><bookmarkEnd id="2"/>{x}</moveFrom><p/>)",
+         R"(<bookmarkEnd id="2"/><p/>)"},
+        {"a deletion among the rows of a table",
+         R"(<tbl><del><bookmarkEnd id="2"/>{x}</del><tr><tc><p/></tc></tr></tbl><p/>)",
+         R"(<tbl><tblPr/><bookmarkEnd id="2"/><tr><tc><p/></tc></tr></tbl><p/>)"},
+        {"a deletion among the cells of a row",
+         R"(<tbl><tr><del>{x}<bookmarkEnd id="2"/></del><tc><p/></tc></tr></tbl><p/>)",
+         R"(<tbl><tblPr/><tr><bookmarkEnd id="2"/><tc><p/></tc></tr></tbl><p/>)"},
+        {"a deletion among the blocks of a cell",
+         R"(<tbl><tr><tc><del>{x}<bookmarkEnd id="2"/></del><p/></tc></tr></tbl><p/>)",
+         R"(<tbl><tblPr/><tr><tc><bookmarkEnd id="2"/><p/></tc></tr></tbl><p/>)"},
         {"a deletion among the runs of a control",
          R"(<p><sdt><sdtContent><del><r><commentReference id="1"/></r></del>{A}</sdtContent></sdt></p>)",
          R"(<p><sdt><sdtContent><r><commentReference id="1"/></r>{A}</sdtContent></sdt></p>)"},
@@ -273,6 +288,18 @@ TEST(Revisions, KeepTheMarksOfRangesThatDeletedContentHolds) {
                               reference + "</w:del></w:sdtContent></w:sdt></mc:Choice></mc:AlternateContent></w:p>")
                              .open();
     EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr("<w:sdtContent>" + reference + "</w:sdtContent>"));
+
+    // So it goes among the blocks of a header and of a text box.
+    const std::string deleted = fromShort(R"(<del>{x}<bookmarkEnd id="2"/></del><p>{A}</p>)");
+    const std::string accepted = fromShort(R"(<bookmarkEnd id="2"/><p>{A}</p>)");
+    const auto withBox = Docx("<w:p><w:r><w:pict><v:shape><v:textbox><w:txbxContent>" + deleted +
+                              "</w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>")
+                             .with(ETypeElement::PartieHeader, deleted, "h")
+                             .open();
+    const Saved saved(*withBox);
+    EXPECT_THAT(saved["word/document.xml"], HasSubstr("<w:txbxContent>" + accepted + "</w:txbxContent>"));
+    EXPECT_THAT(saved["word/header1.xml"], HasSubstr(accepted));
+    EXPECT_THAT(saved["word/header1.xml"], Not(HasSubstr("w:del")));
 }
 
 /// The body that a story shows, and that it shows again once saved and read back.
@@ -464,6 +491,10 @@ TEST(Revisions, AcceptTheParagraphMarksOfTheBlocksThatWrappersAndTextBoxesHold) 
              lastMoved + "</mc:Fallback></mc:AlternateContent><p>{E}</p>",
          R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + joined + last + "</mc:Choice><mc:Fallback>" + joined +
              lastMoved + "</mc:Fallback></mc:AlternateContent><p>{E}</p>"},
+        // Tables and content controls are passed over: what follows them is the next paragraph.
+        {R"(<p><pPr><rPr><del/></rPr></pPr>{A}</p><tbl><tr><tc><p/></tc></tr></tbl><sdt><sdtContent><p>{C}</p>)"
+         "</sdtContent></sdt><p>{B}</p>",
+         "<tbl><tblPr/><tr><tc><p/></tc></tr></tbl><sdt><sdtContent><p>{C}</p></sdtContent></sdt><p>{A}{B}</p>"},
         // Unknown XML that would hold runs keeps its blocks as read, but not the ends of moves' ranges among them.
         {R"(<hyperlink><moveFromRangeStart id="1"/>)" + last + R"(<moveFromRangeEnd id="1"/></hyperlink><p/>)",
          "<hyperlink>" + last + "</hyperlink><p/>"},

@@ -62,6 +62,11 @@ void CElementW_txbxContent::vApresLecture() {
     AccepteRevisionsMarquesParagraphe(*this);
 }
 
+// Deleted text among the blocks goes, as it does among a content control's.
+void CElementW_txbxContent::vAjouteEnfant(ElementPossede enfant) {
+    if (!bAccepteRevisionEnfant(*enfant, *this)) CElementDecrit::vAjouteEnfant(std::move(enfant));
+}
+
 void CElementWps_txbx::vCreeContenuParDefaut() {
     AssureAvecContenu(*this, contenu);
 }

@@ -25,6 +25,7 @@ public:
     /// One empty paragraph.
     void vCreeContenuParDefaut() override;
     void vApresLecture() override;
+    void vAjouteEnfant(ElementPossede enfant) override;
 
 private:
     std::string m_sNom;

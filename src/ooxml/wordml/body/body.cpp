@@ -22,6 +22,11 @@ void CElementW_body::vApresLecture() {
     AjouteSectionFinale(*this);
 }
 
+// Deleted text among the blocks goes, as it does among a content control's.
+void CElementW_body::vAjouteEnfant(ElementPossede enfant) {
+    if (!bAccepteRevisionEnfant(*enfant, *this)) CElementDecrit::vAjouteEnfant(std::move(enfant));
+}
+
 void CElementW_body::vCreeContenuParDefaut() {
     AjouteEnFin(std::make_unique<CElementW_p>());
     AjouteSectionFinale(*this);

@@ -20,6 +20,7 @@ public:
 
     void vApresLecture() override;
     void vCreeContenuParDefaut() override;
+    void vAjouteEnfant(ElementPossede enfant) override;
 
 private:
     void vApresCopie(const CElementOOXML& source) override;

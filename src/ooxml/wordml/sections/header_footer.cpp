@@ -45,6 +45,11 @@ void CPartieEntetePied::vApresLecture() {
     RetireJumeauxLaisses(*this);
 }
 
+// Deleted text among the blocks goes, as it does among a content control's.
+void CPartieEntetePied::vAjouteEnfant(ElementPossede enfant) {
+    if (!bAccepteRevisionEnfant(*enfant, *this)) THistoire::vAjouteEnfant(std::move(enfant));
+}
+
 CPartieDocx_header* pclGetPartieEntete(const CElementOOXML& element) {
     return element.pclChercheAncetre<CPartieDocx_header>();
 }

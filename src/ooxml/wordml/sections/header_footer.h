@@ -13,6 +13,7 @@ public:
     /// One empty paragraph, in the built-in style of its kind.
     void vCreeContenuParDefaut() override;
     void vApresLecture() override;
+    void vAjouteEnfant(ElementPossede enfant) override;
 
 protected:
     using THistoire::THistoire;

@@ -121,6 +121,11 @@ void CElementW_tc::vApresLecture() {
     AccepteRevisionsMarquesParagraphe(*this);
 }
 
+// Deleted text among the blocks goes, as it does among a content control's.
+void CElementW_tc::vAjouteEnfant(ElementPossede enfant) {
+    if (!bAccepteRevisionEnfant(*enfant, *this)) CElementDecrit::vAjouteEnfant(std::move(enfant));
+}
+
 EVisite CElementW_tc::nVisiteEnfants(IVisiteurDocument& visiteur) const {
     return bProlongeUneFusion() ? EVisite::Continue : vnVisiteEnfantsModele2(visiteur);
 }

@@ -62,6 +62,7 @@ public:
     EVisite nVisiteEnfants(IVisiteurDocument& visiteur) const;
 
     void vApresLecture() override;
+    void vAjouteEnfant(ElementPossede enfant) override;
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
 
 private:

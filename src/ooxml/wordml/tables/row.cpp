@@ -6,6 +6,7 @@
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/body/content_control.h"
+#include "ooxml/wordml/body/revisions.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/table_style_lookup.h"
@@ -87,6 +88,11 @@ int32_t CElementW_tr::nGetHauteur() const {
 
 void CElementW_tr::SetHauteur(int32_t hauteur) {
     ChangeLongueur(HauteurPropre().twips, std::max(nMicronsVersTwips(hauteur), 0));
+}
+
+// Deleted text among the cells goes, as it does among a content control's.
+void CElementW_tr::vAjouteEnfant(ElementPossede enfant) {
+    if (!bAccepteRevisionEnfant(*enfant, *this)) CElementDecrit::vAjouteEnfant(std::move(enfant));
 }
 
 EVisite CElementW_tr::vnVisiteModele2(IVisiteurDocument& visiteur) {

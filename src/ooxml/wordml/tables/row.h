@@ -47,6 +47,7 @@ public:
     /// Walks the cells, without the row's own events.
     EVisite nVisiteEnfants(IVisiteurDocument& visiteur) const { return vnVisiteEnfantsModele2(visiteur); }
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
+    void vAjouteEnfant(ElementPossede enfant) override;
 
 private:
     STHauteurLigne HauteurEffective() const;

@@ -253,6 +253,11 @@ void CElementW_tbl::vApresLecture() {
     CalculeFormatsConditionnelsTableau(*this);
 }
 
+// Deleted text among the rows goes, as it does among a content control's.
+void CElementW_tbl::vAjouteEnfant(ElementPossede enfant) {
+    if (!bAccepteRevisionEnfant(*enfant, *this)) CElementDecrit::vAjouteEnfant(std::move(enfant));
+}
+
 void CElementW_tbl::vEcrit(CContexteEcritureXML& contexte) const {
     EcritAttributs(contexte);
     if (!proprietes) {  // The schema requires them.

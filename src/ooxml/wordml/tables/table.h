@@ -106,6 +106,7 @@ public:
 
     INoeudDocument* pclGetInterfaceModele() override { return this; }
     void vApresLecture() override;
+    void vAjouteEnfant(ElementPossede enfant) override;
     bool bResteApresLecture() const override { return !m_bSupprime; }
     void vEcrit(CContexteEcritureXML& contexte) const override;
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
