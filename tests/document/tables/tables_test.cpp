@@ -131,6 +131,40 @@ TEST(TableOperations, LeaveTheColumnsOfATableWhoseCellsStandOutOfLine) {
     }
 }
 
+// From a cell of a table within a cell, the column edits are those of the inner table, and a row of the inner table
+// that leaves columns empty before its cells keeps only the inner table's columns from them.
+TEST(TableOperations, EditTheColumnsOfTheTableThatHoldsTheCellOnly) {
+    const std::string grid = R"(<tblGrid><gridCol w="100"/><gridCol w="200"/><gridCol w="300"/></tblGrid>)";
+    const std::string inner = "<tbl>" + grid + "<tr>" + textCell("n1") + textCell("n2") + textCell("n3") + "</tr><tr>" +
+                              R"(<trPr><gridBefore val="1"/></trPr>)" + textCell("n4") + textCell("n5") + "</tr></tbl>";
+    const std::string body = "<p>{x}</p><tbl>" + grid + "<tr>" + textCell("a") + "<tc><p>{m}</p>" + inner +
+                             "<p/></tc>" + textCell("c") + "</tr></tbl><p>{y}</p>";
+    const struct {
+        size_t cell;
+        bool (IOperationsTableau::*operation)();
+        const char* text;  ///< Unless the edit is refused.
+    } cases[] = {
+        {1, &IOperationsTableau::InsereColonneApres, "x\na\nm\nn1\nn2\nn3\nn4\nn5\n\n\nc\ny\n"},
+        {7, &IOperationsTableau::SupprimeColonne, "x\na\nm\nn1\nn2\nn3\nn4\nn5\n\ny\n"},
+        {2, &IOperationsTableau::SupprimeColonne, nullptr},
+        {4, &IOperationsTableau::InsereColonneAvant, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        Document doc(body);
+        const std::string before = textOf(doc);
+        const auto on = Cree<COperationsTableauPlage>(*doc, doc.nth<CElementW_tc>(c.cell));
+        if (!c.text) {
+            EXPECT_FALSE((*on.*c.operation)());
+            EXPECT_EQ(textOf(doc), before);
+            continue;
+        }
+        expectOneExactStep(*doc, [&] { EXPECT_TRUE((*on.*c.operation)()); });
+        EXPECT_EQ(textOf(doc), c.text);
+        EXPECT_EQ(doc.nth<CElementW_tbl>(1).nGetNbColonnesGrille(), 3u);
+    }
+}
+
 TEST(TableCommands, AreRedoneOnARowThatRedoMadeAnew) {
     Document doc(kSquare);
     auto& square = doc.nth<CElementW_tbl>();
