@@ -77,7 +77,7 @@ TEST(TableOperations, RefuseACellThatAContentControlHolds) {
 
 // From a cell after one that spans two columns, the column edits take the cell's own column of the grid, not its rank
 // among its row's cells, which is that of a column that the spanning cell covers; a column inserted after the spanning
-// cell comes after its last column.
+// cell comes after its last column, and is modelled on it, as a column inserted before a cell is on the cell's first.
 TEST(TableOperations, TakeTheColumnOfACellAfterOneThatSpansColumns) {
     const std::string body =
         R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="200"/><gridCol w="300"/></tblGrid><tr>)" +
@@ -87,11 +87,12 @@ TEST(TableOperations, TakeTheColumnOfACellAfterOneThatSpansColumns) {
         size_t cell;
         bool (IOperationsTableau::*operation)();
         const char* text;
+        std::vector<int> grid;  ///< In twips.
     } cases[] = {
-        {1, &IOperationsTableau::SupprimeColonne, "x\na\nc\nd\ny\n"},
-        {1, &IOperationsTableau::InsereColonneAvant, "x\na\n\nb\nc\nd\n\ne\ny\n"},
-        {1, &IOperationsTableau::InsereColonneApres, "x\na\nb\n\nc\nd\ne\n\ny\n"},
-        {0, &IOperationsTableau::InsereColonneApres, "x\na\n\nb\nc\nd\n\ne\ny\n"},
+        {1, &IOperationsTableau::SupprimeColonne, "x\na\nc\nd\ny\n", {100, 200}},
+        {1, &IOperationsTableau::InsereColonneAvant, "x\na\n\nb\nc\nd\n\ne\ny\n", {100, 200, 300, 300}},
+        {1, &IOperationsTableau::InsereColonneApres, "x\na\nb\n\nc\nd\ne\n\ny\n", {100, 200, 300, 300}},
+        {0, &IOperationsTableau::InsereColonneApres, "x\na\n\nb\nc\nd\n\ne\ny\n", {100, 200, 200, 300}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -100,6 +101,9 @@ TEST(TableOperations, TakeTheColumnOfACellAfterOneThatSpansColumns) {
         expectOneExactStep(*doc, [&] { EXPECT_TRUE((*on.*c.operation)()); });
         EXPECT_EQ(textOf(doc), c.text);
         EXPECT_EQ(doc.nth<CElementW_tc>(0).nGetFusionHorizontale(), 2u);
+        std::vector<int> grid;
+        for (const auto& width : doc.nth<CElementW_tbl>().grille->largeurs) grid.push_back(static_cast<int>(width));
+        EXPECT_EQ(grid, c.grid);
     }
 }
 
