@@ -306,5 +306,27 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     ownUnicode.reset();
 }
 
+// Once its output has refused its bytes, the writer writes nothing more: the work that it would still do could run out
+// of memory, and have the refusal taken for a shortage.
+TEST(HostServices, TheXmlWriterKeepsARefusedOutputForWhatStoppedIt) {
+    struct Refusing final : ISortieXML {
+        bool bAjoute(std::string_view) noexcept override { return false; }
+    } output;
+    const Ref<IEcrivainXML> writer = host::XmlService().piCreeEcrivain(output);
+    ASSERT_TRUE(writer->bDebutElement("a", ""));
+    ASSERT_TRUE(writer->bTexte(std::string(70'000, 'x')));
+    ASSERT_FALSE(writer->bFinElement());
+    const std::u16string text(100, u'y');
+    bool written = true, felt = true;
+    {
+        const MemoryShortage none(0);
+        written = writer->bDebutElement("b", "") || writer->bTexte(text) || writer->bFinElement();
+        felt = none.felt();
+    }
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(felt) << "the writer went on working";
+    EXPECT_FALSE(writer->bAManqueDeMemoire());
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -80,9 +80,9 @@ bool COperationsTableauPlage::InsereColonneAvant() {
 
 bool COperationsTableauPlage::InsereColonneApres() {
     return bOpere([](const STCible& c) {
-        // Past the cell's last column: one within it would widen the cell instead.
+        // Past the cell's last column, and modelled on it: one within it would widen the cell instead.
         return !bLigneDecalee(c.tableau) &&
-               bInsereColonneCopie(c.histoire, c.tableau, c.colonne, c.colonne + c.etendue);
+               bInsereColonneCopie(c.histoire, c.tableau, c.colonne + c.etendue - 1, c.colonne + c.etendue);
     });
 }
 

@@ -77,7 +77,7 @@ TEST(TableOperations, RefuseACellThatAContentControlHolds) {
 
 // From a cell after one that spans two columns, the column edits take the cell's own column of the grid, not its rank
 // among its row's cells, which is that of a column that the spanning cell covers; a column inserted after the spanning
-// cell comes after its last column.
+// cell comes after its last column, and is modelled on it, as a column inserted before a cell is on the cell's first.
 TEST(TableOperations, TakeTheColumnOfACellAfterOneThatSpansColumns) {
     const std::string body =
         R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="200"/><gridCol w="300"/></tblGrid><tr>)" +
@@ -87,11 +87,12 @@ TEST(TableOperations, TakeTheColumnOfACellAfterOneThatSpansColumns) {
         size_t cell;
         bool (IOperationsTableau::*operation)();
         const char* text;
+        std::vector<int> grid;  ///< In twips.
     } cases[] = {
-        {1, &IOperationsTableau::SupprimeColonne, "x\na\nc\nd\ny\n"},
-        {1, &IOperationsTableau::InsereColonneAvant, "x\na\n\nb\nc\nd\n\ne\ny\n"},
-        {1, &IOperationsTableau::InsereColonneApres, "x\na\nb\n\nc\nd\ne\n\ny\n"},
-        {0, &IOperationsTableau::InsereColonneApres, "x\na\n\nb\nc\nd\n\ne\ny\n"},
+        {1, &IOperationsTableau::SupprimeColonne, "x\na\nc\nd\ny\n", {100, 200}},
+        {1, &IOperationsTableau::InsereColonneAvant, "x\na\n\nb\nc\nd\n\ne\ny\n", {100, 200, 300, 300}},
+        {1, &IOperationsTableau::InsereColonneApres, "x\na\nb\n\nc\nd\ne\n\ny\n", {100, 200, 300, 300}},
+        {0, &IOperationsTableau::InsereColonneApres, "x\na\n\nb\nc\nd\n\ne\ny\n", {100, 200, 200, 300}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -100,6 +101,9 @@ TEST(TableOperations, TakeTheColumnOfACellAfterOneThatSpansColumns) {
         expectOneExactStep(*doc, [&] { EXPECT_TRUE((*on.*c.operation)()); });
         EXPECT_EQ(textOf(doc), c.text);
         EXPECT_EQ(doc.nth<CElementW_tc>(0).nGetFusionHorizontale(), 2u);
+        std::vector<int> grid;
+        for (const auto& width : doc.nth<CElementW_tbl>().grille->largeurs) grid.push_back(static_cast<int>(width));
+        EXPECT_EQ(grid, c.grid);
     }
 }
 
@@ -128,6 +132,40 @@ TEST(TableOperations, LeaveTheColumnsOfATableWhoseCellsStandOutOfLine) {
         EXPECT_EQ(doc.shown(), before);
         EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u) << content;
         EXPECT_TRUE(operations->InsereLigneApres()) << content;
+    }
+}
+
+// From a cell of a table within a cell, the column edits are those of the inner table, and a row of the inner table
+// that leaves columns empty before its cells keeps only the inner table's columns from them.
+TEST(TableOperations, EditTheColumnsOfTheTableThatHoldsTheCellOnly) {
+    const std::string grid = R"(<tblGrid><gridCol w="100"/><gridCol w="200"/><gridCol w="300"/></tblGrid>)";
+    const std::string inner = "<tbl>" + grid + "<tr>" + textCell("n1") + textCell("n2") + textCell("n3") + "</tr><tr>" +
+                              R"(<trPr><gridBefore val="1"/></trPr>)" + textCell("n4") + textCell("n5") + "</tr></tbl>";
+    const std::string body = "<p>{x}</p><tbl>" + grid + "<tr>" + textCell("a") + "<tc><p>{m}</p>" + inner +
+                             "<p/></tc>" + textCell("c") + "</tr></tbl><p>{y}</p>";
+    const struct {
+        size_t cell;
+        bool (IOperationsTableau::*operation)();
+        const char* text;  ///< Unless the edit is refused.
+    } cases[] = {
+        {1, &IOperationsTableau::InsereColonneApres, "x\na\nm\nn1\nn2\nn3\nn4\nn5\n\n\nc\ny\n"},
+        {7, &IOperationsTableau::SupprimeColonne, "x\na\nm\nn1\nn2\nn3\nn4\nn5\n\ny\n"},
+        {2, &IOperationsTableau::SupprimeColonne, nullptr},
+        {4, &IOperationsTableau::InsereColonneAvant, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        Document doc(body);
+        const std::string before = textOf(doc);
+        const auto on = Cree<COperationsTableauPlage>(*doc, doc.nth<CElementW_tc>(c.cell));
+        if (!c.text) {
+            EXPECT_FALSE((*on.*c.operation)());
+            EXPECT_EQ(textOf(doc), before);
+            continue;
+        }
+        expectOneExactStep(*doc, [&] { EXPECT_TRUE((*on.*c.operation)()); });
+        EXPECT_EQ(textOf(doc), c.text);
+        EXPECT_EQ(doc.nth<CElementW_tbl>(1).nGetNbColonnesGrille(), 3u);
     }
 }
 

@@ -74,5 +74,49 @@ TEST(XmlService, ReportsAnOutputThatFails) {
     EXPECT_FALSE(writer->bFinDocument());
 }
 
+/// An output that refuses the bytes of its first hand-over only.
+struct RefusesOnce final : ISortieXML {
+    std::string bytes;
+    size_t handOvers = 0;
+    bool bAjoute(std::string_view more) override {
+        if (handOvers++ == 0) return false;
+        bytes += more;
+        return true;
+    }
+};
+
+// The end of an element that fills the writer's buffer hands it to the output, and answers its refusal; the writer
+// then writes nothing more, and is not taken for short of memory.
+TEST(XmlService, StopsAtTheOutputsFirstRefusal) {
+    RefusesOnce output;
+    const Ref<IEcrivainXML> writer = XmlService().piCreeEcrivain(output);
+    ASSERT_TRUE(writer->bDebutElement("a", ""));
+    ASSERT_TRUE(writer->bTexte(std::string(70'000, 'x')));
+    EXPECT_FALSE(writer->bFinElement());
+    EXPECT_FALSE(writer->bDebutElement("b", ""));
+    EXPECT_FALSE(writer->bFinElement());
+    EXPECT_FALSE(writer->bFinDocument());
+    EXPECT_EQ(output.handOvers, 1u);
+    EXPECT_FALSE(writer->bAManqueDeMemoire());
+}
+
+// An end with no element open, an attribute outside a start tag, or the document's end with an element open, is
+// refused and writes nothing; the writer goes on.
+TEST(XmlService, RefusesWhatHasNoPlaceAndWritesOn) {
+    Recorder output;
+    const Ref<IEcrivainXML> writer = XmlService().piCreeEcrivain(output);
+    EXPECT_FALSE(writer->bFinElement());
+    EXPECT_FALSE(writer->bAttribut("x", "1", ""));
+    ASSERT_TRUE(writer->bDebutElement("a", ""));
+    ASSERT_TRUE(writer->bTexte("t"));
+    EXPECT_FALSE(writer->bAttribut("y", "2", ""));
+    EXPECT_FALSE(writer->bFinDocument());
+    EXPECT_EQ(output.log, "");
+    ASSERT_TRUE(writer->bFinElement());
+    EXPECT_FALSE(writer->bFinElement());
+    ASSERT_TRUE(writer->bFinDocument());
+    EXPECT_EQ(output.log, "<a>t</a>");
+}
+
 }  // namespace
 }  // namespace zo::host
