@@ -99,7 +99,28 @@ struct TextOutput final : ISortieXML {
     }
 };
 
-/// Counts what the parser gives, and takes no memory.
+/// Keeps the layout that it is given.
+struct LayoutAnswer final : CObjetRefCompte<IEcouteurMiseEnPageHTML> {
+    Ref<IMiseEnPageHTML> layout;
+    void vSetMiseEnPage(Ref<IMiseEnPageHTML> given) override { layout = std::move(given); }
+};
+
+/// Counts what the XML parser gives, and takes no memory.
+struct CountingCallbacks final : IRappelsXML {
+    size_t events = 0;
+    void DebutElement(const STNomXML&) noexcept override { ++events; }
+    void FinElement() noexcept override { ++events; }
+    void DeclarationEspaceNoms(std::string_view, std::string_view) noexcept override { ++events; }
+    void Attribut(const STNomXML&, std::string_view) noexcept override { ++events; }
+    void Caracteres(std::string_view) noexcept override { ++events; }
+    void Erreur(std::string_view) noexcept override { ++events; }
+};
+
+/// Namespaces, which the parser notes until their element comes, and text enough for expat to grow its buffers.
+const std::string kXml =
+    R"(<w:a xmlns:w="urn:w" xmlns:x="urn:x" w:b="1"><x:c>)" + std::string(3000, 't') + "</x:c></w:a>";
+
+/// Counts what the RTF parser gives, and takes no memory.
 struct CountingTarget final : ICibleParseur {
     size_t texts = 0, paragraphs = 0;
     void vAjouteTexte(std::u16string_view, STStyleAnalyse) noexcept override { ++texts; }
@@ -156,6 +177,7 @@ CXBuffer savedPackage() {
 TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     TextOutput output;
     CountingTarget target;
+    CountingCallbacks callbacks;
     const Ref<IParseur> parser = dynamic_cast<IFabriqueParseur&>(*host::makeParserService()).vpiCreeParseur();
     const CXBuffer entry(EnOctets(std::string(5000, 'a') + "\u00e9"));
     const CXBuffer packaged = savedPackage();
@@ -164,6 +186,8 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     Ref<CPaquetDocx> package;
     const Ref<IMainPnt> drawing = host::newDrawingComponent();
     const Ref<IContexteDessinateurHTML> richText = host::newRichTextContext();
+    Ref<IDocumentHTML> richDocument;
+    Ref<LayoutAnswer> answer;
     const Ref<IGestionnaireUnicode> unicode = host::makeUnicodeService();
     const Ref<IServiceCasse> german = unicode->piGetServiceCasse("de\tDE");
     const Ref<IFormateurLangue> french = unicode->piGetFormateurLangue("fr\tFR");
@@ -203,6 +227,8 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
              if (!written && writer->bAManqueDeMemoire()) markShortage(error);
              return written;
          }},
+        {"the XML parser", [&] { callbacks = {}; },
+         [&](CXError& error) { return host::XmlService().bAnalyse(kXml, callbacks, error); }},
         {"the RTF parser", [&] { target = {}; },
          [&](CXError& error) { return parser->vbAnalyse(kRtf, target, error); }},
         {"a zip archive written",
@@ -235,6 +261,23 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
         {"a formatted text's document", [] {},
          [&](CXError& error) {
              if (richText->vpiCreeDocument("<b>bold</b> and <i>italic</i> text", "color: red")) return true;
+             markShortage(error);
+             return false;
+         }},
+        {"a formatted text's layout", [&] { richDocument = richText->vpiCreeDocument("<b>bold</b> text", ""); },
+         [&](CXError& error) {
+             if (richDocument->vpiMetEnPage({200, 80})) return true;
+             markShortage(error);
+             return false;
+         }},
+        {"a formatted text's layout asked for",
+         [&] {
+             richDocument = richText->vpiCreeDocument("<b>bold</b>", "");
+             answer = Cree<LayoutAnswer>();
+         },
+         [&](CXError& error) {
+             richDocument->vDemandeMiseEnPage({200, 80}, *answer);
+             if (answer->layout) return true;
              markShortage(error);
              return false;
          }},
