@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 
 #include "abi/host_html.h"
 #include "document/html/html_export.h"
@@ -126,13 +127,16 @@ std::string drawing(const std::string& kind, const std::string& content, const s
            "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
 }
 
-/// A paragraph with one picture, which may be a list's item.
-Document withPicture(bool listed = false) {
+/// A paragraph with one picture, which may be a list's item; or as many such paragraphs as `pictures`.
+Document withPicture(bool listed = false, size_t pictures = 1) {
     CXBuffer png;
     piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image)->vpiGetImage()->vbEncode({}, png, nullptr);
     return Document("<p/>", [&](Docx& docx) {
-        std::string body = drawing("http://schemas.openxmlformats.org/drawingml/2006/picture",
-                                   R"(<pic:pic><pic:blipFill><a:blip r:embed="p"/></pic:blipFill></pic:pic>)");
+        std::string body;
+        for (size_t i = 0; i < pictures; ++i) {
+            body += drawing("http://schemas.openxmlformats.org/drawingml/2006/picture",
+                            R"(<pic:pic><pic:blipFill><a:blip r:embed="p"/></pic:blipFill></pic:pic>)");
+        }
         if (listed)
             body.insert(body.find("<w:r>"),
                         R"(<w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="1"/></w:numPr></w:pPr>)");
@@ -757,6 +761,46 @@ TEST(Html, APageThatCannotBeSavedLeavesThePicturesOfThePreviousOne) {
     CXBuffer picture;
     ASSERT_TRUE(bLitFichierEntier(picture, previous));
     EXPECT_EQ(EnTexte(picture), "old");
+}
+
+/// What a folder holds, by name.
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+TEST(Html, AnExportThatCannotSaveAPictureOrThePageLeavesNothingOfItsOwn) {
+    const struct {
+        const char* what;
+        const char* folder;            ///< Made before the export, where it is to write.
+        bool previousPage;             ///< One saved before, which is to stay.
+        std::set<std::string> left;    ///< In the test's folder afterwards.
+        std::set<std::string> inPage;  ///< In the pictures' folder afterwards.
+    } cases[] = {
+        {"the second picture's place is a folder", "page/Image2", true, {"page", "page.htm"}, {"Image2"}},
+        {"the page's place is a folder that holds something", "page.htm/x", false, {"page.htm"}, {}},
+    };
+    for (const auto& c : cases) {
+        const TemporaryFolder folder;
+        const std::u16string page = (folder / "page.htm").u16string();
+        ASSERT_TRUE(std::filesystem::create_directories(folder / c.folder));
+        if (c.previousPage) {
+            ASSERT_TRUE(bEcritFichierEntier(EnOctets(std::string_view("old")), page));
+        }
+        CXError error;
+        EXPECT_FALSE(ExporteHTMLFichier(*withPicture(false, 3), page, kHTMLImagesEnFichiers, error)) << c.what;
+        EXPECT_TRUE(error.bEnErreur()) << c.what;
+        EXPECT_EQ(namesIn(folder.path()), c.left) << c.what;
+        if (!c.inPage.empty()) {
+            EXPECT_EQ(namesIn(folder / "page"), c.inPage) << c.what << ": a picture was left";
+        }
+        CXBuffer bytes;
+        if (c.previousPage) {
+            ASSERT_TRUE(bLitFichierEntier(bytes, page)) << c.what;
+            EXPECT_EQ(EnTexte(bytes), "old") << c.what << ": the previous page was replaced";
+        }
+    }
 }
 
 TEST(Html, AShapeIsDrawn) {
