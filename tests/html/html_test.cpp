@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -661,11 +663,9 @@ public:
 
 private:
     const IRenduCSS& vGetRenduCSS() override { return *this; }
-    std::u16string vsNomDeClasse(std::u16string_view id) const override { return std::u16string(id); }
-    std::u16string vsRendStyle(const CStyleVisuel& style) const override {
-        return renderer_->vGetRenduCSS().vsRendStyle(style);
-    }
-    std::u16string vsRendRegles(std::span<const Ref<CStyleVisuelNomme>> styles) const override {
+    Texte vsNomDeClasse(std::u16string_view id) const override { return std::u16string(id); }
+    Texte vsRendStyle(const CStyleVisuel& style) const override { return renderer_->vGetRenduCSS().vsRendStyle(style); }
+    Texte vsRendRegles(std::span<const Ref<CStyleVisuelNomme>> styles) const override {
         std::u16string rules;
         for (const auto& style : styles) rules += u"." + style->identite.nom + u"{}";
         return rules;
@@ -673,6 +673,24 @@ private:
 
     const Ref<IUtilHTML> renderer_;
 };
+
+/// Runs out of memory for every text that it is asked.
+class ShortRenderer final : public CObjetRefCompte<IUtilHTML>, private IRenduCSS {
+    const IRenduCSS& vGetRenduCSS() override { return *this; }
+    Texte vsNomDeClasse(std::u16string_view) const override { return std::nullopt; }
+    Texte vsRendStyle(const CStyleVisuel&) const override { return std::nullopt; }
+    Texte vsRendRegles(std::span<const Ref<CStyleVisuelNomme>>) const override { return std::nullopt; }
+};
+
+TEST(Html, ARendererShortOfMemoryIsAShortageNotAPageWithoutStyles) {
+    const ReplacedComponent<IUtilHTML> renderer(Cree<ShortRenderer>());
+    const Document doc("<p><pPr><jc val=\"center\"/></pPr>{centred}</p>");
+    for (const uint32_t options : {0u, uint32_t{kHTMLStylesEnLigne}}) {
+        CFluxMemoire stream;
+        CXError error;
+        EXPECT_THROW(ExporteHTMLFlux(*doc, stream, options, error), std::bad_alloc) << options;
+    }
+}
 
 TEST(Html, HostileNamesCreateNoElement) {
     const std::string name = "&quot;'&gt;&lt;/style&gt;&lt;/title&gt;&lt;x&gt;";

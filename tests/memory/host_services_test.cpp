@@ -3,12 +3,14 @@
 // for a shortage, not for a missing or invalid thing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <new>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "abi/host_html.h"
 #include "abi/host_parser.h"
 #include "abi/host_unicode.h"
 #include "abi/host_xml.h"
@@ -16,6 +18,8 @@
 #include "abi/painting/rich_text.h"
 #include "document/fields/result_text.h"
 #include "document/parser_import.h"
+#include "graphics/styles/named_style.h"
+#include "host/services/html/html_service.h"
 #include "host/services/painting/drawing_component.h"
 #include "host/services/painting/text/rich_text.h"
 #include "host/services/parser/parser_service.h"
@@ -186,6 +190,11 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     Ref<CPaquetDocx> package;
     const Ref<IMainPnt> drawing = host::newDrawingComponent();
     const Ref<IContexteDessinateurHTML> richText = host::newRichTextContext();
+    const Ref<IUtilHTML> html = host::makeHtmlService();
+    const Ref<CStyleVisuelNomme> named = Cree<CStyleVisuelNomme>();
+    named->identite.nom = u"a style whose name a string holds outside itself";
+    named->style.graisse = EGraisseCSS::Grasse;
+    named->style.cssLibre = u"margin-top: 12pt; margin-bottom: 6pt; text-indent: 1em";
     Ref<IDocumentHTML> richDocument;
     Ref<LayoutAnswer> answer;
     const Ref<IGestionnaireUnicode> unicode = host::makeUnicodeService();
@@ -280,6 +289,17 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
              if (answer->layout) return true;
              markShortage(error);
              return false;
+         }},
+        {"a class name for the page", [] {},
+         [&](CXError& error) {
+             return html->vGetRenduCSS().vsNomDeClasse(u"a style { whose name } needs escapes").has_value() ||
+                    told({}, error);
+         }},
+        {"a style's declarations", [] {},
+         [&](CXError& error) { return html->vGetRenduCSS().vsRendStyle(named->style).has_value() || told({}, error); }},
+        {"the rules of the page's styles", [] {},
+         [&](CXError& error) {
+             return html->vGetRenduCSS().vsRendRegles(std::array{named, named}).has_value() || told({}, error);
          }},
         {"the case service", [] {},
          [&](CXError& error) { return unicode->piGetServiceCasse("tr\tTR") != nullptr || told({}, error); }},

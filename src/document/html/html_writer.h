@@ -104,7 +104,7 @@ private:
     /// sends its events, that continue a merge without a start above them.
     void EcritFusionsSansTete(const ICelluleDocument* apres);
 
-    const IRenduCSS& m_rendu;
+    const CRenduCSS m_rendu;
     const STReglagesHTML m_reglages;
     const CStylesNommesHTML m_styles;
     CImagesHTML m_images;
