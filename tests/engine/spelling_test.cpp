@@ -192,8 +192,8 @@ public:
         while (!story_.pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
         return false;
     }
-    bool bVerifieMot(uint32_t, std::u16string_view) override { return true; }
-    void AjouteEcouteur(IEcouteurCorrecteur&) override {}
+    std::optional<bool> bVerifieMot(uint32_t, std::u16string_view) override { return true; }
+    bool bAjouteEcouteur(IEcouteurCorrecteur&) override { return true; }
     void RetireEcouteur(IEcouteurCorrecteur&) override {}
 
 private:
@@ -238,11 +238,11 @@ public:
         }
         return false;
     }
-    bool bVerifieMot(uint32_t, std::u16string_view) override {
+    std::optional<bool> bVerifieMot(uint32_t, std::u16string_view) override {
         ++checked;
         return true;
     }
-    void AjouteEcouteur(IEcouteurCorrecteur&) override {}
+    bool bAjouteEcouteur(IEcouteurCorrecteur&) override { return true; }
     void RetireEcouteur(IEcouteurCorrecteur&) override {}
 
 private:

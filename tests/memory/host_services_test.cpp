@@ -12,6 +12,7 @@
 
 #include "abi/host_html.h"
 #include "abi/host_parser.h"
+#include "abi/host_spelling.h"
 #include "abi/host_unicode.h"
 #include "abi/host_xml.h"
 #include "abi/painting/drawing_component.h"
@@ -23,6 +24,7 @@
 #include "host/services/painting/drawing_component.h"
 #include "host/services/painting/text/rich_text.h"
 #include "host/services/parser/parser_service.h"
+#include "host/services/spelling/spelling_service.h"
 #include "host/services/unicode/unicode_service.h"
 #include "host/services/xml/xml_service.h"
 #include "host/services/zip/zip_service.h"
@@ -131,6 +133,9 @@ struct CountingTarget final : ICibleParseur {
     void vNouveauParagraphe() noexcept override { ++paragraphs; }
 };
 
+/// The locale identifier of English as spoken in the United States.
+constexpr uint32_t kUsEnglish = 0x409;
+
 constexpr std::string_view kRtf = R"({\rtf1 one\tab two\line {\b three}\par {\i four}\par})";
 
 /// A text of the host, which none stands for a shortage of.
@@ -191,6 +196,12 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     const Ref<IMainPnt> drawing = host::newDrawingComponent();
     const Ref<IContexteDessinateurHTML> richText = host::newRichTextContext();
     const Ref<IUtilHTML> html = host::makeHtmlService();
+    const Ref<host::SpellingService> spelling = Cree<host::SpellingService>();
+    ASSERT_EQ(spelling->bVerifieMot(kUsEnglish, u"wrng"), false) << "the dictionary is read with memory to spare";
+    struct : IEcouteurCorrecteur {
+        void Reverifie() noexcept override {}
+    } checker;
+    Ref<host::SpellingService> listened;
     const Ref<CStyleVisuelNomme> named = Cree<CStyleVisuelNomme>();
     named->identite.nom = u"a style whose name a string holds outside itself";
     named->style.graisse = EGraisseCSS::Grasse;
@@ -301,6 +312,18 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
          [&](CXError& error) {
              return html->vGetRenduCSS().vsRendRegles(std::array{named, named}).has_value() || told({}, error);
          }},
+        {"a word checked", [] {},
+         [&](CXError& error) {
+             const std::optional<bool> correct =
+                 spelling->bVerifieMot(kUsEnglish, u"a word that a string holds outside itself, misspeled");
+             return correct == false || told({}, error);
+         }},
+        {"a checker that listens",
+         [&] {
+             if (listened) listened->RetireEcouteur(checker);
+             listened = Cree<host::SpellingService>();
+         },
+         [&](CXError& error) { return listened->bAjouteEcouteur(checker) || told({}, error); }},
         {"the case service", [] {},
          [&](CXError& error) { return unicode->piGetServiceCasse("tr\tTR") != nullptr || told({}, error); }},
         {"the language formatter", [&] { fresh = host::makeUnicodeService(); },
@@ -367,6 +390,7 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     };
     for (const ServiceCall& c : cases) expectShortagesTold(c);
     ownUnicode.reset();
+    listened->RetireEcouteur(checker);
 }
 
 }  // namespace
