@@ -55,7 +55,12 @@ CImagesHTML::CImagesHTML(CPaquetDocx& paquet, std::u16string dossier, CXError& e
 CImagesHTML::~CImagesHTML() {
     // The pictures that were written wait beside their places; once they are gone, the folder holds nothing.
     m_ecrits.Abandonne();
-    if (m_bDossierCree) bSupprimeDossierVide(m_sDossier);
+    if (!m_bDossierCree) return;
+    try {
+        bSupprimeDossierVide(m_sDossier);
+    } catch (...) {
+        // Without memory to name it, the empty folder stays.
+    }
 }
 
 void CImagesHTML::EcritImage(std::string& page, IObjetDessin& objet, bool bBlocStyle) {
