@@ -23,7 +23,9 @@ using icu::UnicodeString;
 /// The pattern of the format that ICU makes, for any language, when it cannot load the language's own.
 constexpr char16_t kLastResortPattern[] = u"yMMdd hh:mm a";
 
+/// A text that ICU found no memory for is bogus: that is a shortage, never an empty text.
 CXString toHost(const UnicodeString& text) {
+    if (text.isBogus()) throw std::bad_alloc();
     return CXString(std::u16string_view(text.getBuffer(), static_cast<size_t>(text.length())));
 }
 
@@ -126,10 +128,21 @@ private:
         std::unique_ptr<icu::RuleBasedNumberFormat>& format = numbers_[kind];
         if (!format) format = makeNumberFormat(kind);
         if (!format) return {};
-        UnicodeString text;
-        format->format(value, text);
+        // ICU leaves out the words that it runs short of memory for, and says nothing of it: the words are made twice,
+        // and what ran short gives others, or none.
+        const UnicodeString text = spelled(*format, value);
+        if (text.isEmpty() || text != spelled(*format, value)) throw std::bad_alloc();
         // Some languages mark where their long words may break; a label or a field would show the marks.
-        return inCase(text.findAndReplace(u"\u00AD", u""), letterCase);
+        return inCase(UnicodeString(text).findAndReplace(u"\u00AD", u""), letterCase);
+    }
+
+    static UnicodeString spelled(const icu::RuleBasedNumberFormat& format, int64_t value) {
+        UnicodeString text;
+        UErrorCode status = U_ZERO_ERROR;
+        icu::FieldPosition position;
+        format.format(value, text, position, status);
+        if (U_FAILURE(status) || text.isBogus()) throw std::bad_alloc();
+        return text;
     }
 
     CXString dateTimePattern(EStyleDateHeure date, EStyleDateHeure time) const {
@@ -147,12 +160,24 @@ private:
     }
 
     std::unique_ptr<icu::RuleBasedNumberFormat> makeNumberFormat(EGenreNombre kind) const {
+        std::unique_ptr<icu::RuleBasedNumberFormat> format = readNumberFormat(kind);
+        if (!format) return nullptr;
+        // ICU also leaves out rules that it runs short of memory for as it reads them, and says nothing of it: they
+        // are read again, and what ran short reads others.
+        const std::unique_ptr<icu::RuleBasedNumberFormat> again = readNumberFormat(kind);
+        if (!again || !(*format == *again)) throw std::bad_alloc();
+        return format;
+    }
+
+    std::unique_ptr<icu::RuleBasedNumberFormat> readNumberFormat(EGenreNombre kind) const {
         UErrorCode status = U_ZERO_ERROR;
         const auto rules = kind == EGenreNombre::Ordinal ? icu::URBNF_ORDINAL : icu::URBNF_SPELLOUT;
         // ICU's objects take their memory from it, which answers none rather than throwing when it runs out.
         auto format = std::make_unique<icu::RuleBasedNumberFormat>(rules, locale_, status);
         if (!format) throw std::bad_alloc();
         if (kind == EGenreNombre::OrdinalEnLettres) format->setDefaultRuleSet(ordinalRules(*format), status);
+        // A language without such rules has none; one that ICU ran short for would give an empty text.
+        if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
         return U_SUCCESS(status) ? std::move(format) : nullptr;
     }
 

@@ -196,6 +196,39 @@ TEST(Unicode, KeepsNoFormatterMadeShortOfMemory) {
     EXPECT_GT(refused, 10 * crashed);
 }
 
+/// A number in words that ICU runs short for, with each of its allocations refused in turn, is none or the words: never
+/// an empty text, and the words come once memory is back.
+TEST(Unicode, TellsAShortageForANumberInWordsAsNone) {
+    UErrorCode status = U_ZERO_ERROR;
+    u_setMemoryFunctions(nullptr, &IcuHeap::alloc, &IcuHeap::realloc, &IcuHeap::free, &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    using enum EGenreNombre;
+    // The ordinals in words take the longest way: their format is read, then given its rules.
+    for (const EGenreNombre kind : {OrdinalEnLettres}) {
+        const TexteHote expected = formatter(u"fr-FR")->sGetTexteNombre(21, kind, Usuelle);
+        ASSERT_TRUE(expected && !expected->Vue().empty());
+        size_t refused = 0;
+        for (long rank = 0;; ++rank) {
+            const Outcome outcome = inOwnProcess([&] {
+                // Made with memory to spare; its number formats are made by the call.
+                const Ref<IFormateurLangue> french = host::makeUnicodeService()->piGetFormateurLangue("fr\tFR");
+                IcuHeap::failed = false;
+                IcuHeap::refused = rank;
+                const TexteHote answer = french->sGetTexteNombre(21, kind, Usuelle);
+                IcuHeap::refused = -1;
+                if (!IcuHeap::failed) return kNotFelt;
+                if (answer && answer != expected) return kWrongAnswer;
+                return french->sGetTexteNombre(21, kind, Usuelle) == expected ? kWhole : kWrongOnceMemoryIsBack;
+            });
+            if (outcome == kNotFelt) break;
+            ++refused;
+            EXPECT_NE(outcome, kWrongAnswer) << "allocation " << rank << " refused gives other words";
+            EXPECT_NE(outcome, kWrongOnceMemoryIsBack) << "allocation " << rank << " refused is kept";
+        }
+        EXPECT_GT(refused, 0u) << static_cast<int>(kind);
+    }
+}
+
 /// A tag that ICU runs short for as it reads it is none, not a tag that names no language.
 TEST(Unicode, TellsAShortageForALanguageTagAsNone) {
     UErrorCode status = U_ZERO_ERROR;
