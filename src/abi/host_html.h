@@ -1,6 +1,7 @@
 // abi/host_html.h: the platform's component that renders visual styles as CSS.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -14,15 +15,18 @@ class CStyleVisuelNomme;
 /// The classes of the page's own rules: those of tabs and of floating pictures.
 inline constexpr std::u16string_view kClassesDeLaPageHTML[] = {u"xtab", u"xcenter", u"xleft", u"xright"};
 
+/// Each text is none when memory runs out.
 class IRenduCSS {
 public:
+    using Texte = std::optional<std::u16string>;
+
     /// A name that can stand in a class attribute and in a selector; always the same for one identifier, and never one
     /// of the page's own classes, whose rules would then reach the style's elements, and the style's rule theirs.
-    virtual std::u16string vsNomDeClasse(std::u16string_view identifiant) const = 0;
+    virtual Texte vsNomDeClasse(std::u16string_view identifiant) const = 0;
     /// The declarations of the properties that are set, each ending with ";".
-    virtual std::u16string vsRendStyle(const CStyleVisuel& style) const = 0;
+    virtual Texte vsRendStyle(const CStyleVisuel& style) const = 0;
     /// ".name{declarations}" for each style.
-    virtual std::u16string vsRendRegles(std::span<const Ref<CStyleVisuelNomme>> styles) const = 0;
+    virtual Texte vsRendRegles(std::span<const Ref<CStyleVisuelNomme>> styles) const = 0;
 
 protected:
     ~IRenduCSS() = default;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "abi/host_components.h"
@@ -25,9 +26,10 @@ public:
 
     /// Whether a character that is no letter can be part of a word, as an apostrophe can.
     virtual bool bEstCaractereMot(uint32_t langue, char16_t caractere) = 0;
-    /// True when the word is correct.
-    virtual bool bVerifieMot(uint32_t langue, std::u16string_view mot) = 0;
-    virtual void AjouteEcouteur(IEcouteurCorrecteur& ecouteur) = 0;
+    /// True when the word is correct; none when memory runs out.
+    virtual std::optional<bool> bVerifieMot(uint32_t langue, std::u16string_view mot) = 0;
+    /// False when memory runs out.
+    virtual bool bAjouteEcouteur(IEcouteurCorrecteur& ecouteur) = 0;
     /// Once it returns, the listener is no longer being called.
     virtual void RetireEcouteur(IEcouteurCorrecteur& ecouteur) = 0;
 

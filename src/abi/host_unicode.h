@@ -57,8 +57,10 @@ public:
 
     /// A number for the script of a character; 0 for one that takes the script of its neighbours, and for a surrogate.
     virtual uint32_t nGetValeurCaractere(char16_t caractere) = 0;
-    /// The locale identifier of a tag, given as its first two parts and the rest; 0 when the tag is not known.
-    virtual uint32_t nGetIdLangue(std::string_view langue, std::string_view region, std::string_view reste) = 0;
+    /// The locale identifier of a tag, given as its first two parts and the rest; 0 when the tag is not known, and none
+    /// when memory runs out.
+    virtual std::optional<uint32_t> nGetIdLangue(std::string_view langue, std::string_view region,
+                                                 std::string_view reste) = 0;
     /// Those of the host's language for a tag that it does not know; none only when memory runs out.
     virtual Ref<IServiceCasse> piGetServiceCasse(std::string_view etiquette) = 0;        // 7
     virtual Ref<IFormateurLangue> piGetFormateurLangue(std::string_view etiquette) = 0;  // 20

@@ -74,8 +74,10 @@ public:
     /// No element is delivered below this depth, so that a tree built from the callbacks may be walked recursively.
     static constexpr uint32_t kProfondeurMax = 400;
 
-    /// Answers whether the whole text was parsed. A document type declaration is refused.
-    virtual bool bAnalyse(std::string_view octets, IRappelsXML& rappels) = 0;
+    /// Answers whether the whole text was parsed. A document type declaration is refused, and a text refused is told to
+    /// `rappels`. Memory that runs out, the parser's or the callbacks', is the error `MemoireInsuffisante` instead,
+    /// with nothing told to `rappels` after it: the text is not at fault.
+    virtual bool bAnalyse(std::string_view octets, IRappelsXML& rappels, CXError& erreur) = 0;
     /// `sortie` must outlive the writer. None when memory runs out.
     virtual Ref<IEcrivainXML> piCreeEcrivain(ISortieXML& sortie) = 0;
 

@@ -1,7 +1,10 @@
 // module/xml_reading.cpp: the callbacks that stand between the host's parser and the library's readers.
 #include "module/xml_reading.h"
 
+#include <new>
+
 #include "module/boundary.h"
+#include "runtime/errors/error.h"
 
 namespace zo {
 namespace {
@@ -48,8 +51,11 @@ private:
 
 bool bAnalyseXML(IGestionnaireXML& gestionnaire, std::string_view octets, IRappelsXML& rappels) {
     CRappelsXMLGardes gardes(rappels);
-    const bool bLu = gestionnaire.bAnalyse(octets, gardes);
+    CXError erreur;
+    const bool bLu = gestionnaire.bAnalyse(octets, gardes, erreur);
     gardes.Termine();
+    // The parser's own shortage is the caller's as well, never a text that it refuses.
+    if (!bLu && erreur.eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
     return bLu;
 }
 

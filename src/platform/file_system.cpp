@@ -112,6 +112,11 @@ bool bSupprimeFichierSysteme(std::u16string_view chemin) {
     return natif && bAppelReussi(unlink(natif->c_str()), *natif);
 }
 
+bool bSupprimeDossierVideSysteme(std::u16string_view chemin) {
+    const auto natif = sCheminNatif(chemin);
+    return natif && bAppelReussi(rmdir(natif->c_str()), *natif);
+}
+
 std::u16string sDossierTemporaireSysteme() {
     const char* choisi = std::getenv("TMPDIR");
     std::u16string dossier = sDepuisUTF8(choisi && *choisi ? choisi : "/tmp");

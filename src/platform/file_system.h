@@ -35,6 +35,8 @@ ETypeLecteur eTypeLecteurSysteme(std::u16string_view chemin);
 /// Makes one folder, whose parent exists.
 bool bCreeDossierSysteme(std::u16string_view chemin);
 bool bSupprimeFichierSysteme(std::u16string_view chemin);
+/// Removes a folder only when it is empty.
+bool bSupprimeDossierVideSysteme(std::u16string_view chemin);
 /// Ends with a separator.
 std::u16string sDossierTemporaireSysteme();
 

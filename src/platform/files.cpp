@@ -189,8 +189,12 @@ bool CRemplacementFichier::bCommence(std::u16string_view chemin) {
     return true;
 }
 
+bool CRemplacementFichier::bTermineEcriture() {
+    return !m_fichier.bEstOuvert() || (m_fichier.bVideTampons() && m_fichier.bFerme());
+}
+
 bool CRemplacementFichier::bValide() {
-    if (!m_fichier.bVideTampons() || !m_fichier.bFerme()) return false;
+    if (!bTermineEcriture()) return false;
     if (!m_sProvisoire.empty() && !bAppelReussi(rename(m_sProvisoire.c_str(), m_sCible.c_str()))) return false;
     m_sProvisoire.clear();
     return true;

@@ -65,6 +65,9 @@ public:
     /// replaced, such as a device or a pipe, is written to directly.
     bool bCommence(std::u16string_view chemin);
     CFichierSysteme& Fichier() { return m_fichier; }
+    /// Puts everything written on the disk and closes the file, which keeps the name that it has beside the target
+    /// until `bValide`: a replacement that is to wait for others is then as far as it may go without showing.
+    bool bTermineEcriture();
     bool bValide();
 
 private:

@@ -1,5 +1,6 @@
 // tests/engine/spelling_test.cpp: the words of a story, and the marks that the worker keeps under the misspelt ones.
 #include <atomic>
+#include <new>
 #include <optional>
 #include <thread>
 
@@ -75,6 +76,22 @@ TEST(Languages, AreKnownByTheHostOrElseByThePlatformsTable) {
     EXPECT_TRUE(bVerifieCodeLangue(u"fr-FR", &error));
     EXPECT_FALSE(bVerifieCodeLangue(u"qq-QQ-x", &error));
     EXPECT_EQ(error.eGetCode(), EErreur::LangueInconnue);
+}
+
+/// Runs out of memory for every tag it is asked.
+struct ShortOfTags final : CObjetRefCompte<IGestionnaireUnicode> {
+    uint32_t nGetValeurCaractere(char16_t) override { return 0; }
+    std::optional<uint32_t> nGetIdLangue(std::string_view, std::string_view, std::string_view) override { return {}; }
+    Ref<IServiceCasse> piGetServiceCasse(std::string_view) override { return nullptr; }
+    Ref<IFormateurLangue> piGetFormateurLangue(std::string_view) override { return nullptr; }
+};
+
+TEST(Languages, ThatTheHostRunsShortForAreAShortageNotUnknown) {
+    const Ref<ShortOfTags> unicode = Cree<ShortOfTags>();
+    const ReplacedComponent<IGestionnaireUnicode> replaced(unicode);
+    CXError error;
+    EXPECT_THROW(bVerifieCodeLangue(u"fr-FR", &error), std::bad_alloc);
+    EXPECT_THROW(nIdLangueDe(u"fr-FR", unicode.get()), std::bad_alloc);
 }
 
 TEST(Spelling, MarksFollowTheEditsAndGoWithTheMistake) {
@@ -175,8 +192,8 @@ public:
         while (!story_.pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
         return false;
     }
-    bool bVerifieMot(uint32_t, std::u16string_view) override { return true; }
-    void AjouteEcouteur(IEcouteurCorrecteur&) override {}
+    std::optional<bool> bVerifieMot(uint32_t, std::u16string_view) override { return true; }
+    bool bAjouteEcouteur(IEcouteurCorrecteur&) override { return true; }
     void RetireEcouteur(IEcouteurCorrecteur&) override {}
 
 private:
@@ -221,11 +238,11 @@ public:
         }
         return false;
     }
-    bool bVerifieMot(uint32_t, std::u16string_view) override {
+    std::optional<bool> bVerifieMot(uint32_t, std::u16string_view) override {
         ++checked;
         return true;
     }
-    void AjouteEcouteur(IEcouteurCorrecteur&) override {}
+    bool bAjouteEcouteur(IEcouteurCorrecteur&) override { return true; }
     void RetireEcouteur(IEcouteurCorrecteur&) override {}
 
 private:

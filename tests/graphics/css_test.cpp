@@ -222,9 +222,9 @@ TEST(Css, TheHostsRulesHaveSafeAndDistinctClassNames) {
     EXPECT_NE(css.vsNomDeClasse(u"a b"), css.vsNomDeClasse(u"a_0020b"));
 
     const auto named = Cree<CStyleVisuelNomme>();
-    named->identite.nom = css.vsNomDeClasse(u"1a-2{");
+    named->identite.nom = css.vsNomDeClasse(u"1a-2{").value();
     named->style.graisse = EGraisseCSS::Grasse, named->style.cssLibre = u"top:0";
-    EXPECT_EQ(sVersUTF8(css.vsRendRegles(std::array{named})), "._0031a-2_007B{font-weight:bold;top:0;}");
+    EXPECT_EQ(sVersUTF8(css.vsRendRegles(std::array{named}).value()), "._0031a-2_007B{font-weight:bold;top:0;}");
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <regex>
+#include <set>
 
 #include "abi/host_html.h"
 #include "document/html/html_export.h"
@@ -126,13 +129,16 @@ std::string drawing(const std::string& kind, const std::string& content, const s
            "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
 }
 
-/// A paragraph with one picture, which may be a list's item.
-Document withPicture(bool listed = false) {
+/// A paragraph with one picture, which may be a list's item; or as many such paragraphs as `pictures`.
+Document withPicture(bool listed = false, size_t pictures = 1) {
     CXBuffer png;
     piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image)->vpiGetImage()->vbEncode({}, png, nullptr);
     return Document("<p/>", [&](Docx& docx) {
-        std::string body = drawing("http://schemas.openxmlformats.org/drawingml/2006/picture",
-                                   R"(<pic:pic><pic:blipFill><a:blip r:embed="p"/></pic:blipFill></pic:pic>)");
+        std::string body;
+        for (size_t i = 0; i < pictures; ++i) {
+            body += drawing("http://schemas.openxmlformats.org/drawingml/2006/picture",
+                            R"(<pic:pic><pic:blipFill><a:blip r:embed="p"/></pic:blipFill></pic:pic>)");
+        }
         if (listed)
             body.insert(body.find("<w:r>"),
                         R"(<w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="1"/></w:numPr></w:pPr>)");
@@ -671,11 +677,9 @@ public:
 
 private:
     const IRenduCSS& vGetRenduCSS() override { return *this; }
-    std::u16string vsNomDeClasse(std::u16string_view id) const override { return std::u16string(id); }
-    std::u16string vsRendStyle(const CStyleVisuel& style) const override {
-        return renderer_->vGetRenduCSS().vsRendStyle(style);
-    }
-    std::u16string vsRendRegles(std::span<const Ref<CStyleVisuelNomme>> styles) const override {
+    Texte vsNomDeClasse(std::u16string_view id) const override { return std::u16string(id); }
+    Texte vsRendStyle(const CStyleVisuel& style) const override { return renderer_->vGetRenduCSS().vsRendStyle(style); }
+    Texte vsRendRegles(std::span<const Ref<CStyleVisuelNomme>> styles) const override {
         std::u16string rules;
         for (const auto& style : styles) rules += u"." + style->identite.nom + u"{}";
         return rules;
@@ -683,6 +687,24 @@ private:
 
     const Ref<IUtilHTML> renderer_;
 };
+
+/// Runs out of memory for every text that it is asked.
+class ShortRenderer final : public CObjetRefCompte<IUtilHTML>, private IRenduCSS {
+    const IRenduCSS& vGetRenduCSS() override { return *this; }
+    Texte vsNomDeClasse(std::u16string_view) const override { return std::nullopt; }
+    Texte vsRendStyle(const CStyleVisuel&) const override { return std::nullopt; }
+    Texte vsRendRegles(std::span<const Ref<CStyleVisuelNomme>>) const override { return std::nullopt; }
+};
+
+TEST(Html, ARendererShortOfMemoryIsAShortageNotAPageWithoutStyles) {
+    const ReplacedComponent<IUtilHTML> renderer(Cree<ShortRenderer>());
+    const Document doc("<p><pPr><jc val=\"center\"/></pPr>{centred}</p>");
+    for (const uint32_t options : {0u, uint32_t{kHTMLStylesEnLigne}}) {
+        CFluxMemoire stream;
+        CXError error;
+        EXPECT_THROW(ExporteHTMLFlux(*doc, stream, options, error), std::bad_alloc) << options;
+    }
+}
 
 TEST(Html, HostileNamesCreateNoElement) {
     const std::string name = "&quot;'&gt;&lt;/style&gt;&lt;/title&gt;&lt;x&gt;";
@@ -771,6 +793,46 @@ TEST(Html, APageThatCannotBeSavedLeavesThePicturesOfThePreviousOne) {
     CXBuffer picture;
     ASSERT_TRUE(bLitFichierEntier(picture, previous));
     EXPECT_EQ(EnTexte(picture), "old");
+}
+
+/// What a folder holds, by name.
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+TEST(Html, AnExportThatCannotSaveAPictureOrThePageLeavesNothingOfItsOwn) {
+    const struct {
+        const char* what;
+        const char* folder;            ///< Made before the export, where it is to write.
+        bool previousPage;             ///< One saved before, which is to stay.
+        std::set<std::string> left;    ///< In the test's folder afterwards.
+        std::set<std::string> inPage;  ///< In the pictures' folder afterwards.
+    } cases[] = {
+        {"the second picture's place is a folder", "page/Image2", true, {"page", "page.htm"}, {"Image2"}},
+        {"the page's place is a folder that holds something", "page.htm/x", false, {"page.htm"}, {}},
+    };
+    for (const auto& c : cases) {
+        const TemporaryFolder folder;
+        const std::u16string page = (folder / "page.htm").u16string();
+        ASSERT_TRUE(std::filesystem::create_directories(folder / c.folder));
+        if (c.previousPage) {
+            ASSERT_TRUE(bEcritFichierEntier(EnOctets(std::string_view("old")), page));
+        }
+        CXError error;
+        EXPECT_FALSE(ExporteHTMLFichier(*withPicture(false, 3), page, kHTMLImagesEnFichiers, error)) << c.what;
+        EXPECT_TRUE(error.bEnErreur()) << c.what;
+        EXPECT_EQ(namesIn(folder.path()), c.left) << c.what;
+        if (!c.inPage.empty()) {
+            EXPECT_EQ(namesIn(folder / "page"), c.inPage) << c.what << ": a picture was left";
+        }
+        CXBuffer bytes;
+        if (c.previousPage) {
+            ASSERT_TRUE(bLitFichierEntier(bytes, page)) << c.what;
+            EXPECT_EQ(EnTexte(bytes), "old") << c.what << ": the previous page was replaced";
+        }
+    }
 }
 
 TEST(Html, AShapeIsDrawn) {

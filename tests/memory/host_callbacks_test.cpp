@@ -94,9 +94,9 @@ public:
     /// A writer that takes every output's refusal for bytes taken, and goes on writing after it.
     bool writesOnAfterARefusal = false;
 
-    bool bAnalyse(std::string_view bytes, IRappelsXML& callbacks) override {
+    bool bAnalyse(std::string_view bytes, IRappelsXML& callbacks, CXError& error) override {
         Watch watch(callbacks, escaped);
-        return parser_->bAnalyse(bytes, watch);
+        return parser_->bAnalyse(bytes, watch, error);
     }
     /// Each output is watched as well, for as long as this lives.
     Ref<IEcrivainXML> piCreeEcrivain(ISortieXML& output) override {

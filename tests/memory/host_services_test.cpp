@@ -3,22 +3,28 @@
 // for a shortage, not for a missing or invalid thing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <new>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "abi/host_html.h"
 #include "abi/host_parser.h"
+#include "abi/host_spelling.h"
 #include "abi/host_unicode.h"
 #include "abi/host_xml.h"
 #include "abi/painting/drawing_component.h"
 #include "abi/painting/rich_text.h"
 #include "document/fields/result_text.h"
 #include "document/parser_import.h"
+#include "graphics/styles/named_style.h"
+#include "host/services/html/html_service.h"
 #include "host/services/painting/drawing_component.h"
 #include "host/services/painting/text/rich_text.h"
 #include "host/services/parser/parser_service.h"
+#include "host/services/spelling/spelling_service.h"
 #include "host/services/unicode/unicode_service.h"
 #include "host/services/xml/xml_service.h"
 #include "host/services/zip/zip_service.h"
@@ -99,12 +105,36 @@ struct TextOutput final : ISortieXML {
     }
 };
 
-/// Counts what the parser gives, and takes no memory.
+/// Keeps the layout that it is given.
+struct LayoutAnswer final : CObjetRefCompte<IEcouteurMiseEnPageHTML> {
+    Ref<IMiseEnPageHTML> layout;
+    void vSetMiseEnPage(Ref<IMiseEnPageHTML> given) override { layout = std::move(given); }
+};
+
+/// Counts what the XML parser gives, and takes no memory.
+struct CountingCallbacks final : IRappelsXML {
+    size_t events = 0;
+    void DebutElement(const STNomXML&) noexcept override { ++events; }
+    void FinElement() noexcept override { ++events; }
+    void DeclarationEspaceNoms(std::string_view, std::string_view) noexcept override { ++events; }
+    void Attribut(const STNomXML&, std::string_view) noexcept override { ++events; }
+    void Caracteres(std::string_view) noexcept override { ++events; }
+    void Erreur(std::string_view) noexcept override { ++events; }
+};
+
+/// Namespaces, which the parser notes until their element comes, and text enough for expat to grow its buffers.
+const std::string kXml =
+    R"(<w:a xmlns:w="urn:w" xmlns:x="urn:x" w:b="1"><x:c>)" + std::string(3000, 't') + "</x:c></w:a>";
+
+/// Counts what the RTF parser gives, and takes no memory.
 struct CountingTarget final : ICibleParseur {
     size_t texts = 0, paragraphs = 0;
     void vAjouteTexte(std::u16string_view, STStyleAnalyse) noexcept override { ++texts; }
     void vNouveauParagraphe() noexcept override { ++paragraphs; }
 };
+
+/// The locale identifier of English as spoken in the United States.
+constexpr uint32_t kUsEnglish = 0x409;
 
 constexpr std::string_view kRtf = R"({\rtf1 one\tab two\line {\b three}\par {\i four}\par})";
 
@@ -156,6 +186,7 @@ CXBuffer savedPackage() {
 TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     TextOutput output;
     CountingTarget target;
+    CountingCallbacks callbacks;
     const Ref<IParseur> parser = dynamic_cast<IFabriqueParseur&>(*host::makeParserService()).vpiCreeParseur();
     const CXBuffer entry(EnOctets(std::string(5000, 'a') + "\u00e9"));
     const CXBuffer packaged = savedPackage();
@@ -164,6 +195,19 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     Ref<CPaquetDocx> package;
     const Ref<IMainPnt> drawing = host::newDrawingComponent();
     const Ref<IContexteDessinateurHTML> richText = host::newRichTextContext();
+    const Ref<IUtilHTML> html = host::makeHtmlService();
+    const Ref<host::SpellingService> spelling = Cree<host::SpellingService>();
+    ASSERT_EQ(spelling->bVerifieMot(kUsEnglish, u"wrng"), false) << "the dictionary is read with memory to spare";
+    struct : IEcouteurCorrecteur {
+        void Reverifie() noexcept override {}
+    } checker;
+    Ref<host::SpellingService> listened;
+    const Ref<CStyleVisuelNomme> named = Cree<CStyleVisuelNomme>();
+    named->identite.nom = u"a style whose name a string holds outside itself";
+    named->style.graisse = EGraisseCSS::Grasse;
+    named->style.cssLibre = u"margin-top: 12pt; margin-bottom: 6pt; text-indent: 1em";
+    Ref<IDocumentHTML> richDocument;
+    Ref<LayoutAnswer> answer;
     const Ref<IGestionnaireUnicode> unicode = host::makeUnicodeService();
     const Ref<IServiceCasse> german = unicode->piGetServiceCasse("de\tDE");
     const Ref<IFormateurLangue> french = unicode->piGetFormateurLangue("fr\tFR");
@@ -203,6 +247,8 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
              if (!written && writer->bAManqueDeMemoire()) markShortage(error);
              return written;
          }},
+        {"the XML parser", [&] { callbacks = {}; },
+         [&](CXError& error) { return host::XmlService().bAnalyse(kXml, callbacks, error); }},
         {"the RTF parser", [&] { target = {}; },
          [&](CXError& error) { return parser->vbAnalyse(kRtf, target, error); }},
         {"a zip archive written",
@@ -238,6 +284,46 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
              markShortage(error);
              return false;
          }},
+        {"a formatted text's layout", [&] { richDocument = richText->vpiCreeDocument("<b>bold</b> text", ""); },
+         [&](CXError& error) {
+             if (richDocument->vpiMetEnPage({200, 80})) return true;
+             markShortage(error);
+             return false;
+         }},
+        {"a formatted text's layout asked for",
+         [&] {
+             richDocument = richText->vpiCreeDocument("<b>bold</b>", "");
+             answer = Cree<LayoutAnswer>();
+         },
+         [&](CXError& error) {
+             richDocument->vDemandeMiseEnPage({200, 80}, *answer);
+             if (answer->layout) return true;
+             markShortage(error);
+             return false;
+         }},
+        {"a class name for the page", [] {},
+         [&](CXError& error) {
+             return html->vGetRenduCSS().vsNomDeClasse(u"a style { whose name } needs escapes").has_value() ||
+                    told({}, error);
+         }},
+        {"a style's declarations", [] {},
+         [&](CXError& error) { return html->vGetRenduCSS().vsRendStyle(named->style).has_value() || told({}, error); }},
+        {"the rules of the page's styles", [] {},
+         [&](CXError& error) {
+             return html->vGetRenduCSS().vsRendRegles(std::array{named, named}).has_value() || told({}, error);
+         }},
+        {"a word checked", [] {},
+         [&](CXError& error) {
+             const std::optional<bool> correct =
+                 spelling->bVerifieMot(kUsEnglish, u"a word that a string holds outside itself, misspeled");
+             return correct == false || told({}, error);
+         }},
+        {"a checker that listens",
+         [&] {
+             if (listened) listened->RetireEcouteur(checker);
+             listened = Cree<host::SpellingService>();
+         },
+         [&](CXError& error) { return listened->bAjouteEcouteur(checker) || told({}, error); }},
         {"the case service", [] {},
          [&](CXError& error) { return unicode->piGetServiceCasse("tr\tTR") != nullptr || told({}, error); }},
         {"the language formatter", [&] { fresh = host::makeUnicodeService(); },
@@ -304,6 +390,7 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     };
     for (const ServiceCall& c : cases) expectShortagesTold(c);
     ownUnicode.reset();
+    listened->RetireEcouteur(checker);
 }
 
 // Once its output has refused its bytes, the writer writes nothing more: the work that it would still do could run out

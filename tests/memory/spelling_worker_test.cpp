@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <latch>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,11 +32,14 @@ public:
     explicit ShortOfMemory(size_t allowed) : allowed_(allowed) {}
 
     bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
-    bool bVerifieMot(uint32_t, std::u16string_view word) override {
+    std::optional<bool> bVerifieMot(uint32_t, std::u16string_view word) override {
         if (word == u"boom" && !armed_.exchange(true)) test::failOneAllocationLater(allowed_);
         return word != u"wrng";
     }
-    void AjouteEcouteur(IEcouteurCorrecteur& listener) override { listener_ = &listener; }
+    bool bAjouteEcouteur(IEcouteurCorrecteur& listener) override {
+        listener_ = &listener;
+        return true;
+    }
     void RetireEcouteur(IEcouteurCorrecteur&) override { listener_ = nullptr; }
 
     IEcouteurCorrecteur* listener_ = nullptr;
@@ -92,6 +96,36 @@ TEST(SpellingWorker, ChecksAgainAfterAPassThatRanOutOfMemory) {
         checker->Detache();
     }
     EXPECT_GT(allowed, 1u);
+}
+
+/// Answers nothing the first time that it is asked about "wrng", as a dictionary that memory runs short for does.
+class ShortOnce final : public CObjetRefCompte<ICorrecteurOrtho> {
+public:
+    bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
+    std::optional<bool> bVerifieMot(uint32_t, std::u16string_view word) override {
+        if (word == u"wrng" && !answered_.exchange(true)) return std::nullopt;
+        return word != u"wrng";
+    }
+    bool bAjouteEcouteur(IEcouteurCorrecteur&) override { return true; }
+    void RetireEcouteur(IEcouteurCorrecteur&) override {}
+
+private:
+    std::atomic<bool> answered_ = false;
+};
+
+/// A word that the dictionary ran short for is neither right nor wrong: its range waits for the next edit.
+TEST(SpellingWorker, TakesAWordThatTheDictionaryRanShortForForAShortage) {
+    const WithoutLayout withoutLayout;
+    const auto dictionary = Cree<ShortOnce>();
+    const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
+    const Ref<CDocument> document = documentHolding(u"boom wrng");
+    const auto checker = Cree<CCorrecteurDocument>(*document);
+    checker->AttendFin();
+    EXPECT_TRUE(marked(*document).empty());
+    checker->AjoutePlage({0, 4});
+    checker->AttendFin();
+    EXPECT_EQ(marked(*document), (Marks{{5, 4}})) << "the word was taken for a right one";
+    checker->Detache();
 }
 
 /// Threads that each hold a story's read lock for as long as this lives: as many as the lock has room for, so that one
@@ -206,8 +240,8 @@ TEST(SpellingWorker, ChecksAnEditThatItHadNoMemoryToFollow) {
 class TurnsStrict final : public CObjetRefCompte<ICorrecteurOrtho> {
 public:
     bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
-    bool bVerifieMot(uint32_t, std::u16string_view word) override { return !strict_ || word != u"two"; }
-    void AjouteEcouteur(IEcouteurCorrecteur&) override {}
+    std::optional<bool> bVerifieMot(uint32_t, std::u16string_view word) override { return !strict_ || word != u"two"; }
+    bool bAjouteEcouteur(IEcouteurCorrecteur&) override { return true; }
     void RetireEcouteur(IEcouteurCorrecteur&) override {}
 
     std::atomic<bool> strict_ = false;
@@ -254,11 +288,14 @@ struct ShortToRedraw final : test::FakePages {
 class ArmsTheLayout final : public CObjetRefCompte<ICorrecteurOrtho> {
 public:
     bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
-    bool bVerifieMot(uint32_t, std::u16string_view word) override {
+    std::optional<bool> bVerifieMot(uint32_t, std::u16string_view word) override {
         if (word == u"wrng" && pages_) pages_->armed = true;
         return word != u"wrng";
     }
-    void AjouteEcouteur(IEcouteurCorrecteur& listener) override { listener_ = &listener; }
+    bool bAjouteEcouteur(IEcouteurCorrecteur& listener) override {
+        listener_ = &listener;
+        return true;
+    }
     void RetireEcouteur(IEcouteurCorrecteur&) override { listener_ = nullptr; }
 
     IEcouteurCorrecteur* listener_ = nullptr;
@@ -304,7 +341,7 @@ public:
     explicit ShortWhileOthersAdd(size_t allowed) : allowed_(allowed) {}
 
     bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
-    bool bVerifieMot(uint32_t, std::u16string_view word) override {
+    std::optional<bool> bVerifieMot(uint32_t, std::u16string_view word) override {
         if (word == u"boom" && armed_.exchange(false)) {
             std::jthread([this] {
                 // As many as an array that doubles holds once it is full.
@@ -314,7 +351,7 @@ public:
         }
         return word != u"wrng";
     }
-    void AjouteEcouteur(IEcouteurCorrecteur&) override {}
+    bool bAjouteEcouteur(IEcouteurCorrecteur&) override { return true; }
     void RetireEcouteur(IEcouteurCorrecteur&) override {}
 
     CCorrecteurDocument* checker_ = nullptr;
@@ -412,13 +449,16 @@ TEST(SpellingWorker, ThatCannotBeMadeUnderTheWriteLockDoesNotWaitForItsWorker) {
 class Holding final : public CObjetRefCompte<ICorrecteurOrtho> {
 public:
     bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
-    bool bVerifieMot(uint32_t, std::u16string_view) override {
+    std::optional<bool> bVerifieMot(uint32_t, std::u16string_view) override {
         held_ = true;
         held_.notify_all();
         go_.wait(false);
         return true;
     }
-    void AjouteEcouteur(IEcouteurCorrecteur& listener) override { listener_ = &listener; }
+    bool bAjouteEcouteur(IEcouteurCorrecteur& listener) override {
+        listener_ = &listener;
+        return true;
+    }
     void RetireEcouteur(IEcouteurCorrecteur&) override { listener_ = nullptr; }
 
     IEcouteurCorrecteur* listener_ = nullptr;

@@ -115,6 +115,35 @@ TEST(ShortageInACopy, ABoundTokenCollectionKeepsItsTokensOrOwnsAllTheNewOnes) {
     unbind();
 }
 
+/// A token that the host inserts into a bound collection is answered inserted only when the collection holds it and
+/// the list owns it; otherwise the collection is as it was. (Removals allocate nothing.)
+TEST(ShortageInATokenCollection, AnswersAnInsertionDoneOnlyWhenItIsWhole) {
+    const auto list = Cree<List>();
+    Ref<CCollectionJetonVM> tokens;
+    Ref<CJetonVM> token;
+    int32_t answer = -1;
+    const auto unbind = [&] {
+        if (tokens) tokens->vLie(nullptr);
+    };
+    const auto fresh = [&] {
+        unbind();
+        tokens = tokensWith({u"x", u"y"}, list.get());
+        token = Cree<CJetonVM>();
+        token->vSetTexte1(CXString(u"n"));
+        answer = -1;
+    };
+    const auto insert = [&] { answer = tokens->vnInsere(*token, 1); };
+    fresh();
+    insert();
+    ASSERT_EQ(answer, 1);
+    ASSERT_EQ(shown(*tokens), u"x+n+y+");
+    checkAfterEachFailure(fresh, insert, [&] {
+        EXPECT_EQ(shown(*tokens), answer == 1 ? u"x+n+y+" : u"x+y+") << "answered " << answer;
+        EXPECT_TRUE(answer == 1 || answer == -1) << answer;
+    });
+    unbind();
+}
+
 TEST(ShortageInACopy, ATokenKeepsItsTextsAndValueOrTakesTheSourcesWhole) {
     const auto list = Cree<List>();
     const auto token = [&](std::u16string_view text, std::u16string_view value) {

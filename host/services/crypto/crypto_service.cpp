@@ -165,6 +165,9 @@ struct Library {
     using Provider = Owned<OSSL_PROVIDER, OSSL_PROVIDER_unload>;
     // Without a context of its own, the service would fetch from the process's.
     Owned<OSSL_LIB_CTX, OSSL_LIB_CTX_free> context{made(OSSL_LIB_CTX_new())};
+    // A provider that fails to load is held as none and never used: what only it gives is not found in this context,
+    // and a fetch then tries a new one. (When memory runs out as the legacy provider starts, OpenSSL may crash in
+    // freeing the child context that the provider was making; nothing on this side reaches that.)
     Provider standard{OSSL_PROVIDER_load(context.get(), "default")};
     Provider legacy{OSSL_PROVIDER_load(context.get(), "legacy")};
 };

@@ -10,11 +10,36 @@
 namespace zo::host {
 namespace {
 
+/// The library calls it as it would call C: a text that memory runs out for is none, and no exception goes back.
+template <class Work>
+IRenduCSS::Texte answer(Work work) noexcept {
+    try {
+        return work();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 class HtmlService final : public CObjetRefCompte<IUtilHTML>, private IRenduCSS {
     const IRenduCSS& vGetRenduCSS() override { return *this; }
 
+    Texte vsNomDeClasse(std::u16string_view id) const override {
+        return answer([&] { return className(id); });
+    }
+    Texte vsRendStyle(const CStyleVisuel& style) const override {
+        return answer([&] { return declarations(style); });
+    }
+    Texte vsRendRegles(std::span<const Ref<CStyleVisuelNomme>> styles) const override {
+        return answer([&] {
+            std::u16string rules;
+            for (const auto& named : styles)
+                rules += sFormate(u".%s{%s}", named->identite.nom, declarations(named->style));
+            return rules;
+        });
+    }
+
     // What a selector cannot hold becomes "_" and four digits, as does "_" itself, so that no two names meet.
-    std::u16string vsNomDeClasse(std::u16string_view id) const override {
+    static std::u16string className(std::u16string_view id) {
         std::u16string name;
         for (const char16_t c : id) {
             const bool isLetter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c > 0xA0 && c < 0xD800);
@@ -27,17 +52,11 @@ class HtmlService final : public CObjetRefCompte<IUtilHTML>, private IRenduCSS {
         return name.empty() ? u"_" : name;
     }
 
-    std::u16string vsRendStyle(const CStyleVisuel& style) const override {
+    static std::u16string declarations(const CStyleVisuel& style) {
         std::u16string css;
         CEcrivainCSS(style).vEcrit(nullptr, css);
         if (!css.empty() && !css.ends_with(u';')) css += u';';
         return css;
-    }
-
-    std::u16string vsRendRegles(std::span<const Ref<CStyleVisuelNomme>> styles) const override {
-        std::u16string rules;
-        for (const auto& named : styles) rules += sFormate(u".%s{%s}", named->identite.nom, vsRendStyle(named->style));
-        return rules;
     }
 };
 

@@ -77,15 +77,23 @@ bool SpellingService::bEstCaractereMot(uint32_t, char16_t character) {
     return kApostrophes.find(character) != kApostrophes.npos;
 }
 
-bool SpellingService::bVerifieMot(uint32_t language, std::u16string_view word) {
+// The library calls these as it would call C: memory that runs out, for the word or for the dictionary, is none or
+// false, and no exception goes back.
+
+std::optional<bool> SpellingService::bVerifieMot(uint32_t language, std::u16string_view word) try {
     Dictionary* dictionary = dictionaryOf(language);
     word = withoutQuotes(word);
     return !dictionary || word.empty() || dictionary->accepts(word);
+} catch (...) {
+    return std::nullopt;
 }
 
-void SpellingService::AjouteEcouteur(IEcouteurCorrecteur& listener) {
+bool SpellingService::bAjouteEcouteur(IEcouteurCorrecteur& listener) try {
     const std::lock_guard lock(listenersMutex_);
     listeners_.push_back(&listener);
+    return true;
+} catch (...) {
+    return false;
 }
 
 void SpellingService::RetireEcouteur(IEcouteurCorrecteur& listener) {

@@ -19,8 +19,8 @@ public:
     void learn(uint32_t language, std::u16string_view word);
 
     bool bEstCaractereMot(uint32_t language, char16_t character) override;
-    bool bVerifieMot(uint32_t language, std::u16string_view word) override;
-    void AjouteEcouteur(IEcouteurCorrecteur& listener) override;
+    std::optional<bool> bVerifieMot(uint32_t language, std::u16string_view word) override;
+    bool bAjouteEcouteur(IEcouteurCorrecteur& listener) override;
     void RetireEcouteur(IEcouteurCorrecteur& listener) override;
 
 private:

@@ -20,7 +20,12 @@ namespace {
 
 using icu::UnicodeString;
 
+/// The pattern of the format that ICU makes, for any language, when it cannot load the language's own.
+constexpr char16_t kLastResortPattern[] = u"yMMdd hh:mm a";
+
+/// A text that ICU found no memory for is bogus: that is a shortage, never an empty text.
 CXString toHost(const UnicodeString& text) {
+    if (text.isBogus()) throw std::bad_alloc();
     return CXString(std::u16string_view(text.getBuffer(), static_cast<size_t>(text.length())));
 }
 
@@ -66,7 +71,19 @@ UnicodeString ordinalRules(const icu::RuleBasedNumberFormat& format) {
 class Formatter final : public CObjetRefCompte<IFormateurLangue> {
 public:
     explicit Formatter(const icu::Locale& locale)
-        : locale_(locale), dates_(locale, status_), digits_(locale, status_) {}
+        : locale_(locale), dates_(locale, datesStatus_), digits_(locale, digitsStatus_) {}
+
+    /// Whether ICU found memory for the language's names and digits. A warning that it took some from a parent
+    /// language, or from the root, is no failure: a language that ICU has little data of its own for gives that too.
+    /// But ICU also takes a list of names from the root, or leaves it empty, when it runs out of memory as it loads
+    /// it, and says nothing of that: the names are loaded again, and what ran short gives others.
+    bool whole() const {
+        if (U_FAILURE(datesStatus_) || U_FAILURE(digitsStatus_) || locale_.isBogus()) return false;
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::DateFormatSymbols dates(locale_, status);
+        const icu::DecimalFormatSymbols digits(locale_, status);
+        return U_SUCCESS(status) && dates == dates_ && digits == digits_;
+    }
 
     TexteHote sGetNomJour(uint32_t day, bool abbreviated, ECasseLangue letterCase) override {
         return answer([&] {
@@ -111,10 +128,21 @@ private:
         std::unique_ptr<icu::RuleBasedNumberFormat>& format = numbers_[kind];
         if (!format) format = makeNumberFormat(kind);
         if (!format) return {};
-        UnicodeString text;
-        format->format(value, text);
+        // ICU leaves out the words that it runs short of memory for, and says nothing of it: the words are made twice,
+        // and what ran short gives others, or none.
+        const UnicodeString text = spelled(*format, value);
+        if (text.isEmpty() || text != spelled(*format, value)) throw std::bad_alloc();
         // Some languages mark where their long words may break; a label or a field would show the marks.
-        return inCase(text.findAndReplace(u"\u00AD", u""), letterCase);
+        return inCase(UnicodeString(text).findAndReplace(u"\u00AD", u""), letterCase);
+    }
+
+    static UnicodeString spelled(const icu::RuleBasedNumberFormat& format, int64_t value) {
+        UnicodeString text;
+        UErrorCode status = U_ZERO_ERROR;
+        icu::FieldPosition position;
+        format.format(value, text, position, status);
+        if (U_FAILURE(status) || text.isBogus()) throw std::bad_alloc();
+        return text;
     }
 
     CXString dateTimePattern(EStyleDateHeure date, EStyleDateHeure time) const {
@@ -122,14 +150,26 @@ private:
         using Style = icu::DateFormat::EStyle;
         const std::unique_ptr<icu::DateFormat> format(
             icu::DateFormat::createDateTimeInstance(static_cast<Style>(date), static_cast<Style>(time), locale_));
-        // None is a format that memory ran out for, as for the numbers in words.
+        // ICU makes none only when it runs out of memory. When it runs short of the language's patterns, it makes one
+        // of its last resort instead, whose pattern belongs to no language.
         if (!format) throw std::bad_alloc();
         UnicodeString pattern;
         if (const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format.get())) simple->toPattern(pattern);
+        if (pattern == kLastResortPattern) throw std::bad_alloc();
         return toHost(pattern);
     }
 
     std::unique_ptr<icu::RuleBasedNumberFormat> makeNumberFormat(EGenreNombre kind) const {
+        std::unique_ptr<icu::RuleBasedNumberFormat> format = readNumberFormat(kind);
+        if (!format) return nullptr;
+        // ICU also leaves out rules that it runs short of memory for as it reads them, and says nothing of it: they
+        // are read again, and what ran short reads others.
+        const std::unique_ptr<icu::RuleBasedNumberFormat> again = readNumberFormat(kind);
+        if (!again || !(*format == *again)) throw std::bad_alloc();
+        return format;
+    }
+
+    std::unique_ptr<icu::RuleBasedNumberFormat> readNumberFormat(EGenreNombre kind) const {
         UErrorCode status = U_ZERO_ERROR;
         const auto rules = kind == EGenreNombre::Ordinal ? icu::URBNF_ORDINAL : icu::URBNF_SPELLOUT;
         // ICU's objects take their memory from it, which answers none rather than throwing when it runs out.
@@ -155,7 +195,8 @@ private:
     }
 
     const icu::Locale locale_;
-    UErrorCode status_ = U_ZERO_ERROR;
+    UErrorCode datesStatus_ = U_ZERO_ERROR;
+    UErrorCode digitsStatus_ = U_ZERO_ERROR;
     const icu::DateFormatSymbols dates_;
     const icu::DecimalFormatSymbols digits_;
     std::mutex mutex_;
@@ -165,6 +206,9 @@ private:
 class CaseService final : public CObjetRefCompte<IServiceCasse> {
 public:
     explicit CaseService(const icu::Locale& locale) : locale_(locale) {}
+
+    /// A locale that ICU found no memory to copy is bogus, and would change case by the root's rules.
+    bool whole() const { return !locale_.isBogus(); }
 
     bool bEnMajuscules(CXString& text) override {
         return changed(text, [&](const CXString& from) { return toHost(fromHost(from).toUpper(locale_)); });
@@ -186,11 +230,14 @@ private:
 }  // namespace
 
 Ref<IFormateurLangue> makeFormatter(const icu::Locale& locale) {
-    return Ref<IFormateurLangue>::Adopte(new (std::nothrow) Formatter(locale));
+    auto formatter = Ref<Formatter>::Adopte(new (std::nothrow) Formatter(locale));
+    // One whose names ICU ran short for would give empty names for as long as it is kept.
+    return formatter && formatter->whole() ? formatter : nullptr;
 }
 
 Ref<IServiceCasse> makeCaseService(const icu::Locale& locale) {
-    return Ref<IServiceCasse>::Adopte(new (std::nothrow) CaseService(locale));
+    auto service = Ref<CaseService>::Adopte(new (std::nothrow) CaseService(locale));
+    return service && service->whole() ? service : nullptr;
 }
 
 }  // namespace zo::host

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -30,11 +31,13 @@ bool listed(const char* const* codes, std::string_view code) {
     return *codes != nullptr;
 }
 
-/// Nothing for a tag that is malformed, or whose language or country does not exist.
+/// Nothing for a tag that is malformed, or whose language or country does not exist. Memory that runs out is thrown:
+/// it would take the tag for an unknown one.
 std::optional<icu::Locale> knownLocale(std::string tag) {
     std::ranges::replace(tag, '\t', '-');
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale = icu::Locale::forLanguageTag(tag, status);
+    if (status == U_MEMORY_ALLOCATION_ERROR || (U_SUCCESS(status) && locale.isBogus())) throw std::bad_alloc();
     if (U_FAILURE(status) || !listed(icu::Locale::getISOLanguages(), locale.getLanguage())) return std::nullopt;
     // A region of three digits is a group of countries.
     const std::string_view region = locale.getCountry();
@@ -57,7 +60,10 @@ public:
         return neutral ? 0 : static_cast<uint32_t>(script);
     }
 
-    uint32_t nGetIdLangue(std::string_view language, std::string_view region, std::string_view rest) override {
+    // None when memory runs out: no exception goes back into the library.
+
+    std::optional<uint32_t> nGetIdLangue(std::string_view language, std::string_view region,
+                                         std::string_view rest) override try {
         std::string tag(language);
         for (const std::string_view part : {region, rest}) {
             if (!part.empty()) tag.append("-").append(part);
@@ -66,9 +72,9 @@ public:
         if (!locale) return 0;
         const uint32_t id = locale->getLCID();
         return id != 0 ? id : kUnlistedLocale;
+    } catch (...) {
+        return std::nullopt;
     }
-
-    // None when memory runs out: no exception goes back into the library.
 
     Ref<IServiceCasse> piGetServiceCasse(std::string_view tag) override try {
         return makeCaseService(localeOrHosts(tag));

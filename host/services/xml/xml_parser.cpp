@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/services/xml/xml_service.h"
+#include "runtime/errors/exception_error.h"
 
 namespace zo::host {
 namespace {
@@ -44,6 +45,7 @@ public:
         XML_SetStartDoctypeDeclHandler(expat, handler<&Parser::doctype>);
     }
 
+    /// Throws what a callback threw, and a shortage of expat's.
     bool parse(std::string_view bytes) {
         if (!callbacks_.bDebutDocument()) return false;
         if (feed(bytes)) {
@@ -125,8 +127,12 @@ private:
 
 }  // namespace
 
-bool XmlService::bAnalyse(std::string_view bytes, IRappelsXML& callbacks) {
+// The library calls it as it would call C: what runs out of memory, in expat or in a callback, is the call's error.
+bool XmlService::bAnalyse(std::string_view bytes, IRappelsXML& callbacks, CXError& error) try {
     return Parser(callbacks).parse(bytes);
+} catch (...) {
+    SignaleExceptionCourante(&error);
+    return false;
 }
 
 }  // namespace zo::host

@@ -7,7 +7,7 @@ namespace zo::host {
 
 class XmlService final : public CObjetRefCompte<IGestionnaireXML> {
 public:
-    bool bAnalyse(std::string_view bytes, IRappelsXML& callbacks) override;
+    bool bAnalyse(std::string_view bytes, IRappelsXML& callbacks, CXError& error) override;
     Ref<IEcrivainXML> piCreeEcrivain(ISortieXML& output) override;
 };
 

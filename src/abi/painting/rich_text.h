@@ -34,8 +34,9 @@ class IDocumentHTML : public IObjetRefCompte {
 public:
     /// Whether the document can be laid out for this painter and size.
     virtual bool vbAccepte(const IPeintre& peintre, CXSize taille) const = 0;
+    /// None when memory runs out.
     virtual Ref<IMiseEnPageHTML> vpiMetEnPage(CXSize taille) = 0;
-    /// The listener may be called on another thread, or before this returns.
+    /// The listener may be called on another thread, or before this returns; it is given none when memory runs out.
     virtual void vDemandeMiseEnPage(CXSize taille, IEcouteurMiseEnPageHTML& ecouteur) = 0;
 
 protected:

@@ -25,8 +25,8 @@ CRectF RectangleTexteFormate(const CDiagForme& element, IPeintre& mesureur, std:
         piCreeDocumentHTML(*contexte, html, bloc.Contenu().EcritCSSTexte(kCouleurTransparente));
     const CRectF boite = element.GetRectangleAbsolu();
     const Ref<IMiseEnPageHTML> miseEnPage =
-        document->vpiMetEnPage({nEntierBorne(boite.largeur), nEntierBorne(boite.hauteur)});
-    return miseEnPage ? bloc.PlaceTexteFormate(miseEnPage->vGetTaille(), boite) : CRectF{};
+        piMetEnPageHTML(*document, {nEntierBorne(boite.largeur), nEntierBorne(boite.hauteur)});
+    return bloc.PlaceTexteFormate(miseEnPage->vGetTaille(), boite);
 }
 
 }  // namespace

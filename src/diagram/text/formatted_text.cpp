@@ -46,7 +46,7 @@ void CDiagTexte::PrepareTexteFormate(CContexteDessinDiagramme& contexte, double 
     if (!m_cache.document) return;
     if (contexte.bImpression()) {
         m_cache.demande = nullptr;
-        m_cache.miseEnPage = m_cache.document->vpiMetEnPage(taille);
+        m_cache.miseEnPage = piMetEnPageHTML(*m_cache.document, taille);
     } else {
         DemandeMiseEnPage();
         if (m_cache.demande) contexte.SignaleTexteEnAttente();

@@ -18,8 +18,11 @@
 namespace zo {
 namespace {
 
-/// Hands the page to `bEcrit`, then writes its picture files when that has saved it. False when the export could not
-/// start, or a write failed.
+/// Writes the page's picture files beside their places, hands the page to `bEcrit`, and gives the pictures their names
+/// once that has saved it. False when the export could not start, or a write failed: then neither the page nor a
+/// picture is written, and the previous export is left whole. A picture left out as the page was made (one that
+/// cannot be encoded, a folder that cannot be made) does not stop the page, which is saved without it, and the answer
+/// is false all the same, as the export's contract has it.
 bool bExporteHTML(CDocument& document, const STReglagesHTML& reglages, CXError& erreur,
                   const std::function<bool(std::string_view)>& bEcrit) {
     if (erreur.bEnErreur()) return false;
@@ -31,7 +34,7 @@ bool bExporteHTML(CDocument& document, const STReglagesHTML& reglages, CXError& 
     CPaquetDocx& paquet = *document.pclGetPaquet();
     CEcrivainHTML ecrivain(paquet, composant->vGetRenduCSS(), reglages, erreur);
     paquet.nAccepteVisiteurDocument(&ecrivain);
-    return bEcrit(ecrivain.sCedePage()) && ecrivain.bEcritImages();
+    return ecrivain.bEcritImages() && bEcrit(ecrivain.sCedePage()) && ecrivain.bPlaceImages();
 }
 
 }  // namespace

@@ -93,9 +93,9 @@ std::u16string CEcrivainHTML::CalculeStyleElement(const STStyleNommeHTML* style,
     }
 
     // What the element sets itself comes after its style, so as to win.
-    std::u16string css = style && m_reglages.bEnLigne ? m_rendu.vsRendStyle(style->visuel->style) : u"";
+    std::u16string css = style && m_reglages.bEnLigne ? m_rendu.sRendStyle(style->visuel->style) : u"";
     const bool bSansMargeBasse = !css.empty() && format.paragraphe && bDansTableau();
-    AjouteCSS(css, m_rendu.vsRendStyle(propre));
+    AjouteCSS(css, m_rendu.sRendStyle(propre));
     if (bSansMargeBasse) AjouteCSS(css, u"margin-bottom:0pt");
     return css;
 }
@@ -116,7 +116,7 @@ EVisite CEcrivainHTML::vDebutParagraphe(IParagrapheDocument& paragraphe) {
 
     CStyleVisuel cadre;
     for (const ECoteBordure cote : kCotesHTML) AppliqueBordure(cadre, cote, format.piGetBordure(cote));
-    ChangeDiv(m_rendu.vsRendStyle(cadre));
+    ChangeDiv(m_rendu.sRendStyle(cadre));
 
     const STStyleNommeHTML* style = m_styles.pclDeParagraphe(m_paragraphe.idStyle);
     const std::u16string css = CalculeStyleElement(

@@ -21,8 +21,9 @@ public:
     CEcrivainHTML(CPaquetDocx& paquet, const IRenduCSS& rendu, STReglagesHTML reglages, CXError& erreur);
 
     std::string sCedePage() { return std::move(m_page); }
-    /// Once the page is saved.
+    /// Before the page is saved; they take their names at `bPlaceImages`, once it is.
     bool bEcritImages() { return m_images.bEcritFichiers(); }
+    bool bPlaceImages() { return m_images.bPlaceFichiers(); }
 
 private:
     /// The formatting of a paragraph, a table or a cell, as far as each has any.
@@ -103,7 +104,7 @@ private:
     /// sends its events, that continue a merge without a start above them.
     void EcritFusionsSansTete(const ICelluleDocument* apres);
 
-    const IRenduCSS& m_rendu;
+    const CRenduCSS m_rendu;
     const STReglagesHTML m_reglages;
     const CStylesNommesHTML m_styles;
     CImagesHTML m_images;

@@ -81,12 +81,12 @@ void CStylesNommesHTML::EnregistreAvecBases(CElementW_style& style) {
 
 void CStylesNommesHTML::EnregistreStyleNomme(CElementW_style& style) {
     STStyleNommeHTML entree{.visuel = m_regles.emplace_back(Cree<CStyleVisuelNomme>())};
-    entree.visuel->identite.nom = m_rendu.vsNomDeClasse(style.GetIdentifiant());
+    entree.visuel->identite.nom = m_rendu.sNomDeClasse(style.GetIdentifiant());
     const bool bRacine = style.pszGetBaseSur().empty();
     if (!bRacine) {
         const STStyleNommeHTML* base = pclCherche(style.GetBaseSur());
         const bool bSuite = base && base->classes.size() < kLongueurMaxClasses;
-        entree.classes = (bSuite ? base->classes : sEchappeAttribut(m_rendu.vsNomDeClasse(style.GetBaseSur()))) + ' ';
+        entree.classes = (bSuite ? base->classes : sEchappeAttribut(m_rendu.sNomDeClasse(style.GetBaseSur()))) + ' ';
     }
     // The renderer's names go into selectors as they are, but into attributes only escaped.
     entree.classes += sEchappeAttribut(entree.visuel->identite.nom);
@@ -121,7 +121,7 @@ const STStyleNommeHTML* CStylesNommesHTML::pclDeTableau(std::u16string_view iden
 
 void CStylesNommesHTML::EcritBlocStyle(std::string& page, CCouleur fondPage) const {
     if (!m_pStyles) return;
-    std::string regles = sVersUTF8(m_rendu.vsRendRegles(m_regles));
+    std::string regles = sVersUTF8(m_rendu.sRendRegles(m_regles));
     // Only "</" can end the style element early; in CSS, "\3C " is the same character.
     for (const auto& [signe, espace] :
          {std::pair("<", "\\3C "), {"{", " {\r\n\t"}, {";", ";\r\n\t"}, {"\t}", "}\r\n\r\n"}})

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "document/html/css_rendering.h"
 #include "document/html/format_mapping.h"
 #include "graphics/styles/named_style.h"
 
@@ -11,7 +12,6 @@ namespace zo {
 class CElementW_pPr;
 class CElementW_style;
 class CPartieDocx_styles;
-class IRenduCSS;
 
 /// What a style's rule says, so that an element writes only what differs.
 struct STStyleNommeHTML {
@@ -58,7 +58,7 @@ private:
     void EnregistreStyleNomme(CElementW_style& style);
 
     const CPartieDocx_styles* m_pStyles;
-    const IRenduCSS& m_rendu;
+    const CRenduCSS m_rendu;
     std::map<std::u16string, STStyleNommeHTML, std::less<>> m_styles;
     std::vector<Ref<CStyleVisuelNomme>> m_regles;  ///< A base comes before the styles that override it.
     std::u16string m_sParagrapheDefaut, m_sTableauDefaut;

@@ -52,7 +52,16 @@ std::string sAdresseDe(std::u16string_view chemin) {
 CImagesHTML::CImagesHTML(CPaquetDocx& paquet, std::u16string dossier, CXError& erreur)
     : m_paquet(paquet), m_sDossier(std::move(dossier)), m_erreur(erreur) {}
 
-CImagesHTML::~CImagesHTML() = default;
+CImagesHTML::~CImagesHTML() {
+    // The pictures that were written wait beside their places; once they are gone, the folder holds nothing.
+    m_ecrits.Abandonne();
+    if (!m_bDossierCree) return;
+    try {
+        bSupprimeDossierVide(m_sDossier);
+    } catch (...) {
+        // Without memory to name it, the empty folder stays.
+    }
+}
 
 void CImagesHTML::EcritImage(std::string& page, IObjetDessin& objet, bool bBlocStyle) {
     const std::u16string nom = sFormate(u"Image%u", ++m_nImages);
@@ -103,17 +112,27 @@ std::string CImagesHTML::sEnregistre(const IImagePNT& image, std::u16string_view
         return {};
     }
     if (m_sDossier.empty()) return "data:image/png;base64," + EncodeBase64Lignes(png);
-    if (!bCreeDossier(m_sDossier, &m_erreur)) return {};
+    if (m_fichiers.empty()) {
+        uint32_t attributs = 0;
+        const bool bExistait = nGetAttributsFichier(m_sDossier, attributs);
+        if (!bCreeDossier(m_sDossier, &m_erreur)) return {};
+        m_bDossierCree = !bExistait;
+    }
     const std::u16string chemin = sFormate(u"%s\\%s", m_sDossier, nom);
     m_fichiers.emplace_back(chemin, std::move(png));
     return sAdresseDe(chemin);
 }
 
 bool CImagesHTML::bEcritFichiers() {
-    bool bEcrits = true;
-    for (const auto& [chemin, png] : std::exchange(m_fichiers, {}))
-        bEcrits = bEcritFichierEntier(png, chemin, &m_erreur) && bEcrits;
-    return bEcrits;
+    for (const auto& [chemin, png] : std::exchange(m_fichiers, {})) {
+        if (!m_ecrits.bEcrit(png, chemin, &m_erreur)) return false;
+    }
+    return true;
+}
+
+bool CImagesHTML::bPlaceFichiers() {
+    m_bDossierCree = false;
+    return m_ecrits.bPlace(&m_erreur);
 }
 
 }  // namespace zo

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "abi/painting/image.h"
+#include "runtime/files/file_utils.h"
 
 namespace zo {
 
@@ -23,9 +24,11 @@ public:
     /// Appends nothing for a drawing that gives no picture. A floating one takes the page's class for its alignment
     /// when `bBlocStyle` says that the page's style element defines it, else its declarations.
     void EcritImage(std::string& page, IObjetDessin& objet, bool bBlocStyle);
-    /// Writes the picture files that the page names, each whole. They wait for the page to be saved, so that a page
-    /// that cannot be leaves the previous one whole, its pictures with it.
+    /// Writes the picture files that the page names beside their places, each whole. They take their names at
+    /// `bPlaceFichiers`, once the page is saved, so that a page or a picture that cannot be saved leaves the previous
+    /// page whole, its pictures with it; a folder made for them is then removed again.
     bool bEcritFichiers();
+    bool bPlaceFichiers();
 
 private:
     Ref<IImagePNT> pclGetObjetImage(IObjetDessin& objet);
@@ -40,6 +43,8 @@ private:
     uint32_t m_nImages = 0;
     std::unique_ptr<CCachePolices> m_polices;                     ///< Made for the first shape.
     std::vector<std::pair<std::u16string, CXBuffer>> m_fichiers;  ///< Paths and PNG bytes.
+    CFichiersEnAttente m_ecrits;
+    bool m_bDossierCree = false;  ///< By this export, and not yet needed by a page.
 };
 
 }  // namespace zo

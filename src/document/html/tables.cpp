@@ -152,7 +152,7 @@ void CEcrivainHTML::OuvreCellule(const ICelluleDocument& cellule) {
         AppliqueBordure(cadre, cote, cellule.pclGetBordureCellule(cote));
     }
     std::u16string css = CalculeStyleElement(nullptr, {.trame = cellule.pclGetTrameCellule()});
-    for (const auto& suite : {m_rendu.vsRendStyle(cadre), sLargeur(cellule), sMarges(cellule)}) AjouteCSS(css, suite);
+    for (const auto& suite : {m_rendu.sRendStyle(cadre), sLargeur(cellule), sMarges(cellule)}) AjouteCSS(css, suite);
 
     m_page += sFormate("<td valign=\"%s\"", pszAlignement(cellule.nGetAlignementVertical()));
     EcritAttribut("style", css);

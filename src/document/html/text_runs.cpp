@@ -100,7 +100,7 @@ bool CEcrivainHTML::bOuvreSpanDeStyle(const std::u16string& identifiant) {
     if (bAvecClasse(style)) {
         m_page += "<span class=\"" + style->classes + "\">";
     } else {
-        const std::u16string css = m_rendu.vsRendStyle(style->visuel->style);
+        const std::u16string css = m_rendu.sRendStyle(style->visuel->style);
         if (css.empty()) return false;
         OuvreSpan(css);
     }
@@ -115,7 +115,7 @@ std::u16string CEcrivainHTML::sStyleDirect(CStyleVisuel& style) const {
         style.Fusionne(style, duParagraphe);
         style.RetireEgaux(duParagraphe);
     }
-    return m_rendu.vsRendStyle(style);
+    return m_rendu.sRendStyle(style);
 }
 
 void CEcrivainHTML::EcritTexte(std::u16string_view texte, CElementOOXML& source) {
@@ -136,7 +136,7 @@ void CEcrivainHTML::EcritTexte(std::u16string_view texte, const CFormatCaractere
     const bool bDansUnStyle = !idStyle.empty() && idStyle != m_paragraphe.idStyle &&
                               (m_paragraphe.span == STSpan{true, idStyle} || bOuvreSpanDeStyle(idStyle));
     // That span hides what the paragraph's class gives.
-    const std::u16string css = bDansUnStyle ? m_rendu.vsRendStyle(direct) : sStyleDirect(direct);
+    const std::u16string css = bDansUnStyle ? m_rendu.sRendStyle(direct) : sStyleDirect(direct);
     if (!bDansUnStyle && (css.empty() || m_paragraphe.span != STSpan{false, css})) FermeSpan();
     const bool bOuvre = !css.empty() && (bDansUnStyle || !m_paragraphe.span);
     if (bOuvre) OuvreSpan(css);

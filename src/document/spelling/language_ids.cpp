@@ -2,6 +2,8 @@
 #include "document/spelling/language_ids.h"
 
 #include <algorithm>
+#include <new>
+#include <optional>
 
 #include "abi/host_unicode.h"
 #include "module/components.h"
@@ -39,6 +41,12 @@ struct STEtiquetteLangue {
     std::string langue, region, reste;
 };
 
+/// The host answers none only when memory runs out: that is thrown, never taken for a language that does not exist.
+uint32_t nIdConnu(std::optional<uint32_t> id) {
+    if (!id) throw std::bad_alloc();
+    return *id;
+}
+
 }  // namespace
 
 std::vector<std::u16string_view> DecoupeSurTiret(std::u16string_view etiquette) {
@@ -52,7 +60,7 @@ std::vector<std::u16string_view> DecoupeSurTiret(std::u16string_view etiquette) 
 uint32_t nIdLangueDe(std::u16string_view etiquette, IGestionnaireUnicode* unicode) {
     const STEtiquetteLangue parties(etiquette);
     if (parties.langue.empty()) return 0;
-    if (unicode) return unicode->nGetIdLangue(parties.langue, parties.region, {});
+    if (unicode) return nIdConnu(unicode->nGetIdLangue(parties.langue, parties.region, {}));
     const auto* connue = std::ranges::find(kLangues, etiquette, &STLanguePlateforme::etiquette);
     return connue == std::end(kLangues) ? 0 : nLangueVersLCID(connue->numero);
 }
@@ -61,7 +69,7 @@ bool bVerifieCodeLangue(std::u16string_view etiquette, CXError* erreur) {
     const Ref<IGestionnaireUnicode> unicode = piComposant<IGestionnaireUnicode>(erreur);
     if (!unicode) return false;
     const STEtiquetteLangue parties(etiquette);
-    if (unicode->nGetIdLangue(parties.langue, parties.region, parties.reste) != 0) return true;
+    if (nIdConnu(unicode->nGetIdLangue(parties.langue, parties.region, parties.reste)) != 0) return true;
     if (erreur) erreur->SetErreur(EErreur::LangueInconnue);
     return false;
 }

@@ -65,8 +65,12 @@ private:
 
     bool bVerifie(const STMotLu& mot) {
         if (bCede(mot.etendue.debut)) return false;
-        if (size_t prefixe = 0; !bPrefixeURL(mot.texte, prefixe) && !m_composant.bVerifieMot(mot.langue, mot.texte))
-            m_surFaute(mot.etendue);
+        if (size_t prefixe = 0; bPrefixeURL(mot.texte, prefixe)) return true;
+        // The component answers none only when memory runs out: the pass stops as it would for any shortage, and the
+        // word is neither right nor wrong.
+        const std::optional<bool> bCorrect = m_composant.bVerifieMot(mot.langue, mot.texte);
+        if (!bCorrect) throw std::bad_alloc();
+        if (!*bCorrect) m_surFaute(mot.etendue);
         return true;
     }
 
@@ -116,7 +120,7 @@ CCorrecteurDocument::CCorrecteurDocument(IDocument& histoire)
     }));
     DemarreThread();
     // Last: a checker that memory ran out for before this is never made, and its component would call it once gone.
-    if (m_composant) m_composant->AjouteEcouteur(*this);
+    if (m_composant && !m_composant->bAjouteEcouteur(*this)) throw std::bad_alloc();
 }
 
 void CCorrecteurDocument::Detache() {

@@ -35,6 +35,12 @@ Ref<IDocumentHTML> piCreeDocumentHTML(IContexteDessinateurHTML& contexte, std::s
     return document;
 }
 
+Ref<IMiseEnPageHTML> piMetEnPageHTML(IDocumentHTML& document, CXSize taille) {
+    Ref<IMiseEnPageHTML> miseEnPage = document.vpiMetEnPage(taille);
+    if (!miseEnPage) throw std::bad_alloc();
+    return miseEnPage;
+}
+
 Ref<IObjetPartagePNT> piGetObjetPartageMainPnt() {
     const auto composant = piGetMainPnt();
     return composant ? composant->vpiGetObjetPartage() : nullptr;

@@ -23,6 +23,10 @@ Ref<IImagePNT> piCreeImage(IPeripheriqueDessin* peripherique = nullptr, CXError*
 /// The document of a formatted text, which the context answers none for only when memory runs out: that is thrown.
 Ref<IDocumentHTML> piCreeDocumentHTML(IContexteDessinateurHTML& contexte, std::string_view html, std::string_view css);
 
+/// The layout of that document, which it answers none for only when memory runs out: that is thrown, never taken for
+/// a text with nothing to draw.
+Ref<IMiseEnPageHTML> piMetEnPageHTML(IDocumentHTML& document, CXSize taille);
+
 Ref<IObjetPartagePNT> piGetObjetPartageMainPnt();
 
 }  // namespace zo

@@ -66,9 +66,11 @@ bool bLitFichierEntier(CXBuffer& octets, std::u16string_view chemin, CXError* er
     return false;
 }
 
-bool bEcritFichierEntier(std::span<const uint8_t> octets, std::u16string_view chemin, CXError* erreur) {
-    const CChemin complet = CheminComplet(chemin);
-    CRemplacementFichier remplacement;
+namespace {
+
+/// Writes the whole content beside the file, where it waits for `bValide`.
+bool bEcritRemplacement(CRemplacementFichier& remplacement, std::span<const uint8_t> octets, const CChemin& complet,
+                        CXError* erreur) {
     if (!remplacement.bCommence(complet)) {
         if (erreur) {
             SignaleErreurFichier(*erreur, nDerniereErreur(), EMessage::FichierNonCree, complet);
@@ -77,9 +79,50 @@ bool bEcritFichierEntier(std::span<const uint8_t> octets, std::u16string_view ch
         return false;
     }
     size_t nEcrits = 0;
-    if (remplacement.Fichier().bEcrit(octets, nEcrits) && remplacement.bValide()) return true;
+    if (remplacement.Fichier().bEcrit(octets, nEcrits) && remplacement.bTermineEcriture()) return true;
     if (erreur) SignaleErreurEcriture(*erreur, complet, remplacement.Fichier(), EAcces::Ecriture);
     return false;
+}
+
+bool bPlaceRemplacement(CRemplacementFichier& remplacement, const CChemin& complet, CXError* erreur) {
+    if (remplacement.bValide()) return true;
+    if (erreur) SignaleErreurEcriture(*erreur, complet, remplacement.Fichier(), EAcces::Ecriture);
+    return false;
+}
+
+}  // namespace
+
+bool bEcritFichierEntier(std::span<const uint8_t> octets, std::u16string_view chemin, CXError* erreur) {
+    const CChemin complet = CheminComplet(chemin);
+    CRemplacementFichier remplacement;
+    return bEcritRemplacement(remplacement, octets, complet, erreur) &&
+           bPlaceRemplacement(remplacement, complet, erreur);
+}
+
+struct CFichiersEnAttente::STFichier {
+    CChemin complet;
+    CRemplacementFichier remplacement;
+};
+
+CFichiersEnAttente::CFichiersEnAttente() = default;
+CFichiersEnAttente::~CFichiersEnAttente() = default;
+
+bool CFichiersEnAttente::bEcrit(std::span<const uint8_t> octets, std::u16string_view chemin, CXError* erreur) {
+    auto fichier = std::make_unique<STFichier>(CheminComplet(chemin));
+    if (!bEcritRemplacement(fichier->remplacement, octets, fichier->complet, erreur)) return false;
+    m_fichiers.push_back(std::move(fichier));
+    return true;
+}
+
+void CFichiersEnAttente::Abandonne() {
+    m_fichiers.clear();
+}
+
+bool CFichiersEnAttente::bPlace(CXError* erreur) {
+    for (const auto& fichier : std::exchange(m_fichiers, {})) {
+        if (!bPlaceRemplacement(fichier->remplacement, fichier->complet, erreur)) return false;
+    }
+    return true;
 }
 
 bool bSupprimeFichier(std::u16string_view chemin) {
@@ -93,6 +136,12 @@ bool bCreeDossier(std::u16string_view chemin, CXError* erreur) {
     if (bCreeDossierRecursif(complet)) return true;
     if (erreur) SignaleErreurFichier(*erreur, nDerniereErreur(), EMessage::RepertoireNonCree, chemin);
     return false;
+}
+
+bool bSupprimeDossierVide(std::u16string_view chemin) {
+    CChemin complet = CheminComplet(chemin, kLongueurMaxDossier);
+    if (complet.GetChaine().size() > 1) complet.SupprimeSeparateurFinal();
+    return bSupprimeDossierVideSysteme(complet);
 }
 
 bool nGetAttributsFichier(std::u16string_view chemin, uint32_t& attributs, uint32_t* pErreurSysteme) {

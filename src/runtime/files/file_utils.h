@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -20,10 +22,30 @@ bool bLitFichierEntier(CXBuffer& octets, std::u16string_view chemin, CXError* er
 /// old name, so a stream that was open on it must be opened again.
 bool bEcritFichierEntier(std::span<const uint8_t> octets, std::u16string_view chemin, CXError* erreur = nullptr);
 
+/// Files that take their new content together, such as a page's pictures: each is written beside its place, and they
+/// take their names only at `bPlace`. Until then, and when the object dies first, every one is as it was.
+class CFichiersEnAttente {
+public:
+    CFichiersEnAttente();
+    ~CFichiersEnAttente();
+
+    bool bEcrit(std::span<const uint8_t> octets, std::u16string_view chemin, CXError* erreur = nullptr);
+    /// Stops at the first that cannot take its name; those before it have theirs.
+    bool bPlace(CXError* erreur = nullptr);
+    /// Removes what was written, leaving every file as it was.
+    void Abandonne();
+
+private:
+    struct STFichier;
+    std::vector<std::unique_ptr<STFichier>> m_fichiers;
+};
+
 bool bSupprimeFichier(std::u16string_view chemin);
 
 /// Creates a folder and its missing parents; one that exists already is a success.
 bool bCreeDossier(std::u16string_view chemin, CXError* erreur = nullptr);
+/// Removes a folder that holds nothing; one that holds something is left.
+bool bSupprimeDossierVide(std::u16string_view chemin);
 
 /// The `kAttribut...` flags of a file or folder; false when they cannot be read.
 bool nGetAttributsFichier(std::u16string_view chemin, uint32_t& attributs, uint32_t* pErreurSysteme = nullptr);

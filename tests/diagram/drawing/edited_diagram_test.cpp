@@ -20,7 +20,7 @@ struct ScriptedRichText final : CObjetRefCompte<IContexteDessinateurHTML, IDocum
     }
     void vSetZoom(double percent) override { zoom = percent; }
     bool vbAccepte(const IPeintre&, CXSize) const override { return true; }
-    Ref<IMiseEnPageHTML> vpiMetEnPage(CXSize) override { return Ref<IMiseEnPageHTML>(this); }
+    Ref<IMiseEnPageHTML> vpiMetEnPage(CXSize) override { return outOfMemory ? nullptr : Ref<IMiseEnPageHTML>(this); }
     void vDemandeMiseEnPage(CXSize size, IEcouteurMiseEnPageHTML& listener) override {
         requests.emplace_back(&listener);
         if (answersAtOnce) listener.vSetMiseEnPage(vpiMetEnPage(size));
@@ -33,6 +33,7 @@ struct ScriptedRichText final : CObjetRefCompte<IContexteDessinateurHTML, IDocum
 
     double zoom = 0;
     bool answersAtOnce = false;
+    bool outOfMemory = false;  ///< Layouts are none, as when memory runs out.
     std::vector<double> documentZooms;
     std::vector<Ref<IEcouteurMiseEnPageHTML>> requests;
     mutable std::vector<CXRect> drawnBoxes;
@@ -119,6 +120,23 @@ TEST_F(FormattedText, IgnoresALateAnswer) {
     editor.repainted.clear();
     host.answer(1);
     EXPECT_TRUE(editor.repainted.empty());
+}
+
+/// A page's painter, which lays formatted texts out itself.
+struct PagePainter final : RecordingPainter {
+    explicit PagePainter(ScriptedRichText& text) : text(text) {}
+    Ref<IContexteDessinateurHTML> vpiCreeContexteDessinateurHtml() override { return Ref(&text); }
+    ScriptedRichText& text;
+};
+
+TEST_F(FormattedText, ThatRunsOutOfMemoryOnAPageIsAShortageNotAnEmptyText) {
+    PagePainter page(host);
+    host.outOfMemory = true;
+    EXPECT_THROW(diagram.ImprimePage(page, 0), std::bad_alloc);
+    EXPECT_TRUE(host.drawnBoxes.empty());
+    host.outOfMemory = false;
+    diagram.ImprimePage(page, 0);
+    EXPECT_EQ(host.drawnBoxes.size(), 1u);
 }
 
 TEST_F(EditedDiagram, ShowsGridAndZoomedLinesOnTheScreenOnly) {

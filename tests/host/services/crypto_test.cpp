@@ -10,6 +10,7 @@
 #include <string>
 
 #include "host/services/crypto/crypto_service.h"
+#include "tests/host/services/system_refusals.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -154,6 +155,30 @@ TEST(CryptoShortages, AreShortagesAndNoFailureOfTheAlgorithm) {
     for (const auto& [name, work] :
          {std::pair<const char*, std::function<bool()>>{"digest", digest}, {"hmac", hmac}, {"cipher", cipher}}) {
         EXPECT_GT(refuseEachInTurn(work), 0u) << name;
+    }
+}
+
+// A provider that fails to load, as when memory runs out as it starts, is held as none and never used: the service
+// answers what the others give, lacks what only it gives while it cannot load, and finds that in a new context once it
+// can.
+TEST(CryptoShortages, AProviderThatFailsToLoadIsNeverUsed) {
+    const struct {
+        const char* provider;
+        bool lacksDigests, lacksMd4;
+    } cases[] = {{"default", true, false}, {"legacy", false, true}};
+    for (const auto& c : cases) {
+        Ref<IServiceCrypto> crypto;
+        {
+            const test::RefusedProvider refused(c.provider);
+            crypto = makeCryptoService();
+            EXPECT_EQ(crypto->vpHachage(EAlgoHachage::SHA256) == nullptr, c.lacksDigests) << c.provider;
+            EXPECT_EQ(crypto->vpHachage(EAlgoHachage::MD4) == nullptr, c.lacksMd4) << c.provider;
+            EXPECT_TRUE(crypto->vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC) || c.lacksDigests)
+                << c.provider;
+        }
+        EXPECT_TRUE(crypto->vpHachage(EAlgoHachage::SHA256) && crypto->vpHachage(EAlgoHachage::MD4) &&
+                    crypto->vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC))
+            << c.provider;
     }
 }
 

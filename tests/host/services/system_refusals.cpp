@@ -5,12 +5,14 @@
 
 #include <dlfcn.h>
 #include <expat.h>
+#include <openssl/provider.h>
 #include <pthread.h>
 #include <zip.h>
 #include <zlib.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 
 namespace zo::test {
 namespace {
@@ -20,6 +22,7 @@ thread_local bool inflaterShort = false;
 thread_local bool sourcesShort = false;
 thread_local bool namesShort = false;
 thread_local bool expatShort = false;
+thread_local const char* refusedProvider = nullptr;
 std::atomic<int> refusedStarts = 0;
 
 template <class Function>
@@ -56,6 +59,14 @@ ExpatShortage::ExpatShortage() {
 
 ExpatShortage::~ExpatShortage() {
     expatShort = false;
+}
+
+RefusedProvider::RefusedProvider(const char* name) {
+    refusedProvider = name;
+}
+
+RefusedProvider::~RefusedProvider() {
+    refusedProvider = nullptr;
 }
 
 InflaterShortage::InflaterShortage() {
@@ -135,4 +146,11 @@ extern "C" [[gnu::visibility("default")]] enum XML_Error XML_GetErrorCode(XML_Pa
     if (zo::test::expatShort) return XML_ERROR_NO_MEMORY;
     static const auto real = zo::test::next<Code>("XML_GetErrorCode");
     return real(parser);
+}
+
+extern "C" [[gnu::visibility("default")]] OSSL_PROVIDER* OSSL_PROVIDER_load(OSSL_LIB_CTX* library, const char* name) {
+    using Load = OSSL_PROVIDER* (*)(OSSL_LIB_CTX*, const char*);
+    if (zo::test::refusedProvider && name && std::strcmp(name, zo::test::refusedProvider) == 0) return nullptr;
+    static const auto real = zo::test::next<Load>("OSSL_PROVIDER_load");
+    return real(library, name);
 }

@@ -1,5 +1,6 @@
 // tests/host/services/system_refusals.h: what the system and the libraries refuse a service only when they run short,
-// made to happen on the calling thread: a new thread, what libzip makes, expat's parse, the inflater's window.
+// made to happen on the calling thread: a new thread, what libzip makes, expat's parse, the inflater's window, an
+// OpenSSL provider.
 #pragma once
 
 namespace zo::test {
@@ -45,6 +46,15 @@ public:
     ~InflaterShortage();
     InflaterShortage(const InflaterShortage&) = delete;
     InflaterShortage& operator=(const InflaterShortage&) = delete;
+};
+
+/// While it lives, OpenSSL's provider of that name fails to load on this thread, as when memory runs out as it starts.
+class RefusedProvider {
+public:
+    explicit RefusedProvider(const char* name);
+    ~RefusedProvider();
+    RefusedProvider(const RefusedProvider&) = delete;
+    RefusedProvider& operator=(const RefusedProvider&) = delete;
 };
 
 }  // namespace zo::test

@@ -1,8 +1,15 @@
 // tests/host/services/unicode_test.cpp: the Unicode component, as the library obtains it.
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 #include <unicode/uclean.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "abi/host_unicode.h"
 #include "host/services/unicode/unicode_service.h"
@@ -34,8 +41,8 @@ TEST(Unicode, TellsScriptsApartAndLeavesNeutralCharactersToTheirNeighbours) {
 TEST(Unicode, KnowsLanguageTags) {
     EXPECT_EQ(unicode()->nGetIdLangue("fr", "FR", ""), 1036u);
     EXPECT_EQ(unicode()->nGetIdLangue("EN", "gb", ""), 2057u);
-    EXPECT_NE(unicode()->nGetIdLangue("de", "", ""), 0u);
-    EXPECT_NE(unicode()->nGetIdLangue("sr", "Latn", "RS"), 0u);
+    EXPECT_NE(unicode()->nGetIdLangue("de", "", "").value_or(0), 0u);
+    EXPECT_NE(unicode()->nGetIdLangue("sr", "Latn", "RS").value_or(0), 0u);
     for (const auto& [language, region] : {std::pair{"", ""}, {"qq", "FR"}, {"fr", "QQ"}, {"not a tag", ""}}) {
         EXPECT_EQ(unicode()->nGetIdLangue(language, region, ""), 0u) << language << '-' << region;
     }
@@ -64,6 +71,18 @@ TEST(Unicode, GivesTheNamesAndPatternsOfDates) {
     EXPECT_EQ(english->sGetNomMois(12, true, Usuelle), u"Dec");
     EXPECT_EQ(english->sGetSeparateurMilliers(), u",");
     EXPECT_EQ(english->sGetTexteDemiJournee(false, Minuscules), u"pm");
+}
+
+/// A formatter that ICU ran short for is refused by what ICU then gives, and no language of ICU's own gives that.
+TEST(Unicode, MakesAFormatterForEveryLanguageOfIcu) {
+    int32_t count = 0;
+    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+    ASSERT_GT(count, 100);
+    for (int32_t i = 0; i < count; ++i) {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::string tag = locales[i].toLanguageTag<std::string>(status);
+        EXPECT_TRUE(unicode()->piGetFormateurLangue(tag)) << tag;
+    }
 }
 
 TEST(Unicode, ChangesCaseByTheRulesOfTheLanguage) {
@@ -144,6 +163,118 @@ TEST(Unicode, TellsAShortageForADateTimePatternAsNone) {
     EXPECT_TRUE(IcuHeap::failed);
     EXPECT_FALSE(answer);
     EXPECT_EQ(pattern(), whole);
+}
+
+/// How a formatter made with one of ICU's allocations refused came out, told by the process that made it.
+enum Outcome { kWhole, kNotFelt, kWrongAnswer, kWrongOnceMemoryIsBack, kCrashedInIcu };
+
+/// Runs `work` in a process of its own, which ICU's own crash ends without ending the test; `work` answers the outcome.
+Outcome inOwnProcess(const std::function<Outcome()>& work) {
+    const pid_t child = fork();
+    if (child == 0) _exit(work());
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return kCrashedInIcu;
+    return WIFEXITED(status) ? static_cast<Outcome>(WEXITSTATUS(status)) : kCrashedInIcu;
+}
+
+/// A French formatter made while ICU runs short, with each of its allocations refused in turn, is none, or gives the
+/// French names and patterns: never the host's language, empty names nor a pattern of ICU's last resort, and none of
+/// those is kept for the calls that come once memory is back. (ICU crashes on a few of the refusals within its own
+/// code, and keeps some of what it ran short for; those runs are left out.)
+TEST(Unicode, KeepsNoFormatterMadeShortOfMemory) {
+    UErrorCode status = U_ZERO_ERROR;
+    u_setMemoryFunctions(nullptr, &IcuHeap::alloc, &IcuHeap::realloc, &IcuHeap::free, &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    const Ref<IFormateurLangue> french = formatter(u"fr-FR");
+    const auto names = [](IFormateurLangue& formatter) {
+        const TexteHote parts[] = {formatter.sGetNomJour(1, false, Usuelle), formatter.sGetNomMois(8, false, Usuelle),
+                                   formatter.sGetSeparateurDecimal(),
+                                   formatter.sGetMotifDateHeure(EStyleDateHeure::Court, EStyleDateHeure::Aucun)};
+        std::optional<std::u16string> joined(std::in_place);
+        for (const TexteHote& part : parts) {
+            if (!part) return std::optional<std::u16string>();
+            joined->append(part->Vue()).push_back(u'|');
+        }
+        return joined;
+    };
+    const std::optional<std::u16string> expected = names(*french);
+    ASSERT_EQ(expected, u"dimanche|août|,|dd/MM/y|");
+    size_t refused = 0, crashed = 0;
+    for (long rank = 0;; ++rank) {
+        const Outcome outcome = inOwnProcess([&] {
+            const Ref<IGestionnaireUnicode> service = host::makeUnicodeService();
+            IcuHeap::failed = false;
+            IcuHeap::refused = rank;
+            const Ref<IFormateurLangue> made = service->piGetFormateurLangue("fr\tFR");
+            const std::optional<std::u16string> given = made ? names(*made) : std::nullopt;
+            IcuHeap::refused = -1;
+            if (!IcuHeap::failed) return kNotFelt;
+            if (given && given != expected) return kWrongAnswer;
+            const Ref<IFormateurLangue> again = service->piGetFormateurLangue("fr\tFR");
+            return again && names(*again) == expected ? kWhole : kWrongOnceMemoryIsBack;
+        });
+        if (outcome == kNotFelt) break;
+        ++refused;
+        if (outcome == kCrashedInIcu) ++crashed;
+        EXPECT_NE(outcome, kWrongAnswer) << "allocation " << rank << " refused gives other names";
+        EXPECT_NE(outcome, kWrongOnceMemoryIsBack) << "allocation " << rank << " refused is kept";
+    }
+    EXPECT_GT(refused, 10 * crashed);
+}
+
+/// A number in words that ICU runs short for, with each of its allocations refused in turn, is none or the words: never
+/// an empty text, and the words come once memory is back.
+TEST(Unicode, TellsAShortageForANumberInWordsAsNone) {
+    UErrorCode status = U_ZERO_ERROR;
+    u_setMemoryFunctions(nullptr, &IcuHeap::alloc, &IcuHeap::realloc, &IcuHeap::free, &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    using enum EGenreNombre;
+    // The ordinals in words take the longest way: their format is read, then given its rules.
+    for (const EGenreNombre kind : {OrdinalEnLettres}) {
+        const TexteHote expected = formatter(u"fr-FR")->sGetTexteNombre(21, kind, Usuelle);
+        ASSERT_TRUE(expected && !expected->Vue().empty());
+        size_t refused = 0;
+        for (long rank = 0;; ++rank) {
+            const Outcome outcome = inOwnProcess([&] {
+                // Made with memory to spare; its number formats are made by the call.
+                const Ref<IFormateurLangue> french = host::makeUnicodeService()->piGetFormateurLangue("fr\tFR");
+                IcuHeap::failed = false;
+                IcuHeap::refused = rank;
+                const TexteHote answer = french->sGetTexteNombre(21, kind, Usuelle);
+                IcuHeap::refused = -1;
+                if (!IcuHeap::failed) return kNotFelt;
+                if (answer && answer != expected) return kWrongAnswer;
+                return french->sGetTexteNombre(21, kind, Usuelle) == expected ? kWhole : kWrongOnceMemoryIsBack;
+            });
+            if (outcome == kNotFelt) break;
+            ++refused;
+            EXPECT_NE(outcome, kWrongAnswer) << "allocation " << rank << " refused gives other words";
+            EXPECT_NE(outcome, kWrongOnceMemoryIsBack) << "allocation " << rank << " refused is kept";
+        }
+        EXPECT_GT(refused, 0u) << static_cast<int>(kind);
+    }
+}
+
+/// A tag that ICU runs short for as it reads it is none, not a tag that names no language.
+TEST(Unicode, TellsAShortageForALanguageTagAsNone) {
+    UErrorCode status = U_ZERO_ERROR;
+    u_setMemoryFunctions(nullptr, &IcuHeap::alloc, &IcuHeap::realloc, &IcuHeap::free, &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    size_t refused = 0;
+    for (long rank = 0;; ++rank) {
+        const Outcome outcome = inOwnProcess([&] {
+            IcuHeap::failed = false;
+            IcuHeap::refused = rank;
+            const std::optional<uint32_t> id = unicode()->nGetIdLangue("fr", "FR", "");
+            IcuHeap::refused = -1;
+            if (!IcuHeap::failed) return kNotFelt;
+            return !id || id == 1036u ? kWhole : kWrongAnswer;
+        });
+        if (outcome == kNotFelt) break;
+        ++refused;
+        EXPECT_EQ(outcome, kWhole) << "allocation " << rank << " refused";
+    }
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // tests/host/services/xml_test.cpp: the order of the parser's callbacks, and what the writer escapes.
 #include <gmock/gmock.h>
 
+#include <new>
+
 #include "host/services/xml/xml_service.h"
+#include "runtime/errors/error.h"
 #include "runtime/text/format.h"
 #include "tests/host/services/system_refusals.h"
 
@@ -35,20 +38,41 @@ TEST(XmlService, SendsDeclarationsAfterTheirElementAndStopsAtAFault) {
     };
     for (const auto& [xml, expected] : cases) {
         Recorder recorder;
-        const bool parsed = XmlService().bAnalyse(xml, recorder);
+        CXError error;
+        const bool parsed = XmlService().bAnalyse(xml, recorder, error);
         EXPECT_EQ(parsed, !recorder.log.ends_with("error"));
+        EXPECT_EQ(error.eGetCode(), EErreur::Aucune) << "a text refused is told to the callbacks only";
         EXPECT_EQ(recorder.log, expected);
     }
 }
 
-/// A parser that runs out of memory is a shortage, as its callbacks' are, not a fault of the text.
+/// Runs short of memory when it is given a text.
+struct ShortRecorder final : IRappelsXML {
+    std::string log;
+    void DebutElement(const STNomXML&) override { log += "<"; }
+    void FinElement() override { log += ">"; }
+    void DeclarationEspaceNoms(std::string_view, std::string_view) override {}
+    void Attribut(const STNomXML&, std::string_view) override {}
+    void Caracteres(std::string_view) override { throw std::bad_alloc(); }
+    void Erreur(std::string_view) override { log += "error"; }
+};
+
+/// A parser that runs out of memory is a shortage, as its callbacks' are, not a fault of the text; it is the call's
+/// error, and nothing is thrown out of the component.
 TEST(XmlService, TellsAShortageApartFromAFault) {
-    Recorder recorder;
     {
+        Recorder recorder;
+        CXError error;
         const test::ExpatShortage shortage;
-        EXPECT_THROW(XmlService().bAnalyse("<a/>", recorder), std::bad_alloc);
+        EXPECT_FALSE(XmlService().bAnalyse("<a/>", recorder, error));
+        EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante);
+        EXPECT_EQ(recorder.log, "");
     }
-    EXPECT_EQ(recorder.log, "");
+    ShortRecorder recorder;
+    CXError error;
+    EXPECT_FALSE(XmlService().bAnalyse("<a><b>text</b><c/></a>", recorder, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante);
+    EXPECT_EQ(recorder.log, "<<") << "nothing is told after the shortage";
 }
 
 TEST(XmlService, WritesWhatAParserReadsBackTheSame) {
@@ -61,7 +85,8 @@ TEST(XmlService, WritesWhatAParserReadsBackTheSame) {
     ASSERT_TRUE(writer->bFinDocument());
 
     Recorder reread;
-    EXPECT_TRUE(XmlService().bAnalyse(output.log, reread));
+    CXError error;
+    EXPECT_TRUE(XmlService().bAnalyse(output.log, reread, error));
     EXPECT_EQ(reread.log, "<|a| b|=\t\r\n\"<& \t\r\n]]>\uFFFD😀> ");
 }
 

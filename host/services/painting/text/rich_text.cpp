@@ -33,7 +33,14 @@ public:
     RichDocument(StyledText text, double zoom) : text_(std::move(text)), zoom_(zoom) {}
 
     bool vbAccepte(const IPeintre&, CXSize) const override { return true; }
-    Ref<IMiseEnPageHTML> vpiMetEnPage(CXSize size) override { return Cree<RichLayout>(text_, size, zoom_); }
+    /// None when memory runs out: no exception goes back into the library.
+    Ref<IMiseEnPageHTML> vpiMetEnPage(CXSize size) override {
+        try {
+            return Cree<RichLayout>(text_, size, zoom_);
+        } catch (...) {
+            return nullptr;
+        }
+    }
     void vDemandeMiseEnPage(CXSize size, IEcouteurMiseEnPageHTML& listener) override {
         listener.vSetMiseEnPage(vpiMetEnPage(size));
     }
