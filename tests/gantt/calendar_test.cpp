@@ -8,10 +8,20 @@ using enum EUniteDuree;
 
 class GanttCalendar : public Chart {
 protected:
-    enum { kPlain, kLunches, kOffTuesday, kLeavesMonday, kAwayTuesdayMorning, kLunchesLeavesMonday, kToMidnight };
+    enum {
+        kPlain,
+        kLunches,
+        kOffTuesday,
+        kLeavesMonday,
+        kAwayTuesdayMorning,
+        kLunchesLeavesMonday,
+        kToMidnight,
+        kBackWednesdayNoon,
+    };
 
     GanttCalendar() {
-        for (int i = kResources; i <= kToMidnight; ++i) model->nAjouteRessourceTexte(sFormate(u"%d", i), kALaFin);
+        for (int i = kResources; i <= kBackWednesdayNoon; ++i)
+            model->nAjouteRessourceTexte(sFormate(u"%d", i), kALaFin);
         model->bSetPlageHoraireTravail(u"08", u"18");
         model->bSetHorairesRessourceGantt(kLunches, u"08", u"12", u"13", u"18");
         model->AjouteAbsenceRessource(kOffTuesday, march(5), march(5));
@@ -20,6 +30,8 @@ protected:
         model->bSetHorairesRessourceGantt(kLunchesLeavesMonday, u"08", u"12", u"13", u"18");
         model->AjouteAbsenceRessource(kLunchesLeavesMonday, march(4, 12, 30), march(4));
         model->bSetHorairesRessourceGantt(kToMidnight, u"08", u"2359", {}, {});
+        model->AjouteAbsenceRessource(kBackWednesdayNoon, march(4, 14), march(6, 12));
+        model->AjouteAbsenceRessource(kBackWednesdayNoon, march(11, 14), march(13, 18));
     }
 
     /// A case of `CalculeFin`.
@@ -62,6 +74,8 @@ TEST_F(GanttCalendar, EndsATask) {
         {"after lunch, gone by the evening", kLunchesLeavesMonday, march(4, 8), 10 * kHour, HeuresOuvrees,
          march(5, 15)},
         {"work that stops at 23:59", kToMidnight, march(4, 22), 3 * kHour, HeuresOuvrees, march(5, 9)},
+        {"resumed on the afternoon of a return", kBackWednesdayNoon, march(4, 9), 6 * kHour, HeuresOuvrees,
+         march(6, 13)},
         {"days over a weekend", kPlain, march(8, 8), 2 * kDay, JoursOuvres, march(11, 18)},
         {"days over a day off", kOffTuesday, march(4, 8), 2 * kDay, JoursOuvres, march(6, 18)},
         {"a day from mid-morning", kPlain, march(4, 10), kDay, JoursOuvres, march(5, 10)},
@@ -93,10 +107,16 @@ TEST_F(GanttCalendar, FindsTheNextWorkingMoment) {
         int resource;
         STDateHeurePlanning from, next;
     } cases[] = {
-        {kPlain, march(4, 6), march(4, 8)},          {kPlain, march(4, 9, 30), march(4, 9, 30)},
-        {kPlain, march(8, 18), march(11, 8)},        {kLunches, march(4, 12), march(4, 13)},
-        {kOffTuesday, march(4, 19), march(6, 8)},    {kLeavesMonday, march(4, 15), march(5, 8)},
+        {kPlain, march(4, 6), march(4, 8)},
+        {kPlain, march(4, 9, 30), march(4, 9, 30)},
+        {kPlain, march(8, 18), march(11, 8)},
+        {kLunches, march(4, 12), march(4, 13)},
+        {kOffTuesday, march(4, 19), march(6, 8)},
+        {kLeavesMonday, march(4, 15), march(5, 8)},
         {kSansRessource, march(9, 9), march(11, 8)},
+        {kBackWednesdayNoon, march(5, 10), march(6, 12)},
+        {kBackWednesdayNoon, march(6, 9), march(6, 12)},
+        {kBackWednesdayNoon, march(13, 9), march(14, 8)},
     };
     for (const auto& c : cases) EXPECT_EQ(nextWork(c.from, c.resource), c.next) << c.resource;
 }
@@ -227,7 +247,7 @@ TEST_F(GanttCalendar, RefusedHoursTakeTheResourcesOwnAwayAndTellTheControl) {
 
     // Nothing of its own was there to lose, or no such resource.
     EXPECT_FALSE(model->bSetHorairesRessourceGantt(kPlain, u"18", u"08", {}, {}));
-    EXPECT_FALSE(model->bSetHorairesRessourceGantt(kToMidnight + 1, u"08", u"12", {}, {}));
+    EXPECT_FALSE(model->bSetHorairesRessourceGantt(kBackWednesdayNoon + 1, u"08", u"12", {}, {}));
     EXPECT_THAT(listener.take(), testing::IsEmpty());
 }
 

@@ -425,6 +425,14 @@ TEST_F(ResourcePlanning, ReadsEveryVersionOfItsSettings) {
     EXPECT_FALSE(model.bChargeParametresRessources(settings(4, {1, 3}), &error));
     EXPECT_EQ(error.eGetCode(), EErreur::ParametresRessourcesIllisibles);
     EXPECT_EQ(saved(), expected[3]);
+    // A scale that the axis does not have is neither read nor set.
+    for (const uint32_t scale : {9u, 0xFFFFFFFFu}) {
+        EXPECT_FALSE(model.bChargeParametresRessources(settings(4, {1, 3, scale, 1, 100, 100, 0}), &error));
+        EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide) << scale;
+        EXPECT_EQ(saved(), expected[3]);
+        model.SetEchelle(static_cast<EEchelle>(scale), march(13), 0);
+        EXPECT_EQ(saved(), expected[3]);
+    }
 }
 
 }  // namespace

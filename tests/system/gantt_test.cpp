@@ -56,7 +56,9 @@ TEST_F(Gantt, CountsADayAsItsResourcesHours) {
 TEST_F(Gantt, FollowsWorkingDaysAndAbsences) {
     call(kAddTask, {newTask("A", march(8, 8), 2)}).check();
     call(kAddAbsence, {1, "20240311", "202403121800"}).check();
-    EXPECT_EQ(timeOf("A", task::kEnd), "13 20:00");
+    EXPECT_EQ(timeOf("A", task::kEnd), "12 20:00") << "back before the day's work is over";
+    call(kAddAbsence, {1, "20240312", "202403122000"}).check();
+    EXPECT_EQ(timeOf("A", task::kEnd), "13 20:00") << "back once it is over";
     EXPECT_EQ(call(kAddAbsence, {1, "20240110", "20240105"}).errorCode(), 700107u);
     EXPECT_EQ(call(kAddAbsence, {1, "20240110", "2024011599"}).errorCode(), 700008u);
 

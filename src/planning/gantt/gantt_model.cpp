@@ -66,7 +66,12 @@ bool CModeleGantt::bRessourceDisponible(const STDateHeurePlanning& date, int32_t
     if (ContexteRessources().bRessourceIndisponible(date, ressource) || !bGetJourOuvre(date.nJourSemaine()))
         return false;
     const CEnregistrementRessource* ligne = pclGetRessource(ressource);
-    return !ligne || !ligne->bEstIndisponible(date, EIndisponibilite::JourEntier);
+    if (!ligne) return true;
+    // An absence that ends after the day's work is over takes the day: there is nothing left to work after it.
+    const STHorairesJour& horaires = HorairesRessourceLe(ressource, date);
+    const uint32_t finJournee =
+        horaires.defini ? std::min(horaires.FinTravail().millisecondes, kHeureFinJournee) : kHeureFinJournee;
+    return !ligne->bEstIndisponible(date, EIndisponibilite::JourEntier, finJournee);
 }
 
 void CModeleGantt::AjouteAbsenceRessource(int32_t ressource, const STDateHeurePlanning& debut,

@@ -200,8 +200,13 @@ bool CModelePlanningRessources::bChargeParametresRessources(std::span<const uint
         }
         if (version >= 4) reglages.automatique = flux.nLitEntier() != 0;
     });
-    if (bLu) m_reglagesEchelle = reglages;
-    return bLu;
+    if (!bLu) return false;
+    if (reglages.echelle > EEchelle::Microsecondes) {
+        if (erreur) erreur->SetErreur(EErreur::ValeurInvalide, static_cast<uint32_t>(reglages.echelle));
+        return false;
+    }
+    m_reglagesEchelle = reglages;
+    return true;
 }
 
 }  // namespace zo

@@ -155,7 +155,8 @@ CModelePlanningRessources::STEchelleEffective CModelePlanningRessources::Echelle
 }
 
 void CModelePlanningRessources::SetEchelle(EEchelle echelle, const STDateHeurePlanning& date, uint32_t supplement) {
-    if (echelle == m_reglagesEchelle.echelle) return;
+    // A scale that the axis does not have changes nothing: saved, it would make settings that no one can read back.
+    if (echelle == m_reglagesEchelle.echelle || echelle > EEchelle::Microsecondes) return;
     const EEchelle ancienne = nGetEchelle();
     m_reglagesEchelle.echelle = echelle;
     if (echelle == EEchelle::Etendue) {

@@ -29,9 +29,10 @@ bool bCoupeLaJournee(const STDateHeurePlanning& borne, const STDateHeurePlanning
     return borne.bMemeDate(jour) && borne.millisecondes >= kHeureAbsencePartielle;
 }
 
-bool bCouvreLeJour(const STIntervalleDateHeure& absence, const STDateHeurePlanning& jour) {
+bool bCouvreLeJour(const STIntervalleDateHeure& absence, const STDateHeurePlanning& jour, uint32_t finJournee) {
+    const bool bFinitAvantLeSoir = absence.fin.bMemeDate(jour) && absence.fin.millisecondes < finJournee;
     return absence.debut.nMotDate() <= jour.nMotDate() && jour.nMotDate() <= absence.fin.nMotDate() &&
-           !bCoupeLaJournee(absence.debut, jour);
+           !bCoupeLaJournee(absence.debut, jour) && !bFinitAvantLeSoir;
 }
 
 bool bBorneDuJour(const std::vector<STIntervalleDateHeure>& absences, STDateHeurePlanning STIntervalleDateHeure::*borne,
@@ -106,9 +107,12 @@ void CEnregistrementRessource::AjouteIndisponibilite(const STDateHeurePlanning& 
     indisponibilites.push_back({debut, fin.dHeuresDecimales() == 0 ? fin.AvecHeure(kHeureFinJournee) : fin});
 }
 
-bool CEnregistrementRessource::bEstIndisponible(const STDateHeurePlanning& moment, EIndisponibilite mode) const {
-    const auto bCouvre = mode == EIndisponibilite::JourEntier ? bCouvreLeJour : bDansIntervalleDateHeure;
-    return std::ranges::any_of(indisponibilites, [&](auto& absence) { return bCouvre(absence, moment); });
+bool CEnregistrementRessource::bEstIndisponible(const STDateHeurePlanning& moment, EIndisponibilite mode,
+                                                uint32_t finJournee) const {
+    return std::ranges::any_of(indisponibilites, [&](auto& absence) {
+        return mode == EIndisponibilite::JourEntier ? bCouvreLeJour(absence, moment, finJournee)
+                                                    : bDansIntervalleDateHeure(absence, moment);
+    });
 }
 
 bool CEnregistrementRessource::bDebutIndisponibilite(const STDateHeurePlanning& moment,

@@ -27,7 +27,7 @@ inline constexpr uint32_t kCouleur = 0x20000;
 }  // namespace modif_police
 
 enum class EIndisponibilite : uint32_t {
-    JourEntier = 0,  ///< A day on which an absence begins at 01:00 or later is still available.
+    JourEntier = 0,  ///< Whether an absence takes the day whole.
     Instant = 1,
 };
 
@@ -75,7 +75,11 @@ public:
 
     /// An end at midnight includes that day whole.
     void AjouteIndisponibilite(const STDateHeurePlanning& debut, const STDateHeurePlanning& fin);
-    bool bEstIndisponible(const STDateHeurePlanning& moment, EIndisponibilite mode) const;
+    /// A day is not taken whole by an absence that begins on it at 01:00 or later, nor by one that ends on it before
+    /// `finJournee`, the time of day at which its work ends: the hours before the one begins and after the other ends
+    /// are still worked, and `bDebutIndisponibilite` and `bFinIndisponibilite` tell where they stop or start.
+    bool bEstIndisponible(const STDateHeurePlanning& moment, EIndisponibilite mode,
+                          uint32_t finJournee = kHeureFinJournee) const;
     /// Whether the first absence that covers the moment begins (ends) that day, at 01:00 or later; and if so, when.
     bool bDebutIndisponibilite(const STDateHeurePlanning& moment, STDateHeurePlanning& debut) const;
     bool bFinIndisponibilite(const STDateHeurePlanning& moment, STDateHeurePlanning& fin) const;

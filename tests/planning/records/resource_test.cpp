@@ -11,6 +11,8 @@ TEST(ResourceRecord, AnAbsenceCoversMomentsOrWholeDays) {
     CEnregistrementRessource resource;
     resource.AjouteIndisponibilite(moment("20240506 14"), moment("20240508"));
     resource.AjouteIndisponibilite(moment("20240510 0030"), moment("20240510 11"));
+    resource.AjouteIndisponibilite(moment("20240513 10"), moment("20240515 12"));
+    resource.AjouteIndisponibilite(moment("20240520 10"), moment("20240521 2330"));
     const struct {
         const char* when;
         bool instant, wholeDay;
@@ -18,8 +20,9 @@ TEST(ResourceRecord, AnAbsenceCoversMomentsOrWholeDays) {
     } cases[] = {
         {"20240506 13", false, false, "", ""}, {"20240506 14", true, false, "20240506 1400", ""},
         {"20240507 09", true, true, "", ""},   {"20240508 23", true, true, "", "20240508 235959"},
-        {"20240509", false, false, "", ""},    {"20240510 09", true, true, "", "20240510 1100"},
-        {"20240510 12", false, true, "", ""},
+        {"20240509", false, false, "", ""},    {"20240510 09", true, false, "", "20240510 1100"},
+        {"20240510 12", false, false, "", ""}, {"20240515 08", true, false, "", "20240515 1200"},
+        {"20240515 14", false, false, "", ""}, {"20240521 08", true, false, "", "20240521 2330"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
@@ -29,6 +32,10 @@ TEST(ResourceRecord, AnAbsenceCoversMomentsOrWholeDays) {
         EXPECT_EQ(resource.bDebutIndisponibilite(moment(c.when), bound) ? digits(bound) : "", c.begins);
         EXPECT_EQ(resource.bFinIndisponibilite(moment(c.when), bound) ? digits(bound) : "", c.ends);
     }
+    // Ending when the day's work ends, or after, an absence takes its last day whole.
+    for (const uint32_t workEnds : {12u * kMsParHeure, 11u * kMsParHeure})
+        EXPECT_TRUE(resource.bEstIndisponible(moment("20240515 08"), EIndisponibilite::JourEntier, workEnds));
+    EXPECT_FALSE(resource.bEstIndisponible(moment("20240515 08"), EIndisponibilite::JourEntier, 13 * kMsParHeure));
 }
 
 TEST(Resource, ComparesFullTextsIgnoringCaseAndAccents) {
