@@ -63,13 +63,13 @@ private:
     };
 
     /// A link is mandatory when its column is a foreign key that may not be null.
-    std::optional<bool> vbLiaisonObligatoire(Nom source, Nom key, Nom previous, Nom linkItem) override;
+    ELiaison veDecritLiaison(Nom source, Nom key, Nom previous, Nom linkItem) override;
 
     /// "table", "view", or empty.
     std::string kindOf(Nom name);
-    /// The first cell that a statement gives for these parameters; none for no row, or for a failure, whose reason is
-    /// then the last error.
-    std::optional<std::string> ask(const char* sql, std::initializer_list<Nom> parameters);
+    /// The first cell that a statement gives for these parameters, none for no row; false for a failure, whose reason
+    /// is then the last error.
+    bool ask(const char* sql, std::initializer_list<Nom> parameters, std::optional<std::string>& answer);
     const std::shared_ptr<Source>& source(Nom name);
     /// Turns a `DatabaseError` of `work` into false and the last error.
     bool guarded(const auto& work);

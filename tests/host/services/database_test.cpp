@@ -111,7 +111,8 @@ protected:
 TEST_F(DatabaseFailures, AQuestionThatCannotBeAnsweredIsAnErrorAndNoAnswer) {
     ASSERT_TRUE(database->vbAccepteSource(u"c"));
     ASSERT_TRUE(database->vbExisteAutreObjet(u"v"));
-    ASSERT_EQ(database->vpiGetServiceLiaisons()->vbLiaisonObligatoire(u"c", u"p", u"p", u""), true);
+    ASSERT_EQ(database->vpiGetServiceLiaisons()->veDecritLiaison(u"c", u"p", u"p", u""), ELiaison::Obligatoire);
+    ASSERT_EQ(database->vpiGetServiceLiaisons()->veDecritLiaison(u"c", u"id", u"p", u""), ELiaison::NonDeclaree);
     ASSERT_FALSE(database->GetErreur().bEnErreur());
 
     // Another program writes the file, and no read may begin until it is done. Each question is asked of a database
@@ -127,7 +128,7 @@ TEST_F(DatabaseFailures, AQuestionThatCannotBeAnsweredIsAnErrorAndNoAnswer) {
     EXPECT_TRUE(error(*database)) << "a locked file reads as no such table";
     EXPECT_FALSE(view.vbExisteAutreObjet(u"v"));
     EXPECT_TRUE(error(view)) << "a locked file reads as no such view";
-    EXPECT_EQ(link.vpiGetServiceLiaisons()->vbLiaisonObligatoire(u"c", u"p", u"p", u""), std::nullopt);
+    EXPECT_EQ(link.vpiGetServiceLiaisons()->veDecritLiaison(u"c", u"p", u"p", u""), ELiaison::Echec);
     EXPECT_TRUE(error(link)) << "a locked file reads as an undeclared link";
     sqlite3_close(writer);
 
@@ -145,7 +146,7 @@ TEST_F(DatabaseFailures, AQuestionThatCannotBeAnsweredIsAnErrorAndNoAnswer) {
         database.emplace(path);
         const Refused refused(call, part);
         const bool answered =
-            isLink ? database->vpiGetServiceLiaisons()->vbLiaisonObligatoire(u"c", u"p", u"p", u"").has_value()
+            isLink ? database->vpiGetServiceLiaisons()->veDecritLiaison(u"c", u"p", u"p", u"") != ELiaison::Echec
                    : database->vbAccepteSource(u"c");
         EXPECT_FALSE(answered) << part << ' ' << static_cast<int>(call);
         EXPECT_EQ(shortage(), true) << part << ' ' << static_cast<int>(call);
@@ -196,7 +197,7 @@ TEST_F(DatabaseFailures, AQuestionAskedShortOfMemoryIsAShortageOrItsAnswer) {
         [](Database& asked) { return asked.vbAccepteSource(u"c"); },
         [](Database& asked) { return asked.vbExisteAutreObjet(u"v"); },
         [](Database& asked) {
-            return asked.vpiGetServiceLiaisons()->vbLiaisonObligatoire(u"c", u"p", u"p", u"").value_or(false);
+            return asked.vpiGetServiceLiaisons()->veDecritLiaison(u"c", u"p", u"p", u"") == ELiaison::Obligatoire;
         },
         [](Database& asked) { return asked.vbOuvre(u"p") && asked.vbLitPremier(u"p", u"name"); },
     };
