@@ -155,10 +155,22 @@ bool Database::ask(const char* sql, std::initializer_list<Nom> parameters, std::
     });
 }
 
+bool Database::askKind(Nom name, std::optional<std::string>& kind) {
+    return ask("SELECT type FROM sqlite_schema WHERE name = ? COLLATE NOCASE AND type IN ('table', 'view')", {name},
+               kind);
+}
+
 std::string Database::kindOf(Nom name) {
     std::optional<std::string> kind;
-    ask("SELECT type FROM sqlite_schema WHERE name = ? COLLATE NOCASE AND type IN ('table', 'view')", {name}, kind);
+    askKind(name, kind);
     return kind.value_or("");
+}
+
+bool Database::hasTable(Nom name) {
+    std::optional<std::string> kind;
+    if (askKind(name, kind)) return kind.has_value();
+    if (error_.eGetCode() == EErreur::MemoireInsuffisante) throw DatabaseShortage();
+    throw DatabaseError(sVersUTF8(error_.sGetMessage()));
 }
 
 ELiaison Database::veDecritLiaison(Nom source, Nom key, Nom previous, Nom) {

@@ -153,6 +153,29 @@ TEST_F(DatabaseFailures, AQuestionThatCannotBeAnsweredIsAnErrorAndNoAnswer) {
     }
 }
 
+// Asked whether it holds a table, a file that cannot answer says why rather than that it has none.
+TEST_F(DatabaseFailures, ATableThatCannotBeLookedForIsNoMissingTable) {
+    EXPECT_TRUE(database->hasTable(u"C"));
+    EXPECT_TRUE(database->hasTable(u"v"));
+    EXPECT_FALSE(database->hasTable(u"none"));
+    {
+        const Refused refused(Call::Step, "sqlite_schema");
+        EXPECT_THROW(database->hasTable(u"c"), DatabaseShortage);
+    }
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        database->hasTable(u"c");
+        ADD_FAILURE() << "a locked file reads as one that has the table or not";
+    } catch (const DatabaseShortage&) {
+        ADD_FAILURE() << "a locked file reads as a shortage";
+    } catch (const DatabaseError& failure) {
+        EXPECT_NE(std::string(failure.what()).find("locked"), std::string::npos) << failure.what();
+    }
+    sqlite3_close(writer);
+}
+
 // The rows of a table, and the version of the file that tells whether they must be read again.
 TEST_F(DatabaseFailures, AShortageWhileRowsAreReadIsAShortage) {
     // The steps of the statement of the rows or of the version, or the text of a cell once its row is read.
