@@ -1077,6 +1077,24 @@ TEST_F(PivotTest, MembersAreTheValuesThatTheirLevelTellsApartWhateverTheirBits) 
     EXPECT_TRUE(std::signbit(zero.dEnReel()));
 }
 
+// Texts whose bytes are no UTF-8 are members as SQL groups them: two that differ only in their bad bytes are two, and
+// neither is the text that holds the replacement character, in either reader, among many members that are UTF-8.
+TEST_F(PivotTest, TextsThatAreNoUTF8AreMembersByTheirBytes) {
+    run("CREATE TABLE t (k TEXT, c TEXT, v INTEGER);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO t SELECT "
+        "CASE i % 9 WHEN 0 THEN CAST(x'61ff' AS TEXT) WHEN 1 THEN CAST(x'61fe' AS TEXT) WHEN 2 THEN 'a' || char(65533) "
+        "WHEN 3 THEN CAST(x'61c3' AS TEXT) WHEN 4 THEN CAST(x'c0af' AS TEXT) WHEN 5 THEN CAST(x'eda08062' AS TEXT) "
+        "WHEN 6 THEN 'é' || (i % 50) ELSE 'k' || (i * 7919 % 300) END, 'c' || (i % 3), i FROM n");
+    for (const std::u16string source : {u"t", u":t"}) {
+        const std::u16string separator = source == u"t" ? u"." : u";";
+        auto pivot = control(source);
+        pivot.addRow(*pivot.field(sConcatene({source, separator, u"k", separator})));
+        pivot.addColumn(*pivot.field(sConcatene({source, separator, u"c", separator})));
+        pivot.addMeasure(u"v", EAgregation::Somme);
+        EXPECT_EQ(computed(pivot), groupBy("k", "c", "total(v)", "t")) << sVersUTF8(source);
+    }
+}
+
 // A date's key that a procedure makes may read other items of the record: facts that share their date but not those
 // items each get their own key, though the source hands out the same date for them. A reader that browses the date's
 // index meets a key again in a later date, and still gives it one cell.

@@ -7,9 +7,11 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "host/services/database/cell_text.h"
 #include "host/services/database/database.h"
 #include "runtime/errors/error_codes.h"
 #include "runtime/text/encoding.h"
@@ -255,6 +257,32 @@ TEST_F(DatabaseFailures, AQuestionAskedShortOfMemoryIsAShortageOrItsAnswer) {
         }
         EXPECT_GT(refused, 0u) << question;
     }
+}
+
+// A cell's bytes come back whole through its wide text, and two cells whose bytes differ make two texts; a text of
+// UTF-8 decodes as UTF-8, and the second half of a surrogate pair is a character, not a byte.
+TEST(DatabaseValues, ACellsTextKeepsTheBytesThatAreNoUTF8) {
+    const std::string cells[] = {"plain",
+                                 "caf\xc3\xa9",
+                                 "\xf0\x9f\x92\x80",
+                                 "a\xff",
+                                 "a\xfe",
+                                 "a\xc3",
+                                 "\xc0\xaf",
+                                 "\xed\xa0\x80"
+                                 "b",
+                                 "\xf4\x90\x80\x80",
+                                 "\xe2\x82",
+                                 ""};
+    std::set<std::u16string> texts;
+    for (const std::string& cell : cells) {
+        const std::u16string text = wideOfCell(cell);
+        EXPECT_EQ(bytesOfCell(text), cell) << testing::PrintToString(cell);
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), std::size(cells));
+    EXPECT_EQ(wideOfCell("caf\xc3\xa9"), u"café");
+    EXPECT_EQ(bytesOfCell(u"\U0001F480"), "\xf0\x9f\x92\x80");
 }
 
 // A value read from a record takes the stored one whole, whatever it held before: the null of one record leaves no
