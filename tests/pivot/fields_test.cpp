@@ -485,6 +485,17 @@ TEST_F(PivotTest, AnAutomaticJoinAsksTheDatabaseAndTellsAFailureFromNoLink) {
     EXPECT_TRUE(field->pGetObjet().bJointureExterne());
 }
 
+// An item that the database finds no memory to look for is a shortage, not an unknown item; memory back, it is found.
+TEST_F(PivotTest, AnItemThatCannotBeLookedForIsNoUnknownItem) {
+    const sqlite3_int64 limit = sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1);
+    EXPECT_THROW(Cree<CHierarchieTCD>()->bDefinitTexte(u"customers.name..", &*database, error), std::bad_alloc);
+    sqlite3_hard_heap_limit64(limit);
+    error.Reinitialise();
+    EXPECT_TRUE(Cree<CHierarchieTCD>()->bDefinitTexte(u"customers.name..", &*database, error));
+    EXPECT_FALSE(Cree<CHierarchieTCD>()->bDefinitTexte(u"customers.nothing..", &*database, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::RubriqueInconnue);
+}
+
 // In the tree, dates ascend whatever their field's order; shown, they follow it.
 TEST_F(PivotTest, DatesAscendInTheTreeAndFollowTheirOrderWhenShown) {
     const CValeurVM earlier = CValeurVM::Texte(u"2022"), later = CValeurVM::Texte(u"2024");
