@@ -165,6 +165,9 @@ TEST_F(PivotTest, ADerivedMeasureComesBackAsItWasStored) {
         EXPECT_EQ(placeOf(after, read->base.get()), placeOf(before, stored->base.get())) << i;
     }
     EXPECT_EQ(textsOf(reloaded.definition()), texts);
+    CXBuffer again;
+    reloaded.definition().Enregistre(again);
+    EXPECT_EQ(again, bytes);
     const uint32_t options = IParcoursTCD::kVariations | IParcoursTCD::kColonneTotal;
     EXPECT_EQ(computed(reloaded, options), computed(pivot, options));
 }
