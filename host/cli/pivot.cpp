@@ -66,7 +66,7 @@ void pivot(CommandLine& line) {
     const std::u16string table = sDepuisUTF8(operands[1]);
 
     Database database(operands[0]);
-    if (!database.vbAccepteSource(table)) throw DatabaseError("no such table: " + operands[1]);
+    if (!database.hasTable(table)) throw DatabaseError("no such table: " + operands[1]);
     const Library library;
     PivotControl control(*Ref<IFabriqueElementsTCD>::Adopte(library.proxy()->piFabriqueTCD()), {.acces = &database},
                          table);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "host/services/database/cell_text.h"
 #include "host/vm/client/value.h"
 #include "host/vm/machine.h"
 #include "host/vm/values/number.h"
@@ -103,7 +104,8 @@ std::string utf8Of(const CValeurVM& value) {
     if (const auto bytes = value.VueTexteA();
         bytes && std::ranges::all_of(*bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return std::string(*bytes);
-    return sVersUTF8(value.sEnChaine().Vue());
+    // The bytes of a cell that were no UTF-8 come back as they were.
+    return bytesOfCell(value.sEnChaine().Vue());
 }
 
 void forEachCell(IParcoursTCD& result, const CellVisitor& visit) {

@@ -216,9 +216,15 @@ TEST(ShortageInAPivot, WhatIsReadAgainReplacesAllOrNothing) {
     CFluxMemoire storedHierarchy;
     hierarchyOf(sConcatene({kDays, u"\t", kShops}))->Sauve(storedHierarchy);
     const auto hierarchyBytes = storedHierarchy.GetOctets();
+    // With a derived measure, whose base comes after it.
     CFluxMemoire storedMeasures;
-    EcritMesures(definitionOf(kDays, kShops, u"a measure with a name long enough to be apart")->GetMesures(),
-                 storedMeasures);
+    {
+        const auto source = definitionOf(kDays, kShops, u"a measure with a name long enough to be apart");
+        const auto change = source->pclAjouteMesureDerivee(*source->GetMesures()[1], EDerivation::Ecart);
+        source->pclListeMesures()->Insere(0, *change);
+        source->pclListeMesures()->Supprime(3);
+        EcritMesures(source->GetMesures(), storedMeasures);
+    }
     const auto measureBytes = storedMeasures.GetOctets();
 
     Ref<CDefinitionTCD> definition;
@@ -264,11 +270,16 @@ TEST(ShortageInAPivot, WhatIsReadAgainReplacesAllOrNothing) {
          },
          [&] {
              std::string seen;
-             for (const auto& measure : measures) seen += sVersUTF8(measure->pszGetNom()) + " ";
+             for (const auto& measure : measures) {
+                 const CMesureDeriveeTCD* derived = measure->pclCommeDerivee();
+                 seen += derived ? "change of " + sVersUTF8(derived->base->pszGetNom()) + ", "
+                                 : sVersUTF8(measure->pszGetNom()) + ", ";
+             }
              return seen;
          },
-         "an old measure with a long name a second measure with a long enough name ",
-         "a measure with a name long enough to be apart a second measure with a long enough name "},
+         "an old measure with a long name, a second measure with a long enough name, ",
+         "change of a second measure with a long enough name, a measure with a name long enough to be apart, a "
+         "second measure with a long enough name, "},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);

@@ -1,4 +1,6 @@
 // tests/pivot/computation_test.cpp: the three readers and every aggregation, against SQLite's own answers.
+#include <bit>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <random>
@@ -1029,6 +1031,67 @@ TEST_F(PivotTest, ASelectionProcedureKeepsTheFactsOfAnyDimension) {
                               onShop ? "sales WHERE shop IS NOT 2" : "sales WHERE client IS NOT 'Zoé'"))
                 << sVersUTF8(reader.source) << ' ' << onShop;
         }
+    }
+}
+
+// Members are those that the level's comparison tells apart, not their bits: a negative zero is the member 0, and a NaN
+// is one member whatever its payload, on either axis and through each reader. A column without a type keeps the sign
+// of a zero, where SQLite turns a REAL column's negative zero into 0.
+TEST_F(PivotTest, MembersAreTheValuesThatTheirLevelTellsApartWhateverTheirBits) {
+    run("CREATE TABLE t (k INTEGER, c INTEGER, v INTEGER, z);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO t SELECT "
+        "i * 7 % 5, i % 300, 1, CASE WHEN i % 3 = 0 THEN 0.0 ELSE -0.0 END FROM n");
+    defineProcedure(u"Odd", [](auto k) {
+        const double values[] = {0.0, -0.0, std::bit_cast<double>(uint64_t{0x7FF8000000000001}),
+                                 std::bit_cast<double>(uint64_t{0x7FF8000000000002}), 1.0};
+        return CValeurVM::Reel(values[k[0].nEnEntier()]);
+    });
+    for (const std::u16string source : {u"t", u":t"}) {
+        const std::u16string separator = source == u"t" ? u"." : u";";
+        const auto item = [&](const char16_t* name) { return sConcatene({source, separator, name, separator}); };
+        for (const bool inRows : {true, false}) {
+            const std::string where = sVersUTF8(source) + (inRows ? " in rows" : " in columns");
+            auto pivot = control(source);
+            const auto odd = pivot.field(item(u"k")), other = pivot.field(item(u"c"));
+            odd->pGetProcedureCle()->SetNom(u"Odd");
+            odd->pGetProcedureCle()->piAjouteParametre();
+            pivot.addRow(inRows ? *odd : *other);
+            pivot.addColumn(inRows ? *other : *odd);
+            pivot.addMeasure(u"v", EAgregation::Somme);
+            const Cells cells = computed(pivot);
+            const auto result = pivot.layOut(kTotals);
+            EXPECT_EQ(headersOf(inRows ? result->pclAxeLignes() : result->pclAxeColonnes()), "0 1 nan *") << where;
+            for (const auto& [member, sum] : {std::pair("0", "1200"), {"1", "600"}, {"nan", "1200"}}) {
+                const std::string total = inRows ? member + std::string("|*") : "*|" + std::string(member);
+                EXPECT_EQ(cells.at(total), sum) << where << ' ' << member;
+            }
+        }
+        auto zeros = control(source);
+        zeros.addRow(*zeros.field(item(u"z")));
+        zeros.addMeasure(u"v", EAgregation::Somme);
+        EXPECT_EQ(computed(zeros), (Cells{{"0|", "3000"}, {"*|", "3000"}})) << sVersUTF8(source);
+    }
+    ASSERT_TRUE(database->vbOuvre(u"t") && database->vbLitPremier(u"t", {}));
+    CValeurVM zero;
+    ASSERT_TRUE(database->vpiDecritRubrique(u"t", u"z")->vbLitValeur(zero));
+    EXPECT_TRUE(std::signbit(zero.dEnReel()));
+}
+
+// Texts whose bytes are no UTF-8 are members as SQL groups them: two that differ only in their bad bytes are two, and
+// neither is the text that holds the replacement character, in either reader, among many members that are UTF-8.
+TEST_F(PivotTest, TextsThatAreNoUTF8AreMembersByTheirBytes) {
+    run("CREATE TABLE t (k TEXT, c TEXT, v INTEGER);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO t SELECT "
+        "CASE i % 9 WHEN 0 THEN CAST(x'61ff' AS TEXT) WHEN 1 THEN CAST(x'61fe' AS TEXT) WHEN 2 THEN 'a' || char(65533) "
+        "WHEN 3 THEN CAST(x'61c3' AS TEXT) WHEN 4 THEN CAST(x'c0af' AS TEXT) WHEN 5 THEN CAST(x'eda08062' AS TEXT) "
+        "WHEN 6 THEN 'é' || (i % 50) ELSE 'k' || (i * 7919 % 300) END, 'c' || (i % 3), i FROM n");
+    for (const std::u16string source : {u"t", u":t"}) {
+        const std::u16string separator = source == u"t" ? u"." : u";";
+        auto pivot = control(source);
+        pivot.addRow(*pivot.field(sConcatene({source, separator, u"k", separator})));
+        pivot.addColumn(*pivot.field(sConcatene({source, separator, u"c", separator})));
+        pivot.addMeasure(u"v", EAgregation::Somme);
+        EXPECT_EQ(computed(pivot), groupBy("k", "c", "total(v)", "t")) << sVersUTF8(source);
     }
 }
 

@@ -131,5 +131,46 @@ TEST_F(PivotTest, RemovingTheDerivedMeasuresKeepsTheBasesInTheirOrder) {
     EXPECT_EQ(measuresOf(definition).size(), 3u);
 }
 
+// A derived measure stored with its definition comes back as the same derivation of the same base, captioned as it
+// was, and shows the same cells; a base that is itself derived or stands after it is found all the same.
+TEST_F(PivotTest, ADerivedMeasureComesBackAsItWasStored) {
+    auto pivot = shopsByYear();
+    const auto sum = pivot.definition().pclListeMesures()->pclMesure(0);
+    const auto count = pivot.addMeasure({}, EAgregation::Compte);
+    IDefinitionTCD& definition = pivot.definition();
+    definition.pclAjouteMesureDerivee(*sum, EDerivation::Ecart)->SetLibelle(u"change");
+    const auto growth = definition.pclAjouteMesureDerivee(*count, EDerivation::Pourcentage);
+    definition.pclAjouteMesureDerivee(*growth, EDerivation::Ecart);
+    // The share of the count moves before its base.
+    definition.pclListeMesures()->Supprime(3);
+    definition.pclListeMesures()->Insere(0, *growth);
+    const auto before = measuresOf(definition);
+    const std::string texts = textsOf(definition);
+
+    CXBuffer bytes;
+    definition.Enregistre(bytes);
+    auto reloaded = control();
+    ASSERT_TRUE(reloaded.definition().bCharge(bytes));
+    const auto after = measuresOf(reloaded.definition());
+    ASSERT_EQ(after.size(), before.size());
+    const auto placeOf = [](const std::vector<IMesureTCD*>& measures, const CMesureTCD* measure) {
+        return std::ranges::find(measures, measure, [](IMesureTCD* m) { return &m->pGetObjet(); }) - measures.begin();
+    };
+    for (size_t i = 0; i < before.size(); ++i) {
+        const CMesureDeriveeTCD* stored = before[i]->pGetObjet().pclCommeDerivee();
+        const CMesureDeriveeTCD* read = after[i]->pGetObjet().pclCommeDerivee();
+        ASSERT_EQ(read != nullptr, stored != nullptr) << i;
+        if (!stored) continue;
+        EXPECT_EQ(read->genre, stored->genre) << i;
+        EXPECT_EQ(placeOf(after, read->base.get()), placeOf(before, stored->base.get())) << i;
+    }
+    EXPECT_EQ(textsOf(reloaded.definition()), texts);
+    CXBuffer again;
+    reloaded.definition().Enregistre(again);
+    EXPECT_EQ(again, bytes);
+    const uint32_t options = IParcoursTCD::kVariations | IParcoursTCD::kColonneTotal;
+    EXPECT_EQ(computed(reloaded, options), computed(pivot, options));
+}
+
 }  // namespace
 }  // namespace zo::test

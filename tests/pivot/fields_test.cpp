@@ -1,7 +1,10 @@
 // tests/pivot/fields_test.cpp: definition paths, date groupings and display texts.
 #include <limits>
 #include <map>
+#include <new>
 #include <string>
+
+#include <sqlite3.h>
 
 #include "pivot/computation/cell_tree.h"
 #include "pivot/fields/measure.h"
@@ -447,6 +450,50 @@ TEST_F(PivotTest, ALevelIsJoinedByAnOuterJoinOnlyWhereItsModeAndBoundsLetIt) {
         EXPECT_EQ(first->pGetObjet().bJointureExterne(), c.outerFirst) << static_cast<int>(c.mode) << c.bBounded;
         EXPECT_EQ(second->pGetObjet().bJointureExterne(), c.outerSecond) << static_cast<int>(c.mode) << c.bBounded;
     }
+}
+
+// In the automatic mode the database tells: a link that may lack its record, or one that it does not declare, is
+// joined by an outer join; one that must find its record is not. A question that fails is not taken for an undeclared
+// link: a file that another program locks makes no outer join, and a shortage fails the computation.
+TEST_F(PivotTest, AnAutomaticJoinAsksTheDatabaseAndTellsAFailureFromNoLink) {
+    const struct {
+        const char* text;
+        bool locked, outer;
+    } cases[] = {
+        {"customers.id.id\tsales.amount..billed", false, false},
+        {"customers.id.id\tsales.amount..shipped", false, true},
+        {"sales.shipped.shipped\tcustomers.name..id", false, true},
+        {"customers.id.id\tsales.amount..billed", true, false},
+        {"sales.shipped.shipped\tcustomers.name..id", true, false},
+    };
+    for (const auto& c : cases) {
+        auto hierarchy = Cree<CHierarchieTCD>();
+        ASSERT_TRUE(hierarchy->bDefinitTexte(sDepuisUTF8(c.text), &*database, error)) << c.text;
+        const auto field = hierarchy->pclCreeChamp(1);
+        ASSERT_EQ(field->nGetJointure(), EJointure::Automatique);
+        if (c.locked) run("BEGIN EXCLUSIVE");
+        EXPECT_EQ(field->pGetObjet().bJointureExterne(), c.outer) << c.text << ' ' << c.locked;
+        if (c.locked) run("COMMIT");
+    }
+
+    auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.shipped.shipped\tcustomers.name..id", &*database, error));
+    const auto field = hierarchy->pclCreeChamp(1);
+    const sqlite3_int64 limit = sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1);
+    EXPECT_THROW(field->pGetObjet().bJointureExterne(), std::bad_alloc);
+    sqlite3_hard_heap_limit64(limit);
+    EXPECT_TRUE(field->pGetObjet().bJointureExterne());
+}
+
+// An item that the database finds no memory to look for is a shortage, not an unknown item; memory back, it is found.
+TEST_F(PivotTest, AnItemThatCannotBeLookedForIsNoUnknownItem) {
+    const sqlite3_int64 limit = sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1);
+    EXPECT_THROW(Cree<CHierarchieTCD>()->bDefinitTexte(u"customers.name..", &*database, error), std::bad_alloc);
+    sqlite3_hard_heap_limit64(limit);
+    error.Reinitialise();
+    EXPECT_TRUE(Cree<CHierarchieTCD>()->bDefinitTexte(u"customers.name..", &*database, error));
+    EXPECT_FALSE(Cree<CHierarchieTCD>()->bDefinitTexte(u"customers.nothing..", &*database, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::RubriqueInconnue);
 }
 
 // In the tree, dates ascend whatever their field's order; shown, they follow it.

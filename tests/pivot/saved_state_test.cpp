@@ -319,6 +319,41 @@ TEST(OldPivotRecords, AMeasureKeepsWhatItsVersionHad) {
     }
 }
 
+// A derived measure's base is found by its place in the list; a place past the list, a chain of bases that comes back
+// on itself or a kind that no computation knows is damage. A base that the list did not hold is one of its own.
+TEST(PivotRecords, ADerivedMeasureNeedsABaseThatMakesAChain) {
+    constexpr uint32_t kOutside = STDerivationStockee::kHorsListe;
+    const auto base = Cree<CMesureTCD>();
+    const struct {
+        const char* what;
+        EDerivation kind;
+        std::vector<uint32_t> bases;
+        bool loads;
+    } cases[] = {
+        {"a base outside the list", EDerivation::Ecart, {kOutside}, true},
+        {"a base past the list", EDerivation::Ecart, {1}, false},
+        {"its own base", EDerivation::Ecart, {0}, false},
+        {"two that are each other's base", EDerivation::Pourcentage, {1, 0}, false},
+        {"an unknown kind", static_cast<EDerivation>(2), {kOutside}, false},
+    };
+    for (const auto& c : cases) {
+        const auto derived = Cree<CMesureDeriveeTCD>(c.kind, *base);
+        derived->SetLibelle(u"stored caption");
+        CFluxMemoire stream;
+        stream.EcritEntier(c.bases.size());
+        for (const uint32_t at : c.bases) derived->Ecrit(stream, at);
+        stream.Rembobine();
+        Mesures measures;
+        EXPECT_EQ(bLitMesures(measures, stream), c.loads) << c.what;
+        if (!c.loads) continue;
+        const CMesureDeriveeTCD* read = measures[0]->pclCommeDerivee();
+        ASSERT_TRUE(read) << c.what;
+        EXPECT_EQ(read->genre, c.kind) << c.what;
+        EXPECT_FALSE(read->base->pclCommeDerivee()) << c.what;
+        EXPECT_EQ(read->pszGetLibelle(), u"stored caption") << c.what;
+    }
+}
+
 TEST(OldPivotRecords, AHierarchyOfVersion1GainsItsWeeks) {
     CFluxMemoire stream;
     for (const uint32_t word : {1, 1, 1, 1}) stream.EcritEntier(word);  // a list of one field, over a new hierarchy

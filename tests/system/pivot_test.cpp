@@ -65,6 +65,21 @@ TEST(PivotCommand, EscapesWhatWouldSplitALineOrItsFields) {
               "*\tw\\z\t2\n*\tx\\ny\t1\n*\t*\t3\n");
 }
 
+// A key whose bytes are no UTF-8 is one of its own, and is written back as it was stored.
+TEST(PivotCommand, WritesKeysThatAreNoUTF8AsTheyAreStored) {
+    const test::TemporaryFolder folder;
+    const std::string file = folder / "facts.sqlite";
+    ASSERT_EQ(runProgram({"sqlite3", file,
+                          "CREATE TABLE t (k TEXT, c TEXT, n INTEGER);"
+                          "INSERT INTO t VALUES (CAST(x'61ff' AS TEXT), 'x', 1), (CAST(x'61fe' AS TEXT), 'x', 2),"
+                          "('a' || char(65533), 'x', 4)"})
+                  .status,
+              0);
+    EXPECT_EQ(zohost({"pivot", file, "t", "--row", "k", "--column", "c", "--sum", "n"}).out,
+              "a\xfe\tx\t2\na\xfe\t*\t2\na\xff\tx\t1\na\xff\t*\t1\n"
+              "a\xef\xbf\xbd\tx\t4\na\xef\xbf\xbd\t*\t4\n*\tx\t7\n*\t*\t7\n");
+}
+
 TEST(PivotExample, PrintsItsTable) {
     const test::TemporaryFolder folder;
     EXPECT_EQ(runProgram({Library::beside("bin/pivot"), folder / "out"}).out,

@@ -133,10 +133,10 @@ bool Database::guarded(const auto& work) {
     }
 }
 
-std::optional<std::string> Database::ask(const char* sql, std::initializer_list<Nom> parameters) {
-    std::optional<std::string> answer;
+bool Database::ask(const char* sql, std::initializer_list<Nom> parameters, std::optional<std::string>& answer) {
+    answer.reset();
     // A statement that fails is no answer of "no row": it leaves its reason in the last error.
-    guarded([&] {
+    return guarded([&] {
         sqlite3* const connection = connection_.get();
         const Statement statement = prepare(connection, sql);
         for (int i = 0; const Nom parameter : parameters) {
@@ -153,20 +153,35 @@ std::optional<std::string> Database::ask(const char* sql, std::initializer_list<
         if (!cell && !null) throw DatabaseShortage();
         answer = VueDe(cell);
     });
-    return answer;
+}
+
+bool Database::askKind(Nom name, std::optional<std::string>& kind) {
+    return ask("SELECT type FROM sqlite_schema WHERE name = ? COLLATE NOCASE AND type IN ('table', 'view')", {name},
+               kind);
 }
 
 std::string Database::kindOf(Nom name) {
-    return ask("SELECT type FROM sqlite_schema WHERE name = ? COLLATE NOCASE AND type IN ('table', 'view')", {name})
-        .value_or("");
+    std::optional<std::string> kind;
+    askKind(name, kind);
+    return kind.value_or("");
 }
 
-std::optional<bool> Database::vbLiaisonObligatoire(Nom source, Nom key, Nom previous, Nom) {
-    const auto notNull =
+bool Database::hasTable(Nom name) {
+    std::optional<std::string> kind;
+    if (askKind(name, kind)) return kind.has_value();
+    if (error_.eGetCode() == EErreur::MemoireInsuffisante) throw DatabaseShortage();
+    throw DatabaseError(sVersUTF8(error_.sGetMessage()));
+}
+
+ELiaison Database::veDecritLiaison(Nom source, Nom key, Nom previous, Nom) {
+    std::optional<std::string> notNull;
+    const bool asked =
         ask("SELECT c.\"notnull\" FROM pragma_foreign_key_list(?1) AS f, pragma_table_info(?1) AS c "
             "WHERE f.\"from\" = c.name AND c.name = ?2 COLLATE NOCASE AND f.\"table\" = ?3 COLLATE NOCASE",
-            {source, key, previous});
-    return notNull ? std::optional(*notNull == "1") : std::nullopt;
+            {source, key, previous}, notNull);
+    if (!asked) return ELiaison::Echec;
+    if (!notNull) return ELiaison::NonDeclaree;
+    return *notNull == "1" ? ELiaison::Obligatoire : ELiaison::Facultative;
 }
 
 const std::shared_ptr<Database::Source>& Database::source(Nom name) {

@@ -41,6 +41,9 @@ public:
     Ref<IRubriqueHote> vpiDecritRubrique(Nom source, Nom item) override;
     bool vbRubriqueExiste(Nom source, Nom item) override { return vpiDecritRubrique(source, item) != nullptr; }
     bool vbAccepteSource(Nom source) override { return !kindOf(source).empty(); }
+    /// Whether the file holds a table or a view of that name. A question that fails is no answer: it throws
+    /// `DatabaseShortage`, or `DatabaseError` with its reason.
+    bool hasTable(Nom source);
     bool vbLitPropriete(Nom name, EProprieteSource property, CValeurVM& value) override;
     bool vbExisteAutreObjet(Nom name) override { return kindOf(name) == "view"; }
     /// None stands alone: a view joins other tables as a table does.
@@ -63,13 +66,14 @@ private:
     };
 
     /// A link is mandatory when its column is a foreign key that may not be null.
-    std::optional<bool> vbLiaisonObligatoire(Nom source, Nom key, Nom previous, Nom linkItem) override;
+    ELiaison veDecritLiaison(Nom source, Nom key, Nom previous, Nom linkItem) override;
 
-    /// "table", "view", or empty.
+    /// "table", "view", or empty; false when the question fails.
+    bool askKind(Nom name, std::optional<std::string>& kind);
     std::string kindOf(Nom name);
-    /// The first cell that a statement gives for these parameters; none for no row, or for a failure, whose reason is
-    /// then the last error.
-    std::optional<std::string> ask(const char* sql, std::initializer_list<Nom> parameters);
+    /// The first cell that a statement gives for these parameters, none for no row; false for a failure, whose reason
+    /// is then the last error.
+    bool ask(const char* sql, std::initializer_list<Nom> parameters, std::optional<std::string>& answer);
     const std::shared_ptr<Source>& source(Nom name);
     /// Turns a `DatabaseError` of `work` into false and the last error.
     bool guarded(const auto& work);

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "host/services/database/cell_text.h"
 #include "runtime/text/encoding.h"
 #include "runtime/time/date_time.h"
 
@@ -54,10 +55,11 @@ CValeurVM dateOf(ETypeRubrique type, std::string_view iso) {
                : CValeurVM::DateHeure(date);
 }
 
-/// A text of ASCII characters is held in 8 bits, which the library compares without asking the VM.
+/// A text of ASCII characters is held in 8 bits, which the library compares without asking the VM. Bytes that are no
+/// UTF-8 are kept apart (`wideOfCell`).
 CValeurVM textOf(std::string_view utf8) {
     const bool ascii = std::ranges::all_of(utf8, [](char c) { return c > 0 && static_cast<unsigned char>(c) < 0x80; });
-    return ascii ? CValeurVM::TexteA(utf8, ETypeVM::ChaineA) : CValeurVM::Texte(sDepuisUTF8(utf8));
+    return ascii ? CValeurVM::TexteA(utf8, ETypeVM::ChaineA) : CValeurVM::Texte(wideOfCell(utf8));
 }
 
 /// The numbers of a column's distinct keys of one kind, by their hashes, open to linear probing: one allocation for all

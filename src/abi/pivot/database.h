@@ -59,12 +59,21 @@ protected:
     ~IRubriqueHote() = default;
 };
 
+/// What a link service knows of the link from a record of one source to its record in another.
+enum class ELiaison : uint32_t {
+    NonDeclaree = 0,
+    Facultative = 1,  ///< A record may lack its record.
+    Obligatoire = 2,  ///< Every record has its record.
+    /// The question could not be answered: the reason is in the database access's `GetErreur`.
+    Echec = 3,
+};
+
 class IServiceLiaisons {
 public:
-    /// Whether every record of `source` has its record in `precedente`; nothing for a link that is not declared.
-    virtual std::optional<bool> vbLiaisonObligatoire(std::u16string_view source, std::u16string_view cle,
-                                                     std::u16string_view precedente,
-                                                     std::u16string_view rubriqueLiaison) = 0;  // 17
+    /// The link from a record of `source` to its record in `precedente`.
+    virtual ELiaison veDecritLiaison(std::u16string_view source, std::u16string_view cle,
+                                     std::u16string_view precedente,
+                                     std::u16string_view rubriqueLiaison) = 0;  // 17
 
 protected:
     ~IServiceLiaisons() = default;

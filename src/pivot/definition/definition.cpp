@@ -185,8 +185,7 @@ bool CDefinitionTCD::bSourceVM() const {
 }
 
 Ref<IMesureTCD> CDefinitionTCD::pclAjouteMesureDerivee(IMesureTCD& base, EDerivation genre) {
-    // Another kind would be captioned as a change and computed as a share.
-    if (genre != EDerivation::Ecart && genre != EDerivation::Pourcentage) return nullptr;
+    if (!bEstDerivationConnue(genre)) return nullptr;
     Mesures& mesures = m_mesures->mesures;
     auto place = std::ranges::find(mesures, &base.pGetObjet(), &Ref<CMesureTCD>::get);
     if (place == mesures.end()) return nullptr;

@@ -2,6 +2,8 @@
 #include "pivot/definition/lists.h"
 
 #include <algorithm>
+#include <ranges>
+#include <vector>
 
 #include "runtime/streams/memory_stream.h"
 
@@ -17,6 +19,47 @@ ptrdiff_t nRang(ENiveauDate niveau) {
     using enum ENiveauDate;
     static constexpr ENiveauDate kOrdre[] = {Annee, Semestre, Trimestre, Mois, Quinzaine, Semaine, Jour};
     return std::ranges::find(kOrdre, niveau) - std::begin(kOrdre);
+}
+
+/// A derived measure read as a plain one, and where its record starts.
+struct STDeriveeLue {
+    size_t indice;
+    size_t debut;
+    STDerivationStockee derivation;
+};
+
+/// Makes each derived measure over its base, which may stand after it or be derived too, and reads its record again
+/// into it. A base that the list did not hold is one of its own, which shows nothing, as the stored one did. A chain
+/// of bases that comes back on itself, or a base past the list, is damage.
+bool bFaitDerivees(Mesures& mesures, const std::vector<STDeriveeLue>& derivees, CFluxMemoire& flux) {
+    const size_t fin = flux.nPosition();
+    std::vector<const STDeriveeLue*> parIndice(mesures.size());
+    for (const auto& derivee : derivees) parIndice[derivee.indice] = &derivee;
+    enum class EEtat : uint8_t { AFaire, EnCours, Faite };
+    std::vector<EEtat> etats(mesures.size(), EEtat::AFaire);
+    for (const auto& premiere : derivees) {
+        // Down the chain of bases to one that is made, then back up it.
+        std::vector<size_t> chaine;
+        for (size_t i = premiere.indice; parIndice[i] && etats[i] != EEtat::Faite;) {
+            if (etats[i] == EEtat::EnCours) return false;
+            etats[i] = EEtat::EnCours;
+            chaine.push_back(i);
+            const uint32_t base = parIndice[i]->derivation.base;
+            if (base == STDerivationStockee::kHorsListe) break;
+            if (base >= mesures.size()) return false;
+            i = base;
+        }
+        for (const size_t i : std::views::reverse(chaine)) {
+            const STDeriveeLue& lue = *parIndice[i];
+            const uint32_t base = lue.derivation.base;
+            const auto derivee = Cree<CMesureDeriveeTCD>(
+                lue.derivation.genre, base == STDerivationStockee::kHorsListe ? *Cree<CMesureTCD>() : *mesures[base]);
+            if (!flux.bPositionneLecture(lue.debut) || !derivee->bLitMesure(flux)) return false;
+            mesures[i] = derivee;
+            etats[i] = EEtat::Faite;
+        }
+    }
+    return flux.bPositionneLecture(fin);
 }
 
 }  // namespace
@@ -58,17 +101,25 @@ bool bLitChamps(Dimensions& champs, CFluxMemoire& flux, ELectureChamps lecture) 
 
 void EcritMesures(const Mesures& mesures, CFluxMemoire& flux) {
     flux.EcritEntier(mesures.size());
-    for (const auto& mesure : mesures) mesure->Ecrit(flux);
+    for (const auto& mesure : mesures) {
+        const CMesureDeriveeTCD* derivee = mesure->pclCommeDerivee();
+        const size_t base = derivee ? std::ranges::find(mesures, derivee->base) - mesures.begin() : mesures.size();
+        mesure->Ecrit(flux, base < mesures.size() ? base : STDerivationStockee::kHorsListe);
+    }
 }
 
 // As the fields are.
 bool bLitMesures(Mesures& mesures, CFluxMemoire& flux) {
     Mesures lues;
     const bool bLues = [&] {
+        std::vector<STDeriveeLue> derivees;
         for (auto reste = flux.nLitCompte(kTailleMinMesure).value_or(0); reste > 0; --reste) {
-            if (!lues.emplace_back(Cree<CMesureTCD>())->bLitMesure(flux)) return false;
+            const size_t debut = flux.nPosition();
+            std::optional<STDerivationStockee> derivation;
+            if (!lues.emplace_back(Cree<CMesureTCD>())->bLitMesure(flux, &derivation)) return false;
+            if (derivation) derivees.push_back({lues.size() - 1, debut, *derivation});
         }
-        return flux.bOk();
+        return flux.bOk() && bFaitDerivees(lues, derivees, flux);
     }();
     mesures = std::move(lues);
     return bLues;

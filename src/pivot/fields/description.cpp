@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 
 #include "pivot/fields/source_kinds.h"
 #include "platform/unicode.h"
@@ -161,6 +162,8 @@ bool CDescriptionChampTCD::bValideDescription(IAccesDonneesHote& acces, IContext
         m_piRubrique = std::move(trouvee);
         return true;
     }
+    // An item that the database found no memory to look for is no item that it lacks.
+    if (acces.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
     if (mode == EModeValidation::RubriqueLibre && bSourceSansControle(acces, fichier)) {
         m_bComparaisonGenerique = true;
         return true;

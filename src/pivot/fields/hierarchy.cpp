@@ -113,8 +113,17 @@ bool CHierarchieTCD::bLiaisonExterne(size_t indice) const {
     const auto liaison = bGetLiaison(indice);
     try {
         IServiceLiaisons* service = liaison && m_piAcces ? m_piAcces->vpiGetServiceLiaisons() : nullptr;
-        return !service || service->vbLiaisonObligatoire(liaison->source, liaison->cle, liaison->sourcePrecedente,
-                                                         liaison->rubriqueLiaison) != true;
+        if (!service) return true;
+        switch (service->veDecritLiaison(liaison->source, liaison->cle, liaison->sourcePrecedente,
+                                         liaison->rubriqueLiaison)) {
+            case ELiaison::Obligatoire: return false;
+            // A question that could not be answered is no link that the database does not declare: it is taken as a
+            // service that throws, unless memory ran out.
+            case ELiaison::Echec:
+                if (m_piAcces->GetErreur().eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
+                return false;
+            default: return true;
+        }
     } catch (const std::bad_alloc&) {
         throw;  // A shortage is no link that must find its record: it fails the computation.
     } catch (...) {

@@ -23,6 +23,8 @@ constexpr uint32_t kVersionProcedureValeur = 102;
 constexpr uint32_t kVersionTextes = 103;
 constexpr uint32_t kVersionOption = 104;
 constexpr uint32_t kVersionLibelle = 106;
+/// Only a derived measure is written so; a reader of an older version takes it for a plain one, as it always did.
+constexpr uint32_t kVersionDerivee = 107;
 constexpr uint32_t kVersionMax = 200;
 
 bool bEstNulle(const CValeurVM& valeur) {
@@ -223,8 +225,9 @@ bool CMesureTCD::bCalculeValeurMesure(ILecteurParametres& lecteur, CValeurVM& va
     return !m_procedureValeur.bEstNommee() || bAppelleAvecResultat(m_procedureValeur, lecteur, valeur, erreur);
 }
 
-void CMesureTCD::Ecrit(CFluxMemoire& flux) {
-    flux.EcritEntier(kVersionLibelle);
+void CMesureTCD::Ecrit(CFluxMemoire& flux, uint32_t base) {
+    const CMesureDeriveeTCD* derivee = pclCommeDerivee();
+    flux.EcritEntier(derivee ? kVersionDerivee : kVersionLibelle);
     flux.EcritChaine(m_sNom);
     flux.EcritChaine(m_sLibelle);
     flux.Ecrit<EAgregation>(m_agregation.eGetGenre());
@@ -234,9 +237,13 @@ void CMesureTCD::Ecrit(CFluxMemoire& flux) {
     flux.EcritChaine(m_sTexte1);
     flux.EcritChaine(m_sTexte2);
     flux.EcritEntier(m_nOption);
+    if (derivee) {
+        flux.Ecrit<EDerivation>(derivee->genre);
+        flux.EcritEntier(base);
+    }
 }
 
-bool CMesureTCD::bLitMesure(CFluxMemoire& flux) {
+bool CMesureTCD::bLitMesure(CFluxMemoire& flux, std::optional<STDerivationStockee>* derivation) {
     const size_t debut = flux.nPosition();
     const uint32_t version = flux.nReste() >= sizeof version ? flux.nLitEntier() : 0;
     const bool bVersionnee = version >= kVersionAgregation && version <= kVersionMax;
@@ -260,7 +267,16 @@ bool CMesureTCD::bLitMesure(CFluxMemoire& flux) {
     }
     if (version >= kVersionOption) m_nOption = flux.nLitEntier();
     if (version < kVersionLibelle) m_sLibelle.clear();
+    if (version >= kVersionDerivee && derivation) {
+        const auto genre = flux.Lit<EDerivation>();
+        if (!bEstDerivationConnue(genre)) return false;
+        derivation->emplace(STDerivationStockee{genre, flux.nLitEntier()});
+    }
     return bloc.bTermine();
+}
+
+bool bEstDerivationConnue(EDerivation genre) {
+    return genre == EDerivation::Ecart || genre == EDerivation::Pourcentage;
 }
 
 CMesureDeriveeTCD::CMesureDeriveeTCD(EDerivation derivation, CMesureTCD& mesure) : genre(derivation), base(&mesure) {

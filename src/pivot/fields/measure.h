@@ -1,6 +1,9 @@
 // pivot/fields/measure.h: a value that the pivot aggregates, and a measure that shows another's change over time.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "abi/pivot/model.h"
 #include "pivot/guarded_fields.h"
 #include "runtime/text/text_utils.h"
@@ -10,6 +13,16 @@
 namespace zo {
 
 class CMesureDeriveeTCD;
+
+/// What the stored form of a derived measure adds to a measure's: its kind, and where its base stands in the list
+/// stored with it.
+struct STDerivationStockee {
+    /// A base that the list does not hold.
+    static constexpr uint32_t kHorsListe = UINT32_MAX;
+
+    EDerivation genre;
+    uint32_t base;
+};
 
 /// Folds values into one or two accumulators, which lie side by side.
 class CAgregationMesureTCD final : public IAgregationTCD {
@@ -51,8 +64,11 @@ public:
     /// Leaves `valeur` alone without a value procedure.
     bool bCalculeValeurMesure(ILecteurParametres& lecteur, CValeurVM& valeur, CXError& erreur) const;
 
-    void Ecrit(CFluxMemoire& flux);
-    bool bLitMesure(CFluxMemoire& flux);
+    /// `base` is where a derived measure's base stands in the list written; a plain measure has none.
+    void Ecrit(CFluxMemoire& flux, uint32_t base = STDerivationStockee::kHorsListe);
+    /// Reads the fields of a plain measure; those of a derived one go to `derivation` when it is given. A record
+    /// stored before derived measures were reads as a plain measure.
+    bool bLitMesure(CFluxMemoire& flux, std::optional<STDerivationStockee>* derivation = nullptr);
 
     Texte pszGetNom() const final { return m_sNom; }
     void SetNom(Texte nom) final { m_sNom = JusquAuNul(nom); }
@@ -97,6 +113,9 @@ public:
     Texte pszGetTexte1() const override { return base->pszGetTexte1(); }
     Texte pszGetTexte2() const override { return base->pszGetTexte2(); }
 };
+
+/// Another kind would be captioned as a change and computed as a share.
+bool bEstDerivationConnue(EDerivation genre);
 
 using Mesures = std::vector<Ref<CMesureTCD>>;
 

@@ -7,9 +7,11 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "host/services/database/cell_text.h"
 #include "host/services/database/database.h"
 #include "runtime/errors/error_codes.h"
 #include "runtime/text/encoding.h"
@@ -111,7 +113,8 @@ protected:
 TEST_F(DatabaseFailures, AQuestionThatCannotBeAnsweredIsAnErrorAndNoAnswer) {
     ASSERT_TRUE(database->vbAccepteSource(u"c"));
     ASSERT_TRUE(database->vbExisteAutreObjet(u"v"));
-    ASSERT_EQ(database->vpiGetServiceLiaisons()->vbLiaisonObligatoire(u"c", u"p", u"p", u""), true);
+    ASSERT_EQ(database->vpiGetServiceLiaisons()->veDecritLiaison(u"c", u"p", u"p", u""), ELiaison::Obligatoire);
+    ASSERT_EQ(database->vpiGetServiceLiaisons()->veDecritLiaison(u"c", u"id", u"p", u""), ELiaison::NonDeclaree);
     ASSERT_FALSE(database->GetErreur().bEnErreur());
 
     // Another program writes the file, and no read may begin until it is done. Each question is asked of a database
@@ -127,7 +130,7 @@ TEST_F(DatabaseFailures, AQuestionThatCannotBeAnsweredIsAnErrorAndNoAnswer) {
     EXPECT_TRUE(error(*database)) << "a locked file reads as no such table";
     EXPECT_FALSE(view.vbExisteAutreObjet(u"v"));
     EXPECT_TRUE(error(view)) << "a locked file reads as no such view";
-    EXPECT_EQ(link.vpiGetServiceLiaisons()->vbLiaisonObligatoire(u"c", u"p", u"p", u""), std::nullopt);
+    EXPECT_EQ(link.vpiGetServiceLiaisons()->veDecritLiaison(u"c", u"p", u"p", u""), ELiaison::Echec);
     EXPECT_TRUE(error(link)) << "a locked file reads as an undeclared link";
     sqlite3_close(writer);
 
@@ -145,11 +148,34 @@ TEST_F(DatabaseFailures, AQuestionThatCannotBeAnsweredIsAnErrorAndNoAnswer) {
         database.emplace(path);
         const Refused refused(call, part);
         const bool answered =
-            isLink ? database->vpiGetServiceLiaisons()->vbLiaisonObligatoire(u"c", u"p", u"p", u"").has_value()
+            isLink ? database->vpiGetServiceLiaisons()->veDecritLiaison(u"c", u"p", u"p", u"") != ELiaison::Echec
                    : database->vbAccepteSource(u"c");
         EXPECT_FALSE(answered) << part << ' ' << static_cast<int>(call);
         EXPECT_EQ(shortage(), true) << part << ' ' << static_cast<int>(call);
     }
+}
+
+// Asked whether it holds a table, a file that cannot answer says why rather than that it has none.
+TEST_F(DatabaseFailures, ATableThatCannotBeLookedForIsNoMissingTable) {
+    EXPECT_TRUE(database->hasTable(u"C"));
+    EXPECT_TRUE(database->hasTable(u"v"));
+    EXPECT_FALSE(database->hasTable(u"none"));
+    {
+        const Refused refused(Call::Step, "sqlite_schema");
+        EXPECT_THROW(database->hasTable(u"c"), DatabaseShortage);
+    }
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        database->hasTable(u"c");
+        ADD_FAILURE() << "a locked file reads as one that has the table or not";
+    } catch (const DatabaseShortage&) {
+        ADD_FAILURE() << "a locked file reads as a shortage";
+    } catch (const DatabaseError& failure) {
+        EXPECT_NE(std::string(failure.what()).find("locked"), std::string::npos) << failure.what();
+    }
+    sqlite3_close(writer);
 }
 
 // The rows of a table, and the version of the file that tells whether they must be read again.
@@ -196,7 +222,7 @@ TEST_F(DatabaseFailures, AQuestionAskedShortOfMemoryIsAShortageOrItsAnswer) {
         [](Database& asked) { return asked.vbAccepteSource(u"c"); },
         [](Database& asked) { return asked.vbExisteAutreObjet(u"v"); },
         [](Database& asked) {
-            return asked.vpiGetServiceLiaisons()->vbLiaisonObligatoire(u"c", u"p", u"p", u"").value_or(false);
+            return asked.vpiGetServiceLiaisons()->veDecritLiaison(u"c", u"p", u"p", u"") == ELiaison::Obligatoire;
         },
         [](Database& asked) { return asked.vbOuvre(u"p") && asked.vbLitPremier(u"p", u"name"); },
     };
@@ -231,6 +257,32 @@ TEST_F(DatabaseFailures, AQuestionAskedShortOfMemoryIsAShortageOrItsAnswer) {
         }
         EXPECT_GT(refused, 0u) << question;
     }
+}
+
+// A cell's bytes come back whole through its wide text, and two cells whose bytes differ make two texts; a text of
+// UTF-8 decodes as UTF-8, and the second half of a surrogate pair is a character, not a byte.
+TEST(DatabaseValues, ACellsTextKeepsTheBytesThatAreNoUTF8) {
+    const std::string cells[] = {"plain",
+                                 "caf\xc3\xa9",
+                                 "\xf0\x9f\x92\x80",
+                                 "a\xff",
+                                 "a\xfe",
+                                 "a\xc3",
+                                 "\xc0\xaf",
+                                 "\xed\xa0\x80"
+                                 "b",
+                                 "\xf4\x90\x80\x80",
+                                 "\xe2\x82",
+                                 ""};
+    std::set<std::u16string> texts;
+    for (const std::string& cell : cells) {
+        const std::u16string text = wideOfCell(cell);
+        EXPECT_EQ(bytesOfCell(text), cell) << testing::PrintToString(cell);
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), std::size(cells));
+    EXPECT_EQ(wideOfCell("caf\xc3\xa9"), u"café");
+    EXPECT_EQ(bytesOfCell(u"\U0001F480"), "\xf0\x9f\x92\x80");
 }
 
 // A value read from a record takes the stored one whole, whatever it held before: the null of one record leaves no
