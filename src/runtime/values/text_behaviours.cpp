@@ -177,6 +177,24 @@ public:
         return kOk;
     }
 
+    // A text's bytes and its characters are read at every comparison of it: from the string itself, without the view
+    // that the other texts are read through.
+    int32_t vnAdresseDonnees(const STChargeValeur& charge, const void*& adresse) const override {
+        adresse = CChaineEmpruntee<Chaine>(&charge).Lit().data();
+        return kOk;
+    }
+
+    int32_t vnTailleDonnees(const STChargeValeur& charge, uint32_t& taille) const override {
+        taille = static_cast<uint32_t>(CChaineEmpruntee<Chaine>(&charge).Lit().size() * sizeof(Caractere));
+        return kOk;
+    }
+
+    int32_t vnTexteA(const STChargeValeur& charge, const char*& texte) const override {
+        texte = nullptr;
+        if constexpr (std::same_as<Caractere, char>) texte = CChaineEmpruntee<Chaine>(&charge).Lit().data();
+        return texte ? kOk : kMauvaisType;
+    }
+
 protected:
     using Vue = std::basic_string_view<Caractere>;
 
