@@ -30,20 +30,30 @@ std::basic_string_view<Caractere> JusquAuZero(const Caractere* texte) {
 
 }  // namespace
 
+namespace {
+
+using ComportementsParCode = std::array<const CComportementValeur*, kTypesVMParCode.size()>;
+
+/// The genres' look-ups made once, for every code. Apart from `pDuType`, whose every call would otherwise save the
+/// registers that this loop uses.
+[[gnu::noinline]] ComportementsParCode ComportementsDesCodes() {
+    ComportementsParCode parCode{};
+    for (const STTypeVM& description : kTypesVMParCode) {
+        const EGenreValeurVM genre = description.genre;
+        if (genre == EGenreValeurVM::Aucun) continue;
+        const CComportementValeur* comportement = pComportementNombre(genre);
+        if (!comportement) comportement = pComportementTexte(genre);
+        if (!comportement) comportement = pComportementObjet(genre);
+        parCode[static_cast<uint8_t>(description.type)] = comportement;
+    }
+    return parCode;
+}
+
+}  // namespace
+
 const CComportementValeur* CComportementValeur::pDuType(ETypeVM type) {
-    // A value takes its behaviour each time its type changes, so the genres' look-ups are made once, for every code.
-    static const auto kParCode = [] {
-        std::array<const CComportementValeur*, kTypesVMParCode.size()> parCode{};
-        for (const STTypeVM& description : kTypesVMParCode) {
-            const EGenreValeurVM genre = description.genre;
-            if (genre == EGenreValeurVM::Aucun) continue;
-            const CComportementValeur* comportement = pComportementNombre(genre);
-            if (!comportement) comportement = pComportementTexte(genre);
-            if (!comportement) comportement = pComportementObjet(genre);
-            parCode[static_cast<uint8_t>(description.type)] = comportement;
-        }
-        return parCode;
-    }();
+    // A value takes its behaviour each time its type changes.
+    static const ComportementsParCode kParCode = ComportementsDesCodes();
     return kParCode[static_cast<uint8_t>(type)];
 }
 
