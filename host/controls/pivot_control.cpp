@@ -127,14 +127,22 @@ void forEachCell(IParcoursTCD& result, const CellVisitor& visit) {
     for (uint32_t column = 0; column < held.size(); ++column)
         readHeaders(result.pclAxeColonnes(), column, columnHeaders.emplace_back());
 
-    std::vector<size_t> next(held.size());
+    // Each column's next cell and its end, side by side: every row looks at all of them.
+    struct Cursor {
+        const HeldCell* next;
+        const HeldCell* end;
+    };
+    std::vector<Cursor> cursors;
+    for (const auto& cells : held) cursors.push_back({cells.data(), cells.data() + cells.size()});
     std::vector<std::string> rowHeaders;
-    for (uint32_t row = 0; row < result.nNbLignes(); ++row) {
+    const uint32_t rows = result.nNbLignes();
+    for (uint32_t row = 0; row < rows; ++row) {
         bool formatted = false;
-        for (uint32_t column = 0; column < held.size(); ++column) {
-            if (next[column] == held[column].size() || held[column][next[column]].row != row) continue;
+        for (uint32_t column = 0; column < cursors.size(); ++column) {
+            Cursor& cursor = cursors[column];
+            if (cursor.next == cursor.end || cursor.next->row != row) continue;
             if (!std::exchange(formatted, true)) readHeaders(result.pclAxeLignes(), row, rowHeaders);
-            visit(rowHeaders, columnHeaders[column], held[column][next[column]++].value);
+            visit(rowHeaders, columnHeaders[column], (cursor.next++)->value);
         }
     }
 }
