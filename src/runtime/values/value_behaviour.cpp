@@ -1,4 +1,4 @@
-// runtime/values/value_behaviour.cpp: the operations that all types share, and the empty value's.
+// runtime/values/value_behaviour.cpp: the operations that all types share (the empty value's own lie beside the value).
 #include "runtime/values/value_behaviour.h"
 
 #include <algorithm>
@@ -12,16 +12,6 @@ namespace zo {
 using namespace resultat_valeur;
 
 namespace {
-
-/// Accepts whatever it is given, and stays empty.
-class CComportementVide final : public CComportementValeur {
-public:
-    constexpr CComportementVide() : CComportementValeur(0) {}
-
-    int32_t vnSetDonnees(Charge&, Octets) const override { return kOk; }
-    int32_t vnSetNatif(Charge&, const void*) const override { return kOk; }
-};
-constexpr CComportementVide kVide;
 
 template <class Caractere>
 std::basic_string_view<Caractere> JusquAuZero(const Caractere* texte) {
@@ -55,10 +45,6 @@ const CComportementValeur* CComportementValeur::pDuType(ETypeVM type) {
     // A value takes its behaviour each time its type changes.
     static const ComportementsParCode kParCode = ComportementsDesCodes();
     return kParCode[static_cast<uint8_t>(type)];
-}
-
-const CComportementValeur& CComportementValeur::DuVide() {
-    return kVide;
 }
 
 void CComportementValeur::vInitialise(Charge&) const {}
