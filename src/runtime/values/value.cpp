@@ -81,7 +81,8 @@ CValeurVM& CValeurVM::operator=(CValeurVM&& source) noexcept {
 }
 
 CValeurVM::~CValeurVM() {
-    m_pComportement->vLibere(m_charge);
+    // Most values that end are empty, having been moved: this side's empty value owns nothing.
+    if (m_pComportement != &kVide) m_pComportement->vLibere(m_charge);
 }
 
 CValeurVM& CValeurVM::Affecte(const CValeurVM& source) {
