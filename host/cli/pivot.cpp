@@ -35,16 +35,19 @@ Ref<IChampTCD> fieldOf(PivotControl& control, std::u16string_view table, std::u1
                          byYear ? std::optional(ENiveauDate::Annee) : std::nullopt);
 }
 
+/// Whether a field holds a tab, a line feed or a carriage return. All three lie at or below '\r': one comparison
+/// clears nearly every character.
+bool holdsMark(std::string_view field) {
+    return std::ranges::any_of(
+        field, [](char c) { return static_cast<unsigned char>(c) <= '\r' && (c == '\t' || c == '\n' || c == '\r'); });
+}
+
 /// A field of a line as it is, but for a tab, a line feed and a carriage return, which are written `\t`, `\n` and `\r`:
 /// a member that held one would otherwise split its line or the fields of it. A backslash stays as it is, as readers
 /// of the lines take a key that holds one.
 void appendField(std::string& lines, std::string_view field) {
-    // All three lie at or below '\r': one comparison clears nearly every character.
-    const auto isSpecial = [](char c) {
-        return static_cast<unsigned char>(c) <= '\r' && (c == '\t' || c == '\n' || c == '\r');
-    };
     // One pass over the field: `find_first_of` would search the three marks again for each of its characters.
-    if (std::ranges::none_of(field, isSpecial)) {
+    if (!holdsMark(field)) {
         lines.append(field);
         return;
     }
@@ -56,6 +59,16 @@ void appendField(std::string& lines, std::string_view field) {
             default: lines.push_back(c);
         }
     }
+}
+
+/// A value's text as a field: written in place, and escaped afterwards in the rare case that it needs it.
+void appendValue(std::string& lines, const CValeurVM& value) {
+    const size_t start = lines.size();
+    appendUtf8(lines, value);
+    if (!holdsMark(std::string_view(lines).substr(start))) return;
+    const std::string text = lines.substr(start);
+    lines.resize(start);
+    appendField(lines, text);
 }
 
 void pivot(CommandLine& line) {
@@ -86,7 +99,7 @@ void pivot(CommandLine& line) {
         lines.push_back('\t');
         appendField(lines, column.front());
         lines.push_back('\t');
-        appendField(lines, utf8Of(value));
+        appendValue(lines, value);
         lines.push_back('\n');
         if (lines.size() < kPiece) return;
         std::cout.write(lines.data(), lines.size());

@@ -23,29 +23,31 @@ namespace {
 /// Into `headers`, whose room serves again from one position to the next.
 void readHeaders(const IAxeTCD& axis, uint32_t position, std::vector<std::string>& headers) {
     headers.resize(axis.nNbNiveaux());
-    for (uint32_t level = 0; level < headers.size(); ++level)
-        headers[level] = utf8Of(axis.ValeurEntete(level, position));
+    for (uint32_t level = 0; level < headers.size(); ++level) {
+        headers[level].clear();
+        appendUtf8(headers[level], axis.ValeurEntete(level, position));
+    }
 }
 
 /// The VM's text of a real that is a whole number of hundredths, as sums of amounts mostly are, without the search
 /// for its shortest digits: two texts of at most fifteen significant digits never read as the same real, so the
-/// hundredths, without their trailing zeros, are the shortest text that reads back as it. Nothing for other reals.
-std::optional<std::string> hundredthsText(double real) {
+/// hundredths, without their trailing zeros, are the shortest text that reads back as it. Written at `text`, whose
+/// room holds 24 bytes; null for other reals.
+char* hundredthsText(double real, char* text) {
     constexpr double kLargest = 1e13;  // Hundredths of up to fifteen digits.
-    if (!(std::abs(real) < kLargest)) return std::nullopt;
+    if (!(std::abs(real) < kLargest)) return nullptr;
     const long long hundredths = std::llround(real * 100);
-    if (hundredths == 0 || static_cast<double>(hundredths) / 100 != real) return std::nullopt;
-    char buffer[24];
-    char* end = buffer;
+    if (hundredths == 0 || static_cast<double>(hundredths) / 100 != real) return nullptr;
+    char* end = text;
     if (hundredths < 0) *end++ = '-';
     const unsigned long long magnitude = std::llabs(hundredths);
-    end = std::to_chars(end, std::end(buffer), magnitude / 100).ptr;
+    end = std::to_chars(end, text + 24, magnitude / 100).ptr;
     if (const unsigned long long fraction = magnitude % 100; fraction != 0) {
         *end++ = '.';
         *end++ = static_cast<char>('0' + fraction / 10);
         if (fraction % 10 != 0) *end++ = static_cast<char>('0' + fraction % 10);
     }
-    return std::string(buffer, end);
+    return end;
 }
 
 /// A cell of one column that has a value.
@@ -92,20 +94,33 @@ std::u16string PivotFormats::vsFormateNombre(std::u16string_view number, std::u1
     return CMasqueNumerique(mask).vFormate(number);
 }
 
-std::string utf8Of(const CValeurVM& value) {
+void appendUtf8(std::string& text, const CValeurVM& value) {
     // A real, the most common sum, is written as the VM writes it, without a text value made on the way. It is asked
     // first, since its type alone tells it, where a text's view is asked of the value's behaviour.
-    if (double real; value.nGetReel(real) == resultat_valeur::kOk && value.Type() == ETypeVM::Reel64) {
-        if (auto text = hundredthsText(real)) return std::move(*text);
-        const std::u16string text = Number(real).text();
-        return std::string(text.begin(), text.end());
+    if (double real; value.Type() == ETypeVM::Reel64 && value.nGetReel(real) == resultat_valeur::kOk) {
+        char digits[24];
+        if (const char* end = hundredthsText(real, digits)) {
+            text.append(digits, static_cast<size_t>(end - digits));
+            return;
+        }
+        const std::u16string number = Number(real).text();
+        text.append(number.begin(), number.end());
+        return;
     }
     // An 8-bit text of ASCII characters reads the same in UTF-8, without converting it twice.
     if (const auto bytes = value.VueTexteA();
-        bytes && std::ranges::all_of(*bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return std::string(*bytes);
+        bytes && std::ranges::all_of(*bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        text.append(*bytes);
+        return;
+    }
     // The bytes of a cell that were no UTF-8 come back as they were.
-    return bytesOfCell(value.sEnChaine().Vue());
+    text.append(bytesOfCell(value.sEnChaine().Vue()));
+}
+
+std::string utf8Of(const CValeurVM& value) {
+    std::string text;
+    appendUtf8(text, value);
+    return text;
 }
 
 void forEachCell(IParcoursTCD& result, const CellVisitor& visit) {
@@ -114,14 +129,22 @@ void forEachCell(IParcoursTCD& result, const CellVisitor& visit) {
     for (uint32_t column = 0; column < held.size(); ++column)
         readHeaders(result.pclAxeColonnes(), column, columnHeaders.emplace_back());
 
-    std::vector<size_t> next(held.size());
+    // Each column's next cell and its end, side by side: every row looks at all of them.
+    struct Cursor {
+        const HeldCell* next;
+        const HeldCell* end;
+    };
+    std::vector<Cursor> cursors;
+    for (const auto& cells : held) cursors.push_back({cells.data(), cells.data() + cells.size()});
     std::vector<std::string> rowHeaders;
-    for (uint32_t row = 0; row < result.nNbLignes(); ++row) {
+    const uint32_t rows = result.nNbLignes();
+    for (uint32_t row = 0; row < rows; ++row) {
         bool formatted = false;
-        for (uint32_t column = 0; column < held.size(); ++column) {
-            if (next[column] == held[column].size() || held[column][next[column]].row != row) continue;
+        for (uint32_t column = 0; column < cursors.size(); ++column) {
+            Cursor& cursor = cursors[column];
+            if (cursor.next == cursor.end || cursor.next->row != row) continue;
             if (!std::exchange(formatted, true)) readHeaders(result.pclAxeLignes(), row, rowHeaders);
-            visit(rowHeaders, columnHeaders[column], held[column][next[column]++].value);
+            visit(rowHeaders, columnHeaders[column], (cursor.next++)->value);
         }
     }
 }

@@ -44,6 +44,8 @@ void forEachCell(IParcoursTCD& result, const CellVisitor& visit);
 
 /// A value's text as the VM converts it, in UTF-8.
 std::string utf8Of(const CValeurVM& value);
+/// The same, appended to `text`.
+void appendUtf8(std::string& text, const CValeurVM& value);
 
 /// Its operations throw the library's `Error`.
 class PivotControl {

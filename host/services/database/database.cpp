@@ -52,12 +52,18 @@ public:
         if (rows.empty() || source_->table != table_ || index != kSansIndice) return false;
         if (rows.size() > kReadAhead) column_.prefetch(rows[kReadAhead]);
         const CValeurVM& stored = column_.at(rows.front());
-        if (isPlainNumber(stored)) {
-            // A number is its type and its payload, which owns nothing: both are taken as they are, where a copy would
-            // go through the type's behaviour. Most measures are numbers.
+        if (ownsNothing(stored)) {
+            // A number, or a date's digits, is its type and its payload, which owns nothing: both are taken as they
+            // are, where a copy would go through the type's behaviour. Most measures are numbers, and most keys dates
+            // or texts.
             value.SetType(stored.Type(), true);
             value.SetDrapeaux(stored.nMotType());
             value.Charge() = stored.Charge();
+        } else if (stored.nMotType() == static_cast<uint16_t>(ETypeVM::ChaineA)) {
+            // A text of ASCII characters shares its host string, without the copy's value made on the way.
+            value.SetType(ETypeVM::ChaineA, true);
+            value.SetDrapeaux(stored.nMotType());
+            value.nSetNatif(&stored.Charge());
         } else {
             value = stored;
         }
@@ -73,10 +79,11 @@ public:
 private:
     static constexpr size_t kReadAhead = 4;
 
-    /// The kinds of number that a column holds, without a flag.
-    static bool isPlainNumber(const CValeurVM& value) {
+    /// The kinds of number that a column holds, and its dates' digits, which lie in the payload, without a flag.
+    static bool ownsNothing(const CValeurVM& value) {
         return value.nMotType() == static_cast<uint16_t>(ETypeVM::Reel64) ||
-               value.nMotType() == static_cast<uint16_t>(ETypeVM::Entier64);
+               value.nMotType() == static_cast<uint16_t>(ETypeVM::Entier64) ||
+               value.nMotType() == static_cast<uint16_t>(ETypeVM::DateA);
     }
 
     const std::shared_ptr<const Source> source_;

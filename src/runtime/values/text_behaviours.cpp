@@ -30,6 +30,17 @@ public:
         return texte ? kOk : kMauvaisType;
     }
 
+    // A text's bytes are read at every comparison of it: from its view, taken once for each question.
+    int32_t vnAdresseDonnees(const Charge& charge, const void*& adresse) const override {
+        adresse = vVue(charge).data();
+        return kOk;
+    }
+
+    int32_t vnTailleDonnees(const Charge& charge, uint32_t& taille) const override {
+        taille = static_cast<uint32_t>(vVue(charge).size() * sizeof(Caractere));
+        return kOk;
+    }
+
     int32_t vnTexte(const Charge& charge, const char16_t*& texte) const override {
         texte = nullptr;
         if constexpr (kLarge) texte = vVue(charge).data();
@@ -175,6 +186,23 @@ public:
     int32_t vnSetNatif(STChargeValeur& charge, const void* natif) const override {
         Remplace(&charge, CChaineEmpruntee<Chaine>(natif).Lit());
         return kOk;
+    }
+
+    // From the string itself, without its view.
+    int32_t vnAdresseDonnees(const STChargeValeur& charge, const void*& adresse) const override {
+        adresse = CChaineEmpruntee<Chaine>(&charge).Lit().data();
+        return kOk;
+    }
+
+    int32_t vnTailleDonnees(const STChargeValeur& charge, uint32_t& taille) const override {
+        taille = static_cast<uint32_t>(CChaineEmpruntee<Chaine>(&charge).Lit().size() * sizeof(Caractere));
+        return kOk;
+    }
+
+    int32_t vnTexteA(const STChargeValeur& charge, const char*& texte) const override {
+        texte = nullptr;
+        if constexpr (std::same_as<Caractere, char>) texte = CChaineEmpruntee<Chaine>(&charge).Lit().data();
+        return texte ? kOk : kMauvaisType;
     }
 
 protected:

@@ -39,7 +39,22 @@ std::optional<T> LitComme(const CValeurVM& valeur, ETypeVM type) {
     return copie.Charge().Lit<T>();
 }
 
+/// Accepts whatever it is given, and stays empty. Here, beside the value: every value is made, moved and typed from
+/// it, and its address is then known without a call.
+class CComportementVide final : public CComportementValeur {
+public:
+    constexpr CComportementVide() : CComportementValeur(0) {}
+
+    int32_t vnSetDonnees(Charge&, Octets) const override { return kOk; }
+    int32_t vnSetNatif(Charge&, const void*) const override { return kOk; }
+};
+constexpr CComportementVide kVide;
+
 }  // namespace
+
+const CComportementValeur& CComportementValeur::DuVide() {
+    return kVide;
+}
 
 CValeurVM::CValeurVM() : m_pComportement(&CComportementValeur::DuVide()) {}
 
@@ -66,7 +81,8 @@ CValeurVM& CValeurVM::operator=(CValeurVM&& source) noexcept {
 }
 
 CValeurVM::~CValeurVM() {
-    m_pComportement->vLibere(m_charge);
+    // Most values that end are empty, having been moved: this side's empty value owns nothing.
+    if (m_pComportement != &kVide) m_pComportement->vLibere(m_charge);
 }
 
 CValeurVM& CValeurVM::Affecte(const CValeurVM& source) {

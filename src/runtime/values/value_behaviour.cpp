@@ -1,4 +1,4 @@
-// runtime/values/value_behaviour.cpp: the operations that all types share, and the empty value's.
+// runtime/values/value_behaviour.cpp: the operations that all types share (the empty value's own lie beside the value).
 #include "runtime/values/value_behaviour.h"
 
 #include <algorithm>
@@ -13,16 +13,6 @@ using namespace resultat_valeur;
 
 namespace {
 
-/// Accepts whatever it is given, and stays empty.
-class CComportementVide final : public CComportementValeur {
-public:
-    constexpr CComportementVide() : CComportementValeur(0) {}
-
-    int32_t vnSetDonnees(Charge&, Octets) const override { return kOk; }
-    int32_t vnSetNatif(Charge&, const void*) const override { return kOk; }
-};
-constexpr CComportementVide kVide;
-
 template <class Caractere>
 std::basic_string_view<Caractere> JusquAuZero(const Caractere* texte) {
     return texte ? std::basic_string_view<Caractere>(texte) : std::basic_string_view<Caractere>();
@@ -30,25 +20,31 @@ std::basic_string_view<Caractere> JusquAuZero(const Caractere* texte) {
 
 }  // namespace
 
-const CComportementValeur* CComportementValeur::pDuType(ETypeVM type) {
-    // A value takes its behaviour each time its type changes, so the genres' look-ups are made once, for every code.
-    static const auto kParCode = [] {
-        std::array<const CComportementValeur*, kTypesVMParCode.size()> parCode{};
-        for (const STTypeVM& description : kTypesVMParCode) {
-            const EGenreValeurVM genre = description.genre;
-            if (genre == EGenreValeurVM::Aucun) continue;
-            const CComportementValeur* comportement = pComportementNombre(genre);
-            if (!comportement) comportement = pComportementTexte(genre);
-            if (!comportement) comportement = pComportementObjet(genre);
-            parCode[static_cast<uint8_t>(description.type)] = comportement;
-        }
-        return parCode;
-    }();
-    return kParCode[static_cast<uint8_t>(type)];
+namespace {
+
+using ComportementsParCode = std::array<const CComportementValeur*, kTypesVMParCode.size()>;
+
+/// The genres' look-ups made once, for every code. Apart from `pDuType`, whose every call would otherwise save the
+/// registers that this loop uses.
+[[gnu::noinline]] ComportementsParCode ComportementsDesCodes() {
+    ComportementsParCode parCode{};
+    for (const STTypeVM& description : kTypesVMParCode) {
+        const EGenreValeurVM genre = description.genre;
+        if (genre == EGenreValeurVM::Aucun) continue;
+        const CComportementValeur* comportement = pComportementNombre(genre);
+        if (!comportement) comportement = pComportementTexte(genre);
+        if (!comportement) comportement = pComportementObjet(genre);
+        parCode[static_cast<uint8_t>(description.type)] = comportement;
+    }
+    return parCode;
 }
 
-const CComportementValeur& CComportementValeur::DuVide() {
-    return kVide;
+}  // namespace
+
+const CComportementValeur* CComportementValeur::pDuType(ETypeVM type) {
+    // A value takes its behaviour each time its type changes.
+    static const ComportementsParCode kParCode = ComportementsDesCodes();
+    return kParCode[static_cast<uint8_t>(type)];
 }
 
 void CComportementValeur::vInitialise(Charge&) const {}

@@ -317,6 +317,47 @@ TEST(DatabaseValues, AValueReadOverAnotherIsTheStoredOne) {
                                               real64 + "7 " + integer64 + "1"}));
 }
 
+// Texts and dates too, read over a value of the same type that holds a flag, over one of another type and over each
+// other: each comes as the stored one, and a text that the next record shares stays as it was read.
+TEST(DatabaseValues, TextsAndDatesReadOverOthersAreTheStoredOnes) {
+    test::TemporaryFolder folder;
+    const auto path = folder / "texts.db";
+    ASSERT_TRUE(
+        test::writeDatabase(path,
+                            "CREATE TABLE t (id INTEGER PRIMARY KEY, s TEXT, d DATE);"
+                            "INSERT INTO t VALUES (1, 'abc', '2020-01-02'), (2, 'abc', NULL),"
+                            "(3, NULL, '2021-03-04'), (4, 'caf\u00e9', '2021-03-04'), (5, 'xyz', '1999-12-31');"));
+    Database database(path);
+    ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"id"));
+    const Ref<IRubriqueHote> text = database.vpiDecritRubrique(u"t", u"s");
+    const Ref<IRubriqueHote> date = database.vpiDecritRubrique(u"t", u"d");
+    ASSERT_TRUE(text && date);
+    CValeurVM readText = CValeurVM::TexteA("held before", ETypeVM::ChaineA), readDate = readText;
+    readText.SetDrapeaux(kDrapeauValeurNulle);
+    std::vector<CValeurVM> kept;
+    std::vector<std::string> read;
+    const auto shown = [](const CValeurVM& value) {
+        return value.bEstNulle()
+                   ? std::string("null")
+                   : std::to_string(static_cast<int>(value.Type())) + ":" + sVersUTF8(value.sEnChaine().Vue());
+    };
+    do {
+        ASSERT_TRUE(text->vbLitValeur(readText) && date->vbLitValeur(readDate));
+        kept.push_back(readText);
+        read.push_back(shown(readText) + " " + shown(readDate));
+    } while (database.vbLitSuivant(u"t", u"id", EOptionLecture::Simple) && !database.vbEstEnDehors(u"t"));
+    const std::string ascii = std::to_string(static_cast<int>(ETypeVM::ChaineA)) + ":";
+    const std::string wide = std::to_string(static_cast<int>(ETypeVM::Chaine)) + ":";
+    const std::string day = std::to_string(static_cast<int>(ETypeVM::DateA)) + ":";
+    EXPECT_EQ(read, (std::vector<std::string>{ascii + "abc " + day + "20200102", ascii + "abc null",
+                                              "null " + day + "20210304", wide + "caf\u00e9 " + day + "20210304",
+                                              ascii + "xyz " + day + "19991231"}));
+    std::vector<std::string> after;
+    for (const CValeurVM& value : kept) after.push_back(shown(value));
+    EXPECT_EQ(after,
+              (std::vector<std::string>{ascii + "abc", ascii + "abc", "null", wide + "caf\u00e9", ascii + "xyz"}));
+}
+
 // Sources whose names differ only in their last character, named in turn, each move their own records.
 TEST(DatabaseValues, SourcesNamedInTurnEachMoveTheirOwnRecords) {
     test::TemporaryFolder folder;

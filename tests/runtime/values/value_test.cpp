@@ -102,6 +102,11 @@ TEST(Value, TextTypesKeepWhatFitsInTheirOwnWidth) {
             std::string copied(c.bytesWithTerminator.size() + 1, '#');
             EXPECT_EQ(value.Comportement().vnCopieAvecFin(value.Charge(), copied.data()), kOk);
             EXPECT_EQ(copied, std::string(c.bytesWithTerminator) + '#') << int(c.type);
+            // The same bytes without their terminator, and as 8-bit characters for the 8-bit types alone.
+            const bool wide = value.VueTexte().has_value();
+            const std::string_view bytes = c.bytesWithTerminator.substr(0, c.bytesWithTerminator.size() - 1 - wide);
+            EXPECT_EQ(EnTexte(value.Octets()), bytes) << int(c.type);
+            EXPECT_EQ(value.VueTexteA(), wide ? std::nullopt : std::optional(bytes)) << int(c.type);
         }
     }
 
