@@ -106,6 +106,35 @@ TEST(AnchoredPictures, MakeTheTextBeforeTheirAnchorFlowAroundToo) {
     }
 }
 
+// Room that would push the first line of the paragraph past the page's foot is not taken before the anchor: every
+// page that the paragraph ran over would take it again and hold a single line below the body.
+TEST(AnchoredPictures, TakeNoRoomBeforeTheirAnchorThatLeavesTheFirstLineNone) {
+    const std::string text = "{aaaaaa bbbbbb cccccc dddddd eeeeee ffffff gggggg}";
+    const std::string shown =
+        "aaaaaa@0,16 bbbbbb@70,16 cccccc@140,16 dddddd@0,36 eeeeee@70,36 ffffff@140,36 gggggg@0,56";
+    const struct {
+        const char* what;
+        std::string body, place;
+    } cases[] = {
+        {"top and bottom", para(text + drawing({50, 120}, anchorAt({0, 0}, "TopAndBottom"))), "0,0 50x120"},
+        {"as wide as the column", para(text + drawing({205, 90}, anchorAt({0, 0}, "Square", "paragraph"))),
+         "0,0 205x90"},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(c.body);
+        EXPECT_EQ(paged.pages.size(), 1u) << c.what;
+        EXPECT_EQ(paged.shown(), shown) << c.what;
+        EXPECT_EQ(paged.places(EGenreBoite::Flottante), c.place) << c.what;
+    }
+    // One that leaves room beside it is taken on each page before its anchor's.
+    std::string many = "{";
+    for (int i = 0; i < 16; ++i) many += "aaaaaa ";
+    const Paged crossing(para(many + "}" + drawing({100, 30}, anchorAt({0, 0}, "Square"))));
+    ASSERT_EQ(crossing.pages.size(), 2u);
+    EXPECT_EQ(crossing.shown(1), "aaaaaa@100,16 aaaaaa@100,36 aaaaaa@0,56 aaaaaa@70,56 aaaaaa@140,56");
+    EXPECT_EQ(crossing.places(EGenreBoite::Flottante, 1), "0,0 100x30");
+}
+
 TEST(AnchoredPictures, AreAlignedInTheirReference) {
     const struct {
         std::string fromH, alignH, fromV, alignV, place;
