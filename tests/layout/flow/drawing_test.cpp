@@ -106,6 +106,15 @@ TEST(AnchoredPictures, MakeTheTextBeforeTheirAnchorFlowAroundToo) {
     }
 }
 
+// Each takes its own room, also where another stands at the same point, before its anchor or after it.
+TEST(AnchoredPictures, AtTheSamePointEachTakeTheirRoom) {
+    const std::string small = drawing({100, 30}, anchorAt({0, 0}, "Square"));
+    const std::string tall = drawing({50, 60}, anchorAt({0, 0}, "Square"));
+    const std::string shown = "aaaaaa@100,16 bbbbbb@100,36 cccccc@50,56 dddddd@120,56";
+    EXPECT_EQ(Paged(para("{aaaaaa bbbbbb cccccc dddddd}" + small + tall)).shown(), shown);
+    EXPECT_EQ(Paged(para(small + tall + "{aaaaaa bbbbbb cccccc dddddd}")).shown(), shown);
+}
+
 // Room that would push the first line of the paragraph past the page's foot is not taken before the anchor: every
 // page that the paragraph ran over would take it again and hold a single line below the body.
 TEST(AnchoredPictures, TakeNoRoomBeforeTheirAnchorThatLeavesTheFirstLineNone) {
