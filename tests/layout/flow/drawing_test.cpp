@@ -98,6 +98,10 @@ TEST(AnchoredPictures, MakeTheTextBeforeTheirAnchorFlowAroundToo) {
          "0,0 100x30"},
         {"by the character", para("{aaaaaa }" + drawing({30, 30}, byCharacter) + "{bb cc}"),
          "aaaaaa@0,16 bb@100,16 cc@130,16", "70,0 30x30"},
+        {"a text box as high as its text",
+         para("{aaaaaa bbbbbb cccccc}" +
+              drawing({100, 80}, square, textBox(para("{x}"), "<wps:bodyPr><a:spAutoFit/></wps:bodyPr>"))),
+         "aaaaaa@100,16 bbbbbb@100,36 cccccc@0,56 x@10,21", "0,0 100x30"},
     };
     for (const auto& c : cases) {
         const Paged paged(c.body);

@@ -89,7 +89,13 @@ void CVisiteurMiseEnPage::ReserveObjetsAncres(IParagrapheDocument& paragraphe) {
         const EModeHabillage mode = nGetCoucheEffective(objet->nGetModeHabillage());
         if (position < m_nReprise || mode == EModeHabillage::EnLigne || mode >= EModeHabillage::DerriereTexte) continue;
         if (CFormatCaractereFige(*objet->pclGetElement(), ePortee()).bGetCache()) continue;
-        const CSizeF taille{dEnPixels(std::max(objet->nGetLargeur(), 0)), dEnPixels(std::max(objet->nGetHauteur(), 0))};
+        CSizeF taille{dEnPixels(std::max(objet->nGetLargeur(), 0)), dEnPixels(std::max(objet->nGetHauteur(), 0))};
+        // A shape that fits itself to its text is as high as its text makes it, which only its box knows.
+        if (bTailleSelonTexte(*objet)) {
+            const auto boite = pclCreeBoiteDessin(m_contexte, *objet, mode, m_cadre.heritage, position, {});
+            if (m_contexte.bInterrompu()) return;
+            taille = {boite->rectangle.largeur, boite->rectangle.hauteur};
+        }
         STReperesTexte texte = ReperesTexte();
         const CRectF rectangle = RectangleObjet(*objet, mode, taille, m_cadre.reperes, texte);
         texte.plume = {texte.plume.x + 1, texte.plume.y + 1};
