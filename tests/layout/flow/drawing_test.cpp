@@ -98,12 +98,54 @@ TEST(AnchoredPictures, MakeTheTextBeforeTheirAnchorFlowAroundToo) {
          "0,0 100x30"},
         {"by the character", para("{aaaaaa }" + drawing({30, 30}, byCharacter) + "{bb cc}"),
          "aaaaaa@0,16 bb@100,16 cc@130,16", "70,0 30x30"},
+        {"a text box as high as its text",
+         para("{aaaaaa bbbbbb cccccc}" +
+              drawing({100, 80}, square, textBox(para("{x}"), "<wps:bodyPr><a:spAutoFit/></wps:bodyPr>"))),
+         "aaaaaa@100,16 bbbbbb@100,36 cccccc@0,56 x@10,21", "0,0 100x30"},
     };
     for (const auto& c : cases) {
         const Paged paged(c.body);
         EXPECT_EQ(paged.shown(), c.shown) << c.what;
         EXPECT_EQ(paged.places(EGenreBoite::Flottante), c.place) << c.what;
     }
+}
+
+// Each takes its own room, also where another stands at the same point, before its anchor or after it.
+TEST(AnchoredPictures, AtTheSamePointEachTakeTheirRoom) {
+    const std::string small = drawing({100, 30}, anchorAt({0, 0}, "Square"));
+    const std::string tall = drawing({50, 60}, anchorAt({0, 0}, "Square"));
+    const std::string shown = "aaaaaa@100,16 bbbbbb@100,36 cccccc@50,56 dddddd@120,56";
+    EXPECT_EQ(Paged(para("{aaaaaa bbbbbb cccccc dddddd}" + small + tall)).shown(), shown);
+    EXPECT_EQ(Paged(para(small + tall + "{aaaaaa bbbbbb cccccc dddddd}")).shown(), shown);
+}
+
+// Room that would push the first line of the paragraph past the page's foot is not taken before the anchor: every
+// page that the paragraph ran over would take it again and hold a single line below the body.
+TEST(AnchoredPictures, TakeNoRoomBeforeTheirAnchorThatLeavesTheFirstLineNone) {
+    const std::string text = "{aaaaaa bbbbbb cccccc dddddd eeeeee ffffff gggggg}";
+    const std::string shown =
+        "aaaaaa@0,16 bbbbbb@70,16 cccccc@140,16 dddddd@0,36 eeeeee@70,36 ffffff@140,36 gggggg@0,56";
+    const struct {
+        const char* what;
+        std::string body, place;
+    } cases[] = {
+        {"top and bottom", para(text + drawing({50, 120}, anchorAt({0, 0}, "TopAndBottom"))), "0,0 50x120"},
+        {"as wide as the column", para(text + drawing({205, 90}, anchorAt({0, 0}, "Square", "paragraph"))),
+         "0,0 205x90"},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(c.body);
+        EXPECT_EQ(paged.pages.size(), 1u) << c.what;
+        EXPECT_EQ(paged.shown(), shown) << c.what;
+        EXPECT_EQ(paged.places(EGenreBoite::Flottante), c.place) << c.what;
+    }
+    // One that leaves room beside it is taken on each page before its anchor's.
+    std::string many = "{";
+    for (int i = 0; i < 16; ++i) many += "aaaaaa ";
+    const Paged crossing(para(many + "}" + drawing({100, 30}, anchorAt({0, 0}, "Square"))));
+    ASSERT_EQ(crossing.pages.size(), 2u);
+    EXPECT_EQ(crossing.shown(1), "aaaaaa@100,16 aaaaaa@100,36 aaaaaa@0,56 aaaaaa@70,56 aaaaaa@140,56");
+    EXPECT_EQ(crossing.places(EGenreBoite::Flottante, 1), "0,0 100x30");
 }
 
 TEST(AnchoredPictures, AreAlignedInTheirReference) {

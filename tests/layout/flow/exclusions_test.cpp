@@ -9,17 +9,18 @@ namespace {
 /// A column from 0 to 400, with lines 20 high.
 constexpr STBornesSonde kColumn{0, 400, 20};
 
-TEST(Exclusions, AreSortedAndNeverStartTwiceAtOnePoint) {
+TEST(Exclusions, AreSortedAndNeverTakenTwiceForOneObject) {
     CListeExclusions list;
     list.InsereExclusion({{50, 40, 10, 10}, 1});
     list.InsereExclusion({{0, 0, 0, 0}, 2});  // Behind or in front of the text: no room is taken.
     list.InsereExclusion({{20, 40, 10, 10}, 3});
     list.InsereExclusion({{90, 0, 10, 10}, 4});
-    list.InsereExclusion({{50, 40, 99, 99}, 5});
+    list.InsereExclusion({{50, 40, 99, 99}, 5});  // Another object at the same point keeps its room.
+    list.InsereExclusion({{50, 40, 10, 10}, 1});
     std::vector<uint32_t> order;
     for (const STExclusion& exclusion : list.Exclusions()) order.push_back(exclusion.position);
-    EXPECT_EQ(order, (std::vector<uint32_t>{4, 3, 1}));
-    EXPECT_EQ(list.Exclusions().back().rectangle, (CRectF{50, 40, 10, 10})) << "the first one stays";
+    EXPECT_EQ(order, (std::vector<uint32_t>{4, 3, 5, 1}));
+    EXPECT_EQ(list.pclPremiereExclusion({100, 100, 10, 10}), &list.Exclusions()[2].rectangle);
 
     list.RetireDepuis(3);
     ASSERT_EQ(list.Exclusions().size(), 1u);

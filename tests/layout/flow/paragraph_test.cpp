@@ -426,6 +426,13 @@ TEST(ParagraphFrames, MergeWhenBordersAndIndentsAgree) {
     const Paged split(lines(4) + para("{a}<r><br/></r>{b}", R"(<shd val="clear" fill="FF0000"/>)"));
     EXPECT_EQ(split.places(EGenreBoite::Bordure, 0), "0,80 205x20");
     EXPECT_EQ(split.places(EGenreBoite::Bordure, 1), "0,0 205x20");
+
+    const std::string shaded = R"(<shd val="clear" fill="FF0000"/>)";
+    EXPECT_EQ(Paged(para("{a}", R"(<ind left="-1500"/>)" + shaded)).places(EGenreBoite::Bordure), "-40,0 245x20")
+        << "not past the page's edge";
+    const std::string outside = R"(<ind left="-1500"/>)" + bottom;
+    EXPECT_EQ(Paged(para("{a}", outside) + para("{b}", outside)).shown(), "a@-40,16 b@-40,36")
+        << "the same frame, with no border between them";
 }
 
 // A drawing that the overflowing line held goes with it to the next page, and leaves the frame on this one whole.

@@ -106,6 +106,13 @@ ERoleConteneur eRoleDe(const CDescriptionImage& description) {
 
 }  // namespace
 
+bool bTailleSelonTexte(IObjetDessin& objet) {
+    const CDescriptionImage description(objet);
+    if (bEstImage(description) || eRoleDe(description) != ERoleConteneur::ZoneTexte) return false;
+    const IFormeTexte& forme = *description.formes.front();
+    return forme.piGetContenuTexte() && forme.bAjusteFormeAuTexte();
+}
+
 std::unique_ptr<CBoite> pclCreeBoiteDessin(CContexteFlux& contexte, IObjetDessin& objet, EModeHabillage mode,
                                            const STHeritageCadre& heritage, uint32_t position,
                                            ElementsAttaches attaches) {

@@ -10,5 +10,7 @@ namespace zo {
 std::unique_ptr<CBoite> pclCreeBoiteDessin(CContexteFlux& contexte, IObjetDessin& objet, EModeHabillage mode,
                                            const STHeritageCadre& heritage, uint32_t position,
                                            ElementsAttaches attaches);
+/// Whether the box of a drawing is sized by its text, and not by its extent: a shape that fits itself to its text.
+bool bTailleSelonTexte(IObjetDessin& objet);
 
 }  // namespace zo

@@ -78,23 +78,38 @@ STReperesTexte CVisiteurMiseEnPage::ReperesTexte() {
 // The text of a paragraph that comes before an object's anchor flows around the object too: its room is taken before
 // the first line. An object placed by the character or the line has no place until its anchor is reached, so the text
 // before it stays where it is. When the walk reaches the object, its own box takes the room again.
+//
+// Room that would leave the paragraph's first line no place on the page is not taken: each page that the paragraph
+// runs over before the anchor would take it again, and show a single line past its foot.
 void CVisiteurMiseEnPage::ReserveObjetsAncres(IParagrapheDocument& paragraphe) {
     CCollecteurDessins collecteur(m_paragraphe->debut);
     paragraphe.nAccepteVisiteur(collecteur);
-    bool bReserve = false;
+    std::vector<uint32_t> reserves;
     for (const auto& [objet, position] : collecteur.dessins) {
         const EModeHabillage mode = nGetCoucheEffective(objet->nGetModeHabillage());
         if (position < m_nReprise || mode == EModeHabillage::EnLigne || mode >= EModeHabillage::DerriereTexte) continue;
         if (CFormatCaractereFige(*objet->pclGetElement(), ePortee()).bGetCache()) continue;
-        const CSizeF taille{dEnPixels(std::max(objet->nGetLargeur(), 0)), dEnPixels(std::max(objet->nGetHauteur(), 0))};
+        CSizeF taille{dEnPixels(std::max(objet->nGetLargeur(), 0)), dEnPixels(std::max(objet->nGetHauteur(), 0))};
+        // A shape that fits itself to its text is as high as its text makes it, which only its box knows.
+        if (bTailleSelonTexte(*objet)) {
+            const auto boite = pclCreeBoiteDessin(m_contexte, *objet, mode, m_cadre.heritage, position, {});
+            if (m_contexte.bInterrompu()) return;
+            taille = {boite->rectangle.largeur, boite->rectangle.hauteur};
+        }
         STReperesTexte texte = ReperesTexte();
         const CRectF rectangle = RectangleObjet(*objet, mode, taille, m_cadre.reperes, texte);
         texte.plume = {texte.plume.x + 1, texte.plume.y + 1};
         if (RectangleObjet(*objet, mode, taille, m_cadre.reperes, texte) != rectangle) continue;
         m_exclusions.InsereExclusion({RectangleExclusion(*objet, mode, rectangle, m_cadre.reperes), position});
-        bReserve = true;
+        reserves.push_back(position);
     }
-    if (bReserve) EviteObjets();
+    if (reserves.empty()) return;
+    const CPointF avant{m_ligne.dGetX(), m_dY};
+    EviteObjets();
+    if (!bDepasse(m_dY + dHauteurSonde(), m_cadre.hauteur)) return;
+    for (const uint32_t position : reserves) m_exclusions.RetireObjet(position);
+    m_dY = avant.y;
+    m_ligne.Deplace(avant.x);
 }
 
 void CVisiteurMiseEnPage::AjouteObjetAncre(std::unique_ptr<CBoite> boite, const IObjetDessin& objet,

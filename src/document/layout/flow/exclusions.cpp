@@ -21,7 +21,11 @@ void CListeExclusions::InsereExclusion(const STExclusion& exclusion) {
     if (bRectangleVide(exclusion.rectangle)) return;
     const auto Coin = [](const STExclusion& e) { return std::pair(e.rectangle.y, e.rectangle.x); };
     const auto place = std::ranges::lower_bound(m_exclusions, Coin(exclusion), {}, Coin);
-    if (place == m_exclusions.end() || Coin(*place) != Coin(exclusion)) m_exclusions.insert(place, exclusion);
+    // Two objects placed at the same point each keep their room: the smaller does not hide the larger.
+    for (auto autre = place; autre != m_exclusions.end() && Coin(*autre) == Coin(exclusion); ++autre) {
+        if (autre->position == exclusion.position && autre->rectangle == exclusion.rectangle) return;
+    }
+    m_exclusions.insert(place, exclusion);
 }
 
 void CListeExclusions::RetireDepuis(uint32_t position) {

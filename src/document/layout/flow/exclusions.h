@@ -22,7 +22,7 @@ struct STBornesSonde {
 
 class CListeExclusions {
 public:
-    /// Leaves out an empty rectangle, and one that starts at the same point as another.
+    /// Leaves out an empty rectangle, and one that the same object has already made.
     void InsereExclusion(const STExclusion& exclusion);
     /// Forgets those of the objects from a position on.
     void RetireDepuis(uint32_t position);
