@@ -835,6 +835,17 @@ TEST(Html, AnExportThatCannotSaveAPictureOrThePageLeavesNothingOfItsOwn) {
     }
 }
 
+TEST(Html, APageWhoseFolderIsMissingIsRefusedWithOrWithoutPicturesAndMakesNoFolder) {
+    const TemporaryFolder folder;
+    for (const uint32_t options : {0u, uint32_t{kHTMLImagesEnFichiers}}) {
+        CXError error;
+        EXPECT_FALSE(ExporteHTMLFichier(*withPicture(), (folder / "missing" / "page.htm").u16string(), options, error))
+            << options;
+        EXPECT_TRUE(error.bEnErreur()) << options;
+        EXPECT_TRUE(namesIn(folder.path()).empty()) << options;
+    }
+}
+
 TEST(Html, AShapeIsDrawn) {
     const auto shape = [](const std::string& colour, const std::string& width = "720000") {
         const Document doc("<p/>", [&](Docx& docx) {

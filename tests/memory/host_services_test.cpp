@@ -393,6 +393,27 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     listened->RetireEcouteur(checker);
 }
 
+// A dictionary that memory ran out for as it was read is read again by the next word: it is never taken for one that
+// does not exist, which would take every word for right.
+TEST(HostServices, ReadTheSpellingDictionaryAgainAfterAShortage) {
+    size_t felt = 0;
+    for (const size_t allowed : {size_t{0}, size_t{1}, size_t{10}, size_t{100}, size_t{1'000}, size_t{10'000}}) {
+        const Ref<host::SpellingService> spelling = Cree<host::SpellingService>();
+        std::optional<bool> correct;
+        bool shortage = false;
+        {
+            const MemoryShortage refused(allowed);
+            correct = spelling->bVerifieMot(kUsEnglish, u"wrng");
+            shortage = refused.felt();
+        }
+        if (!shortage) continue;
+        ++felt;
+        EXPECT_NE(correct, true) << allowed << " allowed";
+        EXPECT_EQ(spelling->bVerifieMot(kUsEnglish, u"wrng"), false) << allowed << " allowed, once memory is back";
+    }
+    EXPECT_GT(felt, 0u);
+}
+
 // Once its output has refused its bytes, the writer writes nothing more: the work that it would still do could run out
 // of memory, and have the refusal taken for a shortage.
 TEST(HostServices, TheXmlWriterKeepsARefusedOutputForWhatStoppedIt) {

@@ -2,15 +2,18 @@
 // never a page without its pictures, nor an empty one that reads as a success.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <new>
 #include <string>
 
+#include "document/html/html_export.h"
 #include "document/objects/operations/exports.h"
 #include "graphics/painting/painter_access.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zo::test {
 namespace {
@@ -63,6 +66,38 @@ TEST(HtmlPages, AreWholeOrAShortage) {
             }
         });
     EXPECT_GT(refused, 0u);
+}
+
+TEST(HtmlPages, AFileExportThatRunsShortRemovesOnlyThePictureFolderThatItMade) {
+    const Document doc = withPicture();
+    for (const bool folderWasThere : {false, true}) {
+        const TemporaryFolder folder;
+        const std::u16string page = (folder / "page.htm").u16string();
+        bool failed = false;
+        failOneAllocationInTurn(
+            [&] {
+                std::filesystem::remove_all(folder / "page");
+                std::filesystem::remove(folder / "page.htm");
+                if (folderWasThere) std::filesystem::create_directory(folder / "page");
+                failed = false;
+            },
+            [&] {
+                try {
+                    CXError error;
+                    failed = !ExporteHTMLFichier(*doc, page, kHTMLImagesEnFichiers, error);
+                } catch (const std::bad_alloc&) {
+                    failed = true;
+                }
+            },
+            [&](size_t allowed) {
+                if (!failed) return;
+                EXPECT_FALSE(std::filesystem::exists(folder / "page.htm")) << allowed;
+                EXPECT_EQ(std::filesystem::exists(folder / "page"), folderWasThere) << allowed;
+                if (folderWasThere) {
+                    EXPECT_TRUE(std::filesystem::is_empty(folder / "page")) << allowed;
+                }
+            });
+    }
 }
 
 }  // namespace

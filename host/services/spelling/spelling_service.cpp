@@ -41,9 +41,14 @@ public:
     }
 
 private:
+    /// Tried once, unless memory runs out as the dictionary is read: that is thrown, and the next word reads it again
+    /// rather than take it for one that does not exist, which would take every word for right.
     bool open() {
-        if (!std::exchange(tried_, true) && std::filesystem::exists(path_ + ".dic"))
-            hunspell_.emplace((path_ + ".aff").c_str(), (path_ + ".dic").c_str());
+        if (!tried_) {
+            if (std::filesystem::exists(path_ + ".dic"))
+                hunspell_.emplace((path_ + ".aff").c_str(), (path_ + ".dic").c_str());
+            tried_ = true;
+        }
         return hunspell_.has_value();
     }
 

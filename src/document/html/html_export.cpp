@@ -53,7 +53,11 @@ bool ExporteHTMLFichier(CDocument& document, std::u16string_view chemin, uint32_
         reglages.dossierImages =
             std::u16string(chemin.substr(0, chemin.size() - extension)) + (extension && !bSansNom ? u"" : u"_");
     }
-    const auto bEcrit = [&](std::string_view page) { return bEcritFichierEntier(EnOctets(page), chemin, &erreur); };
+    // The page's place is taken first: a page that cannot be made stops the export before a folder is made for its
+    // pictures, which would otherwise make the page's own folder as one of its parents.
+    CFichierEnCours fichier;
+    if (!fichier.bCommence(chemin, &erreur)) return false;
+    const auto bEcrit = [&](std::string_view page) { return fichier.bTermine(EnOctets(page), &erreur); };
     return bExporteHTML(document, reglages, erreur, bEcrit) && !erreur.bEnErreur();
 }
 

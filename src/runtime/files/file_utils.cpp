@@ -68,16 +68,18 @@ bool bLitFichierEntier(CXBuffer& octets, std::u16string_view chemin, CXError* er
 
 namespace {
 
-/// Writes the whole content beside the file, where it waits for `bValide`.
-bool bEcritRemplacement(CRemplacementFichier& remplacement, std::span<const uint8_t> octets, const CChemin& complet,
-                        CXError* erreur) {
-    if (!remplacement.bCommence(complet)) {
-        if (erreur) {
-            SignaleErreurFichier(*erreur, nDerniereErreur(), EMessage::FichierNonCree, complet);
-            TraceHandleFichier(*erreur, remplacement.Fichier());
-        }
-        return false;
+bool bCommenceRemplacement(CRemplacementFichier& remplacement, const CChemin& complet, CXError* erreur) {
+    if (remplacement.bCommence(complet)) return true;
+    if (erreur) {
+        SignaleErreurFichier(*erreur, nDerniereErreur(), EMessage::FichierNonCree, complet);
+        TraceHandleFichier(*erreur, remplacement.Fichier());
     }
+    return false;
+}
+
+/// Writes the whole content of a replacement begun, beside the file, where it waits for `bValide`.
+bool bRempliRemplacement(CRemplacementFichier& remplacement, std::span<const uint8_t> octets, const CChemin& complet,
+                         CXError* erreur) {
     size_t nEcrits = 0;
     if (remplacement.Fichier().bEcrit(octets, nEcrits) && remplacement.bTermineEcriture()) return true;
     if (erreur) SignaleErreurEcriture(*erreur, complet, remplacement.Fichier(), EAcces::Ecriture);
@@ -90,6 +92,12 @@ bool bPlaceRemplacement(CRemplacementFichier& remplacement, const CChemin& compl
     return false;
 }
 
+bool bEcritRemplacement(CRemplacementFichier& remplacement, std::span<const uint8_t> octets, const CChemin& complet,
+                        CXError* erreur) {
+    return bCommenceRemplacement(remplacement, complet, erreur) &&
+           bRempliRemplacement(remplacement, octets, complet, erreur);
+}
+
 }  // namespace
 
 bool bEcritFichierEntier(std::span<const uint8_t> octets, std::u16string_view chemin, CXError* erreur) {
@@ -97,6 +105,16 @@ bool bEcritFichierEntier(std::span<const uint8_t> octets, std::u16string_view ch
     CRemplacementFichier remplacement;
     return bEcritRemplacement(remplacement, octets, complet, erreur) &&
            bPlaceRemplacement(remplacement, complet, erreur);
+}
+
+bool CFichierEnCours::bCommence(std::u16string_view chemin, CXError* erreur) {
+    m_complet = CheminComplet(chemin);
+    return bCommenceRemplacement(m_remplacement, m_complet, erreur);
+}
+
+bool CFichierEnCours::bTermine(std::span<const uint8_t> octets, CXError* erreur) {
+    return bRempliRemplacement(m_remplacement, octets, m_complet, erreur) &&
+           bPlaceRemplacement(m_remplacement, m_complet, erreur);
 }
 
 struct CFichiersEnAttente::STFichier {

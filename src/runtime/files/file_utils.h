@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/files.h"
+#include "runtime/files/path.h"
 
 namespace zo {
 
@@ -21,6 +23,20 @@ bool bLitFichierEntier(CXBuffer& octets, std::u16string_view chemin, CXError* er
 /// Every save ends here: afterwards the file holds all of `octets`, or is as it was. The file is a new one under the
 /// old name, so a stream that was open on it must be opened again.
 bool bEcritFichierEntier(std::span<const uint8_t> octets, std::u16string_view chemin, CXError* erreur = nullptr);
+
+/// A file whose place is taken before its content is known, as a page's is before it is made: one that cannot be
+/// made is known before any work, and until `bTermine` the file is as it was, and stays so when the object dies first.
+class CFichierEnCours {
+public:
+    /// False, with the error of `bEcritFichierEntier`, when the file cannot be made.
+    bool bCommence(std::u16string_view chemin, CXError* erreur = nullptr);
+    /// Writes the whole content and gives it the file's name.
+    bool bTermine(std::span<const uint8_t> octets, CXError* erreur = nullptr);
+
+private:
+    CChemin m_complet;
+    CRemplacementFichier m_remplacement;
+};
 
 /// Files that take their new content together, such as a page's pictures: each is written beside its place, and they
 /// take their names only at `bPlace`. Until then, and when the object dies first, every one is as it was.

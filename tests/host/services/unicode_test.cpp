@@ -229,29 +229,37 @@ TEST(Unicode, TellsAShortageForANumberInWordsAsNone) {
     u_setMemoryFunctions(nullptr, &IcuHeap::alloc, &IcuHeap::realloc, &IcuHeap::free, &status);
     ASSERT_TRUE(U_SUCCESS(status));
     using enum EGenreNombre;
-    // The ordinals in words take the longest way: their format is read, then given its rules.
-    for (const EGenreNombre kind : {OrdinalEnLettres}) {
-        const TexteHote expected = formatter(u"fr-FR")->sGetTexteNombre(21, kind, Usuelle);
+    // The ordinals in words take the longest way: their format is read, then given its rules. Once the format is kept,
+    // only the words are made short: words too long for a text's own room take memory.
+    const struct {
+        EGenreNombre kind;
+        bool formatKept;
+        int64_t value;
+    } cases[] = {{OrdinalEnLettres, false, 21}, {OrdinalEnLettres, true, 987'654'321}};
+    for (const auto& [kind, formatKept, value] : cases) {
+        const TexteHote expected = formatter(u"fr-FR")->sGetTexteNombre(value, kind, Usuelle);
         ASSERT_TRUE(expected && !expected->Vue().empty());
         size_t refused = 0;
         for (long rank = 0;; ++rank) {
             const Outcome outcome = inOwnProcess([&] {
-                // Made with memory to spare; its number formats are made by the call.
+                // Made with memory to spare; its number formats are made by the call, unless they are kept already.
                 const Ref<IFormateurLangue> french = host::makeUnicodeService()->piGetFormateurLangue("fr\tFR");
+                if (formatKept && french->sGetTexteNombre(value, kind, Usuelle) != expected) return kWrongAnswer;
                 IcuHeap::failed = false;
                 IcuHeap::refused = rank;
-                const TexteHote answer = french->sGetTexteNombre(21, kind, Usuelle);
+                const TexteHote answer = french->sGetTexteNombre(value, kind, Usuelle);
                 IcuHeap::refused = -1;
                 if (!IcuHeap::failed) return kNotFelt;
                 if (answer && answer != expected) return kWrongAnswer;
-                return french->sGetTexteNombre(21, kind, Usuelle) == expected ? kWhole : kWrongOnceMemoryIsBack;
+                return french->sGetTexteNombre(value, kind, Usuelle) == expected ? kWhole : kWrongOnceMemoryIsBack;
             });
             if (outcome == kNotFelt) break;
             ++refused;
-            EXPECT_NE(outcome, kWrongAnswer) << "allocation " << rank << " refused gives other words";
-            EXPECT_NE(outcome, kWrongOnceMemoryIsBack) << "allocation " << rank << " refused is kept";
+            EXPECT_NE(outcome, kWrongAnswer)
+                << "allocation " << rank << " refused gives other words, kept " << formatKept;
+            EXPECT_NE(outcome, kWrongOnceMemoryIsBack) << "allocation " << rank << " refused is kept, " << formatKept;
         }
-        EXPECT_GT(refused, 0u) << static_cast<int>(kind);
+        EXPECT_GT(refused, 0u) << formatKept;
     }
 }
 
