@@ -72,8 +72,9 @@ std::u16string_view CContexteExecutionHote::sGetReponse() const {
 }
 
 bool CEmbarquement::bPremierUsage(const ChercheurExport& cherche) {
-    if (std::exchange(m_bEssaye, true)) return true;
-    return bLieEntreesEmbarquement(cherche) && nCreeContexteModule() == 0;
+    if (std::exchange(m_bEssaye, true)) return m_bPremierUsageReussi;
+    m_bPremierUsageReussi = bLieEntreesEmbarquement(cherche) && nCreeContexteModule() == 0;
+    return m_bPremierUsageReussi;
 }
 
 bool CEmbarquement::bLieEntreesEmbarquement(const ChercheurExport& cherche) {

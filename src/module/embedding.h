@@ -66,7 +66,8 @@ public:
     static constexpr int32_t kMemoireEpuisee = 6;
     static constexpr int32_t kNonLie = 9;
 
-    /// Binds the entries and creates the module's context. Only the first call tries; later ones answer true.
+    /// Binds the entries and creates the module's context. Only the first call tries; later ones answer what it did, so
+    /// that a failed first use is not taken for an engine bound by the calls that follow it.
     bool bPremierUsage(const ChercheurExport& cherche);
     /// At the last detach. The entries stay bound.
     void LibereContexteModule() { m_contexteModule.Libere(); }
@@ -93,6 +94,7 @@ private:
 
     STEntrees m_entrees;
     bool m_bEssaye = false;
+    bool m_bPremierUsageReussi = false;
     CContexteExecutionHote m_contexteModule{*this};
 };
 

@@ -73,9 +73,10 @@ TEST_F(Embedding, FallsBackOnTheModulesContextUntilTheLastDetach) {
     EXPECT_EQ(calls, 1);
 }
 
+/// A failed first use is not tried again, and the calls after it keep answering that it failed: nothing is bound.
 TEST_F(Embedding, AFailedFirstUseIsNotTriedAgain) {
     EXPECT_FALSE(firstUseWithout("QKETerm"));
-    EXPECT_TRUE(firstUseWithout(""));
+    EXPECT_FALSE(firstUseWithout(""));
     CContexteExecutionHote context(Cree<host::ContextProvider>().get(), engine);
     EXPECT_EQ(echo(context), u"");
     EXPECT_EQ(calls, 0);
