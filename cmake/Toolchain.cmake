@@ -29,9 +29,12 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+# A fast linker where there is one. Not mold 1.x: where a program's thread-local variables hold no initial values and
+# lead its read-only-after-relocation segment, it can give that segment a start on a page that nothing maps, and the
+# program then fails to load.
+find_program(LLD ld.lld)
+if(LLD)
+    add_link_options(-fuse-ld=lld)
 endif()
 add_link_options(LINKER:--as-needed)
 
