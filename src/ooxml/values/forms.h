@@ -99,7 +99,8 @@ STMesure MesureLueNumero(uint32_t numero);
 /// back as the measure, and one that was given a value loses it. Nearly every file gives its lengths in the field's
 /// unit, so the measure is kept out of line, as its number in a table that the whole process shares: a length costs
 /// its plain number and 32 bits. Each length holds its number, and its copies do too, in whatever document they are,
-/// so that the table keeps a measure for exactly as long as a length was read in it.
+/// so that the table keeps a measure for exactly as long as a length was read in it. A length that is moved is copied,
+/// and keeps its measure as it did when it held it whole.
 template <class T>
 class CLongueur {
 public:
@@ -107,20 +108,11 @@ public:
     constexpr CLongueur(const CLongueur& autre) noexcept : m_valeur(autre.m_valeur), m_nMesure(autre.m_nMesure) {
         if (m_nMesure != 0) RetientMesureLue(m_nMesure);
     }
-    constexpr CLongueur(CLongueur&& autre) noexcept
-        : m_valeur(autre.m_valeur), m_nMesure(std::exchange(autre.m_nMesure, 0)) {}
     constexpr CLongueur& operator=(const CLongueur& autre) noexcept {
         if (autre.m_nMesure != 0) RetientMesureLue(autre.m_nMesure);
         if (m_nMesure != 0) RelacheMesureLue(m_nMesure);
         m_valeur = autre.m_valeur;
         m_nMesure = autre.m_nMesure;
-        return *this;
-    }
-    constexpr CLongueur& operator=(CLongueur&& autre) noexcept {
-        if (this == &autre) return *this;
-        if (m_nMesure != 0) RelacheMesureLue(m_nMesure);
-        m_valeur = autre.m_valeur;
-        m_nMesure = std::exchange(autre.m_nMesure, 0);
         return *this;
     }
     constexpr ~CLongueur() {
