@@ -84,21 +84,40 @@ protected:
     }
 };
 
-/// The number that the process-wide table of measures gives a measure with a unit, 0 for one without; 0 too once the
-/// table is full and does not hold it, so that the length is written in its field's unit, which is its same value.
+/// The number that the process-wide table of measures gives a measure with a unit, held for the length that is read
+/// in it; 0 for a measure without a unit. 0 too when the table cannot number another measure, so that the length is
+/// written in its field's unit, which is its same value.
 uint32_t nNumeroMesureLue(STMesure mesure);
-/// The measure of a number that `nNumeroMesureLue` gave.
+/// Holds a number that `nNumeroMesureLue` gave once more, and lets go of it.
+void RetientMesureLue(uint32_t numero) noexcept;
+void RelacheMesureLue(uint32_t numero) noexcept;
+/// The measure of a number held.
 STMesure MesureLueNumero(uint32_t numero);
 
 /// A length in a field's unit, with the measure that the file gave it in when that had a unit of its own. The field's
 /// unit may not hold that measure (2.5 cm is 1417.32 twips): a value that no one changed since it was read is written
 /// back as the measure, and one that was given a value loses it. Nearly every file gives its lengths in the field's
 /// unit, so the measure is kept out of line, as its number in a table that the whole process shares: a length costs
-/// its plain number and 32 bits.
+/// its plain number and 32 bits. Each length holds its number, and its copies do too, in whatever document they are,
+/// so that the table keeps a measure for exactly as long as a length was read in it. A length that is moved is copied,
+/// and keeps its measure as it did when it held it whole.
 template <class T>
 class CLongueur {
 public:
     constexpr CLongueur(T valeur = 0) : m_valeur(valeur) {}
+    constexpr CLongueur(const CLongueur& autre) noexcept : m_valeur(autre.m_valeur), m_nMesure(autre.m_nMesure) {
+        if (m_nMesure != 0) RetientMesureLue(m_nMesure);
+    }
+    constexpr CLongueur& operator=(const CLongueur& autre) noexcept {
+        if (autre.m_nMesure != 0) RetientMesureLue(autre.m_nMesure);
+        if (m_nMesure != 0) RelacheMesureLue(m_nMesure);
+        m_valeur = autre.m_valeur;
+        m_nMesure = autre.m_nMesure;
+        return *this;
+    }
+    constexpr ~CLongueur() {
+        if (m_nMesure != 0) RelacheMesureLue(m_nMesure);
+    }
     constexpr operator T() const { return m_valeur; }
 
     static CLongueur DepuisMesure(T valeur, STMesure mesure) {

@@ -2,8 +2,10 @@
 #include <bit>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ooxml/values/color.h"
@@ -78,23 +80,67 @@ TEST(MeasureTable, NumbersEachMeasureOnceToTheBitUpToItsCapacity) {
     for (uint32_t number = 1; const STMesure& measure : measures) EXPECT_EQ(table.nNumero(measure), number++);
 }
 
-TEST(MeasureTable, OnceFullLeavesANewLengthInItsFieldsUnitAndTheOthersAsRead) {
-    // In a process of its own, started afresh, which the full table of the process then dies with.
+TEST(MeasureTable, NumbersANewMeasureOnceNoOneHoldsAnother) {
+    CTableMesures table(2);
+    const uint32_t cm = table.nNumero({EUnite::Cm, 2.5}), mm = table.nNumero({EUnite::Mm, 1});
+    const STMesure points{EUnite::Point, 3};
+    EXPECT_EQ(table.nNumero(points), 0u) << "full";
+    table.Retient(cm);
+    table.Relache(cm);
+    EXPECT_EQ(table.nNumero(points), 0u) << "a copy still holds 2.5cm";
+    table.Relache(cm);
+    const uint32_t pt = table.nNumero(points);
+    ASSERT_NE(pt, 0u);
+    EXPECT_EQ(table.Mesure(pt).unite, EUnite::Point);
+    EXPECT_EQ(table.Mesure(mm).unite, EUnite::Mm);
+    EXPECT_EQ(table.nNumero({EUnite::Cm, 2.5}), 0u) << "2.5cm left, and its room was taken";
+    table.Relache(mm);
+    table.Relache(pt);
+    EXPECT_EQ(table.nTaille(), 0u);
+    EXPECT_EQ(table.nNumero({EUnite::Cm, 2.5}), 1u) << "afresh";
+}
+
+// A length copied into another document, onto the clipboard or into an undo step holds its measure of its own: the
+// number is not given to another measure while a copy holds it.
+TEST(MeasureTable, KeepsAMeasureForEveryCopyOfItsLength) {
+    const size_t held = nMesuresLuesTenues();
+    auto read = std::make_unique<CLongueur<int32_t>>();
+    ASSERT_TRUE(kTwips.bLit("2.5cm", *read));
+    CLongueur<int32_t> copied = *read, assigned, moved = std::move(*read);
+    assigned = copied;
+    assigned = std::as_const(assigned);
+    read.reset();
+    CLongueur<int32_t> other;
+    ASSERT_TRUE(kTwips.bLit("3.5cm", other));
+    EXPECT_EQ(nMesuresLuesTenues(), held + 2);
+    std::string buffer;
+    for (const CLongueur<int32_t>* length : {&copied, &assigned, &moved})
+        EXPECT_EQ(kTwips.Texte(*length, buffer), "2.5cm");
+    EXPECT_EQ(kTwips.Texte(other, buffer), "3.5cm");
+    copied = assigned = moved = other = 7;
+    EXPECT_EQ(nMesuresLuesTenues(), held) << "given values, they hold none";
+}
+
+// A process that reads documents all its life, as a server does, writes each back with the measures it was read in,
+// however many it read before: 70,000 measures in all here, in documents that are closed once read.
+TEST(MeasureTable, GivesEveryDocumentThatAProcessReadsItsMeasuresBack) {
+    // In a process of its own, started afresh, so that the lengths of other tests do not count.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto fill = [] {
-        CLongueur<int32_t> first, length;
-        kTwips.bLit("2.54cm", first);
-        uint32_t read = 0;
-        do {
-            kTwips.bLit(std::to_string(read++) + ".5pt", length);
-        } while (length.MesureLue() && read <= CTableMesures::kCapacite);
-        EXPECT_EQ(read, CTableMesures::kCapacite) << "2.54cm and all of these but the last";
-        std::string buffer;
-        EXPECT_EQ(kTwips.Texte(length, buffer), std::to_string(20 * read - 10)) << "its same value, in twips";
-        EXPECT_EQ(reread(kTwips, "1.5pt", CLongueur<int32_t>()), "1.5pt") << "one that the table holds";
-        EXPECT_EQ(kTwips.Texte(first, buffer), "2.54cm");
+    const auto readMany = [] {
+        for (int document = 0; document < 100; ++document) {
+            std::string body;
+            for (int i = 0; i < 700; ++i) {
+                body +=
+                    R"(<w:p><w:pPr><w:ind w:left=")" + std::to_string(document * 700 + i) + R"(.5pt"/></w:pPr></w:p>)";
+            }
+            Docx(body).open();
+        }
+        EXPECT_EQ(nMesuresLuesTenues(), 0u) << "nothing is left of the documents once they are closed";
+        const auto package = Docx(R"(<w:p><w:pPr><w:ind w:left="2.54cm" w:right="0.333in"/></w:pPr></w:p>)").open();
+        const std::string& saved = Saved(*package)["word/document.xml"];
+        EXPECT_NE(saved.find(R"(<w:ind w:left="2.54cm" w:right="0.333in"/>)"), std::string::npos) << saved;
     };
-    EXPECT_EXIT((fill(), _Exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT((readMany(), _Exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
 }
 
 // Documents are read and saved on threads of their own. Each thread here reads lengths in measures of its own and in
