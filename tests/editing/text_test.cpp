@@ -85,6 +85,17 @@ TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
         {"a paragraph and a field around a table",
          "<p>{a}</p><p>" + field("X", "{c}</p>" + table({"<p>{t}</p>"}) + "<p>{de}") + "{g}</p>", u"X", 1, 9,
          "aX\nt\n\n", 1},
+        // A range that ends past the field, in the paragraph where it ended, joins what it leaves of that paragraph
+        // to the one where the field began, as it does when it starts before the field.
+        {"a field around a table and the text after it",
+         "<p>" + field("X", "{c}</p>" + table({"<p>{t}</p>"}) + "<p>{de}") + "{gh}</p><p>{z}</p>", u"X", 0, 8,
+         "Xh\nt\nz\n", 1},
+        {"a text, a field around a table and the text after it",
+         "<p>{a}" + field("X", "{c}</p>" + table({"<p>{t}</p>"}) + "<p>{de}") + "{g}</p><p>{z}</p>", u"X", 1, 8,
+         "aX\nt\nz\n", 1},
+        {"a paragraph, a field around a table and the text after it",
+         "<p>{a}</p><p>" + field("X", "{c}</p>" + table({"<p>{t}</p>"}) + "<p>{de}") + "{gh}</p><p>{z}</p>", u"X", 1, 9,
+         "aXh\nt\nz\n", 1},
         {"in a smart tag", "<p>{a}<smartTag><smartTagPr/>{bc}</smartTag>{d}</p>", u"X", 2, 1, "abXd\n", 1},
         {"across wrappers", "<p>{a}<dir>{bc}</dir><customXml>{d}</customXml>{e}</p>", u"Y", 2, 2, "abYe\n", 1},
     };
@@ -728,6 +739,13 @@ TEST(Replace, ReportsAllThatItChanged) {
          [](Edited& doc) {
              const auto end = static_cast<int32_t>(doc.text().find('*'));
              doc.api().RemplaceTexte(u"new", 0, end + 1, 0);
+         }},
+        // What the range leaves of the paragraph where the field ends joins the one where it began, before the table.
+        {"a replacement of a field around a table and the text after it",
+         "<p>{a}" + field("X", "{c}</p>" + grid(rows) + "<p>{de}") + "{gh}</p>" + item("{f}"),
+         [](Edited& doc) {
+             const auto end = static_cast<int32_t>(doc.text().find('*'));
+             doc.api().RemplaceTexte(u"new", 1, end + 1, 0);
          }},
         // The key takes the field whole, and with it the mark of the paragraph where it ends, past what it covers.
         {"a delete before a field around a table",

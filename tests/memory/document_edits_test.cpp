@@ -385,7 +385,7 @@ TEST(DocumentEdits, ChangeADetachedLinkWholeOrNotAtAll) {
 }
 
 /// A replacement of a field that spans two paragraphs, which joins them, or that holds a table, whose last paragraph
-/// goes, is made whole or undone whole.
+/// goes or joins the first, is made whole or undone whole.
 TEST(DocumentEdits, ReplaceAFieldAcrossParagraphsWholeOrNotAtAll) {
     const std::string begin = R"(<r><fldChar fldCharType="begin"/></r><r><instrText>X</instrText></r>)"
                               R"(<r><fldChar fldCharType="separate"/></r>)";
@@ -398,6 +398,8 @@ TEST(DocumentEdits, ReplaceAFieldAcrossParagraphsWholeOrNotAtAll) {
         {"<p>{a}" + begin + "{c}</p><p>{de}" + end + "{g}</p>", 1, 5, "aXg"},
         {"<p>" + begin + "{c}</p><tbl><tblPr/><tr><tc><p>{t}</p></tc></tr></tbl><p>{de}" + end + "</p><p>{z}</p>", 0, 7,
          "X\r\nt\r\nz"},
+        {"<p>" + begin + "{c}</p><tbl><tblPr/><tr><tc><p>{t}</p></tc></tr></tbl><p>{de}" + end + "{gh}</p><p>{z}</p>",
+         0, 8, "Xh\r\nt\r\nz"},
     };
     for (const auto& c : cases) {
         std::optional<Document> document;

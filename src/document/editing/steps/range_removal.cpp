@@ -126,10 +126,9 @@ bool bPremierGardeSonFormat(const STSegmentTexte& marque, const STSuppression& s
 }
 
 /// Whether the join moved text over a table, or into one: the first paragraph into the cell of the next, or the rest of
-/// the last before the table that stood between them.
-bool bJoinsLesBouts(CJournalEdition& journal, const STSegmentTexte& premier, const STSegmentTexte& dernier,
-                    const STSuppression& suppression, const Jonctions& jonctions) {
-    CElementW_p& tete = *pclOuEstAlle(jonctions, premier.paragraphe);
+/// the last before the table that stood between them. `tete` is the paragraph that stays before the range.
+bool bJoinsLesBouts(CJournalEdition& journal, CElementW_p& tete, const STSegmentTexte& premier,
+                    const STSegmentTexte& dernier, const STSuppression& suppression, const Jonctions& jonctions) {
     CElementW_p& queue = *pclOuEstAlle(jonctions, dernier.paragraphe);
     const bool bFinitParUneMarque = !dernier.format.element;
     // Removing a field that spans paragraphs may have taken either.
@@ -184,6 +183,11 @@ STEtendue SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTe
     if (!suppression.bGardeSignets) SupprimeSignetsEntiers(journal, segments, suppression.etendue);
     if (pieces.empty()) return suppression.etendue;
 
+    // A field taken whole is a piece of the paragraph where it ends, but when the range starts with it, what stays
+    // before the range is the paragraph where it began, which the new text goes into: the join starts there.
+    INoeudDocument* noeudPremier = pieces.front()->format.element;
+    ICaractereChamp* champ = noeudPremier ? noeudPremier->pclEnCaractereChamp() : nullptr;
+    CElementW_p* debut = champ ? champ->pclGetParagraphe() : nullptr;
     bool bPremier = true;
     Jonctions jonctions;
     for (const STSegmentTexte* piece : pieces) {
@@ -195,14 +199,14 @@ STEtendue SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTe
     }
     const STSegmentTexte& premier = *pieces.front();
     const STSegmentTexte& dernier = *pieces.back();
-    CElementW_p* tete = pclOuEstAlle(jonctions, premier.paragraphe);
+    CElementW_p* tete = pclOuEstAlle(jonctions, debut ? debut : premier.paragraphe);
     CElementW_p* queue = pclOuEstAlle(jonctions, dernier.paragraphe);
     for (const STSegmentTexte* piece : pieces | std::views::reverse) {
         CElementW_p* paragraphe = pclOuEstAlle(jonctions, piece->paragraphe);
         const bool bAuMilieu = paragraphe != tete && paragraphe != queue;
         if (bAuMilieu && !piece->format.element) SupprimeParagrapheCouvert(journal, *paragraphe);
     }
-    if (!bJoinsLesBouts(journal, premier, dernier, suppression, jonctions)) return suppression.etendue;
+    if (!bJoinsLesBouts(journal, *tete, premier, dernier, suppression, jonctions)) return suppression.etendue;
     return {std::min(suppression.etendue.debut, premier.debutParagraphe),
             std::max(suppression.etendue.fin, dernier.finParagraphe)};
 }
