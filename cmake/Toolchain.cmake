@@ -29,12 +29,14 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
-# A fast linker where there is one. Not mold 1.x: where a program's thread-local variables hold no initial values and
-# lead its read-only-after-relocation segment, it can give that segment a start on a page that nothing maps, and the
-# program then fails to load.
-find_program(LLD ld.lld)
-if(LLD)
-    add_link_options(-fuse-ld=lld)
+# mold where there is one, each segment on pages of its own: mold 1.x otherwise starts the segment that is made
+# read-only after relocation at a program's thread-local variables, which can lie on a page that nothing maps, and the
+# program then fails to load. (lld 14 loses the way to unwind an exception through the cold parts of optimised
+# functions.)
+find_program(MOLD mold)
+if(MOLD)
+    # A target that links with GNU ld instead says so by its property ZO_GNU_LD, which has no such option.
+    add_link_options(-fuse-ld=mold "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:ZO_GNU_LD>>>:-Wl,-z,separate-loadable-segments>")
 endif()
 add_link_options(LINKER:--as-needed)
 
