@@ -526,6 +526,28 @@ TEST(TableEdits, KeepARowsEmptyColumnsBeforeAndAfterItsCellsInLine) {
     }
 }
 
+/// Where the first row's last cell stands.
+int lastPlaceOf(const CElementW_tbl& tbl) {
+    const CElementW_tr& first = *tbl.pclGetLigne(0);
+    return first.pclGetCellule(first.Cellules().size() - 1)->place.colonne;
+}
+
+/// Inserts or removes the column `column` of `tbl`: refused where `last` is none, and then the table is as it was;
+/// otherwise the first row's last cell stands at `last`, the places read back from the file are the same, and the
+/// edit's record gives the table back as it was.
+void expectAColumnEditRefusedOrTakingTheLastCellTo(const Parsed<CElementW_tbl>& tbl, bool insert, size_t column,
+                                                   std::optional<int> last) {
+    const std::string before = tbl.xml();
+    const Ref<IRestauration> record = insert ? tbl->pclInsereColonne(column) : tbl->pclSupprimeColonne(column);
+    ASSERT_EQ(bool(record), last.has_value());
+    if (record) {
+        EXPECT_EQ(lastPlaceOf(*tbl), *last);
+        EXPECT_EQ(placesOf(*tbl), placesOf(*Parsed<CElementW_tbl>(tbl.xml())));  // as the file reads it back
+        record->Restaure();
+    }
+    EXPECT_EQ(tbl.xml(), before);
+}
+
 // A row leaves at most 255 columns empty before its cells, and reads a larger count from a file as 255. A column
 // inserted before the cells of a row that leaves 255 would give it a count that it cannot hold, and any column edit
 // of a table with a row whose file gives more would write over the file's count or take a cell that the file puts
@@ -548,19 +570,7 @@ TEST(TableEdits, RefuseAColumnEditAmongMoreColumnsEmptyBeforeARowsCellsThanItHol
         const std::string empty = R"(<w:gridBefore w:val=")" + std::to_string(c.before) + R"("/>)";
         const Parsed<CElementW_tbl> tbl(table("<w:tblGrid>" + grid + "</w:tblGrid>" + row(cell(), empty) +
                                               row(cell(R"(<w:gridSpan w:val="300"/>)"))));
-        const std::string before = tbl.xml();
-        const Ref<IRestauration> record =
-            c.insert ? tbl->pclInsereColonne(c.column) : tbl->pclSupprimeColonne(c.column);
-        ASSERT_EQ(bool(record), c.last.has_value());
-        if (!record) {
-            EXPECT_EQ(tbl.xml(), before);
-            continue;
-        }
-        const CElementW_tr& first = *tbl->pclGetLigne(0);
-        EXPECT_EQ(first.pclGetCellule(first.Cellules().size() - 1)->place.colonne, *c.last);
-        EXPECT_EQ(placesOf(*tbl), placesOf(*Parsed<CElementW_tbl>(tbl.xml())));
-        record->Restaure();
-        EXPECT_EQ(tbl.xml(), before);
+        expectAColumnEditRefusedOrTakingTheLastCellTo(tbl, c.insert, c.column, c.last);
     }
 }
 
@@ -586,22 +596,7 @@ TEST(TableEdits, RefuseAColumnEditThatACellSpansMoreColumnsForThanItHolds) {
         const std::string span = R"(<w:gridSpan w:val=")" + std::to_string(c.span) + R"("/>)";
         const Parsed<CElementW_tbl> tbl(
             table("<w:tblGrid>" + grid + "</w:tblGrid>" + row(cell(span) + cell()) + row(cell())));
-        const std::string before = tbl.xml();
-        const Ref<IRestauration> record =
-            c.insert ? tbl->pclInsereColonne(c.column) : tbl->pclSupprimeColonne(c.column);
-        ASSERT_EQ(bool(record), c.last.has_value());
-        if (!record) {
-            EXPECT_EQ(tbl.xml(), before);
-            continue;
-        }
-        const auto last = [](const CElementW_tbl& t) {
-            const CElementW_tr& first = *t.pclGetLigne(0);
-            return first.pclGetCellule(first.Cellules().size() - 1)->place.colonne;
-        };
-        EXPECT_EQ(last(*tbl), *c.last);
-        EXPECT_EQ(last(*Parsed<CElementW_tbl>(tbl.xml())), *c.last);  // as the file reads it back
-        record->Restaure();
-        EXPECT_EQ(tbl.xml(), before);
+        expectAColumnEditRefusedOrTakingTheLastCellTo(tbl, c.insert, c.column, c.last);
     }
 }
 
