@@ -137,7 +137,7 @@ TEST(MeasureTable, GivesEveryDocumentThatAProcessReadsItsMeasuresBack) {
         }
         EXPECT_EQ(nMesuresLuesTenues(), 0u) << "nothing is left of the documents once they are closed";
         const auto package = Docx(R"(<w:p><w:pPr><w:ind w:left="2.54cm" w:right="0.333in"/></w:pPr></w:p>)").open();
-        const std::string& saved = Saved(*package)["word/document.xml"];
+        const std::string saved = Saved(*package)["word/document.xml"];
         EXPECT_NE(saved.find(R"(<w:ind w:left="2.54cm" w:right="0.333in"/>)"), std::string::npos) << saved;
     };
     EXPECT_EXIT((readMany(), _Exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
