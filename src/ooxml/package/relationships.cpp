@@ -46,10 +46,20 @@ bool bEstLettreASCII(char16_t c) {
 
 /// The path, still escaped, that a "file:" URI names. After the empty host of "file://" the path is absolute: "/C:/x"
 /// is on a drive, "/tmp/x" is "/tmp/x", and "//tmp/x" is what older files hold for it. `bAncienRelatif` tells a path
-/// that older files may have written for a relative one, after "file:///".
+/// that older files may have written for a relative one, after "file:///". A host names the machine whose share holds
+/// the path ("file://server/share/x" is "//server/share/x"), unless it is this one ("localhost"); what older files
+/// write straight after "file://" with a separator of their own is a path.
 std::u16string_view sCheminURIFichier(std::u16string_view uri, bool& bAncienRelatif) {
     bAncienRelatif = false;
-    if (!uri.starts_with(u"file:///")) return uri.starts_with(u"file://") ? uri.substr(7) : uri;
+    if (!uri.starts_with(u"file://")) return uri;
+    if (!uri.starts_with(u"file:///")) {
+        const std::u16string_view apresHote = uri.substr(7);
+        if (apresHote.empty() || bEstSeparateur(apresHote[0])) return apresHote;
+        constexpr std::u16string_view kCetteMachine = u"localhost/";
+        if (sMinusculesASCII(apresHote.substr(0, kCetteMachine.size())) == kCetteMachine)
+            return apresHote.substr(kCetteMachine.size() - 1);
+        return uri.substr(5);
+    }
     const std::u16string_view chemin = uri.substr(7);
     const std::u16string_view apres = chemin.substr(1);
     if (!apres.empty() && bEstSeparateur(apres[0])) return apres;

@@ -443,6 +443,9 @@ TEST(Relationships, TellAUriFromAPath) {
         {u"a b.png", u"file:///a%20b.png", true, u"/a b.png"},
         {u"C:\\100%41 %.png", u"file:///C:\\100%2541%20%25.png", true},
         {u"a\tb\nc\x7f#d?e.png", u"file:///a%09b%0Ac%7F#d?e.png", true, u"/a\tb\nc\x7f#d?e.png"},
+        // A host names the machine whose share holds the file, unless it is this one.
+        {u"file://server/share/a%20b.png", u"file://server/share/a%20b.png", true, u"\\\\server\\share\\a b.png"},
+        {u"file://LocalHost/tmp/a.png", u"file://LocalHost/tmp/a.png", true, u"/tmp/a.png"},
     };
     const Ref<CPaquetDocx> package = newPackage();
     CPartieOOXML& document = *package->pclGetPartieDocument();
