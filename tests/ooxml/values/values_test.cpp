@@ -101,23 +101,28 @@ TEST(MeasureTable, NumbersANewMeasureOnceNoOneHoldsAnother) {
 }
 
 // A length copied into another document, onto the clipboard or into an undo step holds its measure of its own: the
-// number is not given to another measure while a copy holds it.
+// number is not given to another measure while a copy holds it. A length moved from is still written as it was read.
 TEST(MeasureTable, KeepsAMeasureForEveryCopyOfItsLength) {
     const size_t held = nMesuresLuesTenues();
     auto read = std::make_unique<CLongueur<int32_t>>();
     ASSERT_TRUE(kTwips.bLit("2.5cm", *read));
-    CLongueur<int32_t> copied = *read, assigned, moved = std::move(*read);
+    CLongueur<int32_t> copied = *read, assigned, moved = std::move(*read), movedFrom = copied, movedTo;
     assigned = copied;
-    assigned = std::as_const(assigned);
-    read.reset();
-    CLongueur<int32_t> other;
-    ASSERT_TRUE(kTwips.bLit("3.5cm", other));
-    EXPECT_EQ(nMesuresLuesTenues(), held + 2);
+    movedTo = std::move(movedFrom);
     std::string buffer;
-    for (const CLongueur<int32_t>* length : {&copied, &assigned, &moved})
+    EXPECT_EQ(kTwips.Texte(*read, buffer), "2.5cm") << "moved from";
+    read.reset();
+    // Assigned to itself, the one length that holds a measure keeps it, and no other measure takes its number.
+    CLongueur<int32_t> other, third;
+    ASSERT_TRUE(kTwips.bLit("3.5cm", other));
+    other = std::as_const(other);
+    ASSERT_TRUE(kTwips.bLit("4.5cm", third));
+    EXPECT_EQ(nMesuresLuesTenues(), held + 3);
+    for (const CLongueur<int32_t>* length : {&copied, &assigned, &moved, &movedFrom, &movedTo})
         EXPECT_EQ(kTwips.Texte(*length, buffer), "2.5cm");
     EXPECT_EQ(kTwips.Texte(other, buffer), "3.5cm");
-    copied = assigned = moved = other = 7;
+    EXPECT_EQ(kTwips.Texte(third, buffer), "4.5cm");
+    copied = assigned = moved = movedFrom = movedTo = other = third = 7;
     EXPECT_EQ(nMesuresLuesTenues(), held) << "given values, they hold none";
 }
 
