@@ -496,6 +496,24 @@ TEST_F(PivotTest, AnItemThatCannotBeLookedForIsNoUnknownItem) {
     EXPECT_EQ(error.eGetCode(), EErreur::RubriqueInconnue);
 }
 
+// A link item that the database finds no memory to look for is a shortage too, not a link without a type: its type
+// decides whether the query leaves out the facts whose link is empty. Here the item is at hand, its rows read, and
+// only the link's column must still be read.
+TEST_F(PivotTest, ALinkItemThatCannotBeLookedForIsNoLinkWithoutAType) {
+    constexpr std::u16string_view kPath = u"sales.shop.client\tcustomers.name..id";
+    ASSERT_TRUE(database->vpiDecritRubrique(u"sales", u"shop"));
+    ASSERT_TRUE(database->vpiDecritRubrique(u"customers", u"name"));
+    ASSERT_TRUE(database->vbOuvre(u"sales") && database->vbLitPremier(u"sales", u"shop"));
+    const sqlite3_int64 limit = sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1);
+    EXPECT_THROW(Cree<CHierarchieTCD>()->bDefinitTexte(kPath, &*database, error), std::bad_alloc);
+    sqlite3_hard_heap_limit64(limit);
+
+    const auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(kPath, &*database, error));
+    EXPECT_EQ(hierarchy->bGetLiaison(1)->type, database->vpiDecritRubrique(u"sales", u"client")->veGetType());
+    EXPECT_NE(hierarchy->bGetLiaison(1)->type, ETypeRubrique::Inconnu);
+}
+
 // In the tree, dates ascend whatever their field's order; shown, they follow it.
 TEST_F(PivotTest, DatesAscendInTheTreeAndFollowTheirOrderWhenShown) {
     const CValeurVM earlier = CValeurVM::Texte(u"2022"), later = CValeurVM::Texte(u"2024");

@@ -148,8 +148,14 @@ bool CDescriptionChampTCD::bValideDescription(IAccesDonneesHote& acces, IContext
                                               CXError& erreur) {
     if (hote) m_sSourceResolue = sNomResolu(hote, source);
     const std::u16string& fichier = sSourceEffective();
-    if (const auto liaison = rubriqueLiaison.empty() ? nullptr : acces.vpiDecritRubrique(fichier, rubriqueLiaison))
-        m_eTypeLiaison = liaison->veGetType();
+    if (!rubriqueLiaison.empty()) {
+        if (const auto liaison = acces.vpiDecritRubrique(fichier, rubriqueLiaison)) {
+            m_eTypeLiaison = liaison->veGetType();
+        } else if (acces.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) {
+            // Its type tells whether the facts whose link is empty are left out: a link without one would keep them.
+            throw std::bad_alloc();
+        }
+    }
 
     const std::u16string& nom = sRubriqueEffective();
     if (nom.empty()) {
