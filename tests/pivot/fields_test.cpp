@@ -279,6 +279,18 @@ TEST_F(PivotTest, ALevelReadAgainForgetsWhatTheDatabaseToldOfTheOldOne) {
     EXPECT_EQ(linkType(), 0u);
 }
 
+// A caption that the database finds no memory to read is no caption that it lacks: it is read at the next asking,
+// instead of the member's own text being kept for it.
+TEST_F(PivotTest, ACaptionThatCannotBeReadIsReadAtTheNextAsking) {
+    host::PivotFormats formats(&*database);
+    auto pivot = control();
+    const auto customer = pivot.field(u"customers.id...name");
+    const sqlite3_int64 limit = sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1);
+    EXPECT_THROW(customer->pGetObjet().FormateValeur(CValeurVM::Entier(1), &formats), std::bad_alloc);
+    sqlite3_hard_heap_limit64(limit);
+    EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien");
+}
+
 TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
     host::PivotFormats formats(&*database);
     auto pivot = control();
