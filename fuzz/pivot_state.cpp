@@ -44,6 +44,12 @@ host::PivotControl shopsByYear() {
 
 std::vector<Bytes> seeds() {
     auto pivot = shopsByYear();
+    // A derived measure, before its base, so that the definitions saved hold one.
+    IDefinitionTCD& shown = pivot.definition();
+    const auto share = shown.pclAjouteMesureDerivee(*shown.pclListeMesures()->pclMesure(1), EDerivation::Pourcentage);
+    shown.pclListeMesures()->Supprime(2);
+    shown.pclListeMesures()->Insere(0, *share);
+    require(shown.pclListeMesures()->pclMesure(0)->pGetObjet().pclCommeDerivee(), "the derived measure comes first");
     pivot.compute();
     pivot.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
     CXBuffer bare, whole, definition, container, rows;

@@ -279,6 +279,18 @@ TEST_F(PivotTest, ALevelReadAgainForgetsWhatTheDatabaseToldOfTheOldOne) {
     EXPECT_EQ(linkType(), 0u);
 }
 
+// A caption that the database finds no memory to read is no caption that it lacks: it is read at the next asking,
+// instead of the member's own text being kept for it.
+TEST_F(PivotTest, ACaptionThatCannotBeReadIsReadAtTheNextAsking) {
+    host::PivotFormats formats(&*database);
+    auto pivot = control();
+    const auto customer = pivot.field(u"customers.id...name");
+    const sqlite3_int64 limit = sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1);
+    EXPECT_THROW(customer->pGetObjet().FormateValeur(CValeurVM::Entier(1), &formats), std::bad_alloc);
+    sqlite3_hard_heap_limit64(limit);
+    EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien");
+}
+
 TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
     host::PivotFormats formats(&*database);
     auto pivot = control();
@@ -494,6 +506,24 @@ TEST_F(PivotTest, AnItemThatCannotBeLookedForIsNoUnknownItem) {
     EXPECT_TRUE(Cree<CHierarchieTCD>()->bDefinitTexte(u"customers.name..", &*database, error));
     EXPECT_FALSE(Cree<CHierarchieTCD>()->bDefinitTexte(u"customers.nothing..", &*database, error));
     EXPECT_EQ(error.eGetCode(), EErreur::RubriqueInconnue);
+}
+
+// A link item that the database finds no memory to look for is a shortage too, not a link without a type: its type
+// decides whether the query leaves out the facts whose link is empty. Here the item is at hand, its rows read, and
+// only the link's column must still be read.
+TEST_F(PivotTest, ALinkItemThatCannotBeLookedForIsNoLinkWithoutAType) {
+    constexpr std::u16string_view kPath = u"sales.shop.client\tcustomers.name..id";
+    ASSERT_TRUE(database->vpiDecritRubrique(u"sales", u"shop"));
+    ASSERT_TRUE(database->vpiDecritRubrique(u"customers", u"name"));
+    ASSERT_TRUE(database->vbOuvre(u"sales") && database->vbLitPremier(u"sales", u"shop"));
+    const sqlite3_int64 limit = sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1);
+    EXPECT_THROW(Cree<CHierarchieTCD>()->bDefinitTexte(kPath, &*database, error), std::bad_alloc);
+    sqlite3_hard_heap_limit64(limit);
+
+    const auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(kPath, &*database, error));
+    EXPECT_EQ(hierarchy->bGetLiaison(1)->type, database->vpiDecritRubrique(u"sales", u"client")->veGetType());
+    EXPECT_NE(hierarchy->bGetLiaison(1)->type, ETypeRubrique::Inconnu);
 }
 
 // In the tree, dates ascend whatever their field's order; shown, they follow it.

@@ -354,6 +354,62 @@ TEST(PivotRecords, ADerivedMeasureNeedsABaseThatMakesAChain) {
     }
 }
 
+// Every kind of measure, plain or derived of either kind, reads back as it was written, and is written again as the
+// same bytes.
+TEST(PivotRecords, EveryKindOfMeasureComesBackAsItWasWritten) {
+    Mesures written;
+    for (uint32_t kind = 0; kind <= static_cast<uint32_t>(EAgregation::MoyenneNonNuls); ++kind) {
+        const auto measure = Cree<CMesureTCD>();
+        const std::u16string name = u"m" + std::u16string(1, static_cast<char16_t>(u'0' + kind));
+        measure->SetNom(name);
+        measure->SetLibelle(name + u" caption");
+        measure->SetTexte1(name + u" columns");
+        measure->SetTexte2(name + u" rows");
+        measure->SetOption(kind % 2);
+        measure->pGetAgregation().SetGenre(static_cast<EAgregation>(kind));
+        if (kind == static_cast<uint32_t>(EAgregation::Procedure))
+            measure->pGetAgregation().GetProcedure().SetNom(u"Fold");
+        if (kind % 3 == 0) measure->pGetProcedureValeur().SetNom(name + u"Value");
+        written.push_back(measure);
+        // A derived measure has fields of its own, which its base's may hide.
+        const auto derived =
+            Cree<CMesureDeriveeTCD>(kind % 2 ? EDerivation::Pourcentage : EDerivation::Ecart, *measure);
+        derived->SetNom(name + u" change");
+        derived->SetLibelle(name + u" change caption");
+        derived->SetOption(1 - kind % 2);
+        derived->pGetAgregation().SetGenre(static_cast<EAgregation>(7 - kind));
+        written.push_back(derived);
+    }
+    CFluxMemoire stream;
+    EcritMesures(written, stream);
+    stream.Rembobine();
+    Mesures read;
+    ASSERT_TRUE(bLitMesures(read, stream));
+    ASSERT_EQ(read.size(), written.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        const CMesureTCD &was = *written[i], &is = *read[i];
+        EXPECT_EQ(is.pszGetNom(), was.pszGetNom()) << i;
+        EXPECT_EQ(is.pszGetLibelle(), was.pszGetLibelle()) << i;
+        EXPECT_EQ(is.pszGetTexte1(), was.pszGetTexte1()) << i;
+        EXPECT_EQ(is.pszGetTexte2(), was.pszGetTexte2()) << i;
+        EXPECT_EQ(is.nGetOption(), was.nGetOption()) << i;
+        EXPECT_EQ(read[i]->pGetAgregation().eGetGenre(), written[i]->pGetAgregation().eGetGenre()) << i;
+        EXPECT_EQ(read[i]->pGetAgregationBase().eGetGenre(), written[i]->pGetAgregationBase().eGetGenre()) << i;
+        EXPECT_EQ(read[i]->pGetAgregationBase().GetProcedure().sGetNom().Vue(),
+                  written[i]->pGetAgregationBase().GetProcedure().sGetNom().Vue())
+            << i;
+        EXPECT_EQ(read[i]->pGetProcedureValeur().sGetNom().Vue(), written[i]->pGetProcedureValeur().sGetNom().Vue())
+            << i;
+        ASSERT_EQ(is.pclCommeDerivee() != nullptr, was.pclCommeDerivee() != nullptr) << i;
+        if (!was.pclCommeDerivee()) continue;
+        EXPECT_EQ(is.pclCommeDerivee()->genre, was.pclCommeDerivee()->genre) << i;
+        EXPECT_EQ(is.pclCommeDerivee()->base, read[i - 1]) << i;
+    }
+    CFluxMemoire again;
+    EcritMesures(read, again);
+    EXPECT_TRUE(std::ranges::equal(again.GetOctets(), stream.GetOctets()));
+}
+
 TEST(OldPivotRecords, AHierarchyOfVersion1GainsItsWeeks) {
     CFluxMemoire stream;
     for (const uint32_t word : {1, 1, 1, 1}) stream.EcritEntier(word);  // a list of one field, over a new hierarchy

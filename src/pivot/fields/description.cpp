@@ -148,8 +148,14 @@ bool CDescriptionChampTCD::bValideDescription(IAccesDonneesHote& acces, IContext
                                               CXError& erreur) {
     if (hote) m_sSourceResolue = sNomResolu(hote, source);
     const std::u16string& fichier = sSourceEffective();
-    if (const auto liaison = rubriqueLiaison.empty() ? nullptr : acces.vpiDecritRubrique(fichier, rubriqueLiaison))
-        m_eTypeLiaison = liaison->veGetType();
+    if (!rubriqueLiaison.empty()) {
+        if (const auto liaison = acces.vpiDecritRubrique(fichier, rubriqueLiaison)) {
+            m_eTypeLiaison = liaison->veGetType();
+        } else if (acces.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) {
+            // Its type tells whether the facts whose link is empty are left out: a link without one would keep them.
+            throw std::bad_alloc();
+        }
+    }
 
     const std::u16string& nom = sRubriqueEffective();
     if (nom.empty()) {
@@ -190,7 +196,12 @@ bool CDescriptionChampTCD::bLitLibelle(IAccesDonneesHote& acces, CValeurVM& vale
 std::u16string CDescriptionChampTCD::Formate(const CValeurVM& membre, IServiceFormat* format) {
     CValeurVM valeur = membre;
     IAccesDonneesHote* acces = format ? format->vpiGetAcces() : nullptr;
-    if (acces && !libelle.empty() && libelle != rubrique && !bLitLibelle(*acces, valeur)) valeur = membre;
+    if (acces && !libelle.empty() && libelle != rubrique && !bLitLibelle(*acces, valeur)) {
+        // A caption that the database found no memory to read is made at the next asking, not kept as the member's
+        // own text, which the field's display texts would hold for good.
+        if (acces->GetErreur().eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
+        valeur = membre;
+    }
 
     const std::u16string texte(valeur.sEnChaine());
     if (bEstDate()) return AppliqueMasque(texte, masque.empty() ? kMasqueDateSysteme : masque, format);
