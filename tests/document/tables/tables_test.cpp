@@ -197,6 +197,23 @@ TEST(TableCommands, CountTheCellThatARemovedMergeUncovers) {
     EXPECT_EQ(afterD->nGetDebut(), 7u);
 }
 
+// A row inserted below the first row of a merge is covered by it, as one below a later row of it is: the merge grows
+// and keeps its text, and the file saved holds one merge.
+TEST(TableCommands, LengthenAMergeWithARowInsertedBelowItsFirstRow) {
+    Document doc(
+        table(textCell("a", R"(<vMerge val="restart"/>)") + textCell("b"), textCell("", "<vMerge/>") + textCell("d")));
+    auto& square = doc.nth<CElementW_tbl>();
+    expectOneExactStep(*doc, [&] { EXPECT_TRUE(bInsereLigne(doc, square, 1)); });
+    EXPECT_EQ(textOf(doc), "x\na\nb\n\nd\ny\n");
+    EXPECT_EQ(square.pclGetLigne(0)->pclGetCellule(0)->nGetFusionVerticale(), 3u);
+    CXBuffer bytes;
+    CXError error;
+    ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+    const Document reloaded(bytes);
+    EXPECT_EQ(reloaded.shown(), doc.shown());
+    EXPECT_EQ(reloaded.nth<CElementW_tbl>().pclGetLigne(0)->pclGetCellule(0)->nGetFusionVerticale(), 3u);
+}
+
 // The first row's first cell spans two of the three columns. Removing either of them leaves it one column narrower,
 // with its text, and takes from that row only a cell that stands in the column alone; a column inserted between them
 // widens it, and gives that row no cell.

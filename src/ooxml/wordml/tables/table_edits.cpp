@@ -101,13 +101,49 @@ STEdition<CElementW_tr> InsereLigne(CElementW_tbl& tableau, size_t indice, std::
     return journal.Resultat(inseree);
 }
 
+/// The cell of a row, which may be null, that starts at a column of the grid; null where none does.
+const CElementW_tc* pclCelluleEnDebut(const CElementW_tr* ligne, int64_t colonne) {
+    if (!ligne) return nullptr;
+    for (const CElementW_tc* cellule : ligne->Cellules()) {
+        if (cellule->place.colonne == colonne) return cellule;
+    }
+    return nullptr;
+}
+
 /// How a row, which may be null, is merged at a column of the grid.
 EFusion eFusionEnColonne(const CElementW_tr* ligne, int64_t colonne) {
-    if (!ligne) return EFusion::Aucune;
-    for (const CElementW_tc* cellule : ligne->Cellules()) {
-        if (cellule->place.colonne == colonne) return cellule->eGetFusionVerticale();
+    const CElementW_tc* cellule = pclCelluleEnDebut(ligne, colonne);
+    return cellule ? cellule->eGetFusionVerticale() : EFusion::Aucune;
+}
+
+/// Whether a cell covered by the merge that `tete` starts stands in the row at `position` and in the row before it,
+/// when that is not the row of `tete` itself: a row inserted there is within the merge. The places must be up to date.
+bool bDansLaFusion(std::span<CElementW_tr* const> lignes, const CElementW_tc& tete, size_t position) {
+    const auto bCouverte = [](const CElementW_tc* cellule) {
+        return cellule && cellule->bProlongeUneFusion() && !cellule->bFusionSansTete();
+    };
+    const int64_t colonne = tete.place.colonne;
+    if (position >= lignes.size() || !bCouverte(pclCelluleEnDebut(lignes[position], colonne))) return false;
+    for (size_t rang = position; rang-- > 0;) {
+        const CElementW_tc* cellule = pclCelluleEnDebut(lignes[rang], colonne);
+        if (cellule == &tete) return true;
+        if (!bCouverte(cellule)) return false;
     }
-    return EFusion::Aucune;
+    return false;
+}
+
+/// A copy of a cell that starts a merge, inserted within that merge, continues it, so that the merge grows by a row as
+/// it does when the row copied is one that it covers. Starting a merge of its own there would cut this one in two and
+/// hide the rows below under an empty cell. The copy is not in the table yet.
+void ProlongeFusions(const CElementW_tbl& tableau, std::span<CElementW_tc* const> modeles, CElementW_tr& copie,
+                     size_t position) {
+    if (std::ranges::none_of(modeles, [](const auto* m) { return m->eGetFusionVerticale() == EFusion::Debut; })) return;
+    const std::vector<CElementW_tr*> lignes = tableau.Lignes();
+    const std::vector<CElementW_tc*> copies = copie.Cellules();
+    for (size_t i = 0; i < copies.size() && i < modeles.size(); ++i) {
+        if (modeles[i]->eGetFusionVerticale() == EFusion::Debut && bDansLaFusion(lignes, *modeles[i], position))
+            copies[i]->proprietes->fusionVerticale = EFusion::Suite;
+    }
 }
 
 void SetFusion(CElementW_tc& cellule, EFusion fusion) {
@@ -354,8 +390,10 @@ STEdition<CElementW_tr> CElementW_tbl::pclInsereLigneCopie(size_t modele, size_t
     // Only those whose merge it cuts begin one.
     std::vector<const CElementW_tc*> sansTete = CellulesSansTete(dessous);
     const std::vector<CElementW_tc*> modeles = ligneModele->Cellules();
+    std::unique_ptr<CElementW_tr> copie = pclImiteLigne(*ligneModele);
+    ProlongeFusions(*this, modeles, *copie, position);
     CJournalEdition journal;
-    const auto [insertion, ligne] = InsereLigne(*this, nIndiceElementTableau(dessous), pclImiteLigne(*ligneModele));
+    const auto [insertion, ligne] = InsereLigne(*this, nIndiceElementTableau(dessous), std::move(copie));
     journal.Ajoute(insertion);
     const std::vector<CElementW_tc*> copies = ligne->Cellules();
     for (size_t i = 0; i < copies.size() && i < modeles.size(); ++i) {
