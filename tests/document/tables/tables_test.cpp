@@ -197,6 +197,20 @@ TEST(TableCommands, CountTheCellThatARemovedMergeUncovers) {
     EXPECT_EQ(afterD->nGetDebut(), 7u);
 }
 
+// The first cell of the merge goes with its column; the cell that it covered starts the merge now, with its text.
+TEST(TableCommands, CountTheCellThatARemovedColumnUncovers) {
+    Document doc(table(textCell("a", R"(<vMerge val="restart"/>)") + textCell("b"),
+                       textCell("c", R"(<gridSpan val="2"/><vMerge/>)")));
+    EXPECT_EQ(textOf(doc), "x\na\nb\ny\n");
+    const auto afterY = doc.range(7, 0);
+    expectOneExactStep(*doc, [&] { EXPECT_TRUE(bSupprimeColonne(doc, doc.nth<CElementW_tbl>(), 0)); });
+    EXPECT_EQ(textOf(doc), "x\nb\nc\ny\n");
+    EXPECT_EQ(afterY->nGetDebut(), 7u);
+    doc.undo();
+    EXPECT_EQ(afterY->nGetDebut(), 7u);
+    EXPECT_EQ(textOf(doc), "x\na\nb\ny\n");
+}
+
 // A row inserted below the first row of a merge is covered by it, as one below a later row of it is: the merge grows
 // and keeps its text, and the file saved holds one merge.
 TEST(TableCommands, LengthenAMergeWithARowInsertedBelowItsFirstRow) {

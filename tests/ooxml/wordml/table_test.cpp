@@ -704,6 +704,44 @@ TEST(TableEdits, FollowAMergeByItsGridColumn) {
     }
 }
 
+// A cell that continues a merge whose first cell goes with its column starts the merge in its stead, as it does when
+// the first cell's row goes: left continuing, it would be hidden under no cell, and saved as a merge without a start.
+TEST(TableEdits, LeaveNoCellContinuingAMergeWhoseColumnIsGone) {
+    const std::string wide = R"(<w:gridSpan w:val="2"/>)", column = R"(<w:gridCol w:w="100"/>)";
+    const struct {
+        const char* what;
+        size_t columns;
+        std::string rows;
+        size_t removed;
+        std::vector<uint32_t> spans;  ///< Of each row's cell at the removed column; 0 for one that is covered.
+    } cases[] = {
+        {"the first",
+         2,
+         row(cell(kRestart) + cell()) + row(cell(wide + kContinue)) + row(cell(wide + kContinue)),
+         0,
+         {1, 2, 0}},
+        {"a later one", 3, row(cell() + cell(kRestart) + cell()) + row(cell() + cell(wide + kContinue)), 1, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        std::string grid;
+        for (size_t i = 0; i < c.columns; ++i) grid += column;
+        const Parsed<CElementW_tbl> tbl(table("<w:tblGrid>" + grid + "</w:tblGrid>" + c.rows));
+        const std::string before = tbl.xml();
+        const Ref<IRestauration> record = tbl->pclSupprimeColonne(c.removed);
+        ASSERT_TRUE(record) << c.what;
+        std::vector<uint32_t> spans;
+        for (const CElementW_tr* each : tbl->Lignes()) {
+            const CElementW_tc* there = each->pclGetCelluleEnColonne(c.removed);
+            EXPECT_FALSE(there->bFusionSansTete()) << c.what;
+            spans.push_back(there->bProlongeUneFusion() ? 0 : there->nGetFusionVerticale());
+        }
+        EXPECT_EQ(spans, c.spans) << c.what;
+        EXPECT_EQ(placesOf(*Parsed<CElementW_tbl>(tbl.xml())), placesOf(*tbl)) << c.what;
+        record->Restaure();
+        EXPECT_EQ(tbl.xml(), before) << c.what;
+    }
+}
+
 /// A cell that continues a merge that no cell above it starts is a cell of its own already: an edit beside it, or of
 /// its own row, leaves it continuing, as it was read and as a page shows it, and so does a copy of it. Only a cell
 /// whose merge the edit cuts begins one.

@@ -177,6 +177,35 @@ void RouvreFusions(CElementW_tbl& tableau, std::span<CElementW_tc* const> cellul
     PlaceDeNouveau(journal, tableau);
 }
 
+/// The cells of a table that a merge covers, sorted.
+std::vector<const CElementW_tc*> CellulesCouvertes(const CElementW_tbl& tableau) {
+    std::vector<const CElementW_tc*> couvertes;
+    for (const CElementW_tr* ligne : tableau.Lignes()) {
+        for (const CElementW_tc* cellule : ligne->Cellules()) {
+            if (cellule->bProlongeUneFusion() && !cellule->bFusionSansTete()) couvertes.push_back(cellule);
+        }
+    }
+    std::ranges::sort(couvertes);
+    return couvertes;
+}
+
+/// Of the cells that `couvertes` held, those that a column edit has left continuing a merge that no cell above them
+/// starts, when the cell above them at their column does not continue one either: those below them continue them.
+std::vector<CElementW_tc*> FusionsSansTete(const CElementW_tbl& tableau,
+                                           std::span<const CElementW_tc* const> couvertes) {
+    std::vector<CElementW_tc*> orphelines;
+    const CElementW_tr* dessus = nullptr;
+    for (const CElementW_tr* ligne : tableau.Lignes()) {
+        for (CElementW_tc* cellule : ligne->Cellules()) {
+            if (cellule->bFusionSansTete() && std::ranges::binary_search(couvertes, cellule) &&
+                eFusionEnColonne(dessus, cellule->place.colonne) != EFusion::Suite)
+                orphelines.push_back(cellule);
+        }
+        dessus = ligne;
+    }
+    return orphelines;
+}
+
 /// The cell's own width, when it is a fixed one.
 STLargeur* pclLargeurFixe(const CElementW_tc& cellule) {
     if (!cellule.proprietes || !cellule.proprietes->largeur) return nullptr;
@@ -467,6 +496,7 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonne(size_t position) {
 Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
     if (position >= nGetNbColonnesGrille() || bColonnesDebordent(*this, position, false)) return nullptr;
     const int32_t largeur = nGetLargeurColonne(position);
+    const std::vector<const CElementW_tc*> couvertes = CellulesCouvertes(*this);
     CJournalEdition journal;
     std::vector<CLongueur<uint32_t>>& largeurs = GrilleAModifier(*this, journal);
     const int64_t twips = largeurs[position];
@@ -490,6 +520,8 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
         }
     }
     PlaceDeNouveau(journal, *this);
+    // A cell whose merge started in the column that went, or in a cell that the column narrowed out of line with it.
+    RouvreFusions(*this, FusionsSansTete(*this, couvertes), journal);
     return journal.pclRestauration();
 }
 
