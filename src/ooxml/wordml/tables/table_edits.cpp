@@ -132,6 +132,11 @@ bool bDansLaFusion(std::span<CElementW_tr* const> lignes, const CElementW_tc& te
     return false;
 }
 
+void SetFusion(CElementW_tc& cellule, EFusion fusion) {
+    cellule.proprietes->fusionVerticale = fusion;
+    cellule.SignaleModification();
+}
+
 /// A copy of a cell that starts a merge, inserted within that merge, continues it, so that the merge grows by a row as
 /// it does when the row copied is one that it covers. Starting a merge of its own there would cut this one in two and
 /// hide the rows below under an empty cell. The copy is not in the table yet.
@@ -142,13 +147,8 @@ void ProlongeFusions(const CElementW_tbl& tableau, std::span<CElementW_tc* const
     const std::vector<CElementW_tc*> copies = copie.Cellules();
     for (size_t i = 0; i < copies.size() && i < modeles.size(); ++i) {
         if (modeles[i]->eGetFusionVerticale() == EFusion::Debut && bDansLaFusion(lignes, *modeles[i], position))
-            copies[i]->proprietes->fusionVerticale = EFusion::Suite;
+            SetFusion(*copies[i], EFusion::Suite);
     }
-}
-
-void SetFusion(CElementW_tc& cellule, EFusion fusion) {
-    cellule.proprietes->fusionVerticale = fusion;
-    cellule.SignaleModification();
 }
 
 /// The cells of a row, which may be null, that continue a merge at a column for which `bRompue` holds.
