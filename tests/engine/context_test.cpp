@@ -121,5 +121,18 @@ TEST(CellSelection, ChangesItsCellsInStepsThatMerge) {
     EXPECT_NEAR(cell(0).nGetMarge(ECoteBordure::Gauche), 2000, 10);
 }
 
+// A row that a content control holds has no rank among the rows that the row edits count: a row inserted below it would
+// go to the table's end.
+TEST(Cells, InsertNoRowBelowARowThatAContentControlHolds) {
+    const Editor editor(
+        "<p>{out}</p><tbl><tblGrid><gridCol w:w='900'/></tblGrid><tr><tc><p>{a}</p></tc></tr>"
+        "<sdt><sdtContent><tr><tc><p>{b}</p></tc></tr></sdtContent></sdt><tr><tc><p>{c}</p></tc></tr></tbl><p/>");
+    const std::string before = bodyXml(*editor.document);
+    editor.document.selection().Place(textOf(editor.document).find('b'));
+    EXPECT_FALSE(cellsOf(editor)->pclInsereLigne());
+    EXPECT_EQ(bodyXml(*editor.document), before);
+    EXPECT_EQ(editor.document.history().nGetNbAnnulations(), 0u);
+}
+
 }  // namespace
 }  // namespace zo::test

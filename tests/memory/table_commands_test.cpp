@@ -47,6 +47,11 @@ const std::string kLateRow = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><grid
                              R"(<trPr><gridBefore val="1"/><wBefore w="1000" type="dxa"/></trPr>)" +
                              textCell("a") + "</tr><tr>" + textCell("c") + textCell("d") + "</tr></tbl><p>{y}</p>";
 
+/// A merge whose first cell is in the first column alone, and whose second row spans both.
+const std::string kWideBelow = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><gridCol w="1000"/></tblGrid><tr>)" +
+                               textCell("a", R"(<vMerge val="restart"/>)") + textCell("b") + "</tr><tr>" +
+                               textCell("c", R"(<gridSpan val="2"/><vMerge/>)") + "</tr></tbl><p>{y}</p>";
+
 /// What the pass over the table computes for its rows and cells, which an edit must leave as a new pass finds it.
 std::vector<int> placesOf(const CElementW_tbl& table) {
     std::vector<int> places;
@@ -82,6 +87,8 @@ TEST(TableCommands, LeaveTheTableAsItWasAndAHistoryThatFitsIt) {
         {"removal of the merge's first row", [](Document& d, CElementW_tbl& t) { bSupprimeLigne(d, t, 0); }},
         {"column", [](Document& d, CElementW_tbl& t) { bInsereColonne(d, t, 1); }},
         {"column removal", [](Document& d, CElementW_tbl& t) { bSupprimeColonne(d, t, 0); }},
+        {"column removal of a merge's first cell", [](Document& d, CElementW_tbl& t) { bSupprimeColonne(d, t, 0); },
+         &kWideBelow},
         {"column removal through a cell that spans it",
          [](Document& d, CElementW_tbl& t) { bSupprimeColonne(d, t, 1); }, &kSpanned},
         {"column inserted through a cell that spans it", [](Document& d, CElementW_tbl& t) { bInsereColonne(d, t, 1); },

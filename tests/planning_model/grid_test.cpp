@@ -254,6 +254,21 @@ TEST_F(ResourcePlanning, ACellTakesItsCategoryThenAnyThenTheHourThenItsResource)
     EXPECT_THAT(row({}), ElementsAre(5, 4, 9, 3, 3, 9, 9));
 }
 
+// The grid may have a row whose category names no resource, or none at all, before the first resource's.
+TEST_F(ResourcePlanning, ARowAfterOneWithoutAResourceFindsTheFirstResource) {
+    model.pclGetRessource(model.nAjouteRessourceTexte(u"a", kALaFin))->valeur1 = 7;
+    model.pclGetRessource(model.nAjouteRessourceTexte(u"b", kALaFin))->valeur1 = 9;
+    model.SignaleHote(kSignalValeur1);
+    for (const std::u16string_view before : {u"", u"x"}) {
+        const auto finder = model.pclRecherchePeriodes();
+        finder->SelectionneCategorie(before);
+        finder->SelectionneCategorie(u"a");
+        EXPECT_EQ(finder->nValeur(u"202403050900"), 7u) << sVersUTF8(before);
+        finder->SelectionneCategorie(u"b");
+        EXPECT_EQ(finder->nValeur(u"202403050900"), 9u) << sVersUTF8(before);
+    }
+}
+
 TEST_F(Planning, SavesItsSettingsInAFixedForm) {
     model.bSetHorairesTravail(u"09", u"12", u"13", u"17", kTousLesJours);
     model.SetModeEtNbJours(EVuePlanning::SuiteDeJours, 3);
@@ -323,6 +338,30 @@ TEST_F(Planning, AnOlderBlockLeavesWhatItLacksAsItWas) {
             std::to_string(loaded.nGetOption4()) + " " + std::to_string(loaded.nGetOption5()) + " " +
             std::to_string(loaded.nGetOption2()) + " " + std::to_string(loaded.bGetReglageHorairesActifs());
         EXPECT_EQ(read, expected[version - 1]) << version;
+    }
+}
+
+// A first day of the week is a weekday, from 0 (Sunday) to 6: a file that holds another leaves the model's own, as a
+// file too old to hold one does.
+TEST_F(Planning, ASavedFirstDayOfTheWeekOutsideTheWeekIsNotRead) {
+    constexpr uint32_t kOption3 = 0x5A5A5A5A;
+    CModelePlanning saving;
+    saving.SetOption3(kOption3);
+    CXBuffer saved;
+    saving.bSauveParametres(saved);
+    std::vector<uint8_t> bytes(saved.begin(), saved.end());
+    const uint32_t option3AndFirstDay[] = {kOption3, 1};
+    const auto* marker = reinterpret_cast<const uint8_t*>(option3AndFirstDay);
+    const auto found = std::search(bytes.begin(), bytes.end(), marker, marker + sizeof option3AndFirstDay);
+    ASSERT_NE(found, bytes.end());
+    const size_t firstDay = static_cast<size_t>(found - bytes.begin()) + 4;
+    for (const int32_t day : {7, 9, -1, INT32_MIN, 0, 6}) {
+        std::memcpy(&bytes[firstDay], &day, sizeof day);
+        CModelePlanning loaded;
+        loaded.SetPremierJourSemaine(3);
+        ASSERT_TRUE(loaded.bChargeParametres(bytes, nullptr)) << day;
+        EXPECT_EQ(loaded.nGetPremierJourSemaine(), day == 0 || day == 6 ? day : 3) << day;
+        EXPECT_EQ(loaded.nGetOption3(), kOption3) << day;
     }
 }
 

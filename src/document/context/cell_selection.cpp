@@ -151,7 +151,8 @@ public:
         const std::vector<Ligne*> lignes = tableau->Lignes();
         const auto rang =
             static_cast<size_t>(std::ranges::find(lignes, pclAutourDeLaPremiere<Ligne>()) - lignes.begin());
-        if (!bInsereLigneCopie(*m_histoire, *tableau, rang, rang + 1)) return nullptr;
+        // A row that a wrapper holds has no rank among those that the edits count: the copy would go to the end.
+        if (rang >= lignes.size() || !bInsereLigneCopie(*m_histoire, *tableau, rang, rang + 1)) return nullptr;
         return Cree<CReglagesLigne>(m_histoire, tableau->pclGetLigne(rang + 1));
     }
 

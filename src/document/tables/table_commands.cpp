@@ -45,6 +45,14 @@ std::vector<CElementW_tc*> CellulesCouvertes(const CElementW_tbl& tableau, size_
     return cellules;
 }
 
+/// The same for every row, in their order.
+std::vector<CElementW_tc*> CellulesCouvertes(const CElementW_tbl& tableau) {
+    std::vector<CElementW_tc*> cellules;
+    for (size_t rang = 0; rang < tableau.nGetNombreLignes(); ++rang)
+        std::ranges::copy(CellulesCouvertes(tableau, rang), std::back_inserter(cellules));
+    return cellules;
+}
+
 /// Whether a wrapper (a content control, custom XML) among the rows of the table, or among the cells of a row, holds
 /// a row or a cell. The column edits count only the cells that stand in their row: they would leave those of a wrapper
 /// out of line.
@@ -186,8 +194,11 @@ private:
         for (CElementW_tr* ligne : tableau.Lignes()) {
             if (CElementW_tc* cellule = retiree(*ligne)) GardeSignets(*cellule);
         }
+        // A cell whose merge started in the column starts it now. Those that go with the column go on with their merge.
+        const std::vector<CElementW_tc*> couvertes = CellulesCouvertes(tableau);
         if (!Garde(tableau.pclSupprimeColonne(m_nPosition))) return false;
         for (const STEtendue etendue : etendues | std::views::reverse) SignaleRetrait(etendue);
+        SignaleDecouvertes(couvertes);
         return true;
     }
 };

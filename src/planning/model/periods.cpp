@@ -47,11 +47,11 @@ public:
         m_sansCategorie = {m_datees, {}};
         if (categorie.empty()) {
             // A row without a category keeps the resource found before it; the next search of one starts again.
-            m_nLigne = 0;
+            m_nLigne = kAvantLaPremiere;
             return;
         }
         m_ressource = Ref(pclRessourceSuivante(categorie));
-        if (!m_ressource) m_nLigne = 0;
+        if (!m_ressource) m_nLigne = kAvantLaPremiere;
     }
 
     CCouleur nValeur(std::u16string_view dateHeure) override {
@@ -92,7 +92,10 @@ private:
     bool m_bActive = false;
     CCurseurPeriodes m_deLaCategorie, m_sansCategorie;
     size_t m_nQuotidienne = 0;
-    int32_t m_nLigne = -1;
+    /// The resource found last; a search starts at the one after it. Starting again reads the first resource too, which
+    /// setting it to 0 would pass over.
+    static constexpr int32_t kAvantLaPremiere = -1;
+    int32_t m_nLigne = kAvantLaPremiere;
     Ref<CEnregistrementRessource> m_ressource;
 };
 

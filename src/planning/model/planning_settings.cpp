@@ -52,7 +52,11 @@ void Lit(CFluxMemoire& flux, uint32_t version, STReglagesPlanning& reglages) {
         reglages.texteOption = flux.sLitChaine();
         reglages.option3 = flux.nLitEntier();
     }
-    if (version >= 3) reglages.premierJourSemaine = flux.Lit<int32_t>();
+    if (version >= 3) {
+        // A weekday, from 0 (Sunday) to 6: another leaves the model's own, as a block too old to hold one does.
+        const int32_t jour = flux.Lit<int32_t>();
+        if (jour >= 0 && jour < kJoursParSemaine) reglages.premierJourSemaine = jour;
+    }
     if (version >= 4) reglages.option4 = flux.nLitEntier();
     if (version >= 5) reglages.option5 = flux.nLitEntier();
     if (version >= 6) reglages.option2 = flux.nLitEntier();

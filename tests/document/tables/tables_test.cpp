@@ -197,6 +197,37 @@ TEST(TableCommands, CountTheCellThatARemovedMergeUncovers) {
     EXPECT_EQ(afterD->nGetDebut(), 7u);
 }
 
+// The first cell of the merge goes with its column; the cell that it covered starts the merge now, with its text.
+TEST(TableCommands, CountTheCellThatARemovedColumnUncovers) {
+    Document doc(table(textCell("a", R"(<vMerge val="restart"/>)") + textCell("b"),
+                       textCell("c", R"(<gridSpan val="2"/><vMerge/>)")));
+    EXPECT_EQ(textOf(doc), "x\na\nb\ny\n");
+    const auto afterY = doc.range(7, 0);
+    expectOneExactStep(*doc, [&] { EXPECT_TRUE(bSupprimeColonne(doc, doc.nth<CElementW_tbl>(), 0)); });
+    EXPECT_EQ(textOf(doc), "x\nb\nc\ny\n");
+    EXPECT_EQ(afterY->nGetDebut(), 7u);
+    doc.undo();
+    EXPECT_EQ(afterY->nGetDebut(), 7u);
+    EXPECT_EQ(textOf(doc), "x\na\nb\ny\n");
+}
+
+// A row inserted below the first row of a merge is covered by it, as one below a later row of it is: the merge grows
+// and keeps its text, and the file saved holds one merge.
+TEST(TableCommands, LengthenAMergeWithARowInsertedBelowItsFirstRow) {
+    Document doc(
+        table(textCell("a", R"(<vMerge val="restart"/>)") + textCell("b"), textCell("", "<vMerge/>") + textCell("d")));
+    auto& square = doc.nth<CElementW_tbl>();
+    expectOneExactStep(*doc, [&] { EXPECT_TRUE(bInsereLigne(doc, square, 1)); });
+    EXPECT_EQ(textOf(doc), "x\na\nb\n\nd\ny\n");
+    EXPECT_EQ(square.pclGetLigne(0)->pclGetCellule(0)->nGetFusionVerticale(), 3u);
+    CXBuffer bytes;
+    CXError error;
+    ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
+    const Document reloaded(bytes);
+    EXPECT_EQ(reloaded.shown(), doc.shown());
+    EXPECT_EQ(reloaded.nth<CElementW_tbl>().pclGetLigne(0)->pclGetCellule(0)->nGetFusionVerticale(), 3u);
+}
+
 // The first row's first cell spans two of the three columns. Removing either of them leaves it one column narrower,
 // with its text, and takes from that row only a cell that stands in the column alone; a column inserted between them
 // widens it, and gives that row no cell.

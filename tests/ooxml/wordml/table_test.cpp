@@ -631,6 +631,24 @@ TEST(TableEdits, LeaveNoCellContinuingAMergeThatIsGone) {
         {"cut by a plain row", [](auto& t) { return t.pclInsereLigneCopie(5, 3).restauration; }, {2, 0, 1, 1, 2, 0, 1}},
         {"copied to the top", [](auto& t) { return t.pclInsereLigneCopie(1, 0).restauration; }, {1, 2, 0, 3, 0, 0, 1}},
         {"made longer", [](auto& t) { return t.pclInsereLigne(4).restauration; }, {2, 0, 4, 0, 0, 0, 1}},
+        {"made longer below its first row",
+         [](auto& t) { return t.pclInsereLigne(3).restauration; },
+         {2, 0, 4, 0, 0, 0, 1}},
+        {"made longer by a copy of its first row",
+         [](auto& t) { return t.pclInsereLigneCopie(2, 4).restauration; },
+         {2, 0, 4, 0, 0, 0, 1}},
+        {"made longer below its last row",
+         [](auto& t) { return t.pclInsereLigne(5).restauration; },
+         {2, 0, 4, 0, 0, 0, 1}},
+        {"with a copy of its first row above it",
+         [](auto& t) { return t.pclInsereLigneCopie(2, 2).restauration; },
+         {2, 0, 1, 3, 0, 0, 1}},
+        {"cut by the first row of another",
+         [](auto& t) { return t.pclInsereLigneCopie(0, 4).restauration; },
+         {2, 0, 2, 0, 2, 0, 1}},
+        {"with a copy of a covered row at the end",
+         [](auto& t) { return t.pclInsereLigneCopie(4, 6).restauration; },
+         {2, 0, 3, 0, 0, 1, 1}},
     };
     const std::string head = row(cell(kRestart)), covered = row(cell(kContinue));
     for (const auto& c : cases) {
@@ -642,6 +660,83 @@ TEST(TableEdits, LeaveNoCellContinuingAMergeThatIsGone) {
             spans.push_back(each->nGetLongueur() > 0 ? each->pclGetCellule(0)->nGetFusionVerticale() : 0);
         }
         EXPECT_EQ(spans, c.spans) << c.what;
+        // As saved: each cell that continues a merge has one above it to continue.
+        const Parsed<CElementW_tbl> saved(tbl.xml());
+        EXPECT_EQ(placesOf(*saved), placesOf(*tbl)) << c.what;
+        for (const CElementW_tr* each : saved->Lignes())
+            EXPECT_FALSE(each->pclGetCellule(0)->bFusionSansTete()) << c.what;
+        record->Restaure();
+        EXPECT_EQ(tbl.xml(), before) << c.what;
+    }
+}
+
+// The cells of a merge are found by the grid column that they start at, whatever the row leaves empty or spans before.
+TEST(TableEdits, FollowAMergeByItsGridColumn) {
+    const struct {
+        const char* what;
+        Ref<IRestauration> (*edit)(CElementW_tbl&);
+        std::vector<uint32_t> spans;  ///< Of each row's cell at the last column; 0 for one that is covered.
+    } cases[] = {
+        {"below its first row", [](auto& t) { return t.pclInsereLigne(1).restauration; }, {4, 0, 0, 0, 1}},
+        {"below a row that leaves a column empty",
+         [](auto& t) { return t.pclInsereLigne(2).restauration; },
+         {4, 0, 0, 0, 1}},
+        {"below its last row", [](auto& t) { return t.pclInsereLigneCopie(0, 3).restauration; }, {3, 0, 0, 1, 1}},
+        {"cut", [](auto& t) { return t.pclInsereLigneCopie(3, 1).restauration; }, {1, 1, 2, 0, 1}},
+    };
+    const std::string wide = cell(R"(<w:gridSpan w:val="2"/>)");
+    const std::string rows = row(wide + cell(kRestart)) +
+                             row(cell() + cell(kContinue), R"(<w:gridBefore w:val="1"/>)") +
+                             row(cell() + cell() + cell(kContinue)) + row(wide + cell());
+    for (const auto& c : cases) {
+        const Parsed<CElementW_tbl> tbl(table(rows));
+        const std::string before = tbl.xml();
+        const Ref<IRestauration> record = c.edit(*tbl);
+        std::vector<uint32_t> spans;
+        for (const CElementW_tr* each : tbl->Lignes()) {
+            const CElementW_tc* last = each->pclGetCelluleEnColonne(2);
+            spans.push_back(last->bProlongeUneFusion() ? 0 : last->nGetFusionVerticale());
+        }
+        EXPECT_EQ(spans, c.spans) << c.what;
+        EXPECT_EQ(placesOf(*Parsed<CElementW_tbl>(tbl.xml())), placesOf(*tbl)) << c.what;
+        record->Restaure();
+        EXPECT_EQ(tbl.xml(), before) << c.what;
+    }
+}
+
+// A cell that continues a merge whose first cell goes with its column starts the merge in its stead, as it does when
+// the first cell's row goes: left continuing, it would be hidden under no cell, and saved as a merge without a start.
+TEST(TableEdits, LeaveNoCellContinuingAMergeWhoseColumnIsGone) {
+    const std::string wide = R"(<w:gridSpan w:val="2"/>)", column = R"(<w:gridCol w:w="100"/>)";
+    const struct {
+        const char* what;
+        size_t columns;
+        std::string rows;
+        size_t removed;
+        std::vector<uint32_t> spans;  ///< Of each row's cell at the removed column; 0 for one that is covered.
+    } cases[] = {
+        {"the first",
+         2,
+         row(cell(kRestart) + cell()) + row(cell(wide + kContinue)) + row(cell(wide + kContinue)),
+         0,
+         {1, 2, 0}},
+        {"a later one", 3, row(cell() + cell(kRestart) + cell()) + row(cell() + cell(wide + kContinue)), 1, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        std::string grid;
+        for (size_t i = 0; i < c.columns; ++i) grid += column;
+        const Parsed<CElementW_tbl> tbl(table("<w:tblGrid>" + grid + "</w:tblGrid>" + c.rows));
+        const std::string before = tbl.xml();
+        const Ref<IRestauration> record = tbl->pclSupprimeColonne(c.removed);
+        ASSERT_TRUE(record) << c.what;
+        std::vector<uint32_t> spans;
+        for (const CElementW_tr* each : tbl->Lignes()) {
+            const CElementW_tc* there = each->pclGetCelluleEnColonne(c.removed);
+            EXPECT_FALSE(there->bFusionSansTete()) << c.what;
+            spans.push_back(there->bProlongeUneFusion() ? 0 : there->nGetFusionVerticale());
+        }
+        EXPECT_EQ(spans, c.spans) << c.what;
+        EXPECT_EQ(placesOf(*Parsed<CElementW_tbl>(tbl.xml())), placesOf(*tbl)) << c.what;
         record->Restaure();
         EXPECT_EQ(tbl.xml(), before) << c.what;
     }

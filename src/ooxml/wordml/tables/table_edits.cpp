@@ -101,18 +101,54 @@ STEdition<CElementW_tr> InsereLigne(CElementW_tbl& tableau, size_t indice, std::
     return journal.Resultat(inseree);
 }
 
+/// The cell of a row, which may be null, that starts at a column of the grid; null where none does.
+const CElementW_tc* pclCelluleEnDebut(const CElementW_tr* ligne, int64_t colonne) {
+    if (!ligne) return nullptr;
+    for (const CElementW_tc* cellule : ligne->Cellules()) {
+        if (cellule->place.colonne == colonne) return cellule;
+    }
+    return nullptr;
+}
+
 /// How a row, which may be null, is merged at a column of the grid.
 EFusion eFusionEnColonne(const CElementW_tr* ligne, int64_t colonne) {
-    if (!ligne) return EFusion::Aucune;
-    for (const CElementW_tc* cellule : ligne->Cellules()) {
-        if (cellule->place.colonne == colonne) return cellule->eGetFusionVerticale();
+    const CElementW_tc* cellule = pclCelluleEnDebut(ligne, colonne);
+    return cellule ? cellule->eGetFusionVerticale() : EFusion::Aucune;
+}
+
+/// Whether a cell covered by the merge that `tete` starts stands in the row at `position` and in the row before it,
+/// when that is not the row of `tete` itself: a row inserted there is within the merge. The places must be up to date.
+bool bDansLaFusion(std::span<CElementW_tr* const> lignes, const CElementW_tc& tete, size_t position) {
+    const auto bCouverte = [](const CElementW_tc* cellule) {
+        return cellule && cellule->bProlongeUneFusion() && !cellule->bFusionSansTete();
+    };
+    const int64_t colonne = tete.place.colonne;
+    if (position >= lignes.size() || !bCouverte(pclCelluleEnDebut(lignes[position], colonne))) return false;
+    for (size_t rang = position; rang-- > 0;) {
+        const CElementW_tc* cellule = pclCelluleEnDebut(lignes[rang], colonne);
+        if (cellule == &tete) return true;
+        if (!bCouverte(cellule)) return false;
     }
-    return EFusion::Aucune;
+    return false;
 }
 
 void SetFusion(CElementW_tc& cellule, EFusion fusion) {
     cellule.proprietes->fusionVerticale = fusion;
     cellule.SignaleModification();
+}
+
+/// A copy of a cell that starts a merge, inserted within that merge, continues it, so that the merge grows by a row as
+/// it does when the row copied is one that it covers. Starting a merge of its own there would cut this one in two and
+/// hide the rows below under an empty cell. The copy is not in the table yet.
+void ProlongeFusions(const CElementW_tbl& tableau, std::span<CElementW_tc* const> modeles, CElementW_tr& copie,
+                     size_t position) {
+    if (std::ranges::none_of(modeles, [](const auto* m) { return m->eGetFusionVerticale() == EFusion::Debut; })) return;
+    const std::vector<CElementW_tr*> lignes = tableau.Lignes();
+    const std::vector<CElementW_tc*> copies = copie.Cellules();
+    for (size_t i = 0; i < copies.size() && i < modeles.size(); ++i) {
+        if (modeles[i]->eGetFusionVerticale() == EFusion::Debut && bDansLaFusion(lignes, *modeles[i], position))
+            SetFusion(*copies[i], EFusion::Suite);
+    }
 }
 
 /// The cells of a row, which may be null, that continue a merge at a column for which `bRompue` holds.
@@ -139,6 +175,35 @@ void RouvreFusions(CElementW_tbl& tableau, std::span<CElementW_tc* const> cellul
         SetFusion(*cellule, EFusion::Debut);
     }
     PlaceDeNouveau(journal, tableau);
+}
+
+/// The cells of a table that a merge covers, sorted.
+std::vector<const CElementW_tc*> CellulesCouvertes(const CElementW_tbl& tableau) {
+    std::vector<const CElementW_tc*> couvertes;
+    for (const CElementW_tr* ligne : tableau.Lignes()) {
+        for (const CElementW_tc* cellule : ligne->Cellules()) {
+            if (cellule->bProlongeUneFusion() && !cellule->bFusionSansTete()) couvertes.push_back(cellule);
+        }
+    }
+    std::ranges::sort(couvertes);
+    return couvertes;
+}
+
+/// Of the cells that `couvertes` held, those that a column edit has left continuing a merge that no cell above them
+/// starts, when the cell above them at their column does not continue one either: those below them continue them.
+std::vector<CElementW_tc*> FusionsSansTete(const CElementW_tbl& tableau,
+                                           std::span<const CElementW_tc* const> couvertes) {
+    std::vector<CElementW_tc*> orphelines;
+    const CElementW_tr* dessus = nullptr;
+    for (const CElementW_tr* ligne : tableau.Lignes()) {
+        for (CElementW_tc* cellule : ligne->Cellules()) {
+            if (cellule->bFusionSansTete() && std::ranges::binary_search(couvertes, cellule) &&
+                eFusionEnColonne(dessus, cellule->place.colonne) != EFusion::Suite)
+                orphelines.push_back(cellule);
+        }
+        dessus = ligne;
+    }
+    return orphelines;
 }
 
 /// The cell's own width, when it is a fixed one.
@@ -354,8 +419,10 @@ STEdition<CElementW_tr> CElementW_tbl::pclInsereLigneCopie(size_t modele, size_t
     // Only those whose merge it cuts begin one.
     std::vector<const CElementW_tc*> sansTete = CellulesSansTete(dessous);
     const std::vector<CElementW_tc*> modeles = ligneModele->Cellules();
+    std::unique_ptr<CElementW_tr> copie = pclImiteLigne(*ligneModele);
+    ProlongeFusions(*this, modeles, *copie, position);
     CJournalEdition journal;
-    const auto [insertion, ligne] = InsereLigne(*this, nIndiceElementTableau(dessous), pclImiteLigne(*ligneModele));
+    const auto [insertion, ligne] = InsereLigne(*this, nIndiceElementTableau(dessous), std::move(copie));
     journal.Ajoute(insertion);
     const std::vector<CElementW_tc*> copies = ligne->Cellules();
     for (size_t i = 0; i < copies.size() && i < modeles.size(); ++i) {
@@ -429,6 +496,7 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonne(size_t position) {
 Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
     if (position >= nGetNbColonnesGrille() || bColonnesDebordent(*this, position, false)) return nullptr;
     const int32_t largeur = nGetLargeurColonne(position);
+    const std::vector<const CElementW_tc*> couvertes = CellulesCouvertes(*this);
     CJournalEdition journal;
     std::vector<CLongueur<uint32_t>>& largeurs = GrilleAModifier(*this, journal);
     const int64_t twips = largeurs[position];
@@ -452,6 +520,8 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
         }
     }
     PlaceDeNouveau(journal, *this);
+    // A cell whose merge started in the column that went, or in a cell that the column narrowed out of line with it.
+    RouvreFusions(*this, FusionsSansTete(*this, couvertes), journal);
     return journal.pclRestauration();
 }
 
