@@ -668,6 +668,22 @@ TEST(Fields, ANewInstructionHoldsWhatASaveWrites) {
     }
 }
 
+// The instruction is all its pieces, as the update reads them, those after the separator too, and without a field that
+// stands among them; a new one replaces them all.
+TEST(Fields, ANewInstructionReplacesEveryPieceOfTheOld) {
+    const std::string late = "<r><instrText> \\* Upper</instrText></r>";
+    const Document doc = stale("<p>" + inPieces({"TI", field("SEQ x", "{9}"), "TLE"}, "{1234}" + late) + "</p>");
+    setTitle(doc, u"New");
+    const auto instruction = [&] {
+        return std::u16string(ChampDe(doc, doc.nth<CElementW_fldChar>())->sGetInstruction().Vue());
+    };
+    const CVerrouEcritureDocument lock(doc);
+    EXPECT_EQ(instruction(), u"TITLE \\* Upper");
+    ASSERT_TRUE(bEnregistreInstruction(doc, *ChampDe(doc, doc.nth<CElementW_fldChar>()), u"TITLE \\* Lower"));
+    EXPECT_EQ(instruction(), u"TITLE \\* Lower");
+    EXPECT_EQ(textOf(doc), "9*new*\n");
+}
+
 TEST(Fields, AnUpdateOutsideAnEmptyHistoryRecordsNothing) {
     const Document doc = stale("<p>" + field("TITLE", "{old}") + "</p>");
     setTitle(doc, u"New");
