@@ -67,6 +67,14 @@ size_t count(const std::string& text, const std::string& pattern) {
     return std::distance(std::sregex_iterator(text.begin(), text.end(), expression), {});
 }
 
+/// A complex field whose instruction is stored in those pieces; a piece that begins with a run is put as it stands.
+std::string inPieces(const std::vector<std::string>& pieces, const std::string& result = "") {
+    std::string field = mark("begin");
+    for (const std::string& piece : pieces)
+        field += piece.starts_with("<r>") ? piece : "<r><instrText>" + piece + "</instrText></r>";
+    return field + (result.empty() ? "" : mark("separate") + result) + mark("end");
+}
+
 /// A document whose fields are still as the notation gives them.
 Document stale(const std::string& notation, const std::function<void(Docx&)>& complete = nullptr) {
     const ReplacedServices keep;
@@ -444,19 +452,18 @@ TEST(Fields, PageNumbersFollowTheLayout) {
 
 // A field's instruction may be stored in several pieces, which the field reads together.
 TEST(Fields, PageNumbersOfAnInstructionInPiecesFollowTheLayout) {
-    const auto inPieces = [](const std::string& first, const std::string& second, const std::string& between = "") {
-        return mark("begin") + "<r><instrText>" + first + "</instrText></r>" + between + "<r><instrText>" + second +
-               "</instrText></r>" + mark("separate") + "{9}" + mark("end");
-    };
     const std::pair<std::string, const char*> cases[] = {
-        {inPieces("NUM", "PAGES"), "2*"},
-        {inPieces("PA", "GE"), "2*"},
-        {inPieces("PAGE \\* ", "roman"), "ii*"},
+        {inPieces({"NUM", "PAGES"}, "{9}"), "2*"},
+        {inPieces({"PA", "GE"}, "{9}"), "2*"},
+        {inPieces({"PAGE \\* ", "roman"}, "{9}"), "ii*"},
         // The page that the second piece starts reads the first too.
-        {inPieces("NUM", "PAGES", kPageBreak), "*3*"},
+        {inPieces({"NUM", kPageBreak, "PAGES"}, "{9}"), "*3*"},
+        // A field that stands between them is no part of the instruction, and is a field of its own.
+        {inPieces({"NUM", field("PAGE", "{7}"), "PAGES"}, "{9}"), "2*2*"},
+        {inPieces({"PAGEREF ", field("SEQ x", "{7}"), "end"}, "{9}"), "7*2*"},
     };
     for (const auto& [content, expected] : cases) {
-        const Document doc("<p>{a}" + kPageBreak + content + "</p>");
+        const Document doc("<p>{a}" + kPageBreak + content + R"(<bookmarkStart id="1" name="end"/></p>)");
         layOut(doc);
         EXPECT_EQ(textNow(doc), "a*" + std::string(expected) + "\n") << content;
     }
@@ -661,6 +668,22 @@ TEST(Fields, ANewInstructionHoldsWhatASaveWrites) {
     }
 }
 
+// The instruction is all its pieces, as the update reads them, those after the separator too, and without a field that
+// stands among them; a new one replaces them all.
+TEST(Fields, ANewInstructionReplacesEveryPieceOfTheOld) {
+    const std::string late = "<r><instrText> \\* Upper</instrText></r>";
+    const Document doc = stale("<p>" + inPieces({"TI", field("SEQ x", "{9}"), "TLE"}, "{1234}" + late) + "</p>");
+    setTitle(doc, u"New");
+    const auto instruction = [&] {
+        return std::u16string(ChampDe(doc, doc.nth<CElementW_fldChar>())->sGetInstruction().Vue());
+    };
+    const CVerrouEcritureDocument lock(doc);
+    EXPECT_EQ(instruction(), u"TITLE \\* Upper");
+    ASSERT_TRUE(bEnregistreInstruction(doc, *ChampDe(doc, doc.nth<CElementW_fldChar>()), u"TITLE \\* Lower"));
+    EXPECT_EQ(instruction(), u"TITLE \\* Lower");
+    EXPECT_EQ(textOf(doc), "9*new*\n");
+}
+
 TEST(Fields, AnUpdateOutsideAnEmptyHistoryRecordsNothing) {
     const Document doc = stale("<p>" + field("TITLE", "{old}") + "</p>");
     setTitle(doc, u"New");
@@ -772,6 +795,11 @@ TEST(Contents, AnUpdateRemovesOnlyTheBookmarksOfEntriesThatNothingNamesAnyMore) 
          std::nullopt, 1},
         {"named by a simple field elsewhere", table + R"(</p><p><fldSimple instr="REF _Toc1 \h">{x}</fldSimple>)",
          std::nullopt, 1},
+        // A field in the instruction of another is no part of it: the update reads the name whole, PAGEREF _Toc1.
+        {"named by a page reference elsewhere whose name a field splits",
+         table + "</p><p>" + inPieces({"PAGEREF _To", field("SEQ x", "{9}"), "c1 \\h"}, "{1}"), std::nullopt, 1},
+        {"named by a table's entry whose kind a field splits",
+         field("TOC", inPieces({"PAGE", field("SEQ x", "{9}"), "REF _Toc1"}, "{1}")), std::nullopt, 0},
         {"named by a link in a text box",
          table + "</p>" + textBoxParagraph(R"(<hyperlink anchor="_Toc1">{see}</hyperlink>)") + "<p>", std::nullopt, 1},
     };

@@ -1,39 +1,39 @@
-// document/visitors/contents_references.cpp: follows the nesting of fields, and reads their first two words.
+// document/visitors/contents_references.cpp: follows the nesting of fields, and reads the instructions of tables and of
+// their page references.
 #include "document/visitors/contents_references.h"
 
-#include "document/fields/switches.h"
+#include "document/fields/field_results.h"
+#include "document/services.h"
 #include "ooxml/wordml/inline/field.h"
 
 namespace zo {
 
 EVisite CCollecteurRenvoisTable::nInstructionChamp(IInstructionChamp& instruction) {
-    m_sInstruction += instruction.GetTexte().Vue();
+    m_instructions.bAjoute(instruction.GetTexte().Vue());
     return EVisite::Continue;
 }
 
+// Names are compared as the update of fields knows them, whose case matters: a "toc" field is not updated as a table.
 EVisite CCollecteurRenvoisTable::nCaractereChamp(ICaractereChamp& caractere) {
-    AnalyseInstruction();
-    if (caractere.genre == EGenreCaractereChamp::Debut) {
-        ++m_nProfondeur;
-        if (&caractere == m_pCible) m_nProfondeurTable = m_nProfondeur;
-    } else if (caractere.genre == EGenreCaractereChamp::Fin && m_nProfondeur > 0) {
-        if (m_nProfondeur-- != m_nProfondeurTable) return EVisite::Continue;
-        m_nProfondeurTable = 0;
-        if (m_pCible) return EVisite::Arrete;
+    const size_t profondeur = m_instructions.Ouvertes().size();
+    if (caractere.genre == EGenreCaractereChamp::Separateur && profondeur > 0 && m_nProfondeurTable == 0 && !m_pCible) {
+        // The entries follow the instruction.
+        std::u16string_view instruction = m_instructions.Ouvertes().back();
+        if (LitMotInstruction(instruction) == u"TOC") m_nProfondeurTable = profondeur;
     }
-    return EVisite::Continue;
-}
-
-void CCollecteurRenvoisTable::AnalyseInstruction() {
-    std::u16string_view reste = m_sInstruction;
-    // Compared as the update of fields knows them, whose case matters: a "toc" field is not updated as a table.
-    const std::u16string_view code = LitMotInstruction(reste);
-    if (m_nProfondeurTable == 0) {
-        if (!m_pCible && code == u"TOC") m_nProfondeurTable = m_nProfondeur;
-    } else if (code == u"PAGEREF") {
-        if (std::u16string_view nom; bLitJeton(reste, nom) && !nom.empty()) m_noms.emplace_back(nom);
+    const std::optional<std::u16string> fermee = m_instructions.Caractere(caractere.genre);
+    if (caractere.genre == EGenreCaractereChamp::Debut && &caractere == m_pCible) m_nProfondeurTable = profondeur + 1;
+    if (!fermee || m_nProfondeurTable == 0) return EVisite::Continue;
+    if (profondeur > m_nProfondeurTable) {
+        // The bookmark that the update of the reference looks for.
+        STParametresChamp parametres;
+        const STDefinitionChamp* definition = AnalyseInstructionChamp(*fermee, parametres);
+        const std::u16string_view* nom = parametres.autres.pclCherche(u"");
+        if (definition && definition->classe == kChampRenvoiPage && nom && !nom->empty()) m_noms.emplace_back(*nom);
+        return EVisite::Continue;
     }
-    m_sInstruction.clear();
+    m_nProfondeurTable = 0;
+    return m_pCible ? EVisite::Arrete : EVisite::Continue;
 }
 
 }  // namespace zo

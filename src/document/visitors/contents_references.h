@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "document/fields/open_instructions.h"
 #include "ooxml/tree/document_visitor.h"
 
 namespace zo {
@@ -19,12 +20,9 @@ public:
     EVisite nInstructionChamp(IInstructionChamp& instruction) override;
 
 private:
-    void AnalyseInstruction();
-
     const ICaractereChamp* m_pCible;
-    uint32_t m_nProfondeur = 0;
-    uint32_t m_nProfondeurTable = 0;  ///< 0 outside a table that is collected.
-    std::u16string m_sInstruction;    ///< Since the last field character.
+    CInstructionsOuvertes m_instructions;
+    size_t m_nProfondeurTable = 0;  ///< 0 outside a table that is collected.
     std::vector<std::u16string> m_noms;
 };
 

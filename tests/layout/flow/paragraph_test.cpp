@@ -106,6 +106,36 @@ TEST(Fields, ShowTheirResultOrElseTheirSymbol) {
     for (const Case& c : cases) EXPECT_EQ(Paged(para("{a}" + c.body + "{c}")).shown(), c.expected) << c.what;
 }
 
+// A field in the instruction of a SYMBOL field is a field of its own, shown where it stands, and no part of that
+// instruction; however deep they nest, and whatever marks no field pairs, each field shows its own symbol.
+TEST(Fields, AFieldInASymbolsInstructionIsAFieldOfItsOwn) {
+    const std::string begin = "<r><fldChar fldCharType='begin'/></r>", end = "<r><fldChar fldCharType='end'/></r>";
+    const auto piece = [](std::string_view text) { return "<r><instrText>" + std::string(text) + "</instrText></r>"; };
+    std::string deep;
+    for (int level = 0; level < 300; ++level) deep += begin + piece("SYMBOL 6");
+    for (int level = 0; level < 300; ++level) deep += piece(level == 0 ? "5" : "6") + end;
+    const Case cases[] = {
+        {"a symbol in the instruction", begin + piece("SYMBOL 6") + field("SYMBOL 66", "") + piece("5") + end,
+         "a@0,16 B@10,16 A@20,16 c@30,16"},
+        {"a symbol between the letters of the name",
+         begin + piece("SYM") + field("SYMBOL 66", "") + piece("BOL 65") + end, "a@0,16 B@10,16 A@20,16 c@30,16"},
+        {"a result in the instruction", begin + piece("SYMBOL 6") + field("PAGE", "{x}") + piece("5") + end,
+         "a@0,16 x@10,16 A@20,16 c@30,16"},
+        {"marks that no begin opened", end + "<r><fldChar fldCharType='separate'/></r>" + end + field("SYMBOL 65", ""),
+         "a@0,16 A@10,16 c@20,16"},
+        {"begins that nothing ends", begin + piece("SYMBOL 65") + begin + piece("SYMBOL 66"), "a@0,16 c@10,16"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Paged(para("{a}" + c.body + "{c}")).shown(), c.expected) << c.what;
+
+    // The innermost ends first.
+    const Paged paged(para(deep + "{c}"));
+    std::string shown;
+    for (const STPageMiseEnPage& page : paged.pages) shown += Paged::shown(page) + " ";
+    EXPECT_TRUE(shown.starts_with("A@0,16 B@10,16 ")) << shown;
+    EXPECT_EQ(std::ranges::count(shown, 'B'), 299);
+    EXPECT_TRUE(shown.ends_with(" B@180,96 B@190,96 c@0,16 ")) << shown;
+}
+
 // A field is of the kind that its whole instruction names, and of no kind that the pieces before its last name.
 TEST(Fields, AreOfTheKindThatTheirWholeInstructionNames) {
     const struct {

@@ -7,6 +7,7 @@
 #include "document/editing/element_removal.h"
 #include "document/editing/link_properties.h"
 #include "document/editing/rich_text.h"
+#include "document/fields/open_instructions.h"
 #include "document/fields/toc_styles.h"
 #include "document/objects/contents_object.h"
 #include "document/objects/text/field_search.h"
@@ -89,7 +90,8 @@ public:
 
     void Parcourt(const CRacineHistoire& racine) {
         bParcourtTout(racine);
-        AjouteMots();
+        // A field that nothing ends still names what its instruction names.
+        for (const std::u16string& instruction : m_instructions.Ouvertes()) AjouteMots(instruction);
     }
 
 private:
@@ -103,29 +105,28 @@ private:
         if (!description.bExterne) m_cles.insert(sCleDeSignet(description.destination.Vue()));
         return EVisite::Entre;
     }
-    EVisite vCaractereChamp(ICaractereChamp&) override {
-        AjouteMots();
+    EVisite vCaractereChamp(ICaractereChamp& caractere) override {
+        if (const std::optional<std::u16string> instruction = m_instructions.Caractere(caractere.genre))
+            AjouteMots(*instruction);
         return EVisite::Entre;
     }
     EVisite vInstructionChamp(IInstructionChamp& instruction) override {
-        m_sInstruction += instruction.GetTexte().Vue();
+        const CXString texte = instruction.GetTexte();
+        if (!m_instructions.bAjoute(texte.Vue())) AjouteMots(texte.Vue());
         return EVisite::Entre;
     }
     EVisite vDebutChampSimple(IChampSimple& champ) override {
-        AjouteMots();
-        m_sInstruction = champ.instruction.Vue();
-        AjouteMots();
+        AjouteMots(champ.instruction.Vue());
         return EVisite::Entre;
     }
 
-    /// Those of the instruction read since the last field character.
-    void AjouteMots() {
-        for (const std::u16string_view mot : DecoupeSurSeparateurs(m_sInstruction, u" \t\r\n\"\\"))
+    /// Each field's instruction is read whole, as its update reads it: a field within it splits none of its words.
+    void AjouteMots(std::u16string_view instruction) {
+        for (const std::u16string_view mot : DecoupeSurSeparateurs(instruction, u" \t\r\n\"\\"))
             if (!mot.empty()) m_cles.insert(sCleDeSignet(mot));
-        m_sInstruction.clear();
     }
 
-    std::u16string m_sInstruction;
+    CInstructionsOuvertes m_instructions;
     std::set<std::u16string>& m_cles;
 };
 

@@ -57,8 +57,10 @@ private:
         if (!m_ouverts.empty()) m_ouverts.back().bDansResultat = true;
         return EVisite::Continue;
     }
+    /// A piece that follows the separator is part of the instruction too, as the update of fields reads it; a simple
+    /// field has its instruction of its own.
     EVisite vInstructionChamp(IInstructionChamp& instruction) override {
-        if (!m_ouverts.empty() && !m_ouverts.back().bDansResultat)
+        if (!m_ouverts.empty() && !m_ouverts.back().champ.debut->pclEn<IChampSimple>())
             m_ouverts.back().champ.morceaux.push_back(&instruction);
         return EVisite::Continue;
     }
