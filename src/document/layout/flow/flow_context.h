@@ -1,7 +1,10 @@
 // document/layout/flow/flow_context.h: what the visitors of one pagination share, and the frame that each one fills.
 #pragma once
 
+#include <algorithm>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "document/layout/flow/anchoring.h"
 #include "document/layout/flow/paginator.h"
@@ -11,6 +14,37 @@
 namespace zo {
 
 class CConteneurOOXML;
+
+/// Where an object whose place follows the pen was put, over text before its anchor.
+struct STPlaceObjet {
+    const IObjetDessin* objet;
+    const CElementOOXML* proprietaire;  ///< Of the frame, as `STHeritageCadre` has it.
+    uint32_t position;
+    CRectF rectangle;
+};
+
+/// What one walk of a page learnt of its floating objects, for the walk that lays the page out again.
+struct STPlanObjets {
+    /// Objects whose anchor the page did not reach, with their positions: they are drawn on a later page, and the text
+    /// before their anchor takes no room for them here.
+    std::vector<std::pair<const IObjetDessin*, uint32_t>> sansPlace;
+    /// Those keep their place, and the text before their anchor flows around it from their paragraph's start.
+    std::vector<STPlaceObjet> places;
+
+    bool bVide() const { return sansPlace.empty() && places.empty(); }
+    bool bSansPlace(const IObjetDessin& objet) const {
+        return std::ranges::find(sansPlace, &objet, &std::pair<const IObjetDessin*, uint32_t>::first) !=
+               sansPlace.end();
+    }
+    const CRectF* pclPlace(const IObjetDessin& objet) const {
+        const auto place = std::ranges::find(places, &objet, &STPlaceObjet::objet);
+        return place == places.end() ? nullptr : &place->rectangle;
+    }
+    void Ajoute(const STPlanObjets& autre) {
+        sansPlace.insert(sansPlace.end(), autre.sansPlace.begin(), autre.sansPlace.end());
+        places.insert(places.end(), autre.places.begin(), autre.places.end());
+    }
+};
 
 class CContexteFlux {
 public:
@@ -32,6 +66,8 @@ public:
     // Of the page being filled.
     uint32_t numeroPage = 0;
     STUsageChamps usageChamps;
+    /// What the walk follows, and what it learns for the next one.
+    STPlanObjets planObjets, objetsAppris;
 
     /// The rows that the last page left over, so that a long table is laid out once.
     std::optional<STTableauDispose> tableauEntame;

@@ -51,6 +51,8 @@ protected:
     std::optional<STRupture> m_rupture;
     bool m_bSautPageEnAttente = false;
     STEtendue m_dependances;
+    /// The objects whose room the text before their anchor took, with their positions.
+    std::vector<std::pair<const IObjetDessin*, uint32_t>> m_reservesAvantAncre;
 
 private:
     static constexpr double kToleranceCellule = 3;
@@ -183,6 +185,8 @@ private:
     bool bPlaceObjetEnLigne(std::unique_ptr<CBoite> boite);
     void AjouteObjetAncre(std::unique_ptr<CBoite> boite, const IObjetDessin& objet, EModeHabillage mode);
     void ReserveObjetsAncres(IParagrapheDocument& paragraphe);
+    /// Whether a room overlaps text of the open paragraph that the pen has passed.
+    bool bCouvreTexteAvant(const CRectF& exclusion);
     /// Where the pen, the paragraph and the column stand, for the place of a floating object.
     STReperesTexte ReperesTexte();
 
