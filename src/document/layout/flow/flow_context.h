@@ -1,10 +1,7 @@
 // document/layout/flow/flow_context.h: what the visitors of one pagination share, and the frame that each one fills.
 #pragma once
 
-#include <algorithm>
 #include <unordered_map>
-#include <utility>
-#include <vector>
 
 #include "document/layout/flow/anchoring.h"
 #include "document/layout/flow/paginator.h"
@@ -17,32 +14,30 @@ class CConteneurOOXML;
 
 /// Where an object whose place follows the pen was put, over text before its anchor.
 struct STPlaceObjet {
-    const IObjetDessin* objet;
     const CElementOOXML* proprietaire;  ///< Of the frame, as `STHeritageCadre` has it.
     uint32_t position;
     CRectF rectangle;
 };
 
-/// What one walk of a page learnt of its floating objects, for the walk that lays the page out again.
+/// What one walk of a page learnt of its floating objects, for the walk that lays the page out again. The objects are
+/// only compared, never reached through it.
 struct STPlanObjets {
     /// Objects whose anchor the page did not reach, with their positions: they are drawn on a later page, and the text
     /// before their anchor takes no room for them here.
-    std::vector<std::pair<const IObjetDessin*, uint32_t>> sansPlace;
+    std::unordered_map<const IObjetDessin*, uint32_t> sansPlace;
     /// Those keep their place, and the text before their anchor flows around it from their paragraph's start.
-    std::vector<STPlaceObjet> places;
+    std::unordered_map<const IObjetDessin*, STPlaceObjet> places;
 
     bool bVide() const { return sansPlace.empty() && places.empty(); }
-    bool bSansPlace(const IObjetDessin& objet) const {
-        return std::ranges::find(sansPlace, &objet, &std::pair<const IObjetDessin*, uint32_t>::first) !=
-               sansPlace.end();
-    }
+    bool bSansPlace(const IObjetDessin& objet) const { return !sansPlace.empty() && sansPlace.contains(&objet); }
     const CRectF* pclPlace(const IObjetDessin& objet) const {
-        const auto place = std::ranges::find(places, &objet, &STPlaceObjet::objet);
-        return place == places.end() ? nullptr : &place->rectangle;
+        if (places.empty()) return nullptr;
+        const auto place = places.find(&objet);
+        return place == places.end() ? nullptr : &place->second.rectangle;
     }
     void Ajoute(const STPlanObjets& autre) {
-        sansPlace.insert(sansPlace.end(), autre.sansPlace.begin(), autre.sansPlace.end());
-        places.insert(places.end(), autre.places.begin(), autre.places.end());
+        sansPlace.insert(autre.sansPlace.begin(), autre.sansPlace.end());
+        places.insert(autre.places.begin(), autre.places.end());
     }
 };
 

@@ -43,10 +43,8 @@ std::optional<STPageMiseEnPage> CVisiteurPage::MetEnPage(CElementW_body& corps) 
     m_page.dependances = {m_dependances.debut, std::max(m_dependances.fin, fin)};
     m_page.champs = m_contexte.usageChamps;
     if (m_rupture) {
-        for (const auto& reserve : m_reservesAvantAncre) {
-            std::vector<std::pair<const IObjetDessin*, uint32_t>>& sansPlace = m_contexte.objetsAppris.sansPlace;
-            if (reserve.second >= fin && std::ranges::find(sansPlace, reserve) == sansPlace.end())
-                sansPlace.push_back(reserve);
+        for (const auto& [objet, position] : m_reservesAvantAncre) {
+            if (position >= fin) m_contexte.objetsAppris.sansPlace.try_emplace(objet, position);
         }
         m_page.suite = {fin,
                         m_debut.indice + 1,
