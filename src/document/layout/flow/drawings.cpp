@@ -117,7 +117,8 @@ void CVisiteurMiseEnPage::ReserveObjetsAncres(IParagrapheDocument& paragraphe) {
     const CPointF avant{m_ligne.dGetX(), m_dY};
     EviteObjets();
     if (!bDepasse(m_dY + dHauteurSonde(), m_cadre.hauteur)) {
-        m_reservesAvantAncre.insert(m_reservesAvantAncre.end(), reserves.begin(), reserves.end());
+        const uint32_t debut = std::max(m_paragraphe->debut, m_nReprise);
+        for (const auto& [objet, position] : reserves) m_reservesAvantAncre.push_back({objet, position, debut});
         return;
     }
     for (const auto& [objet, position] : reserves) m_exclusions.RetireObjet(position);

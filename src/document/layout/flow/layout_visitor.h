@@ -51,8 +51,13 @@ protected:
     std::optional<STRupture> m_rupture;
     bool m_bSautPageEnAttente = false;
     STEtendue m_dependances;
-    /// The objects whose room the text before their anchor took, with their positions.
-    std::vector<std::pair<const IObjetDessin*, uint32_t>> m_reservesAvantAncre;
+    struct STReserveAvantAncre {
+        const IObjetDessin* objet;
+        uint32_t position;
+        uint32_t debutTexte;  ///< Where the text that flows around it starts in this walk.
+    };
+    /// The objects whose room the text before their anchor took.
+    std::vector<STReserveAvantAncre> m_reservesAvantAncre;
 
 private:
     static constexpr double kToleranceCellule = 3;
