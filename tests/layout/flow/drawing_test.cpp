@@ -222,6 +222,11 @@ TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
         EXPECT_EQ(paged.shown(), c.shown) << c.what;
         EXPECT_EQ(paged.places(EGenreBoite::Flottante), c.place) << c.what;
     }
+    const Paged next(para(aaaaaa(16) + fromMargin + "{bb}"));
+    ASSERT_EQ(next.pages.size(), 2u) << "on the next page of its paragraph";
+    EXPECT_EQ(next.shown(0), wordsFrom(15));
+    EXPECT_EQ(next.shown(1), "aaaaaa@30,16 bb@100,16");
+    EXPECT_EQ(next.places(EGenreBoite::Flottante, 1), "0,0 30x30");
 }
 
 TEST(AnchoredPictures, AreAlignedInTheirReference) {
