@@ -24,18 +24,19 @@ std::optional<STPageMiseEnPage> CPaginateur::MetEnPage(const CEtatDebutPage& deb
     const IConteneurHistoire* histoire = m_contexte->paquet.piGetConteneurHistoire();
     if (!histoire) return std::nullopt;
     CElementW_body& corps = *histoire->Blocs().pclEn<CElementW_body>();
-    const auto Parcourt = [&](STPlanObjets plan) {
+    STPlanObjets& plan = m_contexte->planObjets;
+    STPlanObjets& appris = m_contexte->objetsAppris;
+    const auto Parcourt = [&] {
         m_contexte->DebutePage();
-        m_contexte->planObjets = std::move(plan);
-        m_contexte->objetsAppris = {};
+        if (!appris.bVide()) appris = {};
         CCompteursNumerotation compteurs = debut.compteurs;
         return CVisiteurPage(*m_contexte, debut, compteurs).MetEnPage(corps);
     };
-    std::optional<STPageMiseEnPage> page = Parcourt({});
-    for (int reprise = 0; page && reprise < kReprisesMax && !m_contexte->objetsAppris.bVide(); ++reprise) {
-        STPlanObjets plan = std::move(m_contexte->planObjets);
-        plan.Ajoute(m_contexte->objetsAppris);
-        std::optional<STPageMiseEnPage> autre = Parcourt(plan);
+    if (!plan.bVide()) plan = {};
+    std::optional<STPageMiseEnPage> page = Parcourt();
+    for (int reprise = 0; page && reprise < kReprisesMax && !appris.bVide(); ++reprise) {
+        plan.Ajoute(appris);
+        std::optional<STPageMiseEnPage> autre = Parcourt();
         if (!autre) return autre;
         const uint32_t fin = autre->etendue.fin;
         if (std::ranges::any_of(plan.sansPlace, [fin](const auto& objet) { return objet.second < fin; })) break;
