@@ -3,6 +3,7 @@
 #include "document/layout/drawing/draw_command.h"
 #include "graphics/painting/painting_visitor.h"
 #include "tests/layout/flow/paged.h"
+#include "tests/layout/flow/tables.h"
 
 namespace zo::test {
 namespace {
@@ -139,13 +140,93 @@ TEST(AnchoredPictures, TakeNoRoomBeforeTheirAnchorThatLeavesTheFirstLineNone) {
         EXPECT_EQ(paged.shown(), shown) << c.what;
         EXPECT_EQ(paged.places(EGenreBoite::Flottante), c.place) << c.what;
     }
-    // One that leaves room beside it is taken on each page before its anchor's.
-    std::string many = "{";
-    for (int i = 0; i < 16; ++i) many += "aaaaaa ";
-    const Paged crossing(para(many + "}" + drawing({100, 30}, anchorAt({0, 0}, "Square"))));
-    ASSERT_EQ(crossing.pages.size(), 2u);
-    EXPECT_EQ(crossing.shown(1), "aaaaaa@100,16 aaaaaa@100,36 aaaaaa@0,56 aaaaaa@70,56 aaaaaa@140,56");
-    EXPECT_EQ(crossing.places(EGenreBoite::Flottante, 1), "0,0 100x30");
+}
+
+/// As many words "aaaaaa" as that, on lines that start at the x given for each from the top, and hold three else.
+std::string wordsFrom(int count, std::vector<int> starts = {}) {
+    std::string shown;
+    for (int line = 0, word = 0; word < count; ++line) {
+        const int start = line < int(starts.size()) ? starts[line] : 0;
+        for (int x = start; x + 60 <= 205 && word < count; x += 70, ++word) {
+            shown +=
+                (shown.empty() ? "" : " ") + ("aaaaaa@" + std::to_string(x)) + "," + std::to_string(16 + 20 * line);
+        }
+    }
+    return shown;
+}
+
+std::string aaaaaa(int count) {
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) text += "aaaaaa ";
+    return text + "}";
+}
+
+// An object goes with its anchor, and the pages that its paragraph runs over before it take no room for it; unless
+// without that room the page would reach the anchor, and so show the object over the text before it.
+TEST(AnchoredPictures, TakeNoRoomOnThePagesBeforeTheirAnchors) {
+    const std::string atTheTop = drawing({100, 30}, anchorAt({0, 0}, "Square"));
+    const Paged far(para(aaaaaa(16) + atTheTop));
+    ASSERT_EQ(far.pages.size(), 2u);
+    EXPECT_EQ(far.shown(0), wordsFrom(15));
+    EXPECT_EQ(far.places(EGenreBoite::Flottante, 0), "");
+    EXPECT_EQ(far.shown(1), "aaaaaa@100,16");
+    EXPECT_EQ(far.places(EGenreBoite::Flottante, 1), "0,0 100x30");
+
+    const Paged near(para(aaaaaa(15) + atTheTop));
+    ASSERT_EQ(near.pages.size(), 2u);
+    EXPECT_EQ(near.shown(0), wordsFrom(11, {100, 100}));
+    EXPECT_EQ(near.shown(1), wordsFrom(4, {100, 100}));
+    EXPECT_EQ(near.places(EGenreBoite::Flottante, 1), "0,0 100x30");
+
+    // One anchored on the first page keeps its room there; one anchored on the next takes none.
+    const Paged both(para(atTheTop + aaaaaa(16) + drawing({100, 30}, anchorAt({105, 75}, "Square"))));
+    ASSERT_EQ(both.pages.size(), 2u);
+    EXPECT_EQ(both.shown(0), wordsFrom(11, {100, 100}));
+    EXPECT_EQ(both.places(EGenreBoite::Flottante, 0), "0,0 100x30");
+    EXPECT_EQ(both.shown(1), wordsFrom(5));
+    EXPECT_EQ(both.places(EGenreBoite::Flottante, 1), "105,75 100x30");
+}
+
+// One placed by the line or the character that lands over the text before its anchor keeps that place, and that text
+// flows around it as the text after it does: in the body, a cell, a text box or a header alike.
+TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
+    const auto byLine = [](const std::string& horizontal) {
+        return "<wp:positionH relativeFrom='" + horizontal +
+               "</wp:positionH><wp:positionV relativeFrom='line'><wp:posOffset>0</wp:posOffset></wp:positionV>"
+               "<wp:wrapSquare/>";
+    };
+    const std::string fromMargin = drawing({30, 30}, byLine("margin'><wp:posOffset>0</wp:posOffset>"));
+    const std::string leftOfIt = drawing({30, 30}, byLine("character'><wp:align>right</wp:align>"));
+    const std::string text = para("{aaaaaa }" + fromMargin + "{bb cc}");
+    const struct {
+        const char* what;
+        std::string body, shown, place;
+        Paged::Parts parts = nullptr;
+    } cases[] = {
+        {"from the margin", text, "aaaaaa@30,16 bb@100,16 cc@130,16", "0,0 30x30"},
+        {"left of its character", para("{aaaaaa }" + leftOfIt + "{bb cc}"), "aaaaaa@70,16 bb@140,16 cc@170,16",
+         "40,0 30x30"},
+        {"on the second line", para("{aaaaaa bbbbbb cccccc dd }" + fromMargin + "{ee}"),
+         "aaaaaa@0,16 bbbbbb@70,16 cccccc@140,16 dd@30,36 ee@60,36", "0,20 30x30"},
+        {"with another before it", para(drawing({100, 30}, anchorAt({100, 0}, "Square")) + "{aaaaaa }" + fromMargin),
+         "aaaaaa@30,16", "100,0 100x30; 0,0 30x30"},
+        {"in a cell", table({200}, row(cell(text))), "aaaaaa@30,16 bb@100,16 cc@130,16", "0,0 30x30"},
+        {"in a text box", para(drawing({200, 80}, anchorAt({0, 0}, "None"), textBox(text))),
+         "aaaaaa@40,21 bb@110,21 cc@140,21", "0,0 200x80; 10,5 30x30"},
+        {"in a header", lines(1) + section(R"(<headerReference type="default" r:id="part"/>)"),
+         "aaaaaa@30,-14 bb@100,-14 cc@130,-14 l0@0,16", "",
+         [&](Docx& file) { file.with(ETypeElement::PartieHeader, fromShort(text), "part"); }},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(c.body, c.parts);
+        EXPECT_EQ(paged.shown(), c.shown) << c.what;
+        EXPECT_EQ(paged.places(EGenreBoite::Flottante), c.place) << c.what;
+    }
+    const Paged next(para(aaaaaa(16) + fromMargin + "{bb}"));
+    ASSERT_EQ(next.pages.size(), 2u) << "on the next page of its paragraph";
+    EXPECT_EQ(next.shown(0), wordsFrom(15));
+    EXPECT_EQ(next.shown(1), "aaaaaa@30,16 bb@100,16");
+    EXPECT_EQ(next.places(EGenreBoite::Flottante, 1), "0,0 30x30");
 }
 
 TEST(AnchoredPictures, AreAlignedInTheirReference) {

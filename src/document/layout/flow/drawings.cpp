@@ -3,6 +3,7 @@
 #include "document/layout/flow/layout_visitor.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/formatting/resolved_format.h"
+#include "runtime/geometry/rectangles.h"
 
 namespace zo {
 namespace {
@@ -76,19 +77,28 @@ STReperesTexte CVisiteurMiseEnPage::ReperesTexte() {
 }
 
 // The text of a paragraph that comes before an object's anchor flows around the object too: its room is taken before
-// the first line. An object placed by the character or the line has no place until its anchor is reached, so the text
-// before it stays where it is. When the walk reaches the object, its own box takes the room again.
+// the first line. An object placed by the character or the line has no place until its anchor is reached; when it
+// lands over the text before it, the page is laid out again with the object kept where it landed, and its room taken
+// from the paragraph's start. When the walk reaches the object, its own box takes the room again.
 //
 // Room that would leave the paragraph's first line no place on the page is not taken: each page that the paragraph
-// runs over before the anchor would take it again, and show a single line past its foot.
+// runs over before the anchor would take it again, and show a single line past its foot. Nor is the room of an object
+// whose anchor a first walk of the page did not reach: the object goes with its anchor to a later page.
 void CVisiteurMiseEnPage::ReserveObjetsAncres(IParagrapheDocument& paragraphe) {
     CCollecteurDessins collecteur(m_paragraphe->debut);
     paragraphe.nAccepteVisiteur(collecteur);
-    std::vector<uint32_t> reserves;
+    std::vector<std::pair<const IObjetDessin*, uint32_t>> reserves;
     for (const auto& [objet, position] : collecteur.dessins) {
         const EModeHabillage mode = nGetCoucheEffective(objet->nGetModeHabillage());
         if (position < m_nReprise || mode == EModeHabillage::EnLigne || mode >= EModeHabillage::DerriereTexte) continue;
         if (CFormatCaractereFige(*objet->pclGetElement(), ePortee()).bGetCache()) continue;
+        const STPlanObjets& plan = m_contexte.planObjets;
+        if (plan.bSansPlace(*objet)) continue;
+        if (const CRectF* place = plan.pclPlace(*objet)) {
+            m_exclusions.InsereExclusion({RectangleExclusion(*objet, mode, *place, m_cadre.reperes), position});
+            reserves.emplace_back(objet, position);
+            continue;
+        }
         CSizeF taille{dEnPixels(std::max(objet->nGetLargeur(), 0)), dEnPixels(std::max(objet->nGetHauteur(), 0))};
         // A shape that fits itself to its text is as high as its text makes it, which only its box knows.
         if (bTailleSelonTexte(*objet)) {
@@ -101,23 +111,46 @@ void CVisiteurMiseEnPage::ReserveObjetsAncres(IParagrapheDocument& paragraphe) {
         texte.plume = {texte.plume.x + 1, texte.plume.y + 1};
         if (RectangleObjet(*objet, mode, taille, m_cadre.reperes, texte) != rectangle) continue;
         m_exclusions.InsereExclusion({RectangleExclusion(*objet, mode, rectangle, m_cadre.reperes), position});
-        reserves.push_back(position);
+        reserves.emplace_back(objet, position);
     }
     if (reserves.empty()) return;
     const CPointF avant{m_ligne.dGetX(), m_dY};
     EviteObjets();
-    if (!bDepasse(m_dY + dHauteurSonde(), m_cadre.hauteur)) return;
-    for (const uint32_t position : reserves) m_exclusions.RetireObjet(position);
+    if (!bDepasse(m_dY + dHauteurSonde(), m_cadre.hauteur)) {
+        const uint32_t debut = std::max(m_paragraphe->debut, m_nReprise);
+        for (const auto& [objet, position] : reserves) m_reservesAvantAncre.push_back({objet, position, debut});
+        return;
+    }
+    for (const auto& [objet, position] : reserves) m_exclusions.RetireObjet(position);
     m_dY = avant.y;
     m_ligne.Deplace(avant.x);
+}
+
+bool CVisiteurMiseEnPage::bCouvreTexteAvant(const CRectF& exclusion) {
+    const double gauche = dGetGaucheParagraphe(), haut = m_paragraphe->hautCadre;
+    const CRectF lignes{gauche, haut, dGetDroiteColonne() - gauche, m_dY - haut};
+    const CRectF ligne{m_ligne.dGetDebut(), m_dY, m_ligne.dGetX() - m_ligne.dGetDebut(), dHauteurSonde()};
+    return (m_dY > haut && bEmpiete(exclusion, lignes)) || (m_ligne.bAContenu() && bEmpiete(exclusion, ligne));
 }
 
 void CVisiteurMiseEnPage::AjouteObjetAncre(std::unique_ptr<CBoite> boite, const IObjetDessin& objet,
                                            EModeHabillage mode) {
     CRectF& rectangle = boite->rectangle;
-    rectangle = RectangleObjet(objet, mode, {rectangle.largeur, rectangle.hauteur}, m_cadre.reperes, ReperesTexte());
+    const CSizeF taille{rectangle.largeur, rectangle.hauteur};
+    const CRectF* place = m_contexte.planObjets.pclPlace(objet);
+    STReperesTexte texte = ReperesTexte();
+    rectangle = place ? *place : RectangleObjet(objet, mode, taille, m_cadre.reperes, texte);
+    const CRectF exclusion = RectangleExclusion(objet, mode, rectangle, m_cadre.reperes);
+    // One whose place follows the pen and that lands over the text before it keeps that place in the next walk, where
+    // that text flows around it.
+    if (!place && !bRectangleVide(exclusion) && bCouvreTexteAvant(exclusion)) {
+        texte.plume = {texte.plume.x + 1, texte.plume.y + 1};
+        if (RectangleObjet(objet, mode, taille, m_cadre.reperes, texte) != rectangle)
+            m_contexte.objetsAppris.places.insert_or_assign(
+                &objet, STPlaceObjet{m_cadre.heritage.proprietaire, nGetPosition(), rectangle});
+    }
     m_exclusions.RetireObjet(nGetPosition());
-    m_exclusions.InsereExclusion({RectangleExclusion(objet, mode, rectangle, m_cadre.reperes), nGetPosition()});
+    m_exclusions.InsereExclusion({exclusion, nGetPosition()});
     if (bAncreALaPage(objet)) vObjetAncreALaPage(*boite);
     m_ligne.Ajoute({.nature = ENatureElement::ObjetAncre, .position = nGetPosition(), .boite = std::move(boite)});
 }

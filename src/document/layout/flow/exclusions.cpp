@@ -7,15 +7,11 @@
 #include "runtime/geometry/rectangles.h"
 
 namespace zo {
-namespace {
 
-/// Rounding must not make a probe overlap the edge that it was just moved to.
 bool bEmpiete(const CRectF& a, const CRectF& b) {
     return bDepasse(b.dDroite(), a.x) && bDepasse(a.dDroite(), b.x) && bDepasse(b.dBas(), a.y) &&
            bDepasse(a.dBas(), b.y);
 }
-
-}  // namespace
 
 void CListeExclusions::InsereExclusion(const STExclusion& exclusion) {
     if (bRectangleVide(exclusion.rectangle)) return;

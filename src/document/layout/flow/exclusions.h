@@ -8,6 +8,9 @@
 
 namespace zo {
 
+/// Rounding must not make a probe overlap the edge that it was just moved to.
+bool bEmpiete(const CRectF& a, const CRectF& b);
+
 struct STExclusion {
     CRectF rectangle;
     uint32_t position = 0;  ///< Of the object that made it.

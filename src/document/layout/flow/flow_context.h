@@ -12,6 +12,35 @@ namespace zo {
 
 class CConteneurOOXML;
 
+/// Where an object whose place follows the pen was put, over text before its anchor.
+struct STPlaceObjet {
+    const CElementOOXML* proprietaire;  ///< Of the frame, as `STHeritageCadre` has it.
+    uint32_t position;
+    CRectF rectangle;
+};
+
+/// What one walk of a page learnt of its floating objects, for the walk that lays the page out again. The objects are
+/// only compared, never reached through it.
+struct STPlanObjets {
+    /// Objects whose anchor the page did not reach, with their positions: they are drawn on a later page, and the text
+    /// before their anchor takes no room for them here.
+    std::unordered_map<const IObjetDessin*, uint32_t> sansPlace;
+    /// Those keep their place, and the text before their anchor flows around it from their paragraph's start.
+    std::unordered_map<const IObjetDessin*, STPlaceObjet> places;
+
+    bool bVide() const { return sansPlace.empty() && places.empty(); }
+    bool bSansPlace(const IObjetDessin& objet) const { return !sansPlace.empty() && sansPlace.contains(&objet); }
+    const CRectF* pclPlace(const IObjetDessin& objet) const {
+        if (places.empty()) return nullptr;
+        const auto place = places.find(&objet);
+        return place == places.end() ? nullptr : &place->second.rectangle;
+    }
+    void Ajoute(const STPlanObjets& autre) {
+        sansPlace.insert(autre.sansPlace.begin(), autre.sansPlace.end());
+        places.insert(autre.places.begin(), autre.places.end());
+    }
+};
+
 class CContexteFlux {
 public:
     /// Cells and text boxes that are nested deeper stay empty.
@@ -32,6 +61,8 @@ public:
     // Of the page being filled.
     uint32_t numeroPage = 0;
     STUsageChamps usageChamps;
+    /// What the walk follows, and what it learns for the next one.
+    STPlanObjets planObjets, objetsAppris;
 
     /// The rows that the last page left over, so that a long table is laid out once.
     std::optional<STTableauDispose> tableauEntame;

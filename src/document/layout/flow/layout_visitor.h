@@ -51,6 +51,13 @@ protected:
     std::optional<STRupture> m_rupture;
     bool m_bSautPageEnAttente = false;
     STEtendue m_dependances;
+    struct STReserveAvantAncre {
+        const IObjetDessin* objet;
+        uint32_t position;
+        uint32_t debutTexte;  ///< Where the text that flows around it starts in this walk.
+    };
+    /// The objects whose room the text before their anchor took.
+    std::vector<STReserveAvantAncre> m_reservesAvantAncre;
 
 private:
     static constexpr double kToleranceCellule = 3;
@@ -183,6 +190,8 @@ private:
     bool bPlaceObjetEnLigne(std::unique_ptr<CBoite> boite);
     void AjouteObjetAncre(std::unique_ptr<CBoite> boite, const IObjetDessin& objet, EModeHabillage mode);
     void ReserveObjetsAncres(IParagrapheDocument& paragraphe);
+    /// Whether a room overlaps text of the open paragraph that the pen has passed.
+    bool bCouvreTexteAvant(const CRectF& exclusion);
     /// Where the pen, the paragraph and the column stand, for the place of a floating object.
     STReperesTexte ReperesTexte();
 

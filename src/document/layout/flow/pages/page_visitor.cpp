@@ -43,6 +43,10 @@ std::optional<STPageMiseEnPage> CVisiteurPage::MetEnPage(CElementW_body& corps) 
     m_page.dependances = {m_dependances.debut, std::max(m_dependances.fin, fin)};
     m_page.champs = m_contexte.usageChamps;
     if (m_rupture) {
+        // Room that no text of this page went around left no gap.
+        for (const auto& [objet, position, debutTexte] : m_reservesAvantAncre) {
+            if (position >= fin && fin > debutTexte) m_contexte.objetsAppris.sansPlace.try_emplace(objet, position);
+        }
         m_page.suite = {fin,
                         m_debut.indice + 1,
                         m_page.boite->numero + 1,
