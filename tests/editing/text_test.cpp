@@ -23,6 +23,10 @@ const std::string kEnd = "<bookmarkEnd id=\"1\"/>";
 
 TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
     const std::string page = "<p>{a}" + field("X", "{123}") + "{b}</p>";
+    // A table whose first or last cell a field enters or leaves.
+    const std::string first = table({"@", "<p>{k}</p>"}), last = table({"<p>{k}</p>", "@"});
+    const std::string intoFirst = first.substr(0, first.find('@')), afterFirst = first.substr(first.find('@') + 1);
+    const std::string intoLast = last.substr(0, last.find('@')), afterLast = last.substr(last.find('@') + 1);
     const struct {
         const char* what;
         std::string body;
@@ -96,6 +100,17 @@ TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
         {"a paragraph, a field around a table and the text after it",
          "<p>{a}</p><p>" + field("X", "{c}</p>" + table({"<p>{t}</p>"}) + "<p>{de}") + "{gh}</p><p>{z}</p>", u"X", 1, 9,
          "aXh\nt\nz\n", 1},
+        // A field that goes into a cell or out of one leaves what the range leaves of the cell in it, as a range over
+        // the same text without the field does.
+        {"a text and a field into a cell",
+         "<p>{a}" + field("X", "{c}</p>" + intoFirst + "<p>{de}") + "{gh}</p>" + afterFirst + "<p>{z}</p>", u"X", 1, 5,
+         "aX\ngh\nk\nz\n", 1},
+        {"a field into a cell",
+         "<p>" + field("X", "{c}</p>" + intoFirst + "<p>{de}") + "{gh}</p>" + afterFirst + "<p>{z}</p>", u"X", 0, 5,
+         "X\ngh\nk\nz\n", 1},
+        {"a field out of a cell",
+         intoLast + "<p>{a}" + field("X", "{c}</p>" + afterLast + "<p>{de}") + "{gh}</p><p>{z}</p>", u"X", 3, 5,
+         "k\naX\ngh\nz\n", 1},
         {"in a smart tag", "<p>{a}<smartTag><smartTagPr/>{bc}</smartTag>{d}</p>", u"X", 2, 1, "abXd\n", 1},
         {"across wrappers", "<p>{a}<dir>{bc}</dir><customXml>{d}</customXml>{e}</p>", u"Y", 2, 2, "abYe\n", 1},
     };
