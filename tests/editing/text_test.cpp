@@ -570,6 +570,17 @@ TEST(Replace, LaysOutEverythingAgainWhenASectionEnds) {
     EXPECT_TRUE(laysOutAll(doc));
     doc.api().pclInsereContenu(Edited(twoSections)->pclGetRacine(), 1);
     EXPECT_TRUE(laysOutAll(doc));
+
+    // The field's segment lies in the paragraph where it ends, but the join takes the mark of the one where it begins,
+    // whether the range starts before the field (at "w") or with it (at "c").
+    const std::string fieldAcross =
+        "<p>{one}</p><p><pPr><sectPr/></pPr>{tw}" + field("X", "{c}</p><p>{de}") + "{g}</p><p>{three}</p><sectPr/>";
+    for (const int32_t start : {5, 6}) {
+        Edited across(fieldAcross);
+        across.api().RemplaceTexte(u"X", start, 11 - start, 0);
+        ASSERT_EQ(across.text(), start == 5 ? "one\ntXg\nthree\n" : "one\ntwXg\nthree\n");
+        EXPECT_TRUE(laysOutAll(across)) << start;
+    }
 }
 
 TEST(Typing, KeepsTheFormatChosenWhileTheLayoutRewritesAHeader) {

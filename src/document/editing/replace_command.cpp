@@ -44,11 +44,15 @@ const CElementW_rPr* pclProprietesDe(INoeudDocument* noeud) {
     return porteur ? porteur->pclGetParent()->pclEn<CElementW_r>()->proprietes.get() : nullptr;
 }
 
-/// Whether removing these segments may take away the mark that ends a section.
+/// Whether removing these segments may take away the mark that ends a section. A field taken whole is a segment of the
+/// paragraph where it ends, and holds the mark of the one where it begins, which the join of the range may take.
 bool bTouchentUneFinDeSection(std::span<const STSegmentTexte> segments) {
     return std::ranges::any_of(segments, [&](const STSegmentTexte& segment) {
         const bool bMarqueEnJeu = !segment.format.element || segment.paragraphe != segments.front().paragraphe;
-        return bMarqueEnJeu && segment.paragraphe && segment.paragraphe->pclGetSection();
+        if (bMarqueEnJeu && segment.paragraphe && segment.paragraphe->pclGetSection()) return true;
+        ICaractereChamp* champ = segment.format.element ? segment.format.element->pclEnCaractereChamp() : nullptr;
+        const CElementW_p* debut = champ ? champ->pclGetParagraphe() : nullptr;
+        return debut && debut != segment.paragraphe && debut->pclGetSection();
     });
 }
 
