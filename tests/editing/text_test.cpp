@@ -790,6 +790,9 @@ TEST(Replace, ReportsAllThatItChanged) {
              doc->pclGetSuiviSelection()->Place(25);
              doc.api().EffaceArriere(1);
          }},
+        // The field goes whole, and the link that it filled with it, whose end followed the range.
+        {"a deletion of a field that fills a link", "<p>{a}" + link(field("X", "{c}")) + "{b}</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte({}, 1, 2, 0); }},
         // A link is not cut: the paragraph ends before it.
         {"a paragraph break inside a link", "<p>{ab}" + link("{cdef}") + "{g}</p>",
          [](Edited& doc) { doc.api().RemplaceTexte(u"x\r\ny", 4, 1, 0); }},
