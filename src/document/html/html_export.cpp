@@ -41,6 +41,8 @@ bool bExporteHTML(CDocument& document, const STReglagesHTML& reglages, CXError& 
 }  // namespace
 
 bool ExporteHTMLFichier(CDocument& document, std::u16string_view chemin, uint32_t options, CXError& erreur) {
+    // Before the page's place is taken, whose failure would put its own error in the place of this one.
+    if (erreur.bEnErreur()) return false;
     STReglagesHTML reglages{.bEnLigne = (options & kHTMLStylesEnLigne) != 0};
     if (options & kHTMLImagesEnFichiers) {
         const CChemin page(chemin);
