@@ -150,6 +150,8 @@ TEST(Replace, RefusesFieldResultsAndPageBreaksInHeaders) {
 }
 
 TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
+    const std::string cell = table({"@"});
+    const std::string intoCell = cell.substr(0, cell.find('@')), afterCell = cell.substr(cell.find('@') + 1);
     const struct {
         std::string body;
         int32_t start, length;
@@ -162,6 +164,13 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
         {"<p>{ab}</p><p>" + kStart + "{c}</p><p>{de}" + kEnd + "</p>", 1, 5, 0,
          "<p>{a}" + kStart + "{e}" + kEnd + "</p>"},
         {"<p>{ab}</p><p>" + field("X", "{c}</p><p>{de}") + "</p>", 1, 5, 0, "<p>{a}" + field("X", "{e}") + "</p>"},
+        // A field or a bookmark that the range cuts keeps its beginning before its end: what stays of it in a paragraph
+        // that goes moves to the one that follows in the story, the cell's, rather than past the table that holds its
+        // end.
+        {"<p>{x}</p><p>{a}" + field("X", "{b}</p>" + intoCell + "<p>{c}") + "{d}</p>" + afterCell + "<p>{z}</p>", 0, 6,
+         kEditionDansLesChamps, "<p/>" + intoCell + "<p>" + field("X", "") + "{d}</p>" + afterCell + "<p>{z}</p>"},
+        {"<p>{x}</p><p>{a}" + kStart + "{b}</p>" + intoCell + "<p>{cd}" + kEnd + "</p>" + afterCell + "<p>{z}</p>", 0,
+         6, 0, "<p/>" + intoCell + "<p>" + kStart + "{d}" + kEnd + "</p>" + afterCell + "<p>{z}</p>"},
     };
     for (const auto& c : cases) {
         Edited doc(c.body);

@@ -106,10 +106,11 @@ bool bCoupeUnChamp(const CElementW_p& paragraphe) {
     return ouverts != 0;
 }
 
-/// What pairs with something outside the range moves to the next paragraph. The last of a container stays.
+/// What pairs with something outside the range moves to the paragraph that follows in the story, which may be in a
+/// table: past it, a mark could land after its counterpart in the table. The last of a container stays.
 void SupprimeParagrapheCouvert(CJournalEdition& journal, CElementW_p& paragraphe) {
-    CElementW_p* suivant = pclParagrapheVoisin(paragraphe, EVoisinage::Apres);
-    if (!suivant) return;
+    if (!pclParagrapheVoisin(paragraphe, EVoisinage::Apres)) return;
+    CElementW_p* suivant = pclParagrapheVoisinDansHistoire(paragraphe, EVoisinage::Apres);
     const bool bChampCoupe = bCoupeUnChamp(paragraphe);
     for (size_t i = paragraphe.nGetNombreEnfants(); i-- > 0;) {
         CElementOOXML& enfant = paragraphe.Enfant(i);
