@@ -13,8 +13,8 @@
 #include "runtime/errors/exception_error.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/files/path.h"
-#include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
+#include "runtime/text/host_string.h"
 #include "runtime/text/locale_text.h"
 #include "runtime/text/text_utils.h"
 #include "runtime/values/value.h"
@@ -294,10 +294,10 @@ CXStringA CDocument::sGetTexteHTMLImages() {
 
 CXStringA CDocument::sExporteHTML(uint32_t options) {
     const CVerrouLectureDocument verrou(this);
-    CFluxMemoire flux;
+    CXStringA page;
     CXError ignoree;
-    if (!ExporteHTMLFlux(*this, flux, options, ignoree)) return {};
-    return EnTexte(flux.GetOctets());
+    if (!ExporteHTMLTexte(*this, page, options, ignoree)) return {};
+    return page;
 }
 
 }  // namespace zo

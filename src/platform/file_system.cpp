@@ -117,6 +117,17 @@ bool bSupprimeDossierVideSysteme(std::u16string_view chemin) {
     return natif && bAppelReussi(rmdir(natif->c_str()), *natif);
 }
 
+CDossierARetirer::~CDossierARetirer() {
+    if (!m_sNatif.empty()) rmdir(m_sNatif.c_str());
+}
+
+bool CDossierARetirer::bRetient(std::u16string_view chemin) {
+    auto natif = sCheminNatif(chemin);
+    if (!natif) return false;
+    m_sNatif = std::move(*natif);
+    return true;
+}
+
 std::u16string sDossierTemporaireSysteme() {
     const char* choisi = std::getenv("TMPDIR");
     std::u16string dossier = sDepuisUTF8(choisi && *choisi ? choisi : "/tmp");

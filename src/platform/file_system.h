@@ -40,4 +40,23 @@ bool bSupprimeDossierVideSysteme(std::u16string_view chemin);
 /// Ends with a separator.
 std::u16string sDossierTemporaireSysteme();
 
+/// A folder to remove again unless it is let go, such as one that a piece of work makes for its files. Its native path
+/// is held from before the folder is made, so that removing it, which may clean up after memory ran out, takes none.
+class CDossierARetirer {
+public:
+    CDossierARetirer() = default;
+    CDossierARetirer(const CDossierARetirer&) = delete;
+    CDossierARetirer& operator=(const CDossierARetirer&) = delete;
+    /// Removes the folder when it is empty.
+    ~CDossierARetirer();
+
+    /// The folder about to be made. False, with the last error, for a path that can name none here.
+    bool bRetient(std::u16string_view chemin);
+    /// The folder stays.
+    void Lache() noexcept { m_sNatif.clear(); }
+
+private:
+    std::string m_sNatif;
+};
+
 }  // namespace zo

@@ -23,6 +23,10 @@ const std::string kEnd = "<bookmarkEnd id=\"1\"/>";
 
 TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
     const std::string page = "<p>{a}" + field("X", "{123}") + "{b}</p>";
+    // A table whose first or last cell a field enters or leaves.
+    const std::string first = table({"@", "<p>{k}</p>"}), last = table({"<p>{k}</p>", "@"});
+    const std::string intoFirst = first.substr(0, first.find('@')), afterFirst = first.substr(first.find('@') + 1);
+    const std::string intoLast = last.substr(0, last.find('@')), afterLast = last.substr(last.find('@') + 1);
     const struct {
         const char* what;
         std::string body;
@@ -96,6 +100,17 @@ TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
         {"a paragraph, a field around a table and the text after it",
          "<p>{a}</p><p>" + field("X", "{c}</p>" + table({"<p>{t}</p>"}) + "<p>{de}") + "{gh}</p><p>{z}</p>", u"X", 1, 9,
          "aXh\nt\nz\n", 1},
+        // A field that goes into a cell or out of one leaves what the range leaves of the cell in it, as a range over
+        // the same text without the field does.
+        {"a text and a field into a cell",
+         "<p>{a}" + field("X", "{c}</p>" + intoFirst + "<p>{de}") + "{gh}</p>" + afterFirst + "<p>{z}</p>", u"X", 1, 5,
+         "aX\ngh\nk\nz\n", 1},
+        {"a field into a cell",
+         "<p>" + field("X", "{c}</p>" + intoFirst + "<p>{de}") + "{gh}</p>" + afterFirst + "<p>{z}</p>", u"X", 0, 5,
+         "X\ngh\nk\nz\n", 1},
+        {"a field out of a cell",
+         intoLast + "<p>{a}" + field("X", "{c}</p>" + afterLast + "<p>{de}") + "{gh}</p><p>{z}</p>", u"X", 3, 5,
+         "k\naX\ngh\nz\n", 1},
         {"in a smart tag", "<p>{a}<smartTag><smartTagPr/>{bc}</smartTag>{d}</p>", u"X", 2, 1, "abXd\n", 1},
         {"across wrappers", "<p>{a}<dir>{bc}</dir><customXml>{d}</customXml>{e}</p>", u"Y", 2, 2, "abYe\n", 1},
     };
@@ -135,6 +150,8 @@ TEST(Replace, RefusesFieldResultsAndPageBreaksInHeaders) {
 }
 
 TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
+    const std::string cell = table({"@"});
+    const std::string intoCell = cell.substr(0, cell.find('@')), afterCell = cell.substr(cell.find('@') + 1);
     const struct {
         std::string body;
         int32_t start, length;
@@ -147,6 +164,13 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
         {"<p>{ab}</p><p>" + kStart + "{c}</p><p>{de}" + kEnd + "</p>", 1, 5, 0,
          "<p>{a}" + kStart + "{e}" + kEnd + "</p>"},
         {"<p>{ab}</p><p>" + field("X", "{c}</p><p>{de}") + "</p>", 1, 5, 0, "<p>{a}" + field("X", "{e}") + "</p>"},
+        // A field or a bookmark that the range cuts keeps its beginning before its end: what stays of it in a paragraph
+        // that goes moves to the one that follows in the story, the cell's, rather than past the table that holds its
+        // end.
+        {"<p>{x}</p><p>{a}" + field("X", "{b}</p>" + intoCell + "<p>{c}") + "{d}</p>" + afterCell + "<p>{z}</p>", 0, 6,
+         kEditionDansLesChamps, "<p/>" + intoCell + "<p>" + field("X", "") + "{d}</p>" + afterCell + "<p>{z}</p>"},
+        {"<p>{x}</p><p>{a}" + kStart + "{b}</p>" + intoCell + "<p>{cd}" + kEnd + "</p>" + afterCell + "<p>{z}</p>", 0,
+         6, 0, "<p/>" + intoCell + "<p>" + kStart + "{d}" + kEnd + "</p>" + afterCell + "<p>{z}</p>"},
     };
     for (const auto& c : cases) {
         Edited doc(c.body);
@@ -555,6 +579,17 @@ TEST(Replace, LaysOutEverythingAgainWhenASectionEnds) {
     EXPECT_TRUE(laysOutAll(doc));
     doc.api().pclInsereContenu(Edited(twoSections)->pclGetRacine(), 1);
     EXPECT_TRUE(laysOutAll(doc));
+
+    // The field's segment lies in the paragraph where it ends, but the join takes the mark of the one where it begins,
+    // whether the range starts before the field (at "w") or with it (at "c").
+    const std::string fieldAcross =
+        "<p>{one}</p><p><pPr><sectPr/></pPr>{tw}" + field("X", "{c}</p><p>{de}") + "{g}</p><p>{three}</p><sectPr/>";
+    for (const int32_t start : {5, 6}) {
+        Edited across(fieldAcross);
+        across.api().RemplaceTexte(u"X", start, 11 - start, 0);
+        ASSERT_EQ(across.text(), start == 5 ? "one\ntXg\nthree\n" : "one\ntwXg\nthree\n");
+        EXPECT_TRUE(laysOutAll(across)) << start;
+    }
 }
 
 TEST(Typing, KeepsTheFormatChosenWhileTheLayoutRewritesAHeader) {
@@ -764,6 +799,9 @@ TEST(Replace, ReportsAllThatItChanged) {
              doc->pclGetSuiviSelection()->Place(25);
              doc.api().EffaceArriere(1);
          }},
+        // The field goes whole, and the link that it filled with it, whose end followed the range.
+        {"a deletion of a field that fills a link", "<p>{a}" + link(field("X", "{c}")) + "{b}</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte({}, 1, 2, 0); }},
         // A link is not cut: the paragraph ends before it.
         {"a paragraph break inside a link", "<p>{ab}" + link("{cdef}") + "{g}</p>",
          [](Edited& doc) { doc.api().RemplaceTexte(u"x\r\ny", 4, 1, 0); }},

@@ -846,6 +846,17 @@ TEST(Html, APageWhoseFolderIsMissingIsRefusedWithOrWithoutPicturesAndMakesNoFold
     }
 }
 
+TEST(Html, AnExportWithAnErrorAlreadySetWritesNothingAndKeepsTheError) {
+    const TemporaryFolder folder;
+    for (const std::filesystem::path& page : {folder / "page.htm", folder / "missing" / "page.htm"}) {
+        CXError error;
+        error.SetErreur(EErreur::OperationImpossible);
+        EXPECT_FALSE(ExporteHTMLFichier(*withPicture(), page.u16string(), kHTMLImagesEnFichiers, error)) << page;
+        EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible) << page;
+        EXPECT_TRUE(namesIn(folder.path()).empty()) << page;
+    }
+}
+
 TEST(Html, AShapeIsDrawn) {
     const auto shape = [](const std::string& colour, const std::string& width = "720000") {
         const Document doc("<p/>", [&](Docx& docx) {

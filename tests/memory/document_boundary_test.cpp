@@ -94,6 +94,8 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
     ITexteRiche* text = nullptr;
     Ref<IOperationsTableau> table;
     test::TemporaryFolder folder;
+    // Where a page with its pictures apart puts them: an operation that fails leaves nothing there.
+    const test::SystemTemporaryFolder temporary;
     const std::u16string saved = sDepuisUTF8((folder / "saved.docx").string());
     std::optional<bool> savedAnswer;  ///< What the save answered, once it has answered.
     const CValeurVM title = CValeurVM::Texte(u"a title long enough to be a text");
@@ -162,6 +164,7 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
                 for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
                     std::filesystem::remove(entry.path());
                 }
+                temporary.empty();
                 savedAnswer.reset();
                 held = nullptr;
                 language = fromALanguageDocument ? Cree<CDocumentVM>() : nullptr;
@@ -185,7 +188,7 @@ TEST(DocumentBoundary, MemoryThatRunsOutInAnOperationReachesTheHostAsAnError) {
                 for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
                     EXPECT_EQ(entry.path().filename().string(), "saved.docx") << "left by " << what;
                 }
-                return contentOf(*document);
+                return contentOf(*document) + '|' + temporary.contents();
             };
             test::expectShortageKeptFromTheHost(what, operation, prepare, state, error);
         }

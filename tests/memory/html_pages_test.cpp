@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <new>
+#include <set>
 #include <string>
 
 #include "document/html/html_export.h"
 #include "document/objects/operations/exports.h"
 #include "graphics/painting/painter_access.h"
 #include "runtime/errors/error.h"
+#include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
@@ -68,36 +70,78 @@ TEST(HtmlPages, AreWholeOrAShortage) {
     EXPECT_GT(refused, 0u);
 }
 
+/// The names in a folder.
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Memory that runs out from one allocation on, as when the export's own cleanup runs short too, and each allocation
+// refused alone: a failed export leaves nothing of its own, neither the page, nor a file beside it, nor the picture
+// folder that it made, and keeps one that was there.
 TEST(HtmlPages, AFileExportThatRunsShortRemovesOnlyThePictureFolderThatItMade) {
     const Document doc = withPicture();
     for (const bool folderWasThere : {false, true}) {
         const TemporaryFolder folder;
         const std::u16string page = (folder / "page.htm").u16string();
         bool failed = false;
-        failOneAllocationInTurn(
-            [&] {
-                std::filesystem::remove_all(folder / "page");
-                std::filesystem::remove(folder / "page.htm");
-                if (folderWasThere) std::filesystem::create_directory(folder / "page");
-                failed = false;
-            },
-            [&] {
-                try {
-                    CXError error;
-                    failed = !ExporteHTMLFichier(*doc, page, kHTMLImagesEnFichiers, error);
-                } catch (const std::bad_alloc&) {
-                    failed = true;
-                }
-            },
-            [&](size_t allowed) {
-                if (!failed) return;
-                EXPECT_FALSE(std::filesystem::exists(folder / "page.htm")) << allowed;
-                EXPECT_EQ(std::filesystem::exists(folder / "page"), folderWasThere) << allowed;
-                if (folderWasThere) {
-                    EXPECT_TRUE(std::filesystem::is_empty(folder / "page")) << allowed;
-                }
-            });
+        const auto prepare = [&] {
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+                std::filesystem::remove_all(entry.path());
+            if (folderWasThere) std::filesystem::create_directory(folder / "page");
+            failed = false;
+        };
+        const auto run = [&] {
+            try {
+                CXError error;
+                failed = !ExporteHTMLFichier(*doc, page, kHTMLImagesEnFichiers, error);
+            } catch (const std::bad_alloc&) {
+                failed = true;
+            }
+        };
+        const auto check = [&](size_t allowed) {
+            if (!failed) return;
+            EXPECT_EQ(namesIn(folder.path()), folderWasThere ? std::set<std::string>{"page"} : std::set<std::string>{})
+                << allowed;
+            if (folderWasThere) {
+                EXPECT_TRUE(std::filesystem::is_empty(folder / "page")) << allowed;
+            }
+        };
+        EXPECT_GT(failEachAllocationInTurn(prepare, run, check), 0u);
+        EXPECT_GT(failOneAllocationInTurn(prepare, run, check), 0u);
     }
+}
+
+// A page exported to memory finds its pictures in a folder of the temporary one, which a failed export leaves as it
+// was, however memory runs out.
+TEST(HtmlPages, AnExportToMemoryThatRunsShortLeavesNothingInTheTemporaryFolder) {
+    const Document doc = withPicture();
+    const SystemTemporaryFolder temporary;
+    bool failed = false;
+    const auto prepare = [&] {
+        temporary.empty();
+        failed = false;
+    };
+    const auto run = [&] {
+        try {
+            CFluxMemoire page;
+            CXError error;
+            failed = !ExporteHTMLFlux(*doc, page, kHTMLImagesEnFichiers, error);
+        } catch (const std::bad_alloc&) {
+            failed = true;
+        }
+    };
+    const auto check = [&](size_t allowed) {
+        EXPECT_EQ(temporary.contents(), failed ? "" : "a folder of Image1\n") << allowed;
+    };
+    prepare();
+    run();
+    ASSERT_FALSE(failed);
+    check(0);
+    EXPECT_GT(failEachAllocationInTurn(prepare, run, check), 0u);
+    EXPECT_GT(failOneAllocationInTurn(prepare, run, check), 0u);
 }
 
 }  // namespace

@@ -44,11 +44,15 @@ const CElementW_rPr* pclProprietesDe(INoeudDocument* noeud) {
     return porteur ? porteur->pclGetParent()->pclEn<CElementW_r>()->proprietes.get() : nullptr;
 }
 
-/// Whether removing these segments may take away the mark that ends a section.
+/// Whether removing these segments may take away the mark that ends a section. A field taken whole is a segment of the
+/// paragraph where it ends, and holds the mark of the one where it begins, which the join of the range may take.
 bool bTouchentUneFinDeSection(std::span<const STSegmentTexte> segments) {
     return std::ranges::any_of(segments, [&](const STSegmentTexte& segment) {
         const bool bMarqueEnJeu = !segment.format.element || segment.paragraphe != segments.front().paragraphe;
-        return bMarqueEnJeu && segment.paragraphe && segment.paragraphe->pclGetSection();
+        if (bMarqueEnJeu && segment.paragraphe && segment.paragraphe->pclGetSection()) return true;
+        ICaractereChamp* champ = segment.format.element ? segment.format.element->pclEnCaractereChamp() : nullptr;
+        const CElementW_p* debut = champ ? champ->pclGetParagraphe() : nullptr;
+        return debut && debut != segment.paragraphe && debut->pclGetSection();
     });
 }
 
@@ -156,7 +160,8 @@ bool CCommandeRemplacePlage::Applique() {
     const int32_t delta = mesure.nDelta() - etiquette;
     // The join may also have taken the label of the paragraph that starts where the range ends.
     if (etiquettes.bSuivantPris(remplace.fin)) ++remplace.fin;
-    // What went beyond that followed the range: a paragraph that a field taken whole leaves with nothing goes too.
+    // What went beyond that followed the range: a link that a field taken whole leaves with nothing goes too, and
+    // with it the end of the link, past the field.
     const auto disparus = static_cast<uint32_t>(std::max(-delta, 0));
     if (disparus > remplace.nLongueur()) remplace.fin += disparus - remplace.nLongueur();
     // A field goes whole, with the mark that ends it, where a range over its result stops before that mark: the
@@ -169,12 +174,12 @@ bool CCommandeRemplacePlage::Applique() {
     }
     // A text that leaves a field at the end of its result goes after the mark that ends the field, which moves before
     // it: the text ends beyond what the range alone becomes, and that mark is replaced too. The positions that ended
-    // with the result then end with the new text. A label that stays before the text moves nothing.
+    // with the result then end with the new text. A label that stays before the text moves nothing. The text never
+    // starts before `debut`: it goes where the range starts, after the label that the join leaves there.
     const uint32_t debut = remplace.debut + etiquette;
     const int64_t fin = int64_t{debut} + remplace.nLongueur() + delta;
-    const uint32_t apres = marque == 0 && !m_insere.bVide() && m_insere.debut >= debut && m_insere.fin > fin
-                               ? static_cast<uint32_t>(m_insere.fin - fin)
-                               : 0;
+    const uint32_t apres =
+        marque == 0 && !m_insere.bVide() && m_insere.fin > fin ? static_cast<uint32_t>(m_insere.fin - fin) : 0;
     SignaleTexte(debut, remplace.nLongueur() + apres, delta, m_sTexte.size() != remplace.nLongueur(), marque);
     // Paragraphs that the range joins, and a paragraph that the text ended beside a link, which is not cut, rather
     // than at the range, change beyond it: what stays of them may move over a table or into one.

@@ -14,6 +14,7 @@
 #include "runtime/files/path.h"
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
+#include "runtime/text/host_string.h"
 
 namespace zo {
 namespace {
@@ -40,6 +41,8 @@ bool bExporteHTML(CDocument& document, const STReglagesHTML& reglages, CXError& 
 }  // namespace
 
 bool ExporteHTMLFichier(CDocument& document, std::u16string_view chemin, uint32_t options, CXError& erreur) {
+    // Before the page's place is taken, whose failure would put its own error in the place of this one.
+    if (erreur.bEnErreur()) return false;
     STReglagesHTML reglages{.bEnLigne = (options & kHTMLStylesEnLigne) != 0};
     if (options & kHTMLImagesEnFichiers) {
         const CChemin page(chemin);
@@ -61,17 +64,34 @@ bool ExporteHTMLFichier(CDocument& document, std::u16string_view chemin, uint32_
     return bExporteHTML(document, reglages, erreur, bEcrit) && !erreur.bEnErreur();
 }
 
-bool ExporteHTMLFlux(CDocument& document, CFluxMemoire& flux, uint32_t options, CXError& erreur) {
+namespace {
+
+/// For a page that is not saved as a file.
+STReglagesHTML ReglagesEnMemoire(uint32_t options) {
     STReglagesHTML reglages{.bEnLigne = (options & kHTMLStylesEnLigne) != 0};
     if (std::u16string temporaire; (options & kHTMLImagesEnFichiers) && bGetDossierTemporaire(temporaire)) {
         reglages.titre = u"";
         reglages.dossierImages = temporaire + sGuidEnHexa(NouveauGuid());
     }
+    return reglages;
+}
+
+}  // namespace
+
+bool ExporteHTMLFlux(CDocument& document, CFluxMemoire& flux, uint32_t options, CXError& erreur) {
     const auto bEcrit = [&](std::string_view page) {
         flux.Ecrit(EnOctets(page));
         return true;
     };
-    return bExporteHTML(document, reglages, erreur, bEcrit) && !erreur.bEnErreur();
+    return bExporteHTML(document, ReglagesEnMemoire(options), erreur, bEcrit) && !erreur.bEnErreur();
+}
+
+bool ExporteHTMLTexte(CDocument& document, CXStringA& texte, uint32_t options, CXError& erreur) {
+    const auto bEcrit = [&](std::string_view page) {
+        texte = CXStringA(page);
+        return true;
+    };
+    return bExporteHTML(document, ReglagesEnMemoire(options), erreur, bEcrit) && !erreur.bEnErreur();
 }
 
 }  // namespace zo

@@ -8,6 +8,7 @@ namespace zo {
 
 class CDocument;
 class CFluxMemoire;
+class CXStringA;
 class CXError;
 
 /// Other bits are ignored.
@@ -24,5 +25,8 @@ enum EOptionHTML : uint32_t {
 bool ExporteHTMLFichier(CDocument& document, std::u16string_view chemin, uint32_t options, CXError& erreur);
 /// Picture files go into a new folder inside the temporary one.
 bool ExporteHTMLFlux(CDocument& document, CFluxMemoire& flux, uint32_t options, CXError& erreur);
+/// The same into a text, which holds the page before its pictures take their names: memory that runs out for the text
+/// leaves no pictures.
+bool ExporteHTMLTexte(CDocument& document, CXStringA& texte, uint32_t options, CXError& erreur);
 
 }  // namespace zo

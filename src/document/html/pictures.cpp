@@ -53,14 +53,9 @@ CImagesHTML::CImagesHTML(CPaquetDocx& paquet, std::u16string dossier, CXError& e
     : m_paquet(paquet), m_sDossier(std::move(dossier)), m_erreur(erreur) {}
 
 CImagesHTML::~CImagesHTML() {
-    // The pictures that were written wait beside their places; once they are gone, the folder holds nothing.
+    // The pictures that were written wait beside their places; once they are gone, a folder made for them holds
+    // nothing, and goes in its turn.
     m_ecrits.Abandonne();
-    if (!m_bDossierCree) return;
-    try {
-        bSupprimeDossierVide(m_sDossier);
-    } catch (...) {
-        // Without memory to name it, the empty folder stays.
-    }
 }
 
 void CImagesHTML::EcritImage(std::string& page, IObjetDessin& objet, bool bBlocStyle) {
@@ -112,12 +107,7 @@ std::string CImagesHTML::sEnregistre(const IImagePNT& image, std::u16string_view
         return {};
     }
     if (m_sDossier.empty()) return "data:image/png;base64," + EncodeBase64Lignes(png);
-    if (m_fichiers.empty()) {
-        uint32_t attributs = 0;
-        const bool bExistait = nGetAttributsFichier(m_sDossier, attributs);
-        if (!bCreeDossier(m_sDossier, &m_erreur)) return {};
-        m_bDossierCree = !bExistait;
-    }
+    if (m_fichiers.empty() && !m_dossier.bCree(m_sDossier, &m_erreur)) return {};
     const std::u16string chemin = sFormate(u"%s\\%s", m_sDossier, nom);
     m_fichiers.emplace_back(chemin, std::move(png));
     return sAdresseDe(chemin);
@@ -131,7 +121,7 @@ bool CImagesHTML::bEcritFichiers() {
 }
 
 bool CImagesHTML::bPlaceFichiers() {
-    m_bDossierCree = false;
+    m_dossier.Garde();
     return m_ecrits.bPlace(&m_erreur);
 }
 

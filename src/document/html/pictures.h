@@ -43,8 +43,8 @@ private:
     uint32_t m_nImages = 0;
     std::unique_ptr<CCachePolices> m_polices;                     ///< Made for the first shape.
     std::vector<std::pair<std::u16string, CXBuffer>> m_fichiers;  ///< Paths and PNG bytes.
+    CDossierEnCours m_dossier;                                    ///< Kept once a page needs it.
     CFichiersEnAttente m_ecrits;
-    bool m_bDossierCree = false;  ///< By this export, and not yet needed by a page.
 };
 
 }  // namespace zo

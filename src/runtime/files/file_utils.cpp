@@ -147,19 +147,39 @@ bool bSupprimeFichier(std::u16string_view chemin) {
     return bSupprimeFichierSysteme(CheminComplet(chemin));
 }
 
-bool bCreeDossier(std::u16string_view chemin, CXError* erreur) {
-    if (chemin.empty()) return bEchec(kErreurCheminIntrouvable);
+namespace {
+
+CChemin CheminDossier(std::u16string_view chemin) {
     CChemin complet = CheminComplet(chemin, kLongueurMaxDossier);
     if (complet.GetChaine().size() > 1) complet.SupprimeSeparateurFinal();
+    return complet;
+}
+
+bool bCreeDossierComplet(const CChemin& complet, std::u16string_view chemin, CXError* erreur) {
     if (bCreeDossierRecursif(complet)) return true;
     if (erreur) SignaleErreurFichier(*erreur, nDerniereErreur(), EMessage::RepertoireNonCree, chemin);
     return false;
 }
 
+}  // namespace
+
+bool bCreeDossier(std::u16string_view chemin, CXError* erreur) {
+    if (chemin.empty()) return bEchec(kErreurCheminIntrouvable);
+    return bCreeDossierComplet(CheminDossier(chemin), chemin, erreur);
+}
+
 bool bSupprimeDossierVide(std::u16string_view chemin) {
-    CChemin complet = CheminComplet(chemin, kLongueurMaxDossier);
-    if (complet.GetChaine().size() > 1) complet.SupprimeSeparateurFinal();
-    return bSupprimeDossierVideSysteme(complet);
+    return bSupprimeDossierVideSysteme(CheminDossier(chemin));
+}
+
+bool CDossierEnCours::bCree(std::u16string_view chemin, CXError* erreur) {
+    if (chemin.empty()) return bEchec(kErreurCheminIntrouvable);
+    const CChemin complet = CheminDossier(chemin);
+    // Its name is held before it is made: once it is, memory could lack to name it.
+    const bool bNouveau = !nAttributsSysteme(complet) && m_aRetirer.bRetient(complet);
+    if (bCreeDossierComplet(complet, chemin, erreur)) return true;
+    if (bNouveau) m_aRetirer.Lache();
+    return false;
 }
 
 bool nGetAttributsFichier(std::u16string_view chemin, uint32_t& attributs, uint32_t* pErreurSysteme) {

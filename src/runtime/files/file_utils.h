@@ -63,6 +63,19 @@ bool bCreeDossier(std::u16string_view chemin, CXError* erreur = nullptr);
 /// Removes a folder that holds nothing; one that holds something is left.
 bool bSupprimeDossierVide(std::u16string_view chemin);
 
+/// A folder that a piece of work makes for its files, such as a page's pictures, and removes again, once they are gone,
+/// when it dies first: unless the folder was there already, or `Garde` has kept it. The removal takes no memory, as it
+/// may follow memory running out.
+class CDossierEnCours {
+public:
+    /// Makes the folder as `bCreeDossier` does.
+    bool bCree(std::u16string_view chemin, CXError* erreur = nullptr);
+    void Garde() noexcept { m_aRetirer.Lache(); }
+
+private:
+    CDossierARetirer m_aRetirer;
+};
+
 /// The `kAttribut...` flags of a file or folder; false when they cannot be read.
 bool nGetAttributsFichier(std::u16string_view chemin, uint32_t& attributs, uint32_t* pErreurSysteme = nullptr);
 

@@ -12,6 +12,7 @@
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
+#include "ooxml/wordml/tables/cell.h"
 #include "platform/unicode.h"
 
 namespace zo {
@@ -105,10 +106,11 @@ bool bCoupeUnChamp(const CElementW_p& paragraphe) {
     return ouverts != 0;
 }
 
-/// What pairs with something outside the range moves to the next paragraph. The last of a container stays.
+/// What pairs with something outside the range moves to the paragraph that follows in the story, which may be in a
+/// table: past it, a mark could land after its counterpart in the table. The last of a container stays.
 void SupprimeParagrapheCouvert(CJournalEdition& journal, CElementW_p& paragraphe) {
-    CElementW_p* suivant = pclParagrapheVoisin(paragraphe, EVoisinage::Apres);
-    if (!suivant) return;
+    if (!pclParagrapheVoisin(paragraphe, EVoisinage::Apres)) return;
+    CElementW_p* suivant = pclParagrapheVoisinDansHistoire(paragraphe, EVoisinage::Apres);
     const bool bChampCoupe = bCoupeUnChamp(paragraphe);
     for (size_t i = paragraphe.nGetNombreEnfants(); i-- > 0;) {
         CElementOOXML& enfant = paragraphe.Enfant(i);
@@ -184,10 +186,14 @@ STEtendue SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTe
     if (pieces.empty()) return suppression.etendue;
 
     // A field taken whole is a piece of the paragraph where it ends, but when the range starts with it, what stays
-    // before the range is the paragraph where it began, which the new text goes into: the join starts there.
+    // before the range is the paragraph where it began, which the new text goes into: the join starts there. A field
+    // that began in another cell, or out of the table where it ends, leaves each its text, as any range does.
     INoeudDocument* noeudPremier = pieces.front()->format.element;
     ICaractereChamp* champ = noeudPremier ? noeudPremier->pclEnCaractereChamp() : nullptr;
     CElementW_p* debut = champ ? champ->pclGetParagraphe() : nullptr;
+    if (debut &&
+        debut->pclChercheAncetre<CElementW_tc>() != pieces.front()->paragraphe->pclChercheAncetre<CElementW_tc>())
+        debut = nullptr;
     bool bPremier = true;
     Jonctions jonctions;
     for (const STSegmentTexte* piece : pieces) {
