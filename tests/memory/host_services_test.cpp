@@ -19,6 +19,7 @@
 #include "abi/painting/rich_text.h"
 #include "document/fields/result_text.h"
 #include "document/parser_import.h"
+#include "graphics/images/image_holder.h"
 #include "graphics/styles/named_style.h"
 #include "host/services/html/html_service.h"
 #include "host/services/painting/drawing_component.h"
@@ -215,6 +216,7 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     Ref<IGestionnaireUnicode> fresh;
     CXString text;
     const CXBuffer png = pngBytes();
+    Ref<IImagePNT> picture;
     const STDateHeure moment = STDateHeure::De(2024, 8, 17, 14, 5, 9);
 
     // A list whose label is an ordinal in words, which the host writes; its Unicode component is made again before
@@ -278,6 +280,13 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
          }},
         {"a picture of the drawing component", [] {},
          [&](CXError& error) { return drawing->vpiCreeImage(nullptr, &error) != nullptr; }},
+        {"a picture read", [&] { picture = drawing->vpiCreeImage(nullptr, nullptr); },
+         [&](CXError& error) { return picture->vbChargeMemoire(png.Vue(), &error); }},
+        {"a picture encoded", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
+         [&](CXError& error) {
+             CXBuffer bytes;
+             return picture->vbEncode({}, bytes, &error);
+         }},
         {"a formatted text's document", [] {},
          [&](CXError& error) {
              if (richText->vpiCreeDocument("<b>bold</b> and <i>italic</i> text", "color: red")) return true;
@@ -377,6 +386,13 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
          true},
         {"a picture for a drawing", [] {},
          [&](CXError&) { return ChargeImageDessin(CValeurVM::BufferPartage(png)) != nullptr; }, true},
+        {"a picture value's bytes", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
+         [&](CXError&) {
+             CImage value;
+             value.SetSource(picture);
+             return value.bCharge(nullptr) && !value.GetOctets().empty();
+         },
+         true},
         {"a package saved", [&] { package = Cree<CPaquetDocx>(); },
          [&](CXError& error) {
              CXBuffer bytes;

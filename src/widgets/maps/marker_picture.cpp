@@ -46,8 +46,9 @@ bool bDepuisValeurImage(const CImage* valeur, const STAppel& appel, STImageMarqu
     // Loading drops the source that gives the bytes, and the value is the caller's.
     CImage chargee = *valeur;
     chargee.bCharge(chargeur);
-    return bChargeImage(appel, sortie,
-                        [&](IImagePNT& image) { return image.vbChargeValeur(chargeur, chargee, nullptr); });
+    return bChargeImage(appel, sortie, [&](IImagePNT& image) {
+        return bOperationImage([&](CXError* erreur) { return image.vbChargeValeur(chargeur, chargee, erreur); });
+    });
 }
 
 }  // namespace
