@@ -19,6 +19,7 @@
 #include "abi/painting/rich_text.h"
 #include "document/fields/result_text.h"
 #include "document/parser_import.h"
+#include "graphics/images/icon_atlas.h"
 #include "graphics/images/image_holder.h"
 #include "graphics/styles/named_style.h"
 #include "host/services/html/html_service.h"
@@ -217,6 +218,7 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     CXString text;
     const CXBuffer png = pngBytes();
     Ref<IImagePNT> picture;
+    std::optional<CAtlasIcones> atlas;
     const STDateHeure moment = STDateHeure::De(2024, 8, 17, 14, 5, 9);
 
     // A list whose label is an ordinal in words, which the host writes; its Unicode component is made again before
@@ -386,6 +388,14 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
          true},
         {"a picture for a drawing", [] {},
          [&](CXError&) { return ChargeImageDessin(CValeurVM::BufferPartage(png)) != nullptr; }, true},
+        {"a picture rasterised", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
+         [&](CXError& error) {
+             return picture->vpiRasterise({40, 30}, &error) != nullptr;
+         }},
+        {"a picture copied", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
+         [&](CXError& error) { return picture->vpiCopie() != nullptr || told({}, error); }},
+        {"an icon of the module's sheet", [&] { atlas.emplace(); },
+         [&](CXError&) { return atlas->pclChargeIconeAtlas(1) != nullptr; }, true},
         {"a picture value's bytes", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
          [&](CXError&) {
              CImage value;

@@ -31,7 +31,8 @@ bool CAtlasIcones::bChargePlanche(int32_t echelle) {
     if (!dessin || !bOperationImage(charge)) return false;
     m_nTailleIcone = nTailleIcone(echelle);
     const int32_t largeur = kIconesParRangee * m_nTailleIcone;
-    m_planche = dessin->vpiRasterise({largeur, MulDiv(largeur, dessin->vnGetHauteur(), dessin->vnGetLargeur())});
+    const CXSize taille{largeur, MulDiv(largeur, dessin->vnGetHauteur(), dessin->vnGetLargeur())};
+    m_planche = piOperationImage([&](CXError* erreur) { return dessin->vpiRasterise(taille, erreur); });
     return bool(m_planche);
 }
 

@@ -34,6 +34,22 @@ bool bOperationImage(Operation operation, CXError* erreur = nullptr) {
     return false;
 }
 
+/// The same for an operation that answers a picture, or none.
+template <class Operation>
+Ref<IImagePNT> piOperationImage(Operation operation) {
+    CXError propre;
+    Ref<IImagePNT> image = operation(&propre);
+    if (!image && propre.eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
+    return image;
+}
+
+/// A copy of a picture, which the component answers none for only when memory runs out: that is thrown.
+inline Ref<IImagePNT> piCopieImage(const IImagePNT& image) {
+    Ref<IImagePNT> copie = image.vpiCopie();
+    if (!copie) throw std::bad_alloc();
+    return copie;
+}
+
 /// The document of a formatted text, which the context answers none for only when memory runs out: that is thrown.
 Ref<IDocumentHTML> piCreeDocumentHTML(IContexteDessinateurHTML& contexte, std::string_view html, std::string_view css);
 

@@ -24,7 +24,7 @@ bool bDepuisObjet(IElementVM* element, const STAppel& appel, STImageMarqueur& so
     // An image object that holds no picture yet is no picture: its provider, when it has one, may still give one.
     const IImageVM* porteur = objet->vpiImage();
     if (const auto image = porteur ? porteur->vpiGetImage() : nullptr) {
-        sortie.image = image->vpiCopie();
+        sortie.image = piCopieImage(*image);
         return true;
     }
     IFournisseurImage* fournisseur = objet->vpiFournisseurImage();
@@ -39,7 +39,7 @@ bool bDepuisValeurImage(const CImage* valeur, const STAppel& appel, STImageMarqu
         return true;
     }
     if (valeur->piGetSource()) {
-        sortie.image = valeur->piGetSource()->vpiCopie();
+        sortie.image = piCopieImage(*valeur->piGetSource());
         return true;
     }
     IChargeurImage* chargeur = appel.vm ? appel.vm->pGetContexteImage() : nullptr;

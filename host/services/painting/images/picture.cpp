@@ -96,6 +96,23 @@ bool Picture::vbChargeValeur(IChargeurImage* loader, const CImage& value, CXErro
     });
 }
 
+Ref<IImagePNT> Picture::vpiCopie() const {
+    try {
+        return Cree<Picture>(*this);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+Ref<IImagePNT> Picture::vpiRasterise(CXSize size, CXError* error) const {
+    try {
+        return artwork_ ? rasterise(*artwork_, size) : nullptr;
+    } catch (...) {
+        if (error) SignaleExceptionCourante(error);
+        return nullptr;
+    }
+}
+
 std::optional<CXSize> Picture::vGetTaillePhysique() const {
     constexpr double kMicrometresPerInch = 25'400;
     if (!artwork_ || artwork_->dotsPerInch.largeur <= 0 || artwork_->dotsPerInch.hauteur <= 0) return std::nullopt;
