@@ -44,6 +44,7 @@
 #include "tests/ooxml/support/docx_fixture.h"
 #include "tests/support/failing_stream.h"
 #include "tests/support/replaced_component.h"
+#include "widgets/maps/marker_picture.h"
 
 namespace zo::test {
 namespace {
@@ -396,6 +397,15 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
          [&](CXError& error) { return picture->vpiCopie() != nullptr || told({}, error); }},
         {"an icon of the module's sheet", [&] { atlas.emplace(); },
          [&](CXError&) { return atlas->pclChargeIconeAtlas(1) != nullptr; }, true},
+        {"a marker's picture from an Image", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
+         [&](CXError& error) {
+             const auto value = Cree<CImage>();
+             value->SetSource(picture);
+             STImageMarqueur marker;
+             return bConvertitValeurImage(CValeurVM::Objet(value.get(), ETypeVM::Image), {nullptr, error}, marker) &&
+                    marker.image != nullptr;
+         },
+         true},
         {"a picture value's bytes", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
          [&](CXError&) {
              CImage value;
