@@ -32,13 +32,13 @@ void primitivesAlone(const Octets& plain) {
     Octets mac(64), encrypted(plain.size()), decrypted(plain.size());
     for (const auto direction : {ESensChiffrement::Chiffre, ESensChiffrement::Dechiffre}) {
         const auto aes = crypto->vpiCreeContexteChiffrement();
-        aes->vbInit(*crypto->vpChiffre(EAlgoChiffrement::AES256, EModeChainage::CBC), direction);
+        aes->vbInit(*crypto->vpChiffre(EAlgoChiffrement::AES256, EModeChainage::CBC, nullptr), direction);
         aes->vSetRemplissage(false);
         aes->vbSetCle(key, iv);
         const bool encrypts = direction == ESensChiffrement::Chiffre;
         aes->vnAjoute(encrypts ? plain : encrypted, encrypts ? encrypted : decrypted);
         const auto hmac = crypto->vpiCreeContexteHMAC();
-        hmac->vbInit(key, *crypto->vpHachage(EAlgoHachage::SHA512));
+        hmac->vbInit(key, *crypto->vpHachage(EAlgoHachage::SHA512, nullptr));
         hmac->vbAjoute(encrypted);
         hmac->vbTermine(mac);
     }

@@ -45,7 +45,9 @@ Value chart() {
     CXError error;
     if (!drawing->vbChargeMemoire(EnOctets(svg + "</svg>"), &error)) throw Error(error);
     const Value image = Library::createForeign(kDescripteurImage).check();
-    image.model<IImageVM>()->vSetImage(drawing->vpiRasterise(kSize));
+    const Ref<IImagePNT> pixels = drawing->vpiRasterise(kSize, &error);
+    if (!pixels) throw Error(error);
+    image.model<IImageVM>()->vSetImage(pixels);
     return image;
 }
 

@@ -19,12 +19,14 @@ enum class ESensChiffrement { Dechiffre = 0, Chiffre = 1 };
 struct STHachageHote;
 struct STChiffreHote;
 
-/// The running computation of a digest or of an HMAC.
+/// The running computation of a digest or of an HMAC. No operation of a context throws.
 class IContexteCondense : public IObjetRefCompte {
 public:
     virtual bool vbAjoute(std::span<const uint8_t> octets) = 0;
     /// `sortie` has the size of the digest.
     virtual bool vbTermine(std::span<uint8_t> sortie) = 0;
+    /// Whether the last operation that failed did for want of memory, which is no failure of the algorithm.
+    virtual bool vbAManqueDeMemoire() const = 0;
 
 protected:
     ~IContexteCondense() = default;
@@ -60,26 +62,30 @@ public:
     // These answer the number of bytes written. `sortie` has room for the input and one block more.
     virtual std::optional<size_t> vnAjoute(std::span<const uint8_t> entree, std::span<uint8_t> sortie) = 0;
     virtual std::optional<size_t> vnTermine(std::span<uint8_t> sortie) = 0;
+    /// Whether the last operation that failed did for want of memory, which is no wrong key nor damage.
+    virtual bool vbAManqueDeMemoire() const = 0;
 
 protected:
     ~IContexteChiffrement() = default;
 };
 
+/// No operation of the service throws: a shortage is told as one.
 class IServiceCrypto : public IComposantHote {
 public:
     static constexpr STIdentiteComposant kIdentite{1010, 10, u"InterfaceOpenSSL", 10};
 
-    /// Null for an algorithm that the host lacks.
-    virtual const STHachageHote* vpHachage(EAlgoHachage algo) = 0;
-    virtual const STChiffreHote* vpChiffre(EAlgoChiffrement algo, EModeChainage chainage) = 0;
+    /// Null for an algorithm that the host lacks, or when memory runs out, which `erreur` then tells.
+    virtual const STHachageHote* vpHachage(EAlgoHachage algo, CXError* erreur) = 0;
+    virtual const STChiffreHote* vpChiffre(EAlgoChiffrement algo, EModeChainage chainage, CXError* erreur) = 0;
     virtual size_t vnTailleHachage(const STHachageHote& hachage) = 0;
 
+    // Null only when memory runs out.
     virtual Ref<IContexteHachage> vpiCreeContexteHachage() = 0;
     virtual Ref<IContexteHMAC> vpiCreeContexteHMAC() = 0;
     virtual Ref<IContexteChiffrement> vpiCreeContexteChiffrement() = 0;
 
-    /// Bytes fit for keys; false when the host has none to give.
-    virtual bool vbRemplitAleatoire(std::span<uint8_t> sortie) = 0;
+    /// Bytes fit for keys; false when the host has none to give, or when memory runs out, which `erreur` then tells.
+    virtual bool vbRemplitAleatoire(std::span<uint8_t> sortie, CXError* erreur) = 0;
 
 protected:
     ~IServiceCrypto() = default;

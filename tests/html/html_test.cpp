@@ -894,7 +894,7 @@ public:
         return real_->vbChargeValeur(loader, value, error);
     }
     Ref<IImageVectorielle> vpiGetImageVectorielle() const override { return real_->vpiGetImageVectorielle(); }
-    Ref<IImagePNT> vpiRasterise(CXSize size) const override { return real_->vpiRasterise(size); }
+    Ref<IImagePNT> vpiRasterise(CXSize size, CXError* error) const override { return real_->vpiRasterise(size, error); }
     bool vbEncode(const STOptionsEncodage&, CXBuffer&, CXError* error) const override {
         if (error) error->SetErreur(EErreur::OperationImpossible);
         return false;

@@ -19,6 +19,8 @@
 #include "abi/painting/rich_text.h"
 #include "document/fields/result_text.h"
 #include "document/parser_import.h"
+#include "graphics/images/icon_atlas.h"
+#include "graphics/images/image_holder.h"
 #include "graphics/styles/named_style.h"
 #include "host/services/html/html_service.h"
 #include "host/services/painting/drawing_component.h"
@@ -42,6 +44,7 @@
 #include "tests/ooxml/support/docx_fixture.h"
 #include "tests/support/failing_stream.h"
 #include "tests/support/replaced_component.h"
+#include "widgets/maps/marker_picture.h"
 
 namespace zo::test {
 namespace {
@@ -215,6 +218,8 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     Ref<IGestionnaireUnicode> fresh;
     CXString text;
     const CXBuffer png = pngBytes();
+    Ref<IImagePNT> picture;
+    std::optional<CAtlasIcones> atlas;
     const STDateHeure moment = STDateHeure::De(2024, 8, 17, 14, 5, 9);
 
     // A list whose label is an ordinal in words, which the host writes; its Unicode component is made again before
@@ -278,6 +283,13 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
          }},
         {"a picture of the drawing component", [] {},
          [&](CXError& error) { return drawing->vpiCreeImage(nullptr, &error) != nullptr; }},
+        {"a picture read", [&] { picture = drawing->vpiCreeImage(nullptr, nullptr); },
+         [&](CXError& error) { return picture->vbChargeMemoire(png.Vue(), &error); }},
+        {"a picture encoded", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
+         [&](CXError& error) {
+             CXBuffer bytes;
+             return picture->vbEncode({}, bytes, &error);
+         }},
         {"a formatted text's document", [] {},
          [&](CXError& error) {
              if (richText->vpiCreeDocument("<b>bold</b> and <i>italic</i> text", "color: red")) return true;
@@ -377,6 +389,30 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
          true},
         {"a picture for a drawing", [] {},
          [&](CXError&) { return ChargeImageDessin(CValeurVM::BufferPartage(png)) != nullptr; }, true},
+        {"a picture rasterised", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
+         [&](CXError& error) {
+             return picture->vpiRasterise({40, 30}, &error) != nullptr;
+         }},
+        {"a picture copied", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
+         [&](CXError& error) { return picture->vpiCopie() != nullptr || told({}, error); }},
+        {"an icon of the module's sheet", [&] { atlas.emplace(); },
+         [&](CXError&) { return atlas->pclChargeIconeAtlas(1) != nullptr; }, true},
+        {"a marker's picture from an Image", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
+         [&](CXError& error) {
+             const auto value = Cree<CImage>();
+             value->SetSource(picture);
+             STImageMarqueur marker;
+             return bConvertitValeurImage(CValeurVM::Objet(value.get(), ETypeVM::Image), {nullptr, error}, marker) &&
+                    marker.image != nullptr;
+         },
+         true},
+        {"a picture value's bytes", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
+         [&](CXError&) {
+             CImage value;
+             value.SetSource(picture);
+             return value.bCharge(nullptr) && !value.GetOctets().empty();
+         },
+         true},
         {"a package saved", [&] { package = Cree<CPaquetDocx>(); },
          [&](CXError& error) {
              CXBuffer bytes;

@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <new>
+#include <utility>
+
 #include "module/components.h"
 #include "runtime/text/encoding.h"
 
@@ -94,6 +98,105 @@ TEST_F(CryptoOperations, SayWhyACipherFails) {
         EXPECT_FALSE(ExecuteChiffrement(*crypto, cipher, Octets(c.key), Octets(c.iv), Octets(c.input), error));
         EXPECT_EQ(error.eGetCode(), c.code);
         EXPECT_EQ(error.Champs().messages.back(), c.last);
+    }
+}
+
+/// Counts the operations of the contexts that it hands out; the one of rank `shortAt` fails for want of memory, as the
+/// context then tells.
+struct ShortOperations {
+    int shortAt = 0;
+    int calls = 0;
+    bool told = false;
+    bool fails() {
+        told = calls++ == shortAt;
+        return told;
+    }
+};
+
+struct ShortDigest final : CObjetRefCompte<IContexteHachage> {
+    ShortDigest(Ref<IContexteHachage> real, ShortOperations& counted) : real(std::move(real)), counted(counted) {}
+    bool vbInit(const STHachageHote& digest) override { return !counted.fails() && real->vbInit(digest); }
+    bool vbAjoute(std::span<const uint8_t> bytes) override { return !counted.fails() && real->vbAjoute(bytes); }
+    bool vbTermine(std::span<uint8_t> out) override { return !counted.fails() && real->vbTermine(out); }
+    bool vbAManqueDeMemoire() const override { return counted.told; }
+    Ref<IContexteHachage> real;
+    ShortOperations& counted;
+};
+
+struct ShortCipher final : CObjetRefCompte<IContexteChiffrement> {
+    ShortCipher(Ref<IContexteChiffrement> real, ShortOperations& counted) : real(std::move(real)), counted(counted) {}
+    bool vbInit(const STChiffreHote& cipher, ESensChiffrement direction) override {
+        return !counted.fails() && real->vbInit(cipher, direction);
+    }
+    void vSetRemplissage(bool pad) override { real->vSetRemplissage(pad); }
+    size_t vnTailleCle() const override { return real->vnTailleCle(); }
+    size_t vnTailleVI() const override { return real->vnTailleVI(); }
+    size_t vnTailleBloc() const override { return real->vnTailleBloc(); }
+    bool vbSetCle(std::span<const uint8_t> key, std::span<const uint8_t> iv) override {
+        return !counted.fails() && real->vbSetCle(key, iv);
+    }
+    std::optional<size_t> vnAjoute(std::span<const uint8_t> in, std::span<uint8_t> out) override {
+        return counted.fails() ? std::nullopt : real->vnAjoute(in, out);
+    }
+    std::optional<size_t> vnTermine(std::span<uint8_t> out) override {
+        return counted.fails() ? std::nullopt : real->vnTermine(out);
+    }
+    bool vbAManqueDeMemoire() const override { return counted.told; }
+    Ref<IContexteChiffrement> real;
+    ShortOperations& counted;
+};
+
+struct ShortCrypto final : CObjetRefCompte<IServiceCrypto> {
+    Ref<IServiceCrypto> real = piComposant<IServiceCrypto>();
+    ShortOperations counted;
+    const STHachageHote* vpHachage(EAlgoHachage a, CXError* e) override { return real->vpHachage(a, e); }
+    const STChiffreHote* vpChiffre(EAlgoChiffrement a, EModeChainage c, CXError* e) override {
+        return real->vpChiffre(a, c, e);
+    }
+    size_t vnTailleHachage(const STHachageHote& digest) override { return real->vnTailleHachage(digest); }
+    Ref<IContexteHachage> vpiCreeContexteHachage() override {
+        return Cree<ShortDigest>(real->vpiCreeContexteHachage(), counted);
+    }
+    Ref<IContexteHMAC> vpiCreeContexteHMAC() override { return real->vpiCreeContexteHMAC(); }
+    Ref<IContexteChiffrement> vpiCreeContexteChiffrement() override {
+        return Cree<ShortCipher>(real->vpiCreeContexteChiffrement(), counted);
+    }
+    bool vbRemplitAleatoire(std::span<uint8_t> out, CXError* e) override { return real->vbRemplitAleatoire(out, e); }
+};
+
+// A step of a digest or a cipher that the host could not take for want of memory is a shortage, thrown as one: never a
+// wrong key, a cipher that cannot end or an algorithm that the host lacks.
+TEST_F(CryptoOperations, TakeAShortageOfTheHostForOne) {
+    const Ref<ShortCrypto> shortOf = Cree<ShortCrypto>();
+    const STChiffre cipher{EAlgoChiffrement::AES128, EModeChainage::CBC, ESensChiffrement::Chiffre};
+    const Octets key(16), plain(16);
+    const std::pair<const char*, std::function<bool()>> works[] = {
+        {"a cipher", [&] { return ExecuteChiffrement(*shortOf, cipher, key, key, plain, error).has_value(); }},
+        {"a digest",
+         [&] {
+             auto hasher = CHacheur::ParNom(*shortOf, "SHA256", error);
+             hasher->HacheOctets({key, plain});
+             return hasher->bOk(error);
+         }},
+    };
+    for (const auto& [what, work] : works) {
+        for (shortOf->counted.shortAt = 0;; ++shortOf->counted.shortAt) {
+            shortOf->counted.calls = 0;
+            error = CXError();
+            bool shortage = false, done = false;
+            try {
+                done = work();
+            } catch (const std::bad_alloc&) {
+                shortage = true;
+            }
+            if (shortOf->counted.calls <= shortOf->counted.shortAt) {
+                EXPECT_TRUE(done) << what;
+                EXPECT_GT(shortOf->counted.shortAt, 1) << what;
+                break;
+            }
+            EXPECT_TRUE(shortage) << what << ", operation " << shortOf->counted.shortAt << ": "
+                                  << static_cast<uint32_t>(error.eGetCode());
+        }
     }
 }
 

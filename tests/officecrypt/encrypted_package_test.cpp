@@ -192,13 +192,15 @@ TEST(StandardEncryption, IgnoresWhatFollowsTheLastBlock) {
 struct CryptoWithoutRandom final : CObjetRefCompte<IServiceCrypto> {
     Ref<IServiceCrypto> real = piComposant<IServiceCrypto>();
 
-    const STHachageHote* vpHachage(EAlgoHachage a) override { return real->vpHachage(a); }
-    const STChiffreHote* vpChiffre(EAlgoChiffrement a, EModeChainage c) override { return real->vpChiffre(a, c); }
+    const STHachageHote* vpHachage(EAlgoHachage a, CXError* e) override { return real->vpHachage(a, e); }
+    const STChiffreHote* vpChiffre(EAlgoChiffrement a, EModeChainage c, CXError* e) override {
+        return real->vpChiffre(a, c, e);
+    }
     size_t vnTailleHachage(const STHachageHote& digest) override { return real->vnTailleHachage(digest); }
     Ref<IContexteHachage> vpiCreeContexteHachage() override { return real->vpiCreeContexteHachage(); }
     Ref<IContexteHMAC> vpiCreeContexteHMAC() override { return real->vpiCreeContexteHMAC(); }
     Ref<IContexteChiffrement> vpiCreeContexteChiffrement() override { return real->vpiCreeContexteChiffrement(); }
-    bool vbRemplitAleatoire(std::span<uint8_t>) override { return false; }
+    bool vbRemplitAleatoire(std::span<uint8_t>, CXError*) override { return false; }
 };
 
 TEST(EncryptedPackage, ASaveFailsWithoutItsSourceOrItsRandomBytes) {

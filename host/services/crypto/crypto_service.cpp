@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/errors/error.h"
+#include "runtime/errors/exception_error.h"
+
 namespace zo::host {
 namespace {
 
@@ -26,8 +29,8 @@ template <class T, auto free>
 using Owned = std::unique_ptr<T, Deleter<free>>;
 
 /// A failure that came of OpenSSL's memory is a shortage, which the library must not take for a wrong key, an algorithm
-/// that the host lacks or damage: it is thrown as one. Any other answers false. The calls that may allocate clear the
-/// errors of others first.
+/// that the host lacks or damage: it is thrown as one here, and told as one by the operation that it ends (`guarded`,
+/// `told`). Any other answers false. The calls that may allocate clear the errors of others first.
 bool succeeded(bool ok) {
     if (ok) return true;
     bool shortage = false;
@@ -42,6 +45,41 @@ template <class T>
 T* made(T* object) {
     if (!object) throw std::bad_alloc();
     return object;
+}
+
+/// Runs an operation of a context: a shortage thrown within answers false or none, and is noted in `shortage`, which
+/// the library reads; no exception reaches it.
+template <class Work>
+auto guarded(bool& shortage, Work work) noexcept -> decltype(work()) {
+    shortage = false;
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        shortage = true;
+    } catch (...) {
+    }
+    return {};
+}
+
+/// The same for an operation of the service, which tells a shortage in `error`.
+template <class Work>
+auto told(CXError* error, Work work) noexcept -> decltype(work()) {
+    try {
+        return work();
+    } catch (...) {
+        if (error) SignaleExceptionCourante(error);
+    }
+    return {};
+}
+
+/// A context, or none when memory runs out as it is made.
+template <class Context, class... Arguments>
+Ref<Context> madeOrNone(Arguments&&... arguments) noexcept {
+    try {
+        return Cree<Context>(std::forward<Arguments>(arguments)...);
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 const EVP_MD* native(const STHachageHote& digest) {
@@ -84,18 +122,24 @@ const char* chainingName(EModeChainage chaining) {
 class DigestContext final : public CObjetRefCompte<IContexteHachage> {
 public:
     bool vbInit(const STHachageHote& digest) override {
-        ERR_clear_error();
-        return succeeded(EVP_DigestInit_ex2(context_.get(), native(digest), nullptr) == 1);
+        return guarded(shortage_, [&] {
+            ERR_clear_error();
+            return succeeded(EVP_DigestInit_ex2(context_.get(), native(digest), nullptr) == 1);
+        });
     }
     bool vbAjoute(std::span<const uint8_t> bytes) override {
+        shortage_ = false;
         return EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()) == 1;
     }
     bool vbTermine(std::span<uint8_t> out) override {
+        shortage_ = false;
         return EVP_DigestFinal_ex(context_.get(), out.data(), nullptr) == 1;
     }
+    bool vbAManqueDeMemoire() const override { return shortage_; }
 
 private:
     Owned<EVP_MD_CTX, EVP_MD_CTX_free> context_{made(EVP_MD_CTX_new())};
+    bool shortage_ = false;
 };
 
 class HmacContext final : public CObjetRefCompte<IContexteHMAC> {
@@ -106,30 +150,38 @@ public:
     }
 
     bool vbInit(std::span<const uint8_t> key, const STHachageHote& digest) override {
-        std::string name = EVP_MD_get0_name(native(digest));
-        const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, name.data(), 0),
-                                         OSSL_PARAM_construct_end()};
-        ERR_clear_error();
-        return context_ && succeeded(EVP_MAC_init(context_.get(), key.data(), key.size(), parameters) == 1);
+        return guarded(shortage_, [&] {
+            std::string name = EVP_MD_get0_name(native(digest));
+            const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, name.data(), 0),
+                                             OSSL_PARAM_construct_end()};
+            ERR_clear_error();
+            return context_ && succeeded(EVP_MAC_init(context_.get(), key.data(), key.size(), parameters) == 1);
+        });
     }
     bool vbAjoute(std::span<const uint8_t> bytes) override {
+        shortage_ = false;
         return EVP_MAC_update(context_.get(), bytes.data(), bytes.size()) == 1;
     }
     bool vbTermine(std::span<uint8_t> out) override {
+        shortage_ = false;
         size_t written = 0;
         return EVP_MAC_final(context_.get(), out.data(), &written, out.size()) == 1;
     }
+    bool vbAManqueDeMemoire() const override { return shortage_; }
 
 private:
     Owned<EVP_MAC_CTX, EVP_MAC_CTX_free> context_;
+    bool shortage_ = false;
 };
 
 class CipherContext final : public CObjetRefCompte<IContexteChiffrement> {
 public:
     bool vbInit(const STChiffreHote& cipher, ESensChiffrement direction) override {
-        ERR_clear_error();
-        return succeeded(EVP_CipherInit_ex2(context_.get(), reinterpret_cast<const EVP_CIPHER*>(&cipher), nullptr,
-                                            nullptr, direction == ESensChiffrement::Chiffre, nullptr) == 1);
+        return guarded(shortage_, [&] {
+            ERR_clear_error();
+            return succeeded(EVP_CipherInit_ex2(context_.get(), reinterpret_cast<const EVP_CIPHER*>(&cipher), nullptr,
+                                                nullptr, direction == ESensChiffrement::Chiffre, nullptr) == 1);
+        });
     }
     void vSetRemplissage(bool pad) override { EVP_CIPHER_CTX_set_padding(context_.get(), pad); }
     size_t vnTailleCle() const override { return EVP_CIPHER_CTX_get_key_length(context_.get()); }
@@ -138,11 +190,14 @@ public:
 
     bool vbSetCle(std::span<const uint8_t> key, std::span<const uint8_t> iv) override {
         constexpr int kSameDirection = -1;
-        ERR_clear_error();
-        return succeeded(EVP_CipherInit_ex2(context_.get(), nullptr, key.data(), iv.data(), kSameDirection, nullptr) ==
-                         1);
+        return guarded(shortage_, [&] {
+            ERR_clear_error();
+            return succeeded(
+                EVP_CipherInit_ex2(context_.get(), nullptr, key.data(), iv.data(), kSameDirection, nullptr) == 1);
+        });
     }
     std::optional<size_t> vnAjoute(std::span<const uint8_t> in, std::span<uint8_t> out) override {
+        shortage_ = false;
         int written = 0;
         if (in.size() > INT_MAX ||
             EVP_CipherUpdate(context_.get(), out.data(), &written, in.data(), static_cast<int>(in.size())) != 1)
@@ -150,13 +205,16 @@ public:
         return written;
     }
     std::optional<size_t> vnTermine(std::span<uint8_t> out) override {
+        shortage_ = false;
         int written = 0;
         if (EVP_CipherFinal_ex(context_.get(), out.data(), &written) != 1) return std::nullopt;
         return written;
     }
+    bool vbAManqueDeMemoire() const override { return shortage_; }
 
 private:
     Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context_{made(EVP_CIPHER_CTX_new())};
+    bool shortage_ = false;
 };
 
 /// A library context of our own, with its providers. MD4 and Whirlpool need the legacy provider; a context of our own
@@ -176,32 +234,38 @@ class CryptoService final : public CObjetRefCompte<IServiceCrypto> {
 public:
     CryptoService() { libraries_.push_back(std::make_unique<Library>()); }
 
-    const STHachageHote* vpHachage(EAlgoHachage algorithm) override {
-        return reinterpret_cast<const STHachageHote*>(fetched(digests_, digestName(algorithm), EVP_MD_fetch));
+    const STHachageHote* vpHachage(EAlgoHachage algorithm, CXError* error) override {
+        return told(error, [&] {
+            return reinterpret_cast<const STHachageHote*>(fetched(digests_, digestName(algorithm), EVP_MD_fetch));
+        });
     }
-    const STChiffreHote* vpChiffre(EAlgoChiffrement algorithm, EModeChainage chaining) override {
-        const std::string name = std::string(cipherName(algorithm)) + '-' + chainingName(chaining);
-        return reinterpret_cast<const STChiffreHote*>(fetched(ciphers_, name, EVP_CIPHER_fetch));
+    const STChiffreHote* vpChiffre(EAlgoChiffrement algorithm, EModeChainage chaining, CXError* error) override {
+        return told(error, [&] {
+            const std::string name = std::string(cipherName(algorithm)) + '-' + chainingName(chaining);
+            return reinterpret_cast<const STChiffreHote*>(fetched(ciphers_, name, EVP_CIPHER_fetch));
+        });
     }
     size_t vnTailleHachage(const STHachageHote& digest) override { return EVP_MD_get_size(native(digest)); }
 
-    Ref<IContexteHachage> vpiCreeContexteHachage() override { return Cree<DigestContext>(); }
+    Ref<IContexteHachage> vpiCreeContexteHachage() override { return madeOrNone<DigestContext>(); }
     Ref<IContexteHMAC> vpiCreeContexteHMAC() override {
-        return Cree<HmacContext>(fetched(macs_, "HMAC", EVP_MAC_fetch));
+        return told(nullptr, [&] { return madeOrNone<HmacContext>(fetched(macs_, "HMAC", EVP_MAC_fetch)); });
     }
-    Ref<IContexteChiffrement> vpiCreeContexteChiffrement() override { return Cree<CipherContext>(); }
+    Ref<IContexteChiffrement> vpiCreeContexteChiffrement() override { return madeOrNone<CipherContext>(); }
 
-    bool vbRemplitAleatoire(std::span<uint8_t> out) override {
-        ERR_clear_error();
-        if (RAND_priv_bytes_ex(library(), out.data(), out.size(), 0) == 1) return true;
-        // A context whose generators found no memory to start never starts them again: as for a fetch, a new context
-        // tells whether the host has no random bytes to give, and takes the place of the old one if it has.
-        auto fresh = std::make_unique<Library>();
-        ERR_clear_error();
-        if (!succeeded(RAND_priv_bytes_ex(fresh->context.get(), out.data(), out.size(), 0) == 1)) return false;
-        const std::lock_guard lock(mutex_);
-        libraries_.push_back(std::move(fresh));
-        return true;
+    bool vbRemplitAleatoire(std::span<uint8_t> out, CXError* error) override {
+        return told(error, [&] {
+            ERR_clear_error();
+            if (RAND_priv_bytes_ex(library(), out.data(), out.size(), 0) == 1) return true;
+            // A context whose generators found no memory to start never starts them again: as for a fetch, a new
+            // context tells whether the host has no random bytes to give, and takes the place of the old one if it has.
+            auto fresh = std::make_unique<Library>();
+            ERR_clear_error();
+            if (!succeeded(RAND_priv_bytes_ex(fresh->context.get(), out.data(), out.size(), 0) == 1)) return false;
+            const std::lock_guard lock(mutex_);
+            libraries_.push_back(std::move(fresh));
+            return true;
+        });
     }
 
 private:

@@ -1,6 +1,7 @@
 // host/services/locale/locale_service.cpp: the locale service, on ICU.
 #include "host/services/locale/locale_service.h"
 
+#include <unicode/coll.h>
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
 #include <unicode/uloc.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <new>
 #include <stdexcept>
 
 #include "platform/code_pages.h"
@@ -32,6 +34,8 @@ icu::LocalUCollatorPointer openCollator(uint32_t locale, uint32_t flags) {
     uloc_getLocaleForLCID(locale, name.data(), name.size() - 1, &status);
     status = U_ZERO_ERROR;
     icu::LocalUCollatorPointer collator(ucol_open(name.data(), &status));
+    // A shortage is one, and no locale that lacks its data: the library reports it as such.
+    if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
     if (U_FAILURE(status)) throw std::runtime_error("ICU has no collation data");
     const bool ignoreCase = flags & kCompareSansCasse;
     const bool ignoreAccents = flags & kCompareSansAccents;
@@ -44,8 +48,14 @@ int32_t collate(uint32_t locale, uint32_t flags, std::u16string_view a, std::u16
     thread_local std::map<std::pair<uint32_t, uint32_t>, icu::LocalUCollatorPointer> collators;
     icu::LocalUCollatorPointer& collator = collators[{locale, flags & kCompareSouple}];
     if (collator.isNull()) collator = openCollator(locale, flags);
-    return ucol_strcoll(collator.getAlias(), a.data(), static_cast<int32_t>(a.size()), b.data(),
-                        static_cast<int32_t>(b.size()));
+    // Texts whose accents need reordering are compared in buffers, which ICU may find no memory for: its answer is
+    // then none of the order, and the shortage is told as one.
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult order =
+        icu::Collator::fromUCollator(collator.getAlias())
+            ->compare(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), status);
+    if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
+    return order;
 }
 
 /// In French, ASCII digits and letters collate in the order of their lower-case values.

@@ -1,6 +1,8 @@
 // host/vm/objects/image_object.h: the language's Image.
 #pragma once
 
+#include <new>
+
 #include "abi/painting/image_object.h"
 #include "abi/vm_arguments.h"
 #include "graphics/images/image_holder.h"
@@ -28,6 +30,8 @@ private:
         if (!other) return false;
         const auto picture = other->vpiGetImage();
         picture_ = picture ? picture->vpiCopie() : nullptr;
+        // The component answers no copy only when memory runs out.
+        if (picture && !picture_) throw std::bad_alloc();
         return true;
     }
 

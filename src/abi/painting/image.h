@@ -51,9 +51,10 @@ protected:
 /// A picture; empty at first. A load that fails leaves it as it was.
 class IImagePNT : public IObjetRefCompte {
 public:
-    virtual bool vbChargeFichier(std::u16string_view chemin, CXError* erreur) = 0;       // 6
-    virtual int32_t vnGetLargeur() const = 0;                                            // 9
-    virtual int32_t vnGetHauteur() const = 0;                                            // 10
+    virtual bool vbChargeFichier(std::u16string_view chemin, CXError* erreur) = 0;  // 6
+    virtual int32_t vnGetLargeur() const = 0;                                       // 9
+    virtual int32_t vnGetHauteur() const = 0;                                       // 10
+    /// None only when memory runs out.
     virtual Ref<IImagePNT> vpiCopie() const = 0;                                         // 23
     virtual bool vbChargeMemoire(std::span<const uint8_t> octets, CXError* erreur) = 0;  // 28
     /// What it was loaded from: "PNG", "JPEG", "GIF", "BMP", "SVG" and so on; empty for a drawn picture.
@@ -64,8 +65,9 @@ public:
     virtual bool vbChargeValeur(IChargeurImage* chargeur, const CImage& valeur, CXError* erreur) = 0;  // 46
     /// Nothing for a picture made of pixels.
     virtual Ref<IImageVectorielle> vpiGetImageVectorielle() const = 0;  // 55
-    /// A new picture of that many pixels; nothing when this one is empty or the size absurd.
-    virtual Ref<IImagePNT> vpiRasterise(CXSize taille) const = 0;
+    /// A new picture of that many pixels; nothing when this one is empty or the size absurd, or when memory runs out,
+    /// which `erreur` then tells.
+    virtual Ref<IImagePNT> vpiRasterise(CXSize taille, CXError* erreur) const = 0;
     virtual bool vbEncode(const STOptionsEncodage& options, CXBuffer& octets, CXError* erreur) const = 0;
     virtual bool vbSauveFichier(std::u16string_view chemin, EFormatImage format, CXError* erreur) const = 0;
 

@@ -32,7 +32,8 @@ CXBuffer ChargeOctetsImage(const CImage& image, IVMHote* vm) {
 IImagePNT* CDiagImage::pclGetImageDecodee(CXError* erreur) {
     if (!m_imageDecodee) {
         Ref<IImagePNT> image = piCreeImage(nullptr, erreur);
-        if (image && image->vbChargeMemoire(m_octets, erreur)) m_imageDecodee = std::move(image);
+        const auto charge = [&](CXError* cause) { return image->vbChargeMemoire(m_octets, cause); };
+        if (image && bOperationImage(charge, erreur)) m_imageDecodee = std::move(image);
     }
     return m_imageDecodee.get();
 }

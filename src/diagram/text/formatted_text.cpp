@@ -77,6 +77,10 @@ void CDiagTexte::DemandeMiseEnPage() {
     document->vDemandeMiseEnPage(m_cache.taille, *demande);
 }
 
+// An answer of none, which the host gives when memory runs out, leaves the text undrawn until the next drawing asks
+// again. No good layout is kept to stand in for it: the cache lets one go only when the text, its scale or its size
+// changed, or when the painter no longer takes it, so it would draw what is no longer there. Nor is the host asked
+// again at once, which would go on asking as long as memory stays short.
 bool CDiagTexte::bLivreMiseEnPage() {
     if (!m_cache.demande) return true;
     if (!m_cache.demande->bPrendReponse(m_cache.miseEnPage)) return false;

@@ -6,6 +6,7 @@
 #include "document/notifications.h"
 #include "document/rich_text_interface.h"
 #include "document/undo/undo_manager.h"
+#include "graphics/painting/painter_access.h"
 #include "module/components.h"
 #include "ooxml/drawingml/objects/picture_source.h"
 
@@ -109,14 +110,15 @@ EStatutEditionImage CPoigneeObjetFlottant::EditeImage(void* fenetre, const CXRec
     const EStatutEditionImage statut = editeur->veEdite(*image, fenetre, rectangle, genre, fichier, erreur);
     if (statut != Succes) return statut;
     if (fichier.Vue().empty()) return bIncorpore(*image, genre, erreur) ? Succes : Echec;
-    if (!image->vbChargeFichier(fichier, erreur)) return Echec;
+    if (!bOperationImage([&](CXError* cause) { return image->vbChargeFichier(fichier, cause); }, erreur)) return Echec;
     SignaleImageModifiee();
     return Succes;
 }
 
 bool CPoigneeObjetFlottant::bIncorpore(const IImagePNT& image, EGenreImageEditee genre, CXError* erreur) const {
     CXBuffer octets;
-    if (!image.vbEncode(OptionsPour(genre), octets, erreur)) return false;
+    if (!bOperationImage([&](CXError* cause) { return image.vbEncode(OptionsPour(genre), octets, cause); }, erreur))
+        return false;
     Ecrit([&](const CProprietesObjetFlottant& objet) {
         objet.SetPropriete(EProprieteObjet::Image, CValeurVM::BufferPartage(octets));
     });

@@ -101,8 +101,10 @@ Ref<IImagePNT> CImagesHTML::ConvertitElementEnImage(IObjetDessin& objet) {
 
 std::string CImagesHTML::sEnregistre(const IImagePNT& image, std::u16string_view nom) {
     CXBuffer png;
-    // A picture that was loaded and cannot be written is a failure of the export, though the page goes on without it.
+    // A picture that was loaded and cannot be written is a failure of the export, though the page goes on without it;
+    // memory that runs out ends the export.
     if (!image.vbEncode({}, png, &m_erreur)) {
+        if (m_erreur.eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
         m_erreur.AjouteTrace(u"##(HTML)-Image=<%s>##", nom);
         return {};
     }

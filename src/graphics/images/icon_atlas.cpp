@@ -27,10 +27,12 @@ int32_t nTailleIcone(int32_t echelle) {
 
 bool CAtlasIcones::bChargePlanche(int32_t echelle) {
     const auto dessin = piCreeImage();
-    if (!dessin || !dessin->vbChargeMemoire(ressources::PlancheIcones(), nullptr)) return false;
+    const auto charge = [&](CXError* erreur) { return dessin->vbChargeMemoire(ressources::PlancheIcones(), erreur); };
+    if (!dessin || !bOperationImage(charge)) return false;
     m_nTailleIcone = nTailleIcone(echelle);
     const int32_t largeur = kIconesParRangee * m_nTailleIcone;
-    m_planche = dessin->vpiRasterise({largeur, MulDiv(largeur, dessin->vnGetHauteur(), dessin->vnGetLargeur())});
+    const CXSize taille{largeur, MulDiv(largeur, dessin->vnGetHauteur(), dessin->vnGetLargeur())};
+    m_planche = piOperationImage([&](CXError* erreur) { return dessin->vpiRasterise(taille, erreur); });
     return bool(m_planche);
 }
 

@@ -61,10 +61,11 @@ bool CImage::bChargeDepuisDessin(IChargeurImage* chargeur) {
     Ref<IImagePNT> dessin = m_source;
     if (!dessin) {
         dessin = piCreeImage();
-        if (!dessin || !dessin->vbChargeValeur(chargeur, *this, nullptr)) return false;
+        const auto charge = [&](CXError* erreur) { return dessin->vbChargeValeur(chargeur, *this, erreur); };
+        if (!dessin || !bOperationImage(charge)) return false;
     }
     CXBuffer octets;
-    if (!dessin->vbEncode({}, octets, nullptr)) return false;
+    if (!bOperationImage([&](CXError* erreur) { return dessin->vbEncode({}, octets, erreur); })) return false;
     m_source = nullptr;
     SetOctets(std::move(octets));
     return true;

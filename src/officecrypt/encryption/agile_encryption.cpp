@@ -70,10 +70,10 @@ public:
         bool bOk = hmac != nullptr;
         for (flux.vRembobine(); bOk && flux.nReste() > 0;) {
             const auto morceau = flux.LitExactement(std::min<uint64_t>(kTailleMorceau, flux.nReste()));
-            bOk = morceau && hmac->vbAjoute(*morceau);
+            bOk = morceau && ReponseCrypto(hmac->vbAjoute(*morceau), *hmac);
         }
         sortie.resize(m_hacheur.nTaille());
-        return bExigeIntact(bOk && hmac->vbTermine(sortie), m_erreur);
+        return bExigeIntact(bOk && ReponseCrypto(hmac->vbTermine(sortie), *hmac), m_erreur);
     }
 
 private:

@@ -62,7 +62,7 @@ void AjusteLongueur(Octets& octets, size_t longueur) {
 
 std::optional<Octets> RemplitAleatoire(IServiceCrypto& crypto, size_t taille, CXError& erreur) {
     Octets octets(taille);
-    if (crypto.vbRemplitAleatoire(octets)) return octets;
+    if (CXError cause; ReponseServiceCrypto(crypto.vbRemplitAleatoire(octets, &cause), cause)) return octets;
     erreur.SetErreur(EErreur::EchecChiffrement);
     return std::nullopt;
 }
@@ -76,9 +76,11 @@ std::optional<Octets> ExecuteChiffrement(IServiceCrypto& crypto, const STChiffre
         return std::nullopt;
     };
 
-    const auto contexte = crypto.vpiCreeContexteChiffrement();
-    const STChiffreHote* algorithme = crypto.vpChiffre(chiffre.algo, chiffre.chainage);
-    if (!algorithme || !contexte->vbInit(*algorithme, chiffre.sens)) {
+    const auto contexte = piContexteCrypto(crypto.vpiCreeContexteChiffrement());
+    CXError cause;
+    const STChiffreHote* algorithme =
+        ReponseServiceCrypto(crypto.vpChiffre(chiffre.algo, chiffre.chainage, &cause), cause);
+    if (!algorithme || !ReponseCrypto(contexte->vbInit(*algorithme, chiffre.sens), *contexte)) {
         erreur.SetErreur(EErreur::ChiffrementNonSupporte);
         return std::nullopt;
     }
@@ -87,18 +89,18 @@ std::optional<Octets> ExecuteChiffrement(IServiceCrypto& crypto, const STChiffre
         return echoue(EMessage::TailleCleIncorrecte, cle.size() * CHAR_BIT, contexte->vnTailleCle() * CHAR_BIT);
     if (vi.size() != contexte->vnTailleVI())
         return echoue(EMessage::TailleVecteurIncorrecte, vi.size() * CHAR_BIT, contexte->vnTailleVI() * CHAR_BIT);
-    if (!contexte->vbSetCle(cle, vi)) return echoue(EMessage::CleRefusee);
+    if (!ReponseCrypto(contexte->vbSetCle(cle, vi), *contexte)) return echoue(EMessage::CleRefusee);
 
     const size_t tailleBloc = contexte->vnTailleBloc();
     const Octets zeros(bChiffre ? (tailleBloc - entree.size() % tailleBloc) % tailleBloc : 0);
     Octets sortie(entree.size() + zeros.size() + tailleBloc);
     size_t produits = 0;
     for (const VueOctets morceau : {entree, VueOctets(zeros)}) {
-        const auto n = contexte->vnAjoute(morceau, std::span(sortie).subspan(produits));
+        const auto n = ReponseCrypto(contexte->vnAjoute(morceau, std::span(sortie).subspan(produits)), *contexte);
         if (!n) return echoue(EMessage::ChiffrementBlocRefuse);
         produits += *n;
     }
-    const auto derniers = contexte->vnTermine(std::span(sortie).subspan(produits));
+    const auto derniers = ReponseCrypto(contexte->vnTermine(std::span(sortie).subspan(produits)), *contexte);
     if (!derniers) return echoue(EMessage::ChiffrementNonTermine);
     sortie.resize(produits + *derniers);
     return sortie;
@@ -106,7 +108,9 @@ std::optional<Octets> ExecuteChiffrement(IServiceCrypto& crypto, const STChiffre
 
 std::optional<CHacheur> CHacheur::ParNom(IServiceCrypto& crypto, std::string_view nom, CXError& erreur) {
     const auto algo = nAlgoHachageParNom(nom);
-    if (const STHachageHote* hachage = algo ? crypto.vpHachage(*algo) : nullptr) return CHacheur(crypto, *hachage);
+    CXError cause;
+    const STHachageHote* hachage = algo ? ReponseServiceCrypto(crypto.vpHachage(*algo, &cause), cause) : nullptr;
+    if (hachage) return CHacheur(crypto, *hachage);
     erreur.SetErreur(EErreur::ChiffrementNonSupporte);
     return std::nullopt;
 }
@@ -114,7 +118,7 @@ std::optional<CHacheur> CHacheur::ParNom(IServiceCrypto& crypto, std::string_vie
 CHacheur::CHacheur(IServiceCrypto& crypto, const STHachageHote& hachage)
     : m_crypto(crypto),
       m_hachage(hachage),
-      m_piContexte(crypto.vpiCreeContexteHachage()),
+      m_piContexte(piContexteCrypto(crypto.vpiCreeContexteHachage())),
       m_nTaille(crypto.vnTailleHachage(hachage)) {}
 
 bool CHacheur::bOk(CXError& erreur) const {
@@ -123,9 +127,10 @@ bool CHacheur::bOk(CXError& erreur) const {
 }
 
 void CHacheur::HacheVers(std::initializer_list<VueOctets> morceaux, std::span<uint8_t> sortie) {
-    m_bOk = m_bOk && m_piContexte->vbInit(m_hachage);
-    for (const VueOctets morceau : morceaux) m_bOk = m_bOk && m_piContexte->vbAjoute(morceau);
-    m_bOk = m_bOk && m_piContexte->vbTermine(sortie);
+    IContexteHachage& contexte = *m_piContexte;
+    m_bOk = m_bOk && ReponseCrypto(contexte.vbInit(m_hachage), contexte);
+    for (const VueOctets morceau : morceaux) m_bOk = m_bOk && ReponseCrypto(contexte.vbAjoute(morceau), contexte);
+    m_bOk = m_bOk && ReponseCrypto(contexte.vbTermine(sortie), contexte);
 }
 
 Octets CHacheur::HacheOctets(std::initializer_list<VueOctets> morceaux) {
@@ -154,8 +159,8 @@ Octets CHacheur::DeriveVI(VueOctets sel, VueOctets cleBloc, size_t tailleBloc) {
 }
 
 Ref<IContexteHMAC> CHacheur::piCommenceHMAC(VueOctets cle) const {
-    auto hmac = m_crypto.vpiCreeContexteHMAC();
-    return hmac->vbInit(cle, m_hachage) ? hmac : nullptr;
+    auto hmac = piContexteCrypto(m_crypto.vpiCreeContexteHMAC());
+    return ReponseCrypto(hmac->vbInit(cle, m_hachage), *hmac) ? hmac : nullptr;
 }
 
 }  // namespace zo

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -38,6 +39,28 @@ using VueOctets = std::span<const uint8_t>;
 
 /// Compares in a time that depends on the lengths only, so that a verifier or a MAC gives nothing away.
 bool bEgauxTempsConstant(VueOctets a, VueOctets b);
+
+/// A context of the host, which it answers none for only when memory runs out: that is thrown.
+template <class Contexte>
+Ref<Contexte> piContexteCrypto(Ref<Contexte> contexte) {
+    if (!contexte) throw std::bad_alloc();
+    return contexte;
+}
+
+/// What an operation of a host's context answers. One that failed for want of memory is a shortage, thrown as one,
+/// never a wrong key, an unsupported algorithm or damage.
+template <class Reponse, class Contexte>
+Reponse ReponseCrypto(Reponse reponse, const Contexte& contexte) {
+    if (!reponse && contexte.vbAManqueDeMemoire()) throw std::bad_alloc();
+    return reponse;
+}
+
+/// What the service answers with `cause`, its error: a shortage that it tells is thrown.
+template <class Reponse>
+Reponse ReponseServiceCrypto(Reponse reponse, const CXError& cause) {
+    if (!reponse && cause.eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
+    return reponse;
+}
 
 /// "AES" with 128 or 256 bits, or "3DES".
 EAlgoChiffrement nAlgoChiffrementParNom(std::string_view nom, uint32_t bitsCle);

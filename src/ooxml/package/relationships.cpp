@@ -1,6 +1,7 @@
 // ooxml/package/relationships.cpp: ids and targets of relationships.
 #include "ooxml/package/relationships.h"
 
+#include <algorithm>
 #include <new>
 
 #include "ooxml/package/package.h"
@@ -44,27 +45,34 @@ bool bEstLettreASCII(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-/// The path, still escaped, that a "file:" URI names. After the empty host of "file://" the path is absolute: "/C:/x"
-/// is on a drive, "/tmp/x" is "/tmp/x", and "//tmp/x" is what older files hold for it. `bAncienRelatif` tells a path
-/// that older files may have written for a relative one, after "file:///". A host names the machine whose share holds
-/// the path ("file://server/share/x" is "//server/share/x"), unless it is this one ("localhost"); what older files
-/// write straight after "file://" with a separator of their own is a path.
+/// A letter and a colon, which may come escaped ("C%3A").
+bool bCommenceParLecteurEchappe(std::u16string_view chemin) {
+    if (chemin.empty() || !bEstLettreASCII(chemin[0])) return false;
+    return chemin.substr(1).starts_with(u":") || sMinusculesASCII(chemin.substr(1, 3)) == u"%3a";
+}
+
+/// The path, still escaped, that a "file:" URI names; the scheme's name is read without regard to case. After the
+/// empty host of "file://" the path is absolute: "/C:/x" is on a drive, "/tmp/x" is "/tmp/x", and "//tmp/x" is what
+/// older files hold for it. `bAncienRelatif` tells a path that older files may have written for a relative one, after
+/// "file:///". A host names the machine whose share holds the path ("file://server/share/x" is "//server/share/x"),
+/// unless it is this one ("localhost", in any case and escapes), after which the path is read as after an empty host;
+/// what older files write straight after "file://" with a separator of their own is a path.
 std::u16string_view sCheminURIFichier(std::u16string_view uri, bool& bAncienRelatif) {
     bAncienRelatif = false;
-    if (!uri.starts_with(u"file://")) return uri;
-    if (!uri.starts_with(u"file:///")) {
-        const std::u16string_view apresHote = uri.substr(7);
-        if (apresHote.empty() || bEstSeparateur(apresHote[0])) return apresHote;
-        constexpr std::u16string_view kCetteMachine = u"localhost/";
-        if (sMinusculesASCII(apresHote.substr(0, kCetteMachine.size())) == kCetteMachine)
-            return apresHote.substr(kCetteMachine.size() - 1);
-        return uri.substr(5);
+    constexpr std::u16string_view kSchema = u"file://";
+    if (sMinusculesASCII(uri.substr(0, kSchema.size())) != kSchema) return uri;
+    std::u16string_view chemin = uri.substr(kSchema.size());
+    const size_t finHote = std::min(chemin.find_first_of(u"/\\"), chemin.size());
+    if (finHote != 0) {
+        if (sMinusculesASCII(sDecodeEchappements(chemin.substr(0, finHote))) != u"localhost") return uri.substr(5);
+        chemin.remove_prefix(finHote);
     }
-    const std::u16string_view chemin = uri.substr(7);
+    if (chemin.empty()) return chemin;
     const std::u16string_view apres = chemin.substr(1);
+    if (bCommenceParLecteurEchappe(apres)) return apres;
+    if (chemin[0] != u'/') return chemin;
     if (!apres.empty() && bEstSeparateur(apres[0])) return apres;
-    if (apres.size() >= 2 && bEstLettreASCII(apres[0]) && apres[1] == u':') return apres;
-    bAncienRelatif = !apres.empty();
+    bAncienRelatif = finHote == 0 && !apres.empty();
     return chemin;
 }
 

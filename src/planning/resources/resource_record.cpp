@@ -50,11 +50,13 @@ bool bChargeDessin(IImagePNT& dessin, const CImage& image, IChargeurImage* charg
         contenu.bCharge(chargeur);
         const CXBuffer& octets = contenu.GetOctets();
         // A named image whose content is no longer than a path is loaded by its name.
-        if (!bNommee || octets.size() > kLongueurMaxChemin) return dessin.vbChargeMemoire(octets, nullptr);
+        if (!bNommee || octets.size() > kLongueurMaxChemin)
+            return bOperationImage([&](CXError* erreur) { return dessin.vbChargeMemoire(octets, erreur); });
     }
     CImage parNom;
     parNom.SetNom(image.sGetNom());
-    return chargeur && dessin.vbChargeValeur(chargeur, parNom, nullptr);
+    return chargeur &&
+           bOperationImage([&](CXError* erreur) { return dessin.vbChargeValeur(chargeur, parNom, erreur); });
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ bool bDepuisObjet(IElementVM* element, const STAppel& appel, STImageMarqueur& so
     // An image object that holds no picture yet is no picture: its provider, when it has one, may still give one.
     const IImageVM* porteur = objet->vpiImage();
     if (const auto image = porteur ? porteur->vpiGetImage() : nullptr) {
-        sortie.image = image->vpiCopie();
+        sortie.image = piCopieImage(*image);
         return true;
     }
     IFournisseurImage* fournisseur = objet->vpiFournisseurImage();
@@ -39,15 +39,16 @@ bool bDepuisValeurImage(const CImage* valeur, const STAppel& appel, STImageMarqu
         return true;
     }
     if (valeur->piGetSource()) {
-        sortie.image = valeur->piGetSource()->vpiCopie();
+        sortie.image = piCopieImage(*valeur->piGetSource());
         return true;
     }
     IChargeurImage* chargeur = appel.vm ? appel.vm->pGetContexteImage() : nullptr;
     // Loading drops the source that gives the bytes, and the value is the caller's.
     CImage chargee = *valeur;
     chargee.bCharge(chargeur);
-    return bChargeImage(appel, sortie,
-                        [&](IImagePNT& image) { return image.vbChargeValeur(chargeur, chargee, nullptr); });
+    return bChargeImage(appel, sortie, [&](IImagePNT& image) {
+        return bOperationImage([&](CXError* erreur) { return image.vbChargeValeur(chargeur, chargee, erreur); });
+    });
 }
 
 }  // namespace

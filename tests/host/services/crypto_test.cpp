@@ -10,6 +10,7 @@
 #include <string>
 
 #include "host/services/crypto/crypto_service.h"
+#include "runtime/errors/error.h"
 #include "tests/host/services/system_refusals.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -79,10 +80,34 @@ struct Allocations {
 // Set before OpenSSL allocates anything in the program, as it must be.
 const bool kCounted = CRYPTO_set_mem_functions(Allocations::allocate, Allocations::reallocate, Allocations::release);
 
+/// What a run throws when the component tells it a shortage, as the library takes it.
+struct ShortageTold {};
+
+/// What a context answers, and a failure that it tells was for want of memory thrown as a shortage told.
+template <class Answer, class Context>
+Answer checked(Answer answer, const Context& context) {
+    if (!answer && context.vbAManqueDeMemoire()) throw ShortageTold();
+    return answer;
+}
+
+/// What the service answers, and a shortage that it tells in `error` thrown.
+template <class Answer>
+Answer checked(Answer answer, const CXError& error) {
+    if (!answer && error.eGetCode() == EErreur::MemoireInsuffisante) throw ShortageTold();
+    return answer;
+}
+
+/// A context, which the service answers none for only when memory runs out.
+template <class Context>
+Ref<Context> made(Ref<Context> context) {
+    if (!context) throw ShortageTold();
+    return context;
+}
+
 /// What one run gave with one of OpenSSL's allocations refused.
 struct RefusedRun {
     bool worked = false;
-    bool shortage = false;  ///< Whether it ended with `std::bad_alloc`.
+    bool shortage = false;  ///< Whether the component told a shortage.
     bool felt = false;      ///< Whether it reached the allocation refused.
 };
 
@@ -96,8 +121,10 @@ RefusedRun refuseOne(size_t rank, bool lasting, const std::function<bool()>& wor
     RefusedRun run;
     try {
         run.worked = work();
-    } catch (const std::bad_alloc&) {
+    } catch (const ShortageTold&) {
         run.shortage = true;
+    } catch (...) {
+        ADD_FAILURE() << "an exception came out of the component";
     }
     Allocations::refused = SIZE_MAX;
     Allocations::lasting = false;
@@ -106,7 +133,7 @@ RefusedRun refuseOne(size_t rank, bool lasting, const std::function<bool()>& wor
 }
 
 /// Runs `work` with OpenSSL's first allocation refused, then its second, and so on until none is: each run must give
-/// a whole result, as `work` tells, or end with `std::bad_alloc`, unless a provider was refused. Answers how many runs
+/// a whole result, as `work` tells, or tell a shortage, unless a provider was refused. Answers how many runs
 /// were refused one.
 size_t refuseEachInTurn(const std::function<bool()>& work) {
     for (size_t rank = 0;; ++rank) {
@@ -130,27 +157,29 @@ TEST(CryptoShortages, AreShortagesAndNoFailureOfTheAlgorithm) {
     Allocations::refused = SIZE_MAX;
 
     const Ref<IServiceCrypto> crypto = makeCryptoService();
-    const STHachageHote* sha = crypto->vpHachage(EAlgoHachage::SHA256);
-    const STChiffreHote* aes = crypto->vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC);
+    const STHachageHote* sha = crypto->vpHachage(EAlgoHachage::SHA256, nullptr);
+    const STChiffreHote* aes = crypto->vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC, nullptr);
     ASSERT_TRUE(sha && aes);
     const uint8_t key[16] = {1, 2, 3};
     uint8_t out[64];
 
     const auto digest = [&] {
-        const Ref<IContexteHachage> context = crypto->vpiCreeContexteHachage();
-        return context->vbInit(*sha) && context->vbAjoute(key) &&
-               context->vbTermine(std::span(out, crypto->vnTailleHachage(*sha)));
+        const Ref<IContexteHachage> context = made(crypto->vpiCreeContexteHachage());
+        return checked(context->vbInit(*sha), *context) && checked(context->vbAjoute(key), *context) &&
+               checked(context->vbTermine(std::span(out, crypto->vnTailleHachage(*sha))), *context);
     };
     const auto hmac = [&] {
-        const Ref<IContexteHMAC> context = crypto->vpiCreeContexteHMAC();
-        return context->vbInit(key, *sha) && context->vbAjoute(key) &&
-               context->vbTermine(std::span(out, crypto->vnTailleHachage(*sha)));
+        const Ref<IContexteHMAC> context = made(crypto->vpiCreeContexteHMAC());
+        return checked(context->vbInit(key, *sha), *context) && checked(context->vbAjoute(key), *context) &&
+               checked(context->vbTermine(std::span(out, crypto->vnTailleHachage(*sha))), *context);
     };
     const auto cipher = [&] {
-        const Ref<IContexteChiffrement> context = crypto->vpiCreeContexteChiffrement();
-        if (!context->vbInit(*aes, ESensChiffrement::Chiffre)) return false;
+        const Ref<IContexteChiffrement> context = made(crypto->vpiCreeContexteChiffrement());
+        if (!checked(context->vbInit(*aes, ESensChiffrement::Chiffre), *context)) return false;
         context->vSetRemplissage(false);
-        return context->vbSetCle(key, key) && context->vnAjoute(key, out) == sizeof key && context->vnTermine(out);
+        return checked(context->vbSetCle(key, key), *context) &&
+               checked(context->vnAjoute(key, out), *context) == sizeof key &&
+               checked(context->vnTermine(out), *context);
     };
     for (const auto& [name, work] :
          {std::pair<const char*, std::function<bool()>>{"digest", digest}, {"hmac", hmac}, {"cipher", cipher}}) {
@@ -171,13 +200,13 @@ TEST(CryptoShortages, AProviderThatFailsToLoadIsNeverUsed) {
         {
             const test::RefusedProvider refused(c.provider);
             crypto = makeCryptoService();
-            EXPECT_EQ(crypto->vpHachage(EAlgoHachage::SHA256) == nullptr, c.lacksDigests) << c.provider;
-            EXPECT_EQ(crypto->vpHachage(EAlgoHachage::MD4) == nullptr, c.lacksMd4) << c.provider;
-            EXPECT_TRUE(crypto->vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC) || c.lacksDigests)
+            EXPECT_EQ(crypto->vpHachage(EAlgoHachage::SHA256, nullptr) == nullptr, c.lacksDigests) << c.provider;
+            EXPECT_EQ(crypto->vpHachage(EAlgoHachage::MD4, nullptr) == nullptr, c.lacksMd4) << c.provider;
+            EXPECT_TRUE(crypto->vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC, nullptr) || c.lacksDigests)
                 << c.provider;
         }
-        EXPECT_TRUE(crypto->vpHachage(EAlgoHachage::SHA256) && crypto->vpHachage(EAlgoHachage::MD4) &&
-                    crypto->vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC))
+        EXPECT_TRUE(crypto->vpHachage(EAlgoHachage::SHA256, nullptr) && crypto->vpHachage(EAlgoHachage::MD4, nullptr) &&
+                    crypto->vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC, nullptr))
             << c.provider;
     }
 }
@@ -189,13 +218,15 @@ TEST(CryptoShortages, AnAlgorithmThatMemoryRanOutToFetchIsFoundOnceItIsBack) {
     ASSERT_TRUE(kCounted);
     const auto fetchesAll = [](IServiceCrypto& crypto) {
         const uint8_t key[16] = {1, 2, 3};
-        const STHachageHote* sha = crypto.vpHachage(EAlgoHachage::SHA256);
-        return sha && crypto.vpHachage(EAlgoHachage::MD4) &&
-               crypto.vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC) &&
-               crypto.vpiCreeContexteHMAC()->vbInit(key, *sha);
+        CXError error;
+        const STHachageHote* sha = checked(crypto.vpHachage(EAlgoHachage::SHA256, &error), error);
+        const Ref<IContexteHMAC> hmac = sha ? made(crypto.vpiCreeContexteHMAC()) : nullptr;
+        return sha && checked(crypto.vpHachage(EAlgoHachage::MD4, &error), error) &&
+               checked(crypto.vpChiffre(EAlgoChiffrement::AES128, EModeChainage::CBC, &error), error) &&
+               checked(hmac->vbInit(key, *sha), *hmac);
     };
     // The thread's queue of errors is made before: refused, OpenSSL would keep none for the tests that follow.
-    EXPECT_FALSE(makeCryptoService()->vpChiffre(EAlgoChiffrement::AES128, EModeChainage(-1)));
+    EXPECT_FALSE(makeCryptoService()->vpChiffre(EAlgoChiffrement::AES128, EModeChainage(-1), nullptr));
     size_t rank = 0;
     for (;; ++rank) {
         const Ref<IServiceCrypto> crypto = makeCryptoService();
@@ -214,7 +245,10 @@ TEST(CryptoShortages, RandomBytesShortOfMemoryAreAShortageAndComeOnceItIsBack) {
     size_t rank = 0;
     for (;; ++rank) {
         const Ref<IServiceCrypto> crypto = makeCryptoService();
-        const RefusedRun run = refuseOne(rank, false, [&] { return crypto->vbRemplitAleatoire(bytes); });
+        const RefusedRun run = refuseOne(rank, false, [&] {
+            CXError error;
+            return checked(crypto->vbRemplitAleatoire(bytes, &error), error);
+        });
         if (!run.felt) {
             EXPECT_TRUE(run.worked);
             break;
@@ -223,7 +257,7 @@ TEST(CryptoShortages, RandomBytesShortOfMemoryAreAShortageAndComeOnceItIsBack) {
             EXPECT_TRUE(run.worked || run.shortage)
                 << "allocation " << rank << " (" << Allocations::where << ") refused reads as no random bytes";
         }
-        EXPECT_TRUE(crypto->vbRemplitAleatoire(bytes))
+        EXPECT_TRUE(crypto->vbRemplitAleatoire(bytes, nullptr))
             << "after allocation " << rank << " (" << Allocations::where << ") was refused";
     }
     EXPECT_GT(rank, 0u);
@@ -233,14 +267,21 @@ TEST(CryptoShortages, RandomBytesShortOfMemoryAreAShortageAndComeOnceItIsBack) {
 TEST(CryptoShortages, AnAlgorithmThatMemoryStaysShortToFetchIsAShortage) {
     ASSERT_TRUE(kCounted);
     // The thread's queue of errors is made before: refused, OpenSSL would tell no shortage.
-    EXPECT_FALSE(makeCryptoService()->vpChiffre(EAlgoChiffrement::AES128, EModeChainage(-1)));
+    EXPECT_FALSE(makeCryptoService()->vpChiffre(EAlgoChiffrement::AES128, EModeChainage(-1), nullptr));
     const uint8_t key[16] = {1, 2, 3};
     const std::pair<const char*, std::function<bool(IServiceCrypto&)>> works[] = {
-        {"a digest", [](IServiceCrypto& crypto) { return crypto.vpHachage(EAlgoHachage::SHA256) != nullptr; }},
+        {"a digest",
+         [](IServiceCrypto& crypto) {
+             CXError error;
+             return checked(crypto.vpHachage(EAlgoHachage::SHA256, &error), error) != nullptr;
+         }},
         {"the HMAC",
          [&](IServiceCrypto& crypto) {
-             const STHachageHote* sha = crypto.vpHachage(EAlgoHachage::SHA256);
-             return sha && crypto.vpiCreeContexteHMAC()->vbInit(key, *sha);
+             CXError error;
+             const STHachageHote* sha = checked(crypto.vpHachage(EAlgoHachage::SHA256, &error), error);
+             if (!sha) return false;
+             const Ref<IContexteHMAC> hmac = made(crypto.vpiCreeContexteHMAC());
+             return checked(hmac->vbInit(key, *sha), *hmac);
          }},
     };
     for (const auto& [what, work] : works) {

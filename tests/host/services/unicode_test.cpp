@@ -8,10 +8,13 @@
 
 #include <cstdlib>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "abi/host_unicode.h"
+#include "host/services/locale/locale_service.h"
 #include "host/services/unicode/unicode_service.h"
 #include "module/components.h"
 #include "runtime/text/host_string.h"
@@ -283,6 +286,64 @@ TEST(Unicode, TellsAShortageForALanguageTagAsNone) {
         EXPECT_EQ(outcome, kWhole) << "allocation " << rank << " refused";
     }
     EXPECT_GT(refused, 0u);
+}
+
+/// A collator that ICU finds no memory for is a shortage, and no locale without collation data, which the library
+/// would report as an operation that cannot be done; once memory is back, the texts are compared. A thread of its own
+/// has no collator yet. (ICU keeps for good the failure of the process's first collator, which loads its data: one is
+/// made before.)
+TEST(Locale, TellsAShortageForACollationAsOne) {
+    UErrorCode status = U_ZERO_ERROR;
+    u_setMemoryFunctions(nullptr, &IcuHeap::alloc, &IcuHeap::realloc, &IcuHeap::free, &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    const host::LocaleService locale;
+    const auto compare = [&] {
+        return locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse, u"\u00e9a", -1, u"eb", -1);
+    };
+    ASSERT_EQ(compare(), -1);
+    std::thread([&] {
+        IcuHeap::failed = false;
+        IcuHeap::refused = 0;
+        bool shortage = false, otherFailure = false;
+        try {
+            compare();
+        } catch (const std::bad_alloc&) {
+            shortage = true;
+        } catch (...) {
+            otherFailure = true;
+        }
+        IcuHeap::refused = -1;
+        EXPECT_TRUE(IcuHeap::failed);
+        EXPECT_TRUE(shortage);
+        EXPECT_FALSE(otherFailure);
+        EXPECT_EQ(compare(), -1);
+    }).join();
+
+    // Accents out of their canonical order are put in it in buffers of ICU's: each of those refused in turn, the
+    // answer is the order or a shortage, never another order.
+    std::u16string first, second;
+    for (int i = 0; i < 100; ++i) {
+        first += u"a\u0301\u0323";
+        second += u"a\u0323\u0301";
+    }
+    first += u'a';
+    second += u'b';
+    const auto compareLong = [&] {
+        return locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse, first.data(), -1, second.data(), -1);
+    };
+    ASSERT_EQ(compareLong(), -1);
+    for (long refused = 0;; ++refused) {
+        IcuHeap::failed = false;
+        IcuHeap::refused = refused;
+        std::optional<int32_t> order;
+        try {
+            order = compareLong();
+        } catch (const std::bad_alloc&) {
+        }
+        IcuHeap::refused = -1;
+        if (!IcuHeap::failed) break;
+        EXPECT_TRUE(!order || *order == -1) << refused << " allocations allowed: " << *order;
+    }
 }
 
 }  // namespace

@@ -446,22 +446,41 @@ TEST(Relationships, TellAUriFromAPath) {
         // A host names the machine whose share holds the file, unless it is this one.
         {u"file://server/share/a%20b.png", u"file://server/share/a%20b.png", true, u"\\\\server\\share\\a b.png"},
         {u"file://LocalHost/tmp/a.png", u"file://LocalHost/tmp/a.png", true, u"/tmp/a.png"},
+        // After this machine's name the path is read as after an empty host: a drive stays a drive.
+        {u"file://LOCALHOST/C:/a%20b.png", u"file://LOCALHOST/C:/a%20b.png", true, u"C:\\a b.png"},
+        {u"file://localhost\\C:\\a.png", u"file://localhost\\C:\\a.png", true, u"C:\\a.png"},
+        {u"file://local%68ost/tmp/a.png", u"file://local%68ost/tmp/a.png", true, u"/tmp/a.png"},
+        {u"file:///", u"file:///", true, u"/"},
+        // The scheme's name is read without regard to case, and the colon of a drive may come escaped.
+        {u"FILE:///C:/a.png", u"FILE:///C:/a.png", true, u"C:\\a.png"},
+        {u"File://server/share/a.png", u"File://server/share/a.png", true, u"\\\\server\\share\\a.png"},
+        {u"file:///C%3a/a.png", u"file:///C%3a/a.png", true, u"C:\\a.png"},
+        // Four slashes are what older files wrote for an absolute path; a host holds the machine and its port.
+        {u"file:////tmp/a.png", u"file:////tmp/a.png", true, u"/tmp/a.png"},
+        {u"file://server:445/share/a.png", u"file://server:445/share/a.png", true, u"\\\\server:445\\share\\a.png"},
     };
     const Ref<CPaquetDocx> package = newPackage();
     CPartieOOXML& document = *package->pclGetPartieDocument();
+    std::vector<std::string> ids;
     for (const auto& [given, stored, path, read] : cases) {
         const CElementOPC_Relationship& link = document.AjouteRelationExterne(given, kRelationHyperlien);
+        ids.push_back(link.id);
         EXPECT_EQ(link.cible, stored);
         if (path) {
             EXPECT_TRUE(bCheminsEgaux(link.CheminCibleRelation(), read.empty() ? given : read))
-                << sVersUTF8(link.CheminCibleRelation());
+                << sVersUTF8(given) << " read as " << sVersUTF8(link.CheminCibleRelation());
         }
     }
 
-    const Ref<CPaquetDocx> reopened = Saved(*package).reopen();
-    const CElementOPC_Relationship& link = *reopened->pclGetPartieDocument()->pclChercheRelationParId("rId6");
-    EXPECT_TRUE(link.bEgal(*document.pclChercheRelationParId("rId6")));
-    EXPECT_EQ(link.CheminCibleRelation(), u"C:\\my files\\é.png");
+    // Read and written again, each target is as it was stored.
+    const Ref<CPaquetDocx> reopened = Saved(*Saved(*package).reopen()).reopen();
+    for (const std::string& id : ids) {
+        const CElementOPC_Relationship* link = reopened->pclGetPartieDocument()->pclChercheRelationParId(id);
+        ASSERT_NE(link, nullptr) << id;
+        EXPECT_TRUE(link->bEgal(*document.pclChercheRelationParId(id))) << sVersUTF8(link->cible);
+    }
+    EXPECT_EQ(reopened->pclGetPartieDocument()->pclChercheRelationParId("rId6")->CheminCibleRelation(),
+              u"C:\\my files\\é.png");
 }
 
 TEST(Relationships, BringTheirTargetsFromAnotherPackage) {

@@ -8,6 +8,7 @@
 #include "host/services/painting/images/outlines.h"
 #include "host/services/painting/images/svg_artwork.h"
 #include "runtime/errors/error.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/rounding.h"
 
@@ -28,6 +29,18 @@ bool fail(CXError* error, EErreur code, const std::string& message) {
 
 bool failToRead(CXError* error, const std::string& reason) {
     return fail(error, kUnreadablePicture, "The picture cannot be read: " + reason + ".");
+}
+
+/// Answers what `work` does, and keeps its exception, which here means that memory ran out, from the library: that is
+/// told in `error`, and answers false.
+template <class Work>
+bool guarded(CXError* error, Work work) noexcept {
+    try {
+        return work();
+    } catch (...) {
+        if (error) SignaleExceptionCourante(error);
+        return false;
+    }
 }
 
 Surface render(const Artwork& artwork, CXSize size) {
@@ -51,30 +64,53 @@ Ref<Picture> Picture::rasterise(const Artwork& artwork, CXSize size) {
 }
 
 bool Picture::vbChargeMemoire(std::span<const uint8_t> bytes, CXError* error) {
-    Decoded decoded = looksLikeBitmap(bytes) ? decodeBitmap(bytes) : decodeSvg(bytes);
-    if (!decoded.artwork) return failToRead(error, decoded.failure);
-    artwork_ = std::move(decoded.artwork);
-    return true;
+    return guarded(error, [&] {
+        Decoded decoded = looksLikeBitmap(bytes) ? decodeBitmap(bytes) : decodeSvg(bytes);
+        if (!decoded.artwork) return failToRead(error, decoded.failure);
+        artwork_ = std::move(decoded.artwork);
+        return true;
+    });
 }
 
 bool Picture::vbChargeFichier(std::u16string_view path, CXError* error) {
-    CXBuffer bytes;
-    return bLitFichierEntier(bytes, path, error) && vbChargeMemoire(bytes, error);
+    return guarded(error, [&] {
+        CXBuffer bytes;
+        return bLitFichierEntier(bytes, path, error) && vbChargeMemoire(bytes, error);
+    });
 }
 
 bool Picture::vbChargeValeur(IChargeurImage* loader, const CImage& value, CXError* error) {
-    if (value.bEstChargee()) return vbChargeMemoire(value.GetOctets(), error);
-    if (const auto* source = dynamic_cast<const Picture*>(value.piGetSource().get()); source && source->artwork_) {
-        artwork_ = source->artwork_;
-        return true;
-    }
-    if (value.sGetNom().empty()) return failToRead(error, "the value holds none");
-    if (!loader) return vbChargeFichier(value.sGetNom(), error);
+    return guarded(error, [&] {
+        if (value.bEstChargee()) return vbChargeMemoire(value.GetOctets(), error);
+        if (const auto* source = dynamic_cast<const Picture*>(value.piGetSource().get()); source && source->artwork_) {
+            artwork_ = source->artwork_;
+            return true;
+        }
+        if (value.sGetNom().empty()) return failToRead(error, "the value holds none");
+        if (!loader) return vbChargeFichier(value.sGetNom(), error);
 
-    CXBuffer bytes;
-    if (!loader->vbLitImageNommee(value.sGetNom(), bytes))
-        return failToRead(error, "there is no " + sVersUTF8(value.sGetNom()));
-    return vbChargeMemoire(bytes, error);
+        CXBuffer bytes;
+        if (!loader->vbLitImageNommee(value.sGetNom(), bytes))
+            return failToRead(error, "there is no " + sVersUTF8(value.sGetNom()));
+        return vbChargeMemoire(bytes, error);
+    });
+}
+
+Ref<IImagePNT> Picture::vpiCopie() const {
+    try {
+        return Cree<Picture>(*this);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+Ref<IImagePNT> Picture::vpiRasterise(CXSize size, CXError* error) const {
+    try {
+        return artwork_ ? rasterise(*artwork_, size) : nullptr;
+    } catch (...) {
+        if (error) SignaleExceptionCourante(error);
+        return nullptr;
+    }
 }
 
 std::optional<CXSize> Picture::vGetTaillePhysique() const {
@@ -89,17 +125,22 @@ Ref<IImageVectorielle> Picture::vpiGetImageVectorielle() const {
 }
 
 bool Picture::vbEncode(const STOptionsEncodage& options, CXBuffer& bytes, CXError* error) const {
-    const Surface pixels = artwork_ ? render(*artwork_, artwork_->size()) : nullptr;
-    const auto encoded = pixels ? encodeBitmap(pixels.get(), options) : std::nullopt;
-    if (!encoded) return fail(error, kUnwritablePicture, "The picture is empty, or cannot be written in that format.");
-    bytes = *encoded;
-    return true;
+    return guarded(error, [&] {
+        const Surface pixels = artwork_ ? render(*artwork_, artwork_->size()) : nullptr;
+        const auto encoded = pixels ? encodeBitmap(pixels.get(), options) : std::nullopt;
+        if (!encoded)
+            return fail(error, kUnwritablePicture, "The picture is empty, or cannot be written in that format.");
+        bytes = *encoded;
+        return true;
+    });
 }
 
 bool Picture::vbSauveFichier(std::u16string_view path, EFormatImage format, CXError* error) const {
-    CXBuffer bytes;
-    return vbEncode({format, static_cast<uint32_t>(kPixelsParPouce)}, bytes, error) &&
-           bEcritFichierEntier(bytes, path, error);
+    return guarded(error, [&] {
+        CXBuffer bytes;
+        return vbEncode({format, static_cast<uint32_t>(kPixelsParPouce)}, bytes, error) &&
+               bEcritFichierEntier(bytes, path, error);
+    });
 }
 
 void Picture::draw(cairo_t* canvas, const CStyleImage& style, const CRectF& source, const CRectF& destination) const {

@@ -20,9 +20,9 @@ public:
     std::u16string_view vsGetFormat() const override { return artwork_ ? artwork_->format : std::u16string_view(); }
     std::optional<CXSize> vGetTaillePhysique() const override;
 
-    Ref<IImagePNT> vpiCopie() const override { return Cree<Picture>(*this); }
+    Ref<IImagePNT> vpiCopie() const override;
     Ref<IImageVectorielle> vpiGetImageVectorielle() const override;
-    Ref<IImagePNT> vpiRasterise(CXSize size) const override { return artwork_ ? rasterise(*artwork_, size) : nullptr; }
+    Ref<IImagePNT> vpiRasterise(CXSize size, CXError* error) const override;
     bool vbEncode(const STOptionsEncodage& options, CXBuffer& bytes, CXError* error) const override;
     bool vbSauveFichier(std::u16string_view path, EFormatImage format, CXError* error) const override;
 

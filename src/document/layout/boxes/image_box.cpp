@@ -6,6 +6,7 @@
 #include "document/layout/boxes/box_painting.h"
 #include "graphics/geometry/matrix.h"
 #include "graphics/images/image_style.h"
+#include "graphics/painting/painter_access.h"
 #include "graphics/painting/painter_state.h"
 #include "runtime/text/text_utils.h"
 
@@ -53,7 +54,9 @@ void CBoiteImage::DessineDans(IPeintre& peintre, const CRectF& cadre, const STPa
     const CRectangle2D pixels = RectangleCouvrant(cadre);
     Ref<IImagePNT> decodee = Ressources().cache.pclGetImageCache(peintre, image);
     if (decodee && bEgalSansCasseASCII(decodee->vsGetFormat(), u"emf"))
-        decodee = decodee->vpiRasterise({pixels.largeur, pixels.hauteur});
+        decodee = piOperationImage([&](CXError* erreur) {
+            return decodee->vpiRasterise({pixels.largeur, pixels.hauteur}, erreur);
+        });
     if (!decodee) return DessineImageAbsente(peintre, pixels, parametres.opacite);
 
     std::optional<CSauvegardeEtatPeintre> etat;

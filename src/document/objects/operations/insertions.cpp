@@ -24,7 +24,8 @@ Ref<IImagePNT> piImageDe(const CValeurVM& valeur, IChargeurImage* chargeur) {
     else
         porteur.SetOctets(valeur.EnBuffer());
     const Ref<IImagePNT> dessin = piCreeImage();
-    return dessin && dessin->vbChargeValeur(chargeur, porteur, nullptr) ? dessin : nullptr;
+    const auto charge = [&](CXError* erreur) { return dessin->vbChargeValeur(chargeur, porteur, erreur); };
+    return dessin && bOperationImage(charge) ? dessin : nullptr;
 }
 
 /// From 0. A story that an edit has taken away (a header that its section gave up) takes nothing: the fragment is then

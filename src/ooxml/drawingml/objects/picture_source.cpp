@@ -44,7 +44,8 @@ Ref<IImagePNT> ChargeImageDessin(const CValeurVM& image, IPeripheriqueDessin* pe
     const CXBuffer octets = bEstImageEnMemoire(image) ? image.EnBuffer() : LitFichierLie(image.sEnChaine());
     if (octets.Vue().empty()) return nullptr;
     Ref<IImagePNT> chargee = piCreeImage(peripherique);
-    return chargee && chargee->vbChargeMemoire(octets.Vue(), nullptr) ? chargee : nullptr;
+    const auto charge = [&](CXError* erreur) { return chargee->vbChargeMemoire(octets.Vue(), erreur); };
+    return chargee && bOperationImage(charge) ? chargee : nullptr;
 }
 
 STFormatImage ChargeImageBlip(const CValeurVM& image) {
