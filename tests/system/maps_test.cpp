@@ -122,6 +122,13 @@ TEST(Marker, ResolvesAValueByObjectOrByName) {
     EXPECT_FALSE(model->vpiGetObjet1(&error));
     EXPECT_TRUE(error.bEnErreur());
     EXPECT_TRUE(object.set(marker::kValue1, "").ok());
+
+    // The VM reads a name up to its first NUL, which would take this one for "Known".
+    defineKnown();
+    const Value nul = object.set(marker::kValue1, CValeurVM::Texte(std::u16string_view(u"Known\0x", 7)));
+    EXPECT_EQ(nul.errorCode(), 700001u);
+    EXPECT_FALSE(model->vpiGetObjet1(nullptr));
+    EXPECT_EQ(object.get(marker::kValue1).scalar().sEnChaine().Vue().size(), 7u);
 }
 
 struct Gate : CObjetRefCompte<IPageGate> {

@@ -17,6 +17,8 @@ namespace {
 
 CXBuffer ChargeOctetsImage(const CImage& image, IVMHote* vm) {
     if (vm && !image.sGetNom().empty()) {
+        // The VM reads the name up to its first NUL: one that holds a NUL names no picture it could give.
+        if (image.sGetNom().find(u'\0') != std::u16string::npos) return {};
         CXBuffer octets;
         const STDemandeFichier demande{
             .nom = image.sGetNom().c_str(), .reponse = &octets, .application = vm->vnGetApplication()};

@@ -45,7 +45,13 @@ void vAffecteValeurViaPageGate(CValeurResolueVM& cible, IVMHote* vm, CXError* er
         if (bResoutParObjet(cible)) return;
 
         const CXString nom = cible.valeur.sEnChaine();
-        if (!nom.empty() && vm) cible.objet = vm->pclResoutTexte(nom.c_str(), cible.erreur);
+        if (!nom.empty() && vm) {
+            // The VM reads the name up to its first NUL: one that holds a NUL would name what its start names.
+            if (nom.Vue().find(u'\0') == std::u16string_view::npos)
+                cible.objet = vm->pclResoutTexte(nom.c_str(), cible.erreur);
+            else
+                cible.erreur.SetErreur(EErreur::ValeurInvalide, nom);
+        }
         if (!bModePageGate && cible.erreur.bEnErreur()) cible.pclGetObjet(erreurAppelant);
     } catch (...) {
         cible = std::move(ancienne);

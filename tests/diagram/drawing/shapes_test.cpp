@@ -483,6 +483,13 @@ TEST(Image, AsksTheHostForANamedPicture) {
     image->SetImage(CValeurVM::Objet(named.get(), ETypeVM::Image), &host::machine());
     EXPECT_EQ(image->Octets(), png);
 
+    // The host reads the name up to its first NUL, which would take this one for "logo".
+    const auto nul = Cree<CImage>();
+    nul->SetNom(std::u16string_view(u"logo\0x", 6));
+    image->SetImage(CValeurVM::Objet(nul.get(), ETypeVM::Image), &host::machine());
+    EXPECT_TRUE(image->Octets().empty());
+
+    image->SetImage(CValeurVM::Objet(named.get(), ETypeVM::Image), &host::machine());
     host::machine().application.files.erase(u"logo");
     image->SetImage(CValeurVM::Objet(named.get(), ETypeVM::Image), &host::machine());
     CXError error;
