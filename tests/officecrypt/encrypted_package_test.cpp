@@ -149,6 +149,8 @@ TEST(EncryptedPackage, RefusesAChangedDescriptor) {
         {"saltSize=\"16", "saltSize=\"4294967312", 700101},
         {"blockSize=\"16", "blockSize=\"4098", 700101},
         {"saltSize=\"16", "saltSize=\"0", 700101},
+        {"saltValue=\"", "saltValue=\"AAAA", 700101},
+        {"spinCount=\"100000\" saltSize=\"16", "spinCount=\"100000\" saltSize=\"17", 700101},
         {"blockSize=\"16", "blockSize=\"15", 700101},
         {"keyBits=\"256", "keyBits=\"-8", 700101},
         {"<dataIntegrity", "<other", 700101},

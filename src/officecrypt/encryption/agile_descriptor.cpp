@@ -118,9 +118,11 @@ struct CSortieTexte final : ISortieXML {
     }
 };
 
+/// The salt is the size that it declares, and so within the bound: the key data's is hashed again for every segment.
 bool bTaillesValides(const STParametresCle& cle) {
-    return cle.tailleSel >= 1 && cle.tailleSel <= kTailleSelMax && cle.tailleBloc >= 2 &&
-           cle.tailleBloc <= kTailleBlocMax && cle.tailleBloc % 2 == 0 && cle.bitsCle <= kBitsCleMax;
+    return cle.tailleSel >= 1 && cle.tailleSel <= kTailleSelMax && cle.sel.size() == cle.tailleSel &&
+           cle.tailleBloc >= 2 && cle.tailleBloc <= kTailleBlocMax && cle.tailleBloc % 2 == 0 &&
+           cle.bitsCle <= kBitsCleMax;
 }
 
 }  // namespace
