@@ -156,6 +156,7 @@ TEST(EncryptedPackage, RefusesAChangedDescriptor) {
         {"<dataIntegrity", "<other", 700101},
         {"<encryption", "<!DOCTYPE e []><encryption", 700101},
         {" encryptedVerifierHashValue", " unknown", 700101},
+        {" encryptedVerifierHashInput", " unknown", 700101},
         {"keyBits=\"256", "keyBits=\"192", 700100},
         {"SHA512", "SHA3", 700100},
         {"hashSize=\"64", "hashSize=\"0", 700104},

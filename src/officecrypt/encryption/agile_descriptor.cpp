@@ -146,8 +146,9 @@ std::optional<STDescripteurAgile> LitDescripteurAgile(IGestionnaireXML& xml, std
     AttributsCle(descripteur.donnees, CLitAttribut{*donnees});
     AttributsIntegrite(descripteur, CLitAttribut{*integrite});
     AttributsCleChiffree(descripteur, CLitAttribut{*cle});
+    // Without a verifier no password could match, and the caller would ask for one again and again.
     const bool bValide = bTaillesValides(descripteur.donnees) && bTaillesValides(descripteur.motDePasse) &&
-                         descripteur.tours <= kToursMax;
+                         descripteur.tours <= kToursMax && !descripteur.verificateurChiffre.empty();
     return bExigeBienForme(bValide, erreur) ? std::optional(std::move(descripteur)) : std::nullopt;
 }
 
