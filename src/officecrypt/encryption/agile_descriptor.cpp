@@ -118,9 +118,11 @@ struct CSortieTexte final : ISortieXML {
     }
 };
 
+/// The salt is the size that it declares, and so within the bound: the key data's is hashed again for every segment.
 bool bTaillesValides(const STParametresCle& cle) {
-    return cle.tailleSel >= 1 && cle.tailleSel <= kTailleSelMax && cle.tailleBloc >= 2 &&
-           cle.tailleBloc <= kTailleBlocMax && cle.tailleBloc % 2 == 0 && cle.bitsCle <= kBitsCleMax;
+    return cle.tailleSel >= 1 && cle.tailleSel <= kTailleSelMax && cle.sel.size() == cle.tailleSel &&
+           cle.tailleBloc >= 2 && cle.tailleBloc <= kTailleBlocMax && cle.tailleBloc % 2 == 0 &&
+           cle.bitsCle <= kBitsCleMax;
 }
 
 }  // namespace
@@ -144,8 +146,9 @@ std::optional<STDescripteurAgile> LitDescripteurAgile(IGestionnaireXML& xml, std
     AttributsCle(descripteur.donnees, CLitAttribut{*donnees});
     AttributsIntegrite(descripteur, CLitAttribut{*integrite});
     AttributsCleChiffree(descripteur, CLitAttribut{*cle});
+    // Without a verifier no password could match, and the caller would ask for one again and again.
     const bool bValide = bTaillesValides(descripteur.donnees) && bTaillesValides(descripteur.motDePasse) &&
-                         descripteur.tours <= kToursMax;
+                         descripteur.tours <= kToursMax && !descripteur.verificateurChiffre.empty();
     return bExigeBienForme(bValide, erreur) ? std::optional(std::move(descripteur)) : std::nullopt;
 }
 

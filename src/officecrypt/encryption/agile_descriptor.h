@@ -33,7 +33,8 @@ struct STDescripteurAgile {
     Octets cleChiffree;
 };
 
-/// Nothing for a text that is not well formed, lacks an element or holds a size out of range.
+/// Nothing for a text that is not well formed, lacks an element or the verifier, holds a size out of range or a salt
+/// of another size than it declares.
 std::optional<STDescripteurAgile> LitDescripteurAgile(IGestionnaireXML& xml, std::string_view texte, CXError& erreur);
 std::optional<std::string> sEcritDescripteurAgile(IGestionnaireXML& xml, const STDescripteurAgile& descripteur);
 
