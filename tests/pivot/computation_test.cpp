@@ -1388,10 +1388,123 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
         EXPECT_TRUE(pivot.model().bEstCalcule(error));
     }
     EXPECT_EQ(codeOf([&] { control().compute(); }), 700018u);
+    // Facts of a file that the database does not hold, browsed by a field of one that it does.
+    auto nowhere = control(u"nowhere");
+    nowhere.addRow(*nowhere.field(u"sales.shop."));
+    nowhere.addMeasure(u"amount", EAgregation::Somme);
+    EXPECT_EQ(codeOf([&] { nowhere.compute(); }), 700024u);
     EXPECT_EQ(codeOf([&] { control().field(u"sales.shop"); }), 700016u);
     auto unknown = control(u":none");
     unknown.addRow(*unknown.field(u":none;a;"));
     EXPECT_EQ(codeOf([&] { unknown.compute(); }), 700064u);
+}
+
+/// The database, but for one of its questions, which finds no memory each time that it is asked once the reading has
+/// begun: it answers as a question that failed, and its error is a shortage until the next question.
+class ShortOfOneQuestion final : public IAccesDonneesHote {
+public:
+    enum class Question { Accepte, RubriqueExiste, DecritRubrique, EstEnDehors };
+
+    /// Of the source `only` alone, unless it is empty.
+    ShortOfOneQuestion(IAccesDonneesHote& base, Question question, std::u16string_view only = {})
+        : base_(base), question_(question), only_(only) {
+        shortage_.SetErreur(EErreur::MemoireInsuffisante);
+    }
+
+    bool vbAccepteSource(Nom source) override {
+        return !refuses(Question::Accepte, source) && base().vbAccepteSource(source);
+    }
+    bool vbRubriqueExiste(Nom source, Nom item) override {
+        return !refuses(Question::RubriqueExiste, source) && base().vbRubriqueExiste(source, item);
+    }
+    Ref<IRubriqueHote> vpiDecritRubrique(Nom source, Nom item) override {
+        return refuses(Question::DecritRubrique, source) ? nullptr : base().vpiDecritRubrique(source, item);
+    }
+    bool vbEstEnDehors(Nom source) override {
+        return refuses(Question::EstEnDehors, source) || base().vbEstEnDehors(source);
+    }
+    const CXError& GetErreur() const override { return refusing_ ? shortage_ : base_.GetErreur(); }
+
+    bool vbOuvre(Nom source) override {
+        opened_ = true;
+        return base().vbOuvre(source);
+    }
+    void vLibereRequete(Nom query) override { base().vLibereRequete(query); }
+    bool vbExecuteRequete(Nom query, std::u16string_view sql) override { return base().vbExecuteRequete(query, sql); }
+    bool vbLitDernier(Nom source, Nom key) override { return base().vbLitDernier(source, key); }
+    bool vbLitPremier(Nom source, Nom key) override { return base().vbLitPremier(source, key); }
+    bool vbLitSuivant(Nom source, Nom key, EOptionLecture option) override {
+        return base().vbLitSuivant(source, key, option);
+    }
+    void vRetourPosition(int32_t position, ERetourPosition how) override { base().vRetourPosition(position, how); }
+    std::optional<int32_t> vnSauvePosition(Nom source, Nom item) override {
+        return base().vnSauvePosition(source, item);
+    }
+    std::u16string vsGetTexteCle(Nom source, Nom item) override { return base().vsGetTexteCle(source, item); }
+    bool vbEstTrouve(Nom source) override { return base().vbEstTrouve(source); }
+    bool vbExisteAutreObjet(Nom name) override { return base().vbExisteAutreObjet(name); }
+    bool vbFiltre(Nom source, Nom key, const CValeurVM& min, const CValeurVM& max) override {
+        return base().vbFiltre(source, key, min, max);
+    }
+    bool vbSuitLiaison(Nom source, Nom item, CValeurVM& value) override {
+        return base().vbSuitLiaison(source, item, value);
+    }
+    bool vbLitPropriete(Nom name, EProprieteSource property, CValeurVM& value) override {
+        return base().vbLitPropriete(name, property, value);
+    }
+    bool vbCherche(Nom source, Nom item, const CValeurVM& value) override {
+        return base().vbCherche(source, item, value);
+    }
+    IServiceLiaisons* vpiGetServiceLiaisons() override { return base().vpiGetServiceLiaisons(); }
+    std::optional<int32_t> vnCompare(Nom source, Nom item, const CValeurVM& a, const CValeurVM& b) override {
+        return base().vnCompare(source, item, a, b);
+    }
+    std::u16string vsGetPremiereCle(Nom source) override { return base().vsGetPremiereCle(source); }
+    bool vbEstFichierDonnees(Nom name) override { return base().vbEstFichierDonnees(name); }
+    bool vbDeclareFichier(Nom name, IDescriptionFichier* description) override {
+        return base().vbDeclareFichier(name, description);
+    }
+
+private:
+    IAccesDonneesHote& base() {
+        refusing_ = false;
+        return base_;
+    }
+    /// Whether this question finds no memory. The reading begins with its check of the source, before the source is
+    /// opened; the items that it describes then are its own.
+    bool refuses(Question question, Nom source) {
+        refusing_ =
+            question == question_ && (opened_ || question == Question::Accepte) && (only_.empty() || source == only_);
+        return refusing_;
+    }
+
+    IAccesDonneesHote& base_;
+    const Question question_;
+    const std::u16string only_;
+    bool opened_ = false, refusing_ = false;
+    CXError shortage_;
+};
+
+// A question of the reader that finds no memory fails the computation with the shortage: not as a source that the
+// database refuses, a measure or a browse item that it lacks, nor as the end of the facts, which would give a result
+// that lacks them. Each reader asks whether it is out of its rows: the file's reader of its file, the query's of the
+// query's rows.
+TEST_F(PivotTest, AReadersQuestionThatFindsNoMemoryFailsTheComputation) {
+    using enum ShortOfOneQuestion::Question;
+    const struct {
+        ShortOfOneQuestion::Question question;
+        std::u16string filter, only;
+    } cases[] = {{Accepte},     {RubriqueExiste},       {DecritRubrique},
+                 {EstEnDehors}, {EstEnDehors, kBilled}, {EstEnDehors, kBilled, u"ZV_REQ_OLAP_temp"}};
+    for (const auto& [question, filter, only] : cases) {
+        ShortOfOneQuestion shortOf(*database, question, only);
+        host::PivotControl pivot(*Cree<CFabriqueElementsTCD>(), {.acces = &shortOf}, u"sales");
+        pivot.addRow(*pivot.field(u"sales.shop."));
+        if (!filter.empty()) pivot.addFilter(*pivot.field(filter));
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        EXPECT_EQ(codeOf([&] { pivot.compute(); }), static_cast<uint32_t>(EErreur::MemoireInsuffisante))
+            << static_cast<int>(question) << ' ' << sVersUTF8(only);
+    }
 }
 
 TEST_F(PivotTest, ARefreshEqualsARebuild) {

@@ -497,6 +497,25 @@ TEST_F(PivotTest, AnAutomaticJoinAsksTheDatabaseAndTellsAFailureFromNoLink) {
     EXPECT_TRUE(field->pGetObjet().bJointureExterne());
 }
 
+// A link that the database finds no memory to follow is a shortage, not a fact that has no record at its end, whose
+// value is the empty member: the computation fails rather than count the fact there. The first sale is shipped to a
+// customer, the last to none.
+TEST_F(PivotTest, ALinkThatCannotBeFollowedIsNoFactWithoutItsRecord) {
+    const auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.shipped.shipped\tcustomers.name.id", &*database, error));
+    const auto field = hierarchy->pclCreeChamp(1);
+    ASSERT_TRUE(database->vbOuvre(u"sales") && database->vbLitPremier(u"sales", u""));
+    CValeurVM value;
+    const sqlite3_int64 limit = sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1);
+    EXPECT_THROW(field->pGetObjet().CalculeValeur(value), std::bad_alloc);
+    sqlite3_hard_heap_limit64(limit);
+    field->CalculeValeur(value);
+    EXPECT_EQ(value.nEnEntier(), 2);
+    ASSERT_TRUE(database->vbLitDernier(u"sales", u""));
+    field->CalculeValeur(value);
+    EXPECT_EQ(value.sEnChaine().Vue(), u"");
+}
+
 // An item that the database finds no memory to look for is a shortage, not an unknown item; memory back, it is found.
 TEST_F(PivotTest, AnItemThatCannotBeLookedForIsNoUnknownItem) {
     const sqlite3_int64 limit = sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1);
