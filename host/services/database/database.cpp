@@ -140,6 +140,11 @@ bool Database::guarded(const auto& work) {
         error_.SetNiveau(ENiveauErreur::Erreur);
         error_.Champs().message = sDepuisUTF8(failure.what());
         return false;
+    } catch (const std::bad_alloc&) {
+        // Its own memory, as SQLite's, fails the question with a shortage: the caller is told by its answer, never by
+        // an exception.
+        error_.SetErreur(EErreur::MemoireInsuffisante);
+        return false;
     }
 }
 

@@ -77,7 +77,8 @@ private:
     /// is then the last error.
     bool ask(const char* sql, std::initializer_list<Nom> parameters, std::optional<std::string>& answer);
     const std::shared_ptr<Source>& source(Nom name);
-    /// Turns a `DatabaseError` of `work` into false and the last error, which a `work` that succeeds leaves clear.
+    /// Turns a `DatabaseError` or a `std::bad_alloc` of `work` into false and the last error, which a `work` that
+    /// succeeds leaves clear.
     bool guarded(const auto& work);
 
     std::unique_ptr<sqlite3, Closer> connection_;
