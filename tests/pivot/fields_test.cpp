@@ -8,6 +8,7 @@
 
 #include "pivot/computation/cell_tree.h"
 #include "pivot/fields/measure.h"
+#include "pivot/fields/source_kinds.h"
 #include "pivot/guarded_fields.h"
 #include "runtime/errors/messages.h"
 #include "runtime/streams/block.h"
@@ -514,6 +515,16 @@ TEST_F(PivotTest, ALinkThatCannotBeFollowedIsNoFactWithoutItsRecord) {
     ASSERT_TRUE(database->vbLitDernier(u"sales", u""));
     field->CalculeValeur(value);
     EXPECT_EQ(value.sEnChaine().Vue(), u"");
+}
+
+// A view is a kind of source that the database does not check. One that the database finds no memory to look for is a
+// shortage, not a source of no kind, which it would check.
+TEST_F(PivotTest, ASourceWhoseKindCannotBeLookedForIsNoSourceOfNoKind) {
+    const sqlite3_int64 limit = sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1);
+    EXPECT_THROW(bSourceSansControle(*database, u"sales_view"), std::bad_alloc);
+    sqlite3_hard_heap_limit64(limit);
+    EXPECT_TRUE(bSourceSansControle(*database, u"sales_view"));
+    EXPECT_FALSE(bSourceSansControle(*database, u"sales"));
 }
 
 // An item that the database finds no memory to look for is a shortage, not an unknown item; memory back, it is found.
