@@ -15,6 +15,7 @@
 #include "runtime/text/number_text.h"
 #include "runtime/time/date_time.h"
 #include "tests/pivot/pivot_fixture.h"
+#include "tests/pivot/short_database.h"
 
 namespace zo::test {
 namespace {
@@ -289,6 +290,17 @@ TEST_F(PivotTest, ACaptionThatCannotBeReadIsReadAtTheNextAsking) {
     const sqlite3_int64 limit = sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1);
     EXPECT_THROW(customer->pGetObjet().FormateValeur(CValeurVM::Entier(1), &formats), std::bad_alloc);
     sqlite3_hard_heap_limit64(limit);
+    EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien");
+}
+
+// So is a caption item that the database finds no memory to describe, though it then finds the member's record.
+TEST_F(PivotTest, ACaptionItemThatCannotBeDescribedIsDescribedAtTheNextAsking) {
+    ShortOfOneQuestion shortOf(*database, ShortOfOneQuestion::Question::DecritRubrique, u"customers");
+    host::PivotFormats formats(&shortOf);
+    const auto customer = control().field(u"customers.id...name");
+    shortOf.armed = true;
+    EXPECT_THROW(customer->pGetObjet().FormateValeur(CValeurVM::Entier(1), &formats), std::bad_alloc);
+    shortOf.armed = false;
     EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien");
 }
 
