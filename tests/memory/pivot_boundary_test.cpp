@@ -303,6 +303,55 @@ TEST(PivotBoundary, ALinkThatMemoryRunsOutToDescribeLosesNoFact) {
     EXPECT_GT(refused, 0u);
 }
 
+// The database answers a question for which it finds no memory as one that failed, its error a shortage. The
+// computation then fails with that shortage, or gives every fact: none is left out as if the source, a measure's item
+// or the browse item were missing, or as if the facts had ended. One reader reads the file, the other a query for each
+// key of the browsed file.
+TEST(PivotBoundary, AQuestionThatTheDatabaseFindsNoMemoryForLosesNoFact) {
+    test::TemporaryFolder folder;
+    ASSERT_TRUE(test::writeDatabase(folder / "sales.db",
+                                    "CREATE TABLE customers_of_the_whole_town (id INTEGER, name TEXT);"
+                                    "CREATE TABLE sales (shop TEXT, client INTEGER NOT NULL REFERENCES "
+                                    "customers_of_the_whole_town, amount INTEGER);"
+                                    "INSERT INTO customers_of_the_whole_town VALUES (1, 'a customer'), (2, 'another');"
+                                    "INSERT INTO sales VALUES ('a shop with a long name', 1, 1), "
+                                    "('another shop with a long name', 2, 2), ('a shop with a long name', 2, 4)"));
+    for (const bool byQuery : {false, true}) {
+        std::optional<host::Database> database;
+        std::optional<host::PivotControl> pivot;
+        IModeleTCD* model = nullptr;
+        CXError error;
+        const auto prepare = [&] {
+            // A database of its own each time, so that it has read nothing yet.
+            pivot.reset();
+            database.emplace(folder / "sales.db");
+            pivot.emplace(*Cree<CFabriqueElementsTCD>(), STContexteTCD{.acces = &*database}, u"sales");
+            pivot->addRow(*pivot->field(u"sales.shop."));
+            if (byQuery) pivot->addFilter(*pivot->field(u"customers_of_the_whole_town.name.id\tsales.client..client"));
+            pivot->addMeasure(u"amount", EAgregation::Somme);
+            model = &pivot->model();
+            error = CXError();
+        };
+        prepare();
+        ASSERT_TRUE(model->bCalcule(error)) << byQuery;
+        const std::vector<std::string> cells =
+            shown(*pivot->layOut(IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal));
+        ASSERT_NE(std::ranges::find(cells, "*/7"), cells.end()) << byQuery;
+        bool computed = false;
+        const size_t refused = test::failOneAllocationInTurn(
+            prepare, [&] { computed = model->bCalcule(error); },
+            [&](size_t allowed) {
+                if (!computed) {
+                    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << byQuery << ' ' << allowed;
+                    return;
+                }
+                EXPECT_EQ(shown(*pivot->layOut(IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal)), cells)
+                    << byQuery << ' ' << allowed;
+            });
+        EXPECT_GT(refused, 0u) << byQuery;
+    }
+}
+
 // An average is divided as its cell is read. Memory that runs out in the division, or in making the sum a real, is
 // told to the host as such: not a cell without facts, a sum left undivided or an exception. So it is for reals past
 // what 64-bit integers hold, whose sum a real holds still.

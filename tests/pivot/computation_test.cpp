@@ -14,6 +14,7 @@
 #include "runtime/time/date_time.h"
 #include "runtime/values/value_callbacks.h"
 #include "tests/pivot/pivot_fixture.h"
+#include "tests/pivot/short_database.h"
 #include "tests/support/replaced_component.h"
 
 namespace zo::test {
@@ -1388,10 +1389,37 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
         EXPECT_TRUE(pivot.model().bEstCalcule(error));
     }
     EXPECT_EQ(codeOf([&] { control().compute(); }), 700018u);
+    // Facts of a file that the database does not hold, browsed by a field of one that it does.
+    auto nowhere = control(u"nowhere");
+    nowhere.addRow(*nowhere.field(u"sales.shop."));
+    nowhere.addMeasure(u"amount", EAgregation::Somme);
+    EXPECT_EQ(codeOf([&] { nowhere.compute(); }), 700024u);
     EXPECT_EQ(codeOf([&] { control().field(u"sales.shop"); }), 700016u);
     auto unknown = control(u":none");
     unknown.addRow(*unknown.field(u":none;a;"));
     EXPECT_EQ(codeOf([&] { unknown.compute(); }), 700064u);
+}
+
+// A question of the reader that finds no memory fails the computation with the shortage: not as a source that the
+// database refuses, a measure or a browse item that it lacks, nor as the end of the facts, which would give a result
+// that lacks them. Each reader asks whether it is out of its rows: the file's reader of its file, the query's of the
+// query's rows.
+TEST_F(PivotTest, AReadersQuestionThatFindsNoMemoryFailsTheComputation) {
+    using enum ShortOfOneQuestion::Question;
+    const struct {
+        ShortOfOneQuestion::Question question;
+        std::u16string filter, only;
+    } cases[] = {{Accepte},     {RubriqueExiste},       {DecritRubrique},
+                 {EstEnDehors}, {EstEnDehors, kBilled}, {EstEnDehors, kBilled, u"ZV_REQ_OLAP_temp"}};
+    for (const auto& [question, filter, only] : cases) {
+        ShortOfOneQuestion shortOf(*database, question, only);
+        host::PivotControl pivot(*Cree<CFabriqueElementsTCD>(), {.acces = &shortOf}, u"sales");
+        pivot.addRow(*pivot.field(u"sales.shop."));
+        if (!filter.empty()) pivot.addFilter(*pivot.field(filter));
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        EXPECT_EQ(codeOf([&] { pivot.compute(); }), static_cast<uint32_t>(EErreur::MemoireInsuffisante))
+            << static_cast<int>(question) << ' ' << sVersUTF8(only);
+    }
 }
 
 TEST_F(PivotTest, ARefreshEqualsARebuild) {

@@ -8,12 +8,14 @@
 
 #include "pivot/computation/cell_tree.h"
 #include "pivot/fields/measure.h"
+#include "pivot/fields/source_kinds.h"
 #include "pivot/guarded_fields.h"
 #include "runtime/errors/messages.h"
 #include "runtime/streams/block.h"
 #include "runtime/text/number_text.h"
 #include "runtime/time/date_time.h"
 #include "tests/pivot/pivot_fixture.h"
+#include "tests/pivot/short_database.h"
 
 namespace zo::test {
 namespace {
@@ -291,6 +293,17 @@ TEST_F(PivotTest, ACaptionThatCannotBeReadIsReadAtTheNextAsking) {
     EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien");
 }
 
+// So is a caption item that the database finds no memory to describe, though it then finds the member's record.
+TEST_F(PivotTest, ACaptionItemThatCannotBeDescribedIsDescribedAtTheNextAsking) {
+    ShortOfOneQuestion shortOf(*database, ShortOfOneQuestion::Question::DecritRubrique, u"customers");
+    host::PivotFormats formats(&shortOf);
+    const auto customer = control().field(u"customers.id...name");
+    shortOf.armed = true;
+    EXPECT_THROW(customer->pGetObjet().FormateValeur(CValeurVM::Entier(1), &formats), std::bad_alloc);
+    shortOf.armed = false;
+    EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien");
+}
+
 TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
     host::PivotFormats formats(&*database);
     auto pivot = control();
@@ -495,6 +508,35 @@ TEST_F(PivotTest, AnAutomaticJoinAsksTheDatabaseAndTellsAFailureFromNoLink) {
     EXPECT_THROW(field->pGetObjet().bJointureExterne(), std::bad_alloc);
     sqlite3_hard_heap_limit64(limit);
     EXPECT_TRUE(field->pGetObjet().bJointureExterne());
+}
+
+// A link that the database finds no memory to follow is a shortage, not a fact that has no record at its end, whose
+// value is the empty member: the computation fails rather than count the fact there. The first sale is shipped to a
+// customer, the last to none.
+TEST_F(PivotTest, ALinkThatCannotBeFollowedIsNoFactWithoutItsRecord) {
+    const auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.shipped.shipped\tcustomers.name.id", &*database, error));
+    const auto field = hierarchy->pclCreeChamp(1);
+    ASSERT_TRUE(database->vbOuvre(u"sales") && database->vbLitPremier(u"sales", u""));
+    CValeurVM value;
+    const sqlite3_int64 limit = sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1);
+    EXPECT_THROW(field->pGetObjet().CalculeValeur(value), std::bad_alloc);
+    sqlite3_hard_heap_limit64(limit);
+    field->CalculeValeur(value);
+    EXPECT_EQ(value.nEnEntier(), 2);
+    ASSERT_TRUE(database->vbLitDernier(u"sales", u""));
+    field->CalculeValeur(value);
+    EXPECT_EQ(value.sEnChaine().Vue(), u"");
+}
+
+// A view is a kind of source that the database does not check. One that the database finds no memory to look for is a
+// shortage, not a source of no kind, which it would check.
+TEST_F(PivotTest, ASourceWhoseKindCannotBeLookedForIsNoSourceOfNoKind) {
+    const sqlite3_int64 limit = sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1);
+    EXPECT_THROW(bSourceSansControle(*database, u"sales_view"), std::bad_alloc);
+    sqlite3_hard_heap_limit64(limit);
+    EXPECT_TRUE(bSourceSansControle(*database, u"sales_view"));
+    EXPECT_FALSE(bSourceSansControle(*database, u"sales"));
 }
 
 // An item that the database finds no memory to look for is a shortage, not an unknown item; memory back, it is found.

@@ -126,6 +126,9 @@ void Database::unloadRows() {
 }
 
 bool Database::guarded(const auto& work) {
+    // Each question says its own outcome: one that is answered leaves no error of an earlier one, which would make a
+    // "no" pass for a failure.
+    if (error_.bEnErreur()) error_.Reinitialise();
     try {
         work();
         return true;
@@ -136,6 +139,11 @@ bool Database::guarded(const auto& work) {
         error_.Reinitialise();
         error_.SetNiveau(ENiveauErreur::Erreur);
         error_.Champs().message = sDepuisUTF8(failure.what());
+        return false;
+    } catch (const std::bad_alloc&) {
+        // Its own memory, as SQLite's, fails the question with a shortage: the caller is told by its answer, never by
+        // an exception.
+        error_.SetErreur(EErreur::MemoireInsuffisante);
         return false;
     }
 }
@@ -310,6 +318,12 @@ void Database::vLibereRequete(Nom name) {
     }
 }
 
+bool Database::vbRubriqueExiste(Nom name, Nom item) {
+    bool exists = false;
+    guarded([&] { exists = source(name)->table->hasColumn(item); });
+    return exists;
+}
+
 Ref<IRubriqueHote> Database::vpiDecritRubrique(Nom name, Nom item) {
     Ref<IRubriqueHote> described;
     guarded([&] { described = Cree<Item>(source(name), source(name)->table->column(item)); });
@@ -318,6 +332,7 @@ Ref<IRubriqueHote> Database::vpiDecritRubrique(Nom name, Nom item) {
 
 // All the sources share the file's one connection, and have no number for their kind.
 bool Database::vbLitPropriete(Nom, EProprieteSource property, CValeurVM& value) {
+    if (error_.bEnErreur()) error_.Reinitialise();
     value = CValeurVM::Texte(u"main");
     return property != EProprieteSource::Genre;
 }

@@ -39,7 +39,9 @@ public:
     void vLibereRequete(Nom query) override;
 
     Ref<IRubriqueHote> vpiDecritRubrique(Nom source, Nom item) override;
-    bool vbRubriqueExiste(Nom source, Nom item) override { return vpiDecritRubrique(source, item) != nullptr; }
+    /// A column that the table lacks is a "no" without an error, where describing it is an error.
+    bool vbRubriqueExiste(Nom source, Nom item) override;
+    /// A file without that table or view is a "no" without an error.
     bool vbAccepteSource(Nom source) override { return !kindOf(source).empty(); }
     /// Whether the file holds a table or a view of that name. A question that fails is no answer: it throws
     /// `DatabaseShortage`, or `DatabaseError` with its reason.
@@ -75,7 +77,8 @@ private:
     /// is then the last error.
     bool ask(const char* sql, std::initializer_list<Nom> parameters, std::optional<std::string>& answer);
     const std::shared_ptr<Source>& source(Nom name);
-    /// Turns a `DatabaseError` of `work` into false and the last error.
+    /// Turns a `DatabaseError` or a `std::bad_alloc` of `work` into false and the last error, which a `work` that
+    /// succeeds leaves clear.
     bool guarded(const auto& work);
 
     std::unique_ptr<sqlite3, Closer> connection_;

@@ -343,6 +343,10 @@ int64_t Table::fileVersion() const {
     return sqlite3_column_int64(version.get(), 0);
 }
 
+bool Table::hasColumn(std::u16string_view name) const {
+    return std::ranges::any_of(columns_, [&](const Column& column) { return bEgalSansCasseASCII(column.name, name); });
+}
+
 Column& Table::column(std::u16string_view name) {
     const auto found =
         std::ranges::find_if(columns_, [&](const Column& column) { return bEgalSansCasseASCII(column.name, name); });

@@ -91,6 +91,8 @@ public:
     /// The first of that name, whatever its case. Of a table that reads only the columns named, one named for the
     /// first time after its load is read then, on its own; its rows must be those of the load.
     Column& column(std::u16string_view name);
+    /// Whether it has a column of that name, whatever its case, without reading it.
+    bool hasColumn(std::u16string_view name) const;
     /// In the statement's order.
     std::span<const Row> rows() const { return rows_; }
 

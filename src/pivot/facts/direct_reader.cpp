@@ -18,13 +18,21 @@ bool CLecteurTableFaitQB::vbInit(CXError&) {
 
 bool CLecteurTableFaitQB::bOuvre(CXError& erreur) {
     if (!CLecteurFichierTCD::bOuvre(erreur)) return false;
-    for (const auto& mesure : m_demande.mesures)
-        m_rubriques.push_back(
-            mesure->bMesureSansRubrique() ? nullptr : m_acces.vpiDecritRubrique(m_sFichier, mesure->pszGetNom()));
+    for (const auto& mesure : m_demande.mesures) {
+        const bool bSansRubrique = mesure->bMesureSansRubrique();
+        // The file has its item: one that the database does not describe is a question that failed, whose error must
+        // not wait for the first fact, by when other questions have cleared it.
+        if (!m_rubriques.emplace_back(bSansRubrique ? nullptr
+                                                    : m_acces.vpiDecritRubrique(m_sFichier, mesure->pszGetNom())) &&
+            !bSansRubrique)
+            return bEchecBase(m_acces, erreur);
+    }
     for (const auto& [source, rubrique] : m_demande.correspondances) {
         const bool bDuFichier = bMemeNom(source, m_sFichier) && !rubrique.empty();
         if (!m_rubriques.emplace_back(bDuFichier ? m_acces.vpiDecritRubrique(source, rubrique) : nullptr) &&
             bDuFichier) {
+            // An item that the database found no memory to look for is no item that it lacks.
+            if (m_acces.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) return bEchecBase(m_acces, erreur);
             erreur.SetErreur(EErreur::RubriqueInconnue, rubrique, source);
             return false;
         }

@@ -58,20 +58,33 @@ void CLecteurFichierTCD::PrepareParcours(std::u16string_view source, bool bSurCl
 }
 
 bool CLecteurFichierTCD::bOuvre(CXError& erreur) {
-    if (!m_acces.vbAccepteSource(m_sSourceParcours) || !m_acces.vbAccepteSource(m_sFichier)) {
+    // A "no" that leaves an error is a question that the database could not answer, short of memory or for another
+    // reason: its error is the failure, not a source or an item that it lacks.
+    const auto bRepond = [&](bool bOui) { return bOui || !m_acces.GetErreur().bEnErreur(); };
+    const bool bParcours = m_acces.vbAccepteSource(m_sSourceParcours);
+    if (!bRepond(bParcours)) return bEchecBase(m_acces, erreur);
+    const bool bFichier = m_acces.vbAccepteSource(m_sFichier);
+    if (!bRepond(bFichier)) return bEchecBase(m_acces, erreur);
+    if (!bParcours || !bFichier) {
         // The error names the source that was refused: when it is the fact file, the browsed one says nothing of it.
-        erreur.SetErreur(EErreur::SourceInconnue, m_acces.vbAccepteSource(m_sFichier) ? m_sSourceParcours : m_sFichier);
+        erreur.SetErreur(EErreur::SourceInconnue, bFichier ? m_sSourceParcours : m_sFichier);
         return false;
     }
     if (!m_acces.vbOuvre(m_sSourceParcours)) return bEchecBase(m_acces, erreur);
     for (size_t i = 0; i < m_demande.mesures.size(); ++i) {
         const CMesureTCD& mesure = *m_demande.mesures[i];
-        if (mesure.bMesureSansRubrique() || m_acces.vbRubriqueExiste(m_sFichier, mesure.pszGetNom())) continue;
+        if (mesure.bMesureSansRubrique()) continue;
+        const bool bExiste = m_acces.vbRubriqueExiste(m_sFichier, mesure.pszGetNom());
+        if (!bRepond(bExiste)) return bEchecBase(m_acces, erreur);
+        if (bExiste) continue;
         erreur.SetErreur(EErreur::RubriqueMesureInconnue, mesure.pszGetNom(), i + 1, m_sFichier);
         return false;
     }
     m_rubriqueParcours = m_acces.vpiDecritRubrique(m_sSourceParcours, m_sRubriqueParcours);
     if (m_rubriqueParcours && (m_sCle.empty() || m_rubriqueParcours->vbEstCle())) return true;
+    // A database may say why it describes no item that it lacks: only a shortage is no answer.
+    if (!m_rubriqueParcours && m_acces.GetErreur().eGetCode() == EErreur::MemoireInsuffisante)
+        return bEchecBase(m_acces, erreur);
     erreur.SetErreur(EErreur::RubriqueParcoursNonCle, m_sRubriqueParcours, m_sSourceParcours);
     return false;
 }
@@ -109,7 +122,9 @@ ELecture CLecteurFichierTCD::eAvance(EOptionLecture option, CXError& erreur) {
 ELecture CLecteurFichierTCD::eSauteRefuses(bool bLu, CXError& erreur) {
     const CChampTCD& champ = *m_champParcours;
     for (; bLu; bLu = m_acces.vbLitSuivant(m_sSourceParcours, m_sCle, EOptionLecture::CleSuivante)) {
-        if (m_acces.vbEstEnDehors(m_sSourceParcours)) return ELecture::Fin;
+        // Out of the file with an error is a question that failed, not the end of the facts.
+        if (m_acces.vbEstEnDehors(m_sSourceParcours))
+            return m_acces.GetErreur().bEnErreur() ? (bEchecBase(m_acces, erreur), ELecture::Echec) : ELecture::Fin;
         if (champ.filtreDates && champ.bTesteFiltreMembres(GetValeurCle())) continue;
         const auto bGarde = champ.bAProcedureSelection() ? champ.bAppelleProcedureSelection(*this, erreur) : true;
         if (bGarde != false) return bGarde ? ELecture::Ligne : ELecture::Echec;

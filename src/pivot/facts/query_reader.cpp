@@ -90,7 +90,8 @@ bool CLecteurTableFaitRequete::bLitFaitsDeLaCle(CXError& erreur) {
 
     for (bool bLu = m_acces.vbLitPremier(kNomRequete, {}); bLu;
          bLu = m_acces.vbLitSuivant(kNomRequete, {}, EOptionLecture::Simple)) {
-        if (m_acces.vbEstEnDehors(kNomRequete)) return true;
+        // Out of the rows with an error is a question that failed, not the last of the key's facts.
+        if (m_acces.vbEstEnDehors(kNomRequete)) return !m_acces.GetErreur().bEnErreur() || bEchecBase(m_acces, erreur);
         const auto bGarde = bSelectionne(m_champParcours.get(), erreur);
         if (!bGarde || (*bGarde && !bAjouteFait(erreur))) return false;
     }

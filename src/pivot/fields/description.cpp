@@ -187,6 +187,8 @@ int32_t CDescriptionChampTCD::nCompareParLaBase(IAccesDonneesHote* acces, const 
 
 bool CDescriptionChampTCD::bLitLibelle(IAccesDonneesHote& acces, CValeurVM& valeur) const {
     const auto rubriqueLibelle = acces.vpiDecritRubrique(sSourceEffective(), libelle);
+    // Told at once: the search has an outcome of its own.
+    if (!rubriqueLibelle && acces.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
     if (!acces.vbCherche(sSourceEffective(), sRubriqueEffective(), valeur)) return false;
     if (acces.vbEstTrouve(sSourceEffective())) return rubriqueLibelle && rubriqueLibelle->vbLitValeur(valeur);
     valeur = CValeurVM::TexteA("###");

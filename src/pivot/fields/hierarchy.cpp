@@ -153,14 +153,19 @@ CDescriptionChampTCD* CHierarchieTCD::pclDescriptionSuivante(const CDescriptionC
 bool CHierarchieTCD::bCalculeValeur(CNiveauTCD& niveau, CValeurVM& valeur) const {
     if (!m_piAcces) return false;
     const CDescriptionChampTCD& cible = niveau.Description();
+    const auto bSuitLiaison = [&](const CDescriptionChampTCD& arrivee) {
+        if (m_piAcces->vbSuitLiaison(arrivee.sSourceEffective(), arrivee.rubriqueLiaison, valeur)) return true;
+        // A link that the database found no memory to follow is no fact without a record at its end, which would go
+        // under the empty member: it fails the computation.
+        if (m_piAcces->GetErreur().eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
+        return false;
+    };
     for (const CDescriptionChampTCD* depart = &m_niveaux.front()->Description(); depart != &cible;) {
         const CDescriptionChampTCD& arrivee = *pclDescriptionSuivante(*depart);
         const bool bMemeEnregistrement = depart->rubriqueLiaison == arrivee.rubriqueCle &&
                                          bMemeNom(depart->sSourceEffective(), arrivee.sSourceEffective());
-        const bool bSuivie = bMemeEnregistrement ? arrivee.bLitValeur(valeur)
-                                                 : depart->bLitValeur(valeur) &&
-                                                       m_piAcces->vbSuitLiaison(arrivee.sSourceEffective(),
-                                                                                arrivee.rubriqueLiaison, valeur);
+        const bool bSuivie =
+            bMemeEnregistrement ? arrivee.bLitValeur(valeur) : depart->bLitValeur(valeur) && bSuitLiaison(arrivee);
         if (!bSuivie || !pclDescriptionSuivante(arrivee)) return bSuivie;
         depart = &arrivee;
     }

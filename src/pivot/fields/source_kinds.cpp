@@ -2,6 +2,7 @@
 #include "pivot/fields/source_kinds.h"
 
 #include <algorithm>
+#include <new>
 
 #include "runtime/text/locale_text.h"
 #include "runtime/values/value.h"
@@ -15,8 +16,12 @@ constexpr int32_t kGenresDistants[] = {51, 79};
 
 int32_t nGenreSource(IAccesDonneesHote& acces, std::u16string_view source) {
     CValeurVM genre;
-    if (!acces.vbLitPropriete(source, EProprieteSource::Genre, genre))
-        return acces.vbExisteAutreObjet(source) ? kGenreAutreObjet : 0;
+    if (!acces.vbLitPropriete(source, EProprieteSource::Genre, genre)) {
+        if (acces.vbExisteAutreObjet(source)) return kGenreAutreObjet;
+        // A source that the database found no memory to look for is of no kind that it knows: it would be checked.
+        if (acces.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
+        return 0;
+    }
     const ETypeVM type = genre.Type();
     return type == ETypeVM::Booleen || type == ETypeVM::Naturel32 || type == ETypeVM::Entier32 ? genre.nEnEntier() : 0;
 }

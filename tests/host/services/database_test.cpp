@@ -178,6 +178,34 @@ TEST_F(DatabaseFailures, ATableThatCannotBeLookedForIsNoMissingTable) {
     sqlite3_close(writer);
 }
 
+// Each question says its own outcome. A "no" for a table, a view, a column or a record that is not there leaves no
+// error, even after a question that failed: the caller reads the error after a "no" to tell a shortage from it. So does
+// a "yes", and a cursor's answer that it is on a record.
+TEST_F(DatabaseFailures, AnAnsweredQuestionLeavesNoErrorOfAnEarlierOne) {
+    const std::pair<const char*, std::function<bool()>> answers[] = {
+        {"no table", [&] { return !database->vbAccepteSource(u"none"); }},
+        {"no view", [&] { return !database->vbExisteAutreObjet(u"c"); }},
+        {"no column", [&] { return !database->vbRubriqueExiste(u"c", u"none"); }},
+        {"no record",
+         [&] {
+             CValeurVM key = CValeurVM::Entier(7);
+             return !database->vbSuitLiaison(u"p", u"id", key);
+         }},
+        {"a table", [&] { return database->vbAccepteSource(u"C"); }},
+        {"a column", [&] { return database->vbRubriqueExiste(u"c", u"P"); }},
+        {"on a record", [&] { return database->vbLitPremier(u"p", u"id") && !database->vbEstEnDehors(u"p"); }},
+    };
+    for (const auto& [what, answered] : answers) {
+        {
+            const Refused refused(Call::Step, "sqlite_schema");
+            ASSERT_FALSE(database->vbAccepteSource(u"c"));
+            ASSERT_EQ(shortage(), true);
+        }
+        EXPECT_TRUE(answered()) << what;
+        EXPECT_EQ(shortage(), std::nullopt) << what;
+    }
+}
+
 // The rows of a table, and the version of the file that tells whether they must be read again.
 TEST_F(DatabaseFailures, AShortageWhileRowsAreReadIsAShortage) {
     // The steps of the statement of the rows or of the version, or the text of a cell once its row is read.
@@ -221,6 +249,7 @@ TEST_F(DatabaseFailures, AQuestionAskedShortOfMemoryIsAShortageOrItsAnswer) {
     const std::function<bool(Database&)> questions[] = {
         [](Database& asked) { return asked.vbAccepteSource(u"c"); },
         [](Database& asked) { return asked.vbExisteAutreObjet(u"v"); },
+        [](Database& asked) { return asked.vbRubriqueExiste(u"p", u"name"); },
         [](Database& asked) {
             return asked.vpiGetServiceLiaisons()->veDecritLiaison(u"c", u"p", u"p", u"") == ELiaison::Obligatoire;
         },
