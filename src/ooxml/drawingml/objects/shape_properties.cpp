@@ -20,6 +20,8 @@ constexpr STEnfant kEnfantsGeometrie[] = {Emplacement<&CElementA_prstGeom::ajust
 
 constexpr STEnfant kEnfantsForme[] = {
     Emplacement<&CProprietesForme::transformation>("a:xfrm"),
+    // A shape's properties hold one geometry in a valid file. Beside a custom one, which is the one drawn, the preset
+    // is not written.
     Emplacement<&CProprietesForme::geometriePredefinie>("a:prstGeom").Si<&CProprietesForme::bEstPredefinie>(),
     Emplacement<&CProprietesForme::geometrieLibre>("a:custGeom"),
     Choix<&CProprietesForme::remplissage>(kRemplissages),
