@@ -161,24 +161,31 @@ TEST(Shapes, ALineTakesTheColourItIsGivenAndKeepsItsOwnWithANewWidth) {
         shape->SetCouleurTrait(kRed);
         EXPECT_EQ(shape->GetCouleurTrait(), kRed) << fill;
     }
-    // A new colour leaves the width to the style, which a line without one follows.
-    const auto coloured = [](const std::string& properties, const std::string& index) {
-        const Parsed<CElementWps_wsp> shape("<wps:wsp><wps:spPr>" + properties +
-                                            R"(</wps:spPr><wps:style><a:lnRef idx=")" + index +
-                                            R"("/></wps:style></wps:wsp>)");
-        shape->proprietes->SetCouleurTrait(kRed);
-        return shape.xml();
+    // A new colour leaves the width to the style, which a line without one follows, and a new width leaves it the
+    // colour; a reference to a line that the theme lacks, or that has no theme to look in, gives neither.
+    const auto package = newPackage();
+    const auto changed = [&](const char* index, bool bThemed, const std::function<void(CElementWps_spPr&)>& change) {
+        const Parsed<CElementWps_wsp> read(R"(<wps:wsp><wps:spPr/><wps:style><a:lnRef idx=")" + std::string(index) +
+                                           R"("/></wps:style></wps:wsp>)");
+        const auto copy = Transtype<CElementWps_wsp>(read->pclClone(package->pclGetPartieDocument()));
+        CElementWps_wsp& shape = bThemed ? *copy : *read;
+        change(*shape.proprietes);
+        return xmlOf(shape);
     };
-    EXPECT_THAT(coloured("", "2"), HasSubstr(R"(<a:ln><a:solidFill><a:srgbClr val="FF0000"/>)"));
-    EXPECT_THAT(coloured("", "0"), HasSubstr(R"(<a:ln w="9525"><a:solidFill>)"));
-    const auto widened = [](const std::string& index) {
-        const Parsed<CElementWps_wsp> shape(R"(<wps:wsp><wps:spPr/><wps:style><a:lnRef idx=")" + index +
-                                            R"("/></wps:style></wps:wsp>)");
-        shape->proprietes->SetEpaisseurTrait(1000);
-        return shape.xml();
-    };
-    EXPECT_THAT(widened("2"), HasSubstr(R"(<a:ln w="36000"/>)"));
-    EXPECT_THAT(widened("0"), HasSubstr(R"(<a:ln w="36000"><a:solidFill><a:srgbClr val="000000"/>)"));
+    const auto coloured = [](CElementWps_spPr& properties) { properties.SetCouleurTrait(kRed); };
+    const auto widened = [](CElementWps_spPr& properties) { properties.SetEpaisseurTrait(1000); };
+    EXPECT_THAT(changed("2", true, coloured), HasSubstr(R"(<a:ln><a:solidFill><a:srgbClr val="FF0000"/>)"));
+    EXPECT_THAT(changed("2", true, widened), HasSubstr(R"(<a:ln w="36000"/>)"));
+    const struct {
+        const char* index;
+        bool bThemed;
+    } unstyled[] = {{"0", true}, {"4", true}, {"2", false}};
+    for (const auto& c : unstyled) {
+        EXPECT_THAT(changed(c.index, c.bThemed, coloured), HasSubstr(R"(<a:ln w="9525"><a:solidFill>)")) << c.index;
+        EXPECT_THAT(changed(c.index, c.bThemed, widened),
+                    HasSubstr(R"(<a:ln w="36000"><a:solidFill><a:srgbClr val="000000"/>)"))
+            << c.index;
+    }
 }
 
 TEST(Shapes, ATranslucentColourIsSavedAsAStrictFileAllowsIt) {

@@ -35,6 +35,8 @@ struct STFormeCouleurPredefinie {
 };
 constexpr STFormeCouleurPredefinie kCouleursPredefinies;
 
+/// The first twenty-two are the classic system colours; the eight after them are the other names that the format
+/// gives, which, unknown, would resolve as black where no last colour is given.
 constexpr auto kCouleursSysteme = []() consteval {
     using enum ECouleurSysteme;
     return Vocabulaire<ECouleurSysteme>({{"scrollBar", BarreDefilement},

@@ -108,6 +108,8 @@ void CElementA_prstDash::AppliqueAuStylo(STDescTrait& description) const {
     description.stylo.tirets = kMotifs[static_cast<size_t>(valeur)];
 }
 
+/// Its lengths are per cents of the line's width, made widths as those of the presets are. The pen takes the custom
+/// style too: it follows its dash pattern only in that style, and a line that is given dashes is meant to be dashed.
 void CElementA_custDash::AppliqueAuStylo(STDescTrait& description) const {
     std::vector<double> motif;
     for (const CElementA_ds* pas : ListeEnfantsParType<CElementA_ds>())

@@ -37,10 +37,13 @@ const STSchema CElementA_lnRef::kSchema{.attributs = kAttributsReference, .enfan
 const STSchema CElementA_fontRef::kSchema{.attributs = kAttributsPolice, .enfants = kEnfantsReference};
 const STSchema CElementWps_style::kSchema{.enfants = kEnfantsStyle};
 
-void CElementA_lnRef::AppliqueStyleLigne(STDescTrait& description) const {
+const CElementA_ln* CElementA_lnRef::pclGetStyleLigne() const {
     const CElementA_fmtScheme* formats = pclGetSchemaFormatsTheme(*this);
-    const CElementA_ln* style = formats ? formats->pclGetStyleLigne(indice) : nullptr;
-    if (style) style->AppliqueLigneAuStylo(description, couleur.get());
+    return formats ? formats->pclGetStyleLigne(indice) : nullptr;
+}
+
+void CElementA_lnRef::AppliqueStyleLigne(STDescTrait& description) const {
+    if (const CElementA_ln* style = pclGetStyleLigne()) style->AppliqueLigneAuStylo(description, couleur.get());
 }
 
 void CElementA_lnRef::AppliqueStyleRemplissage(STDescTrait& description, const CRectF& boite) const {

@@ -6,6 +6,8 @@
 
 namespace zo {
 
+class CElementA_ln;
+
 /// a:lnRef, a:fillRef or a:effectRef. Its colour replaces those of the style. An index that names no style of the
 /// package's theme applies nothing.
 class CElementA_lnRef final : public CElementDecrit<CElementA_lnRef, ETypeElement::Variable, CPorteurCouleur> {
@@ -15,6 +17,8 @@ public:
 
     uint32_t indice = 0;  ///< From 1. The background fills follow the others, from 1001.
 
+    /// The line of the theme that the index names; null when the package's theme has none there, or no theme.
+    const CElementA_ln* pclGetStyleLigne() const;
     void AppliqueStyleLigne(STDescTrait& description) const;
     void AppliqueStyleRemplissage(STDescTrait& description, const CRectF& boite) const;
 };

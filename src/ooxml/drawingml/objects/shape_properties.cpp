@@ -20,6 +20,8 @@ constexpr STEnfant kEnfantsGeometrie[] = {Emplacement<&CElementA_prstGeom::ajust
 
 constexpr STEnfant kEnfantsForme[] = {
     Emplacement<&CProprietesForme::transformation>("a:xfrm"),
+    // A shape's properties hold one geometry in a valid file. Beside a custom one, which is the one drawn, the preset
+    // is not written.
     Emplacement<&CProprietesForme::geometriePredefinie>("a:prstGeom").Si<&CProprietesForme::bEstPredefinie>(),
     Emplacement<&CProprietesForme::geometrieLibre>("a:custGeom"),
     Choix<&CProprietesForme::remplissage>(kRemplissages),
@@ -45,10 +47,11 @@ const CElementWps_style* pclStyleDe(const CProprietesForme& proprietes) {
     return forme ? forme->style.get() : nullptr;
 }
 
-/// The shape's style gives it a line, which its own line need only override.
+/// The shape's style gives it a line, which its own line need only override. A reference to a line that the theme
+/// lacks gives none: the shape's own line must then have a colour and a width of its own, or it is not drawn.
 bool bStyleDonneLigne(const CProprietesForme& proprietes) {
     const CElementWps_style* style = pclStyleDe(proprietes);
-    return style && style->ligne && style->ligne->indice != 0;
+    return style && style->ligne && style->ligne->pclGetStyleLigne();
 }
 
 std::unique_ptr<CElementA_ln> pclCopieLigne(CProprietesForme& proprietes) {
