@@ -147,7 +147,7 @@ void CVisiteurMiseEnPage::AjouteObjetAncre(std::unique_ptr<CBoite> boite, const 
         texte.plume = {texte.plume.x + 1, texte.plume.y + 1};
         if (RectangleObjet(objet, mode, taille, m_cadre.reperes, texte) != rectangle)
             m_contexte.objetsAppris.places.insert_or_assign(
-                &objet, STPlaceObjet{m_cadre.heritage.proprietaire, nGetPosition(), rectangle});
+                &objet, STPlaceSuivantPlume{m_cadre.heritage.proprietaire, nGetPosition(), rectangle});
     }
     m_exclusions.RetireObjet(nGetPosition());
     m_exclusions.InsereExclusion({exclusion, nGetPosition()});

@@ -13,7 +13,7 @@ namespace zo {
 class CConteneurOOXML;
 
 /// Where an object whose place follows the pen was put, over text before its anchor.
-struct STPlaceObjet {
+struct STPlaceSuivantPlume {
     const CElementOOXML* proprietaire;  ///< Of the frame, as `STHeritageCadre` has it.
     uint32_t position;
     CRectF rectangle;
@@ -26,7 +26,7 @@ struct STPlanObjets {
     /// before their anchor takes no room for them here.
     std::unordered_map<const IObjetDessin*, uint32_t> sansPlace;
     /// Those keep their place, and the text before their anchor flows around it from their paragraph's start.
-    std::unordered_map<const IObjetDessin*, STPlaceObjet> places;
+    std::unordered_map<const IObjetDessin*, STPlaceSuivantPlume> places;
 
     bool bVide() const { return sansPlace.empty() && places.empty(); }
     bool bSansPlace(const IObjetDessin& objet) const { return !sansPlace.empty() && sansPlace.contains(&objet); }
