@@ -143,6 +143,19 @@ TEST_F(Moving, AStepOfTheLanguageDuringADragEndsItFirst) {
     EXPECT_THAT(a, HasBox(100, 100, 100, 50));
 }
 
+TEST_F(Moving, AMoveByTheKeysDuringADragEndsItFirst) {
+    select({&a});
+    press({150, 125});
+    move({180, 165});
+    editor.vDeplaceSelection(10, 0);
+    EXPECT_THAT(a, HasBox(110, 100, 100, 50)) << "from where the drag found it";
+    move({200, 185});
+    release({200, 185});
+    EXPECT_THAT(a, HasBox(110, 100, 100, 50));
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+}
+
 TEST_F(Moving, AStepOfTheLanguageForgetsWhatWasHovered) {
     // A press would start what was hovered: here the resize of a shape that the language has taken out since.
     CDiagRectangle& above = shape({490, 290, 100, 100});
