@@ -171,6 +171,24 @@ TEST_F(Moving, AStepOfTheLanguageForgetsWhatWasHovered) {
     EXPECT_EQ(undoAll(), 1);
 }
 
+/// As on a touch screen, where the last point hovered is that of the last touch.
+TEST_F(Moving, APressWhosePointWasNotHoveredTakesNothingMadeForAnotherElement) {
+    select({&b});
+    ASSERT_EQ(hover({501, 301}), ECurseurDiagramme::DiagonaleDescendante);
+    editor.BoutonEnfonce({{150, 125}});
+    move({180, 165});
+    release({180, 165});
+    EXPECT_THAT(b, HasBox(500, 300, 60, 60));
+    EXPECT_THAT(a, HasBox(130, 140, 100, 50));
+    EXPECT_THAT(selected(), ElementsAre(&a));
+
+    select({&a, &b});
+    hover({150, 150});
+    editor.BoutonEnfonce({{530, 330}});
+    release({530, 330});
+    EXPECT_THAT(selected(), ElementsAre(&b)) << "a click narrows the selection to what it presses";
+}
+
 /// The same for a step that adds an anchor point to the element, or empties its anchor points: the release does not
 /// drop what the step did, and keeps no place that the drag alone made.
 TEST_F(Moving, AnchorPointsThatTheLanguageChangesDuringADragEndItFirst) {

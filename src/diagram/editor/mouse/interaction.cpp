@@ -126,6 +126,11 @@ Ref<COperationSouris> CInteractionSouris::pclAppuieDansLeVide(const STEvenementS
 Ref<COperationSouris> CInteractionSouris::pclAppuieSurCorps(CDiagForme& element, const STEvenementSouris& evenement,
                                                             Ref<COperationSouris> survolee) {
     if (!evenement.premierModificateur) {
+        // A press whose point was never hovered, as on a touch screen, would start what was made for another element
+        // or a handle of one: it takes the move of the element that it presses instead.
+        const COperationDeplaceSelection* deplacement = survolee ? survolee->pclGetDeplacementSelection() : nullptr;
+        if (survolee && (!deplacement || &deplacement->Saisi() != &element))
+            survolee = pclOperationDeplacement(element, evenement);
         SelectionneSiBesoin(element);
         return survolee;
     }

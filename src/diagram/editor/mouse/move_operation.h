@@ -23,6 +23,8 @@ public:
     void vTermine(const STEvenementSouris& evenement) override;
     void vAbandonne() override;
     const COperationDeplaceSelection* pclGetDeplacementSelection() const override { return this; }
+    /// The element under the pointer when the operation was made.
+    const CDiagForme& Saisi() const { return *m_saisi; }
 
     /// The positions of the dragged elements in the diagram's top level, whatever has been selected since the start.
     std::vector<uint32_t> GetIndicesElements() const;
