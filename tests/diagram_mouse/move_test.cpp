@@ -320,6 +320,15 @@ TEST_F(Moving, ADragOutOfTheViewGoesToTheHost) {
     EXPECT_THAT(b, HasBox(500, 300, 60, 60));
     EXPECT_FALSE(editor.vbPeutAnnuler());
 
+    // Out along one axis at once: the move of an unselected shape has not started yet, and still takes it out.
+    select({});
+    press({530, 330});
+    move({900, 331});
+    EXPECT_TRUE(editor.vbGlisserVersExterieur({{900, 331}}, outside));
+    EXPECT_THAT(outside.positions, ElementsAre(1));
+    release({900, 331});
+    EXPECT_THAT(b, HasBox(500, 300, 60, 60));
+
     // The host's code may select others while the drag goes on: they are not what is dragged.
     press({530, 330});
     move({900, 400});

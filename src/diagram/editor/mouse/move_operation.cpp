@@ -124,8 +124,13 @@ void COperationDeplaceSelection::vAbandonne() {
 }
 
 std::vector<uint32_t> COperationDeplaceSelection::GetIndicesElements() const {
+    // A drag that waits for the pointer to go far enough may leave the view before: what it would take then goes.
+    ListeElements saisis;
+    const CDiagSelection& selection = m_editeur.Selection();
+    if (m_elements.empty() && selection.bSelectionDeplacable()) saisis = ElementsDeplacables(selection.Elements());
+    for (const auto& saisi : m_elements) saisis.push_back(saisi.element);
     std::vector<uint32_t> positions;
-    for (const auto& [element, boite, points] : m_elements) {
+    for (const auto& element : saisis) {
         if (const auto position = m_editeur.Diagramme().Racine().nGetPosition(*element))
             positions.push_back(static_cast<uint32_t>(*position));
     }

@@ -26,7 +26,8 @@ public:
     /// The element under the pointer when the operation was made.
     const CDiagForme& Saisi() const { return *m_saisi; }
 
-    /// The positions of the dragged elements in the diagram's top level, whatever has been selected since the start.
+    /// The positions of the dragged elements in the diagram's top level, whatever has been selected since the start;
+    /// before the start, of those that it would take.
     std::vector<uint32_t> GetIndicesElements() const;
 
 protected:
