@@ -65,6 +65,35 @@ TEST_F(EditorUndo, NestedScopesMakeOneStep) {
     EXPECT_EQ(diagram.dGetGrille(), 10);
 }
 
+/// The host may make steps of its own, or undo, while its scope is open: what the scope gathered until then is a step
+/// that comes first, so that undoing everything leads back to the diagram as it was.
+TEST_F(EditorUndo, WhatAnOpenScopeGatheredIsAStepBeforeTheNext) {
+    CDiagForme& a = shape({100, 100, 100, 50});
+    const auto before = diagram.Octets();
+    select({&a});
+    editor->vDebutModification();
+    ASSERT_TRUE(bSetXAvecAnnulation(a, 10));
+    editor->vDeplaceSelection(5, 0);
+    editor->vFinModification();
+    EXPECT_EQ(cornerOf(a).x, 15);
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_FALSE(editor->vbEstModifie());
+
+    editor->vDeplaceSelection(5, 0);
+    editor->vDebutModification();
+    SetOpaciteAvecAnnulation(a, 50);
+    EXPECT_FALSE(editor->vbPeutRefaire());
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(a.opacite, 100) << "the last change goes first";
+    EXPECT_EQ(cornerOf(a).x, 105);
+    ASSERT_TRUE(editor->vbRefait());
+    SetOpaciteAvecAnnulation(a, 60);
+    editor->vFinModification();
+    EXPECT_EQ(undoAll(), 3);
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
 TEST_F(EditorUndo, MixedEditsComeBackByteForByte) {
     addEveryKind(diagram);
     const ListeElements all = root.Enfants();

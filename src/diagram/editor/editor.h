@@ -102,8 +102,9 @@ public:
     void vFinModification() override { m_portee.TerminePorteeModification(); }
     bool vbAnnule() override;
     bool vbRefait() override;
-    bool vbPeutAnnuler() const override { return !bLectureSeule() && m_pile.bPeutAnnuler(); }
-    bool vbPeutRefaire() const override { return !bLectureSeule() && m_pile.bPeutRefaire(); }
+    /// What an open scope has gathered is the last step already.
+    bool vbPeutAnnuler() const override { return !bLectureSeule() && (m_pile.bPeutAnnuler() || m_portee.bEnAttente()); }
+    bool vbPeutRefaire() const override { return !bLectureSeule() && !m_portee.bEnAttente() && m_pile.bPeutRefaire(); }
     bool vbEstModifie() const override { return m_pile.bEstModifie(); }
 
     // Editing.
