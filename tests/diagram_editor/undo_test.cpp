@@ -92,6 +92,15 @@ TEST_F(EditorUndo, WhatAnOpenScopeGatheredIsAStepBeforeTheNext) {
     editor->vFinModification();
     EXPECT_EQ(undoAll(), 3);
     EXPECT_EQ(diagram.Octets(), before);
+
+    // So does a save: the file holds what the scope gathered.
+    editor->vDebutModification();
+    SetOpaciteAvecAnnulation(a, 70);
+    editor->MarqueSauvegarde();
+    editor->vFinModification();
+    EXPECT_FALSE(editor->vbEstModifie());
+    editor->vbAnnule();
+    EXPECT_TRUE(editor->vbEstModifie());
 }
 
 TEST_F(EditorUndo, MixedEditsComeBackByteForByte) {

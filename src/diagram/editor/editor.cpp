@@ -261,6 +261,17 @@ bool CEditeurDiagramme::vbRefait() {
     return true;
 }
 
+void CEditeurDiagramme::MarqueSauvegarde() {
+    // What an open scope has gathered is in the file: the step that holds it must lie below the saved one, or its undo
+    // would lead away from the file to a diagram that says it is unmodified.
+    try {
+        m_portee.EnregistreEnAttente();
+    } catch (const std::bad_alloc&) {
+        // The history is gone, and the diagram is the one saved.
+    }
+    m_pile.MarqueSauvegarde();
+}
+
 void CEditeurDiagramme::ReinitialiseApresChargement() {
     // The content is replaced already: whatever fails on the way, nothing of the old one stays edited, dragged,
     // undoable or selected.

@@ -178,7 +178,7 @@ public:
     void TermineEditionDans(const CDiagForme& element) override { m_editionTexte.TermineEditionDans(element); }
     void AbandonneGlisser() override;
     void ReinitialiseApresChargement() override;
-    void MarqueSauvegarde() override { m_pile.MarqueSauvegarde(); }
+    void MarqueSauvegarde() override;
     void SignaleCheminDocument(std::u16string_view chemin) override { Hote().vSetCheminDocument(chemin); }
     void SignaleBibliothequesModifiees() override { Hote().vBibliothequesModifiees(); }
 
