@@ -96,6 +96,7 @@ TEST_F(EditorUndo, WhatAnOpenScopeGatheredIsAStepBeforeTheNext) {
     // So does a save: the file holds what the scope gathered.
     editor->vDebutModification();
     SetOpaciteAvecAnnulation(a, 70);
+    EXPECT_TRUE(editor->vbEstModifie());
     editor->MarqueSauvegarde();
     editor->vFinModification();
     EXPECT_FALSE(editor->vbEstModifie());

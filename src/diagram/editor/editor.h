@@ -105,7 +105,7 @@ public:
     /// What an open scope has gathered is the last step already.
     bool vbPeutAnnuler() const override { return !bLectureSeule() && (m_pile.bPeutAnnuler() || m_portee.bEnAttente()); }
     bool vbPeutRefaire() const override { return !bLectureSeule() && !m_portee.bEnAttente() && m_pile.bPeutRefaire(); }
-    bool vbEstModifie() const override { return m_pile.bEstModifie(); }
+    bool vbEstModifie() const override { return m_pile.bEstModifie() || m_portee.bEnAttente(); }
 
     // Editing.
 
