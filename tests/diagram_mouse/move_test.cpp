@@ -143,17 +143,37 @@ TEST_F(Moving, AStepOfTheLanguageDuringADragEndsItFirst) {
     EXPECT_THAT(a, HasBox(100, 100, 100, 50));
 }
 
-TEST_F(Moving, AMoveByTheKeysDuringADragEndsItFirst) {
-    select({&a});
-    press({150, 125});
-    move({180, 165});
-    editor.vDeplaceSelection(10, 0);
-    EXPECT_THAT(a, HasBox(110, 100, 100, 50)) << "from where the drag found it";
-    move({200, 185});
-    release({200, 185});
-    EXPECT_THAT(a, HasBox(110, 100, 100, 50));
-    EXPECT_EQ(undoAll(), 1);
-    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+/// The keys that move or copy the selection, pressed while the button is held: the step starts from where the drag
+/// found the elements, and the release records nothing more.
+TEST_F(Moving, KeysThatMoveOrCopyDuringADragEndItFirst) {
+    controller->SetModeleLien(join(root, b, shape({700, 300, 50, 50})));
+    const auto before = diagram.Octets();
+    const struct {
+        const char* what;
+        std::function<void()> keys;
+        CRectF moved, copy;
+    } cases[] = {
+        {"move", [&] { editor.vDeplaceSelection(10, 0); }, {110, 100, 100, 50}, {}},
+        {"duplicate", [&] { editor.vDupliqueSelection(); }, {100, 100, 100, 50}, {120, 120, 100, 50}},
+        {"duplicate and link", [&] { editor.vDupliqueEtRelie(1, 0); }, {100, 100, 100, 50}, {280, 100, 100, 50}},
+    };
+    for (const auto& c : cases) {
+        const size_t count = root.Enfants().size();
+        select({&a});
+        press({150, 125});
+        move({180, 165});
+        c.keys();
+        move({200, 185});
+        release({200, 185});
+        const CRectF box = c.moved;
+        EXPECT_THAT(a, HasBox(box.x, box.y, box.largeur, box.hauteur)) << c.what;
+        if (c.copy != CRectF{}) {
+            ASSERT_GT(root.Enfants().size(), count) << c.what;
+            EXPECT_THAT(*root.Enfants()[count], HasBox(c.copy.x, c.copy.y, c.copy.largeur, c.copy.hauteur)) << c.what;
+        }
+        EXPECT_EQ(undoAll(), 1) << c.what;
+        EXPECT_EQ(diagram.Octets(), before) << c.what;
+    }
 }
 
 TEST_F(Moving, AStepOfTheLanguageForgetsWhatWasHovered) {
