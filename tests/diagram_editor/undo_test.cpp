@@ -102,6 +102,20 @@ TEST_F(EditorUndo, WhatAnOpenScopeGatheredIsAStepBeforeTheNext) {
     EXPECT_FALSE(editor->vbEstModifie());
     editor->vbAnnule();
     EXPECT_TRUE(editor->vbEstModifie());
+
+    // With nothing below it to undo and a step above it to redo: what the scope holds is the step to undo, and a
+    // redo over it would take its change back unrecorded.
+    ASSERT_FALSE(editor->vbPeutAnnuler());
+    ASSERT_TRUE(editor->vbPeutRefaire());
+    editor->vDebutModification();
+    SetOpaciteAvecAnnulation(a, 80);
+    EXPECT_TRUE(editor->vbPeutAnnuler());
+    EXPECT_FALSE(editor->vbPeutRefaire());
+    EXPECT_FALSE(editor->vbRefait());
+    editor->vFinModification();
+    EXPECT_EQ(a.opacite, 80);
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(diagram.Octets(), before);
 }
 
 TEST_F(EditorUndo, MixedEditsComeBackByteForByte) {
