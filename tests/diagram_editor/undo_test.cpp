@@ -254,6 +254,16 @@ TEST_F(EditorUndo, ALoadStartsAfreshAndAFailedOneChangesNothing) {
     EXPECT_FALSE(editor->vbChargeDepuisDiagramme(last(), nullptr));
     EXPECT_TRUE(editor->vbChargeDepuisDiagramme(*Cree<CDiagramme>(), nullptr));
     EXPECT_TRUE(host.documentPath.empty() && count() == 0);
+
+    // What an open scope has gathered changed the content that a load replaces: it is no step of the new one.
+    editor->vChargeDepuisOctets(bytes, path);
+    editor->vDebutModification();
+    edit();
+    editor->vChargeDepuisOctets(bytes, path);
+    EXPECT_FALSE(editor->vbPeutAnnuler() || editor->vbEstModifie());
+    editor->vFinModification();
+    EXPECT_FALSE(editor->vbPeutAnnuler() || editor->vbEstModifie());
+    EXPECT_EQ(diagram.Octets(), bytes);
 }
 
 TEST_F(EditorUndo, ALoadFromItsOwnDiagramClosesTheFileThatTheHostIsToldOfNoMore) {
