@@ -188,6 +188,7 @@ void CInteractionSouris::OublieOperations() {
     m_etat.accrochage.TermineGuidesAlignement();
     m_survolee = nullptr;
     m_toucheDuMenu = {};
+    m_pointDuMenu = nullptr;
 }
 
 bool CInteractionSouris::bGlisserVersExterieur(const STEvenementSouris&, IRappelGlisserExterieur& rappel) {
@@ -262,14 +263,21 @@ void CInteractionSouris::MenuContextuel(CXPoint point) {
     if (m_editeur.bLectureSeule()) return;
     const STResultatTestEditeur touche = TestePointEditeur(m_editeur, point, {.action = EAction::Selectionner});
     m_toucheDuMenu = touche;
+    m_pointDuMenu = nullptr;
+    if (const CDiagLien* lien = touche.element ? touche.element->vpclCommeLien() : nullptr;
+        lien && touche.pointDePassage >= 0 && std::cmp_less(touche.pointDePassage, lien->PointsDePassage().size()))
+        m_pointDuMenu = lien->PointsDePassage()[touche.pointDePassage];
     if (touche.element) SelectionneSiBesoin(*touche.element);
     if (Ref<IMenuDiagramme> menu = piCreeMenuContextuel(touche, m_editeur.Selection()))
         m_editeur.Hote().vAfficheMenuContextuel(point, std::move(menu));
 }
 
 std::optional<size_t> CInteractionSouris::nGetPointDePassageSurvole(const CDiagLien& lien) const {
-    if (m_toucheDuMenu.element != &lien || m_toucheDuMenu.pointDePassage == kSansPointDePassage) return std::nullopt;
-    return m_toucheDuMenu.pointDePassage;
+    if (m_toucheDuMenu.element != &lien || !m_pointDuMenu) return std::nullopt;
+    const auto points = lien.PointsDePassage();
+    const auto point = std::ranges::find(points, m_pointDuMenu);
+    if (point == points.end()) return std::nullopt;
+    return static_cast<size_t>(point - points.begin());
 }
 
 // Painting.
