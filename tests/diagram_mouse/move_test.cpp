@@ -176,6 +176,24 @@ TEST_F(Moving, KeysThatMoveOrCopyDuringADragEndItFirst) {
     }
 }
 
+/// The menu selects what it is opened on: a drag that went on would take that to where the pointer is released.
+TEST_F(Moving, AContextMenuDuringADragEndsItFirst) {
+    // On the selected shape, which moves at once, and on another, which waits for the pointer to go far enough.
+    for (const CXPoint at : {CXPoint{150, 125}, CXPoint{530, 330}}) {
+        undoAll();
+        select({&a});
+        press(at);
+        move({at.x + 30, at.y + 40});
+        editor.vMenuContextuel({530, 330});
+        EXPECT_THAT(selected(), ElementsAre(&b));
+        move({at.x + 50, at.y + 60});
+        release({at.x + 50, at.y + 60});
+        EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+        EXPECT_THAT(b, HasBox(500, 300, 60, 60));
+        EXPECT_FALSE(editor.vbPeutAnnuler());
+    }
+}
+
 TEST_F(Moving, AStepOfTheLanguageForgetsWhatWasHovered) {
     // A press would start what was hovered: here the resize of a shape that the language has taken out since.
     CDiagRectangle& above = shape({490, 290, 100, 100});

@@ -261,6 +261,8 @@ void CInteractionSouris::ArmeCopieStyle() {
 
 void CInteractionSouris::MenuContextuel(CXPoint point) {
     if (m_editeur.bLectureSeule()) return;
+    // The menu selects what it is opened on, and a drag that went on would record its move for that at the release.
+    AbandonneOperation();
     const STResultatTestEditeur touche = TestePointEditeur(m_editeur, point, {.action = EAction::Selectionner});
     m_toucheDuMenu = touche;
     m_pointDuMenu = nullptr;
