@@ -176,6 +176,29 @@ TEST_F(Moving, KeysThatMoveOrCopyDuringADragEndItFirst) {
     }
 }
 
+/// The host's code, or the keys that select all, may change the selection while the button is held: the release
+/// records the move of what was dragged.
+TEST_F(Moving, TheReleaseMovesWhatWasDraggedWhateverIsSelectedSince) {
+    const auto before = diagram.Octets();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"select all", [&] { editor.vSelectionneTout(); }},
+        {"the language", [&] { selection.SelectionneSeul(b, EDemandeur::Programme); }},
+    };
+    for (const auto& [what, change] : changes) {
+        select({&a});
+        press({150, 125});
+        move({180, 165});
+        change();
+        move({200, 185});
+        release({200, 185});
+        EXPECT_THAT(a, HasBox(150, 160, 100, 50)) << what;
+        EXPECT_THAT(b, HasBox(500, 300, 60, 60)) << what;
+        EXPECT_EQ(undoAll(), 1) << what;
+        EXPECT_EQ(diagram.Octets(), before) << what;
+        EXPECT_THAT(selected(), ElementsAre(&a)) << what << ": the undo selects what it moved back";
+    }
+}
+
 /// The menu selects what it is opened on: a drag that went on would take that to where the pointer is released.
 TEST_F(Moving, AContextMenuDuringADragEndsItFirst) {
     // On the selected shape, which moves at once, and on another, which waits for the pointer to go far enough.

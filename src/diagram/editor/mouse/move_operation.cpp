@@ -37,6 +37,7 @@ bool COperationDeplaceSelection::bDemarre(const STEvenementSouris& evenement) {
 
 bool COperationDeplaceSelection::bSaisit(const ListeElements& elements, const STEvenementSouris& evenement) {
     COperationSouris::bDemarre(evenement);
+    m_selectionDepart = elements;
     for (const auto& element : ElementsDeplacables(elements)) {
         const CDiagLien* lien = element->vpclCommeLien();
         m_elements.push_back({element, element->vGetRectangle(), lien ? PointsDuLien(*lien) : CTableauPointF{}});
@@ -114,7 +115,7 @@ void COperationDeplaceSelection::vTermine(const STEvenementSouris& evenement) {
     // A drag that the snapping brings back to where it started moves nothing.
     if (!decalage || *decalage == CPointF{}) return;
     m_editeur.ExecuteEtEmpileCommande(
-        Cree<CCommandeDeplacement>(m_editeur, selection.Elements(), decalage->x, decalage->y));
+        Cree<CCommandeDeplacement>(m_editeur, m_selectionDepart, decalage->x, decalage->y));
     m_editeur.bSoumetModification(m_saisi.get(), EModificationDiagramme::Deplacement);
 }
 

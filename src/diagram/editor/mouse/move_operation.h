@@ -54,6 +54,9 @@ private:
     void PlaceElements(CPointF decalage);
     void RestaurePositions();
 
+    /// The selection when the drag began, which the release moves and its undo selects again: the host may select
+    /// others meanwhile, which were not dragged.
+    ListeElements m_selectionDepart;
     std::vector<STElementSaisi> m_elements;
     CGeometrieLiens m_liens;
     std::optional<CPointF> m_decalage;  ///< As the elements now lie; nothing before the first move.
