@@ -261,7 +261,8 @@ void CInteractionSouris::ArmeCopieStyle() {
 
 void CInteractionSouris::MenuContextuel(CXPoint point) {
     if (m_editeur.bLectureSeule()) return;
-    // The menu selects what it is opened on, and a drag that went on would record its move for that at the release.
+    // The menu takes the button from a drag under way: its commands act on what it selects, and find the elements
+    // where they stand, not where the drag had them.
     AbandonneOperation();
     const STResultatTestEditeur touche = TestePointEditeur(m_editeur, point, {.action = EAction::Selectionner});
     m_toucheDuMenu = touche;
