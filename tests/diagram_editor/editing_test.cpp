@@ -360,9 +360,11 @@ TEST_F(Editing, RemovesOnePassagePointOrAll) {
     link.CreeCollectionPointsDePassage().Remplace(std::array<CPointF, 2>{{{200, 65}, {220, 200}}});
     link.RecalculeLien();
     select({&link});
-    editor->vMenuContextuel({220, 200});
+    editor->vMenuContextuel({200, 65});
     editor->vSupprimePointDePassageSurvole();
-    EXPECT_THAT(link.PositionsDePassage(), ElementsAre(CPointF{200, 65}));
+    EXPECT_THAT(link.PositionsDePassage(), ElementsAre(CPointF{220, 200}));
+    editor->vSupprimePointDePassageSurvole();
+    EXPECT_THAT(link.PositionsDePassage(), ElementsAre(CPointF{220, 200})) << "the point under the menu is gone";
     editor->vSupprimePointsDePassage();
     EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
     EXPECT_EQ(undoAll(), 2);

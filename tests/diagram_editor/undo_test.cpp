@@ -65,6 +65,59 @@ TEST_F(EditorUndo, NestedScopesMakeOneStep) {
     EXPECT_EQ(diagram.dGetGrille(), 10);
 }
 
+/// The host may make steps of its own, or undo, while its scope is open: what the scope gathered until then is a step
+/// that comes first, so that undoing everything leads back to the diagram as it was.
+TEST_F(EditorUndo, WhatAnOpenScopeGatheredIsAStepBeforeTheNext) {
+    CDiagForme& a = shape({100, 100, 100, 50});
+    const auto before = diagram.Octets();
+    select({&a});
+    editor->vDebutModification();
+    ASSERT_TRUE(bSetXAvecAnnulation(a, 10));
+    editor->vDeplaceSelection(5, 0);
+    editor->vFinModification();
+    EXPECT_EQ(cornerOf(a).x, 15);
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_FALSE(editor->vbEstModifie());
+
+    editor->vDeplaceSelection(5, 0);
+    editor->vDebutModification();
+    SetOpaciteAvecAnnulation(a, 50);
+    EXPECT_FALSE(editor->vbPeutRefaire());
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(a.opacite, 100) << "the last change goes first";
+    EXPECT_EQ(cornerOf(a).x, 105);
+    ASSERT_TRUE(editor->vbRefait());
+    SetOpaciteAvecAnnulation(a, 60);
+    editor->vFinModification();
+    EXPECT_EQ(undoAll(), 3);
+    EXPECT_EQ(diagram.Octets(), before);
+
+    // So does a save: the file holds what the scope gathered.
+    editor->vDebutModification();
+    SetOpaciteAvecAnnulation(a, 70);
+    EXPECT_TRUE(editor->vbEstModifie());
+    editor->MarqueSauvegarde();
+    editor->vFinModification();
+    EXPECT_FALSE(editor->vbEstModifie());
+    editor->vbAnnule();
+    EXPECT_TRUE(editor->vbEstModifie());
+
+    // With nothing below it to undo and a step above it to redo: what the scope holds is the step to undo, and a
+    // redo over it would take its change back unrecorded.
+    ASSERT_FALSE(editor->vbPeutAnnuler());
+    ASSERT_TRUE(editor->vbPeutRefaire());
+    editor->vDebutModification();
+    SetOpaciteAvecAnnulation(a, 80);
+    EXPECT_TRUE(editor->vbPeutAnnuler());
+    EXPECT_FALSE(editor->vbPeutRefaire());
+    EXPECT_FALSE(editor->vbRefait());
+    editor->vFinModification();
+    EXPECT_EQ(a.opacite, 80);
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
 TEST_F(EditorUndo, MixedEditsComeBackByteForByte) {
     addEveryKind(diagram);
     const ListeElements all = root.Enfants();
@@ -201,6 +254,16 @@ TEST_F(EditorUndo, ALoadStartsAfreshAndAFailedOneChangesNothing) {
     EXPECT_FALSE(editor->vbChargeDepuisDiagramme(last(), nullptr));
     EXPECT_TRUE(editor->vbChargeDepuisDiagramme(*Cree<CDiagramme>(), nullptr));
     EXPECT_TRUE(host.documentPath.empty() && count() == 0);
+
+    // What an open scope has gathered changed the content that a load replaces: it is no step of the new one.
+    editor->vChargeDepuisOctets(bytes, path);
+    editor->vDebutModification();
+    edit();
+    editor->vChargeDepuisOctets(bytes, path);
+    EXPECT_FALSE(editor->vbPeutAnnuler() || editor->vbEstModifie());
+    editor->vFinModification();
+    EXPECT_FALSE(editor->vbPeutAnnuler() || editor->vbEstModifie());
+    EXPECT_EQ(diagram.Octets(), bytes);
 }
 
 TEST_F(EditorUndo, ALoadFromItsOwnDiagramClosesTheFileThatTheHostIsToldOfNoMore) {

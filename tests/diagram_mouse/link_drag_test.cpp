@@ -66,14 +66,23 @@ TEST_F(LinkDrags, NothingIsDrawnWithoutATemplateNorLeftByACancelledDrag) {
     EXPECT_EQ(diagram.Octets(), before);
 
     controller->SetModeleLien(link);
-    press({150, 150}, kBoth);
-    move({530, 330}, kBoth);
-    editor.vFinDeplacementClavier();
-    EXPECT_EQ(diagram.Octets(), before);
-    EXPECT_THAT(selected(), IsEmpty());
-    EXPECT_EQ(linksOf(a), 1u);
-    EXPECT_THAT(b.PointsDAttache(), SizeIs(1));
-    EXPECT_FALSE(editor.vbPeutAnnuler());
+    // The end of a move by the keys, and the keys that copy the selection, which is the link being drawn.
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"keyboard move", [&] { editor.vFinDeplacementClavier(); }},
+        {"duplicate", [&] { editor.vDupliqueSelection(); }},
+        {"duplicate and link", [&] { editor.vDupliqueEtRelie(1, 0); }},
+    };
+    for (const auto& [what, ending] : endings) {
+        press({150, 150}, kBoth);
+        move({530, 330}, kBoth);
+        ending();
+        release({530, 330}, kBoth);
+        EXPECT_EQ(diagram.Octets(), before) << what;
+        EXPECT_THAT(selected(), IsEmpty()) << what;
+        EXPECT_EQ(linksOf(a), 1u) << what;
+        EXPECT_THAT(b.PointsDAttache(), SizeIs(1)) << what;
+        EXPECT_FALSE(editor.vbPeutAnnuler()) << what;
+    }
 }
 
 TEST_F(LinkDrags, AnEndKeepsTheEdgePointThatItIsDroppedOn) {

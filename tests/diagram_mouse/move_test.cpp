@@ -143,6 +143,80 @@ TEST_F(Moving, AStepOfTheLanguageDuringADragEndsItFirst) {
     EXPECT_THAT(a, HasBox(100, 100, 100, 50));
 }
 
+/// The keys that move or copy the selection, pressed while the button is held: the step starts from where the drag
+/// found the elements, and the release records nothing more.
+TEST_F(Moving, KeysThatMoveOrCopyDuringADragEndItFirst) {
+    controller->SetModeleLien(join(root, b, shape({700, 300, 50, 50})));
+    const auto before = diagram.Octets();
+    const struct {
+        const char* what;
+        std::function<void()> keys;
+        CRectF moved, copy;
+    } cases[] = {
+        {"move", [&] { editor.vDeplaceSelection(10, 0); }, {110, 100, 100, 50}, {}},
+        {"duplicate", [&] { editor.vDupliqueSelection(); }, {100, 100, 100, 50}, {120, 120, 100, 50}},
+        {"duplicate and link", [&] { editor.vDupliqueEtRelie(1, 0); }, {100, 100, 100, 50}, {280, 100, 100, 50}},
+    };
+    for (const auto& c : cases) {
+        const size_t count = root.Enfants().size();
+        select({&a});
+        press({150, 125});
+        move({180, 165});
+        c.keys();
+        move({200, 185});
+        release({200, 185});
+        const CRectF box = c.moved;
+        EXPECT_THAT(a, HasBox(box.x, box.y, box.largeur, box.hauteur)) << c.what;
+        if (c.copy != CRectF{}) {
+            ASSERT_GT(root.Enfants().size(), count) << c.what;
+            EXPECT_THAT(*root.Enfants()[count], HasBox(c.copy.x, c.copy.y, c.copy.largeur, c.copy.hauteur)) << c.what;
+        }
+        EXPECT_EQ(undoAll(), 1) << c.what;
+        EXPECT_EQ(diagram.Octets(), before) << c.what;
+    }
+}
+
+/// The host's code, or the keys that select all, may change the selection while the button is held: the release
+/// records the move of what was dragged.
+TEST_F(Moving, TheReleaseMovesWhatWasDraggedWhateverIsSelectedSince) {
+    const auto before = diagram.Octets();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"select all", [&] { editor.vSelectionneTout(); }},
+        {"the language", [&] { selection.SelectionneSeul(b, EDemandeur::Programme); }},
+    };
+    for (const auto& [what, change] : changes) {
+        select({&a});
+        press({150, 125});
+        move({180, 165});
+        change();
+        move({200, 185});
+        release({200, 185});
+        EXPECT_THAT(a, HasBox(150, 160, 100, 50)) << what;
+        EXPECT_THAT(b, HasBox(500, 300, 60, 60)) << what;
+        EXPECT_EQ(undoAll(), 1) << what;
+        EXPECT_EQ(diagram.Octets(), before) << what;
+        EXPECT_THAT(selected(), ElementsAre(&a)) << what << ": the undo selects what it moved back";
+    }
+}
+
+/// The menu selects what it is opened on: a drag that went on would take that to where the pointer is released.
+TEST_F(Moving, AContextMenuDuringADragEndsItFirst) {
+    // On the selected shape, which moves at once, and on another, which waits for the pointer to go far enough.
+    for (const CXPoint at : {CXPoint{150, 125}, CXPoint{530, 330}}) {
+        undoAll();
+        select({&a});
+        press(at);
+        move({at.x + 30, at.y + 40});
+        editor.vMenuContextuel({530, 330});
+        EXPECT_THAT(selected(), ElementsAre(&b));
+        move({at.x + 50, at.y + 60});
+        release({at.x + 50, at.y + 60});
+        EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+        EXPECT_THAT(b, HasBox(500, 300, 60, 60));
+        EXPECT_FALSE(editor.vbPeutAnnuler());
+    }
+}
+
 TEST_F(Moving, AStepOfTheLanguageForgetsWhatWasHovered) {
     // A press would start what was hovered: here the resize of a shape that the language has taken out since.
     CDiagRectangle& above = shape({490, 290, 100, 100});
@@ -156,6 +230,24 @@ TEST_F(Moving, AStepOfTheLanguageForgetsWhatWasHovered) {
     EXPECT_THAT(b, HasBox(500, 300, 60, 60));
     EXPECT_THAT(above, HasBox(490, 290, 100, 100));
     EXPECT_EQ(undoAll(), 1);
+}
+
+/// As on a touch screen, where the last point hovered is that of the last touch.
+TEST_F(Moving, APressWhosePointWasNotHoveredTakesNothingMadeForAnotherElement) {
+    select({&b});
+    ASSERT_EQ(hover({501, 301}), ECurseurDiagramme::DiagonaleDescendante);
+    editor.BoutonEnfonce({{150, 125}});
+    move({180, 165});
+    release({180, 165});
+    EXPECT_THAT(b, HasBox(500, 300, 60, 60));
+    EXPECT_THAT(a, HasBox(130, 140, 100, 50));
+    EXPECT_THAT(selected(), ElementsAre(&a));
+
+    select({&a, &b});
+    hover({150, 150});
+    editor.BoutonEnfonce({{530, 330}});
+    release({530, 330});
+    EXPECT_THAT(selected(), ElementsAre(&b)) << "a click narrows the selection to what it presses";
 }
 
 /// The same for a step that adds an anchor point to the element, or empties its anchor points: the release does not
@@ -288,6 +380,15 @@ TEST_F(Moving, ADragOutOfTheViewGoesToTheHost) {
     release({900, 400});
     EXPECT_THAT(b, HasBox(500, 300, 60, 60));
     EXPECT_FALSE(editor.vbPeutAnnuler());
+
+    // Out along one axis at once: the move of an unselected shape has not started yet, and still takes it out.
+    select({});
+    press({530, 330});
+    move({900, 331});
+    EXPECT_TRUE(editor.vbGlisserVersExterieur({{900, 331}}, outside));
+    EXPECT_THAT(outside.positions, ElementsAre(1));
+    release({900, 331});
+    EXPECT_THAT(b, HasBox(500, 300, 60, 60));
 
     // The host's code may select others while the drag goes on: they are not what is dragged.
     press({530, 330});

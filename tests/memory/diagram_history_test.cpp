@@ -106,6 +106,15 @@ const Command commands[] = {
          e.diagram.SetGrille(e.diagram.dGetGrille() + 1);
          e.diagram.SetGrille(e.diagram.dGetGrille() + 1);
      }},
+    {"a step and an undo while a scope is open",
+     [](Edited& e) {
+         const CGardePortee scope(e.editor->Portee());
+         e.diagram.SetGrille(e.diagram.dGetGrille() + 1);
+         e.editor->vDeplaceSelection(-20, 30);
+         e.diagram.SetGrille(e.diagram.dGetGrille() + 1);
+         e.editor->vbAnnule();
+         e.diagram.SetGrille(e.diagram.dGetGrille() + 1);
+     }},
 };
 
 /// Each end attached to a point is among the points of the element that the point names.

@@ -32,7 +32,12 @@ void CPorteeModification::DebutePorteeModification() {
 }
 
 void CPorteeModification::TerminePorteeModification() {
-    if (m_nProfondeur == 0 || --m_nProfondeur > 0 || m_enAttente.empty()) return;
+    if (m_nProfondeur == 0 || --m_nProfondeur > 0) return;
+    EnregistreEnAttente();
+}
+
+void CPorteeModification::EnregistreEnAttente() {
+    if (m_enAttente.empty()) return;
     Ref<CCommandeDiagramme> etape;
     try {
         etape = Cree<CGroupeCommandes>(std::move(m_enAttente));

@@ -59,6 +59,10 @@ public:
     void DebutePorteeModification();
     /// Ignored when the scope is not open.
     void TerminePorteeModification();
+    /// Records what has been gathered as one step now, and keeps the scope open: a step made outside the scope, an
+    /// undo or a redo must come after the changes that were made before it.
+    void EnregistreEnAttente();
+    bool bEnAttente() const { return !m_enAttente.empty(); }
     void ExecuteCommande(Ref<CCommandeDiagramme> commande);
     /// Records a command that has already been applied.
     void Enregistre(Ref<CCommandeDiagramme> commande);

@@ -51,6 +51,9 @@ void CEditionDiagramme::DeplaceSelection(double dx, double dy) {
         const CPointF origine = m_editeur.Vue().GetOrigine();
         m_editeur.Vue().SetPositionDefilement({origine.x + pas * dx, origine.y + pas * dy});
     } else if ((dx != 0 || dy != 0) && m_editeur.Selection().bSelectionDeplacable()) {
+        // The step keeps the boxes as it finds them: a drag under way would take its elements back from under it at
+        // the release, and the undo would then bring back a place that only the drag had given them.
+        m_editeur.AbandonneGlisser();
         m_editeur.ExecuteEtEmpileCommande(
             Cree<CCommandeDeplacement>(m_editeur, m_editeur.Selection().Elements(), dx, dy));
     }

@@ -73,6 +73,8 @@ void CEditionDiagramme::InsereImage(std::span<const uint8_t> octets, CPointF pos
 }
 
 void CEditionDiagramme::DupliqueSelection() {
+    // Copies of what a drag holds would keep its passing state: a place, or the link that it is drawing.
+    m_editeur.AbandonneGlisser();
     if (!bSelectionModifiable()) return;
     CDiagSelection copies;
     copies.CopieSelectionClones(m_editeur.Selection().Elements());
@@ -93,6 +95,7 @@ void CEditionDiagramme::InsereCopies(ListeElements copies, std::optional<CPointF
 void CEditionDiagramme::DupliqueEtRelie(CPointF direction) {
     // As for the keys' moves: a direction that is no finite number would place the copies nowhere.
     if (!std::isfinite(direction.x) || !std::isfinite(direction.y)) return;
+    m_editeur.AbandonneGlisser();  // As for a duplicate.
     if (!bSelectionModifiable() || !pclGetModeleLien()) return;
     for (const auto& element : ListeElements(m_editeur.Selection().Elements())) {
         if (!element->bEstLien()) DupliqueEtRelie(*element, direction);

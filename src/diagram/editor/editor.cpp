@@ -164,6 +164,9 @@ void CEditeurDiagramme::AbandonneGlisser() {
 }
 
 void CEditeurDiagramme::ExecuteEtEmpileCommande(Ref<CCommandeDiagramme> commande) {
+    // What an open scope has gathered comes before: recorded after this step, its undo would give back the elements
+    // as they were before this one too, and this one's undo then bring back a state between the two.
+    m_portee.EnregistreEnAttente();
     // Room is made first, so that a command once applied is always recorded.
     m_pile.PrepareEmpilement();
     try {
@@ -195,6 +198,8 @@ bool CEditeurDiagramme::vbAnnule() {
     // What is being typed in place is a step too, and the last one: the undo takes it back, and the steps before it
     // find the text that they left. A text that the host refuses is taken back already.
     if (!m_editionTexte.bTermineEditionTexte()) return true;
+    // So is what an open scope has gathered: the steps below it do not know of its changes.
+    m_portee.EnregistreEnAttente();
     if (vbPeutAnnuler()) m_souris->OublieOperations();
     return bAnnuleEtape();
 }
@@ -244,6 +249,9 @@ bool CEditeurDiagramme::bEtapeAdmise(void (CPileAnnulation::*retour)()) {
 
 bool CEditeurDiagramme::vbRefait() {
     m_editionTexte.TermineEditionTexte();
+    // Recorded, what an open scope has gathered leaves nothing to redo: a step redone over its changes would take
+    // them back unrecorded.
+    m_portee.EnregistreEnAttente();
     if (vbPeutRefaire()) m_souris->OublieOperations();
     if (!vbPeutRefaire()) return false;
     JoueEtape(&CPileAnnulation::Refait);
@@ -251,6 +259,17 @@ bool CEditeurDiagramme::vbRefait() {
     DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return true;
+}
+
+void CEditeurDiagramme::MarqueSauvegarde() {
+    // What an open scope has gathered is in the file: the step that holds it must lie below the saved one, or its undo
+    // would lead away from the file to a diagram that says it is unmodified.
+    try {
+        m_portee.EnregistreEnAttente();
+    } catch (const std::bad_alloc&) {
+        // The history is gone, and the diagram is the one saved.
+    }
+    m_pile.MarqueSauvegarde();
 }
 
 void CEditeurDiagramme::ReinitialiseApresChargement() {

@@ -102,9 +102,10 @@ public:
     void vFinModification() override { m_portee.TerminePorteeModification(); }
     bool vbAnnule() override;
     bool vbRefait() override;
-    bool vbPeutAnnuler() const override { return !bLectureSeule() && m_pile.bPeutAnnuler(); }
-    bool vbPeutRefaire() const override { return !bLectureSeule() && m_pile.bPeutRefaire(); }
-    bool vbEstModifie() const override { return m_pile.bEstModifie(); }
+    /// What an open scope has gathered is the last step already.
+    bool vbPeutAnnuler() const override { return !bLectureSeule() && (m_pile.bPeutAnnuler() || m_portee.bEnAttente()); }
+    bool vbPeutRefaire() const override { return !bLectureSeule() && !m_portee.bEnAttente() && m_pile.bPeutRefaire(); }
+    bool vbEstModifie() const override { return m_pile.bEstModifie() || m_portee.bEnAttente(); }
 
     // Editing.
 
@@ -177,7 +178,7 @@ public:
     void TermineEditionDans(const CDiagForme& element) override { m_editionTexte.TermineEditionDans(element); }
     void AbandonneGlisser() override;
     void ReinitialiseApresChargement() override;
-    void MarqueSauvegarde() override { m_pile.MarqueSauvegarde(); }
+    void MarqueSauvegarde() override;
     void SignaleCheminDocument(std::u16string_view chemin) override { Hote().vSetCheminDocument(chemin); }
     void SignaleBibliothequesModifiees() override { Hote().vBibliothequesModifiees(); }
 

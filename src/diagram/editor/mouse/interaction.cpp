@@ -126,6 +126,11 @@ Ref<COperationSouris> CInteractionSouris::pclAppuieDansLeVide(const STEvenementS
 Ref<COperationSouris> CInteractionSouris::pclAppuieSurCorps(CDiagForme& element, const STEvenementSouris& evenement,
                                                             Ref<COperationSouris> survolee) {
     if (!evenement.premierModificateur) {
+        // A press whose point was never hovered, as on a touch screen, would start what was made for another element
+        // or a handle of one: it takes the move of the element that it presses instead.
+        const COperationDeplaceSelection* deplacement = survolee ? survolee->pclGetDeplacementSelection() : nullptr;
+        if (survolee && (!deplacement || &deplacement->Saisi() != &element))
+            survolee = pclOperationDeplacement(element, evenement);
         SelectionneSiBesoin(element);
         return survolee;
     }
@@ -183,6 +188,7 @@ void CInteractionSouris::OublieOperations() {
     m_etat.accrochage.TermineGuidesAlignement();
     m_survolee = nullptr;
     m_toucheDuMenu = {};
+    m_pointDuMenu = nullptr;
 }
 
 bool CInteractionSouris::bGlisserVersExterieur(const STEvenementSouris&, IRappelGlisserExterieur& rappel) {
@@ -255,16 +261,26 @@ void CInteractionSouris::ArmeCopieStyle() {
 
 void CInteractionSouris::MenuContextuel(CXPoint point) {
     if (m_editeur.bLectureSeule()) return;
+    // The menu takes the button from a drag under way: its commands act on what it selects, and find the elements
+    // where they stand, not where the drag had them.
+    AbandonneOperation();
     const STResultatTestEditeur touche = TestePointEditeur(m_editeur, point, {.action = EAction::Selectionner});
     m_toucheDuMenu = touche;
+    m_pointDuMenu = nullptr;
+    if (const CDiagLien* lien = touche.element ? touche.element->vpclCommeLien() : nullptr;
+        lien && touche.pointDePassage >= 0 && std::cmp_less(touche.pointDePassage, lien->PointsDePassage().size()))
+        m_pointDuMenu = lien->PointsDePassage()[touche.pointDePassage];
     if (touche.element) SelectionneSiBesoin(*touche.element);
     if (Ref<IMenuDiagramme> menu = piCreeMenuContextuel(touche, m_editeur.Selection()))
         m_editeur.Hote().vAfficheMenuContextuel(point, std::move(menu));
 }
 
 std::optional<size_t> CInteractionSouris::nGetPointDePassageSurvole(const CDiagLien& lien) const {
-    if (m_toucheDuMenu.element != &lien || m_toucheDuMenu.pointDePassage == kSansPointDePassage) return std::nullopt;
-    return m_toucheDuMenu.pointDePassage;
+    if (m_toucheDuMenu.element != &lien || !m_pointDuMenu) return std::nullopt;
+    const auto points = lien.PointsDePassage();
+    const auto point = std::ranges::find(points, m_pointDuMenu);
+    if (point == points.end()) return std::nullopt;
+    return static_cast<size_t>(point - points.begin());
 }
 
 // Painting.

@@ -6,6 +6,7 @@
 #include "abi/diagram/editor.h"
 #include "diagram/editor/mouse/hit_test.h"
 #include "diagram/editor/mouse/library_drag.h"
+#include "diagram/links/passage_point.h"
 
 namespace zo {
 
@@ -40,7 +41,8 @@ public:
     void DessineRectangleSelection(IPeintre& peintre) const;
     /// While the selection is dragged, its handles are hidden.
     bool bDeplacementEnCours() const { return m_etat.deplacementEnCours; }
-    /// The passage point of `lien` on which the context menu was last opened.
+    /// Where the passage point of `lien` on which the context menu was last opened now lies among its points; nothing
+    /// once it is gone.
     std::optional<size_t> nGetPointDePassageSurvole(const CDiagLien& lien) const;
     /// Cancels the drag in progress, and forgets what was hovered: called before a delete, an undo or a redo, and after
     /// a load. The veto of a drag's own step does not call it.
@@ -75,6 +77,8 @@ private:
     CGlisserModele m_glisserModele{m_etat};
     Ref<COperationSouris> m_survolee, m_courante;
     STResultatTestEditeur m_toucheDuMenu;
+    /// The point itself: its index names another once a point before it comes or goes, or once it is removed.
+    Ref<CDiagPointDePassage> m_pointDuMenu;
     bool m_bModePanoramique = false;
 };
 

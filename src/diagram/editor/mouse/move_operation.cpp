@@ -37,6 +37,7 @@ bool COperationDeplaceSelection::bDemarre(const STEvenementSouris& evenement) {
 
 bool COperationDeplaceSelection::bSaisit(const ListeElements& elements, const STEvenementSouris& evenement) {
     COperationSouris::bDemarre(evenement);
+    m_selectionDepart = elements;
     for (const auto& element : ElementsDeplacables(elements)) {
         const CDiagLien* lien = element->vpclCommeLien();
         m_elements.push_back({element, element->vGetRectangle(), lien ? PointsDuLien(*lien) : CTableauPointF{}});
@@ -114,7 +115,7 @@ void COperationDeplaceSelection::vTermine(const STEvenementSouris& evenement) {
     // A drag that the snapping brings back to where it started moves nothing.
     if (!decalage || *decalage == CPointF{}) return;
     m_editeur.ExecuteEtEmpileCommande(
-        Cree<CCommandeDeplacement>(m_editeur, selection.Elements(), decalage->x, decalage->y));
+        Cree<CCommandeDeplacement>(m_editeur, m_selectionDepart, decalage->x, decalage->y));
     m_editeur.bSoumetModification(m_saisi.get(), EModificationDiagramme::Deplacement);
 }
 
@@ -124,8 +125,13 @@ void COperationDeplaceSelection::vAbandonne() {
 }
 
 std::vector<uint32_t> COperationDeplaceSelection::GetIndicesElements() const {
+    // A drag that waits for the pointer to go far enough may leave the view before: what it would take then goes.
+    ListeElements saisis;
+    const CDiagSelection& selection = m_editeur.Selection();
+    if (m_elements.empty() && selection.bSelectionDeplacable()) saisis = ElementsDeplacables(selection.Elements());
+    for (const auto& saisi : m_elements) saisis.push_back(saisi.element);
     std::vector<uint32_t> positions;
-    for (const auto& [element, boite, points] : m_elements) {
+    for (const auto& element : saisis) {
         if (const auto position = m_editeur.Diagramme().Racine().nGetPosition(*element))
             positions.push_back(static_cast<uint32_t>(*position));
     }

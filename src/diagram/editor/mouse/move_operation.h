@@ -23,8 +23,11 @@ public:
     void vTermine(const STEvenementSouris& evenement) override;
     void vAbandonne() override;
     const COperationDeplaceSelection* pclGetDeplacementSelection() const override { return this; }
+    /// The element under the pointer when the operation was made.
+    const CDiagForme& Saisi() const { return *m_saisi; }
 
-    /// The positions of the dragged elements in the diagram's top level, whatever has been selected since the start.
+    /// The positions of the dragged elements in the diagram's top level, whatever has been selected since the start;
+    /// before the start, of those that it would take.
     std::vector<uint32_t> GetIndicesElements() const;
 
 protected:
@@ -51,6 +54,9 @@ private:
     void PlaceElements(CPointF decalage);
     void RestaurePositions();
 
+    /// The selection when the drag began, which the release moves and its undo selects again: the host may select
+    /// others meanwhile, which were not dragged.
+    ListeElements m_selectionDepart;
     std::vector<STElementSaisi> m_elements;
     CGeometrieLiens m_liens;
     std::optional<CPointF> m_decalage;  ///< As the elements now lie; nothing before the first move.
