@@ -1318,8 +1318,10 @@ Value::List alternativesFor(World& world, MotType word) {
 /// Overloads that answer nothing and whose effect the sweep's world does not show, and why.
 const std::map<std::string, std::string_view, std::less<>>& unseenEffects() {
     static const std::map<std::string, std::string_view, std::less<>> table{
-        {"function 107/0", "opens a modification of the diagram; the steps that follow show once the outermost closes"},
-        {"function 107/1", "opens a modification of the diagram; the steps that follow show once the outermost closes"},
+        {"function 107/0", "opens a modification of the diagram, which shows only through the changes made in it"},
+        {"function 107/1", "opens a modification of the diagram, which shows only through the changes made in it"},
+        {"function 108/0", "closes a modification of the diagram; what it gathered could be undone while it was open"},
+        {"function 108/1", "closes a modification of the diagram; what it gathered could be undone while it was open"},
     };
     return table;
 }

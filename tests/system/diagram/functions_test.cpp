@@ -57,7 +57,8 @@ TEST_F(DiagramFunctions, NestedChangesAreOneUndoStep) {
     call(kBeginChange, {control.argument()}).check();
     add(DiagOvale, {20, 0, 10, 10}).set(shape::kRotation, 10.0).check();
     call(kEndChange, {chart}).check();
-    EXPECT_FALSE(editor.vbPeutAnnuler());
+    // The inner end records nothing: what follows it still belongs to the outer change.
+    add(DiagOvale, {40, 0, 10, 10});
     call(kEndChange, {control.argument()}).check();
     ASSERT_TRUE(editor.vbAnnule());
     EXPECT_EQ(elements.size(), 0u);
