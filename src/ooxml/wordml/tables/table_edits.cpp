@@ -116,6 +116,14 @@ EFusion eFusionEnColonne(const CElementW_tr* ligne, int64_t colonne) {
     return cellule ? cellule->eGetFusionVerticale() : EFusion::Aucune;
 }
 
+/// Whether a cell, which may be null, starts a merge or is covered by one: the cell below it may continue that merge.
+/// One that continues a merge that no cell above it starts leaves the cell below it with no merge to continue either.
+bool bPorteUneFusion(const CElementW_tc* cellule) {
+    if (!cellule) return false;
+    return cellule->eGetFusionVerticale() == EFusion::Debut ||
+           (cellule->bProlongeUneFusion() && !cellule->bFusionSansTete());
+}
+
 /// Whether a cell covered by the merge that `tete` starts stands in the row at `position` and in the row before it,
 /// when that is not the row of `tete` itself: a row inserted there is within the merge. The places must be up to date.
 bool bDansLaFusion(std::span<CElementW_tr* const> lignes, const CElementW_tc& tete, size_t position) {
@@ -190,15 +198,18 @@ std::vector<const CElementW_tc*> CellulesCouvertes(const CElementW_tbl& tableau)
 }
 
 /// Of the cells that `couvertes` held, those that a column edit has left continuing a merge that no cell above them
-/// starts, when the cell above them at their column does not continue one either: those below them continue them.
+/// starts, when the cell above them at their column is not such a cell too: those below it continue the first of them.
+/// A cell above that went on with no merge before the edit already was a cell of its own, and starts nothing.
 std::vector<CElementW_tc*> FusionsSansTete(const CElementW_tbl& tableau,
                                            std::span<const CElementW_tc* const> couvertes) {
+    const auto bOrpheline = [&](const CElementW_tc* cellule) {
+        return cellule && cellule->bFusionSansTete() && std::ranges::binary_search(couvertes, cellule);
+    };
     std::vector<CElementW_tc*> orphelines;
     const CElementW_tr* dessus = nullptr;
     for (const CElementW_tr* ligne : tableau.Lignes()) {
         for (CElementW_tc* cellule : ligne->Cellules()) {
-            if (cellule->bFusionSansTete() && std::ranges::binary_search(couvertes, cellule) &&
-                eFusionEnColonne(dessus, cellule->place.colonne) != EFusion::Suite)
+            if (bOrpheline(cellule) && !bOrpheline(pclCelluleEnDebut(dessus, cellule->place.colonne)))
                 orphelines.push_back(cellule);
         }
         dessus = ligne;
@@ -429,7 +440,7 @@ STEdition<CElementW_tr> CElementW_tbl::pclInsereLigneCopie(size_t modele, size_t
         if (modeles[i]->bFusionSansTete()) sansTete.push_back(copies[i]);
     }
     const auto Raccorde = [&](const CElementW_tr* haut, const CElementW_tr* bas) {
-        const auto bRompue = [&](int64_t colonne) { return eFusionEnColonne(haut, colonne) == EFusion::Aucune; };
+        const auto bRompue = [&](int64_t colonne) { return !bPorteUneFusion(pclCelluleEnDebut(haut, colonne)); };
         std::vector<CElementW_tc*> rompues = FusionsRompues(bas, bRompue);
         std::erase_if(rompues, [&](const CElementW_tc* cellule) { return std::ranges::count(sansTete, cellule) > 0; });
         RouvreFusions(*this, rompues, journal);
