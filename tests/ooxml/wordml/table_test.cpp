@@ -755,6 +755,25 @@ TEST(TableEdits, LeaveNoCellContinuingAMergeWhoseColumnIsGone) {
     }
 }
 
+// A copy holds every cell of its model, those that a content control holds too, as cells of its own: without them, the
+// cells after them would stand under other columns, and cut the merges that they belong to.
+TEST(TableEdits, CopyEveryCellOfTheirModel) {
+    const std::string control = "<w:sdt><w:sdtContent>" + cell() + "</w:sdtContent></w:sdt>";
+    const Parsed<CElementW_tbl> tbl(
+        table(row(cell() + control + cell(kRestart)) + row(cell() + cell() + cell(kContinue))));
+    const std::string before = tbl.xml();
+    const auto [record, copy] = tbl->pclInsereLigneCopie(0, 1);
+    ASSERT_TRUE(record);
+    std::vector<int64_t> columns;
+    for (const CElementW_tc* each : copy->Cellules()) columns.push_back(each->place.colonne);
+    ASSERT_THAT(columns, ElementsAre(0, 1, 2));
+    EXPECT_TRUE(copy->pclGetCelluleEnColonne(2)->bProlongeUneFusion());
+    EXPECT_EQ(tbl->pclGetLigne(0)->pclGetCelluleEnColonne(2)->nGetFusionVerticale(), 3u);
+    EXPECT_EQ(placesOf(*Parsed<CElementW_tbl>(tbl.xml())), placesOf(*tbl));
+    record->Restaure();
+    EXPECT_EQ(tbl.xml(), before);
+}
+
 /// A cell that continues a merge that no cell above it starts is a cell of its own already: an edit beside it, or of
 /// its own row, leaves it continuing, as it was read and as a page shows it, and so does a copy of it. Only a cell
 /// whose merge the edit cuts begins one.

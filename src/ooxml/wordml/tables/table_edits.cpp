@@ -7,6 +7,7 @@
 #include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/inline/run_content.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "ooxml/wordml/tables/table.h"
 #include "ooxml/wordml/tables/table_style_lookup.h"
@@ -61,10 +62,17 @@ void CopieColonnesVides(const CElementW_tr& modele, CElementW_tr& copie) {
     proprietes.largeurApres = source.largeurApres;
 }
 
+/// Every cell of a row, those that a wrapper (a content control, custom XML) holds too, in their order: a copy that
+/// left those out would have the cells after them under other columns than its model's.
+std::vector<CElementW_tc*> CellulesModeles(const CElementW_tr& modele) {
+    return ElementsAvecEnveloppes<CElementW_tc>(modele);
+}
+
+/// The copy holds its model's cells as cells of its own, without the wrappers.
 std::unique_ptr<CElementW_tr> pclImiteLigne(const CElementW_tr& modele) {
     auto ligne = modele.pclGetParent()->pclCree<CElementW_tr>();
     CopieColonnesVides(modele, *ligne);
-    for (const CElementW_tc* celluleModele : modele.Cellules()) {
+    for (const CElementW_tc* celluleModele : CellulesModeles(modele)) {
         CElementW_tc& cellule = ligne->AjouteEnFin(std::make_unique<CElementW_tc>());
         CopieProprietes(*celluleModele, cellule);
         CElementW_p& paragraphe = cellule.AjouteEnFin(std::make_unique<CElementW_p>());
@@ -429,7 +437,7 @@ STEdition<CElementW_tr> CElementW_tbl::pclInsereLigneCopie(size_t modele, size_t
     // A cell that continues no merge is a cell of its own, and so is its copy: the insertion leaves both continuing.
     // Only those whose merge it cuts begin one.
     std::vector<const CElementW_tc*> sansTete = CellulesSansTete(dessous);
-    const std::vector<CElementW_tc*> modeles = ligneModele->Cellules();
+    const std::vector<CElementW_tc*> modeles = CellulesModeles(*ligneModele);
     std::unique_ptr<CElementW_tr> copie = pclImiteLigne(*ligneModele);
     ProlongeFusions(*this, modeles, *copie, position);
     CJournalEdition journal;
