@@ -440,8 +440,12 @@ STEdition<CElementW_tr> CElementW_tbl::pclInsereLigneCopie(size_t modele, size_t
     const std::vector<CElementW_tc*> modeles = CellulesModeles(*ligneModele);
     std::unique_ptr<CElementW_tr> copie = pclImiteLigne(*ligneModele);
     ProlongeFusions(*this, modeles, *copie, position);
+    // A copy of the row above the place goes right below that row, as any other goes right above the row below: rows
+    // that a content control holds between the two would otherwise come between the copy and its model.
+    const bool bSousSonModele = dessus == ligneModele && position <= m_nLignes;
+    const size_t indice = bSousSonModele ? nIndiceElementTableau(dessus) + 1 : nIndiceElementTableau(dessous);
     CJournalEdition journal;
-    const auto [insertion, ligne] = InsereLigne(*this, nIndiceElementTableau(dessous), std::move(copie));
+    const auto [insertion, ligne] = InsereLigne(*this, indice, std::move(copie));
     journal.Ajoute(insertion);
     const std::vector<CElementW_tc*> copies = ligne->Cellules();
     for (size_t i = 0; i < copies.size() && i < modeles.size(); ++i) {
