@@ -134,5 +134,15 @@ TEST(Cells, InsertNoRowBelowARowThatAContentControlHolds) {
     EXPECT_EQ(editor.document.history().nGetNbAnnulations(), 0u);
 }
 
+// The row that the control holds does not come between a row and the row inserted below it.
+TEST(Cells, InsertARowRightBelowARowThatAContentControlFollows) {
+    const Editor editor(
+        "<p>{out}</p><tbl><tblGrid><gridCol w:w='900'/></tblGrid><tr><tc><p>{a}</p></tc></tr>"
+        "<sdt><sdtContent><tr><tc><p>{b}</p></tc></tr></sdtContent></sdt><tr><tc><p>{c}</p></tc></tr></tbl><p/>");
+    editor.document.selection().Place(textOf(editor.document).find('a'));
+    EXPECT_TRUE(cellsOf(editor)->pclInsereLigne());
+    EXPECT_EQ(textOf(editor.document), "out\na\n\nb\nc\n\n");
+}
+
 }  // namespace
 }  // namespace zo::test

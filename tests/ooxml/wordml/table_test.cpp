@@ -2,6 +2,9 @@
 // and their edits.
 #include "ooxml/wordml/tables/table.h"
 
+#include <algorithm>
+#include <set>
+
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/body/body.h"
@@ -706,6 +709,7 @@ TEST(TableEdits, FollowAMergeByItsGridColumn) {
 
 // A cell that continues a merge whose first cell goes with its column starts the merge in its stead, as it does when
 // the first cell's row goes: left continuing, it would be hidden under no cell, and saved as a merge without a start.
+// So does one that the column leaves below a cell that continued no merge before, which is a cell of its own.
 TEST(TableEdits, LeaveNoCellContinuingAMergeWhoseColumnIsGone) {
     const std::string wide = R"(<w:gridSpan w:val="2"/>)", column = R"(<w:gridCol w:w="100"/>)";
     const struct {
@@ -721,18 +725,27 @@ TEST(TableEdits, LeaveNoCellContinuingAMergeWhoseColumnIsGone) {
          0,
          {1, 2, 0}},
         {"a later one", 3, row(cell() + cell(kRestart) + cell()) + row(cell() + cell(wide + kContinue)), 1, {1, 1}},
+        {"below a cell of its own",
+         2,
+         row(cell(kRestart) + cell()) + row(cell(kContinue) + cell(kContinue)) + row(cell(wide + kContinue)),
+         0,
+         {1, 0, 1}},
     };
     for (const auto& c : cases) {
         std::string grid;
         for (size_t i = 0; i < c.columns; ++i) grid += column;
         const Parsed<CElementW_tbl> tbl(table("<w:tblGrid>" + grid + "</w:tblGrid>" + c.rows));
         const std::string before = tbl.xml();
+        std::set<const CElementW_tc*> ofTheirOwn;
+        for (const CElementW_tr* each : tbl->Lignes())
+            std::ranges::copy_if(each->Cellules(), std::inserter(ofTheirOwn, ofTheirOwn.end()),
+                                 &CElementW_tc::bFusionSansTete);
         const Ref<IRestauration> record = tbl->pclSupprimeColonne(c.removed);
         ASSERT_TRUE(record) << c.what;
         std::vector<uint32_t> spans;
         for (const CElementW_tr* each : tbl->Lignes()) {
             const CElementW_tc* there = each->pclGetCelluleEnColonne(c.removed);
-            EXPECT_FALSE(there->bFusionSansTete()) << c.what;
+            EXPECT_TRUE(!there->bFusionSansTete() || ofTheirOwn.contains(there)) << c.what;
             spans.push_back(there->bProlongeUneFusion() ? 0 : there->nGetFusionVerticale());
         }
         EXPECT_EQ(spans, c.spans) << c.what;
@@ -740,6 +753,25 @@ TEST(TableEdits, LeaveNoCellContinuingAMergeWhoseColumnIsGone) {
         record->Restaure();
         EXPECT_EQ(tbl.xml(), before) << c.what;
     }
+}
+
+// A copy holds every cell of its model, those that a content control holds too, as cells of its own: without them, the
+// cells after them would stand under other columns, and cut the merges that they belong to.
+TEST(TableEdits, CopyEveryCellOfTheirModel) {
+    const std::string control = "<w:sdt><w:sdtContent>" + cell() + "</w:sdtContent></w:sdt>";
+    const Parsed<CElementW_tbl> tbl(
+        table(row(cell() + control + cell(kRestart)) + row(cell() + cell() + cell(kContinue))));
+    const std::string before = tbl.xml();
+    const auto [record, copy] = tbl->pclInsereLigneCopie(0, 1);
+    ASSERT_TRUE(record);
+    std::vector<int64_t> columns;
+    for (const CElementW_tc* each : copy->Cellules()) columns.push_back(each->place.colonne);
+    ASSERT_THAT(columns, ElementsAre(0, 1, 2));
+    EXPECT_TRUE(copy->pclGetCelluleEnColonne(2)->bProlongeUneFusion());
+    EXPECT_EQ(tbl->pclGetLigne(0)->pclGetCelluleEnColonne(2)->nGetFusionVerticale(), 3u);
+    EXPECT_EQ(placesOf(*Parsed<CElementW_tbl>(tbl.xml())), placesOf(*tbl));
+    record->Restaure();
+    EXPECT_EQ(tbl.xml(), before);
 }
 
 /// A cell that continues a merge that no cell above it starts is a cell of its own already: an edit beside it, or of
@@ -768,6 +800,10 @@ TEST(TableEdits, LeaveACellThatContinuesNoMergeAsItIs) {
         {"a merge below it cut",
          [](auto& t) { return t.pclInsereLigneCopie(0, 3).restauration; },
          {Aucune, Suite, Debut, Aucune, Debut}},
+        // Continuing it, the copy would be hidden under no cell too.
+        {"a copy of a covered row below it",
+         [](auto& t) { return t.pclInsereLigneCopie(3, 2).restauration; },
+         {Aucune, Suite, Debut, Debut, Suite}},
     };
     for (const auto& c : cases) {
         const Parsed<CElementW_tbl> tbl(

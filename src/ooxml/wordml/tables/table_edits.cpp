@@ -7,6 +7,7 @@
 #include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/inline/run_content.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "ooxml/wordml/tables/table.h"
 #include "ooxml/wordml/tables/table_style_lookup.h"
@@ -61,10 +62,17 @@ void CopieColonnesVides(const CElementW_tr& modele, CElementW_tr& copie) {
     proprietes.largeurApres = source.largeurApres;
 }
 
+/// Every cell of a row, those that a wrapper (a content control, custom XML) holds too, in their order: a copy that
+/// left those out would have the cells after them under other columns than its model's.
+std::vector<CElementW_tc*> CellulesModeles(const CElementW_tr& modele) {
+    return ElementsAvecEnveloppes<CElementW_tc>(modele);
+}
+
+/// The copy holds its model's cells as cells of its own, without the wrappers.
 std::unique_ptr<CElementW_tr> pclImiteLigne(const CElementW_tr& modele) {
     auto ligne = modele.pclGetParent()->pclCree<CElementW_tr>();
     CopieColonnesVides(modele, *ligne);
-    for (const CElementW_tc* celluleModele : modele.Cellules()) {
+    for (const CElementW_tc* celluleModele : CellulesModeles(modele)) {
         CElementW_tc& cellule = ligne->AjouteEnFin(std::make_unique<CElementW_tc>());
         CopieProprietes(*celluleModele, cellule);
         CElementW_p& paragraphe = cellule.AjouteEnFin(std::make_unique<CElementW_p>());
@@ -114,6 +122,14 @@ const CElementW_tc* pclCelluleEnDebut(const CElementW_tr* ligne, int64_t colonne
 EFusion eFusionEnColonne(const CElementW_tr* ligne, int64_t colonne) {
     const CElementW_tc* cellule = pclCelluleEnDebut(ligne, colonne);
     return cellule ? cellule->eGetFusionVerticale() : EFusion::Aucune;
+}
+
+/// Whether a cell, which may be null, starts a merge or is covered by one: the cell below it may continue that merge.
+/// One that continues a merge that no cell above it starts leaves the cell below it with no merge to continue either.
+bool bPorteUneFusion(const CElementW_tc* cellule) {
+    if (!cellule) return false;
+    return cellule->eGetFusionVerticale() == EFusion::Debut ||
+           (cellule->bProlongeUneFusion() && !cellule->bFusionSansTete());
 }
 
 /// Whether a cell covered by the merge that `tete` starts stands in the row at `position` and in the row before it,
@@ -190,15 +206,18 @@ std::vector<const CElementW_tc*> CellulesCouvertes(const CElementW_tbl& tableau)
 }
 
 /// Of the cells that `couvertes` held, those that a column edit has left continuing a merge that no cell above them
-/// starts, when the cell above them at their column does not continue one either: those below them continue them.
+/// starts, when the cell above them at their column is not such a cell too: those below it continue the first of them.
+/// A cell above that went on with no merge before the edit already was a cell of its own, and starts nothing.
 std::vector<CElementW_tc*> FusionsSansTete(const CElementW_tbl& tableau,
                                            std::span<const CElementW_tc* const> couvertes) {
+    const auto bOrpheline = [&](const CElementW_tc* cellule) {
+        return cellule && cellule->bFusionSansTete() && std::ranges::binary_search(couvertes, cellule);
+    };
     std::vector<CElementW_tc*> orphelines;
     const CElementW_tr* dessus = nullptr;
     for (const CElementW_tr* ligne : tableau.Lignes()) {
         for (CElementW_tc* cellule : ligne->Cellules()) {
-            if (cellule->bFusionSansTete() && std::ranges::binary_search(couvertes, cellule) &&
-                eFusionEnColonne(dessus, cellule->place.colonne) != EFusion::Suite)
+            if (bOrpheline(cellule) && !bOrpheline(pclCelluleEnDebut(dessus, cellule->place.colonne)))
                 orphelines.push_back(cellule);
         }
         dessus = ligne;
@@ -418,18 +437,22 @@ STEdition<CElementW_tr> CElementW_tbl::pclInsereLigneCopie(size_t modele, size_t
     // A cell that continues no merge is a cell of its own, and so is its copy: the insertion leaves both continuing.
     // Only those whose merge it cuts begin one.
     std::vector<const CElementW_tc*> sansTete = CellulesSansTete(dessous);
-    const std::vector<CElementW_tc*> modeles = ligneModele->Cellules();
+    const std::vector<CElementW_tc*> modeles = CellulesModeles(*ligneModele);
     std::unique_ptr<CElementW_tr> copie = pclImiteLigne(*ligneModele);
     ProlongeFusions(*this, modeles, *copie, position);
+    // A copy of the row above the place goes right below that row, as any other goes right above the row below: rows
+    // that a content control holds between the two would otherwise come between the copy and its model.
+    const bool bSousSonModele = dessus == ligneModele && position <= m_nLignes;
+    const size_t indice = bSousSonModele ? nIndiceElementTableau(dessus) + 1 : nIndiceElementTableau(dessous);
     CJournalEdition journal;
-    const auto [insertion, ligne] = InsereLigne(*this, nIndiceElementTableau(dessous), std::move(copie));
+    const auto [insertion, ligne] = InsereLigne(*this, indice, std::move(copie));
     journal.Ajoute(insertion);
     const std::vector<CElementW_tc*> copies = ligne->Cellules();
     for (size_t i = 0; i < copies.size() && i < modeles.size(); ++i) {
         if (modeles[i]->bFusionSansTete()) sansTete.push_back(copies[i]);
     }
     const auto Raccorde = [&](const CElementW_tr* haut, const CElementW_tr* bas) {
-        const auto bRompue = [&](int64_t colonne) { return eFusionEnColonne(haut, colonne) == EFusion::Aucune; };
+        const auto bRompue = [&](int64_t colonne) { return !bPorteUneFusion(pclCelluleEnDebut(haut, colonne)); };
         std::vector<CElementW_tc*> rompues = FusionsRompues(bas, bRompue);
         std::erase_if(rompues, [&](const CElementW_tc* cellule) { return std::ranges::count(sansTete, cellule) > 0; });
         RouvreFusions(*this, rompues, journal);
