@@ -44,6 +44,7 @@
 #include "tests/ooxml/support/docx_fixture.h"
 #include "tests/support/failing_stream.h"
 #include "tests/support/replaced_component.h"
+#include "widgets/maps/marker.h"
 #include "widgets/maps/marker_picture.h"
 
 namespace zo::test {
@@ -220,6 +221,7 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     const CXBuffer png = pngBytes();
     Ref<IImagePNT> picture;
     std::optional<CAtlasIcones> atlas;
+    Ref<CMarqueurCarte> marker;
     const STDateHeure moment = STDateHeure::De(2024, 8, 17, 14, 5, 9);
 
     // A list whose label is an ordinal in words, which the host writes; its Unicode component is made again before
@@ -404,6 +406,12 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
              STImageMarqueur marker;
              return bConvertitValeurImage(CValeurVM::Objet(value.get(), ETypeVM::Image), {nullptr, error}, marker) &&
                     marker.image != nullptr;
+         },
+         true},
+        {"a marker's picture from bytes", [&] { marker = Cree<CMarqueurCarte>(); },
+         [&](CXError& error) {
+             marker->SetImage(CValeurVM::BufferPartage(png), {nullptr, error});
+             return !error.bEnErreur() && marker->vpiGetImage() != nullptr;
          },
          true},
         {"a picture value's bytes", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
