@@ -17,6 +17,7 @@
 #include "abi/host_xml.h"
 #include "abi/painting/drawing_component.h"
 #include "abi/painting/rich_text.h"
+#include "diagram/shapes/image.h"
 #include "document/fields/result_text.h"
 #include "document/parser_import.h"
 #include "graphics/images/icon_atlas.h"
@@ -222,6 +223,7 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     Ref<IImagePNT> picture;
     std::optional<CAtlasIcones> atlas;
     Ref<CMarqueurCarte> marker;
+    Ref<CDiagImage> diagramImage;
     const STDateHeure moment = STDateHeure::De(2024, 8, 17, 14, 5, 9);
 
     // A list whose label is an ordinal in words, which the host writes; its Unicode component is made again before
@@ -414,6 +416,24 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
              return !error.bEnErreur() && marker->vpiGetImage() != nullptr;
          },
          true},
+        {"a marker's picture from an Image's bytes", [] {},
+         [&](CXError& error) {
+             const auto value = Cree<CImage>();
+             value->SetOctets(png);
+             STImageMarqueur marker;
+             return bConvertitValeurImage(CValeurVM::Objet(value.get(), ETypeVM::Image), {nullptr, error}, marker) &&
+                    marker.image != nullptr;
+         },
+         true},
+        {"a diagram image's picture",
+         [&] {
+             // A copy takes the bytes, and decodes them on first need.
+             const auto source = Cree<CDiagImage>();
+             source->RemplaceImage(png);
+             diagramImage = Cree<CDiagImage>();
+             diagramImage->vCopieElement(*source);
+         },
+         [&](CXError&) { return diagramImage->pclGetImageDecodee() != nullptr; }, true},
         {"a picture value's bytes", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
          [&](CXError&) {
              CImage value;
