@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "runtime/errors/exception_error.h"
+
 namespace zo::host {
 
 ComponentRegistry::Factory ComponentRegistry::offer(const STIdentiteComposant& identity, Factory factory) {
@@ -14,18 +16,18 @@ ComponentRegistry::Factory ComponentRegistry::offer(const STIdentiteComposant& i
 }
 
 IComposantHote* ComponentRegistry::vpiGetComposant(uint32_t family, uint32_t interface, const char16_t* name,
-                                                   CXError*) {
-    return handOut({family, interface, name});
+                                                   CXError* error) {
+    return handOut({family, interface, name}, error);
 }
 
 IComposantHote* ComponentRegistry::vpiGetComposantContexte(void*, uint32_t family, uint32_t interface, uint32_t version,
                                                            const char16_t* name) {
-    return handOut({family, interface, name, version});
+    return handOut({family, interface, name, version}, nullptr);
 }
 
 IComposantHote* ComponentRegistry::vpiGetComposantVersion(uint32_t family, uint32_t interface, uint32_t version,
-                                                          const char16_t* name, CXError*) {
-    return handOut({family, interface, name, version});
+                                                          const char16_t* name, CXError* error) {
+    return handOut({family, interface, name, version}, error);
 }
 
 ComponentRegistry::Entry* ComponentRegistry::find(const STIdentiteComposant& identity) {
@@ -37,11 +39,17 @@ ComponentRegistry::Entry* ComponentRegistry::find(const STIdentiteComposant& ide
     return nullptr;
 }
 
-IComposantHote* ComponentRegistry::handOut(const STIdentiteComposant& identity) {
+IComposantHote* ComponentRegistry::handOut(const STIdentiteComposant& identity, CXError* error) noexcept {
     const std::lock_guard lock(mutex_);
     Entry* entry = find(identity);
     if (!entry || !entry->factory || identity.version > entry->identity.version) return nullptr;
-    if (!entry->started) entry->started = entry->factory();
+    // A component that memory runs out to start is none this time, which `error` tells, and starts at the next asking.
+    try {
+        if (!entry->started) entry->started = entry->factory();
+    } catch (...) {
+        if (error) SignaleExceptionCourante(error);
+        return nullptr;
+    }
     return Ref(entry->started).pCede();
 }
 

@@ -30,7 +30,7 @@ private:
     };
 
     Entry* find(const STIdentiteComposant& identity);
-    IComposantHote* handOut(const STIdentiteComposant& identity);
+    IComposantHote* handOut(const STIdentiteComposant& identity, CXError* error) noexcept;
 
     std::recursive_mutex mutex_;  // A component may ask for another while it starts.
     std::vector<Entry> entries_;

@@ -1,6 +1,9 @@
 // module/components.cpp: the request behind piComposant.
 #include "module/components.h"
 
+#include <new>
+
+#include "runtime/errors/error.h"
 #include "runtime/host_services.h"
 
 namespace zo {
@@ -9,8 +12,16 @@ Ref<IComposantHote> piDemandeComposant(const STIdentiteComposant& identite, CXEr
     IServiceVM* vm = ServicesHote().vm;
     if (!vm) return nullptr;
     const auto& [famille, interface, nom, version] = identite;
-    return Ref<IComposantHote>::Adopte(version ? vm->vpiGetComposantVersion(famille, interface, version, nom, erreur)
-                                               : vm->vpiGetComposant(famille, interface, nom, erreur));
+    // The host tells its reason in an error of its own: a component that it found no memory to start is a shortage,
+    // thrown, and no component that it lacks, which the caller would report. Any other reason is the caller's.
+    CXError cause;
+    auto composant =
+        Ref<IComposantHote>::Adopte(version ? vm->vpiGetComposantVersion(famille, interface, version, nom, &cause)
+                                            : vm->vpiGetComposant(famille, interface, nom, &cause));
+    if (composant || !cause.bEnErreur()) return composant;
+    if (cause.eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
+    if (erreur) *erreur = std::move(cause);
+    return nullptr;
 }
 
 }  // namespace zo

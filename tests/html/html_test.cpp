@@ -875,10 +875,10 @@ TEST(Html, AShapeIsDrawn) {
     EXPECT_EQ(image->vnGetLargeur(), 2048) << "a file does not choose how much memory a shape takes";
 }
 
-/// Forwards to the painter, whose pictures then load but cannot be written.
+/// Forwards to the painter, whose pictures then load but cannot be written, once `writable` of them have been.
 class UnwritablePicture final : public CObjetRefCompte<IImagePNT> {
 public:
-    explicit UnwritablePicture(Ref<IImagePNT> real) : real_(std::move(real)) {}
+    UnwritablePicture(Ref<IImagePNT> real, int& writable) : real_(std::move(real)), writable_(writable) {}
     bool vbChargeFichier(std::u16string_view path, CXError* error) override {
         return real_->vbChargeFichier(path, error);
     }
@@ -895,7 +895,11 @@ public:
     }
     Ref<IImageVectorielle> vpiGetImageVectorielle() const override { return real_->vpiGetImageVectorielle(); }
     Ref<IImagePNT> vpiRasterise(CXSize size, CXError* error) const override { return real_->vpiRasterise(size, error); }
-    bool vbEncode(const STOptionsEncodage&, CXBuffer&, CXError* error) const override {
+    bool vbEncode(const STOptionsEncodage& options, CXBuffer& bytes, CXError* error) const override {
+        if (writable_ > 0) {
+            --writable_;
+            return real_->vbEncode(options, bytes, error);
+        }
         if (error) error->SetErreur(EErreur::OperationImpossible);
         return false;
     }
@@ -903,15 +907,17 @@ public:
 
 private:
     Ref<IImagePNT> real_;
+    int& writable_;
 };
 
 class UnwritablePictures final : public CObjetRefCompte<IMainPnt> {
 public:
+    explicit UnwritablePictures(int writable = 0) : writable_(writable) {}
     Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique kind, uint32_t options) override {
         return real_->vpiCreePeripherique(size, kind, options);
     }
     Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin* device, CXError* error) override {
-        return Cree<UnwritablePicture>(real_->vpiCreeImage(device, error));
+        return Cree<UnwritablePicture>(real_->vpiCreeImage(device, error), writable_);
     }
     Ref<IObjetPartagePNT> vpiGetObjetPartage() override { return real_->vpiGetObjetPartage(); }
     Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& box) override {
@@ -920,6 +926,7 @@ public:
 
 private:
     Ref<IMainPnt> real_ = piGetMainPnt();
+    int writable_;
 };
 
 TEST(Html, APictureThatCannotBeWrittenFailsTheExportWhichStillWritesThePage) {
@@ -933,6 +940,19 @@ TEST(Html, APictureThatCannotBeWrittenFailsTheExportWhichStillWritesThePage) {
     const std::string page(EnTexte(stream.GetOctets()));
     EXPECT_HOLDS(page, "</body>");
     EXPECT_EQ(page.find("<img"), page.npos);
+}
+
+// The text of a page whose pictures go apart is none when a picture is left out, and the pictures that were written
+// for it do not stay in the temporary folder, where no page names them.
+TEST(Html, APageTextThatFailsLeavesNoPictureInTheTemporaryFolder) {
+    const Document doc = withPicture(false, 2);
+    const SystemTemporaryFolder temporary;
+    ASSERT_FALSE(doc->sGetTexteHTMLImages().empty());
+    EXPECT_EQ(temporary.contents(), "a folder of Image1 Image2\n");
+    temporary.empty();
+    const ReplacedComponent<IMainPnt> painter(Cree<UnwritablePictures>(1));
+    EXPECT_TRUE(doc->sGetTexteHTMLImages().empty());
+    EXPECT_EQ(temporary.contents(), "");
 }
 
 TEST(Html, FailuresAreReported) {

@@ -17,6 +17,7 @@
 #include "abi/host_xml.h"
 #include "abi/painting/drawing_component.h"
 #include "abi/painting/rich_text.h"
+#include "diagram/shapes/image.h"
 #include "document/fields/result_text.h"
 #include "document/parser_import.h"
 #include "graphics/images/icon_atlas.h"
@@ -44,6 +45,7 @@
 #include "tests/ooxml/support/docx_fixture.h"
 #include "tests/support/failing_stream.h"
 #include "tests/support/replaced_component.h"
+#include "widgets/maps/marker.h"
 #include "widgets/maps/marker_picture.h"
 
 namespace zo::test {
@@ -220,6 +222,8 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     const CXBuffer png = pngBytes();
     Ref<IImagePNT> picture;
     std::optional<CAtlasIcones> atlas;
+    Ref<CMarqueurCarte> marker;
+    Ref<CDiagImage> diagramImage;
     const STDateHeure moment = STDateHeure::De(2024, 8, 17, 14, 5, 9);
 
     // A list whose label is an ordinal in words, which the host writes; its Unicode component is made again before
@@ -406,6 +410,30 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
                     marker.image != nullptr;
          },
          true},
+        {"a marker's picture from bytes", [&] { marker = Cree<CMarqueurCarte>(); },
+         [&](CXError& error) {
+             marker->SetImage(CValeurVM::BufferPartage(png), {nullptr, error});
+             return !error.bEnErreur() && marker->vpiGetImage() != nullptr;
+         },
+         true},
+        {"a marker's picture from an Image's bytes", [] {},
+         [&](CXError& error) {
+             const auto value = Cree<CImage>();
+             value->SetOctets(png);
+             STImageMarqueur marker;
+             return bConvertitValeurImage(CValeurVM::Objet(value.get(), ETypeVM::Image), {nullptr, error}, marker) &&
+                    marker.image != nullptr;
+         },
+         true},
+        {"a diagram image's picture",
+         [&] {
+             // A copy takes the bytes, and decodes them on first need.
+             const auto source = Cree<CDiagImage>();
+             source->RemplaceImage(png);
+             diagramImage = Cree<CDiagImage>();
+             diagramImage->vCopieElement(*source);
+         },
+         [&](CXError&) { return diagramImage->pclGetImageDecodee() != nullptr; }, true},
         {"a picture value's bytes", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
          [&](CXError&) {
              CImage value;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
+#include "runtime/errors/error.h"
 #include "tests/support/replaced_component.h"
 
 namespace zo {
@@ -23,6 +26,35 @@ TEST(Components, AreFoundByTheirWholeIdentity) {
     }
     EXPECT_FALSE(piComposant<IProbe>());
     EXPECT_FALSE(probe->bEstPartage());
+}
+
+// A component that memory runs out to start: the host throws nothing back and tells the shortage, which the library
+// takes for one, with or without an error of the caller's, and not for a component that the host lacks. Once memory is
+// back, the component starts.
+TEST(Components, ThatMemoryRunsOutToStartAreAShortage) {
+    const auto probe = Cree<Probe>();
+    bool shortOfMemory = true;
+    host::ComponentRegistry& registry = host::services().components;
+    const auto original = registry.offer(IProbe::kIdentite, [&]() -> Ref<IComposantHote> {
+        if (shortOfMemory) throw std::bad_alloc();
+        return probe;
+    });
+    const auto& [family, interface, name, version] = IProbe::kIdentite;
+    for (const bool versioned : {true, false}) {
+        CXError error;
+        IComposantHote* answer = probe.get();
+        EXPECT_NO_THROW(answer = versioned ? registry.vpiGetComposantVersion(family, interface, version, name, &error)
+                                           : registry.vpiGetComposant(family, interface, name, &error))
+            << versioned;
+        EXPECT_EQ(answer, nullptr) << versioned;
+        EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << versioned;
+    }
+    CXError callers;
+    EXPECT_THROW(piComposant<IProbe>(), std::bad_alloc);
+    EXPECT_THROW(piComposant<IProbe>(&callers), std::bad_alloc);
+    shortOfMemory = false;
+    EXPECT_EQ(piComposant<IProbe>().get(), probe.get());
+    registry.offer(IProbe::kIdentite, original);
 }
 
 }  // namespace

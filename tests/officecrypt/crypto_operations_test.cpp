@@ -149,9 +149,17 @@ struct ShortCipher final : CObjetRefCompte<IContexteChiffrement> {
 struct ShortCrypto final : CObjetRefCompte<IServiceCrypto> {
     Ref<IServiceCrypto> real = piComposant<IServiceCrypto>();
     ShortOperations counted;
-    const STHachageHote* vpHachage(EAlgoHachage a, CXError* e) override { return real->vpHachage(a, e); }
+    bool serviceShort = false;  ///< Whether the service's own operations tell a shortage.
+    /// Whether the service answers, or tells a shortage in `e`.
+    bool answers(CXError* e) const {
+        if (serviceShort && e) e->SetErreur(EErreur::MemoireInsuffisante);
+        return !serviceShort;
+    }
+    const STHachageHote* vpHachage(EAlgoHachage a, CXError* e) override {
+        return answers(e) ? real->vpHachage(a, e) : nullptr;
+    }
     const STChiffreHote* vpChiffre(EAlgoChiffrement a, EModeChainage c, CXError* e) override {
-        return real->vpChiffre(a, c, e);
+        return answers(e) ? real->vpChiffre(a, c, e) : nullptr;
     }
     size_t vnTailleHachage(const STHachageHote& digest) override { return real->vnTailleHachage(digest); }
     Ref<IContexteHachage> vpiCreeContexteHachage() override {
@@ -161,7 +169,9 @@ struct ShortCrypto final : CObjetRefCompte<IServiceCrypto> {
     Ref<IContexteChiffrement> vpiCreeContexteChiffrement() override {
         return Cree<ShortCipher>(real->vpiCreeContexteChiffrement(), counted);
     }
-    bool vbRemplitAleatoire(std::span<uint8_t> out, CXError* e) override { return real->vbRemplitAleatoire(out, e); }
+    bool vbRemplitAleatoire(std::span<uint8_t> out, CXError* e) override {
+        return answers(e) && real->vbRemplitAleatoire(out, e);
+    }
 };
 
 // A step of a digest or a cipher that the host could not take for want of memory is a shortage, thrown as one: never a
@@ -197,6 +207,25 @@ TEST_F(CryptoOperations, TakeAShortageOfTheHostForOne) {
             EXPECT_TRUE(shortage) << what << ", operation " << shortOf->counted.shortAt << ": "
                                   << static_cast<uint32_t>(error.eGetCode());
         }
+    }
+}
+
+// An algorithm or random bytes that the service could not give for want of memory, as it tells, are a shortage,
+// thrown as one: never an algorithm that the host lacks, nor a host without random bytes.
+TEST_F(CryptoOperations, TakeAShortageOfTheServiceForOne) {
+    const Ref<ShortCrypto> shortOf = Cree<ShortCrypto>();
+    shortOf->counted.shortAt = -1;
+    shortOf->serviceShort = true;
+    const STChiffre cipher{EAlgoChiffrement::AES128, EModeChainage::CBC, ESensChiffrement::Chiffre};
+    const Octets key(16), plain(16);
+    const std::pair<const char*, std::function<void()>> works[] = {
+        {"a cipher", [&] { ExecuteChiffrement(*shortOf, cipher, key, key, plain, error); }},
+        {"a digest", [&] { CHacheur::ParNom(*shortOf, "SHA256", error); }},
+        {"random bytes", [&] { RemplitAleatoire(*shortOf, 16, error); }},
+    };
+    for (const auto& [what, work] : works) {
+        error = CXError();
+        EXPECT_THROW(work(), std::bad_alloc) << what << ": " << static_cast<uint32_t>(error.eGetCode());
     }
 }
 

@@ -39,8 +39,15 @@ icu::LocalUCollatorPointer openCollator(uint32_t locale, uint32_t flags) {
     if (U_FAILURE(status)) throw std::runtime_error("ICU has no collation data");
     const bool ignoreCase = flags & kCompareSansCasse;
     const bool ignoreAccents = flags & kCompareSansAccents;
-    ucol_setStrength(collator.getAlias(), ignoreAccents ? UCOL_PRIMARY : ignoreCase ? UCOL_SECONDARY : UCOL_TERTIARY);
+    // Setting the first attribute copies the settings that the collator shares, which ICU may find no memory for: the
+    // collator would then compare as it does by default, and is not kept.
+    ucol_setAttribute(collator.getAlias(), UCOL_STRENGTH,
+                      ignoreAccents ? UCOL_PRIMARY
+                      : ignoreCase  ? UCOL_SECONDARY
+                                    : UCOL_TERTIARY,
+                      &status);
     if (ignoreAccents && !ignoreCase) ucol_setAttribute(collator.getAlias(), UCOL_CASE_LEVEL, UCOL_ON, &status);
+    if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
     return collator;
 }
 

@@ -87,7 +87,9 @@ bool ExporteHTMLFlux(CDocument& document, CFluxMemoire& flux, uint32_t options, 
 }
 
 bool ExporteHTMLTexte(CDocument& document, CXStringA& texte, uint32_t options, CXError& erreur) {
+    // A page that left out a picture gives no text: the pictures written for it are removed, as no page names them.
     const auto bEcrit = [&](std::string_view page) {
+        if (erreur.bEnErreur()) return false;
         texte = CXStringA(page);
         return true;
     };

@@ -26,7 +26,7 @@ bool ExporteHTMLFichier(CDocument& document, std::u16string_view chemin, uint32_
 /// Picture files go into a new folder inside the temporary one.
 bool ExporteHTMLFlux(CDocument& document, CFluxMemoire& flux, uint32_t options, CXError& erreur);
 /// The same into a text, which holds the page before its pictures take their names: memory that runs out for the text
-/// leaves no pictures.
+/// leaves no pictures. A page that fails, as one that leaves out a picture does, gives no text and leaves no picture.
 bool ExporteHTMLTexte(CDocument& document, CXStringA& texte, uint32_t options, CXError& erreur);
 
 }  // namespace zo

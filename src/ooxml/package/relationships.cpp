@@ -51,20 +51,35 @@ bool bCommenceParLecteurEchappe(std::u16string_view chemin) {
     return chemin.substr(1).starts_with(u":") || sMinusculesASCII(chemin.substr(1, 3)) == u"%3a";
 }
 
-/// The path, still escaped, that a "file:" URI names; the scheme's name is read without regard to case. After the
+/// The name of a drive and nothing more, as it stands where a URI has its host.
+bool bEstLecteur(std::u16string_view hote) {
+    return bCommenceParLecteurEchappe(hote) && hote.size() == (hote[1] == u':' ? 2 : 4);
+}
+
+/// The path, still escaped, that a "file:" URI names; the scheme's name is read without regard to case. Without a host
+/// the path follows the colon: "file:/tmp/x" is "/tmp/x", and "file:/C:/x" and "file:C:/x" are on a drive. After the
 /// empty host of "file://" the path is absolute: "/C:/x" is on a drive, "/tmp/x" is "/tmp/x", and "//tmp/x" is what
 /// older files hold for it. `bAncienRelatif` tells a path that older files may have written for a relative one, after
 /// "file:///". A host names the machine whose share holds the path ("file://server/share/x" is "//server/share/x"),
-/// unless it is this one ("localhost", in any case and escapes), after which the path is read as after an empty host;
-/// what older files write straight after "file://" with a separator of their own is a path.
+/// unless it is this one ("localhost", in any case and escapes), after which the path is read as after an empty host,
+/// or a drive, which older files write there ("file://C:/x"); what older files write straight after "file://" with a
+/// separator of their own is a path.
 std::u16string_view sCheminURIFichier(std::u16string_view uri, bool& bAncienRelatif) {
     bAncienRelatif = false;
-    constexpr std::u16string_view kSchema = u"file://";
+    constexpr std::u16string_view kSchema = u"file:";
     if (sMinusculesASCII(uri.substr(0, kSchema.size())) != kSchema) return uri;
     std::u16string_view chemin = uri.substr(kSchema.size());
+    if (!chemin.starts_with(u"//")) {
+        if (bCommenceParLecteurEchappe(chemin)) return chemin;
+        if (!chemin.starts_with(u"/")) return uri;
+        return bCommenceParLecteurEchappe(chemin.substr(1)) ? chemin.substr(1) : chemin;
+    }
+    chemin.remove_prefix(2);
     const size_t finHote = std::min(chemin.find_first_of(u"/\\"), chemin.size());
     if (finHote != 0) {
-        if (sMinusculesASCII(sDecodeEchappements(chemin.substr(0, finHote))) != u"localhost") return uri.substr(5);
+        const std::u16string_view hote = chemin.substr(0, finHote);
+        if (bEstLecteur(hote)) return chemin;
+        if (sMinusculesASCII(sDecodeEchappements(hote)) != u"localhost") return uri.substr(kSchema.size());
         chemin.remove_prefix(finHote);
     }
     if (chemin.empty()) return chemin;

@@ -67,8 +67,11 @@ bool bConvertitValeurImage(const CValeurVM& valeur, const STAppel& appel, STImag
         case ETypeVM::Image: return !valeur.bEstAbsente() && bDepuisValeurImage(valeur.pObjet<CImage>(), appel, sortie);
         case ETypeVM::Buffer:
         case ETypeVM::Bloc:
-            return bChargeImage(
-                appel, sortie, [&](IImagePNT& image) { return image.vbChargeMemoire(valeur.Octets(), &appel.erreur); });
+            // Bytes that memory runs out to read are a shortage, thrown, and no value that is no picture, whose error
+            // the caller would put in its place.
+            return bChargeImage(appel, sortie, [&](IImagePNT& image) {
+                return bOperationImage([&](CXError* erreur) { return image.vbChargeMemoire(valeur.Octets(), erreur); });
+            });
         default: {
             // A text that memory runs out for throws: that is a shortage, not a value that is no picture.
             std::optional<CXString> chemin = valeur.EnChaine();

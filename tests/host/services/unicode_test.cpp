@@ -319,6 +319,29 @@ TEST(Locale, TellsAShortageForACollationAsOne) {
         EXPECT_EQ(compare(), -1);
     }).join();
 
+    // Each allocation of a new collator refused in turn, up to the one that sets how it compares: a collator that ICU
+    // could not set up is none, and is not kept to compare "é" and "É" by their case once memory is back.
+    const auto caseless = [&] {
+        return locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse, u"\u00e9", -1, u"\u00c9", -1);
+    };
+    for (long refused = 0;; ++refused) {
+        bool felt = false;
+        std::thread([&] {
+            IcuHeap::failed = false;
+            IcuHeap::refused = refused;
+            std::optional<int32_t> order;
+            try {
+                order = caseless();
+            } catch (const std::bad_alloc&) {
+            }
+            IcuHeap::refused = -1;
+            felt = IcuHeap::failed;
+            EXPECT_TRUE(!order || *order == 0) << refused << " allocations allowed: " << *order;
+            EXPECT_EQ(caseless(), 0) << "after " << refused << " allocations allowed";
+        }).join();
+        if (!felt) break;
+    }
+
     // Accents out of their canonical order are put in it in buffers of ICU's: each of those refused in turn, the
     // answer is the order or a shortage, never another order.
     std::u16string first, second;

@@ -458,6 +458,13 @@ TEST(Relationships, TellAUriFromAPath) {
         // Four slashes are what older files wrote for an absolute path; a host holds the machine and its port.
         {u"file:////tmp/a.png", u"file:////tmp/a.png", true, u"/tmp/a.png"},
         {u"file://server:445/share/a.png", u"file://server:445/share/a.png", true, u"\\\\server:445\\share\\a.png"},
+        // Older files write a drive where the host stands; without a host, the path follows the scheme's colon.
+        {u"file://C:/a%20b.png", u"file://C:/a%20b.png", true, u"C:\\a b.png"},
+        {u"file://c%3A\\a.png", u"file://c%3A\\a.png", true, u"c:\\a.png"},
+        {u"file://c:8080/share/a.png", u"file://c:8080/share/a.png", true, u"\\\\c:8080\\share\\a.png"},
+        {u"file:/tmp/a%20b.png", u"file:/tmp/a%20b.png", true, u"/tmp/a b.png"},
+        {u"File:/C:/a.png", u"File:/C:/a.png", true, u"C:\\a.png"},
+        {u"file:C:/a.png", u"file:C:/a.png", true, u"C:\\a.png"},
     };
     const Ref<CPaquetDocx> package = newPackage();
     CPartieOOXML& document = *package->pclGetPartieDocument();
