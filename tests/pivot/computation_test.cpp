@@ -1412,6 +1412,7 @@ TEST_F(PivotTest, AReadersQuestionThatFindsNoMemoryFailsTheComputation) {
     } cases[] = {{Accepte},
                  {RubriqueExiste},
                  {DecritRubrique},
+                 {DecritRubrique, {}, u"sales", u"amount"},
                  {DecritRubrique, {}, u"sales", u"client"},
                  {EstEnDehors},
                  {EstEnDehors, kBilled},
