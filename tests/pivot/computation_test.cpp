@@ -1401,24 +1401,31 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
 }
 
 // A question of the reader that finds no memory fails the computation with the shortage: not as a source that the
-// database refuses, a measure or a browse item that it lacks, nor as the end of the facts, which would give a result
-// that lacks them. Each reader asks whether it is out of its rows: the file's reader of its file, the query's of the
-// query's rows.
+// database refuses, a measure, a browse item or an item that travels with the facts that it lacks, nor as the end of
+// the facts, which would give a result that lacks them. Each reader asks whether it is out of its rows: the file's
+// reader of its file, the query's of the query's rows.
 TEST_F(PivotTest, AReadersQuestionThatFindsNoMemoryFailsTheComputation) {
     using enum ShortOfOneQuestion::Question;
     const struct {
         ShortOfOneQuestion::Question question;
-        std::u16string filter, only;
-    } cases[] = {{Accepte},     {RubriqueExiste},       {DecritRubrique},
-                 {EstEnDehors}, {EstEnDehors, kBilled}, {EstEnDehors, kBilled, u"ZV_REQ_OLAP_temp"}};
-    for (const auto& [question, filter, only] : cases) {
-        ShortOfOneQuestion shortOf(*database, question, only);
+        std::u16string filter, only, item;
+    } cases[] = {{Accepte},
+                 {RubriqueExiste},
+                 {DecritRubrique},
+                 {DecritRubrique, {}, u"sales", u"amount"},
+                 {DecritRubrique, {}, u"sales", u"client"},
+                 {EstEnDehors},
+                 {EstEnDehors, kBilled},
+                 {EstEnDehors, kBilled, u"ZV_REQ_OLAP_temp"}};
+    for (const auto& [question, filter, only, item] : cases) {
+        ShortOfOneQuestion shortOf(*database, question, only, item);
         host::PivotControl pivot(*Cree<CFabriqueElementsTCD>(), {.acces = &shortOf}, u"sales");
         pivot.addRow(*pivot.field(u"sales.shop."));
         if (!filter.empty()) pivot.addFilter(*pivot.field(filter));
         pivot.addMeasure(u"amount", EAgregation::Somme);
+        pivot.model().SetCorrespondances(u"sales.client");
         EXPECT_EQ(codeOf([&] { pivot.compute(); }), static_cast<uint32_t>(EErreur::MemoireInsuffisante))
-            << static_cast<int>(question) << ' ' << sVersUTF8(only);
+            << static_cast<int>(question) << ' ' << sVersUTF8(only) << ' ' << sVersUTF8(item);
     }
 }
 

@@ -293,15 +293,21 @@ TEST_F(PivotTest, ACaptionThatCannotBeReadIsReadAtTheNextAsking) {
     EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien");
 }
 
-// So is a caption item that the database finds no memory to describe, though it then finds the member's record.
+// So is a caption item that the database finds no memory to describe, though it then finds the member's record, and a
+// search whose record the database finds no memory to tell found or not: that is no member without a record, whose
+// caption would be "###" for good.
 TEST_F(PivotTest, ACaptionItemThatCannotBeDescribedIsDescribedAtTheNextAsking) {
-    ShortOfOneQuestion shortOf(*database, ShortOfOneQuestion::Question::DecritRubrique, u"customers");
-    host::PivotFormats formats(&shortOf);
-    const auto customer = control().field(u"customers.id...name");
-    shortOf.armed = true;
-    EXPECT_THROW(customer->pGetObjet().FormateValeur(CValeurVM::Entier(1), &formats), std::bad_alloc);
-    shortOf.armed = false;
-    EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien");
+    for (const auto question :
+         {ShortOfOneQuestion::Question::DecritRubrique, ShortOfOneQuestion::Question::EstTrouve}) {
+        ShortOfOneQuestion shortOf(*database, question, u"customers");
+        host::PivotFormats formats(&shortOf);
+        const auto customer = control().field(u"customers.id...name");
+        shortOf.armed = true;
+        EXPECT_THROW(customer->pGetObjet().FormateValeur(CValeurVM::Entier(1), &formats), std::bad_alloc)
+            << static_cast<int>(question);
+        shortOf.armed = false;
+        EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien") << static_cast<int>(question);
+    }
 }
 
 TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {

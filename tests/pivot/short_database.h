@@ -11,11 +11,12 @@ namespace zo::test {
 /// as a reader begins its reading; a reader checks the source before it opens it.
 class ShortOfOneQuestion final : public IAccesDonneesHote {
 public:
-    enum class Question { Accepte, RubriqueExiste, DecritRubrique, EstEnDehors };
+    enum class Question { Accepte, RubriqueExiste, DecritRubrique, EstEnDehors, EstTrouve };
 
-    /// Of the source `only` alone, unless it is empty.
-    ShortOfOneQuestion(IAccesDonneesHote& base, Question question, std::u16string_view only = {})
-        : base_(base), question_(question), only_(only) {
+    /// Of the source `only` alone, unless it is empty, and of its item `item`, unless that is empty.
+    ShortOfOneQuestion(IAccesDonneesHote& base, Question question, std::u16string_view only = {},
+                       std::u16string_view item = {})
+        : base_(base), question_(question), only_(only), item_(item) {
         shortage_.SetErreur(EErreur::MemoireInsuffisante);
     }
 
@@ -25,13 +26,16 @@ public:
         return !refuses(Question::Accepte, source) && base().vbAccepteSource(source);
     }
     bool vbRubriqueExiste(Nom source, Nom item) override {
-        return !refuses(Question::RubriqueExiste, source) && base().vbRubriqueExiste(source, item);
+        return !refuses(Question::RubriqueExiste, source, item) && base().vbRubriqueExiste(source, item);
     }
     Ref<IRubriqueHote> vpiDecritRubrique(Nom source, Nom item) override {
-        return refuses(Question::DecritRubrique, source) ? nullptr : base().vpiDecritRubrique(source, item);
+        return refuses(Question::DecritRubrique, source, item) ? nullptr : base().vpiDecritRubrique(source, item);
     }
     bool vbEstEnDehors(Nom source) override {
         return refuses(Question::EstEnDehors, source) || base().vbEstEnDehors(source);
+    }
+    bool vbEstTrouve(Nom source) override {
+        return !refuses(Question::EstTrouve, source) && base().vbEstTrouve(source);
     }
     const CXError& GetErreur() const override { return refusing_ ? shortage_ : base_.GetErreur(); }
 
@@ -51,7 +55,6 @@ public:
         return base().vnSauvePosition(source, item);
     }
     std::u16string vsGetTexteCle(Nom source, Nom item) override { return base().vsGetTexteCle(source, item); }
-    bool vbEstTrouve(Nom source) override { return base().vbEstTrouve(source); }
     bool vbExisteAutreObjet(Nom name) override { return base().vbExisteAutreObjet(name); }
     bool vbFiltre(Nom source, Nom key, const CValeurVM& min, const CValeurVM& max) override {
         return base().vbFiltre(source, key, min, max);
@@ -80,15 +83,15 @@ private:
         refusing_ = false;
         return base_;
     }
-    bool refuses(Question question, Nom source) {
-        refusing_ =
-            question == question_ && (armed || question == Question::Accepte) && (only_.empty() || source == only_);
+    bool refuses(Question question, Nom source, Nom item = {}) {
+        refusing_ = question == question_ && (armed || question == Question::Accepte) &&
+                    (only_.empty() || source == only_) && (item_.empty() || item == item_);
         return refusing_;
     }
 
     IAccesDonneesHote& base_;
     const Question question_;
-    const std::u16string only_;
+    const std::u16string only_, item_;
     bool refusing_ = false;
     CXError shortage_;
 };

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "host/services/database/query.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/text/encoding.h"
 
 namespace zo::host {
@@ -130,20 +132,21 @@ bool Database::guarded(const auto& work) {
     // "no" pass for a failure.
     if (error_.bEnErreur()) error_.Reinitialise();
     try {
-        work();
-        return true;
-    } catch (const DatabaseShortage&) {
-        error_.SetErreur(EErreur::MemoireInsuffisante);
-        return false;
-    } catch (const DatabaseError& failure) {
-        error_.Reinitialise();
-        error_.SetNiveau(ENiveauErreur::Erreur);
-        error_.Champs().message = sDepuisUTF8(failure.what());
-        return false;
-    } catch (const std::bad_alloc&) {
-        // Its own memory, as SQLite's, fails the question with a shortage: the caller is told by its answer, never by
-        // an exception.
-        error_.SetErreur(EErreur::MemoireInsuffisante);
+        try {
+            work();
+            return true;
+        } catch (const DatabaseShortage&) {
+            throw std::bad_alloc();
+        } catch (const DatabaseError& failure) {
+            error_.Reinitialise();
+            error_.SetNiveau(ENiveauErreur::Erreur);
+            error_.Champs().message = sDepuisUTF8(failure.what());
+            return false;
+        }
+    } catch (...) {
+        // Its own memory, as SQLite's, fails the question with a shortage, even when none is left for the error's
+        // message: the caller is told by its answer, never by an exception.
+        SignaleExceptionCourante(&error_);
         return false;
     }
 }
@@ -333,6 +336,8 @@ Ref<IRubriqueHote> Database::vpiDecritRubrique(Nom name, Nom item) {
 // All the sources share the file's one connection, and have no number for their kind.
 bool Database::vbLitPropriete(Nom, EProprieteSource property, CValeurVM& value) {
     if (error_.bEnErreur()) error_.Reinitialise();
+    // Memory that runs out for the text throws, rather than answer false: a reader takes a connection that it cannot
+    // read for one of another database.
     value = CValeurVM::Texte(u"main");
     return property != EProprieteSource::Genre;
 }

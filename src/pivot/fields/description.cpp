@@ -191,6 +191,8 @@ bool CDescriptionChampTCD::bLitLibelle(IAccesDonneesHote& acces, CValeurVM& vale
     if (!rubriqueLibelle && acces.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
     if (!acces.vbCherche(sSourceEffective(), sRubriqueEffective(), valeur)) return false;
     if (acces.vbEstTrouve(sSourceEffective())) return rubriqueLibelle && rubriqueLibelle->vbLitValeur(valeur);
+    // A "not found" that leaves an error is a question that failed: its member may well have a record.
+    if (acces.GetErreur().bEnErreur()) return false;
     valeur = CValeurVM::TexteA("###");
     return true;
 }

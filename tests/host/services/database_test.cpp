@@ -180,7 +180,7 @@ TEST_F(DatabaseFailures, ATableThatCannotBeLookedForIsNoMissingTable) {
 
 // Each question says its own outcome. A "no" for a table, a view, a column or a record that is not there leaves no
 // error, even after a question that failed: the caller reads the error after a "no" to tell a shortage from it. So does
-// a "yes", and a cursor's answer that it is on a record.
+// a "yes", a cursor's answer that it is on a record, and a property read.
 TEST_F(DatabaseFailures, AnAnsweredQuestionLeavesNoErrorOfAnEarlierOne) {
     const std::pair<const char*, std::function<bool()>> answers[] = {
         {"no table", [&] { return !database->vbAccepteSource(u"none"); }},
@@ -194,6 +194,11 @@ TEST_F(DatabaseFailures, AnAnsweredQuestionLeavesNoErrorOfAnEarlierOne) {
         {"a table", [&] { return database->vbAccepteSource(u"C"); }},
         {"a column", [&] { return database->vbRubriqueExiste(u"c", u"P"); }},
         {"on a record", [&] { return database->vbLitPremier(u"p", u"id") && !database->vbEstEnDehors(u"p"); }},
+        {"a property",
+         [&] {
+             CValeurVM connection;
+             return database->vbLitPropriete(u"c", EProprieteSource::Connexion, connection);
+         }},
     };
     for (const auto& [what, answered] : answers) {
         {
