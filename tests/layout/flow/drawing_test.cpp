@@ -198,6 +198,9 @@ TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
     const std::string fromMargin = drawing({30, 30}, byLine("margin'><wp:posOffset>0</wp:posOffset>"));
     const std::string leftOfIt = drawing({30, 30}, byLine("character'><wp:align>right</wp:align>"));
     const std::string text = para("{aaaaaa }" + fromMargin + "{bb cc}");
+    // On the second line of a cell 205 wide; on the first of one that is wider while it is fitted to its text.
+    const std::string at100 = drawing({30, 30}, byLine("margin'><wp:posOffset>952500</wp:posOffset>"));
+    const std::string wraps = para("{aaaaaa bbbbbb cccccc dddddd }" + at100 + "{ee}");
     const struct {
         const char* what;
         std::string body, shown, place;
@@ -211,6 +214,9 @@ TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
         {"with another before it", para(drawing({100, 30}, anchorAt({100, 0}, "Square")) + "{aaaaaa }" + fromMargin),
          "aaaaaa@30,16", "100,0 100x30; 0,0 30x30"},
         {"in a cell", table({200}, row(cell(text))), "aaaaaa@30,16 bb@100,16 cc@130,16", "0,0 30x30"},
+        {"in a cell fitted to its text",
+         table({70}, row(cell(wraps, "<tcW w='0' type='auto'/>")), "<tblLayout type='autofit'/>"),
+         "aaaaaa@0,16 bbbbbb@70,16 cccccc@140,16 dddddd@0,36 ee@70,36", "100,20 30x30"},
         {"in a text box", para(drawing({200, 80}, anchorAt({0, 0}, "None"), textBox(text))),
          "aaaaaa@40,21 bb@110,21 cc@140,21", "0,0 200x80; 10,5 30x30"},
         {"in a header", lines(1) + section(R"(<headerReference type="default" r:id="part"/>)"),

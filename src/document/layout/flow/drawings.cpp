@@ -142,12 +142,21 @@ void CVisiteurMiseEnPage::AjouteObjetAncre(std::unique_ptr<CBoite> boite, const 
     rectangle = place ? *place : RectangleObjet(objet, mode, taille, m_cadre.reperes, texte);
     const CRectF exclusion = RectangleExclusion(objet, mode, rectangle, m_cadre.reperes);
     // One whose place follows the pen and that lands over the text before it keeps that place in the next walk, where
-    // that text flows around it.
-    if (!place && !bRectangleVide(exclusion) && bCouvreTexteAvant(exclusion)) {
-        texte.plume = {texte.plume.x + 1, texte.plume.y + 1};
-        if (RectangleObjet(objet, mode, taille, m_cadre.reperes, texte) != rectangle)
-            m_contexte.objetsAppris.places.insert_or_assign(
-                &objet, STPlaceSuivantPlume{m_cadre.heritage.proprietaire, nGetPosition(), rectangle});
+    // that text flows around it. Only its last layout in the walk counts: a cell that is fitted to its text lays it
+    // out again, and the place that another width gave the object is none of the cell that is shown.
+    if (!place) {
+        bool bGarde = false;
+        if (!bRectangleVide(exclusion) && bCouvreTexteAvant(exclusion)) {
+            texte.plume = {texte.plume.x + 1, texte.plume.y + 1};
+            bGarde = RectangleObjet(objet, mode, taille, m_cadre.reperes, texte) != rectangle;
+        }
+        auto& places = m_contexte.objetsAppris.places;
+        if (bGarde) {
+            places.insert_or_assign(&objet,
+                                    STPlaceSuivantPlume{m_cadre.heritage.proprietaire, nGetPosition(), rectangle});
+        } else if (!places.empty()) {
+            places.erase(&objet);
+        }
     }
     m_exclusions.RetireObjet(nGetPosition());
     m_exclusions.InsereExclusion({exclusion, nGetPosition()});
