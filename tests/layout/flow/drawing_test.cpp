@@ -233,6 +233,14 @@ TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
     EXPECT_EQ(next.shown(0), wordsFrom(15));
     EXPECT_EQ(next.shown(1), "aaaaaa@30,16 bb@100,16");
     EXPECT_EQ(next.places(EGenreBoite::Flottante, 1), "0,0 30x30");
+
+    // The rows that a page break sends to the next page are laid out with what their page learnt.
+    std::string rows;
+    for (int i = 0; i < 7; ++i) rows += row(cell(para("{r" + std::to_string(i) + "}")));
+    const Paged laterRow(table({200}, rows + row(cell(text))));
+    ASSERT_EQ(laterRow.pages.size(), 2u) << "in a row on the next page";
+    EXPECT_EQ(laterRow.shown(1), "r5@0,16 r6@0,36 aaaaaa@30,56 bb@100,56 cc@130,56");
+    EXPECT_EQ(laterRow.places(EGenreBoite::Flottante, 1), "0,40 30x30");
 }
 
 TEST(AnchoredPictures, AreAlignedInTheirReference) {
