@@ -187,6 +187,35 @@ TEST(AnchoredPictures, TakeNoRoomOnThePagesBeforeTheirAnchors) {
     EXPECT_EQ(both.places(EGenreBoite::Flottante, 1), "105,75 100x30");
 }
 
+// So do the columns before the anchor's, for an object placed from its column or its paragraph, which stands elsewhere
+// in its anchor's column; one placed from the margin stands in the first column too. Where the first column would reach
+// the anchor without that room, the object would stand over the text before it, and the room stays.
+TEST(AnchoredPictures, TakeNoRoomInTheColumnsBeforeTheirAnchors) {
+    const std::string fromColumn =
+        "<wp:positionH relativeFrom='column'><wp:posOffset>0</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom='paragraph'><wp:posOffset>0</wp:posOffset></wp:positionV><wp:wrapSquare/>";
+    const struct {
+        const char* what;
+        std::string body, shown, place;
+    } cases[] = {
+        {"from its column", aaaaaa(7) + drawing({10, 10}, fromColumn),
+         "aaaaaa@0,16 aaaaaa@0,36 aaaaaa@0,56 aaaaaa@0,76 aaaaaa@0,96 aaaaaa@125,16 aaaaaa@115,36 bb@115,56",
+         "115,0 10x10"},
+        {"from the margin", aaaaaa(7) + drawing({10, 10}, anchorAt({0, 0}, "Square")),
+         "aaaaaa@10,16 aaaaaa@0,36 aaaaaa@0,56 aaaaaa@0,76 aaaaaa@0,96 aaaaaa@115,16 aaaaaa@115,36 bb@115,56",
+         "0,0 10x10"},
+        {"reaching its anchor without it", aaaaaa(4) + drawing({90, 30}, fromColumn),
+         "aaaaaa@0,46 aaaaaa@0,66 aaaaaa@0,86 aaaaaa@115,46 bb@115,66", "115,0 90x30"},
+        {"reaching it on a line that goes on to the next", aaaaaa(5) + drawing({90, 30}, fromColumn),
+         "aaaaaa@0,16 aaaaaa@0,36 aaaaaa@0,56 aaaaaa@0,76 aaaaaa@0,96 bb@115,46", "115,0 90x30"},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(para(c.body + "{bb}") + section(R"(<cols num="2" space="375"/>)"));
+        EXPECT_EQ(paged.shown(), c.shown) << c.what;
+        EXPECT_EQ(paged.places(EGenreBoite::Flottante), c.place) << c.what;
+    }
+}
+
 // One placed by the line or the character that lands over the text before its anchor keeps that place, and that text
 // flows around it as the text after it does: in the body, a cell, a text box or a header alike.
 TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {

@@ -39,6 +39,10 @@ bool CVisiteurMiseEnPage::bRompt(STRupture rupture) {
             return place.second.proprietaire == m_cadre.heritage.proprietaire &&
                    place.second.position >= rupture.position;
         });
+        if (!m_cadre.heritage.proprietaire) {
+            std::erase_if(m_contexte.objetsAppris.dementis,
+                          [&](const auto& objet) { return objet.second >= rupture.position; });
+        }
     }
     // A bookmark at the break covers no position, and the next walk meets it again. It is taken out before the lines
     // of the bar tabs that close the paragraph are added after it.
