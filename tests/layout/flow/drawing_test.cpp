@@ -191,6 +191,7 @@ TEST(AnchoredPictures, TakeNoRoomOnThePagesBeforeTheirAnchors) {
 // in its anchor's column; one placed from the margin stands in the first column too. Where the first column would reach
 // the anchor without that room, the object would stand over the text before it, and the room stays.
 TEST(AnchoredPictures, TakeNoRoomInTheColumnsBeforeTheirAnchors) {
+    // Two columns 90 wide, the second from 115: a line holds one word, a column five lines.
     const std::string fromColumn =
         "<wp:positionH relativeFrom='column'><wp:posOffset>0</wp:posOffset></wp:positionH>"
         "<wp:positionV relativeFrom='paragraph'><wp:posOffset>0</wp:posOffset></wp:positionV><wp:wrapSquare/>";
