@@ -187,6 +187,36 @@ TEST(AnchoredPictures, TakeNoRoomOnThePagesBeforeTheirAnchors) {
     EXPECT_EQ(both.places(EGenreBoite::Flottante, 1), "105,75 100x30");
 }
 
+// So do the columns before the anchor's, for an object placed from its column or its paragraph, which stands elsewhere
+// in its anchor's column; one placed from the margin stands in the first column too. Where the first column would reach
+// the anchor without that room, the object would stand over the text before it, and the room stays.
+TEST(AnchoredPictures, TakeNoRoomInTheColumnsBeforeTheirAnchors) {
+    // Two columns 90 wide, the second from 115: a line holds one word, a column five lines.
+    const std::string fromColumn =
+        "<wp:positionH relativeFrom='column'><wp:posOffset>0</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom='paragraph'><wp:posOffset>0</wp:posOffset></wp:positionV><wp:wrapSquare/>";
+    const struct {
+        const char* what;
+        std::string body, shown, place;
+    } cases[] = {
+        {"from its column", aaaaaa(7) + drawing({10, 10}, fromColumn),
+         "aaaaaa@0,16 aaaaaa@0,36 aaaaaa@0,56 aaaaaa@0,76 aaaaaa@0,96 aaaaaa@125,16 aaaaaa@115,36 bb@115,56",
+         "115,0 10x10"},
+        {"from the margin", aaaaaa(7) + drawing({10, 10}, anchorAt({0, 0}, "Square")),
+         "aaaaaa@10,16 aaaaaa@0,36 aaaaaa@0,56 aaaaaa@0,76 aaaaaa@0,96 aaaaaa@115,16 aaaaaa@115,36 bb@115,56",
+         "0,0 10x10"},
+        {"reaching its anchor without it", aaaaaa(4) + drawing({90, 30}, fromColumn),
+         "aaaaaa@0,46 aaaaaa@0,66 aaaaaa@0,86 aaaaaa@115,46 bb@115,66", "115,0 90x30"},
+        {"reaching it on a line that goes on to the next", aaaaaa(5) + drawing({90, 30}, fromColumn),
+         "aaaaaa@0,16 aaaaaa@0,36 aaaaaa@0,56 aaaaaa@0,76 aaaaaa@0,96 bb@115,46", "115,0 90x30"},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(para(c.body + "{bb}") + section(R"(<cols num="2" space="375"/>)"));
+        EXPECT_EQ(paged.shown(), c.shown) << c.what;
+        EXPECT_EQ(paged.places(EGenreBoite::Flottante), c.place) << c.what;
+    }
+}
+
 // One placed by the line or the character that lands over the text before its anchor keeps that place, and that text
 // flows around it as the text after it does: in the body, a cell, a text box or a header alike.
 TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
@@ -198,6 +228,9 @@ TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
     const std::string fromMargin = drawing({30, 30}, byLine("margin'><wp:posOffset>0</wp:posOffset>"));
     const std::string leftOfIt = drawing({30, 30}, byLine("character'><wp:align>right</wp:align>"));
     const std::string text = para("{aaaaaa }" + fromMargin + "{bb cc}");
+    // On the second line of a cell 205 wide; on the first of one that is wider while it is fitted to its text.
+    const std::string at100 = drawing({30, 30}, byLine("margin'><wp:posOffset>952500</wp:posOffset>"));
+    const std::string wraps = para("{aaaaaa bbbbbb cccccc dddddd }" + at100 + "{ee}");
     const struct {
         const char* what;
         std::string body, shown, place;
@@ -211,6 +244,9 @@ TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
         {"with another before it", para(drawing({100, 30}, anchorAt({100, 0}, "Square")) + "{aaaaaa }" + fromMargin),
          "aaaaaa@30,16", "100,0 100x30; 0,0 30x30"},
         {"in a cell", table({200}, row(cell(text))), "aaaaaa@30,16 bb@100,16 cc@130,16", "0,0 30x30"},
+        {"in a cell fitted to its text",
+         table({70}, row(cell(wraps, "<tcW w='0' type='auto'/>")), "<tblLayout type='autofit'/>"),
+         "aaaaaa@0,16 bbbbbb@70,16 cccccc@140,16 dddddd@0,36 ee@70,36", "100,20 30x30"},
         {"in a text box", para(drawing({200, 80}, anchorAt({0, 0}, "None"), textBox(text))),
          "aaaaaa@40,21 bb@110,21 cc@140,21", "0,0 200x80; 10,5 30x30"},
         {"in a header", lines(1) + section(R"(<headerReference type="default" r:id="part"/>)"),
@@ -227,6 +263,14 @@ TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
     EXPECT_EQ(next.shown(0), wordsFrom(15));
     EXPECT_EQ(next.shown(1), "aaaaaa@30,16 bb@100,16");
     EXPECT_EQ(next.places(EGenreBoite::Flottante, 1), "0,0 30x30");
+
+    // The rows that a page break sends to the next page are laid out with what their page learnt.
+    std::string rows;
+    for (int i = 0; i < 7; ++i) rows += row(cell(para("{r" + std::to_string(i) + "}")));
+    const Paged laterRow(table({200}, rows + row(cell(text))));
+    ASSERT_EQ(laterRow.pages.size(), 2u) << "in a row on the next page";
+    EXPECT_EQ(laterRow.shown(1), "r5@0,16 r6@0,36 aaaaaa@30,56 bb@100,56 cc@130,56");
+    EXPECT_EQ(laterRow.places(EGenreBoite::Flottante, 1), "0,40 30x30");
 }
 
 TEST(AnchoredPictures, AreAlignedInTheirReference) {

@@ -87,16 +87,21 @@ STReperesTexte CVisiteurMiseEnPage::ReperesTexte() {
 void CVisiteurMiseEnPage::ReserveObjetsAncres(IParagrapheDocument& paragraphe) {
     CCollecteurDessins collecteur(m_paragraphe->debut);
     paragraphe.nAccepteVisiteur(collecteur);
-    std::vector<std::pair<const IObjetDessin*, uint32_t>> reserves;
+    struct STReserve {
+        const IObjetDessin* objet;
+        uint32_t position;
+        bool bSelonColonne;  ///< Its place would be another in another column.
+    };
+    std::vector<STReserve> reserves;
     for (const auto& [objet, position] : collecteur.dessins) {
         const EModeHabillage mode = nGetCoucheEffective(objet->nGetModeHabillage());
         if (position < m_nReprise || mode == EModeHabillage::EnLigne || mode >= EModeHabillage::DerriereTexte) continue;
         if (CFormatCaractereFige(*objet->pclGetElement(), ePortee()).bGetCache()) continue;
         const STPlanObjets& plan = m_contexte.planObjets;
-        if (plan.bSansPlace(*objet)) continue;
+        if (plan.bSansPlace(*objet, vnGetColonne())) continue;
         if (const CRectF* place = plan.pclPlace(*objet)) {
             m_exclusions.InsereExclusion({RectangleExclusion(*objet, mode, *place, m_cadre.reperes), position});
-            reserves.emplace_back(objet, position);
+            reserves.push_back({objet, position, false});
             continue;
         }
         CSizeF taille{dEnPixels(std::max(objet->nGetLargeur(), 0)), dEnPixels(std::max(objet->nGetHauteur(), 0))};
@@ -111,17 +116,25 @@ void CVisiteurMiseEnPage::ReserveObjetsAncres(IParagrapheDocument& paragraphe) {
         texte.plume = {texte.plume.x + 1, texte.plume.y + 1};
         if (RectangleObjet(*objet, mode, taille, m_cadre.reperes, texte) != rectangle) continue;
         m_exclusions.InsereExclusion({RectangleExclusion(*objet, mode, rectangle, m_cadre.reperes), position});
-        reserves.emplace_back(objet, position);
+        texte.paragraphe = {texte.paragraphe.x + 1, texte.paragraphe.y + 1};
+        texte.gaucheColonne += 1;
+        texte.droiteColonne += 1;
+        texte.gaucheLibre += 1;
+        reserves.push_back(
+            {objet, position, RectangleObjet(*objet, mode, taille, m_cadre.reperes, texte) != rectangle});
     }
     if (reserves.empty()) return;
     const CPointF avant{m_ligne.dGetX(), m_dY};
     EviteObjets();
     if (!bDepasse(m_dY + dHauteurSonde(), m_cadre.hauteur)) {
         const uint32_t debut = std::max(m_paragraphe->debut, m_nReprise);
-        for (const auto& [objet, position] : reserves) m_reservesAvantAncre.push_back({objet, position, debut});
+        for (const auto& [objet, position, bSelonColonne] : reserves) {
+            m_reservesAvantAncre.push_back(
+                {objet, position, debut, bSelonColonne ? std::optional(vnGetColonne()) : std::nullopt});
+        }
         return;
     }
-    for (const auto& [objet, position] : reserves) m_exclusions.RetireObjet(position);
+    for (const STReserve& reserve : reserves) m_exclusions.RetireObjet(reserve.position);
     m_dY = avant.y;
     m_ligne.Deplace(avant.x);
 }
@@ -152,11 +165,14 @@ void CVisiteurMiseEnPage::AjouteObjetAncre(std::unique_ptr<CBoite> boite, const 
         }
         auto& places = m_contexte.objetsAppris.places;
         if (bGarde) {
-            places.insert_or_assign(&objet, STPlaceSuivantPlume{m_cadre.heritage.proprietaire, nGetPosition(), rectangle});
+            places.insert_or_assign(&objet,
+                                    STPlaceSuivantPlume{m_cadre.heritage.proprietaire, nGetPosition(), rectangle});
         } else if (!places.empty()) {
             places.erase(&objet);
         }
     }
+    if (!m_contexte.planObjets.colonnesSansPlace.empty() && m_contexte.planObjets.bSansPlace(objet, vnGetColonne()))
+        m_contexte.objetsAppris.dementis.try_emplace(&objet, nGetPosition());
     m_exclusions.RetireObjet(nGetPosition());
     m_exclusions.InsereExclusion({exclusion, nGetPosition()});
     if (bAncreALaPage(objet)) vObjetAncreALaPage(*boite);

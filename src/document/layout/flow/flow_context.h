@@ -25,11 +25,22 @@ struct STPlanObjets {
     /// Objects whose anchor the page did not reach, with their positions: they are drawn on a later page, and the text
     /// before their anchor takes no room for them here.
     std::unordered_map<const IObjetDessin*, uint32_t> sansPlace;
+    /// Objects whose anchor some columns of the page did not reach, one bit a column: the text before their anchor
+    /// takes no room for them there, as on a page before the anchor's.
+    std::unordered_map<const IObjetDessin*, uint64_t> colonnesSansPlace;
     /// Those keep their place, and the text before their anchor flows around it from their paragraph's start.
     std::unordered_map<const IObjetDessin*, STPlaceSuivantPlume> places;
+    /// Objects reached, at these positions, in a column where the text before them took no room for them: they stand
+    /// over that text, and the walk before stands.
+    std::unordered_map<const IObjetDessin*, uint32_t> dementis;
 
-    bool bVide() const { return sansPlace.empty() && places.empty(); }
-    bool bSansPlace(const IObjetDessin& objet) const { return !sansPlace.empty() && sansPlace.contains(&objet); }
+    bool bVide() const { return sansPlace.empty() && colonnesSansPlace.empty() && places.empty() && dementis.empty(); }
+    bool bSansPlace(const IObjetDessin& objet, size_t colonne) const {
+        if (!sansPlace.empty() && sansPlace.contains(&objet)) return true;
+        if (colonnesSansPlace.empty()) return false;
+        const auto colonnes = colonnesSansPlace.find(&objet);
+        return colonnes != colonnesSansPlace.end() && colonne < 64 && (colonnes->second >> colonne & 1) != 0;
+    }
     const CRectF* pclPlace(const IObjetDessin& objet) const {
         if (places.empty()) return nullptr;
         const auto place = places.find(&objet);
@@ -37,6 +48,7 @@ struct STPlanObjets {
     }
     void Ajoute(const STPlanObjets& autre) {
         sansPlace.insert(autre.sansPlace.begin(), autre.sansPlace.end());
+        for (const auto& [objet, colonnes] : autre.colonnesSansPlace) colonnesSansPlace[objet] |= colonnes;
         places.insert(autre.places.begin(), autre.places.end());
     }
 };

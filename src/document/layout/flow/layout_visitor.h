@@ -35,6 +35,8 @@ protected:
     virtual bool bNouvellePage(ERaisonPage raison) const = 0;
     /// A floating object whose height on the page does not depend on the text.
     virtual void vObjetAncreALaPage(CBoite&) {}
+    /// Of the page's columns, the one being filled.
+    virtual size_t vnGetColonne() const { return 0; }
 
     /// Gets ready for a walk whose content starts at a position.
     void PrepareReprise(uint32_t position, ERaisonPage raison, STChampsOuverts champs);
@@ -57,6 +59,8 @@ protected:
         const IObjetDessin* objet;
         uint32_t position;
         uint32_t debutTexte;  ///< Where the text that flows around it starts in this walk.
+        /// Where the room was taken, when the object's place depends on the column: in another, it stands elsewhere.
+        std::optional<size_t> colonne;
     };
     /// The objects whose room the text before their anchor took.
     std::vector<STReserveAvantAncre> m_reservesAvantAncre;

@@ -17,8 +17,8 @@ CPaginateur::~CPaginateur() = default;
 
 // A walk that leaves room for floating objects that it does not draw, or that draws them over the text before their
 // anchor, is done again with what it learnt; a page takes at most `kReprisesMax` more walks. When one reaches the
-// anchor of an object that the walk before left to a later page, that object would stand over the text before its
-// anchor, and the walk before stands.
+// anchor of an object that the walk before left to a later page, or to a later column, that object would stand over the
+// text before its anchor, and the walk before stands.
 std::optional<STPageMiseEnPage> CPaginateur::MetEnPage(const CEtatDebutPage& debut) {
     constexpr int kReprisesMax = 2;
     const IConteneurHistoire* histoire = m_contexte->paquet.piGetConteneurHistoire();
@@ -39,7 +39,9 @@ std::optional<STPageMiseEnPage> CPaginateur::MetEnPage(const CEtatDebutPage& deb
         std::optional<STPageMiseEnPage> autre = Parcourt();
         if (!autre) return autre;
         const uint32_t fin = autre->etendue.fin;
-        if (std::ranges::any_of(plan.sansPlace, [fin](const auto& objet) { return objet.second < fin; })) break;
+        if (!appris.dementis.empty() ||
+            std::ranges::any_of(plan.sansPlace, [fin](const auto& objet) { return objet.second < fin; }))
+            break;
         page = std::move(autre);
     }
     return page;

@@ -7,6 +7,7 @@
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/sections/columns.h"
 #include "ooxml/wordml/sections/section.h"
 #include "ooxml/wordml/sections/section_marker.h"
 
@@ -28,7 +29,11 @@ CVisiteurPage::CVisiteurPage(CContexteFlux& contexte, const CEtatDebutPage& debu
 std::optional<STPageMiseEnPage> CVisiteurPage::MetEnPage(CElementW_body& corps) {
     PrepareReprise(m_debut.position, m_debut.raison, m_debut.champs);
     ParcourtDepuis(corps, m_nReprise);
-    while (m_rupture && m_rupture->bVersColonne && bColonneSuivante()) {
+    size_t premiereReserve = 0;  ///< Of the column being filled.
+    while (m_rupture && m_rupture->bVersColonne && m_nColonne + 1 < m_colonnes.size()) {
+        NoteAncresAuDela(premiereReserve, m_rupture->position);
+        premiereReserve = m_reservesAvantAncre.size();
+        bColonneSuivante();
         PrepareReprise(m_rupture->position, m_rupture->raison, ChampsOuvertsA(m_rupture->position));
         ParcourtDepuis(corps, m_nReprise);
     }
@@ -44,7 +49,7 @@ std::optional<STPageMiseEnPage> CVisiteurPage::MetEnPage(CElementW_body& corps) 
     m_page.champs = m_contexte.usageChamps;
     if (m_rupture) {
         // Room that no text of this page went around left no gap.
-        for (const auto& [objet, position, debutTexte] : m_reservesAvantAncre) {
+        for (const auto& [objet, position, debutTexte, colonne] : m_reservesAvantAncre) {
             if (position >= fin && fin > debutTexte) m_contexte.objetsAppris.sansPlace.try_emplace(objet, position);
         }
         m_page.suite = {fin,
@@ -153,6 +158,19 @@ void CVisiteurPage::EntreDansColonne(size_t colonne) {
     m_cadre.gauche = m_colonnes[colonne].gauche;
     m_cadre.droite = m_colonnes[colonne].droite;
     m_dY = m_dHautColonnes;
+}
+
+// A column that the paragraph runs over before an object's anchor takes no room in the next walk of the page for an
+// object whose place counts from the column or the paragraph: it stands elsewhere in the column of its anchor. One
+// placed from the margin or the page stands there in every column, and keeps its room. When that walk reaches the
+// anchor in such a column after all, the walk before stands.
+void CVisiteurPage::NoteAncresAuDela(size_t premiereReserve, uint32_t fin) {
+    static_assert(CElementW_cols::kNombreMax <= 64, "one bit a column");
+    for (size_t i = premiereReserve; i < m_reservesAvantAncre.size(); ++i) {
+        const auto& [objet, position, debutTexte, colonne] = m_reservesAvantAncre[i];
+        if (colonne && position >= fin && fin > debutTexte)
+            m_contexte.objetsAppris.colonnesSansPlace[objet] |= uint64_t{1} << *colonne;
+    }
 }
 
 bool CVisiteurPage::bColonneSuivante() {

@@ -28,6 +28,9 @@ private:
     void DebuteColonnes();
     void EntreDansColonne(size_t colonne);
     bool bColonneSuivante();
+    /// Notes the objects whose room the column took, from that reserve on, and whose anchor it did not reach.
+    void NoteAncresAuDela(size_t premiereReserve, uint32_t fin);
+    size_t vnGetColonne() const override { return m_nColonne; }
     void AjusteALaVue();
     void AjusteAuBrouillon();
 
