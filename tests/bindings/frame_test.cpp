@@ -111,6 +111,31 @@ TEST_F(Frame, SubObjectsChangeInPlace) {
     EXPECT_EQ(sample.get(317).model<IGeoPosition>()->vdGetLatitude(), 43.6);
 }
 
+TEST_F(Frame, AnObjectOfAnotherClassIsRefusedWhereANullIsTheModelsToJudge) {
+    // As a VM that trusts its caller would hand them. The setter takes a pointer and makes a fresh item of a null;
+    // the function takes a reference, which a null cannot be, and is then not called.
+    constexpr uint32_t kAdopted = 300, kNumberOf = 47;
+    constexpr MotType kItemWord = 0x10006F;
+    const struct {
+        const char* what;
+        Value argument;
+        uint32_t code;
+        int32_t adopted, numbered;
+    } cases[] = {
+        {"an item", item(5), 0, 5, 5},
+        {"null", static_cast<IElementVM*>(nullptr), 0, 0, 0},
+        {"an object of another class", library.create(ETypeModele::DiagForme), 700001, 9, 0},
+    };
+    for (const auto& c : cases) {
+        sample.set(kAdopted, item(9)).check();
+        EXPECT_EQ(sample.setUnfit(kAdopted, c.argument).errorCode(), c.code) << c.what;
+        EXPECT_EQ(sample.get(kAdopted).get(kNumber).integer(), c.adopted) << c.what;
+        const Value numbered = library.callUnfit(kNumberOf, {kItemWord}, {c.argument});
+        EXPECT_EQ(numbered.errorCode(), c.code) << c.what;
+        EXPECT_EQ(numbered.despiteError().integer(), c.numbered) << c.what;
+    }
+}
+
 TEST_F(Frame, FailuresAreValues) {
     ControlArgument empty(u"EDT_Empty");
     const struct {
@@ -266,13 +291,13 @@ TEST_F(Frame, RecordsAreWhatTheHostExpects) {
         functionWords.push_back(word);
     }
     EXPECT_THAT(typeIds, ElementsAre(299, 371, 374, 415, 749, 781));
-    EXPECT_THAT(functionWords, ElementsAre(0x0146002D, 0x03460033, 0x06460045, 0x0146005C, 0x0246006C));
+    EXPECT_THAT(functionWords, ElementsAre(0x0146002D, 0x0146002E, 0x03460033, 0x06460045, 0x0146005C, 0x0246006C));
     EXPECT_EQ(library.functions().back().surcharges[1].mot, 0x103u);
 
     const STDescripteurType& type = *library.types()[0];
     EXPECT_EQ(type.constructeurs[0].mot, 0x200u);
     EXPECT_EQ(type.methodes, nullptr);
-    const auto property = [&](uint32_t id) { return type.proprietes[id - 301]; };
+    const auto property = [&](uint32_t id) { return type.proprietes[id - 300]; };
     for (const auto& [id, access] : {std::pair{301, 0x202u}, {304, 0x302}, {316, 0xE02}, {319, 0x002}})
         EXPECT_EQ(property(id).acces, access) << id;
     EXPECT_EQ(property(301).drapeaux, 0x8049000000u);

@@ -146,6 +146,11 @@ int32_t throwing(bool memory) {
     throw std::out_of_range("probe");
 }
 
+/// A null item stands for a fresh one.
+void adopt(Sample& sample, Item* item) {
+    sample.child = item ? Ref(item) : Cree<Item>();
+}
+
 Ref<Item> unboundItem(Sample&, CXError& error) {
     error.SetErreur(EErreur::DocumentSansContenu);
     return Cree<Item>();
@@ -153,6 +158,7 @@ Ref<Item> unboundItem(Sample&, CXError& error) {
 
 // clang-format off
 constexpr auto kSampleProperties = Membres(0x8049000000,
+    Propriete<Objet(Rappel), &Sample::child, adopt>(300, 23),
     Champ<kBooleen, &Sample::flag>(301, 0x0E18824D),
     Champ<Qualifie(kEntierQualifie, 0x14), &Sample::level>(302, 2).Drapeaux(0x8049000010),
     Champ<kEntier, &Sample::colour>(303, 3).SecondeEcriture(),
@@ -212,6 +218,7 @@ constexpr std::array kKindOf{
     Surcharge<[](std::span<const uint8_t>) { return u"buffer"; }, kChaine, kBuffer>(),
     Surcharge<[](Shape*) { return u"shape"; }, kChaine, Objet(DiagForme)>()};
 constexpr std::array kThrowing{Surcharge<throwing, kEntier, kBooleen>()};
+constexpr std::array kNumberOf{Surcharge<[](const Item& item) { return item.number; }, kEntier, Objet(Rappel)>()};
 constexpr std::array kArea{
     Methode<&Shape::area, kReel, Objet(DiagForme), kReel>(),
     Methode<&Shape::area, kReel, Objet(DiagForme), kReel, kReel>()};
@@ -219,6 +226,7 @@ constexpr std::array kArea{
 constexpr std::array kFunctions{
     Fonction(111, 1, kArea),
     Fonction(46, 1, kBytesAsItems),
+    Fonction(47, 1, kNumberOf),
     Fonction(53, 0x4A081C3238000, kDescribe),
     Fonction(72, 1, kKindOf),
     Fonction(95, 1, kThrowing),

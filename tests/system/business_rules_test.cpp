@@ -34,14 +34,18 @@ protected:
         return Ref<IObjetModuleFamille>::Adopte(library().proxy()->piObjetFamille(machine()));
     }
 
-    bool setUp(EGenreBaseRegles kind) {
+    static Ref<CConfigurationRegles> configured(EGenreBaseRegles kind) {
         const auto configuration = Cree<CConfigurationRegles>();
         configuration->genre = kind;
         configuration->chemin = u"rules.fic";
         std::ranges::copy(std::array{u"server", u"base", u"user", u"s3cret", u"options"},
                           configuration->textesConnexion);
         std::ranges::copy(std::array{4900u, 2u}, configuration->nombresConnexion);
-        return family()->vbInitialiseRegles(control.get(), configuration.get(), error);
+        return configuration;
+    }
+
+    bool setUp(EGenreBaseRegles kind) {
+        return family()->vbInitialiseRegles(control.get(), configured(kind).get(), error);
     }
 
     /// Those since the last time, as "name(argument,...)".
@@ -121,6 +125,32 @@ TEST_F(BusinessRules, AFailureGivesTheLibrarysTextAndNoSecret) {
     EXPECT_EQ(sVersUTF8(error.sGetMessage()), "no such base");
     EXPECT_EQ(sVersUTF8(error.sGetTexteDebug()), "");
     EXPECT_FALSE(family()->vpiGetRegles());
+}
+
+TEST_F(BusinessRules, AStoreWhoseNameHoldsANulIsNone) {
+    // The engine reads a pushed text up to its first NUL, which would open "rules.fic" or reach "server".
+    const struct {
+        const char* what;
+        EGenreBaseRegles kind;
+        std::u16string CConfigurationRegles::*text;
+        size_t index;
+    } cases[] = {
+        {"the path", ISAM, &CConfigurationRegles::chemin, 0},
+        {"the server", QBSQL, nullptr, 0},
+        {"the password", QBSQL, nullptr, 3},
+        {"the fifth text", QBSQL, nullptr, 4},
+    };
+    for (const auto& c : cases) {
+        const Ref<CConfigurationRegles> configuration = configured(c.kind);
+        std::u16string& text = c.text ? configuration.get()->*c.text : configuration->textesConnexion[c.index];
+        text.append(u"\0x", 2);
+        CXError refused;
+        EXPECT_FALSE(family()->vbInitialiseRegles(control.get(), configuration.get(), refused)) << c.what;
+        EXPECT_EQ(refused.eGetCode(), EErreur::ValeurInvalide) << c.what;
+        EXPECT_THAT(sVersUTF8(refused.sGetMessage()), testing::Not(testing::HasSubstr("s3cret"))) << c.what;
+        EXPECT_THAT(calls(), IsEmpty()) << c.what;
+        EXPECT_FALSE(family()->vpiGetRegles()) << c.what;
+    }
 }
 
 TEST_F(BusinessRules, ListTheFieldsOfAnElementAndShowARule) {

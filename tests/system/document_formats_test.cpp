@@ -289,6 +289,11 @@ TEST_F(DocumentFormats, AFrameActsOnItsParagraph) {
     EXPECT_EQ(style(), ITraitVM::kSansTrait);
     paragraphLayout().set(layout::kBorders, frame).check();
     EXPECT_EQ(style(), 7u);
+
+    // A null frame says nothing of the borders: it is refused, where it was taken in silence.
+    const int32_t set = steps();
+    EXPECT_EQ(paragraphLayout().set(layout::kBorders, static_cast<IElementVM*>(nullptr)).errorCode(), 700001u);
+    EXPECT_EQ(std::pair(style(), steps()), std::pair(7u, set));
 }
 
 TEST_F(DocumentFormats, TheFrameOfAFragmentRefusesChanges) {

@@ -88,13 +88,30 @@ TEST(Markup, ConvertsUnitsThroughTheCallingWindow) {
     EXPECT_EQ(library().call(95, {10}).integer(), 10);
 
     struct Doubling final : CObjetRefCompte<IConvertisseurVM> {
-        double vdGetFacteur(const char16_t* screen) override { return *screen ? 0 : 2; }
+        double vdGetFacteur(const char16_t* screen) override {
+            return std::u16string_view(screen).empty() || std::u16string_view(screen) == u"main" ? 2 : 0;
+        }
         int32_t vnVersLogique(int32_t length) override { return length / 2; }
         int32_t vnVersPhysique(int32_t length) override { return length * 2; }
     };
     machine().application.converter = Cree<Doubling>();
     EXPECT_EQ(library().call(94).real(), 2.0);
-    EXPECT_EQ(library().call(94, {"elsewhere"}).errorCode(), 700095u);
+    // The converter reads a name up to its first NUL, which would take the last two for "main" and "".
+    const struct {
+        std::u16string_view name;
+        double factor;
+        uint32_t code;
+    } names[] = {
+        {u"main", 2.0, 0},
+        {u"elsewhere", 0.0, 700095},
+        {{u"main\0x", 6}, 0.0, 700095},
+        {{u"\0main", 5}, 0.0, 700095},
+    };
+    for (const auto& n : names) {
+        const Value factor = library().call(94, {CValeurVM::Texte(n.name)});
+        EXPECT_EQ(factor.errorCode(), n.code) << n.name.size();
+        EXPECT_EQ(factor.despiteError().real(), n.factor) << n.name.size();
+    }
     EXPECT_EQ(library().call(95, {10}).integer(), 20);
     EXPECT_EQ(library().call(96, {10}).integer(), 5);
     machine().application.converter = nullptr;

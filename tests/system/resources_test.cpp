@@ -100,6 +100,10 @@ TEST_F(Resources, AFontStartsFromTheControls) {
     EXPECT_EQ(bob.get(kFontName).utf8(), std::string(31, 'x'));
     EXPECT_EQ(bob.get(kFont).font()->couleur, 7u);
     EXPECT_EQ(control.resources().pclGetRessource(1)->modificationsPolice, 0x2007Fu);
+
+    // The record keeps the name zero-terminated, which would take this one for "Serif".
+    EXPECT_EQ(bob.set(kFontName, CValeurVM::Texte(std::u16string_view(u"Serif\0x", 7))).errorCode(), 700001u);
+    EXPECT_EQ(bob.get(kFontName).utf8(), std::string(31, 'x'));
 }
 
 TEST_F(Resources, AViewOfARowThatIsGoneReadsAsEmpty) {

@@ -163,7 +163,8 @@ void* Arguments::layOutScalar(MotType word, const CValeurVM& value) {
         case kValeurGardee: return keep(value);
         case kChaine:
         case kChaineSysteme:
-        case kChaineUnicode: return keep(value.sEnChaine());
+        case kChaineUnicode:
+        case kNom: return keep(value.sEnChaine());
         default: return keepPointer(keep(value.sEnChaine())->c_str());
     }
 }

@@ -151,7 +151,12 @@ Value Library::callExact(uint32_t function, const std::vector<MotType>& words, c
     return callChosen(function, &words, arguments);
 }
 
-Value Library::callChosen(uint32_t id, const std::vector<MotType>* words, const Value::List& arguments) const {
+Value Library::callUnfit(uint32_t function, const std::vector<MotType>& words, const Value::List& arguments) const {
+    return callChosen(function, &words, arguments, false);
+}
+
+Value Library::callChosen(uint32_t id, const std::vector<MotType>* words, const Value::List& arguments,
+                          bool fitting) const {
     if (const Value* failed = firstFailed(arguments)) return *failed;
     return Value::of([&](Call& call) {
         const auto function = std::ranges::find(functions(), id, &STFonctionGlobale::id);
@@ -162,7 +167,8 @@ Value Library::callChosen(uint32_t id, const std::vector<MotType>* words, const 
                 candidates, [&](const auto& overload) { return std::ranges::equal(argumentWords(overload), *words); });
             candidates = {exact, exact == candidates.end() ? exact : exact + 1};
         }
-        if (const STSurchargeFonction* overload = bestFit(*this, candidates, arguments))
+        const bool given = !fitting && candidates.size() == 1 && arguments.size() == words->size();
+        if (const STSurchargeFonction* overload = given ? candidates.data() : bestFit(*this, candidates, arguments))
             invoke(*function, *overload, arguments, call);
         else
             fail(call.error(), Fault::NoOverload, "function " + std::to_string(id) + " does not take these arguments");

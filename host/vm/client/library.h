@@ -40,6 +40,9 @@ public:
     Value call(uint32_t function, const Value::List& arguments = {}) const;
     /// Calls the overload whose arguments have exactly these words.
     Value callExact(uint32_t function, const std::vector<MotType>& words, const Value::List& arguments) const;
+    /// The same, without asking whether the arguments suit it, as a VM that trusts its caller would; an object stands
+    /// where an interface is taken, and only there may it be absent.
+    Value callUnfit(uint32_t function, const std::vector<MotType>& words, const Value::List& arguments) const;
 
     std::unique_ptr<IProxyModule, ProxyRelease> proxy() const;
 
@@ -63,7 +66,8 @@ private:
     void withdrawTypes() noexcept;
     void registerType(const STDescripteurType& record);
     Ref<IElementVM> construct(const STDescripteurType& record, std::span<const Value> arguments, Call& call) const;
-    Value callChosen(uint32_t function, const std::vector<MotType>* words, const Value::List& arguments) const;
+    Value callChosen(uint32_t function, const std::vector<MotType>* words, const Value::List& arguments,
+                     bool fitting = true) const;
     void invoke(const STFonctionGlobale& function, const STSurchargeFonction& overload,
                 std::span<const Value> arguments, Call& call) const;
 

@@ -79,6 +79,14 @@ Value Value::get(uint32_t id) const {
 }
 
 Value Value::set(uint32_t id, const Value& value) const {
+    return set(id, value, true);
+}
+
+Value Value::setUnfit(uint32_t id, const Value& value) const {
+    return set(id, value, false);
+}
+
+Value Value::set(uint32_t id, const Value& value, bool fitting) const {
     const Member member = findMember(ok() ? object() : nullptr, id);
     const STProprieteType* property = member.property;
     FonctionMethode* setter = !property ? nullptr : property->ecriture ? property->ecriture : property->secondeEcriture;
@@ -89,7 +97,7 @@ Value Value::set(uint32_t id, const Value& value) const {
         if (!property) return noSuchMember(call, "property", id);
         if (!setter) return refuse(call, Fault::ReadOnly, "property " + std::to_string(id) + " is read-only");
         const auto word = static_cast<MotType>(property->mot);
-        if (fit(*member.library, {&word, 1}, {&value, 1}) < 0)
+        if (fitting && fit(*member.library, {&word, 1}, {&value, 1}) < 0)
             return refuse(call, Fault::WrongType, "the value does not suit property " + std::to_string(id));
         setter(object()->pGetObjet(), Arguments({&word, 1}, {&value, 1}).list(), call.context(), &call.error());
         return std::nullopt;

@@ -104,6 +104,8 @@ public:
     Value get(uint32_t member) const;
     /// A sub-object without a setter takes a copy of `value` in place.
     Value set(uint32_t member, const Value& value) const;
+    /// The same, without asking whether the value suits the property, as a VM that trusts its caller would.
+    Value setUnfit(uint32_t member, const Value& value) const;
     Value call(uint32_t method, const List& arguments = {}) const;
     /// The language's assignment.
     Value assign(const Value& source) const;
@@ -138,6 +140,7 @@ public:
     Value subscript(int32_t mode, const List& indexes) const;
 
 private:
+    Value set(uint32_t member, const Value& value, bool fitting) const;
     /// `of`, unless this value or one of the operands has failed.
     Value then(std::span<const Value> operands, const std::function<std::optional<Content>(Call&)>& work) const;
 

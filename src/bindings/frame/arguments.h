@@ -3,6 +3,7 @@
 
 #include "bindings/frame/function_call.h"
 #include "bindings/frame/native_forms.h"
+#include "bindings/frame/results.h"
 
 namespace zo::liaison {
 
@@ -29,15 +30,47 @@ auto LitDuCadre(const STAppelFonction& appel) {
         return &appel;
 }
 
-/// A pointer or a `Ref` is null for an object of another class; a reference then cancels the call.
-template <class V, class Objet>
-auto LitObjet(Objet* objet) {
-    if constexpr (std::is_pointer_v<V>)
-        return std::optional<V>(dynamic_cast<V>(objet));
-    else if constexpr (kInstanceDe<V, Ref>)
-        return std::optional<V>(std::in_place, dynamic_cast<decltype(V().get())>(objet));
+/// Raises 700001 with the name of a type: an object of that type is not of the class that the argument takes.
+void SignaleAutreClasse(const STAppelFonction& appel, std::u16string_view nomType);
+
+template <class Objet>
+void SignaleAutreClasse(const STAppelFonction& appel, Objet* objet) {
+    IElementVM* element = nullptr;
+    if constexpr (std::is_convertible_v<Objet*, IElementVM*>)
+        element = objet;
+    else if constexpr (requires { objet->vpiElement(); })
+        element = objet->vpiElement();
+    SignaleAutreClasse(appel, element ? VueDe(element->vpszNomType()) : std::u16string_view());
+}
+
+/// The class that a parameter takes an object as.
+template <class V>
+using ClasseLue = std::remove_pointer_t<decltype(pPointeurDe(std::declval<V&>()))>;
+
+/// Marks, within the frame, the word under which a member or a method reads the object that it is called on. An object
+/// that is not of the member's class is one whose model is missing: the call is not made, and nothing is reported.
+inline constexpr MotType kObjetAppele = 0x4000;
+
+constexpr MotType ObjetAppele(MotType mot) {
+    return mot | kObjetAppele;
+}
+
+/// A null object stays null for a pointer or a `Ref`, and the model decides what it means; for a reference the call is
+/// not made. An object of another class than the parameter's is refused with 700001, and the call is not made, unless
+/// the word names no class: the argument is then any object, and a pointer or a `Ref` is null for one that the model
+/// does not take, which the model judges as it judges a null.
+template <class V, MotType Mot, class Objet>
+auto LitObjet(const STAppelFonction& appel, Objet* objet) {
+    constexpr bool bPointeur = std::is_pointer_v<V> || kInstanceDe<V, Ref>;
+    constexpr bool bClasseNommee = mot::Code(Mot) != mot::kObjet || mot::Qualificatif(Mot) != 0;
+    constexpr bool bAppele = (Mot & kObjetAppele) != 0;
+    auto* lu = dynamic_cast<ClasseLue<V>*>(objet);
+    const bool bRefuse = !bAppele && (bClasseNommee || !bPointeur) && objet && !lu;
+    if (bRefuse) SignaleAutreClasse(appel, objet);
+    if constexpr (bPointeur)
+        return bRefuse ? std::nullopt : std::optional<V>(std::in_place, lu);
     else
-        return dynamic_cast<V*>(objet);
+        return lu;
 }
 
 template <class V, class N>
@@ -72,7 +105,7 @@ auto LitArgument(const STAppelFonction& appel, [[maybe_unused]] void* entree) {
         if constexpr (requires { V::Resout(appel, natif); })
             return V::Resout(appel, natif);
         else if constexpr (PointeurObjet<Natif<Mot>>)
-            return LitObjet<V>(natif);
+            return LitObjet<V, Mot>(appel, natif);
         else
             return LitValeur<V>(natif);
     }

@@ -21,8 +21,8 @@ int32_t nAppelleFonction(STResultatAppel* resultat, IComposantModule* composant,
 template <auto Operation, MotType Resultat, MotType Objet, MotType... Mots>
 int32_t nAppelleMethode(CObjetVM* objet, ListeArguments arguments, STContexteAppel* contexte, CXError* erreur) {
     static_assert(mot::Code(Objet) == mot::kObjet && sizeof...(Mots) <= kNbArgumentsMax);
-    return nSertMethode(Execute<Operation, Resultat, Objet, Mots...>, objet, arguments, sizeof...(Mots), contexte,
-                        erreur);
+    return nSertMethode(Execute<Operation, Resultat, ObjetAppele(Objet), Mots...>, objet, arguments, sizeof...(Mots),
+                        contexte, erreur);
 }
 
 /// An overload: its body, the word of its result, then those of its arguments.

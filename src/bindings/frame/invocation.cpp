@@ -7,6 +7,7 @@
 #include "abi/host_allocator.h"
 #include "module/boundary.h"
 #include "module/module_component.h"
+#include "runtime/errors/error.h"
 
 namespace zo::liaison {
 namespace {
@@ -22,6 +23,10 @@ std::string_view OctetsDe(const STTexteOuBuffer& valeur) {
     STEnteteChaine entete;
     std::memcpy(&entete, valeur.contenu - sizeof entete, sizeof entete);
     return {valeur.contenu, entete.longueur};
+}
+
+void SignaleAutreClasse(const STAppelFonction& appel, std::u16string_view nomType) {
+    appel.erreur.SetErreur(EErreur::ValeurInvalide, nomType);
 }
 
 IVMHote* CRetour::piVM() const {

@@ -48,15 +48,25 @@ consteval auto Membres(uint64_t drapeaux, TLigne<Enregistrement> premiere, Suiva
 
 template <MotType Mot, auto Lecture>
 int32_t nLitPropriete(CObjetVM* objet, STContexteAppel* contexte, CXError* erreur) {
-    return nSertMethode(Execute<Lecture, Mot, mot::kObjet>, objet, nullptr, 0, contexte, erreur);
+    return nSertMethode(Execute<Lecture, Mot, ObjetAppele(mot::kObjet)>, objet, nullptr, 0, contexte, erreur);
 }
 
 template <MotType Mot, auto Lecture>
 int32_t nLitProprieteObjet(CObjetVM* objet, STContexteAppel* contexte) {
-    return nSertLectureObjet(Execute<Lecture, Mot, mot::kObjet>, objet, contexte);
+    return nSertLectureObjet(Execute<Lecture, Mot, ObjetAppele(mot::kObjet)>, objet, contexte);
 }
 
-/// `Lecture` takes the object; `Ecriture` takes the object and the value. Either may be `nullptr`.
+/// The parameter in which a setter takes the value: the first after the object that the frame does not supply.
+template <class Objet, class Premier, class... Suivants>
+constexpr auto ValeurEcrite(STListe<Objet, Premier, Suivants...>) {
+    if constexpr (ParametreDuCadre<std::remove_cvref_t<Premier>>)
+        return ValeurEcrite(STListe<Objet, Suivants...>());
+    else
+        return std::type_identity<std::remove_cvref_t<Premier>>();
+}
+
+/// `Lecture` takes the object; `Ecriture` takes the object and the value. Either may be `nullptr`. A setter of an
+/// object takes it by pointer or `Ref`, so that a null reaches the model, which says what it means.
 template <MotType Mot, auto Lecture, auto Ecriture = nullptr>
 consteval TLigne<STProprieteType> Propriete(uint32_t id, uint32_t hachage) {
     STProprieteType propriete{.id = id, .hachage = hachage, .mot = Mot, .acces = kAccesLecture};
@@ -67,6 +77,10 @@ consteval TLigne<STProprieteType> Propriete(uint32_t id, uint32_t hachage) {
         propriete.lecture = nLitPropriete<Mot, Lecture>;
     }
     if constexpr (!std::is_null_pointer_v<decltype(Ecriture)>) {
+        if constexpr (kCodeParmi<Mot, mot::kObjet>) {
+            using Valeur = typename decltype(ValeurEcrite(ParametresDe(Ecriture)))::type;
+            static_assert(std::is_pointer_v<Valeur> || kInstanceDe<Valeur, Ref>, "an object is set by pointer or Ref");
+        }
         propriete.ecriture = nAppelleMethode<Ecriture, mot::kRien, mot::kObjet, Mot>;
         propriete.acces |= kAccesEcriture;
     }
@@ -95,7 +109,7 @@ ICollectionBaseVM* piEnumere(CObjetVM* objet) {
     Ref<ICollectionBaseVM> resultat;
     void* const entree = &objet;
     Sert(nullptr, nullptr, [&](const STAppelFonction& appel) {
-        Invocation<Collection, mot::kObjet>::bAppelle(
+        Invocation<Collection, ObjetAppele(mot::kObjet)>::bAppelle(
             appel, &entree, [&](auto&& collection) { resultat = piGardeCollection(pPointeurDe(collection)); });
     });
     return resultat.pCede();

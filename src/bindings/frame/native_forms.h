@@ -26,8 +26,8 @@ constexpr auto FormeNative() {
     else if constexpr (kCodeParmi<Mot, kReel>) return type_identity<double>();
     else if constexpr (kCodeParmi<Mot, kDateHeure>) return type_identity<STDateHeure>();
     else if constexpr (kCodeParmi<Mot, kTexte8>) return type_identity<const char*>();
-    else if constexpr (kCodeParmi<Mot, kTexte, kTexteSysteme, kTexteUnicode, kNom>) return type_identity<const char16_t*>();
-    else if constexpr (kCodeParmi<Mot, kChaine, kChaineSysteme, kChaineUnicode>) return type_identity<CXString>();
+    else if constexpr (kCodeParmi<Mot, kTexte, kTexteSysteme, kTexteUnicode>) return type_identity<const char16_t*>();
+    else if constexpr (kCodeParmi<Mot, kChaine, kChaineSysteme, kChaineUnicode, kNom>) return type_identity<CXString>();
     else if constexpr (kCodeParmi<Mot, kChaine8>) return type_identity<CXStringA>();
     else if constexpr (kCodeParmi<Mot, kBuffer>) return type_identity<CXBuffer>();
     else if constexpr (kCodeParmi<Mot, kTexteOuBuffer>) return type_identity<STTexteOuBuffer>();

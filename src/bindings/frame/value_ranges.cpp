@@ -48,8 +48,12 @@ bool bChiffreHexadecimal(char16_t c) {
 
 }  // namespace
 
+bool bSansNul(std::u16string_view texte) {
+    return texte.find(u'\0') == texte.npos;
+}
+
 bool bTexteDiagramme(std::u16string_view texte) {
-    return texte.find(u'\0') == texte.npos && !bAUnSubstitutSeul(texte);
+    return bSansNul(texte) && !bAUnSubstitutSeul(texte);
 }
 
 bool bHexadecimalLong(std::u16string_view texte) {

@@ -192,6 +192,9 @@ bool bDateAAAAMMJJ(std::u16string_view texte);
 /// separates a name from its level, and one pair from the next, by a semicolon or a comma (which already separates the
 /// names of a level), so that a name that held one would come back as others.
 bool bStylesSommaire(std::u16string_view texte);
+/// A name that a zero-terminated copy keeps whole: one without a NUL, at which the copy would end it, and so take it
+/// for another name.
+bool bSansNul(std::u16string_view texte);
 /// A text that a diagram's bytes keep as it is: one without a NUL, at which they end it, and without a lone surrogate,
 /// which their UTF-8 has no spelling for. A save, a copy and an undo's snapshot would keep only what comes before the
 /// NUL, or another character in the surrogate's place.

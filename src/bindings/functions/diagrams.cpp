@@ -30,8 +30,9 @@ struct STEditeur {
         const Ref editeur(garde ? pEditeurPropre(garde.get()) : nullptr);
         return editeur ? std::optional(STEditeur{editeur}) : std::nullopt;
     }
-    static std::optional<STEditeur> Resout(const STAppelFonction&, CObjetVM* objet) {
+    static std::optional<STEditeur> Resout(const STAppelFonction& appel, CObjetVM* objet) {
         auto* diagramme = dynamic_cast<CDiagramme*>(objet);
+        if (objet && !diagramme) SignaleAutreClasse(appel, objet);
         return diagramme ? std::optional(STEditeur{Ref(&pclGetEditeur(*diagramme))}) : std::nullopt;
     }
 };

@@ -21,8 +21,9 @@ struct STHistoireNommee {
     Ref<IDocument> histoire;
     std::optional<STEtendue> etendue;  ///< Of a fragment.
 
-    static std::optional<STHistoireNommee> Resout(const STAppelFonction&, IModeleVM* interface) {
+    static std::optional<STHistoireNommee> Resout(const STAppelFonction& appel, IModeleVM* interface) {
         auto* porteur = dynamic_cast<IPorteurDocument*>(interface);
+        if (interface && !porteur) SignaleAutreClasse(appel, interface);
         return porteur ? De(Ref<IDocument>::Adopte(porteur->vpiGetDocument())) : std::nullopt;
     }
     static std::optional<STHistoireNommee> Resout(const STAppelFonction& appel, IParametreVM* parametre) {
@@ -32,6 +33,7 @@ struct STHistoireNommee {
     static std::optional<STHistoireNommee> Resout(const STAppelFonction& appel, CObjetVM* objet) {
         if (const auto* entier = dynamic_cast<CDocumentVM*>(objet)) return De(Ref<IDocument>(&entier->Document()));
         const auto* fragment = dynamic_cast<CDocFragmentVM*>(objet);
+        if (objet && !fragment) SignaleAutreClasse(appel, objet);
         const Ref<CPlageDocument> plage = fragment ? fragment->piGetPlage(appel.erreur) : nullptr;
         // A search or a replacement within it takes whole the surrogate pairs that its bounds cut, as it reads them.
         return plage ? De(plage->piGetDocument(), plage->EtendueEntiere()) : std::nullopt;

@@ -32,7 +32,10 @@ struct STContenu {
     }
     static std::optional<STContenu> Resout(const STAppelFonction& appel, IModeleVM* interface) {
         auto* source = dynamic_cast<ISourceImage*>(interface);
-        if (!source) return std::nullopt;
+        if (!source) {
+            if (interface) SignaleAutreClasse(appel, interface);
+            return std::nullopt;
+        }
         CValeurVM image;
         source->vGetValeurImage(image);
         return {{InsertionDImage(image, appel.vm ? appel.vm->pGetContexteImage() : nullptr)}};
@@ -43,6 +46,7 @@ struct STContenu {
         if (auto* paragraphe = dynamic_cast<CDocParagrapheVM*>(objet)) return {{InsertionDeParagraphe(*paragraphe)}};
         if (auto* table = dynamic_cast<CDocTableDesMatieresVM*>(objet)) return {{InsertionDeTableDesMatieres(*table)}};
         const auto* fragment = dynamic_cast<CDocFragmentVM*>(objet);
+        if (objet && !fragment) SignaleAutreClasse(appel, objet);
         if (!fragment || !fragment->piGetPlage(appel.erreur)) return std::nullopt;
         return {{InsertionDePlage(*fragment->pclGetPlage())}};
     }

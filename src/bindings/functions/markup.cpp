@@ -59,10 +59,14 @@ Ref<IConvertisseurVM> piConvertisseur(IVMHote* vm) {
     return vm ? vm->vpiGetConvertisseur() : nullptr;
 }
 
-double dFacteurEchelle(std::optional<std::u16string> nom, const STAppel& appel) {
-    const std::u16string ecran = nom.value_or(u"");
+/// The converter reads the name up to its first NUL, which would take a name that goes on beyond it for another one:
+/// such a name names nothing, and so has no factor.
+double dFacteurEchelle(std::optional<std::u16string_view> nom, const STAppel& appel) {
+    const std::u16string_view ecran = nom.value_or(u"");
     const Ref<IConvertisseurVM> convertisseur = piConvertisseur(appel.vm);
-    const double facteur = convertisseur ? convertisseur->vdGetFacteur(ecran.c_str()) : 1.0;
+    double facteur = convertisseur ? 0.0 : 1.0;
+    if (convertisseur && ecran.find(u'\0') == std::u16string_view::npos)
+        facteur = convertisseur->vdGetFacteur(std::u16string(ecran).c_str());
     if (facteur == 0.0) appel.erreur.SetErreur(EErreur::FacteurInconnu, ecran);
     return facteur;
 }

@@ -76,7 +76,10 @@ CXString sGetNomPolice(CRessourceBase& ressource) {
 }
 
 constexpr auto kSetTaille = ModifiePolice<&Enregistrement::SetTaillePolice, kSignalPolice, double>;
-constexpr auto kSetNom = ModifiePolice<&Enregistrement::SetNomPolice, kSignalPolice, std::u16string_view>;
+/// The record keeps the name zero-terminated, which would end one that holds a NUL there, at another font's name.
+void SetNomPolice(CRessourceBase& ressource, TTexte<forme::bSansNul, std::u16string_view> nom) {
+    ModifiePolice<&Enregistrement::SetNomPolice, kSignalPolice>(ressource, nom.valeur);
+}
 constexpr auto kSetPolice = ModifiePolice<&Enregistrement::CopiePolice, kSignalPolice, const STDescPolice*>;
 
 constexpr auto kProprietesRessource = Membres(
@@ -92,7 +95,7 @@ constexpr auto kProprietesRessource = Membres(
     StylePolice<STDescPolice::kSouligne, kSignalSouligne>(344, 0x5E5B198C),
     StylePolice<STDescPolice::kBarre, kSignalPolice>(345, 0x6A535732),
     Propriete<kReel, dGetTaillePolice, Dans<plage::kTaillePolice, kSetTaille>>(346, 0x944B2A7C),
-    Propriete<kChaineSysteme, sGetNomPolice, kSetNom>(347, 0xCAC6C1CB),
+    Propriete<kChaineSysteme, sGetNomPolice, SetNomPolice>(347, 0xCAC6C1CB),
     Propriete<kPolice, pPolice, Par<TPolice, kSetPolice>>(348, 0xC83C3321).Drapeaux(0x81E9204098));
 
 constexpr auto kRessources = Membres(

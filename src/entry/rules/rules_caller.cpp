@@ -52,6 +52,19 @@ void AjouteChamps(std::u16string_view liste, STChampsRegles& champs) {
     AjouteDeplaces(champs.seconds, lus.seconds);
 }
 
+/// The engine reads a text that is pushed up to its first NUL: a path or a connection text that goes on beyond it would
+/// name another store than the one configured, and so names none.
+bool bNommeSonMagasin(const CConfigurationRegles& configuration) {
+    const auto sansNul = [](std::u16string_view texte) { return texte.find(u'\0') == std::u16string_view::npos; };
+    switch (configuration.genre) {
+        case EGenreBaseRegles::ISAM: return sansNul(configuration.chemin);
+        case EGenreBaseRegles::QBSQL: return std::ranges::all_of(configuration.textesConnexion, sansNul);
+        case EGenreBaseRegles::Bibliotheque:
+        case EGenreBaseRegles::Aucune: break;
+    }
+    return true;
+}
+
 }  // namespace
 
 CReglesMetier::CReglesMetier(IFournisseurContexte* objetHote, const CConfigurationRegles* configuration)
@@ -74,6 +87,15 @@ bool CReglesMetier::bInitialise(CXError& erreur) {
     if (!bReglesActives()) {
         m_etat = EEtat::Inactif;
         return true;
+    }
+    if (m_configuration && !bNommeSonMagasin(*m_configuration)) {
+        m_etat = EEtat::Echec;
+        // The connection texts hold credentials, which no message shows.
+        if (m_configuration->genre == EGenreBaseRegles::ISAM)
+            erreur.SetErreur(EErreur::ValeurInvalide, m_configuration->chemin);
+        else
+            erreur.SetErreur(EErreur::ValeurInvalide);
+        return false;
     }
     const bool bOuvert = m_configuration ? bOuvreBase() : bOuvreEditeur();
     m_etat = bOuvert ? EEtat::Initialise : EEtat::Echec;

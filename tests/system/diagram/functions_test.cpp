@@ -106,6 +106,37 @@ TEST_F(DiagramFunctions, SelectsGroupsAndUngroups) {
     EXPECT_EQ(selectedCount(), 2u);
 }
 
+// A VM that trusts its caller may hand a function an object of another class than the one that it takes: the function
+// refuses it, where it took it for none, and changes nothing.
+TEST_F(DiagramFunctions, RefuseAnObjectOfAnotherClass) {
+    // The words of a Diagramme, a diagGroupe, a Document, a docFragment, a docElément and a document holder.
+    constexpr MotType kChartWord = 0xA006F, kGroupWord = 0xD006F, kDocumentWord = 0x5006F, kFragmentWord = 0x4006F,
+                      kElementWord = 0x6006F, kHolderWord = 0x3007C;
+    add(DiagOvale, {0, 0, 10, 10});
+    add(DiagRectangle, {20, 0, 10, 10});
+    call(kSelect, {chart}).check();
+    ASSERT_TRUE(call(kGroup, {chart}).boolean());
+    const Value document = library().create(Document);
+    library().call(ids::function::kAppend, {document, "text"}).check();
+    const std::u16string text = library().call(ids::function::kToText, {document}).text();
+    const struct {
+        const char* what;
+        uint32_t function;
+        std::vector<MotType> words;
+        Value::List arguments;
+    } cases[] = {
+        {"a fill for the group to ungroup", kUngroup, {kChartWord, kGroupWord}, {chart, library().create(DiagFond)}},
+        {"a document for the diagram", kBeginChange, {kChartWord}, {document}},
+        {"a diagram for the document", ids::function::kUndoCount, {kDocumentWord}, {chart}},
+        {"a diagram for the fragment", ids::function::kFind, {kFragmentWord, mot::kChaineUnicode}, {chart, u"t"}},
+        {"a diagram for the element to append", ids::function::kAppend, {kHolderWord, kElementWord}, {document, chart}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(library().callUnfit(c.function, c.words, c.arguments).errorCode(), 700001u) << c.what;
+    EXPECT_EQ(elements.size(), 1u);
+    EXPECT_EQ(library().call(ids::function::kToText, {document}).text(), text);
+}
+
 TEST_F(DiagramFunctions, UngroupsOnlyTheFirstSelectedGroup) {
     for (const double x : {0, 20, 40, 60}) add(DiagOvale, {x, 0, 10, 10});
     /// From 1; 0 when it is no longer a root element.

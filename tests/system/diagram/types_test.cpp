@@ -253,6 +253,24 @@ TEST_F(DiagramTypes, TheStoredFormIsAPropertyAndBadBytesChangeNothing) {
     EXPECT_EQ(copy.get(diagram::kElements).size(), 0u);
 }
 
+// A diagram assigned another takes its elements, grid and background, as clones, and keeps its own page format.
+TEST(DiagramCopies, TakeTheContentAsClonesAndKeepTheirPageFormat) {
+    const Value source = library().create(Diagramme), copy = library().create(Diagramme);
+    const Value shape = addTo(source, DiagOvale, {10, 10, 50, 50});
+    source.set(diagram::kGrid, 25.0).check();
+    source.set(diagram::kBackground, kBlue).check();
+    source.get(diagram::kPageFormat).set(ids::page_format::kWidth, 100.0).check();
+    copy.assign(source).check();
+    EXPECT_EQ(std::tuple(copy.get(diagram::kGrid).real(), copy.get(diagram::kBackground).integer(),
+                         copy.get(diagram::kPageFormat).get(ids::page_format::kWidth).real()),
+              std::tuple(25.0, kBlue, 210.0));
+    copy.get(diagram::kPageFormat).set(ids::page_format::kWidth, 100.0).check();
+    EXPECT_EQ(copy.get(diagram::kContent).bytes(), source.get(diagram::kContent).bytes());
+
+    copy.get(diagram::kElements).at(0).set(shape::kX, 70.0).check();
+    EXPECT_EQ(shape.get(shape::kX).real(), 10.0);
+}
+
 TEST_F(DiagramTypes, AnEndIsAttachedByAssigningItsAnchorPoint) {
     EXPECT_EQ(library().create(DiagExtremite).errorCode(), kInvalidDiagram);
     const Value box = add(DiagRectangle, {200, 100, 80, 40}), link = add(DiagLien, {0, 0, 100, 100});

@@ -180,12 +180,13 @@ Ref<CBordureDocVM> CDocMiseEnPageVM::pclGetBordure(const STAppel& appel) {
     return liee.bordure;
 }
 
-void CDocMiseEnPageVM::SetBordure(const ICadreVM& cadre, const STAppel& appel) {
+void CDocMiseEnPageVM::SetBordure(const ICadreVM* cadre, const STAppel& appel) {
+    if (!cadre) return appel.erreur.SetErreur(EErreur::ValeurInvalide);
     // A fragment takes no borders, whether or not its document still holds it.
     if (pclMiseEnPage() ? !pclMiseEnPage()->vbAccepteBordures() : m_bPlage)
         return appel.erreur.SetErreur(EErreur::BordureSurFragment);
     if (!pclMiseEnPage()) return;
-    (Cible().bordure ? Cible().bordure : pclGetBordure(appel))->Remplace(cadre, appel);
+    (Cible().bordure ? Cible().bordure : pclGetBordure(appel))->Remplace(*cadre, appel);
 }
 
 Ref<IFondVM> CDocMiseEnPageVM::piGetFond(const STAppel& appel) {

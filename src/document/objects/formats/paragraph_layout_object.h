@@ -61,7 +61,8 @@ public:
 
     /// The same object at each call, brought up to date; changing it changes the owner.
     Ref<CBordureDocVM> pclGetBordure(const STAppel& appel);
-    void SetBordure(const ICadreVM& cadre, const STAppel& appel);
+    /// A null frame says nothing of the borders to take: it is refused.
+    void SetBordure(const ICadreVM* cadre, const STAppel& appel);
     Ref<IFondVM> piGetFond(const STAppel& appel);
 
     Ref<ICollectionVM> piGetTabulations() const;
