@@ -90,11 +90,11 @@ bool CReglesMetier::bInitialise(CXError& erreur) {
     }
     if (m_configuration && !bNommeSonMagasin(*m_configuration)) {
         m_etat = EEtat::Echec;
-        // The connection texts hold credentials, which no message shows.
+        // The connection texts hold credentials, which no message shows, as for a password.
         if (m_configuration->genre == EGenreBaseRegles::ISAM)
             erreur.SetErreur(EErreur::ValeurInvalide, m_configuration->chemin);
         else
-            erreur.SetErreur(EErreur::ValeurInvalide);
+            erreur.SetErreur(EErreur::ValeurInvalide, 0);
         return false;
     }
     const bool bOuvert = m_configuration ? bOuvreBase() : bOuvreEditeur();

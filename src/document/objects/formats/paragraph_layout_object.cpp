@@ -181,7 +181,7 @@ Ref<CBordureDocVM> CDocMiseEnPageVM::pclGetBordure(const STAppel& appel) {
 }
 
 void CDocMiseEnPageVM::SetBordure(const ICadreVM* cadre, const STAppel& appel) {
-    if (!cadre) return appel.erreur.SetErreur(EErreur::ValeurInvalide);
+    if (!cadre) return appel.erreur.SetErreur(EErreur::ValeurInvalide, 0);
     // A fragment takes no borders, whether or not its document still holds it.
     if (pclMiseEnPage() ? !pclMiseEnPage()->vbAccepteBordures() : m_bPlage)
         return appel.erreur.SetErreur(EErreur::BordureSurFragment);
