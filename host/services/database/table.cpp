@@ -86,7 +86,7 @@ public:
     void announce(uint64_t wideHash) const {
         if (places_.empty()) return;
         const auto hash = static_cast<uint32_t>(wideHash ^ wideHash >> 32);
-        prefetchLine(&places_[hash & (places_.size() - 1)]);
+        AnnonceLecture(&places_[hash & (places_.size() - 1)]);
     }
 
     /// Mixes the bits of a number, whose low ones alone may all be alike, as those of round reals are.

@@ -8,6 +8,7 @@
 
 #include "abi/host_allocator.h"
 #include "abi/pivot/database.h"
+#include "platform/memory.h"
 #include "runtime/values/value.h"
 
 struct sqlite3;
@@ -35,16 +36,6 @@ Statement prepare(sqlite3* connection, const std::string& sql);
 
 using Row = uint32_t;
 
-/// Asks for the line that holds an address to be read into the cache. GCC drops a prefetch whose address it has read
-/// from memory, as most of these are.
-inline void prefetchLine(const void* address) {
-#if defined(__x86_64__)
-    __asm__ volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
-#else
-    __builtin_prefetch(address);
-#endif
-}
-
 /// Stores each distinct value once. The one collation of the database is the VM's, in which a null equals the empty
 /// value.
 class Column {
@@ -57,18 +48,19 @@ public:
     /// block of a text, whose count its reader raises. This announces each of them a few rows before the first of
     /// `rows` is read, one step at a time, each step for a row whose previous step was announced some reads before.
     void prefetch(std::span<const Row> rows) const {
-        if (rows.size() > kCodeAhead) prefetchLine(&codes_[rows[kCodeAhead]]);
+        if (rows.size() > kCodeAhead) AnnonceLecture(&codes_[rows[kCodeAhead]]);
         if (rows.size() > kValueAhead) {
             // A value may cross a line.
             const auto* value = reinterpret_cast<const char*>(&values_[codes_[rows[kValueAhead]]]);
-            prefetchLine(value);
-            prefetchLine(value + sizeof(CValeurVM) - 1);
+            AnnonceLecture(value);
+            AnnonceLecture(value + sizeof(CValeurVM) - 1);
         }
         if (rows.size() > kBlockAhead) {
             const CValeurVM& value = values_[codes_[rows[kBlockAhead]]];
             // A host string is the address of its bytes, which its counted header precedes.
             if (value.nMotType() == static_cast<uint16_t>(ETypeVM::ChaineA))
-                if (const auto* bytes = value.Charge().Lit<const char*>()) prefetchLine(bytes - sizeof(STEnteteChaine));
+                if (const auto* bytes = value.Charge().Lit<const char*>())
+                    AnnonceLecture(bytes - sizeof(STEnteteChaine));
         }
     }
     /// The same for all the rows whose values are equal.
