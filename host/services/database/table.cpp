@@ -145,9 +145,9 @@ private:
 
 }  // namespace
 
-/// Finds each cell among the values that its column already has. A distinct value's place in the tables of those
-/// known is a read at random, so each cell is held a few rows while that read is announced, and found in turn: the
-/// values and their codes come in the order of the rows all the same.
+/// Finds each cell among the values that its column already has. Once they are many, a distinct value's place in the
+/// tables of those known is a read at random: each cell is then held a few rows while that read is announced, and
+/// found in turn, so that the values and their codes still come in the order of the rows.
 class ColumnLoader {
 public:
     explicit ColumnLoader(Column& column) : column_(column) {
@@ -158,8 +158,18 @@ public:
 
     /// Takes the cell of its column in the statement's current row.
     void add(sqlite3_stmt* statement) {
+        const Cell cell = cellOf(sqlite3_column_value(statement, column_.position_));
+        // Tables that the cache holds are read at once: the cells would wait for nothing.
+        if (column_.values_.size() < kManyValues) {
+            column_.codes_.push_back(codeOf(cell));
+            return;
+        }
+        announce(cell);
         if (waiting_ == kAhead) findFirst();
-        hold(pending_[(first_ + waiting_++) % kAhead], sqlite3_column_value(statement, column_.position_));
+        Pending& held = pending_[(first_ + waiting_++) % kAhead];
+        held.cell = cell;
+        held.text.assign(cell.text);
+        held.cell.text = held.text;
     }
 
     /// Finds the cells still held, once the last row has been taken.
@@ -169,14 +179,20 @@ public:
 
 private:
     static constexpr size_t kAhead = 8;
+    /// About as many as the tables of known values that a core's own cache holds.
+    static constexpr size_t kManyValues = size_t{1} << 15;
 
     enum class Kind : uint8_t { Null, Integer, Real, Text };
-    /// A cell held while the place of its value is asked for. A text is copied, since SQLite's own lasts only as long
-    /// as its row.
-    struct Pending {
+    struct Cell {
         Kind kind;
         int64_t n;
         uint64_t hash;
+        std::string_view text;
+    };
+    /// A cell held while the place of its value is asked for. Its text is copied, since SQLite's own lasts only as
+    /// long as its row.
+    struct Pending {
+        Cell cell;
         std::string text;
     };
 
@@ -190,36 +206,41 @@ private:
         std::vector<Known> known;
     };
 
-    void hold(Pending& cell, sqlite3_value* value) {
+    /// Inlined, so that the cell stays in registers on its way to `codeOf`, as most are.
+    [[gnu::always_inline]] Cell cellOf(sqlite3_value* value) {
         const int storage = sqlite3_value_type(value);
-        if (storage == SQLITE_NULL) {
-            cell.kind = Kind::Null;
-        } else if (storage == SQLITE_INTEGER && !bEstTypeDate(column_.type)) {
-            cell.kind = Kind::Integer;
-            cell.n = sqlite3_value_int64(value);
-            integers_.numbers.announce(cell.hash = KeyNumbers::hashOf(cell.n));
-        } else if (storage == SQLITE_FLOAT && !bEstTypeDate(column_.type)) {
-            cell.kind = Kind::Real;
-            cell.n = std::bit_cast<int64_t>(sqlite3_value_double(value));
-            reals_.numbers.announce(cell.hash = KeyNumbers::hashOf(cell.n));
-        } else {
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
-            // A cell that is no null gives no text when there is no room to make it, as a number in a column of dates.
-            if (!bytes) throw DatabaseShortage();
-            cell.kind = Kind::Text;
-            cell.text.assign(bytes, sqlite3_value_bytes(value));
-            texts_.announce(cell.hash = KeyNumbers::hashOf(cell.text));
+        if (storage == SQLITE_NULL) return {Kind::Null};
+        if (storage == SQLITE_INTEGER && !bEstTypeDate(column_.type)) {
+            const int64_t n = sqlite3_value_int64(value);
+            return {Kind::Integer, n, KeyNumbers::hashOf(n)};
+        }
+        if (storage == SQLITE_FLOAT && !bEstTypeDate(column_.type)) {
+            const auto n = std::bit_cast<int64_t>(sqlite3_value_double(value));
+            return {Kind::Real, n, KeyNumbers::hashOf(n)};
+        }
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        // A cell that is no null gives no text when there is no room to make it, as a number in a column of dates.
+        if (!bytes) throw DatabaseShortage();
+        const std::string_view text(bytes, sqlite3_value_bytes(value));
+        return {Kind::Text, 0, KeyNumbers::hashOf(text), text};
+    }
+
+    void announce(const Cell& cell) const {
+        switch (cell.kind) {
+            case Kind::Null: return;
+            case Kind::Integer: return integers_.numbers.announce(cell.hash);
+            case Kind::Real: return reals_.numbers.announce(cell.hash);
+            case Kind::Text: return texts_.announce(cell.hash);
         }
     }
 
     void findFirst() {
-        const Pending& cell = pending_[first_];
-        column_.codes_.push_back(codeOf(cell));
+        column_.codes_.push_back(codeOf(pending_[first_].cell));
         first_ = (first_ + 1) % kAhead;
         --waiting_;
     }
 
-    uint32_t codeOf(const Pending& cell) {
+    uint32_t codeOf(const Cell& cell) {
         switch (cell.kind) {
             case Kind::Null: return 0;
             case Kind::Integer:
