@@ -1,7 +1,4 @@
 // host/cli/pivot.cpp: `zohost pivot`, which sums one column of an SQLite table by two others.
-#include <malloc.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <iostream>
 #include <stdexcept>
@@ -10,7 +7,6 @@
 #include "host/controls/pivot_control.h"
 #include "host/services/database/database.h"
 #include "host/vm/client/library.h"
-#include "platform/memory.h"
 
 namespace zo::host {
 namespace {
@@ -75,22 +71,6 @@ void appendValue(std::string& lines, const CValeurVM& value) {
     appendField(lines, text);
 }
 
-/// A pivot of many members reads its tables at random over hundreds of megabytes, where most reads of a page of 4 KiB
-/// also miss the translation of its address. The heap grows from here on in one padded step, whose room is advised
-/// into large pages before anything is written there, and blocks up to the largest that the heap may take come from
-/// it rather than from maps of their own.
-void adviseLargePages() {
-    constexpr int kPad = 1 << 30, kLargestFromHeap = 32 << 20;
-    if (!mallopt(M_MMAP_THRESHOLD, kLargestFromHeap) || !mallopt(M_TOP_PAD, kPad)) return;
-    char* const start = static_cast<char*>(sbrk(0));
-    // A block larger than what the heap has to spare makes it take the padding; through a volatile, since the
-    // compiler drops an allocation that nothing uses.
-    void* volatile block = malloc(size_t{8} << 20);
-    free(block);
-    char* const end = static_cast<char*>(sbrk(0));
-    if (start != reinterpret_cast<char*>(-1) && end > start) ConseilleGrandesPages(start, end - start);
-}
-
 void pivot(CommandLine& line) {
     const std::u16string row = required(line, "--row"), column = required(line, "--column"),
                          sum = required(line, "--sum");
@@ -98,7 +78,6 @@ void pivot(CommandLine& line) {
     if (row == column) throw UsageError("--row and --column are the same");
     const std::u16string table = sDepuisUTF8(operands[1]);
 
-    adviseLargePages();
     Database database(operands[0]);
     if (!database.hasTable(table)) throw DatabaseError("no such table: " + operands[1]);
     const Library library;
