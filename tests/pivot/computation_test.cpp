@@ -522,6 +522,24 @@ TEST_F(PivotTest, ManyMembersAndNullKeysAgreeWithGroupBy) {
     }
 }
 
+// More clients than the database finds one by one as it reads (32,768), each cell then waiting a few rows for its
+// value to be found: texts and reals that come again a few facts later or long after, and nulls.
+TEST_F(PivotTest, MoreMembersThanTheDatabaseFindsAtOnceAgreeWithGroupBy) {
+    run("CREATE TABLE faits (client TEXT, jour DATE, montant REAL);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) INSERT INTO faits SELECT "
+        "CASE WHEN i % 97 = 0 THEN NULL WHEN i % 11 = 0 THEN 'c' || ((i - 3) * 7919 % 38000) "
+        "WHEN i % 5 = 0 THEN 'd' || (i * 7919 % 38000) ELSE 'c' || (i * 7919 % 38000) END, "
+        "date('2015-01-01', '+' || (i * 31 % 3652) || ' days'), CASE WHEN i % 13 = 0 THEN NULL "
+        "WHEN i % 7 = 0 THEN (i - 2) / 8.0 ELSE i / 8.0 END FROM n");
+    auto pivot = control(u"faits");
+    pivot.addRow(*pivot.field(u"faits.client."));
+    pivot.addColumn(*pivot.field(u"faits.jour.", Annee));
+    pivot.addMeasure(u"montant", EAgregation::Somme);
+    const Cells cells = computed(pivot);
+    EXPECT_GT(cells.size(), 35000u);
+    EXPECT_EQ(cells, groupBy("client", "substr(jour, 1, 4)", "total(montant)", "faits"));
+}
+
 // A total adds the sums of its parts in the order of the days, whatever members the days share: 1 + 1e16 - 1e16 is
 // 0 that way round, and 1 the other. A few days merge one way, many days another.
 TEST_F(PivotTest, ATotalAddsItsPartsInTheOrderOfTheDays) {

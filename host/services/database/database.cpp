@@ -52,7 +52,7 @@ public:
     bool vbLitValeur(CValeurVM& value, int32_t index) const override {
         const auto rows = source_->cursor.rows;
         if (rows.empty() || source_->table != table_ || index != kSansIndice) return false;
-        if (rows.size() > kReadAhead) column_.prefetch(rows[kReadAhead]);
+        column_.prefetch(rows);
         const CValeurVM& stored = column_.at(rows.front());
         if (ownsNothing(stored)) {
             // A number, or a date's digits, is its type and its payload, which owns nothing: both are taken as they
@@ -79,8 +79,6 @@ public:
     ETypeRubrique veGetType() const override { return column_.type; }
 
 private:
-    static constexpr size_t kReadAhead = 4;
-
     /// The kinds of number that a column holds, and its dates' digits, which lie in the payload, without a flag.
     static bool ownsNothing(const CValeurVM& value) {
         return value.nMotType() == static_cast<uint16_t>(ETypeVM::Reel64) ||

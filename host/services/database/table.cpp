@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <numeric>
@@ -81,6 +82,13 @@ public:
         }
     }
 
+    /// Asks for the first place that `find` will read for this hash, which is likely to be far in memory.
+    void announce(uint64_t wideHash) const {
+        if (places_.empty()) return;
+        const auto hash = static_cast<uint32_t>(wideHash ^ wideHash >> 32);
+        AnnonceLecture(&places_[hash & (places_.size() - 1)]);
+    }
+
     /// Mixes the bits of a number, whose low ones alone may all be alike, as those of round reals are.
     static uint64_t hashOf(uint64_t n) {
         n ^= n >> 33;
@@ -137,7 +145,9 @@ private:
 
 }  // namespace
 
-/// Finds each cell among the values that its column already has.
+/// Finds each cell among the values that its column already has. Once they are many, a distinct value's place in the
+/// tables of those known is a read at random: each cell is then held a few rows while that read is announced, and
+/// found in turn, so that the values and their codes still come in the order of the rows.
 class ColumnLoader {
 public:
     explicit ColumnLoader(Column& column) : column_(column) {
@@ -146,39 +156,105 @@ public:
         column.index_.reset();
     }
 
-    /// The cell of its column in the statement's current row.
+    /// Takes the cell of its column in the statement's current row.
     void add(sqlite3_stmt* statement) {
-        column_.codes_.push_back(codeOf(sqlite3_column_value(statement, column_.position_)));
+        const Cell cell = cellOf(sqlite3_column_value(statement, column_.position_));
+        // Tables that the cache holds are read at once: the cells would wait for nothing.
+        if (column_.values_.size() < kManyValues) {
+            column_.codes_.push_back(codeOf(cell));
+            return;
+        }
+        announce(cell);
+        if (waiting_ == kAhead) findFirst();
+        Pending& held = pending_[(first_ + waiting_++) % kAhead];
+        held.cell = cell;
+        held.text.assign(cell.text);
+        held.cell.text = held.text;
+    }
+
+    /// Finds the cells still held, once the last row has been taken.
+    void finish() {
+        while (waiting_) findFirst();
     }
 
 private:
-    /// The distinct numbers of one kind, each with the code of its value.
-    struct KnownNumbers {
-        KeyNumbers numbers;
-        std::vector<int64_t> keys;
-        std::vector<uint32_t> codes;
+    static constexpr size_t kAhead = 8;
+    /// About as many as the tables of known values that a core's own cache holds.
+    static constexpr size_t kManyValues = size_t{1} << 15;
+
+    enum class Kind : uint8_t { Null, Integer, Real, Text };
+    struct Cell {
+        Kind kind;
+        int64_t n;
+        uint64_t hash;
+        std::string_view text;
+    };
+    /// A cell held while the place of its value is asked for. Its text is copied, since SQLite's own lasts only as
+    /// long as its row.
+    struct Pending {
+        Cell cell;
+        std::string text;
     };
 
-    uint32_t codeOf(sqlite3_value* cell) {
-        const int storage = sqlite3_value_type(cell);
-        if (storage == SQLITE_NULL) return 0;
+    /// The distinct numbers of one kind, each with the code of its value.
+    struct KnownNumbers {
+        struct Known {
+            int64_t n;
+            uint32_t code;
+        };
+        KeyNumbers numbers;
+        std::vector<Known> known;
+    };
+
+    /// Inlined, so that the cell stays in registers on its way to `codeOf`, as most are.
+    [[gnu::always_inline]] Cell cellOf(sqlite3_value* value) {
+        const int storage = sqlite3_value_type(value);
+        if (storage == SQLITE_NULL) return {Kind::Null};
         if (storage == SQLITE_INTEGER && !bEstTypeDate(column_.type)) {
-            const int64_t n = sqlite3_value_int64(cell);
-            return codeIn(integers_, n, KeyNumbers::hashOf(n), [&] { return CValeurVM::Entier64(n); });
+            const int64_t n = sqlite3_value_int64(value);
+            return {Kind::Integer, n, KeyNumbers::hashOf(n)};
         }
         if (storage == SQLITE_FLOAT && !bEstTypeDate(column_.type)) {
-            const double d = sqlite3_value_double(cell);
-            const auto bits = std::bit_cast<int64_t>(d);
-            return codeIn(reals_, bits, KeyNumbers::hashOf(bits), [&] { return CValeurVM::Reel(d); });
+            const auto n = std::bit_cast<int64_t>(sqlite3_value_double(value));
+            return {Kind::Real, n, KeyNumbers::hashOf(n)};
         }
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
         // A cell that is no null gives no text when there is no room to make it, as a number in a column of dates.
         if (!bytes) throw DatabaseShortage();
-        const std::string_view text(bytes, sqlite3_value_bytes(cell));
+        const std::string_view text(bytes, sqlite3_value_bytes(value));
+        return {Kind::Text, 0, KeyNumbers::hashOf(text), text};
+    }
+
+    void announce(const Cell& cell) const {
+        switch (cell.kind) {
+            case Kind::Null: return;
+            case Kind::Integer: return integers_.numbers.announce(cell.hash);
+            case Kind::Real: return reals_.numbers.announce(cell.hash);
+            case Kind::Text: return texts_.announce(cell.hash);
+        }
+    }
+
+    void findFirst() {
+        column_.codes_.push_back(codeOf(pending_[first_].cell));
+        first_ = (first_ + 1) % kAhead;
+        --waiting_;
+    }
+
+    uint32_t codeOf(const Cell& cell) {
+        switch (cell.kind) {
+            case Kind::Null: return 0;
+            case Kind::Integer:
+                return codeIn(integers_, cell.n, cell.hash, [&] { return CValeurVM::Entier64(cell.n); });
+            case Kind::Real:
+                return codeIn(reals_, cell.n, cell.hash,
+                              [&] { return CValeurVM::Reel(std::bit_cast<double>(cell.n)); });
+            case Kind::Text: break;
+        }
+        const std::string_view text = cell.text;
         const auto same = [&](uint32_t key) {
             return text == std::string_view(textBytes_.data() + knownTexts_[key].start, knownTexts_[key].size);
         };
-        const uint32_t key = texts_.find(KeyNumbers::hashOf(text), knownTexts_.size(), same);
+        const uint32_t key = texts_.find(cell.hash, knownTexts_.size(), same);
         if (key < knownTexts_.size()) return knownTexts_[key].code;
         const KnownText known{textBytes_.size(), static_cast<uint32_t>(text.size()),
                               static_cast<uint32_t>(column_.values_.size())};
@@ -190,15 +266,16 @@ private:
 
     uint32_t codeIn(KnownNumbers& known, int64_t n, uint64_t hash, const auto& makeValue) {
         const uint32_t key =
-            known.numbers.find(hash, known.keys.size(), [&](uint32_t key) { return known.keys[key] == n; });
-        if (key < known.keys.size()) return known.codes[key];
-        known.keys.push_back(n);
-        known.codes.push_back(column_.values_.size());
+            known.numbers.find(hash, known.known.size(), [&](uint32_t key) { return known.known[key].n == n; });
+        if (key < known.known.size()) return known.known[key].code;
+        known.known.push_back({n, static_cast<uint32_t>(column_.values_.size())});
         column_.values_.push_back(makeValue());
-        return known.codes.back();
+        return known.known.back().code;
     }
 
     Column& column_;
+    std::array<Pending, kAhead> pending_;
+    size_t first_ = 0, waiting_ = 0;
     KnownNumbers integers_, reals_;
     /// Where a distinct text lies among the others, beside the code of its value: a text that comes again is found by
     /// one read of this and one of its bytes.
@@ -309,6 +386,7 @@ size_t Table::read(std::span<Column* const> columns) {
         for (ColumnLoader& loader : loaders) loader.add(statement_.get());
     }
     if (status != SQLITE_DONE) throwFailure(sqlite3_db_handle(statement_.get()), status);
+    for (ColumnLoader& loader : loaders) loader.finish();
     return count;
 }
 

@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "abi/host_allocator.h"
 #include "abi/pivot/database.h"
+#include "platform/memory.h"
 #include "runtime/values/value.h"
 
 struct sqlite3;
@@ -42,8 +44,25 @@ public:
     ETypeRubrique type = ETypeRubrique::Inconnu;
 
     const CValeurVM& at(Row row) const { return values_[codes_[row]]; }
-    /// Browsing by a key jumps about in memory; this announces a row that is about to be read.
-    void prefetch(Row row) const { __builtin_prefetch(&codes_[row]); }
+    /// Browsing by a key jumps about in memory, and a value is three reads at random: its code, the value, and the
+    /// block of a text, whose count its reader raises. This announces each of them a few rows before the first of
+    /// `rows` is read, one step at a time, each step for a row whose previous step was announced some reads before.
+    void prefetch(std::span<const Row> rows) const {
+        if (rows.size() > kCodeAhead) AnnonceLecture(&codes_[rows[kCodeAhead]]);
+        if (rows.size() > kValueAhead) {
+            // A value may cross a line.
+            const auto* value = reinterpret_cast<const char*>(&values_[codes_[rows[kValueAhead]]]);
+            AnnonceLecture(value);
+            AnnonceLecture(value + sizeof(CValeurVM) - 1);
+        }
+        if (rows.size() > kBlockAhead) {
+            const CValeurVM& value = values_[codes_[rows[kBlockAhead]]];
+            // A host string is the address of its bytes, which its counted header precedes.
+            if (value.nMotType() == static_cast<uint16_t>(ETypeVM::ChaineA))
+                if (const auto* bytes = value.Charge().Lit<const char*>())
+                    AnnonceLecture(bytes - sizeof(STEnteteChaine));
+        }
+    }
     /// The same for all the rows whose values are equal.
     uint32_t rank(Row row) { return index().rankOfCode[codes_[row]]; }
     /// The rows in order, from `min` to `max`, both included; null leaves an end open.
@@ -67,6 +86,7 @@ private:
     };
     Index& index();
 
+    static constexpr size_t kCodeAhead = 12, kValueAhead = 6, kBlockAhead = 2;
     std::vector<CValeurVM> values_;
     std::vector<uint32_t> codes_;
     std::optional<Index> index_;

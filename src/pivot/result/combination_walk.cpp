@@ -1,7 +1,35 @@
 // pivot/result/combination_walk.cpp: applies the fields' single members, collapsed members and hidden members.
 #include "pivot/result/combination_walk.h"
 
+#include "abi/host_allocator.h"
+#include "platform/memory.h"
+
 namespace zo {
+namespace {
+
+constexpr size_t kMembreAvant = 8, kTexteAvant = 4;
+
+/// A walk reads the member of each link, which lies at random among all those of its level, and a new key copies the
+/// member's text, which its host string holds elsewhere: both are asked for a few links ahead, the member first and
+/// its text's block once the member is at hand.
+void AnnonceMembres(std::span<const CLienTCD> liens, size_t i) {
+    if (i + kMembreAvant < liens.size()) {
+        if (const auto* membre = reinterpret_cast<const char*>(liens[i + kMembreAvant].membre)) {
+            AnnonceLecture(membre);
+            AnnonceLecture(membre + sizeof(STMembreTCD) - 1);
+        }
+    }
+    if (i + kTexteAvant < liens.size()) {
+        const STMembreTCD* membre = liens[i + kTexteAvant].membre;
+        // An 8-bit text is the address of its bytes, whose counted header precedes them.
+        if (membre && membre->valeur.nMotType() == static_cast<uint16_t>(ETypeVM::ChaineA)) {
+            if (const auto* octets = membre->valeur.Charge().Lit<const char*>())
+                AnnonceLecture(octets - sizeof(STEnteteChaine));
+        }
+    }
+}
+
+}  // namespace
 
 CParcoursCombinaisonsTCD::CParcoursCombinaisonsTCD(const CArbreCellulesTCD& arbre, const CDefinitionTCD& definition,
                                                    uint32_t sans)
@@ -33,7 +61,9 @@ bool CParcoursCombinaisonsTCD::bDescend(const CNoeudTCD& noeud, size_t niveau, c
     };
     const STEntree& entree = m_entrees[niveau];
     if (!entree.champ) return bSuit(*noeud.total);
-    for (const CLienTCD& lien : noeud.liens) {
+    for (size_t i = 0; i < noeud.liens.size(); ++i) {
+        AnnonceMembres(noeud.liens, i);
+        const CLienTCD& lien = noeud.liens[i];
         if (entree.bValeur && !entree.champ->bValeursEgales(lien.membre->valeur, entree.champ->etat->valeur)) continue;
         m_membres[niveau] = &lien.membre->valeur;
         m_membresArbre[niveau] = lien.membre;

@@ -392,6 +392,53 @@ TEST(DatabaseValues, TextsAndDatesReadOverOthersAreTheStoredOnes) {
               (std::vector<std::string>{ascii + "abc", ascii + "abc", "null", wide + "caf\u00e9", ascii + "xyz"}));
 }
 
+// A table of more distinct values than the loader finds at once: each cell, read record after record, is the stored
+// one, whether its value came in a record of its own, a few records before or long before, or is a null.
+TEST(DatabaseValues, ManyDistinctValuesAreReadAsStored) {
+    constexpr int kRecords = 70'000;
+    test::TemporaryFolder folder;
+    const auto path = folder / "many.db";
+    const std::string sql =
+        "CREATE TABLE t (id INTEGER PRIMARY KEY, s TEXT, r REAL, n INTEGER);"
+        "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < " +
+        std::to_string(kRecords) +
+        ") INSERT INTO t SELECT i,"
+        " CASE WHEN i % 7 = 0 THEN NULL WHEN i % 5 = 0 THEN 'k' || (i - 3) WHEN i % 11 = 0 THEN 'caf\u00e9' || i"
+        "  WHEN i % 17 = 0 THEN 'k' || (i / 1000) ELSE 'k' || i END,"
+        " CASE WHEN i % 13 = 0 THEN NULL WHEN i % 5 = 0 THEN (i - 2) / 4.0 ELSE i / 4.0 END,"
+        " CASE WHEN i % 5 = 0 THEN i - 1 ELSE i * 3 END FROM c;";
+    ASSERT_TRUE(test::writeDatabase(path, sql.c_str()));
+    const auto text = [](int i) -> std::optional<std::string> {
+        if (i % 7 == 0) return std::nullopt;
+        if (i % 5 == 0) return "k" + std::to_string(i - 3);
+        if (i % 11 == 0) return "caf\u00e9" + std::to_string(i);
+        return "k" + std::to_string(i % 17 == 0 ? i / 1000 : i);
+    };
+    Database database(path);
+    ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"id"));
+    const Ref<IRubriqueHote> s = database.vpiDecritRubrique(u"t", u"s"), r = database.vpiDecritRubrique(u"t", u"r"),
+                             n = database.vpiDecritRubrique(u"t", u"n");
+    ASSERT_TRUE(s && r && n);
+    int wrong = 0, i = 1;
+    for (; i <= kRecords && !database.vbEstEnDehors(u"t"); ++i) {
+        CValeurVM readText, readReal, readInteger;
+        ASSERT_TRUE(s->vbLitValeur(readText) && r->vbLitValeur(readReal) && n->vbLitValeur(readInteger));
+        const std::optional<double> real = i % 13 == 0 ? std::nullopt : std::optional((i % 5 == 0 ? i - 2 : i) / 4.0);
+        const bool right = (text(i) ? !readText.bEstNulle() && sVersUTF8(readText.sEnChaine().Vue()) == *text(i)
+                                    : readText.bEstNulle()) &&
+                           (real ? readReal.Type() == ETypeVM::Reel64 && !readReal.bEstNulle() &&
+                                       readReal.Charge().Lit<double>() == *real
+                                 : readReal.bEstNulle()) &&
+                           readInteger.Type() == ETypeVM::Entier64 &&
+                           readInteger.Charge().Lit<int64_t>() == (i % 5 == 0 ? i - 1 : int64_t{i} * 3);
+        if (!right && ++wrong <= 3) ADD_FAILURE() << "record " << i;
+        ASSERT_TRUE(database.vbLitSuivant(u"t", u"id", EOptionLecture::Simple));
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(i, kRecords + 1);
+    EXPECT_TRUE(database.vbEstEnDehors(u"t"));
+}
+
 // Sources whose names differ only in their last character, named in turn, each move their own records.
 TEST(DatabaseValues, SourcesNamedInTurnEachMoveTheirOwnRecords) {
     test::TemporaryFolder folder;
