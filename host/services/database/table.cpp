@@ -198,9 +198,16 @@ private:
 
     /// The distinct numbers of one kind, each with the code of its value.
     struct KnownNumbers {
+        /// A number beside its code, in twelve bytes: its halves keep it from being padded to sixteen, which a
+        /// column of a million distinct amounts would feel.
         struct Known {
-            int64_t n;
-            uint32_t code;
+            uint32_t low, high, code;
+
+            Known(int64_t n, uint32_t code)
+                : low(static_cast<uint32_t>(n)),
+                  high(static_cast<uint32_t>(static_cast<uint64_t>(n) >> 32)),
+                  code(code) {}
+            int64_t n() const { return static_cast<int64_t>(uint64_t{high} << 32 | low); }
         };
         KeyNumbers numbers;
         std::vector<Known> known;
@@ -266,9 +273,9 @@ private:
 
     uint32_t codeIn(KnownNumbers& known, int64_t n, uint64_t hash, const auto& makeValue) {
         const uint32_t key =
-            known.numbers.find(hash, known.known.size(), [&](uint32_t key) { return known.known[key].n == n; });
+            known.numbers.find(hash, known.known.size(), [&](uint32_t key) { return known.known[key].n() == n; });
         if (key < known.known.size()) return known.known[key].code;
-        known.known.push_back({n, static_cast<uint32_t>(column_.values_.size())});
+        known.known.emplace_back(n, static_cast<uint32_t>(column_.values_.size()));
         column_.values_.push_back(makeValue());
         return known.known.back().code;
     }
