@@ -108,6 +108,37 @@ TEST(DocFunctions, InsertEachKindOfContentInOneStep) {
     }
 }
 
+// A null names no document, no fragment and no content: the function does nothing and answers its zero.
+TEST(DocFunctions, ANullNamesNothingToWorkOn) {
+    constexpr MotType kHolderWord = 0x3007C, kSelectionWord = 0x30085, kDocumentWord = 0x5006F, kFragmentWord = 0x4006F,
+                      kElementWord = 0x6006F;
+    const OpenedDocument doc("<p>{abcd}</p>");
+    const Value none = static_cast<IElementVM*>(nullptr);
+    const struct {
+        const char* what;
+        uint32_t function;
+        std::vector<MotType> words;
+        Value::List arguments;
+        std::optional<std::string> answer;  ///< None for an array, which stays unmade.
+    } cases[] = {
+        {"the text of no holder", kToText, {kHolderWord}, {none}, ""},
+        {"the text of no selection", kToText, {kSelectionWord}, {none}, ""},
+        {"a text appended to no holder", kAppend, {kHolderWord, kChaineUnicode}, {none, "x"}, ""},
+        {"the undo steps of no document", kUndoCount, {kDocumentWord}, {none}, "0"},
+        {"a search in no fragment", kFind, {kFragmentWord, kChaineUnicode}, {none, "a"}, std::nullopt},
+        {"no element appended", kAppend, {kHolderWord, kElementWord}, {doc, none}, ""},
+    };
+    for (const auto& c : cases) {
+        const Value answer = library().callUnfit(c.function, c.words, c.arguments);
+        EXPECT_TRUE(answer.ok()) << c.what;
+        if (c.answer) {
+            EXPECT_EQ(answer.despiteError().utf8(), *c.answer) << c.what;
+        }
+    }
+    EXPECT_EQ(textOf(doc), "abcd");
+    EXPECT_EQ(doc.steps(), 0);
+}
+
 TEST(DocFunctions, InsertADocumentIntoItself) {
     const OpenedDocument doc("<p>{a}</p><p>{b}</p>");
     library().call(kInsert, {doc, 0, doc}).check();

@@ -124,8 +124,10 @@ void* Arguments::layOut(MotType word, const Value& value) {
         case kControle: return keepPointer(std::get<IParametreVM*>(content));
         case kVariable: return keepPointer(std::get<IVariableVM*>(content));
         case kObjet: return keepPointer(value.object() ? value.object()->pGetObjet() : nullptr);
-        case kInterface: return keepPointer(extraInterface(*value.object(), Qualificatif(word)));
-        case kObjetValeur: return keepPointer(value.object()->vpiModele());
+        // A VM that trusts its caller hands an absent object as null, wherever it stands.
+        case kInterface:
+            return keepPointer(value.object() ? extraInterface(*value.object(), Qualificatif(word)) : nullptr);
+        case kObjetValeur: return keepPointer(value.object() ? value.object()->vpiModele() : nullptr);
         default: return layOutScalar(word, value.scalar());
     }
 }

@@ -41,7 +41,7 @@ public:
     /// Calls the overload whose arguments have exactly these words.
     Value callExact(uint32_t function, const std::vector<MotType>& words, const Value::List& arguments) const;
     /// The same, without asking whether the arguments suit it, as a VM that trusts its caller would; an object stands
-    /// where an interface is taken, and only there may it be absent.
+    /// wherever one is taken, and may be absent there.
     Value callUnfit(uint32_t function, const std::vector<MotType>& words, const Value::List& arguments) const;
 
     std::unique_ptr<IProxyModule, ProxyRelease> proxy() const;

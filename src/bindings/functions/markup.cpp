@@ -65,8 +65,7 @@ double dFacteurEchelle(std::optional<std::u16string_view> nom, const STAppel& ap
     const std::u16string_view ecran = nom.value_or(u"");
     const Ref<IConvertisseurVM> convertisseur = piConvertisseur(appel.vm);
     double facteur = convertisseur ? 0.0 : 1.0;
-    if (convertisseur && ecran.find(u'\0') == std::u16string_view::npos)
-        facteur = convertisseur->vdGetFacteur(std::u16string(ecran).c_str());
+    if (convertisseur && forme::bSansNul(ecran)) facteur = convertisseur->vdGetFacteur(std::u16string(ecran).c_str());
     if (facteur == 0.0) appel.erreur.SetErreur(EErreur::FacteurInconnu, ecran);
     return facteur;
 }

@@ -119,20 +119,26 @@ TEST_F(DiagramFunctions, RefuseAnObjectOfAnotherClass) {
     const Value document = library().create(Document);
     library().call(ids::function::kAppend, {document, "text"}).check();
     const std::u16string text = library().call(ids::function::kToText, {document}).text();
+    const Value fill = library().create(DiagFond);
     const struct {
         const char* what;
+        std::string given;  ///< The name of its type.
         uint32_t function;
         std::vector<MotType> words;
         Value::List arguments;
     } cases[] = {
-        {"a fill for the group to ungroup", kUngroup, {kChartWord, kGroupWord}, {chart, library().create(DiagFond)}},
-        {"a document for the diagram", kBeginChange, {kChartWord}, {document}},
-        {"a diagram for the document", ids::function::kUndoCount, {kDocumentWord}, {chart}},
-        {"a diagram for the fragment", ids::function::kFind, {kFragmentWord, mot::kChaineUnicode}, {chart, u"t"}},
-        {"a diagram for the element to append", ids::function::kAppend, {kHolderWord, kElementWord}, {document, chart}},
+        {"a fill for the group to ungroup", "diagFond", kUngroup, {kChartWord, kGroupWord}, {chart, fill}},
+        {"a document for the diagram", "Document", kBeginChange, {kChartWord}, {document}},
+        {"a diagram for the document", "Diagramme", ids::function::kUndoCount, {kDocumentWord}, {chart}},
+        {"a diagram to search", "Diagramme", ids::function::kFind, {kFragmentWord, mot::kChaineUnicode}, {chart, u"t"}},
+        {"a diagram to append", "Diagramme", ids::function::kAppend, {kHolderWord, kElementWord}, {document, chart}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(library().callUnfit(c.function, c.words, c.arguments).errorCode(), 700001u) << c.what;
+    for (const auto& c : cases) {
+        const Value refused = library().callUnfit(c.function, c.words, c.arguments);
+        EXPECT_EQ(refused.errorCode(), 700001u) << c.what;
+        // The message names the type of what was given.
+        EXPECT_THAT(refused.error() ? refused.error()->what() : "", testing::HasSubstr(c.given + " is not")) << c.what;
+    }
     EXPECT_EQ(elements.size(), 1u);
     EXPECT_EQ(library().call(ids::function::kToText, {document}).text(), text);
 }
