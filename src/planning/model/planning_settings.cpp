@@ -102,7 +102,7 @@ void CModelePlanning::GetTexteOption(CXString& texte) const {
 }
 
 void CModelePlanning::SetTexteOption(std::u16string_view texte) {
-    m_reglages.texteOption = JusquAuNul(texte);
+    m_reglages.texteOption = texte;
     m_notificateur.Rafraichit();
 }
 
