@@ -4,7 +4,6 @@
 #include "planning/model/planning_model.h"
 #include "planning/model/saved_settings.h"
 #include "runtime/streams/memory_stream.h"
-#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
