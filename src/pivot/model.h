@@ -18,11 +18,12 @@ public:
     bool bPeutServir(const CDefinitionTCD& definition) const;
 
     bool bInitContexte(IAccesDonneesHote* acces, IContexteHote* hote) override;
-    void SetSource(std::u16string_view source) override { m_reglages.source = JusquAuNul(source); }
+    /// Whole: a name that holds a NUL names no source, as the database reads the names that it is given whole.
+    void SetSource(std::u16string_view source) override { m_reglages.source = source; }
     void SetNbLignesMax(int64_t nombre) override { m_reglages.lignesMax = nombre; }
     void SetRappelLigne(IRappelLigneTCD* rappel) override { m_reglages.rappelLigne = rappel; }
     void SetProgression(IProgressionTCD* progression) override { m_reglages.progression = progression; }
-    void SetCorrespondances(std::u16string_view texte) override { m_reglages.correspondances = JusquAuNul(texte); }
+    void SetCorrespondances(std::u16string_view texte) override { m_reglages.correspondances = texte; }
     void SetFiltreDates(IFiltreDatesTCD* filtre) override;
     bool bResoutProcedures(IResolveurProcedure& resolveur, CXError& erreur) override;
     CModeleTCD& pGetObjet() override { return *this; }

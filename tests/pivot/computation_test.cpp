@@ -955,20 +955,50 @@ TEST_F(PivotTest, AnExtraColumnIsCutAtItsFirstFullStop) {
     EXPECT_THAT(sVersUTF8(queryOf(pivot)), HasSubstr(R"(,sales."day.of.sale" FROM )"));
 }
 
-// The model's source and extra columns end at their first NUL, as a definition's texts do, so that no NUL reaches the
-// query, where it would end the text that the database reads.
-TEST_F(PivotTest, TheModelsTextsEndAtTheirFirstNul) {
+// A source, an extra column or a measure whose name holds a NUL names nothing, as an unknown name: the computation
+// fails, or the control is given no value, where the name ending at the NUL would read the sales, their shops or their
+// amounts.
+TEST_F(PivotTest, ASourceOrAnExtraColumnThatHoldsANulNamesNothing) {
     using namespace std::string_view_literals;
-    auto pivot = control();
-    pivot.addRow(*pivot.field(kBilled));
-    pivot.addMeasure(u"amount", EAgregation::Somme);
-    const Cells plain = computed(pivot);
-    pivot.model().SetSource(u"sales\0 and what follows"sv);
-    pivot.model().SetCorrespondances(u"sales.shop\0.amount"sv);
-    EXPECT_EQ(computed(pivot), plain);
-    const std::u16string query = queryOf(pivot);
-    EXPECT_EQ(query.find(u'\0'), query.npos) << sVersUTF8(query);
-    EXPECT_THAT(sVersUTF8(query), HasSubstr(",sales.shop FROM customers, sales WHERE"));
+    struct Watcher : IRappelLigneTCD, IRecepteurLigneTCD {
+        size_t values = 0;
+        IRecepteurLigneTCD* vpiGetRecepteur() override { return this; }
+        bool vbAffecte(const CValeurVM& value, CXError&) override { return values += !value.bEstVide(), true; }
+        bool vbAccepte(uint32_t, CXError&) override { return true; }
+    };
+    const struct {
+        const char* what;
+        std::u16string_view source, columns;
+        uint32_t code;
+        bool read;
+        std::u16string_view measure = u"amount";
+    } cases[] = {
+        {"plain names", u"sales", u"sales.shop", 0, true},
+        {"an unknown source", u"nosuch", u"", 700024, false},
+        {"a source", u"sales\0 and what follows"sv, u"", 700024, false},
+        {"an unknown source of the language", u":nosuch", u"", 700064, false},
+        {"a source of the language", u":sales\0x"sv, u"", 700064, false},
+        {"an unknown extra column", u"sales", u"sales.nosuch", 0, false},
+        {"an extra column", u"sales", u"sales.shop\0x"sv, 0, false},
+        {"an unknown extra column's source", u"sales", u"nosuch.shop"sv, 0, false},
+        {"an extra column's source", u"sales", u"sales\0x.shop"sv, 0, false},
+        {"an unknown measure", u"sales", u"", 700026, false, u"nosuch"},
+        {"a measure", u"sales", u"", 700026, false, u"amount\0x"sv},
+    };
+    // The definition is given the source, and the model that it makes either takes it or is given it again.
+    for (const bool toModel : {false, true}) {
+        for (const auto& c : cases) {
+            Watcher watcher;
+            auto pivot = control(c.source);
+            pivot.addRow(*pivot.field(kBilled));
+            pivot.addMeasure(c.measure, EAgregation::Somme);
+            if (toModel) pivot.model().SetSource(c.source);
+            pivot.model().SetCorrespondances(c.columns);
+            pivot.model().SetRappelLigne(&watcher);
+            EXPECT_EQ(codeOf([&] { pivot.compute(); }), c.code) << c.what << toModel;
+            EXPECT_EQ(watcher.values > 0, c.read) << c.what << toModel;
+        }
+    }
 }
 
 TEST_F(PivotTest, BoundsRestrictTheBrowsedFieldAndTheOthers) {

@@ -38,36 +38,60 @@ std::string textsOf(const IDefinitionTCD& definition) {
     return sVersUTF8(seen);
 }
 
-// A text ends at its first NUL wherever the host sets it, as its stored form ends it: what a definition holds is what
-// it reads back.
-TEST(PivotTexts, ADefinitionHoldsTheTextsThatItReadsBack) {
+// A name that the host sets is held whole, so that one holding a NUL names nothing; a text that is only shown ends at
+// its first NUL, as its stored form ends it, and reads back as it was held.
+TEST(PivotTexts, ADefinitionHoldsItsNamesWholeAndItsShownTextsAsItReadsThemBack) {
     using namespace std::string_view_literals;
     CXError error;
     const auto definition = Cree<CDefinitionTCD>();
-    definition->SetSource(u"sales\0 and what follows"sv);
-    ASSERT_TRUE(definition->pclListeLignes()->bAjouteChemin(nullptr, u"sales.shop.\0and what follows"sv, error));
+    definition->SetSource(u"sales\0x"sv);
+    ASSERT_TRUE(definition->pclListeLignes()->bAjouteChemin(nullptr, u"sales.shop.\0x"sv, error));
     ASSERT_TRUE(definition->pclListeColonnes()->bAjouteChemin(nullptr, u"sales.client.."sv, error));
     const auto field = definition->pclListeColonnes()->pclChamp(0);
-    field->SetNom(u"a name\0 and what follows"sv);
-    field->SetSource(u"customers\0 and what follows"sv);
-    field->SetRubrique(u"id\0 and what follows"sv);
+    field->SetNom(u"a name\0x"sv);
+    field->SetSource(u"customers\0x"sv);
+    field->SetRubrique(u"id\0x"sv);
     field->SetLibelle(u"a caption\0 and what follows"sv);
     field->SetMasque(u"999\0 and what follows"sv);
-    field->InitProcedureSelection(u"chosen\0 and what follows"sv);
+    field->InitProcedureSelection(u"chosen\0x"sv);
     const auto measure = definition->pclListeMesures()->pclNouvelleMesure();
-    measure->SetNom(u"amount\0 and what follows"sv);
+    measure->SetNom(u"amount\0x"sv);
     measure->SetLibelle(u"a caption\0 and what follows"sv);
     measure->SetTexte1(u"a text\0 and what follows"sv);
     measure->SetTexte2(u"another\0 and what follows"sv);
+    EXPECT_EQ(textsOf(*definition),
+              "sales\0x\nsales.shop.\0x\n\nsales\nshop\nshop\n\n\nsales.client..\na name\0x\ncustomers\0x\nid\0x\n"
+              "a caption\n999\nchosen\0x\namount\0x\na caption\na text\nanother\n"sv);
 
     CXBuffer bytes;
     definition->Enregistre(bytes);
     const auto readBack = Cree<CDefinitionTCD>();
     ASSERT_TRUE(readBack->bCharge(bytes));
-    EXPECT_EQ(textsOf(*definition), textsOf(*readBack));
-    EXPECT_EQ(textsOf(*definition),
-              "sales\nsales.shop.\n\nsales\nshop\nshop\n\n\nsales.client..\na name\ncustomers\nid\n"
-              "a caption\n999\nchosen\namount\na caption\na text\nanother\n");
+    const auto shownOf = [](const IDefinitionTCD& held) {
+        const auto& field = *held.pclListeColonnes()->pclChamp(0);
+        const auto& measure = *measuresOf(held).front();
+        return std::vector<std::u16string>{std::u16string(field.pszGetLibelle()), std::u16string(field.pszGetMasque()),
+                                           std::u16string(measure.pszGetLibelle()),
+                                           std::u16string(measure.pszGetTexte1()),
+                                           std::u16string(measure.pszGetTexte2())};
+    };
+    EXPECT_EQ(shownOf(*readBack), shownOf(*definition));
+}
+
+// A path whose source or item holds a NUL names an unknown one, where the name ending at the NUL was the sales' shop.
+TEST_F(PivotTest, APathThatHoldsANulNamesNothing) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::u16string_view path;
+        uint32_t code;
+    } paths[] = {
+        {u"sales.shop.", 0},       {u"sales.nosuch.", 700017},    {u"sales.shop\0x."sv, 700017},
+        {u"nosuch.shop.", 700017}, {u"sales\0x.shop."sv, 700017},
+    };
+    for (const auto& p : paths) {
+        auto pivot = control();
+        EXPECT_EQ(codeOf([&] { pivot.field(std::u16string(p.path)); }), p.code) << p.path.size();
+    }
 }
 
 // A text whose second path names an unknown item fails, but the list has the fields of the levels made before it

@@ -296,18 +296,14 @@ TEST_F(Planning, SavesItsSettingsInAFixedForm) {
     EXPECT_EQ(again, saved);
 }
 
-// The saved settings end the option text at its first NUL, and so does the model when it is set.
-TEST_F(Planning, TheOptionTextEndsAtItsFirstNul) {
+// The option text is kept as it was given, a NUL and what follows it too, and given back whole.
+TEST_F(Planning, KeepsTheOptionTextWhole) {
     using namespace std::string_view_literals;
-    model.SetTexteOption(u"été\0 and what follows"sv);
-    CXBuffer saved;
-    ASSERT_TRUE(model.bSauveParametres(saved));
-    CModelePlanning loaded;
-    ASSERT_TRUE(loaded.bChargeParametres(saved, nullptr));
-    for (const CModelePlanning* held : {&model, &loaded}) {
+    for (const std::u16string_view given : {u"été"sv, u"été\0 and what follows"sv, u"\0"sv, u""sv}) {
+        model.SetTexteOption(given);
         CXString text;
-        held->GetTexteOption(text);
-        EXPECT_EQ(text.Vue(), u"été");
+        model.GetTexteOption(text);
+        EXPECT_EQ(text.Vue(), given) << given.size();
     }
 }
 

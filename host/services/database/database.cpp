@@ -153,6 +153,10 @@ bool Database::ask(const char* sql, std::initializer_list<Nom> parameters, std::
     answer.reset();
     // A statement that fails is no answer of "no row": it leaves its reason in the last error.
     return guarded([&] {
+        // SQLite reads a name up to its first NUL, which would take one that holds a NUL for the name before it: such
+        // a name names nothing, and has no row.
+        const auto holdsNul = [](Nom parameter) { return parameter.find(u'\0') != Nom::npos; };
+        if (std::ranges::any_of(parameters, holdsNul)) return;
         sqlite3* const connection = connection_.get();
         const Statement statement = prepare(connection, sql);
         for (int i = 0; const Nom parameter : parameters) {

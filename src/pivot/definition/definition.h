@@ -40,7 +40,7 @@ public:
     bool bFixeValeurChamp(IChampTCD& champ, const CValeurVM& valeur) override;
     bool bEffaceEtatChamp(IChampTCD& champ) override;
     Ref<IDefinitionTCD> pclClone(uint32_t sans) const override;
-    void SetSource(std::u16string_view source) override { m_sSource = JusquAuNul(source); }
+    void SetSource(std::u16string_view source) override { m_sSource = source; }
     std::u16string_view GetSource() const override { return m_sSource; }
     void VideMembres() override { membres.clear(); }
     void AjouteEntreeMembre(IModeleTCD& modele, ILecteurValeurMembre& valeurs, IRechercheMembre& recherche,

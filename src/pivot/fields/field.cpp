@@ -112,7 +112,7 @@ void CChampTCD::CopieNiveau(IChampTCD& source) {
 }
 
 void CChampTCD::Ecrit(TexteDescription texte, Texte valeur) {
-    if (m_niveau && !bEstRegroupementDate()) pclDescription()->*texte = JusquAuNul(valeur);
+    if (m_niveau && !bEstRegroupementDate()) pclDescription()->*texte = valeur;
 }
 
 void CChampTCD::SetMasque(Texte masque) {
@@ -258,7 +258,6 @@ IChampTCD::Texte CChampTCD::pszGetProcedureSelection() const {
 void CChampTCD::InitProcedureSelection(Texte nom) {
     CAppelProcedure* procedure = pGetProcedureSelection();
     if (!procedure) return;
-    nom = JusquAuNul(nom);
     if (!procedure->Parametres().empty()) return procedure->AffecteNom(nom);
     // The procedure is named once its parameter is whole; running out of memory before leaves it as it was.
     try {

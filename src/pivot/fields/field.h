@@ -84,7 +84,7 @@ public:
     bool bDateSuivante(STDateHeure& date) const;
 
     Texte pszGetNom() const override { return m_sNom; }
-    void SetNom(Texte nom) override { m_sNom = JusquAuNul(nom); }
+    void SetNom(Texte nom) override { m_sNom = nom; }
     Texte pszGetNomDimension() const override;
     CChampTCD& pGetObjet() override { return *this; }
     /// The field keeps its hierarchy when its level is removed, so that the host can still make another level of it.
@@ -119,7 +119,7 @@ public:
     Texte pszGetRubriqueCle() const override { return Lit(&CDescriptionChampTCD::rubriqueCle); }
     void SetRubriqueCle(Texte texte) override { Ecrit(&CDescriptionChampTCD::rubriqueCle, texte); }
     Texte pszGetLibelle() const override { return Lit(&CDescriptionChampTCD::libelle); }
-    void SetLibelle(Texte texte) override { Ecrit(&CDescriptionChampTCD::libelle, texte); }
+    void SetLibelle(Texte texte) override { Ecrit(&CDescriptionChampTCD::libelle, JusquAuNul(texte)); }
     Texte pszGetMasque() const override { return m_niveau ? Texte(m_niveau->masque) : Texte(); }
     void SetMasque(Texte masque) override;
     bool nGetOrdre() const override { return m_niveau && m_niveau->bCroissant; }

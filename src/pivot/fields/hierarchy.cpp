@@ -31,7 +31,7 @@ bool CHierarchieTCD::bDefinit(std::u16string_view texte, IAccesDonneesHote* acce
 // A path that fails keeps the levels before it, but memory that runs out leaves the hierarchy as it was: the host may
 // define one only while it has no level, and could never define one again that a shortage had left half-made.
 bool CHierarchieTCD::bDefinitTexte(std::u16string_view texte, IAccesDonneesHote* acces, CXError& erreur) {
-    std::u16string ancienTexte = std::exchange(m_sTexte, std::u16string(JusquAuNul(texte)));
+    std::u16string ancienTexte = std::exchange(m_sTexte, std::u16string(texte));
     auto anciens = std::exchange(m_niveaux, {});
     IAccesDonneesHote* const ancienAcces = std::exchange(m_piAcces, acces);
     try {

@@ -71,7 +71,7 @@ public:
     bool bLitMesure(CFluxMemoire& flux, std::optional<STDerivationStockee>* derivation = nullptr);
 
     Texte pszGetNom() const final { return m_sNom; }
-    void SetNom(Texte nom) final { m_sNom = JusquAuNul(nom); }
+    void SetNom(Texte nom) final { m_sNom = nom; }
     Texte pszGetLibelle() const final { return m_sLibelle; }
     void SetLibelle(Texte libelle) final { m_sLibelle = JusquAuNul(libelle); }
     CAgregationMesureTCD& pGetAgregation() final { return m_agregation; }

@@ -4,7 +4,6 @@
 #include "planning/model/planning_model.h"
 #include "planning/model/saved_settings.h"
 #include "runtime/streams/memory_stream.h"
-#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -102,7 +101,7 @@ void CModelePlanning::GetTexteOption(CXString& texte) const {
 }
 
 void CModelePlanning::SetTexteOption(std::u16string_view texte) {
-    m_reglages.texteOption = JusquAuNul(texte);
+    m_reglages.texteOption = texte;
     m_notificateur.Rafraichit();
 }
 

@@ -72,8 +72,8 @@ bool CParametreProcedure::vbSetTexte(std::u16string_view texte) {
 }
 
 void CParametreProcedure::AffecteTexte(std::u16string_view texte) {
-    // As the stored form keeps it.
-    texte = JusquAuNul(texte);
+    // Whole: the links name the sources and items that the host is asked for by their whole names, so that one
+    // holding a NUL names none.
     // Both are made before either changes, so that the links always read the text.
     auto liens = AnalyseParametre(texte);
     std::u16string copie(texte);
@@ -86,8 +86,7 @@ void CAppelProcedure::SetNom(std::u16string_view nom) {
 }
 
 void CAppelProcedure::AffecteNom(std::u16string_view nom) {
-    // As the stored form keeps it, and as the host reads it when the name is resolved.
-    nom = JusquAuNul(nom);
+    // Whole, so that a name holding a NUL names no procedure (`bResout`).
     if (m_sNom == nom) return;
     m_sNom = nom;
     m_procedure = nullptr;
@@ -113,6 +112,11 @@ bool CAppelProcedure::bResout(IResolveurProcedure& resolveur, const COrigineProc
             if (!bEstNommee()) return true;
             m_origine = origine;
             for (const auto& parametre : m_parametres) parametre->m_origine = m_origine;
+            // The host reads the name up to its first NUL, which would take one that holds a NUL for another.
+            if (m_sNom.Vue().find(u'\0') != std::u16string_view::npos) {
+                erreur.SetErreur(EErreur::ValeurInvalide, m_sNom);
+                return false;
+            }
             auto procedure = resolveur.vpiChercheProcedure(m_sNom.c_str(), erreur);
             if (!procedure) return false;
             m_procedure = std::move(procedure);

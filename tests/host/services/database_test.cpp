@@ -212,6 +212,30 @@ TEST_F(DatabaseFailures, AnAnsweredQuestionLeavesNoErrorOfAnEarlierOne) {
 }
 
 // The rows of a table, and the version of the file that tells whether they must be read again.
+// A name is asked for whole: one that holds a NUL names no table, no view and no link, where SQLite, reading it up to
+// the NUL, would find those of the name before it.
+TEST_F(DatabaseFailures, ANameThatHoldsANulNamesNothing) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::u16string_view table, view, key, previous;
+        bool tableFound, viewFound;
+        ELiaison link;
+    } names[] = {
+        {u"c", u"v", u"p", u"p", true, true, ELiaison::Obligatoire},
+        {u"c\0x"sv, u"v\0x"sv, u"p", u"p", false, false, ELiaison::NonDeclaree},
+        {u"c", u"v", u"p\0x"sv, u"p", true, true, ELiaison::NonDeclaree},
+        {u"c", u"v", u"p", u"p\0x"sv, true, true, ELiaison::NonDeclaree},
+    };
+    for (const auto& n : names) {
+        const auto sizes =
+            std::to_string(n.table.size()) + std::to_string(n.key.size()) + std::to_string(n.previous.size());
+        EXPECT_EQ(database->vbAccepteSource(n.table), n.tableFound) << sizes;
+        EXPECT_EQ(database->vbExisteAutreObjet(n.view), n.viewFound) << sizes;
+        EXPECT_EQ(database->vpiGetServiceLiaisons()->veDecritLiaison(n.table, n.key, n.previous, u""), n.link) << sizes;
+        EXPECT_EQ(shortage(), std::nullopt) << sizes;
+    }
+}
+
 TEST_F(DatabaseFailures, AShortageWhileRowsAreReadIsAShortage) {
     // The steps of the statement of the rows or of the version, or the text of a cell once its row is read.
     const struct {

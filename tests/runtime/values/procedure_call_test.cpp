@@ -141,24 +141,33 @@ TEST_F(ProcedureCall, LoadsOnlyKnownVersionsAndPossibleCounts) {
     }
 }
 
-// The stored form ends a text at its first NUL, so a name or a parameter text that is set ends there too: the call
-// is the same before a save and after it is read back.
-TEST_F(ProcedureCall, TextsEndAtTheirFirstNulAsTheirStoredFormEndsThem) {
+// A name that holds a NUL names no procedure, where the host, reading it up to the NUL, would give the one named by
+// what comes before; the paths of a parameter reach the reader whole, so that their items name nothing either.
+TEST_F(ProcedureCall, ANameOrAPathThatHoldsANulNamesNothing) {
     using namespace std::string_view_literals;
-    call.SetNom(u"Join\0Fail"sv);
-    call.piGetParametre(0)->vbSetTexte(u"Order.Total\0\tClient.Id.Town"sv);
-    CFluxMemoire stream;
-    call.Sauve(stream);
-    stream.Rembobine();
-    CAppelProcedure loaded;
-    ASSERT_TRUE(loaded.bCharge(stream));
-    for (const CAppelProcedure* held : {&call, &loaded}) {
-        EXPECT_EQ(std::u16string_view(held->sGetNom().c_str()), u"Join");
-        EXPECT_EQ(held->sGetNom().size(), 4u);
-        EXPECT_EQ(held->piGetParametre(0)->vsGetTexte(), u"Order.Total");
-        EXPECT_THAT(held->piGetParametre(0)->Liens(),
-                    ElementsAre(STLienParametre{.source = u"Order", .rubrique = u"Total"}));
+    const struct {
+        std::u16string_view name;
+        bool resolves;
+        uint32_t code;
+    } names[] = {
+        {u"Join", true, 0},
+        {u"Join\0Fail"sv, false, 700001},
+        {u"\0Join"sv, false, 700001},
+    };
+    for (const auto& n : names) {
+        call.SetNom(n.name);
+        EXPECT_EQ(call.sGetNom().Vue(), n.name);
+        CXError resolving;
+        EXPECT_EQ(call.bResout(procedures, nullptr, resolving), n.resolves) << n.name.size();
+        EXPECT_EQ(static_cast<uint32_t>(resolving.eGetCode()), n.code) << n.name.size();
     }
+
+    call.SetNom(u"Join");
+    ASSERT_TRUE(call.bResout(procedures, nullptr, error));
+    call.piGetParametre(0)->vbSetTexte(u"Order.Total\0x"sv);
+    EXPECT_EQ(call.piGetParametre(0)->vsGetTexte(), u"Order.Total\0x"sv);
+    ASSERT_TRUE(call.bAppelle(&reader, result, error));
+    EXPECT_EQ(result.sEnChaine().Vue(), u"Total\0x;Town;"sv);
 }
 
 TEST(ParameterPath, GivesEachStepItsItems) {
