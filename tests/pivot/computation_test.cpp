@@ -522,6 +522,26 @@ TEST_F(PivotTest, ManyMembersAndNullKeysAgreeWithGroupBy) {
     }
 }
 
+// Members as many as a walk reads ahead, give or take one, and none or one: their cells are GROUP BY's, whether the
+// members are texts, which are read ahead twice, or a null among them.
+TEST_F(PivotTest, FewMembersAroundTheWalksReadsAheadAgreeWithGroupBy) {
+    for (const int clients : {0, 1, 3, 4, 5, 8, 9, 13}) {
+        const std::string table = "f" + std::to_string(clients);
+        run("CREATE TABLE " + table +
+            " (client TEXT, jour DATE, montant REAL);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3 * " +
+            std::to_string(clients) + ") INSERT INTO " + table +
+            " SELECT CASE WHEN i % 11 = 0 THEN NULL ELSE 'c' || (i % " + std::to_string(std::max(clients, 1)) +
+            ") END, date('2019-01-01', '+' || (i * 137 % 1500) || ' days'), i / 2.0 FROM n WHERE " +
+            std::to_string(clients) + " > 0");
+        auto pivot = control(sDepuisUTF8(table));
+        pivot.addRow(*pivot.field(sDepuisUTF8(table + ".client.")));
+        pivot.addColumn(*pivot.field(sDepuisUTF8(table + ".jour."), Annee));
+        pivot.addMeasure(u"montant", EAgregation::Somme);
+        EXPECT_EQ(computed(pivot), groupBy("client", "substr(jour, 1, 4)", "total(montant)", table)) << clients;
+    }
+}
+
 // More clients than the database finds one by one as it reads (32,768), each cell then waiting a few rows for its
 // value to be found: texts and reals that come again a few facts later or long after, and nulls.
 TEST_F(PivotTest, MoreMembersThanTheDatabaseFindsAtOnceAgreeWithGroupBy) {
