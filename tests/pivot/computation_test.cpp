@@ -1440,8 +1440,9 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
 
 // A question of the reader that finds no memory fails the computation with the shortage: not as a source that the
 // database refuses, a measure, a browse item or an item that travels with the facts that it lacks, nor as the end of
-// the facts, which would give a result that lacks them. Each reader asks whether it is out of its rows: the file's
-// reader of its file, the query's of the query's rows.
+// the facts, which would give a result that lacks them, nor as sources of one database when their connections could
+// not be read. Each reader asks whether it is out of its rows: the file's reader of its file, the query's of the
+// query's rows.
 TEST_F(PivotTest, AReadersQuestionThatFindsNoMemoryFailsTheComputation) {
     using enum ShortOfOneQuestion::Question;
     const struct {
@@ -1454,7 +1455,8 @@ TEST_F(PivotTest, AReadersQuestionThatFindsNoMemoryFailsTheComputation) {
                  {DecritRubrique, {}, u"sales", u"client"},
                  {EstEnDehors},
                  {EstEnDehors, kBilled},
-                 {EstEnDehors, kBilled, u"ZV_REQ_OLAP_temp"}};
+                 {EstEnDehors, kBilled, u"ZV_REQ_OLAP_temp"},
+                 {LitPropriete, kBilled}};
     for (const auto& [question, filter, only, item] : cases) {
         ShortOfOneQuestion shortOf(*database, question, only, item);
         host::PivotControl pivot(*Cree<CFabriqueElementsTCD>(), {.acces = &shortOf}, u"sales");

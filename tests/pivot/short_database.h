@@ -11,7 +11,7 @@ namespace zo::test {
 /// as a reader begins its reading; a reader checks the source before it opens it.
 class ShortOfOneQuestion final : public IAccesDonneesHote {
 public:
-    enum class Question { Accepte, RubriqueExiste, DecritRubrique, EstEnDehors, EstTrouve };
+    enum class Question { Accepte, RubriqueExiste, DecritRubrique, EstEnDehors, EstTrouve, LitPropriete };
 
     /// Of the source `only` alone, unless it is empty, and of its item `item`, unless that is empty.
     ShortOfOneQuestion(IAccesDonneesHote& base, Question question, std::u16string_view only = {},
@@ -63,7 +63,7 @@ public:
         return base().vbSuitLiaison(source, item, value);
     }
     bool vbLitPropriete(Nom name, EProprieteSource property, CValeurVM& value) override {
-        return base().vbLitPropriete(name, property, value);
+        return !refuses(Question::LitPropriete, name) && base().vbLitPropriete(name, property, value);
     }
     bool vbCherche(Nom source, Nom item, const CValeurVM& value) override {
         return base().vbCherche(source, item, value);

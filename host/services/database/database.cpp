@@ -333,11 +333,9 @@ Ref<IRubriqueHote> Database::vpiDecritRubrique(Nom name, Nom item) {
 
 // All the sources share the file's one connection, and have no number for their kind.
 bool Database::vbLitPropriete(Nom, EProprieteSource property, CValeurVM& value) {
-    if (error_.bEnErreur()) error_.Reinitialise();
-    // Memory that runs out for the text throws, rather than answer false: a reader takes a connection that it cannot
-    // read for one of another database.
-    value = CValeurVM::Texte(u"main");
-    return property != EProprieteSource::Genre;
+    // Memory that runs out for the text answers "no" with a shortage, which a reader tells from a connection of no
+    // database.
+    return guarded([&] { value = CValeurVM::Texte(u"main"); }) && property != EProprieteSource::Genre;
 }
 
 }  // namespace zo::host
