@@ -1440,9 +1440,9 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
 
 // A question of the reader that finds no memory fails the computation with the shortage: not as a source that the
 // database refuses, a measure, a browse item or an item that travels with the facts that it lacks, nor as the end of
-// the facts, which would give a result that lacks them, nor as sources of one database when their connections could
-// not be read. Each reader asks whether it is out of its rows: the file's reader of its file, the query's of the
-// query's rows.
+// the facts, which would give a result that lacks them, nor as a source of no kind or sources of one database when
+// their kinds or connections could not be read. Each reader asks whether it is out of its rows: the file's reader of
+// its file, the query's of the query's rows.
 TEST_F(PivotTest, AReadersQuestionThatFindsNoMemoryFailsTheComputation) {
     using enum ShortOfOneQuestion::Question;
     const struct {
@@ -1456,6 +1456,7 @@ TEST_F(PivotTest, AReadersQuestionThatFindsNoMemoryFailsTheComputation) {
                  {EstEnDehors},
                  {EstEnDehors, kBilled},
                  {EstEnDehors, kBilled, u"ZV_REQ_OLAP_temp"},
+                 {LitPropriete},
                  {LitPropriete, kBilled}};
     for (const auto& [question, filter, only, item] : cases) {
         ShortOfOneQuestion shortOf(*database, question, only, item);
@@ -1464,6 +1465,8 @@ TEST_F(PivotTest, AReadersQuestionThatFindsNoMemoryFailsTheComputation) {
         if (!filter.empty()) pivot.addFilter(*pivot.field(filter));
         pivot.addMeasure(u"amount", EAgregation::Somme);
         pivot.model().SetCorrespondances(u"sales.client");
+        // A reader reads its file's kind as it is made, before it opens a source.
+        if (question == LitPropriete) shortOf.armed = true;
         EXPECT_EQ(codeOf([&] { pivot.compute(); }), static_cast<uint32_t>(EErreur::MemoireInsuffisante))
             << static_cast<int>(question) << ' ' << sVersUTF8(only) << ' ' << sVersUTF8(item);
     }
