@@ -1448,6 +1448,7 @@ TEST_F(PivotTest, AReadersQuestionThatFindsNoMemoryFailsTheComputation) {
     const struct {
         ShortOfOneQuestion::Question question;
         std::u16string filter, only, item;
+        std::optional<EProprieteSource> property;
     } cases[] = {{Accepte},
                  {RubriqueExiste},
                  {DecritRubrique},
@@ -1457,9 +1458,11 @@ TEST_F(PivotTest, AReadersQuestionThatFindsNoMemoryFailsTheComputation) {
                  {EstEnDehors, kBilled},
                  {EstEnDehors, kBilled, u"ZV_REQ_OLAP_temp"},
                  {LitPropriete},
-                 {LitPropriete, kBilled}};
-    for (const auto& [question, filter, only, item] : cases) {
+                 {LitPropriete, kBilled, {}, {}, EProprieteSource::Connexion},
+                 {LitPropriete, kBilled, {}, {}, EProprieteSource::Base}};
+    for (const auto& [question, filter, only, item, property] : cases) {
         ShortOfOneQuestion shortOf(*database, question, only, item);
+        shortOf.property = property;
         host::PivotControl pivot(*Cree<CFabriqueElementsTCD>(), {.acces = &shortOf}, u"sales");
         pivot.addRow(*pivot.field(u"sales.shop."));
         if (!filter.empty()) pivot.addFilter(*pivot.field(filter));
@@ -1468,7 +1471,8 @@ TEST_F(PivotTest, AReadersQuestionThatFindsNoMemoryFailsTheComputation) {
         // A reader reads its file's kind as it is made, before it opens a source.
         if (question == LitPropriete) shortOf.armed = true;
         EXPECT_EQ(codeOf([&] { pivot.compute(); }), static_cast<uint32_t>(EErreur::MemoireInsuffisante))
-            << static_cast<int>(question) << ' ' << sVersUTF8(only) << ' ' << sVersUTF8(item);
+            << static_cast<int>(question) << ' ' << sVersUTF8(only) << ' ' << sVersUTF8(item) << ' '
+            << static_cast<int>(property.value_or(EProprieteSource::Genre));
     }
 }
 

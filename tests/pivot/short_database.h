@@ -1,6 +1,8 @@
 // tests/pivot/short_database.h: a database that finds no memory for one of its questions.
 #pragma once
 
+#include <optional>
+
 #include "abi/pivot/database.h"
 #include "runtime/errors/error.h"
 
@@ -21,6 +23,8 @@ public:
     }
 
     bool armed = false;
+    /// Of this property alone, when there is one.
+    std::optional<EProprieteSource> property;
 
     bool vbAccepteSource(Nom source) override {
         return !refuses(Question::Accepte, source) && base().vbAccepteSource(source);
@@ -63,6 +67,7 @@ public:
         return base().vbSuitLiaison(source, item, value);
     }
     bool vbLitPropriete(Nom name, EProprieteSource property, CValeurVM& value) override {
+        if (this->property && property != *this->property) return base().vbLitPropriete(name, property, value);
         return !refuses(Question::LitPropriete, name) && base().vbLitPropriete(name, property, value);
     }
     bool vbCherche(Nom source, Nom item, const CValeurVM& value) override {

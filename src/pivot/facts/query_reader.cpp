@@ -10,14 +10,16 @@ namespace {
 
 constexpr std::u16string_view kNomRequete = u"ZV_REQ_OLAP_temp";
 
-/// The database of a source's connection; nothing when a property read answers "no" with an error, which is a question
-/// that failed, not a connection of no database: its error tells why.
+/// The database of a source's connection; nothing when the database found no memory to read one of the two properties,
+/// which is a question that failed, not a connection of no database. A property that a source lacks, whatever error it
+/// leaves, is no database.
 std::optional<CXString> BaseDe(IAccesDonneesHote& acces, std::u16string_view source) {
     CValeurVM connexion, base;
+    const auto bManque = [&] { return acces.GetErreur().eGetCode() == EErreur::MemoireInsuffisante; };
     if (acces.vbLitPropriete(source, EProprieteSource::Connexion, connexion)) {
-        if (!acces.vbLitPropriete(connexion.sEnChaine(), EProprieteSource::Base, base) && acces.GetErreur().bEnErreur())
+        if (!acces.vbLitPropriete(connexion.sEnChaine(), EProprieteSource::Base, base) && bManque())
             return std::nullopt;
-    } else if (acces.GetErreur().bEnErreur()) {
+    } else if (bManque()) {
         return std::nullopt;
     }
     return base.sEnChaine();
