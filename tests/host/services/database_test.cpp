@@ -543,6 +543,62 @@ TEST(DatabaseValues, RecordsAroundTheLoadersSizesAreReadAsStored) {
     }
 }
 
+// A saved position comes back to its record, unless the rows that it was saved on have gone since: a source opened
+// after its file changed reads its rows again, and a query run again has a result of its own. The position is then
+// out of the rows, and nothing of the old ones is read.
+TEST(DatabaseValues, APositionSavedOnRowsThatHaveGoneIsOutOfThemWhenRestored) {
+    test::TemporaryFolder folder;
+    const auto path = folder / "positions.db";
+    ASSERT_TRUE(test::writeDatabase(path,
+                                    "CREATE TABLE t (k INTEGER, v TEXT);"
+                                    "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 50) "
+                                    "INSERT INTO t SELECT i, 'v' || i FROM c"));
+    constexpr std::u16string_view kQuery = u"SELECT t.k AS k, t.v AS v FROM t WHERE k>=1";
+    const struct {
+        const char* what;
+        std::u16string source, key;
+        std::function<bool(Database&)> change;
+        bool gone;
+    } cases[] = {
+        {"a table read from the same rows", u"t", u"k", [](Database& d) { return d.vbLitPremier(u"t", u"k"); }, false},
+        {"a table whose file changed", u"t", u"k",
+         [&](Database& d) {
+             return test::writeDatabase(path, "DELETE FROM t WHERE k > 3") && d.vbOuvre(u"t") &&
+                    d.vbLitPremier(u"t", u"k");
+         },
+         true},
+        {"a query run again",
+         u"q",
+         {},
+         [](Database& d) { return d.vbExecuteRequete(u"q", u"SELECT t.k AS k, t.v AS v FROM t WHERE k>=2"); },
+         true},
+        {"a query of other columns",
+         u"q",
+         {},
+         [](Database& d) { return d.vbExecuteRequete(u"q", u"SELECT t.v AS v, t.k AS n FROM t WHERE n>=1"); },
+         true},
+    };
+    for (const auto& [what, source, key, change, gone] : cases) {
+        ASSERT_TRUE(test::writeDatabase(path,
+                                        "DELETE FROM t; WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                        "FROM c WHERE i < 50) INSERT INTO t SELECT i, 'v' || i FROM c"));
+        Database database(path);
+        ASSERT_TRUE(source == u"q" ? database.vbExecuteRequete(u"q", kQuery) : database.vbOuvre(u"t")) << what;
+        const Ref<IRubriqueHote> v = database.vpiDecritRubrique(source, u"v");
+        ASSERT_TRUE(v && database.vbLitPremier(source, key)) << what;
+        for (int i = 0; i < 2; ++i) ASSERT_TRUE(database.vbLitSuivant(source, key, EOptionLecture::Simple)) << what;
+        const auto position = database.vnSauvePosition(source, key);
+        ASSERT_TRUE(position) << what;
+        ASSERT_TRUE(change(database)) << what;
+        database.vRetourPosition(*position, ERetourPosition::Restaure);
+        EXPECT_EQ(database.vbEstEnDehors(source), gone) << what;
+        if (gone) continue;
+        CValeurVM value;
+        ASSERT_TRUE(v->vbLitValeur(value)) << what;
+        EXPECT_EQ(sVersUTF8(value.sEnChaine().Vue()), "v3") << what;
+    }
+}
+
 // Sources whose names differ only in their last character, named in turn, each move their own records.
 TEST(DatabaseValues, SourcesNamedInTurnEachMoveTheirOwnRecords) {
     test::TemporaryFolder folder;
