@@ -221,11 +221,13 @@ const std::shared_ptr<Database::Source>& Database::source(Nom name) {
     return sources_.emplace(name, std::move(opened)).first->second;
 }
 
-// Rows are read once and kept, so opening, as each computation does, is what shows the changes of other programs.
+// Rows are read once and kept, so opening, as each computation does, is what shows the changes of other programs. A
+// query's result names rows of its run, which a read of other rows would leave past their end: it keeps them.
 bool Database::vbOuvre(Nom name) {
     return guarded([&] {
-        source(name)->cursor = {};
-        source(name)->table->reload();
+        Source& opened = *source(name);
+        opened.cursor = {};
+        if (!opened.result) opened.table->reload();
     });
 }
 

@@ -599,6 +599,30 @@ TEST(DatabaseValues, APositionSavedOnRowsThatHaveGoneIsOutOfThemWhenRestored) {
     }
 }
 
+// A query's result names rows of its one run: opening it after its file has changed keeps them, and the next run
+// reads the rows again.
+TEST(DatabaseValues, AQueryOpenedAfterItsFileChangedKeepsTheRowsOfItsRun) {
+    test::TemporaryFolder folder;
+    const auto path = folder / "query.db";
+    ASSERT_TRUE(test::writeDatabase(path,
+                                    "CREATE TABLE t (k INTEGER, v TEXT);"
+                                    "INSERT INTO t VALUES (1, 'a'), (2, 'b'), (3, 'c'), (4, 'd')"));
+    Database database(path);
+    ASSERT_TRUE(database.vbExecuteRequete(u"q", u"SELECT t.k AS k, t.v AS v FROM t WHERE k>=2"));
+    const Ref<IRubriqueHote> v = database.vpiDecritRubrique(u"q", u"v");
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(test::writeDatabase(path, "DELETE FROM t WHERE k > 1"));
+    ASSERT_TRUE(database.vbOuvre(u"q"));
+    std::string read;
+    for (bool more = database.vbLitPremier(u"q", {}); more && !database.vbEstEnDehors(u"q");
+         more = database.vbLitSuivant(u"q", {}, EOptionLecture::Simple)) {
+        CValeurVM value;
+        ASSERT_TRUE(v->vbLitValeur(value));
+        read += sVersUTF8(value.sEnChaine().Vue());
+    }
+    EXPECT_EQ(read, "bcd");
+}
+
 // Sources whose names differ only in their last character, named in turn, each move their own records.
 TEST(DatabaseValues, SourcesNamedInTurnEachMoveTheirOwnRecords) {
     test::TemporaryFolder folder;
