@@ -599,8 +599,7 @@ TEST(DatabaseValues, APositionSavedOnRowsThatHaveGoneIsOutOfThemWhenRestored) {
     }
 }
 
-// A query's result names rows of its one run: opening it after its file has changed keeps them, and the next run
-// reads the rows again.
+// A query's result names rows of its one run: opening it after its file has changed keeps them.
 TEST(DatabaseValues, AQueryOpenedAfterItsFileChangedKeepsTheRowsOfItsRun) {
     test::TemporaryFolder folder;
     const auto path = folder / "query.db";
