@@ -34,6 +34,11 @@ TEST(DatabaseQuestions, AQuestionThatMemoryRunsOutForFailsWithAShortage) {
         {"describe", [&](host::Database& asked) { return asked.vpiDecritRubrique(table, name) != nullptr; }},
         {"search", [&](host::Database& asked) { return asked.vbCherche(table, name, customer); }},
         {"save a position", [&](host::Database& asked) { return asked.vnSauvePosition(table, name).has_value(); }},
+        {"property",
+         [&](host::Database& asked) {
+             CValeurVM connection;
+             return asked.vbLitPropriete(table, EProprieteSource::Connexion, connection);
+         }},
         {"query",
          [&](host::Database& asked) {
              return asked.vbExecuteRequete(

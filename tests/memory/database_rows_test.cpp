@@ -48,6 +48,58 @@ TEST(DatabaseRows, AreAllReadAgainAfterAReadOrAnIndexThatRanOutOfMemory) {
     }
 }
 
+// Past as many distinct values as the loader finds at once, each cell waits a few rows, with a copy of its text, before
+// its value is found. An allocation of the read that is refused, alone, fails it with a shortage, after which the next
+// read gives every value as stored; a read that answers is right. The first values are numbers, which take no memory
+// each, so that the texts that follow are among few allocations.
+TEST(DatabaseRows, AreAllReadAgainAfterTheCellsThatWaitRanOutOfMemory) {
+    constexpr int kNumbers = 32'767, kRecords = kNumbers + 40;
+    test::TemporaryFolder folder;
+    const auto path = folder / "rows.db";
+    const std::string sql =
+        "CREATE TABLE t (name);"
+        "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < " +
+        std::to_string(kRecords) + ") INSERT INTO t SELECT CASE WHEN i <= " + std::to_string(kNumbers) +
+        " THEN i WHEN i % 5 = 0 THEN 'row ' || (i - 1) || hex(zeroblob(40)) ELSE 'row ' || i || "
+        "hex(zeroblob(40)) END FROM k";
+    ASSERT_TRUE(test::writeDatabase(path, sql.c_str()));
+    std::optional<host::Database> database;
+    Ref<IRubriqueHote> name;
+    // How many records read as stored, in order, up to the first that does not.
+    const auto rightOnes = [&] {
+        int i = 1;
+        for (bool more = true; more && !database->vbEstEnDehors(u"t");
+             more = database->vbLitSuivant(u"t", u"", EOptionLecture::Simple), ++i) {
+            CValeurVM value;
+            if (!name->vbLitValeur(value)) break;
+            const bool right = i <= kNumbers ? value.Type() == ETypeVM::Entier64 && value.Charge().Lit<int64_t>() == i
+                                             : sVersUTF8(value.sEnChaine().Vue()) ==
+                                                   "row " + std::to_string(i % 5 ? i : i - 1) + std::string(80, '0');
+            if (!right) break;
+        }
+        return i - 1;
+    };
+    bool read = false;
+    const size_t refused = test::failOneAllocationInTurn(
+        [&] {
+            database.emplace(path);
+            ASSERT_TRUE(database->vbOuvre(u"t"));
+            name = database->vpiDecritRubrique(u"t", u"name");
+            ASSERT_TRUE(name);
+        },
+        [&] { read = database->vbLitPremier(u"t", u""); },
+        [&](size_t allowed) {
+            if (!read) {
+                EXPECT_EQ(database->GetErreur().eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+                ASSERT_TRUE(database->vbLitPremier(u"t", u"")) << allowed;
+            }
+            EXPECT_EQ(rightOnes(), kRecords) << allowed << (read ? " answered" : " refused");
+        });
+    EXPECT_GT(refused, 0u);
+    read = database->vbLitPremier(u"t", u"");
+    EXPECT_EQ(rightOnes(), kRecords);
+}
+
 // A column that is first named once the rows are read is read then, on its own: one that ran out of memory halfway is
 // not kept, and the next time that it is named it is read whole, in the rows' order.
 TEST(DatabaseRows, AColumnNamedAfterTheLoadIsReadWholeAfterItRanOutOfMemory) {

@@ -522,6 +522,26 @@ TEST_F(PivotTest, ManyMembersAndNullKeysAgreeWithGroupBy) {
     }
 }
 
+// Members as many as a walk reads ahead, give or take one, and none or one: their cells are GROUP BY's, whether the
+// members are texts, which are read ahead twice, or a null among them.
+TEST_F(PivotTest, FewMembersAroundTheWalksReadsAheadAgreeWithGroupBy) {
+    for (const int clients : {0, 1, 3, 4, 5, 8, 9, 13}) {
+        const std::string table = "f" + std::to_string(clients);
+        run("CREATE TABLE " + table +
+            " (client TEXT, jour DATE, montant REAL);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3 * " +
+            std::to_string(clients) + ") INSERT INTO " + table +
+            " SELECT CASE WHEN i % 11 = 0 THEN NULL ELSE 'c' || (i % " + std::to_string(std::max(clients, 1)) +
+            ") END, date('2019-01-01', '+' || (i * 137 % 1500) || ' days'), i / 2.0 FROM n WHERE " +
+            std::to_string(clients) + " > 0");
+        auto pivot = control(sDepuisUTF8(table));
+        pivot.addRow(*pivot.field(sDepuisUTF8(table + ".client.")));
+        pivot.addColumn(*pivot.field(sDepuisUTF8(table + ".jour."), Annee));
+        pivot.addMeasure(u"montant", EAgregation::Somme);
+        EXPECT_EQ(computed(pivot), groupBy("client", "substr(jour, 1, 4)", "total(montant)", table)) << clients;
+    }
+}
+
 // More clients than the database finds one by one as it reads (32,768), each cell then waiting a few rows for its
 // value to be found: texts and reals that come again a few facts later or long after, and nulls.
 TEST_F(PivotTest, MoreMembersThanTheDatabaseFindsAtOnceAgreeWithGroupBy) {
@@ -1450,13 +1470,15 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
 
 // A question of the reader that finds no memory fails the computation with the shortage: not as a source that the
 // database refuses, a measure, a browse item or an item that travels with the facts that it lacks, nor as the end of
-// the facts, which would give a result that lacks them. Each reader asks whether it is out of its rows: the file's
-// reader of its file, the query's of the query's rows.
+// the facts, which would give a result that lacks them, nor as a source of no kind or sources of one database when
+// their kinds or connections could not be read. Each reader asks whether it is out of its rows: the file's reader of
+// its file, the query's of the query's rows.
 TEST_F(PivotTest, AReadersQuestionThatFindsNoMemoryFailsTheComputation) {
     using enum ShortOfOneQuestion::Question;
     const struct {
         ShortOfOneQuestion::Question question;
         std::u16string filter, only, item;
+        std::optional<EProprieteSource> property;
     } cases[] = {{Accepte},
                  {RubriqueExiste},
                  {DecritRubrique},
@@ -1464,16 +1486,23 @@ TEST_F(PivotTest, AReadersQuestionThatFindsNoMemoryFailsTheComputation) {
                  {DecritRubrique, {}, u"sales", u"client"},
                  {EstEnDehors},
                  {EstEnDehors, kBilled},
-                 {EstEnDehors, kBilled, u"ZV_REQ_OLAP_temp"}};
-    for (const auto& [question, filter, only, item] : cases) {
+                 {EstEnDehors, kBilled, u"ZV_REQ_OLAP_temp"},
+                 {LitPropriete},
+                 {LitPropriete, kBilled, {}, {}, EProprieteSource::Connexion},
+                 {LitPropriete, kBilled, {}, {}, EProprieteSource::Base}};
+    for (const auto& [question, filter, only, item, property] : cases) {
         ShortOfOneQuestion shortOf(*database, question, only, item);
+        shortOf.property = property;
         host::PivotControl pivot(*Cree<CFabriqueElementsTCD>(), {.acces = &shortOf}, u"sales");
         pivot.addRow(*pivot.field(u"sales.shop."));
         if (!filter.empty()) pivot.addFilter(*pivot.field(filter));
         pivot.addMeasure(u"amount", EAgregation::Somme);
         pivot.model().SetCorrespondances(u"sales.client");
+        // A reader reads its file's kind as it is made, before it opens a source.
+        if (question == LitPropriete) shortOf.armed = true;
         EXPECT_EQ(codeOf([&] { pivot.compute(); }), static_cast<uint32_t>(EErreur::MemoireInsuffisante))
-            << static_cast<int>(question) << ' ' << sVersUTF8(only) << ' ' << sVersUTF8(item);
+            << static_cast<int>(question) << ' ' << sVersUTF8(only) << ' ' << sVersUTF8(item) << ' '
+            << static_cast<int>(property.value_or(EProprieteSource::Genre));
     }
 }
 

@@ -1,6 +1,8 @@
 // tests/pivot/short_database.h: a database that finds no memory for one of its questions.
 #pragma once
 
+#include <optional>
+
 #include "abi/pivot/database.h"
 #include "runtime/errors/error.h"
 
@@ -11,7 +13,7 @@ namespace zo::test {
 /// as a reader begins its reading; a reader checks the source before it opens it.
 class ShortOfOneQuestion final : public IAccesDonneesHote {
 public:
-    enum class Question { Accepte, RubriqueExiste, DecritRubrique, EstEnDehors, EstTrouve };
+    enum class Question { Accepte, RubriqueExiste, DecritRubrique, EstEnDehors, EstTrouve, LitPropriete };
 
     /// Of the source `only` alone, unless it is empty, and of its item `item`, unless that is empty.
     ShortOfOneQuestion(IAccesDonneesHote& base, Question question, std::u16string_view only = {},
@@ -21,6 +23,8 @@ public:
     }
 
     bool armed = false;
+    /// Of this property alone, when there is one.
+    std::optional<EProprieteSource> property;
 
     bool vbAccepteSource(Nom source) override {
         return !refuses(Question::Accepte, source) && base().vbAccepteSource(source);
@@ -63,7 +67,8 @@ public:
         return base().vbSuitLiaison(source, item, value);
     }
     bool vbLitPropriete(Nom name, EProprieteSource property, CValeurVM& value) override {
-        return base().vbLitPropriete(name, property, value);
+        if (this->property && property != *this->property) return base().vbLitPropriete(name, property, value);
+        return !refuses(Question::LitPropriete, name) && base().vbLitPropriete(name, property, value);
     }
     bool vbCherche(Nom source, Nom item, const CValeurVM& value) override {
         return base().vbCherche(source, item, value);

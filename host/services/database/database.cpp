@@ -30,6 +30,11 @@ struct Database::Source {
     std::shared_ptr<Table> table;
     std::optional<std::vector<Row>> result;  ///< The rows that a query selected.
     Cursor cursor;
+    /// How many times a query has been run on it, each with its own result and maybe its own table.
+    uint64_t results = 0;
+
+    /// Changes whenever the rows and columns that a cursor names may have gone.
+    std::pair<uint64_t, uint64_t> rowsRead() const { return {table->loads(), results}; }
 
     void start(Nom key) {
         // The key is named first, so that the load reads it with the other columns.
@@ -220,11 +225,13 @@ const std::shared_ptr<Database::Source>& Database::source(Nom name) {
     return sources_.emplace(name, std::move(opened)).first->second;
 }
 
-// Rows are read once and kept, so opening, as each computation does, is what shows the changes of other programs.
+// Rows are read once and kept, so opening, as each computation does, is what shows the changes of other programs. A
+// query's result names rows of its run, which a read of other rows would leave past their end: it keeps them.
 bool Database::vbOuvre(Nom name) {
     return guarded([&] {
-        source(name)->cursor = {};
-        source(name)->table->reload();
+        Source& opened = *source(name);
+        opened.cursor = {};
+        if (!opened.result) opened.table->reload();
     });
 }
 
@@ -285,8 +292,9 @@ bool Database::vbSuitLiaison(Nom name, Nom item, CValeurVM& value) {
 
 std::optional<int32_t> Database::vnSauvePosition(Nom name, Nom) {
     const bool saved = guarded([&] {
+        const std::shared_ptr<Source>& saving = source(name);
         savedPositions_.emplace(++lastPosition_,
-                                std::pair(source(name), std::make_unique<Cursor>(source(name)->cursor)));
+                                SavedPosition{saving, std::make_unique<Cursor>(saving->cursor), saving->rowsRead()});
     });
     return saved ? std::optional(lastPosition_) : std::nullopt;
 }
@@ -294,9 +302,17 @@ std::optional<int32_t> Database::vnSauvePosition(Nom name, Nom) {
 void Database::vRetourPosition(int32_t position, ERetourPosition how) {
     const auto saved = savedPositions_.extract(position);
     if (!saved) return;
-    const auto& [source, cursor] = saved.mapped();
+    const auto& [source, cursor, rowsRead] = saved.mapped();
+    // A query run since may have other columns, which the saved key and filter would name, and a load since has let
+    // the saved rows go: the position is then out of the rows, on its key and filter when they are still there.
+    const auto [loads, results] = rowsRead;
+    if (results != source->results) {
+        if (how == ERetourPosition::Restaure) source->cursor = {};
+        return;
+    }
     source->cursor.filter = cursor->filter;
-    if (how == ERetourPosition::Restaure) source->cursor = *cursor;
+    if (how != ERetourPosition::Restaure) return;
+    source->cursor = loads == source->table->loads() ? *cursor : Cursor{.key = cursor->key, .filter = cursor->filter};
 }
 
 bool Database::vbExecuteRequete(Nom name, std::u16string_view sql) {
@@ -304,10 +320,14 @@ bool Database::vbExecuteRequete(Nom name, std::u16string_view sql) {
         const Query query = parseQuery(sql);
         const auto known = sources_.find(name);
         const auto run = known == sources_.end() ? std::make_shared<Source>() : known->second;
+        // Counted before the result changes, which lets the old one go even when it fails.
+        ++run->results;
         if (run->statement != query.statement) {
             auto table = std::make_shared<Table>(connection_.get(), query.statement);
             table->load();
-            *run = {query.statement, std::move(table)};
+            run->statement = query.statement;
+            run->table = std::move(table);
+            run->result.reset();
         }
         run->cursor = {};
         run->result = query.select(*run->table);
@@ -337,11 +357,9 @@ Ref<IRubriqueHote> Database::vpiDecritRubrique(Nom name, Nom item) {
 
 // All the sources share the file's one connection, and have no number for their kind.
 bool Database::vbLitPropriete(Nom, EProprieteSource property, CValeurVM& value) {
-    if (error_.bEnErreur()) error_.Reinitialise();
-    // Memory that runs out for the text throws, rather than answer false: a reader takes a connection that it cannot
-    // read for one of another database.
-    value = CValeurVM::Texte(u"main");
-    return property != EProprieteSource::Genre;
+    // Memory that runs out for the text answers "no" with a shortage, which a reader tells from a connection of no
+    // database.
+    return guarded([&] { value = CValeurVM::Texte(u"main"); }) && property != EProprieteSource::Genre;
 }
 
 }  // namespace zo::host

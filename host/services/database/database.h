@@ -85,7 +85,13 @@ private:
     std::map<std::u16string, std::shared_ptr<Source>, std::less<>> sources_;
     /// The entry found last by its exact name.
     const std::pair<const std::u16string, std::shared_ptr<Source>>* last_ = nullptr;
-    std::map<int32_t, std::pair<std::shared_ptr<Source>, std::unique_ptr<Cursor>>> savedPositions_;
+    struct SavedPosition {
+        std::shared_ptr<Source> source;
+        std::unique_ptr<Cursor> cursor;
+        /// The source's `rowsRead` when it was saved.
+        std::pair<uint64_t, uint64_t> rowsRead;
+    };
+    std::map<int32_t, SavedPosition> savedPositions_;
     int32_t lastPosition_ = 0;
     CXError error_;
 };

@@ -400,6 +400,8 @@ size_t Table::read(std::span<Column* const> columns) {
 void Table::load() {
     if (loadedVersion_) return;
     const int64_t version = fileVersion();
+    // Counted before the rows are read, which lets the old ones go even when it fails.
+    ++loads_;
     std::vector<Column*> asked;
     for (Column& column : columns_) {
         if (column.asked_) asked.push_back(&column);

@@ -115,6 +115,8 @@ public:
     bool hasColumn(std::u16string_view name) const;
     /// In the statement's order.
     std::span<const Row> rows() const { return rows_; }
+    /// How many loads have read the rows: spans of rows and of a column's index taken before the last are stale.
+    uint64_t loads() const { return loads_; }
 
 private:
     int64_t fileVersion() const;
@@ -125,6 +127,7 @@ private:
     std::vector<Column> columns_;
     std::vector<Row> rows_;
     std::optional<int64_t> loadedVersion_;
+    uint64_t loads_ = 0;
 };
 
 int compareValues(const CValeurVM& a, const CValeurVM& b);

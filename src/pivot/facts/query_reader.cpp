@@ -1,6 +1,8 @@
 // pivot/facts/query_reader.cpp: a batch is the result of one query.
 #include "pivot/facts/query_reader.h"
 
+#include <optional>
+
 #include "pivot/fields/source_kinds.h"
 
 namespace zo {
@@ -8,10 +10,18 @@ namespace {
 
 constexpr std::u16string_view kNomRequete = u"ZV_REQ_OLAP_temp";
 
-CXString sBaseDe(IAccesDonneesHote& acces, std::u16string_view source) {
+/// The database of a source's connection; nothing when the database found no memory to read one of the two properties,
+/// which is a question that failed, not a connection of no database. A property that a source lacks, whatever error it
+/// leaves, is no database.
+std::optional<CXString> BaseDe(IAccesDonneesHote& acces, std::u16string_view source) {
     CValeurVM connexion, base;
-    if (acces.vbLitPropriete(source, EProprieteSource::Connexion, connexion))
-        acces.vbLitPropriete(connexion.sEnChaine(), EProprieteSource::Base, base);
+    const auto bManque = [&] { return acces.GetErreur().eGetCode() == EErreur::MemoireInsuffisante; };
+    if (acces.vbLitPropriete(source, EProprieteSource::Connexion, connexion)) {
+        if (!acces.vbLitPropriete(connexion.sEnChaine(), EProprieteSource::Base, base) && bManque())
+            return std::nullopt;
+    } else if (bManque()) {
+        return std::nullopt;
+    }
     return base.sEnChaine();
 }
 
@@ -48,7 +58,9 @@ bool CLecteurTableFaitRequete::vbInit(CXError&) {
 bool CLecteurTableFaitRequete::bVerifieUneSeuleBase(CXError& erreur) {
     std::optional<CXString> precedente;
     for (const std::u16string& source : m_requete->ListeSources()) {
-        const CXString base = sBaseDe(m_acces, source);
+        const std::optional<CXString> lue = BaseDe(m_acces, source);
+        if (!lue) return bEchecBase(m_acces, erreur);
+        const CXString& base = *lue;
         if (precedente && *precedente != base) {
             erreur.SetErreur(EErreur::BasesDifferentes, source, *precedente);
             return false;

@@ -16,10 +16,13 @@ constexpr int32_t kGenresDistants[] = {51, 79};
 
 int32_t nGenreSource(IAccesDonneesHote& acces, std::u16string_view source) {
     CValeurVM genre;
+    // A source whose kind, or whose object, the database found no memory to look for is of no kind that it knows: it
+    // would be checked. Each question clears the error of the one before, so each is told at once.
+    const auto bManque = [&] { return acces.GetErreur().eGetCode() == EErreur::MemoireInsuffisante; };
     if (!acces.vbLitPropriete(source, EProprieteSource::Genre, genre)) {
+        if (bManque()) throw std::bad_alloc();
         if (acces.vbExisteAutreObjet(source)) return kGenreAutreObjet;
-        // A source that the database found no memory to look for is of no kind that it knows: it would be checked.
-        if (acces.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
+        if (bManque()) throw std::bad_alloc();
         return 0;
     }
     const ETypeVM type = genre.Type();

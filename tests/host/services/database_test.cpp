@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -461,6 +462,188 @@ TEST(DatabaseValues, ManyDistinctValuesAreReadAsStored) {
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(i, kRecords + 1);
     EXPECT_TRUE(database.vbEstEnDehors(u"t"));
+}
+
+// Around the sizes at which the loader changes how it finds cells: no record, one, fewer than a browse reads ahead, and
+// as many distinct values as a column finds at once besides its null, give or take a few, with as many cells held as
+// wait, one more, and many. After the first records, values come again a record later or long after, texts outgrow a
+// string's own room and a block, and nulls come between. Each record reads as stored through a browse from the first,
+// a filter on the last few, and a browse from the last.
+TEST(DatabaseValues, RecordsAroundTheLoadersSizesAreReadAsStored) {
+    constexpr int kAtOnce = 32'767;
+    const struct {
+        const char* what;
+        int head, records;
+    } cases[] = {{"no record", 0, 0},
+                 {"one record", 1, 1},
+                 {"fewer than read ahead", 3, 13},
+                 {"just under", kAtOnce - 1, kAtOnce},
+                 {"at", kAtOnce, kAtOnce},
+                 {"one held", kAtOnce, kAtOnce + 1},
+                 {"as many held as wait", kAtOnce, kAtOnce + 8},
+                 {"one more", kAtOnce, kAtOnce + 9},
+                 {"crossed halfway", kAtOnce - 40, kAtOnce + 300}};
+    const auto longText = [](int i) { return "x" + std::to_string(i) + std::string(i % 7 == 0 ? 5000 : 14, '0'); };
+    for (const auto& [what, head, records] : cases) {
+        const auto text = [&](int i) -> std::optional<std::string> {
+            if (i <= head) return "k" + std::to_string(i);
+            switch (i % 6) {
+                case 0: return std::nullopt;
+                case 1: return "k" + std::to_string(i - head);
+                case 2: return longText(i);
+                case 3: return longText(i - 1);
+                case 4: return "n" + std::to_string(i);
+                default: return "k1";
+            }
+        };
+        const auto real = [&](int i) -> std::optional<double> {
+            if (i <= head) return i / 4.0;
+            if (i % 4 == 0) return std::nullopt;
+            return i % 4 == 1 ? (i - head) / 4.0 : (i % 4 == 2 ? i : i - 1) / 4.0 + 0.125;
+        };
+        const auto integer = [&](int i) -> std::optional<int64_t> {
+            if (i <= head) return int64_t{i} * 3;
+            if (i % 4 == 0) return std::nullopt;
+            return i % 4 == 1 ? int64_t{i - head} * 3 : -(i % 4 == 2 ? i : i - 1);
+        };
+        test::TemporaryFolder folder;
+        const auto path = folder / "edges.db";
+        const std::string h = std::to_string(head), longSql =
+                                                        "('x' || j || substr(hex(zeroblob(2500)), 1, CASE "
+                                                        "WHEN j % 7 = 0 THEN 5000 ELSE 14 END))";
+        const auto longOf = [&](const char* j) {
+            std::string sql = longSql;
+            for (size_t at; (at = sql.find('j')) != sql.npos;) sql.replace(at, 1, j);
+            return sql;
+        };
+        const std::string sql =
+            "CREATE TABLE t (id INTEGER PRIMARY KEY, s TEXT, r REAL, n INTEGER);"
+            "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < " +
+            std::to_string(records) + ") INSERT INTO t SELECT i, CASE WHEN i <= " + h +
+            " THEN 'k' || i WHEN i % 6 = 0 " + "THEN NULL WHEN i % 6 = 1 THEN 'k' || (i - " + h +
+            ") WHEN i % 6 = 2 THEN " + longOf("i") + " WHEN i % 6 = 3 THEN " + longOf("(i - 1)") +
+            " WHEN i % 6 = 4 THEN 'n' || i ELSE 'k1' END, CASE WHEN i <= " + h +
+            " THEN i / 4.0 WHEN i % 4 = 0 THEN NULL WHEN i % 4 = 1 THEN (i - " + h +
+            ") / 4.0 WHEN i % 4 = 2 THEN i / 4.0 + 0.125 ELSE (i - 1) / 4.0 + 0.125 END, CASE WHEN i <= " + h +
+            " THEN i * 3 WHEN i % 4 = 0 THEN NULL WHEN i % 4 = 1 THEN (i - " + h +
+            ") * 3 WHEN i % 4 = 2 THEN -i ELSE 1 - i END FROM c WHERE " + std::to_string(records) + " > 0;";
+        ASSERT_TRUE(test::writeDatabase(path, sql.c_str())) << what;
+        Database database(path);
+        ASSERT_TRUE(database.vbOuvre(u"t")) << what;
+        const Ref<IRubriqueHote> s = database.vpiDecritRubrique(u"t", u"s"), r = database.vpiDecritRubrique(u"t", u"r"),
+                                 n = database.vpiDecritRubrique(u"t", u"n");
+        ASSERT_TRUE(s && r && n) << what;
+        int wrong = 0;
+        const auto check = [&](int i) {
+            CValeurVM readText, readReal, readInteger;
+            const bool read = s->vbLitValeur(readText) && r->vbLitValeur(readReal) && n->vbLitValeur(readInteger);
+            const bool right =
+                read &&
+                (text(i) ? !readText.bEstNulle() && sVersUTF8(readText.sEnChaine().Vue()) == *text(i)
+                         : readText.bEstNulle()) &&
+                (real(i) ? !readReal.bEstNulle() && readReal.Charge().Lit<double>() == *real(i)
+                         : readReal.bEstNulle()) &&
+                (integer(i) ? !readInteger.bEstNulle() && readInteger.Charge().Lit<int64_t>() == *integer(i)
+                            : readInteger.bEstNulle());
+            if (!right && ++wrong <= 3) ADD_FAILURE() << what << ": record " << i;
+        };
+        const auto browse = [&](int from, int to) {
+            int i = from;
+            for (; !database.vbEstEnDehors(u"t"); ++i) {
+                check(i);
+                ASSERT_TRUE(database.vbLitSuivant(u"t", u"id", EOptionLecture::Simple)) << what;
+            }
+            EXPECT_EQ(i, to + 1) << what << " from " << from;
+        };
+        ASSERT_TRUE(database.vbLitPremier(u"t", u"id")) << what;
+        browse(1, records);
+        const int last = std::max(1, records - 4);
+        ASSERT_TRUE(database.vbFiltre(u"t", u"id", CValeurVM::Entier64(last), CValeurVM::Entier64(records - 1)));
+        ASSERT_TRUE(database.vbLitPremier(u"t", u"id")) << what;
+        browse(last, std::max(records - 1, last - 1));
+        ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitDernier(u"t", u"id")) << what;
+        browse(std::max(records, 1), records);
+        EXPECT_EQ(wrong, 0) << what;
+    }
+}
+
+// A saved position comes back to its record, unless the rows that it was saved on have gone since: a source opened
+// after its file changed reads its rows again, and a query run again has a result of its own. The position is then
+// out of the rows, and nothing of the old ones is read.
+TEST(DatabaseValues, APositionSavedOnRowsThatHaveGoneIsOutOfThemWhenRestored) {
+    test::TemporaryFolder folder;
+    const auto path = folder / "positions.db";
+    ASSERT_TRUE(test::writeDatabase(path,
+                                    "CREATE TABLE t (k INTEGER, v TEXT);"
+                                    "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 50) "
+                                    "INSERT INTO t SELECT i, 'v' || i FROM c"));
+    constexpr std::u16string_view kQuery = u"SELECT t.k AS k, t.v AS v FROM t WHERE k>=1";
+    const struct {
+        const char* what;
+        std::u16string source, key;
+        std::function<bool(Database&)> change;
+        bool gone;
+    } cases[] = {
+        {"a table read from the same rows", u"t", u"k", [](Database& d) { return d.vbLitPremier(u"t", u"k"); }, false},
+        {"a table whose file changed", u"t", u"k",
+         [&](Database& d) {
+             return test::writeDatabase(path, "DELETE FROM t WHERE k > 3") && d.vbOuvre(u"t") &&
+                    d.vbLitPremier(u"t", u"k");
+         },
+         true},
+        {"a query run again",
+         u"q",
+         {},
+         [](Database& d) { return d.vbExecuteRequete(u"q", u"SELECT t.k AS k, t.v AS v FROM t WHERE k>=2"); },
+         true},
+        {"a query of other columns",
+         u"q",
+         {},
+         [](Database& d) { return d.vbExecuteRequete(u"q", u"SELECT t.v AS v, t.k AS n FROM t WHERE n>=1"); },
+         true},
+    };
+    for (const auto& [what, source, key, change, gone] : cases) {
+        ASSERT_TRUE(test::writeDatabase(path,
+                                        "DELETE FROM t; WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                        "FROM c WHERE i < 50) INSERT INTO t SELECT i, 'v' || i FROM c"));
+        Database database(path);
+        ASSERT_TRUE(source == u"q" ? database.vbExecuteRequete(u"q", kQuery) : database.vbOuvre(u"t")) << what;
+        const Ref<IRubriqueHote> v = database.vpiDecritRubrique(source, u"v");
+        ASSERT_TRUE(v && database.vbLitPremier(source, key)) << what;
+        for (int i = 0; i < 2; ++i) ASSERT_TRUE(database.vbLitSuivant(source, key, EOptionLecture::Simple)) << what;
+        const auto position = database.vnSauvePosition(source, key);
+        ASSERT_TRUE(position) << what;
+        ASSERT_TRUE(change(database)) << what;
+        database.vRetourPosition(*position, ERetourPosition::Restaure);
+        EXPECT_EQ(database.vbEstEnDehors(source), gone) << what;
+        if (gone) continue;
+        CValeurVM value;
+        ASSERT_TRUE(v->vbLitValeur(value)) << what;
+        EXPECT_EQ(sVersUTF8(value.sEnChaine().Vue()), "v3") << what;
+    }
+}
+
+// A query's result names rows of its one run: opening it after its file has changed keeps them.
+TEST(DatabaseValues, AQueryOpenedAfterItsFileChangedKeepsTheRowsOfItsRun) {
+    test::TemporaryFolder folder;
+    const auto path = folder / "query.db";
+    ASSERT_TRUE(test::writeDatabase(path,
+                                    "CREATE TABLE t (k INTEGER, v TEXT);"
+                                    "INSERT INTO t VALUES (1, 'a'), (2, 'b'), (3, 'c'), (4, 'd')"));
+    Database database(path);
+    ASSERT_TRUE(database.vbExecuteRequete(u"q", u"SELECT t.k AS k, t.v AS v FROM t WHERE k>=2"));
+    const Ref<IRubriqueHote> v = database.vpiDecritRubrique(u"q", u"v");
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(test::writeDatabase(path, "DELETE FROM t WHERE k > 1"));
+    ASSERT_TRUE(database.vbOuvre(u"q"));
+    std::string read;
+    for (bool more = database.vbLitPremier(u"q", {}); more && !database.vbEstEnDehors(u"q");
+         more = database.vbLitSuivant(u"q", {}, EOptionLecture::Simple)) {
+        CValeurVM value;
+        ASSERT_TRUE(v->vbLitValeur(value));
+        read += sVersUTF8(value.sEnChaine().Vue());
+    }
+    EXPECT_EQ(read, "bcd");
 }
 
 // Sources whose names differ only in their last character, named in turn, each move their own records.
