@@ -198,9 +198,11 @@ bool CEditeurDiagramme::vbAnnule() {
     // What is being typed in place is a step too, and the last one: the undo takes it back, and the steps before it
     // find the text that they left. A text that the host refuses is taken back already.
     if (!m_editionTexte.bTermineEditionTexte()) return true;
-    // So is what an open scope has gathered: the steps below it do not know of its changes.
+    // So is what an open scope has gathered: the steps below it do not know of its changes. An undo that cannot be
+    // made leaves the scope whole, and the host unbothered.
+    if (!vbPeutAnnuler()) return false;
     m_portee.EnregistreEnAttente();
-    if (vbPeutAnnuler()) m_souris->OublieOperations();
+    m_souris->OublieOperations();
     return bAnnuleEtape();
 }
 
@@ -249,11 +251,10 @@ bool CEditeurDiagramme::bEtapeAdmise(void (CPileAnnulation::*retour)()) {
 
 bool CEditeurDiagramme::vbRefait() {
     m_editionTexte.TermineEditionTexte();
-    // Recorded, what an open scope has gathered leaves nothing to redo: a step redone over its changes would take
-    // them back unrecorded.
-    m_portee.EnregistreEnAttente();
-    if (vbPeutRefaire()) m_souris->OublieOperations();
+    // Nothing is redone while an open scope holds changes, which a step redone over them would take back unrecorded:
+    // the scope stays whole, and the host hears nothing.
     if (!vbPeutRefaire()) return false;
+    m_souris->OublieOperations();
     JoueEtape(&CPileAnnulation::Refait);
     if (!bEtapeAdmise(&CPileAnnulation::Annule)) return false;
     DeselectionneHorsDiagramme();
