@@ -176,6 +176,31 @@ TEST_F(Moving, KeysThatMoveOrCopyDuringADragEndItFirst) {
     }
 }
 
+/// With nothing selected, or no link to draw, the keys that copy do nothing, and the drag under way goes on.
+TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
+    const std::pair<const char*, std::function<void()>> keys[] = {
+        {"duplicate", [&] { editor.vDupliqueSelection(); }},
+        {"duplicate and link", [&] { editor.vDupliqueEtRelie(1, 0); }},
+    };
+    const auto during = [&](CXPoint from, CXPoint to, const std::function<void()>& key) {
+        press(from);
+        move({from.x + 30, from.y + 40});
+        key();
+        move(to);
+        release(to);
+    };
+    for (const auto& [what, key] : keys) {
+        select({});
+        during({50, 50}, {250, 250}, key);
+        EXPECT_THAT(selected(), ElementsAre(&a)) << what << " during a rubber band";
+    }
+    select({&a});
+    during({150, 125}, {200, 185}, keys[1].second);
+    EXPECT_THAT(a, HasBox(150, 160, 100, 50)) << "duplicate and link without a link, during a move";
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(root.Enfants().size(), 2u);
+}
+
 /// The host's code, or the keys that select all, may change the selection while the button is held: the release
 /// records the move of what was dragged.
 TEST_F(Moving, TheReleaseMovesWhatWasDraggedWhateverIsSelectedSince) {
