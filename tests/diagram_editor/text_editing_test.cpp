@@ -247,6 +247,33 @@ TEST_F(InPlaceEditing, AnUndoTakesBackWhatIsBeingTyped) {
     EXPECT_EQ(text.couleur, 0xFFu);
 }
 
+/// A save writes what is being typed: that much becomes a step below the saved one, and the typing goes on from there.
+TEST_F(InPlaceEditing, ASaveWhileTypingMakesAStepOfWhatWasTyped) {
+    start();
+    host.plainEditor->type(u"New");
+    editor->MarqueSauvegarde();
+    EXPECT_TRUE(host.plainEditor->isOpen);
+    EXPECT_FALSE(editor->vbEstModifie());
+    host.plainEditor->type(u"Newer");
+    EXPECT_FALSE(host.plainEditor->press(kEscape));
+    EXPECT_TRUE(editor->vbEstModifie());
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(text.texte, u"New");
+    EXPECT_FALSE(editor->vbEstModifie()) << "back to the saved text";
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(text.texte, u"Old");
+    EXPECT_TRUE(editor->vbEstModifie());
+
+    // A text that the host refuses goes back to one that the file does not hold.
+    host.refused = {"modify"};
+    start();
+    host.plainEditor->type(u"Newest");
+    editor->MarqueSauvegarde();
+    EXPECT_FALSE(host.plainEditor->isOpen);
+    EXPECT_EQ(text.texte, u"Old");
+    EXPECT_TRUE(editor->vbEstModifie());
+}
+
 TEST_F(InPlaceEditing, AnElementThatNoLongerLetsItsTextBeEditedTakesItBack) {
     start();
     host.plainEditor->type(u"New");

@@ -263,14 +263,18 @@ bool CEditeurDiagramme::vbRefait() {
 }
 
 void CEditeurDiagramme::MarqueSauvegarde() {
-    // What an open scope has gathered is in the file: the step that holds it must lie below the saved one, or its undo
-    // would lead away from the file to a diagram that says it is unmodified.
+    // What is being typed in place and what an open scope has gathered are in the file: the steps that hold them must
+    // lie below the saved one, or their undo would lead away from the file to a diagram that says it is unmodified.
+    bool bTexteGarde = true;
     try {
+        bTexteGarde = m_editionTexte.bConsigneSaisie();
         m_portee.EnregistreEnAttente();
     } catch (const std::bad_alloc&) {
         // The history is gone, and the diagram is the one saved.
     }
     m_pile.MarqueSauvegarde();
+    // A text that the host refuses has gone back to what the file does not hold.
+    if (!bTexteGarde) m_pile.OublieSauvegarde();
 }
 
 void CEditeurDiagramme::ReinitialiseApresChargement() {
