@@ -247,9 +247,14 @@ TEST_F(InPlaceEditing, AnUndoTakesBackWhatIsBeingTyped) {
     EXPECT_EQ(text.couleur, 0xFFu);
 }
 
-/// A save writes what is being typed: that much becomes a step below the saved one, and the typing goes on from there.
-TEST_F(InPlaceEditing, ASaveWhileTypingMakesAStepOfWhatWasTyped) {
+/// The element holds what is being typed, which is a modification, and which a save writes: that much becomes a step
+/// below the saved one, and the typing goes on from there.
+TEST_F(InPlaceEditing, WhatIsTypedIsAModificationThatASaveMakesAStepOf) {
     start();
+    host.plainEditor->type(u"New");
+    EXPECT_TRUE(editor->vbEstModifie());
+    host.plainEditor->type(u"Old");
+    EXPECT_FALSE(editor->vbEstModifie()) << "typed back";
     host.plainEditor->type(u"New");
     editor->MarqueSauvegarde();
     EXPECT_TRUE(host.plainEditor->isOpen);

@@ -18,6 +18,8 @@ public:
     ~CEditionTexteEnPlace();
 
     bool bEditeurBrutOuvert() const { return m_editeurBrut != nullptr; }
+    /// Something has been typed that no step holds yet.
+    bool bSaisieEnAttente() const { return m_element && bTexteModifie(); }
 
     void EditeTexteSelection(IPeintre& mesureur);
     /// Closes whichever editor is open, and keeps its text.
