@@ -93,6 +93,27 @@ TEST_F(Moving, AVetoUndoesTheStep) {
     EXPECT_THAT(a, HasBox(130, 140, 100, 50));
 }
 
+/// The host's code may undo the step itself before it refuses it, and start changes of its own: the veto then finds
+/// no step of the drag left to undo, and takes none of the others.
+TEST_F(Moving, AVetoAfterTheHostUndidTheStepUndoesNothingMore) {
+    const auto before = diagram.Octets();
+    host.script = [&](std::string_view question, IElementVM*) {
+        if (question != "modify") return true;
+        while (editor.vbAnnule()) {
+        }
+        editor.vDebutModification();
+        EXPECT_TRUE(bSetXAvecAnnulation(b, 10));
+        return false;
+    };
+    drag({150, 125}, {180, 165});
+    host.script = nullptr;
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+    EXPECT_THAT(b, HasBox(10, 300, 60, 60));
+    editor.vFinModification();
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
 TEST_F(Moving, AShapeWhoseSelectionIsRefusedStays) {
     host.refused = {"select"};
     drag({150, 125}, {180, 165});

@@ -207,7 +207,8 @@ bool CEditeurDiagramme::vbAnnule() {
 }
 
 bool CEditeurDiagramme::bAnnuleEtape() {
-    if (!vbPeutAnnuler()) return false;
+    // The last recorded step: what an open scope holds is none yet, and the host's code may gather some in a veto.
+    if (bLectureSeule() || !m_pile.bPeutAnnuler()) return false;
     JoueEtape(&CPileAnnulation::Annule);
     if (!bEtapeAdmise(&CPileAnnulation::Refait)) return false;
     DeselectionneHorsDiagramme();
