@@ -227,6 +227,31 @@ TEST_F(InPlaceEditing, AChangeWhileTypingFindsWhatWasTypedInAStepOfItsOwn) {
     EXPECT_EQ(undoAll(), 1);
 }
 
+/// Copies hold what has been typed so far: that becomes a step of its own first, so that each undo gives back a
+/// diagram that was.
+TEST_F(InPlaceEditing, CopiesComeAfterAStepOfWhatWasTyped) {
+    const Ref<CDiagLien> model = Cree<CDiagLien>();
+    editor->SetModeleLien(*model);
+    const std::pair<const char*, std::function<void()>> copies[] = {
+        {"duplicate", [&] { editor->vDupliqueSelection(); }},
+        {"duplicate and link", [&] { editor->vDupliqueEtRelie(1, 0); }},
+    };
+    for (const auto& [what, copy] : copies) {
+        select({&element});
+        start();
+        host.plainEditor->type(u"New");
+        copy();
+        ASSERT_TRUE(host.plainEditor->isOpen) << what;
+        EXPECT_FALSE(host.plainEditor->press(kEscape));
+        ASSERT_TRUE(editor->vbAnnule()) << what;
+        EXPECT_EQ(count(), 1u) << what;
+        EXPECT_EQ(text.texte, u"New") << what << ": the copies go first";
+        ASSERT_TRUE(editor->vbAnnule()) << what;
+        EXPECT_EQ(text.texte, u"Old") << what;
+        EXPECT_FALSE(editor->vbAnnule()) << what;
+    }
+}
+
 TEST_F(InPlaceEditing, AnUndoTakesBackWhatIsBeingTyped) {
     element.Texte().SetCouleur(0xFF);
     start();

@@ -78,9 +78,17 @@ void CEditionDiagramme::DupliqueSelection() {
     if (!bSelectionModifiable()) return;
     m_editeur.AbandonneGlisser();
     if (!bSelectionModifiable()) return;
+    ConsigneSaisieSelection();
     CDiagSelection copies;
     copies.CopieSelectionClones(m_editeur.Selection().Elements());
     InsereCopies(copies.Elements(), std::nullopt);
+}
+
+void CEditionDiagramme::ConsigneSaisieSelection() {
+    // A copy holds the text typed so far, which no step does yet: the undo of the typing would leave the copy with a
+    // text that its original never had beside it.
+    for (const auto& element : ListeElements(m_editeur.Selection().Elements()))
+        m_editeur.EditionTexte().ConsigneSaisie(*element);
 }
 
 void CEditionDiagramme::InsereCopies(ListeElements copies, std::optional<CPointF> position) {
@@ -100,6 +108,7 @@ void CEditionDiagramme::DupliqueEtRelie(CPointF direction) {
     if (!bSelectionModifiable() || !pclGetModeleLien()) return;
     m_editeur.AbandonneGlisser();  // As for a duplicate.
     if (!bSelectionModifiable()) return;
+    ConsigneSaisieSelection();
     for (const auto& element : ListeElements(m_editeur.Selection().Elements())) {
         if (!element->bEstLien()) DupliqueEtRelie(*element, direction);
     }
