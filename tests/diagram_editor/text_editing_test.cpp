@@ -227,6 +227,31 @@ TEST_F(InPlaceEditing, AChangeWhileTypingFindsWhatWasTypedInAStepOfItsOwn) {
     EXPECT_EQ(undoAll(), 1);
 }
 
+/// Copies hold what has been typed so far: that becomes a step of its own first, so that each undo gives back a
+/// diagram that was.
+TEST_F(InPlaceEditing, CopiesComeAfterAStepOfWhatWasTyped) {
+    const Ref<CDiagLien> model = Cree<CDiagLien>();
+    editor->SetModeleLien(*model);
+    const std::pair<const char*, std::function<void()>> copies[] = {
+        {"duplicate", [&] { editor->vDupliqueSelection(); }},
+        {"duplicate and link", [&] { editor->vDupliqueEtRelie(1, 0); }},
+    };
+    for (const auto& [what, copy] : copies) {
+        select({&element});
+        start();
+        host.plainEditor->type(u"New");
+        copy();
+        ASSERT_TRUE(host.plainEditor->isOpen) << what;
+        EXPECT_FALSE(host.plainEditor->press(kEscape));
+        ASSERT_TRUE(editor->vbAnnule()) << what;
+        EXPECT_EQ(count(), 1u) << what;
+        EXPECT_EQ(text.texte, u"New") << what << ": the copies go first";
+        ASSERT_TRUE(editor->vbAnnule()) << what;
+        EXPECT_EQ(text.texte, u"Old") << what;
+        EXPECT_FALSE(editor->vbAnnule()) << what;
+    }
+}
+
 TEST_F(InPlaceEditing, AnUndoTakesBackWhatIsBeingTyped) {
     element.Texte().SetCouleur(0xFF);
     start();
@@ -245,6 +270,38 @@ TEST_F(InPlaceEditing, AnUndoTakesBackWhatIsBeingTyped) {
     EXPECT_TRUE(editor->vbAnnule());
     EXPECT_EQ(text.texte, u"New");
     EXPECT_EQ(text.couleur, 0xFFu);
+}
+
+/// The element holds what is being typed, which is a modification, and which a save writes: that much becomes a step
+/// below the saved one, and the typing goes on from there.
+TEST_F(InPlaceEditing, WhatIsTypedIsAModificationThatASaveMakesAStepOf) {
+    start();
+    host.plainEditor->type(u"New");
+    EXPECT_TRUE(editor->vbEstModifie());
+    host.plainEditor->type(u"Old");
+    EXPECT_FALSE(editor->vbEstModifie()) << "typed back";
+    host.plainEditor->type(u"New");
+    editor->MarqueSauvegarde();
+    EXPECT_TRUE(host.plainEditor->isOpen);
+    EXPECT_FALSE(editor->vbEstModifie());
+    host.plainEditor->type(u"Newer");
+    EXPECT_FALSE(host.plainEditor->press(kEscape));
+    EXPECT_TRUE(editor->vbEstModifie());
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(text.texte, u"New");
+    EXPECT_FALSE(editor->vbEstModifie()) << "back to the saved text";
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(text.texte, u"Old");
+    EXPECT_TRUE(editor->vbEstModifie());
+
+    // A text that the host refuses goes back to one that the file does not hold.
+    host.refused = {"modify"};
+    start();
+    host.plainEditor->type(u"Newest");
+    editor->MarqueSauvegarde();
+    EXPECT_FALSE(host.plainEditor->isOpen);
+    EXPECT_EQ(text.texte, u"Old");
+    EXPECT_TRUE(editor->vbEstModifie());
 }
 
 TEST_F(InPlaceEditing, AnElementThatNoLongerLetsItsTextBeEditedTakesItBack) {

@@ -118,6 +118,35 @@ TEST_F(EditorUndo, WhatAnOpenScopeGatheredIsAStepBeforeTheNext) {
     EXPECT_EQ(diagram.Octets(), before);
 }
 
+/// An undo or a redo that the editor refuses changes nothing: the scope's changes stay one step, of which the host
+/// hears when the scope ends.
+TEST_F(EditorUndo, ARefusedUndoOrRedoLeavesAnOpenScopeWhole) {
+    const std::pair<const char*, std::function<bool()>> refusals[] = {
+        {"a redo over the scope's changes", [&] { return editor->vbRefait(); }},
+        {"an undo in a read-only editor",
+         [&] {
+             host.readOnly = true;
+             const bool bDone = editor->vbAnnule();
+             host.readOnly = false;
+             return bDone;
+         }},
+    };
+    for (const auto& [what, refusal] : refusals) {
+        edit();
+        ASSERT_TRUE(editor->vbAnnule());
+        editor->vDebutModification();
+        edit();
+        host.takeLog();
+        EXPECT_FALSE(refusal()) << what;
+        EXPECT_THAT(host.log, IsEmpty()) << what;
+        edit();
+        editor->vFinModification();
+        EXPECT_THAT(host.log, ElementsAre("undo 0")) << what;
+        EXPECT_EQ(undoAll(), 1) << what;
+        EXPECT_EQ(diagram.dGetGrille(), 10) << what;
+    }
+}
+
 TEST_F(EditorUndo, MixedEditsComeBackByteForByte) {
     addEveryKind(diagram);
     const ListeElements all = root.Enfants();

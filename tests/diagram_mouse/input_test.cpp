@@ -2,6 +2,7 @@
 #include "diagram/model/library_collection.h"
 #include "host/vm/call.h"
 #include "tests/diagram_mouse/fixture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zo::test {
 namespace {
@@ -202,6 +203,39 @@ TEST_F(LibraryDrag, LeavesNoTraceWithoutADrop) {
 
     host.readOnly = true;
     EXPECT_FALSE(editor.vbEntreeGlisserModele({}));
+}
+
+/// A save, as the host's code may make while the button is held, writes the diagram without what a drag has changed,
+/// which no step holds: the undo of what follows leads back to the file.
+TEST_F(LibraryDrag, ASaveDuringADragEndsItFirst) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder / "saved.zvdiag";
+    const std::pair<const char*, std::function<void(const std::function<void()>&)>> drags[] = {
+        {"a library model",
+         [&](const std::function<void()>& save) {
+             editor.vbEntreeGlisserModele({.point = {700, 500}});
+             save();
+             editor.vbGlisserModele({{118, 350}});
+             editor.vbDeposeModele();
+         }},
+        {"a shape",
+         [&](const std::function<void()>& save) {
+             press({150, 150});
+             move({300, 300});
+             save();
+             move({400, 300});
+             release({400, 300});
+         }},
+    };
+    for (const auto& [what, drag] : drags) {
+        const auto before = diagram.Octets();
+        CXError error;
+        drag([&] { ASSERT_TRUE(diagram.bSauveDiagramme(file.u16string(), error)) << what; });
+        EXPECT_EQ(readFile(file), std::string(before.begin(), before.end())) << what;
+        undoAll();
+        EXPECT_EQ(diagram.Octets(), before) << what;
+        EXPECT_FALSE(editor.vbEstModifie()) << what;
+    }
 }
 
 // The language may hold the diagram of an editor that the host lets go of while a drag goes on.

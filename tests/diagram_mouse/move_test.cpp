@@ -93,6 +93,27 @@ TEST_F(Moving, AVetoUndoesTheStep) {
     EXPECT_THAT(a, HasBox(130, 140, 100, 50));
 }
 
+/// The host's code may undo the step itself before it refuses it, and start changes of its own: the veto then finds
+/// no step of the drag left to undo, and takes none of the others.
+TEST_F(Moving, AVetoAfterTheHostUndidTheStepUndoesNothingMore) {
+    const auto before = diagram.Octets();
+    host.script = [&](std::string_view question, IElementVM*) {
+        if (question != "modify") return true;
+        while (editor.vbAnnule()) {
+        }
+        editor.vDebutModification();
+        EXPECT_TRUE(bSetXAvecAnnulation(b, 10));
+        return false;
+    };
+    drag({150, 125}, {180, 165});
+    host.script = nullptr;
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+    EXPECT_THAT(b, HasBox(10, 300, 60, 60));
+    editor.vFinModification();
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
 TEST_F(Moving, AShapeWhoseSelectionIsRefusedStays) {
     host.refused = {"select"};
     drag({150, 125}, {180, 165});
@@ -174,6 +195,31 @@ TEST_F(Moving, KeysThatMoveOrCopyDuringADragEndItFirst) {
         EXPECT_EQ(undoAll(), 1) << c.what;
         EXPECT_EQ(diagram.Octets(), before) << c.what;
     }
+}
+
+/// With nothing selected, or no link to draw, the keys that copy do nothing, and the drag under way goes on.
+TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
+    const std::pair<const char*, std::function<void()>> keys[] = {
+        {"duplicate", [&] { editor.vDupliqueSelection(); }},
+        {"duplicate and link", [&] { editor.vDupliqueEtRelie(1, 0); }},
+    };
+    const auto during = [&](CXPoint from, CXPoint to, const std::function<void()>& key) {
+        press(from);
+        move({from.x + 30, from.y + 40});
+        key();
+        move(to);
+        release(to);
+    };
+    for (const auto& [what, key] : keys) {
+        select({});
+        during({50, 50}, {250, 250}, key);
+        EXPECT_THAT(selected(), ElementsAre(&a)) << what << " during a rubber band";
+    }
+    select({&a});
+    during({150, 125}, {200, 185}, keys[1].second);
+    EXPECT_THAT(a, HasBox(150, 160, 100, 50)) << "duplicate and link without a link, during a move";
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(root.Enfants().size(), 2u);
 }
 
 /// The host's code, or the keys that select all, may change the selection while the button is held: the release

@@ -328,8 +328,7 @@ public:
         switch (function) {
             case ids::function::kEndGroup: library().call(ids::function::kBeginGroup, {*document}).check(); return;
             case ids::diagram_function::kEndChange:
-                // Saved first, so that the step recorded at the close shows as a change since then.
-                library().call(ids::diagram_function::kSave, {chart, (folder_ / "sweep.zvdiag").string()}).check();
+                // The change can be undone before the close already: what the close records shows nothing new.
                 editor.editor().vDebutModification();
                 chart.get(ids::diagram::kElements).at(0).set(ids::shape::kWidth, 40.0).check();
                 return;

@@ -56,6 +56,9 @@ private:
     bool bSelectionModifiable() const;
     void ModifieLien(CDiagLien& lien, std::function<void(CDiagLien&)> changement);
     void DupliqueEtRelie(CDiagForme& element, CPointF direction);
+    /// Before the selected elements are copied: what has been typed into one of them becomes a step of its own, which
+    /// the copies come after.
+    void ConsigneSaisieSelection();
     void RelieSelection(CDiagLien& lien);
 
     CEditeurDiagramme& m_editeur;

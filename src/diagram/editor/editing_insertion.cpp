@@ -73,12 +73,22 @@ void CEditionDiagramme::InsereImage(std::span<const uint8_t> octets, CPointF pos
 }
 
 void CEditionDiagramme::DupliqueSelection() {
-    // Copies of what a drag holds would keep its passing state: a place, or the link that it is drawing.
+    // Copies of what a drag holds would keep its passing state: a place, or the link that it is drawing, which is
+    // the selection until then and goes with the drag. A drag that nothing is copied from goes on.
+    if (!bSelectionModifiable()) return;
     m_editeur.AbandonneGlisser();
     if (!bSelectionModifiable()) return;
+    ConsigneSaisieSelection();
     CDiagSelection copies;
     copies.CopieSelectionClones(m_editeur.Selection().Elements());
     InsereCopies(copies.Elements(), std::nullopt);
+}
+
+void CEditionDiagramme::ConsigneSaisieSelection() {
+    // A copy holds the text typed so far, which no step does yet: the undo of the typing would leave the copy with a
+    // text that its original never had beside it.
+    for (const auto& element : ListeElements(m_editeur.Selection().Elements()))
+        m_editeur.EditionTexte().ConsigneSaisie(*element);
 }
 
 void CEditionDiagramme::InsereCopies(ListeElements copies, std::optional<CPointF> position) {
@@ -95,8 +105,10 @@ void CEditionDiagramme::InsereCopies(ListeElements copies, std::optional<CPointF
 void CEditionDiagramme::DupliqueEtRelie(CPointF direction) {
     // As for the keys' moves: a direction that is no finite number would place the copies nowhere.
     if (!std::isfinite(direction.x) || !std::isfinite(direction.y)) return;
-    m_editeur.AbandonneGlisser();  // As for a duplicate.
     if (!bSelectionModifiable() || !pclGetModeleLien()) return;
+    m_editeur.AbandonneGlisser();  // As for a duplicate.
+    if (!bSelectionModifiable()) return;
+    ConsigneSaisieSelection();
     for (const auto& element : ListeElements(m_editeur.Selection().Elements())) {
         if (!element->bEstLien()) DupliqueEtRelie(*element, direction);
     }

@@ -198,14 +198,17 @@ bool CEditeurDiagramme::vbAnnule() {
     // What is being typed in place is a step too, and the last one: the undo takes it back, and the steps before it
     // find the text that they left. A text that the host refuses is taken back already.
     if (!m_editionTexte.bTermineEditionTexte()) return true;
-    // So is what an open scope has gathered: the steps below it do not know of its changes.
+    // So is what an open scope has gathered: the steps below it do not know of its changes. An undo that cannot be
+    // made leaves the scope whole, and the host unbothered.
+    if (!vbPeutAnnuler()) return false;
     m_portee.EnregistreEnAttente();
-    if (vbPeutAnnuler()) m_souris->OublieOperations();
+    m_souris->OublieOperations();
     return bAnnuleEtape();
 }
 
 bool CEditeurDiagramme::bAnnuleEtape() {
-    if (!vbPeutAnnuler()) return false;
+    // The last recorded step: what an open scope holds is none yet, and the host's code may gather some in a veto.
+    if (bLectureSeule() || !m_pile.bPeutAnnuler()) return false;
     JoueEtape(&CPileAnnulation::Annule);
     if (!bEtapeAdmise(&CPileAnnulation::Refait)) return false;
     DeselectionneHorsDiagramme();
@@ -249,11 +252,10 @@ bool CEditeurDiagramme::bEtapeAdmise(void (CPileAnnulation::*retour)()) {
 
 bool CEditeurDiagramme::vbRefait() {
     m_editionTexte.TermineEditionTexte();
-    // Recorded, what an open scope has gathered leaves nothing to redo: a step redone over its changes would take
-    // them back unrecorded.
-    m_portee.EnregistreEnAttente();
-    if (vbPeutRefaire()) m_souris->OublieOperations();
+    // Nothing is redone while an open scope holds changes, which a step redone over them would take back unrecorded:
+    // the scope stays whole, and the host hears nothing.
     if (!vbPeutRefaire()) return false;
+    m_souris->OublieOperations();
     JoueEtape(&CPileAnnulation::Refait);
     if (!bEtapeAdmise(&CPileAnnulation::Annule)) return false;
     DeselectionneHorsDiagramme();
@@ -262,14 +264,18 @@ bool CEditeurDiagramme::vbRefait() {
 }
 
 void CEditeurDiagramme::MarqueSauvegarde() {
-    // What an open scope has gathered is in the file: the step that holds it must lie below the saved one, or its undo
-    // would lead away from the file to a diagram that says it is unmodified.
+    // What is being typed in place and what an open scope has gathered are in the file: the steps that hold them must
+    // lie below the saved one, or their undo would lead away from the file to a diagram that says it is unmodified.
+    bool bTexteGarde = true;
     try {
+        bTexteGarde = m_editionTexte.bConsigneSaisie();
         m_portee.EnregistreEnAttente();
     } catch (const std::bad_alloc&) {
         // The history is gone, and the diagram is the one saved.
     }
     m_pile.MarqueSauvegarde();
+    // A text that the host refuses has gone back to what the file does not hold.
+    if (!bTexteGarde) m_pile.OublieSauvegarde();
 }
 
 void CEditeurDiagramme::ReinitialiseApresChargement() {

@@ -105,7 +105,10 @@ public:
     /// What an open scope has gathered is the last step already.
     bool vbPeutAnnuler() const override { return !bLectureSeule() && (m_pile.bPeutAnnuler() || m_portee.bEnAttente()); }
     bool vbPeutRefaire() const override { return !bLectureSeule() && !m_portee.bEnAttente() && m_pile.bPeutRefaire(); }
-    bool vbEstModifie() const override { return m_pile.bEstModifie() || m_portee.bEnAttente(); }
+    /// Also while a text that no step holds yet is being typed: the element holds it already.
+    bool vbEstModifie() const override {
+        return m_pile.bEstModifie() || m_portee.bEnAttente() || m_editionTexte.bSaisieEnAttente();
+    }
 
     // Editing.
 

@@ -192,9 +192,16 @@ void CEditionTexteEnPlace::TermineEditionDans(const CDiagForme& cible) {
 }
 
 void CEditionTexteEnPlace::ConsigneSaisie(const CDiagForme& cible) {
-    if (!bEditeDans(cible)) return;
+    if (bEditeDans(cible)) bConsigneSaisie();
+}
+
+bool CEditionTexteEnPlace::bConsigneSaisie() {
+    if (!m_element) return true;
     // The step keeps the element as the editing found it, not with what the typing measured on the way.
-    if (!bTexteModifie()) return RemetMesure(m_element->Texte());
+    if (!bTexteModifie()) {
+        RemetMesure(m_element->Texte());
+        return true;
+    }
     // The editor stays open, and the step that its end records starts from here.
     const Ref<CDiagForme> element = m_element;
     const Ref<CCommandeTexte> commande = Cree<CCommandeTexte>(*element, m_avant);
@@ -209,6 +216,7 @@ void CEditionTexteEnPlace::ConsigneSaisie(const CDiagForme& cible) {
     }
     // Refused, the text is what it was before, and no longer what the editor shows.
     if (!bAccepte) Abandonne();
+    return bAccepte;
 }
 
 void CEditionTexteEnPlace::Abandonne() {

@@ -18,6 +18,8 @@ public:
     ~CEditionTexteEnPlace();
 
     bool bEditeurBrutOuvert() const { return m_editeurBrut != nullptr; }
+    /// Something has been typed that no step holds yet.
+    bool bSaisieEnAttente() const { return m_element && bTexteModifie(); }
 
     void EditeTexteSelection(IPeintre& mesureur);
     /// Closes whichever editor is open, and keeps its text.
@@ -31,6 +33,9 @@ public:
     /// Before the state of `cible` is kept for an undo step: when the edited element is `cible` or lies inside it, what
     /// has been typed so far becomes a step of its own, and the editing goes on from there.
     void ConsigneSaisie(const CDiagForme& cible);
+    /// The same for whatever element is being edited, before a save writes what has been typed; false when the host
+    /// refuses the text, which takes it back and closes the editor.
+    bool bConsigneSaisie();
     /// Before `cible` leaves the diagram or has its content replaced: when the edited element is `cible` or lies inside
     /// it, the editing ends and keeps its text, for the editor must not go on typing into what has gone.
     void TermineEditionDans(const CDiagForme& cible);

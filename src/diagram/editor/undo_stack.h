@@ -32,6 +32,8 @@ public:
     void Refait();
 
     void MarqueSauvegarde() { m_nSauvegardees = m_nAppliquees; }
+    /// The diagram is no longer the saved one, and no undo or redo leads back to it.
+    void OublieSauvegarde() { m_nSauvegardees.reset(); }
     bool bEstModifie() const { return m_nSauvegardees != m_nAppliquees; }
 
 private:

@@ -116,6 +116,9 @@ bool CDiagramme::bChargeDiagramme(const char16_t* chemin, IVMHote* vm, CXError& 
 }
 
 bool CDiagramme::bSauveDiagramme(std::u16string_view chemin, CXError& erreur) {
+    // What a drag under way has changed, and the provisional copy of a library's model, are in no step: a file that
+    // held them would be given back by neither the release nor its undo. The drag is cancelled, as for a step.
+    if (m_editeur) m_editeur->AbandonneGlisser();
     std::u16string sChemin(chemin);
     // The kept file stays until the new one is written: a save that fails leaves the diagram with its file, read-only
     // as before or not, and unsaved. The new content takes the place of the old by a rename, so the file still open
