@@ -32,20 +32,9 @@ void MiseEnPageHistoire(CContexteFlux& contexte, CBoitePage& page, EZonePage zon
                         {.proprietaire = histoire, .bEntetePied = true}};
     double& bande = bPied ? page.format.marges.bandePied : page.format.marges.bandeEntete;
     const double bandeAvant = bande;
-    // An object that follows the pen and lands over the text before it is given that place for its story's next
-    // layout. The story depends on its page alone, so it is laid out again here, rather than the whole page: a page
-    // of a long table would otherwise lay the table out again for its header's sake.
-    STPlanObjets& appris = contexte.objetsAppris;
-    auto placesDuCorps = std::exchange(appris.places, {});
-    for (int passe = 0; passe < 2; ++passe) {
-        if (passe > 0) {
-            if (appris.places.empty()) break;
-            contexte.planObjets.places.merge(appris.places);
-            appris.places.clear();
-            while (CBoite* derniere = partie.pclGetDerniere()) partie.Detache(*derniere);
-            partie.rectangle.y = bPied ? interieur.dBas() : interieur.y;
-            bande = bandeAvant;
-        }
+    MetEnPageHistoireSeule(contexte, [&] {
+        while (CBoite* derniere = partie.pclGetDerniere()) partie.Detache(*derniere);
+        partie.rectangle.y = bPied ? interieur.dBas() : interieur.y;
         CCompteursNumerotation compteurs;
         CVisiteurSousCadre visiteur(contexte, partie, cadre, compteurs, 0);
         visiteur.bMetEnPage(*histoire);
@@ -54,10 +43,8 @@ void MiseEnPageHistoire(CContexteFlux& contexte, CBoitePage& page, EZonePage zon
             partie.rectangle.y -= hauteur;
             visiteur.DecaleObjetsDeLaPage(hauteur);
         }
-        bande = std::max(bande, hauteur);
-        if (contexte.bInterrompu()) break;
-    }
-    appris.places.merge(placesDuCorps);
+        bande = std::max(bandeAvant, hauteur);
+    });
 }
 
 }  // namespace
