@@ -264,6 +264,30 @@ TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
     EXPECT_EQ(next.shown(1), "aaaaaa@30,16 bb@100,16");
     EXPECT_EQ(next.places(EGenreBoite::Flottante, 1), "0,0 30x30");
 
+    // A header, a text box or a cell learns it within the walk: a page whose first walk stands, as its anchor comes
+    // into a column that took no room for an object the second time, still shows their text around their objects.
+    const std::string fromColumn =
+        "<wp:positionH relativeFrom='column'><wp:posOffset>0</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom='paragraph'><wp:posOffset>0</wp:posOffset></wp:positionV><wp:wrapSquare/>";
+    const std::string inColumns = aaaaaa(4) + drawing({90, 30}, fromColumn) + "{bb}";
+    const std::string columns = R"(<cols num="2" space="375"/>)";
+    const std::string columnWords = "aaaaaa@0,46 aaaaaa@0,66 aaaaaa@0,86 aaaaaa@115,46 bb@115,66";
+    const struct {
+        const char* what;
+        std::string body, shown;
+        Paged::Parts parts = nullptr;
+    } firstWalks[] = {
+        {"in a header", para(inColumns) + section(R"(<headerReference type="default" r:id="part"/>)" + columns),
+         "aaaaaa@30,-14 bb@100,-14 cc@130,-14 " + columnWords,
+         [&](Docx& file) { file.with(ETypeElement::PartieHeader, fromShort(text), "part"); }},
+        {"in a text box",
+         para(drawing({200, 80}, anchorAt({0, 0}, "None"), textBox(text)) + inColumns) + section(columns),
+         "aaaaaa@40,21 bb@110,21 cc@140,21 " + columnWords},
+        {"in a cell", table({90}, row(cell(text))) + para(inColumns) + section(columns),
+         "aaaaaa@30,16 bb@30,36 cc@60,36 aaaaaa@0,86 aaaaaa@115,46 aaaaaa@115,66 aaaaaa@115,86"},
+    };
+    for (const auto& c : firstWalks) EXPECT_EQ(Paged(c.body, c.parts).shown(), c.shown) << c.what;
+
     // The rows that a page break sends to the next page are laid out with what their page learnt.
     std::string rows;
     for (int i = 0; i < 7; ++i) rows += row(cell(para("{r" + std::to_string(i) + "}")));

@@ -24,13 +24,17 @@ double dPlaceTexte(CContexteFlux& contexte, CBoiteConteneur& boite, IFormeTexte&
     heritage.bCellule = false;
     heritage.fond = kCouleurAucune;
     CBoiteConteneur& contenu = *boite.pclAjouteConteneur(ERoleConteneur::ContenuZoneTexte);
-    CCompteursNumerotation compteurs;
-    CVisiteurSousCadre visiteur(
-        contexte, contenu, STCadre::Interieur({-gauche, -haut, taille.largeur, taille.hauteur}, interieur, heritage),
-        compteurs, 0);
-    visiteur.bMetEnPage(histoire);
+    double hauteur = 0;
+    MetEnPageHistoireSeule(contexte, [&] {
+        while (CBoite* derniere = contenu.pclGetDerniere()) contenu.Detache(*derniere);
+        CCompteursNumerotation compteurs;
+        CVisiteurSousCadre visiteur(
+            contexte, contenu,
+            STCadre::Interieur({-gauche, -haut, taille.largeur, taille.hauteur}, interieur, heritage), compteurs, 0);
+        visiteur.bMetEnPage(histoire);
+        hauteur = visiteur.dGetHauteur();
+    });
 
-    const double hauteur = visiteur.dGetHauteur();
     const bool bCentre = forme.nGetAncrageTexte() == EAncrageTexte::Centre && !forme.bAjusteFormeAuTexte();
     const double centrage = bCentre ? std::max(interieur.hauteur - hauteur, 0.0) / 2 : 0;
     contenu.rectangle = {gauche, haut + centrage, interieur.largeur, hauteur};

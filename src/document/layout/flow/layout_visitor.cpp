@@ -31,18 +31,15 @@ void CVisiteurMiseEnPage::PrepareReprise(uint32_t position, ERaisonPage raison, 
 
 bool CVisiteurMiseEnPage::bRompt(STRupture rupture) {
     // The drawings of the lines from the break on go with them, so the frame that closes here leaves them no room.
-    // Those lines are laid out again, and their objects find their places anew; rows that wait as they are keep what
-    // their objects learnt, for the next walk of this page to lay them out with it.
+    // Those lines are laid out again, and their objects find their places anew. The rows of a table that wait as they
+    // are keep their places: their cells gave them to the plan when they were filled.
     m_exclusions.RetireDepuis(rupture.position);
-    if (!rupture.bSuiteDisposee) {
-        std::erase_if(m_contexte.objetsAppris.places, [&](const auto& place) {
-            return place.second.proprietaire == m_cadre.heritage.proprietaire &&
-                   place.second.position >= rupture.position;
-        });
-        if (!m_cadre.heritage.proprietaire) {
-            std::erase_if(m_contexte.objetsAppris.dementis,
-                          [&](const auto& objet) { return objet.second >= rupture.position; });
-        }
+    std::erase_if(m_contexte.objetsAppris.places, [&](const auto& place) {
+        return place.second.proprietaire == m_cadre.heritage.proprietaire && place.second.position >= rupture.position;
+    });
+    if (!m_cadre.heritage.proprietaire) {
+        std::erase_if(m_contexte.objetsAppris.dementis,
+                      [&](const auto& objet) { return objet.second >= rupture.position; });
     }
     // A bookmark at the break covers no position, and the next walk meets it again. It is taken out before the lines
     // of the bar tabs that close the paragraph are added after it.

@@ -17,8 +17,6 @@ struct STRupture {
     uint32_t position = 0;
     ERaisonPage raison = ERaisonPage::Debordement;
     bool bVersColonne = false;  ///< The next column will do, when there is one.
-    /// What follows is laid out already, and waits for the next frame as it is: the rows of a table.
-    bool bSuiteDisposee = false;
 };
 
 /// Nothing is carried from one column to the next. The walk stops at a break, and the unfinished line is dropped; a new

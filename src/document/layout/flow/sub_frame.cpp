@@ -29,4 +29,16 @@ void CVisiteurSousCadre::DecaleObjetsDeLaPage(double ecart) {
     }
 }
 
+void MetEnPageHistoireSeule(CContexteFlux& contexte, const std::function<void()>& metEnPage) {
+    STPlanObjets& appris = contexte.objetsAppris;
+    auto placesAvant = std::exchange(appris.places, {});
+    metEnPage();
+    if (!appris.places.empty() && !contexte.bInterrompu()) {
+        contexte.planObjets.places.merge(appris.places);
+        appris.places.clear();
+        metEnPage();
+    }
+    appris.places.merge(placesAvant);
+}
+
 }  // namespace zo

@@ -1,6 +1,8 @@
 // document/layout/flow/sub_frame.h: lays out a header, a footer, a text box or a cell in a container of its own.
 #pragma once
 
+#include <functional>
+
 #include "document/layout/flow/layout_visitor.h"
 
 namespace zo {
@@ -29,5 +31,11 @@ private:
 
     std::vector<const CBoite*> m_objetsDeLaPage;  ///< Only compared: those of a line that overflowed are gone.
 };
+
+/// Runs `metEnPage`, which lays out a story that depends on its frame alone and fills its container anew each time. An
+/// object of the story that follows the pen and lands over the text before it gets that place for the story's next
+/// layout, which is run here at once rather than in another walk of the page: a header does not make each page of a
+/// long table lay the table out again, and a walk of the page that stands for another shows the story as it should.
+void MetEnPageHistoireSeule(CContexteFlux& contexte, const std::function<void()>& metEnPage);
 
 }  // namespace zo

@@ -30,16 +30,21 @@ void MiseEnPageHistoire(CContexteFlux& contexte, CBoitePage& page, EZonePage zon
                         interieur.hauteur,
                         ReperesDe(page, partie.rectangle.y),
                         {.proprietaire = histoire, .bEntetePied = true}};
-    CCompteursNumerotation compteurs;
-    CVisiteurSousCadre visiteur(contexte, partie, cadre, compteurs, 0);
-    visiteur.bMetEnPage(*histoire);
-    const double hauteur = partie.rectangle.hauteur = visiteur.dGetHauteurTexte();
-    if (bPied) {
-        partie.rectangle.y -= hauteur;
-        visiteur.DecaleObjetsDeLaPage(hauteur);
-    }
     double& bande = bPied ? page.format.marges.bandePied : page.format.marges.bandeEntete;
-    bande = std::max(bande, hauteur);
+    const double bandeAvant = bande;
+    MetEnPageHistoireSeule(contexte, [&] {
+        while (CBoite* derniere = partie.pclGetDerniere()) partie.Detache(*derniere);
+        partie.rectangle.y = bPied ? interieur.dBas() : interieur.y;
+        CCompteursNumerotation compteurs;
+        CVisiteurSousCadre visiteur(contexte, partie, cadre, compteurs, 0);
+        visiteur.bMetEnPage(*histoire);
+        const double hauteur = partie.rectangle.hauteur = visiteur.dGetHauteurTexte();
+        if (bPied) {
+            partie.rectangle.y -= hauteur;
+            visiteur.DecaleObjetsDeLaPage(hauteur);
+        }
+        bande = std::max(bandeAvant, hauteur);
+    });
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ public:
         const bool bAjuste = bGrilleARecalculer(besoins);
         if (bAjuste) AppliqueLargeursColonnes(besoins);
         if ((bAjuste || !bNouveau) && !bRemplitCellules()) return false;
+        if (m_heritage.imbrication == 0 && !bRemplitAvecPlacesApprises()) return false;
         AssembleLignes();
         return true;
     }
@@ -188,6 +189,18 @@ private:
             if (!m_grille.cellules[i].bCouverte && !bRemplitCellule(m_grille.cellules[i], m_contenus[i])) return false;
         }
         return true;
+    }
+
+    /// An object that follows the pen and lands over the text before it in a cell keeps that place in the next layout
+    /// of the cell. The cells are filled again at once with those places, at the widths that they have now, rather than
+    /// in another walk of the page: that would lay the whole table out again, and the walk before, when it stands,
+    /// would show the objects over the text. What was learnt before the table, `ConstruitTableau` sets aside.
+    bool bRemplitAvecPlacesApprises() {
+        auto& apprises = m_contexte.objetsAppris.places;
+        if (apprises.empty()) return true;
+        m_contexte.planObjets.places.merge(apprises);
+        apprises.clear();
+        return bRemplitCellules();
     }
 
     std::unique_ptr<CBoiteConteneur> pclCreeConteneur(ERoleConteneur role, uint32_t position,
@@ -314,7 +327,11 @@ std::optional<STTableauDispose> ConstruitTableau(CContexteFlux& contexte, STDema
     if (heritage.imbrication == 0) contexte.besoinsTableaux = {};
     STTableauDispose resultat{std::move(demande)};
     const STUsageChamps deLaPage = std::exchange(contexte.usageChamps, {});
+    auto& apprises = contexte.objetsAppris.places;
+    decltype(contexte.objetsAppris.places) placesAvant;
+    if (heritage.imbrication == 0) placesAvant = std::exchange(apprises, {});
     const bool bFini = CConstructeurTableau(contexte, resultat, position, heritage).bConstruitTableau();
+    apprises.merge(placesAvant);
     resultat.champs = std::exchange(contexte.usageChamps, deLaPage);
     if (!bFini) return std::nullopt;
     return resultat;

@@ -117,12 +117,8 @@ bool CVisiteurMiseEnPage::bCoupeTableau(STTableauDispose& dispose) {
         if (!bFlottant) m_dY += y;
     }
     dispose.prochaine = fin;
-    // The rows that are left go on in the next column, as lines do, or else on the next page. They wait there as they
-    // are, but in a header or footer, which cuts them off.
-    return fin == lignes.size() || bRompt({.position = lignes[fin].position,
-                                           .raison = ERaisonPage::Debordement,
-                                           .bVersColonne = true,
-                                           .bSuiteDisposee = !m_cadre.heritage.bEntetePied});
+    // The rows that are left go on in the next column, as lines do, or else on the next page.
+    return fin == lignes.size() || bRompt({lignes[fin].position, ERaisonPage::Debordement, true});
 }
 
 }  // namespace zo
