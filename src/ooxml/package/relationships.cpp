@@ -124,7 +124,8 @@ std::u16string CElementOPC_Relationship::CheminCibleRelation() const {
     }
     const auto resolu = [&](std::u16string_view uri) {
         CChemin chemin(sRemplaceTout(sDecodeEchappements(uri), u"/", u"\\"));
-        if (!dossier.empty()) chemin.Normalise(dossier);
+        // A target that names no path ("", "file:", "file://") names nothing, not the package's folder.
+        if (!dossier.empty() && !chemin.GetChaine().empty()) chemin.Normalise(dossier);
         return chemin.GetChaine();
     };
 

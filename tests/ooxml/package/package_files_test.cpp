@@ -69,6 +69,8 @@ TEST_F(PackageFiles, ALinkedFileIsFoundByItsUriOldAndNew) {
         {"file:b%20c.png", folder / "b c.png"},
         {"file:./b%20c.png", folder / "b c.png"},
         {"file:../b%20c.png", folder.path().parent_path() / "b c.png"},
+        {"file:", ""},
+        {"file://", ""},
         {"file:///elsewhere.png", "/elsewhere.png"},
         {"file:///C:/x.png", "C:/x.png"},
     };
