@@ -21,8 +21,8 @@ IComposantHote* ComponentRegistry::vpiGetComposant(uint32_t family, uint32_t int
 }
 
 IComposantHote* ComponentRegistry::vpiGetComposantContexte(void*, uint32_t family, uint32_t interface, uint32_t version,
-                                                           const char16_t* name) {
-    return handOut({family, interface, name, version}, nullptr);
+                                                           const char16_t* name, CXError* error) {
+    return handOut({family, interface, name, version}, error);
 }
 
 IComposantHote* ComponentRegistry::vpiGetComposantVersion(uint32_t family, uint32_t interface, uint32_t version,

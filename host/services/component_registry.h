@@ -18,7 +18,7 @@ public:
 
     IComposantHote* vpiGetComposant(uint32_t family, uint32_t interface, const char16_t* name, CXError*) override;
     IComposantHote* vpiGetComposantContexte(void* context, uint32_t family, uint32_t interface, uint32_t version,
-                                            const char16_t* name) override;
+                                            const char16_t* name, CXError* error) override;
     IComposantHote* vpiGetComposantVersion(uint32_t family, uint32_t interface, uint32_t version, const char16_t* name,
                                            CXError*) override;
 

@@ -23,13 +23,14 @@ protected:
     ~IComposantHote() = default;
 };
 
-/// Each operation answers the component with a reference for the caller, or null.
+/// Each operation answers the component with a reference for the caller, or null, with the reason in `erreur` when
+/// there is one to tell.
 class IServiceVM {
 public:
     virtual IComposantHote* vpiGetComposant(uint32_t famille, uint32_t interface, const char16_t* nom,
                                             CXError* erreur) = 0;  // 6
     virtual IComposantHote* vpiGetComposantContexte(void* contexte, uint32_t famille, uint32_t interface,
-                                                    uint32_t version, const char16_t* nom) = 0;  // 8
+                                                    uint32_t version, const char16_t* nom, CXError* erreur) = 0;  // 8
     virtual IComposantHote* vpiGetComposantVersion(uint32_t famille, uint32_t interface, uint32_t version,
                                                    const char16_t* nom, CXError* erreur) = 0;  // 9
 

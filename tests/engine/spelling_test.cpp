@@ -125,6 +125,23 @@ TEST(Spelling, MarksFollowTheEditsAndGoWithTheMistake) {
     EXPECT_THAT(waves(), IsEmpty());
 }
 
+// A checker whose component the host finds no memory to start is a shortage, and no document left without spelling
+// for good: once memory is back, a new checker marks the mistakes.
+TEST(Spelling, ACheckerThatTheHostRunsShortToStartIsAShortage) {
+    const auto dictionaries = Cree<host::SpellingService>();
+    bool shortOfMemory = true;
+    const ReplacedComponent<ICorrecteurOrtho> restored(dictionaries);  // puts the host's own back at the end
+    host::ComponentRegistry& registry = host::services().components;
+    registry.offer(ICorrecteurOrtho::kIdentite, [&]() -> Ref<IComposantHote> {
+        if (shortOfMemory) throw std::bad_alloc();
+        return dictionaries;
+    });
+    const Editor editor("<p>{the quik fox}</p>");
+    EXPECT_THROW(Cree<CCorrecteurDocument>(editor.document), std::bad_alloc);
+    shortOfMemory = false;
+    EXPECT_THAT(markedWords(*Cree<CCorrecteurDocument>(editor.document), editor.document), ElementsAre("quik"));
+}
+
 TEST(Spelling, FindsTheWordAtAPositionAndCanBeSwitchedOff) {
     const Editor editor("<p>" + inLanguage("fr-FR", "un mott ici") + "</p>");
     static ICorrecteurDocument* lastChecker;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <new>
+#include <utility>
 
 #include "runtime/errors/error.h"
 #include "tests/support/replaced_component.h"
@@ -40,20 +42,27 @@ TEST(Components, ThatMemoryRunsOutToStartAreAShortage) {
         return probe;
     });
     const auto& [family, interface, name, version] = IProbe::kIdentite;
-    for (const bool versioned : {true, false}) {
+    const std::pair<const char*, std::function<IComposantHote*(CXError*)>> lookUps[] = {
+        {"by version",
+         [&](CXError* e) { return registry.vpiGetComposantVersion(family, interface, version, name, e); }},
+        {"by name", [&](CXError* e) { return registry.vpiGetComposant(family, interface, name, e); }},
+        {"for a context",
+         [&](CXError* e) { return registry.vpiGetComposantContexte(nullptr, family, interface, version, name, e); }},
+    };
+    for (const auto& [how, lookUp] : lookUps) {
         CXError error;
         IComposantHote* answer = probe.get();
-        EXPECT_NO_THROW(answer = versioned ? registry.vpiGetComposantVersion(family, interface, version, name, &error)
-                                           : registry.vpiGetComposant(family, interface, name, &error))
-            << versioned;
-        EXPECT_EQ(answer, nullptr) << versioned;
-        EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << versioned;
+        EXPECT_NO_THROW(answer = lookUp(&error)) << how;
+        EXPECT_EQ(answer, nullptr) << how;
+        EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << how;
     }
     CXError callers;
     EXPECT_THROW(piComposant<IProbe>(), std::bad_alloc);
     EXPECT_THROW(piComposant<IProbe>(&callers), std::bad_alloc);
+    EXPECT_THROW(piDemandeComposantContexte(nullptr, IProbe::kIdentite, nullptr), std::bad_alloc);
     shortOfMemory = false;
     EXPECT_EQ(piComposant<IProbe>().get(), probe.get());
+    EXPECT_EQ(piDemandeComposantContexte(nullptr, IProbe::kIdentite, nullptr).get(), probe.get());
     registry.offer(IProbe::kIdentite, original);
 }
 

@@ -2,6 +2,7 @@
 #include "host/services/painting/cairo_support.h"
 
 #include <cmath>
+#include <new>
 
 namespace zo::host {
 
@@ -15,6 +16,9 @@ bool isReasonableBitmap(CXSize size) {
 Surface newBitmap(CXSize size) {
     if (!isReasonableBitmap(size)) return nullptr;
     Surface bitmap(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.largeur, size.hauteur));
+    // Pixels that cairo finds no memory for are a shortage, and no size that is refused: a page would leave its
+    // picture out for one, and a reader take the picture for one that cannot be read.
+    if (cairo_surface_status(bitmap.get()) == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
     return cairo_surface_status(bitmap.get()) == CAIRO_STATUS_SUCCESS ? std::move(bitmap) : nullptr;
 }
 

@@ -42,7 +42,7 @@ inline bool isBitmap(cairo_surface_t* surface) {
 }
 /// Whether a bitmap of that size is one that a sane input can ask for.
 bool isReasonableBitmap(CXSize size);
-/// Transparent; null for an unreasonable size.
+/// Transparent; null for an unreasonable size. Memory that cairo runs out of is thrown.
 Surface newBitmap(CXSize size);
 
 /// The special colours are black, but for the transparent ones, which show the white paper.

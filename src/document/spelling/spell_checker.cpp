@@ -9,18 +9,17 @@
 #include "document/document.h"
 #include "document/spelling/word_visitor.h"
 #include "module/components.h"
-#include "runtime/host_services.h"
 #include "runtime/scope_exit.h"
 
 namespace zo {
 namespace {
 
+/// A checker that the host found no memory to start is a shortage, and no document without spelling for good.
 Ref<ICorrecteurOrtho> piDemandeCorrecteur() {
     const Ref<IComposantVM> vm = piComposant<IComposantVM>();
     if (!vm) return nullptr;
-    const auto& [famille, interface, nom, version] = ICorrecteurOrtho::kIdentite;
     IComposantHote* composant =
-        ServicesHote().vm->vpiGetComposantContexte(vm->vpGetContexte(), famille, interface, version, nom);
+        piDemandeComposantContexte(vm->vpGetContexte(), ICorrecteurOrtho::kIdentite, nullptr).pCede();
     return Ref<ICorrecteurOrtho>::Adopte(static_cast<ICorrecteurOrtho*>(composant));
 }
 

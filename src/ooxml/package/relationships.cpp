@@ -57,7 +57,8 @@ bool bEstLecteur(std::u16string_view hote) {
 }
 
 /// The path, still escaped, that a "file:" URI names; the scheme's name is read without regard to case. Without a host
-/// the path follows the colon: "file:/tmp/x" is "/tmp/x", and "file:/C:/x" and "file:C:/x" are on a drive. After the
+/// the path follows the colon: "file:/tmp/x" is "/tmp/x", "file:/C:/x" and "file:C:/x" are on a drive, and "file:x"
+/// is "x", beside the package's file. Either separator may stand for a slash ("file:\\server\share\x"). After the
 /// empty host of "file://" the path is absolute: "/C:/x" is on a drive, "/tmp/x" is "/tmp/x", and "//tmp/x" is what
 /// older files hold for it. `bAncienRelatif` tells a path that older files may have written for a relative one, after
 /// "file:///". A host names the machine whose share holds the path ("file://server/share/x" is "//server/share/x"),
@@ -69,10 +70,9 @@ std::u16string_view sCheminURIFichier(std::u16string_view uri, bool& bAncienRela
     constexpr std::u16string_view kSchema = u"file:";
     if (sMinusculesASCII(uri.substr(0, kSchema.size())) != kSchema) return uri;
     std::u16string_view chemin = uri.substr(kSchema.size());
-    if (!chemin.starts_with(u"//")) {
-        if (bCommenceParLecteurEchappe(chemin)) return chemin;
-        if (!chemin.starts_with(u"/")) return uri;
-        return bCommenceParLecteurEchappe(chemin.substr(1)) ? chemin.substr(1) : chemin;
+    const auto bSepareEn = [&](size_t i) { return i < chemin.size() && bEstSeparateur(chemin[i]); };
+    if (!bSepareEn(0) || !bSepareEn(1)) {
+        return bSepareEn(0) && bCommenceParLecteurEchappe(chemin.substr(1)) ? chemin.substr(1) : chemin;
     }
     chemin.remove_prefix(2);
     const size_t finHote = std::min(chemin.find_first_of(u"/\\"), chemin.size());
@@ -124,7 +124,8 @@ std::u16string CElementOPC_Relationship::CheminCibleRelation() const {
     }
     const auto resolu = [&](std::u16string_view uri) {
         CChemin chemin(sRemplaceTout(sDecodeEchappements(uri), u"/", u"\\"));
-        if (!dossier.empty()) chemin.Normalise(dossier);
+        // A target that names no path ("", "file:", "file://") names nothing, not the package's folder.
+        if (!dossier.empty() && !chemin.GetChaine().empty()) chemin.Normalise(dossier);
         return chemin.GetChaine();
     };
 

@@ -16,6 +16,21 @@ bool bCommenceParLecteur(std::u16string_view chemin) {
     return chemin.size() >= 2 && chemin[1] == u':';
 }
 
+/// The length of what ".." cannot go above: a drive ("C:" and its separator), a share (its server, its name and their
+/// separators), or a leading separator; 0 for a relative path.
+size_t nLongueurRacine(std::u16string_view chemin) {
+    if (bCommenceParLecteur(chemin)) return chemin.size() > 2 && bEstSeparateur(chemin[2]) ? 3 : 2;
+    if (chemin.empty() || !bEstSeparateur(chemin[0])) return 0;
+    if (chemin.size() < 2 || !bEstSeparateur(chemin[1])) return 1;
+    // The server's name and the share's, each with the separator that follows it.
+    size_t fin = 2;
+    for (int element = 0; element < 2 && fin < chemin.size(); ++element) {
+        fin = std::min(chemin.find_first_of(u"\\/", fin), chemin.size());
+        if (fin < chemin.size()) ++fin;
+    }
+    return fin;
+}
+
 std::u16string sAvecAntislashs(std::u16string_view chemin) {
     std::u16string texte(chemin);
     std::ranges::replace(texte, u'/', u'\\');
@@ -67,11 +82,15 @@ bool CChemin::bSetCheminComplet(std::u16string_view texte, size_t limite) {
 }
 
 void CChemin::SupprimeDernierElement() {
-    if (m_texte == u"/") return;  // The root is its own parent.
-    SupprimeSeparateurFinal();
-    const bool bLecteurSeul = m_texte.size() == 2 && bCommenceParLecteur(m_texte);
-    SetLongueur(m_texte.size() - pszGetNomFichier().size());
-    if (bLecteurSeul || m_texte == u"\\\\") Vide();
+    // A root is its own parent, as the file system reads it: ".." never takes a path off its drive, its share or its
+    // root, where it would name a file of whatever folder is current. A relative path that has no element left to
+    // lose keeps the "..".
+    const size_t racine = nLongueurRacine(m_texte);
+    std::u16string_view elements = std::u16string_view(m_texte).substr(racine);
+    if (!elements.empty() && bEstSeparateur(elements.back())) elements.remove_suffix(1);
+    const std::u16string_view dernier = elements.substr(elements.find_last_of(u"\\/") + 1);
+    if (!elements.empty() && dernier != u"..") return SetLongueur(racine + elements.size() - dernier.size());
+    if (racine == 0) AjouteElement(u"..\\");
 }
 
 void CChemin::Normalise(std::u16string_view base) {

@@ -39,7 +39,8 @@ public:
     void SetCheminComplet(std::u16string_view texte, size_t limite = kLongueurMaxChemin);
     /// The same; a text without an absolute form is taken as it is, and false answered.
     bool bSetCheminComplet(std::u16string_view texte, size_t limite = kLongueurMaxChemin);
-    /// Resolves a relative path, with its leading "." or ".." elements, against the folder `base`.
+    /// Resolves a relative path, with its leading "." or ".." elements, against the folder `base`. ".." stops at the
+    /// base's drive, share or root, and a relative base that runs out of elements keeps it.
     void Normalise(std::u16string_view base);
 
 private:

@@ -65,6 +65,12 @@ TEST_F(PackageFiles, ALinkedFileIsFoundByItsUriOldAndNew) {
         // A relative path written after "file:///" is sought beside the package first.
         {"file:///b%20c.png", folder / "b c.png"},
         {"./b%20c.png", folder / "b c.png"},
+        // Without a host, a relative path is sought beside the package alone.
+        {"file:b%20c.png", folder / "b c.png"},
+        {"file:./b%20c.png", folder / "b c.png"},
+        {"file:../b%20c.png", folder.path().parent_path() / "b c.png"},
+        {"file:", ""},
+        {"file://", ""},
         {"file:///elsewhere.png", "/elsewhere.png"},
         {"file:///C:/x.png", "C:/x.png"},
     };

@@ -465,6 +465,9 @@ TEST(Relationships, TellAUriFromAPath) {
         {u"file:/tmp/a%20b.png", u"file:/tmp/a%20b.png", true, u"/tmp/a b.png"},
         {u"File:/C:/a.png", u"File:/C:/a.png", true, u"C:\\a.png"},
         {u"file:C:/a.png", u"file:C:/a.png", true, u"C:\\a.png"},
+        {u"file:\\\\server\\share\\a.png", u"file:\\\\server\\share\\a.png", true, u"\\\\server\\share\\a.png"},
+        {u"file:\\tmp\\a.png", u"file:\\tmp\\a.png", true, u"\\tmp\\a.png"},
+        {u"file:a%20b.png", u"file:a%20b.png", true, u"a b.png"},
     };
     const Ref<CPaquetDocx> package = newPackage();
     CPartieOOXML& document = *package->pclGetPartieDocument();

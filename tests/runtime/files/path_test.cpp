@@ -60,9 +60,14 @@ TEST(Path, ResolvesAgainstABaseByWholeElements) {
         {u"../x/y", uR"(C:\a\b)", R"(C:\a\x\y)"},
         {u"..", uR"(C:\a\b)", R"(C:\a\)"},
         {u"..x", uR"(C:\a\b)", R"(C:\a\b\..x)"},
-        {u"../../x", uR"(C:\a)", "x"},
-        {u"../x", uR"(\\server)", "x"},
+        // A root is its own parent, and a relative base keeps what it cannot go above.
+        {u"../../x", uR"(C:\a)", R"(C:\x)"},
+        {u"../../x", u"C:", R"(C:\x)"},
+        {u"../../../x", uR"(\\server\share\a)", R"(\\server\share\x)"},
+        {u"../x", uR"(\\server)", R"(\\server\x)"},
         {u"../../../x", u"/a", "/x"},
+        {u"../../x", u"a/", R"(..\x)"},
+        {u"../../../x", u"a", R"(..\..\x)"},
         {u"/x/y", u"/a", "/x/y"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,96 @@
+// tests/host/painting/bitmap_shortage_test.cpp: bitmaps that cairo has no memory for, which the program makes happen
+// with versions of its own of two of cairo's calls.
+#include <cairo.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <string_view>
+#include <utility>
+
+#include "abi/painting/image_object.h"
+#include "host/services/painting/drawing_component.h"
+#include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/host_string.h"
+
+namespace zo {
+namespace {
+
+thread_local bool bitmapsShort = false;
+thread_local cairo_surface_t* refused = nullptr;
+
+template <class Function>
+Function next(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+/// While it lives, the bitmaps that cairo makes on this thread tell that it found no memory for their pixels.
+struct BitmapShortage {
+    BitmapShortage() { bitmapsShort = true; }
+    ~BitmapShortage() {
+        bitmapsShort = false;
+        refused = nullptr;
+    }
+};
+
+}  // namespace
+}  // namespace zo
+
+// The program's own calls reach these first; any other surface is cairo's.
+extern "C" [[gnu::visibility("default")]] cairo_surface_t* cairo_image_surface_create(cairo_format_t format, int width,
+                                                                                      int height) {
+    using Create = cairo_surface_t* (*)(cairo_format_t, int, int);
+    static const auto create = zo::next<Create>("cairo_image_surface_create");
+    cairo_surface_t* surface = create(format, width, height);
+    if (zo::bitmapsShort) zo::refused = surface;
+    return surface;
+}
+
+extern "C" [[gnu::visibility("default")]] cairo_status_t cairo_surface_status(cairo_surface_t* surface) {
+    using Status = cairo_status_t (*)(cairo_surface_t*);
+    static const auto status = zo::next<Status>("cairo_surface_status");
+    return surface && surface == zo::refused ? CAIRO_STATUS_NO_MEMORY : status(surface);
+}
+
+namespace zo {
+namespace {
+
+// A bitmap that cairo finds no memory for is a shortage, and no picture that cannot be read or drawn: an operation
+// that has an error tells it there, and a device, which has none, throws it as its other shortages. Once memory is
+// back, each works.
+TEST(Bitmaps, ThatCairoRunsShortForAreAShortage) {
+    const Ref<IMainPnt> drawing = host::newDrawingComponent();
+    constexpr std::string_view kSvg = "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'/>";
+    const Ref<IImagePNT> vector = drawing->vpiCreeImage(nullptr, nullptr);
+    ASSERT_TRUE(vector->vbChargeMemoire(EnOctets(kSvg), nullptr));
+    CXBuffer png;
+    ASSERT_TRUE(vector->vbEncode({}, png, nullptr));
+
+    const std::pair<const char*, std::function<bool(CXError&)>> works[] = {
+        {"read", [&](CXError& error) { return drawing->vpiCreeImage(nullptr, &error)->vbChargeMemoire(png, &error); }},
+        {"rasterised",
+         [&](CXError& error) {
+             return vector->vpiRasterise({8, 4}, &error) != nullptr;
+         }},
+    };
+    const auto device = [&] { return drawing->vpiCreePeripherique({8, 4}, EGenrePeripherique::Image, 0); };
+    {
+        const BitmapShortage shortage;
+        for (const auto& [what, work] : works) {
+            CXError error;
+            EXPECT_FALSE(work(error)) << what;
+            EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what;
+        }
+        EXPECT_THROW(device(), std::bad_alloc);
+    }
+    for (const auto& [what, work] : works) {
+        CXError error;
+        EXPECT_TRUE(work(error)) << what << " once memory is back";
+    }
+    EXPECT_TRUE(device());
+}
+
+}  // namespace
+}  // namespace zo
