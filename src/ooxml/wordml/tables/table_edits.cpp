@@ -411,6 +411,21 @@ bool bColonnesDebordent(const CElementW_tbl& tableau, size_t position, bool bIns
     });
 }
 
+/// The rows that stand right above and right below a row of a table, or a place between two, among those that content
+/// controls hold too: a merge goes on through those, as the pass follows it.
+struct STVoisines {
+    const CElementW_tr* dessus = nullptr;
+    const CElementW_tr* dessous = nullptr;
+};
+
+/// Those of the place right above `ligne`, or at the end when it is null; with `bDeLaLigne`, those of `ligne` itself.
+STVoisines VoisinesDe(const CElementW_tbl& tableau, const CElementW_tr* ligne, bool bDeLaLigne) {
+    const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(tableau);
+    const auto rang = static_cast<size_t>(std::ranges::find(lignes, ligne) - lignes.begin());
+    const size_t suivante = bDeLaLigne ? rang + 1 : rang;
+    return {rang > 0 ? lignes[rang - 1] : nullptr, suivante < lignes.size() ? lignes[suivante] : nullptr};
+}
+
 constexpr size_t nPrecedent(size_t position) {
     return position == 0 ? 0 : position - 1;
 }
@@ -434,16 +449,19 @@ STEdition<CElementW_tr> CElementW_tbl::pclInsereLigneCopie(size_t modele, size_t
     if (!ligneModele) return {};
     const CElementW_tr* dessus = position > 0 ? pclGetLigne(std::min(position, m_nLignes) - 1) : nullptr;
     const CElementW_tr* dessous = pclGetLigne(position);
-    // A cell that continues no merge is a cell of its own, and so is its copy: the insertion leaves both continuing.
-    // Only those whose merge it cuts begin one.
-    std::vector<const CElementW_tc*> sansTete = CellulesSansTete(dessous);
-    const std::vector<CElementW_tc*> modeles = CellulesModeles(*ligneModele);
-    std::unique_ptr<CElementW_tr> copie = pclImiteLigne(*ligneModele);
-    ProlongeFusions(*this, modeles, *copie, position);
     // A copy of the row above the place goes right below that row, as any other goes right above the row below: rows
     // that a content control holds between the two would otherwise come between the copy and its model.
     const bool bSousSonModele = dessus == ligneModele && position <= m_nLignes;
     const size_t indice = bSousSonModele ? nIndiceElementTableau(dessus) + 1 : nIndiceElementTableau(dessous);
+    // The copy's neighbours, which may be rows that a content control holds, as at the end of the table.
+    const STVoisines voisines = bSousSonModele ? STVoisines{dessus, VoisinesDe(*this, dessus, true).dessous}
+                                               : VoisinesDe(*this, dessous, false);
+    // A cell that continues no merge is a cell of its own, and so is its copy: the insertion leaves both continuing.
+    // Only those whose merge it cuts begin one.
+    std::vector<const CElementW_tc*> sansTete = CellulesSansTete(voisines.dessous);
+    const std::vector<CElementW_tc*> modeles = CellulesModeles(*ligneModele);
+    std::unique_ptr<CElementW_tr> copie = pclImiteLigne(*ligneModele);
+    ProlongeFusions(*this, modeles, *copie, position);
     CJournalEdition journal;
     const auto [insertion, ligne] = InsereLigne(*this, indice, std::move(copie));
     journal.Ajoute(insertion);
@@ -457,8 +475,8 @@ STEdition<CElementW_tr> CElementW_tbl::pclInsereLigneCopie(size_t modele, size_t
         std::erase_if(rompues, [&](const CElementW_tc* cellule) { return std::ranges::count(sansTete, cellule) > 0; });
         RouvreFusions(*this, rompues, journal);
     };
-    Raccorde(dessus, ligne);
-    Raccorde(ligne, dessous);
+    Raccorde(voisines.dessus, ligne);
+    Raccorde(ligne, voisines.dessous);
     return journal.Resultat(*ligne);
 }
 
@@ -470,8 +488,10 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeLigne(size_t position) {
     CElementW_tr* ligne = pclGetLigne(position);
     if (!ligne) return nullptr;
     const size_t indice = nIndiceElementTableau(ligne);
-    const std::vector<CElementW_tc*> orphelines = FusionsRompues(
-        pclGetLigne(position + 1), [&](int64_t colonne) { return eFusionEnColonne(ligne, colonne) == EFusion::Debut; });
+    // The row below may be one that a content control holds.
+    const std::vector<CElementW_tc*> orphelines =
+        FusionsRompues(VoisinesDe(*this, ligne, true).dessous,
+                       [&](int64_t colonne) { return eFusionEnColonne(ligne, colonne) == EFusion::Debut; });
 
     CJournalEdition journal;
     const auto retiree = std::make_shared<std::unique_ptr<CElementW_tr>>();
