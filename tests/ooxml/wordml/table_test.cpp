@@ -710,7 +710,8 @@ TEST(TableEdits, FollowAMergeByItsGridColumn) {
 
 // A cell that continues a merge whose first cell goes with its column starts the merge in its stead, as it does when
 // the first cell's row goes: left continuing, it would be hidden under no cell, and saved as a merge without a start.
-// So does one that the column leaves below a cell that continued no merge before, which is a cell of its own.
+// So does one that the column leaves below a cell that continued no merge before, which is a cell of its own, or under
+// the first cell of another merge.
 TEST(TableEdits, LeaveNoCellContinuingAMergeWhoseColumnIsGone) {
     const std::string wide = R"(<w:gridSpan w:val="2"/>)", column = R"(<w:gridCol w:w="100"/>)";
     const struct {
@@ -726,6 +727,8 @@ TEST(TableEdits, LeaveNoCellContinuingAMergeWhoseColumnIsGone) {
          0,
          {1, 2, 0}},
         {"a later one", 3, row(cell() + cell(kRestart) + cell()) + row(cell() + cell(wide + kContinue)), 1, {1, 1}},
+        // Narrowed, it would come under the next merge's first cell, and be hidden in that merge.
+        {"beside another merge", 2, row(cell(kRestart) + cell(kRestart)) + row(cell(wide + kContinue)), 0, {1, 1}},
         {"below a cell of its own",
          2,
          row(cell(kRestart) + cell()) + row(cell(kContinue) + cell(kContinue)) + row(cell(wide + kContinue)),

@@ -1,6 +1,7 @@
 // ooxml/wordml/tables/table_edits.cpp: makes tables, and adds and removes their rows and columns.
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -193,31 +194,53 @@ void RouvreFusions(CElementW_tbl& tableau, std::span<CElementW_tc* const> cellul
     PlaceDeNouveau(journal, tableau);
 }
 
-/// The cells of a table that a merge covers, sorted.
-std::vector<const CElementW_tc*> CellulesCouvertes(const CElementW_tbl& tableau) {
-    std::vector<const CElementW_tc*> couvertes;
+/// The cells of a table that a merge covers, each with the cell that starts that merge, sorted by the covered cell.
+using TetesFusions = std::vector<std::pair<const CElementW_tc*, const CElementW_tc*>>;
+
+TetesFusions TetesDesFusions(const CElementW_tbl& tableau) {
+    TetesFusions tetes;
+    std::unordered_map<int64_t, const CElementW_tc*> ouvertes;
     for (const CElementW_tr* ligne : tableau.Lignes()) {
+        std::unordered_map<int64_t, const CElementW_tc*> suivantes;
         for (const CElementW_tc* cellule : ligne->Cellules()) {
-            if (cellule->bProlongeUneFusion() && !cellule->bFusionSansTete()) couvertes.push_back(cellule);
+            const int64_t colonne = cellule->place.colonne;
+            if (cellule->eGetFusionVerticale() == EFusion::Debut) {
+                suivantes[colonne] = cellule;
+            } else if (const auto tete = ouvertes.find(colonne);
+                       cellule->bProlongeUneFusion() && tete != ouvertes.end()) {
+                suivantes.insert(*tete);
+                tetes.emplace_back(cellule, tete->second);
+            }
         }
+        ouvertes = std::move(suivantes);
     }
-    std::ranges::sort(couvertes);
-    return couvertes;
+    std::ranges::sort(tetes);
+    return tetes;
 }
 
-/// Of the cells that `couvertes` held, those that a column edit has left continuing a merge that no cell above them
-/// starts, when the cell above them at their column is not such a cell too: those below it continue the first of them.
-/// A cell above that went on with no merge before the edit already was a cell of its own, and starts nothing.
-std::vector<CElementW_tc*> FusionsSansTete(const CElementW_tbl& tableau,
-                                           std::span<const CElementW_tc* const> couvertes) {
-    const auto bOrpheline = [&](const CElementW_tc* cellule) {
-        return cellule && cellule->bFusionSansTete() && std::ranges::binary_search(couvertes, cellule);
+/// The cell that started the merge that covered a cell before an edit, as `avant` holds it; null for one not covered.
+const CElementW_tc* pclTeteAvant(const TetesFusions& avant, const CElementW_tc* cellule) {
+    const auto trouvee = std::ranges::lower_bound(avant, cellule, {}, &TetesFusions::value_type::first);
+    return trouvee != avant.end() && trouvee->first == cellule ? trouvee->second : nullptr;
+}
+
+/// Of the cells that a merge covered before a column edit, as `avant` holds them, those that the edit has left
+/// continuing no merge, or another than theirs, as a cell that the column narrowed comes under the next one's: when
+/// the cell above them at their column is not such a cell of the same merge too, they begin one, and those below
+/// continue the first of them. A cell above that went on with no merge before the edit already was a cell of its own,
+/// and starts nothing.
+std::vector<CElementW_tc*> FusionsSansTete(const CElementW_tbl& tableau, const TetesFusions& avant) {
+    const TetesFusions apres = TetesDesFusions(tableau);
+    const auto pclOrpheline = [&](const CElementW_tc* cellule) -> const CElementW_tc* {
+        const CElementW_tc* tete = cellule ? pclTeteAvant(avant, cellule) : nullptr;
+        return tete && pclTeteAvant(apres, cellule) != tete ? tete : nullptr;
     };
     std::vector<CElementW_tc*> orphelines;
     const CElementW_tr* dessus = nullptr;
     for (const CElementW_tr* ligne : tableau.Lignes()) {
         for (CElementW_tc* cellule : ligne->Cellules()) {
-            if (bOrpheline(cellule) && !bOrpheline(pclCelluleEnDebut(dessus, cellule->place.colonne)))
+            const CElementW_tc* tete = pclOrpheline(cellule);
+            if (tete && pclOrpheline(pclCelluleEnDebut(dessus, cellule->place.colonne)) != tete)
                 orphelines.push_back(cellule);
         }
         dessus = ligne;
@@ -539,7 +562,7 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonne(size_t position) {
 Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
     if (position >= nGetNbColonnesGrille() || bColonnesDebordent(*this, position, false)) return nullptr;
     const int32_t largeur = nGetLargeurColonne(position);
-    const std::vector<const CElementW_tc*> couvertes = CellulesCouvertes(*this);
+    const TetesFusions tetes = TetesDesFusions(*this);
     CJournalEdition journal;
     std::vector<CLongueur<uint32_t>>& largeurs = GrilleAModifier(*this, journal);
     const int64_t twips = largeurs[position];
@@ -564,7 +587,7 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
     }
     PlaceDeNouveau(journal, *this);
     // A cell whose merge started in the column that went, or in a cell that the column narrowed out of line with it.
-    RouvreFusions(*this, FusionsSansTete(*this, couvertes), journal);
+    RouvreFusions(*this, FusionsSansTete(*this, tetes), journal);
     return journal.pclRestauration();
 }
 
