@@ -740,6 +740,15 @@ TEST(Replace, ReportsAllThatItChanged) {
          }},
         {"a row taken out", "<p>{a}</p>" + grid(rows) + "<p/>",
          [](Edited& doc) { doc.api().pclGetOperationsTableau(3)->SupprimeLigne(); }},
+        // "f" in the content control, which the merge covered, starts it now, and shows.
+        {"a row taken out that starts a merge that goes on in a content control",
+         "<p>{a}</p>" +
+             grid("<tr><tc><p>{b}</p></tc><tc><p>{c}</p></tc></tr>"
+                  "<tr><tc><tcPr><vMerge val=\"restart\"/></tcPr><p>{d}</p></tc><tc><p>{e}</p></tc></tr>"
+                  "<sdt><sdtContent><tr><tc><tcPr><vMerge/></tcPr><p>{f}</p></tc><tc><p>{g}</p></tc></tr></sdtContent>"
+                  "</sdt><tr><tc><tcPr><vMerge/></tcPr><p>{h}</p></tc><tc><p>{i}</p></tc></tr>") +
+             "<p/>",
+         [](Edited& doc) { doc.api().pclGetOperationsTableau(6)->SupprimeLigne(); }},
         {"a column taken out", "<p>{a}</p>" + grid(rows) + "<p/>",
          [](Edited& doc) { doc.api().pclGetOperationsTableau(3)->SupprimeColonne(); }},
         {"a table taken out", "<p>{a}</p>" + grid(rows) + "<p>{b}</p>",

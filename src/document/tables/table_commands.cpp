@@ -37,12 +37,23 @@ std::vector<STEtendue> EtenduesDesCellules(const CElementW_tbl& tableau, uint32_
     return etendues;
 }
 
-/// The cells of a row that a merge hides; none when there is no such row.
-std::vector<CElementW_tc*> CellulesCouvertes(const CElementW_tbl& tableau, size_t rang) {
-    const CElementW_tr* ligne = tableau.pclGetLigne(rang);
+/// The cells of a row, which may be null, that a merge hides.
+std::vector<CElementW_tc*> CellulesCouvertes(const CElementW_tr* ligne) {
     std::vector<CElementW_tc*> cellules = ligne ? ligne->Cellules() : std::vector<CElementW_tc*>();
     std::erase_if(cellules, [](const CElementW_tc* cellule) { return !cellule->bProlongeUneFusion(); });
     return cellules;
+}
+
+/// The same for the row at `rang`; none when there is no such row.
+std::vector<CElementW_tc*> CellulesCouvertes(const CElementW_tbl& tableau, size_t rang) {
+    return CellulesCouvertes(tableau.pclGetLigne(rang));
+}
+
+/// The row right below another, which may be one that a content control holds; null below the last.
+const CElementW_tr* pclLigneSuivante(const CElementW_tbl& tableau, const CElementW_tr& ligne) {
+    const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(tableau);
+    const auto trouvee = std::ranges::find(lignes, &ligne);
+    return trouvee != lignes.end() && trouvee + 1 != lignes.end() ? *(trouvee + 1) : nullptr;
 }
 
 /// The same for every row, in their order.
@@ -144,7 +155,8 @@ private:
         CElementW_tr* ligne = tableau.pclGetLigne(m_nPosition);
         if (!ligne) return false;
         const STEtendue etendue = *EtendueDe(Histoire(), *ligne);
-        const std::vector<CElementW_tc*> couvertes = CellulesCouvertes(tableau, m_nPosition + 1);
+        // The row whose merges the removal may break is the one right below, which a content control may hold.
+        const std::vector<CElementW_tc*> couvertes = CellulesCouvertes(pclLigneSuivante(tableau, *ligne));
         GardeSignets(*ligne);
         Garde(tableau.pclSupprimeLigne(m_nPosition));
         SignaleRetrait(etendue);

@@ -8,6 +8,7 @@
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/body/body.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "tests/ooxml/support/docx_fixture.h"
 
 namespace zo::test {
@@ -709,7 +710,8 @@ TEST(TableEdits, FollowAMergeByItsGridColumn) {
 
 // A cell that continues a merge whose first cell goes with its column starts the merge in its stead, as it does when
 // the first cell's row goes: left continuing, it would be hidden under no cell, and saved as a merge without a start.
-// So does one that the column leaves below a cell that continued no merge before, which is a cell of its own.
+// So does one that the column leaves below a cell that continued no merge before, which is a cell of its own, or under
+// the first cell of another merge.
 TEST(TableEdits, LeaveNoCellContinuingAMergeWhoseColumnIsGone) {
     const std::string wide = R"(<w:gridSpan w:val="2"/>)", column = R"(<w:gridCol w:w="100"/>)";
     const struct {
@@ -725,6 +727,8 @@ TEST(TableEdits, LeaveNoCellContinuingAMergeWhoseColumnIsGone) {
          0,
          {1, 2, 0}},
         {"a later one", 3, row(cell() + cell(kRestart) + cell()) + row(cell() + cell(wide + kContinue)), 1, {1, 1}},
+        // Narrowed, it would come under the next merge's first cell, and be hidden in that merge.
+        {"beside another merge", 2, row(cell(kRestart) + cell(kRestart)) + row(cell(wide + kContinue)), 0, {1, 1}},
         {"below a cell of its own",
          2,
          row(cell(kRestart) + cell()) + row(cell(kContinue) + cell(kContinue)) + row(cell(wide + kContinue)),
@@ -814,6 +818,54 @@ TEST(TableEdits, LeaveACellThatContinuesNoMergeAsItIs) {
         for (const CElementW_tr* each : tbl->Lignes()) merges.push_back(each->pclGetCellule(0)->eGetFusionVerticale());
         EXPECT_EQ(merges, c.merges) << c.what;
         EXPECT_EQ(placesOf(*tbl), placesOf(*Parsed<CElementW_tbl>(tbl.xml()))) << c.what;
+        record->Restaure();
+        EXPECT_EQ(tbl.xml(), before) << c.what;
+    }
+}
+
+// The row that stands next to an inserted or removed one may be one that a content control holds: the cells that the
+// edit leaves continuing a merge are joined to that row, and one that it leaves under no first cell begins a merge.
+TEST(TableEdits, LeaveNoCellContinuingAMergeBesideRowsThatAContentControlHolds) {
+    using enum EFusion;
+    const auto control = [](const std::string& rows) {
+        return "<w:sdt><w:sdtContent>" + rows + "</w:sdtContent></w:sdt>";
+    };
+    const std::string head = row(cell(kRestart)), covered = row(cell(kContinue)), plain = row(cell());
+    const struct {
+        const char* what;
+        std::string rows;
+        Ref<IRestauration> (*edit)(CElementW_tbl&);
+        std::vector<EFusion> merges;  ///< Of each row's cell, those that the control holds too.
+    } cases[] = {
+        {"a copy of a covered row at the end, after a plain row of the control",
+         head + covered + control(plain),
+         [](auto& t) { return t.pclInsereLigneCopie(1, 9).restauration; },
+         {Debut, Suite, Aucune, Debut}},
+        {"a copy of a covered row above a row, after a plain row of the control",
+         head + covered + covered + control(plain) + plain,
+         [](auto& t) { return t.pclInsereLigneCopie(1, 3).restauration; },
+         {Debut, Suite, Suite, Aucune, Debut, Aucune}},
+        {"a plain copy above a row, after a covered row of the control",
+         head + control(covered) + covered + plain,
+         [](auto& t) { return t.pclInsereLigneCopie(2, 1).restauration; },
+         {Debut, Suite, Aucune, Debut, Aucune}},
+        {"the first row of a merge that goes on in the control",
+         plain + head + control(covered) + covered,
+         [](auto& t) { return t.pclSupprimeLigne(1); },
+         {Aucune, Debut, Suite}},
+    };
+    for (const auto& c : cases) {
+        const Parsed<CElementW_tbl> tbl(table(c.rows));
+        const std::string before = tbl.xml();
+        const Ref<IRestauration> record = c.edit(*tbl);
+        ASSERT_TRUE(record) << c.what;
+        std::vector<EFusion> merges;
+        for (const CElementW_tr* each : ElementsAvecEnveloppes<CElementW_tr>(*tbl)) {
+            merges.push_back(each->pclGetCellule(0)->eGetFusionVerticale());
+            EXPECT_FALSE(each->pclGetCellule(0)->bFusionSansTete()) << c.what;
+        }
+        EXPECT_EQ(merges, c.merges) << c.what;
+        EXPECT_EQ(placesOf(*Parsed<CElementW_tbl>(tbl.xml())), placesOf(*tbl)) << c.what;
         record->Restaure();
         EXPECT_EQ(tbl.xml(), before) << c.what;
     }

@@ -1,6 +1,7 @@
 // ooxml/wordml/tables/table_edits.cpp: makes tables, and adds and removes their rows and columns.
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -193,31 +194,53 @@ void RouvreFusions(CElementW_tbl& tableau, std::span<CElementW_tc* const> cellul
     PlaceDeNouveau(journal, tableau);
 }
 
-/// The cells of a table that a merge covers, sorted.
-std::vector<const CElementW_tc*> CellulesCouvertes(const CElementW_tbl& tableau) {
-    std::vector<const CElementW_tc*> couvertes;
+/// The cells of a table that a merge covers, each with the cell that starts that merge, sorted by the covered cell.
+using TetesFusions = std::vector<std::pair<const CElementW_tc*, const CElementW_tc*>>;
+
+TetesFusions TetesDesFusions(const CElementW_tbl& tableau) {
+    TetesFusions tetes;
+    std::unordered_map<int64_t, const CElementW_tc*> ouvertes;
     for (const CElementW_tr* ligne : tableau.Lignes()) {
+        std::unordered_map<int64_t, const CElementW_tc*> suivantes;
         for (const CElementW_tc* cellule : ligne->Cellules()) {
-            if (cellule->bProlongeUneFusion() && !cellule->bFusionSansTete()) couvertes.push_back(cellule);
+            const int64_t colonne = cellule->place.colonne;
+            if (cellule->eGetFusionVerticale() == EFusion::Debut) {
+                suivantes[colonne] = cellule;
+            } else if (const auto tete = ouvertes.find(colonne);
+                       cellule->bProlongeUneFusion() && tete != ouvertes.end()) {
+                suivantes.insert(*tete);
+                tetes.emplace_back(cellule, tete->second);
+            }
         }
+        ouvertes = std::move(suivantes);
     }
-    std::ranges::sort(couvertes);
-    return couvertes;
+    std::ranges::sort(tetes);
+    return tetes;
 }
 
-/// Of the cells that `couvertes` held, those that a column edit has left continuing a merge that no cell above them
-/// starts, when the cell above them at their column is not such a cell too: those below it continue the first of them.
-/// A cell above that went on with no merge before the edit already was a cell of its own, and starts nothing.
-std::vector<CElementW_tc*> FusionsSansTete(const CElementW_tbl& tableau,
-                                           std::span<const CElementW_tc* const> couvertes) {
-    const auto bOrpheline = [&](const CElementW_tc* cellule) {
-        return cellule && cellule->bFusionSansTete() && std::ranges::binary_search(couvertes, cellule);
+/// The cell that started the merge that covered a cell before an edit, as `avant` holds it; null for one not covered.
+const CElementW_tc* pclTeteAvant(const TetesFusions& avant, const CElementW_tc* cellule) {
+    const auto trouvee = std::ranges::lower_bound(avant, cellule, {}, &TetesFusions::value_type::first);
+    return trouvee != avant.end() && trouvee->first == cellule ? trouvee->second : nullptr;
+}
+
+/// Of the cells that a merge covered before a column edit, as `avant` holds them, those that the edit has left
+/// continuing no merge, or another than theirs, as a cell that the column narrowed comes under the next one's: when
+/// the cell above them at their column is not such a cell of the same merge too, they begin one, and those below
+/// continue the first of them. A cell above that went on with no merge before the edit already was a cell of its own,
+/// and starts nothing.
+std::vector<CElementW_tc*> FusionsSansTete(const CElementW_tbl& tableau, const TetesFusions& avant) {
+    const TetesFusions apres = TetesDesFusions(tableau);
+    const auto pclOrpheline = [&](const CElementW_tc* cellule) -> const CElementW_tc* {
+        const CElementW_tc* tete = cellule ? pclTeteAvant(avant, cellule) : nullptr;
+        return tete && pclTeteAvant(apres, cellule) != tete ? tete : nullptr;
     };
     std::vector<CElementW_tc*> orphelines;
     const CElementW_tr* dessus = nullptr;
     for (const CElementW_tr* ligne : tableau.Lignes()) {
         for (CElementW_tc* cellule : ligne->Cellules()) {
-            if (bOrpheline(cellule) && !bOrpheline(pclCelluleEnDebut(dessus, cellule->place.colonne)))
+            const CElementW_tc* tete = pclOrpheline(cellule);
+            if (tete && pclOrpheline(pclCelluleEnDebut(dessus, cellule->place.colonne)) != tete)
                 orphelines.push_back(cellule);
         }
         dessus = ligne;
@@ -411,6 +434,21 @@ bool bColonnesDebordent(const CElementW_tbl& tableau, size_t position, bool bIns
     });
 }
 
+/// The rows that stand right above and right below a row of a table, or a place between two, among those that content
+/// controls hold too: a merge goes on through those, as the pass follows it.
+struct STVoisines {
+    const CElementW_tr* dessus = nullptr;
+    const CElementW_tr* dessous = nullptr;
+};
+
+/// Those of the place right above `ligne`, or at the end when it is null; with `bDeLaLigne`, those of `ligne` itself.
+STVoisines VoisinesDe(const CElementW_tbl& tableau, const CElementW_tr* ligne, bool bDeLaLigne) {
+    const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(tableau);
+    const auto rang = static_cast<size_t>(std::ranges::find(lignes, ligne) - lignes.begin());
+    const size_t suivante = bDeLaLigne ? rang + 1 : rang;
+    return {rang > 0 ? lignes[rang - 1] : nullptr, suivante < lignes.size() ? lignes[suivante] : nullptr};
+}
+
 constexpr size_t nPrecedent(size_t position) {
     return position == 0 ? 0 : position - 1;
 }
@@ -434,16 +472,19 @@ STEdition<CElementW_tr> CElementW_tbl::pclInsereLigneCopie(size_t modele, size_t
     if (!ligneModele) return {};
     const CElementW_tr* dessus = position > 0 ? pclGetLigne(std::min(position, m_nLignes) - 1) : nullptr;
     const CElementW_tr* dessous = pclGetLigne(position);
-    // A cell that continues no merge is a cell of its own, and so is its copy: the insertion leaves both continuing.
-    // Only those whose merge it cuts begin one.
-    std::vector<const CElementW_tc*> sansTete = CellulesSansTete(dessous);
-    const std::vector<CElementW_tc*> modeles = CellulesModeles(*ligneModele);
-    std::unique_ptr<CElementW_tr> copie = pclImiteLigne(*ligneModele);
-    ProlongeFusions(*this, modeles, *copie, position);
     // A copy of the row above the place goes right below that row, as any other goes right above the row below: rows
     // that a content control holds between the two would otherwise come between the copy and its model.
     const bool bSousSonModele = dessus == ligneModele && position <= m_nLignes;
     const size_t indice = bSousSonModele ? nIndiceElementTableau(dessus) + 1 : nIndiceElementTableau(dessous);
+    // The copy's neighbours, which may be rows that a content control holds, as at the end of the table.
+    const STVoisines voisines = bSousSonModele ? STVoisines{dessus, VoisinesDe(*this, dessus, true).dessous}
+                                               : VoisinesDe(*this, dessous, false);
+    // A cell that continues no merge is a cell of its own, and so is its copy: the insertion leaves both continuing.
+    // Only those whose merge it cuts begin one.
+    std::vector<const CElementW_tc*> sansTete = CellulesSansTete(voisines.dessous);
+    const std::vector<CElementW_tc*> modeles = CellulesModeles(*ligneModele);
+    std::unique_ptr<CElementW_tr> copie = pclImiteLigne(*ligneModele);
+    ProlongeFusions(*this, modeles, *copie, position);
     CJournalEdition journal;
     const auto [insertion, ligne] = InsereLigne(*this, indice, std::move(copie));
     journal.Ajoute(insertion);
@@ -457,8 +498,8 @@ STEdition<CElementW_tr> CElementW_tbl::pclInsereLigneCopie(size_t modele, size_t
         std::erase_if(rompues, [&](const CElementW_tc* cellule) { return std::ranges::count(sansTete, cellule) > 0; });
         RouvreFusions(*this, rompues, journal);
     };
-    Raccorde(dessus, ligne);
-    Raccorde(ligne, dessous);
+    Raccorde(voisines.dessus, ligne);
+    Raccorde(ligne, voisines.dessous);
     return journal.Resultat(*ligne);
 }
 
@@ -470,8 +511,10 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeLigne(size_t position) {
     CElementW_tr* ligne = pclGetLigne(position);
     if (!ligne) return nullptr;
     const size_t indice = nIndiceElementTableau(ligne);
-    const std::vector<CElementW_tc*> orphelines = FusionsRompues(
-        pclGetLigne(position + 1), [&](int64_t colonne) { return eFusionEnColonne(ligne, colonne) == EFusion::Debut; });
+    // The row below may be one that a content control holds.
+    const std::vector<CElementW_tc*> orphelines =
+        FusionsRompues(VoisinesDe(*this, ligne, true).dessous,
+                       [&](int64_t colonne) { return eFusionEnColonne(ligne, colonne) == EFusion::Debut; });
 
     CJournalEdition journal;
     const auto retiree = std::make_shared<std::unique_ptr<CElementW_tr>>();
@@ -519,7 +562,7 @@ Ref<IRestauration> CElementW_tbl::pclInsereColonne(size_t position) {
 Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
     if (position >= nGetNbColonnesGrille() || bColonnesDebordent(*this, position, false)) return nullptr;
     const int32_t largeur = nGetLargeurColonne(position);
-    const std::vector<const CElementW_tc*> couvertes = CellulesCouvertes(*this);
+    const TetesFusions tetes = TetesDesFusions(*this);
     CJournalEdition journal;
     std::vector<CLongueur<uint32_t>>& largeurs = GrilleAModifier(*this, journal);
     const int64_t twips = largeurs[position];
@@ -544,7 +587,7 @@ Ref<IRestauration> CElementW_tbl::pclSupprimeColonne(size_t position) {
     }
     PlaceDeNouveau(journal, *this);
     // A cell whose merge started in the column that went, or in a cell that the column narrowed out of line with it.
-    RouvreFusions(*this, FusionsSansTete(*this, couvertes), journal);
+    RouvreFusions(*this, FusionsSansTete(*this, tetes), journal);
     return journal.pclRestauration();
 }
 
