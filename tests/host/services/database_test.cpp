@@ -708,7 +708,9 @@ TEST(DatabaseValues, AQueryOpenedAfterItsFileChangedKeepsTheRowsOfItsRun) {
     ASSERT_TRUE(database.vbExecuteRequete(u"q", u"SELECT t.k AS k, t.v AS v FROM t WHERE k>=2"));
     const Ref<IRubriqueHote> v = database.vpiDecritRubrique(u"q", u"v");
     ASSERT_TRUE(v);
-    ASSERT_TRUE(test::writeDatabase(path, "DELETE FROM t WHERE k > 1"));
+    // Other rows then stand at the numbers of the rows that it selected.
+    ASSERT_TRUE(
+        test::writeDatabase(path, "DELETE FROM t WHERE k > 1; INSERT INTO t VALUES (5, 'e'), (6, 'f'), (7, 'g')"));
     ASSERT_TRUE(database.vbOuvre(u"q"));
     std::string read;
     for (bool more = database.vbLitPremier(u"q", {}); more && !database.vbEstEnDehors(u"q");
