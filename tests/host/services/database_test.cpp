@@ -665,6 +665,13 @@ TEST(DatabaseValues, APositionSavedOnRowsThatHaveGoneIsOutOfThemWhenRestored) {
                     d.vbLitPremier(u"t", u"k");
          },
          true},
+        // Its rows are still held, but the next read replaces them, and a column named since has none of their values.
+        {"a table opened after its file changed, before its rows are read again", u"t", u"k",
+         [&](Database& d) {
+             return test::writeDatabase(path, "DELETE FROM t WHERE k > 3") && d.vbOuvre(u"t") &&
+                    d.vpiDecritRubrique(u"t", u"k") != nullptr;
+         },
+         true},
         {"a query run again",
          u"q",
          {},
