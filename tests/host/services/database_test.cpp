@@ -648,10 +648,11 @@ TEST(DatabaseValues, APositionSavedOnRowsThatHaveGoneIsOutOfThemWhenRestored) {
     test::TemporaryFolder folder;
     const auto path = folder / "positions.db";
     ASSERT_TRUE(test::writeDatabase(path,
-                                    "CREATE TABLE t (k INTEGER, v TEXT);"
+                                    "CREATE TABLE t (k INTEGER, v TEXT, w TEXT);"
                                     "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 50) "
-                                    "INSERT INTO t SELECT i, 'v' || i FROM c"));
+                                    "INSERT INTO t SELECT i, 'v' || i, 'w' || i FROM c"));
     constexpr std::u16string_view kQuery = u"SELECT t.k AS k, t.v AS v FROM t WHERE k>=1";
+    Ref<IRubriqueHote> late;  ///< A column named after the change.
     const struct {
         const char* what;
         std::u16string source, key;
@@ -669,7 +670,7 @@ TEST(DatabaseValues, APositionSavedOnRowsThatHaveGoneIsOutOfThemWhenRestored) {
         {"a table opened after its file changed, before its rows are read again", u"t", u"k",
          [&](Database& d) {
              return test::writeDatabase(path, "DELETE FROM t WHERE k > 3") && d.vbOuvre(u"t") &&
-                    d.vpiDecritRubrique(u"t", u"k") != nullptr;
+                    (late = d.vpiDecritRubrique(u"t", u"w")) != nullptr;
          },
          true},
         {"a query run again",
@@ -684,9 +685,10 @@ TEST(DatabaseValues, APositionSavedOnRowsThatHaveGoneIsOutOfThemWhenRestored) {
          true},
     };
     for (const auto& [what, source, key, change, gone] : cases) {
+        late = nullptr;
         ASSERT_TRUE(test::writeDatabase(path,
                                         "DELETE FROM t; WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                        "FROM c WHERE i < 50) INSERT INTO t SELECT i, 'v' || i FROM c"));
+                                        "FROM c WHERE i < 50) INSERT INTO t SELECT i, 'v' || i, 'w' || i FROM c"));
         Database database(path);
         ASSERT_TRUE(source == u"q" ? database.vbExecuteRequete(u"q", kQuery) : database.vbOuvre(u"t")) << what;
         const Ref<IRubriqueHote> v = database.vpiDecritRubrique(source, u"v");
@@ -697,8 +699,11 @@ TEST(DatabaseValues, APositionSavedOnRowsThatHaveGoneIsOutOfThemWhenRestored) {
         ASSERT_TRUE(change(database)) << what;
         database.vRetourPosition(*position, ERetourPosition::Restaure);
         EXPECT_EQ(database.vbEstEnDehors(source), gone) << what;
-        if (gone) continue;
         CValeurVM value;
+        if (late) {
+            EXPECT_FALSE(late->vbLitValeur(value)) << what;
+        }
+        if (gone) continue;
         ASSERT_TRUE(v->vbLitValeur(value)) << what;
         EXPECT_EQ(sVersUTF8(value.sEnChaine().Vue()), "v3") << what;
     }
