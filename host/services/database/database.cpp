@@ -304,7 +304,9 @@ void Database::vRetourPosition(int32_t position, ERetourPosition how) {
     if (!saved) return;
     const auto& [source, cursor, rowsRead] = saved.mapped();
     // A query run since may have other columns, which the saved key and filter would name, and a load since has let
-    // the saved rows go: the position is then out of the rows, on its key and filter when they are still there.
+    // the saved rows go, as an open that found the file changed lets them go at the next read, with none of their
+    // values in a column named since: the position is then out of the rows, on its key and filter when they are still
+    // there.
     const auto [loads, results] = rowsRead;
     if (results != source->results) {
         if (how == ERetourPosition::Restaure) source->cursor = {};
@@ -312,7 +314,8 @@ void Database::vRetourPosition(int32_t position, ERetourPosition how) {
     }
     source->cursor.filter = cursor->filter;
     if (how != ERetourPosition::Restaure) return;
-    source->cursor = loads == source->table->loads() ? *cursor : Cursor{.key = cursor->key, .filter = cursor->filter};
+    const bool held = loads == source->table->loads() && source->table->isLoaded();
+    source->cursor = held ? *cursor : Cursor{.key = cursor->key, .filter = cursor->filter};
 }
 
 bool Database::vbExecuteRequete(Nom name, std::u16string_view sql) {

@@ -117,6 +117,8 @@ public:
     std::span<const Row> rows() const { return rows_; }
     /// How many loads have read the rows: spans of rows and of a column's index taken before the last are stale.
     uint64_t loads() const { return loads_; }
+    /// Whether the rows held are those that the next read gives: not once the file has changed, nor after `unload`.
+    bool isLoaded() const { return loadedVersion_.has_value(); }
 
 private:
     int64_t fileVersion() const;

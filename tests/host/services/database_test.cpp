@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -376,6 +378,78 @@ TEST(DatabaseValues, AValueReadOverAnotherIsTheStoredOne) {
                                               real64 + "7 " + integer64 + "1"}));
 }
 
+// A distinct number is held beside its code in two halves: numbers that share one half are still told apart, and each
+// integer, whatever its sign and halves, and each real, whatever its bits, reads as stored, also where it comes again.
+TEST(DatabaseValues, NumbersThatShareAHalfAreToldApartAndReadAsStored) {
+    // Each is an integer, and its bits a real (or a NaN): zero and negative zero, the ends of both ranges, the smallest
+    // reals, the infinities, and numbers that share one half. The last pairs share a half and hash to the same place,
+    // where only the number tells them apart.
+    const uint64_t cells[] = {0,
+                              0x8000000000000000,
+                              1,
+                              0x0000000100000001,
+                              0x0000000100000000,
+                              0xFFFFFFFFFFFFFFFF,
+                              0xFFFFFFFF00000000,
+                              0x0000000080000000,
+                              0x00000001FFFFFFFF,
+                              0x7FFFFFFFFFFFFFFF,
+                              0x8000000000000001,
+                              0x00000000FFFFFFFF,
+                              0x3FF0000000000000,
+                              0x4000000000000000,
+                              0x3FF0000000000001,
+                              0x7FEFFFFFFFFFFFFF,
+                              0xFFEFFFFFFFFFFFFF,
+                              0x7FF0000000000000,
+                              0xFFF0000000000000,
+                              0x3FF1672680000001,
+                              0x3FF22F6780000001,
+                              0x3FF000003FF033B8,
+                              0x3FF000003FF121CE,
+                              0x800000007FFF31BF,
+                              0x800000007FFF6EC9};
+    constexpr size_t kEach = std::size(cells);
+    test::TemporaryFolder folder;
+    const auto path = folder / "numbers.db";
+    ASSERT_TRUE(test::writeDatabase(path, "CREATE TABLE t (id INTEGER PRIMARY KEY, n INTEGER, r)"));
+    {
+        // A column of no type keeps a real's own bits, which a column of reals would store as the integer it equals.
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
+        sqlite3_stmt* insert = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(connection, "INSERT INTO t VALUES (?, ?, ?)", -1, &insert, nullptr), SQLITE_OK);
+        // Each twice, the second time after all the others, so that the second is found among those held.
+        for (size_t i = 0; i < 2 * kEach; ++i) {
+            sqlite3_bind_int64(insert, 1, static_cast<int64_t>(i) + 1);
+            sqlite3_bind_int64(insert, 2, static_cast<int64_t>(cells[i % kEach]));
+            sqlite3_bind_double(insert, 3, std::bit_cast<double>(cells[i % kEach]));
+            EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_close(connection);
+    }
+    Database database(path);
+    ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"id"));
+    const Ref<IRubriqueHote> integer = database.vpiDecritRubrique(u"t", u"n"),
+                             real = database.vpiDecritRubrique(u"t", u"r");
+    ASSERT_TRUE(integer && real);
+    size_t i = 0;
+    for (; !database.vbEstEnDehors(u"t"); ++i) {
+        CValeurVM readInteger, readReal;
+        ASSERT_TRUE(integer->vbLitValeur(readInteger) && real->vbLitValeur(readReal)) << i;
+        EXPECT_EQ(static_cast<uint64_t>(readInteger.Charge().Lit<int64_t>()), cells[i % kEach]) << i;
+        // SQLite keeps no NaN: it stores a null.
+        if (std::isnan(std::bit_cast<double>(cells[i % kEach])))
+            EXPECT_TRUE(readReal.bEstNulle()) << i;
+        else
+            EXPECT_EQ(std::bit_cast<uint64_t>(readReal.Charge().Lit<double>()), cells[i % kEach]) << i;
+        ASSERT_TRUE(database.vbLitSuivant(u"t", u"id", EOptionLecture::Simple));
+    }
+    EXPECT_EQ(i, 2 * kEach);
+}
+
 // Texts and dates too, read over a value of the same type that holds a flag, over one of another type and over each
 // other: each comes as the stored one, and a text that the next record shares stays as it was read.
 TEST(DatabaseValues, TextsAndDatesReadOverOthersAreTheStoredOnes) {
@@ -574,10 +648,11 @@ TEST(DatabaseValues, APositionSavedOnRowsThatHaveGoneIsOutOfThemWhenRestored) {
     test::TemporaryFolder folder;
     const auto path = folder / "positions.db";
     ASSERT_TRUE(test::writeDatabase(path,
-                                    "CREATE TABLE t (k INTEGER, v TEXT);"
+                                    "CREATE TABLE t (k INTEGER, v TEXT, w TEXT);"
                                     "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 50) "
-                                    "INSERT INTO t SELECT i, 'v' || i FROM c"));
+                                    "INSERT INTO t SELECT i, 'v' || i, 'w' || i FROM c"));
     constexpr std::u16string_view kQuery = u"SELECT t.k AS k, t.v AS v FROM t WHERE k>=1";
+    Ref<IRubriqueHote> late;  ///< A column named after the change.
     const struct {
         const char* what;
         std::u16string source, key;
@@ -589,6 +664,13 @@ TEST(DatabaseValues, APositionSavedOnRowsThatHaveGoneIsOutOfThemWhenRestored) {
          [&](Database& d) {
              return test::writeDatabase(path, "DELETE FROM t WHERE k > 3") && d.vbOuvre(u"t") &&
                     d.vbLitPremier(u"t", u"k");
+         },
+         true},
+        // Its rows are still held, but the next read replaces them, and a column named since has none of their values.
+        {"a table opened after its file changed, before its rows are read again", u"t", u"k",
+         [&](Database& d) {
+             return test::writeDatabase(path, "DELETE FROM t WHERE k > 3") && d.vbOuvre(u"t") &&
+                    (late = d.vpiDecritRubrique(u"t", u"w")) != nullptr;
          },
          true},
         {"a query run again",
@@ -603,9 +685,10 @@ TEST(DatabaseValues, APositionSavedOnRowsThatHaveGoneIsOutOfThemWhenRestored) {
          true},
     };
     for (const auto& [what, source, key, change, gone] : cases) {
+        late = nullptr;
         ASSERT_TRUE(test::writeDatabase(path,
                                         "DELETE FROM t; WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                        "FROM c WHERE i < 50) INSERT INTO t SELECT i, 'v' || i FROM c"));
+                                        "FROM c WHERE i < 50) INSERT INTO t SELECT i, 'v' || i, 'w' || i FROM c"));
         Database database(path);
         ASSERT_TRUE(source == u"q" ? database.vbExecuteRequete(u"q", kQuery) : database.vbOuvre(u"t")) << what;
         const Ref<IRubriqueHote> v = database.vpiDecritRubrique(source, u"v");
@@ -616,8 +699,11 @@ TEST(DatabaseValues, APositionSavedOnRowsThatHaveGoneIsOutOfThemWhenRestored) {
         ASSERT_TRUE(change(database)) << what;
         database.vRetourPosition(*position, ERetourPosition::Restaure);
         EXPECT_EQ(database.vbEstEnDehors(source), gone) << what;
-        if (gone) continue;
         CValeurVM value;
+        if (late) {
+            EXPECT_FALSE(late->vbLitValeur(value)) << what;
+        }
+        if (gone) continue;
         ASSERT_TRUE(v->vbLitValeur(value)) << what;
         EXPECT_EQ(sVersUTF8(value.sEnChaine().Vue()), "v3") << what;
     }
@@ -634,7 +720,9 @@ TEST(DatabaseValues, AQueryOpenedAfterItsFileChangedKeepsTheRowsOfItsRun) {
     ASSERT_TRUE(database.vbExecuteRequete(u"q", u"SELECT t.k AS k, t.v AS v FROM t WHERE k>=2"));
     const Ref<IRubriqueHote> v = database.vpiDecritRubrique(u"q", u"v");
     ASSERT_TRUE(v);
-    ASSERT_TRUE(test::writeDatabase(path, "DELETE FROM t WHERE k > 1"));
+    // Other rows then stand at the numbers of the rows that it selected.
+    ASSERT_TRUE(
+        test::writeDatabase(path, "DELETE FROM t WHERE k > 1; INSERT INTO t VALUES (5, 'e'), (6, 'f'), (7, 'g')"));
     ASSERT_TRUE(database.vbOuvre(u"q"));
     std::string read;
     for (bool more = database.vbLitPremier(u"q", {}); more && !database.vbEstEnDehors(u"q");
