@@ -441,12 +441,32 @@ struct STVoisines {
     const CElementW_tr* dessous = nullptr;
 };
 
+/// The row that a child of a table is, or the first or last of those that it holds as a wrapper; null for none.
+const CElementW_tr* pclLigneAuBord(const CElementOOXML& enfant, bool bPremiere) {
+    if (const auto* ligne = enfant.pclEn<CElementW_tr>()) return ligne;
+    if (!bEstEnveloppe(enfant)) return nullptr;
+    const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(*enfant.pclEn<CConteneurOOXML>());
+    if (lignes.empty()) return nullptr;
+    return bPremiere ? lignes.front() : lignes.back();
+}
+
 /// Those of the place right above `ligne`, or at the end when it is null; with `bDeLaLigne`, those of `ligne` itself.
+/// A row that the table holds itself finds them among the children beside it, so that adding rows one by one costs
+/// the same however long the table is.
 STVoisines VoisinesDe(const CElementW_tbl& tableau, const CElementW_tr* ligne, bool bDeLaLigne) {
-    const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(tableau);
-    const auto rang = static_cast<size_t>(std::ranges::find(lignes, ligne) - lignes.begin());
-    const size_t suivante = bDeLaLigne ? rang + 1 : rang;
-    return {rang > 0 ? lignes[rang - 1] : nullptr, suivante < lignes.size() ? lignes[suivante] : nullptr};
+    if (ligne && ligne->pclGetParent() != &tableau) {
+        const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(tableau);
+        const auto rang = static_cast<size_t>(std::ranges::find(lignes, ligne) - lignes.begin());
+        const size_t suivante = bDeLaLigne ? rang + 1 : rang;
+        return {rang > 0 ? lignes[rang - 1] : nullptr, suivante < lignes.size() ? lignes[suivante] : nullptr};
+    }
+    const auto& enfants = tableau.Enfants();
+    const size_t indice = ligne ? tableau.nIndiceElementTableau(ligne) : enfants.size();
+    STVoisines voisines;
+    for (size_t i = indice; i > 0 && !voisines.dessus; --i) voisines.dessus = pclLigneAuBord(*enfants[i - 1], false);
+    for (size_t i = bDeLaLigne ? indice + 1 : indice; i < enfants.size() && !voisines.dessous; ++i)
+        voisines.dessous = pclLigneAuBord(*enfants[i], true);
+    return voisines;
 }
 
 constexpr size_t nPrecedent(size_t position) {
