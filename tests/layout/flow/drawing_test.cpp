@@ -265,7 +265,8 @@ TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
     EXPECT_EQ(next.places(EGenreBoite::Flottante, 1), "0,0 30x30");
 
     // A header, a text box or a cell learns it within the walk: a page whose first walk stands, as its anchor comes
-    // into a column that took no room for an object the second time, still shows their text around their objects.
+    // into a column that took no room for an object the second time, still shows their text around their objects. So
+    // does the body, which one more walk lays out with the places that the first learnt.
     const std::string fromColumn =
         "<wp:positionH relativeFrom='column'><wp:posOffset>0</wp:posOffset></wp:positionH>"
         "<wp:positionV relativeFrom='paragraph'><wp:posOffset>0</wp:posOffset></wp:positionV><wp:wrapSquare/>";
@@ -285,6 +286,8 @@ TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
          "aaaaaa@40,21 bb@110,21 cc@140,21 " + columnWords},
         {"in a cell", table({90}, row(cell(text))) + para(inColumns) + section(columns),
          "aaaaaa@30,16 bb@30,36 cc@60,36 aaaaaa@0,86 aaaaaa@115,46 aaaaaa@115,66 aaaaaa@115,86"},
+        {"in the body", text + para(inColumns) + section(columns),
+         "aaaaaa@0,46 bb@0,66 cc@30,66 aaaaaa@0,86 aaaaaa@115,46 aaaaaa@115,66 aaaaaa@115,86"},
     };
     for (const auto& c : firstWalks) EXPECT_EQ(Paged(c.body, c.parts).shown(), c.shown) << c.what;
 

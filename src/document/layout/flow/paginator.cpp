@@ -18,7 +18,9 @@ CPaginateur::~CPaginateur() = default;
 // A walk that leaves room for floating objects that it does not draw, or that draws them over the text before their
 // anchor, is done again with what it learnt; a page takes at most `kReprisesMax` more walks. When one reaches the
 // anchor of an object that the walk before left to a later page, or to a later column, that object would stand over the
-// text before its anchor, and the walk before stands.
+// text before its anchor, and the walk before stands. When that is the first walk, the places that it learnt for
+// objects over the text before their anchors still hold: one more walk follows them alone, and as it leaves no object
+// to a later page or column, nothing can belie it.
 std::optional<STPageMiseEnPage> CPaginateur::MetEnPage(const CEtatDebutPage& debut) {
     constexpr int kReprisesMax = 2;
     const IConteneurHistoire* histoire = m_contexte->paquet.piGetConteneurHistoire();
@@ -35,13 +37,22 @@ std::optional<STPageMiseEnPage> CPaginateur::MetEnPage(const CEtatDebutPage& deb
     if (!plan.bVide()) plan = {};
     std::optional<STPageMiseEnPage> page = Parcourt();
     for (int reprise = 0; page && reprise < kReprisesMax && !appris.bVide(); ++reprise) {
+        // The places that the first walk followed, which its frames learnt within it, and those that it learnt.
+        STPlanObjets places;
+        if (reprise == 0 && !appris.places.empty()) {
+            places.places = plan.places;
+            places.places.insert(appris.places.begin(), appris.places.end());
+        }
         plan.Ajoute(appris);
         std::optional<STPageMiseEnPage> autre = Parcourt();
         if (!autre) return autre;
         const uint32_t fin = autre->etendue.fin;
         if (!appris.dementis.empty() ||
-            std::ranges::any_of(plan.sansPlace, [fin](const auto& objet) { return objet.second < fin; }))
-            break;
+            std::ranges::any_of(plan.sansPlace, [fin](const auto& objet) { return objet.second < fin; })) {
+            if (places.places.empty()) break;
+            plan = std::move(places);
+            return Parcourt();
+        }
         page = std::move(autre);
     }
     return page;
