@@ -221,6 +221,23 @@ TEST(Lists, EveryPropertyOfADocumentLevelIsOneStepThatAlsoReachesItsFreeCopy) {
     }
 }
 
+/// A document's level reads what it was given, as a free one does and as the file may write it; only -1 stands for
+/// none.
+TEST(Lists, ADocumentLevelKeepsTheRestartLevelThatItIsGiven) {
+    for (const int32_t restart : {-5, INT32_MIN, 0, 4}) {
+        SCOPED_TRACE(restart);
+        Styled doc;
+        const auto copy = Cree<CNiveauNumerotation>();
+        const CCibleFormat level = CCibleFormat::Niveau(doc.get(), 1, 1, copy);
+        ASSERT_TRUE(bEchange(level, &INiveauNumerotation::nSetRedemarrage, restart));
+        EXPECT_EQ(level.Lit<INiveauNumerotation>(&INiveauNumerotation::nGetRedemarrage), restart);
+        EXPECT_EQ(copy->nGetRedemarrage(), restart);
+        EXPECT_THAT(xmlOf(doc.lists()), testing::HasSubstr("lvlRestart w:val=\"" + std::to_string(restart) + "\""));
+        ASSERT_TRUE(bEchange(level, &INiveauNumerotation::nSetRedemarrage, -1));
+        EXPECT_THAT(xmlOf(doc.lists()), testing::Not(testing::HasSubstr("lvlRestart")));
+    }
+}
+
 TEST(Lists, StayWhileAStyleOrAFooterUsesThem) {
     Styled doc;
     AjouteNumerotation(doc, Cree<CTableNiveaux>());
