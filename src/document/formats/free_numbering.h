@@ -29,6 +29,7 @@ public:
         std::swap(m_nRedemarrage, autre.m_nRedemarrage);
         std::swap(m_sTexte, autre.m_sTexte);
         std::swap(m_eFormat, autre.m_eFormat);
+        std::swap(m_sStyleParagraphe, autre.m_sStyleParagraphe);
         std::swap(m_bLegal, autre.m_bLegal);
         std::swap(m_eSuffixe, autre.m_eSuffixe);
         std::swap(m_alignement, autre.m_alignement);
@@ -41,6 +42,7 @@ public:
     int32_t nGetRedemarrage() const override { return m_nRedemarrage; }
     std::u16string GetTexteNiveau() const override { return m_sTexte; }
     EFormatNumero nGetFormat() const override { return m_eFormat; }
+    std::u16string GetStyleParagraphe() const override { return m_sStyleParagraphe; }
     bool bEstLegal() const override { return m_bLegal; }
     CElementOOXML* piGetPuceImage() const override { return nullptr; }
     ESuffixe nGetSuffixe() const override { return m_eSuffixe; }
@@ -53,6 +55,9 @@ public:
         return std::exchange(m_sTexte, std::u16string(texte));
     }
     EFormatNumero nSetFormat(EFormatNumero format) override { return std::exchange(m_eFormat, format); }
+    std::u16string EchangeStyleParagraphe(std::u16string_view id) override {
+        return std::exchange(m_sStyleParagraphe, std::u16string(id));
+    }
     bool bSetLegal(bool bLegal) override { return std::exchange(m_bLegal, bLegal); }
     ESuffixe nSetSuffixe(ESuffixe suffixe) override { return std::exchange(m_eSuffixe, suffixe); }
     std::optional<EJustification> nSetAlignementEtiquette(std::optional<EJustification> alignement) override {
@@ -72,6 +77,7 @@ private:
     int32_t m_nRedemarrage = kRedemarrageParDefaut;
     std::u16string m_sTexte;
     EFormatNumero m_eFormat = EFormatNumero::Decimal;
+    std::u16string m_sStyleParagraphe;
     bool m_bLegal = false;
     ESuffixe m_eSuffixe = ESuffixe::Aucun;
     std::optional<EJustification> m_alignement;

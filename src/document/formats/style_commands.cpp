@@ -15,8 +15,13 @@
 namespace zo {
 namespace {
 
+/// A run that has no direct format and already that style is left as it is, and gives the step nothing to undo.
 void AppliqueAuRun(CJournalEdition& journal, CElementW_r& run, const CXString& style) {
-    if (!run.proprietes && style.empty()) return;
+    constexpr uint64_t kStyle = nMasqueRun(EBitRun::Style);
+    const uint64_t presents = run.proprietes ? run.proprietes->nGetPresence() & kFormatDirect : 0;
+    const bool bMemeStyle =
+        presents & kStyle ? run.proprietes->GetStyleCaractere(EPortee::Directe) == style : style.empty();
+    if ((presents & ~kStyle) == 0 && bMemeStyle) return;
     CElementW_rPr& proprietes = journal.Assure(run, run.proprietes);
     SauveProprietes(journal, proprietes, kFormatDirect);
     proprietes.EffacePresents(kFormatDirect, nullptr);

@@ -84,6 +84,25 @@ TEST(Lists, AreAddedChangedAndReplacedUndoably) {
     EXPECT_EQ(doc.lists().pclChercheNum(3)->pclGetNiveauNum(1)->nGetDebut(), 7);
 }
 
+TEST(Lists, AListPutBackFromItsCopyKeepsTheStylesOfItsLevels) {
+    Styled doc;
+    CElementW_lvl& level = *doc.lists().pclChercheNum(2)->pclGetNiveauNum(1);
+    level.idStyle = "List";
+    const Ref<CTableNiveaux> copy = pclCopieNumerotation(CCibleFormat::Liste(doc.get(), 2, Cree<CTableNiveaux>()));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->pclGetNiveau(1)->GetStyleParagraphe(), u"List");
+
+    // Over the list that it came from, into another list of the document, and into another document.
+    for (const int32_t id : {2, 1}) {
+        ASSERT_TRUE(bRemplaceNumerotation(doc, id, copy));
+        EXPECT_EQ(doc.lists().pclChercheNum(id)->pclGetNiveauNum(1)->idStyle, "List") << id;
+    }
+    Styled other;
+    const std::optional<int32_t> added = AjouteNumerotation(other, copy);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(other.lists().pclChercheNum(*added)->pclGetNiveauNum(1)->idStyle, "List");
+}
+
 /// A document without lists gets its numbering part with the first one, and loses it again with its undo; an edit
 /// that finds nothing to change, such as the removal of a list that it lacks, makes none.
 TEST(Lists, LeaveNoNumberingPartThatNoListNeeds) {
@@ -199,6 +218,23 @@ TEST(Lists, EveryPropertyOfADocumentLevelIsOneStepThatAlsoReachesItsFreeCopy) {
         EXPECT_EQ(xmlOf(doc.lists()), xmlAfter);
         doc.undo();
         EXPECT_EQ(xmlOf(doc.lists()), xmlBefore);
+    }
+}
+
+/// A document's level reads what it was given, as a free one does and as the file may write it; only -1 stands for
+/// none.
+TEST(Lists, ADocumentLevelKeepsTheRestartLevelThatItIsGiven) {
+    for (const int32_t restart : {-5, INT32_MIN, 0, 4}) {
+        SCOPED_TRACE(restart);
+        Styled doc;
+        const auto copy = Cree<CNiveauNumerotation>();
+        const CCibleFormat level = CCibleFormat::Niveau(doc.get(), 1, 1, copy);
+        ASSERT_TRUE(bEchange(level, &INiveauNumerotation::nSetRedemarrage, restart));
+        EXPECT_EQ(level.Lit<INiveauNumerotation>(&INiveauNumerotation::nGetRedemarrage), restart);
+        EXPECT_EQ(copy->nGetRedemarrage(), restart);
+        EXPECT_THAT(xmlOf(doc.lists()), testing::HasSubstr("lvlRestart w:val=\"" + std::to_string(restart) + "\""));
+        ASSERT_TRUE(bEchange(level, &INiveauNumerotation::nSetRedemarrage, -1));
+        EXPECT_THAT(xmlOf(doc.lists()), testing::Not(testing::HasSubstr("lvlRestart")));
     }
 }
 

@@ -46,6 +46,31 @@ TEST(FragmentStyle, GivesWholeParagraphsTheStyleAndTheRestItsCharacterForm) {
     EXPECT_THAT(doc.shown(), testing::Not(testing::HasSubstr("Style")));
 }
 
+TEST(FragmentStyle, RecordsNoStepWhereTheRunsHaveThatStyleAlready) {
+    const struct {
+        const char* what;
+        std::string_view runs;
+        std::u16string_view style;
+        size_t steps;
+    } cases[] = {
+        {"the style and nothing else", R"(<r><rPr><rStyle val="TitleChar"/></rPr><t>ab</t></r>)", u"Title", 0},
+        {"no style, asked for none", "{ab}", u"", 0},
+        {"the default style, which is none", "{ab}", u"Normal", 0},
+        {"the style and direct format", R"(<r><rPr><rStyle val="TitleChar"/><b/></rPr><t>ab</t></r>)", u"Title", 1},
+        {"another style", R"(<r><rPr><rStyle val="TitleChar"/></rPr><t>ab</t></r>)", u"", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Styled doc("<p>" + std::string(c.runs) + "{c}</p>");
+        const std::string before = doc.shown();
+        EXPECT_EQ(bEnregistre<CCommandeStyleFragment>(*doc, STEtendue{0, 2}, c.style), c.steps == 1);
+        EXPECT_EQ(doc.steps(), c.steps);
+        if (c.steps == 0) {
+            EXPECT_EQ(doc.shown(), before);
+        }
+    }
+}
+
 TEST(StyleCommands, TakeAStyleByItsNameWhenNoIdentifierHasIt) {
     Styled doc("<p>{ab}</p><p>{c}</p>");
     ASSERT_TRUE(bEnregistre<CCommandeStyleParagraphe>(*doc, doc.nth<CElementW_p>(1), u"Title Char"));

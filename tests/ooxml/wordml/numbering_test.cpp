@@ -582,9 +582,15 @@ TEST(Numerals, AreWrittenInThreeCases) {
         ECasseNumero letterCase;
         std::u16string letters, roman;
     } cases[] = {
-        {4, Minuscules, u"d", u"iv"},       {26, Minuscules, u"z", u"xxvi"}, {27, Initiale, u"Aa", u"Xxvii"},
-        {28, Majuscules, u"BB", u"XXVIII"}, {0, Majuscules, u" ", u" "},     {-1, Majuscules, u"", u""},
+        {4, Minuscules, u"d", u"iv"},
+        {26, Minuscules, u"z", u"xxvi"},
+        {27, Initiale, u"Aa", u"Xxvii"},
+        {28, Majuscules, u"BB", u"XXVIII"},
+        {0, Majuscules, u" ", u" "},
+        {-1, Majuscules, u"", u""},
         {2000000000, Minuscules, u"", u""},
+        {32768, Majuscules, u"", u""},
+        {32767, Minuscules, std::u16string(1261, u'g'), std::u16string(32, u'm') + u"dcclxvii"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(sNombreEnLettres(c.number, c.letterCase), c.letters) << c.number;
@@ -592,6 +598,7 @@ TEST(Numerals, AreWrittenInThreeCases) {
     }
     EXPECT_EQ(sNombreEnChiffresRomains(1990, Initiale), u"Mcmxc");
     EXPECT_EQ(sNombreEnChiffresRomains(3444, Majuscules), u"MMMCDXLIV");
+    EXPECT_EQ(sNombreEnChiffresRomains(3000, Initiale), u"Mmm");
 }
 
 }  // namespace

@@ -69,8 +69,10 @@ CElementOOXML* CElementW_lvl::piGetPuceImage() const {
     return puce ? puce->pclGetForme() : nullptr;
 }
 
+/// Only -1, which the level reads when it has none, takes the element away: any other number is kept as the file may
+/// write it, and a negative one counts as none.
 int32_t CElementW_lvl::nSetRedemarrage(int32_t valeur) {
-    return std::exchange(redemarrage, valeur < 0 ? std::nullopt : std::optional(valeur))
+    return std::exchange(redemarrage, valeur == kRedemarrageParDefaut ? std::nullopt : std::optional(valeur))
         .value_or(kRedemarrageParDefaut);
 }
 
@@ -96,6 +98,7 @@ void CopieNiveau(INiveauNumerotation& cible, INiveauNumerotation& source) {
     cible.nSetRedemarrage(source.nGetRedemarrage());
     cible.EchangeTexteNiveau(source.GetTexteNiveau());
     cible.nSetFormat(source.nGetFormat());
+    cible.EchangeStyleParagraphe(source.GetStyleParagraphe());
     cible.bSetLegal(source.bEstLegal());
     cible.nSetSuffixe(source.nGetSuffixe());
     cible.nSetAlignementEtiquette(source.nGetAlignementEtiquette());

@@ -63,6 +63,7 @@ public:
         std::optional<int32_t> debut;
         STFormatNiveau format;
         std::optional<int32_t> redemarrage;
+        std::string idStyle;
         std::optional<bool> legal;
         ESuffixe suffixe;
         std::u16string texte;
@@ -79,7 +80,7 @@ public:
     }
 
     STValeurs Valeurs() const {
-        return {debut, format, redemarrage, legal, suffixe, etiquette.texte, alignement, tplc};
+        return {debut, format, redemarrage, idStyle, legal, suffixe, etiquette.texte, alignement, tplc};
     }
     /// Running out of memory leaves the level as it was.
     void Retablit(const STValeurs& valeurs) {
@@ -87,6 +88,7 @@ public:
         debut = copie.debut;
         format = std::move(copie.format);
         redemarrage = copie.redemarrage;
+        idStyle = std::move(copie.idStyle);
         legal = copie.legal;
         suffixe = copie.suffixe;
         etiquette.texte = std::move(copie.texte);
@@ -100,6 +102,7 @@ public:
     int32_t nGetRedemarrage() const override { return redemarrage.value_or(kRedemarrageParDefaut); }
     std::u16string GetTexteNiveau() const override { return etiquette.texte; }
     EFormatNumero nGetFormat() const override { return format.code; }
+    std::u16string GetStyleParagraphe() const override { return sDepuisUTF8(idStyle); }
     bool bEstLegal() const override { return legal.value_or(false); }
     CElementOOXML* piGetPuceImage() const override;
     ESuffixe nGetSuffixe() const override { return suffixe; }
@@ -112,6 +115,9 @@ public:
         return std::exchange(etiquette.texte, std::u16string(texte));
     }
     EFormatNumero nSetFormat(EFormatNumero code) override { return std::exchange(format.code, code); }
+    std::u16string EchangeStyleParagraphe(std::u16string_view id) override {
+        return sDepuisUTF8(std::exchange(idStyle, sVersUTF8(id)));
+    }
     bool bSetLegal(bool bLegal) override;
     ESuffixe nSetSuffixe(ESuffixe valeur) override { return std::exchange(suffixe, valeur); }
     std::optional<EJustification> nSetAlignementEtiquette(std::optional<EJustification> valeur) override {
