@@ -871,6 +871,67 @@ TEST(TableEdits, LeaveNoCellContinuingAMergeBesideRowsThatAContentControlHolds) 
     }
 }
 
+// A merge goes on through the cells and rows that content controls hold, its first cell too: row edits follow it there
+// as the pass does, and neither cut it nor leave a cell of it under no first cell.
+TEST(TableEdits, FollowAMergeThroughCellsAndRowsThatAContentControlHolds) {
+    using enum EFusion;
+    const auto control = [](const std::string& content) {
+        return "<w:sdt><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
+    };
+    const std::string covered = row(cell(kContinue)), plain = row(cell());
+    const std::string headInControl = row(control(cell(kRestart))), coveredInControl = row(control(cell(kContinue)));
+    const struct {
+        const char* what;
+        std::string rows;
+        Ref<IRestauration> (*edit)(CElementW_tbl&);
+        std::vector<EFusion> merges;  ///< Of each row's first cell, rows and cells that the control holds too.
+        uint32_t span;                ///< Of the first row's first cell.
+    } cases[] = {
+        {"its first cell's row gone",
+         headInControl + covered + covered,
+         [](auto& t) { return t.pclSupprimeLigne(0); },
+         {Debut, Suite},
+         2},
+        {"a copy of its first cell's row within it",
+         headInControl + covered,
+         [](auto& t) { return t.pclInsereLigneCopie(0, 1).restauration; },
+         {Debut, Suite, Suite},
+         3},
+        {"a copy of a covered row below its first cell",
+         headInControl + covered,
+         [](auto& t) { return t.pclInsereLigneCopie(1, 1).restauration; },
+         {Debut, Suite, Suite},
+         3},
+        {"a covered cell in a control, the first row gone",
+         row(cell(kRestart)) + coveredInControl + covered,
+         [](auto& t) { return t.pclSupprimeLigne(0); },
+         {Debut, Suite},
+         2},
+        {"a copy of its first row above a covered row in a control",
+         row(cell(kRestart)) + control(covered) + plain,
+         [](auto& t) { return t.pclInsereLigneCopie(0, 1).restauration; },
+         {Debut, Suite, Suite, Aucune},
+         3},
+    };
+    for (const auto& c : cases) {
+        const Parsed<CElementW_tbl> tbl(table(c.rows));
+        const std::string before = tbl.xml();
+        const Ref<IRestauration> record = c.edit(*tbl);
+        ASSERT_TRUE(record) << c.what;
+        std::vector<EFusion> merges;
+        for (const CElementW_tr* each : ElementsAvecEnveloppes<CElementW_tr>(*tbl)) {
+            const CElementW_tc* first = ElementsAvecEnveloppes<CElementW_tc>(*each).front();
+            merges.push_back(first->eGetFusionVerticale());
+            EXPECT_FALSE(first->bFusionSansTete()) << c.what;
+        }
+        EXPECT_EQ(merges, c.merges) << c.what;
+        const CElementW_tr* top = ElementsAvecEnveloppes<CElementW_tr>(*tbl).front();
+        EXPECT_EQ(ElementsAvecEnveloppes<CElementW_tc>(*top).front()->nGetFusionVerticale(), c.span) << c.what;
+        record->Restaure();
+        EXPECT_EQ(tbl.xml(), before) << c.what;
+    }
+}
+
 TEST(TableEdits, KeepThePlacesUpToDateAndAreUndoneExactly) {
     using Edit = Ref<IRestauration> (*)(CElementW_tbl&, size_t);
     const Edit edits[] = {
