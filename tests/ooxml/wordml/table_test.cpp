@@ -421,6 +421,24 @@ TEST(TableEdits, ANewRowKeepsOnlyTheFormattingOfItsModel) {
     EXPECT_FALSE(tbl->pclSupprimeColonne(0));
 }
 
+// The first paragraph of a cell and the first run of a paragraph may stand in a content control: a copy takes their
+// formatting as it does that of any other.
+TEST(TableEdits, ANewRowKeepsTheFormattingThatAContentControlHolds) {
+    const auto control = [](const std::string& content) {
+        return "<w:sdt><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
+    };
+    const std::string properties = R"(<w:pPr><w:jc w:val="center"/></w:pPr>)";
+    const std::string run = R"(<w:r><w:rPr><w:b w:val="1"/></w:rPr><w:t>a</w:t></w:r>)";
+    const std::string copied = "<w:p>" + properties + R"(<w:r><w:rPr><w:b w:val="1"/></w:rPr><w:t/></w:r></w:p>)";
+    for (const std::string& content : {control("<w:p>" + properties + run + "</w:p>") + "<w:p/>",
+                                       "<w:p>" + properties + control(run) + "<w:r><w:t>b</w:t></w:r></w:p>"}) {
+        const Parsed<CElementW_tbl> tbl(table(row(cell("", content))));
+        const STEdition<CElementW_tr> edit = tbl->pclInsereLigne(1);
+        ASSERT_TRUE(edit) << content;
+        EXPECT_EQ(xmlOf(*edit.element), row(cell("", copied))) << content;
+    }
+}
+
 /// A copy leaves the grid columns empty that its model leaves empty before and after its cells, with their widths, so
 /// that its cells stand under the same columns; it takes none of the model's other row properties.
 TEST(TableEdits, ANewRowLeavesTheColumnsThatItsModelLeavesEmpty) {

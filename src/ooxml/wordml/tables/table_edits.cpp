@@ -38,12 +38,24 @@ void CopieProprietes(const Element& modele, Element& copie) {
     if (modele.proprietes) copie.pclPlace(copie.proprietes, modele.proprietes->pclClone(&copie));
 }
 
+/// The first child of a kind, or the first that a wrapper (a content control, custom XML) among the children holds at
+/// any depth: the first paragraph of a cell, or the first run of a paragraph, as the text has them.
+template <class Element>
+const Element* pclPremierAvecEnveloppes(const CConteneurOOXML& conteneur) {
+    for (const ElementPossede& enfant : conteneur.Enfants()) {
+        if (const auto* element = enfant->pclEn<Element>()) return element;
+        if (!bEstEnveloppe(*enfant)) continue;
+        if (const auto* element = pclPremierAvecEnveloppes<Element>(*enfant->pclEn<CConteneurOOXML>())) return element;
+    }
+    return nullptr;
+}
+
 /// Fills a new paragraph with the formatting of a model and of its first run. It does not end a section.
 void ImiteParagraphe(const CElementW_p& modele, CElementW_p& paragraphe) {
     CopieProprietes(modele, paragraphe);
     if (paragraphe.proprietes) paragraphe.proprietes->pclPlace(paragraphe.proprietes->section, nullptr);
 
-    const auto* runModele = modele.pclChercheEnfant<CElementW_r>();
+    const auto* runModele = pclPremierAvecEnveloppes<CElementW_r>(modele);
     if (!runModele) return;
     CElementW_r& run = paragraphe.AjouteEnFin(std::make_unique<CElementW_r>());
     CopieProprietes(*runModele, run);
@@ -78,7 +90,8 @@ std::unique_ptr<CElementW_tr> pclImiteLigne(const CElementW_tr& modele) {
         CElementW_tc& cellule = ligne->AjouteEnFin(std::make_unique<CElementW_tc>());
         CopieProprietes(*celluleModele, cellule);
         CElementW_p& paragraphe = cellule.AjouteEnFin(std::make_unique<CElementW_p>());
-        if (const auto* premier = celluleModele->pclChercheEnfant<CElementW_p>()) ImiteParagraphe(*premier, paragraphe);
+        if (const auto* premier = pclPremierAvecEnveloppes<CElementW_p>(*celluleModele))
+            ImiteParagraphe(*premier, paragraphe);
     }
     return ligne;
 }
