@@ -749,6 +749,14 @@ TEST(Replace, ReportsAllThatItChanged) {
                   "</sdt><tr><tc><tcPr><vMerge/></tcPr><p>{h}</p></tc><tc><p>{i}</p></tc></tr>") +
              "<p/>",
          [](Edited& doc) { doc.api().pclGetOperationsTableau(6)->SupprimeLigne(); }},
+        // "f", a cell of its row that a content control holds, starts the merge now, and shows.
+        {"a row taken out that starts a merge that goes on in a cell of a content control",
+         "<p>{a}</p>" +
+             grid("<tr><tc><tcPr><vMerge val=\"restart\"/></tcPr><p>{d}</p></tc><tc><p>{e}</p></tc></tr>"
+                  "<tr><sdt><sdtContent><tc><tcPr><vMerge/></tcPr><p>{f}</p></tc></sdtContent></sdt>"
+                  "<tc><p>{g}</p></tc></tr>") +
+             "<p/>",
+         [](Edited& doc) { doc.api().pclGetOperationsTableau(3)->SupprimeLigne(); }},
         {"a column taken out", "<p>{a}</p>" + grid(rows) + "<p/>",
          [](Edited& doc) { doc.api().pclGetOperationsTableau(3)->SupprimeColonne(); }},
         {"a table taken out", "<p>{a}</p>" + grid(rows) + "<p>{b}</p>",

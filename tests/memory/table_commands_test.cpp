@@ -52,6 +52,14 @@ const std::string kWideBelow = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><gr
                                textCell("a", R"(<vMerge val="restart"/>)") + textCell("b") + "</tr><tr>" +
                                textCell("c", R"(<gridSpan val="2"/><vMerge/>)") + "</tr></tbl><p>{y}</p>";
 
+/// A merge whose first cell a content control holds, and that goes on through a row that a content control holds.
+const std::string kControlled = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><gridCol w="1000"/></tblGrid><tr>)"
+                                "<sdt><sdtContent>" +
+                                textCell("a", R"(<vMerge val="restart"/>)") + "</sdtContent></sdt>" + textCell("b") +
+                                "</tr><sdt><sdtContent><tr>" + textCell("", "<vMerge/>") + textCell("d") +
+                                "</tr></sdtContent></sdt><tr>" + textCell("", "<vMerge/>") + textCell("f") +
+                                "</tr></tbl><p>{y}</p>";
+
 /// What the pass over the table computes for its rows and cells, which an edit must leave as a new pass finds it.
 std::vector<int> placesOf(const CElementW_tbl& table) {
     std::vector<int> places;
@@ -103,6 +111,10 @@ TEST(TableCommands, LeaveTheTableAsItWasAndAHistoryThatFitsIt) {
          [](Document& d, CElementW_tbl& t) { bInsereColonne(d, t, 0); }, &kLateRow},
         {"row copied from one that ends short of the grid",
          [](Document& d, CElementW_tbl& t) { bInsereLigne(d, t, 1); }, &kShortRow},
+        {"row inside a merge that content controls hold", [](Document& d, CElementW_tbl& t) { bInsereLigne(d, t, 1); },
+         &kControlled},
+        {"removal of the first row of a merge that content controls hold",
+         [](Document& d, CElementW_tbl& t) { bSupprimeLigne(d, t, 0); }, &kControlled},
         {"width of a column that a row leaves empty",
          [](Document& d, CElementW_tbl& t) { bEcritValeurColonne(d, t, 1, EValeurColonne::Largeur, 30000); },
          &kShortRow},

@@ -37,9 +37,10 @@ std::vector<STEtendue> EtenduesDesCellules(const CElementW_tbl& tableau, uint32_
     return etendues;
 }
 
-/// The cells of a row, which may be null, that a merge hides.
+/// The cells of a row, which may be null, that a merge hides, those that a content control holds too.
 std::vector<CElementW_tc*> CellulesCouvertes(const CElementW_tr* ligne) {
-    std::vector<CElementW_tc*> cellules = ligne ? ligne->Cellules() : std::vector<CElementW_tc*>();
+    std::vector<CElementW_tc*> cellules =
+        ligne ? ElementsAvecEnveloppes<CElementW_tc>(*ligne) : std::vector<CElementW_tc*>();
     std::erase_if(cellules, [](const CElementW_tc* cellule) { return !cellule->bProlongeUneFusion(); });
     return cellules;
 }

@@ -6,6 +6,7 @@
 #include "document/undo/preserved_field.h"
 #include "document/undo/property_command.h"
 #include "document/undo/undo_manager.h"
+#include "ooxml/values/units.h"
 #include "ooxml/wordml/editing/journal.h"
 
 namespace zo {
@@ -112,12 +113,17 @@ bool bEcritValeurColonne(IDocument& histoire, CElementW_tbl& tableau, size_t col
     if (valeur == EValeurColonne::Pourcentage) return false;
     if (valeur == EValeurColonne::TypeLargeur && !bEstEntre(nouvelle, ETypeLargeur::Auto, ETypeLargeur::Nulle))
         return false;
+    // The grid and the cells keep widths in twips: a width that comes to the twips that they have changes nothing.
+    if (valeur == EValeurColonne::Largeur) nouvelle = nTwipsVersMicrons(nMicronsVersTwips(nouvelle));
     return bEcritSur(histoire, tableau,
                      [=](CElementW_tbl& cible) { return pclEcritColonne(cible, colonne, valeur, nouvelle); });
 }
 
 bool bEcritHauteurLigne(IDocument& histoire, CElementW_tr& ligne, int32_t hauteur) {
-    return bEcritSurLigne<&CElementW_tr::nGetHauteur, &CElementW_tr::SetHauteur>(histoire, ligne, hauteur);
+    // The row keeps its height in twips: a height that comes to the twips it has is the one it has, and changes
+    // nothing.
+    const int32_t stockee = nTwipsVersMicrons(std::max(nMicronsVersTwips(hauteur), 0));
+    return bEcritSurLigne<&CElementW_tr::nGetHauteur, &CElementW_tr::SetHauteur>(histoire, ligne, stockee);
 }
 
 bool bEcritRegleHauteurLigne(IDocument& histoire, CElementW_tr& ligne, int32_t regle) {

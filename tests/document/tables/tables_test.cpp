@@ -186,6 +186,24 @@ TEST(TableCommands, AreRedoneOnARowThatRedoMadeAnew) {
     EXPECT_EQ(doc.shown(), edited);
 }
 
+// Heights and widths are stored in twips: one that rounds to the twips that the row or the column has is the one it
+// has, though that reads back a little apart, and records nothing.
+TEST(TableCommands, RecordNoLengthThatRoundsToTheOneThatTheRowOrColumnHas) {
+    Document doc(kSquare);
+    auto& square = doc.nth<CElementW_tbl>();
+    CElementW_tr& row = *square.pclGetLigne(0);
+    ASSERT_TRUE(bEcritHauteurLigne(doc, row, 10010));
+    ASSERT_TRUE(bEcritValeurColonne(doc, square, 0, EValeurColonne::Largeur, 10010));
+    ASSERT_NE(row.nGetHauteur(), 10010);
+    const size_t steps = doc.history().nGetNbAnnulations();
+    EXPECT_FALSE(bEcritHauteurLigne(doc, row, 10010));
+    EXPECT_FALSE(bEcritHauteurLigne(doc, row, row.nGetHauteur()));
+    EXPECT_FALSE(bEcritValeurColonne(doc, square, 0, EValeurColonne::Largeur, 10010));
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), steps);
+    EXPECT_TRUE(bEcritHauteurLigne(doc, row, 10040));
+    EXPECT_TRUE(bEcritValeurColonne(doc, square, 0, EValeurColonne::Largeur, 10040));
+}
+
 TEST(TableCommands, CountTheCellThatARemovedMergeUncovers) {
     Document doc(
         table(textCell("a", R"(<vMerge val="restart"/>)") + textCell("b"), textCell("", "<vMerge/>") + textCell("d")));

@@ -421,6 +421,24 @@ TEST(TableEdits, ANewRowKeepsOnlyTheFormattingOfItsModel) {
     EXPECT_FALSE(tbl->pclSupprimeColonne(0));
 }
 
+// The first paragraph of a cell and the first run of a paragraph may stand in a content control: a copy takes their
+// formatting as it does that of any other.
+TEST(TableEdits, ANewRowKeepsTheFormattingThatAContentControlHolds) {
+    const auto control = [](const std::string& content) {
+        return "<w:sdt><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
+    };
+    const std::string properties = R"(<w:pPr><w:jc w:val="center"/></w:pPr>)";
+    const std::string run = R"(<w:r><w:rPr><w:b w:val="1"/></w:rPr><w:t>a</w:t></w:r>)";
+    const std::string copied = "<w:p>" + properties + R"(<w:r><w:rPr><w:b w:val="1"/></w:rPr><w:t/></w:r></w:p>)";
+    for (const std::string& content : {control("<w:p>" + properties + run + "</w:p>") + "<w:p/>",
+                                       "<w:p>" + properties + control(run) + "<w:r><w:t>b</w:t></w:r></w:p>"}) {
+        const Parsed<CElementW_tbl> tbl(table(row(cell("", content))));
+        const STEdition<CElementW_tr> edit = tbl->pclInsereLigne(1);
+        ASSERT_TRUE(edit) << content;
+        EXPECT_EQ(xmlOf(*edit.element), row(cell("", copied))) << content;
+    }
+}
+
 /// A copy leaves the grid columns empty that its model leaves empty before and after its cells, with their widths, so
 /// that its cells stand under the same columns; it takes none of the model's other row properties.
 TEST(TableEdits, ANewRowLeavesTheColumnsThatItsModelLeavesEmpty) {
@@ -866,6 +884,67 @@ TEST(TableEdits, LeaveNoCellContinuingAMergeBesideRowsThatAContentControlHolds) 
         }
         EXPECT_EQ(merges, c.merges) << c.what;
         EXPECT_EQ(placesOf(*Parsed<CElementW_tbl>(tbl.xml())), placesOf(*tbl)) << c.what;
+        record->Restaure();
+        EXPECT_EQ(tbl.xml(), before) << c.what;
+    }
+}
+
+// A merge goes on through the cells and rows that content controls hold, its first cell too: row edits follow it there
+// as the pass does, and neither cut it nor leave a cell of it under no first cell.
+TEST(TableEdits, FollowAMergeThroughCellsAndRowsThatAContentControlHolds) {
+    using enum EFusion;
+    const auto control = [](const std::string& content) {
+        return "<w:sdt><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
+    };
+    const std::string covered = row(cell(kContinue)), plain = row(cell());
+    const std::string headInControl = row(control(cell(kRestart))), coveredInControl = row(control(cell(kContinue)));
+    const struct {
+        const char* what;
+        std::string rows;
+        Ref<IRestauration> (*edit)(CElementW_tbl&);
+        std::vector<EFusion> merges;  ///< Of each row's first cell, rows and cells that the control holds too.
+        uint32_t span;                ///< Of the first row's first cell.
+    } cases[] = {
+        {"its first cell's row gone",
+         headInControl + covered + covered,
+         [](auto& t) { return t.pclSupprimeLigne(0); },
+         {Debut, Suite},
+         2},
+        {"a copy of its first cell's row within it",
+         headInControl + covered,
+         [](auto& t) { return t.pclInsereLigneCopie(0, 1).restauration; },
+         {Debut, Suite, Suite},
+         3},
+        {"a copy of a covered row below its first cell",
+         headInControl + covered,
+         [](auto& t) { return t.pclInsereLigneCopie(1, 1).restauration; },
+         {Debut, Suite, Suite},
+         3},
+        {"a covered cell in a control, the first row gone",
+         row(cell(kRestart)) + coveredInControl + covered,
+         [](auto& t) { return t.pclSupprimeLigne(0); },
+         {Debut, Suite},
+         2},
+        {"a copy of its first row above a covered row in a control",
+         row(cell(kRestart)) + control(covered) + plain,
+         [](auto& t) { return t.pclInsereLigneCopie(0, 1).restauration; },
+         {Debut, Suite, Suite, Aucune},
+         3},
+    };
+    for (const auto& c : cases) {
+        const Parsed<CElementW_tbl> tbl(table(c.rows));
+        const std::string before = tbl.xml();
+        const Ref<IRestauration> record = c.edit(*tbl);
+        ASSERT_TRUE(record) << c.what;
+        std::vector<EFusion> merges;
+        for (const CElementW_tr* each : ElementsAvecEnveloppes<CElementW_tr>(*tbl)) {
+            const CElementW_tc* first = ElementsAvecEnveloppes<CElementW_tc>(*each).front();
+            merges.push_back(first->eGetFusionVerticale());
+            EXPECT_FALSE(first->bFusionSansTete()) << c.what;
+        }
+        EXPECT_EQ(merges, c.merges) << c.what;
+        const CElementW_tr* top = ElementsAvecEnveloppes<CElementW_tr>(*tbl).front();
+        EXPECT_EQ(ElementsAvecEnveloppes<CElementW_tc>(*top).front()->nGetFusionVerticale(), c.span) << c.what;
         record->Restaure();
         EXPECT_EQ(tbl.xml(), before) << c.what;
     }

@@ -90,8 +90,9 @@ public:
     /// As many cells as the grid has columns.
     STEdition<CElementW_tr> pclAjouteLigne();
     /// The new row has the cells of the model, those that a content control holds too, and the formatting of their
-    /// first paragraphs, without text. Within a merge that a cell of the model starts, the copy of that cell continues
-    /// it. A copy of the row above the place goes right below that row, any other right above the row below.
+    /// first paragraphs and of those paragraphs' first runs, wherever a content control holds them, without text.
+    /// Within a merge that a cell of the model starts, the copy of that cell continues it. A copy of the row above the
+    /// place goes right below that row, any other right above the row below.
     STEdition<CElementW_tr> pclInsereLigneCopie(size_t modele, size_t position);
     /// Modelled on the row before, or on the first.
     STEdition<CElementW_tr> pclInsereLigne(size_t position);

@@ -38,12 +38,24 @@ void CopieProprietes(const Element& modele, Element& copie) {
     if (modele.proprietes) copie.pclPlace(copie.proprietes, modele.proprietes->pclClone(&copie));
 }
 
+/// The first child of a kind, or the first that a wrapper (a content control, custom XML) among the children holds at
+/// any depth: the first paragraph of a cell, or the first run of a paragraph, as the text has them.
+template <class Element>
+const Element* pclPremierAvecEnveloppes(const CConteneurOOXML& conteneur) {
+    for (const ElementPossede& enfant : conteneur.Enfants()) {
+        if (const auto* element = enfant->pclEn<Element>()) return element;
+        if (!bEstEnveloppe(*enfant)) continue;
+        if (const auto* element = pclPremierAvecEnveloppes<Element>(*enfant->pclEn<CConteneurOOXML>())) return element;
+    }
+    return nullptr;
+}
+
 /// Fills a new paragraph with the formatting of a model and of its first run. It does not end a section.
 void ImiteParagraphe(const CElementW_p& modele, CElementW_p& paragraphe) {
     CopieProprietes(modele, paragraphe);
     if (paragraphe.proprietes) paragraphe.proprietes->pclPlace(paragraphe.proprietes->section, nullptr);
 
-    const auto* runModele = modele.pclChercheEnfant<CElementW_r>();
+    const auto* runModele = pclPremierAvecEnveloppes<CElementW_r>(modele);
     if (!runModele) return;
     CElementW_r& run = paragraphe.AjouteEnFin(std::make_unique<CElementW_r>());
     CopieProprietes(*runModele, run);
@@ -63,21 +75,23 @@ void CopieColonnesVides(const CElementW_tr& modele, CElementW_tr& copie) {
     proprietes.largeurApres = source.largeurApres;
 }
 
-/// Every cell of a row, those that a wrapper (a content control, custom XML) holds too, in their order: a copy that
-/// left those out would have the cells after them under other columns than its model's.
-std::vector<CElementW_tc*> CellulesModeles(const CElementW_tr& modele) {
-    return ElementsAvecEnveloppes<CElementW_tc>(modele);
+/// Every cell of a row, those that a wrapper (a content control, custom XML) holds too, in their order: the pass places
+/// them all, and follows merges through them. A copy that left those out would have the cells after them under other
+/// columns than its model's.
+std::vector<CElementW_tc*> CellulesDe(const CElementW_tr& ligne) {
+    return ElementsAvecEnveloppes<CElementW_tc>(ligne);
 }
 
 /// The copy holds its model's cells as cells of its own, without the wrappers.
 std::unique_ptr<CElementW_tr> pclImiteLigne(const CElementW_tr& modele) {
     auto ligne = modele.pclGetParent()->pclCree<CElementW_tr>();
     CopieColonnesVides(modele, *ligne);
-    for (const CElementW_tc* celluleModele : CellulesModeles(modele)) {
+    for (const CElementW_tc* celluleModele : CellulesDe(modele)) {
         CElementW_tc& cellule = ligne->AjouteEnFin(std::make_unique<CElementW_tc>());
         CopieProprietes(*celluleModele, cellule);
         CElementW_p& paragraphe = cellule.AjouteEnFin(std::make_unique<CElementW_p>());
-        if (const auto* premier = celluleModele->pclChercheEnfant<CElementW_p>()) ImiteParagraphe(*premier, paragraphe);
+        if (const auto* premier = pclPremierAvecEnveloppes<CElementW_p>(*celluleModele))
+            ImiteParagraphe(*premier, paragraphe);
     }
     return ligne;
 }
@@ -113,7 +127,7 @@ STEdition<CElementW_tr> InsereLigne(CElementW_tbl& tableau, size_t indice, std::
 /// The cell of a row, which may be null, that starts at a column of the grid; null where none does.
 const CElementW_tc* pclCelluleEnDebut(const CElementW_tr* ligne, int64_t colonne) {
     if (!ligne) return nullptr;
-    for (const CElementW_tc* cellule : ligne->Cellules()) {
+    for (const CElementW_tc* cellule : CellulesDe(*ligne)) {
         if (cellule->place.colonne == colonne) return cellule;
     }
     return nullptr;
@@ -133,16 +147,52 @@ bool bPorteUneFusion(const CElementW_tc* cellule) {
            (cellule->bProlongeUneFusion() && !cellule->bFusionSansTete());
 }
 
-/// Whether a cell covered by the merge that `tete` starts stands in the row at `position` and in the row before it,
-/// when that is not the row of `tete` itself: a row inserted there is within the merge. The places must be up to date.
-bool bDansLaFusion(std::span<CElementW_tr* const> lignes, const CElementW_tc& tete, size_t position) {
+/// The rows that stand right above and right below a row of a table, or a place between two, among those that content
+/// controls hold too: a merge goes on through those, as the pass follows it.
+struct STVoisines {
+    const CElementW_tr* dessus = nullptr;
+    const CElementW_tr* dessous = nullptr;
+};
+
+/// The row that a child of a table is, or the first or last of those that it holds as a wrapper; null for none.
+const CElementW_tr* pclLigneAuBord(const CElementOOXML& enfant, bool bPremiere) {
+    if (const auto* ligne = enfant.pclEn<CElementW_tr>()) return ligne;
+    if (!bEstEnveloppe(enfant)) return nullptr;
+    const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(*enfant.pclEn<CConteneurOOXML>());
+    if (lignes.empty()) return nullptr;
+    return bPremiere ? lignes.front() : lignes.back();
+}
+
+/// Those of the place right above `ligne`, or at the end when it is null; with `bDeLaLigne`, those of `ligne` itself.
+/// A row that the table holds itself finds them among the children beside it, so that adding rows one by one costs
+/// the same however long the table is.
+STVoisines VoisinesDe(const CElementW_tbl& tableau, const CElementW_tr* ligne, bool bDeLaLigne) {
+    if (ligne && ligne->pclGetParent() != &tableau) {
+        const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(tableau);
+        const auto rang = static_cast<size_t>(std::ranges::find(lignes, ligne) - lignes.begin());
+        const size_t suivante = bDeLaLigne ? rang + 1 : rang;
+        return {rang > 0 ? lignes[rang - 1] : nullptr, suivante < lignes.size() ? lignes[suivante] : nullptr};
+    }
+    const auto& enfants = tableau.Enfants();
+    const size_t indice = ligne ? tableau.nIndiceElementTableau(ligne) : enfants.size();
+    STVoisines voisines;
+    for (size_t i = indice; i > 0 && !voisines.dessus; --i) voisines.dessus = pclLigneAuBord(*enfants[i - 1], false);
+    for (size_t i = bDeLaLigne ? indice + 1 : indice; i < enfants.size() && !voisines.dessous; ++i)
+        voisines.dessous = pclLigneAuBord(*enfants[i], true);
+    return voisines;
+}
+
+/// Whether a row put between two neighbours, as `VoisinesDe` finds them, stands within the merge that `tete` starts:
+/// the cell of the row below at its column is covered by a merge, and so is each from the row above up to the row of
+/// `tete`. Only the rows of the merge are walked. The places must be up to date.
+bool bDansLaFusion(const CElementW_tbl& tableau, const STVoisines& voisines, const CElementW_tc& tete) {
     const auto bCouverte = [](const CElementW_tc* cellule) {
         return cellule && cellule->bProlongeUneFusion() && !cellule->bFusionSansTete();
     };
     const int64_t colonne = tete.place.colonne;
-    if (position >= lignes.size() || !bCouverte(pclCelluleEnDebut(lignes[position], colonne))) return false;
-    for (size_t rang = position; rang-- > 0;) {
-        const CElementW_tc* cellule = pclCelluleEnDebut(lignes[rang], colonne);
+    if (!bCouverte(pclCelluleEnDebut(voisines.dessous, colonne))) return false;
+    for (const CElementW_tr* ligne = voisines.dessus; ligne; ligne = VoisinesDe(tableau, ligne, false).dessus) {
+        const CElementW_tc* cellule = pclCelluleEnDebut(ligne, colonne);
         if (cellule == &tete) return true;
         if (!bCouverte(cellule)) return false;
     }
@@ -158,12 +208,10 @@ void SetFusion(CElementW_tc& cellule, EFusion fusion) {
 /// it does when the row copied is one that it covers. Starting a merge of its own there would cut this one in two and
 /// hide the rows below under an empty cell. The copy is not in the table yet.
 void ProlongeFusions(const CElementW_tbl& tableau, std::span<CElementW_tc* const> modeles, CElementW_tr& copie,
-                     size_t position) {
-    if (std::ranges::none_of(modeles, [](const auto* m) { return m->eGetFusionVerticale() == EFusion::Debut; })) return;
-    const std::vector<CElementW_tr*> lignes = tableau.Lignes();
+                     const STVoisines& voisines) {
     const std::vector<CElementW_tc*> copies = copie.Cellules();
     for (size_t i = 0; i < copies.size() && i < modeles.size(); ++i) {
-        if (modeles[i]->eGetFusionVerticale() == EFusion::Debut && bDansLaFusion(lignes, *modeles[i], position))
+        if (modeles[i]->eGetFusionVerticale() == EFusion::Debut && bDansLaFusion(tableau, voisines, *modeles[i]))
             SetFusion(*copies[i], EFusion::Suite);
     }
 }
@@ -171,7 +219,7 @@ void ProlongeFusions(const CElementW_tbl& tableau, std::span<CElementW_tc* const
 /// The cells of a row, which may be null, that continue a merge at a column for which `bRompue` holds.
 template <class Critere>
 std::vector<CElementW_tc*> FusionsRompues(const CElementW_tr* ligne, Critere bRompue) {
-    std::vector<CElementW_tc*> cellules = ligne ? ligne->Cellules() : std::vector<CElementW_tc*>();
+    std::vector<CElementW_tc*> cellules = ligne ? CellulesDe(*ligne) : std::vector<CElementW_tc*>();
     std::erase_if(cellules,
                   [&](auto* cellule) { return !cellule->bProlongeUneFusion() || !bRompue(cellule->place.colonne); });
     return cellules;
@@ -180,7 +228,7 @@ std::vector<CElementW_tc*> FusionsRompues(const CElementW_tr* ligne, Critere bRo
 /// The cells of a row, which may be null, that continue a merge that no cell above them starts.
 std::vector<const CElementW_tc*> CellulesSansTete(const CElementW_tr* ligne) {
     std::vector<const CElementW_tc*> cellules;
-    if (ligne) std::ranges::copy_if(ligne->Cellules(), std::back_inserter(cellules), &CElementW_tc::bFusionSansTete);
+    if (ligne) std::ranges::copy_if(CellulesDe(*ligne), std::back_inserter(cellules), &CElementW_tc::bFusionSansTete);
     return cellules;
 }
 
@@ -434,41 +482,6 @@ bool bColonnesDebordent(const CElementW_tbl& tableau, size_t position, bool bIns
     });
 }
 
-/// The rows that stand right above and right below a row of a table, or a place between two, among those that content
-/// controls hold too: a merge goes on through those, as the pass follows it.
-struct STVoisines {
-    const CElementW_tr* dessus = nullptr;
-    const CElementW_tr* dessous = nullptr;
-};
-
-/// The row that a child of a table is, or the first or last of those that it holds as a wrapper; null for none.
-const CElementW_tr* pclLigneAuBord(const CElementOOXML& enfant, bool bPremiere) {
-    if (const auto* ligne = enfant.pclEn<CElementW_tr>()) return ligne;
-    if (!bEstEnveloppe(enfant)) return nullptr;
-    const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(*enfant.pclEn<CConteneurOOXML>());
-    if (lignes.empty()) return nullptr;
-    return bPremiere ? lignes.front() : lignes.back();
-}
-
-/// Those of the place right above `ligne`, or at the end when it is null; with `bDeLaLigne`, those of `ligne` itself.
-/// A row that the table holds itself finds them among the children beside it, so that adding rows one by one costs
-/// the same however long the table is.
-STVoisines VoisinesDe(const CElementW_tbl& tableau, const CElementW_tr* ligne, bool bDeLaLigne) {
-    if (ligne && ligne->pclGetParent() != &tableau) {
-        const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(tableau);
-        const auto rang = static_cast<size_t>(std::ranges::find(lignes, ligne) - lignes.begin());
-        const size_t suivante = bDeLaLigne ? rang + 1 : rang;
-        return {rang > 0 ? lignes[rang - 1] : nullptr, suivante < lignes.size() ? lignes[suivante] : nullptr};
-    }
-    const auto& enfants = tableau.Enfants();
-    const size_t indice = ligne ? tableau.nIndiceElementTableau(ligne) : enfants.size();
-    STVoisines voisines;
-    for (size_t i = indice; i > 0 && !voisines.dessus; --i) voisines.dessus = pclLigneAuBord(*enfants[i - 1], false);
-    for (size_t i = bDeLaLigne ? indice + 1 : indice; i < enfants.size() && !voisines.dessous; ++i)
-        voisines.dessous = pclLigneAuBord(*enfants[i], true);
-    return voisines;
-}
-
 constexpr size_t nPrecedent(size_t position) {
     return position == 0 ? 0 : position - 1;
 }
@@ -502,9 +515,9 @@ STEdition<CElementW_tr> CElementW_tbl::pclInsereLigneCopie(size_t modele, size_t
     // A cell that continues no merge is a cell of its own, and so is its copy: the insertion leaves both continuing.
     // Only those whose merge it cuts begin one.
     std::vector<const CElementW_tc*> sansTete = CellulesSansTete(voisines.dessous);
-    const std::vector<CElementW_tc*> modeles = CellulesModeles(*ligneModele);
+    const std::vector<CElementW_tc*> modeles = CellulesDe(*ligneModele);
     std::unique_ptr<CElementW_tr> copie = pclImiteLigne(*ligneModele);
-    ProlongeFusions(*this, modeles, *copie, position);
+    ProlongeFusions(*this, modeles, *copie, voisines);
     CJournalEdition journal;
     const auto [insertion, ligne] = InsereLigne(*this, indice, std::move(copie));
     journal.Ajoute(insertion);
