@@ -600,6 +600,33 @@ TEST(KeptState, AnAssignedPathIsTheOldOneOrTheNewOneWhole) {
     EXPECT_GT(refused, 0u);
 }
 
+TEST(KeptState, ACommandThatCannotBeAddedLeavesNoValuesBehind) {
+    // Commands of several lengths, so that at some point the values have room and the commands do not.
+    const auto draw = [](CPath& path, int n) {
+        switch (n % 4) {
+            case 0: return path.AjouteLigne(n, 0, n, 10);
+            case 1: return path.AjouteArc(0, 0, n, 5, 0, 90);
+            case 2: return path.AjoutePolyligne(std::vector<CPointF>(n % 5 + 1, CPointF{1, 2}));
+            default: return path.DebuteFigure();
+        }
+    };
+    constexpr int kCommands = 40;
+    std::vector<CPath> drawn(1);
+    for (int n = 0; n < kCommands; ++n) draw(drawn.emplace_back(drawn.back()), n);
+
+    CPath path;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] { path = {}; },
+        [&] {
+            for (int n = 0; n < kCommands; ++n) draw(path, n);
+        },
+        [&](size_t allowed) {
+            EXPECT_TRUE(path.bMemeTrace(drawn.at(path.nGetNombreCommandes())))
+                << path.nGetNombreCommandes() << " commands, " << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 TEST(KeptState, AnAssignedPictureIsTheOldOneOrTheNewOneWhole) {
     constexpr std::u16string_view kNew = u"new, and longer than the old, so that no block is reused";
     const auto source = pictureOf(kNew);
