@@ -119,6 +119,34 @@ TEST(KeptState, ASortedArrayKeepsEveryKeyWhenItCannotSplitABlock) {
     EXPECT_GT(refused, 0u);
 }
 
+TEST(KeptState, ASortedArrayBecomesOtherKeysWholeOrNotAtAll) {
+    const auto keysOf = [](int first, int count) {
+        std::vector<CTableauValeursCle> keys;
+        for (int n = first; n < first + count; ++n) {
+            const CValeurVM value = CValeurVM::Entier(n);
+            const CValeurVM* key[] = {&value};
+            keys.emplace_back(key);
+        }
+        return keys;
+    };
+    const auto holds = [](const CTableauTrieCles& array, const std::vector<CTableauValeursCle>& keys) {
+        if (array.size() != keys.size()) return false;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (array[i][0]->nEnEntier() != keys[i][0]->nEnEntier()) return false;
+        }
+        return true;
+    };
+    const auto old = keysOf(1000, 3), replacement = keysOf(0, 600);  // more than a block holds
+    CTableauTrieCles array;
+    const size_t refused =
+        test::failEachAllocationInTurn([&] { array.Copie(old); }, [&] { array.Copie(replacement); },
+                                       [&](size_t allowed) {
+                                           EXPECT_TRUE(holds(array, old) || holds(array, replacement))
+                                               << array.size() << " keys, " << allowed << " allocations";
+                                       });
+    EXPECT_GT(refused, 0u);
+}
+
 TEST(KeptState, AnErrorTakesAnotherWholeOrNotAtAll) {
     const auto raised = [](EErreur code, std::u16string_view insert) {
         CXError error;
