@@ -119,6 +119,34 @@ TEST(KeptState, ASortedArrayKeepsEveryKeyWhenItCannotSplitABlock) {
     EXPECT_GT(refused, 0u);
 }
 
+TEST(KeptState, ASortedArrayBecomesOtherKeysWholeOrNotAtAll) {
+    const auto keysOf = [](int first, int count) {
+        std::vector<CTableauValeursCle> keys;
+        for (int n = first; n < first + count; ++n) {
+            const CValeurVM value = CValeurVM::Entier(n);
+            const CValeurVM* key[] = {&value};
+            keys.emplace_back(key);
+        }
+        return keys;
+    };
+    const auto holds = [](const CTableauTrieCles& array, const std::vector<CTableauValeursCle>& keys) {
+        if (array.size() != keys.size()) return false;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (array[i][0]->nEnEntier() != keys[i][0]->nEnEntier()) return false;
+        }
+        return true;
+    };
+    const auto old = keysOf(1000, 3), replacement = keysOf(0, 600);  // more than a block holds
+    CTableauTrieCles array;
+    const size_t refused =
+        test::failEachAllocationInTurn([&] { array.Copie(old); }, [&] { array.Copie(replacement); },
+                                       [&](size_t allowed) {
+                                           EXPECT_TRUE(holds(array, old) || holds(array, replacement))
+                                               << array.size() << " keys, " << allowed << " allocations";
+                                       });
+    EXPECT_GT(refused, 0u);
+}
+
 TEST(KeptState, AnErrorTakesAnotherWholeOrNotAtAll) {
     const auto raised = [](EErreur code, std::u16string_view insert) {
         CXError error;
@@ -596,6 +624,33 @@ TEST(KeptState, AnAssignedPathIsTheOldOneOrTheNewOneWhole) {
         [&] {
             EXPECT_TRUE(path.bMemeTrace(old) || path.bMemeTrace(source)) << path.nGetNombreCommandes() << " commands";
             path = old;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+TEST(KeptState, ACommandThatCannotBeAddedLeavesNoValuesBehind) {
+    // Commands of several lengths, so that at some point the values have room and the commands do not.
+    const auto draw = [](CPath& path, int n) {
+        switch (n % 4) {
+            case 0: return path.AjouteLigne(n, 0, n, 10);
+            case 1: return path.AjouteArc(0, 0, n, 5, 0, 90);
+            case 2: return path.AjoutePolyligne(std::vector<CPointF>(n % 5 + 1, CPointF{1, 2}));
+            default: return path.DebuteFigure();
+        }
+    };
+    constexpr int kCommands = 40;
+    std::vector<CPath> drawn(1);
+    for (int n = 0; n < kCommands; ++n) draw(drawn.emplace_back(drawn.back()), n);
+
+    CPath path;
+    const size_t refused = test::failEachAllocationInTurn(
+        [&] { path = {}; },
+        [&] {
+            for (int n = 0; n < kCommands; ++n) draw(path, n);
+        },
+        [&](size_t allowed) {
+            EXPECT_TRUE(path.bMemeTrace(drawn.at(path.nGetNombreCommandes())))
+                << path.nGetNombreCommandes() << " commands, " << allowed << " allocations";
         });
     EXPECT_GT(refused, 0u);
 }

@@ -14,17 +14,31 @@ STCommandePath CPath::Commande(size_t i) const {
     return {m_commandes[i].code, std::span(m_valeurs).subspan(debut, m_commandes[i].finValeurs - debut)};
 }
 
+template <class Remplit>
+void CPath::AjouteCommande(ECommandePath code, const Remplit& remplit) {
+    // Values that no command indexes would be taken for those of the next command: when the command finds no room,
+    // its values go again.
+    const size_t debut = m_valeurs.size();
+    try {
+        remplit();
+        m_commandes.push_back({code, m_valeurs.size()});
+    } catch (...) {
+        m_valeurs.resize(debut);
+        throw;
+    }
+}
+
 void CPath::Ajoute(ECommandePath code, std::span<const double> valeurs) {
-    m_valeurs.insert(m_valeurs.end(), valeurs.begin(), valeurs.end());
-    m_commandes.push_back({code, m_valeurs.size()});
+    AjouteCommande(code, [&] { m_valeurs.insert(m_valeurs.end(), valeurs.begin(), valeurs.end()); });
 }
 
 void CPath::AjoutePoints(ECommandePath code, std::span<const CPointF> points) {
-    if (code == ECommandePath::Polyligne || code == ECommandePath::Polygone) {
-        m_valeurs.push_back(static_cast<double>(points.size()));
-    }
-    for (CPointF point : points) m_valeurs.insert(m_valeurs.end(), {point.x, point.y});
-    m_commandes.push_back({code, m_valeurs.size()});
+    AjouteCommande(code, [&] {
+        if (code == ECommandePath::Polyligne || code == ECommandePath::Polygone) {
+            m_valeurs.push_back(static_cast<double>(points.size()));
+        }
+        for (CPointF point : points) m_valeurs.insert(m_valeurs.end(), {point.x, point.y});
+    });
 }
 
 void CPath::DebuteFigure() {

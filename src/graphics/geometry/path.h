@@ -103,6 +103,9 @@ private:
         bool operator==(const STEntree&) const = default;
     };
 
+    /// Whole or not at all: `remplit` appends the values.
+    template <class Remplit>
+    void AjouteCommande(ECommandePath code, const Remplit& remplit);
     void Ajoute(ECommandePath code, std::span<const double> valeurs);
     void AjoutePoints(ECommandePath code, std::span<const CPointF> points);
     void AjouteArcTransforme(const STArc& arc, const CMatrice& matrice);

@@ -122,7 +122,8 @@ void CStyleVisuel::LitChamps(CFluxMemoire& flux, uint32_t version) {
     litDepuis(kCoupureMots, coupureMots);
     for (CLongueurCSS& longueur : std::span(autresLongueurs).first(kPremieresLongueurs)) {
         litDepuis(kLongueurs, longueur);
-        if (version < kApparence && longueur.valeur == 0) longueur = {};
+        // Only the unit goes: the value stays as stored, a negative zero too.
+        if (version < kApparence && longueur.valeur == 0) longueur.unite = EUniteCSS::Aucune;
     }
     for (CTraitBordure& bordure : bordures) litDepuis(kBordures, bordure);
     litDepuis(kCoinsEtOmbres, largeurFond, coins, ombresBoite);

@@ -62,8 +62,10 @@ bool CTableauTrieCles::bSupprime(CleValeurs cle, const ComparateurCles& comparat
 }
 
 void CTableauTrieCles::Copie(std::span<const CTableauValeursCle> cles) {
-    Vide();
-    for (const CTableauValeursCle& cle : cles) m_cles.Insere(cle, size());
+    // Made apart, so that running out of memory leaves the keys that were there and not some of the new ones.
+    CTableauParBlocs<CTableauValeursCle> copie;
+    for (const CTableauValeursCle& cle : cles) copie.Insere(cle, copie.size());
+    m_cles = std::move(copie);
 }
 
 }  // namespace zo

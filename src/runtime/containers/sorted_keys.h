@@ -49,7 +49,7 @@ public:
     /// False when no key is equal.
     bool bSupprime(CleValeurs cle, const ComparateurCles& comparateur);
     void Vide() { m_cles = {}; }
-    /// Becomes these keys, which must be in order.
+    /// Becomes these keys, which must be in order; whole or not at all.
     void Copie(std::span<const CTableauValeursCle> cles);
 
 private:
