@@ -107,6 +107,8 @@ void CChampTCD::CopieNiveau(IChampTCD& source) {
     if (!m_niveau || !modele || modele->nGetGenre() != m_niveau->nGetGenre()) return;
     CFluxMemoire flux;
     modele->Ecrit(flux);
+    // A name holding a NUL would come over cut, as another name; the level stays as it was.
+    if (flux.TexteCoupe()) return;
     flux.Rembobine();
     m_niveau->bLit(flux);
 }
