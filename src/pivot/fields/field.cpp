@@ -126,8 +126,9 @@ void CChampTCD::SetOrdre(bool bCroissant) {
     if (m_niveau) m_niveau->bCroissant = bCroissant;
 }
 
+// A mode that no query knows is not taken: it would read as one that asks for no outer join.
 void CChampTCD::SetJointure(EJointure jointure) {
-    if (m_niveau) pclDescription()->jointure = jointure;
+    if (m_niveau && jointure <= EJointure::Interne) pclDescription()->jointure = jointure;
 }
 
 void CChampTCD::SetOptionNiveau(uint32_t option) {
