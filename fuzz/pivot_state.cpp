@@ -53,11 +53,14 @@ std::vector<Bytes> seeds() {
     pivot.compute();
     pivot.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
     CXBuffer bare, whole, definition, container, rows;
-    pivot.model().bEnregistre(bare, 0, pivot.definition());
-    pivot.model().bEnregistre(whole, IModeleTCD::kAvecMembres | IModeleTCD::kAvecDefinition, pivot.definition());
-    pivot.definition().Enregistre(definition);
-    pivot.definition().pclCreeConteneur()->Enregistre(container);
-    pivot.definition().pclListeLignes()->Enregistre(rows);
+    CXError error;
+    require(pivot.model().bEnregistre(bare, 0, pivot.definition(), error) &&
+                pivot.model().bEnregistre(whole, IModeleTCD::kAvecMembres | IModeleTCD::kAvecDefinition,
+                                          pivot.definition(), error) &&
+                pivot.definition().bEnregistre(definition, error) &&
+                pivot.definition().pclCreeConteneur()->bEnregistre(container, error) &&
+                pivot.definition().pclListeLignes()->bEnregistre(rows, error),
+            "the seeds are saved");
     return {bytesOf(bare), bytesOf(whole), bytesOf(definition), bytesOf(container), bytesOf(rows)};
 }
 

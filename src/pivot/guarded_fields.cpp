@@ -338,8 +338,8 @@ public:
     void Insere(uint32_t indice, IChampTCD& champ) override {
         SansException([&] { m_liste->Insere(indice, champ); });
     }
-    void Enregistre(CXBuffer& octets) const override {
-        SansException([&] { m_liste->Enregistre(octets); });
+    bool bEnregistre(CXBuffer& octets, CXError& erreur) const override {
+        return SansException([&] { return m_liste->bEnregistre(octets, erreur); }, &erreur);
     }
     bool bCharge(std::span<const uint8_t> octets) override {
         return SansException([&] { return m_liste->bCharge(octets); });

@@ -101,8 +101,8 @@ class CConteneurGardeTCD final : public CObjetRefCompte<IEcritureDefinitionTCD, 
 public:
     explicit CConteneurGardeTCD(Ref<CConteneurDefinitionTCD> conteneur) : m_conteneur(std::move(conteneur)) {}
 
-    void Enregistre(CXBuffer& octets) const override {
-        SansException([&] { m_conteneur->Enregistre(octets); });
+    bool bEnregistre(CXBuffer& octets, CXError& erreur) const override {
+        return SansException([&] { return m_conteneur->bEnregistre(octets, erreur); }, &erreur);
     }
     bool bCharge(std::span<const uint8_t> octets) override {
         return SansException([&] { return m_conteneur->bCharge(octets); });
@@ -138,8 +138,8 @@ public:
         return m_definition->pclCreeModele(contexte, erreur);
     }
     CDefinitionTCD& pGetObjet() override { return *m_definition; }
-    void Enregistre(CXBuffer& octets) const override {
-        SansException([&] { m_definition->Enregistre(octets); });
+    bool bEnregistre(CXBuffer& octets, CXError& erreur) const override {
+        return SansException([&] { return m_definition->bEnregistre(octets, erreur); }, &erreur);
     }
     bool bCharge(std::span<const uint8_t> octets) override {
         return SansException([&] { return m_definition->bCharge(octets); });
@@ -201,8 +201,8 @@ public:
     bool bActualise(const CValeurVM* depuis, CXError& erreur) override {
         return SansException([&] { return m_modele->bActualise(depuis, erreur); }, &erreur);
     }
-    bool bEnregistre(CXBuffer& octets, uint32_t drapeaux, IDefinitionTCD& definition) override {
-        return SansException([&] { return m_modele->bEnregistre(octets, drapeaux, definition); });
+    bool bEnregistre(CXBuffer& octets, uint32_t drapeaux, IDefinitionTCD& definition, CXError& erreur) override {
+        return SansException([&] { return m_modele->bEnregistre(octets, drapeaux, definition, erreur); }, &erreur);
     }
     bool bCharge(std::span<const uint8_t> octets, IAccesDonneesHote* acces, IDefinitionTCD* courante,
                  Ref<IDefinitionTCD>& chargee, uint32_t& drapeaux, CXError& erreur) override {
@@ -271,8 +271,8 @@ public:
     bool bExtraitBlocSource(std::span<const uint8_t> octets, CXBuffer& bloc, CXError& erreur) override {
         return SansException([&] { return m_modele->bExtraitBlocSource(octets, bloc, erreur); }, &erreur);
     }
-    void EnregistreDefinition(IDefinitionTCD& definition, CXBuffer& octets) override {
-        SansException([&] { m_modele->EnregistreDefinition(definition, octets); });
+    bool bEnregistreDefinition(IDefinitionTCD& definition, CXBuffer& octets, CXError& erreur) override {
+        return SansException([&] { return m_modele->bEnregistreDefinition(definition, octets, erreur); }, &erreur);
     }
     bool bChargeDefinition(std::span<const uint8_t> octets, IDefinitionTCD& definition) override {
         return SansException([&] { return m_modele->bChargeDefinition(octets, definition); });

@@ -229,15 +229,14 @@ void CModeleTCD::SupprimeChampDate(IChampTCD& champ) {
     std::erase_if(m_champs, [](const auto& restant) { return !restant->pclNiveau(); });
 }
 
-bool CModeleTCD::bEnregistre(CXBuffer& octets, uint32_t drapeaux, IDefinitionTCD& definition) {
+bool CModeleTCD::bEnregistre(CXBuffer& octets, uint32_t drapeaux, IDefinitionTCD& definition, CXError& erreur) {
     // A dimension whose level was removed is not stored, and a tree without it would not read back.
     if (!m_calcul || !std::ranges::all_of(m_calcul->GetDimensions(), &CChampTCD::pclNiveau)) return false;
     const IFiltreDatesTCD* filtre = m_reglages.filtreDates;
     CFluxMemoire flux;
     EcritCalculTCD(*m_calcul, flux, drapeaux | (filtre ? kAvecBlocSource : 0), definition.pGetObjet(),
                    filtre ? filtre->vEnregistre() : CXBuffer());
-    octets = flux.GetOctets();
-    return true;
+    return bDonneOctets(flux, octets, erreur);
 }
 
 bool CModeleTCD::bCharge(std::span<const uint8_t> octets, IAccesDonneesHote* acces, IDefinitionTCD* courante,
@@ -264,11 +263,11 @@ bool CModeleTCD::bExtraitBlocSource(std::span<const uint8_t> octets, CXBuffer& b
     return true;
 }
 
-void CModeleTCD::EnregistreDefinition(IDefinitionTCD& definition, CXBuffer& octets) {
+bool CModeleTCD::bEnregistreDefinition(IDefinitionTCD& definition, CXBuffer& octets, CXError& erreur) {
     CFluxMemoire flux;
     definition.pGetObjet().Ecrit(flux);
     definition.pGetObjet().EcritMembres(flux);
-    octets = flux.GetOctets();
+    return bDonneOctets(flux, octets, erreur);
 }
 
 bool CModeleTCD::bChargeDefinition(std::span<const uint8_t> octets, IDefinitionTCD& definition) {

@@ -44,11 +44,11 @@ public:
     Ref<IChampTCD> pclAjouteChampDate(IChampTCD& voisin, Ref<IRegroupementPersonnalise> groupes) override;
     void SupprimeChampDate(IChampTCD& champ) override;
 
-    bool bEnregistre(CXBuffer& octets, uint32_t drapeaux, IDefinitionTCD& definition) override;
+    bool bEnregistre(CXBuffer& octets, uint32_t drapeaux, IDefinitionTCD& definition, CXError& erreur) override;
     bool bCharge(std::span<const uint8_t> octets, IAccesDonneesHote* acces, IDefinitionTCD* courante,
                  Ref<IDefinitionTCD>& chargee, uint32_t& drapeaux, CXError& erreur) override;
     bool bExtraitBlocSource(std::span<const uint8_t> octets, CXBuffer& bloc, CXError& erreur) override;
-    void EnregistreDefinition(IDefinitionTCD& definition, CXBuffer& octets) override;
+    bool bEnregistreDefinition(IDefinitionTCD& definition, CXBuffer& octets, CXError& erreur) override;
     bool bChargeDefinition(std::span<const uint8_t> octets, IDefinitionTCD& definition) override;
     Ref<ILectureDefinitionTCD> pclCreeConteneurDefinition() override { return Cree<CConteneurDefinitionTCD>(); }
 

@@ -101,7 +101,7 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
          [&](IModeleTCD& model) {
              return bool(model.pclCreeParcours(pivot->definition(), nullptr, {}, IParcoursTCD::kLigneTotal, error));
          }},
-        {"save", [&](IModeleTCD& model) { return model.bEnregistre(saved, ~0u, pivot->definition()); }},
+        {"save", [&](IModeleTCD& model) { return model.bEnregistre(saved, ~0u, pivot->definition(), error); }},
         {"load",
          [&](IModeleTCD& model) {
              // A load that fails hands back no definition and no flags, whatever they held.
@@ -127,7 +127,7 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
         {"store a definition",
          [&](IModeleTCD&) {
              CXBuffer bytes;
-             pivot->definition().Enregistre(bytes);
+             pivot->definition().bEnregistre(bytes, error);
              return bytes.size() > 0;
          }},
         {"read a definition back", [&](IModeleTCD&) { return pivot->definition().bCharge(storedDefinition); }},
@@ -154,7 +154,7 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
              const auto list = pivot->definition().pclListeFiltres();
              list->Insere(0, *day);
              CXBuffer bytes;
-             list->Enregistre(bytes);
+             list->bEnregistre(bytes, error);
              std::u16string text;
              list->Texte(text);
              return list->bCharge(bytes) && !text.empty();
@@ -217,12 +217,12 @@ TEST(PivotBoundary, MemoryThatRunsOutReachesTheHostAsAnError) {
             pivot->addColumn(*pivot->field(u"sales.day.", ENiveauDate::Annee));
             measure = pivot->addMeasure(u"amount", EAgregation::Somme);
             pivot->compute();
-            pivot->definition().Enregistre(storedDefinition);
-            pivot->definition().pclCreeConteneur()->Enregistre(stored);
+            pivot->definition().bEnregistre(storedDefinition, error);
+            pivot->definition().pclCreeConteneur()->bEnregistre(stored, error);
             result = pivot->layOut(IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal);
             column.assign(result->nNbLignes(), CValeurVM());
             model = &pivot->model();
-            ASSERT_TRUE(model->bEnregistre(saved, ~0u, pivot->definition()));
+            ASSERT_TRUE(model->bEnregistre(saved, ~0u, pivot->definition(), error));
             error = CXError();
         };
         prepare();

@@ -151,7 +151,7 @@ TEST(ShortageInAPivot, StoredMemberSettingsReplaceADefinitionsAllOrNone) {
     };
     const auto model = Cree<CModeleTCD>();
     CXBuffer stored;
-    model->EnregistreDefinition(*definitionWith(shop, 1), stored);
+    model->bEnregistreDefinition(*definitionWith(shop, 1), stored, error);
     const CValeurVM other = CValeurVM::Texte(u"another shop with a name long enough to be a text of its own");
     auto target = definitionWith(other, 2);
     const std::string before = shown(*target);
@@ -202,7 +202,7 @@ TEST(ShortageInAPivot, WhatIsReadAgainReplacesAllOrNothing) {
     constexpr std::u16string_view kDays = u"orders.day:14..", kShops = u"sales.a shop with a long enough name..";
     const auto storedDefinition = [&] {
         CXBuffer bytes;
-        definitionOf(kDays, kShops, u"a measure with a name long enough to be apart")->Enregistre(bytes);
+        definitionOf(kDays, kShops, u"a measure with a name long enough to be apart")->bEnregistre(bytes, error);
         return bytes;
     }();
     const auto storedList = [&] {
@@ -210,7 +210,7 @@ TEST(ShortageInAPivot, WhatIsReadAgainReplacesAllOrNothing) {
         EXPECT_TRUE(list->bAjouteChemin(nullptr, kShops, error));
         EXPECT_TRUE(list->bAjouteChemin(nullptr, kDays, error));
         CXBuffer bytes;
-        list->Enregistre(bytes);
+        list->bEnregistre(bytes, error);
         return bytes;
     }();
     CFluxMemoire storedHierarchy;

@@ -195,7 +195,7 @@ TEST(PivotProcedures, ADefinitionIsStoredOrReadWithItsProceduresWholeOrNotAtAll)
     const auto source = made();
     const std::string procedures = proceduresOf(*source);
     CXBuffer stored;
-    source->Enregistre(stored);
+    source->bEnregistre(stored, error);
     ASSERT_FALSE(stored.empty());
 
     Ref<IDefinitionTCD> target;
@@ -203,7 +203,7 @@ TEST(PivotProcedures, ADefinitionIsStoredOrReadWithItsProceduresWholeOrNotAtAll)
     bool read = false;
     const std::pair<const char*, std::function<void()>> operations[] = {
         // A save that ran out of memory has no bytes; one that has them reads back what was stored.
-        {"store", [&] { source->Enregistre(bytes); }},
+        {"store", [&] { source->bEnregistre(bytes, error); }},
         {"read", [&] { read = target->bCharge(stored); }},
     };
     for (const auto& [what, operation] : operations) {

@@ -63,8 +63,15 @@ TEST(PivotTexts, ADefinitionHoldsItsNamesWholeAndItsShownTextsAsItReadsThemBack)
               "sales\0x\nsales.shop.\0x\n\nsales\nshop\nshop\n\n\nsales.client..\na name\0x\ncustomers\0x\nid\0x\n"
               "a caption\n999\nchosen\0x\namount\0x\na caption\na text\nanother\n"sv);
 
+    // Without the names, what is shown reads back as it is held.
+    const auto shown = Cree<CDefinitionTCD>();
+    ASSERT_TRUE(shown->pclListeColonnes()->bAjouteChemin(nullptr, u"sales.client.."sv, error));
+    shown->pclListeColonnes()->pclChamp(0)->SetLibelle(u"a caption\0 and what follows"sv);
+    shown->pclListeColonnes()->pclChamp(0)->SetMasque(u"999\0 and what follows"sv);
+    shown->pclListeMesures()->Ajoute(*measure);
+    measure->SetNom(u"amount");
     CXBuffer bytes;
-    definition->Enregistre(bytes);
+    ASSERT_TRUE(shown->bEnregistre(bytes, error));
     const auto readBack = Cree<CDefinitionTCD>();
     ASSERT_TRUE(readBack->bCharge(bytes));
     const auto shownOf = [](const IDefinitionTCD& held) {
@@ -75,7 +82,80 @@ TEST(PivotTexts, ADefinitionHoldsItsNamesWholeAndItsShownTextsAsItReadsThemBack)
                                            std::u16string(measure.pszGetTexte1()),
                                            std::u16string(measure.pszGetTexte2())};
     };
-    EXPECT_EQ(shownOf(*readBack), shownOf(*definition));
+    EXPECT_EQ(shownOf(*readBack), shownOf(*shown));
+}
+
+// The stored form ends a text at its first NUL, so a name holding one would read back as the name before it: "chosen"
+// for a selection procedure "chosen\0x" that names nothing. Every save refuses it with the name and leaves what it was
+// to write into as it was; a clone of the hierarchy or a copy of the level, which go through that form, are not made.
+TEST_F(PivotTest, ASaveRefusesANameThatItsStoredFormWouldCut) {
+    using namespace std::string_view_literals;
+    // What holds the name: the definition itself, a list of fields, or the level of a field.
+    enum class Where { Definition, Rows, Level };
+    const struct {
+        const char* what;
+        std::function<void(IDefinitionTCD&, IChampTCD&)> name;
+        Where where;
+    } cases[] = {
+        {"the source", [](auto& d, auto&) { d.SetSource(u"sales\0x"sv); }, Where::Definition},
+        {"a measure's name", [](auto& d, auto&) { d.pclListeMesures()->pclMesure(0)->SetNom(u"amount\0x"sv); },
+         Where::Definition},
+        {"a field's name", [](auto&, auto& f) { f.SetNom(u"shop\0x"sv); }, Where::Rows},
+        {"a path",
+         [](auto& d, auto&) {
+             CXError ignored;
+             d.pclListeLignes()->bAjouteChemin(nullptr, u"sales.shop.\0x"sv, ignored);
+         },
+         Where::Level},
+        {"a level's source", [](auto&, auto& f) { f.SetSource(u"sales\0x"sv); }, Where::Level},
+        {"a level's item", [](auto&, auto& f) { f.SetRubrique(u"shop\0x"sv); }, Where::Level},
+        {"a level's key item", [](auto&, auto& f) { f.SetRubriqueCle(u"id\0x"sv); }, Where::Level},
+        {"a level's link item", [](auto&, auto& f) { f.SetRubriqueLiaison(u"client\0x"sv); }, Where::Level},
+        {"a procedure's name", [](auto&, auto& f) { f.InitProcedureSelection(u"chosen\0x"sv); }, Where::Level},
+        {"a procedure's parameter",
+         [](auto&, auto& f) {
+             f.InitProcedureSelection(u"chosen"sv);
+             f.pGetProcedureSelection()->piGetParametre(0)->vbSetTexte(u"sales.shop\0x"sv);
+         },
+         Where::Level},
+    };
+    const CXBuffer before(std::vector<uint8_t>{1, 2, 3});
+    for (const auto& c : cases) {
+        auto pivot = shopsByYear();
+        pivot.compute();
+        IDefinitionTCD& definition = pivot.definition();
+        const auto rows = definition.pclListeLignes();
+        c.name(definition, *rows->pclChamp(0));
+
+        using Save = std::function<bool(CXBuffer&, CXError&)>;
+        std::vector<std::pair<const char*, Save>> saves = {
+            {"the definition", [&](auto& bytes, auto& e) { return definition.bEnregistre(bytes, e); }},
+            {"its container",
+             [&](auto& bytes, auto& e) { return definition.pclCreeConteneur()->bEnregistre(bytes, e); }},
+            {"with its members",
+             [&](auto& bytes, auto& e) { return pivot.model().bEnregistreDefinition(definition, bytes, e); }},
+            {"with the computation",
+             [&](auto& bytes, auto& e) {
+                 return pivot.model().bEnregistre(bytes, IModeleTCD::kAvecDefinition, definition, e);
+             }},
+        };
+        if (c.where != Where::Definition)
+            saves.emplace_back("the rows", [&](auto& bytes, auto& e) { return rows->bEnregistre(bytes, e); });
+        for (const auto& [save, store] : saves) {
+            CXBuffer bytes = before;
+            CXError refusal;
+            EXPECT_FALSE(store(bytes, refusal)) << c.what << ", " << save;
+            EXPECT_EQ(refusal.eGetCode(), EErreur::ValeurInvalide) << c.what << ", " << save;
+            EXPECT_EQ(bytes, before) << c.what << ", " << save;
+        }
+        if (c.where != Where::Level) continue;
+        const auto held = rows->pclChamp(rows->nNbChamps() - 1);
+        EXPECT_EQ(held->pGetHierarchie()->pClone(), nullptr) << c.what;
+        const auto other = pivot.field(u"sales.client.");
+        other->CopieNiveau(*held);
+        EXPECT_EQ(other->pszGetRubrique(), u"client") << c.what;
+        EXPECT_EQ(other->pszGetProcedureSelection(), u"") << c.what;
+    }
 }
 
 // A path whose source or item holds a NUL names an unknown one, where the name ending at the NUL was the sales' shop.
@@ -172,7 +252,7 @@ TEST_F(PivotTest, ADerivedMeasureComesBackAsItWasStored) {
     const std::string texts = textsOf(definition);
 
     CXBuffer bytes;
-    definition.Enregistre(bytes);
+    definition.bEnregistre(bytes, error);
     auto reloaded = control();
     ASSERT_TRUE(reloaded.definition().bCharge(bytes));
     const auto after = measuresOf(reloaded.definition());
@@ -190,7 +270,7 @@ TEST_F(PivotTest, ADerivedMeasureComesBackAsItWasStored) {
     }
     EXPECT_EQ(textsOf(reloaded.definition()), texts);
     CXBuffer again;
-    reloaded.definition().Enregistre(again);
+    reloaded.definition().bEnregistre(again, error);
     EXPECT_EQ(again, bytes);
     const uint32_t options = IParcoursTCD::kVariations | IParcoursTCD::kColonneTotal;
     EXPECT_EQ(computed(reloaded, options), computed(pivot, options));

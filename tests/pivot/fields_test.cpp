@@ -460,7 +460,8 @@ TEST_F(PivotTest, CollapsingAndExpandingAMemberUndoEachOther) {
     EXPECT_FALSE(shop->bMembreReplie(keyA, dimensions));
 }
 
-// A level joins the one before it by an outer join when its mode says so, unless it is the first or bounded.
+// A level joins the one before it by an outer join when its mode says so, unless it is the first or bounded. A mode
+// that no query knows leaves the one set before.
 TEST_F(PivotTest, ALevelIsJoinedByAnOuterJoinOnlyWhereItsModeAndBoundsLetIt) {
     auto hierarchy = Cree<CHierarchieTCD>();
     ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.client.\tcustomers.name..id", &*database, error));
@@ -470,6 +471,7 @@ TEST_F(PivotTest, ALevelIsJoinedByAnOuterJoinOnlyWhereItsModeAndBoundsLetIt) {
         bool bBounded, outerFirst, outerSecond;
     } cases[] = {
         {EJointure::Externe, false, false, true},
+        {static_cast<EJointure>(3), false, false, true},
         {EJointure::Interne, false, false, false},
         {EJointure::Externe, true, false, false},
     };

@@ -211,7 +211,7 @@ TEST_F(PivotTest, ADateFilterRestrictsTheFactsAndShowsItsPeriods) {
               (Cells{{"1|2022", "7"}, {"2|2022", "2.5"}, {"2|2024", "0"}, {"1|2023", "0"}, {"1|2025", "0"}}));
 
     CXBuffer state, block;
-    pivot.model().bEnregistre(state, 0, pivot.definition());
+    pivot.model().bEnregistre(state, 0, pivot.definition(), error);
     EXPECT_TRUE(pivot.model().bExtraitBlocSource(state, block, error));
     EXPECT_EQ(block, filter.vEnregistre());
     const auto filtered = [&] {
@@ -460,7 +460,7 @@ TEST_F(PivotTest, RowsOfManyMembersAreOneRowEachWhicheverWayTheyCome) {
 
         CXBuffer state;
         ASSERT_TRUE(pivot.model().bEnregistre(state, IModeleTCD::kAvecMembres | IModeleTCD::kAvecDefinition,
-                                              pivot.definition()));
+                                              pivot.definition(), error));
         auto loaded = control(u"t");
         loaded.addRow(*loaded.field(u"t.k."));
         if (both) loaded.addRow(*loaded.field(u"t.m."));

@@ -25,7 +25,7 @@ struct SavedPivot : PivotTest {
         original.compute();
         original.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
         original.layOut(0)->pclAxeColonnes().FixeEtatMembre(2, 120);
-        original.model().bEnregistre(state, kEverything, original.definition());
+        original.model().bEnregistre(state, kEverything, original.definition(), error);
     }
 
     host::PivotControl original = nested();
@@ -45,11 +45,11 @@ TEST_F(SavedPivot, ComesBackWithoutItsFacts) {
     EXPECT_EQ(result->pclAxeLignes().nEtatRepli(0, 0), EEtatRepli::Replie);
     EXPECT_EQ(result->pclAxeColonnes().nEtatMembre(3), 120);
     CXBuffer again;
-    pivot.model().bEnregistre(again, kEverything, pivot.definition());
+    pivot.model().bEnregistre(again, kEverything, pivot.definition(), error);
     EXPECT_EQ(again, state);
 
     pivot.compute();
-    pivot.model().bEnregistre(again, 0, pivot.definition());
+    pivot.model().bEnregistre(again, 0, pivot.definition(), error);
     EXPECT_FALSE(load(pivot, again) || error.bEnErreur()) << "an empty state does not load";
     auto other = shopsByYear();
     EXPECT_FALSE(load(other, state));
@@ -72,13 +72,13 @@ TEST_F(SavedPivot, EachMeasureFindsItsOwnValuesWhateverItsPlace) {
         return pivot;
     };
     auto pivot = reordered(), rebuilt = reordered();
-    original.model().bEnregistre(state, 0, original.definition());
+    original.model().bEnregistre(state, 0, original.definition(), error);
     ASSERT_TRUE(load(pivot, state));
     EXPECT_EQ(cellsOf(*pivot.layOut(kTotals)), computed(rebuilt));
 }
 
 TEST_F(SavedPivot, NodesThatMakeNoTreeAreRefused) {
-    original.model().bEnregistre(state, 0, original.definition());
+    original.model().bEnregistre(state, 0, original.definition(), error);
     CFluxMemoire stream(state.Vue());
     STEnteteCalculTCD head;
     ASSERT_TRUE(bLitEnteteCalculTCD(stream, head, error));
@@ -125,7 +125,7 @@ TEST_F(SavedPivot, DamageIsRefusedOrHarmless) {
 
 TEST_F(SavedPivot, ADefinitionTravelsAloneWithItsMembers) {
     CXBuffer bytes;
-    original.definition().pclCreeConteneur()->Enregistre(bytes);
+    original.definition().pclCreeConteneur()->bEnregistre(bytes, error);
     const auto container = original.model().pclCreeConteneurDefinition();
     ASSERT_TRUE(container->bCharge(bytes));
     const auto definition = container->pclDefinitionCompatible(original.model());
@@ -149,7 +149,7 @@ TEST_F(SavedPivot, ADefinitionTravelsAloneWithItsMembers) {
     EXPECT_FALSE(container->pclDefinitionCompatible(original.model()));
 
     auto fresh = nested();
-    original.model().EnregistreDefinition(original.definition(), bytes);
+    original.model().bEnregistreDefinition(original.definition(), bytes, error);
     ASSERT_TRUE(fresh.model().bChargeDefinition(bytes, fresh.definition()));
     EXPECT_EQ(computed(fresh), cellsOf(*original.layOut(kTotals)));
 }
@@ -162,16 +162,16 @@ TEST_F(PivotTest, ARemovedLevelNeverLeavesBytesThatDoNotReadBack) {
     pivot.model().SupprimeChampDate(*month);
 
     CXBuffer bytes;
-    pivot.definition().pclCreeConteneur()->Enregistre(bytes);
+    pivot.definition().pclCreeConteneur()->bEnregistre(bytes, error);
     const auto container = pivot.model().pclCreeConteneurDefinition();
     EXPECT_TRUE(container->bCharge(bytes));
-    pivot.model().EnregistreDefinition(pivot.definition(), bytes);
+    pivot.model().bEnregistreDefinition(pivot.definition(), bytes, error);
     auto fresh = shopsByYear();
     EXPECT_TRUE(fresh.model().bChargeDefinition(bytes, fresh.definition()));
 
     pivot.compute();
     const Cells cells = cellsOf(*pivot.layOut(kTotals));
-    pivot.model().bEnregistre(bytes, kEverything, pivot.definition());
+    pivot.model().bEnregistre(bytes, kEverything, pivot.definition(), error);
     Ref<IDefinitionTCD> loaded;
     uint32_t flags = 0;
     EXPECT_TRUE(pivot.model().bCharge(bytes, &*database, &pivot.definition(), loaded, flags, error))
@@ -185,7 +185,7 @@ TEST_F(PivotTest, ARemovedLevelNeverLeavesBytesThatDoNotReadBack) {
     computed.compute();
     computed.model().SupprimeChampDate(*semester);
     const CXBuffer kept = bytes;
-    EXPECT_FALSE(computed.model().bEnregistre(bytes, kEverything, computed.definition()));
+    EXPECT_FALSE(computed.model().bEnregistre(bytes, kEverything, computed.definition(), error));
     EXPECT_EQ(bytes, kept);
 }
 
@@ -209,7 +209,7 @@ TEST_F(PivotTest, LongMembersThatBeginAlikeLastThroughARefreshAndAReload) {
     EXPECT_EQ(refreshed, computed(pivot));
 
     CXBuffer bytes;
-    ASSERT_TRUE(pivot.model().bEnregistre(bytes, kEverything, pivot.definition()));
+    ASSERT_TRUE(pivot.model().bEnregistre(bytes, kEverything, pivot.definition(), error));
     auto reloaded = pivotOfClients();
     Ref<IDefinitionTCD> loaded;
     uint32_t flags = 0;
@@ -236,7 +236,7 @@ TEST_F(PivotTest, AxesOfOneFieldFindTheMembersOfAStateReadBack) {
         auto original = arranged(), pivot = arranged();
         original.compute();
         CXBuffer state;
-        ASSERT_TRUE(original.model().bEnregistre(state, 0, original.definition()));
+        ASSERT_TRUE(original.model().bEnregistre(state, 0, original.definition(), error));
         Ref<IDefinitionTCD> loaded;
         uint32_t flags = 0;
         ASSERT_TRUE(pivot.model().bCharge(state, &*database, &pivot.definition(), loaded, flags, error));
@@ -251,7 +251,7 @@ TEST_F(PivotTest, AFilterOverAnAxisFieldsTextSharesItsHierarchyOnceReadBack) {
     pivot.addFilter(*pivot.field(u"sales.billed."));
     pivot.addFilter(*pivot.field(u"sales.day."));
     CXBuffer bytes;
-    pivot.definition().Enregistre(bytes);
+    pivot.definition().bEnregistre(bytes, error);
 
     const auto read = Cree<CFabriqueElementsTCD>()->pclCreeDefinition();
     ASSERT_TRUE(read->bCharge(bytes));
@@ -279,8 +279,8 @@ TEST_F(SavedPivot, EachRecordTakesTheVersionsItKnows) {
     }
 
     CXBuffer alone, withMembers;
-    original.definition().Enregistre(alone);
-    original.model().EnregistreDefinition(original.definition(), withMembers);
+    original.definition().bEnregistre(alone, error);
+    original.model().bEnregistreDefinition(original.definition(), withMembers, error);
     for (const auto& [version, loads] : {std::pair{1899u, false}, {1999u, true}, {2000u, false}}) {
         auto fresh = nested();
         EXPECT_EQ(fresh.model().bChargeDefinition(patched(withMembers, 0, version), fresh.definition()), loads)

@@ -169,8 +169,9 @@ public:
     virtual void Supprime(uint32_t indice) = 0;                                                            // 6
     virtual void InsereApres(uint32_t indice, IChampTCD& champ) = 0;                                       // 7
     virtual void Insere(uint32_t indice, IChampTCD& champ) = 0;                                            // 8
-    virtual void Enregistre(CXBuffer& octets) const = 0;                                                   // 9
-    virtual bool bCharge(std::span<const uint8_t> octets) = 0;                                             // 10
+    /// Refuses a name that the stored form would cut, leaving `octets` as it was.
+    virtual bool bEnregistre(CXBuffer& octets, CXError& erreur) const = 0;  // 9
+    virtual bool bCharge(std::span<const uint8_t> octets) = 0;              // 10
     /// Puts a date level among the others, coarsest first, unless it is there.
     virtual void AjouteALaPlace(IChampTCD& champ) = 0;  // 11
     /// Appends the hierarchies' definition texts, joined by ";".

@@ -16,7 +16,8 @@ enum class EDerivation : uint32_t { Ecart = 0, Pourcentage = 1 };
 /// A definition with its member settings, stored without a computation.
 class IEcritureDefinitionTCD : public IObjetRefCompte {
 public:
-    virtual void Enregistre(CXBuffer& octets) const = 0;  // 2
+    /// Refuses a name that the stored form would cut, leaving `octets` as it was.
+    virtual bool bEnregistre(CXBuffer& octets, CXError& erreur) const = 0;  // 2
 
 protected:
     ~IEcritureDefinitionTCD() = default;
@@ -45,8 +46,9 @@ public:
     virtual Ref<IListeMesuresTCD> pclListeMesures() const = 0;                                  // 5
     virtual Ref<IModeleTCD> pclCreeModele(const STContexteTCD& contexte, CXError& erreur) = 0;  // 6
     virtual CDefinitionTCD& pGetObjet() = 0;                                                    // 7
-    virtual void Enregistre(CXBuffer& octets) const = 0;                                        // 8
-    virtual bool bCharge(std::span<const uint8_t> octets) = 0;                                  // 9
+    /// Refuses a name that the stored form would cut, leaving `octets` as it was.
+    virtual bool bEnregistre(CXBuffer& octets, CXError& erreur) const = 0;  // 8
+    virtual bool bCharge(std::span<const uint8_t> octets) = 0;              // 9
     /// Restricts a field to one member, and lifts that and all its other states.
     virtual bool bFixeValeurChamp(IChampTCD& champ, const CValeurVM& valeur) = 0;  // 10
     virtual bool bEffaceEtatChamp(IChampTCD& champ) = 0;                           // 11
@@ -90,8 +92,10 @@ public:
     /// A failure keeps the previous computation.
     virtual bool bCalcule(CXError& erreur) = 0;  // 3
     /// Reads the facts again from a date on; without one, from the last that was read.
-    virtual bool bActualise(const CValeurVM* depuis, CXError& erreur) = 0;                          // 4
-    virtual bool bEnregistre(CXBuffer& octets, uint32_t drapeaux, IDefinitionTCD& definition) = 0;  // 5
+    virtual bool bActualise(const CValeurVM* depuis, CXError& erreur) = 0;  // 4
+    /// Refuses a name that the stored form would cut, leaving `octets` as it was.
+    virtual bool bEnregistre(CXBuffer& octets, uint32_t drapeaux, IDefinitionTCD& definition,
+                             CXError& erreur) = 0;  // 5
     /// A failure leaves no computation. The member settings go into `courante`.
     virtual bool bCharge(std::span<const uint8_t> octets, IAccesDonneesHote* acces, IDefinitionTCD* courante,
                          Ref<IDefinitionTCD>& chargee, uint32_t& drapeaux, CXError& erreur) = 0;  // 6
@@ -123,7 +127,7 @@ public:
     virtual void SupprimeChampDate(IChampTCD& champ) = 0;                                                      // 23
     /// The date filter's own bytes in a saved state.
     virtual bool bExtraitBlocSource(std::span<const uint8_t> octets, CXBuffer& bloc, CXError& erreur) = 0;  // 24
-    virtual void EnregistreDefinition(IDefinitionTCD& definition, CXBuffer& octets) = 0;                    // 25
+    virtual bool bEnregistreDefinition(IDefinitionTCD& definition, CXBuffer& octets, CXError& erreur) = 0;  // 25
     /// Applies the stored member settings to `definition`, where its fields are the stored ones.
     virtual bool bChargeDefinition(std::span<const uint8_t> octets, IDefinitionTCD& definition) = 0;  // 26
     /// 0 when there is none.

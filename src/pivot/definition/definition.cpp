@@ -99,10 +99,10 @@ bool CDefinitionTCD::bLit(CFluxMemoire& flux) {
     return bLue;
 }
 
-void CDefinitionTCD::Enregistre(CXBuffer& octets) const {
+bool CDefinitionTCD::bEnregistre(CXBuffer& octets, CXError& erreur) const {
     CFluxMemoire flux;
     Ecrit(flux);
-    octets = flux.GetOctets();
+    return bDonneOctets(flux, octets, erreur);
 }
 
 bool CDefinitionTCD::bCharge(std::span<const uint8_t> octets) {
@@ -197,12 +197,12 @@ Ref<IEcritureDefinitionTCD> CDefinitionTCD::pclCreeConteneur() {
     return Cree<CConteneurDefinitionTCD>(this);
 }
 
-void CConteneurDefinitionTCD::Enregistre(CXBuffer& octets) const {
+bool CConteneurDefinitionTCD::bEnregistre(CXBuffer& octets, CXError& erreur) const {
     CFluxMemoire flux;
     flux.EcritEntier(kVersionConteneur);
     m_definition->Ecrit(flux);
     m_definition->EcritMembres(flux);
-    octets = flux.GetOctets();
+    return bDonneOctets(flux, octets, erreur);
 }
 
 // Past a version that it knows, the bytes are its definition, which replaces the one held as far as it could be read,

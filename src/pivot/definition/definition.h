@@ -35,7 +35,7 @@ public:
     Ref<IListeMesuresTCD> pclListeMesures() const override { return m_mesures; }
     Ref<IModeleTCD> pclCreeModele(const STContexteTCD& contexte, CXError& erreur) override;
     CDefinitionTCD& pGetObjet() override { return *this; }
-    void Enregistre(CXBuffer& octets) const override;
+    bool bEnregistre(CXBuffer& octets, CXError& erreur) const override;
     bool bCharge(std::span<const uint8_t> octets) override;
     bool bFixeValeurChamp(IChampTCD& champ, const CValeurVM& valeur) override;
     bool bEffaceEtatChamp(IChampTCD& champ) override;
@@ -68,7 +68,7 @@ class CConteneurDefinitionTCD final : public CObjetRefCompte<IEcritureDefinition
 public:
     explicit CConteneurDefinitionTCD(CDefinitionTCD* definition = nullptr) : m_definition(definition) {}
 
-    void Enregistre(CXBuffer& octets) const override;
+    bool bEnregistre(CXBuffer& octets, CXError& erreur) const override;
     bool bCharge(std::span<const uint8_t> octets) override;
     Ref<IDefinitionTCD> pclDefinitionCompatible(IModeleTCD& modele) const override;
 

@@ -5,6 +5,7 @@
 #include <ranges>
 #include <vector>
 
+#include "runtime/errors/error.h"
 #include "runtime/streams/memory_stream.h"
 
 namespace zo {
@@ -171,10 +172,19 @@ void CListeChampsTCD::Texte(std::u16string& texte) const {
     }
 }
 
-void CListeChampsTCD::Enregistre(CXBuffer& octets) const {
+bool bDonneOctets(const CFluxMemoire& flux, CXBuffer& octets, CXError& erreur) {
+    if (const auto& coupe = flux.TexteCoupe()) {
+        erreur.SetErreur(EErreur::ValeurInvalide, *coupe);
+        return false;
+    }
+    octets = flux.GetOctets();
+    return true;
+}
+
+bool CListeChampsTCD::bEnregistre(CXBuffer& octets, CXError& erreur) const {
     CFluxMemoire flux;
     EcritChamps(champs, flux);
-    octets = flux.GetOctets();
+    return bDonneOctets(flux, octets, erreur);
 }
 
 bool CListeChampsTCD::bCharge(std::span<const uint8_t> octets) {

@@ -15,6 +15,9 @@ void EcritChamps(const Dimensions& champs, CFluxMemoire& flux);
 bool bLitChamps(Dimensions& champs, CFluxMemoire& flux, ELectureChamps lecture);
 void EcritMesures(const Mesures& mesures, CFluxMemoire& flux);
 bool bLitMesures(Mesures& mesures, CFluxMemoire& flux);
+/// Gives the bytes of `flux` to `octets`, unless a name was cut at a NUL by its stored form: it would then read back
+/// as the name before the NUL, so the save is refused with the name and `octets` left as it was.
+bool bDonneOctets(const CFluxMemoire& flux, CXBuffer& octets, CXError& erreur);
 
 class CListeChampsTCD final : public CObjetRefCompte<IListeChampsTCD> {
 public:
@@ -29,7 +32,7 @@ public:
     void Supprime(uint32_t indice) override;
     void InsereApres(uint32_t indice, IChampTCD& champ) override { Insere(indice + 1, champ); }
     void Insere(uint32_t indice, IChampTCD& champ) override;
-    void Enregistre(CXBuffer& octets) const override;
+    bool bEnregistre(CXBuffer& octets, CXError& erreur) const override;
     bool bCharge(std::span<const uint8_t> octets) override;
     void AjouteALaPlace(IChampTCD& champ) override;
     void Texte(std::u16string& texte) const override;

@@ -107,6 +107,8 @@ void CChampTCD::CopieNiveau(IChampTCD& source) {
     if (!m_niveau || !modele || modele->nGetGenre() != m_niveau->nGetGenre()) return;
     CFluxMemoire flux;
     modele->Ecrit(flux);
+    // A name holding a NUL would come over cut, as another name; the level stays as it was.
+    if (flux.TexteCoupe()) return;
     flux.Rembobine();
     m_niveau->bLit(flux);
 }
@@ -124,8 +126,9 @@ void CChampTCD::SetOrdre(bool bCroissant) {
     if (m_niveau) m_niveau->bCroissant = bCroissant;
 }
 
+// A mode that no query knows is not taken: it would read as one that asks for no outer join.
 void CChampTCD::SetJointure(EJointure jointure) {
-    if (m_niveau) pclDescription()->jointure = jointure;
+    if (m_niveau && jointure <= EJointure::Interne) pclDescription()->jointure = jointure;
 }
 
 void CChampTCD::SetOptionNiveau(uint32_t option) {

@@ -215,9 +215,11 @@ bool CHierarchieTCD::bEstPrefixeDe(IHierarchieTCD& autre) const {
                                                   [](const auto& a, const auto& b) { return bNiveauxEgaux(*a, *b); });
 }
 
+// None when a name holds a NUL: its stored form would cut it, and the clone would name another.
 Ref<IHierarchieTCD> CHierarchieTCD::pClone() const {
     CFluxMemoire flux;
     Sauve(flux);
+    if (flux.TexteCoupe()) return nullptr;
     flux.Rembobine();
     auto clone = Cree<CHierarchieTCD>();
     clone->bCharge(flux);

@@ -113,12 +113,16 @@ public:
     void EcritDateHeure(const STDateHeure& date);
     void EcritEntier(uint32_t valeur) { Ecrit<uint32_t>(valeur); }
     void EcritReel(double valeur) { Ecrit<double>(valeur); }
-    /// Tagged UTF-8, or one zero byte for an empty text. A text ends at its first zero character.
+    /// Tagged UTF-8, or one zero byte for an empty text. A text ends at its first zero character, and the first text
+    /// so cut is kept (`TexteCoupe`).
     void EcritChaine(std::u16string_view texte);
     /// The same for a text in UTF-8 that holds no zero byte.
     void EcritChaineUTF8(std::string_view utf8);
-    /// UTF-8 and a zero byte.
+    /// UTF-8 and a zero byte; cut as `EcritChaine` cuts it.
     void EcritChaineBrute(std::u16string_view texte);
+    /// The first text written whole that a write ended at a zero character: a writer whose texts are names refuses
+    /// the bytes then, since the name would read back as the one before the zero.
+    const std::optional<std::u16string>& TexteCoupe() const { return m_etat.texteCoupe; }
 
     // Reading, at the position.
 
@@ -216,6 +220,7 @@ private:
         STEncodageFlux encodage;
         bool bEncode = false;
         bool bOk = true;
+        std::optional<std::u16string> texteCoupe;
     };
     struct STChaineTrouvee;
 
@@ -234,6 +239,8 @@ private:
     std::span<uint8_t> PrepareCodec();
     void RemplaceCorps(std::span<const uint8_t> corps);
     std::optional<STChaineTrouvee> TrouveChaine(EModeChaine mode);
+    /// The text up to its first zero character, in UTF-8; keeps the text when it was cut.
+    std::string sUTF8JusquAuNul(std::u16string_view texte);
 
     std::vector<uint8_t> m_octets;
     STEtat m_etat;

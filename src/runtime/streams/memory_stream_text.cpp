@@ -13,11 +13,13 @@ constexpr uint32_t kBaliseFin = 0xE198EDFE;
 /// Both tags, the size and the terminator.
 constexpr uint32_t kTailleBalisage = 13;
 
-std::string sUTF8JusquAuNul(std::u16string_view texte) {
-    return sVersUTF8(texte.substr(0, texte.find(u'\0')));
-}
-
 }  // namespace
+
+std::string CFluxMemoire::sUTF8JusquAuNul(std::u16string_view texte) {
+    const size_t nul = texte.find(u'\0');
+    if (nul != std::u16string_view::npos && !m_etat.texteCoupe) m_etat.texteCoupe.emplace(texte);
+    return sVersUTF8(texte.substr(0, nul));
+}
 
 struct CFluxMemoire::STChaineTrouvee {
     std::string_view octets;
