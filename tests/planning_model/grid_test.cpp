@@ -307,6 +307,21 @@ TEST_F(Planning, KeepsTheOptionTextWhole) {
     }
 }
 
+// The saved form ends a text at its first NUL, so an option text that holds one would read back as another: the save
+// refuses it and leaves the bytes as they were.
+TEST_F(Planning, RefusesToSaveAnOptionTextThatItsFormWouldCut) {
+    using namespace std::string_view_literals;
+    CXBuffer saved;
+    model.SetTexteOption(u"kept");
+    ASSERT_TRUE(model.bSauveParametres(saved));
+    const CXBuffer before = saved;
+    for (const std::u16string_view given : {u"été\0 and what follows"sv, u"\0"sv}) {
+        model.SetTexteOption(given);
+        EXPECT_FALSE(model.bSauveParametres(saved)) << given.size();
+        EXPECT_EQ(saved, before);
+    }
+}
+
 TEST_F(Planning, AnOlderBlockLeavesWhatItLacksAsItWas) {
     CModelePlanning saving;
     saving.SetOption1(11), saving.SetOption2(12), saving.SetOption3(13), saving.SetOption4(14), saving.SetOption5(15);

@@ -36,8 +36,7 @@ void CModeleGantt::SuitEtendue() {
 }
 
 bool CModeleGantt::bSauveParametresGantt(CXBuffer& octets) const {
-    SauveBlocParametres(kFormat, octets, [&](CFluxMemoire& flux) { flux.EcritEntier(m_nReglageGantt); });
-    return true;
+    return bSauveBlocParametres(kFormat, octets, [&](CFluxMemoire& flux) { flux.EcritEntier(m_nReglageGantt); });
 }
 
 bool CModeleGantt::bChargeParametresGantt(std::span<const uint8_t> octets, CXError* erreur) {

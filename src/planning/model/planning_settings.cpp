@@ -65,12 +65,11 @@ void Lit(CFluxMemoire& flux, uint32_t version, STReglagesPlanning& reglages) {
 }  // namespace
 
 bool CModelePlanning::bSauveParametres(CXBuffer& octets) const {
-    SauveBlocParametres(kFormat, octets, [this](CFluxMemoire& flux) {
+    return bSauveBlocParametres(kFormat, octets, [this](CFluxMemoire& flux) {
         flux.EcritDateHeure(pGetDebutHorairesTravail());
         flux.EcritDateHeure(pGetFinHorairesTravail());
         Ecrit(flux, m_reglages);
     });
-    return true;
 }
 
 bool CModelePlanning::bChargeParametres(std::span<const uint8_t> octets, CXError* erreur) {

@@ -175,7 +175,7 @@ void CModelePlanningRessources::SetModeHoraire(uint32_t mode) {
 }
 
 bool CModelePlanningRessources::bSauveParametresRessources(CXBuffer& octets) const {
-    SauveBlocParametres(kFormat, octets, [&reglages = m_reglagesEchelle](CFluxMemoire& flux) {
+    return bSauveBlocParametres(kFormat, octets, [&reglages = m_reglagesEchelle](CFluxMemoire& flux) {
         flux.EcritEntier(reglages.modeHoraire);
         flux.Ecrit<int32_t>(reglages.nbJoursPersonnalise);
         flux.Ecrit<EEchelle>(reglages.echelle);
@@ -184,7 +184,6 @@ bool CModelePlanningRessources::bSauveParametresRessources(CXBuffer& octets) con
         flux.Ecrit<int32_t>(reglages.secondDePaire);
         flux.EcritEntier(reglages.automatique);
     });
-    return true;
 }
 
 bool CModelePlanningRessources::bChargeParametresRessources(std::span<const uint8_t> octets, CXError* erreur) {

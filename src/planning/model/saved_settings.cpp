@@ -22,15 +22,17 @@ EMessage eRaisonDuRefus(EEnteteFlux entete) {
 
 }  // namespace
 
-void SauveBlocParametres(const STFormatParametres& format, CXBuffer& octets,
-                         const std::function<void(CFluxMemoire&)>& ecrit) {
+bool bSauveBlocParametres(const STFormatParametres& format, CXBuffer& octets,
+                          const std::function<void(CFluxMemoire&)>& ecrit) {
     CFluxMemoire flux;
     flux.EcritEntete(format.version);
     {
         const CEcritureBloc bloc(flux, format.version);
         ecrit(flux);
     }
+    if (flux.TexteCoupe()) return false;
     octets = flux.GetOctets();
+    return true;
 }
 
 bool bLitBlocParametres(const STFormatParametres& format, std::span<const uint8_t> octets, CXError* erreur,

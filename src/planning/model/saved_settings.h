@@ -19,8 +19,10 @@ struct STFormatParametres {
     EErreur refus;
 };
 
-void SauveBlocParametres(const STFormatParametres& format, CXBuffer& octets,
-                         const std::function<void(CFluxMemoire&)>& ecrit);
+/// False, the bytes left as they were, when a text that `ecrit` writes holds a zero character: the block ends a text
+/// there, so it would read back as another.
+bool bSauveBlocParametres(const STFormatParametres& format, CXBuffer& octets,
+                          const std::function<void(CFluxMemoire&)>& ecrit);
 
 /// Hands `lit` the fields and the version of the block. What it has read is sound only when the answer is true.
 bool bLitBlocParametres(const STFormatParametres& format, std::span<const uint8_t> octets, CXError* erreur,
