@@ -61,7 +61,11 @@ void CEditionDiagramme::DeplaceSelection(double dx, double dy) {
 
 void CEditionDiagramme::RedimensionneSelection(double dw, double dh) {
     if (!std::isfinite(dw) || !std::isfinite(dh)) return;
-    if (!bSelectionModifiable() || !m_editeur.Selection().bSelectionDeplacable()) return;
+    if (!bSelectionModifiable() || !m_editeur.Selection().bSelectionDeplacable() || (dw == 0 && dh == 0)) return;
+    // As for a move: each size is measured on the box that a drag under way found, not on the one that it has made,
+    // which the step's snapshot would take back before the change.
+    m_editeur.AbandonneGlisser();
+    if (!bSelectionModifiable()) return;
     for (const auto& element : ListeElements(m_editeur.Selection().Elements())) {
         // The keys shrink an element as the mouse does with the second modifier, down to the least size; an element
         // that keeps its box, as one already that small or a link that its ends hold, makes no step.
@@ -76,6 +80,10 @@ void CEditionDiagramme::RedimensionneSelection(double dw, double dh) {
 
 void CEditionDiagramme::PivoteSelection() {
     constexpr double kSansRotationCommune = -1;
+    if (dGetRotationCommune(m_editeur.Selection()) == kSansRotationCommune) return;
+    // The quarter is added to the angle that a turn by the mouse under way started from, which its snapshot would
+    // give back before the change.
+    m_editeur.AbandonneGlisser();
     const double angle = dGetRotationCommune(m_editeur.Selection());
     if (angle != kSansRotationCommune) bSetRotationSelection(m_editeur.Selection(), angle + kQuartDeTour);
 }
