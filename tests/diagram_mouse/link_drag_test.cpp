@@ -66,11 +66,10 @@ TEST_F(LinkDrags, NothingIsDrawnWithoutATemplateNorLeftByACancelledDrag) {
     EXPECT_EQ(diagram.Octets(), before);
 
     controller->SetModeleLien(link);
-    // The end of a move by the keys, and the keys that copy the selection, which is the link being drawn.
+    // The end of a move by the keys, and the key that copies the selection, which is the link being drawn.
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"keyboard move", [&] { editor.vFinDeplacementClavier(); }},
         {"duplicate", [&] { editor.vDupliqueSelection(); }},
-        {"duplicate and link", [&] { editor.vDupliqueEtRelie(1, 0); }},
     };
     for (const auto& [what, ending] : endings) {
         press({150, 150}, kBoth);
@@ -83,6 +82,15 @@ TEST_F(LinkDrags, NothingIsDrawnWithoutATemplateNorLeftByACancelledDrag) {
         EXPECT_THAT(b.PointsDAttache(), SizeIs(1)) << what;
         EXPECT_FALSE(editor.vbPeutAnnuler()) << what;
     }
+
+    // Links are not copied: the keys that duplicate and link copy nothing, and the link is drawn.
+    press({150, 150}, kBoth);
+    move({530, 330}, kBoth);
+    editor.vDupliqueEtRelie(1, 0);
+    release({530, 330}, kBoth);
+    EXPECT_EQ(linksOf(a), 2u);
+    EXPECT_GT(undoAll(), 0);
+    EXPECT_EQ(diagram.Octets(), before);
 }
 
 TEST_F(LinkDrags, AnEndKeepsTheEdgePointThatItIsDroppedOn) {
