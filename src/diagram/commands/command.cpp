@@ -66,12 +66,15 @@ void CPorteeModification::ExecuteCommande(Ref<CCommandeDiagramme> commande) {
 
 void CPorteeModification::Enregistre(Ref<CCommandeDiagramme> commande) {
     if (m_nProfondeur > 0) {
+        const bool bPremiere = m_enAttente.empty();
         try {
             m_enAttente.push_back(std::move(commande));
         } catch (...) {
             m_pEditeur->OublieHistorique();
             throw;
         }
+        // What the scope holds is the last step from its first change on: it can be undone, and nothing redone.
+        if (bPremiere) m_pEditeur->SignaleEtapeOuverte();
     } else if (bEnregistre()) {
         m_pEditeur->EnregistreCommande(std::move(commande));
     }

@@ -165,6 +165,7 @@ public:
     CDiagSelection& Selection() const override { return *m_selection; }
     CPorteeModification& Portee() override { return m_portee; }
     void EnregistreCommande(Ref<CCommandeDiagramme> commande) override;
+    void SignaleEtapeOuverte() override { Hote().vEtatAnnulationModifie(false); }
     void OublieHistorique() noexcept override;
     bool bInsereElement(Ref<CDiagForme> element, bool bIndicateurHote) override {
         return m_edition.bInsereElement(std::move(element), bIndicateurHote);

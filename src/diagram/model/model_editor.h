@@ -42,6 +42,8 @@ public:
     virtual CPorteeModification& Portee() = 0;
     /// Makes an undo step of a command that has been applied, and tells the host.
     virtual void EnregistreCommande(Ref<CCommandeDiagramme> commande) = 0;
+    /// The open scope has gathered its first change, which can be undone from now on: the host is told, as of a step.
+    virtual void SignaleEtapeOuverte() {}
     /// Drops every undo step, and what the open scope has gathered, after a change that they do not hold.
     virtual void OublieHistorique() noexcept = 0;
     /// Adds an element to the top level, as one undo step; false when that is refused.
