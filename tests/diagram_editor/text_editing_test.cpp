@@ -41,7 +41,7 @@ TEST_F(InPlaceEditing, FollowsTheKeystrokesAndEscapeRecordsOneStep) {
     window.type(u"Much longer");
     EXPECT_EQ(text.texte, u"Much longer");
     EXPECT_LT(window.rectangle.gauche, narrow.gauche);
-    EXPECT_TRUE(window.press('A') && !editor->vbPeutAnnuler());
+    EXPECT_TRUE(window.press('A'));
 
     const int32_t top = window.rectangle.haut;
     editor->vSetOrigineDefilement({0, 30}, true);
@@ -270,6 +270,27 @@ TEST_F(InPlaceEditing, AnUndoTakesBackWhatIsBeingTyped) {
     EXPECT_TRUE(editor->vbAnnule());
     EXPECT_EQ(text.texte, u"New");
     EXPECT_EQ(text.couleur, 0xFFu);
+}
+
+/// What is being typed is the last step already: it can be undone, and nothing is redone over it, which would take
+/// it back unrecorded; the editing goes on.
+TEST_F(InPlaceEditing, WhatIsTypedCanBeUndoneAndNothingRedoneOverIt) {
+    ASSERT_TRUE(bSetXAvecAnnulation(element, 10));
+    ASSERT_TRUE(editor->vbAnnule());
+    start();
+    host.plainEditor->type(u"New");
+    EXPECT_TRUE(editor->vbPeutAnnuler());
+    EXPECT_FALSE(editor->vbPeutRefaire());
+    EXPECT_FALSE(editor->vbRefait());
+    EXPECT_TRUE(host.plainEditor->isOpen);
+    EXPECT_EQ(cornerOf(element).x, 100);
+    host.plainEditor->type(u"Old");
+    EXPECT_FALSE(editor->vbPeutAnnuler()) << "typed back";
+    EXPECT_TRUE(editor->vbPeutRefaire());
+    host.plainEditor->type(u"New");
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(text.texte, u"Old");
+    EXPECT_EQ(cornerOf(element).x, 100);
 }
 
 /// The element holds what is being typed, which is a modification, and which a save writes: that much becomes a step

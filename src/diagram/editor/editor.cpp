@@ -195,11 +195,12 @@ void CEditeurDiagramme::OublieHistorique() noexcept {
 }
 
 bool CEditeurDiagramme::vbAnnule() {
+    // An undo that cannot be made leaves an open scope whole, the typing going on, and the host unbothered.
+    if (!vbPeutAnnuler()) return false;
     // What is being typed in place is a step too, and the last one: the undo takes it back, and the steps before it
     // find the text that they left. A text that the host refuses is taken back already.
     if (!m_editionTexte.bTermineEditionTexte()) return true;
-    // So is what an open scope has gathered: the steps below it do not know of its changes. An undo that cannot be
-    // made leaves the scope whole, and the host unbothered.
+    // So is what an open scope has gathered: the steps below it do not know of its changes.
     if (!vbPeutAnnuler()) return false;
     m_portee.EnregistreEnAttente();
     m_souris->OublieOperations();
@@ -251,9 +252,10 @@ bool CEditeurDiagramme::bEtapeAdmise(void (CPileAnnulation::*retour)()) {
 }
 
 bool CEditeurDiagramme::vbRefait() {
+    // Nothing is redone while an open scope holds changes, or a text is being typed in place, which a step redone over
+    // them would take back unrecorded: the scope stays whole, the typing goes on, and the host hears nothing.
+    if (!vbPeutRefaire()) return false;
     m_editionTexte.TermineEditionTexte();
-    // Nothing is redone while an open scope holds changes, which a step redone over them would take back unrecorded:
-    // the scope stays whole, and the host hears nothing.
     if (!vbPeutRefaire()) return false;
     m_souris->OublieOperations();
     JoueEtape(&CPileAnnulation::Refait);
