@@ -272,6 +272,42 @@ TEST_F(InPlaceEditing, AnUndoTakesBackWhatIsBeingTyped) {
     EXPECT_EQ(text.couleur, 0xFFu);
 }
 
+/// A change of several elements, one of which is being typed into, is one step after one of what was typed; the typing
+/// goes below what an open scope has gathered when it came before all of that.
+TEST_F(InPlaceEditing, AChangeOfSeveralElementsStaysOneStepAfterTheTyping) {
+    CDiagForme& other = shape({400, 100, 100, 50});
+    start();
+    host.plainEditor->type(u"New");
+    select({&other, &element});  // The other changes first.
+    SetOpaciteSelection(selection, 40);
+    EXPECT_TRUE(host.plainEditor->isOpen);
+    EXPECT_FALSE(host.plainEditor->press(kEscape));
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(other.opacite, 100);
+    EXPECT_EQ(element.opacite, 100);
+    EXPECT_EQ(text.texte, u"New");
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(text.texte, u"Old");
+
+    // Typed after the scope's first change, the text goes above it: below, its undo would show the text typed on an
+    // element that had not changed yet.
+    select({&element});
+    start();
+    editor->vDebutModification();
+    SetOpaciteAvecAnnulation(other, 40);
+    host.plainEditor->type(u"New");
+    SetOpaciteAvecAnnulation(element, 40);
+    editor->vFinModification();
+    EXPECT_FALSE(host.plainEditor->press(kEscape));
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(element.opacite, 100);
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(text.texte, u"Old");
+    EXPECT_EQ(other.opacite, 40);
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(other.opacite, 100);
+}
+
 /// What is being typed is the last step already: it can be undone, and nothing is redone over it, which would take
 /// it back unrecorded; the editing goes on.
 TEST_F(InPlaceEditing, WhatIsTypedCanBeUndoneAndNothingRedoneOverIt) {

@@ -73,8 +73,10 @@ void CPorteeModification::Enregistre(Ref<CCommandeDiagramme> commande) {
             m_pEditeur->OublieHistorique();
             throw;
         }
+        if (!bPremiere) return;
+        ++m_nGroupe;
         // What the scope holds is the last step from its first change on: it can be undone, and nothing redone.
-        if (bPremiere) m_pEditeur->SignaleEtapeOuverte();
+        m_pEditeur->SignaleEtapeOuverte();
     } else if (bEnregistre()) {
         m_pEditeur->EnregistreCommande(std::move(commande));
     }
