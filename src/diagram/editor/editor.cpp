@@ -105,6 +105,8 @@ bool CEditeurDiagramme::bSoumetInsertion(CDiagForme& element, CCommandeDiagramme
     try {
         if (m_portee.bOublie(commande)) {
             commande.vAnnule();
+            // It may have been all that the scope held, which the host was told could be undone.
+            if (!m_portee.bEnAttente()) Hote().vEtatAnnulationModifie(false);
         } else if (m_pile.bOublie(commande)) {
             commande.vAnnule();
             Hote().vEtatAnnulationModifie(false);
