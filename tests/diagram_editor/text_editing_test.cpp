@@ -308,6 +308,25 @@ TEST_F(InPlaceEditing, AChangeOfSeveralElementsStaysOneStepAfterTheTyping) {
     EXPECT_EQ(other.opacite, 100);
 }
 
+/// An editing that starts during a drag, as a double click held down may start it, ends the drag first: the element
+/// stays where the editing found it, and the step of the text keeps no place that only the drag gave.
+TEST_F(InPlaceEditing, AnEditingThatStartsDuringADragEndsItFirst) {
+    const auto before = diagram.Octets();
+    editor->vDefinitCurseur({150, 150});
+    editor->BoutonEnfonce({{150, 150}});
+    editor->vDeplacementSouris({{200, 180}});
+    ASSERT_NE(cornerOf(element), (CPointF{100, 100})) << "dragged";
+    start();
+    EXPECT_EQ(cornerOf(element), (CPointF{100, 100}));
+    host.plainEditor->type(u"New");
+    EXPECT_FALSE(host.plainEditor->press(kEscape));
+    editor->vDeplacementSouris({{220, 190}});
+    editor->vBoutonRelache({{220, 190}});
+    EXPECT_EQ(cornerOf(element), (CPointF{100, 100}));
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
 /// What is being typed is the last step already: it can be undone, and nothing is redone over it, which would take
 /// it back unrecorded; the editing goes on.
 TEST_F(InPlaceEditing, WhatIsTypedCanBeUndoneAndNothingRedoneOverIt) {
