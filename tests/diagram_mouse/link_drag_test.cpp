@@ -343,6 +343,21 @@ TEST_F(LinkDrags, TheMenuOfAPassagePointRemovesIt) {
     EXPECT_THAT(host.menu, ElementsAre(32243, 32244));
     editor.vSupprimePointDePassageSurvole();
     EXPECT_THAT(link.PositionsDePassage(), PointsAre({{420, 150}}));
+    ASSERT_EQ(undoAll(), 2);
+
+    // During a drag that has put two points of its own before it, the removal takes the drag back first, and then
+    // removes that point, where it stands among the link's own.
+    drag({350, 250}, {420, 280});
+    editor.vMenuContextuel({420, 350});
+    press({420, 250});
+    clock.Avance(1000);
+    move({450, 280});
+    ASSERT_THAT(link.PositionsDePassage(), SizeIs(4));
+    editor.vSupprimePointDePassageSurvole();
+    release({450, 280});
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{420, 150}}));
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
 }
 
 }  // namespace

@@ -102,13 +102,20 @@ void CEditionDiagramme::ModifieLien(CDiagLien& lien, std::function<void(CDiagLie
 }
 
 void CEditionDiagramme::SupprimePointDePassageSurvole() {
+    const CInteractionSouris& souris = m_editeur.Souris();
+    if (const CDiagLien* lien = pclLienSelectionne(); !lien || !souris.nGetPointDePassageSurvole(*lien)) return;
+    // The point is found among the link's points once a drag under way has taken back those that it put before it:
+    // the step's snapshot takes them back, and the index would then name another point, or none.
+    m_editeur.AbandonneGlisser();
     CDiagLien* lien = pclLienSelectionne();
-    if (!lien) return;
-    if (const std::optional<size_t> index = m_editeur.Souris().nGetPointDePassageSurvole(*lien))
+    if (const std::optional<size_t> index = lien ? souris.nGetPointDePassageSurvole(*lien) : std::nullopt)
         ModifieLien(*lien, [=](CDiagLien& cible) { cible.CreeCollectionPointsDePassage().Retire(*index); });
 }
 
 void CEditionDiagramme::SupprimePointsDePassage() {
+    if (const CDiagLien* lien = pclLienSelectionne(); !lien || lien->PointsDePassage().empty()) return;
+    // As above: the points that a drag under way has put are no step's, and a link that has none of its own makes none.
+    m_editeur.AbandonneGlisser();
     CDiagLien* lien = pclLienSelectionne();
     if (lien && !lien->PointsDePassage().empty()) ModifieLien(*lien, &CDiagLien::VidePointsDePassage);
 }
