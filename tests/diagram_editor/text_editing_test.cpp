@@ -327,6 +327,30 @@ TEST_F(InPlaceEditing, AnEditingThatStartsDuringADragEndsItFirst) {
     EXPECT_EQ(diagram.Octets(), before);
 }
 
+/// A copy that the language makes of an element being typed into holds what was typed: that becomes a step first, so
+/// that undoing the typing never leaves the copy with a text that its original did not have beside it.
+TEST_F(InPlaceEditing, ACopyByTheLanguageComesAfterAStepOfWhatWasTyped) {
+    auto& group = add<CDiagGroupe>(root, {400, 400, 100, 100});
+    CDiagForme& other = shape({400, 100, 100, 50});
+    CXError error;
+    const STAppel call{nullptr, error};
+    const std::pair<const char*, std::function<void()>> copies[] = {
+        {"an assignment", [&] { other.vCopieDepuis(element, call); }},
+        {"an insertion into a group", [&] { EXPECT_EQ(group.veInsere(0, element, call), EStatutVM::Succes); }},
+    };
+    for (const auto& [what, copy] : copies) {
+        select({&element});
+        start();
+        host.plainEditor->type(u"New");
+        copy();
+        EXPECT_FALSE(host.plainEditor->press(kEscape));
+        ASSERT_TRUE(editor->vbAnnule()) << what;
+        EXPECT_EQ(text.texte, u"New") << what << ": the copy goes first";
+        ASSERT_TRUE(editor->vbAnnule()) << what;
+        EXPECT_EQ(text.texte, u"Old") << what;
+    }
+}
+
 /// What is being typed is the last step already: it can be undone, and nothing is redone over it, which would take
 /// it back unrecorded; the editing goes on.
 TEST_F(InPlaceEditing, WhatIsTypedCanBeUndoneAndNothingRedoneOverIt) {

@@ -197,7 +197,9 @@ void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
         appel.erreur.SetErreur(EErreur::ValeurInvalide, source.BoiteStockee().x);
         return;
     }
-    // A redo copies what the source was, whatever has become of it.
+    // A redo copies what the source was, whatever has become of it: with a text typed into it, which a step holds
+    // first, or its undo would leave this element with a text that the source did not have beside it.
+    ConsigneEditionDans(source);
     Ref<CDiagForme> modele = source.pclCloneElement();
     if (!modele) {
         modele = Cree<CDiagForme>();
