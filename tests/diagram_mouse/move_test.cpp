@@ -353,6 +353,33 @@ TEST_F(Moving, ACopyOntoAnAnchorPointThatTheElementGaveUpEndsTheDragFirst) {
     EXPECT_THAT(a, HasBox(100, 100, 100, 50));
 }
 
+/// A copy that the language assigns or inserts from a shape being dragged takes the shape where the drag found it.
+TEST_F(Moving, ACopyByTheLanguageOfAShapeBeingDraggedTakesItWhereTheDragFoundIt) {
+    host::Call call;
+    auto& group = add<CDiagGroupe>(root, {0, 400, 50, 50});
+    const std::pair<const char*, std::function<const CDiagForme&()>> copies[] = {
+        {"an assignment",
+         [&]() -> const CDiagForme& {
+             b.vCopieDepuis(a, call.frame());
+             return b;
+         }},
+        {"an insertion into a group",
+         [&]() -> const CDiagForme& {
+             EXPECT_EQ(group.veInsere(0, a, call.frame()), EStatutVM::Succes);
+             return *group.Enfants().front();
+         }},
+    };
+    for (const auto& [what, copy] : copies) {
+        select({&a});
+        press({150, 125});
+        move({180, 165});
+        const CDiagForme& copied = copy();
+        release({200, 185});
+        EXPECT_EQ(copied.GetRectangleAbsolu(), (CRectF{100, 100, 100, 50})) << what;
+        EXPECT_THAT(a, HasBox(100, 100, 100, 50)) << what;
+    }
+}
+
 /// Grouping, ungrouping, restacking, deleting and inserting from the language while the button is held: the drag ends
 /// first, so that the release neither overwrites the step nor records a move of its own.
 TEST_F(Moving, AnArrangementOfTheLanguageDuringADragEndsItFirst) {

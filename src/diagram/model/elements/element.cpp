@@ -191,6 +191,8 @@ void CDiagForme::CopieStyle(const CDiagForme& source, bool bGardeVides) {
 
 void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
     if (&source == this || !vbAccepteCopie(source, appel)) return;
+    // Where a drag under way found the source, not where it has it: that place is in no step.
+    AbandonneGlisser(source);
     // The source's box, turn and children are taken as they stand, though the source may lie in another frame: here
     // they must still be at places that a number holds.
     if (!bPlaceFinieDans(RepereDans(nullptr), source, source.BoiteStockee(), source.vdGetRotation())) {
