@@ -272,26 +272,42 @@ TEST_F(InPlaceEditing, AnUndoTakesBackWhatIsBeingTyped) {
     EXPECT_EQ(text.couleur, 0xFFu);
 }
 
-/// A change of several elements, one of which is being typed into, is one step after one of what was typed; the typing
-/// goes below what an open scope has gathered when it came before all of that.
-TEST_F(InPlaceEditing, AChangeOfSeveralElementsStaysOneStepAfterTheTyping) {
+/// A change made while a text is typed in place comes after a step of the typing, which came first: so each undo gives
+/// back a diagram that was, and a change of several elements, one of which is being typed into, stays one step.
+TEST_F(InPlaceEditing, AChangeWhileTypingComesAfterAStepOfTheTyping) {
     CDiagForme& other = shape({400, 100, 100, 50});
-    start();
-    host.plainEditor->type(u"New");
-    select({&other, &element});  // The other changes first.
-    SetOpaciteSelection(selection, 40);
-    EXPECT_TRUE(host.plainEditor->isOpen);
-    EXPECT_FALSE(host.plainEditor->press(kEscape));
-    ASSERT_TRUE(editor->vbAnnule());
-    EXPECT_EQ(other.opacite, 100);
-    EXPECT_EQ(element.opacite, 100);
-    EXPECT_EQ(text.texte, u"New");
-    EXPECT_EQ(undoAll(), 1);
-    EXPECT_EQ(text.texte, u"Old");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"of several elements, with the one typed into",
+         [&] {
+             select({&other, &element});  // The other changes first.
+             SetOpaciteSelection(selection, 40);
+             select({&element});
+         }},
+        {"of another element", [&] { SetOpaciteAvecAnnulation(other, 40); }},
+        {"of its place by the keys", [&] { editor->vDeplaceSelection(10, 0); }},
+        {"of another element, in a scope",
+         [&] {
+             editor->vDebutModification();
+             SetOpaciteAvecAnnulation(other, 40);
+             editor->vFinModification();
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        start();
+        host.plainEditor->type(u"New");
+        change();
+        EXPECT_TRUE(host.plainEditor->isOpen) << what;
+        EXPECT_FALSE(host.plainEditor->press(kEscape));
+        ASSERT_TRUE(editor->vbAnnule()) << what;
+        EXPECT_EQ(other.opacite, 100) << what;
+        EXPECT_EQ(element.opacite, 100) << what;
+        EXPECT_EQ(cornerOf(element).x, 100) << what;
+        EXPECT_EQ(text.texte, u"New") << what;
+        EXPECT_EQ(undoAll(), 1) << what;
+        EXPECT_EQ(text.texte, u"Old") << what;
+    }
 
-    // Typed after the scope's first change, the text goes above it: below, its undo would show the text typed on an
-    // element that had not changed yet.
-    select({&element});
+    // Typed after the scope's first change, the text comes after what the scope gathered until then.
     start();
     editor->vDebutModification();
     SetOpaciteAvecAnnulation(other, 40);

@@ -52,6 +52,9 @@ void CPorteeModification::EnregistreEnAttente() {
 }
 
 void CPorteeModification::ExecuteCommande(Ref<CCommandeDiagramme> commande) {
+    // What has been typed in place came before this change, and becomes a step first: so a scope whose first change
+    // follows the typing stays one step.
+    if (bEnregistre()) m_pEditeur->ConsigneSaisieAvantEtape();
     // Room is made first, so that a command once applied is always gathered.
     if (m_nProfondeur > 0 && m_enAttente.size() == m_enAttente.capacity())
         m_enAttente.reserve(std::max<size_t>(8, 2 * m_enAttente.size()));
@@ -73,10 +76,8 @@ void CPorteeModification::Enregistre(Ref<CCommandeDiagramme> commande) {
             m_pEditeur->OublieHistorique();
             throw;
         }
-        if (!bPremiere) return;
-        ++m_nGroupe;
         // What the scope holds is the last step from its first change on: it can be undone, and nothing redone.
-        m_pEditeur->SignaleEtapeOuverte();
+        if (bPremiere) m_pEditeur->SignaleEtapeOuverte();
     } else if (bEnregistre()) {
         m_pEditeur->EnregistreCommande(std::move(commande));
     }

@@ -63,8 +63,6 @@ public:
     /// undo or a redo must come after the changes that were made before it.
     void EnregistreEnAttente();
     bool bEnAttente() const { return !m_enAttente.empty(); }
-    /// Names what has been gathered since it was last recorded or dropped; 0 while nothing has.
-    uint64_t nGroupeEnAttente() const { return bEnAttente() ? m_nGroupe : 0; }
     void ExecuteCommande(Ref<CCommandeDiagramme> commande);
     /// Records a command that has already been applied.
     void Enregistre(Ref<CCommandeDiagramme> commande);
@@ -77,7 +75,6 @@ private:
     IEditeurModele* m_pEditeur;  ///< Owns the scope.
     uint32_t m_nProfondeur = 0;
     std::vector<Ref<CCommandeDiagramme>> m_enAttente;
-    uint64_t m_nGroupe = 0;
 };
 
 /// The scope of whatever has no editor.

@@ -166,13 +166,12 @@ void CEditeurDiagramme::AbandonneGlisser() {
 }
 
 void CEditeurDiagramme::ExecuteEtEmpileCommande(Ref<CCommandeDiagramme> commande) {
+    // What is being typed in place was typed before: a step of its own comes first, with what an open scope gathered
+    // before it.
+    m_editionTexte.bConsigneSaisie();
     // What an open scope has gathered comes before: recorded after this step, its undo would give back the elements
     // as they were before this one too, and this one's undo then bring back a state between the two.
     m_portee.EnregistreEnAttente();
-    ExecuteEtEmpileSousPortee(std::move(commande));
-}
-
-void CEditeurDiagramme::ExecuteEtEmpileSousPortee(Ref<CCommandeDiagramme> commande) {
     // Room is made first, so that a command once applied is always recorded.
     m_pile.PrepareEmpilement();
     try {

@@ -47,9 +47,6 @@ public:
 
     /// One undo step, even while a scope is open.
     void ExecuteEtEmpileCommande(Ref<CCommandeDiagramme> commande);
-    /// The same, below what an open scope has gathered, which must hold no change of what the command changes, nor
-    /// any made before the change that the command records.
-    void ExecuteEtEmpileSousPortee(Ref<CCommandeDiagramme> commande);
     /// Undoes the step that has just been recorded when the host refuses it; false then.
     bool bSoumetModification(CDiagForme* element, EModificationDiagramme genre);
     /// When the host refuses `element`, reverts the command that has just added it, and leaves no step of it.
@@ -178,6 +175,7 @@ public:
         return m_editionTexte.piGetFormat(element);
     }
     void ConsigneEditionEnCours(const CDiagForme& element) override { m_editionTexte.ConsigneSaisie(element); }
+    void ConsigneSaisieAvantEtape() override { m_editionTexte.bConsigneSaisie(); }
     void TermineEditionDans(const CDiagForme& element) override { m_editionTexte.TermineEditionDans(element); }
     void AbandonneGlisser() override;
     void ReinitialiseApresChargement() override;

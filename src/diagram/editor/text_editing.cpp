@@ -47,7 +47,6 @@ void CEditionTexteEnPlace::EditeTexteSelection(IPeintre& mesureur) {
     Abandonne();
 
     m_element = element;
-    NoteSaisie();
     bool bOuvert = false;
     try {
         m_avant = element->Texte().Contenu();
@@ -115,7 +114,6 @@ void CEditionTexteEnPlace::SuitVue() {
 void CEditionTexteEnPlace::vTexteModifie(std::u16string_view texte, IPeintre& mesureur) {
     SansException([&] {
         const CValeurTemporaire saisie(m_bEnSaisie, true);
-        NoteSaisie();
         const CRectF boite = GetRectangleTexteAvecMarge(*m_element, mesureur, texte);
         m_element->Texte().SetTexteBrut(texte, {boite.largeur, boite.hauteur});
         DeplaceEditeurBrut(mesureur);
@@ -125,7 +123,6 @@ void CEditionTexteEnPlace::vTexteModifie(std::u16string_view texte, IPeintre& me
 void CEditionTexteEnPlace::vTexteModifie(std::string_view texte, IPeintre& mesureur) {
     SansException([&] {
         const CValeurTemporaire saisie(m_bEnSaisie, true);
-        NoteSaisie();
         const CRectF boite = RectangleTexteFormate(*m_element, mesureur, texte);
         m_element->Texte().SetTexte(texte, {boite.largeur, boite.hauteur});
         m_editeurRiche->vDeplace(m_editeur.Vue().RectangleDiagrammeVersEcran(boite));
@@ -148,23 +145,9 @@ bool CEditionTexteEnPlace::bTexteModifie() const {
     return texte.texte != m_avant.texte || texte.texteFormate.Vue() != m_avant.texteFormate.Vue();
 }
 
-void CEditionTexteEnPlace::NoteSaisie() {
-    m_nGroupeSaisi = m_editeur.Portee().nGroupeEnAttente();
-}
-
 bool CEditionTexteEnPlace::bEnregistreSaisie(CDiagForme& element, Ref<CCommandeDiagramme> commande) {
-    // What an open scope has gathered since the text was last typed changed neither the text nor the element before
-    // the typing: whatever took a snapshot of either made a step of the typing first. The typing's step goes below,
-    // so that the scope stays one step, as when nothing is typed meanwhile.
-    const CPorteeModification& portee = m_editeur.Portee();
-    const bool bSousPortee = portee.bEnAttente() && portee.nGroupeEnAttente() != m_nGroupeSaisi;
     try {
-        if (bSousPortee)
-            m_editeur.ExecuteEtEmpileSousPortee(std::move(commande));
-        else
-            m_editeur.ExecuteEtEmpileCommande(std::move(commande));
-        // What follows is typed after what the scope holds.
-        NoteSaisie();
+        m_editeur.ExecuteEtEmpileCommande(std::move(commande));
     } catch (...) {
         // The element holds the text already: without its step, the earlier ones would not find what they left.
         m_editeur.OublieHistorique();

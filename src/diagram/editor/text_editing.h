@@ -11,7 +11,7 @@ namespace zo {
 class CEditeurDiagramme;
 
 /// The element's text follows each keystroke without a record; the end of the editing makes one undo step of it all,
-/// unless a step that keeps the element's state comes first, which makes one of what has been typed so far.
+/// unless another step comes first, which makes one of what has been typed so far.
 class CEditionTexteEnPlace final : private IEcouteurEditionTexteBrut, private IEcouteurEditionTexteRiche {
 public:
     explicit CEditionTexteEnPlace(CEditeurDiagramme& editeur) : m_editeur(editeur) {}
@@ -58,8 +58,6 @@ private:
     bool bEditeDans(const CDiagForme& cible) const;
     /// Gives the block back the size measured before the editing.
     void RemetMesure(CDiagTexte& bloc) const;
-    /// Notes that the text changes now.
-    void NoteSaisie();
     /// Records the step of what has been typed, and asks the host; false when it refuses, which has undone it.
     bool bEnregistreSaisie(CDiagForme& element, Ref<CCommandeDiagramme> commande);
 
@@ -76,9 +74,6 @@ private:
     CXRect m_rectangle;  ///< The plain editor's.
     /// While a keystroke is taken in: the change of the text must not go back to the editor that it came from.
     bool m_bEnSaisie = false;
-    /// What the open scope had gathered when the text was last typed, or when the step that holds it began: a scope
-    /// that has gathered all it holds since can take that step below it.
-    uint64_t m_nGroupeSaisi = 0;
 };
 
 }  // namespace zo

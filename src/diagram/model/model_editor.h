@@ -63,6 +63,9 @@ public:
     /// into one of them becomes a step of its own first, for the step that is kept must not take the text back to
     /// what no step holds.
     virtual void ConsigneEditionEnCours(const CDiagForme& /*element*/) {}
+    /// A change is about to be made and recorded, whatever it changes. What has been typed in place was typed before
+    /// it: that becomes a step of its own first, or an undo of the typing would show it undone after the change.
+    virtual void ConsigneSaisieAvantEtape() {}
     /// `element` is about to leave the diagram, or to have its content replaced: an in-place editing of it or of one of
     /// its descendants ends as it ends for the user, and what it typed becomes a step of its own before that one.
     virtual void TermineEditionDans(const CDiagForme& /*element*/) {}
