@@ -254,7 +254,10 @@ TEST_F(Editing, AVetoedInsertionLeavesNoStepAndUndoesNoOther) {
     select({&a});
     editor->vDupliqueSelection();
     editor->vDebutModification();
+    host.takeLog();
     EXPECT_FALSE(editor->bInsereElement(Cree<CDiagOvale>(), true));
+    // The scope holds nothing again, which the host hears as it heard of the insertion.
+    EXPECT_EQ(host.takeLog().back(), "undo 0");
     editor->vFinModification();
 
     EXPECT_EQ(count(), 3);

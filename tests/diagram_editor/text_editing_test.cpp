@@ -41,7 +41,7 @@ TEST_F(InPlaceEditing, FollowsTheKeystrokesAndEscapeRecordsOneStep) {
     window.type(u"Much longer");
     EXPECT_EQ(text.texte, u"Much longer");
     EXPECT_LT(window.rectangle.gauche, narrow.gauche);
-    EXPECT_TRUE(window.press('A') && !editor->vbPeutAnnuler());
+    EXPECT_TRUE(window.press('A'));
 
     const int32_t top = window.rectangle.haut;
     editor->vSetOrigineDefilement({0, 30}, true);
@@ -270,6 +270,122 @@ TEST_F(InPlaceEditing, AnUndoTakesBackWhatIsBeingTyped) {
     EXPECT_TRUE(editor->vbAnnule());
     EXPECT_EQ(text.texte, u"New");
     EXPECT_EQ(text.couleur, 0xFFu);
+}
+
+/// A change made while a text is typed in place comes after a step of the typing, which came first: so each undo gives
+/// back a diagram that was, and a change of several elements, one of which is being typed into, stays one step.
+TEST_F(InPlaceEditing, AChangeWhileTypingComesAfterAStepOfTheTyping) {
+    CDiagForme& other = shape({400, 100, 100, 50});
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"of several elements, with the one typed into",
+         [&] {
+             select({&other, &element});  // The other changes first.
+             SetOpaciteSelection(selection, 40);
+             select({&element});
+         }},
+        {"of another element", [&] { SetOpaciteAvecAnnulation(other, 40); }},
+        {"of its place by the keys", [&] { editor->vDeplaceSelection(10, 0); }},
+        {"of another element, in a scope",
+         [&] {
+             editor->vDebutModification();
+             SetOpaciteAvecAnnulation(other, 40);
+             editor->vFinModification();
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        start();
+        host.plainEditor->type(u"New");
+        change();
+        EXPECT_TRUE(host.plainEditor->isOpen) << what;
+        EXPECT_FALSE(host.plainEditor->press(kEscape));
+        ASSERT_TRUE(editor->vbAnnule()) << what;
+        EXPECT_EQ(other.opacite, 100) << what;
+        EXPECT_EQ(element.opacite, 100) << what;
+        EXPECT_EQ(cornerOf(element).x, 100) << what;
+        EXPECT_EQ(text.texte, u"New") << what;
+        EXPECT_EQ(undoAll(), 1) << what;
+        EXPECT_EQ(text.texte, u"Old") << what;
+    }
+
+    // Typed after the scope's first change, the text comes after what the scope gathered until then.
+    start();
+    editor->vDebutModification();
+    SetOpaciteAvecAnnulation(other, 40);
+    host.plainEditor->type(u"New");
+    SetOpaciteAvecAnnulation(element, 40);
+    editor->vFinModification();
+    EXPECT_FALSE(host.plainEditor->press(kEscape));
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(element.opacite, 100);
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(text.texte, u"Old");
+    EXPECT_EQ(other.opacite, 40);
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(other.opacite, 100);
+}
+
+/// An editing that starts during a drag, as a double click held down may start it, ends the drag first: the element
+/// stays where the editing found it, and the step of the text keeps no place that only the drag gave.
+TEST_F(InPlaceEditing, AnEditingThatStartsDuringADragEndsItFirst) {
+    const auto before = diagram.Octets();
+    editor->vDefinitCurseur({150, 150});
+    editor->BoutonEnfonce({{150, 150}});
+    editor->vDeplacementSouris({{200, 180}});
+    ASSERT_NE(cornerOf(element), (CPointF{100, 100})) << "dragged";
+    start();
+    EXPECT_EQ(cornerOf(element), (CPointF{100, 100}));
+    host.plainEditor->type(u"New");
+    EXPECT_FALSE(host.plainEditor->press(kEscape));
+    editor->vDeplacementSouris({{220, 190}});
+    editor->vBoutonRelache({{220, 190}});
+    EXPECT_EQ(cornerOf(element), (CPointF{100, 100}));
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
+/// A copy that the language makes of an element being typed into holds what was typed: that becomes a step first, so
+/// that undoing the typing never leaves the copy with a text that its original did not have beside it.
+TEST_F(InPlaceEditing, ACopyByTheLanguageComesAfterAStepOfWhatWasTyped) {
+    auto& group = add<CDiagGroupe>(root, {400, 400, 100, 100});
+    CDiagForme& other = shape({400, 100, 100, 50});
+    CXError error;
+    const STAppel call{nullptr, error};
+    const std::pair<const char*, std::function<void()>> copies[] = {
+        {"an assignment", [&] { other.vCopieDepuis(element, call); }},
+        {"an insertion into a group", [&] { EXPECT_EQ(group.veInsere(0, element, call), EStatutVM::Succes); }},
+    };
+    for (const auto& [what, copy] : copies) {
+        select({&element});
+        start();
+        host.plainEditor->type(u"New");
+        copy();
+        EXPECT_FALSE(host.plainEditor->press(kEscape));
+        ASSERT_TRUE(editor->vbAnnule()) << what;
+        EXPECT_EQ(text.texte, u"New") << what << ": the copy goes first";
+        ASSERT_TRUE(editor->vbAnnule()) << what;
+        EXPECT_EQ(text.texte, u"Old") << what;
+    }
+}
+
+/// What is being typed is the last step already: it can be undone, and nothing is redone over it, which would take
+/// it back unrecorded; the editing goes on.
+TEST_F(InPlaceEditing, WhatIsTypedCanBeUndoneAndNothingRedoneOverIt) {
+    ASSERT_TRUE(bSetXAvecAnnulation(element, 10));
+    ASSERT_TRUE(editor->vbAnnule());
+    start();
+    host.plainEditor->type(u"New");
+    EXPECT_TRUE(editor->vbPeutAnnuler());
+    EXPECT_FALSE(editor->vbPeutRefaire());
+    EXPECT_FALSE(editor->vbRefait());
+    EXPECT_TRUE(host.plainEditor->isOpen);
+    EXPECT_EQ(cornerOf(element).x, 100);
+    host.plainEditor->type(u"Old");
+    EXPECT_FALSE(editor->vbPeutAnnuler()) << "typed back";
+    EXPECT_TRUE(editor->vbPeutRefaire());
+    host.plainEditor->type(u"New");
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(text.texte, u"Old");
+    EXPECT_EQ(cornerOf(element).x, 100);
 }
 
 /// The element holds what is being typed, which is a modification, and which a save writes: that much becomes a step

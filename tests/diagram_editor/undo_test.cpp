@@ -52,7 +52,10 @@ TEST_F(EditorUndo, NestedScopesMakeOneStep) {
     host.takeLog();
     editor->vDebutModification();
     editor->vDebutModification();
+    EXPECT_FALSE(editor->vbPeutAnnuler());
     edit(2);
+    EXPECT_TRUE(editor->vbPeutAnnuler());
+    EXPECT_THAT(host.takeLog(), ElementsAre("undo 0")) << "the first change can be undone at once";
     editor->vFinModification();
     EXPECT_THAT(host.log, IsEmpty());
     editor->vFinModification();

@@ -160,6 +160,33 @@ TEST_F(Handles, ATurnThatComesRoundToWhereItStartedIsNoStep) {
     EXPECT_EQ(undoAll(), 1);
 }
 
+/// The keys that resize or turn the selection, pressed while a handle is dragged: the step starts from the box and
+/// the angle that the drag found, and the release records nothing more.
+TEST_F(Handles, KeysThatResizeOrTurnDuringADragEndItFirst) {
+    const auto before = diagram.Octets();
+    const struct {
+        const char* what;
+        CXPoint handle, to;
+        std::function<void()> keys;
+        CRectF box;
+        double angle;
+    } cases[] = {
+        // Shrunk to 50 by the drag, a key that takes 60 away would stop at the least width.
+        {"resize", {200, 150}, {150, 150}, [&] { editor.vRedimensionneSelection(-60, 0); }, {100, 100, 40, 50}, 0},
+        {"turn", {150, 180}, {250, 125}, [&] { editor.vPivoteSelection(); }, {100, 100, 100, 50}, 90},
+    };
+    for (const auto& c : cases) {
+        press(c.handle);
+        move(c.to);
+        c.keys();
+        release(c.to);
+        EXPECT_EQ(a.vGetRectangle(), c.box) << c.what;
+        EXPECT_EQ(a.vdGetRotation(), c.angle) << c.what;
+        EXPECT_EQ(undoAll(), 1) << c.what;
+        EXPECT_EQ(diagram.Octets(), before) << c.what;
+    }
+}
+
 TEST_F(Handles, TheHostMayRefuseEither) {
     host.refused = {"modify"};
     drag({200, 150}, {250, 250});

@@ -66,11 +66,10 @@ TEST_F(LinkDrags, NothingIsDrawnWithoutATemplateNorLeftByACancelledDrag) {
     EXPECT_EQ(diagram.Octets(), before);
 
     controller->SetModeleLien(link);
-    // The end of a move by the keys, and the keys that copy the selection, which is the link being drawn.
+    // The end of a move by the keys, and the key that copies the selection, which is the link being drawn.
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"keyboard move", [&] { editor.vFinDeplacementClavier(); }},
         {"duplicate", [&] { editor.vDupliqueSelection(); }},
-        {"duplicate and link", [&] { editor.vDupliqueEtRelie(1, 0); }},
     };
     for (const auto& [what, ending] : endings) {
         press({150, 150}, kBoth);
@@ -83,6 +82,15 @@ TEST_F(LinkDrags, NothingIsDrawnWithoutATemplateNorLeftByACancelledDrag) {
         EXPECT_THAT(b.PointsDAttache(), SizeIs(1)) << what;
         EXPECT_FALSE(editor.vbPeutAnnuler()) << what;
     }
+
+    // Links are not copied: the keys that duplicate and link copy nothing, and the link is drawn.
+    press({150, 150}, kBoth);
+    move({530, 330}, kBoth);
+    editor.vDupliqueEtRelie(1, 0);
+    release({530, 330}, kBoth);
+    EXPECT_EQ(linksOf(a), 2u);
+    EXPECT_GT(undoAll(), 0);
+    EXPECT_EQ(diagram.Octets(), before);
 }
 
 TEST_F(LinkDrags, AnEndKeepsTheEdgePointThatItIsDroppedOn) {
@@ -335,6 +343,21 @@ TEST_F(LinkDrags, TheMenuOfAPassagePointRemovesIt) {
     EXPECT_THAT(host.menu, ElementsAre(32243, 32244));
     editor.vSupprimePointDePassageSurvole();
     EXPECT_THAT(link.PositionsDePassage(), PointsAre({{420, 150}}));
+    ASSERT_EQ(undoAll(), 2);
+
+    // During a drag that has put two points of its own before it, the removal takes the drag back first, and then
+    // removes that point, where it stands among the link's own.
+    drag({350, 250}, {420, 280});
+    editor.vMenuContextuel({420, 350});
+    press({420, 250});
+    clock.Avance(1000);
+    move({450, 280});
+    ASSERT_THAT(link.PositionsDePassage(), SizeIs(4));
+    editor.vSupprimePointDePassageSurvole();
+    release({450, 280});
+    EXPECT_THAT(link.PositionsDePassage(), PointsAre({{420, 150}}));
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
 }
 
 }  // namespace

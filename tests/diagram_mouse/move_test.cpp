@@ -197,7 +197,8 @@ TEST_F(Moving, KeysThatMoveOrCopyDuringADragEndItFirst) {
     }
 }
 
-/// With nothing selected, or no link to draw, the keys that copy do nothing, and the drag under way goes on.
+/// With nothing selected, no link to draw, or only links selected, the keys that copy do nothing, and the drag under
+/// way goes on.
 TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
     const std::pair<const char*, std::function<void()>> keys[] = {
         {"duplicate", [&] { editor.vDupliqueSelection(); }},
@@ -220,6 +221,18 @@ TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
     EXPECT_THAT(a, HasBox(150, 160, 100, 50)) << "duplicate and link without a link, during a move";
     EXPECT_EQ(undoAll(), 1);
     EXPECT_EQ(root.Enfants().size(), 2u);
+
+    // With a link to draw, but only a link selected meanwhile, of which no copy is made.
+    CDiagLien& link = join(root, b, shape({700, 300, 50, 50}));
+    controller->SetModeleLien(link);
+    const size_t count = root.Enfants().size();
+    select({&a});
+    during({150, 125}, {200, 185}, [&] {
+        selection.SelectionneSeul(link, EDemandeur::Programme);
+        keys[1].second();
+    });
+    EXPECT_THAT(a, HasBox(150, 160, 100, 50)) << "duplicate and link with only a link selected";
+    EXPECT_EQ(root.Enfants().size(), count);
 }
 
 /// The host's code, or the keys that select all, may change the selection while the button is held: the release
@@ -338,6 +351,33 @@ TEST_F(Moving, ACopyOntoAnAnchorPointThatTheElementGaveUpEndsTheDragFirst) {
     EXPECT_EQ(undoAll(), 3);
     EXPECT_EQ(point->pclGetElement(), &a);
     EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+}
+
+/// A copy that the language assigns or inserts from a shape being dragged takes the shape where the drag found it.
+TEST_F(Moving, ACopyByTheLanguageOfAShapeBeingDraggedTakesItWhereTheDragFoundIt) {
+    host::Call call;
+    auto& group = add<CDiagGroupe>(root, {0, 400, 50, 50});
+    const std::pair<const char*, std::function<const CDiagForme&()>> copies[] = {
+        {"an assignment",
+         [&]() -> const CDiagForme& {
+             b.vCopieDepuis(a, call.frame());
+             return b;
+         }},
+        {"an insertion into a group",
+         [&]() -> const CDiagForme& {
+             EXPECT_EQ(group.veInsere(0, a, call.frame()), EStatutVM::Succes);
+             return *group.Enfants().front();
+         }},
+    };
+    for (const auto& [what, copy] : copies) {
+        select({&a});
+        press({150, 125});
+        move({180, 165});
+        const CDiagForme& copied = copy();
+        release({200, 185});
+        EXPECT_EQ(copied.GetRectangleAbsolu(), (CRectF{100, 100, 100, 50})) << what;
+        EXPECT_THAT(a, HasBox(100, 100, 100, 50)) << what;
+    }
 }
 
 /// Grouping, ungrouping, restacking, deleting and inserting from the language while the button is held: the drag ends

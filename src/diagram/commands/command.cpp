@@ -52,6 +52,9 @@ void CPorteeModification::EnregistreEnAttente() {
 }
 
 void CPorteeModification::ExecuteCommande(Ref<CCommandeDiagramme> commande) {
+    // What has been typed in place came before this change, and becomes a step first: so a scope whose first change
+    // follows the typing stays one step.
+    if (bEnregistre()) m_pEditeur->ConsigneSaisieAvantEtape();
     // Room is made first, so that a command once applied is always gathered.
     if (m_nProfondeur > 0 && m_enAttente.size() == m_enAttente.capacity())
         m_enAttente.reserve(std::max<size_t>(8, 2 * m_enAttente.size()));
@@ -66,12 +69,15 @@ void CPorteeModification::ExecuteCommande(Ref<CCommandeDiagramme> commande) {
 
 void CPorteeModification::Enregistre(Ref<CCommandeDiagramme> commande) {
     if (m_nProfondeur > 0) {
+        const bool bPremiere = m_enAttente.empty();
         try {
             m_enAttente.push_back(std::move(commande));
         } catch (...) {
             m_pEditeur->OublieHistorique();
             throw;
         }
+        // What the scope holds is the last step from its first change on: it can be undone, and nothing redone.
+        if (bPremiere) m_pEditeur->SignaleEtapeOuverte();
     } else if (bEnregistre()) {
         m_pEditeur->EnregistreCommande(std::move(commande));
     }

@@ -14,9 +14,13 @@ void TermineEditionDans(const CDiagForme& element) {
     if (IEditeurModele* editeur = element.pclGetEditeurElement()) editeur->TermineEditionDans(element);
 }
 
+void ConsigneEditionDans(const CDiagForme& element) {
+    if (IEditeurModele* editeur = element.pclGetEditeurElement()) editeur->ConsigneEditionEnCours(element);
+}
+
 CInstantaneElement::CInstantaneElement(CDiagForme& element) : m_element(&element) {
     AbandonneGlisser(element);
-    if (IEditeurModele* editeur = element.pclGetEditeurElement()) editeur->ConsigneEditionEnCours(element);
+    ConsigneEditionDans(element);
     CFluxMemoire flux;
     CArchiveDiagramme archive(flux, ESensArchive::Ecriture, &m_objets);
     element.bSerialiseElement(archive);

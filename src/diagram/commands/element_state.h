@@ -69,6 +69,9 @@ void AbandonneGlisser(const CDiagForme& element);
 /// Before a step takes `element` out of the diagram or replaces its content: ends an in-place editing within it, which
 /// keeps its text in a step of its own.
 void TermineEditionDans(const CDiagForme& element);
+/// Before `element` is copied, or its state kept: what has been typed in place into it, or into one of its descendants,
+/// becomes a step of its own, for the copy holds it already; the editing goes on.
+void ConsigneEditionDans(const CDiagForme& element);
 
 /// A change of what the element holds that its snapshot does not give back, reverted by `annule`: one step of the
 /// element's scope when that has an editor, else made at once. What `annule` holds is kept before the call: the caller

@@ -61,7 +61,11 @@ void CEditionDiagramme::DeplaceSelection(double dx, double dy) {
 
 void CEditionDiagramme::RedimensionneSelection(double dw, double dh) {
     if (!std::isfinite(dw) || !std::isfinite(dh)) return;
-    if (!bSelectionModifiable() || !m_editeur.Selection().bSelectionDeplacable()) return;
+    if (!bSelectionModifiable() || !m_editeur.Selection().bSelectionDeplacable() || (dw == 0 && dh == 0)) return;
+    // As for a move: each size is measured on the box that a drag under way found, not on the one that it has made,
+    // which the step's snapshot would take back before the change.
+    m_editeur.AbandonneGlisser();
+    if (!bSelectionModifiable()) return;
     for (const auto& element : ListeElements(m_editeur.Selection().Elements())) {
         // The keys shrink an element as the mouse does with the second modifier, down to the least size; an element
         // that keeps its box, as one already that small or a link that its ends hold, makes no step.
@@ -76,6 +80,10 @@ void CEditionDiagramme::RedimensionneSelection(double dw, double dh) {
 
 void CEditionDiagramme::PivoteSelection() {
     constexpr double kSansRotationCommune = -1;
+    if (dGetRotationCommune(m_editeur.Selection()) == kSansRotationCommune) return;
+    // The quarter is added to the angle that a turn by the mouse under way started from, which its snapshot would
+    // give back before the change.
+    m_editeur.AbandonneGlisser();
     const double angle = dGetRotationCommune(m_editeur.Selection());
     if (angle != kSansRotationCommune) bSetRotationSelection(m_editeur.Selection(), angle + kQuartDeTour);
 }
@@ -94,13 +102,20 @@ void CEditionDiagramme::ModifieLien(CDiagLien& lien, std::function<void(CDiagLie
 }
 
 void CEditionDiagramme::SupprimePointDePassageSurvole() {
+    const CInteractionSouris& souris = m_editeur.Souris();
+    if (const CDiagLien* lien = pclLienSelectionne(); !lien || !souris.nGetPointDePassageSurvole(*lien)) return;
+    // The point is found among the link's points once a drag under way has taken back those that it put before it:
+    // the step's snapshot takes them back, and the index would then name another point, or none.
+    m_editeur.AbandonneGlisser();
     CDiagLien* lien = pclLienSelectionne();
-    if (!lien) return;
-    if (const std::optional<size_t> index = m_editeur.Souris().nGetPointDePassageSurvole(*lien))
+    if (const std::optional<size_t> index = lien ? souris.nGetPointDePassageSurvole(*lien) : std::nullopt)
         ModifieLien(*lien, [=](CDiagLien& cible) { cible.CreeCollectionPointsDePassage().Retire(*index); });
 }
 
 void CEditionDiagramme::SupprimePointsDePassage() {
+    if (const CDiagLien* lien = pclLienSelectionne(); !lien || lien->PointsDePassage().empty()) return;
+    // As above: the points that a drag under way has put are no step's, and a link that has none of its own makes none.
+    m_editeur.AbandonneGlisser();
     CDiagLien* lien = pclLienSelectionne();
     if (lien && !lien->PointsDePassage().empty()) ModifieLien(*lien, &CDiagLien::VidePointsDePassage);
 }

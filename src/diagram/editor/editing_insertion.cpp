@@ -105,7 +105,11 @@ void CEditionDiagramme::InsereCopies(ListeElements copies, std::optional<CPointF
 void CEditionDiagramme::DupliqueEtRelie(CPointF direction) {
     // As for the keys' moves: a direction that is no finite number would place the copies nowhere.
     if (!std::isfinite(direction.x) || !std::isfinite(direction.y)) return;
-    if (!bSelectionModifiable() || !pclGetModeleLien()) return;
+    // Links are not copied: a selection of links alone copies nothing, and leaves a drag going on.
+    const auto bCopiee = [](const Ref<CDiagForme>& element) { return !element->bEstLien(); };
+    if (!bSelectionModifiable() || !pclGetModeleLien() ||
+        std::ranges::none_of(m_editeur.Selection().Elements(), bCopiee))
+        return;
     m_editeur.AbandonneGlisser();  // As for a duplicate.
     if (!bSelectionModifiable()) return;
     ConsigneSaisieSelection();

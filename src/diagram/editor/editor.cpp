@@ -105,6 +105,8 @@ bool CEditeurDiagramme::bSoumetInsertion(CDiagForme& element, CCommandeDiagramme
     try {
         if (m_portee.bOublie(commande)) {
             commande.vAnnule();
+            // It may have been all that the scope held, which the host was told could be undone.
+            if (!m_portee.bEnAttente()) Hote().vEtatAnnulationModifie(false);
         } else if (m_pile.bOublie(commande)) {
             commande.vAnnule();
             Hote().vEtatAnnulationModifie(false);
@@ -164,6 +166,9 @@ void CEditeurDiagramme::AbandonneGlisser() {
 }
 
 void CEditeurDiagramme::ExecuteEtEmpileCommande(Ref<CCommandeDiagramme> commande) {
+    // What is being typed in place was typed before: a step of its own comes first, with what an open scope gathered
+    // before it.
+    m_editionTexte.bConsigneSaisie();
     // What an open scope has gathered comes before: recorded after this step, its undo would give back the elements
     // as they were before this one too, and this one's undo then bring back a state between the two.
     m_portee.EnregistreEnAttente();
@@ -195,11 +200,12 @@ void CEditeurDiagramme::OublieHistorique() noexcept {
 }
 
 bool CEditeurDiagramme::vbAnnule() {
+    // An undo that cannot be made leaves an open scope whole, the typing going on, and the host unbothered.
+    if (!vbPeutAnnuler()) return false;
     // What is being typed in place is a step too, and the last one: the undo takes it back, and the steps before it
     // find the text that they left. A text that the host refuses is taken back already.
     if (!m_editionTexte.bTermineEditionTexte()) return true;
-    // So is what an open scope has gathered: the steps below it do not know of its changes. An undo that cannot be
-    // made leaves the scope whole, and the host unbothered.
+    // So is what an open scope has gathered: the steps below it do not know of its changes.
     if (!vbPeutAnnuler()) return false;
     m_portee.EnregistreEnAttente();
     m_souris->OublieOperations();
@@ -251,9 +257,10 @@ bool CEditeurDiagramme::bEtapeAdmise(void (CPileAnnulation::*retour)()) {
 }
 
 bool CEditeurDiagramme::vbRefait() {
+    // Nothing is redone while an open scope holds changes, or a text is being typed in place, which a step redone over
+    // them would take back unrecorded: the scope stays whole, the typing goes on, and the host hears nothing.
+    if (!vbPeutRefaire()) return false;
     m_editionTexte.TermineEditionTexte();
-    // Nothing is redone while an open scope holds changes, which a step redone over them would take back unrecorded:
-    // the scope stays whole, and the host hears nothing.
     if (!vbPeutRefaire()) return false;
     m_souris->OublieOperations();
     JoueEtape(&CPileAnnulation::Refait);

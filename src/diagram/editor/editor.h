@@ -102,13 +102,9 @@ public:
     void vFinModification() override { m_portee.TerminePorteeModification(); }
     bool vbAnnule() override;
     bool vbRefait() override;
-    /// What an open scope has gathered is the last step already.
-    bool vbPeutAnnuler() const override { return !bLectureSeule() && (m_pile.bPeutAnnuler() || m_portee.bEnAttente()); }
-    bool vbPeutRefaire() const override { return !bLectureSeule() && !m_portee.bEnAttente() && m_pile.bPeutRefaire(); }
-    /// Also while a text that no step holds yet is being typed: the element holds it already.
-    bool vbEstModifie() const override {
-        return m_pile.bEstModifie() || m_portee.bEnAttente() || m_editionTexte.bSaisieEnAttente();
-    }
+    bool vbPeutAnnuler() const override { return !bLectureSeule() && (m_pile.bPeutAnnuler() || bEtapeOuverte()); }
+    bool vbPeutRefaire() const override { return !bLectureSeule() && !bEtapeOuverte() && m_pile.bPeutRefaire(); }
+    bool vbEstModifie() const override { return m_pile.bEstModifie() || bEtapeOuverte(); }
 
     // Editing.
 
@@ -165,6 +161,7 @@ public:
     CDiagSelection& Selection() const override { return *m_selection; }
     CPorteeModification& Portee() override { return m_portee; }
     void EnregistreCommande(Ref<CCommandeDiagramme> commande) override;
+    void SignaleEtapeOuverte() override { Hote().vEtatAnnulationModifie(false); }
     void OublieHistorique() noexcept override;
     bool bInsereElement(Ref<CDiagForme> element, bool bIndicateurHote) override {
         return m_edition.bInsereElement(std::move(element), bIndicateurHote);
@@ -178,6 +175,7 @@ public:
         return m_editionTexte.piGetFormat(element);
     }
     void ConsigneEditionEnCours(const CDiagForme& element) override { m_editionTexte.ConsigneSaisie(element); }
+    void ConsigneSaisieAvantEtape() override { m_editionTexte.bConsigneSaisie(); }
     void TermineEditionDans(const CDiagForme& element) override { m_editionTexte.TermineEditionDans(element); }
     void AbandonneGlisser() override;
     void ReinitialiseApresChargement() override;
@@ -194,6 +192,9 @@ private:
     void vSelectionRemplacee() override;
     void SoumetSelection(std::span<const Ref<CDiagForme>> ajoutes);
 
+    /// What an open scope has gathered, or a text typed in place that no step holds yet, which the element holds
+    /// already: the last step, which an undo takes back, and over which nothing is redone.
+    bool bEtapeOuverte() const { return m_portee.bEnAttente() || m_editionTexte.bSaisieEnAttente(); }
     bool bAnnuleEtape();
     /// Undoes or redoes on the stack; a step that fails part of the way leaves the selection as one that ends does.
     void JoueEtape(void (CPileAnnulation::*etape)());

@@ -40,6 +40,9 @@ void CEditionTexteEnPlace::EditeTexteSelection(IPeintre& mesureur) {
     if (m_editeur.bLectureSeule() || !m_editeur.bAUnHote() || selection.size() != 1) return;
     const Ref<CDiagForme> element = selection.front();
     if (!element->bAutorise(EAction::EditerTexte)) return;
+    // The step of the text keeps the element's box as the editing finds it: a drag under way, as a double click held
+    // down starts one, would have its own place kept there, and then brought back by that step's undo.
+    m_editeur.AbandonneGlisser();
     TermineEditionTexte();
     Abandonne();
 

@@ -11,7 +11,7 @@ namespace zo {
 class CEditeurDiagramme;
 
 /// The element's text follows each keystroke without a record; the end of the editing makes one undo step of it all,
-/// unless a step that keeps the element's state comes first, which makes one of what has been typed so far.
+/// unless another step comes first, which makes one of what has been typed so far.
 class CEditionTexteEnPlace final : private IEcouteurEditionTexteBrut, private IEcouteurEditionTexteRiche {
 public:
     explicit CEditionTexteEnPlace(CEditeurDiagramme& editeur) : m_editeur(editeur) {}

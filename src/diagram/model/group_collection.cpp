@@ -130,6 +130,9 @@ EStatutVM CDiagGroupe::veInsere(uint32_t position, IElementVM& objet, const STAp
     CDiagForme* modele = pclObjetDe<CDiagForme>(&objet);
     if (const EStatutVM statut = eVerifieNouvelEnfant(modele, appel.erreur); statut != EStatutVM::Succes) return statut;
     if (position > m_enfants.size()) return EStatutVM::Introuvable;
+    // As for an assignment: the model as a drag under way found it, with what has been typed into it in a step.
+    AbandonneGlisser(*modele);
+    ConsigneEditionDans(*modele);
     const std::array copie{modele->pclCloneElement()};
     RenumeroteAncresCopiees(copie);
     if (CDiagLien* lien = copie.front()->vpclCommeLien()) lien->RetireValeursMixtes();

@@ -42,6 +42,8 @@ public:
     virtual CPorteeModification& Portee() = 0;
     /// Makes an undo step of a command that has been applied, and tells the host.
     virtual void EnregistreCommande(Ref<CCommandeDiagramme> commande) = 0;
+    /// The open scope has gathered its first change, which can be undone from now on: the host is told, as of a step.
+    virtual void SignaleEtapeOuverte() {}
     /// Drops every undo step, and what the open scope has gathered, after a change that they do not hold.
     virtual void OublieHistorique() noexcept = 0;
     /// Adds an element to the top level, as one undo step; false when that is refused.
@@ -61,6 +63,9 @@ public:
     /// into one of them becomes a step of its own first, for the step that is kept must not take the text back to
     /// what no step holds.
     virtual void ConsigneEditionEnCours(const CDiagForme& /*element*/) {}
+    /// A change is about to be made and recorded, whatever it changes. What has been typed in place was typed before
+    /// it: that becomes a step of its own first, or an undo of the typing would show it undone after the change.
+    virtual void ConsigneSaisieAvantEtape() {}
     /// `element` is about to leave the diagram, or to have its content replaced: an in-place editing of it or of one of
     /// its descendants ends as it ends for the user, and what it typed becomes a step of its own before that one.
     virtual void TermineEditionDans(const CDiagForme& /*element*/) {}

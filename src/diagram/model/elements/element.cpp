@@ -191,13 +191,17 @@ void CDiagForme::CopieStyle(const CDiagForme& source, bool bGardeVides) {
 
 void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
     if (&source == this || !vbAccepteCopie(source, appel)) return;
+    // Where a drag under way found the source, not where it has it: that place is in no step.
+    AbandonneGlisser(source);
     // The source's box, turn and children are taken as they stand, though the source may lie in another frame: here
     // they must still be at places that a number holds.
     if (!bPlaceFinieDans(RepereDans(nullptr), source, source.BoiteStockee(), source.vdGetRotation())) {
         appel.erreur.SetErreur(EErreur::ValeurInvalide, source.BoiteStockee().x);
         return;
     }
-    // A redo copies what the source was, whatever has become of it.
+    // A redo copies what the source was, whatever has become of it: with a text typed into it, which a step holds
+    // first, or its undo would leave this element with a text that the source did not have beside it.
+    ConsigneEditionDans(source);
     Ref<CDiagForme> modele = source.pclCloneElement();
     if (!modele) {
         modele = Cree<CDiagForme>();
