@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/memory.h"
 #include "runtime/errors/error.h"
 
 namespace zo {
@@ -389,12 +390,33 @@ std::optional<int32_t> nCompareSuites(const STMembreTCD& a, const STApercuTexte&
     return suiteB ? nCompareOctetsASCII(*suiteA, *suiteB) : std::nullopt;
 }
 
+uint32_t CMembresTCD::nHache(uint16_t type, std::span<const uint8_t> octets) {
+    const std::string_view texte(reinterpret_cast<const char*>(octets.data()), octets.size());
+    return static_cast<uint32_t>(std::hash<std::string_view>()(texte) ^ (type * 0x9E3779B97F4A7C15ULL));
+}
+
+const CMembresTCD::STPlace* CMembresTCD::pPremierePlace(const CValeurVM& membre) const {
+    // Fewer places stay in a core's own cache, where asking costs more than it saves.
+    constexpr size_t kPlacesLointaines = size_t{1} << 15;
+    if (m_places.size() < kPlacesLointaines || membre.nMotType() == 0 || bEstTypeReference(membre.Type()))
+        return nullptr;
+    return &m_places[nHache(membre.nMotType(), membre.Octets()) & (m_places.size() - 1)];
+}
+
+void CMembresTCD::AnnoncePlace(const CValeurVM& membre) const {
+    if (const STPlace* place = pPremierePlace(membre)) AnnonceLecture(place);
+}
+
+void CMembresTCD::AnnonceMembre(const CValeurVM& membre) const {
+    const STPlace* place = pPremierePlace(membre);
+    // Most new members find a free place at once; a known one is mostly in the first.
+    if (place && place->numero != kLibre) AnnonceLecture(&m_membres[place->numero]);
+}
+
 const STMembreTCD& CMembresTCD::Interne(CValeurVM&& membre, const STApercuTexte& apercu) {
     const bool bObjet = bEstTypeReference(membre.Type());
     const auto octets = bObjet ? std::span<const uint8_t>() : membre.Octets();
-    const std::string_view texte(reinterpret_cast<const char*>(octets.data()), octets.size());
-    const auto hache =
-        static_cast<uint32_t>(std::hash<std::string_view>()(texte) ^ (membre.nMotType() * 0x9E3779B97F4A7C15ULL));
+    const uint32_t hache = nHache(membre.nMotType(), octets);
     if (!bObjet) {
         // Two glimpses that hold whole texts tell their bytes, without a read of the known member's host string.
         const bool bCourt = apercu.taille <= STApercuTexte::kOctets;
@@ -444,6 +466,14 @@ void CMembresTCD::Agrandit() {
         places[i] = place;
     }
     m_places = std::move(places);
+}
+
+void CArbreCellulesTCD::Annonce(std::span<const CValeurVM> proche, std::span<const CValeurVM> lointain) const {
+    const auto& membres = *m_membres;
+    for (size_t niveau = 0; niveau < lointain.size() && niveau < membres.size(); ++niveau)
+        membres[niveau].AnnoncePlace(lointain[niveau]);
+    for (size_t niveau = 0; niveau < proche.size() && niveau < membres.size(); ++niveau)
+        membres[niveau].AnnonceMembre(proche[niveau]);
 }
 
 bool CArbreCellulesTCD::bAjouteFait(std::span<CValeurVM> membres, std::span<const CValeurVM> mesures, CXError& erreur) {

@@ -89,6 +89,11 @@ public:
     }
     /// With the member's glimpse, when the caller already took it.
     const STMembreTCD& Interne(CValeurVM&& membre, const STApercuTexte& apercu);
+    /// Asks for the place that `Interne` of `membre` reads first, when the level is too large for its places to stay
+    /// at hand: a fact that comes a few after finds it in the cache.
+    void AnnoncePlace(const CValeurVM& membre) const;
+    /// Then for the known member that this place names, once the place itself is likely at hand.
+    void AnnonceMembre(const CValeurVM& membre) const;
 
     size_t size() const { return m_membres.size(); }
     /// By the member's number.
@@ -103,6 +108,10 @@ private:
         uint32_t numero = kLibre;
     };
     void Agrandit();
+    /// Of a member's whole type word and bytes.
+    static uint32_t nHache(uint16_t type, std::span<const uint8_t> octets);
+    /// Where the look-up of `membre` starts, when the places are many enough to be asked for; null for an object.
+    const STPlace* pPremierePlace(const CValeurVM& membre) const;
 
     std::deque<STMembreTCD> m_membres;
     /// By the hash of each member's type and bytes; an object, which they do not tell, is never found again. The whole
@@ -195,6 +204,9 @@ public:
     /// Null without facts.
     const CNoeudTCD* pclRacine() const { return m_racine.get(); }
 
+    /// Asks for what `bAjouteFait` will read at each level for the members of two facts that come later: the places
+    /// of those of `lointain`, and the known members of those of `proche`, which comes sooner. Either may be empty.
+    void Annonce(std::span<const CValeurVM> proche, std::span<const CValeurVM> lointain) const;
     /// A member new to its level is moved out of `membres`, which the caller reads no more.
     bool bAjouteFait(std::span<CValeurVM> membres, std::span<const CValeurVM> mesures, CXError& erreur);
     /// Computes the totals that are still missing.
