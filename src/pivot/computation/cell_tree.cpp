@@ -372,6 +372,17 @@ std::optional<CValeurVM> CAccumulateursTCD::ValeurFinale(const CFeuilleTCD& feui
 
 static_assert(std::has_single_bit(sizeof(CMembresTCD)));
 
+CBlocsMembresTCD::~CBlocsMembresTCD() {
+    for (size_t numero = 0; numero < m_taille; ++numero) std::destroy_at(&(*this)[numero]);
+    for (STMembreTCD* bloc : m_blocs) std::allocator<STMembreTCD>().deallocate(bloc, kParBloc);
+}
+
+void CBlocsMembresTCD::AjouteBloc() {
+    // The room of its address first, so that a block taken is never lost.
+    if (m_blocs.size() == m_blocs.capacity()) m_blocs.reserve(std::max<size_t>(8, 2 * m_blocs.size()));
+    m_blocs.push_back(std::allocator<STMembreTCD>().allocate(kParBloc));
+}
+
 std::optional<int32_t> nCompareSuites(const STMembreTCD& a, const STApercuTexte& apercuA, const STMembreTCD& b,
                                       const STApercuTexte& apercuB) {
     constexpr size_t kOctets = STApercuTexte::kOctets;

@@ -1,8 +1,9 @@
 // pivot/computation/cell_tree.h: the accumulated measures of every combination of members, totals included.
 #pragma once
 
-#include <deque>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "pivot/fields/field.h"
 #include "pivot/fields/measure.h"
@@ -72,6 +73,40 @@ struct STMembreTCD {
 
 #pragma pack(pop)
 
+/// Members in blocks of a fixed number, each taken whole at once: a member stays where it is as others come, and its
+/// number finds its block by a division by a power of two. A deque's blocks of ten members, and its table of them,
+/// spread a large level over twice the memory and added a read of the table to each look-up.
+class CBlocsMembresTCD {
+public:
+    CBlocsMembresTCD() = default;
+    CBlocsMembresTCD(CBlocsMembresTCD&& autre) noexcept
+        : m_blocs(std::move(autre.m_blocs)), m_taille(std::exchange(autre.m_taille, 0)) {}
+    CBlocsMembresTCD(const CBlocsMembresTCD&) = delete;
+    CBlocsMembresTCD& operator=(const CBlocsMembresTCD&) = delete;
+    ~CBlocsMembresTCD();
+
+    size_t size() const { return m_taille; }
+    STMembreTCD& operator[](size_t numero) { return m_blocs[numero / kParBloc][numero % kParBloc]; }
+    const STMembreTCD& operator[](size_t numero) const { return m_blocs[numero / kParBloc][numero % kParBloc]; }
+    STMembreTCD& back() { return (*this)[m_taille - 1]; }
+    /// Made in its place; when that fails, nothing is added.
+    template <class... Arguments>
+    STMembreTCD& emplace_back(Arguments&&... arguments) {
+        if (m_taille == m_blocs.size() * kParBloc) AjouteBloc();
+        STMembreTCD* const place = &(*this)[m_taille];
+        std::construct_at(place, std::forward<Arguments>(arguments)...);
+        ++m_taille;
+        return *place;
+    }
+
+private:
+    static constexpr size_t kParBloc = 2048;
+    void AjouteBloc();
+
+    std::vector<STMembreTCD*> m_blocs;
+    size_t m_taille = 0;
+};
+
 /// The order of two members of a level that orders its texts as `nCompareGenerique` does, when their glimpses begin
 /// alike and one of them is longer: from the bytes past the glimpses. Nothing when these members do not tell it.
 std::optional<int32_t> nCompareSuites(const STMembreTCD& a, const STApercuTexte& apercuA, const STMembreTCD& b,
@@ -113,7 +148,7 @@ private:
     /// Where the look-up of `membre` starts, when the places are many enough to be asked for; null for an object.
     const STPlace* pPremierePlace(const CValeurVM& membre) const;
 
-    std::deque<STMembreTCD> m_membres;
+    CBlocsMembresTCD m_membres;
     /// By the hash of each member's type and bytes; an object, which they do not tell, is never found again. The whole
     /// type word counts: its flags tell a null value from a plain one, and a value read in the older stored form keeps
     /// the high bits that it was stored with, which a save writes back. The level's comparison, not this table, decides
