@@ -77,6 +77,18 @@ struct STLienFusionne {
     STApercuTexte apercu{};
 };
 
+/// A node's links lie side by side, but their members all over memory: a merge asks for the member of the link that it
+/// takes this many links ahead in the same node, which it reads the glimpse and number of.
+constexpr size_t kMembresAnnonces = 8;
+
+void AnnonceMembre(const CLienTCD* const suivant, const CLienTCD* const fin) {
+    if (fin - suivant <= static_cast<ptrdiff_t>(kMembresAnnonces)) return;
+    const STMembreTCD* membre = suivant[kMembresAnnonces].membre;
+    // A packed member may cross a line.
+    AnnonceLecture(&membre->apercu);
+    AnnonceLecture(&membre->numero);
+}
+
 /// Merging many nodes pairwise takes fewer steps than a tournament while its copies of their links stay in the cache,
 /// up to this size; past it, each pass over them missed the cache at every line. A tournament over a few nodes takes
 /// about as many steps as the passes, without the copies.
@@ -93,8 +105,11 @@ void FusionneParPaires(std::span<const CLienTCD* const> liens, const Ordre& nOrd
     suivants.reserve(nombre);
     for (const CLienTCD* lien : liens) {
         debuts.push_back(suivants.size());
-        for (const CLienTCD& suivant : lien->enfant->liens)
+        const std::vector<CLienTCD>& enfants = lien->enfant->liens;
+        for (const CLienTCD& suivant : enfants) {
+            AnnonceMembre(&suivant, enfants.data() + enfants.size());
             suivants.push_back({&suivant, suivant.membre, nOrdre.Apercu(*suivant.membre)});
+        }
     }
     debuts.push_back(suivants.size());
 
@@ -146,6 +161,7 @@ void FusionneParTournoi(std::span<const CLienTCD* const> liens, const Ordre& nOr
     const auto Prend = [&](STCandidat& candidat) {
         auto& [suivant, fin] = restants[candidat.noeud];
         candidat.lien = suivant == fin ? nullptr : suivant++;
+        AnnonceMembre(suivant, fin);
         candidat.membre = candidat.lien ? candidat.lien->membre : nullptr;
         if (candidat.membre) candidat.apercu = nOrdre.Apercu(*candidat.membre);
     };
