@@ -107,10 +107,17 @@ public:
         return n ^ n >> 33;
     }
 
-    /// The first eight bytes of a text, or all of it, zeros after.
+    /// The first eight bytes of a text, or all of it, zeros after, as they lie in memory. A copy of a fixed size is a
+    /// single read, where one of the text's size would be a call.
     static uint64_t wordOf(std::string_view text) {
-        uint64_t word = 0;
-        std::memcpy(&word, text.data(), std::min(text.size(), sizeof word));
+        uint64_t word;
+        if (text.size() >= sizeof word) {
+            std::memcpy(&word, text.data(), sizeof word);
+        } else {
+            char bytes[sizeof word] = {};
+            for (size_t i = 0; i < text.size(); ++i) bytes[i] = text[i];
+            std::memcpy(&word, bytes, sizeof word);
+        }
         return word;
     }
 
@@ -120,10 +127,11 @@ public:
         uint64_t hash = text.size();
         size_t at = 0;
         for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t))
-            hash = hashOf(hash ^ wordOf(text.substr(at)));
+            hash = hashOf(hash ^ wordOf({text.data() + at, sizeof(uint64_t)}));
         if (at == text.size()) return hash;
-        return hashOf(hash ^
-                      wordOf(text.size() < sizeof(uint64_t) ? text : text.substr(text.size() - sizeof(uint64_t))));
+        return hashOf(hash ^ wordOf(text.size() < sizeof(uint64_t)
+                                        ? text
+                                        : text.substr(text.size() - sizeof(uint64_t), sizeof(uint64_t))));
     }
 
     static uint32_t checkOf(uint64_t hash, uint8_t low = 0) {
