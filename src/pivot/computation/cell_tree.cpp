@@ -77,9 +77,11 @@ struct STLienFusionne {
     STApercuTexte apercu{};
 };
 
-/// A node's links lie side by side, but their members all over memory: a merge asks for the member of the link that it
-/// takes this many links ahead in the same node, which it reads the glimpse and number of.
+/// A node's links lie side by side, but the members of a large level all over memory: a merge asks for the member of
+/// the link that it takes this many links ahead in the same node, which it reads the glimpse and number of. The members
+/// of a smaller level stay at hand.
 constexpr size_t kMembresAnnonces = 8;
+constexpr size_t kMembresLointains = size_t{1} << 14;
 
 void AnnonceMembre(const CLienTCD* const suivant, const CLienTCD* const fin) {
     if (fin - suivant <= static_cast<ptrdiff_t>(kMembresAnnonces)) return;
@@ -98,7 +100,7 @@ constexpr size_t kTournoiSeul = 16;
 /// The links of the children of `liens` in their order, by passes that merge neighbouring nodes into a second array,
 /// and where each member's links begin. Equal members keep the order of their nodes, as sums add up in that order.
 template <class Ordre>
-void FusionneParPaires(std::span<const CLienTCD* const> liens, const Ordre& nOrdre, size_t nombre,
+void FusionneParPaires(std::span<const CLienTCD* const> liens, const Ordre& nOrdre, size_t nombre, bool bAnnonce,
                        std::vector<const CLienTCD*>& ordre, std::vector<size_t>& groupes) {
     std::vector<STLienFusionne> suivants, fusionnes;
     std::vector<size_t> debuts;
@@ -107,7 +109,7 @@ void FusionneParPaires(std::span<const CLienTCD* const> liens, const Ordre& nOrd
         debuts.push_back(suivants.size());
         const std::vector<CLienTCD>& enfants = lien->enfant->liens;
         for (const CLienTCD& suivant : enfants) {
-            AnnonceMembre(&suivant, enfants.data() + enfants.size());
+            if (bAnnonce) AnnonceMembre(&suivant, enfants.data() + enfants.size());
             suivants.push_back({&suivant, suivant.membre, nOrdre.Apercu(*suivant.membre)});
         }
     }
@@ -144,7 +146,7 @@ void FusionneParPaires(std::span<const CLienTCD* const> liens, const Ordre& nOrd
 /// The same, by a tournament over the first link of each node that is not yet taken: one pass over the links where
 /// they lie, with about as many comparisons. The link in play carries its member and glimpse beside it.
 template <class Ordre>
-void FusionneParTournoi(std::span<const CLienTCD* const> liens, const Ordre& nOrdre, size_t nombre,
+void FusionneParTournoi(std::span<const CLienTCD* const> liens, const Ordre& nOrdre, size_t nombre, bool bAnnonce,
                         std::vector<const CLienTCD*>& ordre, std::vector<size_t>& groupes) {
     struct STCandidat {
         const STMembreTCD* membre = nullptr;  ///< None once its node has given all of its links.
@@ -161,7 +163,7 @@ void FusionneParTournoi(std::span<const CLienTCD* const> liens, const Ordre& nOr
     const auto Prend = [&](STCandidat& candidat) {
         auto& [suivant, fin] = restants[candidat.noeud];
         candidat.lien = suivant == fin ? nullptr : suivant++;
-        AnnonceMembre(suivant, fin);
+        if (bAnnonce) AnnonceMembre(suivant, fin);
         candidat.membre = candidat.lien ? candidat.lien->membre : nullptr;
         if (candidat.membre) candidat.apercu = nOrdre.Apercu(*candidat.membre);
     };
@@ -423,10 +425,7 @@ uint32_t CMembresTCD::nHache(uint16_t type, std::span<const uint8_t> octets) {
 }
 
 const CMembresTCD::STPlace* CMembresTCD::pPremierePlace(const CValeurVM& membre) const {
-    // Fewer places stay in a core's own cache, where asking costs more than it saves.
-    constexpr size_t kPlacesLointaines = size_t{1} << 15;
-    if (m_places.size() < kPlacesLointaines || membre.nMotType() == 0 || bEstTypeReference(membre.Type()))
-        return nullptr;
+    if (!bLointain() || membre.nMotType() == 0 || bEstTypeReference(membre.Type())) return nullptr;
     return &m_places[nHache(membre.nMotType(), membre.Octets()) & (m_places.size() - 1)];
 }
 
@@ -527,7 +526,9 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<CValeurVM> membres, std::span<cons
         if (!bMeme || (liens.back().enfant && liens.back().enfant->total)) {
             if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur))
                 return false;
-            liens.push_back({.membre = &(*m_membres)[niveau].Interne(std::move(membre), Apercu())});
+            CMembresTCD& membresNiveau = (*m_membres)[niveau];
+            liens.push_back({.membre = &membresNiveau.Interne(std::move(membre), Apercu())});
+            m_bAnnonces = m_bAnnonces || membresNiveau.bLointain();
             bNouvelleFeuille = bEstDernier(niveau);
         }
         lien = &liens.back();
@@ -596,11 +597,12 @@ bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t
     std::vector<size_t> groupes;
     size_t nombre = 0;
     for (const CLienTCD* lien : liens) nombre += lien->enfant->liens.size();
+    const bool bAnnonce = (*m_membres)[niveau + 1].size() >= kMembresLointains;
     const auto Fusionne = [&](const auto& nOrdre) {
         if (liens.size() > kTournoiSeul && nombre * sizeof(STLienFusionne) <= kFusionParPaires)
-            FusionneParPaires(liens, nOrdre, nombre, ordre, groupes);
+            FusionneParPaires(liens, nOrdre, nombre, bAnnonce, ordre, groupes);
         else
-            FusionneParTournoi(liens, nOrdre, nombre, ordre, groupes);
+            FusionneParTournoi(liens, nOrdre, nombre, bAnnonce, ordre, groupes);
     };
     if (const std::vector<uint32_t>* rangs = pRangsNiveau(niveau + 1, nombre, liens.size()))
         Fusionne(COrdreRangs(*rangs));

@@ -129,6 +129,8 @@ public:
     void AnnoncePlace(const CValeurVM& membre) const;
     /// Then for the known member that this place names, once the place itself is likely at hand.
     void AnnonceMembre(const CValeurVM& membre) const;
+    /// Whether its places are too many to stay in a core's own cache, which is when asking for them ahead pays.
+    bool bLointain() const { return m_places.size() >= kPlacesLointaines; }
 
     size_t size() const { return m_membres.size(); }
     /// By the member's number.
@@ -136,6 +138,7 @@ public:
 
 private:
     static constexpr uint32_t kLibre = UINT32_MAX;
+    static constexpr size_t kPlacesLointaines = size_t{1} << 15;
     /// A member's number beside its hash, which places it and turns away nearly every other member without a read of
     /// it: a large level's members lie all over memory, and each read of one at random is a miss.
     struct STPlace {
@@ -242,6 +245,8 @@ public:
     /// Asks for what `bAjouteFait` will read at each level for the members of two facts that come later: the places
     /// of those of `lointain`, and the known members of those of `proche`, which comes sooner. Either may be empty.
     void Annonce(std::span<const CValeurVM> proche, std::span<const CValeurVM> lointain) const;
+    /// Whether `Annonce` asks for anything: not before a level has many members.
+    bool bAnnonce() const { return m_bAnnonces; }
     /// A member new to its level is moved out of `membres`, which the caller reads no more.
     bool bAjouteFait(std::span<CValeurVM> membres, std::span<const CValeurVM> mesures, CXError& erreur);
     /// Computes the totals that are still missing.
@@ -285,6 +290,7 @@ private:
     CFeuilleTCD m_apport;
     /// One for each level. A copy of the tree shares them: what it adds is only found by the trees that link to it.
     std::shared_ptr<std::vector<CMembresTCD>> m_membres;
+    bool m_bAnnonces = false;
     /// Of a level whose members are all texts that begin with ASCII, as many levels of many nodes are: a merge then
     /// compares two numbers for each pair of links instead of their members. They stand while the level has no new
     /// member and its field the same order of glimpses.
