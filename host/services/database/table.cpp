@@ -63,30 +63,41 @@ CValeurVM textOf(std::string_view utf8) {
     return ascii ? CValeurVM::TexteA(utf8, ETypeVM::ChaineA) : CValeurVM::Texte(wideOfCell(utf8));
 }
 
-/// The numbers of a column's distinct keys of one kind, by their hashes, open to linear probing: one allocation for all
-/// of them instead of one each, side by side in memory. Its caller keeps the keys.
-class KeyNumbers {
+/// The codes of a column's distinct cells of one kind, by their hashes, open to linear probing: one allocation for all
+/// of them instead of one each, side by side in memory. A place holds a cell's first eight bytes, a number's whole,
+/// beside its code, so that a cell that comes again is mostly found by the read of its place alone: once the cells are
+/// many, each read of something of theirs at random is a miss.
+class CellCodes {
 public:
-    /// The number of the key that `same` recognises by its number, or else `added`, which becomes this key's.
-    uint32_t find(uint64_t wideHash, uint32_t added, const auto& same) {
-        if (2 * (count_ + 1) > places_.size()) grow();
-        const auto hash = static_cast<uint32_t>(wideHash ^ wideHash >> 32);
+    static constexpr uint32_t kFree = UINT32_MAX;
+    struct Place {
+        uint64_t word = 0;
+        /// The hash's high half, and for a text its size (up to 255) in the low byte: with the word, it tells a text of
+        /// eight bytes or fewer whole.
+        uint32_t check = 0;
+        uint32_t code = kFree;
+    };
+
+    /// The code of the cell that `same` recognises by its place, among those whose place has `word` and `check`, or
+    /// else `added`, which becomes this cell's. `hashAgain` gives the hash of a known cell by its place, as the table
+    /// grows.
+    uint32_t find(uint64_t hash, uint64_t word, uint32_t check, uint32_t added, const auto& same,
+                  const auto& hashAgain) {
+        if (2 * (count_ + 1) > places_.size()) grow(hashAgain);
         for (size_t i = hash & (places_.size() - 1);; i = (i + 1) & (places_.size() - 1)) {
             Place& place = places_[i];
-            if (place.key == kFree) {
-                place = {hash, added};
+            if (place.code == kFree) {
+                place = {word, check, added};
                 ++count_;
                 return added;
             }
-            if (place.hash == hash && same(place.key)) return place.key;
+            if (place.word == word && place.check == check && same(place)) return place.code;
         }
     }
 
     /// Asks for the first place that `find` will read for this hash, which is likely to be far in memory.
-    void announce(uint64_t wideHash) const {
-        if (places_.empty()) return;
-        const auto hash = static_cast<uint32_t>(wideHash ^ wideHash >> 32);
-        AnnonceLecture(&places_[hash & (places_.size() - 1)]);
+    void announce(uint64_t hash) const {
+        if (!places_.empty()) AnnonceLecture(&places_[hash & (places_.size() - 1)]);
     }
 
     /// Mixes the bits of a number, whose low ones alone may all be alike, as those of round reals are.
@@ -96,45 +107,45 @@ public:
         return n ^ n >> 33;
     }
 
+    /// The first eight bytes of a text, or all of it, zeros after, as they lie in memory. A copy of a fixed size is a
+    /// single read, where one of the text's size would be a call.
+    static uint64_t wordOf(std::string_view text) {
+        uint64_t word;
+        if (text.size() >= sizeof word) {
+            std::memcpy(&word, text.data(), sizeof word);
+        } else {
+            char bytes[sizeof word] = {};
+            for (size_t i = 0; i < text.size(); ++i) bytes[i] = text[i];
+            std::memcpy(&word, bytes, sizeof word);
+        }
+        return word;
+    }
+
     /// The same for a text, eight bytes at a time, the last eight again when its size is no multiple of eight: most
     /// keys are short, and a call for each cost more than the mixing.
     static uint64_t hashOf(std::string_view text) {
         uint64_t hash = text.size();
-        const auto mix = [&](size_t at, size_t size) {
-            uint64_t word = 0;
-            for (size_t i = 0; i < size; ++i) word |= uint64_t{static_cast<unsigned char>(text[at + i])} << (8 * i);
-            hash = hashOf(hash ^ word);
-        };
-        const auto mixWord = [&](size_t at) {
-            uint64_t word;
-            std::memcpy(&word, text.data() + at, sizeof word);
-            hash = hashOf(hash ^ word);
-        };
         size_t at = 0;
-        for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) mixWord(at);
+        for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t))
+            hash = hashOf(hash ^ wordOf({text.data() + at, sizeof(uint64_t)}));
         if (at == text.size()) return hash;
-        if (text.size() < sizeof(uint64_t)) {
-            mix(0, text.size());
-        } else {
-            mixWord(text.size() - sizeof(uint64_t));
-        }
-        return hash;
+        return hashOf(hash ^ wordOf(text.size() < sizeof(uint64_t)
+                                        ? text
+                                        : text.substr(text.size() - sizeof(uint64_t), sizeof(uint64_t))));
+    }
+
+    static uint32_t checkOf(uint64_t hash, uint8_t low = 0) {
+        return (static_cast<uint32_t>(hash >> 32) & ~uint32_t{0xFF}) | low;
     }
 
 private:
-    static constexpr uint32_t kFree = UINT32_MAX;
-    struct Place {
-        uint32_t hash;
-        uint32_t key = kFree;
-    };
-
-    void grow() {
+    void grow(const auto& hashAgain) {
         const std::vector<Place> old =
             std::exchange(places_, std::vector<Place>(std::max<size_t>(64, 2 * places_.size())));
         for (const Place& moved : old) {
-            if (moved.key == kFree) continue;
-            size_t i = moved.hash & (places_.size() - 1);
-            while (places_[i].key != kFree) i = (i + 1) & (places_.size() - 1);
+            if (moved.code == kFree) continue;
+            size_t i = hashAgain(moved) & (places_.size() - 1);
+            while (places_[i].code != kFree) i = (i + 1) & (places_.size() - 1);
             places_[i] = moved;
         }
     }
@@ -196,47 +207,30 @@ private:
         std::string text;
     };
 
-    /// The distinct numbers of one kind, each with the code of its value.
-    struct KnownNumbers {
-        /// A number beside its code, in twelve bytes: its halves keep it from being padded to sixteen, which a
-        /// column of a million distinct amounts would feel.
-        struct Known {
-            uint32_t low, high, code;
-
-            Known(int64_t n, uint32_t code)
-                : low(static_cast<uint32_t>(n)),
-                  high(static_cast<uint32_t>(static_cast<uint64_t>(n) >> 32)),
-                  code(code) {}
-            int64_t n() const { return static_cast<int64_t>(uint64_t{high} << 32 | low); }
-        };
-        KeyNumbers numbers;
-        std::vector<Known> known;
-    };
-
     /// Inlined, so that the cell stays in registers on its way to `codeOf`, as most are.
     [[gnu::always_inline]] Cell cellOf(sqlite3_value* value) {
         const int storage = sqlite3_value_type(value);
         if (storage == SQLITE_NULL) return {Kind::Null};
         if (storage == SQLITE_INTEGER && !bEstTypeDate(column_.type)) {
             const int64_t n = sqlite3_value_int64(value);
-            return {Kind::Integer, n, KeyNumbers::hashOf(n)};
+            return {Kind::Integer, n, CellCodes::hashOf(static_cast<uint64_t>(n))};
         }
         if (storage == SQLITE_FLOAT && !bEstTypeDate(column_.type)) {
             const auto n = std::bit_cast<int64_t>(sqlite3_value_double(value));
-            return {Kind::Real, n, KeyNumbers::hashOf(n)};
+            return {Kind::Real, n, CellCodes::hashOf(static_cast<uint64_t>(n))};
         }
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
         // A cell that is no null gives no text when there is no room to make it, as a number in a column of dates.
         if (!bytes) throw DatabaseShortage();
         const std::string_view text(bytes, sqlite3_value_bytes(value));
-        return {Kind::Text, 0, KeyNumbers::hashOf(text), text};
+        return {Kind::Text, 0, CellCodes::hashOf(text), text};
     }
 
     void announce(const Cell& cell) const {
         switch (cell.kind) {
             case Kind::Null: return;
-            case Kind::Integer: return integers_.numbers.announce(cell.hash);
-            case Kind::Real: return reals_.numbers.announce(cell.hash);
+            case Kind::Integer: return integers_.announce(cell.hash);
+            case Kind::Real: return reals_.announce(cell.hash);
             case Kind::Text: return texts_.announce(cell.hash);
         }
     }
@@ -258,43 +252,58 @@ private:
             case Kind::Text: break;
         }
         const std::string_view text = cell.text;
-        const auto same = [&](uint32_t key) {
-            return text == std::string_view(textBytes_.data() + knownTexts_[key].start, knownTexts_[key].size);
+        const auto size = static_cast<uint8_t>(std::min<size_t>(text.size(), UINT8_MAX));
+        // A text of eight bytes or fewer is its place's word and size; a longer one is read past its word.
+        const auto same = [&](const CellCodes::Place& place) {
+            if (text.size() <= sizeof(uint64_t)) return true;
+            const LongText& known = longTexts_[place.code];
+            return text == std::string_view(longBytes_.data() + known.start, known.size);
         };
-        const uint32_t key = texts_.find(cell.hash, knownTexts_.size(), same);
-        if (key < knownTexts_.size()) return knownTexts_[key].code;
-        const KnownText known{textBytes_.size(), static_cast<uint32_t>(text.size()),
-                              static_cast<uint32_t>(column_.values_.size())};
-        textBytes_.append(text);
-        knownTexts_.push_back(known);
+        const auto hashAgain = [&](const CellCodes::Place& place) {
+            const size_t known = place.check & 0xFF;
+            if (known > sizeof(uint64_t)) {
+                const LongText& longText = longTexts_[place.code];
+                return CellCodes::hashOf(std::string_view(longBytes_.data() + longText.start, longText.size));
+            }
+            uint64_t word = place.word;
+            char bytes[sizeof word];
+            std::memcpy(bytes, &word, sizeof word);
+            return CellCodes::hashOf(std::string_view(bytes, known));
+        };
+        const auto added = static_cast<uint32_t>(column_.values_.size());
+        const uint32_t code = texts_.find(cell.hash, CellCodes::wordOf(text), CellCodes::checkOf(cell.hash, size),
+                                          added, same, hashAgain);
+        if (code != added) return code;
+        if (text.size() > sizeof(uint64_t)) {
+            if (longTexts_.size() <= code) longTexts_.resize(code + 1);
+            longTexts_[code] = {longBytes_.size(), text.size()};
+            longBytes_.append(text);
+        }
         column_.values_.push_back(bEstTypeDate(column_.type) ? dateOf(column_.type, text) : textOf(text));
-        return known.code;
+        return code;
     }
 
-    uint32_t codeIn(KnownNumbers& known, int64_t n, uint64_t hash, const auto& makeValue) {
-        const uint32_t key =
-            known.numbers.find(hash, known.known.size(), [&](uint32_t key) { return known.known[key].n() == n; });
-        if (key < known.known.size()) return known.known[key].code;
-        known.known.emplace_back(n, static_cast<uint32_t>(column_.values_.size()));
-        column_.values_.push_back(makeValue());
-        return known.known.back().code;
+    uint32_t codeIn(CellCodes& known, int64_t n, uint64_t hash, const auto& makeValue) {
+        const auto added = static_cast<uint32_t>(column_.values_.size());
+        const auto word = static_cast<uint64_t>(n);
+        const uint32_t code = known.find(
+            hash, word, CellCodes::checkOf(hash), added, [](const CellCodes::Place&) { return true; },
+            [](const CellCodes::Place& place) { return CellCodes::hashOf(place.word); });
+        if (code == added) column_.values_.push_back(makeValue());
+        return code;
     }
 
     Column& column_;
     std::array<Pending, kAhead> pending_;
     size_t first_ = 0, waiting_ = 0;
-    KnownNumbers integers_, reals_;
-    /// Where a distinct text lies among the others, beside the code of its value: a text that comes again is found by
-    /// one read of this and one of its bytes.
-    struct KnownText {
-        size_t start;
-        uint32_t size;
-        uint32_t code;
+    CellCodes integers_, reals_, texts_;
+    /// Where a text longer than a place's word lies among the others, by its code.
+    struct LongText {
+        size_t start = 0, size = 0;
     };
-    KeyNumbers texts_;
-    /// The texts side by side.
-    std::string textBytes_;
-    std::vector<KnownText> knownTexts_;
+    std::vector<LongText> longTexts_;
+    /// Those texts side by side.
+    std::string longBytes_;
 };
 
 void StatementFinalizer::operator()(sqlite3_stmt* statement) const {

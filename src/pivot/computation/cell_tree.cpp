@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/memory.h"
 #include "runtime/errors/error.h"
 
 namespace zo {
@@ -76,6 +77,20 @@ struct STLienFusionne {
     STApercuTexte apercu{};
 };
 
+/// A node's links lie side by side, but the members of a large level all over memory: a merge asks for the member of
+/// the link that it takes this many links ahead in the same node, which it reads the glimpse and number of. The members
+/// of a smaller level stay at hand.
+constexpr size_t kMembresAnnonces = 8;
+constexpr size_t kMembresLointains = size_t{1} << 14;
+
+void AnnonceMembre(const CLienTCD* const suivant, const CLienTCD* const fin) {
+    if (fin - suivant <= static_cast<ptrdiff_t>(kMembresAnnonces)) return;
+    const STMembreTCD* membre = suivant[kMembresAnnonces].membre;
+    // A packed member may cross a line.
+    AnnonceLecture(&membre->apercu);
+    AnnonceLecture(&membre->numero);
+}
+
 /// Merging many nodes pairwise takes fewer steps than a tournament while its copies of their links stay in the cache,
 /// up to this size; past it, each pass over them missed the cache at every line. A tournament over a few nodes takes
 /// about as many steps as the passes, without the copies.
@@ -85,15 +100,18 @@ constexpr size_t kTournoiSeul = 16;
 /// The links of the children of `liens` in their order, by passes that merge neighbouring nodes into a second array,
 /// and where each member's links begin. Equal members keep the order of their nodes, as sums add up in that order.
 template <class Ordre>
-void FusionneParPaires(std::span<const CLienTCD* const> liens, const Ordre& nOrdre, size_t nombre,
+void FusionneParPaires(std::span<const CLienTCD* const> liens, const Ordre& nOrdre, size_t nombre, bool bAnnonce,
                        std::vector<const CLienTCD*>& ordre, std::vector<size_t>& groupes) {
     std::vector<STLienFusionne> suivants, fusionnes;
     std::vector<size_t> debuts;
     suivants.reserve(nombre);
     for (const CLienTCD* lien : liens) {
         debuts.push_back(suivants.size());
-        for (const CLienTCD& suivant : lien->enfant->liens)
+        const std::vector<CLienTCD>& enfants = lien->enfant->liens;
+        for (const CLienTCD& suivant : enfants) {
+            if (bAnnonce) AnnonceMembre(&suivant, enfants.data() + enfants.size());
             suivants.push_back({&suivant, suivant.membre, nOrdre.Apercu(*suivant.membre)});
+        }
     }
     debuts.push_back(suivants.size());
 
@@ -128,7 +146,7 @@ void FusionneParPaires(std::span<const CLienTCD* const> liens, const Ordre& nOrd
 /// The same, by a tournament over the first link of each node that is not yet taken: one pass over the links where
 /// they lie, with about as many comparisons. The link in play carries its member and glimpse beside it.
 template <class Ordre>
-void FusionneParTournoi(std::span<const CLienTCD* const> liens, const Ordre& nOrdre, size_t nombre,
+void FusionneParTournoi(std::span<const CLienTCD* const> liens, const Ordre& nOrdre, size_t nombre, bool bAnnonce,
                         std::vector<const CLienTCD*>& ordre, std::vector<size_t>& groupes) {
     struct STCandidat {
         const STMembreTCD* membre = nullptr;  ///< None once its node has given all of its links.
@@ -145,6 +163,7 @@ void FusionneParTournoi(std::span<const CLienTCD* const> liens, const Ordre& nOr
     const auto Prend = [&](STCandidat& candidat) {
         auto& [suivant, fin] = restants[candidat.noeud];
         candidat.lien = suivant == fin ? nullptr : suivant++;
+        if (bAnnonce) AnnonceMembre(suivant, fin);
         candidat.membre = candidat.lien ? candidat.lien->membre : nullptr;
         if (candidat.membre) candidat.apercu = nOrdre.Apercu(*candidat.membre);
     };
@@ -371,6 +390,17 @@ std::optional<CValeurVM> CAccumulateursTCD::ValeurFinale(const CFeuilleTCD& feui
 
 static_assert(std::has_single_bit(sizeof(CMembresTCD)));
 
+CBlocsMembresTCD::~CBlocsMembresTCD() {
+    for (size_t numero = 0; numero < m_taille; ++numero) std::destroy_at(&(*this)[numero]);
+    for (STMembreTCD* bloc : m_blocs) std::allocator<STMembreTCD>().deallocate(bloc, kParBloc);
+}
+
+void CBlocsMembresTCD::AjouteBloc() {
+    // The room of its address first, so that a block taken is never lost.
+    if (m_blocs.size() == m_blocs.capacity()) m_blocs.reserve(std::max<size_t>(8, 2 * m_blocs.size()));
+    m_blocs.push_back(std::allocator<STMembreTCD>().allocate(kParBloc));
+}
+
 std::optional<int32_t> nCompareSuites(const STMembreTCD& a, const STApercuTexte& apercuA, const STMembreTCD& b,
                                       const STApercuTexte& apercuB) {
     constexpr size_t kOctets = STApercuTexte::kOctets;
@@ -389,12 +419,30 @@ std::optional<int32_t> nCompareSuites(const STMembreTCD& a, const STApercuTexte&
     return suiteB ? nCompareOctetsASCII(*suiteA, *suiteB) : std::nullopt;
 }
 
+uint32_t CMembresTCD::nHache(uint16_t type, std::span<const uint8_t> octets) {
+    const std::string_view texte(reinterpret_cast<const char*>(octets.data()), octets.size());
+    return static_cast<uint32_t>(std::hash<std::string_view>()(texte) ^ (type * 0x9E3779B97F4A7C15ULL));
+}
+
+const CMembresTCD::STPlace* CMembresTCD::pPremierePlace(const CValeurVM& membre) const {
+    if (!bLointain() || membre.nMotType() == 0 || bEstTypeReference(membre.Type())) return nullptr;
+    return &m_places[nHache(membre.nMotType(), membre.Octets()) & (m_places.size() - 1)];
+}
+
+void CMembresTCD::AnnoncePlace(const CValeurVM& membre) const {
+    if (const STPlace* place = pPremierePlace(membre)) AnnonceLecture(place);
+}
+
+void CMembresTCD::AnnonceMembre(const CValeurVM& membre) const {
+    const STPlace* place = pPremierePlace(membre);
+    // Most new members find a free place at once; a known one is mostly in the first.
+    if (place && place->numero != kLibre) AnnonceLecture(&m_membres[place->numero]);
+}
+
 const STMembreTCD& CMembresTCD::Interne(CValeurVM&& membre, const STApercuTexte& apercu) {
     const bool bObjet = bEstTypeReference(membre.Type());
     const auto octets = bObjet ? std::span<const uint8_t>() : membre.Octets();
-    const std::string_view texte(reinterpret_cast<const char*>(octets.data()), octets.size());
-    const auto hache =
-        static_cast<uint32_t>(std::hash<std::string_view>()(texte) ^ (membre.nMotType() * 0x9E3779B97F4A7C15ULL));
+    const uint32_t hache = nHache(membre.nMotType(), octets);
     if (!bObjet) {
         // Two glimpses that hold whole texts tell their bytes, without a read of the known member's host string.
         const bool bCourt = apercu.taille <= STApercuTexte::kOctets;
@@ -446,6 +494,14 @@ void CMembresTCD::Agrandit() {
     m_places = std::move(places);
 }
 
+void CArbreCellulesTCD::Annonce(std::span<const CValeurVM> proche, std::span<const CValeurVM> lointain) const {
+    const auto& membres = *m_membres;
+    for (size_t niveau = 0; niveau < lointain.size() && niveau < membres.size(); ++niveau)
+        membres[niveau].AnnoncePlace(lointain[niveau]);
+    for (size_t niveau = 0; niveau < proche.size() && niveau < membres.size(); ++niveau)
+        membres[niveau].AnnonceMembre(proche[niveau]);
+}
+
 bool CArbreCellulesTCD::bAjouteFait(std::span<CValeurVM> membres, std::span<const CValeurVM> mesures, CXError& erreur) {
     CLienTCD* lien = nullptr;
     bool bNouvelleFeuille = false;
@@ -470,7 +526,9 @@ bool CArbreCellulesTCD::bAjouteFait(std::span<CValeurVM> membres, std::span<cons
         if (!bMeme || (liens.back().enfant && liens.back().enfant->total)) {
             if (!liens.empty() && !bEstDernier(niveau) && !bFerme(*liens.back().enfant, niveau + 1, erreur))
                 return false;
-            liens.push_back({.membre = &(*m_membres)[niveau].Interne(std::move(membre), Apercu())});
+            CMembresTCD& membresNiveau = (*m_membres)[niveau];
+            liens.push_back({.membre = &membresNiveau.Interne(std::move(membre), Apercu())});
+            m_bAnnonces = m_bAnnonces || membresNiveau.bLointain();
             bNouvelleFeuille = bEstDernier(niveau);
         }
         lien = &liens.back();
@@ -539,11 +597,12 @@ bool CArbreCellulesTCD::bFusionne(std::span<const CLienTCD* const> liens, size_t
     std::vector<size_t> groupes;
     size_t nombre = 0;
     for (const CLienTCD* lien : liens) nombre += lien->enfant->liens.size();
+    const bool bAnnonce = (*m_membres)[niveau + 1].size() >= kMembresLointains;
     const auto Fusionne = [&](const auto& nOrdre) {
         if (liens.size() > kTournoiSeul && nombre * sizeof(STLienFusionne) <= kFusionParPaires)
-            FusionneParPaires(liens, nOrdre, nombre, ordre, groupes);
+            FusionneParPaires(liens, nOrdre, nombre, bAnnonce, ordre, groupes);
         else
-            FusionneParTournoi(liens, nOrdre, nombre, ordre, groupes);
+            FusionneParTournoi(liens, nOrdre, nombre, bAnnonce, ordre, groupes);
     };
     if (const std::vector<uint32_t>* rangs = pRangsNiveau(niveau + 1, nombre, liens.size()))
         Fusionne(COrdreRangs(*rangs));

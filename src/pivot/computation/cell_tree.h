@@ -1,8 +1,9 @@
 // pivot/computation/cell_tree.h: the accumulated measures of every combination of members, totals included.
 #pragma once
 
-#include <deque>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "pivot/fields/field.h"
 #include "pivot/fields/measure.h"
@@ -72,6 +73,40 @@ struct STMembreTCD {
 
 #pragma pack(pop)
 
+/// Members in blocks of a fixed number, each taken whole at once: a member stays where it is as others come, and its
+/// number finds its block by a division by a power of two. A deque's blocks of ten members, and its table of them,
+/// spread a large level over twice the memory and added a read of the table to each look-up.
+class CBlocsMembresTCD {
+public:
+    CBlocsMembresTCD() = default;
+    CBlocsMembresTCD(CBlocsMembresTCD&& autre) noexcept
+        : m_blocs(std::move(autre.m_blocs)), m_taille(std::exchange(autre.m_taille, 0)) {}
+    CBlocsMembresTCD(const CBlocsMembresTCD&) = delete;
+    CBlocsMembresTCD& operator=(const CBlocsMembresTCD&) = delete;
+    ~CBlocsMembresTCD();
+
+    size_t size() const { return m_taille; }
+    STMembreTCD& operator[](size_t numero) { return m_blocs[numero / kParBloc][numero % kParBloc]; }
+    const STMembreTCD& operator[](size_t numero) const { return m_blocs[numero / kParBloc][numero % kParBloc]; }
+    STMembreTCD& back() { return (*this)[m_taille - 1]; }
+    /// Made in its place; when that fails, nothing is added.
+    template <class... Arguments>
+    STMembreTCD& emplace_back(Arguments&&... arguments) {
+        if (m_taille == m_blocs.size() * kParBloc) AjouteBloc();
+        STMembreTCD* const place = &(*this)[m_taille];
+        std::construct_at(place, std::forward<Arguments>(arguments)...);
+        ++m_taille;
+        return *place;
+    }
+
+private:
+    static constexpr size_t kParBloc = 2048;
+    void AjouteBloc();
+
+    std::vector<STMembreTCD*> m_blocs;
+    size_t m_taille = 0;
+};
+
 /// The order of two members of a level that orders its texts as `nCompareGenerique` does, when their glimpses begin
 /// alike and one of them is longer: from the bytes past the glimpses. Nothing when these members do not tell it.
 std::optional<int32_t> nCompareSuites(const STMembreTCD& a, const STApercuTexte& apercuA, const STMembreTCD& b,
@@ -89,6 +124,13 @@ public:
     }
     /// With the member's glimpse, when the caller already took it.
     const STMembreTCD& Interne(CValeurVM&& membre, const STApercuTexte& apercu);
+    /// Asks for the place that `Interne` of `membre` reads first, when the level is too large for its places to stay
+    /// at hand: a fact that comes a few after finds it in the cache.
+    void AnnoncePlace(const CValeurVM& membre) const;
+    /// Then for the known member that this place names, once the place itself is likely at hand.
+    void AnnonceMembre(const CValeurVM& membre) const;
+    /// Whether its places are too many to stay in a core's own cache, which is when asking for them ahead pays.
+    bool bLointain() const { return m_places.size() >= kPlacesLointaines; }
 
     size_t size() const { return m_membres.size(); }
     /// By the member's number.
@@ -96,6 +138,7 @@ public:
 
 private:
     static constexpr uint32_t kLibre = UINT32_MAX;
+    static constexpr size_t kPlacesLointaines = size_t{1} << 15;
     /// A member's number beside its hash, which places it and turns away nearly every other member without a read of
     /// it: a large level's members lie all over memory, and each read of one at random is a miss.
     struct STPlace {
@@ -103,8 +146,12 @@ private:
         uint32_t numero = kLibre;
     };
     void Agrandit();
+    /// Of a member's whole type word and bytes.
+    static uint32_t nHache(uint16_t type, std::span<const uint8_t> octets);
+    /// Where the look-up of `membre` starts, when the places are many enough to be asked for; null for an object.
+    const STPlace* pPremierePlace(const CValeurVM& membre) const;
 
-    std::deque<STMembreTCD> m_membres;
+    CBlocsMembresTCD m_membres;
     /// By the hash of each member's type and bytes; an object, which they do not tell, is never found again. The whole
     /// type word counts: its flags tell a null value from a plain one, and a value read in the older stored form keeps
     /// the high bits that it was stored with, which a save writes back. The level's comparison, not this table, decides
@@ -195,6 +242,11 @@ public:
     /// Null without facts.
     const CNoeudTCD* pclRacine() const { return m_racine.get(); }
 
+    /// Asks for what `bAjouteFait` will read at each level for the members of two facts that come later: the places
+    /// of those of `lointain`, and the known members of those of `proche`, which comes sooner. Either may be empty.
+    void Annonce(std::span<const CValeurVM> proche, std::span<const CValeurVM> lointain) const;
+    /// Whether `Annonce` asks for anything: not before a level has many members.
+    bool bAnnonce() const { return m_bAnnonces; }
     /// A member new to its level is moved out of `membres`, which the caller reads no more.
     bool bAjouteFait(std::span<CValeurVM> membres, std::span<const CValeurVM> mesures, CXError& erreur);
     /// Computes the totals that are still missing.
@@ -238,6 +290,7 @@ private:
     CFeuilleTCD m_apport;
     /// One for each level. A copy of the tree shares them: what it adds is only found by the trees that link to it.
     std::shared_ptr<std::vector<CMembresTCD>> m_membres;
+    bool m_bAnnonces = false;
     /// Of a level whose members are all texts that begin with ASCII, as many levels of many nodes are: a merge then
     /// compares two numbers for each pair of links instead of their members. They stand while the level has no new
     /// member and its field the same order of glimpses.

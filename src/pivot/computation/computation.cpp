@@ -56,6 +56,12 @@ bool bRemplit(CArbreCellulesTCD& arbre, ILecteurTableFait& lecteur, const STDema
             if (erreur.bEnErreur()) return false;
             continue;
         }
+        // The members of a large level lie all over memory: those of the facts to come are asked for ahead, in
+        // two steps, since the place of a member tells where the member lies.
+        constexpr size_t kEcartMembre = 4, kEcartPlace = 8;
+        if (arbre.bAnnonce())
+            arbre.Annonce(lecteur.GetValeursDimensionsAVenir(kEcartMembre),
+                          lecteur.GetValeursDimensionsAVenir(kEcartPlace));
         if (!suivi.bContinue(++lignes, erreur) ||
             !arbre.bAjouteFait(lecteur.CedeValeursDimensions(), lecteur.GetValeursMesures(), erreur))
             return false;

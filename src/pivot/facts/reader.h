@@ -60,6 +60,13 @@ public:
     /// The same, for a caller that takes them: nothing reads a fact's members again once the next is asked for, since
     /// the batch is ranked before its first fact is handed out.
     std::span<CValeurVM> CedeValeursDimensions() { return {pFait(), m_dimensions.size()}; }
+    /// Of the fact `ecart` places after the current one in its batch, which may not hold its series' keys yet; empty
+    /// past the batch's end.
+    std::span<const CValeurVM> GetValeursDimensionsAVenir(size_t ecart) const {
+        const size_t fait = m_nCourant + ecart;
+        if (fait >= m_ordre.size()) return {};
+        return {&m_valeurs[m_ordre[fait] * nLargeur()], m_dimensions.size()};
+    }
     std::span<const CValeurVM> GetValeursMesures() const {
         return {pFait() + m_dimensions.size(), m_demande.mesures.size()};
     }

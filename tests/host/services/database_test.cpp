@@ -450,6 +450,72 @@ TEST(DatabaseValues, NumbersThatShareAHalfAreToldApartAndReadAsStored) {
     EXPECT_EQ(i, 2 * kEach);
 }
 
+// A distinct text is found by its first eight bytes and its size, and a longer one by the rest of its bytes: texts that
+// share their first eight bytes, and their size and most of their hash too, or that differ by a trailing NUL, are told
+// apart, before and after the table of those known grows, and each reads as stored where it comes again.
+TEST(DatabaseValues, TextsThatShareTheirFirstBytesAreToldApart) {
+    using namespace std::string_literals;
+    // The first two also share the high bits of their hash and its last six, which the first places of the table take.
+    const std::string cells[] = {"abcdefgh0041471"s,
+                                 "abcdefgh0126516"s,
+                                 ""s,
+                                 "\0"s,
+                                 "ab"s,
+                                 "ab\0"s,
+                                 "abcdefg"s,
+                                 "abcdefg\0"s,
+                                 "abcdefgh"s,
+                                 "abcdefgh1"s,
+                                 "abcdefgh2"s,
+                                 "abcdefghij1"s,
+                                 "abcdefghij2"s,
+                                 "abcdefgh\0"s,
+                                 "abcdefgh\0\0"s,
+                                 std::string(300, 'a'),
+                                 std::string(300, 'a') + "b",
+                                 std::string(299, 'a') + "b"};
+    // Enough others after them for the table to grow several times over those already known.
+    constexpr int kOthers = 500;
+    const auto cell = [&](size_t i) {
+        const size_t each = std::size(cells);
+        if (i < each) return cells[i];
+        if (i < each + kOthers) return "abcdefgh" + std::to_string(i) + (i % 2 ? "" : std::string(20, 'z'));
+        return cells[(i - each - kOthers) % each];
+    };
+    const size_t records = 2 * std::size(cells) + kOthers;
+    test::TemporaryFolder folder;
+    const auto path = folder / "texts.db";
+    ASSERT_TRUE(test::writeDatabase(path, "CREATE TABLE t (id INTEGER PRIMARY KEY, s TEXT)"));
+    {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
+        sqlite3_stmt* insert = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(connection, "INSERT INTO t VALUES (?, ?)", -1, &insert, nullptr), SQLITE_OK);
+        for (size_t i = 0; i < records; ++i) {
+            const std::string text = cell(i);
+            sqlite3_bind_int64(insert, 1, static_cast<int64_t>(i) + 1);
+            sqlite3_bind_text(insert, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_close(connection);
+    }
+    Database database(path);
+    ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"id"));
+    const Ref<IRubriqueHote> text = database.vpiDecritRubrique(u"t", u"s");
+    ASSERT_TRUE(text);
+    size_t i = 0;
+    for (; !database.vbEstEnDehors(u"t"); ++i) {
+        CValeurVM read;
+        ASSERT_TRUE(text->vbLitValeur(read)) << i;
+        EXPECT_EQ(read.bEstNulle() ? std::u16string() : std::u16string(read.sEnChaine().Vue()), wideOfCell(cell(i)))
+            << i;
+        ASSERT_TRUE(database.vbLitSuivant(u"t", u"id", EOptionLecture::Simple));
+    }
+    EXPECT_EQ(i, records);
+}
+
 // Texts and dates too, read over a value of the same type that holds a flag, over one of another type and over each
 // other: each comes as the stored one, and a text that the next record shares stays as it was read.
 TEST(DatabaseValues, TextsAndDatesReadOverOthersAreTheStoredOnes) {
