@@ -11,7 +11,6 @@
 #include <array>
 #include <map>
 #include <new>
-#include <stdexcept>
 
 #include "platform/code_pages.h"
 #include "platform/unicode.h"
@@ -28,6 +27,34 @@ std::basic_string_view<Char> viewOf(const Char* text, int32_t length) {
     return length < 0 ? VueDe(text) : std::basic_string_view<Char>(text, static_cast<size_t>(length));
 }
 
+/// Runs an operation that answers an order or a length: a shortage within it is that answer, and is not thrown back
+/// into the library.
+template <class Operation>
+int32_t told(Operation operation) noexcept {
+    try {
+        return operation();
+    } catch (const std::bad_alloc&) {
+        return kLocaleManqueMemoire;
+    }
+}
+
+char32_t foldCase(char32_t c) {
+    return c < kAsciiEnd ? cMinusculeASCII(c)
+                         : static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
+}
+
+int32_t compareFolded(std::u16string_view a, std::u16string_view b) {
+    size_t i = 0;
+    size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const char32_t x = foldCase(cLitPointCode(a, i));
+        const char32_t y = foldCase(cLitPointCode(b, j));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return (i < a.size()) - (j < b.size());
+}
+
+/// None when ICU has no collation data: the texts are then compared by their characters' values.
 icu::LocalUCollatorPointer openCollator(uint32_t locale, uint32_t flags) {
     UErrorCode status = U_ZERO_ERROR;
     std::array<char, ULOC_FULLNAME_CAPACITY> name{};  // stays empty, for the root order, when the locale is unknown
@@ -36,7 +63,7 @@ icu::LocalUCollatorPointer openCollator(uint32_t locale, uint32_t flags) {
     icu::LocalUCollatorPointer collator(ucol_open(name.data(), &status));
     // A shortage is one, and no locale that lacks its data: the library reports it as such.
     if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
-    if (U_FAILURE(status)) throw std::runtime_error("ICU has no collation data");
+    if (U_FAILURE(status)) return icu::LocalUCollatorPointer(nullptr);
     const bool ignoreCase = flags & kCompareSansCasse;
     const bool ignoreAccents = flags & kCompareSansAccents;
     // Setting the first attribute copies the settings that the collator shares, which ICU may find no memory for: the
@@ -55,6 +82,7 @@ int32_t collate(uint32_t locale, uint32_t flags, std::u16string_view a, std::u16
     thread_local std::map<std::pair<uint32_t, uint32_t>, icu::LocalUCollatorPointer> collators;
     icu::LocalUCollatorPointer& collator = collators[{locale, flags & kCompareSouple}];
     if (collator.isNull()) collator = openCollator(locale, flags);
+    if (collator.isNull()) return flags & kCompareSansCasse ? compareFolded(a, b) : (a > b) - (a < b);
     // Texts whose accents need reordering are compared in buffers, which ICU may find no memory for: its answer is
     // then none of the order, and the shortage is told as one.
     UErrorCode status = U_ZERO_ERROR;
@@ -68,22 +96,6 @@ int32_t collate(uint32_t locale, uint32_t flags, std::u16string_view a, std::u16
 /// In French, ASCII digits and letters collate in the order of their lower-case values.
 bool isPlainAscii(std::u16string_view text) {
     return std::ranges::all_of(text, [](char16_t c) { return bEstLettreASCII(c) || bEstChiffreASCII(c); });
-}
-
-char32_t foldCase(char32_t c) {
-    return c < kAsciiEnd ? cMinusculeASCII(c)
-                         : static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
-}
-
-int32_t compareFolded(std::u16string_view a, std::u16string_view b) {
-    size_t i = 0;
-    size_t j = 0;
-    while (i < a.size() && j < b.size()) {
-        const char32_t x = foldCase(cLitPointCode(a, i));
-        const char32_t y = foldCase(cLitPointCode(b, j));
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return (i < a.size()) - (j < b.size());
 }
 
 /// The letter that `c` is made of, when all that it adds to it are accents.
@@ -158,15 +170,17 @@ int32_t LocaleService::nCompareLocale(uint32_t locale, uint32_t flags, const cha
     const bool plain =
         flags & kCompareSansCasse && locale == kLocaleFrancais && isPlainAscii(first) && isPlainAscii(second);
     if (plain || flags & kCompareOrdinalSansCasse) return compareFolded(first, second);
-    return collate(locale, flags, first, second);
+    return told([&] { return collate(locale, flags, first, second); });
 }
 
 int32_t LocaleService::nCompareLocaleA(uint32_t locale, uint32_t flags, const char* a, int32_t lengthA, const char* b,
                                        int32_t lengthB) const {
-    const std::u16string first = sDepuis1252(viewOf(a, lengthA));
-    const std::u16string second = sDepuis1252(viewOf(b, lengthB));
-    return nCompareLocale(locale, flags, first.data(), static_cast<int32_t>(first.size()), second.data(),
-                          static_cast<int32_t>(second.size()));
+    return told([&] {
+        const std::u16string first = sDepuis1252(viewOf(a, lengthA));
+        const std::u16string second = sDepuis1252(viewOf(b, lengthB));
+        return nCompareLocale(locale, flags, first.data(), static_cast<int32_t>(first.size()), second.data(),
+                              static_cast<int32_t>(second.size()));
+    });
 }
 
 char16_t LocaleService::cMajuscule(char16_t c) const {
@@ -176,17 +190,19 @@ char16_t LocaleService::cMajuscule(char16_t c) const {
 // Mappings go character by character, which no locale changes.
 int32_t LocaleService::nMappe(uint32_t, uint32_t flags, const char16_t* text, int32_t length, char16_t* out,
                               int32_t capacity) const {
-    return deliver(mapText(flags, viewOf(text, length)), out, capacity);
+    return told([&] { return deliver(mapText(flags, viewOf(text, length)), out, capacity); });
 }
 
 int32_t LocaleService::nMappeA(uint32_t, uint32_t flags, const char* text, int32_t length, char* out,
                                int32_t capacity) const {
-    std::string mapped;
-    for (const char byte : viewOf(text, length)) {
-        const std::string result = sVers1252(mapText(flags, sDepuis1252({&byte, 1})));
-        mapped += result == "?" ? std::string(1, byte) : result;  // the page may lack the other case of a letter
-    }
-    return deliver(mapped, out, capacity);
+    return told([&] {
+        std::string mapped;
+        for (const char byte : viewOf(text, length)) {
+            const std::string result = sVers1252(mapText(flags, sDepuis1252({&byte, 1})));
+            mapped += result == "?" ? std::string(1, byte) : result;  // the page may lack the other case of a letter
+        }
+        return deliver(mapped, out, capacity);
+    });
 }
 
 }  // namespace zo::host

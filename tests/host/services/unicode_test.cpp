@@ -288,8 +288,9 @@ TEST(Unicode, TellsAShortageForALanguageTagAsNone) {
     EXPECT_GT(refused, 0u);
 }
 
-/// A collator that ICU finds no memory for is a shortage, and no locale without collation data, which the library
-/// would report as an operation that cannot be done; once memory is back, the texts are compared. A thread of its own
+/// A collator that ICU finds no memory for is a shortage, told by the answer and not thrown into the library, and no
+/// locale without collation data, which the library would report as an operation that cannot be done; once memory is
+/// back, the texts are compared. A thread of its own
 /// has no collator yet. (ICU keeps for good the failure of the process's first collator, which loads its data: one is
 /// made before.)
 TEST(Locale, TellsAShortageForACollationAsOne) {
@@ -304,18 +305,17 @@ TEST(Locale, TellsAShortageForACollationAsOne) {
     std::thread([&] {
         IcuHeap::failed = false;
         IcuHeap::refused = 0;
-        bool shortage = false, otherFailure = false;
+        bool thrown = false;
+        int32_t order = 0;
         try {
-            compare();
-        } catch (const std::bad_alloc&) {
-            shortage = true;
+            order = compare();
         } catch (...) {
-            otherFailure = true;
+            thrown = true;
         }
         IcuHeap::refused = -1;
         EXPECT_TRUE(IcuHeap::failed);
-        EXPECT_TRUE(shortage);
-        EXPECT_FALSE(otherFailure);
+        EXPECT_EQ(order, kLocaleManqueMemoire);
+        EXPECT_FALSE(thrown) << "a shortage was thrown into the library";
         EXPECT_EQ(compare(), -1);
     }).join();
 
@@ -329,14 +329,10 @@ TEST(Locale, TellsAShortageForACollationAsOne) {
         std::thread([&] {
             IcuHeap::failed = false;
             IcuHeap::refused = refused;
-            std::optional<int32_t> order;
-            try {
-                order = caseless();
-            } catch (const std::bad_alloc&) {
-            }
+            const int32_t order = caseless();
             IcuHeap::refused = -1;
             felt = IcuHeap::failed;
-            EXPECT_TRUE(!order || *order == 0) << refused << " allocations allowed: " << *order;
+            EXPECT_TRUE(order == kLocaleManqueMemoire || order == 0) << refused << " allocations allowed: " << order;
             EXPECT_EQ(caseless(), 0) << "after " << refused << " allocations allowed";
         }).join();
         if (!felt) break;
@@ -358,14 +354,10 @@ TEST(Locale, TellsAShortageForACollationAsOne) {
     for (long refused = 0;; ++refused) {
         IcuHeap::failed = false;
         IcuHeap::refused = refused;
-        std::optional<int32_t> order;
-        try {
-            order = compareLong();
-        } catch (const std::bad_alloc&) {
-        }
+        const int32_t order = compareLong();
         IcuHeap::refused = -1;
         if (!IcuHeap::failed) break;
-        EXPECT_TRUE(!order || *order == -1) << refused << " allocations allowed: " << *order;
+        EXPECT_TRUE(order == kLocaleManqueMemoire || order == -1) << refused << " allocations allowed: " << order;
     }
 }
 
