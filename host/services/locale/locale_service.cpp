@@ -104,6 +104,9 @@ UChar32 withoutAccents(UChar32 c) {
     std::array<char16_t, 8> parts;
     const int32_t length =
         unorm2_getDecomposition(unorm2_getNFDInstance(&status), c, parts.data(), parts.size(), &status);
+    // The decompositions are loaded on first need, which ICU may find no memory for: that is a shortage, and no letter
+    // without a decomposition, which would keep its accents.
+    if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
     if (U_FAILURE(status) || length < 2 || !U_IS_BMP(c) || !u_isalpha(c)) return c;
     const auto isAccent = [](char16_t part) { return u_charType(part) == U_NON_SPACING_MARK; };
     return std::all_of(parts.begin() + 1, parts.begin() + length, isAccent) ? parts[0] : c;

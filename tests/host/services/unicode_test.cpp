@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <new>
@@ -359,6 +360,42 @@ TEST(Locale, TellsAShortageForACollationAsOne) {
         if (!IcuHeap::failed) break;
         EXPECT_TRUE(order == kLocaleManqueMemoire || order == -1) << refused << " allocations allowed: " << order;
     }
+}
+
+/// Accents are taken off through ICU's decompositions, whose data ICU may find no memory to load: the mapping is then
+/// a shortage, never the text with its accents kept. Each process of its own starts ICU afresh, so that it loads them.
+/// ICU keeps a load that failed for the life of the process: later mappings are shortages too, never another text.
+TEST(Locale, TellsAShortageForAMappingWithoutAccentsAsOne) {
+    const host::LocaleService locale;
+    const auto mapped = [&]() -> std::optional<std::u16string> {
+        std::array<char16_t, 8> out{};
+        const int32_t length = locale.nMappe(kLocaleFrancais, kMappeSansAccents, u"\u00e9t\u00e9", -1, out.data(),
+                                             static_cast<int32_t>(out.size()));
+        if (length == kLocaleManqueMemoire) return std::nullopt;
+        return std::u16string(out.data(), static_cast<size_t>(length));
+    };
+    ASSERT_EQ(mapped(), u"ete");
+    size_t refused = 0;
+    for (long rank = 0;; ++rank) {
+        const Outcome outcome = inOwnProcess([&] {
+            u_cleanup();
+            UErrorCode status = U_ZERO_ERROR;
+            u_setMemoryFunctions(nullptr, &IcuHeap::alloc, &IcuHeap::realloc, &IcuHeap::free, &status);
+            if (U_FAILURE(status)) return kCrashedInIcu;
+            IcuHeap::failed = false;
+            IcuHeap::refused = rank;
+            const std::optional<std::u16string> answer = mapped();
+            IcuHeap::refused = -1;
+            if (!IcuHeap::failed) return kNotFelt;
+            if (answer && answer != u"ete") return kWrongAnswer;
+            const std::optional<std::u16string> again = mapped();
+            return !again || again == u"ete" ? kWhole : kWrongOnceMemoryIsBack;
+        });
+        if (outcome == kNotFelt) break;
+        ++refused;
+        EXPECT_EQ(outcome, kWhole) << "allocation " << rank << " refused";
+    }
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace
