@@ -224,6 +224,8 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     Ref<IArchiveZip> archive;
     Ref<CPaquetDocx> package;
     const Ref<IMainPnt> drawing = host::newDrawingComponent();
+    Ref<IPeripheriqueDessin> device;
+    Ref<IPeintre> vectorPainter;
     const Ref<IContexteDessinateurHTML> richText = host::newRichTextContext();
     const Ref<IUtilHTML> html = host::makeHtmlService();
     const Ref<host::SpellingService> spelling = Cree<host::SpellingService>();
@@ -316,6 +318,29 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
          }},
         {"a picture of the drawing component", [] {},
          [&](CXError& error) { return drawing->vpiCreeImage(nullptr, &error) != nullptr; }},
+        {"a device of the drawing component", [] {},
+         [&](CXError& error) {
+             return drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, &error) != nullptr;
+         }},
+        {"a device's painter",
+         [&] {
+             device = drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, nullptr);
+         },
+         [&](CXError& error) {
+             if (device->vpiCreePeintre()) return true;
+             markShortage(error);
+             return false;
+         }},
+        {"a vector painter", [] {},
+         [&](CXError& error) {
+             return drawing->vpiCreeSurfaceVectorielle({0, 0, 40, 30}, &error) != nullptr;
+         }},
+        {"a vector drawing",
+         [&] {
+             vectorPainter = drawing->vpiCreeSurfaceVectorielle({0, 0, 40, 30}, nullptr);
+             vectorPainter->vRemplitRectangle(CBrosse(kCouleurNoire), nullptr, {2, 2, 30, 20});
+         },
+         [&](CXError& error) { return vectorPainter->vpiGetDessin(&error) != nullptr; }},
         {"a picture read", [&] { picture = drawing->vpiCreeImage(nullptr, nullptr); },
          [&](CXError& error) { return picture->vbChargeMemoire(png.Vue(), &error); }},
         {"a picture encoded", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },

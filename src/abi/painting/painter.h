@@ -16,6 +16,7 @@
 namespace zo {
 
 class CStyleImage;
+class CXError;
 struct CBrosseGenerique;
 struct CRegionF;
 
@@ -209,9 +210,10 @@ public:
                                           double diametre) = 0;  // 102
     virtual void vClipRectangleArrondi(const CRectF& rectangle, double largeurCoin, double hauteurCoin,
                                        EClippingMode mode) = 0;  // 103
-    /// Ends the drawing of a vector surface and answers it; nothing from any other painter.
-    virtual Ref<IDessinVectoriel> vpiGetDessin() { return nullptr; }  // 104
-    virtual ~IPeintre() = default;                                    // 105
+    /// Ends the drawing of a vector surface and answers it; nothing from any other painter, and nothing when memory
+    /// runs out to write it, which `erreur` then tells.
+    virtual Ref<IDessinVectoriel> vpiGetDessin(CXError*) { return nullptr; }  // 104
+    virtual ~IPeintre() = default;                                            // 105
 };
 
 }  // namespace zo

@@ -13,12 +13,30 @@ Ref<IMainPnt> piGetMainPnt(CXError* erreur) {
 
 Ref<IPeripheriqueDessin> piCreePeripheriqueDessin(CXSize taille, EGenrePeripherique genre, uint32_t options) {
     const auto composant = piGetMainPnt();
-    return composant ? composant->vpiCreePeripherique(taille, genre, options) : nullptr;
+    if (!composant) return nullptr;
+    return piOperationDessin(
+        [&](CXError* erreur) { return composant->vpiCreePeripherique(taille, genre, options, erreur); });
+}
+
+Ref<IPeintre> piCreePeintre(IPeripheriqueDessin& peripherique) {
+    Ref<IPeintre> peintre = peripherique.vpiCreePeintre();
+    if (!peintre) throw std::bad_alloc();
+    return peintre;
 }
 
 Ref<IPeintre> piCreePeintreMesure() {
     const auto peripherique = piCreePeripheriqueDessin({1, 1}, EGenrePeripherique::Mesure, kPeripheriqueHorsEcran);
-    return peripherique ? peripherique->vpiCreePeintre() : nullptr;
+    return peripherique ? piCreePeintre(*peripherique) : nullptr;
+}
+
+Ref<IPeintre> piCreePeintreVectoriel(const CRectF& rectangle) {
+    const auto composant = piGetMainPnt();
+    if (!composant) return nullptr;
+    return piOperationDessin([&](CXError* erreur) { return composant->vpiCreeSurfaceVectorielle(rectangle, erreur); });
+}
+
+Ref<IDessinVectoriel> piGetDessinVectoriel(IPeintre& peintre) {
+    return piOperationDessin([&](CXError* erreur) { return peintre.vpiGetDessin(erreur); });
 }
 
 Ref<IImagePNT> piCreeImage(IPeripheriqueDessin* peripherique, CXError* erreur) {
