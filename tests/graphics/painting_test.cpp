@@ -168,8 +168,15 @@ struct ShortDevice final : CObjetRefCompte<IPeripheriqueDessin> {
     Ref<ICollecteurDestinations> vpiGetCollecteurDestinations() override { return nullptr; }
 };
 
-struct ShortVectorPainter final : CObjetRefCompte<CPeintreNonImplemente> {
+struct ShortPainter final : CObjetRefCompte<CPeintreNonImplemente> {
+    using CPeintreNonImplemente::vpiAgenceTexte;
     Ref<IDessinVectoriel> vpiGetDessin(CXError* error) override { return ShortDrawing::none(error), nullptr; }
+    Ref<IPolice> vpclCreePolice() override { return nullptr; }
+    Ref<IAnalyseDessinTexte> vpiAnalyseDessinTexte(IPolice&, std::u16string_view, uint32_t) override { return nullptr; }
+    Ref<IAgencementTexte> vpiAgenceTexte(std::u16string_view, const IPolice&, const CFormatTexte*, const CSizeF*,
+                                         uint32_t) override {
+        return nullptr;
+    }
 };
 
 // The component tells a shortage by its answer and its error, and throws nothing into the library: the library's
@@ -177,7 +184,8 @@ struct ShortVectorPainter final : CObjetRefCompte<CPeintreNonImplemente> {
 TEST(PainterAccess, ThrowAShortageThatTheComponentTells) {
     const test::ReplacedComponent<IMainPnt> drawing(Cree<ShortDrawing>());
     ShortDevice device;
-    ShortVectorPainter painter;
+    ShortPainter painter;
+    const Ref<IPolice> font = RecordingPainter().vpclCreePolice();
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"a device",
          [] {
@@ -190,6 +198,12 @@ TEST(PainterAccess, ThrowAShortageThatTheComponentTells) {
              piCreePeintreVectoriel({0, 0, 4, 4});
          }},
         {"a vector drawing", [&] { piGetDessinVectoriel(painter); }},
+        {"a font", [&] { piCreePolice(painter); }},
+        {"a shaped text", [&] { piAnalyseTexte(painter, *font, u"text", kAnalyseTexteCourant); }},
+        {"a laid out text",
+         [&] {
+             piAgenceTexte(painter, u"text", *font, {}, {100, 100});
+         }},
     };
     for (const auto& [what, way] : ways) EXPECT_THROW(way(), std::bad_alloc) << what;
     EXPECT_EQ(piCreePeripheriqueDessin({0, 4}, EGenrePeripherique::Image), nullptr);

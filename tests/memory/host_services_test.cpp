@@ -225,7 +225,8 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     Ref<CPaquetDocx> package;
     const Ref<IMainPnt> drawing = host::newDrawingComponent();
     Ref<IPeripheriqueDessin> device;
-    Ref<IPeintre> vectorPainter;
+    Ref<IPeintre> vectorPainter, painter;
+    Ref<IPolice> font;
     const Ref<IContexteDessinateurHTML> richText = host::newRichTextContext();
     const Ref<IUtilHTML> html = host::makeHtmlService();
     const Ref<host::SpellingService> spelling = Cree<host::SpellingService>();
@@ -330,6 +331,31 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
              if (device->vpiCreePeintre()) return true;
              markShortage(error);
              return false;
+         }},
+        {"a painter's font",
+         [&] {
+             device = drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, nullptr);
+             painter = device->vpiCreePeintre();
+         },
+         [&](CXError& error) { return painter->vpclCreePolice() != nullptr || told({}, error); }},
+        {"a shaped line",
+         [&] {
+             device = drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, nullptr);
+             painter = device->vpiCreePeintre();
+             font = painter->vpclCreePolice();
+         },
+         [&](CXError& error) {
+             return painter->vpiAnalyseDessinTexte(*font, words, kAnalyseTexteCourant) != nullptr || told({}, error);
+         }},
+        {"a laid out text",
+         [&] {
+             device = drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, nullptr);
+             painter = device->vpiCreePeintre();
+             font = painter->vpclCreePolice();
+         },
+         [&](CXError& error) {
+             const CSizeF room{100, 100};
+             return painter->vpiAgenceTexte(words, *font, nullptr, &room) != nullptr || told({}, error);
          }},
         {"a vector painter", [] {},
          [&](CXError& error) {

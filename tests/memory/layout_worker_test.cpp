@@ -47,7 +47,7 @@ public:
     Ref<IAnalyseDessinTexte> vpiAnalyseDessinTexte(IPolice& font, std::u16string_view text, uint32_t flags) override {
         if (text.find(u"three") != std::u16string_view::npos && (shortage_.starved || shortage_.refusals-- > 0)) {
             ++shortage_.refused;
-            throw std::bad_alloc();
+            return nullptr;  // as the component tells a shortage
         }
         return RecordingPainter::vpiAnalyseDessinTexte(font, text, flags);
     }

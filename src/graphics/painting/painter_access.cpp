@@ -7,6 +7,17 @@
 
 namespace zo {
 
+namespace {
+
+/// What the component answers none for only when memory runs out.
+template <class T>
+Ref<T> piOuManque(Ref<T> objet) {
+    if (!objet) throw std::bad_alloc();
+    return objet;
+}
+
+}  // namespace
+
 Ref<IMainPnt> piGetMainPnt(CXError* erreur) {
     return piComposant<IMainPnt>(erreur);
 }
@@ -19,9 +30,21 @@ Ref<IPeripheriqueDessin> piCreePeripheriqueDessin(CXSize taille, EGenrePeripheri
 }
 
 Ref<IPeintre> piCreePeintre(IPeripheriqueDessin& peripherique) {
-    Ref<IPeintre> peintre = peripherique.vpiCreePeintre();
-    if (!peintre) throw std::bad_alloc();
-    return peintre;
+    return piOuManque(peripherique.vpiCreePeintre());
+}
+
+Ref<IPolice> piCreePolice(IPeintre& peintre) {
+    return piOuManque(peintre.vpclCreePolice());
+}
+
+Ref<IAnalyseDessinTexte> piAnalyseTexte(IPeintre& peintre, IPolice& police, std::u16string_view texte,
+                                        uint32_t options) {
+    return piOuManque(peintre.vpiAnalyseDessinTexte(police, texte, options));
+}
+
+Ref<IAgencementTexte> piAgenceTexte(IPeintre& peintre, std::u16string_view texte, const IPolice& police,
+                                    const CFormatTexte& format, const CSizeF& contraintes) {
+    return piOuManque(peintre.vpiAgenceTexte(texte, police, &format, &contraintes));
 }
 
 Ref<IPeintre> piCreePeintreMesure() {

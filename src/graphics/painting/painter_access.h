@@ -19,6 +19,17 @@ Ref<IPeripheriqueDessin> piCreePeripheriqueDessin(CXSize taille, EGenrePeripheri
 /// A painter of a device, which the device answers none for only when memory runs out: that is thrown.
 Ref<IPeintre> piCreePeintre(IPeripheriqueDessin& peripherique);
 
+/// A font of a painter, which the painter answers none for only when memory runs out: that is thrown, never taken for
+/// a font that is not to be had.
+Ref<IPolice> piCreePolice(IPeintre& peintre);
+
+/// A text shaped or laid out by a painter in one of its fonts, which the painter answers none for only when memory runs
+/// out: that is thrown, never taken for a text of no size.
+Ref<IAnalyseDessinTexte> piAnalyseTexte(IPeintre& peintre, IPolice& police, std::u16string_view texte,
+                                        uint32_t options);
+Ref<IAgencementTexte> piAgenceTexte(IPeintre& peintre, std::u16string_view texte, const IPolice& police,
+                                    const CFormatTexte& format, const CSizeF& contraintes);
+
 /// A painter whose drawing is kept as a vector picture; nothing for an empty or absurd rectangle, or without the
 /// component. Memory that the component runs out of is thrown.
 Ref<IPeintre> piCreePeintreVectoriel(const CRectF& rectangle);
