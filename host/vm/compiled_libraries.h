@@ -12,8 +12,9 @@ namespace zo::host {
 
 class CompiledLibraries final : public CObjetRefCompte<IComposantVMData> {
 public:
-    /// Copies the files, which so outlive their module. Of a damaged resource, none is kept.
-    bool vbEnregistreBibliotheque(const STDemandeBibliotheque& request) override;
+    /// Copies the files, which so outlive their module. Of a damaged resource, none is kept, and of one that memory
+    /// runs out for, none either: `error` tells the shortage, and nothing is thrown back into the module.
+    bool vbEnregistreBibliotheque(const STDemandeBibliotheque& request, CXError* error) noexcept override;
 
     bool read(std::u16string_view name, CXBuffer& bytes) const;
 

@@ -40,8 +40,9 @@ class IComposantVMData : public IComposantHote {
 public:
     static constexpr STIdentiteComposant kIdentite{1, 0, u"VMData"};
 
-    /// From then on `IVMHote::vbLitFichierBibliotheque` finds its files. The request is only lent for the call.
-    virtual bool vbEnregistreBibliotheque(const STDemandeBibliotheque& demande) = 0;  // 24
+    /// From then on `IVMHote::vbLitFichierBibliotheque` finds its files. The request is only lent for the call. False,
+    /// with the reason in `erreur` when there is one to tell, such as memory that ran out.
+    virtual bool vbEnregistreBibliotheque(const STDemandeBibliotheque& demande, CXError* erreur) = 0;  // 24
 
 protected:
     ~IComposantVMData() = default;

@@ -1,6 +1,7 @@
 // abi/host_locale.h: the host's locale service, which compares and maps text.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 namespace zo {
@@ -24,9 +25,13 @@ inline constexpr uint32_t kMappeSansSeparateurs = 0x4;
 inline constexpr uint32_t kMappeMinuscules = 0x100;
 inline constexpr uint32_t kMappeRecherche = kMappeMinuscules | kMappeSansAccents;
 
+/// What a comparison or a mapping answers when memory runs out for it: no order and no length.
+inline constexpr int32_t kLocaleManqueMemoire = INT32_MIN;
+
 /// A length of -1 means a zero-terminated text. 8-bit text is in the current code page. Comparisons answer -1, 0 or 1.
 /// A mapping answers the length of its result and writes no terminator; with a capacity of 0 it only measures, and with
-/// one that is too small it answers 0. Every operation may be called from any thread.
+/// one that is too small it answers 0. Either answers `kLocaleManqueMemoire` for a shortage, and throws nothing. Every
+/// operation may be called from any thread.
 class IServiceLocale {
 public:
     /// The tag of a language of messages, such as "fr-FR" for 12; empty when there is none.

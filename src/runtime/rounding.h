@@ -29,10 +29,13 @@ T nTronqueConversion(double valeur) {
     return nTronque<T>(valeur + std::copysign(1e-6, valeur));
 }
 
-/// The nearest whole number; exactly one half rounds down.
+/// The nearest whole number; exactly one half rounds down. What 32 bits cannot hold gives the nearest that they can,
+/// and NaN gives 0.
 inline uint32_t nArrondiNonSigne(double x) {
+    if (!(x > 0)) return 0;
+    if (x >= static_cast<double>(UINT32_MAX)) return UINT32_MAX;
     const double plancher = std::floor(x);
-    return static_cast<uint32_t>(static_cast<int64_t>(plancher) + (x - plancher > 0.5 ? 1 : 0));
+    return static_cast<uint32_t>(plancher) + (x - plancher > 0.5 ? 1 : 0);
 }
 
 /// The smallest whole rectangle that covers `r`.

@@ -1,9 +1,17 @@
 // tests/graphics/painting_test.cpp: the painter's records, and what the module's adapters ask of a painter.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <new>
+
+#include "abi/painting/drawing_component.h"
 #include "graphics/painting/framed_rectangle.h"
+#include "graphics/painting/painter_access.h"
 #include "graphics/painting/painting_visitor.h"
+#include "graphics/painting/pass_through_painter.h"
+#include "runtime/errors/error.h"
 #include "tests/support/recording_painter.h"
+#include "tests/support/replaced_component.h"
 
 namespace zo {
 namespace {
@@ -131,6 +139,75 @@ TEST(PassThroughPainter, NamesTheOperationThatWasReached) {
     EXPECT_THAT(named, testing::HasSubstr("vpiAgenceTexte("));
     painter.SetRappel(nullptr);
     EXPECT_THROW(painter.SauveState(), std::bad_function_call);
+}
+
+/// A drawing component with no memory left: it answers none, and tells the shortage where it has an error to tell it.
+struct ShortDrawing final : CObjetRefCompte<IMainPnt> {
+    static Ref<IPeintre> none(CXError* error) {
+        if (error) error->SetErreur(EErreur::MemoireInsuffisante);
+        return nullptr;
+    }
+    Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique, uint32_t, CXError* error) override {
+        // A size that it refuses is none without a shortage.
+        if (size.largeur > 0) none(error);
+        return nullptr;
+    }
+    Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin*, CXError* error) override { return none(error), nullptr; }
+    Ref<IObjetPartagePNT> vpiGetObjetPartage() override { return nullptr; }
+    Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& area, CXError* error) override {
+        return area.largeur > 0 ? none(error) : nullptr;
+    }
+};
+
+struct ShortDevice final : CObjetRefCompte<IPeripheriqueDessin> {
+    Ref<IImagePNT> vpiGetImage() const override { return nullptr; }
+    bool vbImageUtilisable(const IImagePNT&) const override { return false; }
+    Ref<IPeintre> vpiCreePeintre() override { return nullptr; }
+    CRectangle2D GetLimitesPath(const CPath&, const CMatrice&) const override { return {}; }
+    CCouleur vcrConvertitCouleur(CCouleur colour) const override { return colour; }
+    Ref<ICollecteurDestinations> vpiGetCollecteurDestinations() override { return nullptr; }
+};
+
+struct ShortPainter final : CObjetRefCompte<CPeintreNonImplemente> {
+    using CPeintreNonImplemente::vpiAgenceTexte;
+    Ref<IDessinVectoriel> vpiGetDessin(CXError* error) override { return ShortDrawing::none(error), nullptr; }
+    Ref<IPolice> vpclCreePolice() override { return nullptr; }
+    Ref<IAnalyseDessinTexte> vpiAnalyseDessinTexte(IPolice&, std::u16string_view, uint32_t) override { return nullptr; }
+    Ref<IAgencementTexte> vpiAgenceTexte(std::u16string_view, const IPolice&, const CFormatTexte*, const CSizeF*,
+                                         uint32_t) override {
+        return nullptr;
+    }
+};
+
+// The component tells a shortage by its answer and its error, and throws nothing into the library: the library's
+// ways into it throw it on their own side, where its boundary reports it as one. A size that is refused is none.
+TEST(PainterAccess, ThrowAShortageThatTheComponentTells) {
+    const test::ReplacedComponent<IMainPnt> drawing(Cree<ShortDrawing>());
+    ShortDevice device;
+    ShortPainter painter;
+    const Ref<IPolice> font = RecordingPainter().vpclCreePolice();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a device",
+         [] {
+             piCreePeripheriqueDessin({4, 4}, EGenrePeripherique::Image);
+         }},
+        {"a measuring painter", [] { piCreePeintreMesure(); }},
+        {"a device's painter", [&] { piCreePeintre(device); }},
+        {"a vector painter",
+         [] {
+             piCreePeintreVectoriel({0, 0, 4, 4});
+         }},
+        {"a vector drawing", [&] { piGetDessinVectoriel(painter); }},
+        {"a font", [&] { piCreePolice(painter); }},
+        {"a shaped text", [&] { piAnalyseTexte(painter, *font, u"text", kAnalyseTexteCourant); }},
+        {"a laid out text",
+         [&] {
+             piAgenceTexte(painter, u"text", *font, {}, {100, 100});
+         }},
+    };
+    for (const auto& [what, way] : ways) EXPECT_THROW(way(), std::bad_alloc) << what;
+    EXPECT_EQ(piCreePeripheriqueDessin({0, 4}, EGenrePeripherique::Image), nullptr);
+    EXPECT_EQ(piCreePeintreVectoriel({0, 0, 0, 4}), nullptr);
 }
 
 }  // namespace

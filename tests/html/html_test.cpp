@@ -913,15 +913,16 @@ private:
 class UnwritablePictures final : public CObjetRefCompte<IMainPnt> {
 public:
     explicit UnwritablePictures(int writable = 0) : writable_(writable) {}
-    Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique kind, uint32_t options) override {
-        return real_->vpiCreePeripherique(size, kind, options);
+    Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique kind, uint32_t options,
+                                                 CXError* error) override {
+        return real_->vpiCreePeripherique(size, kind, options, error);
     }
     Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin* device, CXError* error) override {
         return Cree<UnwritablePicture>(real_->vpiCreeImage(device, error), writable_);
     }
     Ref<IObjetPartagePNT> vpiGetObjetPartage() override { return real_->vpiGetObjetPartage(); }
-    Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& box) override {
-        return real_->vpiCreeSurfaceVectorielle(box);
+    Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& box, CXError* error) override {
+        return real_->vpiCreeSurfaceVectorielle(box, error);
     }
 
 private:

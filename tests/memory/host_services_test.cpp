@@ -9,8 +9,11 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "abi/compiled_libraries.h"
 #include "abi/host_html.h"
+#include "abi/host_locale.h"
 #include "abi/host_parser.h"
 #include "abi/host_spelling.h"
 #include "abi/host_unicode.h"
@@ -24,6 +27,7 @@
 #include "graphics/images/image_holder.h"
 #include "graphics/styles/named_style.h"
 #include "host/services/html/html_service.h"
+#include "host/services/locale/locale_service.h"
 #include "host/services/painting/drawing_component.h"
 #include "host/services/painting/text/rich_text.h"
 #include "host/services/parser/parser_service.h"
@@ -31,6 +35,7 @@
 #include "host/services/unicode/unicode_service.h"
 #include "host/services/xml/xml_service.h"
 #include "host/services/zip/zip_service.h"
+#include "host/vm/compiled_libraries.h"
 #include "ooxml/drawingml/objects/picture_source.h"
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/body/document_part.h"
@@ -138,6 +143,26 @@ struct CountingTarget final : ICibleParseur {
     void vNouveauParagraphe() noexcept override { ++paragraphs; }
 };
 
+/// A module that carries two files, whose names and contents a string holds outside itself.
+struct ModuleFiles final : IInstanceModule {
+    std::vector<uint8_t> resource;
+    ModuleFiles() {
+        const auto add = [&](std::string_view bytes) {
+            const auto size = static_cast<uint32_t>(bytes.size());
+            resource.insert(resource.end(), reinterpret_cast<const uint8_t*>(&size),
+                            reinterpret_cast<const uint8_t*>(&size) + sizeof size);
+            resource.insert(resource.end(), bytes.begin(), bytes.end());
+        };
+        const uint32_t count = 2;
+        resource.assign(reinterpret_cast<const uint8_t*>(&count), reinterpret_cast<const uint8_t*>(&count) + 4);
+        for (const char* name : {"a library whose name a string holds outside itself.zvl", "another library.zvl"}) {
+            add(name);
+            add(std::string(300, 'x'));
+        }
+    }
+    std::span<const uint8_t> vGetRessource(std::u16string_view, uint32_t) const override { return resource; }
+};
+
 /// The locale identifier of English as spoken in the United States.
 constexpr uint32_t kUsEnglish = 0x409;
 
@@ -199,6 +224,9 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     Ref<IArchiveZip> archive;
     Ref<CPaquetDocx> package;
     const Ref<IMainPnt> drawing = host::newDrawingComponent();
+    Ref<IPeripheriqueDessin> device;
+    Ref<IPeintre> vectorPainter, painter;
+    Ref<IPolice> font;
     const Ref<IContexteDessinateurHTML> richText = host::newRichTextContext();
     const Ref<IUtilHTML> html = host::makeHtmlService();
     const Ref<host::SpellingService> spelling = Cree<host::SpellingService>();
@@ -239,6 +267,10 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     CElementW_p& numbered =
         *listed->pclGetPartie<CPartieDocx_document>()->pclGetCorps()->pclChercheEnfant<CElementW_p>();
     std::optional<ReplacedComponent<IGestionnaireUnicode>> ownUnicode;
+    const host::LocaleService locale;
+    Ref<host::CompiledLibraries> libraries;
+    const ModuleFiles moduleFiles;
+    const STRessourceBibliotheque libraryResource{&moduleFiles, u"RT_ZVL", 11002, nullptr};
 
     const ServiceCall cases[] = {
         {"the XML writer", [&] { output.text.clear(); },
@@ -287,6 +319,54 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
          }},
         {"a picture of the drawing component", [] {},
          [&](CXError& error) { return drawing->vpiCreeImage(nullptr, &error) != nullptr; }},
+        {"a device of the drawing component", [] {},
+         [&](CXError& error) {
+             return drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, &error) != nullptr;
+         }},
+        {"a device's painter",
+         [&] {
+             device = drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, nullptr);
+         },
+         [&](CXError& error) {
+             if (device->vpiCreePeintre()) return true;
+             markShortage(error);
+             return false;
+         }},
+        {"a painter's font",
+         [&] {
+             device = drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, nullptr);
+             painter = device->vpiCreePeintre();
+         },
+         [&](CXError& error) { return painter->vpclCreePolice() != nullptr || told({}, error); }},
+        {"a shaped line",
+         [&] {
+             device = drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, nullptr);
+             painter = device->vpiCreePeintre();
+             font = painter->vpclCreePolice();
+         },
+         [&](CXError& error) {
+             return painter->vpiAnalyseDessinTexte(*font, words, kAnalyseTexteCourant) != nullptr || told({}, error);
+         }},
+        {"a laid out text",
+         [&] {
+             device = drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, nullptr);
+             painter = device->vpiCreePeintre();
+             font = painter->vpclCreePolice();
+         },
+         [&](CXError& error) {
+             const CSizeF room{100, 100};
+             return painter->vpiAgenceTexte(words, *font, nullptr, &room) != nullptr || told({}, error);
+         }},
+        {"a vector painter", [] {},
+         [&](CXError& error) {
+             return drawing->vpiCreeSurfaceVectorielle({0, 0, 40, 30}, &error) != nullptr;
+         }},
+        {"a vector drawing",
+         [&] {
+             vectorPainter = drawing->vpiCreeSurfaceVectorielle({0, 0, 40, 30}, nullptr);
+             vectorPainter->vRemplitRectangle(CBrosse(kCouleurNoire), nullptr, {2, 2, 30, 20});
+         },
+         [&](CXError& error) { return vectorPainter->vpiGetDessin(&error) != nullptr; }},
         {"a picture read", [&] { picture = drawing->vpiCreeImage(nullptr, nullptr); },
          [&](CXError& error) { return picture->vbChargeMemoire(png.Vue(), &error); }},
         {"a picture encoded", [&] { picture = ChargeImageDessin(CValeurVM::BufferPartage(png)); },
@@ -451,6 +531,24 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
          [&](CXError& error) { return package->bOuvreTampon(packaged.Vue(), error, u"", nullptr); }, true},
         {"an RTF text read", [&] { package = Cree<CPaquetDocx>(); },
          [&](CXError& error) { return ChargeDocumentTexte(*package, kRtf, error); }, true},
+        {"texts compared", [] {},
+         [&](CXError& error) {
+             // Long enough that their wide forms take memory.
+             const int32_t order = locale.nCompareLocaleA(kLocaleFrancais, kCompareSouple, "un \xe9t\xe9 de plus", -1,
+                                                          "un ete de plus", -1);
+             if (order == kLocaleManqueMemoire) markShortage(error);
+             return order == 0;
+         }},
+        {"a text mapped", [] {},
+         [&](CXError& error) {
+             std::array<char16_t, 64> out{};
+             const int32_t length = locale.nMappe(kLocaleFrancais, kMappeMajuscules, words.data(),
+                                                  static_cast<int32_t>(words.size()), out.data(), out.size());
+             if (length == kLocaleManqueMemoire) markShortage(error);
+             return length > 0;
+         }},
+        {"a module's files registered", [&] { libraries = Cree<host::CompiledLibraries>(); },
+         [&](CXError& error) { return libraries->vbEnregistreBibliotheque({.ressource = &libraryResource}, &error); }},
     };
     for (const ServiceCall& c : cases) expectShortagesTold(c);
     ownUnicode.reset();

@@ -47,7 +47,7 @@ public:
     Ref<IAnalyseDessinTexte> vpiAnalyseDessinTexte(IPolice& font, std::u16string_view text, uint32_t flags) override {
         if (text.find(u"three") != std::u16string_view::npos && (shortage_.starved || shortage_.refusals-- > 0)) {
             ++shortage_.refused;
-            throw std::bad_alloc();
+            return nullptr;  // as the component tells a shortage
         }
         return RecordingPainter::vpiAnalyseDessinTexte(font, text, flags);
     }
@@ -62,10 +62,11 @@ class ShortDrawing final : public CObjetRefCompte<IMainPnt> {
 public:
     explicit ShortDrawing(std::optional<size_t> allowed = {}) : allowed_(allowed) {}
 
-    Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique kind, uint32_t options) override {
+    Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique kind, uint32_t options,
+                                                 CXError* error) override {
         if (allowed_ && std::this_thread::get_id() != test_ && !armed_.exchange(true))
             test::failOneAllocationLater(*allowed_);
-        auto device = real_->vpiCreePeripherique(size, kind, options);
+        auto device = real_->vpiCreePeripherique(size, kind, options, error);
         return device ? test::deviceWithPainters(device,
                                                  [this]() -> Ref<IPeintre> { return Cree<StarvedPainter>(shortage); })
                       : nullptr;
@@ -74,8 +75,8 @@ public:
         return real_->vpiCreeImage(device, error);
     }
     Ref<IObjetPartagePNT> vpiGetObjetPartage() override { return real_->vpiGetObjetPartage(); }
-    Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& box) override {
-        return real_->vpiCreeSurfaceVectorielle(box);
+    Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& box, CXError* error) override {
+        return real_->vpiCreeSurfaceVectorielle(box, error);
     }
 
     Shortage shortage;

@@ -1,6 +1,7 @@
 // tests/support/forwarding_locale.h: a locale service that gives the stand-in's answers and counts the questions.
 #pragma once
 
+#include <new>
 #include <optional>
 #include <string>
 
@@ -22,30 +23,32 @@ public:
     uint32_t nGetLocale() const override { return asked(), real().nGetLocale(); }
     int32_t nCompare(uint32_t flags, const char16_t* a, int32_t lengthA, const char16_t* b,
                      int32_t lengthB) const override {
-        asked();
-        if (!copiesTexts) return real().nCompare(flags, a, lengthA, b, lengthB);
-        const std::u16string first = copy(a, lengthA), second = copy(b, lengthB);
-        return real().nCompare(flags, first.c_str(), length(first), second.c_str(), length(second));
+        return answer([&] {
+            if (!copiesTexts) return real().nCompare(flags, a, lengthA, b, lengthB);
+            const std::u16string first = copy(a, lengthA), second = copy(b, lengthB);
+            return real().nCompare(flags, first.c_str(), length(first), second.c_str(), length(second));
+        });
     }
     int32_t nCompareLocale(uint32_t locale, uint32_t flags, const char16_t* a, int32_t lengthA, const char16_t* b,
                            int32_t lengthB) const override {
-        asked();
-        if (!copiesTexts) return real().nCompareLocale(locale, flags, a, lengthA, b, lengthB);
-        const std::u16string first = copy(a, lengthA), second = copy(b, lengthB);
-        return real().nCompareLocale(locale, flags, first.c_str(), length(first), second.c_str(), length(second));
+        return answer([&] {
+            if (!copiesTexts) return real().nCompareLocale(locale, flags, a, lengthA, b, lengthB);
+            const std::u16string first = copy(a, lengthA), second = copy(b, lengthB);
+            return real().nCompareLocale(locale, flags, first.c_str(), length(first), second.c_str(), length(second));
+        });
     }
     int32_t nCompareLocaleA(uint32_t locale, uint32_t flags, const char* a, int32_t lengthA, const char* b,
                             int32_t lengthB) const override {
-        return asked(), real().nCompareLocaleA(locale, flags, a, lengthA, b, lengthB);
+        return answer([&] { return real().nCompareLocaleA(locale, flags, a, lengthA, b, lengthB); });
     }
     char16_t cMajuscule(char16_t c) const override { return asked(), real().cMajuscule(c); }
     int32_t nMappe(uint32_t locale, uint32_t flags, const char16_t* text, int32_t length, char16_t* out,
                    int32_t capacity) const override {
-        return asked(), real().nMappe(locale, flags, text, length, out, capacity);
+        return answer([&] { return real().nMappe(locale, flags, text, length, out, capacity); });
     }
     int32_t nMappeA(uint32_t locale, uint32_t flags, const char* text, int32_t length, char* out,
                     int32_t capacity) const override {
-        return asked(), real().nMappeA(locale, flags, text, length, out, capacity);
+        return answer([&] { return real().nMappeA(locale, flags, text, length, out, capacity); });
     }
     const IServiceLocale* piGetCollation() const override { return asked(), this; }
 
@@ -54,9 +57,22 @@ public:
     /// Copies the texts that it compares before it asks the stand-in, as a host that needs them terminated would, so
     /// that every comparison takes memory; the stand-in takes some only the first time that a thread compares.
     bool copiesTexts = false;
+    /// Answers every comparison and mapping with a shortage, as a host that has no memory left does.
+    bool shortOfMemory = false;
 
 private:
     void asked() const { ++questions; }
+    /// A shortage is told by the answer, as the interface has it: nothing is thrown into the library.
+    template <class Operation>
+    int32_t answer(Operation operation) const noexcept {
+        asked();
+        if (shortOfMemory) return kLocaleManqueMemoire;
+        try {
+            return operation();
+        } catch (const std::bad_alloc&) {
+            return kLocaleManqueMemoire;
+        }
+    }
     static std::u16string copy(const char16_t* text, int32_t length) {
         return length < 0 ? std::u16string(text) : std::u16string(text, static_cast<size_t>(length));
     }

@@ -87,8 +87,9 @@ private:
 
 class FixedDrawing final : public CObjetRefCompte<IMainPnt> {
 public:
-    Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique kind, uint32_t options) override {
-        auto device = real_->vpiCreePeripherique(size, kind, options);
+    Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique kind, uint32_t options,
+                                                 CXError* error) override {
+        auto device = real_->vpiCreePeripherique(size, kind, options, error);
         return device ? deviceWithPainters(device, []() -> Ref<IPeintre> { return Cree<RecordingPainter>(); })
                       : nullptr;
     }
@@ -96,7 +97,7 @@ public:
         return real_->vpiCreeImage(nullptr, error);
     }
     Ref<IObjetPartagePNT> vpiGetObjetPartage() override { return real_->vpiGetObjetPartage(); }
-    Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF&) override { return Cree<RecordingPainter>(); }
+    Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF&, CXError*) override { return Cree<RecordingPainter>(); }
 
 private:
     Ref<IMainPnt> real_ = host::newDrawingComponent();
@@ -158,7 +159,7 @@ void RecordingPainter::noteText(std::u16string_view text, const CDescPolice& fon
 }
 
 Ref<IPeripheriqueDessin> RecordingPainter::piGetPeripheriqueDessin() {
-    return fixedMetricsDrawing()->vpiCreePeripherique({1, 1}, EGenrePeripherique::Mesure, 0);
+    return fixedMetricsDrawing()->vpiCreePeripherique({1, 1}, EGenrePeripherique::Mesure, 0, nullptr);
 }
 
 void RecordingPainter::SauveState() {

@@ -11,7 +11,6 @@
 #include <array>
 #include <map>
 #include <new>
-#include <stdexcept>
 
 #include "platform/code_pages.h"
 #include "platform/unicode.h"
@@ -28,46 +27,15 @@ std::basic_string_view<Char> viewOf(const Char* text, int32_t length) {
     return length < 0 ? VueDe(text) : std::basic_string_view<Char>(text, static_cast<size_t>(length));
 }
 
-icu::LocalUCollatorPointer openCollator(uint32_t locale, uint32_t flags) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::array<char, ULOC_FULLNAME_CAPACITY> name{};  // stays empty, for the root order, when the locale is unknown
-    uloc_getLocaleForLCID(locale, name.data(), name.size() - 1, &status);
-    status = U_ZERO_ERROR;
-    icu::LocalUCollatorPointer collator(ucol_open(name.data(), &status));
-    // A shortage is one, and no locale that lacks its data: the library reports it as such.
-    if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
-    if (U_FAILURE(status)) throw std::runtime_error("ICU has no collation data");
-    const bool ignoreCase = flags & kCompareSansCasse;
-    const bool ignoreAccents = flags & kCompareSansAccents;
-    // Setting the first attribute copies the settings that the collator shares, which ICU may find no memory for: the
-    // collator would then compare as it does by default, and is not kept.
-    ucol_setAttribute(collator.getAlias(), UCOL_STRENGTH,
-                      ignoreAccents ? UCOL_PRIMARY
-                      : ignoreCase  ? UCOL_SECONDARY
-                                    : UCOL_TERTIARY,
-                      &status);
-    if (ignoreAccents && !ignoreCase) ucol_setAttribute(collator.getAlias(), UCOL_CASE_LEVEL, UCOL_ON, &status);
-    if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
-    return collator;
-}
-
-int32_t collate(uint32_t locale, uint32_t flags, std::u16string_view a, std::u16string_view b) {
-    thread_local std::map<std::pair<uint32_t, uint32_t>, icu::LocalUCollatorPointer> collators;
-    icu::LocalUCollatorPointer& collator = collators[{locale, flags & kCompareSouple}];
-    if (collator.isNull()) collator = openCollator(locale, flags);
-    // Texts whose accents need reordering are compared in buffers, which ICU may find no memory for: its answer is
-    // then none of the order, and the shortage is told as one.
-    UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult order =
-        icu::Collator::fromUCollator(collator.getAlias())
-            ->compare(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), status);
-    if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
-    return order;
-}
-
-/// In French, ASCII digits and letters collate in the order of their lower-case values.
-bool isPlainAscii(std::u16string_view text) {
-    return std::ranges::all_of(text, [](char16_t c) { return bEstLettreASCII(c) || bEstChiffreASCII(c); });
+/// Runs an operation that answers an order or a length: a shortage within it is that answer, and is not thrown back
+/// into the library.
+template <class Operation>
+int32_t told(Operation operation) noexcept {
+    try {
+        return operation();
+    } catch (const std::bad_alloc&) {
+        return kLocaleManqueMemoire;
+    }
 }
 
 char32_t foldCase(char32_t c) {
@@ -86,12 +54,59 @@ int32_t compareFolded(std::u16string_view a, std::u16string_view b) {
     return (i < a.size()) - (j < b.size());
 }
 
+/// None when ICU has no collation data: the texts are then compared by their characters' values.
+icu::LocalUCollatorPointer openCollator(uint32_t locale, uint32_t flags) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::array<char, ULOC_FULLNAME_CAPACITY> name{};  // stays empty, for the root order, when the locale is unknown
+    uloc_getLocaleForLCID(locale, name.data(), name.size() - 1, &status);
+    status = U_ZERO_ERROR;
+    icu::LocalUCollatorPointer collator(ucol_open(name.data(), &status));
+    // A shortage is one, and no locale that lacks its data: the library reports it as such.
+    if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
+    if (U_FAILURE(status)) return icu::LocalUCollatorPointer(nullptr);
+    const bool ignoreCase = flags & kCompareSansCasse;
+    const bool ignoreAccents = flags & kCompareSansAccents;
+    // Setting the first attribute copies the settings that the collator shares, which ICU may find no memory for: the
+    // collator would then compare as it does by default, and is not kept.
+    ucol_setAttribute(collator.getAlias(), UCOL_STRENGTH,
+                      ignoreAccents ? UCOL_PRIMARY
+                      : ignoreCase  ? UCOL_SECONDARY
+                                    : UCOL_TERTIARY,
+                      &status);
+    if (ignoreAccents && !ignoreCase) ucol_setAttribute(collator.getAlias(), UCOL_CASE_LEVEL, UCOL_ON, &status);
+    if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
+    return collator;
+}
+
+int32_t collate(uint32_t locale, uint32_t flags, std::u16string_view a, std::u16string_view b) {
+    thread_local std::map<std::pair<uint32_t, uint32_t>, icu::LocalUCollatorPointer> collators;
+    icu::LocalUCollatorPointer& collator = collators[{locale, flags & kCompareSouple}];
+    if (collator.isNull()) collator = openCollator(locale, flags);
+    if (collator.isNull()) return flags & kCompareSansCasse ? compareFolded(a, b) : (a > b) - (a < b);
+    // Texts whose accents need reordering are compared in buffers, which ICU may find no memory for: its answer is
+    // then none of the order, and the shortage is told as one.
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult order =
+        icu::Collator::fromUCollator(collator.getAlias())
+            ->compare(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), status);
+    if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
+    return order;
+}
+
+/// In French, ASCII digits and letters collate in the order of their lower-case values.
+bool isPlainAscii(std::u16string_view text) {
+    return std::ranges::all_of(text, [](char16_t c) { return bEstLettreASCII(c) || bEstChiffreASCII(c); });
+}
+
 /// The letter that `c` is made of, when all that it adds to it are accents.
 UChar32 withoutAccents(UChar32 c) {
     UErrorCode status = U_ZERO_ERROR;
     std::array<char16_t, 8> parts;
     const int32_t length =
         unorm2_getDecomposition(unorm2_getNFDInstance(&status), c, parts.data(), parts.size(), &status);
+    // The decompositions are loaded on first need, which ICU may find no memory for: that is a shortage, and no letter
+    // without a decomposition, which would keep its accents.
+    if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
     if (U_FAILURE(status) || length < 2 || !U_IS_BMP(c) || !u_isalpha(c)) return c;
     const auto isAccent = [](char16_t part) { return u_charType(part) == U_NON_SPACING_MARK; };
     return std::all_of(parts.begin() + 1, parts.begin() + length, isAccent) ? parts[0] : c;
@@ -158,15 +173,17 @@ int32_t LocaleService::nCompareLocale(uint32_t locale, uint32_t flags, const cha
     const bool plain =
         flags & kCompareSansCasse && locale == kLocaleFrancais && isPlainAscii(first) && isPlainAscii(second);
     if (plain || flags & kCompareOrdinalSansCasse) return compareFolded(first, second);
-    return collate(locale, flags, first, second);
+    return told([&] { return collate(locale, flags, first, second); });
 }
 
 int32_t LocaleService::nCompareLocaleA(uint32_t locale, uint32_t flags, const char* a, int32_t lengthA, const char* b,
                                        int32_t lengthB) const {
-    const std::u16string first = sDepuis1252(viewOf(a, lengthA));
-    const std::u16string second = sDepuis1252(viewOf(b, lengthB));
-    return nCompareLocale(locale, flags, first.data(), static_cast<int32_t>(first.size()), second.data(),
-                          static_cast<int32_t>(second.size()));
+    return told([&] {
+        const std::u16string first = sDepuis1252(viewOf(a, lengthA));
+        const std::u16string second = sDepuis1252(viewOf(b, lengthB));
+        return nCompareLocale(locale, flags, first.data(), static_cast<int32_t>(first.size()), second.data(),
+                              static_cast<int32_t>(second.size()));
+    });
 }
 
 char16_t LocaleService::cMajuscule(char16_t c) const {
@@ -176,17 +193,19 @@ char16_t LocaleService::cMajuscule(char16_t c) const {
 // Mappings go character by character, which no locale changes.
 int32_t LocaleService::nMappe(uint32_t, uint32_t flags, const char16_t* text, int32_t length, char16_t* out,
                               int32_t capacity) const {
-    return deliver(mapText(flags, viewOf(text, length)), out, capacity);
+    return told([&] { return deliver(mapText(flags, viewOf(text, length)), out, capacity); });
 }
 
 int32_t LocaleService::nMappeA(uint32_t, uint32_t flags, const char* text, int32_t length, char* out,
                                int32_t capacity) const {
-    std::string mapped;
-    for (const char byte : viewOf(text, length)) {
-        const std::string result = sVers1252(mapText(flags, sDepuis1252({&byte, 1})));
-        mapped += result == "?" ? std::string(1, byte) : result;  // the page may lack the other case of a letter
-    }
-    return deliver(mapped, out, capacity);
+    return told([&] {
+        std::string mapped;
+        for (const char byte : viewOf(text, length)) {
+            const std::string result = sVers1252(mapText(flags, sDepuis1252({&byte, 1})));
+            mapped += result == "?" ? std::string(1, byte) : result;  // the page may lack the other case of a letter
+        }
+        return deliver(mapped, out, capacity);
+    });
 }
 
 }  // namespace zo::host

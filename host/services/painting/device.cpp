@@ -9,6 +9,7 @@
 #include "host/services/painting/images/bitmap_codec.h"
 #include "host/services/painting/images/picture.h"
 #include "host/services/painting/painter.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/rounding.h"
 
 namespace zo::host {
@@ -60,8 +61,16 @@ Canvas Device::newCanvas() const {
     return canvas;
 }
 
-Ref<IPeintre> Device::vpiCreePeintre() {
+Ref<IPeintre> Device::newPainter() {
     return Cree<Painter>(Ref(this));
+}
+
+Ref<IPeintre> Device::vpiCreePeintre() noexcept {
+    try {
+        return newPainter();
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 Ref<IImagePNT> Device::vpiGetImage() const {
@@ -89,6 +98,15 @@ Ref<IDessinVectoriel> Device::finishDocument() {
     cairo_surface_finish(surface_.get());
     if (shortage_ || cairo_surface_status(surface_.get()) == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
     return Cree<SvgDocument>(document_);
+}
+
+Ref<IDessinVectoriel> Device::finishDocument(CXError* error) noexcept {
+    try {
+        return finishDocument();
+    } catch (...) {
+        if (error) SignaleExceptionCourante(error);
+        return nullptr;
+    }
 }
 
 }  // namespace zo::host

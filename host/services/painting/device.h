@@ -18,7 +18,9 @@ public:
     Ref<IImagePNT> vpiGetImage() const override;
     /// Pictures belong to no device.
     bool vbImageUtilisable(const IImagePNT& image) const override { return image.vnGetLargeur() > 0; }
-    Ref<IPeintre> vpiCreePeintre() override;
+    /// None when memory runs out: no exception goes back into the library.
+    Ref<IPeintre> vpiCreePeintre() noexcept override;
+    Ref<IPeintre> newPainter();
     CRectangle2D GetLimitesPath(const CPath& path, const CMatrice& matrix) const override;
     CCouleur vcrConvertitCouleur(CCouleur colour) const override { return plainColour(colour); }
     Ref<ICollecteurDestinations> vpiGetCollecteurDestinations() override { return nullptr; }
@@ -29,6 +31,8 @@ public:
     /// Closes an SVG document to further drawing, and answers it; nothing from a bitmap. Throws `std::bad_alloc` when
     /// the document could not be written whole for want of memory.
     Ref<IDessinVectoriel> finishDocument();
+    /// The same, with a shortage told in `error` rather than thrown.
+    Ref<IDessinVectoriel> finishDocument(CXError* error) noexcept;
 
 private:
     /// Where cairo writes an SVG document, which an exception must not leave in the middle of its work.

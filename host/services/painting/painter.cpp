@@ -168,13 +168,29 @@ void Painter::vDessineImageStyle(const IImagePNT& image, const CStyleImage& styl
     vDessineImageStyle(image, style, EnReels(destination));
 }
 
+namespace {
+
+/// None when memory runs out: no exception goes back into the library.
+template <class Making>
+auto orNone(Making making) noexcept -> decltype(making()) {
+    try {
+        return making();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
 Ref<IPolice> Painter::vpclCreePolice() {
-    return Cree<Font>();
+    return orNone([] { return Ref<IPolice>(Cree<Font>()); });
 }
 
 Ref<IAnalyseDessinTexte> Painter::vpiAnalyseDessinTexte(IPolice& font, std::u16string_view text, uint32_t options) {
     auto* ours = dynamic_cast<Font*>(&font);
-    return ours ? Cree<ShapedLine>(*ours, text, options & kAnalyseTexteCourant) : nullptr;
+    if (!ours) return nullptr;
+    return orNone(
+        [&] { return Ref<IAnalyseDessinTexte>(Cree<ShapedLine>(*ours, text, options & kAnalyseTexteCourant)); });
 }
 
 void Painter::vDessineTexteAnalyse(const IAnalyseDessinTexte& text, const CBrosse& brush, CPointF baseline) {
@@ -185,7 +201,10 @@ void Painter::vDessineTexteAnalyse(const IAnalyseDessinTexte& text, const CBross
 Ref<IAgencementTexte> Painter::vpiAgenceTexte(std::u16string_view text, const IPolice& font, const CFormatTexte* format,
                                               const CSizeF* room, uint32_t) {
     const auto* ours = dynamic_cast<const Font*>(&font);
-    return ours ? TextBlock::plain(text, *ours, format ? *format : CFormatTexte(), room ? *room : CSizeF()) : nullptr;
+    if (!ours) return nullptr;
+    return orNone([&]() -> Ref<IAgencementTexte> {
+        return TextBlock::plain(text, *ours, format ? *format : CFormatTexte(), room ? *room : CSizeF());
+    });
 }
 
 Ref<IAgencementTexte> Painter::vpiAgenceTexteN(const char16_t* text, size_t length, const IPolice& font,

@@ -13,7 +13,7 @@ public:
 
     Ref<IPeripheriqueDessin> piGetPeripheriqueDessin() override { return device_; }
     bool vbGetPixel(CXPoint point, RGBQUAD& pixel) override { return device_->readPixel(point, pixel); }
-    Ref<IDessinVectoriel> vpiGetDessin() override { return device_->finishDocument(); }
+    Ref<IDessinVectoriel> vpiGetDessin(CXError* error) override { return device_->finishDocument(error); }
 
     void SauveState() override;
     void RestaureState() override;

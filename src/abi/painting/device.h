@@ -43,7 +43,7 @@ public:
     /// A copy of what has been drawn so far; nothing from a device without pixels.
     virtual Ref<IImagePNT> vpiGetImage() const = 0;                    // 6
     virtual bool vbImageUtilisable(const IImagePNT& image) const = 0;  // 10
-    /// A new painter on this device, without clip or transformation.
+    /// A new painter on this device, without clip or transformation; none only when memory runs out.
     virtual Ref<IPeintre> vpiCreePeintre() = 0;
     /// The whole pixels that a path covers under a matrix.
     virtual CRectangle2D GetLimitesPath(const CPath& chemin, const CMatrice& matrice) const = 0;

@@ -21,14 +21,15 @@ class IMainPnt : public IComposantHote {
 public:
     static constexpr STIdentiteComposant kIdentite{47, 61, u"MainPnt"};
 
-    /// Nothing when the size is not positive, or absurd.
-    virtual Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize taille, EGenrePeripherique genre,
-                                                         uint32_t options) = 0;  // 9
+    /// Nothing when the size is not positive, or absurd, and nothing when memory runs out, which `erreur` then tells.
+    virtual Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize taille, EGenrePeripherique genre, uint32_t options,
+                                                         CXError* erreur) = 0;  // 9
     /// None when memory runs out, which `erreur` then tells.
     virtual Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin* peripherique, CXError* erreur) = 0;  // 19
     virtual Ref<IObjetPartagePNT> vpiGetObjetPartage() = 0;                                       // 29
-    /// A painter whose `vpiGetDessin` gives what was drawn in `rectangle`; nothing for an empty or absurd one.
-    virtual Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& rectangle) = 0;  // 37
+    /// A painter whose `vpiGetDessin` gives what was drawn in `rectangle`; nothing for an empty or absurd one, and
+    /// nothing when memory runs out, which `erreur` then tells.
+    virtual Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& rectangle, CXError* erreur) = 0;  // 37
 
 protected:
     ~IMainPnt() = default;

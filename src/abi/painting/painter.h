@@ -16,6 +16,7 @@
 namespace zo {
 
 class CStyleImage;
+class CXError;
 struct CBrosseGenerique;
 struct CRegionF;
 
@@ -72,10 +73,11 @@ public:
     virtual void vClipPolygone(std::span<const CXPoint> points, EClippingMode mode) = 0;                 // 20
     virtual void vClipEllipse(const CXRect& rectangle, EClippingMode mode) = 0;                          // 21
     /// Pushes the clip and the transformation.
-    virtual void SauveState() = 0;                                                      // 22
-    virtual void RestaureState() = 0;                                                   // 23
-    virtual CXSize vGetTextSize(const IPolice& police, std::string_view texte) = 0;     // 24
-    virtual Ref<IPeripheriqueDessin> piGetPeripheriqueDessin() = 0;                     // 25
+    virtual void SauveState() = 0;                                                   // 22
+    virtual void RestaureState() = 0;                                                // 23
+    virtual CXSize vGetTextSize(const IPolice& police, std::string_view texte) = 0;  // 24
+    virtual Ref<IPeripheriqueDessin> piGetPeripheriqueDessin() = 0;                  // 25
+    /// None only when memory runs out.
     virtual Ref<IPolice> vpclCreePolice() = 0;                                          // 26
     virtual void vDessineImage(const IImagePNT& image, const CXRect* destination) = 0;  // 27
     virtual void vDessinePoint(const CStylo& stylo, CXPoint point) = 0;                 // 28
@@ -142,6 +144,7 @@ public:
     virtual void vDessineImageEtiree(const IImagePNT& image, const CRectF& destination) = 0;        // 67
     virtual CXRect vclCalculeRectangleEnglobant(const CPath& chemin, const CMatrice& matrice) = 0;  // 68
     virtual void vClip(const CClipPaths& chemins) = 0;                                              // 69
+    /// In a font of a painter of the same component; none only when memory runs out.
     virtual Ref<IAnalyseDessinTexte> vpiAnalyseDessinTexte(IPolice& police, std::u16string_view texte,
                                                            uint32_t options) = 0;  // 70
     /// `position` is the left end of the baseline.
@@ -193,7 +196,8 @@ public:
     virtual void vDessineTexteNPNT(const char16_t* texte, size_t longueur, const IPolice& police,
                                    const CBrosseTexte& brosse, const CFormatTexte* format, const CRectF& rectangle,
                                    uint32_t options) = 0;  // 95
-    /// Breaks the text into lines no wider than the constraints, where there are any.
+    /// Breaks the text into lines no wider than the constraints, where there are any. In a font of a painter of the
+    /// same component; none only when memory runs out.
     virtual Ref<IAgencementTexte> vpiAgenceTexte(std::u16string_view texte, const IPolice& police,
                                                  const CFormatTexte* format, const CSizeF* contraintes,
                                                  uint32_t options) = 0;  // 96
@@ -209,9 +213,10 @@ public:
                                           double diametre) = 0;  // 102
     virtual void vClipRectangleArrondi(const CRectF& rectangle, double largeurCoin, double hauteurCoin,
                                        EClippingMode mode) = 0;  // 103
-    /// Ends the drawing of a vector surface and answers it; nothing from any other painter.
-    virtual Ref<IDessinVectoriel> vpiGetDessin() { return nullptr; }  // 104
-    virtual ~IPeintre() = default;                                    // 105
+    /// Ends the drawing of a vector surface and answers it; nothing from any other painter, and nothing when memory
+    /// runs out to write it, which `erreur` then tells.
+    virtual Ref<IDessinVectoriel> vpiGetDessin(CXError*) { return nullptr; }  // 104
+    virtual ~IPeintre() = default;                                            // 105
 };
 
 }  // namespace zo

@@ -24,17 +24,14 @@ constexpr double kTaillePoliceVignette = 24.0;
 Ref<IPeintre> piCreeSurfaceBitmap(CSizeF taille, CXError& erreur) {
     if (!piGetMainPnt()) return nullptr;
     const CXSize pixels{nEntierBorne(taille.largeur), nEntierBorne(taille.hauteur)};
-    if (const auto bitmap = piCreePeripheriqueDessin(pixels, EGenrePeripherique::Image))
-        return bitmap->vpiCreePeintre();
+    if (const auto bitmap = piCreePeripheriqueDessin(pixels, EGenrePeripherique::Image)) return piCreePeintre(*bitmap);
     erreur.SetErreur(EErreur::ImageNonCreee, pixels.largeur, pixels.hauteur);
     return nullptr;
 }
 
 Ref<IPeintre> piCreeSurfaceVectorielle(CSizeF taille, CXError& erreur) {
-    const Ref<IMainPnt> dessin = piGetMainPnt();
-    if (!dessin) return nullptr;
-    if (Ref<IPeintre> surface = dessin->vpiCreeSurfaceVectorielle({0, 0, taille.largeur, taille.hauteur}))
-        return surface;
+    if (!piGetMainPnt()) return nullptr;
+    if (Ref<IPeintre> surface = piCreePeintreVectoriel({0, 0, taille.largeur, taille.hauteur})) return surface;
     erreur.SetErreur(EErreur::ImageNonCreee, nEntierBorne(taille.largeur), nEntierBorne(taille.hauteur));
     return nullptr;
 }
@@ -115,7 +112,7 @@ Ref<IElementVM> piRendImageSurFond(CDiagramme& diagramme, const STAppel& appel, 
 CXBuffer sRendDessin(CDiagramme& diagramme, CXError& erreur) {
     const auto fabrique = [&](CSizeF taille) { return piCreeSurfaceVectorielle(taille, erreur); };
     const Ref<IPeintre> surface = RendEnImage(diagramme, fabrique, {});
-    const Ref<IDessinVectoriel> dessin = surface ? surface->vpiGetDessin() : nullptr;
+    const Ref<IDessinVectoriel> dessin = surface ? piGetDessinVectoriel(*surface) : nullptr;
     return dessin ? CXBuffer(EnOctets(dessin->vsGetTexte())) : CXBuffer();
 }
 

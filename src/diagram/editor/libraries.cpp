@@ -2,6 +2,7 @@
 #include "diagram/editor/libraries.h"
 
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "abi/compiled_libraries.h"
@@ -55,9 +56,12 @@ std::u16string sNomPourHote(uint32_t id) noexcept {
 const CInstanceModule kInstance;
 const STRessourceBibliotheque kRessource{&kInstance, kTypeRessource, kIdRessource, sNomPourHote};
 
+/// A resource that the host found no memory to take is a shortage, thrown, so that the next call registers it again.
 void EnregistreRessource() {
-    if (const auto donnees = piComposant<IComposantVMData>())
-        donnees->vbEnregistreBibliotheque({.ressource = &kRessource});
+    const auto donnees = piComposant<IComposantVMData>();
+    CXError erreur;
+    if (!donnees || donnees->vbEnregistreBibliotheque({.ressource = &kRessource}, &erreur)) return;
+    if (erreur.eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "diagram/geometry/boxes.h"
 #include "diagram/model/elements/element.h"
 #include "diagram/text/text_block.h"
+#include "graphics/painting/painter_access.h"
 #include "runtime/geometry/rectangles.h"
 
 namespace zo {
@@ -20,8 +21,7 @@ double dPlace(EAlignementTexte alignement, double debut, double longueur, double
 
 Ref<IAgencementTexte> piAgence(IPeintre& peintre, const STContenuTexte& contenu, std::u16string_view texte,
                                double echelle, CSizeF contraintes) {
-    const Ref<IPolice> police = peintre.vpclCreePolice();
-    if (!police) return nullptr;
+    const Ref<IPolice> police = piCreePolice(peintre);
     police->SetDescription(contenu.police);
     police->SetResolution(echelle * kPixelsParPouce);
     const CFormatTexte format{.couleur = contenu.couleur,
@@ -29,7 +29,7 @@ Ref<IAgencementTexte> piAgence(IPeintre& peintre, const STContenuTexte& contenu,
                               .alignementVertical = contenu.alignementVertical,
                               .souligne = contenu.police.souligne,
                               .barre = contenu.police.barre};
-    return peintre.vpiAgenceTexte(texte, *police, &format, &contraintes);
+    return piAgenceTexte(peintre, texte, *police, format, contraintes);
 }
 
 }  // namespace

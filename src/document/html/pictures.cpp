@@ -91,7 +91,7 @@ Ref<IImagePNT> CImagesHTML::ConvertitElementEnImage(IObjetDessin& objet) {
     const auto surface = piCreePeripheriqueDessin({nCote(cadre.largeur), nCote(cadre.hauteur)},
                                                   EGenrePeripherique::Image, kPeripheriqueHorsEcran);
     if (!surface) return nullptr;
-    const auto peintre = surface->vpiCreePeintre();
+    const auto peintre = piCreePeintre(*surface);
     peintre->vComposeTransforme(CMatrice::Echelle(echelle, echelle));
     CVisiteurDessinPeintre dessin(peintre);
     CCommandeDessin commande(dessin);

@@ -6,6 +6,7 @@
 #include "abi/painting/device.h"
 #include "abi/painting/painter.h"
 #include "graphics/fonts/font_descriptor.h"
+#include "graphics/painting/painter_access.h"
 #include "ooxml/drawingml/objects/picture_source.h"
 #include "runtime/values/value.h"
 
@@ -28,13 +29,12 @@ Ref<IAnalyseDessinTexte> CCacheGlyphesMarques::pclGetGlyphe(IPeintre& peintre, E
     const std::scoped_lock verrou(m_verrou);
     if (!m_police) {
         // Kept once described: a font that memory left without its face and size would serve every later mark.
-        Ref<IPolice> police = peintre.vpclCreePolice();
-        if (!police) return nullptr;
+        Ref<IPolice> police = piCreePolice(peintre);
         police->SetDescription({.nom = CXString(kPoliceMarques), .taille = kTailleMarques});
         m_police = std::move(police);
     }
     Ref<IAnalyseDessinTexte>& glyphe = m_glyphes[indice];
-    if (!glyphe) glyphe = peintre.vpiAnalyseDessinTexte(*m_police, kCaracteres.substr(indice, 1), kAnalyseTexteCourant);
+    if (!glyphe) glyphe = piAnalyseTexte(peintre, *m_police, kCaracteres.substr(indice, 1), kAnalyseTexteCourant);
     return glyphe;
 }
 

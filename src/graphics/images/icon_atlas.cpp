@@ -44,7 +44,7 @@ Ref<IImagePNT> CAtlasIcones::pclChargeIconeAtlas(int32_t numero, int32_t echelle
 
     if (numero >= 1 && numero <= m_planche->vnGetHauteur() / cote * kIconesParRangee) {
         const int32_t rangee = (numero - 1) / kIconesParRangee, colonne = (numero - 1) % kIconesParRangee;
-        icone->vpiCreePeintre()->vDessineImageStyle(
+        piCreePeintre(*icone)->vDessineImageStyle(
             *m_planche, CStyleImage(), {colonne * cote, rangee * cote, cote, cote}, CRectangle2D{0, 0, cote, cote});
     }
     return icone->vpiGetImage();

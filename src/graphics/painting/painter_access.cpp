@@ -7,18 +7,59 @@
 
 namespace zo {
 
+namespace {
+
+/// What the component answers none for only when memory runs out.
+template <class T>
+Ref<T> piOuManque(Ref<T> objet) {
+    if (!objet) throw std::bad_alloc();
+    return objet;
+}
+
+}  // namespace
+
 Ref<IMainPnt> piGetMainPnt(CXError* erreur) {
     return piComposant<IMainPnt>(erreur);
 }
 
 Ref<IPeripheriqueDessin> piCreePeripheriqueDessin(CXSize taille, EGenrePeripherique genre, uint32_t options) {
     const auto composant = piGetMainPnt();
-    return composant ? composant->vpiCreePeripherique(taille, genre, options) : nullptr;
+    if (!composant) return nullptr;
+    return piOperationDessin(
+        [&](CXError* erreur) { return composant->vpiCreePeripherique(taille, genre, options, erreur); });
+}
+
+Ref<IPeintre> piCreePeintre(IPeripheriqueDessin& peripherique) {
+    return piOuManque(peripherique.vpiCreePeintre());
+}
+
+Ref<IPolice> piCreePolice(IPeintre& peintre) {
+    return piOuManque(peintre.vpclCreePolice());
+}
+
+Ref<IAnalyseDessinTexte> piAnalyseTexte(IPeintre& peintre, IPolice& police, std::u16string_view texte,
+                                        uint32_t options) {
+    return piOuManque(peintre.vpiAnalyseDessinTexte(police, texte, options));
+}
+
+Ref<IAgencementTexte> piAgenceTexte(IPeintre& peintre, std::u16string_view texte, const IPolice& police,
+                                    const CFormatTexte& format, const CSizeF& contraintes) {
+    return piOuManque(peintre.vpiAgenceTexte(texte, police, &format, &contraintes));
 }
 
 Ref<IPeintre> piCreePeintreMesure() {
     const auto peripherique = piCreePeripheriqueDessin({1, 1}, EGenrePeripherique::Mesure, kPeripheriqueHorsEcran);
-    return peripherique ? peripherique->vpiCreePeintre() : nullptr;
+    return peripherique ? piCreePeintre(*peripherique) : nullptr;
+}
+
+Ref<IPeintre> piCreePeintreVectoriel(const CRectF& rectangle) {
+    const auto composant = piGetMainPnt();
+    if (!composant) return nullptr;
+    return piOperationDessin([&](CXError* erreur) { return composant->vpiCreeSurfaceVectorielle(rectangle, erreur); });
+}
+
+Ref<IDessinVectoriel> piGetDessinVectoriel(IPeintre& peintre) {
+    return piOperationDessin([&](CXError* erreur) { return peintre.vpiGetDessin(erreur); });
 }
 
 Ref<IImagePNT> piCreeImage(IPeripheriqueDessin* peripherique, CXError* erreur) {

@@ -12,8 +12,31 @@ namespace zo {
 
 Ref<IMainPnt> piGetMainPnt(CXError* erreur = nullptr);
 
-/// Also nothing for a size that the component refuses. The device makes its painters.
+/// Also nothing for a size that the component refuses. The device makes its painters (`piCreePeintre`). Memory that
+/// the component runs out of is thrown.
 Ref<IPeripheriqueDessin> piCreePeripheriqueDessin(CXSize taille, EGenrePeripherique genre, uint32_t options = 0);
+
+/// A painter of a device, which the device answers none for only when memory runs out: that is thrown.
+Ref<IPeintre> piCreePeintre(IPeripheriqueDessin& peripherique);
+
+/// A font of a painter, which the painter answers none for only when memory runs out: that is thrown, never taken for
+/// a font that is not to be had.
+Ref<IPolice> piCreePolice(IPeintre& peintre);
+
+/// A text shaped or laid out by a painter in one of its fonts, which the painter answers none for only when memory runs
+/// out: that is thrown, never taken for a text of no size.
+Ref<IAnalyseDessinTexte> piAnalyseTexte(IPeintre& peintre, IPolice& police, std::u16string_view texte,
+                                        uint32_t options);
+Ref<IAgencementTexte> piAgenceTexte(IPeintre& peintre, std::u16string_view texte, const IPolice& police,
+                                    const CFormatTexte& format, const CSizeF& contraintes);
+
+/// A painter whose drawing is kept as a vector picture; nothing for an empty or absurd rectangle, or without the
+/// component. Memory that the component runs out of is thrown.
+Ref<IPeintre> piCreePeintreVectoriel(const CRectF& rectangle);
+
+/// What was drawn by a painter of `piCreePeintreVectoriel`; nothing from any other. Memory that the component runs out
+/// of to write it is thrown.
+Ref<IDessinVectoriel> piGetDessinVectoriel(IPeintre& peintre);
 
 /// A painter on a device of one pixel, for measuring texts and paths on any one thread.
 Ref<IPeintre> piCreePeintreMesure();
@@ -21,6 +44,16 @@ Ref<IPeintre> piCreePeintreMesure();
 /// An empty picture. The component answers none only when memory runs out: that is thrown, never taken for a picture
 /// that cannot be had.
 Ref<IImagePNT> piCreeImage(IPeripheriqueDessin* peripherique = nullptr, CXError* erreur = nullptr);
+
+/// Runs an operation of the component that answers an object, or none with the reason in the error that it is given:
+/// a shortage is thrown, never taken for an object that cannot be had, which any other reason answers none for.
+template <class Operation>
+auto piOperationDessin(Operation operation) {
+    CXError propre;
+    auto objet = operation(&propre);
+    if (!objet && propre.eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
+    return objet;
+}
 
 /// Runs an operation of a picture of the component, which tells why it fails in `erreur`. Without one, it is given
 /// one of its own, and a shortage is thrown, never taken for a picture that cannot be read or written, which any other
@@ -37,10 +70,7 @@ bool bOperationImage(Operation operation, CXError* erreur = nullptr) {
 /// The same for an operation that answers a picture, or none.
 template <class Operation>
 Ref<IImagePNT> piOperationImage(Operation operation) {
-    CXError propre;
-    Ref<IImagePNT> image = operation(&propre);
-    if (!image && propre.eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
-    return image;
+    return piOperationDessin(operation);
 }
 
 /// A copy of a picture, which the component answers none for only when memory runs out: that is thrown.

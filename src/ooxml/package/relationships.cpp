@@ -45,15 +45,28 @@ bool bEstLettreASCII(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-/// A letter and a colon, which may come escaped ("C%3A").
+/// How long the drive is that a path of a file URI begins with: a letter and a colon, or the bar that the oldest URIs
+/// write for it ("C|"), either of which may come escaped ("C%3A", "C%7C"); 0 when there is none.
+size_t nLongueurLecteurEchappe(std::u16string_view chemin) {
+    if (chemin.empty() || !bEstLettreASCII(chemin[0])) return 0;
+    if (chemin.substr(1).starts_with(u":") || chemin.substr(1).starts_with(u"|")) return 2;
+    const std::u16string echappe = sMinusculesASCII(chemin.substr(1, 3));
+    return echappe == u"%3a" || echappe == u"%7c" ? 4 : 0;
+}
+
 bool bCommenceParLecteurEchappe(std::u16string_view chemin) {
-    if (chemin.empty() || !bEstLettreASCII(chemin[0])) return false;
-    return chemin.substr(1).starts_with(u":") || sMinusculesASCII(chemin.substr(1, 3)) == u"%3a";
+    return nLongueurLecteurEchappe(chemin) != 0;
 }
 
 /// The name of a drive and nothing more, as it stands where a URI has its host.
 bool bEstLecteur(std::u16string_view hote) {
-    return bCommenceParLecteurEchappe(hote) && hote.size() == (hote[1] == u':' ? 2 : 4);
+    return bCommenceParLecteurEchappe(hote) && hote.size() == nLongueurLecteurEchappe(hote);
+}
+
+constexpr std::u16string_view kSchemaFichier = u"file:";
+
+bool bEstURIFichier(std::u16string_view uri) {
+    return sMinusculesASCII(uri.substr(0, kSchemaFichier.size())) == kSchemaFichier;
 }
 
 /// The path, still escaped, that a "file:" URI names; the scheme's name is read without regard to case. Without a host
@@ -65,11 +78,10 @@ bool bEstLecteur(std::u16string_view hote) {
 /// unless it is this one ("localhost", in any case and escapes), after which the path is read as after an empty host,
 /// or a drive, which older files write there ("file://C:/x"); what older files write straight after "file://" with a
 /// separator of their own is a path.
-std::u16string_view sCheminURIFichier(std::u16string_view uri, bool& bAncienRelatif) {
+std::u16string_view sCheminURIFichierEchappe(std::u16string_view uri, bool& bAncienRelatif) {
     bAncienRelatif = false;
-    constexpr std::u16string_view kSchema = u"file:";
-    if (sMinusculesASCII(uri.substr(0, kSchema.size())) != kSchema) return uri;
-    std::u16string_view chemin = uri.substr(kSchema.size());
+    if (!bEstURIFichier(uri)) return uri;
+    std::u16string_view chemin = uri.substr(kSchemaFichier.size());
     const auto bSepareEn = [&](size_t i) { return i < chemin.size() && bEstSeparateur(chemin[i]); };
     if (!bSepareEn(0) || !bSepareEn(1)) {
         return bSepareEn(0) && bCommenceParLecteurEchappe(chemin.substr(1)) ? chemin.substr(1) : chemin;
@@ -79,7 +91,7 @@ std::u16string_view sCheminURIFichier(std::u16string_view uri, bool& bAncienRela
     if (finHote != 0) {
         const std::u16string_view hote = chemin.substr(0, finHote);
         if (bEstLecteur(hote)) return chemin;
-        if (sMinusculesASCII(sDecodeEchappements(hote)) != u"localhost") return uri.substr(kSchema.size());
+        if (sMinusculesASCII(sDecodeEchappements(hote)) != u"localhost") return uri.substr(kSchemaFichier.size());
         chemin.remove_prefix(finHote);
     }
     if (chemin.empty()) return chemin;
@@ -88,6 +100,15 @@ std::u16string_view sCheminURIFichier(std::u16string_view uri, bool& bAncienRela
     if (chemin[0] != u'/') return chemin;
     if (!apres.empty() && bEstSeparateur(apres[0])) return apres;
     bAncienRelatif = finHote == 0 && !apres.empty();
+    return chemin;
+}
+
+/// The same, with the drive that the path begins with written as a letter and a colon: the oldest URIs write a bar
+/// for the colon ("file://C|/x", "file:///C|/x"), which no path holds.
+std::u16string sCheminURIFichier(std::u16string_view uri, bool& bAncienRelatif) {
+    std::u16string chemin(sCheminURIFichierEchappe(uri, bAncienRelatif));
+    if (!bEstURIFichier(uri)) return chemin;  // a path, as it stands
+    if (const size_t lecteur = nLongueurLecteurEchappe(chemin)) chemin.replace(1, lecteur - 1, u":");
     return chemin;
 }
 
@@ -130,7 +151,7 @@ std::u16string CElementOPC_Relationship::CheminCibleRelation() const {
     };
 
     bool bAncienRelatif = false;
-    const std::u16string_view uri = sCheminURIFichier(cible, bAncienRelatif);
+    const std::u16string uri = sCheminURIFichier(cible, bAncienRelatif);
     if (bAncienRelatif && !dossier.empty()) {
         // An absolute path is the reading of the standard; the older one holds only where its file is found.
         std::u16string voisin = resolu(uri.substr(1));

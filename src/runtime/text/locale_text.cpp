@@ -2,6 +2,7 @@
 #include "runtime/text/locale_text.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/unicode.h"
 #include "runtime/host_services.h"
@@ -12,6 +13,13 @@ namespace {
 
 const IServiceLocale& Service() {
     return *ServicesHote().locale;
+}
+
+/// The service's answer to a comparison or a mapping. A shortage that it tells is thrown here, inside the library, so
+/// that it reaches the caller as one; the service throws nothing.
+int32_t nRecu(int32_t reponse) {
+    if (reponse == kLocaleManqueMemoire) throw std::bad_alloc();
+    return reponse;
 }
 
 template <class Texte>
@@ -35,8 +43,8 @@ int32_t nCompareUnParUn(std::basic_string_view<Car> a, std::basic_string_view<Ca
 template <class Car, class Operation>
 std::basic_string<Car> sMappe(Operation operation, uint32_t drapeaux, std::basic_string_view<Car> texte) {
     const auto nMappeDans = [&](std::basic_string<Car>& sortie) {
-        return (Service().*operation)(nLocaleDeMappage(drapeaux), drapeaux & ~kSelonLocaleHote, texte.data(),
-                                      nLongueur(texte), sortie.data(), nLongueur(sortie));
+        return nRecu((Service().*operation)(nLocaleDeMappage(drapeaux), drapeaux & ~kSelonLocaleHote, texte.data(),
+                                            nLongueur(texte), sortie.data(), nLongueur(sortie)));
     };
     // A mapping seldom lengthens a text, so it is only measured when the first try gives nothing.
     std::basic_string<Car> sortie(texte.size(), Car{});
@@ -56,9 +64,10 @@ uint32_t nPageCodeHote() {
 
 int32_t nConvertitViaHote(std::u16string_view a, std::u16string_view b, uint32_t drapeaux) {
     if (drapeaux & kSelonLocaleHote) {
-        return Service().nCompare(drapeaux & ~kSelonLocaleHote, a.data(), nLongueur(a), b.data(), nLongueur(b));
+        return nRecu(Service().nCompare(drapeaux & ~kSelonLocaleHote, a.data(), nLongueur(a), b.data(), nLongueur(b)));
     }
-    return Service().nCompareLocale(kLocaleUtilisateur, drapeaux, a.data(), nLongueur(a), b.data(), nLongueur(b));
+    return nRecu(
+        Service().nCompareLocale(kLocaleUtilisateur, drapeaux, a.data(), nLongueur(a), b.data(), nLongueur(b)));
 }
 
 bool bEgalSansCasseNiAccents(std::u16string_view a, std::u16string_view b) {
@@ -76,13 +85,13 @@ int32_t nCompareSansBlancs(std::u16string_view a, std::u16string_view b, ECompar
     b = SansCaractereDebut(b, u' ');
     if (mode == EComparaisonBlancs::Debut) a = a.substr(0, b.size());
     return nCompareUnParUn(SansBlancs(a), SansBlancs(b), [](const char16_t* x, const char16_t* y) {
-        return Service().nCompareLocale(kLocaleUtilisateur, kCompareSouple, x, 1, y, 1);
+        return nRecu(Service().nCompareLocale(kLocaleUtilisateur, kCompareSouple, x, 1, y, 1));
     });
 }
 
 int32_t nCompareTexteSansBlancs(std::string_view a, std::string_view b) {
     return nCompareUnParUn(SansBlancs(a), SansBlancs(b), [](const char* x, const char* y) {
-        return Service().piGetCollation()->nCompareLocaleA(kLocaleFrancais, kCompareSouple, x, 1, y, 1);
+        return nRecu(Service().piGetCollation()->nCompareLocaleA(kLocaleFrancais, kCompareSouple, x, 1, y, 1));
     });
 }
 

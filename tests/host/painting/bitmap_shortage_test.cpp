@@ -57,9 +57,9 @@ extern "C" [[gnu::visibility("default")]] cairo_status_t cairo_surface_status(ca
 namespace zo {
 namespace {
 
-// A bitmap that cairo finds no memory for is a shortage, and no picture that cannot be read or drawn: an operation
-// that has an error tells it there, and a device, which has none, throws it as its other shortages. Once memory is
-// back, each works.
+// A bitmap that cairo finds no memory for is a shortage, and no picture that cannot be read or drawn, nor a size that
+// is refused: each operation tells it in its error, and throws nothing back into the library. Once memory is back,
+// each works.
 TEST(Bitmaps, ThatCairoRunsShortForAreAShortage) {
     const Ref<IMainPnt> drawing = host::newDrawingComponent();
     constexpr std::string_view kSvg = "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'/>";
@@ -74,22 +74,25 @@ TEST(Bitmaps, ThatCairoRunsShortForAreAShortage) {
          [&](CXError& error) {
              return vector->vpiRasterise({8, 4}, &error) != nullptr;
          }},
+        {"a device",
+         [&](CXError& error) {
+             return drawing->vpiCreePeripherique({8, 4}, EGenrePeripherique::Image, 0, &error) != nullptr;
+         }},
     };
-    const auto device = [&] { return drawing->vpiCreePeripherique({8, 4}, EGenrePeripherique::Image, 0); };
     {
         const BitmapShortage shortage;
         for (const auto& [what, work] : works) {
             CXError error;
-            EXPECT_FALSE(work(error)) << what;
+            bool done = true;
+            EXPECT_NO_THROW(done = work(error)) << what;
+            EXPECT_FALSE(done) << what;
             EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what;
         }
-        EXPECT_THROW(device(), std::bad_alloc);
     }
     for (const auto& [what, work] : works) {
         CXError error;
         EXPECT_TRUE(work(error)) << what << " once memory is back";
     }
-    EXPECT_TRUE(device());
 }
 
 }  // namespace

@@ -167,17 +167,17 @@ TEST(Devices, RefuseAbsurdSizesAndMeasurePaths) {
     for (CXSize size : {CXSize{0, 5}, {-1, 5}, {40000, 1}, {30000, 30000}}) {
         EXPECT_FALSE(piCreePeripheriqueDessin(size, EGenrePeripherique::Image));
     }
-    EXPECT_FALSE(piGetMainPnt()->vpiCreeSurfaceVectorielle({0, 0, NAN, 5}));
+    EXPECT_FALSE(piGetMainPnt()->vpiCreeSurfaceVectorielle({0, 0, NAN, 5}, nullptr));
     EXPECT_EQ(piCreePeintreMesure()->piGetPeripheriqueDessin()->GetLimitesPath(rectangles({{0.25, 1, 1, 1}}),
                                                                                CMatrice::Echelle(2, 3)),
               (CRectangle2D{0, 3, 3, 3}));
 }
 
 TEST(Devices, AVectorSurfaceGivesAnSvgThatShowsTheSame) {
-    const auto surface = piGetMainPnt()->vpiCreeSurfaceVectorielle({100, 0, 12, 6});
+    const auto surface = piGetMainPnt()->vpiCreeSurfaceVectorielle({100, 0, 12, 6}, nullptr);
     surface->vRemplitRectangle(CBrosse(kRed), nullptr, {102, 1, 105, 4});
     const auto picture = piCreeImage();
-    ASSERT_TRUE(picture->vbChargeMemoire(EnOctets(surface->vpiGetDessin()->vsGetTexte()), nullptr));
+    ASSERT_TRUE(picture->vbChargeMemoire(EnOctets(surface->vpiGetDessin(nullptr)->vsGetTexte()), nullptr));
 
     EXPECT_EQ(picture->vnGetLargeur(), 12);
     EXPECT_EQ(BitmapCanvas(*picture).ink(), (CXRect{2, 1, 5, 4}));

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <new>
@@ -288,8 +289,9 @@ TEST(Unicode, TellsAShortageForALanguageTagAsNone) {
     EXPECT_GT(refused, 0u);
 }
 
-/// A collator that ICU finds no memory for is a shortage, and no locale without collation data, which the library
-/// would report as an operation that cannot be done; once memory is back, the texts are compared. A thread of its own
+/// A collator that ICU finds no memory for is a shortage, told by the answer and not thrown into the library, and no
+/// locale without collation data, which the library would report as an operation that cannot be done; once memory is
+/// back, the texts are compared. A thread of its own
 /// has no collator yet. (ICU keeps for good the failure of the process's first collator, which loads its data: one is
 /// made before.)
 TEST(Locale, TellsAShortageForACollationAsOne) {
@@ -304,18 +306,17 @@ TEST(Locale, TellsAShortageForACollationAsOne) {
     std::thread([&] {
         IcuHeap::failed = false;
         IcuHeap::refused = 0;
-        bool shortage = false, otherFailure = false;
+        bool thrown = false;
+        int32_t order = 0;
         try {
-            compare();
-        } catch (const std::bad_alloc&) {
-            shortage = true;
+            order = compare();
         } catch (...) {
-            otherFailure = true;
+            thrown = true;
         }
         IcuHeap::refused = -1;
         EXPECT_TRUE(IcuHeap::failed);
-        EXPECT_TRUE(shortage);
-        EXPECT_FALSE(otherFailure);
+        EXPECT_EQ(order, kLocaleManqueMemoire);
+        EXPECT_FALSE(thrown) << "a shortage was thrown into the library";
         EXPECT_EQ(compare(), -1);
     }).join();
 
@@ -329,14 +330,10 @@ TEST(Locale, TellsAShortageForACollationAsOne) {
         std::thread([&] {
             IcuHeap::failed = false;
             IcuHeap::refused = refused;
-            std::optional<int32_t> order;
-            try {
-                order = caseless();
-            } catch (const std::bad_alloc&) {
-            }
+            const int32_t order = caseless();
             IcuHeap::refused = -1;
             felt = IcuHeap::failed;
-            EXPECT_TRUE(!order || *order == 0) << refused << " allocations allowed: " << *order;
+            EXPECT_TRUE(order == kLocaleManqueMemoire || order == 0) << refused << " allocations allowed: " << order;
             EXPECT_EQ(caseless(), 0) << "after " << refused << " allocations allowed";
         }).join();
         if (!felt) break;
@@ -358,15 +355,47 @@ TEST(Locale, TellsAShortageForACollationAsOne) {
     for (long refused = 0;; ++refused) {
         IcuHeap::failed = false;
         IcuHeap::refused = refused;
-        std::optional<int32_t> order;
-        try {
-            order = compareLong();
-        } catch (const std::bad_alloc&) {
-        }
+        const int32_t order = compareLong();
         IcuHeap::refused = -1;
         if (!IcuHeap::failed) break;
-        EXPECT_TRUE(!order || *order == -1) << refused << " allocations allowed: " << *order;
+        EXPECT_TRUE(order == kLocaleManqueMemoire || order == -1) << refused << " allocations allowed: " << order;
     }
+}
+
+/// Accents are taken off through ICU's decompositions, whose data ICU may find no memory to load: the mapping is then
+/// a shortage, never the text with its accents kept. Each process of its own starts ICU afresh, so that it loads them.
+/// ICU keeps a load that failed for the life of the process: later mappings are shortages too, never another text.
+TEST(Locale, TellsAShortageForAMappingWithoutAccentsAsOne) {
+    const host::LocaleService locale;
+    const auto mapped = [&]() -> std::optional<std::u16string> {
+        std::array<char16_t, 8> out{};
+        const int32_t length = locale.nMappe(kLocaleFrancais, kMappeSansAccents, u"\u00e9t\u00e9", -1, out.data(),
+                                             static_cast<int32_t>(out.size()));
+        if (length == kLocaleManqueMemoire) return std::nullopt;
+        return std::u16string(out.data(), static_cast<size_t>(length));
+    };
+    ASSERT_EQ(mapped(), u"ete");
+    size_t refused = 0;
+    for (long rank = 0;; ++rank) {
+        const Outcome outcome = inOwnProcess([&] {
+            u_cleanup();
+            UErrorCode status = U_ZERO_ERROR;
+            u_setMemoryFunctions(nullptr, &IcuHeap::alloc, &IcuHeap::realloc, &IcuHeap::free, &status);
+            if (U_FAILURE(status)) return kCrashedInIcu;
+            IcuHeap::failed = false;
+            IcuHeap::refused = rank;
+            const std::optional<std::u16string> answer = mapped();
+            IcuHeap::refused = -1;
+            if (!IcuHeap::failed) return kNotFelt;
+            if (answer && answer != u"ete") return kWrongAnswer;
+            const std::optional<std::u16string> again = mapped();
+            return !again || again == u"ete" ? kWhole : kWrongOnceMemoryIsBack;
+        });
+        if (outcome == kNotFelt) break;
+        ++refused;
+        EXPECT_EQ(outcome, kWhole) << "allocation " << rank << " refused";
+    }
+    EXPECT_GT(refused, 0u);
 }
 
 }  // namespace

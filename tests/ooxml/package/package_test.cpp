@@ -468,6 +468,12 @@ TEST(Relationships, TellAUriFromAPath) {
         {u"file:\\\\server\\share\\a.png", u"file:\\\\server\\share\\a.png", true, u"\\\\server\\share\\a.png"},
         {u"file:\\tmp\\a.png", u"file:\\tmp\\a.png", true, u"\\tmp\\a.png"},
         {u"file:a%20b.png", u"file:a%20b.png", true, u"a b.png"},
+        // The oldest files write a bar for a drive's colon, wherever the drive stands.
+        {u"file://C|/a%20b.png", u"file://C|/a%20b.png", true, u"C:\\a b.png"},
+        {u"file:///c|/a.png", u"file:///c|/a.png", true, u"c:\\a.png"},
+        {u"file:///C%7c/a.png", u"file:///C%7c/a.png", true, u"C:\\a.png"},
+        {u"file:C|\\a.png", u"file:C|\\a.png", true, u"C:\\a.png"},
+        {u"file://C|x/share/a.png", u"file://C|x/share/a.png", true, u"\\\\C|x\\share\\a.png"},
     };
     const Ref<CPaquetDocx> package = newPackage();
     CPartieOOXML& document = *package->pclGetPartieDocument();

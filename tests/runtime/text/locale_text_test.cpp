@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+
+#include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
 #include "runtime/text/languages.h"
+#include "tests/support/forwarding_locale.h"
 
 namespace zo {
 namespace {
@@ -65,6 +71,28 @@ TEST(LocaleText, SeparatorsMapToNothing) {
     EXPECT_EQ(sMappeTexte(kMappeSansSeparateurs, u"l'été, 2024 !"), u"lété2024");
     EXPECT_EQ(nMappeCaractereHote(kMappeSansSeparateurs, u'\u00A0'), 0);
     EXPECT_EQ(nMappeCaractereHote(kMappeSansSeparateurs, u'Ж'), u'Ж');
+}
+
+/// The service tells a shortage by its answer, which is neither an order nor a length: the library throws it on its
+/// own side, where its boundary reports it as one, and takes it for no order and no mapped text.
+TEST(LocaleText, AShortageThatTheServiceTellsIsThrownInTheLibrary) {
+    test::ForwardingLocale locale;
+    locale.shortOfMemory = true;
+    const CValeurTemporaire service(ServicesHote().locale, &locale);
+    const struct {
+        const char* what;
+        std::function<void()> call;
+    } calls[] = {
+        {"compare", [] { nConvertitViaHote(u"é", u"e", kCompareSouple); }},
+        {"compare in the service's locale", [] { nConvertitViaHote(u"é", u"e", kSelonLocaleHote); }},
+        {"compare without case", [] { bEgalSansCasseNiAccents(u"Elise", u"Élise"); }},
+        {"compare without blanks", [] { nCompareSansBlancs(u" é", u"e "); }},
+        {"compare 8-bit texts without blanks", [] { nCompareTexteSansBlancs("a", "b"); }},
+        {"map", [] { sMappeTexte(kMappeMajuscules, u"été"); }},
+        {"map 8-bit text", [] { sMappeTexte(kMappeMajuscules, std::string_view("abc")); }},
+        {"tell a separator", [] { bEstSeparateurMot(u","); }},
+    };
+    for (const auto& [what, call] : calls) EXPECT_THROW(call(), std::bad_alloc) << what;
 }
 
 TEST(LocaleText, LanguageNumbersNameLocales) {

@@ -41,8 +41,11 @@ TEST(Decimal, HoldsEightyBits) {
 }
 
 TEST(Rounding, OneHalfGoesDownAndRectanglesGrow) {
-    EXPECT_EQ(nArrondiNonSigne(2.5), 2u);
-    EXPECT_EQ(nArrondiNonSigne(2.51), 3u);
+    const std::pair<double, uint32_t> cases[] = {
+        {2.5, 2u},          {2.51, 3u}, {0.49, 0u}, {-0.7, 0u}, {-3, 0u}, {NAN, 0u}, {4294967294.6, UINT32_MAX},
+        {1e30, UINT32_MAX},
+    };
+    for (const auto& [x, rounded] : cases) EXPECT_EQ(nArrondiNonSigne(x), rounded) << x;
     EXPECT_EQ(RectangleEnglobantEntier({0.5, -0.5, 1, 1}), (CRectangle2D{0, -1, 2, 2}));
     EXPECT_EQ(RectangleEnglobantEntier({0, 0, 1e30, NAN}), (CRectangle2D{0, 0, INT32_MAX, 0}));
 }

@@ -9,6 +9,7 @@
 #include "abi/painting/painter.h"
 #include "diagram/editor/guides/drawing_context.h"
 #include "graphics/fonts/font_descriptor.h"
+#include "graphics/painting/painter_access.h"
 #include "platform/mul_div.h"
 
 namespace zo {
@@ -63,8 +64,8 @@ Ref<IPolice> pclPoliceEtiquette(const IContexteDessinGuides& contexte, IPeintre&
     logique.SetNom(u"Segoe UI");
     CDescPolice description;
     description.DepuisLogFont(logique);
-    Ref<IPolice> police = peintre.vpclCreePolice();
-    if (police) police->SetDescription(description);
+    Ref<IPolice> police = piCreePolice(peintre);
+    police->SetDescription(description);
     return police;
 }
 

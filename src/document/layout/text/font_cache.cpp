@@ -2,6 +2,7 @@
 #include "document/layout/text/font_cache.h"
 
 #include "abi/painting/device.h"
+#include "graphics/painting/painter_access.h"
 #include "ooxml/wordml/settings/font_table.h"
 
 namespace zo {
@@ -15,7 +16,7 @@ constexpr size_t kTextesMax = 200'000;
 }  // namespace
 
 CPoliceMesure::CPoliceMesure(IPeintre& peintre, CDescPolice description)
-    : m_peintre(peintre), m_police(peintre.vpclCreePolice()) {
+    : m_peintre(peintre), m_police(piCreePolice(peintre)) {
     const Ref<IPeripheriqueDessin> peripherique = peintre.piGetPeripheriqueDessin();
     const auto Decrit = [&] {
         m_police->SetDescription(description);
@@ -34,9 +35,8 @@ const STTexteMesure& CPoliceMesure::Mesure(std::u16string_view texte, bool bCren
 }
 
 STTexteMesure CPoliceMesure::MesureUneFois(std::u16string_view texte, bool bCrenage) const {
-    Ref<IAnalyseDessinTexte> dessin =
-        m_peintre.vpiAnalyseDessinTexte(*m_police, texte, bCrenage ? kAnalyseTexteCourant : 0);
-    const CSizeF taille = dessin ? dessin->GetTaille() : CSizeF{};
+    Ref<IAnalyseDessinTexte> dessin = piAnalyseTexte(m_peintre, *m_police, texte, bCrenage ? kAnalyseTexteCourant : 0);
+    const CSizeF taille = dessin->GetTaille();
     return {std::move(dessin), taille};
 }
 

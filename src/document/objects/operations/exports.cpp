@@ -53,7 +53,7 @@ public:
         m_peripherique =
             piCreePeripheriqueDessin({nPixels(cadre.largeur), nPixels(cadre.hauteur)}, EGenrePeripherique::Image);
         if (!m_peripherique) return ESuiteVisite::Arrete;
-        SetPeintre(m_peripherique->vpiCreePeintre());
+        SetPeintre(piCreePeintre(*m_peripherique));
         piGetPeintre()->vComposeTransforme(CMatrice::Translation(-std::floor(cadre.x), -std::floor(cadre.y)));
         return nDessine(page.Dessinable());
     }
