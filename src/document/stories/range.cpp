@@ -83,9 +83,10 @@ void CPlageDocument::SetMarque(const STMarquePlage& marque) {
     try {
         NotifieHistoire();
     } catch (...) {
-        // A mark that cannot be drawn again is not taken: the one drawn stays.
+        // A mark that cannot be drawn again is not taken: the one drawn stays, unless another has been set since,
+        // whose own refresh draws it.
         garde.lock();
-        m_marque = ancienne;
+        if (m_marque == marque) m_marque = ancienne;
         throw;
     }
 }

@@ -141,6 +141,26 @@ TEST(Ranges, AMarkIsDrawnAgainOnlyWhenItChanges) {
     EXPECT_EQ(pages.overlayRefreshes, 3);
 }
 
+TEST(Ranges, AMarkWhoseRefreshFailsGoesBackUnlessAnotherCameSince) {
+    const Document doc;
+    FakePages& pages = FakePages::of(*doc);
+    const auto range = doc.range(0, 1);
+    const STMarquePlage before{EGenreMarque::Surlignage, 0x11}, failed{EGenreMarque::Ondulation, 0x22},
+        meanwhile{EGenreMarque::Surlignage, 0x33};
+    range->SetMarque(before);
+    for (const bool another : {false, true}) {
+        // Another thread may set its own mark between this one's and the failure of its refresh.
+        bool fails = true;
+        pages.onOverlayRefresh = [&] {
+            if (!std::exchange(fails, false)) return;
+            if (another) range->SetMarque(meanwhile);
+            throw std::bad_alloc();
+        };
+        EXPECT_THROW(range->SetMarque(failed), std::bad_alloc);
+        EXPECT_EQ(range->Marque(), another ? meanwhile : before) << another;
+    }
+}
+
 TEST(Selection, GivesItsEndsInOrder) {
     const struct {
         Span selection;

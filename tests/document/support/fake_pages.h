@@ -1,6 +1,8 @@
 // tests/document/support/fake_pages.h: a layout whose pages are scripted, and which counts what is asked of it.
 #pragma once
 
+#include <functional>
+
 #include "ooxml/wordml/sections/section_interface.h"
 #include "tests/document/support/document_fixture.h"
 
@@ -17,7 +19,10 @@ struct FakePages : CObjetRefCompte<IPagesDocument> {
 
     IMoteurMiseEnPage* piGetMoteur() override { return nullptr; }
     void vRafraichitToutSurimpression() override { ++overlayRefreshes; }
-    void RafraichitSurimpression(IDocument&, STEtendue) override { ++overlayRefreshes; }
+    void RafraichitSurimpression(IDocument&, STEtendue) override {
+        ++overlayRefreshes;
+        if (onOverlayRefresh) onOverlayRefresh();
+    }
     CXSize GetTailleVue() const override { return {}; }
     EModeVue vGetModeVue() const override { return EModeVue::Brouillon; }
     void Detache() override {}
@@ -44,6 +49,8 @@ struct FakePages : CObjetRefCompte<IPagesDocument> {
     }
 
     int overlayRefreshes = 0;
+    /// Runs within each refresh of the overlays of a range.
+    std::function<void()> onOverlayRefresh;
     bool suspended = false;
     std::vector<uint32_t> fieldRequests;
 };
