@@ -65,15 +65,23 @@ std::vector<Bytes> seeds() {
 }
 
 void run(Input input) {
-    Cree<CDefinitionTCD>()->bCharge(input);
-    Cree<CConteneurDefinitionTCD>()->bCharge(input);
-    Cree<CListeChampsTCD>()->bCharge(input);
+    // A text read back holds no NUL, so what was read has no name that its stored form would cut: it saves again.
+    CXBuffer saved;
+    CXError refusal;
+    const auto savesAgain = [&](const auto& read) {
+        if (read->bCharge(input)) require(read->bEnregistre(saved, refusal), "what was read is saved again");
+    };
+    savesAgain(Cree<CDefinitionTCD>());
+    savesAgain(Cree<CConteneurDefinitionTCD>());
+    savesAgain(Cree<CListeChampsTCD>());
 
     auto pivot = shopsByYear();
     Ref<IDefinitionTCD> loaded;
     uint32_t flags = 0;
     CXError error;
     if (!pivot.model().bCharge(input, &database(), &pivot.definition(), loaded, flags, error)) return;
+    if (!pivot.model().bEnregistre(saved, flags, pivot.definition(), refusal))
+        require(refusal.eGetCode() != EErreur::ValeurInvalide, "a computation read back saves its names again");
     const uint32_t totals = IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal;
     if (const auto result = pivot.model().pclCreeParcours(pivot.definition(), nullptr, {}, totals, error)) {
         host::cellsOf(*result);

@@ -25,8 +25,9 @@ constexpr std::array kForms{
 };
 
 Bytes saved(const CModeleGantt& chart, const Form& form) {
+    // A text read back holds no NUL, so no save of what was read refuses a text that its form would cut.
     CXBuffer bytes;
-    (chart.*form.save)(bytes);
+    require((chart.*form.save)(bytes), "the settings are saved");
     return bytesOf(bytes);
 }
 

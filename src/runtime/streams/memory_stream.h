@@ -99,6 +99,9 @@ public:
     // Writing, at the position.
 
     void Ecrit(std::span<const uint8_t> octets);
+    /// The bytes of a record written apart, and the text that it cut unless one was cut here already: a writer that
+    /// checks `TexteCoupe` sees the record's names as though they were written here.
+    void EcritFlux(const CFluxMemoire& enregistrement);
     /// The width is always spelled out: `flux.Ecrit<uint16_t>(genre)`.
     template <NombreStockable T>
     void Ecrit(std::type_identity_t<T> valeur) {

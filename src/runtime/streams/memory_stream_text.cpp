@@ -29,6 +29,13 @@ struct CFluxMemoire::STChaineTrouvee {
     std::u16string sTexte() const { return bUTF8 ? sDepuisUTF8(octets) : sDepuis1252(octets); }
 };
 
+void CFluxMemoire::EcritFlux(const CFluxMemoire& enregistrement) {
+    // Copied before the bytes go in, so that running out of memory writes neither.
+    auto coupe = m_etat.texteCoupe ? std::nullopt : enregistrement.m_etat.texteCoupe;
+    Ecrit(enregistrement.GetOctets());
+    if (coupe) m_etat.texteCoupe = std::move(coupe);
+}
+
 void CFluxMemoire::EcritChaine(std::u16string_view texte) {
     EcritChaineUTF8(sUTF8JusquAuNul(texte));
 }

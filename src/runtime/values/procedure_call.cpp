@@ -158,7 +158,7 @@ void CAppelProcedure::Sauve(CFluxMemoire& flux) const {
     GardeHote([&] {
         CFluxMemoire enregistrement;
         Ecrit(enregistrement);
-        flux.Ecrit(enregistrement.GetOctets());
+        flux.EcritFlux(enregistrement);
     });
 }
 

@@ -77,6 +77,30 @@ TEST_F(ProcedureCall, SurvivesStorageAndPassesTheCallersValuesFirst) {
     EXPECT_EQ(arguments[0].VueTexte(), u"1;2.5;");
 }
 
+// The stored form ends a text at its first NUL. The record is written apart, and the stream that it goes into notes
+// the text that it cut, as it notes one written into it, so that a save of names can refuse it; an earlier one stays.
+TEST_F(ProcedureCall, TellsTheStreamItIsSavedIntoOfATextThatItsFormCut) {
+    using namespace std::string_view_literals;
+    const struct {
+        const char* what;
+        std::u16string_view name, parameter, cutBefore, noted;
+    } cases[] = {
+        {"whole", u"Join", u"Order.Total", {}, {}},
+        {"a name", u"Join\0x"sv, u"Order.Total", {}, u"Join\0x"sv},
+        {"a parameter", u"Join", u"Order\0.Total"sv, {}, u"Order\0.Total"sv},
+        {"after another", u"Join\0x"sv, u"Order.Total", u"first\0"sv, u"first\0"sv},
+    };
+    for (const auto& c : cases) {
+        CAppelProcedure saved;
+        saved.SetNom(c.name);
+        saved.piAjouteParametre()->vbSetTexte(c.parameter);
+        CFluxMemoire stream;
+        if (!c.cutBefore.empty()) stream.EcritChaine(c.cutBefore);
+        saved.Sauve(stream);
+        EXPECT_EQ(stream.TexteCoupe().value_or(u"(none)"), c.noted.empty() ? u"(none)" : c.noted) << c.what;
+    }
+}
+
 TEST_F(ProcedureCall, DoesNothingWithoutAProcedure) {
     ASSERT_TRUE(call.bResout(procedures, nullptr, error));
     call.SetNom(u"");
