@@ -114,7 +114,7 @@ bool bEcritValeurColonne(IDocument& histoire, CElementW_tbl& tableau, size_t col
     if (valeur == EValeurColonne::TypeLargeur && !bEstEntre(nouvelle, ETypeLargeur::Auto, ETypeLargeur::Nulle))
         return false;
     // The grid and the cells keep widths in twips: a width that comes to the twips that they have changes nothing.
-    if (valeur == EValeurColonne::Largeur) nouvelle = nTwipsVersMicrons(nMicronsVersTwips(nouvelle));
+    if (valeur == EValeurColonne::Largeur) nouvelle = nMicronsEnTwipsEntiers(nouvelle);
     return bEcritSur(histoire, tableau,
                      [=](CElementW_tbl& cible) { return pclEcritColonne(cible, colonne, valeur, nouvelle); });
 }
@@ -122,7 +122,7 @@ bool bEcritValeurColonne(IDocument& histoire, CElementW_tbl& tableau, size_t col
 bool bEcritHauteurLigne(IDocument& histoire, CElementW_tr& ligne, int32_t hauteur) {
     // The row keeps its height in twips: a height that comes to the twips it has is the one it has, and changes
     // nothing.
-    const int32_t stockee = nTwipsVersMicrons(std::max(nMicronsVersTwips(hauteur), 0));
+    const int32_t stockee = nMicronsEnTwipsEntiers(std::max(hauteur, 0));
     return bEcritSurLigne<&CElementW_tr::nGetHauteur, &CElementW_tr::SetHauteur>(histoire, ligne, stockee);
 }
 
