@@ -8,16 +8,34 @@
 #include "document/undo/undo_manager.h"
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/editing/journal.h"
+#include "ooxml/wordml/inline/wrapper.h"
 
 namespace zo {
 namespace {
 
-/// The cells that stand in that column of the grid alone. Cells that a vertical merge covers count, as they stand in
+/// The rows of a table, those that a content control holds too, as the pass places them.
+std::vector<CElementW_tr*> LignesDe(const CElementW_tbl& tableau) {
+    return ElementsAvecEnveloppes<CElementW_tr>(tableau);
+}
+
+/// The cell of a row that stands in that column of the grid, among those that a content control holds too; null for
+/// none. The places must be up to date.
+CElementW_tc* pclCelluleEnColonne(const CElementW_tr& ligne, size_t colonne) {
+    for (CElementW_tc* cellule : ElementsAvecEnveloppes<CElementW_tc>(ligne)) {
+        if (cellule->place.colonne < 0) continue;
+        const auto debut = static_cast<uint64_t>(cellule->place.colonne);
+        if (debut <= colonne && colonne < debut + cellule->nGetFusionHorizontale()) return cellule;
+    }
+    return nullptr;
+}
+
+/// The cells that stand in that column of the grid alone, in rows and cells that content controls hold too: a width
+/// that left those out would set them apart from the grid. Cells that a vertical merge covers count, as they stand in
 /// their rows' columns; one that spans others too is not the column's, and its width is not that of the column.
 std::vector<CElementW_tc*> CellulesDeColonne(const CElementW_tbl& tableau, size_t colonne) {
     std::vector<CElementW_tc*> cellules;
-    for (const CElementW_tr* ligne : tableau.Lignes()) {
-        CElementW_tc* cellule = ligne->pclGetCelluleEnColonne(colonne);
+    for (const CElementW_tr* ligne : LignesDe(tableau)) {
+        CElementW_tc* cellule = pclCelluleEnColonne(*ligne, colonne);
         if (cellule && cellule->nGetFusionHorizontale() == 1) cellules.push_back(cellule);
     }
     return cellules;
@@ -27,7 +45,7 @@ std::vector<CElementW_tc*> CellulesDeColonne(const CElementW_tbl& tableau, size_
 /// after its cells, when the column is one of those.
 void SuitColonnesVides(const CElementW_tbl& tableau, size_t colonne, int64_t ecart, CJournalEdition& journal) {
     if (ecart == 0) return;
-    for (const CElementW_tr* ligne : tableau.Lignes()) {
+    for (const CElementW_tr* ligne : LignesDe(tableau)) {
         STLargeur* largeur = ligne->pclGetLargeurColonnesVides(colonne);
         if (!largeur) continue;
         CElementW_trPr& proprietes = *ligne->proprietes;
