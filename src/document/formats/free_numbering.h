@@ -29,6 +29,7 @@ public:
         std::swap(m_nRedemarrage, autre.m_nRedemarrage);
         std::swap(m_sTexte, autre.m_sTexte);
         std::swap(m_eFormat, autre.m_eFormat);
+        std::swap(m_sExemplesFormat, autre.m_sExemplesFormat);
         std::swap(m_sStyleParagraphe, autre.m_sStyleParagraphe);
         std::swap(m_bLegal, autre.m_bLegal);
         std::swap(m_eSuffixe, autre.m_eSuffixe);
@@ -42,6 +43,7 @@ public:
     int32_t nGetRedemarrage() const override { return m_nRedemarrage; }
     std::u16string GetTexteNiveau() const override { return m_sTexte; }
     EFormatNumero nGetFormat() const override { return m_eFormat; }
+    std::u16string GetExemplesFormat() const override { return m_sExemplesFormat; }
     std::u16string GetStyleParagraphe() const override { return m_sStyleParagraphe; }
     bool bEstLegal() const override { return m_bLegal; }
     CElementOOXML* piGetPuceImage() const override { return nullptr; }
@@ -55,6 +57,9 @@ public:
         return std::exchange(m_sTexte, std::u16string(texte));
     }
     EFormatNumero nSetFormat(EFormatNumero format) override { return std::exchange(m_eFormat, format); }
+    std::u16string EchangeExemplesFormat(std::u16string_view exemples) override {
+        return std::exchange(m_sExemplesFormat, std::u16string(exemples));
+    }
     std::u16string EchangeStyleParagraphe(std::u16string_view id) override {
         return std::exchange(m_sStyleParagraphe, std::u16string(id));
     }
@@ -77,6 +82,7 @@ private:
     int32_t m_nRedemarrage = kRedemarrageParDefaut;
     std::u16string m_sTexte;
     EFormatNumero m_eFormat = EFormatNumero::Decimal;
+    std::u16string m_sExemplesFormat;
     std::u16string m_sStyleParagraphe;
     bool m_bLegal = false;
     ESuffixe m_eSuffixe = ESuffixe::Aucun;

@@ -23,6 +23,23 @@ bool bEnLignes(const IFormatParagraphe& format, Code code) {
     return code == Code::Interligne && format.nGetRegleInterligne() == ERegleInterligne::Proportionnelle;
 }
 
+/// What a length reads back as once the properties of a document keep it, in twips, as they write each: one that comes
+/// to the twips that they have is the one they have, and changes nothing. A format outside a document keeps it as
+/// given.
+int32_t nLongueurGardee(const IFormatParagraphe& format, Code code, int32_t longueur) {
+    if (!dynamic_cast<const CElementOOXML*>(&format)) return longueur;
+    switch (code) {
+        case Code::EspaceAvant:
+        case Code::EspaceApres: return nMicronsEnTwipsEntiers(std::max(longueur, 0));
+        // A hanging indent keeps its size apart from its sign.
+        case Code::RetraitPremiereLigne: {
+            const int64_t twips = nMicronsVersTwips(std::abs(int64_t{longueur}));
+            return nTwipsVersMicrons(longueur < 0 ? -twips : twips);
+        }
+        default: return nMicronsEnTwipsEntiers(longueur);
+    }
+}
+
 int32_t nLongueurDe(const IFormatParagraphe& format, Code code) {
     if (bEnLignes(format, code)) return nTronque<int32_t>(format.fGetInterligneMultiple() * kMilliemesParLigne);
     return std::get<int32_t>(format.GetValeurParagraphe(code));
@@ -50,14 +67,14 @@ int32_t CMiseEnPageDoc::nGetLongueur(Code code) const {
 }
 
 void CMiseEnPageDoc::SetLongueur(Code code, int32_t longueur) {
-    m_cible.bModifie<IFormatParagraphe>(
-        [=, bNiveau = m_cible.bEstNiveau()](CJournalEdition& journal, IFormatParagraphe& format) {
-            if (nLongueurDe(format, code) == longueur && !bDoitFixer(bNiveau, format, code) &&
-                !format.bLongueurMasquee(code))
-                return;
-            if (!bEnLignes(format, code)) return EcritParagraphe(journal, format, code, longueur);
-            EcritParagraphe(journal, format, Code::InterligneMultiple, fLignesDe(longueur));
-        });
+    m_cible.bModifie<IFormatParagraphe>([=, bNiveau = m_cible.bEstNiveau()](CJournalEdition& journal,
+                                                                            IFormatParagraphe& format) {
+        const int32_t gardee = bEnLignes(format, code) ? longueur : nLongueurGardee(format, code, longueur);
+        if (nLongueurDe(format, code) == gardee && !bDoitFixer(bNiveau, format, code) && !format.bLongueurMasquee(code))
+            return;
+        if (!bEnLignes(format, code)) return EcritParagraphe(journal, format, code, longueur);
+        EcritParagraphe(journal, format, Code::InterligneMultiple, fLignesDe(longueur));
+    });
 }
 
 void CMiseEnPageDoc::Modifie(Code code, ValeurParagraphe valeur) {

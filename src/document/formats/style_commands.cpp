@@ -16,16 +16,18 @@ namespace zo {
 namespace {
 
 /// A run that has no direct format and already that style is left as it is, and gives the step nothing to undo.
-void AppliqueAuRun(CJournalEdition& journal, CElementW_r& run, const CXString& style) {
+/// Answers whether it changed.
+bool bAppliqueAuRun(CJournalEdition& journal, CElementW_r& run, const CXString& style) {
     constexpr uint64_t kStyle = nMasqueRun(EBitRun::Style);
     const uint64_t presents = run.proprietes ? run.proprietes->nGetPresence() & kFormatDirect : 0;
     const bool bMemeStyle =
         presents & kStyle ? run.proprietes->GetStyleCaractere(EPortee::Directe) == style : style.empty();
-    if ((presents & ~kStyle) == 0 && bMemeStyle) return;
+    if ((presents & ~kStyle) == 0 && bMemeStyle) return false;
     CElementW_rPr& proprietes = journal.Assure(run, run.proprietes);
     SauveProprietes(journal, proprietes, kFormatDirect);
     proprietes.EffacePresents(kFormatDirect, nullptr);
     proprietes.SetStyleCaractere(style);
+    return true;
 }
 
 }  // namespace
@@ -68,15 +70,19 @@ bool CCommandeStyleFragment::Applique() {
         ResoutStyleCaractere(Histoire().pclGetPaquet()->piGetStyles(), m_sStyle);
 
     CJournalEdition journal;
+    bool bRunsModifies = false;
     for (CElementW_r* run : morceaux.IsoleRuns(journal)) {
         if (couverts.contains(run->pclChercheAncetre<CElementW_p>())) continue;
         if (!styleCaractere) {
             journal.Annule();
             return false;
         }
-        AppliqueAuRun(journal, *run, *styleCaractere);
+        bRunsModifies |= bAppliqueAuRun(journal, *run, *styleCaractere);
     }
-    bool bFait = Garde(journal.pclRestauration());
+    // Runs that were cut at the ends of the range, all of which had the style already, are joined again: the step
+    // would only split them.
+    if (!bRunsModifies) journal.Annule();
+    bool bFait = bRunsModifies && Garde(journal.pclRestauration());
     if (bFait) {
         const uint32_t fin = std::min(m_etendue.fin, Histoire().pclGetRacine().nGetLongueur());
         Signale(m_etendue.debut, fin - m_etendue.debut, ENatureModification::Propriete);

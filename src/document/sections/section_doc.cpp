@@ -22,12 +22,21 @@ Ref<IRestauration> pclEcritChamp(Section& section, const Valeur& valeur) {
     return restauration;
 }
 
+// The section keeps its lengths in twips: one that comes to the twips that it has is the one it has, though it reads
+// back a little apart, and is no change.
+
 Ref<IRestauration> pclEcritTaille(Section& section, STTaillePage taille) {
-    return pclEcritChamp<&Section::taille, &Section::GetTaillePage, &Section::SetTaillePage>(section, taille);
+    const STTaillePage gardee{nMicronsEnTwipsEntiers(std::max(taille.largeur, 0)),
+                              nMicronsEnTwipsEntiers(std::max(taille.hauteur, 0))};
+    return pclEcritChamp<&Section::taille, &Section::GetTaillePage, &Section::SetTaillePage>(section, gardee);
 }
 
-Ref<IRestauration> pclEcritMarges(Section& section, const STMargesPage& marges) {
-    return pclEcritChamp<&Section::marges, &Section::GetMarges, &Section::SetMarges>(section, marges);
+Ref<IRestauration> pclEcritMarges(Section& section, const STMargesPage& m) {
+    const STMargesPage gardees{nMicronsEnTwipsEntiers(m.haut),   nMicronsEnTwipsEntiers(m.gauche),
+                               nMicronsEnTwipsEntiers(m.bas),    nMicronsEnTwipsEntiers(m.droite),
+                               nMicronsEnTwipsEntiers(m.entete), nMicronsEnTwipsEntiers(m.piedDePage),
+                               nMicronsEnTwipsEntiers(m.reliure)};
+    return pclEcritChamp<&Section::marges, &Section::GetMarges, &Section::SetMarges>(section, gardees);
 }
 
 Ref<IRestauration> pclEcritDebut(Section& section, EDebutSection debut) {
@@ -67,9 +76,11 @@ Ref<IRestauration> pclEcritColonnes(Section& section, Modifie modifie) {
     return restauration;
 }
 
+/// A length of a text column, which is never negative.
 template <auto Lit, auto Ecrit>
-Ref<IRestauration> pclEcritColonne(Section& section, size_t rang, int32_t valeur) {
+Ref<IRestauration> pclEcritColonne(Section& section, size_t rang, int32_t longueur) {
     if (nGetModeColonnes(section) != EModeColonnes::Individuelles) return nullptr;
+    const int32_t valeur = nMicronsEnTwipsEntiers(std::max(longueur, 0));
     const IColonneSection* colonne = section.colonnes->pclGetColonne(rang);
     if (!colonne || (colonne->*Lit)() == valeur) return nullptr;
     return pclEcritColonnes(section,
@@ -183,8 +194,8 @@ bool CSectionDoc::SetNombreColonnes(int32_t nombre) {
            });
 }
 
-bool CSectionDoc::SetEspacementColonnes(int32_t espacement) {
-    return bEcrit([espacement](Section& section) -> Ref<IRestauration> {
+bool CSectionDoc::SetEspacementColonnes(int32_t longueur) {
+    return bEcrit([espacement = nMicronsEnTwipsEntiers(std::max(longueur, 0))](Section& section) -> Ref<IRestauration> {
         if (nGetModeColonnes(section) != EModeColonnes::Egales || section.colonnes->nGetEspacement() == espacement)
             return nullptr;
         return pclEcritColonnes(section, [&](IColonnesSection& colonnes) { colonnes.SetEspacement(espacement); });

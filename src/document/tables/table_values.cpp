@@ -8,16 +8,34 @@
 #include "document/undo/undo_manager.h"
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/editing/journal.h"
+#include "ooxml/wordml/inline/wrapper.h"
 
 namespace zo {
 namespace {
 
-/// The cells that stand in that column of the grid alone. Cells that a vertical merge covers count, as they stand in
+/// The rows of a table, those that a content control holds too, as the pass places them.
+std::vector<CElementW_tr*> LignesDe(const CElementW_tbl& tableau) {
+    return ElementsAvecEnveloppes<CElementW_tr>(tableau);
+}
+
+/// The cell of a row that stands in that column of the grid, among those that a content control holds too; null for
+/// none. The places must be up to date.
+CElementW_tc* pclCelluleEnColonne(const CElementW_tr& ligne, size_t colonne) {
+    for (CElementW_tc* cellule : ElementsAvecEnveloppes<CElementW_tc>(ligne)) {
+        if (cellule->place.colonne < 0) continue;
+        const auto debut = static_cast<uint64_t>(cellule->place.colonne);
+        if (debut <= colonne && colonne < debut + cellule->nGetFusionHorizontale()) return cellule;
+    }
+    return nullptr;
+}
+
+/// The cells that stand in that column of the grid alone, in rows and cells that content controls hold too: a width
+/// that left those out would set them apart from the grid. Cells that a vertical merge covers count, as they stand in
 /// their rows' columns; one that spans others too is not the column's, and its width is not that of the column.
 std::vector<CElementW_tc*> CellulesDeColonne(const CElementW_tbl& tableau, size_t colonne) {
     std::vector<CElementW_tc*> cellules;
-    for (const CElementW_tr* ligne : tableau.Lignes()) {
-        CElementW_tc* cellule = ligne->pclGetCelluleEnColonne(colonne);
+    for (const CElementW_tr* ligne : LignesDe(tableau)) {
+        CElementW_tc* cellule = pclCelluleEnColonne(*ligne, colonne);
         if (cellule && cellule->nGetFusionHorizontale() == 1) cellules.push_back(cellule);
     }
     return cellules;
@@ -27,7 +45,7 @@ std::vector<CElementW_tc*> CellulesDeColonne(const CElementW_tbl& tableau, size_
 /// after its cells, when the column is one of those.
 void SuitColonnesVides(const CElementW_tbl& tableau, size_t colonne, int64_t ecart, CJournalEdition& journal) {
     if (ecart == 0) return;
-    for (const CElementW_tr* ligne : tableau.Lignes()) {
+    for (const CElementW_tr* ligne : LignesDe(tableau)) {
         STLargeur* largeur = ligne->pclGetLargeurColonnesVides(colonne);
         if (!largeur) continue;
         CElementW_trPr& proprietes = *ligne->proprietes;
@@ -114,7 +132,7 @@ bool bEcritValeurColonne(IDocument& histoire, CElementW_tbl& tableau, size_t col
     if (valeur == EValeurColonne::TypeLargeur && !bEstEntre(nouvelle, ETypeLargeur::Auto, ETypeLargeur::Nulle))
         return false;
     // The grid and the cells keep widths in twips: a width that comes to the twips that they have changes nothing.
-    if (valeur == EValeurColonne::Largeur) nouvelle = nTwipsVersMicrons(nMicronsVersTwips(nouvelle));
+    if (valeur == EValeurColonne::Largeur) nouvelle = nMicronsEnTwipsEntiers(nouvelle);
     return bEcritSur(histoire, tableau,
                      [=](CElementW_tbl& cible) { return pclEcritColonne(cible, colonne, valeur, nouvelle); });
 }
@@ -122,7 +140,7 @@ bool bEcritValeurColonne(IDocument& histoire, CElementW_tbl& tableau, size_t col
 bool bEcritHauteurLigne(IDocument& histoire, CElementW_tr& ligne, int32_t hauteur) {
     // The row keeps its height in twips: a height that comes to the twips it has is the one it has, and changes
     // nothing.
-    const int32_t stockee = nTwipsVersMicrons(std::max(nMicronsVersTwips(hauteur), 0));
+    const int32_t stockee = nMicronsEnTwipsEntiers(std::max(hauteur, 0));
     return bEcritSurLigne<&CElementW_tr::nGetHauteur, &CElementW_tr::SetHauteur>(histoire, ligne, stockee);
 }
 

@@ -20,6 +20,11 @@ inline int32_t nTwipsVersMicrons(int64_t twips) {
 inline int32_t nMicronsVersTwips(int64_t microns) {
     return nTronque<int32_t>(std::floor(static_cast<double>(microns) * kTwipsParMicron + 0.5));
 }
+/// What a length in micrometres reads back as once it is kept in twips: a length that comes to the twips already kept
+/// is the one there, and writing it changes nothing.
+inline int32_t nMicronsEnTwipsEntiers(int64_t microns) {
+    return nTwipsVersMicrons(nMicronsVersTwips(microns));
+}
 inline int32_t nEmuVersMicrons(int64_t emu) {
     return static_cast<int32_t>(std::clamp<int64_t>(emu / kEmuParMicron, INT32_MIN, INT32_MAX));
 }

@@ -84,23 +84,29 @@ TEST(Lists, AreAddedChangedAndReplacedUndoably) {
     EXPECT_EQ(doc.lists().pclChercheNum(3)->pclGetNiveauNum(1)->nGetDebut(), 7);
 }
 
-TEST(Lists, AListPutBackFromItsCopyKeepsTheStylesOfItsLevels) {
+TEST(Lists, AListPutBackFromItsCopyKeepsTheStylesAndCustomFormatsOfItsLevels) {
     Styled doc;
     CElementW_lvl& level = *doc.lists().pclChercheNum(2)->pclGetNiveauNum(1);
     level.idStyle = "List";
+    level.format = {EFormatNumero::Personnalise, "001, 002, 003"};
     const Ref<CTableNiveaux> copy = pclCopieNumerotation(CCibleFormat::Liste(doc.get(), 2, Cree<CTableNiveaux>()));
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->pclGetNiveau(1)->GetStyleParagraphe(), u"List");
+    const auto expectKept = [](const CElementW_lvl& kept, const std::string& where) {
+        EXPECT_EQ(kept.idStyle, "List") << where;
+        EXPECT_EQ(kept.format.code, EFormatNumero::Personnalise) << where;
+        EXPECT_EQ(kept.format.exemple, "001, 002, 003") << where;
+    };
 
     // Over the list that it came from, into another list of the document, and into another document.
     for (const int32_t id : {2, 1}) {
         ASSERT_TRUE(bRemplaceNumerotation(doc, id, copy));
-        EXPECT_EQ(doc.lists().pclChercheNum(id)->pclGetNiveauNum(1)->idStyle, "List") << id;
+        expectKept(*doc.lists().pclChercheNum(id)->pclGetNiveauNum(1), std::to_string(id));
     }
     Styled other;
     const std::optional<int32_t> added = AjouteNumerotation(other, copy);
     ASSERT_TRUE(added);
-    EXPECT_EQ(other.lists().pclChercheNum(*added)->pclGetNiveauNum(1)->idStyle, "List");
+    expectKept(*other.lists().pclChercheNum(*added)->pclGetNiveauNum(1), "other");
 }
 
 /// A document without lists gets its numbering part with the first one, and loses it again with its undo; an edit

@@ -34,6 +34,23 @@ TEST(ParagraphLayout, ChangesOnlyItsParagraph) {
     EXPECT_EQ(xmlOf(doc.styles()), styles);
 }
 
+// Lengths are kept in twips: one that comes to the twips that the paragraph has is the one it has, though it reads back
+// a little apart, and records nothing.
+TEST(ParagraphLayout, RecordsNoLengthThatRoundsToTheOneThatTheParagraphHas) {
+    Styled doc("<p>{x}</p>" + std::string(kTitled));
+    const auto layout = Cree<CMiseEnPageDoc>(doc.paragraph(1));
+    for (const auto code : {RetraitGauche, RetraitPremiereLigne, RetraitDroit, EspaceAvant, EspaceApres, Interligne}) {
+        for (const int32_t length : {10010, -10010}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(code)) + " " + std::to_string(length));
+            layout->SetLongueur(code, length);
+            const size_t steps = doc.steps();
+            layout->SetLongueur(code, length);
+            layout->SetLongueur(code, layout->nGetLongueur(code));
+            EXPECT_EQ(doc.steps(), steps);
+        }
+    }
+}
+
 TEST(ParagraphLayout, LineSpacingGoesWithItsRule) {
     Styled doc("<p/>" + std::string(kTitled));
     const auto plain = Cree<CMiseEnPageDoc>(doc.paragraph(0));

@@ -52,18 +52,21 @@ TEST(FragmentStyle, RecordsNoStepWhereTheRunsHaveThatStyleAlready) {
         std::string_view runs;
         std::u16string_view style;
         size_t steps;
+        STEtendue range = {0, 2};
     } cases[] = {
         {"the style and nothing else", R"(<r><rPr><rStyle val="TitleChar"/></rPr><t>ab</t></r>)", u"Title", 0},
         {"no style, asked for none", "{ab}", u"", 0},
         {"the default style, which is none", "{ab}", u"Normal", 0},
         {"the style and direct format", R"(<r><rPr><rStyle val="TitleChar"/><b/></rPr><t>ab</t></r>)", u"Title", 1},
         {"another style", R"(<r><rPr><rStyle val="TitleChar"/></rPr><t>ab</t></r>)", u"", 1},
+        // The run would be cut at both ends of the range, into three runs of the same style.
+        {"the style, within a run", R"(<r><rPr><rStyle val="TitleChar"/></rPr><t>abc</t></r>)", u"Title", 0, {1, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Styled doc("<p>" + std::string(c.runs) + "{c}</p>");
         const std::string before = doc.shown();
-        EXPECT_EQ(bEnregistre<CCommandeStyleFragment>(*doc, STEtendue{0, 2}, c.style), c.steps == 1);
+        EXPECT_EQ(bEnregistre<CCommandeStyleFragment>(*doc, c.range, c.style), c.steps == 1);
         EXPECT_EQ(doc.steps(), c.steps);
         if (c.steps == 0) {
             EXPECT_EQ(doc.shown(), before);

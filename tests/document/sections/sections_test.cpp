@@ -49,6 +49,43 @@ TEST(SectionSetters, AreOneExactStepAndIgnoreTheValueThatIsThere) {
     EXPECT_EQ(doc.shown(), original);
 }
 
+// Lengths are kept in twips: one that comes to the twips that the section has is the one it has, though it reads back a
+// little apart, and records nothing.
+TEST(SectionSetters, RecordNoLengthThatRoundsToTheOneThatTheSectionHas) {
+    const struct {
+        const char* what;
+        std::function<bool(CSectionDoc&)> set;
+    } setters[] = {
+        {"page size",
+         [](auto& s) {
+             return s.SetTaillePage({100010, 200010});
+         }},
+        {"margins",
+         [](auto& s) {
+             return s.SetMarges({10010, 20010, 30010, 40010, 10010, 10010, 10010});
+         }},
+        {"three columns", [](auto& s) { return s.SetNombreColonnes(3); }},
+        {"spacing of equal columns", [](auto& s) { return s.SetEspacementColonnes(10010); }},
+        {"columns of their own", [](auto& s) { return s.SetModeColonnes(EModeColonnes::Individuelles); }},
+        {"two of them", [](auto& s) { return s.SetNombreColonnes(2); }},
+        {"a column's width", [](auto& s) { return s.SetLargeurColonne(1, 50010); }},
+        {"the spacing after a column", [](auto& s) { return s.SetEspacementApresColonne(0, 20010); }},
+    };
+    Document doc(kTwoSections);
+    const auto section = sectionOf(doc);
+    for (const auto& c : setters) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.set(*section));
+        const size_t steps = doc.history().nGetNbAnnulations();
+        EXPECT_FALSE(c.set(*section));
+        EXPECT_EQ(doc.history().nGetNbAnnulations(), steps);
+    }
+    const CElementW_sectPr& kept = *section->pclGetSection();
+    EXPECT_NE(kept.GetTaillePage().largeur, 100010);
+    EXPECT_FALSE(section->SetTaillePage(kept.GetTaillePage()));
+    EXPECT_FALSE(section->SetMarges(kept.GetMarges()));
+}
+
 TEST(SectionSetters, TurnThePageWithItsMargins) {
     Document doc(kTwoSections);
     const auto section = sectionOf(doc);

@@ -310,6 +310,24 @@ TEST(ColumnValues, AreSharedByTheCellsAndUndoneOneByOne) {
     EXPECT_EQ(ValeurCommuneColonne(merged, 1, TypeLargeur), 2);
 }
 
+// Rows and cells that a content control holds stand in the grid's columns as well, and take their widths.
+TEST(ColumnValues, ReachTheCellsThatAContentControlHolds) {
+    using enum EValeurColonne;
+    const auto control = [](const std::string& content) {
+        return "<sdt><sdtContent>" + content + "</sdtContent></sdt>";
+    };
+    const std::string own = R"(<tcW w="200" type="dxa"/>)";
+    Document doc(R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="200"/></tblGrid><tr>)" + textCell("a") +
+                 control(textCell("b", own)) + "</tr>" +
+                 control("<tr>" + textCell("c") + textCell("d", own) + "</tr>") + "<tr>" + textCell("e") +
+                 textCell("f", own) + "</tr></tbl><p>{y}</p>");
+    auto& table = doc.nth<CElementW_tbl>();
+    expectOneExactStep(*doc, [&] { EXPECT_TRUE(bEcritValeurColonne(doc, table, 1, Largeur, 30000)); });
+    for (const int cell : {1, 3, 5}) EXPECT_EQ(doc.nth<CElementW_tc>(cell).nGetLargeurCellule(), 30000) << cell;
+    EXPECT_EQ(ValeurCommuneColonne(table, 1, Largeur), 30000);
+    EXPECT_FALSE(bEcritValeurColonne(doc, table, 1, Largeur, 30000));
+}
+
 // The first row's first cell spans the first two columns: the second column's cells are those below it, and its third
 // holds the first row's second cell.
 TEST(ColumnValues, AreThoseOfTheCellsThatStandInTheColumnAlone) {
@@ -332,27 +350,29 @@ TEST(ColumnValues, AreThoseOfTheCellsThatStandInTheColumnAlone) {
 }
 
 // The second row leaves the first and the last column empty, and gives each its width: a column's new width changes
-// the one of those that it is, and a column of cells changes neither.
+// the one of those that it is, and a column of cells changes neither. A content control may hold that row.
 TEST(ColumnValues, ChangeTheWidthThatARowGivesTheColumnsThatItLeavesEmpty) {
     using enum EValeurColonne;
-    const std::string body =
-        R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="200"/><gridCol w="300"/></tblGrid><tr>)" +
-        textCell("a") + textCell("b") + textCell("c") +
-        R"(</tr><tr><trPr><gridBefore val="1"/><gridAfter val="1"/><wBefore w="100" type="dxa"/>)"
-        R"(<wAfter w="300" type="dxa"/></trPr>)" +
-        textCell("d") + "</tr></tbl><p>{y}</p>";
+    const std::string second = R"(<tr><trPr><gridBefore val="1"/><gridAfter val="1"/><wBefore w="100" type="dxa"/>)"
+                               R"(<wAfter w="300" type="dxa"/></trPr>)" +
+                               textCell("d") + "</tr>";
     const struct {
         size_t column;
         int32_t before, after;  ///< In twips.
     } cases[] = {{0, 1000, 300}, {1, 100, 300}, {2, 100, 1000}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.column);
-        Document doc(body);
-        auto& table = doc.nth<CElementW_tbl>();
-        expectOneExactStep(*doc, [&] { EXPECT_TRUE(bEcritValeurColonne(doc, table, c.column, Largeur, 17639)); });
-        const CElementW_trPr& shape = *table.pclGetLigne(1)->proprietes;
-        EXPECT_EQ(shape.largeurAvant->valeur.nombre, c.before);
-        EXPECT_EQ(shape.largeurApres->valeur.nombre, c.after);
+    for (const std::string& row : {second, "<sdt><sdtContent>" + second + "</sdtContent></sdt>"}) {
+        const std::string body =
+            R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/><gridCol w="200"/><gridCol w="300"/></tblGrid><tr>)" +
+            textCell("a") + textCell("b") + textCell("c") + "</tr>" + row + "</tbl><p>{y}</p>";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(row + std::to_string(c.column));
+            Document doc(body);
+            auto& table = doc.nth<CElementW_tbl>();
+            expectOneExactStep(*doc, [&] { EXPECT_TRUE(bEcritValeurColonne(doc, table, c.column, Largeur, 17639)); });
+            const CElementW_trPr& shape = *doc.nth<CElementW_tr>(1).proprietes;
+            EXPECT_EQ(shape.largeurAvant->valeur.nombre, c.before);
+            EXPECT_EQ(shape.largeurApres->valeur.nombre, c.after);
+        }
     }
 }
 

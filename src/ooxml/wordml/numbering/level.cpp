@@ -98,6 +98,7 @@ void CopieNiveau(INiveauNumerotation& cible, INiveauNumerotation& source) {
     cible.nSetRedemarrage(source.nGetRedemarrage());
     cible.EchangeTexteNiveau(source.GetTexteNiveau());
     cible.nSetFormat(source.nGetFormat());
+    cible.EchangeExemplesFormat(source.GetExemplesFormat());
     cible.EchangeStyleParagraphe(source.GetStyleParagraphe());
     cible.bSetLegal(source.bEstLegal());
     cible.nSetSuffixe(source.nGetSuffixe());

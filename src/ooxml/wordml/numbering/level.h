@@ -102,6 +102,7 @@ public:
     int32_t nGetRedemarrage() const override { return redemarrage.value_or(kRedemarrageParDefaut); }
     std::u16string GetTexteNiveau() const override { return etiquette.texte; }
     EFormatNumero nGetFormat() const override { return format.code; }
+    std::u16string GetExemplesFormat() const override { return sDepuisUTF8(format.exemple); }
     std::u16string GetStyleParagraphe() const override { return sDepuisUTF8(idStyle); }
     bool bEstLegal() const override { return legal.value_or(false); }
     CElementOOXML* piGetPuceImage() const override;
@@ -115,6 +116,9 @@ public:
         return std::exchange(etiquette.texte, std::u16string(texte));
     }
     EFormatNumero nSetFormat(EFormatNumero code) override { return std::exchange(format.code, code); }
+    std::u16string EchangeExemplesFormat(std::u16string_view exemples) override {
+        return sDepuisUTF8(std::exchange(format.exemple, sVersUTF8(exemples)));
+    }
     std::u16string EchangeStyleParagraphe(std::u16string_view id) override {
         return sDepuisUTF8(std::exchange(idStyle, sVersUTF8(id)));
     }

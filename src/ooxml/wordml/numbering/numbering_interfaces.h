@@ -26,6 +26,8 @@ public:
     /// The label, in which "%1" stands for the counter of the first level, and so on.
     virtual std::u16string GetTexteNiveau() const = 0;
     virtual EFormatNumero nGetFormat() const = 0;
+    /// What a custom format writes for the first numbers, such as "001, 002, 003"; empty for none.
+    virtual std::u16string GetExemplesFormat() const = 0;
     /// The paragraph style that takes this level, by its identifier; empty for none.
     virtual std::u16string GetStyleParagraphe() const = 0;
     /// Whether its label writes the counters of all levels in decimal.
@@ -40,6 +42,7 @@ public:
     virtual int32_t nSetRedemarrage(int32_t redemarrage) = 0;
     virtual std::u16string EchangeTexteNiveau(std::u16string_view texte) = 0;
     virtual EFormatNumero nSetFormat(EFormatNumero format) = 0;
+    virtual std::u16string EchangeExemplesFormat(std::u16string_view exemples) = 0;
     virtual std::u16string EchangeStyleParagraphe(std::u16string_view id) = 0;
     virtual bool bSetLegal(bool bLegal) = 0;
     virtual ESuffixe nSetSuffixe(ESuffixe suffixe) = 0;
