@@ -373,6 +373,11 @@ TEST_F(InPlaceEditing, WhatIsTypedCanBeUndoneAndNothingRedoneOverIt) {
     ASSERT_TRUE(bSetXAvecAnnulation(element, 10));
     ASSERT_TRUE(editor->vbAnnule());
     start();
+    host.takeLog();
+    host.plainEditor->type(u"New");
+    EXPECT_THAT(host.takeLog(), ElementsAre("undo 0")) << "told at the first keystroke";
+    host.plainEditor->type(u"Newer");
+    EXPECT_THAT(host.takeLog(), testing::IsEmpty()) << "once";
     host.plainEditor->type(u"New");
     EXPECT_TRUE(editor->vbPeutAnnuler());
     EXPECT_FALSE(editor->vbPeutRefaire());
@@ -382,6 +387,7 @@ TEST_F(InPlaceEditing, WhatIsTypedCanBeUndoneAndNothingRedoneOverIt) {
     host.plainEditor->type(u"Old");
     EXPECT_FALSE(editor->vbPeutAnnuler()) << "typed back";
     EXPECT_TRUE(editor->vbPeutRefaire());
+    EXPECT_THAT(host.takeLog(), ElementsAre("undo 0")) << "told too";
     host.plainEditor->type(u"New");
     EXPECT_EQ(undoAll(), 1);
     EXPECT_EQ(text.texte, u"Old");

@@ -1,4 +1,6 @@
 // tests/diagram_mouse/handles_test.cpp: resizing and turning by the handles.
+#include "diagram/model/element_setters.h"
+#include "diagram/model/selection_properties.h"
 #include "tests/diagram_mouse/fixture.h"
 
 namespace zo::test {
@@ -182,6 +184,44 @@ TEST_F(Handles, KeysThatResizeOrTurnDuringADragEndItFirst) {
         release(c.to);
         EXPECT_EQ(a.vGetRectangle(), c.box) << c.what;
         EXPECT_EQ(a.vdGetRotation(), c.angle) << c.what;
+        EXPECT_EQ(undoAll(), 1) << c.what;
+        EXPECT_EQ(diagram.Octets(), before) << c.what;
+    }
+}
+
+/// The language, while a handle is dragged, gives the element the size or the angle that the drag has made: the drag
+/// ends first, so that the element keeps that value, which one step holds, whatever the release would make of it.
+TEST_F(Handles, ASetterGivenWhatADragHasMadeEndsItFirst) {
+    const auto before = diagram.Octets();
+    const struct {
+        const char* what;
+        CXPoint handle, to, releasedAt;
+        std::function<bool()> set;
+    } cases[] = {
+        {"width", {200, 150}, {150, 150}, {170, 150}, [&] { return bSetLargeurAvecAnnulation(a, 50); }},
+        {"the selection's width",
+         {200, 150},
+         {150, 150},
+         {170, 150},
+         [&] { return bSetChampBoiteSelection(selection, &CRectF::largeur, 50); }},
+        {"angle", {150, 180}, {250, 125}, {150, 250}, [&] { return bSetRotationAvecAnnulation(a, a.vdGetRotation()); }},
+        {"the selection's angle",
+         {150, 180},
+         {250, 125},
+         {150, 250},
+         [&] { return bSetRotationSelection(selection, a.vdGetRotation()); }},
+    };
+    for (const auto& c : cases) {
+        press(c.handle);
+        move(c.to);
+        const CRectF box = a.vGetRectangle();
+        const double angle = a.vdGetRotation();
+        ASSERT_TRUE(box.largeur == 50 || angle != 0) << c.what;
+        EXPECT_TRUE(c.set()) << c.what;
+        move(c.releasedAt);
+        release(c.releasedAt);
+        EXPECT_EQ(a.vGetRectangle(), box) << c.what;
+        EXPECT_EQ(a.vdGetRotation(), angle) << c.what;
         EXPECT_EQ(undoAll(), 1) << c.what;
         EXPECT_EQ(diagram.Octets(), before) << c.what;
     }

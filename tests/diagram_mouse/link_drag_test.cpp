@@ -336,6 +336,57 @@ TEST_F(LinkDrags, APointThatTheLanguageAddsDuringASegmentDragEndsItFirst) {
     EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
 }
 
+/// While a segment is dragged, the link holds two points that are no step's. What takes out the points of a link
+/// that has none of its own, or gives it the mode that it has, changes nothing: the drag ends, and no step is made.
+/// An end dragged off its shape is attached still, as the drag found it.
+TEST_F(LinkDrags, WhatADragHasPutOnALinkIsNotTheLinksOwn) {
+    const auto before = diagram.Octets();
+    CXError error;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the keys that remove every point", [&] { editor.vSupprimePointsDePassage(); }},
+        {"the language's removal of every point", [&] { link.CreeCollectionPointsDePassage().VideAvecAnnulation(); }},
+        {"the mode that the link has", [&] { link.ModifieModeRoutage(link.eGetModeRoutage()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        select({&link});
+        press({350, 250});
+        clock.Avance(1000);
+        move({420, 280});
+        ASSERT_THAT(link.PositionsDePassage(), SizeIs(2)) << what;
+        change();
+        release({420, 280});
+        EXPECT_THAT(link.PositionsDePassage(), IsEmpty()) << what;
+        EXPECT_EQ(undoAll(), 0) << what;
+        EXPECT_EQ(diagram.Octets(), before) << what;
+    }
+
+    select({&link});
+    press({200, 150});
+    clock.Avance(1000);
+    move({300, 500});
+    ASSERT_FALSE(link.Debut().bEstAttachee());
+    EXPECT_FALSE(link.Debut().bModifieX(300, error)) << "attached";
+    release({300, 500});
+    EXPECT_EQ(link.Debut().pclGetElementAttache(), &a);
+    EXPECT_EQ(undoAll(), 0);
+    EXPECT_EQ(diagram.Octets(), before);
+
+    // A point of the link's own, put where a drag of it has it, stays there.
+    drag({350, 250}, {420, 280});
+    CDiagPointDePassage& point = *link.PointsDePassage().front();
+    const CPointF from = point.GetPosition();
+    press({static_cast<int32_t>(from.x), static_cast<int32_t>(from.y)});
+    clock.Avance(1000);
+    move({static_cast<int32_t>(from.x) + 30, static_cast<int32_t>(from.y) + 40});
+    const CPointF dragged = point.GetPosition();
+    ASSERT_NE(dragged, from);
+    EXPECT_TRUE(point.bDeplace(dragged));
+    release({static_cast<int32_t>(from.x) + 60, static_cast<int32_t>(from.y) + 80});
+    EXPECT_THAT(link.PositionsDePassage().front(), IsAt(dragged.x, dragged.y));
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
 TEST_F(LinkDrags, TheMenuOfAPassagePointRemovesIt) {
     select({&link});
     drag({350, 250}, {420, 280});

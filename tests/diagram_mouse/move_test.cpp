@@ -4,7 +4,11 @@
 #include "diagram/links/anchor_collection.h"
 #include "diagram/links/anchor_point.h"
 #include "diagram/model/element_setters.h"
+#include "diagram/model/selection_properties.h"
+#include "host/controls/diagram_clipboard.h"
 #include "host/vm/call.h"
+#include "runtime/text/encoding.h"
+#include "tests/diagram/drawing/drawing_support.h"
 #include "tests/diagram_mouse/fixture.h"
 
 namespace zo::test {
@@ -169,6 +173,11 @@ TEST_F(Moving, AStepOfTheLanguageDuringADragEndsItFirst) {
 TEST_F(Moving, KeysThatMoveOrCopyDuringADragEndItFirst) {
     controller->SetModeleLien(join(root, b, shape({700, 300, 50, 50})));
     const auto before = diagram.Octets();
+    host::DiagramClipboard copied, text;
+    select({&a});
+    ASSERT_TRUE(editor.vbCopie(copied));
+    const auto note = EnOctets(std::u16string_view(u"Note"));
+    text.content[EFormatPressePapier::Texte].assign(note.begin(), note.end());
     const struct {
         const char* what;
         std::function<void()> keys;
@@ -177,6 +186,15 @@ TEST_F(Moving, KeysThatMoveOrCopyDuringADragEndItFirst) {
         {"move", [&] { editor.vDeplaceSelection(10, 0); }, {110, 100, 100, 50}, {}},
         {"duplicate", [&] { editor.vDupliqueSelection(); }, {100, 100, 100, 50}, {120, 120, 100, 50}},
         {"duplicate and link", [&] { editor.vDupliqueEtRelie(1, 0); }, {100, 100, 100, 50}, {280, 100, 100, 50}},
+        // A paste or a picture is a step too, which the release would follow with a move of its own.
+        {"paste", [&] { editor.vColle(copied); }, {100, 100, 100, 50}, {120, 120, 100, 50}},
+        {"paste a text", [&] { editor.vColle(text); }, {100, 100, 100, 50}, {}},
+        {"insert a picture",
+         [&] {
+             editor.vInsereImage(pngOf({64, 48}, 0xFF), {333, 44});
+         },
+         {100, 100, 100, 50},
+         {333, 44, 64, 48}},
     };
     for (const auto& c : cases) {
         const size_t count = root.Enfants().size();
@@ -194,6 +212,73 @@ TEST_F(Moving, KeysThatMoveOrCopyDuringADragEndItFirst) {
         }
         EXPECT_EQ(undoAll(), 1) << c.what;
         EXPECT_EQ(diagram.Octets(), before) << c.what;
+    }
+}
+
+/// A copy or a cut to the clipboard, a write of the diagram with its selection, and a copy of the whole diagram, while
+/// a shape is dragged: the drag ends first, as for a duplicate, so that none of them holds a place that only the drag
+/// gave, and the release moves nothing.
+TEST_F(Moving, ACopyOrAWriteDuringADragEndsItFirst) {
+    const auto before = diagram.Octets();
+    host::DiagramClipboard clipboard;
+    const auto during = [&](const std::function<void()>& write) {
+        select({&a});
+        press({150, 125});
+        move({200, 185});
+        write();
+        move({220, 200});
+        release({220, 200});
+    };
+    // Pasted back, what the clipboard holds lands at its place, or beside it when that is taken.
+    const struct {
+        const char* what;
+        bool cut;
+        CPointF pasted;
+        int steps;
+    } cases[] = {{"copy", false, {120, 120}, 1}, {"cut", true, {100, 100}, 2}};
+    for (const auto& c : cases) {
+        during([&] { EXPECT_TRUE(c.cut ? editor.vbCoupe(clipboard) : editor.vbCopie(clipboard)) << c.what; });
+        if (!c.cut) {
+            EXPECT_THAT(a, HasBox(100, 100, 100, 50)) << c.what;
+        }
+        editor.vColle(clipboard);
+        EXPECT_THAT(*root.Enfants().back(), HasBox(c.pasted.x, c.pasted.y, 100, 50)) << c.what;
+        EXPECT_EQ(undoAll(), c.steps) << c.what;
+        EXPECT_EQ(diagram.Octets(), before) << c.what;
+    }
+
+    CFluxMemoire stream;
+    during([&] { EXPECT_TRUE(editor.vbEcritAvecSelection(stream, false)); });
+    ASSERT_GE(stream.GetOctets().size(), before.size());
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), stream.GetOctets().begin())) << "the diagram as it was";
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+
+    const Ref<CEditeurDiagramme> other = Cree<CEditeurDiagramme>();
+    during([&] { EXPECT_TRUE(other->vbChargeDepuisDiagramme(*controller->piGetDiagramme(), nullptr)); });
+    EXPECT_EQ(other->Diagramme().Octets(), before);
+    EXPECT_THAT(a, HasBox(100, 100, 100, 50));
+    EXPECT_EQ(undoAll(), 0);
+}
+
+/// The language, while a shape is dragged, gives it a place that the drag has made: the drag ends first, so that the
+/// shape keeps that place, which one step holds, whatever the release would make of it.
+TEST_F(Moving, ASetterGivenWhatADragHasMadeEndsItFirst) {
+    const auto before = diagram.Octets();
+    const std::pair<const char*, std::function<bool()>> setters[] = {
+        {"x", [&] { return bSetXAvecAnnulation(a, 150); }},
+        {"the selection's x", [&] { return bSetChampBoiteSelection(selection, &CRectF::x, 150); }},
+    };
+    for (const auto& [what, set] : setters) {
+        select({&a});
+        press({150, 125});
+        move({200, 185});
+        ASSERT_THAT(a, HasBox(150, 160, 100, 50)) << what;
+        EXPECT_TRUE(set()) << what;
+        move({220, 200});
+        release({220, 200});
+        EXPECT_THAT(a, HasBox(150, 100, 100, 50)) << what;
+        EXPECT_EQ(undoAll(), 1) << what;
+        EXPECT_EQ(diagram.Octets(), before) << what;
     }
 }
 

@@ -1344,6 +1344,8 @@ struct EditedInPlace {
     Octets first;
 
     EditedInPlace() {
+        // The host's notes need no memory of the runs': a real host cannot throw back into the editor.
+        host.log.reserve(64);
         element.Texte().SetTexteBrut(u"Old", {20, 10});
         first = editor->Diagramme().Octets();
         editor->Selection().nAjouteElement(element, EDemandeur::Programme);

@@ -49,13 +49,17 @@ public:
             taille = {mesure.largeur, mesure.hauteur};
             forme->Texte().SetTexteBrut(texte, taille);
         }
+        // As for any step that is not the drag's: the free place is found among the boxes that the drag found.
+        m_editeur.AbandonneGlisser();
         const CPointF position = PointDeCollage();
         forme->SetRectangle({position.x, position.y, taille.largeur, taille.hauteur});
         m_editeur.bInsereElement(forme, true);
     }
 
     void ColleImage() {
-        if (bLitPressePapier(EFormatPressePapier::Image)) m_editeur.vInsereImage(m_flux.GetOctets(), PointDeCollage());
+        if (!bLitPressePapier(EFormatPressePapier::Image)) return;
+        m_editeur.AbandonneGlisser();  // As for a text.
+        m_editeur.vInsereImage(m_flux.GetOctets(), PointDeCollage());
     }
 
     void ColleSelection() {
@@ -63,6 +67,7 @@ public:
         if (!bLitPressePapier(EFormatPressePapier::Selection) ||
             !copies.bLitSelection(m_flux, EFormeSelection::Elements, m_editeur.Diagramme().Racine(), nullptr))
             return;
+        m_editeur.AbandonneGlisser();  // As for a duplicate.
         std::optional<CPointF> position;
         if (m_point) position = m_editeur.ConvertitEcranVersDiagramme(*m_point);
         m_editeur.Edition().InsereCopies(copies.Elements(), position);
@@ -105,7 +110,11 @@ private:
 
 }  // namespace
 
-bool bCopieVersPressePapier(const CEditeurDiagramme& editeur, IPressePapierEcriture& pressePapier) {
+bool bCopieVersPressePapier(CEditeurDiagramme& editeur, IPressePapierEcriture& pressePapier) {
+    // As for a duplicate: what a drag holds would go with its passing state, a place or the link that it is drawing,
+    // which is the selection until then and goes with the drag. A drag that nothing is copied from goes on.
+    if (ElementsCopiables(editeur).empty()) return false;
+    editeur.AbandonneGlisser();
     CDiagSelection copiables;
     copiables.CopieSelection(ElementsCopiables(editeur));
     if (copiables.bVide()) return false;

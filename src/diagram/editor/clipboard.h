@@ -11,7 +11,7 @@ namespace zo {
 class CEditeurDiagramme;
 
 /// Both act on the selected elements that may be copied. False when there is none, or the clipboard does not open.
-bool bCopieVersPressePapier(const CEditeurDiagramme& editeur, IPressePapierEcriture& pressePapier);
+bool bCopieVersPressePapier(CEditeurDiagramme& editeur, IPressePapierEcriture& pressePapier);
 bool bCoupeVersPressePapier(CEditeurDiagramme& editeur, IPressePapierEcriture& pressePapier);
 
 /// A text is preferred to a picture, and that to elements. What cannot be read changes nothing.

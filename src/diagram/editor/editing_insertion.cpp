@@ -60,6 +60,8 @@ void CEditionDiagramme::InsereImage(std::span<const uint8_t> octets, CPointF pos
     image->RemplaceImage(CXBuffer(octets));
     if (CXError erreur; !image->pclGetImageDecodee(&erreur))
         return m_editeur.Hote().vSignaleErreur(erreur.sGetMessage());
+    // As for any step that is not the drag's, which would record its move over the picture's step.
+    m_editeur.AbandonneGlisser();
 
     CRectF boite = BoiteDecalee(image->vGetRectangle(), position.x, position.y);
     // A view of no width, as before the host gives it a size, would shrink the picture to nothing: it keeps its own.

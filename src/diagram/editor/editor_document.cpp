@@ -73,6 +73,8 @@ bool CEditeurDiagramme::vbLitDiagramme(CFluxMemoire& flux, CXError& erreur) {
 }
 
 bool CEditeurDiagramme::vbEcritAvecSelection(CFluxMemoire& flux, bool bParReference) {
+    // As for a save: what a drag under way has changed is in no step, and the selection may be the link it draws.
+    AbandonneGlisser();
     // Whole or absent: a write that fails, or that memory runs out for, leaves the caller's stream as it was, with
     // what followed its position, and the next write where the caller had it.
     CRepriseFlux reprise(flux);

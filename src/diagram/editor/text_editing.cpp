@@ -113,20 +113,34 @@ void CEditionTexteEnPlace::SuitVue() {
 
 void CEditionTexteEnPlace::vTexteModifie(std::u16string_view texte, IPeintre& mesureur) {
     SansException([&] {
-        const CValeurTemporaire saisie(m_bEnSaisie, true);
-        const CRectF boite = GetRectangleTexteAvecMarge(*m_element, mesureur, texte);
-        m_element->Texte().SetTexteBrut(texte, {boite.largeur, boite.hauteur});
-        DeplaceEditeurBrut(mesureur);
+        const bool bAttendait = bSaisieEnAttente();
+        {
+            const CValeurTemporaire saisie(m_bEnSaisie, true);
+            const CRectF boite = GetRectangleTexteAvecMarge(*m_element, mesureur, texte);
+            m_element->Texte().SetTexteBrut(texte, {boite.largeur, boite.hauteur});
+            DeplaceEditeurBrut(mesureur);
+        }
+        SignaleSiEtapeOuverte(bAttendait);
     });
 }
 
 void CEditionTexteEnPlace::vTexteModifie(std::string_view texte, IPeintre& mesureur) {
     SansException([&] {
-        const CValeurTemporaire saisie(m_bEnSaisie, true);
-        const CRectF boite = RectangleTexteFormate(*m_element, mesureur, texte);
-        m_element->Texte().SetTexte(texte, {boite.largeur, boite.hauteur});
-        m_editeurRiche->vDeplace(m_editeur.Vue().RectangleDiagrammeVersEcran(boite));
+        const bool bAttendait = bSaisieEnAttente();
+        {
+            const CValeurTemporaire saisie(m_bEnSaisie, true);
+            const CRectF boite = RectangleTexteFormate(*m_element, mesureur, texte);
+            m_element->Texte().SetTexte(texte, {boite.largeur, boite.hauteur});
+            m_editeurRiche->vDeplace(m_editeur.Vue().RectangleDiagrammeVersEcran(boite));
+        }
+        SignaleSiEtapeOuverte(bAttendait);
     });
+}
+
+void CEditionTexteEnPlace::SignaleSiEtapeOuverte(bool bAttendait) const {
+    // What has been typed is the last step, which can be undone, from its first keystroke on, and none once it is
+    // typed back: the host hears of either, as it hears of a step or of an open scope's first change.
+    if (m_element && bSaisieEnAttente() != bAttendait) m_editeur.Hote().vEtatAnnulationModifie(false);
 }
 
 void CEditionTexteEnPlace::vSelectionTexteModifiee() {

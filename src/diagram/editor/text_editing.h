@@ -55,6 +55,8 @@ private:
     void DeplaceEditeurBrut(IPeintre& mesureur);
     void OublieEditeurs();
     bool bTexteModifie() const;
+    /// After a keystroke: tells the host when what has been typed has become, or is no longer, a step to undo.
+    void SignaleSiEtapeOuverte(bool bAttendait) const;
     bool bEditeDans(const CDiagForme& cible) const;
     /// Gives the block back the size measured before the editing.
     void RemetMesure(CDiagTexte& bloc) const;

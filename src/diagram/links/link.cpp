@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "diagram/commands/element_state.h"
 #include "diagram/geometry/boxes.h"
 #include "diagram/geometry/segments.h"
 #include "diagram/links/route.h"
@@ -129,6 +130,11 @@ void CDiagLien::ModifieLienAvecAnnulation(const TChangement& changement) {
 
 void CDiagLien::ModifieModeRoutage(EModeRoutage mode) {
     if (mode != EModeRoutage::Droit && mode != EModeRoutage::Orthogonal) return;
+    // Passage points that a drag under way has put are in no step, and would pass for the link's own.
+    if (m_selection)
+        for (const auto& element : m_selection->Elements()) AbandonneGlisser(*element);
+    else
+        AbandonneGlisser(*this);
     // The same mode still drops the passage points; without any it changes nothing, and is no step. What stands for a
     // selection holds the first link's points, and no step undoes its own mode: it is the selected links that say.
     const auto bGarde = [mode](const CDiagLien& lien) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "diagram/commands/element_state.h"
 #include "diagram/geometry/boxes.h"
 #include "diagram/geometry/handles.h"
 #include "diagram/geometry/intersections.h"
@@ -251,6 +252,11 @@ bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double vale
         erreur.SetErreur(EErreur::ValeurInvalide, valeur);
         return false;
     }
+    // A drag under way of this end, or of its link, holds a place and an anchor point that no step holds: they are
+    // taken back before the end is compared with the value, which it is to keep whatever the release would make.
+    if (m_pLien) AbandonneGlisser(*m_pLien);
+    if (m_selection)
+        for (const auto& element : m_selection->Elements()) AbandonneGlisser(*element);
     if (m_pointDAttache) {
         erreur.SetErreur(EErreur::ExtremiteAttachee);
         return false;

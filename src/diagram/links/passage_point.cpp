@@ -22,7 +22,9 @@ bool CDiagPointDePassage::bDeplace(CPointF position) {
         m_position = position;
         return true;
     }
-    // A snapshot of the link gives back this very point, which each redo moves again; a move to where it is is none.
+    // A snapshot of the link gives back this very point, which each redo moves again; a move to where it is is none,
+    // where it is once a drag under way, which may be moving it, has been taken back.
+    AbandonneGlisser(*m_lien);
     if (position == m_position) return true;
     if (!bTenu()) {
         // Taken off its link, it is none of the link's snapshots, which would give back the link and leave the point
@@ -110,10 +112,11 @@ bool CCollectionPointsDePassage::AjouteAvecAnnulation(Ref<CDiagPointDePassage> p
 }
 
 void CCollectionPointsDePassage::VideAvecAnnulation() {
-    if (m_tabPoints.empty()) return;  // No step.
     CDiagLien* lien = pclGetProprietaire();
+    // Points that a drag under way has put are no step's: a link that has none of its own makes none.
+    if (lien) AbandonneGlisser(*lien);
+    if (m_tabPoints.empty()) return;  // No step.
     if (!lien) return Vide();
-    AbandonneGlisser(*lien);
     const Ref<CCollectionPointsDePassage> collection(this);
     ExecuteAvecAnnulation(
         *lien, [=] { collection->Vide(); }, [=, points = m_tabPoints] { collection->m_tabPoints = points; });

@@ -64,6 +64,9 @@ void CDiagramme::CopieDepuis(const CDiagramme& source) {
         FermeFichier();
         return SignaleContenuRemplace();
     }
+    // What a drag under way in the source has changed, and the provisional copy of a library's model, are in no step
+    // of it: the copy takes the source as the drag found it, as a save of the source would.
+    if (IEditeurModele* editeur = source.pGetEditeur()) editeur->AbandonneGlisser();
     // The file goes with the content that it held: a copy that memory runs short for keeps both.
     const auto prendReglages = [&] {
         FermeFichier();

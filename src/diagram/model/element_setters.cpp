@@ -11,6 +11,8 @@ namespace zo {
 
 // A setter given what the element, and the members that it would change, hold already makes no step. Such a step
 // would undo nothing, yet it would offer an undo that the user sees do nothing and mark a saved diagram as changed.
+// A setter of what a drag may change (the box, the angle) ends a drag under way before it compares: the element holds
+// the drag's value until then, which no step holds, and which the release or a cancel would replace.
 
 namespace {
 
@@ -31,6 +33,7 @@ void SetChampBoite(CDiagForme& element, double CRectF::*champ, double valeur) {
 }
 
 bool bSetCoordonnee(CDiagForme& element, double CRectF::*champ, double valeur) {
+    AbandonneGlisser(element);
     // A coordinate also gives the element its place.
     if (element.place && element.BoiteStockee().*champ == valeur) return true;
     if (!element.vbAccepteBoite(BoiteAvec(element, champ, valeur))) return false;
@@ -40,6 +43,7 @@ bool bSetCoordonnee(CDiagForme& element, double CRectF::*champ, double valeur) {
 
 bool bSetCote(CDiagForme& element, double CRectF::*champ, double valeur) {
     const double cote = valeur > 0 ? valeur : 1;
+    AbandonneGlisser(element);
     // A size also ends the automatic one.
     if (!element.tailleAutomatique && element.BoiteStockee().*champ == cote) return true;
     if (!element.vbAccepteBoite(BoiteAvec(element, champ, cote))) return false;
@@ -91,6 +95,7 @@ bool bSetHauteurAvecAnnulation(CDiagForme& element, double hauteur) {
 
 // An angle is the same when it is once brought within one turn.
 bool bSetRotationAvecAnnulation(CDiagForme& element, double angle) {
+    AbandonneGlisser(element);
     if (element.bRotationSansPlace(angle)) return false;
     if (!element.bGardeRotation(angle))
         ExecuteModificationEtat(element, [=](CDiagForme& cible) { cible.SetRotation(angle); });
