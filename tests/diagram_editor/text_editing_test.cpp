@@ -392,6 +392,21 @@ TEST_F(InPlaceEditing, WhatIsTypedCanBeUndoneAndNothingRedoneOverIt) {
     EXPECT_EQ(undoAll(), 1);
     EXPECT_EQ(text.texte, u"Old");
     EXPECT_EQ(cornerOf(element).x, 100);
+
+    CDiagForme& other = shape({400, 100, 100, 50});
+    // Inside a scope that holds a change already, which the host has heard of, typing and typing back change
+    // neither what can be undone nor what redone: the host hears nothing more.
+    start();
+    host.takeLog();
+    editor->vDebutModification();
+    SetOpaciteAvecAnnulation(other, 40);
+    EXPECT_THAT(host.takeLog(), ElementsAre("undo 0"));
+    host.plainEditor->type(u"New");
+    host.plainEditor->type(u"Old");
+    EXPECT_TRUE(editor->vbPeutAnnuler());
+    EXPECT_THAT(host.takeLog(), testing::IsEmpty());
+    editor->vFinModification();
+    EXPECT_EQ(undoAll(), 1);
 }
 
 /// The element holds what is being typed, which is a modification, and which a save writes: that much becomes a step
