@@ -9,6 +9,7 @@
 namespace zo::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr uint32_t kEscape = 27;
@@ -445,10 +446,12 @@ TEST_F(InPlaceEditing, AnElementThatNoLongerLetsItsTextBeEditedTakesItBack) {
     start();
     host.plainEditor->type(u"New");
     forbid(element, EAction::EditerTexte);
+    host.takeLog();
     EXPECT_FALSE(host.plainEditor->press(kEscape));
     EXPECT_TRUE(!host.plainEditor->isOpen && textIsDrawn());
     EXPECT_EQ(text.texte, u"Old");
     EXPECT_FALSE(editor->vbPeutAnnuler());
+    EXPECT_THAT(host.takeLog(), Contains("undo 0")) << "the step that the typing made is gone";
 }
 
 TEST_F(InPlaceEditing, AStepThatTakesTheElementOutClosesTheEditorAndKeepsItsText) {

@@ -193,8 +193,11 @@ bool CEditionTexteEnPlace::bTermineEditionTexte() {
         // Forbidden since the editing began: the element takes back its text, which no step holds, and the editor
         // closes rather than stay open over a hidden text.
         const Ref<CCommandeTexte> retour = bTexteModifie() ? Cree<CCommandeTexte>(*element, m_avant) : nullptr;
+        // The host heard at its first keystroke that the typing could be undone: it goes with no step.
+        const bool bSignale = retour && !m_editeur.Portee().bEnAttente();
         Abandonne();
         if (retour) retour->vAnnule();
+        if (bSignale) m_editeur.Hote().vEtatAnnulationModifie(false);
         return true;
     }
     // Made before the editor closes, so that running out of memory leaves the editing as it was.
