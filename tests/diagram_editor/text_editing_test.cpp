@@ -9,6 +9,7 @@
 namespace zo::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr uint32_t kEscape = 27;
@@ -392,6 +393,21 @@ TEST_F(InPlaceEditing, WhatIsTypedCanBeUndoneAndNothingRedoneOverIt) {
     EXPECT_EQ(undoAll(), 1);
     EXPECT_EQ(text.texte, u"Old");
     EXPECT_EQ(cornerOf(element).x, 100);
+
+    CDiagForme& other = shape({400, 100, 100, 50});
+    // Inside a scope that holds a change already, which the host has heard of, typing and typing back change
+    // neither what can be undone nor what redone: the host hears nothing more.
+    start();
+    host.takeLog();
+    editor->vDebutModification();
+    SetOpaciteAvecAnnulation(other, 40);
+    EXPECT_THAT(host.takeLog(), ElementsAre("undo 0"));
+    host.plainEditor->type(u"New");
+    host.plainEditor->type(u"Old");
+    EXPECT_TRUE(editor->vbPeutAnnuler());
+    EXPECT_THAT(host.takeLog(), testing::IsEmpty());
+    editor->vFinModification();
+    EXPECT_EQ(undoAll(), 1);
 }
 
 /// The element holds what is being typed, which is a modification, and which a save writes: that much becomes a step
@@ -430,10 +446,12 @@ TEST_F(InPlaceEditing, AnElementThatNoLongerLetsItsTextBeEditedTakesItBack) {
     start();
     host.plainEditor->type(u"New");
     forbid(element, EAction::EditerTexte);
+    host.takeLog();
     EXPECT_FALSE(host.plainEditor->press(kEscape));
     EXPECT_TRUE(!host.plainEditor->isOpen && textIsDrawn());
     EXPECT_EQ(text.texte, u"Old");
     EXPECT_FALSE(editor->vbPeutAnnuler());
+    EXPECT_THAT(host.takeLog(), Contains("undo 0")) << "the step that the typing made is gone";
 }
 
 TEST_F(InPlaceEditing, AStepThatTakesTheElementOutClosesTheEditorAndKeepsItsText) {

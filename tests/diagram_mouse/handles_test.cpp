@@ -192,6 +192,7 @@ TEST_F(Handles, KeysThatResizeOrTurnDuringADragEndItFirst) {
 /// The language, while a handle is dragged, gives the element the size or the angle that the drag has made: the drag
 /// ends first, so that the element keeps that value, which one step holds, whatever the release would make of it.
 TEST_F(Handles, ASetterGivenWhatADragHasMadeEndsItFirst) {
+    a.tailleAutomatique = false;  // A size of its own, which a setter given that size would leave as it is.
     const auto before = diagram.Octets();
     const struct {
         const char* what;

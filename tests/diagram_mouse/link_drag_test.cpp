@@ -1,5 +1,6 @@
 // tests/diagram_mouse/link_drag_test.cpp: drawing links, and dragging their ends, points and segments.
 #include "diagram/links/language_collections.h"
+#include "diagram/model/selection_properties.h"
 #include "tests/diagram_mouse/fixture.h"
 
 namespace zo::test {
@@ -369,6 +370,15 @@ TEST_F(LinkDrags, WhatADragHasPutOnALinkIsNotTheLinksOwn) {
     release({300, 500});
     EXPECT_EQ(link.Debut().pclGetElementAttache(), &a);
     EXPECT_EQ(undoAll(), 0);
+    EXPECT_EQ(diagram.Octets(), before);
+    // So through what stands for the selection, given the place that the drag has made.
+    press({200, 150});
+    clock.Avance(1000);
+    move({300, 500});
+    pclGetLienCommun(selection)->Debut().bModifieX(link.Debut().GetPosition().x, error);
+    release({300, 500});
+    EXPECT_EQ(link.Debut().pclGetElementAttache(), &a) << "through the selection";
+    undoAll();
     EXPECT_EQ(diagram.Octets(), before);
 
     // A point of the link's own, put where a drag of it has it, stays there.

@@ -282,12 +282,15 @@ TEST_F(Moving, ASetterGivenWhatADragHasMadeEndsItFirst) {
     }
 }
 
-/// With nothing selected, no link to draw, or only links selected, the keys that copy do nothing, and the drag under
-/// way goes on.
+/// With nothing selected, no link to draw, only links selected, or a clipboard that does not open, the keys that copy
+/// do nothing, and the drag under way goes on.
 TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
+    host::DiagramClipboard clipboard;
     const std::pair<const char*, std::function<void()>> keys[] = {
         {"duplicate", [&] { editor.vDupliqueSelection(); }},
         {"duplicate and link", [&] { editor.vDupliqueEtRelie(1, 0); }},
+        {"copy", [&] { EXPECT_FALSE(editor.vbCopie(clipboard)); }},
+        {"cut", [&] { EXPECT_FALSE(editor.vbCoupe(clipboard)); }},
     };
     const auto during = [&](CXPoint from, CXPoint to, const std::function<void()>& key) {
         press(from);
@@ -305,6 +308,12 @@ TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
     during({150, 125}, {200, 185}, keys[1].second);
     EXPECT_THAT(a, HasBox(150, 160, 100, 50)) << "duplicate and link without a link, during a move";
     EXPECT_EQ(undoAll(), 1);
+    clipboard.heldByAnother = true;
+    for (const auto& [what, key] : std::span(keys).subspan(2)) {
+        during({150, 125}, {200, 185}, key);
+        EXPECT_THAT(a, HasBox(150, 160, 100, 50)) << what << " to a clipboard that does not open";
+        EXPECT_EQ(undoAll(), 1) << what;
+    }
     EXPECT_EQ(root.Enfants().size(), 2u);
 
     // With a link to draw, but only a link selected meanwhile, of which no copy is made.

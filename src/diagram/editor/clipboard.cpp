@@ -10,6 +10,7 @@
 #include "diagram/text/text_rectangles.h"
 #include "module/boundary.h"
 #include "platform/code_pages.h"
+#include "runtime/scope_exit.h"
 
 namespace zo {
 namespace {
@@ -112,18 +113,17 @@ private:
 
 bool bCopieVersPressePapier(CEditeurDiagramme& editeur, IPressePapierEcriture& pressePapier) {
     // As for a duplicate: what a drag holds would go with its passing state, a place or the link that it is drawing,
-    // which is the selection until then and goes with the drag. A drag that nothing is copied from goes on.
-    if (ElementsCopiables(editeur).empty()) return false;
+    // which is the selection until then and goes with the drag. A drag that nothing is copied from goes on, as it
+    // does when the clipboard does not open: the clipboard is opened first.
+    if (ElementsCopiables(editeur).empty() || !pressePapier.vbOuvre()) return false;
+    const CEnSortie ferme([&] { pressePapier.vFerme(); });
     editeur.AbandonneGlisser();
     CDiagSelection copiables;
     copiables.CopieSelection(ElementsCopiables(editeur));
     if (copiables.bVide()) return false;
     CFluxMemoire flux;
-    if (!copiables.bEcritSelection(flux, EFormeSelection::Elements, editeur.Diagramme().Racine()) ||
-        !pressePapier.vbOuvre())
-        return false;
+    if (!copiables.bEcritSelection(flux, EFormeSelection::Elements, editeur.Diagramme().Racine())) return false;
     pressePapier.vSetDonnees(EFormatPressePapier::Selection, flux.GetOctets());
-    pressePapier.vFerme();
     return true;
 }
 

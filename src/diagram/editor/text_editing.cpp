@@ -113,7 +113,7 @@ void CEditionTexteEnPlace::SuitVue() {
 
 void CEditionTexteEnPlace::vTexteModifie(std::u16string_view texte, IPeintre& mesureur) {
     SansException([&] {
-        const bool bAttendait = bSaisieEnAttente();
+        const bool bAttendait = bEtapeOuverte();
         {
             const CValeurTemporaire saisie(m_bEnSaisie, true);
             const CRectF boite = GetRectangleTexteAvecMarge(*m_element, mesureur, texte);
@@ -126,7 +126,7 @@ void CEditionTexteEnPlace::vTexteModifie(std::u16string_view texte, IPeintre& me
 
 void CEditionTexteEnPlace::vTexteModifie(std::string_view texte, IPeintre& mesureur) {
     SansException([&] {
-        const bool bAttendait = bSaisieEnAttente();
+        const bool bAttendait = bEtapeOuverte();
         {
             const CValeurTemporaire saisie(m_bEnSaisie, true);
             const CRectF boite = RectangleTexteFormate(*m_element, mesureur, texte);
@@ -137,10 +137,15 @@ void CEditionTexteEnPlace::vTexteModifie(std::string_view texte, IPeintre& mesur
     });
 }
 
+bool CEditionTexteEnPlace::bEtapeOuverte() const {
+    return bSaisieEnAttente() || m_editeur.Portee().bEnAttente();
+}
+
 void CEditionTexteEnPlace::SignaleSiEtapeOuverte(bool bAttendait) const {
     // What has been typed is the last step, which can be undone, from its first keystroke on, and none once it is
-    // typed back: the host hears of either, as it hears of a step or of an open scope's first change.
-    if (m_element && bSaisieEnAttente() != bAttendait) m_editeur.Hote().vEtatAnnulationModifie(false);
+    // typed back: the host hears of either, as it hears of a step or of an open scope's first change. Inside a scope
+    // that holds a change already, the typing changes neither, and the host has heard of that step.
+    if (m_element && bEtapeOuverte() != bAttendait) m_editeur.Hote().vEtatAnnulationModifie(false);
 }
 
 void CEditionTexteEnPlace::vSelectionTexteModifiee() {
@@ -188,8 +193,11 @@ bool CEditionTexteEnPlace::bTermineEditionTexte() {
         // Forbidden since the editing began: the element takes back its text, which no step holds, and the editor
         // closes rather than stay open over a hidden text.
         const Ref<CCommandeTexte> retour = bTexteModifie() ? Cree<CCommandeTexte>(*element, m_avant) : nullptr;
+        // The host heard at its first keystroke that the typing could be undone: it goes with no step.
+        const bool bSignale = retour && !m_editeur.Portee().bEnAttente();
         Abandonne();
         if (retour) retour->vAnnule();
+        if (bSignale) m_editeur.Hote().vEtatAnnulationModifie(false);
         return true;
     }
     // Made before the editor closes, so that running out of memory leaves the editing as it was.
