@@ -455,9 +455,12 @@ TEST(DatabaseValues, NumbersThatShareAHalfAreToldApartAndReadAsStored) {
 // apart, before and after the table of those known grows, and each reads as stored where it comes again.
 TEST(DatabaseValues, TextsThatShareTheirFirstBytesAreToldApart) {
     using namespace std::string_literals;
-    // The first two also share the high bits of their hash and its last six, which the first places of the table take.
+    // The first two also share the high bits of their hash and its last six, which the first places of the table take;
+    // so does the third with "abcdefgh", which comes later and whose first bytes are all of its own: only their sizes
+    // tell them apart.
     const std::string cells[] = {"abcdefgh0041471"s,
                                  "abcdefgh0126516"s,
+                                 "abcdefgh2JAdn500"s,
                                  ""s,
                                  "\0"s,
                                  "ab"s,
