@@ -9,20 +9,22 @@ namespace zo {
 namespace {
 
 TEST(PivotMembers, StayFoundOnceWhenOneCannotBeAdded) {
-    // Enough members that the table grows, and its list of members and its places with it, while some are added.
+    // Enough members that the table grows while some are added: its places, and its members by a block of 2,048.
+    constexpr size_t kConnus = 2040, kMembres = 2060;
     std::vector<CValeurVM> valeurs;
-    for (int i = 0; i < 40; ++i) valeurs.push_back(CValeurVM::TexteA("member " + std::to_string(i)));
+    for (size_t i = 0; i < kMembres; ++i) valeurs.push_back(CValeurVM::TexteA("member " + std::to_string(i)));
     std::unique_ptr<CMembresTCD> membres;
     std::vector<const STMembreTCD*> connus;
     const auto fresh = [&] {
         membres = std::make_unique<CMembresTCD>();
         connus.clear();
-        for (size_t i = 0; i < valeurs.size() / 2; ++i) connus.push_back(&membres->Interne(CValeurVM(valeurs[i])));
+        for (size_t i = 0; i < kConnus; ++i) connus.push_back(&membres->Interne(CValeurVM(valeurs[i])));
     };
     fresh();
     const size_t refused = test::failEachAllocationInTurn(
         [&] {
-            for (const CValeurVM& valeur : valeurs) membres->Interne(CValeurVM(valeur));
+            // Some known, then the new ones.
+            for (size_t i = kConnus - 8; i < kMembres; ++i) membres->Interne(CValeurVM(valeurs[i]));
         },
         [&] {
             // Each member, whether it came before or after the failure, is the same one every time it is asked for.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -452,12 +453,16 @@ TEST(DatabaseValues, NumbersThatShareAHalfAreToldApartAndReadAsStored) {
 
 // A distinct text is found by its first eight bytes and its size, and a longer one by the rest of its bytes: texts that
 // share their first eight bytes, and their size and most of their hash too, or that differ by a trailing NUL, are told
-// apart, before and after the table of those known grows, and each reads as stored where it comes again.
+// apart, before and after the table of those known grows; each reads as stored where it comes again, and is found
+// again as the value kept for it rather than kept a second time.
 TEST(DatabaseValues, TextsThatShareTheirFirstBytesAreToldApart) {
     using namespace std::string_literals;
-    // The first two also share the high bits of their hash and its last six, which the first places of the table take.
+    // The first two also share the high bits of their hash and its last six, which the first places of the table take;
+    // so does the third with "abcdefgh", which comes later and whose first bytes are all of its own: only their sizes
+    // tell them apart.
     const std::string cells[] = {"abcdefgh0041471"s,
                                  "abcdefgh0126516"s,
+                                 "abcdefgh2JAdn500"s,
                                  ""s,
                                  "\0"s,
                                  "ab"s,
@@ -505,12 +510,18 @@ TEST(DatabaseValues, TextsThatShareTheirFirstBytesAreToldApart) {
     ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"id"));
     const Ref<IRubriqueHote> text = database.vpiDecritRubrique(u"t", u"s");
     ASSERT_TRUE(text);
+    // A text kept once is read as the same block of bytes wherever it comes.
+    std::map<std::string, const char*> blocks;
     size_t i = 0;
     for (; !database.vbEstEnDehors(u"t"); ++i) {
         CValeurVM read;
         ASSERT_TRUE(text->vbLitValeur(read)) << i;
         EXPECT_EQ(read.bEstNulle() ? std::u16string() : std::u16string(read.sEnChaine().Vue()), wideOfCell(cell(i)))
             << i;
+        if (read.Type() == ETypeVM::ChaineA) {
+            const char* bytes = read.Charge().Lit<const char*>();
+            EXPECT_EQ(blocks.try_emplace(cell(i), bytes).first->second, bytes) << i;
+        }
         ASSERT_TRUE(database.vbLitSuivant(u"t", u"id", EOptionLecture::Simple));
     }
     EXPECT_EQ(i, records);
