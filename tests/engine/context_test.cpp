@@ -121,8 +121,8 @@ TEST(CellSelection, ChangesItsCellsInStepsThatMerge) {
     EXPECT_NEAR(cell(0).nGetMarge(ECoteBordure::Gauche), 2000, 10);
 }
 
-// A row keeps its height in twips, and a cell its margin: a length that comes to the twips that they have records
-// nothing. A margin that the table gives is written to the cell.
+// A row keeps its height in twips, and a cell its margin and width: a length that comes to the twips that they have
+// records nothing. A margin that the table gives is written to the cell.
 TEST(CellSelection, RecordsNoLengthThatRoundsToTheTwipsThatItHas) {
     const Editor editor(
         "<p>{out}</p><tbl><tblPr><tblCellMar><left w:w='57' w:type='dxa'/><right w:w='57' "
@@ -143,6 +143,7 @@ TEST(CellSelection, RecordsNoLengthThatRoundsToTheTwipsThatItHas) {
          10010},
         {"margin", [&](int32_t v) { cells->SetMargeGauche(v); }, [&] { return cell.nGetMarge(ECoteBordure::Gauche); },
          2010},
+        {"width", [&](int32_t v) { cells->SetLargeur(v); }, [&] { return cell.nGetLargeurCellule(); }, 30010},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -46,7 +46,11 @@ constexpr TReglage<Cellule> kMarge{
         return propre && propre->eGetType() == ETypeLargeur::Twips ? nMicronsEnTwipsEntiers(marge) : marge;
     }};
 constexpr auto kAlignement = Reglage<Cellule, &Cellule::nGetAlignementVertical, &Cellule::SetAlignementVertical>();
-constexpr auto kLargeur = Reglage<Cellule, &Cellule::nGetLargeurCellule, &Cellule::SetLargeurCellule>();
+/// A width that the cell gives itself, which it keeps as a number of twips whatever its type.
+constexpr auto kLargeur = Reglage<Cellule, &Cellule::nGetLargeurCellule, &Cellule::SetLargeurCellule>(
+    false, [](const Cellule& cellule, int64_t largeur) -> int64_t {
+        return cellule.proprietes && cellule.proprietes->largeur ? nMicronsEnTwipsEntiers(largeur) : largeur;
+    });
 constexpr auto kTypeLargeur = Reglage<Cellule, &Cellule::nGetTypeLargeurCellule, &Cellule::SetTypeLargeurCellule>();
 constexpr TReglage<Cellule> kCouleurFond{[](const Cellule& cellule) -> int64_t {
                                              const ITrame* trame = cellule.pclGetTrameCellule();
