@@ -121,6 +121,47 @@ TEST(CellSelection, ChangesItsCellsInStepsThatMerge) {
     EXPECT_NEAR(cell(0).nGetMarge(ECoteBordure::Gauche), 2000, 10);
 }
 
+// A row keeps its height in twips, and a cell its margin and width: a length that comes to the twips that they have
+// records nothing. A margin that the table gives is written to the cell.
+TEST(CellSelection, RecordsNoLengthThatRoundsToTheTwipsThatItHas) {
+    const Editor editor(
+        "<p>{out}</p><tbl><tblPr><tblCellMar><left w:w='57' w:type='dxa'/><right w:w='57' "
+        "w:type='dxa'/></tblCellMar></tblPr>"
+        "<tblGrid><gridCol w:w='900'/></tblGrid><tr><tc><p>{a}</p></tc></tr></tbl><p/>");
+    const std::string text = textOf(editor.document);
+    editor.document.selection().Place(text.find('a'));
+    const Ref<ISelectionCellules> cells = cellsOf(editor);
+    const auto& cell = editor.document.nth<CElementW_tc>();
+    const auto& row = editor.document.nth<CElementW_tr>();
+    const struct {
+        const char* what;
+        std::function<void(int32_t)> set;
+        std::function<int32_t()> get;
+        int32_t value;
+    } cases[] = {
+        {"row height", [&](int32_t v) { cells->pclGetLigne()->SetHauteur(v); }, [&] { return row.nGetHauteur(); },
+         10010},
+        {"margin", [&](int32_t v) { cells->SetMargeGauche(v); }, [&] { return cell.nGetMarge(ECoteBordure::Gauche); },
+         2010},
+        {"width", [&](int32_t v) { cells->SetLargeur(v); }, [&] { return cell.nGetLargeurCellule(); }, 30010},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cells->FermeFusion();
+        expectOneExactStep(*editor.document, [&] { c.set(c.value); });
+        EXPECT_NE(c.get(), c.value);
+        const size_t steps = editor.document.history().nGetNbAnnulations();
+        cells->FermeFusion();
+        c.set(c.value);
+        c.set(c.get());
+        EXPECT_EQ(editor.document.history().nGetNbAnnulations(), steps);
+    }
+    // The table's 57 twips, which the cell did not have of its own.
+    cells->FermeFusion();
+    expectOneExactStep(*editor.document, [&] { cells->SetMargeDroite(1000); });
+    EXPECT_TRUE(cell.proprietes->marges->Marge(ECoteBordure::Droite));
+}
+
 // A row that a content control holds has no rank among the rows that the row edits count: a row inserted below it would
 // go to the table's end.
 TEST(Cells, InsertNoRowBelowARowThatAContentControlHolds) {

@@ -8,6 +8,7 @@
 #include "document/locks.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/values/units.h"
+#include "ooxml/wordml/formatting/paragraph_values.h"
 #include "runtime/values/listened_value.h"
 
 namespace zo {
@@ -21,23 +22,6 @@ constexpr int32_t kPartsParLigne = 240;
 
 bool bEnLignes(const IFormatParagraphe& format, Code code) {
     return code == Code::Interligne && format.nGetRegleInterligne() == ERegleInterligne::Proportionnelle;
-}
-
-/// What a length reads back as once the properties of a document keep it, in twips, as they write each: one that comes
-/// to the twips that they have is the one they have, and changes nothing. A format outside a document keeps it as
-/// given.
-int32_t nLongueurGardee(const IFormatParagraphe& format, Code code, int32_t longueur) {
-    if (!dynamic_cast<const CElementOOXML*>(&format)) return longueur;
-    switch (code) {
-        case Code::EspaceAvant:
-        case Code::EspaceApres: return nMicronsEnTwipsEntiers(std::max(longueur, 0));
-        // A hanging indent keeps its size apart from its sign.
-        case Code::RetraitPremiereLigne: {
-            const int64_t twips = nMicronsVersTwips(std::abs(int64_t{longueur}));
-            return nTwipsVersMicrons(longueur < 0 ? -twips : twips);
-        }
-        default: return nMicronsEnTwipsEntiers(longueur);
-    }
 }
 
 int32_t nLongueurDe(const IFormatParagraphe& format, Code code) {
@@ -55,6 +39,25 @@ float fLignesDe(int32_t milliemes) {
     return nTronque<int32_t>(suivante * kMilliemesParLigne) == milliemes ? suivante : lignes;
 }
 
+/// What a length reads back as once the properties of a document keep it, in twips or 240ths of a line, as they write
+/// each: one that comes to what they have is the one they have, and changes nothing. A format outside a document keeps
+/// it as given.
+int32_t nLongueurGardee(const IFormatParagraphe& format, Code code, int32_t longueur) {
+    if (!dynamic_cast<const CElementOOXML*>(&format)) return longueur;
+    // A multiple of lines is kept in 240ths of a line, and read in thousandths.
+    if (bEnLignes(format, code)) return nTronque<int32_t>(fInterligneGarde(fLignesDe(longueur)) * kMilliemesParLigne);
+    switch (code) {
+        case Code::EspaceAvant:
+        case Code::EspaceApres: return nMicronsEnTwipsEntiers(std::max(longueur, 0));
+        // A hanging indent keeps its size apart from its sign.
+        case Code::RetraitPremiereLigne: {
+            const int64_t twips = nMicronsVersTwips(std::abs(int64_t{longueur}));
+            return nTwipsVersMicrons(longueur < 0 ? -twips : twips);
+        }
+        default: return nMicronsEnTwipsEntiers(longueur);
+    }
+}
+
 /// A level writes even the value in force while it does not set that group, as it then hides the paragraph style's.
 bool bDoitFixer(bool bNiveau, const IFormatParagraphe& format, Code code) {
     return bNiveau && !std::get<bool>(format.GetValeurParagraphe(*DrapeauDe(code)));
@@ -69,7 +72,7 @@ int32_t CMiseEnPageDoc::nGetLongueur(Code code) const {
 void CMiseEnPageDoc::SetLongueur(Code code, int32_t longueur) {
     m_cible.bModifie<IFormatParagraphe>([=, bNiveau = m_cible.bEstNiveau()](CJournalEdition& journal,
                                                                             IFormatParagraphe& format) {
-        const int32_t gardee = bEnLignes(format, code) ? longueur : nLongueurGardee(format, code, longueur);
+        const int32_t gardee = nLongueurGardee(format, code, longueur);
         if (nLongueurDe(format, code) == gardee && !bDoitFixer(bNiveau, format, code) && !format.bLongueurMasquee(code))
             return;
         if (!bEnLignes(format, code)) return EcritParagraphe(journal, format, code, longueur);
@@ -117,7 +120,8 @@ void CMiseEnPageDoc::SetEspacementBordure(ECoteBordure cote, uint32_t espace) {
     if (m_cible.bEstNiveau()) return;
     m_cible.bModifie<IFormatParagraphe>([=](CJournalEdition& journal, IFormatParagraphe& format) {
         const IBordure* actuelle = format.piGetBordure(cote);
-        if (!actuelle || actuelle->nGetEspace() == espace) return;
+        // A border keeps the distance in whole points: one that comes to those that it has changes nothing.
+        if (!actuelle || actuelle->nGetEspace() == nEspaceBordureGarde(espace)) return;
         PrepareBordures(journal, format);
         format.piCreeBordure(cote)->SetEspace(espace);
     });

@@ -51,6 +51,34 @@ TEST(ParagraphLayout, RecordsNoLengthThatRoundsToTheOneThatTheParagraphHas) {
     }
 }
 
+// A multiple of lines is kept in 240ths of a line, and a border's distance from the text in points: a value that comes
+// to what the paragraph has records nothing either.
+TEST(ParagraphLayout, RecordsNoLineMultipleOrBorderSpacingThatRoundsToTheOneThatItHas) {
+    Styled doc(R"(<p>{x}</p><p><pPr><pBdr><top val="single" sz="4" space="1"/></pBdr></pPr>{ab}</p>)");
+    const auto plain = Cree<CMiseEnPageDoc>(doc.paragraph(0));
+    const auto bordered = Cree<CMiseEnPageDoc>(doc.paragraph(1));
+    const struct {
+        const char* what;
+        std::function<void(int32_t)> set;
+        std::function<int32_t()> get;
+        int32_t value, kept;
+    } cases[] = {
+        {"1.501 lines", [&](int32_t v) { plain->SetLongueur(Interligne, v); },
+         [&] { return plain->nGetLongueur(Interligne); }, 1501, 1500},
+        {"2 mm from the text", [&](int32_t v) { bordered->SetEspacementBordure(ECoteBordure::Haut, v); },
+         [&] { return static_cast<int32_t>(bordered->nGetEspacementBordure(ECoteBordure::Haut)); }, 2000, 1763},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectOneExactStep(*doc, [&] { c.set(c.value); });
+        EXPECT_EQ(c.get(), c.kept);
+        const size_t steps = doc.steps();
+        c.set(c.value);
+        c.set(c.get());
+        EXPECT_EQ(doc.steps(), steps);
+    }
+}
+
 TEST(ParagraphLayout, LineSpacingGoesWithItsRule) {
     Styled doc("<p/>" + std::string(kTitled));
     const auto plain = Cree<CMiseEnPageDoc>(doc.paragraph(0));

@@ -116,11 +116,11 @@ struct STInterligneMultiple {
         return fEnLignes(Champ(para.espacement, &Espacement::interligne).value_or(kUneLigne));
     }
     /// Drops the fraction, unless that comes only from reading the value and writing it back.
-    static void Ecrit(Para& para, float lignes) {
+    static int32_t nParts(float lignes) {
         const double suivant = std::trunc(lignes * kUneLigne) + 1.0;
-        ChangeLongueur(Rempli(para.espacement).interligne,
-                       nTronque<int32_t>(fEnLignes(suivant) == lignes ? suivant : lignes * kUneLigne));
+        return nTronque<int32_t>(fEnLignes(suivant) == lignes ? suivant : lignes * kUneLigne);
     }
+    static void Ecrit(Para& para, float lignes) { ChangeLongueur(Rempli(para.espacement).interligne, nParts(lignes)); }
 };
 
 template <auto Membre>
@@ -195,6 +195,10 @@ static_assert(std::size(kLignes) == kNombreValeursParagraphe &&
 ValeurParagraphe STAccesParagraphe::Lit(const CElementW_pPr* proprietes) const {
     static const Para kSansProprietes;
     return lit(proprietes ? *proprietes : kSansProprietes);
+}
+
+float fInterligneGarde(float lignes) {
+    return STInterligneMultiple::fEnLignes(STInterligneMultiple::nParts(lignes));
 }
 
 const STAccesParagraphe& AccesA(EValeurParagraphe code) {

@@ -22,4 +22,7 @@ struct STAccesParagraphe {
 
 const STAccesParagraphe& AccesA(EValeurParagraphe code);
 
+/// What a multiple of lines reads back as once a w:pPr keeps it, in the 240ths of a line that it writes.
+float fInterligneGarde(float lignes);
+
 }  // namespace zo

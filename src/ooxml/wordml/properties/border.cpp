@@ -63,6 +63,10 @@ uint32_t nMicronsVersPoints(uint32_t microns) {
 
 }  // namespace
 
+uint32_t nEspaceBordureGarde(uint32_t microns) {
+    return nPointsVersMicrons(nMicronsVersPoints(microns));
+}
+
 bool IBordure::bEgal(const IBordure* autre) const {
     return autre && nGetStyle() == autre->nGetStyle() && GetCouleur() == autre->GetCouleur() &&
            nGetEpaisseur() == autre->nGetEpaisseur() && nGetEspace() == autre->nGetEspace() &&
