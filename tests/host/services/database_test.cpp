@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,6 +24,22 @@
 #include "tests/support/temporary_folder.h"
 
 namespace {
+
+/// Inserts `count` records into the file through `sql`, `bind` giving the `i`th its values.
+void insertRows(const std::filesystem::path& path, const char* sql, size_t count,
+                const std::function<void(sqlite3_stmt*, size_t i)>& bind) {
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(connection, sql, -1, &insert, nullptr), SQLITE_OK);
+    for (size_t i = 0; i < count; ++i) {
+        bind(insert, i);
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(connection);
+}
 
 /// SQLite's calls that a test may refuse.
 enum class Call { Step, BindText, ColumnText, ValueText };
@@ -414,23 +431,14 @@ TEST(DatabaseValues, NumbersThatShareAHalfAreToldApartAndReadAsStored) {
     test::TemporaryFolder folder;
     const auto path = folder / "numbers.db";
     ASSERT_TRUE(test::writeDatabase(path, "CREATE TABLE t (id INTEGER PRIMARY KEY, n INTEGER, r)"));
-    {
-        // A column of no type keeps a real's own bits, which a column of reals would store as the integer it equals.
-        sqlite3* connection = nullptr;
-        ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
-        sqlite3_stmt* insert = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(connection, "INSERT INTO t VALUES (?, ?, ?)", -1, &insert, nullptr), SQLITE_OK);
-        // Each twice, the second time after all the others, so that the second is found among those held.
-        for (size_t i = 0; i < 2 * kEach; ++i) {
+    // A column of no type keeps a real's own bits, which a column of reals would store as the integer it equals. Each
+    // twice, the second time after all the others, so that the second is found among those held.
+    ASSERT_NO_FATAL_FAILURE(
+        insertRows(path, "INSERT INTO t VALUES (?, ?, ?)", 2 * kEach, [&](sqlite3_stmt* insert, size_t i) {
             sqlite3_bind_int64(insert, 1, static_cast<int64_t>(i) + 1);
             sqlite3_bind_int64(insert, 2, static_cast<int64_t>(cells[i % kEach]));
             sqlite3_bind_double(insert, 3, std::bit_cast<double>(cells[i % kEach]));
-            EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        sqlite3_close(connection);
-    }
+        }));
     Database database(path);
     ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"id"));
     const Ref<IRubriqueHote> integer = database.vpiDecritRubrique(u"t", u"n"),
@@ -491,21 +499,12 @@ TEST(DatabaseValues, TextsThatShareTheirFirstBytesAreToldApart) {
     test::TemporaryFolder folder;
     const auto path = folder / "texts.db";
     ASSERT_TRUE(test::writeDatabase(path, "CREATE TABLE t (id INTEGER PRIMARY KEY, s TEXT)"));
-    {
-        sqlite3* connection = nullptr;
-        ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
-        sqlite3_stmt* insert = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(connection, "INSERT INTO t VALUES (?, ?)", -1, &insert, nullptr), SQLITE_OK);
-        for (size_t i = 0; i < records; ++i) {
+    ASSERT_NO_FATAL_FAILURE(
+        insertRows(path, "INSERT INTO t VALUES (?, ?)", records, [&](sqlite3_stmt* insert, size_t i) {
             const std::string text = cell(i);
             sqlite3_bind_int64(insert, 1, static_cast<int64_t>(i) + 1);
             sqlite3_bind_text(insert, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-            EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        sqlite3_close(connection);
-    }
+        }));
     Database database(path);
     ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"id"));
     const Ref<IRubriqueHote> text = database.vpiDecritRubrique(u"t", u"s");
