@@ -160,7 +160,7 @@ struct ShortDrawing final : CObjetRefCompte<IMainPnt> {
 };
 
 struct ShortDevice final : CObjetRefCompte<IPeripheriqueDessin> {
-    Ref<IImagePNT> vpiGetImage() const override { return nullptr; }
+    Ref<IImagePNT> vpiGetImage(CXError* error) const override { return ShortDrawing::none(error), nullptr; }
     bool vbImageUtilisable(const IImagePNT&) const override { return false; }
     Ref<IPeintre> vpiCreePeintre() override { return nullptr; }
     CRectangle2D GetLimitesPath(const CPath&, const CMatrice&) const override { return {}; }
@@ -193,6 +193,7 @@ TEST(PainterAccess, ThrowAShortageThatTheComponentTells) {
          }},
         {"a measuring painter", [] { piCreePeintreMesure(); }},
         {"a device's painter", [&] { piCreePeintre(device); }},
+        {"a device's picture", [&] { piGetImagePeripherique(device); }},
         {"a vector painter",
          [] {
              piCreePeintreVectoriel({0, 0, 4, 4});

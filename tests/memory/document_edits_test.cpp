@@ -147,7 +147,7 @@ void PrintTo(const Snapshot& snapshot, std::ostream* out) {
 CXBuffer otherPicture() {
     CXBuffer bytes;
     piCreePeripheriqueDessin({20, 10}, EGenrePeripherique::Image)
-        ->vpiGetImage()
+        ->vpiGetImage(nullptr)
         ->vbEncode({.resolution = 96}, bytes, nullptr);
     return bytes;
 }

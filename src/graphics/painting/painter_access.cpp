@@ -33,6 +33,10 @@ Ref<IPeintre> piCreePeintre(IPeripheriqueDessin& peripherique) {
     return piOuManque(peripherique.vpiCreePeintre());
 }
 
+Ref<IImagePNT> piGetImagePeripherique(const IPeripheriqueDessin& peripherique) {
+    return piOperationDessin([&](CXError* erreur) { return peripherique.vpiGetImage(erreur); });
+}
+
 Ref<IPolice> piCreePolice(IPeintre& peintre) {
     return piOuManque(peintre.vpclCreePolice());
 }

@@ -19,6 +19,10 @@ Ref<IPeripheriqueDessin> piCreePeripheriqueDessin(CXSize taille, EGenrePeripheri
 /// A painter of a device, which the device answers none for only when memory runs out: that is thrown.
 Ref<IPeintre> piCreePeintre(IPeripheriqueDessin& peripherique);
 
+/// What was drawn on a device, as a picture; nothing from a device without pixels. Memory that the component runs out
+/// of is thrown, never taken for a device without pixels.
+Ref<IImagePNT> piGetImagePeripherique(const IPeripheriqueDessin& peripherique);
+
 /// A font of a painter, which the painter answers none for only when memory runs out: that is thrown, never taken for
 /// a font that is not to be had.
 Ref<IPolice> piCreePolice(IPeintre& peintre);

@@ -52,7 +52,7 @@ inline std::string inlineDrawing(const std::string& content, const std::string& 
 inline CXBuffer pngBytes() {
     CXBuffer bytes;
     piCreePeripheriqueDessin({96, 48}, EGenrePeripherique::Image)
-        ->vpiGetImage()
+        ->vpiGetImage(nullptr)
         ->vbEncode({.resolution = 96}, bytes, nullptr);
     return bytes;
 }
