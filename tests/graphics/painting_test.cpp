@@ -172,6 +172,9 @@ struct ShortPainter final : CObjetRefCompte<CPeintreNonImplemente> {
     using CPeintreNonImplemente::vpiAgenceTexte;
     Ref<IDessinVectoriel> vpiGetDessin(CXError* error) override { return ShortDrawing::none(error), nullptr; }
     Ref<IPolice> vpclCreePolice() override { return nullptr; }
+    Ref<IContexteDessinateurHTML> vpiCreeContexteDessinateurHtml(CXError* error) override {
+        return ShortDrawing::none(error), nullptr;
+    }
     Ref<IAnalyseDessinTexte> vpiAnalyseDessinTexte(IPolice&, std::u16string_view, uint32_t) override { return nullptr; }
     Ref<IAgencementTexte> vpiAgenceTexte(std::u16string_view, const IPolice&, const CFormatTexte*, const CSizeF*,
                                          uint32_t) override {
@@ -200,6 +203,7 @@ TEST(PainterAccess, ThrowAShortageThatTheComponentTells) {
          }},
         {"a vector drawing", [&] { piGetDessinVectoriel(painter); }},
         {"a font", [&] { piCreePolice(painter); }},
+        {"a rich-text context", [&] { piCreeContexteTexteRiche(painter); }},
         {"a shaped text", [&] { piAnalyseTexte(painter, *font, u"text", kAnalyseTexteCourant); }},
         {"a laid out text",
          [&] {

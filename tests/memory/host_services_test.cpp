@@ -338,6 +338,12 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
              device->vpiCreePeintre()->vRemplitRectangle(CBrosse(kCouleurNoire), nullptr, {2, 2, 30, 20});
          },
          [&](CXError& error) { return device->vpiGetImage(&error) != nullptr; }},
+        {"a painter's rich-text context",
+         [&] {
+             device = drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, nullptr);
+             painter = device->vpiCreePeintre();
+         },
+         [&](CXError& error) { return painter->vpiCreeContexteDessinateurHtml(&error) != nullptr; }},
         {"a painter's font",
          [&] {
              device = drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, nullptr);

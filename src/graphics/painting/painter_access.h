@@ -34,6 +34,10 @@ Ref<IAnalyseDessinTexte> piAnalyseTexte(IPeintre& peintre, IPolice& police, std:
 Ref<IAgencementTexte> piAgenceTexte(IPeintre& peintre, std::u16string_view texte, const IPolice& police,
                                     const CFormatTexte& format, const CSizeF& contraintes);
 
+/// The context in which a painter lays out formatted text; nothing from one that lays out none. Memory that the painter
+/// runs out of is thrown, never taken for a painter without formatted text.
+Ref<IContexteDessinateurHTML> piCreeContexteTexteRiche(IPeintre& peintre);
+
 /// A painter whose drawing is kept as a vector picture; nothing for an empty or absurd rectangle, or without the
 /// component. Memory that the component runs out of is thrown.
 Ref<IPeintre> piCreePeintreVectoriel(const CRectF& rectangle);
