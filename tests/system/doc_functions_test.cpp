@@ -64,7 +64,7 @@ struct Subject {
 Value picture() {
     const Value image = Library::createForeign(kDescripteurImage);
     image.model<IImageVM>()->vSetImage(
-        piCreePeripheriqueDessin({96, 48}, EGenrePeripherique::Image)->vpiGetImage(nullptr));
+        piGetImagePeripherique(*piCreePeripheriqueDessin({96, 48}, EGenrePeripherique::Image)));
     return image;
 }
 
