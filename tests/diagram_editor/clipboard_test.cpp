@@ -113,8 +113,8 @@ TEST_F(Clipboard, APastedTextEndsAtItsFirstNul) {
 TEST_F(Clipboard, AWidePictureShrinksToTheViewAndABrokenOneIsReported) {
     const TemporaryFolder folder;
     const BitmapCanvas canvas(CXSize{2000, 100});
-    ASSERT_TRUE(
-        canvas.device->vpiGetImage()->vbSauveFichier((folder / "a.png").u16string(), EFormatImage::Png, nullptr));
+    ASSERT_TRUE(canvas.device->vpiGetImage(nullptr)->vbSauveFichier((folder / "a.png").u16string(), EFormatImage::Png,
+                                                                    nullptr));
     offer(Image, EnOctets(readFile(folder / "a.png")));
     clipboard.mouse = {30, 40};
     editor->vColle(clipboard);

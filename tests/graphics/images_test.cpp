@@ -35,7 +35,7 @@ TEST(ImageHolder, TakesTheFirstWayThatGivesBytes) {
     EXPECT_EQ(loaded(image), "nothing");
 
     CImage drawn = image;
-    drawn.SetSource(test::BitmapCanvas(CXSize{2, 2}).device->vpiGetImage());
+    drawn.SetSource(test::BitmapCanvas(CXSize{2, 2}).device->vpiGetImage(nullptr));
     CImage second = drawn;
     second.SetSourceSecondaire(Cree<Source>("second"));
     CImage first = second;

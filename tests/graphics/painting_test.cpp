@@ -160,7 +160,7 @@ struct ShortDrawing final : CObjetRefCompte<IMainPnt> {
 };
 
 struct ShortDevice final : CObjetRefCompte<IPeripheriqueDessin> {
-    Ref<IImagePNT> vpiGetImage() const override { return nullptr; }
+    Ref<IImagePNT> vpiGetImage(CXError* error) const override { return ShortDrawing::none(error), nullptr; }
     bool vbImageUtilisable(const IImagePNT&) const override { return false; }
     Ref<IPeintre> vpiCreePeintre() override { return nullptr; }
     CRectangle2D GetLimitesPath(const CPath&, const CMatrice&) const override { return {}; }
@@ -172,6 +172,9 @@ struct ShortPainter final : CObjetRefCompte<CPeintreNonImplemente> {
     using CPeintreNonImplemente::vpiAgenceTexte;
     Ref<IDessinVectoriel> vpiGetDessin(CXError* error) override { return ShortDrawing::none(error), nullptr; }
     Ref<IPolice> vpclCreePolice() override { return nullptr; }
+    Ref<IContexteDessinateurHTML> vpiCreeContexteDessinateurHtml(CXError* error) override {
+        return ShortDrawing::none(error), nullptr;
+    }
     Ref<IAnalyseDessinTexte> vpiAnalyseDessinTexte(IPolice&, std::u16string_view, uint32_t) override { return nullptr; }
     Ref<IAgencementTexte> vpiAgenceTexte(std::u16string_view, const IPolice&, const CFormatTexte*, const CSizeF*,
                                          uint32_t) override {
@@ -193,12 +196,14 @@ TEST(PainterAccess, ThrowAShortageThatTheComponentTells) {
          }},
         {"a measuring painter", [] { piCreePeintreMesure(); }},
         {"a device's painter", [&] { piCreePeintre(device); }},
+        {"a device's picture", [&] { piGetImagePeripherique(device); }},
         {"a vector painter",
          [] {
              piCreePeintreVectoriel({0, 0, 4, 4});
          }},
         {"a vector drawing", [&] { piGetDessinVectoriel(painter); }},
         {"a font", [&] { piCreePolice(painter); }},
+        {"a rich-text context", [&] { piCreeContexteTexteRiche(painter); }},
         {"a shaped text", [&] { piAnalyseTexte(painter, *font, u"text", kAnalyseTexteCourant); }},
         {"a laid out text",
          [&] {

@@ -132,7 +132,7 @@ std::string drawing(const std::string& kind, const std::string& content, const s
 /// A paragraph with one picture, which may be a list's item; or as many such paragraphs as `pictures`.
 Document withPicture(bool listed = false, size_t pictures = 1) {
     CXBuffer png;
-    piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image)->vpiGetImage()->vbEncode({}, png, nullptr);
+    piGetImagePeripherique(*piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image))->vbEncode({}, png, nullptr);
     return Document("<p/>", [&](Docx& docx) {
         std::string body;
         for (size_t i = 0; i < pictures; ++i) {
@@ -424,7 +424,7 @@ TEST(Html, ASingleSpacedParagraphTakesBackTheLineHeightOfItsClass) {
 // without styles, a tab and a floating picture take their declarations instead.
 TEST(Html, WithoutAStyleElementATabAndAFloatingPictureTakeTheirOwnDeclarations) {
     CXBuffer png;
-    piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image)->vpiGetImage()->vbEncode({}, png, nullptr);
+    piGetImagePeripherique(*piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image))->vbEncode({}, png, nullptr);
     const auto pageWith = [&](bool styled, uint32_t options) {
         return pageOf(
             Document("<p/>",

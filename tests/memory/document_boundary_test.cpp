@@ -38,7 +38,8 @@ Ref<IModeleDocument> documentFromTheFactory() {
 const CXBuffer& twoParagraphs() {
     static const CXBuffer bytes = [] {
         CXBuffer png;
-        piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image)->vpiGetImage()->vbEncode({}, png, nullptr);
+        piGetImagePeripherique(*piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image))
+            ->vbEncode({}, png, nullptr);
         return test::Docx(R"(<w:p><w:r><w:t>hello world</w:t></w:r></w:p>)"
                           R"(<w:p><w:r><w:t>and a second paragraph</w:t></w:r></w:p>)"
                           R"(<w:p><w:fldSimple w:instr=" FILENAME "><w:r><w:t>name</w:t></w:r>)"

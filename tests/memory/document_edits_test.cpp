@@ -27,6 +27,7 @@
 #include "document/undo/property_command.h"
 #include "document/undo/undo_manager.h"
 #include "document/visitors/range_visitor.h"
+#include "graphics/painting/painter_access.h"
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/drawingml/theme/theme_part.h"
 #include "ooxml/wordml/inline/field.h"
@@ -146,8 +147,7 @@ void PrintTo(const Snapshot& snapshot, std::ostream* out) {
 /// Another picture than the document's.
 CXBuffer otherPicture() {
     CXBuffer bytes;
-    piCreePeripheriqueDessin({20, 10}, EGenrePeripherique::Image)
-        ->vpiGetImage()
+    piGetImagePeripherique(*piCreePeripheriqueDessin({20, 10}, EGenrePeripherique::Image))
         ->vbEncode({.resolution = 96}, bytes, nullptr);
     return bytes;
 }

@@ -332,6 +332,18 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
              markShortage(error);
              return false;
          }},
+        {"a device's picture",
+         [&] {
+             device = drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, nullptr);
+             device->vpiCreePeintre()->vRemplitRectangle(CBrosse(kCouleurNoire), nullptr, {2, 2, 30, 20});
+         },
+         [&](CXError& error) { return device->vpiGetImage(&error) != nullptr; }},
+        {"a painter's rich-text context",
+         [&] {
+             device = drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, nullptr);
+             painter = device->vpiCreePeintre();
+         },
+         [&](CXError& error) { return painter->vpiCreeContexteDessinateurHtml(&error) != nullptr; }},
         {"a painter's font",
          [&] {
              device = drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, nullptr);

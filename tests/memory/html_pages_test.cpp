@@ -23,7 +23,7 @@ namespace {
 /// A paragraph of text, and one with a picture, which the page carries inside it.
 Document withPicture() {
     CXBuffer png;
-    piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image)->vpiGetImage()->vbEncode({}, png, nullptr);
+    piGetImagePeripherique(*piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image))->vbEncode({}, png, nullptr);
     return Document("<p/>", [&](Docx& docx) {
         docx = Docx(R"(<w:p><w:r><w:t>a picture:</w:t></w:r></w:p><w:p><w:r><w:drawing><wp:inline>)"
                     R"(<wp:extent cx="720000" cy="540000"/><a:graphic><a:graphicData )"

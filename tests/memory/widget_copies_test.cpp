@@ -467,7 +467,7 @@ TEST(ShortageInAnAssignment, ReachesTheMapControlAsNoException) {
     Ref<CMarqueurCarte> marker, pictured, unresolved;
     Ref<CMarqueurImageVM> picture;
     const auto drawn = Cree<CImage>();
-    drawn->SetSource(piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image)->vpiGetImage());
+    drawn->SetSource(piGetImagePeripherique(*piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image)));
     const CValeurVM drawnValue = CValeurVM::Objet(drawn.get(), ETypeVM::Image);
     Ref<CPolyligneCarte> line, lonely;
     Ref<CCercleCarte> circle, bare;

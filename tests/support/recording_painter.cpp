@@ -72,7 +72,7 @@ public:
         : real_(std::move(real)), painter_(std::move(painter)) {}
 
     Ref<IPeintre> vpiCreePeintre() override { return painter_(); }
-    Ref<IImagePNT> vpiGetImage() const override { return real_->vpiGetImage(); }
+    Ref<IImagePNT> vpiGetImage(CXError* error) const override { return real_->vpiGetImage(error); }
     bool vbImageUtilisable(const IImagePNT& image) const override { return real_->vbImageUtilisable(image); }
     CRectangle2D GetLimitesPath(const CPath& path, const CMatrice& m) const override {
         return real_->GetLimitesPath(path, m);

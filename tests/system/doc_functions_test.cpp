@@ -63,7 +63,8 @@ struct Subject {
 
 Value picture() {
     const Value image = Library::createForeign(kDescripteurImage);
-    image.model<IImageVM>()->vSetImage(piCreePeripheriqueDessin({96, 48}, EGenrePeripherique::Image)->vpiGetImage());
+    image.model<IImageVM>()->vSetImage(
+        piGetImagePeripherique(*piCreePeripheriqueDessin({96, 48}, EGenrePeripherique::Image)));
     return image;
 }
 

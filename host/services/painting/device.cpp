@@ -73,9 +73,14 @@ Ref<IPeintre> Device::vpiCreePeintre() noexcept {
     }
 }
 
-Ref<IImagePNT> Device::vpiGetImage() const {
+Ref<IImagePNT> Device::vpiGetImage(CXError* error) const noexcept {
     if (!isBitmap(surface_.get())) return nullptr;
-    return Picture::rasterise(Bitmap(Surface(cairo_surface_reference(surface_.get()))), sizeOf(surface_.get()));
+    try {
+        return Picture::rasterise(Bitmap(Surface(cairo_surface_reference(surface_.get()))), sizeOf(surface_.get()));
+    } catch (...) {
+        if (error) SignaleExceptionCourante(error);
+        return nullptr;
+    }
 }
 
 CRectangle2D Device::GetLimitesPath(const CPath& path, const CMatrice& matrix) const {

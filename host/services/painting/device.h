@@ -15,7 +15,8 @@ public:
     static Ref<Device> bitmap(CXSize size);
     static Ref<Device> svg(const CRectF& area);
 
-    Ref<IImagePNT> vpiGetImage() const override;
+    /// None when memory runs out, with the shortage in `error`: no exception goes back into the library.
+    Ref<IImagePNT> vpiGetImage(CXError* error) const noexcept override;
     /// Pictures belong to no device.
     bool vbImageUtilisable(const IImagePNT& image) const override { return image.vnGetLargeur() > 0; }
     /// None when memory runs out: no exception goes back into the library.

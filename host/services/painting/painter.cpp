@@ -10,6 +10,7 @@
 #include "host/services/painting/text/font.h"
 #include "host/services/painting/text/rich_text.h"
 #include "host/services/painting/text/text_block.h"
+#include "runtime/errors/exception_error.h"
 
 namespace zo::host {
 namespace {
@@ -230,8 +231,13 @@ void Painter::vDessineTextePNT(std::u16string_view text, const IPolice& font, co
     vDessineTexteAgence(*block, brush, corner, EReferencePositionTexte::HautGauche);
 }
 
-Ref<IContexteDessinateurHTML> Painter::vpiCreeContexteDessinateurHtml() {
-    return newRichTextContext();
+Ref<IContexteDessinateurHTML> Painter::vpiCreeContexteDessinateurHtml(CXError* error) noexcept {
+    try {
+        return newRichTextContext();
+    } catch (...) {
+        if (error) SignaleExceptionCourante(error);
+        return nullptr;
+    }
 }
 
 }  // namespace zo::host

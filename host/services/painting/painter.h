@@ -54,7 +54,8 @@ public:
                              EReferencePositionTexte reference) override;
     void vDessineTextePNT(std::u16string_view text, const IPolice& font, const CBrosseTexte& brush,
                           const CFormatTexte* format, const CRectF& rectangle, uint32_t options) override;
-    Ref<IContexteDessinateurHTML> vpiCreeContexteDessinateurHtml() override;
+    /// None when memory runs out, with the shortage in `error`: no exception goes back into the library.
+    Ref<IContexteDessinateurHTML> vpiCreeContexteDessinateurHtml(CXError* error) noexcept override;
 
 private:
     cairo_t* canvas() const { return canvas_.get(); }

@@ -10,6 +10,7 @@
 namespace zo {
 
 class CPath;
+class CXError;
 class IImagePNT;
 class IPeintre;
 class IPeripheriqueDessin;
@@ -40,8 +41,9 @@ protected:
 
 class IPeripheriqueDessin : public IObjetRefCompte {
 public:
-    /// A copy of what has been drawn so far; nothing from a device without pixels.
-    virtual Ref<IImagePNT> vpiGetImage() const = 0;                    // 6
+    /// A copy of what has been drawn so far; nothing from a device without pixels, and nothing when memory runs out,
+    /// which `erreur` then tells.
+    virtual Ref<IImagePNT> vpiGetImage(CXError* erreur) const = 0;     // 6
     virtual bool vbImageUtilisable(const IImagePNT& image) const = 0;  // 10
     /// A new painter on this device, without clip or transformation; none only when memory runs out.
     virtual Ref<IPeintre> vpiCreePeintre() = 0;

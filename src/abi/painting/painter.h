@@ -203,8 +203,10 @@ public:
                                                  uint32_t options) = 0;  // 96
     virtual Ref<IAgencementTexte> vpiAgenceTexteN(const char16_t* texte, size_t longueur, const IPolice& police,
                                                   const CFormatTexte* format, const CSizeF* contraintes,
-                                                  uint32_t options) = 0;         // 97
-    virtual Ref<IContexteDessinateurHTML> vpiCreeContexteDessinateurHtml() = 0;  // 98
+                                                  uint32_t options) = 0;  // 97
+    /// Nothing from a painter that lays out no formatted text, and nothing when memory runs out, which `erreur` then
+    /// tells.
+    virtual Ref<IContexteDessinateurHTML> vpiCreeContexteDessinateurHtml(CXError* erreur) = 0;  // 98
     virtual void vDessineTextePosition(const IPolice& police, const CBrosse& brosse, CPointF position,
                                        const STDescTexte& texte) = 0;                                          // 99
     virtual bool vbEstImprimante() { return false; }                                                           // 100

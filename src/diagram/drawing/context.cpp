@@ -1,6 +1,7 @@
 // diagram/drawing/context.cpp: the clip and the rich-text context of one drawing.
 #include "diagram/drawing/context.h"
 
+#include "graphics/painting/painter_access.h"
 #include "runtime/geometry/rectangles.h"
 
 namespace zo {
@@ -10,7 +11,7 @@ bool CContexteDessinDiagramme::bEstVisible(const CRectF& boite) const {
 }
 
 IContexteDessinateurHTML* CContexteDessinDiagramme::piGetContexteTexteRiche(double echelle) {
-    if (!m_texteRiche) m_texteRiche = m_fournisseur ? m_fournisseur() : m_peintre.vpiCreeContexteDessinateurHtml();
+    if (!m_texteRiche) m_texteRiche = m_fournisseur ? m_fournisseur() : piCreeContexteTexteRiche(m_peintre);
     if (m_texteRiche && m_dFacteur != echelle) {
         m_texteRiche->vSetZoom(echelle * 100);
         m_dFacteur = echelle;

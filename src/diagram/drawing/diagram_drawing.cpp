@@ -4,6 +4,7 @@
 #include "diagram/model/diagram.h"
 #include "diagram/text/text_block.h"
 #include "graphics/geometry/path.h"
+#include "graphics/painting/painter_access.h"
 #include "runtime/rounding.h"
 
 namespace zo {
@@ -53,7 +54,7 @@ bool DessineDiagramme(CDiagramme& diagramme, const STDemandeDessinDiagramme& dem
     if (demande.mode == EModeDessinDiagramme::Ecran) {
         fournisseur = [&] {
             Ref<IContexteDessinateurHTML>& garde = diagramme.ContexteTexteRiche();
-            if (!garde) garde = demande.peintre.vpiCreeContexteDessinateurHtml();
+            if (!garde) garde = piCreeContexteTexteRiche(demande.peintre);
             return garde;
         };
     }

@@ -35,7 +35,7 @@ public:
     double vdPixelParMM(bool) override { return 0; }
     CXRect vclCalculeRectangleEnglobant(const CPath& chemin, const CMatrice& matrice) override;
     bool vbDesactiveCache() override { return true; }
-    Ref<IContexteDessinateurHTML> vpiCreeContexteDessinateurHtml() override { return nullptr; }
+    Ref<IContexteDessinateurHTML> vpiCreeContexteDessinateurHtml(CXError*) override { return nullptr; }
 
 private:
     /// The last shape when it has that path, else a new one with neither line nor fill.

@@ -38,7 +38,7 @@ Ref<IPeintre> piCreeSurfaceVectorielle(CSizeF taille, CXError& erreur) {
 
 Ref<IImagePNT> piImageDe(const Ref<IPeintre>& surface) {
     const Ref<IPeripheriqueDessin> bitmap = surface ? surface->piGetPeripheriqueDessin() : nullptr;
-    return bitmap ? bitmap->vpiGetImage() : nullptr;
+    return bitmap ? piGetImagePeripherique(*bitmap) : nullptr;
 }
 
 Ref<IElementVM> piRendObjetImage(CDiagramme& diagramme, const STAppel& appel, std::optional<CCouleur> couleurFond) {

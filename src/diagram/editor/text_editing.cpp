@@ -18,7 +18,7 @@ constexpr uint32_t kToucheEchap = 27;
 
 /// Where `html` would lie in the element, in the diagram's frame; all zeros when it cannot be laid out.
 CRectF RectangleTexteFormate(const CDiagForme& element, IPeintre& mesureur, std::string_view html) {
-    const Ref<IContexteDessinateurHTML> contexte = mesureur.vpiCreeContexteDessinateurHtml();
+    const Ref<IContexteDessinateurHTML> contexte = piCreeContexteTexteRiche(mesureur);
     if (!contexte || !element.vpclGetDiagramme()) return {};
     const CDiagTexte& bloc = element.Texte();
     const Ref<IDocumentHTML> document =

@@ -96,7 +96,7 @@ Ref<IImagePNT> CImagesHTML::ConvertitElementEnImage(IObjetDessin& objet) {
     CVisiteurDessinPeintre dessin(peintre);
     CCommandeDessin commande(dessin);
     boite->vnAccepte(commande, EModeParcours::Dessin);
-    return surface->vpiGetImage();
+    return piGetImagePeripherique(*surface);
 }
 
 std::string CImagesHTML::sEnregistre(const IImagePNT& image, std::u16string_view nom) {

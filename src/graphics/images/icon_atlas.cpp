@@ -47,7 +47,7 @@ Ref<IImagePNT> CAtlasIcones::pclChargeIconeAtlas(int32_t numero, int32_t echelle
         piCreePeintre(*icone)->vDessineImageStyle(
             *m_planche, CStyleImage(), {colonne * cote, rangee * cote, cote, cote}, CRectangle2D{0, 0, cote, cote});
     }
-    return icone->vpiGetImage();
+    return piGetImagePeripherique(*icone);
 }
 
 }  // namespace zo

@@ -33,6 +33,14 @@ Ref<IPeintre> piCreePeintre(IPeripheriqueDessin& peripherique) {
     return piOuManque(peripherique.vpiCreePeintre());
 }
 
+Ref<IImagePNT> piGetImagePeripherique(const IPeripheriqueDessin& peripherique) {
+    return piOperationDessin([&](CXError* erreur) { return peripherique.vpiGetImage(erreur); });
+}
+
+Ref<IContexteDessinateurHTML> piCreeContexteTexteRiche(IPeintre& peintre) {
+    return piOperationDessin([&](CXError* erreur) { return peintre.vpiCreeContexteDessinateurHtml(erreur); });
+}
+
 Ref<IPolice> piCreePolice(IPeintre& peintre) {
     return piOuManque(peintre.vpclCreePolice());
 }

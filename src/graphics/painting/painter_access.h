@@ -19,6 +19,10 @@ Ref<IPeripheriqueDessin> piCreePeripheriqueDessin(CXSize taille, EGenrePeripheri
 /// A painter of a device, which the device answers none for only when memory runs out: that is thrown.
 Ref<IPeintre> piCreePeintre(IPeripheriqueDessin& peripherique);
 
+/// What was drawn on a device, as a picture; nothing from a device without pixels. Memory that the component runs out
+/// of is thrown, never taken for a device without pixels.
+Ref<IImagePNT> piGetImagePeripherique(const IPeripheriqueDessin& peripherique);
+
 /// A font of a painter, which the painter answers none for only when memory runs out: that is thrown, never taken for
 /// a font that is not to be had.
 Ref<IPolice> piCreePolice(IPeintre& peintre);
@@ -29,6 +33,10 @@ Ref<IAnalyseDessinTexte> piAnalyseTexte(IPeintre& peintre, IPolice& police, std:
                                         uint32_t options);
 Ref<IAgencementTexte> piAgenceTexte(IPeintre& peintre, std::u16string_view texte, const IPolice& police,
                                     const CFormatTexte& format, const CSizeF& contraintes);
+
+/// The context in which a painter lays out formatted text; nothing from one that lays out none. Memory that the painter
+/// runs out of is thrown, never taken for a painter without formatted text.
+Ref<IContexteDessinateurHTML> piCreeContexteTexteRiche(IPeintre& peintre);
 
 /// A painter whose drawing is kept as a vector picture; nothing for an empty or absurd rectangle, or without the
 /// component. Memory that the component runs out of is thrown.

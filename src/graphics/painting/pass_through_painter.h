@@ -148,7 +148,7 @@ public:
                                           uint32_t) override {
         return Signale<Ref<IAgencementTexte>>();
     }
-    Ref<IContexteDessinateurHTML> vpiCreeContexteDessinateurHtml() override {
+    Ref<IContexteDessinateurHTML> vpiCreeContexteDessinateurHtml(CXError*) override {
         return Signale<Ref<IContexteDessinateurHTML>>();
     }
     void vDessineTextePosition(const IPolice&, const CBrosse&, CPointF, const STDescTexte&) override { Signale(); }

@@ -46,7 +46,7 @@ inline CXBuffer pngOf(CXSize size, CCouleur colour) {
     const BitmapCanvas canvas(size);
     canvas.painter->vRemplitRectangle(CBrosse(colour), nullptr, {0, 0, size.largeur, size.hauteur});
     CXBuffer bytes;
-    EXPECT_TRUE(canvas.device->vpiGetImage()->vbEncode({}, bytes, nullptr));
+    EXPECT_TRUE(canvas.device->vpiGetImage(nullptr)->vbEncode({}, bytes, nullptr));
     return bytes;
 }
 

@@ -125,7 +125,7 @@ TEST_F(FormattedText, IgnoresALateAnswer) {
 /// A page's painter, which lays formatted texts out itself.
 struct PagePainter final : RecordingPainter {
     explicit PagePainter(ScriptedRichText& text) : text(text) {}
-    Ref<IContexteDessinateurHTML> vpiCreeContexteDessinateurHtml() override { return Ref(&text); }
+    Ref<IContexteDessinateurHTML> vpiCreeContexteDessinateurHtml(CXError*) override { return Ref(&text); }
     ScriptedRichText& text;
 };
 

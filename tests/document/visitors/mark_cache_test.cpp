@@ -41,7 +41,7 @@ TEST(MarkCache, KeepsGlyphsAndTheLatestPictures) {
 struct FickleDevice final : CObjetRefCompte<IPeripheriqueDessin> {
     bool usable = true;
 
-    Ref<IImagePNT> vpiGetImage() const override { return nullptr; }
+    Ref<IImagePNT> vpiGetImage(CXError*) const override { return nullptr; }
     bool vbImageUtilisable(const IImagePNT&) const override { return usable; }
     Ref<IPeintre> vpiCreePeintre() override { return nullptr; }
     CRectangle2D GetLimitesPath(const CPath&, const CMatrice&) const override { return {}; }

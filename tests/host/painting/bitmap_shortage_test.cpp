@@ -67,6 +67,9 @@ TEST(Bitmaps, ThatCairoRunsShortForAreAShortage) {
     ASSERT_TRUE(vector->vbChargeMemoire(EnOctets(kSvg), nullptr));
     CXBuffer png;
     ASSERT_TRUE(vector->vbEncode({}, png, nullptr));
+    // Made with memory to spare: what was drawn on it takes a bitmap of its own.
+    const Ref<IPeripheriqueDessin> device = drawing->vpiCreePeripherique({8, 4}, EGenrePeripherique::Image, 0, nullptr);
+    ASSERT_TRUE(device);
 
     const std::pair<const char*, std::function<bool(CXError&)>> works[] = {
         {"read", [&](CXError& error) { return drawing->vpiCreeImage(nullptr, &error)->vbChargeMemoire(png, &error); }},
@@ -78,6 +81,7 @@ TEST(Bitmaps, ThatCairoRunsShortForAreAShortage) {
          [&](CXError& error) {
              return drawing->vpiCreePeripherique({8, 4}, EGenrePeripherique::Image, 0, &error) != nullptr;
          }},
+        {"a device's picture", [&](CXError& error) { return device->vpiGetImage(&error) != nullptr; }},
     };
     {
         const BitmapShortage shortage;

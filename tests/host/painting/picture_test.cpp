@@ -22,7 +22,7 @@ Ref<IImagePNT> flag() {
     const BitmapCanvas canvas(CXSize{48, 16});
     canvas.painter->vRemplitRectangle(CBrosse(kRed), nullptr, {0, 0, 16, 16});
     canvas.painter->vRemplitRectangle(CBrosse(kBlue), nullptr, {16, 0, 32, 16});
-    return canvas.device->vpiGetImage();
+    return canvas.device->vpiGetImage(nullptr);
 }
 
 std::string encoded(const STOptionsEncodage& options) {

@@ -254,7 +254,7 @@ TEST(RichText, ReadsNamedCharactersUnitsAndTagsOfSeveralLines) {
 
 TEST(RichText, IsMeasuredAtTheZoomAndDrawnWithoutIt) {
     const test::BitmapCanvas canvas(CXSize{100, 40});
-    const auto context = canvas.painter->vpiCreeContexteDessinateurHtml();
+    const auto context = canvas.painter->vpiCreeContexteDessinateurHtml(nullptr);
     context->vSetZoom(200);
     const auto layout =
         context->vpiCreeDocument("<font color=red>HH</font>", "font-family:Arial;font-size:20px;text-align:right")

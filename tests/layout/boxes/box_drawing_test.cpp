@@ -31,7 +31,7 @@ protected:
         canvas.painter->vRemplitRectangle(CBrosse(kRed), nullptr, {0, 0, 100, 100});
         canvas.painter->vRemplitRectangle(CBrosse(kBlue), nullptr, {100, 0, 200, 100});
         CXBuffer bytes;
-        canvas.device->vpiGetImage()->vbEncode({}, bytes, nullptr);
+        canvas.device->vpiGetImage(nullptr)->vbEncode({}, bytes, nullptr);
         return CValeurVM::BufferPartage(bytes);
     }
 };
@@ -267,7 +267,7 @@ struct Collecting final
     STPositionDestination position;
 
     Ref<IPeripheriqueDessin> piGetPeripheriqueDessin() override { return Ref<IPeripheriqueDessin>(this); }
-    Ref<IImagePNT> vpiGetImage() const override { return nullptr; }
+    Ref<IImagePNT> vpiGetImage(CXError*) const override { return nullptr; }
     bool vbImageUtilisable(const IImagePNT&) const override { return true; }
     Ref<IPeintre> vpiCreePeintre() override { return nullptr; }
     CRectangle2D GetLimitesPath(const CPath&, const CMatrice&) const override { return {}; }

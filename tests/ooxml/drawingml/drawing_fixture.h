@@ -51,8 +51,7 @@ inline std::string inlineDrawing(const std::string& content, const std::string& 
 /// 96 by 48 pixels, at 96 dots an inch.
 inline CXBuffer pngBytes() {
     CXBuffer bytes;
-    piCreePeripheriqueDessin({96, 48}, EGenrePeripherique::Image)
-        ->vpiGetImage()
+    piGetImagePeripherique(*piCreePeripheriqueDessin({96, 48}, EGenrePeripherique::Image))
         ->vbEncode({.resolution = 96}, bytes, nullptr);
     return bytes;
 }

@@ -42,7 +42,7 @@ class CRenduPage final : public CVisiteurDessinPeintre {
 public:
     explicit CRenduPage(int32_t page) : m_nPage(page) {}
 
-    Ref<IImagePNT> piGetImage() const { return m_peripherique ? m_peripherique->vpiGetImage() : nullptr; }
+    Ref<IImagePNT> piGetImage() const { return m_peripherique ? piGetImagePeripherique(*m_peripherique) : nullptr; }
 
     ESuiteVisite nDessinePage(IVueElement& page, EPhaseVisite phase) override {
         if (phase != EPhaseVisite::Entree) return ESuiteVisite::Continue;
