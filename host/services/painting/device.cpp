@@ -75,12 +75,9 @@ Ref<IPeintre> Device::vpiCreePeintre() noexcept {
 
 Ref<IImagePNT> Device::vpiGetImage(CXError* error) const noexcept {
     if (!isBitmap(surface_.get())) return nullptr;
-    try {
+    return SansException(error, [&]() -> Ref<IImagePNT> {
         return Picture::rasterise(Bitmap(Surface(cairo_surface_reference(surface_.get()))), sizeOf(surface_.get()));
-    } catch (...) {
-        if (error) SignaleExceptionCourante(error);
-        return nullptr;
-    }
+    });
 }
 
 CRectangle2D Device::GetLimitesPath(const CPath& path, const CMatrice& matrix) const {
@@ -106,12 +103,7 @@ Ref<IDessinVectoriel> Device::finishDocument() {
 }
 
 Ref<IDessinVectoriel> Device::finishDocument(CXError* error) noexcept {
-    try {
-        return finishDocument();
-    } catch (...) {
-        if (error) SignaleExceptionCourante(error);
-        return nullptr;
-    }
+    return SansException(error, [&] { return finishDocument(); });
 }
 
 }  // namespace zo::host

@@ -13,32 +13,21 @@ class DrawingComponent final : public CObjetRefCompte<IMainPnt> {
 public:
     /// Every device is a bitmap that belongs to no window.
     Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique, uint32_t, CXError* error) override {
-        return told(error, [&] { return Device::bitmap(size); });
+        return SansException(error, [&] { return Device::bitmap(size); });
     }
     /// None when memory runs out, with the shortage in `error`: no exception goes back into the library.
     Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin*, CXError* error) override {
-        return told(error, [] { return Ref<IImagePNT>(Cree<Picture>()); });
+        return SansException(error, [] { return Ref<IImagePNT>(Cree<Picture>()); });
     }
     Ref<IObjetPartagePNT> vpiGetObjetPartage() override { return frames_; }
     Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& area, CXError* error) override {
-        return told(error, [&]() -> Ref<IPeintre> {
+        return SansException(error, [&]() -> Ref<IPeintre> {
             const auto device = Device::svg(area);
             return device ? device->newPainter() : nullptr;
         });
     }
 
 private:
-    /// None when memory runs out, with the shortage in `error`: no exception goes back into the library.
-    template <class Making>
-    static auto told(CXError* error, Making making) noexcept -> decltype(making()) {
-        try {
-            return making();
-        } catch (...) {
-            if (error) SignaleExceptionCourante(error);
-            return nullptr;
-        }
-    }
-
     const Ref<IObjetPartagePNT> frames_ = newFrameMaker();
 };
 

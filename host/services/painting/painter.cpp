@@ -232,12 +232,7 @@ void Painter::vDessineTextePNT(std::u16string_view text, const IPolice& font, co
 }
 
 Ref<IContexteDessinateurHTML> Painter::vpiCreeContexteDessinateurHtml(CXError* error) noexcept {
-    try {
-        return newRichTextContext();
-    } catch (...) {
-        if (error) SignaleExceptionCourante(error);
-        return nullptr;
-    }
+    return SansException(error, [&]() -> Ref<IContexteDessinateurHTML> { return newRichTextContext(); });
 }
 
 }  // namespace zo::host

@@ -31,18 +31,6 @@ bool failToRead(CXError* error, const std::string& reason) {
     return fail(error, kUnreadablePicture, "The picture cannot be read: " + reason + ".");
 }
 
-/// Answers what `work` does, and keeps its exception, which here means that memory ran out, from the library: that is
-/// told in `error`, and answers false.
-template <class Work>
-bool guarded(CXError* error, Work work) noexcept {
-    try {
-        return work();
-    } catch (...) {
-        if (error) SignaleExceptionCourante(error);
-        return false;
-    }
-}
-
 Surface render(const Artwork& artwork, CXSize size) {
     Surface bitmap = newBitmap(size);
     if (!bitmap) return nullptr;
@@ -64,7 +52,7 @@ Ref<Picture> Picture::rasterise(const Artwork& artwork, CXSize size) {
 }
 
 bool Picture::vbChargeMemoire(std::span<const uint8_t> bytes, CXError* error) {
-    return guarded(error, [&] {
+    return SansException(error, [&] {
         Decoded decoded = looksLikeBitmap(bytes) ? decodeBitmap(bytes) : decodeSvg(bytes);
         if (!decoded.artwork) return failToRead(error, decoded.failure);
         artwork_ = std::move(decoded.artwork);
@@ -73,14 +61,14 @@ bool Picture::vbChargeMemoire(std::span<const uint8_t> bytes, CXError* error) {
 }
 
 bool Picture::vbChargeFichier(std::u16string_view path, CXError* error) {
-    return guarded(error, [&] {
+    return SansException(error, [&] {
         CXBuffer bytes;
         return bLitFichierEntier(bytes, path, error) && vbChargeMemoire(bytes, error);
     });
 }
 
 bool Picture::vbChargeValeur(IChargeurImage* loader, const CImage& value, CXError* error) {
-    return guarded(error, [&] {
+    return SansException(error, [&] {
         if (value.bEstChargee()) return vbChargeMemoire(value.GetOctets(), error);
         if (const auto* source = dynamic_cast<const Picture*>(value.piGetSource().get()); source && source->artwork_) {
             artwork_ = source->artwork_;
@@ -105,12 +93,7 @@ Ref<IImagePNT> Picture::vpiCopie() const {
 }
 
 Ref<IImagePNT> Picture::vpiRasterise(CXSize size, CXError* error) const {
-    try {
-        return artwork_ ? rasterise(*artwork_, size) : nullptr;
-    } catch (...) {
-        if (error) SignaleExceptionCourante(error);
-        return nullptr;
-    }
+    return SansException(error, [&]() -> Ref<IImagePNT> { return artwork_ ? rasterise(*artwork_, size) : nullptr; });
 }
 
 std::optional<CXSize> Picture::vGetTaillePhysique() const {
@@ -125,7 +108,7 @@ Ref<IImageVectorielle> Picture::vpiGetImageVectorielle() const {
 }
 
 bool Picture::vbEncode(const STOptionsEncodage& options, CXBuffer& bytes, CXError* error) const {
-    return guarded(error, [&] {
+    return SansException(error, [&] {
         const Surface pixels = artwork_ ? render(*artwork_, artwork_->size()) : nullptr;
         const auto encoded = pixels ? encodeBitmap(pixels.get(), options) : std::nullopt;
         if (!encoded)
@@ -136,7 +119,7 @@ bool Picture::vbEncode(const STOptionsEncodage& options, CXBuffer& bytes, CXErro
 }
 
 bool Picture::vbSauveFichier(std::u16string_view path, EFormatImage format, CXError* error) const {
-    return guarded(error, [&] {
+    return SansException(error, [&] {
         CXBuffer bytes;
         return vbEncode({format, static_cast<uint32_t>(kPixelsParPouce)}, bytes, error) &&
                bEcritFichierEntier(bytes, path, error);
