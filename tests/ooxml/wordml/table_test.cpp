@@ -48,6 +48,42 @@ std::vector<int> placesOf(const CElementW_tbl& tbl) {
     return places;
 }
 
+std::string control(const std::string& content) {
+    return "<w:sdt><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
+}
+
+/// A row edit of a table whose merges content controls may hold, and the merge of each row's first cell after it.
+struct STEditionFusion {
+    const char* what;
+    std::string rows;
+    Ref<IRestauration> (*edit)(CElementW_tbl&);
+    std::vector<EFusion> merges;  ///< Of each row's first cell, rows and cells that a control holds too.
+    uint32_t span = 0;            ///< Of the first row's first cell; 0 leaves it unchecked.
+};
+
+/// After the edit, no cell continues a merge under no first cell, the places are those that the saved file reads back,
+/// and undoing it gives the XML back exactly.
+void ExpectFusionsApres(const STEditionFusion& c) {
+    const Parsed<CElementW_tbl> tbl(table(c.rows));
+    const std::string before = tbl.xml();
+    const Ref<IRestauration> record = c.edit(*tbl);
+    ASSERT_TRUE(record) << c.what;
+    std::vector<EFusion> merges;
+    for (const CElementW_tr* each : ElementsAvecEnveloppes<CElementW_tr>(*tbl)) {
+        const CElementW_tc* first = ElementsAvecEnveloppes<CElementW_tc>(*each).front();
+        merges.push_back(first->eGetFusionVerticale());
+        EXPECT_FALSE(first->bFusionSansTete()) << c.what;
+    }
+    EXPECT_EQ(merges, c.merges) << c.what;
+    if (c.span != 0) {
+        const CElementW_tr* top = ElementsAvecEnveloppes<CElementW_tr>(*tbl).front();
+        EXPECT_EQ(ElementsAvecEnveloppes<CElementW_tc>(*top).front()->nGetFusionVerticale(), c.span) << c.what;
+    }
+    EXPECT_EQ(placesOf(*Parsed<CElementW_tbl>(tbl.xml())), placesOf(*tbl)) << c.what;
+    record->Restaure();
+    EXPECT_EQ(tbl.xml(), before) << c.what;
+}
+
 TEST(Table, FlagsFollowTheLookAndTheHeaderRows) {
     const struct {
         std::string look;
@@ -89,9 +125,6 @@ void addPlacesAtAnyDepth(const CElementOOXML& element, std::vector<int>& places)
 
 // Rows and cells that content controls hold, at any depth, take the places that they would take without them.
 TEST(Table, RowsAndCellsInContentControlsTakeTheirPlaces) {
-    const auto control = [](const std::string& content) {
-        return "<w:sdt><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
-    };
     const std::string look = R"(<w:tblLook w:val="03E0"/>)", wide = cell(R"(<w:gridSpan w:val="2"/>)");
     const std::string middle = row(wide + cell(kRestart)), last = row(wide + cell(kContinue));
     const Parsed<CElementW_tbl> plain(
@@ -424,9 +457,6 @@ TEST(TableEdits, ANewRowKeepsOnlyTheFormattingOfItsModel) {
 // The first paragraph of a cell and the first run of a paragraph may stand in a content control: a copy takes their
 // formatting as it does that of any other.
 TEST(TableEdits, ANewRowKeepsTheFormattingThatAContentControlHolds) {
-    const auto control = [](const std::string& content) {
-        return "<w:sdt><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
-    };
     const std::string properties = R"(<w:pPr><w:jc w:val="center"/></w:pPr>)";
     const std::string run = R"(<w:r><w:rPr><w:b w:val="1"/></w:rPr><w:t>a</w:t></w:r>)";
     const std::string copied = "<w:p>" + properties + R"(<w:r><w:rPr><w:b w:val="1"/></w:rPr><w:t/></w:r></w:p>)";
@@ -845,16 +875,8 @@ TEST(TableEdits, LeaveACellThatContinuesNoMergeAsItIs) {
 // edit leaves continuing a merge are joined to that row, and one that it leaves under no first cell begins a merge.
 TEST(TableEdits, LeaveNoCellContinuingAMergeBesideRowsThatAContentControlHolds) {
     using enum EFusion;
-    const auto control = [](const std::string& rows) {
-        return "<w:sdt><w:sdtContent>" + rows + "</w:sdtContent></w:sdt>";
-    };
     const std::string head = row(cell(kRestart)), covered = row(cell(kContinue)), plain = row(cell());
-    const struct {
-        const char* what;
-        std::string rows;
-        Ref<IRestauration> (*edit)(CElementW_tbl&);
-        std::vector<EFusion> merges;  ///< Of each row's cell, those that the control holds too.
-    } cases[] = {
+    const STEditionFusion cases[] = {
         {"a copy of a covered row at the end, after a plain row of the control",
          head + covered + control(plain),
          [](auto& t) { return t.pclInsereLigneCopie(1, 9).restauration; },
@@ -872,39 +894,16 @@ TEST(TableEdits, LeaveNoCellContinuingAMergeBesideRowsThatAContentControlHolds) 
          [](auto& t) { return t.pclSupprimeLigne(1); },
          {Aucune, Debut, Suite}},
     };
-    for (const auto& c : cases) {
-        const Parsed<CElementW_tbl> tbl(table(c.rows));
-        const std::string before = tbl.xml();
-        const Ref<IRestauration> record = c.edit(*tbl);
-        ASSERT_TRUE(record) << c.what;
-        std::vector<EFusion> merges;
-        for (const CElementW_tr* each : ElementsAvecEnveloppes<CElementW_tr>(*tbl)) {
-            merges.push_back(each->pclGetCellule(0)->eGetFusionVerticale());
-            EXPECT_FALSE(each->pclGetCellule(0)->bFusionSansTete()) << c.what;
-        }
-        EXPECT_EQ(merges, c.merges) << c.what;
-        EXPECT_EQ(placesOf(*Parsed<CElementW_tbl>(tbl.xml())), placesOf(*tbl)) << c.what;
-        record->Restaure();
-        EXPECT_EQ(tbl.xml(), before) << c.what;
-    }
+    for (const auto& c : cases) ExpectFusionsApres(c);
 }
 
 // A merge goes on through the cells and rows that content controls hold, its first cell too: row edits follow it there
 // as the pass does, and neither cut it nor leave a cell of it under no first cell.
 TEST(TableEdits, FollowAMergeThroughCellsAndRowsThatAContentControlHolds) {
     using enum EFusion;
-    const auto control = [](const std::string& content) {
-        return "<w:sdt><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
-    };
     const std::string covered = row(cell(kContinue)), plain = row(cell());
     const std::string headInControl = row(control(cell(kRestart))), coveredInControl = row(control(cell(kContinue)));
-    const struct {
-        const char* what;
-        std::string rows;
-        Ref<IRestauration> (*edit)(CElementW_tbl&);
-        std::vector<EFusion> merges;  ///< Of each row's first cell, rows and cells that the control holds too.
-        uint32_t span;                ///< Of the first row's first cell.
-    } cases[] = {
+    const STEditionFusion cases[] = {
         {"its first cell's row gone",
          headInControl + covered + covered,
          [](auto& t) { return t.pclSupprimeLigne(0); },
@@ -931,23 +930,7 @@ TEST(TableEdits, FollowAMergeThroughCellsAndRowsThatAContentControlHolds) {
          {Debut, Suite, Suite, Aucune},
          3},
     };
-    for (const auto& c : cases) {
-        const Parsed<CElementW_tbl> tbl(table(c.rows));
-        const std::string before = tbl.xml();
-        const Ref<IRestauration> record = c.edit(*tbl);
-        ASSERT_TRUE(record) << c.what;
-        std::vector<EFusion> merges;
-        for (const CElementW_tr* each : ElementsAvecEnveloppes<CElementW_tr>(*tbl)) {
-            const CElementW_tc* first = ElementsAvecEnveloppes<CElementW_tc>(*each).front();
-            merges.push_back(first->eGetFusionVerticale());
-            EXPECT_FALSE(first->bFusionSansTete()) << c.what;
-        }
-        EXPECT_EQ(merges, c.merges) << c.what;
-        const CElementW_tr* top = ElementsAvecEnveloppes<CElementW_tr>(*tbl).front();
-        EXPECT_EQ(ElementsAvecEnveloppes<CElementW_tc>(*top).front()->nGetFusionVerticale(), c.span) << c.what;
-        record->Restaure();
-        EXPECT_EQ(tbl.xml(), before) << c.what;
-    }
+    for (const auto& c : cases) ExpectFusionsApres(c);
 }
 
 TEST(TableEdits, KeepThePlacesUpToDateAndAreUndoneExactly) {
