@@ -38,6 +38,7 @@ TEST(Matrix, ScaleFactorsAreFoundOnlyWithoutShear) {
         {"scaled, then turned", CMatrice::Rotation(0.5) * CMatrice::Echelle(2, 3), true, {2, 3}},
         {"past a right angle", CMatrice::Rotation(2), true, {-1, -1}},
         {"a shear", {{1, 1, 0, 0, 1, 0, 0, 0, 1}}, false, {}},
+        {"a scale as small as the tolerance", CMatrice::Echelle(1e-6, 1), false, {}},
     };
     for (const auto& c : cases) {
         CPointF factors{9, 9};
