@@ -175,7 +175,8 @@ TEST(VisualStyle, StoredBlockHasItsSizeAndComesBackWhole) {
 TEST(VisualStyle, AStoredFaceLosesItsAngleBrackets) {
     const struct {
         const char16_t *stored, *read;
-    } cases[] = {{u"<ab>", u"ab"}, {u"<a", u"<a"}, {u"<MS Sans Serif>", u"Microsoft Sans Serif"}, {u"a<b>", u"a<b>"}};
+    } cases[] = {{u"<ab>", u"ab"},   {u"<a", u"<a"},          {u"<MS Sans Serif>", u"Microsoft Sans Serif"},
+                 {u"a<b>", u"a<b>"}, {u"<a\U0001F600", u"a"}, {u"<\U0001F600", u"<\U0001F600"}};
     for (const auto& [stored, read] : cases) {
         CStyleVisuel style;
         style.vSetNomPolice(stored);
