@@ -26,8 +26,7 @@ struct LOGFONTW {
 
     /// As much of a name as the record holds: a longer one is cut, before a character that would not fit whole.
     static constexpr std::u16string_view NomCoupe(std::u16string_view nom) {
-        const size_t longueur = std::min(nom.size(), kLongueurMaxNom);
-        return nom.substr(0, bCoupeUnePaire(nom, longueur) ? longueur - 1 : longueur);
+        return DebutSansDemiPaire(nom, kLongueurMaxNom);
     }
     void SetNom(std::u16string_view nom) { lfFaceName[NomCoupe(nom).copy(lfFaceName, kLongueurMaxNom)] = u'\0'; }
 };
