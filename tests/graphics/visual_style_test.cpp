@@ -268,10 +268,10 @@ TEST(VisualStyle, EachFieldIsReadFromTheVersionThatAddedIt) {
 TEST(VisualStyle, AnOldZeroExtraLengthLosesItsUnitButKeepsItsValue) {
     CStyleVisuel stored = fullStyle();
     stored.autresLongueurs[0] = {-0.0, Pixel}, stored.autresLongueurs[1] = {0.5, Pixel};
-    for (const uint32_t version : {7u, 9u}) {
+    for (const uint32_t version : {7u, 9u, 10u}) {
         CStyleVisuel read;
         ASSERT_TRUE(load(read, blockOfVersion(stored, version))) << version;
-        EXPECT_EQ(read.autresLongueurs[0].unite, Aucune) << version;
+        EXPECT_EQ(read.autresLongueurs[0].unite, version < 10 ? Aucune : Pixel) << "a unit is kept from version 10 on";
         EXPECT_TRUE(std::signbit(read.autresLongueurs[0].valeur)) << "written back as it was stored, " << version;
         EXPECT_EQ(read.autresLongueurs[1].unite, Pixel) << version;
     }
