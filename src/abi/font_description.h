@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "abi/ref.h"
+#include "platform/unicode.h"
 
 namespace zo {
 
@@ -24,6 +26,11 @@ struct STDescPolice final : CObjetRefCompte<> {
     uint32_t reserve = 2;
     double echelle = 1;
     uint64_t extension = 0;
+
+    /// A longer name than the record holds is cut, before a character that would not fit whole.
+    void SetNom(std::u16string_view texte) {
+        nom[DebutSansDemiPaire(texte, std::size(nom) - 1).copy(nom, std::size(nom) - 1)] = u'\0';
+    }
 };
 
 }  // namespace zo

@@ -27,6 +27,13 @@ constexpr bool bCoupeUnePaire(std::u16string_view texte, size_t position) {
            bEstSubstitutBas(texte[position]);
 }
 
+/// At most the first `maximum` units of `texte`, without the first half of a pair that the cut would part from the
+/// second: for a record that holds a text of so many units.
+constexpr std::u16string_view DebutSansDemiPaire(std::u16string_view texte, size_t maximum) {
+    const size_t longueur = texte.size() < maximum ? texte.size() : maximum;
+    return texte.substr(0, bCoupeUnePaire(texte, longueur) ? longueur - 1 : longueur);
+}
+
 /// Whether a surrogate stands alone somewhere in `texte`: UTF-8 has no spelling for it.
 constexpr bool bAUnSubstitutSeul(std::u16string_view texte) {
     for (size_t i = 0; i < texte.size(); ++i) {

@@ -71,6 +71,9 @@ TEST(FontDescriptor, GoesThroughTheSystemRecord) {
     EXPECT_EQ(record.lfPitchAndFamily, 0x22);
     EXPECT_EQ(record.lfOrientation, 455);
     EXPECT_EQ(record.lfHeight, 0);
+    const std::u16string thirty(30, u'x');
+    EXPECT_EQ(CDescPolice{.nom = thirty + u"\U0001F600"}.VersLogFont().Nom(), thirty)
+        << "a character that the record cannot hold whole is left out whole";
     // Tenths of a degree drop their fraction, towards zero.
     EXPECT_EQ(CDescPolice{.angle = -12.38}.VersLogFont().lfEscapement, -123);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "graphics/geometry/transformation.h"
 #include "runtime/streams/memory_stream.h"
@@ -38,6 +39,7 @@ TEST(Matrix, ScaleFactorsAreFoundOnlyWithoutShear) {
         {"scaled, then turned", CMatrice::Rotation(0.5) * CMatrice::Echelle(2, 3), true, {2, 3}},
         {"past a right angle", CMatrice::Rotation(2), true, {-1, -1}},
         {"a shear", {{1, 1, 0, 0, 1, 0, 0, 0, 1}}, false, {}},
+        {"a scale as small as the tolerance", CMatrice::Echelle(1e-6, 1), false, {}},
     };
     for (const auto& c : cases) {
         CPointF factors{9, 9};
@@ -244,6 +246,12 @@ TEST(StoredPath, HoldsAMillionCommandsAtMost) {
         stream.SetTaille(4 + 8 * count);
         EXPECT_EQ(CPath().LitDepuisFlux(stream), count == 1'000'000);
     }
+    // A path of more would be saved and never read again: its save fails instead, with nothing written.
+    CPath large;
+    for (uint32_t i = 0; i < 1'000'001; ++i) large.DebuteFigure();
+    CFluxMemoire stream;
+    EXPECT_THROW(large.EcritDansFlux(stream), std::length_error);
+    EXPECT_EQ(stream.nGetTaille(), 0u);
 }
 
 }  // namespace

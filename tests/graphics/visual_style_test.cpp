@@ -175,7 +175,8 @@ TEST(VisualStyle, StoredBlockHasItsSizeAndComesBackWhole) {
 TEST(VisualStyle, AStoredFaceLosesItsAngleBrackets) {
     const struct {
         const char16_t *stored, *read;
-    } cases[] = {{u"<ab>", u"ab"}, {u"<a", u"<a"}, {u"<MS Sans Serif>", u"Microsoft Sans Serif"}, {u"a<b>", u"a<b>"}};
+    } cases[] = {{u"<ab>", u"ab"},   {u"<a", u"<a"},          {u"<MS Sans Serif>", u"Microsoft Sans Serif"},
+                 {u"a<b>", u"a<b>"}, {u"<a\U0001F600", u"a"}, {u"<\U0001F600", u"<\U0001F600"}};
     for (const auto& [stored, read] : cases) {
         CStyleVisuel style;
         style.vSetNomPolice(stored);
@@ -267,10 +268,10 @@ TEST(VisualStyle, EachFieldIsReadFromTheVersionThatAddedIt) {
 TEST(VisualStyle, AnOldZeroExtraLengthLosesItsUnitButKeepsItsValue) {
     CStyleVisuel stored = fullStyle();
     stored.autresLongueurs[0] = {-0.0, Pixel}, stored.autresLongueurs[1] = {0.5, Pixel};
-    for (const uint32_t version : {7u, 9u}) {
+    for (const uint32_t version : {7u, 9u, 10u}) {
         CStyleVisuel read;
         ASSERT_TRUE(load(read, blockOfVersion(stored, version))) << version;
-        EXPECT_EQ(read.autresLongueurs[0].unite, Aucune) << version;
+        EXPECT_EQ(read.autresLongueurs[0].unite, version < 10 ? Aucune : Pixel) << "a unit is kept from version 10 on";
         EXPECT_TRUE(std::signbit(read.autresLongueurs[0].valeur)) << "written back as it was stored, " << version;
         EXPECT_EQ(read.autresLongueurs[1].unite, Pixel) << version;
     }

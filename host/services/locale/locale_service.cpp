@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 #include <new>
+#include <optional>
 
 #include "platform/code_pages.h"
 #include "platform/unicode.h"
@@ -43,17 +44,6 @@ char32_t foldCase(char32_t c) {
                          : static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
 }
 
-int32_t compareFolded(std::u16string_view a, std::u16string_view b) {
-    size_t i = 0;
-    size_t j = 0;
-    while (i < a.size() && j < b.size()) {
-        const char32_t x = foldCase(cLitPointCode(a, i));
-        const char32_t y = foldCase(cLitPointCode(b, j));
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return (i < a.size()) - (j < b.size());
-}
-
 /// None when ICU has no collation data: the texts are then compared by their characters' values.
 icu::LocalUCollatorPointer openCollator(uint32_t locale, uint32_t flags) {
     UErrorCode status = U_ZERO_ERROR;
@@ -82,7 +72,7 @@ int32_t collate(uint32_t locale, uint32_t flags, std::u16string_view a, std::u16
     thread_local std::map<std::pair<uint32_t, uint32_t>, icu::LocalUCollatorPointer> collators;
     icu::LocalUCollatorPointer& collator = collators[{locale, flags & kCompareSouple}];
     if (collator.isNull()) collator = openCollator(locale, flags);
-    if (collator.isNull()) return flags & kCompareSansCasse ? compareFolded(a, b) : (a > b) - (a < b);
+    if (collator.isNull()) return compareByCharacters(flags, a, b);
     // Texts whose accents need reordering are compared in buffers, which ICU may find no memory for: its answer is
     // then none of the order, and the shortage is told as one.
     UErrorCode status = U_ZERO_ERROR;
@@ -111,6 +101,37 @@ UChar32 withoutAccents(UChar32 c) {
     const auto isAccent = [](char16_t part) { return u_charType(part) == U_NON_SPACING_MARK; };
     return std::all_of(parts.begin() + 1, parts.begin() + length, isAccent) ? parts[0] : c;
 }
+
+/// An accent that a decomposed text keeps apart from its letter.
+bool isLoneAccent(char32_t c) {
+    return u_charType(static_cast<UChar32>(c)) == U_NON_SPACING_MARK;
+}
+
+}  // namespace
+
+int32_t compareByCharacters(uint32_t flags, std::u16string_view a, std::u16string_view b) {
+    const bool ignoreAccents = flags & kCompareSansAccents;
+    // The next character that counts, as the flags see it; none at the end of the text.
+    const auto next = [&](std::u16string_view text, size_t& position) -> std::optional<char32_t> {
+        while (position < text.size()) {
+            char32_t c = cLitPointCode(text, position);
+            if (ignoreAccents && isLoneAccent(c)) continue;
+            if (ignoreAccents) c = static_cast<char32_t>(withoutAccents(static_cast<UChar32>(c)));
+            return flags & kCompareSansCasse ? foldCase(c) : c;
+        }
+        return std::nullopt;
+    };
+    size_t i = 0;
+    size_t j = 0;
+    for (;;) {
+        const std::optional<char32_t> x = next(a, i);
+        const std::optional<char32_t> y = next(b, j);
+        if (!x || !y) return x.has_value() - y.has_value();
+        if (*x != *y) return *x < *y ? -1 : 1;
+    }
+}
+
+namespace {
 
 char32_t mapCharacter(uint32_t flags, char32_t c) {
     if (c < kAsciiEnd)
@@ -172,7 +193,7 @@ int32_t LocaleService::nCompareLocale(uint32_t locale, uint32_t flags, const cha
     if (locale == kLocaleUtilisateur) locale = nGetLocale();
     const bool plain =
         flags & kCompareSansCasse && locale == kLocaleFrancais && isPlainAscii(first) && isPlainAscii(second);
-    if (plain || flags & kCompareOrdinalSansCasse) return compareFolded(first, second);
+    if (plain || flags & kCompareOrdinalSansCasse) return compareByCharacters(kCompareSansCasse, first, second);
     return told([&] { return collate(locale, flags, first, second); });
 }
 

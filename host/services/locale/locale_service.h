@@ -1,9 +1,18 @@
 // host/services/locale/locale_service.h: the locale service, on ICU.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "abi/host_locale.h"
 
 namespace zo::host {
+
+/// How two texts compare where ICU has no collation data: by the values of their characters, each taken whole, so that
+/// a character beyond the first 65536 sorts after all of those, and without what `flags` ignore. Without accents, a
+/// letter counts as the one that it is made of, and an accent kept apart from its letter not at all. Answers -1, 0 or
+/// 1.
+int32_t compareByCharacters(uint32_t flags, std::u16string_view a, std::u16string_view b);
 
 /// The user's locale is French and the code page Windows-1252 on every machine, so that results do not depend on it.
 class LocaleService final : public IServiceLocale {

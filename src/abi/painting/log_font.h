@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/unicode.h"
+
 namespace zo {
 
 struct LOGFONTW {
@@ -22,8 +24,11 @@ struct LOGFONTW {
 
     std::u16string_view Nom() const { return {lfFaceName, std::ranges::find(lfFaceName, u'\0')}; }
 
-    /// A longer name than the record holds is cut.
-    void SetNom(std::u16string_view nom) { lfFaceName[nom.copy(lfFaceName, kLongueurMaxNom)] = u'\0'; }
+    /// As much of a name as the record holds: a longer one is cut, before a character that would not fit whole.
+    static constexpr std::u16string_view NomCoupe(std::u16string_view nom) {
+        return DebutSansDemiPaire(nom, kLongueurMaxNom);
+    }
+    void SetNom(std::u16string_view nom) { lfFaceName[NomCoupe(nom).copy(lfFaceName, kLongueurMaxNom)] = u'\0'; }
 };
 
 static_assert(sizeof(LOGFONTW) == 92 && offsetof(LOGFONTW, lfItalic) == 20 && offsetof(LOGFONTW, lfFaceName) == 28);

@@ -39,9 +39,11 @@ CRectF CMatrice::RectangleEnglobant(const CRectF& r) const {
 }
 
 bool CMatrice::bGetFacteursEchelle(double& sx, double& sy) const {
-    const auto nul = [](double v) { return std::abs(v) < 1e-6; };
+    constexpr double kTolerance = 1e-6;
+    // Below the tolerance is nil; a scale must lie above it, so that one of exactly the tolerance is none.
+    const auto nul = [](double v) { return std::abs(v) < kTolerance; };
     sx = sy = 0;
-    if (nul(m[0]) || nul(m[4]) || !nul(m[1] / m[4] + m[3] / m[0])) return false;
+    if (std::abs(m[0]) <= kTolerance || std::abs(m[4]) <= kTolerance || !nul(m[1] / m[4] + m[3] / m[0])) return false;
 
     const bool sansRotation = nul(m[1]) && nul(m[3]);
     sx = sansRotation ? std::abs(m[0]) : std::copysign(std::hypot(m[0], m[3]), m[0]);

@@ -89,7 +89,8 @@ public:
     /// The same commands, values and matrix.
     bool bMemeTrace(const CPath& autre) const;
 
-    /// Version, setting, command count, then the commands.
+    /// Version, setting, command count, then the commands. Throws `std::length_error`, with nothing written, for more
+    /// commands than a reader takes.
     void EcritDansFlux(CFluxMemoire& flux) const;
     /// False, with the path unchanged, for too many commands or values that do not suit their command. A command with
     /// a value that is infinite or no number at all is left out.

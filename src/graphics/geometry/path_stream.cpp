@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "runtime/streams/memory_stream.h"
 
@@ -30,6 +31,8 @@ bool bFini(double valeur) {
 }  // namespace
 
 void CPath::EcritDansFlux(CFluxMemoire& flux) const {
+    // The reader takes no more: a path of more commands would be saved and never opened again, so its save fails.
+    if (m_commandes.size() > kMaxCommandes) throw std::length_error("a stored path holds a million commands at most");
     flux.EcritEntier(kVersionFormat);
     flux.EcritEntier(m_nReglage);
     flux.EcritEntier(static_cast<uint32_t>(m_commandes.size()));

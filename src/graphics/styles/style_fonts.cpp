@@ -40,7 +40,7 @@ std::u16string_view SansGuillemets(std::u16string_view nom) {
 }
 
 std::u16string_view CoupePuisSansBlancs(std::u16string_view nom) {
-    return SansBlancs(nom.substr(0, LOGFONTW::kLongueurMaxNom));
+    return SansBlancs(LOGFONTW::NomCoupe(nom));
 }
 
 bool bPoliceDisponible(IPeintre& peintre, std::u16string_view nom) {

@@ -3,6 +3,7 @@
 
 #include "graphics/styles/blocks.h"
 #include "graphics/styles/visual_style.h"
+#include "platform/unicode.h"
 
 namespace zo {
 namespace {
@@ -31,6 +32,17 @@ enum EVersion : uint32_t {
 };
 constexpr uint32_t kLecteurRequis = 1;
 constexpr size_t kPremieresLongueurs = 4;
+
+/// A face stored between angle brackets loses them: its first character and its last, each taken whole, so that no
+/// half of a surrogate pair is left behind. A face of fewer than three characters is kept whole.
+std::u16string_view SansChevrons(std::u16string_view nom) {
+    size_t caracteres = 0, debutDernier = 0;
+    for (size_t position = 0; position < nom.size(); ++caracteres) {
+        debutDernier = position;
+        cLitPointCode(nom, position);
+    }
+    return caracteres >= 3 && nom.front() == u'<' ? nom.substr(1, debutDernier - 1) : nom;
+}
 
 template <NombreStockable T>
 void EcritChamp(CFluxMemoire& flux, T code) {
@@ -97,8 +109,7 @@ void CStyleVisuel::LitChamps(CFluxMemoire& flux, uint32_t version) {
         version >= premiere ? lit(champs...) : void(((champs = {}), ...));
     };
 
-    std::u16string nom = flux.sLitChaine();
-    vSetNomPolice(nom.size() >= 3 && nom.front() == u'<' ? nom.substr(1, nom.size() - 2) : nom);
+    vSetNomPolice(SansChevrons(flux.sLitChaine()));
     lit(taillePolice, stylePolice, variante, graisse, m_nAncienneCouleurTexte, espacementLettres, hauteurLigne,
         alignement);
 

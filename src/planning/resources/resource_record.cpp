@@ -93,8 +93,7 @@ void CEnregistrementRessource::SetTaillePolice(double taille) {
 }
 
 void CEnregistrementRessource::SetNomPolice(std::u16string_view nomPolice) {
-    auto& destination = pclGetPoliceRessource().nom;
-    destination[nomPolice.copy(destination, std::size(destination) - 1)] = u'\0';
+    pclGetPoliceRessource().SetNom(nomPolice);
     modificationsPolice |= modif_police::kNom;
 }
 

@@ -18,6 +18,7 @@
 #include "host/services/locale/locale_service.h"
 #include "host/services/unicode/unicode_service.h"
 #include "module/components.h"
+#include "platform/code_pages.h"
 #include "runtime/text/host_string.h"
 #include "runtime/text/language_tag.h"
 
@@ -287,6 +288,33 @@ TEST(Unicode, TellsAShortageForALanguageTagAsNone) {
         EXPECT_EQ(outcome, kWhole) << "allocation " << rank << " refused";
     }
     EXPECT_GT(refused, 0u);
+}
+
+/// Where ICU has no collation data, texts still compare as the flags say: by whole characters, without their case or
+/// their accents when asked.
+TEST(Locale, ComparesByCharactersWithoutCollationData) {
+    const struct {
+        uint32_t flags;
+        std::u16string_view a, b;
+        int32_t order;
+    } cases[] = {
+        {kCompareSouple, u"\u00e9t\u00e9", u"ETE", 0},
+        {kCompareSansAccents, u"\u00e9t\u00e9", u"ete", 0},
+        {kCompareSansAccents, u"\u00e9t\u00e9", u"ETE", 1},
+        {kCompareSansCasse, u"\u00e9t\u00e9", u"ETE", 1},
+        {kCompareSansCasse, u"\u00c9T\u00c9", u"\u00e9t\u00e9", 0},
+        {kCompareSouple, u"Le\u0301a", u"l\u00c9A", 0},
+        {kCompareSouple, u"\u00e9t\u00e9", u"etex", -1},
+        {0, u"\U00010000", u"\uFFFD", 1},
+        {kCompareSouple, u"\U0001D400", u"\uE000", 1},
+        {0, u"\u00e9", u"e", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(host::compareByCharacters(c.flags, c.a, c.b), c.order)
+            << sVersUTF8(c.a) << " against " << sVersUTF8(c.b) << ", flags " << c.flags;
+        EXPECT_EQ(host::compareByCharacters(c.flags, c.b, c.a), -c.order)
+            << sVersUTF8(c.b) << " against " << sVersUTF8(c.a);
+    }
 }
 
 /// A collator that ICU finds no memory for is a shortage, told by the answer and not thrown into the library, and no

@@ -63,6 +63,15 @@ TEST(ResourceRecord, RefusedHoursTakeAllOfItsOwnAway) {
     EXPECT_EQ(resource.horaires, nullptr);
 }
 
+TEST(ResourceRecord, AFontNameIsCutBeforeACharacterThatWouldNotFitWhole) {
+    CEnregistrementRessource resource;
+    const std::u16string thirty(30, u'x');
+    resource.SetNomPolice(thirty + u"\U0001F600y");
+    EXPECT_EQ(std::u16string_view(resource.pclGetPoliceRessource().nom), thirty);
+    resource.SetNomPolice(thirty + u"yz");
+    EXPECT_EQ(std::u16string_view(resource.pclGetPoliceRessource().nom), thirty + u"y");
+}
+
 TEST(ResourceRecord, LoadsItsPictureFromBytesOrByName) {
     struct Loader : IChargeurImage {
         const CXBuffer picture{EnOctets("<svg xmlns='http://www.w3.org/2000/svg' width='7' height='5'/>")};
