@@ -469,6 +469,26 @@ TEST(TableEdits, ANewRowKeepsTheFormattingThatAContentControlHolds) {
     }
 }
 
+// Nor does a hyperlink, a simple field or a tracked insertion around the first run keep a copy from its formatting;
+// the copy takes the run's properties alone, outside what held it.
+TEST(TableEdits, ANewRowKeepsTheFormattingOfARunThatALinkAFieldOrAnInsertionHolds) {
+    const std::string run = R"(<w:r><w:rPr><w:b w:val="1"/></w:rPr><w:t>a</w:t></w:r>)";
+    const std::string copied = R"(<w:p><w:r><w:rPr><w:b w:val="1"/></w:rPr><w:t/></w:r></w:p>)";
+    const std::string holders[] = {
+        R"(<w:hyperlink w:anchor="here">)" + run + "</w:hyperlink>",
+        R"(<w:fldSimple w:instr="PAGE">)" + run + "</w:fldSimple>",
+        R"(<w:ins w:id="1" w:author="A">)" + run + "</w:ins>",
+        R"(<w:hyperlink w:anchor="here"><w:smartTag w:element="x">)" + run + "</w:smartTag></w:hyperlink>",
+        R"(<w:hyperlink w:anchor="here"><w:ins w:id="1" w:author="A">)" + run + "</w:ins></w:hyperlink>",
+    };
+    for (const std::string& holder : holders) {
+        const Parsed<CElementW_tbl> tbl(table(row(cell("", "<w:p>" + holder + "<w:r><w:t>b</w:t></w:r></w:p>"))));
+        const STEdition<CElementW_tr> edit = tbl->pclInsereLigne(1);
+        ASSERT_TRUE(edit) << holder;
+        EXPECT_EQ(xmlOf(*edit.element), row(cell("", copied))) << holder;
+    }
+}
+
 /// A copy leaves the grid columns empty that its model leaves empty before and after its cells, with their widths, so
 /// that its cells stand under the same columns; it takes none of the model's other row properties.
 TEST(TableEdits, ANewRowLeavesTheColumnsThatItsModelLeavesEmpty) {
