@@ -131,6 +131,8 @@ bool bEcritValeurColonne(IDocument& histoire, CElementW_tbl& tableau, size_t col
     if (valeur == EValeurColonne::Pourcentage) return false;
     if (valeur == EValeurColonne::TypeLargeur && !bEstEntre(nouvelle, ETypeLargeur::Auto, ETypeLargeur::Nulle))
         return false;
+    // The grid keeps no width below 0, and a cell's would have the layout make it none.
+    if (valeur == EValeurColonne::Largeur && nouvelle < 0) return false;
     // The grid and the cells keep widths in twips: a width that comes to the twips that they have changes nothing.
     if (valeur == EValeurColonne::Largeur) nouvelle = nMicronsEnTwipsEntiers(nouvelle);
     return bEcritSur(histoire, tableau,
@@ -138,9 +140,10 @@ bool bEcritValeurColonne(IDocument& histoire, CElementW_tbl& tableau, size_t col
 }
 
 bool bEcritHauteurLigne(IDocument& histoire, CElementW_tr& ligne, int32_t hauteur) {
-    // The row keeps its height in twips: a height that comes to the twips it has is the one it has, and changes
-    // nothing.
-    const int32_t stockee = nMicronsEnTwipsEntiers(std::max(hauteur, 0));
+    // The file keeps no height below 0. The row keeps its height in twips: a height that comes to the twips it has is
+    // the one it has, and changes nothing.
+    if (hauteur < 0) return false;
+    const int32_t stockee = nMicronsEnTwipsEntiers(hauteur);
     return bEcritSurLigne<&CElementW_tr::nGetHauteur, &CElementW_tr::SetHauteur>(histoire, ligne, stockee);
 }
 

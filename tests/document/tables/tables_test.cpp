@@ -200,6 +200,10 @@ TEST(TableCommands, RecordNoLengthThatRoundsToTheOneThatTheRowOrColumnHas) {
     EXPECT_FALSE(bEcritHauteurLigne(doc, row, 10010));
     EXPECT_FALSE(bEcritHauteurLigne(doc, row, row.nGetHauteur()));
     EXPECT_FALSE(bEcritValeurColonne(doc, square, 0, EValeurColonne::Largeur, 10010));
+    // Nor does one below 0, which the file keeps for neither.
+    EXPECT_FALSE(bEcritHauteurLigne(doc, row, -10010));
+    EXPECT_FALSE(bEcritValeurColonne(doc, square, 0, EValeurColonne::Largeur, -10010));
+    EXPECT_EQ(doc.nth<CElementW_tc>(0).nGetLargeurCellule(), nMicronsEnTwipsEntiers(10010));
     EXPECT_EQ(doc.history().nGetNbAnnulations(), steps);
     EXPECT_TRUE(bEcritHauteurLigne(doc, row, 10040));
     EXPECT_TRUE(bEcritValeurColonne(doc, square, 0, EValeurColonne::Largeur, 10040));

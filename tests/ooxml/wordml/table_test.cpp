@@ -345,6 +345,17 @@ TEST(Table, KeepsTheColumnsOfAnAlternateContentInItsGridInTheirPlace) {
 
 // A cell's margins name their sides by start and end too, as a table's do: those come back as read, and serve as
 // left and right where those are missing.
+// The setters that the edits and the commands share keep a cell's width and margins at 0, as the file keeps them.
+TEST(Table, KeepsNoCellWidthOrMarginBelowZero) {
+    const Parsed<CElementW_tbl> tbl(table(row(cell())));
+    CElementW_tc& each = *tbl->pclGetLigne(0)->pclGetCellule(0);
+    each.SetLargeurCellule(-5000);
+    each.SetMarge(ECoteBordure::Gauche, -5000);
+    EXPECT_EQ(each.nGetLargeurCellule(), 0);
+    EXPECT_EQ(each.nGetMarge(ECoteBordure::Gauche), 0);
+    EXPECT_THAT(tbl.xml(), Not(HasSubstr("-")));
+}
+
 TEST(Table, ACellsMarginsKeepTheirStartAndEnd) {
     const std::string margins = R"(<w:tcMar><w:top w:w="10" w:type="dxa"/><w:start w:w="567" w:type="dxa"/>)"
                                 R"(<w:end w:w="1134" w:type="dxa"/><w:right w:w="283" w:type="dxa"/></w:tcMar>)";
