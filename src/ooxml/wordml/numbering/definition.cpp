@@ -111,6 +111,10 @@ void CElementW_abstractNum::RemplitDepuis(INumerotation& source) {
     modele = std::move(modeleSource);
 }
 
+void CElementW_numPicBullet::vApresCopie(const CElementOOXML& source) {
+    origine = source.pclEn<CElementW_numPicBullet>();
+}
+
 CElementOOXML* CElementW_numPicBullet::pclGetForme() const {
     const CElementOOXML* image = pclChercheEnfantParType(ETypeElement::W_pict);
     // Producers may offer the picture as a branch of an alternate content, which is kept as it was read.
