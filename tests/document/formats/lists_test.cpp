@@ -129,7 +129,10 @@ TEST(Lists, ACopyOfALevelKeepsItsPictureBullet) {
     const Ref<CTableNiveaux> copy = pclCopieNumerotation(CCibleFormat::Liste(doc.get(), 1, Cree<CTableNiveaux>()));
     ASSERT_TRUE(copy && copy->pclGetNiveau(0)->pclGetPuce());
     EXPECT_NE(copy->pclGetNiveau(0)->pclGetPuce(), lists.pclCherchePuceImage(3));
-    const std::optional<int32_t> back = AjouteNumerotation(doc, copy);
+    // A copy of that copy, as an undo record or the language's copy makes one, still comes from the document's bullet.
+    const auto again = Cree<CTableNiveaux>();
+    again->CopieDe(*copy);
+    const std::optional<int32_t> back = AjouteNumerotation(doc, again);
     ASSERT_TRUE(back);
     ASSERT_TRUE(bRemplaceNumerotation(doc, 1, copy));
     for (const int32_t id : {*back, 1}) EXPECT_EQ(lists.pclChercheNum(id)->pclGetNiveauNum(0)->piGetPuceImage(), dot);

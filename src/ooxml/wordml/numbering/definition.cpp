@@ -112,7 +112,10 @@ void CElementW_abstractNum::RemplitDepuis(INumerotation& source) {
 }
 
 void CElementW_numPicBullet::vApresCopie(const CElementOOXML& source) {
-    origine = source.pclEn<CElementW_numPicBullet>();
+    // The handle is copied rather than made again from its target, which may be of a document that another thread
+    // closes meanwhile.
+    const auto& puce = *source.pclEn<CElementW_numPicBullet>();
+    origine = puce.origine ? puce.origine : Poignee<const CElementW_numPicBullet>(&puce);
 }
 
 CElementOOXML* CElementW_numPicBullet::pclGetForme() const {

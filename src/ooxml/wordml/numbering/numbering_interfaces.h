@@ -52,8 +52,8 @@ public:
     virtual std::optional<EJustification> nSetAlignementEtiquette(std::optional<EJustification> alignement) = 0;
     virtual std::u16string EchangeTplc(std::u16string_view tplc) = 0;
     /// Takes that picture bullet, or none. A level of no document keeps a copy of its own. One of a document refers to
-    /// the bullet of its part that is that one, or its original, or a copy of it
-    /// (`CPartieDocx_numbering::ImportePuces`), and to none when the part has no such bullet.
+    /// the bullet of its part that is that one or has its original (`CPartieDocx_numbering::ImportePuces` brings such
+    /// a copy), and to none when the part has no such bullet.
     virtual void SetPuce(const CElementW_numPicBullet* puce) = 0;
 
     virtual IFormatCaractereResolu* piGetFormatCaractere() = 0;

@@ -60,9 +60,8 @@ CElementW_numPicBullet* CPartieDocx_numbering::pclCherchePuceImage(int32_t ident
 const CElementW_numPicBullet* CPartieDocx_numbering::pclPuceEnPlace(const CElementW_numPicBullet& puce) const {
     for (const auto& [identifiant, element] : m_puces) {
         const auto* ici = static_cast<const CElementW_numPicBullet*>(element);
-        const bool bLaMeme = ici == &puce || ici == puce.origine.get() || ici->origine == &puce;
         // Of several with one identifier, a level finds the first.
-        if (bLaMeme && pclCherchePuceImage(identifiant) == ici) return ici;
+        if (&ici->Racine() == &puce.Racine() && pclCherchePuceImage(identifiant) == ici) return ici;
     }
     return nullptr;
 }

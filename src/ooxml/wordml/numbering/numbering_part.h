@@ -31,8 +31,8 @@ public:
     CElementW_num* pclChercheNum(int32_t identifiant) const;
     CElementW_abstractNum* pclChercheAbstractNum(int32_t identifiant) const;
     CElementW_numPicBullet* pclCherchePuceImage(int32_t identifiant) const;
-    /// The bullet that a level of the part refers to for `puce`: that one, the one that it is a copy of, or a copy of
-    /// it, each found by its identifier; null for none.
+    /// The bullet that a level of the part refers to for `puce`: that one, or one with the same original, found by its
+    /// identifier; null for none.
     const CElementW_numPicBullet* pclPuceEnPlace(const CElementW_numPicBullet& puce) const;
     /// Adds, as steps of the journal, a copy of each picture bullet of the levels of `source` that has none in place,
     /// under an identifier that is free.
