@@ -145,6 +145,9 @@ TEST(Lists, ACopyOfALevelKeepsItsPictureBullet) {
     ASSERT_TRUE(there);
     EXPECT_EQ(xmlOf(*there), xmlOf(*dot));
     EXPECT_EQ(bullets(other.lists()), 1u);
+    // The saved file keeps the bullet and the level's reference to it.
+    const Ref<CPaquetDocx> reopened = Saved(*other->pclGetPaquet()).reopen();
+    EXPECT_TRUE(reopened->piGetNumerotations()->pclChercheNum(*added)->pclGetNiveauNum(0)->piGetPuceImage());
     other.undo();
     EXPECT_EQ(bullets(other.lists()), 0u);
 }
