@@ -122,7 +122,7 @@ TEST(CellSelection, ChangesItsCellsInStepsThatMerge) {
 }
 
 // A row keeps its height in twips, and a cell its margin and width: a length that comes to the twips that they have
-// records nothing. A margin that the table gives is written to the cell.
+// records nothing, and so does one below 0. A margin that the table gives is written to the cell.
 TEST(CellSelection, RecordsNoLengthThatRoundsToTheTwipsThatItHas) {
     const Editor editor(
         "<p>{out}</p><tbl><tblPr><tblCellMar><left w:w='57' w:type='dxa'/><right w:w='57' "
@@ -154,6 +154,11 @@ TEST(CellSelection, RecordsNoLengthThatRoundsToTheTwipsThatItHas) {
         cells->FermeFusion();
         c.set(c.value);
         c.set(c.get());
+        EXPECT_EQ(editor.document.history().nGetNbAnnulations(), steps);
+        // The file keeps none of them below 0: such a length changes nothing.
+        const int32_t kept = c.get();
+        c.set(-c.value);
+        EXPECT_EQ(c.get(), kept);
         EXPECT_EQ(editor.document.history().nGetNbAnnulations(), steps);
     }
     // The table's 57 twips, which the cell did not have of its own.

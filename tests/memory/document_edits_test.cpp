@@ -60,7 +60,8 @@ constexpr std::string_view kShape =
 /// The picture, alone at 0, and the shape, the next object.
 constexpr STEtendue kAPicture{0, 1}, kAShape{1, 30};
 
-/// The drawings, links of both kinds, a field, a numbered paragraph, and a list whose definition is missing.
+/// The drawings, links of both kinds, a field, a numbered paragraph, a list with a picture bullet, and a list whose
+/// definition is missing.
 const CXBuffer& file() {
     static const CXBuffer bytes = [] {
         Docx docx(
@@ -81,8 +82,10 @@ const CXBuffer& file() {
                   R"(</w:style>)");
         docx.with(ETypeElement::PartieSettings, R"(<w:defaultTabStop w:val="708"/>)");
         docx.with(ETypeElement::PartieNumbering,
+                  R"(<w:numPicBullet w:numPicBulletId="0"><w:pict><v:shape/></w:pict></w:numPicBullet>)"
                   R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:lvlText w:val="%1."/></w:lvl>)"
-                  R"(</w:abstractNum><w:abstractNum w:abstractNumId="2"><w:lvl w:ilvl="0"/></w:abstractNum>)"
+                  R"(</w:abstractNum><w:abstractNum w:abstractNumId="2"><w:lvl w:ilvl="0">)"
+                  R"(<w:lvlPicBulletId w:val="0"/></w:lvl></w:abstractNum>)"
                   R"(<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"
                   R"(<w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num>)"
                   R"(<w:num w:numId="3"><w:abstractNumId w:val="5"/></w:num>)");
@@ -101,6 +104,7 @@ struct Subject {
     Subject() {
         for (const int32_t id : {1, 2})
             lists.push_back(pclCopieNumerotation(CCibleFormat::Liste(document.get(), id, Cree<CTableNiveaux>())));
+        bulleted = pclCopieNumerotation(CCibleFormat::Liste(other.get(), 2, Cree<CTableNiveaux>()));
         level->EchangeTexteNiveau(u"%1.");
         extent = CProprietesObjetFlottant(document.get(), kAShape)
                      .piGetObjet()
@@ -120,6 +124,9 @@ struct Subject {
     Document document{file()};
     /// Copies of both lists, made with memory to spare.
     std::vector<Ref<CTableNiveaux>> lists;
+    /// Another document's, whose picture bullet the document lacks.
+    Document other{file()};
+    Ref<CTableNiveaux> bulleted;
     Ref<CStyleDoc> style = Cree<CStyleDoc>();
     Ref<CNiveauNumerotation> level = Cree<CNiveauNumerotation>();
     /// The shape's own, which undo puts back rather than a copy of it.
@@ -203,6 +210,10 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
         {"list without its definition replaced",
          [](const Subject& s) { bRemplaceNumerotation(*s.document, 3, s.lists.at(0)); }},
         {"list removal", [](const Subject& s) { eSupprimeNumerotationInutilisee(*s.document, 2); }},
+        {"list with a picture bullet of another document",
+         [](const Subject& s) { AjouteNumerotation(*s.document, s.bulleted); }},
+        {"list replaced by one with a picture bullet of another document",
+         [](const Subject& s) { bRemplaceNumerotation(*s.document, 1, s.bulleted); }},
         {"level text",
          [](const Subject& s) {
              bEchange(CCibleFormat::Niveau(s.document.get(), 1, 0, s.level), &INiveauNumerotation::EchangeTexteNiveau,

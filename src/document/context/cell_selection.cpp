@@ -128,7 +128,9 @@ public:
     CReglagesLigne(Poignee<IDocument> histoire, Ligne* ligne) : m_histoire(std::move(histoire)), m_ligne(ligne) {}
 
     void SetRegleHauteur(ERegleHauteur regle) override { Regle(m_histoire.get(), {&m_ligne, 1}, kRegleHauteur, regle); }
-    void SetHauteur(int32_t hauteur) override { Regle(m_histoire.get(), {&m_ligne, 1}, kHauteur, hauteur); }
+    void SetHauteur(int32_t hauteur) override {
+        if (hauteur >= 0) Regle(m_histoire.get(), {&m_ligne, 1}, kHauteur, hauteur);
+    }
 
 private:
     const Poignee<IDocument> m_histoire;
@@ -145,7 +147,9 @@ public:
     void SetMargeDroite(int32_t marge) override { ReglePremiere(kMarge<ECoteBordure::Droite>, marge); }
     void SetMargeBasse(int32_t marge) override { ReglePremiere(kMarge<ECoteBordure::Bas>, marge); }
     void SetAlignementVertical(EAlignementVertical alignement) override { RegleToutes(kAlignement, alignement); }
-    void SetLargeur(int32_t largeur) override { RegleToutes(kLargeur, largeur); }
+    void SetLargeur(int32_t largeur) override {
+        if (largeur >= 0) RegleToutes(kLargeur, largeur);
+    }
     void SetTypeLargeur(ETypeLargeur type) override { RegleToutes(kTypeLargeur, type); }
     void SetCouleurFond(CCouleur couleur) override { RegleToutes(kCouleurFond, couleur); }
 
@@ -183,7 +187,9 @@ private:
         const Cellule* premiere = m_cellules.empty() ? nullptr : pclSiDansHistoire(m_histoire.get(), m_cellules[0]);
         return premiere ? premiere->pclChercheAncetre<Ancetre>() : nullptr;
     }
+    /// A margin, which the file keeps no more below 0 than a width or a height: such a one changes nothing.
     void ReglePremiere(const TReglage<Cellule>& reglage, int32_t valeur) const {
+        if (valeur < 0) return;
         Regle(m_histoire.get(), {m_cellules.data(), std::min<size_t>(m_cellules.size(), 1)}, reglage, valeur);
     }
     void RegleToutes(const TReglage<Cellule>& reglage, auto valeur) const {

@@ -7,6 +7,7 @@
 
 #include "ooxml/wordml/formatting/character_format_value.h"
 #include "ooxml/wordml/formatting/paragraph_format_value.h"
+#include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/numbering/numbering_interfaces.h"
 
 namespace zo {
@@ -37,6 +38,7 @@ public:
         std::swap(m_sTplc, autre.m_sTplc);
         std::swap(m_formatCaractere, autre.m_formatCaractere);
         std::swap(m_formatParagraphe, autre.m_formatParagraphe);
+        std::swap(m_puce, autre.m_puce);
     }
 
     int32_t nGetDebut() const override { return m_nDebut; }
@@ -47,6 +49,7 @@ public:
     std::u16string GetStyleParagraphe() const override { return m_sStyleParagraphe; }
     bool bEstLegal() const override { return m_bLegal; }
     CElementOOXML* piGetPuceImage() const override { return nullptr; }
+    const CElementW_numPicBullet* pclGetPuce() const override { return m_puce.get(); }
     ESuffixe nGetSuffixe() const override { return m_eSuffixe; }
     std::optional<EJustification> nGetAlignementEtiquette() const override { return m_alignement; }
     std::u16string GetTplc() const override { return m_sTplc; }
@@ -71,6 +74,10 @@ public:
     std::u16string EchangeTplc(std::u16string_view tplc) override {
         return std::exchange(m_sTplc, std::u16string(tplc));
     }
+    /// A copy, which no document shares, and which remembers where it came from.
+    void SetPuce(const CElementW_numPicBullet* puce) override {
+        m_puce = puce ? Transtype<CElementW_numPicBullet>(puce->pclClone(nullptr)) : nullptr;
+    }
 
     IFormatCaractereResolu* piGetFormatCaractere() override { return &m_formatCaractere; }
     IFormatParagraphe* piGetFormatParagraphe() override { return &m_formatParagraphe; }
@@ -90,6 +97,7 @@ private:
     std::u16string m_sTplc;
     CMiseEnFormeCaractere m_formatCaractere;
     CFormatParagraphe m_formatParagraphe;
+    std::unique_ptr<CElementW_numPicBullet> m_puce;
 };
 
 /// A list of no document. Its levels are made on demand. Its setters keep the former text as the level does.

@@ -91,6 +91,7 @@ bool bRemplaceNumerotation(IDocument& document, int32_t id, Ref<CTableNiveaux> m
     return bModifieListes(document, [id, modele](CPartieDocx_numbering& listes) {
         CJournalEdition journal;
         if (CElementW_num* liste = listes.pclChercheNum(id)) {
+            listes.ImportePuces(journal, *modele);
             if (CElementW_abstractNum* definition = liste->pclGetDefinition()) {
                 RemplaceParCopie(journal, *definition);
             } else if (liste->bRemplitDefinition()) {

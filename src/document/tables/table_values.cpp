@@ -18,24 +18,13 @@ std::vector<CElementW_tr*> LignesDe(const CElementW_tbl& tableau) {
     return ElementsAvecEnveloppes<CElementW_tr>(tableau);
 }
 
-/// The cell of a row that stands in that column of the grid, among those that a content control holds too; null for
-/// none. The places must be up to date.
-CElementW_tc* pclCelluleEnColonne(const CElementW_tr& ligne, size_t colonne) {
-    for (CElementW_tc* cellule : ElementsAvecEnveloppes<CElementW_tc>(ligne)) {
-        if (cellule->place.colonne < 0) continue;
-        const auto debut = static_cast<uint64_t>(cellule->place.colonne);
-        if (debut <= colonne && colonne < debut + cellule->nGetFusionHorizontale()) return cellule;
-    }
-    return nullptr;
-}
-
 /// The cells that stand in that column of the grid alone, in rows and cells that content controls hold too: a width
 /// that left those out would set them apart from the grid. Cells that a vertical merge covers count, as they stand in
 /// their rows' columns; one that spans others too is not the column's, and its width is not that of the column.
 std::vector<CElementW_tc*> CellulesDeColonne(const CElementW_tbl& tableau, size_t colonne) {
     std::vector<CElementW_tc*> cellules;
     for (const CElementW_tr* ligne : LignesDe(tableau)) {
-        CElementW_tc* cellule = pclCelluleEnColonne(*ligne, colonne);
+        CElementW_tc* cellule = ligne->pclGetCelluleEnColonneAvecEnveloppes(colonne);
         if (cellule && cellule->nGetFusionHorizontale() == 1) cellules.push_back(cellule);
     }
     return cellules;
@@ -65,8 +54,19 @@ double dValeurCellule(const CElementW_tc& cellule, EValeurColonne valeur) {
     }
 }
 
+/// Whether the column has the value already, in each of its cells and, for a width, in the grid: a grid column that
+/// differs from its cells still changes, and a column whose cells all span others is the grid's alone.
+bool bColonneA(const CElementW_tbl& tableau, size_t colonne, EValeurColonne valeur, int32_t nouvelle) {
+    if (valeur == EValeurColonne::Largeur && tableau.grille &&
+        (colonne >= tableau.nGetNbColonnesGrille() || tableau.nGetLargeurColonne(colonne) != nouvelle))
+        return false;
+    return std::ranges::all_of(CellulesDeColonne(tableau, colonne), [&](const CElementW_tc* cellule) {
+        return dValeurCellule(*cellule, valeur) == nouvelle;
+    });
+}
+
 Ref<IRestauration> pclEcritColonne(CElementW_tbl& tableau, size_t colonne, EValeurColonne valeur, int32_t nouvelle) {
-    if (ValeurCommuneColonne(tableau, colonne, valeur) == nouvelle) return nullptr;
+    if (bColonneA(tableau, colonne, valeur, nouvelle)) return nullptr;
     CJournalEdition journal;
     const bool bLargeur = valeur == EValeurColonne::Largeur;
     if (bLargeur && tableau.grille) {
@@ -131,6 +131,8 @@ bool bEcritValeurColonne(IDocument& histoire, CElementW_tbl& tableau, size_t col
     if (valeur == EValeurColonne::Pourcentage) return false;
     if (valeur == EValeurColonne::TypeLargeur && !bEstEntre(nouvelle, ETypeLargeur::Auto, ETypeLargeur::Nulle))
         return false;
+    // The grid keeps no width below 0, and a cell's would have the layout make it none.
+    if (valeur == EValeurColonne::Largeur && nouvelle < 0) return false;
     // The grid and the cells keep widths in twips: a width that comes to the twips that they have changes nothing.
     if (valeur == EValeurColonne::Largeur) nouvelle = nMicronsEnTwipsEntiers(nouvelle);
     return bEcritSur(histoire, tableau,
@@ -138,9 +140,10 @@ bool bEcritValeurColonne(IDocument& histoire, CElementW_tbl& tableau, size_t col
 }
 
 bool bEcritHauteurLigne(IDocument& histoire, CElementW_tr& ligne, int32_t hauteur) {
-    // The row keeps its height in twips: a height that comes to the twips it has is the one it has, and changes
-    // nothing.
-    const int32_t stockee = nMicronsEnTwipsEntiers(std::max(hauteur, 0));
+    // The file keeps no height below 0. The row keeps its height in twips: a height that comes to the twips it has is
+    // the one it has, and changes nothing.
+    if (hauteur < 0) return false;
+    const int32_t stockee = nMicronsEnTwipsEntiers(hauteur);
     return bEcritSurLigne<&CElementW_tr::nGetHauteur, &CElementW_tr::SetHauteur>(histoire, ligne, stockee);
 }
 

@@ -109,6 +109,49 @@ TEST(Lists, AListPutBackFromItsCopyKeepsTheStylesAndCustomFormatsOfItsLevels) {
     expectKept(*other.lists().pclChercheNum(*added)->pclGetNiveauNum(1), "other");
 }
 
+/// A picture bullet goes with every copy of its level: a copy of no document holds a bullet of its own, one put back
+/// into the document refers to the bullet that it came from, and one added to another document brings the bullet
+/// along, which its undo takes away again.
+TEST(Lists, ACopyOfALevelKeepsItsPictureBullet) {
+    constexpr std::string_view kBulleted =
+        R"(<numPicBullet numPicBulletId="3"><pict><v:shape id="dot"/></pict></numPicBullet>
+        <abstractNum abstractNumId="1"><lvl ilvl="0"><start val="1"/><numFmt val="bullet"/><lvlText val="o"/>
+            <lvlPicBulletId val="3"/></lvl></abstractNum>
+        <num numId="1"><abstractNumId val="1"/></num>)";
+    const Document doc("<p/>", [&](Docx& docx) { docx.with(ETypeElement::PartieNumbering, fromShort(kBulleted)); });
+    CPartieDocx_numbering& lists = *doc->pclGetPaquet()->piGetNumerotations();
+    const auto bullets = [](const CPartieDocx_numbering& part) {
+        return part.ListeEnfantsParType<CElementW_numPicBullet>().size();
+    };
+    const CElementOOXML* dot = lists.pclChercheNum(1)->pclGetNiveauNum(0)->piGetPuceImage();
+    ASSERT_TRUE(dot);
+
+    const Ref<CTableNiveaux> copy = pclCopieNumerotation(CCibleFormat::Liste(doc.get(), 1, Cree<CTableNiveaux>()));
+    ASSERT_TRUE(copy && copy->pclGetNiveau(0)->pclGetPuce());
+    EXPECT_NE(copy->pclGetNiveau(0)->pclGetPuce(), lists.pclCherchePuceImage(3));
+    // A copy of that copy, as an undo record or the language's copy makes one, still comes from the document's bullet.
+    const auto again = Cree<CTableNiveaux>();
+    again->CopieDe(*copy);
+    const std::optional<int32_t> back = AjouteNumerotation(doc, again);
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(bRemplaceNumerotation(doc, 1, copy));
+    for (const int32_t id : {*back, 1}) EXPECT_EQ(lists.pclChercheNum(id)->pclGetNiveauNum(0)->piGetPuceImage(), dot);
+    EXPECT_EQ(bullets(lists), 1u);
+
+    Styled other;
+    const std::optional<int32_t> added = AjouteNumerotation(other, copy);
+    ASSERT_TRUE(added);
+    const CElementOOXML* there = other.lists().pclChercheNum(*added)->pclGetNiveauNum(0)->piGetPuceImage();
+    ASSERT_TRUE(there);
+    EXPECT_EQ(xmlOf(*there), xmlOf(*dot));
+    EXPECT_EQ(bullets(other.lists()), 1u);
+    // The saved file keeps the bullet and the level's reference to it.
+    const Ref<CPaquetDocx> reopened = Saved(*other->pclGetPaquet()).reopen();
+    EXPECT_TRUE(reopened->piGetNumerotations()->pclChercheNum(*added)->pclGetNiveauNum(0)->piGetPuceImage());
+    other.undo();
+    EXPECT_EQ(bullets(other.lists()), 0u);
+}
+
 /// A document without lists gets its numbering part with the first one, and loses it again with its undo; an edit
 /// that finds nothing to change, such as the removal of a list that it lacks, makes none.
 TEST(Lists, LeaveNoNumberingPartThatNoListNeeds) {

@@ -3,6 +3,7 @@
 #include "document/tables/table_commands.h"
 #include "document/tables/table_operations.h"
 #include "document/tables/table_values.h"
+#include "ooxml/values/units.h"
 #include "tests/document/support/undo_checks.h"
 #include "tests/document/visitors/samples.h"
 
@@ -199,6 +200,10 @@ TEST(TableCommands, RecordNoLengthThatRoundsToTheOneThatTheRowOrColumnHas) {
     EXPECT_FALSE(bEcritHauteurLigne(doc, row, 10010));
     EXPECT_FALSE(bEcritHauteurLigne(doc, row, row.nGetHauteur()));
     EXPECT_FALSE(bEcritValeurColonne(doc, square, 0, EValeurColonne::Largeur, 10010));
+    // Nor does one below 0, which the file keeps for neither.
+    EXPECT_FALSE(bEcritHauteurLigne(doc, row, -10010));
+    EXPECT_FALSE(bEcritValeurColonne(doc, square, 0, EValeurColonne::Largeur, -10010));
+    EXPECT_EQ(doc.nth<CElementW_tc>(0).nGetLargeurCellule(), nMicronsEnTwipsEntiers(10010));
     EXPECT_EQ(doc.history().nGetNbAnnulations(), steps);
     EXPECT_TRUE(bEcritHauteurLigne(doc, row, 10040));
     EXPECT_TRUE(bEcritValeurColonne(doc, square, 0, EValeurColonne::Largeur, 10040));
@@ -347,6 +352,41 @@ TEST(ColumnValues, AreThoseOfTheCellsThatStandInTheColumnAlone) {
     expectOneExactStep(*doc, [&] { EXPECT_TRUE(bEcritValeurColonne(doc, table, 2, Largeur, 20000)); });
     EXPECT_EQ(b.nGetLargeurCellule(), 20000);
     EXPECT_EQ(ValeurCommuneColonne(table, 2, Largeur), 20000);
+}
+
+// The grid keeps a column's width beside its cells: a width that the cells have and the grid lacks is a change, and
+// one that both have is none, also in a column whose cells all span others. The grid's columns are 100 and 200 twips.
+TEST(ColumnValues, ChangeTheGridAsWellAsTheCells) {
+    using enum EValeurColonne;
+    const std::string own = R"(<tcW w="200" type="dxa"/>)", spans = R"(<gridSpan val="2"/>)";
+    const struct {
+        const char* what;
+        std::string first, second;
+        size_t column;
+        uint32_t twips;
+        bool changes;
+    } cases[] = {
+        {"cells that have it, a grid that lacks it", textCell("a", own) + textCell("b"),
+         textCell("c", own) + textCell("d"), 0, 200, true},
+        {"cells and a grid that have it", textCell("a") + textCell("b", own), textCell("c") + textCell("d", own), 1,
+         200, false},
+        {"cells that all span it, a grid that lacks it", textCell("a", spans), textCell("c", spans), 1, 100, true},
+        {"cells that all span it, a grid that has it", textCell("a", spans), textCell("c", spans), 1, 200, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc(table(c.first, c.second));
+        auto& grid = doc.nth<CElementW_tbl>();
+        const int32_t width = nTwipsVersMicrons(c.twips);
+        if (c.changes) {
+            expectOneExactStep(*doc, [&] { EXPECT_TRUE(bEcritValeurColonne(doc, grid, c.column, Largeur, width)); });
+            EXPECT_EQ(grid.grille->largeurs[c.column], c.twips);
+        } else {
+            const size_t steps = doc.history().nGetNbAnnulations();
+            EXPECT_FALSE(bEcritValeurColonne(doc, grid, c.column, Largeur, width));
+            EXPECT_EQ(doc.history().nGetNbAnnulations(), steps);
+        }
+    }
 }
 
 // The second row leaves the first and the last column empty, and gives each its width: a column's new width changes

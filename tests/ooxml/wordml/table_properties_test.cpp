@@ -177,6 +177,9 @@ TEST(TableProperties, AreNormalised) {
         {R"(<w:tblPrEx><w:tblLook w:val="04A0"/></w:tblPrEx>)",
          R"(<w:tblPrEx><w:tblLook w:val="04A0" w:firstRow="1" w:lastRow="0" w:firstColumn="1" w:lastColumn="0")"
          R"( w:noHBand="0" w:noVBand="1"/></w:tblPrEx>)"},
+        // Attributes that the look lacks stay unset: the mask says the same as those that it has.
+        {R"(<w:tblPrEx><w:tblLook w:firstRow="1" w:noVBand="0"/></w:tblPrEx>)",
+         R"(<w:tblPrEx><w:tblLook w:val="0020" w:firstRow="1" w:noVBand="0"/></w:tblPrEx>)"},
     };
     for (const auto& row : rows) EXPECT_EQ(rewritten<CElementW_tr>(wrap("tr", row.read)), wrap("tr", row.written));
     EXPECT_EQ(rewritten<CElementW_cols>(R"(<w:cols w:num="2"><w:col w:w="1"/></w:cols>)"), R"(<w:cols w:num="2"/>)");

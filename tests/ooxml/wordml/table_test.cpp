@@ -345,6 +345,17 @@ TEST(Table, KeepsTheColumnsOfAnAlternateContentInItsGridInTheirPlace) {
 
 // A cell's margins name their sides by start and end too, as a table's do: those come back as read, and serve as
 // left and right where those are missing.
+// The setters that the edits and the commands share keep a cell's width and margins at 0, as the file keeps them.
+TEST(Table, KeepsNoCellWidthOrMarginBelowZero) {
+    const Parsed<CElementW_tbl> tbl(table(row(cell())));
+    CElementW_tc& each = *tbl->pclGetLigne(0)->pclGetCellule(0);
+    each.SetLargeurCellule(-5000);
+    each.SetMarge(ECoteBordure::Gauche, -5000);
+    EXPECT_EQ(each.nGetLargeurCellule(), 0);
+    EXPECT_EQ(each.nGetMarge(ECoteBordure::Gauche), 0);
+    EXPECT_THAT(tbl.xml(), Not(HasSubstr("-")));
+}
+
 TEST(Table, ACellsMarginsKeepTheirStartAndEnd) {
     const std::string margins = R"(<w:tcMar><w:top w:w="10" w:type="dxa"/><w:start w:w="567" w:type="dxa"/>)"
                                 R"(<w:end w:w="1134" w:type="dxa"/><w:right w:w="283" w:type="dxa"/></w:tcMar>)";
@@ -466,6 +477,26 @@ TEST(TableEdits, ANewRowKeepsTheFormattingThatAContentControlHolds) {
         const STEdition<CElementW_tr> edit = tbl->pclInsereLigne(1);
         ASSERT_TRUE(edit) << content;
         EXPECT_EQ(xmlOf(*edit.element), row(cell("", copied))) << content;
+    }
+}
+
+// Nor does a hyperlink, a simple field or a tracked insertion around the first run keep a copy from its formatting;
+// the copy takes the run's properties alone, outside what held it.
+TEST(TableEdits, ANewRowKeepsTheFormattingOfARunThatALinkAFieldOrAnInsertionHolds) {
+    const std::string run = R"(<w:r><w:rPr><w:b w:val="1"/></w:rPr><w:t>a</w:t></w:r>)";
+    const std::string copied = R"(<w:p><w:r><w:rPr><w:b w:val="1"/></w:rPr><w:t/></w:r></w:p>)";
+    const std::string holders[] = {
+        R"(<w:hyperlink w:anchor="here">)" + run + "</w:hyperlink>",
+        R"(<w:fldSimple w:instr="PAGE">)" + run + "</w:fldSimple>",
+        R"(<w:ins w:id="1" w:author="A">)" + run + "</w:ins>",
+        R"(<w:hyperlink w:anchor="here"><w:smartTag w:element="x">)" + run + "</w:smartTag></w:hyperlink>",
+        R"(<w:hyperlink w:anchor="here"><w:ins w:id="1" w:author="A">)" + run + "</w:ins></w:hyperlink>",
+    };
+    for (const std::string& holder : holders) {
+        const Parsed<CElementW_tbl> tbl(table(row(cell("", "<w:p>" + holder + "<w:r><w:t>b</w:t></w:r></w:p>"))));
+        const STEdition<CElementW_tr> edit = tbl->pclInsereLigne(1);
+        ASSERT_TRUE(edit) << holder;
+        EXPECT_EQ(xmlOf(*edit.element), row(cell("", copied))) << holder;
     }
 }
 

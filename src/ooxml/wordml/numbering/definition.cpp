@@ -111,6 +111,13 @@ void CElementW_abstractNum::RemplitDepuis(INumerotation& source) {
     modele = std::move(modeleSource);
 }
 
+void CElementW_numPicBullet::vApresCopie(const CElementOOXML& source) {
+    // The handle is copied rather than made again from its target, which may be of a document that another thread
+    // closes meanwhile.
+    const auto& puce = *source.pclEn<CElementW_numPicBullet>();
+    origine = puce.origine ? puce.origine : Poignee<const CElementW_numPicBullet>(&puce);
+}
+
 CElementOOXML* CElementW_numPicBullet::pclGetForme() const {
     const CElementOOXML* image = pclChercheEnfantParType(ETypeElement::W_pict);
     // Producers may offer the picture as a branch of an alternate content, which is kept as it was read.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ooxml/tree/container.h"
+#include "runtime/handle.h"
 
 namespace zo {
 
@@ -44,11 +45,25 @@ public:
     /// The file gave an identifier that is no number: no level finds the bullet, which writes it back as read.
     bool bSansIdentifiant = false;
 
+    /// The bullet that this one is a copy of, or that copy's original while that one lives: a level copied from a list
+    /// of one document back into it refers to the original rather than to a new bullet. No bullet changes once read or
+    /// made, so that two with one original are alike.
+    Poignee<const CElementW_numPicBullet> origine;
+
+    /// The original, or the bullet itself.
+    const CElementW_numPicBullet& Racine() const {
+        const CElementW_numPicBullet* original = origine.get();
+        return original ? *original : *this;
+    }
+
     bool bAIdentifiant() const { return !bSansIdentifiant; }
     void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
 
     /// The first `v:shape` of its picture, or null.
     CElementOOXML* pclGetForme() const;
+
+private:
+    void vApresCopie(const CElementOOXML& source) override;
 };
 
 }  // namespace zo

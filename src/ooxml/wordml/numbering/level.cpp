@@ -64,9 +64,19 @@ const STSchema CElementW_lvl::kSchema{
     .attributs = kAttributsNiveau, .enfants = kEnfantsNiveau, .bDeplieAlternatives = true};
 
 CElementOOXML* CElementW_lvl::piGetPuceImage() const {
-    const CPartieDocx_numbering* partie = idPuceImage ? pclNumerotationsDe(*this) : nullptr;
-    const CElementW_numPicBullet* puce = partie ? partie->pclCherchePuceImage(*idPuceImage) : nullptr;
+    const CElementW_numPicBullet* puce = pclGetPuce();
     return puce ? puce->pclGetForme() : nullptr;
+}
+
+const CElementW_numPicBullet* CElementW_lvl::pclGetPuce() const {
+    const CPartieDocx_numbering* partie = idPuceImage ? pclNumerotationsDe(*this) : nullptr;
+    return partie ? partie->pclCherchePuceImage(*idPuceImage) : nullptr;
+}
+
+void CElementW_lvl::SetPuce(const CElementW_numPicBullet* puce) {
+    const CPartieDocx_numbering* partie = puce ? pclNumerotationsDe(*this) : nullptr;
+    const CElementW_numPicBullet* ici = partie ? partie->pclPuceEnPlace(*puce) : nullptr;
+    idPuceImage = ici ? CRenvoi(ici->identifiant) : CRenvoi();
 }
 
 /// Only -1, which the level reads when it has none, takes the element away: any other number is kept as the file may
@@ -107,6 +117,7 @@ void CopieNiveau(INiveauNumerotation& cible, INiveauNumerotation& source) {
     cible.bCreeFormatParagraphe();
     cible.piGetFormatParagraphe()->CopieDepuis(*source.piGetFormatParagraphe());
     cible.EchangeTplc(source.GetTplc());
+    cible.SetPuce(source.pclGetPuce());
 }
 
 }  // namespace zo

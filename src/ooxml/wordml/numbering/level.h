@@ -106,6 +106,7 @@ public:
     std::u16string GetStyleParagraphe() const override { return sDepuisUTF8(idStyle); }
     bool bEstLegal() const override { return legal.value_or(false); }
     CElementOOXML* piGetPuceImage() const override;
+    const CElementW_numPicBullet* pclGetPuce() const override;
     ESuffixe nGetSuffixe() const override { return suffixe; }
     std::optional<EJustification> nGetAlignementEtiquette() const override { return alignement; }
     std::u16string GetTplc() const override { return sDepuisUTF8(tplc); }
@@ -128,6 +129,7 @@ public:
         return std::exchange(alignement, valeur);
     }
     std::u16string EchangeTplc(std::u16string_view texte) override;
+    void SetPuce(const CElementW_numPicBullet* puce) override;
 
     IFormatCaractereResolu* piGetFormatCaractere() override { return this; }
     IFormatParagraphe* piGetFormatParagraphe() override { return this; }

@@ -11,6 +11,7 @@
 namespace zo {
 
 class CElementOOXML;
+class CElementW_numPicBullet;
 class IFormatCaractereResolu;
 class IFormatParagraphe;
 
@@ -34,6 +35,8 @@ public:
     virtual bool bEstLegal() const = 0;
     /// The `v:shape` of its picture bullet, or null.
     virtual CElementOOXML* piGetPuceImage() const = 0;
+    /// Its picture bullet, or null.
+    virtual const CElementW_numPicBullet* pclGetPuce() const = 0;
     virtual ESuffixe nGetSuffixe() const = 0;
     virtual std::optional<EJustification> nGetAlignementEtiquette() const = 0;
     virtual std::u16string GetTplc() const = 0;
@@ -48,6 +51,10 @@ public:
     virtual ESuffixe nSetSuffixe(ESuffixe suffixe) = 0;
     virtual std::optional<EJustification> nSetAlignementEtiquette(std::optional<EJustification> alignement) = 0;
     virtual std::u16string EchangeTplc(std::u16string_view tplc) = 0;
+    /// Takes that picture bullet, or none. A level of no document keeps a copy of its own. One of a document refers to
+    /// the bullet of its part that is that one or has its original (`CPartieDocx_numbering::ImportePuces` brings such
+    /// a copy), and to none when the part has no such bullet.
+    virtual void SetPuce(const CElementW_numPicBullet* puce) = 0;
 
     virtual IFormatCaractereResolu* piGetFormatCaractere() = 0;
     virtual IFormatParagraphe* piGetFormatParagraphe() = 0;
@@ -79,7 +86,7 @@ protected:
     ~INumerotation() = default;
 };
 
-/// Gives `cible` all that a setter can set of `source`, and its two formats.
+/// Gives `cible` all that a setter can set of `source`, its two formats and its picture bullet.
 void CopieNiveau(INiveauNumerotation& cible, INiveauNumerotation& source);
 
 }  // namespace zo

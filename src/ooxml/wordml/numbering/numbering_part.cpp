@@ -10,6 +10,7 @@
 #include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/numbering/instance.h"
+#include "ooxml/wordml/numbering/level.h"
 
 namespace zo {
 namespace {
@@ -56,6 +57,27 @@ CElementW_numPicBullet* CPartieDocx_numbering::pclCherchePuceImage(int32_t ident
     return pclPremier<CElementW_numPicBullet>(m_puces, identifiant);
 }
 
+const CElementW_numPicBullet* CPartieDocx_numbering::pclPuceEnPlace(const CElementW_numPicBullet& puce) const {
+    for (const auto& [identifiant, element] : m_puces) {
+        const auto* ici = static_cast<const CElementW_numPicBullet*>(element);
+        // Of several with one identifier, a level finds the first.
+        if (&ici->Racine() == &puce.Racine() && pclCherchePuceImage(identifiant) == ici) return ici;
+    }
+    return nullptr;
+}
+
+void CPartieDocx_numbering::ImportePuces(CJournalEdition& journal, INumerotation& source) {
+    for (int32_t indice = 0, nombre = source.nGetNbNiveaux(); indice < nombre; ++indice) {
+        const INiveauNumerotation* niveau = source.piGetNiveau(indice);
+        const CElementW_numPicBullet* puce = niveau ? niveau->pclGetPuce() : nullptr;
+        if (!puce || pclPuceEnPlace(*puce)) continue;
+        auto copie = Transtype<CElementW_numPicBullet>(puce->pclClone(this));
+        copie->identifiant = nIdentifiantLibre(m_puces);
+        copie->bSansIdentifiant = false;
+        journal.Insere(STPlace::EnFin(*this), std::move(copie));
+    }
+}
+
 CElementW_num* CPartieDocx_numbering::piNumSuivante(size_t& curseur) const {
     while (curseur < nGetNombreEnfants()) {
         if (auto* liste = Enfant(curseur++).pclEn<CElementW_num>()) return liste;
@@ -83,6 +105,10 @@ CElementW_num& CPartieDocx_numbering::CreeNum(INumerotation& source, int32_t ide
 }
 
 STEdition<CElementW_num> CPartieDocx_numbering::pclCreeNum(INumerotation& source, int32_t identifiant) {
+    // All go in, or none: when memory runs out for the list, the journal takes its definition and its bullets out
+    // again. The bullets come first, for the levels to refer to.
+    CJournalEdition journal;
+    ImportePuces(journal, source);
     auto definition = pclCree<CElementW_abstractNum>();
     definition->identifiant = nIdentifiantAbstractNumLibre();
     definition->RemplitDepuis(source);
@@ -90,8 +116,6 @@ STEdition<CElementW_num> CPartieDocx_numbering::pclCreeNum(INumerotation& source
     auto liste = pclCree<CElementW_num>();
     liste->identifiant = identifiant < 0 ? nIdentifiantNumLibre() : identifiant;
     liste->abstractNumId = definition->identifiant;
-    // Both go in, or neither: when memory runs out for the list, the journal takes its definition out again.
-    CJournalEdition journal;
     journal.Insere(STPlace::EnFin(*this), std::move(definition));
     return journal.Resultat(journal.Insere(STPlace::EnFin(*this), std::move(liste)));
 }

@@ -13,6 +13,7 @@ namespace zo {
 class CElementW_abstractNum;
 class CElementW_num;
 class CElementW_numPicBullet;
+class CJournalEdition;
 class INumerotation;
 
 /// Children may be added in any order: they are written kind by kind. Of several with one identifier, the first is
@@ -30,6 +31,12 @@ public:
     CElementW_num* pclChercheNum(int32_t identifiant) const;
     CElementW_abstractNum* pclChercheAbstractNum(int32_t identifiant) const;
     CElementW_numPicBullet* pclCherchePuceImage(int32_t identifiant) const;
+    /// The bullet that a level of the part refers to for `puce`: that one, or one with the same original, found by its
+    /// identifier; null for none.
+    const CElementW_numPicBullet* pclPuceEnPlace(const CElementW_numPicBullet& puce) const;
+    /// Adds, as steps of the journal, a copy of each picture bullet of the levels of `source` that has none in place,
+    /// under an identifier that is free.
+    void ImportePuces(CJournalEdition& journal, INumerotation& source);
     /// The lists in the document's order, from a cursor that starts at 0; null at the end.
     CElementW_num* piNumSuivante(size_t& curseur) const;
     /// Whether another list uses the definition of `liste`.

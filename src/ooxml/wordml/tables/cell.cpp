@@ -1,6 +1,8 @@
 // ooxml/wordml/tables/cell.cpp: the formatting in force in a cell, and its walk.
 #include "ooxml/wordml/tables/cell.h"
 
+#include <algorithm>
+
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/body/blocks.h"
@@ -108,7 +110,7 @@ void CElementW_tc::SetMarge(ECoteBordure cote, int32_t marge) {
     CElementW_tcPr& propres = Assure(proprietes);
     std::optional<STLargeur>& propre = propres.Assure(propres.marges, ETypeElement::W_tcMar).Marge(cote);
     if (!propre || propre->eGetType() != ETypeLargeur::Twips) propre.emplace();
-    propre->SetMicrons(marge);
+    propre->SetMicrons(std::max(marge, 0));
 }
 
 EAlignementVertical CElementW_tc::nGetAlignementVertical() const {

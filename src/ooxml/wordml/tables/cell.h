@@ -1,6 +1,8 @@
 // ooxml/wordml/tables/cell.h: a table cell.
 #pragma once
 
+#include <algorithm>
+
 #include "ooxml/wordml/tables/cell_properties.h"
 #include "ooxml/wordml/tables/conditional_formats.h"
 
@@ -43,12 +45,13 @@ public:
     bool bTramePropre() const { return proprietes && proprietes->trame; }
     void SetTramePropre(bool bPropre);
 
-    // Width, margins, alignment.
+    // Width, margins, alignment. A cell has no width or margin below 0: the setters keep such a one at 0, as a row's
+    // height and the grid's widths are.
 
     ETypeLargeur nGetTypeLargeurCellule() const;
     void SetTypeLargeurCellule(ETypeLargeur type) { LargeurPropre().SetType(type); }
     int32_t nGetLargeurCellule() const;
-    void SetLargeurCellule(int32_t largeur) { LargeurPropre().SetMicrons(largeur); }
+    void SetLargeurCellule(int32_t largeur) { LargeurPropre().SetMicrons(std::max(largeur, 0)); }
     double dGetLargeurPourcentCellule() const;
 
     /// Of one of the four outer sides: the cell's, else the table's, else 0.

@@ -23,6 +23,16 @@ constexpr STEnfant kEnfantsTr[] = {
     Famille(kMarquesSignet),
 };
 
+/// The first of the cells that covers a column of the grid.
+CElementW_tc* pclCouvreColonne(const std::vector<CElementW_tc*>& cellules, size_t colonne) {
+    for (CElementW_tc* cellule : cellules) {
+        if (cellule->place.colonne < 0) continue;
+        const auto debut = static_cast<uint64_t>(cellule->place.colonne);
+        if (debut <= colonne && colonne < debut + cellule->nGetFusionHorizontale()) return cellule;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const STSchema CElementW_tr::kSchema{.enfants = kEnfantsTr};
@@ -35,13 +45,11 @@ CElementW_tc* CElementW_tr::pclGetCellule(size_t rang) const {
 }
 
 CElementW_tc* CElementW_tr::pclGetCelluleEnColonne(size_t colonne) const {
-    for (const ElementPossede& enfant : Enfants()) {
-        auto* cellule = enfant->pclEn<CElementW_tc>();
-        if (!cellule || cellule->place.colonne < 0) continue;
-        const auto debut = static_cast<uint64_t>(cellule->place.colonne);
-        if (debut <= colonne && colonne < debut + cellule->nGetFusionHorizontale()) return cellule;
-    }
-    return nullptr;
+    return pclCouvreColonne(Cellules(), colonne);
+}
+
+CElementW_tc* CElementW_tr::pclGetCelluleEnColonneAvecEnveloppes(size_t colonne) const {
+    return pclCouvreColonne(ElementsAvecEnveloppes<CElementW_tc>(*this), colonne);
 }
 
 CElementW_Bordure* CElementW_tr::pclGetBordureExceptionLigne(ECoteBordure cote) const {

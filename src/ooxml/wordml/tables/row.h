@@ -22,6 +22,8 @@ public:
     /// The cell that covers a column of the grid, from where it starts to as many columns as it spans; null where none
     /// does. The places must be up to date.
     CElementW_tc* pclGetCelluleEnColonne(size_t colonne) const;
+    /// The same among the cells that content controls hold too.
+    CElementW_tc* pclGetCelluleEnColonneAvecEnveloppes(size_t colonne) const;
 
     /// True for the rows that head the table, and for the one after them.
     bool bLigneDeTete() const { return place.bDeTete; }

@@ -90,7 +90,8 @@ public:
     /// As many cells as the grid has columns.
     STEdition<CElementW_tr> pclAjouteLigne();
     /// The new row has the cells of the model, those that a content control holds too, and the formatting of their
-    /// first paragraphs and of those paragraphs' first runs, wherever a content control holds them, without text.
+    /// first paragraphs and of those paragraphs' first runs, wherever a content control, a hyperlink, a simple field or
+    /// a tracked insertion holds them, without text.
     /// Within a merge that a cell of the model starts, the copy of that cell continues it. A copy of the row above the
     /// place goes right below that row, any other right above the row below.
     STEdition<CElementW_tr> pclInsereLigneCopie(size_t modele, size_t position);

@@ -38,24 +38,38 @@ void CopieProprietes(const Element& modele, Element& copie) {
     if (modele.proprietes) copie.pclPlace(copie.proprietes, modele.proprietes->pclClone(&copie));
 }
 
-/// The first child of a kind, or the first that a wrapper (a content control, custom XML) among the children holds at
-/// any depth: the first paragraph of a cell, or the first run of a paragraph, as the text has them.
-template <class Element>
+/// Whether the runs of a paragraph go on inside an element of its content: a wrapper, a hyperlink, a simple field or a
+/// tracked insertion holds runs as the paragraph itself does.
+bool bPorteDesRuns(const CElementOOXML& element) {
+    switch (element.nGetTypeElement()) {
+        case ETypeElement::W_hyperlink:
+        case ETypeElement::W_fldSimple:
+        case ETypeElement::W_ins:
+        case ETypeElement::W_moveTo: return true;
+        default: return bEstEnveloppe(element);
+    }
+}
+
+/// The first child of a kind, or the first that an element among the children that `bTraverse` accepts holds at any
+/// depth: the first paragraph of a cell, or the first run of a paragraph, as the text has them.
+template <class Element, bool (*bTraverse)(const CElementOOXML&) = bEstEnveloppe>
 const Element* pclPremierAvecEnveloppes(const CConteneurOOXML& conteneur) {
     for (const ElementPossede& enfant : conteneur.Enfants()) {
         if (const auto* element = enfant->pclEn<Element>()) return element;
-        if (!bEstEnveloppe(*enfant)) continue;
-        if (const auto* element = pclPremierAvecEnveloppes<Element>(*enfant->pclEn<CConteneurOOXML>())) return element;
+        const auto* interieur = bTraverse(*enfant) ? enfant->pclEn<CConteneurOOXML>() : nullptr;
+        if (!interieur) continue;
+        if (const auto* element = pclPremierAvecEnveloppes<Element, bTraverse>(*interieur)) return element;
     }
     return nullptr;
 }
 
-/// Fills a new paragraph with the formatting of a model and of its first run. It does not end a section.
+/// Fills a new paragraph with the formatting of a model and of its first run. It does not end a section. The new run
+/// stands in the paragraph itself, whatever held its model.
 void ImiteParagraphe(const CElementW_p& modele, CElementW_p& paragraphe) {
     CopieProprietes(modele, paragraphe);
     if (paragraphe.proprietes) paragraphe.proprietes->pclPlace(paragraphe.proprietes->section, nullptr);
 
-    const auto* runModele = pclPremierAvecEnveloppes<CElementW_r>(modele);
+    const auto* runModele = pclPremierAvecEnveloppes<CElementW_r, bPorteDesRuns>(modele);
     if (!runModele) return;
     CElementW_r& run = paragraphe.AjouteEnFin(std::make_unique<CElementW_r>());
     CopieProprietes(*runModele, run);
