@@ -88,12 +88,8 @@ public:
     ~CBlocsMembresTCD();
 
     size_t size() const { return m_taille; }
-    STMembreTCD& operator[](size_t numero) {
-        const size_t rang = numero + kPremierBloc;
-        const int haut = std::bit_width(rang) - 1;
-        return m_blocs[haut - kBitsPremierBloc][rang - (size_t{1} << haut)];
-    }
-    const STMembreTCD& operator[](size_t numero) const { return const_cast<CBlocsMembresTCD&>(*this)[numero]; }
+    STMembreTCD& operator[](size_t numero) { return *pPlace(numero); }
+    const STMembreTCD& operator[](size_t numero) const { return *pPlace(numero); }
     /// Made in its place; when that fails, nothing is added.
     template <class... Arguments>
     STMembreTCD& emplace_back(Arguments&&... arguments) {
@@ -108,6 +104,13 @@ private:
     static constexpr int kBitsPremierBloc = 5;
     static constexpr size_t kPremierBloc = size_t{1} << kBitsPremierBloc;
     void AjouteBloc();
+    /// Block b holds the numbers from kPremierBloc * (2^b - 1) on: the highest bit of the number plus kPremierBloc
+    /// tells it, and the other bits the place within it.
+    STMembreTCD* pPlace(size_t numero) const {
+        const size_t rang = numero + kPremierBloc;
+        const int haut = std::bit_width(rang) - 1;
+        return m_blocs[haut - kBitsPremierBloc] + (rang - (size_t{1} << haut));
+    }
 
     std::vector<STMembreTCD*> m_blocs;
     size_t m_taille = 0;
