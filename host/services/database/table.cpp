@@ -91,7 +91,7 @@ public:
                 ++count_;
                 return added;
             }
-            if (place.word == word && place.check == check && same(place)) return place.code;
+            if (place.check == check && place.word == word && same(place)) return place.code;
         }
     }
 
@@ -122,16 +122,20 @@ public:
     }
 
     /// The same for a text, eight bytes at a time, the last eight again when its size is no multiple of eight: most
-    /// keys are short, and a call for each cost more than the mixing.
+    /// keys are short, and a call for each cost more than the mixing. Codes and names differ mostly in their last
+    /// bytes, the high ones of a word, which a single mixing leaves out of the low bits that place the text: a last
+    /// one spreads them, so that such texts do not crowd a few places.
     static uint64_t hashOf(std::string_view text) {
         uint64_t hash = text.size();
         size_t at = 0;
         for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t))
             hash = hashOf(hash ^ wordOf({text.data() + at, sizeof(uint64_t)}));
-        if (at == text.size()) return hash;
-        return hashOf(hash ^ wordOf(text.size() < sizeof(uint64_t)
-                                        ? text
-                                        : text.substr(text.size() - sizeof(uint64_t), sizeof(uint64_t))));
+        if (at != text.size())
+            hash = hashOf(hash ^ wordOf(text.size() < sizeof(uint64_t)
+                                            ? text
+                                            : text.substr(text.size() - sizeof(uint64_t), sizeof(uint64_t))));
+        hash *= 0xC4CEB9FE1A85EC53ULL;
+        return hash ^ hash >> 33;
     }
 
     static uint32_t checkOf(uint64_t hash, uint8_t low = 0) {
@@ -253,11 +257,19 @@ private:
         }
         const std::string_view text = cell.text;
         const auto size = static_cast<uint8_t>(std::min<size_t>(text.size(), UINT8_MAX));
-        // A text of eight bytes or fewer is its place's word and size; a longer one is read past its word.
+        // A text of eight bytes or fewer is its place's word and size; a longer one is read past its word, and of one
+        // of up to sixteen, as most codes and dates are, its last eight bytes are all that is left.
         const auto same = [&](const CellCodes::Place& place) {
-            if (text.size() <= sizeof(uint64_t)) return true;
+            constexpr size_t kWord = sizeof(uint64_t);
+            if (text.size() <= kWord) return true;
             const LongText& known = longTexts_[place.code];
-            return text == std::string_view(longBytes_.data() + known.start, known.size);
+            const char* const bytes = longBytes_.data() + known.start;
+            // Below the largest that a place tells, its size is the known text's.
+            if (size == UINT8_MAX && known.size != text.size()) return false;
+            if (text.size() <= 2 * kWord)
+                return CellCodes::wordOf({bytes + text.size() - kWord, kWord}) ==
+                       CellCodes::wordOf(text.substr(text.size() - kWord));
+            return std::memcmp(bytes + kWord, text.data() + kWord, text.size() - kWord) == 0;
         };
         const auto hashAgain = [&](const CellCodes::Place& place) {
             const size_t known = place.check & 0xFF;

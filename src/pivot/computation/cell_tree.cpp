@@ -392,13 +392,14 @@ static_assert(std::has_single_bit(sizeof(CMembresTCD)));
 
 CBlocsMembresTCD::~CBlocsMembresTCD() {
     for (size_t numero = 0; numero < m_taille; ++numero) std::destroy_at(&(*this)[numero]);
-    for (STMembreTCD* bloc : m_blocs) std::allocator<STMembreTCD>().deallocate(bloc, kParBloc);
+    for (size_t bloc = 0; bloc < m_blocs.size(); ++bloc)
+        std::allocator<STMembreTCD>().deallocate(m_blocs[bloc], kPremierBloc << bloc);
 }
 
 void CBlocsMembresTCD::AjouteBloc() {
     // The room of its address first, so that a block taken is never lost.
     if (m_blocs.size() == m_blocs.capacity()) m_blocs.reserve(std::max<size_t>(8, 2 * m_blocs.size()));
-    m_blocs.push_back(std::allocator<STMembreTCD>().allocate(kParBloc));
+    m_blocs.push_back(std::allocator<STMembreTCD>().allocate(kPremierBloc << m_blocs.size()));
 }
 
 std::optional<int32_t> nCompareSuites(const STMembreTCD& a, const STApercuTexte& apercuA, const STMembreTCD& b,
@@ -462,13 +463,11 @@ const STMembreTCD& CMembresTCD::Interne(CValeurVM&& membre, const STApercuTexte&
     if (2 * (m_membres.size() + 1) > m_places.size()) Agrandit();
     const auto numero = static_cast<uint32_t>(m_membres.size());
     // Made in its place, so that a member whose room cannot be had is not taken.
-    if (bDeplacementCommeCopie(membre))
-        m_membres.emplace_back(std::move(membre), apercu, numero);
-    else
-        m_membres.emplace_back(std::as_const(membre), apercu, numero);
+    STMembreTCD& nouveau = bDeplacementCommeCopie(membre)
+                               ? m_membres.emplace_back(std::move(membre), apercu, numero)
+                               : m_membres.emplace_back(std::as_const(membre), apercu, numero);
     // Members stay where they are, and so do the bytes of their values. A size that the glimpse had to cut short is
     // not one that the bytes could be read by.
-    STMembreTCD& nouveau = m_membres.back();
     if (apercu.taille > STApercuTexte::kOctets && apercu.taille < STApercuTexte::kAucun - 1) {
         if (const auto texte = nouveau.valeur.VueTexteA(); texte && texte->size() == apercu.taille)
             nouveau.octets = texte->data();

@@ -1,6 +1,7 @@
 // pivot/computation/cell_tree.h: the accumulated measures of every combination of members, totals included.
 #pragma once
 
+#include <bit>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -73,9 +74,10 @@ struct STMembreTCD {
 
 #pragma pack(pop)
 
-/// Members in blocks of a fixed number, each taken whole at once: a member stays where it is as others come, and its
-/// number finds its block by a division by a power of two. A deque's blocks of ten members, and its table of them,
-/// spread a large level over twice the memory and added a read of the table to each look-up.
+/// Members in blocks, each taken whole at once and twice as large as the one before: a member stays where it is as
+/// others come, a small level takes little room, and a member's number finds its block and place by its highest bit. A
+/// deque's blocks of ten members, and its table of them, spread a large level over twice the memory and added a read of
+/// the table to each look-up.
 class CBlocsMembresTCD {
 public:
     CBlocsMembresTCD() = default;
@@ -86,13 +88,12 @@ public:
     ~CBlocsMembresTCD();
 
     size_t size() const { return m_taille; }
-    STMembreTCD& operator[](size_t numero) { return m_blocs[numero / kParBloc][numero % kParBloc]; }
-    const STMembreTCD& operator[](size_t numero) const { return m_blocs[numero / kParBloc][numero % kParBloc]; }
-    STMembreTCD& back() { return (*this)[m_taille - 1]; }
+    STMembreTCD& operator[](size_t numero) { return *pPlace(numero); }
+    const STMembreTCD& operator[](size_t numero) const { return *pPlace(numero); }
     /// Made in its place; when that fails, nothing is added.
     template <class... Arguments>
     STMembreTCD& emplace_back(Arguments&&... arguments) {
-        if (m_taille == m_blocs.size() * kParBloc) AjouteBloc();
+        if (m_taille == (kPremierBloc << m_blocs.size()) - kPremierBloc) AjouteBloc();
         STMembreTCD* const place = &(*this)[m_taille];
         std::construct_at(place, std::forward<Arguments>(arguments)...);
         ++m_taille;
@@ -100,8 +101,16 @@ public:
     }
 
 private:
-    static constexpr size_t kParBloc = 2048;
+    static constexpr int kBitsPremierBloc = 5;
+    static constexpr size_t kPremierBloc = size_t{1} << kBitsPremierBloc;
     void AjouteBloc();
+    /// Block b holds the numbers from kPremierBloc * (2^b - 1) on: the highest bit of the number plus kPremierBloc
+    /// tells it, and the other bits the place within it.
+    STMembreTCD* pPlace(size_t numero) const {
+        const size_t rang = numero + kPremierBloc;
+        const int haut = std::bit_width(rang) - 1;
+        return m_blocs[haut - kBitsPremierBloc] + (rang - (size_t{1} << haut));
+    }
 
     std::vector<STMembreTCD*> m_blocs;
     size_t m_taille = 0;

@@ -460,17 +460,18 @@ TEST(DatabaseValues, NumbersThatShareAHalfAreToldApartAndReadAsStored) {
 }
 
 // A distinct text is found by its first eight bytes and its size, and a longer one by the rest of its bytes: texts that
-// share their first eight bytes, and their size and most of their hash too, or that differ by a trailing NUL, are told
-// apart, before and after the table of those known grows; each reads as stored where it comes again, and is found
-// again as the value kept for it rather than kept a second time.
+// share their first eight bytes, and their size and most of their hash too, or their first and last eight bytes, or
+// that differ by a trailing NUL, are told apart, before and after the table of those known grows; each reads as stored
+// where it comes again, and is found again as the value kept for it rather than kept a second time.
 TEST(DatabaseValues, TextsThatShareTheirFirstBytesAreToldApart) {
     using namespace std::string_literals;
     // The first two also share the high bits of their hash and its last six, which the first places of the table take;
     // so does the third with "abcdefgh", which comes later and whose first bytes are all of its own: only their sizes
-    // tell them apart.
-    const std::string cells[] = {"abcdefgh0041471"s,
-                                 "abcdefgh0126516"s,
-                                 "abcdefgh2JAdn500"s,
+    // tell them apart. So do the two that share their first and last eight bytes, and the last two, too long for a
+    // place to tell their sizes, of which the second begins the first.
+    const std::string cells[] = {"abcdefgh0045448"s,
+                                 "abcdefgh0047165"s,
+                                 "abcdefgh0001hWy2"s,
                                  ""s,
                                  "\0"s,
                                  "ab"s,
@@ -482,11 +483,15 @@ TEST(DatabaseValues, TextsThatShareTheirFirstBytesAreToldApart) {
                                  "abcdefgh2"s,
                                  "abcdefghij1"s,
                                  "abcdefghij2"s,
+                                 "abcdefgh002415912345678"s,
+                                 "abcdefgh007648312345678"s,
                                  "abcdefgh\0"s,
                                  "abcdefgh\0\0"s,
                                  std::string(300, 'a'),
                                  std::string(300, 'a') + "b",
-                                 std::string(299, 'a') + "b"};
+                                 std::string(299, 'a') + "b",
+                                 std::string(256, 'a') + "0005gWU7zzzzzzzz",
+                                 std::string(256, 'a') + "0005gWU7"};
     // Enough others after them for the table to grow several times over those already known.
     constexpr int kOthers = 500;
     const auto cell = [&](size_t i) {
