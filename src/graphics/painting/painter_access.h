@@ -85,6 +85,12 @@ Ref<IImagePNT> piOperationImage(Operation operation) {
     return piOperationDessin(operation);
 }
 
+/// The figures of a vector picture; nothing for one made of pixels. Memory that the component runs out of is thrown,
+/// never taken for a picture without figures.
+inline Ref<IImageVectorielle> piGetImageVectorielle(const IImagePNT& image) {
+    return piOperationDessin([&](CXError* erreur) { return image.vpiGetImageVectorielle(erreur); });
+}
+
 /// A copy of a picture, which the component answers none for only when memory runs out: that is thrown.
 inline Ref<IImagePNT> piCopieImage(const IImagePNT& image) {
     Ref<IImagePNT> copie = image.vpiCopie();

@@ -85,15 +85,12 @@ bool Picture::vbChargeValeur(IChargeurImage* loader, const CImage& value, CXErro
 }
 
 Ref<IImagePNT> Picture::vpiCopie() const {
-    try {
-        return Cree<Picture>(*this);
-    } catch (...) {
-        return nullptr;
-    }
+    return RattrapeDansErreur(nullptr, [&] { return Ref<IImagePNT>(Cree<Picture>(*this)); });
 }
 
 Ref<IImagePNT> Picture::vpiRasterise(CXSize size, CXError* error) const {
-    return RattrapeDansErreur(error, [&]() -> Ref<IImagePNT> { return artwork_ ? rasterise(*artwork_, size) : nullptr; });
+    return RattrapeDansErreur(error,
+                              [&]() -> Ref<IImagePNT> { return artwork_ ? rasterise(*artwork_, size) : nullptr; });
 }
 
 std::optional<CXSize> Picture::vGetTaillePhysique() const {
@@ -103,8 +100,10 @@ std::optional<CXSize> Picture::vGetTaillePhysique() const {
                   nEntierBorne(vnGetHauteur() * kMicrometresPerInch / artwork_->dotsPerInch.hauteur)};
 }
 
-Ref<IImageVectorielle> Picture::vpiGetImageVectorielle() const {
-    return artwork_ && artwork_->isVector() ? outlinesOf(*artwork_) : nullptr;
+Ref<IImageVectorielle> Picture::vpiGetImageVectorielle(CXError* error) const noexcept {
+    return RattrapeDansErreur(error, [&]() -> Ref<IImageVectorielle> {
+        return artwork_ && artwork_->isVector() ? outlinesOf(*artwork_) : nullptr;
+    });
 }
 
 bool Picture::vbEncode(const STOptionsEncodage& options, CXBuffer& bytes, CXError* error) const {
