@@ -28,7 +28,7 @@ const Benchmark kMeasuring("measure 300,000 words / one second", 0.5, [] {
     const auto measureAll = [&] {
         for (size_t i = 0; i < kWords; ++i) {
             const auto font = painter->vpclCreePolice();
-            font->SetDescription(description);
+            DecritPolice(*font, description);
             keep(font->GetMetriques(nullptr));
             keep(painter->vpiAnalyseDessinTexte(*font, words[i % kVocabulary], kAnalyseTexteCourant)->GetTaille());
         }

@@ -44,12 +44,7 @@ IComposantHote* ComponentRegistry::handOut(const STIdentiteComposant& identity, 
     Entry* entry = find(identity);
     if (!entry || !entry->factory || identity.version > entry->identity.version) return nullptr;
     // A component that memory runs out to start is none this time, which `error` tells, and starts at the next asking.
-    try {
-        if (!entry->started) entry->started = entry->factory();
-    } catch (...) {
-        if (error) SignaleExceptionCourante(error);
-        return nullptr;
-    }
+    if (!entry->started) entry->started = RattrapeDansErreur(error, [&] { return entry->factory(); });
     return Ref(entry->started).pCede();
 }
 

@@ -13,7 +13,7 @@ bool CompiledLibraries::vbEnregistreBibliotheque(const STDemandeBibliotheque& re
     CLecteurOctets reader(resource.instance->vGetRessource(resource.type, resource.id));
     const auto sized = [&] { return reader.LitOctets(reader.Lit<uint32_t>()); };
 
-    try {
+    return RattrapeDansErreur(error, [&] {
         Files files;
         for (uint32_t left = reader.nLitCompte(2 * sizeof(uint32_t)).value_or(0); left > 0; --left) {
             const std::u16string name = sDepuisUTF8(EnTexte(sized()));
@@ -25,10 +25,7 @@ bool CompiledLibraries::vbEnregistreBibliotheque(const STDemandeBibliotheque& re
         const std::lock_guard lock(mutex_);
         files_.merge(files);
         return true;
-    } catch (...) {
-        if (error) SignaleExceptionCourante(error);
-        return false;
-    }
+    });
 }
 
 bool CompiledLibraries::read(std::u16string_view name, CXBuffer& bytes) const {

@@ -13,6 +13,7 @@
 namespace zo {
 
 /// Answers what `travail` does. If that throws, it reports the error and answers `Refuse`, false, zero or nothing.
+/// Without `erreur`, the host is told the code (`RattrapeDansErreur` is the guard that tells it nothing).
 template <class Travail>
 auto SansException(Travail travail, CXError* erreur = nullptr) noexcept -> decltype(travail()) {
     using Reponse = decltype(travail());

@@ -893,7 +893,9 @@ public:
     bool vbChargeValeur(IChargeurImage* loader, const CImage& value, CXError* error) override {
         return real_->vbChargeValeur(loader, value, error);
     }
-    Ref<IImageVectorielle> vpiGetImageVectorielle() const override { return real_->vpiGetImageVectorielle(); }
+    Ref<IImageVectorielle> vpiGetImageVectorielle(CXError* error) const override {
+        return real_->vpiGetImageVectorielle(error);
+    }
     Ref<IImagePNT> vpiRasterise(CXSize size, CXError* error) const override { return real_->vpiRasterise(size, error); }
     bool vbEncode(const STOptionsEncodage& options, CXBuffer& bytes, CXError* error) const override {
         if (writable_ > 0) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "abi/compiled_libraries.h"
 #include "diagram/drawing/rendering.h"
 #include "diagram/editor/factory.h"
 #include "diagram/editor/guarded_editor.h"
@@ -17,6 +18,7 @@
 #include "host/controls/diagram_clipboard.h"
 #include "host/vm/machine.h"
 #include "host/vm/types.h"
+#include "module/components.h"
 #include "runtime/errors/error.h"
 #include "runtime/host_services.h"
 #include "runtime/scope_exit.h"
@@ -28,6 +30,7 @@
 #include "tests/memory/shares.h"
 #include "tests/support/recording_diagram_host.h"
 #include "tests/support/recording_painter.h"
+#include "tests/support/replaced_component.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zo::test {
@@ -353,6 +356,36 @@ TEST(DiagramBoundary, ATimerThatRunsOutOfMemoryThrowsNothingIntoTheHost) {
         });
     EXPECT_GT(refused, 0u);
     control.reset();
+}
+
+/// The host's keeper of the modules' files, which finds no memory for the first registration that it is asked for.
+struct ShortOnceLibraries final : CObjetRefCompte<IComposantVMData> {
+    Ref<IComposantVMData> real = piComposant<IComposantVMData>();
+    int requests = 0;
+
+    bool vbEnregistreBibliotheque(const STDemandeBibliotheque& request, CXError* error) override {
+        if (++requests > 1) return real->vbEnregistreBibliotheque(request, error);
+        error->SetErreur(EErreur::MemoireInsuffisante);
+        return false;
+    }
+};
+
+// The built-in libraries are registered with the host once a run: a registration that the host found no memory for
+// is a shortage, which loads nothing, and the next load registers them again and finds their files.
+TEST(DiagramBoundary, TheBuiltInLibrariesAreRegisteredAgainAfterAShortage) {
+    // In a process of its own, started afresh, where no load has registered them yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto loadTwice = [] {
+        const auto libraries = Cree<ShortOnceLibraries>();
+        const ReplacedComponent<IComposantVMData> replaced(libraries);
+        const auto editor = Cree<CEditeurDiagramme>();
+        EXPECT_THROW(editor->ChargeBibliothequesIntegrees(&host::machine()), std::bad_alloc);
+        EXPECT_EQ(editor->Bibliotheques().Bibliotheques().size(), 0u) << "the first load";
+        editor->ChargeBibliothequesIntegrees(&host::machine());
+        EXPECT_EQ(libraries->requests, 2);
+        EXPECT_EQ(editor->Bibliotheques().Bibliotheques().size(), 4u) << "the load after the shortage";
+    };
+    EXPECT_EXIT((loadTwice(), _Exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 
 #include <string>
 #include <utility>
 
 #include "abi/painting/image_object.h"
 #include "graphics/painting/painter_access.h"
+#include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
 #include "tests/memory/heap.h"
 #include "tests/support/recording_painter.h"
@@ -40,8 +42,8 @@ namespace {
 /// How many times GLib was asked to do what it must not, such as free a parser that is still parsing.
 int misuses = 0;
 
-// A shortage while the outlines are written and read leaves nothing of the writer or the reader behind, and tells GLib
-// of no misuse.
+// A shortage while the outlines are written and read leaves nothing of the writer or the reader behind, tells GLib of
+// no misuse, and reaches the library as a shortage told, never as an exception.
 TEST(HostPictures, OutlinesReadShortOfMemoryLeaveNoReaderBehind) {
     const std::string svg =
         "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
@@ -55,17 +57,30 @@ TEST(HostPictures, OutlinesReadShortOfMemoryLeaveNoReaderBehind) {
         outlines.vDessine(painter, CStyleImage(kImageHomothetique), {0, 0, 100, 100});
         return painter.sequence();
     };
-    ASSERT_EQ(drawn(*picture->vpiGetImageVectorielle()), "path path path");
+    ASSERT_EQ(drawn(*picture->vpiGetImageVectorielle(nullptr)), "path path path");
     ASSERT_EQ(documents, 0);
 
     const guint handler = g_log_set_handler(
         "GLib", GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
         [](const gchar*, GLogLevelFlags, const gchar*, gpointer) { ++misuses; }, nullptr);
     Ref<IImageVectorielle> outlines;
-    const auto work = [&] { outlines = picture->vpiGetImageVectorielle(); };
+    std::optional<CXError> error;
+    bool escaped = false;
+    const auto work = [&] {
+        error.emplace();
+        try {
+            outlines = picture->vpiGetImageVectorielle(&*error);
+        } catch (...) {
+            escaped = true;
+        }
+    };
+    // None is a shortage, told as one: the picture has figures.
     const auto check = [&](size_t allowed) {
+        EXPECT_FALSE(std::exchange(escaped, false)) << "an exception came out, " << allowed << " allowed";
         if (outlines) {
             EXPECT_EQ(drawn(*outlines), "path path path") << allowed;
+        } else {
+            EXPECT_EQ(error->eGetCode(), EErreur::MemoireInsuffisante) << allowed;
         }
         outlines = nullptr;
         EXPECT_EQ(std::exchange(misuses, 0), 0) << allowed;

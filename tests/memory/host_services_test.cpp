@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <functional>
 #include <new>
 #include <optional>
@@ -23,8 +24,11 @@
 #include "diagram/shapes/image.h"
 #include "document/fields/result_text.h"
 #include "document/parser_import.h"
+#include "graphics/fonts/font_descriptor.h"
+#include "graphics/geometry/path.h"
 #include "graphics/images/icon_atlas.h"
 #include "graphics/images/image_holder.h"
+#include "graphics/images/image_style.h"
 #include "graphics/styles/named_style.h"
 #include "host/services/html/html_service.h"
 #include "host/services/locale/locale_service.h"
@@ -203,6 +207,47 @@ ServiceCall fieldResult(const char* what, std::u16string_view switches, const st
     return {what, [] {}, [=](CXError&) { return fieldText(switches, compute) == expected; }, true};
 }
 
+/// The size of the devices that the drawing cases paint on.
+constexpr CXSize kCanvas{40, 30};
+using Pixels = std::array<RGBQUAD, kCanvas.largeur * kCanvas.hauteur>;
+
+/// Every kind of figure that the library draws, a text and a picture, clipped and transformed, so that a shortage in
+/// any of them loses something from the picture. The paths are made beforehand, and take no memory here.
+struct Figures {
+    CPath clip, curve;
+    CStylo dashes = CStylo::Plein(0xFF0000, 2);
+
+    Figures() {
+        clip.AjouteArc(0, 0, 36, 26, 0, 360);
+        curve.AjouteBezier({2, 14}, {10, 26}, {20, 4}, {36, 14});
+        dashes.style = EStyleTrait::Tirets;
+    }
+
+    void draw(IPeintre& painter, const IImagePNT& picture, const IPolice& font) const {
+        painter.SauveState();
+        painter.vComposeTransforme(CMatrice::Translation(1, 1));
+        painter.vClipPath(clip, EClippingMode::Intersection);
+        painter.vRemplitRectangle(CBrosse(kCouleurNoire), nullptr, {2, 2, 10, 8});
+        painter.vRemplitEllipse(CBrosse(0x0000FF), nullptr, {14, 2, 10, 8});
+        painter.vRemplitRectangleArrondi(CBrosse(0x00FF00), nullptr, {26, 2, 10, 8}, 4);
+        painter.vDessinePath(dashes, curve);
+        painter.vDessineImageStyle(picture, CStyleImage(), CRectF{2, 16, 12, 10});
+        painter.vDessineTextePNT(u"Wg", font, CBrosseTexte{kCouleurNoire}, nullptr, {16, 14, 20, 14}, 0);
+        painter.RestaureState();
+    }
+};
+
+/// What a painter's device holds; reading it takes no memory.
+void readPixels(IPeintre& painter, Pixels& pixels) {
+    for (int32_t y = 0; y < kCanvas.hauteur; ++y) {
+        for (int32_t x = 0; x < kCanvas.largeur; ++x) painter.vbGetPixel({x, y}, pixels[y * kCanvas.largeur + x]);
+    }
+}
+
+bool samePixels(const Pixels& a, const Pixels& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+}
+
 /// A package with a paragraph, as bytes.
 CXBuffer savedPackage() {
     const Ref<CPaquetDocx> package = Cree<CPaquetDocx>();
@@ -253,6 +298,19 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
     Ref<CMarqueurCarte> marker;
     Ref<CDiagImage> diagramImage;
     const STDateHeure moment = STDateHeure::De(2024, 8, 17, 14, 5, 9);
+    // What the figures make with memory to spare.
+    const Figures figures;
+    Pixels drawn{}, whole{};
+    {
+        const Ref<IPeintre> reference =
+            drawing->vpiCreePeripherique(kCanvas, EGenrePeripherique::Image, 0, nullptr)->vpiCreePeintre();
+        const Ref<IPolice> described = reference->vpclCreePolice();
+        described->SetDescription({.nom = u"Arial", .taille = 12}, nullptr);
+        figures.draw(*reference, *ChargeImageDessin(CValeurVM::BufferPartage(png)), *described);
+        readPixels(*reference, whole);
+    }
+    size_t faces = 0;
+    CDescPolice face;
 
     // A list whose label is an ordinal in words, which the host writes; its Unicode component is made again before
     // each run, so that the run asks it for the language's formatter.
@@ -344,6 +402,39 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
              painter = device->vpiCreePeintre();
          },
          [&](CXError& error) { return painter->vpiCreeContexteDessinateurHtml(&error) != nullptr; }},
+        {"a drawing on a device",
+         [&] {
+             device = drawing->vpiCreePeripherique(kCanvas, EGenrePeripherique::Image, 0, nullptr);
+             painter = device->vpiCreePeintre();
+             font = painter->vpclCreePolice();
+             font->SetDescription({.nom = u"Arial", .taille = 12}, nullptr);
+             picture = ChargeImageDessin(CValeurVM::BufferPartage(png));
+         },
+         [&](CXError& error) {
+             figures.draw(*painter, *picture, *font);
+             // A picture that lacks what memory ran out for is never answered as if it were whole.
+             readPixels(*painter, drawn);
+             return device->vpiGetImage(&error) != nullptr && samePixels(drawn, whole);
+         }},
+        {"a font's description",
+         [&] {
+             device = drawing->vpiCreePeripherique(kCanvas, EGenrePeripherique::Image, 0, nullptr);
+             font = device->vpiCreePeintre()->vpclCreePolice();
+             font->SetDescription({.nom = u"Arial", .taille = 10, .unite = EUniteTaillePolice::Points}, nullptr);
+             // A face never asked for before, whose look-up takes memory each time.
+             face = {.nom = CXString(u"A face that is not installed " + sDepuisUTF8(std::to_string(++faces))),
+                     .secondNom = CXString(u"Arial"),
+                     .taille = 20};
+         },
+         [&](CXError& error) {
+             font->SetDescription(face, &error);
+             const STMetriquesPolice metrics = font->GetMetriques(nullptr);
+             if (error.bEnErreur()) {
+                 EXPECT_EQ(font->dGetTaillePoints(), 10) << "a description that ran short changed the font";
+                 return false;
+             }
+             return metrics.taille == 20;
+         }},
         {"a painter's font",
          [&] {
              device = drawing->vpiCreePeripherique({40, 30}, EGenrePeripherique::Image, 0, nullptr);

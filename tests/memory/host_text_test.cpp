@@ -33,7 +33,7 @@ namespace {
 TEST(HostText, ALayoutThatRunsOutOfMemoryLeavesNothingBehind) {
     const Ref<IPeintre> painter = piCreePeintreMesure();
     const Ref<IPolice> font = painter->vpclCreePolice();
-    font->SetDescription({.nom = u"Arial", .taille = 12});
+    DecritPolice(*font, {.nom = u"Arial", .taille = 12});
     const CFormatTexte format;
     const auto layOut = [&] {
         return painter->vpiAgenceTexte(u"words long enough to be laid out", *font, &format, nullptr, 0);

@@ -10,7 +10,7 @@ namespace zo::test {
 namespace {
 
 struct FixedFont final : CObjetRefCompte<IPolice> {
-    void SetDescription(const CDescPolice& given) override { description = given; }
+    void SetDescription(const CDescPolice& given, CXError*) override { description = given; }
     void SetResolution(double dotsPerInch) override { zoom = dotsPerInch / kPixelsParPouce; }
     double dGetTaillePoints() const override { return size() / zoom * kPointsParPouce / kPixelsParPouce; }
     STMetriquesPolice GetMetriques(const IPeripheriqueDessin*) const override {

@@ -30,7 +30,7 @@ using Owned = std::unique_ptr<T, Deleter<free>>;
 
 /// A failure that came of OpenSSL's memory is a shortage, which the library must not take for a wrong key, an algorithm
 /// that the host lacks or damage: it is thrown as one here, and told as one by the operation that it ends (`guarded`,
-/// `SansException`). Any other answers false. The calls that may allocate clear the errors of others first.
+/// `RattrapeDansErreur`). Any other answers false. The calls that may allocate clear the errors of others first.
 bool succeeded(bool ok) {
     if (ok) return true;
     bool shortage = false;
@@ -64,11 +64,7 @@ auto guarded(bool& shortage, Work work) noexcept -> decltype(work()) {
 /// A context, or none when memory runs out as it is made.
 template <class Context, class... Arguments>
 Ref<Context> madeOrNone(Arguments&&... arguments) noexcept {
-    try {
-        return Cree<Context>(std::forward<Arguments>(arguments)...);
-    } catch (...) {
-        return nullptr;
-    }
+    return RattrapeDansErreur(nullptr, [&] { return Cree<Context>(std::forward<Arguments>(arguments)...); });
 }
 
 const EVP_MD* native(const STHachageHote& digest) {
@@ -224,12 +220,12 @@ public:
     CryptoService() { libraries_.push_back(std::make_unique<Library>()); }
 
     const STHachageHote* vpHachage(EAlgoHachage algorithm, CXError* error) override {
-        return SansException(error, [&] {
+        return RattrapeDansErreur(error, [&] {
             return reinterpret_cast<const STHachageHote*>(fetched(digests_, digestName(algorithm), EVP_MD_fetch));
         });
     }
     const STChiffreHote* vpChiffre(EAlgoChiffrement algorithm, EModeChainage chaining, CXError* error) override {
-        return SansException(error, [&] {
+        return RattrapeDansErreur(error, [&] {
             const std::string name = std::string(cipherName(algorithm)) + '-' + chainingName(chaining);
             return reinterpret_cast<const STChiffreHote*>(fetched(ciphers_, name, EVP_CIPHER_fetch));
         });
@@ -238,12 +234,13 @@ public:
 
     Ref<IContexteHachage> vpiCreeContexteHachage() override { return madeOrNone<DigestContext>(); }
     Ref<IContexteHMAC> vpiCreeContexteHMAC() override {
-        return SansException(nullptr, [&] { return madeOrNone<HmacContext>(fetched(macs_, "HMAC", EVP_MAC_fetch)); });
+        return RattrapeDansErreur(nullptr,
+                                  [&] { return madeOrNone<HmacContext>(fetched(macs_, "HMAC", EVP_MAC_fetch)); });
     }
     Ref<IContexteChiffrement> vpiCreeContexteChiffrement() override { return madeOrNone<CipherContext>(); }
 
     bool vbRemplitAleatoire(std::span<uint8_t> out, CXError* error) override {
-        return SansException(error, [&] {
+        return RattrapeDansErreur(error, [&] {
             ERR_clear_error();
             if (RAND_priv_bytes_ex(library(), out.data(), out.size(), 0) == 1) return true;
             // A context whose generators found no memory to start never starts them again: as for a fetch, a new

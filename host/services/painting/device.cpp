@@ -32,7 +32,7 @@ cairo_status_t Device::append(void* device, const unsigned char* bytes, unsigned
         written.document_.append(reinterpret_cast<const char*>(bytes), length);
         return CAIRO_STATUS_SUCCESS;
     } catch (const std::bad_alloc&) {
-        written.shortage_ = true;
+        written.lost_ = true;
         return CAIRO_STATUS_WRITE_ERROR;
     }
 }
@@ -66,16 +66,13 @@ Ref<IPeintre> Device::newPainter() {
 }
 
 Ref<IPeintre> Device::vpiCreePeintre() noexcept {
-    try {
-        return newPainter();
-    } catch (...) {
-        return nullptr;
-    }
+    return RattrapeDansErreur(nullptr, [&] { return newPainter(); });
 }
 
 Ref<IImagePNT> Device::vpiGetImage(CXError* error) const noexcept {
     if (!isBitmap(surface_.get())) return nullptr;
-    return SansException(error, [&]() -> Ref<IImagePNT> {
+    return RattrapeDansErreur(error, [&]() -> Ref<IImagePNT> {
+        if (lost_) throw std::bad_alloc();
         return Picture::rasterise(Bitmap(Surface(cairo_surface_reference(surface_.get()))), sizeOf(surface_.get()));
     });
 }
@@ -98,12 +95,12 @@ bool Device::readPixel(CXPoint point, RGBQUAD& pixel) const {
 Ref<IDessinVectoriel> Device::finishDocument() {
     if (isBitmap(surface_.get())) return nullptr;
     cairo_surface_finish(surface_.get());
-    if (shortage_ || cairo_surface_status(surface_.get()) == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+    if (lost_ || cairo_surface_status(surface_.get()) == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
     return Cree<SvgDocument>(document_);
 }
 
 Ref<IDessinVectoriel> Device::finishDocument(CXError* error) noexcept {
-    return SansException(error, [&] { return finishDocument(); });
+    return RattrapeDansErreur(error, [&] { return finishDocument(); });
 }
 
 }  // namespace zo::host

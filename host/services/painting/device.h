@@ -15,7 +15,8 @@ public:
     static Ref<Device> bitmap(CXSize size);
     static Ref<Device> svg(const CRectF& area);
 
-    /// None when memory runs out, with the shortage in `error`: no exception goes back into the library.
+    /// None when memory runs out, or ran out for something drawn on it, with the shortage in `error`: no exception goes
+    /// back into the library.
     Ref<IImagePNT> vpiGetImage(CXError* error) const noexcept override;
     /// Pictures belong to no device.
     bool vbImageUtilisable(const IImagePNT& image) const override { return image.vnGetLargeur() > 0; }
@@ -30,17 +31,19 @@ public:
     Canvas newCanvas() const;
     bool readPixel(CXPoint point, RGBQUAD& pixel) const;
     /// Closes an SVG document to further drawing, and answers it; nothing from a bitmap. Throws `std::bad_alloc` when
-    /// the document could not be written whole for want of memory.
+    /// the document could not be written whole for want of memory, nor drawn whole.
     Ref<IDessinVectoriel> finishDocument();
     /// The same, with a shortage told in `error` rather than thrown.
     Ref<IDessinVectoriel> finishDocument(CXError* error) noexcept;
+    /// Something drawn on it found no memory: it is not whole, and it is never answered as if it were.
+    void loseDrawing() noexcept { lost_ = true; }
 
 private:
     /// Where cairo writes an SVG document, which an exception must not leave in the middle of its work.
     static cairo_status_t append(void* device, const unsigned char* bytes, unsigned length);
 
-    std::string document_;   // Outlives the surface, which writes to it as it closes.
-    bool shortage_ = false;  ///< Whether the document found no room for some of its text.
+    std::string document_;  // Outlives the surface, which writes to it as it closes.
+    bool lost_ = false;     ///< Whether a drawing, or the document's text, found no memory.
     Surface surface_;
     CPointF origin_;
 };

@@ -13,15 +13,15 @@ class DrawingComponent final : public CObjetRefCompte<IMainPnt> {
 public:
     /// Every device is a bitmap that belongs to no window.
     Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique, uint32_t, CXError* error) override {
-        return SansException(error, [&] { return Device::bitmap(size); });
+        return RattrapeDansErreur(error, [&] { return Device::bitmap(size); });
     }
     /// None when memory runs out, with the shortage in `error`: no exception goes back into the library.
     Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin*, CXError* error) override {
-        return SansException(error, [] { return Ref<IImagePNT>(Cree<Picture>()); });
+        return RattrapeDansErreur(error, [] { return Ref<IImagePNT>(Cree<Picture>()); });
     }
     Ref<IObjetPartagePNT> vpiGetObjetPartage() override { return frames_; }
     Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& area, CXError* error) override {
-        return SansException(error, [&]() -> Ref<IPeintre> {
+        return RattrapeDansErreur(error, [&]() -> Ref<IPeintre> {
             const auto device = Device::svg(area);
             return device ? device->newPainter() : nullptr;
         });

@@ -45,35 +45,56 @@ double alignedStart(EAlignementTexte alignment, double start, double slack) {
 
 }  // namespace
 
+template <class Drawing>
+void Painter::paint(Drawing drawing) noexcept {
+    try {
+        drawing();
+    } catch (...) {
+        // The stand-in's own code throws only for want of memory. A figure that it was tracing is not left for the
+        // next operation to draw.
+        cairo_new_path(canvas());
+        device_->loseDrawing();
+    }
+    if (cairo_status(canvas()) == CAIRO_STATUS_NO_MEMORY) device_->loseDrawing();
+}
+
 Painter::Painter(Ref<Device> device) : device_(std::move(device)), canvas_(device_->newCanvas()) {
     SetRappel(reportNotOffered);
 }
 
-void Painter::SauveState() {
-    cairo_save(canvas());
-    ++savedStates_;
+void Painter::SauveState() noexcept {
+    paint([&] {
+        cairo_save(canvas());
+        ++savedStates_;
+    });
 }
 
-void Painter::RestaureState() {
-    if (savedStates_ == 0) return;
-    cairo_restore(canvas());
-    --savedStates_;
+void Painter::RestaureState() noexcept {
+    paint([&] {
+        if (savedStates_ == 0) return;
+        cairo_restore(canvas());
+        --savedStates_;
+    });
 }
 
-void Painter::vComposeTransforme(const CMatrice& matrix) {
-    // What is flattened to nothing is not seen, until the state is restored.
-    if (!transform(canvas(), matrix)) vClipRectangle({}, EClippingMode::Intersection);
+void Painter::vComposeTransforme(const CMatrice& matrix) noexcept {
+    paint([&] {
+        // What is flattened to nothing is not seen, until the state is restored.
+        if (!transform(canvas(), matrix)) vClipRectangle({}, EClippingMode::Intersection);
+    });
 }
 
-void Painter::vClipRectangle(const CXRect& rectangle, EClippingMode mode) {
-    vClipPath(rectanglePath(EnReels(rectangle)), mode);
+void Painter::vClipRectangle(const CXRect& rectangle, EClippingMode mode) noexcept {
+    paint([&] { vClipPath(rectanglePath(EnReels(rectangle)), mode); });
 }
 
-void Painter::vClipPath(const CPath& path, EClippingMode mode) {
-    if (mode == EClippingMode::Exclusion) return tracePath(canvas(), path, [this] { excludeFigure(canvas()); });
-    tracePath(canvas(), path);
-    useFillRuleOf(canvas(), path);
-    cairo_clip(canvas());
+void Painter::vClipPath(const CPath& path, EClippingMode mode) noexcept {
+    paint([&] {
+        if (mode == EClippingMode::Exclusion) return tracePath(canvas(), path, [this] { excludeFigure(canvas()); });
+        tracePath(canvas(), path);
+        useFillRuleOf(canvas(), path);
+        cairo_clip(canvas());
+    });
 }
 
 void Painter::fill(const CPath& path) {
@@ -88,122 +109,122 @@ void Painter::drawShape(const CBrosse* brush, const CStylo* pen, CPath shape) {
     if (pen) vDessinePath(*pen, shape);
 }
 
-void Painter::vDessineLigne(const CStylo& pen, CXPoint from, CXPoint to) {
-    // A straight line moves only sideways, which keeps its ends sharp too.
-    CPath line = polygonPath(std::array{from, to}, false);
-    line.SetMatrice(
-        CMatrice::Translation(from.y == to.y ? 0 : halfPixelFor(&pen), from.x == to.x ? 0 : halfPixelFor(&pen)));
-    vDessinePath(pen, line);
+void Painter::vDessineLigne(const CStylo& pen, CXPoint from, CXPoint to) noexcept {
+    paint([&] {
+        // A straight line moves only sideways, which keeps its ends sharp too.
+        CPath line = polygonPath(std::array{from, to}, false);
+        line.SetMatrice(
+            CMatrice::Translation(from.y == to.y ? 0 : halfPixelFor(&pen), from.x == to.x ? 0 : halfPixelFor(&pen)));
+        vDessinePath(pen, line);
+    });
 }
 
-void Painter::vDessinePolyligne(const CStylo& pen, std::span<const CXPoint> points) {
-    drawShape(nullptr, &pen, polygonPath(points, false));
+void Painter::vDessinePolyligne(const CStylo& pen, std::span<const CXPoint> points) noexcept {
+    paint([&] { drawShape(nullptr, &pen, polygonPath(points, false)); });
 }
 
-void Painter::vDessinePolygone(const CStylo& pen, std::span<const CXPoint> points) {
-    drawShape(nullptr, &pen, polygonPath(points, true));
+void Painter::vDessinePolygone(const CStylo& pen, std::span<const CXPoint> points) noexcept {
+    paint([&] { drawShape(nullptr, &pen, polygonPath(points, true)); });
 }
 
-void Painter::vRemplitPolygone(const CBrosse& brush, const CStylo* pen, std::span<const CXPoint> points) {
-    drawShape(&brush, pen, polygonPath(points, true));
+void Painter::vRemplitPolygone(const CBrosse& brush, const CStylo* pen, std::span<const CXPoint> points) noexcept {
+    paint([&] { drawShape(&brush, pen, polygonPath(points, true)); });
 }
 
-void Painter::vDessineRectangle(const CStylo& pen, const CXRect& rectangle) {
-    drawShape(nullptr, &pen, rectanglePath(EnReels(rectangle)));
+void Painter::vDessineRectangle(const CStylo& pen, const CXRect& rectangle) noexcept {
+    paint([&] { drawShape(nullptr, &pen, rectanglePath(EnReels(rectangle))); });
 }
 
-void Painter::vRemplitRectangle(const CBrosse& brush, const CStylo* pen, const CXRect& rectangle) {
-    drawShape(&brush, pen, rectanglePath(EnReels(rectangle)));
+void Painter::vRemplitRectangle(const CBrosse& brush, const CStylo* pen, const CXRect& rectangle) noexcept {
+    paint([&] { drawShape(&brush, pen, rectanglePath(EnReels(rectangle))); });
 }
 
-void Painter::vDessineRectangleArrondi(const CStylo& pen, const CRectF& rectangle, double diameter) {
-    drawShape(nullptr, &pen, roundedRectanglePath(rectangle, diameter));
+void Painter::vDessineRectangleArrondi(const CStylo& pen, const CRectF& rectangle, double diameter) noexcept {
+    paint([&] { drawShape(nullptr, &pen, roundedRectanglePath(rectangle, diameter)); });
 }
 
 void Painter::vRemplitRectangleArrondi(const CBrosse& brush, const CStylo* pen, const CRectF& rectangle,
-                                       double diameter) {
-    drawShape(&brush, pen, roundedRectanglePath(rectangle, diameter));
+                                       double diameter) noexcept {
+    paint([&] { drawShape(&brush, pen, roundedRectanglePath(rectangle, diameter)); });
 }
 
-void Painter::vDessineEllipse(const CStylo& pen, const CRectF& box) {
-    drawShape(nullptr, &pen, ellipsePath(box));
+void Painter::vDessineEllipse(const CStylo& pen, const CRectF& box) noexcept {
+    paint([&] { drawShape(nullptr, &pen, ellipsePath(box)); });
 }
 
-void Painter::vRemplitEllipse(const CBrosse& brush, const CStylo* pen, const CRectF& box) {
-    drawShape(&brush, pen, ellipsePath(box));
+void Painter::vRemplitEllipse(const CBrosse& brush, const CStylo* pen, const CRectF& box) noexcept {
+    paint([&] { drawShape(&brush, pen, ellipsePath(box)); });
 }
 
-void Painter::vDessinePath(const CStylo& pen, const CPath& path) {
-    if (!use(canvas(), pen)) return;
-    tracePath(canvas(), path);
-    cairo_stroke(canvas());
+void Painter::vDessinePath(const CStylo& pen, const CPath& path) noexcept {
+    paint([&] {
+        if (!use(canvas(), pen)) return;
+        tracePath(canvas(), path);
+        cairo_stroke(canvas());
+    });
 }
 
-void Painter::vRemplitPath(const CBrosseGenerique& brush, const CPath& path) {
-    if (use(canvas(), brush)) fill(path);
+void Painter::vRemplitPath(const CBrosseGenerique& brush, const CPath& path) noexcept {
+    paint([&] {
+        if (use(canvas(), brush)) fill(path);
+    });
 }
 
-void Painter::vRemplitRegion(const CBrosseGenerique& brush, const CRegionF& region) {
-    CPath path;
-    path.SetReglage(CPath::kRemplissageEnroulement);
-    for (const CRectF& rectangle : region.rectangles) path.AjouteRectangleF(rectangle);
-    vRemplitPath(brush, path);
+void Painter::vRemplitRegion(const CBrosseGenerique& brush, const CRegionF& region) noexcept {
+    paint([&] {
+        CPath path;
+        path.SetReglage(CPath::kRemplissageEnroulement);
+        for (const CRectF& rectangle : region.rectangles) path.AjouteRectangleF(rectangle);
+        vRemplitPath(brush, path);
+    });
 }
 
 void Painter::vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectangle2D& source,
-                                 const CRectF& destination) {
-    if (const auto* picture = dynamic_cast<const Picture*>(&image))
-        picture->draw(canvas(), style, EnReels(source), destination);
+                                 const CRectF& destination) noexcept {
+    paint([&] {
+        if (const auto* picture = dynamic_cast<const Picture*>(&image))
+            picture->draw(canvas(), style, EnReels(source), destination);
+    });
 }
 
 void Painter::vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectangle2D& source,
-                                 const CRectangle2D& destination) {
-    vDessineImageStyle(image, style, source, EnReels(destination));
+                                 const CRectangle2D& destination) noexcept {
+    paint([&] { vDessineImageStyle(image, style, source, EnReels(destination)); });
 }
 
-void Painter::vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectF& destination) {
-    vDessineImageStyle(image, style, {0, 0, image.vnGetLargeur(), image.vnGetHauteur()}, destination);
+void Painter::vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectF& destination) noexcept {
+    paint([&] { vDessineImageStyle(image, style, {0, 0, image.vnGetLargeur(), image.vnGetHauteur()}, destination); });
 }
 
-void Painter::vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectangle2D& destination) {
-    vDessineImageStyle(image, style, EnReels(destination));
+void Painter::vDessineImageStyle(const IImagePNT& image, const CStyleImage& style,
+                                 const CRectangle2D& destination) noexcept {
+    paint([&] { vDessineImageStyle(image, style, EnReels(destination)); });
 }
-
-namespace {
-
-/// None when memory runs out: no exception goes back into the library.
-template <class Making>
-auto orNone(Making making) noexcept -> decltype(making()) {
-    try {
-        return making();
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-}  // namespace
 
 Ref<IPolice> Painter::vpclCreePolice() {
-    return orNone([] { return Ref<IPolice>(Cree<Font>()); });
+    return RattrapeDansErreur(nullptr, [] { return Ref<IPolice>(Cree<Font>()); });
 }
 
 Ref<IAnalyseDessinTexte> Painter::vpiAnalyseDessinTexte(IPolice& font, std::u16string_view text, uint32_t options) {
     auto* ours = dynamic_cast<Font*>(&font);
     if (!ours) return nullptr;
-    return orNone(
-        [&] { return Ref<IAnalyseDessinTexte>(Cree<ShapedLine>(*ours, text, options & kAnalyseTexteCourant)); });
+    return RattrapeDansErreur(nullptr, [&] {
+        return Ref<IAnalyseDessinTexte>(Cree<ShapedLine>(*ours, text, options & kAnalyseTexteCourant));
+    });
 }
 
-void Painter::vDessineTexteAnalyse(const IAnalyseDessinTexte& text, const CBrosse& brush, CPointF baseline) {
-    const auto* line = dynamic_cast<const ShapedLine*>(&text);
-    if (line && use(canvas(), brush)) line->draw(canvas(), baseline);
+void Painter::vDessineTexteAnalyse(const IAnalyseDessinTexte& text, const CBrosse& brush, CPointF baseline) noexcept {
+    paint([&] {
+        const auto* line = dynamic_cast<const ShapedLine*>(&text);
+        if (line && use(canvas(), brush)) line->draw(canvas(), baseline);
+    });
 }
 
 Ref<IAgencementTexte> Painter::vpiAgenceTexte(std::u16string_view text, const IPolice& font, const CFormatTexte* format,
                                               const CSizeF* room, uint32_t) {
     const auto* ours = dynamic_cast<const Font*>(&font);
     if (!ours) return nullptr;
-    return orNone([&]() -> Ref<IAgencementTexte> {
+    return RattrapeDansErreur(nullptr, [&]() -> Ref<IAgencementTexte> {
         return TextBlock::plain(text, *ours, format ? *format : CFormatTexte(), room ? *room : CSizeF());
     });
 }
@@ -214,25 +235,30 @@ Ref<IAgencementTexte> Painter::vpiAgenceTexteN(const char16_t* text, size_t leng
 }
 
 void Painter::vDessineTexteAgence(const IAgencementTexte& text, const CBrosseTexte& brush, CPointF position,
-                                  EReferencePositionTexte reference) {
-    const auto* block = dynamic_cast<const TextBlock*>(&text);
-    if (block && use(canvas(), CBrosse(brush.couleur, brush.opacite))) block->draw(canvas(), position, reference);
+                                  EReferencePositionTexte reference) noexcept {
+    paint([&] {
+        const auto* block = dynamic_cast<const TextBlock*>(&text);
+        if (block && use(canvas(), CBrosse(brush.couleur, brush.opacite))) block->draw(canvas(), position, reference);
+    });
 }
 
 void Painter::vDessineTextePNT(std::u16string_view text, const IPolice& font, const CBrosseTexte& brush,
-                               const CFormatTexte* format, const CRectF& rectangle, uint32_t options) {
-    const CSizeF room{rectangle.largeur, rectangle.hauteur};
-    const auto block = vpiAgenceTexte(text, font, format, &room, options);
-    if (!block) return;
-    const CFormatTexte placement = format ? *format : CFormatTexte();
-    const CSizeF size = block->vGetTaille();
-    const CPointF corner{alignedStart(placement.alignementHorizontal, rectangle.x, room.largeur - size.largeur),
-                         alignedStart(placement.alignementVertical, rectangle.y, room.hauteur - size.hauteur)};
-    vDessineTexteAgence(*block, brush, corner, EReferencePositionTexte::HautGauche);
+                               const CFormatTexte* format, const CRectF& rectangle, uint32_t) noexcept {
+    paint([&] {
+        const auto* ours = dynamic_cast<const Font*>(&font);
+        if (!ours) return;
+        const CFormatTexte placement = format ? *format : CFormatTexte();
+        const CSizeF room{rectangle.largeur, rectangle.hauteur};
+        const Ref<TextBlock> block = TextBlock::plain(text, *ours, placement, room);
+        const CSizeF size = block->vGetTaille();
+        const CPointF corner{alignedStart(placement.alignementHorizontal, rectangle.x, room.largeur - size.largeur),
+                             alignedStart(placement.alignementVertical, rectangle.y, room.hauteur - size.hauteur)};
+        vDessineTexteAgence(*block, brush, corner, EReferencePositionTexte::HautGauche);
+    });
 }
 
 Ref<IContexteDessinateurHTML> Painter::vpiCreeContexteDessinateurHtml(CXError* error) noexcept {
-    return SansException(error, [&]() -> Ref<IContexteDessinateurHTML> { return newRichTextContext(); });
+    return RattrapeDansErreur(error, [&]() -> Ref<IContexteDessinateurHTML> { return newRichTextContext(); });
 }
 
 }  // namespace zo::host

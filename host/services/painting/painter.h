@@ -15,50 +15,57 @@ public:
     bool vbGetPixel(CXPoint point, RGBQUAD& pixel) override { return device_->readPixel(point, pixel); }
     Ref<IDessinVectoriel> vpiGetDessin(CXError* error) override { return device_->finishDocument(error); }
 
-    void SauveState() override;
-    void RestaureState() override;
-    void vComposeTransforme(const CMatrice& matrix) override;
-    void vClipRectangle(const CXRect& rectangle, EClippingMode mode) override;
-    void vClipPath(const CPath& path, EClippingMode mode) override;
+    // Drawing throws nothing back into the library: what memory runs out for is lost from the picture, which the
+    // device then tells as a shortage.
+    void SauveState() noexcept override;
+    void RestaureState() noexcept override;
+    void vComposeTransforme(const CMatrice& matrix) noexcept override;
+    void vClipRectangle(const CXRect& rectangle, EClippingMode mode) noexcept override;
+    void vClipPath(const CPath& path, EClippingMode mode) noexcept override;
 
-    void vDessineLigne(const CStylo& pen, CXPoint from, CXPoint to) override;
-    void vDessinePolyligne(const CStylo& pen, std::span<const CXPoint> points) override;
-    void vDessinePolygone(const CStylo& pen, std::span<const CXPoint> points) override;
-    void vRemplitPolygone(const CBrosse& brush, const CStylo* pen, std::span<const CXPoint> points) override;
-    void vDessineRectangle(const CStylo& pen, const CXRect& rectangle) override;
-    void vRemplitRectangle(const CBrosse& brush, const CStylo* pen, const CXRect& rectangle) override;
-    void vDessineRectangleArrondi(const CStylo& pen, const CRectF& rectangle, double diameter) override;
+    void vDessineLigne(const CStylo& pen, CXPoint from, CXPoint to) noexcept override;
+    void vDessinePolyligne(const CStylo& pen, std::span<const CXPoint> points) noexcept override;
+    void vDessinePolygone(const CStylo& pen, std::span<const CXPoint> points) noexcept override;
+    void vRemplitPolygone(const CBrosse& brush, const CStylo* pen, std::span<const CXPoint> points) noexcept override;
+    void vDessineRectangle(const CStylo& pen, const CXRect& rectangle) noexcept override;
+    void vRemplitRectangle(const CBrosse& brush, const CStylo* pen, const CXRect& rectangle) noexcept override;
+    void vDessineRectangleArrondi(const CStylo& pen, const CRectF& rectangle, double diameter) noexcept override;
     void vRemplitRectangleArrondi(const CBrosse& brush, const CStylo* pen, const CRectF& rectangle,
-                                  double diameter) override;
-    void vDessineEllipse(const CStylo& pen, const CRectF& box) override;
-    void vRemplitEllipse(const CBrosse& brush, const CStylo* pen, const CRectF& box) override;
-    void vDessinePath(const CStylo& pen, const CPath& path) override;
-    void vRemplitPath(const CBrosseGenerique& brush, const CPath& path) override;
-    void vRemplitRegion(const CBrosseGenerique& brush, const CRegionF& region) override;
+                                  double diameter) noexcept override;
+    void vDessineEllipse(const CStylo& pen, const CRectF& box) noexcept override;
+    void vRemplitEllipse(const CBrosse& brush, const CStylo* pen, const CRectF& box) noexcept override;
+    void vDessinePath(const CStylo& pen, const CPath& path) noexcept override;
+    void vRemplitPath(const CBrosseGenerique& brush, const CPath& path) noexcept override;
+    void vRemplitRegion(const CBrosseGenerique& brush, const CRegionF& region) noexcept override;
 
     void vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectangle2D& source,
-                            const CRectF& destination) override;
+                            const CRectF& destination) noexcept override;
     void vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectangle2D& source,
-                            const CRectangle2D& destination) override;
-    void vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectF& destination) override;
-    void vDessineImageStyle(const IImagePNT& image, const CStyleImage& style, const CRectangle2D& destination) override;
+                            const CRectangle2D& destination) noexcept override;
+    void vDessineImageStyle(const IImagePNT& image, const CStyleImage& style,
+                            const CRectF& destination) noexcept override;
+    void vDessineImageStyle(const IImagePNT& image, const CStyleImage& style,
+                            const CRectangle2D& destination) noexcept override;
 
     Ref<IPolice> vpclCreePolice() override;
     Ref<IAnalyseDessinTexte> vpiAnalyseDessinTexte(IPolice& font, std::u16string_view text, uint32_t options) override;
-    void vDessineTexteAnalyse(const IAnalyseDessinTexte& text, const CBrosse& brush, CPointF baseline) override;
+    void vDessineTexteAnalyse(const IAnalyseDessinTexte& text, const CBrosse& brush,
+                              CPointF baseline) noexcept override;
     Ref<IAgencementTexte> vpiAgenceTexte(std::u16string_view text, const IPolice& font, const CFormatTexte* format,
                                          const CSizeF* room, uint32_t) override;
     Ref<IAgencementTexte> vpiAgenceTexteN(const char16_t* text, size_t length, const IPolice& font,
                                           const CFormatTexte* format, const CSizeF* room, uint32_t options) override;
     void vDessineTexteAgence(const IAgencementTexte& text, const CBrosseTexte& brush, CPointF position,
-                             EReferencePositionTexte reference) override;
+                             EReferencePositionTexte reference) noexcept override;
     void vDessineTextePNT(std::u16string_view text, const IPolice& font, const CBrosseTexte& brush,
-                          const CFormatTexte* format, const CRectF& rectangle, uint32_t options) override;
+                          const CFormatTexte* format, const CRectF& rectangle, uint32_t options) noexcept override;
     /// None when memory runs out, with the shortage in `error`: no exception goes back into the library.
     Ref<IContexteDessinateurHTML> vpiCreeContexteDessinateurHtml(CXError* error) noexcept override;
 
 private:
     cairo_t* canvas() const { return canvas_.get(); }
+    template <class Drawing>
+    void paint(Drawing drawing) noexcept;
     /// Fills, then outlines, a shape whose coordinates name pixels.
     void drawShape(const CBrosse* brush, const CStylo* pen, CPath shape);
     void fill(const CPath& path);

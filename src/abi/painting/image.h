@@ -63,8 +63,8 @@ public:
     virtual std::optional<CXSize> vGetTaillePhysique() const = 0;  // 43
     /// Loads what an image value holds or names. Without a loader a name is a path.
     virtual bool vbChargeValeur(IChargeurImage* chargeur, const CImage& valeur, CXError* erreur) = 0;  // 46
-    /// Nothing for a picture made of pixels.
-    virtual Ref<IImageVectorielle> vpiGetImageVectorielle() const = 0;  // 55
+    /// Nothing for a picture made of pixels, and nothing when memory runs out, which `erreur` then tells.
+    virtual Ref<IImageVectorielle> vpiGetImageVectorielle(CXError* erreur) const = 0;  // 55
     /// A new picture of that many pixels; nothing when this one is empty or the size absurd, or when memory runs out,
     /// which `erreur` then tells.
     virtual Ref<IImagePNT> vpiRasterise(CXSize taille, CXError* erreur) const = 0;

@@ -8,6 +8,7 @@
 
 namespace zo {
 
+class CXError;
 class IPeripheriqueDessin;
 struct CDescPolice;
 
@@ -23,10 +24,12 @@ struct STMetriquesPolice {
 
 class IPolice : public IObjetRefCompte {
 public:
-    virtual void SetDescription(const CDescPolice& description) = 0;  // 20
+    /// When memory runs out, `erreur` tells it, and the font keeps the description that it had.
+    virtual void SetDescription(const CDescPolice& description, CXError* erreur) = 0;  // 20
     /// Scales the font: 96 leaves it as described.
     virtual void SetResolution(double pixelsParPouce) = 0;  // 27
     virtual double dGetTaillePoints() const = 0;
+    /// Of the description that the font has; it takes no memory.
     virtual STMetriquesPolice GetMetriques(const IPeripheriqueDessin* peripherique) const = 0;
 
 protected:

@@ -96,7 +96,7 @@ Ref<CDiagForme> pclImporteImage(std::u16string_view source, CXError& erreur) {
     if (!image || !image->vbChargeFichier(source, &erreur)) return nullptr;
 
     CPeintreEnregistreur enregistreur;
-    if (const Ref<IImageVectorielle> dessin = image->vpiGetImageVectorielle())
+    if (const Ref<IImageVectorielle> dessin = piGetImageVectorielle(*image))
         dessin->vDessine(enregistreur, CStyleImage(kImageHomothetique), enregistreur.Surface());
     return enregistreur.pclAssembleFormes();
 }

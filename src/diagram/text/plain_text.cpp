@@ -22,7 +22,7 @@ double dPlace(EAlignementTexte alignement, double debut, double longueur, double
 Ref<IAgencementTexte> piAgence(IPeintre& peintre, const STContenuTexte& contenu, std::u16string_view texte,
                                double echelle, CSizeF contraintes) {
     const Ref<IPolice> police = piCreePolice(peintre);
-    police->SetDescription(contenu.police);
+    DecritPolice(*police, contenu.police);
     police->SetResolution(echelle * kPixelsParPouce);
     const CFormatTexte format{.couleur = contenu.couleur,
                               .alignementHorizontal = contenu.alignementHorizontal,

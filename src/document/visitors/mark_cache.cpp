@@ -30,7 +30,7 @@ Ref<IAnalyseDessinTexte> CCacheGlyphesMarques::pclGetGlyphe(IPeintre& peintre, E
     if (!m_police) {
         // Kept once described: a font that memory left without its face and size would serve every later mark.
         Ref<IPolice> police = piCreePolice(peintre);
-        police->SetDescription({.nom = CXString(kPoliceMarques), .taille = kTailleMarques});
+        DecritPolice(*police, {.nom = CXString(kPoliceMarques), .taille = kTailleMarques});
         m_police = std::move(police);
     }
     Ref<IAnalyseDessinTexte>& glyphe = m_glyphes[indice];

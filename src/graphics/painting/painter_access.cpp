@@ -45,6 +45,12 @@ Ref<IPolice> piCreePolice(IPeintre& peintre) {
     return piOuManque(peintre.vpclCreePolice());
 }
 
+void DecritPolice(IPolice& police, const CDescPolice& description) {
+    CXError cause;
+    police.SetDescription(description, &cause);
+    if (cause.eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
+}
+
 Ref<IAnalyseDessinTexte> piAnalyseTexte(IPeintre& peintre, IPolice& police, std::u16string_view texte,
                                         uint32_t options) {
     return piOuManque(peintre.vpiAnalyseDessinTexte(police, texte, options));

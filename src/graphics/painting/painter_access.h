@@ -27,6 +27,10 @@ Ref<IImagePNT> piGetImagePeripherique(const IPeripheriqueDessin& peripherique);
 /// a font that is not to be had.
 Ref<IPolice> piCreePolice(IPeintre& peintre);
 
+/// Gives a font of a painter its description. Memory that the painter runs out of is thrown; the font keeps the
+/// description that it had.
+void DecritPolice(IPolice& police, const CDescPolice& description);
+
 /// A text shaped or laid out by a painter in one of its fonts, which the painter answers none for only when memory runs
 /// out: that is thrown, never taken for a text of no size.
 Ref<IAnalyseDessinTexte> piAnalyseTexte(IPeintre& peintre, IPolice& police, std::u16string_view texte,
@@ -79,6 +83,12 @@ bool bOperationImage(Operation operation, CXError* erreur = nullptr) {
 template <class Operation>
 Ref<IImagePNT> piOperationImage(Operation operation) {
     return piOperationDessin(operation);
+}
+
+/// The figures of a vector picture; nothing for one made of pixels. Memory that the component runs out of is thrown,
+/// never taken for a picture without figures.
+inline Ref<IImageVectorielle> piGetImageVectorielle(const IImagePNT& image) {
+    return piOperationDessin([&](CXError* erreur) { return image.vpiGetImageVectorielle(erreur); });
 }
 
 /// A copy of a picture, which the component answers none for only when memory runs out: that is thrown.

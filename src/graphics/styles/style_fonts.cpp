@@ -46,7 +46,7 @@ std::u16string_view CoupePuisSansBlancs(std::u16string_view nom) {
 bool bPoliceDisponible(IPeintre& peintre, std::u16string_view nom) {
     if (nom.empty() || nom.size() > LOGFONTW::kLongueurMaxNom) return false;
     const auto police = piCreePolice(peintre);
-    police->SetDescription({.nom = CXString(nom), .taille = 1});
+    DecritPolice(*police, {.nom = CXString(nom), .taille = 1});
     return police->GetMetriques(nullptr).taille > 0;
 }
 

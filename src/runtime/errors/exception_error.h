@@ -1,6 +1,8 @@
 // runtime/errors/exception_error.h: what an exception becomes, at the edge past which none may travel.
 #pragma once
 
+#include <type_traits>
+
 namespace zo {
 
 class CXError;
@@ -9,16 +11,18 @@ class CXError;
 /// Without an error object, the host is told its code.
 void SignaleExceptionCourante(CXError* erreur) noexcept;
 
-/// Runs `travail` where no exception may leave: what it throws is told in `erreur`, when there is one, and the answer
-/// is then the empty value of its type (none, false).
+/// Runs `travail` where no exception may leave, for an operation that tells its failures in `erreur`: what it throws is
+/// told there, when there is one, and the answer is then the empty value of its type (none, false), or nothing.
+/// Without an error, only that empty answer tells it: the host is told nothing, unlike the library's boundary
+/// (`SansException`), which tells the host what reaches it.
 template <class Travail>
-auto SansException(CXError* erreur, Travail&& travail) noexcept -> decltype(travail()) {
+auto RattrapeDansErreur(CXError* erreur, Travail&& travail) noexcept -> decltype(travail()) {
     try {
         return travail();
     } catch (...) {
         if (erreur) SignaleExceptionCourante(erreur);
     }
-    return {};
+    if constexpr (!std::is_void_v<decltype(travail())>) return {};
 }
 
 }  // namespace zo

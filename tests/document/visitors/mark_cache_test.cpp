@@ -79,8 +79,8 @@ struct FailingFont final : CObjetRefCompte<IPolice> {
     inline static bool failNext = false;
     bool described = false;
 
-    void SetDescription(const CDescPolice&) override {
-        if (std::exchange(failNext, false)) throw std::bad_alloc();
+    void SetDescription(const CDescPolice&, CXError* error) override {
+        if (std::exchange(failNext, false)) return error->SetErreur(EErreur::MemoireInsuffisante);
         described = true;
     }
     void SetResolution(double) override {}

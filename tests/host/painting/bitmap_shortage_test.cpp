@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "abi/painting/brush.h"
 #include "abi/painting/image_object.h"
 #include "host/services/painting/drawing_component.h"
 #include "runtime/errors/error.h"
@@ -20,6 +21,7 @@ namespace {
 
 thread_local bool bitmapsShort = false;
 thread_local cairo_surface_t* refused = nullptr;
+thread_local bool canvasesShort = false;
 
 template <class Function>
 Function next(const char* name) {
@@ -52,6 +54,13 @@ extern "C" [[gnu::visibility("default")]] cairo_status_t cairo_surface_status(ca
     using Status = cairo_status_t (*)(cairo_surface_t*);
     static const auto status = zo::next<Status>("cairo_surface_status");
     return surface && surface == zo::refused ? CAIRO_STATUS_NO_MEMORY : status(surface);
+}
+
+// While `canvasesShort` holds, every canvas tells that cairo found no memory for what was last drawn on it.
+extern "C" [[gnu::visibility("default")]] cairo_status_t cairo_status(cairo_t* canvas) {
+    using Status = cairo_status_t (*)(cairo_t*);
+    static const auto status = zo::next<Status>("cairo_status");
+    return zo::canvasesShort ? CAIRO_STATUS_NO_MEMORY : status(canvas);
 }
 
 namespace zo {
@@ -97,6 +106,27 @@ TEST(Bitmaps, ThatCairoRunsShortForAreAShortage) {
         CXError error;
         EXPECT_TRUE(work(error)) << what << " once memory is back";
     }
+}
+
+// What cairo finds no memory to draw is missing from the picture: the device tells a shortage when its picture is
+// taken, then and later, never a picture as if it were whole. Another device is not touched.
+TEST(Bitmaps, ThatLostADrawingToCairosShortageAreAShortage) {
+    const Ref<IMainPnt> drawing = host::newDrawingComponent();
+    const auto device = [&] { return drawing->vpiCreePeripherique({8, 4}, EGenrePeripherique::Image, 0, nullptr); };
+    const Ref<IPeripheriqueDessin> lost = device(), other = device();
+    const Ref<IPeintre> painter = lost->vpiCreePeintre(), otherPainter = other->vpiCreePeintre();
+    canvasesShort = true;
+    painter->vRemplitRectangle(CBrosse(kCouleurNoire), nullptr, {0, 0, 4, 4});
+    canvasesShort = false;
+    otherPainter->vRemplitRectangle(CBrosse(kCouleurNoire), nullptr, {0, 0, 4, 4});
+    for (const char* when : {"at once", "later"}) {
+        CXError error;
+        EXPECT_EQ(lost->vpiGetImage(&error), nullptr) << when;
+        EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << when;
+    }
+    CXError error;
+    EXPECT_NE(other->vpiGetImage(&error), nullptr);
+    EXPECT_FALSE(error.bEnErreur());
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST(Pictures, AVectorOneReplaysItsPathsInPlace) {
         svg("<g transform='translate(10)'><rect width='5' height='5' fill='red' stroke='blue' stroke-width='0.5'/></g>"
             "<g opacity='0.5'><circle cx='3' cy='6' r='2' fill='blue'/></g>"));
     test::RecordingPainter painter;
-    picture->vpiGetImageVectorielle()->vDessine(painter, CStyleImage(kImageHomothetique), {0, 0, 100, 100});
+    picture->vpiGetImageVectorielle(nullptr)->vDessine(painter, CStyleImage(kImageHomothetique), {0, 0, 100, 100});
 
     ASSERT_EQ(painter.sequence(), "path path path");
     const auto &fill = painter.calls[0], &stroke = painter.calls[1], &circle = painter.calls[2];
@@ -131,7 +131,9 @@ TEST(Pictures, AVectorOneReplaysItsPathsInPlace) {
     EXPECT_EQ(stroke.pen->couleur, kBlue);
     EXPECT_NEAR(stroke.pen->dGetEpaisseur(), 2.5, 1e-3);
     EXPECT_EQ(ArrondiRectangle(circle.box), (CRectangle2D{5, 45, 20, 20}));
-    EXPECT_FALSE(flag()->vpiGetImageVectorielle());
+    CXError error;
+    EXPECT_FALSE(flag()->vpiGetImageVectorielle(&error));
+    EXPECT_FALSE(error.bEnErreur()) << "a picture made of pixels is no shortage";
 }
 
 TEST(ImageObject, ACopyKeepsItsOwnPicture) {

@@ -15,7 +15,7 @@ namespace {
 
 Ref<IPolice> fontOf(const CDescPolice& description) {
     auto font = piCreePeintreMesure()->vpclCreePolice();
-    font->SetDescription(description);
+    font->SetDescription(description, nullptr);
     return font;
 }
 

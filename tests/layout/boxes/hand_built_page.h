@@ -21,7 +21,7 @@ protected:
 
     HandBuiltPage() {
         body.rectangle = {100, 100, 400, 600};
-        font->SetDescription({.taille = 20});
+        font->SetDescription({.taille = 20}, nullptr);
     }
 
     /// A space, a tab (40 wide), "¶" and "|", which ends a field, are segments of their own.

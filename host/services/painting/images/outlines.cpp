@@ -207,6 +207,7 @@ private:
 
 Ref<IImageVectorielle> outlinesOf(const Artwork& artwork) {
     const auto device = Device::svg(artwork.area());
+    if (!device) return nullptr;
     artwork.paint(device->newCanvas().get(), artwork.area());
     const PlainSvg svg(device->finishDocument()->vsGetTexte());
     return Cree<Outlines>(OutlineCollector(svg).outlines, artwork.area());

@@ -52,7 +52,7 @@ Ref<Picture> Picture::rasterise(const Artwork& artwork, CXSize size) {
 }
 
 bool Picture::vbChargeMemoire(std::span<const uint8_t> bytes, CXError* error) {
-    return SansException(error, [&] {
+    return RattrapeDansErreur(error, [&] {
         Decoded decoded = looksLikeBitmap(bytes) ? decodeBitmap(bytes) : decodeSvg(bytes);
         if (!decoded.artwork) return failToRead(error, decoded.failure);
         artwork_ = std::move(decoded.artwork);
@@ -61,14 +61,14 @@ bool Picture::vbChargeMemoire(std::span<const uint8_t> bytes, CXError* error) {
 }
 
 bool Picture::vbChargeFichier(std::u16string_view path, CXError* error) {
-    return SansException(error, [&] {
+    return RattrapeDansErreur(error, [&] {
         CXBuffer bytes;
         return bLitFichierEntier(bytes, path, error) && vbChargeMemoire(bytes, error);
     });
 }
 
 bool Picture::vbChargeValeur(IChargeurImage* loader, const CImage& value, CXError* error) {
-    return SansException(error, [&] {
+    return RattrapeDansErreur(error, [&] {
         if (value.bEstChargee()) return vbChargeMemoire(value.GetOctets(), error);
         if (const auto* source = dynamic_cast<const Picture*>(value.piGetSource().get()); source && source->artwork_) {
             artwork_ = source->artwork_;
@@ -85,15 +85,12 @@ bool Picture::vbChargeValeur(IChargeurImage* loader, const CImage& value, CXErro
 }
 
 Ref<IImagePNT> Picture::vpiCopie() const {
-    try {
-        return Cree<Picture>(*this);
-    } catch (...) {
-        return nullptr;
-    }
+    return RattrapeDansErreur(nullptr, [&] { return Ref<IImagePNT>(Cree<Picture>(*this)); });
 }
 
 Ref<IImagePNT> Picture::vpiRasterise(CXSize size, CXError* error) const {
-    return SansException(error, [&]() -> Ref<IImagePNT> { return artwork_ ? rasterise(*artwork_, size) : nullptr; });
+    return RattrapeDansErreur(error,
+                              [&]() -> Ref<IImagePNT> { return artwork_ ? rasterise(*artwork_, size) : nullptr; });
 }
 
 std::optional<CXSize> Picture::vGetTaillePhysique() const {
@@ -103,12 +100,14 @@ std::optional<CXSize> Picture::vGetTaillePhysique() const {
                   nEntierBorne(vnGetHauteur() * kMicrometresPerInch / artwork_->dotsPerInch.hauteur)};
 }
 
-Ref<IImageVectorielle> Picture::vpiGetImageVectorielle() const {
-    return artwork_ && artwork_->isVector() ? outlinesOf(*artwork_) : nullptr;
+Ref<IImageVectorielle> Picture::vpiGetImageVectorielle(CXError* error) const noexcept {
+    return RattrapeDansErreur(error, [&]() -> Ref<IImageVectorielle> {
+        return artwork_ && artwork_->isVector() ? outlinesOf(*artwork_) : nullptr;
+    });
 }
 
 bool Picture::vbEncode(const STOptionsEncodage& options, CXBuffer& bytes, CXError* error) const {
-    return SansException(error, [&] {
+    return RattrapeDansErreur(error, [&] {
         const Surface pixels = artwork_ ? render(*artwork_, artwork_->size()) : nullptr;
         const auto encoded = pixels ? encodeBitmap(pixels.get(), options) : std::nullopt;
         if (!encoded)
@@ -119,7 +118,7 @@ bool Picture::vbEncode(const STOptionsEncodage& options, CXBuffer& bytes, CXErro
 }
 
 bool Picture::vbSauveFichier(std::u16string_view path, EFormatImage format, CXError* error) const {
-    return SansException(error, [&] {
+    return RattrapeDansErreur(error, [&] {
         CXBuffer bytes;
         return vbEncode({format, static_cast<uint32_t>(kPixelsParPouce)}, bytes, error) &&
                bEcritFichierEntier(bytes, path, error);

@@ -21,7 +21,8 @@ public:
     std::optional<CXSize> vGetTaillePhysique() const override;
 
     Ref<IImagePNT> vpiCopie() const override;
-    Ref<IImageVectorielle> vpiGetImageVectorielle() const override;
+    /// None when memory runs out, with the shortage in `error`: no exception goes back into the library.
+    Ref<IImageVectorielle> vpiGetImageVectorielle(CXError* error) const noexcept override;
     Ref<IImagePNT> vpiRasterise(CXSize size, CXError* error) const override;
     bool vbEncode(const STOptionsEncodage& options, CXBuffer& bytes, CXError* error) const override;
     bool vbSauveFichier(std::u16string_view path, EFormatImage format, CXError* error) const override;

@@ -2,6 +2,9 @@
 #include "host/services/painting/text/font.h"
 
 #include <cmath>
+#include <type_traits>
+
+#include "runtime/errors/exception_error.h"
 
 namespace zo::host {
 namespace {
@@ -22,13 +25,22 @@ void showGlyphs(cairo_t* canvas, const std::vector<cairo_glyph_t>& glyphs) {
 
 }  // namespace
 
-void Font::SetDescription(const CDescPolice& description) {
-    description_ = description;
-    const bool bold = description.graisse >= kLightestBold;
-    family_ = &fontFamily(description.nom, bold, description.italique);
-    if (family_->isAvailable() || description.secondNom.Vue().empty()) return;
-    FontFamily& second = fontFamily(description.secondNom, bold, description.italique);
-    if (second.isAvailable()) family_ = &second;
+Font::Font() : family_(&fontFamily({}, false, false)) {}
+
+void Font::SetDescription(const CDescPolice& description, CXError* error) noexcept {
+    static_assert(std::is_nothrow_move_assignable_v<CDescPolice>);
+    RattrapeDansErreur(error, [&] {
+        // All that takes memory comes first: a shortage leaves the font as it was.
+        const bool bold = description.graisse >= kLightestBold;
+        FontFamily* family = &fontFamily(description.nom, bold, description.italique);
+        if (!family->isAvailable() && !description.secondNom.Vue().empty()) {
+            FontFamily& second = fontFamily(description.secondNom, bold, description.italique);
+            if (second.isAvailable()) family = &second;
+        }
+        CDescPolice given = description;
+        description_ = std::move(given);
+        family_ = family;
+    });
 }
 
 double Font::dGetTaillePoints() const {
@@ -41,7 +53,7 @@ double Font::size() const {
     return dGetTaillePoints() * resolution_ / kPointsParPouce;
 }
 
-STMetriquesPolice Font::GetMetriques(const IPeripheriqueDessin*) const {
+STMetriquesPolice Font::GetMetriques(const IPeripheriqueDessin*) const noexcept {
     const STMetriquesPolice& unit = family().typeface().metrics();
     const double em = size();
     return {unit.ascension * em, unit.descente * em, family().isAvailable() ? em : 0, unit.interligne * em};

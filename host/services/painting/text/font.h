@@ -9,19 +9,23 @@ namespace zo::host {
 /// Described first, then only read: from then on any thread may use it.
 class Font final : public CObjetRefCompte<IPolice> {
 public:
-    void SetDescription(const CDescPolice& description) override;
+    /// Found as the family that serves fonts not yet described, so that no measure takes memory.
+    Font();
+
+    /// None when memory runs out, with the shortage in `error`: no exception goes back into the library.
+    void SetDescription(const CDescPolice& description, CXError* error) noexcept override;
     void SetResolution(double dotsPerInch) override { resolution_ = dotsPerInch; }
     double dGetTaillePoints() const override;
-    STMetriquesPolice GetMetriques(const IPeripheriqueDessin*) const override;
+    STMetriquesPolice GetMetriques(const IPeripheriqueDessin*) const noexcept override;
 
     const CDescPolice& description() const { return description_; }
-    FontFamily& family() const { return family_ ? *family_ : fontFamily({}, false, false); }
+    FontFamily& family() const { return *family_; }
     /// The em, in pixels.
     double size() const;
 
 private:
     CDescPolice description_;
-    FontFamily* family_ = nullptr;
+    FontFamily* family_;
     double resolution_ = kPixelsParPouce;
 };
 

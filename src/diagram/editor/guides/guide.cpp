@@ -65,7 +65,7 @@ Ref<IPolice> pclPoliceEtiquette(const IContexteDessinGuides& contexte, IPeintre&
     CDescPolice description;
     description.DepuisLogFont(logique);
     Ref<IPolice> police = piCreePolice(peintre);
-    police->SetDescription(description);
+    DecritPolice(*police, description);
     return police;
 }
 

@@ -19,7 +19,7 @@ CPoliceMesure::CPoliceMesure(IPeintre& peintre, CDescPolice description)
     : m_peintre(peintre), m_police(piCreePolice(peintre)) {
     const Ref<IPeripheriqueDessin> peripherique = peintre.piGetPeripheriqueDessin();
     const auto Decrit = [&] {
-        m_police->SetDescription(description);
+        DecritPolice(*m_police, description);
         m_metriques = m_police->GetMetriques(peripherique.get());
     };
     Decrit();
