@@ -89,7 +89,8 @@ public:
 
     /// Makes room for `n` more bytes at once.
     void Reserve(size_t n);
-    /// Cuts the data or extends it with zeros. A position that is cut off returns to the start.
+    /// Cuts the data or extends it with zeros. A position that is cut off returns to the start, and a cut text
+    /// (`TexteCoupe`) whose start is cut off is forgotten with it.
     void SetTaille(size_t taille);
     /// For writers: a position past the end extends the data with zeros. Readers use `Saute` and `bPositionneLecture`.
     void Positionne(int64_t decalage, EOrigine origine = EOrigine::Debut);
@@ -224,6 +225,7 @@ private:
         bool bEncode = false;
         bool bOk = true;
         std::optional<std::u16string> texteCoupe;
+        size_t debutTexteCoupe = 0;  ///< Where that text begins in the data.
     };
     struct STChaineTrouvee;
 
@@ -244,6 +246,10 @@ private:
     std::optional<STChaineTrouvee> TrouveChaine(EModeChaine mode);
     /// The text up to its first zero character, in UTF-8; keeps the text when it was cut.
     std::string sUTF8JusquAuNul(std::u16string_view texte);
+    void NoteTexteCoupe(std::u16string texte, size_t debut) {
+        m_etat.texteCoupe = std::move(texte);
+        m_etat.debutTexteCoupe = debut;
+    }
 
     std::vector<uint8_t> m_octets;
     STEtat m_etat;

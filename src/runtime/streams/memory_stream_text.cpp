@@ -17,7 +17,7 @@ constexpr uint32_t kTailleBalisage = 13;
 
 std::string CFluxMemoire::sUTF8JusquAuNul(std::u16string_view texte) {
     const size_t nul = texte.find(u'\0');
-    if (nul != std::u16string_view::npos && !m_etat.texteCoupe) m_etat.texteCoupe.emplace(texte);
+    if (nul != std::u16string_view::npos && !m_etat.texteCoupe) NoteTexteCoupe(std::u16string(texte), nPosition());
     return sVersUTF8(texte.substr(0, nul));
 }
 
@@ -32,8 +32,9 @@ struct CFluxMemoire::STChaineTrouvee {
 void CFluxMemoire::EcritFlux(const CFluxMemoire& enregistrement) {
     // Copied before the bytes go in, so that running out of memory writes neither.
     auto coupe = m_etat.texteCoupe ? std::nullopt : enregistrement.m_etat.texteCoupe;
+    const size_t debut = nPosition() + enregistrement.m_etat.debutTexteCoupe;
     Ecrit(enregistrement.GetOctets());
-    if (coupe) m_etat.texteCoupe = std::move(coupe);
+    if (coupe) NoteTexteCoupe(std::move(*coupe), debut);
 }
 
 void CFluxMemoire::EcritChaine(std::u16string_view texte) {

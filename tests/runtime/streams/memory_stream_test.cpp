@@ -67,6 +67,39 @@ TEST(MemoryStream, WritesTexts) {
     EXPECT_EQ(EnTexte(stream.GetOctets()), std::string(kTaggedAbc) + "\0\xC3\xA9\0"s);
 }
 
+// A cut text stays noted while its bytes do: a stream emptied or cut before it is written again afresh.
+TEST(MemoryStream, ForgetsACutTextWhoseBytesAreCutOff) {
+    const struct {
+        const char* what;
+        bool apart;  ///< written into a record that is then written into the stream
+        size_t size;
+        bool noted;
+    } cases[] = {
+        {"emptied", false, 0, false},
+        {"cut at the text", false, 8, false},
+        {"cut inside it", false, 9, true},
+        {"record cut at the text", true, 12, false},
+        {"record cut inside it", true, 13, true},
+    };
+    for (const auto& c : cases) {
+        CFluxMemoire stream;
+        stream.EcritReel(1.0);
+        if (c.apart) {
+            CFluxMemoire record;
+            record.EcritEntier(7);
+            record.EcritChaine(u"ab\0c"sv);
+            stream.EcritFlux(record);
+        } else {
+            stream.EcritChaine(u"ab\0c"sv);
+        }
+        ASSERT_TRUE(stream.TexteCoupe()) << c.what;
+        stream.SetTaille(c.size);
+        EXPECT_EQ(stream.TexteCoupe().has_value(), c.noted) << c.what;
+        stream.EcritChaine(u"whole");
+        EXPECT_EQ(stream.TexteCoupe().has_value(), c.noted) << c.what;
+    }
+}
+
 TEST(MemoryStream, ReadsTextsByMode) {
     using enum EModeChaine;
     const struct {
