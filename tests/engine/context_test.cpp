@@ -162,6 +162,23 @@ TEST(CellSelection, RecordsNoLengthThatRoundsToTheTwipsThatItHas) {
     EXPECT_TRUE(cell.proprietes->marges->Marge(ECoteBordure::Droite));
 }
 
+// A margin of another type than twips becomes one in twips when it is set, at the value that it reads too, as at any
+// other that comes to the same twips.
+TEST(CellSelection, TurnsAMarginOfAnotherTypeIntoTwipsAtAnyValue) {
+    for (const int32_t extra : {0, 1}) {
+        const Editor editor(
+            "<p>{out}</p><tbl><tblGrid><gridCol w:w='900'/></tblGrid><tr><tc><tcPr><tcMar><left w:w='10%' "
+            "w:type='pct'/></tcMar></tcPr><p>{a}</p></tc></tr></tbl><p/>");
+        editor.document.selection().Place(textOf(editor.document).find('a'));
+        const auto& cell = editor.document.nth<CElementW_tc>();
+        const int32_t read = cell.nGetMarge(ECoteBordure::Gauche);
+        expectOneExactStep(*editor.document, [&] { cellsOf(editor)->SetMargeGauche(read + extra); });
+        const auto& left = cell.proprietes->marges->Marge(ECoteBordure::Gauche);
+        EXPECT_EQ(left->eGetType(), ETypeLargeur::Twips) << extra;
+        EXPECT_EQ(cell.nGetMarge(ECoteBordure::Gauche), read) << extra;
+    }
+}
+
 // A row that a content control holds has no rank among the rows that the row edits count: a row inserted below it would
 // go to the table's end.
 TEST(Cells, InsertNoRowBelowARowThatAContentControlHolds) {
