@@ -244,11 +244,15 @@ private:
     std::span<uint8_t> PrepareCodec();
     void RemplaceCorps(std::span<const uint8_t> corps);
     std::optional<STChaineTrouvee> TrouveChaine(EModeChaine mode);
-    /// The text up to its first zero character, in UTF-8; keeps the text when it was cut.
-    std::string sUTF8JusquAuNul(std::u16string_view texte);
-    void NoteTexteCoupe(std::u16string texte, size_t debut) {
-        m_etat.texteCoupe = std::move(texte);
-        m_etat.debutTexteCoupe = debut;
+    /// The text up to its first zero character, in UTF-8. When that cuts it and no cut text is noted yet, `coupe`
+    /// receives it whole, to be noted once its bytes are in.
+    std::string sUTF8JusquAuNul(std::u16string_view texte, std::optional<std::u16string>& coupe) const;
+    /// Notes `coupe` as the cut text that begins `decalage` bytes after `debut`, if the write that began there has put
+    /// bytes in: one that ran out of memory, or that a stream that cannot be decoded refused, holds none of it.
+    void NoteTexteCoupe(std::optional<std::u16string>& coupe, size_t debut, size_t decalage = 0) noexcept {
+        if (!coupe || nPosition() == debut) return;
+        m_etat.texteCoupe = std::move(coupe);
+        m_etat.debutTexteCoupe = debut + decalage;
     }
 
     std::vector<uint8_t> m_octets;

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "runtime/streams/block.h"
@@ -322,6 +323,27 @@ TEST(EncodedStream, ShowsItsHeaderAndDecodesAtTheFirstReadPastIt) {
         stream.Saute(8);
         EXPECT_TRUE(stream.sLitChaine() == kLongText);
         EXPECT_EQ(bytesOf(stream), sealed({}));
+    }
+}
+
+// A stream that cannot be decoded takes no text, and so notes none that a NUL cut.
+TEST(EncodedStream, NotesNoCutTextThatItCouldNotTake) {
+    const std::u16string cut = u"name" + std::u16string(1, u'\0');
+    CFluxMemoire record;
+    record.EcritChaine(cut);
+    const std::function<void(CFluxMemoire&)> writes[] = {
+        [&](CFluxMemoire& s) { s.EcritChaine(cut); },
+        [&](CFluxMemoire& s) { s.EcritChaineBrute(cut); },
+        [&](CFluxMemoire& s) { s.EcritFlux(record); },
+    };
+    const Bytes undecodable{12, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+    for (size_t i = 0; i < std::size(writes); ++i) {
+        CFluxMemoire stream = reopened(undecodable, {.bCompression = true});
+        stream.MarqueEntete();
+        stream.Positionne(0, EOrigine::Fin);
+        writes[i](stream);
+        EXPECT_THAT(bytesOf(stream), ElementsAreArray(undecodable)) << i;
+        EXPECT_FALSE(stream.TexteCoupe()) << i;
     }
 }
 
