@@ -56,6 +56,7 @@ constexpr auto kLargeur = Reglage<Cellule, &Cellule::nGetLargeurCellule, &Cellul
         return cellule.nGetLargeurCellule() == (bPropre ? nMicronsEnTwipsEntiers(largeur) : largeur);
     });
 constexpr auto kTypeLargeur = Reglage<Cellule, &Cellule::nGetTypeLargeurCellule, &Cellule::SetTypeLargeurCellule>();
+/// A fill under no pattern: a shading of that colour under another pattern, or under none shown, takes it too.
 constexpr TReglage<Cellule> kCouleurFond{[](const Cellule& cellule) -> int64_t {
                                              const ITrame* trame = cellule.pclGetTrameCellule();
                                              return trame ? trame->GetRemplissage() : kCouleurAutomatique;
@@ -64,6 +65,13 @@ constexpr TReglage<Cellule> kCouleurFond{[](const Cellule& cellule) -> int64_t {
                                              ITrame& trame = *cellule.pclGetOuCreeTrameCellule();
                                              trame.SetMotif(EMotifTrame::Transparent);
                                              trame.SetRemplissage(static_cast<CCouleur>(couleur));
+                                         },
+                                         false,
+                                         [](const Cellule& cellule, int64_t couleur) {
+                                             const ITrame* trame = cellule.pclGetTrameCellule();
+                                             if (!trame) return couleur == kCouleurAutomatique;
+                                             return trame->nGetMotif() == EMotifTrame::Transparent &&
+                                                    trame->GetRemplissage() == couleur;
                                          }};
 constexpr auto kRegleHauteur = Reglage<Ligne, &Ligne::nGetRegleHauteur, &Ligne::SetRegleHauteur>();
 constexpr auto kHauteur =
