@@ -167,6 +167,45 @@ TEST(CellSelection, RecordsNoLengthThatRoundsToTheTwipsThatItHas) {
     EXPECT_TRUE(cell.proprietes->marges->Marge(ECoteBordure::Droite));
 }
 
+// A margin of another type than twips becomes one in twips when it is set, at the value that it reads too, as at any
+// other that comes to the same twips.
+TEST(CellSelection, TurnsAMarginOfAnotherTypeIntoTwipsAtAnyValue) {
+    for (const int32_t extra : {0, 1}) {
+        const Editor editor(
+            "<p>{out}</p><tbl><tblGrid><gridCol w:w='900'/></tblGrid><tr><tc><tcPr><tcMar><left w:w='10%' "
+            "w:type='pct'/></tcMar></tcPr><p>{a}</p></tc></tr></tbl><p/>");
+        editor.document.selection().Place(textOf(editor.document).find('a'));
+        const auto& cell = editor.document.nth<CElementW_tc>();
+        const int32_t read = cell.nGetMarge(ECoteBordure::Gauche);
+        expectOneExactStep(*editor.document, [&] { cellsOf(editor)->SetMargeGauche(read + extra); });
+        const auto& left = cell.proprietes->marges->Marge(ECoteBordure::Gauche);
+        EXPECT_EQ(left->eGetType(), ETypeLargeur::Twips) << extra;
+        EXPECT_EQ(cell.nGetMarge(ECoteBordure::Gauche), read) << extra;
+    }
+}
+
+// A background set on cells is a fill under no pattern: one whose colour a cell's shading holds already under no
+// pattern shown, or under another pattern, is still set.
+TEST(CellSelection, SetsABackgroundThatTheShadingHoldsUnderAnotherPattern) {
+    for (const std::string pattern : {"nil", "pct50", "clear"}) {
+        const Editor editor("<p>{out}</p><tbl><tblGrid><gridCol w:w='900'/></tblGrid><tr><tc><tcPr><shd w:val='" +
+                            pattern + "' w:color='0000FF' w:fill='FF0000'/></tcPr><p>{a}</p></tc></tr></tbl><p/>");
+        editor.document.selection().Place(textOf(editor.document).find('a'));
+        const auto& cell = editor.document.nth<CElementW_tc>();
+        const CCouleur fill = cell.pclGetTrameCellule()->GetRemplissage();
+        const auto set = [&] { cellsOf(editor)->SetCouleurFond(fill); };
+        if (pattern == "clear") {
+            const size_t steps = editor.document.history().nGetNbAnnulations();
+            set();
+            EXPECT_EQ(editor.document.history().nGetNbAnnulations(), steps);
+        } else {
+            expectOneExactStep(*editor.document, set);
+        }
+        EXPECT_EQ(cell.pclGetTrameCellule()->nGetMotif(), EMotifTrame::Transparent) << pattern;
+        EXPECT_EQ(cell.pclGetTrameCellule()->GetRemplissage(), fill) << pattern;
+    }
+}
+
 // A row that a content control holds has no rank among the rows that the row edits count: a row inserted below it would
 // go to the table's end.
 TEST(Cells, InsertNoRowBelowARowThatAContentControlHolds) {

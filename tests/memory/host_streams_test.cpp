@@ -101,20 +101,27 @@ TEST(MemoryStream, IsEncodedWholeOrLeftPlainWhenMemoryRunsShort) {
     EXPECT_EXIT((encodesWholeOrLeavesPlain(), _Exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
 }
 
+// A text that a write ends at a NUL is noted with the bytes that hold it, or not at all.
 TEST(MemoryStream, WritesATextADateAHeaderOrASizeWholeOrNotAtAllWhenMemoryRunsShort) {
-    const std::u16string text(3000, u'é');
+    const std::u16string text(3000, u'é'), cut = u"name" + std::u16string(1, u'\0') + text;
+    CFluxMemoire record;
+    record.EcritChaine(cut);
     const std::vector<uint8_t> kept{1, 2, 3};
     const struct {
         const char* what;
         std::function<void(CFluxMemoire&)> write;
+        bool cuts = false;
     } writes[] = {
         {"a tagged text", [&](CFluxMemoire& s) { s.EcritChaine(text); }},
         {"a raw text", [&](CFluxMemoire& s) { s.EcritChaineBrute(text); }},
+        {"a tagged text cut at a NUL", [&](CFluxMemoire& s) { s.EcritChaine(cut); }, true},
+        {"a raw text cut at a NUL", [&](CFluxMemoire& s) { s.EcritChaineBrute(cut); }, true},
+        {"a record that holds a cut text", [&](CFluxMemoire& s) { s.EcritFlux(record); }, true},
         {"a date", [](CFluxMemoire& s) { s.EcritDateHeure(STDateHeure::DepuisMots(0x07EA0C1F, 1234)); }},
         {"a header", [](CFluxMemoire& s) { s.EcritEntete(5); }},
         {"a block's size that runs past the end", [](CFluxMemoire& s) { s.nEcritTailleBloc(2); }},
     };
-    for (const auto& [what, write] : writes) {
+    for (const auto& [what, write, cuts] : writes) {
         CFluxMemoire stream;
         bool done = false;
         const size_t refused = failEachAllocationInTurn(
@@ -133,6 +140,7 @@ TEST(MemoryStream, WritesATextADateAHeaderOrASizeWholeOrNotAtAllWhenMemoryRunsSh
                     EXPECT_EQ(stream.nPosition(), kept.size()) << what << ' ' << allowed;
                     EXPECT_FALSE(stream.bOk()) << what << ' ' << allowed;
                 }
+                EXPECT_EQ(stream.TexteCoupe().has_value(), done && cuts) << what << ' ' << allowed;
                 done = false;
             });
         EXPECT_GT(refused, 0u) << what;

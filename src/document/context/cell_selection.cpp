@@ -20,38 +20,43 @@ struct TReglage {
     void (*ecrit)(Element&, int64_t);
     /// Growing and shrinking are then different steps to undo.
     bool bOriente = false;
-    /// What a value reads back as once the element keeps it, where it keeps it in twips; null where it keeps it as
-    /// given. A value that comes to what the element has then changes nothing.
-    int64_t (*garde)(const Element&, int64_t) = nullptr;
+    /// Whether writing a value would leave the element as it is, where it keeps the value in another unit than it is
+    /// given in or in another form than it has; null where it is the value that it reads.
+    bool (*bSansEffet)(const Element&, int64_t) = nullptr;
 };
 
 template <class Element, auto Lit, auto Ecrit>
-constexpr TReglage<Element> Reglage(bool bOriente = false, int64_t (*garde)(const Element&, int64_t) = nullptr) {
+constexpr TReglage<Element> Reglage(bool bOriente = false, bool (*bSansEffet)(const Element&, int64_t) = nullptr) {
     using Valeur = std::invoke_result_t<decltype(Lit), const Element&>;
     return {[](const Element& element) { return static_cast<int64_t>((element.*Lit)()); },
-            [](Element& element, int64_t valeur) { (element.*Ecrit)(static_cast<Valeur>(valeur)); }, bOriente, garde};
+            [](Element& element, int64_t valeur) { (element.*Ecrit)(static_cast<Valeur>(valeur)); }, bOriente,
+            bSansEffet};
 }
 
 using Cellule = CElementW_tc;
 using Ligne = CElementW_tr;
 
-/// A margin that the cell gives in twips; one in another unit, or that the table gives, is written in twips.
+/// A margin that the cell gives in twips stays one; one of another type, whatever it reads, becomes one, and one that
+/// the table gives is written to the cell.
 template <ECoteBordure Cote>
 constexpr TReglage<Cellule> kMarge{
     [](const Cellule& cellule) -> int64_t { return cellule.nGetMarge(Cote); },
     [](Cellule& cellule, int64_t marge) { cellule.SetMarge(Cote, static_cast<int32_t>(marge)); }, true,
-    [](const Cellule& cellule, int64_t marge) -> int64_t {
+    [](const Cellule& cellule, int64_t marge) {
         const auto& propre = cellule.proprietes && cellule.proprietes->marges ? cellule.proprietes->marges->Marge(Cote)
                                                                               : std::optional<STLargeur>();
-        return propre && propre->eGetType() == ETypeLargeur::Twips ? nMicronsEnTwipsEntiers(marge) : marge;
+        if (!propre) return cellule.nGetMarge(Cote) == marge;
+        return propre->eGetType() == ETypeLargeur::Twips && cellule.nGetMarge(Cote) == nMicronsEnTwipsEntiers(marge);
     }};
 constexpr auto kAlignement = Reglage<Cellule, &Cellule::nGetAlignementVertical, &Cellule::SetAlignementVertical>();
 /// A width that the cell gives itself, which it keeps as a number of twips whatever its type.
 constexpr auto kLargeur = Reglage<Cellule, &Cellule::nGetLargeurCellule, &Cellule::SetLargeurCellule>(
-    false, [](const Cellule& cellule, int64_t largeur) -> int64_t {
-        return cellule.proprietes && cellule.proprietes->largeur ? nMicronsEnTwipsEntiers(largeur) : largeur;
+    false, [](const Cellule& cellule, int64_t largeur) {
+        const bool bPropre = cellule.proprietes && cellule.proprietes->largeur;
+        return cellule.nGetLargeurCellule() == (bPropre ? nMicronsEnTwipsEntiers(largeur) : largeur);
     });
 constexpr auto kTypeLargeur = Reglage<Cellule, &Cellule::nGetTypeLargeurCellule, &Cellule::SetTypeLargeurCellule>();
+/// A fill under no pattern: a shading of that colour under another pattern, or under none shown, takes it too.
 constexpr TReglage<Cellule> kCouleurFond{[](const Cellule& cellule) -> int64_t {
                                              const ITrame* trame = cellule.pclGetTrameCellule();
                                              return trame ? trame->GetRemplissage() : kCouleurAutomatique;
@@ -60,11 +65,19 @@ constexpr TReglage<Cellule> kCouleurFond{[](const Cellule& cellule) -> int64_t {
                                              ITrame& trame = *cellule.pclGetOuCreeTrameCellule();
                                              trame.SetMotif(EMotifTrame::Transparent);
                                              trame.SetRemplissage(static_cast<CCouleur>(couleur));
+                                         },
+                                         false,
+                                         [](const Cellule& cellule, int64_t couleur) {
+                                             const ITrame* trame = cellule.pclGetTrameCellule();
+                                             if (!trame) return couleur == kCouleurAutomatique;
+                                             return trame->nGetMotif() == EMotifTrame::Transparent &&
+                                                    trame->GetRemplissage() == couleur;
                                          }};
 constexpr auto kRegleHauteur = Reglage<Ligne, &Ligne::nGetRegleHauteur, &Ligne::SetRegleHauteur>();
-constexpr auto kHauteur = Reglage<Ligne, &Ligne::nGetHauteur, &Ligne::SetHauteur>(
-    true,
-    [](const Ligne&, int64_t hauteur) -> int64_t { return nMicronsEnTwipsEntiers(std::max<int64_t>(hauteur, 0)); });
+constexpr auto kHauteur =
+    Reglage<Ligne, &Ligne::nGetHauteur, &Ligne::SetHauteur>(true, [](const Ligne& ligne, int64_t hauteur) {
+        return ligne.nGetHauteur() == nMicronsEnTwipsEntiers(std::max<int64_t>(hauteur, 0));
+    });
 
 template <class Element>
 class TCommandeReglage final : public CCommandeEdition {
@@ -95,8 +108,9 @@ private:
         for (TRepere<Element>& repere : m_cibles) {
             Element* cible = repere.get();
             const std::optional<STEtendue> etendue = cible ? EtendueDe(Histoire(), *cible) : std::nullopt;
-            const int64_t gardee = m_reglage.garde ? m_reglage.garde(*cible, m_nValeur) : m_nValeur;
-            if (!etendue || m_reglage.lit(*cible) == gardee) continue;
+            if (!etendue ||
+                (m_reglage.bSansEffet ? m_reglage.bSansEffet(*cible, m_nValeur) : m_reglage.lit(*cible) == m_nValeur))
+                continue;
             Garde(pclPreserveChamp(*cible, &Element::proprietes));
             m_reglage.ecrit(*cible, m_nValeur);
             Signale(etendue->debut, etendue->nLongueur());

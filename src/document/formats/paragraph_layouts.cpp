@@ -180,8 +180,12 @@ void CMiseEnPageDoc::SetFond(const ValeurFond& fond) {
 }
 
 void CMiseEnPageDoc::SetCouleurOmbrage(CCouleur couleur) {
-    vModifieOmbrage({[=](const ITrame* trame) { return RemplissageDe(trame).value_or(kCouleurAutomatique) != couleur; },
-                     [=](ITrame& trame) {
+    // A shading under no pattern shows no fill, whatever colour it holds: setting one makes it show, that one too.
+    const auto bUtile = [=](const ITrame* trame) {
+        return RemplissageDe(trame).value_or(kCouleurAutomatique) != couleur ||
+               (trame && trame->nGetMotif() == EMotifTrame::Nul);
+    };
+    vModifieOmbrage({bUtile, [=](ITrame& trame) {
                          if (trame.nGetMotif() == EMotifTrame::Nul) trame.SetMotif(EMotifTrame::Transparent);
                          trame.SetRemplissage(couleur);
                      }});

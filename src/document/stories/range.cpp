@@ -78,15 +78,16 @@ STMarquePlage CPlageDocument::Marque() const {
 void CPlageDocument::SetMarque(const STMarquePlage& marque) {
     std::unique_lock garde(m_registre->m_section);
     const STMarquePlage ancienne = std::exchange(m_marque, marque);
-    garde.unlock();
     if (ancienne == marque) return;
+    const uint64_t changement = ++m_nChangementsMarque;
+    garde.unlock();
     try {
         NotifieHistoire();
     } catch (...) {
         // A mark that cannot be drawn again is not taken: the one drawn stays, unless another has been set since,
-        // whose own refresh draws it.
+        // whose own refresh draws it, even when it sets this mark again.
         garde.lock();
-        if (m_marque == marque) m_marque = ancienne;
+        if (m_nChangementsMarque == changement) m_marque = ancienne;
         throw;
     }
 }

@@ -92,6 +92,8 @@ private:
     bool m_bInscrite = false;
     bool m_bARebours = false;
     STMarquePlage m_marque;
+    /// Counts the sets that changed the mark, so that a set whose refresh fails knows whether another came since.
+    uint64_t m_nChangementsMarque = 0;
 
     std::mutex m_sectionCache;
     std::vector<STSegmentTexte> m_segments;

@@ -52,6 +52,8 @@ void CFluxMemoire::SetTaille(size_t taille) {
     if (taille == nGetTaille()) return;
     if (taille < nGetTaille() && m_etat.position >= taille) m_etat.position = 0;
     m_octets.resize(taille);
+    // The bytes that cut a text are gone: what is written from here on holds no cut text of theirs.
+    if (m_etat.texteCoupe && taille <= m_etat.debutTexteCoupe) m_etat.texteCoupe.reset();
     if (taille == 0) {
         m_octets.shrink_to_fit();
         m_etat.bEncode = false;

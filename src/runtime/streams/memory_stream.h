@@ -89,7 +89,8 @@ public:
 
     /// Makes room for `n` more bytes at once.
     void Reserve(size_t n);
-    /// Cuts the data or extends it with zeros. A position that is cut off returns to the start.
+    /// Cuts the data or extends it with zeros. A position that is cut off returns to the start, and a cut text
+    /// (`TexteCoupe`) whose start is cut off is forgotten with it.
     void SetTaille(size_t taille);
     /// For writers: a position past the end extends the data with zeros. Readers use `Saute` and `bPositionneLecture`.
     void Positionne(int64_t decalage, EOrigine origine = EOrigine::Debut);
@@ -224,6 +225,7 @@ private:
         bool bEncode = false;
         bool bOk = true;
         std::optional<std::u16string> texteCoupe;
+        size_t debutTexteCoupe = 0;  ///< Where that text begins in the data.
     };
     struct STChaineTrouvee;
 
@@ -242,8 +244,16 @@ private:
     std::span<uint8_t> PrepareCodec();
     void RemplaceCorps(std::span<const uint8_t> corps);
     std::optional<STChaineTrouvee> TrouveChaine(EModeChaine mode);
-    /// The text up to its first zero character, in UTF-8; keeps the text when it was cut.
-    std::string sUTF8JusquAuNul(std::u16string_view texte);
+    /// The text up to its first zero character, in UTF-8. When that cuts it and no cut text is noted yet, `coupe`
+    /// receives it whole, to be noted once its bytes are in.
+    std::string sUTF8JusquAuNul(std::u16string_view texte, std::optional<std::u16string>& coupe) const;
+    /// Notes `coupe` as the cut text that begins `decalage` bytes after `debut`, if the write that began there has put
+    /// bytes in: one that ran out of memory, or that a stream that cannot be decoded refused, holds none of it.
+    void NoteTexteCoupe(std::optional<std::u16string>& coupe, size_t debut, size_t decalage = 0) noexcept {
+        if (!coupe || nPosition() == debut) return;
+        m_etat.texteCoupe = std::move(coupe);
+        m_etat.debutTexteCoupe = debut + decalage;
+    }
 
     std::vector<uint8_t> m_octets;
     STEtat m_etat;

@@ -15,9 +15,9 @@ constexpr uint32_t kTailleBalisage = 13;
 
 }  // namespace
 
-std::string CFluxMemoire::sUTF8JusquAuNul(std::u16string_view texte) {
+std::string CFluxMemoire::sUTF8JusquAuNul(std::u16string_view texte, std::optional<std::u16string>& coupe) const {
     const size_t nul = texte.find(u'\0');
-    if (nul != std::u16string_view::npos && !m_etat.texteCoupe) m_etat.texteCoupe.emplace(texte);
+    if (nul != std::u16string_view::npos && !m_etat.texteCoupe) coupe.emplace(texte);
     return sVersUTF8(texte.substr(0, nul));
 }
 
@@ -32,12 +32,16 @@ struct CFluxMemoire::STChaineTrouvee {
 void CFluxMemoire::EcritFlux(const CFluxMemoire& enregistrement) {
     // Copied before the bytes go in, so that running out of memory writes neither.
     auto coupe = m_etat.texteCoupe ? std::nullopt : enregistrement.m_etat.texteCoupe;
+    const size_t debut = nPosition();
     Ecrit(enregistrement.GetOctets());
-    if (coupe) m_etat.texteCoupe = std::move(coupe);
+    NoteTexteCoupe(coupe, debut, enregistrement.m_etat.debutTexteCoupe);
 }
 
 void CFluxMemoire::EcritChaine(std::u16string_view texte) {
-    EcritChaineUTF8(sUTF8JusquAuNul(texte));
+    std::optional<std::u16string> coupe;
+    const size_t debut = nPosition();
+    EcritChaineUTF8(sUTF8JusquAuNul(texte, coupe));
+    NoteTexteCoupe(coupe, debut);
 }
 
 void CFluxMemoire::EcritChaineUTF8(std::string_view utf8) {
@@ -52,10 +56,13 @@ void CFluxMemoire::EcritChaineUTF8(std::string_view utf8) {
 }
 
 void CFluxMemoire::EcritChaineBrute(std::u16string_view texte) {
-    const std::string utf8 = sUTF8JusquAuNul(texte);
+    std::optional<std::u16string> coupe;
+    const std::string utf8 = sUTF8JusquAuNul(texte, coupe);
+    const size_t debut = nPosition();
     if (!bPrepareEcriture(utf8.size() + 1)) return;
     Ecrit(EnOctets(utf8));
     Ecrit<uint8_t>(0);
+    NoteTexteCoupe(coupe, debut);
 }
 
 std::optional<STChaineStockee> CFluxMemoire::bEstBlocChaine(bool bAccepteOctetNul) {

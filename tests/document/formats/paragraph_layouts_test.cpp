@@ -13,6 +13,7 @@ namespace {
 
 using enum EValeurParagraphe;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(ParagraphLayout, ChangesOnlyItsParagraph) {
     Styled doc("<p>{x}</p>" + std::string(kTitled));
@@ -234,6 +235,28 @@ TEST(ParagraphLayout, ABackgroundLeavesWhatItDidNotChange) {
     background->vSetHachure(EHachure{4});
     layout->SetFondMontre(*background);
     EXPECT_THAT(doc.shown(), HasSubstr(R"(<shd val="horzStripe" color="FF0000" fill="FFFF00"/>)"));
+}
+
+// A shading under the pattern "nil" shows no fill: setting the colour that it holds makes it show, as any other colour
+// does, on a paragraph as on the runs of a range; on a paragraph that shows it already, it is no change.
+TEST(ParagraphLayout, ShowsAShadingColourThatItHoldsUnderNoPattern) {
+    for (const std::string pattern : {"nil", "clear"}) {
+        Styled doc(R"(<p><pPr><shd val=")" + pattern + R"(" fill="FF0000"/></pPr>{ab}</p>)" +
+                   R"(<p><r><rPr><shd val=")" + pattern + R"(" fill="FF0000"/></rPr><t>cde</t></r></p>)");
+        const auto paragraph = Cree<CMiseEnPageDoc>(doc.paragraph(0));
+        const CCouleur fill = paragraph->GetCouleurOmbrage();
+        if (pattern == "nil") {
+            expectOneExactStep(*doc, [&] { paragraph->SetCouleurOmbrage(fill); });
+        } else {
+            const size_t steps = doc.steps();
+            paragraph->SetCouleurOmbrage(fill);
+            EXPECT_EQ(doc.steps(), steps);
+        }
+        Cree<CMiseEnPageDocPlage>(doc.range(3, 2))->SetCouleurOmbrage(fill);
+        EXPECT_THAT(doc.shown(), Not(HasSubstr(R"(<shd val="nil" color="auto" fill="FF0000"/></rPr><t>cd<)")))
+            << pattern;
+        EXPECT_THAT(doc.shown(), Not(HasSubstr(R"(<pPr><shd val="nil")"))) << pattern;
+    }
 }
 
 TEST(ParagraphLayout, OfARangeIsTheShadingOfItsRuns) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "document/objects/text/fragment.h"
 #include "tests/document/support/block_commands.h"
@@ -147,17 +148,28 @@ TEST(Ranges, AMarkWhoseRefreshFailsGoesBackUnlessAnotherCameSince) {
     const auto range = doc.range(0, 1);
     const STMarquePlage before{EGenreMarque::Surlignage, 0x11}, failed{EGenreMarque::Ondulation, 0x22},
         meanwhile{EGenreMarque::Surlignage, 0x33};
-    range->SetMarque(before);
-    for (const bool another : {false, true}) {
-        // Another thread may set its own mark between this one's and the failure of its refresh.
+    const struct {
+        const char* what;
+        std::vector<STMarquePlage> since;
+        STMarquePlage kept;
+    } cases[] = {
+        {"none", {}, before},
+        {"another", {meanwhile}, meanwhile},
+        // Whose refresh drew the failed one after all.
+        {"another, then the failed one again", {meanwhile, failed}, failed},
+    };
+    for (const auto& c : cases) {
+        range->SetMarque(before);
+        // Other threads may set their marks between this one's and the failure of its refresh.
         bool fails = true;
         pages.onOverlayRefresh = [&] {
             if (!std::exchange(fails, false)) return;
-            if (another) range->SetMarque(meanwhile);
+            for (const STMarquePlage& marque : c.since) range->SetMarque(marque);
             throw std::bad_alloc();
         };
         EXPECT_THROW(range->SetMarque(failed), std::bad_alloc);
-        EXPECT_EQ(range->Marque(), another ? meanwhile : before) << another;
+        pages.onOverlayRefresh = nullptr;
+        EXPECT_EQ(range->Marque(), c.kept) << c.what;
     }
 }
 

@@ -70,7 +70,9 @@ void ExpectFusionsApres(const STEditionFusion& c) {
     ASSERT_TRUE(record) << c.what;
     std::vector<EFusion> merges;
     for (const CElementW_tr* each : ElementsAvecEnveloppes<CElementW_tr>(*tbl)) {
-        const CElementW_tc* first = ElementsAvecEnveloppes<CElementW_tc>(*each).front();
+        const std::vector<CElementW_tc*> cells = ElementsAvecEnveloppes<CElementW_tc>(*each);
+        ASSERT_FALSE(cells.empty()) << c.what << ": a row without cells";
+        const CElementW_tc* first = cells.front();
         merges.push_back(first->eGetFusionVerticale());
         EXPECT_FALSE(first->bFusionSansTete()) << c.what;
     }

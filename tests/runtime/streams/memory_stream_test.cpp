@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "runtime/streams/block.h"
@@ -65,6 +66,39 @@ TEST(MemoryStream, WritesTexts) {
     stream.EcritChaine(u"");
     stream.EcritChaineBrute(u"é");
     EXPECT_EQ(EnTexte(stream.GetOctets()), std::string(kTaggedAbc) + "\0\xC3\xA9\0"s);
+}
+
+// A cut text stays noted while its bytes do: a stream emptied or cut before it is written again afresh.
+TEST(MemoryStream, ForgetsACutTextWhoseBytesAreCutOff) {
+    const struct {
+        const char* what;
+        bool apart;  ///< written into a record that is then written into the stream
+        size_t size;
+        bool noted;
+    } cases[] = {
+        {"emptied", false, 0, false},
+        {"cut at the text", false, 8, false},
+        {"cut inside it", false, 9, true},
+        {"record cut at the text", true, 12, false},
+        {"record cut inside it", true, 13, true},
+    };
+    for (const auto& c : cases) {
+        CFluxMemoire stream;
+        stream.EcritReel(1.0);
+        if (c.apart) {
+            CFluxMemoire record;
+            record.EcritEntier(7);
+            record.EcritChaine(u"ab\0c"sv);
+            stream.EcritFlux(record);
+        } else {
+            stream.EcritChaine(u"ab\0c"sv);
+        }
+        ASSERT_TRUE(stream.TexteCoupe()) << c.what;
+        stream.SetTaille(c.size);
+        EXPECT_EQ(stream.TexteCoupe().has_value(), c.noted) << c.what;
+        stream.EcritChaine(u"whole");
+        EXPECT_EQ(stream.TexteCoupe().has_value(), c.noted) << c.what;
+    }
 }
 
 TEST(MemoryStream, ReadsTextsByMode) {
@@ -289,6 +323,27 @@ TEST(EncodedStream, ShowsItsHeaderAndDecodesAtTheFirstReadPastIt) {
         stream.Saute(8);
         EXPECT_TRUE(stream.sLitChaine() == kLongText);
         EXPECT_EQ(bytesOf(stream), sealed({}));
+    }
+}
+
+// A stream that cannot be decoded takes no text, and so notes none that a NUL cut.
+TEST(EncodedStream, NotesNoCutTextThatItCouldNotTake) {
+    const std::u16string cut = u"name" + std::u16string(1, u'\0');
+    CFluxMemoire record;
+    record.EcritChaine(cut);
+    const std::function<void(CFluxMemoire&)> writes[] = {
+        [&](CFluxMemoire& s) { s.EcritChaine(cut); },
+        [&](CFluxMemoire& s) { s.EcritChaineBrute(cut); },
+        [&](CFluxMemoire& s) { s.EcritFlux(record); },
+    };
+    const Bytes undecodable{12, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+    for (size_t i = 0; i < std::size(writes); ++i) {
+        CFluxMemoire stream = reopened(undecodable, {.bCompression = true});
+        stream.MarqueEntete();
+        stream.Positionne(0, EOrigine::Fin);
+        writes[i](stream);
+        EXPECT_THAT(bytesOf(stream), ElementsAreArray(undecodable)) << i;
+        EXPECT_FALSE(stream.TexteCoupe()) << i;
     }
 }
 
