@@ -67,10 +67,16 @@ TEST_F(LinkDrags, NothingIsDrawnWithoutATemplateNorLeftByACancelledDrag) {
     EXPECT_EQ(diagram.Octets(), before);
 
     controller->SetModeleLien(link);
-    // The end of a move by the keys, and the key that copies the selection, which is the link being drawn.
+    // The end of a move by the keys, the key that copies the selection, which is the link being drawn, and what
+    // changes the selection's elements, which the link is not among once the drag has ended.
+    const EModeRoutage otherMode =
+        link.eGetModeRoutage() == EModeRoutage::Droit ? EModeRoutage::Orthogonal : EModeRoutage::Droit;
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"keyboard move", [&] { editor.vFinDeplacementClavier(); }},
         {"duplicate", [&] { editor.vDupliqueSelection(); }},
+        {"the selection's opacity", [&] { SetOpaciteSelection(selection, 40); }},
+        {"the selection's x", [&] { bSetChampBoiteSelection(selection, &CRectF::x, 10); }},
+        {"the selection's routing", [&] { pclGetLienCommun(selection)->ModifieModeRoutage(otherMode); }},
     };
     for (const auto& [what, ending] : endings) {
         press({150, 150}, kBoth);
@@ -375,10 +381,10 @@ TEST_F(LinkDrags, WhatADragHasPutOnALinkIsNotTheLinksOwn) {
     press({200, 150});
     clock.Avance(1000);
     move({300, 500});
-    pclGetLienCommun(selection)->Debut().bModifieX(link.Debut().GetPosition().x, error);
+    EXPECT_FALSE(pclGetLienCommun(selection)->Debut().bModifieX(link.Debut().GetPosition().x, error));
     release({300, 500});
     EXPECT_EQ(link.Debut().pclGetElementAttache(), &a) << "through the selection";
-    undoAll();
+    EXPECT_EQ(undoAll(), 0) << "through the selection";
     EXPECT_EQ(diagram.Octets(), before);
 
     // A point of the link's own, put where a drag of it has it, stays there.

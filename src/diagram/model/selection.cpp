@@ -242,7 +242,13 @@ bool CDiagSelection::bSelectionEditeur() const {
     return m_editeur && &m_editeur->Selection() == this;
 }
 
+void CDiagSelection::AbandonneGlisser() const {
+    if (m_editeur) m_editeur->AbandonneGlisser();
+    for (const auto& element : ListeElements(m_elements)) zo::AbandonneGlisser(*element);
+}
+
 void CDiagSelection::ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement) {
+    AbandonneGlisser();
     if (bVide()) return;
     {
         const ListeElements elements = RecupereElementsAutorises(action, portee);

@@ -604,6 +604,30 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionGivenWhatItsLinksHoldMakesNoSt
     EXPECT_EQ(second.Debut().eGetModeAttache(), otherAttachment);
 }
 
+// An end that holds an anchor point takes its place from it, and a link's own refuses a place. Through the link that
+// stands for a selection such ends stay as they are: the other ends take the value, and with none, nothing is a step.
+TEST_F(DiagramUndo, TheLinkThatStandsForASelectionLeavesEndsOnAnchorPointsWhereTheyAre) {
+    CDiagForme& a = add(root, {0, 0, 100, 100});
+    CDiagLien& held = join(root, a, add(root, {300, 0, 100, 100}));
+    CDiagLien& free = add<CDiagLien>(root, {0, 300, 100, 100});
+    const CPointF start = held.Debut().GetPosition();
+    editor.selection->CopieSelection({Ref<CDiagForme>(&held)});
+    const Bytes before = diagram.Octets();
+    editor.done.clear();
+    CXError error;
+    EXPECT_FALSE(pclGetLienCommun(*editor.selection)->Debut().bModifieX(start.x + 5, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::ExtremiteAttachee);
+    EXPECT_TRUE(editor.done.empty());
+    EXPECT_EQ(diagram.Octets(), before);
+
+    editor.selection->CopieSelection({Ref<CDiagForme>(&held), Ref<CDiagForme>(&free)});
+    EXPECT_TRUE(pclGetLienCommun(*editor.selection)->Debut().bModifieX(start.x + 5, error));
+    EXPECT_EQ(editor.done.size(), 1u);
+    EXPECT_EQ(free.Debut().GetPosition().x, start.x + 5);
+    EXPECT_THAT(held.Debut().GetPosition(), IsAt(start.x, start.y));
+    EXPECT_EQ(held.Debut().pclGetElementAttache(), &a);
+}
+
 // The link that stands for a selection keeps what it was given when an undo takes the links back: given it again, the
 // links take it again, as a step.
 TEST_F(DiagramUndo, TheLinkThatStandsForASelectionGivesAgainWhatAnUndoTookBack) {
