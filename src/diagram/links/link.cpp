@@ -155,6 +155,10 @@ void CDiagLien::ModifieModeRoutage(EModeRoutage mode) {
     });
 }
 
+bool CDiagLien::bTenuParSesExtremites() const {
+    return m_debut->bEstAttachee() && m_fin->bEstAttachee() && PointsDePassage().empty();
+}
+
 void CDiagLien::CopieDepuis(const CDiagLien& source) {
     if (&source == this) return;
     // The new passage points are made first: when memory runs out for them, the link is left as it was.

@@ -85,10 +85,12 @@ bool bSetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double
     // An element would keep its box and still make a step, and the selection would pass for changed.
     const auto bAccepte = [&](const Ref<CDiagForme>& element) { return element->vbAccepteBoite(boiteAvec(*element)); };
     if (!std::ranges::all_of(elements, bAccepte)) return false;
-    // Elements that already stand at that box make no step, as their own setters make none. The box also gives an
-    // element its place, so one without a place still changes.
+    // Elements that already stand at that box make no step, as their own setters make none, nor do links that their
+    // ends hold where they are. The box also gives an element its place, so one without a place still changes.
     const auto bGarde = [&](const Ref<CDiagForme>& element) {
-        return element->place && element->vGetRectangle() == boiteAvec(*element);
+        const CDiagLien* lien = element->vpclCommeLien();
+        return element->place &&
+               (element->vGetRectangle() == boiteAvec(*element) || (lien && lien->bTenuParSesExtremites()));
     };
     if (std::ranges::all_of(elements, bGarde)) return true;
     selection.ModifieElements(action, EDescendance::SansEnfants,
