@@ -287,7 +287,8 @@ TEST_F(Moving, ASetterGivenWhatADragHasMadeEndsItFirst) {
 }
 
 /// With nothing selected, no link to draw, only links selected, or a clipboard that does not open, the keys that copy
-/// do nothing, and the drag under way goes on; so do the pastes of what holds nothing to insert.
+/// do nothing, and the drag under way goes on; so do the pastes of what holds nothing to insert, and a setter of the
+/// selection that has nothing to change.
 TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
     host::DiagramClipboard clipboard, undecodable, empty;
     const auto noPicture = EnOctets(std::u16string_view(u"no picture"));
@@ -302,6 +303,7 @@ TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
         {"cut", [&] { EXPECT_FALSE(editor.vbCoupe(clipboard)); }},
         {"paste a picture that cannot be decoded", [&] { editor.vColle(undecodable); }},
         {"paste no elements", [&] { editor.vColle(empty); }},
+        {"the selection's x", [&] { EXPECT_TRUE(bSetChampBoiteSelection(selection, &CRectF::x, 10)); }},
     };
     const auto during = [&](CXPoint from, CXPoint to, const std::function<void()>& key) {
         press(from);

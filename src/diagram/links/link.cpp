@@ -132,7 +132,7 @@ void CDiagLien::ModifieModeRoutage(EModeRoutage mode) {
     if (mode != EModeRoutage::Droit && mode != EModeRoutage::Orthogonal) return;
     // Passage points that a drag under way has put are in no step, and would pass for the link's own.
     if (m_selection)
-        m_selection->AbandonneGlisser();
+        m_selection->AbandonneGlisser(EAction::EditerPointsDePassage);
     else
         AbandonneGlisser(*this);
     // The same mode still drops the passage points; without any it changes nothing, and is no step. What stands for a

@@ -268,7 +268,7 @@ bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double vale
     // A drag under way of this end, or of its link, holds a place and an anchor point that no step holds: they are
     // taken back before the end is compared with the value, which it is to keep whatever the release would make.
     if (m_pLien) AbandonneGlisser(*m_pLien);
-    if (m_selection) m_selection->AbandonneGlisser();
+    if (m_selection) m_selection->AbandonneGlisser(EAction::DeplacerExtremites);
     // Its anchor point places an end that holds one: the value would not stay, and its step would change nothing.
     // Through a selection, such ends of the selected links are left as they are, and refused when all of them are.
     if (m_pointDAttache || (m_selection && bToutesTenues(*m_selection, m_eBout))) {

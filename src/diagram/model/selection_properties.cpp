@@ -80,7 +80,7 @@ bool bSetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double
     };
     // A box that a drag under way has given the elements is in no step: the drag ends before they are compared with
     // the value, which they are to keep whatever the release would have made of them.
-    selection.AbandonneGlisser();
+    selection.AbandonneGlisser(action);
     const auto elements = selection.RecupereElementsAutorises(action, EDescendance::SansEnfants);
     // An element would keep its box and still make a step, and the selection would pass for changed.
     const auto bAccepte = [&](const Ref<CDiagForme>& element) { return element->vbAccepteBoite(boiteAvec(*element)); };
@@ -104,7 +104,7 @@ double dGetRotationCommune(const CDiagSelection& selection) {
 
 bool bSetRotationSelection(CDiagSelection& selection, double angle) {
     // Each element brings the angle within one turn. A selection that already holds it makes no step.
-    selection.AbandonneGlisser();  // As for a box.
+    selection.AbandonneGlisser(EAction::Pivoter);  // As for a box.
     const auto elements = selection.RecupereElementsAutorises(EAction::Pivoter, EDescendance::SansEnfants);
     const auto bSansPlace = [=](const Ref<CDiagForme>& element) { return element->bRotationSansPlace(angle); };
     if (std::ranges::any_of(elements, bSansPlace)) return false;
