@@ -403,6 +403,23 @@ TEST_F(LinkDrags, WhatADragHasPutOnALinkIsNotTheLinksOwn) {
     EXPECT_EQ(diagram.Octets(), before);
 }
 
+/// An end dragged over a shape shows the shape's anchor points, and those that it had not are no step's: the language's
+/// emptying of the list of a shape that has none of its own ends the drag, and makes no step.
+TEST_F(LinkDrags, AnchorPointsShownForADragAreNotTheShapesOwn) {
+    CDiagRectangle& c = shape({300, 500, 100, 100});
+    const auto before = diagram.Octets();
+    select({&link});
+    press({500, 350});
+    move({350, 550});
+    ASSERT_FALSE(c.PointsDAttache().empty());
+    c.CreeCollectionPointsDAttache().VideAvecAnnulation();
+    release({350, 550});
+    EXPECT_TRUE(c.PointsDAttache().empty());
+    EXPECT_EQ(link.Fin().pclGetElementAttache(), &b) << "as the drag found it";
+    EXPECT_EQ(undoAll(), 0);
+    EXPECT_EQ(diagram.Octets(), before);
+}
+
 TEST_F(LinkDrags, TheMenuOfAPassagePointRemovesIt) {
     select({&link});
     drag({350, 250}, {420, 280});

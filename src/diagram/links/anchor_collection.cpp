@@ -144,7 +144,10 @@ void CCollectionPointsDAttache::VideAvecAnnulation() {
     if (m_tabPoints.empty()) return;  // No step.
     CDiagForme* proprietaire = pclGetProprietaire();
     if (!proprietaire) return Vide();
+    // The points that a link end dragged over the element shows are no step's: an element that has none of its own
+    // makes none.
     AbandonneGlisser(*proprietaire);
+    if (m_tabPoints.empty()) return;
     // The ends on these points go free where they are, in the same step: the element no longer stores the points, so
     // a saved diagram would have them free, and an element that took a point later would take them along.
     std::vector<Ref<CDiagExtremite>> extremites;
