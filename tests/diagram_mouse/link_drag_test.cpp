@@ -418,6 +418,24 @@ TEST_F(LinkDrags, AnchorPointsShownForADragAreNotTheShapesOwn) {
     EXPECT_EQ(link.Fin().pclGetElementAttache(), &b) << "as the drag found it";
     EXPECT_EQ(undoAll(), 0);
     EXPECT_EQ(diagram.Octets(), before);
+
+    // One of them that the language gives another shape becomes that shape's own: a later drag over it keeps it.
+    CDiagRectangle& d = shape({600, 500, 100, 100});
+    const auto withD = diagram.Octets();
+    press({500, 350});
+    move({350, 550});
+    const Ref<CDiagPointDAttache> shown = c.PointsDAttache().front();
+    ASSERT_TRUE(shown->bEstTemporaire());
+    EXPECT_TRUE(d.CreeCollectionPointsDAttache().AjouteAvecAnnulation(shown));
+    release({350, 550});
+    press({500, 350});
+    move({650, 550});
+    move({900, 50});
+    release({900, 50});
+    EXPECT_THAT(d.PointsDAttache(), ElementsAre(shown));
+    EXPECT_FALSE(shown->bEstTemporaire());
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_EQ(diagram.Octets(), withD);
 }
 
 TEST_F(LinkDrags, TheMenuOfAPassagePointRemovesIt) {
