@@ -341,6 +341,20 @@ TEST_F(LinkDrags, APointThatTheLanguageAddsDuringASegmentDragEndsItFirst) {
     EXPECT_THAT(link.PositionsDePassage(), PointsAre({{300, 400}}));
     EXPECT_EQ(undoAll(), 1);
     EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+
+    // One of the drag's own points, given to another link, is that link's: its undo gives it back to none.
+    CDiagLien& other = join(root, b, shape({700, 500, 50, 50}));
+    const auto before = diagram.Octets();
+    press({350, 250});
+    clock.Avance(1000);
+    move({420, 280});
+    const Ref<CDiagPointDePassage> made = link.PointsDePassage().front();
+    ASSERT_TRUE(other.CreeCollectionPointsDePassage().AjouteAvecAnnulation(made));
+    release({420, 280});
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+    EXPECT_THAT(other.PointsDePassage(), ElementsAre(made));
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(diagram.Octets(), before);
 }
 
 /// While a segment is dragged, the link holds two points that are no step's. What takes out the points of a link
