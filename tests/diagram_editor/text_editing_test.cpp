@@ -452,6 +452,21 @@ TEST_F(InPlaceEditing, AnElementThatNoLongerLetsItsTextBeEditedTakesItBack) {
     EXPECT_EQ(text.texte, u"Old");
     EXPECT_FALSE(editor->vbPeutAnnuler());
     EXPECT_THAT(host.takeLog(), Contains("undo 0")) << "the step that the typing made is gone";
+
+    // Typed after a change that an open scope holds, which stays the last step: the host hears nothing more.
+    CDiagForme& second = shape({400, 100, 200, 100});
+    editor->vDebutModification();
+    SetOpaciteAvecAnnulation(element, 40);
+    select({&second});
+    start();
+    host.plainEditor->type(u"New");
+    forbid(second, EAction::EditerTexte);
+    host.takeLog();
+    EXPECT_FALSE(host.plainEditor->press(kEscape));
+    EXPECT_TRUE(editor->vbPeutAnnuler());
+    EXPECT_THAT(host.takeLog(), testing::Not(Contains("undo 0")));
+    editor->vFinModification();
+    EXPECT_EQ(undoAll(), 1);
 }
 
 TEST_F(InPlaceEditing, AStepThatTakesTheElementOutClosesTheEditorAndKeepsItsText) {

@@ -187,6 +187,29 @@ TEST_F(LibraryDrag, AStepOfTheLanguageTakesTheProvisionalCopyOutFirst) {
     EXPECT_EQ(diagram.Octets(), before);
 }
 
+/// The same for a change of the list that names the provisional copy: the drag ends first, the position then names
+/// nothing, and no step is made.
+TEST_F(LibraryDrag, AChangeOfTheListThatNamesTheProvisionalCopyIsNoStep) {
+    host::Call call;
+    const auto before = diagram.Octets();
+    const std::pair<const char*, std::function<EStatutVM()>> changes[] = {
+        {"removal", [&] { return root.veSupprime(1, call.frame()); }},
+        {"swap", [&] { return root.veEchange(0, 1); }},
+        {"move", [&] { return root.veDeplace(1, 0); }},
+    };
+    for (const auto& [what, change] : changes) {
+        ASSERT_TRUE(editor.vbEntreeGlisserModele({.point = {700, 500}})) << what;
+        EXPECT_EQ(change(), EStatutVM::Introuvable) << what;
+        EXPECT_FALSE(editor.vbPeutAnnuler()) << what;
+        EXPECT_EQ(diagram.Octets(), before) << what;
+        editor.vSortieGlisserModele();
+    }
+    diagram.Vide();
+    ASSERT_TRUE(editor.vbEntreeGlisserModele({.point = {700, 500}}));
+    EXPECT_EQ(root.veSupprimeTout(call.frame()), EStatutVM::Succes);
+    EXPECT_FALSE(editor.vbPeutAnnuler()) << "emptying a list that holds only the copy";
+}
+
 TEST_F(LibraryDrag, LeavesNoTraceWithoutADrop) {
     const auto before = diagram.Octets();
     EXPECT_FALSE(editor.vbEntreeGlisserModele({.element = 1, .point = {}}));

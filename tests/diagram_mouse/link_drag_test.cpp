@@ -67,10 +67,16 @@ TEST_F(LinkDrags, NothingIsDrawnWithoutATemplateNorLeftByACancelledDrag) {
     EXPECT_EQ(diagram.Octets(), before);
 
     controller->SetModeleLien(link);
-    // The end of a move by the keys, and the key that copies the selection, which is the link being drawn.
+    // The end of a move by the keys, the key that copies the selection, which is the link being drawn, and what
+    // changes the selection's elements, which the link is not among once the drag has ended.
+    const EModeRoutage otherMode =
+        link.eGetModeRoutage() == EModeRoutage::Droit ? EModeRoutage::Orthogonal : EModeRoutage::Droit;
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"keyboard move", [&] { editor.vFinDeplacementClavier(); }},
         {"duplicate", [&] { editor.vDupliqueSelection(); }},
+        {"the selection's opacity", [&] { SetOpaciteSelection(selection, 40); }},
+        {"the selection's x", [&] { bSetChampBoiteSelection(selection, &CRectF::x, 10); }},
+        {"the selection's routing", [&] { pclGetLienCommun(selection)->ModifieModeRoutage(otherMode); }},
     };
     for (const auto& [what, ending] : endings) {
         press({150, 150}, kBoth);
@@ -335,6 +341,20 @@ TEST_F(LinkDrags, APointThatTheLanguageAddsDuringASegmentDragEndsItFirst) {
     EXPECT_THAT(link.PositionsDePassage(), PointsAre({{300, 400}}));
     EXPECT_EQ(undoAll(), 1);
     EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+
+    // One of the drag's own points, given to another link, is that link's: its undo gives it back to none.
+    CDiagLien& other = join(root, b, shape({700, 500, 50, 50}));
+    const auto before = diagram.Octets();
+    press({350, 250});
+    clock.Avance(1000);
+    move({420, 280});
+    const Ref<CDiagPointDePassage> made = link.PointsDePassage().front();
+    ASSERT_TRUE(other.CreeCollectionPointsDePassage().AjouteAvecAnnulation(made));
+    release({420, 280});
+    EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+    EXPECT_THAT(other.PointsDePassage(), ElementsAre(made));
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(diagram.Octets(), before);
 }
 
 /// While a segment is dragged, the link holds two points that are no step's. What takes out the points of a link
@@ -375,10 +395,10 @@ TEST_F(LinkDrags, WhatADragHasPutOnALinkIsNotTheLinksOwn) {
     press({200, 150});
     clock.Avance(1000);
     move({300, 500});
-    pclGetLienCommun(selection)->Debut().bModifieX(link.Debut().GetPosition().x, error);
+    EXPECT_FALSE(pclGetLienCommun(selection)->Debut().bModifieX(link.Debut().GetPosition().x, error));
     release({300, 500});
     EXPECT_EQ(link.Debut().pclGetElementAttache(), &a) << "through the selection";
-    undoAll();
+    EXPECT_EQ(undoAll(), 0) << "through the selection";
     EXPECT_EQ(diagram.Octets(), before);
 
     // A point of the link's own, put where a drag of it has it, stays there.
@@ -395,6 +415,41 @@ TEST_F(LinkDrags, WhatADragHasPutOnALinkIsNotTheLinksOwn) {
     EXPECT_THAT(link.PositionsDePassage().front(), IsAt(dragged.x, dragged.y));
     EXPECT_EQ(undoAll(), 2);
     EXPECT_EQ(diagram.Octets(), before);
+}
+
+/// An end dragged over a shape shows the shape's anchor points, and those that it had not are no step's: the language's
+/// emptying of the list of a shape that has none of its own ends the drag, and makes no step.
+TEST_F(LinkDrags, AnchorPointsShownForADragAreNotTheShapesOwn) {
+    CDiagRectangle& c = shape({300, 500, 100, 100});
+    const auto before = diagram.Octets();
+    select({&link});
+    press({500, 350});
+    move({350, 550});
+    ASSERT_FALSE(c.PointsDAttache().empty());
+    c.CreeCollectionPointsDAttache().VideAvecAnnulation();
+    release({350, 550});
+    EXPECT_TRUE(c.PointsDAttache().empty());
+    EXPECT_EQ(link.Fin().pclGetElementAttache(), &b) << "as the drag found it";
+    EXPECT_EQ(undoAll(), 0);
+    EXPECT_EQ(diagram.Octets(), before);
+
+    // One of them that the language gives another shape becomes that shape's own: a later drag over it keeps it.
+    CDiagRectangle& d = shape({600, 500, 100, 100});
+    const auto withD = diagram.Octets();
+    press({500, 350});
+    move({350, 550});
+    const Ref<CDiagPointDAttache> shown = c.PointsDAttache().front();
+    ASSERT_TRUE(shown->bEstTemporaire());
+    EXPECT_TRUE(d.CreeCollectionPointsDAttache().AjouteAvecAnnulation(shown));
+    release({350, 550});
+    press({500, 350});
+    move({650, 550});
+    move({900, 50});
+    release({900, 50});
+    EXPECT_THAT(d.PointsDAttache(), ElementsAre(shown));
+    EXPECT_FALSE(shown->bEstTemporaire());
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_EQ(diagram.Octets(), withD);
 }
 
 TEST_F(LinkDrags, TheMenuOfAPassagePointRemovesIt) {

@@ -173,11 +173,13 @@ TEST_F(Moving, AStepOfTheLanguageDuringADragEndsItFirst) {
 TEST_F(Moving, KeysThatMoveOrCopyDuringADragEndItFirst) {
     controller->SetModeleLien(join(root, b, shape({700, 300, 50, 50})));
     const auto before = diagram.Octets();
-    host::DiagramClipboard copied, text;
+    host::DiagramClipboard copied, text, picture;
     select({&a});
     ASSERT_TRUE(editor.vbCopie(copied));
     const auto note = EnOctets(std::u16string_view(u"Note"));
     text.content[EFormatPressePapier::Texte].assign(note.begin(), note.end());
+    const CXBuffer png = pngOf({64, 48}, 0xFF);
+    picture.content[EFormatPressePapier::Image].assign(png.Vue().begin(), png.Vue().end());
     const struct {
         const char* what;
         std::function<void()> keys;
@@ -189,6 +191,8 @@ TEST_F(Moving, KeysThatMoveOrCopyDuringADragEndItFirst) {
         // A paste or a picture is a step too, which the release would follow with a move of its own.
         {"paste", [&] { editor.vColle(copied); }, {100, 100, 100, 50}, {120, 120, 100, 50}},
         {"paste a text", [&] { editor.vColle(text); }, {100, 100, 100, 50}, {}},
+        // At the first free place from the view's corner, which the drag has taken meanwhile.
+        {"paste a picture", [&] { editor.vColle(picture); }, {100, 100, 100, 50}, {20, 20, 64, 48}},
         {"insert a picture",
          [&] {
              editor.vInsereImage(pngOf({64, 48}, 0xFF), {333, 44});
@@ -200,7 +204,7 @@ TEST_F(Moving, KeysThatMoveOrCopyDuringADragEndItFirst) {
         const size_t count = root.Enfants().size();
         select({&a});
         press({150, 125});
-        move({180, 165});
+        move({70, 45});
         c.keys();
         move({200, 185});
         release({200, 185});
@@ -283,14 +287,23 @@ TEST_F(Moving, ASetterGivenWhatADragHasMadeEndsItFirst) {
 }
 
 /// With nothing selected, no link to draw, only links selected, or a clipboard that does not open, the keys that copy
-/// do nothing, and the drag under way goes on.
+/// do nothing, and the drag under way goes on; so do the pastes of what holds nothing to insert, and a setter of the
+/// selection that has nothing to change.
 TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
-    host::DiagramClipboard clipboard;
+    host::DiagramClipboard clipboard, undecodable, empty;
+    const auto noPicture = EnOctets(std::u16string_view(u"no picture"));
+    undecodable.content[EFormatPressePapier::Image].assign(noPicture.begin(), noPicture.end());
+    CFluxMemoire none;
+    ASSERT_TRUE(CDiagSelection().bEcritSelection(none, EFormeSelection::Elements, root));
+    empty.content[EFormatPressePapier::Selection].assign(none.GetOctets().begin(), none.GetOctets().end());
     const std::pair<const char*, std::function<void()>> keys[] = {
         {"duplicate", [&] { editor.vDupliqueSelection(); }},
         {"duplicate and link", [&] { editor.vDupliqueEtRelie(1, 0); }},
         {"copy", [&] { EXPECT_FALSE(editor.vbCopie(clipboard)); }},
         {"cut", [&] { EXPECT_FALSE(editor.vbCoupe(clipboard)); }},
+        {"paste a picture that cannot be decoded", [&] { editor.vColle(undecodable); }},
+        {"paste no elements", [&] { editor.vColle(empty); }},
+        {"the selection's x", [&] { EXPECT_TRUE(bSetChampBoiteSelection(selection, &CRectF::x, 10)); }},
     };
     const auto during = [&](CXPoint from, CXPoint to, const std::function<void()>& key) {
         press(from);
@@ -309,7 +322,7 @@ TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
     EXPECT_THAT(a, HasBox(150, 160, 100, 50)) << "duplicate and link without a link, during a move";
     EXPECT_EQ(undoAll(), 1);
     clipboard.heldByAnother = true;
-    for (const auto& [what, key] : std::span(keys).subspan(2)) {
+    for (const auto& [what, key] : std::span(keys).subspan(2, 2)) {
         during({150, 125}, {200, 185}, key);
         EXPECT_THAT(a, HasBox(150, 160, 100, 50)) << what << " to a clipboard that does not open";
         EXPECT_EQ(undoAll(), 1) << what;

@@ -5,6 +5,7 @@
 
 #include "abi/painting/painter.h"
 #include "diagram/editor/editor.h"
+#include "diagram/shapes/image.h"
 #include "diagram/shapes/rectangle.h"
 #include "diagram/text/text_block.h"
 #include "diagram/text/text_rectangles.h"
@@ -59,14 +60,18 @@ public:
 
     void ColleImage() {
         if (!bLitPressePapier(EFormatPressePapier::Image)) return;
+        // Decoded first: a picture that cannot be, which the host hears of, changes nothing, the drag included.
+        const Ref<CDiagImage> image = m_editeur.Edition().pclDecodeImage(m_flux.GetOctets());
+        if (!image) return;
         m_editeur.AbandonneGlisser();  // As for a text.
-        m_editeur.vInsereImage(m_flux.GetOctets(), PointDeCollage());
+        m_editeur.Edition().InsereImage(image, PointDeCollage());
     }
 
     void ColleSelection() {
         CDiagSelection copies;
         if (!bLitPressePapier(EFormatPressePapier::Selection) ||
-            !copies.bLitSelection(m_flux, EFormeSelection::Elements, m_editeur.Diagramme().Racine(), nullptr))
+            !copies.bLitSelection(m_flux, EFormeSelection::Elements, m_editeur.Diagramme().Racine(), nullptr) ||
+            copies.bVide())
             return;
         m_editeur.AbandonneGlisser();  // As for a duplicate.
         std::optional<CPointF> position;

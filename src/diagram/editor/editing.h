@@ -7,6 +7,7 @@
 
 namespace zo {
 
+class CDiagImage;
 class CEditeurDiagramme;
 
 /// Also keeps what the next elements will look like. `IEditeurDiagramme` and `IEditeurModele` give the contracts.
@@ -33,6 +34,10 @@ public:
 
     bool bInsereElement(Ref<CDiagForme> element, bool bIndicateurHote);
     void InsereImage(std::span<const uint8_t> octets, CPointF position);
+    /// The picture that `octets` hold; null, once the host has heard why, when they cannot be decoded.
+    Ref<CDiagImage> pclDecodeImage(std::span<const uint8_t> octets);
+    /// Inserts a decoded picture with its top-left corner at `position`, no wider than most of the view.
+    void InsereImage(Ref<CDiagImage> image, CPointF position);
     /// Inserts elements that are in no diagram: with their top-left corner at `position`, or else at the first free
     /// place from where they are.
     void InsereCopies(ListeElements copies, std::optional<CPointF> position);

@@ -56,13 +56,25 @@ bool CEditionDiagramme::bInsereElement(Ref<CDiagForme> element, bool bIndicateur
 }
 
 void CEditionDiagramme::InsereImage(std::span<const uint8_t> octets, CPointF position) {
+    const Ref<CDiagImage> image = pclDecodeImage(octets);
+    if (!image) return;
+    // As for any step that is not the drag's, which would record its move over the picture's step. A picture that
+    // cannot be decoded inserts nothing, and leaves the drag going on.
+    m_editeur.AbandonneGlisser();
+    InsereImage(image, position);
+}
+
+Ref<CDiagImage> CEditionDiagramme::pclDecodeImage(std::span<const uint8_t> octets) {
     const auto image = Cree<CDiagImage>();
     image->RemplaceImage(CXBuffer(octets));
-    if (CXError erreur; !image->pclGetImageDecodee(&erreur))
-        return m_editeur.Hote().vSignaleErreur(erreur.sGetMessage());
-    // As for any step that is not the drag's, which would record its move over the picture's step.
-    m_editeur.AbandonneGlisser();
+    if (CXError erreur; !image->pclGetImageDecodee(&erreur)) {
+        m_editeur.Hote().vSignaleErreur(erreur.sGetMessage());
+        return nullptr;
+    }
+    return image;
+}
 
+void CEditionDiagramme::InsereImage(Ref<CDiagImage> image, CPointF position) {
     CRectF boite = BoiteDecalee(image->vGetRectangle(), position.x, position.y);
     // A view of no width, as before the host gives it a size, would shrink the picture to nothing: it keeps its own.
     const double largeurMax = kLargeurImageMax * m_editeur.vGetRectangleVisible().largeur;

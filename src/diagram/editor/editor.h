@@ -35,6 +35,9 @@ public:
     CEditionDiagramme& Edition() { return m_edition; }
     CEditionTexteEnPlace& EditionTexte() { return m_editionTexte; }
     CInteractionSouris& Souris() const { return *m_souris; }
+    /// What an open scope has gathered, or a text typed in place that no step holds yet, which the element holds
+    /// already: the last step, which an undo takes back, and over which nothing is redone.
+    bool bEtapeOuverte() const { return m_portee.bEnAttente() || m_editionTexte.bSaisieEnAttente(); }
 
     /// Without a listener, one that hears nothing and accepts everything.
     IEcouteurEditeurDiagramme& Hote() const { return *m_pEcouteur; }
@@ -192,9 +195,6 @@ private:
     void vSelectionRemplacee() override;
     void SoumetSelection(std::span<const Ref<CDiagForme>> ajoutes);
 
-    /// What an open scope has gathered, or a text typed in place that no step holds yet, which the element holds
-    /// already: the last step, which an undo takes back, and over which nothing is redone.
-    bool bEtapeOuverte() const { return m_portee.bEnAttente() || m_editionTexte.bSaisieEnAttente(); }
     bool bAnnuleEtape();
     /// Undoes or redoes on the stack; a step that fails part of the way leaves the selection as one that ends does.
     void JoueEtape(void (CPileAnnulation::*etape)());

@@ -113,7 +113,7 @@ void CEditionTexteEnPlace::SuitVue() {
 
 void CEditionTexteEnPlace::vTexteModifie(std::u16string_view texte, IPeintre& mesureur) {
     SansException([&] {
-        const bool bAttendait = bEtapeOuverte();
+        const bool bAttendait = m_editeur.bEtapeOuverte();
         {
             const CValeurTemporaire saisie(m_bEnSaisie, true);
             const CRectF boite = GetRectangleTexteAvecMarge(*m_element, mesureur, texte);
@@ -126,7 +126,7 @@ void CEditionTexteEnPlace::vTexteModifie(std::u16string_view texte, IPeintre& me
 
 void CEditionTexteEnPlace::vTexteModifie(std::string_view texte, IPeintre& mesureur) {
     SansException([&] {
-        const bool bAttendait = bEtapeOuverte();
+        const bool bAttendait = m_editeur.bEtapeOuverte();
         {
             const CValeurTemporaire saisie(m_bEnSaisie, true);
             const CRectF boite = RectangleTexteFormate(*m_element, mesureur, texte);
@@ -137,15 +137,11 @@ void CEditionTexteEnPlace::vTexteModifie(std::string_view texte, IPeintre& mesur
     });
 }
 
-bool CEditionTexteEnPlace::bEtapeOuverte() const {
-    return bSaisieEnAttente() || m_editeur.Portee().bEnAttente();
-}
-
 void CEditionTexteEnPlace::SignaleSiEtapeOuverte(bool bAttendait) const {
     // What has been typed is the last step, which can be undone, from its first keystroke on, and none once it is
     // typed back: the host hears of either, as it hears of a step or of an open scope's first change. Inside a scope
     // that holds a change already, the typing changes neither, and the host has heard of that step.
-    if (m_element && bEtapeOuverte() != bAttendait) m_editeur.Hote().vEtatAnnulationModifie(false);
+    if (m_element && m_editeur.bEtapeOuverte() != bAttendait) m_editeur.Hote().vEtatAnnulationModifie(false);
 }
 
 void CEditionTexteEnPlace::vSelectionTexteModifiee() {
@@ -193,11 +189,12 @@ bool CEditionTexteEnPlace::bTermineEditionTexte() {
         // Forbidden since the editing began: the element takes back its text, which no step holds, and the editor
         // closes rather than stay open over a hidden text.
         const Ref<CCommandeTexte> retour = bTexteModifie() ? Cree<CCommandeTexte>(*element, m_avant) : nullptr;
-        // The host heard at its first keystroke that the typing could be undone: it goes with no step.
-        const bool bSignale = retour && !m_editeur.Portee().bEnAttente();
+        const bool bAttendait = m_editeur.bEtapeOuverte();
         Abandonne();
         if (retour) retour->vAnnule();
-        if (bSignale) m_editeur.Hote().vEtatAnnulationModifie(false);
+        // The host heard at its first keystroke that the typing could be undone: it goes with no step, unless an
+        // open scope holds a change, which stays the last step.
+        if (m_editeur.bEtapeOuverte() != bAttendait) m_editeur.Hote().vEtatAnnulationModifie(false);
         return true;
     }
     // Made before the editor closes, so that running out of memory leaves the editing as it was.

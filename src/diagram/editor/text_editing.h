@@ -55,8 +55,6 @@ private:
     void DeplaceEditeurBrut(IPeintre& mesureur);
     void OublieEditeurs();
     bool bTexteModifie() const;
-    /// What has been typed, or what an open scope has gathered: a last step that no undo stack holds yet.
-    bool bEtapeOuverte() const;
     /// After a keystroke: tells the host when what has been typed has made, or no longer makes, a step to undo.
     void SignaleSiEtapeOuverte(bool bAttendait) const;
     bool bEditeDans(const CDiagForme& cible) const;

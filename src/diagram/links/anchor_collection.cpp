@@ -111,6 +111,10 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
     }
     AbandonneGlisser(*proprietaire);
     if (ancien) AbandonneGlisser(*ancien);
+    // A point that an element showed only for a dragged end has gone with the drag: it is free now, and joins this
+    // list as a point of its own, which no later hiding of anchor points takes away.
+    if (ancien && !point->bTenu()) ancien = nullptr;
+    const bool bTemporaire = point->bEstTemporaire();
     const Ref<CCollectionPointsDAttache> collection(this);
     const Ref<CCollectionPointsDAttache> source(ancien ? &ancien->CreeCollectionPointsDAttache() : nullptr);
     const auto place = source ? std::ranges::find(source->m_tabPoints, point) - source->m_tabPoints.begin() : 0;
@@ -121,6 +125,7 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
     ExecuteAvecAnnulation(
         porteur,
         [=] {
+            point->SetTemporaire(false);
             collection->Ajoute(point);
             if (source) std::erase(source->m_tabPoints, point);
             for (const auto& [extremite, avant] : extremites) extremite->SetIdentifiant(point->nGetIdentifiant());
@@ -135,6 +140,7 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
             if (const auto trouve = std::ranges::find(points.rbegin(), points.rend(), point); trouve != points.rend())
                 points.erase(std::prev(trouve.base()));
             point->m_element = element.get();
+            point->SetTemporaire(bTemporaire);
             for (const auto& [extremite, avant] : extremites) extremite->SetIdentifiant(avant);
         });
     return true;
@@ -144,7 +150,10 @@ void CCollectionPointsDAttache::VideAvecAnnulation() {
     if (m_tabPoints.empty()) return;  // No step.
     CDiagForme* proprietaire = pclGetProprietaire();
     if (!proprietaire) return Vide();
+    // The points that a link end dragged over the element shows are no step's: an element that has none of its own
+    // makes none.
     AbandonneGlisser(*proprietaire);
+    if (m_tabPoints.empty()) return;
     // The ends on these points go free where they are, in the same step: the element no longer stores the points, so
     // a saved diagram would have them free, and an element that took a point later would take them along.
     std::vector<Ref<CDiagExtremite>> extremites;

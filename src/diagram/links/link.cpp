@@ -132,7 +132,7 @@ void CDiagLien::ModifieModeRoutage(EModeRoutage mode) {
     if (mode != EModeRoutage::Droit && mode != EModeRoutage::Orthogonal) return;
     // Passage points that a drag under way has put are in no step, and would pass for the link's own.
     if (m_selection)
-        for (const auto& element : m_selection->Elements()) AbandonneGlisser(*element);
+        m_selection->AbandonneGlisser(EAction::EditerPointsDePassage);
     else
         AbandonneGlisser(*this);
     // The same mode still drops the passage points; without any it changes nothing, and is no step. What stands for a
@@ -153,6 +153,10 @@ void CDiagLien::ModifieModeRoutage(EModeRoutage mode) {
         lien.SetModeRoutage(mode);
         lien.VidePointsDePassage();
     });
+}
+
+bool CDiagLien::bTenuParSesExtremites() const {
+    return m_debut->bEstAttachee() && m_fin->bEstAttachee() && PointsDePassage().empty();
 }
 
 void CDiagLien::CopieDepuis(const CDiagLien& source) {

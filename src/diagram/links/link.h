@@ -77,6 +77,9 @@ public:
     std::optional<uint32_t> bTestPoigneeRedimension(CPointF, const CTransformation2D&) const override { return {}; }
     std::optional<EBoutLien> vbTestExtremite(CPointF point) const override;
     bool vbPeutDeplacer() const override { return !m_debut->bEstAttachee() && !m_fin->bEstAttachee(); }
+    /// Whether its ends hold it where it is: both are attached, and no passage point lies between them, so that no box
+    /// that it is given moves or stretches it.
+    bool bTenuParSesExtremites() const;
     bool vbPeutRedimensionner() const override { return false; }
     bool vbPeutPivoter() const override { return false; }
     void vTexteModifie() override;

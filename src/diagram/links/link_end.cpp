@@ -58,6 +58,19 @@ std::optional<CPointF> PremierCroisement(const CDiagForme& element, CPointF deho
     return premier;
 }
 
+/// Whether `selection` holds links whose ends `bout` may be moved, and each of those ends holds an anchor point.
+bool bToutesTenues(const CDiagSelection& selection, EBoutLien bout) {
+    bool bLien = false;
+    for (const auto& element :
+         selection.RecupereElementsAutorises(EAction::DeplacerExtremites, EDescendance::SansEnfants)) {
+        const CDiagLien* lien = element->vpclCommeLien();
+        if (!lien) continue;
+        if (!lien->Extremite(bout).pclGetPointDAttache()) return false;
+        bLien = true;
+    }
+    return bLien;
+}
+
 }  // namespace
 
 CDiagExtremite::CDiagExtremite(CDiagLien& lien, EBoutLien bout, CPointF position)
@@ -255,9 +268,10 @@ bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double vale
     // A drag under way of this end, or of its link, holds a place and an anchor point that no step holds: they are
     // taken back before the end is compared with the value, which it is to keep whatever the release would make.
     if (m_pLien) AbandonneGlisser(*m_pLien);
-    if (m_selection)
-        for (const auto& element : m_selection->Elements()) AbandonneGlisser(*element);
-    if (m_pointDAttache) {
+    if (m_selection) m_selection->AbandonneGlisser(EAction::DeplacerExtremites);
+    // Its anchor point places an end that holds one: the value would not stay, and its step would change nothing.
+    // Through a selection, such ends of the selected links are left as they are, and refused when all of them are.
+    if (m_pointDAttache || (m_selection && bToutesTenues(*m_selection, m_eBout))) {
         erreur.SetErreur(EErreur::ExtremiteAttachee);
         return false;
     }
@@ -269,8 +283,13 @@ bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double vale
         erreur.SetErreur(EErreur::ValeurInvalide, valeur);
         return false;
     }
-    ModifieAvecAnnulation([=](CDiagExtremite& extremite) { extremite.m_position.*coordonnee = valeur; },
-                          [=](const CDiagExtremite& extremite) { return extremite.m_position.*coordonnee == valeur; });
+    ModifieAvecAnnulation(
+        [=](CDiagExtremite& extremite) {
+            if (!extremite.m_pointDAttache) extremite.m_position.*coordonnee = valeur;
+        },
+        [=](const CDiagExtremite& extremite) {
+            return extremite.m_pointDAttache || extremite.m_position.*coordonnee == valeur;
+        });
     return true;
 }
 

@@ -86,6 +86,8 @@ bool CCollectionPointsDePassage::AjouteAvecAnnulation(Ref<CDiagPointDePassage> p
     if (!lien->bAccepteDeplacement(point.get(), point->GetPosition())) return false;
     AbandonneGlisser(*lien);
     if (ancien) AbandonneGlisser(*ancien);
+    // A point that a drag had put on a link has gone with the drag: it is free now, and no undo puts it back there.
+    if (ancien && !point->bTenu()) ancien = nullptr;
     const Ref<CCollectionPointsDePassage> collection(this);
     const Ref<CCollectionPointsDePassage> source(ancien ? &ancien->CreeCollectionPointsDePassage() : nullptr);
     const auto place = source ? std::ranges::find(source->m_tabPoints, point) - source->m_tabPoints.begin() : 0;

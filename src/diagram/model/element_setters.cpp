@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "diagram/commands/element_state.h"
+#include "diagram/links/link.h"
 #include "diagram/model/elements/element.h"
 #include "runtime/scope_exit.h"
 
@@ -32,10 +33,16 @@ void SetChampBoite(CDiagForme& element, double CRectF::*champ, double valeur) {
         element.CDiagForme::SetRectangle(boite);
 }
 
+/// A placed link that its ends hold keeps its box, whatever box it is given.
+bool bBoiteTenue(CDiagForme& element) {
+    const CDiagLien* lien = element.vpclCommeLien();
+    return lien && element.place && lien->bTenuParSesExtremites();
+}
+
 bool bSetCoordonnee(CDiagForme& element, double CRectF::*champ, double valeur) {
     AbandonneGlisser(element);
     // A coordinate also gives the element its place.
-    if (element.place && element.BoiteStockee().*champ == valeur) return true;
+    if (element.place && (element.BoiteStockee().*champ == valeur || bBoiteTenue(element))) return true;
     if (!element.vbAccepteBoite(BoiteAvec(element, champ, valeur))) return false;
     ExecuteModificationEtat(element, [=](CDiagForme& cible) { SetChampBoite(cible, champ, valeur); });
     return true;
@@ -44,8 +51,8 @@ bool bSetCoordonnee(CDiagForme& element, double CRectF::*champ, double valeur) {
 bool bSetCote(CDiagForme& element, double CRectF::*champ, double valeur) {
     const double cote = valeur > 0 ? valeur : 1;
     AbandonneGlisser(element);
-    // A size also ends the automatic one.
-    if (!element.tailleAutomatique && element.BoiteStockee().*champ == cote) return true;
+    // A size also ends the automatic one, which a link does not have.
+    if ((!element.tailleAutomatique && element.BoiteStockee().*champ == cote) || bBoiteTenue(element)) return true;
     if (!element.vbAccepteBoite(BoiteAvec(element, champ, cote))) return false;
     ExecuteModificationEtat(element, [=](CDiagForme& cible) {
         // A size alone does not give the element a place.

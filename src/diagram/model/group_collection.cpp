@@ -146,6 +146,10 @@ EStatutVM CDiagGroupe::eModifieListe(uint32_t positionMax, std::function<void(CD
     // A step that changes nothing would offer an undo that the user sees do nothing, and mark a saved diagram as
     // changed.
     if (bSansEffet) return EStatutVM::Succes;
+    // The step would end a drag under way, and the provisional copy of a library's model that the positions may name
+    // would leave with it: the drag ends first, and the positions name what stays.
+    AbandonneGlisser(*this);
+    if (positionMax >= m_enfants.size()) return EStatutVM::Introuvable;
     ModifieAvecInstantane(*this, [=](CDiagGroupe& groupe) {
         if (positionMax < groupe.m_enfants.size()) changement(groupe);
     });
@@ -163,6 +167,8 @@ EStatutVM CDiagGroupe::veSupprime(uint32_t position, const STAppel&) {
 
 EStatutVM CDiagGroupe::veSupprimeTout(const STAppel&) {
     if (m_enfants.empty()) return EStatutVM::Succes;  // No step, as for a list that any other change leaves as it is.
+    AbandonneGlisser(*this);                          // As for a removal.
+    if (m_enfants.empty()) return EStatutVM::Succes;
     for (const auto& enfant : ListeElements(m_enfants)) TermineEditionDans(*enfant);
     ModifieAvecInstantane(*this, [](CDiagGroupe& groupe) {
         Deselectionne(groupe, groupe.m_enfants);

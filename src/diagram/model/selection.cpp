@@ -242,7 +242,14 @@ bool CDiagSelection::bSelectionEditeur() const {
     return m_editeur && &m_editeur->Selection() == this;
 }
 
+void CDiagSelection::AbandonneGlisser(EAction action) const {
+    if (std::ranges::none_of(m_elements, [=](const auto& element) { return element->bAutorise(action); })) return;
+    if (m_editeur) m_editeur->AbandonneGlisser();
+    for (const auto& element : ListeElements(m_elements)) zo::AbandonneGlisser(*element);
+}
+
 void CDiagSelection::ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement) {
+    AbandonneGlisser(action);
     if (bVide()) return;
     {
         const ListeElements elements = RecupereElementsAutorises(action, portee);

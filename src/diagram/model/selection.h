@@ -86,6 +86,11 @@ public:
     void AffecteSelection(const CDiagSelection& source);
 
     IEditeurModele* pGetEditeur() const { return m_editeur.get(); }
+    /// Before a change of the selected elements that permit `action`, when there is one: cancels a drag under way in
+    /// the editor that the selection stands for, or in that of any element, which may take elements out of the
+    /// selection. A link being drawn is selected before it is in a diagram, and only the editor reaches its drag. A
+    /// change of nothing leaves the drag going on.
+    void AbandonneGlisser(EAction action) const;
     /// Changes every element that permits `action`, as one undo step of each diagram concerned, then tells the
     /// listener.
     void ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement);

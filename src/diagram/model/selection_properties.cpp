@@ -53,12 +53,6 @@ void ModifieSaufSiGarde(CDiagSelection& selection, EAction action, EDescendance 
     selection.ModifieElements(action, portee, changement);
 }
 
-/// A box or an angle that a drag under way has given the elements is in no step: the drag ends before they are
-/// compared with the value, which they are to keep whatever the release would have made of them.
-void AbandonneGlisserSur(const ListeElements& elements) {
-    for (const auto& element : elements) AbandonneGlisser(*element);
-}
-
 void SetAspect(CDiagSelection& selection, uint32_t CDiagForme::*champ, uint32_t valeur) {
     ModifieSaufSiGarde(
         selection, EAction::ChangerAspect, EDescendance::AvecEnfants,
@@ -84,15 +78,19 @@ bool bSetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double
         boite.*champ = valeur;
         return boite;
     };
+    // A box that a drag under way has given the elements is in no step: the drag ends before they are compared with
+    // the value, which they are to keep whatever the release would have made of them.
+    selection.AbandonneGlisser(action);
     const auto elements = selection.RecupereElementsAutorises(action, EDescendance::SansEnfants);
-    AbandonneGlisserSur(elements);
     // An element would keep its box and still make a step, and the selection would pass for changed.
     const auto bAccepte = [&](const Ref<CDiagForme>& element) { return element->vbAccepteBoite(boiteAvec(*element)); };
     if (!std::ranges::all_of(elements, bAccepte)) return false;
-    // Elements that already stand at that box make no step, as their own setters make none. The box also gives an
-    // element its place, so one without a place still changes.
+    // Elements that already stand at that box make no step, as their own setters make none, nor do links that their
+    // ends hold where they are. The box also gives an element its place, so one without a place still changes.
     const auto bGarde = [&](const Ref<CDiagForme>& element) {
-        return element->place && element->vGetRectangle() == boiteAvec(*element);
+        const CDiagLien* lien = element->vpclCommeLien();
+        return element->place &&
+               (element->vGetRectangle() == boiteAvec(*element) || (lien && lien->bTenuParSesExtremites()));
     };
     if (std::ranges::all_of(elements, bGarde)) return true;
     selection.ModifieElements(action, EDescendance::SansEnfants,
@@ -106,8 +104,8 @@ double dGetRotationCommune(const CDiagSelection& selection) {
 
 bool bSetRotationSelection(CDiagSelection& selection, double angle) {
     // Each element brings the angle within one turn. A selection that already holds it makes no step.
+    selection.AbandonneGlisser(EAction::Pivoter);  // As for a box.
     const auto elements = selection.RecupereElementsAutorises(EAction::Pivoter, EDescendance::SansEnfants);
-    AbandonneGlisserSur(elements);
     const auto bSansPlace = [=](const Ref<CDiagForme>& element) { return element->bRotationSansPlace(angle); };
     if (std::ranges::any_of(elements, bSansPlace)) return false;
     const auto bGarde = [=](const Ref<CDiagForme>& element) { return element->bGardeRotation(angle); };

@@ -604,6 +604,57 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionGivenWhatItsLinksHoldMakesNoSt
     EXPECT_EQ(second.Debut().eGetModeAttache(), otherAttachment);
 }
 
+// An end that holds an anchor point takes its place from it, and a link's own refuses a place. Through the link that
+// stands for a selection such ends stay as they are: the other ends take the value, and with none, nothing is a step.
+TEST_F(DiagramUndo, TheLinkThatStandsForASelectionLeavesEndsOnAnchorPointsWhereTheyAre) {
+    CDiagForme& a = add(root, {0, 0, 100, 100});
+    CDiagLien& held = join(root, a, add(root, {300, 0, 100, 100}));
+    CDiagLien& free = add<CDiagLien>(root, {0, 300, 100, 100});
+    const CPointF start = held.Debut().GetPosition();
+    editor.selection->CopieSelection({Ref<CDiagForme>(&held)});
+    const Bytes before = diagram.Octets();
+    editor.done.clear();
+    CXError error;
+    EXPECT_FALSE(pclGetLienCommun(*editor.selection)->Debut().bModifieX(start.x + 5, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::ExtremiteAttachee);
+    EXPECT_TRUE(editor.done.empty());
+    EXPECT_EQ(diagram.Octets(), before);
+
+    editor.selection->CopieSelection({Ref<CDiagForme>(&held), Ref<CDiagForme>(&free)});
+    EXPECT_TRUE(pclGetLienCommun(*editor.selection)->Debut().bModifieX(start.x + 5, error));
+    EXPECT_EQ(editor.done.size(), 1u);
+    EXPECT_EQ(free.Debut().GetPosition().x, start.x + 5);
+    EXPECT_THAT(held.Debut().GetPosition(), IsAt(start.x, start.y));
+    EXPECT_EQ(held.Debut().pclGetElementAttache(), &a);
+}
+
+// A link whose ends both hold anchor points, with no passage point between, keeps its box whatever box it is given:
+// neither its own setters nor the selection's make a step of that. With an end free, the box moves that end.
+TEST_F(DiagramUndo, ALinkThatItsEndsHoldMakesNoStepOfABox) {
+    CDiagLien& link = join(root, add(root, {0, 0, 100, 100}), add(root, {300, 0, 100, 100}));
+    editor.selection->CopieSelection({Ref<CDiagForme>(&link)});
+    CDiagSelection& selection = *editor.selection;
+    const std::pair<const char*, std::function<bool()>> setters[] = {
+        {"x", [&] { return bSetXAvecAnnulation(link, 10); }},
+        {"y", [&] { return bSetYAvecAnnulation(link, 10); }},
+        {"width", [&] { return bSetLargeurAvecAnnulation(link, 10); }},
+        {"height", [&] { return bSetHauteurAvecAnnulation(link, 10); }},
+        {"the selection's x", [&] { return bSetChampBoiteSelection(selection, &CRectF::x, 10); }},
+        {"the selection's height", [&] { return bSetChampBoiteSelection(selection, &CRectF::hauteur, 10); }},
+    };
+    const Bytes before = diagram.Octets();
+    editor.done.clear();
+    for (const auto& [name, set] : setters) {
+        EXPECT_TRUE(set()) << name;
+        EXPECT_TRUE(editor.done.empty()) << name;
+        EXPECT_EQ(diagram.Octets(), before) << name;
+    }
+    link.Fin().SetPointDAttache(nullptr, EEffetAttache::Aucun);
+    EXPECT_TRUE(bSetXAvecAnnulation(link, 10));
+    EXPECT_TRUE(bSetChampBoiteSelection(selection, &CRectF::y, 10));
+    EXPECT_EQ(editor.done.size(), 2u) << "with a free end";
+}
+
 // The link that stands for a selection keeps what it was given when an undo takes the links back: given it again, the
 // links take it again, as a step.
 TEST_F(DiagramUndo, TheLinkThatStandsForASelectionGivesAgainWhatAnUndoTookBack) {
