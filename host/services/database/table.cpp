@@ -166,6 +166,7 @@ private:
 class ColumnLoader {
 public:
     explicit ColumnLoader(Column& column) : column_(column) {
+        column.type = column.declared_;
         column.values_ = {nullOf(column.type)};
         column.codes_.clear();
         column.index_.reset();
@@ -187,9 +188,20 @@ public:
         held.cell.text = held.text;
     }
 
-    /// Finds the cells still held, once the last row has been taken.
+    /// Finds the cells still held, once the last row has been taken. A column whose cells are numbers and texts both
+    /// then gives all of them as texts, its null too: the VM orders a number and a text by their numbers when the text
+    /// reads as one and by their texts otherwise, which orders no such column, as the texts "10" and "9" and the number
+    /// 9.5 each come before the next. Whatever sorts its values, as an index or a pivot does, would go astray.
     void finish() {
         while (waiting_) findFirst();
+        if (!holdsNumbers_ || !holdsTexts_) return;
+        column_.type = ETypeRubrique::Texte;
+        for (CValeurVM& value : column_.values_) {
+            if (value.nMotType() == static_cast<uint16_t>(ETypeVM::Entier64) ||
+                value.nMotType() == static_cast<uint16_t>(ETypeVM::Reel64))
+                value = textOf(sVersUTF8(value.sEnChaine().Vue()));
+        }
+        column_.values_.front() = nullOf(column_.type);
     }
 
 private:
@@ -246,6 +258,8 @@ private:
     }
 
     uint32_t codeOf(const Cell& cell) {
+        holdsNumbers_ = holdsNumbers_ || cell.kind == Kind::Integer || cell.kind == Kind::Real;
+        holdsTexts_ = holdsTexts_ || (cell.kind == Kind::Text && !bEstTypeDate(column_.type));
         switch (cell.kind) {
             case Kind::Null: return 0;
             case Kind::Integer:
@@ -306,6 +320,7 @@ private:
     }
 
     Column& column_;
+    bool holdsNumbers_ = false, holdsTexts_ = false;
     std::array<Pending, kAhead> pending_;
     size_t first_ = 0, waiting_ = 0;
     CellCodes integers_, reals_, texts_;
@@ -396,7 +411,7 @@ Table::Table(sqlite3* connection, const std::string& sql, Columns read) : statem
         const char* name = sqlite3_column_name(statement_.get(), i);
         if (!name) throw DatabaseShortage();
         column.name = sDepuisUTF8(name);
-        column.type = typeOf(sqlite3_column_decltype(statement_.get(), i));
+        column.type = column.declared_ = typeOf(sqlite3_column_decltype(statement_.get(), i));
         column.position_ = i++;
         column.asked_ = read == Columns::All;
     }
