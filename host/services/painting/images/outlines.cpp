@@ -208,7 +208,9 @@ private:
 Ref<IImageVectorielle> outlinesOf(const Artwork& artwork) {
     const auto device = Device::svg(artwork.area());
     if (!device) return nullptr;
-    artwork.paint(device->newCanvas().get(), artwork.area());
+    const Canvas canvas = device->newCanvas();
+    artwork.paint(canvas.get(), artwork.area());
+    throwIfShort(canvas.get());
     const PlainSvg svg(device->finishDocument()->vsGetTexte());
     return Cree<Outlines>(OutlineCollector(svg).outlines, artwork.area());
 }
