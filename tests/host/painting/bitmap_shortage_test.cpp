@@ -135,9 +135,9 @@ TEST(Bitmaps, ThatLostADrawingToCairosShortageAreAShortage) {
     EXPECT_FALSE(error.bEnErreur());
 }
 
-// What a picture draws on a canvas of its own, to be read, rasterised, encoded or traced, and the tile of a hatched
-// brush, are a shortage when cairo finds no memory for them: never a picture that cannot be read, nor one that lacks
-// what was lost as if it were whole. Once memory is back, each works.
+// A painter's canvas, what a picture draws on a canvas of its own, to be read, rasterised, encoded or traced, and the
+// tile of a hatched brush, are a shortage when cairo finds no memory for them: never a picture that cannot be read, nor
+// one that lacks what was lost as if it were whole. Once memory is back, each works.
 TEST(Bitmaps, WhatCairoRunsShortForOnACanvasOfItsOwnIsAShortage) {
     const Ref<IMainPnt> drawing = host::newDrawingComponent();
     constexpr std::string_view kSvg =
@@ -173,6 +173,10 @@ TEST(Bitmaps, WhatCairoRunsShortForOnACanvasOfItsOwnIsAShortage) {
              return vector->vbEncode({}, bytes, &error);
          }},
         {"traced", true, [&](CXError& error) { return vector->vpiGetImageVectorielle(&error) != nullptr; }},
+        {"a painter", true,
+         [&](CXError& error) {
+             return drawing->vpiCreeSurfaceVectorielle({0, 0, 8, 4}, &error) != nullptr;
+         }},
         {"filled with a hatch", false, hatched},
     };
     for (const auto& [what, allShort, work] : works) {
