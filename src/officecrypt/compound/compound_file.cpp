@@ -3,6 +3,7 @@
 
 #include "officecrypt/compound/sector_stream.h"
 #include "platform/clock.h"
+#include "platform/unicode.h"
 #include "runtime/text/text_utils.h"
 
 namespace zo {
@@ -42,7 +43,7 @@ STEntreeComposite* CFichierComposite::pclCreeEntreeFlux(std::u16string_view chem
     if (noms.empty()) return nullptr;
 
     const auto cree = [&](CStockageComposite& parent, std::u16string_view nom, ETypeEntree type) {
-        return &parent.AjouteEnfant({.nom = std::u16string(nom.substr(0, kLongueurNomMax)),
+        return &parent.AjouteEnfant({.nom = std::u16string(DebutSansDemiPaire(nom, kLongueurNomMax)),
                                      .type = type,
                                      .bNoire = true,
                                      .identifiant = m_racine.nIdentifiantMax() + 1},
