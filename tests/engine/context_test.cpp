@@ -2,11 +2,7 @@
 #include "document/context/context_interfaces.h"
 #include "document/layout/boxes/page_box.h"
 #include "document/layout/flow/lengths.h"
-#include "host/vm/types.h"
 #include "ooxml/wordml/tables/table.h"
-#include "runtime/errors/error_codes.h"
-#include "runtime/host_services.h"
-#include "runtime/scope_exit.h"
 #include "tests/document/support/undo_checks.h"
 #include "tests/engine/editor.h"
 
@@ -210,16 +206,14 @@ TEST(CellSelection, SetsABackgroundThatTheShadingHoldsUnderAnotherPattern) {
     }
 }
 
-// A code that the file has no name for is refused with the module's error: nothing is recorded or changed, and the
-// first and last of those that it names are taken.
+// A code that the file has no name for is refused: nothing is recorded or changed, and the first and last of those
+// that it names are taken.
 TEST(CellSelection, RefusesACodeThatTheFileCannotHold) {
     const Editor editor(
         "<p>{out}</p><tbl><tblGrid><gridCol w:w='900'/></tblGrid><tr><trPr><trHeight w:val='300' w:hRule='exact'/>"
         "</trPr><tc><tcPr><tcW w:w='900' w:type='dxa'/><vAlign w:val='center'/></tcPr><p>{a}</p></tc></tr></tbl><p/>");
     editor.document.selection().Place(textOf(editor.document).find('a'));
     const Ref<ISelectionCellules> cells = cellsOf(editor);
-    host::TypeService types;
-    const CValeurTemporaire lent(ServicesHote().types, &types);
     const struct {
         const char* what;
         std::function<void(int)> set;
@@ -237,14 +231,12 @@ TEST(CellSelection, RefusesACodeThatTheFileCannotHold) {
             const std::string before = bodyXml(*editor.document);
             const size_t steps = editor.document.history().nGetNbAnnulations();
             c.set(refused);
-            EXPECT_EQ(types.takeReportedCode(), static_cast<uint32_t>(EErreur::ValeurInvalide)) << refused;
             EXPECT_EQ(bodyXml(*editor.document), before) << refused;
             EXPECT_EQ(editor.document.history().nGetNbAnnulations(), steps) << refused;
         }
         for (const int taken : {c.first, c.last}) {
             cells->FermeFusion();
             expectOneExactStep(*editor.document, [&] { c.set(taken); });
-            EXPECT_EQ(types.takeReportedCode(), 0u) << taken;
         }
     }
 }

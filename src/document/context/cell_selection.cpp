@@ -9,7 +9,6 @@
 #include "document/visitors/context_visitor.h"
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/tables/table.h"
-#include "runtime/errors/error.h"
 
 namespace zo {
 namespace {
@@ -138,13 +137,12 @@ void Regle(IDocument* histoire, std::span<const Poignee<Element>> poignees, cons
         bEnregistre<TCommandeReglage<Element>>(*histoire, cibles, reglage, static_cast<int64_t>(valeur));
 }
 
-/// Whether a code is one that the file can hold for the setting. Another is refused: the host is told the module's
-/// error, and nothing changes.
+/// Whether a code is one that the file can hold for the setting. Another changes nothing, as a length below 0 does:
+/// these setters answer nothing, and the host's channel for a failure with no caller carries a code without the value
+/// that the module's error shows.
 template <class Code>
 bool bCodeAdmis(Code code, Code premier, Code dernier) {
-    if (code >= premier && code <= dernier) return true;
-    SignaleCodeErreurHote(static_cast<uint32_t>(EErreur::ValeurInvalide));
-    return false;
+    return code >= premier && code <= dernier;
 }
 
 class CReglagesLigne final : public CObjetRefCompte<IReglagesLigne> {
