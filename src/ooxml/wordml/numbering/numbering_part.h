@@ -61,6 +61,9 @@ private:
 
     /// Where a child is filed, and under what; no index for an unknown element.
     std::pair<Index*, int32_t> Classement(const CElementOOXML& enfant);
+    /// Relates here, as steps of the journal, the pictures that a copy of a bullet carries, and gives the copy their
+    /// ids here; an id that it carries nothing for is taken out.
+    void RelieImages(CJournalEdition& journal, CElementW_numPicBullet& puce);
     void PrevoitEntreesLibres() noexcept;
     void vEnfantAttache(CElementOOXML& enfant) override;
     void vEnfantDetache(CElementOOXML& enfant) override;
