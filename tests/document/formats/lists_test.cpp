@@ -205,6 +205,31 @@ TEST(Lists, APictureBulletBroughtIntoAnotherDocumentKeepsItsPicture) {
     EXPECT_EQ(pictureOf(lists, *added), "first");
 }
 
+/// A bullet brought into a document takes an identifier that no level there names: a level whose bullet is missing
+/// would show the new one, and its list a bullet that it never had.
+TEST(Lists, ABroughtBulletTakesAnIdentifierThatNoLevelNames) {
+    const auto naming = [](int32_t id) {
+        return [id](Docx& docx) {
+            docx.with(ETypeElement::PartieNumbering,
+                      sFormate(R"(<w:numPicBullet w:numPicBulletId="1"><w:pict><v:shape/></w:pict></w:numPicBullet>)"
+                               R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"><w:lvlPicBulletId w:val="%d"/>)"
+                               R"(</w:lvl></w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)",
+                               id));
+        };
+    };
+    const Document source("<p/>", naming(1));
+    const Document other("<p/>", naming(2));
+    const std::optional<int32_t> added =
+        AjouteNumerotation(other, pclCopieNumerotation(CCibleFormat::Liste(source.get(), 1, Cree<CTableNiveaux>())));
+    ASSERT_TRUE(added);
+    const Ref<CPaquetDocx> reopened = Saved(*other->pclGetPaquet()).reopen();
+    for (const CPartieDocx_numbering* lists :
+         {other->pclGetPaquet()->piGetNumerotations(), reopened->piGetNumerotations()}) {
+        EXPECT_FALSE(lists->pclChercheNum(1)->pclGetNiveauNum(0)->pclGetPuce());
+        EXPECT_TRUE(lists->pclChercheNum(*added)->pclGetNiveauNum(0)->pclGetPuce());
+    }
+}
+
 /// A document without lists gets its numbering part with the first one, and loses it again with its undo; an edit
 /// that finds nothing to change, such as the removal of a list that it lacks, makes none.
 TEST(Lists, LeaveNoNumberingPartThatNoListNeeds) {

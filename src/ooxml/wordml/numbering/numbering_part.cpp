@@ -9,6 +9,7 @@
 
 #include "ooxml/package/relationships.h"
 #include "ooxml/tree/tables.h"
+#include "ooxml/tree/tree_walk.h"
 #include "ooxml/tree/writer.h"
 #include "ooxml/wordml/definition_parts.h"
 #include "ooxml/wordml/editing/journal.h"
@@ -77,11 +78,21 @@ void CPartieDocx_numbering::ImportePuces(CJournalEdition& journal, INumerotation
         const CElementW_numPicBullet* puce = niveau ? niveau->pclGetPuce() : nullptr;
         if (!puce || pclPuceEnPlace(*puce)) continue;
         auto copie = Transtype<CElementW_numPicBullet>(puce->pclClone(this));
-        copie->identifiant = nIdentifiantLibre(m_puces);
+        copie->identifiant = nIdentifiantPuceLibre();
         copie->bSansIdentifiant = false;
         RelieImages(journal, *copie);
         journal.Insere(STPlace::EnFin(*this), std::move(copie));
     }
+}
+
+int32_t CPartieDocx_numbering::nIdentifiantPuceLibre() {
+    Index nommes = m_puces;
+    VisiteArbre(*this, [&](CElementOOXML& element) {
+        const auto* niveau = element.pclEn<CElementW_lvl>();
+        if (niveau && niveau->idPuceImage) nommes.emplace(*niveau->idPuceImage, nullptr);
+        return EVisite::Entre;
+    });
+    return nIdentifiantLibre(nommes);
 }
 
 void CPartieDocx_numbering::RelieImages(CJournalEdition& journal, CElementW_numPicBullet& puce) {

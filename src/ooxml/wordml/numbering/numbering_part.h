@@ -35,7 +35,7 @@ public:
     /// identifier; null for none.
     const CElementW_numPicBullet* pclPuceEnPlace(const CElementW_numPicBullet& puce) const;
     /// Adds, as steps of the journal, a copy of each picture bullet of the levels of `source` that has none in place,
-    /// under an identifier that is free.
+    /// under an identifier that no bullet has and no level names.
     void ImportePuces(CJournalEdition& journal, INumerotation& source);
     /// The lists in the document's order, from a cursor that starts at 0; null at the end.
     CElementW_num* piNumSuivante(size_t& curseur) const;
@@ -61,6 +61,9 @@ private:
 
     /// Where a child is filed, and under what; no index for an unknown element.
     std::pair<Index*, int32_t> Classement(const CElementOOXML& enfant);
+    /// Of a bullet: one that neither a bullet has nor a level names, so that a level whose bullet is missing finds no
+    /// new one.
+    int32_t nIdentifiantPuceLibre();
     /// Relates here, as steps of the journal, the pictures that a copy of a bullet carries, and gives the copy their
     /// ids here; an id that it carries nothing for is taken out.
     void RelieImages(CJournalEdition& journal, CElementW_numPicBullet& puce);
