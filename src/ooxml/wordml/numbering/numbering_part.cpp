@@ -75,14 +75,18 @@ const CElementW_numPicBullet* CPartieDocx_numbering::pclPuceEnPlace(const CEleme
 void CPartieDocx_numbering::ImportePuces(CJournalEdition& journal, INumerotation& source) {
     for (int32_t indice = 0, nombre = source.nGetNbNiveaux(); indice < nombre; ++indice) {
         const INiveauNumerotation* niveau = source.piGetNiveau(indice);
-        const CElementW_numPicBullet* puce = niveau ? niveau->pclGetPuce() : nullptr;
-        if (!puce || pclPuceEnPlace(*puce)) continue;
-        auto copie = Transtype<CElementW_numPicBullet>(puce->pclClone(this));
-        copie->identifiant = nIdentifiantPuceLibre();
-        copie->bSansIdentifiant = false;
-        RelieImages(journal, *copie);
-        journal.Insere(STPlace::EnFin(*this), std::move(copie));
+        if (const CElementW_numPicBullet* puce = niveau ? niveau->pclGetPuce() : nullptr) ImportePuce(journal, *puce);
     }
+}
+
+const CElementW_numPicBullet& CPartieDocx_numbering::ImportePuce(CJournalEdition& journal,
+                                                                 const CElementW_numPicBullet& puce) {
+    if (const CElementW_numPicBullet* ici = pclPuceEnPlace(puce)) return *ici;
+    auto copie = Transtype<CElementW_numPicBullet>(puce.pclClone(this));
+    copie->identifiant = nIdentifiantPuceLibre();
+    copie->bSansIdentifiant = false;
+    RelieImages(journal, *copie);
+    return journal.Insere(STPlace::EnFin(*this), std::move(copie));
 }
 
 int32_t CPartieDocx_numbering::nIdentifiantPuceLibre() {

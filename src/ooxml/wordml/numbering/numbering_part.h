@@ -37,6 +37,8 @@ public:
     /// Adds, as steps of the journal, a copy of each picture bullet of the levels of `source` that has none in place,
     /// under an identifier that no bullet has and no level names.
     void ImportePuces(CJournalEdition& journal, INumerotation& source);
+    /// The bullet that stands here for `puce`: the one in place, or a copy that it adds as a step of the journal.
+    const CElementW_numPicBullet& ImportePuce(CJournalEdition& journal, const CElementW_numPicBullet& puce);
     /// The lists in the document's order, from a cursor that starts at 0; null at the end.
     CElementW_num* piNumSuivante(size_t& curseur) const;
     /// Whether another list uses the definition of `liste`.
