@@ -8,8 +8,14 @@
 #include "document/objects/operations/insertions.h"
 #include "document/objects/text/paragraph.h"
 #include "document/visitors/bookmarks.h"
+#include "ooxml/drawingml/objects/drawing_content.h"
+#include "ooxml/package/relationships.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/numbering/definition.h"
+#include "ooxml/wordml/numbering/instance.h"
+#include "ooxml/wordml/numbering/level.h"
+#include "ooxml/wordml/numbering/numbering_part.h"
 #include "ooxml/wordml/tables/table.h"
 #include "tests/editing/editing_fixture.h"
 
@@ -59,6 +65,49 @@ TEST(Import, BringsWhatItRefersToAndOneUndoTakesItAway) {
         doc.redo();
         EXPECT_EQ(partsOf(*doc), after);
     }
+}
+
+/// A numbered paragraph whose list has a picture bullet brings the bullet and its picture: the document that takes it
+/// may have another bullet under the same identifier, and relate another picture under the same id.
+TEST(Import, BringsThePictureBulletOfAList) {
+    const auto bulleted = [](int list, std::string_view picture) {
+        return [list, picture](Docx& docx) {
+            docx.with(ETypeElement::PartieNumbering,
+                      sFormate(R"(<w:numPicBullet w:numPicBulletId="1"><w:pict><v:shape><v:imagedata r:id="pic"/>)"
+                               R"(</v:shape></w:pict></w:numPicBullet><w:abstractNum w:abstractNumId="%d">)"
+                               R"(<w:lvl w:ilvl="0"><w:lvlPicBulletId w:val="1"/></w:lvl></w:abstractNum>)"
+                               R"(<w:num w:numId="%d"><w:abstractNumId w:val="%d"/></w:num>)",
+                               list, list, list));
+            docx.relate("word/numbering.xml", "image", "media/bullet.png", "pic");
+            docx.entry("word/media/bullet.png", picture);
+        };
+    };
+    // The bytes of the picture that the first level of a list shows.
+    const auto pictureOf = [](CDocument& document, int32_t id) -> std::string {
+        const CPartieDocx_numbering& lists = *document.pclGetPaquet()->piGetNumerotations();
+        const CElementW_numPicBullet* bullet = lists.pclChercheNum(id)->pclGetNiveauNum(0)->pclGetPuce();
+        const CElementOOXML* shape = bullet ? bullet->pclGetForme() : nullptr;
+        const auto* children = shape ? shape->pclEn<CConteneurOOXML>() : nullptr;
+        CElementOOXML* data = children ? children->pclChercheEnfantParType(ETypeElement::V_imagedata) : nullptr;
+        const CElementOPC_Relationship* relation =
+            data ? lists.pclChercheRelationParId(data->pclEn<IImageDessin>()->szGetIdRelation()) : nullptr;
+        const CPartieOOXML* target = relation ? relation->pclGetCible() : nullptr;
+        if (!target) return "none";
+        const CXBuffer bytes = target->GetContenuBrut();
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    };
+    Edited doc("<p>{ab}</p>", bulleted(1, "here"));
+    {
+        const Edited source(item("{item}", 0, 7), bulleted(7, "there"));
+        doc.api().pclInsereContenu(source->pclGetRacine(), 1);
+    }
+    EXPECT_EQ(pictureOf(*doc, 7), "there");
+    EXPECT_EQ(pictureOf(*doc, 1), "here");
+    doc.undo();
+    EXPECT_FALSE(doc->pclGetPaquet()->piGetNumerotations()->pclChercheNum(7));
+    doc.redo();
+    EXPECT_EQ(pictureOf(*doc, 7), "there");
+    EXPECT_EQ(pictureOf(*doc, 1), "here");
 }
 
 // Most text boxes stand in a branch of an alternate content, beside a fallback: the styles that either names come too.

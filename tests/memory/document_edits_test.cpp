@@ -82,7 +82,8 @@ const CXBuffer& file() {
                   R"(</w:style>)");
         docx.with(ETypeElement::PartieSettings, R"(<w:defaultTabStop w:val="708"/>)");
         docx.with(ETypeElement::PartieNumbering,
-                  R"(<w:numPicBullet w:numPicBulletId="0"><w:pict><v:shape/></w:pict></w:numPicBullet>)"
+                  R"(<w:numPicBullet w:numPicBulletId="0"><w:pict><v:shape><v:imagedata r:id="pic"/></v:shape>)"
+                  R"(</w:pict></w:numPicBullet>)"
                   R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:lvlText w:val="%1."/></w:lvl>)"
                   R"(</w:abstractNum><w:abstractNum w:abstractNumId="2"><w:lvl w:ilvl="0">)"
                   R"(<w:lvlPicBulletId w:val="0"/></w:lvl></w:abstractNum>)"
@@ -93,7 +94,8 @@ const CXBuffer& file() {
         docx.entry("word/media/old.png", {reinterpret_cast<const char*>(png.Vue().data()), png.Vue().size()},
                    "image/png")
             .relate("word/document.xml", "image", "media/old.png", "old")
-            .relate("word/document.xml", "hyperlink", "http://a.b/", "l1", true);
+            .relate("word/document.xml", "hyperlink", "http://a.b/", "l1", true)
+            .relate("word/numbering.xml", "image", "media/old.png", "pic");
         return docx.bytes();
     }();
     return bytes;

@@ -12,6 +12,7 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <string>
 
 #include "platform/code_pages.h"
 #include "platform/unicode.h"
@@ -107,16 +108,44 @@ bool isLoneAccent(char32_t c) {
     return u_charType(static_cast<UChar32>(c)) == U_NON_SPACING_MARK;
 }
 
+/// The canonical decomposition of a text, in which each accent stands apart from its letter, so that texts that differ
+/// only in how their accents are composed read alike, as a collation has them; none when the text is its own, as every
+/// text below U+00C0 is.
+std::optional<std::u16string> decomposed(std::u16string_view text) {
+    if (std::ranges::all_of(text, [](char16_t c) { return c < u'\u00c0'; })) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfd = unorm2_getNFDInstance(&status);
+    std::u16string result(text.size(), u'\0');
+    int32_t length = 0;
+    for (int attempt = 0; attempt < 2 && U_SUCCESS(status); ++attempt) {
+        length = unorm2_normalize(nfd, text.data(), static_cast<int32_t>(text.size()), result.data(),
+                                  static_cast<int32_t>(result.size()), &status);
+        if (status != U_BUFFER_OVERFLOW_ERROR) break;
+        status = U_ZERO_ERROR;
+        result.resize(static_cast<size_t>(length));
+    }
+    // The decompositions are loaded on first need, which ICU may find no memory for.
+    if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
+    if (U_FAILURE(status)) return std::nullopt;
+    result.resize(static_cast<size_t>(length));
+    return result;
+}
+
 }  // namespace
 
-int32_t compareByCharacters(uint32_t flags, std::u16string_view a, std::u16string_view b) {
+int32_t compareByCharacters(uint32_t flags, std::u16string_view first, std::u16string_view second) {
+    // An ordinal comparison takes the characters as they stand.
+    const bool ordinal = flags & kCompareOrdinalSansCasse;
+    const std::optional<std::u16string> decomposedFirst = ordinal ? std::nullopt : decomposed(first);
+    const std::optional<std::u16string> decomposedSecond = ordinal ? std::nullopt : decomposed(second);
+    const std::u16string_view a = decomposedFirst ? std::u16string_view(*decomposedFirst) : first;
+    const std::u16string_view b = decomposedSecond ? std::u16string_view(*decomposedSecond) : second;
     const bool ignoreAccents = flags & kCompareSansAccents;
     // The next character that counts, as the flags see it; none at the end of the text.
     const auto next = [&](std::u16string_view text, size_t& position) -> std::optional<char32_t> {
         while (position < text.size()) {
-            char32_t c = cLitPointCode(text, position);
+            const char32_t c = cLitPointCode(text, position);
             if (ignoreAccents && isLoneAccent(c)) continue;
-            if (ignoreAccents) c = static_cast<char32_t>(withoutAccents(static_cast<UChar32>(c)));
             return flags & kCompareSansCasse ? foldCase(c) : c;
         }
         return std::nullopt;
@@ -193,7 +222,9 @@ int32_t LocaleService::nCompareLocale(uint32_t locale, uint32_t flags, const cha
     if (locale == kLocaleUtilisateur) locale = nGetLocale();
     const bool plain =
         flags & kCompareSansCasse && locale == kLocaleFrancais && isPlainAscii(first) && isPlainAscii(second);
-    if (plain || flags & kCompareOrdinalSansCasse) return compareByCharacters(kCompareSansCasse, first, second);
+    if (plain || flags & kCompareOrdinalSansCasse)
+        return told(
+            [&] { return compareByCharacters(kCompareSansCasse | (flags & kCompareOrdinalSansCasse), first, second); });
     return told([&] { return collate(locale, flags, first, second); });
 }
 

@@ -6,8 +6,12 @@
 #include "document/formats/list_definitions.h"
 #include "document/formats/paragraph_numbering.h"
 #include "document/objects/formats/paragraph_numbering_object.h"
+#include "ooxml/drawingml/objects/drawing_content.h"
+#include "ooxml/package/relationships.h"
+#include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/numbering/instance.h"
 #include "ooxml/wordml/numbering/level.h"
+#include "ooxml/wordml/numbering/numbering_part.h"
 #include "tests/document/formats/formats_fixture.h"
 
 namespace zo::test {
@@ -150,6 +154,80 @@ TEST(Lists, ACopyOfALevelKeepsItsPictureBullet) {
     EXPECT_TRUE(reopened->piGetNumerotations()->pclChercheNum(*added)->pclGetNiveauNum(0)->piGetPuceImage());
     other.undo();
     EXPECT_EQ(bullets(other.lists()), 0u);
+}
+
+/// A picture bullet that a list brings into another document shows its own picture there, though the source is closed
+/// and the other part relates another picture under the same id, through a save too; its undo takes the picture away.
+TEST(Lists, APictureBulletBroughtIntoAnotherDocumentKeepsItsPicture) {
+    const auto bulleted = [](std::string_view picture) {
+        return [picture](Docx& docx) {
+            docx.with(ETypeElement::PartieNumbering,
+                      R"(<w:numPicBullet w:numPicBulletId="1"><w:pict><v:shape><v:imagedata r:id="rIdPic"/>)"
+                      R"(</v:shape></w:pict></w:numPicBullet><w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0">)"
+                      R"(<w:lvlPicBulletId w:val="1"/></w:lvl></w:abstractNum>)"
+                      R"(<w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)");
+            docx.relate("word/numbering.xml", "image", "media/bullet.png", "rIdPic");
+            docx.entry("word/media/bullet.png", picture);
+        };
+    };
+    // The bytes of the picture that a list's first level shows.
+    const auto pictureOf = [](const CPartieDocx_numbering& lists, int32_t id) -> std::string {
+        const CElementW_numPicBullet* bullet = lists.pclChercheNum(id)->pclGetNiveauNum(0)->pclGetPuce();
+        const CElementOOXML* shape = bullet ? bullet->pclGetForme() : nullptr;
+        const auto* shapeChildren = shape ? shape->pclEn<CConteneurOOXML>() : nullptr;
+        CElementOOXML* data =
+            shapeChildren ? shapeChildren->pclChercheEnfantParType(ETypeElement::V_imagedata) : nullptr;
+        const CElementOPC_Relationship* relation =
+            data ? lists.pclChercheRelationParId(data->pclEn<IImageDessin>()->szGetIdRelation()) : nullptr;
+        const CPartieOOXML* target = relation ? relation->pclGetCible() : nullptr;
+        if (!target) return "none";
+        const CXBuffer bytes = target->GetContenuBrut();
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    };
+    Ref<CTableNiveaux> copy;
+    {
+        const Document source("<p/>", bulleted("first"));
+        copy = pclCopieNumerotation(CCibleFormat::Liste(source.get(), 1, Cree<CTableNiveaux>()));
+    }
+    const Document other("<p/>", bulleted("second"));
+    CPartieDocx_numbering& lists = *other->pclGetPaquet()->piGetNumerotations();
+    const std::optional<int32_t> added = AjouteNumerotation(other, copy);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(pictureOf(lists, *added), "first");
+    EXPECT_EQ(pictureOf(lists, 1), "second");
+    const Ref<CPaquetDocx> reopened = Saved(*other->pclGetPaquet()).reopen();
+    EXPECT_EQ(pictureOf(*reopened->piGetNumerotations(), *added), "first");
+    EXPECT_EQ(pictureOf(*reopened->piGetNumerotations(), 1), "second");
+    const size_t relations = lists.pclGetRelations()->Relations().size();
+    other.undo();
+    EXPECT_EQ(lists.pclGetRelations()->Relations().size(), relations - 1);
+    other.redo();
+    EXPECT_EQ(pictureOf(lists, *added), "first");
+}
+
+/// A bullet brought into a document takes an identifier that no level there names: a level whose bullet is missing
+/// would show the new one, and its list a bullet that it never had.
+TEST(Lists, ABroughtBulletTakesAnIdentifierThatNoLevelNames) {
+    const auto naming = [](int32_t id) {
+        return [id](Docx& docx) {
+            docx.with(ETypeElement::PartieNumbering,
+                      sFormate(R"(<w:numPicBullet w:numPicBulletId="1"><w:pict><v:shape/></w:pict></w:numPicBullet>)"
+                               R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"><w:lvlPicBulletId w:val="%d"/>)"
+                               R"(</w:lvl></w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)",
+                               id));
+        };
+    };
+    const Document source("<p/>", naming(1));
+    const Document other("<p/>", naming(2));
+    const std::optional<int32_t> added =
+        AjouteNumerotation(other, pclCopieNumerotation(CCibleFormat::Liste(source.get(), 1, Cree<CTableNiveaux>())));
+    ASSERT_TRUE(added);
+    const Ref<CPaquetDocx> reopened = Saved(*other->pclGetPaquet()).reopen();
+    for (const CPartieDocx_numbering* lists :
+         {other->pclGetPaquet()->piGetNumerotations(), reopened->piGetNumerotations()}) {
+        EXPECT_FALSE(lists->pclChercheNum(1)->pclGetNiveauNum(0)->pclGetPuce());
+        EXPECT_TRUE(lists->pclChercheNum(*added)->pclGetNiveauNum(0)->pclGetPuce());
+    }
 }
 
 /// A document without lists gets its numbering part with the first one, and loses it again with its undo; an edit

@@ -308,6 +308,11 @@ TEST(Locale, ComparesByCharactersWithoutCollationData) {
         {0, u"\U00010000", u"\uFFFD", 1},
         {kCompareSouple, u"\U0001D400", u"\uE000", 1},
         {0, u"\u00e9", u"e", 1},
+        // An accent composed with its letter or kept apart is the same, as a collation has it, but not to an
+        // ordinal comparison.
+        {0, u"E\u0301lise", u"\u00c9lise", 0},
+        {kCompareSansCasse, u"e\u0301te\u0301", u"\u00c9T\u00c9", 0},
+        {kCompareSansCasse | kCompareOrdinalSansCasse, u"e\u0301", u"\u00e9", -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(host::compareByCharacters(c.flags, c.a, c.b), c.order)

@@ -2,6 +2,8 @@
 // it.
 #include "document/editing/import/imported_references.h"
 
+#include <map>
+
 #include "document/visitors/copying/relation_carrier.h"
 #include "ooxml/package/package.h"
 #include "ooxml/tree/tree_walk.h"
@@ -9,6 +11,7 @@
 #include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/numbering/instance.h"
+#include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
@@ -119,14 +122,40 @@ private:
         if (!cible) return ImportePartie(*source, pclImporteNumerotation);
         if (cible->pclChercheNum(liste->identifiant)) return;
         const CElementW_abstractNum* definition = liste->pclGetDefinition();
-        if (definition && !cible->pclChercheAbstractNum(definition->identifiant)) AjouteAuxListes(*definition);
-        AjouteAuxListes(*liste);
+        if (definition && !cible->pclChercheAbstractNum(definition->identifiant)) AjouteAuxListes(*definition, *source);
+        AjouteAuxListes(*liste, *source);
     }
 
-    void AjouteAuxListes(const CElementOOXML& element) {
-        Ajoute([copie = CopieGardee(element)](CPartieOOXML& destination) {
+    /// With the picture bullets that its levels name, which the destination may number otherwise, or lack: each comes
+    /// as a copy that carries its picture, unless one is in place, and the levels name it by its identifier there.
+    void AjouteAuxListes(const CElementOOXML& element, const CPartieDocx_numbering& source) {
+        const std::shared_ptr<CElementOOXML> gardee = element.pclClone(nullptr);
+        std::map<int32_t, std::shared_ptr<const CElementW_numPicBullet>> puces;
+        VisiteArbre(*gardee, [&](CElementOOXML& enfant) {
+            const auto* niveau = enfant.pclEn<CElementW_lvl>();
+            const CElementW_numPicBullet* puce =
+                niveau && niveau->idPuceImage ? source.pclCherchePuceImage(*niveau->idPuceImage) : nullptr;
+            if (puce && !puces.contains(puce->identifiant)) puces.emplace(puce->identifiant, CopieGardee(*puce));
+            return EVisite::Entre;
+        });
+        Ajoute([copie = std::shared_ptr<const CElementOOXML>(gardee),
+                puces](CPartieOOXML& destination) -> Ref<IRestauration> {
             CPartieDocx_numbering* listes = pclNumerotationsDe(destination);
-            return listes ? pclAjouteCopie(*listes, *copie) : nullptr;
+            if (!listes) return nullptr;
+            CJournalEdition journal;
+            const ElementPossede ajoutee = copie->pclClone(nullptr);
+            VisiteArbre(*ajoutee, [&](CElementOOXML& enfant) {
+                // A bullet that the source lacks would name one of the destination's.
+                if (auto* niveau = enfant.pclEn<CElementW_lvl>(); niveau && niveau->idPuceImage) {
+                    const auto puce = puces.find(*niveau->idPuceImage);
+                    niveau->idPuceImage = puce == puces.end()
+                                              ? CRenvoi()
+                                              : CRenvoi(listes->ImportePuce(journal, *puce->second).identifiant);
+                }
+                return EVisite::Entre;
+            });
+            journal.Ajoute(pclAjouteCopie(*listes, *ajoutee));
+            return journal.pclRestauration();
         });
     }
 

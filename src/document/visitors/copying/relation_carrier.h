@@ -6,13 +6,10 @@
 #include <unordered_map>
 
 #include "ooxml/tree/part.h"
+#include "ooxml/wordml/editing/relation_ids.h"
 #include "runtime/restore_list.h"
 
 namespace zo {
-
-/// Shows `fonction` each relationship id that an element or anything below it names, kept XML and fallbacks included.
-/// It may change the id.
-void PourChaqueIdRelation(CElementOOXML& element, const std::function<void(std::string& id)>& fonction);
 
 /// A relationship keeps its id unless the destination has it already, and is carried once however many elements name
 /// it. A target of another package is copied, under another path if need be. An id that names no relationship of the

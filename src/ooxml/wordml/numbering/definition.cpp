@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "ooxml/drawingml/vml/vml_shape.h"
+#include "ooxml/package/relationships.h"
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/tables.h"
+#include "ooxml/wordml/editing/relation_ids.h"
 #include "ooxml/wordml/numbering/level.h"
 
 namespace zo {
@@ -116,6 +118,18 @@ void CElementW_numPicBullet::vApresCopie(const CElementOOXML& source) {
     // closes meanwhile.
     const auto& puce = *source.pclEn<CElementW_numPicBullet>();
     origine = puce.origine ? puce.origine : Poignee<const CElementW_numPicBullet>(&puce);
+    // A copy of a copy shares what that one carries; a copy of no part made from the bullet of a part takes its own.
+    const CPartieOOXML* partie = pclGetParent() ? nullptr : puce.pclGetPartieEnglobante();
+    if (!partie) return;
+    auto relations = std::make_shared<std::vector<ElementPossede>>();
+    PourChaqueIdRelation(*this, [&](std::string& id) {
+        const CElementOPC_Relationship* relation = partie->pclChercheRelationParId(id);
+        const bool bPortee = std::ranges::any_of(*relations, [&](const ElementPossede& portee) {
+            return portee->pclEn<CElementOPC_Relationship>()->id == id;
+        });
+        if (relation && !bPortee) relations->push_back(relation->pclClone(nullptr));
+    });
+    relationsPortees = std::move(relations);
 }
 
 CElementOOXML* CElementW_numPicBullet::pclGetForme() const {

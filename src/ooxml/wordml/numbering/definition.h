@@ -1,7 +1,9 @@
 // ooxml/wordml/numbering/definition.h: what lists share: the definition of their levels, and picture bullets.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ooxml/tree/container.h"
 #include "runtime/handle.h"
@@ -49,6 +51,11 @@ public:
     /// of one document back into it refers to the original rather than to a new bullet. No bullet changes once read or
     /// made, so that two with one original are alike.
     Poignee<const CElementW_numPicBullet> origine;
+
+    /// A copy that no part holds carries copies of the relationships that its picture names, which keep their targets:
+    /// the part of its original may be gone by the time that the copy is brought into another one, which then relates
+    /// the same pictures (`CPartieDocx_numbering::ImportePuces`). Copies of the copy share them.
+    std::shared_ptr<const std::vector<ElementPossede>> relationsPortees;
 
     /// The original, or the bullet itself.
     const CElementW_numPicBullet& Racine() const {

@@ -2,12 +2,18 @@
 #include "ooxml/wordml/numbering/numbering_part.h"
 
 #include <algorithm>
+#include <map>
 #include <new>
+#include <string>
+#include <vector>
 
+#include "ooxml/package/relationships.h"
 #include "ooxml/tree/tables.h"
+#include "ooxml/tree/tree_walk.h"
 #include "ooxml/tree/writer.h"
 #include "ooxml/wordml/definition_parts.h"
 #include "ooxml/wordml/editing/journal.h"
+#include "ooxml/wordml/editing/relation_ids.h"
 #include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/numbering/instance.h"
 #include "ooxml/wordml/numbering/level.h"
@@ -69,13 +75,63 @@ const CElementW_numPicBullet* CPartieDocx_numbering::pclPuceEnPlace(const CEleme
 void CPartieDocx_numbering::ImportePuces(CJournalEdition& journal, INumerotation& source) {
     for (int32_t indice = 0, nombre = source.nGetNbNiveaux(); indice < nombre; ++indice) {
         const INiveauNumerotation* niveau = source.piGetNiveau(indice);
-        const CElementW_numPicBullet* puce = niveau ? niveau->pclGetPuce() : nullptr;
-        if (!puce || pclPuceEnPlace(*puce)) continue;
-        auto copie = Transtype<CElementW_numPicBullet>(puce->pclClone(this));
-        copie->identifiant = nIdentifiantLibre(m_puces);
-        copie->bSansIdentifiant = false;
-        journal.Insere(STPlace::EnFin(*this), std::move(copie));
+        if (const CElementW_numPicBullet* puce = niveau ? niveau->pclGetPuce() : nullptr) ImportePuce(journal, *puce);
     }
+}
+
+const CElementW_numPicBullet& CPartieDocx_numbering::ImportePuce(CJournalEdition& journal,
+                                                                 const CElementW_numPicBullet& puce) {
+    if (const CElementW_numPicBullet* ici = pclPuceEnPlace(puce)) return *ici;
+    auto copie = Transtype<CElementW_numPicBullet>(puce.pclClone(this));
+    copie->identifiant = nIdentifiantPuceLibre();
+    copie->bSansIdentifiant = false;
+    RelieImages(journal, *copie);
+    return journal.Insere(STPlace::EnFin(*this), std::move(copie));
+}
+
+int32_t CPartieDocx_numbering::nIdentifiantPuceLibre() {
+    Index nommes = m_puces;
+    VisiteArbre(*this, [&](CElementOOXML& element) {
+        const auto* niveau = element.pclEn<CElementW_lvl>();
+        if (niveau && niveau->idPuceImage) nommes.emplace(*niveau->idPuceImage, nullptr);
+        return EVisite::Entre;
+    });
+    return nIdentifiantLibre(nommes);
+}
+
+void CPartieDocx_numbering::RelieImages(CJournalEdition& journal, CElementW_numPicBullet& puce) {
+    const std::shared_ptr<const std::vector<ElementPossede>> portees = std::exchange(puce.relationsPortees, nullptr);
+    const auto pclPortee = [&](std::string_view id) -> const CElementOPC_Relationship* {
+        if (!portees) return nullptr;
+        for (const ElementPossede& portee : *portees) {
+            if (const auto* relation = portee->pclEn<CElementOPC_Relationship>(); relation->id == id) return relation;
+        }
+        return nullptr;
+    };
+    // Each relationship once, however many ids name it, under an id that may have to change here.
+    std::map<std::string, std::string, std::less<>> nouveauxIds;
+    PourChaqueIdRelation(puce, [&](std::string& id) {
+        if (const auto trouve = nouveauxIds.find(id); trouve != nouveauxIds.end()) {
+            id = trouve->second;
+            return;
+        }
+        const CElementOPC_Relationship* modele = pclPortee(id);
+        // An id that the copy carries nothing for would name whatever this part relates under it: another picture.
+        if (!modele) {
+            id.clear();
+            return;
+        }
+        std::string& nouvel = nouveauxIds[id];
+        CElementOPC_Relationship& relation = AssureRelations().ImporteRelation(*modele);
+        // One whose record cannot be made does not stay.
+        try {
+            journal.Ajoute(CreeRestauration(relation, [](CElementOOXML& ajoutee) { ajoutee.pclDetache(); }));
+        } catch (...) {
+            relation.pclDetache();
+            throw;
+        }
+        nouvel = id = relation.id;
+    });
 }
 
 CElementW_num* CPartieDocx_numbering::piNumSuivante(size_t& curseur) const {

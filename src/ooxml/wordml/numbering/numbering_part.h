@@ -35,8 +35,10 @@ public:
     /// identifier; null for none.
     const CElementW_numPicBullet* pclPuceEnPlace(const CElementW_numPicBullet& puce) const;
     /// Adds, as steps of the journal, a copy of each picture bullet of the levels of `source` that has none in place,
-    /// under an identifier that is free.
+    /// under an identifier that no bullet has and no level names.
     void ImportePuces(CJournalEdition& journal, INumerotation& source);
+    /// The bullet that stands here for `puce`: the one in place, or a copy that it adds as a step of the journal.
+    const CElementW_numPicBullet& ImportePuce(CJournalEdition& journal, const CElementW_numPicBullet& puce);
     /// The lists in the document's order, from a cursor that starts at 0; null at the end.
     CElementW_num* piNumSuivante(size_t& curseur) const;
     /// Whether another list uses the definition of `liste`.
@@ -61,6 +63,12 @@ private:
 
     /// Where a child is filed, and under what; no index for an unknown element.
     std::pair<Index*, int32_t> Classement(const CElementOOXML& enfant);
+    /// Of a bullet: one that neither a bullet has nor a level names, so that a level whose bullet is missing finds no
+    /// new one.
+    int32_t nIdentifiantPuceLibre();
+    /// Relates here, as steps of the journal, the pictures that a copy of a bullet carries, and gives the copy their
+    /// ids here; an id that it carries nothing for is taken out.
+    void RelieImages(CJournalEdition& journal, CElementW_numPicBullet& puce);
     void PrevoitEntreesLibres() noexcept;
     void vEnfantAttache(CElementOOXML& enfant) override;
     void vEnfantDetache(CElementOOXML& enfant) override;
