@@ -395,7 +395,7 @@ TEST_F(LinkDrags, WhatADragHasPutOnALinkIsNotTheLinksOwn) {
     press({200, 150});
     clock.Avance(1000);
     move({300, 500});
-    EXPECT_FALSE(pclGetLienCommun(selection)->Debut().bModifieX(link.Debut().GetPosition().x, error));
+    EXPECT_TRUE(pclGetLienCommun(selection)->Debut().bModifieX(link.Debut().GetPosition().x, error));
     release({300, 500});
     EXPECT_EQ(link.Debut().pclGetElementAttache(), &a) << "through the selection";
     EXPECT_EQ(undoAll(), 0) << "through the selection";

@@ -604,21 +604,25 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionGivenWhatItsLinksHoldMakesNoSt
     EXPECT_EQ(second.Debut().eGetModeAttache(), otherAttachment);
 }
 
-// An end that holds an anchor point takes its place from it, and a link's own refuses a place. Through the link that
-// stands for a selection such ends stay as they are: the other ends take the value, and with none, nothing is a step.
+// An end that holds an anchor point takes its place from it, and a link's own refuses a place. The link that stands for
+// a selection holds none: the selected links' ends that hold one stay as they are, the other ends take the value, and
+// with none of those, nothing is a step, and nothing fails.
 TEST_F(DiagramUndo, TheLinkThatStandsForASelectionLeavesEndsOnAnchorPointsWhereTheyAre) {
     CDiagForme& a = add(root, {0, 0, 100, 100});
     CDiagLien& held = join(root, a, add(root, {300, 0, 100, 100}));
     CDiagLien& free = add<CDiagLien>(root, {0, 300, 100, 100});
     const CPointF start = held.Debut().GetPosition();
-    editor.selection->CopieSelection({Ref<CDiagForme>(&held)});
     const Bytes before = diagram.Octets();
     editor.done.clear();
     CXError error;
-    EXPECT_FALSE(pclGetLienCommun(*editor.selection)->Debut().bModifieX(start.x + 5, error));
-    EXPECT_EQ(error.eGetCode(), EErreur::ExtremiteAttachee);
-    EXPECT_TRUE(editor.done.empty());
-    EXPECT_EQ(diagram.Octets(), before);
+    for (const ListeElements& selected : {ListeElements{Ref<CDiagForme>(&held)},
+                                          ListeElements{Ref<CDiagForme>(&held), Ref<CDiagForme>(&a)}}) {
+        editor.selection->CopieSelection(selected);
+        EXPECT_TRUE(pclGetLienCommun(*editor.selection)->Debut().bModifieX(start.x + 5, error));
+        EXPECT_FALSE(error.bEnErreur());
+        EXPECT_TRUE(editor.done.empty());
+        EXPECT_EQ(diagram.Octets(), before);
+    }
 
     editor.selection->CopieSelection({Ref<CDiagForme>(&held), Ref<CDiagForme>(&free)});
     EXPECT_TRUE(pclGetLienCommun(*editor.selection)->Debut().bModifieX(start.x + 5, error));
@@ -626,6 +630,11 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionLeavesEndsOnAnchorPointsWhereT
     EXPECT_EQ(free.Debut().GetPosition().x, start.x + 5);
     EXPECT_THAT(held.Debut().GetPosition(), IsAt(start.x, start.y));
     EXPECT_EQ(held.Debut().pclGetElementAttache(), &a);
+    const Bytes after = diagram.Octets();
+    editor.undo();
+    EXPECT_EQ(diagram.Octets(), before);
+    editor.redo();
+    EXPECT_EQ(diagram.Octets(), after);
 }
 
 // A link whose ends both hold anchor points, with no passage point between, keeps its box whatever box it is given:
