@@ -100,6 +100,40 @@ TEST_F(LinkDrags, NothingIsDrawnWithoutATemplateNorLeftByACancelledDrag) {
     EXPECT_EQ(diagram.Octets(), before);
 }
 
+/// A link being drawn leaves with its drag, which a setter of the selection ends first: with the language's own
+/// additions to the selection, which already hold what they are given, nothing is a step.
+TEST_F(LinkDrags, ASetterOfTheSelectionComparesWhatStaysOnceTheLinkBeingDrawnHasGone) {
+    const auto model = Cree<CDiagLien>();
+    model->opacite = 40;
+    model->sTexteLibre3 = u"model";
+    model->Bordure().trait.epaisseur = 5;
+    model->Fond().couleur = 0x123456;
+    model->Texte().SetContenu({.couleur = 0xFF});
+    model->Fin().SetStyle(EStyleExtremite::Losange);
+    controller->SetModeleLien(*model);
+    const auto before = diagram.Octets();
+    const std::pair<const char*, std::function<void()>> setters[] = {
+        {"opacity", [&] { SetOpaciteSelection(selection, b.opacite); }},
+        {"free text", [&] { SetTexteLibreSelection(selection, b.sTexteLibre3); }},
+        {"border", [&] { pclGetBordureCommune(selection)->SetEpaisseur(b.Bordure().trait.epaisseur); }},
+        {"fill", [&] { pclGetFondCommun(selection)->SetCouleur(b.Fond().couleur); }},
+        {"text", [&] { pclGetTexteCommun(selection)->SetCouleur(b.Texte().Contenu().couleur); }},
+        {"end style", [&] { pclGetLienCommun(selection)->Fin().ModifieStyle(EStyleExtremite::Aucun); }},
+    };
+    for (const auto& [what, set] : setters) {
+        press({150, 150}, kBoth);
+        move({530, 330}, kBoth);
+        ASSERT_THAT(selected(), SizeIs(1)) << what;
+        selection.nAjouteElement(b, EDemandeur::Programme);
+        set();
+        release({530, 330}, kBoth);
+        EXPECT_EQ(linksOf(a), 1u) << what;
+        EXPECT_FALSE(editor.vbPeutAnnuler()) << what;
+        EXPECT_EQ(diagram.Octets(), before) << what;
+        selection.VideEtNotifieSelection();
+    }
+}
+
 TEST_F(LinkDrags, AnEndKeepsTheEdgePointThatItIsDroppedOn) {
     select({&link});
     EXPECT_EQ(hover({500, 350}), ECurseurDiagramme::Point);

@@ -49,6 +49,8 @@ void CDiagBordure::SetStyleLangage(int32_t style) {
 
 void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement, uint32_t parties) {
     if (m_selection) {
+        // A link being drawn is selected, and leaves with its drag, which the step would end: it is not compared.
+        m_selection->AbandonneGlisser(EAction::ChangerAspect);
         const auto bGarde = [&](const CDiagForme& element) {
             if (!element.bAutorise(EAction::ChangerAspect)) return true;
             STTrait essai = element.Bordure().trait;
@@ -131,6 +133,7 @@ CDiagFond::~CDiagFond() = default;
 
 void CDiagFond::SetCouleur(CCouleur nouvelle) {
     if (m_selection) {
+        m_selection->AbandonneGlisser(EAction::ChangerAspect);  // As for a border.
         const auto bGarde = [=](const CDiagForme& element) { return element.Fond().couleur == nouvelle; };
         if (!bSelectionGarde(*m_selection, bGarde)) {
             m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
