@@ -1,5 +1,6 @@
 // tests/diagram_mouse/link_drag_test.cpp: drawing links, and dragging their ends, points and segments.
 #include "diagram/links/language_collections.h"
+#include "diagram/model/element_setters.h"
 #include "diagram/model/selection_properties.h"
 #include "tests/diagram_mouse/fixture.h"
 
@@ -132,6 +133,28 @@ TEST_F(LinkDrags, ASetterOfTheSelectionComparesWhatStaysOnceTheLinkBeingDrawnHas
         EXPECT_EQ(diagram.Octets(), before) << what;
         selection.VideEtNotifieSelection();
     }
+}
+
+/// A link being drawn is in no diagram yet: what the language's own setters give it, reached through the selection, it
+/// takes at once and in no step, and the drag goes on. The step that adds it holds it as it is then, undone and redone
+/// whole.
+TEST_F(LinkDrags, ALinkBeingDrawnTakesTheLanguagesChangesIntoTheStepThatAddsIt) {
+    controller->SetModeleLien(link);
+    const auto before = diagram.Octets();
+    press({150, 150}, kBoth);
+    move({530, 330}, kBoth);
+    CDiagLien& drawn = *selection.Elements().front()->vpclCommeLien();
+    ASSERT_FALSE(drawn.vpclGetDiagramme());
+    SetOpaciteAvecAnnulation(drawn, 40);
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+    release({530, 330}, kBoth);
+    EXPECT_EQ(drawn.vpclGetDiagramme(), &diagram);
+    EXPECT_EQ(drawn.opacite, 40);
+    const auto after = diagram.Octets();
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_TRUE(editor.vbRefait() && editor.vbRefait());
+    EXPECT_EQ(diagram.Octets(), after);
 }
 
 TEST_F(LinkDrags, AnEndKeepsTheEdgePointThatItIsDroppedOn) {
