@@ -235,15 +235,11 @@ void CDiagExtremite::ModifieAvecAnnulation(const TChangement& changement,
     // An end that stands for a selection changes too, or going back to its first value would pass for no change.
     changement(*this);
     if (!m_selection) return;
-    // A link being drawn is selected, and leaves with its drag, which the step would end: it is not compared.
-    m_selection->AbandonneGlisser(EAction::DeplacerExtremites);
     const auto bLienGarde = [&, bout = m_eBout](const Ref<CDiagForme>& element) {
         const CDiagLien* lien = element->vpclCommeLien();
         return !lien || bGarde(lien->Extremite(bout));
     };
-    if (bGarde &&
-        std::ranges::all_of(
-            m_selection->RecupereElementsAutorises(EAction::DeplacerExtremites, EDescendance::SansEnfants), bLienGarde))
+    if (bGarde && m_selection->bGardeApresGlisser(EAction::DeplacerExtremites, EDescendance::SansEnfants, bLienGarde))
         return;
     m_selection->ModifieElements(EAction::DeplacerExtremites, EDescendance::SansEnfants, modifie);
 }

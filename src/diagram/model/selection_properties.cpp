@@ -48,10 +48,8 @@ Valeur ReglageLienCommun(const CDiagSelection& selection, Lecture lit) {
 /// change would give it: then there is no step, as there is none from each element's own setter.
 void ModifieSaufSiGarde(CDiagSelection& selection, EAction action, EDescendance portee,
                         const std::function<bool(CDiagForme&)>& bGarde, const ChangementElement& changement) {
-    // A link being drawn is selected, and leaves with its drag, which the step would end: it is no element to compare.
-    selection.AbandonneGlisser(action);
     const auto bGardeElement = [&](const Ref<CDiagForme>& element) { return bGarde(*element); };
-    if (std::ranges::all_of(selection.RecupereElementsAutorises(action, portee), bGardeElement)) return;
+    if (selection.bGardeApresGlisser(action, portee, bGardeElement)) return;
     selection.ModifieElements(action, portee, changement);
 }
 

@@ -224,17 +224,14 @@ void CDiagTexte::ModifieAvecAnnulation(const Changement& changement, uint32_t pa
 }
 
 void CDiagTexte::ModifieTexteSelection(const Changement& changement, uint32_t partie) {
-    // Elements whose text the change would leave as it is make no step, as the element's own text makes none. A link
-    // being drawn is selected, and leaves with its drag, which the step would end: it is not compared.
-    m_selection->AbandonneGlisser(EAction::EditerTexte);
+    // Elements whose text the change would leave as it is make no step, as the element's own text makes none.
     const auto bGarde = [&](const Ref<CDiagForme>& element) {
         if (!element->bAutorise(EAction::ChangerAspect)) return true;
         STContenuTexte essai = element->Texte().Contenu();
         changement(essai);
         return essai == element->Texte().Contenu();
     };
-    if (!std::ranges::all_of(m_selection->RecupereElementsAutorises(EAction::EditerTexte, EDescendance::AvecEnfants),
-                             bGarde)) {
+    if (!m_selection->bGardeApresGlisser(EAction::EditerTexte, EDescendance::AvecEnfants, bGarde)) {
         m_selection->ModifieElements(EAction::EditerTexte, EDescendance::AvecEnfants, [=](CDiagForme& element) {
             if (element.bAutorise(EAction::ChangerAspect)) element.Texte().Applique(changement);
         });

@@ -14,11 +14,13 @@ constexpr uint32_t kNombreStylesTrait = 3;
 /// Whether every element whose aspect the selection may change already has what `bGarde` asks: then a change is no
 /// step, as it is none from the element's own border or fill. Each is still the style that the editor remembers.
 bool bSelectionGarde(const CDiagSelection& selection, const std::function<bool(const CDiagForme&)>& bGarde) {
-    const auto elements = selection.RecupereElementsAutorises(EAction::ChangerAspect, EDescendance::AvecEnfants);
     const bool bGardeTout =
-        std::ranges::all_of(elements, [&](const Ref<CDiagForme>& element) { return bGarde(*element); });
+        selection.bGardeApresGlisser(EAction::ChangerAspect, EDescendance::AvecEnfants,
+                                     [&](const Ref<CDiagForme>& element) { return bGarde(*element); });
     if (bGardeTout) {
-        for (const Ref<CDiagForme>& element : elements) element->MemoriseStyleElement();
+        for (const Ref<CDiagForme>& element :
+             selection.RecupereElementsAutorises(EAction::ChangerAspect, EDescendance::AvecEnfants))
+            element->MemoriseStyleElement();
     }
     return bGardeTout;
 }
@@ -49,8 +51,6 @@ void CDiagBordure::SetStyleLangage(int32_t style) {
 
 void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& changement, uint32_t parties) {
     if (m_selection) {
-        // A link being drawn is selected, and leaves with its drag, which the step would end: it is not compared.
-        m_selection->AbandonneGlisser(EAction::ChangerAspect);
         const auto bGarde = [&](const CDiagForme& element) {
             if (!element.bAutorise(EAction::ChangerAspect)) return true;
             STTrait essai = element.Bordure().trait;
@@ -133,7 +133,6 @@ CDiagFond::~CDiagFond() = default;
 
 void CDiagFond::SetCouleur(CCouleur nouvelle) {
     if (m_selection) {
-        m_selection->AbandonneGlisser(EAction::ChangerAspect);  // As for a border.
         const auto bGarde = [=](const CDiagForme& element) { return element.Fond().couleur == nouvelle; };
         if (!bSelectionGarde(*m_selection, bGarde)) {
             m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
