@@ -410,8 +410,12 @@ TEST_F(LinkDrags, APointThatTheLanguageAddsDuringASegmentDragEndsItFirst) {
     release({420, 280});
     EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
     EXPECT_THAT(other.PointsDePassage(), ElementsAre(made));
+    const auto appended = diagram.Octets();
     EXPECT_EQ(undoAll(), 1);
     EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_TRUE(editor.vbRefait());
+    EXPECT_EQ(diagram.Octets(), appended);
+    EXPECT_THAT(other.PointsDePassage(), ElementsAre(made));
 }
 
 /// While a segment is dragged, the link holds two points that are no step's. What takes out the points of a link
@@ -505,8 +509,14 @@ TEST_F(LinkDrags, AnchorPointsShownForADragAreNotTheShapesOwn) {
     release({900, 50});
     EXPECT_THAT(d.PointsDAttache(), ElementsAre(shown));
     EXPECT_FALSE(shown->bEstTemporaire());
+    const auto appended = diagram.Octets();
     EXPECT_EQ(undoAll(), 2);
     EXPECT_EQ(diagram.Octets(), withD);
+    EXPECT_TRUE(shown->bEstTemporaire()) << "as the undo found it";
+    EXPECT_TRUE(editor.vbRefait() && editor.vbRefait());
+    EXPECT_EQ(diagram.Octets(), appended);
+    EXPECT_THAT(d.PointsDAttache(), ElementsAre(shown));
+    EXPECT_FALSE(shown->bEstTemporaire());
 }
 
 TEST_F(LinkDrags, TheMenuOfAPassagePointRemovesIt) {
