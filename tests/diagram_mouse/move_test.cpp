@@ -350,6 +350,12 @@ TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
         {"fill", [&] { pclGetFondCommun(selection)->SetCouleur(a.Fond().couleur); }},
         {"text", [&] { pclGetTexteCommun(selection)->SetCouleur(a.Texte().Contenu().couleur); }},
         {"a link end's style", [&] { pclGetLienCommun(selection)->Fin().ModifieStyle(EStyleExtremite::Aucun); }},
+        {"a link end's x",
+         [&] {
+             CXError error;
+             EXPECT_TRUE(pclGetLienCommun(selection)->Debut().bModifieX(5, error));
+         }},
+        {"a link's routing", [&] { pclGetLienCommun(selection)->ModifieModeRoutage(EModeRoutage::Droit); }},
     };
     for (const auto& [what, set] : setters) {
         select({&a});

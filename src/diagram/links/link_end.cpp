@@ -253,7 +253,9 @@ bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double vale
     // A drag under way of this end, or of its link, holds a place and an anchor point that no step holds: they are
     // taken back before the end is compared with the value, which it is to keep whatever the release would make.
     if (m_pLien) AbandonneGlisser(*m_pLien);
-    if (m_selection) m_selection->AbandonneGlisser(EAction::DeplacerExtremites);
+    // Through a selection that holds no link, nothing changes, and the drag goes on.
+    if (m_selection && m_selection->bTientLien(EAction::DeplacerExtremites))
+        m_selection->AbandonneGlisser(EAction::DeplacerExtremites);
     // Its anchor point places an end that holds one: the value would not stay, and its step would change nothing.
     // What stands for a selection holds none: the ends of the selected links that hold one are left where they are,
     // as the elements that forbid the change are, and with nothing else to change there is no step.

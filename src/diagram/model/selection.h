@@ -96,6 +96,8 @@ public:
     /// change would give it, as `bGarde` tells. When one does not, the drag under way ends first, which the change
     /// would end, and the elements that stay are asked again: a link being drawn leaves with the drag, and what only
     /// it lacked makes no step. What holds the change already leaves the drag going on.
+    /// Whether a link that permits `action` is selected: a change of links only, which a selection of none leaves.
+    bool bTientLien(EAction action) const;
     bool bGardeApresGlisser(EAction action, EDescendance portee,
                             const std::function<bool(const Ref<CDiagForme>&)>& bGarde) const;
     /// Changes every element that permits `action`, as one undo step of each diagram concerned, then tells the
