@@ -1,5 +1,6 @@
 // tests/diagram_mouse/link_drag_test.cpp: drawing links, and dragging their ends, points and segments.
 #include "diagram/links/language_collections.h"
+#include "diagram/model/element_setters.h"
 #include "diagram/model/selection_properties.h"
 #include "tests/diagram_mouse/fixture.h"
 
@@ -98,6 +99,62 @@ TEST_F(LinkDrags, NothingIsDrawnWithoutATemplateNorLeftByACancelledDrag) {
     EXPECT_EQ(linksOf(a), 2u);
     EXPECT_GT(undoAll(), 0);
     EXPECT_EQ(diagram.Octets(), before);
+}
+
+/// A link being drawn leaves with its drag, which a setter of the selection ends first: with the language's own
+/// additions to the selection, which already hold what they are given, nothing is a step.
+TEST_F(LinkDrags, ASetterOfTheSelectionComparesWhatStaysOnceTheLinkBeingDrawnHasGone) {
+    const auto model = Cree<CDiagLien>();
+    model->opacite = 40;
+    model->sTexteLibre3 = u"model";
+    model->Bordure().trait.epaisseur = 5;
+    model->Fond().couleur = 0x123456;
+    model->Texte().SetContenu({.couleur = 0xFF});
+    model->Fin().SetStyle(EStyleExtremite::Losange);
+    controller->SetModeleLien(*model);
+    const auto before = diagram.Octets();
+    const std::pair<const char*, std::function<void()>> setters[] = {
+        {"opacity", [&] { SetOpaciteSelection(selection, b.opacite); }},
+        {"free text", [&] { SetTexteLibreSelection(selection, b.sTexteLibre3); }},
+        {"border", [&] { pclGetBordureCommune(selection)->SetEpaisseur(b.Bordure().trait.epaisseur); }},
+        {"fill", [&] { pclGetFondCommun(selection)->SetCouleur(b.Fond().couleur); }},
+        {"text", [&] { pclGetTexteCommun(selection)->SetCouleur(b.Texte().Contenu().couleur); }},
+        {"end style", [&] { pclGetLienCommun(selection)->Fin().ModifieStyle(EStyleExtremite::Aucun); }},
+    };
+    for (const auto& [what, set] : setters) {
+        press({150, 150}, kBoth);
+        move({530, 330}, kBoth);
+        ASSERT_THAT(selected(), SizeIs(1)) << what;
+        selection.nAjouteElement(b, EDemandeur::Programme);
+        set();
+        release({530, 330}, kBoth);
+        EXPECT_EQ(linksOf(a), 1u) << what;
+        EXPECT_FALSE(editor.vbPeutAnnuler()) << what;
+        EXPECT_EQ(diagram.Octets(), before) << what;
+        selection.VideEtNotifieSelection();
+    }
+}
+
+/// A link being drawn is in no diagram yet: what the language's own setters give it, reached through the selection, it
+/// takes at once and in no step, and the drag goes on. The step that adds it holds it as it is then, undone and redone
+/// whole.
+TEST_F(LinkDrags, ALinkBeingDrawnTakesTheLanguagesChangesIntoTheStepThatAddsIt) {
+    controller->SetModeleLien(link);
+    const auto before = diagram.Octets();
+    press({150, 150}, kBoth);
+    move({530, 330}, kBoth);
+    CDiagLien& drawn = *selection.Elements().front()->vpclCommeLien();
+    ASSERT_FALSE(drawn.vpclGetDiagramme());
+    SetOpaciteAvecAnnulation(drawn, 40);
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+    release({530, 330}, kBoth);
+    EXPECT_EQ(drawn.vpclGetDiagramme(), &diagram);
+    EXPECT_EQ(drawn.opacite, 40);
+    const auto after = diagram.Octets();
+    EXPECT_EQ(undoAll(), 2);
+    EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_TRUE(editor.vbRefait() && editor.vbRefait());
+    EXPECT_EQ(diagram.Octets(), after);
 }
 
 TEST_F(LinkDrags, AnEndKeepsTheEdgePointThatItIsDroppedOn) {
@@ -353,8 +410,12 @@ TEST_F(LinkDrags, APointThatTheLanguageAddsDuringASegmentDragEndsItFirst) {
     release({420, 280});
     EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
     EXPECT_THAT(other.PointsDePassage(), ElementsAre(made));
+    const auto appended = diagram.Octets();
     EXPECT_EQ(undoAll(), 1);
     EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_TRUE(editor.vbRefait());
+    EXPECT_EQ(diagram.Octets(), appended);
+    EXPECT_THAT(other.PointsDePassage(), ElementsAre(made));
 }
 
 /// While a segment is dragged, the link holds two points that are no step's. What takes out the points of a link
@@ -395,7 +456,7 @@ TEST_F(LinkDrags, WhatADragHasPutOnALinkIsNotTheLinksOwn) {
     press({200, 150});
     clock.Avance(1000);
     move({300, 500});
-    EXPECT_FALSE(pclGetLienCommun(selection)->Debut().bModifieX(link.Debut().GetPosition().x, error));
+    EXPECT_TRUE(pclGetLienCommun(selection)->Debut().bModifieX(link.Debut().GetPosition().x, error));
     release({300, 500});
     EXPECT_EQ(link.Debut().pclGetElementAttache(), &a) << "through the selection";
     EXPECT_EQ(undoAll(), 0) << "through the selection";
@@ -448,8 +509,14 @@ TEST_F(LinkDrags, AnchorPointsShownForADragAreNotTheShapesOwn) {
     release({900, 50});
     EXPECT_THAT(d.PointsDAttache(), ElementsAre(shown));
     EXPECT_FALSE(shown->bEstTemporaire());
+    const auto appended = diagram.Octets();
     EXPECT_EQ(undoAll(), 2);
     EXPECT_EQ(diagram.Octets(), withD);
+    EXPECT_TRUE(shown->bEstTemporaire()) << "as the undo found it";
+    EXPECT_TRUE(editor.vbRefait() && editor.vbRefait());
+    EXPECT_EQ(diagram.Octets(), appended);
+    EXPECT_THAT(d.PointsDAttache(), ElementsAre(shown));
+    EXPECT_FALSE(shown->bEstTemporaire());
 }
 
 TEST_F(LinkDrags, TheMenuOfAPassagePointRemovesIt) {

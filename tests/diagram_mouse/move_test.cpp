@@ -340,6 +340,29 @@ TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
     });
     EXPECT_THAT(a, HasBox(150, 160, 100, 50)) << "duplicate and link with only a link selected";
     EXPECT_EQ(root.Enfants().size(), count);
+    EXPECT_EQ(undoAll(), 1);
+
+    // Setters of the selection given what its elements hold already, or what none of them has.
+    const std::pair<const char*, std::function<void()>> setters[] = {
+        {"opacity", [&] { SetOpaciteSelection(selection, a.opacite); }},
+        {"free text", [&] { SetTexteLibreSelection(selection, a.sTexteLibre3); }},
+        {"border", [&] { pclGetBordureCommune(selection)->SetEpaisseur(a.Bordure().trait.epaisseur); }},
+        {"fill", [&] { pclGetFondCommun(selection)->SetCouleur(a.Fond().couleur); }},
+        {"text", [&] { pclGetTexteCommun(selection)->SetCouleur(a.Texte().Contenu().couleur); }},
+        {"a link end's style", [&] { pclGetLienCommun(selection)->Fin().ModifieStyle(EStyleExtremite::Aucun); }},
+        {"a link end's x",
+         [&] {
+             CXError error;
+             EXPECT_TRUE(pclGetLienCommun(selection)->Debut().bModifieX(5, error));
+         }},
+        {"a link's routing", [&] { pclGetLienCommun(selection)->ModifieModeRoutage(EModeRoutage::Droit); }},
+    };
+    for (const auto& [what, set] : setters) {
+        select({&a});
+        during({150, 125}, {200, 185}, set);
+        EXPECT_THAT(a, HasBox(150, 160, 100, 50)) << what;
+        EXPECT_EQ(undoAll(), 1) << what;
+    }
 }
 
 /// The host's code, or the keys that select all, may change the selection while the button is held: the release

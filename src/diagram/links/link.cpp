@@ -131,9 +131,11 @@ void CDiagLien::ModifieLienAvecAnnulation(const TChangement& changement) {
 void CDiagLien::ModifieModeRoutage(EModeRoutage mode) {
     if (mode != EModeRoutage::Droit && mode != EModeRoutage::Orthogonal) return;
     // Passage points that a drag under way has put are in no step, and would pass for the link's own.
-    if (m_selection)
-        m_selection->AbandonneGlisser(EAction::EditerPointsDePassage);
-    else
+    // Through a selection that holds no link, nothing changes, and the drag goes on.
+    if (m_selection) {
+        if (m_selection->bTientLien(EAction::EditerPointsDePassage))
+            m_selection->AbandonneGlisser(EAction::EditerPointsDePassage);
+    } else
         AbandonneGlisser(*this);
     // The same mode still drops the passage points; without any it changes nothing, and is no step. What stands for a
     // selection holds the first link's points, and no step undoes its own mode: it is the selected links that say.

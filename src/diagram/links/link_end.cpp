@@ -58,19 +58,6 @@ std::optional<CPointF> PremierCroisement(const CDiagForme& element, CPointF deho
     return premier;
 }
 
-/// Whether `selection` holds links whose ends `bout` may be moved, and each of those ends holds an anchor point.
-bool bToutesTenues(const CDiagSelection& selection, EBoutLien bout) {
-    bool bLien = false;
-    for (const auto& element :
-         selection.RecupereElementsAutorises(EAction::DeplacerExtremites, EDescendance::SansEnfants)) {
-        const CDiagLien* lien = element->vpclCommeLien();
-        if (!lien) continue;
-        if (!lien->Extremite(bout).pclGetPointDAttache()) return false;
-        bLien = true;
-    }
-    return bLien;
-}
-
 }  // namespace
 
 CDiagExtremite::CDiagExtremite(CDiagLien& lien, EBoutLien bout, CPointF position)
@@ -252,9 +239,7 @@ void CDiagExtremite::ModifieAvecAnnulation(const TChangement& changement,
         const CDiagLien* lien = element->vpclCommeLien();
         return !lien || bGarde(lien->Extremite(bout));
     };
-    if (bGarde &&
-        std::ranges::all_of(
-            m_selection->RecupereElementsAutorises(EAction::DeplacerExtremites, EDescendance::SansEnfants), bLienGarde))
+    if (bGarde && m_selection->bGardeApresGlisser(EAction::DeplacerExtremites, EDescendance::SansEnfants, bLienGarde))
         return;
     m_selection->ModifieElements(EAction::DeplacerExtremites, EDescendance::SansEnfants, modifie);
 }
@@ -268,10 +253,13 @@ bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double vale
     // A drag under way of this end, or of its link, holds a place and an anchor point that no step holds: they are
     // taken back before the end is compared with the value, which it is to keep whatever the release would make.
     if (m_pLien) AbandonneGlisser(*m_pLien);
-    if (m_selection) m_selection->AbandonneGlisser(EAction::DeplacerExtremites);
+    // Through a selection that holds no link, nothing changes, and the drag goes on.
+    if (m_selection && m_selection->bTientLien(EAction::DeplacerExtremites))
+        m_selection->AbandonneGlisser(EAction::DeplacerExtremites);
     // Its anchor point places an end that holds one: the value would not stay, and its step would change nothing.
-    // Through a selection, such ends of the selected links are left as they are, and refused when all of them are.
-    if (m_pointDAttache || (m_selection && bToutesTenues(*m_selection, m_eBout))) {
+    // What stands for a selection holds none: the ends of the selected links that hold one are left where they are,
+    // as the elements that forbid the change are, and with nothing else to change there is no step.
+    if (m_pointDAttache) {
         erreur.SetErreur(EErreur::ExtremiteAttachee);
         return false;
     }

@@ -248,6 +248,19 @@ void CDiagSelection::AbandonneGlisser(EAction action) const {
     for (const auto& element : ListeElements(m_elements)) zo::AbandonneGlisser(*element);
 }
 
+bool CDiagSelection::bTientLien(EAction action) const {
+    return std::ranges::any_of(m_elements,
+                               [=](const auto& element) { return element->bEstLien() && element->bAutorise(action); });
+}
+
+bool CDiagSelection::bGardeApresGlisser(EAction action, EDescendance portee,
+                                        const std::function<bool(const Ref<CDiagForme>&)>& bGarde) const {
+    const auto bGardeTout = [&] { return std::ranges::all_of(RecupereElementsAutorises(action, portee), bGarde); };
+    if (bGardeTout()) return true;
+    AbandonneGlisser(action);
+    return bGardeTout();
+}
+
 void CDiagSelection::ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement) {
     AbandonneGlisser(action);
     if (bVide()) return;

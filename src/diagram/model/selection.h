@@ -1,6 +1,7 @@
 // diagram/model/selection.h: an ordered set of elements: the editor's, a command's or the clipboard's.
 #pragma once
 
+#include <functional>
 #include <unordered_set>
 
 #include "abi/vm_collections.h"
@@ -91,6 +92,14 @@ public:
     /// selection. A link being drawn is selected before it is in a diagram, and only the editor reaches its drag. A
     /// change of nothing leaves the drag going on.
     void AbandonneGlisser(EAction action) const;
+    /// Whether each selected element that permits `action` (with its descendants, by `portee`) already holds what a
+    /// change would give it, as `bGarde` tells. When one does not, the drag under way ends first, which the change
+    /// would end, and the elements that stay are asked again: a link being drawn leaves with the drag, and what only
+    /// it lacked makes no step. What holds the change already leaves the drag going on.
+    /// Whether a link that permits `action` is selected: a change of links only, which a selection of none leaves.
+    bool bTientLien(EAction action) const;
+    bool bGardeApresGlisser(EAction action, EDescendance portee,
+                            const std::function<bool(const Ref<CDiagForme>&)>& bGarde) const;
     /// Changes every element that permits `action`, as one undo step of each diagram concerned, then tells the
     /// listener.
     void ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement);

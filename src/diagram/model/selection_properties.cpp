@@ -49,7 +49,7 @@ Valeur ReglageLienCommun(const CDiagSelection& selection, Lecture lit) {
 void ModifieSaufSiGarde(CDiagSelection& selection, EAction action, EDescendance portee,
                         const std::function<bool(CDiagForme&)>& bGarde, const ChangementElement& changement) {
     const auto bGardeElement = [&](const Ref<CDiagForme>& element) { return bGarde(*element); };
-    if (std::ranges::all_of(selection.RecupereElementsAutorises(action, portee), bGardeElement)) return;
+    if (selection.bGardeApresGlisser(action, portee, bGardeElement)) return;
     selection.ModifieElements(action, portee, changement);
 }
 
@@ -86,15 +86,20 @@ bool bSetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double
     const auto bAccepte = [&](const Ref<CDiagForme>& element) { return element->vbAccepteBoite(boiteAvec(*element)); };
     if (!std::ranges::all_of(elements, bAccepte)) return false;
     // Elements that already stand at that box make no step, as their own setters make none, nor do links that their
-    // ends hold where they are. The box also gives an element its place, so one without a place still changes.
+    // ends hold where they are. The box also gives an element its place, and a size ends the automatic one, as each
+    // element's own setter of a size does: an element without a place, or a size on one with an automatic size, still
+    // changes, and a picture set later keeps the size that it was given.
     const auto bGarde = [&](const Ref<CDiagForme>& element) {
         const CDiagLien* lien = element->vpclCommeLien();
-        return element->place &&
-               (element->vGetRectangle() == boiteAvec(*element) || (lien && lien->bTenuParSesExtremites()));
+        if (lien && element->place && lien->bTenuParSesExtremites()) return true;
+        return element->place && (bPosition || !element->tailleAutomatique) &&
+               element->vGetRectangle() == boiteAvec(*element);
     };
     if (std::ranges::all_of(elements, bGarde)) return true;
-    selection.ModifieElements(action, EDescendance::SansEnfants,
-                              [=](CDiagForme& element) { element.SetRectangle(boiteAvec(element)); });
+    selection.ModifieElements(action, EDescendance::SansEnfants, [=](CDiagForme& element) {
+        element.SetRectangle(boiteAvec(element));
+        if (!bPosition) element.tailleAutomatique = false;
+    });
     return true;
 }
 

@@ -231,8 +231,7 @@ void CDiagTexte::ModifieTexteSelection(const Changement& changement, uint32_t pa
         changement(essai);
         return essai == element->Texte().Contenu();
     };
-    if (!std::ranges::all_of(m_selection->RecupereElementsAutorises(EAction::EditerTexte, EDescendance::AvecEnfants),
-                             bGarde)) {
+    if (!m_selection->bGardeApresGlisser(EAction::EditerTexte, EDescendance::AvecEnfants, bGarde)) {
         m_selection->ModifieElements(EAction::EditerTexte, EDescendance::AvecEnfants, [=](CDiagForme& element) {
             if (element.bAutorise(EAction::ChangerAspect)) element.Texte().Applique(changement);
         });

@@ -11,6 +11,7 @@
 #include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
 #include "diagram/model/selection_properties.h"
+#include "tests/diagram/drawing/drawing_support.h"
 #include "tests/diagram/links/linked_shapes.h"
 #include "tests/diagram/model/model_support.h"
 
@@ -288,10 +289,37 @@ TEST_F(DiagramUndo, ASelectionSideNotAbove0Becomes1) {
     EXPECT_EQ(shape.BoiteStockee(), (CRectF{0, 0, 1, 1}));
 }
 
+// A size given through the selection ends the automatic one, as the element's own setter does, even when it is the
+// size already held: a picture set later keeps it. A place leaves it on.
+TEST_F(DiagramUndo, ASizeThroughTheSelectionEndsTheAutomaticOne) {
+    auto& picture = add<CDiagImage>(root, {10, 10, 100, 100});
+    picture.RemplaceImage(pngOf({64, 48}, 0xFF));
+    ASSERT_TRUE(picture.tailleAutomatique);
+    ASSERT_EQ(picture.BoiteStockee(), (CRectF{10, 10, 64, 48}));
+    editor.selection->CopieSelection({Ref<CDiagForme>(&picture)});
+    const Bytes before = diagram.Octets();
+    editor.done.clear();
+    EXPECT_TRUE(bSetChampBoiteSelection(*editor.selection, &CRectF::x, 10));
+    EXPECT_TRUE(editor.done.empty()) << "a place";
+    EXPECT_TRUE(bSetChampBoiteSelection(*editor.selection, &CRectF::largeur, 64));
+    EXPECT_EQ(editor.done.size(), 1u) << "the size held";
+    EXPECT_FALSE(picture.tailleAutomatique);
+    const Bytes sized = diagram.Octets();
+    picture.RemplaceImage(pngOf({32, 16}, 0xFF));
+    EXPECT_EQ(picture.BoiteStockee(), (CRectF{10, 10, 64, 48}));
+    picture.RemplaceImage(pngOf({64, 48}, 0xFF));
+    editor.undo();
+    EXPECT_TRUE(picture.tailleAutomatique);
+    EXPECT_EQ(diagram.Octets(), before);
+    editor.redo();
+    EXPECT_EQ(diagram.Octets(), sized);
+}
+
 // As each element's own setter, a selection given what its elements hold makes no step; a new value makes one.
 TEST_F(DiagramUndo, ASelectionGivenWhatItsElementsHoldMakesNoStep) {
     auto& corner = add<CDiagRectangle>(root, {0, 10, 100, 100});
     CDiagForme& plain = add(root, {0, 10, 100, 50});
+    corner.tailleAutomatique = plain.tailleAutomatique = false;  // Sizes of their own, which a size leaves as they are.
     editor.selection->CopieSelection({Ref<CDiagForme>(&corner), Ref(&plain)});
     CDiagSelection& selection = *editor.selection;
     const Ref<CDiagBordure> border = pclGetBordureCommune(selection);
@@ -604,21 +632,25 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionGivenWhatItsLinksHoldMakesNoSt
     EXPECT_EQ(second.Debut().eGetModeAttache(), otherAttachment);
 }
 
-// An end that holds an anchor point takes its place from it, and a link's own refuses a place. Through the link that
-// stands for a selection such ends stay as they are: the other ends take the value, and with none, nothing is a step.
+// An end that holds an anchor point takes its place from it, and a link's own refuses a place. The link that stands for
+// a selection holds none: the selected links' ends that hold one stay as they are, the other ends take the value, and
+// with none of those, nothing is a step, and nothing fails.
 TEST_F(DiagramUndo, TheLinkThatStandsForASelectionLeavesEndsOnAnchorPointsWhereTheyAre) {
     CDiagForme& a = add(root, {0, 0, 100, 100});
     CDiagLien& held = join(root, a, add(root, {300, 0, 100, 100}));
     CDiagLien& free = add<CDiagLien>(root, {0, 300, 100, 100});
     const CPointF start = held.Debut().GetPosition();
-    editor.selection->CopieSelection({Ref<CDiagForme>(&held)});
     const Bytes before = diagram.Octets();
     editor.done.clear();
     CXError error;
-    EXPECT_FALSE(pclGetLienCommun(*editor.selection)->Debut().bModifieX(start.x + 5, error));
-    EXPECT_EQ(error.eGetCode(), EErreur::ExtremiteAttachee);
-    EXPECT_TRUE(editor.done.empty());
-    EXPECT_EQ(diagram.Octets(), before);
+    for (const ListeElements& selected :
+         {ListeElements{Ref<CDiagForme>(&held)}, ListeElements{Ref<CDiagForme>(&held), Ref<CDiagForme>(&a)}}) {
+        editor.selection->CopieSelection(selected);
+        EXPECT_TRUE(pclGetLienCommun(*editor.selection)->Debut().bModifieX(start.x + 5, error));
+        EXPECT_FALSE(error.bEnErreur());
+        EXPECT_TRUE(editor.done.empty());
+        EXPECT_EQ(diagram.Octets(), before);
+    }
 
     editor.selection->CopieSelection({Ref<CDiagForme>(&held), Ref<CDiagForme>(&free)});
     EXPECT_TRUE(pclGetLienCommun(*editor.selection)->Debut().bModifieX(start.x + 5, error));
@@ -626,6 +658,11 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionLeavesEndsOnAnchorPointsWhereT
     EXPECT_EQ(free.Debut().GetPosition().x, start.x + 5);
     EXPECT_THAT(held.Debut().GetPosition(), IsAt(start.x, start.y));
     EXPECT_EQ(held.Debut().pclGetElementAttache(), &a);
+    const Bytes after = diagram.Octets();
+    editor.undo();
+    EXPECT_EQ(diagram.Octets(), before);
+    editor.redo();
+    EXPECT_EQ(diagram.Octets(), after);
 }
 
 // A link whose ends both hold anchor points, with no passage point between, keeps its box whatever box it is given:

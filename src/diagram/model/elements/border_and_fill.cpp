@@ -14,11 +14,13 @@ constexpr uint32_t kNombreStylesTrait = 3;
 /// Whether every element whose aspect the selection may change already has what `bGarde` asks: then a change is no
 /// step, as it is none from the element's own border or fill. Each is still the style that the editor remembers.
 bool bSelectionGarde(const CDiagSelection& selection, const std::function<bool(const CDiagForme&)>& bGarde) {
-    const auto elements = selection.RecupereElementsAutorises(EAction::ChangerAspect, EDescendance::AvecEnfants);
     const bool bGardeTout =
-        std::ranges::all_of(elements, [&](const Ref<CDiagForme>& element) { return bGarde(*element); });
+        selection.bGardeApresGlisser(EAction::ChangerAspect, EDescendance::AvecEnfants,
+                                     [&](const Ref<CDiagForme>& element) { return bGarde(*element); });
     if (bGardeTout) {
-        for (const Ref<CDiagForme>& element : elements) element->MemoriseStyleElement();
+        for (const Ref<CDiagForme>& element :
+             selection.RecupereElementsAutorises(EAction::ChangerAspect, EDescendance::AvecEnfants))
+            element->MemoriseStyleElement();
     }
     return bGardeTout;
 }
