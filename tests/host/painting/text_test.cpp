@@ -8,6 +8,7 @@
 #include "graphics/fonts/font_descriptor.h"
 #include "host/services/painting/text/styled_text.h"
 #include "platform/code_pages.h"
+#include "runtime/text/text_utils.h"
 #include "tests/support/bitmap_canvas.h"
 
 namespace zo {
@@ -250,6 +251,31 @@ TEST(RichText, ReadsNamedCharactersUnitsAndTagsOfSeveralLines) {
     EXPECT_EQ(text.spans[0].style.size, 48);
     EXPECT_EQ(text.spans[0].style.colour, 0x0000FFu);
     EXPECT_EQ(text.spans[0].style.family, "Arial");
+}
+
+/// A comma, a semicolon or a quote that a family's name holds is quoted or escaped, as the styles write it, and stays
+/// in the name.
+TEST(RichText, ReadsAFamilyWhoseNameHoldsASeparator) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"('A,B', serif)", "A,B"},
+        {R"('O\27 Brien')", "O'Brien"},
+        {R"('semi\3B colon, \27 quoted\27 ')", "semi;colon, 'quoted'"},
+        {R"("x;y", serif)", "x;y"},
+        {R"('Back\5C ')", "Back\\"},
+        {R"(\41 rial Black, serif)", "Arial Black"},
+        {R"(  Times New Roman , serif)", "Times New Roman"},
+    };
+    for (const auto& [family, expected] : cases) {
+        for (const bool inStyle : {false, true}) {
+            const std::string css = "font-family:" + std::string(family) + ";font-weight:bold";
+            const auto text =
+                inStyle ? host::readHtml("<span style=\"" + sRemplaceTout(css, "\"", "&quot;") + "\">x</span>", "")
+                        : host::readHtml("x", css);
+            ASSERT_EQ(text.spans.size(), 1u);
+            EXPECT_EQ(text.spans[0].style.family, expected) << family;
+            EXPECT_EQ(text.spans[0].style.weight, 700) << family;
+        }
+    }
 }
 
 TEST(RichText, IsMeasuredAtTheZoomAndDrawnWithoutIt) {

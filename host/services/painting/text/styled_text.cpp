@@ -2,6 +2,8 @@
 #include "host/services/painting/text/styled_text.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 #include "graphics/fonts/font_descriptor.h"
 #include "host/services/painting/css_values.h"
@@ -128,10 +130,40 @@ double fontSizeOf(std::string_view value, double inherited) {
     return value.ends_with("em") ? inherited * number : number;
 }
 
+/// What the escape after a backslash stands for: up to six hexadecimal digits and one blank after them, or the
+/// character itself. Takes it off `rest`.
+void appendEscaped(std::string& out, std::string_view& rest) {
+    size_t digits = 0;
+    while (digits < std::min<size_t>(rest.size(), 6) && std::isxdigit(static_cast<unsigned char>(rest[digits])))
+        ++digits;
+    if (digits == 0) {
+        if (!rest.empty()) out += rest.front();
+        rest.remove_prefix(std::min<size_t>(rest.size(), 1));
+        return;
+    }
+    const unsigned long code = std::strtoul(std::string(rest.substr(0, digits)).c_str(), nullptr, 16);
+    AjoutePointCode(out,
+                    code == 0 || code > kPointCodeMax || bEstSubstitut(code) ? kCaractereRemplacement : char32_t(code));
+    rest.remove_prefix(digits);
+    if (!rest.empty() && kBlanks.find(rest.front()) != kBlanks.npos) rest.remove_prefix(1);
+}
+
+/// The first family of a list, as the styles write it: quoted, or not, with escapes for what it cannot hold as it
+/// stands. A comma or a quote that a quoted or escaped name holds is a part of it.
 std::string firstFamilyOf(std::string_view list) {
-    std::string family(SansBlancs(list.substr(0, list.find(','))));
-    std::erase_if(family, [](char c) { return c == '"' || c == '\''; });
-    return family;
+    std::string_view rest = SansBlancs(list);
+    const char quote = rest.starts_with('"') || rest.starts_with('\'') ? rest.front() : 0;
+    if (quote) rest.remove_prefix(1);
+    std::string family;
+    while (!rest.empty() && rest.front() != (quote ? quote : ',')) {
+        const char c = rest.front();
+        rest.remove_prefix(1);
+        if (c == '\\')
+            appendEscaped(family, rest);
+        else if (quote || (c != '"' && c != '\''))
+            family += c;
+    }
+    return quote ? family : std::string(SansBlancs(family));
 }
 
 class HtmlReader {
