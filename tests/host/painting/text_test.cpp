@@ -5,6 +5,7 @@
 #include <set>
 #include <thread>
 
+#include "graphics/css/css_writer.h"
 #include "graphics/fonts/font_descriptor.h"
 #include "host/services/painting/text/styled_text.h"
 #include "platform/code_pages.h"
@@ -275,6 +276,11 @@ TEST(RichText, ReadsAFamilyWhoseNameHoldsASeparator) {
             EXPECT_EQ(text.spans[0].style.family, expected) << family;
             EXPECT_EQ(text.spans[0].style.weight, 700) << family;
         }
+    }
+    // As the styles of a drawing's text write a face: the name comes back whole.
+    for (const char16_t* name : {u"A,B", u"O'Brien", u"x;y", u"Back\\", u"Q\"uote", u"C{D}E", u"/*c*/", u"a\tb"}) {
+        const std::u16string css = u"font-family:" + TexteFamillePoliceCSS(sFamilleUniqueCSS(name), nullptr);
+        EXPECT_EQ(host::readHtml("x", sVersUTF8(css)).spans.at(0).style.family, sVersUTF8(name)) << sVersUTF8(css);
     }
 }
 
