@@ -4,6 +4,7 @@
 
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include "graphics/css/css_writer.h"
 #include "graphics/fonts/font_descriptor.h"
@@ -281,6 +282,27 @@ TEST(RichText, ReadsAFamilyWhoseNameHoldsASeparator) {
     for (const char16_t* name : {u"A,B", u"O'Brien", u"x;y", u"Back\\", u"Q\"uote", u"C{D}E", u"/*c*/", u"a\tb"}) {
         const std::u16string css = u"font-family:" + TexteFamillePoliceCSS(sFamilleUniqueCSS(name), nullptr);
         EXPECT_EQ(host::readHtml("x", sVersUTF8(css)).spans.at(0).style.family, sVersUTF8(name)) << sVersUTF8(css);
+    }
+}
+
+/// A quoted value may hold the text of another attribute, or a ">": it ends neither the value nor the tag.
+TEST(RichText, ReadsEachAttributeByItsNameAlone) {
+    const struct {
+        const char* html;
+        const char* text;
+        int32_t weight;
+        bool italic;
+    } cases[] = {
+        {R"(<span title="x style=font-weight:bold" style="font-style:italic">a</span>)", "a", 400, true},
+        {R"(<span title='b>c' STYLE = font-weight:bold>d</span>)", "d", 700, false},
+        {R"(<span data-style="font-weight:bold" style='font-family:"x>y"'>e</span>)", "e", 400, false},
+    };
+    for (const auto& c : cases) {
+        const auto text = host::readHtml(c.html, "");
+        ASSERT_EQ(text.spans.size(), 1u) << c.html;
+        EXPECT_EQ(text.spans[0].text, c.text) << c.html;
+        EXPECT_EQ(std::tuple(text.spans[0].style.weight, text.spans[0].style.italic), std::tuple(c.weight, c.italic))
+            << c.html;
     }
 }
 

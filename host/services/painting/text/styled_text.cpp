@@ -108,16 +108,50 @@ std::string withoutEntities(std::string_view text) {
     return plain;
 }
 
+/// Where the value that a quote opens after an equals sign ends, and so with it what it holds: blanks, an equals sign
+/// or a ">", which are text there.
+size_t valueEnd(std::string_view rest) {
+    if (rest.starts_with('"') || rest.starts_with('\'')) return std::min(rest.find(rest.front(), 1), rest.size());
+    return std::min(rest.find_first_of(kBlanks), rest.size()) - 1;
+}
+
+/// Where a tag ends: at its first ">" that no quoted value holds; none when the text ends first.
+size_t tagEnd(std::string_view html) {
+    bool afterEquals = false;
+    for (size_t i = 0; i < html.size(); ++i) {
+        const char c = html[i];
+        if (c == '>') return i;
+        if (afterEquals && (c == '"' || c == '\'')) {
+            const size_t end = html.find(c, i + 1);
+            if (end == html.npos) return end;
+            i = end;
+        }
+        if (kBlanks.find(c) == kBlanks.npos) afterEquals = c == '=';
+    }
+    return html.npos;
+}
+
+/// The value of the attribute of that name, in small letters, with its entities read; empty when the tag has none. Only
+/// names are compared, so that a value, such as a title, that holds the text of another attribute is not taken for it.
 std::string attributeOf(std::string_view tag, std::string_view name) {
-    std::string searched = sMinusculesASCII(tag);
-    std::ranges::replace_if(
-        searched, [](char c) { return kBlanks.find(c) != kBlanks.npos; }, ' ');
-    const size_t found = searched.find(sConcatene({" ", name, "="}));
-    if (found == tag.npos) return {};
-    std::string_view value = tag.substr(found + name.size() + 2);
-    const bool quoted = value.starts_with('"') || value.starts_with('\'');
-    value = quoted ? value.substr(1, value.find(value[0], 1) - 1) : value.substr(0, value.find_first_of(kBlanks));
-    return withoutEntities(value);
+    std::string_view rest = tag.substr(std::min(tag.find_first_of(kBlanks), tag.size()));
+    while (!rest.empty()) {
+        rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks), rest.size()));
+        const size_t nameEnd = std::min(rest.find_first_of(" \t\r\n="), rest.size());
+        const std::string_view found = rest.substr(0, nameEnd);
+        rest.remove_prefix(nameEnd);
+        rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks), rest.size()));
+        if (!rest.starts_with('=')) continue;
+        rest.remove_prefix(1);
+        rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks), rest.size()));
+        if (rest.empty()) break;
+        const bool quoted = rest.starts_with('"') || rest.starts_with('\'');
+        const size_t end = valueEnd(rest);
+        const std::string_view value = rest.substr(quoted, end - quoted + !quoted);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (bEgalSansCasseASCII(found, name)) return withoutEntities(value);
+    }
+    return {};
 }
 
 double fontSizeOf(std::string_view value, double inherited) {
@@ -175,11 +209,11 @@ public:
             const size_t start = std::min(html.find('<'), html.size());
             addText(withoutEntities(html.substr(0, start)));
             html.remove_prefix(start);
-            const std::string_view close = html.starts_with("<!--") ? "-->" : ">";
-            const size_t end = html.find(close);
+            const bool comment = html.starts_with("<!--");
+            const size_t end = comment ? html.find("-->") : tagEnd(html);
             if (end == html.npos) break;
             addTag(html.substr(1, end - 1));
-            html.remove_prefix(end + close.size());
+            html.remove_prefix(end + (comment ? 3 : 1));
         }
         return std::move(result_);
     }
