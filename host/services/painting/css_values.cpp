@@ -11,9 +11,35 @@
 
 namespace zo::host {
 
+namespace {
+
+/// Where the declaration that opens `list` ends: at a semicolon that is neither escaped nor in a quoted text, such as
+/// the name of a family that holds one.
+size_t declarationEnd(std::string_view list) {
+    char quote = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const char c = list[i];
+        if (c == '\\') {
+            ++i;
+        } else if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == ';') {
+            return i;
+        }
+    }
+    return list.size();
+}
+
+}  // namespace
+
 std::vector<std::pair<std::string, std::string>> cssDeclarations(std::string_view list) {
     std::vector<std::pair<std::string, std::string>> declarations;
-    for (std::string_view declaration : DecoupeChamps(list, ";")) {
+    while (!list.empty()) {
+        const size_t end = declarationEnd(list);
+        const std::string_view declaration = list.substr(0, end);
+        list.remove_prefix(std::min(end + 1, list.size()));
         const size_t colon = declaration.find(':');
         if (colon == declaration.npos) continue;
         declarations.emplace_back(sMinusculesASCII(SansBlancs(declaration.substr(0, colon))),

@@ -4,10 +4,13 @@
 
 #include <set>
 #include <thread>
+#include <tuple>
 
+#include "graphics/css/css_writer.h"
 #include "graphics/fonts/font_descriptor.h"
 #include "host/services/painting/text/styled_text.h"
 #include "platform/code_pages.h"
+#include "runtime/text/text_utils.h"
 #include "tests/support/bitmap_canvas.h"
 
 namespace zo {
@@ -250,6 +253,57 @@ TEST(RichText, ReadsNamedCharactersUnitsAndTagsOfSeveralLines) {
     EXPECT_EQ(text.spans[0].style.size, 48);
     EXPECT_EQ(text.spans[0].style.colour, 0x0000FFu);
     EXPECT_EQ(text.spans[0].style.family, "Arial");
+}
+
+/// A comma, a semicolon or a quote that a family's name holds is quoted or escaped, as the styles write it, and stays
+/// in the name.
+TEST(RichText, ReadsAFamilyWhoseNameHoldsASeparator) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"('A,B', serif)", "A,B"},
+        {R"('O\27 Brien')", "O'Brien"},
+        {R"('semi\3B colon, \27 quoted\27 ')", "semi;colon, 'quoted'"},
+        {R"("x;y", serif)", "x;y"},
+        {R"('Back\5C ')", "Back\\"},
+        {R"(\41 rial Black, serif)", "Arial Black"},
+        {R"(  Times New Roman , serif)", "Times New Roman"},
+    };
+    for (const auto& [family, expected] : cases) {
+        for (const bool inStyle : {false, true}) {
+            const std::string css = "font-family:" + std::string(family) + ";font-weight:bold";
+            const auto text =
+                inStyle ? host::readHtml("<span style=\"" + sRemplaceTout(css, "\"", "&quot;") + "\">x</span>", "")
+                        : host::readHtml("x", css);
+            ASSERT_EQ(text.spans.size(), 1u);
+            EXPECT_EQ(text.spans[0].style.family, expected) << family;
+            EXPECT_EQ(text.spans[0].style.weight, 700) << family;
+        }
+    }
+    // As the styles of a drawing's text write a face: the name comes back whole.
+    for (const char16_t* name : {u"A,B", u"O'Brien", u"x;y", u"Back\\", u"Q\"uote", u"C{D}E", u"/*c*/", u"a\tb"}) {
+        const std::u16string css = u"font-family:" + TexteFamillePoliceCSS(sFamilleUniqueCSS(name), nullptr);
+        EXPECT_EQ(host::readHtml("x", sVersUTF8(css)).spans.at(0).style.family, sVersUTF8(name)) << sVersUTF8(css);
+    }
+}
+
+/// A quoted value may hold the text of another attribute, or a ">": it ends neither the value nor the tag.
+TEST(RichText, ReadsEachAttributeByItsNameAlone) {
+    const struct {
+        const char* html;
+        const char* text;
+        int32_t weight;
+        bool italic;
+    } cases[] = {
+        {R"(<span title="x style=font-weight:bold" style="font-style:italic">a</span>)", "a", 400, true},
+        {R"(<span title='b>c' STYLE = font-weight:bold>d</span>)", "d", 700, false},
+        {R"(<span data-style="font-weight:bold" style='font-family:"x>y"'>e</span>)", "e", 400, false},
+    };
+    for (const auto& c : cases) {
+        const auto text = host::readHtml(c.html, "");
+        ASSERT_EQ(text.spans.size(), 1u) << c.html;
+        EXPECT_EQ(text.spans[0].text, c.text) << c.html;
+        EXPECT_EQ(std::tuple(text.spans[0].style.weight, text.spans[0].style.italic), std::tuple(c.weight, c.italic))
+            << c.html;
+    }
 }
 
 TEST(RichText, IsMeasuredAtTheZoomAndDrawnWithoutIt) {

@@ -2,6 +2,8 @@
 #include "host/services/painting/text/styled_text.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 #include "graphics/fonts/font_descriptor.h"
 #include "host/services/painting/css_values.h"
@@ -106,16 +108,50 @@ std::string withoutEntities(std::string_view text) {
     return plain;
 }
 
+/// Where the value that a quote opens after an equals sign ends, and so with it what it holds: blanks, an equals sign
+/// or a ">", which are text there.
+size_t valueEnd(std::string_view rest) {
+    if (rest.starts_with('"') || rest.starts_with('\'')) return std::min(rest.find(rest.front(), 1), rest.size());
+    return std::min(rest.find_first_of(kBlanks), rest.size()) - 1;
+}
+
+/// Where a tag ends: at its first ">" that no quoted value holds; none when the text ends first.
+size_t tagEnd(std::string_view html) {
+    bool afterEquals = false;
+    for (size_t i = 0; i < html.size(); ++i) {
+        const char c = html[i];
+        if (c == '>') return i;
+        if (afterEquals && (c == '"' || c == '\'')) {
+            const size_t end = html.find(c, i + 1);
+            if (end == html.npos) return end;
+            i = end;
+        }
+        if (kBlanks.find(c) == kBlanks.npos) afterEquals = c == '=';
+    }
+    return html.npos;
+}
+
+/// The value of the attribute of that name, in small letters, with its entities read; empty when the tag has none. Only
+/// names are compared, so that a value, such as a title, that holds the text of another attribute is not taken for it.
 std::string attributeOf(std::string_view tag, std::string_view name) {
-    std::string searched = sMinusculesASCII(tag);
-    std::ranges::replace_if(
-        searched, [](char c) { return kBlanks.find(c) != kBlanks.npos; }, ' ');
-    const size_t found = searched.find(sConcatene({" ", name, "="}));
-    if (found == tag.npos) return {};
-    std::string_view value = tag.substr(found + name.size() + 2);
-    const bool quoted = value.starts_with('"') || value.starts_with('\'');
-    value = quoted ? value.substr(1, value.find(value[0], 1) - 1) : value.substr(0, value.find_first_of(kBlanks));
-    return withoutEntities(value);
+    std::string_view rest = tag.substr(std::min(tag.find_first_of(kBlanks), tag.size()));
+    while (!rest.empty()) {
+        rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks), rest.size()));
+        const size_t nameEnd = std::min(rest.find_first_of(" \t\r\n="), rest.size());
+        const std::string_view found = rest.substr(0, nameEnd);
+        rest.remove_prefix(nameEnd);
+        rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks), rest.size()));
+        if (!rest.starts_with('=')) continue;
+        rest.remove_prefix(1);
+        rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks), rest.size()));
+        if (rest.empty()) break;
+        const bool quoted = rest.starts_with('"') || rest.starts_with('\'');
+        const size_t end = valueEnd(rest);
+        const std::string_view value = rest.substr(quoted, end - quoted + !quoted);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (bEgalSansCasseASCII(found, name)) return withoutEntities(value);
+    }
+    return {};
 }
 
 double fontSizeOf(std::string_view value, double inherited) {
@@ -128,10 +164,40 @@ double fontSizeOf(std::string_view value, double inherited) {
     return value.ends_with("em") ? inherited * number : number;
 }
 
+/// What the escape after a backslash stands for: up to six hexadecimal digits and one blank after them, or the
+/// character itself. Takes it off `rest`.
+void appendEscaped(std::string& out, std::string_view& rest) {
+    size_t digits = 0;
+    while (digits < std::min<size_t>(rest.size(), 6) && std::isxdigit(static_cast<unsigned char>(rest[digits])))
+        ++digits;
+    if (digits == 0) {
+        if (!rest.empty()) out += rest.front();
+        rest.remove_prefix(std::min<size_t>(rest.size(), 1));
+        return;
+    }
+    const unsigned long code = std::strtoul(std::string(rest.substr(0, digits)).c_str(), nullptr, 16);
+    AjoutePointCode(out,
+                    code == 0 || code > kPointCodeMax || bEstSubstitut(code) ? kCaractereRemplacement : char32_t(code));
+    rest.remove_prefix(digits);
+    if (!rest.empty() && kBlanks.find(rest.front()) != kBlanks.npos) rest.remove_prefix(1);
+}
+
+/// The first family of a list, as the styles write it: quoted, or not, with escapes for what it cannot hold as it
+/// stands. A comma or a quote that a quoted or escaped name holds is a part of it.
 std::string firstFamilyOf(std::string_view list) {
-    std::string family(SansBlancs(list.substr(0, list.find(','))));
-    std::erase_if(family, [](char c) { return c == '"' || c == '\''; });
-    return family;
+    std::string_view rest = SansBlancs(list);
+    const char quote = rest.starts_with('"') || rest.starts_with('\'') ? rest.front() : 0;
+    if (quote) rest.remove_prefix(1);
+    std::string family;
+    while (!rest.empty() && rest.front() != (quote ? quote : ',')) {
+        const char c = rest.front();
+        rest.remove_prefix(1);
+        if (c == '\\')
+            appendEscaped(family, rest);
+        else if (quote || (c != '"' && c != '\''))
+            family += c;
+    }
+    return quote ? family : std::string(SansBlancs(family));
 }
 
 class HtmlReader {
@@ -143,11 +209,11 @@ public:
             const size_t start = std::min(html.find('<'), html.size());
             addText(withoutEntities(html.substr(0, start)));
             html.remove_prefix(start);
-            const std::string_view close = html.starts_with("<!--") ? "-->" : ">";
-            const size_t end = html.find(close);
+            const bool comment = html.starts_with("<!--");
+            const size_t end = comment ? html.find("-->") : tagEnd(html);
             if (end == html.npos) break;
             addTag(html.substr(1, end - 1));
-            html.remove_prefix(end + close.size());
+            html.remove_prefix(end + (comment ? 3 : 1));
         }
         return std::move(result_);
     }
