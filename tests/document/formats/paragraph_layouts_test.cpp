@@ -269,6 +269,18 @@ TEST(ParagraphLayout, OfARangeIsTheShadingOfItsRuns) {
     EXPECT_EQ(layout->vGetAlignement(), std::nullopt);
 }
 
+// A colour that every run of a range shows already cuts none of them, and makes no step; one that a run lacks is set.
+TEST(ParagraphLayout, SetsOnARangeNoShadingColourThatItsRunsShow) {
+    Document doc(R"(<p><r><rPr><shd val="clear" fill="00FF00"/></rPr><t>abc</t></r>)"
+                 R"(<r><rPr><shd val="clear" fill="00FF00"/></rPr><t>def</t></r></p>)");
+    const std::string before = doc.shown();
+    const size_t steps = doc.history().nGetNbAnnulations();
+    Cree<CMiseEnPageDocPlage>(doc.range(2, 3))->SetCouleurOmbrage(0x00FF00);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), steps);
+    EXPECT_EQ(doc.shown(), before);
+    expectOneExactStep(*doc, [&] { Cree<CMiseEnPageDocPlage>(doc.range(2, 3))->SetCouleurOmbrage(0x0000FF); });
+}
+
 TEST(ParagraphLayout, UndoGivesEachRunOfARangeItsOwnShading) {
     const char* const body = R"(<p>{ab}<r><rPr><shd val="pct25" fill="00FF00"/></rPr><t>cd</t></r>)"
                              R"(<r><rPr><shd val="solid" color="0000FF" fill="FF0000"/></rPr><t>ef</t></r></p>)";
