@@ -56,7 +56,8 @@ constexpr auto kLargeur = Reglage<Cellule, &Cellule::nGetLargeurCellule, &Cellul
         return cellule.nGetLargeurCellule() == (bPropre ? nMicronsEnTwipsEntiers(largeur) : largeur);
     });
 constexpr auto kTypeLargeur = Reglage<Cellule, &Cellule::nGetTypeLargeurCellule, &Cellule::SetTypeLargeurCellule>();
-/// A fill under no pattern: a shading of that colour under another pattern, or under none shown, takes it too.
+/// A fill under the pattern "clear": a shading of that colour under another pattern, "nil" too (whose fill a cell
+/// does not show), takes it.
 constexpr TReglage<Cellule> kCouleurFond{[](const Cellule& cellule) -> int64_t {
                                              const ITrame* trame = cellule.pclGetTrameCellule();
                                              return trame ? trame->GetRemplissage() : kCouleurAutomatique;

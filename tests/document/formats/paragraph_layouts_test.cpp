@@ -237,8 +237,9 @@ TEST(ParagraphLayout, ABackgroundLeavesWhatItDidNotChange) {
     EXPECT_THAT(doc.shown(), HasSubstr(R"(<shd val="horzStripe" color="FF0000" fill="FFFF00"/>)"));
 }
 
-// A shading under the pattern "nil" shows no fill: setting the colour that it holds makes it show, as any other colour
-// does, on a paragraph as on the runs of a range; on a paragraph that shows it already, it is no change.
+// A shading under the pattern "nil" shows no fill on a paragraph without a border: setting the colour that it holds
+// gives it the pattern "clear", as any other colour does, on a paragraph as on the runs of a range; on a paragraph that
+// shows it already, it is no change.
 TEST(ParagraphLayout, ShowsAShadingColourThatItHoldsUnderNoPattern) {
     for (const std::string pattern : {"nil", "clear"}) {
         Styled doc(R"(<p><pPr><shd val=")" + pattern + R"(" fill="FF0000"/></pPr>{ab}</p>)" +
