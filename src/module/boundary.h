@@ -12,8 +12,9 @@
 
 namespace zo {
 
-/// Answers what `travail` does. If that throws, it reports the error and answers `Refuse`, false, zero or nothing.
-/// Without `erreur`, the host is told the code (`RattrapeDansErreur` is the guard that tells it nothing).
+/// The library's edge, for what the host calls: answers what `travail` does. If that throws, it reports the error in
+/// `erreur` and answers `Refuse`, false, zero or nothing; without `erreur`, the host is told the code. (The host's own
+/// services guard their operations with `RattrapeDansErreur`, which tells only the error that it is given.)
 template <class Travail>
 auto SansException(Travail travail, CXError* erreur = nullptr) noexcept -> decltype(travail()) {
     using Reponse = decltype(travail());

@@ -152,8 +152,14 @@ Ref<IParcoursTCD> CModeleTCD::pclCreeParcours(IDefinitionTCD& definition, IResol
 
 const CValeurVM* CModeleTCD::pclValeurCellule(ILecteurValeurMembre& valeurs, IRechercheMembre& membres,
                                               uint32_t mesure) {
-    const CFeuilleTCD* feuille =
-        m_calcul ? m_calcul->Arbre().pclFeuille(CleDuControle(m_calcul->GetDimensions(), valeurs, membres)) : nullptr;
+    m_valeurCellule.reset();
+    if (!m_calcul) return nullptr;
+    CleMembres cle = CleDuControle(m_calcul->GetDimensions(), valeurs, membres);
+    // A field whose element gives no value, or an empty one, stands at its total.
+    for (const CValeurVM*& membre : cle) {
+        if (membre && membre->bEstVide()) membre = nullptr;
+    }
+    const CFeuilleTCD* feuille = m_calcul->Arbre().pclFeuille(cle);
     m_valeurCellule = feuille ? m_calcul->ValeurFinale(*feuille, m_mesures, mesure) : std::nullopt;
     return m_valeurCellule ? &*m_valeurCellule : nullptr;
 }

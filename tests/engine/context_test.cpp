@@ -2,7 +2,11 @@
 #include "document/context/context_interfaces.h"
 #include "document/layout/boxes/page_box.h"
 #include "document/layout/flow/lengths.h"
+#include "host/vm/types.h"
 #include "ooxml/wordml/tables/table.h"
+#include "runtime/errors/error_codes.h"
+#include "runtime/host_services.h"
+#include "runtime/scope_exit.h"
 #include "tests/document/support/undo_checks.h"
 #include "tests/engine/editor.h"
 
@@ -203,6 +207,45 @@ TEST(CellSelection, SetsABackgroundThatTheShadingHoldsUnderAnotherPattern) {
         }
         EXPECT_EQ(cell.pclGetTrameCellule()->nGetMotif(), EMotifTrame::Transparent) << pattern;
         EXPECT_EQ(cell.pclGetTrameCellule()->GetRemplissage(), fill) << pattern;
+    }
+}
+
+// A code that the file has no name for is refused with the module's error: nothing is recorded or changed, and the
+// first and last of those that it names are taken.
+TEST(CellSelection, RefusesACodeThatTheFileCannotHold) {
+    const Editor editor(
+        "<p>{out}</p><tbl><tblGrid><gridCol w:w='900'/></tblGrid><tr><trPr><trHeight w:val='300' w:hRule='exact'/>"
+        "</trPr><tc><tcPr><tcW w:w='900' w:type='dxa'/><vAlign w:val='center'/></tcPr><p>{a}</p></tc></tr></tbl><p/>");
+    editor.document.selection().Place(textOf(editor.document).find('a'));
+    const Ref<ISelectionCellules> cells = cellsOf(editor);
+    host::TypeService types;
+    const CValeurTemporaire lent(ServicesHote().types, &types);
+    const struct {
+        const char* what;
+        std::function<void(int)> set;
+        int below, first, last, above;
+    } cases[] = {
+        {"vertical alignment", [&](int v) { cells->SetAlignementVertical(static_cast<EAlignementVertical>(v)); }, 0, 1,
+         4, 5},
+        {"width type", [&](int v) { cells->SetTypeLargeur(static_cast<ETypeLargeur>(v)); }, 0, 1, 4, 5},
+        {"height rule", [&](int v) { cells->pclGetLigne()->SetRegleHauteur(static_cast<ERegleHauteur>(v)); }, 0, 1, 3,
+         4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int refused : {c.below, c.above, 200}) {
+            const std::string before = bodyXml(*editor.document);
+            const size_t steps = editor.document.history().nGetNbAnnulations();
+            c.set(refused);
+            EXPECT_EQ(types.takeReportedCode(), static_cast<uint32_t>(EErreur::ValeurInvalide)) << refused;
+            EXPECT_EQ(bodyXml(*editor.document), before) << refused;
+            EXPECT_EQ(editor.document.history().nGetNbAnnulations(), steps) << refused;
+        }
+        for (const int taken : {c.first, c.last}) {
+            cells->FermeFusion();
+            expectOneExactStep(*editor.document, [&] { c.set(taken); });
+            EXPECT_EQ(types.takeReportedCode(), 0u) << taken;
+        }
     }
 }
 

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <new>
 #include <optional>
 
 #include <string>
 #include <utility>
 
 #include "abi/painting/image_object.h"
+#include "diagram/drawing/path_recorder.h"
+#include "diagram/model/group.h"
 #include "graphics/painting/painter_access.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
@@ -54,7 +57,7 @@ TEST(HostPictures, OutlinesReadShortOfMemoryLeaveNoReaderBehind) {
     // What the outlines draw: the rectangle's fill and stroke, and the circle.
     const auto drawn = [](IImageVectorielle& outlines) {
         RecordingPainter painter;
-        outlines.vDessine(painter, CStyleImage(kImageHomothetique), {0, 0, 100, 100});
+        outlines.vDessine(painter, CStyleImage(kImageHomothetique), {0, 0, 100, 100}, nullptr);
         return painter.sequence();
     };
     ASSERT_EQ(drawn(*picture->vpiGetImageVectorielle(nullptr)), "path path path");
@@ -90,6 +93,59 @@ TEST(HostPictures, OutlinesReadShortOfMemoryLeaveNoReaderBehind) {
     EXPECT_GT(failEachAllocationInTurn([] {}, work, check), 0u);
     EXPECT_GT(failOneAllocationInTurn([] {}, work, check), 0u);
     g_log_remove_handler("GLib", handler);
+}
+
+// Outlines played on the library's recorder when memory runs out, the host's or the recorder's own: no exception comes
+// out of the host's code, a shortage of the host's is told, and the recorder's is told once the host has returned.
+// What is not told as a shortage comes out whole.
+TEST(HostPictures, OutlinesPlayedShortOfMemoryTellItAndThrowNothing) {
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+        "<rect width='5' height='5' fill='red' stroke='blue'/><circle cx='13' cy='6' r='2' fill='blue'/></svg>";
+    const Ref<IImagePNT> picture = piCreeImage();
+    ASSERT_TRUE(picture->vbChargeMemoire(EnOctets(svg), nullptr));
+    const Ref<IImageVectorielle> outlines = picture->vpiGetImageVectorielle(nullptr);
+    ASSERT_TRUE(outlines);
+    const CStyleImage style(kImageHomothetique);
+    // The number of shapes that the recorder makes, with memory to spare: the rectangle's fill and line are one.
+    const auto shapesOf = [](CDiagForme& assembled) {
+        const CDiagGroupe* group = assembled.vpclCommeGroupe();
+        return group ? group->Enfants().size() : size_t{1};
+    };
+    size_t whole = 0;
+    {
+        CPeintreEnregistreur recorder;
+        outlines->vDessine(recorder, style, recorder.Surface(), nullptr);
+        whole = shapesOf(*recorder.pclAssembleFormes());
+    }
+    ASSERT_EQ(whole, 2u);
+
+    std::optional<CPeintreEnregistreur> recorder;
+    std::optional<CXError> error;
+    size_t toldByTheHost = 0;
+    const auto prepare = [&] {
+        recorder.emplace();
+        error.emplace();
+    };
+    const auto play = [&] { outlines->vDessine(*recorder, style, recorder->Surface(), &*error); };
+    const auto check = [&](size_t allowed, bool escaped) {
+        EXPECT_FALSE(escaped) << "an exception came out of the host's code, " << allowed << " allowed";
+        if (error->bEnErreur()) {
+            EXPECT_EQ(error->eGetCode(), EErreur::MemoireInsuffisante) << allowed;
+            ++toldByTheHost;
+            return;
+        }
+        try {
+            const Ref<CDiagForme> assembled = recorder->pclAssembleFormes();
+            ASSERT_TRUE(assembled) << allowed;
+            EXPECT_EQ(shapesOf(*assembled), whole) << allowed;
+        } catch (const std::bad_alloc&) {
+            // The recorder's own shortage, which the import throws.
+        }
+    };
+    EXPECT_GT(failEachHostCallInTurn(prepare, play, check), 0u);
+    EXPECT_GT(toldByTheHost, 0u);
+    recorder.reset();
 }
 
 }  // namespace

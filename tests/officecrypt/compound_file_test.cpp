@@ -39,12 +39,22 @@ TEST(CompoundFile, AStreamOfExactlyTheCutoffLiesInOrdinarySectors) {
     EXPECT_EQ(file.size(), 3 * 512 + 4096u);
 }
 
+// A name is cut to 31 units, before a character that would not fit whole: no half of a pair is written. A storage of
+// a longer name is found again by the name that it was given, so that its streams share it.
 TEST(CompoundFile, PathsAreExactAndNamesAreCut) {
-    const std::u16string longName(40, u'n');
-    LoadedFile loaded(compoundFile({{u"x\\y\\z", {1}}, {longName, {2}}}));
+    const std::u16string longName(40, u'n'), pairAtTheCut = std::u16string(30, u'p') + u"\U0001F600q",
+                                             longStorage(40, u's');
+    LoadedFile loaded(compoundFile({{u"x\\y\\z", {1}},
+                                    {longName, {2}},
+                                    {pairAtTheCut, {3}},
+                                    {longStorage + u"\\a", {4}},
+                                    {longStorage + u"\\b", {5}}}));
     EXPECT_EQ(loaded.file.pclChercheEntree(u"\\\\x\\y\\z")->identifiant, 3u);
     EXPECT_EQ(loaded.file.pclChercheEntree(u"")->nom, u"Root Entry");
     EXPECT_EQ(loaded.read(longName.substr(0, 31)), Bytes{2});
+    EXPECT_EQ(loaded.read(pairAtTheCut.substr(0, 30)), Bytes{3});
+    EXPECT_EQ(loaded.read(longStorage.substr(0, 31) + u"\\a"), Bytes{4});
+    EXPECT_EQ(loaded.read(longStorage.substr(0, 31) + u"\\b"), Bytes{5});
     for (const auto* path : {u"x\\\\y", u"X", u"x\\y\\"}) EXPECT_FALSE(loaded.file.pclChercheEntree(path));
     EXPECT_FALSE(loaded.file.pclOuvreFlux(u"x\\y")) << "a storage is no stream";
 }

@@ -522,6 +522,22 @@ TEST_F(PivotTest, ManyMembersAndNullKeysAgreeWithGroupBy) {
     }
 }
 
+// A column of no type whose cells are numbers and texts both is read as texts: ordered so, the number 9 and the text
+// "9" are one member, and each member's total adds up its cells, as the VM's order of numbers and texts would not let
+// them ("10" before "9" before 9.5 before "10").
+TEST_F(PivotTest, AColumnOfNumbersAndTextsGroupsItsMembersAsTexts) {
+    run("CREATE TABLE mixed (k, jour DATE, montant REAL); INSERT INTO mixed VALUES ('10', '2020-01-01', 1), "
+        "('9', '2020-01-01', 2), (9.5, '2021-01-01', 4), (10, '2020-01-01', 8), (9, '2022-01-01', 16), "
+        "('abc', '2020-01-01', 32), (NULL, '2020-01-01', 64), ('', '2021-01-01', 128), (-3, '2022-01-01', 256), "
+        "('+1', '2021-01-01', 512), (0.25, '2020-01-01', 1024)");
+    auto pivot = control(u"mixed");
+    pivot.addRow(*pivot.field(u"mixed.k."));
+    pivot.addColumn(*pivot.field(u"mixed.jour.", Annee));
+    pivot.addMeasure(u"montant", EAgregation::Somme);
+    EXPECT_EQ(computed(pivot), groupBy("CAST(k AS TEXT)", "substr(jour, 1, 4)", "total(montant)", "mixed"));
+    EXPECT_EQ(headersOf(pivot.layOut(kTotals)->pclAxeLignes()), " +1 -3 0.25 10 9 9.5 abc *");
+}
+
 // Members as many as a walk reads ahead, give or take one, and none or one: their cells are GROUP BY's, whether the
 // members are texts, which are read ahead twice, or a null among them.
 TEST_F(PivotTest, FewMembersAroundTheWalksReadsAheadAgreeWithGroupBy) {

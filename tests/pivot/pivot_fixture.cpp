@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
+
 #include "host/vm/client/value.h"
 #include "host/vm/machine.h"
 
@@ -22,6 +24,13 @@ constexpr const char* kShop = R"(
                              ('a\b', 2, '2024-01-15', NULL, 2, 3),   ('a\b', 2, '2024-08-17', -4, 2, 1),
                              ('Zoé', 1, '2024-08-17', 10, 1, 9);
 )";
+
+/// The shortest text that reads back as `value`: a total that is off by a fraction, or by a few units of a large one,
+/// differs.
+std::string exactText(double value) {
+    char text[32];
+    return {text, std::to_chars(text, std::end(text), value).ptr};
+}
 
 std::string joined(const std::vector<std::string>& parts) {
     std::string text;
@@ -69,7 +78,7 @@ private:
 Cells cellsOf(IParcoursTCD& result) {
     Cells cells;
     for (const auto& [row, column, value] : host::cellsOf(result))
-        cells[joined(row) + '|' + joined(column)] = value.bEstVide() ? "" : sFormate("%.6g", value.dEnReel());
+        cells[joined(row) + '|' + joined(column)] = value.bEstVide() ? "" : exactText(value.dEnReel());
     return cells;
 }
 
@@ -123,7 +132,7 @@ Cells PivotTest::groupBy(const std::string& row, const std::string& column, cons
                                                first, second, value, from));
             while (sqlite3_step(rows.get()) == SQLITE_ROW)
                 cells[reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0))] =
-                    sFormate("%.6g", sqlite3_column_double(rows.get(), 1));
+                    exactText(sqlite3_column_double(rows.get(), 1));
         }
     }
     return cells;

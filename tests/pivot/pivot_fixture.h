@@ -12,7 +12,7 @@
 
 namespace zo::test {
 
-/// "row members|column members" to the value, rounded to six digits.
+/// "row members|column members" to the value, as the shortest text that reads back as it.
 using Cells = std::map<std::string, std::string>;
 
 inline constexpr uint32_t kTotals = IParcoursTCD::kLigneTotal | IParcoursTCD::kColonneTotal;

@@ -113,6 +113,10 @@ TEST_F(PivotTest, CellsAndPositionsAreFoundByTheirMembers) {
     EXPECT_EQ(pivot.layOut(0)->pclAxeColonnes().nChercheChemin(members, members), 3) << "a month names its year";
     EXPECT_EQ(pivot.layOut(kTotals)->pclAxeLignes().nChercheChemin(members, members), 2);
     EXPECT_EQ(pivot.model().pclValeurCellule(members, members, 0)->dEnReel(), 6);
+    // An element whose value is empty names its field's total too.
+    members.values[{u"shop", Aucun}] = CValeurVM();
+    ASSERT_TRUE(pivot.model().pclValeurCellule(members, members, 0));
+    EXPECT_EQ(pivot.model().pclValeurCellule(members, members, 0)->dEnReel(), 6);
     members.values[{u"shop", Aucun}] = CValeurVM::Entier(9);
     EXPECT_FALSE(pivot.model().pclValeurCellule(members, members, 0));
     EXPECT_EQ(pivot.layOut(0)->pclAxeLignes().nChercheChemin(members, members), IAxeTCD::kAucun);
@@ -267,7 +271,7 @@ TEST_F(PivotTest, EachDerivedMeasureFollowsItsOwnBase) {
                                 {"1|2024/n", "1"},
                                 {"1|*/n", "4"},
                                 {"1|2024/change", "-2"},
-                                {"1|2024/growth", "-0.666667"},
+                                {"1|2024/growth", "-0.6666666666666666"},
                                 {"2|2022/n", "1"},
                                 {"2|2024/n", "2"},
                                 {"2|*/n", "3"},

@@ -166,6 +166,7 @@ private:
 class ColumnLoader {
 public:
     explicit ColumnLoader(Column& column) : column_(column) {
+        column.type = column.declared_;
         column.values_ = {nullOf(column.type)};
         column.codes_.clear();
         column.index_.reset();
@@ -187,9 +188,23 @@ public:
         held.cell.text = held.text;
     }
 
-    /// Finds the cells still held, once the last row has been taken.
+    /// Finds the cells still held, once the last row has been taken. A column whose cells are numbers and texts that
+    /// read as numbers, or that sort among the texts of numbers, then gives all of them as texts, its null too: the VM
+    /// orders a number and a text by their numbers when the text reads as one and by their texts otherwise, which
+    /// orders no such column, as the texts "10" and "9" and the number 9.5 each come before the next. Whatever sorts
+    /// its values, as an index or a pivot does, would go astray. A text that begins otherwise, as a word does, comes
+    /// before every number or after all of them either way, so that a column of numbers and words keeps its numbers.
     void finish() {
         while (waiting_) findFirst();
+        if (!holdsNumbers_ || !holdsNumberTexts_) return;
+        for (CValeurVM& value : column_.values_) {
+            if (value.nMotType() == static_cast<uint16_t>(ETypeVM::Entier64) ||
+                value.nMotType() == static_cast<uint16_t>(ETypeVM::Reel64))
+                value = textOf(sVersUTF8(value.sEnChaine().Vue()));
+        }
+        // Once every number is a text: a load that ran out of memory halfway leaves the rows to be read again.
+        column_.values_.front() = nullOf(ETypeRubrique::Texte);
+        column_.type = ETypeRubrique::Texte;
     }
 
 private:
@@ -246,6 +261,7 @@ private:
     }
 
     uint32_t codeOf(const Cell& cell) {
+        holdsNumbers_ = holdsNumbers_ || cell.kind == Kind::Integer || cell.kind == Kind::Real;
         switch (cell.kind) {
             case Kind::Null: return 0;
             case Kind::Integer:
@@ -286,6 +302,7 @@ private:
         const uint32_t code = texts_.find(cell.hash, CellCodes::wordOf(text), CellCodes::checkOf(cell.hash, size),
                                           added, same, hashAgain);
         if (code != added) return code;
+        holdsNumberTexts_ = holdsNumberTexts_ || (!bEstTypeDate(column_.type) && readsAmongNumbers(text));
         if (text.size() > sizeof(uint64_t)) {
             if (longTexts_.size() <= code) longTexts_.resize(code + 1);
             longTexts_[code] = {longBytes_.size(), text.size()};
@@ -293,6 +310,13 @@ private:
         }
         column_.values_.push_back(bEstTypeDate(column_.type) ? dateOf(column_.type, text) : textOf(text));
         return code;
+    }
+
+    /// Whether its first character past its blanks is a sign, a point, a digit or what lies between them: the texts of
+    /// numbers begin so, and a text that reads as a number too.
+    static bool readsAmongNumbers(std::string_view text) {
+        const size_t first = text.find_first_not_of(' ');
+        return first != text.npos && text[first] >= '+' && text[first] <= '9';
     }
 
     uint32_t codeIn(CellCodes& known, int64_t n, uint64_t hash, const auto& makeValue) {
@@ -306,6 +330,7 @@ private:
     }
 
     Column& column_;
+    bool holdsNumbers_ = false, holdsNumberTexts_ = false;
     std::array<Pending, kAhead> pending_;
     size_t first_ = 0, waiting_ = 0;
     CellCodes integers_, reals_, texts_;
@@ -396,7 +421,7 @@ Table::Table(sqlite3* connection, const std::string& sql, Columns read) : statem
         const char* name = sqlite3_column_name(statement_.get(), i);
         if (!name) throw DatabaseShortage();
         column.name = sDepuisUTF8(name);
-        column.type = typeOf(sqlite3_column_decltype(statement_.get(), i));
+        column.type = column.declared_ = typeOf(sqlite3_column_decltype(statement_.get(), i));
         column.position_ = i++;
         column.asked_ = read == Columns::All;
     }

@@ -41,6 +41,7 @@ using Row = uint32_t;
 class Column {
 public:
     std::u16string name;
+    /// As declared, but for a column whose cells hold numbers and texts both: once loaded, it holds texts.
     ETypeRubrique type = ETypeRubrique::Inconnu;
 
     const CValeurVM& at(Row row) const { return values_[codes_[row]]; }
@@ -90,6 +91,7 @@ private:
     std::vector<CValeurVM> values_;
     std::vector<uint32_t> codes_;
     std::optional<Index> index_;
+    ETypeRubrique declared_ = ETypeRubrique::Inconnu;
     int position_ = 0;    ///< In the statement's row.
     bool asked_ = false;  ///< Whether a load reads it.
 };

@@ -22,6 +22,10 @@ Surface newBitmap(CXSize size) {
     return cairo_surface_status(bitmap.get()) == CAIRO_STATUS_SUCCESS ? std::move(bitmap) : nullptr;
 }
 
+void throwIfShort(cairo_t* canvas) {
+    if (cairo_status(canvas) == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+}
+
 CCouleur plainColour(CCouleur colour) {
     if (colour == kCouleurAutomatique || colour == kCouleurNonDefinie) return kCouleurNoire;
     return bCouleurVisible(colour) ? colour & kCouleurBlanche : kCouleurBlanche;

@@ -44,6 +44,9 @@ inline bool isBitmap(cairo_surface_t* surface) {
 bool isReasonableBitmap(CXSize size);
 /// Transparent; null for an unreasonable size. Memory that cairo runs out of is thrown.
 Surface newBitmap(CXSize size);
+/// What cairo found no memory to draw is missing from what the canvas drew on: that is thrown, so that the drawing is
+/// never taken as whole, nor as damaged.
+void throwIfShort(cairo_t* canvas);
 
 /// The special colours are black, but for the transparent ones, which show the white paper.
 CCouleur plainColour(CCouleur colour);

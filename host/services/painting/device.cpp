@@ -57,6 +57,8 @@ Ref<Device> Device::svg(const CRectF& area) {
 
 Canvas Device::newCanvas() const {
     Canvas canvas(cairo_create(surface_.get()));
+    // A canvas that cairo found no memory for would draw nothing, ever.
+    throwIfShort(canvas.get());
     transform(canvas.get(), CMatrice::Translation(-origin_.x, -origin_.y));
     return canvas;
 }

@@ -27,7 +27,7 @@ public:
     CCouleur vcrConvertitCouleur(CCouleur colour) const override { return plainColour(colour); }
     Ref<ICollecteurDestinations> vpiGetCollecteurDestinations() override { return nullptr; }
 
-    /// Whose units are the device's.
+    /// Whose units are the device's. Memory that cairo runs out of is thrown.
     Canvas newCanvas() const;
     bool readPixel(CXPoint point, RGBQUAD& pixel) const;
     /// Closes an SVG document to further drawing, and answers it; nothing from a bitmap. Throws `std::bad_alloc` when

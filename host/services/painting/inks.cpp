@@ -70,6 +70,7 @@ void setHatch(cairo_t* canvas, const CBrosse& brush) {
     }
     setSourceColour(tileCanvas.get(), brush.couleur, brush.opacite);
     cairo_fill(tileCanvas.get());
+    throwIfShort(tileCanvas.get());
     cairo_set_source_surface(canvas, tile.get(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_REPEAT);
 }

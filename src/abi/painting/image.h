@@ -41,8 +41,10 @@ struct STOptionsEncodage {
 /// The outlines of a vector picture.
 class IImageVectorielle : public IObjetRefCompte {
 public:
-    /// Plays them as `vRemplitPath` and `vDessinePath` calls, already placed in `destination`.
-    virtual void vDessine(IPeintre& peintre, const CStyleImage& style, const CRectF& destination) const = 0;  // 60
+    /// Plays them as `vRemplitPath` and `vDessinePath` calls, already placed in `destination`. When memory runs out,
+    /// `erreur` tells it, and the painter may have been given only some of them.
+    virtual void vDessine(IPeintre& peintre, const CStyleImage& style, const CRectF& destination,
+                          CXError* erreur) const = 0;  // 60
 
 protected:
     ~IImageVectorielle() = default;

@@ -97,7 +97,7 @@ Ref<CDiagForme> pclImporteImage(std::u16string_view source, CXError& erreur) {
 
     CPeintreEnregistreur enregistreur;
     if (const Ref<IImageVectorielle> dessin = piGetImageVectorielle(*image))
-        dessin->vDessine(enregistreur, CStyleImage(kImageHomothetique), enregistreur.Surface());
+        DessineImageVectorielle(*dessin, enregistreur, CStyleImage(kImageHomothetique), enregistreur.Surface());
     return enregistreur.pclAssembleFormes();
 }
 

@@ -9,6 +9,7 @@
 #include "document/visitors/context_visitor.h"
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/tables/table.h"
+#include "runtime/errors/error.h"
 
 namespace zo {
 namespace {
@@ -138,11 +139,23 @@ void Regle(IDocument* histoire, std::span<const Poignee<Element>> poignees, cons
         bEnregistre<TCommandeReglage<Element>>(*histoire, cibles, reglage, static_cast<int64_t>(valeur));
 }
 
+/// Whether a code is one that the file can hold for the setting. Another is refused: the host is told the module's
+/// error, and nothing changes.
+template <class Code>
+bool bCodeAdmis(Code code, Code premier, Code dernier) {
+    if (code >= premier && code <= dernier) return true;
+    SignaleCodeErreurHote(static_cast<uint32_t>(EErreur::ValeurInvalide));
+    return false;
+}
+
 class CReglagesLigne final : public CObjetRefCompte<IReglagesLigne> {
 public:
     CReglagesLigne(Poignee<IDocument> histoire, Ligne* ligne) : m_histoire(std::move(histoire)), m_ligne(ligne) {}
 
-    void SetRegleHauteur(ERegleHauteur regle) override { Regle(m_histoire.get(), {&m_ligne, 1}, kRegleHauteur, regle); }
+    void SetRegleHauteur(ERegleHauteur regle) override {
+        if (bCodeAdmis(regle, ERegleHauteur::Auto, ERegleHauteur::Exacte))
+            Regle(m_histoire.get(), {&m_ligne, 1}, kRegleHauteur, regle);
+    }
     void SetHauteur(int32_t hauteur) override {
         if (hauteur >= 0) Regle(m_histoire.get(), {&m_ligne, 1}, kHauteur, hauteur);
     }
@@ -161,11 +174,16 @@ public:
     void SetMargeHaute(int32_t marge) override { ReglePremiere(kMarge<ECoteBordure::Haut>, marge); }
     void SetMargeDroite(int32_t marge) override { ReglePremiere(kMarge<ECoteBordure::Droite>, marge); }
     void SetMargeBasse(int32_t marge) override { ReglePremiere(kMarge<ECoteBordure::Bas>, marge); }
-    void SetAlignementVertical(EAlignementVertical alignement) override { RegleToutes(kAlignement, alignement); }
+    void SetAlignementVertical(EAlignementVertical alignement) override {
+        if (bCodeAdmis(alignement, EAlignementVertical::Haut, EAlignementVertical::Justifie))
+            RegleToutes(kAlignement, alignement);
+    }
     void SetLargeur(int32_t largeur) override {
         if (largeur >= 0) RegleToutes(kLargeur, largeur);
     }
-    void SetTypeLargeur(ETypeLargeur type) override { RegleToutes(kTypeLargeur, type); }
+    void SetTypeLargeur(ETypeLargeur type) override {
+        if (bCodeAdmis(type, ETypeLargeur::Auto, ETypeLargeur::Nulle)) RegleToutes(kTypeLargeur, type);
+    }
     void SetCouleurFond(CCouleur couleur) override { RegleToutes(kCouleurFond, couleur); }
 
     size_t nGetNombreColonnes() const override {

@@ -6,6 +6,7 @@
 #include "document/formats/character_edits.h"
 #include "document/locks.h"
 #include "document/undo/undo_manager.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -30,18 +31,13 @@ constexpr std::array<uint32_t, 3> MarquesAbsence(Propriete propriete) {
     }
 }
 
-std::u16string_view sSansBlancs(std::u16string_view texte) {
-    texte.remove_prefix(std::min(texte.find_first_not_of(u' '), texte.size()));
-    return texte.substr(0, texte.find_last_not_of(u' ') + 1);
-}
-
 /// Fonts whose names differ only by blanks at their ends are the same, unless `bTelQuel`: a list level compares them as
 /// they stand.
 bool bDejaEnVigueur(const IFormatCaractereResolu& format, Propriete propriete, const ValeurCaractere& valeur,
                     bool bTelQuel = false) {
     const ValeurCaractere actuelle = format.GetValeurCaractere(propriete);
     if (!bEstPolice(propriete) || bTelQuel) return actuelle == valeur;
-    return sSansBlancs(std::get<CXString>(actuelle)) == sSansBlancs(std::get<CXString>(valeur));
+    return bEgalSansBlancs(std::get<CXString>(actuelle), std::get<CXString>(valeur));
 }
 
 /// The language knows one font, which stands for those of every script: its member writes all four, each recorded for

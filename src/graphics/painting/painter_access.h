@@ -91,6 +91,15 @@ inline Ref<IImageVectorielle> piGetImageVectorielle(const IImagePNT& image) {
     return piOperationDessin([&](CXError* erreur) { return image.vpiGetImageVectorielle(erreur); });
 }
 
+/// Plays the figures of a vector picture on a painter. Memory that the component runs out of is thrown, never taken for
+/// a picture played whole.
+inline void DessineImageVectorielle(const IImageVectorielle& dessin, IPeintre& peintre, const CStyleImage& style,
+                                    const CRectF& destination) {
+    CXError erreur;
+    dessin.vDessine(peintre, style, destination, &erreur);
+    if (erreur.eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
+}
+
 /// A copy of a picture, which the component answers none for only when memory runs out: that is thrown.
 inline Ref<IImagePNT> piCopieImage(const IImagePNT& image) {
     Ref<IImagePNT> copie = image.vpiCopie();

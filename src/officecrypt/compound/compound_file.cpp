@@ -3,6 +3,7 @@
 
 #include "officecrypt/compound/sector_stream.h"
 #include "platform/clock.h"
+#include "platform/unicode.h"
 #include "runtime/text/text_utils.h"
 
 namespace zo {
@@ -41,8 +42,10 @@ STEntreeComposite* CFichierComposite::pclCreeEntreeFlux(std::u16string_view chem
     const auto noms = NomsDuChemin(chemin);
     if (noms.empty()) return nullptr;
 
+    // What an entry is named: a longer component is cut, and a storage is found again by that name.
+    const auto nomEntree = [](std::u16string_view nom) { return DebutSansDemiPaire(nom, kLongueurNomMax); };
     const auto cree = [&](CStockageComposite& parent, std::u16string_view nom, ETypeEntree type) {
-        return &parent.AjouteEnfant({.nom = std::u16string(nom.substr(0, kLongueurNomMax)),
+        return &parent.AjouteEnfant({.nom = std::u16string(nomEntree(nom)),
                                      .type = type,
                                      .bNoire = true,
                                      .identifiant = m_racine.nIdentifiantMax() + 1},
@@ -51,7 +54,7 @@ STEntreeComposite* CFichierComposite::pclCreeEntreeFlux(std::u16string_view chem
     CStockageComposite* noeud = &m_racine;
     for (const auto nom : std::span(noms).first(noms.size() - 1)) {
         if (nom.empty()) return nullptr;
-        CStockageComposite* existant = noeud->pclEnfant(nom);
+        CStockageComposite* existant = noeud->pclEnfant(nomEntree(nom));
         noeud = existant ? existant : cree(*noeud, nom, ETypeEntree::Stockage);
     }
     return &cree(*noeud, noms.back(), ETypeEntree::Flux)->Entree();

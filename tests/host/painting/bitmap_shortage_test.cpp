@@ -22,6 +22,8 @@ namespace {
 thread_local bool bitmapsShort = false;
 thread_local cairo_surface_t* refused = nullptr;
 thread_local bool canvasesShort = false;
+/// While not 0, so do the canvases that draw on a bitmap of that width.
+thread_local int shortCanvasWidth = 0;
 
 template <class Function>
 Function next(const char* name) {
@@ -56,11 +58,15 @@ extern "C" [[gnu::visibility("default")]] cairo_status_t cairo_surface_status(ca
     return surface && surface == zo::refused ? CAIRO_STATUS_NO_MEMORY : status(surface);
 }
 
-// While `canvasesShort` holds, every canvas tells that cairo found no memory for what was last drawn on it.
+// While `canvasesShort` holds, every canvas (or each of `shortCanvasWidth`) tells that cairo found no memory for what
+// was last drawn on it.
 extern "C" [[gnu::visibility("default")]] cairo_status_t cairo_status(cairo_t* canvas) {
     using Status = cairo_status_t (*)(cairo_t*);
     static const auto status = zo::next<Status>("cairo_status");
-    return zo::canvasesShort ? CAIRO_STATUS_NO_MEMORY : status(canvas);
+    cairo_surface_t* target = cairo_get_target(canvas);
+    const bool shortBitmap = zo::shortCanvasWidth != 0 && cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE &&
+                             cairo_image_surface_get_width(target) == zo::shortCanvasWidth;
+    return zo::canvasesShort || shortBitmap ? CAIRO_STATUS_NO_MEMORY : status(canvas);
 }
 
 namespace zo {
@@ -127,6 +133,65 @@ TEST(Bitmaps, ThatLostADrawingToCairosShortageAreAShortage) {
     CXError error;
     EXPECT_NE(other->vpiGetImage(&error), nullptr);
     EXPECT_FALSE(error.bEnErreur());
+}
+
+// A painter's canvas, what a picture draws on a canvas of its own, to be read, rasterised, encoded or traced, and the
+// tile of a hatched brush, are a shortage when cairo finds no memory for them: never a picture that cannot be read, nor
+// one that lacks what was lost as if it were whole. Once memory is back, each works.
+TEST(Bitmaps, WhatCairoRunsShortForOnACanvasOfItsOwnIsAShortage) {
+    const Ref<IMainPnt> drawing = host::newDrawingComponent();
+    constexpr std::string_view kSvg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='5' height='5' fill='red'/></svg>";
+    const Ref<IImagePNT> vector = drawing->vpiCreeImage(nullptr, nullptr);
+    ASSERT_TRUE(vector->vbChargeMemoire(EnOctets(kSvg), nullptr));
+    const auto hatched = [&](CXError& error) {
+        const Ref<IPeripheriqueDessin> device =
+            drawing->vpiCreePeripherique({16, 16}, EGenrePeripherique::Image, 0, nullptr);
+        CBrosse brush(kCouleurNoire);
+        brush.genre = EGenreBrosse::Hachuree;
+        brush.hachure = EHachure::Croix;
+        device->vpiCreePeintre()->vRemplitRectangle(brush, nullptr, {0, 0, 16, 16});
+        return device->vpiGetImage(&error) != nullptr;
+    };
+
+    const struct {
+        const char* what;
+        bool allShort;  ///< Else only the canvases on bitmaps as wide as a hatch's tile.
+        std::function<bool(CXError&)> work;
+    } works[] = {
+        {"read", true,
+         [&](CXError& error) {
+             return drawing->vpiCreeImage(nullptr, &error)->vbChargeMemoire(EnOctets(kSvg), &error);
+         }},
+        {"rasterised", true,
+         [&](CXError& error) {
+             return vector->vpiRasterise({8, 4}, &error) != nullptr;
+         }},
+        {"encoded", true,
+         [&](CXError& error) {
+             CXBuffer bytes;
+             return vector->vbEncode({}, bytes, &error);
+         }},
+        {"traced", true, [&](CXError& error) { return vector->vpiGetImageVectorielle(&error) != nullptr; }},
+        {"a painter", true,
+         [&](CXError& error) {
+             return drawing->vpiCreeSurfaceVectorielle({0, 0, 8, 4}, &error) != nullptr;
+         }},
+        {"filled with a hatch", false, hatched},
+    };
+    for (const auto& [what, allShort, work] : works) {
+        CXError error;
+        bool done = true;
+        canvasesShort = allShort;
+        shortCanvasWidth = allShort ? 0 : 8;
+        EXPECT_NO_THROW(done = work(error)) << what;
+        canvasesShort = false;
+        shortCanvasWidth = 0;
+        EXPECT_FALSE(done) << what;
+        EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << what;
+        CXError later;
+        EXPECT_TRUE(work(later)) << what << " once memory is back";
+    }
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ TEST(Pictures, AVectorOneReplaysItsPathsInPlace) {
         svg("<g transform='translate(10)'><rect width='5' height='5' fill='red' stroke='blue' stroke-width='0.5'/></g>"
             "<g opacity='0.5'><circle cx='3' cy='6' r='2' fill='blue'/></g>"));
     test::RecordingPainter painter;
-    picture->vpiGetImageVectorielle(nullptr)->vDessine(painter, CStyleImage(kImageHomothetique), {0, 0, 100, 100});
+    picture->vpiGetImageVectorielle(nullptr)->vDessine(painter, CStyleImage(kImageHomothetique), {0, 0, 100, 100},
+                                                       nullptr);
 
     ASSERT_EQ(painter.sequence(), "path path path");
     const auto &fill = painter.calls[0], &stroke = painter.calls[1], &circle = painter.calls[2];

@@ -12,6 +12,7 @@
 #include "host/services/painting/css_values.h"
 #include "host/services/painting/device.h"
 #include "host/services/painting/images/picture.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/text/number_text.h"
 
 namespace zo::host {
@@ -186,16 +187,21 @@ class Outlines final : public CObjetRefCompte<IImageVectorielle> {
 public:
     Outlines(std::vector<Outline> outlines, const CRectF& area) : outlines_(std::move(outlines)), area_(area) {}
 
-    /// Nothing is composed on the painter, so it does not matter on which side that painter multiplies.
-    void vDessine(IPeintre& painter, const CStyleImage& style, const CRectF& destination) const override {
-        const CMatrice matrix = placement(style, area_, destination);
-        for (Outline outline : outlines_) {
-            outline.path.Transforme(matrix);
-            if (outline.fill) painter.vRemplitPath(*outline.fill, outline.path);
-            if (!outline.stroke) continue;
-            outline.stroke->SetEpaisseur(outline.stroke->dGetEpaisseur() * scaleOf(matrix));
-            painter.vDessinePath(*outline.stroke, outline.path);
-        }
+    /// Nothing is composed on the painter, so it does not matter on which side that painter multiplies. A shortage,
+    /// here or in a painter that throws it, stops the playing and is told in `error`: no exception goes back into the
+    /// library.
+    void vDessine(IPeintre& painter, const CStyleImage& style, const CRectF& destination,
+                  CXError* error) const noexcept override {
+        RattrapeDansErreur(error, [&] {
+            const CMatrice matrix = placement(style, area_, destination);
+            for (Outline outline : outlines_) {
+                outline.path.Transforme(matrix);
+                if (outline.fill) painter.vRemplitPath(*outline.fill, outline.path);
+                if (!outline.stroke) continue;
+                outline.stroke->SetEpaisseur(outline.stroke->dGetEpaisseur() * scaleOf(matrix));
+                painter.vDessinePath(*outline.stroke, outline.path);
+            }
+        });
     }
 
 private:
@@ -208,7 +214,9 @@ private:
 Ref<IImageVectorielle> outlinesOf(const Artwork& artwork) {
     const auto device = Device::svg(artwork.area());
     if (!device) return nullptr;
-    artwork.paint(device->newCanvas().get(), artwork.area());
+    const Canvas canvas = device->newCanvas();
+    artwork.paint(canvas.get(), artwork.area());
+    throwIfShort(canvas.get());
     const PlainSvg svg(device->finishDocument()->vsGetTexte());
     return Cree<Outlines>(OutlineCollector(svg).outlines, artwork.area());
 }

@@ -38,6 +38,7 @@ Surface render(const Artwork& artwork, CXSize size) {
     cairo_scale(canvas.get(), double(size.largeur) / artwork.size().largeur,
                 double(size.hauteur) / artwork.size().hauteur);
     artwork.paint(canvas.get(), artwork.area());
+    throwIfShort(canvas.get());
     return bitmap;
 }
 

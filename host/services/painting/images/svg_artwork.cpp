@@ -45,8 +45,9 @@ public:
         const Canvas canvas(cairo_create(recording_.get()));
         cairo_scale(canvas.get(), zoom_, zoom_);
         const RsvgRectangle viewport{0, 0, area().largeur, area().hauteur};
-        return rsvg_handle_render_document(document, canvas.get(), &viewport, nullptr) &&
-               cairo_status(canvas.get()) == CAIRO_STATUS_SUCCESS;
+        const bool rendered = rsvg_handle_render_document(document, canvas.get(), &viewport, nullptr);
+        throwIfShort(canvas.get());
+        return rendered && cairo_status(canvas.get()) == CAIRO_STATUS_SUCCESS;
     }
 
     CXSize size() const override { return size_; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 #include <optional>
 
 #include "platform/code_pages.h"
@@ -37,6 +38,17 @@ constexpr size_t kMaxCachedWords = 100'000;
 
 using FontPattern = Owned<FcPattern, FcPatternDestroy>;
 
+/// fontconfig answers none, or false, where it finds no memory: that is a shortage, never a font that is not installed,
+/// which the catalog would remember.
+template <class T>
+T* madeOrThrow(T* made) {
+    if (!made) throw std::bad_alloc();
+    return made;
+}
+void doneOrThrow(FcBool done) {
+    if (!done) throw std::bad_alloc();
+}
+
 struct Match {
     FontFile file;
     std::string family;
@@ -57,29 +69,32 @@ bool isShapeable(FcPattern* font) {
 
 /// The nearest match that HarfBuzz can read, or nothing.
 FontPattern bestShapeable(FcPattern* wanted) {
-    FcResult result;
+    FcResult result = FcResultNoMatch;
     const Owned<FcFontSet, FcFontSetDestroy> sorted(FcFontSort(nullptr, wanted, FcFalse, nullptr, &result));
+    if (!sorted && result == FcResultOutOfMemory) throw std::bad_alloc();
     for (int i = 0; sorted && i < sorted->nfont; ++i) {
-        if (isShapeable(sorted->fonts[i])) return FontPattern(FcFontRenderPrepare(nullptr, wanted, sorted->fonts[i]));
+        if (isShapeable(sorted->fonts[i]))
+            return FontPattern(madeOrThrow(FcFontRenderPrepare(nullptr, wanted, sorted->fonts[i])));
     }
     return nullptr;
 }
 
 Match findFont(const std::string& family, bool bold, bool italic, std::optional<char32_t> character = {}) {
-    const FontPattern wanted(FcPatternCreate());
-    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(wanted.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(wanted.get(), FC_SCALABLE, FcTrue);
+    const FontPattern wanted(madeOrThrow(FcPatternCreate()));
+    doneOrThrow(FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str())));
+    doneOrThrow(FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR));
+    doneOrThrow(FcPatternAddInteger(wanted.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN));
+    doneOrThrow(FcPatternAddBool(wanted.get(), FC_SCALABLE, FcTrue));
     if (character) {
-        const Owned<FcCharSet, FcCharSetDestroy> characters(FcCharSetCreate());
-        FcCharSetAddChar(characters.get(), *character);
-        FcPatternAddCharSet(wanted.get(), FC_CHARSET, characters.get());
+        const Owned<FcCharSet, FcCharSetDestroy> characters(madeOrThrow(FcCharSetCreate()));
+        doneOrThrow(FcCharSetAddChar(characters.get(), *character));
+        doneOrThrow(FcPatternAddCharSet(wanted.get(), FC_CHARSET, characters.get()));
     }
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    doneOrThrow(FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern));
     FcDefaultSubstitute(wanted.get());
-    FcResult result;
+    FcResult result = FcResultNoMatch;
     FontPattern found(FcFontMatch(nullptr, wanted.get(), &result));
+    if (!found && result == FcResultOutOfMemory) throw std::bad_alloc();
     if (found && !isShapeable(found.get())) found = bestShapeable(wanted.get());
     if (!found) return {};
 

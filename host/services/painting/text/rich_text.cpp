@@ -3,6 +3,7 @@
 
 #include "abi/painting/painter.h"
 #include "host/services/painting/text/text_block.h"
+#include "runtime/errors/exception_error.h"
 #include "runtime/rounding.h"
 
 namespace zo::host {
@@ -35,11 +36,7 @@ public:
     bool vbAccepte(const IPeintre&, CXSize) const override { return true; }
     /// None when memory runs out: no exception goes back into the library.
     Ref<IMiseEnPageHTML> vpiMetEnPage(CXSize size) override {
-        try {
-            return Cree<RichLayout>(text_, size, zoom_);
-        } catch (...) {
-            return nullptr;
-        }
+        return RattrapeDansErreur(nullptr, [&] { return Ref<IMiseEnPageHTML>(Cree<RichLayout>(text_, size, zoom_)); });
     }
     void vDemandeMiseEnPage(CXSize size, IEcouteurMiseEnPageHTML& listener) override {
         listener.vSetMiseEnPage(vpiMetEnPage(size));
@@ -54,11 +51,8 @@ class RichTextContext final : public CObjetRefCompte<IContexteDessinateurHTML> {
 public:
     /// None when memory runs out: no exception goes back into the library.
     Ref<IDocumentHTML> vpiCreeDocument(std::string_view html, std::string_view css) override {
-        try {
-            return Cree<RichDocument>(readHtml(html, css), zoom_);
-        } catch (...) {
-            return nullptr;
-        }
+        return RattrapeDansErreur(nullptr,
+                                  [&] { return Ref<IDocumentHTML>(Cree<RichDocument>(readHtml(html, css), zoom_)); });
     }
     void vSetZoom(double percent) override {
         if (percent > 0) zoom_ = percent / 100;

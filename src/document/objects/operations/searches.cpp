@@ -8,7 +8,7 @@
 namespace zo {
 
 STRecherche RechercheDe(std::u16string_view texte, uint32_t options) {
-    return {std::u16string(texte), (options & kRechercheSansCasse) != 0 ? kMappeRecherche : 0,
+    return {std::u16string(texte), (options & kRechercheSansCasseNiAccents) != 0 ? kMappeRecherche : 0,
             (options & kRechercheMotsEntiers) != 0, std::nullopt};
 }
 

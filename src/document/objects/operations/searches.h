@@ -7,8 +7,9 @@
 
 namespace zo {
 
-/// The options of the language; it may set others, which mean nothing here.
-enum EOptionRecherche : uint32_t { kRechercheMotsEntiers = 2, kRechercheSansCasse = 4 };
+/// The options of the language; it may set others, which mean nothing here. The lenient search ignores accents as well
+/// as case: "ete" finds "Été".
+enum EOptionRecherche : uint32_t { kRechercheMotsEntiers = 2, kRechercheSansCasseNiAccents = 4 };
 
 STRecherche RechercheDe(std::u16string_view texte, uint32_t options);
 
