@@ -7,6 +7,7 @@
 #include "document/undo/command.h"
 #include "document/undo/preserved_field.h"
 #include "document/visitors/context_visitor.h"
+#include "ooxml/values/color.h"
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/tables/table.h"
 #include "runtime/errors/error.h"
@@ -148,6 +149,14 @@ bool bCodeAdmis(Code code, Code premier, Code dernier) {
     return false;
 }
 
+/// Whether the file keeps a background colour as it is given, or none, which it keeps as automatic and shows as it
+/// does. Another, which would be saved as some other colour, is refused as a code is.
+bool bCouleurFondAdmise(CCouleur couleur) {
+    if (bEstCouleurDeTexteEnregistrable(couleur) || couleur == kCouleurAucune) return true;
+    SignaleCodeErreurHote(static_cast<uint32_t>(EErreur::ValeurInvalide));
+    return false;
+}
+
 class CReglagesLigne final : public CObjetRefCompte<IReglagesLigne> {
 public:
     CReglagesLigne(Poignee<IDocument> histoire, Ligne* ligne) : m_histoire(std::move(histoire)), m_ligne(ligne) {}
@@ -184,7 +193,9 @@ public:
     void SetTypeLargeur(ETypeLargeur type) override {
         if (bCodeAdmis(type, ETypeLargeur::Auto, ETypeLargeur::Nulle)) RegleToutes(kTypeLargeur, type);
     }
-    void SetCouleurFond(CCouleur couleur) override { RegleToutes(kCouleurFond, couleur); }
+    void SetCouleurFond(CCouleur couleur) override {
+        if (bCouleurFondAdmise(couleur)) RegleToutes(kCouleurFond, couleur);
+    }
 
     size_t nGetNombreColonnes() const override {
         const CVerrouLectureDocument verrou(m_histoire.get());
