@@ -7,6 +7,7 @@
 #include "document/undo/command.h"
 #include "document/undo/preserved_field.h"
 #include "document/visitors/context_visitor.h"
+#include "ooxml/values/color.h"
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/tables/table.h"
 
@@ -56,7 +57,8 @@ constexpr auto kLargeur = Reglage<Cellule, &Cellule::nGetLargeurCellule, &Cellul
         return cellule.nGetLargeurCellule() == (bPropre ? nMicronsEnTwipsEntiers(largeur) : largeur);
     });
 constexpr auto kTypeLargeur = Reglage<Cellule, &Cellule::nGetTypeLargeurCellule, &Cellule::SetTypeLargeurCellule>();
-/// A fill under no pattern: a shading of that colour under another pattern, or under none shown, takes it too.
+/// A fill under the pattern "clear": a shading of that colour under another pattern, "nil" too (whose fill a cell
+/// does not show), takes it.
 constexpr TReglage<Cellule> kCouleurFond{[](const Cellule& cellule) -> int64_t {
                                              const ITrame* trame = cellule.pclGetTrameCellule();
                                              return trame ? trame->GetRemplissage() : kCouleurAutomatique;
@@ -145,6 +147,14 @@ bool bCodeAdmis(Code code, Code premier, Code dernier) {
     return code >= premier && code <= dernier;
 }
 
+/// Whether the file keeps a background colour as it is given, or none, which it keeps as automatic and shows as it
+/// does. Another, which would be saved as some other colour, is refused as a code is.
+bool bCouleurFondAdmise(CCouleur couleur) {
+    if (bEstCouleurDeTexteEnregistrable(couleur) || couleur == kCouleurAucune) return true;
+    SignaleCodeErreurHote(static_cast<uint32_t>(EErreur::ValeurInvalide));
+    return false;
+}
+
 class CReglagesLigne final : public CObjetRefCompte<IReglagesLigne> {
 public:
     CReglagesLigne(Poignee<IDocument> histoire, Ligne* ligne) : m_histoire(std::move(histoire)), m_ligne(ligne) {}
@@ -181,7 +191,9 @@ public:
     void SetTypeLargeur(ETypeLargeur type) override {
         if (bCodeAdmis(type, ETypeLargeur::Auto, ETypeLargeur::Nulle)) RegleToutes(kTypeLargeur, type);
     }
-    void SetCouleurFond(CCouleur couleur) override { RegleToutes(kCouleurFond, couleur); }
+    void SetCouleurFond(CCouleur couleur) override {
+        if (bCouleurFondAdmise(couleur)) RegleToutes(kCouleurFond, couleur);
+    }
 
     size_t nGetNombreColonnes() const override {
         const CVerrouLectureDocument verrou(m_histoire.get());

@@ -180,7 +180,9 @@ void CMiseEnPageDoc::SetFond(const ValeurFond& fond) {
 }
 
 void CMiseEnPageDoc::SetCouleurOmbrage(CCouleur couleur) {
-    // A shading under no pattern shows no fill, whatever colour it holds: setting one makes it show, that one too.
+    // A shading whose pattern is "nil" shows its fill on a run and on a paragraph that shows a border, but not on a
+    // cell or on a paragraph that shows none, and a reader of the file may take it for no shading at all: setting the
+    // colour that it holds gives it the pattern "clear", under which every one shows that colour.
     const auto bUtile = [=](const ITrame* trame) {
         return RemplissageDe(trame).value_or(kCouleurAutomatique) != couleur ||
                (trame && trame->nGetMotif() == EMotifTrame::Nul);

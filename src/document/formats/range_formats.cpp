@@ -1,6 +1,8 @@
 // document/formats/range_formats.cpp: folds a property over the pieces of a range, and applies one to them.
 #include "document/formats/range_formats.h"
 
+#include <algorithm>
+
 #include "document/formats/character_edits.h"
 #include "document/formats/font_classes.h"
 #include "document/formats/range_runs.h"
@@ -16,6 +18,8 @@ using Propriete = EProprieteCaractere;
 using Morceau = CMorceauxPlage::STMorceau;
 /// Writes one run or paragraph mark, knowing which fonts the whole range needs.
 using Redacteur = std::function<void(CJournalEdition&, IFormatCaractereResolu&, CPolicesUtilisees)>;
+/// Whether a writer would change a run or a paragraph mark of this format; none says that it may change any.
+using Utilite = std::function<bool(const IFormatCaractereResolu&)>;
 
 /// `CMorceauxPlage::ValeurCommune` over the range's pieces, read under the lock; nothing without a document.
 template <class Lecture>
@@ -42,8 +46,14 @@ std::optional<ValeurCaractere> PoliceDe(const Morceau& morceau) {
     return commune.value_or(ascii);
 }
 
-Ref<IRestauration> pclApplique(IDocument& histoire, STEtendue etendue, const Redacteur& ecrit) {
+Ref<IRestauration> pclApplique(IDocument& histoire, STEtendue etendue, const Redacteur& ecrit,
+                               const Utilite& bUtile = {}) {
     CMorceauxPlage morceaux(histoire.pclGetRacine(), etendue);
+    // A change that no run and no mark takes splits nothing: it would make a step that only cuts runs.
+    const auto bPrend = [&](const IFormatCaractereResolu* format) { return bUtile(*format); };
+    if (bUtile && std::ranges::none_of(morceaux.ParagraphesCouverts(), bPrend) &&
+        std::ranges::none_of(morceaux.Runs(), bPrend))
+        return nullptr;
     CPolicesUtilisees polices;
     for (const Morceau& morceau : morceaux.Morceaux()) polices.Ajoute(morceau.texte);
     CJournalEdition journal;
@@ -55,12 +65,12 @@ Ref<IRestauration> pclApplique(IDocument& histoire, STEtendue etendue, const Red
 /// The command knows the range by its positions, which redo finds as they were.
 class CCommandeFormatPlage final : public CCommandeEdition {
 public:
-    CCommandeFormatPlage(IDocument& histoire, STEtendue etendue, Redacteur ecrit)
-        : CCommandeEdition(histoire), m_etendue(etendue), m_ecrit(std::move(ecrit)) {}
+    CCommandeFormatPlage(IDocument& histoire, STEtendue etendue, Redacteur ecrit, Utilite bUtile)
+        : CCommandeEdition(histoire), m_etendue(etendue), m_ecrit(std::move(ecrit)), m_bUtile(std::move(bUtile)) {}
 
 private:
     bool Applique() override {
-        if (!Garde(pclApplique(Histoire(), m_etendue, m_ecrit))) return false;
+        if (!Garde(pclApplique(Histoire(), m_etendue, m_ecrit, m_bUtile))) return false;
         const uint32_t fin = std::min(m_etendue.fin, Histoire().pclGetRacine().nGetLongueur());
         Signale(m_etendue.debut, fin - m_etendue.debut);
         return true;
@@ -68,11 +78,12 @@ private:
 
     const STEtendue m_etendue;
     const Redacteur m_ecrit;
+    const Utilite m_bUtile;
 };
 
-void ModifiePlage(const CPlageDocument& plage, Redacteur ecrit) {
+void ModifiePlage(const CPlageDocument& plage, Redacteur ecrit, Utilite bUtile = {}) {
     if (IDocument* histoire = plage.piGetHistoire())
-        bEnregistre<CCommandeFormatPlage>(*histoire, plage.Etendue(), std::move(ecrit));
+        bEnregistre<CCommandeFormatPlage>(*histoire, plage.Etendue(), std::move(ecrit), std::move(bUtile));
 }
 
 Redacteur RedacteurDe(const CMiseEnFormeCaractere& modele) {
@@ -132,9 +143,12 @@ std::optional<CCouleur> CMiseEnPageDocPlage::vGetRemplissage() const {
 }
 
 void CMiseEnPageDocPlage::vModifieOmbrage(EditionTrame edition) {
-    ModifiePlage(*m_plage, [=](CJournalEdition& journal, IFormatCaractereResolu& format, CPolicesUtilisees) {
-        if (edition.bUtile(format.piGetTrame())) edition.ecrit(*piTrameAModifier(journal, format));
-    });
+    ModifiePlage(
+        *m_plage,
+        [=](CJournalEdition& journal, IFormatCaractereResolu& format, CPolicesUtilisees) {
+            if (edition.bUtile(format.piGetTrame())) edition.ecrit(*piTrameAModifier(journal, format));
+        },
+        [=](const IFormatCaractereResolu& format) { return edition.bUtile(format.piGetTrame()); });
 }
 
 }  // namespace zo

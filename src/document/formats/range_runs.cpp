@@ -105,7 +105,10 @@ std::vector<CElementW_r*> CMorceauxPlage::IsoleRuns(CJournalEdition& journal) {
     } else {
         OuvrePlaceACote(journal, *premier.element, EVoisinage::Avant);
     }
+    return Runs();
+}
 
+std::vector<CElementW_r*> CMorceauxPlage::Runs() const {
     std::vector<CElementW_r*> runs;
     for (const STContenu& contenu : m_contenus) {
         auto* run = contenu.element->pclGetParent()->pclEn<CElementW_r>();

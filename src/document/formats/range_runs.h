@@ -45,6 +45,9 @@ public:
 
     /// Splits the runs that reach beyond the range's ends, and answers those inside.
     std::vector<CElementW_r*> IsoleRuns(CJournalEdition& journal);
+    /// The runs that hold the range's content, those that reach beyond its ends whole: before `IsoleRuns`, what each
+    /// of its runs is a part of, with the same format.
+    std::vector<CElementW_r*> Runs() const;
 
 private:
     /// A child of a run, and the characters that the range takes of it.

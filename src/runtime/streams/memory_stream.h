@@ -124,8 +124,10 @@ public:
     void EcritChaineUTF8(std::string_view utf8);
     /// UTF-8 and a zero byte; cut as `EcritChaine` cuts it.
     void EcritChaineBrute(std::u16string_view texte);
-    /// The first text written whole that a write ended at a zero character: a writer whose texts are names refuses
-    /// the bytes then, since the name would read back as the one before the zero.
+    /// The text written whole that a write ended at a zero character, the one of them that begins first in the data:
+    /// a writer whose texts are names refuses the bytes then, since the name would read back as the one before the
+    /// zero. Noting the first in the data rather than the first written keeps one noted for as long as any of them
+    /// stands, whatever `SetTaille` cuts off after a write went back over earlier data.
     const std::optional<std::u16string>& TexteCoupe() const { return m_etat.texteCoupe; }
 
     // Reading, at the position.
@@ -244,13 +246,15 @@ private:
     std::span<uint8_t> PrepareCodec();
     void RemplaceCorps(std::span<const uint8_t> corps);
     std::optional<STChaineTrouvee> TrouveChaine(EModeChaine mode);
-    /// The text up to its first zero character, in UTF-8. When that cuts it and no cut text is noted yet, `coupe`
-    /// receives it whole, to be noted once its bytes are in.
+    /// Whether a cut text that begins at `debut` is to be noted: none is, or the one noted begins after it.
+    bool bNoteraitTexteCoupe(size_t debut) const { return !m_etat.texteCoupe || debut < m_etat.debutTexteCoupe; }
+    /// The text up to its first zero character, in UTF-8. When that cuts it and it would be noted at the position,
+    /// `coupe` receives it whole, to be noted once its bytes are in.
     std::string sUTF8JusquAuNul(std::u16string_view texte, std::optional<std::u16string>& coupe) const;
     /// Notes `coupe` as the cut text that begins `decalage` bytes after `debut`, if the write that began there has put
     /// bytes in: one that ran out of memory, or that a stream that cannot be decoded refused, holds none of it.
     void NoteTexteCoupe(std::optional<std::u16string>& coupe, size_t debut, size_t decalage = 0) noexcept {
-        if (!coupe || nPosition() == debut) return;
+        if (!coupe || nPosition() == debut || !bNoteraitTexteCoupe(debut + decalage)) return;
         m_etat.texteCoupe = std::move(coupe);
         m_etat.debutTexteCoupe = debut + decalage;
     }

@@ -17,7 +17,7 @@ constexpr uint32_t kTailleBalisage = 13;
 
 std::string CFluxMemoire::sUTF8JusquAuNul(std::u16string_view texte, std::optional<std::u16string>& coupe) const {
     const size_t nul = texte.find(u'\0');
-    if (nul != std::u16string_view::npos && !m_etat.texteCoupe) coupe.emplace(texte);
+    if (nul != std::u16string_view::npos && bNoteraitTexteCoupe(nPosition())) coupe.emplace(texte);
     return sVersUTF8(texte.substr(0, nul));
 }
 
@@ -31,8 +31,9 @@ struct CFluxMemoire::STChaineTrouvee {
 
 void CFluxMemoire::EcritFlux(const CFluxMemoire& enregistrement) {
     // Copied before the bytes go in, so that running out of memory writes neither.
-    auto coupe = m_etat.texteCoupe ? std::nullopt : enregistrement.m_etat.texteCoupe;
     const size_t debut = nPosition();
+    auto coupe = bNoteraitTexteCoupe(debut + enregistrement.m_etat.debutTexteCoupe) ? enregistrement.m_etat.texteCoupe
+                                                                                    : std::nullopt;
     Ecrit(enregistrement.GetOctets());
     NoteTexteCoupe(coupe, debut, enregistrement.m_etat.debutTexteCoupe);
 }

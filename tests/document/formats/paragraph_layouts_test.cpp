@@ -237,8 +237,9 @@ TEST(ParagraphLayout, ABackgroundLeavesWhatItDidNotChange) {
     EXPECT_THAT(doc.shown(), HasSubstr(R"(<shd val="horzStripe" color="FF0000" fill="FFFF00"/>)"));
 }
 
-// A shading under the pattern "nil" shows no fill: setting the colour that it holds makes it show, as any other colour
-// does, on a paragraph as on the runs of a range; on a paragraph that shows it already, it is no change.
+// A shading under the pattern "nil" shows no fill on a paragraph without a border: setting the colour that it holds
+// gives it the pattern "clear", as any other colour does, on a paragraph as on the runs of a range; on a paragraph that
+// shows it already, it is no change.
 TEST(ParagraphLayout, ShowsAShadingColourThatItHoldsUnderNoPattern) {
     for (const std::string pattern : {"nil", "clear"}) {
         Styled doc(R"(<p><pPr><shd val=")" + pattern + R"(" fill="FF0000"/></pPr>{ab}</p>)" +
@@ -267,6 +268,18 @@ TEST(ParagraphLayout, OfARangeIsTheShadingOfItsRuns) {
     EXPECT_EQ(layout->GetCouleurOmbrage(), 0x00FF00u);
     expectOneExactStep(*doc, [&] { layout->SetFond(STMotifFond{EMotifTrame::Plein, 0xFF}); });
     EXPECT_EQ(layout->vGetAlignement(), std::nullopt);
+}
+
+// A colour that every run of a range shows already cuts none of them, and makes no step; one that a run lacks is set.
+TEST(ParagraphLayout, SetsOnARangeNoShadingColourThatItsRunsShow) {
+    Document doc(R"(<p><r><rPr><shd val="clear" fill="00FF00"/></rPr><t>abc</t></r>)"
+                 R"(<r><rPr><shd val="clear" fill="00FF00"/></rPr><t>def</t></r></p>)");
+    const std::string before = doc.shown();
+    const size_t steps = doc.history().nGetNbAnnulations();
+    Cree<CMiseEnPageDocPlage>(doc.range(2, 3))->SetCouleurOmbrage(0x00FF00);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), steps);
+    EXPECT_EQ(doc.shown(), before);
+    expectOneExactStep(*doc, [&] { Cree<CMiseEnPageDocPlage>(doc.range(2, 3))->SetCouleurOmbrage(0x0000FF); });
 }
 
 TEST(ParagraphLayout, UndoGivesEachRunOfARangeItsOwnShading) {

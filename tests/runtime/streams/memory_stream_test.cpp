@@ -101,6 +101,28 @@ TEST(MemoryStream, ForgetsACutTextWhoseBytesAreCutOff) {
     }
 }
 
+// A cut text written, after going back, before the one noted stays noted once a cut takes that one off.
+TEST(MemoryStream, NotesTheCutTextThatBeginsFirstInTheData) {
+    CFluxMemoire record;
+    record.EcritChaineBrute(u"y\0z"sv);
+    const std::function<void(CFluxMemoire&)> writes[] = {
+        [](CFluxMemoire& s) { s.EcritChaineBrute(u"x\0y"sv); },
+        [](CFluxMemoire& s) { s.EcritChaine(u"x\0y"sv); },
+        [&](CFluxMemoire& s) { s.EcritFlux(record); },
+    };
+    for (size_t i = 0; i < std::size(writes); ++i) {
+        CFluxMemoire stream;
+        stream.EcritReel(1.0);
+        stream.EcritReel(2.0);
+        stream.EcritReel(3.0);
+        stream.EcritChaine(u"ab\0c"sv);
+        stream.Positionne(0);
+        writes[i](stream);
+        stream.SetTaille(24);
+        EXPECT_TRUE(stream.TexteCoupe()) << i;
+    }
+}
+
 TEST(MemoryStream, ReadsTextsByMode) {
     using enum EModeChaine;
     const struct {
