@@ -241,7 +241,7 @@ TEST(CellSelection, RefusesACodeThatTheFileCannotHold) {
     }
 }
 
-// A background that the file would save as another colour is refused with the module's error; none, which it saves as
+// A background that the file would save as another colour is refused, changing nothing; none, which it saves as
 // automatic, is taken.
 TEST(CellSelection, RefusesABackgroundThatTheFileCannotHold) {
     const Editor editor(
@@ -249,20 +249,16 @@ TEST(CellSelection, RefusesABackgroundThatTheFileCannotHold) {
         "w:fill='FF0000'/></tcPr><p>{a}</p></tc></tr></tbl><p/>");
     editor.document.selection().Place(textOf(editor.document).find('a'));
     const Ref<ISelectionCellules> cells = cellsOf(editor);
-    host::TypeService types;
-    const CValeurTemporaire lent(ServicesHote().types, &types);
     for (const CCouleur refused : {0x01000000u, 0x12345678u, 0xFF000002u, 0xFFFFFFFFu}) {
         const std::string before = bodyXml(*editor.document);
         const size_t steps = editor.document.history().nGetNbAnnulations();
         cells->SetCouleurFond(refused);
-        EXPECT_EQ(types.takeReportedCode(), static_cast<uint32_t>(EErreur::ValeurInvalide)) << refused;
         EXPECT_EQ(bodyXml(*editor.document), before) << refused;
         EXPECT_EQ(editor.document.history().nGetNbAnnulations(), steps) << refused;
     }
     for (const CCouleur taken : {0xFFFFFFu, kCouleurAucune, 0u, kCouleurAutomatique}) {
         cells->FermeFusion();
         expectOneExactStep(*editor.document, [&] { cells->SetCouleurFond(taken); });
-        EXPECT_EQ(types.takeReportedCode(), 0u) << taken;
     }
 }
 

@@ -148,11 +148,9 @@ bool bCodeAdmis(Code code, Code premier, Code dernier) {
 }
 
 /// Whether the file keeps a background colour as it is given, or none, which it keeps as automatic and shows as it
-/// does. Another, which would be saved as some other colour, is refused as a code is.
+/// does. Another, which would be saved as some other colour, changes nothing, as a code that the file has no name for.
 bool bCouleurFondAdmise(CCouleur couleur) {
-    if (bEstCouleurDeTexteEnregistrable(couleur) || couleur == kCouleurAucune) return true;
-    SignaleCodeErreurHote(static_cast<uint32_t>(EErreur::ValeurInvalide));
-    return false;
+    return bEstCouleurDeTexteEnregistrable(couleur) || couleur == kCouleurAucune;
 }
 
 class CReglagesLigne final : public CObjetRefCompte<IReglagesLigne> {
