@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "host/services/database/cell_text.h"
+#include "platform/unicode.h"
 #include "runtime/text/encoding.h"
 #include "runtime/time/date_time.h"
 
@@ -312,11 +313,15 @@ private:
         return code;
     }
 
-    /// Whether its first character past its blanks is a sign, a point, a digit or what lies between them: the texts of
-    /// numbers begin so, and a text that reads as a number too.
+    /// Whether its first character past its white space is a sign, a point, a digit or what lies between them: the
+    /// texts of numbers begin so, and a text that reads as a number too. The VM reads a number past any white space, a
+    /// tab or a no-break space as well as a blank.
     static bool readsAmongNumbers(std::string_view text) {
-        const size_t first = text.find_first_not_of(' ');
-        return first != text.npos && text[first] >= '+' && text[first] <= '9';
+        for (std::string_view rest = text; !rest.empty();) {
+            const char first = rest.front();
+            if (!bEstEspace(nDecodeUTF8(rest))) return first >= '+' && first <= '9';
+        }
+        return false;
     }
 
     uint32_t codeIn(CellCodes& known, int64_t n, uint64_t hash, const auto& makeValue) {
