@@ -538,6 +538,19 @@ TEST_F(PivotTest, AColumnOfNumbersAndTextsGroupsItsMembersAsTexts) {
     EXPECT_EQ(headersOf(pivot.layOut(kTotals)->pclAxeLignes()), " +1 -3 0.25 10 9 9.5 abc *");
 }
 
+// A mark without a digit that stands for no value, which comes before every number, leaves a column of numbers one of
+// numbers: its members come in their order.
+TEST_F(PivotTest, AColumnOfNumbersAndAMarkForNoValueKeepsTheOrderOfItsNumbers) {
+    run("CREATE TABLE marked (k, jour DATE, montant REAL); INSERT INTO marked VALUES (10, '2020-01-01', 1), "
+        "(2, '2020-01-01', 2), ('-', '2021-01-01', 4), (-3, '2020-01-01', 8), (10, '2022-01-01', 16)");
+    auto pivot = control(u"marked");
+    pivot.addRow(*pivot.field(u"marked.k."));
+    pivot.addColumn(*pivot.field(u"marked.jour.", Annee));
+    pivot.addMeasure(u"montant", EAgregation::Somme);
+    EXPECT_EQ(computed(pivot), groupBy("CAST(k AS TEXT)", "substr(jour, 1, 4)", "total(montant)", "marked"));
+    EXPECT_EQ(headersOf(pivot.layOut(kTotals)->pclAxeLignes()), "- -3 2 10 *");
+}
+
 // The VM reads a number past any white space, a tab or a no-break space as well as a blank: texts that begin so read
 // as numbers too, and make the column one of texts.
 TEST_F(PivotTest, TextsOfNumbersPastOtherWhiteSpaceGroupAsTexts) {
