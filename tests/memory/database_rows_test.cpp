@@ -48,6 +48,36 @@ TEST(DatabaseRows, AreAllReadAgainAfterAReadOrAnIndexThatRanOutOfMemory) {
     }
 }
 
+// A column of numbers and texts of numbers gives all of them as texts once its rows are read. A read that ran out of
+// memory while its numbers became texts gives them all as texts, in their order, the next time.
+TEST(DatabaseRows, AColumnOfNumbersAndTextsIsReadAsTextsAfterARefusedRead) {
+    test::TemporaryFolder folder;
+    const auto path = folder / "mixed.db";
+    ASSERT_TRUE(test::writeDatabase(path,
+                                    "CREATE TABLE t (k); INSERT INTO t VALUES (10), ('9'), (2.5), (NULL), ('1x'), "
+                                    "(-3), (-1234567890123456789), (0.1 + 0.2), ('long text of a number 9')"));
+    std::optional<host::Database> database;
+    const auto keys = [&] {
+        std::vector<std::string> read;
+        EXPECT_TRUE(database->vbOuvre(u"t"));
+        const Ref<IRubriqueHote> key = database->vpiDecritRubrique(u"t", u"k");
+        for (bool more = database->vbLitPremier(u"t", u"k"); more && !database->vbEstEnDehors(u"t");
+             more = database->vbLitSuivant(u"t", u"k", EOptionLecture::Simple)) {
+            CValeurVM value;
+            EXPECT_TRUE(key->vbLitValeur(value));
+            read.push_back((value.bEstTexte() ? "" : "not a text: ") + sVersUTF8(value.sEnChaine().Vue()));
+        }
+        return read;
+    };
+    database.emplace(path);
+    const std::vector<std::string> all{"",  "-1234567890123456789",   "-3", "0.30000000000000004", "10", "1x", "2.5",
+                                       "9", "long text of a number 9"};
+    ASSERT_EQ(keys(), all);
+    const size_t refused = test::failEachAllocationInTurn([&] { database.emplace(path); }, [&] { keys(); },
+                                                          [&](size_t allowed) { EXPECT_EQ(keys(), all) << allowed; });
+    EXPECT_GT(refused, 0u);
+}
+
 // Past as many distinct values as the loader finds at once, each cell waits a few rows, with a copy of its text, before
 // its value is found. An allocation of the read that is refused, alone, fails it with a shortage, after which the next
 // read gives every value as stored; a read that answers is right. The first values are numbers, which take no memory

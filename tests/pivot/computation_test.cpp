@@ -538,6 +538,38 @@ TEST_F(PivotTest, AColumnOfNumbersAndTextsGroupsItsMembersAsTexts) {
     EXPECT_EQ(headersOf(pivot.layOut(kTotals)->pclAxeLignes()), " +1 -3 0.25 10 9 9.5 abc *");
 }
 
+// A mark without a digit that stands for no value, which comes before every number, leaves a column of numbers one of
+// numbers: its members come in their order.
+TEST_F(PivotTest, AColumnOfNumbersAndAMarkForNoValueKeepsTheOrderOfItsNumbers) {
+    run("CREATE TABLE marked (k, jour DATE, montant REAL); INSERT INTO marked VALUES (10, '2020-01-01', 1), "
+        "(2, '2020-01-01', 2), ('-', '2021-01-01', 4), (-3, '2020-01-01', 8), (10, '2022-01-01', 16)");
+    auto pivot = control(u"marked");
+    pivot.addRow(*pivot.field(u"marked.k."));
+    pivot.addColumn(*pivot.field(u"marked.jour.", Annee));
+    pivot.addMeasure(u"montant", EAgregation::Somme);
+    EXPECT_EQ(computed(pivot), groupBy("CAST(k AS TEXT)", "substr(jour, 1, 4)", "total(montant)", "marked"));
+    EXPECT_EQ(headersOf(pivot.layOut(kTotals)->pclAxeLignes()), "- -3 2 10 *");
+}
+
+// The VM reads a number past any white space, a tab or a no-break space as well as a blank: texts that begin so read
+// as numbers too, and make the column one of texts.
+TEST_F(PivotTest, TextsOfNumbersPastOtherWhiteSpaceGroupAsTexts) {
+    int tables = 0;
+    for (const char* space : {"char(9)", "char(10)", "char(160)", "char(12288)"}) {
+        const std::string table = sFormate("spaced%d", tables++);
+        run(
+            sFormate("CREATE TABLE %s (k, jour DATE, montant REAL); INSERT INTO %s VALUES (%s || '10', '2020-01-01', "
+                     "1), (%s || '9', '2020-01-01', 2), (9.5, '2021-01-01', 4), (10, '2020-01-01', 8), "
+                     "(9, '2022-01-01', 16)",
+                     table.c_str(), table.c_str(), space, space));
+        auto pivot = control(sDepuisUTF8(table));
+        pivot.addRow(*pivot.field(sDepuisUTF8(table + ".k.")));
+        pivot.addColumn(*pivot.field(sDepuisUTF8(table + ".jour."), Annee));
+        pivot.addMeasure(u"montant", EAgregation::Somme);
+        EXPECT_EQ(computed(pivot), groupBy("CAST(k AS TEXT)", "substr(jour, 1, 4)", "total(montant)", table)) << space;
+    }
+}
+
 // Members as many as a walk reads ahead, give or take one, and none or one: their cells are GROUP BY's, whether the
 // members are texts, which are read ahead twice, or a null among them.
 TEST_F(PivotTest, FewMembersAroundTheWalksReadsAheadAgreeWithGroupBy) {

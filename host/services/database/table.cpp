@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "host/services/database/cell_text.h"
+#include "platform/unicode.h"
 #include "runtime/text/encoding.h"
 #include "runtime/time/date_time.h"
 
@@ -312,11 +313,19 @@ private:
         return code;
     }
 
-    /// Whether its first character past its blanks is a sign, a point, a digit or what lies between them: the texts of
-    /// numbers begin so, and a text that reads as a number too.
+    /// Whether its first character past its white space is a sign, a point, a digit or what lies between them, and a
+    /// digit follows: the texts of numbers begin so, and a text that reads as a number too. The VM reads a number past
+    /// any white space, a tab or a no-break space as well as a blank. A text without a digit, as "-" or "." that stand
+    /// for no value, comes before or after every number, or between the negative ones and the others, so that it keeps
+    /// the column's numbers, and their order, to every reader.
     static bool readsAmongNumbers(std::string_view text) {
-        const size_t first = text.find_first_not_of(' ');
-        return first != text.npos && text[first] >= '+' && text[first] <= '9';
+        for (std::string_view rest = text; !rest.empty();) {
+            const char first = rest.front();
+            if (bEstEspace(nDecodeUTF8(rest))) continue;
+            return first >= '+' && first <= '9' &&
+                   (bEstChiffreASCII(first) || std::ranges::any_of(rest, bEstChiffreASCII<char>));
+        }
+        return false;
     }
 
     uint32_t codeIn(CellCodes& known, int64_t n, uint64_t hash, const auto& makeValue) {

@@ -459,6 +459,40 @@ TEST(DatabaseValues, NumbersThatShareAHalfAreToldApartAndReadAsStored) {
     EXPECT_EQ(i, 2 * kEach);
 }
 
+// A text without a digit that stands for no value in a column of numbers, which the VM's collation puts before or after
+// every number, or between the negative ones and the others, leaves the numbers as they are: read as numbers, browsed
+// in their order, found and filtered by a number.
+TEST(DatabaseValues, NumbersBesideATextWithoutADigitStayNumbers) {
+    for (const char* placeholder : {"-", ".", "+", "--", "-x", "n/a"}) {
+        test::TemporaryFolder folder;
+        const auto path = folder / "placeholder.db";
+        const std::string sql = "CREATE TABLE t (id INTEGER PRIMARY KEY, n); INSERT INTO t (n) VALUES (10), (2), ('" +
+                                std::string(placeholder) + "'), (-3), (9), (30), (0.5), (4), (-12)";
+        ASSERT_TRUE(test::writeDatabase(path, sql.c_str()));
+        Database database(path);
+        ASSERT_TRUE(database.vbOuvre(u"t"));
+        const Ref<IRubriqueHote> n = database.vpiDecritRubrique(u"t", u"n");
+        ASSERT_TRUE(n);
+        const auto browsed = [&] {
+            std::string numbers;
+            for (bool read = database.vbLitPremier(u"t", u"n"); read && !database.vbEstEnDehors(u"t");
+                 read = database.vbLitSuivant(u"t", u"n", EOptionLecture::Simple)) {
+                CValeurVM value;
+                EXPECT_TRUE(n->vbLitValeur(value));
+                if (!value.bEstTexte()) numbers += sVersUTF8(value.sEnChaine().Vue()) + ' ';
+            }
+            return numbers;
+        };
+        EXPECT_EQ(browsed(), "-12 -3 0.5 2 4 9 10 30 ") << placeholder;
+        for (const int64_t key : {-3, 4, 9, 30}) {
+            database.vbCherche(u"t", u"n", CValeurVM::Entier64(key));
+            EXPECT_TRUE(database.vbEstTrouve(u"t")) << placeholder << ' ' << key;
+        }
+        ASSERT_TRUE(database.vbFiltre(u"t", u"n", CValeurVM::Entier64(3), CValeurVM::Entier64(12)));
+        EXPECT_EQ(browsed(), "4 9 10 ") << placeholder;
+    }
+}
+
 // A distinct text is found by its first eight bytes and its size, and a longer one by the rest of its bytes: texts that
 // share their first eight bytes, and their size and most of their hash too, or their first and last eight bytes, or
 // that differ by a trailing NUL, are told apart, before and after the table of those known grows; each reads as stored
