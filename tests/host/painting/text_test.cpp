@@ -285,6 +285,26 @@ TEST(RichText, ReadsAFamilyWhoseNameHoldsASeparator) {
     }
 }
 
+/// An escape stands for at most six digits, and one that names no character, or a zero, stands for the replacement
+/// character; a text that ends inside a quote or after a backslash ends the name there.
+TEST(RichText, ReadsAnEscapeAsACharacterThatTheTextCanHold) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"('\110000 x')", "\uFFFDx"},
+        {R"('\D800 \DFFF x')", "\uFFFD\uFFFDx"},
+        {R"('\0 x')", "\uFFFDx"},
+        {R"('\1234567')", "\uFFFD7"},
+        {R"('\10FFFF')", "\U0010FFFF"},
+        {R"('\e9 t\E9')", "\u00e9t\u00e9"},
+        {R"('ab\)", "ab"},
+        {R"(\)", ""},
+        {R"('ab)", "ab"},
+    };
+    for (const auto& [family, expected] : cases) {
+        EXPECT_EQ(host::readHtml("x", "font-family:" + std::string(family)).spans.at(0).style.family, expected)
+            << family;
+    }
+}
+
 /// A quoted value may hold the text of another attribute, or a ">": it ends neither the value nor the tag.
 TEST(RichText, ReadsEachAttributeByItsNameAlone) {
     const struct {
