@@ -1,4 +1,5 @@
 // tests/editing/import_test.cpp: splicing content from elsewhere into a story.
+#include <algorithm>
 #include <chrono>
 #include <latch>
 #include <regex>
@@ -68,7 +69,8 @@ TEST(Import, BringsWhatItRefersToAndOneUndoTakesItAway) {
 }
 
 /// A numbered paragraph whose list has a picture bullet brings the bullet and its picture: the document that takes it
-/// may have another bullet under the same identifier, and relate another picture under the same id.
+/// may have another bullet under the same identifier, and relate another picture under the same id. A bullet that both
+/// the definition and the list's override name comes once, on redo too, when the source is closed.
 TEST(Import, BringsThePictureBulletOfAList) {
     const auto bulleted = [](int list, std::string_view picture) {
         return [list, picture](Docx& docx) {
@@ -76,11 +78,17 @@ TEST(Import, BringsThePictureBulletOfAList) {
                       sFormate(R"(<w:numPicBullet w:numPicBulletId="1"><w:pict><v:shape><v:imagedata r:id="pic"/>)"
                                R"(</v:shape></w:pict></w:numPicBullet><w:abstractNum w:abstractNumId="%d">)"
                                R"(<w:lvl w:ilvl="0"><w:lvlPicBulletId w:val="1"/></w:lvl></w:abstractNum>)"
-                               R"(<w:num w:numId="%d"><w:abstractNumId w:val="%d"/></w:num>)",
+                               R"(<w:num w:numId="%d"><w:abstractNumId w:val="%d"/><w:lvlOverride w:ilvl="0">)"
+                               R"(<w:lvl w:ilvl="0"><w:lvlPicBulletId w:val="1"/></w:lvl></w:lvlOverride></w:num>)",
                                list, list, list));
             docx.relate("word/numbering.xml", "image", "media/bullet.png", "pic");
             docx.entry("word/media/bullet.png", picture);
         };
+    };
+    const auto bullets = [](CDocument& document) {
+        const CPartieDocx_numbering& lists = *document.pclGetPaquet()->piGetNumerotations();
+        return std::ranges::count_if(
+            lists.Enfants(), [](const ElementPossede& child) { return child->pclEn<CElementW_numPicBullet>(); });
     };
     // The bytes of the picture that the first level of a list shows.
     const auto pictureOf = [](CDocument& document, int32_t id) -> std::string {
@@ -103,11 +111,13 @@ TEST(Import, BringsThePictureBulletOfAList) {
     }
     EXPECT_EQ(pictureOf(*doc, 7), "there");
     EXPECT_EQ(pictureOf(*doc, 1), "here");
+    EXPECT_EQ(bullets(*doc), 2);
     doc.undo();
     EXPECT_FALSE(doc->pclGetPaquet()->piGetNumerotations()->pclChercheNum(7));
     doc.redo();
     EXPECT_EQ(pictureOf(*doc, 7), "there");
     EXPECT_EQ(pictureOf(*doc, 1), "here");
+    EXPECT_EQ(bullets(*doc), 2);
 }
 
 // Most text boxes stand in a branch of an alternate content, beside a fallback: the styles that either names come too.

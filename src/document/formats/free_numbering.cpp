@@ -31,6 +31,14 @@ void CTableNiveaux::SetNiveaux(INumerotation& source) {
         if (INiveauNumerotation* original = source.piGetNiveau(static_cast<int32_t>(indice))) {
             copies[indice] = Cree<CNiveauNumerotation>();
             CopieNiveau(*copies[indice], *original);
+            // Levels that share a bullet there share its copy here.
+            for (size_t avant = 0; original->pclGetPuce() && avant < indice; ++avant) {
+                const INiveauNumerotation* autre = source.piGetNiveau(static_cast<int32_t>(avant));
+                if (copies[avant] && autre && autre->pclGetPuce() == original->pclGetPuce()) {
+                    copies[indice]->PartagePuce(*copies[avant]);
+                    break;
+                }
+            }
         }
     }
     std::vector<Ref<CNiveauNumerotation>> niveaux(m_niveaux.begin(),

@@ -1,6 +1,7 @@
 // document/formats/free_numbering.h: a list and its levels that a program builds before it adds them to a document.
 #pragma once
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -78,6 +79,9 @@ public:
     void SetPuce(const CElementW_numPicBullet* puce) override {
         m_puce = puce ? Transtype<CElementW_numPicBullet>(puce->pclClone(nullptr)) : nullptr;
     }
+    /// The copy of the bullet that `autre` holds, so that a document that the two are brought into finds it once: a
+    /// copy knows the bullet that it came from only while that one's document is open.
+    void PartagePuce(const CNiveauNumerotation& autre) noexcept { m_puce = autre.m_puce; }
 
     IFormatCaractereResolu* piGetFormatCaractere() override { return &m_formatCaractere; }
     IFormatParagraphe* piGetFormatParagraphe() override { return &m_formatParagraphe; }
@@ -97,7 +101,8 @@ private:
     std::u16string m_sTplc;
     CMiseEnFormeCaractere m_formatCaractere;
     CFormatParagraphe m_formatParagraphe;
-    std::unique_ptr<CElementW_numPicBullet> m_puce;
+    /// Shared by the levels of a table that were copied from levels sharing one bullet, which no one changes.
+    std::shared_ptr<const CElementW_numPicBullet> m_puce;
 };
 
 /// A list of no document. Its levels are made on demand. Its setters keep the former text as the level does.

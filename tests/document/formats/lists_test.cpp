@@ -205,6 +205,31 @@ TEST(Lists, APictureBulletBroughtIntoAnotherDocumentKeepsItsPicture) {
     EXPECT_EQ(pictureOf(lists, *added), "first");
 }
 
+/// Levels that share a picture bullet share it in the document that their list is added to, the source being closed.
+TEST(Lists, LevelsThatShareAPictureBulletBringItOnce) {
+    Ref<CTableNiveaux> copy;
+    {
+        const Document source("<p/>", [](Docx& docx) {
+            docx.with(ETypeElement::PartieNumbering,
+                      R"(<w:numPicBullet w:numPicBulletId="1"><w:pict><v:shape><v:imagedata r:id="rIdPic"/>)"
+                      R"(</v:shape></w:pict></w:numPicBullet><w:abstractNum w:abstractNumId="1">)"
+                      R"(<w:lvl w:ilvl="0"><w:lvlPicBulletId w:val="1"/></w:lvl>)"
+                      R"(<w:lvl w:ilvl="1"><w:lvlPicBulletId w:val="1"/></w:lvl></w:abstractNum>)"
+                      R"(<w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)");
+            docx.relate("word/numbering.xml", "image", "media/bullet.png", "rIdPic");
+            docx.entry("word/media/bullet.png", "dot");
+        });
+        copy = pclCopieNumerotation(CCibleFormat::Liste(source.get(), 1, Cree<CTableNiveaux>()));
+    }
+    Styled other;
+    const std::optional<int32_t> added = AjouteNumerotation(other, copy);
+    ASSERT_TRUE(added);
+    const CElementW_num& list = *other.lists().pclChercheNum(*added);
+    EXPECT_EQ(other.lists().ListeEnfantsParType<CElementW_numPicBullet>().size(), 1u);
+    EXPECT_TRUE(list.pclGetNiveauNum(0)->pclGetPuce());
+    EXPECT_EQ(list.pclGetNiveauNum(0)->pclGetPuce(), list.pclGetNiveauNum(1)->pclGetPuce());
+}
+
 /// A bullet brought into a document takes an identifier that no level there names: a level whose bullet is missing
 /// would show the new one, and its list a bullet that it never had.
 TEST(Lists, ABroughtBulletTakesAnIdentifierThatNoLevelNames) {

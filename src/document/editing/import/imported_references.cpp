@@ -135,7 +135,7 @@ private:
             const auto* niveau = enfant.pclEn<CElementW_lvl>();
             const CElementW_numPicBullet* puce =
                 niveau && niveau->idPuceImage ? source.pclCherchePuceImage(*niveau->idPuceImage) : nullptr;
-            if (puce && !puces.contains(puce->identifiant)) puces.emplace(puce->identifiant, CopieGardee(*puce));
+            if (puce && !puces.contains(puce->identifiant)) puces.emplace(puce->identifiant, PuceGardee(*puce));
             return EVisite::Entre;
         });
         Ajoute([copie = std::shared_ptr<const CElementOOXML>(gardee),
@@ -159,7 +159,16 @@ private:
         });
     }
 
+    /// One copy of each bullet for all the lists that name it: once the source is closed, a redo knows the bullet that
+    /// one of them brought only as that copy's.
+    std::shared_ptr<const CElementW_numPicBullet> PuceGardee(const CElementW_numPicBullet& puce) {
+        std::shared_ptr<const CElementW_numPicBullet>& gardee = m_pucesGardees[&puce];
+        if (!gardee) gardee = CopieGardee(puce);
+        return gardee;
+    }
+
     std::vector<Ajout>& m_ajouts;
+    std::map<const CElementW_numPicBullet*, std::shared_ptr<const CElementW_numPicBullet>> m_pucesGardees;
     CJournalEdition& m_journal;
     const CPartieOOXML& m_source;
     CPartieOOXML& m_destination;
