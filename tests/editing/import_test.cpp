@@ -90,33 +90,19 @@ TEST(Import, BringsThePictureBulletOfAList) {
         return std::ranges::count_if(
             lists.Enfants(), [](const ElementPossede& child) { return child->pclEn<CElementW_numPicBullet>(); });
     };
-    // The bytes of the picture that the first level of a list shows.
-    const auto pictureOf = [](CDocument& document, int32_t id) -> std::string {
-        const CPartieDocx_numbering& lists = *document.pclGetPaquet()->piGetNumerotations();
-        const CElementW_numPicBullet* bullet = lists.pclChercheNum(id)->pclGetNiveauNum(0)->pclGetPuce();
-        const CElementOOXML* shape = bullet ? bullet->pclGetForme() : nullptr;
-        const auto* children = shape ? shape->pclEn<CConteneurOOXML>() : nullptr;
-        CElementOOXML* data = children ? children->pclChercheEnfantParType(ETypeElement::V_imagedata) : nullptr;
-        const CElementOPC_Relationship* relation =
-            data ? lists.pclChercheRelationParId(data->pclEn<IImageDessin>()->szGetIdRelation()) : nullptr;
-        const CPartieOOXML* target = relation ? relation->pclGetCible() : nullptr;
-        if (!target) return "none";
-        const CXBuffer bytes = target->GetContenuBrut();
-        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-    };
     Edited doc("<p>{ab}</p>", bulleted(1, "here"));
     {
         const Edited source(item("{item}", 0, 7), bulleted(7, "there"));
         doc.api().pclInsereContenu(source->pclGetRacine(), 1);
     }
-    EXPECT_EQ(pictureOf(*doc, 7), "there");
-    EXPECT_EQ(pictureOf(*doc, 1), "here");
+    EXPECT_EQ(bulletPictureOf(*doc->pclGetPaquet()->piGetNumerotations(), 7), "there");
+    EXPECT_EQ(bulletPictureOf(*doc->pclGetPaquet()->piGetNumerotations(), 1), "here");
     EXPECT_EQ(bullets(*doc), 2);
     doc.undo();
     EXPECT_FALSE(doc->pclGetPaquet()->piGetNumerotations()->pclChercheNum(7));
     doc.redo();
-    EXPECT_EQ(pictureOf(*doc, 7), "there");
-    EXPECT_EQ(pictureOf(*doc, 1), "here");
+    EXPECT_EQ(bulletPictureOf(*doc->pclGetPaquet()->piGetNumerotations(), 7), "there");
+    EXPECT_EQ(bulletPictureOf(*doc->pclGetPaquet()->piGetNumerotations(), 1), "here");
     EXPECT_EQ(bullets(*doc), 2);
 }
 

@@ -170,20 +170,6 @@ TEST(Lists, APictureBulletBroughtIntoAnotherDocumentKeepsItsPicture) {
             docx.entry("word/media/bullet.png", picture);
         };
     };
-    // The bytes of the picture that a list's first level shows.
-    const auto pictureOf = [](const CPartieDocx_numbering& lists, int32_t id) -> std::string {
-        const CElementW_numPicBullet* bullet = lists.pclChercheNum(id)->pclGetNiveauNum(0)->pclGetPuce();
-        const CElementOOXML* shape = bullet ? bullet->pclGetForme() : nullptr;
-        const auto* shapeChildren = shape ? shape->pclEn<CConteneurOOXML>() : nullptr;
-        CElementOOXML* data =
-            shapeChildren ? shapeChildren->pclChercheEnfantParType(ETypeElement::V_imagedata) : nullptr;
-        const CElementOPC_Relationship* relation =
-            data ? lists.pclChercheRelationParId(data->pclEn<IImageDessin>()->szGetIdRelation()) : nullptr;
-        const CPartieOOXML* target = relation ? relation->pclGetCible() : nullptr;
-        if (!target) return "none";
-        const CXBuffer bytes = target->GetContenuBrut();
-        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-    };
     Ref<CTableNiveaux> copy;
     {
         const Document source("<p/>", bulleted("first"));
@@ -193,16 +179,16 @@ TEST(Lists, APictureBulletBroughtIntoAnotherDocumentKeepsItsPicture) {
     CPartieDocx_numbering& lists = *other->pclGetPaquet()->piGetNumerotations();
     const std::optional<int32_t> added = AjouteNumerotation(other, copy);
     ASSERT_TRUE(added);
-    EXPECT_EQ(pictureOf(lists, *added), "first");
-    EXPECT_EQ(pictureOf(lists, 1), "second");
+    EXPECT_EQ(bulletPictureOf(lists, *added), "first");
+    EXPECT_EQ(bulletPictureOf(lists, 1), "second");
     const Ref<CPaquetDocx> reopened = Saved(*other->pclGetPaquet()).reopen();
-    EXPECT_EQ(pictureOf(*reopened->piGetNumerotations(), *added), "first");
-    EXPECT_EQ(pictureOf(*reopened->piGetNumerotations(), 1), "second");
+    EXPECT_EQ(bulletPictureOf(*reopened->piGetNumerotations(), *added), "first");
+    EXPECT_EQ(bulletPictureOf(*reopened->piGetNumerotations(), 1), "second");
     const size_t relations = lists.pclGetRelations()->Relations().size();
     other.undo();
     EXPECT_EQ(lists.pclGetRelations()->Relations().size(), relations - 1);
     other.redo();
-    EXPECT_EQ(pictureOf(lists, *added), "first");
+    EXPECT_EQ(bulletPictureOf(lists, *added), "first");
 }
 
 /// Levels that share a picture bullet share it in the document that their list is added to, the source being closed.

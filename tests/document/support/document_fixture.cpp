@@ -3,7 +3,13 @@
 
 #include "document/stories/header_commands.h"
 #include "document/visitors/section_queries.h"
+#include "ooxml/drawingml/objects/drawing_content.h"
+#include "ooxml/package/relationships.h"
 #include "ooxml/wordml/inline/run_content.h"
+#include "ooxml/wordml/numbering/definition.h"
+#include "ooxml/wordml/numbering/instance.h"
+#include "ooxml/wordml/numbering/level.h"
+#include "ooxml/wordml/numbering/numbering_part.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
@@ -61,6 +67,19 @@ std::string textOf(IDocument& story) {
     writer.text.assign(story.pclGetRacine().nGetLongueur(), u'*');
     writer.nParcourt(story.pclGetRacine());
     return sVersUTF8(writer.text);
+}
+
+std::string bulletPictureOf(const CPartieDocx_numbering& lists, int32_t id) {
+    const CElementW_numPicBullet* bullet = lists.pclChercheNum(id)->pclGetNiveauNum(0)->pclGetPuce();
+    const CElementOOXML* shape = bullet ? bullet->pclGetForme() : nullptr;
+    const auto* children = shape ? shape->pclEn<CConteneurOOXML>() : nullptr;
+    CElementOOXML* data = children ? children->pclChercheEnfantParType(ETypeElement::V_imagedata) : nullptr;
+    const CElementOPC_Relationship* relation =
+        data ? lists.pclChercheRelationParId(data->pclEn<IImageDessin>()->szGetIdRelation()) : nullptr;
+    const CPartieOOXML* target = relation ? relation->pclGetCible() : nullptr;
+    if (!target) return "none";
+    const CXBuffer bytes = target->GetContenuBrut();
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 }  // namespace zo::test

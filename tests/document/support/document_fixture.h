@@ -5,6 +5,10 @@
 #include "document/undo/command.h"
 #include "tests/ooxml/support/story_fixture.h"
 
+namespace zo {
+class CPartieDocx_numbering;
+}
+
 namespace zo::test {
 
 /// `Document doc("<p>{text}</p>"); doc->sGetTexteBrut();`. It converts to the holder of its body.
@@ -53,6 +57,9 @@ private:
 /// The characters of a story in UTF-8, one for each position: "\n" for a paragraph mark, and "*" for whatever is not
 /// text.
 std::string textOf(IDocument& story);
+
+/// The bytes of the picture that the first level of list `id` shows, as text; "none" without one.
+std::string bulletPictureOf(const CPartieDocx_numbering& lists, int32_t id);
 
 /// Puts the services back as they were when it goes: `ReplacedServices keep; ServicesDocument().creeCorrecteur = ...`.
 class ReplacedServices {
