@@ -123,13 +123,15 @@ void CPartieDocx_numbering::RelieImages(CJournalEdition& journal, CElementW_numP
         }
         std::string& nouvel = nouveauxIds[id];
         CElementOPC_Relationship& relation = AssureRelations().ImporteRelation(*modele);
-        // One whose record cannot be made does not stay.
+        // One whose record cannot be made does not stay; the journal undoes at once one that it cannot note.
+        Ref<IRestauration> retrait;
         try {
-            journal.Ajoute(CreeRestauration(relation, [](CElementOOXML& ajoutee) { ajoutee.pclDetache(); }));
+            retrait = CreeRestauration(relation, [](CElementOOXML& ajoutee) { ajoutee.pclDetache(); });
         } catch (...) {
             relation.pclDetache();
             throw;
         }
+        journal.Ajoute(std::move(retrait));
         nouvel = id = relation.id;
     });
 }
