@@ -15,11 +15,13 @@ hb_font_t* openShaper(const FontFile& file) {
 }
 
 cairo_font_face_t* openOutlines(const FontFile& file) {
-    const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FILE, reinterpret_cast<const FcChar8*>(file.path.c_str()));
-    FcPatternAddInteger(pattern.get(), FC_INDEX, file.index);
-    FcPatternAddBool(pattern.get(), FC_EMBOLDEN, file.embolden);
-    return cairo_ft_font_face_create_for_pattern(pattern.get());
+    const Owned<FcPattern, FcPatternDestroy> pattern(madeOrThrow(FcPatternCreate()));
+    doneOrThrow(FcPatternAddString(pattern.get(), FC_FILE, reinterpret_cast<const FcChar8*>(file.path.c_str())));
+    doneOrThrow(FcPatternAddInteger(pattern.get(), FC_INDEX, file.index));
+    doneOrThrow(FcPatternAddBool(pattern.get(), FC_EMBOLDEN, file.embolden));
+    Owned<cairo_font_face_t, cairo_font_face_destroy> face(cairo_ft_font_face_create_for_pattern(pattern.get()));
+    doneOrThrow(cairo_font_face_status(face.get()) != CAIRO_STATUS_NO_MEMORY);
+    return face.release();
 }
 
 }  // namespace
