@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <hb.h>
 
 #include "abi/painting/drawing_component.h"
 #include "graphics/fonts/font_descriptor.h"
@@ -15,6 +16,8 @@ namespace {
 thread_local bool patternsShort = false;
 /// While not 0, the pattern asked for that many calls from now is the one that fontconfig finds no memory for.
 thread_local int shortPattern = 0;
+/// While it holds, HarfBuzz finds no memory for a font.
+thread_local bool shapersShort = false;
 
 }  // namespace
 }  // namespace zo
@@ -26,6 +29,13 @@ extern "C" [[gnu::visibility("default")]] FcPattern* FcPatternCreate() {
     static const auto create = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "FcPatternCreate"));
     const bool counted = zo::shortPattern != 0 && --zo::shortPattern == 0;
     return zo::patternsShort || counted ? nullptr : create();
+}
+
+// Likewise, while `shapersShort` holds, HarfBuzz answers its empty font.
+extern "C" [[gnu::visibility("default")]] hb_font_t* hb_font_create(hb_face_t* face) {
+    using Create = hb_font_t* (*)(hb_face_t*);
+    static const auto create = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "hb_font_create"));
+    return zo::shapersShort ? hb_font_get_empty() : create(face);
 }
 
 namespace zo {
@@ -94,6 +104,33 @@ TEST(Fonts, ThatFontconfigRunsShortToOpenAreAShortage) {
     EXPECT_GE(shortages, 2) << "the face's file was opened without a pattern";
     EXPECT_EQ(font->dGetTaillePoints(), 20);
     EXPECT_GT(font->GetMetriques(nullptr).taille, 0) << "the face is installed";
+}
+
+// A face whose file HarfBuzz finds no memory to open is a shortage too, never one kept that draws nothing.
+TEST(Fonts, ThatHarfBuzzRunsShortToOpenAreAShortage) {
+    const Ref<IMainPnt> drawing = host::newDrawingComponent();
+    const Ref<IPeintre> painter =
+        drawing->vpiCreePeripherique({4, 4}, EGenrePeripherique::Image, 0, nullptr)->vpiCreePeintre();
+    const Ref<IPolice> font = painter->vpclCreePolice();
+    font->SetDescription({.nom = CXString(u"Arial"), .taille = 10, .unite = EUniteTaillePolice::Points}, nullptr);
+    // A face and style that no other test asks for, so that its file is opened here.
+    const CDescPolice face{.nom = CXString(u"Liberation Serif"),
+                           .taille = 20,
+                           .unite = EUniteTaillePolice::Points,
+                           .graisse = 700,
+                           .italique = true};
+
+    CXError error;
+    shapersShort = true;
+    font->SetDescription(face, &error);
+    shapersShort = false;
+    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante);
+    EXPECT_EQ(font->dGetTaillePoints(), 10);
+
+    CXError later;
+    font->SetDescription(face, &later);
+    EXPECT_FALSE(later.bEnErreur());
+    EXPECT_GT(font->GetMetriques(nullptr).ascension, 0) << "the face is installed";
 }
 
 }  // namespace

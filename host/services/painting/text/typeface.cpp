@@ -8,10 +8,13 @@ namespace {
 
 hb_font_t* openShaper(const FontFile& file) {
     const Owned<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(file.path.c_str()));
+    // HarfBuzz answers its empty face or font where it finds no memory: one that would be kept, drawing nothing.
     const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(bytes.get(), file.index));
-    hb_font_t* font = hb_font_create(face.get());
-    hb_font_make_immutable(font);
-    return font;
+    doneOrThrow(face.get() != hb_face_get_empty());
+    Owned<hb_font_t, hb_font_destroy> font(hb_font_create(face.get()));
+    doneOrThrow(font.get() != hb_font_get_empty());
+    hb_font_make_immutable(font.get());
+    return font.release();
 }
 
 cairo_font_face_t* openOutlines(const FontFile& file) {
