@@ -38,17 +38,6 @@ constexpr size_t kMaxCachedWords = 100'000;
 
 using FontPattern = Owned<FcPattern, FcPatternDestroy>;
 
-/// fontconfig answers none, or false, where it finds no memory: that is a shortage, never a font that is not installed,
-/// which the catalog would remember.
-template <class T>
-T* madeOrThrow(T* made) {
-    if (!made) throw std::bad_alloc();
-    return made;
-}
-void doneOrThrow(FcBool done) {
-    if (!done) throw std::bad_alloc();
-}
-
 struct Match {
     FontFile file;
     std::string family;

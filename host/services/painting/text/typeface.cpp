@@ -8,18 +8,23 @@ namespace {
 
 hb_font_t* openShaper(const FontFile& file) {
     const Owned<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(file.path.c_str()));
+    // HarfBuzz answers its empty face or font where it finds no memory: one that would be kept, drawing nothing.
     const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(bytes.get(), file.index));
-    hb_font_t* font = hb_font_create(face.get());
-    hb_font_make_immutable(font);
-    return font;
+    doneOrThrow(face.get() != hb_face_get_empty());
+    Owned<hb_font_t, hb_font_destroy> font(hb_font_create(face.get()));
+    doneOrThrow(font.get() != hb_font_get_empty());
+    hb_font_make_immutable(font.get());
+    return font.release();
 }
 
 cairo_font_face_t* openOutlines(const FontFile& file) {
-    const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FILE, reinterpret_cast<const FcChar8*>(file.path.c_str()));
-    FcPatternAddInteger(pattern.get(), FC_INDEX, file.index);
-    FcPatternAddBool(pattern.get(), FC_EMBOLDEN, file.embolden);
-    return cairo_ft_font_face_create_for_pattern(pattern.get());
+    const Owned<FcPattern, FcPatternDestroy> pattern(madeOrThrow(FcPatternCreate()));
+    doneOrThrow(FcPatternAddString(pattern.get(), FC_FILE, reinterpret_cast<const FcChar8*>(file.path.c_str())));
+    doneOrThrow(FcPatternAddInteger(pattern.get(), FC_INDEX, file.index));
+    doneOrThrow(FcPatternAddBool(pattern.get(), FC_EMBOLDEN, file.embolden));
+    Owned<cairo_font_face_t, cairo_font_face_destroy> face(cairo_ft_font_face_create_for_pattern(pattern.get()));
+    doneOrThrow(cairo_font_face_status(face.get()) != CAIRO_STATUS_NO_MEMORY);
+    return face.release();
 }
 
 }  // namespace

@@ -3,12 +3,24 @@
 
 #include <hb.h>
 
+#include <new>
 #include <string>
 
 #include "abi/painting/text.h"
 #include "host/services/painting/cairo_support.h"
 
 namespace zo::host {
+
+/// fontconfig and cairo answer none, or false, where they find no memory: that is a shortage, never a font that is not
+/// installed, which the catalog would remember.
+template <class T>
+T* madeOrThrow(T* made) {
+    if (!made) throw std::bad_alloc();
+    return made;
+}
+inline void doneOrThrow(bool done) {
+    if (!done) throw std::bad_alloc();
+}
 
 struct FontFile {
     std::string path;
