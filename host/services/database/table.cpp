@@ -317,11 +317,13 @@ private:
     /// digit follows: the texts of numbers begin so, and a text that reads as a number too. The VM reads a number past
     /// any white space, a tab or a no-break space as well as a blank. A text without a digit, as "-" or "." that stand
     /// for no value, comes before or after every number, or between the negative ones and the others, so that it keeps
-    /// the column's numbers, and their order, to every reader.
+    /// the column's numbers, and their order, to every reader. One that comes after the texts of the other negative
+    /// numbers, up to "-inf" that the VM writes minus infinity with, as "-a", comes between minus infinity and them.
     static bool readsAmongNumbers(std::string_view text) {
         for (std::string_view rest = text; !rest.empty();) {
             const char first = rest.front();
             if (bEstEspace(nDecodeUTF8(rest))) continue;
+            if (first == '-' && !rest.empty() && rest.front() > '9' && rest <= "inf") return true;
             return first >= '+' && first <= '9' &&
                    (bEstChiffreASCII(first) || std::ranges::any_of(rest, bEstChiffreASCII<char>));
         }

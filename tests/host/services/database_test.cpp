@@ -493,6 +493,37 @@ TEST(DatabaseValues, NumbersBesideATextWithoutADigitStayNumbers) {
     }
 }
 
+// The VM writes minus infinity "-inf", which comes after the texts of the other negative numbers: a text that comes
+// between those and it, or is it, would break the order, and makes the column one of texts. Each value browsed comes
+// after or with those before it.
+TEST(DatabaseValues, ATextBesideMinusInfinityKeepsTheOrderOfTheColumn) {
+    for (const char* mark : {"-a", "-i", "-inf", "-Inf", "-x", "-infinity", "-"}) {
+        test::TemporaryFolder folder;
+        const auto path = folder / "infinite.db";
+        const std::string sql = "CREATE TABLE t (n); INSERT INTO t VALUES (-1), (-9e999), ('" + std::string(mark) +
+                                "'), (5), (-30), (9e999)";
+        ASSERT_TRUE(test::writeDatabase(path, sql.c_str()));
+        Database database(path);
+        ASSERT_TRUE(database.vbOuvre(u"t"));
+        const Ref<IRubriqueHote> n = database.vpiDecritRubrique(u"t", u"n");
+        ASSERT_TRUE(n);
+        std::vector<CValeurVM> browsed;
+        for (bool read = database.vbLitPremier(u"t", u"n"); read && !database.vbEstEnDehors(u"t");
+             read = database.vbLitSuivant(u"t", u"n", EOptionLecture::Simple)) {
+            ASSERT_TRUE(n->vbLitValeur(browsed.emplace_back()));
+        }
+        ASSERT_EQ(browsed.size(), 6u) << mark;
+        for (size_t i = 0; i < browsed.size(); ++i) {
+            for (size_t j = i + 1; j < browsed.size(); ++j) {
+                int32_t order = 0;
+                CValeurVM::nCompare(browsed[i], browsed[j], order);
+                EXPECT_LE(order, 0) << mark << ": " << sVersUTF8(browsed[i].sEnChaine().Vue()) << " before "
+                                    << sVersUTF8(browsed[j].sEnChaine().Vue());
+            }
+        }
+    }
+}
+
 // A distinct text is found by its first eight bytes and its size, and a longer one by the rest of its bytes: texts that
 // share their first eight bytes, and their size and most of their hash too, or their first and last eight bytes, or
 // that differ by a trailing NUL, are told apart, before and after the table of those known grows; each reads as stored
