@@ -228,11 +228,8 @@ TEST(CellSelection, RefusesACodeThatTheFileCannotHold) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (const int refused : {c.below, c.above, 200}) {
-            const std::string before = bodyXml(*editor.document);
-            const size_t steps = editor.document.history().nGetNbAnnulations();
-            c.set(refused);
-            EXPECT_EQ(bodyXml(*editor.document), before) << refused;
-            EXPECT_EQ(editor.document.history().nGetNbAnnulations(), steps) << refused;
+            SCOPED_TRACE(refused);
+            expectNoChange(*editor.document, [&] { c.set(refused); });
         }
         for (const int taken : {c.first, c.last}) {
             cells->FermeFusion();
@@ -250,11 +247,8 @@ TEST(CellSelection, RefusesABackgroundThatTheFileCannotHold) {
     editor.document.selection().Place(textOf(editor.document).find('a'));
     const Ref<ISelectionCellules> cells = cellsOf(editor);
     for (const CCouleur refused : {0x01000000u, 0x12345678u, 0xFF000002u, 0xFFFFFFFFu}) {
-        const std::string before = bodyXml(*editor.document);
-        const size_t steps = editor.document.history().nGetNbAnnulations();
-        cells->SetCouleurFond(refused);
-        EXPECT_EQ(bodyXml(*editor.document), before) << refused;
-        EXPECT_EQ(editor.document.history().nGetNbAnnulations(), steps) << refused;
+        SCOPED_TRACE(refused);
+        expectNoChange(*editor.document, [&] { cells->SetCouleurFond(refused); });
     }
     for (const CCouleur taken : {0xFFFFFFu, kCouleurAucune, 0u, kCouleurAutomatique}) {
         cells->FermeFusion();

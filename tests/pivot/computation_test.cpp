@@ -530,10 +530,7 @@ TEST_F(PivotTest, AColumnOfNumbersAndTextsGroupsItsMembersAsTexts) {
         "('9', '2020-01-01', 2), (9.5, '2021-01-01', 4), (10, '2020-01-01', 8), (9, '2022-01-01', 16), "
         "('abc', '2020-01-01', 32), (NULL, '2020-01-01', 64), ('', '2021-01-01', 128), (-3, '2022-01-01', 256), "
         "('+1', '2021-01-01', 512), (0.25, '2020-01-01', 1024)");
-    auto pivot = control(u"mixed");
-    pivot.addRow(*pivot.field(u"mixed.k."));
-    pivot.addColumn(*pivot.field(u"mixed.jour.", Annee));
-    pivot.addMeasure(u"montant", EAgregation::Somme);
+    auto pivot = sumByYear("mixed", "k", "jour", u"montant");
     EXPECT_EQ(computed(pivot), groupBy("CAST(k AS TEXT)", "substr(jour, 1, 4)", "total(montant)", "mixed"));
     EXPECT_EQ(headersOf(pivot.layOut(kTotals)->pclAxeLignes()), " +1 -3 0.25 10 9 9.5 abc *");
 }
@@ -543,10 +540,7 @@ TEST_F(PivotTest, AColumnOfNumbersAndTextsGroupsItsMembersAsTexts) {
 TEST_F(PivotTest, AColumnOfNumbersAndAMarkForNoValueKeepsTheOrderOfItsNumbers) {
     run("CREATE TABLE marked (k, jour DATE, montant REAL); INSERT INTO marked VALUES (10, '2020-01-01', 1), "
         "(2, '2020-01-01', 2), ('-', '2021-01-01', 4), (-3, '2020-01-01', 8), (10, '2022-01-01', 16)");
-    auto pivot = control(u"marked");
-    pivot.addRow(*pivot.field(u"marked.k."));
-    pivot.addColumn(*pivot.field(u"marked.jour.", Annee));
-    pivot.addMeasure(u"montant", EAgregation::Somme);
+    auto pivot = sumByYear("marked", "k", "jour", u"montant");
     EXPECT_EQ(computed(pivot), groupBy("CAST(k AS TEXT)", "substr(jour, 1, 4)", "total(montant)", "marked"));
     EXPECT_EQ(headersOf(pivot.layOut(kTotals)->pclAxeLignes()), "- -3 2 10 *");
 }
@@ -562,10 +556,7 @@ TEST_F(PivotTest, TextsOfNumbersPastOtherWhiteSpaceGroupAsTexts) {
                      "1), (%s || '9', '2020-01-01', 2), (9.5, '2021-01-01', 4), (10, '2020-01-01', 8), "
                      "(9, '2022-01-01', 16)",
                      table.c_str(), table.c_str(), space, space));
-        auto pivot = control(sDepuisUTF8(table));
-        pivot.addRow(*pivot.field(sDepuisUTF8(table + ".k.")));
-        pivot.addColumn(*pivot.field(sDepuisUTF8(table + ".jour."), Annee));
-        pivot.addMeasure(u"montant", EAgregation::Somme);
+        auto pivot = sumByYear(table, "k", "jour", u"montant");
         EXPECT_EQ(computed(pivot), groupBy("CAST(k AS TEXT)", "substr(jour, 1, 4)", "total(montant)", table)) << space;
     }
 }
@@ -582,10 +573,7 @@ TEST_F(PivotTest, FewMembersAroundTheWalksReadsAheadAgreeWithGroupBy) {
             " SELECT CASE WHEN i % 11 = 0 THEN NULL ELSE 'c' || (i % " + std::to_string(std::max(clients, 1)) +
             ") END, date('2019-01-01', '+' || (i * 137 % 1500) || ' days'), i / 2.0 FROM n WHERE " +
             std::to_string(clients) + " > 0");
-        auto pivot = control(sDepuisUTF8(table));
-        pivot.addRow(*pivot.field(sDepuisUTF8(table + ".client.")));
-        pivot.addColumn(*pivot.field(sDepuisUTF8(table + ".jour."), Annee));
-        pivot.addMeasure(u"montant", EAgregation::Somme);
+        auto pivot = sumByYear(table, "client", "jour", u"montant");
         EXPECT_EQ(computed(pivot), groupBy("client", "substr(jour, 1, 4)", "total(montant)", table)) << clients;
     }
 }
@@ -599,10 +587,7 @@ TEST_F(PivotTest, MoreMembersThanTheDatabaseFindsAtOnceAgreeWithGroupBy) {
         "WHEN i % 5 = 0 THEN 'd' || (i * 7919 % 38000) ELSE 'c' || (i * 7919 % 38000) END, "
         "date('2015-01-01', '+' || (i * 31 % 3652) || ' days'), CASE WHEN i % 13 = 0 THEN NULL "
         "WHEN i % 7 = 0 THEN (i - 2) / 8.0 ELSE i / 8.0 END FROM n");
-    auto pivot = control(u"faits");
-    pivot.addRow(*pivot.field(u"faits.client."));
-    pivot.addColumn(*pivot.field(u"faits.jour.", Annee));
-    pivot.addMeasure(u"montant", EAgregation::Somme);
+    auto pivot = sumByYear("faits", "client", "jour", u"montant");
     const Cells cells = computed(pivot);
     EXPECT_GT(cells.size(), 35000u);
     EXPECT_EQ(cells, groupBy("client", "substr(jour, 1, 4)", "total(montant)", "faits"));

@@ -7,6 +7,7 @@
 
 #include "host/vm/client/value.h"
 #include "host/vm/machine.h"
+#include "platform/code_pages.h"
 
 namespace zo::test {
 namespace {
@@ -142,11 +143,12 @@ host::PivotControl PivotTest::control(std::u16string_view source) {
     return {*Cree<CFabriqueElementsTCD>(), {.acces = &*database, .langage = this}, source};
 }
 
-host::PivotControl PivotTest::shopsByYear() {
-    auto pivot = control();
-    pivot.addRow(*pivot.field(u"sales.shop."));
-    pivot.addColumn(*pivot.field(u"sales.day.", ENiveauDate::Annee));
-    pivot.addMeasure(u"amount", EAgregation::Somme);
+host::PivotControl PivotTest::sumByYear(const std::string& table, const std::string& row, const std::string& day,
+                                        std::u16string_view value) {
+    auto pivot = control(sDepuisUTF8(table));
+    pivot.addRow(*pivot.field(sDepuisUTF8(table + "." + row + ".")));
+    pivot.addColumn(*pivot.field(sDepuisUTF8(table + "." + day + "."), ENiveauDate::Annee));
+    pivot.addMeasure(value, EAgregation::Somme);
     return pivot;
 }
 

@@ -37,8 +37,11 @@ protected:
                   const std::string& from = "sales");
 
     host::PivotControl control(std::u16string_view source = u"sales");
+    /// The sum of `value` by the members of `row` and the years of `day`, columns of the database's `table`.
+    host::PivotControl sumByYear(const std::string& table, const std::string& row, const std::string& day,
+                                 std::u16string_view value);
     /// Shops by years, with the sum of the amounts.
-    host::PivotControl shopsByYear();
+    host::PivotControl shopsByYear() { return sumByYear("sales", "shop", "day", u"amount"); }
     static Cells computed(host::PivotControl& control, uint32_t options = kTotals);
     static std::u16string queryOf(host::PivotControl& control);
 

@@ -28,4 +28,13 @@ inline void expectOneExactStep(CDocument& document, const std::function<void()>&
     EXPECT_EQ(bodyXml(document), after);
 }
 
+/// Leaves the body and the history as they were.
+inline void expectNoChange(CDocument& document, const std::function<void()>& edit) {
+    const std::string before = bodyXml(document);
+    const size_t steps = document.Annulation().nGetNbAnnulations();
+    edit();
+    EXPECT_EQ(bodyXml(document), before);
+    EXPECT_EQ(document.Annulation().nGetNbAnnulations(), steps);
+}
+
 }  // namespace zo::test
