@@ -60,9 +60,11 @@ std::array<Mot, kToursMax> MotsDuBloc(std::span<const uint8_t> bloc) {
     return w;
 }
 
+/// Writes a word big-endian at `position`, and answers the position after it.
 template <class Mot>
-void AjouteGrosBoutiste(std::vector<uint8_t>& octets, Mot mot) {
-    for (int bit = 8 * sizeof mot - 8; bit >= 0; bit -= 8) octets.push_back(static_cast<uint8_t>(mot >> bit));
+size_t nEcritGrosBoutiste(std::span<uint8_t> octets, size_t position, Mot mot) {
+    for (int bit = 8 * sizeof mot - 8; bit >= 0; bit -= 8) octets[position++] = static_cast<uint8_t>(mot >> bit);
+    return position;
 }
 
 auto Ch(auto x, auto y, auto z) {
@@ -153,29 +155,36 @@ void CHachageSHA::vAjoute(std::span<const uint8_t> octets) {
     }
 }
 
-std::vector<uint8_t> CHachageSHA::TermineMessage() {
-    // One bit, zeros, then the length in bits in the last eighth of a block.
+void CHachageSHA::TermineMessage(std::span<uint8_t> empreinte) {
+    // One bit, zeros, then the length in bits in the last eighth of a block: at most a block and that eighth.
     const size_t bloc = vnGetTailleBloc();
-    std::vector<uint8_t> bourrage = {0x80};
-    while ((m_nLongueur + bourrage.size() + bloc / 8) % bloc != 0) bourrage.push_back(0);
-    if (bMotsLongs()) AjouteGrosBoutiste(bourrage, m_nLongueur >> 61);
-    AjouteGrosBoutiste(bourrage, m_nLongueur << 3);
-    vAjoute(bourrage);
+    std::array<uint8_t, 2 * sizeof m_bloc> bourrage{0x80};
+    size_t n = 1;
+    while ((m_nLongueur + n + bloc / 8) % bloc != 0) ++n;
+    if (bMotsLongs()) n = nEcritGrosBoutiste<uint64_t>(bourrage, n, m_nLongueur >> 61);
+    n = nEcritGrosBoutiste<uint64_t>(bourrage, n, m_nLongueur << 3);
+    vAjoute(std::span(bourrage).first(n));
 
-    std::vector<uint8_t> empreinte;
+    std::array<uint8_t, sizeof m_motsLongs> mots;
+    size_t position = 0;
     if (bMotsLongs()) {
-        for (const uint64_t mot : m_motsLongs) AjouteGrosBoutiste(empreinte, mot);
+        for (const uint64_t mot : m_motsLongs) position = nEcritGrosBoutiste(mots, position, mot);
     } else {
-        for (const uint32_t mot : m_motsCourts) AjouteGrosBoutiste(empreinte, mot);
+        for (const uint32_t mot : m_motsCourts) position = nEcritGrosBoutiste(mots, position, mot);
     }
-    empreinte.resize(vnGetTailleEmpreinte());
+    std::copy_n(mots.begin(), empreinte.size(), empreinte.begin());
     vReinitialise();
-    return empreinte;
 }
 
 std::vector<uint8_t> CHachageSHA::vTermine() {
-    if (m_eGenre == EGenreSHA::DoubleSHA256) vAjoute(TermineMessage());
-    return TermineMessage();
+    // The only room that finishing takes comes first: a shortage leaves the message as it was, to be finished again.
+    std::vector<uint8_t> empreinte(vnGetTailleEmpreinte());
+    if (m_eGenre == EGenreSHA::DoubleSHA256) {
+        TermineMessage(empreinte);
+        vAjoute(empreinte);
+    }
+    TermineMessage(empreinte);
+    return empreinte;
 }
 
 }  // namespace zo

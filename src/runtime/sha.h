@@ -28,7 +28,8 @@ public:
 private:
     bool bMotsLongs() const { return m_eGenre == EGenreSHA::SHA384 || m_eGenre == EGenreSHA::SHA512; }
     void CompresseBloc();
-    std::vector<uint8_t> TermineMessage();
+    /// Pads and digests the message into `empreinte`, then starts the next; takes no memory.
+    void TermineMessage(std::span<uint8_t> empreinte);
 
     EGenreSHA m_eGenre;
     std::array<uint32_t, 8> m_motsCourts{};

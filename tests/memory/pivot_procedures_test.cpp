@@ -130,6 +130,12 @@ TEST(PivotProcedures, MemoryThatRunsOutInACallThatTheHostHoldsReachesItAsAnError
                     const CAppelProcedure& call = *lend();
                     EXPECT_TRUE(linksReadTheirText(call)) << label;
                     EXPECT_TRUE(linksReadTheirText(loaded)) << label;
+                    // A record read in part keeps the parameters that were read whole, and no other.
+                    const std::u16string stored[] = {u"sales.amount", parameter};
+                    const auto& kept = loaded.Parametres();
+                    EXPECT_LE(kept.size(), std::size(stored)) << label;
+                    for (size_t i = 0; i < std::min(kept.size(), std::size(stored)); ++i)
+                        EXPECT_EQ(kept[i]->vsGetTexte(), stored[i]) << label << ", parameter " << i;
                     // A stored call is there whole, or not at all.
                     if (std::string_view(what) == "store it" && stream.nGetTaille() > 0) {
                         stream.Rembobine();

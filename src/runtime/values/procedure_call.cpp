@@ -195,9 +195,12 @@ bool CAppelProcedure::bLitParametre(CFluxMemoire& flux) {
     std::u16string nom, texte;
     const auto bLitChamps = [&] { return flux.bLitChaineW(nom) && flux.bLitChaineW(texte); };
     if (!bLitEnregistrement(flux, kVersionParametre, bLitChamps)) return false;
-    CParametreProcedure& parametre = AjouteParametre();
-    parametre.m_sNom = std::move(nom);
-    parametre.AffecteTexte(texte);
+    // Whole before it joins the others, so that memory that runs out leaves only parameters that were read whole.
+    auto parametre = Cree<CParametreProcedure>();
+    parametre->m_origine = m_origine;
+    parametre->m_sNom = std::move(nom);
+    parametre->AffecteTexte(texte);
+    m_parametres.push_back(std::move(parametre));
     return true;
 }
 

@@ -1,5 +1,8 @@
-// tests/host/painting/font_shortage_test.cpp: faces that fontconfig has no memory to look for, which the program makes
-// happen with a version of its own of one of fontconfig's calls.
+// tests/host/painting/font_shortage_test.cpp: faces that fontconfig or HarfBuzz has no memory to look for or to open,
+// which the program makes happen with versions of its own of their calls.
+//
+// A face is looked for and its file opened once in a process, and remembered: each test runs in a process of its own,
+// so that it holds in any order and in every round of a repeated run.
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
@@ -8,129 +11,151 @@
 #include "abi/painting/drawing_component.h"
 #include "graphics/fonts/font_descriptor.h"
 #include "host/services/painting/drawing_component.h"
+#include "host/services/painting/text/typeface.h"
 #include "runtime/errors/error.h"
+#include "runtime/scope_exit.h"
+#include "tests/support/fresh_process.h"
 
 namespace zo {
 namespace {
 
+/// While it holds, fontconfig finds no memory for a pattern.
 thread_local bool patternsShort = false;
 /// While not 0, the pattern asked for that many calls from now is the one that fontconfig finds no memory for.
 thread_local int shortPattern = 0;
+/// While it holds, fontconfig finds the best face but no memory for the pattern that it answers.
+thread_local bool matchesShort = false;
 /// While it holds, HarfBuzz finds no memory for a font.
 thread_local bool shapersShort = false;
+/// While it holds, HarfBuzz finds no memory for the bytes of a file.
+thread_local bool bytesShort = false;
+
+template <class Function>
+Function* next(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
 
 }  // namespace
 }  // namespace zo
 
-// The program's own calls reach this first: while `patternsShort` holds, fontconfig finds no memory for a pattern, nor
-// for the one that `shortPattern` counts down to.
+// The program's own calls reach these first.
 extern "C" [[gnu::visibility("default")]] FcPattern* FcPatternCreate() {
-    using Create = FcPattern* (*)();
-    static const auto create = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "FcPatternCreate"));
+    static const auto create = zo::next<FcPattern*()>("FcPatternCreate");
     const bool counted = zo::shortPattern != 0 && --zo::shortPattern == 0;
     return zo::patternsShort || counted ? nullptr : create();
 }
 
-// Likewise, while `shapersShort` holds, HarfBuzz answers its empty font.
+// fontconfig tells a match that it found no memory to answer by none, with a result that says that it matched.
+extern "C" [[gnu::visibility("default")]] FcPattern* FcFontMatch(FcConfig* config, FcPattern* wanted,
+                                                                 FcResult* result) {
+    static const auto match = zo::next<FcPattern*(FcConfig*, FcPattern*, FcResult*)>("FcFontMatch");
+    FcPattern* found = match(config, wanted, result);
+    if (!zo::matchesShort || !found) return found;
+    FcPatternDestroy(found);
+    return nullptr;
+}
+
 extern "C" [[gnu::visibility("default")]] hb_font_t* hb_font_create(hb_face_t* face) {
-    using Create = hb_font_t* (*)(hb_face_t*);
-    static const auto create = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "hb_font_create"));
+    static const auto create = zo::next<hb_font_t*(hb_face_t*)>("hb_font_create");
     return zo::shapersShort ? hb_font_get_empty() : create(face);
+}
+
+// HarfBuzz answers its empty blob both for a file that it cannot read and for one that it finds no memory to hold.
+extern "C" [[gnu::visibility("default")]] hb_blob_t* hb_blob_create_from_file(const char* path) {
+    static const auto create = zo::next<hb_blob_t*(const char*)>("hb_blob_create_from_file");
+    return zo::bytesShort ? hb_blob_get_empty() : create(path);
 }
 
 namespace zo {
 namespace {
 
-// A face that fontconfig finds no memory to look for is a shortage, which the description tells and which leaves the
-// font as it was: never a face that is not installed, which would be remembered. Once memory is back, it is found.
-TEST(Fonts, ThatFontconfigRunsShortToFindAreAShortage) {
+/// A font described as 10-point Arial, and a description that asks for a face and style that no other test asks for.
+struct FontAndFace {
+    explicit FontAndFace(const char16_t* family) {
+        font->SetDescription({.nom = CXString(u"Arial"), .taille = 10, .unite = EUniteTaillePolice::Points}, nullptr);
+        face = {.nom = CXString(family),
+                .taille = 20,
+                .unite = EUniteTaillePolice::Points,
+                .graisse = 700,
+                .italique = true};
+    }
+
     const Ref<IMainPnt> drawing = host::newDrawingComponent();
     const Ref<IPeintre> painter =
         drawing->vpiCreePeripherique({4, 4}, EGenrePeripherique::Image, 0, nullptr)->vpiCreePeintre();
     const Ref<IPolice> font = painter->vpclCreePolice();
-    font->SetDescription({.nom = CXString(u"Arial"), .taille = 10, .unite = EUniteTaillePolice::Points}, nullptr);
-    // A face and style that no other test asks for, so that it is looked for here.
-    const CDescPolice face{.nom = CXString(u"Liberation Sans"),
-                           .taille = 20,
-                           .unite = EUniteTaillePolice::Points,
-                           .graisse = 700,
-                           .italique = true};
+    CDescPolice face;
+};
 
+/// The description of `face` while `shortage` holds is told as a shortage and leaves the font as it was: never a face
+/// that is not installed or that draws nothing, which would be remembered. Once memory is back, the face is found.
+void describeWhileShort(const char16_t* family, bool& shortage) {
+    FontAndFace given(family);
     CXError error;
-    patternsShort = true;
-    font->SetDescription(face, &error);
-    patternsShort = false;
+    {
+        const CValeurTemporaire short_(shortage, true);
+        given.font->SetDescription(given.face, &error);
+    }
     EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante);
-    EXPECT_EQ(font->dGetTaillePoints(), 10) << "a description that ran short changed the font";
+    EXPECT_EQ(given.font->dGetTaillePoints(), 10) << "a description that ran short changed the font";
 
     CXError later;
-    font->SetDescription(face, &later);
+    given.font->SetDescription(given.face, &later);
     EXPECT_FALSE(later.bEnErreur());
-    EXPECT_EQ(font->dGetTaillePoints(), 20);
-    EXPECT_GT(font->GetMetriques(nullptr).taille, 0) << "the face is installed";
+    EXPECT_EQ(given.font->dGetTaillePoints(), 20);
+    EXPECT_GT(given.font->GetMetriques(nullptr).taille, 0) << "the face is installed";
+    EXPECT_GT(given.font->GetMetriques(nullptr).ascension, 0) << "the face draws";
+}
+
+TEST(Fonts, ThatFontconfigRunsShortToFindAreAShortage) {
+    test::inFreshProcess([] { describeWhileShort(u"Liberation Sans", patternsShort); });
+}
+
+TEST(Fonts, ThatFontconfigMatchesWithoutMemoryToAnswerAreAShortage) {
+    test::inFreshProcess([] { describeWhileShort(u"Liberation Sans", matchesShort); });
+}
+
+TEST(Fonts, ThatHarfBuzzRunsShortToOpenAreAShortage) {
+    test::inFreshProcess([] { describeWhileShort(u"Liberation Serif", shapersShort); });
+}
+
+TEST(Fonts, ThatHarfBuzzRunsShortToReadAreAShortage) {
+    test::inFreshProcess([] { describeWhileShort(u"Liberation Serif", bytesShort); });
 }
 
 // Each pattern of a face's first look-up that fontconfig finds no memory for, the one that opens its file too, is told
 // as a shortage and leaves the font as it was; the look-up that follows finds the face.
 TEST(Fonts, ThatFontconfigRunsShortToOpenAreAShortage) {
-    const Ref<IMainPnt> drawing = host::newDrawingComponent();
-    const Ref<IPeintre> painter =
-        drawing->vpiCreePeripherique({4, 4}, EGenrePeripherique::Image, 0, nullptr)->vpiCreePeintre();
-    const Ref<IPolice> font = painter->vpclCreePolice();
-    font->SetDescription({.nom = CXString(u"Arial"), .taille = 10, .unite = EUniteTaillePolice::Points}, nullptr);
-    // A face and style that no other test asks for, so that its file is opened here.
-    const CDescPolice face{.nom = CXString(u"Liberation Mono"),
-                           .taille = 20,
-                           .unite = EUniteTaillePolice::Points,
-                           .graisse = 700,
-                           .italique = true};
-
-    int shortages = 0;
-    for (int call = 1;; ++call) {
-        ASSERT_LT(call, 50) << "the face is never found";
-        CXError error;
-        shortPattern = call;
-        font->SetDescription(face, &error);
-        const bool reached = shortPattern == 0;
-        shortPattern = 0;
-        if (!reached) {
-            EXPECT_FALSE(error.bEnErreur()) << call;
-            break;
+    test::inFreshProcess([] {
+        FontAndFace given(u"Liberation Mono");
+        int shortages = 0;
+        for (int call = 1;; ++call) {
+            ASSERT_LT(call, 50) << "the face is never found";
+            CXError error;
+            bool reached = false;
+            {
+                const CEnSortie stop([&] { reached = std::exchange(shortPattern, 0) == 0; });
+                shortPattern = call;
+                given.font->SetDescription(given.face, &error);
+            }
+            if (!reached) {
+                EXPECT_FALSE(error.bEnErreur()) << call;
+                break;
+            }
+            EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << call;
+            EXPECT_EQ(given.font->dGetTaillePoints(), 10) << call;
+            ++shortages;
         }
-        EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << call;
-        EXPECT_EQ(font->dGetTaillePoints(), 10) << call;
-        ++shortages;
-    }
-    EXPECT_GE(shortages, 2) << "the face's file was opened without a pattern";
-    EXPECT_EQ(font->dGetTaillePoints(), 20);
-    EXPECT_GT(font->GetMetriques(nullptr).taille, 0) << "the face is installed";
+        EXPECT_GE(shortages, 2) << "the face's file was opened without a pattern";
+        EXPECT_EQ(given.font->dGetTaillePoints(), 20);
+        EXPECT_GT(given.font->GetMetriques(nullptr).taille, 0) << "the face is installed";
+    });
 }
 
-// A face whose file HarfBuzz finds no memory to open is a shortage too, never one kept that draws nothing.
-TEST(Fonts, ThatHarfBuzzRunsShortToOpenAreAShortage) {
-    const Ref<IMainPnt> drawing = host::newDrawingComponent();
-    const Ref<IPeintre> painter =
-        drawing->vpiCreePeripherique({4, 4}, EGenrePeripherique::Image, 0, nullptr)->vpiCreePeintre();
-    const Ref<IPolice> font = painter->vpclCreePolice();
-    font->SetDescription({.nom = CXString(u"Arial"), .taille = 10, .unite = EUniteTaillePolice::Points}, nullptr);
-    // A face and style that no other test asks for, so that its file is opened here.
-    const CDescPolice face{.nom = CXString(u"Liberation Serif"),
-                           .taille = 20,
-                           .unite = EUniteTaillePolice::Points,
-                           .graisse = 700,
-                           .italique = true};
-
-    CXError error;
-    shapersShort = true;
-    font->SetDescription(face, &error);
-    shapersShort = false;
-    EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante);
-    EXPECT_EQ(font->dGetTaillePoints(), 10);
-
-    CXError later;
-    font->SetDescription(face, &later);
-    EXPECT_FALSE(later.bEnErreur());
-    EXPECT_GT(font->GetMetriques(nullptr).ascension, 0) << "the face is installed";
+// A file that cannot be read is no shortage: it gives a face without glyphs, for which others stand in.
+TEST(Fonts, ThatCannotBeReadAreNoShortage) {
+    const host::Typeface unreadable({.path = "/nonexistent/face.ttf"});
+    EXPECT_FALSE(unreadable.has(U'a'));
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ Match findFont(const std::string& family, bool bold, bool italic, std::optional<
     FcDefaultSubstitute(wanted.get());
     FcResult result = FcResultNoMatch;
     FontPattern found(FcFontMatch(nullptr, wanted.get(), &result));
-    if (!found && result == FcResultOutOfMemory) throw std::bad_alloc();
+    // fontconfig answers none with a result that says it matched when it found the best face but no memory to answer
+    // it (the pattern that it prepares for the caller): a shortage, and no face that is missing.
+    if (!found && (result == FcResultOutOfMemory || result == FcResultMatch)) throw std::bad_alloc();
     if (found && !isShapeable(found.get())) found = bestShapeable(wanted.get());
     if (!found) return {};
 

@@ -2,12 +2,29 @@
 #include "host/services/painting/text/typeface.h"
 
 #include <cairo-ft.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zo::host {
 namespace {
 
+/// Whether the file is one that holds bytes and that this process may read.
+bool holdsReadableBytes(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    struct stat status {};
+    const bool holds = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
+    ::close(descriptor);
+    return holds;
+}
+
 hb_font_t* openShaper(const FontFile& file) {
     const Owned<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(file.path.c_str()));
+    // HarfBuzz answers its empty blob both for a file that it cannot read and for one that it finds no memory to map or
+    // to hold. The first is a face without glyphs, for which other faces stand in; the second is a shortage, never a
+    // face kept that draws nothing.
+    doneOrThrow(hb_blob_get_length(bytes.get()) > 0 || !holdsReadableBytes(file.path));
     // HarfBuzz answers its empty face or font where it finds no memory: one that would be kept, drawing nothing.
     const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(bytes.get(), file.index));
     doneOrThrow(face.get() != hb_face_get_empty());
