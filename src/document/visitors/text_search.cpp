@@ -164,9 +164,12 @@ EVisite CVisiteurRechercheTexte::vImage(IObjetDessin& objet) {
     if (m_restriction && !m_restriction->bContient(STEtendue::De(nGetPosition(), 1))) return EVisite::Continue;
     m_pObjet = &objet;
     m_nPositionObjet = nGetPosition();
+    // A VML shape is named by its id alone ("Text Box 2"); that of a DrawingML object is a number of the file, which
+    // a name such as "7" must not find in place of the object that bears it.
     const auto& nom = m_recherche.nom;
     if (nom && !nom->empty() &&
-        (objet.sGetNom() == *nom || objet.sGetDescription() == *nom || objet.sGetIdentifiant() == *nom)) {
+        (objet.sGetNom() == *nom || objet.sGetDescription() == *nom ||
+         (objet.bEstFormeVML() && objet.sGetIdentifiant() == *nom))) {
         RetientObjet();
     }
     return EVisite::Entre;

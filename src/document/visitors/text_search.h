@@ -14,8 +14,8 @@ struct STRecherche {
     /// belong to its occurrence.
     uint32_t drapeauxMappage = 0;
     bool bMotsEntiers = false;
-    /// Seeks, in place of the text, the drawing objects that have this name, description or id (UTF-8), or a shape of
-    /// this name.
+    /// Seeks, in place of the text, the drawing objects that have this name or description (UTF-8), the VML shapes of
+    /// this id, or a shape of this name.
     std::optional<std::string> nom;
 };
 

@@ -287,6 +287,30 @@ TEST(Insertion, RenamesThePastedDrawingsWhoseNamesAreTaken) {
     for (const auto& copy : target.copies)
         PourChaqueDessin(*copy, [&](IObjetDessin& drawing) { names.emplace_back(drawing.sGetNom()); });
     EXPECT_THAT(names, ElementsAre("Picture 5", "Chart", "LOGO 2", "Picture 6", "box 2", "box 2", ""));
+
+    // Beyond ASCII too, and the stem is numbered past what the document has of it in any case.
+    RecordingTarget accented;
+    accented.insert(*Docx("<w:p>" +
+                          named("1",
+                                "\xC3\x89"
+                                "CLAIR") +
+                          "</w:p>")
+                         .open(),
+                    *Docx("<w:p>" +
+                          named("1",
+                                "\xC3\xA9"
+                                "clair") +
+                          named("2",
+                                "\xC3\xA9"
+                                "clair 4") +
+                          "</w:p>")
+                         .open(),
+                    0);
+    std::string renamed;
+    PourChaqueDessin(*accented.copies.at(0), [&](IObjetDessin& drawing) { renamed = drawing.sGetNom(); });
+    EXPECT_EQ(renamed,
+              "\xC3\x89"
+              "CLAIR 5");
 }
 
 TEST(Insertion, GivesALoneShapeItsOwnIdAndPlace) {

@@ -85,6 +85,23 @@ TEST(Search, CoversRunsTextBoxesAndThenHeaders) {
     }
 }
 
+// The number that identifies a DrawingML object is no name of it; a VML shape is named by its id alone.
+TEST(Search, FindsADrawingByItsNameNotByTheNumberOfAnother) {
+    const auto drawing = [](const std::string& id, const std::string& name) {
+        return R"(<w:r><w:drawing><wp:inline><wp:extent cx="9" cy="9"/><wp:docPr id=")" + id + R"(" name=")" + name +
+               R"("/><a:graphic><a:graphicData uri="u"/></a:graphic></wp:inline></w:drawing></w:r>)";
+    };
+    const std::string vml = R"(<w:r><w:pict><v:shape id="Text Box 2" style="width:9pt;height:9pt"/></w:pict></w:r>)";
+    const auto package = Docx("<w:p>" + drawing("7", "Logo") + drawing("8", "7") + vml + "</w:p>").open();
+    const struct {
+        std::string name;
+        Spans expected;
+    } cases[] = {{"7", {{1, 2}}}, {"8", {}}, {"Logo", {{0, 1}}}, {"Text Box 2", {{2, 3}}}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(spansOf(CVisiteurRechercheTexte(*package, {.nom = c.name}).Execute()), c.expected) << c.name;
+    }
+}
+
 TEST(Search, MeetsTheTextOfAVmlShapeOnceAndInItsOwnStory) {
     const std::string shape = R"(<w:r><w:pict><v:shape style="width:9pt;height:9pt"><v:textbox><w:txbxContent>)" +
                               fromShort("<p>" + marked(5, "Boxed", "{ab}") + "</p>") +

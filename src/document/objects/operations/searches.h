@@ -8,7 +8,8 @@
 namespace zo {
 
 /// The options of the language; it may set others, which mean nothing here. The lenient search ignores accents as well
-/// as case: "ete" finds "Été".
+/// as case: "ete" finds "Été". It maps with the host's flags that the platform's own search passes, whose
+/// `kMappeSansAccents` takes off the accents: a search that folded the case alone would miss what that one finds.
 enum EOptionRecherche : uint32_t { kRechercheMotsEntiers = 2, kRechercheSansCasseNiAccents = 4 };
 
 STRecherche RechercheDe(std::u16string_view texte, uint32_t options);

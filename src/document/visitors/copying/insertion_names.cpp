@@ -12,9 +12,19 @@
 #include "ooxml/wordml/editing/drawing_copies.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/bookmark.h"
+#include "runtime/text/encoding.h"
 #include "runtime/text/text_utils.h"
 
 namespace zo {
+namespace {
+
+/// What a drawing's name is known by: the same whatever the case of its letters, accented ones too, as a bookmark's.
+std::string sCleNomDessin(std::string_view nom) {
+    const bool bASCII = std::ranges::all_of(nom, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return bASCII ? sMinusculesASCII(nom) : sVersUTF8(sCleDeSignet(sDepuisUTF8(nom)));
+}
+
+}  // namespace
 
 class CRegistreNomsInsertion::CCollecteurNomsDestination final : public CVisiteurHistoires {
 public:
@@ -52,7 +62,7 @@ private:
     }
     void NoteDessin(const IObjetDessin& objet) {
         m_registre.m_idsDessins.insert(sMinusculesASCII(objet.sGetIdentifiant()));
-        if (!objet.sGetNom().empty()) m_registre.m_nomsDessins.insert(sMinusculesASCII(objet.sGetNom()));
+        if (!objet.sGetNom().empty()) m_registre.m_nomsDessins.insert(sCleNomDessin(objet.sGetNom()));
     }
     void NoteSignet(const ISignetTexte& signet) {
         m_registre.m_nomsDestination.emplace(sCleDeSignet(signet.GetNom().Vue()));
@@ -134,14 +144,14 @@ void CRegistreNomsInsertion::RenouvelleSiPris(IObjetDessin& objet) {
 
 void CRegistreNomsInsertion::RenommeSiPris(IObjetDessin& objet) {
     if (objet.sGetNom().empty()) return;
-    const std::string cle = sMinusculesASCII(objet.sGetNom());
+    const std::string cle = sCleNomDessin(objet.sGetNom());
     if (const auto donne = m_nomsDonnes.find(cle); donne != m_nomsDonnes.end()) {
-        if (sMinusculesASCII(donne->second) != cle) objet.Renomme(donne->second);
+        if (sCleNomDessin(donne->second) != cle) objet.Renomme(donne->second);
         return;
     }
     const bool bPris = m_nomsDessins.contains(cle);
     std::string nom = bPris ? NomLibre(objet.sGetNom()) : std::string(objet.sGetNom());
-    m_nomsDessins.insert(sMinusculesASCII(nom));
+    m_nomsDessins.insert(sCleNomDessin(nom));
     m_nomsDonnes.emplace(cle, nom);
     if (bPris) objet.Renomme(std::move(nom));
 }
@@ -154,7 +164,7 @@ std::string CRegistreNomsInsertion::NomLibre(std::string_view nom) {
     const bool bNumerote = espace != std::string_view::npos && espace > 0 && espace + 1 < nom.size() &&
                            std::ranges::all_of(nom.substr(espace + 1), bChiffre);
     const std::string tige(bNumerote ? nom.substr(0, espace) : nom);
-    const std::string prefixe = sMinusculesASCII(tige) + ' ';
+    const std::string prefixe = sCleNomDessin(tige) + ' ';
     const auto [numero, bNouveau] = m_numerosDonnes.try_emplace(prefixe, 1);
     if (bNouveau) {
         // The names that begin alike stand together in the set.
@@ -170,7 +180,7 @@ std::string CRegistreNomsInsertion::NomLibre(std::string_view nom) {
     std::string libre;
     do {
         libre = tige + ' ' + std::to_string(++numero->second);
-    } while (m_nomsDessins.contains(sMinusculesASCII(libre)));
+    } while (m_nomsDessins.contains(sCleNomDessin(libre)));
     return libre;
 }
 

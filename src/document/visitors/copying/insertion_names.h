@@ -46,12 +46,12 @@ private:
     /// same bookmark to the list of bookmarks and to the page references, which reach only the first.
     std::set<std::u16string> m_nomsDestination;
     std::set<std::string> m_idsDessins;  ///< In small letters.
-    /// Those of the document's drawings, and those that the inserted drawings take, in small letters: a name is the
-    /// same whatever its case.
+    /// Those of the document's drawings, and those that the inserted drawings take, by a key that is the same whatever
+    /// the case of their letters, accented ones too.
     std::set<std::string> m_nomsDessins;
-    /// From the name of an inserted drawing, in small letters, to the one that it takes: twins keep alike names.
+    /// From the key of an inserted drawing's name to the name that it takes: twins keep alike names.
     std::map<std::string, std::string> m_nomsDonnes;
-    /// By stem, in small letters: the highest number that it has been given, where the search for a free one resumes.
+    /// By the key of a stem: the highest number that it has been given, where the search for a free one resumes.
     std::map<std::string, uint64_t> m_numerosDonnes;
     std::map<int32_t, int32_t> m_nouveauxIds;
     const CElementOOXML* m_pCopieEnPlace = nullptr;  ///< Left out of the document's names.
