@@ -431,8 +431,11 @@ TEST(ParagraphFrames, MergeWhenBordersAndIndentsAgree) {
     EXPECT_EQ(merged.places(EGenreBoite::Bordure), "-5,0 210x35; -5,35 210x25");
     EXPECT_TRUE(static_cast<CBoiteBordure*>(merged.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe);
 
-    const Paged apart(para("{a}", borders) + para("{b}", borders + R"(<ind left="15"/>)"));
-    EXPECT_FALSE(static_cast<CBoiteBordure*>(apart.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe);
+    // One frame over lines of two widths would leave its top or its bottom open where the wider one goes on.
+    for (const char* indent : {R"(<ind left="15"/>)", R"(<ind right="15"/>)"}) {
+        const Paged apart(para("{a}", borders) + para("{b}", borders + indent));
+        EXPECT_FALSE(static_cast<CBoiteBordure*>(apart.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe) << indent;
+    }
 
     // A view that lays a negative indent out at the margin lines the frames up as if there were none.
     const STReglagesMiseEnPage view{EModeVue::AjusteALaVue,

@@ -26,7 +26,10 @@ double dEncombrement(const IBordure* bordure) {
 }  // namespace
 
 bool bBorduresFusionnent(const IFormatParagraphe& a, const IFormatParagraphe& b, double gaucheA, double gaucheB) {
-    return std::abs(gaucheA - gaucheB) <= kEcartFusionMax &&
+    // Both edges count: one frame over lines of two widths would be open at its top or its bottom where the wider
+    // lines go on past the narrower ones.
+    const double ecartDroit = dEnPixels(a.nGetRetraitDroit()) - dEnPixels(b.nGetRetraitDroit());
+    return std::abs(gaucheA - gaucheB) <= kEcartFusionMax && std::abs(ecartDroit) <= kEcartFusionMax &&
            std::ranges::all_of(std::array{Gauche, Haut, Droite, Bas, Entre}, [&](ECoteBordure cote) {
                const IBordure* bordure = pclBordure(a, cote);
                return bordure ? bordure->bEgal(pclBordure(b, cote)) : !pclBordure(b, cote);
