@@ -56,8 +56,9 @@ double CCadreParagraphe::dGetEspaceHaut() const {
 double CCadreParagraphe::dGetEspaceBas(const IFormatParagraphe* suivant, double gaucheSuivant) const {
     const double espace = dEncombrement(m_bordures.bas);
     if (espace == 0 || !suivant) return espace;
-    return pclBordure(*suivant, Haut) || bBorduresFusionnent(*m_pFormat, *suivant, m_dGauche, gaucheSuivant) ? 0
-                                                                                                             : espace;
+    // The frame below starts where this one ends, also when it has a top border: it would otherwise draw that border
+    // above this one's bottom border, inside this frame.
+    return bBorduresFusionnent(*m_pFormat, *suivant, m_dGauche, gaucheSuivant) ? 0 : espace;
 }
 
 void CCadreParagraphe::Ouvre(CBoiteConteneur& corps, double y) {
