@@ -84,8 +84,8 @@ std::vector<std::pair<double, double>> TranchesCouvertes(const CBoiteParagraphe&
                     droite = std::max(droite, place);
                 }
                 tranches.emplace_back(gauche, droite);
-                // What a tab or justification adds after it lies between it and the next one.
-                if (fin > premier + segment.longueur && segment.supplement > 0)
+                // What a tab or justification adds after it goes with its last character.
+                if (jusqua == segment.longueur && segment.supplement > 0)
                     tranches.emplace_back(x + segment.dLargeurDessin(), x + segment.dLargeur());
             }
         }
