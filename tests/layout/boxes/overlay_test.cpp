@@ -94,7 +94,9 @@ TEST_F(Overlays, ARangeInAWordThatReadsFromRightToLeftCoversItsOwnLetters) {
     line.segments.push_back({Cree<RightToLeft>(font, 3), font, 0, 3, 3});
     line.AjouteMarque(EGenreSegment::MarqueParagraphe, font, painter.get());
     line.RecalculeLargeur();
-    text(body, {0, 20}, 7, u"cd¶");
+    CBoiteParagraphe& next = text(body, {0, 20}, 7, u"cd¶");
+    next.segments.front().supplement = 5;  // as justification adds
+    next.RecalculeLargeur();
 
     const struct {
         const char* what;
@@ -108,6 +110,7 @@ TEST_F(Overlays, ARangeInAWordThatReadsFromRightToLeftCoversItsOwnLetters) {
         {"its last one", 5, 1, {{30, 0, 10, 20}}},
         {"from the word before", 1, 3, {{10, 0, 20, 20}, {50, 0, 10, 20}}},
         {"on to the next line", 4, 4, {{30, 0, 20, 20}, {60, 0, 6, 20}, {0, 20, 10, 20}}},
+        {"the end of a word, with what is added after it", 8, 1, {{10, 20, 15, 20}}},
         {"the whole line", 0, 7, {{0, 0, 66, 20}}},
     };
     for (const auto& c : cases) EXPECT_EQ(select(c.start, c.length), c.covered) << c.what;
