@@ -114,6 +114,12 @@ TEST_F(Overlays, ARangeInAWordThatReadsFromRightToLeftCoversItsOwnLetters) {
         {"the whole line", 0, 7, {{0, 0, 66, 20}}},
     };
     for (const auto& c : cases) EXPECT_EQ(select(c.start, c.length), c.covered) << c.what;
+
+    // A wavy mark under its middle letter only.
+    render([](CTravailRendu& job) { job.DessineMarque({4, 5}, {EGenreMarque::Ondulation, 0x0000FF, 200}); });
+    ASSERT_THAT(styles(), testing::ElementsAre(Contour));
+    EXPECT_EQ(items[0]->GetLimites().x, 40);
+    EXPECT_EQ(items[0]->GetLimites().largeur, 10);
 }
 
 TEST_F(Overlays, CellsAreTakenWholeButARepeatedHeaderIsPassedOver) {

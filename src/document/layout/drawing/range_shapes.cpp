@@ -2,6 +2,7 @@
 #include "document/layout/drawing/range_shapes.h"
 
 #include <cmath>
+#include <ranges>
 
 #include "document/layout/boxes/label_box.h"
 
@@ -239,9 +240,14 @@ CPath CheminOndule(const CHistoireAffichee& histoire, STEtendue plage) {
         const CBoiteParagraphe* texte = pclGetBoiteParagraphe(boite);
         if (!texte || !etendue.bChevauche(plage)) continue;
         const CRectF& cadre = texte->rectangle;
-        const double gauche = texte->dGetXDepuisPosition(std::max(plage.debut, etendue.debut) - etendue.debut);
-        const double droite =
-            plage.fin < etendue.fin ? texte->dGetXDepuisPosition(plage.fin - etendue.debut) : cadre.largeur;
+        // From the leftmost to the rightmost covered letter, also in a word that reads from right to left; up to the
+        // mark at most.
+        const auto tranches = TranchesCouvertes(*texte, std::max(plage.debut, etendue.debut) - etendue.debut,
+                                                std::min(plage.fin, etendue.fin) - etendue.debut, false);
+        if (tranches.empty()) continue;
+        const double gauche = tranches.front().first;
+        const double plusADroite = std::ranges::max(tranches | std::views::values);
+        const double droite = plage.fin < etendue.fin ? plusADroite : std::min(plusADroite, cadre.largeur);
         const double y = cadre.y + (cadre.hauteur + 2 * texte->ascension) / 3;
         const CPointF depart = texte->TransformePointVersPage({cadre.x + gauche, y});
         if (texte->pclGetParent() != conteneur || std::abs(depart.y - fin.y) > kTolerance) {
