@@ -9,6 +9,7 @@
 #include "graphics/painting/painter_access.h"
 #include "module/components.h"
 #include "ooxml/drawingml/objects/picture_source.h"
+#include "runtime/files/path.h"
 
 namespace zo {
 namespace {
@@ -111,6 +112,12 @@ EStatutEditionImage CPoigneeObjetFlottant::EditeImage(void* fenetre, const CXRec
     if (statut != Succes) return statut;
     if (fichier.Vue().empty()) return bIncorpore(*image, genre, erreur) ? Succes : Echec;
     if (!bOperationImage([&](CXError* cause) { return image->vbChargeFichier(fichier, cause); }, erreur)) return Echec;
+    // A picture that stands for that file shows the edit once it reads the file again. Any other, an embedded one or
+    // one of another file, would go on showing what it was, and the edit would be lost: it takes in what the file
+    // holds.
+    const CValeurVM actuelle = Lit(EProprieteObjet::Image);
+    const std::optional<std::u16string_view> lie = bEstImageEnMemoire(actuelle) ? std::nullopt : actuelle.VueTexte();
+    if (!lie || !bCheminsEgaux(*lie, fichier.Vue())) return bIncorpore(*image, genre, erreur) ? Succes : Echec;
     SignaleImageModifiee();
     return Succes;
 }

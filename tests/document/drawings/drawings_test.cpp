@@ -344,18 +344,33 @@ TEST(DrawingHandle, EmbedsWhatThePictureEditorMade) {
     EXPECT_EQ(d.steps(), 0u);
 }
 
-TEST(DrawingHandle, AnnouncesAPictureThatTheEditorSavedInAFile) {
+TEST(DrawingHandle, TakesInAPictureThatTheEditorSavedInAFile) {
     Drawings d(pictureRun("old"));
     const TemporaryFolder folder;
     const auto editor = Cree<ScriptedEditor>();
     const ReplacedComponent<IEditeurImage> replaced(editor);
     CTableauModifications changes;
     const auto listening = d.document->Centre().modifications.Abonne([&](const auto& list) { changes = list; });
+    const auto media = [&] { return Saved(*d.document->pclGetPaquet()).names; };
+    const auto before = media();
 
     editor->file = (folder.path() / "edited.png").u16string();
     EXPECT_EQ(d.handle()->EditeImage(nullptr, {}, nullptr), EStatutEditionImage::Echec);
+    EXPECT_EQ(d.steps(), 0u);
     ASSERT_TRUE(bEcritFichierEntier(pngBytes().Vue(), editor->file));
+    // An embedded picture would keep what it was: the edit is taken into the document, as one step.
+    expectOneExactStep(*d.document,
+                       [&] { EXPECT_EQ(d.handle()->EditeImage(nullptr, {}, nullptr), EStatutEditionImage::Succes); });
+    EXPECT_THAT(media(), testing::Contains(testing::EndsWith(".jpeg")));
+    d.document->Annulation().Annule();
+    EXPECT_EQ(media(), before);
+
+    // One that stands for the file itself shows the edit once it is read again.
+    ASSERT_TRUE(d.at().SetPropriete(Image, CValeurVM::Texte(editor->file)));
+    const size_t steps = d.steps();
+    changes.clear();
     EXPECT_EQ(d.handle()->EditeImage(nullptr, {}, nullptr), EStatutEditionImage::Succes);
+    EXPECT_EQ(d.steps(), steps);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].nature, ENatureModification::Image);
 }

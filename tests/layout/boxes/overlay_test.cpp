@@ -69,6 +69,59 @@ TEST_F(Overlays, CaretsAndRangesCoverTheirCharacters) {
     for (const auto& c : cases) EXPECT_EQ(select(c.start, c.length, c.atLineEnd), c.covered) << c.what;
 }
 
+/// Letters 10 wide that read from right to left, as the host shapes a word of such a script: the first stands at the
+/// right end, and the text ends at the left one.
+struct RightToLeft final : CObjetRefCompte<IAnalyseDessinTexte> {
+    RightToLeft(Ref<IPolice> given, uint32_t letters) : font(std::move(given)), count(letters) {}
+
+    CSizeF GetTaille() const override { return {10.0 * count, 20}; }
+    double dGetPositionX(uint32_t index) const override { return 10.0 * (count - std::min(index, count)); }
+    STIndexTexte nGetIndexDepuisX(double x) const override {
+        const double fromRight = count - x / 10;
+        const double index = std::clamp(std::floor(fromRight), 0.0, count - 1.0);
+        return {static_cast<uint32_t>(index), fromRight - index > 0.5};
+    }
+    uint32_t nGetNombreCaracteres() const override { return count; }
+    Ref<IPolice> piGetPolice() const override { return font; }
+
+    Ref<IPolice> font;
+    uint32_t count;
+};
+
+TEST_F(Overlays, ARangeInAWordThatReadsFromRightToLeftCoversItsOwnLetters) {
+    // "ab ", then a word whose letters 3, 4 and 5 stand at 50, 40 and 30, then the mark from 60 to 66.
+    CBoiteParagraphe& line = text(body, {0, 0}, 0, u"ab ");
+    line.segments.push_back({Cree<RightToLeft>(font, 3), font, 0, 3, 3});
+    line.AjouteMarque(EGenreSegment::MarqueParagraphe, font, painter.get());
+    line.RecalculeLargeur();
+    CBoiteParagraphe& next = text(body, {0, 20}, 7, u"cd¶");
+    next.segments.front().supplement = 5;  // as justification adds
+    next.RecalculeLargeur();
+
+    const struct {
+        const char* what;
+        uint32_t start;
+        int64_t length;
+        Rectangles covered;
+    } cases[] = {
+        {"one letter", 4, 1, {{40, 0, 10, 20}}},
+        {"its first two", 3, 2, {{40, 0, 20, 20}}},
+        {"backwards", 5, -2, {{40, 0, 20, 20}}},
+        {"its last one", 5, 1, {{30, 0, 10, 20}}},
+        {"from the word before", 1, 3, {{10, 0, 20, 20}, {50, 0, 10, 20}}},
+        {"on to the next line", 4, 4, {{30, 0, 20, 20}, {60, 0, 6, 20}, {0, 20, 10, 20}}},
+        {"the end of a word, with what is added after it", 8, 1, {{10, 20, 15, 20}}},
+        {"the whole line", 0, 7, {{0, 0, 66, 20}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(select(c.start, c.length), c.covered) << c.what;
+
+    // A wavy mark under its middle letter only.
+    render([](CTravailRendu& job) { job.DessineMarque({4, 5}, {EGenreMarque::Ondulation, 0x0000FF, 200}); });
+    ASSERT_THAT(styles(), testing::ElementsAre(Contour));
+    EXPECT_EQ(items[0]->GetLimites().x, 40);
+    EXPECT_EQ(items[0]->GetLimites().largeur, 10);
+}
+
 TEST_F(Overlays, CellsAreTakenWholeButARepeatedHeaderIsPassedOver) {
     CBoiteConteneur& header = table(0, 0, 3);
     body.Insere(header.pclClone());

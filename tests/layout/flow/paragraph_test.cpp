@@ -431,8 +431,11 @@ TEST(ParagraphFrames, MergeWhenBordersAndIndentsAgree) {
     EXPECT_EQ(merged.places(EGenreBoite::Bordure), "-5,0 210x35; -5,35 210x25");
     EXPECT_TRUE(static_cast<CBoiteBordure*>(merged.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe);
 
-    const Paged apart(para("{a}", borders) + para("{b}", borders + R"(<ind left="15"/>)"));
-    EXPECT_FALSE(static_cast<CBoiteBordure*>(apart.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe);
+    // One frame over lines of two widths would leave its top or its bottom open where the wider one goes on.
+    for (const char* indent : {R"(<ind left="15"/>)", R"(<ind right="15"/>)"}) {
+        const Paged apart(para("{a}", borders) + para("{b}", borders + indent));
+        EXPECT_FALSE(static_cast<CBoiteBordure*>(apart.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe) << indent;
+    }
 
     // A view that lays a negative indent out at the margin lines the frames up as if there were none.
     const STReglagesMiseEnPage view{EModeVue::AjusteALaVue,
@@ -452,6 +455,11 @@ TEST(ParagraphFrames, MergeWhenBordersAndIndentsAgree) {
     EXPECT_TRUE(static_cast<CBoiteBordure*>(alike.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe);
     const std::string bottom = R"(<pBdr><bottom val="single" sz="6" space="3"/></pBdr>)";
     EXPECT_EQ(Paged(para("{a}", bottom) + para("{b}", R"(<pBdr><top val="nil"/></pBdr>)")).shown(), "a@0,16 b@0,41");
+    // A top border of another frame below it draws under the bottom one, not across it.
+    const std::string top = R"(<pBdr><top val="single" sz="6" space="3"/></pBdr>)";
+    const Paged stacked(para("{a}", bottom) + para("{b}", top));
+    EXPECT_EQ(stacked.shown(), "a@0,16 b@0,46");
+    EXPECT_EQ(stacked.places(EGenreBoite::Bordure), "0,0 205x25; 0,25 205x25");
 
     const Paged split(lines(4) + para("{a}<r><br/></r>{b}", R"(<shd val="clear" fill="FF0000"/>)"));
     EXPECT_EQ(split.places(EGenreBoite::Bordure, 0), "0,80 205x20");

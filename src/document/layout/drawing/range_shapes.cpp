@@ -2,6 +2,7 @@
 #include "document/layout/drawing/range_shapes.h"
 
 #include <cmath>
+#include <ranges>
 
 #include "document/layout/boxes/label_box.h"
 
@@ -58,18 +59,69 @@ void AjouteBoitesEntre(STFormePlage& forme, const CBoite& racine, CBoite& premie
     }
 }
 
+/// The stretches of a line's box that the characters from `debut` to `fin` cover, counted from the box's first
+/// position, left to right in its own coordinates. A word in a script that runs from right to left has its first
+/// character at its right end: what it covers lies between the places of its first and its last covered character,
+/// whichever is on the left. A range that goes on past the box takes it to its right edge, the mark included.
+std::vector<std::pair<double, double>> TranchesCouvertes(const CBoiteParagraphe& texte, uint32_t debut, uint32_t fin,
+                                                         bool bJusquAuBord) {
+    std::vector<std::pair<double, double>> tranches;
+    const double bord = texte.GetRectangleAvecMarque().largeur;
+    double x = 0;
+    uint32_t premier = 0;
+    for (const CSegmentLigne& segment : texte.segments) {
+        if (debut < premier + segment.longueur && fin > premier) {
+            const uint32_t dedans = std::max(debut, premier) - premier;
+            const uint32_t jusqua = std::min(fin, premier + segment.longueur) - premier;
+            if (dedans == 0 && jusqua == segment.longueur) {
+                tranches.emplace_back(x, x + segment.dLargeur());
+            } else {
+                // The drawn text tells where each of its characters stands; a segment without one has them all at its
+                // start.
+                double gauche = x + (segment.dessin ? segment.dessin->dGetPositionX(dedans) : 0), droite = gauche;
+                for (uint32_t i = dedans + 1; i <= jusqua && segment.dessin; ++i) {
+                    const double place = x + segment.dessin->dGetPositionX(i);
+                    gauche = std::min(gauche, place);
+                    droite = std::max(droite, place);
+                }
+                tranches.emplace_back(gauche, droite);
+                // What a tab or justification adds after it goes with its last character.
+                if (jusqua == segment.longueur && segment.supplement > 0)
+                    tranches.emplace_back(x + segment.dLargeurDessin(), x + segment.dLargeur());
+            }
+        }
+        x += segment.dLargeur();
+        premier += segment.longueur;
+    }
+    if (bJusquAuBord && x < bord) tranches.emplace_back(x, bord);
+    for (auto& [gauche, droite] : tranches) droite = std::min(droite, bord);
+    std::ranges::sort(tranches);
+    return tranches;
+}
+
 /// The part of a box that a range covers. That of a drawing starts at its caret.
-CRectF PartieCouverte(const STBoiteSituee& situee, STEtendue plage) {
+void AjoutePartieCouverte(STRegion& region, const STBoiteSituee& situee, STEtendue plage) {
+    const bool bJusquAuBord = plage.fin >= situee.etendue.fin;
+    if (const CBoiteParagraphe* texte = pclGetBoiteParagraphe(situee.boite)) {
+        const uint32_t premier = situee.etendue.debut;
+        const uint32_t debut = std::max(plage.debut, premier) - premier;
+        const uint32_t fin = std::min(plage.fin, situee.etendue.fin) - premier;
+        const CRectF& cadre = texte->rectangle;
+        for (const auto& [gauche, droite] : TranchesCouvertes(*texte, debut, fin, bJusquAuBord))
+            bAjouteRectangleRegion(
+                region, texte->RectangleVersPage({cadre.x + gauche, cadre.y, droite - gauche, cadre.hauteur}));
+        return;
+    }
     const CRectF debut = RectangleCurseur(situee, std::max(plage.debut, situee.etendue.debut));
-    const double droite = plage.fin < situee.etendue.fin ? RectangleCurseur(situee, plage.fin).x
-                                                         : situee.boite->vGetRectanglePage().dDroite();
-    return Tranche(debut, debut.x, droite);
+    const double droite =
+        bJusquAuBord ? situee.boite->vGetRectanglePage().dDroite() : RectangleCurseur(situee, plage.fin).x;
+    bAjouteRectangleRegion(region, Tranche(debut, debut.x, droite));
 }
 
 void AjouteFin(STFormePlage& forme, const STBoiteSituee& fin, STEtendue plage) {
     NoteAttaches(forme, *fin.boite);
     if (plage.fin > fin.etendue.debut && !pclGetBoiteLibelle(fin.boite)) {
-        bAjouteRectangleRegion(forme.region, PartieCouverte(fin, plage));
+        AjoutePartieCouverte(forme.region, fin, plage);
         forme.bBoitesEntieres = false;
     }
     const CBoiteConteneur* cellule = pclGetBoiteConteneur(fin.boite->pclGetParent());
@@ -167,7 +219,7 @@ std::optional<STFormePlage> FormePlage(const CHistoireAffichee& histoire, STEten
     STFormePlage forme{premiere->boite};
     NoteAttaches(forme, *premiere->boite);
     const bool libelle = pclGetBoiteLibelle(premiere->boite);
-    if (!libelle) bAjouteRectangleRegion(forme.region, PartieCouverte(*premiere, plage));
+    if (!libelle) AjoutePartieCouverte(forme.region, *premiere, plage);
     const bool objetSeul = plage == premiere->etendue && !libelle && !pclGetBoiteParagraphe(premiere->boite);
     if (objetSeul) return forme;
 
@@ -188,9 +240,14 @@ CPath CheminOndule(const CHistoireAffichee& histoire, STEtendue plage) {
         const CBoiteParagraphe* texte = pclGetBoiteParagraphe(boite);
         if (!texte || !etendue.bChevauche(plage)) continue;
         const CRectF& cadre = texte->rectangle;
-        const double gauche = texte->dGetXDepuisPosition(std::max(plage.debut, etendue.debut) - etendue.debut);
-        const double droite =
-            plage.fin < etendue.fin ? texte->dGetXDepuisPosition(plage.fin - etendue.debut) : cadre.largeur;
+        // From the leftmost to the rightmost covered letter, also in a word that reads from right to left; up to the
+        // mark at most.
+        const auto tranches = TranchesCouvertes(*texte, std::max(plage.debut, etendue.debut) - etendue.debut,
+                                                std::min(plage.fin, etendue.fin) - etendue.debut, false);
+        if (tranches.empty()) continue;
+        const double gauche = tranches.front().first;
+        const double plusADroite = std::ranges::max(tranches | std::views::values);
+        const double droite = plage.fin < etendue.fin ? plusADroite : std::min(plusADroite, cadre.largeur);
         const double y = cadre.y + (cadre.hauteur + 2 * texte->ascension) / 3;
         const CPointF depart = texte->TransformePointVersPage({cadre.x + gauche, y});
         if (texte->pclGetParent() != conteneur || std::abs(depart.y - fin.y) > kTolerance) {

@@ -26,7 +26,10 @@ double dEncombrement(const IBordure* bordure) {
 }  // namespace
 
 bool bBorduresFusionnent(const IFormatParagraphe& a, const IFormatParagraphe& b, double gaucheA, double gaucheB) {
-    return std::abs(gaucheA - gaucheB) <= kEcartFusionMax &&
+    // Both edges count: one frame over lines of two widths would be open at its top or its bottom where the wider
+    // lines go on past the narrower ones.
+    const double ecartDroit = dEnPixels(a.nGetRetraitDroit()) - dEnPixels(b.nGetRetraitDroit());
+    return std::abs(gaucheA - gaucheB) <= kEcartFusionMax && std::abs(ecartDroit) <= kEcartFusionMax &&
            std::ranges::all_of(std::array{Gauche, Haut, Droite, Bas, Entre}, [&](ECoteBordure cote) {
                const IBordure* bordure = pclBordure(a, cote);
                return bordure ? bordure->bEgal(pclBordure(b, cote)) : !pclBordure(b, cote);
@@ -53,8 +56,9 @@ double CCadreParagraphe::dGetEspaceHaut() const {
 double CCadreParagraphe::dGetEspaceBas(const IFormatParagraphe* suivant, double gaucheSuivant) const {
     const double espace = dEncombrement(m_bordures.bas);
     if (espace == 0 || !suivant) return espace;
-    return pclBordure(*suivant, Haut) || bBorduresFusionnent(*m_pFormat, *suivant, m_dGauche, gaucheSuivant) ? 0
-                                                                                                             : espace;
+    // The frame below starts where this one ends, also when it has a top border: it would otherwise draw that border
+    // above this one's bottom border, inside this frame.
+    return bBorduresFusionnent(*m_pFormat, *suivant, m_dGauche, gaucheSuivant) ? 0 : espace;
 }
 
 void CCadreParagraphe::Ouvre(CBoiteConteneur& corps, double y) {

@@ -36,8 +36,8 @@ private:
     CBoiteBordure* m_pBoiteFusionnee = nullptr;
 };
 
-/// Whether two neighbours share one frame. The left edges are those of their lines as laid out, which a view may have
-/// moved from where their indents put them.
+/// Whether two neighbours share one frame: the same borders, over lines of the same left and right edges. The left
+/// edges are those of their lines as laid out, which a view may have moved from where their indents put them.
 bool bBorduresFusionnent(const IFormatParagraphe& a, const IFormatParagraphe& b, double gaucheA, double gaucheB);
 
 }  // namespace zo
