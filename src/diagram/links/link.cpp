@@ -115,7 +115,7 @@ void CDiagLien::Actualise() {
     NotifieEtRecalculeLien(EMoment::Apres);
 }
 
-void CDiagLien::ModifieLienAvecAnnulation(const TChangement& changement) {
+void CDiagLien::ModifieLienAvecAnnulation(const TChangement& changement, const GardeElement& bGarde) {
     const auto modifie = [changement](CDiagForme& element) {
         if (CDiagLien* lien = element.vpclCommeLien()) {
             changement(*lien);
@@ -123,7 +123,7 @@ void CDiagLien::ModifieLienAvecAnnulation(const TChangement& changement) {
         }
     };
     if (m_selection)
-        m_selection->ModifieElements(EAction::EditerPointsDePassage, EDescendance::AvecEnfants, modifie);
+        m_selection->ModifieElements(EAction::EditerPointsDePassage, EDescendance::AvecEnfants, modifie, bGarde);
     else
         ExecuteModificationEtat(*this, modifie);
 }
@@ -151,10 +151,12 @@ void CDiagLien::ModifieModeRoutage(EModeRoutage mode) {
                                           bLienGarde)
                     : bGarde(*this))
         return;
-    ModifieLienAvecAnnulation([mode](CDiagLien& lien) {
-        lien.SetModeRoutage(mode);
-        lien.VidePointsDePassage();
-    });
+    ModifieLienAvecAnnulation(
+        [mode](CDiagLien& lien) {
+            lien.SetModeRoutage(mode);
+            lien.VidePointsDePassage();
+        },
+        bLienGarde);
 }
 
 bool CDiagLien::bTenuParSesExtremites() const {

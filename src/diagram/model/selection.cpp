@@ -253,19 +253,20 @@ bool CDiagSelection::bTientLien(EAction action) const {
                                [=](const auto& element) { return element->bEstLien() && element->bAutorise(action); });
 }
 
-bool CDiagSelection::bGardeApresGlisser(EAction action, EDescendance portee,
-                                        const std::function<bool(const Ref<CDiagForme>&)>& bGarde) const {
+bool CDiagSelection::bGardeApresGlisser(EAction action, EDescendance portee, const GardeElement& bGarde) const {
     const auto bGardeTout = [&] { return std::ranges::all_of(RecupereElementsAutorises(action, portee), bGarde); };
     if (bGardeTout()) return true;
     AbandonneGlisser(action);
     return bGardeTout();
 }
 
-void CDiagSelection::ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement) {
+void CDiagSelection::ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement,
+                                     const GardeElement& bGarde) {
     AbandonneGlisser(action);
     if (bVide()) return;
     {
-        const ListeElements elements = RecupereElementsAutorises(action, portee);
+        ListeElements elements = RecupereElementsAutorises(action, portee);
+        if (bGarde) std::erase_if(elements, bGarde);
         // Each element changes in the history of the diagram that holds it now, as its own setters change it: the
         // language's selection may hold elements that have moved to another diagram since it was assigned. Each
         // history takes the change as one step.

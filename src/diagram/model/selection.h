@@ -98,11 +98,14 @@ public:
     /// it lacked makes no step. What holds the change already leaves the drag going on.
     /// Whether a link that permits `action` is selected: a change of links only, which a selection of none leaves.
     bool bTientLien(EAction action) const;
-    bool bGardeApresGlisser(EAction action, EDescendance portee,
-                            const std::function<bool(const Ref<CDiagForme>&)>& bGarde) const;
+    bool bGardeApresGlisser(EAction action, EDescendance portee, const GardeElement& bGarde) const;
     /// Changes every element that permits `action`, as one undo step of each diagram concerned, then tells the
-    /// listener.
-    void ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement);
+    /// listener. An element that already holds what the change gives it, as `bGarde` tells, is left out of the step,
+    /// as its own setter would make none: an element of no diagram that the selection holds (one that the language
+    /// made, or a link whose drawing was cancelled after the selection was copied) takes the change at once, and the
+    /// others that hold it already make no step of nothing. Without `bGarde`, every element is changed.
+    void ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement,
+                         const GardeElement& bGarde = {});
     void SignaleSelectionRemplacee();
 
     /// `racine` is the top level that references count in.

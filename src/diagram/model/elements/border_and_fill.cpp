@@ -58,12 +58,15 @@ void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& ch
             return essai == element.Bordure().trait;
         };
         if (!bSelectionGarde(*m_selection, bGarde)) {
-            m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
-                if (!element.bAutorise(EAction::ChangerAspect)) return;
-                changement(element.Bordure().trait);
-                element.vTexteModifie();
-                element.MemoriseStyleElement();
-            });
+            m_selection->ModifieElements(
+                EAction::ChangerAspect, EDescendance::AvecEnfants,
+                [=](CDiagForme& element) {
+                    if (!element.bAutorise(EAction::ChangerAspect)) return;
+                    changement(element.Bordure().trait);
+                    element.vTexteModifie();
+                    element.MemoriseStyleElement();
+                },
+                [&](const Ref<CDiagForme>& element) { return bGarde(*element); });
         }
         // What stands for the selection reads back what it was given, as the selected elements do, once they have it.
         changement(trait);
@@ -135,10 +138,13 @@ void CDiagFond::SetCouleur(CCouleur nouvelle) {
     if (m_selection) {
         const auto bGarde = [=](const CDiagForme& element) { return element.Fond().couleur == nouvelle; };
         if (!bSelectionGarde(*m_selection, bGarde)) {
-            m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
-                element.Fond().couleur = nouvelle;
-                element.MemoriseStyleElement();
-            });
+            m_selection->ModifieElements(
+                EAction::ChangerAspect, EDescendance::AvecEnfants,
+                [=](CDiagForme& element) {
+                    element.Fond().couleur = nouvelle;
+                    element.MemoriseStyleElement();
+                },
+                [&](const Ref<CDiagForme>& element) { return bGarde(*element); });
         }
         couleur = nouvelle;
         m_bCouleurMixte = false;
