@@ -104,9 +104,10 @@ public:
     /// listener. An element that already holds what the change gives it, as `bGarde` tells, is left out of the step,
     /// as its own setter would make none: an element of no diagram that the selection holds (one that the language
     /// made, or a link whose drawing was cancelled after the selection was copied) takes the change at once, and the
-    /// others that hold it already make no step of nothing. Without `bGarde`, every element is changed.
+    /// others that hold it already make no step of nothing. Without `bGarde`, every element is changed. `siGarde` is
+    /// what an element that holds the value still takes, in its turn and in no step.
     void ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement,
-                         const GardeElement& bGarde = {});
+                         const GardeElement& bGarde = {}, const ChangementElement& siGarde = {});
     void SignaleSelectionRemplacee();
 
     /// `racine` is the top level that references count in.
