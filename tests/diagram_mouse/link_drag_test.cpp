@@ -135,6 +135,55 @@ TEST_F(LinkDrags, ASetterOfTheSelectionComparesWhatStaysOnceTheLinkBeingDrawnHas
     }
 }
 
+/// A copy of the selection that the language made while a link was drawn still holds that link once the drag has been
+/// cancelled, as it holds any element of no diagram: that one takes the value at once, and an element of the diagram
+/// that already holds it makes no step.
+TEST_F(LinkDrags, ACopyOfTheSelectionChangesOnlyWhatLacksTheValue) {
+    const auto model = Cree<CDiagLien>();
+    model->opacite = 40;
+    model->sTexteLibre3 = u"model";
+    model->Bordure().trait.epaisseur = 5;
+    model->Fond().couleur = 0x123456;
+    model->Texte().SetContenu({.couleur = 0xFF});
+    model->Fin().SetStyle(EStyleExtremite::Losange);
+    controller->SetModeleLien(*model);
+    const auto before = diagram.Octets();
+    const auto drawnThenCancelled = [&](CDiagSelection& copy) {
+        press({150, 150}, kBoth);
+        move({530, 330}, kBoth);
+        selection.nAjouteElement(b, EDemandeur::Programme);
+        copy.AffecteSelection(selection);
+        controller->AbandonneGlisser();
+        release({530, 330}, kBoth);
+    };
+    const auto ofNoDiagram = [&](CDiagSelection& copy) { copy.CopieSelection({Ref<CDiagForme>(model), Ref(&b)}); };
+    const std::pair<const char*, std::function<void(CDiagSelection&)>> setters[] = {
+        {"opacity", [&](CDiagSelection& s) { SetOpaciteSelection(s, b.opacite); }},
+        {"free text", [&](CDiagSelection& s) { SetTexteLibreSelection(s, b.sTexteLibre3); }},
+        {"border", [&](CDiagSelection& s) { pclGetBordureCommune(s)->SetEpaisseur(b.Bordure().trait.epaisseur); }},
+        {"fill", [&](CDiagSelection& s) { pclGetFondCommun(s)->SetCouleur(b.Fond().couleur); }},
+        {"text", [&](CDiagSelection& s) { pclGetTexteCommun(s)->SetCouleur(b.Texte().Contenu().couleur); }},
+        {"end style", [&](CDiagSelection& s) { pclGetLienCommun(s)->Fin().ModifieStyle(EStyleExtremite::Fleche); }},
+    };
+    for (const auto& [how, make] :
+         {std::pair<const char*, std::function<void(CDiagSelection&)>>{"drawn and cancelled", drawnThenCancelled},
+          {"of no diagram", ofNoDiagram}}) {
+        for (const auto& [what, set] : setters) {
+            const auto copy = Cree<CDiagSelection>();
+            make(*copy);
+            ASSERT_THAT(copy->Elements(), SizeIs(2)) << how << ", " << what;
+            CDiagForme& other = *copy->Elements().front();
+            ASSERT_FALSE(other.vpclGetDiagramme()) << how << ", " << what;
+            const auto otherBefore = recordOf(other);
+            set(*copy);
+            EXPECT_NE(recordOf(other), otherBefore) << how << ", " << what << ": the element of no diagram";
+            EXPECT_EQ(undoAll(), 0) << how << ", " << what;
+            EXPECT_EQ(diagram.Octets(), before) << how << ", " << what;
+            selection.VideEtNotifieSelection();
+        }
+    }
+}
+
 /// A link being drawn is in no diagram yet: what the language's own setters give it, reached through the selection, it
 /// takes at once and in no step, and the drag goes on. The step that adds it holds it as it is then, undone and redone
 /// whole.

@@ -365,6 +365,54 @@ TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
     }
 }
 
+/// A routing mode reaches the links of a selected group as those selected themselves, whatever their own permissions,
+/// and none of a group that forbids it: a drag under way ends only when one of them lacks the mode.
+TEST_F(Moving, ARoutingModeThroughASelectionEndsADragOnlyWhenALinkItReachesLacksIt) {
+    auto& group = add<CDiagGroupe>(root, {600, 100, 100, 100});
+    auto& inGroup = add<CDiagLien>(group, {0, 0, 100, 100});
+    auto& alone = add<CDiagLien>(root, {300, 100, 100, 100});
+    const auto language = Cree<CDiagSelection>();
+    language->AffecteSelection(selection);  // So that it stands for the editor, and reaches its drag.
+    constexpr auto kSame = EModeRoutage::Orthogonal, kOther = EModeRoutage::Droit;
+    const struct {
+        const char* what;
+        CDiagForme& selected;
+        CDiagLien& link;
+        EModeRoutage mode;
+        CDiagForme* forbidding;
+        bool bChanges;
+    } cases[] = {
+        {"a link, its mode", alone, alone, kSame, nullptr, false},
+        {"a group's link, its mode", group, inGroup, kSame, nullptr, false},
+        {"a link, another mode", alone, alone, kOther, nullptr, true},
+        {"a group's link, another mode", group, inGroup, kOther, nullptr, true},
+        {"a group that forbids it", group, inGroup, kOther, &group, false},
+        {"a group's link that forbids it", group, inGroup, kOther, &inGroup, true},
+    };
+    const auto dragWith = [&](const std::function<void()>& set) {
+        select({&a});
+        press({150, 125});
+        move({180, 165});
+        set();
+        move({200, 185});
+        release({200, 185});
+        return a.vGetRectangle();
+    };
+    const CRectF unmoved = a.vGetRectangle(), moved = dragWith([] {});
+    ASSERT_NE(moved, unmoved);
+    ASSERT_EQ(undoAll(), 1);
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.link.eGetModeRoutage(), kSame) << c.what;
+        if (c.forbidding) c.forbidding->pclCreePermissions().Autorise(EAction::EditerPointsDePassage, false);
+        language->CopieSelection({Ref(&c.selected)});
+        const CRectF box = dragWith([&] { pclGetLienCommun(*language)->ModifieModeRoutage(c.mode); });
+        EXPECT_EQ(c.link.eGetModeRoutage(), c.bChanges ? c.mode : kSame) << c.what;
+        EXPECT_EQ(box, c.bChanges ? unmoved : moved) << c.what << (c.bChanges ? ": the drag ends" : ": it goes on");
+        EXPECT_EQ(undoAll(), 1) << c.what;
+        if (c.forbidding) c.forbidding->pclCreePermissions().Autorise(EAction::EditerPointsDePassage, true);
+    }
+}
+
 /// The host's code, or the keys that select all, may change the selection while the button is held: the release
 /// records the move of what was dragged.
 TEST_F(Moving, TheReleaseMovesWhatWasDraggedWhateverIsSelectedSince) {

@@ -213,6 +213,32 @@ TEST_F(Planning, APeriodIsKnownByItsCategoryAndItsStart) {
     EXPECT_EQ(finder->nValeur(u"202403071000"), kCouleurTransparente);
 }
 
+// A category ignores case and keeps its accents: "Élise" is a category of its own beside "Elise".
+TEST_F(Planning, APeriodsCategoryIgnoresCaseAlone) {
+    model.bDefinitPeriode(u"20240304", u"20240306", u"Elise", 1, nullptr);
+    model.bDefinitPeriode(u"20240304", u"20240306", u"\u00C9lise", 2, nullptr);
+    model.bDefinitPeriode(u"20240304", u"20240306", u"ELISE", 3, nullptr);
+    const auto finder = model.pclRecherchePeriodes();
+    const struct {
+        const char* what;
+        std::u16string_view category;
+        int32_t value;
+    } cases[] = {{"elise", u"elise", 3},
+                 {"\u00E9lise", u"\u00E9lise", 2},
+                 {"\u00C9LISE", u"\u00C9LISE", 2},
+                 {"Elise", u"Elise", 3}};
+    for (const auto& c : cases) {
+        finder->SelectionneCategorie(c.category);
+        EXPECT_EQ(finder->nValeur(u"202403051000"), CCouleur(c.value)) << c.what;
+    }
+    EXPECT_TRUE(model.bDefinitPeriode(u"20240304", u"20240305", u"elise", kCouleurTransparente, nullptr));
+    const auto after = model.pclRecherchePeriodes();
+    after->SelectionneCategorie(u"\u00C9lise");
+    EXPECT_EQ(after->nValeur(u"202403051000"), 2u) << "the removal of another category";
+    after->SelectionneCategorie(u"Elise");
+    EXPECT_EQ(after->nValeur(u"202403051000"), kCouleurTransparente);
+}
+
 // The grid asks for the cells of each day in the order of their times, and starts again at the next day or row.
 TEST_F(Planning, APeriodOfEveryDayColoursEachCellThatItCovers) {
     model.bDefinitPeriode(u"00000000070000", u"00000000120000", {}, 1, nullptr);

@@ -115,7 +115,7 @@ void CDiagLien::Actualise() {
     NotifieEtRecalculeLien(EMoment::Apres);
 }
 
-void CDiagLien::ModifieLienAvecAnnulation(const TChangement& changement) {
+void CDiagLien::ModifieLienAvecAnnulation(const TChangement& changement, const GardeElement& bGarde) {
     const auto modifie = [changement](CDiagForme& element) {
         if (CDiagLien* lien = element.vpclCommeLien()) {
             changement(*lien);
@@ -123,20 +123,13 @@ void CDiagLien::ModifieLienAvecAnnulation(const TChangement& changement) {
         }
     };
     if (m_selection)
-        m_selection->ModifieElements(EAction::EditerPointsDePassage, EDescendance::AvecEnfants, modifie);
+        m_selection->ModifieElements(EAction::EditerPointsDePassage, EDescendance::AvecEnfants, modifie, bGarde);
     else
         ExecuteModificationEtat(*this, modifie);
 }
 
 void CDiagLien::ModifieModeRoutage(EModeRoutage mode) {
     if (mode != EModeRoutage::Droit && mode != EModeRoutage::Orthogonal) return;
-    // Passage points that a drag under way has put are in no step, and would pass for the link's own.
-    // Through a selection that holds no link, nothing changes, and the drag goes on.
-    if (m_selection) {
-        if (m_selection->bTientLien(EAction::EditerPointsDePassage))
-            m_selection->AbandonneGlisser(EAction::EditerPointsDePassage);
-    } else
-        AbandonneGlisser(*this);
     // The same mode still drops the passage points; without any it changes nothing, and is no step. What stands for a
     // selection holds the first link's points, and no step undoes its own mode: it is the selected links that say.
     const auto bGarde = [mode](const CDiagLien& lien) {
@@ -146,15 +139,23 @@ void CDiagLien::ModifieModeRoutage(EModeRoutage mode) {
         const CDiagLien* lien = element->vpclCommeLien();
         return !lien || bGarde(*lien);
     };
-    if (m_selection ? std::ranges::all_of(m_selection->RecupereElementsAutorises(EAction::EditerPointsDePassage,
-                                                                                 EDescendance::AvecEnfants),
-                                          bLienGarde)
-                    : bGarde(*this))
-        return;
-    ModifieLienAvecAnnulation([mode](CDiagLien& lien) {
-        lien.SetModeRoutage(mode);
-        lien.VidePointsDePassage();
-    });
+    // Passage points that a drag under way has put are in no step, and would pass for the link's own: the drag ends
+    // before the link is compared. Through a selection, the links that the change reaches are compared, those inside a
+    // selected group too, and the drag ends only when one of them lacks the mode, as for every setter of a selection;
+    // a drag only ever adds passage points, so that they are compared again without them.
+    if (m_selection) {
+        if (m_selection->bGardeApresGlisser(EAction::EditerPointsDePassage, EDescendance::AvecEnfants, bLienGarde))
+            return;
+    } else {
+        AbandonneGlisser(*this);
+        if (bGarde(*this)) return;
+    }
+    ModifieLienAvecAnnulation(
+        [mode](CDiagLien& lien) {
+            lien.SetModeRoutage(mode);
+            lien.VidePointsDePassage();
+        },
+        bLienGarde);
 }
 
 bool CDiagLien::bTenuParSesExtremites() const {

@@ -51,8 +51,9 @@ public:
 
     // Changes with undo.
 
-    /// `changement` is kept for redo. For a selection, it goes to each of its links.
-    void ModifieLienAvecAnnulation(const TChangement& changement);
+    /// `changement` is kept for redo. For a selection, it goes to each of its links, except those that already hold
+    /// what it gives them, as `bGarde` tells.
+    void ModifieLienAvecAnnulation(const TChangement& changement, const GardeElement& bGarde = {});
     /// Also removes the passage points. An unknown mode is ignored.
     void ModifieModeRoutage(EModeRoutage mode);
 

@@ -241,7 +241,8 @@ void CDiagExtremite::ModifieAvecAnnulation(const TChangement& changement,
     };
     if (bGarde && m_selection->bGardeApresGlisser(EAction::DeplacerExtremites, EDescendance::SansEnfants, bLienGarde))
         return;
-    m_selection->ModifieElements(EAction::DeplacerExtremites, EDescendance::SansEnfants, modifie);
+    m_selection->ModifieElements(EAction::DeplacerExtremites, EDescendance::SansEnfants, modifie,
+                                 bGarde ? GardeElement(bLienGarde) : GardeElement());
 }
 
 bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double valeur, CXError& erreur) {

@@ -253,19 +253,25 @@ bool CDiagSelection::bTientLien(EAction action) const {
                                [=](const auto& element) { return element->bEstLien() && element->bAutorise(action); });
 }
 
-bool CDiagSelection::bGardeApresGlisser(EAction action, EDescendance portee,
-                                        const std::function<bool(const Ref<CDiagForme>&)>& bGarde) const {
+bool CDiagSelection::bGardeApresGlisser(EAction action, EDescendance portee, const GardeElement& bGarde) const {
     const auto bGardeTout = [&] { return std::ranges::all_of(RecupereElementsAutorises(action, portee), bGarde); };
     if (bGardeTout()) return true;
     AbandonneGlisser(action);
     return bGardeTout();
 }
 
-void CDiagSelection::ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement) {
+void CDiagSelection::ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement,
+                                     const GardeElement& bGarde, const ChangementElement& siGarde) {
     AbandonneGlisser(action);
     if (bVide()) return;
     {
-        const ListeElements elements = RecupereElementsAutorises(action, portee);
+        const ListeElements tous = RecupereElementsAutorises(action, portee);
+        std::vector<bool> gardes(tous.size());
+        ListeElements elements;
+        for (size_t i = 0; i < tous.size(); ++i) {
+            gardes[i] = bGarde && bGarde(tous[i]);
+            if (!gardes[i]) elements.push_back(tous[i]);
+        }
         // Each element changes in the history of the diagram that holds it now, as its own setters change it: the
         // language's selection may hold elements that have moved to another diagram since it was assigned. Each
         // history takes the change as one step.
@@ -277,8 +283,12 @@ void CDiagSelection::ModifieElements(EAction action, EDescendance portee, const 
         std::deque<CGardePortee> uneSeuleEtape;
         if (elements.size() > 1)
             for (CPorteeModification* sienne : portees) uneSeuleEtape.emplace_back(*sienne);
-        for (const auto& element : elements)
-            ExecuteModificationEtat(element->pclGetPorteeModification(), *element, changement, true);
+        for (size_t i = 0; i < tous.size(); ++i) {
+            if (!gardes[i])
+                ExecuteModificationEtat(tous[i]->pclGetPorteeModification(), *tous[i], changement, true);
+            else if (siGarde)
+                siGarde(*tous[i]);
+        }
     }
     SignaleSelectionRemplacee();
 }

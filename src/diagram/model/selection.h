@@ -92,17 +92,22 @@ public:
     /// selection. A link being drawn is selected before it is in a diagram, and only the editor reaches its drag. A
     /// change of nothing leaves the drag going on.
     void AbandonneGlisser(EAction action) const;
+    /// Whether a link that permits `action` is selected itself: a change of the ends of the selected links, which
+    /// reaches none inside a selected group, and which a selection of no link leaves.
+    bool bTientLien(EAction action) const;
     /// Whether each selected element that permits `action` (with its descendants, by `portee`) already holds what a
     /// change would give it, as `bGarde` tells. When one does not, the drag under way ends first, which the change
     /// would end, and the elements that stay are asked again: a link being drawn leaves with the drag, and what only
     /// it lacked makes no step. What holds the change already leaves the drag going on.
-    /// Whether a link that permits `action` is selected: a change of links only, which a selection of none leaves.
-    bool bTientLien(EAction action) const;
-    bool bGardeApresGlisser(EAction action, EDescendance portee,
-                            const std::function<bool(const Ref<CDiagForme>&)>& bGarde) const;
+    bool bGardeApresGlisser(EAction action, EDescendance portee, const GardeElement& bGarde) const;
     /// Changes every element that permits `action`, as one undo step of each diagram concerned, then tells the
-    /// listener.
-    void ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement);
+    /// listener. An element that already holds what the change gives it, as `bGarde` tells, is left out of the step,
+    /// as its own setter would make none: an element of no diagram that the selection holds (one that the language
+    /// made, or a link whose drawing was cancelled after the selection was copied) takes the change at once, and the
+    /// others that hold it already make no step of nothing. Without `bGarde`, every element is changed. `siGarde` is
+    /// what an element that holds the value still takes, in its turn and in no step.
+    void ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement,
+                         const GardeElement& bGarde = {}, const ChangementElement& siGarde = {});
     void SignaleSelectionRemplacee();
 
     /// `racine` is the top level that references count in.

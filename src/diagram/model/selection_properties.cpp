@@ -50,7 +50,7 @@ void ModifieSaufSiGarde(CDiagSelection& selection, EAction action, EDescendance 
                         const std::function<bool(CDiagForme&)>& bGarde, const ChangementElement& changement) {
     const auto bGardeElement = [&](const Ref<CDiagForme>& element) { return bGarde(*element); };
     if (selection.bGardeApresGlisser(action, portee, bGardeElement)) return;
-    selection.ModifieElements(action, portee, changement);
+    selection.ModifieElements(action, portee, changement, bGardeElement);
 }
 
 void SetAspect(CDiagSelection& selection, uint32_t CDiagForme::*champ, uint32_t valeur) {
@@ -96,10 +96,13 @@ bool bSetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double
                element->vGetRectangle() == boiteAvec(*element);
     };
     if (std::ranges::all_of(elements, bGarde)) return true;
-    selection.ModifieElements(action, EDescendance::SansEnfants, [=](CDiagForme& element) {
-        element.SetRectangle(boiteAvec(element));
-        if (!bPosition) element.tailleAutomatique = false;
-    });
+    selection.ModifieElements(
+        action, EDescendance::SansEnfants,
+        [=](CDiagForme& element) {
+            element.SetRectangle(boiteAvec(element));
+            if (!bPosition) element.tailleAutomatique = false;
+        },
+        bGarde);
     return true;
 }
 
@@ -115,8 +118,8 @@ bool bSetRotationSelection(CDiagSelection& selection, double angle) {
     if (std::ranges::any_of(elements, bSansPlace)) return false;
     const auto bGarde = [=](const Ref<CDiagForme>& element) { return element->bGardeRotation(angle); };
     if (std::ranges::all_of(elements, bGarde)) return true;
-    selection.ModifieElements(EAction::Pivoter, EDescendance::SansEnfants,
-                              [=](CDiagForme& element) { element.SetRotation(angle); });
+    selection.ModifieElements(
+        EAction::Pivoter, EDescendance::SansEnfants, [=](CDiagForme& element) { element.SetRotation(angle); }, bGarde);
     return true;
 }
 

@@ -232,9 +232,12 @@ void CDiagTexte::ModifieTexteSelection(const Changement& changement, uint32_t pa
         return essai == element->Texte().Contenu();
     };
     if (!m_selection->bGardeApresGlisser(EAction::EditerTexte, EDescendance::AvecEnfants, bGarde)) {
-        m_selection->ModifieElements(EAction::EditerTexte, EDescendance::AvecEnfants, [=](CDiagForme& element) {
-            if (element.bAutorise(EAction::ChangerAspect)) element.Texte().Applique(changement);
-        });
+        m_selection->ModifieElements(
+            EAction::EditerTexte, EDescendance::AvecEnfants,
+            [=](CDiagForme& element) {
+                if (element.bAutorise(EAction::ChangerAspect)) element.Texte().Applique(changement);
+            },
+            bGarde);
     }
     Applique(changement);
     m_mixtes &= ~partie;

@@ -29,7 +29,7 @@ bool CPeriode::bContient(std::u16string_view dateHeure) const {
 }
 
 int32_t nComparePeriodesParCategorie(const CPeriode& a, const CPeriode& b) {
-    return nConvertitViaHote(a.categorie, b.categorie, kCompareSouple);
+    return nConvertitViaHote(a.categorie, b.categorie, kCompareSansCasse);
 }
 
 int32_t nComparePeriodes(const CPeriode& a, const CPeriode& b) {

@@ -1275,6 +1275,34 @@ TEST_F(DiagramUndo, TheBorderAndFillOfASelectionChangeWhatIsPermitted) {
     EXPECT_TRUE(editor.done.back()->vbIndicateurHote());
 }
 
+// An element that holds the value already makes no step, but is still, in its turn, the style that the editor keeps.
+TEST_F(DiagramUndo, TheBorderAndFillOfASelectionChangeOnlyWhatLacksTheValue) {
+    CDiagForme& first = add(root, {0, 0, 10, 10});
+    CDiagForme& holding = add(root, {20, 0, 10, 10});
+    CDiagForme& last = add(root, {40, 0, 10, 10});
+    holding.Bordure().trait.epaisseur = 4;
+    holding.Fond().couleur = 0xFF;
+    editor.selection->CopieSelection(root.Enfants());
+    const std::pair<const char*, std::function<void()>> setters[] = {
+        {"border", [&] { pclGetBordureCommune(*editor.selection)->SetEpaisseur(4); }},
+        {"fill", [&] { pclGetFondCommun(*editor.selection)->SetCouleur(0xFF); }},
+    };
+    for (const auto& [what, set] : setters) {
+        const auto before = diagram.Octets();
+        editor.log.clear();
+        set();
+        EXPECT_EQ(std::ranges::count(editor.log, "style"), 3) << what;
+        EXPECT_EQ(editor.log.back(), "replaced") << what;
+        ASSERT_EQ(editor.done.size(), 1u) << what;
+        EXPECT_TRUE(first.Bordure().trait.epaisseur == 4 || first.Fond().couleur == 0xFF) << what;
+        EXPECT_TRUE(last.Bordure().trait.epaisseur == 4 || last.Fond().couleur == 0xFF) << what;
+        editor.undo();
+        EXPECT_EQ(diagram.Octets(), before) << what;
+        editor.done.clear();
+        editor.undone.clear();
+    }
+}
+
 // What stands for a selection is a view of every selected element: assigning to it is setting each, as its setters do.
 TEST_F(DiagramUndo, AssigningToTheBorderAndFillOfASelectionChangesEachElementInOneStep) {
     CDiagForme& first = add(root, {0, 0, 10, 10});

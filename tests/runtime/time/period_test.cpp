@@ -18,15 +18,20 @@ TEST(Period, WithoutADateComesBackEveryDay) {
     EXPECT_FALSE(once.bContient(u"20240603090000000"));
 }
 
+// A category ignores case, and keeps its accents.
 TEST(Period, ListsAreOrderedByCategoryThenStart) {
-    const std::vector<CPeriode> list{{u"2", u"", u"b"}, {u"1", u"", u"été"}, {u"3", u"", u"ETE"}, {u"1", u"", u"f"}};
+    const std::vector<CPeriode> list{
+        {u"2", u"", u"b"}, {u"1", u"", u"ete"}, {u"3", u"", u"ETE"}, {u"1", u"", u"été"}, {u"1", u"", u"f"}};
     EXPECT_EQ(nIndexInsertionPeriode(list, {u"9", u"", u"a"}), 0);
     EXPECT_EQ(nIndexInsertionPeriode(list, {u"2", u"", u"Ete"}), 2);
-    EXPECT_EQ(nIndexInsertionPeriode(list, {u"0", u"", u"g"}), 4);
+    EXPECT_EQ(nIndexInsertionPeriode(list, {u"2", u"", u"Été"}), 4);
+    EXPECT_EQ(nIndexInsertionPeriode(list, {u"0", u"", u"g"}), 5);
     EXPECT_EQ(nIndexInsertionPeriode(std::span(list).first(1), list[0]), -1);
     EXPECT_EQ(nIndexInsertionPeriode({}, list[0]), -1);
-    EXPECT_EQ(nChercheIndexPeriode(list, u"3", u"any end", u"été"), 2);
-    EXPECT_EQ(nChercheIndexPeriode(list, u"2", u"", u"été"), -1);
+    EXPECT_EQ(nChercheIndexPeriode(list, u"3", u"any end", u"ete"), 2);
+    EXPECT_EQ(nChercheIndexPeriode(list, u"1", u"", u"ÉTÉ"), 3);
+    EXPECT_EQ(nChercheIndexPeriode(list, u"3", u"", u"été"), -1);
+    EXPECT_EQ(nChercheIndexPeriode(list, u"2", u"", u"ete"), -1);
 }
 
 }  // namespace

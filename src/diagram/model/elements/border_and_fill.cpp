@@ -11,18 +11,18 @@ namespace {
 
 constexpr uint32_t kNombreStylesTrait = 3;
 
-/// Whether every element whose aspect the selection may change already has what `bGarde` asks: then a change is no
-/// step, as it is none from the element's own border or fill. Each is still the style that the editor remembers.
-bool bSelectionGarde(const CDiagSelection& selection, const std::function<bool(const CDiagForme&)>& bGarde) {
-    const bool bGardeTout =
-        selection.bGardeApresGlisser(EAction::ChangerAspect, EDescendance::AvecEnfants,
-                                     [&](const Ref<CDiagForme>& element) { return bGarde(*element); });
-    if (bGardeTout) {
-        for (const Ref<CDiagForme>& element :
-             selection.RecupereElementsAutorises(EAction::ChangerAspect, EDescendance::AvecEnfants))
-            element->MemoriseStyleElement();
-    }
-    return bGardeTout;
+/// Changes, as one step, the aspect of every element that the selection may change and that lacks what `bGarde`
+/// asks: when all have it, there is no step, as there is none from the element's own border or fill. Each of them, in
+/// order, is still the style that the editor remembers, as `memorise` tells, which `changement` calls too.
+void ModifieAspectSelection(CDiagSelection& selection, const std::function<bool(const CDiagForme&)>& bGarde,
+                            const ChangementElement& changement, const ChangementElement& memorise) {
+    const auto bGardeElement = [&](const Ref<CDiagForme>& element) { return bGarde(*element); };
+    if (!selection.bGardeApresGlisser(EAction::ChangerAspect, EDescendance::AvecEnfants, bGardeElement))
+        return selection.ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, changement, bGardeElement,
+                                         memorise);
+    for (const Ref<CDiagForme>& element :
+         selection.RecupereElementsAutorises(EAction::ChangerAspect, EDescendance::AvecEnfants))
+        memorise(*element);
 }
 
 }  // namespace
@@ -57,14 +57,19 @@ void CDiagBordure::ModifieAvecAnnulation(const std::function<void(STTrait&)>& ch
             changement(essai);
             return essai == element.Bordure().trait;
         };
-        if (!bSelectionGarde(*m_selection, bGarde)) {
-            m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
+        // An element that forbids it keeps its border, and is not the style that the editor remembers.
+        const auto memorise = [](CDiagForme& element) {
+            if (element.bAutorise(EAction::ChangerAspect)) element.MemoriseStyleElement();
+        };
+        ModifieAspectSelection(
+            *m_selection, bGarde,
+            [=](CDiagForme& element) {
                 if (!element.bAutorise(EAction::ChangerAspect)) return;
                 changement(element.Bordure().trait);
                 element.vTexteModifie();
                 element.MemoriseStyleElement();
-            });
-        }
+            },
+            memorise);
         // What stands for the selection reads back what it was given, as the selected elements do, once they have it.
         changement(trait);
         m_mixtes &= ~parties;
@@ -134,12 +139,13 @@ CDiagFond::~CDiagFond() = default;
 void CDiagFond::SetCouleur(CCouleur nouvelle) {
     if (m_selection) {
         const auto bGarde = [=](const CDiagForme& element) { return element.Fond().couleur == nouvelle; };
-        if (!bSelectionGarde(*m_selection, bGarde)) {
-            m_selection->ModifieElements(EAction::ChangerAspect, EDescendance::AvecEnfants, [=](CDiagForme& element) {
+        ModifieAspectSelection(
+            *m_selection, bGarde,
+            [=](CDiagForme& element) {
                 element.Fond().couleur = nouvelle;
                 element.MemoriseStyleElement();
-            });
-        }
+            },
+            [](CDiagForme& element) { element.MemoriseStyleElement(); });
         couleur = nouvelle;
         m_bCouleurMixte = false;
     } else if (m_element && &m_element->Fond() == this) {

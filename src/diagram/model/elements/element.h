@@ -52,6 +52,8 @@ enum class EParcours { Descend, Saute };
 
 /// Receives an element and the frame of its parent.
 using VisiteurDescendant = std::function<EParcours(CDiagForme&, const CTransformation2D&)>;
+/// Whether an element already holds what a change would give it.
+using GardeElement = std::function<bool(const Ref<CDiagForme>&)>;
 
 /// A finite angle within one turn, 0 included and 360 not, as an element holds it: -1, which an angle of -361 would
 /// become by a single turn, reads as no common rotation of a selection.
