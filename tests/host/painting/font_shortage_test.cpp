@@ -25,6 +25,8 @@ thread_local bool patternsShort = false;
 thread_local int shortPattern = 0;
 /// While it holds, fontconfig finds the best face but no memory for the pattern that it answers.
 thread_local bool matchesShort = false;
+/// While it holds, fontconfig prefers a face that HarfBuzz cannot read, then finds no memory to sort the others.
+thread_local bool sortsShort = false;
 /// While it holds, HarfBuzz finds no memory for a font.
 thread_local bool shapersShort = false;
 /// While it holds, HarfBuzz finds no memory for the bytes of a file.
@@ -50,8 +52,21 @@ extern "C" [[gnu::visibility("default")]] FcPattern* FcFontMatch(FcConfig* confi
                                                                  FcResult* result) {
     static const auto match = zo::next<FcPattern*(FcConfig*, FcPattern*, FcResult*)>("FcFontMatch");
     FcPattern* found = match(config, wanted, result);
+    if (zo::sortsShort && found) {
+        FcPatternDel(found, FC_FONTFORMAT);
+        FcPatternAddString(found, FC_FONTFORMAT, reinterpret_cast<const FcChar8*>("Type 1"));
+    }
     if (!zo::matchesShort || !found) return found;
     FcPatternDestroy(found);
+    return nullptr;
+}
+
+// fontconfig tells a sort that it found no memory for by none, with a result that says that nothing matched.
+extern "C" [[gnu::visibility("default")]] FcFontSet* FcFontSort(FcConfig* config, FcPattern* wanted, FcBool trim,
+                                                                FcCharSet** characters, FcResult* result) {
+    static const auto sort = zo::next<FcFontSet*(FcConfig*, FcPattern*, FcBool, FcCharSet**, FcResult*)>("FcFontSort");
+    if (!zo::sortsShort) return sort(config, wanted, trim, characters, result);
+    *result = FcResultNoMatch;
     return nullptr;
 }
 
@@ -113,6 +128,10 @@ TEST(Fonts, ThatFontconfigRunsShortToFindAreAShortage) {
 
 TEST(Fonts, ThatFontconfigMatchesWithoutMemoryToAnswerAreAShortage) {
     test::inFreshProcess([] { describeWhileShort(u"Liberation Sans", matchesShort); });
+}
+
+TEST(Fonts, ThatFontconfigSortsWithoutMemoryAreAShortage) {
+    test::inFreshProcess([] { describeWhileShort(u"Liberation Sans", sortsShort); });
 }
 
 TEST(Fonts, ThatHarfBuzzRunsShortToOpenAreAShortage) {
