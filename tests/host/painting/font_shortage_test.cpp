@@ -4,9 +4,17 @@
 // A face is looked for and its file opened once in a process, and remembered: each test runs in a process of its own,
 // so that it holds in any order and in every round of a repeated run.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <hb.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <vector>
 
 #include "abi/painting/drawing_component.h"
 #include "graphics/fonts/font_descriptor.h"
@@ -102,15 +110,13 @@ struct FontAndFace {
     CDescPolice face;
 };
 
-/// The description of `face` while `shortage` holds is told as a shortage and leaves the font as it was: never a face
-/// that is not installed or that draws nothing, which would be remembered. Once memory is back, the face is found.
-void describeWhileShort(const char16_t* family, bool& shortage) {
+/// The description of `face` that `whileShort` runs is told as a shortage and leaves the font as it was: never a face
+/// that is not installed or that draws nothing, which would be remembered. Once the shortage is over, the face is
+/// found.
+void describeWhileShort(const char16_t* family, const std::function<void(const std::function<void()>&)>& whileShort) {
     FontAndFace given(family);
     CXError error;
-    {
-        const CValeurTemporaire short_(shortage, true);
-        given.font->SetDescription(given.face, &error);
-    }
+    whileShort([&] { given.font->SetDescription(given.face, &error); });
     EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante);
     EXPECT_EQ(given.font->dGetTaillePoints(), 10) << "a description that ran short changed the font";
 
@@ -121,6 +127,38 @@ void describeWhileShort(const char16_t* family, bool& shortage) {
     EXPECT_GT(given.font->GetMetriques(nullptr).taille, 0) << "the face is installed";
     EXPECT_GT(given.font->GetMetriques(nullptr).ascension, 0) << "the face draws";
 }
+
+/// The same, while `shortage` holds.
+void describeWhileShort(const char16_t* family, bool& shortage) {
+    describeWhileShort(family, [&](const std::function<void()>& describe) {
+        const CValeurTemporaire short_(shortage, true);
+        describe();
+    });
+}
+
+/// Takes every descriptor that the process may still open, until it leaves the scope.
+class AllDescriptorsTaken {
+public:
+    AllDescriptorsTaken() {
+        // A limit of its own, so that few are taken however many the system allows.
+        getrlimit(RLIMIT_NOFILE, &limit_);
+        rlimit lowered = limit_;
+        lowered.rlim_cur = std::min<rlim_t>(limit_.rlim_cur, 256);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int taken; (taken = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken_.push_back(taken);
+        EXPECT_EQ(errno, EMFILE);
+    }
+    AllDescriptorsTaken(const AllDescriptorsTaken&) = delete;
+    AllDescriptorsTaken& operator=(const AllDescriptorsTaken&) = delete;
+    ~AllDescriptorsTaken() {
+        for (const int taken : taken_) ::close(taken);
+        setrlimit(RLIMIT_NOFILE, &limit_);
+    }
+
+private:
+    rlimit limit_{};
+    std::vector<int> taken_;
+};
 
 TEST(Fonts, ThatFontconfigRunsShortToFindAreAShortage) {
     test::inFreshProcess([] { describeWhileShort(u"Liberation Sans", patternsShort); });
@@ -140,6 +178,16 @@ TEST(Fonts, ThatHarfBuzzRunsShortToOpenAreAShortage) {
 
 TEST(Fonts, ThatHarfBuzzRunsShortToReadAreAShortage) {
     test::inFreshProcess([] { describeWhileShort(u"Liberation Serif", bytesShort); });
+}
+
+// A process that has no descriptor left to read the file of a face with is short too.
+TEST(Fonts, ThatFindNoDescriptorToReadAreAShortage) {
+    test::inFreshProcess([] {
+        describeWhileShort(u"Liberation Serif", [](const std::function<void()>& describe) {
+            const AllDescriptorsTaken taken;
+            describe();
+        });
+    });
 }
 
 // Each pattern of a face's first look-up that fontconfig finds no memory for, the one that opens its file too, is told
