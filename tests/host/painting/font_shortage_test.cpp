@@ -39,6 +39,8 @@ thread_local bool sortsShort = false;
 thread_local bool shapersShort = false;
 /// While it holds, HarfBuzz finds no memory for the bytes of a file.
 thread_local bool bytesShort = false;
+/// While it holds, HarfBuzz finds no memory for the glyphs of a text.
+thread_local bool buffersShort = false;
 
 template <class Function>
 Function* next(const char* name) {
@@ -87,6 +89,11 @@ extern "C" [[gnu::visibility("default")]] hb_font_t* hb_font_create(hb_face_t* f
 extern "C" [[gnu::visibility("default")]] hb_blob_t* hb_blob_create_from_file(const char* path) {
     static const auto create = zo::next<hb_blob_t*(const char*)>("hb_blob_create_from_file");
     return zo::bytesShort ? hb_blob_get_empty() : create(path);
+}
+
+extern "C" [[gnu::visibility("default")]] hb_buffer_t* hb_buffer_create() {
+    static const auto create = zo::next<hb_buffer_t*()>("hb_buffer_create");
+    return zo::buffersShort ? hb_buffer_get_empty() : create();
 }
 
 namespace zo {
@@ -187,6 +194,24 @@ TEST(Fonts, ThatFindNoDescriptorToReadAreAShortage) {
             const AllDescriptorsTaken taken;
             describe();
         });
+    });
+}
+
+// A word that HarfBuzz finds no memory to shape is a shortage, never one remembered as drawing nothing.
+TEST(Fonts, ThatHarfBuzzRunsShortToShapeAreAShortage) {
+    test::inFreshProcess([] {
+        FontAndFace given(u"Liberation Sans");
+        given.font->SetDescription(given.face, nullptr);
+        const std::u16string_view word = u"shaped once";
+        {
+            const CValeurTemporaire short_(buffersShort, true);
+            EXPECT_FALSE(given.painter->vpiAnalyseDessinTexte(*given.font, word, kAnalyseTexteCourant));
+        }
+        const Ref<IAnalyseDessinTexte> shaped =
+            given.painter->vpiAnalyseDessinTexte(*given.font, word, kAnalyseTexteCourant);
+        ASSERT_TRUE(shaped);
+        EXPECT_GT(shaped->GetTaille().largeur, 0);
+        EXPECT_GT(shaped->dGetPositionX(static_cast<uint32_t>(word.size())), shaped->dGetPositionX(1));
     });
 }
 
