@@ -1,5 +1,5 @@
-// tests/host/painting/font_shortage_test.cpp: faces that fontconfig or HarfBuzz has no memory to look for or to open,
-// which the program makes happen with versions of its own of their calls.
+// tests/host/painting/font_shortage_test.cpp: faces that fontconfig or HarfBuzz has no memory to look for, to open or
+// to shape with, which the program makes happen with versions of its own of their calls.
 //
 // A face is looked for and its file opened once in a process, and remembered: each test runs in a process of its own,
 // so that it holds in any order and in every round of a repeated run.
