@@ -187,16 +187,6 @@ TEST(Fonts, ThatHarfBuzzRunsShortToReadAreAShortage) {
     test::inFreshProcess([] { describeWhileShort(u"Liberation Serif", bytesShort); });
 }
 
-// A process that has no descriptor left to read the file of a face with is short too.
-TEST(Fonts, ThatFindNoDescriptorToReadAreAShortage) {
-    test::inFreshProcess([] {
-        describeWhileShort(u"Liberation Serif", [](const std::function<void()>& describe) {
-            const AllDescriptorsTaken taken;
-            describe();
-        });
-    });
-}
-
 // A word that HarfBuzz finds no memory to shape is a shortage, never one remembered as drawing nothing.
 TEST(Fonts, ThatHarfBuzzRunsShortToShapeAreAShortage) {
     test::inFreshProcess([] {
@@ -248,6 +238,32 @@ TEST(Fonts, ThatFontconfigRunsShortToOpenAreAShortage) {
 TEST(Fonts, ThatCannotBeReadAreNoShortage) {
     const host::Typeface unreadable({.path = "/nonexistent/face.ttf"});
     EXPECT_FALSE(unreadable.has(U'a'));
+}
+
+/// The file of the face that fontconfig finds for a family.
+std::string fileOf(const char* family) {
+    const host::Owned<FcPattern, FcPatternDestroy> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(family)));
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultNoMatch;
+    const host::Owned<FcPattern, FcPatternDestroy> found(FcFontMatch(nullptr, wanted.get(), &result));
+    FcChar8* file = nullptr;
+    return found && FcPatternGetString(found.get(), FC_FILE, 0, &file) == FcResultMatch ? reinterpret_cast<char*>(file)
+                                                                                        : "";
+}
+
+// A file that the process has no descriptor left to read is a shortage, not one that cannot be read. (Only the face is
+// opened while they are all taken, since the sanitizers need descriptors of their own to check what the program does.)
+TEST(Fonts, ThatFindNoDescriptorToBeReadAreAShortage) {
+    test::inFreshProcess([] {
+        const host::FontFile file{.path = fileOf("Liberation Serif")};
+        ASSERT_FALSE(file.path.empty());
+        {
+            const AllDescriptorsTaken taken;
+            EXPECT_THROW(host::Typeface{file}, std::bad_alloc);
+        }
+        EXPECT_TRUE(host::Typeface(file).has(U'a'));
+    });
 }
 
 }  // namespace
