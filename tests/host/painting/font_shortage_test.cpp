@@ -19,6 +19,7 @@
 #include "abi/painting/drawing_component.h"
 #include "graphics/fonts/font_descriptor.h"
 #include "host/services/painting/drawing_component.h"
+#include "host/services/painting/text/font.h"
 #include "host/services/painting/text/typeface.h"
 #include "runtime/errors/error.h"
 #include "runtime/scope_exit.h"
@@ -132,7 +133,8 @@ void describeWhileShort(const char16_t* family, const std::function<void(const s
     EXPECT_FALSE(later.bEnErreur());
     EXPECT_EQ(given.font->dGetTaillePoints(), 20);
     EXPECT_GT(given.font->GetMetriques(nullptr).taille, 0) << "the face is installed";
-    EXPECT_GT(given.font->GetMetriques(nullptr).ascension, 0) << "the face draws";
+    // Its metrics cannot tell: HarfBuzz makes them up for a face without glyphs.
+    EXPECT_TRUE(dynamic_cast<host::Font&>(*given.font).family().typeface().has(U'a')) << "the face draws";
 }
 
 /// The same, while `shortage` holds.
