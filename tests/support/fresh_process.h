@@ -4,20 +4,20 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <string>
 
 namespace zo::test {
 
-/// Runs `test` in a process started afresh for it, so that what earlier tests, or earlier rounds of a repeated run,
-/// left behind in this one (a face already opened, a library already loaded) does not count. Every failure that the
-/// child meets, on any of its threads, fails the calling test with the child's own words; so does a child that ends
-/// in any other way than by coming back from `test`.
 /// What the child says once it has come back from its test without a failure.
 inline constexpr const char* kCameBack = "the test in a fresh process came back without a failure";
 
+/// Runs `test` in a process started afresh for it, so that what earlier tests, or earlier rounds of a repeated run,
+/// left behind in this one (a face already opened, a library already loaded) does not count. Every failure that the
+/// child meets, on any of its threads, fails the calling test with the child's own words; so does a child that throws
+/// or ends in any other way than by coming back from `test`.
 template <class Test>
 void inFreshProcess(Test test) {
     // The child is a new run of this program, which runs this test again up to here: a forked copy would keep what
@@ -30,7 +30,13 @@ void inFreshProcess(Test test) {
             using Reporter = testing::ScopedFakeTestPartResultReporter;
             const Reporter others(Reporter::INTERCEPT_ALL_THREADS, &elsewhere);
             const Reporter mine(Reporter::INTERCEPT_ONLY_CURRENT_THREAD, &here);
-            test();
+            try {
+                test();
+            } catch (const std::exception& exception) {
+                ADD_FAILURE() << "the test threw: " << exception.what();
+            } catch (...) {
+                ADD_FAILURE() << "the test threw";
+            }
         }
         int failures = 0;
         for (const testing::TestPartResultArray* results : {&here, &elsewhere}) {

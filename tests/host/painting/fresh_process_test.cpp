@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
 
 namespace zo {
@@ -24,6 +25,12 @@ TEST(FreshProcesses, FailWithWhatWentWrongInTheChild) {
         {"a failure that stops it", [] { FAIL() << "stopped short"; }, "stopped short"},
         {"a failure on another of its threads", [] { std::thread([] { ADD_FAILURE() << "from a worker"; }).join(); },
          "from a worker"},
+        {"an exception, after a failure",
+         [] {
+             ADD_FAILURE() << "before it threw";
+             throw std::runtime_error("thrown out of the test");
+         },
+         "before it threw"},
         {"a crash before any check", [] { std::abort(); }, "signal"},
         {"an end with success before any check", [] { std::exit(EXIT_SUCCESS); }, "not with expected error"},
     };
