@@ -60,7 +60,9 @@ bool isShapeable(FcPattern* font) {
 FontPattern bestShapeable(FcPattern* wanted) {
     FcResult result = FcResultNoMatch;
     const Owned<FcFontSet, FcFontSetDestroy> sorted(FcFontSort(nullptr, wanted, FcFalse, nullptr, &result));
-    if (!sorted && result == FcResultOutOfMemory) throw std::bad_alloc();
+    // fontconfig answers an empty set where nothing matches; none, with a result that says so all the same, where it
+    // finds no memory to sort: a shortage, and no face that is missing. Only a pattern of the wrong types is refused.
+    if (!sorted && result != FcResultTypeMismatch) throw std::bad_alloc();
     for (int i = 0; sorted && i < sorted->nfont; ++i) {
         if (isShapeable(sorted->fonts[i]))
             return FontPattern(madeOrThrow(FcFontRenderPrepare(nullptr, wanted, sorted->fonts[i])));

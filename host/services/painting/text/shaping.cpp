@@ -109,7 +109,10 @@ void appendRun(ShapedText& shaped, std::u16string_view text, const Run& run, boo
     const hb_feature_t features[] = {feature(HB_TAG('k', 'e', 'r', 'n'), kerning),
                                      feature(HB_TAG('l', 'i', 'g', 'a'), false),
                                      feature(HB_TAG('c', 'l', 'i', 'g'), false)};
-    hb_shape(run.typeface->shaper(), buffer.get(), features, std::size(features));
+    // HarfBuzz answers its empty buffer, leaves one that it finds no memory to fill or to shape marked so, and shapes
+    // nothing with a plan that it finds no memory for: each is a shortage, never a word kept that draws nothing.
+    doneOrThrow(hb_shape_full(run.typeface->shaper(), buffer.get(), features, std::size(features), nullptr) &&
+                hb_buffer_allocation_successful(buffer.get()));
 
     unsigned count = 0;
     const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);

@@ -6,13 +6,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace zo::host {
 namespace {
 
-/// Whether the file is one that holds bytes and that this process may read.
+/// Whether the file is one that holds bytes and that this process may read. A process that has no descriptor or
+/// memory left to open it with is short, as HarfBuzz was: the file may well be readable.
 bool holdsReadableBytes(const std::string& path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) {
+        doneOrThrow(errno != EMFILE && errno != ENFILE && errno != ENOMEM);
+        return false;
+    }
     struct stat status {};
     const bool holds = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
     ::close(descriptor);
