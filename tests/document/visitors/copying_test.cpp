@@ -288,7 +288,8 @@ TEST(Insertion, RenamesThePastedDrawingsWhoseNamesAreTaken) {
         PourChaqueDessin(*copy, [&](IObjetDessin& drawing) { names.emplace_back(drawing.sGetNom()); });
     EXPECT_THAT(names, ElementsAre("Picture 5", "Chart", "LOGO 2", "Picture 6", "box 2", "box 2", ""));
 
-    // Beyond ASCII too, and the stem is numbered past what the document has of it in any case.
+    // Beyond ASCII too, and the stem is numbered past what the document has of it in any case; a name without the
+    // accent is another name.
     RecordingTarget accented;
     accented.insert(*Docx("<w:p>" +
                           named("1",
@@ -303,7 +304,7 @@ TEST(Insertion, RenamesThePastedDrawingsWhoseNamesAreTaken) {
                           named("2",
                                 "\xC3\xA9"
                                 "clair 4") +
-                          "</w:p>")
+                          named("3", "eclair 9") + "</w:p>")
                          .open(),
                     0);
     std::string renamed;
