@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <numeric>
@@ -171,6 +172,7 @@ public:
         column.values_ = {nullOf(column.type)};
         column.codes_.clear();
         column.index_.reset();
+        std::exchange(column.inKeyOrder_, {});
     }
 
     /// Takes the cell of its column in the statement's current row.
@@ -404,7 +406,45 @@ Column::Index& Column::index() {
     for (const uint32_t code : codes_) ++next[made.rankOfCode[code] + 1];
     std::partial_sum(next.begin(), next.end(), next.begin());
     for (Row row = 0; row < codes_.size(); ++row) made.rows[next[made.rankOfCode[codes_[row]]]++] = row;
+    static std::atomic<uint64_t> built = 0;
+    indexNumber_ = ++built;
     return index_.emplace(std::move(made));
+}
+
+const Column::RowInOrder* Column::rowsInOrderOf(const Column& key, std::span<const Row> rows) const {
+    if (!key.index_ || codes_.size() < kRowsInOrder || values_.size() < kValuesInOrder || rows.empty()) return nullptr;
+    const std::span<const Row> ordered = key.index_->rows;
+    if (ordered.size() != codes_.size() || rows.data() < ordered.data() ||
+        rows.data() >= ordered.data() + ordered.size())
+        return nullptr;
+    if (inKeyOrder_.key != &key || inKeyOrder_.keyIndex != key.indexNumber_ ||
+        inKeyOrder_.rows.size() != codes_.size()) {
+        std::exchange(inKeyOrder_, {});
+        // What each distinct value gives its rows, read once in the order of the codes.
+        std::vector<RowInOrder> byCode, laid;
+        try {
+            byCode.resize(values_.size());
+            laid.resize(ordered.size());
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+        for (uint32_t code = 0; code < values_.size(); ++code) {
+            const CValeurVM& value = values_[code];
+            const uint16_t type = value.nMotType();
+            const bool plain =
+                type == static_cast<uint16_t>(ETypeVM::Reel64) || type == static_cast<uint16_t>(ETypeVM::Entier64) ||
+                type == static_cast<uint16_t>(ETypeVM::DateA) || type == static_cast<uint16_t>(ETypeVM::ChaineA);
+            STChargeValeur rest = value.Charge();
+            const auto bytes = rest.Lit<uint64_t>();
+            rest.Ecrit(uint64_t{0});
+            const bool whole = std::ranges::all_of(rest.mots, [](char16_t word) { return word == 0; });
+            byCode[code] = plain && whole ? RowInOrder{bytes, code, type} : RowInOrder{0, code, 0};
+        }
+        // Independent reads, which the processor overlaps, where a browse reads each at the end of a chain of them.
+        for (size_t i = 0; i < ordered.size(); ++i) laid[i] = byCode[codes_[ordered[i]]];
+        inKeyOrder_ = {&key, key.indexNumber_, std::move(laid)};
+    }
+    return inKeyOrder_.rows.data() + (rows.data() - ordered.data());
 }
 
 std::span<const Row> Column::between(const CValeurVM* min, const CValeurVM* max) {
@@ -419,6 +459,7 @@ void Column::unload() {
     std::exchange(values_, {});
     std::exchange(codes_, {});
     index_.reset();
+    std::exchange(inKeyOrder_, {});
 }
 
 std::span<const Row> Column::equalTo(const CValeurVM& value) {
