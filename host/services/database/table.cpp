@@ -2,6 +2,9 @@
 #include "host/services/database/table.h"
 
 #include <sqlite3.h>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -63,6 +66,34 @@ CValeurVM dateOf(ETypeRubrique type, std::string_view iso) {
 CValeurVM textOf(std::string_view utf8) {
     const bool ascii = std::ranges::all_of(utf8, [](char c) { return c > 0 && static_cast<unsigned char>(c) < 0x80; });
     return ascii ? CValeurVM::TexteA(utf8, ETypeVM::ChaineA) : CValeurVM::Texte(wideOfCell(utf8));
+}
+
+/// Asks for the memory that holds the texts of a column of many distinct values to lie in pages of 2 MiB. A browse by
+/// another key, the tree's look-ups of members and the axes read those texts at random: in pages of 4 KiB, once they
+/// are many, nearly each read waits for the address translation, which a few large pages spare. Only a hint: the texts
+/// stay where they are, and a system that cannot do it leaves their pages as they were. Texts spread far apart, as in
+/// the heap of another thread, are left alone.
+void askLargePages(std::span<const CValeurVM> values) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t kLarge = uintptr_t{2} << 20;
+    constexpr int kCollapse = 25;  // MADV_COLLAPSE, which older headers lack.
+    uintptr_t low = UINTPTR_MAX, high = 0;
+    for (const CValeurVM& value : values) {
+        if (value.nMotType() != static_cast<uint16_t>(ETypeVM::ChaineA)) continue;
+        const auto bytes = value.Charge().Lit<uintptr_t>();
+        if (!bytes) continue;
+        low = std::min(low, bytes);
+        high = std::max(high, bytes);
+    }
+    low = (low + kLarge - 1) & ~(kLarge - 1);
+    high &= ~(kLarge - 1);
+    if (high <= low || high - low > values.size() * 256) return;
+    // Pages that are there already, as these are, are only joined by the second request.
+    madvise(reinterpret_cast<void*>(low), high - low, MADV_HUGEPAGE);
+    madvise(reinterpret_cast<void*>(low), high - low, kCollapse);
+#else
+    (void)values;
+#endif
 }
 
 /// The codes of a column's distinct cells of one kind, by their hashes, open to linear probing: one allocation for all
@@ -199,6 +230,7 @@ public:
     /// before every number or after all of them either way, so that a column of numbers and words keeps its numbers.
     void finish() {
         while (waiting_) findFirst();
+        if (column_.values_.size() >= kManyValues) askLargePages(column_.values_);
         if (!holdsNumbers_ || !holdsNumberTexts_) return;
         for (CValeurVM& value : column_.values_) {
             if (value.nMotType() == static_cast<uint16_t>(ETypeVM::Entier64) ||
