@@ -452,15 +452,15 @@ const Column::RowInOrder* Column::rowsInOrderOf(const Column& key, std::span<con
     if (inKeyOrder_.key != &key || inKeyOrder_.keyIndex != key.indexNumber_ ||
         inKeyOrder_.rows.size() != codes_.size()) {
         std::exchange(inKeyOrder_, {});
-        // What each distinct value gives its rows, read once in the order of the codes.
-        std::vector<RowInOrder> byCode, laid;
+        std::vector<RowInOrder> laid;
         try {
-            byCode.resize(values_.size());
             laid.resize(ordered.size());
         } catch (const std::bad_alloc&) {
             return nullptr;
         }
-        for (uint32_t code = 0; code < values_.size(); ++code) {
+        // Independent reads, which the processor overlaps, where a browse reads each at the end of a chain of them.
+        for (size_t i = 0; i < ordered.size(); ++i) {
+            const uint32_t code = codes_[ordered[i]];
             const CValeurVM& value = values_[code];
             const uint16_t type = value.nMotType();
             const bool plain =
@@ -470,10 +470,8 @@ const Column::RowInOrder* Column::rowsInOrderOf(const Column& key, std::span<con
             const auto bytes = rest.Lit<uint64_t>();
             rest.Ecrit(uint64_t{0});
             const bool whole = std::ranges::all_of(rest.mots, [](char16_t word) { return word == 0; });
-            byCode[code] = plain && whole ? RowInOrder{bytes, code, type} : RowInOrder{0, code, 0};
+            laid[i] = plain && whole ? RowInOrder{bytes, code, type} : RowInOrder{0, code, 0};
         }
-        // Independent reads, which the processor overlaps, where a browse reads each at the end of a chain of them.
-        for (size_t i = 0; i < ordered.size(); ++i) laid[i] = byCode[codes_[ordered[i]]];
         inKeyOrder_ = {&key, key.indexNumber_, std::move(laid)};
     }
     return inKeyOrder_.rows.data() + (rows.data() - ordered.data());
