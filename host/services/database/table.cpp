@@ -460,6 +460,13 @@ const Column::RowInOrder* Column::rowsInOrderOf(const Column& key, std::span<con
         }
         // Independent reads, which the processor overlaps, where a browse reads each at the end of a chain of them.
         for (size_t i = 0; i < ordered.size(); ++i) {
+            // Far enough ahead for each step that its line is there when the row comes.
+            if (i + 2 * kLayAhead < ordered.size()) AnnonceLecture(&codes_[ordered[i + 2 * kLayAhead]]);
+            if (i + kLayAhead < ordered.size()) {
+                const auto* ahead = reinterpret_cast<const char*>(&values_[codes_[ordered[i + kLayAhead]]]);
+                AnnonceLecture(ahead);
+                AnnonceLecture(ahead + sizeof(CValeurVM) - 1);
+            }
             const uint32_t code = codes_[ordered[i]];
             const CValeurVM& value = values_[code];
             const uint16_t type = value.nMotType();

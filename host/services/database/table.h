@@ -120,6 +120,8 @@ private:
     Index& index();
 
     static constexpr size_t kCodeAhead = 12, kValueAhead = 6, kBlockAhead = 2;
+    /// How many rows ahead the layout in a key's order asks for a row's value, and twice as many for its code.
+    static constexpr size_t kLayAhead = 16;
     /// Below this many rows, the codes stay at hand in whatever order they are read; below this many distinct values,
     /// so do the values, and codes in order would save too little for their room.
     static constexpr size_t kRowsInOrder = size_t{1} << 16, kValuesInOrder = size_t{1} << 15;
