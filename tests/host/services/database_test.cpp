@@ -787,6 +787,89 @@ TEST(DatabaseValues, RecordsAroundTheLoadersSizesAreReadAsStored) {
     }
 }
 
+// A browse by a key whose rows come in another order than the file's, over more distinct values than stay at hand:
+// each record reads as stored, texts short and long, wide and null, reals and nulls, under that key, under another,
+// through a filter, and once the file has changed, when the rows are read again.
+TEST(DatabaseValues, ABrowseByAKeyReadsEachRecordAsStored) {
+    constexpr int kRecords = 70'000;
+    test::TemporaryFolder folder;
+    const auto path = folder / "keys.db";
+    const auto write = [&](int changed) {
+        const std::string sql =
+            "DROP TABLE IF EXISTS t; CREATE TABLE t (id INTEGER PRIMARY KEY, k INTEGER, s TEXT, r REAL);"
+            "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < " +
+            std::to_string(kRecords) + ") INSERT INTO t SELECT i, (i * 7919) % 5003," +
+            " CASE WHEN i % 9 = 0 THEN NULL WHEN i % 11 = 0 THEN 'caf\u00e9' || i WHEN i % 4 = 0 THEN 'long text ' || i"
+            " ELSE 'k' || (i + " +
+            std::to_string(changed) +
+            ") END,"
+            " CASE WHEN i % 13 = 0 THEN NULL ELSE i / 8.0 END FROM c;";
+        return test::writeDatabase(path, sql.c_str());
+    };
+    const auto text = [](int i, int changed) -> std::optional<std::string> {
+        if (i % 9 == 0) return std::nullopt;
+        if (i % 11 == 0) return "caf\u00e9" + std::to_string(i);
+        if (i % 4 == 0) return "long text " + std::to_string(i);
+        return "k" + std::to_string(i + changed);
+    };
+    // The records in the order of k; those of one key in the file's order.
+    std::vector<std::pair<int, int>> byKey;
+    for (int i = 1; i <= kRecords; ++i) byKey.emplace_back(i * 7919 % 5003, i);
+    std::ranges::sort(byKey);
+    ASSERT_TRUE(write(0));
+    Database database(path);
+    ASSERT_TRUE(database.vbOuvre(u"t"));
+    const Ref<IRubriqueHote> s = database.vpiDecritRubrique(u"t", u"s"), r = database.vpiDecritRubrique(u"t", u"r");
+    ASSERT_TRUE(s && r);
+    const struct {
+        const char* what;
+        std::u16string key;
+        std::optional<std::pair<int, int>> filter;  ///< Of k.
+        int changed;
+    } cases[] = {{"by k", u"k", {}, 0},
+                 {"by id", u"id", {}, 0},
+                 {"by k, filtered", u"k", std::pair(1200, 1300), 0},
+                 {"by k, after a change", u"k", {}, 7}};
+    for (const auto& [what, key, filter, changed] : cases) {
+        if (changed) {
+            ASSERT_TRUE(write(changed) && database.vbOuvre(u"t")) << what;
+        }
+        std::vector<int> expected;
+        if (key == u"id") {
+            for (int i = 1; i <= kRecords; ++i) expected.push_back(i);
+        } else {
+            for (const auto& [k, i] : byKey)
+                if (!filter || (k >= filter->first && k <= filter->second)) expected.push_back(i);
+        }
+        if (filter) {
+            ASSERT_TRUE(
+                database.vbFiltre(u"t", key, CValeurVM::Entier64(filter->first), CValeurVM::Entier64(filter->second)))
+                << what;
+        }
+        ASSERT_TRUE(database.vbLitPremier(u"t", key)) << what;
+        int wrong = 0;
+        size_t at = 0;
+        for (; at < expected.size() && !database.vbEstEnDehors(u"t"); ++at) {
+            const int i = expected[at];
+            CValeurVM readText, readReal;
+            ASSERT_TRUE(s->vbLitValeur(readText) && r->vbLitValeur(readReal)) << what;
+            const auto stored = text(i, changed);
+            const bool right = (stored ? !readText.bEstNulle() && sVersUTF8(readText.sEnChaine().Vue()) == *stored
+                                       : readText.bEstNulle()) &&
+                               (i % 13 == 0 ? readReal.bEstNulle()
+                                            : !readReal.bEstNulle() && readReal.Charge().Lit<double>() == i / 8.0);
+            if (!right && ++wrong <= 3) ADD_FAILURE() << what << ": record " << i;
+            ASSERT_TRUE(database.vbLitSuivant(u"t", key, EOptionLecture::Simple)) << what;
+        }
+        EXPECT_EQ(wrong, 0) << what;
+        EXPECT_EQ(at, expected.size()) << what;
+        EXPECT_TRUE(database.vbEstEnDehors(u"t")) << what;
+        if (filter) {
+            ASSERT_TRUE(database.vbFiltre(u"t", key, CValeurVM::Texte(u""), CValeurVM::Texte(u"\uFFFF")));
+        }
+    }
+}
+
 // A saved position comes back to its record, unless the rows that it was saved on have gone since: a source opened
 // after its file changed reads its rows again, and a query run again has a result of its own. The position is then
 // out of the rows, and nothing of the old ones is read.
