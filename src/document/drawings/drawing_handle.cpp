@@ -9,6 +9,7 @@
 #include "graphics/painting/painter_access.h"
 #include "module/components.h"
 #include "ooxml/drawingml/objects/picture_source.h"
+#include "runtime/files/file_utils.h"
 #include "runtime/files/path.h"
 
 namespace zo {
@@ -114,11 +115,21 @@ EStatutEditionImage CPoigneeObjetFlottant::EditeImage(void* fenetre, const CXRec
     if (!bOperationImage([&](CXError* cause) { return image->vbChargeFichier(fichier, cause); }, erreur)) return Echec;
     // A picture that stands for that file shows the edit once it reads the file again. Any other, an embedded one or
     // one of another file, would go on showing what it was, and the edit would be lost: it takes in what the file
-    // holds.
+    // holds, its own bytes in their own format, which an encoding again would lose (the transparency of a PNG saved
+    // as a photo). Only a format that a document does not hold is encoded as the editor's kind of picture asks.
     const CValeurVM actuelle = Lit(EProprieteObjet::Image);
     const std::optional<std::u16string_view> lie = bEstImageEnMemoire(actuelle) ? std::nullopt : actuelle.VueTexte();
-    if (!lie || !bCheminsEgaux(*lie, fichier.Vue())) return bIncorpore(*image, genre, erreur) ? Succes : Echec;
-    SignaleImageModifiee();
+    if (lie && bCheminsEgaux(*lie, fichier.Vue())) {
+        SignaleImageModifiee();
+        return Succes;
+    }
+    CXBuffer octets;
+    if (!bLitFichierEntier(octets, fichier.Vue()) ||
+        ChargeImageBlip(CValeurVM::BufferPartage(octets)).extension.empty())
+        return bIncorpore(*image, genre, erreur) ? Succes : Echec;
+    Ecrit([&](const CProprietesObjetFlottant& objet) {
+        objet.SetPropriete(EProprieteObjet::Image, CValeurVM::BufferPartage(octets));
+    });
     return Succes;
 }
 

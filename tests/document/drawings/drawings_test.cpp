@@ -1,7 +1,9 @@
 // tests/document/drawings/drawings_test.cpp: the properties of pictures and text boxes, and the gestures on them.
 #include "document/drawings/drawing_commands.h"
 #include "document/drawings/drawing_handle.h"
+#include "ooxml/drawingml/objects/picture_source.h"
 #include "runtime/files/file_utils.h"
+#include "runtime/files/path.h"
 #include "tests/document/support/undo_checks.h"
 #include "tests/document/visitors/samples.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
@@ -357,13 +359,32 @@ TEST(DrawingHandle, TakesInAPictureThatTheEditorSavedInAFile) {
     editor->file = (folder.path() / "edited.png").u16string();
     EXPECT_EQ(d.handle()->EditeImage(nullptr, {}, nullptr), EStatutEditionImage::Echec);
     EXPECT_EQ(d.steps(), 0u);
-    ASSERT_TRUE(bEcritFichierEntier(pngBytes().Vue(), editor->file));
-    // An embedded picture would keep what it was: the edit is taken into the document, as one step.
+    // What the editor saved: a picture of another size.
+    CXBuffer png;
+    piGetImagePeripherique(*piCreePeripheriqueDessin({48, 24}, EGenrePeripherique::Image))
+        ->vbEncode({.resolution = 96}, png, nullptr);
+    ASSERT_TRUE(bEcritFichierEntier(png.Vue(), editor->file));
+    // An embedded picture would keep what it was: the edit is taken into the document, as one step, in the file's own
+    // bytes, not encoded again as the photo that the editor calls it.
     expectOneExactStep(*d.document,
                        [&] { EXPECT_EQ(d.handle()->EditeImage(nullptr, {}, nullptr), EStatutEditionImage::Succes); });
-    EXPECT_THAT(media(), testing::Contains(testing::EndsWith(".jpeg")));
+    const Saved edited(*d.document->pclGetPaquet());
+    ASSERT_THAT(edited.names, testing::Contains("word/media/image1.png"));
+    EXPECT_EQ(edited.entries.at("word/media/image1.png"),
+              std::string(reinterpret_cast<const char*>(png.Vue().data()), png.Vue().size()));
     d.document->Annulation().Annule();
     EXPECT_EQ(media(), before);
+
+    // One linked to another file is embedded too, rather than linked to what may be the editor's own copy; undo links
+    // it again.
+    const std::u16string other = (folder.path() / "other.png").u16string();
+    ASSERT_TRUE(bEcritFichierEntier(pngBytes().Vue(), other));
+    ASSERT_TRUE(d.at().SetPropriete(Image, CValeurVM::Texte(other)));
+    expectOneExactStep(*d.document,
+                       [&] { EXPECT_EQ(d.handle()->EditeImage(nullptr, {}, nullptr), EStatutEditionImage::Succes); });
+    EXPECT_TRUE(bEstImageEnMemoire(d.at().GetPropriete(Image)));
+    d.document->Annulation().Annule();
+    EXPECT_TRUE(bCheminsEgaux(d.at().GetPropriete(Image).sEnChaine().Vue(), other));
 
     // One that stands for the file itself shows the edit once it is read again.
     ASSERT_TRUE(d.at().SetPropriete(Image, CValeurVM::Texte(editor->file)));

@@ -122,6 +122,76 @@ TEST_F(Overlays, ARangeInAWordThatReadsFromRightToLeftCoversItsOwnLetters) {
     EXPECT_EQ(items[0]->GetLimites().largeur, 10);
 }
 
+/// A word shaped as the host shapes one of two directions: clusters of characters in the order of the text, each
+/// at its place, 10 wide, the leading edge of one that reads from right to left on its right.
+struct MixedWord final : CObjetRefCompte<IAnalyseDessinTexte> {
+    struct Cluster {
+        uint32_t first;
+        double left;
+        bool rightToLeft;
+        double leading() const { return rightToLeft ? left + 10 : left; }
+        double trailing() const { return rightToLeft ? left : left + 10; }
+    };
+    MixedWord(Ref<IPolice> given, uint32_t letters, std::vector<Cluster> all)
+        : font(std::move(given)), count(letters), clusters(std::move(all)) {}
+
+    CSizeF GetTaille() const override { return {10.0 * clusters.size(), 20}; }
+    double dGetPositionX(uint32_t index) const override {
+        if (index >= count) return clusters.back().trailing();
+        return std::prev(std::ranges::upper_bound(clusters, index, {}, &Cluster::first))->leading();
+    }
+    STIndexTexte nGetIndexDepuisX(double x) const override {
+        for (size_t i = 0; i < clusters.size(); ++i) {
+            const Cluster& c = clusters[i];
+            if (x < c.left || x > c.left + 10) continue;
+            if (std::abs(x - c.leading()) <= std::abs(x - c.trailing())) return {c.first, false};
+            return {(i + 1 < clusters.size() ? clusters[i + 1].first : count) - 1, true};
+        }
+        return {};
+    }
+    uint32_t nGetNombreCaracteres() const override { return count; }
+    Ref<IPolice> piGetPolice() const override { return font; }
+
+    Ref<IPolice> font;
+    uint32_t count;
+    std::vector<Cluster> clusters;
+};
+
+TEST_F(Overlays, ARangeInAWordOfTwoDirectionsCoversItsOwnLetters) {
+    // Letters 0 and 1 read from right to left at 40 and 30; the number 2, 3 at 0 and 10, as in a prefix and a year;
+    // the letter 4, right to left, at 20, where the number meets it; then an accent that goes with letter 5, at 50.
+    CBoiteParagraphe& line = text(body, {0, 0}, 0, u"");
+    line.segments.clear();
+    line.segments.push_back(
+        {Cree<MixedWord>(
+             font, 7,
+             std::vector<MixedWord::Cluster>{
+                 {0, 40, true}, {1, 30, true}, {2, 0, false}, {3, 10, false}, {4, 20, true}, {5, 50, false}}),
+         font, 0, 0, 7});
+    line.AjouteMarque(EGenreSegment::MarqueParagraphe, font, painter.get());
+    line.RecalculeLargeur();
+    const auto rounded = [](Rectangles all) {
+        for (CRectF& r : all) r = {std::round(r.x * 1e6) / 1e6, r.y, std::round(r.largeur * 1e6) / 1e6, r.hauteur};
+        return all;
+    };
+
+    const struct {
+        const char* what;
+        uint32_t start;
+        int64_t length;
+        Rectangles covered;
+    } cases[] = {
+        {"the two letters before the number", 0, 2, {{30, 0, 20, 20}}},
+        {"a letter and the number's first digit", 1, 2, {{0, 0, 10, 20}, {30, 0, 10, 20}}},
+        {"its last digit, beside a letter of the other direction", 3, 1, {{10, 0, 10, 20}}},
+        {"the letter that it meets", 4, 1, {{20, 0, 10, 20}}},
+        {"the number", 2, 2, {{0, 0, 20, 20}}},
+        {"a letter without its accent", 5, 1, {{50, 0, 10, 20}}},
+        {"the accent alone", 6, 1, {{50, 0, 10, 20}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rounded(select(c.start, c.length)), c.covered) << c.what;
+}
+
 TEST_F(Overlays, CellsAreTakenWholeButARepeatedHeaderIsPassedOver) {
     CBoiteConteneur& header = table(0, 0, 3);
     body.Insere(header.pclClone());

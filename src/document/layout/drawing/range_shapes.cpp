@@ -59,6 +59,49 @@ void AjouteBoitesEntre(STFormePlage& forme, const CBoite& racine, CBoite& premie
     }
 }
 
+/// The stretches of a shaped text, from `x` on, that its characters from `debut` to `fin` cover. A cluster, such as a
+/// letter and its accents, is covered whole when any of its characters is. The places where characters start cut the
+/// text into cells of one cluster each, or of two where a cluster that reads from left to right, starting at the
+/// cell's left, meets one that reads from right to left, starting at its right: their common edge is where neither
+/// starts, and is looked for.
+void AjouteTranchesDessin(std::vector<std::pair<double, double>>& tranches, const IAnalyseDessinTexte& dessin,
+                          uint32_t debut, uint32_t fin, double x) {
+    const double largeur = dessin.GetTaille().largeur;
+    std::vector<double> bords{0, largeur};
+    for (uint32_t i = 0; i <= dessin.nGetNombreCaracteres(); ++i)
+        bords.push_back(std::clamp(dessin.dGetPositionX(i), 0.0, largeur));
+    std::ranges::sort(bords);
+    bords.erase(std::ranges::unique(bords).begin(), bords.end());
+    const auto bCouvert = [&](uint32_t i) { return i >= debut && i < fin; };
+    for (size_t k = 0; k + 1 < bords.size(); ++k) {
+        const double a = bords[k], b = bords[k + 1];
+        if (b - a <= kTolerance) continue;
+        // Near the place where a cluster starts, the character found is its first; near its other end, its last.
+        const double pas = (b - a) / 1024;
+        const STIndexTexte gauche = dessin.nGetIndexDepuisX(a + pas), droite = dessin.nGetIndexDepuisX(b - pas);
+        if (gauche.apres || droite.apres || gauche.index == droite.index) {
+            const auto [premier, dernier] = std::minmax(gauche.index, droite.index);
+            if (premier < fin && dernier >= debut) tranches.emplace_back(x + a, x + b);
+            continue;
+        }
+        const bool bGauche = bCouvert(gauche.index), bDroite = bCouvert(droite.index);
+        if (!bGauche && !bDroite) continue;
+        double frontiere = b;
+        if (bGauche != bDroite) {
+            // The characters of one cluster all come before those of the other, or all after them.
+            const bool bAvant = gauche.index < droite.index;
+            double bas = a, haut = b;
+            for (int essai = 0; essai < 60 && haut - bas > kTolerance * kTolerance; ++essai) {
+                const double milieu = (bas + haut) / 2;
+                const uint32_t sous = dessin.nGetIndexDepuisX(milieu).index;
+                ((bAvant ? sous < droite.index : sous >= gauche.index) ? bas : haut) = milieu;
+            }
+            frontiere = (bas + haut) / 2;
+        }
+        tranches.emplace_back(x + (bGauche ? a : frontiere), x + (bDroite ? b : frontiere));
+    }
+}
+
 /// The stretches of a line's box that the characters from `debut` to `fin` cover, counted from the box's first
 /// position, left to right in its own coordinates. A word in a script that runs from right to left has its first
 /// character at its right end: what it covers lies between the places of its first and its last covered character,
@@ -76,15 +119,19 @@ std::vector<std::pair<double, double>> TranchesCouvertes(const CBoiteParagraphe&
             if (dedans == 0 && jusqua == segment.longueur) {
                 tranches.emplace_back(x, x + segment.dLargeur());
             } else {
-                // The drawn text tells where each of its characters stands; a segment without one has them all at its
-                // start.
-                double gauche = x + (segment.dessin ? segment.dessin->dGetPositionX(dedans) : 0), droite = gauche;
-                for (uint32_t i = dedans + 1; i <= jusqua && segment.dessin; ++i) {
-                    const double place = x + segment.dessin->dGetPositionX(i);
-                    gauche = std::min(gauche, place);
-                    droite = std::max(droite, place);
+                if (segment.dessin && segment.dessin->nGetNombreCaracteres() == segment.longueur) {
+                    AjouteTranchesDessin(tranches, *segment.dessin, dedans, jusqua, x);
+                } else {
+                    // Where the drawn text and the positions do not match, what they cover lies between the places
+                    // of the first and the last; a segment without one has them all at its start.
+                    double gauche = x + (segment.dessin ? segment.dessin->dGetPositionX(dedans) : 0), droite = gauche;
+                    for (uint32_t i = dedans + 1; i <= jusqua && segment.dessin; ++i) {
+                        const double place = x + segment.dessin->dGetPositionX(i);
+                        gauche = std::min(gauche, place);
+                        droite = std::max(droite, place);
+                    }
+                    tranches.emplace_back(gauche, droite);
                 }
-                tranches.emplace_back(gauche, droite);
                 // What a tab or justification adds after it goes with its last character.
                 if (jusqua == segment.longueur && segment.supplement > 0)
                     tranches.emplace_back(x + segment.dLargeurDessin(), x + segment.dLargeur());
