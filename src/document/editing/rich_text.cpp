@@ -105,12 +105,15 @@ Ref<CPlageDocument> CTexteRiche::pclRemplaceTexte(std::u16string_view texte, int
 std::optional<STEtendue> CTexteRiche::Remplace(std::u16string_view texte, uint32_t debut, int32_t longueur,
                                                uint32_t options) {
     if (!m_piHistoire) return std::nullopt;
-    std::optional<STFormatEnAttente> enAttente = std::exchange(m_enAttente, std::nullopt);
-    if (enAttente && longueur == 0 && enAttente->position == debut) {
-        return InsereTexteFormate(texte, debut, 0, std::move(enAttente->format));
-    }
-    const auto commande = Cree<CCommandeRemplacePlage>(*m_piHistoire, texte, debut, longueur, options);
-    return bEnregistreAction(commande) ? std::optional(commande->Insere()) : std::nullopt;
+    // The pending format goes once the command that takes a copy of it has been recorded, or refused: memory that runs
+    // out before the command has changed anything leaves the format chosen, as a caret that has not moved keeps it.
+    std::optional<CMiseEnFormeCaractere> format;
+    if (m_enAttente && longueur == 0 && m_enAttente->position == debut) format = m_enAttente->format;
+    const auto commande =
+        Cree<CCommandeRemplacePlage>(*m_piHistoire, texte, debut, longueur, format ? 0 : options, std::move(format));
+    const bool bFait = bEnregistreAction(commande);
+    OublieFormatCaractere();
+    return bFait ? std::optional(commande->Insere()) : std::nullopt;
 }
 
 std::optional<STEtendue> CTexteRiche::InsereTexteFormate(std::u16string_view texte, uint32_t position, uint32_t options,
