@@ -68,6 +68,17 @@ CTexteRiche::CTexteRiche(IDocument& histoire) : m_piHistoire(&histoire) {
         // The layout's thread moves a header's caret when it rewrites a page number; the user has gone nowhere.
         if (!CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) OublieFormatCaractere();
     });
+    // A change at or before the position, by whatever edit, moves what stands there: the format chosen for that place
+    // would be applied at another. Changes in other stories, such as the page numbers that the layout rewrites in a
+    // header, leave it.
+    m_surModifications = centre.modifications.Abonne([this](const CTableauModifications& liste) {
+        if (!m_enAttente || CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) return;
+        const auto bDeplace = [&](const STModification& modification) {
+            return modification.element == m_piHistoire &&
+                   (modification.debut <= m_enAttente->position || modification.debut == kPositionInconnue);
+        };
+        if (std::ranges::any_of(liste, bDeplace)) OublieFormatCaractere();
+    });
     m_surSuppression = centre.suppression.Abonne([this] {
         OublieFormatCaractere();
         m_signets.Perime();
@@ -76,6 +87,7 @@ CTexteRiche::CTexteRiche(IDocument& histoire) : m_piHistoire(&histoire) {
 
 void CTexteRiche::Detache() {
     m_surSelection.Resilie();
+    m_surModifications.Resilie();
     m_surSuppression.Resilie();
     m_piHistoire = nullptr;
 }
