@@ -349,7 +349,10 @@ TEST(PlainText, DoesNotInheritThePasswordOfWhatItReplaces) {
 }
 
 TEST(Typing, MergesWordsAndNumbers) {
-    const std::pair<std::u16string, uint32_t> cases[] = {{u"abc", 1}, {u"a b", 3}, {u"aé", 1}, {u"12", 1}, {u"a1", 2}};
+    // A vowel sign that follows its consonant is alphabetic, as the C library classes it; an accent that goes with any
+    // letter is not.
+    const std::pair<std::u16string, uint32_t> cases[] = {
+        {u"abc", 1}, {u"a b", 3}, {u"aé", 1}, {u"12", 1}, {u"a1", 2}, {u"\u0915\u093F\u0915", 1}, {u"e\u0301", 2}};
     for (const auto& [keys, steps] : cases) {
         Edited doc;
         doc.type(keys);
@@ -360,6 +363,11 @@ TEST(Typing, MergesWordsAndNumbers) {
         for (uint32_t i = 0; i < steps; ++i) doc.redo();
         EXPECT_EQ(doc.text(), sVersUTF8(keys) + "\n");
     }
+
+    // A letter beyond the first plane is typed whole, as one key.
+    Edited pairs;
+    for (const std::u16string_view key : {u"\U00020000", u"\U00020001"}) pairs.api().SaisitTexte(key);
+    EXPECT_EQ(pairs.api().nGetNbAnnulations(), 1u);
 }
 
 TEST(Typing, IsRedoneWhereItWent) {
