@@ -64,6 +64,10 @@ bool bEstSigneCombinant(char32_t c);  ///< general category M: accents and vowel
 /// General category Mn: of those, the marks that take no room of their own, as most accents.
 bool bEstSigneSansChasse(char32_t c);
 bool bEstEspace(char32_t c);  ///< the White_Space property
+/// What the C library of a UTF-8 locale calls alphabetic (`iswalpha`), whatever the locale: the letters, the letter
+/// numbers, the vowel signs and other marks that belong to the words of their script (not the accents that go with any
+/// letter), and the digits of scripts other than Latin.
+bool bEstAlphabetique(char32_t c);
 inline bool bEstLettreOuChiffre(char32_t c) {
     return bEstLettre(c) || bEstChiffre(c);
 }

@@ -11,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
+using namespace std::literals;
 
 class EditorUndo : public EditorTest {
 protected:
@@ -446,11 +447,13 @@ TEST_F(EditorUndo, ATreeTooDeepToBeReadIsNotWritten) {
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_THAT(diagram.Octets(), IsEmpty());
 
-    // Written at the end of a stream, or in its middle, which the failed write covers in part before it fails.
+    // Written at the end of a stream, or in its middle, which the failed write covers in part before it fails. A text
+    // that the stream holds cut at a zero is there again, and noted again.
     select({root.Enfants().front().get()});
-    for (const size_t at : {4, 8, 12}) {
+    for (const size_t at : {4, 8, 12, 28}) {
         CFluxMemoire stream;
         for (const uint32_t word : {7, 8, 9}) stream.EcritEntier(word);
+        stream.EcritChaine(u"cut\0"sv);
         stream.Positionne(static_cast<int64_t>(at));
         const std::vector<uint8_t> before(stream.GetOctets().begin(), stream.GetOctets().end());
         EXPECT_FALSE(editor->vbEcritAvecSelection(stream, false));
@@ -459,6 +462,8 @@ TEST_F(EditorUndo, ATreeTooDeepToBeReadIsNotWritten) {
         EXPECT_FALSE(selection.bEcritSelection(stream, EFormeSelection::Elements, root));
         EXPECT_THAT(stream.GetOctets(), ElementsAreArray(before)) << at;
         EXPECT_EQ(stream.nPosition(), at);
+        ASSERT_TRUE(stream.TexteCoupe()) << at;
+        EXPECT_EQ(*stream.TexteCoupe(), u"cut\0"sv) << at;
     }
 }
 

@@ -1,4 +1,5 @@
 // tests/editing/text_test.cpp: replacing ranges, typing, and the keys.
+#include "document/editing/replace_command.h"
 #include "document/objects/text/fragment.h"
 #include "document/objects/text/range_values.h"
 #include "document/tables/table_operations.h"
@@ -348,7 +349,10 @@ TEST(PlainText, DoesNotInheritThePasswordOfWhatItReplaces) {
 }
 
 TEST(Typing, MergesWordsAndNumbers) {
-    const std::pair<std::u16string, uint32_t> cases[] = {{u"abc", 1}, {u"a b", 3}, {u"aé", 1}, {u"12", 1}, {u"a1", 2}};
+    // A vowel sign that follows its consonant is alphabetic, as the C library classes it; an accent that goes with any
+    // letter is not.
+    const std::pair<std::u16string, uint32_t> cases[] = {
+        {u"abc", 1}, {u"a b", 3}, {u"aé", 1}, {u"12", 1}, {u"a1", 2}, {u"\u0915\u093F\u0915", 1}, {u"e\u0301", 2}};
     for (const auto& [keys, steps] : cases) {
         Edited doc;
         doc.type(keys);
@@ -359,6 +363,11 @@ TEST(Typing, MergesWordsAndNumbers) {
         for (uint32_t i = 0; i < steps; ++i) doc.redo();
         EXPECT_EQ(doc.text(), sVersUTF8(keys) + "\n");
     }
+
+    // A letter beyond the first plane is typed whole, as one key.
+    Edited pairs;
+    for (const std::u16string_view key : {u"\U00020000", u"\U00020001"}) pairs.api().SaisitTexte(key);
+    EXPECT_EQ(pairs.api().nGetNbAnnulations(), 1u);
 }
 
 TEST(Typing, IsRedoneWhereItWent) {
@@ -441,6 +450,32 @@ TEST(Typing, TakesTheFormatChosenOnTheCaret) {
     doc.selection().Place(0);
     doc.type(u"Z");
     EXPECT_FALSE(doc.nth<CElementW_t>().bGetGras());
+}
+
+// A format chosen on a caret that is not the selection's, as the language does on a fragment, belongs to its position:
+// an edit at or before it, which leaves the selection where it is, moves what stands there and drops the format.
+TEST(Typing, ForgetsTheFormatOfAPositionThatAnEditMoves) {
+    const struct {
+        const char* what;
+        std::function<void(Edited&)> edit;
+        bool kept;
+    } cases[] = {
+        {"text before it", [](Edited& d) { bEnregistre<CCommandeRemplacePlage>(*d, u"XYZ", 2u, 0, 0u); }, false},
+        {"text removed before it", [](Edited& d) { bEnregistre<CCommandeRemplacePlage>(*d, u"", 2u, 1, 0u); }, false},
+        {"a table before it", [](Edited& d) { d.api().EnregistreCommandeTableau(2, 1, 1); }, false},
+        {"an undo before it", [](Edited& d) { d.undo(); }, false},
+        {"text after it", [](Edited& d) { bEnregistre<CCommandeRemplacePlage>(*d, u"XYZ", 5u, 0, 0u); }, true},
+    };
+    for (const auto& c : cases) {
+        Edited doc("<p>{abcdef}</p>");
+        doc.api().RemplaceTexte(u"!", 1, 0, 0);
+        doc.selection().Place(0);
+        doc.api().pclGetFormatCaractere(4, doc.nth<CElementW_t>()).SetGras(true);
+        c.edit(doc);
+        EXPECT_EQ(doc.api().pclGetFormatEnAttente(4) != nullptr, c.kept) << c.what;
+        doc.api().RemplaceTexte(u"Q", 4, 0, 0);
+        EXPECT_EQ(doc.shown().find("<b val=\"1\"/></rPr><t>Q</t>") != std::string::npos, c.kept) << c.what;
+    }
 }
 
 TEST(Keys, ActOnWhatIsAroundTheCaret) {

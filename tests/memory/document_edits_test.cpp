@@ -328,6 +328,31 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
     }
 }
 
+/// Typing that memory runs out for before the caret has moved leaves the format chosen on the caret, for the next try.
+TEST(DocumentEdits, KeepTheCaretsFormatWhenTypingRunsShortBeforeItStarts) {
+    std::optional<Document> document;
+    CAbonnement moves;
+    bool moved = false;
+    size_t kept = 0;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            moves = {};
+            document.emplace("<p><r><t>ab</t></r></p>");
+            document->selection().Place(1);
+            TexteRicheDe(**document).pclGetFormatCaractere(1, CMiseEnFormeCaractere()).SetGras(true);
+            moved = false;
+            moves = (*document)->pclGetCentreNotification()->selection.Abonne([&](CSuiviSelection&) { moved = true; });
+        },
+        [&] { TexteRicheDe(**document).SaisitTexte(u"X"); },
+        [&](size_t allowed) {
+            if ((*document)->Annulation().nGetNbAnnulations() != 0 || moved) return;
+            EXPECT_NE(TexteRicheDe(**document).pclGetFormatEnAttente(1), nullptr) << allowed;
+            ++kept;
+        });
+    EXPECT_GT(refused, 0u);
+    EXPECT_GT(kept, 0u);
+}
+
 /// A text that memory runs out for as a command reads it is no empty text that the command writes in its place: the
 /// step that is kept wrote the text it was given. Only one allocation fails, so that a failure that is taken for an
 /// empty text is not hidden by the next allocation's.

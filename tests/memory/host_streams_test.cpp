@@ -140,7 +140,7 @@ TEST(MemoryStream, WritesATextADateAHeaderOrASizeWholeOrNotAtAllWhenMemoryRunsSh
                     EXPECT_EQ(stream.nPosition(), kept.size()) << what << ' ' << allowed;
                     EXPECT_FALSE(stream.bOk()) << what << ' ' << allowed;
                 }
-                EXPECT_EQ(stream.TexteCoupe().has_value(), done && cuts) << what << ' ' << allowed;
+                EXPECT_EQ((stream.TexteCoupe() != nullptr), done && cuts) << what << ' ' << allowed;
                 done = false;
             });
         EXPECT_GT(refused, 0u) << what;

@@ -7,7 +7,8 @@
 
 namespace zo {
 
-CRepriseFlux::CRepriseFlux(CFluxMemoire& flux) : m_flux(flux), m_nDebut(std::min(flux.nPosition(), flux.nGetTaille())) {
+CRepriseFlux::CRepriseFlux(CFluxMemoire& flux)
+    : m_flux(flux), m_nDebut(std::min(flux.nPosition(), flux.nGetTaille())), m_textesCoupes(flux.TextesCoupes()) {
     const auto suite = flux.GetOctets().subspan(m_nDebut);
     m_suite.assign(suite.begin(), suite.end());
 }
@@ -18,6 +19,7 @@ void CRepriseFlux::Reprend() {
     m_flux.Ecrit(m_suite);
     m_flux.SetTaille(m_nDebut + m_suite.size());
     m_flux.Positionne(static_cast<int64_t>(m_nDebut));
+    m_flux.RemetTextesCoupes(std::move(m_textesCoupes));
 }
 
 bool CArchiveDiagramme::bConclut(CXError* erreur) {

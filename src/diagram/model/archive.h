@@ -20,19 +20,21 @@ enum class ESensArchive : uint32_t { Ecriture = 0, Lecture = 1 };
 using ObjetsInstantane = std::vector<std::any>;
 
 /// What a stream holds from its position on, kept so that a write there that fails can be taken back whole: the bytes
-/// that the write covered and those that followed it come back. Keeping them needs memory; taking them back needs none,
-/// for a write only ever covers or extends what the stream holds.
+/// that the write covered and those that followed it come back, and with them the texts cut at a zero that the stream
+/// noted, which the write may have covered. Keeping them needs memory; taking them back needs none, for a write only
+/// ever covers or extends what the stream holds.
 class CRepriseFlux {
 public:
     explicit CRepriseFlux(CFluxMemoire& flux);
 
-    /// The stream as it was when this was made, at the same position.
+    /// The stream as it was when this was made, at the same position. Once only.
     void Reprend();
 
 private:
     CFluxMemoire& m_flux;
     size_t m_nDebut;
     std::vector<uint8_t> m_suite;
+    std::vector<STTexteCoupe> m_textesCoupes;
 };
 
 /// A read that fails marks the stream, and every later one is harmless: a record reads all its fields and asks once.

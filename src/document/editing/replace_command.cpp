@@ -56,10 +56,18 @@ bool bTouchentUneFinDeSection(std::span<const STSegmentTexte> segments) {
     });
 }
 
-/// Letters by Unicode's classes rather than by the C library's, which follow the C locale.
-bool bMemeMot(char16_t avant, char16_t apres) {
-    const auto bChiffre = [](char16_t c) { return c >= u'0' && c <= u'9'; };
-    return (bEstLettre(avant) && bEstLettre(apres)) || (bChiffre(avant) && bChiffre(apres));
+/// Whether a key that types `apres` goes on with a text that ends with `avant`: both are alphabetic, as the C library
+/// of a UTF-8 locale classes them whatever the locale is, or both are digits from 0 to 9. A word typed key by key
+/// in a script whose vowel signs are marks is one step, and so is one whose letters are pairs of surrogates, each
+/// typed whole.
+bool bMemeMot(std::u16string_view avant, std::u16string_view apres) {
+    const auto bChiffre = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+    size_t debut = 0;
+    const char32_t premier = cLitPointCode(apres, debut);
+    size_t fin = avant.size() - 1;
+    if (fin > 0 && bEstSubstitutBas(avant[fin]) && bEstSubstitutHaut(avant[fin - 1])) --fin;
+    const char32_t dernier = cLitPointCode(avant, fin);
+    return (bEstAlphabetique(dernier) && bEstAlphabetique(premier)) || (bChiffre(dernier) && bChiffre(premier));
 }
 
 /// The text at a position that holds the other half of a pair that the inserted text starts or ends with: a high half
@@ -296,8 +304,7 @@ bool CCommandeRemplacePlage::bFusionne(IActionAnnulable& action) {
     if (!suivante || suivante->m_format || !bSaisie(*this) || !bSaisie(*suivante) ||
         suivante->piGetHistoire() != piGetHistoire())
         return false;
-    if (suivante->m_insere.debut != m_insere.fin || !bMemeMot(m_sTexte.back(), suivante->m_sTexte.front()))
-        return false;
+    if (suivante->m_insere.debut != m_insere.fin || !bMemeMot(m_sTexte, suivante->m_sTexte)) return false;
     if (!suivante->m_bSuitUnTexte) return false;
     // The room comes first, so that running out of memory leaves both commands as they were.
     PrevoitPlace(m_sTexte, suivante->m_sTexte.size());

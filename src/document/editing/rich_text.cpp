@@ -68,6 +68,17 @@ CTexteRiche::CTexteRiche(IDocument& histoire) : m_piHistoire(&histoire) {
         // The layout's thread moves a header's caret when it rewrites a page number; the user has gone nowhere.
         if (!CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) OublieFormatCaractere();
     });
+    // A change at or before the position, by whatever edit, moves what stands there: the format chosen for that place
+    // would be applied at another. Changes in other stories, such as the page numbers that the layout rewrites in a
+    // header, leave it.
+    m_surModifications = centre.modifications.Abonne([this](const CTableauModifications& liste) {
+        if (!m_enAttente || CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) return;
+        const auto bDeplace = [&](const STModification& modification) {
+            return modification.element == m_piHistoire &&
+                   (modification.debut <= m_enAttente->position || modification.debut == kPositionInconnue);
+        };
+        if (std::ranges::any_of(liste, bDeplace)) OublieFormatCaractere();
+    });
     m_surSuppression = centre.suppression.Abonne([this] {
         OublieFormatCaractere();
         m_signets.Perime();
@@ -76,6 +87,7 @@ CTexteRiche::CTexteRiche(IDocument& histoire) : m_piHistoire(&histoire) {
 
 void CTexteRiche::Detache() {
     m_surSelection.Resilie();
+    m_surModifications.Resilie();
     m_surSuppression.Resilie();
     m_piHistoire = nullptr;
 }
@@ -105,12 +117,15 @@ Ref<CPlageDocument> CTexteRiche::pclRemplaceTexte(std::u16string_view texte, int
 std::optional<STEtendue> CTexteRiche::Remplace(std::u16string_view texte, uint32_t debut, int32_t longueur,
                                                uint32_t options) {
     if (!m_piHistoire) return std::nullopt;
-    std::optional<STFormatEnAttente> enAttente = std::exchange(m_enAttente, std::nullopt);
-    if (enAttente && longueur == 0 && enAttente->position == debut) {
-        return InsereTexteFormate(texte, debut, 0, std::move(enAttente->format));
-    }
-    const auto commande = Cree<CCommandeRemplacePlage>(*m_piHistoire, texte, debut, longueur, options);
-    return bEnregistreAction(commande) ? std::optional(commande->Insere()) : std::nullopt;
+    // The pending format goes once the command that takes a copy of it has been recorded, or refused: memory that runs
+    // out before the command has changed anything leaves the format chosen, as a caret that has not moved keeps it.
+    std::optional<CMiseEnFormeCaractere> format;
+    if (m_enAttente && longueur == 0 && m_enAttente->position == debut) format = m_enAttente->format;
+    const auto commande =
+        Cree<CCommandeRemplacePlage>(*m_piHistoire, texte, debut, longueur, format ? 0 : options, std::move(format));
+    const bool bFait = bEnregistreAction(commande);
+    OublieFormatCaractere();
+    return bFait ? std::optional(commande->Insere()) : std::nullopt;
 }
 
 std::optional<STEtendue> CTexteRiche::InsereTexteFormate(std::u16string_view texte, uint32_t position, uint32_t options,

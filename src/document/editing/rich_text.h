@@ -32,7 +32,7 @@ public:
     std::optional<STEtendue> Remplace(std::u16string_view texte, uint32_t debut, int32_t longueur, uint32_t options);
 
     // The format that was chosen on a caret, and that the next text inserted there takes. Any other edit forgets it,
-    // and so does a change of selection.
+    // and so does a change of selection, or any change of the story at or before that position, which moves it.
 
     /// That of this position, which starts as a copy of `modele`.
     CMiseEnFormeCaractere& pclGetFormatCaractere(uint32_t position, const IFormatCaractereResolu& modele);
@@ -137,6 +137,7 @@ private:
     std::optional<STFormatEnAttente> m_enAttente;
     CIndexSignets m_signets;
     CAbonnement m_surSelection;
+    CAbonnement m_surModifications;
     CAbonnement m_surSuppression;
 };
 

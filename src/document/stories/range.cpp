@@ -26,7 +26,8 @@ CPlageDocument::CPlageDocument(const CPlageDocument& source)
       CNoeud(),
       m_registre(RegistreDe(source.piGetHistoire())),
       m_nIdentite(++g_nDerniereIdentite),
-      m_marque(source.Marque()) {
+      m_marque(source.Marque()),
+      m_marqueDessinee(m_marque) {
     m_registre->EnregistrePlage(*this, source.Ancrage());
 }
 
@@ -84,12 +85,15 @@ void CPlageDocument::SetMarque(const STMarquePlage& marque) {
     try {
         NotifieHistoire();
     } catch (...) {
-        // A mark that cannot be drawn again is not taken: the one drawn stays, unless another has been set since,
-        // whose own refresh draws it, even when it sets this mark again.
+        // A mark that cannot be drawn again is not taken, unless another has been set since, whose own refresh draws
+        // it, even when it sets this mark again. The mark that comes back is the one that the view shows, which need
+        // not be the one before this set: that one's refresh may have failed too.
         garde.lock();
-        if (m_nChangementsMarque == changement) m_marque = ancienne;
+        if (m_nChangementsMarque == changement) m_marque = m_marqueDessinee;
         throw;
     }
+    garde.lock();
+    m_marqueDessinee = m_marque;
 }
 
 void CPlageDocument::NotifieHistoire() {

@@ -92,6 +92,8 @@ private:
     bool m_bInscrite = false;
     bool m_bARebours = false;
     STMarquePlage m_marque;
+    /// The mark that stood when a refresh last went through, which the view shows: what a failed refresh goes back to.
+    STMarquePlage m_marqueDessinee;
     /// Counts the sets that changed the mark, so that a set whose refresh fails knows whether another came since.
     uint64_t m_nChangementsMarque = 0;
 

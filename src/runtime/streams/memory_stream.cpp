@@ -53,7 +53,7 @@ void CFluxMemoire::SetTaille(size_t taille) {
     if (taille < nGetTaille() && m_etat.position >= taille) m_etat.position = 0;
     m_octets.resize(taille);
     // The bytes that cut a text are gone: what is written from here on holds no cut text of theirs.
-    if (m_etat.texteCoupe && taille <= m_etat.debutTexteCoupe) m_etat.texteCoupe.reset();
+    std::erase_if(m_etat.textesCoupes, [&](const STTexteCoupe& coupe) { return taille <= coupe.debut; });
     if (taille == 0) {
         m_octets.shrink_to_fit();
         m_etat.bEncode = false;
@@ -84,8 +84,19 @@ void CFluxMemoire::Ecrit(std::span<const uint8_t> octets) {
     } else {
         if (octets.size() > nReste()) m_octets.resize(m_etat.position + octets.size());
         std::memcpy(m_octets.data() + m_etat.position, octets.data(), octets.size());
+        OublieTextesCoupes(m_etat.position, m_etat.position + octets.size());
     }
     m_etat.position += octets.size();
+}
+
+void CFluxMemoire::OublieTextesCoupes(size_t debut, size_t fin) noexcept {
+    std::erase_if(m_etat.textesCoupes,
+                  [&](const STTexteCoupe& coupe) { return coupe.debut < fin && debut < coupe.fin; });
+}
+
+void CFluxMemoire::NoteTexteCoupe(STTexteCoupe&& coupe) noexcept {
+    const auto ici = std::ranges::upper_bound(m_etat.textesCoupes, coupe.debut, {}, &STTexteCoupe::debut);
+    m_etat.textesCoupes.insert(ici, std::move(coupe));
 }
 
 bool CFluxMemoire::bPrepareEcriture(size_t n) {

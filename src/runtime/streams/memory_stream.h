@@ -49,6 +49,13 @@ struct STChaineStockee {
     size_t taille;  ///< with its tags
 };
 
+/// A text that a write ended at its first zero character, and where the bytes written for it lie.
+struct STTexteCoupe {
+    size_t debut = 0;
+    size_t fin = 0;
+    std::u16string texte;
+};
+
 /// A value that is stored as it lies in memory. Truth values are not: each format gives them a width of its own.
 template <class T>
 concept NombreStockable = std::is_enum_v<T> ||(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
@@ -100,8 +107,8 @@ public:
     // Writing, at the position.
 
     void Ecrit(std::span<const uint8_t> octets);
-    /// The bytes of a record written apart, and the text that it cut unless one was cut here already: a writer that
-    /// checks `TexteCoupe` sees the record's names as though they were written here.
+    /// The bytes of a record written apart, and the texts that it cut: a writer that checks `TexteCoupe` sees the
+    /// record's names as though they were written here.
     void EcritFlux(const CFluxMemoire& enregistrement);
     /// The width is always spelled out: `flux.Ecrit<uint16_t>(genre)`.
     template <NombreStockable T>
@@ -124,11 +131,17 @@ public:
     void EcritChaineUTF8(std::string_view utf8);
     /// UTF-8 and a zero byte; cut as `EcritChaine` cuts it.
     void EcritChaineBrute(std::u16string_view texte);
-    /// The text written whole that a write ended at a zero character, the one of them that begins first in the data:
-    /// a writer whose texts are names refuses the bytes then, since the name would read back as the one before the
-    /// zero. Noting the first in the data rather than the first written keeps one noted for as long as any of them
-    /// stands, whatever `SetTaille` cuts off after a write went back over earlier data.
-    const std::optional<std::u16string>& TexteCoupe() const { return m_etat.texteCoupe; }
+    /// The text written whole that a write ended at a zero character, the one of them that begins first in the data,
+    /// or null: a writer whose texts are names refuses the bytes then, since the name would read back as the one before
+    /// the zero. Each such text is noted for as long as its bytes stand: one that a later write covers, even in part,
+    /// or that `SetTaille` cuts off from its start, is forgotten, and the others stay noted.
+    const std::u16string* TexteCoupe() const {
+        return m_etat.textesCoupes.empty() ? nullptr : &m_etat.textesCoupes.front().texte;
+    }
+    /// All of them, in the order of their bytes.
+    const std::vector<STTexteCoupe>& TextesCoupes() const { return m_etat.textesCoupes; }
+    /// For a writer that puts back bytes that it kept, once the stream is again as it was when it took `textes`.
+    void RemetTextesCoupes(std::vector<STTexteCoupe>&& textes) noexcept { m_etat.textesCoupes = std::move(textes); }
 
     // Reading, at the position.
 
@@ -226,8 +239,7 @@ private:
         STEncodageFlux encodage;
         bool bEncode = false;
         bool bOk = true;
-        std::optional<std::u16string> texteCoupe;
-        size_t debutTexteCoupe = 0;  ///< Where that text begins in the data.
+        std::vector<STTexteCoupe> textesCoupes;  ///< In the order of their bytes, which no two of them share.
     };
     struct STChaineTrouvee;
 
@@ -246,18 +258,18 @@ private:
     std::span<uint8_t> PrepareCodec();
     void RemplaceCorps(std::span<const uint8_t> corps);
     std::optional<STChaineTrouvee> TrouveChaine(EModeChaine mode);
-    /// Whether a cut text that begins at `debut` is to be noted: none is, or the one noted begins after it.
-    bool bNoteraitTexteCoupe(size_t debut) const { return !m_etat.texteCoupe || debut < m_etat.debutTexteCoupe; }
-    /// The text up to its first zero character, in UTF-8. When that cuts it and it would be noted at the position,
-    /// `coupe` receives it whole, to be noted once its bytes are in.
-    std::string sUTF8JusquAuNul(std::u16string_view texte, std::optional<std::u16string>& coupe) const;
-    /// Notes `coupe` as the cut text that begins `decalage` bytes after `debut`, if the write that began there has put
-    /// bytes in: one that ran out of memory, or that a stream that cannot be decoded refused, holds none of it.
-    void NoteTexteCoupe(std::optional<std::u16string>& coupe, size_t debut, size_t decalage = 0) noexcept {
-        if (!coupe || nPosition() == debut || !bNoteraitTexteCoupe(debut + decalage)) return;
-        m_etat.texteCoupe = std::move(coupe);
-        m_etat.debutTexteCoupe = debut + decalage;
+    /// The text up to its first zero character, in UTF-8. When that cuts it, `coupe` receives it whole, to be noted
+    /// once its bytes are in, and the room to note it is made.
+    std::string sUTF8JusquAuNul(std::u16string_view texte, std::optional<std::u16string>& coupe);
+    /// Notes `coupe` as the cut text whose bytes the write that began at `debut` has put in up to the position, if it
+    /// has put any: one that ran out of memory, or that a stream that cannot be decoded refused, holds none of it.
+    void NoteTexteCoupe(std::optional<std::u16string>& coupe, size_t debut) noexcept {
+        if (coupe && nPosition() != debut) NoteTexteCoupe({debut, nPosition(), std::move(*coupe)});
     }
+    /// In its place among the others, for which there is room.
+    void NoteTexteCoupe(STTexteCoupe&& coupe) noexcept;
+    /// The texts whose bytes a write from `debut` to `fin` covers, even in part, no longer stand.
+    void OublieTextesCoupes(size_t debut, size_t fin) noexcept;
 
     std::vector<uint8_t> m_octets;
     STEtat m_etat;

@@ -1,6 +1,7 @@
 // runtime/streams/memory_stream_text.cpp: the stored forms of a text in the memory stream.
 #include <algorithm>
 
+#include "runtime/containers/room.h"
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
@@ -15,9 +16,12 @@ constexpr uint32_t kTailleBalisage = 13;
 
 }  // namespace
 
-std::string CFluxMemoire::sUTF8JusquAuNul(std::u16string_view texte, std::optional<std::u16string>& coupe) const {
+std::string CFluxMemoire::sUTF8JusquAuNul(std::u16string_view texte, std::optional<std::u16string>& coupe) {
     const size_t nul = texte.find(u'\0');
-    if (nul != std::u16string_view::npos && bNoteraitTexteCoupe(nPosition())) coupe.emplace(texte);
+    if (nul != std::u16string_view::npos) {
+        coupe.emplace(texte);
+        PrevoitPlace(m_etat.textesCoupes);
+    }
     return sVersUTF8(texte.substr(0, nul));
 }
 
@@ -30,12 +34,13 @@ struct CFluxMemoire::STChaineTrouvee {
 };
 
 void CFluxMemoire::EcritFlux(const CFluxMemoire& enregistrement) {
-    // Copied before the bytes go in, so that running out of memory writes neither.
+    // Copied, with the room to note them, before the bytes go in, so that running out of memory writes neither.
     const size_t debut = nPosition();
-    auto coupe = bNoteraitTexteCoupe(debut + enregistrement.m_etat.debutTexteCoupe) ? enregistrement.m_etat.texteCoupe
-                                                                                    : std::nullopt;
+    std::vector<STTexteCoupe> coupes = enregistrement.m_etat.textesCoupes;
+    PrevoitPlace(m_etat.textesCoupes, coupes.size());
     Ecrit(enregistrement.GetOctets());
-    NoteTexteCoupe(coupe, debut, enregistrement.m_etat.debutTexteCoupe);
+    if (nPosition() == debut) return;
+    for (STTexteCoupe& coupe : coupes) NoteTexteCoupe({debut + coupe.debut, debut + coupe.fin, std::move(coupe.texte)});
 }
 
 void CFluxMemoire::EcritChaine(std::u16string_view texte) {

@@ -151,21 +151,32 @@ TEST(Ranges, AMarkWhoseRefreshFailsGoesBackUnlessAnotherCameSince) {
     const struct {
         const char* what;
         std::vector<STMarquePlage> since;
+        bool sinceFails;
         STMarquePlage kept;
     } cases[] = {
-        {"none", {}, before},
-        {"another", {meanwhile}, meanwhile},
+        {"none", {}, false, before},
+        {"another", {meanwhile}, false, meanwhile},
         // Whose refresh drew the failed one after all.
-        {"another, then the failed one again", {meanwhile, failed}, failed},
+        {"another, then the failed one again", {meanwhile, failed}, false, failed},
+        // Neither was drawn: the mark comes back to the one that the view shows.
+        {"another that fails too", {meanwhile}, true, before},
     };
     for (const auto& c : cases) {
         range->SetMarque(before);
         // Other threads may set their marks between this one's and the failure of its refresh.
-        bool fails = true;
+        int refreshes = 0;
         pages.onOverlayRefresh = [&] {
-            if (!std::exchange(fails, false)) return;
-            for (const STMarquePlage& marque : c.since) range->SetMarque(marque);
-            throw std::bad_alloc();
+            const int refresh = ++refreshes;
+            if (refresh == 1) {
+                for (const STMarquePlage& marque : c.since) {
+                    if (c.sinceFails) {
+                        EXPECT_THROW(range->SetMarque(marque), std::bad_alloc);
+                    } else {
+                        range->SetMarque(marque);
+                    }
+                }
+            }
+            if (refresh == 1 || c.sinceFails) throw std::bad_alloc();
         };
         EXPECT_THROW(range->SetMarque(failed), std::bad_alloc);
         pages.onOverlayRefresh = nullptr;

@@ -95,9 +95,11 @@ TEST(MemoryStream, ForgetsACutTextWhoseBytesAreCutOff) {
         }
         ASSERT_TRUE(stream.TexteCoupe()) << c.what;
         stream.SetTaille(c.size);
-        EXPECT_EQ(stream.TexteCoupe().has_value(), c.noted) << c.what;
+        EXPECT_EQ((stream.TexteCoupe() != nullptr), c.noted) << c.what;
+        // After what stays: a write at the start, where the cut sends the position, would cover it.
+        stream.Positionne(0, EOrigine::Fin);
         stream.EcritChaine(u"whole");
-        EXPECT_EQ(stream.TexteCoupe().has_value(), c.noted) << c.what;
+        EXPECT_EQ((stream.TexteCoupe() != nullptr), c.noted) << c.what;
     }
 }
 
@@ -120,6 +122,34 @@ TEST(MemoryStream, NotesTheCutTextThatBeginsFirstInTheData) {
         writes[i](stream);
         stream.SetTaille(24);
         EXPECT_TRUE(stream.TexteCoupe()) << i;
+    }
+}
+
+// A write that covers a cut text's bytes, even in part, leaves that text no longer in the data: it is forgotten, and
+// the cut texts that stand elsewhere stay noted.
+TEST(MemoryStream, ForgetsACutTextThatAWriteCovers) {
+    const struct {
+        const char* what;
+        size_t at;
+        std::function<void(CFluxMemoire&)> write;
+        std::optional<std::u16string> noted;
+    } cases[] = {
+        {"covered whole by a whole text", 4, [](CFluxMemoire& s) { s.EcritChaine(u"cd"); }, u"x\0y"s},
+        {"its tag covered", 4, [](CFluxMemoire& s) { s.EcritEntier(0); }, u"x\0y"s},
+        {"its last byte covered", 18, [](CFluxMemoire& s) { s.Ecrit<uint8_t>(1); }, u"x\0y"s},
+        {"the byte before it", 3, [](CFluxMemoire& s) { s.Ecrit<uint8_t>(1); }, u"ab\0c"s},
+        {"the other covered", 19, [](CFluxMemoire& s) { s.EcritChaineBrute(u"zz"); }, u"ab\0c"s},
+        {"both covered", 4, [](CFluxMemoire& s) { s.EcritChaine(u"a longer whole text"); }, std::nullopt},
+        {"covered by another cut text", 4, [](CFluxMemoire& s) { s.EcritChaine(u"new\0"sv); }, u"new\0"s},
+    };
+    for (const auto& c : cases) {
+        CFluxMemoire stream;
+        stream.EcritEntier(7);
+        stream.EcritChaine(u"ab\0c"sv);  // bytes 4 to 19
+        stream.EcritChaine(u"x\0y"sv);   // bytes 19 to 33
+        stream.Positionne(static_cast<int64_t>(c.at));
+        c.write(stream);
+        EXPECT_EQ(stream.TexteCoupe() ? std::optional(*stream.TexteCoupe()) : std::nullopt, c.noted) << c.what;
     }
 }
 

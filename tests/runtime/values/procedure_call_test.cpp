@@ -97,7 +97,8 @@ TEST_F(ProcedureCall, TellsTheStreamItIsSavedIntoOfATextThatItsFormCut) {
         CFluxMemoire stream;
         if (!c.cutBefore.empty()) stream.EcritChaine(c.cutBefore);
         saved.Sauve(stream);
-        EXPECT_EQ(stream.TexteCoupe().value_or(u"(none)"), c.noted.empty() ? u"(none)" : c.noted) << c.what;
+        EXPECT_EQ(stream.TexteCoupe() ? *stream.TexteCoupe() : u"(none)", c.noted.empty() ? u"(none)" : c.noted)
+            << c.what;
     }
 }
 
