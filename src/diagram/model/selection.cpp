@@ -265,16 +265,11 @@ void CDiagSelection::ModifieElements(EAction action, EDescendance portee, const 
     AbandonneGlisser(action);
     if (bVide()) return;
     {
-        const ListeElements tous = RecupereElementsAutorises(action, portee);
-        std::vector<bool> gardes(tous.size());
-        ListeElements elements;
-        for (size_t i = 0; i < tous.size(); ++i) {
-            gardes[i] = bGarde && bGarde(tous[i]);
-            if (!gardes[i]) elements.push_back(tous[i]);
-        }
+        const ListeElements elements = RecupereElementsAutorises(action, portee);
         // Each element changes in the history of the diagram that holds it now, as its own setters change it: the
         // language's selection may hold elements that have moved to another diagram since it was assigned. Each
-        // history takes the change as one step.
+        // history takes the change as one step. What is gathered makes it a step of several, whatever number of them
+        // lacks the value: the host hears of it as of one, and a history in which none changes records nothing.
         std::vector<CPorteeModification*> portees;
         for (const auto& element : elements) {
             CPorteeModification* sienne = &element->pclGetPorteeModification();
@@ -283,11 +278,13 @@ void CDiagSelection::ModifieElements(EAction action, EDescendance portee, const 
         std::deque<CGardePortee> uneSeuleEtape;
         if (elements.size() > 1)
             for (CPorteeModification* sienne : portees) uneSeuleEtape.emplace_back(*sienne);
-        for (size_t i = 0; i < tous.size(); ++i) {
-            if (!gardes[i])
-                ExecuteModificationEtat(tous[i]->pclGetPorteeModification(), *tous[i], changement, true);
+        // Each is compared in its turn, once those before it have changed: a group's new size scales a member that
+        // held it, which then lacks it again, and an element that is gathered twice holds the value the second time.
+        for (const auto& element : elements) {
+            if (!bGarde || !bGarde(element))
+                ExecuteModificationEtat(element->pclGetPorteeModification(), *element, changement, true);
             else if (siGarde)
-                siGarde(*tous[i]);
+                siGarde(*element);
         }
     }
     SignaleSelectionRemplacee();

@@ -101,11 +101,12 @@ public:
     /// it lacked makes no step. What holds the change already leaves the drag going on.
     bool bGardeApresGlisser(EAction action, EDescendance portee, const GardeElement& bGarde) const;
     /// Changes every element that permits `action`, as one undo step of each diagram concerned, then tells the
-    /// listener. An element that already holds what the change gives it, as `bGarde` tells, is left out of the step,
-    /// as its own setter would make none: an element of no diagram that the selection holds (one that the language
-    /// made, or a link whose drawing was cancelled after the selection was copied) takes the change at once, and the
-    /// others that hold it already make no step of nothing. Without `bGarde`, every element is changed. `siGarde` is
-    /// what an element that holds the value still takes, in its turn and in no step.
+    /// listener. An element that already holds what the change gives it, as `bGarde` tells in its turn, is left out of
+    /// the step, as its own setter would make none: an element of no diagram that the selection holds (one that the
+    /// language made, or a link whose drawing was cancelled after the selection was copied) takes the change at once,
+    /// and the others that hold it already make no step of nothing. Several elements gathered make a step of several
+    /// even when only one of them changes. Without `bGarde`, every element is changed. `siGarde` is what an element
+    /// that holds the value still takes, in its turn and in no step.
     void ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement,
                          const GardeElement& bGarde = {}, const ChangementElement& siGarde = {});
     void SignaleSelectionRemplacee();
