@@ -245,7 +245,10 @@ bool CDiagSelection::bSelectionEditeur() const {
 void CDiagSelection::AbandonneGlisser(EAction action) const {
     if (std::ranges::none_of(m_elements, [=](const auto& element) { return element->bAutorise(action); })) return;
     if (m_editeur) m_editeur->AbandonneGlisser();
-    for (const auto& element : ListeElements(m_elements)) zo::AbandonneGlisser(*element);
+    // The editor of an element that forbids the change keeps its drag, as that element keeps what it holds.
+    for (const auto& element : ListeElements(m_elements)) {
+        if (element->bAutorise(action)) zo::AbandonneGlisser(*element);
+    }
 }
 
 bool CDiagSelection::bTientLien(EAction action) const {

@@ -88,9 +88,9 @@ public:
 
     IEditeurModele* pGetEditeur() const { return m_editeur.get(); }
     /// Before a change of the selected elements that permit `action`, when there is one: cancels a drag under way in
-    /// the editor that the selection stands for, or in that of any element, which may take elements out of the
-    /// selection. A link being drawn is selected before it is in a diagram, and only the editor reaches its drag. A
-    /// change of nothing leaves the drag going on.
+    /// the editor that the selection stands for, or in that of any element that permits it, which may take elements
+    /// out of the selection. A link being drawn is selected before it is in a diagram, and only the editor reaches its
+    /// drag. A change of nothing leaves the drag going on, and so does the editor of elements that forbid it.
     void AbandonneGlisser(EAction action) const;
     /// Whether a link that permits `action` is selected itself: a change of the ends of the selected links, which
     /// reaches none inside a selected group, and which a selection of no link leaves.
