@@ -225,6 +225,17 @@ TEST_F(DiagramUndo, SettersCorrectTheirValuesAndTakeLinksAlong) {
     EXPECT_EQ(diagram.MiseEnPage().taille, kPageA4);
 }
 
+// The diagram's settings given what it holds make no step, as its page format's make none.
+TEST_F(DiagramUndo, TheGridAndBackgroundGivenWhatTheDiagramHoldsMakeNoStep) {
+    const Setter setters[] = {
+        {"grid", [&] { diagram.SetGrille(diagram.dGetGrille()); }, [&] { diagram.SetGrille(20); }},
+        {"background", [&] { diagram.SetCouleurFondDiagramme(diagram.GetCouleurFond()); },
+         [&] { diagram.SetCouleurFondDiagramme(0xFF); }},
+        {"page width", [&] { diagram.MiseEnPage().SetLargeur(210); }, [&] { diagram.MiseEnPage().SetLargeur(200); }},
+    };
+    expectAStepForANewValueOnly(setters);
+}
+
 TEST_F(DiagramUndo, AnAngleThatIsNotFiniteTurnsNeitherAnElementNorASelection) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagForme& selected = add(root, {200, 0, 10, 10});
