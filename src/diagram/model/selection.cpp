@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <deque>
 #include <iterator>
+#include <memory>
 
 #include "diagram/model/change_sequel.h"
 #include "diagram/model/group.h"
@@ -283,11 +284,34 @@ void CDiagSelection::ModifieElements(EAction action, EDescendance portee, const 
             for (CPorteeModification* sienne : portees) uneSeuleEtape.emplace_back(*sienne);
         // Each is compared in its turn, once those before it have changed: a group's new size scales a member that
         // held it, which then lacks it again, and an element that is gathered twice holds the value the second time.
+        // What those that hold it take follows the last change before them in their history, so that a redo gives it
+        // to them again, in the same order.
+        std::vector<std::pair<CPorteeModification*, std::shared_ptr<ListeElements>>> suivants;
         for (const auto& element : elements) {
-            if (!bGarde || !bGarde(element))
-                ExecuteModificationEtat(element->pclGetPorteeModification(), *element, changement, true);
-            else if (siGarde)
+            CPorteeModification& sienne = element->pclGetPorteeModification();
+            const auto dernier = std::ranges::find(suivants, &sienne, &decltype(suivants)::value_type::first);
+            if (bGarde && bGarde(element)) {
+                if (!siGarde) continue;
+                if (dernier != suivants.end()) dernier->second->push_back(element);
                 siGarde(*element);
+                continue;
+            }
+            if (!siGarde) {
+                ExecuteModificationEtat(sienne, *element, changement, true);
+                continue;
+            }
+            auto apres = std::make_shared<ListeElements>();
+            if (dernier != suivants.end())
+                dernier->second = apres;
+            else
+                suivants.emplace_back(&sienne, apres);
+            ExecuteModificationEtat(
+                sienne, *element,
+                [=](CDiagForme& cible) {
+                    changement(cible);
+                    for (const auto& suivant : *apres) siGarde(*suivant);
+                },
+                true);
         }
     }
     SignaleSelectionRemplacee();

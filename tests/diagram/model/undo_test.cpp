@@ -1358,6 +1358,16 @@ TEST_F(DiagramUndo, TheBorderAndFillOfASelectionChangeOnlyWhatLacksTheValue) {
         editor.done.clear();
         editor.undone.clear();
     }
+    // A redo makes them the remembered style again, in the same order: the last one held the value.
+    editor.selection->CopieSelection({Ref(&first), Ref(&holding)});
+    for (const auto& [what, set] : setters) {
+        set();
+        EXPECT_EQ(editor.remembered, &holding) << what;
+        editor.undo();
+        editor.redo();
+        EXPECT_EQ(editor.remembered, &holding) << what << ", redone";
+        editor.undo();
+    }
 }
 
 // What stands for a selection is a view of every selected element: assigning to it is setting each, as its setters do.
