@@ -16,6 +16,8 @@ public:
     /// The other requests, by name.
     std::vector<std::string> log;
     double zoom = 100;
+    /// Whose style `MemoriseStyle` was given last.
+    const CDiagForme* remembered = nullptr;
 
     void undo() {
         done.back()->vAnnule();
@@ -57,7 +59,10 @@ public:
     }
     void PlaceElementAjoute(CDiagForme&) override { log.push_back("place"); }
     void SetModeleLien(CDiagForme&) override {}
-    void MemoriseStyle(const CDiagForme&) override { log.push_back("style"); }
+    void MemoriseStyle(const CDiagForme& element) override {
+        log.push_back("style");
+        remembered = &element;
+    }
     void ActualiseFormatEdition(const CDiagForme&) override {}
 
     void ReinitialiseApresChargement() override { log.push_back("reset"); }

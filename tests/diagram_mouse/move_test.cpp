@@ -413,6 +413,30 @@ TEST_F(Moving, ARoutingModeThroughASelectionEndsADragOnlyWhenALinkItReachesLacks
     }
 }
 
+/// A setter of a selection ends the drag of the editor of what it changes, and leaves going on that of an editor whose
+/// selected elements forbid the change.
+TEST_F(Moving, ASetterOfASelectionLeavesTheDragOfAnEditorWhoseElementsForbidIt) {
+    const auto dragWith = [&](const std::function<void()>& set) {
+        select({&a});
+        press({150, 125});
+        move({180, 165});
+        set();
+        move({200, 185});
+        release({200, 185});
+        return a.vGetRectangle();
+    };
+    const CRectF moved = dragWith([] {});
+    ASSERT_EQ(undoAll(), 1);
+    b.pclCreePermissions().Autorise(EAction::ChangerAspect, false);
+    const auto elsewhere = Cree<CDiagRectangle>();  // In no diagram.
+    const auto language = Cree<CDiagSelection>();
+    language->CopieSelection({Ref<CDiagForme>(&b), elsewhere});
+    const uint32_t opacity = b.opacite;
+    EXPECT_EQ(dragWith([&] { SetOpaciteSelection(*language, 40); }), moved);
+    EXPECT_EQ(elsewhere->opacite, 40u);
+    EXPECT_EQ(b.opacite, opacity);
+}
+
 /// The host's code, or the keys that select all, may change the selection while the button is held: the release
 /// records the move of what was dragged.
 TEST_F(Moving, TheReleaseMovesWhatWasDraggedWhateverIsSelectedSince) {

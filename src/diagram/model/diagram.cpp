@@ -31,12 +31,16 @@ void CDiagramme::ModifieReglage(std::function<void()> applique, std::function<vo
     m_editeur->Portee().ExecuteCommande(Cree<CCommandeFonctions>(*m_editeur, std::move(applique), std::move(annule)));
 }
 
+// A setting given what the diagram holds is no step, as none of a page format or an element is: it would undo nothing,
+// and mark a saved diagram as changed.
+
 void CDiagramme::SetGrille(double pas) {
-    if (pas >= kGrilleMin)
+    if (pas >= kGrilleMin && pas != m_dGrille)
         ModifieReglage([=, this] { m_dGrille = pas; }, [this, ancien = m_dGrille] { m_dGrille = ancien; });
 }
 
 void CDiagramme::SetCouleurFondDiagramme(CCouleur couleur) {
+    if (couleur == m_couleurFond) return;
     ModifieReglage([=, this] { m_couleurFond = couleur; },
                    [this, ancienne = m_couleurFond] { m_couleurFond = ancienne; });
 }

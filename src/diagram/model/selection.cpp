@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <deque>
 #include <iterator>
+#include <memory>
 
 #include "diagram/model/change_sequel.h"
 #include "diagram/model/group.h"
@@ -245,7 +246,10 @@ bool CDiagSelection::bSelectionEditeur() const {
 void CDiagSelection::AbandonneGlisser(EAction action) const {
     if (std::ranges::none_of(m_elements, [=](const auto& element) { return element->bAutorise(action); })) return;
     if (m_editeur) m_editeur->AbandonneGlisser();
-    for (const auto& element : ListeElements(m_elements)) zo::AbandonneGlisser(*element);
+    // The editor of an element that forbids the change keeps its drag, as that element keeps what it holds.
+    for (const auto& element : ListeElements(m_elements)) {
+        if (element->bAutorise(action)) zo::AbandonneGlisser(*element);
+    }
 }
 
 bool CDiagSelection::bTientLien(EAction action) const {
@@ -265,16 +269,11 @@ void CDiagSelection::ModifieElements(EAction action, EDescendance portee, const 
     AbandonneGlisser(action);
     if (bVide()) return;
     {
-        const ListeElements tous = RecupereElementsAutorises(action, portee);
-        std::vector<bool> gardes(tous.size());
-        ListeElements elements;
-        for (size_t i = 0; i < tous.size(); ++i) {
-            gardes[i] = bGarde && bGarde(tous[i]);
-            if (!gardes[i]) elements.push_back(tous[i]);
-        }
+        const ListeElements elements = RecupereElementsAutorises(action, portee);
         // Each element changes in the history of the diagram that holds it now, as its own setters change it: the
         // language's selection may hold elements that have moved to another diagram since it was assigned. Each
-        // history takes the change as one step.
+        // history takes the change as one step. What is gathered makes it a step of several, whatever number of them
+        // lacks the value: the host hears of it as of one, and a history in which none changes records nothing.
         std::vector<CPorteeModification*> portees;
         for (const auto& element : elements) {
             CPorteeModification* sienne = &element->pclGetPorteeModification();
@@ -283,11 +282,36 @@ void CDiagSelection::ModifieElements(EAction action, EDescendance portee, const 
         std::deque<CGardePortee> uneSeuleEtape;
         if (elements.size() > 1)
             for (CPorteeModification* sienne : portees) uneSeuleEtape.emplace_back(*sienne);
-        for (size_t i = 0; i < tous.size(); ++i) {
-            if (!gardes[i])
-                ExecuteModificationEtat(tous[i]->pclGetPorteeModification(), *tous[i], changement, true);
-            else if (siGarde)
-                siGarde(*tous[i]);
+        // Each is compared in its turn, once those before it have changed: a group's new size scales a member that
+        // held it, which then lacks it again, and an element that is gathered twice holds the value the second time.
+        // What those that hold it take follows the last change before them in their history, so that a redo gives it
+        // to them again, in the same order.
+        std::vector<std::pair<CPorteeModification*, std::shared_ptr<ListeElements>>> suivants;
+        for (const auto& element : elements) {
+            CPorteeModification& sienne = element->pclGetPorteeModification();
+            const auto dernier = std::ranges::find(suivants, &sienne, &decltype(suivants)::value_type::first);
+            if (bGarde && bGarde(element)) {
+                if (!siGarde) continue;
+                if (dernier != suivants.end()) dernier->second->push_back(element);
+                siGarde(*element);
+                continue;
+            }
+            if (!siGarde) {
+                ExecuteModificationEtat(sienne, *element, changement, true);
+                continue;
+            }
+            auto apres = std::make_shared<ListeElements>();
+            if (dernier != suivants.end())
+                dernier->second = apres;
+            else
+                suivants.emplace_back(&sienne, apres);
+            ExecuteModificationEtat(
+                sienne, *element,
+                [=](CDiagForme& cible) {
+                    changement(cible);
+                    for (const auto& suivant : *apres) siGarde(*suivant);
+                },
+                true);
         }
     }
     SignaleSelectionRemplacee();

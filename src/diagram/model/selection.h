@@ -88,9 +88,9 @@ public:
 
     IEditeurModele* pGetEditeur() const { return m_editeur.get(); }
     /// Before a change of the selected elements that permit `action`, when there is one: cancels a drag under way in
-    /// the editor that the selection stands for, or in that of any element, which may take elements out of the
-    /// selection. A link being drawn is selected before it is in a diagram, and only the editor reaches its drag. A
-    /// change of nothing leaves the drag going on.
+    /// the editor that the selection stands for, or in that of any element that permits it, which may take elements
+    /// out of the selection. A link being drawn is selected before it is in a diagram, and only the editor reaches its
+    /// drag. A change of nothing leaves the drag going on, and so does the editor of elements that forbid it.
     void AbandonneGlisser(EAction action) const;
     /// Whether a link that permits `action` is selected itself: a change of the ends of the selected links, which
     /// reaches none inside a selected group, and which a selection of no link leaves.
@@ -101,11 +101,12 @@ public:
     /// it lacked makes no step. What holds the change already leaves the drag going on.
     bool bGardeApresGlisser(EAction action, EDescendance portee, const GardeElement& bGarde) const;
     /// Changes every element that permits `action`, as one undo step of each diagram concerned, then tells the
-    /// listener. An element that already holds what the change gives it, as `bGarde` tells, is left out of the step,
-    /// as its own setter would make none: an element of no diagram that the selection holds (one that the language
-    /// made, or a link whose drawing was cancelled after the selection was copied) takes the change at once, and the
-    /// others that hold it already make no step of nothing. Without `bGarde`, every element is changed. `siGarde` is
-    /// what an element that holds the value still takes, in its turn and in no step.
+    /// listener. An element that already holds what the change gives it, as `bGarde` tells in its turn, is left out of
+    /// the step, as its own setter would make none: an element of no diagram that the selection holds (one that the
+    /// language made, or a link whose drawing was cancelled after the selection was copied) takes the change at once,
+    /// and the others that hold it already make no step of nothing. Several elements gathered make a step of several
+    /// even when only one of them changes. Without `bGarde`, every element is changed. `siGarde` is what an element
+    /// that holds the value still takes, in its turn and in no step.
     void ModifieElements(EAction action, EDescendance portee, const ChangementElement& changement,
                          const GardeElement& bGarde = {}, const ChangementElement& siGarde = {});
     void SignaleSelectionRemplacee();

@@ -25,7 +25,8 @@ struct CPeriode {
 };
 
 // Comparisons answer -1, 0 or 1.
-/// Ignores case alone: a category with an accent is another category, as "Élise" is not "Elise".
+/// Ignores case alone: a category with an accent, a letter of full width or a ligature is another category, as
+/// "Élise" is not "Elise".
 int32_t nComparePeriodesParCategorie(const CPeriode& a, const CPeriode& b);
 /// By category, then by start.
 int32_t nComparePeriodes(const CPeriode& a, const CPeriode& b);

@@ -225,6 +225,17 @@ TEST_F(DiagramUndo, SettersCorrectTheirValuesAndTakeLinksAlong) {
     EXPECT_EQ(diagram.MiseEnPage().taille, kPageA4);
 }
 
+// The diagram's settings given what it holds make no step, as its page format's make none.
+TEST_F(DiagramUndo, TheGridAndBackgroundGivenWhatTheDiagramHoldsMakeNoStep) {
+    const Setter setters[] = {
+        {"grid", [&] { diagram.SetGrille(diagram.dGetGrille()); }, [&] { diagram.SetGrille(20); }},
+        {"background", [&] { diagram.SetCouleurFondDiagramme(diagram.GetCouleurFond()); },
+         [&] { diagram.SetCouleurFondDiagramme(0xFF); }},
+        {"page width", [&] { diagram.MiseEnPage().SetLargeur(210); }, [&] { diagram.MiseEnPage().SetLargeur(200); }},
+    };
+    expectAStepForANewValueOnly(setters);
+}
+
 TEST_F(DiagramUndo, AnAngleThatIsNotFiniteTurnsNeitherAnElementNorASelection) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagForme& selected = add(root, {200, 0, 10, 10});
@@ -353,6 +364,52 @@ TEST_F(DiagramUndo, ASelectionGivenWhatItsElementsHoldMakesNoStep) {
     box(&CRectF::x, corner.BoiteStockee().x);
     EXPECT_EQ(editor.done.size(), 1u);
     EXPECT_TRUE(plain.place);
+}
+
+// An element that holds the value makes no command, but what the selection gathers is still one step of several, which
+// the host hears of as of any such step. Each element is compared in its turn, once those before it have changed: a
+// member that held the size before its group was given it has been narrowed by then, and takes it.
+TEST_F(DiagramUndo, ASelectionOfSeveralIsOneStepOfSeveralWhenOnlyOneLacksTheValue) {
+    CDiagForme& lacking = add(root, {0, 10, 100, 100});
+    CDiagForme& holding = add(root, {50, 10, 100, 50});
+    lacking.tailleAutomatique = holding.tailleAutomatique = false;
+    holding.opacite = 40;
+    holding.SetRotation(30);
+    holding.sTexteLibre3 = u"a";
+    holding.Bordure().trait.epaisseur = 4;
+    holding.Fond().couleur = 0xFF;
+    CDiagSelection& selection = *editor.selection;
+    selection.CopieSelection({Ref(&lacking), Ref(&holding)});
+    const std::pair<const char*, std::function<void()>> setters[] = {
+        {"x", [&] { bSetChampBoiteSelection(selection, &CRectF::x, 50); }},
+        {"height", [&] { bSetChampBoiteSelection(selection, &CRectF::hauteur, 50); }},
+        {"rotation", [&] { bSetRotationSelection(selection, 30); }},
+        {"opacity", [&] { SetOpaciteSelection(selection, 40); }},
+        {"free text", [&] { SetTexteLibreSelection(selection, u"a"); }},
+        {"border", [&] { pclGetBordureCommune(selection)->SetEpaisseur(4); }},
+        {"fill", [&] { pclGetFondCommun(selection)->SetCouleur(0xFF); }},
+    };
+    for (const auto& [what, set] : setters) {
+        const Bytes before = diagram.Octets();
+        const auto held = recordOf(holding);
+        editor.done.clear();
+        set();
+        ASSERT_EQ(editor.done.size(), 1u) << what;
+        EXPECT_FALSE(editor.done.back()->vbIndicateurHote()) << what << ": a step of several";
+        EXPECT_EQ(recordOf(holding), held) << what;
+        editor.undo();
+        EXPECT_EQ(diagram.Octets(), before) << what;
+    }
+
+    auto& group = add<CDiagGroupe>(root, {300, 0, 100, 100});
+    CDiagForme& member = add(group, {0, 0, 50, 50});
+    group.tailleAutomatique = member.tailleAutomatique = false;
+    ASSERT_EQ(group.BoiteStockee().largeur, 100);
+    ASSERT_EQ(member.BoiteStockee().largeur, 50);
+    selection.CopieSelection({Ref<CDiagForme>(&group), Ref(&member)});
+    EXPECT_TRUE(bSetChampBoiteSelection(selection, &CRectF::largeur, 50));
+    EXPECT_EQ(group.BoiteStockee().largeur, 50);
+    EXPECT_EQ(member.BoiteStockee().largeur, 50) << "the member, which its group's new size had narrowed";
 }
 
 TEST_F(DiagramUndo, AnElementOrASelectionRefusesATurnThatPutsAnElementBeyondEveryNumber) {
@@ -1300,6 +1357,16 @@ TEST_F(DiagramUndo, TheBorderAndFillOfASelectionChangeOnlyWhatLacksTheValue) {
         EXPECT_EQ(diagram.Octets(), before) << what;
         editor.done.clear();
         editor.undone.clear();
+    }
+    // A redo makes them the remembered style again, in the same order: the last one held the value.
+    editor.selection->CopieSelection({Ref(&first), Ref(&holding)});
+    for (const auto& [what, set] : setters) {
+        set();
+        EXPECT_EQ(editor.remembered, &holding) << what;
+        editor.undo();
+        editor.redo();
+        EXPECT_EQ(editor.remembered, &holding) << what << ", redone";
+        editor.undo();
     }
 }
 

@@ -34,5 +34,28 @@ TEST(Period, ListsAreOrderedByCategoryThenStart) {
     EXPECT_EQ(nChercheIndexPeriode(list, u"2", u"", u"ete"), -1);
 }
 
+// Only case makes no other category: a letter of full width, a ligature, a sharp s or a character of no width does.
+TEST(Period, ACategoryDiffersByAllButCase) {
+    const struct {
+        const char* what;
+        std::u16string_view a, b;
+        bool bSame;
+    } cases[] = {
+        {"case", u"\u00C9LISE", u"\u00E9lise", true},
+        {"a final sigma", u"\u03A3\u039F\u03A3", u"\u03C3\u03BF\u03C2", true},
+        {"an accent", u"Elise", u"\u00C9lise", false},
+        {"a letter of full width", u"\uFF25lise", u"Elise", false},
+        {"a ligature", u"\uFB01le", u"file", false},
+        {"a sharp s", u"Stra\u00DFe", u"Strasse", false},
+        {"a character of no width", u"a\u200Bb", u"ab", false},
+    };
+    for (const auto& c : cases) {
+        const CPeriode a(u"1", u"", c.a), b(u"1", u"", c.b);
+        const int32_t order = nComparePeriodesParCategorie(a, b);
+        EXPECT_EQ(order == 0, c.bSame) << c.what;
+        EXPECT_EQ(nComparePeriodesParCategorie(b, a), -order) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace zo
