@@ -136,6 +136,16 @@ TEST(Sections, WriteBackWhatTheyRead) {
         {R"(<w:pgMar w:top="2.123456789cm" w:right="1234567.89mm" w:bottom="0.1234567891in" w:left="72.123456789pt")"
          R"( w:header="1.000000001pc" w:footer="708" w:gutter="0"/>)",
          nullptr},
+        // Unequal columns keep the number and the spacing that equal ones would have, but not a number that their
+        // list contradicts.
+        {R"(<w:cols w:num="2" w:space="425" w:equalWidth="0"><w:col w:w="5395" w:space="425"/><w:col w:w="2485"/>)"
+         "</w:cols>",
+         R"(<w:cols w:equalWidth="0" w:space="425" w:num="2"><w:col w:space="425" w:w="5395"/>)"
+         R"(<w:col w:space="0" w:w="2485"/></w:cols>)",
+         false, true},
+        {R"(<w:cols w:num="3" w:equalWidth="0"><w:col w:w="5395"/><w:col w:w="2485"/></w:cols>)",
+         R"(<w:cols w:equalWidth="0"><w:col w:space="0" w:w="5395"/><w:col w:space="0" w:w="2485"/></w:cols>)", false,
+         true},
         {R"(<w:cols w:equalWidth="0"><w:col w:w="2.5cm" w:space="0.5in"/></w:cols>)",
          R"(<w:cols w:equalWidth="0"><w:col w:space="0.5in" w:w="2.5cm"/></w:cols>)"},
         {R"(<w:cols w:space="1.27cm" w:num="2"/>)", nullptr, false, true},

@@ -1,6 +1,8 @@
 // ooxml/wordml/sections/columns.cpp: the tables of `w:cols` and `w:col`, and the change of their number.
 #include "ooxml/wordml/sections/columns.h"
 
+#include <utility>
+
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/editing/journal.h"
 
@@ -16,8 +18,8 @@ constexpr STAttribut kAttributsCol[] = {
 
 constexpr STAttribut kAttributsCols[] = {
     Attribut<&CElementW_cols::largeursEgales>("w:equalWidth"),
-    Attribut<&CElementW_cols::espacement, kTwips>("w:space").Si<&CElementW_cols::bLargeursEgales>(),
-    Attribut<&CElementW_cols::nombre>("w:num").SaufSi(0).Si<&CElementW_cols::bLargeursEgales>(),
+    Attribut<&CElementW_cols::espacement, kTwips>("w:space"),
+    Attribut<&CElementW_cols::nombre>("w:num").SaufSi(0).Si<&CElementW_cols::bNombreAEcrire>(),
     Attribut<&CElementW_cols::separateur>("w:sep"),
 };
 
@@ -40,6 +42,10 @@ bool CElementW_col::bDoitEcrire() const {
 void CElementW_cols::vCreeContenuParDefaut() {
     largeursEgales = true;
     espacement = kTwipsParDefaut;
+}
+
+bool CElementW_cols::bNombreAEcrire() const {
+    return bLargeursEgales() || std::cmp_equal(nombre, nCompteColonnes());
 }
 
 CElementW_col* CElementW_cols::pclGetColonne(size_t rang) const {

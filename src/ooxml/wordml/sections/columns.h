@@ -26,7 +26,10 @@ public:
     bool bDoitEcrire() const override;
 };
 
-/// Equal columns are told by their number and spacing, unequal ones by the list. Only the form in use is written.
+/// Equal columns are told by their number and spacing, unequal ones by the list, which is written only while it is the
+/// form in use. Unequal columns also keep the number and the spacing that the file gave them, as producers write them:
+/// a section that no one changed is written back as it was read, and a change to equal columns after a reopening
+/// finds the number and the spacing that the file had.
 class CElementW_cols final : public CElementDecrit<CElementW_cols, ETypeElement::W_cols, CConteneurOOXML> {
 public:
     static const STSchema kSchema;
@@ -50,6 +53,9 @@ public:
     bool bSeparateur() const { return separateur == true; }
     void SetSeparateur(bool bSeparees) { separateur = bSeparees; }
 
+    /// The number of unequal columns is written only while it is that of their list: one that disagreed would be taken
+    /// by a reader that counts by the number.
+    bool bNombreAEcrire() const;
     size_t nCompteColonnes() const { return ListeEnfantsParType<CElementW_col>().size(); }
     /// Null past the last.
     CElementW_col* pclGetColonne(size_t rang) const;
