@@ -195,14 +195,20 @@ std::u16string CMasqueNumerique::vFormate(Texte nombre, uint32_t drapeaux) const
     // Compared before a leading "+" is dropped, so that the overflow text "+++" stays itself when it is shown again.
     if (nombre == depassement) return depassement;
     if (nombre.starts_with(u'+')) nombre.remove_prefix(1);
+    // The text of a real can hold an exponent, whose letter and digits would otherwise take digit positions, or be
+    // "nan" or "inf", which has no digits to place and is shown as it is.
+    const std::optional<std::u16string> plat = sEnTextePlat(nombre);
+    if (!plat) return std::u16string(nombre);
+    const Texte texte = nombre;
+    nombre = *plat;
 
     const std::u16string section = pszSectionPourValeur(nombre);
     if (section.empty()) return std::u16string(nombre);
     const STSymbolesMasque symboles = Symboles();
     if (bEstTexteZero(nombre) && pszSection(kZero)) return sSectionZero(section, symboles);
-    if (m_genre == EGenre::Exposant) return sAvecExposant(nombre, symboles.separateurDecimal);
+    if (m_genre == EGenre::Exposant) return sAvecExposant(texte, symboles.separateurDecimal);
     if (bEstDiskSize())
-        return FormateTailleDisque(dTexteWVersReel(nombre), symboles.separateurDecimal,
+        return FormateTailleDisque(dTexteWVersReel(texte), symboles.separateurDecimal,
                                    m_source ? m_source->sGetUnitesTailleDisque() : u"");
 
     const std::u16string valeur = bEstPourcentage()            ? MultipliePar100(nombre)

@@ -77,6 +77,33 @@ TEST_F(NumberMask, Formats) {
     for (const auto& c : cases) EXPECT_EQ(shown(CMasqueNumerique(c.mask), c.number), c.expected) << sVersUTF8(c.mask);
 }
 
+TEST_F(NumberMask, WritesTheTextOfAnyReal) {
+    // As the VM writes a real that is very large, very small or no number at all.
+    const struct {
+        const char16_t *mask, *number;
+        const char* expected;
+    } cases[] = {
+        {u"999 999,99", u"1.25E2", "125,00"},
+        {u"999 999 999 999 999 999 999 999 999", u"1e+25", "10.000.000.000.000.000.000.000.000"},
+        {u"NumSystemMask", u"1e+25", "+++"},
+        {u"999,99", u"1.5e-09", "0,00"},
+        {u"999,99", u"-1.5e-09", "-0,00"},
+        {u"999,99", u"-.5", "-0,50"},
+        {u"99%", u"5e-2", "5%"},
+        {u"Bitcoin$", u"1.5e8", "1,50.000.000 ₿"},
+        {u"Exposant", u"1.5e-09", "1,5E-09"},
+        {u"DiskSize", u"1.5e3", "1,46 Ko"},
+        {u"999,99", u"nan", "nan"},
+        {u"99%", u"inf", "inf"},
+        {u"Exposant", u"-inf", "-inf"},
+        {u"DiskSize", u"nan", "nan"},
+        {u"999,99", u"12e", "12e"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shown(CMasqueNumerique(c.mask), c.number), c.expected)
+            << sVersUTF8(c.mask) << " " << sVersUTF8(c.number);
+}
+
 TEST_F(NumberMask, TheLongOverflowTextShrinksToTheMask) {
     CMasqueNumerique mask(u"9,9");
     mask.SetRappelDepassement([](uint32_t) { return u"+++++"; });
