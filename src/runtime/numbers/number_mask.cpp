@@ -179,7 +179,16 @@ std::u16string CMasqueNumerique::pszSectionPourValeur(Texte nombre, CCouleur* pC
 }
 
 bool CMasqueNumerique::bEstPourcentage() const {
-    return sRemplaceTout(sRemplaceTout(m_sMasque, u"\\%", u""), u"%%", u"").find(u'%') != Texte::npos;
+    // Read from the left as a section is written, where "\\%" and "%%" are each one "%" that stands for itself.
+    const Texte masque = m_sMasque;
+    for (size_t i = 0; i < masque.size(); ++i) {
+        const bool bPaire = (masque[i] == u'\\' || masque[i] == u'%') && masque.substr(i + 1).starts_with(u'%');
+        if (bPaire)
+            ++i;
+        else if (masque[i] == u'%')
+            return true;
+    }
+    return false;
 }
 
 bool CMasqueNumerique::bEstDiskSize() const {

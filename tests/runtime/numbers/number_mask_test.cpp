@@ -58,6 +58,8 @@ TEST_F(NumberMask, Formats) {
         {u"99,9%", u"-0.005", "-0,5%"},
         {u"99%%", u"7", "7%"},
         {u"99\\%", u"7", "7%"},
+        {u"999%\\%%", u"5", "500%%%"},
+        {u"999\\%%%", u"5", "5%%"},
         {u"+99;[Rouge](99);0,0 $", u"7", "+7"},
         {u"+99;[Rouge](99);0,0 $", u"-7", "(7)"},
         {u"+99;[Rouge](99);0,0 $", u"0", "0,0 €"},
@@ -125,8 +127,8 @@ TEST_F(NumberMask, SectionsCarryColours) {
 
 TEST_F(NumberMask, IsSignedByAPercentANegativeSectionOrAMinus) {
     const std::pair<const char16_t*, bool> cases[] = {
-        {u"99.9", false},  {u"99%", true}, {u"99\\%", false}, {u"9;9", true},
-        {u" (99) ", true}, {u"-99", true}, {u"(99", false},   {u"", false},
+        {u"99.9", false}, {u"99%", true},    {u"99\\%", false}, {u"%\\%%", true}, {u"\\%%%", false},
+        {u"9;9", true},   {u" (99) ", true}, {u"-99", true},    {u"(99", false},  {u"", false},
     };
     for (const auto& [text, signed_] : cases)
         EXPECT_EQ(CMasqueNumerique(text).vbEstMasqueSigne(), signed_) << sVersUTF8(text);
