@@ -100,7 +100,9 @@ TEST_F(NumberMask, WritesTheTextOfAnyReal) {
         {u"99%", u"inf", "inf"},
         {u"Exposant", u"-inf", "-inf"},
         {u"DiskSize", u"nan", "nan"},
+        {u"999,99", u"0.0015e3", "1,50"},
         {u"999,99", u"12e", "12e"},
+        {u"999,99", u"1e99999", "1e99999"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shown(CMasqueNumerique(c.mask), c.number), c.expected)
