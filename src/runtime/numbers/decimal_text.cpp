@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/unicode.h"
 #include "runtime/text/text_utils.h"
 
 namespace zo {
@@ -26,7 +27,52 @@ std::u16string sCompose(Texte signe, Texte entiere, Texte fraction) {
     return sConcatene({signe, entiere.empty() ? u"0" : entiere, fraction.empty() ? u"" : u".", fraction});
 }
 
+size_t nPasseChiffres(Texte texte, size_t debut) {
+    while (debut < texte.size() && bEstChiffreASCII(texte[debut])) ++debut;
+    return debut;
+}
+
 }  // namespace
+
+std::optional<std::u16string> sEnTextePlat(Texte nombre) {
+    if (nombre.empty()) return std::u16string();
+    const Texte signe = nombre.substr(0, bEstNegatif(nombre) ? 1 : 0);
+    const size_t finEntiere = nPasseChiffres(nombre, signe.size());
+    const bool bPoint = finEntiere < nombre.size() && nombre[finEntiere] == u'.';
+    const size_t finFraction = bPoint ? nPasseChiffres(nombre, finEntiere + 1) : finEntiere;
+    const Texte entiere = nombre.substr(signe.size(), finEntiere - signe.size());
+    const Texte fraction = bPoint ? nombre.substr(finEntiere + 1, finFraction - finEntiere - 1) : Texte();
+    if (entiere.empty() && fraction.empty()) return std::nullopt;
+
+    Texte exposant = nombre.substr(finFraction);
+    if (exposant.empty()) return sConcatene({signe, entiere.empty() ? u"0" : entiere, bPoint ? u"." : u"", fraction});
+    if (exposant[0] != u'e' && exposant[0] != u'E') return std::nullopt;
+    exposant.remove_prefix(1);
+    const bool bExposantNegatif = exposant.starts_with(u'-');
+    if (bExposantNegatif || exposant.starts_with(u'+')) exposant.remove_prefix(1);
+    if (exposant.empty() || nPasseChiffres(exposant, 0) != exposant.size()) return std::nullopt;
+    exposant = SansCaractereDebut(exposant, u'0');
+    size_t decalage = 0;
+    for (const char16_t c : exposant) {
+        decalage = decalage * 10 + static_cast<size_t>(c - u'0');
+        if (decalage > kChiffresPlatsMax) return std::nullopt;
+    }
+
+    // The digits with the point after the integer ones, then the point moved by the exponent, with zeros where it
+    // passes the ends.
+    std::u16string chiffres = sConcatene({entiere, fraction});
+    size_t point = entiere.size();
+    if (!bExposantNegatif) {
+        point += decalage;
+        chiffres.resize(std::max(chiffres.size(), point), u'0');
+    } else if (decalage > point) {
+        chiffres.insert(0, decalage - point, u'0');
+        point = 0;
+    } else {
+        point -= decalage;
+    }
+    return sCompose(signe, Texte(chiffres).substr(0, point), Texte(chiffres).substr(point));
+}
 
 bool bEstTexteZero(Texte nombre) {
     return nombre.empty() || nombre == u"0" || nombre == u"0.";

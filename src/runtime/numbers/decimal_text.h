@@ -2,10 +2,17 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zo {
+
+/// The same number as plain decimal text: an exponent such as that of "1.5e-09" is moved into the point, and an empty
+/// integer part becomes "0". Nothing for a text that is no number, such as "nan" or "inf", or whose exponent would
+/// spread it over more than `kChiffresPlatsMax` digits.
+std::optional<std::u16string> sEnTextePlat(std::u16string_view nombre);
+inline constexpr size_t kChiffresPlatsMax = 4096;
 
 /// Only "", "0" and "0.".
 bool bEstTexteZero(std::u16string_view nombre);

@@ -45,7 +45,8 @@ public:
           m_bNegatif(bEstNegatif(nombre)),
           m_bAvecDecimales(nCompteDecimales(nombre) > 0),
           m_bPlusLitteral(bPlusLitteral),
-          m_bEntreParentheses(bEstEntreParentheses(section)),
+          // Only the negative section, which is the only one when there are no others, shows the sign by them.
+          m_bEntreParentheses((!bPlusLitteral || m_bNegatif) && bEstEntreParentheses(section)),
           m_masque(section),
           m_chiffres(nombre.substr(m_bNegatif ? 1 : 0)),
           m_nPositionsEnTrop(positionsEnTrop) {}

@@ -179,7 +179,16 @@ std::u16string CMasqueNumerique::pszSectionPourValeur(Texte nombre, CCouleur* pC
 }
 
 bool CMasqueNumerique::bEstPourcentage() const {
-    return sRemplaceTout(sRemplaceTout(m_sMasque, u"\\%", u""), u"%%", u"").find(u'%') != Texte::npos;
+    // Read from the left as a section is written, where "\\%" and "%%" are each one "%" that stands for itself.
+    const Texte masque = m_sMasque;
+    for (size_t i = 0; i < masque.size(); ++i) {
+        const bool bPaire = (masque[i] == u'\\' || masque[i] == u'%') && masque.substr(i + 1).starts_with(u'%');
+        if (bPaire)
+            ++i;
+        else if (masque[i] == u'%')
+            return true;
+    }
+    return false;
 }
 
 bool CMasqueNumerique::bEstDiskSize() const {
@@ -195,14 +204,20 @@ std::u16string CMasqueNumerique::vFormate(Texte nombre, uint32_t drapeaux) const
     // Compared before a leading "+" is dropped, so that the overflow text "+++" stays itself when it is shown again.
     if (nombre == depassement) return depassement;
     if (nombre.starts_with(u'+')) nombre.remove_prefix(1);
+    // The text of a real can hold an exponent, whose letter and digits would otherwise take digit positions, or be
+    // "nan" or "inf", which has no digits to place and is shown as it is.
+    const std::optional<std::u16string> plat = sEnTextePlat(nombre);
+    if (!plat) return std::u16string(nombre);
+    const Texte texte = nombre;
+    nombre = *plat;
 
     const std::u16string section = pszSectionPourValeur(nombre);
     if (section.empty()) return std::u16string(nombre);
     const STSymbolesMasque symboles = Symboles();
     if (bEstTexteZero(nombre) && pszSection(kZero)) return sSectionZero(section, symboles);
-    if (m_genre == EGenre::Exposant) return sAvecExposant(nombre, symboles.separateurDecimal);
+    if (m_genre == EGenre::Exposant) return sAvecExposant(texte, symboles.separateurDecimal);
     if (bEstDiskSize())
-        return FormateTailleDisque(dTexteWVersReel(nombre), symboles.separateurDecimal,
+        return FormateTailleDisque(dTexteWVersReel(texte), symboles.separateurDecimal,
                                    m_source ? m_source->sGetUnitesTailleDisque() : u"");
 
     const std::u16string valeur = bEstPourcentage()            ? MultipliePar100(nombre)

@@ -52,12 +52,15 @@ TEST_F(NumberMask, Formats) {
         {u"999 +", u"-12", "12 -"},
         {u"(999)", u"12", "12"},
         {u"(999)", u"-12", "(12)"},
+        {u"(999);(999)", u"12", "(12)"},
         {u"999 (net)", u"-12", "-12 (net)"},
         {u"99 $ $$--", u"7", "7 € $-"},
         {u"9999,9%", u"12.5", "1250,0%"},
         {u"99,9%", u"-0.005", "-0,5%"},
         {u"99%%", u"7", "7%"},
         {u"99\\%", u"7", "7%"},
+        {u"999%\\%%", u"5", "500%%%"},
+        {u"999\\%%%", u"5", "5%%"},
         {u"+99;[Rouge](99);0,0 $", u"7", "+7"},
         {u"+99;[Rouge](99);0,0 $", u"-7", "(7)"},
         {u"+99;[Rouge](99);0,0 $", u"0", "0,0 €"},
@@ -75,6 +78,35 @@ TEST_F(NumberMask, Formats) {
         {u"MoneySystemMask$", u"1234", "1.234,0 €"},
     };
     for (const auto& c : cases) EXPECT_EQ(shown(CMasqueNumerique(c.mask), c.number), c.expected) << sVersUTF8(c.mask);
+}
+
+TEST_F(NumberMask, WritesTheTextOfAnyReal) {
+    // As the VM writes a real that is very large, very small or no number at all.
+    const struct {
+        const char16_t *mask, *number;
+        const char* expected;
+    } cases[] = {
+        {u"999 999,99", u"1.25E2", "125,00"},
+        {u"999 999 999 999 999 999 999 999 999", u"1e+25", "10.000.000.000.000.000.000.000.000"},
+        {u"NumSystemMask", u"1e+25", "+++"},
+        {u"999,99", u"1.5e-09", "0,00"},
+        {u"999,99", u"-1.5e-09", "-0,00"},
+        {u"999,99", u"-.5", "-0,50"},
+        {u"99%", u"5e-2", "5%"},
+        {u"Bitcoin$", u"1.5e8", "1,50.000.000 ₿"},
+        {u"Exposant", u"1.5e-09", "1,5E-09"},
+        {u"DiskSize", u"1.5e3", "1,46 Ko"},
+        {u"999,99", u"nan", "nan"},
+        {u"99%", u"inf", "inf"},
+        {u"Exposant", u"-inf", "-inf"},
+        {u"DiskSize", u"nan", "nan"},
+        {u"999,99", u"0.0015e3", "1,50"},
+        {u"999,99", u"12e", "12e"},
+        {u"999,99", u"1e99999", "1e99999"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shown(CMasqueNumerique(c.mask), c.number), c.expected)
+            << sVersUTF8(c.mask) << " " << sVersUTF8(c.number);
 }
 
 TEST_F(NumberMask, TheLongOverflowTextShrinksToTheMask) {
@@ -98,8 +130,8 @@ TEST_F(NumberMask, SectionsCarryColours) {
 
 TEST_F(NumberMask, IsSignedByAPercentANegativeSectionOrAMinus) {
     const std::pair<const char16_t*, bool> cases[] = {
-        {u"99.9", false},  {u"99%", true}, {u"99\\%", false}, {u"9;9", true},
-        {u" (99) ", true}, {u"-99", true}, {u"(99", false},   {u"", false},
+        {u"99.9", false}, {u"99%", true},    {u"99\\%", false}, {u"%\\%%", true}, {u"\\%%%", false},
+        {u"9;9", true},   {u" (99) ", true}, {u"-99", true},    {u"(99", false},  {u"", false},
     };
     for (const auto& [text, signed_] : cases)
         EXPECT_EQ(CMasqueNumerique(text).vbEstMasqueSigne(), signed_) << sVersUTF8(text);
