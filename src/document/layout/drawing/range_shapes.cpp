@@ -66,14 +66,25 @@ void AjouteBoitesEntre(STFormePlage& forme, const CBoite& racine, CBoite& premie
 /// starts, and is looked for.
 void AjouteTranchesDessin(std::vector<std::pair<double, double>>& tranches, const IAnalyseDessinTexte& dessin,
                           uint32_t debut, uint32_t fin, double x) {
-    const double largeur = dessin.GetTaille().largeur;
+    const auto bCouvert = [&](uint32_t i) { return i >= debut && i < fin; };
+    const double largeur = std::max(dessin.GetTaille().largeur, 0.0);
     std::vector<double> bords{0, largeur};
-    for (uint32_t i = 0; i <= dessin.nGetNombreCaracteres(); ++i)
-        bords.push_back(std::clamp(dessin.dGetPositionX(i), 0.0, largeur));
+    double premiere = largeur, derniere = 0;
+    for (uint32_t i = 0; i <= dessin.nGetNombreCaracteres(); ++i) {
+        const double place = std::clamp(dessin.dGetPositionX(i), 0.0, largeur);
+        bords.push_back(place);
+        if (bCouvert(i)) {
+            premiere = std::min(premiere, place);
+            derniere = std::max(derniere, place);
+        }
+    }
     std::ranges::sort(bords);
     bords.erase(std::ranges::unique(bords).begin(), bords.end());
-    const auto bCouvert = [&](uint32_t i) { return i >= debut && i < fin; };
-    for (size_t k = 0; k + 1 < bords.size(); ++k) {
+    // A covered cluster starts on an edge of its cell, so only the cells that reach from the first covered start to
+    // the last are asked about: finding the character at a place may cost as much as the text is long, and a small
+    // range in a long word stays cheap.
+    const size_t cellule = std::ranges::lower_bound(bords, premiere) - bords.begin();
+    for (size_t k = cellule > 0 ? cellule - 1 : 0; k + 1 < bords.size() && bords[k] <= derniere; ++k) {
         const double a = bords[k], b = bords[k + 1];
         if (b - a <= kTolerance) continue;
         // Near the place where a cluster starts, the character found is its first; near its other end, its last.
