@@ -193,6 +193,13 @@ TEST_F(Overlays, ARangeInAWordOfTwoDirectionsCoversItsOwnLetters) {
         {"the accent alone", 6, 1, {{50, 0, 10, 20}}},
     };
     for (const auto& c : cases) EXPECT_EQ(rounded(select(c.start, c.length)), c.covered) << c.what;
+
+    // A digit, then a letter that reads from right to left with its vowel mark, where neither starts; then a letter.
+    line.segments.front().dessin =
+        Cree<MixedWord>(font, 4, std::vector<MixedWord::Cluster>{{0, 0, false}, {1, 10, true}, {3, 20, false}});
+    line.segments.front().longueur = 4;
+    line.RecalculeLargeur();
+    EXPECT_EQ(rounded(select(2, 1)), (Rectangles{{10, 0, 10, 20}})) << "the mark alone";
 }
 
 TEST_F(Overlays, ARangeInALongWordAsksOnlyAboutItsOwnLetters) {

@@ -68,16 +68,25 @@ void AjouteTranchesDessin(std::vector<std::pair<double, double>>& tranches, cons
                           uint32_t debut, uint32_t fin, double x) {
     const auto bCouvert = [&](uint32_t i) { return i >= debut && i < fin; };
     const double largeur = std::max(dessin.GetTaille().largeur, 0.0);
-    std::vector<double> bords{0, largeur};
+    const uint32_t nombre = dessin.nGetNombreCaracteres();
+    std::vector<double> places;
     double premiere = largeur, derniere = 0;
-    for (uint32_t i = 0; i <= dessin.nGetNombreCaracteres(); ++i) {
-        const double place = std::clamp(dessin.dGetPositionX(i), 0.0, largeur);
-        bords.push_back(place);
+    for (uint32_t i = 0; i <= nombre; ++i) {
+        places.push_back(std::clamp(dessin.dGetPositionX(i), 0.0, largeur));
         if (bCouvert(i)) {
-            premiere = std::min(premiere, place);
-            derniere = std::max(derniere, place);
+            premiere = std::min(premiere, places.back());
+            derniere = std::max(derniere, places.back());
         }
     }
+    // The characters of a cluster all start where its first does: a range that begins after that first covers it.
+    const auto bGrappeCouverte = [&](uint32_t premier) {
+        if (premier >= nombre) return bCouvert(premier);
+        uint32_t dernier = premier;
+        while (dernier + 1 < nombre && places[dernier + 1] == places[premier]) ++dernier;
+        return premier < fin && dernier >= debut;
+    };
+    std::vector<double> bords = places;
+    bords.insert(bords.end(), {0, largeur});
     std::ranges::sort(bords);
     bords.erase(std::ranges::unique(bords).begin(), bords.end());
     // A covered cluster starts on an edge of its cell, so only the cells that reach from the first covered start to
@@ -95,7 +104,7 @@ void AjouteTranchesDessin(std::vector<std::pair<double, double>>& tranches, cons
             if (premier < fin && dernier >= debut) tranches.emplace_back(x + a, x + b);
             continue;
         }
-        const bool bGauche = bCouvert(gauche.index), bDroite = bCouvert(droite.index);
+        const bool bGauche = bGrappeCouverte(gauche.index), bDroite = bGrappeCouverte(droite.index);
         if (!bGauche && !bDroite) continue;
         double frontiere = b;
         if (bGauche != bDroite) {
