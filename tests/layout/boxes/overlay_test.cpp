@@ -141,6 +141,7 @@ struct MixedWord final : CObjetRefCompte<IAnalyseDessinTexte> {
         return std::prev(std::ranges::upper_bound(clusters, index, {}, &Cluster::first))->leading();
     }
     STIndexTexte nGetIndexDepuisX(double x) const override {
+        ++asked;
         for (size_t i = 0; i < clusters.size(); ++i) {
             const Cluster& c = clusters[i];
             if (x < c.left || x > c.left + 10) continue;
@@ -155,6 +156,8 @@ struct MixedWord final : CObjetRefCompte<IAnalyseDessinTexte> {
     Ref<IPolice> font;
     uint32_t count;
     std::vector<Cluster> clusters;
+    /// How often a character was looked for, each time through every cluster, as the host does.
+    mutable size_t asked = 0;
 };
 
 TEST_F(Overlays, ARangeInAWordOfTwoDirectionsCoversItsOwnLetters) {
@@ -190,6 +193,29 @@ TEST_F(Overlays, ARangeInAWordOfTwoDirectionsCoversItsOwnLetters) {
         {"the accent alone", 6, 1, {{50, 0, 10, 20}}},
     };
     for (const auto& c : cases) EXPECT_EQ(rounded(select(c.start, c.length)), c.covered) << c.what;
+
+    // A digit, then a letter that reads from right to left with its vowel mark, where neither starts; then a letter.
+    line.segments.front().dessin =
+        Cree<MixedWord>(font, 4, std::vector<MixedWord::Cluster>{{0, 0, false}, {1, 10, true}, {3, 20, false}});
+    line.segments.front().longueur = 4;
+    line.RecalculeLargeur();
+    EXPECT_EQ(rounded(select(2, 1)), (Rectangles{{10, 0, 10, 20}})) << "the mark alone";
+}
+
+TEST_F(Overlays, ARangeInALongWordAsksOnlyAboutItsOwnLetters) {
+    // A word of 5,000 letters, as a line of a small size holds; looking a place up goes through all of them.
+    constexpr uint32_t kLetters = 5000;
+    std::vector<MixedWord::Cluster> letters;
+    for (uint32_t i = 0; i < kLetters; ++i) letters.push_back({i, 10.0 * i, false});
+    const auto word = Cree<MixedWord>(font, kLetters, std::move(letters));
+    CBoiteParagraphe& line = text(body, {0, 0}, 0, u"");
+    line.segments.clear();
+    line.segments.push_back({word, font, 0, 0, kLetters});
+    line.AjouteMarque(EGenreSegment::MarqueParagraphe, font, painter.get());
+    line.RecalculeLargeur();
+
+    EXPECT_EQ(select(2500, 2), (Rectangles{{25000, 0, 20, 20}}));
+    EXPECT_LE(word->asked, 10u) << "each letter's cell and those beside it, not each of the word";
 }
 
 TEST_F(Overlays, CellsAreTakenWholeButARepeatedHeaderIsPassedOver) {

@@ -66,14 +66,34 @@ void AjouteBoitesEntre(STFormePlage& forme, const CBoite& racine, CBoite& premie
 /// starts, and is looked for.
 void AjouteTranchesDessin(std::vector<std::pair<double, double>>& tranches, const IAnalyseDessinTexte& dessin,
                           uint32_t debut, uint32_t fin, double x) {
-    const double largeur = dessin.GetTaille().largeur;
-    std::vector<double> bords{0, largeur};
-    for (uint32_t i = 0; i <= dessin.nGetNombreCaracteres(); ++i)
-        bords.push_back(std::clamp(dessin.dGetPositionX(i), 0.0, largeur));
+    const auto bCouvert = [&](uint32_t i) { return i >= debut && i < fin; };
+    const double largeur = std::max(dessin.GetTaille().largeur, 0.0);
+    const uint32_t nombre = dessin.nGetNombreCaracteres();
+    std::vector<double> places;
+    double premiere = largeur, derniere = 0;
+    for (uint32_t i = 0; i <= nombre; ++i) {
+        places.push_back(std::clamp(dessin.dGetPositionX(i), 0.0, largeur));
+        if (bCouvert(i)) {
+            premiere = std::min(premiere, places.back());
+            derniere = std::max(derniere, places.back());
+        }
+    }
+    // The characters of a cluster all start where its first does: a range that begins after that first covers it.
+    const auto bGrappeCouverte = [&](uint32_t premier) {
+        if (premier >= nombre) return bCouvert(premier);
+        uint32_t dernier = premier;
+        while (dernier + 1 < nombre && places[dernier + 1] == places[premier]) ++dernier;
+        return premier < fin && dernier >= debut;
+    };
+    std::vector<double> bords = places;
+    bords.insert(bords.end(), {0, largeur});
     std::ranges::sort(bords);
     bords.erase(std::ranges::unique(bords).begin(), bords.end());
-    const auto bCouvert = [&](uint32_t i) { return i >= debut && i < fin; };
-    for (size_t k = 0; k + 1 < bords.size(); ++k) {
+    // A covered cluster starts on an edge of its cell, so only the cells that reach from the first covered start to
+    // the last are asked about: finding the character at a place may cost as much as the text is long, and a small
+    // range in a long word stays cheap.
+    const size_t cellule = std::ranges::lower_bound(bords, premiere) - bords.begin();
+    for (size_t k = cellule > 0 ? cellule - 1 : 0; k + 1 < bords.size() && bords[k] <= derniere; ++k) {
         const double a = bords[k], b = bords[k + 1];
         if (b - a <= kTolerance) continue;
         // Near the place where a cluster starts, the character found is its first; near its other end, its last.
@@ -84,7 +104,7 @@ void AjouteTranchesDessin(std::vector<std::pair<double, double>>& tranches, cons
             if (premier < fin && dernier >= debut) tranches.emplace_back(x + a, x + b);
             continue;
         }
-        const bool bGauche = bCouvert(gauche.index), bDroite = bCouvert(droite.index);
+        const bool bGauche = bGrappeCouverte(gauche.index), bDroite = bGrappeCouverte(droite.index);
         if (!bGauche && !bDroite) continue;
         double frontiere = b;
         if (bGauche != bDroite) {
