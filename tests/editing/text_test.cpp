@@ -1,5 +1,6 @@
 // tests/editing/text_test.cpp: replacing ranges, typing, and the keys.
 #include "document/editing/replace_command.h"
+#include "document/formats/range_formats.h"
 #include "document/objects/text/fragment.h"
 #include "document/objects/text/range_values.h"
 #include "document/tables/table_operations.h"
@@ -453,7 +454,8 @@ TEST(Typing, TakesTheFormatChosenOnTheCaret) {
 }
 
 // A format chosen on a caret that is not the selection's, as the language does on a fragment, belongs to its position:
-// an edit at or before it, which leaves the selection where it is, moves what stands there and drops the format.
+// an edit that adds or removes characters at or before it, which leaves the selection where it is, moves what stands
+// there and drops the format; one that only formats or rewrites as many characters keeps it.
 TEST(Typing, ForgetsTheFormatOfAPositionThatAnEditMoves) {
     const struct {
         const char* what;
@@ -465,6 +467,11 @@ TEST(Typing, ForgetsTheFormatOfAPositionThatAnEditMoves) {
         {"a table before it", [](Edited& d) { d.api().EnregistreCommandeTableau(2, 1, 1); }, false},
         {"an undo before it", [](Edited& d) { d.undo(); }, false},
         {"text after it", [](Edited& d) { bEnregistre<CCommandeRemplacePlage>(*d, u"XYZ", 5u, 0, 0u); }, true},
+        // What stands at the position stays there.
+        {"bold before it",
+         [](Edited& d) { Cree<CMiseEnFormeDocPlage>(d.range(0, 2))->vModifie(EProprieteCaractere::Gras, true); }, true},
+        {"as many characters before it", [](Edited& d) { bEnregistre<CCommandeRemplacePlage>(*d, u"XY", 0u, 2, 0u); },
+         true},
     };
     for (const auto& c : cases) {
         Edited doc("<p>{abcdef}</p>");

@@ -60,6 +60,11 @@ CElementW_t* pclInsereResultat(IDocument* histoire, Arguments&&... arguments) {
     return bEnregistreAction(commande) ? commande->pclGetInsere()->template pclEn<CElementW_t>() : nullptr;
 }
 
+/// Whether a change of its story moves what stands at a caret's position: characters added or removed at or before it.
+bool bDeplacePosition(const STModification& modification, uint32_t position) {
+    return modification.debut == kPositionInconnue || (modification.debut <= position && modification.delta != 0);
+}
+
 }  // namespace
 
 CTexteRiche::CTexteRiche(IDocument& histoire) : m_piHistoire(&histoire) {
@@ -68,16 +73,16 @@ CTexteRiche::CTexteRiche(IDocument& histoire) : m_piHistoire(&histoire) {
         // The layout's thread moves a header's caret when it rewrites a page number; the user has gone nowhere.
         if (!CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) OublieFormatCaractere();
     });
-    // A change at or before the position, by whatever edit, moves what stands there: the format chosen for that place
-    // would be applied at another. Changes in other stories, such as the page numbers that the layout rewrites in a
-    // header, leave it.
+    // A change that adds or removes characters at or before the position, by whatever edit, moves what stands there:
+    // the format chosen for that place would be applied at another. A format or a property given to the text, or a
+    // replacement by as many characters, moves nothing: the choice stays, as it does when nothing is edited. Changes
+    // in other stories, such as the page numbers that the layout rewrites in a header, leave it.
     m_surModifications = centre.modifications.Abonne([this](const CTableauModifications& liste) {
         if (!m_enAttente || CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) return;
-        const auto bDeplace = [&](const STModification& modification) {
-            return modification.element == m_piHistoire &&
-                   (modification.debut <= m_enAttente->position || modification.debut == kPositionInconnue);
-        };
-        if (std::ranges::any_of(liste, bDeplace)) OublieFormatCaractere();
+        if (std::ranges::any_of(liste, [&](const STModification& modification) {
+                return modification.element == m_piHistoire && bDeplacePosition(modification, m_enAttente->position);
+            }))
+            OublieFormatCaractere();
     });
     m_surSuppression = centre.suppression.Abonne([this] {
         OublieFormatCaractere();

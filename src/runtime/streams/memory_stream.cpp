@@ -52,8 +52,10 @@ void CFluxMemoire::SetTaille(size_t taille) {
     if (taille == nGetTaille()) return;
     if (taille < nGetTaille() && m_etat.position >= taille) m_etat.position = 0;
     m_octets.resize(taille);
-    // The bytes that cut a text are gone: what is written from here on holds no cut text of theirs.
+    // The bytes that cut a text are gone: what is written from here on holds no cut text of theirs. A text whose start
+    // stays keeps only the bytes that stay, so that a write past them, where its others were, leaves it noted.
     std::erase_if(m_etat.textesCoupes, [&](const STTexteCoupe& coupe) { return taille <= coupe.debut; });
+    for (STTexteCoupe& coupe : m_etat.textesCoupes) coupe.fin = std::min(coupe.fin, taille);
     if (taille == 0) {
         m_octets.shrink_to_fit();
         m_etat.bEncode = false;

@@ -97,7 +97,7 @@ public:
     /// Makes room for `n` more bytes at once.
     void Reserve(size_t n);
     /// Cuts the data or extends it with zeros. A position that is cut off returns to the start, and a cut text
-    /// (`TexteCoupe`) whose start is cut off is forgotten with it.
+    /// (`TexteCoupe`) whose start is cut off is forgotten with it; one whose start stays stands on the bytes that stay.
     void SetTaille(size_t taille);
     /// For writers: a position past the end extends the data with zeros. Readers use `Saute` and `bPositionneLecture`.
     void Positionne(int64_t decalage, EOrigine origine = EOrigine::Debut);

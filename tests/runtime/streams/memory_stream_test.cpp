@@ -100,6 +100,10 @@ TEST(MemoryStream, ForgetsACutTextWhoseBytesAreCutOff) {
         stream.Positionne(0, EOrigine::Fin);
         stream.EcritChaine(u"whole");
         EXPECT_EQ((stream.TexteCoupe() != nullptr), c.noted) << c.what;
+        // Over what was cut off and has come back as other bytes.
+        stream.Positionne(static_cast<int64_t>(c.size) + 1);
+        stream.Ecrit<uint8_t>(1);
+        EXPECT_EQ((stream.TexteCoupe() != nullptr), c.noted) << c.what;
     }
 }
 
