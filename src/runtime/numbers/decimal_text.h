@@ -10,7 +10,7 @@ namespace zo {
 
 /// The same number as plain decimal text: an exponent such as that of "1.5e-09" is moved into the point, and an empty
 /// integer part becomes "0". Nothing for a text that is no number, such as "nan" or "inf", or whose exponent would
-/// spread it over more than `kChiffresPlatsMax` digits.
+/// move the point by more than `kChiffresPlatsMax` places.
 std::optional<std::u16string> sEnTextePlat(std::u16string_view nombre);
 inline constexpr size_t kChiffresPlatsMax = 4096;
 

@@ -206,13 +206,14 @@ std::u16string CMasqueNumerique::vFormate(Texte nombre, uint32_t drapeaux) const
     if (nombre.starts_with(u'+')) nombre.remove_prefix(1);
     // The text of a real can hold an exponent, whose letter and digits would otherwise take digit positions, or be
     // "nan" or "inf", which has no digits to place and is shown as it is.
-    const std::optional<std::u16string> plat = sEnTextePlat(nombre);
-    if (!plat) return std::u16string(nombre);
     const Texte texte = nombre;
+    const std::optional<std::u16string> plat = sEnTextePlat(texte);
+    if (!plat) return std::u16string(texte);
     nombre = *plat;
 
+    // Without a section, such as under the empty mask, the number is shown as it came, exponent and all.
     const std::u16string section = pszSectionPourValeur(nombre);
-    if (section.empty()) return std::u16string(nombre);
+    if (section.empty()) return std::u16string(texte);
     const STSymbolesMasque symboles = Symboles();
     if (bEstTexteZero(nombre) && pszSection(kZero)) return sSectionZero(section, symboles);
     if (m_genre == EGenre::Exposant) return sAvecExposant(texte, symboles.separateurDecimal);

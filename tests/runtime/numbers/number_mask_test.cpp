@@ -103,6 +103,9 @@ TEST_F(NumberMask, WritesTheTextOfAnyReal) {
         {u"999,99", u"0.0015e3", "1,50"},
         {u"999,99", u"12e", "12e"},
         {u"999,99", u"1e99999", "1e99999"},
+        // No section to write it under: the text stays as it came.
+        {u"", u"1.5e-09", "1.5e-09"},
+        {u"999;", u"-1e5", "-1e5"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shown(CMasqueNumerique(c.mask), c.number), c.expected)
