@@ -8,6 +8,7 @@
 #include <atomic>
 #include <latch>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <thread>
@@ -33,11 +34,13 @@ namespace zo {
 namespace {
 
 /// While `starved` is set, measuring the text of the third page fails for want of memory; `refused` counts how often.
-/// `refusals` more such failures come whether or not it is set.
+/// `refusals` more such failures come whether or not it is set. Measuring "TWO" arms one failure of the measuring
+/// thread that many allocations later, once.
 struct Shortage {
     std::atomic<bool> starved = false;
     std::atomic<int> refused = 0;
     std::atomic<int> refusals = 0;
+    std::atomic<int64_t> failAfterTwo = -1;
 };
 
 class StarvedPainter final : public test::RecordingPainter {
@@ -48,6 +51,10 @@ public:
         if (text.find(u"three") != std::u16string_view::npos && (shortage_.starved || shortage_.refusals-- > 0)) {
             ++shortage_.refused;
             return nullptr;  // as the component tells a shortage
+        }
+        if (text.find(u"TWO") != std::u16string_view::npos) {
+            if (const int64_t allowed = shortage_.failAfterTwo.exchange(-1); allowed >= 0)
+                test::failOneAllocationLater(static_cast<size_t>(allowed));
         }
         return RecordingPainter::vpiAnalyseDessinTexte(font, text, flags);
     }
@@ -239,6 +246,37 @@ TEST(LayoutWorker, AnswersThoseWhoWaitWhileMemoryStaysShort) {
     shortage.starved = false;
     engine->vAttendFinTravaux();
     EXPECT_EQ(engine->nGetNombrePages(), 4u);
+}
+
+// A page laid out again in the same size is told to the host by its repaint alone, which must come however short memory
+// runs once the page is kept: its overlays are made again later, but nothing would show its new text.
+TEST(LayoutWorker, RepaintsAPageLaidOutAgainWhenMemoryRunsShortAfterItIsKept) {
+    bool felt = true;
+    size_t allowed = 0;
+    for (; felt; ++allowed) {
+        test::oneAllocationFailed();
+        const ShortPages pages;
+        CMoteurMiseEnPage* const engine = pages.engine;
+        ASSERT_TRUE(engine);
+        engine->vMetEnPageToutEtAttend();
+
+        std::mutex section;
+        bool wholeSecondPage = false;
+        const std::thread::id test = std::this_thread::get_id();
+        const CAbonnement repaints = pages.document->Centre().redessin.Abonne([&](const STZoneRedessin* zone) {
+            if (std::this_thread::get_id() == test) return;
+            const std::lock_guard guard(section);
+            wholeSecondPage |= !zone || (zone->page == 1 && zone->rectangle == CRectF{});
+        });
+        pages.drawing->shortage.failAfterTwo = static_cast<int64_t>(allowed);
+        TexteRicheDe(*pages.document).RemplaceTexte(u"TWO", 4, 3, 0);
+        engine->vAttendFinTravaux();
+        felt = test::oneAllocationFailed();
+        EXPECT_EQ(engine->nGetNombrePages(), 4u) << allowed << " allocations";
+        const std::lock_guard guard(section);
+        EXPECT_TRUE(wholeSecondPage) << allowed << " allocations: the new text of the second page was never shown";
+    }
+    EXPECT_GT(allowed, 10u);
 }
 
 /// The characters of each page and of each piece of text on it, as the host is shown them.

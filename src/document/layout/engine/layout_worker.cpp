@@ -321,11 +321,14 @@ void CProcesseurMiseEnPage::ValidePage(size_t indice, STPageMiseEnPage page) {
     const STEffetValidation effet = m_pages.ValidePage(
         indice, {std::move(page.boite), page.dependances, std::move(page.suite), page.champs, entete, pied});
     m_bPagesDeplacees |= effet.bDeplacee;
+
     if (effet.bChangee) m_document.Centre().pagesModifiees.Diffuse();
 
+    // The repaint is asked for before the overlays are made, within their batch: they may run out of memory, and are
+    // made again with the rest, but the page's text, which may be new in the same size, is not laid out again.
     CConstructeurSurimpressions constructeur(m_document, m_pages, m_reglages.selection);
-    constructeur.ConstruitSurimpressionsPage(indice, true);
     m_pages[indice].boite->vInvalide();
+    constructeur.ConstruitSurimpressionsPage(indice, true);
 }
 
 bool CProcesseurMiseEnPage::bPlanifieLeReste() {
