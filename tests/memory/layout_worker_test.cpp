@@ -1,8 +1,8 @@
 // tests/memory/layout_worker_test.cpp: a layout worker that runs out of memory in a step finishes the layout that it
-// was asked for, tells each page it keeps, and whoever waits for it is answered even while memory stays short; one that
-// memory ran short to start is started by the next edit or wait; an edit that memory runs short for as the layout
-// hears of it is laid out; nor does the host's page count throw when reading the pages runs short, while a field's
-// count or page then fails.
+// was asked for, reports it complete, tells and repaints each page it keeps, and whoever waits for it is answered even
+// while memory stays short; one that memory ran short to start is started by the next edit or wait; an edit that memory
+// runs short for as the layout hears of it is laid out; nor does the host's page count throw when reading the pages
+// runs short, while a field's count or page then fails.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -25,6 +25,7 @@
 #include "runtime/callbacks.h"
 #include "runtime/errors/error.h"
 #include "runtime/threads/worker_thread.h"
+#include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/recording_painter.h"
@@ -246,6 +247,32 @@ TEST(LayoutWorker, AnswersThoseWhoWaitWhileMemoryStaysShort) {
     shortage.starved = false;
     engine->vAttendFinTravaux();
     EXPECT_EQ(engine->nGetNombrePages(), 4u);
+}
+
+// A layout that memory ran short for once its last page was kept is complete all the same: the page count that a
+// field of the body shows catches up with it.
+TEST(LayoutWorker, UpdatesTheCountOfPagesAfterMemoryRanShortWithTheLastPage) {
+    const std::string count =
+        "<r><fldChar w:fldCharType='begin'/></r><r><instrText>NUMPAGES</instrText></r>"
+        "<r><fldChar w:fldCharType='separate'/></r>{1}<r><fldChar w:fldCharType='end'/></r>";
+    bool felt = true;
+    size_t allowed = 0;
+    for (; felt; ++allowed) {
+        test::oneAllocationFailed();
+        const auto drawing = Cree<ShortDrawing>(allowed);
+        const test::ReplacedComponent<IMainPnt> replaced(drawing);
+        const test::Document document("<p>{one}" + count +
+                                      "</p><p><r><br w:type='page'/></r>{two}</p>"
+                                      "<p><r><br w:type='page'/></r>{three}</p>");
+        auto* const engine = static_cast<CMoteurMiseEnPage*>(document->pclGetMoteurMiseEnPage());
+        ASSERT_TRUE(engine);
+        engine->vMetEnPageToutEtAttend();
+        felt = test::oneAllocationFailed();
+        EXPECT_EQ(engine->nGetNombrePages(), 3u) << allowed << " allocations";
+        EXPECT_EQ(test::textOf(*document).substr(0, 4), "one3") << allowed << " allocations";
+        document->Reinitialise();
+    }
+    EXPECT_GT(allowed, 10u);
 }
 
 // A page laid out again in the same size is told to the host by its repaint alone, which must come however short memory

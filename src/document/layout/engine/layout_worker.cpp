@@ -282,8 +282,9 @@ void CProcesseurMiseEnPage::MiseEnPage(STIntervalle plage) {
     const bool bAutresSections = m_sections.bRemplace(*corps->Blocs().pclEn<CElementW_body>());
     if (m_bToutPerime.exchange(false) || bAutresSections) m_pages.PerimeTout();
     const std::optional<size_t> premiere = m_pages.PremiereAFaire(plage);
-    if (!premiere) return;
-    MetEnPageDepuis(*premiere);
+    // A step that failed once its last page was kept leaves no page to do, but a completion to report.
+    if (!premiere && !m_bFinEnAttente) return;
+    if (premiere) MetEnPageDepuis(*premiere);
     if (!bPlanifieLeReste()) TerminePages();
 }
 
@@ -321,6 +322,7 @@ void CProcesseurMiseEnPage::ValidePage(size_t indice, STPageMiseEnPage page) {
     const STEffetValidation effet = m_pages.ValidePage(
         indice, {std::move(page.boite), page.dependances, std::move(page.suite), page.champs, entete, pied});
     m_bPagesDeplacees |= effet.bDeplacee;
+    m_bFinEnAttente = true;
 
     if (effet.bChangee) m_document.Centre().pagesModifiees.Diffuse();
 
@@ -339,6 +341,7 @@ bool CProcesseurMiseEnPage::bPlanifieLeReste() {
 
 /// The layout is complete: what shows page numbers catches up with it.
 void CProcesseurMiseEnPage::TerminePages() {
+    m_bFinEnAttente = false;
     const auto nombre = static_cast<uint32_t>(m_pages.size());
     const bool bAutreNombre = std::exchange(m_nPagesConnues, nombre) != nombre;
     const bool bDeplacees = std::exchange(m_bPagesDeplacees, false);
