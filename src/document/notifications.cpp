@@ -2,6 +2,7 @@
 #include "document/notifications.h"
 
 #include <algorithm>
+#include <new>
 
 #include "runtime/geometry/rectangles.h"
 
@@ -23,7 +24,12 @@ bool CCentreNotificationDocument::bRetient(const STZoneRedessin* zone) {
         m_bToutRedessiner = true;
     } else if (const auto connue = std::ranges::find(m_zones, zone->page, &STZoneRedessin::page);
                connue == m_zones.end()) {
-        m_zones.push_back(*zone);
+        try {
+            m_zones.push_back(*zone);
+        } catch (const std::bad_alloc&) {
+            // A zone that there is no room to keep is not lost: repainting everything takes no memory.
+            m_bToutRedessiner = true;
+        }
     } else {
         const bool bPageEntiere = connue->rectangle == CRectF{} || zone->rectangle == CRectF{};
         connue->rectangle = bPageEntiere ? CRectF{} : UnionRectangles(connue->rectangle, zone->rectangle);

@@ -111,5 +111,19 @@ TEST_F(PageList, APageThatSwallowsTheNextRemovesItAndRenumbersTheRest) {
     EXPECT_FALSE(pages.bEstAFaire(2));
 }
 
+TEST_F(PageList, APageLaidOutAgainChangesTheListWhenItsSizeDiffersByMoreThanRounding) {
+    const struct {
+        double grown;
+        bool changed;
+    } cases[] = {{0, false}, {5e-7, false}, {-5e-7, false}, {2e-6, true}, {-2e-6, true}};
+    for (const auto& c : cases) {
+        CListePages list;
+        list.ValidePage(0, entry(0, 10, 1, true));
+        CEntreePage again = entry(0, 10, 1, true);
+        again.boite->rectangle.largeur += c.grown;
+        EXPECT_EQ(list.ValidePage(0, std::move(again)).bChangee, c.changed) << c.grown;
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

@@ -1,13 +1,14 @@
 // tests/memory/layout_worker_test.cpp: a layout worker that runs out of memory in a step finishes the layout that it
-// was asked for, tells each page it keeps, and whoever waits for it is answered even while memory stays short; one that
-// memory ran short to start is started by the next edit or wait; an edit that memory runs short for as the layout
-// hears of it is laid out; nor does the host's page count throw when reading the pages runs short, while a field's
-// count or page then fails.
+// was asked for, reports it complete, tells and repaints each page it keeps, and whoever waits for it is answered even
+// while memory stays short; one that memory ran short to start is started by the next edit or wait; an edit that memory
+// runs short for as the layout hears of it is laid out; nor does the host's page count throw when reading the pages
+// runs short, while a field's count or page then fails.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <latch>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <thread>
@@ -24,6 +25,7 @@
 #include "runtime/callbacks.h"
 #include "runtime/errors/error.h"
 #include "runtime/threads/worker_thread.h"
+#include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/recording_painter.h"
@@ -33,11 +35,13 @@ namespace zo {
 namespace {
 
 /// While `starved` is set, measuring the text of the third page fails for want of memory; `refused` counts how often.
-/// `refusals` more such failures come whether or not it is set.
+/// `refusals` more such failures come whether or not it is set. Measuring "TWO" arms one failure of the measuring
+/// thread that many allocations later, once.
 struct Shortage {
     std::atomic<bool> starved = false;
     std::atomic<int> refused = 0;
     std::atomic<int> refusals = 0;
+    std::atomic<int64_t> failAfterTwo = -1;
 };
 
 class StarvedPainter final : public test::RecordingPainter {
@@ -48,6 +52,10 @@ public:
         if (text.find(u"three") != std::u16string_view::npos && (shortage_.starved || shortage_.refusals-- > 0)) {
             ++shortage_.refused;
             return nullptr;  // as the component tells a shortage
+        }
+        if (text.find(u"TWO") != std::u16string_view::npos) {
+            if (const int64_t allowed = shortage_.failAfterTwo.exchange(-1); allowed >= 0)
+                test::failOneAllocationLater(static_cast<size_t>(allowed));
         }
         return RecordingPainter::vpiAnalyseDessinTexte(font, text, flags);
     }
@@ -239,6 +247,63 @@ TEST(LayoutWorker, AnswersThoseWhoWaitWhileMemoryStaysShort) {
     shortage.starved = false;
     engine->vAttendFinTravaux();
     EXPECT_EQ(engine->nGetNombrePages(), 4u);
+}
+
+// A layout that memory ran short for once its last page was kept is complete all the same: the page count that a
+// field of the body shows catches up with it.
+TEST(LayoutWorker, UpdatesTheCountOfPagesAfterMemoryRanShortWithTheLastPage) {
+    const std::string count =
+        "<r><fldChar w:fldCharType='begin'/></r><r><instrText>NUMPAGES</instrText></r>"
+        "<r><fldChar w:fldCharType='separate'/></r>{1}<r><fldChar w:fldCharType='end'/></r>";
+    bool felt = true;
+    size_t allowed = 0;
+    for (; felt; ++allowed) {
+        test::oneAllocationFailed();
+        const auto drawing = Cree<ShortDrawing>(allowed);
+        const test::ReplacedComponent<IMainPnt> replaced(drawing);
+        const test::Document document("<p>{one}" + count +
+                                      "</p><p><r><br w:type='page'/></r>{two}</p>"
+                                      "<p><r><br w:type='page'/></r>{three}</p>");
+        auto* const engine = static_cast<CMoteurMiseEnPage*>(document->pclGetMoteurMiseEnPage());
+        ASSERT_TRUE(engine);
+        engine->vMetEnPageToutEtAttend();
+        felt = test::oneAllocationFailed();
+        EXPECT_EQ(engine->nGetNombrePages(), 3u) << allowed << " allocations";
+        EXPECT_EQ(test::textOf(*document).substr(0, 4), "one3") << allowed << " allocations";
+        document->Reinitialise();
+    }
+    EXPECT_GT(allowed, 10u);
+}
+
+// A page laid out again in the same size is told to the host by its repaint alone, which must come however short memory
+// runs once the page is kept: its overlays are made again later, but nothing would show its new text.
+TEST(LayoutWorker, RepaintsAPageLaidOutAgainWhenMemoryRunsShortAfterItIsKept) {
+    bool felt = true;
+    size_t allowed = 0;
+    for (; felt; ++allowed) {
+        test::oneAllocationFailed();
+        const ShortPages pages;
+        CMoteurMiseEnPage* const engine = pages.engine;
+        ASSERT_TRUE(engine);
+        engine->vMetEnPageToutEtAttend();
+
+        std::mutex section;
+        bool wholeSecondPage = false;
+        const std::thread::id test = std::this_thread::get_id();
+        const CAbonnement repaints = pages.document->Centre().redessin.Abonne([&](const STZoneRedessin* zone) {
+            if (std::this_thread::get_id() == test) return;
+            const std::lock_guard guard(section);
+            wholeSecondPage |= !zone || (zone->page == 1 && zone->rectangle == CRectF{});
+        });
+        pages.drawing->shortage.failAfterTwo = static_cast<int64_t>(allowed);
+        TexteRicheDe(*pages.document).RemplaceTexte(u"TWO", 4, 3, 0);
+        engine->vAttendFinTravaux();
+        felt = test::oneAllocationFailed();
+        EXPECT_EQ(engine->nGetNombrePages(), 4u) << allowed << " allocations";
+        const std::lock_guard guard(section);
+        EXPECT_TRUE(wholeSecondPage) << allowed << " allocations: the new text of the second page was never shown";
+    }
+    EXPECT_GT(allowed, 10u);
 }
 
 /// The characters of each page and of each piece of text on it, as the host is shown them.

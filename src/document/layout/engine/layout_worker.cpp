@@ -282,8 +282,9 @@ void CProcesseurMiseEnPage::MiseEnPage(STIntervalle plage) {
     const bool bAutresSections = m_sections.bRemplace(*corps->Blocs().pclEn<CElementW_body>());
     if (m_bToutPerime.exchange(false) || bAutresSections) m_pages.PerimeTout();
     const std::optional<size_t> premiere = m_pages.PremiereAFaire(plage);
-    if (!premiere) return;
-    MetEnPageDepuis(*premiere);
+    // A step that failed once its last page was kept leaves no page to do, but a completion to report.
+    if (!premiere && !m_bFinEnAttente) return;
+    if (premiere) MetEnPageDepuis(*premiere);
     if (!bPlanifieLeReste()) TerminePages();
 }
 
@@ -321,11 +322,15 @@ void CProcesseurMiseEnPage::ValidePage(size_t indice, STPageMiseEnPage page) {
     const STEffetValidation effet = m_pages.ValidePage(
         indice, {std::move(page.boite), page.dependances, std::move(page.suite), page.champs, entete, pied});
     m_bPagesDeplacees |= effet.bDeplacee;
+    m_bFinEnAttente = true;
+
     if (effet.bChangee) m_document.Centre().pagesModifiees.Diffuse();
 
+    // The repaint is asked for before the overlays are made, within their batch: they may run out of memory, and are
+    // made again with the rest, but the page's text, which may be new in the same size, is not laid out again.
     CConstructeurSurimpressions constructeur(m_document, m_pages, m_reglages.selection);
-    constructeur.ConstruitSurimpressionsPage(indice, true);
     m_pages[indice].boite->vInvalide();
+    constructeur.ConstruitSurimpressionsPage(indice, true);
 }
 
 bool CProcesseurMiseEnPage::bPlanifieLeReste() {
@@ -336,6 +341,7 @@ bool CProcesseurMiseEnPage::bPlanifieLeReste() {
 
 /// The layout is complete: what shows page numbers catches up with it.
 void CProcesseurMiseEnPage::TerminePages() {
+    m_bFinEnAttente = false;
     const auto nombre = static_cast<uint32_t>(m_pages.size());
     const bool bAutreNombre = std::exchange(m_nPagesConnues, nombre) != nombre;
     const bool bDeplacees = std::exchange(m_bPagesDeplacees, false);

@@ -93,6 +93,7 @@ private:
     CSectionsConnues m_sections;   ///< Those of the last step.
     uint32_t m_nPagesConnues = 0;  ///< The count when the layout was last complete.
     bool m_bPagesDeplacees = false;
+    bool m_bFinEnAttente = false;  ///< Pages were kept since the layout was last complete.
 
     /// Keeps a job that somebody waits for from being queued after the last has been run.
     std::mutex m_sectionMarche;

@@ -2,9 +2,18 @@
 #include "document/layout/engine/page_list.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "document/layout/flow/lengths.h"
 
 namespace zo {
 namespace {
+
+/// Whether a page laid out again has another place or size: the same page measured again may differ in its last bits.
+bool bAutreRectangle(const CRectF& a, const CRectF& b) {
+    const auto bLoin = [](double u, double v) { return !(std::abs(u - v) < kToleranceMiseEnPage); };
+    return bLoin(a.x, b.x) || bLoin(a.y, b.y) || bLoin(a.largeur, b.largeur) || bLoin(a.hauteur, b.hauteur);
+}
 
 /// An edit, in the positions that it found.
 class CRetouche {
@@ -137,7 +146,7 @@ STEffetValidation CListePages::ValidePage(size_t indice, CEntreePage entree) {
     const CEntreePage ancienne = std::exchange(m_pages[indice], std::move(entree));
     const CBoitePage& boite = *m_pages[indice].boite;
     STEffetValidation effet{
-        boite.rectangle != ancienne.boite->rectangle,
+        bAutreRectangle(boite.rectangle, ancienne.boite->rectangle),
         boite.vnGetPosition() != ancienne.boite->vnGetPosition() || boite.numero != ancienne.boite->numero};
     if (m_pages[indice].suite == ancienne.suite) return effet;
 
