@@ -27,11 +27,15 @@ std::vector<std::u16string> names() {
 
 double sorting(uint32_t flags) {
     const std::vector<std::u16string> texts = names();
-    return seconds([&] {
-        std::vector<std::u16string> sorted = texts;
-        std::ranges::sort(sorted, [&](const auto& a, const auto& b) { return nConvertitViaHote(a, b, flags) < 0; });
-        keep(sorted);
-    });
+    // Each sort lasts a few milliseconds: the shortest of more of them is steadier on a busy machine.
+    constexpr int kRuns = 7;
+    return seconds(
+        [&] {
+            std::vector<std::u16string> sorted = texts;
+            std::ranges::sort(sorted, [&](const auto& a, const auto& b) { return nConvertitViaHote(a, b, flags) < 0; });
+            keep(sorted);
+        },
+        kRuns);
 }
 
 const Benchmark kCaseless("20,000 names sorted without case / without case or accents", 1.5, [] {
