@@ -57,7 +57,7 @@ char32_t foldCaseOfLetter(char32_t c) {
 }
 
 /// A collator's strength for the ties of a comparison without case (see `collate`): every difference counts, down to
-/// the characters that a collation otherwise passes over. A flag of this file's own, which no caller sends.
+/// the characters that a collation otherwise passes over. A flag of this file's own, out of reach of the callers'.
 constexpr uint32_t kDepartagePlie = 0x100;
 
 /// None when ICU has no collation data: the texts are then compared by their characters' values.
@@ -178,7 +178,8 @@ int32_t compareFoldedTies(uint32_t locale, std::u16string_view a, std::u16string
 }
 
 int32_t collate(uint32_t locale, uint32_t flags, std::u16string_view a, std::u16string_view b) {
-    const icu::Collator* collator = collatorFor(locale, flags);
+    // Only the interface's flags choose a strength: that of the ties is this file's own, whatever else a caller sends.
+    const icu::Collator* collator = collatorFor(locale, flags & kCompareSouple);
     if (!collator) return compareByCharacters(flags, a, b);
     const int32_t order = collateWith(*collator, a, b);
     // Without case alone, the collator compares at the strength of accents, which passes over every difference below
