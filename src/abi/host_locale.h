@@ -11,6 +11,8 @@ inline constexpr uint32_t kLocaleUtilisateur = 1024;
 inline constexpr uint32_t kLocaleFrancais = 1036;
 
 // Flags of a comparison. Without any, texts are ordered as a dictionary orders them, and case and accents break ties.
+/// Ignores case alone: texts that differ in anything else, such as a letter of full width, a ligature or a character
+/// of no width, still differ, and keep the order that they have without the flag.
 inline constexpr uint32_t kCompareSansCasse = 0x1;
 inline constexpr uint32_t kCompareSansAccents = 0x2;
 inline constexpr uint32_t kCompareSouple = kCompareSansCasse | kCompareSansAccents;

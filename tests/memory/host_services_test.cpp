@@ -642,6 +642,16 @@ TEST(HostServices, TellAShortageAndThrowNothingIntoTheLibrary) {
              if (order == kLocaleManqueMemoire) markShortage(error);
              return order == 0;
          }},
+        {"texts alike but for case compared", [] {},
+         [&](CXError& error) {
+             // Found alike without case and accents, they are told apart by their folded copies.
+             const std::u16string_view a = u"Un \u00c9t\u00e9 de plus", b = u"un \u00e9t\u00e9 DE PLUS";
+             const int32_t order =
+                 locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse, a.data(), static_cast<int32_t>(a.size()),
+                                       b.data(), static_cast<int32_t>(b.size()));
+             if (order == kLocaleManqueMemoire) markShortage(error);
+             return order == 0;
+         }},
         {"a text mapped", [] {},
          [&](CXError& error) {
              std::array<char16_t, 64> out{};

@@ -45,6 +45,21 @@ char32_t foldCase(char32_t c) {
                          : static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
 }
 
+/// An accent that a decomposed text keeps apart from its letter.
+bool isLoneAccent(char32_t c) {
+    return u_charType(static_cast<UChar32>(c)) == U_NON_SPACING_MARK;
+}
+
+/// The case of a character folded, one for one. An accent has no case of its own, though the Greek iota written below
+/// would fold to the letter iota: it stays an accent.
+char32_t foldCaseOfLetter(char32_t c) {
+    return isLoneAccent(c) ? c : foldCase(c);
+}
+
+/// A collator's strength for the ties of a comparison without case (see `collate`): every difference counts, down to
+/// the characters that a collation otherwise passes over. A flag of this file's own, out of reach of the callers'.
+constexpr uint32_t kDepartagePlie = 0x100;
+
 /// None when ICU has no collation data: the texts are then compared by their characters' values.
 icu::LocalUCollatorPointer openCollator(uint32_t locale, uint32_t flags) {
     UErrorCode status = U_ZERO_ERROR;
@@ -60,28 +75,14 @@ icu::LocalUCollatorPointer openCollator(uint32_t locale, uint32_t flags) {
     // Setting the first attribute copies the settings that the collator shares, which ICU may find no memory for: the
     // collator would then compare as it does by default, and is not kept.
     ucol_setAttribute(collator.getAlias(), UCOL_STRENGTH,
-                      ignoreAccents ? UCOL_PRIMARY
-                      : ignoreCase  ? UCOL_SECONDARY
-                                    : UCOL_TERTIARY,
+                      flags & kDepartagePlie ? UCOL_IDENTICAL
+                      : ignoreAccents        ? UCOL_PRIMARY
+                      : ignoreCase           ? UCOL_SECONDARY
+                                             : UCOL_TERTIARY,
                       &status);
     if (ignoreAccents && !ignoreCase) ucol_setAttribute(collator.getAlias(), UCOL_CASE_LEVEL, UCOL_ON, &status);
     if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
     return collator;
-}
-
-int32_t collate(uint32_t locale, uint32_t flags, std::u16string_view a, std::u16string_view b) {
-    thread_local std::map<std::pair<uint32_t, uint32_t>, icu::LocalUCollatorPointer> collators;
-    icu::LocalUCollatorPointer& collator = collators[{locale, flags & kCompareSouple}];
-    if (collator.isNull()) collator = openCollator(locale, flags);
-    if (collator.isNull()) return compareByCharacters(flags, a, b);
-    // Texts whose accents need reordering are compared in buffers, which ICU may find no memory for: its answer is
-    // then none of the order, and the shortage is told as one.
-    UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult order =
-        icu::Collator::fromUCollator(collator.getAlias())
-            ->compare(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), status);
-    if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
-    return order;
 }
 
 /// In French, ASCII digits and letters collate in the order of their lower-case values.
@@ -101,11 +102,6 @@ UChar32 withoutAccents(UChar32 c) {
     if (U_FAILURE(status) || length < 2 || !U_IS_BMP(c) || !u_isalpha(c)) return c;
     const auto isAccent = [](char16_t part) { return u_charType(part) == U_NON_SPACING_MARK; };
     return std::all_of(parts.begin() + 1, parts.begin() + length, isAccent) ? parts[0] : c;
-}
-
-/// An accent that a decomposed text keeps apart from its letter.
-bool isLoneAccent(char32_t c) {
-    return u_charType(static_cast<UChar32>(c)) == U_NON_SPACING_MARK;
 }
 
 /// The canonical decomposition of a text, in which each accent stands apart from its letter, so that texts that differ
@@ -131,6 +127,67 @@ std::optional<std::u16string> decomposed(std::u16string_view text) {
     return result;
 }
 
+/// The collator of a locale for the flags that choose its strength; none when ICU has no collation data.
+const icu::Collator* collatorFor(uint32_t locale, uint32_t flags) {
+    thread_local std::map<std::pair<uint32_t, uint32_t>, icu::LocalUCollatorPointer> collators;
+    icu::LocalUCollatorPointer& collator = collators[{locale, flags & (kCompareSouple | kDepartagePlie)}];
+    if (collator.isNull()) collator = openCollator(locale, flags);
+    return collator.isNull() ? nullptr : icu::Collator::fromUCollator(collator.getAlias());
+}
+
+int32_t collateWith(const icu::Collator& collator, std::u16string_view a, std::u16string_view b) {
+    // Texts whose accents need reordering are compared in buffers, which ICU may find no memory for: its answer is
+    // then none of the order, and the shortage is told as one.
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult order =
+        collator.compare(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), status);
+    if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
+    return order;
+}
+
+/// A text with its accents apart from their letters and the case of each character folded, so that a capital whose
+/// accent is composed with it, such as the dotted I, folds as its letter does.
+std::u16string foldedCase(std::u16string_view text) {
+    const std::optional<std::u16string> apart = decomposed(text);
+    const std::u16string_view source = apart ? std::u16string_view(*apart) : text;
+    std::u16string folded;
+    folded.reserve(source.size());
+    for (size_t i = 0; i < source.size();) AjoutePointCode(folded, foldCaseOfLetter(cLitPointCode(source, i)));
+    return folded;
+}
+
+/// Orders texts that a comparison without case found alike: once their case is folded, by all that still tells them
+/// apart, so that a letter of full width, a ligature or a character that a collation passes over makes them differ.
+int32_t compareFoldedTies(uint32_t locale, std::u16string_view a, std::u16string_view b) {
+    if (a == b) return 0;
+    // Alike but for case, ASCII texts can differ only in characters that a collation passes over: their folded
+    // characters' values give the order, as the identical strength would, without a copy of either.
+    const auto isAscii = [](std::u16string_view text) {
+        return std::ranges::all_of(text, [](char16_t c) { return c < kAsciiEnd; });
+    };
+    if (isAscii(a) && isAscii(b)) {
+        const auto folded = [](char16_t c) { return cMinusculeASCII(c); };
+        const auto order = std::lexicographical_compare_three_way(
+            a.begin(), a.end(), b.begin(), b.end(), [&](char16_t x, char16_t y) { return folded(x) <=> folded(y); });
+        return (order > 0) - (order < 0);
+    }
+    const icu::Collator* collator = collatorFor(locale, kDepartagePlie);
+    const std::u16string first = foldedCase(a);
+    const std::u16string second = foldedCase(b);
+    return collator ? collateWith(*collator, first, second) : compareByCharacters(0, first, second);
+}
+
+int32_t collate(uint32_t locale, uint32_t flags, std::u16string_view a, std::u16string_view b) {
+    // Only the interface's flags choose a strength: that of the ties is this file's own, whatever else a caller sends.
+    const icu::Collator* collator = collatorFor(locale, flags & kCompareSouple);
+    if (!collator) return compareByCharacters(flags, a, b);
+    const int32_t order = collateWith(*collator, a, b);
+    // Without case alone, the collator compares at the strength of accents, which passes over every difference below
+    // them and not case alone: those are weighed among the texts that it finds alike.
+    if (order != 0 || (flags & kCompareSouple) != kCompareSansCasse) return order;
+    return compareFoldedTies(locale, a, b);
+}
+
 }  // namespace
 
 int32_t compareByCharacters(uint32_t flags, std::u16string_view first, std::u16string_view second) {
@@ -146,7 +203,8 @@ int32_t compareByCharacters(uint32_t flags, std::u16string_view first, std::u16s
         while (position < text.size()) {
             const char32_t c = cLitPointCode(text, position);
             if (ignoreAccents && isLoneAccent(c)) continue;
-            return flags & kCompareSansCasse ? foldCase(c) : c;
+            if (!(flags & kCompareSansCasse)) return c;
+            return ordinal ? foldCase(c) : foldCaseOfLetter(c);
         }
         return std::nullopt;
     };

@@ -11,8 +11,9 @@ namespace zo::host {
 /// How two texts compare where ICU has no collation data: by the values of their characters, each taken whole, so that
 /// a character beyond the first 65536 sorts after all of those, and without what `flags` ignore. An accent counts apart
 /// from its letter, as the canonical decomposition has it, so that a letter with its accent composed and one with it
-/// apart are alike; without accents, it does not count at all. An ordinal comparison (`kCompareOrdinalSansCasse`)
-/// takes the characters as they stand. Answers -1, 0 or 1.
+/// apart are alike; without accents, it does not count at all. Without case, each character's case is folded one for
+/// one, so that a ligature or a sharp s is not its letters in capitals. An ordinal comparison
+/// (`kCompareOrdinalSansCasse`) takes the characters as they stand. Answers -1, 0 or 1.
 int32_t compareByCharacters(uint32_t flags, std::u16string_view a, std::u16string_view b);
 
 /// The user's locale is French and the code page Windows-1252 on every machine, so that results do not depend on it.

@@ -29,12 +29,7 @@ bool CPeriode::bContient(std::u16string_view dateHeure) const {
 }
 
 int32_t nComparePeriodesParCategorie(const CPeriode& a, const CPeriode& b) {
-    if (const int32_t ordre = nConvertitViaHote(a.categorie, b.categorie, kCompareSansCasse)) return ordre;
-    // An order without case may pass over more than case: a letter of full width, a ligature, a character of no width.
-    // Those still make categories of their own, ordered by their texts in capitals, which case alone leaves alike.
-    if (a.categorie == b.categorie) return 0;
-    return std::clamp(sMappeTexte(kMappeMajuscules, a.categorie).compare(sMappeTexte(kMappeMajuscules, b.categorie)),
-                      -1, 1);
+    return nConvertitViaHote(a.categorie, b.categorie, kCompareSansCasse);
 }
 
 int32_t nComparePeriodes(const CPeriode& a, const CPeriode& b) {

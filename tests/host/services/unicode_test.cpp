@@ -322,6 +322,72 @@ TEST(Locale, ComparesByCharactersWithoutCollationData) {
     }
 }
 
+/// Without case, texts that differ in anything else still differ, with collation data and without: case is folded one
+/// character for one, and all that a collation at the strength of accents passes over still counts.
+TEST(Locale, IgnoresCaseAlone) {
+    const struct {
+        const char* what;
+        std::u16string_view a, b;
+        bool alike;
+    } cases[] = {
+        {"case", u"\u00c9LISE", u"\u00e9lise", true},
+        {"a capital with its accent apart", u"E\u0301LISE", u"\u00e9lise", true},
+        {"an accented capital", u"\u00c9lise", u"Elise", false},
+        {"letters of full width", u"\uff25LISE", u"\uff45lise", true},
+        {"a letter of full width", u"\uff25lise", u"Elise", false},
+        {"a ligature", u"\ufb01le", u"file", false},
+        {"a ligature against capitals", u"\ufb01le", u"FILE", false},
+        {"a character of no width", u"a\u200bb", u"ab", false},
+        {"a soft hyphen", u"A\u00adB", u"ab", false},
+        {"characters of no width in both", u"A\u200bB", u"a\u200bb", true},
+        {"a final sigma", u"\u03a3\u039f\u03a3", u"\u03c3\u03bf\u03c2", true},
+        {"a sharp s against SS", u"Stra\u00dfe", u"STRASSE", false},
+        {"a sharp s against ss", u"Stra\u00dfe", u"strasse", false},
+        {"a capital sharp s", u"STRA\u1e9eE", u"stra\u00dfe", true},
+        {"a dotted capital I", u"\u0130stanbul", u"istanbul", false},
+        {"a dotted capital I and its dot apart", u"\u0130", u"i\u0307", true},
+        {"a dotless i", u"\u0131", u"I", false},
+        {"an iota written below", u"\u1fb3", u"\u03b1\u03b9", false},
+        {"an iota written below a capital", u"\u1fbc", u"\u1fb3", true},
+        {"ASCII", u"Salle 12", u"SALLE 12", true},
+        {"ASCII with a control character", u"Salle\u000112", u"SALLE12", false},
+    };
+    const host::LocaleService locale;
+    for (const auto& c : cases) {
+        const int32_t collated =
+            locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse, c.a.data(), static_cast<int32_t>(c.a.size()),
+                                  c.b.data(), static_cast<int32_t>(c.b.size()));
+        EXPECT_EQ(collated == 0, c.alike) << c.what << ", collated";
+        EXPECT_EQ(locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse, c.b.data(),
+                                        static_cast<int32_t>(c.b.size()), c.a.data(), static_cast<int32_t>(c.a.size())),
+                  -collated)
+            << c.what << ", collated";
+        const int32_t byCharacters = host::compareByCharacters(kCompareSansCasse, c.a, c.b);
+        EXPECT_EQ(byCharacters == 0, c.alike) << c.what << ", by characters";
+        EXPECT_EQ(host::compareByCharacters(kCompareSansCasse, c.b, c.a), -byCharacters) << c.what;
+    }
+}
+
+/// Texts that differ in more than case keep the order that they have without the flag.
+TEST(Locale, OrdersTextsThatDifferInMoreThanCaseAsWithoutTheFlag) {
+    const struct {
+        std::u16string_view a, b;
+        int32_t order;
+    } cases[] = {
+        {u"\u00e9lan", u"Elise", -1}, {u"\u00c9lise", u"elise", 1}, {u"\uff25lisa", u"Elise", -1},
+        {u"c\u00f4te", u"COTE", 1},   {u"\ufb01le", u"FILET", -1},  {u"Elise 2", u"elise 10", 1},
+    };
+    const host::LocaleService locale;
+    const auto order = [&](uint32_t flags, std::u16string_view a, std::u16string_view b) {
+        return locale.nCompareLocale(kLocaleFrancais, flags, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                                     static_cast<int32_t>(b.size()));
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(order(kCompareSansCasse, c.a, c.b), c.order) << sVersUTF8(c.a) << " against " << sVersUTF8(c.b);
+        EXPECT_EQ(order(0, c.a, c.b), c.order) << sVersUTF8(c.a) << " against " << sVersUTF8(c.b);
+    }
+}
+
 /// A collator that ICU finds no memory for is a shortage, told by the answer and not thrown into the library, and no
 /// locale without collation data, which the library would report as an operation that cannot be done; once memory is
 /// back, the texts are compared. A thread of its own
