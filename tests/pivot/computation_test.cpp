@@ -489,46 +489,36 @@ TEST_F(PivotTest, TheRanksOfABatchFollowTheFieldsOrderEitherWay) {
 }
 
 TEST_F(PivotTest, ManyMembersAndNullKeysAgreeWithGroupBy) {
-    // Thousands of clients, a few of them null, others not ASCII, and dates over ten years; then enough facts and
-    // clients that the database lays their cells out in the order of the browse.
-    const struct { int facts, clients; } sizes[] = {{12'000, 9'000}, {70'000, 40'000}};
-    for (const auto& [facts, clients] : sizes) {
-        const std::string table = sFormate("faits%d", facts);
-        run(sFormate(
-            "CREATE TABLE %s (client TEXT, jour DATE, montant REAL);"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %d) INSERT INTO %s "
-            "SELECT CASE WHEN i %% 97 = 0 THEN NULL WHEN i %% 89 = 0 THEN 'é' || (i * 7919 %% 500) ELSE 'c' || "
-            "(i * 7919 %% %d) END, date('2015-01-01', '+' || (i * 31 %% 3652) || ' days'), CASE WHEN i %% 13 = "
-            "0 THEN NULL ELSE (i %% 1000) / 4.0 END FROM n",
-            table.c_str(), facts, table.c_str(), clients));
-        const std::u16string name = sDepuisUTF8(table);
-        // The language's source reads its facts otherwise, and needs no more than the smaller size.
-        for (const std::u16string& source : {name, u":" + name}) {
-            if (source.front() == u':' && facts > sizes[0].facts) continue;
-            const bool language = source.front() == u':';
-            const auto pivotOf = [&](bool twoMeasures) {
-                auto pivot = control(source);
-                pivot.addRow(*pivot.field(language ? u":" + name + u";client;" : name + u".client."));
-                pivot.addColumn(*pivot.field(language ? u":" + name + u";jour:14;;;jour" : name + u".jour.", Annee));
-                pivot.addMeasure(u"montant", EAgregation::Somme);
-                if (twoMeasures) pivot.addMeasure(u"montant", EAgregation::CompteNonNuls)->SetLibelle(u"n");
-                return pivot;
-            };
-            auto pivot = pivotOf(false);
-            const Cells cells = computed(pivot);
-            EXPECT_GT(cells.size(), static_cast<size_t>(clients));
-            EXPECT_EQ(cells, groupBy("client", "substr(jour, 1, 4)", "total(montant)", table)) << sVersUTF8(source);
+    // Thousands of clients, a few of them null, others not ASCII, and dates over ten years.
+    run("CREATE TABLE faits (client TEXT, jour DATE, montant REAL);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) INSERT INTO faits SELECT "
+        "CASE WHEN i % 97 = 0 THEN NULL WHEN i % 89 = 0 THEN 'é' || (i * 7919 % 500) ELSE 'c' || (i * 7919 % 9000) "
+        "END, date('2015-01-01', '+' || (i * 31 % 3652) || ' days'), CASE WHEN i % 13 = 0 THEN NULL ELSE (i % 1000) / "
+        "4.0 END FROM n");
+    for (const std::u16string source : {u"faits", u":faits"}) {
+        const bool language = source.front() == u':';
+        const auto pivotOf = [&](bool twoMeasures) {
+            auto pivot = control(source);
+            pivot.addRow(*pivot.field(language ? u":faits;client;" : u"faits.client."));
+            pivot.addColumn(*pivot.field(language ? u":faits;jour:14;;;jour" : u"faits.jour.", Annee));
+            pivot.addMeasure(u"montant", EAgregation::Somme);
+            if (twoMeasures) pivot.addMeasure(u"montant", EAgregation::CompteNonNuls)->SetLibelle(u"n");
+            return pivot;
+        };
+        auto pivot = pivotOf(false);
+        const Cells cells = computed(pivot);
+        EXPECT_GT(cells.size(), 9000u);
+        EXPECT_EQ(cells, groupBy("client", "substr(jour, 1, 4)", "total(montant)", "faits")) << sVersUTF8(source);
 
-            // With a second measure, each cell holds two values side by side.
-            auto both = pivotOf(true);
-            Cells sums, counts;
-            for (const auto& [key, value] : computed(both)) {
-                const bool count = key.ends_with("/n");
-                (count ? counts : sums)[key.substr(0, key.size() - (count ? 2 : 1))] = value;
-            }
-            EXPECT_EQ(sums, cells) << sVersUTF8(source);
-            EXPECT_EQ(counts, groupBy("client", "substr(jour, 1, 4)", "count(montant)", table)) << sVersUTF8(source);
+        // With a second measure, each cell holds two values side by side.
+        auto both = pivotOf(true);
+        Cells sums, counts;
+        for (const auto& [key, value] : computed(both)) {
+            const bool count = key.ends_with("/n");
+            (count ? counts : sums)[key.substr(0, key.size() - (count ? 2 : 1))] = value;
         }
+        EXPECT_EQ(sums, cells) << sVersUTF8(source);
+        EXPECT_EQ(counts, groupBy("client", "substr(jour, 1, 4)", "count(montant)", "faits")) << sVersUTF8(source);
     }
 }
 

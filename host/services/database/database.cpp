@@ -57,24 +57,23 @@ public:
     bool vbLitValeur(CValeurVM& value, int32_t index) const override {
         const auto rows = source_->cursor.rows;
         if (rows.empty() || source_->table != table_ || index != kSansIndice) return false;
-        const Column* const key = source_->result ? nullptr : source_->cursor.key;
-        const Column::RowInOrder* const inOrder = key ? column_.rowsInOrderOf(*key, rows) : nullptr;
-        if (inOrder) {
-            column_.prefetchInOrder(inOrder, rows.size());
-            if (inOrder->type) {
-                STChargeValeur charge;
-                charge.Ecrit(inOrder->bytes);
-                take(value, inOrder->type, charge);
-                return true;
-            }
+        column_.prefetch(rows);
+        const CValeurVM& stored = column_.at(rows.front());
+        if (ownsNothing(stored)) {
+            // A number, or a date's digits, is its type and its payload, which owns nothing: both are taken as they
+            // are, where a copy would go through the type's behaviour. Most measures are numbers, and most keys dates
+            // or texts.
+            value.SetType(stored.Type(), true);
+            value.SetDrapeaux(stored.nMotType());
+            value.Charge() = stored.Charge();
+        } else if (stored.nMotType() == static_cast<uint16_t>(ETypeVM::ChaineA)) {
+            // A text of ASCII characters shares its host string, without the copy's value made on the way.
+            value.SetType(ETypeVM::ChaineA, true);
+            value.SetDrapeaux(stored.nMotType());
+            value.nSetNatif(&stored.Charge());
         } else {
-            column_.prefetch(rows);
-        }
-        const CValeurVM& stored = inOrder ? column_.valueOf(inOrder->code) : column_.at(rows.front());
-        if (ownsNothing(stored.nMotType()) || stored.nMotType() == static_cast<uint16_t>(ETypeVM::ChaineA))
-            take(value, stored.nMotType(), stored.Charge());
-        else
             value = stored;
+        }
         return true;
     }
     bool vbCompareElleMeme() const override { return false; }
@@ -86,26 +85,10 @@ public:
 
 private:
     /// The kinds of number that a column holds, and its dates' digits, which lie in the payload, without a flag.
-    static bool ownsNothing(uint16_t type) {
-        return type == static_cast<uint16_t>(ETypeVM::Reel64) || type == static_cast<uint16_t>(ETypeVM::Entier64) ||
-               type == static_cast<uint16_t>(ETypeVM::DateA);
-    }
-
-    /// A value of one of those kinds, or an 8-bit text, from its type word and payload.
-    static void take(CValeurVM& value, uint16_t type, const STChargeValeur& charge) {
-        if (ownsNothing(type)) {
-            // A number, or a date's digits, is its type and its payload, which owns nothing: both are taken as they
-            // are, where a copy would go through the type's behaviour. Most measures are numbers, and most keys dates
-            // or texts.
-            value.SetType(TypeDuMot(type), true);
-            value.SetDrapeaux(type);
-            value.Charge() = charge;
-        } else {
-            // A text of ASCII characters shares its host string, without the copy's value made on the way.
-            value.SetType(ETypeVM::ChaineA, true);
-            value.SetDrapeaux(type);
-            value.nSetNatif(&charge);
-        }
+    static bool ownsNothing(const CValeurVM& value) {
+        return value.nMotType() == static_cast<uint16_t>(ETypeVM::Reel64) ||
+               value.nMotType() == static_cast<uint16_t>(ETypeVM::Entier64) ||
+               value.nMotType() == static_cast<uint16_t>(ETypeVM::DateA);
     }
 
     const std::shared_ptr<const Source> source_;

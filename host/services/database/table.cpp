@@ -2,13 +2,9 @@
 #include "host/services/database/table.h"
 
 #include <sqlite3.h>
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cstring>
 #include <numeric>
@@ -66,34 +62,6 @@ CValeurVM dateOf(ETypeRubrique type, std::string_view iso) {
 CValeurVM textOf(std::string_view utf8) {
     const bool ascii = std::ranges::all_of(utf8, [](char c) { return c > 0 && static_cast<unsigned char>(c) < 0x80; });
     return ascii ? CValeurVM::TexteA(utf8, ETypeVM::ChaineA) : CValeurVM::Texte(wideOfCell(utf8));
-}
-
-/// Asks for the memory that holds the texts of a column of many distinct values to lie in pages of 2 MiB. A browse by
-/// another key, the tree's look-ups of members and the axes read those texts at random: in pages of 4 KiB, once they
-/// are many, nearly each read waits for the address translation, which a few large pages spare. Only a hint: the texts
-/// stay where they are, and a system that cannot do it leaves their pages as they were. Texts spread far apart, as in
-/// the heap of another thread, are left alone.
-void askLargePages(std::span<const CValeurVM> values) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr uintptr_t kLarge = uintptr_t{2} << 20;
-    constexpr int kCollapse = 25;  // MADV_COLLAPSE, which older headers lack.
-    uintptr_t low = UINTPTR_MAX, high = 0;
-    for (const CValeurVM& value : values) {
-        if (value.nMotType() != static_cast<uint16_t>(ETypeVM::ChaineA)) continue;
-        const auto bytes = value.Charge().Lit<uintptr_t>();
-        if (!bytes) continue;
-        low = std::min(low, bytes);
-        high = std::max(high, bytes);
-    }
-    low = (low + kLarge - 1) & ~(kLarge - 1);
-    high &= ~(kLarge - 1);
-    if (high <= low || high - low > values.size() * 256) return;
-    // Pages that are there already, as these are, are only joined by the second request.
-    madvise(reinterpret_cast<void*>(low), high - low, MADV_HUGEPAGE);
-    madvise(reinterpret_cast<void*>(low), high - low, kCollapse);
-#else
-    (void)values;
-#endif
 }
 
 /// The codes of a column's distinct cells of one kind, by their hashes, open to linear probing: one allocation for all
@@ -203,7 +171,6 @@ public:
         column.values_ = {nullOf(column.type)};
         column.codes_.clear();
         column.index_.reset();
-        std::exchange(column.inKeyOrder_, {});
     }
 
     /// Takes the cell of its column in the statement's current row.
@@ -230,7 +197,6 @@ public:
     /// before every number or after all of them either way, so that a column of numbers and words keeps its numbers.
     void finish() {
         while (waiting_) findFirst();
-        if (column_.values_.size() >= kManyValues) askLargePages(column_.values_);
         if (!holdsNumbers_ || !holdsNumberTexts_) return;
         for (CValeurVM& value : column_.values_) {
             if (value.nMotType() == static_cast<uint16_t>(ETypeVM::Entier64) ||
@@ -438,50 +404,7 @@ Column::Index& Column::index() {
     for (const uint32_t code : codes_) ++next[made.rankOfCode[code] + 1];
     std::partial_sum(next.begin(), next.end(), next.begin());
     for (Row row = 0; row < codes_.size(); ++row) made.rows[next[made.rankOfCode[codes_[row]]]++] = row;
-    static std::atomic<uint64_t> built = 0;
-    indexNumber_ = ++built;
     return index_.emplace(std::move(made));
-}
-
-const Column::RowInOrder* Column::rowsInOrderOf(const Column& key, std::span<const Row> rows) const {
-    if (!key.index_ || codes_.size() < kRowsInOrder || values_.size() < kValuesInOrder || rows.empty()) return nullptr;
-    const std::span<const Row> ordered = key.index_->rows;
-    if (ordered.size() != codes_.size() || rows.data() < ordered.data() ||
-        rows.data() >= ordered.data() + ordered.size())
-        return nullptr;
-    if (inKeyOrder_.key != &key || inKeyOrder_.keyIndex != key.indexNumber_ ||
-        inKeyOrder_.rows.size() != codes_.size()) {
-        std::exchange(inKeyOrder_, {});
-        std::vector<RowInOrder> laid;
-        try {
-            laid.resize(ordered.size());
-        } catch (const std::bad_alloc&) {
-            return nullptr;
-        }
-        // Independent reads, which the processor overlaps, where a browse reads each at the end of a chain of them.
-        for (size_t i = 0; i < ordered.size(); ++i) {
-            // Far enough ahead for each step that its line is there when the row comes.
-            if (i + 2 * kLayAhead < ordered.size()) AnnonceLecture(&codes_[ordered[i + 2 * kLayAhead]]);
-            if (i + kLayAhead < ordered.size()) {
-                const auto* ahead = reinterpret_cast<const char*>(&values_[codes_[ordered[i + kLayAhead]]]);
-                AnnonceLecture(ahead);
-                AnnonceLecture(ahead + sizeof(CValeurVM) - 1);
-            }
-            const uint32_t code = codes_[ordered[i]];
-            const CValeurVM& value = values_[code];
-            const uint16_t type = value.nMotType();
-            const bool plain =
-                type == static_cast<uint16_t>(ETypeVM::Reel64) || type == static_cast<uint16_t>(ETypeVM::Entier64) ||
-                type == static_cast<uint16_t>(ETypeVM::DateA) || type == static_cast<uint16_t>(ETypeVM::ChaineA);
-            STChargeValeur rest = value.Charge();
-            const auto bytes = rest.Lit<uint64_t>();
-            rest.Ecrit(uint64_t{0});
-            const bool whole = std::ranges::all_of(rest.mots, [](char16_t word) { return word == 0; });
-            laid[i] = plain && whole ? RowInOrder{bytes, code, type} : RowInOrder{0, code, 0};
-        }
-        inKeyOrder_ = {&key, key.indexNumber_, std::move(laid)};
-    }
-    return inKeyOrder_.rows.data() + (rows.data() - ordered.data());
 }
 
 std::span<const Row> Column::between(const CValeurVM* min, const CValeurVM* max) {
@@ -496,7 +419,6 @@ void Column::unload() {
     std::exchange(values_, {});
     std::exchange(codes_, {});
     index_.reset();
-    std::exchange(inKeyOrder_, {});
 }
 
 std::span<const Row> Column::equalTo(const CValeurVM& value) {

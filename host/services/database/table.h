@@ -64,38 +64,6 @@ public:
                     AnnonceLecture(bytes - sizeof(STEnteteChaine));
         }
     }
-    /// A row as a browse in the order of a key reads it: its code, and, for a value that is all in its type word and
-    /// its first eight bytes (a number, a date's digits or the host string of an 8-bit text, with no flag but those of
-    /// a value), that word and those bytes, so that the value is not read among the others at random.
-    struct RowInOrder {
-        uint64_t bytes = 0;
-        uint32_t code = 0;
-        uint16_t type = 0;  ///< Zero when the value is to be read by its code.
-    };
-    /// The rows of `key`'s index, from the first of `rows` on, when `rows` lie in that index and the column has many
-    /// rows and many distinct values: a browse by a key then reads the codes and the values at random, and the caches
-    /// hold neither, while these lie in the order of the browse. Laid out the first time that they are asked for; null
-    /// when there is no room for them, or when the values are few enough to stay at hand with their codes.
-    const RowInOrder* rowsInOrderOf(const Column& key, std::span<const Row> rows) const;
-    const CValeurVM& valueOf(uint32_t code) const { return values_[code]; }
-    /// The same as `prefetch`, for the rows that `rowsInOrderOf` gave, of which `count` are left: they come in order,
-    /// so only the values that they do not hold and the blocks of texts are announced.
-    void prefetchInOrder(const RowInOrder* rows, size_t count) const {
-        if (count > kValueAhead && !rows[kValueAhead].type) {
-            const auto* value = reinterpret_cast<const char*>(&values_[rows[kValueAhead].code]);
-            AnnonceLecture(value);
-            AnnonceLecture(value + sizeof(CValeurVM) - 1);
-        }
-        if (count > kBlockAhead) {
-            const RowInOrder& row = rows[kBlockAhead];
-            const char* bytes = nullptr;
-            if (row.type == static_cast<uint16_t>(ETypeVM::ChaineA))
-                bytes = reinterpret_cast<const char*>(row.bytes);
-            else if (!row.type && values_[row.code].nMotType() == static_cast<uint16_t>(ETypeVM::ChaineA))
-                bytes = values_[row.code].Charge().Lit<const char*>();
-            if (bytes) AnnonceLecture(bytes - sizeof(STEnteteChaine));
-        }
-    }
     /// The same for all the rows whose values are equal.
     uint32_t rank(Row row) { return index().rankOfCode[codes_[row]]; }
     /// The rows in order, from `min` to `max`, both included; null leaves an end open.
@@ -120,24 +88,9 @@ private:
     Index& index();
 
     static constexpr size_t kCodeAhead = 12, kValueAhead = 6, kBlockAhead = 2;
-    /// How many rows ahead the layout in a key's order asks for a row's value, and twice as many for its code.
-    static constexpr size_t kLayAhead = 16;
-    /// Below this many rows, the codes stay at hand in whatever order they are read; below this many distinct values,
-    /// so do the values, and codes in order would save too little for their room.
-    static constexpr size_t kRowsInOrder = size_t{1} << 16, kValuesInOrder = size_t{1} << 15;
     std::vector<CValeurVM> values_;
     std::vector<uint32_t> codes_;
     std::optional<Index> index_;
-    /// Tells each index that a column builds from any other, before or after, so that codes laid out in the order of
-    /// one are never taken for those of another at the same address.
-    uint64_t indexNumber_ = 0;
-    /// Of `rowsInOrderOf`: the rows in the order of the index numbered `keyIndex` of `key`.
-    struct InKeyOrder {
-        const Column* key = nullptr;
-        uint64_t keyIndex = 0;
-        std::vector<RowInOrder> rows;
-    };
-    mutable InKeyOrder inKeyOrder_;
     ETypeRubrique declared_ = ETypeRubrique::Inconnu;
     int position_ = 0;    ///< In the statement's row.
     bool asked_ = false;  ///< Whether a load reads it.
