@@ -512,9 +512,13 @@ TEST(Locale, TellsAShortageForACollationAsOne) {
     }).join();
 
     // Each allocation of a new collator refused in turn, up to the one that sets how it compares: a collator that ICU
-    // could not set up is none, and is not kept to compare "é" and "É" by their case once memory is back.
+    // could not set up is none, and is not kept to compare "é" and "É" by their case once memory is back, nor, for the
+    // ties of those alike but for case, to pass over a character of no width.
     const auto caseless = [&] {
         return locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse, u"\u00e9", -1, u"\u00c9", -1);
+    };
+    const auto tied = [&] {
+        return locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse, u"\u00e9\u200b", -1, u"\u00c9", -1);
     };
     for (long refused = 0;; ++refused) {
         bool felt = false;
@@ -526,6 +530,7 @@ TEST(Locale, TellsAShortageForACollationAsOne) {
             felt = IcuHeap::failed;
             EXPECT_TRUE(order == kLocaleManqueMemoire || order == 0) << refused << " allocations allowed: " << order;
             EXPECT_EQ(caseless(), 0) << "after " << refused << " allocations allowed";
+            EXPECT_EQ(tied(), 1) << "after " << refused << " allocations allowed";
         }).join();
         if (!felt) break;
     }
