@@ -360,6 +360,13 @@ TEST(Locale, IgnoresCaseAlone) {
             locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse, c.a.data(), static_cast<int32_t>(c.a.size()),
                                   c.b.data(), static_cast<int32_t>(c.b.size()));
         EXPECT_EQ(collated == 0, c.alike) << c.what << ", collated";
+        // Bits that are none of the comparison's flags change nothing.
+        for (const uint32_t stray : {0x100u, 0x8000u, 0x10000000u})
+            EXPECT_EQ(
+                locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse | stray, c.a.data(),
+                                      static_cast<int32_t>(c.a.size()), c.b.data(), static_cast<int32_t>(c.b.size())),
+                collated)
+                << c.what << ", with bit " << stray;
         EXPECT_EQ(locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse, c.b.data(),
                                         static_cast<int32_t>(c.b.size()), c.a.data(), static_cast<int32_t>(c.a.size())),
                   -collated)
