@@ -89,7 +89,7 @@ void CEnregistrementRendezVous::SetNumeroTexte(int32_t numero) {
 bool CEnregistrementRendezVous::bEstDeRessource(std::u16string_view texte) const {
     if (ressource.Vue() == texte) return true;
     const auto demandee = DecoupeTexteRessource(texte), sienne = DecoupeTexteRessource(ressource);
-    return bEgalSansCasseSeule(demandee ? demandee->nom : texte, sienne ? sienne->nom : ressource.Vue());
+    return bMemesMajuscules(demandee ? demandee->nom : texte, sienne ? sienne->nom : ressource.Vue());
 }
 
 STDateHeurePlanning CEnregistrementRendezVous::FinSelonDuree(const ICalendrierTravail* calendrier) const {

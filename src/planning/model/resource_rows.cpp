@@ -9,7 +9,9 @@ namespace zo {
 
 namespace {
 
-// Every search ignores case alone: a resource "Élise" is not the one of an appointment for "Elise".
+// Every search ignores case: a resource "Élise" is not the one of an appointment for "Elise". The rows are found by
+// their texts mapped to capitals, so every equality of resources is that of the mapping (`bMemesMajuscules`): an
+// appointment's resource and its row then always agree.
 constexpr uint32_t kMappageNoms = kMappeMajuscules;
 
 }  // namespace
@@ -19,7 +21,7 @@ CLignesRessources::CLignesRessources() : m_noms(kMappageNoms), m_textesComplets(
 int32_t CLignesRessources::nCherche(std::u16string_view texte, ERechercheRessource mode) const {
     if (mode == ERechercheRessource::Texte2) {
         const auto trouve = std::ranges::find_if(
-            m_lignes, [&](const auto& ressource) { return bEgalSansCasseSeule(ressource->texte2, texte); });
+            m_lignes, [&](const auto& ressource) { return bMemesMajuscules(ressource->texte2, texte); });
         return trouve == m_lignes.end() ? -1 : static_cast<int32_t>(trouve - m_lignes.begin());
     }
     if (m_renommage->perime) {

@@ -50,7 +50,7 @@ void CRessourceBase::AffecteTexte2Ressource(const CXString& texte) {
     CEnregistrementRessource* ressource = vpclEnregistrement();
     if (!ressource) return;
     // Only the comparison takes memory, and it comes first: a shortage there leaves the resource as it was.
-    if (bEgalSansCasseSeule(ressource->texteComplet.Vue(), ressource->texte2)) {
+    if (bMemesMajuscules(ressource->texteComplet.Vue(), ressource->texte2)) {
         ressource->texteComplet = texte;
         ressource->nom = texte;
     }

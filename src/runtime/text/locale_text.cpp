@@ -75,9 +75,14 @@ bool bEgalSansCasseNiAccents(std::u16string_view a, std::u16string_view b) {
 }
 
 bool bEgalSansCasseSeule(std::u16string_view a, std::u16string_view b, uint32_t drapeaux) {
+    // The comparison without case, not texts mapped to capitals: those would make a dotless i the letter i, and keep an
+    // accent composed with its letter apart from the same accent written after it.
+    return a == b || nConvertitViaHote(a, b, kCompareSansCasse | (drapeaux & kSelonLocaleHote)) == 0;
+}
+
+bool bMemesMajuscules(std::u16string_view a, std::u16string_view b) {
     // The mapping gives one character for one, so texts of different lengths never map alike.
-    drapeaux |= kMappeMajuscules;
-    return a == b || (a.size() == b.size() && sMappeTexte(drapeaux, a) == sMappeTexte(drapeaux, b));
+    return a == b || (a.size() == b.size() && sMappeTexte(kMappeMajuscules, a) == sMappeTexte(kMappeMajuscules, b));
 }
 
 int32_t nCompareSansBlancs(std::u16string_view a, std::u16string_view b, EComparaisonBlancs mode) {

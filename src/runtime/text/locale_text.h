@@ -19,9 +19,15 @@ uint32_t nPageCodeHote();
 int32_t nConvertitViaHote(std::u16string_view a, std::u16string_view b, uint32_t drapeaux);
 /// Ignores case and accents. The empty text equals only itself.
 bool bEgalSansCasseNiAccents(std::u16string_view a, std::u16string_view b);
-/// Ignores case alone: equal when the host maps both to the same capitals, so that "Elise" is not "Élise". The mapping
-/// is French unless `drapeaux` holds `kSelonLocaleHote`.
+/// Ignores case alone, as the host's comparison without case does: "Elise" is not "Élise", nor "ı" "i", and an accent
+/// composed with its letter is the same accent written after it. The user's locale unless `drapeaux` holds
+/// `kSelonLocaleHote`.
 bool bEgalSansCasseSeule(std::u16string_view a, std::u16string_view b, uint32_t drapeaux = 0);
+
+/// Equal when the host maps both to the same capitals in French, one character for one: the equality of a table keyed
+/// on `sMappeTexte(kMappeMajuscules, texte)`. Not the comparison without case: a dotless i is the letter i here, and an
+/// accent composed with its letter is not the same accent written after it.
+bool bMemesMajuscules(std::u16string_view a, std::u16string_view b);
 
 enum class EComparaisonBlancs {
     Entiere = 0,

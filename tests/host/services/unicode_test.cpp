@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "abi/host_unicode.h"
 #include "host/services/locale/locale_service.h"
@@ -358,6 +360,13 @@ TEST(Locale, IgnoresCaseAlone) {
             locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse, c.a.data(), static_cast<int32_t>(c.a.size()),
                                   c.b.data(), static_cast<int32_t>(c.b.size()));
         EXPECT_EQ(collated == 0, c.alike) << c.what << ", collated";
+        // Bits that are none of the comparison's flags change nothing.
+        for (const uint32_t stray : {0x100u, 0x8000u, 0x10000000u})
+            EXPECT_EQ(
+                locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse | stray, c.a.data(),
+                                      static_cast<int32_t>(c.a.size()), c.b.data(), static_cast<int32_t>(c.b.size())),
+                collated)
+                << c.what << ", with bit " << stray;
         EXPECT_EQ(locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse, c.b.data(),
                                         static_cast<int32_t>(c.b.size()), c.a.data(), static_cast<int32_t>(c.a.size())),
                   -collated)
@@ -385,6 +394,96 @@ TEST(Locale, OrdersTextsThatDifferInMoreThanCaseAsWithoutTheFlag) {
     for (const auto& c : cases) {
         EXPECT_EQ(order(kCompareSansCasse, c.a, c.b), c.order) << sVersUTF8(c.a) << " against " << sVersUTF8(c.b);
         EXPECT_EQ(order(0, c.a, c.b), c.order) << sVersUTF8(c.a) << " against " << sVersUTF8(c.b);
+    }
+}
+
+/// Without case, the order stays a total order where its tie-break and the order of accents meet: over texts alike but
+/// for case, accents, their composition, full width, ligatures, characters of no width or control characters, ASCII and
+/// not, every triple is ordered consistently, with collation data and without, and a sort of many copies keeps each
+/// text beside those that it equals.
+TEST(Locale, OrdersWithoutCaseTransitively) {
+    const std::vector<std::u16string_view> texts = {
+        u"elise",
+        u"Elise",
+        u"ELISE",
+        u"\u00e9lise",
+        u"\u00c9LISE",
+        u"e\u0301lise",
+        u"E\u0301LISE",
+        u"e\u0001lise",
+        u"E\u0001LISE",
+        u"el\u0001ise",
+        u"\u00e9\u0001lise",
+        u"e\u200blise",
+        u"\u00e9\u200blise",
+        u"\uff45lise",
+        u"\uff25LISE",
+        u"elis\u00e9",
+        u"Elis\u00c9",
+        u"elis",
+        u"elise\u0001",
+        u"ELISE\u00ad",
+        u"\u00e9lise\u00ad",
+        u"file",
+        u"FILE",
+        u"\ufb01le",
+        u"\ufb01LE",
+        u"fi\u0001le",
+        u"strasse",
+        u"STRASSE",
+        u"stra\u00dfe",
+        u"STRA\u1e9eE",
+        u"i",
+        u"I",
+        u"\u0131",
+        u"\u0130",
+        u"i\u0307",
+        u"I\u0307",
+        u"el\u0001i\u200bse",
+        u"\u0001i",
+        u"\u0001\u0131",
+        u"",
+        u"\u0001",
+        u"\u200b",
+        u"a\u0001",
+    };
+    const host::LocaleService locale;
+    const std::function<int32_t(std::u16string_view, std::u16string_view)> orders[] = {
+        [&](std::u16string_view a, std::u16string_view b) {
+            return locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse, a.data(), static_cast<int32_t>(a.size()),
+                                         b.data(), static_cast<int32_t>(b.size()));
+        },
+        [](std::u16string_view a, std::u16string_view b) { return host::compareByCharacters(kCompareSansCasse, a, b); },
+    };
+    for (const auto& order : orders) {
+        const size_t n = texts.size();
+        std::vector<int32_t> table(n * n);
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = 0; j < n; ++j) table[i * n + j] = order(texts[i], texts[j]);
+        const auto at = [&](size_t i, size_t j) { return table[i * n + j]; };
+        size_t faults = 0;
+        for (size_t i = 0; i < n; ++i) {
+            for (size_t j = 0; j < n; ++j) {
+                if (at(i, j) != -at(j, i) && faults++ < 10)
+                    ADD_FAILURE() << sVersUTF8(texts[i]) << " against " << sVersUTF8(texts[j]) << " is not reversed";
+                for (size_t k = 0; k < n; ++k) {
+                    if (at(i, j) > 0 || at(j, k) > 0) continue;
+                    const int32_t expected = at(i, j) == 0 && at(j, k) == 0 ? 0 : -1;
+                    if (at(i, k) != expected && faults++ < 10)
+                        ADD_FAILURE() << sVersUTF8(texts[i]) << " <= " << sVersUTF8(texts[j])
+                                      << " <= " << sVersUTF8(texts[k]) << " but the first against the last is "
+                                      << at(i, k);
+                }
+            }
+        }
+        EXPECT_EQ(faults, 0u);
+        std::vector<std::u16string_view> sorted;
+        for (int copy = 0; copy < 8; ++copy)
+            for (size_t i = 0; i < n; ++i) sorted.push_back(texts[(i * 17 + static_cast<size_t>(copy) * 5) % n]);
+        std::ranges::sort(sorted, [&](std::u16string_view a, std::u16string_view b) { return order(a, b) < 0; });
+        for (size_t i = 1; i < sorted.size(); ++i)
+            EXPECT_LE(order(sorted[i - 1], sorted[i]), 0)
+                << sVersUTF8(sorted[i - 1]) << " before " << sVersUTF8(sorted[i]);
     }
 }
 
@@ -420,9 +519,13 @@ TEST(Locale, TellsAShortageForACollationAsOne) {
     }).join();
 
     // Each allocation of a new collator refused in turn, up to the one that sets how it compares: a collator that ICU
-    // could not set up is none, and is not kept to compare "é" and "É" by their case once memory is back.
+    // could not set up is none, and is not kept to compare "é" and "É" by their case once memory is back, nor, for the
+    // ties of those alike but for case, to pass over a character of no width.
     const auto caseless = [&] {
         return locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse, u"\u00e9", -1, u"\u00c9", -1);
+    };
+    const auto tied = [&] {
+        return locale.nCompareLocale(kLocaleFrancais, kCompareSansCasse, u"\u00e9\u200b", -1, u"\u00c9", -1);
     };
     for (long refused = 0;; ++refused) {
         bool felt = false;
@@ -434,6 +537,7 @@ TEST(Locale, TellsAShortageForACollationAsOne) {
             felt = IcuHeap::failed;
             EXPECT_TRUE(order == kLocaleManqueMemoire || order == 0) << refused << " allocations allowed: " << order;
             EXPECT_EQ(caseless(), 0) << "after " << refused << " allocations allowed";
+            EXPECT_EQ(tied(), 1) << "after " << refused << " allocations allowed";
         }).join();
         if (!felt) break;
     }

@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <new>
+#include <string_view>
 
 #include "runtime/host_services.h"
 #include "runtime/scope_exit.h"
+#include "runtime/text/encoding.h"
 #include "runtime/text/languages.h"
 #include "tests/support/forwarding_locale.h"
 
@@ -35,6 +37,30 @@ TEST(LocaleText, FlagsChooseWhatAComparisonIgnores) {
         EXPECT_EQ(nConvertitViaHote(c.b, c.a, c.flags), -c.order) << &c - cases;
     }
     EXPECT_FALSE(bEgalSansCasseNiAccents(u"", u"\u00AD"));  // collation alone ignores a soft hyphen
+}
+
+/// Equality without case alone takes nothing else for case: a dotless i is not the letter i, and how an accent is
+/// written does not matter.
+TEST(LocaleText, EqualsWithoutCaseAlone) {
+    const struct {
+        std::u16string_view a, b;
+        bool alike;
+    } cases[] = {
+        {u"\u00C9lise", u"\u00E9LISE", true},
+        {u"E\u0301lise", u"\u00C9lise", true},
+        {u"e\u0301lise", u"\u00C9LISE", true},
+        {u"\u00C9lise", u"Elise", false},
+        {u"\u0131lker", u"ilker", false},
+        {u"\u0131lker", u"ILKER", false},
+        {u"", u"", true},
+        {u"", u"\u00AD", false},
+        {u"Salle 2", u"SALLE 2", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(bEgalSansCasseSeule(c.a, c.b), c.alike) << sVersUTF8(c.a) << " against " << sVersUTF8(c.b);
+        EXPECT_EQ(bEgalSansCasseSeule(c.b, c.a, kSelonLocaleHote), c.alike)
+            << sVersUTF8(c.b) << " against " << sVersUTF8(c.a);
+    }
 }
 
 TEST(LocaleText, TheAsciiShortcutAgreesWithTheCollator) {

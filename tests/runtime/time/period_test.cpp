@@ -43,6 +43,8 @@ TEST(Period, ACategoryDiffersByAllButCase) {
     } cases[] = {
         {"case", u"\u00C9LISE", u"\u00E9lise", true},
         {"a final sigma", u"\u03A3\u039F\u03A3", u"\u03C3\u03BF\u03C2", true},
+        {"a capital sharp s", u"STRA\u1E9EE", u"stra\u00DFe", true},
+        {"a capital with its accent apart", u"E\u0301LISE", u"\u00E9lise", true},
         {"an accent", u"Elise", u"\u00C9lise", false},
         {"a letter of full width", u"\uFF25lise", u"Elise", false},
         {"a ligature", u"\uFB01le", u"file", false},
