@@ -9,7 +9,8 @@
 
 namespace zo {
 
-/// Writes go straight to the package, and cannot be undone. Dates are local here, and UTC there.
+/// Writes go straight to the package, and cannot be undone; they leave the document changed. Dates are local here, and
+/// UTC there.
 class CDocProprieteVM final : public CObjetDocument<CDocProprieteVM, ETypeModele::DocPropriete, std::monostate> {
 public:
     void Attache(IDocument* document) { CObjetDocument::Attache(document, {}); }
