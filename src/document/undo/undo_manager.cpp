@@ -421,6 +421,7 @@ bool CGestionnaireAnnulation::bOublie() {
 
 void CGestionnaireAnnulation::MarqueModifie() {
     {
+        const CVerrouEcritureDocument verrou(m_piDocument);
         const std::lock_guard garde(m_section);
         for (CPileActions* pile : {&m_annulations, &m_retablissements}) {
             for (STEntree& entree : *pile) entree.etat = kEtatModifie;
