@@ -19,7 +19,7 @@ public:
     void SetTexte(EProprieteDocument propriete, const CXString& texte);
     STDateHeure GetDate(EProprieteDocument propriete) const;
     /// False, and nothing written, when the date in UTC lies outside the years 1 to 9999, which the package cannot
-    /// write: one near either end that the local zone carries across it.
+    /// write: one near either end that the local zone carries across it. The empty date clears the property.
     bool bSetDate(EProprieteDocument propriete, STDateHeure date);
 
     void vReinitialise(const STAppel&) override {}
