@@ -1,6 +1,7 @@
 // tests/editing/text_test.cpp: replacing ranges, typing, and the keys.
 #include "document/editing/replace_command.h"
 #include "document/formats/range_formats.h"
+#include "document/objects/properties_object.h"
 #include "document/objects/text/fragment.h"
 #include "document/objects/text/range_values.h"
 #include "document/tables/table_operations.h"
@@ -347,6 +348,27 @@ TEST(PlainText, DoesNotInheritThePasswordOfWhatItReplaces) {
     ASSERT_TRUE(load(CValeurVM::Texte(u"word")));
     ASSERT_TRUE(doc->bEnregistreTampon(bytes, error));
     EXPECT_TRUE(load(CValeurVM::BufferPartage(bytes)));
+}
+
+/// A property is no step of the history: once it is written, the document differs from the file, however far the
+/// steps that came before are undone, and those steps still undo their own text.
+TEST(DocumentProperties, AWrittenOneLeavesTheDocumentToSave) {
+    Edited doc("<p>{ab}</p>");
+    doc.type(u"x");
+    doc->Annulation().MarqueEnregistre();
+    doc.type(u"y");
+
+    const auto properties = pclCreeAttache<CDocProprieteVM>(doc.get());
+    properties->SetTexte(EProprieteDocument::Titre, CXString(u"New"));
+    EXPECT_NE(doc->nGetEtatModification(), 0u);
+    doc.api().Annule();
+    EXPECT_NE(doc->nGetEtatModification(), 0u) << "undo leads back to the text saved, not to the file";
+    doc.api().Refait();
+    doc.api().Annule();
+    EXPECT_NE(doc->nGetEtatModification(), 0u);
+    doc.api().Annule();
+    EXPECT_EQ(doc.plainText(), CXString(u"ab"));
+    EXPECT_EQ(properties->sGetTexte(EProprieteDocument::Titre), CXString(u"New"));
 }
 
 TEST(Typing, MergesWordsAndNumbers) {

@@ -20,7 +20,8 @@ TEST(PackageSaves, LeaveTheDateAndTheRevisionWhenMemoryRunsOut) {
     const auto package = Cree<CPaquetDocx>();
     CXError error;
     ASSERT_TRUE(package->bNouveau(error));
-    ASSERT_TRUE(package->SetPropriete(EProprieteDocument::Modification, CValeurVM::DateHeure(STDateHeure{})));
+    ASSERT_TRUE(
+        package->SetPropriete(EProprieteDocument::Modification, CValeurVM::DateHeure(STDateHeure::De(2024, 1, 31))));
     CPartieOOXML& core = *package->pclGetPartie(ETypeElement::PartieCore);
     auto& modified = static_cast<CElementPropriete&>(*core.pclChercheEnfantParType(ETypeElement::Dcterms_modified));
     // A text that another program wrote, longer than the date that a save writes: putting it back must take no

@@ -2,6 +2,7 @@
 #include "document/objects/properties_object.h"
 
 #include "document/locks.h"
+#include "document/undo/undo_manager.h"
 #include "ooxml/package/package.h"
 #include "runtime/time/calendar.h"
 #include "runtime/values/value.h"
@@ -15,7 +16,10 @@ CValeurVM CDocProprieteVM::Lit(EProprieteDocument propriete) const {
 
 void CDocProprieteVM::Ecrit(EProprieteDocument propriete, const CValeurVM& valeur) {
     const CVerrouEcritureDocument verrou(piGetHistoire());
-    if (piGetHistoire()) piGetHistoire()->pclGetPaquet()->SetPropriete(propriete, valeur);
+    IDocument* document = piGetHistoire();
+    // No step records it, but the document no longer is the one in its file.
+    if (!document || !document->pclGetPaquet()->SetPropriete(propriete, valeur)) return;
+    if (CGestionnaireAnnulation* annulation = pclGestionnaireDe(document)) annulation->MarqueModifie();
 }
 
 CXString CDocProprieteVM::sGetTexte(EProprieteDocument propriete) const {

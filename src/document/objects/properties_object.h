@@ -9,7 +9,8 @@
 
 namespace zo {
 
-/// Writes go straight to the package, and cannot be undone. Dates are local here, and UTC there.
+/// Writes go straight to the package, and cannot be undone; they leave the document changed. Dates are local here, and
+/// UTC there.
 class CDocProprieteVM final : public CObjetDocument<CDocProprieteVM, ETypeModele::DocPropriete, std::monostate> {
 public:
     void Attache(IDocument* document) { CObjetDocument::Attache(document, {}); }
@@ -18,7 +19,7 @@ public:
     void SetTexte(EProprieteDocument propriete, const CXString& texte);
     STDateHeure GetDate(EProprieteDocument propriete) const;
     /// False, and nothing written, when the date in UTC lies outside the years 1 to 9999, which the package cannot
-    /// write: one near either end that the local zone carries across it.
+    /// write: one near either end that the local zone carries across it. The empty date clears the property.
     bool bSetDate(EProprieteDocument propriete, STDateHeure date);
 
     void vReinitialise(const STAppel&) override {}

@@ -419,6 +419,18 @@ bool CGestionnaireAnnulation::bOublie() {
     return true;
 }
 
+void CGestionnaireAnnulation::MarqueModifie() {
+    {
+        const CVerrouEcritureDocument verrou(m_piDocument);
+        const std::lock_guard garde(m_section);
+        for (CPileActions* pile : {&m_annulations, &m_retablissements}) {
+            for (STEntree& entree : *pile) entree.etat = kEtatModifie;
+        }
+        m_nEtat = kEtatModifie;
+    }
+    NotifieEtat();
+}
+
 size_t CGestionnaireAnnulation::nGetNbAnnulations() const {
     const std::lock_guard garde(m_section);
     return m_annulations.size();

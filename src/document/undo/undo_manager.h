@@ -53,6 +53,9 @@ public:
     /// document stays changed, and its state says so (`nGetEtat`), even when there was no step to drop; a group that is
     /// open stays open, empty, for the steps that follow.
     void OublieHistorique();
+    /// For a change outside the history that none of its steps touches, such as a document property: the steps stay,
+    /// but none of them leads back to the state saved any more.
+    void MarqueModifie();
 
     size_t nGetNbAnnulations() const;
     size_t nGetNbRetablissements() const;

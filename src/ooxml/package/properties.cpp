@@ -56,13 +56,23 @@ CValeurVM Maintenant() {
     return CValeurVM::DateHeure(STDateHeure::MaintenantUTC());
 }
 
+bool bEstTypeDate(ETypeElement type) {
+    return type == Dcterms_created || type == Dcterms_modified || type == Cp_lastPrinted;
+}
+
+/// A date that no file can hold, as the empty one: its element would be empty, which is no date either.
+bool bEstDateSansTexte(EProprieteDocument propriete, const CValeurVM& valeur) {
+    if (!bEstTypeDate(eTypeDe(propriete))) return false;
+    const std::optional<STDateHeure> date = valeur.EnDateHeure();
+    return date && !date->bDateValide();
+}
+
 }  // namespace
 
 const STSchema CElementPropriete::kSchema{.attributs = kAttributsPropriete};
 
 bool CElementPropriete::bEstDate() const {
-    const ETypeElement type = nGetTypeElement();
-    return type == Dcterms_created || type == Dcterms_modified || type == Cp_lastPrinted;
+    return bEstTypeDate(nGetTypeElement());
 }
 
 CValeurVM CElementPropriete::GetValeur() const {
@@ -130,7 +140,13 @@ CValeurVM CPaquetDocx::GetPropriete(EProprieteDocument propriete) const {
 bool CPaquetDocx::SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) {
     CPartieOOXML* partie = bEstConnue(propriete) ? pclAssurePartie(ePartieDe(propriete)) : nullptr;
     if (!partie) return false;
-    if (CElementPropriete* element = pclCherchePropriete(*this, propriete)) return element->SetValeur(valeur);
+    CElementPropriete* existant = pclCherchePropriete(*this, propriete);
+    // Such a date clears the property, which then reads as the empty date.
+    if (bEstDateSansTexte(propriete, valeur)) {
+        if (existant) existant->pclDetache();
+        return true;
+    }
+    if (existant) return existant->SetValeur(valeur);
 
     auto element = std::make_unique<CElementPropriete>(eTypeDe(propriete));
     if (!element->SetValeur(valeur)) return false;

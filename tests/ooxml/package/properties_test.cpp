@@ -54,6 +54,17 @@ TEST(Properties, AreWrittenIntoPartsMadeOnDemand) {
     EXPECT_EQ(saved.reopen()->GetPropriete(Societe).sEnChaine(), u"42");
 }
 
+// An empty text is no date that the file can hold: an empty date takes the property away.
+TEST(Properties, AnEmptyDateClearsTheProperty) {
+    const auto package =
+        Docx().with(ETypeElement::PartieCore, "<cp:lastPrinted>2001-02-03T00:00:00Z</cp:lastPrinted>").open();
+    EXPECT_TRUE(package->SetPropriete(DerniereImpression, CValeurVM::DateHeure(STDateHeure())));
+    EXPECT_EQ(package->GetPropriete(DerniereImpression).EnDateHeure().value_or(kDate), STDateHeure());
+    const Saved saved(*package);
+    EXPECT_THAT(saved["docProps/core.xml"], testing::Not(HasSubstr("lastPrinted")));
+    EXPECT_EQ(saved.reopen()->GetPropriete(DerniereImpression).EnDateHeure().value_or(kDate), STDateHeure());
+}
+
 // The written part can hold no NUL, nor what XML cannot hold: a text property ends at its first NUL when set, goes
 // without the others, and reads the same once saved.
 TEST(Properties, KeepOfATextWhatAFileHolds) {
