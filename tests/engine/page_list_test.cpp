@@ -111,17 +111,25 @@ TEST_F(PageList, APageThatSwallowsTheNextRemovesItAndRenumbersTheRest) {
     EXPECT_FALSE(pages.bEstAFaire(2));
 }
 
-TEST_F(PageList, APageLaidOutAgainChangesTheListWhenItsSizeDiffersByMoreThanRounding) {
+TEST_F(PageList, APageLaidOutAgainChangesTheListWhenItsPlaceOrSizeDiffersByMoreThanRounding) {
     const struct {
-        double grown;
+        double CRectF::*quantity;
+        double moved;
         bool changed;
-    } cases[] = {{0, false}, {5e-7, false}, {-5e-7, false}, {2e-6, true}, {-2e-6, true}};
+    } cases[] = {
+        {&CRectF::largeur, 0, false},     {&CRectF::largeur, 5e-7, false},
+        {&CRectF::largeur, -5e-7, false}, {&CRectF::largeur, 2e-6, true},
+        {&CRectF::largeur, -2e-6, true},  {&CRectF::hauteur, 5e-7, false},
+        {&CRectF::hauteur, 2e-6, true},   {&CRectF::x, -5e-7, false},
+        {&CRectF::x, 1e-6, true},  // the tolerance itself
+        {&CRectF::y, 5e-7, false},        {&CRectF::y, -2e-6, true},
+    };
     for (const auto& c : cases) {
         CListePages list;
         list.ValidePage(0, entry(0, 10, 1, true));
         CEntreePage again = entry(0, 10, 1, true);
-        again.boite->rectangle.largeur += c.grown;
-        EXPECT_EQ(list.ValidePage(0, std::move(again)).bChangee, c.changed) << c.grown;
+        again.boite->rectangle.*c.quantity += c.moved;
+        EXPECT_EQ(list.ValidePage(0, std::move(again)).bChangee, c.changed) << c.moved << " in case " << (&c - cases);
     }
 }
 
