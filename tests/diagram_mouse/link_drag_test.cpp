@@ -14,6 +14,19 @@ using testing::SizeIs;
 
 /// The link runs from (200, 150) to (500, 350).
 struct LinkDrags : MouseTest {
+    /// New links take a model, which this answers, whose opacity, free text, border, fill, text and end all differ from
+    /// `b`'s.
+    auto useALinkModelUnlikeB() {
+        const auto model = Cree<CDiagLien>();
+        model->opacite = 40;
+        model->sTexteLibre3 = u"model";
+        model->Bordure().trait.epaisseur = 5;
+        model->Fond().couleur = 0x123456;
+        model->Texte().SetContenu({.couleur = 0xFF});
+        model->Fin().SetStyle(EStyleExtremite::Losange);
+        controller->SetModeleLien(*model);
+        return model;
+    }
     void drawFromA(CXPoint to) {
         press({150, 150}, kBoth);
         move({530, 330}, kBoth);
@@ -104,14 +117,7 @@ TEST_F(LinkDrags, NothingIsDrawnWithoutATemplateNorLeftByACancelledDrag) {
 /// A link being drawn leaves with its drag, which a setter of the selection ends first: with the language's own
 /// additions to the selection, which already hold what they are given, nothing is a step.
 TEST_F(LinkDrags, ASetterOfTheSelectionComparesWhatStaysOnceTheLinkBeingDrawnHasGone) {
-    const auto model = Cree<CDiagLien>();
-    model->opacite = 40;
-    model->sTexteLibre3 = u"model";
-    model->Bordure().trait.epaisseur = 5;
-    model->Fond().couleur = 0x123456;
-    model->Texte().SetContenu({.couleur = 0xFF});
-    model->Fin().SetStyle(EStyleExtremite::Losange);
-    controller->SetModeleLien(*model);
+    useALinkModelUnlikeB();
     const auto before = diagram.Octets();
     const std::pair<const char*, std::function<void()>> setters[] = {
         {"opacity", [&] { SetOpaciteSelection(selection, b.opacite); }},
@@ -139,14 +145,7 @@ TEST_F(LinkDrags, ASetterOfTheSelectionComparesWhatStaysOnceTheLinkBeingDrawnHas
 /// cancelled, as it holds any element of no diagram: that one takes the value at once, and an element of the diagram
 /// that already holds it makes no step.
 TEST_F(LinkDrags, ACopyOfTheSelectionChangesOnlyWhatLacksTheValue) {
-    const auto model = Cree<CDiagLien>();
-    model->opacite = 40;
-    model->sTexteLibre3 = u"model";
-    model->Bordure().trait.epaisseur = 5;
-    model->Fond().couleur = 0x123456;
-    model->Texte().SetContenu({.couleur = 0xFF});
-    model->Fin().SetStyle(EStyleExtremite::Losange);
-    controller->SetModeleLien(*model);
+    const auto model = useALinkModelUnlikeB();
     const auto before = diagram.Octets();
     const auto drawnThenCancelled = [&](CDiagSelection& copy) {
         press({150, 150}, kBoth);

@@ -18,6 +18,17 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Moving : MouseTest {
+    /// Where `a` ends after a drag of it during which `set` runs.
+    CRectF dragWith(const std::function<void()>& set) {
+        select({&a});
+        press({150, 125});
+        move({180, 165});
+        set();
+        move({200, 185});
+        release({200, 185});
+        return a.vGetRectangle();
+    }
+
     CDiagRectangle& a = shape({100, 100, 100, 50});
     CDiagRectangle& b = shape({500, 300, 60, 60});
 };
@@ -389,15 +400,6 @@ TEST_F(Moving, ARoutingModeThroughASelectionEndsADragOnlyWhenALinkItReachesLacks
         {"a group that forbids it", group, inGroup, kOther, &group, false},
         {"a group's link that forbids it", group, inGroup, kOther, &inGroup, true},
     };
-    const auto dragWith = [&](const std::function<void()>& set) {
-        select({&a});
-        press({150, 125});
-        move({180, 165});
-        set();
-        move({200, 185});
-        release({200, 185});
-        return a.vGetRectangle();
-    };
     const CRectF unmoved = a.vGetRectangle(), moved = dragWith([] {});
     ASSERT_NE(moved, unmoved);
     ASSERT_EQ(undoAll(), 1);
@@ -416,15 +418,6 @@ TEST_F(Moving, ARoutingModeThroughASelectionEndsADragOnlyWhenALinkItReachesLacks
 /// A setter of a selection ends the drag of the editor of what it changes, and leaves going on that of an editor whose
 /// selected elements forbid the change.
 TEST_F(Moving, ASetterOfASelectionLeavesTheDragOfAnEditorWhoseElementsForbidIt) {
-    const auto dragWith = [&](const std::function<void()>& set) {
-        select({&a});
-        press({150, 125});
-        move({180, 165});
-        set();
-        move({200, 185});
-        release({200, 185});
-        return a.vGetRectangle();
-    };
     const CRectF moved = dragWith([] {});
     ASSERT_EQ(undoAll(), 1);
     b.pclCreePermissions().Autorise(EAction::ChangerAspect, false);
