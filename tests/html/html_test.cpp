@@ -282,6 +282,10 @@ TEST(Html, AFontNameThatIsNoIdentifierIsQuoted) {
         {"-2x", "'-2x'"},
         {"--x", "'--x'"},
         {"Font.Name", "'Font.Name'"},
+        // A family named as a keyword of every property is quoted, a generic one's name left as it is.
+        {"inherit", "'inherit'"},
+        {"Initial", "'Initial'"},
+        {"serif", "serif"},
         {"A&amp;B", "'A&amp;B'"},
         {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
         // A document's font is one family, whatever commas or quotes its name holds.

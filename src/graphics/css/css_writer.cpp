@@ -97,6 +97,13 @@ std::vector<Texte> FamillesPolice(std::u16string_view nom) {
     }
 }
 
+/// Whether a name, left bare, would be read as a keyword of every property rather than as a family's name.
+bool bMotCleGlobalCSS(std::u16string_view nom) {
+    return std::ranges::any_of(std::initializer_list<std::u16string_view>{u"inherit", u"initial", u"unset", u"revert",
+                                                                          u"revert-layer", u"default"},
+                               [&](std::u16string_view mot) { return bEgalSansCasseASCII(nom, mot); });
+}
+
 }  // namespace
 
 Texte TexteFamillePoliceCSS(std::u16string_view nom, const STContexteCSS* contexte) {
@@ -106,7 +113,9 @@ Texte TexteFamillePoliceCSS(std::u16string_view nom, const STContexteCSS* contex
     }
     Texte familles;
     for (const auto* separateur = u""; const Texte& famille : FamillesPolice(nom)) {
-        const auto* apostrophe = famille.find(u' ') != famille.npos || !bEstIdentifiantCSS(famille) ? u"'" : u"";
+        const bool bNue =
+            famille.find(u' ') == famille.npos && bEstIdentifiantCSS(famille) && !bMotCleGlobalCSS(famille);
+        const auto* apostrophe = bNue ? u"" : u"'";
         familles += sConcatene({std::exchange(separateur, u", "), apostrophe, sEchappeCSS(famille), apostrophe});
     }
     return familles;
