@@ -13,6 +13,15 @@ namespace {
 using enum EStyleSurimpression;
 using Rectangles = std::vector<CRectF>;
 
+/// A range drawn from `start` over `length` characters, and the rectangles that it covers.
+struct RangeCase {
+    const char* what;
+    uint32_t start;
+    int64_t length;
+    Rectangles covered;
+    bool atLineEnd = false;
+};
+
 class Overlays : public HandBuiltPage {
 protected:
     Overlays() { body.rectangle = {0, 0, 400, 600}; }
@@ -45,13 +54,7 @@ TEST_F(Overlays, CaretsAndRangesCoverTheirCharacters) {
     const double mark = text(body, {50, 20}, 17, u"f¶").vGetRectanglePage().largeur - 10;
     text(body, {0, 40}, 19, u"ghi ");
 
-    const struct {
-        const char* what;
-        uint32_t start;
-        int64_t length;
-        Rectangles covered;
-        bool atLineEnd = false;
-    } cases[] = {
+    const RangeCase cases[] = {
         {"a caret", 12, 0, {{20, 0, 1, 20}}},
         {"a caret where a line wraps", 14, 0, {{0, 20, 1, 20}}},
         {"the same at the end of the line", 14, 0, {{40, 0, 1, 20}}, true},
@@ -98,12 +101,7 @@ TEST_F(Overlays, ARangeInAWordThatReadsFromRightToLeftCoversItsOwnLetters) {
     next.segments.front().supplement = 5;  // as justification adds
     next.RecalculeLargeur();
 
-    const struct {
-        const char* what;
-        uint32_t start;
-        int64_t length;
-        Rectangles covered;
-    } cases[] = {
+    const RangeCase cases[] = {
         {"one letter", 4, 1, {{40, 0, 10, 20}}},
         {"its first two", 3, 2, {{40, 0, 20, 20}}},
         {"backwards", 5, -2, {{40, 0, 20, 20}}},
@@ -178,12 +176,7 @@ TEST_F(Overlays, ARangeInAWordOfTwoDirectionsCoversItsOwnLetters) {
         return all;
     };
 
-    const struct {
-        const char* what;
-        uint32_t start;
-        int64_t length;
-        Rectangles covered;
-    } cases[] = {
+    const RangeCase cases[] = {
         {"the two letters before the number", 0, 2, {{30, 0, 20, 20}}},
         {"a letter and the number's first digit", 1, 2, {{0, 0, 10, 20}, {30, 0, 10, 20}}},
         {"its last digit, beside a letter of the other direction", 3, 1, {{10, 0, 10, 20}}},
