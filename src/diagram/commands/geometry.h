@@ -24,7 +24,9 @@ void RespecteMinimum(double taille, double minimum, bool bParLeDebut, double& dD
 /// Here and below, `editeur` owns the command.
 class CCommandeDeplacement final : public CCommandeDiagramme {
 public:
-    /// Moves those of `selection` that permit it; undo selects them all again.
+    /// Moves those of `selection` that permit it; undo selects them all again. An element that forbids moving, or whose
+    /// position is fixed, stays where the drag left it: the release records the move that the user saw, and no
+    /// permission is broken by a redo.
     CCommandeDeplacement(IEditeurModele& editeur, ListeElements selection, double dx, double dy);
 
     void vApplique() override;
