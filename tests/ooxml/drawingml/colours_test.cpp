@@ -1,6 +1,6 @@
 // tests/ooxml/drawingml/colours_test.cpp: colour choices and their transforms.
 #include "ooxml/drawingml/fills/fill.h"
-#include "tests/ooxml/support/xml_fixture.h"
+#include "tests/ooxml/support/docx_fixture.h"
 
 namespace zo::test {
 namespace {
@@ -117,6 +117,31 @@ TEST(DrawingColours, ANewColourIsWrittenFromWhatWasGiven) {
         fill->couleur->vSetCouleur(STCouleurRVBA::De(0x0000FF));
         EXPECT_EQ(fill.xml(), filled(written)) << read;
     }
+}
+
+// What the file stored is what a save writes, for every transform, in the theme and in a shape: a producer that
+// resolved the colour gave it beside the transforms, and a reader takes the transforms as written.
+TEST(DrawingColours, ATransformedThemeColourIsSavedAsStored) {
+    std::string transforms;
+    for (const char* name : {"tint",   "shade",  "alpha",    "alphaOff", "alphaMod", "hueMod",  "sat",
+                             "satOff", "satMod", "lum",      "lumOff",   "lumMod",   "red",     "redOff",
+                             "redMod", "green",  "greenOff", "greenMod", "blue",     "blueOff", "blueMod"}) {
+        const bool bOffset = std::string_view(name).ends_with("Off");
+        transforms += std::string("<a:") + name + R"( val=")" + (bOffset ? "-25001" : "66667") + R"("/>)";
+    }
+    transforms +=
+        R"(<a:hue val="5400001"/><a:hueOff val="-5400001"/><a:comp/><a:inv/><a:gray/><a:gamma/><a:invGamma/>)";
+    const std::string colour = R"(<a:schemeClr val="accent6">)" + transforms + "</a:schemeClr>";
+    const std::string scheme = R"(<a:clrScheme name="x"><a:accent6><a:srgbClr val="F79646">)" + transforms +
+                               "</a:srgbClr></a:accent6></a:clrScheme>";
+    const std::string shape = "<wps:wsp><wps:spPr>" + filled(colour) + "</wps:spPr></wps:wsp>";
+    const std::string body = R"(<w:p><w:r><w:drawing><wp:inline><wp:docPr id="1" name="n"/><a:graphic>)"
+                             R"(<a:graphicData uri="u">)" +
+                             shape + "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+    const Saved saved(
+        *Docx(body).with(ETypeElement::PartieTheme, "<a:themeElements>" + scheme + "</a:themeElements>").open());
+    EXPECT_THAT(saved["word/document.xml"], testing::HasSubstr(filled(colour)));
+    EXPECT_THAT(saved["word/theme/theme1.xml"], testing::HasSubstr(scheme));
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace zo {
 using CElementPic_nvPicPr = TElementConserve<ETypeElement::Pic_nvPicPr>;
 using CElementPic_cNvPicPr = TElementConserve<ETypeElement::Pic_cNvPicPr>;
 
-/// Deleting it leaves its relationship and its media part in the package.
+/// Deleting it, or giving it another image, leaves its relationship and its media part in the package, where undo
+/// finds the former image again; they are saved with it.
 class CElementPic_pic final
     : public CElementDecrit<CElementPic_pic, ETypeElement::Pic_pic, CElementOOXML, IImageDessin> {
 public:

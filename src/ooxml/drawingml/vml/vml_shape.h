@@ -16,6 +16,7 @@ class CFormeVML : public CConteneurOOXML, public IObjetDessin, public IFormeText
 public:
     static const STSchema kSchema;
 
+    /// A copy keeps it: the embedded object beside the shape in a w:object names its shape by this id.
     std::string id;
     CStyleCSSForme style;
     // Written back whenever they were read, even as the default: a shape's own value overrides that of its type.
