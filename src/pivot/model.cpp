@@ -48,11 +48,11 @@ Ref<IChampTCD> pclChampDansSource(const Dimensions& champs, std::u16string_view 
 
 }  // namespace
 
-Ref<CModeleTCD> CModeleTCD::pclDepuis(const CDefinitionTCD& definition, const STContexteTCD& contexte,
-                                      CXError& erreur) {
-    if (!bDeclareSource(contexte, definition.GetSource(), erreur)) return nullptr;
+Ref<CModeleTCD> CModeleTCD::pclDepuis(const CDefinitionTCD& definition, std::u16string_view source,
+                                      const STContexteTCD& contexte, CXError& erreur) {
+    if (!bDeclareSource(contexte, source, erreur)) return nullptr;
     auto modele = Cree<CModeleTCD>();
-    modele->m_reglages = {contexte, std::u16string(definition.GetSource())};
+    modele->m_reglages = {contexte, std::u16string(source)};
     modele->m_mesures = definition.GetMesures();
     modele->m_champs = definition.ChampsDesAxes();
     for (const auto& filtre : definition.Filtres()) modele->AjouteChamp(filtre);
@@ -196,9 +196,11 @@ int32_t CModeleTCD::nAnneeDateMin() {
     return min.EnDateHeure().value_or(STDateHeure()).annee;
 }
 
+// The fields of the new definition are ordered as this model's source would order them, as the next computation of
+// this model will.
 void CModeleTCD::ReporteEtats(IDefinitionTCD& definition) {
     CXError ignoree;
-    const auto autre = pclDepuis(definition.pGetObjet(), m_reglages.contexte, ignoree);
+    const auto autre = pclDepuis(definition.pGetObjet(), m_reglages.source, m_reglages.contexte, ignoree);
     if (!autre) return;
     const Dimensions nouveaux = autre->ChampsOrdonnes();
     const Correspondance origines =

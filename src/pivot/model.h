@@ -11,7 +11,12 @@ namespace zo {
 class CModeleTCD final : public CObjetRefCompte<IModeleTCD> {
 public:
     /// With the definition's fields, and the one more that browsing them may need.
-    static Ref<CModeleTCD> pclDepuis(const CDefinitionTCD& definition, const STContexteTCD& contexte, CXError& erreur);
+    static Ref<CModeleTCD> pclDepuis(const CDefinitionTCD& definition, const STContexteTCD& contexte, CXError& erreur) {
+        return pclDepuis(definition, definition.GetSource(), contexte, erreur);
+    }
+    /// The same over another source than the definition's.
+    static Ref<CModeleTCD> pclDepuis(const CDefinitionTCD& definition, std::u16string_view source,
+                                     const STContexteTCD& contexte, CXError& erreur);
 
     const Dimensions& Champs() const { return m_champs; }
     /// Whether the current computation has all that `definition` shows.

@@ -104,6 +104,25 @@ TEST_F(PivotTest, CollapsedMembersFollowTheFieldsIntoAnotherModel) {
               "1/* 2/0 2/1 2/3");
 }
 
+// The new order is the one that the model's own source gives, whatever source the definition names: over another, the
+// day that the facts are browsed by would not be among the fields, and the keys would lose their places.
+TEST_F(PivotTest, CollapsedMembersFollowTheFieldsInTheOrderOfTheModelsSource) {
+    auto pivot = shopsByYear();
+    pivot.addRow(*pivot.field(u"sales.billed."));
+    pivot.compute();
+    const std::string before = headersOf(pivot.layOut(0)->pclAxeLignes());
+    pivot.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
+    const std::string folded = headersOf(pivot.layOut(0)->pclAxeLignes());
+    ASSERT_NE(folded, before);
+
+    const auto elsewhere = pivot.definition().pclClone(0);
+    elsewhere->SetSource(u":elsewhere");
+    pivot.model().ReporteEtats(*elsewhere);
+    const auto model = pivot.definition().pclCreeModele({.acces = &*database}, error);
+    ASSERT_TRUE(model->bCalcule(error));
+    EXPECT_EQ(headersOf(model->pclCreeParcours(pivot.definition(), nullptr, {}, 0, error)->pclAxeLignes()), folded);
+}
+
 TEST_F(PivotTest, CellsAndPositionsAreFoundByTheirMembers) {
     auto pivot = shopsByYear();
     pivot.addColumn(*pivot.field(u"sales.day.", Mois));
