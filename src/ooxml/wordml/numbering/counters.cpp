@@ -39,11 +39,16 @@ std::span<const int32_t> CCompteursNumerotation::Compte(const CElementW_num& lis
         if (compteurs[i] == kNonCommence) compteurs[i] = nDebut(liste, i);
     }
 
+    // A list's start override applies once, at its first paragraph of that level: where the level starts again after
+    // its parent, it starts from the level's own start.
     const std::optional<int32_t> debutForce = liste.DebutForce(niveau);
     const uint32_t bit = debutForce ? 1u << niveau : 0;
+    const bool bForce = (bit & ~etat.debutsAppliques) != 0;
     int32_t& compteur = compteurs[niveau];
-    if (compteur == kNonCommence || (bit & ~etat.debutsAppliques) != 0) {
-        compteur = debutForce.value_or(nDebut(liste, niveau));
+    if (bForce) {
+        compteur = *debutForce;
+    } else if (compteur == kNonCommence) {
+        compteur = nDebut(liste, niveau);
     } else if (compteur < INT32_MAX) {
         ++compteur;
     }
