@@ -769,6 +769,17 @@ TEST(Contents, EntriesHaveLinksTabsAndTruePages) {
     EXPECT_EQ(contentsOf(doc), "One\t1\r\n7.\tTwo\t2\r\nLinked\t2\r\n") << "a second table replaces the first";
 }
 
+// Its update lists headings only: a table of figures, or of the entries that fields mark, is not replaced by them.
+TEST(Contents, ATableOfCaptionsOrOfMarkedEntriesIsLeftAsItStands) {
+    for (const char* instruction : {R"(TOC \h \z \c "Figure")", R"(TOC \a "Table")", R"(TOC \o "1-3" \f)"}) {
+        const Document doc = withHeadings(instruction);
+        const std::string before = doc.shown();
+        EXPECT_EQ(update(doc, kChampTableDesMatieres), kChampTableDesMatieres) << instruction;
+        EXPECT_EQ(doc.shown(), before) << instruction;
+        EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u) << instruction;
+    }
+}
+
 TEST(Contents, AnUpdateRemovesOnlyTheBookmarksOfEntriesThatNothingNamesAnyMore) {
     const std::string entry = R"(<hyperlink anchor="_Toc1">)" + field("PAGEREF _Toc1", "{1}") + "</hyperlink>";
     const std::string table = field("TOC", entry);
