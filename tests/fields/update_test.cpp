@@ -916,6 +916,33 @@ TEST(Contents, EntriesEndAtTheRightMarginOfTheirSectionAndTakeTheirStyle) {
     }
 }
 
+// An entry is one line: a break between two words of the heading parts them as a space does.
+TEST(Contents, AnEntryReadsABreakInItsHeadingAsASpace) {
+    const struct {
+        std::string heading;
+        std::u16string_view entry;
+    } cases[] = {
+        {"{Line one}<r><br/></r>{Line two}", u"Line one Line two"},
+        {"{Ends with }<r><br/></r>{a space}", u"Ends with a space"},
+        {"{a}<r><cr/></r><r><br/></r>{b}", u"a b"},
+        {kPageBreak + "{Opens}<r><br/></r>", u"Opens"},
+        {"{Tab}<r><tab/></r>{bed}", u"Tab bed"},
+    };
+    for (const auto& c : cases) {
+        const Document doc(
+            "<p>" + field("TOC \\n", "{old}") + R"(</p><p><pPr><pStyle val="H1"/></pPr>)" + c.heading + "</p>",
+            [](Docx& docx) {
+                docx.with(ETypeElement::PartieStyles,
+                          fromShort(R"(<style type="paragraph" styleId="H1"><name val="heading 1"/>)"
+                                    R"(</style>)"));
+            });
+        update(doc, kChampTableDesMatieres);
+        const CVerrouLectureDocument lock(doc);
+        const std::u16string text(doc->sGetTexteBrut());
+        EXPECT_EQ(text.substr(0, text.find(u"\r\n")), c.entry) << c.heading;
+    }
+}
+
 TEST(Contents, Switches) {
     const Document doc = withHeadings("TOC \\n \\t \"my title,1\"");
     update(doc);
