@@ -769,6 +769,17 @@ TEST(Contents, EntriesHaveLinksTabsAndTruePages) {
     EXPECT_EQ(contentsOf(doc), "One\t1\r\n7.\tTwo\t2\r\nLinked\t2\r\n") << "a second table replaces the first";
 }
 
+// Its update lists headings only: a table of figures, or of the entries that fields mark, is not replaced by them.
+TEST(Contents, ATableOfCaptionsOrOfMarkedEntriesIsLeftAsItStands) {
+    for (const char* instruction : {R"(TOC \h \z \c "Figure")", R"(TOC \a "Table")", R"(TOC \o "1-3" \f)"}) {
+        const Document doc = withHeadings(instruction);
+        const std::string before = doc.shown();
+        EXPECT_EQ(update(doc, kChampTableDesMatieres), kChampTableDesMatieres) << instruction;
+        EXPECT_EQ(doc.shown(), before) << instruction;
+        EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u) << instruction;
+    }
+}
+
 TEST(Contents, AnUpdateRemovesOnlyTheBookmarksOfEntriesThatNothingNamesAnyMore) {
     const std::string entry = R"(<hyperlink anchor="_Toc1">)" + field("PAGEREF _Toc1", "{1}") + "</hyperlink>";
     const std::string table = field("TOC", entry);
@@ -902,6 +913,33 @@ TEST(Contents, EntriesEndAtTheRightMarginOfTheirSectionAndTakeTheirStyle) {
             count(xml, "<w:pStyle w:val=\"TM1\"/><w:tabs><w:tab [^>]*/></w:tabs></w:pPr>((?!</w:p>).)*<w:hyperlink "),
             2u)
             << "the document defines no such style";
+    }
+}
+
+// An entry is one line: a break between two words of the heading parts them as a space does.
+TEST(Contents, AnEntryReadsABreakInItsHeadingAsASpace) {
+    const struct {
+        std::string heading;
+        std::u16string_view entry;
+    } cases[] = {
+        {"{Line one}<r><br/></r>{Line two}", u"Line one Line two"},
+        {"{Ends with }<r><br/></r>{a space}", u"Ends with a space"},
+        {"{a}<r><cr/></r><r><br/></r>{b}", u"a b"},
+        {kPageBreak + "{Opens}<r><br/></r>", u"Opens"},
+        {"{Tab}<r><tab/></r>{bed}", u"Tab bed"},
+    };
+    for (const auto& c : cases) {
+        const Document doc(
+            "<p>" + field("TOC \\n", "{old}") + R"(</p><p><pPr><pStyle val="H1"/></pPr>)" + c.heading + "</p>",
+            [](Docx& docx) {
+                docx.with(ETypeElement::PartieStyles,
+                          fromShort(R"(<style type="paragraph" styleId="H1"><name val="heading 1"/>)"
+                                    R"(</style>)"));
+            });
+        update(doc, kChampTableDesMatieres);
+        const CVerrouLectureDocument lock(doc);
+        const std::u16string text(doc->sGetTexteBrut());
+        EXPECT_EQ(text.substr(0, text.find(u"\r\n")), c.entry) << c.heading;
     }
 }
 

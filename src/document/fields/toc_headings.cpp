@@ -8,7 +8,6 @@
 #include "ooxml/wordml/numbering/label.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
-#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -23,6 +22,25 @@ struct CVisiteurDebutTexte final : IVisiteurDocument {
         return bSaut || texte.nGetLongueur() == 0 ? EVisite::Continue : EVisite::Arrete;
     }
 };
+
+/// A heading's text on one line: a tab is a space, and so is a break between two words, which would otherwise run
+/// together; the breaks at either end, such as a page break that opens the heading, go.
+std::u16string sTexteEntree(std::u16string_view texte) {
+    constexpr std::u16string_view kSaut = u"\r\n";
+    std::u16string entree;
+    bool bApresSaut = false;
+    for (size_t i = 0; i < texte.size(); ++i) {
+        if (texte.substr(i).starts_with(kSaut)) {
+            bApresSaut = true;
+            ++i;
+            continue;
+        }
+        const char16_t c = texte[i] == u'\t' ? u' ' : texte[i];
+        if (std::exchange(bApresSaut, false) && !entree.empty() && entree.back() != u' ' && c != u' ') entree += u' ';
+        entree += c;
+    }
+    return entree;
+}
 
 class CVisiteurCollecteTitres final : public IVisiteurDocument {
 public:
@@ -71,7 +89,7 @@ private:
         if (!niveau) return;
         CCollecteurTexte collecteur(true);
         paragraphe.vnVisiteModele2(collecteur);
-        std::u16string texte = sRemplaceTout(sRemplaceTout(collecteur.sGetTexte(), u"\r\n", u""), u"\t", u" ");
+        std::u16string texte = sTexteEntree(collecteur.sGetTexte());
         if (texte.empty()) return;
         CVisiteurDebutTexte debut;
         paragraphe.vnVisiteModele2(debut);

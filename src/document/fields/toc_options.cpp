@@ -8,6 +8,9 @@
 namespace zo {
 namespace {
 
+/// Those that list the captions of a sequence (`\c`, `\a`) or the entries that fields mark (`\f`).
+constexpr std::u16string_view kCommutateursLegendes[] = {u"a", u"c", u"f"};
+
 /// A level that is no number is 0, as is one below it.
 void AjouteStyle(STOptionsTOC& options, std::u16string_view nom, int32_t niveau) {
     *options.niveaux.pclTrouveOuAjoute(nom) = static_cast<uint32_t>(std::max(niveau, 0));
@@ -37,7 +40,10 @@ void LitStyles(STOptionsTOC& options, std::u16string_view liste) {
 STOptionsTOC LitOptionsTOC(const STParametresChamp& parametres) {
     const auto& commutateurs = parametres.autres;
     STOptionsTOC options{.bNumerosPage = !commutateurs.bContient(u"n"),
-                         .bTabulationAvantNumero = !commutateurs.bContient(u"p")};
+                         .bTabulationAvantNumero = !commutateurs.bContient(u"p"),
+                         .bDesTitres = !std::ranges::any_of(kCommutateursLegendes, [&](std::u16string_view nom) {
+                             return commutateurs.bContient(nom);
+                         })};
     if (const auto* plan = commutateurs.pclCherche(u"o")) LitPlan(options, *plan);
     if (const auto* styles = commutateurs.pclCherche(u"t")) LitStyles(options, *styles);
     if (options.niveaux.empty()) AjouteTitres(options, 1, kNbNiveauxTOC);

@@ -18,6 +18,9 @@ struct STOptionsTOC {
     CEnsembleChaines niveaux;
     bool bNumerosPage = true;
     bool bTabulationAvantNumero = true;
+    /// False for a table that lists captions or the entries of fields (a table of figures, say), which its update
+    /// cannot make, and leaves as it stands rather than list headings in their place.
+    bool bDesTitres = true;
 };
 
 /// Without any style named, the nine heading styles make the entries.

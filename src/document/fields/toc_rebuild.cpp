@@ -177,7 +177,7 @@ private:
 }  // namespace
 
 void ReconstruitTOC(IDocument& histoire, const STChamp& champ, const STOptionsTOC& options) {
-    if (!champ.fin) return;
+    if (!champ.fin || !options.bDesTitres) return;
     const CPorteeGroupe groupe(histoire);
     AssureSeparateur(histoire, champ);
     const uint32_t debut = champ.Etendue(histoire)->debut;
