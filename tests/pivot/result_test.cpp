@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "pivot/result/position.h"
 #include "runtime/time/date_time.h"
 #include "tests/pivot/pivot_fixture.h"
 
@@ -152,6 +153,41 @@ TEST_F(PivotTest, CellsAndPositionsAreFoundByTheirMembers) {
     pivot.layOut(0)->pclAxeLignes().FixeEtatMembre(0, 80);
     pivot.definition().EnumereEntreesMembres(pivot.model(), names, names);
     EXPECT_EQ(names.seen, "9 4 5");
+}
+
+// A position of a control takes only the names that the control knows, by a copy too: a copy that brings another
+// fails with that name, and the position keeps what it had.
+TEST(PivotPositions, ACopyIntoAControlsPositionTakesOnlyTheNamesThatTheControlKnows) {
+    struct Names : CObjetRefCompte<IValidateurNoms> {
+        ElementMembre vpChercheNom(std::u16string_view name) override { return name == u"shop" ? this : nullptr; }
+    };
+    const auto shown = [](const CPositionTCD& position) {
+        std::string seen = std::to_string(position.drapeau);
+        for (const char16_t* name : {u"shop", u"month"}) {
+            const CValeurVM* value = position.pclValeur(name);
+            seen += "|" + (value ? sVersUTF8(value->sEnChaine().Vue()) : "-");
+        }
+        return seen;
+    };
+    const auto known = Cree<CPositionTCD>(), unknown = Cree<CPositionTCD>();
+    const CValeurVM one = CValeurVM::Entier(1), two = CValeurVM::Entier(2), nine = CValeurVM::Entier(9);
+    known->pclFixe(u"shop", &one, false);
+    unknown->pclFixe(u"shop", &two, false);
+    unknown->pclFixe(u"month", &two, false);
+    known->drapeau = unknown->drapeau = true;
+
+    const auto names = Cree<Names>();
+    const auto target = Cree<CPositionTCD>(names.get());
+    target->pclFixe(u"shop", &nine, false);
+    CXError copying;
+    target->vCopieDepuis(*unknown, {nullptr, copying});
+    EXPECT_EQ(copying.eGetCode(), EErreur::EnteteInconnu);
+    EXPECT_EQ(shown(*target), "0|9|-");
+
+    CXError clean;
+    target->vCopieDepuis(*known, {nullptr, clean});
+    EXPECT_FALSE(clean.bEnErreur());
+    EXPECT_EQ(shown(*target), "1|1|-");
 }
 
 TEST_F(PivotTest, AllMembersOfALevelMayShow) {
