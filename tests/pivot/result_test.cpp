@@ -38,6 +38,8 @@ TEST_F(PivotTest, TwoMeasuresTakeTwoPositionsForEachKey) {
     EXPECT_EQ(rows.nPremierTotal(), 4);
     EXPECT_EQ(rows.TexteEntete(0, 4, nullptr), u"Total");
     EXPECT_EQ(rows.TexteEntete(0, 5, nullptr), u"Lowest");
+    EXPECT_EQ(rows.TexteEntete(1, 5, nullptr), u"Lowest") << "a total's text on the measures' level";
+    EXPECT_EQ(rows.TexteEntete(1, 3, nullptr), u"least");
     EXPECT_TRUE(rows.bCommeAvant(0, 1) && !rows.bCommeAvant(0, 2) && !rows.bCommeAvant(1, 1) && rows.bNiveauMesures(1));
     EXPECT_TRUE(cellsOf(*pivot.layOut(kTotals | IParcoursTCD::kEntetesSeuls)).empty());
 
