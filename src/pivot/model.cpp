@@ -29,8 +29,10 @@ CTableauTrieCles Reordonnees(const CTableauTrieCles& cles, const Correspondance&
     for (size_t i = 0; i < cles.size(); ++i) {
         CleMembres cle;
         for (const auto& origine : origines) cle.push_back(origine ? cles[i][*origine] : nullptr);
-        // A key that has lost all its members would match everything.
-        if (!CTableauValeursVM(cle).bEstTotal()) reordonnees.Insere(cle, ComparateurMembres(nouveaux));
+        // A key that has lost all its members would match everything. Keys that differed only by fields left out
+        // are kept once: a second one would stay when the user undoes the first.
+        const ComparateurCles ordre = ComparateurMembres(nouveaux);
+        if (!CTableauValeursVM(cle).bEstTotal() && !reordonnees.bCherche(cle, ordre)) reordonnees.Insere(cle, ordre);
     }
     return reordonnees;
 }

@@ -126,6 +126,30 @@ TEST_F(PivotTest, CollapsedMembersFollowTheFieldsInTheOrderOfTheModelsSource) {
     EXPECT_EQ(headersOf(model->pclCreeParcours(pivot.definition(), nullptr, {}, 0, error)->pclAxeLignes()), folded);
 }
 
+// Keys that differed only by a field left out of the new order are kept once, so that one expansion is enough to undo
+// them.
+TEST_F(PivotTest, CollapsedMembersMadeAlikeByAnotherModelAreExpandedAtOnce) {
+    auto pivot = control();
+    for (const auto* text : {u"sales.shop.", u"sales.billed.", u"sales.shipped."}) pivot.addRow(*pivot.field(text));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.compute();
+    ASSERT_EQ(headersOf(pivot.layOut(0)->pclAxeLignes()), "1/1/1 1/1/2 1/1/9 1/2/2 2/2/1 2/2/3 2/3/0");
+    // Shop 1 with billed 1, then shop 1 with billed 2: positions 0 and 3 at the billed level.
+    pivot.layOut(0)->pclAxeLignes().RepliePosition(1, 3);
+    pivot.layOut(0)->pclAxeLignes().RepliePosition(1, 0);
+    ASSERT_EQ(headersOf(pivot.layOut(0)->pclAxeLignes()), "1/1/* 1/2/* 2/2/1 2/2/3 2/3/0");
+
+    const auto other = pivot.definition().pclClone(0);
+    other->pclListeLignes()->Supprime(1);
+    pivot.model().ReporteEtats(*other);
+    const auto model = other->pclCreeModele({.acces = &*database}, error);
+    ASSERT_TRUE(model->bCalcule(error));
+    const auto rows = [&] { return headersOf(model->pclCreeParcours(*other, nullptr, {}, 0, error)->pclAxeLignes()); };
+    ASSERT_EQ(rows(), "1/* 2/0 2/1 2/3");
+    model->pclCreeParcours(*other, nullptr, {}, 0, error)->pclAxeLignes().DeploiePosition(0, 0);
+    EXPECT_EQ(rows(), "1/1 1/2 1/9 2/0 2/1 2/3");
+}
+
 TEST_F(PivotTest, CellsAndPositionsAreFoundByTheirMembers) {
     auto pivot = shopsByYear();
     pivot.addColumn(*pivot.field(u"sales.day.", Mois));
