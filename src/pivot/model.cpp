@@ -156,12 +156,10 @@ const CValeurVM* CModeleTCD::pclValeurCellule(ILecteurValeurMembre& valeurs, IRe
                                               uint32_t mesure) {
     m_valeurCellule.reset();
     if (!m_calcul) return nullptr;
-    CleMembres cle = CleDuControle(m_calcul->GetDimensions(), valeurs, membres);
-    // A field whose element gives no value, or an empty one, stands at its total.
-    for (const CValeurVM*& membre : cle) {
-        if (membre && membre->bEstVide()) membre = nullptr;
-    }
-    const CFeuilleTCD* feuille = m_calcul->Arbre().pclFeuille(cle);
+    // A field whose element gives no value stands at its total. An untyped value is a member, as the axes find it: a
+    // source of the language may give one.
+    const CFeuilleTCD* feuille =
+        m_calcul->Arbre().pclFeuille(CleDuControle(m_calcul->GetDimensions(), valeurs, membres));
     m_valeurCellule = feuille ? m_calcul->ValeurFinale(*feuille, m_mesures, mesure) : std::nullopt;
     return m_valeurCellule ? &*m_valeurCellule : nullptr;
 }

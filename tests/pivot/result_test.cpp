@@ -159,10 +159,6 @@ TEST_F(PivotTest, CellsAndPositionsAreFoundByTheirMembers) {
     EXPECT_EQ(pivot.layOut(0)->pclAxeColonnes().nChercheChemin(members, members), 3) << "a month names its year";
     EXPECT_EQ(pivot.layOut(kTotals)->pclAxeLignes().nChercheChemin(members, members), 2);
     EXPECT_EQ(pivot.model().pclValeurCellule(members, members, 0)->dEnReel(), 6);
-    // An element whose value is empty names its field's total too.
-    members.values[{u"shop", Aucun}] = CValeurVM();
-    ASSERT_TRUE(pivot.model().pclValeurCellule(members, members, 0));
-    EXPECT_EQ(pivot.model().pclValeurCellule(members, members, 0)->dEnReel(), 6);
     members.values[{u"shop", Aucun}] = CValeurVM::Entier(9);
     EXPECT_FALSE(pivot.model().pclValeurCellule(members, members, 0));
     EXPECT_EQ(pivot.layOut(0)->pclAxeLignes().nChercheChemin(members, members), IAxeTCD::kAucun);
@@ -214,6 +210,62 @@ TEST(PivotPositions, ACopyIntoAControlsPositionTakesOnlyTheNamesThatTheControlKn
     target->vCopieDepuis(*known, {nullptr, clean});
     EXPECT_FALSE(clean.bEnErreur());
     EXPECT_EQ(shown(*target), "1|1|-");
+}
+
+// A source of the language may give a member no type at all: it is a member like any other, which the axes and the
+// cells find by its value, apart from the total that no value names.
+TEST(PivotMembers, AnUntypedMemberIsFoundLikeAnyOther) {
+    struct Source final : CObjetRefCompte<ISourceLangage, IIterateurSource, ISourcesLangage> {
+        int row = 0;
+        struct Column final : CObjetRefCompte<IColonneSource> {
+            Column(const int& at, bool key) : row(at), key(key) {}
+            bool vbLit(IObjetRefCompte&, CValeurVM& value, CXError&) override {
+                value = !key ? CValeurVM::Entier(10 + row) : row == 1 ? CValeurVM() : CValeurVM::Entier(row);
+                return true;
+            }
+            const int& row;
+            const bool key;
+        };
+        Ref<IColonneSource> vpiLieColonne(std::u16string_view name, CXError&) override {
+            return Cree<Column>(row, name == u"k");
+        }
+        Ref<IIterateurSource> vpiGetIterateur() override { return Ref<IIterateurSource>(this); }
+        EIterationSource vePremier(Ref<IObjetRefCompte>& at) override { return arrive(0, at); }
+        EIterationSource veSuivant(Ref<IObjetRefCompte>& at) override { return arrive(row + 1, at); }
+        EIterationSource arrive(int next, Ref<IObjetRefCompte>& at) {
+            row = next;
+            at = Ref<ISourceLangage>(this);
+            return row < 3 ? EIterationSource::Ligne : EIterationSource::Fin;
+        }
+        Ref<ISourceLangage> vpiChercheSource(std::u16string_view) override { return Ref<ISourceLangage>(this); }
+    };
+    struct Member : IRechercheMembre, ILecteurValeurMembre {
+        std::optional<CValeurVM> value;
+        ElementMembre vpChercheElement(IChampTCD&) override { return value ? &*value : nullptr; }
+        const CValeurVM* vpGetValeur(ElementMembre element) override { return static_cast<const CValeurVM*>(element); }
+    };
+    const auto source = Cree<Source>();
+    host::PivotControl pivot(*Cree<CFabriqueElementsTCD>(), {.langage = source.get()}, u":t");
+    pivot.addRow(*pivot.field(u":t;k;"));
+    pivot.addMeasure(u"v", EAgregation::Somme);
+    pivot.compute();
+    const auto result = pivot.layOut(kTotals);
+    IAxeTCD& rows = result->pclAxeLignes();
+    ASSERT_TRUE(rows.ValeurEntete(0, 0).bEstVide());
+
+    const struct {
+        std::optional<CValeurVM> member;
+        int32_t position;
+        double cell;
+    } cases[] = {{CValeurVM(), 0, 11}, {CValeurVM::Entier(2), 2, 12}, {std::nullopt, 3, 33}};
+    for (const auto& c : cases) {
+        Member member;
+        member.value = c.member;
+        EXPECT_EQ(rows.nChercheChemin(member, member), c.position) << c.cell;
+        const CValeurVM* cell = pivot.model().pclValeurCellule(member, member, 0);
+        ASSERT_TRUE(cell) << c.cell;
+        EXPECT_EQ(cell->dEnReel(), c.cell);
+    }
 }
 
 TEST_F(PivotTest, AllMembersOfALevelMayShow) {
