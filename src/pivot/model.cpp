@@ -29,8 +29,10 @@ CTableauTrieCles Reordonnees(const CTableauTrieCles& cles, const Correspondance&
     for (size_t i = 0; i < cles.size(); ++i) {
         CleMembres cle;
         for (const auto& origine : origines) cle.push_back(origine ? cles[i][*origine] : nullptr);
-        // A key that has lost all its members would match everything.
-        if (!CTableauValeursVM(cle).bEstTotal()) reordonnees.Insere(cle, ComparateurMembres(nouveaux));
+        // A key that has lost all its members would match everything. Keys that differed only by fields left out
+        // are kept once: a second one would stay when the user undoes the first.
+        const ComparateurCles ordre = ComparateurMembres(nouveaux);
+        if (!CTableauValeursVM(cle).bEstTotal() && !reordonnees.bCherche(cle, ordre)) reordonnees.Insere(cle, ordre);
     }
     return reordonnees;
 }
@@ -154,12 +156,10 @@ const CValeurVM* CModeleTCD::pclValeurCellule(ILecteurValeurMembre& valeurs, IRe
                                               uint32_t mesure) {
     m_valeurCellule.reset();
     if (!m_calcul) return nullptr;
-    CleMembres cle = CleDuControle(m_calcul->GetDimensions(), valeurs, membres);
-    // A field whose element gives no value, or an empty one, stands at its total.
-    for (const CValeurVM*& membre : cle) {
-        if (membre && membre->bEstVide()) membre = nullptr;
-    }
-    const CFeuilleTCD* feuille = m_calcul->Arbre().pclFeuille(cle);
+    // A field whose element gives no value stands at its total. An untyped value is a member, as the axes find it: a
+    // source of the language may give one.
+    const CFeuilleTCD* feuille =
+        m_calcul->Arbre().pclFeuille(CleDuControle(m_calcul->GetDimensions(), valeurs, membres));
     m_valeurCellule = feuille ? m_calcul->ValeurFinale(*feuille, m_mesures, mesure) : std::nullopt;
     return m_valeurCellule ? &*m_valeurCellule : nullptr;
 }

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "pivot/result/position.h"
 #include "runtime/time/date_time.h"
 #include "tests/pivot/pivot_fixture.h"
 
@@ -37,6 +38,8 @@ TEST_F(PivotTest, TwoMeasuresTakeTwoPositionsForEachKey) {
     EXPECT_EQ(rows.nPremierTotal(), 4);
     EXPECT_EQ(rows.TexteEntete(0, 4, nullptr), u"Total");
     EXPECT_EQ(rows.TexteEntete(0, 5, nullptr), u"Lowest");
+    EXPECT_EQ(rows.TexteEntete(1, 5, nullptr), u"Lowest") << "a total's text on the measures' level";
+    EXPECT_EQ(rows.TexteEntete(1, 3, nullptr), u"least");
     EXPECT_TRUE(rows.bCommeAvant(0, 1) && !rows.bCommeAvant(0, 2) && !rows.bCommeAvant(1, 1) && rows.bNiveauMesures(1));
     EXPECT_TRUE(cellsOf(*pivot.layOut(kTotals | IParcoursTCD::kEntetesSeuls)).empty());
 
@@ -123,6 +126,30 @@ TEST_F(PivotTest, CollapsedMembersFollowTheFieldsInTheOrderOfTheModelsSource) {
     EXPECT_EQ(headersOf(model->pclCreeParcours(pivot.definition(), nullptr, {}, 0, error)->pclAxeLignes()), folded);
 }
 
+// Keys that differed only by a field left out of the new order are kept once, so that one expansion is enough to undo
+// them.
+TEST_F(PivotTest, CollapsedMembersMadeAlikeByAnotherModelAreExpandedAtOnce) {
+    auto pivot = control();
+    for (const auto* text : {u"sales.shop.", u"sales.billed.", u"sales.shipped."}) pivot.addRow(*pivot.field(text));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.compute();
+    ASSERT_EQ(headersOf(pivot.layOut(0)->pclAxeLignes()), "1/1/1 1/1/2 1/1/9 1/2/2 2/2/1 2/2/3 2/3/0");
+    // Shop 1 with billed 1, then shop 1 with billed 2: positions 0 and 3 at the billed level.
+    pivot.layOut(0)->pclAxeLignes().RepliePosition(1, 3);
+    pivot.layOut(0)->pclAxeLignes().RepliePosition(1, 0);
+    ASSERT_EQ(headersOf(pivot.layOut(0)->pclAxeLignes()), "1/1/* 1/2/* 2/2/1 2/2/3 2/3/0");
+
+    const auto other = pivot.definition().pclClone(0);
+    other->pclListeLignes()->Supprime(1);
+    pivot.model().ReporteEtats(*other);
+    const auto model = other->pclCreeModele({.acces = &*database}, error);
+    ASSERT_TRUE(model->bCalcule(error));
+    const auto rows = [&] { return headersOf(model->pclCreeParcours(*other, nullptr, {}, 0, error)->pclAxeLignes()); };
+    ASSERT_EQ(rows(), "1/* 2/0 2/1 2/3");
+    model->pclCreeParcours(*other, nullptr, {}, 0, error)->pclAxeLignes().DeploiePosition(0, 0);
+    EXPECT_EQ(rows(), "1/1 1/2 1/9 2/0 2/1 2/3");
+}
+
 TEST_F(PivotTest, CellsAndPositionsAreFoundByTheirMembers) {
     auto pivot = shopsByYear();
     pivot.addColumn(*pivot.field(u"sales.day.", Mois));
@@ -131,10 +158,6 @@ TEST_F(PivotTest, CellsAndPositionsAreFoundByTheirMembers) {
     members.values[{u"day", Mois}] = CValeurVM::TexteA("202408");
     EXPECT_EQ(pivot.layOut(0)->pclAxeColonnes().nChercheChemin(members, members), 3) << "a month names its year";
     EXPECT_EQ(pivot.layOut(kTotals)->pclAxeLignes().nChercheChemin(members, members), 2);
-    EXPECT_EQ(pivot.model().pclValeurCellule(members, members, 0)->dEnReel(), 6);
-    // An element whose value is empty names its field's total too.
-    members.values[{u"shop", Aucun}] = CValeurVM();
-    ASSERT_TRUE(pivot.model().pclValeurCellule(members, members, 0));
     EXPECT_EQ(pivot.model().pclValeurCellule(members, members, 0)->dEnReel(), 6);
     members.values[{u"shop", Aucun}] = CValeurVM::Entier(9);
     EXPECT_FALSE(pivot.model().pclValeurCellule(members, members, 0));
@@ -152,6 +175,97 @@ TEST_F(PivotTest, CellsAndPositionsAreFoundByTheirMembers) {
     pivot.layOut(0)->pclAxeLignes().FixeEtatMembre(0, 80);
     pivot.definition().EnumereEntreesMembres(pivot.model(), names, names);
     EXPECT_EQ(names.seen, "9 4 5");
+}
+
+// A position of a control takes only the names that the control knows, by a copy too: a copy that brings another
+// fails with that name, and the position keeps what it had.
+TEST(PivotPositions, ACopyIntoAControlsPositionTakesOnlyTheNamesThatTheControlKnows) {
+    struct Names : CObjetRefCompte<IValidateurNoms> {
+        ElementMembre vpChercheNom(std::u16string_view name) override { return name == u"shop" ? this : nullptr; }
+    };
+    const auto shown = [](const CPositionTCD& position) {
+        std::string seen = std::to_string(position.drapeau);
+        for (const char16_t* name : {u"shop", u"month"}) {
+            const CValeurVM* value = position.pclValeur(name);
+            seen += "|" + (value ? sVersUTF8(value->sEnChaine().Vue()) : "-");
+        }
+        return seen;
+    };
+    const auto known = Cree<CPositionTCD>(), unknown = Cree<CPositionTCD>();
+    const CValeurVM one = CValeurVM::Entier(1), two = CValeurVM::Entier(2), nine = CValeurVM::Entier(9);
+    known->pclFixe(u"shop", &one, false);
+    unknown->pclFixe(u"shop", &two, false);
+    unknown->pclFixe(u"month", &two, false);
+    known->drapeau = unknown->drapeau = true;
+
+    const auto names = Cree<Names>();
+    const auto target = Cree<CPositionTCD>(names.get());
+    target->pclFixe(u"shop", &nine, false);
+    CXError copying;
+    target->vCopieDepuis(*unknown, {nullptr, copying});
+    EXPECT_EQ(copying.eGetCode(), EErreur::EnteteInconnu);
+    EXPECT_EQ(shown(*target), "0|9|-");
+
+    CXError clean;
+    target->vCopieDepuis(*known, {nullptr, clean});
+    EXPECT_FALSE(clean.bEnErreur());
+    EXPECT_EQ(shown(*target), "1|1|-");
+}
+
+// A source of the language may give a member no type at all: it is a member like any other, which the axes and the
+// cells find by its value, apart from the total that no value names.
+TEST(PivotMembers, AnUntypedMemberIsFoundLikeAnyOther) {
+    struct Source final : CObjetRefCompte<ISourceLangage, IIterateurSource, ISourcesLangage> {
+        int row = 0;
+        struct Column final : CObjetRefCompte<IColonneSource> {
+            Column(const int& at, bool key) : row(at), key(key) {}
+            bool vbLit(IObjetRefCompte&, CValeurVM& value, CXError&) override {
+                value = !key ? CValeurVM::Entier(10 + row) : row == 1 ? CValeurVM() : CValeurVM::Entier(row);
+                return true;
+            }
+            const int& row;
+            const bool key;
+        };
+        Ref<IColonneSource> vpiLieColonne(std::u16string_view name, CXError&) override {
+            return Cree<Column>(row, name == u"k");
+        }
+        Ref<IIterateurSource> vpiGetIterateur() override { return Ref<IIterateurSource>(this); }
+        EIterationSource vePremier(Ref<IObjetRefCompte>& at) override { return arrive(0, at); }
+        EIterationSource veSuivant(Ref<IObjetRefCompte>& at) override { return arrive(row + 1, at); }
+        EIterationSource arrive(int next, Ref<IObjetRefCompte>& at) {
+            row = next;
+            at = Ref<ISourceLangage>(this);
+            return row < 3 ? EIterationSource::Ligne : EIterationSource::Fin;
+        }
+        Ref<ISourceLangage> vpiChercheSource(std::u16string_view) override { return Ref<ISourceLangage>(this); }
+    };
+    struct Member : IRechercheMembre, ILecteurValeurMembre {
+        std::optional<CValeurVM> value;
+        ElementMembre vpChercheElement(IChampTCD&) override { return value ? &*value : nullptr; }
+        const CValeurVM* vpGetValeur(ElementMembre element) override { return static_cast<const CValeurVM*>(element); }
+    };
+    const auto source = Cree<Source>();
+    host::PivotControl pivot(*Cree<CFabriqueElementsTCD>(), {.langage = source.get()}, u":t");
+    pivot.addRow(*pivot.field(u":t;k;"));
+    pivot.addMeasure(u"v", EAgregation::Somme);
+    pivot.compute();
+    const auto result = pivot.layOut(kTotals);
+    IAxeTCD& rows = result->pclAxeLignes();
+    ASSERT_TRUE(rows.ValeurEntete(0, 0).bEstVide());
+
+    const struct {
+        std::optional<CValeurVM> member;
+        int32_t position;
+        double cell;
+    } cases[] = {{CValeurVM(), 0, 11}, {CValeurVM::Entier(2), 2, 12}, {std::nullopt, 3, 33}};
+    for (const auto& c : cases) {
+        Member member;
+        member.value = c.member;
+        EXPECT_EQ(rows.nChercheChemin(member, member), c.position) << c.cell;
+        const CValeurVM* cell = pivot.model().pclValeurCellule(member, member, 0);
+        ASSERT_TRUE(cell) << c.cell;
+        EXPECT_EQ(cell->dEnReel(), c.cell);
+    }
 }
 
 TEST_F(PivotTest, AllMembersOfALevelMayShow) {

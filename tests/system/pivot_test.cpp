@@ -122,9 +122,18 @@ TEST(PivotPosition, TakesOnlyTheNamesThatItsControlKnows) {
         ElementMembre vpChercheNom(std::u16string_view name) override { return name == u"Year" ? this : nullptr; }
     };
     const auto model = Ref<IFabriqueElementsTCD>::Adopte(library().proxy()->piFabriqueTCD())->pclCreeModele();
-    const Value headers = Value(model->pclCreePosition(Cree<Names>().get())->pclElement().get()).get(kHeaders);
+    const Value position = Value(model->pclCreePosition(Cree<Names>().get())->pclElement().get());
+    const Value headers = position.get(kHeaders);
     EXPECT_TRUE(headers.subscript(kFindOrCreate, {"Year"}).ok());
     EXPECT_EQ(headers.subscript(kFindOrCreate, {"Month"}).errorCode(), 700045u);
+
+    // An assignment that would bring a name that the control does not know fails with it, and changes nothing.
+    const Value other = library().create(ETypeModele::TcdPosition);
+    other.get(kHeaders).subscript(kFindOrCreate, {"Year"}).check();
+    other.get(kHeaders).subscript(kFindOrCreate, {"Month"}).check();
+    EXPECT_EQ(position.assign(other).errorCode(), 700045u);
+    EXPECT_FALSE(headers.subscript(kFind, {"Month"}).despiteError().object());
+    EXPECT_TRUE(headers.subscript(kFind, {"Year"}).object());
 }
 
 }  // namespace

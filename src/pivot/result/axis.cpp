@@ -75,9 +75,11 @@ std::u16string CAxeTCD::sTexteTotal(uint32_t position) const {
                          : std::u16string(texte);
 }
 
+// A total position shows its measure's total text on every level, the measures' own too; its value there is still the
+// measure's caption.
 std::u16string CAxeTCD::TexteEntete(uint32_t niveau, uint32_t position, IServiceFormat* format) const {
-    if (bNiveauMesures(niveau)) return std::u16string(m_mesures[nMesure(position)]->pszGetLibelle());
     if (bPositionTotal(position)) return sTexteTotal(position);
+    if (bNiveauMesures(niveau)) return std::u16string(m_mesures[nMesure(position)]->pszGetLibelle());
     const CValeurVM* membre = pMembre(niveau, position);
     return membre ? pclChampDu(niveau)->FormateValeur(*membre, format) : u"";
 }

@@ -35,11 +35,13 @@ CEnteteTCD* CPositionTCD::pclChercheOuCree(std::u16string_view nom, CXError* err
     return (m_entetes[sMappeTexte(kMappeMinuscules, nom)] = Cree<CEnteteTCD>(nom)).get();
 }
 
-void CPositionTCD::vCopieDepuis(const CPositionTCD& source, const STAppel&) {
+// A name that this position's control does not know fails the copy, which then changes nothing, rather than leave
+// a position that names fewer members than its source and says nothing of it.
+void CPositionTCD::vCopieDepuis(const CPositionTCD& source, const STAppel& appel) {
     // The new headers are made before the old ones go, so that a copy that runs out of memory changes nothing.
     std::map<std::u16string, Ref<CEnteteTCD>> entetes;
     for (const auto& [cle, entete] : source.m_entetes) {
-        if (m_validateur && !bEstConnu(*m_validateur, entete->nom, nullptr)) continue;
+        if (m_validateur && !bEstConnu(*m_validateur, entete->nom, &appel.erreur)) return;
         const auto copie = Cree<CEnteteTCD>(entete->nom);
         copie->membre = entete->membre;
         copie->bTous = entete->bTous;
