@@ -102,7 +102,7 @@ TEST(Vml, EverySetterIsUndoneByTheFormerValue) {
     expectSetAndUndone(&O::nGetReferenceH, &O::SetReferenceH, EReferenceH::Caractere, "horizontal-relative:char");
     expectSetAndUndone(&O::nGetReferenceV, &O::SetReferenceV, EReferenceV::Ligne, "vertical-relative:line");
     expectSetAndUndone(&O::nGetModeHabillage, &O::SetModeHabillage, DerriereTexte,
-                       R"("z-index:-251658752"><w10:wrap type="none" side="both"/>)");
+                       R"("position:absolute;z-index:-251658752"><w10:wrap type="none" side="both"/>)");
 }
 
 TEST(Vml, IsBehindTheTextOnlyWhenItsWrapModeSaysSo) {
@@ -121,6 +121,22 @@ TEST(Vml, AnyWrapModeFollowsAnyOtherThroughASave) {
             EXPECT_EQ(Shape(shape.xml())->nGetModeHabillage(), second) << shape.xml();
         }
     }
+}
+
+// Other readers lay a shape out in the line unless its style places it: a wrap or a z-index alone does not.
+TEST(Vml, IsPlacedByItsStyleWhileItIsNotInLine) {
+    const EModeHabillage modes[] = {EnLigne, Carre, Rapproche, AuTravers, HautEtBas, DerriereTexte, DevantTexte};
+    for (const std::string start : {"width:10pt", "position:absolute;width:10pt;z-index:5"}) {
+        for (const EModeHabillage mode : modes) {
+            const Shape shape = styled(start);
+            shape->SetModeHabillage(mode);
+            const bool placed = shape.xml().find("position:absolute") != std::string::npos;
+            EXPECT_EQ(placed, mode != EnLigne) << start << " " << shape.xml();
+        }
+    }
+    const Shape relative = styled("position:relative");
+    relative->SetModeHabillage(EnLigne);
+    EXPECT_THAT(relative.xml(), HasSubstr("position:relative"));
 }
 
 TEST(Vml, InsetsAreReadSetAndUndone) {

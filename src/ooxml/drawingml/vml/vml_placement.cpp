@@ -2,6 +2,7 @@
 #include "ooxml/drawingml/objects/transform.h"
 #include "ooxml/drawingml/vml/vml_shape.h"
 #include "ooxml/values/vocabulary.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -11,6 +12,9 @@ constexpr float kPointsParMicron = 0.002835f;
 constexpr std::string_view kOrdreZ = "z-index";
 constexpr std::string_view kOrdreDerriere = "-251658752";
 constexpr std::string_view kOrdreDevant = "251658240";
+/// Without it a shape stands in the line, whatever its wrap and its z-index say, for any reader that lays out VML.
+constexpr std::string_view kPosition = "position";
+constexpr std::string_view kPositionFlottante = "absolute";
 
 /// A property whose value is a word. Its vocabulary says what an unknown or absent word means.
 template <class Code, size_t N>
@@ -75,9 +79,15 @@ void CFormeVML::SetModeHabillage(EModeHabillage mode) {
         habillage->cote = ECoteHabillage::LesDeux;
     }
     habillage->mode = bSelonOrdreZ ? CElementW10_wrap::kSelonOrdreZ : mode;
-    if (bSelonOrdreZ) style.SetProprieteStyle(kOrdreZ, mode == DerriereTexte ? kOrdreDerriere : kOrdreDevant);
+    if (mode != EnLigne) {
+        style.SetProprieteStyle(kPosition, kPositionFlottante);
+        if (bSelonOrdreZ) style.SetProprieteStyle(kOrdreZ, mode == DerriereTexte ? kOrdreDerriere : kOrdreDevant);
+        return;
+    }
     // No wrap type is written for it, so a z-index would make it float again when it is next read.
-    if (mode == EnLigne) style.RetireProprieteStyle(kOrdreZ);
+    style.RetireProprieteStyle(kOrdreZ);
+    if (bEgalSansCasseASCII(style.szGetProprieteStyle(kPosition).value_or(""), kPositionFlottante))
+        style.RetireProprieteStyle(kPosition);
 }
 
 ECoteHabillage CFormeVML::nGetCoteHabillage() const {
