@@ -668,6 +668,36 @@ TEST(Typing, KeepsTheFormatChosenWhileTheLayoutRewritesAHeader) {
     EXPECT_TRUE(doc.api().pclGetFormatEnAttente(0));
 }
 
+/// A field's result that the layout rewrites before a caret, as the layout does, moves the caret, and the format chosen
+/// there goes with it: the next key takes it, and nothing else does.
+TEST(Typing, TakesTheFormatChosenAfterAFieldThatTheLayoutRewrites) {
+    const struct {
+        const char* what;
+        uint32_t start, length;
+        std::u16string result;
+        uint32_t caret;
+    } cases[] = {
+        {"a longer result", 0, 1, u"10", 3},
+        {"a shorter one", 0, 1, u"", 1},
+        {"one after the caret", 3, 1, u"10", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc("<p>{9 x}</p>");
+        doc.selection().Place(2);
+        doc.api().pclGetFormatCaractere(2, doc.nth<CElementW_t>()).SetGras(true);
+        {
+            const CDrapeauxThread layingOut(EDrapeauThread::MiseEnPage);
+            doc.api().Remplace(c.result, c.start, static_cast<int32_t>(c.length), 0);
+        }
+        ASSERT_EQ(doc.selection().nGetDebut(), c.caret);
+        EXPECT_EQ(doc.api().pclGetFormatEnAttente(2) != nullptr, c.caret == 2);
+        EXPECT_TRUE(doc.api().pclGetFormatEnAttente(c.caret));
+        doc.type(u"y");
+        EXPECT_NE(doc.shown().find("<b val=\"1\"/></rPr><t>y</t>"), std::string::npos) << doc.shown();
+    }
+}
+
 TEST(Keys, ChangeLevelsIndentsAndStyles) {
     Edited list(item("{a}"), withList());
     list.selection().Place(1);

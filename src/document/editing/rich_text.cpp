@@ -11,6 +11,7 @@
 #include "document/editing/replace_command.h"
 #include "document/editing/table_shape.h"
 #include "document/formats/range_formats.h"
+#include "document/stories/text_notice.h"
 #include "document/tables/table_operations.h"
 #include "module/thread_flags.h"
 #include "ooxml/wordml/inline/run.h"
@@ -76,11 +77,13 @@ CTexteRiche::CTexteRiche(IDocument& histoire) : m_piHistoire(&histoire) {
     // A change that adds or removes characters at or before the position, by whatever edit, moves what stands there:
     // the format chosen for that place would be applied at another. A format or a property given to the text, or a
     // replacement by as many characters, moves nothing: the choice stays, as it does when nothing is edited. Changes
-    // in other stories, such as the page numbers that the layout rewrites in a header, leave it.
+    // in other stories leave it. The page numbers that the layout rewrites move it with the caret.
     m_surModifications = centre.modifications.Abonne([this](const CTableauModifications& liste) {
-        if (!m_enAttente || CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) return;
+        if (CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) return SuitReecritures(liste);
+        const uint32_t position = m_nPositionAttente;
+        if (!m_enAttente || position == kSansAttente) return;
         if (std::ranges::any_of(liste, [&](const STModification& modification) {
-                return modification.element == m_piHistoire && bDeplacePosition(modification, m_enAttente->position);
+                return modification.element == m_piHistoire && bDeplacePosition(modification, position);
             }))
             OublieFormatCaractere();
     });
@@ -124,12 +127,15 @@ std::optional<STEtendue> CTexteRiche::Remplace(std::u16string_view texte, uint32
     if (!m_piHistoire) return std::nullopt;
     // The pending format goes once the command that takes a copy of it has been recorded, or refused: memory that runs
     // out before the command has changed anything leaves the format chosen, as a caret that has not moved keeps it.
+    // The layout's rewrite of a field's result neither takes it nor drops it: it belongs to the user's next key.
+    const bool bParLaMiseEnPage = CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage);
     std::optional<CMiseEnFormeCaractere> format;
-    if (m_enAttente && longueur == 0 && m_enAttente->position == debut) format = m_enAttente->format;
+    if (const auto* enAttente = longueur == 0 && !bParLaMiseEnPage ? pclGetFormatEnAttente(debut) : nullptr)
+        format = *enAttente;
     const auto commande =
         Cree<CCommandeRemplacePlage>(*m_piHistoire, texte, debut, longueur, format ? 0 : options, std::move(format));
     const bool bFait = bEnregistreAction(commande);
-    OublieFormatCaractere();
+    if (!bParLaMiseEnPage) OublieFormatCaractere();
     return bFait ? std::optional(commande->Insere()) : std::nullopt;
 }
 
@@ -181,12 +187,39 @@ CXString CTexteRiche::sGetTexteBrut(uint32_t debut, uint32_t longueur) {
 }
 
 CMiseEnFormeCaractere* CTexteRiche::pclGetFormatEnAttente(uint32_t position) {
-    return m_enAttente && m_enAttente->position == position ? &m_enAttente->format : nullptr;
+    return m_enAttente && m_nPositionAttente == position ? &*m_enAttente : nullptr;
 }
 
 CMiseEnFormeCaractere& CTexteRiche::pclGetFormatCaractere(uint32_t position, const IFormatCaractereResolu& modele) {
-    if (!pclGetFormatEnAttente(position)) m_enAttente = {position, CMiseEnFormeCaractere(modele)};
-    return m_enAttente->format;
+    if (CMiseEnFormeCaractere* enAttente = pclGetFormatEnAttente(position)) return *enAttente;
+    CMiseEnFormeCaractere format(modele);
+    m_nPositionAttente = kSansAttente;
+    m_enAttente = std::move(format);
+    m_nPositionAttente = position;
+    return *m_enAttente;
+}
+
+void CTexteRiche::OublieFormatCaractere() {
+    m_nPositionAttente = kSansAttente;
+    m_enAttente.reset();
+}
+
+void CTexteRiche::SuitReecritures(const CTableauModifications& liste) {
+    for (const STModification& modification : liste) {
+        if (modification.element != m_piHistoire || modification.delta == 0) continue;
+        // A position that the language sets meanwhile is its own, and stays: only the one that this change moves goes.
+        uint32_t position = m_nPositionAttente;
+        uint32_t suite = kSansAttente;
+        do {
+            if (position == kSansAttente) return;
+            if (modification.debut != kPositionInconnue) {
+                const CModificationTexte avis{
+                    modification.debut, static_cast<int32_t>(std::min<uint32_t>(modification.longueur, INT32_MAX)),
+                    modification.delta};
+                suite = static_cast<uint32_t>(std::max<int64_t>(avis.DecaleSelection({position, 0}).debut, 0));
+            }
+        } while (!m_nPositionAttente.compare_exchange_weak(position, suite));
+    }
 }
 
 // Elements and tables.

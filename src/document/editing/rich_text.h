@@ -1,6 +1,7 @@
 // document/editing/rich_text.h: every edit of a story's text, as commands of the history (see docs/editing.md).
 #pragma once
 
+#include <atomic>
 #include <optional>
 
 #include "document/editing/bookmark_index.h"
@@ -32,13 +33,14 @@ public:
     std::optional<STEtendue> Remplace(std::u16string_view texte, uint32_t debut, int32_t longueur, uint32_t options);
 
     // The format that was chosen on a caret, and that the next text inserted there takes. Any other edit forgets it,
-    // and so does a change of selection, or any change of the story at or before that position, which moves it.
+    // and so does a change of selection, or any change of the story at or before that position, which moves it. The
+    // results of fields that the layout rewrites move it along with the caret, as the user has gone nowhere.
 
     /// That of this position, which starts as a copy of `modele`.
     CMiseEnFormeCaractere& pclGetFormatCaractere(uint32_t position, const IFormatCaractereResolu& modele);
     /// Null when none is pending there.
     CMiseEnFormeCaractere* pclGetFormatEnAttente(uint32_t position);
-    void OublieFormatCaractere() { m_enAttente.reset(); }
+    void OublieFormatCaractere();
 
     // Insertions. Each inserts a copy, in one undo step.
 
@@ -115,11 +117,6 @@ public:
     void Detache() override;
 
 private:
-    struct STFormatEnAttente {
-        uint32_t position;
-        CMiseEnFormeCaractere format;
-    };
-
     /// Null once detached, or when the story has outlived its document.
     CGestionnaireAnnulation* pclGestionnaire() const;
     std::optional<STEtendue> InsereTexteFormate(std::u16string_view texte, uint32_t position, uint32_t options,
@@ -129,12 +126,18 @@ private:
                                    bool bDecaleImage);
     Ref<CPlageDocument> pclPlage(std::optional<STEtendue> insere, uint32_t position) const;
     void EffaceSelection(int32_t nombre, uint32_t options);
+    /// Moves the position of the pending format as the layout's rewrites of field results move the caret.
+    void SuitReecritures(const CTableauModifications& liste);
     /// The body's API keeps it for the whole document.
     CIndexSignets& IndexSignets();
     bool bInsereSignet(std::u16string_view nom, const CPlageDocument& plage);
 
     IDocument* m_piHistoire;
-    std::optional<STFormatEnAttente> m_enAttente;
+    /// The format is the host's thread's alone: the language reads and writes it under no lock. The layout's thread,
+    /// which rewrites the results of fields, moves only its position.
+    static constexpr uint32_t kSansAttente = UINT32_MAX;
+    std::optional<CMiseEnFormeCaractere> m_enAttente;
+    std::atomic<uint32_t> m_nPositionAttente{kSansAttente};
     CIndexSignets m_signets;
     CAbonnement m_surSelection;
     CAbonnement m_surModifications;
