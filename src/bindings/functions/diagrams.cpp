@@ -92,8 +92,14 @@ void Deselectionne(CDiagramme& diagramme, int32_t numero) {
     if (editeur && element) editeur->Selection().RetireElementSelection(*element, EDemandeur::Programme);
 }
 
-bool bDegroupeElement(CDiagramme& diagramme, std::optional<CDiagForme*> groupe) {
-    return bDegroupe(diagramme, groupe.value_or(nullptr));
+/// The first element of the selection.
+bool bDegroupeSelection(CDiagramme& diagramme) {
+    return bDegroupe(diagramme, nullptr);
+}
+
+/// A group given as none names no group, and leaves the selection's as it is.
+bool bDegroupeElement(CDiagramme& diagramme, CDiagForme* groupe) {
+    return groupe && bDegroupe(diagramme, groupe);
 }
 
 // Look-ups.
@@ -136,7 +142,7 @@ constexpr std::array kImageElement{
 constexpr std::array kImporte{Surcharge<pclImporteImage, kForme, kTexteSysteme>()};
 constexpr std::array kGroupe{Methode<GroupeElements, kBooleen, kDiagramme>()};
 constexpr std::array kDegroupe{
-    Methode<bDegroupeElement, kBooleen, kDiagramme>(),
+    Methode<bDegroupeSelection, kBooleen, kDiagramme>(),
     Methode<bDegroupeElement, kBooleen, kDiagramme, Objet(ETypeUtilise::DiagGroupe)>(),
 };
 constexpr std::array kSousPoint{Surcharge<nElementSousPoint, kEntier, kControle, kEntier, kEntier>()};

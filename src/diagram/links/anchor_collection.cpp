@@ -114,6 +114,16 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
     // A point that an element showed only for a dragged end has gone with the drag: it is free now, and joins this
     // list as a point of its own, which no later hiding of anchor points takes away.
     if (ancien && !point->bTenu()) ancien = nullptr;
+    // A point that no element holds may bear the identifier of one that an element does, which an assignment gives it:
+    // two points of a diagram under one identifier would hand a link's end to the wrong one once the diagram is read
+    // again. Joining, it takes an identifier of its own, and the ends on it follow.
+    const int64_t identifiantAvant = point->nGetIdentifiant();
+    const int64_t identifiant = ancien || bAttente ? identifiantAvant : CDiagPointDAttache::nNouvelIdentifiant();
+    // Named without a word to any group: the list that it joins tells its own, and naming takes no memory.
+    const auto nomme = [point](int64_t nom) {
+        point->m_nIdentifiant = nom;
+        point->PourChaqueLien([&](CDiagLien& lien, EBoutLien bout) { lien.Extremite(bout).SetIdentifiant(nom); });
+    };
     const bool bTemporaire = point->bEstTemporaire();
     const Ref<CCollectionPointsDAttache> collection(this);
     const Ref<CCollectionPointsDAttache> source(ancien ? &ancien->CreeCollectionPointsDAttache() : nullptr);
@@ -126,7 +136,13 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
         porteur,
         [=] {
             point->SetTemporaire(false);
-            collection->Ajoute(point);
+            nomme(identifiant);
+            try {
+                collection->Ajoute(point);
+            } catch (...) {
+                nomme(identifiantAvant);
+                throw;
+            }
             if (source) std::erase(source->m_tabPoints, point);
             for (const auto& [extremite, avant] : extremites) extremite->SetIdentifiant(point->nGetIdentifiant());
         },
@@ -141,6 +157,7 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
                 points.erase(std::prev(trouve.base()));
             point->m_element = element.get();
             point->SetTemporaire(bTemporaire);
+            nomme(identifiantAvant);
             for (const auto& [extremite, avant] : extremites) extremite->SetIdentifiant(avant);
         });
     return true;

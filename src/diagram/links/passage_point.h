@@ -29,7 +29,8 @@ public:
 
     /// Takes the position of `source`, as a move.
     void vCopieDepuis(const CDiagPointDePassage& source, const STAppel& appel) override;
-    /// Moves the point to (0, 0); it stays on its link.
+    /// Moves the point to (0, 0); it stays on its link, which holds it in its list: let go, the point and the list
+    /// would disagree on whose it is.
     void vReinitialise(const STAppel& appel) override;
 
 private:

@@ -63,6 +63,9 @@ bool bSetCote(CDiagForme& element, double CRectF::*champ, double valeur) {
     return true;
 }
 
+/// Every element of the tree takes the value, the members of nested groups too, as a selection's change of appearance
+/// gives it: a group draws no shape of its own, so a value that stopped at its children would leave the shapes of a
+/// group inside it as they were.
 void SetStyleArbre(CDiagForme& element, uint32_t CDiagForme::*champ, uint32_t valeur) {
     bool bChange = false;
     element.PourChaqueElement([&](CDiagForme& membre) { bChange = bChange || membre.*champ != valeur; });

@@ -53,7 +53,8 @@ Ref<IElementVM> CDiagGroupe::vpiGetItem(int64_t position, const STAppel&) {
 
 EStatutVM CDiagGroupe::eVerifieNouvelEnfant(CDiagForme* element, CXError& erreur) const {
     if (!element) return EStatutVM::Indisponible;
-    // A plain element, or one that would nest groups deeper than a file can hold, is refused alike.
+    // A plain element, or one that would nest groups deeper than a file can hold, is refused alike, whether it is
+    // appended or inserted: a plain element has no clone to insert and no kind that a file could be read back with.
     if (element->vnGetType() == ETypeForme::Forme || nProfondeur(*this) + nHauteur(*element) > kImbricationMax) {
         erreur.SetErreur(EErreur::FormeSansType);
         return EStatutVM::Refuse;

@@ -18,7 +18,8 @@ public:
     CDiagRectangle* vpclCommeRectangle() override { return this; }
     bool bSerialiseElement(CArchiveDiagramme& archive) override;
     void vCopieElement(const CDiagForme& source) override;
-    /// The base's reset, and square corners.
+    /// The base's reset, and square corners: the language's reset gives back a new rectangle, whose fill, border and
+    /// text are reset in place, so that the objects that the language holds of them stay bound to it.
     void vReinitialiseElement() override;
 
 protected:

@@ -3,6 +3,7 @@
 
 #include "abi/painting/image_object.h"
 #include "diagram/drawing/diagram_drawing.h"
+#include "diagram/model/library.h"
 #include "diagram/shapes/rectangle.h"
 #include "host/vm/machine.h"
 #include "runtime/text/encoding.h"
@@ -131,8 +132,10 @@ TEST_F(Rendering, EnlargesADefaultTextInAThumbnailOnly) {
     const int32_t plain = inkWidth(*Cree<CDiagForme>());
     EXPECT_NEAR(inkWidth(topLevel), 2 * plain, 4);
     EXPECT_EQ(topLevel.Texte().GetPolice().taille, 12);
-    // Neither a model inside a group nor a text of its own size.
+    // Neither a model inside a group, nor one of a library, nor a text of its own size.
     EXPECT_NEAR(inkWidth(add<CDiagForme>(put<CDiagGroupe>(diagram, {0, 0, 100, 100}), {0, 0, 100, 100})), plain, 2);
+    const auto library = Cree<CDiagBibliotheque>();
+    EXPECT_NEAR(inkWidth(add<CDiagForme>(library->Contenu(), {0, 0, 100, 100})), plain, 2);
     STContenuTexte smaller = topLevel.Texte().Contenu();
     smaller.police.taille = 11;
     topLevel.Texte().SetContenu(smaller);

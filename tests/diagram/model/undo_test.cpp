@@ -856,6 +856,36 @@ TEST_F(DiagramUndo, APointMovedToAnotherElementIsFoundWhereEachStepLeavesIt) {
     EXPECT_TRUE(from.PointsDAttache().empty());
 }
 
+TEST_F(DiagramUndo, AFreeCopyOfAHeldPointJoinsAShapeUnderAnIdentifierOfItsOwn) {
+    // The shape that takes the copy comes first: a look-up of the identifier would find it before the one it names.
+    CDiagForme& other = add(root, {0, 300, 100, 100});
+    CDiagForme& from = add(root, {0, 0, 100, 100});
+    CDiagLien& link = join(root, from, add(root, {300, 0, 100, 100}));
+    const auto copy = Cree<CDiagPointDAttache>();
+    copy->vCopieDepuis(*link.Debut().pclGetPointDAttache(), call.frame());
+    CDiagLien& loose = add<CDiagLien>(root, {500, 500, 10, 10});
+    loose.Fin().pclCreePointDAttacheAttente()->vCopieDepuis(*copy, call.frame());
+    ASSERT_EQ(loose.Fin().pclGetPointDAttache(), copy.get());
+    const Bytes before = diagram.Octets();
+
+    const auto anchors = Cree<CCollectionPointsDAttacheVM>(other.CreeCollectionPointsDAttache());
+    uint32_t count = 0;
+    ASSERT_EQ(anchors->veAjoute(*copy, count, call.frame()), EStatutVM::Succes);
+    EXPECT_EQ(loose.Fin().nGetIdentifiant(), copy->nGetIdentifiant()) << "the end on the copy follows it";
+    const Bytes added = diagram.Octets();
+    const auto read = Cree<CDiagramme>();
+    ASSERT_TRUE(read->bChargeDepuisOctets(added, call.error()));
+    const auto& elements = read->Racine().Enfants();
+    EXPECT_EQ(elements.at(3)->vpclCommeLien()->Debut().pclGetElementAttache(), elements.at(1).get())
+        << "the link stays on its shape once read again";
+    EXPECT_EQ(elements.at(4)->vpclCommeLien()->Fin().pclGetElementAttache(), elements.at(0).get());
+
+    editor.undo();
+    EXPECT_EQ(diagram.Octets(), before);
+    editor.redo();
+    EXPECT_EQ(diagram.Octets(), added);
+}
+
 TEST_F(DiagramUndo, APointMovedFromAnElementDeletedSinceComesBackToItThroughBothUndos) {
     CDiagForme& from = add(root, {0, 0, 100, 100});
     CDiagForme& to = add(root, {300, 0, 100, 100});

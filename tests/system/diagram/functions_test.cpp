@@ -101,6 +101,11 @@ TEST_F(DiagramFunctions, SelectsGroupsAndUngroups) {
     ASSERT_TRUE(call(kGroup, {chart}).boolean());
     call(kDeselect, {chart}).check();
     EXPECT_FALSE(call(kUngroup, {chart}).boolean());
+    // A group given as none names no group: the selected one stays a group.
+    call(kSelect, {chart}).check();
+    EXPECT_FALSE(call(kUngroup, {chart, static_cast<IElementVM*>(nullptr)}).check().boolean());
+    EXPECT_EQ(elements.size(), 1u);
+    call(kDeselect, {chart}).check();
     EXPECT_TRUE(call(kUngroup, {chart, elements.at(0)}).boolean());
     EXPECT_EQ(elements.size(), 2u);
     EXPECT_EQ(selectedCount(), 2u);

@@ -139,7 +139,8 @@ public:
     void DeplaceElement(double dx, double dy);
 
     virtual double vdGetRotation() const { return m_dRotation; }
-    /// Brings the angle within one turn, as `dDansUnTour` does; ignores one that is not finite.
+    /// Brings the angle within one turn, as `dDansUnTour` does: an element holds at least 0 and less than 360, 5 for
+    /// 725, whatever sets it. Ignores an angle that is not finite.
     void SetRotation(double angle);
     /// Whether `SetRotation(angle)` would leave the element as it is: so does an angle that would turn what a group
     /// holds to a place beyond every number.
