@@ -1,6 +1,8 @@
 // document/objects/bookmark_collection.cpp: finding, placing and removing bookmarks for the language.
 #include "document/objects/bookmark_collection.h"
 
+#include <algorithm>
+
 #include "document/editing/rich_text.h"
 #include "document/editing/text_characters.h"
 #include "document/objects/text/named_fragment.h"
@@ -26,12 +28,20 @@ bool bNomRefuse(std::u16string_view nom, CXError& erreur) {
 
 }  // namespace
 
-Ref<CPlageDocument> CCollectionSignets::pclCherche(std::u16string_view nom) const {
+Ref<CPlageDocument> CCollectionSignets::pclCherche(std::u16string_view nom, bool* pbExact) const {
     const CVerrouLectureDocument verrou(*m_document);
-    CVisiteurSignets visiteur(m_document->pclGetRacine(), std::u16string(nom));
-    visiteur.Execute();
-    const STSignet* signet = visiteur.pclGetPremier();
-    return signet ? pclPlageDuSignet(*m_document, *signet) : nullptr;
+    CVisiteurSignets exact(m_document->pclGetRacine(), std::u16string(nom));
+    exact.Execute();
+    if (pbExact) *pbExact = exact.pclGetPremier() != nullptr;
+    if (const STSignet* signet = exact.pclGetPremier()) return pclPlageDuSignet(*m_document, *signet);
+    // A name is taken in any case: one that no bookmark has exactly reaches the first that has it in another, as adding
+    // and setting a bookmark of that name would.
+    CVisiteurSignets tous(m_document->pclGetRacine());
+    tous.Execute();
+    const std::u16string cle = sCleDeSignet(nom);
+    const auto trouve = std::ranges::find_if(
+        tous.Signets(), [&](const STSignet& signet) { return sCleDeSignet(signet.nom.Vue()) == cle; });
+    return trouve == tous.Signets().end() ? nullptr : pclPlageDuSignet(*m_document, *trouve);
 }
 
 Ref<CPlageDocument> CCollectionSignets::pclPlageDe(const CValeurVM& valeur, CXError& erreur) const {
@@ -81,7 +91,9 @@ EStatutVM CCollectionSignets::veAjoute(const CValeurVM& cle, const CValeurVM& va
 EStatutVM CCollectionSignets::veSupprime(const CValeurVM& cle, const STAppel&) {
     const std::u16string nom = sNomDe(cle);
     if (nom.empty()) return EStatutVM::Introuvable;
-    TexteRicheDe(*m_document).SupprimeSignet(nom);
+    bool bExact = false;
+    const bool bTrouve = pclCherche(nom, &bExact) != nullptr;
+    TexteRicheDe(*m_document).SupprimeSignet(nom, bTrouve && !bExact);
     return EStatutVM::Succes;
 }
 
