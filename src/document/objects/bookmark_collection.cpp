@@ -1,8 +1,6 @@
 // document/objects/bookmark_collection.cpp: finding, placing and removing bookmarks for the language.
 #include "document/objects/bookmark_collection.h"
 
-#include <algorithm>
-
 #include "document/editing/rich_text.h"
 #include "document/editing/text_characters.h"
 #include "document/objects/text/named_fragment.h"
@@ -30,18 +28,8 @@ bool bNomRefuse(std::u16string_view nom, CXError& erreur) {
 
 Ref<CPlageDocument> CCollectionSignets::pclCherche(std::u16string_view nom, bool* pbExact) const {
     const CVerrouLectureDocument verrou(*m_document);
-    CVisiteurSignets exact(m_document->pclGetRacine(), std::u16string(nom));
-    exact.Execute();
-    if (pbExact) *pbExact = exact.pclGetPremier() != nullptr;
-    if (const STSignet* signet = exact.pclGetPremier()) return pclPlageDuSignet(*m_document, *signet);
-    // A name is taken in any case: one that no bookmark has exactly reaches the first that has it in another, as adding
-    // and setting a bookmark of that name would.
-    CVisiteurSignets tous(m_document->pclGetRacine());
-    tous.Execute();
-    const std::u16string cle = sCleDeSignet(nom);
-    const auto trouve = std::ranges::find_if(
-        tous.Signets(), [&](const STSignet& signet) { return sCleDeSignet(signet.nom.Vue()) == cle; });
-    return trouve == tous.Signets().end() ? nullptr : pclPlageDuSignet(*m_document, *trouve);
+    const std::optional<STSignet> signet = ChercheSignet(m_document->pclGetRacine(), nom, pbExact);
+    return signet ? pclPlageDuSignet(*m_document, *signet) : nullptr;
 }
 
 Ref<CPlageDocument> CCollectionSignets::pclPlageDe(const CValeurVM& valeur, CXError& erreur) const {

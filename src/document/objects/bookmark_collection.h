@@ -23,8 +23,7 @@ public:
 
 private:
     std::vector<CValeurVM> vtabCles() override;
-    /// Null when there is no such bookmark. That of exactly this name, else the first of this name in another case;
-    /// `pbExact` tells which.
+    /// Null when there is no such bookmark; see `ChercheSignet`.
     Ref<CPlageDocument> pclCherche(std::u16string_view nom, bool* pbExact = nullptr) const;
     Ref<CPlageDocument> pclPlageDe(const CValeurVM& valeur, CXError& erreur) const;
 
