@@ -45,9 +45,7 @@ bool CDocument::bAllerASignet(std::u16string_view nom) {
     Ref<CPlageDocument> plage;
     {
         const CVerrouLectureDocument verrou(this);
-        CVisiteurSignets signets(pclGetRacine(), std::u16string(nom));
-        signets.Execute();
-        const STSignet* signet = signets.pclGetPremier();
+        const std::optional<STSignet> signet = ChercheSignet(pclGetRacine(), nom);
         if (!signet) return false;
         plage = pclCreePlageDocument(piGetPorteurDe(signet->racine), signet->etendue);
     }

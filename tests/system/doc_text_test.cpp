@@ -864,5 +864,28 @@ TEST(DocBookmarks, AreFragmentsByName) {
     EXPECT_THAT(shown(), ElementsAre());
 }
 
+/// A name is taken in any case, so one that differs only by case is found, and removed, as the bookmark that took it;
+/// a bookmark of exactly that name, which a file may hold beside it, is found first.
+TEST(DocBookmarks, AreOneNameInAnyCase) {
+    const OpenedDocument doc(fromShort("<p>" + marked(1, "intro", "{ab}") + marked(2, "INTRO", "{c}") + "{d}</p>"));
+    const Value bookmarks = doc.get(document::kBookmarks);
+    const auto text = [&](const char* name) { return bookmarks.at(name).get(fragment::kText).utf8(); };
+    EXPECT_EQ(text("INTRO"), "c");
+    EXPECT_EQ(text("Intro"), "ab");
+    EXPECT_TRUE(bookmarks.has("Intro"));
+    EXPECT_EQ(bookmarks.insert("Intro", fragmentOf(doc, 4, 1)).errorCode(), 700087u);
+
+    bookmarks.remove("Intro").check();
+    EXPECT_FALSE(bookmarks.has("intro"));
+    EXPECT_FALSE(bookmarks.has("INTRO"));
+    bookmarks.insert("Intro", fragmentOf(doc, 4, 1)).check();
+    EXPECT_EQ(text("intro"), "d");
+    doc.undo();
+    doc.undo();
+    EXPECT_EQ(text("intro"), "ab");
+    EXPECT_EQ(text("INTRO"), "c");
+    EXPECT_EQ(text("none"), "");
+}
+
 }  // namespace
 }  // namespace zo::host

@@ -298,8 +298,8 @@ void CTexteRiche::PlaceSignet(std::u16string_view nom, const CPlageDocument& pla
     bInsereSignet(nom, plage);
 }
 
-void CTexteRiche::SupprimeSignet(std::u16string_view nom) {
-    if (pclGestionnaire()) bEnregistre<CCommandeSignets>(*m_piHistoire->pclGetDocument(), nom);
+void CTexteRiche::SupprimeSignet(std::u16string_view nom, bool bSansCasse) {
+    if (pclGestionnaire()) bEnregistre<CCommandeSignets>(*m_piHistoire->pclGetDocument(), nom, bSansCasse);
 }
 
 bool CTexteRiche::bInsereSignet(std::u16string_view nom, const CPlageDocument& plage) {

@@ -84,8 +84,8 @@ public:
     bool bAjouteSignet(std::u16string_view nom, const CPlageDocument& plage);
     /// In place of any that has this name, in any case.
     void PlaceSignet(std::u16string_view nom, const CPlageDocument& plage);
-    /// An empty name stands for all.
-    void SupprimeSignet(std::u16string_view nom);
+    /// An empty name stands for all. Exactly that name, or in any case with `bSansCasse`.
+    void SupprimeSignet(std::u16string_view nom, bool bSansCasse = false);
 
     // ITexteRiche
 

@@ -40,10 +40,11 @@ void PourChaqueCible(CJournalEdition& journal, IFormatCaractereResolu& format, c
     }
 }
 
+/// With `bExact`, undo puts the properties back as they were, a value that they lacked included.
 void Ecrit(CJournalEdition& journal, const IFormatCaractereResolu& format, CElementW_rPr& propres,
-           EProprieteCaractere propriete, const ValeurCaractere& valeur) {
+           EProprieteCaractere propriete, const ValeurCaractere& valeur, bool bExact) {
     using enum EProprieteCaractere;
-    if (propres.bEstDefini(propriete) || propriete == Style) {
+    if (bExact || propres.bEstDefini(propriete) || propriete == Style) {
         SauveProprietes(journal, propres, kToutesLesProprietes);
     } else {
         const ValeurCaractere heritee = format.GetValeurCaractere(propriete);
@@ -63,9 +64,14 @@ void Ecrit(CJournalEdition& journal, const IFormatCaractereResolu& format, CElem
 
 void EcritCaractere(CJournalEdition& journal, IFormatCaractereResolu& format, EProprieteCaractere propriete,
                     const ValeurCaractere& valeur) {
-    if (!format.pclGetElement()) return format.SetValeurCaractere(propriete, valeur);
+    const CElementOOXML* element = format.pclGetElement();
+    if (!element) return format.SetValeurCaractere(propriete, valeur);
+    // Others take what a style or a list level lacks from elsewhere: the text of a character style from its
+    // paragraph's style, a label from its paragraph. The value that the style or level itself inherits, written back
+    // by undo, would then override that.
+    const bool bExact = element->pclEn<CElementW_style>() || element->pclEn<CElementW_lvl>();
     PourChaqueCible(journal, format, [&](const IFormatCaractereResolu& effectif, CElementW_rPr& propres) {
-        Ecrit(journal, effectif, propres, propriete, valeur);
+        Ecrit(journal, effectif, propres, propriete, valeur, bExact);
     });
 }
 

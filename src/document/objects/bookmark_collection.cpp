@@ -26,11 +26,9 @@ bool bNomRefuse(std::u16string_view nom, CXError& erreur) {
 
 }  // namespace
 
-Ref<CPlageDocument> CCollectionSignets::pclCherche(std::u16string_view nom) const {
+Ref<CPlageDocument> CCollectionSignets::pclCherche(std::u16string_view nom, bool* pbExact) const {
     const CVerrouLectureDocument verrou(*m_document);
-    CVisiteurSignets visiteur(m_document->pclGetRacine(), std::u16string(nom));
-    visiteur.Execute();
-    const STSignet* signet = visiteur.pclGetPremier();
+    const std::optional<STSignet> signet = ChercheSignet(m_document->pclGetRacine(), nom, pbExact);
     return signet ? pclPlageDuSignet(*m_document, *signet) : nullptr;
 }
 
@@ -81,7 +79,9 @@ EStatutVM CCollectionSignets::veAjoute(const CValeurVM& cle, const CValeurVM& va
 EStatutVM CCollectionSignets::veSupprime(const CValeurVM& cle, const STAppel&) {
     const std::u16string nom = sNomDe(cle);
     if (nom.empty()) return EStatutVM::Introuvable;
-    TexteRicheDe(*m_document).SupprimeSignet(nom);
+    bool bExact = false;
+    const bool bTrouve = pclCherche(nom, &bExact) != nullptr;
+    TexteRicheDe(*m_document).SupprimeSignet(nom, bTrouve && !bExact);
     return EStatutVM::Succes;
 }
 

@@ -23,8 +23,8 @@ public:
 
 private:
     std::vector<CValeurVM> vtabCles() override;
-    /// Null when there is no such bookmark.
-    Ref<CPlageDocument> pclCherche(std::u16string_view nom) const;
+    /// Null when there is no such bookmark; see `ChercheSignet`.
+    Ref<CPlageDocument> pclCherche(std::u16string_view nom, bool* pbExact = nullptr) const;
     Ref<CPlageDocument> pclPlageDe(const CValeurVM& valeur, CXError& erreur) const;
 
     const Ref<CDocument> m_document;

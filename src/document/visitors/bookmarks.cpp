@@ -1,6 +1,8 @@
 // document/visitors/bookmarks.cpp: pairs the marks of bookmarks, and merges what each story holds.
 #include "document/visitors/bookmarks.h"
 
+#include <algorithm>
+
 #include "abi/host_locale.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "runtime/text/locale_text.h"
@@ -43,6 +45,20 @@ EVisite CVisiteurSignets::vFinSignet(ISignetTexte& signet) {
     if (trouve == m_parId.end()) return EVisite::Continue;
     m_signets[trouve->second].etendue.fin = nGetPosition();
     return m_nom ? EVisite::Arrete : EVisite::Continue;
+}
+
+std::optional<STSignet> ChercheSignet(const CRacineHistoire& racine, std::u16string_view nom, bool* pbExact) {
+    CVisiteurSignets exact(racine, std::u16string(nom));
+    exact.Execute();
+    if (pbExact) *pbExact = exact.pclGetPremier() != nullptr;
+    if (const STSignet* signet = exact.pclGetPremier()) return *signet;
+    // A name is taken in any case: adding a bookmark of this name would be refused, and setting one would move this.
+    CVisiteurSignets tous(racine);
+    tous.Execute();
+    const std::u16string cle = sCleDeSignet(nom);
+    const auto trouve = std::ranges::find_if(
+        tous.Signets(), [&](const STSignet& signet) { return sCleDeSignet(signet.nom.Vue()) == cle; });
+    return trouve == tous.Signets().end() ? std::nullopt : std::optional(*trouve);
 }
 
 bool CVisiteurRechercheSignet::bExiste() {

@@ -47,6 +47,10 @@ private:
     std::unordered_map<int32_t, size_t> m_parId;  ///< Of this story only.
 };
 
+/// The bookmark of exactly this name, else the first of this name in another case, which took the name; `pbExact`
+/// tells which. The caller holds the read lock.
+std::optional<STSignet> ChercheSignet(const CRacineHistoire& racine, std::u16string_view nom, bool* pbExact = nullptr);
+
 /// Tells whether a new bookmark may have a name, and which id it can take.
 class CVisiteurRechercheSignet final : public CVisiteurHistoires {
 public:

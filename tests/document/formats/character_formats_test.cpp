@@ -114,6 +114,22 @@ TEST(CharacterFormat, UndoWritesAnInheritedValueBackAsDirect) {
     EXPECT_THAT(doc.shown(), HasSubstr(R"(<rPr><b val="1"/><i val="1"/></rPr>)"));
 }
 
+/// Others take what a style or a level lacks from elsewhere, so undo leaves it lacking: Title takes its size from Base,
+/// and a character style would take it from the paragraph's.
+TEST(CharacterFormat, UndoPutsAStyleOrALevelBackAsItWas) {
+    Styled doc;
+    const auto level = Cree<CMiseEnFormeDocFormat>(CCibleFormat::Niveau(doc.get(), 1, 0, Cree<CNiveauNumerotation>()));
+    level->vModifie(Gras, true);
+    const std::string before = xmlOf(doc.styles()) + xmlOf(doc.lists());
+    for (const auto& format : {Cree<CMiseEnFormeDocFormat>(doc.style("Title")), level}) {
+        format->vModifie(Taille, 14.0);
+        format->vModifie(Italique, true);
+        format->vModifie(CouleurSoulignement, CCouleur{0xFF});
+    }
+    while (doc.steps() > 1) doc.undo();
+    EXPECT_EQ(xmlOf(doc.styles()) + xmlOf(doc.lists()), before);
+}
+
 TEST(CharacterFormat, UnderlineColourKeepsTheInheritedUnderline) {
     Styled doc(kTitled);
     const auto text = Cree<CMiseEnFormeDocElement>(doc.get(), std::vector<CElementOOXML*>{&doc.nth<CElementW_t>()});

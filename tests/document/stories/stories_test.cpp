@@ -134,6 +134,7 @@ TEST_F(Stories, GoingToTheFooterOfTheCaretsPageNeedsTheLayout) {
 
 TEST_F(Stories, ABookmarkLeadsIntoItsTextBox) {
     EXPECT_FALSE(doc->bAllerASignet(u"none"));
+    EXPECT_TRUE(doc->bAllerASignet(u"MARK")) << "a name in another case is the same name";
     EXPECT_TRUE(doc->bAllerASignet(u"mark"));
     EXPECT_EQ(&doc->HistoireActive(), &box());
     EXPECT_EQ(box().pclGetSuiviSelection()->nGetDebut(), 2);
