@@ -769,15 +769,27 @@ TEST(Contents, EntriesHaveLinksTabsAndTruePages) {
     EXPECT_EQ(contentsOf(doc), "One\t1\r\n7.\tTwo\t2\r\nLinked\t2\r\n") << "a second table replaces the first";
 }
 
-// Its update lists headings only: a table of figures, or of the entries that fields mark, is not replaced by them.
+// Its update lists every heading of the body, and nothing else: a table of figures, of the entries that fields mark, or
+// of the headings within a bookmark, is not replaced by them. Its page numbers still follow the layout.
 TEST(Contents, ATableOfCaptionsOrOfMarkedEntriesIsLeftAsItStands) {
-    for (const char* instruction : {R"(TOC \h \z \c "Figure")", R"(TOC \a "Table")", R"(TOC \o "1-3" \f)"}) {
+    for (const char* instruction : {R"(TOC \h \z \c "Figure")", R"(TOC \a "Table")", R"(TOC \o "1-3" \f)",
+                                    R"(TOC \o "1-3" \l "1-2")", R"(TOC \o "1-3" \b part)"}) {
         const Document doc = withHeadings(instruction);
         const std::string before = doc.shown();
         EXPECT_EQ(update(doc, kChampTableDesMatieres), kChampTableDesMatieres) << instruction;
         EXPECT_EQ(doc.shown(), before) << instruction;
         EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u) << instruction;
     }
+
+    const std::string entry =
+        R"(<hyperlink anchor="_Toc1">{Figure 1}<r><tab/></r>)" + field("PAGEREF _Toc1 \\h", "{9}") + "</hyperlink>";
+    const Document figures("<p>" + field(R"(TOC \h \z \c "Figure")", entry) + "</p><p>" + kPageBreak +
+                           R"(<bookmarkStart id="1" name="_Toc1"/>{Figure 1}<bookmarkEnd id="1"/></p>)");
+    layOut(figures);
+    update(figures);
+    const CVerrouLectureDocument lock(figures);
+    const std::string text = sVersUTF8(figures->sGetTexteBrut());
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "Figure 1\t2");
 }
 
 TEST(Contents, AnUpdateRemovesOnlyTheBookmarksOfEntriesThatNothingNamesAnyMore) {

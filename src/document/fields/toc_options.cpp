@@ -8,8 +8,9 @@
 namespace zo {
 namespace {
 
-/// Those that list the captions of a sequence (`\c`, `\a`) or the entries that fields mark (`\f`).
-constexpr std::u16string_view kCommutateursLegendes[] = {u"a", u"c", u"f"};
+/// Those that list what no heading gives: the captions of a sequence (`\c`, `\a`), the entries that fields mark (`\f`,
+/// and `\l` for their levels), or only the headings within a bookmark (`\b`).
+constexpr std::u16string_view kCommutateursAutresEntrees[] = {u"a", u"b", u"c", u"f", u"l"};
 
 /// A level that is no number is 0, as is one below it.
 void AjouteStyle(STOptionsTOC& options, std::u16string_view nom, int32_t niveau) {
@@ -41,7 +42,7 @@ STOptionsTOC LitOptionsTOC(const STParametresChamp& parametres) {
     const auto& commutateurs = parametres.autres;
     STOptionsTOC options{.bNumerosPage = !commutateurs.bContient(u"n"),
                          .bTabulationAvantNumero = !commutateurs.bContient(u"p"),
-                         .bDesTitres = !std::ranges::any_of(kCommutateursLegendes, [&](std::u16string_view nom) {
+                         .bDesTitres = !std::ranges::any_of(kCommutateursAutresEntrees, [&](std::u16string_view nom) {
                              return commutateurs.bContient(nom);
                          })};
     if (const auto* plan = commutateurs.pclCherche(u"o")) LitPlan(options, *plan);

@@ -18,8 +18,9 @@ struct STOptionsTOC {
     CEnsembleChaines niveaux;
     bool bNumerosPage = true;
     bool bTabulationAvantNumero = true;
-    /// False for a table that lists captions or the entries of fields (a table of figures, say), which its update
-    /// cannot make, and leaves as it stands rather than list headings in their place.
+    /// False for a table that lists captions, the entries of fields (a table of figures, say) or the headings of a
+    /// bookmark's part only, which its update cannot make, and leaves as it stands rather than list every heading in
+    /// their place.
     bool bDesTitres = true;
 };
 
