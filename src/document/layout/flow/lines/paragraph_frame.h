@@ -25,8 +25,10 @@ public:
 
     /// Does nothing after the first line.
     void Ouvre(CBoiteConteneur& corps, double y);
-    /// `texte` is what the lines cover; only its sides and bottom count.
-    void Ferme(const CRectF& texte, const CListeExclusions& exclusions);
+    /// `texte` is what the lines cover; only its sides and bottom count. The side borders stand outside it, but not
+    /// past the sides of `page`, the page or the cell or text box that stands for it: there they would cover what
+    /// lies beside it.
+    void Ferme(const CRectF& texte, const CRectF& page, const CListeExclusions& exclusions);
 
 private:
     const IFormatParagraphe* m_pFormat = nullptr;  ///< Null when it has neither border nor shading.
