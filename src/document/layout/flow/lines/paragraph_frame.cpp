@@ -49,6 +49,15 @@ void CCadreParagraphe::Commence(const IFormatParagraphe& format, double gauche, 
         m_pBoiteFusionnee = boitePrecedente;
 }
 
+CCouleur CCadreParagraphe::GetFond() const {
+    const ITrame* trame = m_pFormat ? m_pFormat->piGetOmbrage() : nullptr;
+    // A shading of no pattern paints its fill only in a frame that its borders draw.
+    if (!trame || (trame->nGetMotif() == EMotifTrame::Nul && !LitBordures(m_bordures).bVisible())) {
+        return kCouleurAucune;
+    }
+    return trame->GetRemplissage();
+}
+
 double CCadreParagraphe::dGetEspaceHaut() const {
     return m_pBoiteFusionnee ? 0 : dEncombrement(m_bordures.haut);
 }

@@ -18,6 +18,8 @@ public:
     /// Leaves the next paragraph nothing to merge with.
     void Oublie() { *this = {}; }
 
+    /// The fill that the frame paints under the text; none when it paints none.
+    CCouleur GetFond() const;
     /// The room that the top border takes.
     double dGetEspaceHaut() const;
     /// And the bottom one, before a paragraph that may be null, whose lines would have that left edge.
