@@ -32,8 +32,8 @@ std::string variedBody() {
         "<tc><p>{A}</p></tc><tc><p>{B}</p></tc></tr>" +
         repeated(row, 8) + "</tbl>";
     return repeated(bordered + bordered + "<p>{" + words + "}</p>" + repeated(item, 5) +
-                        "<p><hyperlink w:anchor='a'>{" + words + "}</hyperlink></p>" + table + "<p>" +
-                        field("QUOTE x", words) +
+                        "<p><bookmarkStart w:id='7' w:name='m'/><hyperlink w:anchor='a'>{" + words +
+                        "}</hyperlink><bookmarkEnd w:id='7'/></p>" + table + "<p>" + field("QUOTE x", words) +
                         "</p><p>{before}<r><br w:type='page'/></r>{after}</p>"
                         "<p><pPr><sectPr><type w:val='oddPage'/><pgSz w:w='5400' w:h='4800'/></sectPr></pPr>{end}</p>",
                     2) +
