@@ -1,7 +1,12 @@
 // tests/engine/incremental_test.cpp: after an edit, the pages are those of a fresh layout, and few are made again.
 #include <random>
 
+#include "document/editing/cell_position.h"
 #include "document/formats/range_formats.h"
+#include "document/sections/section_break.h"
+#include "document/sections/section_doc.h"
+#include "document/tables/table_operations.h"
+#include "ooxml/wordml/body/paragraph.h"
 #include "tests/engine/editor.h"
 
 namespace zo::test {
@@ -27,8 +32,8 @@ std::string variedBody() {
         "<tc><p>{A}</p></tc><tc><p>{B}</p></tc></tr>" +
         repeated(row, 8) + "</tbl>";
     return repeated(bordered + bordered + "<p>{" + words + "}</p>" + repeated(item, 5) +
-                        "<p><hyperlink w:anchor='a'>{" + words + "}</hyperlink></p>" + table + "<p>" +
-                        field("QUOTE x", words) +
+                        "<p><bookmarkStart w:id='7' w:name='m'/><hyperlink w:anchor='a'>{" + words +
+                        "}</hyperlink><bookmarkEnd w:id='7'/></p>" + table + "<p>" + field("QUOTE x", words) +
                         "</p><p>{before}<r><br w:type='page'/></r>{after}</p>"
                         "<p><pPr><sectPr><type w:val='oddPage'/><pgSz w:w='5400' w:h='4800'/></sectPr></pPr>{end}</p>",
                     2) +
@@ -63,6 +68,17 @@ void expectPagesTileTheBody(const Editor& editor) {
     EXPECT_EQ(position, editor.document->pclGetRacine().nGetLongueur());
 }
 
+/// The pages that the worker has kept up to date are those that it makes from scratch.
+void expectAFreshLayout(Editor& editor) {
+    const std::string incremental = editor.layout();
+    expectPagesTileTheBody(editor);
+    editor.engine().vMetEnPageToutEtAttend();
+    const std::string fresh = editor.layout();
+    const size_t same = std::ranges::mismatch(incremental, fresh).in1 - incremental.begin();
+    const size_t page = fresh.rfind("page ", same);
+    ASSERT_TRUE(incremental == fresh) << incremental.substr(page, 600) << "\nbut afresh:\n" << fresh.substr(page, 600);
+}
+
 TEST(IncrementalLayout, EqualsAFreshOneAfterRandomEditsAndUndos) {
     for (const unsigned seed : {1, 2, 3, 4}) {
         Editor editor(variedBody(), "<p>" + field("PAGE", "1") + "{/}" + field("NUMPAGES", "1") + "</p>");
@@ -73,14 +89,103 @@ TEST(IncrementalLayout, EqualsAFreshOneAfterRandomEditsAndUndos) {
             const auto inView = static_cast<int32_t>(random() % 24) - 4;
             editor.engine().vGetPlageEntrePositions(inView, inView + 1);
             for (auto edits = 1 + random() % 3; edits > 0; --edits) editAtRandom(editor, random);
-            const std::string incremental = editor.layout();
-            expectPagesTileTheBody(editor);
-            editor.engine().vMetEnPageToutEtAttend();
-            const std::string fresh = editor.layout();
-            const size_t same = std::ranges::mismatch(incremental, fresh).in1 - incremental.begin();
-            const size_t page = fresh.rfind("page ", same);
-            ASSERT_TRUE(incremental == fresh) << incremental.substr(page, 600) << "\nbut afresh:\n"
-                                              << fresh.substr(page, 600);
+            ASSERT_NO_FATAL_FAILURE(expectAFreshLayout(editor));
+        }
+    }
+}
+
+/// Where an edit falls.
+struct Spot {
+    Editor& editor;
+    uint32_t position;
+    IParagrapheDocument& paragraph;
+
+    CSectionDoc section(size_t n) const { return {*editor.document, editor.document.nth<CElementW_sectPr>(n)}; }
+    Ref<CMiseEnPageDoc> layout() const {
+        return Cree<CMiseEnPageDoc>(CCibleFormat(editor.document.get(), dynamic_cast<CElementOOXML*>(&paragraph)));
+    }
+    Ref<CMiseEnFormeDocPlage> characters() const {
+        return Cree<CMiseEnFormeDocPlage>(editor.document.range(position, 30));
+    }
+};
+
+// Each kind of edit other than typing, then its undo, at spots all over a body of lists, tables, frames, fields and
+// sections with columns: the pages that the worker keeps are those of a layout from scratch.
+TEST(IncrementalLayout, EqualsAFreshOneAfterEachKindOfEdit) {
+    const std::string columns =
+        "<p><pPr><sectPr><type w:val='continuous'/><cols w:num='2' w:space='300' w:sep='1'/><pgSz w:w='3600' "
+        "w:h='2400'/></sectPr></pPr>{" +
+        repeated("words in two columns ", 12) + "}</p>";
+    const STBordures box = [] {
+        STBordures sides;
+        for (auto& side : sides) side = STBordureCote{EStyleBordure::Simple, kCouleurNoire, 1000};
+        return sides;
+    }();
+    const struct {
+        const char* what;
+        std::function<void(const Spot&)> apply;
+    } kinds[] = {
+        {"larger text", [](const Spot& at) { at.characters()->vModifie(EProprieteCaractere::Taille, 20.0); }},
+        {"hidden text", [](const Spot& at) { at.characters()->vModifie(EProprieteCaractere::Cache, true); }},
+        {"left indent", [](const Spot& at) { at.layout()->SetLongueur(EValeurParagraphe::RetraitGauche, 15000); }},
+        {"space before", [](const Spot& at) { at.layout()->SetLongueur(EValeurParagraphe::EspaceAvant, 9000); }},
+        {"centred", [](const Spot& at) { at.layout()->vSetAlignement(EAlignementParagraphe::Centre); }},
+        {"borders", [&](const Spot& at) { at.layout()->vSetBordures(box); }},
+        {"page size",
+         [](const Spot& at) {
+             at.section(at.position % 2).SetTaillePage({80000, 50000});
+         }},
+        {"page of no width",
+         [](const Spot& at) {
+             at.section(at.position % 3).SetTaillePage({0, 50000});
+         }},
+        {"column count", [](const Spot& at) { at.section(at.position % 3).SetNombreColonnes(3); }},
+        {"no columns", [](const Spot& at) { at.section(2).SetModeColonnes(EModeColonnes::Aucune); }},
+        {"continuous start", [](const Spot& at) { at.section(at.position % 2).SetTypeDebut(EDebutSection::Continu); }},
+        {"section break",
+         [](const Spot& at) {
+             void(bInsereSautSection(*at.editor.document, at.paragraph, EVoisinage::Apres, ETypeSautSection::Continu));
+         }},
+        {"row inserted",
+         [](const Spot& at) {
+             if (const auto table = at.editor.text().pclGetOperationsTableau(at.position)) table->InsereLigneApres();
+         }},
+        {"row removed",
+         [](const Spot& at) {
+             if (const auto table = at.editor.text().pclGetOperationsTableau(at.position)) table->SupprimeLigne();
+         }},
+        {"column inserted",
+         [](const Spot& at) {
+             if (const auto table = at.editor.text().pclGetOperationsTableau(at.position)) table->InsereColonneAvant();
+         }},
+    };
+    Editor editor(variedBody() + columns + numberedParagraphs(6));
+    const uint32_t length = editor.document->pclGetRacine().nGetLongueur();
+    const std::string text = textOf(editor.document);
+    const uint32_t spots[] = {3,
+                              length / 5,
+                              length / 3,
+                              length / 2,
+                              length - 40,
+                              length - 3,
+                              static_cast<uint32_t>(text.find("left cell")),
+                              static_cast<uint32_t>(text.rfind("left cell"))};
+    for (const auto& kind : kinds) {
+        for (const uint32_t position : spots) {
+            const uint32_t steps = editor.document.history().nGetNbAnnulations();
+            for (const bool undone : {false, true}) {
+                SCOPED_TRACE(std::string(kind.what) + " at " + std::to_string(position) + (undone ? ", undone" : ""));
+                if (undone) {
+                    // An edit that found nothing to change made no step.
+                    if (editor.document.history().nGetNbAnnulations() == steps) continue;
+                    editor.document.undo();
+                } else {
+                    const auto place = ChercheParagraphe(editor.document->pclGetRacine(), position);
+                    ASSERT_TRUE(place);
+                    kind.apply({editor, position, *place->paragraphe});
+                }
+                ASSERT_NO_FATAL_FAILURE(expectAFreshLayout(editor));
+            }
         }
     }
 }

@@ -500,6 +500,24 @@ TEST(Runs, TakeTheirColourAndShareAnUnderline) {
     EXPECT_DOUBLE_EQ(box(3)->descente, 6);
     EXPECT_EQ(box(4)->couleurTexte, CouleurRVB(0, 0, 255));
     EXPECT_EQ(box(5)->couleurTexte, kCouleurNoire) << "a link in a table of contents";
+
+    // Automatic text is light on what its paragraph paints under it, unless its own shading shows there.
+    const std::string bar = R"(<pBdr><top val="single" sz="6" space="3"/></pBdr>)";
+    const struct {
+        const char* what;
+        std::string paragraph, run;
+        CCouleur colour;
+    } shaded[] = {
+        {"a dark paragraph", R"(<shd val="clear" fill="000080"/>)", "", kCouleurBlanche},
+        {"a light run on it", R"(<shd val="clear" fill="000080"/>)", R"(<shd val="clear" fill="FFFF00"/>)",
+         kCouleurNoire},
+        {"a fill that no pattern shows", R"(<shd val="nil" fill="000080"/>)", "", kCouleurNoire},
+        {"which a border shows", bar + R"(<shd val="nil" fill="000080"/>)", "", kCouleurBlanche},
+    };
+    for (const auto& c : shaded) {
+        const Paged one(para(run(c.run), c.paragraph));
+        EXPECT_EQ(pclGetBoiteParagraphe(one.boxes(EGenreBoite::Paragraphe).at(0))->couleurTexte, c.colour) << c.what;
+    }
 }
 
 }  // namespace

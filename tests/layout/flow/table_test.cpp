@@ -231,6 +231,26 @@ TEST(Tables, PlaceTextInTheirCells) {
     EXPECT_EQ(paged.shown(), "a@10,21 b@40,26 c@80,16 d@80,36 e@0,56");
 }
 
+// A paragraph's side borders stand their width and distance outside its text, in the cell's margin; a cell without
+// the room for them keeps them within its edges, off its neighbour.
+TEST(Tables, KeepAParagraphFrameInsideItsCell) {
+    const std::string sides = R"(<pBdr><left val="single" sz="6" space="3"/><right val="single" sz="6" space="3"/>)"
+                              R"(</pBdr>)";
+    const std::string margins = "<tcMar><left w='150' type='dxa'/><right w='150' type='dxa'/></tcMar>";
+    const struct {
+        const char* what;
+        std::string cellProperties, frame;
+    } cases[] = {
+        {"without margins", "", "0,0 60x20"},
+        {"with margins", margins, "5,0 50x20"},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(
+            table({60, 60}, row(cell(para("{a}", sides), c.cellProperties) + text("b")), "<tblLayout type='fixed'/>"));
+        EXPECT_EQ(paged.places(EGenreBoite::Bordure), c.frame) << c.what;
+    }
+}
+
 TEST(Tables, LightenTheAutomaticTextOfADarkCell) {
     const std::string dark = "<shd val='clear' fill='000080'/>";
     const Paged paged(

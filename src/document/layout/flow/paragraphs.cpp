@@ -158,7 +158,7 @@ EVisite CVisiteurMiseEnPage::vFinParagraphe(IParagrapheDocument& paragraphe, boo
 
 void CVisiteurMiseEnPage::FermeCadreParagraphe() {
     const double gauche = dGetGaucheParagraphe();
-    m_cadreParagraphe.Ferme({gauche, m_dY, dGetDroiteColonne() - gauche, 0}, m_exclusions);
+    m_cadreParagraphe.Ferme({gauche, m_dY, dGetDroiteColonne() - gauche, 0}, m_cadre.reperes.page, m_exclusions);
 }
 
 void CVisiteurMiseEnPage::LignesTabulationsBarre() {

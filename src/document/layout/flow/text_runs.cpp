@@ -1,4 +1,5 @@
 // document/layout/flow/text_runs.cpp: puts words, spaces, tabs and breaks on lines.
+#include "document/layout/boxes/box_painting.h"
 #include "document/layout/flow/layout_visitor.h"
 #include "document/layout/text/symbol_format.h"
 #include "ooxml/wordml/formatting/resolved_format.h"
@@ -49,7 +50,9 @@ const STAspectRun& CVisiteurMiseEnPage::NouvelAspect(const IProprietesCaractere*
     STAspectRun& aspect = m_aspects.emplace_back();
     if (m_champ) aspect.attaches.emplace_back(m_champ);
     aspect.attaches.insert(aspect.attaches.end(), m_attaches.begin(), m_attaches.end());
-    if (format) aspect.Lit(*format, ePortee(), m_cadre.heritage.fond);
+    // Automatic text stands out from what lies under it: its paragraph's fill, or else its cell's.
+    const CCouleur paragraphe = m_cadreParagraphe.GetFond();
+    if (format) aspect.Lit(*format, ePortee(), bVraieCouleur(paragraphe) ? paragraphe : m_cadre.heritage.fond);
     return aspect;
 }
 

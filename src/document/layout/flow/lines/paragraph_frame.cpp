@@ -49,6 +49,15 @@ void CCadreParagraphe::Commence(const IFormatParagraphe& format, double gauche, 
         m_pBoiteFusionnee = boitePrecedente;
 }
 
+CCouleur CCadreParagraphe::GetFond() const {
+    const ITrame* trame = m_pFormat ? m_pFormat->piGetOmbrage() : nullptr;
+    // A shading of no pattern paints its fill only in a frame that its borders draw.
+    if (!trame || (trame->nGetMotif() == EMotifTrame::Nul && !LitBordures(m_bordures).bVisible())) {
+        return kCouleurAucune;
+    }
+    return trame->GetRemplissage();
+}
+
 double CCadreParagraphe::dGetEspaceHaut() const {
     return m_pBoiteFusionnee ? 0 : dEncombrement(m_bordures.haut);
 }
@@ -71,11 +80,13 @@ void CCadreParagraphe::Ouvre(CBoiteConteneur& corps, double y) {
     m_pBoiteFusionnee->rectangle.hauteur = y - m_pBoiteFusionnee->rectangle.y;
 }
 
-void CCadreParagraphe::Ferme(const CRectF& texte, const CListeExclusions& exclusions) {
+void CCadreParagraphe::Ferme(const CRectF& texte, const CRectF& page, const CListeExclusions& exclusions) {
     if (!m_pBoite) return;
     CRectF& cadre = m_pBoite->rectangle;
-    cadre.x = texte.x - dEncombrement(m_bordures.gauche);
-    cadre.largeur = texte.dDroite() + dEncombrement(m_bordures.droite) - cadre.x;
+    cadre.x = std::max(texte.x - dEncombrement(m_bordures.gauche), std::min(page.x, texte.x));
+    cadre.largeur =
+        std::max(std::min(texte.dDroite() + dEncombrement(m_bordures.droite), page.dDroite()), texte.dDroite()) -
+        cadre.x;
     cadre.hauteur = texte.dBas() + dEncombrement(m_bordures.bas) - cadre.y;
     for (const STExclusion& exclusion : exclusions.Exclusions()) {
         if (bRectanglesSeChevauchent(cadre, exclusion.rectangle)) m_pBoite->exclusions.push_back(exclusion.rectangle);

@@ -18,6 +18,8 @@ public:
     /// Leaves the next paragraph nothing to merge with.
     void Oublie() { *this = {}; }
 
+    /// The fill that the frame paints under the text; none when it paints none.
+    CCouleur GetFond() const;
     /// The room that the top border takes.
     double dGetEspaceHaut() const;
     /// And the bottom one, before a paragraph that may be null, whose lines would have that left edge.
@@ -25,8 +27,10 @@ public:
 
     /// Does nothing after the first line.
     void Ouvre(CBoiteConteneur& corps, double y);
-    /// `texte` is what the lines cover; only its sides and bottom count.
-    void Ferme(const CRectF& texte, const CListeExclusions& exclusions);
+    /// `texte` is what the lines cover; only its sides and bottom count. The side borders stand outside it, but not
+    /// past the sides of `page`, the page or the cell or text box that stands for it: there they would cover what
+    /// lies beside it.
+    void Ferme(const CRectF& texte, const CRectF& page, const CListeExclusions& exclusions);
 
 private:
     const IFormatParagraphe* m_pFormat = nullptr;  ///< Null when it has neither border nor shading.
