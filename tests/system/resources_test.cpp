@@ -47,6 +47,16 @@ TEST_F(Resources, AreFoundByTheirPresentName) {
     EXPECT_EQ(rows.size(), 0u);
 }
 
+TEST_F(Resources, ANameFindsTheRowOfItsOwnLettersNotOfTheirCapitals) {
+    // A dotless i has the capital of i, yet "Kırk" is not "Kirk".
+    for (const char* name : {"Kirk", "Kırk"}) rows.add(resource(name)).check();
+    EXPECT_EQ(rows.at("kırk").get(kCaption).utf8(), "Kırk");
+    EXPECT_EQ(rows.at("KIRK").get(kCaption).utf8(), "Kirk");
+    rows.remove("kirk").check();
+    EXPECT_EQ(rows.at("KIRK").errorCode(), 700012u);
+    EXPECT_EQ(control.resources().nChercheRessource(u"KIRK", ERechercheRessource::Texte2), -1);
+}
+
 TEST_F(Resources, RefuseWhatDesignatesNoRowOrIsNoResource) {
     EXPECT_EQ(rows.at(-1).errorCode(), 700049u);
     EXPECT_EQ(rows.remove(int64_t{1} << 32).errorCode(), 700049u);

@@ -6,7 +6,6 @@
 #include "abi/planning/model.h"
 #include "graphics/images/image_holder.h"
 #include "planning/resources/resource_text.h"
-#include "runtime/text/locale_text.h"
 #include "runtime/text/number_text.h"
 
 namespace zo {
@@ -89,7 +88,7 @@ void CEnregistrementRendezVous::SetNumeroTexte(int32_t numero) {
 bool CEnregistrementRendezVous::bEstDeRessource(std::u16string_view texte) const {
     if (ressource.Vue() == texte) return true;
     const auto demandee = DecoupeTexteRessource(texte), sienne = DecoupeTexteRessource(ressource);
-    return bMemesMajuscules(demandee ? demandee->nom : texte, sienne ? sienne->nom : ressource.Vue());
+    return bMemeTexteRessource(demandee ? demandee->nom : texte, sienne ? sienne->nom : ressource.Vue());
 }
 
 STDateHeurePlanning CEnregistrementRendezVous::FinSelonDuree(const ICalendrierTravail* calendrier) const {

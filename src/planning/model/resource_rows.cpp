@@ -3,15 +3,16 @@
 
 #include <algorithm>
 
+#include "planning/resources/resource_text.h"
 #include "runtime/text/locale_text.h"
 
 namespace zo {
 
 namespace {
 
-// Every search ignores case: a resource "Élise" is not the one of an appointment for "Elise". The rows are found by
-// their texts mapped to capitals, so every equality of resources is that of the mapping (`bMemesMajuscules`): an
-// appointment's resource and its row then always agree.
+// Every search ignores case: a resource "Élise" is not the one of an appointment for "Elise". The rows are filed by
+// their texts mapped to capitals, and a row found so is the text's only when the two are alike but for case: every
+// equality of resources is `bMemeTexteRessource`, so that an appointment's resource and its row always agree.
 constexpr uint32_t kMappageNoms = kMappeMajuscules;
 
 }  // namespace
@@ -21,7 +22,7 @@ CLignesRessources::CLignesRessources() : m_noms(kMappageNoms), m_textesComplets(
 int32_t CLignesRessources::nCherche(std::u16string_view texte, ERechercheRessource mode) const {
     if (mode == ERechercheRessource::Texte2) {
         const auto trouve = std::ranges::find_if(
-            m_lignes, [&](const auto& ressource) { return bMemesMajuscules(ressource->texte2, texte); });
+            m_lignes, [&](const auto& ressource) { return bMemeTexteRessource(ressource->texte2, texte); });
         return trouve == m_lignes.end() ? -1 : static_cast<int32_t>(trouve - m_lignes.begin());
     }
     if (m_renommage->perime) {
@@ -33,7 +34,18 @@ int32_t CLignesRessources::nCherche(std::u16string_view texte, ERechercheRessour
         m_textesComplets = std::move(textesComplets);
         m_renommage->perime = false;
     }
-    return (mode == ERechercheRessource::Nom ? m_noms : m_textesComplets).nCherche(texte);
+    const bool bNom = mode == ERechercheRessource::Nom;
+    const auto texteDe = [&](size_t ligne) {
+        return (bNom ? m_lignes[ligne]->nom : m_lignes[ligne]->texteComplet).Vue();
+    };
+    const int32_t premiere = (bNom ? m_noms : m_textesComplets).nCherche(texte);
+    // The index gives the first row of those capitals, which is nearly always the text's. A dotless i, whose capital is
+    // that of i, may make it another's, and a later row of the same capitals the text's.
+    if (premiere < 0 || bEgalSansCasseSeule(texteDe(static_cast<size_t>(premiere)), texte)) return premiere;
+    for (size_t ligne = static_cast<size_t>(premiere) + 1; ligne < size(); ++ligne) {
+        if (bMemeTexteRessource(texteDe(ligne), texte)) return static_cast<int32_t>(ligne);
+    }
+    return -1;
 }
 
 void CLignesRessources::Insere(size_t ligne, CEnregistrementRessource& ressource) {

@@ -1,6 +1,8 @@
 // planning/resources/resource_text.cpp: the text of a resource, which may enclose a name apart from what is shown.
 #include "planning/resources/resource_text.h"
 
+#include "runtime/text/locale_text.h"
+
 namespace zo {
 namespace {
 
@@ -30,6 +32,10 @@ std::optional<STTexteRessource> DecoupeTexteRessource(std::u16string_view texte)
         sSansEchappements(texte.substr(debutNom, second - debutNom)),
         std::u16string(texte.substr(0, premier)).append(texte.substr(second + kSeparateur.size())),
     };
+}
+
+bool bMemeTexteRessource(std::u16string_view a, std::u16string_view b) {
+    return a == b || (bMemesMajuscules(a, b) && bEgalSansCasseSeule(a, b));
 }
 
 }  // namespace zo

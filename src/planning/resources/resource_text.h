@@ -15,4 +15,8 @@ struct STTexteRessource {
 /// Nothing for a text without two separators, which is its own name and is shown whole.
 std::optional<STTexteRessource> DecoupeTexteRessource(std::u16string_view texte);
 
+/// Whether two texts name the same resource: alike but for case, as the host compares them, and with the same capitals,
+/// by which a model files its rows. A dotless i has the capital of i, yet "Kırk" is not "Kirk".
+bool bMemeTexteRessource(std::u16string_view a, std::u16string_view b);
+
 }  // namespace zo

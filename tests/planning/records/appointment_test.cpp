@@ -167,6 +167,9 @@ TEST(AppointmentRecord, KnowsItsResourceByNameOrByNumber) {
     item.ressource = u"\x1BK\u00C9lise\x1BK";
     EXPECT_TRUE(item.bEstDeRessource(u"\u00E9LISE"));
     EXPECT_FALSE(item.bEstDeRessource(u"Elise")) << "accents tell two resources apart";
+    item.ressource = u"K\u0131rk";
+    EXPECT_TRUE(item.bEstDeRessource(u"k\u0131rk"));
+    EXPECT_FALSE(item.bEstDeRessource(u"KIRK")) << "a dotless i is no i, though its capital is";
 }
 
 TEST(IndexedKey, TellsItsWitnessOfEveryRealChange) {

@@ -52,6 +52,22 @@ TEST(Resource, ComparesFullTextsIgnoringCaseAndAccents) {
     EXPECT_TRUE(empty->bMemeTexteComplet(*Cree<CRessource>()));
 }
 
+TEST(Resource, ANewSecondTextRenamesItWhenItsTextsWereAlikeButForCase) {
+    const struct {
+        const char16_t *full, *shown;
+        bool renamed;
+    } cases[] = {{u"K\u0131rk", u"k\u0131RK", true}, {u"K\u0131rk", u"KIRK", false}, {u"\u00C9lise", u"Elise", false}};
+    for (const auto& c : cases) {
+        const auto resource = Cree<CRessource>();
+        CEnregistrementRessource& record = *resource->vpclEnregistrement();
+        record.texteComplet = record.nom = CXString(c.full);
+        record.texte2 = CXString(c.shown);
+        resource->SetTexte2Ressource(CXString(u"New"));
+        EXPECT_EQ(record.nom.Vue() == u"New", c.renamed) << sVersUTF8(c.shown);
+        EXPECT_EQ(record.texte2.Vue(), u"New");
+    }
+}
+
 TEST(ResourceRecord, RefusedHoursTakeAllOfItsOwnAway) {
     CEnregistrementRessource resource;
     ASSERT_TRUE(resource.bAppliqueHorairesRessource(u"09", u"12", u"14", u"17", 1));
