@@ -33,6 +33,8 @@ TEST(Css, Declarations) {
         {[](Style& s) { s.vSetNomPolice(u"Arial, 'Times New Roman',serif"); },
          "font-family:Arial, 'Times New Roman', serif;"},
         {[](Style& s) { s.vSetNomPolice(uR"('A, B' ,'C\'s', D')"); }, R"(font-family:'A, B', 'C\27 s', D;)"},
+        {[](Style& s) { s.vSetNomPolice(kTexteHerite); }, "font-family:inherit;"},
+        {[](Style& s) { s.vSetNomPolice(sFamilleUniqueCSS(u"inherit")); }, "font-family:'inherit';"},
         {[](Style& s) { s.taillePolice.unite = PlusGrand, s.graisse = EGraisseCSS::Cent; },
          "font-size:larger;font-weight:100;"},
         {[](Style& s) {

@@ -111,6 +111,8 @@ Texte TexteFamillePoliceCSS(std::u16string_view nom, const STContexteCSS* contex
         if (contexte && contexte->parent) nom = contexte->parent->sGetNomPolice();
         if (nom.empty() || nom == kTexteSurcharge) return u"initial";
     }
+    // The face that inherits, as a style reads it; a family of that name is stored between quotes.
+    if (nom == kTexteHerite) return Texte(kTexteHerite);
     Texte familles;
     for (const auto* separateur = u""; const Texte& famille : FamillesPolice(nom)) {
         const bool bNue =
@@ -122,8 +124,9 @@ Texte TexteFamillePoliceCSS(std::u16string_view nom, const STContexteCSS* contex
 }
 
 Texte sFamilleUniqueCSS(std::u16string_view nom) {
-    // Other names stay as they are, for what compares them with a known font.
-    if (nom.find_first_of(u",'") == nom.npos) return Texte(nom);
+    // Other names stay as they are, for what compares them with a known font. A family named as the mark of
+    // inheritance must not become it.
+    if (nom.find_first_of(u",'") == nom.npos && nom != kTexteHerite) return Texte(nom);
     Texte texte(1, u'\'');
     for (const char16_t c : nom) {
         if (c == u'\'' || c == u'\\') texte += u'\\';
