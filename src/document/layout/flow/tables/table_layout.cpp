@@ -217,7 +217,8 @@ private:
         STHeritageCadre heritage = m_heritage;
         heritage.bCellule = true;
         const ITrame* trame = cellule.element->pclGetTrameCellule();
-        heritage.fond = trame && trame->nGetMotif() != EMotifTrame::Nul ? trame->GetRemplissage() : kCouleurAucune;
+        // A cell that paints nothing lets the shading of the cell that holds its table show through.
+        if (trame && trame->nGetMotif() != EMotifTrame::Nul) heritage.fond = trame->GetRemplissage();
         const CSizeF interieur{std::max(contenu.largeur - marges.gauche - marges.droite, 0.0), 0};
         const STCadre cadre =
             STCadre::Interieur({-marges.gauche, -marges.haut, contenu.largeur, 0}, interieur, heritage);
