@@ -267,11 +267,14 @@ TEST(Tables, LightenTheAutomaticTextOfADarkCell) {
                                     text("d", "<shd val='clear' fill='FFFF00'/>"))));
     EXPECT_EQ(colours(paged), (std::vector{kCouleurBlanche, kCouleurNoire, kCouleurNoire, kCouleurNoire}));
 
-    // The cells of a nested table that paint nothing show the dark cell that holds them; a light one hides it.
-    const Paged nested(table(
-        {100}, row(cell(table({30, 30}, row(text("e") + text("f", "<shd val='clear' fill='FFFF00'/>"))) + para("{g}"),
-                        dark))));
-    EXPECT_EQ(colours(nested), (std::vector{kCouleurBlanche, kCouleurNoire, kCouleurBlanche}));
+    // The cells of a nested table that paint no fill, as an automatic one is not painted, show the dark cell that holds
+    // them; a light one hides it.
+    const Paged nested(
+        table({100}, row(cell(table({30, 30, 30}, row(text("e") + text("f", "<shd val='clear' fill='FFFF00'/>") +
+                                                      text("g", "<shd val='clear' fill='auto'/>"))) +
+                                  para("{h}"),
+                              dark))));
+    EXPECT_EQ(colours(nested), (std::vector{kCouleurBlanche, kCouleurNoire, kCouleurBlanche, kCouleurBlanche}));
 }
 
 TEST(Tables, DrawASharedEdgeOnce) {
