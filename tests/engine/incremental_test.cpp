@@ -3,10 +3,12 @@
 
 #include "document/editing/cell_position.h"
 #include "document/formats/range_formats.h"
+#include "document/locks.h"
 #include "document/sections/section_break.h"
 #include "document/sections/section_doc.h"
 #include "document/tables/table_operations.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/run_content.h"
 #include "tests/engine/editor.h"
 
 namespace zo::test {
@@ -207,6 +209,25 @@ TEST(IncrementalLayout, FollowsARepeatedHeaderThatADeletionEmptiesAndItsUndoRest
         EXPECT_EQ(incremental, editor.layout()) << (undone ? "undone" : "done");
     }
     EXPECT_EQ(editor.layout(), before);
+}
+
+// A change of the whole document, as of a style, redoes every page, whatever the range that its notice names.
+TEST(IncrementalLayout, RedoesEveryPageAfterAChangeOfTheWholeDocument) {
+    Editor editor(numberedParagraphs(70));
+    ASSERT_EQ(editor.control->pageCount(), 10u);
+    for (const auto nature : {ENatureModification::ToutLeDocument, ENatureModification::ElementEntier}) {
+        SCOPED_TRACE(static_cast<int>(nature));
+        {
+            // A tab in place of a space, on the last page, takes no more characters but moves what follows it.
+            const CVerrouEcritureDocument lock(editor.document.get());
+            auto& words = editor.document.nth<CElementW_t>(66);
+            const std::u16string text(words.GetTexte().Vue());
+            void(words.pclSetTexte(CXString(text.find(u' ') != text.npos ? u"line\t66" : u"line 66")));
+            editor.document->pclGetCentreNotification()->NotifieEcouteurs(
+                {{static_cast<IDocument*>(editor.document.get()), 0, 1, 0, nature}});
+        }
+        ASSERT_NO_FATAL_FAILURE(expectAFreshLayout(editor));
+    }
 }
 
 TEST(IncrementalLayout, AKeystrokeRedoesItsPageAndShiftsTheLaterOnes) {

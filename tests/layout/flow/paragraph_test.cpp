@@ -518,6 +518,25 @@ TEST(Runs, TakeTheirColourAndShareAnUnderline) {
         const Paged one(para(run(c.run), c.paragraph));
         EXPECT_EQ(pclGetBoiteParagraphe(one.boxes(EGenreBoite::Paragraphe).at(0))->couleurTexte, c.colour) << c.what;
     }
+
+    // And on a dark page, where nothing else is painted under it: in the body, in a cell and in the header.
+    const std::string light = R"(<shd val="clear" fill="FFFF00"/>)";
+    Paged page(para(run("") + run(light)) + table({60}, row(cell(para(run(""))))) +
+                   section(R"(<headerReference type="default" r:id="part"/>)"),
+               [](Docx& file) { file.with(ETypeElement::PartieHeader, fromShort("<p>{h}</p>"), "part"); });
+    page.story.package().SetCouleurFond(CouleurRVB(0, 0, 0x80));
+    page.pages.clear();
+    page.pages.push_back(*page.paginator().MetEnPage(CEtatDebutPage()));
+    std::vector<CCouleur> colours;
+    for (CBoite* box : page.boxes(EGenreBoite::Paragraphe)) {
+        const auto* run = pclGetBoiteParagraphe(box);
+        if (!run->segments.empty() && run->segments.front().genre == EGenreSegment::Texte)
+            colours.push_back(run->couleurTexte);
+    }
+    EXPECT_EQ(colours, (std::vector{kCouleurBlanche, kCouleurNoire, kCouleurBlanche}));
+    CBoite* header = page.pages[0].boite->Partie(EZonePage::Entete).pclGetPremiere();
+    ASSERT_NE(pclGetBoiteParagraphe(header), nullptr);
+    EXPECT_EQ(pclGetBoiteParagraphe(header)->couleurTexte, kCouleurBlanche);
 }
 
 }  // namespace

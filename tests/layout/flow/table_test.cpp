@@ -252,17 +252,29 @@ TEST(Tables, KeepAParagraphFrameInsideItsCell) {
 }
 
 TEST(Tables, LightenTheAutomaticTextOfADarkCell) {
+    const auto colours = [](const Paged& paged) {
+        std::vector<CCouleur> all;
+        for (CBoite* box : paged.boxes(EGenreBoite::Paragraphe)) {
+            const auto* run = pclGetBoiteParagraphe(box);
+            if (run->segments.front().genre == EGenreSegment::Texte) all.push_back(run->couleurTexte);
+        }
+        return all;
+    };
     const std::string dark = "<shd val='clear' fill='000080'/>";
     const Paged paged(
         table({30, 30, 30, 30}, row(text("a", dark) + text("b", "<shd val='nil' fill='000080'/>") +
                                     cell(para("<r><rPr><shd val='clear' fill='FFFF00'/></rPr><t>c</t></r>"), dark) +
                                     text("d", "<shd val='clear' fill='FFFF00'/>"))));
-    std::vector<CCouleur> colours;
-    for (CBoite* box : paged.boxes(EGenreBoite::Paragraphe)) {
-        const auto* run = pclGetBoiteParagraphe(box);
-        if (run->segments.front().genre == EGenreSegment::Texte) colours.push_back(run->couleurTexte);
-    }
-    EXPECT_EQ(colours, (std::vector{kCouleurBlanche, kCouleurNoire, kCouleurNoire, kCouleurNoire}));
+    EXPECT_EQ(colours(paged), (std::vector{kCouleurBlanche, kCouleurNoire, kCouleurNoire, kCouleurNoire}));
+
+    // The cells of a nested table that paint no fill, as an automatic one is not painted, show the dark cell that holds
+    // them; a light one hides it.
+    const Paged nested(
+        table({100}, row(cell(table({30, 30, 30}, row(text("e") + text("f", "<shd val='clear' fill='FFFF00'/>") +
+                                                      text("g", "<shd val='clear' fill='auto'/>"))) +
+                                  para("{h}"),
+                              dark))));
+    EXPECT_EQ(colours(nested), (std::vector{kCouleurBlanche, kCouleurNoire, kCouleurBlanche, kCouleurBlanche}));
 }
 
 TEST(Tables, DrawASharedEdgeOnce) {

@@ -180,6 +180,8 @@ void CProcesseurMiseEnPage::OnModifications(const CTableauModifications& liste) 
         bAFaire = true;
         const bool bDuCorps = piHistoireDe(modification) == &m_document;
         if (modification.nature == ENatureModification::Image) m_ressources->cache.VideImagesCache();
+        // A change of a style or of the whole document redoes every page, whatever range its notice names: most name
+        // the whole body, whose range touches every page anyway, but the rule does not rest on it.
         if (!bDuCorps || bConcerneTout(modification)) m_pages.PerimeTout();
         if (!bDuCorps || modification.debut == kPositionInconnue) continue;
         try {

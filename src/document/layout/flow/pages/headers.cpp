@@ -29,7 +29,7 @@ void MiseEnPageHistoire(CContexteFlux& contexte, CBoitePage& page, EZonePage zon
                         interieur.largeur,
                         interieur.hauteur,
                         ReperesDe(page, partie.rectangle.y),
-                        {.proprietaire = histoire, .bEntetePied = true}};
+                        {.proprietaire = histoire, .fond = page.couleur, .bEntetePied = true}};
     double& bande = bPied ? page.format.marges.bandePied : page.format.marges.bandeEntete;
     const double bandeAvant = bande;
     MetEnPageHistoireSeule(contexte, [&] {

@@ -139,6 +139,7 @@ bool CVisiteurPage::bAssurePage() {
     m_pCorps = &page.corps;
     m_cadre.hauteur = page.corps.rectangle.hauteur;
     m_cadre.reperes = ReperesDe(page, page.corps.rectangle.y);
+    m_cadre.heritage.fond = page.couleur;  // What automatic text stands on, where nothing else is painted.
     DebuteColonnes();
     page.infos.bBlanche = bAttendLaParite();
     if (page.infos.bBlanche) return bRompt({m_debut.position, ERaisonPage::ApresPageBlanche});
