@@ -207,7 +207,8 @@ void CTexteRiche::OublieFormatCaractere() {
 void CTexteRiche::SuitReecritures(const CTableauModifications& liste) {
     for (const STModification& modification : liste) {
         if (modification.element != m_piHistoire || modification.delta == 0) continue;
-        // A position that the language sets meanwhile is its own, and stays: only the one that this change moves goes.
+        // A format that the host forgets meanwhile, as a change of selection does under no lock, stays forgotten. A new
+        // one is chosen only under the story's lock, which the layout holds while this runs.
         uint32_t position = m_nPositionAttente;
         uint32_t suite = kSansAttente;
         do {

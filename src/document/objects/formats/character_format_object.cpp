@@ -53,6 +53,9 @@ CDocMiseEnFormeVM::CDocMiseEnFormeVM(Ref<CMiseEnFormeDoc> format, Ref<CMiseEnFor
 
 CValeurVM CDocMiseEnFormeVM::GetValeur(Propriete propriete) const {
     if (!Cible()) return ValeurAbsente(propriete, m_eSansCible);
+    // The layout's thread rewrites page numbers before a caret, and moves the caret and its format one after the
+    // other, under the write lock: read between the two, they would not meet.
+    const CVerrouLectureDocument verrou(piGetHistoire());
     const std::optional<uint32_t> caret = Cible()->vnGetPositionAttente();
     const auto* enAttente = caret ? TexteRicheDe(*piGetHistoire()).pclGetFormatEnAttente(*caret) : nullptr;
     return enAttente ? EnValeurVM(enAttente->GetValeurCaractere(propriete)) : Cible()->GetValeurPropriete(propriete);
@@ -61,13 +64,22 @@ CValeurVM CDocMiseEnFormeVM::GetValeur(Propriete propriete) const {
 void CDocMiseEnFormeVM::SetValeur(Propriete propriete, const CValeurVM& valeurVM) {
     if (!Cible()) return;
     const ValeurCaractere valeur = DepuisValeurVM(propriete, valeurVM);
-    const std::optional<uint32_t> caret = Cible()->vnGetPositionAttente();
-    if (!caret) return Cible()->vModifie(propriete, valeur);
-
-    CMiseEnFormeCaractere& enAttente =
-        TexteRicheDe(*piGetHistoire()).pclGetFormatCaractere(*caret, Cible()->vGetFormatPosition());
-    if (!bEstPolice(propriete)) return enAttente.SetValeurCaractere(propriete, valeur);
-    for (const Propriete police : kProprietesPolice) enAttente.SetValeurCaractere(police, valeur);
+    // As for a read: a caret and a format that the layout has moved only one of would not meet, and a new format would
+    // take the place of the one chosen. The change of a range takes the write lock, and so no read lock of this.
+    const bool bSurCaret = [&] {
+        const CVerrouLectureDocument verrou(piGetHistoire());
+        const std::optional<uint32_t> caret = Cible()->vnGetPositionAttente();
+        if (!caret) return false;
+        CMiseEnFormeCaractere& enAttente =
+            TexteRicheDe(*piGetHistoire()).pclGetFormatCaractere(*caret, Cible()->vGetFormatPosition());
+        if (!bEstPolice(propriete)) {
+            enAttente.SetValeurCaractere(propriete, valeur);
+        } else {
+            for (const Propriete police : kProprietesPolice) enAttente.SetValeurCaractere(police, valeur);
+        }
+        return true;
+    }();
+    if (!bSurCaret) Cible()->vModifie(propriete, valeur);
 }
 
 int32_t CDocMiseEnFormeVM::nGetSoulignement() const {
