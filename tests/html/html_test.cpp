@@ -167,6 +167,8 @@ TEST(Html, Paragraphs) {
          "<span style=\"font-weight:bold;\">ab</span>c"},
         {R"(<r><rPr><u val="single"/><strike val="0"/><highlight val="red"/></rPr><t>a</t></r>)",
          "<span style=\"text-decoration:underline ;background-color:#FF0000;\">a</span>"},
+        {R"(<r><rPr><u val="single"/><strike/></rPr><t>a</t></r>)",
+         "<span style=\"text-decoration:underline line-through ;\">a</span>"},
         {R"(<hyperlink anchor="x">{a}</hyperlink><bookmarkStart id="1" name="x"/>)", "a<a name=\"x\"></a>"},
         {R"(<smartTag><smartTagPr/>{a}</smartTag><dir val="rtl">{b}</dir><customXml><bdo>{c}</bdo></customXml>)"
          "<sdt><sdtContent>{d}</sdtContent></sdt>",

@@ -37,9 +37,12 @@ void AppliqueCaracteres(CStyleVisuel& style, const IProprietesCaractere& format,
     const bool bCapitales = format.bGetMajuscules() || format.bGetPetitesMajuscules();
     for (const auto propriete : {Majuscules, PetitesMajuscules})
         bascule(propriete, bCapitales, style.casse, ECasseCSS::Majuscules, ECasseCSS::Aucune);
-    const bool bBarre = format.bGetBarre(), bDecore = bBarre || format.nGetSoulignement() != ESoulignement::Aucun;
+    // A run both underlined and struck through shows both lines, as CSS can say.
+    const EDecorationCSS decoration =
+        (format.nGetSoulignement() != ESoulignement::Aucun ? EDecorationCSS::Souligne : EDecorationCSS::NonDefinie) |
+        (format.bGetBarre() ? EDecorationCSS::Barre : EDecorationCSS::NonDefinie);
     for (const auto propriete : {Soulignement, Barre})
-        bascule(propriete, bDecore, style.decoration, bBarre ? EDecorationCSS::Barre : EDecorationCSS::Souligne,
+        bascule(propriete, decoration != EDecorationCSS::NonDefinie, style.decoration, decoration,
                 EDecorationCSS::Aucune);
 
     if (format.bEstDefini(Couleur) && bCouleurVisible(format.GetCouleur()))
