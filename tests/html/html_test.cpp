@@ -286,6 +286,7 @@ TEST(Html, AFontNameThatIsNoIdentifierIsQuoted) {
         {"Font.Name", "'Font.Name'"},
         // A family named as a keyword of every property is quoted, a generic one's name left as it is.
         {"inherit", "'inherit'"},
+        {"*##@NON DEFINI SURCHARGE@##*", "'*##@NON DEFINI SURCHARGE@##*'"},
         {"Initial", "'Initial'"},
         {"serif", "serif"},
         {"A&amp;B", "'A&amp;B'"},
