@@ -672,8 +672,9 @@ TEST(Html, TablesTakeTheRowsAndCellsOfTheirContentControls) {
 
 TEST(Html, TextStaysWhiteInADarkCellAroundANestedTable) {
     const std::string body = bodyOf(Document(R"(<tbl><tr><tc><tcPr><shd val="clear" fill="000000"/></tcPr>
-        <tbl><tr><tc><p>{a}</p></tc><tc><p>{b}</p></tc></tr></tbl><p>{c}</p></tc><tc><p>{d}</p></tc></tr></tbl><p/>)"));
-    for (const char* part : {"#FFFFFF;\">a", "#FFFFFF;\">b", "#FFFFFF;\">c", "margin:0;\">d"})
+        <tbl><tr><tc><p>{a}</p></tc><tc><p>{b}</p></tc></tr></tbl><p>{c}</p><p><r><rPr><color val="auto"/></rPr><t>e</t></r></p>
+        </tc><tc><p>{d}</p></tc></tr></tbl><p/>)"));
+    for (const char* part : {"#FFFFFF;\">a", "#FFFFFF;\">b", "#FFFFFF;\">c", "margin:0;\">d", "#FFFFFF;\">e"})
         EXPECT_HOLDS(body, part) << part;
 }
 

@@ -82,7 +82,9 @@ void AppliqueCaracteresStyle(CStyleVisuel& style, const IProprietesCaractere& fo
 void AppliqueCaracteresRun(CStyleVisuel& style, const IProprietesCaractere& format,
                            std::optional<CCouleur> fondCellule) {
     AppliqueCaracteres(style, format, true);
-    if (!format.bEstDefini(Couleur) && fondCellule && bEstSombre(*fondCellule))
+    // The automatic colour, given or not, is the one that stands out from a dark cell.
+    const bool bAutomatique = !format.bEstDefini(Couleur) || format.GetCouleur() == kCouleurAutomatique;
+    if (bAutomatique && fondCellule && bEstSombre(*fondCellule))
         style.couleurTexte.SetValeur(kCouleurBlanche);
 }
 
