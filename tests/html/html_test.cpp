@@ -678,6 +678,20 @@ TEST(Html, TextStaysWhiteInADarkCellAroundANestedTable) {
         EXPECT_HOLDS(body, part) << part;
 }
 
+// Under the text lies its run's shading, else its paragraph's, else its cell's: what each paints ends with it.
+TEST(Html, AutomaticTextIsWhiteOnTheDarkFillUnderIt) {
+    const std::string dark = R"(<shd val="clear" fill="000000"/>)", light = R"(<shd val="clear" fill="FFFF00"/>)";
+    const std::string body = bodyOf(
+        Document("<p><pPr>" + dark + "</pPr>{a}</p><p>{b}</p><p><r><rPr>" + dark + "</rPr><t>c</t></r>{d}</p>" +
+                 "<tbl><tr><tc><p><pPr>" + dark + "</pPr>{e}</p><p>{f}</p></tc><tc><tcPr>" + dark + "</tcPr><p><pPr>" +
+                 light + "</pPr>{g}</p><p><r><rPr>" + light + "</rPr><t>h</t></r>{i}</p></tc></tr></tbl><p/>"));
+    for (const char* part :
+         {"#FFFFFF;\">a", "margin:0;\">b", "<span style=\"color:#FFFFFF;background-color:#000000;\">c</span>d",
+          "#FFFFFF;\">e", "margin:0;\">f", "#FFFF00;\">g</p>",
+          "<span style=\"background-color:#FFFF00;\">h</span><span style=\"color:#FFFFFF;\">i"})
+        EXPECT_HOLDS(body, part) << part;
+}
+
 /// Takes every style id for a class name, as a renderer may: the page must still hold them safely.
 class VerbatimClassNames final : public CObjetRefCompte<IUtilHTML>, private IRenduCSS {
 public:

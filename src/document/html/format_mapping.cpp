@@ -21,7 +21,9 @@ bool bEstSombre(CCouleur couleur) {
     return std::floor(RVBVersTSL(couleur).luminosite * 255) < kLuminositeSombre;
 }
 
-void AppliqueCaracteres(CStyleVisuel& style, const IProprietesCaractere& format, bool bAvecInactifs) {
+/// Answers the colour that the run's own shading shows, if any.
+std::optional<CCouleur> AppliqueCaracteres(CStyleVisuel& style, const IProprietesCaractere& format,
+                                           bool bAvecInactifs) {
     const auto bascule = [&](EProprieteCaractere propriete, bool bActif, auto& code, auto actif, auto inactif) {
         if (format.bEstDefini(propriete) && (bActif || bAvecInactifs)) code = bActif ? actif : inactif;
     };
@@ -56,7 +58,9 @@ void AppliqueCaracteres(CStyleVisuel& style, const IProprietesCaractere& format,
                                    : position == EPositionVerticale::Indice ? Indice
                                                                             : LigneDeBase;
     }
-    if (const auto fond = CouleurDeTrame(format.piGetTrame())) style.couleurFond.SetValeur(*fond);
+    const auto fond = CouleurDeTrame(format.piGetTrame());
+    if (fond) style.couleurFond.SetValeur(*fond);
+    return fond;
 }
 
 EStyleTraitCSS eTraitDe(EStyleBordure style) {
@@ -80,12 +84,12 @@ void AppliqueCaracteresStyle(CStyleVisuel& style, const IProprietesCaractere& fo
 }
 
 void AppliqueCaracteresRun(CStyleVisuel& style, const IProprietesCaractere& format,
-                           std::optional<CCouleur> fondCellule) {
-    AppliqueCaracteres(style, format, true);
-    // The automatic colour, given or not, is the one that stands out from a dark cell.
+                           std::optional<CCouleur> fondAutour) {
+    // The automatic colour, given or not, stands out from the fill under the text: the run's own, else that around it.
+    const std::optional<CCouleur> propre = AppliqueCaracteres(style, format, true);
+    const std::optional<CCouleur> fond = propre ? propre : fondAutour;
     const bool bAutomatique = !format.bEstDefini(Couleur) || format.GetCouleur() == kCouleurAutomatique;
-    if (bAutomatique && fondCellule && bEstSombre(*fondCellule))
-        style.couleurTexte.SetValeur(kCouleurBlanche);
+    if (bAutomatique && fond && bEstSombre(*fond)) style.couleurTexte.SetValeur(kCouleurBlanche);
 }
 
 std::optional<CCouleur> CouleurDeTrame(const ITrame* trame) {
