@@ -167,6 +167,8 @@ TEST(Html, Paragraphs) {
          "<span style=\"font-weight:bold;\">ab</span>c"},
         {R"(<r><rPr><u val="single"/><strike val="0"/><highlight val="red"/></rPr><t>a</t></r>)",
          "<span style=\"text-decoration:underline ;background-color:#FF0000;\">a</span>"},
+        {R"(<r><rPr><u val="single"/><strike/></rPr><t>a</t></r>)",
+         "<span style=\"text-decoration:underline line-through ;\">a</span>"},
         {R"(<hyperlink anchor="x">{a}</hyperlink><bookmarkStart id="1" name="x"/>)", "a<a name=\"x\"></a>"},
         {R"(<smartTag><smartTagPr/>{a}</smartTag><dir val="rtl">{b}</dir><customXml><bdo>{c}</bdo></customXml>)"
          "<sdt><sdtContent>{d}</sdtContent></sdt>",
@@ -284,6 +286,7 @@ TEST(Html, AFontNameThatIsNoIdentifierIsQuoted) {
         {"Font.Name", "'Font.Name'"},
         // A family named as a keyword of every property is quoted, a generic one's name left as it is.
         {"inherit", "'inherit'"},
+        {"*##@NON DEFINI SURCHARGE@##*", "'*##@NON DEFINI SURCHARGE@##*'"},
         {"Initial", "'Initial'"},
         {"serif", "serif"},
         {"A&amp;B", "'A&amp;B'"},
@@ -669,8 +672,23 @@ TEST(Html, TablesTakeTheRowsAndCellsOfTheirContentControls) {
 
 TEST(Html, TextStaysWhiteInADarkCellAroundANestedTable) {
     const std::string body = bodyOf(Document(R"(<tbl><tr><tc><tcPr><shd val="clear" fill="000000"/></tcPr>
-        <tbl><tr><tc><p>{a}</p></tc><tc><p>{b}</p></tc></tr></tbl><p>{c}</p></tc><tc><p>{d}</p></tc></tr></tbl><p/>)"));
-    for (const char* part : {"#FFFFFF;\">a", "#FFFFFF;\">b", "#FFFFFF;\">c", "margin:0;\">d"})
+        <tbl><tr><tc><p>{a}</p></tc><tc><p>{b}</p></tc></tr></tbl><p>{c}</p><p><r><rPr><color val="auto"/></rPr><t>e</t></r></p>
+        </tc><tc><p>{d}</p></tc></tr></tbl><p/>)"));
+    for (const char* part : {"#FFFFFF;\">a", "#FFFFFF;\">b", "#FFFFFF;\">c", "margin:0;\">d", "#FFFFFF;\">e"})
+        EXPECT_HOLDS(body, part) << part;
+}
+
+// Under the text lies its run's shading, else its paragraph's, else its cell's: what each paints ends with it.
+TEST(Html, AutomaticTextIsWhiteOnTheDarkFillUnderIt) {
+    const std::string dark = R"(<shd val="clear" fill="000000"/>)", light = R"(<shd val="clear" fill="FFFF00"/>)";
+    const std::string body = bodyOf(
+        Document("<p><pPr>" + dark + "</pPr>{a}</p><p>{b}</p><p><r><rPr>" + dark + "</rPr><t>c</t></r>{d}</p>" +
+                 "<tbl><tr><tc><p><pPr>" + dark + "</pPr>{e}</p><p>{f}</p></tc><tc><tcPr>" + dark + "</tcPr><p><pPr>" +
+                 light + "</pPr>{g}</p><p><r><rPr>" + light + "</rPr><t>h</t></r>{i}</p></tc></tr></tbl><p/>"));
+    for (const char* part :
+         {"#FFFFFF;\">a", "margin:0;\">b", "<span style=\"color:#FFFFFF;background-color:#000000;\">c</span>d",
+          "#FFFFFF;\">e", "margin:0;\">f", "#FFFF00;\">g</p>",
+          "<span style=\"background-color:#FFFF00;\">h</span><span style=\"color:#FFFFFF;\">i"})
         EXPECT_HOLDS(body, part) << part;
 }
 

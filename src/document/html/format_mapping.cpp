@@ -21,7 +21,9 @@ bool bEstSombre(CCouleur couleur) {
     return std::floor(RVBVersTSL(couleur).luminosite * 255) < kLuminositeSombre;
 }
 
-void AppliqueCaracteres(CStyleVisuel& style, const IProprietesCaractere& format, bool bAvecInactifs) {
+/// Answers the colour that the run's own shading shows, if any.
+std::optional<CCouleur> AppliqueCaracteres(CStyleVisuel& style, const IProprietesCaractere& format,
+                                           bool bAvecInactifs) {
     const auto bascule = [&](EProprieteCaractere propriete, bool bActif, auto& code, auto actif, auto inactif) {
         if (format.bEstDefini(propriete) && (bActif || bAvecInactifs)) code = bActif ? actif : inactif;
     };
@@ -37,9 +39,12 @@ void AppliqueCaracteres(CStyleVisuel& style, const IProprietesCaractere& format,
     const bool bCapitales = format.bGetMajuscules() || format.bGetPetitesMajuscules();
     for (const auto propriete : {Majuscules, PetitesMajuscules})
         bascule(propriete, bCapitales, style.casse, ECasseCSS::Majuscules, ECasseCSS::Aucune);
-    const bool bBarre = format.bGetBarre(), bDecore = bBarre || format.nGetSoulignement() != ESoulignement::Aucun;
+    // A run both underlined and struck through shows both lines, as CSS can say.
+    const EDecorationCSS decoration =
+        (format.nGetSoulignement() != ESoulignement::Aucun ? EDecorationCSS::Souligne : EDecorationCSS::NonDefinie) |
+        (format.bGetBarre() ? EDecorationCSS::Barre : EDecorationCSS::NonDefinie);
     for (const auto propriete : {Soulignement, Barre})
-        bascule(propriete, bDecore, style.decoration, bBarre ? EDecorationCSS::Barre : EDecorationCSS::Souligne,
+        bascule(propriete, decoration != EDecorationCSS::NonDefinie, style.decoration, decoration,
                 EDecorationCSS::Aucune);
 
     if (format.bEstDefini(Couleur) && bCouleurVisible(format.GetCouleur()))
@@ -53,7 +58,9 @@ void AppliqueCaracteres(CStyleVisuel& style, const IProprietesCaractere& format,
                                    : position == EPositionVerticale::Indice ? Indice
                                                                             : LigneDeBase;
     }
-    if (const auto fond = CouleurDeTrame(format.piGetTrame())) style.couleurFond.SetValeur(*fond);
+    const auto fond = CouleurDeTrame(format.piGetTrame());
+    if (fond) style.couleurFond.SetValeur(*fond);
+    return fond;
 }
 
 EStyleTraitCSS eTraitDe(EStyleBordure style) {
@@ -77,10 +84,12 @@ void AppliqueCaracteresStyle(CStyleVisuel& style, const IProprietesCaractere& fo
 }
 
 void AppliqueCaracteresRun(CStyleVisuel& style, const IProprietesCaractere& format,
-                           std::optional<CCouleur> fondCellule) {
-    AppliqueCaracteres(style, format, true);
-    if (!format.bEstDefini(Couleur) && fondCellule && bEstSombre(*fondCellule))
-        style.couleurTexte.SetValeur(kCouleurBlanche);
+                           std::optional<CCouleur> fondAutour) {
+    // The automatic colour, given or not, stands out from the fill under the text: the run's own, else that around it.
+    const std::optional<CCouleur> propre = AppliqueCaracteres(style, format, true);
+    const std::optional<CCouleur> fond = propre ? propre : fondAutour;
+    const bool bAutomatique = !format.bEstDefini(Couleur) || format.GetCouleur() == kCouleurAutomatique;
+    if (bAutomatique && fond && bEstSombre(*fond)) style.couleurTexte.SetValeur(kCouleurBlanche);
 }
 
 std::optional<CCouleur> CouleurDeTrame(const ITrame* trame) {

@@ -27,9 +27,8 @@ struct STInterligneHTML {
 
 /// Of a style's own properties, or of the defaults for a style that has no base (`bRacine`). What is off is left alone.
 void AppliqueCaracteresStyle(CStyleVisuel& style, const IProprietesCaractere& format, bool bRacine);
-/// Of all that is in force for a run, whether on or off.
-void AppliqueCaracteresRun(CStyleVisuel& style, const IProprietesCaractere& format,
-                           std::optional<CCouleur> fondCellule);
+/// Of all that is in force for a run, whether on or off. `fondAutour` is the fill of its paragraph or cell.
+void AppliqueCaracteresRun(CStyleVisuel& style, const IProprietesCaractere& format, std::optional<CCouleur> fondAutour);
 
 /// The colour that a shading shows; nothing when it shows none.
 std::optional<CCouleur> CouleurDeTrame(const ITrame* trame);

@@ -71,7 +71,7 @@ std::u16string CEcrivainHTML::CalculeStyleElement(const STStyleNommeHTML* style,
     if (format.alignement) AppliqueAlignement(propre, *format.alignement, style ? style->alignement : std::nullopt);
     if (const auto fond = CouleurDeTrame(format.trame)) {
         propre.couleurFond.SetValeur(*fond);
-        if (bDansTableau()) m_fondCellule = fond;
+        if (bDansTableau() || format.paragraphe) m_fondDessous = fond;
     }
 
     const auto mesure = [&](const char16_t* declaration, int32_t microns, double STStyleNommeHTML::*deLaClasse) {
@@ -102,7 +102,7 @@ std::u16string CEcrivainHTML::CalculeStyleElement(const STStyleNommeHTML* style,
 
 EVisite CEcrivainHTML::vDebutParagraphe(IParagrapheDocument& paragraphe) {
     const IFormatParagraphe& format = *paragraphe.pclGetFormatParagraphe();
-    m_paragraphe = {.idStyle = std::u16string(format.GetStyleParagraphe())};
+    m_paragraphe = {.idStyle = std::u16string(format.GetStyleParagraphe()), .fondAutour = m_fondDessous};
     m_paragraphe.style = m_styles.pclCherche(m_paragraphe.idStyle);
     if (!bDansTableau()) {
         const CTabulationsParagraphe tabulations(0, format);
@@ -140,6 +140,7 @@ EVisite CEcrivainHTML::vFinParagraphe(IParagrapheDocument&, bool bVide) {
     if (bVide) m_page += "&nbsp;";
     FermeSpan();
     m_page += "</" + sBalise(m_paragraphe.niveauTitre) + ">\r\n";
+    m_fondDessous = m_paragraphe.fondAutour;
     m_paragraphe = {};
     return EVisite::Continue;
 }

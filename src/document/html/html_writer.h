@@ -50,6 +50,7 @@ private:
         std::optional<STEtiquetteListe> libelle;  ///< Waits for the first text.
         /// The span that is open, which the next run may share. Without a key it is a tab's, which none shares.
         std::optional<STSpan> span;
+        std::optional<CCouleur> fondAutour;  ///< That of its cell, which the paragraph's own shading hides.
     };
 
     // html_writer.cpp
@@ -112,10 +113,11 @@ private:
     std::string m_page;
 
     STParagraphe m_paragraphe;
-    std::u16string m_sDiv;                  ///< The CSS of the open div; empty when there is none.
-    std::vector<std::string> m_liens;       ///< The opening tags of the links that are open, the innermost last.
-    bool m_bLienRepris = false;             ///< The innermost link has been opened again after an interruption.
-    std::optional<CCouleur> m_fondCellule;  ///< The last shading met in the cell.
+    std::u16string m_sDiv;             ///< The CSS of the open div; empty when there is none.
+    std::vector<std::string> m_liens;  ///< The opening tags of the links that are open, the innermost last.
+    bool m_bLienRepris = false;        ///< The innermost link has been opened again after an interruption.
+    /// The fill under the text: that of its paragraph, else that of its cell.
+    std::optional<CCouleur> m_fondDessous;
     /// What lies behind the body, then behind each open table: the colour of the cell that holds it.
     std::vector<std::optional<CCouleur>> m_fondsAutour{std::nullopt};
     /// By open table, the cells of its current row when some of them continue a merge without a start; else empty.

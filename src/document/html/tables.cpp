@@ -77,7 +77,7 @@ const char* pszAlignement(EAlignementVertical alignement) {
 
 EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     ChangeDiv({});
-    m_fondsAutour.push_back(m_fondCellule);
+    m_fondsAutour.push_back(m_fondDessous);
     m_cellulesSansTete.emplace_back();
     const STPremiereLigne premiere = ExaminePremiereLigne(tableau);
     if (premiere.bBordee) {
@@ -106,7 +106,7 @@ EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
 
 EVisite CEcrivainHTML::vFinTableau(ITableauDocument& tableau) {
     m_page += "</tbody>\r\n</table>\r\n";
-    m_fondCellule = m_fondsAutour.back();
+    m_fondDessous = m_fondsAutour.back();
     m_fondsAutour.pop_back();
     if (!m_cellulesSansTete.empty()) m_cellulesSansTete.pop_back();
     return CVisiteurDocument::vFinTableau(tableau);
@@ -173,14 +173,14 @@ void CEcrivainHTML::EcritFusionsSansTete(const ICelluleDocument* apres) {
         if (!(*suivante)->bFusionSansTete()) continue;
         OuvreCellule(**suivante);
         m_page += "</td>\r\n";
-        m_fondCellule = m_fondsAutour.back();
+        m_fondDessous = m_fondsAutour.back();
     }
 }
 
 EVisite CEcrivainHTML::vFinCellule(ICelluleDocument& cellule) {
     ChangeDiv({});
     m_page += "</td>\r\n";
-    m_fondCellule = m_fondsAutour.back();
+    m_fondDessous = m_fondsAutour.back();
     if (bDansTableau() && !m_cellulesSansTete.empty()) EcritFusionsSansTete(&cellule);
     return CVisiteurDocument::vFinCellule(cellule);
 }

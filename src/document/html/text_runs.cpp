@@ -124,7 +124,7 @@ void CEcrivainHTML::EcritTexte(std::u16string_view texte, CElementOOXML& source)
 
 void CEcrivainHTML::EcritTexte(std::u16string_view texte, const CFormatCaractereFige& format) {
     CStyleVisuel direct;
-    AppliqueCaracteresRun(direct, format, m_fondCellule);
+    AppliqueCaracteresRun(direct, format, m_fondDessous);
     if (bEstPuceSymbole(texte, direct.sGetNomPolice())) {
         texte = u".";
         direct.taillePolice = {30, EUniteCSS::Point};

@@ -124,9 +124,9 @@ Texte TexteFamillePoliceCSS(std::u16string_view nom, const STContexteCSS* contex
 }
 
 Texte sFamilleUniqueCSS(std::u16string_view nom) {
-    // Other names stay as they are, for what compares them with a known font. A family named as the mark of
-    // inheritance must not become it.
-    if (nom.find_first_of(u",'") == nom.npos && nom != kTexteHerite) return Texte(nom);
+    // Other names stay as they are, for what compares them with a known font. A family named as one of the marks
+    // must not become it.
+    if (nom.find_first_of(u",'") == nom.npos && nom != kTexteHerite && nom != kTexteSurcharge) return Texte(nom);
     Texte texte(1, u'\'');
     for (const char16_t c : nom) {
         if (c == u'\'' || c == u'\\') texte += u'\\';
