@@ -220,6 +220,8 @@ TEST(DocContentsOfOtherEntries, KeepTheSwitchesThatTheSettingsDoNotMake) {
         {R"(TOC \l "1-2" \p " " \w)", nullptr, R"(TOC \h \z \u  \n \l "1-2" \p " " \w)"},
         {R"(TOC \a "Fig \"A\"" \o "1-3" \f F \n)", u"heading 1", R"(TOC \h \z \u  \o "1-1" \n \a "Fig \"A\"" \f F)"},
         {R"(TOC \b mark \t "Title,1")", u"heading 2", R"(TOC \h \z \u  \t "heading 2;1" \b mark)"},
+        // The levels that a table shows without page numbers stay those that it names.
+        {R"(TOC \c Table \n "2-3" \o)", u"heading 1", R"(TOC \h \z \u  \o "1-1" \n "2-3" \c Table)"},
     };
     const test::TemporaryFolder folder;
     const std::string path = folder / "contents.docx";

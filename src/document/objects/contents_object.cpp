@@ -24,6 +24,8 @@ constexpr std::u16string_view kCommutateursReglages[] = {u"h", u"z", u"u", u"o",
 struct STResteDuChamp {
     std::u16string commutateurs;
     bool bNiveauxImplicites = false;
+    /// The switch that leaves out the page numbers, as spelt when it names the levels that it leaves them out of.
+    std::u16string sansNumeros = u"\\n";
 };
 
 STResteDuChamp ResteDuChamp(std::u16string_view instruction) {
@@ -32,10 +34,14 @@ STResteDuChamp ResteDuChamp(std::u16string_view instruction) {
     STParametresChamp parametres;
     const auto commutateurs = DecoupeCommutateurs(instruction);
     if (!commutateurs || !bLitParametresChamp(instruction, parametres)) return reste;
+    std::u16string_view sansNumeros;  // Of a switch given twice, the last holds.
     for (const auto& [nom, texte] : *commutateurs) {
+        if (nom == u"n") sansNumeros = texte;
         if (std::ranges::find(kCommutateursReglages, nom) == std::end(kCommutateursReglages))
             reste.commutateurs += u" " + std::u16string(texte);
     }
+    if (const auto* niveaux = parametres.autres.pclCherche(u"n"); niveaux && !niveaux->empty())
+        reste.sansNumeros = sansNumeros;
     reste.bNiveauxImplicites = !parametres.autres.bContient(u"o") && !parametres.autres.bContient(u"t") &&
                                !LitOptionsTOC(parametres).bDesTitres;
     return reste;
@@ -107,7 +113,7 @@ void CDocTableDesMatieresVM::Relit() const {
 }
 
 std::u16string CDocTableDesMatieresVM::sConstruitCode() const {
-    return sConstruitCode(true);
+    return sConstruitCode(true, u"\\n");
 }
 
 bool CDocTableDesMatieresVM::bNiveauxDesTitres() const {
@@ -118,7 +124,7 @@ bool CDocTableDesMatieresVM::bNiveauxDesTitres() const {
     return true;
 }
 
-std::u16string CDocTableDesMatieresVM::sConstruitCode(bool bAvecNiveaux) const {
+std::u16string CDocTableDesMatieresVM::sConstruitCode(bool bAvecNiveaux, std::u16string_view sansNumeros) const {
     std::u16string styles;
     std::vector<int32_t> titres;  // The levels that list their own heading style, in order.
     for (int32_t niveau = 1; bAvecNiveaux && niveau <= std::ssize(m_niveaux); ++niveau) {
@@ -140,7 +146,7 @@ std::u16string CDocTableDesMatieresVM::sConstruitCode(bool bAvecNiveaux) const {
     std::u16string code = u"TOC \\h \\z \\u ";
     if (nSuivis > 0) code += sFormate(uR"( \o "%d-%d")", titres.front(), titres[nSuivis - 1]);
     if (!styles.empty()) code += u" \\t " + sEntreGuillemets(styles);
-    return m_bNumerosPage ? code : code + u" \\n";
+    return m_bNumerosPage ? code : code + u" " + std::u16string(sansNumeros);
 }
 
 void CDocTableDesMatieresVM::AppliqueCode() {
@@ -151,8 +157,9 @@ void CDocTableDesMatieresVM::AppliqueCode() {
     // What wants memory comes before the step: once the field has taken it, the write no longer fails.
     // A table that names no level, read as one of every heading, does not become one while its levels stay so.
     const STResteDuChamp reste = ResteDuChamp(champ->sGetInstruction().Vue());
-    STEcrits ecrits{sConstruitCode(!(reste.bNiveauxImplicites && bNiveauxDesTitres())) + reste.commutateurs,
-                    m_bNumerosPage, m_niveaux, m_nomsLus};
+    STEcrits ecrits{
+        sConstruitCode(!(reste.bNiveauxImplicites && bNiveauxDesTitres()), reste.sansNumeros) + reste.commutateurs,
+        m_bNumerosPage, m_niveaux, m_nomsLus};
     std::u16string code = ecrits.code;
     if (!bEnregistreInstruction(*histoire, *champ, code)) return;
     m_sCode = std::move(code);
