@@ -156,11 +156,20 @@ TEST_F(ResourcePlanning, ASearchIgnoresCaseButNotAccents) {
         EXPECT_EQ(model.nChercheRessource(u"éLISE", mode), 0) << static_cast<int>(mode);
         EXPECT_EQ(model.nChercheRessource(u"Elise", mode), -1) << static_cast<int>(mode);
     }
+    EXPECT_EQ(model.nChercheRessource(u"E\u0301LISE", ERechercheRessource::Texte2), 0) << "the accent written apart";
+    model.nAjouteRessourceTexte(u"Kirk", kALaFin);
+    model.nAjouteRessourceTexte(u"Kirst", kALaFin);
     heard.take();
     add(u"hers", march(4), march(5), u"ÉLISE");
     add(u"another's", march(4), march(5), u"Elise");
+    // A dotless i or a long s has the capital of i or s, yet names another resource.
+    add(u"his", march(4), march(5), u"KIRK");
+    add(u"a Turk's", march(4), march(5), u"k\u0131rk");
+    add(u"a third", march(4), march(5), u"Kir\u017Ft");
     EXPECT_THAT(heard.take(),
-                ElementsAre("RendezVousAjoute hers 0 1", "RessourceAjoutee Elise 1", "RendezVousAjoute another's 1 1"));
+                ElementsAre("RendezVousAjoute hers 0 1", "RessourceAjoutee Elise 3", "RendezVousAjoute another's 1 1",
+                            "RendezVousAjoute his 2 1", "RessourceAjoutee k\u0131rk 4", "RendezVousAjoute a Turk's 3 1",
+                            "RessourceAjoutee Kir\u017Ft 5", "RendezVousAjoute a third 4 1"));
 }
 
 TEST_F(ResourcePlanning, AResourceFallsBackOnTheModelsHours) {

@@ -2,6 +2,7 @@
 // library.
 #include "runtime/time/date_time.h"
 #include "tests/support/system_zone.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/system/opened_document.h"
 
 namespace zo::host {
@@ -206,6 +207,39 @@ TEST(DocContentsOnASimpleField, IsReadAndRewritten) {
     EXPECT_EQ(document.steps(), 1);
     document.undo();
     EXPECT_EQ(field().get(ids::field::kInstruction).utf8(), R"(TOC \o "2-2")");
+}
+
+TEST(DocContentsOfOtherEntries, KeepTheSwitchesThatTheSettingsDoNotMake) {
+    // Each table lists what no heading gives; its field's update leaves it as it stands while it stays so.
+    const struct {
+        const char* instruction;
+        const char16_t* levels;
+        const char* written;
+    } cases[] = {
+        {R"(TOC \h \z \c "Figure")", nullptr, R"(TOC \h \z \u  \n \c "Figure")"},
+        {R"(TOC \l "1-2" \p " " \w)", nullptr, R"(TOC \h \z \u  \n \l "1-2" \p " " \w)"},
+        {R"(TOC \a "Fig \"A\"" \o "1-3" \f F \n)", u"heading 1", R"(TOC \h \z \u  \o "1-1" \n \a "Fig \"A\"" \f F)"},
+        {R"(TOC \b mark \t "Title,1")", u"heading 2", R"(TOC \h \z \u  \t "heading 2;1" \b mark)"},
+        // The levels that a table shows without page numbers stay those that it names.
+        {R"(TOC \c Table \n "2-3" \o)", u"heading 1", R"(TOC \h \z \u  \o "1-1" \n "2-3" \c Table)"},
+    };
+    const test::TemporaryFolder folder;
+    const std::string path = folder / "contents.docx";
+    for (const auto& c : cases) {
+        const OpenedDocument document("<p>" + test::complexField(std::string(" ") + c.instruction, "{Figure 1}") +
+                                      "</p>");
+        const Value contents = document.element(1, 0).get(ids::element::kContents).check();
+        if (c.levels) {
+            contents.set(ids::contents::kLevels, CTableauCXString{CXString(c.levels)}).check();
+        } else {
+            contents.set(ids::contents::kPageNumbers, false).check();
+        }
+        library().call(ids::function::kUpdateContents, {document}).check();
+        EXPECT_EQ(textOf(document), "Figure 1") << c.instruction;
+        library().call(ids::function::kSave, {document, path}).check();
+        const OpenedDocument reopened = OpenedDocument::file(path);
+        EXPECT_EQ(reopened.element(1, 0).get(ids::element::kField).get(ids::field::kInstruction).utf8(), c.written);
+    }
 }
 
 }  // namespace

@@ -108,4 +108,23 @@ bool bLitParametresChamp(std::u16string_view texte, STParametresChamp& parametre
     return true;
 }
 
+std::optional<std::vector<STCommutateurBrut>> DecoupeCommutateurs(std::u16string_view texte) {
+    std::vector<STCommutateurBrut> commutateurs;
+    STParametresChamp lus;
+    for (PrendTantQue(texte, bEstBlanc); !texte.empty(); PrendTantQue(texte, bEstBlanc)) {
+        const std::u16string_view avant = texte;
+        if (!bLitParametre(texte, lus)) return std::nullopt;
+        STCommutateurBrut& commutateur = commutateurs.emplace_back();
+        commutateur.texte = avant.substr(0, avant.size() - texte.size());
+        std::u16string_view nom = commutateur.texte;
+        if (!bPrend(nom, u"\\")) continue;
+        if (nom.starts_with(u'#') || nom.starts_with(u'@') || nom.starts_with(u'*')) {
+            commutateur.nom = nom.substr(0, 1);
+        } else {
+            bLitJeton(nom, commutateur.nom);
+        }
+    }
+    return commutateurs;
+}
+
 }  // namespace zo

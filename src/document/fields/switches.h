@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/containers/text_tables.h"
 
@@ -60,5 +61,14 @@ bool bLitJeton(std::u16string_view& texte, std::u16string_view& jeton, std::dequ
 std::u16string sEntreGuillemets(std::u16string_view argument);
 /// Reads all that follows the field's name. False for a quote that is not closed, or an unknown format.
 bool bLitParametresChamp(std::u16string_view texte, STParametresChamp& parametres);
+
+/// One switch as the instruction spells it, its argument and quotes included.
+struct STCommutateurBrut {
+    /// Without its backslash: "#", "@" and "*" for the pictures and the format; empty for an argument of no switch.
+    std::u16string_view nom;
+    std::u16string_view texte;
+};
+/// What follows the field's name, switch by switch, in order; nothing when `bLitParametresChamp` refuses it.
+std::optional<std::vector<STCommutateurBrut>> DecoupeCommutateurs(std::u16string_view texte);
 
 }  // namespace zo

@@ -15,6 +15,38 @@ namespace {
 
 constexpr std::u16string_view kSeparateursStyles = u",\t\r\n";
 
+/// The switches that the settings make. The field keeps the others as it spells them: a table of figures, of given
+/// levels or of a bookmark's headings stays one.
+constexpr std::u16string_view kCommutateursReglages[] = {u"h", u"z", u"u", u"o", u"t", u"n"};
+
+/// What of a field's instruction the settings do not make, each switch after a space; and whether the levels that it
+/// was read as are only those of a table that names none, which lists other entries than headings.
+struct STResteDuChamp {
+    std::u16string commutateurs;
+    bool bNiveauxImplicites = false;
+    /// The switch that leaves out the page numbers, as spelt when it names the levels that it leaves them out of.
+    std::u16string sansNumeros = u"\\n";
+};
+
+STResteDuChamp ResteDuChamp(std::u16string_view instruction) {
+    STResteDuChamp reste;
+    LitMotInstruction(instruction);
+    STParametresChamp parametres;
+    const auto commutateurs = DecoupeCommutateurs(instruction);
+    if (!commutateurs || !bLitParametresChamp(instruction, parametres)) return reste;
+    std::u16string_view sansNumeros;  // Of a switch given twice, the last holds.
+    for (const auto& [nom, texte] : *commutateurs) {
+        if (nom == u"n") sansNumeros = texte;
+        if (std::ranges::find(kCommutateursReglages, nom) == std::end(kCommutateursReglages))
+            reste.commutateurs += u" " + std::u16string(texte);
+    }
+    if (const auto* niveaux = parametres.autres.pclCherche(u"n"); niveaux && !niveaux->empty())
+        reste.sansNumeros = sansNumeros;
+    reste.bNiveauxImplicites = !parametres.autres.bContient(u"o") && !parametres.autres.bContient(u"t") &&
+                               !LitOptionsTOC(parametres).bDesTitres;
+    return reste;
+}
+
 void AjouteStyle(std::u16string& liste, std::u16string_view style, int32_t niveau) {
     liste += sFormate(u"%s%s;%d", liste.empty() ? u"" : u";", style, niveau);
 }
@@ -81,9 +113,21 @@ void CDocTableDesMatieresVM::Relit() const {
 }
 
 std::u16string CDocTableDesMatieresVM::sConstruitCode() const {
+    return sConstruitCode(true, u"\\n");
+}
+
+bool CDocTableDesMatieresVM::bNiveauxDesTitres() const {
+    if (m_niveaux.size() != kNbNiveauxTOC) return false;
+    for (int32_t niveau = 1; niveau <= kNbNiveauxTOC; ++niveau) {
+        if (m_niveaux[niveau - 1].Vue() != sStyleTitre(niveau)) return false;
+    }
+    return true;
+}
+
+std::u16string CDocTableDesMatieresVM::sConstruitCode(bool bAvecNiveaux, std::u16string_view sansNumeros) const {
     std::u16string styles;
     std::vector<int32_t> titres;  // The levels that list their own heading style, in order.
-    for (int32_t niveau = 1; niveau <= std::ssize(m_niveaux); ++niveau) {
+    for (int32_t niveau = 1; bAvecNiveaux && niveau <= std::ssize(m_niveaux); ++niveau) {
         if (m_niveaux[niveau - 1].empty()) continue;
         for (const std::u16string_view style : Noms(static_cast<size_t>(niveau - 1))) {
             if (niveau > kNbNiveauxTOC || style != sStyleTitre(niveau)) {
@@ -102,7 +146,7 @@ std::u16string CDocTableDesMatieresVM::sConstruitCode() const {
     std::u16string code = u"TOC \\h \\z \\u ";
     if (nSuivis > 0) code += sFormate(uR"( \o "%d-%d")", titres.front(), titres[nSuivis - 1]);
     if (!styles.empty()) code += u" \\t " + sEntreGuillemets(styles);
-    return m_bNumerosPage ? code : code + u" \\n";
+    return m_bNumerosPage ? code : code + u" " + std::u16string(sansNumeros);
 }
 
 void CDocTableDesMatieresVM::AppliqueCode() {
@@ -111,7 +155,11 @@ void CDocTableDesMatieresVM::AppliqueCode() {
     const std::optional<STChampSitue> champ = histoire && Cible() ? ChampDe(*histoire, *Cible()) : std::nullopt;
     if (!champ) return;
     // What wants memory comes before the step: once the field has taken it, the write no longer fails.
-    STEcrits ecrits{sConstruitCode(), m_bNumerosPage, m_niveaux, m_nomsLus};
+    // A table that names no level, read as one of every heading, does not become one while its levels stay so.
+    const STResteDuChamp reste = ResteDuChamp(champ->sGetInstruction().Vue());
+    STEcrits ecrits{
+        sConstruitCode(!(reste.bNiveauxImplicites && bNiveauxDesTitres()), reste.sansNumeros) + reste.commutateurs,
+        m_bNumerosPage, m_niveaux, m_nomsLus};
     std::u16string code = ecrits.code;
     if (!bEnregistreInstruction(*histoire, *champ, code)) return;
     m_sCode = std::move(code);

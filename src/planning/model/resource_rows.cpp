@@ -21,8 +21,10 @@ CLignesRessources::CLignesRessources() : m_noms(kMappageNoms), m_textesComplets(
 
 int32_t CLignesRessources::nCherche(std::u16string_view texte, ERechercheRessource mode) const {
     if (mode == ERechercheRessource::Texte2) {
+        // No index files the second texts: they are compared as the host compares without case, an accent written
+        // after its letter as the one composed with it.
         const auto trouve = std::ranges::find_if(
-            m_lignes, [&](const auto& ressource) { return bMemeTexteRessource(ressource->texte2, texte); });
+            m_lignes, [&](const auto& ressource) { return bEgalSansCasseSeule(ressource->texte2, texte); });
         return trouve == m_lignes.end() ? -1 : static_cast<int32_t>(trouve - m_lignes.begin());
     }
     if (m_renommage->perime) {

@@ -3,7 +3,6 @@
 
 #include "abi/planning/resources.h"
 #include "module/boundary.h"
-#include "planning/resources/resource_text.h"
 #include "runtime/text/locale_text.h"
 
 namespace zo {
@@ -51,7 +50,7 @@ void CRessourceBase::AffecteTexte2Ressource(const CXString& texte) {
     CEnregistrementRessource* ressource = vpclEnregistrement();
     if (!ressource) return;
     // Only the comparison takes memory, and it comes first: a shortage there leaves the resource as it was.
-    if (bMemeTexteRessource(ressource->texteComplet.Vue(), ressource->texte2)) {
+    if (bEgalSansCasseSeule(ressource->texteComplet.Vue(), ressource->texte2)) {
         ressource->texteComplet = texte;
         ressource->nom = texte;
     }

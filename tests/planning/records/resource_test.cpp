@@ -56,7 +56,10 @@ TEST(Resource, ANewSecondTextRenamesItWhenItsTextsWereAlikeButForCase) {
     const struct {
         const char16_t *full, *shown;
         bool renamed;
-    } cases[] = {{u"K\u0131rk", u"k\u0131RK", true}, {u"K\u0131rk", u"KIRK", false}, {u"\u00C9lise", u"Elise", false}};
+    } cases[] = {{u"K\u0131rk", u"k\u0131RK", true},
+                 {u"K\u0131rk", u"KIRK", false},
+                 {u"\u00C9lise", u"Elise", false},
+                 {u"\u00C9lise", u"E\u0301LISE", true}};
     for (const auto& c : cases) {
         const auto resource = Cree<CRessource>();
         CEnregistrementRessource& record = *resource->vpclEnregistrement();
