@@ -310,6 +310,8 @@ void CCorrecteurDocument::VerifiePlage(STIntervalle plage, const CVerrouLectureD
     visiteur.Execute(m_piHistoire->pclGetRacine());
     const uint32_t arret = visiteur.nGetArret();
     m_fautes.TerminePasse(arret);
+    // Only the rest of the range goes back: beyond it nothing was in doubt, and the edit that made the pass give way
+    // queues what it changes itself. Going on to the story's end would check every word after it again.
     if (arret != kSansPosition) AjoutePlage(STIntervalle::Entre(arret, std::max<int64_t>(plage.nFin(), arret + 1)));
 }
 
