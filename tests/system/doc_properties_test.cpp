@@ -222,6 +222,8 @@ TEST(DocContentsOfOtherEntries, KeepTheSwitchesThatTheSettingsDoNotMake) {
         {R"(TOC \b mark \t "Title,1")", u"heading 2", R"(TOC \h \z \u  \t "heading 2;1" \b mark)"},
         // The levels that a table shows without page numbers stay those that it names.
         {R"(TOC \c Table \n "2-3" \o)", u"heading 1", R"(TOC \h \z \u  \o "1-1" \n "2-3" \c Table)"},
+        // A switch without an argument is kept without the blanks that follow it.
+        {"TOC \\w  \\c Table \\x \t", nullptr, R"(TOC \h \z \u  \n \w \c Table \x)"},
     };
     const test::TemporaryFolder folder;
     const std::string path = folder / "contents.docx";
@@ -229,10 +231,13 @@ TEST(DocContentsOfOtherEntries, KeepTheSwitchesThatTheSettingsDoNotMake) {
         const OpenedDocument document("<p>" + test::complexField(std::string(" ") + c.instruction, "{Figure 1}") +
                                       "</p>");
         const Value contents = document.element(1, 0).get(ids::element::kContents).check();
-        if (c.levels) {
-            contents.set(ids::contents::kLevels, CTableauCXString{CXString(c.levels)}).check();
-        } else {
-            contents.set(ids::contents::kPageNumbers, false).check();
+        // Writing the same setting again leaves the instruction as the first write made it.
+        for (int write = 0; write < 2; ++write) {
+            if (c.levels) {
+                contents.set(ids::contents::kLevels, CTableauCXString{CXString(c.levels)}).check();
+            } else {
+                contents.set(ids::contents::kPageNumbers, false).check();
+            }
         }
         library().call(ids::function::kUpdateContents, {document}).check();
         EXPECT_EQ(textOf(document), "Figure 1") << c.instruction;

@@ -115,7 +115,9 @@ std::optional<std::vector<STCommutateurBrut>> DecoupeCommutateurs(std::u16string
         const std::u16string_view avant = texte;
         if (!bLitParametre(texte, lus)) return std::nullopt;
         STCommutateurBrut& commutateur = commutateurs.emplace_back();
+        // A switch without an argument has read up to the next one: the blanks between them are not its own.
         commutateur.texte = avant.substr(0, avant.size() - texte.size());
+        while (!commutateur.texte.empty() && bEstBlanc(commutateur.texte.back())) commutateur.texte.remove_suffix(1);
         std::u16string_view nom = commutateur.texte;
         if (!bPrend(nom, u"\\")) continue;
         if (nom.starts_with(u'#') || nom.starts_with(u'@') || nom.starts_with(u'*')) {

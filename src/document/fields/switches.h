@@ -62,7 +62,7 @@ std::u16string sEntreGuillemets(std::u16string_view argument);
 /// Reads all that follows the field's name. False for a quote that is not closed, or an unknown format.
 bool bLitParametresChamp(std::u16string_view texte, STParametresChamp& parametres);
 
-/// One switch as the instruction spells it, its argument and quotes included.
+/// One switch as the instruction spells it, its argument and quotes included, without the blanks after it.
 struct STCommutateurBrut {
     /// Without its backslash: "#", "@" and "*" for the pictures and the format; empty for an argument of no switch.
     std::u16string_view nom;
