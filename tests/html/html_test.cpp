@@ -474,6 +474,20 @@ TEST(Html, APageColourOtherThanWhiteIsTheBackgroundOfThePage) {
     }
 }
 
+TEST(Html, AutomaticTextIsWhiteOnADarkPageWhereNothingElseIsPaintedUnderIt) {
+    const std::string body = bodyOf(Document("<p/>", [&](Docx& docx) {
+        docx = Docx(R"(<w:p><w:r><w:t>a</w:t></w:r></w:p><w:p><w:r><w:rPr><w:color w:val="000000"/></w:rPr>)"
+                    R"(<w:t>b</w:t></w:r></w:p><w:tbl><w:tr><w:tc><w:p><w:r><w:t>c</w:t></w:r></w:p></w:tc><w:tc>)"
+                    R"(<w:tcPr><w:shd w:val="clear" w:fill="FFFF00"/></w:tcPr><w:p><w:r><w:t>d</w:t></w:r></w:p>)"
+                    R"(</w:tc></w:tr></w:tbl><w:p><w:r><w:t>e</w:t></w:r></w:p>)",
+                    "<w:background w:color=\"202020\"/>");
+        docx.with(ETypeElement::PartieStyles, fromShort(R"(<style type="paragraph" styleId="Normal" default="1"/>)"));
+    }));
+    for (const char* part :
+         {"color:#FFFFFF;\">a", "color:#000000;\">b", "color:#FFFFFF;\">c", "\">d</p>", "color:#FFFFFF;\">e"})
+        EXPECT_HOLDS(body, part) << part;
+}
+
 TEST(Html, AStyleNamedLikeOneOfThePagesOwnClassesHasAClassOfItsOwn) {
     for (const std::string name : {"xtab", "xcenter", "xleft", "xright"}) {
         const Document doc(

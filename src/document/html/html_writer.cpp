@@ -48,7 +48,8 @@ EVisite CEcrivainHTML::vDebutDocument(CPaquetDocx& paquet) {
         "<head>\r\n<meta charset=\"UTF-8\">\r\n<meta name=\"generator\" content=\"VEMBRA\">\r\n<title>%s</title>\r\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n\r\n",
         sEchappeAttribut(m_reglages.titre ? *m_reglages.titre : titre.Vue()));
-    if (!m_reglages.bEnLigne) m_styles.EcritBlocStyle(m_page, paquet.nGetCouleurFond());
+    // The page's colour, when painted, is what automatic text stands on where nothing else is painted under it.
+    if (!m_reglages.bEnLigne) m_fondDessous = m_styles.EcritBlocStyle(m_page, paquet.nGetCouleurFond());
     m_page += "</head>\r\n\r\n<body>\r\n";
     return CVisiteurDocument::vDebutDocument(paquet);
 }

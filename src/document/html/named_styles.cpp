@@ -119,8 +119,8 @@ const STStyleNommeHTML* CStylesNommesHTML::pclDeTableau(std::u16string_view iden
     return pclCherche(identifiant.empty() ? m_sTableauDefaut : identifiant);
 }
 
-void CStylesNommesHTML::EcritBlocStyle(std::string& page, CCouleur fondPage) const {
-    if (!m_pStyles) return;
+std::optional<CCouleur> CStylesNommesHTML::EcritBlocStyle(std::string& page, CCouleur fondPage) const {
+    if (!m_pStyles) return std::nullopt;
     std::string regles = sVersUTF8(m_rendu.sRendRegles(m_regles));
     // Only "</" can end the style element early; in CSS, "\3C " is the same character.
     for (const auto& [signe, espace] :
@@ -128,12 +128,14 @@ void CStylesNommesHTML::EcritBlocStyle(std::string& page, CCouleur fondPage) con
         regles = sRemplaceTout(regles, signe, espace);
 
     page += "<style type=\"text/css\">\r\n";
-    if (fondPage < kCouleurBlanche) page += sFormate("html { background-color:%s;}\r\n", TexteCouleurCSS(fondPage));
+    const bool bFondPage = fondPage < kCouleurBlanche;
+    if (bFondPage) page += sFormate("html { background-color:%s;}\r\n", TexteCouleurCSS(fondPage));
     page += "td * {\r\nmargin-bottom: 0 !important;\r\n}\r\n\r\n";
     page += regles;
     for (const STClassePage& classe : {kClasseTabulation, kClasseCentre, kClasseGauche, kClasseDroite})
         page += sFormate(".%s {%s}\r\n", classe.nom, classe.css);
     page += "</style>\r\n\r\n";
+    return bFondPage ? std::optional(fondPage) : std::nullopt;
 }
 
 std::string sAttributClassePage(const STClassePage& classe, bool bBlocStyle) {

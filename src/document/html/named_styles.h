@@ -49,8 +49,8 @@ public:
     const STStyleNommeHTML* pclDeParagraphe(std::u16string_view identifiant) const;
     const STStyleNommeHTML* pclDeTableau(std::u16string_view identifiant) const;
 
-    /// Appends the page's style element, unless the document has no styles.
-    void EcritBlocStyle(std::string& page, CCouleur fondPage) const;
+    /// Appends the page's style element, unless the document has no styles. Answers the page colour that it paints.
+    std::optional<CCouleur> EcritBlocStyle(std::string& page, CCouleur fondPage) const;
     bool bAUnBlocStyle() const { return m_pStyles != nullptr; }
 
 private:
