@@ -21,12 +21,16 @@ struct Moving : MouseTest {
     /// Where `a` ends after a drag of it during which `set` runs.
     CRectF dragWith(const std::function<void()>& set) {
         select({&a});
-        press({150, 125});
-        move({180, 165});
-        set();
-        move({200, 185});
-        release({200, 185});
+        dragWhile({150, 125}, {200, 185}, set);
         return a.vGetRectangle();
+    }
+    /// Drags from `from` to `to`, running `step` once the drag has begun.
+    void dragWhile(CXPoint from, CXPoint to, const std::function<void()>& step) {
+        press(from);
+        move({from.x + 30, from.y + 40});
+        step();
+        move(to);
+        release(to);
     }
 
     CDiagRectangle& a = shape({100, 100, 100, 50});
@@ -236,14 +240,6 @@ TEST_F(Moving, KeysThatMoveOrCopyDuringADragEndItFirst) {
 TEST_F(Moving, ACopyOrAWriteDuringADragEndsItFirst) {
     const auto before = diagram.Octets();
     host::DiagramClipboard clipboard;
-    const auto during = [&](const std::function<void()>& write) {
-        select({&a});
-        press({150, 125});
-        move({200, 185});
-        write();
-        move({220, 200});
-        release({220, 200});
-    };
     // Pasted back, what the clipboard holds lands at its place, or beside it when that is taken.
     const struct {
         const char* what;
@@ -252,7 +248,7 @@ TEST_F(Moving, ACopyOrAWriteDuringADragEndsItFirst) {
         int steps;
     } cases[] = {{"copy", false, {120, 120}, 1}, {"cut", true, {100, 100}, 2}};
     for (const auto& c : cases) {
-        during([&] { EXPECT_TRUE(c.cut ? editor.vbCoupe(clipboard) : editor.vbCopie(clipboard)) << c.what; });
+        dragWith([&] { EXPECT_TRUE(c.cut ? editor.vbCoupe(clipboard) : editor.vbCopie(clipboard)) << c.what; });
         if (!c.cut) {
             EXPECT_THAT(a, HasBox(100, 100, 100, 50)) << c.what;
         }
@@ -263,13 +259,13 @@ TEST_F(Moving, ACopyOrAWriteDuringADragEndsItFirst) {
     }
 
     CFluxMemoire stream;
-    during([&] { EXPECT_TRUE(editor.vbEcritAvecSelection(stream, false)); });
+    dragWith([&] { EXPECT_TRUE(editor.vbEcritAvecSelection(stream, false)); });
     ASSERT_GE(stream.GetOctets().size(), before.size());
     EXPECT_TRUE(std::equal(before.begin(), before.end(), stream.GetOctets().begin())) << "the diagram as it was";
     EXPECT_THAT(a, HasBox(100, 100, 100, 50));
 
     const Ref<CEditeurDiagramme> other = Cree<CEditeurDiagramme>();
-    during([&] { EXPECT_TRUE(other->vbChargeDepuisDiagramme(*controller->piGetDiagramme(), nullptr)); });
+    dragWith([&] { EXPECT_TRUE(other->vbChargeDepuisDiagramme(*controller->piGetDiagramme(), nullptr)); });
     EXPECT_EQ(other->Diagramme().Octets(), before);
     EXPECT_THAT(a, HasBox(100, 100, 100, 50));
     EXPECT_EQ(undoAll(), 0);
@@ -316,25 +312,18 @@ TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
         {"paste no elements", [&] { editor.vColle(empty); }},
         {"the selection's x", [&] { EXPECT_TRUE(bSetChampBoiteSelection(selection, &CRectF::x, 10)); }},
     };
-    const auto during = [&](CXPoint from, CXPoint to, const std::function<void()>& key) {
-        press(from);
-        move({from.x + 30, from.y + 40});
-        key();
-        move(to);
-        release(to);
-    };
     for (const auto& [what, key] : keys) {
         select({});
-        during({50, 50}, {250, 250}, key);
+        dragWhile({50, 50}, {250, 250}, key);
         EXPECT_THAT(selected(), ElementsAre(&a)) << what << " during a rubber band";
     }
     select({&a});
-    during({150, 125}, {200, 185}, keys[1].second);
+    dragWhile({150, 125}, {200, 185}, keys[1].second);
     EXPECT_THAT(a, HasBox(150, 160, 100, 50)) << "duplicate and link without a link, during a move";
     EXPECT_EQ(undoAll(), 1);
     clipboard.heldByAnother = true;
     for (const auto& [what, key] : std::span(keys).subspan(2, 2)) {
-        during({150, 125}, {200, 185}, key);
+        dragWhile({150, 125}, {200, 185}, key);
         EXPECT_THAT(a, HasBox(150, 160, 100, 50)) << what << " to a clipboard that does not open";
         EXPECT_EQ(undoAll(), 1) << what;
     }
@@ -345,7 +334,7 @@ TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
     controller->SetModeleLien(link);
     const size_t count = root.Enfants().size();
     select({&a});
-    during({150, 125}, {200, 185}, [&] {
+    dragWhile({150, 125}, {200, 185}, [&] {
         selection.SelectionneSeul(link, EDemandeur::Programme);
         keys[1].second();
     });
@@ -370,7 +359,7 @@ TEST_F(Moving, KeysThatCopyNothingLeaveADragGoingOn) {
     };
     for (const auto& [what, set] : setters) {
         select({&a});
-        during({150, 125}, {200, 185}, set);
+        dragWhile({150, 125}, {200, 185}, set);
         EXPECT_THAT(a, HasBox(150, 160, 100, 50)) << what;
         EXPECT_EQ(undoAll(), 1) << what;
     }
