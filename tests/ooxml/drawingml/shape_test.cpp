@@ -270,6 +270,37 @@ TEST(Shapes, AreDrawnInTheirStyleUnlessTheySayOtherwise) {
     EXPECT_TRUE(draw(R"(<a:prstGeom prst="unknown"/>)").sousChemins.empty());
 }
 
+// A shape whose style gives it a fill would show that one once its own is removed: it says that it has none, for the
+// layout as for every reader of the file. One without such a style is left without a fill element.
+TEST(Shapes, AShapeWithoutItsFillShowsNone) {
+    const auto package = newPackage();
+    const std::string own = R"(<wps:spPr><a:prstGeom prst="rect"/><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill>)"
+                            "</wps:spPr>";
+    const struct {
+        const char *style, *written;
+    } cases[] = {
+        {R"(<wps:style><a:lnRef idx="0"/><a:fillRef idx="1"><a:schemeClr val="accent1"/></a:fillRef></wps:style>)",
+         R"(<wps:spPr><a:prstGeom prst="rect"/><a:noFill/></wps:spPr>)"},
+        {"", R"(<wps:spPr><a:prstGeom prst="rect"/></wps:spPr>)"},
+        {R"(<wps:style><a:lnRef idx="0"/><a:fillRef idx="0"/></wps:style>)",
+         R"(<wps:spPr><a:prstGeom prst="rect"/></wps:spPr>)"},
+    };
+    for (const auto& c : cases) {
+        const auto shape =
+            Transtype<CElementWps_wsp>(Parsed<CElementWps_wsp>("<wps:wsp>" + own + c.style + "</wps:wsp>")
+                                           ->pclClone(package->pclGetPartieDocument()));
+        CProprietesForme& properties = *shape->proprietes;
+        const Ref<IRestauration> record = properties.SupprimeFond();
+        EXPECT_EQ(xmlOf(properties), c.written) << c.style;
+        EXPECT_EQ(properties.GetCouleurFond().alpha, 0) << c.style;
+        STDescTrait description;
+        properties.ConstruitDessin(description, {100, 50});
+        EXPECT_EQ(description.brosse.opacite, 0u) << c.style;
+        record->Restaure();
+        EXPECT_EQ(xmlOf(properties), own) << c.style;
+    }
+}
+
 TEST(Shapes, TheirTextTakesTheColourOfTheirStyle) {
     const RunWith run(
         inlineDrawing(R"(<wps:wsp><wps:style><a:fontRef idx="minor"><a:srgbClr val="FF0000"/></a:fontRef></wps:style>)"

@@ -46,10 +46,14 @@ void CElementA_lnRef::AppliqueStyleLigne(STDescTrait& description) const {
     if (const CElementA_ln* style = pclGetStyleLigne()) style->AppliqueLigneAuStylo(description, couleur.get());
 }
 
-void CElementA_lnRef::AppliqueStyleRemplissage(STDescTrait& description, const CRectF& boite) const {
+const CRemplissage* CElementA_lnRef::pclGetStyleRemplissage() const {
     const CElementA_fmtScheme* formats = pclGetSchemaFormatsTheme(*this);
-    const CRemplissage* style = formats ? formats->pclGetStyleRemplissage(indice) : nullptr;
-    if (style) style->vAppliqueRemplissageALaBrosse(description, boite, couleur.get());
+    return formats ? formats->pclGetStyleRemplissage(indice) : nullptr;
+}
+
+void CElementA_lnRef::AppliqueStyleRemplissage(STDescTrait& description, const CRectF& boite) const {
+    if (const CRemplissage* style = pclGetStyleRemplissage())
+        style->vAppliqueRemplissageALaBrosse(description, boite, couleur.get());
 }
 
 std::optional<CXString> CElementA_fontRef::Police(EProprieteCaractere propriete) const {

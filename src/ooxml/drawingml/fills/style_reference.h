@@ -19,6 +19,8 @@ public:
 
     /// The line of the theme that the index names; null when the package's theme has none there, or no theme.
     const CElementA_ln* pclGetStyleLigne() const;
+    /// The same for a fill.
+    const CRemplissage* pclGetStyleRemplissage() const;
     void AppliqueStyleLigne(STDescTrait& description) const;
     void AppliqueStyleRemplissage(STDescTrait& description, const CRectF& boite) const;
 };

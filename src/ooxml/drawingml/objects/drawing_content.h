@@ -61,6 +61,7 @@ public:
     /// All zeros unless the shape has a solid fill of its own.
     virtual STCouleurRVBA GetCouleurFond() const = 0;
     virtual Ref<IRestauration> SetCouleurFond(STCouleurRVBA couleur) = 0;
+    /// Leaves the shape showing no fill, even one that its style would give it.
     virtual Ref<IRestauration> SupprimeFond() = 0;
 
     /// Zeros unless the shape has a line of its own.

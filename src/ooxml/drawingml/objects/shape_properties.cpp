@@ -54,6 +54,12 @@ bool bStyleDonneLigne(const CProprietesForme& proprietes) {
     return style && style->ligne && style->ligne->pclGetStyleLigne();
 }
 
+/// The same for a fill: a shape without one of its own shows the style's.
+bool bStyleDonneRemplissage(const CProprietesForme& proprietes) {
+    const CElementWps_style* style = pclStyleDe(proprietes);
+    return style && style->remplissage && style->remplissage->pclGetStyleRemplissage();
+}
+
 std::unique_ptr<CElementA_ln> pclCopieLigne(CProprietesForme& proprietes) {
     return proprietes.ligne ? Transtype<CElementA_ln>(proprietes.ligne->pclClone(&proprietes))
                             : std::make_unique<CElementA_ln>();
@@ -150,8 +156,10 @@ Ref<IRestauration> CProprietesForme::SetCouleurFond(STCouleurRVBA couleur) {
     return Remplace(remplissage, std::move(uni));
 }
 
+// A shape whose style gives it a fill would show that one, in the layout as in every reader of the file, where the
+// caller asked for none: it says that it has none.
 Ref<IRestauration> CProprietesForme::SupprimeFond() {
-    return Remplace(remplissage, nullptr);
+    return Remplace(remplissage, bStyleDonneRemplissage(*this) ? pclCree<CElementA_noFill>() : nullptr);
 }
 
 STDescTrait CProprietesForme::DecritLigne() const {
