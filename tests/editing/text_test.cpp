@@ -322,6 +322,17 @@ TEST(PlainText, KeepsTabsBreaksAndLinks) {
     EXPECT_EQ(wrapped.api().sGetTexteBrut(1, 3), u"bcd");
 }
 
+// The text of a range over a link in which a field begins goes on after the link.
+TEST(PlainText, KeepsWhatFollowsALinkThatAFieldCrosses) {
+    const std::string begin =
+        "<r><fldChar fldCharType=\"begin\"/></r><r><instrText>PAGE</instrText></r>"
+        "<r><fldChar fldCharType=\"separate\"/></r>";
+    const std::string end = "<r><fldChar fldCharType=\"end\"/></r>";
+    Edited begunInLink("<p>{a}" + link("{b}" + begin + "{c}") + "{d}" + end + "{e}</p>");
+    EXPECT_EQ(begunInLink.api().sGetTexteBrut(0, 5), u"abcd");
+    EXPECT_EQ(begunInLink.api().sGetTexteBrut(1, 4), u"bcd");
+}
+
 TEST(PlainText, KeepsEmptyParagraphs) {
     Edited doc("<p>{ab}</p><p/><p/><p>{cd}</p>");
     EXPECT_EQ(doc.api().sGetTexteBrut(0, kLongueurJusquALaFin), u"ab\r\n\r\n\r\ncd");

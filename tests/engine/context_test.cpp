@@ -108,6 +108,8 @@ TEST(CellSelection, ChangesItsCellsInStepsThatMerge) {
         [&] { cells->SetMargeGauche(2000); },
         [&] { cells->pclGetLigne()->SetHauteur(10000), cells->pclGetLigne()->SetHauteur(20000); },
         [&] { cells->pclGetLigne()->SetRegleHauteur(ERegleHauteur::Exacte); },
+        // A rule chosen again is a step of its own.
+        [&] { cells->pclGetLigne()->SetRegleHauteur(ERegleHauteur::AuMoins); },
         [&] { EXPECT_TRUE(cells->pclInsereLigne()); },
     };
     for (const auto& step : steps) {

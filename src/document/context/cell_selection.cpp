@@ -24,6 +24,8 @@ struct TReglage {
     /// Whether writing a value would leave the element as it is, where it keeps the value in another unit than it is
     /// given in or in another form than it has; null where it is the value that it reads.
     bool (*bSansEffet)(const Element&, int64_t) = nullptr;
+    /// Whether a change that follows one of the same setting of the same elements joins its step.
+    bool bFusionnable = true;
 };
 
 template <class Element, auto Lit, auto Ecrit>
@@ -75,7 +77,12 @@ constexpr TReglage<Cellule> kCouleurFond{[](const Cellule& cellule) -> int64_t {
                                              return trame->nGetMotif() == EMotifTrame::Transparent &&
                                                     trame->GetRemplissage() == couleur;
                                          }};
-constexpr auto kRegleHauteur = Reglage<Ligne, &Ligne::nGetRegleHauteur, &Ligne::SetRegleHauteur>();
+/// A rule is chosen, not adjusted by steps: each choice is undone on its own.
+constexpr auto kRegleHauteur = [] {
+    auto reglage = Reglage<Ligne, &Ligne::nGetRegleHauteur, &Ligne::SetRegleHauteur>();
+    reglage.bFusionnable = false;
+    return reglage;
+}();
 constexpr auto kHauteur =
     Reglage<Ligne, &Ligne::nGetHauteur, &Ligne::SetHauteur>(true, [](const Ligne& ligne, int64_t hauteur) {
         return ligne.nGetHauteur() == nMicronsEnTwipsEntiers(std::max<int64_t>(hauteur, 0));
@@ -95,8 +102,8 @@ public:
     bool bFusionne(IActionAnnulable& action) override {
         auto* suivante = dynamic_cast<TCommandeReglage*>(&action);
         const auto cible = &TRepere<Element>::get;
-        if (m_bFermee || !suivante || &suivante->m_reglage != &m_reglage || suivante->m_bAugmente != m_bAugmente ||
-            !std::ranges::equal(m_cibles, suivante->m_cibles, {}, cible, cible))
+        if (m_bFermee || !m_reglage.bFusionnable || !suivante || &suivante->m_reglage != &m_reglage ||
+            suivante->m_bAugmente != m_bAugmente || !std::ranges::equal(m_cibles, suivante->m_cibles, {}, cible, cible))
             return false;
         Absorbe(*suivante);
         m_nValeur = suivante->m_nValeur;

@@ -194,7 +194,23 @@ std::vector<STFormatSegment> CVisiteurPlage::RetireDepuis(size_t premier) {
     return pieces;
 }
 
+void CVisiteurPlage::SuitRemplacement(size_t premier, size_t fin, size_t restants) {
+    const auto suit = [&](size_t& compte) {
+        if (compte > fin) {
+            compte = compte - (fin - premier) + restants;
+        } else if (compte > premier) {
+            compte = premier + restants;
+        }
+    };
+    for (STConteneurOuvert& conteneur : m_conteneurs) suit(conteneur.segments);
+    for (STChampOuvert& champ : m_champs) {
+        suit(champ.debut.segments);
+        suit(champ.separateur.segments);
+    }
+}
+
 STFormatSegment& CVisiteurPlage::Replie(INoeudDocument& element, STEtendue etendue, size_t premier) {
+    SuitRemplacement(premier, m_segments.size(), 1);
     std::vector<STFormatSegment> contenu = RetireDepuis(premier);
     STSegmentTexte& segment = Ajoute(&element, etendue);
     segment.decalage = 0;
@@ -307,18 +323,18 @@ bool CVisiteurPlage::bReplieLeChamp(const STChampOuvert& champ) const {
 
 void CVisiteurPlage::FermeChamp(ICaractereChamp& fin) {
     const STChampOuvert& champ = m_champs.back();
-    STConteneurOuvert resultat = champ.caractereSeparateur ? champ.separateur : Ici();
-    // A link that held the field's beginning may have been folded since.
-    resultat.segments = std::min(resultat.segments, m_segments.size());
-    const size_t premier = std::min(champ.debut.segments, resultat.segments);
+    const STConteneurOuvert resultat = champ.caractereSeparateur ? champ.separateur : Ici();
+    const size_t premier = champ.debut.segments;
     RattacheAuChamp(resultat, *champ.caractereDebut, champ.caractereSeparateur, fin);
     if (!bReplieLeChamp(champ)) {
+        SuitRemplacement(premier, resultat.segments, 0);
         m_segments.erase(m_segments.begin() + premier, m_segments.begin() + resultat.segments);
         return;
     }
-    std::vector<STFormatSegment> contenu = RetireDepuis(resultat.segments);
     STFormatSegment& replie = Replie(*champ.caractereDebut, {champ.debut.position, nGetPosition() + 1}, premier);
-    replie.instruction = std::exchange(replie.contenu, std::move(contenu));
+    const auto finInstruction = replie.contenu.begin() + (resultat.segments - premier);
+    replie.instruction.assign(std::make_move_iterator(replie.contenu.begin()), std::make_move_iterator(finInstruction));
+    replie.contenu.erase(replie.contenu.begin(), finInstruction);
     replie.debutChamp = champ.caractereDebut;
     replie.separateurChamp = champ.caractereSeparateur;
     replie.finChamp = &fin;

@@ -90,6 +90,10 @@ private:
     void RattacheAuChamp(STConteneurOuvert resultat, CElementChamp& debut, CElementChamp* separateur,
                          CElementChamp& fin);
     std::vector<STFormatSegment> RetireDepuis(size_t premier);
+    /// The segments from `premier` to `fin` have given way to `restants` others. A link or field still open that began
+    /// among them, as one that crosses the bounds of another does, goes on after what stands there now, so that what
+    /// it records next is neither dropped with them nor folded into it.
+    void SuitRemplacement(size_t premier, size_t fin, size_t restants);
     STFormatSegment& Replie(INoeudDocument& element, STEtendue etendue, size_t premier);
 
     const STEtendue m_plage;

@@ -140,6 +140,11 @@ TEST(RangeVisitor, GivesThePiecesThatARangeMeets) {
     const std::string field = "<p>{a}" + complexField("PAGE", "{b}{c}") + "{d}</p>";
     const std::string simple = "<p>{a}<fldSimple instr=\"PAGE\">{b}</fldSimple>{c}</p>";
     const std::string table = "<tbl><tr>" + textCell("a") + "</tr></tbl><p/>";
+    // A field that begins in a link and ends after it, and one that begins before a link and ends in it.
+    const std::string begunInLink =
+        "<p>{a}<hyperlink>{b}" + fieldStart("PAGE") + "{c}</hyperlink>{d}" + fieldMark("end") + "{e}</p>";
+    const std::string endedInLink =
+        "<p>{a}" + fieldStart("PAGE") + "{b}<hyperlink>{c}" + fieldMark("end") + "{d}</hyperlink>{e}</p>";
     constexpr uint32_t kByEnd = kPlageChampSansSaFin | kPlageChampParSaFin;
     const struct {
         std::string body;
@@ -169,6 +174,10 @@ TEST(RangeVisitor, GivesThePiecesThatARangeMeets) {
         {simple, 3, 1, kByEnd, "t0+1"},
         {"<p>" + fieldStart("TOC") + "{a}</p><p>{b}</p><p>" + fieldMark("end") + "</p>", 2, 1, 0, "t0+1~4"},
         {table, 0, 2, kPlageAvecTableaux, "t0+1 p! tbl"},
+        {begunInLink, 0, 5, 0, "t0+1 hyperlink(t)(instrText)(t)0+3 t0+1~2"},
+        {begunInLink, 1, 5, 0, "hyperlink(t)(instrText)(t)0+3 fldChar(t)0+4"},
+        {endedInLink, 0, 6, 0, "t0+1 fldChar(instrText)(t)(t)0+3 hyperlink(t)0+4"},
+        {endedInLink, 2, 4, 0, "hyperlink(t)(t)0+4"},
         {"<sdt><sdtContent><p>{a}</p></sdtContent></sdt><p>{b}</p>", 0, 3, kPlageSansControles, "t0+1"},
     };
     for (const auto& c : cases) {
