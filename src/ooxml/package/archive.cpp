@@ -137,10 +137,14 @@ private:
             // Declared as a new one would be, rather than saved as mere bytes.
             if (m_racine.sTypeContenuDe(chemin, bEntree).empty()) m_racine.AjouteDefautImage(image->extension);
         }
-        // A document that only its relationship names gets its type, without which a saved copy would be refused.
+        // A part that the file gave no type takes that of its relationship: saved as mere bytes, a header or the
+        // settings would be read back as such. A document that only its relationship names gets its type too,
+        // without which a saved copy would be refused.
         const std::string_view declare = m_racine.sTypeContenuDe(chemin, bEntree);
         const bool bDocument = !bOpaque && genre == pclGenreParType(ETypeElement::PartieDocument);
-        partie->SetTypeContenu(bDocument && pclGenreParTypeContenu(declare) != genre ? genre->typeContenu : declare);
+        const bool bTypeDuGenre =
+            !bOpaque && (declare.empty() || (bDocument && pclGenreParTypeContenu(declare) != genre));
+        partie->SetTypeContenu(bTypeDuGenre ? genre->typeContenu : declare);
         m_aExplorer.push_back(partie.get());
         return partie;
     }

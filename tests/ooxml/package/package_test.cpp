@@ -231,6 +231,24 @@ TEST(Package, KeepsTheTypeOfADocumentWithMacros) {
                 HasSubstr(sFormate(R"(<Override PartName="/word/document.xml" ContentType="%s"/>)", kMacros)));
 }
 
+// Declared as mere bytes, a part that the file gave no type would be kept as such by the next open: a header would
+// show no more, and the settings would be lost on the model.
+TEST(Package, DeclaresAPartThatTheFileGaveNoTypeAsItsRelationshipMakesIt) {
+    Docx file;
+    file.with(PartieHeader, "<w:p/>", "h").with(PartieSettings, "<w:evenAndOddHeaders/>", "s");
+    file.entry(kTypes, sFormate(R"(<Types xmlns="%s"><Default Extension="rels" ContentType="%s"/>)"
+                                R"(<Override PartName="/word/document.xml" ContentType="%s"/></Types>)",
+                                sUriEspaceNoms(EEspaceNoms::Ct), kContenuRelations,
+                                pclGenreParType(PartieDocument)->typeContenu));
+    const Saved saved(*file.open());
+    const Ref<CPaquetDocx> reopened = saved.reopen();
+    for (const auto& [id, kind] : {std::pair{"h", PartieHeader}, std::pair{"s", PartieSettings}}) {
+        EXPECT_THAT(saved[kTypes], HasSubstr(sFormate(R"(ContentType="%s")", pclGenreParType(kind)->typeContenu)));
+        EXPECT_EQ(reopened->pclGetPartieDocument()->pclChercheRelationParId(id)->pclGetCible()->nGetTypeElement(),
+                  kind);
+    }
+}
+
 TEST(Package, MatchesOverridesWhosePartNamesAreEscaped) {
     const std::string documentOverride = R"(<Override PartName="/word/docu%6Dent.xml" ContentType=")"
                                          "application/vnd.ms-word.document.macroEnabled.main+xml\"/>";
