@@ -65,7 +65,10 @@ bool CRegleRepetition::bChercheOccurrence(const STDateHeurePlanning& depuis, con
     // A pattern that states its times owes nothing to the previous occurrence.
     const bool bDepuisBorne = genre == EGenreRepetition::Motif && !(motif && motif->bDateSeule());
     STDateHeurePlanning candidat = bDepuisBorne ? borne : depuis;
-    if (rang != 0 || !motif || !motif->bCorrespond(candidat)) {
+    // The bound is an occurrence when the pattern matches it: the first one, and a later one that starts where the
+    // previous one ended, as a fixed step gives it. Stepping past it would leave every other one out.
+    const bool bBorneRetenue = rang == 0 || (bDepuisBorne && candidat > depuis);
+    if (!bBorneRetenue || !motif || !motif->bCorrespond(candidat)) {
         do {
             if (!bOccurrenceSuivante(candidat)) return false;
         } while (candidat < borne);

@@ -145,6 +145,37 @@ TEST(Recurrence, PatternsFindTheirMoments) {
     }
 }
 
+// A pattern's occurrence that starts where the previous one ends is listed, as a daily one of a whole day is, and as
+// the test of a period finds it; one that would overlap the previous one is not.
+TEST(Recurrence, AnOccurrenceMayStartWhereThePreviousOneEnds) {
+    const struct {
+        const char* end;
+        const char16_t* hours;
+        Dates expected;
+    } cases[] = {
+        {"20240305 0900", u"*", {"20240305 0800", "20240305 0900", "20240305 1000"}},
+        {"20240305 0800", u"*", {"20240305 0800", "20240305 0900", "20240305 1000"}},
+        {"20240305 0930", u"*", {"20240305 0800", "20240305 1000", "20240305 1200"}},
+        {"20240305 0900", u"8-9", {"20240305 0800", "20240305 0900", "20240306 0800"}},
+    };
+    for (const auto& c : cases) {
+        Series series("20240305 0800", EGenreRepetition::Motif);
+        series.record->fin = moment(c.end);
+        series.rule.joursSemaine = u"*";
+        series.rule.heures = c.hours;
+        series.rule.minutes = u"0";
+        ASSERT_TRUE(series.rule.bCompileMotif(nullptr));
+        EXPECT_EQ(series.first(3), c.expected) << c.end << ' ' << sVersUTF8(c.hours);
+    }
+    Series hourly("20240305 0800", EGenreRepetition::Motif);
+    hourly.record->fin = moment("20240305 0900");
+    std::tie(hourly.rule.joursSemaine, hourly.rule.heures, hourly.rule.minutes) = std::tuple(u"*", u"*", u"0");
+    ASSERT_TRUE(hourly.rule.bCompileMotif(nullptr));
+    EXPECT_TRUE(hourly.record->bOccurrenceDansPeriode(moment("20240305 0900"), moment("20240305 0930")));
+    hourly.repetition.SetNbOccurrences(2);
+    EXPECT_THAT(hourly.first(9), ElementsAre("20240305 0800", "20240305 0900"));
+}
+
 TEST(Recurrence, EndsAfterItsCountOrOnItsLastDay) {
     Series counted("20240301 09");
     counted.repetition.SetNbOccurrences(3);
