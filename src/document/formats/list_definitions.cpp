@@ -78,7 +78,10 @@ Ref<CTableNiveaux> pclCopieNumerotation(const CCibleFormat& liste) {
 std::optional<int32_t> AjouteNumerotation(IDocument& document, Ref<CTableNiveaux> modele) {
     // Chosen when the list is first made, and kept for redo.
     const auto id = std::make_shared<int32_t>(CPartieDocx_numbering::kNouvelIdentifiant);
-    const bool bFait = bModifieListes(document, [id, modele](CPartieDocx_numbering& listes) {
+    const bool bFait = bModifieListes(document, [&document, id, modele](CPartieDocx_numbering& listes) {
+        // Not one that a paragraph or a style already names though no list has it: those would take the new list's
+        // labels, and their text would grow under what keeps a position in it.
+        if (*id < 0) *id = listes.nIdentifiantNumLibre(NumerotationsUtilisees(*document.pclGetPaquet()));
         // The record takes the list and its definition out again without wanting memory.
         const auto [restauration, liste] = listes.pclCreeNum(*modele, *id);
         *id = liste->identifiant;

@@ -1,5 +1,6 @@
 // tests/document/formats/lists_test.cpp: the numbering of a paragraph, and the lists of a document.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "document/formats/free_numbering.h"
@@ -239,6 +240,39 @@ TEST(Lists, ABroughtBulletTakesAnIdentifierThatNoLevelNames) {
         EXPECT_FALSE(lists->pclChercheNum(1)->pclGetNiveauNum(0)->pclGetPuce());
         EXPECT_TRUE(lists->pclChercheNum(*added)->pclGetNiveauNum(0)->pclGetPuce());
     }
+}
+
+/// A paragraph may name a list that the document lacks, and shows no label then: a new list does not take that
+/// identifier, which would give the paragraph a label and move every position after it.
+TEST(Lists, ANewListTakesNoIdentifierThatAParagraphAlreadyNames) {
+    const std::string named = R"(<p><pPr><numPr><ilvl val="0"/><numId val="%d"/></numPr></pPr>{cd}</p>)";
+    for (const auto& [missing, withLists] : {std::pair{1, false}, std::pair{3, true}}) {
+        SCOPED_TRACE(missing);
+        const std::string notation = "<p>{ab}</p>" + sFormate(named, missing) + "<p>{ef}</p>";
+        const std::unique_ptr<Document> made =
+            withLists ? std::make_unique<Styled>(notation) : std::make_unique<Document>(notation);
+        const Document& doc = *made;
+        const uint32_t length = doc->pclGetRacine().nGetLongueur();
+        const auto model = Cree<CTableNiveaux>();
+        model->pclGetNiveau(0)->EchangeTexteNiveau(u"%1.");
+        const std::optional<int32_t> added = AjouteNumerotation(doc, model);
+        ASSERT_TRUE(added);
+        EXPECT_EQ(*added, missing + 1);
+        EXPECT_EQ(doc->pclGetRacine().nGetLongueur(), length);
+        EXPECT_EQ(textOf(doc), "ab\ncd\nef\n");
+    }
+}
+
+/// The same for the definition that a new list brings: not one that a list names though the document lacks it.
+TEST(Lists, ANewListTakesNoDefinitionThatAListAlreadyNames) {
+    const Document doc(R"(<p><pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>{cd}</p>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieNumbering, R"(<w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)");
+    });
+    const auto model = Cree<CTableNiveaux>();
+    model->pclGetNiveau(0)->EchangeTexteNiveau(u"%1.");
+    ASSERT_EQ(AjouteNumerotation(doc, model), 2);
+    EXPECT_EQ(textOf(doc), "cd\n");
+    EXPECT_FALSE(doc->pclGetPaquet()->piGetNumerotations()->pclChercheNum(1)->pclGetDefinition());
 }
 
 /// A document without lists gets its numbering part with the first one, and loses it again with its undo; an edit

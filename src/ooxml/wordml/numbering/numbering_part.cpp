@@ -150,12 +150,20 @@ bool CPartieDocx_numbering::bDefinitionPartagee(const CElementW_num& liste) cons
            });
 }
 
-int32_t CPartieDocx_numbering::nIdentifiantNumLibre() const {
-    return nIdentifiantLibre(m_listes);
+int32_t CPartieDocx_numbering::nIdentifiantNumLibre(const std::set<int32_t>& nommes) const {
+    Index pris = m_listes;
+    for (const int32_t identifiant : nommes) pris.emplace(identifiant, nullptr);
+    return nIdentifiantLibre(pris);
 }
 
 int32_t CPartieDocx_numbering::nIdentifiantAbstractNumLibre() const {
-    return nIdentifiantLibre(m_definitions);
+    // Nor one that a list names though none has it: that list would take the new definition's levels.
+    Index pris = m_definitions;
+    for (const auto& [identifiant, element] : m_listes) {
+        if (const auto& nommee = static_cast<const CElementW_num*>(element)->abstractNumId)
+            pris.emplace(*nommee, nullptr);
+    }
+    return nIdentifiantLibre(pris);
 }
 
 CElementW_num& CPartieDocx_numbering::CreeNum(INumerotation& source, int32_t identifiant) {

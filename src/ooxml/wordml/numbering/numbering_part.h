@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "ooxml/tree/part.h"
@@ -44,8 +45,9 @@ public:
     /// Whether another list uses the definition of `liste`.
     bool bDefinitionPartagee(const CElementW_num& liste) const;
 
-    /// One more than the greatest in use, and at least 1.
-    int32_t nIdentifiantNumLibre() const;
+    /// One more than the greatest in use, and at least 1; nor one of `nommes`, which the document refers to.
+    int32_t nIdentifiantNumLibre(const std::set<int32_t>& nommes = {}) const;
+    /// The same for a definition, nor one that a list names.
     int32_t nIdentifiantAbstractNumLibre() const;
 
     /// Adds a list that has the levels of `source`, with a definition of its own.
