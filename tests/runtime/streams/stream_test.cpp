@@ -354,6 +354,20 @@ TEST(StreamAdaptor, SeesAMemoryStreamDecoded) {
     EXPECT_EQ(written, 0u);
 }
 
+TEST(StreamAdaptor, MovesItsMemoryStreamAlong) {
+    CFluxMemoire memory(bytes("abcdef"));
+    CFluxAdaptateurMemoire over(memory);
+    ASSERT_TRUE(over.bOuvre(u"", EAcces::LectureEcriture, EPartage::Tout, EDisposition::OuvreExistant));
+    uint8_t two[2];
+    EXPECT_TRUE(over.bLit(two));
+    EXPECT_EQ(memory.nPosition(), 2u) << "after a read";
+    EXPECT_TRUE(over.bPositionne(-1, EOrigine::Fin));
+    EXPECT_EQ(memory.nPosition(), 5u) << "after a seek";
+    EXPECT_TRUE(over.bEcrit(bytes("XY")));
+    EXPECT_EQ(memory.nPosition(), 7u) << "after a write";
+    EXPECT_EQ(EnTexte(memory.GetOctets()), "abcdeXY");
+}
+
 TEST(ProviderStream, OnlyReads) {
     CFluxLectureFournisseur stream(Cree<test::HandedFile>("one\ntwo"));
     ASSERT_TRUE(stream.bOuvre(u"name", EAcces::Lecture, EPartage::Tout, OuvreExistant));
