@@ -182,6 +182,19 @@ TEST_F(FileStream, ABufferedWriteWaitsAndKeepsItsOrder) {
     EXPECT_EQ(test::readFile(path), "ab0123456789z");
 }
 
+// A read that came before the bytes that wait would see what they replace, and move them further on.
+TEST_F(FileStream, ABufferedWriteGoesOutBeforeARead) {
+    test::writeFile(path, "123456");
+    {
+        CXStreamFichierTampon buffered(8);
+        ASSERT_TRUE(open(buffered, OuvreExistant) && buffered.bEcrit(bytes("ab")));
+        uint8_t next[2];
+        ASSERT_TRUE(buffered.bLit(next));
+        EXPECT_EQ(EnTexte(next), "34");
+    }
+    EXPECT_EQ(test::readFile(path), "ab3456");
+}
+
 TEST_F(FileStream, ClosingReportsBytesThatCouldNotBeWritten) {
     CFacadeFichier facade(Cree<CXStreamFichierTampon>());
     ASSERT_TRUE(facade.bOuvre(u"/dev/full", EAcces::Ecriture, EPartage::Tout, OuvreExistant));
