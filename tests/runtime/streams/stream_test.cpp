@@ -182,17 +182,43 @@ TEST_F(FileStream, ABufferedWriteWaitsAndKeepsItsOrder) {
     EXPECT_EQ(test::readFile(path), "ab0123456789z");
 }
 
-// A read that came before the bytes that wait would see what they replace, and move them further on.
-TEST_F(FileStream, ABufferedWriteGoesOutBeforeARead) {
-    test::writeFile(path, "123456");
-    {
-        CXStreamFichierTampon buffered(8);
-        ASSERT_TRUE(open(buffered, OuvreExistant) && buffered.bEcrit(bytes("ab")));
-        uint8_t next[2];
-        ASSERT_TRUE(buffered.bLit(next));
-        EXPECT_EQ(EnTexte(next), "34");
+// Anything that could notice the bytes that wait sends them out first: a read would see what they replace, a seek
+// would move them, and the file opened next would receive them.
+TEST_F(FileStream, ABufferedWriteGoesOutBeforeAnythingThatCouldNoticeIt) {
+    const auto other = folder / "other";
+    const struct {
+        const char* after;
+        std::function<void(CXStreamFichierTampon&)> then;
+        std::string content;
+    } cases[] = {
+        {"a read",
+         [](CXStreamFichierTampon& s) {
+             uint8_t next[2];
+             ASSERT_TRUE(s.bLit(next));
+             EXPECT_EQ(EnTexte(next), "34");
+         },
+         "ab3456"},
+        {"a seek", [](CXStreamFichierTampon& s) { EXPECT_TRUE(s.bPositionne(0) && s.bEcrit(bytes("X"))); }, "Xb3456"},
+        {"its position", [](CXStreamFichierTampon& s) { EXPECT_EQ(s.nGetPosition(), 2); }, "ab3456"},
+        {"a flush",
+         [&](CXStreamFichierTampon& s) { EXPECT_TRUE(s.bVideTampons() && test::readFile(path) == "ab3456"); },
+         "ab3456"},
+        {"opening another file",
+         [&](CXStreamFichierTampon& s) {
+             EXPECT_TRUE(s.bOuvre(other.u16string(), EAcces::LectureEcriture, EPartage::Tout, CreeToujours));
+         },
+         "ab3456"},
+    };
+    for (const auto& c : cases) {
+        test::writeFile(path, "123456");
+        {
+            CXStreamFichierTampon buffered(8);
+            ASSERT_TRUE(open(buffered, OuvreExistant) && buffered.bEcrit(bytes("ab")));
+            c.then(buffered);
+        }
+        EXPECT_EQ(test::readFile(path), c.content) << c.after;
+        EXPECT_TRUE(!std::filesystem::exists(other) || test::readFile(other).empty()) << c.after;
     }
-    EXPECT_EQ(test::readFile(path), "ab3456");
 }
 
 TEST_F(FileStream, ClosingReportsBytesThatCouldNotBeWritten) {
