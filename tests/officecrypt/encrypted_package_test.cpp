@@ -162,6 +162,7 @@ TEST(EncryptedPackage, RefusesAChangedDescriptor) {
         {" encryptedVerifierHashValue", " unknown", 700101},
         {" encryptedVerifierHashInput", " unknown", 700101},
         {"keyBits=\"256", "keyBits=\"192", 700100},
+        {"ChainingModeCBC", "ChainingModeECB", 700100},
         {"SHA512", "SHA3", 700100},
         {"hashSize=\"64", "hashSize=\"0", 700104},
     };
