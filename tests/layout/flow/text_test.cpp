@@ -36,6 +36,39 @@ TEST(Segmentation, CutsAtBlanksScriptsAndFaces) {
     }
 }
 
+TEST(Segmentation, GivesEachScriptItsFace) {
+    using enum EClasseEcriture;
+    const struct {
+        std::u16string_view highAnsi, eastAsian, complex;
+        std::array<std::u16string_view, 4> faces;  // of the classes Ascii, AsieEst, Complexe and Autre
+    } cases[] = {
+        {u"H", u"E", u"C", {u"A", u"E", u"C", u"H"}},
+        {u"H", u"", u"", {u"A", u"H", u"H", u"H"}},
+        {u"", u"", u"", {u"A", u"A", u"A", u"A"}},
+    };
+    for (const auto& c : cases) {
+        CMiseEnFormeCaractere format;
+        format.SetPoliceAscii(CXString(u"A"));
+        format.SetPoliceHAnsi(CXString(c.highAnsi));
+        format.SetPoliceAsieEst(CXString(c.eastAsian));
+        format.SetPoliceCs(CXString(c.complex));
+        const EClasseEcriture classes[] = {Ascii, AsieEst, Complexe, Autre};
+        for (size_t i = 0; i < std::size(classes); ++i)
+            EXPECT_EQ(sPoliceEcriture(format, classes[i]), c.faces[i])
+                << i << " " << testing::PrintToString(c.highAnsi);
+    }
+
+    // Latin letters mixed with others take the high-ANSI face, whichever comes last.
+    CMiseEnFormeCaractere format;
+    format.SetPoliceAscii(CXString(u"A"));
+    for (const auto& [text, classe] : {std::pair{u"a1", Ascii}, {u"\u00E91", Autre}, {u"1\u00E9", Autre}}) {
+        CServicesUnicode().bDecoupeTexte(text, format, 0, [&](const STMorceauTexte& piece) {
+            EXPECT_EQ(piece.classe, classe) << testing::PrintToString(std::u16string(text));
+            return true;
+        });
+    }
+}
+
 // The letters of flags pair from the start of their run: after an odd number of them, the next one ends a flag. A walk
 // of the text answers as each position asked alone does, from wherever it starts.
 TEST(Characters, PairTheLettersOfFlagsFromTheStartOfTheirRun) {
