@@ -1,6 +1,8 @@
 // tests/layout/flow/text_test.cpp: cutting text into pieces, and the fonts that measure them.
+#include "document/layout/drawing/draw_command.h"
 #include "document/layout/text/characters.h"
 #include "document/layout/text/segment_collector.h"
+#include "graphics/painting/painting_visitor.h"
 #include "ooxml/wordml/formatting/character_format_value.h"
 #include "tests/layout/flow/paged.h"
 
@@ -144,6 +146,19 @@ TEST(MeasuringFonts, AreSharedReducedAndReplacedWhenMissing) {
     EXPECT_DOUBLE_EQ(font()->Metriques().taille, 16);
     format.SetPoliceAscii(CXString(u"Missing"));
     EXPECT_DOUBLE_EQ(font()->Metriques().taille, 16);
+}
+
+// A run is measured, and so drawn, in the weight and slant of its format.
+TEST(MeasuringFonts, TakeTheWeightAndSlantOfTheRun) {
+    const Paged paged(para("<r><rPr><b/></rPr><t>bold</t></r><r><rPr><i/></rPr><t>slanted</t></r>"));
+    const auto painter = Cree<RecordingPainter>();
+    CVisiteurDessinPeintre context(painter);
+    CCommandeDessin command(context);
+    paged.pages.at(0).boite->vnAccepte(command, EModeParcours::Document);
+    std::vector<std::tuple<std::u16string, int32_t, bool>> drawn;
+    for (const PaintCall& call : painter->all("text"))
+        drawn.emplace_back(call.text, call.font.graisse, call.font.italique);
+    EXPECT_THAT(drawn, testing::ElementsAre(std::tuple(u"bold", 700, false), std::tuple(u"slanted", 400, true)));
 }
 
 }  // namespace
