@@ -1,12 +1,15 @@
 // tests/runtime/streams/stream_test.cpp: the streams over files, memory and delivered files.
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <thread>
 
 #include "platform/last_error.h"
+#include "runtime/scope_exit.h"
 #include "runtime/streams/file_facade.h"
 #include "runtime/streams/provider_stream.h"
 #include "runtime/streams/stream_adaptor.h"
@@ -219,6 +222,26 @@ TEST_F(FileStream, ABufferedWriteGoesOutBeforeAnythingThatCouldNoticeIt) {
         EXPECT_EQ(test::readFile(path), c.content) << c.after;
         EXPECT_TRUE(!std::filesystem::exists(other) || test::readFile(other).empty()) << c.after;
     }
+}
+
+// What went out before the file refused more does not wait any longer: written again, it would be there twice.
+TEST_F(FileStream, ABufferedWriteStoppedPartWayKeepsWhatIsLeft) {
+    CXStreamFichierTampon buffered(8);
+    ASSERT_TRUE(open(buffered, CreeToujours) && buffered.bEcrit(bytes("abcdef")));
+    {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const CEnSortie restore([limit, handler = std::signal(SIGXFSZ, SIG_IGN)] {
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, handler);
+        });
+        limit.rlim_cur = 4;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_FALSE(buffered.bVideTampons());
+    }
+    EXPECT_EQ(test::readFile(path), "abcd");
+    EXPECT_TRUE(buffered.Ferme());
+    EXPECT_EQ(test::readFile(path), "abcdef");
 }
 
 TEST_F(FileStream, ClosingReportsBytesThatCouldNotBeWritten) {
