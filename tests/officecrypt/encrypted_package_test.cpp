@@ -117,6 +117,7 @@ TEST(EncryptedPackage, RefusesAChangedField) {
         size_t offset;
         uint32_t value, code;
     } cases[] = {
+        {"feature name in lower case", Version, 4, u'm' | u'i' << 16, 700101},
         {"reader version 1.1", Version, 64, 0x00010001, 700101},
         {"header length", Map, 0, 12, 700101},
         {"two entries", Map, 4, 2, 700100},
@@ -125,6 +126,9 @@ TEST(EncryptedPackage, RefusesAChangedField) {
         {"endless name", Map, 20, 0xFFFFFFFE, 700101},
         {"no transform", Definition, 4, 0, 700100},
         {"transform in lower case", Definition, 12, u's' | u't' << 16, 700100},
+        {"transform type", Transform, 4, 2, 700101},
+        {"transform id", Transform, 12, u'{' | u'0' << 16, 700101},
+        {"transform name", Transform, 92, u'm' | u'i' << 16, 700101},
         {"transform's reserved value", Transform, 196, 0, 700101},
         {"version 3.3", Info, 0, 0x00030003, 700100},
         {"reserved value", Info, 4, 0, 700101},
@@ -158,6 +162,7 @@ TEST(EncryptedPackage, RefusesAChangedDescriptor) {
         {" encryptedVerifierHashValue", " unknown", 700101},
         {" encryptedVerifierHashInput", " unknown", 700101},
         {"keyBits=\"256", "keyBits=\"192", 700100},
+        {"ChainingModeCBC", "ChainingModeECB", 700100},
         {"SHA512", "SHA3", 700100},
         {"hashSize=\"64", "hashSize=\"0", 700104},
     };

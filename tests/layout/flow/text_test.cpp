@@ -1,6 +1,8 @@
 // tests/layout/flow/text_test.cpp: cutting text into pieces, and the fonts that measure them.
+#include "document/layout/drawing/draw_command.h"
 #include "document/layout/text/characters.h"
 #include "document/layout/text/segment_collector.h"
+#include "graphics/painting/painting_visitor.h"
 #include "ooxml/wordml/formatting/character_format_value.h"
 #include "tests/layout/flow/paged.h"
 
@@ -33,6 +35,39 @@ TEST(Segmentation, CutsAtBlanksScriptsAndFaces) {
             return true;
         });
         EXPECT_EQ(pieces, c.pieces);
+    }
+}
+
+TEST(Segmentation, GivesEachScriptItsFace) {
+    using enum EClasseEcriture;
+    const struct {
+        std::u16string_view highAnsi, eastAsian, complex;
+        std::array<std::u16string_view, 4> faces;  // of the classes Ascii, AsieEst, Complexe and Autre
+    } cases[] = {
+        {u"H", u"E", u"C", {u"A", u"E", u"C", u"H"}},
+        {u"H", u"", u"", {u"A", u"H", u"H", u"H"}},
+        {u"", u"", u"", {u"A", u"A", u"A", u"A"}},
+    };
+    for (const auto& c : cases) {
+        CMiseEnFormeCaractere format;
+        format.SetPoliceAscii(CXString(u"A"));
+        format.SetPoliceHAnsi(CXString(c.highAnsi));
+        format.SetPoliceAsieEst(CXString(c.eastAsian));
+        format.SetPoliceCs(CXString(c.complex));
+        const EClasseEcriture classes[] = {Ascii, AsieEst, Complexe, Autre};
+        for (size_t i = 0; i < std::size(classes); ++i)
+            EXPECT_EQ(sPoliceEcriture(format, classes[i]), c.faces[i])
+                << i << " " << testing::PrintToString(c.highAnsi);
+    }
+
+    // Latin letters mixed with others take the high-ANSI face, whichever comes last.
+    CMiseEnFormeCaractere format;
+    format.SetPoliceAscii(CXString(u"A"));
+    for (const auto& [text, classe] : {std::pair{u"a1", Ascii}, {u"\u00E91", Autre}, {u"1\u00E9", Autre}}) {
+        CServicesUnicode().bDecoupeTexte(text, format, 0, [&](const STMorceauTexte& piece) {
+            EXPECT_EQ(piece.classe, classe) << testing::PrintToString(std::u16string(text));
+            return true;
+        });
     }
 }
 
@@ -111,6 +146,19 @@ TEST(MeasuringFonts, AreSharedReducedAndReplacedWhenMissing) {
     EXPECT_DOUBLE_EQ(font()->Metriques().taille, 16);
     format.SetPoliceAscii(CXString(u"Missing"));
     EXPECT_DOUBLE_EQ(font()->Metriques().taille, 16);
+}
+
+// A run is measured, and so drawn, in the weight and slant of its format.
+TEST(MeasuringFonts, TakeTheWeightAndSlantOfTheRun) {
+    const Paged paged(para("<r><rPr><b/></rPr><t>bold</t></r><r><rPr><i/></rPr><t>slanted</t></r>"));
+    const auto painter = Cree<RecordingPainter>();
+    CVisiteurDessinPeintre context(painter);
+    CCommandeDessin command(context);
+    paged.pages.at(0).boite->vnAccepte(command, EModeParcours::Document);
+    std::vector<std::tuple<std::u16string, int32_t, bool>> drawn;
+    for (const PaintCall& call : painter->all("text"))
+        drawn.emplace_back(call.text, call.font.graisse, call.font.italique);
+    EXPECT_THAT(drawn, testing::ElementsAre(std::tuple(u"bold", 700, false), std::tuple(u"slanted", 400, true)));
 }
 
 }  // namespace

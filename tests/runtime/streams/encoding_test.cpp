@@ -113,6 +113,20 @@ TEST(Scrambler, IsUndoneByTheSameKeyOnly) {
     }
 }
 
+// Streams scrambled before must stay readable: every constant of the pass and of the key's derivation shows here, the
+// lone byte and the middle one of an odd length too.
+TEST(Scrambler, KeepsTheFormOfWhatItHasScrambled) {
+    const CBrouilleur scrambler(CBrouilleur::CleDepuisTexte(u"a key long enough to use every byte"));
+    // Nothing to derive from leaves the initial key.
+    EXPECT_THAT(CBrouilleur::CleDepuisTexte(u""), ElementsAre(0x6B, 0x1D, 0xC4, 0x92, 0x3F, 0xE8, 0x57, 0xA1, 0x0C,
+                                                              0xB6, 0x79, 0xD3, 0x25, 0x8E, 0xF0, 0x4A));
+    Bytes one = {0x41}, five = counting(5);
+    scrambler.vBrouille(one);
+    scrambler.vBrouille(five);
+    EXPECT_THAT(one, ElementsAre(0xFF));
+    EXPECT_THAT(five, ElementsAre(0x8B, 0x1B, 0x94, 0x67, 0xB6));
+}
+
 TEST(Scrambler, DerivesFromTheNarrowestFormThatHoldsAText) {
     EXPECT_EQ(CBrouilleur::CleDepuisTexte(u"a€"), CBrouilleur::DeriveCle(Bytes{'a', 0x80}));
     EXPECT_EQ(CBrouilleur::CleDepuisTexte(u"aŁ"), CBrouilleur::DeriveCle(Bytes{'a', 0, 0x41, 1}));

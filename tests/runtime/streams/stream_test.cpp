@@ -1,12 +1,15 @@
 // tests/runtime/streams/stream_test.cpp: the streams over files, memory and delivered files.
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <thread>
 
 #include "platform/last_error.h"
+#include "runtime/scope_exit.h"
 #include "runtime/streams/file_facade.h"
 #include "runtime/streams/provider_stream.h"
 #include "runtime/streams/stream_adaptor.h"
@@ -182,6 +185,65 @@ TEST_F(FileStream, ABufferedWriteWaitsAndKeepsItsOrder) {
     EXPECT_EQ(test::readFile(path), "ab0123456789z");
 }
 
+// Anything that could notice the bytes that wait sends them out first: a read would see what they replace, a seek
+// would move them, and the file opened next would receive them.
+TEST_F(FileStream, ABufferedWriteGoesOutBeforeAnythingThatCouldNoticeIt) {
+    const auto other = folder / "other";
+    const struct {
+        const char* after;
+        std::function<void(CXStreamFichierTampon&)> then;
+        std::string content;
+    } cases[] = {
+        {"a read",
+         [](CXStreamFichierTampon& s) {
+             uint8_t next[2];
+             ASSERT_TRUE(s.bLit(next));
+             EXPECT_EQ(EnTexte(next), "34");
+         },
+         "ab3456"},
+        {"a seek", [](CXStreamFichierTampon& s) { EXPECT_TRUE(s.bPositionne(0) && s.bEcrit(bytes("X"))); }, "Xb3456"},
+        {"its position", [](CXStreamFichierTampon& s) { EXPECT_EQ(s.nGetPosition(), 2); }, "ab3456"},
+        {"a flush",
+         [&](CXStreamFichierTampon& s) { EXPECT_TRUE(s.bVideTampons() && test::readFile(path) == "ab3456"); },
+         "ab3456"},
+        {"opening another file",
+         [&](CXStreamFichierTampon& s) {
+             EXPECT_TRUE(s.bOuvre(other.u16string(), EAcces::LectureEcriture, EPartage::Tout, CreeToujours));
+         },
+         "ab3456"},
+    };
+    for (const auto& c : cases) {
+        test::writeFile(path, "123456");
+        {
+            CXStreamFichierTampon buffered(8);
+            ASSERT_TRUE(open(buffered, OuvreExistant) && buffered.bEcrit(bytes("ab")));
+            c.then(buffered);
+        }
+        EXPECT_EQ(test::readFile(path), c.content) << c.after;
+        EXPECT_TRUE(!std::filesystem::exists(other) || test::readFile(other).empty()) << c.after;
+    }
+}
+
+// What went out before the file refused more does not wait any longer: written again, it would be there twice.
+TEST_F(FileStream, ABufferedWriteStoppedPartWayKeepsWhatIsLeft) {
+    CXStreamFichierTampon buffered(8);
+    ASSERT_TRUE(open(buffered, CreeToujours) && buffered.bEcrit(bytes("abcdef")));
+    {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const CEnSortie restore([limit, handler = std::signal(SIGXFSZ, SIG_IGN)] {
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, handler);
+        });
+        limit.rlim_cur = 4;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_FALSE(buffered.bVideTampons());
+    }
+    EXPECT_EQ(test::readFile(path), "abcd");
+    EXPECT_TRUE(buffered.Ferme());
+    EXPECT_EQ(test::readFile(path), "abcdef");
+}
+
 TEST_F(FileStream, ClosingReportsBytesThatCouldNotBeWritten) {
     CFacadeFichier facade(Cree<CXStreamFichierTampon>());
     ASSERT_TRUE(facade.bOuvre(u"/dev/full", EAcces::Ecriture, EPartage::Tout, OuvreExistant));
@@ -352,6 +414,20 @@ TEST(StreamAdaptor, SeesAMemoryStreamDecoded) {
     size_t written = 1;
     EXPECT_FALSE(overDamaged.bEcrit(bytes("x"), &written));
     EXPECT_EQ(written, 0u);
+}
+
+TEST(StreamAdaptor, MovesItsMemoryStreamAlong) {
+    CFluxMemoire memory(bytes("abcdef"));
+    CFluxAdaptateurMemoire over(memory);
+    ASSERT_TRUE(over.bOuvre(u"", EAcces::LectureEcriture, EPartage::Tout, EDisposition::OuvreExistant));
+    uint8_t two[2];
+    EXPECT_TRUE(over.bLit(two));
+    EXPECT_EQ(memory.nPosition(), 2u) << "after a read";
+    EXPECT_TRUE(over.bPositionne(-1, EOrigine::Fin));
+    EXPECT_EQ(memory.nPosition(), 5u) << "after a seek";
+    EXPECT_TRUE(over.bEcrit(bytes("XY")));
+    EXPECT_EQ(memory.nPosition(), 7u) << "after a write";
+    EXPECT_EQ(EnTexte(memory.GetOctets()), "abcdeXY");
 }
 
 TEST(ProviderStream, OnlyReads) {
