@@ -153,6 +153,24 @@ TEST(Reader, EndsAnEventAfterItsDuration) {
         EXPECT_FALSE(LitDureeICS(refused)) << refused;
 }
 
+// A start in UTC lasts its DURATION in UTC and ends at the local time of that moment, as its DTEND would: on the days
+// the clocks change, the local time moves by an hour more or less. A start of local time counts on its own clock.
+TEST(Reader, EndsAUTCStartsDurationAcrossAChangeOfTheClocks) {
+    const CFuseauFixe zone({.biais = -60, .versStandard = {10, 0, 5, 3}, .versEte = {3, 0, 5, 2}, .biaisEte = -60});
+    const auto at = [](auto... parts) { return STDateHeure::De(parts...); };
+    const struct {
+        const char* lines;
+        STDateHeure end;
+    } cases[] = {
+        {"DTSTART:20240331T003000Z\nDURATION:PT2H\n", at(2024, 3, 31, 4, 30)},
+        {"DTSTART:20240331T003000Z\nDTEND:20240331T023000Z\n", at(2024, 3, 31, 4, 30)},
+        {"DTSTART:20241027T003000Z\nDURATION:PT2H\n", at(2024, 10, 27, 3, 30)},
+        {"DTSTART:20240330T013000Z\nDURATION:P1D\n", at(2024, 3, 31, 3, 30)},
+        {"DTSTART:20240331T013000Z\nDTSTART:20240331T013000\nDURATION:PT2H\n", at(2024, 3, 31, 3, 30)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(eventOf(c.lines)->GetFin(), c.end) << c.lines;
+}
+
 // No event lasts longer than the calendar: a duration past it is refused, however its parts add up to it, and one
 // that fits is read to the millisecond.
 TEST(Reader, RefusesADurationLongerThanTheCalendar) {

@@ -216,15 +216,20 @@ TEST_F(Planning, ExtremesSkipUndatedAppointmentsAndHeedDurations) {
     EXPECT_EQ(last, &lasting);
 }
 
+// The texts compare exactly: a title, a resource or a UID that differs in case alone is another.
 TEST_F(Planning, AnEquivalentHasTheSameUidOrElseTheSameTitle) {
-    add(u"a", march(4), march(5), u"other");
+    add(u"A", march(4), march(5));
+    add(u"a", march(4), march(5), u"A");
     add(u"a", march(4), march(6));
-    add(u"b", march(4), march(5)).uid = CXString(u"7");
+    add(u"b", march(4), march(5)).uid = CXString(u"k");
     const auto sought = add(u"a", march(4), march(5)).pclClone();
+    EXPECT_EQ(model.nCherchePlanningEquivalent(*sought), 4);
+    sought->ressource = CXString(u"a");
+    EXPECT_EQ(model.nCherchePlanningEquivalent(*sought), -1);
+    sought->ressource = CXString(u"");
+    sought->uid = CXString(u"k");
     EXPECT_EQ(model.nCherchePlanningEquivalent(*sought), 3);
-    sought->uid = CXString(u"7");
-    EXPECT_EQ(model.nCherchePlanningEquivalent(*sought), 2);
-    sought->uid = CXString(u"8");
+    sought->uid = CXString(u"K");
     EXPECT_EQ(model.nCherchePlanningEquivalent(*sought), -1);
 }
 

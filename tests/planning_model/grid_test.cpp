@@ -280,12 +280,13 @@ TEST_F(ResourcePlanning, ACellTakesItsCategoryThenAnyThenTheHourThenItsResource)
     EXPECT_THAT(row({}), ElementsAre(5, 4, 9, 3, 3, 9, 9));
 }
 
-// The grid may have a row whose category names no resource, or none at all, before the first resource's.
+// The grid may have a row whose category names no resource, or none at all, before the first resource's. A category
+// names a resource by its exact text: "A" is not "a".
 TEST_F(ResourcePlanning, ARowAfterOneWithoutAResourceFindsTheFirstResource) {
     model.pclGetRessource(model.nAjouteRessourceTexte(u"a", kALaFin))->valeur1 = 7;
     model.pclGetRessource(model.nAjouteRessourceTexte(u"b", kALaFin))->valeur1 = 9;
     model.SignaleHote(kSignalValeur1);
-    for (const std::u16string_view before : {u"", u"x"}) {
+    for (const std::u16string_view before : {u"", u"x", u"A"}) {
         const auto finder = model.pclRecherchePeriodes();
         finder->SelectionneCategorie(before);
         finder->SelectionneCategorie(u"a");

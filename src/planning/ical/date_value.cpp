@@ -29,7 +29,7 @@ int32_t nLitPartie(std::string_view texte, size_t position, size_t longueur, int
 
 }  // namespace
 
-bool bAnalyseDateICS(CDateICS& valeur, std::string_view texte) {
+bool bAnalyseDateICS(CDateICS& valeur, std::string_view texte, STDateHeure* utc) {
     const size_t separateur = texte.find('T');
     valeur.journeeEntiere = separateur == std::string_view::npos;
     const std::string_view date = texte.substr(0, separateur);
@@ -39,10 +39,13 @@ bool bAnalyseDateICS(CDateICS& valeur, std::string_view texte) {
     const int32_t jour = nLitPartie(date, 6, 2, mois ? nJoursDansMois(mois, annee) : 31);
     valeur.date = STDateHeure::De(annee, mois, jour, nLitPartie(heure, 0, 2, 23), nLitPartie(heure, 2, 2, 59),
                                   nLitPartie(heure, 4, 2, 59));
+    if (utc) *utc = {};
     // A date that does not exist, or a moment that the zone's rules cannot place, stays as it is written.
     if (STDateHeure locale = valeur.date; !heure.empty() && cMajusculeASCII(heure.back()) == 'Z' &&
-                                          locale.bDateValide() && locale.bVersHeureLocale() && locale.bDateValide())
+                                          locale.bDateValide() && locale.bVersHeureLocale() && locale.bDateValide()) {
+        if (utc) *utc = valeur.date;
         valeur.date = locale;
+    }
     return valeur.date.bDateValide();
 }
 

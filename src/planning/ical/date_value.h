@@ -18,8 +18,9 @@ struct CDateICS {
 
 /// A part that is missing or out of range stays 0. Answers whether the date exists. A time in UTC, which ends with
 /// "Z", is kept as the local time of the same moment: appointments hold local times, and a time taken as written would
-/// move the event by the zone's offset.
-bool bAnalyseDateICS(CDateICS& valeur, std::string_view texte);
+/// move the event by the zone's offset. `utc`, when given, receives that moment as it is written, and is emptied for
+/// any other text.
+bool bAnalyseDateICS(CDateICS& valeur, std::string_view texte, STDateHeure* utc = nullptr);
 
 /// A DURATION value, "P1W", "P2DT3H", "PT90M" and so on. Days are counted apart from the time, since a day is not
 /// always 24 hours of local time.

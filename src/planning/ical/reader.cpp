@@ -30,9 +30,9 @@ constexpr struct {
 /// A time in UTC comes as the local time of the same moment. One of a zone named by TZID is the time of day of that
 /// zone, and is taken as it is written: an appointment cannot keep the zone, and the file written back gives the same
 /// time of day, as those who read it in that zone expect.
-CDateICS DateDe(const CLigneContenuICS& ligne) {
+CDateICS DateDe(const CLigneContenuICS& ligne, STDateHeure* utc = nullptr) {
     CDateICS date;
-    bAnalyseDateICS(date, ligne.valeur);
+    bAnalyseDateICS(date, ligne.valeur, utc);
     return date;
 }
 
@@ -64,13 +64,14 @@ void AjouteParticipant(CXString& participants, std::u16string_view personne) {
 
 /// The value's escapes are undone once, by the line: a backslash and an n that are left, as "\\n" leaves them, are
 /// text.
-/// A property that an appointment has no room for, DTSTAMP or EXDATE, is dropped.
-void LitProprieteVEvent(CRendezVous& evenement, const CLigneContenuICS& ligne) {
+/// A property that an appointment has no room for, DTSTAMP or EXDATE, is dropped. `debutUTC` receives the moment of a
+/// DTSTART in UTC, and is emptied by one of local time.
+void LitProprieteVEvent(CRendezVous& evenement, const CLigneContenuICS& ligne, STDateHeure& debutUTC) {
     for (const auto& [nom, ecrit] : kProprietesTextes) {
         if (ligne.bEst(nom)) return (evenement.*ecrit)(sDepuisUTF8(ligne.valeur));
     }
     if (ligne.bEst("DTSTART")) {
-        const CDateICS debut = DateDe(ligne);
+        const CDateICS debut = DateDe(ligne, &debutUTC);
         evenement.SetDebut(debut.date);
         evenement.SetJourneeEntiere(debut.journeeEntiere);
     } else if (ligne.bEst("DTEND")) {
@@ -135,6 +136,7 @@ private:
             m_pEvenement = m_evenements.emplace_back(Cree<CRendezVous>()).get();
             m_rrule.reset();
             m_bDebutLu = m_bFinLue = false;
+            m_debutUTC = {};
             m_duree.reset();
         } else if (!composant.empty()) {
             m_sIgnore = composant;
@@ -167,7 +169,7 @@ private:
             m_bFinLue = true;
             m_bFinEnJours = DateDe(ligne).journeeEntiere;
         }
-        if (!ligne.bEst("RRULE")) return LitProprieteVEvent(*m_pEvenement, ligne);
+        if (!ligne.bEst("RRULE")) return LitProprieteVEvent(*m_pEvenement, ligne, m_debutUTC);
         if (!m_rrule) m_rrule.emplace();
         bAnalyseRRULE(*m_rrule, ligne.valeur);
     }
@@ -183,9 +185,16 @@ private:
             const bool bJours = debut.journeeEntiere && m_duree->jours > 0 && m_duree->millisecondes == 0;
             const int64_t jours = bJours ? m_duree->jours - 1 : m_duree->jours;
             const int64_t millisecondes = bJours ? kHeureFinJournee : m_duree->millisecondes;
-            evenement.SetFin(fin.bAjouteJours(jours) && fin.bAjouteMillisecondes(millisecondes)
-                                 ? fin
-                                 : FinDansCalendrier(debut.date, jours, millisecondes));
+            // A start in UTC lasts its duration in UTC, whose days all have 24 hours, and ends at the local time of
+            // that moment: the clocks that change in between move the local time, not the end.
+            if (STDateHeure finUTC = m_debutUTC; !finUTC.bEstVide() && finUTC.bAjouteJours(jours) &&
+                                                 finUTC.bAjouteMillisecondes(millisecondes) &&
+                                                 finUTC.bVersHeureLocale() && finUTC.bDateValide())
+                evenement.SetFin(finUTC);
+            else
+                evenement.SetFin(fin.bAjouteJours(jours) && fin.bAjouteMillisecondes(millisecondes)
+                                     ? fin
+                                     : FinDansCalendrier(debut.date, jours, millisecondes));
         }
         if (const Ref<CRepetition> repetition = m_rrule ? pclRRULEVersRepetition(*m_rrule, debut) : nullptr) {
             evenement.AffecteRepetee(true);
@@ -198,7 +207,8 @@ private:
     bool m_bDansCalendrier = false;
     CRendezVous* m_pEvenement = nullptr;  ///< The one that is open.
     std::optional<CRegleRRULE> m_rrule;   ///< What its RRULE lines have said.
-    bool m_bDebutLu = false;              ///< It has a DTSTART.
+    bool m_bDebutLu = false;              ///< It has a DTSTART...
+    STDateHeure m_debutUTC;               ///< ...whose moment this is, when it is written in UTC.
     bool m_bFinEnJours = false;           ///< Its last DTEND is a date alone.
     bool m_bFinLue = false;               ///< It has a DTEND...
     std::optional<STDureeICS> m_duree;    ///< ...or this DURATION, which comes second.
