@@ -6,12 +6,6 @@
 namespace zo {
 namespace {
 
-bool bEstDans(const CDiagForme& element, const CDiagForme& ensemble) {
-    for (const CDiagForme* membre = &element; membre; membre = membre->pclGetParent())
-        if (membre == &ensemble) return true;
-    return false;
-}
-
 /// The links from outside `element` that hang on it or on what it holds.
 void PourChaqueLienExterieur(CDiagForme& element, const std::function<void(CDiagLien&, EBoutLien)>& action) {
     element.PourChaqueElement([&](CDiagForme& membre) {

@@ -51,7 +51,26 @@ void RelieExtremitesLibres(CDiagForme& element) {
     });
 }
 
+/// The ends of the links inside `element` that hang on a point outside it: the element leaves without them.
+template <class Action>
+void PourChaqueAttacheSortante(CDiagForme& element, Action&& action) {
+    element.PourChaqueElement([&](CDiagForme& membre) {
+        CDiagLien* lien = membre.vpclCommeLien();
+        if (!lien || &membre == &element) return;
+        for (CDiagExtremite* extremite : {&lien->Debut(), &lien->Fin()}) {
+            const CDiagForme* porteur = extremite->pclGetElementAttache();
+            if (porteur && !bEstDans(*porteur, element)) action(*extremite);
+        }
+    });
+}
+
 }  // namespace
+
+bool bEstDans(const CDiagForme& element, const CDiagForme& ensemble) {
+    for (const CDiagForme* membre = &element; membre; membre = membre->pclGetParent())
+        if (membre == &ensemble) return true;
+    return false;
+}
 
 CDiagSelection& CPresenceElements::Selection() const {
     return m_diagramme.pGetEditeur()->Selection();
@@ -135,8 +154,12 @@ void CPresenceElements::Replace(CSuiteModification& suite) {
 void CPresenceElements::PrepareRetrait() {
     // The children that a group gives up are held only by the record of where they were.
     PrevoitPlace(m_retraits, m_elements.size());
-    PrevoitPlace(m_attaches, 2 * m_elements.size());
-    for (const auto& element : m_elements) m_geometrie.Capture(*element);
+    size_t nAttaches = 2 * m_elements.size();
+    for (const auto& element : m_elements) {
+        m_geometrie.Capture(*element);
+        PourChaqueAttacheSortante(*element, [&](CDiagExtremite&) { ++nAttaches; });
+    }
+    PrevoitPlace(m_attaches, nAttaches);
     // An element inside another of the list goes with it, and stays in its group.
     std::unordered_set<const CDiagForme*> liste;
     for (const auto& element : m_elements) liste.insert(element.get());
@@ -163,13 +186,18 @@ void CPresenceElements::Retire() {
     m_bDejaRetires = true;
     CSuiteModification suite;
     for (auto& [groupe, retrait] : m_retraits) suite([&] { groupe->RetireEnfants(retrait); });
+    const auto lache = [&](CDiagExtremite& extremite) {
+        m_attaches.push_back({Ref(&extremite), Ref(extremite.pclGetPointDAttache())});
+        extremite.SetPointDAttache(nullptr, EEffetAttache::Aucun);
+    };
     for (const auto& element : m_elements) {
+        if (element->pclGetParent()) continue;  // It stays in its group: inside another of the list, or elsewhere.
+        // The links within let go too of what stays outside: held by an undo step, they must not be reached from the
+        // diagram, whose later steps would change them out of any history.
+        PourChaqueAttacheSortante(*element, lache);
         CDiagLien* lien = element->vpclCommeLien();
-        if (!lien || lien->pclGetParent()) continue;
-        for (CDiagExtremite* extremite : {&lien->Debut(), &lien->Fin()}) {
-            m_attaches.push_back({Ref(extremite), Ref(extremite->pclGetPointDAttache())});
-            extremite->SetPointDAttache(nullptr, EEffetAttache::Aucun);
-        }
+        if (!lien) continue;
+        for (CDiagExtremite* extremite : {&lien->Debut(), &lien->Fin()}) lache(*extremite);
     }
     for (const auto& [porteur, point] : m_pointsAjoutes) {
         CCollectionPointsDAttache& points = porteur->CreeCollectionPointsDAttache();

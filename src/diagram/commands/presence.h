@@ -11,6 +11,9 @@ namespace zo {
 
 class CSuiteModification;
 
+/// Whether `element` is `ensemble` or lies inside it.
+bool bEstDans(const CDiagForme& element, const CDiagForme& ensemble);
+
 /// A link's end that has let go of an anchor point for a while. It keeps the point's identifier meanwhile.
 struct STAttacheSuspendue {
     Ref<CDiagExtremite> extremite;

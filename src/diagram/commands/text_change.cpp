@@ -13,8 +13,9 @@ CCommandeTexte::CCommandeTexte(CDiagForme& element, STContenuTexte avant)
 
 void CCommandeTexte::vAnnule() {
     SetTexte(m_avant);
-    // A link's box follows its text; setting it would stretch the route.
-    if (!m_element->bEstLien()) m_element->SetRectangle(m_boite);
+    // A link's box follows its text; setting it would stretch the route. A box that is still the one kept is left
+    // alone: setting it again computes anew the links that it holds or that hang on it, which the edit did not.
+    if (!m_element->bEstLien() && m_element->vGetRectangle() != m_boite) m_element->SetRectangle(m_boite);
 }
 
 void CCommandeTexte::SetTexte(const STContenuTexte& contenu) const {

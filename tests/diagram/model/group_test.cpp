@@ -150,6 +150,37 @@ TEST_F(DiagramGroups, DeletingAGroupFreesOrTakesTheLinksFromOutsideThatHangOnIts
     }
 }
 
+// A step held in the history must not be reached through what stays: a later step would change it out of any record.
+TEST_F(DiagramGroups, ALinkInAGroupThatLeavesLetsGoOfTheShapeOutsideUntilItComesBack) {
+    const struct {
+        const char* how;
+        std::function<Ref<CCommandeDiagramme>(CDiagGroupe&)> command;
+        size_t linksLeft;  ///< On the shape outside: the copy of the link that an ungrouping brings.
+    } cases[] = {
+        {"deleted",
+         [&](CDiagGroupe& group) { return Cree<CCommandeSuppression>(diagram, ListeElements{Ref(&group)}, false); }, 0},
+        {"ungrouped", [&](CDiagGroupe& group) { return Cree<CCommandeDegroupe>(diagram, group); }, 1},
+    };
+    for (const auto& c : cases) {
+        diagram.Vide();
+        editor.done.clear();
+        CDiagForme& outside = add(root, {400, 0, 100, 100});
+        auto& group = add<CDiagGroupe>(root, {0, 0, 200, 100});
+        CDiagLien& link = join(group, add(group, {0, 0, 50, 50}), outside);
+        const Bytes before = diagram.Octets();
+
+        editor.Portee().ExecuteCommande(c.command(group));
+        EXPECT_EQ(linksOf(outside), c.linksLeft) << c.how;
+        Cree<CCollectionPointsDAttacheVM>(outside.CreeCollectionPointsDAttache())->veSupprimeTout(call.frame());
+        ASSERT_EQ(editor.done.size(), 2u) << c.how;
+        editor.undo(), editor.undo();
+        EXPECT_EQ(link.Fin().pclGetElementAttache(), &outside) << c.how;
+        EXPECT_TRUE(diagram.Octets() == before) << c.how;
+        editor.redo(), editor.redo();
+        EXPECT_TRUE(outside.PointsDAttache().empty()) << c.how;
+    }
+}
+
 TEST_F(DiagramGroups, ALinkOnItsOwnGroupIsCutByTheChildrenWhereTheyEndUpAfterAStretch) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 300, 100});
     CDiagForme& left = add(group, {0, 0, 50, 100});

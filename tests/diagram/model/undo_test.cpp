@@ -7,6 +7,7 @@
 #include "diagram/commands/grouping.h"
 #include "diagram/commands/link_drag.h"
 #include "diagram/commands/stacking.h"
+#include "diagram/commands/text_change.h"
 #include "diagram/links/anchor_collection.h"
 #include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
@@ -1302,6 +1303,21 @@ TEST_F(DiagramUndo, AGroupIsRestoredInPlace) {
     EXPECT_TRUE(group.Enfants()[0] == &shape && shape.opacite == 100 && shape.Bordure().trait.epaisseur == 1);
     while (!editor.undone.empty()) editor.redo();
     EXPECT_TRUE(shape.opacite == 0 && shape.Bordure().trait.epaisseur == 3 && shape.Fond().couleur == 0xFFFFFF);
+}
+
+TEST_F(DiagramUndo, AnUndoneTextEditLeavesTheRestOfAGroupAsItWas) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 200, 100});
+    const Ref<CDiagForme> outside(&add(root, {400, 0, 50, 50}));
+    join(group, add(group, {0, 0, 50, 50}), *outside);
+    // Taken out by the language, the shape moves the link no more.
+    ASSERT_EQ(root.veSupprime(1, call.frame()), EStatutVM::Succes);
+    outside->DeplaceElement(0, 300);
+    const Bytes before = diagram.Octets();
+    const STContenuTexte old = group.Texte().Contenu();
+    group.Texte().SetTexteBrut(u"typed", {40, 12});
+    editor.Portee().ExecuteCommande(Cree<CCommandeTexte>(group, old));
+    editor.undo();
+    EXPECT_TRUE(diagram.Octets() == before);
 }
 
 TEST_F(DiagramUndo, TheOutermostScopeMakesOneStep) {
