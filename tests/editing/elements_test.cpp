@@ -426,6 +426,20 @@ TEST(Bookmarks, TakeAnIdThatNoneHasPastTheLargest) {
                            testing::Pair("three", STEtendue{3, 4}), testing::Pair("top", STEtendue{3, 4})));
 }
 
+/// A branch of an alternate content that the document does not show is saved with it: a new bookmark takes neither
+/// the id nor the name of a bookmark in its text box, which the file would then hold twice.
+TEST(Bookmarks, TakeNoIdOrNameThatABranchNotShownHolds) {
+    Edited doc(
+        R"(<p><r><mc:AlternateContent><mc:Choice Requires="wps"><drawing><wp:inline><wp:docPr id="1" name="n"/>)"
+        R"(<a:graphic><a:graphicData uri="u"><wps:wsp><wps:txbx><txbxContent><p>{t}</p></txbxContent></wps:txbx>)"
+        "</wps:wsp></a:graphicData></a:graphic></wp:inline></drawing></mc:Choice><mc:Fallback><pict><v:shape>"
+        R"(<v:textbox><txbxContent><p><bookmarkStart id="0" name="f"/>{t}<bookmarkEnd id="0"/></p></txbxContent>)"
+        "</v:textbox></v:shape></pict></mc:Fallback></mc:AlternateContent></r>{x}</p>");
+    EXPECT_FALSE(doc.api().bAjouteSignet(u"F", *doc.range(1, 1)));
+    EXPECT_TRUE(doc.api().bAjouteSignet(u"n", *doc.range(1, 1)));
+    EXPECT_THAT(savedMarks(*doc), ElementsAre("Start0f", "End0", "Start1n", "End1"));
+}
+
 /// The list of bookmarks and the page references take two names that differ only by case for one, so no new bookmark
 /// gets a name in use in another case, and setting one moves every bookmark that has its name in any case.
 TEST(Bookmarks, TakeNoNameThatIsInUseInAnotherCase) {

@@ -249,6 +249,18 @@ TEST(Import, RenumbersABookmarkPastTheIdsThatOthersKeep) {
     EXPECT_THAT(savedMarks(*doc), testing::ElementsAre("Start0a", "Start2b", "End2", "Start1c", "End1", "End0"));
 }
 
+// A file may hold the end of a bookmark without its start: a pasted bookmark does not take that id, whose end would
+// then close it further on, and cover text that was never in it.
+TEST(Import, RenumbersABookmarkPastTheIdOfAnEndWithoutStart) {
+    Edited doc(R"(<p>{ab}<bookmarkEnd id="0"/></p>)");
+    const Edited source(R"(<p><bookmarkStart id="0" name="n"/>{X}<bookmarkEnd id="0"/></p>)");
+    ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 1));
+    EXPECT_THAT(savedMarks(*doc), testing::ElementsAre("Start1n", "End1", "End0"));
+    CVisiteurSignets bookmarks(doc->pclGetRacine());
+    bookmarks.Execute();
+    EXPECT_EQ(bookmarks.Signets().at(0).etendue, (STEtendue{1, 2}));
+}
+
 TEST(Import, EndsABookmarkThatFollowsTheLastMark) {
     Edited doc("<p>{ab}</p>");
     const Edited source("<p><bookmarkStart id=\"0\" name=\"n\"/>{XY}</p><bookmarkEnd id=\"0\"/>");

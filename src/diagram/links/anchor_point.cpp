@@ -67,13 +67,17 @@ int64_t CDiagPointDAttache::nProchainIdentifiant() {
     return gProchainIdentifiant;
 }
 
-void CDiagPointDAttache::SetIdentifiant(int64_t identifiant) {
-    m_nIdentifiant = identifiant;
-    if (m_element) m_element->SignalePointDAttache(identifiant);
+void CDiagPointDAttache::ReserveIdentifiant(int64_t identifiant) {
     if (identifiant > kIdentifiantSuiviMax) return;
     int64_t prochain = gProchainIdentifiant;
     while (prochain <= identifiant && !gProchainIdentifiant.compare_exchange_weak(prochain, identifiant + 1)) {
     }
+}
+
+void CDiagPointDAttache::SetIdentifiant(int64_t identifiant) {
+    m_nIdentifiant = identifiant;
+    if (m_element) m_element->SignalePointDAttache(identifiant);
+    ReserveIdentifiant(identifiant);
 }
 
 Ref<CDiagForme> CDiagPointDAttache::pclGetElementLangage() const {

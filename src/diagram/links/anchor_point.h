@@ -27,6 +27,8 @@ public:
     static int64_t nNouvelIdentifiant();
     /// The identifier that the next point will take: the points made from now on take it or one above.
     static int64_t nProchainIdentifiant();
+    /// Keeps the points made from now on from taking `identifiant`, which a file or a link end names.
+    static void ReserveIdentifiant(int64_t identifiant);
     /// Names the point in files, in copies and in link ends.
     int64_t nGetIdentifiant() const { return m_nIdentifiant; }
     void SetIdentifiant(int64_t identifiant);

@@ -319,6 +319,9 @@ bool CDiagExtremite::bSerialiseExtremite(CArchiveDiagramme& archive) {
 
     CBlocVersion bloc(archive, {kVersionExtremite});
     archive.Echange(m_nIdentifiant);
+    // The point that it names may be missing, as one is once its shape is deleted: a point made later must not take
+    // its id, or the end would hang on that point when the file is read again.
+    if (archive.bLit()) CDiagPointDAttache::ReserveIdentifiant(m_nIdentifiant);
     archive.EchangeFini(m_position);
     archive.EchangeDans(m_eCote, ECoteAttache::Gauche, ECoteAttache::Haut);
     archive.EchangeDans(m_eStyle, EStyleExtremite::Mixte, EStyleExtremite::Losange);

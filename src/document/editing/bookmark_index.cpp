@@ -3,6 +3,9 @@
 
 #include "document/document.h"
 #include "document/visitors/bookmarks.h"
+#include "ooxml/drawingml/objects/drawing_object.h"
+#include "ooxml/tree/alternate_content.h"
+#include "ooxml/wordml/editing/drawing_copies.h"
 #include "ooxml/wordml/inline/bookmark.h"
 
 namespace zo {
@@ -23,6 +26,18 @@ private:
     EVisite vFinSignet(ISignetTexte& signet) override {
         m_releve(signet);
         return EVisite::Continue;
+    }
+    /// The walk meets the branch of an alternate content that the document shows; the others are saved with it, and
+    /// so are the bookmarks that their text boxes hold.
+    EVisite vImage(IObjetDessin& objet) override {
+        for (CElementMc_AlternateContent* alternatives = pclAlternativesDe(*objet.pclGetElement()); alternatives;
+             alternatives = pclAlternativesDe(*alternatives)) {
+            VisiteMarquesSignet(*alternatives, [&](ISignetTexte& marque) {
+                m_releve(marque);
+                return EVisite::Continue;
+            });
+        }
+        return EVisite::Entre;
     }
 
     const Releve& m_releve;

@@ -110,6 +110,26 @@ TEST_F(Attachment, SurvivesAFileAndKeepsNewIdentifiersFresh) {
     EXPECT_GT(CDiagPointDAttache().nGetIdentifiant(), high);
 }
 
+// An end may wait for an anchor point that the diagram lacks, as it does once its shape is deleted, and a file keeps
+// that id: the anchor points made after the file is read take others, or the end would hang on one of them when the
+// file is read again.
+TEST_F(Attachment, LeavesTheIdThatAnEndWaitsForToNoNewAnchorPoint) {
+    const int64_t waited = CDiagPointDAttache::nProchainIdentifiant() + 50;
+    link->Fin().SetPositionEtAttache({{400, 150}, waited});
+    ASSERT_FALSE(link->Fin().pclGetElementAttache());
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram->Octets(), error));
+    const auto shape = Cree<CDiagRectangle>();
+    loaded->AjouteElementDiagramme(shape);
+    for (int i = 0; i < 60; ++i) shape->pclAjoutePointDAttache({static_cast<double>(i), 0}, false);
+
+    const auto reloaded = Cree<CDiagramme>();
+    ASSERT_TRUE(reloaded->bChargeDepuisOctets(loaded->Octets(), error));
+    const CDiagExtremite& end = reloaded->Racine().Enfants()[2]->vpclCommeLien()->Fin();
+    EXPECT_EQ(end.nGetIdentifiant(), waited);
+    EXPECT_FALSE(end.pclGetElementAttache());
+}
+
 // A file's anchor point lies in percent of its element's box, from 0 to 100, as one that is set does: far beyond a wide
 // box it would lie beyond every number, and the end on it, held where it was, would move with each restore.
 TEST_F(Attachment, ReadsAnAnchorPointWithinItsElementsBox) {

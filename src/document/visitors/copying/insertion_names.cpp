@@ -40,6 +40,11 @@ private:
         NoteSignet(signet);
         return EVisite::Continue;
     }
+    // A file may hold an end whose start is missing: a pasted bookmark of that id would end there too.
+    EVisite vFinSignet(ISignetTexte& signet) override {
+        NoteSignet(signet);
+        return EVisite::Continue;
+    }
     EVisite vImage(IObjetDessin& objet) override {
         if (bDansLaCopie(*objet.pclGetElement())) return EVisite::Continue;
         NoteDessin(objet);
@@ -49,7 +54,7 @@ private:
              alternatives = pclAlternativesDe(*alternatives)) {
             PourChaqueDessin(*alternatives, [&](IObjetDessin& autre) { NoteDessin(autre); });
             VisiteMarquesSignet(*alternatives, [&](ISignetTexte& marque) {
-                if (marque.pclEnDebutSignet()) NoteSignet(marque);
+                NoteSignet(marque);
                 return EVisite::Continue;
             });
         }
@@ -64,8 +69,9 @@ private:
         m_registre.m_idsDessins.insert(sMinusculesASCII(objet.sGetIdentifiant()));
         if (!objet.sGetNom().empty()) m_registre.m_nomsDessins.insert(sCleNomDessin(objet.sGetNom()));
     }
-    void NoteSignet(const ISignetTexte& signet) {
-        m_registre.m_nomsDestination.emplace(sCleDeSignet(signet.GetNom().Vue()));
+    /// The name of a start, and the id of either mark.
+    void NoteSignet(ISignetTexte& signet) {
+        if (signet.pclEnDebutSignet()) m_registre.m_nomsDestination.emplace(sCleDeSignet(signet.GetNom().Vue()));
         m_registre.m_idsDestination.insert(signet.id);
     }
 
