@@ -242,5 +242,33 @@ TEST_F(DocDrawings, ALineKeepsOnlyAThicknessThatTheFileHolds) {
     EXPECT_NEAR(line()->vdGetEpaisseur(), 558.8, 0.001) << "the widest line of the file";
 }
 
+// A text box drawn in its style's fill and line: a new thickness alone keeps the style's colour, and clearing the
+// colour of its background or of its line hides that one.
+TEST(DocDrawingsStyled, HideTheirStylesFillAndLine) {
+    const std::string theme =
+        R"(<a:fmtScheme><a:fillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:fillStyleLst>)"
+        R"(<a:lnStyleLst><a:ln w="12700"><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln></a:lnStyleLst>)"
+        "</a:fmtScheme>";
+    const OpenedDocument document{
+        test::Docx("<w:p>" +
+                   test::drawingRun(
+                       R"(<wps:wsp><wps:spPr><a:prstGeom prst="rect"/></wps:spPr><wps:style><a:lnRef idx="1">)"
+                       R"(<a:srgbClr val="4472C4"/></a:lnRef><a:fillRef idx="1"><a:srgbClr val="4472C4"/></a:fillRef>)"
+                       "</wps:style><wps:txbx><w:txbxContent><w:p/></w:txbxContent></wps:txbx></wps:wsp>") +
+                   "</w:p>")
+            .with(ETypeElement::PartieTheme, "<a:themeElements>" + theme + "</a:themeElements>")};
+    const auto box = [&] { return document.element(1, 0).get(ids::element::kTextBox).check(); };
+    const auto saved = [&] {
+        return test::Saved(document.get(ids::document::kValue).scalar().EnBuffer())["word/document.xml"];
+    };
+    box().get(kLine).model<ITraitVM>()->vSetEpaisseur(2.0);
+    EXPECT_THAT(saved(), testing::HasSubstr(R"(<a:prstGeom prst="rect"/><a:ln w="72000"/></wps:spPr>)"));
+    box().get(kBackground).model<IFondVM>()->vEffaceCouleur();
+    box().get(kLine).model<ITraitVM>()->vEffaceCouleur();
+    EXPECT_THAT(saved(), testing::HasSubstr(R"(<a:prstGeom prst="rect"/><a:noFill/><a:ln w="72000"><a:solidFill>)"
+                                            R"(<a:srgbClr val="000000"><a:alpha val="0"/></a:srgbClr></a:solidFill>)"));
+    EXPECT_EQ(document.steps(), 3);
+}
+
 }  // namespace
 }  // namespace zo::host

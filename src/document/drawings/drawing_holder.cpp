@@ -51,6 +51,16 @@ bool CProprietesObjetFlottant::SetPropriete(EProprieteObjet propriete, const CVa
     // The written name can hold no NUL, nor what XML cannot hold.
     const CValeurVM valeur = propriete == EProprieteObjet::Nom ? ValeurTenueParFichier(donnee) : donnee;
     if (!m_piObjet || GetPropriete(propriete).bEstEgale(valeur)) return false;
+    return bEnregistreEcriture(propriete, valeur);
+}
+
+// A fill reads as none unless it is a plain colour of the shape's own, and a line unless the shape has one of its own:
+// the write is left to the shape, which changes nothing when none is shown.
+bool CProprietesObjetFlottant::bCache(EProprieteObjet alpha) const {
+    return m_piObjet && bEnregistreEcriture(alpha, CValeurVM::Entier(0));
+}
+
+bool CProprietesObjetFlottant::bEnregistreEcriture(EProprieteObjet propriete, const CValeurVM& valeur) const {
     const auto ecrit = [propriete, valeur](CElementOOXML& element) {
         return EcritProprieteObjetFlottant(*element.pclEn<IObjetDessin>(), propriete, valeur);
     };

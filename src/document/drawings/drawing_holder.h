@@ -29,8 +29,13 @@ public:
     bool SetEntier(EProprieteObjet propriete, int32_t valeur) const {
         return SetPropriete(propriete, CValeurVM::Entier(valeur));
     }
+    /// Hides the fill (`FondAlpha`) or the line (`TraitAlpha`), even one that reads as none and is shown all the same:
+    /// the style's, or a gradient. Records nothing when none is shown.
+    bool bCache(EProprieteObjet alpha) const;
 
 private:
+    bool bEnregistreEcriture(EProprieteObjet propriete, const CValeurVM& valeur) const;
+
     IDocument* m_piHistoire;
     IObjetDessin* m_piObjet;
 };

@@ -1,6 +1,8 @@
 // tests/document/drawings/drawings_test.cpp: the properties of pictures and text boxes, and the gestures on them.
 #include "document/drawings/drawing_commands.h"
 #include "document/drawings/drawing_handle.h"
+#include "ooxml/drawingml/fills/shape_description.h"
+#include "ooxml/drawingml/objects/image_description.h"
 #include "ooxml/drawingml/objects/picture_source.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/files/path.h"
@@ -29,9 +31,11 @@ std::string floating(const std::string& content = kShape, uint32_t order = 5) {
 
 /// A document of one paragraph, whose pictures are "old".
 struct Drawings {
-    explicit Drawings(const std::string& runs) {
+    /// With the content of a theme's elements, the document has that theme.
+    explicit Drawings(const std::string& runs, const std::string& theme = "") {
         const CXBuffer png = pngBytes();
         Docx docx("<w:p>" + runs + "</w:p>");
+        if (!theme.empty()) docx.with(ETypeElement::PartieTheme, "<a:themeElements>" + theme + "</a:themeElements>");
         docx.entry("word/media/old.png", {reinterpret_cast<const char*>(png.Vue().data()), png.Vue().size()},
                    "image/png")
             .relate("word/document.xml", "image", "media/old.png", "old");
@@ -70,6 +74,59 @@ TEST(DrawingProperties, ReadBackAndAreUndoneExactly) {
     EXPECT_EQ(d.at().piGetObjet()->nGetAlignementH(), EAlignementH::Absolu);
     d.at().SetEntier(FondAlpha, 0);
     EXPECT_EQ(d.at().nGetEntier(FondRouge), 0);
+}
+
+// A fill reads as none unless it is a plain colour of the shape's own, and a line unless the shape has one of its own.
+// Hiding one that is shown all the same, the style's or a gradient, leaves the shape showing none, as one step; hiding
+// one that shows none records nothing.
+TEST(DrawingProperties, HideAFillOrALineThatReadsAsNone) {
+    const std::string theme = R"(<a:fmtScheme><a:fillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill>)"
+                              R"(</a:fillStyleLst><a:lnStyleLst><a:ln w="12700"><a:solidFill><a:schemeClr )"
+                              R"(val="phClr"/></a:solidFill></a:ln></a:lnStyleLst></a:fmtScheme>)";
+    const std::string styleFill = R"(<wps:style><a:lnRef idx="0"/><a:fillRef idx="1"><a:srgbClr val="4472C4"/>)"
+                                  "</a:fillRef></wps:style>";
+    const std::string styleLine = R"(<wps:style><a:lnRef idx="1"><a:srgbClr val="4472C4"/></a:lnRef>)"
+                                  R"(<a:fillRef idx="0"/></wps:style>)";
+    const std::string gradient = R"(<a:gradFill><a:gsLst><a:gs pos="0"><a:srgbClr val="FF0000"/></a:gs></a:gsLst>)"
+                                 "</a:gradFill>";
+    const struct {
+        const char* what;
+        EProprieteObjet alpha;
+        std::string own, style;
+        bool bShown;
+    } cases[] = {
+        {"the style's fill", FondAlpha, "", styleFill, true},
+        {"a gradient", FondAlpha, gradient, "", true},
+        {"no fill over a style", FondAlpha, "<a:noFill/>", styleFill, false},
+        {"no fill", FondAlpha, "", "", false},
+        {"the style's line", TraitAlpha, "", styleLine, true},
+        {"no line over a style", TraitAlpha, "<a:ln><a:noFill/></a:ln>", styleLine, false},
+        {"no line", TraitAlpha, "", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Drawings d(floating(R"(<wps:wsp><wps:spPr><a:prstGeom prst="rect"/>)" + c.own + "</wps:spPr>" + c.style +
+                            "</wps:wsp>"),
+                   theme);
+        const auto shown = [&] {
+            STDescTrait description;
+            CDescriptionImage(*d.at().piGetObjet())
+                .piGetFormeSeule()
+                ->piGetFormeDessin()
+                ->ConstruitDessin(description, {100, 50});
+            return (c.alpha == FondAlpha ? description.brosse.opacite : description.stylo.opacite) != 0;
+        };
+        EXPECT_EQ(d.at().nGetEntier(c.alpha), 0);
+        EXPECT_EQ(shown(), c.bShown);
+        if (c.bShown) {
+            // Writing back what it reads changes nothing, as when only the thickness of a line is changed.
+            EXPECT_FALSE(d.at().SetEntier(c.alpha, 0));
+            expectOneExactStep(*d.document, [&] { EXPECT_TRUE(d.at().bCache(c.alpha)); });
+        } else {
+            expectNoChange(*d.document, [&] { EXPECT_FALSE(d.at().bCache(c.alpha)); });
+        }
+        EXPECT_FALSE(shown());
+    }
 }
 
 // The written name can hold no NUL, nor what XML cannot hold: it ends at its first NUL when set, and goes without the

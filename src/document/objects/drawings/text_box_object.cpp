@@ -32,16 +32,19 @@ void LitCouleur(const CProprietesObjetFlottant& zone, const STProprietesCouleur&
                        nOctet(couleur.alpha));
 }
 
-/// A value without a colour makes the fill, or the line, transparent.
+/// A value without a colour hides the fill, or the line, even one that the shape's style gives it. One that has a
+/// colour gives it back as it reads, so that a change of the line's thickness alone leaves the style's colour.
 void EcritCouleur(const CProprietesObjetFlottant& zone, const STProprietesCouleur& couleur,
                   const IValeurColoree& valeur) {
     const ICouleurVM* source = valeur.vpiGetCouleur();
-    if (source) {
-        zone.SetEntier(couleur.rouge, nRouge(source->vnGetCouleur()));
-        zone.SetEntier(couleur.vert, nVert(source->vnGetCouleur()));
-        zone.SetEntier(couleur.bleu, nBleu(source->vnGetCouleur()));
+    if (!source) {
+        zone.bCache(couleur.alpha);
+        return;
     }
-    zone.SetEntier(couleur.alpha, source ? source->vnGetOpacite() : 0);
+    zone.SetEntier(couleur.rouge, nRouge(source->vnGetCouleur()));
+    zone.SetEntier(couleur.vert, nVert(source->vnGetCouleur()));
+    zone.SetEntier(couleur.bleu, nBleu(source->vnGetCouleur()));
+    zone.SetEntier(couleur.alpha, source->vnGetOpacite());
 }
 
 void Lit(const CProprietesObjetFlottant& zone, IFondVM& fond) {

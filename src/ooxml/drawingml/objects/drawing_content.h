@@ -61,12 +61,13 @@ public:
     /// All zeros unless the shape has a solid fill of its own.
     virtual STCouleurRVBA GetCouleurFond() const = 0;
     virtual Ref<IRestauration> SetCouleurFond(STCouleurRVBA couleur) = 0;
-    /// Leaves the shape showing no fill, even one that its style would give it.
+    /// Leaves the shape showing no fill, even one that its style would give it. Null when it shows none already.
     virtual Ref<IRestauration> SupprimeFond() = 0;
 
     /// Zeros unless the shape has a line of its own.
     virtual STCouleurRVBA GetCouleurTrait() const = 0;
     virtual int32_t nGetEpaisseurTrait() const = 0;
+    /// A colour without alpha hides the line, its style's too; null when none is shown.
     virtual Ref<IRestauration> SetCouleurTrait(STCouleurRVBA couleur) = 0;
     virtual Ref<IRestauration> SetEpaisseurTrait(int32_t epaisseur) = 0;
 

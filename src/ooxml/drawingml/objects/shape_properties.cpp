@@ -60,6 +60,16 @@ bool bStyleDonneRemplissage(const CProprietesForme& proprietes) {
     return style && style->remplissage && style->remplissage->pclGetStyleRemplissage();
 }
 
+/// Whether the shape is drawn with a line, its style's or its own.
+bool bMontreLigne(const CProprietesForme& proprietes) {
+    STDescTrait description;
+    Efface(description);
+    const CElementWps_style* style = pclStyleDe(proprietes);
+    if (style && style->ligne) style->ligne->AppliqueStyleLigne(description);
+    if (proprietes.ligne) proprietes.ligne->AppliqueLigneAuStylo(description);
+    return description.stylo.opacite != 0;
+}
+
 std::unique_ptr<CElementA_ln> pclCopieLigne(CProprietesForme& proprietes) {
     return proprietes.ligne ? Transtype<CElementA_ln>(proprietes.ligne->pclClone(&proprietes))
                             : std::make_unique<CElementA_ln>();
@@ -157,9 +167,11 @@ Ref<IRestauration> CProprietesForme::SetCouleurFond(STCouleurRVBA couleur) {
 }
 
 // A shape whose style gives it a fill would show that one, in the layout as in every reader of the file, where the
-// caller asked for none: it says that it has none.
+// caller asked for none: it says that it has none. One that shows none already is left as it is.
 Ref<IRestauration> CProprietesForme::SupprimeFond() {
-    return Remplace(remplissage, bStyleDonneRemplissage(*this) ? pclCree<CElementA_noFill>() : nullptr);
+    const bool bStyle = bStyleDonneRemplissage(*this);
+    if (remplissage ? remplissage->pclEn<CElementA_noFill>() != nullptr : !bStyle) return nullptr;
+    return Remplace(remplissage, bStyle ? pclCree<CElementA_noFill>() : nullptr);
 }
 
 STDescTrait CProprietesForme::DecritLigne() const {
@@ -178,7 +190,9 @@ int32_t CProprietesForme::nGetEpaisseurTrait() const {
     return ligne ? nTronqueConversion<int32_t>(DecritLigne().stylo.dGetEpaisseur() / kPixelsParMicron) : 0;
 }
 
+// A shape whose style gives it a line shows that one until its own hides it. One that shows none is left as it is.
 Ref<IRestauration> CProprietesForme::SetCouleurTrait(STCouleurRVBA couleur) {
+    if (couleur.alpha == 0 && !bMontreLigne(*this)) return nullptr;
     STDescTrait description = DecritLigne();
     description.stylo.couleur = couleur.Couleur();
     description.stylo.opacite = couleur.alpha;
