@@ -410,6 +410,7 @@ TEST(Relationships, TakeNoIdThatTheContentNamesWithoutOne) {
     } cases[] = {
         {"a link", R"(<w:p><w:hyperlink r:id="rId1"><w:r><w:t>a</w:t></w:r></w:hyperlink></w:p>)", false},
         {"kept XML", R"(<w:altChunk r:id="rId1"/><w:p/>)", true},
+        {"a picture", R"(<w:p><w:r><w:pict><v:shape><v:imagedata r:id="rId1"/></v:shape></w:pict></w:r></w:p>)", true},
         {"a picture's old id",
          R"(<w:p><w:r><w:pict><v:shape><v:imagedata o:relid="rId1"/></v:shape></w:pict></w:r></w:p>)", false},
     };
