@@ -411,6 +411,10 @@ TEST(Relationships, TakeNoIdThatTheContentNamesWithoutOne) {
         {"a link", R"(<w:p><w:hyperlink r:id="rId1"><w:r><w:t>a</w:t></w:r></w:hyperlink></w:p>)", false},
         {"kept XML", R"(<w:altChunk r:id="rId1"/><w:p/>)", true},
         {"a picture", R"(<w:p><w:r><w:pict><v:shape><v:imagedata r:id="rId1"/></v:shape></w:pict></w:r></w:p>)", true},
+        {"a picture's id in no namespace",
+         R"(<w:p><w:r><w:drawing><wp:inline><a:graphic><a:graphicData><pic:pic><pic:blipFill><a:blip embed="rId1"/>)"
+         "</pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>",
+         false},
         {"a picture's old id",
          R"(<w:p><w:r><w:pict><v:shape><v:imagedata o:relid="rId1"/></v:shape></w:pict></w:r></w:p>)", false},
     };
