@@ -178,7 +178,7 @@ CElementOPC_Relationship* CPartieDocx_Relations::pclChercheRelationParId(std::st
 std::string CPartieDocx_Relations::nNouvelIdRelation() {
     for (;; ++m_nPremierNumero) {
         std::string id = "rId" + std::to_string(m_nPremierNumero);
-        if (!pclChercheRelationParId(id)) return id;
+        if (!pclChercheRelationParId(id) && !m_source.bIdRelationReserve(id)) return id;
     }
 }
 
@@ -226,7 +226,7 @@ CElementOPC_Relationship& CPartieDocx_Relations::ImporteRelation(const CElementO
     Ref<CPartieOOXML> cible = std::move(copie->m_partie);
     if (cible && paquet && cible->pclGetPaquet() != paquet) cible = cible->pclClonePartie(*paquet);
     // Sought as any id is: one that memory ran out for as it was filed is in the list, not in the index.
-    if (pclChercheRelationParId(copie->id)) copie->id = nNouvelIdRelation();
+    if (pclChercheRelationParId(copie->id) || m_source.bIdRelationReserve(copie->id)) copie->id = nNouvelIdRelation();
     copie->type = sTypeRelation(copie->type, paquet && paquet->bEstStrict());
 
     CElementOPC_Relationship& relation = AjouteEnFin(std::move(copie));

@@ -51,7 +51,7 @@ public:
     CPartieOOXML& Source() const { return m_source; }
     std::vector<CElementOPC_Relationship*> Relations() const { return ListeEnfantsParType<CElementOPC_Relationship>(); }
     CElementOPC_Relationship* pclChercheRelationParId(std::string_view id) const;
-    /// The first "rId" and number that is free.
+    /// The first "rId" and number that is free: no relationship has it, nor does the source's content name it.
     std::string nNouvelIdRelation();
 
     CElementOPC_Relationship& AjouteRelationInterne(CPartieOOXML& cible, std::string_view type);
@@ -59,8 +59,8 @@ public:
     CElementOPC_Relationship& AjouteRelationExterne(std::u16string_view cible, std::string_view type);
     /// Keeps the target as it stands, as another relationship held it.
     CElementOPC_Relationship& AjouteUriExterne(std::u16string_view uri, std::string_view type);
-    /// Adds the like of another part's relationship, under the same id unless that is taken. A target in another
-    /// package is copied into this one.
+    /// Adds the like of another part's relationship, under the same id unless that is taken, or named by the source's
+    /// content without a relationship. A target in another package is copied into this one.
     CElementOPC_Relationship& ImporteRelation(const CElementOPC_Relationship& modele);
     /// Gives the relationship back, with its share of the target; null when there is none of that id.
     ElementPossede pclRetireRelation(std::string_view id);

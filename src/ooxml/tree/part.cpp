@@ -44,7 +44,8 @@ CPartieOOXML::CPartieOOXML(const CPartieOOXML& source)
       CObjetRefCompte(),
       m_sTypeContenu(source.m_sTypeContenu),
       m_declarations(source.m_declarations),
-      m_bStrict(source.m_bStrict) {}
+      m_bStrict(source.m_bStrict),
+      m_idsSansRelation(source.m_idsSansRelation) {}
 
 CPartieOOXML::~CPartieOOXML() {
     InvalidePoignees();
@@ -77,6 +78,10 @@ bool CPartieOOXML::bSerialisePartie(CXBuffer& octets, CXError& erreur) const {
     // A writer that ran out of memory has refused the rest of the part: the part is not at fault.
     if (!bEcrit && ecrivain->bAManqueDeMemoire()) throw std::bad_alloc();
     return bEcrit;
+}
+
+void CPartieOOXML::NoteIdRelationNomme(std::string_view id) {
+    if (!id.empty() && !pclChercheRelationParId(id)) m_idsSansRelation.emplace(id);
 }
 
 CPartieDocx_Relations& CPartieOOXML::AssureRelations() {

@@ -1,6 +1,7 @@
 // ooxml/tree/part.h: a part of a package, which is also the root element of its tree.
 #pragma once
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +91,11 @@ public:
     /// of which the part may hold a twin elsewhere; the part's after-read takes the list and keeps one of the two.
     void SignaleElementLaisse(CElementOOXML& element) { m_laisses.emplace_back(&element); }
     std::vector<Poignee<CElementOOXML>> PrendElementsLaisses() { return std::exchange(m_laisses, {}); }
+    /// Told, while the part is read, of each relationship id that its content names. One that none of the part's
+    /// relationships has is never given to a new relationship: the content that names it would then lead there, a
+    /// picture to the settings, say.
+    void NoteIdRelationNomme(std::string_view id);
+    bool bIdRelationReserve(std::string_view id) const { return m_idsSansRelation.contains(id); }
 
 protected:
     explicit CPartieOOXML(ETypeElement type);
@@ -112,6 +118,7 @@ private:
     bool m_bStrict = false;
     bool m_bIdsARevoir = false;
     std::vector<Poignee<CElementOOXML>> m_laisses;
+    std::set<std::string, std::less<>> m_idsSansRelation;
 };
 
 }  // namespace zo

@@ -77,6 +77,9 @@ void CGestionnaireLectureDOM::Attribut(const STNomXML& nom, std::string_view val
         m_sansPlace.erase(trouvee);
     }
     Courant().vLitAttributs({{espace, nom.local}, nom.prefixe, nom.uri}, valeur);
+    // The relationships of a part are read before it.
+    if (espace == EEspaceNoms::R || (espace == EEspaceNoms::O && nom.local == "relid"))
+        m_partie.NoteIdRelationNomme(valeur);
 }
 
 void CGestionnaireLectureDOM::Erreur(std::string_view message) {

@@ -399,6 +399,48 @@ TEST(Relationships, FillTheGapsInIdsAndNames) {
                 ElementsAre("rId3 settings.xml", "rId4 header3.xml", "rId1 header1.xml", "rId2 header4.xml"));
 }
 
+/// Content may name a relationship that the file lacks, or whose empty target made it go: a new relationship, such as
+/// the settings that an open adds, or one brought from another package, takes another id, or the link or picture
+/// would lead to it. So does one added to a copy.
+TEST(Relationships, TakeNoIdThatTheContentNamesWithoutOne) {
+    const struct {
+        const char* where;
+        std::string body;
+        bool emptyTarget;
+    } cases[] = {
+        {"a link", R"(<w:p><w:hyperlink r:id="rId1"><w:r><w:t>a</w:t></w:r></w:hyperlink></w:p>)", false},
+        {"kept XML", R"(<w:altChunk r:id="rId1"/><w:p/>)", true},
+        {"a picture", R"(<w:p><w:r><w:pict><v:shape><v:imagedata r:id="rId1"/></v:shape></w:pict></w:r></w:p>)", true},
+        {"a picture's id in no namespace",
+         R"(<w:p><w:r><w:drawing><wp:inline><a:graphic><a:graphicData><pic:pic><pic:blipFill><a:blip embed="rId1"/>)"
+         "</pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>",
+         false},
+        {"a picture's old id",
+         R"(<w:p><w:r><w:pict><v:shape><v:imagedata o:relid="rId1"/></v:shape></w:pict></w:r></w:p>)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        Docx file(c.body);
+        if (c.emptyTarget) file.relate(kDocument, "image", "", "rId1");
+        const Ref<CPaquetDocx> package = file.open();
+        CPartieOOXML& document = *package->pclGetPartieDocument();
+        package->AjoutePartie(PartieHeader);
+        const Ref<CPaquetDocx> other =
+            Docx().relate(kDocument, "hyperlink", "https://example.com", "rId1", true).open();
+        document.AssureRelations().ImporteRelation(*other->pclGetPartieDocument()->pclChercheRelationParId("rId1"));
+        EXPECT_THAT(linksOf(document),
+                    ElementsAre("rId2 settings.xml", "rId3 header1.xml", "rId4 https://example.com"));
+        EXPECT_FALSE(Saved(*package).reopen()->pclGetPartieDocument()->pclChercheRelationParId("rId1"));
+
+        CXError error;
+        const Ref<IPaquetDocx> copy = package->pclClone(error, nullptr);
+        ASSERT_TRUE(copy);
+        auto& copied = static_cast<CPaquetDocx&>(*copy);
+        copied.pclGetPartieDocument()->AssureRelations().pclRetireRelation("rId4");
+        EXPECT_EQ(copied.AjoutePartie(PartieHeader).id, "rId4");
+    }
+}
+
 TEST(Relationships, LeaveTheRelationshipsOfAPartToThatPart) {
     Docx file;
     file.relate(kDocument, "custom", "_rels/document.xml.rels", "odd");
