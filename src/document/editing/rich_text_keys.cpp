@@ -3,13 +3,32 @@
 #include "document/editing/paragraph_commands.h"
 #include "document/editing/rich_text.h"
 #include "document/tables/table_commands.h"
+#include "ooxml/tree/alternate_content.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/tables/table.h"
 
 namespace zo {
 namespace {
+
+/// The first link among the children of `parent`, the first of which starts at `debut`, or among theirs, whose span,
+/// end mark included, is accepted. A smart tag, a content control or custom XML holds its links as the paragraph does,
+/// and takes no position of its own; a run holds none, and a branch of an alternate content starts where the others do.
+template <class Critere>
+std::optional<STEtendue> LienParmi(const CElementOOXML& parent, uint32_t debut, const Critere& bAccepte) {
+    for (const ElementPossede& enfant : parent.Enfants()) {
+        const STEtendue place = STEtendue::De(debut, enfant->nGetLongueur());
+        if (enfant->pclEn<CElementW_hyperlink>()) {
+            if (bAccepte(place)) return place;
+        } else if (!enfant->pclEn<CElementW_r>() && !enfant->pclEn<CElementMc_AlternateContent>()) {
+            if (const std::optional<STEtendue> lien = LienParmi(*enfant, debut, bAccepte)) return lien;
+        }
+        debut = place.fin;
+    }
+    return std::nullopt;
+}
 
 /// What is around a caret, or the start of a selection of one character.
 struct STContexteCurseur : STPositionParagraphe {
@@ -23,16 +42,10 @@ struct STContexteCurseur : STPositionParagraphe {
         return paragraphe->nGetRetraitGauche() > 0 || paragraphe->nGetRetraitPremiereLigne() != 0;
     }
 
-    /// The first link of the paragraph whose span, end mark included, is accepted.
+    /// The first link of the paragraph, at any depth, whose span, end mark included, is accepted.
     template <class Critere>
     std::optional<STEtendue> Lien(Critere bAccepte) const {
-        uint32_t debut = etendue.debut + paragraphe->bEstNumerote();
-        for (const ElementPossede& enfant : paragraphe->Enfants()) {
-            const STEtendue lien = STEtendue::De(debut, enfant->nGetLongueur());
-            if (enfant->pclEn<CElementW_hyperlink>() && bAccepte(lien)) return lien;
-            debut = lien.fin;
-        }
-        return std::nullopt;
+        return LienParmi(*paragraphe, etendue.debut + paragraphe->bEstNumerote(), bAccepte);
     }
     /// The end mark shows nothing, so the caret may be on either side of it.
     std::optional<STEtendue> LienAvant() const {
