@@ -731,6 +731,11 @@ TEST(Keys, ChangeLevelsIndentsAndStyles) {
     list.selection().Place(1);
     expectOneExactStep(*list, [&] { list.api().Tabulation(1); });
     EXPECT_EQ(list.nth<CElementW_p>().piGetNumerotation()->nGetNiveau(), 1);
+    // That is the list's last level, past which the item would leave the list: before its label or after it, it stays.
+    for (const uint32_t caret : {0u, 1u}) {
+        list.selection().Place(caret);
+        expectNoChange(*list, [&] { list.api().Tabulation(1); });
+    }
 
     Edited indented("<p>{a}</p><p><pPr><ind left=\"720\" firstLine=\"200\"/></pPr>{b}</p>");
     indented.selection().Place(2);

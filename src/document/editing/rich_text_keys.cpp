@@ -8,6 +8,9 @@
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/inline/run_content.h"
+#include "ooxml/wordml/numbering/instance.h"
+#include "ooxml/wordml/numbering/numbering_part.h"
+#include "ooxml/wordml/properties/numbering_reference.h"
 #include "ooxml/wordml/tables/table.h"
 
 namespace zo {
@@ -76,6 +79,17 @@ bool bEstTabulation(IDocument& histoire, uint32_t position) {
     });
 }
 
+/// Whether the list of a numbered paragraph has a level below the paragraph's: past the last level that it defines,
+/// the paragraph would leave the list, where Tab is to take it one level in.
+bool bAUnNiveauPlusBas(const CElementW_p& paragraphe) {
+    const IReferenceNumerotation* reference = paragraphe.piGetNumerotation();
+    const std::optional<int32_t> id = reference ? reference->nGetIdNumerotation() : std::nullopt;
+    const CPartieDocx_numbering* listes = id ? pclNumerotationsDe(paragraphe) : nullptr;
+    const CElementW_num* liste = listes ? listes->pclChercheNum(*id) : nullptr;
+    const int32_t niveau = reference ? reference->nGetNiveau() : 0;
+    return liste && niveau >= 0 && niveau < INT32_MAX && liste->pclGetNiveauNum(niveau + 1);
+}
+
 /// After the table's last cell comes a new row.
 void VaALaCelluleSuivante(IDocument& histoire, const STPositionCellule& place) {
     if (place.etendueCellule.fin == place.etendueTableau.fin) bAjouteLigne(histoire, *place.tableau);
@@ -136,7 +150,9 @@ void CTexteRiche::Tabulation(int32_t nombre) {
     const CVerrouEcritureDocument verrou(m_piHistoire);
     const auto ici = ContexteDuCurseur(*m_piHistoire);
     if (ici && (ici->bAvantEtiquette() || (ici->bApresEtiquette() && !bEstTabulation(*m_piHistoire, ici->position)))) {
-        bEnregistreAction(pclCommandeDecaleNiveau(*m_piHistoire, *ici->paragraphe, 1));
+        // At the last level of its list, the item stays where it is.
+        if (bAUnNiveauPlusBas(*ici->paragraphe))
+            bEnregistreAction(pclCommandeDecaleNiveau(*m_piHistoire, *ici->paragraphe, 1));
     } else if (ici && ici->cellule && !ici->paragraphe->bEstNumerote() && !ici->LienAvant()) {
         VaALaCelluleSuivante(*m_piHistoire, *ici->cellule);
     } else {
