@@ -597,6 +597,11 @@ TEST(Keys, LeaveNoStepWhenNothingIsErased) {
     doc.api().EffaceAvant(5);
     doc.selection().Place(0);
     doc.api().EffaceArriere(1);
+    // Nor when no tab is typed, over a caret or a selection, which stays.
+    doc.api().Tabulation(0);
+    doc.selection().SetPlage(0, 2);
+    doc.api().Tabulation(-1);
+    EXPECT_EQ(doc.selection().nGetEtendue(), 2);
     EXPECT_EQ(doc.text(), "ab\n");
     EXPECT_EQ(doc.api().nGetNbAnnulations(), 0u);
     EXPECT_TRUE(doc.changes().empty());

@@ -155,8 +155,9 @@ void CTexteRiche::Tabulation(int32_t nombre) {
             bEnregistreAction(pclCommandeDecaleNiveau(*m_piHistoire, *ici->paragraphe, 1));
     } else if (ici && ici->cellule && !ici->paragraphe->bEstNumerote() && !ici->LienAvant()) {
         VaALaCelluleSuivante(*m_piHistoire, *ici->cellule);
-    } else {
-        SaisitTexte(std::u16string(std::max(nombre, 0), u'\t'));
+    } else if (nombre > 0) {
+        // No tab at all types nothing, rather than an empty text that would take the place of the selection.
+        SaisitTexte(std::u16string(nombre, u'\t'));
     }
 }
 
