@@ -533,17 +533,41 @@ TEST(Keys, ActOnWhatIsAroundTheCaret) {
         const Key& key;
         std::string after;
         STEtendue selection;
+        int32_t extent = 0;  ///< Of the selection from the caret, when it is not a caret.
     } cases[] = {
         {"backspace", "<p>{a}</p><p>{b}</p>", 2, backspace, "ab\n", {1, 1}},
         {"backspace at the start", "<p>{a}</p>", 0, backspace, "a\n", {0, 0}},
         {"backspace after a link", linked, 4, backspace, "abc*d\n", {1, 4}},
         {"delete before a link", linked, 1, erase, "abc*d\n", {1, 4}},
+        // A link that a smart tag or a content control holds is one all the same.
+        {"backspace after a link in a smart tag",
+         "<p>{a}<smartTag>" + link("{bc}") + "</smartTag>{d}</p>",
+         4,
+         backspace,
+         "abc*d\n",
+         {1, 4}},
+        {"delete before a link in a content control",
+         "<p>{a}<sdt><sdtContent>" + link("{bc}") + "</sdtContent></sdt>{d}</p>",
+         1,
+         erase,
+         "abc*d\n",
+         {1, 4}},
+        // A character selected is no caret: it goes, link or not.
+        {"delete of a character that starts a link", linked, 1, erase, "ac*d\n", {1, 1}, 1},
         {"backspace after a field", "<p>{a}" + field("X", "{12}") + "</p>", 4, backspace, "a\n", {1, 1}},
         {"delete before a field", "<p>" + field("X", "{12}") + "{a}</p>", 0, erase, "a\n", {0, 0}},
         {"backspace after a label", item("{a}"), 1, backspace, "a\n", {0, 0}},
+        {"backspace of the character after a label", item("{ab}"), 1, backspace, "*b\n", {1, 1}, 1},
         {"tab", "<p>{ab}</p>", 1, tab, "a*b\n", {2, 2}},
         {"tab in a cell", cells, 0, tab, "a\nb\n\n", {2, 2}},
         {"tab in the last cell", cells, 2, tab, "a\nb\n\n\n\n", {4, 4}},
+        // Right after a link the caret is at the end of the link, before it is in the cell: Tab types a tab there.
+        {"tab after a link in a cell",
+         table({"<p>" + link("{a}") + "</p>", "<p>{b}</p>"}) + "<p/>",
+         2,
+         tab,
+         "a**\nb\n\n",
+         {3, 3}},
         {"enter in an item", item("{a}"), 2, enter, "*a\n*\n", {4, 4}},
         {"enter in an empty item", item(""), 1, enter, "\n", {0, 0}},
         {"enter before a label", item("{a}"), 0, enter, "\n*a\n", {1, 1}},
@@ -563,7 +587,11 @@ TEST(Keys, ActOnWhatIsAroundTheCaret) {
         SCOPED_TRACE(c.what);
         Edited doc(c.body, withList());
         const std::string before = doc.shown();
-        doc.selection().Place(c.caret);
+        if (c.extent != 0) {
+            doc.selection().SetPlage(c.caret, c.extent);
+        } else {
+            doc.selection().Place(c.caret);
+        }
         c.key(doc.api(), c.caret);
         EXPECT_EQ(doc.text(), c.after);
         EXPECT_EQ(doc.selection().Etendue().debut, c.selection.debut);
@@ -580,6 +608,11 @@ TEST(Keys, LeaveNoStepWhenNothingIsErased) {
     doc.api().EffaceAvant(5);
     doc.selection().Place(0);
     doc.api().EffaceArriere(1);
+    // Nor when no tab is typed, over a caret or a selection, which stays.
+    doc.api().Tabulation(0);
+    doc.selection().SetPlage(0, 2);
+    doc.api().Tabulation(-1);
+    EXPECT_EQ(doc.selection().nGetEtendue(), 2);
     EXPECT_EQ(doc.text(), "ab\n");
     EXPECT_EQ(doc.api().nGetNbAnnulations(), 0u);
     EXPECT_TRUE(doc.changes().empty());
@@ -714,6 +747,11 @@ TEST(Keys, ChangeLevelsIndentsAndStyles) {
     list.selection().Place(1);
     expectOneExactStep(*list, [&] { list.api().Tabulation(1); });
     EXPECT_EQ(list.nth<CElementW_p>().piGetNumerotation()->nGetNiveau(), 1);
+    // That is the list's last level, past which the item would leave the list: before its label or after it, it stays.
+    for (const uint32_t caret : {0u, 1u}) {
+        list.selection().Place(caret);
+        expectNoChange(*list, [&] { list.api().Tabulation(1); });
+    }
 
     Edited indented("<p>{a}</p><p><pPr><ind left=\"720\" firstLine=\"200\"/></pPr>{b}</p>");
     indented.selection().Place(2);

@@ -634,6 +634,24 @@ TEST(Fields, ANewInstructionRecordsTheResultsThatItGives) {
     EXPECT_EQ(doc.shown(), changed);
 }
 
+// The fields that a new instruction updates are those that follow from it: a table of contents is built again only when
+// it is asked to be.
+TEST(Fields, ANewInstructionLeavesATableOfContentsAsItIs) {
+    const Document doc =
+        stale("<p>" + field("TOC", "{old}") + "</p><p><pPr><pStyle val=\"Heading1\"/></pPr>{One}</p>" + "<p>" +
+                  field("TITLE", "{1234}") + "</p>",
+              [](Docx& docx) {
+                  docx.with(ETypeElement::PartieStyles, fromShort(R"(<style type="paragraph" styleId="Heading1">)"
+                                                                  R"(<name val="heading 1"/></style>)"));
+              });
+    setTitle(doc, u"New");
+    {
+        const CVerrouEcritureDocument lock(doc);
+        EXPECT_TRUE(bEnregistreInstruction(doc, *ChampDe(doc, doc.nth<CElementW_fldChar>(3)), u"TITLE \\* Upper"));
+    }
+    EXPECT_EQ(textOf(doc), "old*\nOne\nNEW*\n");
+}
+
 // The written instruction can hold no NUL, nor any character that XML cannot: a new one ends at its first NUL and
 // goes without the others, so that what the field reads and shows is what it reads and shows once saved and read again.
 TEST(Fields, ANewInstructionHoldsWhatASaveWrites) {

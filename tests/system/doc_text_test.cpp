@@ -748,8 +748,15 @@ TEST(DocElement, ChangesALink) {
     target.set(link::kKind, 0).check();
     target.set(link::kTarget, "https://example.org/").check();
     target.set(link::kTooltip, "!").check();
+    // The link's range is its text, without the mark that ends the link, wherever an edit before it has moved it.
+    const auto range = [&] {
+        const Value text = target.get(link::kText);
+        return std::pair(text.get(fragment::kStart).integer(), text.get(fragment::kLength).integer());
+    };
+    EXPECT_EQ(range(), std::pair(2, 4));
     library().call(kInsert, {doc, 1, "moved "}).check();
     EXPECT_EQ(target.get(link::kText).get(fragment::kText).utf8(), "text");
+    EXPECT_EQ(range(), std::pair(8, 4));
 
     target.reset().check();
     EXPECT_EQ(target.get(link::kTooltip).errorCode(), 700073u);

@@ -3,13 +3,35 @@
 #include "document/editing/paragraph_commands.h"
 #include "document/editing/rich_text.h"
 #include "document/tables/table_commands.h"
+#include "ooxml/tree/alternate_content.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/hyperlink.h"
+#include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/inline/run_content.h"
+#include "ooxml/wordml/numbering/instance.h"
+#include "ooxml/wordml/numbering/numbering_part.h"
+#include "ooxml/wordml/properties/numbering_reference.h"
 #include "ooxml/wordml/tables/table.h"
 
 namespace zo {
 namespace {
+
+/// The first link among the children of `parent`, the first of which starts at `debut`, or among theirs, whose span,
+/// end mark included, is accepted. A smart tag, a content control or custom XML holds its links as the paragraph does,
+/// and takes no position of its own; a run holds none, and a branch of an alternate content starts where the others do.
+template <class Critere>
+std::optional<STEtendue> LienParmi(const CElementOOXML& parent, uint32_t debut, const Critere& bAccepte) {
+    for (const ElementPossede& enfant : parent.Enfants()) {
+        const STEtendue place = STEtendue::De(debut, enfant->nGetLongueur());
+        if (enfant->pclEn<CElementW_hyperlink>()) {
+            if (bAccepte(place)) return place;
+        } else if (!enfant->pclEn<CElementW_r>() && !enfant->pclEn<CElementMc_AlternateContent>()) {
+            if (const std::optional<STEtendue> lien = LienParmi(*enfant, debut, bAccepte)) return lien;
+        }
+        debut = place.fin;
+    }
+    return std::nullopt;
+}
 
 /// What is around a caret, or the start of a selection of one character.
 struct STContexteCurseur : STPositionParagraphe {
@@ -23,16 +45,10 @@ struct STContexteCurseur : STPositionParagraphe {
         return paragraphe->nGetRetraitGauche() > 0 || paragraphe->nGetRetraitPremiereLigne() != 0;
     }
 
-    /// The first link of the paragraph whose span, end mark included, is accepted.
+    /// The first link of the paragraph, at any depth, whose span, end mark included, is accepted.
     template <class Critere>
     std::optional<STEtendue> Lien(Critere bAccepte) const {
-        uint32_t debut = etendue.debut + paragraphe->bEstNumerote();
-        for (const ElementPossede& enfant : paragraphe->Enfants()) {
-            const STEtendue lien = STEtendue::De(debut, enfant->nGetLongueur());
-            if (enfant->pclEn<CElementW_hyperlink>() && bAccepte(lien)) return lien;
-            debut = lien.fin;
-        }
-        return std::nullopt;
+        return LienParmi(*paragraphe, etendue.debut + paragraphe->bEstNumerote(), bAccepte);
     }
     /// The end mark shows nothing, so the caret may be on either side of it.
     std::optional<STEtendue> LienAvant() const {
@@ -61,6 +77,17 @@ bool bEstTabulation(IDocument& histoire, uint32_t position) {
         const INoeudTexte* texte = segment.format.element ? segment.format.element->pclEnTexte() : nullptr;
         return texte && texte->nGetGenreTexte() == EGenreTexte::Tabulation;
     });
+}
+
+/// Whether the list of a numbered paragraph has a level below the paragraph's: past the last level that it defines,
+/// the paragraph would leave the list, where Tab is to take it one level in.
+bool bAUnNiveauPlusBas(const CElementW_p& paragraphe) {
+    const IReferenceNumerotation* reference = paragraphe.piGetNumerotation();
+    const std::optional<int32_t> id = reference ? reference->nGetIdNumerotation() : std::nullopt;
+    const CPartieDocx_numbering* listes = id ? pclNumerotationsDe(paragraphe) : nullptr;
+    const CElementW_num* liste = listes ? listes->pclChercheNum(*id) : nullptr;
+    const int32_t niveau = reference ? reference->nGetNiveau() : 0;
+    return liste && niveau >= 0 && niveau < INT32_MAX && liste->pclGetNiveauNum(niveau + 1);
 }
 
 /// After the table's last cell comes a new row.
@@ -123,11 +150,14 @@ void CTexteRiche::Tabulation(int32_t nombre) {
     const CVerrouEcritureDocument verrou(m_piHistoire);
     const auto ici = ContexteDuCurseur(*m_piHistoire);
     if (ici && (ici->bAvantEtiquette() || (ici->bApresEtiquette() && !bEstTabulation(*m_piHistoire, ici->position)))) {
-        bEnregistreAction(pclCommandeDecaleNiveau(*m_piHistoire, *ici->paragraphe, 1));
+        // At the last level of its list, the item stays where it is.
+        if (bAUnNiveauPlusBas(*ici->paragraphe))
+            bEnregistreAction(pclCommandeDecaleNiveau(*m_piHistoire, *ici->paragraphe, 1));
     } else if (ici && ici->cellule && !ici->paragraphe->bEstNumerote() && !ici->LienAvant()) {
         VaALaCelluleSuivante(*m_piHistoire, *ici->cellule);
-    } else {
-        SaisitTexte(std::u16string(std::max(nombre, 0), u'\t'));
+    } else if (nombre > 0) {
+        // No tab at all types nothing, rather than an empty text that would take the place of the selection.
+        SaisitTexte(std::u16string(nombre, u'\t'));
     }
 }
 
