@@ -333,6 +333,40 @@ TEST(PlainText, KeepsWhatFollowsALinkThatAFieldCrosses) {
     EXPECT_EQ(begunInLink.api().sGetTexteBrut(1, 4), u"bcd");
 }
 
+// A range over a link or simple field that a field crosses takes the field whole or leaves it whole: what stays of it
+// never has a beginning without its end, nor an end without its beginning.
+TEST(Replace, LeavesNoFieldCutWhereItCrossesALink) {
+    const std::string begin =
+        "<r><fldChar fldCharType=\"begin\"/></r><r><instrText>PAGE</instrText></r>"
+        "<r><fldChar fldCharType=\"separate\"/></r>";
+    const std::string end = "<r><fldChar fldCharType=\"end\"/></r>";
+    const std::string begunInLink = "<p>{a}" + link("{b}" + begin + "{c}") + "{d}" + end + "{e}</p>";
+    const std::string endedInLink = "<p>{a}" + begin + "{b}" + link("{c}" + end + "{d}") + "{e}</p>";
+    const std::string begunInSimple =
+        "<p>{a}<fldSimple instr=\"PAGE\">{b}" + begin + "{c}</fldSimple>{d}" + end + "{e}</p>";
+    const auto count = [](const std::string& text, const std::string& word) {
+        int n = 0;
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+        return n;
+    };
+    const struct {
+        const std::string& body;
+        int32_t start, length;
+        std::string after;
+    } cases[] = {
+        {begunInLink, 0, 5, "Xe\n"},   {begunInLink, 1, 3, "aX*d*e\n"},    {endedInLink, 2, 4, "abc*d*e\n"},
+        {begunInSimple, 0, 5, "Xe\n"}, {begunInSimple, 1, 3, "abc*d*e\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body + " " + std::to_string(c.start) + "," + std::to_string(c.length));
+        Edited doc(c.body);
+        doc.api().pclRemplaceTexte(u"X", c.start, c.length, 0);
+        EXPECT_EQ(doc.text(), c.after);
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        EXPECT_EQ(count(saved, "fldCharType=\"begin\""), count(saved, "fldCharType=\"end\""));
+    }
+}
+
 TEST(PlainText, KeepsEmptyParagraphs) {
     Edited doc("<p>{ab}</p><p/><p/><p>{cd}</p>");
     EXPECT_EQ(doc.api().sGetTexteBrut(0, kLongueurJusquALaFin), u"ab\r\n\r\n\r\ncd");
