@@ -331,6 +331,11 @@ TEST(PlainText, KeepsWhatFollowsALinkThatAFieldCrosses) {
     Edited begunInLink("<p>{a}" + link("{b}" + begin + "{c}") + "{d}" + end + "{e}</p>");
     EXPECT_EQ(begunInLink.api().sGetTexteBrut(0, 5), u"abcd");
     EXPECT_EQ(begunInLink.api().sGetTexteBrut(1, 4), u"bcd");
+    // A link that holds where the field turns from its instruction to its result: what it holds of the result is text.
+    Edited turnsInLink("<p>{a}<r><fldChar fldCharType=\"begin\"/></r><r><instrText>PAGE</instrText></r>" +
+                       link("{b}<r><fldChar fldCharType=\"separate\"/></r>{c}") + "{d}" + end + "{e}</p>");
+    EXPECT_EQ(turnsInLink.api().sGetTexteBrut(0, 4), u"ac");
+    EXPECT_EQ(turnsInLink.api().sGetTexteBrut(0, 6), u"acd");
 }
 
 // A range over a link or simple field that a field crosses takes the field whole or leaves it whole: what stays of it

@@ -252,14 +252,12 @@ std::optional<CVisiteurPlage::STEnveloppeOuverte> CVisiteurPlage::FermeConteneur
 }
 
 bool CVisiteurPlage::bRepliable(const STEnveloppeOuverte& conteneur) const {
-    return !bOption(kPlageSansRepli) && !conteneur.bFinDeChampDedans && m_champs.size() == conteneur.champsAvant;
+    return !bOption(kPlageSansRepli) && !conteneur.bCroisee && m_champs.size() == conteneur.champsAvant;
 }
 
-void CVisiteurPlage::SortDesEnveloppes(bool bReplie) {
+void CVisiteurPlage::CroiseLesEnveloppes() {
     for (STEnveloppeOuverte& conteneur : m_conteneurs) {
-        if (conteneur.champsAvant <= m_champs.size()) continue;
-        conteneur.champsAvant = m_champs.size();
-        conteneur.bFinDeChampDedans = conteneur.bFinDeChampDedans || !bReplie;
+        if (conteneur.champsAvant >= m_champs.size()) conteneur.bCroisee = true;
     }
 }
 
@@ -308,10 +306,13 @@ EVisite CVisiteurPlage::vCaractereChamp(ICaractereChamp& caractere) {
     } else if (caractere.genre == EGenreCaractereChamp::Separateur && !m_champs.empty()) {
         m_champs.back().caractereSeparateur = &caractere;
         m_champs.back().separateur = Ici();
+        CroiseLesEnveloppes();
     } else if (caractere.genre == EGenreCaractereChamp::Fin && !m_champs.empty()) {
-        const bool bReplie = !m_champs.back().bApresLaPlage && bFermeChamp(caractere);
+        // A field that folds takes along what they hold of it.
+        if (m_champs.back().bApresLaPlage || !bFermeChamp(caractere)) CroiseLesEnveloppes();
         m_champs.pop_back();
-        SortDesEnveloppes(bReplie);
+        for (STEnveloppeOuverte& conteneur : m_conteneurs)
+            conteneur.champsAvant = std::min(conteneur.champsAvant, m_champs.size());
     }
     if (m_champs.empty()) m_bAttendFinChamp = false;
     return bTermine() ? EVisite::Arrete : nElementGenerique(caractere);

@@ -74,8 +74,8 @@ private:
     struct STEnveloppeOuverte : STConteneurOuvert {
         /// Of the complex fields that are open, those that began before it.
         size_t champsAvant = 0;
-        /// One that began before it has ended in it without folding.
-        bool bFinDeChampDedans = false;
+        /// One that began before it has turned to its result in it, or has ended in it without folding.
+        bool bCroisee = false;
     };
 
     bool bOption(EOptionPlage option) const { return (m_nOptions & option) != 0; }
@@ -95,8 +95,9 @@ private:
     /// folded first. Folded, it would take with it the beginning or the end of a field whose other pieces stay apart,
     /// and an edit that removes it would leave that field with an end and no beginning, or the other way round.
     bool bRepliable(const STEnveloppeOuverte& conteneur) const;
-    /// A complex field that began before the links and simple fields still open has ended in them.
-    void SortDesEnveloppes(bool bReplie);
+    /// The innermost complex field turns to its result, or ends without folding, in the links and simple fields that
+    /// are open and began after it: they no longer fold.
+    void CroiseLesEnveloppes();
     bool bDesigneLeChamp(uint32_t debut, uint32_t marque) const;
     bool bReplieLeChamp(const STChampOuvert& champ) const;
     /// Whether the field folded.

@@ -250,6 +250,10 @@ TEST(RangeVisitor, GivesEachCharacterOfTheRangeOnceWhateverNestsOrCrosses) {
             fieldMark("end") + "{f}",
         "{a}<hyperlink>{b}" + fieldStart("IF") + "{c}</hyperlink>" + simpleStart + "{d}" + fieldMark("end") +
             "{e}</fldSimple>{f}",
+        "{a}" + fieldMark("begin") + "<r><instrText>PAGE</instrText></r><hyperlink>{b}" + fieldMark("separate") +
+            "{c}</hyperlink>{d}" + fieldMark("end") + "{e}",
+        "{a}" + fieldMark("begin") + "<r><instrText>PAGE</instrText></r>" + simpleStart + "{b}" +
+            fieldMark("separate") + "{c}" + fieldMark("end") + "{d}</fldSimple>{e}",
     };
     for (const std::string& body : bodies) {
         const Story story("<p>" + body + "</p>");
