@@ -252,12 +252,23 @@ std::optional<CVisiteurPlage::STEnveloppeOuverte> CVisiteurPlage::FermeConteneur
 }
 
 bool CVisiteurPlage::bRepliable(const STEnveloppeOuverte& conteneur) const {
-    return !bOption(kPlageSansRepli) && !conteneur.bCroisee && m_champs.size() == conteneur.champsAvant;
+    return !bOption(kPlageSansRepli) && !conteneur.bFinDeChampDedans && m_champs.size() == conteneur.champsAvant &&
+           conteneur.premierTourne >= conteneur.champsAvant;
 }
 
-void CVisiteurPlage::CroiseLesEnveloppes() {
+void CVisiteurPlage::TourneDansLesEnveloppes() {
+    const size_t champ = m_champs.size() - 1;
     for (STEnveloppeOuverte& conteneur : m_conteneurs) {
-        if (conteneur.champsAvant >= m_champs.size()) conteneur.bCroisee = true;
+        if (conteneur.champsAvant > champ) conteneur.premierTourne = std::min(conteneur.premierTourne, champ);
+    }
+}
+
+void CVisiteurPlage::FinitDansLesEnveloppes(bool bReplie) {
+    const size_t champ = m_champs.size() - 1;
+    for (STEnveloppeOuverte& conteneur : m_conteneurs) {
+        if (conteneur.champsAvant <= champ) continue;
+        conteneur.bFinDeChampDedans = conteneur.bFinDeChampDedans || !bReplie;
+        conteneur.champsAvant = champ;
     }
 }
 
@@ -306,13 +317,11 @@ EVisite CVisiteurPlage::vCaractereChamp(ICaractereChamp& caractere) {
     } else if (caractere.genre == EGenreCaractereChamp::Separateur && !m_champs.empty()) {
         m_champs.back().caractereSeparateur = &caractere;
         m_champs.back().separateur = Ici();
-        CroiseLesEnveloppes();
+        TourneDansLesEnveloppes();
     } else if (caractere.genre == EGenreCaractereChamp::Fin && !m_champs.empty()) {
         // A field that folds takes along what they hold of it.
-        if (m_champs.back().bApresLaPlage || !bFermeChamp(caractere)) CroiseLesEnveloppes();
+        FinitDansLesEnveloppes(!m_champs.back().bApresLaPlage && bFermeChamp(caractere));
         m_champs.pop_back();
-        for (STEnveloppeOuverte& conteneur : m_conteneurs)
-            conteneur.champsAvant = std::min(conteneur.champsAvant, m_champs.size());
     }
     if (m_champs.empty()) m_bAttendFinChamp = false;
     return bTermine() ? EVisite::Arrete : nElementGenerique(caractere);

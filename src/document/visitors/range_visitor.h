@@ -74,8 +74,10 @@ private:
     struct STEnveloppeOuverte : STConteneurOuvert {
         /// Of the complex fields that are open, those that began before it.
         size_t champsAvant = 0;
-        /// One that began before it has turned to its result in it, or has ended in it without folding.
-        bool bCroisee = false;
+        /// The first of them that has turned to its result in it; the end of that one, where it too is in it, decides.
+        size_t premierTourne = SIZE_MAX;
+        /// One that began before it has ended in it without folding.
+        bool bFinDeChampDedans = false;
     };
 
     bool bOption(EOptionPlage option) const { return (m_nOptions & option) != 0; }
@@ -95,9 +97,10 @@ private:
     /// folded first. Folded, it would take with it the beginning or the end of a field whose other pieces stay apart,
     /// and an edit that removes it would leave that field with an end and no beginning, or the other way round.
     bool bRepliable(const STEnveloppeOuverte& conteneur) const;
-    /// The innermost complex field turns to its result, or ends without folding, in the links and simple fields that
-    /// are open and began after it: they no longer fold.
-    void CroiseLesEnveloppes();
+    /// The innermost complex field turns to its result in the links and simple fields that are open and began after
+    /// it; then it ends in them.
+    void TourneDansLesEnveloppes();
+    void FinitDansLesEnveloppes(bool bReplie);
     bool bDesigneLeChamp(uint32_t debut, uint32_t marque) const;
     bool bReplieLeChamp(const STChampOuvert& champ) const;
     /// Whether the field folded.

@@ -252,6 +252,8 @@ TEST(RangeVisitor, GivesEachCharacterOfTheRangeOnceWhateverNestsOrCrosses) {
             "{e}</fldSimple>{f}",
         "{a}" + fieldMark("begin") + "<r><instrText>PAGE</instrText></r><hyperlink>{b}" + fieldMark("separate") +
             "{c}</hyperlink>{d}" + fieldMark("end") + "{e}",
+        "{a}" + fieldMark("begin") + "<r><instrText>PAGE</instrText></r><hyperlink>{b}" + fieldMark("separate") +
+            "{c}" + fieldMark("end") + "{d}</hyperlink>{e}",
         "{a}" + fieldMark("begin") + "<r><instrText>PAGE</instrText></r>" + simpleStart + "{b}" +
             fieldMark("separate") + "{c}" + fieldMark("end") + "{d}</fldSimple>{e}",
     };
