@@ -331,6 +331,54 @@ TEST(PlainText, KeepsWhatFollowsALinkThatAFieldCrosses) {
     Edited begunInLink("<p>{a}" + link("{b}" + begin + "{c}") + "{d}" + end + "{e}</p>");
     EXPECT_EQ(begunInLink.api().sGetTexteBrut(0, 5), u"abcd");
     EXPECT_EQ(begunInLink.api().sGetTexteBrut(1, 4), u"bcd");
+    // A link that holds where the field turns from its instruction to its result: what it holds of the result is text.
+    Edited turnsInLink("<p>{a}<r><fldChar fldCharType=\"begin\"/></r><r><instrText>PAGE</instrText></r>" +
+                       link("{b}<r><fldChar fldCharType=\"separate\"/></r>{c}") + "{d}" + end + "{e}</p>");
+    EXPECT_EQ(turnsInLink.api().sGetTexteBrut(0, 4), u"ac");
+    EXPECT_EQ(turnsInLink.api().sGetTexteBrut(0, 6), u"acd");
+}
+
+// A range over a link or simple field that a field crosses takes the field whole or leaves it whole: what stays of it
+// never has a beginning without its end, nor an end without its beginning.
+TEST(Replace, LeavesNoFieldCutWhereItCrossesALink) {
+    const std::string open = "<r><fldChar fldCharType=\"begin\"/></r><r><instrText>PAGE</instrText></r>";
+    const std::string turn = "<r><fldChar fldCharType=\"separate\"/></r>";
+    const std::string end = "<r><fldChar fldCharType=\"end\"/></r>";
+    const std::string begunInLink = "<p>{a}" + link("{b}" + open + turn + "{c}") + "{d}" + end + "{e}</p>";
+    const std::string turnedInLink = "<p>{a}" + open + link("{b}" + turn + "{c}" + end + "{d}") + "{e}</p>";
+    const std::string endedInLink = "<p>{a}" + open + turn + "{b}" + link("{c}" + end + "{d}") + "{e}</p>";
+    const std::string begunInSimple =
+        "<p>{a}<fldSimple instr=\"PAGE\">{b}" + open + turn + "{c}</fldSimple>{d}" + end + "{e}</p>";
+    const auto count = [](const std::string& text, const std::string& word) {
+        int n = 0;
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+        return n;
+    };
+    const struct {
+        const std::string& body;
+        int32_t start, length;
+        std::string after;
+    } cases[] = {
+        // The field goes whole, and so does the link, emptied.
+        {begunInLink, 0, 5, "Xe\n"},
+        {turnedInLink, 0, 6, "Xe\n"},
+        {begunInSimple, 0, 5, "Xe\n"},
+        // The field goes whole; the link keeps what the range leaves of it.
+        {turnedInLink, 1, 3, "aXd*e\n"},
+        // The field stays whole, and so does the link that holds its beginning.
+        {begunInLink, 1, 3, "aX*d*e\n"},
+        // A range that starts in a result is refused, as it is where no link is in play.
+        {endedInLink, 2, 4, "abc*d*e\n"},
+        {begunInSimple, 1, 3, "abc*d*e\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body + " " + std::to_string(c.start) + "," + std::to_string(c.length));
+        Edited doc(c.body);
+        doc.api().pclRemplaceTexte(u"X", c.start, c.length, 0);
+        EXPECT_EQ(doc.text(), c.after);
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        EXPECT_EQ(count(saved, "fldCharType=\"begin\""), count(saved, "fldCharType=\"end\""));
+    }
 }
 
 TEST(PlainText, KeepsEmptyParagraphs) {

@@ -202,7 +202,7 @@ void CVisiteurPlage::SuitRemplacement(size_t premier, size_t fin, size_t restant
             compte = premier + restants;
         }
     };
-    for (STConteneurOuvert& conteneur : m_conteneurs) suit(conteneur.segments);
+    for (STEnveloppeOuverte& conteneur : m_conteneurs) suit(conteneur.segments);
     for (STChampOuvert& champ : m_champs) {
         suit(champ.debut.segments);
         suit(champ.separateur.segments);
@@ -240,15 +240,36 @@ bool CVisiteurPlage::bDesigneLeChamp(uint32_t debut, uint32_t marque) const {
 
 EVisite CVisiteurPlage::nOuvreConteneur() {
     if (bTermine()) return EVisite::Arrete;
-    if (m_bCollecte) m_conteneurs.push_back(Ici());
+    if (m_bCollecte) m_conteneurs.push_back({Ici(), m_champs.size()});
     return EVisite::Entre;
 }
 
-std::optional<CVisiteurPlage::STConteneurOuvert> CVisiteurPlage::FermeConteneur() {
+std::optional<CVisiteurPlage::STEnveloppeOuverte> CVisiteurPlage::FermeConteneur() {
     if (!m_bCollecte || m_conteneurs.empty()) return std::nullopt;
-    const STConteneurOuvert conteneur = m_conteneurs.back();
+    const STEnveloppeOuverte conteneur = m_conteneurs.back();
     m_conteneurs.pop_back();
     return conteneur;
+}
+
+bool CVisiteurPlage::bRepliable(const STEnveloppeOuverte& conteneur) const {
+    return !bOption(kPlageSansRepli) && !conteneur.bFinDeChampDedans && m_champs.size() == conteneur.champsAvant &&
+           conteneur.premierTourne >= conteneur.champsAvant;
+}
+
+void CVisiteurPlage::TourneDansLesEnveloppes() {
+    const size_t champ = m_champs.size() - 1;
+    for (STEnveloppeOuverte& conteneur : m_conteneurs) {
+        if (conteneur.champsAvant > champ) conteneur.premierTourne = std::min(conteneur.premierTourne, champ);
+    }
+}
+
+void CVisiteurPlage::FinitDansLesEnveloppes(bool bReplie) {
+    const size_t champ = m_champs.size() - 1;
+    for (STEnveloppeOuverte& conteneur : m_conteneurs) {
+        if (conteneur.champsAvant <= champ) continue;
+        conteneur.bFinDeChampDedans = conteneur.bFinDeChampDedans || !bReplie;
+        conteneur.champsAvant = champ;
+    }
 }
 
 EVisite CVisiteurPlage::vDebutLien(IHyperlienDocument& lien) {
@@ -261,7 +282,7 @@ EVisite CVisiteurPlage::vDebutLien(IHyperlienDocument& lien) {
 EVisite CVisiteurPlage::vFinLien(IHyperlienDocument& lien) {
     nElementGenerique(lien);
     m_contexte.lien = nullptr;
-    if (const auto conteneur = FermeConteneur(); conteneur && !bOption(kPlageSansRepli)) {
+    if (const auto conteneur = FermeConteneur(); conteneur && bRepliable(*conteneur)) {
         const STEtendue etendue{conteneur->position, nGetPosition()};
         if (m_plage.bContient(etendue)) Replie(lien, etendue, conteneur->segments);
     }
@@ -277,8 +298,7 @@ EVisite CVisiteurPlage::vDebutChampSimple(IChampSimple& champ) {
 EVisite CVisiteurPlage::vFinChampSimple(IChampSimple& champ) {
     if (const auto conteneur = FermeConteneur()) {
         const STEtendue etendue{conteneur->position, nGetPosition() + 1};
-        if (!bOption(kPlageSansRepli) &&
-            (m_plage.bContient(etendue) || bDesigneLeChamp(etendue.debut, nGetPosition()))) {
+        if (bRepliable(*conteneur) && (m_plage.bContient(etendue) || bDesigneLeChamp(etendue.debut, nGetPosition()))) {
             Replie(champ, etendue, conteneur->segments);
         } else {
             RattacheAuChamp(*conteneur, champ, nullptr, champ);
@@ -297,8 +317,10 @@ EVisite CVisiteurPlage::vCaractereChamp(ICaractereChamp& caractere) {
     } else if (caractere.genre == EGenreCaractereChamp::Separateur && !m_champs.empty()) {
         m_champs.back().caractereSeparateur = &caractere;
         m_champs.back().separateur = Ici();
+        TourneDansLesEnveloppes();
     } else if (caractere.genre == EGenreCaractereChamp::Fin && !m_champs.empty()) {
-        if (!m_champs.back().bApresLaPlage) FermeChamp(caractere);
+        // A field that folds takes along what they hold of it.
+        FinitDansLesEnveloppes(!m_champs.back().bApresLaPlage && bFermeChamp(caractere));
         m_champs.pop_back();
     }
     if (m_champs.empty()) m_bAttendFinChamp = false;
@@ -321,7 +343,7 @@ bool CVisiteurPlage::bReplieLeChamp(const STChampOuvert& champ) const {
     return m_plage.bContient({debut, nGetPosition()}) || bDesigneLeChamp(debut, nGetPosition());
 }
 
-void CVisiteurPlage::FermeChamp(ICaractereChamp& fin) {
+bool CVisiteurPlage::bFermeChamp(ICaractereChamp& fin) {
     const STChampOuvert& champ = m_champs.back();
     const STConteneurOuvert resultat = champ.caractereSeparateur ? champ.separateur : Ici();
     const size_t premier = champ.debut.segments;
@@ -329,7 +351,7 @@ void CVisiteurPlage::FermeChamp(ICaractereChamp& fin) {
     if (!bReplieLeChamp(champ)) {
         SuitRemplacement(premier, resultat.segments, 0);
         m_segments.erase(m_segments.begin() + premier, m_segments.begin() + resultat.segments);
-        return;
+        return false;
     }
     STFormatSegment& replie = Replie(*champ.caractereDebut, {champ.debut.position, nGetPosition() + 1}, premier);
     const auto finInstruction = replie.contenu.begin() + (resultat.segments - premier);
@@ -338,6 +360,7 @@ void CVisiteurPlage::FermeChamp(ICaractereChamp& fin) {
     replie.debutChamp = champ.caractereDebut;
     replie.separateurChamp = champ.caractereSeparateur;
     replie.finChamp = &fin;
+    return true;
 }
 
 }  // namespace zo

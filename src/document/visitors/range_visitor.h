@@ -70,6 +70,15 @@ private:
         STConteneurOuvert separateur;
         bool bApresLaPlage = false;
     };
+    /// A link or simple field that is open, and the complex fields that cross its bounds.
+    struct STEnveloppeOuverte : STConteneurOuvert {
+        /// Of the complex fields that are open, those that began before it.
+        size_t champsAvant = 0;
+        /// The first of them that has turned to its result in it; the end of that one, where it too is in it, decides.
+        size_t premierTourne = SIZE_MAX;
+        /// One that began before it has ended in it without folding.
+        bool bFinDeChampDedans = false;
+    };
 
     bool bOption(EOptionPlage option) const { return (m_nOptions & option) != 0; }
     /// Past the range, the walk only goes on to the end of the fields that are open.
@@ -83,10 +92,19 @@ private:
     EVisite nTestFinPlage();
 
     EVisite nOuvreConteneur();
-    std::optional<STConteneurOuvert> FermeConteneur();
+    std::optional<STEnveloppeOuverte> FermeConteneur();
+    /// Whether a link or simple field may fold: not when a complex field crosses its bounds, unless that field has
+    /// folded first. Folded, it would take with it the beginning or the end of a field whose other pieces stay apart,
+    /// and an edit that removes it would leave that field with an end and no beginning, or the other way round.
+    bool bRepliable(const STEnveloppeOuverte& conteneur) const;
+    /// The innermost complex field turns to its result in the links and simple fields that are open and began after
+    /// it; then it ends in them.
+    void TourneDansLesEnveloppes();
+    void FinitDansLesEnveloppes(bool bReplie);
     bool bDesigneLeChamp(uint32_t debut, uint32_t marque) const;
     bool bReplieLeChamp(const STChampOuvert& champ) const;
-    void FermeChamp(ICaractereChamp& fin);
+    /// Whether the field folded.
+    bool bFermeChamp(ICaractereChamp& fin);
     void RattacheAuChamp(STConteneurOuvert resultat, CElementChamp& debut, CElementChamp* separateur,
                          CElementChamp& fin);
     std::vector<STFormatSegment> RetireDepuis(size_t premier);
@@ -104,7 +122,7 @@ private:
     STContextePosition m_contexte;
     std::vector<STContextePosition> m_horsTableaux;
     std::vector<STChampOuvert> m_champs;
-    std::vector<STConteneurOuvert> m_conteneurs;
+    std::vector<STEnveloppeOuverte> m_conteneurs;
     std::vector<STSegmentTexte> m_segments;
 };
 

@@ -8,6 +8,7 @@
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/sections/section.h"
 #include "runtime/text/encoding.h"
 #include "tests/document/visitors/samples.h"
@@ -140,7 +141,8 @@ TEST(RangeVisitor, GivesThePiecesThatARangeMeets) {
     const std::string field = "<p>{a}" + complexField("PAGE", "{b}{c}") + "{d}</p>";
     const std::string simple = "<p>{a}<fldSimple instr=\"PAGE\">{b}</fldSimple>{c}</p>";
     const std::string table = "<tbl><tr>" + textCell("a") + "</tr></tbl><p/>";
-    // A field that begins in a link and ends after it, and one that begins before a link and ends in it.
+    // A field that begins in a link and ends after it, and one that begins before a link and ends in it: such a link
+    // folds only where the field that ends in it has folded before it.
     const std::string begunInLink =
         "<p>{a}<hyperlink>{b}" + fieldStart("PAGE") + "{c}</hyperlink>{d}" + fieldMark("end") + "{e}</p>";
     const std::string endedInLink =
@@ -174,15 +176,113 @@ TEST(RangeVisitor, GivesThePiecesThatARangeMeets) {
         {simple, 3, 1, kByEnd, "t0+1"},
         {"<p>" + fieldStart("TOC") + "{a}</p><p>{b}</p><p>" + fieldMark("end") + "</p>", 2, 1, 0, "t0+1~4"},
         {table, 0, 2, kPlageAvecTableaux, "t0+1 p! tbl"},
-        {begunInLink, 0, 5, 0, "t0+1 hyperlink(t)(instrText)(t)0+3 t0+1~2"},
-        {begunInLink, 1, 5, 0, "hyperlink(t)(instrText)(t)0+3 fldChar(t)0+4"},
+        {begunInLink, 0, 5, 0, "t0+1 t0+1 t0+1~1 t0+1~2"},
+        {begunInLink, 1, 5, 0, "t0+1 fldChar(instrText)(t)(t)0+4"},
         {endedInLink, 0, 6, 0, "t0+1 fldChar(instrText)(t)(t)0+3 hyperlink(t)0+4"},
-        {endedInLink, 2, 4, 0, "hyperlink(t)(t)0+4"},
+        {endedInLink, 2, 4, 0, "t0+1~2 t0+1"},
         {"<sdt><sdtContent><p>{a}</p></sdtContent></sdt><p>{b}</p>", 0, 3, kPlageSansControles, "t0+1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(shown(RecupereElementsPlage(Story(c.body).package(), c.start, c.length, c.options)), c.expected)
             << c.body << " " << c.start << "," << c.length << " options " << c.options;
+    }
+}
+
+/// The positions of the characters of text that a segment gives, those that the links and field results that it folds
+/// hold included. What a field's instruction holds is no text of the range, folded or not.
+void collectCharacters(const STFormatSegment& piece, STEtendue part, std::vector<uint32_t>& positions) {
+    if (piece.element && piece.element->pclGetElement()->pclEn<CElementW_t>()) {
+        for (uint32_t p = part.debut; p < part.fin; ++p) positions.push_back(p);
+    }
+    for (const auto& child : piece.contenu) collectCharacters(child, {child.debut, child.fin}, positions);
+}
+
+void collectFieldCharacters(const CElementOOXML& element, std::vector<const CElementW_fldChar*>& found) {
+    if (const auto* character = element.pclEn<CElementW_fldChar>()) found.push_back(character);
+    for (const ElementPossede& child : element.Enfants()) collectFieldCharacters(*child, found);
+}
+
+/// Whether each link and simple field that the segments fold holds whole every complex field that it holds a piece
+/// of, or holds only the end of one that an earlier segment folds: removing what folds then leaves no field cut.
+bool foldsWholeFields(const std::vector<STSegmentTexte>& segments) {
+    std::vector<const CElementOOXML*> foldedFields;
+    const std::function<bool(const STFormatSegment&)> holdsWhole = [&](const STFormatSegment& piece) {
+        CElementOOXML* element = piece.element ? piece.element->pclGetElement() : nullptr;
+        if (element && element->pclEn<CElementW_fldChar>()) foldedFields.push_back(element);
+        if (element && (element->pclEn<CElementW_hyperlink>() || element->pclEn<CElementW_fldSimple>())) {
+            std::vector<const CElementW_fldChar*> inside, all;
+            collectFieldCharacters(*element, inside);
+            collectFieldCharacters(*element->pclChercheAncetre<CElementW_p>(), all);
+            std::vector<const CElementW_fldChar*> open;
+            for (const CElementW_fldChar* character : all) {
+                const bool in = std::ranges::find(inside, character) != inside.end();
+                if (character->genre == EGenreCaractereChamp::Debut) open.push_back(character);
+                if (character->genre != EGenreCaractereChamp::Fin || open.empty()) continue;
+                const CElementW_fldChar* begin = open.back();
+                open.pop_back();
+                const bool beginIn = std::ranges::find(inside, begin) != inside.end();
+                if (beginIn != in && (beginIn || std::ranges::find(foldedFields, begin) == foldedFields.end()))
+                    return false;
+            }
+        }
+        return std::ranges::all_of(piece.contenu, holdsWhole);
+    };
+    return std::ranges::all_of(segments, [&](const STSegmentTexte& s) { return holdsWhole(s.format); });
+}
+
+// Links, simple fields and complex fields nested in one another, or crossing one another's bounds: whatever folds,
+// every range gives each of its characters once, and nothing else, and no link or simple field folds with a part of
+// a field whose other parts stay out of it.
+TEST(RangeVisitor, GivesEachCharacterOfTheRangeOnceWhateverNestsOrCrosses) {
+    const std::string simpleStart = "<fldSimple instr=\"PAGE\">";
+    const std::string bodies[] = {
+        "{a}" + simpleStart + "{b}<hyperlink>{c}</hyperlink>{d}</fldSimple>{e}",
+        "{a}<hyperlink>{b}" + simpleStart + "{c}</fldSimple>{d}</hyperlink>{e}",
+        "{a}" + complexField("IF", "{b}" + complexField("PAGE", "{c}") + "{d}") + "{e}",
+        "{a}" + fieldMark("begin") + "<r><instrText>IF</instrText></r>" + complexField("PAGE", "{b}") +
+            fieldMark("separate") + "{c}" + fieldMark("end") + "{d}",
+        "{a}<hyperlink>{b}" + fieldStart("PAGE") + "{c}</hyperlink>{d}" + fieldMark("end") + "{e}",
+        "{a}" + fieldStart("PAGE") + "{b}<hyperlink>{c}" + fieldMark("end") + "{d}</hyperlink>{e}",
+        "{a}" + simpleStart + "{b}" + fieldStart("PAGE") + "{c}</fldSimple>{d}" + fieldMark("end") + "{e}",
+        "{a}" + fieldStart("PAGE") + "{b}" + simpleStart + "{c}" + fieldMark("end") + "{d}</fldSimple>{e}",
+        "{a}" + complexField("IF", "{b}<hyperlink>{c}" + complexField("PAGE", "{d}") + "{e}</hyperlink>") + "{f}",
+        "{a}<hyperlink>{b}" + fieldStart("IF") + "{c}" + complexField("PAGE", "{d}") + "</hyperlink>{e}" +
+            fieldMark("end") + "{f}",
+        "{a}<hyperlink>{b}" + fieldStart("IF") + "{c}</hyperlink>" + simpleStart + "{d}" + fieldMark("end") +
+            "{e}</fldSimple>{f}",
+        "{a}" + fieldMark("begin") + "<r><instrText>PAGE</instrText></r><hyperlink>{b}" + fieldMark("separate") +
+            "{c}</hyperlink>{d}" + fieldMark("end") + "{e}",
+        "{a}" + fieldMark("begin") + "<r><instrText>PAGE</instrText></r><hyperlink>{b}" + fieldMark("separate") +
+            "{c}" + fieldMark("end") + "{d}</hyperlink>{e}",
+        "{a}" + fieldMark("begin") + "<r><instrText>PAGE</instrText></r>" + simpleStart + "{b}" +
+            fieldMark("separate") + "{c}" + fieldMark("end") + "{d}</fldSimple>{e}",
+    };
+    for (const std::string& body : bodies) {
+        const Story story("<p>" + body + "</p>");
+        const uint32_t length = story.body().nGetLongueur();
+        std::vector<uint32_t> text;
+        for (const auto& s : RecupereElementsPlage(story.package(), 0, static_cast<int32_t>(length), kPlageSansRepli))
+            collectCharacters(s.format, {s.format.debut, s.format.fin}, text);
+        for (const uint32_t options : {0u, uint32_t{kPlageChampSansSaFin}}) {
+            for (uint32_t start = 0; start < length; ++start) {
+                for (uint32_t end = start; end <= length; ++end) {
+                    std::vector<uint32_t> given;
+                    const auto segments =
+                        RecupereElementsPlage(story.package(), start, static_cast<int32_t>(end - start), options);
+                    ASSERT_TRUE(foldsWholeFields(segments)) << body << " " << start << "-" << end << " " << options;
+                    for (const auto& s : segments) {
+                        const uint32_t first = s.format.debut + std::max<uint32_t>(s.decalage, 0);
+                        if (s.decalage != kSansPosition)
+                            collectCharacters(s.format, {first, first + s.longueur}, given);
+                    }
+                    std::ranges::sort(given);
+                    std::vector<uint32_t> expected;
+                    std::ranges::copy_if(text, std::back_inserter(expected),
+                                         [&](uint32_t p) { return p >= start && p < end; });
+                    ASSERT_EQ(given, expected) << body << " " << start << "-" << end << " options " << options;
+                }
+            }
+        }
     }
 }
 
