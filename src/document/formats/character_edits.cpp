@@ -49,11 +49,12 @@ void Ecrit(CJournalEdition& journal, const IFormatCaractereResolu& format, CElem
     } else {
         const ValeurCaractere heritee = format.GetValeurCaractere(propriete);
         journal.Ajoute(propres, [=](CElementW_rPr& cible) { cible.SetValeurCaractere(propriete, heritee); });
-        if (propriete == Soulignement || propriete == CouleurSoulignement) {
-            // The two are one element, which hides the inherited one whole.
-            const EProprieteCaractere autre = propriete == Soulignement ? CouleurSoulignement : Soulignement;
-            propres.SetValeurCaractere(autre, format.GetValeurCaractere(autre));
-        }
+    }
+    if ((propriete == Soulignement || propriete == CouleurSoulignement) && !propres.bEstDefini(propriete)) {
+        // The two are one element, which hides the inherited one whole: a style too, whose underline comes from the
+        // style that it is based on.
+        const EProprieteCaractere autre = propriete == Soulignement ? CouleurSoulignement : Soulignement;
+        propres.SetValeurCaractere(autre, format.GetValeurCaractere(autre));
     }
     // A value that the properties hold already is left as it is, so that its theme colour or theme font stays.
     if (!propres.bEstDefini(propriete) || propres.GetValeurCaractere(propriete) != valeur)

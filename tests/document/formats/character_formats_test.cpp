@@ -137,6 +137,16 @@ TEST(CharacterFormat, UnderlineColourKeepsTheInheritedUnderline) {
     EXPECT_EQ(text->vLit(Soulignement), ValeurCaractere(ESoulignement::Double));
     text->vModifie(CouleurSoulignement, CCouleur{0xFF});
     EXPECT_EQ(doc.steps(), 2u) << "an element is always written";
+
+    // So does a style's, whose underline comes from the style that it is based on; undo puts the style back as it was.
+    doc.styles().pclChercheStyle("List")->pclSetBaseSur(u"Title");
+    const std::string before = xmlOf(doc.styles());
+    const auto style = Cree<CMiseEnFormeDocFormat>(doc.style("List"));
+    style->vModifie(CouleurSoulignement, CCouleur{0xFF});
+    EXPECT_EQ(style->vLit(Soulignement), ValeurCaractere(ESoulignement::Double));
+    EXPECT_EQ(style->vLit(CouleurSoulignement), ValeurCaractere(CCouleur{0xFF}));
+    doc.undo();
+    EXPECT_EQ(xmlOf(doc.styles()), before);
 }
 
 TEST(CharacterFormat, OfAStyleLeavesItsBaseAlone) {
