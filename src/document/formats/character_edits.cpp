@@ -77,8 +77,13 @@ void EcritCaractere(CJournalEdition& journal, IFormatCaractereResolu& format, EP
 }
 
 ITrame* piTrameAModifier(CJournalEdition& journal, IFormatCaractereResolu& format) {
+    // An inherited shading, as a character style gives it, becomes the run's own: a change to its fill leaves its
+    // pattern as it was.
+    const ITrame* heritee = format.piGetTrame();
     CElementW_rPr& propres = *pclProprietesPropres(journal, *format.pclGetElement());
     journal.Ajoute(pclPreserveChamp(propres, &CElementW_rPr::trame));
+    const auto* source = propres.trame ? nullptr : dynamic_cast<const CElementOOXML*>(heritee);
+    if (source) propres.pclPlace(propres.trame, source->pclClone(&propres));
     propres.SetTrame(true);
     return propres.piGetTrame();
 }
