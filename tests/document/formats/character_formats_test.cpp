@@ -335,6 +335,21 @@ TEST(CharacterFormatObject, KeepsOfAFontNameWhatAFileHolds) {
     EXPECT_EQ(format->GetValeur(PoliceAscii).VueTexte(), u"Sans");
 }
 
+// A free-standing format copied onto another makes it the same, not set where the source is not.
+TEST(CharacterFormatObject, AFreeOneCopiedOntoAnotherMakesItTheSame) {
+    const auto source = Cree<CDocMiseEnFormeVM>(), target = Cree<CDocMiseEnFormeVM>();
+    source->SetValeur(Italique, CValeurVM::Entier(1));
+    source->SetValeur(Couleur, CValeurVM::Entier(0xFF));
+    target->SetValeur(Gras, CValeurVM::Entier(1));
+    target->SetValeur(Taille, CValeurVM::Reel(12));
+    target->SetValeur(Italique, CValeurVM::Entier(0));
+    CXError error;
+    target->vCopieDepuis(*source, {nullptr, error});
+    for (const EProprieteCaractere property : kProprietesMiseEnForme) {
+        EXPECT_TRUE(target->GetValeur(property).bEstEgale(source->GetValeur(property))) << static_cast<int>(property);
+    }
+}
+
 TEST(CharacterFormatObject, NumbersUnderlinesAsTheLanguageDoes) {
     // By stored kind; the long dashes read as dashes, and the waves, none and the free marker 18 as 0.
     constexpr int32_t kRead[] = {1, 2, 3, 4, 5, 6, 7, 8, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 0};
