@@ -298,6 +298,17 @@ TEST(ParagraphLayout, AShadingColourKeepsTheInheritedPattern) {
     EXPECT_THAT(doc.shown(), HasSubstr(R"(<pStyle val="P"/><shd val="pct25" color="FF0000" fill="FF0000"/>)"));
     EXPECT_THAT(doc.shown(), HasSubstr(R"(<shd val="pct25" color="4472C4" themeColor="accent1" fill="FF0000"/>)"));
     EXPECT_EQ(xmlOf(*doc->pclGetPaquet()->piGetStyles()), before);
+
+    // So does a cell whose table's style gives it one.
+    Document table(R"(<tbl><tblPr><tblStyle val="T"/></tblPr><tr><tc><p/></tc></tr></tbl><p/>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort(R"(<style type="table" styleId="T"><name val="T"/>)"
+                            R"(<tcPr><shd val="pct25" color="FF0000" fill="00FF00"/></tcPr>)"
+                            R"(</style>)"));
+    });
+    const auto cell = Cree<CMiseEnPageDocCellule>(CCibleFormat(table.get(), &table.nth<CElementW_tc>()));
+    expectOneExactStep(*table, [&] { cell->SetCouleurOmbrage(0x0000FF); });
+    EXPECT_THAT(table.shown(), HasSubstr(R"(<tcPr><shd val="pct25" color="FF0000" fill="FF0000"/></tcPr>)"));
 }
 
 TEST(ParagraphLayout, UndoGivesEachRunOfARangeItsOwnShading) {
