@@ -78,8 +78,13 @@ void CMiseEnPageDocCellule::vSetBordures(const STBordures& bordures) {
 
 void CMiseEnPageDocCellule::vModifieOmbrage(EditionTrame edition) {
     Cible().bModifie<CElementW_tc>([=](CJournalEdition& journal, CElementW_tc& cellule) {
-        if (!edition.bUtile(cellule.pclGetTrameCellule())) return;
-        journal.Ajoute(pclPreserveChamp(journal.Assure(cellule, cellule.proprietes), &CElementW_tcPr::trame));
+        const CElementW_shd* heritee = cellule.pclGetTrameCellule();
+        if (!edition.bUtile(heritee)) return;
+        CElementW_tcPr& propres = journal.Assure(cellule, cellule.proprietes);
+        journal.Ajoute(pclPreserveChamp(propres, &CElementW_tcPr::trame));
+        // A shading that the table's style gives the cell becomes its own, so that a change to its fill leaves its
+        // pattern as it was.
+        if (heritee && !propres.trame) propres.pclPlace(propres.trame, heritee->pclClone(&propres));
         edition.ecrit(*cellule.pclGetOuCreeTrameCellule());
     });
 }

@@ -49,11 +49,12 @@ void Ecrit(CJournalEdition& journal, const IFormatCaractereResolu& format, CElem
     } else {
         const ValeurCaractere heritee = format.GetValeurCaractere(propriete);
         journal.Ajoute(propres, [=](CElementW_rPr& cible) { cible.SetValeurCaractere(propriete, heritee); });
-        if (propriete == Soulignement || propriete == CouleurSoulignement) {
-            // The two are one element, which hides the inherited one whole.
-            const EProprieteCaractere autre = propriete == Soulignement ? CouleurSoulignement : Soulignement;
-            propres.SetValeurCaractere(autre, format.GetValeurCaractere(autre));
-        }
+    }
+    if ((propriete == Soulignement || propriete == CouleurSoulignement) && !propres.bEstDefini(propriete)) {
+        // The two are one element, which hides the inherited one whole: a style too, whose underline comes from the
+        // style that it is based on.
+        const EProprieteCaractere autre = propriete == Soulignement ? CouleurSoulignement : Soulignement;
+        propres.SetValeurCaractere(autre, format.GetValeurCaractere(autre));
     }
     // A value that the properties hold already is left as it is, so that its theme colour or theme font stays.
     if (!propres.bEstDefini(propriete) || propres.GetValeurCaractere(propriete) != valeur)
@@ -76,8 +77,13 @@ void EcritCaractere(CJournalEdition& journal, IFormatCaractereResolu& format, EP
 }
 
 ITrame* piTrameAModifier(CJournalEdition& journal, IFormatCaractereResolu& format) {
+    // An inherited shading, as a character style gives it, becomes the run's own: a change to its fill leaves its
+    // pattern as it was.
+    const ITrame* heritee = format.piGetTrame();
     CElementW_rPr& propres = *pclProprietesPropres(journal, *format.pclGetElement());
     journal.Ajoute(pclPreserveChamp(propres, &CElementW_rPr::trame));
+    const auto* source = propres.trame ? nullptr : dynamic_cast<const CElementOOXML*>(heritee);
+    if (source) propres.pclPlace(propres.trame, source->pclClone(&propres));
     propres.SetTrame(true);
     return propres.piGetTrame();
 }

@@ -73,7 +73,10 @@ void PrepareBordures(CJournalEdition& journal, IFormatParagraphe& format) {
 }
 
 void PrepareOmbrage(CJournalEdition& journal, IFormatParagraphe& format) {
-    pclPrepare(journal, format, &Para::trame);
+    Para* propres = pclPrepare(journal, format, &Para::trame);
+    if (!propres || propres->trame) return;
+    const Para* source = pclChercheProprietesParagraphe(*format.pclGetElement(), EProprieteParagraphe::Trame);
+    if (source) propres->pclPlace(propres->trame, source->trame->pclClone(propres));
 }
 
 void PrepareNumerotation(CJournalEdition& journal, IFormatParagraphe& format) {

@@ -17,6 +17,7 @@ void CopieFormatParagraphe(CJournalEdition& journal, IFormatParagraphe& format, 
 
 // After one of these, that part of the format may be changed directly: the journal holds its former state.
 void PrepareBordures(CJournalEdition& journal, IFormatParagraphe& format);
+/// An inherited shading becomes the element's own, so that a change to its fill leaves its pattern as it was.
 void PrepareOmbrage(CJournalEdition& journal, IFormatParagraphe& format);
 void PrepareNumerotation(CJournalEdition& journal, IFormatParagraphe& format);
 /// Inherited stops become the element's own, at the same indexes.

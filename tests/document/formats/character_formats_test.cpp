@@ -137,6 +137,16 @@ TEST(CharacterFormat, UnderlineColourKeepsTheInheritedUnderline) {
     EXPECT_EQ(text->vLit(Soulignement), ValeurCaractere(ESoulignement::Double));
     text->vModifie(CouleurSoulignement, CCouleur{0xFF});
     EXPECT_EQ(doc.steps(), 2u) << "an element is always written";
+
+    // So does a style's, whose underline comes from the style that it is based on; undo puts the style back as it was.
+    doc.styles().pclChercheStyle("List")->pclSetBaseSur(u"Title");
+    const std::string before = xmlOf(doc.styles());
+    const auto style = Cree<CMiseEnFormeDocFormat>(doc.style("List"));
+    style->vModifie(CouleurSoulignement, CCouleur{0xFF});
+    EXPECT_EQ(style->vLit(Soulignement), ValeurCaractere(ESoulignement::Double));
+    EXPECT_EQ(style->vLit(CouleurSoulignement), ValeurCaractere(CCouleur{0xFF}));
+    doc.undo();
+    EXPECT_EQ(xmlOf(doc.styles()), before);
 }
 
 TEST(CharacterFormat, OfAStyleLeavesItsBaseAlone) {
@@ -323,6 +333,21 @@ TEST(CharacterFormatObject, KeepsOfAFontNameWhatAFileHolds) {
     const auto format = Cree<CDocMiseEnFormeVM>();
     format->SetValeur(PoliceAscii, CValeurVM::Texte(u"S\u0001an\uFFFEs\0 and more"sv));
     EXPECT_EQ(format->GetValeur(PoliceAscii).VueTexte(), u"Sans");
+}
+
+// A free-standing format copied onto another makes it the same, not set where the source is not.
+TEST(CharacterFormatObject, AFreeOneCopiedOntoAnotherMakesItTheSame) {
+    const auto source = Cree<CDocMiseEnFormeVM>(), target = Cree<CDocMiseEnFormeVM>();
+    source->SetValeur(Italique, CValeurVM::Entier(1));
+    source->SetValeur(Couleur, CValeurVM::Entier(0xFF));
+    target->SetValeur(Gras, CValeurVM::Entier(1));
+    target->SetValeur(Taille, CValeurVM::Reel(12));
+    target->SetValeur(Italique, CValeurVM::Entier(0));
+    CXError error;
+    target->vCopieDepuis(*source, {nullptr, error});
+    for (const EProprieteCaractere property : kProprietesMiseEnForme) {
+        EXPECT_TRUE(target->GetValeur(property).bEstEgale(source->GetValeur(property))) << static_cast<int>(property);
+    }
 }
 
 TEST(CharacterFormatObject, NumbersUnderlinesAsTheLanguageDoes) {

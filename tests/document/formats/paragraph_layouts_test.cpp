@@ -282,6 +282,35 @@ TEST(ParagraphLayout, SetsOnARangeNoShadingColourThatItsRunsShow) {
     expectOneExactStep(*doc, [&] { Cree<CMiseEnPageDocPlage>(doc.range(2, 3))->SetCouleurOmbrage(0x0000FF); });
 }
 
+// A paragraph or a run whose style gives it a shading takes that shading whole before its fill changes: the pattern,
+// its colour and that colour's theme stay, and the style keeps its own.
+TEST(ParagraphLayout, AShadingColourKeepsTheInheritedPattern) {
+    const std::string styles = R"(<docDefaults/><style type="paragraph" styleId="P"><name val="P"/><pPr>)"
+                               R"(<shd val="pct25" color="FF0000" fill="00FF00"/></pPr></style>)"
+                               R"(<style type="character" styleId="C"><name val="C"/><rPr>)"
+                               R"(<shd val="pct25" color="4472C4" themeColor="accent1" fill="00FF00"/></rPr></style>)";
+    Document doc(R"(<p><pPr><pStyle val="P"/></pPr>{ab}<r><rPr><rStyle val="C"/></rPr><t>cd</t></r></p>)",
+                 [&](Docx& docx) { docx.with(ETypeElement::PartieStyles, fromShort(styles)); });
+    const std::string before = xmlOf(*doc->pclGetPaquet()->piGetStyles());
+    const auto paragraph = Cree<CMiseEnPageDoc>(CCibleFormat(doc.get(), &doc.nth<CElementW_p>()));
+    expectOneExactStep(*doc, [&] { paragraph->SetCouleurOmbrage(0x0000FF); });
+    expectOneExactStep(*doc, [&] { Cree<CMiseEnPageDocPlage>(doc.range(2, 2))->SetCouleurOmbrage(0x0000FF); });
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<pStyle val="P"/><shd val="pct25" color="FF0000" fill="FF0000"/>)"));
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<shd val="pct25" color="4472C4" themeColor="accent1" fill="FF0000"/>)"));
+    EXPECT_EQ(xmlOf(*doc->pclGetPaquet()->piGetStyles()), before);
+
+    // So does a cell whose table's style gives it one.
+    Document table(R"(<tbl><tblPr><tblStyle val="T"/></tblPr><tr><tc><p/></tc></tr></tbl><p/>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort(R"(<style type="table" styleId="T"><name val="T"/>)"
+                            R"(<tcPr><shd val="pct25" color="FF0000" fill="00FF00"/></tcPr>)"
+                            R"(</style>)"));
+    });
+    const auto cell = Cree<CMiseEnPageDocCellule>(CCibleFormat(table.get(), &table.nth<CElementW_tc>()));
+    expectOneExactStep(*table, [&] { cell->SetCouleurOmbrage(0x0000FF); });
+    EXPECT_THAT(table.shown(), HasSubstr(R"(<tcPr><shd val="pct25" color="FF0000" fill="FF0000"/></tcPr>)"));
+}
+
 TEST(ParagraphLayout, UndoGivesEachRunOfARangeItsOwnShading) {
     const char* const body = R"(<p>{ab}<r><rPr><shd val="pct25" fill="00FF00"/></rPr><t>cd</t></r>)"
                              R"(<r><rPr><shd val="solid" color="0000FF" fill="FF0000"/></rPr><t>ef</t></r></p>)";

@@ -131,10 +131,11 @@ void CDocMiseEnFormeVM::vCopieDepuis(const CDocMiseEnFormeVM& source, const STAp
         CValeurVM valeur = source.GetValeur(propriete);
         if (!bEstNonDefinie(propriete, valeur)) valeurs.emplace_back(propriete, std::move(valeur));
     }
-    if (const auto* libre = dynamic_cast<const CMiseEnFormeDocLibre*>(Cible().get())) {
-        // A free-standing one takes them in a copy of its own, which then replaces it: running out of memory halfway
-        // leaves it as it was.
-        auto copie = Cree<CMiseEnFormeDocLibre>(*libre);
+    if (dynamic_cast<const CMiseEnFormeDocLibre*>(Cible().get())) {
+        // A free-standing one becomes what the source is, not set where the source is not: a value that only it had
+        // would otherwise outlive the copy. It takes them in a new format, which then replaces it: running out of
+        // memory halfway leaves it as it was.
+        auto copie = Cree<CMiseEnFormeDocLibre>();
         for (const auto& [propriete, valeur] : valeurs) copie->vModifie(propriete, DepuisValeurVM(propriete, valeur));
         return Attache(nullptr, std::move(copie));
     }

@@ -29,7 +29,8 @@ public:
     void SetSurlignage(CCouleur couleur, CXError& erreur);
     void SetPositionVerticale(int32_t position, CXError& erreur);
 
-    /// Takes the values that the source has set, in one step; the owner stays.
+    /// Takes the values that the source has set, in one step; the owner stays. A free-standing one takes the source's
+    /// whole, what the source has not set included.
     void vCopieDepuis(const CDocMiseEnFormeVM& source, const STAppel&) override;
     /// A free-standing one starts again from the not-set markers. One bound to an owner stays bound to it, so that its
     /// later changes still reach it: a document's text, paragraph, style or level, whose history records them, or
