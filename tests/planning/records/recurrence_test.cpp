@@ -157,6 +157,8 @@ TEST(Recurrence, AnOccurrenceMayStartWhereThePreviousOneEnds) {
         {"20240305 0800", u"*", {"20240305 0800", "20240305 0900", "20240305 1000"}},
         {"20240305 0930", u"*", {"20240305 0800", "20240305 1000", "20240305 1200"}},
         {"20240305 0900", u"8-9", {"20240305 0800", "20240305 0900", "20240306 0800"}},
+        // Half a second over the hour: the next one on the hour would overlap, and none lies a fraction past it.
+        {"20240305 090000500", u"*", {"20240305 0800", "20240305 1000", "20240305 1200"}},
     };
     for (const auto& c : cases) {
         Series series("20240305 0800", EGenreRepetition::Motif);
