@@ -63,6 +63,36 @@ TEST_F(SavedPivot, ComesBackWithoutItsFacts) {
     }
 }
 
+// A state that holds its definition loads only into a pivot that shows its fields on the same axes, with as many active
+// measures; one without loads into any pivot of the same fields. Either refusal is the same error.
+TEST_F(SavedPivot, FitsOnlyTheLayoutThatItWasSavedWith) {
+    auto swapped = shopsByYear();
+    swapped.addColumn(*swapped.field(u"sales.client."));
+    swapped.addMeasure(u"amount", EAgregation::Moyenne)->SetLibelle(u"mean");
+    auto inactive = nested();
+    inactive.definition().pclListeMesures()->pclMesure(1)->SetOption(0);
+    CXBuffer alone;
+    original.model().bEnregistre(alone, 0, original.definition(), error);
+    auto fewer = shopsByYear(), other = shopsByYear();
+    other.addRow(*other.field(u"sales.billed."));
+    const struct {
+        const char* what;
+        host::PivotControl& pivot;
+        std::span<const uint8_t> bytes;
+        bool loads;
+    } cases[] = {
+        {"a field on another axis", swapped, state, false},
+        {"an inactive measure", inactive, state, false},
+        {"without its definition, on another axis", swapped, alone, true},
+        {"without its definition, fewer fields", fewer, alone, false},
+        {"without its definition, another field", other, alone, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(load(c.pivot, c.bytes), c.loads) << c.what;
+        EXPECT_EQ(error.eGetCode(), c.loads ? EErreur::Aucune : EErreur::CalculSauveIncompatible) << c.what;
+    }
+}
+
 TEST_F(SavedPivot, EachMeasureFindsItsOwnValuesWhateverItsPlace) {
     const auto reordered = [&] {
         auto pivot = nested();
