@@ -71,10 +71,12 @@ TEST_F(SavedPivot, FitsOnlyTheLayoutThatItWasSavedWith) {
     swapped.addMeasure(u"amount", EAgregation::Moyenne)->SetLibelle(u"mean");
     auto inactive = nested();
     inactive.definition().pclListeMesures()->pclMesure(1)->SetOption(0);
-    CXBuffer alone;
+    CXBuffer alone, members;
     original.model().bEnregistre(alone, 0, original.definition(), error);
-    auto fewer = shopsByYear(), other = shopsByYear();
+    original.model().bEnregistre(members, IModeleTCD::kAvecMembres, original.definition(), error);
+    auto fewer = shopsByYear(), other = shopsByYear(), filtered = shopsByYear();
     other.addRow(*other.field(u"sales.billed."));
+    filtered.addFilter(*filtered.field(u"sales.client."));
     const struct {
         const char* what;
         host::PivotControl& pivot;
@@ -91,6 +93,10 @@ TEST_F(SavedPivot, FitsOnlyTheLayoutThatItWasSavedWith) {
         EXPECT_EQ(load(c.pivot, c.bytes), c.loads) << c.what;
         EXPECT_EQ(error.eGetCode(), c.loads ? EErreur::Aucune : EErreur::CalculSauveIncompatible) << c.what;
     }
+    // The members of fewer fields than were saved on the axes would be taken for those of others.
+    EXPECT_TRUE(load(filtered, alone));
+    EXPECT_FALSE(load(filtered, members));
+    EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIllisible);
 }
 
 TEST_F(SavedPivot, EachMeasureFindsItsOwnValuesWhateverItsPlace) {
@@ -112,7 +118,8 @@ TEST_F(SavedPivot, NodesThatMakeNoTreeAreRefused) {
     CFluxMemoire stream(state.Vue());
     STEnteteCalculTCD head;
     ASSERT_TRUE(bLitEnteteCalculTCD(stream, head, error));
-    // The count of nodes and the root, then the root's record: last, index, children, the first member and its node.
+    // The count of accumulators that ends the head, the count of nodes and the root, then the root's record: last,
+    // index, children, the first member and its node.
     const size_t count = stream.nPosition();
     const uint32_t nodes = stream.nLitEntier();
     stream.Positionne(16, EOrigine::Courante);
@@ -120,6 +127,7 @@ TEST_F(SavedPivot, NodesThatMakeNoTreeAreRefused) {
     const size_t child = stream.nPosition();
 
     const std::tuple<const char*, size_t, uint32_t> cases[] = {
+        {"accumulators of other measures", count - 4, 1},
         {"endless nodes", count, 0x7FFFFFFF},
         {"a missing record", count, nodes + 1},
         {"a root outside", count + 4, nodes},
