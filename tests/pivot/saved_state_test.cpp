@@ -99,6 +99,51 @@ TEST_F(SavedPivot, FitsOnlyTheLayoutThatItWasSavedWith) {
     EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIllisible);
 }
 
+// The member settings, read word by word as the stored layout has them: the extra value only where the flags say so,
+// and the size from its own field to the end.
+TEST_F(SavedPivot, StoresItsMemberSettingsInTheirLayout) {
+    CDefinitionTCD& definition = original.definition().pGetObjet();
+    definition.membres.begin()->second = {.etat = 5, .drapeaux = 2, .supplement = 9};
+    definition.membres[{EGenreAxe::Lignes, CTableauValeursVM{std::nullopt, std::nullopt}, 4}] = {.etat = 6};
+    CFluxMemoire written;
+    definition.EcritMembres(written);
+    CFluxMemoire stream(written.GetOctets());
+    const auto key = [&stream](uint32_t count) {
+        std::string flags;
+        for (uint32_t i = 0; i < count && stream.bOk(); ++i) {
+            flags += std::to_string(stream.nLitEntier());
+            if (flags.back() == '0') CValeurVM().LitDepuisFlux(stream);
+        }
+        return flags;
+    };
+    EXPECT_EQ(stream.nLitEntier(), 21u);
+    EXPECT_EQ(stream.nLitEntier(), written.GetOctets().size() - 4) << "the size counts itself";
+    ASSERT_EQ(stream.nLitEntier(), 2u);
+    std::vector<std::string> entries;
+    for (int entry = 0; entry < 2; ++entry) {
+        const uint32_t count = stream.nLitEntier();
+        const int32_t axis = stream.Lit<int32_t>();
+        const std::string members = key(count);
+        const uint32_t second = stream.nLitEntier(), state = stream.nLitEntier(), flags = stream.nLitEntier();
+        const uint32_t extra = flags & 2 ? stream.nLitEntier() : 0;
+        entries.push_back(sFormate("%d %s %u %u %u %u", axis, members.c_str(), second, state, flags, extra));
+    }
+    EXPECT_THAT(entries, testing::ElementsAre("0 11 4 6 0 0", "1 0 0 5 2 9"));
+    ASSERT_EQ(stream.nLitEntier(), 3u) << "the axis fields";
+    std::vector<std::string> states;
+    for (int field = 0; field < 3; ++field) {
+        std::string keys;
+        for (uint32_t n = stream.nLitEntier(); n > 0 && stream.bOk(); --n) {
+            keys += std::to_string(stream.nLitEntier()) + ":";
+            keys += key(stream.nLitEntier()) + " ";
+        }
+        states.push_back(keys);
+    }
+    EXPECT_THAT(states, testing::ElementsAre("", testing::MatchesRegex("1:[01]+ "), "")) << "one collapsed key";
+    EXPECT_TRUE(stream.bOk());
+    EXPECT_EQ(stream.nPosition(), written.GetOctets().size());
+}
+
 TEST_F(SavedPivot, EachMeasureFindsItsOwnValuesWhateverItsPlace) {
     const auto reordered = [&] {
         auto pivot = nested();
