@@ -192,6 +192,40 @@ TEST_F(SavedPivot, NodesThatMakeNoTreeAreRefused) {
     }
 }
 
+// The node records, read word by word: each is numbered by its place in a walk from the root, its children and its
+// total after it, and says whether it is of the last level.
+TEST_F(SavedPivot, StoresItsNodesInTheOrderOfAWalk) {
+    original.model().bEnregistre(state, 0, original.definition(), error);
+    CFluxMemoire stream(state.Vue());
+    STEnteteCalculTCD head;
+    ASSERT_TRUE(bLitEnteteCalculTCD(stream, head, error));
+    const size_t accumulators = CAccumulateursTCD(head.mesures).nTaille();
+    const uint32_t nodes = stream.nLitEntier();
+    ASSERT_EQ(stream.nLitEntier(), 0u) << "the root comes first";
+    std::string lasts;
+    for (uint32_t record = 0; record < nodes && stream.bOk(); ++record) {
+        const bool last = stream.nLitEntier() != 0;
+        lasts += last ? '1' : '0';
+        EXPECT_EQ(stream.nLitEntier(), record);
+        const auto following = [&] {
+            if (!last) {
+                EXPECT_LT(stream.nLitEntier(), nodes);
+                return;
+            }
+            for (size_t i = 0; i < accumulators; ++i) CValeurVM().LitDepuisFlux(stream);
+        };
+        for (uint32_t child = stream.nLitEntier(); child > 0 && stream.bOk(); --child) {
+            CValeurVM().LitDepuisFlux(stream);
+            following();
+        }
+        following();
+    }
+    const size_t levels = head.dimensions.size();
+    EXPECT_EQ(lasts.substr(0, levels), std::string(levels - 1, '0') + '1') << "walked depth first";
+    EXPECT_TRUE(stream.bOk());
+    EXPECT_EQ(stream.nPosition(), state.size());
+}
+
 TEST_F(SavedPivot, DamageIsRefusedOrHarmless) {
     auto pivot = nested();
     for (size_t size = 0; size < state.size(); size += 7) {
