@@ -415,6 +415,12 @@ TEST_F(SavedPivot, EachRecordTakesTheVersionsItKnows) {
     }
     auto fresh = nested();
     EXPECT_FALSE(fresh.model().bChargeDefinition(patched(withMembers, alone.size(), 121), fresh.definition()));
+
+    CXBuffer contained;
+    original.definition().pclCreeConteneur()->bEnregistre(contained, error);
+    for (const auto& [version, loads] : {std::pair{270300u, false}, {270301u, true}, {270401u, true}, {270402u, false}})
+        EXPECT_EQ(original.model().pclCreeConteneurDefinition()->bCharge(patched(contained, 0, version)), loads)
+            << version;
 }
 
 TEST(OldPivotRecords, AMeasureKeepsWhatItsVersionHad) {
