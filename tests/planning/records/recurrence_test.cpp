@@ -222,6 +222,20 @@ TEST(Recurrence, ARefusedTextLeavesTheRuleWorking) {
     EXPECT_EQ(series.first(2).back(), "20240311 0900");
 }
 
+// How days combine is a pattern's setting: changing it makes the rule a pattern again, compiled with it.
+TEST(Recurrence, ChangingHowDaysCombineMakesAPattern) {
+    Series series("20240305 1430", EGenreRepetition::Motif);
+    ASSERT_TRUE(series.repetition.SetJoursMois(u"13", nullptr));
+    ASSERT_TRUE(series.repetition.SetJoursSemaine(u"vendredi", nullptr));
+    ASSERT_TRUE(series.repetition.SetFrequence(EGenreRepetition::Hebdomadaire, nullptr));
+    series.repetition.SetModeJours(false);
+    EXPECT_EQ(series.rule.genre, EGenreRepetition::Motif);
+    EXPECT_THAT(series.first(2), ElementsAre("20240913 1430", "20241213 1430")) << "Fridays the 13th";
+    series.repetition.SetFrequence(EGenreRepetition::Hebdomadaire, nullptr);
+    series.repetition.SetModeJours(false);
+    EXPECT_EQ(series.rule.genre, EGenreRepetition::Hebdomadaire) << "an unchanged setting changes nothing";
+}
+
 TEST(Recurrence, AClearedTextLeavesThePattern) {
     Series series("20240305 1430", EGenreRepetition::Hebdomadaire);
     EXPECT_TRUE(series.repetition.SetMinutes(u"", nullptr));
