@@ -121,6 +121,8 @@ TEST_F(GanttScheduling, ChangesNothingWhenItFails) {
     model->SupprimeLien(u"C", u"B");
     model->pclGetRendezVous(0)->uid = u"A";
     EXPECT_FALSE(model->bOrdonnanceTaches(&error));
+    EXPECT_EQ(sVersUTF8(error.sGetMessage()), "The tasks 'A' and 'C' have the same identifier 'A'.")
+        << "the UID, the later task, the earlier one";
     EXPECT_EQ(takeError(), 700048u);
     EXPECT_FALSE(model->pclCreeParcoursLiens(nullptr));
 

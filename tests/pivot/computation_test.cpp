@@ -1062,7 +1062,9 @@ TEST_F(PivotTest, BoundsRestrictTheBrowsedFieldAndTheOthers) {
     day.borneInferieure = CValeurVM::DateHeure(STDateHeure::De(2022, 11, 20, 8));
     day.borneSuperieure = CValeurVM::Texte(u"202401");
     customer->pGetObjet().pclDescription()->borneSuperieure = CValeurVM::Texte(u"a\\b");
-    EXPECT_THAT(sVersUTF8(queryOf(pivot)), HasSubstr(R"(name<='a\\b')"));
+    // The browsed field's own bounds are left to the browse, whose equality ends the conditions.
+    EXPECT_THAT(sVersUTF8(queryOf(pivot)),
+                testing::EndsWith(R"( WHERE sales.billed=customers.id AND name<='a\\b' AND day=0)"));
     EXPECT_EQ(computed(pivot), groupBy("shop", kYear, "total(amount)",
                                        "sales WHERE day BETWEEN '2022-11-20' AND '2024-02' AND billed < 3"));
     EXPECT_EQ(pivot.model().nAnneeDateMin(), 2022);

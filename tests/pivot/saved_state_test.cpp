@@ -63,6 +63,87 @@ TEST_F(SavedPivot, ComesBackWithoutItsFacts) {
     }
 }
 
+// A state that holds its definition loads only into a pivot that shows its fields on the same axes, with as many active
+// measures; one without loads into any pivot of the same fields. Either refusal is the same error.
+TEST_F(SavedPivot, FitsOnlyTheLayoutThatItWasSavedWith) {
+    auto swapped = shopsByYear();
+    swapped.addColumn(*swapped.field(u"sales.client."));
+    swapped.addMeasure(u"amount", EAgregation::Moyenne)->SetLibelle(u"mean");
+    auto inactive = nested();
+    inactive.definition().pclListeMesures()->pclMesure(1)->SetOption(0);
+    CXBuffer alone, members;
+    original.model().bEnregistre(alone, 0, original.definition(), error);
+    original.model().bEnregistre(members, IModeleTCD::kAvecMembres, original.definition(), error);
+    auto fewer = shopsByYear(), other = shopsByYear(), filtered = shopsByYear();
+    other.addRow(*other.field(u"sales.billed."));
+    filtered.addFilter(*filtered.field(u"sales.client."));
+    const struct {
+        const char* what;
+        host::PivotControl& pivot;
+        std::span<const uint8_t> bytes;
+        bool loads;
+    } cases[] = {
+        {"a field on another axis", swapped, state, false},
+        {"an inactive measure", inactive, state, false},
+        {"without its definition, on another axis", swapped, alone, true},
+        {"without its definition, fewer fields", fewer, alone, false},
+        {"without its definition, another field", other, alone, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(load(c.pivot, c.bytes), c.loads) << c.what;
+        EXPECT_EQ(error.eGetCode(), c.loads ? EErreur::Aucune : EErreur::CalculSauveIncompatible) << c.what;
+    }
+    // The members of fewer fields than were saved on the axes would be taken for those of others.
+    EXPECT_TRUE(load(filtered, alone));
+    EXPECT_FALSE(load(filtered, members));
+    EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIllisible);
+}
+
+// The member settings, read word by word as the stored layout has them: the extra value only where the flags say so,
+// and the size from its own field to the end.
+TEST_F(SavedPivot, StoresItsMemberSettingsInTheirLayout) {
+    CDefinitionTCD& definition = original.definition().pGetObjet();
+    definition.membres.begin()->second = {.etat = 5, .drapeaux = 2, .supplement = 9};
+    definition.membres[{EGenreAxe::Lignes, CTableauValeursVM{std::nullopt, std::nullopt}, 4}] = {.etat = 6};
+    CFluxMemoire written;
+    definition.EcritMembres(written);
+    CFluxMemoire stream(written.GetOctets());
+    const auto key = [&stream](uint32_t count) {
+        std::string flags;
+        for (uint32_t i = 0; i < count && stream.bOk(); ++i) {
+            flags += std::to_string(stream.nLitEntier());
+            if (flags.back() == '0') CValeurVM().LitDepuisFlux(stream);
+        }
+        return flags;
+    };
+    EXPECT_EQ(stream.nLitEntier(), 21u);
+    EXPECT_EQ(stream.nLitEntier(), written.GetOctets().size() - 4) << "the size counts itself";
+    ASSERT_EQ(stream.nLitEntier(), 2u);
+    std::vector<std::string> entries;
+    for (int entry = 0; entry < 2; ++entry) {
+        const uint32_t count = stream.nLitEntier();
+        const int32_t axis = stream.Lit<int32_t>();
+        const std::string members = key(count);
+        const uint32_t second = stream.nLitEntier(), state = stream.nLitEntier(), flags = stream.nLitEntier();
+        const uint32_t extra = flags & 2 ? stream.nLitEntier() : 0;
+        entries.push_back(sFormate("%d %s %u %u %u %u", axis, members.c_str(), second, state, flags, extra));
+    }
+    EXPECT_THAT(entries, testing::ElementsAre("0 11 4 6 0 0", "1 0 0 5 2 9"));
+    ASSERT_EQ(stream.nLitEntier(), 3u) << "the axis fields";
+    std::vector<std::string> states;
+    for (int field = 0; field < 3; ++field) {
+        std::string keys;
+        for (uint32_t n = stream.nLitEntier(); n > 0 && stream.bOk(); --n) {
+            keys += std::to_string(stream.nLitEntier()) + ":";
+            keys += key(stream.nLitEntier()) + " ";
+        }
+        states.push_back(keys);
+    }
+    EXPECT_THAT(states, testing::ElementsAre("", testing::MatchesRegex("1:[01]+ "), "")) << "one collapsed key";
+    EXPECT_TRUE(stream.bOk());
+    EXPECT_EQ(stream.nPosition(), written.GetOctets().size());
+}
+
 TEST_F(SavedPivot, EachMeasureFindsItsOwnValuesWhateverItsPlace) {
     const auto reordered = [&] {
         auto pivot = nested();
@@ -82,7 +163,8 @@ TEST_F(SavedPivot, NodesThatMakeNoTreeAreRefused) {
     CFluxMemoire stream(state.Vue());
     STEnteteCalculTCD head;
     ASSERT_TRUE(bLitEnteteCalculTCD(stream, head, error));
-    // The count of nodes and the root, then the root's record: last, index, children, the first member and its node.
+    // The count of accumulators that ends the head, the count of nodes and the root, then the root's record: last,
+    // index, children, the first member and its node.
     const size_t count = stream.nPosition();
     const uint32_t nodes = stream.nLitEntier();
     stream.Positionne(16, EOrigine::Courante);
@@ -90,6 +172,7 @@ TEST_F(SavedPivot, NodesThatMakeNoTreeAreRefused) {
     const size_t child = stream.nPosition();
 
     const std::tuple<const char*, size_t, uint32_t> cases[] = {
+        {"accumulators of other measures", count - 4, 1},
         {"endless nodes", count, 0x7FFFFFFF},
         {"a missing record", count, nodes + 1},
         {"a root outside", count + 4, nodes},
@@ -107,6 +190,40 @@ TEST_F(SavedPivot, NodesThatMakeNoTreeAreRefused) {
         EXPECT_FALSE(load(pivot, damaged.GetOctets())) << damage;
         EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIllisible) << damage;
     }
+}
+
+// The node records, read word by word: each is numbered by its place in a walk from the root, its children and its
+// total after it, and says whether it is of the last level.
+TEST_F(SavedPivot, StoresItsNodesInTheOrderOfAWalk) {
+    original.model().bEnregistre(state, 0, original.definition(), error);
+    CFluxMemoire stream(state.Vue());
+    STEnteteCalculTCD head;
+    ASSERT_TRUE(bLitEnteteCalculTCD(stream, head, error));
+    const size_t accumulators = CAccumulateursTCD(head.mesures).nTaille();
+    const uint32_t nodes = stream.nLitEntier();
+    ASSERT_EQ(stream.nLitEntier(), 0u) << "the root comes first";
+    std::string lasts;
+    for (uint32_t record = 0; record < nodes && stream.bOk(); ++record) {
+        const bool last = stream.nLitEntier() != 0;
+        lasts += last ? '1' : '0';
+        EXPECT_EQ(stream.nLitEntier(), record);
+        const auto following = [&] {
+            if (!last) {
+                EXPECT_LT(stream.nLitEntier(), nodes);
+                return;
+            }
+            for (size_t i = 0; i < accumulators; ++i) CValeurVM().LitDepuisFlux(stream);
+        };
+        for (uint32_t child = stream.nLitEntier(); child > 0 && stream.bOk(); --child) {
+            CValeurVM().LitDepuisFlux(stream);
+            following();
+        }
+        following();
+    }
+    const size_t levels = head.dimensions.size();
+    EXPECT_EQ(lasts.substr(0, levels), std::string(levels - 1, '0') + '1') << "walked depth first";
+    EXPECT_TRUE(stream.bOk());
+    EXPECT_EQ(stream.nPosition(), state.size());
 }
 
 TEST_F(SavedPivot, DamageIsRefusedOrHarmless) {
@@ -298,6 +415,12 @@ TEST_F(SavedPivot, EachRecordTakesTheVersionsItKnows) {
     }
     auto fresh = nested();
     EXPECT_FALSE(fresh.model().bChargeDefinition(patched(withMembers, alone.size(), 121), fresh.definition()));
+
+    CXBuffer contained;
+    original.definition().pclCreeConteneur()->bEnregistre(contained, error);
+    for (const auto& [version, loads] : {std::pair{270300u, false}, {270301u, true}, {270401u, true}, {270402u, false}})
+        EXPECT_EQ(original.model().pclCreeConteneurDefinition()->bCharge(patched(contained, 0, version)), loads)
+            << version;
 }
 
 TEST(OldPivotRecords, AMeasureKeepsWhatItsVersionHad) {

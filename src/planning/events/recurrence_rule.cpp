@@ -66,8 +66,12 @@ bool CRegleRepetition::bChercheOccurrence(const STDateHeurePlanning& depuis, con
     const bool bDepuisBorne = genre == EGenreRepetition::Motif && !(motif && motif->bDateSeule());
     STDateHeurePlanning candidat = bDepuisBorne ? borne : depuis;
     // The bound is an occurrence when the pattern matches it: the first one, and a later one that starts where the
-    // previous one ended, as a fixed step gives it. Stepping past it would leave every other one out.
-    const bool bBorneRetenue = rang == 0 || (bDepuisBorne && candidat > depuis);
+    // previous one ended, as a fixed step gives it. Stepping past it would leave every other one out. A later one lies
+    // where the previous one lies in its minute: one a fraction past that would be overlapped, and would carry the
+    // fraction on to every occurrence after it.
+    const bool bBorneRetenue =
+        rang == 0 || (bDepuisBorne && candidat > depuis &&
+                      candidat.millisecondes % kMsParMinute == depuis.millisecondes % kMsParMinute);
     if (!bBorneRetenue || !motif || !motif->bCorrespond(candidat)) {
         do {
             if (!bOccurrenceSuivante(candidat)) return false;

@@ -1,9 +1,12 @@
-// tests/planning/records/event_test.cpp: the reminders of an event, as the language edits them.
+// tests/planning/records/event_test.cpp: the reminders of an event, as the language edits them, its calendar, and the
+// language's view of a link.
 #include <gtest/gtest.h>
 
 #include "abi/vm_collections.h"
+#include "planning/events/calendar.h"
 #include "planning/events/event.h"
 #include "planning/events/reminder.h"
+#include "planning/links/link.h"
 #include "runtime/errors/error.h"
 
 namespace zo::test {
@@ -38,6 +41,47 @@ TEST(EventReminders, RefusePositionsThatTheyDoNotHave) {
     EXPECT_EQ(editor->veInsereNouveau(1, call), EStatutVM::Succes);
     EXPECT_EQ(editor->veDeplace(0, 1), EStatutVM::Succes);
     EXPECT_EQ(reminders->vpiGetItem(1, call), reminder);
+}
+
+// A copy takes every value of its source, and a later change of either leaves the other as it was.
+TEST(EventValues, ACopyTakesEveryValue) {
+    CXError error;
+    const STAppel call{nullptr, error};
+    const auto calendar = Cree<CCalendrier>(), copied = Cree<CCalendrier>();
+    EXPECT_EQ(static_cast<int32_t>(calendar->nGetNombre()), -72'498'978) << "not set";
+    EXPECT_EQ(std::u16string_view(calendar->pszGetTexte4()), u"");
+    calendar->SetNombre(7);
+    calendar->SetTexte1(u"one");
+    calendar->SetTexte2(u"two");
+    calendar->SetTexte3(u"three");
+    calendar->SetTexte4(u"four");
+    copied->vCopieDepuis(*calendar, call);
+    copied->SetTexte1(u"changed");
+    const auto texts = [](const CCalendrier& c) {
+        return sVersUTF8(
+            sConcatene({c.pszGetTexte1(), u" ", c.pszGetTexte2(), u" ", c.pszGetTexte3(), u" ", c.pszGetTexte4()}));
+    };
+    EXPECT_EQ(texts(*calendar), "one two three four");
+    EXPECT_EQ(texts(*copied), "changed two three four");
+    EXPECT_EQ(copied->nGetNombre(), 7u);
+
+    const auto reminder = Cree<CRappel>(), copiedReminder = Cree<CRappel>();
+    reminder->SetValeur1(3);
+    reminder->SetValeur2(-4);
+    copiedReminder->vCopieDepuis(*reminder, call);
+    EXPECT_EQ(std::pair(copiedReminder->nGetValeur1(), copiedReminder->nGetValeur2()), std::pair(3, -4));
+
+    const auto link = Cree<CLienGantt>(), copiedLink = Cree<CLienGantt>();
+    link->SetTypeLien(EGenreLien::DebutFin);
+    link->SetTypeLien(EGenreLien{4});
+    EXPECT_EQ(link->nGetTypeLien(), EGenreLien::DebutFin) << "an unknown kind is ignored";
+    link->SetPredecesseur(u"A");
+    link->SetSuccesseur(u"B");
+    copiedLink->vCopieDepuis(*link, call);
+    copiedLink->SetPredecesseur(u"C");
+    EXPECT_EQ(std::u16string_view(link->pszGetPredecesseur()), u"A");
+    EXPECT_EQ(std::u16string_view(copiedLink->pszGetSuccesseur()), u"B");
+    EXPECT_EQ(copiedLink->nGetTypeLien(), EGenreLien::DebutFin);
 }
 
 }  // namespace

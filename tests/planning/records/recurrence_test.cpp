@@ -157,6 +157,8 @@ TEST(Recurrence, AnOccurrenceMayStartWhereThePreviousOneEnds) {
         {"20240305 0800", u"*", {"20240305 0800", "20240305 0900", "20240305 1000"}},
         {"20240305 0930", u"*", {"20240305 0800", "20240305 1000", "20240305 1200"}},
         {"20240305 0900", u"8-9", {"20240305 0800", "20240305 0900", "20240306 0800"}},
+        // Half a second over the hour: the next one on the hour would overlap, and none lies a fraction past it.
+        {"20240305 090000500", u"*", {"20240305 0800", "20240305 1000", "20240305 1200"}},
     };
     for (const auto& c : cases) {
         Series series("20240305 0800", EGenreRepetition::Motif);
@@ -218,6 +220,20 @@ TEST(Recurrence, ARefusedTextLeavesTheRuleWorking) {
     EXPECT_TRUE(series.repetition.SetJoursSemaine(u"lundi", nullptr));
     EXPECT_FALSE(series.repetition.SetJoursSemaine(u"8", nullptr));
     EXPECT_EQ(series.first(2).back(), "20240311 0900");
+}
+
+// How days combine is a pattern's setting: changing it makes the rule a pattern again, compiled with it.
+TEST(Recurrence, ChangingHowDaysCombineMakesAPattern) {
+    Series series("20240305 1430", EGenreRepetition::Motif);
+    ASSERT_TRUE(series.repetition.SetJoursMois(u"13", nullptr));
+    ASSERT_TRUE(series.repetition.SetJoursSemaine(u"vendredi", nullptr));
+    ASSERT_TRUE(series.repetition.SetFrequence(EGenreRepetition::Hebdomadaire, nullptr));
+    series.repetition.SetModeJours(false);
+    EXPECT_EQ(series.rule.genre, EGenreRepetition::Motif);
+    EXPECT_THAT(series.first(2), ElementsAre("20240913 1430", "20241213 1430")) << "Fridays the 13th";
+    series.repetition.SetFrequence(EGenreRepetition::Hebdomadaire, nullptr);
+    series.repetition.SetModeJours(false);
+    EXPECT_EQ(series.rule.genre, EGenreRepetition::Hebdomadaire) << "an unchanged setting changes nothing";
 }
 
 TEST(Recurrence, AClearedTextLeavesThePattern) {
