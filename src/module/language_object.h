@@ -28,14 +28,16 @@ public:
     virtual void vCopieDepuis(const Classe& source, const STAppel& appel) = 0;
 
 private:
-    /// False when the source is of another class, or when the copy left an error; one that the call already had says
-    /// nothing of the copy.
+    /// False when the source is of another class, or when the copy left an error. The copy reports into an error of its
+    /// own: one that the call already had says nothing of it, and stays when the copy is made.
     bool vbCopieObjet(CObjetVM& source, const STAppel& appel) final {
         const auto* pareil = dynamic_cast<const Classe*>(&source);
         if (!pareil) return false;
-        const bool bDejaEnErreur = appel.erreur.bEnErreur();
-        vCopieDepuis(*pareil, appel);
-        return bDejaEnErreur || !appel.erreur.bEnErreur();
+        CXError sienne(appel.erreur.nGetFamille());
+        vCopieDepuis(*pareil, {appel.vm, sienne});
+        if (!sienne.bEnErreur()) return true;
+        appel.erreur = std::move(sienne);
+        return false;
     }
 };
 

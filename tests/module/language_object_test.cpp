@@ -21,7 +21,11 @@ using host::machine;
 
 struct Shape : CObjetLangage<Shape, ETypeModele::DiagForme> {
     int width = 0;
-    void vCopieDepuis(const Shape& source, const STAppel&) override { width = source.width; }
+    /// A negative width is refused, and leaves this one as it was.
+    void vCopieDepuis(const Shape& source, const STAppel& appel) override {
+        if (source.width < 0) return appel.erreur.SetErreur(EErreur::ValeurInvalide, source.width);
+        width = source.width;
+    }
 };
 
 struct Oval : Shape {
@@ -62,6 +66,32 @@ TEST_F(LanguageObject, KnowsItsTypeAndItself) {
     EXPECT_TRUE(shape->vbEstIdentique(*shape));
     EXPECT_FALSE(shape->vbEstIdentique(*Cree<Shape>()));
     EXPECT_FALSE(shape->bEstPartage());
+}
+
+/// A copy answers whether it was made, whatever the call's error held before: an error that it had already is kept
+/// when the copy is made, and gives way to the copy's own when it is not.
+TEST_F(LanguageObject, ACopyAnswersWhetherItWasMadeWhateverTheCallHeldBefore) {
+    const struct {
+        const char* what;
+        int width;
+        bool earlier, made;
+        EErreur left;
+    } cases[] = {
+        {"a copy", 3, false, true, EErreur::Aucune},
+        {"a copy under an earlier error", 4, true, true, EErreur::ObjetNonAttache},
+        {"a refused copy", -1, false, false, EErreur::ValeurInvalide},
+        {"a refused copy under an earlier error", -1, true, false, EErreur::ValeurInvalide},
+    };
+    for (const auto& c : cases) {
+        const auto source = Cree<Shape>(), target = Cree<Shape>();
+        source->width = c.width;
+        target->width = 9;
+        CXError error;
+        if (c.earlier) error.SetErreur(EErreur::ObjetNonAttache);
+        EXPECT_EQ(target->bCopie(*source, {nullptr, error}), c.made) << c.what;
+        EXPECT_EQ(target->width, c.made ? c.width : 9) << c.what;
+        EXPECT_EQ(error.eGetCode(), c.left) << c.what;
+    }
 }
 
 TEST_F(LanguageObject, IsCreatedByDescriptorAndRaisesInTheInnermostCall) {
