@@ -2,10 +2,7 @@
 #include "runtime/files/file_utils.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "platform/guid.h"
 #include "platform/last_error.h"
@@ -13,6 +10,7 @@
 #include "runtime/scope_exit.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zo {
@@ -62,14 +60,7 @@ TEST_F(Files, AReadOnlyFileIsNotReplacedThoughItsFolderAllowsIt) {
 TEST_F(Files, ASaveThatRunsOutOfRoomLeavesNoTrace) {
     test::writeFile(folder / "old", "old");
     {
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const CEnSortie restore([limit, handler = std::signal(SIGXFSZ, SIG_IGN)] {
-            setrlimit(RLIMIT_FSIZE, &limit);
-            std::signal(SIGXFSZ, handler);
-        });
-        limit.rlim_cur = 1000;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        const test::FileSizeLimit limit(1000);
         for (const auto name : {u"old", u"new"}) bEcritFichierEntier(std::vector<uint8_t>(2000), in(name), &error);
     }
     EXPECT_THAT(error.Champs().messages, ElementsAre(EMessage{28008}));

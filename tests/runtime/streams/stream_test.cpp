@@ -1,21 +1,19 @@
 // tests/runtime/streams/stream_test.cpp: the streams over files, memory and delivered files.
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <atomic>
-#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <thread>
 
 #include "platform/last_error.h"
-#include "runtime/scope_exit.h"
 #include "runtime/streams/file_facade.h"
 #include "runtime/streams/provider_stream.h"
 #include "runtime/streams/stream_adaptor.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
 #include "tests/support/failing_stream.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/handed_file.h"
 #include "tests/support/temporary_folder.h"
 
@@ -229,14 +227,7 @@ TEST_F(FileStream, ABufferedWriteStoppedPartWayKeepsWhatIsLeft) {
     CXStreamFichierTampon buffered(8);
     ASSERT_TRUE(open(buffered, CreeToujours) && buffered.bEcrit(bytes("abcdef")));
     {
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const CEnSortie restore([limit, handler = std::signal(SIGXFSZ, SIG_IGN)] {
-            setrlimit(RLIMIT_FSIZE, &limit);
-            std::signal(SIGXFSZ, handler);
-        });
-        limit.rlim_cur = 4;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        const test::FileSizeLimit limit(4);
         EXPECT_FALSE(buffered.bVideTampons());
     }
     EXPECT_EQ(test::readFile(path), "abcd");
