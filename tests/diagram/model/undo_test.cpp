@@ -301,6 +301,20 @@ TEST_F(DiagramUndo, ASelectionSideNotAbove0Becomes1) {
     EXPECT_EQ(shape.BoiteStockee(), (CRectF{0, 0, 1, 1}));
 }
 
+// As the element's own setter, any value but 0 gives the shadow, which is stored as 1.
+TEST_F(DiagramUndo, ASelectionShadowIsOnForAnyValueBut0) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    editor.selection->CopieSelection({Ref(&shape)});
+    const struct {
+        int32_t given;
+        uint32_t stored;
+    } cases[] = {{2, 1}, {0, 0}, {1, 1}, {-1, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        SetOmbreSelection(*editor.selection, c.given);
+        EXPECT_EQ(shape.ombre, c.stored) << c.given;
+    }
+}
+
 // A size given through the selection ends the automatic one, as the element's own setter does, even when it is the
 // size already held: a picture set later keeps it. A place leaves it on.
 TEST_F(DiagramUndo, ASizeThroughTheSelectionEndsTheAutomaticOne) {
