@@ -200,6 +200,9 @@ void CDiagLien::vReinitialiseElement() {
     m_debut->Reinitialise({boite.x, boite.dBas()});
     m_fin->Reinitialise({boite.dDroite(), boite.y});
     VidePointsDePassage();
+    // The box follows the ends, as after any change of them: left at the new element's, it would be computed anew by
+    // the next change of the text, and an undo of that change would not give it back.
+    RecalculeLien();
 }
 
 void CDiagLien::vSetParent(CDiagGroupe* parent) {

@@ -70,6 +70,7 @@ TEST_F(Attachment, IsLostByAResetThatGivesANewLink) {
     link->vReinitialise(call);
     const auto fresh = Cree<CDiagLien>();
     fresh->SetIndex(link->nGetIndex());  // Its place in the drawing order stays.
+    fresh->RecalculeLien();              // And its box fits its route, as in a diagram.
     EXPECT_EQ(recordOf(*link), recordOf(*fresh));
     EXPECT_EQ(linksOf(*first) + linksOf(*second), 0u);
     EXPECT_EQ(&link->Debut(), held.get()) << "the end that the language holds stays the link's";

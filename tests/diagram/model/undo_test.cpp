@@ -1334,6 +1334,30 @@ TEST_F(DiagramUndo, AnUndoneTextEditLeavesTheRestOfAGroupAsItWas) {
     EXPECT_TRUE(diagram.Octets() == before);
 }
 
+// A link's box follows its text, so that an edit of the text computes it anew: the language's changes of a link must
+// leave it computed, or the undo of the edit would not give back what the edit found.
+TEST_F(DiagramUndo, AnUndoneTextEditGivesBackALinkThatTheLanguageChanged) {
+    CDiagForme& from = add(root, {0, 0, 50, 50});
+    CDiagForme& to = add(root, {300, 0, 50, 50});
+    const struct {
+        const char* change;
+        std::function<void(CDiagLien&)> make;
+    } cases[] = {
+        {"reset", [&](CDiagLien& link) { link.vReinitialise(call.frame()); }},
+        {"assignment", [&](CDiagLien& link) { link.vCopieDepuis(join(root, to, from), call.frame()); }},
+    };
+    for (const auto& c : cases) {
+        CDiagLien& link = join(root, from, to);
+        c.make(link);
+        const Bytes before = diagram.Octets();
+        const STContenuTexte old = link.Texte().Contenu();
+        link.Texte().SetTexteBrut(u"typed", {40, 12});
+        editor.Portee().ExecuteCommande(Cree<CCommandeTexte>(link, old));
+        editor.undo();
+        EXPECT_TRUE(diagram.Octets() == before) << c.change;
+    }
+}
+
 TEST_F(DiagramUndo, TheOutermostScopeMakesOneStep) {
     CDiagForme& shape = add(root, {0, 0, 10, 10});
     editor.Portee().TerminePorteeModification();
