@@ -176,8 +176,15 @@ CPointF CDiagExtremite::GetPositionAncrage() const {
 
 CPointF CDiagExtremite::GetPositionAncrageBrute() const {
     CPointF position = m_position;
-    if (bEstAttachee()) m_pointDAttache->bGetPositionDans(m_pLien ? m_pLien->pclGetParent() : nullptr, position);
+    if (bSuitPointDAttache()) m_pointDAttache->bGetPositionDans(m_pLien ? m_pLien->pclGetParent() : nullptr, position);
     return position;
+}
+
+bool CDiagExtremite::bSuitPointDAttache() const {
+    if (!bEstAttachee()) return false;
+    const CDiagramme* ici = m_pLien ? m_pLien->vpclGetDiagramme() : nullptr;
+    const CDiagForme* element = m_pointDAttache->pclGetElement();
+    return !ici || !element || element->vpclGetDiagramme() == ici;
 }
 
 CPointF CDiagExtremite::PlaceTenue(CPointF position) const {
@@ -205,12 +212,12 @@ void CDiagExtremite::RejointPointDAttache() {
 }
 
 void CDiagExtremite::CalculeCoteAttache() {
-    if (bEstAttachee()) m_eCote = eCoteDuPourcent(m_pointDAttache->GetPositionPourcent());
+    if (bSuitPointDAttache()) m_eCote = eCoteDuPourcent(m_pointDAttache->GetPositionPourcent());
 }
 
 void CDiagExtremite::AjusteExtremiteContour() {
     const CDiagForme* element = pclGetElementAttache();
-    if (!element || !bEstAttachee() || m_eModeAttache == EModeAttache::SurPoint) return;
+    if (!element || !bSuitPointDAttache() || m_eModeAttache == EModeAttache::SurPoint) return;
     const bool bAutomatique = m_eModeAttache == EModeAttache::Automatique;
     if (bAutomatique && !m_pointDAttache->bEstInterieur()) return;
 

@@ -141,6 +141,10 @@ private:
     void RelieParIdentifiant(EEffetAttache effet);
     bool bModifieCoordonnee(double CPointF::*coordonnee, double valeur, CXError& erreur);
 
+    /// Whether the end is attached and follows its point: an element that the language has taken out of the link's
+    /// diagram leaves it where it was, as its own changes do (`CDiagPointDAttache::RecalculeLiens`).
+    bool bSuitPointDAttache() const;
+
     // The steps of `CDiagLien::RecalculeLien`.
     void RejointPointDAttache();
     void CalculeCoteAttache();
