@@ -1319,19 +1319,31 @@ TEST_F(DiagramUndo, AGroupIsRestoredInPlace) {
     EXPECT_TRUE(shape.opacite == 0 && shape.Bordure().trait.epaisseur == 3 && shape.Fond().couleur == 0xFFFFFF);
 }
 
-TEST_F(DiagramUndo, AnUndoneTextEditLeavesTheRestOfAGroupAsItWas) {
-    auto& group = add<CDiagGroupe>(root, {0, 0, 200, 100});
-    const Ref<CDiagForme> outside(&add(root, {400, 0, 50, 50}));
-    join(group, add(group, {0, 0, 50, 50}), *outside);
-    // Taken out by the language, the shape moves the link no more.
-    ASSERT_EQ(root.veSupprime(1, call.frame()), EStatutVM::Succes);
-    outside->DeplaceElement(0, 300);
-    const Bytes before = diagram.Octets();
-    const STContenuTexte old = group.Texte().Contenu();
-    group.Texte().SetTexteBrut(u"typed", {40, 12});
-    editor.Portee().ExecuteCommande(Cree<CCommandeTexte>(group, old));
-    editor.undo();
-    EXPECT_TRUE(diagram.Octets() == before);
+// The links that an element holds or that hang on it need not be as a computation now gives them: the language may
+// have put a passage point on one, which it follows only at its next change. The text edit changes none of them.
+TEST_F(DiagramUndo, AnUndoneTextEditLeavesTheLinksOfTheElementAsTheyWere) {
+    const struct {
+        const char* links;
+        bool inGroup;
+    } cases[] = {{"that it holds", true}, {"that hang on it", false}};
+    for (const auto& c : cases) {
+        diagram.Vide();
+        editor.done.clear();
+        CDiagGroupe& group = c.inGroup ? add<CDiagGroupe>(root, {0, 0, 200, 100}) : root;
+        CDiagForme& from = add(group, {0, 0, 50, 50});
+        CDiagForme& edited = c.inGroup ? group : from;
+        CDiagLien& link = join(group, from, add(root, {400, 0, 50, 50}));
+        uint32_t count = 0;
+        ASSERT_EQ(Cree<CCollectionPointsDePassageVM>(link.CreeCollectionPointsDePassage())
+                      ->veAjoute(*Cree<CDiagPointDePassage>(nullptr, CPointF{200, 300}), count, call.frame()),
+                  EStatutVM::Succes);
+        const Bytes before = diagram.Octets();
+        const STContenuTexte old = edited.Texte().Contenu();
+        edited.Texte().SetTexteBrut(u"typed", {40, 12});
+        editor.Portee().ExecuteCommande(Cree<CCommandeTexte>(edited, old));
+        editor.undo();
+        EXPECT_TRUE(diagram.Octets() == before) << c.links;
+    }
 }
 
 // A link's box follows its text, so that an edit of the text computes it anew: the language's changes of a link must
