@@ -62,8 +62,8 @@ TEST_F(Attachment, IsNotMadeToAShapeOfAnotherDiagram) {
     EXPECT_EQ(other->Fin().pclGetElementAttache(), loose.get());
 }
 
-// The end joins the shape as it is attached, though the shape is in no diagram yet, and the diagram that takes the shape
-// then reads back as it was saved.
+// The end joins the shape as it is attached, though the shape is in no diagram yet, and the diagram that takes the
+// shape then reads back as it was saved.
 TEST_F(Attachment, JoinsAShapeThatIsInNoDiagramYet) {
     const struct {
         CPointF percent, end;
