@@ -189,6 +189,9 @@ void CDiagLien::vCopieElement(const CDiagForme& source) {
         CopieDepuis(*lien);
     else
         CDiagForme::CopieDepuis(source);
+    // The box follows the ends, which the copy sets free where they were cut, or leaves as they were for a shape's box:
+    // as after a reset, the next change of the text would compute it anew, and its undo would not give it back.
+    RecalculeLien();
 }
 
 void CDiagLien::vReinitialiseElement() {

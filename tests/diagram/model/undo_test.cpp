@@ -1357,6 +1357,13 @@ TEST_F(DiagramUndo, AnUndoneTextEditGivesBackALinkThatTheLanguageChanged) {
     } cases[] = {
         {"reset", [&](CDiagLien& link) { link.vReinitialise(call.frame()); }},
         {"assignment", [&](CDiagLien& link) { link.vCopieDepuis(join(root, to, from), call.frame()); }},
+        {"assignment of a link cut by the outlines",
+         [&](CDiagLien& link) {
+             CDiagLien& cut = add<CDiagLien>(root, {0, 0, 100, 100});
+             attach(cut.Debut(), from, {50, 50}), attach(cut.Fin(), to, {50, 50});
+             link.vCopieDepuis(cut, call.frame());
+         }},
+        {"assignment of a shape", [&](CDiagLien& link) { link.vCopieDepuis(to, call.frame()); }},
     };
     for (const auto& c : cases) {
         CDiagLien& link = join(root, from, to);
