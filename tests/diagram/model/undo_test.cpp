@@ -1364,6 +1364,8 @@ TEST_F(DiagramUndo, AnUndoneTextEditGivesBackALinkThatTheLanguageChanged) {
              link.vCopieDepuis(cut, call.frame());
          }},
         {"assignment of a shape", [&](CDiagLien& link) { link.vCopieDepuis(to, call.frame()); }},
+        {"border width", [&](CDiagLien& link) { link.Bordure().SetEpaisseur(6); }},
+        {"end style", [&](CDiagLien& link) { link.Fin().ModifieStyle(EStyleExtremite::Rond); }},
     };
     for (const auto& c : cases) {
         CDiagLien& link = join(root, from, to);
