@@ -448,8 +448,9 @@ bool bEndsHangOnElementsInside(CDiagramme& diagram) {
         const CDiagLien* link = element.vpclCommeLien();
         if (!link) return;
         for (const CDiagExtremite* end : {&link->Debut(), &link->Fin()}) {
+            // No point without an element either: that of an element that is gone, which no file would name.
             const CDiagForme* owner = end->pclGetElementAttache();
-            inside = inside && (!owner || owner->vpclGetDiagramme() == &diagram);
+            inside = inside && (!end->pclGetPointDAttache() || (owner && owner->vpclGetDiagramme() == &diagram));
         }
     });
     return inside;

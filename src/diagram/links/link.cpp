@@ -189,6 +189,9 @@ void CDiagLien::vCopieElement(const CDiagForme& source) {
         CopieDepuis(*lien);
     else
         CDiagForme::CopieDepuis(source);
+    // The box follows the ends, which the copy sets free where they were cut, or leaves as they were for a shape's box:
+    // as after a reset, the next change of the text would compute it anew, and its undo would not give it back.
+    RecalculeLien();
 }
 
 void CDiagLien::vReinitialiseElement() {
@@ -200,6 +203,9 @@ void CDiagLien::vReinitialiseElement() {
     m_debut->Reinitialise({boite.x, boite.dBas()});
     m_fin->Reinitialise({boite.dDroite(), boite.y});
     VidePointsDePassage();
+    // The box follows the ends, as after any change of them: left at the new element's, it would be computed anew by
+    // the next change of the text, and an undo of that change would not give it back.
+    RecalculeLien();
 }
 
 void CDiagLien::vSetParent(CDiagGroupe* parent) {

@@ -117,7 +117,18 @@ void CDiagExtremite::SetPointDAttache(CDiagPointDAttache* point, EEffetAttache e
     TientPointDAttache(point);
     if (effet == EEffetAttache::PrendIdentifiant)
         m_nIdentifiant = point ? point->nGetIdentifiant() : CDiagPointDAttache::kSansIdentifiant;
-    if (effet != EEffetAttache::Aucun) m_pLien->NotifieEtRecalculeLien(EMoment::Apres);
+    if (effet != EEffetAttache::Aucun) RejointApresAttache();
+}
+
+void CDiagExtremite::RejointApresAttache() {
+    const bool bAvant = std::exchange(m_bRejoint, true);
+    try {
+        m_pLien->NotifieEtRecalculeLien(EMoment::Apres);
+    } catch (...) {
+        m_bRejoint = bAvant;
+        throw;
+    }
+    m_bRejoint = bAvant;
 }
 
 void CDiagExtremite::RelieParIdentifiant(EEffetAttache effet) {
@@ -145,7 +156,7 @@ void CDiagExtremite::ReplaceAttache(const STPositionAttache& cible, CDiagPointDA
     SetPointDAttache(point, EEffetAttache::Aucun);
     m_position = cible.position;
     m_nIdentifiant = cible.identifiant;
-    if (m_pLien) m_pLien->NotifieEtRecalculeLien(EMoment::Apres);
+    if (m_pLien) RejointApresAttache();
 }
 
 Ref<CDiagPointDAttache> CDiagExtremite::pclCreePointDAttacheAttente() {
@@ -176,8 +187,16 @@ CPointF CDiagExtremite::GetPositionAncrage() const {
 
 CPointF CDiagExtremite::GetPositionAncrageBrute() const {
     CPointF position = m_position;
-    if (bEstAttachee()) m_pointDAttache->bGetPositionDans(m_pLien ? m_pLien->pclGetParent() : nullptr, position);
+    if (bSuitPointDAttache()) m_pointDAttache->bGetPositionDans(m_pLien ? m_pLien->pclGetParent() : nullptr, position);
     return position;
+}
+
+bool CDiagExtremite::bSuitPointDAttache() const {
+    if (!bEstAttachee()) return false;
+    if (m_bRejoint) return true;
+    const CDiagramme* ici = m_pLien ? m_pLien->vpclGetDiagramme() : nullptr;
+    const CDiagForme* element = m_pointDAttache->pclGetElement();
+    return !ici || !element || element->vpclGetDiagramme() == ici;
 }
 
 CPointF CDiagExtremite::PlaceTenue(CPointF position) const {
@@ -205,12 +224,12 @@ void CDiagExtremite::RejointPointDAttache() {
 }
 
 void CDiagExtremite::CalculeCoteAttache() {
-    if (bEstAttachee()) m_eCote = eCoteDuPourcent(m_pointDAttache->GetPositionPourcent());
+    if (bSuitPointDAttache()) m_eCote = eCoteDuPourcent(m_pointDAttache->GetPositionPourcent());
 }
 
 void CDiagExtremite::AjusteExtremiteContour() {
     const CDiagForme* element = pclGetElementAttache();
-    if (!element || !bEstAttachee() || m_eModeAttache == EModeAttache::SurPoint) return;
+    if (!element || !bSuitPointDAttache() || m_eModeAttache == EModeAttache::SurPoint) return;
     const bool bAutomatique = m_eModeAttache == EModeAttache::Automatique;
     if (bAutomatique && !m_pointDAttache->bEstInterieur()) return;
 

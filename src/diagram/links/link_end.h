@@ -141,6 +141,14 @@ private:
     void RelieParIdentifiant(EEffetAttache effet);
     bool bModifieCoordonnee(double CPointF::*coordonnee, double valeur, CXError& erreur);
 
+    /// Whether the end is attached and follows its point: an element that the language has taken out of the link's
+    /// diagram leaves it where it was, as its own changes do (`CDiagPointDAttache::RecalculeLiens`), once the end has
+    /// joined it.
+    bool bSuitPointDAttache() const;
+    /// The second moment of a change of attachment, in which the end joins its point wherever that lies: the language
+    /// may attach a link to a shape that it has not added yet.
+    void RejointApresAttache();
+
     // The steps of `CDiagLien::RecalculeLien`.
     void RejointPointDAttache();
     void CalculeCoteAttache();
@@ -156,6 +164,7 @@ private:
     EStyleExtremite m_eStyle = EStyleExtremite::FlecheEncochee;
     EModeAttache m_eModeAttache = EModeAttache::Automatique;
     EBoutLien m_eBout;
+    bool m_bRejoint = false;  ///< During `RejointApresAttache`.
 };
 
 }  // namespace zo

@@ -88,6 +88,7 @@ void CDiagBibliotheque::CopieDepuis(const CDiagBibliotheque& source) {
 void CDiagBibliotheque::vReinitialise(const STAppel&) {
     m_sNom.clear();
     m_contenu->VideEnfants();
+    SignaleModification();
 }
 
 }  // namespace zo

@@ -136,7 +136,7 @@ int32_t nGetOmbreCommune(const CDiagSelection& selection) {
 }
 
 void SetOmbreSelection(CDiagSelection& selection, int32_t ombre) {
-    SetAspect(selection, &CDiagForme::ombre, ombre == 1);
+    SetAspect(selection, &CDiagForme::ombre, ombre != 0);
 }
 
 double dGetDiametreCoinCommun(const CDiagSelection& selection) {

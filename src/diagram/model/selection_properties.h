@@ -30,7 +30,7 @@ bool bSetRotationSelection(CDiagSelection& selection, double angle);
 int32_t nGetOpaciteCommune(const CDiagSelection& selection);
 void SetOpaciteSelection(CDiagSelection& selection, int32_t pourcent);
 int32_t nGetOmbreCommune(const CDiagSelection& selection);
-/// Only 1 gives a shadow.
+/// Any value but 0 gives a shadow, and is stored as 1, as the element's own setter stores it.
 void SetOmbreSelection(CDiagSelection& selection, int32_t ombre);
 
 /// Unset as soon as an element is no rectangle.

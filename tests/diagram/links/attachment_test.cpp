@@ -62,6 +62,26 @@ TEST_F(Attachment, IsNotMadeToAShapeOfAnotherDiagram) {
     EXPECT_EQ(other->Fin().pclGetElementAttache(), loose.get());
 }
 
+// The end joins the shape as it is attached, though the shape is in no diagram yet, and the diagram that takes the
+// shape then reads back as it was saved.
+TEST_F(Attachment, JoinsAShapeThatIsInNoDiagramYet) {
+    const struct {
+        CPointF percent, end;
+    } cases[] = {{{0, 50}, {500, 550}}, {{50, 50}, {550.5, 500.5}}};  // The second is cut by the outline.
+    for (const auto& [percent, end] : cases) {
+        const auto other = add<CDiagLien>({0, 0, 100, 100});
+        const auto loose = Cree<CDiagRectangle>();
+        loose->SetRectangle({500, 500, 100, 100});
+        other->Fin().pclCreePointDAttacheAttente()->bCopie(loose->pclAjoutePointDAttache(percent, false), call);
+        EXPECT_THAT(other->Fin().GetPosition(), IsAt(end.x, end.y)) << percent.x;
+        diagram->AjouteElementDiagramme(loose);
+        const auto bytes = diagram->Octets();
+        const auto reread = Cree<CDiagramme>();
+        ASSERT_TRUE(reread->bChargeDepuisOctets(bytes, error));
+        EXPECT_TRUE(reread->Octets() == bytes) << percent.x;
+    }
+}
+
 TEST_F(Attachment, IsLostByAResetThatGivesANewLink) {
     link->CreeCollectionPointsDePassage().Insere(0, {200, 20});
     link->SetModeRoutage(EModeRoutage::Droit);
@@ -70,6 +90,7 @@ TEST_F(Attachment, IsLostByAResetThatGivesANewLink) {
     link->vReinitialise(call);
     const auto fresh = Cree<CDiagLien>();
     fresh->SetIndex(link->nGetIndex());  // Its place in the drawing order stays.
+    fresh->RecalculeLien();              // And its box fits its route, as in a diagram.
     EXPECT_EQ(recordOf(*link), recordOf(*fresh));
     EXPECT_EQ(linksOf(*first) + linksOf(*second), 0u);
     EXPECT_EQ(&link->Debut(), held.get()) << "the end that the language holds stays the link's";

@@ -1,6 +1,7 @@
 // tests/diagram/model/group_test.cpp: a group's frame, its list of children, and what it refuses.
 #include "diagram/commands/deletion.h"
 #include "diagram/commands/grouping.h"
+#include "diagram/commands/text_change.h"
 #include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
 #include "tests/diagram/links/linked_shapes.h"
@@ -527,6 +528,23 @@ TEST_F(DiagramGroups, AShapeThatIsRemovedAndAppendedAgainKeepsItsLinks) {
     ASSERT_EQ(append(root, *shape), EStatutVM::Succes);
     shape->DeplaceElement(0, 20);
     EXPECT_EQ(link.Debut().GetPosition(), (CPointF{100, 70}));
+}
+
+// Out of the diagram, the shape's changes are none of its steps: the link's own computations leave the end where the
+// shape left it, so that an undo of one of them gives back what it found.
+TEST_F(DiagramGroups, ALinkOnAShapeThatIsOutStaysWhereTheShapeLeftIt) {
+    const Ref<CDiagForme> shape(&add(root, {0, 0, 100, 100}));
+    CDiagLien& link = join(root, *shape, add(root, {300, 100, 100, 100}));
+    ASSERT_EQ(root.veSupprime(0, call.frame()), EStatutVM::Succes);
+    shape->DeplaceElement(0, 20);
+    const CPointF start = link.Debut().GetPosition();
+    const Bytes before = diagram.Octets();
+    const STContenuTexte old = link.Texte().Contenu();
+    link.Texte().SetTexteBrut(u"typed", {40, 12});
+    EXPECT_EQ(link.Debut().GetPosition(), start);
+    editor.Portee().ExecuteCommande(Cree<CCommandeTexte>(link, old));
+    editor.undo();
+    EXPECT_TRUE(diagram.Octets() == before);
 }
 
 TEST_F(DiagramGroups, AChangeOfStyleRepaintsAChildOutsideTheBox) {

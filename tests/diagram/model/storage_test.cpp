@@ -590,6 +590,26 @@ TEST_F(DiagramStorage, LibrariesSortTheirModelsAndSaveThemInAColumn) {
     EXPECT_THAT(sides(child(2).vGetRectangle()), ElementsAre(0, 256, 110, 10));
 }
 
+TEST_F(DiagramStorage, EveryChangeOfALibraryTellsTheEditor) {
+    const auto library = Cree<CDiagBibliotheque>(&editor);
+    const auto other = Cree<CDiagBibliotheque>();
+    add(other->Contenu(), {0, 0, 10, 10});
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"name", [&] { library->SetNom(u"shapes"); }},
+        {"assignment", [&] { library->vCopieDepuis(*other, call.frame()); }},
+        {"reset", [&] { library->vReinitialise(call.frame()); }},
+    };
+    for (const auto& c : cases) {
+        editor.log.clear();
+        c.make();
+        EXPECT_THAT(editor.log, ElementsAre("libraries")) << c.change;
+    }
+    EXPECT_TRUE(library->sGetNom().empty() && library->Contenu().Enfants().empty());
+}
+
 TEST_F(DiagramStorage, SelectionsAreStoredWholeOrByReference) {
     addEveryKind(diagram);
     editor.selection->CopieSelection({root.Enfants()[2], root.Enfants()[7], root.Enfants()[0]});

@@ -301,6 +301,20 @@ TEST_F(DiagramUndo, ASelectionSideNotAbove0Becomes1) {
     EXPECT_EQ(shape.BoiteStockee(), (CRectF{0, 0, 1, 1}));
 }
 
+// As the element's own setter, any value but 0 gives the shadow, which is stored as 1.
+TEST_F(DiagramUndo, ASelectionShadowIsOnForAnyValueBut0) {
+    CDiagForme& shape = add(root, {0, 0, 100, 100});
+    editor.selection->CopieSelection({Ref(&shape)});
+    const struct {
+        int32_t given;
+        uint32_t stored;
+    } cases[] = {{2, 1}, {0, 0}, {1, 1}, {-1, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        SetOmbreSelection(*editor.selection, c.given);
+        EXPECT_EQ(shape.ombre, c.stored) << c.given;
+    }
+}
+
 // A size given through the selection ends the automatic one, as the element's own setter does, even when it is the
 // size already held: a picture set later keeps it. A place leaves it on.
 TEST_F(DiagramUndo, ASizeThroughTheSelectionEndsTheAutomaticOne) {
@@ -1305,19 +1319,64 @@ TEST_F(DiagramUndo, AGroupIsRestoredInPlace) {
     EXPECT_TRUE(shape.opacite == 0 && shape.Bordure().trait.epaisseur == 3 && shape.Fond().couleur == 0xFFFFFF);
 }
 
-TEST_F(DiagramUndo, AnUndoneTextEditLeavesTheRestOfAGroupAsItWas) {
-    auto& group = add<CDiagGroupe>(root, {0, 0, 200, 100});
-    const Ref<CDiagForme> outside(&add(root, {400, 0, 50, 50}));
-    join(group, add(group, {0, 0, 50, 50}), *outside);
-    // Taken out by the language, the shape moves the link no more.
-    ASSERT_EQ(root.veSupprime(1, call.frame()), EStatutVM::Succes);
-    outside->DeplaceElement(0, 300);
-    const Bytes before = diagram.Octets();
-    const STContenuTexte old = group.Texte().Contenu();
-    group.Texte().SetTexteBrut(u"typed", {40, 12});
-    editor.Portee().ExecuteCommande(Cree<CCommandeTexte>(group, old));
-    editor.undo();
-    EXPECT_TRUE(diagram.Octets() == before);
+// The links that an element holds or that hang on it need not be as a computation now gives them: the language may
+// have put a passage point on one, which it follows only at its next change. The text edit changes none of them.
+TEST_F(DiagramUndo, AnUndoneTextEditLeavesTheLinksOfTheElementAsTheyWere) {
+    const struct {
+        const char* links;
+        bool inGroup;
+    } cases[] = {{"that it holds", true}, {"that hang on it", false}};
+    for (const auto& c : cases) {
+        diagram.Vide();
+        editor.done.clear();
+        CDiagGroupe& group = c.inGroup ? add<CDiagGroupe>(root, {0, 0, 200, 100}) : root;
+        CDiagForme& from = add(group, {0, 0, 50, 50});
+        CDiagForme& edited = c.inGroup ? group : from;
+        CDiagLien& link = join(group, from, add(root, {400, 0, 50, 50}));
+        uint32_t count = 0;
+        ASSERT_EQ(Cree<CCollectionPointsDePassageVM>(link.CreeCollectionPointsDePassage())
+                      ->veAjoute(*Cree<CDiagPointDePassage>(nullptr, CPointF{200, 300}), count, call.frame()),
+                  EStatutVM::Succes);
+        const Bytes before = diagram.Octets();
+        const STContenuTexte old = edited.Texte().Contenu();
+        edited.Texte().SetTexteBrut(u"typed", {40, 12});
+        editor.Portee().ExecuteCommande(Cree<CCommandeTexte>(edited, old));
+        editor.undo();
+        EXPECT_TRUE(diagram.Octets() == before) << c.links;
+    }
+}
+
+// A link's box follows its text, so that an edit of the text computes it anew: the language's changes of a link must
+// leave it computed, or the undo of the edit would not give back what the edit found.
+TEST_F(DiagramUndo, AnUndoneTextEditGivesBackALinkThatTheLanguageChanged) {
+    CDiagForme& from = add(root, {0, 0, 50, 50});
+    CDiagForme& to = add(root, {300, 0, 50, 50});
+    const struct {
+        const char* change;
+        std::function<void(CDiagLien&)> make;
+    } cases[] = {
+        {"reset", [&](CDiagLien& link) { link.vReinitialise(call.frame()); }},
+        {"assignment", [&](CDiagLien& link) { link.vCopieDepuis(join(root, to, from), call.frame()); }},
+        {"assignment of a link cut by the outlines",
+         [&](CDiagLien& link) {
+             CDiagLien& cut = add<CDiagLien>(root, {0, 0, 100, 100});
+             attach(cut.Debut(), from, {50, 50}), attach(cut.Fin(), to, {50, 50});
+             link.vCopieDepuis(cut, call.frame());
+         }},
+        {"assignment of a shape", [&](CDiagLien& link) { link.vCopieDepuis(to, call.frame()); }},
+        {"border width", [&](CDiagLien& link) { link.Bordure().SetEpaisseur(6); }},
+        {"end style", [&](CDiagLien& link) { link.Fin().ModifieStyle(EStyleExtremite::Rond); }},
+    };
+    for (const auto& c : cases) {
+        CDiagLien& link = join(root, from, to);
+        c.make(link);
+        const Bytes before = diagram.Octets();
+        const STContenuTexte old = link.Texte().Contenu();
+        link.Texte().SetTexteBrut(u"typed", {40, 12});
+        editor.Portee().ExecuteCommande(Cree<CCommandeTexte>(link, old));
+        editor.undo();
+        EXPECT_TRUE(diagram.Octets() == before) << c.change;
+    }
 }
 
 TEST_F(DiagramUndo, TheOutermostScopeMakesOneStep) {
