@@ -23,7 +23,17 @@ public:
         return tableau ? tableau->pclGetBordure(cote == Haut || cote == Bas ? InterieurH : InterieurV) : nullptr;
     }
     ITrame* piGetOmbrage() const override { return m_cellule.pclGetTrameCellule(); }
-    IBordure* piCreeBordure(ECoteBordure cote) override { return m_cellule.pclGetOuCreeBordureCellule(cote); }
+    /// A side that shows the table's inner border takes that border whole, its space and its theme colour with it.
+    IBordure* piCreeBordure(ECoteBordure cote) override {
+        const auto* interieure =
+            m_cellule.pclGetBordureCellule(cote) ? nullptr : dynamic_cast<const CElementW_Bordure*>(piGetBordure(cote));
+        if (interieure) {
+            auto copie = std::make_unique<CElementW_Bordure>(*interieure);
+            copie->cote = cote;
+            m_cellule.Assure(m_cellule.proprietes).AjouteBordure(std::move(copie));
+        }
+        return m_cellule.pclGetOuCreeBordureCellule(cote);
+    }
     ITrame* piCreeOmbrage() override { return m_cellule.pclGetOuCreeTrameCellule(); }
 
 private:

@@ -5,6 +5,7 @@
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/saved_properties.h"
 #include "ooxml/wordml/formatting/character_format_value.h"
+#include "ooxml/wordml/formatting/run_walk.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/numbering/level.h"
@@ -41,7 +42,7 @@ void PourChaqueCible(CJournalEdition& journal, IFormatCaractereResolu& format, c
 }
 
 /// With `bExact`, undo puts the properties back as they were, a value that they lacked included.
-void Ecrit(CJournalEdition& journal, const IFormatCaractereResolu& format, CElementW_rPr& propres,
+void Ecrit(CJournalEdition& journal, IFormatCaractereResolu& format, CElementW_rPr& propres,
            EProprieteCaractere propriete, const ValeurCaractere& valeur, bool bExact) {
     using enum EProprieteCaractere;
     if (bExact || propres.bEstDefini(propriete) || propriete == Style) {
@@ -52,9 +53,15 @@ void Ecrit(CJournalEdition& journal, const IFormatCaractereResolu& format, CElem
     }
     if ((propriete == Soulignement || propriete == CouleurSoulignement) && !propres.bEstDefini(propriete)) {
         // The two are one element, which hides the inherited one whole: a style too, whose underline comes from the
-        // style that it is based on.
+        // style that it is based on. Taken as that element holds it, its colour keeps its theme.
+        const auto* heritee =
+            dynamic_cast<const CElementW_rPr*>(pclChercheFormatEffectif(*format.pclGetElement(), Soulignement));
         const EProprieteCaractere autre = propriete == Soulignement ? CouleurSoulignement : Soulignement;
-        propres.SetValeurCaractere(autre, format.GetValeurCaractere(autre));
+        if (heritee) {
+            FusionneFormatCaractere(propres, nMasqueRun(EBitRun::Soulignement), *heritee);
+        } else {
+            propres.SetValeurCaractere(autre, format.GetValeurCaractere(autre));
+        }
     }
     // A value that the properties hold already is left as it is, so that its theme colour or theme font stays.
     if (!propres.bEstDefini(propriete) || propres.GetValeurCaractere(propriete) != valeur)
@@ -71,7 +78,7 @@ void EcritCaractere(CJournalEdition& journal, IFormatCaractereResolu& format, EP
     // paragraph's style, a label from its paragraph. The value that the style or level itself inherits, written back
     // by undo, would then override that.
     const bool bExact = element->pclEn<CElementW_style>() || element->pclEn<CElementW_lvl>();
-    PourChaqueCible(journal, format, [&](const IFormatCaractereResolu& effectif, CElementW_rPr& propres) {
+    PourChaqueCible(journal, format, [&](IFormatCaractereResolu& effectif, CElementW_rPr& propres) {
         Ecrit(journal, effectif, propres, propriete, valeur, bExact);
     });
 }

@@ -149,6 +149,18 @@ TEST(CharacterFormat, UnderlineColourKeepsTheInheritedUnderline) {
     EXPECT_EQ(xmlOf(doc.styles()), before);
 }
 
+// The colour that an underline takes from a style stays with its theme when the kind changes, and the other way round.
+TEST(CharacterFormat, AnUnderlineKeepsTheInheritedThemeColour) {
+    Document doc(R"(<p><pPr><pStyle val="P"/></pPr>{ab}</p>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort(R"(<docDefaults/><style type="paragraph" styleId="P"><name val="P"/><rPr>)"
+                            R"(<u val="single" color="4472C4" themeColor="accent1" themeShade="BF"/></rPr></style>)"));
+    });
+    const auto text = Cree<CMiseEnFormeDocElement>(doc.get(), std::vector<CElementOOXML*>{&doc.nth<CElementW_t>()});
+    expectOneExactStep(*doc, [&] { text->vModifie(Soulignement, ESoulignement::Double); });
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<u val="double" color="4472C4" themeColor="accent1" themeShade="BF"/>)"));
+}
+
 TEST(CharacterFormat, OfAStyleLeavesItsBaseAlone) {
     Styled doc;
     doc.styles().pclChercheStyle("List")->pclSetBaseSur(u"Base");

@@ -130,6 +130,22 @@ TEST(ParagraphLayout, AFrameLeavesWhatItDidNotChange) {
     EXPECT_THAT(doc.shown(), HasSubstr(R"(<left val="wave" color="auto" sz="23"/>)"));
 }
 
+// A cell's side that shows its table's inner border, and that a frame gives back as it read it, takes that border
+// whole.
+TEST(ParagraphLayout, ACellFrameKeepsTheTableBorders) {
+    Styled doc(R"(<tbl><tblPr><tblBorders><insideH val="dotted" sz="4" space="2" color="4472C4" themeColor="accent1"/>)"
+               R"(<insideV val="dotted" sz="4" space="2" color="4472C4" themeColor="accent1"/></tblBorders></tblPr>)"
+               R"(<tr><tc><p/></tc></tr></tbl><p/>)");
+    const auto layout = Cree<CMiseEnPageDocCellule>(CCibleFormat(doc.get(), &doc.nth<CElementW_tc>()));
+    const auto frame = Cree<CCadreVM>(&host::machine());
+    layout->vLitBordures(*frame);
+    frame->vpiGetTrait(ECoteCadre::Gauche)->vSetEpaisseur(1.0);
+    expectOneExactStep(*doc, [&] { layout->SetBorduresDuCadre(*frame); });
+    EXPECT_THAT(doc.shown(), HasSubstr(R"(<top val="dotted" color="4472C4" themeColor="accent1" sz="4" space="2"/>)"));
+    EXPECT_THAT(doc.shown(),
+                HasSubstr(R"(<left val="dotted" color="4472C4" themeColor="accent1" sz="23" space="2"/>)"));
+}
+
 TEST(ParagraphLayout, EveryBorderStyleHasItsLine) {
     using enum EStyleBordure;
     const struct {
