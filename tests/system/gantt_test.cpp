@@ -61,6 +61,12 @@ TEST_F(Gantt, FollowsWorkingDaysAndAbsences) {
     EXPECT_EQ(timeOf("A", task::kEnd), "13 20:00") << "back once it is over";
     EXPECT_EQ(call(kAddAbsence, {1, "20240110", "20240105"}).errorCode(), 700107u);
     EXPECT_EQ(call(kAddAbsence, {1, "20240110", "2024011599"}).errorCode(), 700008u);
+    // A number that names no resource of the chart changes nothing.
+    for (const int resource : {0, 9, -1}) {
+        EXPECT_EQ(call(kAddAbsence, {resource, "20240313", "20240315"}).errorCode(), 700001u) << resource;
+        EXPECT_EQ(call(kSetResourceHours, {resource, "08", "12"}).errorCode(), 700001u) << resource;
+    }
+    EXPECT_EQ(timeOf("A", task::kEnd), "13 20:00");
 
     call(kClear).check();
     call(kAddTask, {newTask("A", march(8, 8), 2)}).check();

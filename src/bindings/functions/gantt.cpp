@@ -80,8 +80,11 @@ void SupprimeLienObjet(const Gantt& controle, ILienGantt* objet, const STAppelFo
 
 // The calendar. The language numbers resources from 1.
 
-int32_t nIndiceRessource(int32_t numero) {
-    return numero > 0 ? numero - 1 : kSansRessource;
+/// Raises 700001 with a number that names no resource of the chart: the model would do nothing with it.
+std::optional<int32_t> LitRessource(const Gantt& controle, int32_t numero, CXError& erreur) {
+    if (numero > 0 && numero <= controle.ressources->nGetNbRessources()) return numero - 1;
+    erreur.SetErreur(EErreur::ValeurInvalide, numero);
+    return std::nullopt;
 }
 
 void SetJourOuvre(const Gantt& controle, int32_t jour, bool bOuvre, CXError& erreur) {
@@ -100,13 +103,15 @@ void AjouteAbsence(const Gantt& controle, int32_t numero, std::u16string_view te
     const auto fin = debut ? LitBorneAbsence(texteFin, erreur) : std::nullopt;
     if (!fin) return;
     if (*debut > *fin) return erreur.SetErreur(EErreur::AbsenceInvalide);
-    controle.gantt->AjouteAbsenceRessource(nIndiceRessource(numero), *debut, *fin);
+    if (const auto ressource = LitRessource(controle, numero, erreur))
+        controle.gantt->AjouteAbsenceRessource(*ressource, *debut, *fin);
 }
 
 void SetHorairesRessource(const Gantt& controle, int32_t numero, std::u16string_view debut, std::u16string_view fin,
                           TexteFacultatif debut2, TexteFacultatif fin2, CXError& erreur) {
-    if (const auto h = LitHoraires(*controle.modele, debut, fin, debut2, fin2, erreur))
-        controle.gantt->bSetHorairesRessourceGantt(nIndiceRessource(numero), h->debut, h->fin, h->debut2, h->fin2);
+    const auto h = LitHoraires(*controle.modele, debut, fin, debut2, fin2, erreur);
+    if (const auto ressource = h ? LitRessource(controle, numero, erreur) : std::nullopt)
+        controle.gantt->bSetHorairesRessourceGantt(*ressource, h->debut, h->fin, h->debut2, h->fin2);
 }
 
 constexpr MotType kUID = kTexteUnicode | kConvertible;
