@@ -349,6 +349,8 @@ TEST(Replace, LeavesNoFieldCutWhereItCrossesALink) {
     const std::string endedInLink = "<p>{a}" + open + turn + "{b}" + link("{c}" + end + "{d}") + "{e}</p>";
     const std::string begunInSimple =
         "<p>{a}<fldSimple instr=\"PAGE\">{b}" + open + turn + "{c}</fldSimple>{d}" + end + "{e}</p>";
+    const std::string taggedLink =
+        "<p>{a}<smartTag>" + link("{b}" + open + turn + "{c}") + "</smartTag>{d}" + end + "{e}</p>";
     const auto count = [](const std::string& text, const std::string& word) {
         int n = 0;
         for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
@@ -363,6 +365,9 @@ TEST(Replace, LeavesNoFieldCutWhereItCrossesALink) {
         {begunInLink, 0, 5, "Xe\n"},
         {turnedInLink, 0, 6, "Xe\n"},
         {begunInSimple, 0, 5, "Xe\n"},
+        // From the link's first character as well: the new text goes where the link was, not into it.
+        {begunInLink, 1, 4, "aXe\n"},
+        {taggedLink, 1, 4, "aXe\n"},
         // The field goes whole; the link keeps what the range leaves of it.
         {turnedInLink, 1, 3, "aXd*e\n"},
         // The field stays whole, and so does the link that holds its beginning.
@@ -374,7 +379,12 @@ TEST(Replace, LeavesNoFieldCutWhereItCrossesALink) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body + " " + std::to_string(c.start) + "," + std::to_string(c.length));
         Edited doc(c.body);
-        doc.api().pclRemplaceTexte(u"X", c.start, c.length, 0);
+        const auto replace = [&] { doc.api().pclRemplaceTexte(u"X", c.start, c.length, 0); };
+        if (c.after == doc.text()) {
+            expectNoChange(*doc, replace);
+        } else {
+            expectOneExactStep(*doc, replace);
+        }
         EXPECT_EQ(doc.text(), c.after);
         const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
         EXPECT_EQ(count(saved, "fldCharType=\"begin\""), count(saved, "fldCharType=\"end\""));
@@ -1010,6 +1020,11 @@ TEST(Replace, ReportsAllThatItChanged) {
         // The field goes whole, and the link that it filled with it, whose end followed the range.
         {"a deletion of a field that fills a link", "<p>{a}" + link(field("X", "{c}")) + "{b}</p>",
          [](Edited& doc) { doc.api().RemplaceTexte({}, 1, 2, 0); }},
+        // "bc", the link's end and "d": the field that begins in the link goes whole, and then the link.
+        {"a replacement of a link from its first character and of the field that begins in it",
+         "<p>{a}" + link("{b}<r><fldChar fldCharType=\"begin\"/></r><r><fldChar fldCharType=\"separate\"/></r>{c}") +
+             "{d}<r><fldChar fldCharType=\"end\"/></r>{e}</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte(u"X", 1, 4, 0); }},
         // A link is not cut: the paragraph ends before it.
         {"a paragraph break inside a link", "<p>{ab}" + link("{cdef}") + "{g}</p>",
          [](Edited& doc) { doc.api().RemplaceTexte(u"x\r\ny", 4, 1, 0); }},
