@@ -155,6 +155,8 @@ TEST(Replace, RefusesFieldResultsAndPageBreaksInHeaders) {
 TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
     const std::string cell = table({"@"});
     const std::string intoCell = cell.substr(0, cell.find('@')), afterCell = cell.substr(cell.find('@') + 1);
+    const std::string fieldEnd = "<r><fldChar fldCharType=\"end\"/></r>";
+    const std::string fieldStart = field("X", "").substr(0, field("X", "").size() - fieldEnd.size());
     const struct {
         std::string body;
         int32_t start, length;
@@ -167,6 +169,15 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
         {"<p>{ab}</p><p>" + kStart + "{c}</p><p>{de}" + kEnd + "</p>", 1, 5, 0,
          "<p>{a}" + kStart + "{e}" + kEnd + "</p>"},
         {"<p>{ab}</p><p>" + field("X", "{c}</p><p>{de}") + "</p>", 1, 5, 0, "<p>{a}" + field("X", "{e}") + "</p>"},
+        // The same where a smart tag, a content control or a link holds them in the paragraph that goes.
+        {"<p>{ab}</p><p><smartTag>" + kStart + "</smartTag>{c}</p><p>{de}" + kEnd + "</p>", 1, 5, 0,
+         "<p>{a}" + kStart + "{e}" + kEnd + "</p>"},
+        {"<p>{ab}</p><p><sdt><sdtContent>" + kStart + "</sdtContent></sdt>{c}</p><p>{de}" + kEnd + "</p>", 1, 5, 0,
+         "<p>{a}" + kStart + "{e}" + kEnd + "</p>"},
+        {"<p>{ab}</p><p><smartTag>" + fieldStart + "</smartTag>{c}</p><p>{de}" + fieldEnd + "</p>", 1, 5, 0,
+         "<p>{a}" + field("X", "{e}") + "</p>"},
+        {"<p>{ab}</p><p>" + link(fieldStart) + "{c}</p><p>{de}" + fieldEnd + "</p>", 1, 6, 0,
+         "<p>{a}" + field("X", "{e}") + "</p>"},
         // A field or a bookmark that the range cuts keeps its beginning before its end: what stays of it in a paragraph
         // that goes moves to the one that follows in the story, the cell's, rather than past the table that holds its
         // end.

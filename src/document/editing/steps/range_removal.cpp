@@ -60,6 +60,26 @@ void SupprimeSignetsEntiers(CJournalEdition& journal, std::span<const STSegmentT
     }
 }
 
+/// The runs and bookmark marks that an element holds, at any depth through what holds runs and `bEntre` accepts, in
+/// their order.
+template <class Critere>
+void AjouteRunsEtSignets(const CElementOOXML& conteneur, std::vector<CElementOOXML*>& elements, const Critere& bEntre) {
+    for (const ElementPossede& enfant : conteneur.Enfants()) {
+        if (enfant->pclEn<CElementW_r>() || enfant->pclEn<ISignetTexte>()) {
+            elements.push_back(enfant.get());
+        } else if (bEnglobeDesRuns(*enfant) && bEntre(*enfant)) {
+            AjouteRunsEtSignets(*enfant, elements, bEntre);
+        }
+    }
+}
+
+template <class Critere>
+std::vector<CElementOOXML*> RunsEtSignets(const CElementOOXML& conteneur, const Critere& bEntre) {
+    std::vector<CElementOOXML*> elements;
+    AjouteRunsEtSignets(conteneur, elements, bEntre);
+    return elements;
+}
+
 /// The paragraphs that a field deletion joined to others, and where their content and their marks went.
 using Jonctions = std::unordered_map<const CElementW_p*, CElementW_p*>;
 
@@ -93,10 +113,12 @@ bool bPorteUnMorceauDeChamp(const CElementOOXML& enfant) {
     });
 }
 
-/// Whether a field begins, turns to its result or ends in a paragraph that does not hold all of it.
-bool bCoupeUnChamp(const CElementW_p& paragraphe) {
+/// Whether a field begins, turns to its result or ends among these runs of a paragraph, which do not hold all of it.
+bool bCoupeUnChamp(std::span<CElementOOXML* const> contenu) {
     int32_t ouverts = 0;
-    for (const CElementW_r* run : paragraphe.ListeEnfantsParType<CElementW_r>()) {
+    for (const CElementOOXML* element : contenu) {
+        const auto* run = element->pclEn<CElementW_r>();
+        if (!run) continue;
         for (const CElementW_fldChar* caractere : run->ListeEnfantsParType<CElementW_fldChar>()) {
             if (caractere->genre == EGenreCaractereChamp::Debut) ++ouverts;
             if (ouverts == 0) return true;
@@ -107,15 +129,16 @@ bool bCoupeUnChamp(const CElementW_p& paragraphe) {
 }
 
 /// What pairs with something outside the range moves to the paragraph that follows in the story, which may be in a
-/// table: past it, a mark could land after its counterpart in the table. The last of a container stays.
+/// table: past it, a mark could land after its counterpart in the table. What a link, a simple field, a wrapper or a
+/// content control of the paragraph holds of such moves as well, out of it. The last of a container stays.
 void SupprimeParagrapheCouvert(CJournalEdition& journal, CElementW_p& paragraphe) {
     if (!pclParagrapheVoisin(paragraphe, EVoisinage::Apres)) return;
     CElementW_p* suivant = pclParagrapheVoisinDansHistoire(paragraphe, EVoisinage::Apres);
-    const bool bChampCoupe = bCoupeUnChamp(paragraphe);
-    for (size_t i = paragraphe.nGetNombreEnfants(); i-- > 0;) {
-        CElementOOXML& enfant = paragraphe.Enfant(i);
-        if (enfant.pclEn<ISignetTexte>() || (bChampCoupe && bPorteUnMorceauDeChamp(enfant))) {
-            journal.Deplace(enfant, {suivant, 0});
+    const std::vector<CElementOOXML*> contenu = RunsEtSignets(paragraphe, [](const CElementOOXML&) { return true; });
+    const bool bChampCoupe = bCoupeUnChamp(contenu);
+    for (CElementOOXML* element : contenu | std::views::reverse) {
+        if (element->pclEn<ISignetTexte>() || (bChampCoupe && bPorteUnMorceauDeChamp(*element))) {
+            journal.Deplace(*element, {suivant, 0});
         }
     }
     journal.Ajoute(pclSupprimeBloc(paragraphe));
