@@ -178,6 +178,12 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
          "<p>{a}" + field("X", "{e}") + "</p>"},
         {"<p>{ab}</p><p>" + link(fieldStart) + "{c}</p><p>{de}" + fieldEnd + "</p>", 1, 6, 0,
          "<p>{a}" + field("X", "{e}") + "</p>"},
+        // A link that the range takes whole goes, but not the mark that it holds of a bookmark that the range cuts.
+        {"<p>{a}" + link(kStart + "{bc}") + "{d}" + kEnd + "{e}</p>", 1, 3, 0,
+         "<p>{a}" + kStart + "{d}" + kEnd + "{e}</p>"},
+        {"<p>{a}" + kStart + "{b}" + link("{c}" + kEnd + "{d}") + "{e}</p>", 2, 3, 0,
+         "<p>{a}" + kStart + "{b}" + kEnd + "{e}</p>"},
+        {"<p>{a}" + link(kStart + "{bc}") + "{d}" + kEnd + "{e}</p>", 1, 4, 0, "<p>{a}{e}</p>"},
         // A field or a bookmark that the range cuts keeps its beginning before its end: what stays of it in a paragraph
         // that goes moves to the one that follows in the story, the cell's, rather than past the table that holds its
         // end.

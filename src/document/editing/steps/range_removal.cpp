@@ -44,20 +44,26 @@ void SupprimeSignetsEntiers(CJournalEdition& journal, std::span<const STSegmentT
         uint32_t position;
     };
     std::unordered_map<int32_t, STDebut> debuts;
-    for (const STSegmentTexte& segment : segments) {
-        ISignetTexte* marque = segment.format.element ? segment.format.element->pclEnSignet() : nullptr;
-        if (!marque) continue;
-        const uint32_t position = segment.format.debut;
+    const auto note = [&](const STFormatSegment& piece, const auto& soiMeme) -> void {
+        // The marks that a folded link holds are the range's, as they would be had it not folded.
+        if (piece.element && piece.element->pclEnHyperlien()) {
+            for (const STFormatSegment& dedans : piece.contenu) soiMeme(dedans, soiMeme);
+            return;
+        }
+        ISignetTexte* marque = piece.element ? piece.element->pclEnSignet() : nullptr;
+        if (!marque) return;
+        const uint32_t position = piece.debut;
         if (marque->pclEnDebutSignet()) {
             debuts[marque->id] = {marque, position};
         } else if (const auto debut = debuts.extract(marque->id)) {
             const bool bAuBord =
                 position == debut.mapped().position && (position == etendue.debut || position == etendue.fin);
-            if (bAuBord) continue;
+            if (bAuBord) return;
             journal.Retire(*debut.mapped().marque);
             journal.Retire(*marque);
         }
-    }
+    };
+    for (const STSegmentTexte& segment : segments) note(segment.format, note);
 }
 
 /// The runs and bookmark marks that an element holds, at any depth through what holds runs and `bEntre` accepts, in
@@ -78,6 +84,15 @@ std::vector<CElementOOXML*> RunsEtSignets(const CElementOOXML& conteneur, const 
     std::vector<CElementOOXML*> elements;
     AjouteRunsEtSignets(conteneur, elements, bEntre);
     return elements;
+}
+
+/// A link that lies whole in the range goes as one node, but the marks of bookmarks that it holds, which the range does
+/// not take whole, stay before it. A simple field takes its marks with it, as it does its result.
+void GardeSignetsDuLien(CJournalEdition& journal, CElementOOXML& lien) {
+    const auto bHorsChampSimple = [](const CElementOOXML& enfant) { return !enfant.pclEn<CElementW_fldSimple>(); };
+    for (CElementOOXML* element : RunsEtSignets(lien, bHorsChampSimple)) {
+        if (element->pclEn<ISignetTexte>()) journal.Deplace(*element, STPlace::ACote(lien, EVoisinage::Avant));
+    }
 }
 
 /// The paragraphs that a field deletion joined to others, and where their content and their marks went.
@@ -103,6 +118,7 @@ void SupprimePiece(CJournalEdition& journal, const STSegmentTexte& segment, bool
         const STJonctionChamp jonction = SupprimeChamp(journal, *caractere, {EParagrapheDeFin::Garde, bPremier});
         if (jonction.absorbe) jonctions[jonction.absorbe] = jonction.dans;
     } else {
+        if (noeud.pclEnHyperlien()) GardeSignetsDuLien(journal, *noeud.pclGetElement());
         journal.Ajoute(pclSupprimeNoeud(noeud));
     }
 }
