@@ -655,8 +655,8 @@ TEST(Keys, ActOnWhatIsAroundTheCaret) {
          backspace,
          "a\n",
          {1, 1}},
-        // Like a link, a wrapper goes whole to one side.
-        {"enter in custom XML", "<p><customXml>{ab}</customXml></p>", 1, enter, "\nab\n", {2, 2}},
+        // Unlike a link, a wrapper is cut where the paragraph ends.
+        {"enter in custom XML", "<p><customXml>{ab}</customXml></p>", 1, enter, "a\nb\n", {2, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -847,6 +847,38 @@ TEST(Keys, ChangeLevelsIndentsAndStyles) {
 
 /// What a content control holds is text like the rest: keys go into it, a caret at its edge types into the run on the
 /// caret's side as at a smart tag's, a selection typed over loses the part that lies in one, and the step is undone.
+// A smart tag or custom XML marks out text and is cut with it: the paragraph ends where the caret is, and each half of
+// the text stays marked.
+TEST(Keys, EndAParagraphInsideASmartTag) {
+    const struct {
+        std::string body;
+        uint32_t at;
+        std::string after;
+    } cases[] = {
+        {"<p>{a}<smartTag>{bc}</smartTag>{d}</p>", 2,
+         "<p>{a}<smartTag>{b}</smartTag></p><p><smartTag>{c}</smartTag>{d}</p>"},
+        {"<p>{a}<smartTag>{b}<customXml>{cd}</customXml></smartTag></p>", 3,
+         "<p>{a}<smartTag>{b}<customXml>{c}</customXml></smartTag></p><p><smartTag><customXml>{d}</customXml></"
+         "smartTag></p>"},
+        // At its edge, it goes whole to one side.
+        {"<p>{a}<smartTag>{bc}</smartTag>{d}</p>", 1, "<p>{a}</p><p><smartTag>{bc}</smartTag>{d}</p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body + " " + std::to_string(c.at));
+        for (const bool typed : {false, true}) {
+            Edited doc(c.body);
+            expectOneExactStep(*doc, [&] {
+                if (typed) {
+                    doc.api().RemplaceTexte(u"\r\n", static_cast<int32_t>(c.at), 0, 0);
+                } else {
+                    doc.api().InsereParagraphe(c.at);
+                }
+            });
+            EXPECT_EQ(doc.shown(), Edited(c.after).shown());
+        }
+    }
+}
+
 TEST(Typing, GoesIntoWhatAContentControlHolds) {
     const std::string inline_ = "<p>{a}<sdt><sdtContent>{bc}</sdtContent></sdt>{d}</p>";
     const std::string blocks = "<p>{a}</p><sdt><sdtContent><p>{bc}</p></sdtContent></sdt><p>{d}</p>";
