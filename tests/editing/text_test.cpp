@@ -184,6 +184,8 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
         {"<p>{a}" + kStart + "{b}" + link("{c}" + kEnd + "{d}") + "{e}</p>", 2, 3, 0,
          "<p>{a}" + kStart + "{b}" + kEnd + "{e}</p>"},
         {"<p>{a}" + link(kStart + "{bc}") + "{d}" + kEnd + "{e}</p>", 1, 4, 0, "<p>{a}{e}</p>"},
+        {"<p>{a}" + link(kStart + "{b}" + kEnd) + "{c}</p>", 1, 2, kEditionGardeSignets,
+         "<p>{a}" + kStart + kEnd + "{c}</p>"},
         // A field or a bookmark that the range cuts keeps its beginning before its end: what stays of it in a paragraph
         // that goes moves to the one that follows in the story, the cell's, rather than past the table that holds its
         // end.
