@@ -155,6 +155,8 @@ TEST(Replace, RefusesFieldResultsAndPageBreaksInHeaders) {
 TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
     const std::string cell = table({"@"});
     const std::string intoCell = cell.substr(0, cell.find('@')), afterCell = cell.substr(cell.find('@') + 1);
+    const std::string fieldEnd = "<r><fldChar fldCharType=\"end\"/></r>";
+    const std::string fieldStart = field("X", "").substr(0, field("X", "").size() - fieldEnd.size());
     const struct {
         std::string body;
         int32_t start, length;
@@ -167,6 +169,23 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
         {"<p>{ab}</p><p>" + kStart + "{c}</p><p>{de}" + kEnd + "</p>", 1, 5, 0,
          "<p>{a}" + kStart + "{e}" + kEnd + "</p>"},
         {"<p>{ab}</p><p>" + field("X", "{c}</p><p>{de}") + "</p>", 1, 5, 0, "<p>{a}" + field("X", "{e}") + "</p>"},
+        // The same where a smart tag, a content control or a link holds them in the paragraph that goes.
+        {"<p>{ab}</p><p><smartTag>" + kStart + "</smartTag>{c}</p><p>{de}" + kEnd + "</p>", 1, 5, 0,
+         "<p>{a}" + kStart + "{e}" + kEnd + "</p>"},
+        {"<p>{ab}</p><p><sdt><sdtContent>" + kStart + "</sdtContent></sdt>{c}</p><p>{de}" + kEnd + "</p>", 1, 5, 0,
+         "<p>{a}" + kStart + "{e}" + kEnd + "</p>"},
+        {"<p>{ab}</p><p><smartTag>" + fieldStart + "</smartTag>{c}</p><p>{de}" + fieldEnd + "</p>", 1, 5, 0,
+         "<p>{a}" + field("X", "{e}") + "</p>"},
+        {"<p>{ab}</p><p>" + link(fieldStart) + "{c}</p><p>{de}" + fieldEnd + "</p>", 1, 6, 0,
+         "<p>{a}" + field("X", "{e}") + "</p>"},
+        // A link that the range takes whole goes, but not the mark that it holds of a bookmark that the range cuts.
+        {"<p>{a}" + link(kStart + "{bc}") + "{d}" + kEnd + "{e}</p>", 1, 3, 0,
+         "<p>{a}" + kStart + "{d}" + kEnd + "{e}</p>"},
+        {"<p>{a}" + kStart + "{b}" + link("{c}" + kEnd + "{d}") + "{e}</p>", 2, 3, 0,
+         "<p>{a}" + kStart + "{b}" + kEnd + "{e}</p>"},
+        {"<p>{a}" + link(kStart + "{bc}") + "{d}" + kEnd + "{e}</p>", 1, 4, 0, "<p>{a}{e}</p>"},
+        {"<p>{a}" + link(kStart + "{b}" + kEnd) + "{c}</p>", 1, 2, kEditionGardeSignets,
+         "<p>{a}" + kStart + kEnd + "{c}</p>"},
         // A field or a bookmark that the range cuts keeps its beginning before its end: what stays of it in a paragraph
         // that goes moves to the one that follows in the story, the cell's, rather than past the table that holds its
         // end.
@@ -349,6 +368,8 @@ TEST(Replace, LeavesNoFieldCutWhereItCrossesALink) {
     const std::string endedInLink = "<p>{a}" + open + turn + "{b}" + link("{c}" + end + "{d}") + "{e}</p>";
     const std::string begunInSimple =
         "<p>{a}<fldSimple instr=\"PAGE\">{b}" + open + turn + "{c}</fldSimple>{d}" + end + "{e}</p>";
+    const std::string taggedLink =
+        "<p>{a}<smartTag>" + link("{b}" + open + turn + "{c}") + "</smartTag>{d}" + end + "{e}</p>";
     const auto count = [](const std::string& text, const std::string& word) {
         int n = 0;
         for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
@@ -363,6 +384,9 @@ TEST(Replace, LeavesNoFieldCutWhereItCrossesALink) {
         {begunInLink, 0, 5, "Xe\n"},
         {turnedInLink, 0, 6, "Xe\n"},
         {begunInSimple, 0, 5, "Xe\n"},
+        // From the link's first character as well: the new text goes where the link was, not into it.
+        {begunInLink, 1, 4, "aXe\n"},
+        {taggedLink, 1, 4, "aXe\n"},
         // The field goes whole; the link keeps what the range leaves of it.
         {turnedInLink, 1, 3, "aXd*e\n"},
         // The field stays whole, and so does the link that holds its beginning.
@@ -374,7 +398,12 @@ TEST(Replace, LeavesNoFieldCutWhereItCrossesALink) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body + " " + std::to_string(c.start) + "," + std::to_string(c.length));
         Edited doc(c.body);
-        doc.api().pclRemplaceTexte(u"X", c.start, c.length, 0);
+        const auto replace = [&] { doc.api().pclRemplaceTexte(u"X", c.start, c.length, 0); };
+        if (c.after == doc.text()) {
+            expectNoChange(*doc, replace);
+        } else {
+            expectOneExactStep(*doc, replace);
+        }
         EXPECT_EQ(doc.text(), c.after);
         const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
         EXPECT_EQ(count(saved, "fldCharType=\"begin\""), count(saved, "fldCharType=\"end\""));
@@ -628,8 +657,8 @@ TEST(Keys, ActOnWhatIsAroundTheCaret) {
          backspace,
          "a\n",
          {1, 1}},
-        // Like a link, a wrapper goes whole to one side.
-        {"enter in custom XML", "<p><customXml>{ab}</customXml></p>", 1, enter, "\nab\n", {2, 2}},
+        // Unlike a link, a wrapper is cut where the paragraph ends.
+        {"enter in custom XML", "<p><customXml>{ab}</customXml></p>", 1, enter, "a\nb\n", {2, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -820,6 +849,38 @@ TEST(Keys, ChangeLevelsIndentsAndStyles) {
 
 /// What a content control holds is text like the rest: keys go into it, a caret at its edge types into the run on the
 /// caret's side as at a smart tag's, a selection typed over loses the part that lies in one, and the step is undone.
+// A smart tag or custom XML marks out text and is cut with it: the paragraph ends where the caret is, and each half of
+// the text stays marked.
+TEST(Keys, EndAParagraphInsideASmartTag) {
+    const struct {
+        std::string body;
+        uint32_t at;
+        std::string after;
+    } cases[] = {
+        {"<p>{a}<smartTag>{bc}</smartTag>{d}</p>", 2,
+         "<p>{a}<smartTag>{b}</smartTag></p><p><smartTag>{c}</smartTag>{d}</p>"},
+        {"<p>{a}<smartTag>{b}<customXml>{cd}</customXml></smartTag></p>", 3,
+         "<p>{a}<smartTag>{b}<customXml>{c}</customXml></smartTag></p><p><smartTag><customXml>{d}</customXml></"
+         "smartTag></p>"},
+        // At its edge, it goes whole to one side.
+        {"<p>{a}<smartTag>{bc}</smartTag>{d}</p>", 1, "<p>{a}</p><p><smartTag>{bc}</smartTag>{d}</p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body + " " + std::to_string(c.at));
+        for (const bool typed : {false, true}) {
+            Edited doc(c.body);
+            expectOneExactStep(*doc, [&] {
+                if (typed) {
+                    doc.api().RemplaceTexte(u"\r\n", static_cast<int32_t>(c.at), 0, 0);
+                } else {
+                    doc.api().InsereParagraphe(c.at);
+                }
+            });
+            EXPECT_EQ(doc.shown(), Edited(c.after).shown());
+        }
+    }
+}
+
 TEST(Typing, GoesIntoWhatAContentControlHolds) {
     const std::string inline_ = "<p>{a}<sdt><sdtContent>{bc}</sdtContent></sdt>{d}</p>";
     const std::string blocks = "<p>{a}</p><sdt><sdtContent><p>{bc}</p></sdtContent></sdt><p>{d}</p>";
@@ -1010,6 +1071,11 @@ TEST(Replace, ReportsAllThatItChanged) {
         // The field goes whole, and the link that it filled with it, whose end followed the range.
         {"a deletion of a field that fills a link", "<p>{a}" + link(field("X", "{c}")) + "{b}</p>",
          [](Edited& doc) { doc.api().RemplaceTexte({}, 1, 2, 0); }},
+        // "bc", the link's end and "d": the field that begins in the link goes whole, and then the link.
+        {"a replacement of a link from its first character and of the field that begins in it",
+         "<p>{a}" + link("{b}<r><fldChar fldCharType=\"begin\"/></r><r><fldChar fldCharType=\"separate\"/></r>{c}") +
+             "{d}<r><fldChar fldCharType=\"end\"/></r>{e}</p>",
+         [](Edited& doc) { doc.api().RemplaceTexte(u"X", 1, 4, 0); }},
         // A link is not cut: the paragraph ends before it.
         {"a paragraph break inside a link", "<p>{ab}" + link("{cdef}") + "{g}</p>",
          [](Edited& doc) { doc.api().RemplaceTexte(u"x\r\ny", 4, 1, 0); }},

@@ -9,6 +9,7 @@
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/properties/run_properties.h"
 #include "ooxml/wordml/styles/styles_part.h"
 #include "platform/unicode.h"
@@ -42,6 +43,19 @@ STEtendue AvecChampsEntiers(STEtendue etendue, std::span<const STSegmentTexte> s
 const CElementW_rPr* pclProprietesDe(INoeudDocument* noeud) {
     const CElementOOXML* porteur = noeud ? pclPorteurDansRun(*noeud->pclGetElement()) : nullptr;
     return porteur ? porteur->pclGetParent()->pclEn<CElementW_r>()->proprietes.get() : nullptr;
+}
+
+/// Whether a removal has left nothing but the emptied `texte`, whose piece started the range, of a link that lies whole
+/// in the range. Such a link folds, and goes as one node, unless a field crosses it; when the field has gone with the
+/// range too, the link is to go as well, rather than stand around the new text with the end mark that the range took.
+bool bLienLaisseVide(const STSegmentTexte& premier, STEtendue etendue, const CElementW_t& texte) {
+    const CElementW_hyperlink* lien = premier.lien;
+    if (!lien || premier.debutLien < etendue.debut || premier.finLien >= etendue.fin) return false;
+    if (!texte.bEstAttache() || texte.nGetLongueur() != 0) return false;
+    for (const CElementOOXML* niveau = &texte; niveau != lien; niveau = niveau->pclGetParent()) {
+        if (!niveau->bEstAttache() || niveau->pclGetParent()->Enfants().size() != 1) return false;
+    }
+    return true;
 }
 
 /// Whether removing these segments may take away the mark that ends a section. A field taken whole is a segment of the
@@ -249,7 +263,7 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
 
     INoeudDocument* noeud = premier->format.element;
     const CElementW_rPr* format = pclProprietesDe(noeud);
-    const bool bDansUnTexte = noeud && noeud->pclGetElement()->pclEn<CElementW_t>();
+    CElementW_t* texte = noeud ? noeud->pclGetElement()->pclEn<CElementW_t>() : nullptr;
     m_touche = SupprimeSegments(
         journal, segments, {etendue, static_cast<uint32_t>(m_sTexte.size()), (m_nOptions & kEditionGardeSignets) != 0});
     if (autour && autour->bPlusieurs) {
@@ -266,12 +280,19 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
         return journal.pclRestauration() != nullptr;
     }
 
+    // The new text goes where the range started, in a link that lies whole in the range only when a field that crossed
+    // it stays; otherwise it goes where it would go had the link folded. Where nothing folds, it stays in the link.
+    if (texte && !(m_nOptions & kPlageSansRepli) && bLienLaisseVide(*premier, etendue, *texte)) {
+        RetireDuRun(journal, *texte, EEnglobantsVides::AvecLiensEtChampsSimples);
+        texte = nullptr;
+        format = nullptr;
+    }
     std::optional<CPointInsertion> point =
-        bDansUnTexte ? CPointInsertion::Dans(journal, *premier, m_nOptions) : Point(journal, ici);
+        texte ? CPointInsertion::Dans(journal, *premier, m_nOptions) : Point(journal, ici);
     if (point && format) point->ImposeFormat(*format);
     if (!bInsere(point)) return false;
     // The first segment gives its position from before the join.
-    if (bDansUnTexte) m_insere = STEtendue::De(m_insere.debut + etiquette, m_insere.nLongueur());
+    if (texte) m_insere = STEtendue::De(m_insere.debut + etiquette, m_insere.nLongueur());
     return true;
 }
 

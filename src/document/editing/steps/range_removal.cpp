@@ -44,19 +44,54 @@ void SupprimeSignetsEntiers(CJournalEdition& journal, std::span<const STSegmentT
         uint32_t position;
     };
     std::unordered_map<int32_t, STDebut> debuts;
-    for (const STSegmentTexte& segment : segments) {
-        ISignetTexte* marque = segment.format.element ? segment.format.element->pclEnSignet() : nullptr;
-        if (!marque) continue;
-        const uint32_t position = segment.format.debut;
+    const auto note = [&](const STFormatSegment& piece, const auto& soiMeme) -> void {
+        // The marks that a folded link holds are the range's, as they would be had it not folded.
+        if (piece.element && piece.element->pclEnHyperlien()) {
+            for (const STFormatSegment& dedans : piece.contenu) soiMeme(dedans, soiMeme);
+            return;
+        }
+        ISignetTexte* marque = piece.element ? piece.element->pclEnSignet() : nullptr;
+        if (!marque) return;
+        const uint32_t position = piece.debut;
         if (marque->pclEnDebutSignet()) {
             debuts[marque->id] = {marque, position};
         } else if (const auto debut = debuts.extract(marque->id)) {
             const bool bAuBord =
                 position == debut.mapped().position && (position == etendue.debut || position == etendue.fin);
-            if (bAuBord) continue;
+            if (bAuBord) return;
             journal.Retire(*debut.mapped().marque);
             journal.Retire(*marque);
         }
+    };
+    for (const STSegmentTexte& segment : segments) note(segment.format, note);
+}
+
+/// The runs and bookmark marks that an element holds, at any depth through what holds runs and `bEntre` accepts, in
+/// their order.
+template <class Critere>
+void AjouteRunsEtSignets(const CElementOOXML& conteneur, std::vector<CElementOOXML*>& elements, const Critere& bEntre) {
+    for (const ElementPossede& enfant : conteneur.Enfants()) {
+        if (enfant->pclEn<CElementW_r>() || enfant->pclEn<ISignetTexte>()) {
+            elements.push_back(enfant.get());
+        } else if (bEnglobeDesRuns(*enfant) && bEntre(*enfant)) {
+            AjouteRunsEtSignets(*enfant, elements, bEntre);
+        }
+    }
+}
+
+template <class Critere>
+std::vector<CElementOOXML*> RunsEtSignets(const CElementOOXML& conteneur, const Critere& bEntre) {
+    std::vector<CElementOOXML*> elements;
+    AjouteRunsEtSignets(conteneur, elements, bEntre);
+    return elements;
+}
+
+/// A link that lies whole in the range goes as one node, but the marks of bookmarks that it holds, which the range does
+/// not take whole, stay before it. A simple field takes its marks with it, as it does its result.
+void GardeSignetsDuLien(CJournalEdition& journal, CElementOOXML& lien) {
+    const auto bHorsChampSimple = [](const CElementOOXML& enfant) { return !enfant.pclEn<CElementW_fldSimple>(); };
+    for (CElementOOXML* element : RunsEtSignets(lien, bHorsChampSimple)) {
+        if (element->pclEn<ISignetTexte>()) journal.Deplace(*element, STPlace::ACote(lien, EVoisinage::Avant));
     }
 }
 
@@ -83,6 +118,7 @@ void SupprimePiece(CJournalEdition& journal, const STSegmentTexte& segment, bool
         const STJonctionChamp jonction = SupprimeChamp(journal, *caractere, {EParagrapheDeFin::Garde, bPremier});
         if (jonction.absorbe) jonctions[jonction.absorbe] = jonction.dans;
     } else {
+        if (noeud.pclEnHyperlien()) GardeSignetsDuLien(journal, *noeud.pclGetElement());
         journal.Ajoute(pclSupprimeNoeud(noeud));
     }
 }
@@ -93,10 +129,12 @@ bool bPorteUnMorceauDeChamp(const CElementOOXML& enfant) {
     });
 }
 
-/// Whether a field begins, turns to its result or ends in a paragraph that does not hold all of it.
-bool bCoupeUnChamp(const CElementW_p& paragraphe) {
+/// Whether a field begins, turns to its result or ends among these runs of a paragraph, which do not hold all of it.
+bool bCoupeUnChamp(std::span<CElementOOXML* const> contenu) {
     int32_t ouverts = 0;
-    for (const CElementW_r* run : paragraphe.ListeEnfantsParType<CElementW_r>()) {
+    for (const CElementOOXML* element : contenu) {
+        const auto* run = element->pclEn<CElementW_r>();
+        if (!run) continue;
         for (const CElementW_fldChar* caractere : run->ListeEnfantsParType<CElementW_fldChar>()) {
             if (caractere->genre == EGenreCaractereChamp::Debut) ++ouverts;
             if (ouverts == 0) return true;
@@ -107,15 +145,16 @@ bool bCoupeUnChamp(const CElementW_p& paragraphe) {
 }
 
 /// What pairs with something outside the range moves to the paragraph that follows in the story, which may be in a
-/// table: past it, a mark could land after its counterpart in the table. The last of a container stays.
+/// table: past it, a mark could land after its counterpart in the table. What a link, a simple field, a wrapper or a
+/// content control of the paragraph holds of such moves as well, out of it. The last of a container stays.
 void SupprimeParagrapheCouvert(CJournalEdition& journal, CElementW_p& paragraphe) {
     if (!pclParagrapheVoisin(paragraphe, EVoisinage::Apres)) return;
     CElementW_p* suivant = pclParagrapheVoisinDansHistoire(paragraphe, EVoisinage::Apres);
-    const bool bChampCoupe = bCoupeUnChamp(paragraphe);
-    for (size_t i = paragraphe.nGetNombreEnfants(); i-- > 0;) {
-        CElementOOXML& enfant = paragraphe.Enfant(i);
-        if (enfant.pclEn<ISignetTexte>() || (bChampCoupe && bPorteUnMorceauDeChamp(enfant))) {
-            journal.Deplace(enfant, {suivant, 0});
+    const std::vector<CElementOOXML*> contenu = RunsEtSignets(paragraphe, [](const CElementOOXML&) { return true; });
+    const bool bChampCoupe = bCoupeUnChamp(contenu);
+    for (CElementOOXML* element : contenu | std::views::reverse) {
+        if (element->pclEn<ISignetTexte>() || (bChampCoupe && bPorteUnMorceauDeChamp(*element))) {
+            journal.Deplace(*element, {suivant, 0});
         }
     }
     journal.Ajoute(pclSupprimeBloc(paragraphe));

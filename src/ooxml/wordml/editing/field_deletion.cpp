@@ -15,15 +15,9 @@ namespace {
 /// The contents of runs, and the runs that have none.
 using Morceaux = std::vector<CElementOOXML*>;
 
-/// A container of runs, whose runs the field may run through.
-bool bEnglobeDesRuns(const CElementOOXML& element) {
-    const ETypeElement type = element.nGetTypeElement();
-    return type == ETypeElement::W_hyperlink || type == ETypeElement::W_fldSimple || element.pclEn<CElementEnveloppe>();
-}
-
 void AjouteMorceaux(const CElementOOXML& conteneur, Morceaux& morceaux) {
     for (const ElementPossede& enfant : conteneur.Enfants()) {
-        if (bEnglobeDesRuns(*enfant) || bEstEnveloppe(*enfant)) AjouteMorceaux(*enfant, morceaux);
+        if (bEnglobeDesRuns(*enfant)) AjouteMorceaux(*enfant, morceaux);
         if (!enfant->pclEn<CElementW_r>()) continue;
         if (enfant->Enfants().empty()) morceaux.push_back(enfant.get());
         for (const ElementPossede& contenu : enfant->Enfants()) morceaux.push_back(contenu.get());
@@ -120,6 +114,11 @@ CElementW_p* pclJointLesParagraphes(CJournalEdition& journal, CElementW_p& premi
 }
 
 }  // namespace
+
+bool bEnglobeDesRuns(const CElementOOXML& element) {
+    const ETypeElement type = element.nGetTypeElement();
+    return type == ETypeElement::W_hyperlink || type == ETypeElement::W_fldSimple || bEstEnveloppe(element);
+}
 
 STJonctionChamp SupprimeChamp(CJournalEdition& journal, ICaractereChamp& caractere, const STFinChamp& fin) {
     ICaractereChamp* debut = pclDebutDuChamp(caractere);

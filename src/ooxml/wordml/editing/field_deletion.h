@@ -28,6 +28,10 @@ struct STJonctionChamp {
     CElementW_p* dans = nullptr;
 };
 
+/// Whether an element holds runs of the paragraph that holds it, which a field may run through: a link, a simple field,
+/// a wrapper, or a content control or its content.
+bool bEnglobeDesRuns(const CElementOOXML& element);
+
 /// Removes the whole field that a character belongs to, wherever it leads in its story, and the links and paragraphs
 /// that this leaves empty, except a container's last paragraph, those that end a section and, with `Garde`, the one
 /// where the field ends, or the one where it begins when the range starts with it. Bookmark marks stay, and so do the

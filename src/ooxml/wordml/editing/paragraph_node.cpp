@@ -6,6 +6,7 @@
 #include "ooxml/wordml/editing/section_edits.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/formatting/run_walk.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 
 namespace zo {
@@ -40,6 +41,34 @@ CElementOOXML* pclEnfantContenant(const CElementOOXML& parent, CElementOOXML& el
     CElementOOXML* niveau = &element;
     while (niveau && niveau->pclGetParent() != &parent) niveau = niveau->pclGetParent();
     return niveau;
+}
+
+/// Whether only smart tags, custom XML and marks of direction stand between a run and the paragraph child that holds
+/// it.
+bool bSousDesEnveloppes(const CElementOOXML& run, const CElementOOXML& enfant) {
+    for (const CElementOOXML* niveau = run.pclGetParent(); niveau; niveau = niveau->pclGetParent()) {
+        if (!niveau->pclEn<CElementEnveloppe>()) return false;
+        if (niveau == &enfant) return true;
+    }
+    return false;
+}
+
+/// Cuts the wrappers that hold a place, from the innermost out, so that the place falls in the paragraph: what follows
+/// it goes into a copy of each wrapper, which follows the wrapper. A wrapper that the place starts or ends is not cut.
+STPlace CoupeEnveloppes(CJournalEdition& journal, STPlace place, const CElementW_p& paragraphe) {
+    while (place.parent && place.parent != &paragraphe) {
+        CElementOOXML& enveloppe = *place.parent;
+        const size_t nombre = enveloppe.pclEn<CConteneurOOXML>()->nGetNombreEnfants();
+        if (place.indice > 0 && place.indice < nombre) {
+            ElementPossede copie = enveloppe.pclClone(enveloppe.pclGetParent());
+            copie->pclEn<CConteneurOOXML>()->DetruitEnfants();
+            auto& suite = *journal.Insere(STPlace::ACote(enveloppe, EVoisinage::Apres), std::move(copie))
+                               .pclEn<CConteneurOOXML>();
+            journal.DeplaceEnfants(*enveloppe.pclEn<CConteneurOOXML>(), place.indice, suite);
+        }
+        place = STPlace::ACote(enveloppe, place.indice == 0 ? EVoisinage::Avant : EVoisinage::Apres);
+    }
+    return place;
 }
 
 INoeudTexte* pclPremierTexte(CElementW_p& paragraphe) {
@@ -147,12 +176,14 @@ STScission INoeudParagraphe::pclScinde(Noeud noeud, EVoisinage cote) {
     CElementOOXML* enfant = noeud ? pclEnfantContenant(m_paragraphe, *noeud->pclGetElement()) : nullptr;
     if (!m_paragraphe.bEstAttache() || (noeud && !enfant)) return {};
     CJournalEdition journal;
-    // Only a run that holds the node itself is cut. A link, a simple field, or a run whose text box holds the node, is
-    // not: the split falls beside it.
+    // Only a run that holds the node itself is cut, with the smart tags and custom XML around it, which mark out text
+    // and hold no meaning that the two halves would not share. A link, a simple field, a content control, or a run
+    // whose text box holds the node, is not: the split falls beside it.
     const CElementOOXML* porteur = noeud ? pclPorteurDansRun(*noeud->pclGetElement()) : nullptr;
-    const bool bIndivisible = enfant && (!porteur || porteur->pclGetParent() != enfant);
-    const std::optional<STPlace> coupure =
-        bIndivisible ? STPlace::ACote(*enfant, cote) : OuvrePlace(journal, noeud, cote);
+    const CElementOOXML* run = porteur ? porteur->pclGetParent() : nullptr;
+    const bool bIndivisible = enfant && (!run || (run != enfant && !bSousDesEnveloppes(*run, *enfant)));
+    std::optional<STPlace> coupure = bIndivisible ? STPlace::ACote(*enfant, cote) : OuvrePlace(journal, noeud, cote);
+    if (coupure && !bIndivisible) coupure = CoupeEnveloppes(journal, *coupure, m_paragraphe);
     if (!coupure || coupure->parent != &m_paragraphe) {
         journal.Annule();
         return {};
