@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "diagram/editor/guides/guide_manager.h"
 
@@ -15,8 +16,9 @@ class CAccrochage {
 public:
     explicit CAccrochage(CEditeurDiagramme& editeur) : m_editeur(editeur) {}
 
-    /// Builds the guides for a drag of `element`, unless it is in no group.
-    void DemarreGuidesAlignement(const CDiagForme& element);
+    /// Builds the guides for a drag of `element`, unless it is in no group. `avecLui` are the others that the drag
+    /// moves along with it: like it, they give no guides, for they leave the places where the guides would stand.
+    void DemarreGuidesAlignement(const CDiagForme& element, std::span<const CDiagForme* const> avecLui = {});
     void TermineGuidesAlignement();
 
     /// The guides that are shown.

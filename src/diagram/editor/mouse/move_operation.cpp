@@ -44,7 +44,9 @@ bool COperationDeplaceSelection::bSaisit(const ListeElements& elements, const ST
         m_liens.Capture(*element);
     }
     if (m_elements.empty()) return false;
-    m_etat.accrochage.DemarreGuidesAlignement(*m_elements.front().element);
+    std::vector<const CDiagForme*> deplaces;
+    for (const auto& saisi : m_elements) deplaces.push_back(saisi.element.get());
+    m_etat.accrochage.DemarreGuidesAlignement(*m_elements.front().element, deplaces);
     m_etat.deplacementEnCours = true;
     return true;
 }
