@@ -189,6 +189,13 @@ TEST_F(Snapping, WhatTheDragTakesAlongGivesNoGuides) {
     }
 }
 
+TEST_F(Snapping, ALinkThatFollowsTheShapeGivesNoGuides) {
+    // The link's box ends below the shape, at 533 as the drag begins, and follows it.
+    const CDiagLien& link = join(root, dragged, shape({300, 300, 40, 40}));
+    ASSERT_EQ(link.vGetRectangle().dBas(), 533);
+    EXPECT_EQ(holdAt({600, 495}), (CPointF{600, 495}));
+}
+
 TEST_F(Snapping, TheFirstModifierKeepsToTheGuidesShown) {
     shape({100, 100, 100, 100});
     holdAt({100, 350});

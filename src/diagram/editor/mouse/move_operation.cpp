@@ -44,8 +44,15 @@ bool COperationDeplaceSelection::bSaisit(const ListeElements& elements, const ST
         m_liens.Capture(*element);
     }
     if (m_elements.empty()) return false;
+    // What the drag takes along gives no guides, for it leaves the places where they would stand: the links that
+    // hang on it too, whose boxes follow it.
     std::vector<const CDiagForme*> deplaces;
-    for (const auto& saisi : m_elements) deplaces.push_back(saisi.element.get());
+    for (const auto& saisi : m_elements) {
+        saisi.element->PourChaqueElement([&](CDiagForme& element) {
+            deplaces.push_back(&element);
+            element.PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien) { deplaces.push_back(&lien); });
+        });
+    }
     m_etat.accrochage.DemarreGuidesAlignement(*m_elements.front().element, deplaces);
     m_etat.deplacementEnCours = true;
     return true;
