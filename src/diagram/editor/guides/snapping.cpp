@@ -70,6 +70,13 @@ CXRect RectangleGuides(const CRectF& boite, double dGauche, double dHaut, double
 
 }  // namespace
 
+void AjouteEmportes(CDiagForme& element, std::vector<const CDiagForme*>& emportes) {
+    element.PourChaqueElement([&](CDiagForme& chacun) {
+        emportes.push_back(&chacun);
+        chacun.PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien) { emportes.push_back(&lien); });
+    });
+}
+
 void CAccrochage::DemarreGuidesAlignement(const CDiagForme& element, std::span<const CDiagForme* const> avecLui) {
     const CDiagGroupe* parent = element.pclGetParent();
     if (!parent) return;

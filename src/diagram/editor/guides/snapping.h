@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "diagram/editor/guides/guide_manager.h"
 
@@ -11,6 +12,9 @@ namespace zo {
 class CDiagForme;
 class CEditeurDiagramme;
 class IPeintre;
+
+/// Appends `element`, its descendants and the links that hang on any of them: what a drag of it moves or reshapes.
+void AjouteEmportes(CDiagForme& element, std::vector<const CDiagForme*>& emportes);
 
 class CAccrochage {
 public:

@@ -47,12 +47,7 @@ bool COperationDeplaceSelection::bSaisit(const ListeElements& elements, const ST
     // What the drag takes along gives no guides, for it leaves the places where they would stand: the links that
     // hang on it too, whose boxes follow it.
     std::vector<const CDiagForme*> deplaces;
-    for (const auto& saisi : m_elements) {
-        saisi.element->PourChaqueElement([&](CDiagForme& element) {
-            deplaces.push_back(&element);
-            element.PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien) { deplaces.push_back(&lien); });
-        });
-    }
+    for (const auto& saisi : m_elements) AjouteEmportes(*saisi.element, deplaces);
     m_etat.accrochage.DemarreGuidesAlignement(*m_elements.front().element, deplaces);
     m_etat.deplacementEnCours = true;
     return true;
