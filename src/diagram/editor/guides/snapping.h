@@ -21,7 +21,8 @@ public:
     explicit CAccrochage(CEditeurDiagramme& editeur) : m_editeur(editeur) {}
 
     /// Builds the guides for a drag of `element`, unless it is in no group. `avecLui` are the others that the drag
-    /// moves along with it: like it, they give no guides, for they leave the places where the guides would stand.
+    /// moves or reshapes along with it: like it, they give no guides, for they leave the places where those would
+    /// stand.
     void DemarreGuidesAlignement(const CDiagForme& element, std::span<const CDiagForme* const> avecLui = {});
     void TermineGuidesAlignement();
 
