@@ -55,6 +55,14 @@ TEST_F(Handles, OnlyTheDraggedEdgeSnaps) {
     EXPECT_THAT(a, HasBox(100, 100, 100, 220)) << "a bottom edge takes another's bottom, not its middle";
 }
 
+TEST_F(Handles, ALinkThatFollowsTheEdgesGivesNoGuides) {
+    // The link's box starts left of the right edge, at 187 as the drag begins, and follows that edge.
+    const CDiagLien& link = join(root, a, shape({400, 300, 40, 40}));
+    ASSERT_EQ(link.vGetRectangle().x, 187);
+    drag({200, 125}, {189, 125});
+    EXPECT_THAT(a, HasBox(100, 100, 89, 50));
+}
+
 TEST_F(Handles, WhatIsBelowTheMinimumOnlyGrows) {
     a.SetRectangle({100, 100, 100, 8});
     drag({150, 110}, {150, 105});

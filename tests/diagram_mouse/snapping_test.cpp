@@ -172,6 +172,30 @@ TEST_F(Snapping, StillWorksFarFromTheOrigin) {
     EXPECT_EQ(holdAt({98, 350}).x, 5100);
 }
 
+TEST_F(Snapping, WhatTheDragTakesAlongGivesNoGuides) {
+    // A column of shapes nudged by two units: each would lie two units from where the others stood.
+    CDiagRectangle& above = shape({600, 420, 40, 40});
+    CDiagRectangle& top = shape({600, 340, 40, 40});
+    for (const auto& [topToo, x] : {std::pair{true, 602.0}, {false, 600.0}}) {
+        if (topToo)
+            select({&dragged, &above, &top});
+        else
+            select({&dragged, &above});
+        press({620, 520});
+        move({622, 520});
+        EXPECT_THAT(dragged, HasBox(x, 500, 40, 40)) << "the top one " << (topToo ? "taken" : "left");
+        EXPECT_THAT(above, HasBox(x, 420, 40, 40)) << "the top one " << (topToo ? "taken" : "left");
+        release({620, 520});
+    }
+}
+
+TEST_F(Snapping, ALinkThatFollowsTheShapeGivesNoGuides) {
+    // The link's box ends below the shape, at 533 as the drag begins, and follows it.
+    const CDiagLien& link = join(root, dragged, shape({300, 300, 40, 40}));
+    ASSERT_EQ(link.vGetRectangle().dBas(), 533);
+    EXPECT_EQ(holdAt({600, 495}), (CPointF{600, 495}));
+}
+
 TEST_F(Snapping, TheFirstModifierKeepsToTheGuidesShown) {
     shape({100, 100, 100, 100});
     holdAt({100, 350});

@@ -70,13 +70,22 @@ CXRect RectangleGuides(const CRectF& boite, double dGauche, double dHaut, double
 
 }  // namespace
 
-void CAccrochage::DemarreGuidesAlignement(const CDiagForme& element) {
+void AjouteEmportes(CDiagForme& element, std::vector<const CDiagForme*>& emportes) {
+    element.PourChaqueElement([&](CDiagForme& chacun) {
+        emportes.push_back(&chacun);
+        chacun.PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien) { emportes.push_back(&lien); });
+    });
+}
+
+void CAccrochage::DemarreGuidesAlignement(const CDiagForme& element, std::span<const CDiagForme* const> avecLui) {
     const CDiagGroupe* parent = element.pclGetParent();
     if (!parent) return;
     // Kept only once whole: guides that memory ran out for part of the way would name guides that are gone.
     m_gestionnaire.reset();
     auto gestionnaire = std::make_unique<CGestionnaireGuides>(*parent);
-    const IObjetGuides* const deplaces[] = {&element};
+    std::vector<const IObjetGuides*> deplaces{&element};
+    for (const CDiagForme* autre : avecLui)
+        if (autre != &element) deplaces.push_back(autre);
     gestionnaire->AjouteObjetsGuides(deplaces);
     gestionnaire->SetObjetCourant(&element, UINT32_MAX);
     gestionnaire->SetActif(true);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "diagram/editor/guides/guide_manager.h"
 
@@ -11,12 +13,17 @@ class CDiagForme;
 class CEditeurDiagramme;
 class IPeintre;
 
+/// Appends `element`, its descendants and the links that hang on any of them: what a drag of it moves or reshapes.
+void AjouteEmportes(CDiagForme& element, std::vector<const CDiagForme*>& emportes);
+
 class CAccrochage {
 public:
     explicit CAccrochage(CEditeurDiagramme& editeur) : m_editeur(editeur) {}
 
-    /// Builds the guides for a drag of `element`, unless it is in no group.
-    void DemarreGuidesAlignement(const CDiagForme& element);
+    /// Builds the guides for a drag of `element`, unless it is in no group. `avecLui` are the others that the drag
+    /// moves or reshapes along with it: like it, they give no guides, for they leave the places where those would
+    /// stand.
+    void DemarreGuidesAlignement(const CDiagForme& element, std::span<const CDiagForme* const> avecLui = {});
     void TermineGuidesAlignement();
 
     /// The guides that are shown.

@@ -49,7 +49,10 @@ bool COperationRedimension::bDemarre(const STEvenementSouris& evenement) {
     COperationSouris::bDemarre(evenement);
     m_boite = m_element->vGetRectangle();
     m_avant.emplace(*m_element);
-    m_etat.accrochage.DemarreGuidesAlignement(*m_element);
+    // What the resize reshapes gives no guides: the links that hang on the element follow its edges.
+    std::vector<const CDiagForme*> remodeles;
+    AjouteEmportes(*m_element, remodeles);
+    m_etat.accrochage.DemarreGuidesAlignement(*m_element, remodeles);
     vDeplace(evenement);
     return true;
 }

@@ -44,7 +44,11 @@ bool COperationDeplaceSelection::bSaisit(const ListeElements& elements, const ST
         m_liens.Capture(*element);
     }
     if (m_elements.empty()) return false;
-    m_etat.accrochage.DemarreGuidesAlignement(*m_elements.front().element);
+    // What the drag takes along gives no guides, for it leaves the places where they would stand: the links that
+    // hang on it too, whose boxes follow it.
+    std::vector<const CDiagForme*> deplaces;
+    for (const auto& saisi : m_elements) AjouteEmportes(*saisi.element, deplaces);
+    m_etat.accrochage.DemarreGuidesAlignement(*m_elements.front().element, deplaces);
     m_etat.deplacementEnCours = true;
     return true;
 }
