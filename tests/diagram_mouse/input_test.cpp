@@ -229,10 +229,30 @@ TEST_F(LibraryDrag, LeavesNoTraceWithoutADrop) {
 }
 
 /// A save, as the host's code may make while the button is held, writes the diagram without what a drag has changed,
-/// which no step holds: the undo of what follows leads back to the file.
+/// which no step holds: the undo of what follows leads back to the file. So does the language's read of its bytes,
+/// which it may assign back.
 TEST_F(LibraryDrag, ASaveDuringADragEndsItFirst) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder / "saved.zvdiag";
+    const struct {
+        const char* how;
+        std::function<std::string()> write;
+        bool saves;
+    } writes[] = {
+        {"a save",
+         [&] {
+             CXError error;
+             EXPECT_TRUE(diagram.bSauveDiagramme(file.u16string(), error));
+             return readFile(file);
+         },
+         true},
+        {"the language's read",
+         [&] {
+             const std::vector<uint8_t> bytes = diagram.OctetsPourLangage();
+             return std::string(bytes.begin(), bytes.end());
+         },
+         false},
+    };
     const std::pair<const char*, std::function<void(const std::function<void()>&)>> drags[] = {
         {"a library model",
          [&](const std::function<void()>& save) {
@@ -250,14 +270,18 @@ TEST_F(LibraryDrag, ASaveDuringADragEndsItFirst) {
              release({400, 300});
          }},
     };
-    for (const auto& [what, drag] : drags) {
-        const auto before = diagram.Octets();
-        CXError error;
-        drag([&] { ASSERT_TRUE(diagram.bSauveDiagramme(file.u16string(), error)) << what; });
-        EXPECT_EQ(readFile(file), std::string(before.begin(), before.end())) << what;
-        undoAll();
-        EXPECT_EQ(diagram.Octets(), before) << what;
-        EXPECT_FALSE(editor.vbEstModifie()) << what;
+    for (const auto& [how, write, saves] : writes) {
+        for (const auto& [what, drag] : drags) {
+            const auto before = diagram.Octets();
+            std::string written;
+            drag([&] { written = write(); });
+            EXPECT_EQ(written, std::string(before.begin(), before.end())) << how << ", " << what;
+            undoAll();
+            EXPECT_EQ(diagram.Octets(), before) << how << ", " << what;
+            if (saves) {
+                EXPECT_FALSE(editor.vbEstModifie()) << what;
+            }
+        }
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 using enum ETypeUtilise;
 
 CValeurVM FormeStockee(CDiagramme& diagramme) {
-    return CValeurVM::Buffer(diagramme.Octets());
+    return CValeurVM::Buffer(diagramme.OctetsPourLangage());
 }
 
 constexpr auto& kMethodesDiagramme =

@@ -205,6 +205,9 @@ void CCollectionPointsDAttache::SerialisePoint(CArchiveDiagramme& archive, CDiag
     // A file may put it anywhere: beyond a wide box it would lie beyond every number, and the end on it nowhere.
     if (archive.bLit()) point.m_position = CDiagPointDAttache::PourcentsBornes(point.m_position);
     if (!bloc.bTermineBlocVersion() || identifiant == point.nGetIdentifiant()) return;
+    // That identifier names no point: an end that took it would be free, and a link drawn to the point saved free. The
+    // point keeps the one that it was made with.
+    if (identifiant == CDiagPointDAttache::kSansIdentifiant) return;
 
     point.SetIdentifiant(identifiant);
     // Only a restored point has links here. They must go on naming it.

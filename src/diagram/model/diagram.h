@@ -97,6 +97,8 @@ public:
     bool bEcritDiagramme(CFluxMemoire& flux, CXError* erreur = nullptr) const;
     /// Empty when the diagram cannot be written.
     std::vector<uint8_t> Octets() const;
+    /// The bytes that the language reads, as a save writes them: a drag under way is cancelled first.
+    std::vector<uint8_t> OctetsPourLangage();
     bool bLitDiagramme(CFluxMemoire& flux, CXError& erreur) override;
     bool bChargeDepuisOctets(std::span<const uint8_t> octets, CXError& erreur);
     /// The same, and keeps the file at `chemin` open, as a load of that file would.

@@ -61,6 +61,13 @@ std::vector<uint8_t> CDiagramme::Octets() const {
     return {flux.GetOctets().begin(), flux.GetOctets().end()};
 }
 
+std::vector<uint8_t> CDiagramme::OctetsPourLangage() {
+    // What a drag has changed, and the provisional copy of a library's model, are in no step: bytes that held them,
+    // assigned back, would bring in what the user never dropped, or leave a shape where the release did not.
+    if (m_editeur) m_editeur->AbandonneGlisser();
+    return Octets();
+}
+
 bool CDiagramme::bLitDiagramme(CFluxMemoire& flux, CXError& erreur) {
     return bLitCorps(flux, erreur, nullptr);
 }

@@ -293,6 +293,29 @@ TEST_F(DiagramStorage, ANumberThatNoElementHoldsReadsAsTheNewElementsOwn) {
     }
 }
 
+// A file's anchor point under the identifier that a free end holds would take no link: one drawn to it would be saved
+// free.
+TEST_F(DiagramStorage, AnAnchorPointStoredWithoutIdentifierTakesOneOfItsOwn) {
+    const auto source = Cree<CDiagramme>();
+    CDiagForme& from = add(source->Racine(), {0, 0, 50, 50});
+    constexpr int64_t kMarked = 0x0123456789ABCDEF;
+    from.pclAjoutePointDAttache({100, 50}, false).SetIdentifiant(kMarked);
+    add(source->Racine(), {200, 0, 50, 50});
+    Bytes bytes = source->Octets();
+    const auto at = std::ranges::search(bytes, std::span(reinterpret_cast<const uint8_t*>(&kMarked), 8));
+    ASSERT_FALSE(at.empty());
+    std::fill(at.begin(), at.end(), 0);
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
+
+    ASSERT_EQ(child(0).PointsDAttache().size(), 1u);
+    EXPECT_NE(child(0).PointsDAttache()[0]->nGetIdentifiant(), CDiagPointDAttache::kSansIdentifiant);
+    join(root, child(0), child(1));
+    const auto again = Cree<CDiagramme>();
+    ASSERT_TRUE(again->bChargeDepuisOctets(diagram.Octets(), call.error()));
+    EXPECT_EQ(again->Racine().Enfants()[2]->vpclCommeLien()->Debut().pclGetElementAttache(),
+              again->Racine().Enfants()[0].get());
+}
+
 TEST_F(DiagramStorage, AnOpacityBeyondAFullOneReadsAsAFullOne) {
     const auto source = Cree<CDiagramme>();
     add(source->Racine(), {0, 0, 10, 10}).opacite = 250;

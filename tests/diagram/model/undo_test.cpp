@@ -548,6 +548,23 @@ TEST_F(DiagramUndo, AValueThatTheElementAlreadyHoldsIsNoStep) {
     EXPECT_EQ(editor.done.size(), 1u);
 }
 
+// The opacity and the shadow given to an element become the style that the editor keeps for new shapes, even when the
+// element held them already and there is no step.
+TEST_F(DiagramUndo, AnOpacityOrAShadowIsRememberedAsTheEditorsStyle) {
+    CDiagForme& shape = add(root, {0, 0, 10, 10});
+    const std::pair<const char*, std::function<void()>> setters[] = {
+        {"opacity", [&] { SetOpaciteAvecAnnulation(shape, 40); }},
+        {"shadow", [&] { SetOmbreAvecAnnulation(shape, true); }},
+    };
+    for (const char* when : {"given", "given again"}) {
+        for (const auto& [what, set] : setters) {
+            editor.remembered = nullptr;
+            set();
+            EXPECT_EQ(editor.remembered, &shape) << what << ", " << when;
+        }
+    }
+}
+
 // The language's reset and assignment of an element are steps because its snapshots hold what they write: one that
 // writes what the element holds is none.
 TEST_F(DiagramUndo, AResetOrAnAssignmentThatLeavesTheElementAsItIsIsNoStep) {
