@@ -114,6 +114,19 @@ TEST(Links, TakeOnlyThePropertiesOfTheirKind) {
     EXPECT_EQ(live.ancre, "top");
 }
 
+// The link's characters are reported, for its write and for its undo, so that they are laid out again.
+TEST(Links, AWrittenPropertyReportsTheLinksCharacters) {
+    Edited doc("<p>{ab}" + link("{l}") + "</p>");
+    auto& live = doc.nth<CElementW_hyperlink>();
+    const STModification link{&static_cast<IDocument&>(doc), 2, live.nGetLongueur(), 0,
+                              ENatureModification::Remplacement};
+    doc.changes();
+    ASSERT_TRUE(bEnregistre<CCommandeProprieteLien>(*doc, live, EProprieteLien::Infobulle, CValeurVM::Texte(u"tip")));
+    EXPECT_THAT(doc.changes(), ElementsAre(link));
+    doc.undo();
+    EXPECT_THAT(doc.changes(), ElementsAre(link));
+}
+
 // The written document can hold no NUL, so a link's texts end at their first one when set, and read the same once
 // saved, in a story or detached from one.
 // Their texts are written as attributes, which hold no NUL, nor what XML cannot hold: each ends at its first NUL and
