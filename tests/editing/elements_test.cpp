@@ -341,6 +341,32 @@ TEST(Fields, AnEntryOfAContentsTableIsBuiltAgainByRedo) {
     EXPECT_EQ(doc.text(), "Title***\n*\n");
 }
 
+// The new characters go before the end of the link or of the field, and what follows moves past them.
+TEST(Fields, TextAddedToALinkOrAResultIsReportedWhereItGoes) {
+    const auto inserts = [](bool intoLink, Edited& doc) {
+        if (intoLink) return doc.api().InsereChampCode(doc.nth<CElementW_hyperlink>(), u"xy") != nullptr;
+        return doc.api().InsereChampTexte(doc.nth<CElementW_fldChar>(2), u"xy") != nullptr;
+    };
+    for (const bool intoLink : {true, false}) {
+        Edited doc("<p>{a}" + (intoLink ? link("{b}") : field("X", "{b}")) + "{c}</p>");
+        const std::string before = doc.text();
+        const auto end = static_cast<uint32_t>(before.find('c') - 1);
+        const auto following = doc.range(end + 1, 1);
+        doc.selection().SetPlage(end, 0);
+        doc.changes();
+        ASSERT_TRUE(inserts(intoLink, doc)) << intoLink;
+        EXPECT_THAT(doc.changes(), ElementsAre(STModification{&static_cast<IDocument&>(doc), end, 0, 2,
+                                                              ENatureModification::Insertion}))
+            << intoLink;
+        EXPECT_EQ(doc.text(), before.substr(0, end) + "xy" + before.substr(end)) << intoLink;
+        EXPECT_EQ(following->nGetDebut(), end + 3) << intoLink;
+        EXPECT_EQ(doc.selection().nGetDebut(), end + 2) << intoLink;
+        doc.undo();
+        EXPECT_EQ(doc.text(), before) << intoLink;
+        EXPECT_EQ(following->nGetDebut(), end + 1) << intoLink;
+    }
+}
+
 TEST(Fields, AnInstructionInPiecesIsReplacedWhole) {
     Edited doc("<p>" + field("A</instrText></r><r><instrText>B", "{1}") + "<fldSimple instr=\"C\"/></p>");
     static int updates;
