@@ -92,10 +92,16 @@ TEST_F(Loading, TellsTheListenersInOrderAndForgetsTheHistory) {
                                        {&centre.suppression, 's'},
                                        {&centre.abandon, 'a'}})
         listening.push_back(list->Abonne([&order, letter] { order += letter; }));
-    EXPECT_TRUE(load(saved()));
+    const CValeurVM bytes = saved();
+    EXPECT_TRUE(load(bytes));
     EXPECT_EQ(order, "asicr");
     EXPECT_EQ(doc.history().nGetNbAnnulations() + doc->nGetEtatModification(), 0);
     EXPECT_EQ(doc->nRecherche(u"old", 0, true), std::vector{4U});
+    // A refused source leaves no content, so the next load has none to discard.
+    order.clear();
+    EXPECT_FALSE(load(CValeurVM::Entier(1)));
+    EXPECT_TRUE(load(bytes));
+    EXPECT_EQ(order, "asisicr");
 }
 
 TEST_F(Loading, KeepsThePasswordUntilItIsCleared) {
@@ -127,6 +133,19 @@ TEST_F(Loading, OnlyASaveThatSucceedsClearsTheModifiedTag) {
     EXPECT_TRUE(doc->bEnregistreFichier(error, path("a.docx")));
     EXPECT_EQ(doc->nGetEtatModification(), 0);
     EXPECT_EQ(doc->sGetNomFichier(), path("a.docx"));
+
+    // The fields that show the file's name take it in a step of their own, after which the document is the one saved.
+    const ReplacedServices keep;
+    static uint32_t classes;
+    ServicesDocument().metAJourChamps = [](IDocument& story, uint32_t asked, bool) {
+        classes = asked;
+        prependParagraph(story, u"name");
+    };
+    EXPECT_TRUE(doc->bEnregistreFichier(error, path("b.docx")));
+    EXPECT_EQ(classes, kChampNomFichier);
+    EXPECT_EQ(doc->nGetEtatModification(), 0);
+    doc.undo();
+    EXPECT_EQ(doc->nGetEtatModification(), 1);
 }
 
 /// The file is written before its file-name fields take its name: when they cannot, the save still says that the file

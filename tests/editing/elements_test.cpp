@@ -114,6 +114,19 @@ TEST(Links, TakeOnlyThePropertiesOfTheirKind) {
     EXPECT_EQ(live.ancre, "top");
 }
 
+// The link's characters are reported, for its write and for its undo, so that they are laid out again.
+TEST(Links, AWrittenPropertyReportsTheLinksCharacters) {
+    Edited doc("<p>{ab}" + link("{l}") + "</p>");
+    auto& live = doc.nth<CElementW_hyperlink>();
+    const STModification link{&static_cast<IDocument&>(doc), 2, live.nGetLongueur(), 0,
+                              ENatureModification::Remplacement};
+    doc.changes();
+    ASSERT_TRUE(bEnregistre<CCommandeProprieteLien>(*doc, live, EProprieteLien::Infobulle, CValeurVM::Texte(u"tip")));
+    EXPECT_THAT(doc.changes(), ElementsAre(link));
+    doc.undo();
+    EXPECT_THAT(doc.changes(), ElementsAre(link));
+}
+
 // The written document can hold no NUL, so a link's texts end at their first one when set, and read the same once
 // saved, in a story or detached from one.
 // Their texts are written as attributes, which hold no NUL, nor what XML cannot hold: each ends at its first NUL and
@@ -326,6 +339,32 @@ TEST(Fields, AnEntryOfAContentsTableIsBuiltAgainByRedo) {
         bEnregistre<CCommandeResultatLien>(*doc, entry);
     });
     EXPECT_EQ(doc.text(), "Title***\n*\n");
+}
+
+// The new characters go before the end of the link or of the field, and what follows moves past them.
+TEST(Fields, TextAddedToALinkOrAResultIsReportedWhereItGoes) {
+    const auto inserts = [](bool intoLink, Edited& doc) {
+        if (intoLink) return doc.api().InsereChampCode(doc.nth<CElementW_hyperlink>(), u"xy") != nullptr;
+        return doc.api().InsereChampTexte(doc.nth<CElementW_fldChar>(2), u"xy") != nullptr;
+    };
+    for (const bool intoLink : {true, false}) {
+        Edited doc("<p>{a}" + (intoLink ? link("{b}") : field("X", "{b}")) + "{c}</p>");
+        const std::string before = doc.text();
+        const auto end = static_cast<uint32_t>(before.find('c') - 1);
+        const auto following = doc.range(end + 1, 1);
+        doc.selection().SetPlage(end, 0);
+        doc.changes();
+        ASSERT_TRUE(inserts(intoLink, doc)) << intoLink;
+        EXPECT_THAT(doc.changes(), ElementsAre(STModification{&static_cast<IDocument&>(doc), end, 0, 2,
+                                                              ENatureModification::Insertion}))
+            << intoLink;
+        EXPECT_EQ(doc.text(), before.substr(0, end) + "xy" + before.substr(end)) << intoLink;
+        EXPECT_EQ(following->nGetDebut(), end + 3) << intoLink;
+        EXPECT_EQ(doc.selection().nGetDebut(), end + 2) << intoLink;
+        doc.undo();
+        EXPECT_EQ(doc.text(), before) << intoLink;
+        EXPECT_EQ(following->nGetDebut(), end + 1) << intoLink;
+    }
 }
 
 TEST(Fields, AnInstructionInPiecesIsReplacedWhole) {

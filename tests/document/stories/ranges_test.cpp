@@ -222,6 +222,18 @@ TEST(Selection, KeepsNoAbscissaFromADrawingOfWhereItWasBefore) {
     EXPECT_EQ(selection.dGetAbscisse(), 70);
 }
 
+// A caret that an edit moves is shown where it now is; put back, it is shown on the side of the line break that it was.
+TEST(Selection, ComesBackToTheEndOfItsLine) {
+    const Document doc("<p>{one two}</p>");
+    doc.selection().Place(3);
+    doc.selection().SetEnFinDeLigne(true);
+    const Ref<IRestauration> record = doc.selection().NotifieModification({0, 0, 2});
+    EXPECT_FALSE(doc.selection().bEnFinDeLigne());
+    record->Restaure();
+    EXPECT_EQ(spanOf(doc.selection()), Span(3, 0));
+    EXPECT_TRUE(doc.selection().bEnFinDeLigne());
+}
+
 TEST(Selection, StaysOffAListLabel) {
     const Document doc("<p><pPr><numPr><ilvl val='0'/><numId val='1'/></numPr></pPr>{item}</p>", [](Docx& file) {
         file.with(ETypeElement::PartieNumbering,

@@ -75,6 +75,17 @@ TEST_F(History, MergesUntilTheLastActionIsClosed) {
     EXPECT_EQ(told, 7);
 }
 
+// A step of another kind closes the last one: typing after that step's undo starts a step of its own.
+TEST_F(History, AStepOfAnotherKindClosesTheLastOne) {
+    type("a");
+    prependParagraph(doc, u"p");
+    doc.undo();
+    type("b");
+    EXPECT_EQ(counts(), Counts(2, 0));
+    doc.undo();
+    EXPECT_EQ(text, "a");
+}
+
 TEST_F(History, ACommandThatGivesUpLeavesNoTrace) {
     EXPECT_FALSE(type("refused"));
     EXPECT_EQ(text, "");
