@@ -40,6 +40,16 @@ protected:
         }
     }
 
+    /// The text of `element` edited as a command, then undone: the diagram is as it was before the edit.
+    void expectATextEditUndoneExactly(CDiagForme& element, std::string_view what) {
+        const Bytes before = diagram.Octets();
+        const STContenuTexte old = element.Texte().Contenu();
+        element.Texte().SetTexteBrut(u"typed", {40, 12});
+        editor.Portee().ExecuteCommande(Cree<CCommandeTexte>(element, old));
+        editor.undo();
+        EXPECT_TRUE(diagram.Octets() == before) << what;
+    }
+
     /// A diagram with one element of every kind, and no step done.
     void startOver() {
         diagram.Vide();
@@ -1354,12 +1364,7 @@ TEST_F(DiagramUndo, AnUndoneTextEditLeavesTheLinksOfTheElementAsTheyWere) {
         ASSERT_EQ(Cree<CCollectionPointsDePassageVM>(link.CreeCollectionPointsDePassage())
                       ->veAjoute(*Cree<CDiagPointDePassage>(nullptr, CPointF{200, 300}), count, call.frame()),
                   EStatutVM::Succes);
-        const Bytes before = diagram.Octets();
-        const STContenuTexte old = edited.Texte().Contenu();
-        edited.Texte().SetTexteBrut(u"typed", {40, 12});
-        editor.Portee().ExecuteCommande(Cree<CCommandeTexte>(edited, old));
-        editor.undo();
-        EXPECT_TRUE(diagram.Octets() == before) << c.links;
+        expectATextEditUndoneExactly(edited, c.links);
     }
 }
 
@@ -1387,12 +1392,7 @@ TEST_F(DiagramUndo, AnUndoneTextEditGivesBackALinkThatTheLanguageChanged) {
     for (const auto& c : cases) {
         CDiagLien& link = join(root, from, to);
         c.make(link);
-        const Bytes before = diagram.Octets();
-        const STContenuTexte old = link.Texte().Contenu();
-        link.Texte().SetTexteBrut(u"typed", {40, 12});
-        editor.Portee().ExecuteCommande(Cree<CCommandeTexte>(link, old));
-        editor.undo();
-        EXPECT_TRUE(diagram.Octets() == before) << c.change;
+        expectATextEditUndoneExactly(link, c.change);
     }
 }
 
