@@ -66,6 +66,7 @@ void CDiagLien::RelieExtremites() {
 }
 
 void CDiagLien::RecalculeLien() {
+    const CRectF avant = BoiteStockee();
     for (CDiagExtremite* extremite : {m_debut.get(), m_fin.get()}) {
         extremite->RejointPointDAttache();
         extremite->CalculeCoteAttache();
@@ -74,6 +75,17 @@ void CDiagLien::RecalculeLien() {
     CalculeBoiteLien();
     m_debut->AjusteExtremiteContour();
     m_fin->AjusteExtremiteContour();
+    // The box is the link's outline, part of each enclosing group's, and places its own anchor points: the links on
+    // them follow it. A link that they bring back here, as one on its own group, is computed without going round again.
+    if (BoiteStockee() == avant || m_bSuitLiens) return;
+    m_bSuitLiens = true;
+    try {
+        RecalculeLiensPointsDAttache();
+    } catch (...) {
+        m_bSuitLiens = false;
+        throw;
+    }
+    m_bSuitLiens = false;
 }
 
 CRectF CDiagLien::BoiteRoute(const void* point, CPointF position) const {

@@ -42,7 +42,8 @@ public:
 
     /// Attaches each end to the anchor point that it names, as the parent finds it, or detaches it.
     void RelieExtremites();
-    /// Brings the attached ends to their elements, then the box to the route. Nothing is repainted.
+    /// Brings the attached ends to their elements, then the box to the route. Nothing of this link is repainted; when
+    /// the box changes, the links that hang on it or on its groups are computed and repainted.
     void RecalculeLien();
     /// Every change of geometry lies between the two moments; the second computes the link first.
     void NotifieEtRecalculeLien(EMoment moment);
@@ -114,6 +115,8 @@ private:
     /// Set by reading an undo snapshot, which gives the ends back the very points that they held, or none: the next
     /// `vApresChargement` looks nothing up, or an end that waited for its point would find one that it did not hold.
     bool m_bInstantaneLu = false;
+    /// While the links that hang on this one, or on its groups, follow a change of its box.
+    bool m_bSuitLiens = false;
 };
 
 }  // namespace zo

@@ -2,6 +2,7 @@
 #include "diagram/links/link_geometry.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include "diagram/geometry/boxes.h"
 #include "diagram/model/group.h"
@@ -39,12 +40,30 @@ void CGeometrieLiens::Capture(CDiagForme& element) {
     // The element's outline is part of each enclosing group's, which cuts the links on that group.
     for (CDiagGroupe* groupe = element.pclGetParent(); groupe; groupe = groupe->pclGetParent())
         groupe->PourChaqueLienAttache([&](CDiagLien& lien, EBoutLien) { Retient(lien); });
+    RetientSuivants();
 }
 
 CGeometrieLiens CGeometrieLiens::De(CDiagLien& lien) {
     CGeometrieLiens geometrie;
     geometrie.Retient(lien);
+    geometrie.RetientSuivants();
     return geometrie;
+}
+
+void CGeometrieLiens::RetientSuivants() {
+    // A link's box is its outline, part of each enclosing group's, and places its anchor points: the links on them
+    // follow it, and those on them in turn.
+    std::unordered_set<const CDiagLien*> retenus;
+    for (const auto& geometrie : m_geometries) retenus.insert(geometrie.lien.get());
+    const auto retient = [&](CDiagLien& lien, EBoutLien) {
+        if (retenus.insert(&lien).second) Retient(lien);
+    };
+    for (size_t i = 0; i < m_geometries.size(); ++i) {
+        const CDiagLien& lien = *m_geometries[i].lien;
+        lien.PourChaqueLienAttache(retient);
+        for (const CDiagGroupe* groupe = lien.pclGetParent(); groupe; groupe = groupe->pclGetParent())
+            groupe->PourChaqueLienAttache(retient);
+    }
 }
 
 void CGeometrieLiens::Restaure() const {

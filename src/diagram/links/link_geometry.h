@@ -12,9 +12,10 @@ namespace zo {
 /// what they were. This remembers them, with what they were computed from.
 class CGeometrieLiens {
 public:
-    /// Of the links among `element` and its descendants, and of those attached to any of them.
+    /// Of the links among `element` and its descendants, and of those attached to any of them or to a group around it;
+    /// then of those that follow these links.
     void Capture(CDiagForme& element);
-    /// Of that link alone.
+    /// Of that link, and of those that follow it: on its anchor points or on its groups', and so on.
     static CGeometrieLiens De(CDiagLien& lien);
     /// Once the elements are back. A link whose points lie elsewhere than they did is computed anew instead.
     void Restaure() const;
@@ -28,6 +29,7 @@ private:
     };
 
     void Retient(CDiagLien& lien);
+    void RetientSuivants();
 
     std::vector<STGeometrie> m_geometries;
 };

@@ -1,6 +1,7 @@
 // tests/diagram/model/group_test.cpp: a group's frame, its list of children, and what it refuses.
 #include "diagram/commands/deletion.h"
 #include "diagram/commands/grouping.h"
+#include "diagram/commands/link_drag.h"
 #include "diagram/commands/text_change.h"
 #include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
@@ -218,6 +219,66 @@ TEST_F(DiagramGroups, ALinkOnAGroupFollowsTheChildThatCutsItAndAnUndoPutsItBack)
     editor.undo();
     EXPECT_NEAR(link.Fin().GetPosition().x, 110, 1);
     EXPECT_TRUE(diagram.Octets() == before);
+}
+
+// A group's outline holds the boxes of its links, so a link on the group follows those of them that move.
+TEST_F(DiagramGroups, ALinkOnAGroupFollowsTheGroupsLinksAndAnUndoPutsItBack) {
+    const struct {
+        const char* step;
+        bool freeEnd;  ///< The inner link's finish end.
+        std::function<void(CDiagForme& outside, CDiagLien& inner)> make;
+    } cases[] = {
+        {"the shape outside that the inner link ends on moves", false,
+         [](CDiagForme& outside, CDiagLien&) { bSetYAvecAnnulation(outside, 60); }},
+        {"the inner link loses its passage point", false,
+         [](CDiagForme&, CDiagLien& inner) { inner.ModifieModeRoutage(EModeRoutage::Droit); }},
+        {"the inner link's passage point moves", false,
+         [this](CDiagForme&, CDiagLien& inner) {
+             const STChangementPassage lowered{{{225, 80}, 0}, {{225, 150}, 0}};
+             editor.Portee().ExecuteCommande(Cree<CCommandePointsDePassage>(inner, std::vector{lowered}));
+         }},
+        {"the inner link's free end moves", true,
+         [](CDiagForme&, CDiagLien& inner) {
+             CXError error;
+             ASSERT_TRUE(inner.Fin().bModifieY(150, error));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        diagram.Vide();
+        editor.done.clear();
+        auto& group = add<CDiagGroupe>(root, {0, 0, 300, 100});
+        CDiagForme& inside = add(group, {0, 0, 50, 100});
+        CDiagForme& outside = add(root, {400, 0, 100, 100});
+        CDiagLien& inner = join(group, inside, outside);
+        inner.CreeCollectionPointsDePassage().Insere(0, {225, 80});
+        if (c.freeEnd) inner.Fin().SetPointDAttache(nullptr, EEffetAttache::PrendIdentifiant);
+        inner.RecalculeLien();
+        CDiagForme& below = add(root, {100, 300, 100, 100});
+        CDiagLien& hung = join(root, below, group);
+        attach(hung.Debut(), below, {50, 0});
+        attach(hung.Fin(), group, {50, 50});  // Below the inner link, whose box cuts it.
+        hung.Bordure().trait.epaisseur = 5;   // Computing it again widens its box, which an undo must not.
+        const Bytes before = diagram.Octets();
+        const double cut = hung.Fin().GetPosition().y;
+
+        c.make(outside, inner);
+        ASSERT_EQ(editor.done.size(), 1u) << "one step holds the change and what follows it";
+        const CPointF end = hung.Fin().GetPosition();
+        EXPECT_NE(end.y, cut) << "the inner link's box has moved";
+        const auto loaded = Cree<CDiagramme>();
+        ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+        const CPointF read = loaded->Racine().Enfants().back()->vpclCommeLien()->Fin().GetPosition();
+        EXPECT_THAT(read, IsAt(end.x, end.y)) << "the file gives the end back where it was";
+        const Bytes after = diagram.Octets();
+        EXPECT_TRUE(loaded->Octets() == after);
+
+        editor.undo();
+        EXPECT_EQ(hung.Fin().GetPosition().y, cut);
+        EXPECT_TRUE(diagram.Octets() == before);
+        editor.redo();
+        EXPECT_TRUE(diagram.Octets() == after);
+    }
 }
 
 TEST_F(DiagramGroups, ALinkInAGroupFindsAShapeThatTheFileHoldsAfterTheGroup) {
