@@ -824,6 +824,26 @@ TEST(VisualStyle, LogFontTakesTheFirstFaceThatExists) {
     EXPECT_EQ(font.Nom(), u"ms sans serif");
 }
 
+TEST(NamedStyle, ACloneHasAnEqualStyleOfItsOwnAndNoIdentity) {
+    const auto named = Cree<CStyleVisuelNomme>();
+    named->style = fullStyle();
+    named->identite = {7, u"heading", {1, 2, 3}};
+    named->secondTexte = u"second";
+    const Ref<CStyleVisuelNomme> clone = named->pclClone();
+    EXPECT_TRUE(clone->bEgal(*named));
+    EXPECT_FALSE(named->bEstPartage()) << "the clone holds no reference to its source";
+    EXPECT_EQ(clone->identite.numero, 0u);
+    EXPECT_EQ(clone->identite.nom, u"");
+    EXPECT_EQ(clone->identite.octets, (std::array<uint8_t, 16>{}));
+    EXPECT_EQ(clone->secondTexte, u"");
+
+    clone->style.degrade->arrets.front().position = {90, Pourcent};
+    clone->style.ombresBoite.elements.front().interieure = 0;
+    clone->style.transitions.elements.front().propriete = u"opacity";
+    EXPECT_FALSE(clone->bEgal(*named));
+    EXPECT_TRUE(named->style.bEgal(fullStyle())) << "the source keeps its gradient and lists";
+}
+
 TEST(VisualStyle, ColourExpressions) {
     const struct {
         CCouleur colour;
