@@ -316,5 +316,33 @@ TEST(Caret, SelectsAWordWithTheWholeOfEachCharacter) {
     }
 }
 
+/// The end of a link or of a field inside a word, which has no width, stays with the word on either side of it: "ab",
+/// "cd" and "ef" are one word from any of its characters, both ways.
+TEST(Caret, TakesAWordWholeAcrossTheEndOfALinkOrAFieldInIt) {
+    const struct {
+        const char* what;
+        const char* body;
+    } cases[] = {
+        {"a link", "<p>{ab}<hyperlink w:anchor='x'>{cd}</hyperlink>{ef gh}</p>"},
+        {"a field",
+         "<p>{ab}<r><fldChar w:fldCharType='begin'/></r><r><instrText>QUOTE x</instrText></r>"
+         "<r><fldChar w:fldCharType='separate'/></r>{cd}<r><fldChar w:fldCharType='end'/></r>{ef gh}</p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Editor editor(c.body);
+        ASSERT_EQ(textOf(editor.document).substr(0, 10), "abcd*ef gh");
+        for (uint32_t at = 0; at < 7; ++at) {
+            editor.document.selection().Place(at, EModeSelection::Mot);
+            EXPECT_EQ(selected(editor), std::pair(0u, 7)) << "at " << at;
+        }
+        for (const auto& [from, unit, to] : {std::tuple{6u, DebutMot, 0u}, {8u, MotPrecedent, 0u}, {6u, FinMot, 7u}}) {
+            editor.document.selection().Place(from);
+            editor.caret().DeplaceUnite(unit);
+            EXPECT_EQ(editor.caret().nGetDebut(), to) << "from " << from << " by unit " << static_cast<int>(unit);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

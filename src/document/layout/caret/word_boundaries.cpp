@@ -36,7 +36,9 @@ size_t CLimitesMots::ChercheSegment(uint32_t position) const {
 }
 
 size_t CLimitesMots::nPremierDuMot(size_t indice) const {
-    while (bEst(indice - 1, ENature::Mot)) --indice;
+    // The end of a link or a field that stands inside a word is part of it leftwards too, as it is rightwards.
+    while (bEst(indice - 1, ENature::Mot) || (bEst(indice - 1, ENature::Marqueur) && bEst(indice - 2, ENature::Mot)))
+        --indice;
     return indice;
 }
 
