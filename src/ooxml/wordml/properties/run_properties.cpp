@@ -97,7 +97,7 @@ constexpr STEnfant kEnfants[] = {
     Valeur<&Run::cacheWeb>("w:webHidden").Bit(EBitRun::CacheWeb),
     Propriete<&Run::couleur>("w:color", kAttributsCouleurTexte).Bit(EBitRun::Couleur),
     Valeur<&Run::espacement, kTwips>("w:spacing").Bit(EBitRun::Espacement),
-    Valeur<&Run::echelle>("w:w").Bit(EBitRun::Echelle),
+    Valeur<&Run::echelle>("w:w").Bit(EBitRun::Echelle).SansValeur("100"),
     Valeur<&Run::crenage, kDemiPoints>("w:kern").Bit(EBitRun::Crenage),
     Valeur<&Run::position, kDemiPoints>("w:position").Bit(EBitRun::Position),
     Valeur<&Run::taille, kDemiPoints>("w:sz").Bit(EBitRun::Taille),

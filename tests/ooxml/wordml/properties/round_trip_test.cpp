@@ -191,6 +191,8 @@ TEST(RunProperties, AreNormalised) {
         {R"(<w:kern w:val="0.5cm"/><w:position w:val="-1.5mm"/><w:sz w:val="0.35cm"/><w:szCs w:val="10.5pt"/>)",
          R"(<w:kern w:val="0.5cm"/><w:position w:val="-1.5mm"/><w:sz w:val="0.35cm"/><w:szCs w:val="10.5pt"/>)"},
         {R"(<w:sz w:val="-1pt"/>)", R"(<w:sz w:val="0"/>)"},
+        // A scale without its value is the text's own width, not none.
+        {R"(<w:w/>)", R"(<w:w w:val="100"/>)"},
         {R"(<w:u w:val="odd"/>)", R"(<w:u w:val="none" w:color="auto"/>)"},
         {R"(<w:shd w:fill="00FF00" w:odd="1"/>)", R"(<w:shd w:val="nil" w:color="auto" w:fill="00FF00"/>)"},
         {R"(<w:bdr w:val="odd" w:sz="0"/>)", R"(<w:bdr w:val="none" w:color="auto"/>)"},
