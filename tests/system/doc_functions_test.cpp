@@ -3,6 +3,7 @@
 #include "abi/host_html.h"
 #include "abi/painting/image_object.h"
 #include "document/document_interface.h"
+#include "document/stories/selection.h"
 #include "graphics/painting/painter_access.h"
 #include "host/vm/control.h"
 #include "runtime/text/encoding.h"
@@ -353,6 +354,10 @@ TEST(DocFunctions, SelectAFragmentOfTheShownDocument) {
         EXPECT_TRUE(library().call(kSelect, {control.argument, library().call(kFind, {doc, text}).at(0)}).boolean());
         EXPECT_EQ(Value(model->pclGetFragmentSelection().get()).get(fragment::kText).utf8(), text);
     }
+    // A fragment that runs backwards is selected so: extending the selection moves its start, and keeps its end.
+    EXPECT_TRUE(library().call(kSelect, {control.argument, fragmentOf(doc, 3, -2)}).boolean());
+    model->pclGetSuiviSelectionActive()->EtendA(3);
+    EXPECT_EQ(Value(model->pclGetFragmentSelection().get()).get(fragment::kText).utf8(), "c");
     EXPECT_EQ(library().call(kSelect, {control.argument, fragmentOf(other, 1, 1)}).errorCode(), 700094u);
 }
 

@@ -20,6 +20,7 @@ struct STHistoireNommee {
     Ref<CDocument> document;
     Ref<IDocument> histoire;
     std::optional<STEtendue> etendue;  ///< Of a fragment.
+    bool bArriere = false;             ///< The fragment runs backwards: it is anchored at the end of `etendue`.
 
     static std::optional<STHistoireNommee> Resout(const STAppelFonction& appel, IModeleVM* interface) {
         auto* porteur = dynamic_cast<IPorteurDocument*>(interface);
@@ -36,14 +37,15 @@ struct STHistoireNommee {
         if (objet && !fragment) SignaleAutreClasse(appel, objet);
         const Ref<CPlageDocument> plage = fragment ? fragment->piGetPlage(appel.erreur) : nullptr;
         // A search or a replacement within it takes whole the surrogate pairs that its bounds cut, as it reads them.
-        return plage ? De(plage->piGetDocument(), plage->EtendueEntiere()) : std::nullopt;
+        return plage ? De(plage->piGetDocument(), plage->EtendueEntiere(), fragment->nGetLongueur() < 0) : std::nullopt;
     }
 
 private:
-    static std::optional<STHistoireNommee> De(Ref<IDocument> histoire, std::optional<STEtendue> etendue = {}) {
+    static std::optional<STHistoireNommee> De(Ref<IDocument> histoire, std::optional<STEtendue> etendue = {},
+                                              bool bArriere = false) {
         CDocument* document = histoire ? histoire->pclGetDocument() : nullptr;
         if (!document) return std::nullopt;
-        return STHistoireNommee{Ref(document), std::move(histoire), etendue};
+        return STHistoireNommee{Ref(document), std::move(histoire), etendue, bArriere};
     }
 };
 

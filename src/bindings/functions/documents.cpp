@@ -109,8 +109,11 @@ bool bSelectionne(Cible controle, Cible fragment, CXError& erreur) {
         return false;
     }
     if (!controle.document->ActiveHistoire(*fragment.histoire)) return false;
+    // The selection runs as the fragment does, so that extending it moves the end that the fragment does not anchor.
     const STEtendue etendue = *fragment.etendue;
-    fragment.histoire->pclGetSuiviSelection()->SetPlage(etendue.debut, static_cast<int32_t>(etendue.nLongueur()));
+    const auto longueur = static_cast<int32_t>(etendue.nLongueur());
+    fragment.histoire->pclGetSuiviSelection()->SetPlage(fragment.bArriere ? etendue.fin : etendue.debut,
+                                                        fragment.bArriere ? -longueur : longueur);
     return true;
 }
 

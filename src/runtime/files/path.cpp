@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/file_system.h"
+#include "platform/unicode.h"
 
 namespace zo {
 namespace {
@@ -12,8 +13,10 @@ bool bEstSeparateur(char16_t c) {
     return c == u'\\' || c == u'/';
 }
 
+/// A letter and a colon. A colon after another first character makes no drive that a file name or ".." stops at, though
+/// the path is no relative one either.
 bool bCommenceParLecteur(std::u16string_view chemin) {
-    return chemin.size() >= 2 && chemin[1] == u':';
+    return chemin.size() >= 2 && bEstLettreASCII(chemin[0]) && chemin[1] == u':';
 }
 
 /// The length of what ".." cannot go above: a drive ("C:" and its separator), a share (its server, its name and their
@@ -113,7 +116,8 @@ void CChemin::Normalise(std::u16string_view base) {
 }
 
 bool bEstCheminRelatif(std::u16string_view chemin) {
-    return chemin.empty() || !(bEstSeparateur(chemin.front()) || bCommenceParLecteur(chemin) || chemin.back() == u':');
+    return chemin.empty() ||
+           !(bEstSeparateur(chemin.front()) || (chemin.size() >= 2 && chemin[1] == u':') || chemin.back() == u':');
 }
 
 bool bCheminsEgaux(std::u16string_view a, std::u16string_view b) {

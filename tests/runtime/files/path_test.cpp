@@ -36,6 +36,7 @@ TEST(Path, FindsNameAndExtension) {
     } cases[] = {{uR"(C:\a.b\file)", "file", ""},
                  {u"a/name.tar.gz", "name.tar.gz", ".gz"},
                  {u"C:x.y", "x.y", ".y"},
+                 {u"1:x.y", "1:x.y", ".y"},
                  {u"dir/", "", ""}};
     for (const auto& c : cases) {
         CChemin path;
@@ -63,6 +64,8 @@ TEST(Path, ResolvesAgainstABaseByWholeElements) {
         // A root is its own parent, and a relative base keeps what it cannot go above.
         {u"../../x", uR"(C:\a)", R"(C:\x)"},
         {u"../../x", u"C:", R"(C:\x)"},
+        {u"../x", u"1:", "x"},
+        {u"1:x", u"/a", "1:x"},
         {u"../../../x", uR"(\\server\share\a)", R"(\\server\share\x)"},
         {u"../x", uR"(\\server)", R"(\\server\x)"},
         {u"../../../x", u"/a", "/x"},
