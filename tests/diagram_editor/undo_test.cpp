@@ -338,6 +338,27 @@ TEST_F(EditorUndo, AStreamCarriesTheSelectionByPosition) {
     EXPECT_THAT(selected(), ElementsAre(root.Enfants()[1].get(), root.Enfants()[0].get()));
 }
 
+TEST_F(EditorUndo, AStreamWhoseSelectionIsCutShortChangesNothing) {
+    CDiagForme &a = shape({0, 0, 10, 10}), &b = shape({20, 0, 10, 10});
+    select({&b, &a});
+    const size_t body = diagram.Octets().size();
+    for (const bool byReference : {true, false}) {
+        CFluxMemoire stream;
+        ASSERT_TRUE(editor->vbEcritAvecSelection(stream, byReference));
+        const std::vector<uint8_t> bytes(stream.GetOctets().begin(), stream.GetOctets().end());
+        ASSERT_TRUE(bSetXAvecAnnulation(a, a.vGetRectangle().x + 1));
+        const std::vector<uint8_t> before = diagram.Octets();
+        // The body is whole in each: only the selection after it is cut.
+        for (const size_t length : {body, body + 4, bytes.size() - 1}) {
+            CFluxMemoire cut(std::span<const uint8_t>(bytes).first(length));
+            EXPECT_FALSE(editor->vbLitAvecSelection(cut, byReference)) << length;
+            EXPECT_EQ(diagram.Octets(), before) << length;
+            EXPECT_THAT(selected(), ElementsAre(&b, &a)) << length;
+            EXPECT_TRUE(editor->vbPeutAnnuler()) << length;
+        }
+    }
+}
+
 TEST_F(EditorUndo, AStreamThatNamesAnElementTwiceSelectsItOnce) {
     shape({0, 0, 10, 10});
     CFluxMemoire stream;

@@ -100,6 +100,9 @@ public:
     /// The bytes that the language reads, as a save writes them: a drag under way is cancelled first.
     std::vector<uint8_t> OctetsPourLangage();
     bool bLitDiagramme(CFluxMemoire& flux, CXError& erreur) override;
+    /// Reads what follows the body with `suite`, against the top level that was read, before the diagram takes it: when
+    /// either read fails, the diagram stays as it was.
+    bool bLitDiagramme(CFluxMemoire& flux, CXError& erreur, const std::function<bool(const CDiagGroupe&)>& suite);
     bool bChargeDepuisOctets(std::span<const uint8_t> octets, CXError& erreur);
     /// The same, and keeps the file at `chemin` open, as a load of that file would.
     bool bChargeDepuisOctets(std::span<const uint8_t> octets, std::u16string_view chemin, CXError& erreur);
@@ -124,7 +127,8 @@ private:
 
     bool bSerialiseDiagramme(CArchiveDiagramme& archive);
     /// Once the content is replaced, and before the editor hears of it, `fichier` (when given) becomes the kept one.
-    bool bLitCorps(CFluxMemoire& flux, CXError& erreur, STFichierGarde* fichier);
+    bool bLitCorps(CFluxMemoire& flux, CXError& erreur, STFichierGarde* fichier,
+                   const std::function<bool(const CDiagGroupe&)>& suite = {});
     void SignaleContenuRemplace();
     /// Throws `std::bad_alloc` when memory runs short, whether here or in the file layer.
     static STFichierGarde OuvreFichier(std::u16string_view chemin);

@@ -72,14 +72,20 @@ bool CDiagramme::bLitDiagramme(CFluxMemoire& flux, CXError& erreur) {
     return bLitCorps(flux, erreur, nullptr);
 }
 
-bool CDiagramme::bLitCorps(CFluxMemoire& flux, CXError& erreur, STFichierGarde* fichier) {
+bool CDiagramme::bLitDiagramme(CFluxMemoire& flux, CXError& erreur,
+                               const std::function<bool(const CDiagGroupe&)>& suite) {
+    return bLitCorps(flux, erreur, nullptr, suite);
+}
+
+bool CDiagramme::bLitCorps(CFluxMemoire& flux, CXError& erreur, STFichierGarde* fichier,
+                           const std::function<bool(const CDiagGroupe&)>& suite) {
     // What an old body does not hold stays as it is here.
     const auto brouillon = Cree<CDiagramme>();
     brouillon->m_dGrille = m_dGrille;
     brouillon->m_couleurFond = m_couleurFond;
     CArchiveDiagramme archive(flux, ESensArchive::Lecture);
     flux.bExige(brouillon->bSerialiseDiagramme(archive));
-    if (!archive.bConclut(&erreur)) return false;
+    if (!archive.bConclut(&erreur) || (suite && !suite(*brouillon->m_racine))) return false;
 
     m_racine->PrendContenu(*brouillon->m_racine);
     m_dGrille = brouillon->m_dGrille;
