@@ -1,4 +1,6 @@
 // tests/diagram_editor/undo_test.cpp: the undo stack, the saved state, loading, and who owns an editor.
+#include <filesystem>
+
 #include "diagram/editor/arrangement.h"
 #include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
@@ -279,6 +281,7 @@ TEST_F(EditorUndo, ALoadStartsAfreshAndAFailedOneChangesNothing) {
     editor->vChargeDepuisOctets(std::span(bytes).first(40), path);
     EXPECT_EQ(host.errors.size(), 1);
     EXPECT_TRUE(host.documentPath.empty() && editor->vbPeutAnnuler() && !selection.bVide());
+    EXPECT_FALSE(std::filesystem::exists(folder / "a.zvdiag")) << "a refused body opens no file";
 
     editor->vChargeDepuisOctets(bytes, path);
     EXPECT_EQ(host.documentPath, path);
