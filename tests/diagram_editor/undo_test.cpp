@@ -1,4 +1,6 @@
 // tests/diagram_editor/undo_test.cpp: the undo stack, the saved state, loading, and who owns an editor.
+#include <filesystem>
+
 #include "diagram/editor/arrangement.h"
 #include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
@@ -279,6 +281,7 @@ TEST_F(EditorUndo, ALoadStartsAfreshAndAFailedOneChangesNothing) {
     editor->vChargeDepuisOctets(std::span(bytes).first(40), path);
     EXPECT_EQ(host.errors.size(), 1);
     EXPECT_TRUE(host.documentPath.empty() && editor->vbPeutAnnuler() && !selection.bVide());
+    EXPECT_FALSE(std::filesystem::exists(folder / "a.zvdiag")) << "a refused body opens no file";
 
     editor->vChargeDepuisOctets(bytes, path);
     EXPECT_EQ(host.documentPath, path);
@@ -336,6 +339,27 @@ TEST_F(EditorUndo, AStreamCarriesTheSelectionByPosition) {
     stream.Rembobine();
     ASSERT_TRUE(editor->vbLitAvecSelection(stream, true));
     EXPECT_THAT(selected(), ElementsAre(root.Enfants()[1].get(), root.Enfants()[0].get()));
+}
+
+TEST_F(EditorUndo, AStreamWhoseSelectionIsCutShortChangesNothing) {
+    CDiagForme &a = shape({0, 0, 10, 10}), &b = shape({20, 0, 10, 10});
+    select({&b, &a});
+    const size_t body = diagram.Octets().size();
+    for (const bool byReference : {true, false}) {
+        CFluxMemoire stream;
+        ASSERT_TRUE(editor->vbEcritAvecSelection(stream, byReference));
+        const std::vector<uint8_t> bytes(stream.GetOctets().begin(), stream.GetOctets().end());
+        ASSERT_TRUE(bSetXAvecAnnulation(a, a.vGetRectangle().x + 1));
+        const std::vector<uint8_t> before = diagram.Octets();
+        // The body is whole in each: only the selection after it is cut.
+        for (const size_t length : {body, body + 4, bytes.size() - 1}) {
+            CFluxMemoire cut(std::span<const uint8_t>(bytes).first(length));
+            EXPECT_FALSE(editor->vbLitAvecSelection(cut, byReference)) << length;
+            EXPECT_EQ(diagram.Octets(), before) << length;
+            EXPECT_THAT(selected(), ElementsAre(&b, &a)) << length;
+            EXPECT_TRUE(editor->vbPeutAnnuler()) << length;
+        }
+    }
 }
 
 TEST_F(EditorUndo, AStreamThatNamesAnElementTwiceSelectsItOnce) {

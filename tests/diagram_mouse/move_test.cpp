@@ -133,6 +133,49 @@ TEST_F(Moving, AVetoAfterTheHostUndidTheStepUndoesNothingMore) {
     EXPECT_EQ(diagram.Octets(), before);
 }
 
+/// A veto takes back the refused step only while it is the last change: neither another step in its place, nor the
+/// refused one beneath the host's own changes, whose undo would give back the shape where the refusal left it.
+TEST_F(Moving, AVetoAfterChangesOfTheHostTakesBackNoneOfThem) {
+    const struct {
+        const char* what;
+        std::function<void()> inTheVeto;
+        CRectF afterTheVeto;
+        double bCorner;
+    } cases[] = {
+        {"a step of its own", [&] { b.SetDiametreCoin(9); }, {130, 140, 100, 50}, 9},
+        {"a change in its open scope",
+         [&] {
+             editor.vDebutModification();
+             a.SetDiametreCoin(9);
+         },
+         {130, 140, 100, 50},
+         0},
+        {"the drag's step undone", [&] { editor.vbAnnule(); }, {100, 100, 100, 50}, 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(bSetXAvecAnnulation(b, 10));
+        const auto before = diagram.Octets();
+        host.script = [&](std::string_view question, IElementVM*) {
+            if (question == "modify") c.inTheVeto();
+            return question != "modify";
+        };
+        drag({150, 125}, {180, 165});
+        host.script = nullptr;
+        editor.vFinModification();
+        EXPECT_THAT(a, HasBox(c.afterTheVeto.x, c.afterTheVeto.y, 100, 50)) << c.what;
+        EXPECT_THAT(b, HasBox(10, 300, 60, 60)) << c.what;
+        EXPECT_EQ(b.dDiametreCoin, c.bCorner) << c.what;
+        // What the history holds leads back to where the drag started.
+        while (diagram.Octets() != before && editor.vbAnnule()) {
+        }
+        EXPECT_EQ(diagram.Octets(), before) << c.what;
+        undoAll();
+        ASSERT_THAT(b, HasBox(500, 300, 60, 60));
+        a.SetDiametreCoin(0);
+        b.SetDiametreCoin(0);
+    }
+}
+
 TEST_F(Moving, AShapeWhoseSelectionIsRefusedStays) {
     host.refused = {"select"};
     drag({150, 125}, {180, 165});

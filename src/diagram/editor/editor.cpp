@@ -94,9 +94,14 @@ bool CEditeurDiagramme::bInsertionInterdite() const {
             Hote().vbStyleMemorise());
 }
 
-bool CEditeurDiagramme::bSoumetModification(CDiagForme* element, EModificationDiagramme genre) {
+bool CEditeurDiagramme::bSoumetModification(CDiagForme* element, EModificationDiagramme genre,
+                                            const CCommandeDiagramme& etape) {
     if (Hote().vbAccepteModification(element, {genre}, -1)) return true;
-    bAnnuleEtape();
+    // Only while the refused step is the last change: the host's code may have undone it already, or made changes of
+    // its own since, as steps or in its open scope, whose undo gives back the diagram as the refused step left it.
+    // Another step taken back in its place, or this one beneath them, would leave the history leading to states that
+    // never were.
+    if (m_pile.pclDerniereAppliquee() == &etape && !m_portee.bEnAttente()) bAnnuleEtape();
     return false;
 }
 

@@ -50,8 +50,8 @@ public:
 
     /// One undo step, even while a scope is open.
     void ExecuteEtEmpileCommande(Ref<CCommandeDiagramme> commande);
-    /// Undoes the step that has just been recorded when the host refuses it; false then.
-    bool bSoumetModification(CDiagForme* element, EModificationDiagramme genre);
+    /// Undoes `etape`, which has just been recorded, when the host refuses it; false then.
+    bool bSoumetModification(CDiagForme* element, EModificationDiagramme genre, const CCommandeDiagramme& etape);
     /// When the host refuses `element`, reverts the command that has just added it, and leaves no step of it.
     bool bSoumetInsertion(CDiagForme& element, CCommandeDiagramme& commande);
 

@@ -91,13 +91,18 @@ bool CEditeurDiagramme::vbEcritAvecSelection(CFluxMemoire& flux, bool bParRefere
 }
 
 bool CEditeurDiagramme::vbLitAvecSelection(CFluxMemoire& flux, bool bParReference) {
+    // Whole or absent: a selection that cannot be read leaves the diagram, its steps and its selection as they were,
+    // as a body that cannot be read does. The elements that it names are those that the diagram then takes.
     CXError erreur;
-    if (!m_diagramme.bLitDiagramme(flux, erreur)) return false;
+    CDiagSelection lue;
+    if (!m_diagramme.bLitDiagramme(flux, erreur, [&](const CDiagGroupe& racine) {
+            return lue.bLitSelection(flux, eFormeSelection(bParReference), racine, &erreur);
+        }))
+        return false;
     // Whole elements come back as copies that the diagram does not hold, and only what it holds may be selected: they
     // are read past, and nothing is selected.
-    CDiagSelection copies;
-    CDiagSelection& lue = bParReference ? *m_selection : copies;
-    return lue.bLitSelection(flux, eFormeSelection(bParReference), m_diagramme.Racine(), &erreur);
+    if (bParReference) m_selection->AjouteLus(lue.Elements());
+    return true;
 }
 
 }  // namespace zo

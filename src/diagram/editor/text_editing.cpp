@@ -162,13 +162,13 @@ bool CEditionTexteEnPlace::bTexteModifie() const {
 
 bool CEditionTexteEnPlace::bEnregistreSaisie(CDiagForme& element, Ref<CCommandeDiagramme> commande) {
     try {
-        m_editeur.ExecuteEtEmpileCommande(std::move(commande));
+        m_editeur.ExecuteEtEmpileCommande(commande);
     } catch (...) {
         // The element holds the text already: without its step, the earlier ones would not find what they left.
         m_editeur.OublieHistorique();
         throw;
     }
-    return m_editeur.bSoumetModification(&element, EModificationDiagramme::Texte);
+    return m_editeur.bSoumetModification(&element, EModificationDiagramme::Texte, *commande);
 }
 
 void CEditionTexteEnPlace::RemetMesure(CDiagTexte& bloc) const {

@@ -27,6 +27,10 @@ public:
 
     bool bPeutAnnuler() const { return m_nAppliquees > 0; }
     bool bPeutRefaire() const { return m_nAppliquees < m_commandes.size(); }
+    /// The step that an undo would take back; none when there is none.
+    const CCommandeDiagramme* pclDerniereAppliquee() const {
+        return m_nAppliquees > 0 ? m_commandes[m_nAppliquees - 1].get() : nullptr;
+    }
     /// Each requires its test above.
     void Annule();
     void Refait();

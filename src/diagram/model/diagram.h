@@ -100,8 +100,11 @@ public:
     /// The bytes that the language reads, as a save writes them: a drag under way is cancelled first.
     std::vector<uint8_t> OctetsPourLangage();
     bool bLitDiagramme(CFluxMemoire& flux, CXError& erreur) override;
+    /// Reads what follows the body with `suite`, against the top level that was read, before the diagram takes it: when
+    /// either read fails, the diagram stays as it was.
+    bool bLitDiagramme(CFluxMemoire& flux, CXError& erreur, const std::function<bool(const CDiagGroupe&)>& suite);
     bool bChargeDepuisOctets(std::span<const uint8_t> octets, CXError& erreur);
-    /// The same, and keeps the file at `chemin` open, as a load of that file would.
+    /// The same, and keeps the file at `chemin` open, as a load of that file would; a refused body opens no file.
     bool bChargeDepuisOctets(std::span<const uint8_t> octets, std::u16string_view chemin, CXError& erreur);
     bool bChargeDiagramme(const char16_t* chemin, IVMHote* vm, CXError& erreur) override;
     bool bSauveDiagramme(std::u16string_view chemin, CXError& erreur);
@@ -123,8 +126,10 @@ private:
     };
 
     bool bSerialiseDiagramme(CArchiveDiagramme& archive);
-    /// Once the content is replaced, and before the editor hears of it, `fichier` (when given) becomes the kept one.
-    bool bLitCorps(CFluxMemoire& flux, CXError& erreur, STFichierGarde* fichier);
+    /// Once the content is replaced, and before the editor hears of it, the file that `ouvre` (when given) opens
+    /// becomes the kept one. It is opened only when the body, and what `suite` reads after it, could be read.
+    bool bLitCorps(CFluxMemoire& flux, CXError& erreur, const std::function<STFichierGarde()>& ouvre,
+                   const std::function<bool(const CDiagGroupe&)>& suite = {});
     void SignaleContenuRemplace();
     /// Throws `std::bad_alloc` when memory runs short, whether here or in the file layer.
     static STFichierGarde OuvreFichier(std::u16string_view chemin);

@@ -1,5 +1,6 @@
 // diagram/model/diagram_storage.cpp: a diagram in its stored form: in bytes, in a file, in a compiled library.
 #include <new>
+#include <optional>
 
 #include "abi/vm_host.h"
 #include "diagram/model/archive.h"
@@ -69,17 +70,28 @@ std::vector<uint8_t> CDiagramme::OctetsPourLangage() {
 }
 
 bool CDiagramme::bLitDiagramme(CFluxMemoire& flux, CXError& erreur) {
-    return bLitCorps(flux, erreur, nullptr);
+    return bLitCorps(flux, erreur, {});
 }
 
-bool CDiagramme::bLitCorps(CFluxMemoire& flux, CXError& erreur, STFichierGarde* fichier) {
+bool CDiagramme::bLitDiagramme(CFluxMemoire& flux, CXError& erreur,
+                               const std::function<bool(const CDiagGroupe&)>& suite) {
+    return bLitCorps(flux, erreur, {}, suite);
+}
+
+bool CDiagramme::bLitCorps(CFluxMemoire& flux, CXError& erreur, const std::function<STFichierGarde()>& ouvre,
+                           const std::function<bool(const CDiagGroupe&)>& suite) {
     // What an old body does not hold stays as it is here.
     const auto brouillon = Cree<CDiagramme>();
     brouillon->m_dGrille = m_dGrille;
     brouillon->m_couleurFond = m_couleurFond;
     CArchiveDiagramme archive(flux, ESensArchive::Lecture);
     flux.bExige(brouillon->bSerialiseDiagramme(archive));
-    if (!archive.bConclut(&erreur)) return false;
+    if (!archive.bConclut(&erreur) || (suite && !suite(*brouillon->m_racine))) return false;
+    // Once what is read has been found whole, so that a refused body neither creates nor holds a file; and before the
+    // content is replaced, so that what memory runs short for leaves the diagram as it was, and never the content of
+    // one file with the other kept.
+    std::optional<STFichierGarde> fichier;
+    if (ouvre) fichier = ouvre();
 
     m_racine->PrendContenu(*brouillon->m_racine);
     m_dGrille = brouillon->m_dGrille;
@@ -96,10 +108,8 @@ bool CDiagramme::bChargeDepuisOctets(std::span<const uint8_t> octets, CXError& e
 }
 
 bool CDiagramme::bChargeDepuisOctets(std::span<const uint8_t> octets, std::u16string_view chemin, CXError& erreur) {
-    // Opened first, as for a load of the file itself.
-    STFichierGarde fichier = OuvreFichier(chemin);
     CFluxMemoire flux(octets);
-    return bLitCorps(flux, erreur, &fichier);
+    return bLitCorps(flux, erreur, [&] { return OuvreFichier(chemin); });
 }
 
 bool CDiagramme::bChargeDiagramme(const char16_t* chemin, IVMHote* vm, CXError& erreur) {
@@ -110,11 +120,10 @@ bool CDiagramme::bChargeDiagramme(const char16_t* chemin, IVMHote* vm, CXError& 
                          ? bLitFichierBibliotheque(octets, sChemin.c_str() + kPrefixeBibliotheque.size(), vm, erreur)
                          : bLitFichierEntier(octets, sChemin, &erreur);
     if (!bLu) return false;
-    // Opened before the content is replaced: what memory runs short for then leaves the diagram as it was, and never
-    // the content of one file with the other kept. A library leaves no file open.
-    STFichierGarde fichier = bBibliotheque ? STFichierGarde{} : OuvreFichier(sChemin);
+    // A library leaves no file open.
     CFluxMemoire flux(octets);
-    if (!bLitCorps(flux, erreur, &fichier)) return false;
+    if (!bLitCorps(flux, erreur, [&] { return bBibliotheque ? STFichierGarde{} : OuvreFichier(sChemin); }))
+        return false;
     if (m_editeur) {
         m_editeur->CentrePage();
         m_editeur->SignaleCheminDocument(sChemin);

@@ -334,6 +334,11 @@ bool CDiagSelection::bLitSelection(CFluxMemoire& flux, EFormeSelection forme, co
     ListeElements elements;
     flux.bExige(bSerialiseSelection(archive, elements, forme, racine));
     if (!archive.bConclut(erreur)) return false;
+    AjouteLus(elements);
+    return true;
+}
+
+void CDiagSelection::AjouteLus(const ListeElements& elements) {
     // An editor's own holds each once, for it changes what it holds: one that a stream names at two positions would
     // be moved twice.
     ListeElements tous = m_elements;
@@ -343,7 +348,6 @@ bool CDiagSelection::bLitSelection(CFluxMemoire& flux, EFormeSelection forme, co
     });
     m_elements = std::move(tous);
     m_presents = std::move(tenus);
-    return true;
 }
 
 Ref<IElementVM> CDiagSelection::vpiGetItem(int64_t position, const STAppel&) {

@@ -116,6 +116,8 @@ public:
     bool bEcritSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine) const;
     /// Appends without a notification, an editor's own each element once; nothing is appended on failure.
     bool bLitSelection(CFluxMemoire& flux, EFormeSelection forme, const CDiagGroupe& racine, CXError* erreur);
+    /// Appends `elements` as a read does.
+    void AjouteLus(const ListeElements& elements);
 
     int64_t vnGetNombre() override { return std::ssize(m_elements); }
     Ref<IElementVM> vpiGetItem(int64_t position, const STAppel& appel) override;

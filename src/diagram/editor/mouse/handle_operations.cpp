@@ -115,8 +115,9 @@ void COperationRedimension::vTermine(const STEvenementSouris& evenement) {
     // box that would end beyond every number, as the proportions of a very long one can ask.
     if (bAuPointDepart(evenement) || deltas == CRectF{} || !m_element->vbAccepteBoite(BoitePlusDeltas(m_boite, deltas)))
         return;
-    m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRedimension>(m_editeur, *m_element, deltas));
-    m_editeur.bSoumetModification(m_element.get(), EModificationDiagramme::Redimension);
+    const auto etape = Cree<CCommandeRedimension>(m_editeur, *m_element, deltas);
+    m_editeur.ExecuteEtEmpileCommande(etape);
+    m_editeur.bSoumetModification(m_element.get(), EModificationDiagramme::Redimension, *etape);
 }
 
 void COperationRedimension::vAbandonne() {
@@ -154,8 +155,9 @@ void COperationRotation::vTermine(const STEvenementSouris& evenement) {
     // The element holds its angle within one turn: a drag that comes round to where it started changes nothing.
     const double angle = dCalculeAngleRotation(evenement);
     if (m_element->bGardeRotation(angle)) return;
-    m_editeur.ExecuteEtEmpileCommande(Cree<CCommandeRotation>(m_editeur, *m_element, angle));
-    m_editeur.bSoumetModification(m_element.get(), EModificationDiagramme::Rotation);
+    const auto etape = Cree<CCommandeRotation>(m_editeur, *m_element, angle);
+    m_editeur.ExecuteEtEmpileCommande(etape);
+    m_editeur.bSoumetModification(m_element.get(), EModificationDiagramme::Rotation, *etape);
 }
 
 void COperationRotation::vAbandonne() {

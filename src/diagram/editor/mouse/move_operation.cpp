@@ -118,9 +118,9 @@ void COperationDeplaceSelection::vTermine(const STEvenementSouris& evenement) {
     if (!bDeplace && selection.nGetNombreElements() >= 2) selection.SelectionneSeul(*m_saisi, EDemandeur::Utilisateur);
     // A drag that the snapping brings back to where it started moves nothing.
     if (!decalage || *decalage == CPointF{}) return;
-    m_editeur.ExecuteEtEmpileCommande(
-        Cree<CCommandeDeplacement>(m_editeur, m_selectionDepart, decalage->x, decalage->y));
-    m_editeur.bSoumetModification(m_saisi.get(), EModificationDiagramme::Deplacement);
+    const auto etape = Cree<CCommandeDeplacement>(m_editeur, m_selectionDepart, decalage->x, decalage->y);
+    m_editeur.ExecuteEtEmpileCommande(etape);
+    m_editeur.bSoumetModification(m_saisi.get(), EModificationDiagramme::Deplacement, *etape);
 }
 
 void COperationDeplaceSelection::vAbandonne() {
