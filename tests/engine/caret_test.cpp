@@ -203,6 +203,35 @@ TEST(Caret, OnlyAMoveToALineEndLeavesItAtTheEnd) {
     EXPECT_EQ(editor.caret().nGetDebut(), 1u);
 }
 
+TEST(Caret, ARangeSetFromElsewhereStandsAtTheStartOfTheNextLine) {
+    // The paragraph wraps at 22, where the bookmark starts, and ends at 33.
+    const Editor editor(
+        "<p>{twenty characters of  }<bookmarkStart w:id='1' w:name='b'/>{wrapped one}<bookmarkEnd w:id='1'/></p>");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"going to a bookmark", [&] { EXPECT_TRUE(editor.document->bAllerASignet(u"b")); }},
+        {"the range setter", [&] { editor.document.selection().SetPlage(22, 0); }},
+        {"a double click on the word there",
+         [&] {
+             editor.control->click(0, {30, 44}, 2);
+         }},
+    };
+    for (const auto& [way, setRange] : ways) {
+        SCOPED_TRACE(way);
+        editor.document.selection().Place(2);
+        editor.control->press(Key::End);
+        ASSERT_EQ(selected(editor), std::pair(22u, 0));
+        setRange();
+        editor.caret().Replie();
+        ASSERT_EQ(selected(editor), std::pair(22u, 0));
+        EXPECT_FALSE(editor.document.selection().bEnFinDeLigne());
+        const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
+        ASSERT_EQ(carets.size(), 1u);
+        EXPECT_NEAR(carets[0].y, 36, 0.1) << "on the second line";
+        editor.control->press(Key::End);
+        EXPECT_EQ(selected(editor), std::pair(33u, 0)) << "to the end of the second line";
+    }
+}
+
 TEST(Caret, KeepsItsColumnThroughShortLinesAndPages) {
     const Editor editor(repeated("<p>{abcdefghi}</p>", 6) + "<p>{ab}</p><p>{abcdefghi}</p>");
     editor.document.selection().Place(56);

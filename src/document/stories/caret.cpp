@@ -124,8 +124,7 @@ void CCurseurSelection::DeplaceUnite(EUniteCurseur unite) {
     const std::optional<uint32_t> cible = PositionUnite(Ancre(), unite, false);
     if (!cible) return;
     // Those who are told of the move draw the caret, so they must already find it at the right end of its line.
-    m_selection.SetEnFinDeLigne(unite == EUniteCurseur::FinLigne);
-    if (*cible != nGetDebut()) m_selection.SetPlage(*cible, nGetEtendue());
+    m_selection.SetPlageCote(*cible, nGetEtendue(), unite == EUniteCurseur::FinLigne);
 }
 
 void CCurseurSelection::EtendUnite(EUniteCurseur unite) {

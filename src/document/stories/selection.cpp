@@ -65,8 +65,8 @@ STPlageOrdonnee CSuiviSelection::GetPlageOrdonnee(bool bOrdreAncre) const {
     return {etendue.debut, dernier};
 }
 
-void CSuiviSelection::Change(STEtat nouvel, bool bGardeColonne) {
-    if (m_etat.exchange(nouvel) == nouvel) return;
+void CSuiviSelection::Change(STEtat nouvel, bool bGardeColonne, bool bAutreCote) {
+    if (m_etat.exchange(nouvel) == nouvel && !bAutreCote) return;
     if (!bGardeColonne) m_dAbscisse = kSansAbscisse;
     PublieModifications();
 }
@@ -104,7 +104,12 @@ void CSuiviSelection::EtendA(uint32_t position) {
 }
 
 void CSuiviSelection::SetPlage(uint32_t debut, int32_t etendue) {
-    Change({debut, etendue}, false);
+    SetPlageCote(debut, etendue, false);
+}
+
+void CSuiviSelection::SetPlageCote(uint32_t debut, int32_t etendue, bool bEnFinDeLigne) {
+    const bool bAutreCote = m_bFinDeLigne.exchange(bEnFinDeLigne) != bEnFinDeLigne;
+    Change({debut, etendue}, false, bAutreCote);
 }
 
 void CSuiviSelection::DefinitDebut(uint32_t position, bool bGardeColonne) {

@@ -58,7 +58,11 @@ public:
 
     void Place(uint32_t position, EModeSelection mode = EModeSelection::Curseur) override;
     void EtendA(uint32_t position) override;
+    /// A range set from elsewhere (a bookmark, the language, a click) stands at the start of the next line where a
+    /// line breaks at its position.
     void SetPlage(uint32_t debut, int32_t etendue) override;
+    /// The same, on the given side of such a break.
+    void SetPlageCote(uint32_t debut, int32_t etendue, bool bEnFinDeLigne);
     ICurseurSelection& Curseur() override { return m_curseur; }
     /// Moves the anchor and keeps the extent.
     void DefinitDebut(uint32_t position, bool bGardeColonne = false);
@@ -86,7 +90,8 @@ private:
         bool operator==(const STEtat&) const = default;
     };
 
-    void Change(STEtat nouvel, bool bGardeColonne);
+    /// `bAutreCote`: the side of the line break changed, which is published even when the state stays.
+    void Change(STEtat nouvel, bool bGardeColonne, bool bAutreCote = false);
     /// Puts back a state that an edit moved, and tells of it if it can.
     void Remet(STEtat ancien) noexcept;
     STEtat EtatApres(STEtat etat, const CModificationTexte& avis) const;
