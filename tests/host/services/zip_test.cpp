@@ -153,6 +153,47 @@ TEST_F(ZipArchives, IgnoreAnExtraFieldThatRenamesAnEntry) {
     EXPECT_FALSE(archive->bEntreeExiste(u"b"));
 }
 
+/// A comment may hold a second directory, whose end record comes last: its names are not those of the entries that
+/// libzip reads, so each entry keeps the name of libzip's directory.
+TEST_F(ZipArchives, TakeTheirNamesFromTheDirectoryThatTheyRead) {
+    test::FailingStream written;
+    const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
+    ASSERT_TRUE(archive->bCreeEnEcriture(error, written));
+    ASSERT_TRUE(archive->bAjouteEntree(EnOctets("first"), false, u"a", error));
+    ASSERT_TRUE(archive->bAjouteEntree(EnOctets("second"), false, u"b", error));
+    ASSERT_TRUE(archive->bTermine(error));
+
+    // The copy of the directory in the comment swaps the two names, and its end record points to it.
+    std::string bytes(EnTexte(written.GetOctets()));
+    const size_t end = bytes.rfind("PK\5\6");
+    ASSERT_NE(end, std::string::npos);
+    const auto number = [&](size_t at) {
+        return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
+               uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24;
+    };
+    std::string copy = bytes.substr(number(end + 16), number(end + 12));
+    for (char& c : copy) {
+        if (c == 'a' || c == 'b') c = c == 'a' ? 'b' : 'a';
+    }
+    ASSERT_EQ(std::ranges::count(copy, 'a') + std::ranges::count(copy, 'b'), 2);
+    std::string copyEnd = bytes.substr(end, 22);
+    const uint32_t copyAt = static_cast<uint32_t>(end + 22);
+    copyEnd.replace(16, 4, std::string_view(reinterpret_cast<const char*>(&copyAt), 4));
+    const std::string comment = copy + copyEnd;
+    const uint16_t length = static_cast<uint16_t>(comment.size());
+    bytes.replace(end + 20, 2, std::string_view(reinterpret_cast<const char*>(&length), 2));
+    bytes += comment;
+
+    test::FailingStream source(EnOctets(bytes));
+    const Ref<IArchiveZip> read = ZipService().piCreeArchive();
+    ASSERT_TRUE(read->bOuvreEnLecture(error, source));
+    for (const auto& [path, content] : {std::pair(u"a", "first"), std::pair(u"b", "second")}) {
+        CXBuffer entry;
+        EXPECT_TRUE(read->bLitEntree(error, path, entry));
+        EXPECT_EQ(EnTexte(entry.Vue()), content) << sVersUTF8(path);
+    }
+}
+
 /// An entry's bytes as the archive stores them, compressed or not; none when the archive or the entry cannot be read.
 std::string storedBytes(std::span<const uint8_t> archive, const char* name) {
     zip_error_t reason;
