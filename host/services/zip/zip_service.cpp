@@ -248,13 +248,15 @@ private:
         return true;
     }
 
-    /// libzip is trusted only with the names that need decoding. False when it found no memory to decode one.
+    /// libzip is trusted only with the names that need decoding, and that it has not replaced by their "Unicode path".
+    /// False when it found no memory to decode one.
     bool indexEntries(const std::vector<StoredName>& stored) {
         const zip_int64_t count = zip_get_num_entries(zip_.get(), 0);
         const bool walked = std::ssize(stored) == count && isLibzipsDirectory(stored);
         for (zip_int64_t i = 0; i < count; ++i) {
             const auto index = static_cast<zip_uint64_t>(i);
-            if (walked && isAscii(stored[i].name)) {
+            const bool renamed = walked && zip_get_name(zip_.get(), index, ZIP_FL_ENC_RAW) != stored[i].name;
+            if (walked && (isAscii(stored[i].name) || renamed)) {
                 const std::string name(stored[i].name);
                 entries_.emplace(keyOf(name), Entry{index, sDepuisUTF8(withSlashes(name))});
             } else if (const char* name = zip_get_name(zip_.get(), i, ZIP_FL_ENC_GUESS)) {

@@ -136,21 +136,25 @@ TEST_F(ZipArchives, FindAnEntryWithoutRegardToASCIICaseOnly) {
 }
 
 TEST_F(ZipArchives, IgnoreAnExtraFieldThatRenamesAnEntry) {
-    // One empty entry "a", whose "Unicode path" field (with the checksum of "a") calls it "b".
+    // One empty entry, whose "Unicode path" field (with the checksum of its name) calls it "b", whether its own name
+    // needs decoding or not.
     using namespace std::string_literals;
-    const std::string field = "up\6\0\1\x43\xBE\xB7\xE8"s + "b";
-    const std::string common = std::string(22, '\0') + "\1\0\12\0"s;
-    const std::string local = "PK\3\4" + common + "a" + field;
-    const std::string central = "PK\1\2\0\0"s + common + std::string(14, '\0') + "a" + field;
-    const std::string end = "PK\5\6\0\0\0\0\1\0\1\0"s + static_cast<char>(central.size()) + "\0\0\0"s +
-                            static_cast<char>(local.size()) + std::string(5, '\0');
+    for (const std::string& name : {"a"s, "\xE9"s}) {
+        const uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(name.data()), 1);
+        const std::string field = "up\6\0\1"s + std::string(reinterpret_cast<const char*>(&crc), 4) + "b";
+        const std::string common = std::string(22, '\0') + "\1\0\12\0"s;
+        const std::string local = "PK\3\4" + common + name + field;
+        const std::string central = "PK\1\2\0\0"s + common + std::string(14, '\0') + name + field;
+        const std::string end = "PK\5\6\0\0\0\0\1\0\1\0"s + static_cast<char>(central.size()) + "\0\0\0"s +
+                                static_cast<char>(local.size()) + std::string(5, '\0');
 
-    const std::string bytes = local + central + end;
-    test::FailingStream source(EnOctets(bytes));
-    const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
-    ASSERT_TRUE(archive->bOuvreEnLecture(error, source));
-    EXPECT_TRUE(archive->bEntreeExiste(u"a"));
-    EXPECT_FALSE(archive->bEntreeExiste(u"b"));
+        const std::string bytes = local + central + end;
+        test::FailingStream source(EnOctets(bytes));
+        const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
+        ASSERT_TRUE(archive->bOuvreEnLecture(error, source));
+        EXPECT_EQ(archive->bEntreeExiste(u"a"), name == "a");
+        EXPECT_FALSE(archive->bEntreeExiste(u"b")) << name;
+    }
 }
 
 /// A comment may hold a second directory, whose end record comes last: its names are not those of the entries that
