@@ -237,14 +237,28 @@ private:
         return true;
     }
 
-    /// libzip is trusted only with the names that need decoding. False when it found no memory to decode one.
-    bool indexEntries(const std::vector<std::string_view>& stored) {
+    /// Whether the names walked are those of the directory that libzip reads, which a name of its own differs from
+    /// only by its "Unicode path". Another directory, in a comment, would give an entry's content another's name.
+    bool isLibzipsDirectory(const std::vector<StoredName>& stored) const {
+        for (size_t i = 0; i < stored.size(); ++i) {
+            // Raw, the name is libzip's own, and takes no memory.
+            const char* own = zip_get_name(zip_.get(), i, ZIP_FL_ENC_RAW);
+            if (!own || (own != stored[i].name && own != stored[i].unicodePath)) return false;
+        }
+        return true;
+    }
+
+    /// libzip is trusted only with the names that need decoding, and that it has not replaced by their "Unicode path".
+    /// False when it found no memory to decode one.
+    bool indexEntries(const std::vector<StoredName>& stored) {
         const zip_int64_t count = zip_get_num_entries(zip_.get(), 0);
+        const bool walked = std::ssize(stored) == count && isLibzipsDirectory(stored);
         for (zip_int64_t i = 0; i < count; ++i) {
             const auto index = static_cast<zip_uint64_t>(i);
-            if (std::ssize(stored) == count && isAscii(stored[i])) {
-                entries_.emplace(keyOf(std::string(stored[i])),
-                                 Entry{index, sDepuisUTF8(withSlashes(std::string(stored[i])))});
+            const bool renamed = walked && zip_get_name(zip_.get(), index, ZIP_FL_ENC_RAW) != stored[i].name;
+            if (walked && (isAscii(stored[i].name) || renamed)) {
+                const std::string name(stored[i].name);
+                entries_.emplace(keyOf(name), Entry{index, sDepuisUTF8(withSlashes(name))});
             } else if (const char* name = zip_get_name(zip_.get(), i, ZIP_FL_ENC_GUESS)) {
                 entries_.emplace(keyOf(name), Entry{index, sDepuisUTF8(withSlashes(name))});
             } else if (isShortage(zip_get_error(zip_.get()))) {

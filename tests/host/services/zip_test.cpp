@@ -136,21 +136,66 @@ TEST_F(ZipArchives, FindAnEntryWithoutRegardToASCIICaseOnly) {
 }
 
 TEST_F(ZipArchives, IgnoreAnExtraFieldThatRenamesAnEntry) {
-    // One empty entry "a", whose "Unicode path" field (with the checksum of "a") calls it "b".
+    // One empty entry, whose "Unicode path" field (with the checksum of its name) calls it "b", whether its own name
+    // needs decoding or not.
     using namespace std::string_literals;
-    const std::string field = "up\6\0\1\x43\xBE\xB7\xE8"s + "b";
-    const std::string common = std::string(22, '\0') + "\1\0\12\0"s;
-    const std::string local = "PK\3\4" + common + "a" + field;
-    const std::string central = "PK\1\2\0\0"s + common + std::string(14, '\0') + "a" + field;
-    const std::string end = "PK\5\6\0\0\0\0\1\0\1\0"s + static_cast<char>(central.size()) + "\0\0\0"s +
-                            static_cast<char>(local.size()) + std::string(5, '\0');
+    for (const std::string& name : {"a"s, "\xE9"s}) {
+        const uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(name.data()), 1);
+        const std::string field = "up\6\0\1"s + std::string(reinterpret_cast<const char*>(&crc), 4) + "b";
+        const std::string common = std::string(22, '\0') + "\1\0\12\0"s;
+        const std::string local = "PK\3\4" + common + name + field;
+        const std::string central = "PK\1\2\0\0"s + common + std::string(14, '\0') + name + field;
+        const std::string end = "PK\5\6\0\0\0\0\1\0\1\0"s + static_cast<char>(central.size()) + "\0\0\0"s +
+                                static_cast<char>(local.size()) + std::string(5, '\0');
 
-    const std::string bytes = local + central + end;
-    test::FailingStream source(EnOctets(bytes));
+        const std::string bytes = local + central + end;
+        test::FailingStream source(EnOctets(bytes));
+        const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
+        ASSERT_TRUE(archive->bOuvreEnLecture(error, source));
+        EXPECT_EQ(archive->bEntreeExiste(u"a"), name == "a");
+        EXPECT_FALSE(archive->bEntreeExiste(u"b")) << name;
+    }
+}
+
+/// A comment may hold a second directory, whose end record comes last: its names are not those of the entries that
+/// libzip reads, so each entry keeps the name of libzip's directory.
+TEST_F(ZipArchives, TakeTheirNamesFromTheDirectoryThatTheyRead) {
+    test::FailingStream written;
     const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
-    ASSERT_TRUE(archive->bOuvreEnLecture(error, source));
-    EXPECT_TRUE(archive->bEntreeExiste(u"a"));
-    EXPECT_FALSE(archive->bEntreeExiste(u"b"));
+    ASSERT_TRUE(archive->bCreeEnEcriture(error, written));
+    ASSERT_TRUE(archive->bAjouteEntree(EnOctets("first"), false, u"a", error));
+    ASSERT_TRUE(archive->bAjouteEntree(EnOctets("second"), false, u"b", error));
+    ASSERT_TRUE(archive->bTermine(error));
+
+    // The copy of the directory in the comment swaps the two names, and its end record points to it.
+    std::string bytes(EnTexte(written.GetOctets()));
+    const size_t end = bytes.rfind("PK\5\6");
+    ASSERT_NE(end, std::string::npos);
+    const auto number = [&](size_t at) {
+        return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
+               uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24;
+    };
+    std::string copy = bytes.substr(number(end + 16), number(end + 12));
+    for (char& c : copy) {
+        if (c == 'a' || c == 'b') c = c == 'a' ? 'b' : 'a';
+    }
+    ASSERT_EQ(std::ranges::count(copy, 'a') + std::ranges::count(copy, 'b'), 2);
+    std::string copyEnd = bytes.substr(end, 22);
+    const uint32_t copyAt = static_cast<uint32_t>(end + 22);
+    copyEnd.replace(16, 4, std::string_view(reinterpret_cast<const char*>(&copyAt), 4));
+    const std::string comment = copy + copyEnd;
+    const uint16_t length = static_cast<uint16_t>(comment.size());
+    bytes.replace(end + 20, 2, std::string_view(reinterpret_cast<const char*>(&length), 2));
+    bytes += comment;
+
+    test::FailingStream source(EnOctets(bytes));
+    const Ref<IArchiveZip> read = ZipService().piCreeArchive();
+    ASSERT_TRUE(read->bOuvreEnLecture(error, source));
+    for (const auto& [path, content] : {std::pair(u"a", "first"), std::pair(u"b", "second")}) {
+        CXBuffer entry;
+        EXPECT_TRUE(read->bLitEntree(error, path, entry));
+        EXPECT_EQ(EnTexte(entry.Vue()), content) << sVersUTF8(path);
+    }
 }
 
 /// An entry's bytes as the archive stores them, compressed or not; none when the archive or the entry cannot be read.
