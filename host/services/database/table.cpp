@@ -161,6 +161,63 @@ private:
 
 }  // namespace
 
+/// A text value that its loader makes once the load ends (`ColumnLoader::makeTexts`): its bytes, among the others
+/// that the loader keeps side by side, and its code.
+struct HeldText {
+    size_t start;
+    uint32_t size;
+    uint32_t code;
+};
+
+/// Orders them by their bytes, as unsigned ones, a text before those that it begins. Most are ordered by a number of
+/// eight of their bytes, past those that all of them begin with, sorted a byte at a time; only those whose eight bytes
+/// tie are compared whole.
+void sortByBytes(std::vector<HeldText>& texts, std::string_view bytes) {
+    if (texts.size() < 2) return;
+    const auto textOf = [&](const HeldText& held) { return bytes.substr(held.start, held.size); };
+    const std::string_view first = textOf(texts.front());
+    size_t shared = first.size();
+    for (const HeldText& held : texts) {
+        const std::string_view text = textOf(held);
+        const size_t most = std::min(shared, text.size());
+        for (shared = 0; shared < most && text[shared] == first[shared];) ++shared;
+    }
+    struct Keyed {
+        uint64_t key;
+        uint32_t text;
+    };
+    constexpr int kDigits = sizeof(uint64_t);
+    std::vector<Keyed> keyed(texts.size()), sorted(texts.size());
+    std::array<std::array<uint32_t, 256>, kDigits> counts{};
+    for (uint32_t i = 0; i < texts.size(); ++i) {
+        const std::string_view text = textOf(texts[i]).substr(std::min(shared, size_t{texts[i].size}));
+        uint64_t key = 0;
+        for (int digit = 0; digit < kDigits; ++digit)
+            key = key << 8 | (digit < static_cast<int>(text.size()) ? static_cast<uint8_t>(text[digit]) : 0);
+        keyed[i] = {key, i};
+        for (int digit = 0; digit < kDigits; ++digit) ++counts[digit][key >> (8 * digit) & 0xFF];
+    }
+    for (int digit = 0; digit < kDigits; ++digit) {
+        std::array<uint32_t, 256>& count = counts[digit];
+        // A byte that all of them share orders nothing.
+        if (count[keyed.front().key >> (8 * digit) & 0xFF] == keyed.size()) continue;
+        uint32_t sum = 0;
+        for (uint32_t& n : count) sum += std::exchange(n, sum);
+        for (const Keyed& k : keyed) sorted[count[k.key >> (8 * digit) & 0xFF]++] = k;
+        keyed.swap(sorted);
+    }
+    for (auto tie = keyed.begin(); tie != keyed.end();) {
+        const auto end = std::find_if(tie, keyed.end(), [&](const Keyed& k) { return k.key != tie->key; });
+        if (end - tie > 1)
+            std::sort(tie, end,
+                      [&](const Keyed& a, const Keyed& b) { return textOf(texts[a.text]) < textOf(texts[b.text]); });
+        tie = end;
+    }
+    std::vector<HeldText> ordered(texts.size());
+    for (size_t i = 0; i < keyed.size(); ++i) ordered[i] = texts[keyed[i].text];
+    texts.swap(ordered);
+}
+
 /// Finds each cell among the values that its column already has. Once they are many, a distinct value's place in the
 /// tables of those known is a read at random: each cell is then held a few rows while that read is announced, and
 /// found in turn, so that the values and their codes still come in the order of the rows.
@@ -197,6 +254,7 @@ public:
     /// before every number or after all of them either way, so that a column of numbers and words keeps its numbers.
     void finish() {
         while (waiting_) findFirst();
+        makeTexts();
         if (!holdsNumbers_ || !holdsNumberTexts_) return;
         for (CValeurVM& value : column_.values_) {
             if (value.nMotType() == static_cast<uint16_t>(ETypeVM::Entier64) ||
@@ -280,7 +338,7 @@ private:
             constexpr size_t kWord = sizeof(uint64_t);
             if (text.size() <= kWord) return true;
             const LongText& known = longTexts_[place.code];
-            const char* const bytes = longBytes_.data() + known.start;
+            const char* const bytes = textBytes_.data() + known.start;
             // Below the largest that a place tells, its size is the known text's.
             if (size == UINT8_MAX && known.size != text.size()) return false;
             if (text.size() <= 2 * kWord)
@@ -292,7 +350,7 @@ private:
             const size_t known = place.check & 0xFF;
             if (known > sizeof(uint64_t)) {
                 const LongText& longText = longTexts_[place.code];
-                return CellCodes::hashOf(std::string_view(longBytes_.data() + longText.start, longText.size));
+                return CellCodes::hashOf(std::string_view(textBytes_.data() + longText.start, longText.size));
             }
             uint64_t word = place.word;
             char bytes[sizeof word];
@@ -303,14 +361,55 @@ private:
         const uint32_t code = texts_.find(cell.hash, CellCodes::wordOf(text), CellCodes::checkOf(cell.hash, size),
                                           added, same, hashAgain);
         if (code != added) return code;
-        holdsNumberTexts_ = holdsNumberTexts_ || (!bEstTypeDate(column_.type) && readsAmongNumbers(text));
+        const bool date = bEstTypeDate(column_.type);
+        holdsNumberTexts_ = holdsNumberTexts_ || (!date && readsAmongNumbers(text));
+        const size_t start = textBytes_.size();
+        if (!date || text.size() > sizeof(uint64_t)) textBytes_.append(text);
         if (text.size() > sizeof(uint64_t)) {
             if (longTexts_.size() <= code) longTexts_.resize(code + 1);
-            longTexts_[code] = {longBytes_.size(), text.size()};
-            longBytes_.append(text);
+            longTexts_[code] = {start, text.size()};
         }
-        column_.values_.push_back(bEstTypeDate(column_.type) ? dateOf(column_.type, text) : textOf(text));
+        if (date) {
+            column_.values_.push_back(dateOf(column_.type, text));
+        } else {
+            heldTexts_.push_back({start, static_cast<uint32_t>(text.size()), code});
+            column_.values_.emplace_back();
+        }
         return code;
+    }
+
+    /// Makes the values of the texts that the load found, all at once at its end. Those of a column of many values
+    /// are made in the order of their bytes, and take the codes that follow the column's other values in that order:
+    /// their host strings then lie in memory as a result shows them, and as the column lets them go, so that the
+    /// reads of each in turn, once there are too many for the caches, go from one to the next instead of at random.
+    void makeTexts() {
+        // Their places are no longer read: their memory serves the values.
+        std::exchange(integers_, {});
+        std::exchange(reals_, {});
+        std::exchange(texts_, {});
+        std::exchange(longTexts_, {});
+        if (column_.values_.size() >= kManyValues && !heldTexts_.empty()) orderTexts();
+        for (const HeldText& held : heldTexts_)
+            column_.values_[held.code] = textOf(std::string_view(textBytes_).substr(held.start, held.size));
+        std::exchange(heldTexts_, {});
+        std::exchange(textBytes_, {});
+    }
+
+    void orderTexts() {
+        sortByBytes(heldTexts_, textBytes_);
+        std::vector<CValeurVM>& values = column_.values_;
+        constexpr uint32_t kHeld = UINT32_MAX;
+        std::vector<uint32_t> renumbered(values.size());
+        for (const HeldText& held : heldTexts_) renumbered[held.code] = kHeld;
+        // The others keep their order, the null first: each moves to a place that no value still to move holds.
+        uint32_t next = 0;
+        for (uint32_t code = 0; code < values.size(); ++code) {
+            if (renumbered[code] == kHeld) continue;
+            if (next != code) values[next] = std::move(values[code]);
+            renumbered[code] = next++;
+        }
+        for (HeldText& held : heldTexts_) held.code = renumbered[held.code] = next++;
+        for (uint32_t& code : column_.codes_) code = renumbered[code];
     }
 
     /// Whether its first character past its white space is a sign, a point, a digit or what lies between them, and a
@@ -350,8 +449,9 @@ private:
         size_t start = 0, size = 0;
     };
     std::vector<LongText> longTexts_;
-    /// Those texts side by side.
-    std::string longBytes_;
+    /// The texts of those values and of the longer ones, side by side.
+    std::string textBytes_;
+    std::vector<HeldText> heldTexts_;
 };
 
 void StatementFinalizer::operator()(sqlite3_stmt* statement) const {
