@@ -169,9 +169,9 @@ struct HeldText {
     uint32_t code;
 };
 
-/// Orders them by their bytes, as unsigned ones, a text before those that it begins. Most are ordered by a number of
-/// eight of their bytes, past those that all of them begin with, sorted a byte at a time; only those whose eight bytes
-/// tie are compared whole.
+/// Orders them by their bytes, as unsigned ones, a text before those that it begins. Most are ordered by eight of their
+/// bytes past those that all of them begin with, read as a number and sorted a byte at a time, the bytes that all of
+/// them share there skipped; only those whose eight bytes tie are compared whole.
 void sortByBytes(std::vector<HeldText>& texts, std::string_view bytes) {
     if (texts.size() < 2) return;
     const auto textOf = [&](const HeldText& held) { return bytes.substr(held.start, held.size); };
@@ -186,32 +186,38 @@ void sortByBytes(std::vector<HeldText>& texts, std::string_view bytes) {
         uint64_t key;
         uint32_t text;
     };
-    constexpr int kDigits = sizeof(uint64_t);
-    std::vector<Keyed> keyed(texts.size()), sorted(texts.size());
-    std::array<std::array<uint32_t, 256>, kDigits> counts{};
+    std::vector<Keyed> keyed(texts.size());
+    uint64_t some = 0, every = ~uint64_t{0};
     for (uint32_t i = 0; i < texts.size(); ++i) {
-        const std::string_view text = textOf(texts[i]).substr(std::min(shared, size_t{texts[i].size}));
-        uint64_t key = 0;
-        for (int digit = 0; digit < kDigits; ++digit)
-            key = key << 8 | (digit < static_cast<int>(text.size()) ? static_cast<uint8_t>(text[digit]) : 0);
+        const std::string_view text = textOf(texts[i]).substr(shared);
+        // The first byte highest, zeros past the end.
+        uint64_t word = 0;
+        if (text.size() >= sizeof word) {
+            std::memcpy(&word, text.data(), sizeof word);
+        } else {
+            for (size_t at = 0; at < text.size(); ++at) word |= uint64_t{static_cast<uint8_t>(text[at])} << (8 * at);
+        }
+        const uint64_t key = std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
         keyed[i] = {key, i};
-        for (int digit = 0; digit < kDigits; ++digit) ++counts[digit][key >> (8 * digit) & 0xFF];
+        some |= key;
+        every &= key;
     }
-    for (int digit = 0; digit < kDigits; ++digit) {
-        std::array<uint32_t, 256>& count = counts[digit];
-        // A byte that all of them share orders nothing.
-        if (count[keyed.front().key >> (8 * digit) & 0xFF] == keyed.size()) continue;
+    std::vector<Keyed> sorted(texts.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((some ^ every) >> shift & 0xFF) == 0) continue;
+        std::array<uint32_t, 256> count{};
+        for (const Keyed& k : keyed) ++count[k.key >> shift & 0xFF];
         uint32_t sum = 0;
         for (uint32_t& n : count) sum += std::exchange(n, sum);
-        for (const Keyed& k : keyed) sorted[count[k.key >> (8 * digit) & 0xFF]++] = k;
+        for (const Keyed& k : keyed) sorted[count[k.key >> shift & 0xFF]++] = k;
         keyed.swap(sorted);
     }
-    for (auto tie = keyed.begin(); tie != keyed.end();) {
-        const auto end = std::find_if(tie, keyed.end(), [&](const Keyed& k) { return k.key != tie->key; });
-        if (end - tie > 1)
-            std::sort(tie, end,
-                      [&](const Keyed& a, const Keyed& b) { return textOf(texts[a.text]) < textOf(texts[b.text]); });
-        tie = end;
+    for (size_t i = 1; i < keyed.size(); ++i) {
+        if (keyed[i].key != keyed[i - 1].key) continue;
+        const size_t start = i - 1;
+        while (i < keyed.size() && keyed[i].key == keyed[start].key) ++i;
+        std::sort(keyed.begin() + start, keyed.begin() + i,
+                  [&](const Keyed& a, const Keyed& b) { return textOf(texts[a.text]) < textOf(texts[b.text]); });
     }
     std::vector<HeldText> ordered(texts.size());
     for (size_t i = 0; i < keyed.size(); ++i) ordered[i] = texts[keyed[i].text];
