@@ -161,6 +161,69 @@ private:
 
 }  // namespace
 
+/// A text value that its loader makes once the load ends (`ColumnLoader::makeTexts`): its bytes, among the others
+/// that the loader keeps side by side, and its code.
+struct HeldText {
+    size_t start;
+    uint32_t size;
+    uint32_t code;
+};
+
+/// Orders them by their bytes, as unsigned ones, a text before those that it begins. Most are ordered by eight of their
+/// bytes past those that all of them begin with, read as a number and sorted a byte at a time, the bytes that all of
+/// them share there skipped; only those whose eight bytes tie are compared whole.
+void sortByBytes(std::vector<HeldText>& texts, std::string_view bytes) {
+    if (texts.size() < 2) return;
+    const auto textOf = [&](const HeldText& held) { return bytes.substr(held.start, held.size); };
+    const std::string_view first = textOf(texts.front());
+    size_t shared = first.size();
+    for (const HeldText& held : texts) {
+        const std::string_view text = textOf(held);
+        const size_t most = std::min(shared, text.size());
+        for (shared = 0; shared < most && text[shared] == first[shared];) ++shared;
+    }
+    struct Keyed {
+        uint64_t key;
+        uint32_t text;
+    };
+    std::vector<Keyed> keyed(texts.size());
+    uint64_t some = 0, every = ~uint64_t{0};
+    for (uint32_t i = 0; i < texts.size(); ++i) {
+        const std::string_view text = textOf(texts[i]).substr(shared);
+        // The first byte highest, zeros past the end.
+        uint64_t word = 0;
+        if (text.size() >= sizeof word) {
+            std::memcpy(&word, text.data(), sizeof word);
+        } else {
+            for (size_t at = 0; at < text.size(); ++at) word |= uint64_t{static_cast<uint8_t>(text[at])} << (8 * at);
+        }
+        const uint64_t key = std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+        keyed[i] = {key, i};
+        some |= key;
+        every &= key;
+    }
+    std::vector<Keyed> sorted(texts.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((some ^ every) >> shift & 0xFF) == 0) continue;
+        std::array<uint32_t, 256> count{};
+        for (const Keyed& k : keyed) ++count[k.key >> shift & 0xFF];
+        uint32_t sum = 0;
+        for (uint32_t& n : count) sum += std::exchange(n, sum);
+        for (const Keyed& k : keyed) sorted[count[k.key >> shift & 0xFF]++] = k;
+        keyed.swap(sorted);
+    }
+    for (size_t i = 1; i < keyed.size(); ++i) {
+        if (keyed[i].key != keyed[i - 1].key) continue;
+        const size_t start = i - 1;
+        while (i < keyed.size() && keyed[i].key == keyed[start].key) ++i;
+        std::sort(keyed.begin() + start, keyed.begin() + i,
+                  [&](const Keyed& a, const Keyed& b) { return textOf(texts[a.text]) < textOf(texts[b.text]); });
+    }
+    std::vector<HeldText> ordered(texts.size());
+    for (size_t i = 0; i < keyed.size(); ++i) ordered[i] = texts[keyed[i].text];
+    texts.swap(ordered);
+}
+
 /// Finds each cell among the values that its column already has. Once they are many, a distinct value's place in the
 /// tables of those known is a read at random: each cell is then held a few rows while that read is announced, and
 /// found in turn, so that the values and their codes still come in the order of the rows.
@@ -197,6 +260,7 @@ public:
     /// before every number or after all of them either way, so that a column of numbers and words keeps its numbers.
     void finish() {
         while (waiting_) findFirst();
+        makeTexts();
         if (!holdsNumbers_ || !holdsNumberTexts_) return;
         for (CValeurVM& value : column_.values_) {
             if (value.nMotType() == static_cast<uint16_t>(ETypeVM::Entier64) ||
@@ -280,7 +344,7 @@ private:
             constexpr size_t kWord = sizeof(uint64_t);
             if (text.size() <= kWord) return true;
             const LongText& known = longTexts_[place.code];
-            const char* const bytes = longBytes_.data() + known.start;
+            const char* const bytes = textBytes_.data() + known.start;
             // Below the largest that a place tells, its size is the known text's.
             if (size == UINT8_MAX && known.size != text.size()) return false;
             if (text.size() <= 2 * kWord)
@@ -292,7 +356,7 @@ private:
             const size_t known = place.check & 0xFF;
             if (known > sizeof(uint64_t)) {
                 const LongText& longText = longTexts_[place.code];
-                return CellCodes::hashOf(std::string_view(longBytes_.data() + longText.start, longText.size));
+                return CellCodes::hashOf(std::string_view(textBytes_.data() + longText.start, longText.size));
             }
             uint64_t word = place.word;
             char bytes[sizeof word];
@@ -303,14 +367,55 @@ private:
         const uint32_t code = texts_.find(cell.hash, CellCodes::wordOf(text), CellCodes::checkOf(cell.hash, size),
                                           added, same, hashAgain);
         if (code != added) return code;
-        holdsNumberTexts_ = holdsNumberTexts_ || (!bEstTypeDate(column_.type) && readsAmongNumbers(text));
+        const bool date = bEstTypeDate(column_.type);
+        holdsNumberTexts_ = holdsNumberTexts_ || (!date && readsAmongNumbers(text));
+        const size_t start = textBytes_.size();
+        if (!date || text.size() > sizeof(uint64_t)) textBytes_.append(text);
         if (text.size() > sizeof(uint64_t)) {
             if (longTexts_.size() <= code) longTexts_.resize(code + 1);
-            longTexts_[code] = {longBytes_.size(), text.size()};
-            longBytes_.append(text);
+            longTexts_[code] = {start, text.size()};
         }
-        column_.values_.push_back(bEstTypeDate(column_.type) ? dateOf(column_.type, text) : textOf(text));
+        if (date) {
+            column_.values_.push_back(dateOf(column_.type, text));
+        } else {
+            heldTexts_.push_back({start, static_cast<uint32_t>(text.size()), code});
+            column_.values_.emplace_back();
+        }
         return code;
+    }
+
+    /// Makes the values of the texts that the load found, all at once at its end. Those of a column of many values
+    /// are made in the order of their bytes, and take the codes that follow the column's other values in that order:
+    /// their host strings then lie in memory as a result shows them, and as the column lets them go, so that the
+    /// reads of each in turn, once there are too many for the caches, go from one to the next instead of at random.
+    void makeTexts() {
+        // Their places are no longer read: their memory serves the values.
+        std::exchange(integers_, {});
+        std::exchange(reals_, {});
+        std::exchange(texts_, {});
+        std::exchange(longTexts_, {});
+        if (column_.values_.size() >= kManyValues && !heldTexts_.empty()) orderTexts();
+        for (const HeldText& held : heldTexts_)
+            column_.values_[held.code] = textOf(std::string_view(textBytes_).substr(held.start, held.size));
+        std::exchange(heldTexts_, {});
+        std::exchange(textBytes_, {});
+    }
+
+    void orderTexts() {
+        sortByBytes(heldTexts_, textBytes_);
+        std::vector<CValeurVM>& values = column_.values_;
+        constexpr uint32_t kHeld = UINT32_MAX;
+        std::vector<uint32_t> renumbered(values.size());
+        for (const HeldText& held : heldTexts_) renumbered[held.code] = kHeld;
+        // The others keep their order, the null first: each moves to a place that no value still to move holds.
+        uint32_t next = 0;
+        for (uint32_t code = 0; code < values.size(); ++code) {
+            if (renumbered[code] == kHeld) continue;
+            if (next != code) values[next] = std::move(values[code]);
+            renumbered[code] = next++;
+        }
+        for (HeldText& held : heldTexts_) held.code = renumbered[held.code] = next++;
+        for (uint32_t& code : column_.codes_) code = renumbered[code];
     }
 
     /// Whether its first character past its white space is a sign, a point, a digit or what lies between them, and a
@@ -350,8 +455,9 @@ private:
         size_t start = 0, size = 0;
     };
     std::vector<LongText> longTexts_;
-    /// Those texts side by side.
-    std::string longBytes_;
+    /// The texts of those values and of the longer ones, side by side.
+    std::string textBytes_;
+    std::vector<HeldText> heldTexts_;
 };
 
 void StatementFinalizer::operator()(sqlite3_stmt* statement) const {

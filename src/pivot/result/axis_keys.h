@@ -36,6 +36,10 @@ public:
     /// before is found without being copied. `arbre` may give the tree's members behind them, one for each dimension
     /// or null, whose glimpses then stand for the texts that they hold whole.
     uint32_t nInsere(const CleMembres& membres, std::span<const STMembreTCD* const> arbre = {});
+    /// The table by the numbers of the tree's members that `nInsere` reads for `dimension`, when the axis keeps one.
+    const std::vector<uint32_t>* pClesParMembre(size_t dimension) const {
+        return m_dimensionDuNiveau.size() == 1 && m_dimensionDuNiveau[0] == dimension ? &m_parMembre : nullptr;
+    }
     /// Forgets the members of the last key inserted: the next keys may come from members elsewhere.
     void OublieDerniere() { m_derniere.clear(); }
     /// Whether the axis has none of these members.

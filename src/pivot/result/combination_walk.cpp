@@ -11,8 +11,8 @@ constexpr size_t kMembreAvant = 8, kTexteAvant = 4;
 
 /// A walk reads the member of each link, which lies at random among all those of its level, and a new key copies the
 /// member's text, which its host string holds elsewhere: both are asked for a few links ahead, the member first and
-/// its text's block once the member is at hand.
-void AnnonceMembres(std::span<const CLienTCD> liens, size_t i) {
+/// its text's block once the member is at hand, with its place in the visitor's table by the numbers of members.
+void AnnonceMembres(std::span<const CLienTCD> liens, size_t i, const std::vector<uint32_t>* parMembre) {
     if (i + kMembreAvant < liens.size()) {
         if (const auto* membre = reinterpret_cast<const char*>(liens[i + kMembreAvant].membre)) {
             AnnonceLecture(membre);
@@ -21,6 +21,7 @@ void AnnonceMembres(std::span<const CLienTCD> liens, size_t i) {
     }
     if (i + kTexteAvant < liens.size()) {
         const STMembreTCD* membre = liens[i + kTexteAvant].membre;
+        if (membre && parMembre && membre->numero < parMembre->size()) AnnonceLecture(&(*parMembre)[membre->numero]);
         // An 8-bit text is the address of its bytes, whose counted header precedes them.
         if (membre && membre->valeur.nMotType() == static_cast<uint16_t>(ETypeVM::ChaineA)) {
             if (const auto* octets = membre->valeur.Charge().Lit<const char*>())
@@ -33,7 +34,10 @@ void AnnonceMembres(std::span<const CLienTCD> liens, size_t i) {
 
 CParcoursCombinaisonsTCD::CParcoursCombinaisonsTCD(const CArbreCellulesTCD& arbre, const CDefinitionTCD& definition,
                                                    uint32_t sans)
-    : m_arbre(arbre), m_membres(arbre.GetDimensions().size()), m_membresArbre(m_membres.size()) {
+    : m_arbre(arbre),
+      m_membres(arbre.GetDimensions().size()),
+      m_membresArbre(m_membres.size()),
+      m_parMembre(m_membres.size()) {
     const std::pair<const Dimensions*, uint32_t> listes[] = {{&definition.Lignes(), IDefinitionTCD::kSansLignes},
                                                              {&definition.Colonnes(), IDefinitionTCD::kSansColonnes},
                                                              {&definition.Filtres(), IDefinitionTCD::kSansFiltres}};
@@ -62,7 +66,7 @@ bool CParcoursCombinaisonsTCD::bDescend(const CNoeudTCD& noeud, size_t niveau, c
     const STEntree& entree = m_entrees[niveau];
     if (!entree.champ) return bSuit(*noeud.total);
     for (size_t i = 0; i < noeud.liens.size(); ++i) {
-        AnnonceMembres(noeud.liens, i);
+        AnnonceMembres(noeud.liens, i, m_parMembre[niveau]);
         const CLienTCD& lien = noeud.liens[i];
         if (entree.bValeur && !entree.champ->bValeursEgales(lien.membre->valeur, entree.champ->etat->valeur)) continue;
         m_membres[niveau] = &lien.membre->valeur;

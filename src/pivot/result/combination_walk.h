@@ -29,6 +29,9 @@ public:
     CParcoursCombinaisonsTCD(const CArbreCellulesTCD& arbre, const CDefinitionTCD& definition, uint32_t sans);
 
     void Parcourt(const Visiteur& visiteur);
+    /// A table by the numbers of a dimension's members (`STMembreTCD::numero`) that the visitor reads for each of
+    /// them: the walk asks for the place of a link's member a few links ahead. It may grow while the walk goes on.
+    void AnnonceTable(size_t dimension, const std::vector<uint32_t>* parMembre) { m_parMembre[dimension] = parMembre; }
 
 private:
     struct STEntree {
@@ -49,6 +52,7 @@ private:
     CleMembres m_membres;
     std::vector<const STMembreTCD*> m_membresArbre;
     CleMembres m_montres;  ///< Those of the visited combination, with the collapsed ones emptied.
+    std::vector<const std::vector<uint32_t>*> m_parMembre;  ///< For each dimension, or null.
 };
 
 }  // namespace zo

@@ -67,14 +67,22 @@ CParcoursTCD::Cellule CParcoursTCD::CelluleDe(const std::vector<uint32_t>& place
     return place == kHorsAxe || trouvee == fin || trouvee->first != place ? Cellule() : m_valeurs[trouvee->second];
 }
 
+CParcoursCombinaisonsTCD CParcoursTCD::Parcours(const STDemande& demande, uint32_t sans) const {
+    CParcoursCombinaisonsTCD parcours(demande.calcul.Arbre(), demande.definition, sans);
+    for (size_t dimension = 0; dimension < demande.calcul.Arbre().GetDimensions().size(); ++dimension) {
+        const auto* parMembre = m_lignes.cles.pClesParMembre(dimension);
+        parcours.AnnonceTable(dimension, parMembre ? parMembre : m_colonnes.cles.pClesParMembre(dimension));
+    }
+    return parcours;
+}
+
 bool CParcoursTCD::bPlaceDetail(const STDemande& demande, CXError& erreur) {
     bool bEntier = true;
-    CParcoursCombinaisonsTCD(demande.calcul.Arbre(), demande.definition, 0)
-        .Parcourt([&](const STCombinaisonTCD& cellule) {
-            Place(demande, m_lignes.cles.nInsere(cellule.membres, cellule.arbre),
-                  m_colonnes.cles.nInsere(cellule.membres, cellule.arbre), cellule.feuille, cellule.bRepliee);
-            return bEntier = bSousLesLimites(demande.limites, erreur);
-        });
+    Parcours(demande, 0).Parcourt([&](const STCombinaisonTCD& cellule) {
+        Place(demande, m_lignes.cles.nInsere(cellule.membres, cellule.arbre),
+              m_colonnes.cles.nInsere(cellule.membres, cellule.arbre), cellule.feuille, cellule.bRepliee);
+        return bEntier = bSousLesLimites(demande.limites, erreur);
+    });
     return bEntier;
 }
 
@@ -92,7 +100,7 @@ void CParcoursTCD::PlaceTotaux(const STDemande& demande, bool bTronque) {
     const uint32_t sansLignes = demande.options & kLigneTotal ? IDefinitionTCD::kSansLignes : 0;
     const uint32_t sansColonnes = demande.options & kColonneTotal ? IDefinitionTCD::kSansColonnes : 0;
     for (const uint32_t sans : {sansLignes, sansColonnes, sansLignes && sansColonnes ? sansLignes | sansColonnes : 0}) {
-        if (sans) CParcoursCombinaisonsTCD(demande.calcul.Arbre(), demande.definition, sans).Parcourt(place);
+        if (sans) Parcours(demande, sans).Parcourt(place);
     }
 }
 

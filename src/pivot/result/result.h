@@ -8,6 +8,8 @@
 
 namespace zo {
 
+class CParcoursCombinaisonsTCD;
+
 /// It holds copies of all that it shows, so it may outlive its model and its computation.
 class CParcoursTCD final : public CObjetRefCompte<IParcoursTCD> {
 public:
@@ -43,6 +45,8 @@ private:
     void IndexeColonnes() const;
 
     /// False when it stops at a limit.
+    /// The walk over the tree's combinations, told the axes' tables by the numbers of members.
+    CParcoursCombinaisonsTCD Parcours(const STDemande& demande, uint32_t sans) const;
     bool bPlaceDetail(const STDemande& demande, CXError& erreur);
     void PlaceTotaux(const STDemande& demande, bool bTronque);
     void Place(const STDemande& demande, uint32_t ligne, uint32_t colonne, const CFeuilleTCD& feuille,

@@ -32,11 +32,14 @@ void insertRows(const std::filesystem::path& path, const char* sql, size_t count
     ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
     sqlite3_stmt* insert = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(connection, sql, -1, &insert, nullptr), SQLITE_OK);
+    // One transaction for all: each of its own would wait for the disk.
+    ASSERT_EQ(sqlite3_exec(connection, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
     for (size_t i = 0; i < count; ++i) {
         bind(insert, i);
         EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
         sqlite3_reset(insert);
     }
+    EXPECT_EQ(sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_finalize(insert);
     sqlite3_close(connection);
 }
@@ -682,6 +685,109 @@ TEST(DatabaseValues, ManyDistinctValuesAreReadAsStored) {
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(i, kRecords + 1);
     EXPECT_TRUE(database.vbEstEnDehors(u"t"));
+}
+
+// A column of many distinct values makes their texts once its cells are read, in the order of their bytes, with codes
+// of their own: each record still reads as stored, whether it holds a number, a null, a text of other characters, a
+// text that differs from others only past its first sixteen bytes or by a trailing NUL, or a value of a record long
+// before; a browse by the column gives every record, each value after or with the one before, and a search finds a
+// value's records.
+TEST(DatabaseValues, ManyDistinctTextsBesideOtherValuesAreReadAsStoredAndInOrder) {
+    using namespace std::string_literals;
+    constexpr int kRecords = 50'000;
+    struct Cell {
+        enum { Null, Integer, Real, Text } kind;
+        int64_t integer = 0;
+        double real = 0;
+        std::string text;
+    };
+    const std::function<Cell(int)> cell = [&](int i) -> Cell {
+        const std::string number = std::to_string(i);
+        switch (i % 9) {
+            case 0: return {Cell::Null};
+            case 1: return {Cell::Integer, int64_t{i} * 7};
+            case 2: return {Cell::Real, 0, i / 8.0};
+            case 3: return {Cell::Text, 0, 0, "caf\u00e9 " + number};
+            case 4: return {Cell::Text, 0, 0, "order number " + std::string(8 - number.size(), '0') + number};
+            case 5: return {Cell::Text, 0, 0, "k" + number};
+            case 6: return {Cell::Text, 0, 0, "k" + std::to_string(i - 1) + "\0"s};
+            case 7: return cell(i / 3);
+            default: return {Cell::Text, 0, 0, "abcdefghijklmnop" + number};
+        }
+    };
+    test::TemporaryFolder folder;
+    const auto path = folder / "mixed.db";
+    ASSERT_TRUE(test::writeDatabase(path, "CREATE TABLE t (id INTEGER PRIMARY KEY, v)"));
+    ASSERT_NO_FATAL_FAILURE(
+        insertRows(path, "INSERT INTO t VALUES (?, ?)", kRecords, [&](sqlite3_stmt* insert, size_t i) {
+            const Cell stored = cell(static_cast<int>(i));
+            sqlite3_bind_int64(insert, 1, static_cast<int64_t>(i) + 1);
+            switch (stored.kind) {
+                case Cell::Null: sqlite3_bind_null(insert, 2); break;
+                case Cell::Integer: sqlite3_bind_int64(insert, 2, stored.integer); break;
+                case Cell::Real: sqlite3_bind_double(insert, 2, stored.real); break;
+                case Cell::Text:
+                    sqlite3_bind_text(insert, 2, stored.text.data(), static_cast<int>(stored.text.size()),
+                                      SQLITE_TRANSIENT);
+            }
+        }));
+    const auto shown = [](const CValeurVM& value) {
+        if (value.bEstNulle()) return "null"s;
+        if (value.Type() == ETypeVM::Entier64) return "integer " + std::to_string(value.Charge().Lit<int64_t>());
+        if (value.Type() == ETypeVM::Reel64) return "real " + std::to_string(value.Charge().Lit<double>());
+        return "text " + sVersUTF8(value.sEnChaine().Vue());
+    };
+    const auto expected = [&](const Cell& stored) {
+        switch (stored.kind) {
+            case Cell::Null: return "null"s;
+            case Cell::Integer: return "integer " + std::to_string(stored.integer);
+            case Cell::Real: return "real " + std::to_string(stored.real);
+            case Cell::Text: return "text " + sVersUTF8(wideOfCell(stored.text));
+        }
+        return ""s;
+    };
+    Database database(path);
+    ASSERT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", u"id"));
+    const Ref<IRubriqueHote> v = database.vpiDecritRubrique(u"t", u"v");
+    ASSERT_TRUE(v);
+    std::map<std::string, int> stored;
+    int wrong = 0, i = 0;
+    for (; i < kRecords && !database.vbEstEnDehors(u"t"); ++i) {
+        CValeurVM read;
+        ASSERT_TRUE(v->vbLitValeur(read));
+        ++stored[expected(cell(i))];
+        if (shown(read) != expected(cell(i)) && ++wrong <= 3)
+            ADD_FAILURE() << "record " << i << ": " << shown(read) << " for " << expected(cell(i));
+        ASSERT_TRUE(database.vbLitSuivant(u"t", u"id", EOptionLecture::Simple));
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(i, kRecords);
+
+    std::map<std::string, int> browsed;
+    CValeurVM before;
+    int unordered = 0;
+    for (bool read = database.vbLitPremier(u"t", u"v"); read && !database.vbEstEnDehors(u"t");
+         read = database.vbLitSuivant(u"t", u"v", EOptionLecture::Simple)) {
+        CValeurVM value;
+        ASSERT_TRUE(v->vbLitValeur(value));
+        ++browsed[shown(value)];
+        int32_t order = 0;
+        if (!before.bEstVide()) CValeurVM::nCompare(before, value, order);
+        if (order > 0 && ++unordered <= 3) ADD_FAILURE() << shown(before) << " before " << shown(value);
+        before = value;
+    }
+    EXPECT_EQ(unordered, 0);
+    EXPECT_EQ(browsed, stored);
+
+    for (const int record : {12, 13, 14, 15, 17, 39}) {
+        const Cell sought = cell(record);
+        ASSERT_EQ(sought.kind, Cell::Text) << record;
+        database.vbCherche(u"t", u"v", CValeurVM::Texte(wideOfCell(sought.text)));
+        ASSERT_TRUE(database.vbEstTrouve(u"t")) << record;
+        CValeurVM found;
+        ASSERT_TRUE(v->vbLitValeur(found));
+        EXPECT_EQ(shown(found), expected(sought)) << record;
+    }
 }
 
 // Around the sizes at which the loader changes how it finds cells: no record, one, fewer than a browse reads ahead, and
