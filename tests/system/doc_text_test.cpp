@@ -690,6 +690,13 @@ TEST(DocFragment, GivenTheTextThatItReadsChangesNothing) {
     all.set(fragment::kText, all.get(fragment::kText)).check();
     EXPECT_EQ(across.steps(), 0);
     EXPECT_EQ(fragmentOf(across, 5, 1).get(fragment::kFormat).get(character_format::kBold).integer(), 1);
+    // Nor over a column break, which reads as an ESC A for its one position.
+    const OpenedDocument broken("<p>{a}<r><br type='column'/></r><r><rPr><i/></rPr><t>b</t></r></p>");
+    const Value both = fragmentOf(broken, 1, 3);
+    ASSERT_EQ(both.get(fragment::kText).text(), u"a\033Ab");
+    both.set(fragment::kText, both.get(fragment::kText)).check();
+    EXPECT_EQ(broken.steps(), 0);
+    EXPECT_EQ(fragmentOf(broken, 3, 1).get(fragment::kFormat).get(character_format::kItalic).integer(), 1);
     // Nor over the items of a list, an empty one among them, whose labels each take a position and read as nothing.
     const std::string item = "<pPr><numPr><ilvl val='0'/><numId val='1'/></numPr></pPr>";
     Docx listed(fromShort("<p>{ab}</p><p>" + item + "</p><p>" + item + "<r><rPr><b/></rPr><t>cd</t></r></p>"));

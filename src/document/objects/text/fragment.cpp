@@ -28,11 +28,14 @@ uint32_t nPositionDans(IDocument* histoire, int32_t position) {
         std::max<int64_t>(position < 0 ? int64_t{nLongueurDe(histoire)} + position : position - 1, 0));
 }
 
-/// How many CR LF a text holds.
-size_t nPairesCRLF(std::u16string_view texte) {
+/// How many pairs of characters a text holds that a fragment reads for one position each: a CR LF for a paragraph
+/// mark, an ESC A for a column break.
+size_t nPairesDeCaracteres(std::u16string_view texte) {
     size_t paires = 0;
-    for (size_t rang = texte.find(u"\r\n"); rang != std::u16string_view::npos; rang = texte.find(u"\r\n", rang + 2))
-        ++paires;
+    for (const std::u16string_view paire : {u"\r\n", u"\033A"}) {
+        for (size_t rang = texte.find(paire); rang != std::u16string_view::npos; rang = texte.find(paire, rang + 2))
+            ++paires;
+    }
     return paires;
 }
 
@@ -130,10 +133,10 @@ void CDocFragmentVM::SetTexte(std::u16string_view texte, CXError& erreur) {
     const CVerrouEcritureDocument verrou(histoire);
     const STEtendue etendue = EtendueEntiere();
     // The characters that it holds, one a position, change nothing when they are given again: a replacement would
-    // give them all the format of the first. A paragraph mark that it crosses reads as a CR LF, two characters for
-    // its one position, and a list label, which a replacement keeps, as none; a picture or a field is no character
-    // that it reads.
-    if (texte.size() + nEtiquettesDePlage(*histoire, etendue) == etendue.nLongueur() + nPairesCRLF(texte) &&
+    // give them all the format of the first. A paragraph mark that it crosses reads as a CR LF, and a column break
+    // as an ESC A, two characters for their one position, and a list label, which a replacement keeps, as none; a
+    // picture or a field is no character that it reads.
+    if (texte.size() + nEtiquettesDePlage(*histoire, etendue) == etendue.nLongueur() + nPairesDeCaracteres(texte) &&
         sGetTexte() == texte)
         return;
     const uint32_t options = bEstUnSignet(m_plage->MetAJourSegments()) ? uint32_t{kEditionGardeSignets} : 0;
