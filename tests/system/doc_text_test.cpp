@@ -690,13 +690,24 @@ TEST(DocFragment, GivenTheTextThatItReadsChangesNothing) {
     all.set(fragment::kText, all.get(fragment::kText)).check();
     EXPECT_EQ(across.steps(), 0);
     EXPECT_EQ(fragmentOf(across, 5, 1).get(fragment::kFormat).get(character_format::kBold).integer(), 1);
-    // Nor over a column break, which reads as an ESC A for its one position.
-    const OpenedDocument broken("<p>{a}<r><br type='column'/></r><r><rPr><i/></rPr><t>b</t></r></p>");
-    const Value both = fragmentOf(broken, 1, 3);
-    ASSERT_EQ(both.get(fragment::kText).text(), u"a\033Ab");
-    both.set(fragment::kText, both.get(fragment::kText)).check();
-    EXPECT_EQ(broken.steps(), 0);
-    EXPECT_EQ(fragmentOf(broken, 3, 1).get(fragment::kFormat).get(character_format::kItalic).integer(), 1);
+    // Nor where its characters are not one a position: a column break reads as an ESC A for its one, and a CR LF that
+    // a text of a file holds takes two, as a paragraph mark does not.
+    const struct {
+        const char* content;
+        std::u16string text;
+    } odd[] = {{"<w:br w:type='column'/>", u"a\033Ab"}, {"<w:t>&#13;&#10;</w:t>", u"a\r\nb"}};
+    for (const auto& c : odd) {
+        const OpenedDocument other(Docx("<w:p><w:r><w:t>a</w:t></w:r><w:r>" + std::string(c.content) +
+                                        "</w:r><w:r><w:rPr><w:i/></w:rPr><w:t>b</w:t></w:r></w:p>"));
+        const int32_t end = other.paragraphAt(1).get(paragraph::kEnd).integer() - 1;
+        const Value both = fragmentOf(other, 1, end - 1);
+        ASSERT_EQ(both.get(fragment::kText).text(), c.text) << c.content;
+        both.set(fragment::kText, Value(c.text)).check();
+        EXPECT_EQ(other.steps(), 0) << c.content;
+        EXPECT_EQ(other.get(document::kParagraphs).size(), 1u) << c.content;
+        EXPECT_EQ(fragmentOf(other, end - 1, 1).get(fragment::kFormat).get(character_format::kItalic).integer(), 1)
+            << c.content;
+    }
     // Nor over the items of a list, an empty one among them, whose labels each take a position and read as nothing.
     const std::string item = "<pPr><numPr><ilvl val='0'/><numId val='1'/></numPr></pPr>";
     Docx listed(fromShort("<p>{ab}</p><p>" + item + "</p><p>" + item + "<r><rPr><b/></rPr><t>cd</t></r></p>"));
