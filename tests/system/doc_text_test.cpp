@@ -279,6 +279,25 @@ TEST(DocFragment, SharesItsRangeWithItsCopiesAndFollowsTheText) {
     EXPECT_EQ(library().call(kAppend, {part, "a"}).errorCode(), 700092u);
 }
 
+/// A fragment that the language has moved since an edit follows the text through the undo and redo of that edit,
+/// rather than go back to where the edit found it, whose characters it would then read and write.
+TEST(DocFragment, MovedSinceAnEditFollowsTheTextThroughItsUndo) {
+    const OpenedDocument doc("<p>{abcdefgh}</p>");
+    const Value part = fragmentOf(doc, 5, 3), still = fragmentOf(doc, 5, 3);
+    fragmentOf(doc, 6, 2).set(fragment::kText, "").check();
+    part.set(fragment::kStart, 1).check();
+    part.set(fragment::kLength, 2).check();
+    ASSERT_EQ(part.get(fragment::kText).utf8(), "ab");
+    doc.undo();
+    EXPECT_EQ(part.get(fragment::kText).utf8(), "ab");
+    EXPECT_EQ(still.get(fragment::kText).utf8(), "efg") << "one that stayed goes back where it was";
+    library().call(ids::function::kRedo, {doc}).check();
+    EXPECT_EQ(part.get(fragment::kText).utf8(), "ab");
+    doc.undo();
+    part.set(fragment::kText, "X").check();
+    EXPECT_EQ(textOf(doc), "Xcdefgh");
+}
+
 TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
     const OpenedDocument doc(
         Docx(fromShort("<p>{abcdef}</p>"))
