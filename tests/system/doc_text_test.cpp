@@ -279,6 +279,25 @@ TEST(DocFragment, SharesItsRangeWithItsCopiesAndFollowsTheText) {
     EXPECT_EQ(library().call(kAppend, {part, "a"}).errorCode(), 700092u);
 }
 
+/// A fragment that the language has moved since an edit follows the text through the undo and redo of that edit,
+/// rather than go back to where the edit found it, whose characters it would then read and write.
+TEST(DocFragment, MovedSinceAnEditFollowsTheTextThroughItsUndo) {
+    const OpenedDocument doc("<p>{abcdefgh}</p>");
+    const Value part = fragmentOf(doc, 5, 3), still = fragmentOf(doc, 5, 3);
+    fragmentOf(doc, 6, 2).set(fragment::kText, "").check();
+    part.set(fragment::kStart, 1).check();
+    part.set(fragment::kLength, 2).check();
+    ASSERT_EQ(part.get(fragment::kText).utf8(), "ab");
+    doc.undo();
+    EXPECT_EQ(part.get(fragment::kText).utf8(), "ab");
+    EXPECT_EQ(still.get(fragment::kText).utf8(), "efg") << "one that stayed goes back where it was";
+    library().call(ids::function::kRedo, {doc}).check();
+    EXPECT_EQ(part.get(fragment::kText).utf8(), "ab");
+    doc.undo();
+    part.set(fragment::kText, "X").check();
+    EXPECT_EQ(textOf(doc), "Xcdefgh");
+}
+
 TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
     const OpenedDocument doc(
         Docx(fromShort("<p>{abcdef}</p>"))
@@ -690,6 +709,24 @@ TEST(DocFragment, GivenTheTextThatItReadsChangesNothing) {
     all.set(fragment::kText, all.get(fragment::kText)).check();
     EXPECT_EQ(across.steps(), 0);
     EXPECT_EQ(fragmentOf(across, 5, 1).get(fragment::kFormat).get(character_format::kBold).integer(), 1);
+    // Nor where its characters are not one a position: a column break reads as an ESC A for its one, and a CR LF that
+    // a text of a file holds takes two, as a paragraph mark does not.
+    const struct {
+        const char* content;
+        std::u16string text;
+    } odd[] = {{"<w:br w:type='column'/>", u"a\033Ab"}, {"<w:t>&#13;&#10;</w:t>", u"a\r\nb"}};
+    for (const auto& c : odd) {
+        const OpenedDocument other(Docx("<w:p><w:r><w:t>a</w:t></w:r><w:r>" + std::string(c.content) +
+                                        "</w:r><w:r><w:rPr><w:i/></w:rPr><w:t>b</w:t></w:r></w:p>"));
+        const int32_t end = other.paragraphAt(1).get(paragraph::kEnd).integer() - 1;
+        const Value both = fragmentOf(other, 1, end - 1);
+        ASSERT_EQ(both.get(fragment::kText).text(), c.text) << c.content;
+        both.set(fragment::kText, Value(c.text)).check();
+        EXPECT_EQ(other.steps(), 0) << c.content;
+        EXPECT_EQ(other.get(document::kParagraphs).size(), 1u) << c.content;
+        EXPECT_EQ(fragmentOf(other, end - 1, 1).get(fragment::kFormat).get(character_format::kItalic).integer(), 1)
+            << c.content;
+    }
     // Nor over the items of a list, an empty one among them, whose labels each take a position and read as nothing.
     const std::string item = "<pPr><numPr><ilvl val='0'/><numId val='1'/></numPr></pPr>";
     Docx listed(fromShort("<p>{ab}</p><p>" + item + "</p><p>" + item + "<r><rPr><b/></rPr><t>cd</t></r></p>"));

@@ -62,7 +62,7 @@ void CPlageDocument::SetPlage(uint32_t debut, uint32_t longueur) {
 }
 
 void CPlageDocument::SetPlageSignee(uint32_t debut, int32_t longueur) {
-    m_registre->Deplace(*this, {debut, longueur});
+    m_registre->Deplace(*this, {debut, longueur}, true);
     ViderCache();
 }
 

@@ -56,7 +56,8 @@ public:
     STEtendue Etendue() const;
     void SetPlage(uint32_t debut, uint32_t longueur);
     /// A length that runs back by as many characters as it is below zero, -1 too, which `SetPlage` would take to run
-    /// to the end.
+    /// to the end. It is the owner's move: the undo of an edit made before it leaves the range where it is, to follow
+    /// the text that comes back, rather than put it back where that edit found it.
     void SetPlageSignee(uint32_t debut, int32_t longueur);
     STMarquePlage Marque() const;
     Ref<IDocument> piGetDocument() const { return Ref(piGetHistoire()); }
@@ -96,6 +97,8 @@ private:
     STMarquePlage m_marqueDessinee;
     /// Counts the sets that changed the mark, so that a set whose refresh fails knows whether another came since.
     uint64_t m_nChangementsMarque = 0;
+    /// Counts the owner's moves, so that an undo knows whether the place that an edit found is still the range's.
+    uint64_t m_nDeplacements = 0;
 
     std::mutex m_sectionCache;
     std::vector<STSegmentTexte> m_segments;

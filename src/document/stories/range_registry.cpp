@@ -34,10 +34,11 @@ void CRegistrePlages::Pose(CPlageDocument& plage, STAncrage ancrage) {
     }
 }
 
-void CRegistrePlages::Deplace(CPlageDocument& plage, STAncrage ancrage) {
+void CRegistrePlages::Deplace(CPlageDocument& plage, STAncrage ancrage, bool bParSonPossesseur) {
     const std::lock_guard garde(m_section);
     if (plage.m_bInscrite) m_arbre.Retire(plage);
     Pose(plage, ancrage);
+    if (bParSonPossesseur) ++plage.m_nDeplacements;
 }
 
 namespace {
@@ -68,7 +69,7 @@ CRegistrePlages::Sauvegarde CRegistrePlages::Decale(const CModificationTexte& av
     Sauvegarde touchees;
     touchees.reserve(m_arbre.nCompte(ZoneTouchee(avis)));
     Redistribue(avis, [&touchees](const CPlageDocument& plage, STAncrage ancrage) {
-        touchees.emplace_back(plage.m_nIdentite, ancrage);
+        touchees.push_back({plage.m_nIdentite, ancrage, plage.m_nDeplacements});
     });
     return touchees;
 }
@@ -76,10 +77,13 @@ CRegistrePlages::Sauvegarde CRegistrePlages::Decale(const CModificationTexte& av
 void CRegistrePlages::Restaure(const CModificationTexte& avis, const Sauvegarde& sauvegarde) {
     const std::lock_guard garde(m_section);
     // An undo that ran out of memory here would leave its text put back and the ranges where the edit moved them: the
-    // inverse move keeps no record, and asks for none.
+    // inverse move keeps no record, and asks for none. A range that its owner has moved since stays where the inverse
+    // move takes it: the place that the edit found is no longer the range's, and putting it back there would have the
+    // owner read and write other characters than those it chose.
     Redistribue(avis.Inverse(), [](const CPlageDocument&, STAncrage) {});
-    for (const auto& [identite, ancrage] : sauvegarde) {
-        if (const auto trouvee = m_parIdentite.find(identite); trouvee != m_parIdentite.end())
+    for (const auto& [identite, ancrage, deplacements] : sauvegarde) {
+        const auto trouvee = m_parIdentite.find(identite);
+        if (trouvee != m_parIdentite.end() && trouvee->second->m_nDeplacements == deplacements)
             Deplace(*trouvee->second, ancrage);
     }
 }

@@ -12,8 +12,13 @@ namespace zo {
 /// The ranges share it with the story's selection tracker, so it is there for as long as any of them is.
 class CRegistrePlages final : public CObjetRefCompte<> {
 public:
-    /// Where the ranges that an edit touched were, by their identities.
-    using Sauvegarde = std::vector<std::pair<uint64_t, STAncrage>>;
+    /// Where a range that an edit touched was, and how many moves its owner had made by then.
+    struct STPlaceSauvee {
+        uint64_t identite;
+        STAncrage ancrage;
+        uint64_t deplacements;
+    };
+    using Sauvegarde = std::vector<STPlaceSauvee>;
 
     explicit CRegistrePlages(IDocument* histoire) : m_piHistoire(histoire) {}
 
@@ -35,7 +40,8 @@ private:
 
     void EnregistrePlage(CPlageDocument& plage, STAncrage ancrage);
     void RetireEcouteur(CPlageDocument& plage);
-    void Deplace(CPlageDocument& plage, STAncrage ancrage);
+    /// `bParSonPossesseur` for a move of the range's owner, which no undo of an earlier edit takes back.
+    void Deplace(CPlageDocument& plage, STAncrage ancrage, bool bParSonPossesseur = false);
     /// The bounds in the tree of a range placed at `ancrage`, whose direction it notes.
     static CArbreIntervalles::STBornes Oriente(CPlageDocument& plage, STAncrage ancrage);
     void Pose(CPlageDocument& plage, STAncrage ancrage);

@@ -28,14 +28,6 @@ uint32_t nPositionDans(IDocument* histoire, int32_t position) {
         std::max<int64_t>(position < 0 ? int64_t{nLongueurDe(histoire)} + position : position - 1, 0));
 }
 
-/// How many CR LF a text holds.
-size_t nPairesCRLF(std::u16string_view texte) {
-    size_t paires = 0;
-    for (size_t rang = texte.find(u"\r\n"); rang != std::u16string_view::npos; rang = texte.find(u"\r\n", rang + 2))
-        ++paires;
-    return paires;
-}
-
 /// Whether the range is just what a bookmark holds.
 bool bEstUnSignet(const std::vector<STSegmentTexte>& segments) {
     if (segments.size() <= 2) return false;
@@ -129,12 +121,14 @@ void CDocFragmentVM::SetTexte(std::u16string_view texte, CXError& erreur) {
     if (!histoire) return;
     const CVerrouEcritureDocument verrou(histoire);
     const STEtendue etendue = EtendueEntiere();
-    // The characters that it holds, one a position, change nothing when they are given again: a replacement would
-    // give them all the format of the first. A paragraph mark that it crosses reads as a CR LF, two characters for
-    // its one position, and a list label, which a replacement keeps, as none; a picture or a field is no character
-    // that it reads.
-    if (texte.size() + nEtiquettesDePlage(*histoire, etendue) == etendue.nLongueur() + nPairesCRLF(texte) &&
-        sGetTexte() == texte)
+    // The characters that it reads change nothing when they are given again: a replacement would give them all the
+    // format of the first. It replaces all the same a range some of whose positions read as none, such as a picture or
+    // a field, which the text is to take the place of. The count of positions tells apart a paragraph mark, which
+    // reads as a CR LF, from a CR LF that a text of a file holds, which takes a position for each of its characters;
+    // a list label, which a replacement keeps, reads as nothing.
+    uint32_t positions = 0;
+    if (sTexteDePlage(*histoire, etendue, &positions) == texte &&
+        positions + nEtiquettesDePlage(*histoire, etendue) == etendue.nLongueur())
         return;
     const uint32_t options = bEstUnSignet(m_plage->MetAJourSegments()) ? uint32_t{kEditionGardeSignets} : 0;
     // A range that holds nothing an edit may take, such as the mark that ends a link or a field, or a part of a

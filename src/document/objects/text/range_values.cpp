@@ -78,9 +78,10 @@ std::u16string sPartieDe(INoeudTexte& texte, const STSegmentTexte& segment) {
 
 }  // namespace
 
-std::u16string sTexteDePlage(IDocument& histoire, STEtendue etendue) {
+std::u16string sTexteDePlage(IDocument& histoire, STEtendue etendue, uint32_t* pPositions) {
     const CVerrouLectureDocument verrou(histoire);
     std::u16string resultat;
+    uint32_t positions = 0;
     const IParagrapheDocument* precedent = nullptr;
     // The marks count as much as the texts: a paragraph that holds no text, or whose mark begins the range, still
     // ends with a CR LF before what follows, or writing back what was read would join the paragraphs.
@@ -88,10 +89,18 @@ std::u16string sTexteDePlage(IDocument& histoire, STEtendue etendue) {
         INoeudTexte* texte = pclTexteDe(segment);
         const bool bMarque = !segment.format.element && segment.paragraphe;
         if (!texte && !bMarque) continue;
-        if (precedent && precedent != segment.paragraphe) resultat += u"\r\n";
+        if (precedent && precedent != segment.paragraphe) {
+            resultat += u"\r\n";
+            ++positions;
+        }
         precedent = segment.paragraphe;
-        if (texte && segment.longueur != 0) resultat += sPartieDe(*texte, segment);
+        if (texte && segment.longueur != 0) {
+            const std::u16string partie = sPartieDe(*texte, segment);
+            resultat += partie;
+            if (!partie.empty()) positions += segment.longueur;
+        }
     }
+    if (pPositions) *pPositions = positions;
     return resultat;
 }
 

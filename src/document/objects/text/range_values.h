@@ -11,8 +11,11 @@ namespace zo {
 
 // Each takes the read lock.
 
-/// "\r\n" separates the paragraphs that have some text in the span.
-std::u16string sTexteDePlage(IDocument& histoire, STEtendue etendue);
+/// "\r\n" separates the paragraphs that have some text in the span. `pPositions`, when given, receives how many of the
+/// span's positions its characters stand for: one for a paragraph mark, which reads as a CR LF, and one for a break,
+/// whatever characters it reads as; none for what reads as nothing, such as a picture, a field's mark, a symbol or a
+/// list label.
+std::u16string sTexteDePlage(IDocument& histoire, STEtendue etendue, uint32_t* pPositions = nullptr);
 /// How many list labels the span holds: each takes a position, and its text shows none.
 uint32_t nEtiquettesDePlage(IDocument& histoire, STEtendue etendue);
 /// The character style of each piece, or else the style of its paragraph; empty when they differ.
