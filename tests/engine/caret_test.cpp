@@ -345,31 +345,48 @@ TEST(Caret, SelectsAWordWithTheWholeOfEachCharacter) {
     }
 }
 
-/// The end of a link or of a field inside a word, which has no width, stays with the word on either side of it: "ab",
-/// "cd" and "ef" are one word from any of its characters, both ways.
-TEST(Caret, TakesAWordWholeAcrossTheEndOfALinkOrAFieldInIt) {
+/// The end of a link or of a field inside a word, which has no width, stays with the word on either side of it, as do
+/// two such ends together: "ab", "cd" and "ef" are one word from any of its characters, by every word move.
+TEST(Caret, TakesAWordWholeAcrossTheEndsOfLinksAndFieldsInIt) {
+    const std::string field =
+        "<r><fldChar w:fldCharType='begin'/></r><r><instrText>QUOTE x</instrText></r>"
+        "<r><fldChar w:fldCharType='separate'/></r>{d}<r><fldChar w:fldCharType='end'/></r>";
     const struct {
         const char* what;
-        const char* body;
+        std::string body;
+        std::string text;
     } cases[] = {
-        {"a link", "<p>{ab}<hyperlink w:anchor='x'>{cd}</hyperlink>{ef gh}</p>"},
+        {"a link", "<p>{ab}<hyperlink w:anchor='x'>{cd}</hyperlink>{ef gh}</p>", "abcd*ef gh"},
         {"a field",
          "<p>{ab}<r><fldChar w:fldCharType='begin'/></r><r><instrText>QUOTE x</instrText></r>"
-         "<r><fldChar w:fldCharType='separate'/></r>{cd}<r><fldChar w:fldCharType='end'/></r>{ef gh}</p>"},
+         "<r><fldChar w:fldCharType='separate'/></r>{cd}<r><fldChar w:fldCharType='end'/></r>{ef gh}</p>",
+         "abcd*ef gh"},
+        {"a field that ends with the link around it",
+         "<p>{ab}<hyperlink w:anchor='x'>{c}" + field + "</hyperlink>{ef gh}</p>", "abcd**ef gh"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Editor editor(c.body);
-        ASSERT_EQ(textOf(editor.document).substr(0, 10), "abcd*ef gh");
-        for (uint32_t at = 0; at < 7; ++at) {
-            editor.document.selection().Place(at, EModeSelection::Mot);
-            EXPECT_EQ(selected(editor), std::pair(0u, 7)) << "at " << at;
+        ASSERT_EQ(textOf(editor.document).substr(0, c.text.size()), c.text);
+        const auto word = static_cast<uint32_t>(c.text.find(' '));
+        for (uint32_t at = 0; at <= word; ++at) {
+            SCOPED_TRACE("at " + std::to_string(at));
+            if (at < word) {
+                editor.document.selection().Place(at, EModeSelection::Mot);
+                EXPECT_EQ(selected(editor), std::pair(0u, static_cast<int32_t>(word)));
+            }
+            for (const auto& [unit, to] : {std::pair{DebutMot, 0u},
+                                           {MotPrecedent, 0u},
+                                           {FinMot, at < word ? word : word + 3},
+                                           {MotSuivant, word + 1}}) {
+                editor.document.selection().Place(at);
+                editor.caret().DeplaceUnite(unit);
+                EXPECT_EQ(editor.caret().nGetDebut(), to) << "by unit " << static_cast<int>(unit);
+            }
         }
-        for (const auto& [from, unit, to] : {std::tuple{6u, DebutMot, 0u}, {8u, MotPrecedent, 0u}, {6u, FinMot, 7u}}) {
-            editor.document.selection().Place(from);
-            editor.caret().DeplaceUnite(unit);
-            EXPECT_EQ(editor.caret().nGetDebut(), to) << "from " << from << " by unit " << static_cast<int>(unit);
-        }
+        editor.document.selection().Place(word + 1);
+        editor.caret().DeplaceUnite(MotPrecedent);
+        EXPECT_EQ(editor.caret().nGetDebut(), 0u);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "abi/host_html.h"
 #include "abi/painting/image_object.h"
 #include "document/document_interface.h"
+#include "document/rich_text_interface.h"
 #include "document/stories/selection.h"
 #include "graphics/painting/painter_access.h"
 #include "host/vm/control.h"
@@ -359,6 +360,26 @@ TEST(DocFunctions, SelectAFragmentOfTheShownDocument) {
     model->pclGetSuiviSelectionActive()->EtendA(3);
     EXPECT_EQ(Value(model->pclGetFragmentSelection().get()).get(fragment::kText).utf8(), "c");
     EXPECT_EQ(library().call(kSelect, {control.argument, fragmentOf(other, 1, 1)}).errorCode(), 700094u);
+}
+
+// A fragment that reaches past the end of its story selects up to that end, and an empty one there puts the caret
+// before the last mark: what is typed then goes in.
+TEST(DocFunctions, SelectAFragmentPastTheEndWithinTheStory) {
+    const struct {
+        int32_t start, length;
+        const char* typed;
+    } cases[] = {
+        {6, 0, "abcdX"}, {9, 0, "abcdX"}, {100, 3, "abcdX"}, {3, 10, "abX"}, {100, -97, "abX"}, {3, 0, "abXcd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + ", " + std::to_string(c.length));
+        const OpenedDocument doc("<p>{abcd}</p>");
+        Showing control(doc);
+        const auto model = documentModelOf(doc);
+        EXPECT_TRUE(library().call(kSelect, {control.argument, fragmentOf(doc, c.start, c.length)}).boolean());
+        model->piGetTexteRicheActif()->SaisitTexte(u"X");
+        EXPECT_EQ(textOf(doc), c.typed);
+    }
 }
 
 TEST(DocFunctions, DrawOnePageAndLeaveTheMarksAsTheyWere) {

@@ -109,8 +109,16 @@ bool bSelectionne(Cible controle, Cible fragment, CXError& erreur) {
         return false;
     }
     if (!controle.document->ActiveHistoire(*fragment.histoire)) return false;
+    // A fragment may reach beyond its story, where typing would go nowhere: the selection stops at the story's end,
+    // and a caret stays before its last mark, as every move of the caret keeps it.
+    STEtendue etendue = *fragment.etendue;
+    {
+        const CVerrouLectureDocument verrou(*fragment.histoire);
+        const uint32_t fin = fragment.histoire->pclGetRacine().nGetLongueur();
+        etendue = {std::min(etendue.debut, fin), std::min(etendue.fin, fin)};
+        if (etendue.bVide() && etendue.debut == fin && fin > 0) etendue = {fin - 1, fin - 1};
+    }
     // The selection runs as the fragment does, so that extending it moves the end that the fragment does not anchor.
-    const STEtendue etendue = *fragment.etendue;
     const auto longueur = static_cast<int32_t>(etendue.nLongueur());
     fragment.histoire->pclGetSuiviSelection()->SetPlage(fragment.bArriere ? etendue.fin : etendue.debut,
                                                         fragment.bArriere ? -longueur : longueur);

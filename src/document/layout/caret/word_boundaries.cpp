@@ -35,10 +35,15 @@ size_t CLimitesMots::ChercheSegment(uint32_t position) const {
     return static_cast<size_t>(segment - m_segments.begin());
 }
 
+size_t CLimitesMots::nPrecedentApresMarqueurs(size_t indice) const {
+    while (bEst(indice - 1, ENature::Marqueur)) --indice;
+    return indice - 1;
+}
+
 size_t CLimitesMots::nPremierDuMot(size_t indice) const {
-    // The end of a link or a field that stands inside a word is part of it leftwards too, as it is rightwards.
-    while (bEst(indice - 1, ENature::Mot) || (bEst(indice - 1, ENature::Marqueur) && bEst(indice - 2, ENature::Mot)))
-        --indice;
+    // The ends of links and fields that stand inside a word, one or several together, are part of it leftwards too,
+    // as they are rightwards.
+    while (bEst(nPrecedentApresMarqueurs(indice), ENature::Mot)) indice = nPrecedentApresMarqueurs(indice);
     return indice;
 }
 
@@ -64,7 +69,9 @@ std::optional<uint32_t> CLimitesMots::FinMot(uint32_t position) const {
 std::optional<uint32_t> CLimitesMots::DebutMotSuivant(uint32_t position) const {
     size_t i = ChercheSegment(position);
     if (i == m_segments.size()) return std::nullopt;
-    if (bEst(i, ENature::Mot)) i = nDernierDuMot(i);
+    // Before the end of a link or a field inside a word, the caret is still in that word.
+    if (bEst(i, ENature::Mot) || (bEst(i, ENature::Marqueur) && bEst(nPrecedentApresMarqueurs(i), ENature::Mot)))
+        i = nDernierDuMot(i);
     while (bEst(i + 1, ENature::Blanc) || bEst(i + 1, ENature::Marqueur)) ++i;
     return m_segments[i].etendue.fin;
 }
@@ -83,7 +90,7 @@ std::optional<uint32_t> CLimitesMots::DebutMotAvant(uint32_t position) const {
 std::optional<STEtendue> CLimitesMots::MotA(uint32_t position) const {
     size_t i = ChercheSegment(position);
     if (i == m_segments.size()) return std::nullopt;
-    if (!bEst(i, ENature::Mot) && bEst(i - 1, ENature::Mot)) --i;
+    if (!bEst(i, ENature::Mot) && bEst(nPrecedentApresMarqueurs(i), ENature::Mot)) i = nPrecedentApresMarqueurs(i);
     if (!bEst(i, ENature::Mot)) return m_segments[i].etendue;
     return STEtendue{m_segments[nPremierDuMot(i)].etendue.debut, m_segments[nDernierDuMot(i)].etendue.fin};
 }

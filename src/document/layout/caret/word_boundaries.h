@@ -40,6 +40,9 @@ private:
     bool bEst(size_t indice, ENature nature) const {
         return indice < m_segments.size() && m_segments[indice].nature == nature;
     }
+    /// The segment before that one, past the ends of links and fields between them, which have no width; beyond the
+    /// last, or below the first, when there is none.
+    size_t nPrecedentApresMarqueurs(size_t indice) const;
     /// The first segment of the word that ends before that one, or that one.
     size_t nPremierDuMot(size_t indice) const;
     /// The last of the word that follows that one, or that one.
