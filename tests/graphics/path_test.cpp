@@ -176,6 +176,19 @@ TEST(Path, ATransformedArcRunsThroughTheImagesOfItsPoints) {
     }
 }
 
+TEST(Path, ARectangleRoundsEachFieldWithItsHalvesUp) {
+    // Halves go up on both sides of 0, so that a rectangle moved by whole units rounds to one moved as far.
+    const struct {
+        CRectF real;
+        CRectangle2D whole;
+    } cases[] = {
+        {{-0.5, 0.5, 2.5, -1.5}, {0, 1, 3, -1}},
+        {{-2.6, 1.49, -0.4, 7.51}, {-3, 1, 0, 8}},
+        {{NAN, 1e20, -1e20, 0}, {0, INT32_MAX, INT32_MIN, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ArrondiRectangle(c.real), c.whole) << c.real.x << ", " << c.real.y;
+}
+
 CFluxMemoire stored(std::initializer_list<uint32_t> words, std::initializer_list<double> values = {}) {
     CFluxMemoire stream;
     for (uint32_t word : words) stream.EcritEntier(word);

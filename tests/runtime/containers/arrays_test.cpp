@@ -178,6 +178,22 @@ TEST(SortedKeys, OrderByColumnsAndSkipTheNullOnes) {
     EXPECT_FALSE(keys.bCherche(Key{&one, &two}, compare));
 }
 
+TEST(SortedKeys, AnEqualKeyGoesRightAfterTheOneThatTheSearchMeets) {
+    // The second column tells the records apart, and is not compared.
+    const ComparateurCles firstColumn = [](size_t column, const CValeurVM& a, const CValeurVM& b) {
+        return column == 0 ? nCompareValeurCle(a, b) : 0;
+    };
+    const CValeurVM values[] = {CValeurVM::Entier(0), CValeurVM::Entier(1), CValeurVM::Entier(2), CValeurVM::Entier(3)};
+    using Key = std::array<const CValeurVM*, 2>;
+    CTableauTrieCles keys;
+    for (const Key key : {Key{&values[3], &values[0]}, Key{&values[1], &values[0]}, Key{&values[2], &values[0]},
+                          Key{&values[2], &values[1]}, Key{&values[1], &values[2]}, Key{&values[3], &values[3]}})
+        keys.Insere(key, firstColumn);
+    std::vector<int> order;
+    for (size_t i = 0; i < keys.size(); ++i) order.push_back(keys[i][0]->nEnEntier() * 10 + keys[i][1]->nEnEntier());
+    EXPECT_THAT(order, ElementsAre(10, 12, 20, 21, 30, 33));
+}
+
 struct Items {
     std::vector<int> values;
     std::function<int(int, int)> order = [](int a, int b) { return a - b; };
