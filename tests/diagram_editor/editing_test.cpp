@@ -266,6 +266,48 @@ TEST_F(Editing, AVetoedInsertionLeavesNoStepAndUndoesNoOther) {
     EXPECT_EQ(undoAll(), 1);
 }
 
+/// A veto takes back the refused insertion only while it is the last change: beneath the host's own changes to the
+/// shapes that a new link joins, their undo would give those shapes back the points of a link that is gone.
+TEST_F(Editing, AVetoAfterChangesOfTheHostTakesBackNoneOfThem) {
+    CDiagRectangle* joined = nullptr;
+    const struct {
+        const char* what;
+        bool inAScope;
+        std::function<void()> inTheVeto;
+        bool linkStays;
+    } cases[] = {
+        {"a step of its own", false, [&] { joined->SetDiametreCoin(9); }, true},
+        {"a change in its open scope", false,
+         [&] {
+             editor->vDebutModification();
+             joined->SetDiametreCoin(9);
+         },
+         true},
+        {"a change in the scope of the insertion", true, [&] { joined->SetDiametreCoin(9); }, true},
+        {"the insertion undone", false, [&] { editor->vbAnnule(); }, false},
+    };
+    for (const auto& c : cases) {
+        joined = &dynamic_cast<CDiagRectangle&>(shape({700, 40, 50, 50}));
+        select({joined, &shape({700, 200, 50, 50})});
+        const auto before = diagram.Octets();
+        const size_t children = count();
+        host.script = [&](std::string_view question, IElementVM*) {
+            if (question == "insert") c.inTheVeto();
+            return question != "insert";
+        };
+        if (c.inAScope) editor->vDebutModification();
+        EXPECT_FALSE(editor->bInsereElement(Cree<CDiagLien>(), true)) << c.what;
+        host.script = nullptr;
+        editor->vFinModification();
+        EXPECT_EQ(count(), children + (c.linkStays ? 1 : 0)) << c.what;
+        // What the history holds leads back to where the insertion started.
+        while (diagram.Octets() != before && editor->vbAnnule()) {
+        }
+        EXPECT_EQ(diagram.Octets(), before) << c.what;
+        EXPECT_EQ(joined->PointsDAttache().size(), 0u) << c.what;
+    }
+}
+
 TEST_F(Editing, DuplicatesStepToAFreePlace) {
     for (const CPointF expected : {CPointF{60, 60}, {80, 80}}) {
         select({&a});

@@ -63,6 +63,8 @@ public:
     /// undo or a redo must come after the changes that were made before it.
     void EnregistreEnAttente();
     bool bEnAttente() const { return !m_enAttente.empty(); }
+    /// The change gathered last; none when nothing is gathered.
+    const CCommandeDiagramme* pclDerniere() const { return m_enAttente.empty() ? nullptr : m_enAttente.back().get(); }
     void ExecuteCommande(Ref<CCommandeDiagramme> commande);
     /// Records a command that has already been applied.
     void Enregistre(Ref<CCommandeDiagramme> commande);

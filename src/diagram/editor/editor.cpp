@@ -107,12 +107,16 @@ bool CEditeurDiagramme::bSoumetModification(CDiagForme* element, EModificationDi
 
 bool CEditeurDiagramme::bSoumetInsertion(CDiagForme& element, CCommandeDiagramme& commande) {
     if (Hote().vbAccepteInsertion(element)) return true;
+    // Only while the addition is the last change, as for a refused modification: beneath the host's own changes, taken
+    // since as steps or in a scope, it would take away what they kept of the elements, such as the points of a link.
     try {
-        if (m_portee.bOublie(commande)) {
+        if (m_portee.pclDerniere() == &commande) {
+            m_portee.bOublie(commande);
             commande.vAnnule();
             // It may have been all that the scope held, which the host was told could be undone.
             if (!m_portee.bEnAttente()) Hote().vEtatAnnulationModifie(false);
-        } else if (m_pile.bOublie(commande)) {
+        } else if (!m_portee.bEnAttente() && m_pile.pclDerniereAppliquee() == &commande) {
+            m_pile.bOublie(commande);
             commande.vAnnule();
             Hote().vEtatAnnulationModifie(false);
         }
