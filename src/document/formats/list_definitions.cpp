@@ -62,7 +62,10 @@ std::vector<int32_t> ListeNumerotations(IDocument& document) {
     std::vector<int32_t> identifiants;
     if (const CPartieDocx_numbering* listes = document.pclGetPaquet()->piGetNumerotations()) {
         size_t curseur = 0;
-        while (const CElementW_num* liste = listes->piNumSuivante(curseur)) identifiants.push_back(liste->identifiant);
+        // One whose identifier is no number is found by none, and has none to give.
+        while (const CElementW_num* liste = listes->piNumSuivante(curseur)) {
+            if (liste->bAIdentifiant()) identifiants.push_back(liste->identifiant);
+        }
     }
     return identifiants;
 }

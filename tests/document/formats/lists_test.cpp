@@ -410,6 +410,16 @@ TEST(Lists, ADocumentLevelKeepsTheRestartLevelThatItIsGiven) {
     }
 }
 
+// A list whose identifier is no number is found by no identifier, so none stands for it among the document's lists.
+TEST(Lists, ThatAnIdentifierCannotFindAreNotListed) {
+    const Document doc("<p/>", [](Docx& docx) {
+        docx.with(ETypeElement::PartieNumbering,
+                  fromShort(R"(<abstractNum abstractNumId="1"/><num numId="x"><abstractNumId val="1"/></num>)"
+                            R"(<num numId="2"><abstractNumId val="1"/></num>)"));
+    });
+    EXPECT_EQ(ListeNumerotations(doc), (std::vector{2}));
+}
+
 TEST(Lists, StayWhileAStyleOrAFooterUsesThem) {
     Styled doc;
     AjouteNumerotation(doc, Cree<CTableNiveaux>());

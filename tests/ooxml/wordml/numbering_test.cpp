@@ -446,6 +446,24 @@ TEST(Lists, TakeTheirDefinitionWithThemOnlyWhenLastAndComeBack) {
     EXPECT_EQ(lists.pclChercheNum(1)->nGetNbNiveaux(), 3);
 }
 
+// A list whose identifier is no number still names its definition, and goes back to the file with it: the definition
+// is shared, so that taking the other list out keeps it, and giving the other list levels leaves it as it was.
+TEST(Lists, ShareTheirDefinitionWithAListWhoseIdentifierIsNoNumber) {
+    const std::string unreadable = R"(<w:num w:numId="x">)" + value("abstractNumId", "0") + "</w:num>";
+    const auto package =
+        documentWith(definition(0, kThreeLevels) + definition(1, level(0, "a")) + unreadable + list(1, 0) + list(2, 1));
+    CPartieDocx_numbering& lists = *package->piGetNumerotations();
+    const std::string shared = xmlOf(*lists.pclChercheAbstractNum(0));
+    EXPECT_TRUE(lists.bDefinitionPartagee(*lists.pclChercheNum(1)));
+
+    lists.pclChercheNum(1)->SetNiveaux(*lists.pclChercheNum(2));
+    EXPECT_EQ(lists.pclChercheNum(1)->piGetNiveau(0)->GetTexteNiveau(), u"a");
+    EXPECT_EQ(xmlOf(*lists.pclChercheAbstractNum(0)), shared);
+
+    EXPECT_TRUE(lists.SupprimeNum(1));
+    EXPECT_THAT(Saved(*package)["word/numbering.xml"], HasSubstr(shared));
+}
+
 TEST(Lists, TakeLevelsWithoutChangingAnotherList) {
     const auto package =
         documentWith(definition(0, kThreeLevels) + definition(1, level(0, "a")) + list(1, 0) +

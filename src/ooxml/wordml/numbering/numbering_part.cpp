@@ -143,10 +143,12 @@ CElementW_num* CPartieDocx_numbering::piNumSuivante(size_t& curseur) const {
     return nullptr;
 }
 
+// Every list counts, one whose identifier is no number as well: no paragraph finds it, but it goes back to the file
+// naming the definition, which must then still be there, with its levels.
 bool CPartieDocx_numbering::bDefinitionPartagee(const CElementW_num& liste) const {
-    return liste.abstractNumId && std::ranges::any_of(m_listes, [&](const Index::value_type& entree) {
-               const auto* autre = static_cast<const CElementW_num*>(entree.second);
-               return autre != &liste && autre->abstractNumId == liste.abstractNumId;
+    return liste.abstractNumId && std::ranges::any_of(Enfants(), [&](const ElementPossede& enfant) {
+               const auto* autre = enfant->pclEn<CElementW_num>();
+               return autre && autre != &liste && autre->abstractNumId == liste.abstractNumId;
            });
 }
 
