@@ -16,8 +16,15 @@ struct StoredName {
     std::string_view unicodePath;
 };
 
-/// In the directory's order; empty when it cannot be followed. The directory is found by its last end record, which
-/// need not be the one that libzip follows: a comment may hold another.
-std::vector<StoredName> storedNames(std::span<const uint8_t> archive);
+/// What libzip tells of the end record that it followed.
+struct FollowedEnd {
+    std::span<const uint8_t> comment;
+    uint64_t entries;
+};
+
+/// In the directory's order; empty when it cannot be followed. An archive may hold several end records, in a comment
+/// or after the last one, and libzip does not say where the one that it followed is: the directory is walked only when
+/// every end record with that comment and count points to the same one.
+std::vector<StoredName> storedNames(std::span<const uint8_t> archive, const FollowedEnd& followed);
 
 }  // namespace zo::host

@@ -181,7 +181,7 @@ private:
         if (bytes.empty()) return fail(error, "The archive is empty or cannot be read.");
         if (!open(error, source, bytes, ZIP_RDONLY)) return false;
         inflationBudget_ = kInflationAllowance + kInflationRatio * bytes.size();
-        if (indexEntries(storedNames(bytes))) return true;
+        if (indexEntries(storedNames(bytes, followedEnd()))) return true;
         // An archive that lists only some of its entries is not open.
         entries_.clear();
         zip_.reset();
@@ -235,6 +235,14 @@ private:
         if (stored) zip_set_file_compression(zip_.get(), index, ZIP_CM_STORE, 0);
         zip_file_set_dostime(zip_.get(), index, 0, kFirstDosDate, 0);
         return true;
+    }
+
+    /// Raw, the comment is libzip's own bytes, and takes no memory.
+    FollowedEnd followedEnd() const {
+        int length = 0;
+        const char* comment = zip_get_archive_comment(zip_.get(), &length, ZIP_FL_ENC_RAW);
+        const auto count = static_cast<uint64_t>(std::max<zip_int64_t>(zip_get_num_entries(zip_.get(), 0), 0));
+        return {{reinterpret_cast<const uint8_t*>(comment), comment ? static_cast<size_t>(length) : 0}, count};
     }
 
     /// Whether the names walked are those of the directory that libzip reads, which a name of its own differs from
