@@ -21,9 +21,6 @@ constexpr size_t kEndSearched = 0xFFFF + kEndLength + kLocatorLength;
 constexpr uint32_t kHeaderSignature = 0x02014B50;
 constexpr size_t kHeaderBeforeLengths = 24;
 constexpr size_t kHeaderAfterLengths = 12;
-constexpr uint16_t kUnicodePathTag = 0x7075;
-constexpr uint8_t kUnicodePathVersion = 1;
-constexpr size_t kUnicodePathBeforeName = 5;  ///< The version and the checksum of the name.
 
 /// The name that an entry's extra fields give it as its "Unicode path"; empty when they give none.
 std::string_view unicodePath(std::span<const uint8_t> extra) {
@@ -43,11 +40,11 @@ struct Directory {
     bool operator==(const Directory&) const = default;
 };
 
-/// The directory of the end records that libzip could have followed; none when they disagree, or when one belongs to
-/// a zip64 end record.
-std::optional<Directory> followedDirectory(std::span<const uint8_t> archive, const FollowedEnd& followed) {
+/// The directories of the end records that libzip could have followed, each once; none when one belongs to a zip64
+/// end record.
+std::vector<Directory> followedDirectories(std::span<const uint8_t> archive, const FollowedEnd& followed) {
     const std::string_view text = EnTexte(archive);
-    std::optional<Directory> found;
+    std::vector<Directory> found;
     for (size_t end = text.find(kEndSignature, text.size() > kEndSearched ? text.size() - kEndSearched : 0);
          end != std::string_view::npos; end = text.find(kEndSignature, end + 1)) {
         CLecteurOctets reader(archive.subspan(end));
@@ -57,23 +54,17 @@ std::optional<Directory> followedDirectory(std::span<const uint8_t> archive, con
         const auto comment = reader.LitOctets(reader.Lit<uint16_t>());
         if (!reader.bOk() || entries != followed.entries || !std::ranges::equal(comment, followed.comment)) continue;
         if (end >= kLocatorLength && text.substr(end - kLocatorLength, kLocatorSignature.size()) == kLocatorSignature)
-            return std::nullopt;
-        if (found && *found != directory) return std::nullopt;
-        found = directory;
+            return {};
+        if (std::ranges::find(found, directory) == found.end()) found.push_back(directory);
     }
     return found;
 }
 
-}  // namespace
-
-std::vector<StoredName> storedNames(std::span<const uint8_t> archive, const FollowedEnd& followed) {
-    const auto directory = followedDirectory(archive, followed);
-    if (!directory) return {};
-
+std::vector<StoredName> namesAt(std::span<const uint8_t> archive, const Directory& directory, uint64_t entries) {
     CLecteurOctets reader(archive);
-    reader.Positionne(directory->offset);
+    reader.Positionne(directory.offset);
     std::vector<StoredName> names;
-    while (names.size() < followed.entries && reader.bExige(reader.Lit<uint32_t>() == kHeaderSignature)) {
+    while (names.size() < entries && reader.bExige(reader.Lit<uint32_t>() == kHeaderSignature)) {
         reader.Saute(kHeaderBeforeLengths);
         const size_t nameLength = reader.Lit<uint16_t>();
         const size_t extraLength = reader.Lit<uint16_t>();
@@ -85,6 +76,17 @@ std::vector<StoredName> storedNames(std::span<const uint8_t> archive, const Foll
     }
     if (!reader.bOk()) names.clear();
     return names;
+}
+
+}  // namespace
+
+std::vector<std::vector<StoredName>> storedNames(std::span<const uint8_t> archive, const FollowedEnd& followed) {
+    std::vector<std::vector<StoredName>> directories;
+    for (const Directory& directory : followedDirectories(archive, followed)) {
+        directories.push_back(namesAt(archive, directory, followed.entries));
+        if (directories.back().size() != followed.entries) return {};
+    }
+    return directories;
 }
 
 }  // namespace zo::host

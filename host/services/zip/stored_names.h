@@ -8,6 +8,11 @@
 
 namespace zo::host {
 
+/// The extra field that gives an entry a "Unicode path", in the version that libzip reads.
+constexpr uint16_t kUnicodePathTag = 0x7075;
+constexpr uint8_t kUnicodePathVersion = 1;
+constexpr size_t kUnicodePathBeforeName = 5;  ///< The version and the checksum of the name.
+
 /// One entry's name. libzip replaces a name by the one in a "Unicode path" extra field, which the readers of packages
 /// ignore: a file could show them one document, and us another.
 struct StoredName {
@@ -22,9 +27,9 @@ struct FollowedEnd {
     uint64_t entries;
 };
 
-/// In the directory's order; empty when it cannot be followed. An archive may hold several end records, in a comment
-/// or after the last one, and libzip does not say where the one that it followed is: the directory is walked only when
-/// every end record with that comment and count points to the same one.
-std::vector<StoredName> storedNames(std::span<const uint8_t> archive, const FollowedEnd& followed);
+/// The names of each directory that an end record with that comment and count points to, in the directory's order:
+/// libzip followed one of them, and does not say which. An archive may hold several, in a comment or after the last
+/// end record. None when one of them cannot be followed.
+std::vector<std::vector<StoredName>> storedNames(std::span<const uint8_t> archive, const FollowedEnd& followed);
 
 }  // namespace zo::host

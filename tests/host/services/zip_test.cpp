@@ -137,30 +137,47 @@ TEST_F(ZipArchives, FindAnEntryWithoutRegardToASCIICaseOnly) {
 
 TEST_F(ZipArchives, IgnoreAnExtraFieldThatRenamesAnEntry) {
     // One empty entry, whose "Unicode path" field (with the checksum of its name) calls it "b", whether its own name
-    // needs decoding or not.
+    // needs decoding or not. A second end record after the first may point to a copy of the directory, or to one that
+    // stores another name under the same field: libzip reads one or the other, and renames the entry "b" either way.
     using namespace std::string_literals;
-    for (const std::string& name : {"a"s, "\xE9"s}) {
+    const auto directory = [](const std::string& name) {
         const uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(name.data()), 1);
         const std::string field = "up\6\0\1"s + std::string(reinterpret_cast<const char*>(&crc), 4) + "b";
         const std::string common = std::string(22, '\0') + "\1\0\12\0"s;
-        const std::string local = "PK\3\4" + common + name + field;
-        const std::string central = "PK\1\2\0\0"s + common + std::string(14, '\0') + name + field;
-        const std::string end = "PK\5\6\0\0\0\0\1\0\1\0"s + static_cast<char>(central.size()) + "\0\0\0"s +
-                                static_cast<char>(local.size()) + std::string(5, '\0');
+        return std::pair("PK\3\4" + common + name + field,
+                         "PK\1\2\0\0"s + common + std::string(14, '\0') + name + field);
+    };
+    const auto end = [](size_t size, size_t at) {
+        return "PK\5\6\0\0\0\0\1\0\1\0"s + static_cast<char>(size) + "\0\0\0"s + static_cast<char>(at) +
+               std::string(5, '\0');
+    };
+    const struct {
+        std::string name, second;  ///< The name stored in the second directory; none when there is none.
+        bool listed;
+    } cases[] = {
+        {"a", "", true}, {"\xE9", "", false}, {"a", "a", true}, {"a", "c", false}, {"\xE9", "c", false},
+    };
+    for (const auto& c : cases) {
+        const auto [local, central] = directory(c.name);
+        std::string bytes = local + central + end(central.size(), local.size());
+        if (!c.second.empty()) {
+            const std::string other = directory(c.second).second;
+            bytes += other + end(other.size(), bytes.size());
+        }
 
-        const std::string bytes = local + central + end;
         test::FailingStream source(EnOctets(bytes));
         const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
         ASSERT_TRUE(archive->bOuvreEnLecture(error, source));
-        EXPECT_EQ(archive->bEntreeExiste(u"a"), name == "a");
-        EXPECT_FALSE(archive->bEntreeExiste(u"b")) << name;
+        EXPECT_EQ(archive->bEntreeExiste(u"a"), c.listed) << c.name << ' ' << c.second;
+        EXPECT_FALSE(archive->bEntreeExiste(u"b")) << c.name << ' ' << c.second;
+        EXPECT_FALSE(archive->bEntreeExiste(u"c")) << c.name << ' ' << c.second;
     }
 }
 
 /// A second directory may follow the one that libzip reads, in the comment of its end record or after it, with an end
 /// record of its own that comes last. It names the two entries the other way round; it may even give each, as its
 /// "Unicode path", the name that libzip's directory gives. Each entry keeps the name of the directory that it is read
-/// from.
+/// from; when that could be either, neither name is given to it.
 TEST_F(ZipArchives, TakeTheirNamesFromTheDirectoryThatTheyRead) {
     test::FailingStream written;
     const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
@@ -206,10 +223,12 @@ TEST_F(ZipArchives, TakeTheirNamesFromTheDirectoryThatTheyRead) {
     const struct {
         const char* where;
         bool unicodePaths, inComment;
+        bool listed;  ///< Not when libzip may have read either directory.
     } cases[] = {
-        {"in the comment", false, true},
-        {"in the comment, with libzip's names as Unicode paths", true, true},
-        {"after the end record, with libzip's names as Unicode paths", true, false},
+        {"in the comment", false, true, true},
+        {"in the comment, with libzip's names as Unicode paths", true, true, true},
+        {"after the end record", false, false, true},
+        {"after the end record, with libzip's names as Unicode paths", true, false, false},
     };
     for (const auto& c : cases) {
         std::string archiveBytes = bytes;
@@ -222,8 +241,8 @@ TEST_F(ZipArchives, TakeTheirNamesFromTheDirectoryThatTheyRead) {
         ASSERT_TRUE(read->bOuvreEnLecture(error, source)) << c.where;
         for (const auto& [path, content] : {std::pair(u"a", "first"), std::pair(u"b", "second")}) {
             CXBuffer entry;
-            EXPECT_TRUE(read->bLitEntree(error, path, entry)) << c.where;
-            EXPECT_EQ(EnTexte(entry.Vue()), content) << c.where << ' ' << sVersUTF8(path);
+            EXPECT_EQ(read->bLitEntree(error, path, entry), c.listed) << c.where;
+            EXPECT_EQ(EnTexte(entry.Vue()), c.listed ? content : "") << c.where << ' ' << sVersUTF8(path);
         }
     }
 }
