@@ -21,6 +21,9 @@ constexpr size_t kEndSearched = 0xFFFF + kEndLength + kLocatorLength;
 constexpr uint32_t kHeaderSignature = 0x02014B50;
 constexpr size_t kHeaderBeforeLengths = 24;
 constexpr size_t kHeaderAfterLengths = 12;
+constexpr uint16_t kUnicodePathTag = 0x7075;
+constexpr uint8_t kUnicodePathVersion = 1;
+constexpr size_t kUnicodePathBeforeName = 5;  ///< The version and the checksum of the name.
 
 /// The name that an entry's extra fields give it as its "Unicode path"; empty when they give none.
 std::string_view unicodePath(std::span<const uint8_t> extra) {

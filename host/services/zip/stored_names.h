@@ -8,11 +8,6 @@
 
 namespace zo::host {
 
-/// The extra field that gives an entry a "Unicode path", in the version that libzip reads.
-constexpr uint16_t kUnicodePathTag = 0x7075;
-constexpr uint8_t kUnicodePathVersion = 1;
-constexpr size_t kUnicodePathBeforeName = 5;  ///< The version and the checksum of the name.
-
 /// One entry's name. libzip replaces a name by the one in a "Unicode path" extra field, which the readers of packages
 /// ignore: a file could show them one document, and us another.
 struct StoredName {
