@@ -2,7 +2,6 @@
 #include "host/services/zip/stored_names.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "runtime/byte_reader.h"
 #include "runtime/text/encoding.h"
