@@ -16,8 +16,15 @@ struct StoredName {
     std::string_view unicodePath;
 };
 
-/// In the directory's order; empty when it cannot be followed. The directory is found by its last end record, which
-/// need not be the one that libzip follows: a comment may hold another.
-std::vector<StoredName> storedNames(std::span<const uint8_t> archive);
+/// What libzip tells of the end record that it followed.
+struct FollowedEnd {
+    std::span<const uint8_t> comment;
+    uint64_t entries;
+};
+
+/// The names of each directory that an end record with that comment and count points to, in the directory's order:
+/// libzip followed one of them, and does not say which. An archive may hold several, in a comment or after the last
+/// end record. None when one of them cannot be followed.
+std::vector<std::vector<StoredName>> storedNames(std::span<const uint8_t> archive, const FollowedEnd& followed);
 
 }  // namespace zo::host

@@ -181,7 +181,7 @@ private:
         if (bytes.empty()) return fail(error, "The archive is empty or cannot be read.");
         if (!open(error, source, bytes, ZIP_RDONLY)) return false;
         inflationBudget_ = kInflationAllowance + kInflationRatio * bytes.size();
-        if (indexEntries(storedNames(bytes))) return true;
+        if (indexEntries(storedNames(bytes, followedEnd()))) return true;
         // An archive that lists only some of its entries is not open.
         entries_.clear();
         zip_.reset();
@@ -237,9 +237,18 @@ private:
         return true;
     }
 
+    /// Raw, the comment is libzip's own bytes, and takes no memory.
+    FollowedEnd followedEnd() const {
+        int length = 0;
+        const char* comment = zip_get_archive_comment(zip_.get(), &length, ZIP_FL_ENC_RAW);
+        const auto count = static_cast<uint64_t>(std::max<zip_int64_t>(zip_get_num_entries(zip_.get(), 0), 0));
+        return {{reinterpret_cast<const uint8_t*>(comment), comment ? static_cast<size_t>(length) : 0}, count};
+    }
+
     /// Whether the names walked are those of the directory that libzip reads, which a name of its own differs from
     /// only by its "Unicode path". Another directory, in a comment, would give an entry's content another's name.
     bool isLibzipsDirectory(const std::vector<StoredName>& stored) const {
+        if (std::ssize(stored) != zip_get_num_entries(zip_.get(), 0)) return false;
         for (size_t i = 0; i < stored.size(); ++i) {
             // Raw, the name is libzip's own, and takes no memory.
             const char* own = zip_get_name(zip_.get(), i, ZIP_FL_ENC_RAW);
@@ -249,15 +258,23 @@ private:
     }
 
     /// libzip is trusted only with the names that need decoding, and that it has not replaced by their "Unicode path".
-    /// False when it found no memory to decode one.
-    bool indexEntries(const std::vector<StoredName>& stored) {
+    /// Of the directories that it may have read, one is its own: an entry that they name differently is not listed.
+    /// False when libzip found no memory to decode a name.
+    bool indexEntries(const std::vector<std::vector<StoredName>>& directories) {
+        std::vector<const std::vector<StoredName>*> possible;
+        for (const auto& directory : directories) {
+            if (isLibzipsDirectory(directory)) possible.push_back(&directory);
+        }
         const zip_int64_t count = zip_get_num_entries(zip_.get(), 0);
-        const bool walked = std::ssize(stored) == count && isLibzipsDirectory(stored);
         for (zip_int64_t i = 0; i < count; ++i) {
             const auto index = static_cast<zip_uint64_t>(i);
-            const bool renamed = walked && zip_get_name(zip_.get(), index, ZIP_FL_ENC_RAW) != stored[i].name;
-            if (walked && (isAscii(stored[i].name) || renamed)) {
-                const std::string name(stored[i].name);
+            const StoredName* stored = possible.empty() ? nullptr : &(*possible.front())[index];
+            if (stored &&
+                !std::ranges::all_of(possible, [&](const auto* d) { return (*d)[index].name == stored->name; }))
+                continue;
+            const bool renamed = stored && zip_get_name(zip_.get(), index, ZIP_FL_ENC_RAW) != stored->name;
+            if (stored && (isAscii(stored->name) || renamed)) {
+                const std::string name(stored->name);
                 entries_.emplace(keyOf(name), Entry{index, sDepuisUTF8(withSlashes(name))});
             } else if (const char* name = zip_get_name(zip_.get(), i, ZIP_FL_ENC_GUESS)) {
                 entries_.emplace(keyOf(name), Entry{index, sDepuisUTF8(withSlashes(name))});

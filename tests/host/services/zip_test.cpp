@@ -137,28 +137,47 @@ TEST_F(ZipArchives, FindAnEntryWithoutRegardToASCIICaseOnly) {
 
 TEST_F(ZipArchives, IgnoreAnExtraFieldThatRenamesAnEntry) {
     // One empty entry, whose "Unicode path" field (with the checksum of its name) calls it "b", whether its own name
-    // needs decoding or not.
+    // needs decoding or not. A second end record after the first may point to a copy of the directory, or to one that
+    // stores another name under the same field: libzip reads one or the other, and renames the entry "b" either way.
     using namespace std::string_literals;
-    for (const std::string& name : {"a"s, "\xE9"s}) {
+    const auto directory = [](const std::string& name) {
         const uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(name.data()), 1);
         const std::string field = "up\6\0\1"s + std::string(reinterpret_cast<const char*>(&crc), 4) + "b";
         const std::string common = std::string(22, '\0') + "\1\0\12\0"s;
-        const std::string local = "PK\3\4" + common + name + field;
-        const std::string central = "PK\1\2\0\0"s + common + std::string(14, '\0') + name + field;
-        const std::string end = "PK\5\6\0\0\0\0\1\0\1\0"s + static_cast<char>(central.size()) + "\0\0\0"s +
-                                static_cast<char>(local.size()) + std::string(5, '\0');
+        return std::pair("PK\3\4" + common + name + field,
+                         "PK\1\2\0\0"s + common + std::string(14, '\0') + name + field);
+    };
+    const auto end = [](size_t size, size_t at) {
+        return "PK\5\6\0\0\0\0\1\0\1\0"s + static_cast<char>(size) + "\0\0\0"s + static_cast<char>(at) +
+               std::string(5, '\0');
+    };
+    const struct {
+        std::string name, second;  ///< The name stored in the second directory; none when there is none.
+        bool listed;
+    } cases[] = {
+        {"a", "", true}, {"\xE9", "", false}, {"a", "a", true}, {"a", "c", false}, {"\xE9", "c", false},
+    };
+    for (const auto& c : cases) {
+        const auto [local, central] = directory(c.name);
+        std::string bytes = local + central + end(central.size(), local.size());
+        if (!c.second.empty()) {
+            const std::string other = directory(c.second).second;
+            bytes += other + end(other.size(), bytes.size());
+        }
 
-        const std::string bytes = local + central + end;
         test::FailingStream source(EnOctets(bytes));
         const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
         ASSERT_TRUE(archive->bOuvreEnLecture(error, source));
-        EXPECT_EQ(archive->bEntreeExiste(u"a"), name == "a");
-        EXPECT_FALSE(archive->bEntreeExiste(u"b")) << name;
+        EXPECT_EQ(archive->bEntreeExiste(u"a"), c.listed) << c.name << ' ' << c.second;
+        EXPECT_FALSE(archive->bEntreeExiste(u"b")) << c.name << ' ' << c.second;
+        EXPECT_FALSE(archive->bEntreeExiste(u"c")) << c.name << ' ' << c.second;
     }
 }
 
-/// A comment may hold a second directory, whose end record comes last: its names are not those of the entries that
-/// libzip reads, so each entry keeps the name of libzip's directory.
+/// A second directory may follow the one that libzip reads, in the comment of its end record or after it, with an end
+/// record of its own that comes last. It names the two entries the other way round; it may even give each, as its
+/// "Unicode path", the name that libzip's directory gives. Each entry keeps the name of the directory that it is read
+/// from; when that could be either, neither name is given to it.
 TEST_F(ZipArchives, TakeTheirNamesFromTheDirectoryThatTheyRead) {
     test::FailingStream written;
     const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
@@ -166,35 +185,65 @@ TEST_F(ZipArchives, TakeTheirNamesFromTheDirectoryThatTheyRead) {
     ASSERT_TRUE(archive->bAjouteEntree(EnOctets("first"), false, u"a", error));
     ASSERT_TRUE(archive->bAjouteEntree(EnOctets("second"), false, u"b", error));
     ASSERT_TRUE(archive->bTermine(error));
-
-    // The copy of the directory in the comment swaps the two names, and its end record points to it.
-    std::string bytes(EnTexte(written.GetOctets()));
+    const std::string bytes(EnTexte(written.GetOctets()));
     const size_t end = bytes.rfind("PK\5\6");
-    ASSERT_NE(end, std::string::npos);
-    const auto number = [&](size_t at) {
-        return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
-               uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24;
-    };
-    std::string copy = bytes.substr(number(end + 16), number(end + 12));
-    for (char& c : copy) {
-        if (c == 'a' || c == 'b') c = c == 'a' ? 'b' : 'a';
-    }
-    ASSERT_EQ(std::ranges::count(copy, 'a') + std::ranges::count(copy, 'b'), 2);
-    std::string copyEnd = bytes.substr(end, 22);
-    const uint32_t copyAt = static_cast<uint32_t>(end + 22);
-    copyEnd.replace(16, 4, std::string_view(reinterpret_cast<const char*>(&copyAt), 4));
-    const std::string comment = copy + copyEnd;
-    const uint16_t length = static_cast<uint16_t>(comment.size());
-    bytes.replace(end + 20, 2, std::string_view(reinterpret_cast<const char*>(&length), 2));
-    bytes += comment;
+    ASSERT_EQ(end + 22, bytes.size());
 
-    test::FailingStream source(EnOctets(bytes));
-    const Ref<IArchiveZip> read = ZipService().piCreeArchive();
-    ASSERT_TRUE(read->bOuvreEnLecture(error, source));
-    for (const auto& [path, content] : {std::pair(u"a", "first"), std::pair(u"b", "second")}) {
-        CXBuffer entry;
-        EXPECT_TRUE(read->bLitEntree(error, path, entry));
-        EXPECT_EQ(EnTexte(entry.Vue()), content) << sVersUTF8(path);
+    const auto number = [](std::string_view at, int size) {
+        uint32_t value = 0;
+        for (int i = size; i-- > 0;) value = value << 8 | uint8_t(at[i]);
+        return value;
+    };
+    const auto put = [](std::string& into, size_t at, uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) into[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    /// The directory with the names swapped, placed at `at`, and its end record.
+    const auto swapped = [&](bool unicodePaths, size_t at) {
+        std::string directory;
+        for (size_t record = number(std::string_view(bytes).substr(end + 16), 4);
+             bytes.compare(record, 4, "PK\1\2") == 0;
+             record += 46 + number(std::string_view(bytes).substr(record + 28), 2)) {
+            const std::string name = bytes.substr(record + 46, 1);
+            const std::string other = name == "a" ? "b" : "a";
+            std::string extra;
+            if (unicodePaths) {
+                extra = std::string("up\6\0\1", 5) + std::string(4, '\0') + name;
+                put(extra, 5, crc32(0, reinterpret_cast<const Bytef*>(other.data()), 1), 4);
+            }
+            std::string fixed = bytes.substr(record, 46);
+            put(fixed, 30, static_cast<uint32_t>(extra.size()), 2);
+            directory += fixed + other + extra;
+        }
+        std::string record = bytes.substr(end, 22);
+        put(record, 12, static_cast<uint32_t>(directory.size()), 4);
+        put(record, 16, static_cast<uint32_t>(at), 4);
+        return directory + record;
+    };
+
+    const struct {
+        const char* where;
+        bool unicodePaths, inComment;
+        bool listed;  ///< Not when libzip may have read either directory.
+    } cases[] = {
+        {"in the comment", false, true, true},
+        {"in the comment, with libzip's names as Unicode paths", true, true, true},
+        {"after the end record", false, false, true},
+        {"after the end record, with libzip's names as Unicode paths", true, false, false},
+    };
+    for (const auto& c : cases) {
+        std::string archiveBytes = bytes;
+        const std::string second = swapped(c.unicodePaths, bytes.size());
+        if (c.inComment) put(archiveBytes, end + 20, static_cast<uint32_t>(second.size()), 2);
+        archiveBytes += second;
+
+        test::FailingStream source(EnOctets(archiveBytes));
+        const Ref<IArchiveZip> read = ZipService().piCreeArchive();
+        ASSERT_TRUE(read->bOuvreEnLecture(error, source)) << c.where;
+        for (const auto& [path, content] : {std::pair(u"a", "first"), std::pair(u"b", "second")}) {
+            CXBuffer entry;
+            EXPECT_EQ(read->bLitEntree(error, path, entry), c.listed) << c.where;
+            EXPECT_EQ(EnTexte(entry.Vue()), c.listed ? content : "") << c.where << ' ' << sVersUTF8(path);
+        }
     }
 }
 
