@@ -296,6 +296,15 @@ TEST(DocFragment, MovedSinceAnEditFollowsTheTextThroughItsUndo) {
     doc.undo();
     part.set(fragment::kText, "X").check();
     EXPECT_EQ(textOf(doc), "Xcdefgh");
+    // One set where it already stands has not moved: the undo puts it back where the edit found it.
+    for (const uint32_t bound : {fragment::kStart, fragment::kEnd, fragment::kLength}) {
+        const OpenedDocument other("<p>{abcdefgh}</p>");
+        const Value inside = fragmentOf(other, 6, 1);
+        fragmentOf(other, 5, 3).set(fragment::kText, "").check();
+        inside.set(bound, inside.get(bound)).check();
+        other.undo();
+        EXPECT_EQ(inside.get(fragment::kText).utf8(), "f") << bound;
+    }
 }
 
 TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {

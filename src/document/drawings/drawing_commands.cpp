@@ -4,6 +4,7 @@
 #include "document/drawings/drawing_properties.h"
 #include "document/drawings/placement_undo.h"
 #include "document/stories/element_span.h"
+#include "document/stories/range.h"
 #include "document/visitors/base_visitor.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/paragraph_node.h"
@@ -94,8 +95,14 @@ bool CModifCadreObjetFlottant::bFusionne(IActionAnnulable& suivante) {
     return true;
 }
 
-CCommandeDeplaceAncre::CCommandeDeplaceAncre(IDocument& histoire, IObjetDessin& objet, uint32_t position)
-    : CCommandeEdition(histoire), m_objet(objet.pclGetElement()), m_nPosition(position) {}
+CCommandeDeplaceAncre::CCommandeDeplaceAncre(IDocument& histoire, IObjetDessin& objet, uint32_t position,
+                                             Ref<CPlageDocument> suiveuse)
+    : CCommandeEdition(histoire),
+      m_objet(objet.pclGetElement()),
+      m_nPosition(position),
+      m_suiveuse(std::move(suiveuse)) {}
+
+CCommandeDeplaceAncre::~CCommandeDeplaceAncre() = default;
 
 bool CCommandeDeplaceAncre::Applique() {
     CElementOOXML* element = m_objet.get();
@@ -114,7 +121,10 @@ bool CCommandeDeplaceAncre::Applique() {
     if (!Garde(place.paragraphe->pclGetNoeud().pclDeplaceObjet(place.precedent, cote, *element->pclEn<IObjetDessin>())))
         return false;
     SignaleTexte(depart->debut, 1, -1);
-    SignaleTexte(EtendueDe(Histoire(), *element)->debut, 0, 1);
+    const uint32_t arrivee = EtendueDe(Histoire(), *element)->debut;
+    SignaleTexte(arrivee, 0, 1);
+    // The removal has left the range where the object was; the undo of that removal puts it back there.
+    if (m_suiveuse) m_suiveuse->SetPlage(arrivee, 1);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 namespace zo {
 
+class CPlageDocument;
 class IObjetDessin;
 
 /// In micrometres.
@@ -42,13 +43,18 @@ private:
 /// Moves the character that an object is to another place in its story, counted while it is still at its own.
 class CCommandeDeplaceAncre final : public CCommandeEdition {
 public:
-    CCommandeDeplaceAncre(IDocument& histoire, IObjetDessin& objet, uint32_t position);
+    /// `suiveuse`, when given, is the range that stands for the object: it goes with it each time that the move is
+    /// made, a redo too, and comes back with it on undo.
+    CCommandeDeplaceAncre(IDocument& histoire, IObjetDessin& objet, uint32_t position,
+                          Ref<CPlageDocument> suiveuse = nullptr);
+    ~CCommandeDeplaceAncre() override;
 
 private:
     bool Applique() override;
 
     TRepere<CElementOOXML> m_objet;
     const uint32_t m_nPosition;
+    const Ref<CPlageDocument> m_suiveuse;
 };
 
 }  // namespace zo

@@ -80,8 +80,7 @@ void CPoigneeObjetFlottant::Redimensionne(int32_t x, int32_t y, int32_t largeur,
 
 void CPoigneeObjetFlottant::DeplaceAncre(uint32_t position) {
     Ecrit([&](const CProprietesObjetFlottant& objet) {
-        if (bEnregistre<CCommandeDeplaceAncre>(*objet.piGetDocument(), *objet.piGetObjet(), position))
-            m_plage->SetPlage(objet.nGetPosition(), 1);
+        bEnregistre<CCommandeDeplaceAncre>(*objet.piGetDocument(), *objet.piGetObjet(), position, m_plage);
     });
 }
 

@@ -36,9 +36,10 @@ void CRegistrePlages::Pose(CPlageDocument& plage, STAncrage ancrage) {
 
 void CRegistrePlages::Deplace(CPlageDocument& plage, STAncrage ancrage, bool bParSonPossesseur) {
     const std::lock_guard garde(m_section);
+    // A range set where it already is has not moved: the undo of an earlier edit still puts it back.
+    if (bParSonPossesseur && plage.Ancrage() != ancrage) ++plage.m_nDeplacements;
     if (plage.m_bInscrite) m_arbre.Retire(plage);
     Pose(plage, ancrage);
-    if (bParSonPossesseur) ++plage.m_nDeplacements;
 }
 
 namespace {

@@ -244,6 +244,12 @@ TEST(DrawingHandle, MovesTheAnchorAndFollowsIt) {
         EXPECT_EQ(textOf(*d.document), c.text);
         EXPECT_EQ(end->nGetDebut(), c.end);
         EXPECT_NE(d.at(c.target - (c.target > 2)).piGetObjet(), nullptr);
+        // The handle goes back with the object, and comes again with it.
+        d.document->Annulation().Annule();
+        EXPECT_EQ(handle->nGetEtat(), EEtatObjet::Flottant);
+        d.document->Annulation().Refait();
+        EXPECT_EQ(handle->nGetEtat(), EEtatObjet::Flottant);
+        EXPECT_EQ(textOf(*d.document), c.text);
     }
 }
 
