@@ -232,6 +232,40 @@ TEST(Caret, ARangeSetFromElsewhereStandsAtTheStartOfTheNextLine) {
     }
 }
 
+// The end of a selection taken to the end of a line that wraps stands where the next line starts, yet the keys that
+// follow go on from the line that it ended, as they do after an undo that puts such a selection back.
+TEST(Caret, ExtendsOnFromTheEndOfTheLineThatItReached) {
+    // The paragraph wraps at 22 and 44; a caret at 2 is 36 px across.
+    const Editor editor("<p>{twenty characters of  twenty characters of  wrapped one}</p>");
+    const host::Modifiers extending{.shift = true};
+    const struct {
+        const char* what;
+        Key key;
+        bool afterUndo;
+        std::pair<uint32_t, int32_t> expected;
+    } cases[] = {
+        {"down, at the same column", Key::Down, false, {2u, 22}},
+        {"to the end of the line again", Key::End, false, {2u, 20}},
+        {"back to the start of that line", Key::Home, false, {2u, -2}},
+        {"down, after the undo of typing over it", Key::Down, true, {2u, 22}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor.document.selection().Place(2);
+        editor.overlays(0, EStyleSurimpression::Curseur);  // which gives the selection its column
+        editor.control->press(Key::End, extending);
+        ASSERT_EQ(selected(editor), std::pair(2u, 20));
+        if (c.afterUndo) {
+            editor.control->type(u"x");
+            editor.document.undo();
+            ASSERT_EQ(selected(editor), std::pair(2u, 20));
+            editor.overlays(0, EStyleSurimpression::Curseur);
+        }
+        editor.control->press(c.key, extending);
+        EXPECT_EQ(selected(editor), c.expected);
+    }
+}
+
 TEST(Caret, KeepsItsColumnThroughShortLinesAndPages) {
     const Editor editor(repeated("<p>{abcdefghi}</p>", 6) + "<p>{ab}</p><p>{abcdefghi}</p>");
     editor.document.selection().Place(56);
