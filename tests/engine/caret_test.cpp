@@ -203,6 +203,19 @@ TEST(Caret, OnlyAMoveToALineEndLeavesItAtTheEnd) {
     EXPECT_EQ(editor.caret().nGetDebut(), 1u);
 }
 
+// Up from the end of the first line, which wraps, finds no line above: the caret stays on that line.
+TEST(Caret, StaysOnTheFirstLineWithNoneAbove) {
+    const Editor editor("<p>{twenty characters of  wrapped one}</p>");
+    editor.document.selection().Place(2);
+    editor.control->press(Key::End);
+    editor.control->press(Key::Up);
+    const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
+    ASSERT_EQ(carets.size(), 1u);
+    EXPECT_NEAR(carets[0].y, 20, 0.1) << "on the first line";
+    editor.control->press(Key::End);
+    EXPECT_EQ(selected(editor), std::pair(22u, 0)) << "at the end of the first line";
+}
+
 TEST(Caret, ARangeSetFromElsewhereStandsAtTheStartOfTheNextLine) {
     // The paragraph wraps at 22, where the bookmark starts, and ends at 33.
     const Editor editor(
