@@ -216,6 +216,24 @@ TEST(Caret, StaysOnTheFirstLineWithNoneAbove) {
     EXPECT_EQ(selected(editor), std::pair(22u, 0)) << "at the end of the first line";
 }
 
+// A click at the start of the line after the caret's, where the caret stands at the same position, moves it there.
+TEST(Caret, ShowsAClickAtTheStartOfTheNextLineThere) {
+    const Editor editor("<p>{twenty characters of  wrapped one}</p>");
+    editor.document.selection().Place(2);
+    editor.control->press(Key::End);
+    ASSERT_NEAR(editor.overlays(0, EStyleSurimpression::Curseur).at(0).y, 20, 0.1);
+    int published = 0;
+    const CAbonnement counting = editor.document->Centre().selection.Abonne([&](CSuiviSelection&) { ++published; });
+    editor.control->click(0, {21, 41});
+    ASSERT_EQ(selected(editor), std::pair(22u, 0));
+    EXPECT_EQ(published, 1);
+    const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
+    ASSERT_EQ(carets.size(), 1u);
+    EXPECT_NEAR(carets[0].y, 36, 0.1) << "on the second line";
+    editor.control->press(Key::Down);
+    EXPECT_EQ(selected(editor), std::pair(22u, 0)) << "from the start of the last line, at its column";
+}
+
 TEST(Caret, ARangeSetFromElsewhereStandsAtTheStartOfTheNextLine) {
     // The paragraph wraps at 22, where the bookmark starts, and ends at 33.
     const Editor editor(

@@ -92,8 +92,9 @@ void CSuiviSelection::ProposeAbscisse(uint32_t debut, int32_t etendue, double x)
 
 void CSuiviSelection::Place(uint32_t position, EModeSelection mode) {
     if (mode == EModeSelection::Curseur) {
-        m_bFinDeLigne = false;
-        Change({position, 0}, position == nGetDebut());
+        // A caret at the end of a line that is put where the next starts moves, though its position stays.
+        const bool bAutreCote = m_bFinDeLigne.exchange(false);
+        Change({position, 0}, position == nGetDebut() && !bAutreCote, bAutreCote);
     } else if (mode == EModeSelection::Mot || mode == EModeSelection::Paragraphe) {
         SelectionnePoint(position, mode);
     }
