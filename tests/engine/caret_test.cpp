@@ -203,6 +203,37 @@ TEST(Caret, OnlyAMoveToALineEndLeavesItAtTheEnd) {
     EXPECT_EQ(editor.caret().nGetDebut(), 1u);
 }
 
+// Up from the end of the first line, which wraps, finds no line above: the caret stays on that line.
+TEST(Caret, StaysOnTheFirstLineWithNoneAbove) {
+    const Editor editor("<p>{twenty characters of  wrapped one}</p>");
+    editor.document.selection().Place(2);
+    editor.control->press(Key::End);
+    editor.control->press(Key::Up);
+    const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
+    ASSERT_EQ(carets.size(), 1u);
+    EXPECT_NEAR(carets[0].y, 20, 0.1) << "on the first line";
+    editor.control->press(Key::End);
+    EXPECT_EQ(selected(editor), std::pair(22u, 0)) << "at the end of the first line";
+}
+
+// A click at the start of the line after the caret's, where the caret stands at the same position, moves it there.
+TEST(Caret, ShowsAClickAtTheStartOfTheNextLineThere) {
+    const Editor editor("<p>{twenty characters of  wrapped one}</p>");
+    editor.document.selection().Place(2);
+    editor.control->press(Key::End);
+    ASSERT_NEAR(editor.overlays(0, EStyleSurimpression::Curseur).at(0).y, 20, 0.1);
+    int published = 0;
+    const CAbonnement counting = editor.document->Centre().selection.Abonne([&](CSuiviSelection&) { ++published; });
+    editor.control->click(0, {21, 41});
+    ASSERT_EQ(selected(editor), std::pair(22u, 0));
+    EXPECT_EQ(published, 1);
+    const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
+    ASSERT_EQ(carets.size(), 1u);
+    EXPECT_NEAR(carets[0].y, 36, 0.1) << "on the second line";
+    editor.control->press(Key::Down);
+    EXPECT_EQ(selected(editor), std::pair(22u, 0)) << "from the start of the last line, at its column";
+}
+
 TEST(Caret, ARangeSetFromElsewhereStandsAtTheStartOfTheNextLine) {
     // The paragraph wraps at 22, where the bookmark starts, and ends at 33.
     const Editor editor(
@@ -229,6 +260,40 @@ TEST(Caret, ARangeSetFromElsewhereStandsAtTheStartOfTheNextLine) {
         EXPECT_NEAR(carets[0].y, 36, 0.1) << "on the second line";
         editor.control->press(Key::End);
         EXPECT_EQ(selected(editor), std::pair(33u, 0)) << "to the end of the second line";
+    }
+}
+
+// The end of a selection taken to the end of a line that wraps stands where the next line starts, yet the keys that
+// follow go on from the line that it ended, as they do after an undo that puts such a selection back.
+TEST(Caret, ExtendsOnFromTheEndOfTheLineThatItReached) {
+    // The paragraph wraps at 22 and 44; a caret at 2 is 36 px across.
+    const Editor editor("<p>{twenty characters of  twenty characters of  wrapped one}</p>");
+    const host::Modifiers extending{.shift = true};
+    const struct {
+        const char* what;
+        Key key;
+        bool afterUndo;
+        std::pair<uint32_t, int32_t> expected;
+    } cases[] = {
+        {"down, at the same column", Key::Down, false, {2u, 22}},
+        {"to the end of the line again", Key::End, false, {2u, 20}},
+        {"back to the start of that line", Key::Home, false, {2u, -2}},
+        {"down, after the undo of typing over it", Key::Down, true, {2u, 22}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor.document.selection().Place(2);
+        editor.overlays(0, EStyleSurimpression::Curseur);  // which gives the selection its column
+        editor.control->press(Key::End, extending);
+        ASSERT_EQ(selected(editor), std::pair(2u, 20));
+        if (c.afterUndo) {
+            editor.control->type(u"x");
+            editor.document.undo();
+            ASSERT_EQ(selected(editor), std::pair(2u, 20));
+            editor.overlays(0, EStyleSurimpression::Curseur);
+        }
+        editor.control->press(c.key, extending);
+        EXPECT_EQ(selected(editor), c.expected);
     }
 }
 

@@ -61,11 +61,12 @@ STDepartCurseur CCurseurSelection::Ancre() const {
 }
 
 STDepartCurseur CCurseurSelection::Extremite() const {
-    return nGetEtendue() == 0 ? Ancre() : STDepartCurseur{Ancre().position + static_cast<uint32_t>(nGetEtendue())};
+    if (nGetEtendue() == 0) return Ancre();
+    return {Ancre().position + static_cast<uint32_t>(nGetEtendue()), m_selection.bExtremiteEnFinDeLigne()};
 }
 
-void CCurseurSelection::Etend(std::optional<uint32_t> position) {
-    if (position && nGetDebut() != kSansPosition) m_selection.EtendA(*position);
+void CCurseurSelection::Etend(std::optional<uint32_t> position, bool bEnFinDeLigne) {
+    if (position && nGetDebut() != kSansPosition) m_selection.EtendACote(*position, bEnFinDeLigne);
 }
 
 void CCurseurSelection::DeplaceCaracteres(int32_t nombre) {
@@ -128,7 +129,9 @@ void CCurseurSelection::DeplaceUnite(EUniteCurseur unite) {
 }
 
 void CCurseurSelection::EtendUnite(EUniteCurseur unite) {
-    Etend(PositionUnite(Extremite(), unite, true));
+    // An end taken to the end of a line stays on that line, where a line that wraps ends at the start of the next: the
+    // next key goes on from there.
+    Etend(PositionUnite(Extremite(), unite, true), unite == EUniteCurseur::FinLigne);
 }
 
 void CCurseurSelection::Replie() {

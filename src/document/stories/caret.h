@@ -71,7 +71,7 @@ public:
 private:
     STDepartCurseur Ancre() const;
     STDepartCurseur Extremite() const;
-    void Etend(std::optional<uint32_t> position);
+    void Etend(std::optional<uint32_t> position, bool bEnFinDeLigne = false);
     std::optional<uint32_t> PositionLigne(STDepartCurseur depart, int32_t nombre, bool bEtend) const;
     std::optional<uint32_t> PositionUnite(STDepartCurseur depart, EUniteCurseur unite, bool bInclusif) const;
 

@@ -65,7 +65,8 @@ STPlageOrdonnee CSuiviSelection::GetPlageOrdonnee(bool bOrdreAncre) const {
     return {etendue.debut, dernier};
 }
 
-void CSuiviSelection::Change(STEtat nouvel, bool bGardeColonne, bool bAutreCote) {
+void CSuiviSelection::Change(STEtat nouvel, bool bGardeColonne, bool bAutreCote, bool bExtremiteEnFin) {
+    m_bExtremiteEnFin = bExtremiteEnFin;
     if (m_etat.exchange(nouvel) == nouvel && !bAutreCote) return;
     if (!bGardeColonne) m_dAbscisse = kSansAbscisse;
     PublieModifications();
@@ -91,16 +92,21 @@ void CSuiviSelection::ProposeAbscisse(uint32_t debut, int32_t etendue, double x)
 
 void CSuiviSelection::Place(uint32_t position, EModeSelection mode) {
     if (mode == EModeSelection::Curseur) {
-        m_bFinDeLigne = false;
-        Change({position, 0}, position == nGetDebut());
+        // A caret at the end of a line that is put where the next starts moves, though its position stays.
+        const bool bAutreCote = m_bFinDeLigne.exchange(false);
+        Change({position, 0}, position == nGetDebut() && !bAutreCote, bAutreCote);
     } else if (mode == EModeSelection::Mot || mode == EModeSelection::Paragraphe) {
         SelectionnePoint(position, mode);
     }
 }
 
 void CSuiviSelection::EtendA(uint32_t position) {
+    EtendACote(position, false);
+}
+
+void CSuiviSelection::EtendACote(uint32_t position, bool bEnFinDeLigne) {
     const uint32_t debut = nGetDebut();
-    Change({debut, static_cast<int32_t>(position - debut)}, true);
+    Change({debut, static_cast<int32_t>(position - debut)}, true, false, bEnFinDeLigne);
 }
 
 void CSuiviSelection::SetPlage(uint32_t debut, int32_t etendue) {
@@ -137,15 +143,18 @@ Ref<IRestauration> CSuiviSelection::NotifieModification(const CModificationTexte
     // them where they were.
     const auto plages = std::make_shared<CRegistrePlages::Sauvegarde>();
     const STEtat ancien = m_etat;
-    // A selection put back where it was is shown on the side of the line break that it was shown on.
+    // A selection put back where it was is shown on the side of the line break that it was shown on, and its moving
+    // end goes on from the side where it was.
     Ref<IRestauration> restauration =
-        CreeRestauration(*this, [avis, ancien, bFinDeLigne = m_bFinDeLigne.load(), plages](CSuiviSelection& suivi) {
+        CreeRestauration(*this, [avis, ancien, bFinDeLigne = m_bFinDeLigne.load(),
+                                 bExtremiteEnFin = m_bExtremiteEnFin.load(), plages](CSuiviSelection& suivi) {
             suivi.PerimeCaches();
             suivi.m_plages->Restaure(avis, *plages);
             if (ancien.debut == kSansPosition) {
                 suivi.Remet(suivi.EtatApres(suivi.m_etat, avis.Inverse()));
             } else {
                 suivi.m_bFinDeLigne = bFinDeLigne;
+                suivi.m_bExtremiteEnFin = bExtremiteEnFin;
                 suivi.Remet(ancien);
             }
         });

@@ -58,6 +58,8 @@ public:
 
     void Place(uint32_t position, EModeSelection mode = EModeSelection::Curseur) override;
     void EtendA(uint32_t position) override;
+    /// The same, with the moving end on the given side of a line break at `position`.
+    void EtendACote(uint32_t position, bool bEnFinDeLigne);
     /// A range set from elsewhere (a bookmark, the language, a click) stands at the start of the next line where a
     /// line breaks at its position.
     void SetPlage(uint32_t debut, int32_t etendue) override;
@@ -72,6 +74,8 @@ public:
     /// Whether the caret stands at the end of a line, rather than at the start of the next.
     bool bEnFinDeLigne() const { return m_bFinDeLigne; }
     void SetEnFinDeLigne(bool bEnFin) { m_bFinDeLigne = bEnFin; }
+    /// The same for the moving end of a selection that has an extent.
+    bool bExtremiteEnFinDeLigne() const { return m_bExtremiteEnFin; }
     /// The abscissa that vertical moves aim at.
     double dGetAbscisse() const { return m_dAbscisse; }
     void SetAbscisse(double x) { m_dAbscisse = x; }
@@ -91,7 +95,8 @@ private:
     };
 
     /// `bAutreCote`: the side of the line break changed, which is published even when the state stays.
-    void Change(STEtat nouvel, bool bGardeColonne, bool bAutreCote = false);
+    /// `bExtremiteEnFin`: the side of the moving end, which is not drawn.
+    void Change(STEtat nouvel, bool bGardeColonne, bool bAutreCote = false, bool bExtremiteEnFin = false);
     /// Puts back a state that an edit moved, and tells of it if it can.
     void Remet(STEtat ancien) noexcept;
     STEtat EtatApres(STEtat etat, const CModificationTexte& avis) const;
@@ -103,6 +108,7 @@ private:
     const Ref<CRegistrePlages> m_plages;
     std::atomic<STEtat> m_etat;
     std::atomic<bool> m_bFinDeLigne{false};
+    std::atomic<bool> m_bExtremiteEnFin{false};
     std::atomic<double> m_dAbscisse{kSansAbscisse};
     CCurseurSelection m_curseur{*this};
     CAbonnement m_surSuppression;

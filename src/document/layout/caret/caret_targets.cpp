@@ -60,8 +60,11 @@ std::optional<uint32_t> nPositionLigne(const CListePages& pages, CSuiviSelection
         const double x = selection.dGetAbscisse();
         const std::optional<size_t> voisine = voisinage.Voisine(*indice, bDescend, x);
         if (!voisine && bEtend) return bDescend ? voisinage.Lignes().back().Etendue().fin : 0;
+        // Without a line to go to, the caret goes to the abscissa on its own line, never to the start of the next: a
+        // caret at the end of a line that wraps would show there.
+        const STLigneAffichee& atteinte = voisinage.Lignes()[voisine.value_or(*indice)];
+        depart = {atteinte.nPositionA(x)};
         if (!voisine) break;
-        depart = {voisinage.Lignes()[*voisine].nPositionA(x)};
     }
     return depart.position;
 }

@@ -171,14 +171,15 @@ private:
         const double visee = dLargeurVisee();
         std::vector<double> largeurs = AjusteLargeursColonnes(besoins, visee, m_largeursGrille);
         const bool bPourcentage = m_tableau.nGetTypeLargeur() == ETypeLargeur::Pourcentage;
+        double somme = dSomme(largeurs);
         // Columns that need no room at all, as empty cells without margins need none, still give a table its share
         // of the width: in the grid's proportions, or in equal parts without a grid.
-        if (bPourcentage && dSomme(largeurs) <= 0) {
+        if (bPourcentage && somme <= 0) {
             for (size_t c = 0; c < largeurs.size(); ++c)
                 largeurs[c] = c < m_largeursGrille.size() ? m_largeursGrille[c] : 0;
             if (dSomme(largeurs) <= 0) std::ranges::fill(largeurs, 1.0);
+            somme = dSomme(largeurs);
         }
-        const double somme = dSomme(largeurs);
         const double echelle = bPourcentage && somme > 0 ? visee / somme : 1;
         std::vector<double> bords{0};
         for (const double largeur : largeurs) bords.push_back(bords.back() + largeur * echelle);
