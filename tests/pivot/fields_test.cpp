@@ -236,6 +236,7 @@ TEST_F(PivotTest, ADateHasAKeyAndATextAtEachLevel) {
         {u"20240817", Semaine, u"", u"2024_33", u"33"},
         {u"20240226", Semaine, u"W99 (9)", u"2024_09", u"W09 (9)"},
         {u"20220101", Semaine, u"", u"2022_00", u"52"},
+        {u"20220102", Semaine, u"W99 (9)", u"2022_00", u"W52 (52)"},
         {u"20210101", Semaine, u"", u"2021_53", u"53"},
         // The last days of a December in the next year's first week are not the first days of their own year.
         {u"20241230", Semaine, u"", u"2024_53", u"01"},

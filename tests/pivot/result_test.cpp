@@ -92,6 +92,25 @@ TEST_F(PivotTest, MembersAreCollapsedHiddenExcludedAndFiltered) {
     EXPECT_EQ(computed(pivot, IParcoursTCD::kLigneTotal), (Cells{{"1/1|", "10"}, {"2/2|", "-4"}, {"*/*|", "6"}}));
 }
 
+// The members that a field hides on an axis stay in its state when it moves to the filters, where it shows only its
+// single member and hides nothing.
+TEST_F(PivotTest, AFieldMovedToTheFiltersHidesNoneOfItsHiddenMembers) {
+    auto pivot = control();
+    const auto shop = pivot.field(u"sales.shop."), billed = pivot.field(u"sales.billed.");
+    pivot.addRow(*shop);
+    pivot.addRow(*billed);
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.definition().bFixeValeurChamp(*billed, CValeurVM::Entier(2));
+    EXPECT_EQ(computed(pivot, 0), (Cells{{"1/2|", "7"}, {"2/2|", "-4"}}));
+    pivot.layOut(0)->pclAxeLignes().MarqueChemin(1, 1);
+    EXPECT_EQ(cellsOf(*pivot.layOut(0)), (Cells{{"1/2|", "7"}}));
+
+    pivot.definition().pclListeLignes()->Supprime(1);
+    pivot.addFilter(*billed);
+    EXPECT_FALSE(billed->pGetObjet().etat->masques.empty());
+    EXPECT_EQ(computed(pivot, IParcoursTCD::kLigneTotal), (Cells{{"1|", "7"}, {"2|", "-4"}, {"*|", "3"}}));
+}
+
 TEST_F(PivotTest, CollapsedMembersFollowTheFieldsIntoAnotherModel) {
     auto pivot = control();
     for (const auto* text : {u"sales.shop.", u"sales.shipped."}) pivot.addRow(*pivot.field(text));

@@ -47,10 +47,11 @@ int32_t nSemaine(std::string_view texte) {
     return semaine == 1 && date.mois == 12 ? kSemaineDecembre : semaine;
 }
 
-/// The number that the calendar gives the week of a key: week 53 of a year whose last day lies in the next year's
-/// first week is that first week.
+/// The number that the calendar gives the week of a key, with a mask as without one: week 0 is the last year's week
+/// 52, and week 53 of a year whose last day lies in the next year's first week is that first week.
 int32_t nSemaineAffichee(std::u16string_view cle) {
     const int32_t semaine = nTexteVersEntier(Depuis(cle, kFinAnnee + 1));
+    if (semaine == 0) return kDerniereSemaine;
     if (semaine != kSemaineDecembre) return semaine;
     const int32_t annee = nTexteVersEntier(cle.substr(0, kFinAnnee));
     return STDateHeure::De(annee, 12, 31).SemaineISO() == 1 ? 1 : semaine;

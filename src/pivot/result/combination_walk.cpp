@@ -49,7 +49,8 @@ CParcoursCombinaisonsTCD::CParcoursCombinaisonsTCD(const CArbreCellulesTCD& arbr
             const CChampTCD& champ = *(*liste)[*rang];
             const bool bValeur = champ.bGetValeurEtat(nullptr);
             // A filter field that names no member lets them all through, as their total.
-            if (bValeur || liste != &definition.Filtres()) entree = {&champ, liste, *rang, bValeur};
+            const bool bFiltre = liste == &definition.Filtres();
+            if (bValeur || !bFiltre) entree = {&champ, liste, *rang, bValeur, !bFiltre};
             break;
         }
     }
@@ -100,7 +101,7 @@ bool CParcoursCombinaisonsTCD::bReplie(CleMembres& membres) const {
 bool CParcoursCombinaisonsTCD::bEstMasquee(const CleMembres& membres) const {
     for (const STEntree& entree : m_entrees) {
         size_t trouvee = 0;
-        if (!entree.champ || !entree.champ->bAEtatsAutres() ||
+        if (!entree.bMasques || !entree.champ->bAEtatsAutres() ||
             !entree.champ->etat->masques.bCherche(membres, ComparateurMembres(m_arbre.GetDimensions()), &trouvee))
             continue;
         // A search skips the columns that are at their total, but a total is not the hidden member.

@@ -39,6 +39,8 @@ private:
         const Dimensions* liste = nullptr;
         size_t rang = 0;
         bool bValeur = false;  ///< Only one member passes.
+        /// On an axis, where its hidden members are left out; a filter field hides nothing.
+        bool bMasques = false;
     };
 
     bool bDescend(const CNoeudTCD& noeud, size_t niveau, const Visiteur& visiteur);
