@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "host/services/database/byte_order.h"
 #include "host/services/database/cell_text.h"
 #include "platform/unicode.h"
 #include "runtime/text/encoding.h"
@@ -160,69 +161,6 @@ private:
 };
 
 }  // namespace
-
-/// A text value that its loader makes once the load ends (`ColumnLoader::makeTexts`): its bytes, among the others
-/// that the loader keeps side by side, and its code.
-struct HeldText {
-    size_t start;
-    uint32_t size;
-    uint32_t code;
-};
-
-/// Orders them by their bytes, as unsigned ones, a text before those that it begins. Most are ordered by eight of their
-/// bytes past those that all of them begin with, read as a number and sorted a byte at a time, the bytes that all of
-/// them share there skipped; only those whose eight bytes tie are compared whole.
-void sortByBytes(std::vector<HeldText>& texts, std::string_view bytes) {
-    if (texts.size() < 2) return;
-    const auto textOf = [&](const HeldText& held) { return bytes.substr(held.start, held.size); };
-    const std::string_view first = textOf(texts.front());
-    size_t shared = first.size();
-    for (const HeldText& held : texts) {
-        const std::string_view text = textOf(held);
-        const size_t most = std::min(shared, text.size());
-        for (shared = 0; shared < most && text[shared] == first[shared];) ++shared;
-    }
-    struct Keyed {
-        uint64_t key;
-        uint32_t text;
-    };
-    std::vector<Keyed> keyed(texts.size());
-    uint64_t some = 0, every = ~uint64_t{0};
-    for (uint32_t i = 0; i < texts.size(); ++i) {
-        const std::string_view text = textOf(texts[i]).substr(shared);
-        // The first byte highest, zeros past the end.
-        uint64_t word = 0;
-        if (text.size() >= sizeof word) {
-            std::memcpy(&word, text.data(), sizeof word);
-        } else {
-            for (size_t at = 0; at < text.size(); ++at) word |= uint64_t{static_cast<uint8_t>(text[at])} << (8 * at);
-        }
-        const uint64_t key = std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
-        keyed[i] = {key, i};
-        some |= key;
-        every &= key;
-    }
-    std::vector<Keyed> sorted(texts.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (((some ^ every) >> shift & 0xFF) == 0) continue;
-        std::array<uint32_t, 256> count{};
-        for (const Keyed& k : keyed) ++count[k.key >> shift & 0xFF];
-        uint32_t sum = 0;
-        for (uint32_t& n : count) sum += std::exchange(n, sum);
-        for (const Keyed& k : keyed) sorted[count[k.key >> shift & 0xFF]++] = k;
-        keyed.swap(sorted);
-    }
-    for (size_t i = 1; i < keyed.size(); ++i) {
-        if (keyed[i].key != keyed[i - 1].key) continue;
-        const size_t start = i - 1;
-        while (i < keyed.size() && keyed[i].key == keyed[start].key) ++i;
-        std::sort(keyed.begin() + start, keyed.begin() + i,
-                  [&](const Keyed& a, const Keyed& b) { return textOf(texts[a.text]) < textOf(texts[b.text]); });
-    }
-    std::vector<HeldText> ordered(texts.size());
-    for (size_t i = 0; i < keyed.size(); ++i) ordered[i] = texts[keyed[i].text];
-    texts.swap(ordered);
-}
 
 /// Finds each cell among the values that its column already has. Once they are many, a distinct value's place in the
 /// tables of those known is a read at random: each cell is then held a few rows while that read is announced, and
@@ -457,6 +395,7 @@ private:
     std::vector<LongText> longTexts_;
     /// The texts of those values and of the longer ones, side by side.
     std::string textBytes_;
+    /// The texts whose values `makeTexts` makes, by their bytes there.
     std::vector<HeldText> heldTexts_;
 };
 

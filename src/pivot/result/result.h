@@ -44,9 +44,9 @@ private:
     /// the same keys, the first placed is the one kept.
     void IndexeColonnes() const;
 
-    /// False when it stops at a limit.
     /// The walk over the tree's combinations, told the axes' tables by the numbers of members.
     CParcoursCombinaisonsTCD Parcours(const STDemande& demande, uint32_t sans) const;
+    /// False when it stops at a limit.
     bool bPlaceDetail(const STDemande& demande, CXError& erreur);
     void PlaceTotaux(const STDemande& demande, bool bTronque);
     void Place(const STDemande& demande, uint32_t ligne, uint32_t colonne, const CFeuilleTCD& feuille,

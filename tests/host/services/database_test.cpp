@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "host/services/database/byte_order.h"
 #include "host/services/database/cell_text.h"
 #include "host/services/database/database.h"
 #include "runtime/errors/error_codes.h"
@@ -685,6 +686,51 @@ TEST(DatabaseValues, ManyDistinctValuesAreReadAsStored) {
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(i, kRecords + 1);
     EXPECT_TRUE(database.vbEstEnDehors(u"t"));
+}
+
+// Texts that lie side by side come out in the order of their bytes, as unsigned ones, a text before those that it
+// begins, each with its code: whatever they all begin with, and whether they differ past their first eight bytes there,
+// by a trailing NUL or by a byte past ASCII.
+TEST(DatabaseTexts, AreSortedByTheirBytes) {
+    using namespace std::string_literals;
+    std::vector<std::string> many;
+    uint32_t seed = 1;
+    for (int i = 0; i < 20'000; ++i) {
+        std::string text = "shared ";
+        for (size_t length = (seed = seed * 1'103'515'245 + 12'345) >> 27; length > 0; --length)
+            text += "\0a\x80\xff"s[(seed = seed * 1'103'515'245 + 12'345) >> 30];
+        many.push_back(text);
+    }
+    const struct {
+        const char* what;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"one", {"a"}},
+        {"short ones and the empty one", {"b", "", "a", "ab", "\x80", "\x7f"}},
+        {"beginning alike past eight bytes", {"order number 12", "order number 1", "order number 2", "order number "}},
+        {"alike in eight bytes past those", {"kabcdefgh2", "kabcdefgh10", "kabcdefgh1", "kb", "kabcdefgh"}},
+        {"a trailing NUL", {"k5\0"s, "k5", "k4\0\0"s, "k4\0"s, "k4"}},
+        {"bytes past ASCII", {"caf\xc3\xa9", "cafe", "caf\xff", "caf\x01", "cafe\x80"}},
+        {"many of a few bytes", many},
+    };
+    for (const auto& c : cases) {
+        std::string bytes;
+        std::vector<HeldText> held;
+        for (const std::string& text : c.texts) {
+            held.push_back({bytes.size(), static_cast<uint32_t>(text.size()), static_cast<uint32_t>(held.size())});
+            bytes += text;
+        }
+        sortByBytes(held, bytes);
+        std::vector<std::string> expected = c.texts, sorted;
+        std::ranges::sort(expected);
+        bool carried = true;
+        for (const HeldText& text : held) {
+            sorted.push_back(bytes.substr(text.start, text.size));
+            carried = carried && text.code < c.texts.size() && c.texts[text.code] == sorted.back();
+        }
+        EXPECT_TRUE(sorted == expected) << c.what;
+        EXPECT_TRUE(carried) << c.what;
+    }
 }
 
 // A column of many distinct values makes their texts once its cells are read, in the order of their bytes, with codes
