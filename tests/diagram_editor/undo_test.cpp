@@ -459,6 +459,48 @@ TEST_F(EditorUndo, AGroupThatGrewWhileDeletedComesBackOnlyIfItFits) {
     EXPECT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), error));
 }
 
+/// The host hears of the selection while a step is undone, and its code may change the history then. A group that came
+/// back too deep is taken back only while the undone step is still the one to redo: another step redone in its place,
+/// or one past the end of a history that the host has emptied, would lead to a diagram that never was.
+TEST_F(EditorUndo, AGroupThatComesBackTooDeepAfterTheHostChangedTheHistoryStays) {
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool hostStep;
+    } cases[] = {
+        {"a step of its own", [&] { edit(); }, true},
+        {"a change outside the history", [&] { editor->OublieHistorique(); }, false},
+    };
+    for (const auto& c : cases) {
+        // A fresh chain each time, one level below the diagram's top.
+        const std::vector<CDiagGroupe*> chain =
+            nest(add<CDiagGroupe>(root, {0, 0, 10, 10}), CDiagGroupe::kImbricationMax - 2);
+        ASSERT_EQ(chain.size(), CDiagGroupe::kImbricationMax - 1);
+        select({chain[100]});
+        editor->vSupprimeSelection(false);
+        const auto grown = Cree<CDiagGroupe>();
+        ASSERT_EQ(nest(*grown, 100).size(), 101u);
+        uint32_t position = 0;
+        CXError error;
+        ASSERT_EQ(chain.back()->veAjoute(*grown, position, {nullptr, error}), EStatutVM::Succes);
+        const double grid = diagram.dGetGrille();
+
+        bool heard = false;
+        host.onSelection = [&] {
+            if (!std::exchange(heard, true)) c.meanwhile();
+        };
+        EXPECT_TRUE(editor->vbAnnule()) << c.what;
+        host.onSelection = nullptr;
+        ASSERT_TRUE(heard) << c.what;
+        EXPECT_EQ(chain[100]->pclGetParent(), chain[99]) << c.what;
+        EXPECT_FALSE(editor->vbPeutRefaire()) << c.what;
+        // The history holds what the host made, as the last step, and nothing of the replay.
+        EXPECT_EQ(editor->vbPeutAnnuler(), c.hostStep) << c.what;
+        EXPECT_EQ(diagram.dGetGrille(), grid + (c.hostStep ? 1 : 0)) << c.what;
+        ASSERT_EQ(chain.back()->veSupprime(0, {nullptr, error}), EStatutVM::Succes);
+    }
+}
+
 TEST_F(EditorUndo, ATreeTooDeepToBeReadIsNotWritten) {
     CDiagGroupe* deepest = &root;
     for (uint32_t level = 0; level < CBlocVersion::kProfondeurMax; ++level)

@@ -150,6 +150,39 @@ TEST_F(ResourcePlanning, AnAppointmentBringsItsResourceUnlessOneHasItsText) {
                                           "RendezVousAjoute none 3 1", "RendezVousAjoute none 4 1"));
 }
 
+/// An addition of several that fails takes back the rows that it brought, but not one that a listener has put an
+/// appointment of its own on since: that appointment stays, and would stand on no row.
+TEST_F(ResourcePlanning, AFailedAdditionKeepsARowThatAListenersAppointmentStandsOn) {
+    struct Joiner : CObjetRefCompte<IEcouteurModelePlanning> {
+        CModelePlanningRessources& model;
+        explicit Joiner(CModelePlanningRessources& model) : model(model) {}
+        void RendezVousAjoute(CEnregistrementRendezVous& added, int32_t, uint32_t, CXError*) override {
+            if (added.titre.Vue() == u"first")
+                model.nCreeRendezVous(u"own", CValeurVM::DateHeure(march(6)), CValeurVM::DateHeure(march(7)),
+                                      kCouleurAutomatique, {}, added.ressource.Vue(), kAjoutParProgramme, nullptr);
+            if (added.titre.Vue() == u"second") throw std::runtime_error("refused");
+        }
+    };
+    std::vector<Ref<CEnregistrementRendezVous>> records;
+    for (const auto title : {u"first", u"second"}) {
+        records.push_back(Cree<CEnregistrementRendezVous>());
+        records.back()->titre = title;
+        records.back()->debut = march(4);
+        records.back()->fin = march(5);
+        records.back()->ressource = title == std::u16string_view(u"first") ? u"W" : u"X";
+    }
+    const auto joiner = Cree<Joiner>(model);
+    model.AjouteEcouteur(*joiner);
+    EXPECT_THROW(model.AjouteEnregistrements(records, 0), std::runtime_error);
+    model.RetireEcouteur(*joiner);
+    std::vector<std::string> left;
+    for (int32_t i = 0; i < model.nGetNbRendezVous(); ++i)
+        left.push_back(sVersUTF8(model.pclGetRendezVous(i)->titre.Vue()));
+    EXPECT_THAT(left, testing::Not(testing::Contains("first")));
+    EXPECT_THAT(left, testing::Contains("own"));
+    EXPECT_EQ(rows(model)[0], 0) << "the row that the listener's appointment stands on";
+}
+
 TEST_F(ResourcePlanning, ASearchIgnoresCaseButNotAccents) {
     model.nAjouteRessourceTexte(u"Élise", kALaFin);
     for (const auto mode : {ERechercheRessource::Nom, ERechercheRessource::Texte2, ERechercheRessource::TexteComplet}) {

@@ -18,6 +18,8 @@ public:
     std::set<std::string> refused;
     /// Runs before a question is answered; false refuses it too.
     std::function<bool(std::string_view question, IElementVM*)> script;
+    /// Runs when the host hears that the selection has changed, as a handler of the language would.
+    std::function<void()> onSelection;
     std::vector<EModificationDiagramme> modifications;
     uint32_t restrictionLevel = 0;
     bool hasTextEditors = true;
@@ -33,7 +35,10 @@ public:
         return ask("modify", element);
     }
 
-    void vSelectionModifiee() override { log.push_back("selection"); }
+    void vSelectionModifiee() override {
+        log.push_back("selection");
+        if (onSelection) onSelection();
+    }
     void vBibliothequesModifiees() override { log.push_back("libraries"); }
     void vZoomModifie(double) override { log.push_back("zoom"); }
     void vMetAJourDefilement(EBarreDefilement bars) override { log.push_back("bars " + std::to_string(int(bars))); }

@@ -224,8 +224,9 @@ bool CEditeurDiagramme::vbAnnule() {
 bool CEditeurDiagramme::bAnnuleEtape() {
     // The last recorded step: what an open scope holds is none yet, and the host's code may gather some in a veto.
     if (bLectureSeule() || !m_pile.bPeutAnnuler()) return false;
+    const Ref<const CCommandeDiagramme> etape(m_pile.pclDerniereAppliquee());
     JoueEtape(&CPileAnnulation::Annule);
-    if (!bEtapeAdmise(&CPileAnnulation::Refait)) return false;
+    if (!bEtapeAdmise(*etape, &CPileAnnulation::Refait)) return false;
     DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return true;
@@ -257,10 +258,15 @@ void CEditeurDiagramme::DeselectionneHorsDiagramme() {
     suite.Termine();
 }
 
-bool CEditeurDiagramme::bEtapeAdmise(void (CPileAnnulation::*retour)()) {
+bool CEditeurDiagramme::bEtapeAdmise(const CCommandeDiagramme& etape, void (CPileAnnulation::*retour)()) {
     // A group that grew while an undo step held it out of the diagram may come back too deep to be saved: the step
     // is taken back, and the stack stays where it was.
     if (bImbricationAdmise(m_diagramme.Racine())) return true;
+    // Only while it is still the step to take back: the host hears of the replay, and its code may have made steps of
+    // its own since, or emptied the history. Another step replayed in its place, or none, would lead to a diagram that
+    // never was; the replay then stays, beneath what the host did.
+    const bool bAnnulee = retour == &CPileAnnulation::Refait;
+    if ((bAnnulee ? m_pile.pclProchaineARefaire() : m_pile.pclDerniereAppliquee()) != &etape) return true;
     (m_pile.*retour)();
     return false;
 }
@@ -272,8 +278,9 @@ bool CEditeurDiagramme::vbRefait() {
     m_editionTexte.TermineEditionTexte();
     if (!vbPeutRefaire()) return false;
     m_souris->OublieOperations();
+    const Ref<const CCommandeDiagramme> etape(m_pile.pclProchaineARefaire());
     JoueEtape(&CPileAnnulation::Refait);
-    if (!bEtapeAdmise(&CPileAnnulation::Annule)) return false;
+    if (!bEtapeAdmise(*etape, &CPileAnnulation::Annule)) return false;
     DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return true;

@@ -83,11 +83,25 @@ void CModelePlanningRessources::RetireAjout(CEnregistrementRendezVous& rendezVou
     CModelePlanning::RetireAjout(rendezVous);
     if (!m_pApports) return;
     const auto apport = std::ranges::find(*m_pApports, &rendezVous, &STApport::rendezVous);
-    if (apport != m_pApports->end()) RetireRessource(*apport->ressource);
+    if (apport == m_pApports->end()) return;
+    // Only while no appointment stands on the row: the listeners that were told of the addition may have put one of
+    // their own there, which stays, and would then stand on no row.
+    const int32_t ligne = nLigneRessource(*apport->ressource, 0);
+    if (ligne >= 0 && !bLigneOccupee(*apport->ressource, ligne)) SupprimeRessource(ligne);
 }
 
-void CModelePlanningRessources::RetireRessource(const CEnregistrementRessource& ressource) {
-    SupprimeRessource(nLigneRessource(ressource, 0));
+bool CModelePlanningRessources::bLigneOccupee(const CEnregistrementRessource& ressource, int32_t ligne) const noexcept {
+    for (int32_t indice = 0; indice < nGetNbRendezVous(); ++indice) {
+        const CEnregistrementRendezVous& autre = *pclGetRendezVous(indice);
+        if (autre.ressource.Vue() == ressource.texteComplet.Vue()) return true;
+        // Finding the row of another text may want memory, which a take-back after a shortage lacks: without it, only
+        // the same text counts.
+        try {
+            if (nIndiceRessource(autre) == ligne) return true;
+        } catch (...) {
+        }
+    }
+    return false;
 }
 
 int32_t CModelePlanningRessources::nLigneRessource(const CEnregistrementRessource& ressource, int32_t ligne) const {

@@ -168,10 +168,10 @@ private:
     bool bGrilleDeMinuit() const { return !m_reglages.horairesActifs || bPasDemiJournee(); }
     uint32_t nHeureDebutGrille() const { return bGrilleDeMinuit() ? 0 : m_reglages.debutPlage.millisecondes; }
     const CHorairesTravail* pclHorairesPropres(int32_t ressource) const;
-    /// Removes that resource wherever the listeners have moved it; takes no memory.
-    void RetireRessource(const CEnregistrementRessource& ressource);
     /// The row of that resource, looked for at `ligne` first; -1 when the list does not hold it.
     int32_t nLigneRessource(const CEnregistrementRessource& ressource, int32_t ligne) const;
+    /// Whether an appointment of the model stands on `ressource`, which is at `ligne`.
+    bool bLigneOccupee(const CEnregistrementRessource& ressource, int32_t ligne) const noexcept;
 
     Ref<IContexteRessources> m_contexteRessources;
     /// What additions bring, while a `CSuiviApports` lives.
