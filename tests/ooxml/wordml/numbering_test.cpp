@@ -462,6 +462,13 @@ TEST(Lists, ShareTheirDefinitionWithAListWhoseIdentifierIsNoNumber) {
 
     EXPECT_TRUE(lists.SupprimeNum(1));
     EXPECT_THAT(Saved(*package)["word/numbering.xml"], HasSubstr(shared));
+
+    // Nor does a new list take a definition that such a list names though none has it: it would share it at once.
+    const auto lone = documentWith(R"(<w:num w:numId="x">)" + value("abstractNumId", "1") + "</w:num>");
+    CPartieDocx_numbering& part = *lone->piGetNumerotations();
+    CElementW_num& created = part.CreeNum(*lists.pclChercheNum(2));
+    EXPECT_EQ(created.abstractNumId, 2);
+    EXPECT_FALSE(part.bDefinitionPartagee(created));
 }
 
 TEST(Lists, TakeLevelsWithoutChangingAnotherList) {
