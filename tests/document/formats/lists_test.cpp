@@ -393,6 +393,20 @@ TEST(Lists, EveryPropertyOfADocumentLevelIsOneStepThatAlsoReachesItsFreeCopy) {
     }
 }
 
+// A level marked as having no text loses the mark with the text that it is given, which it takes back on undo.
+TEST(Lists, ADocumentLevelGivenATextIsNoLongerMarkedWithoutOne) {
+    Styled doc;
+    CElementW_lvl& level = *doc.lists().pclChercheNum(1)->pclGetNiveauNum(1);
+    level.etiquette = {u"", true};
+    const std::string before = xmlOf(level);
+    ASSERT_THAT(before, testing::HasSubstr(R"(<w:lvlText w:null="1"/>)"));
+    ASSERT_TRUE(bEchange(CCibleFormat::Niveau(doc.get(), 1, 1, Cree<CNiveauNumerotation>()),
+                         &INiveauNumerotation::EchangeTexteNiveau, u"%2)"));
+    EXPECT_THAT(xmlOf(level), testing::HasSubstr(R"x(<w:lvlText w:val="%2)"/>)x"));
+    doc.undo();
+    EXPECT_EQ(xmlOf(*doc.lists().pclChercheNum(1)->pclGetNiveauNum(1)), before);
+}
+
 /// A document's level reads what it was given, as a free one does and as the file may write it; only -1 stands for
 /// none.
 TEST(Lists, ADocumentLevelKeepsTheRestartLevelThatItIsGiven) {
