@@ -432,6 +432,18 @@ TEST(Lists, ThatAnIdentifierCannotFindAreNotListed) {
                             R"(<num numId="2"><abstractNumId val="1"/></num>)"));
     });
     EXPECT_EQ(ListeNumerotations(doc), (std::vector{2}));
+
+    // Nor does one behind a namesake, which its identifier does not find; it goes with the namesake when unused.
+    const Document twice("<p/>", [](Docx& docx) {
+        docx.with(
+            ETypeElement::PartieNumbering,
+            fromShort(R"(<abstractNum abstractNumId="1"/><num numId="2"><abstractNumId val="1"/></num>)"
+                      R"(<num numId="3"><abstractNumId val="1"/></num><num numId="2"><abstractNumId val="1"/></num>)"));
+    });
+    EXPECT_EQ(ListeNumerotations(twice), (std::vector{2, 3}));
+    SupprimeNumerotationsInutilisees(twice);
+    EXPECT_EQ(ListeNumerotations(twice), (std::vector<int32_t>{}));
+    EXPECT_EQ(twice->pclGetPaquet()->piGetNumerotations()->pclChercheNum(2), nullptr);
 }
 
 TEST(Lists, StayWhileAStyleOrAFooterUsesThem) {
