@@ -62,9 +62,11 @@ std::vector<int32_t> ListeNumerotations(IDocument& document) {
     std::vector<int32_t> identifiants;
     if (const CPartieDocx_numbering* listes = document.pclGetPaquet()->piGetNumerotations()) {
         size_t curseur = 0;
-        // One whose identifier is no number is found by none, and has none to give.
+        // One whose identifier is no number is found by none, and has none to give; one behind a namesake is found
+        // by none either, and its identifier is the namesake's.
         while (const CElementW_num* liste = listes->piNumSuivante(curseur)) {
-            if (liste->bAIdentifiant()) identifiants.push_back(liste->identifiant);
+            if (liste->bAIdentifiant() && listes->pclChercheNum(liste->identifiant) == liste)
+                identifiants.push_back(liste->identifiant);
         }
     }
     return identifiants;
@@ -119,8 +121,10 @@ ESuppressionListe eSupprimeNumerotationInutilisee(IDocument& document, int32_t i
 
 void SupprimeNumerotationsInutilisees(IDocument& document) {
     const std::set<int32_t> utilisees = Utilisees(document);
+    // A namesake behind the list that goes is found in its turn, and goes too.
     for (const int32_t id : ListeNumerotations(document)) {
-        if (!utilisees.contains(id)) bSupprime(document, id);
+        while (!utilisees.contains(id) && bSupprime(document, id)) {
+        }
     }
 }
 

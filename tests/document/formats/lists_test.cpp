@@ -393,6 +393,20 @@ TEST(Lists, EveryPropertyOfADocumentLevelIsOneStepThatAlsoReachesItsFreeCopy) {
     }
 }
 
+// A level marked as having no text loses the mark with the text that it is given, which it takes back on undo.
+TEST(Lists, ADocumentLevelGivenATextIsNoLongerMarkedWithoutOne) {
+    Styled doc;
+    CElementW_lvl& level = *doc.lists().pclChercheNum(1)->pclGetNiveauNum(1);
+    level.etiquette = {u"", true};
+    const std::string before = xmlOf(level);
+    ASSERT_THAT(before, testing::HasSubstr(R"(<w:lvlText w:null="1"/>)"));
+    ASSERT_TRUE(bEchange(CCibleFormat::Niveau(doc.get(), 1, 1, Cree<CNiveauNumerotation>()),
+                         &INiveauNumerotation::EchangeTexteNiveau, u"%2)"));
+    EXPECT_THAT(xmlOf(level), testing::HasSubstr(R"x(<w:lvlText w:val="%2)"/>)x"));
+    doc.undo();
+    EXPECT_EQ(xmlOf(*doc.lists().pclChercheNum(1)->pclGetNiveauNum(1)), before);
+}
+
 /// A document's level reads what it was given, as a free one does and as the file may write it; only -1 stands for
 /// none.
 TEST(Lists, ADocumentLevelKeepsTheRestartLevelThatItIsGiven) {
@@ -418,6 +432,18 @@ TEST(Lists, ThatAnIdentifierCannotFindAreNotListed) {
                             R"(<num numId="2"><abstractNumId val="1"/></num>)"));
     });
     EXPECT_EQ(ListeNumerotations(doc), (std::vector{2}));
+
+    // Nor does one behind a namesake, which its identifier does not find; it goes with the namesake when unused.
+    const Document twice("<p/>", [](Docx& docx) {
+        docx.with(
+            ETypeElement::PartieNumbering,
+            fromShort(R"(<abstractNum abstractNumId="1"/><num numId="2"><abstractNumId val="1"/></num>)"
+                      R"(<num numId="3"><abstractNumId val="1"/></num><num numId="2"><abstractNumId val="1"/></num>)"));
+    });
+    EXPECT_EQ(ListeNumerotations(twice), (std::vector{2, 3}));
+    SupprimeNumerotationsInutilisees(twice);
+    EXPECT_EQ(ListeNumerotations(twice), (std::vector<int32_t>{}));
+    EXPECT_EQ(twice->pclGetPaquet()->piGetNumerotations()->pclChercheNum(2), nullptr);
 }
 
 TEST(Lists, StayWhileAStyleOrAFooterUsesThem) {

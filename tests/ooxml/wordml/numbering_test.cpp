@@ -354,6 +354,14 @@ TEST(Lists, FindALevelInAnOverrideADefinitionOrALinkedStyle) {
         const CElementW_lvl* found = package->piGetNumerotations()->pclChercheNum(c.id)->pclGetNiveauNum(c.index);
         EXPECT_EQ(found ? sVersUTF8(found->GetTexteNiveau()) : "none", c.text) << c.id << ' ' << c.index;
     }
+
+    // A list counts the levels that it finds through a style, so that a copy takes them; a loop counts none.
+    CPartieDocx_numbering& lists = *package->piGetNumerotations();
+    EXPECT_EQ(lists.pclChercheNum(2)->nGetNbNiveaux(), 4);
+    EXPECT_EQ(lists.pclChercheNum(3)->nGetNbNiveaux(), 0);
+    CElementW_num& copy = lists.CreeNum(*lists.pclChercheNum(2));
+    ASSERT_EQ(copy.nGetNbNiveaux(), 4);
+    EXPECT_EQ(copy.piGetNiveau(3)->GetTexteNiveau(), u"deep");
 }
 
 // A list that names no definition, or one that cannot be read, takes none: not the definition 0, now or once saved,
@@ -462,6 +470,13 @@ TEST(Lists, ShareTheirDefinitionWithAListWhoseIdentifierIsNoNumber) {
 
     EXPECT_TRUE(lists.SupprimeNum(1));
     EXPECT_THAT(Saved(*package)["word/numbering.xml"], HasSubstr(shared));
+
+    // Nor does a new list take a definition that such a list names though none has it: it would share it at once.
+    const auto lone = documentWith(R"(<w:num w:numId="x">)" + value("abstractNumId", "1") + "</w:num>");
+    CPartieDocx_numbering& part = *lone->piGetNumerotations();
+    CElementW_num& created = part.CreeNum(*lists.pclChercheNum(2));
+    EXPECT_EQ(created.abstractNumId, 2);
+    EXPECT_FALSE(part.bDefinitionPartagee(created));
 }
 
 TEST(Lists, TakeLevelsWithoutChangingAnotherList) {

@@ -96,9 +96,17 @@ std::optional<int32_t> CElementW_num::DebutForce(int32_t indice) const {
 }
 
 int32_t CElementW_num::nGetNbNiveaux() const {
+    return nCompteNiveaux(0);
+}
+
+// A definition without levels of its own counts those that it finds through its style, as the look-up of a level does:
+// a copy of the list then takes them.
+int32_t CElementW_num::nCompteNiveaux(size_t nRenvois) const {
     const CElementW_abstractNum* definition = pclGetDefinition();
     const auto nSurcharges = static_cast<int32_t>(ListeEnfantsParType<CElementW_lvlOverride>().size());
-    return std::max(nSurcharges, definition ? definition->nGetNbNiveaux() : 0);
+    const CElementW_num* liee = definition && nRenvois < kRenvoisMax ? pclListeLiee(*definition) : nullptr;
+    const int32_t nNiveaux = liee ? liee->nCompteNiveaux(nRenvois + 1) : definition ? definition->nGetNbNiveaux() : 0;
+    return std::max(nSurcharges, nNiveaux);
 }
 
 INiveauNumerotation* CElementW_num::piGetNiveau(int32_t indice) {

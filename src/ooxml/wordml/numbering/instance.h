@@ -60,6 +60,7 @@ public:
 private:
     /// `nRenvois` counts the styles that the look-up has come through, which may form a cycle.
     CElementW_lvl* pclChercheNiveau(int32_t indice, size_t nRenvois) const;
+    int32_t nCompteNiveaux(size_t nRenvois) const;
     CElementW_lvlOverride* pclChercheSurcharge(int32_t indice) const;
     void SurchargeNiveaux(INumerotation& source);
 };

@@ -86,6 +86,13 @@ int32_t CElementW_lvl::nSetRedemarrage(int32_t valeur) {
         .value_or(kRedemarrageParDefaut);
 }
 
+/// The null mark says that the level has no text: one that is given a text loses it, lest readers show no label.
+std::u16string CElementW_lvl::EchangeTexteNiveau(std::u16string_view texte) {
+    std::u16string nouveau(texte);
+    if (!nouveau.empty() && etiquette.nul == true) etiquette.nul.reset();
+    return std::exchange(etiquette.texte, std::move(nouveau));
+}
+
 bool CElementW_lvl::bSetLegal(bool bLegal) {
     return std::exchange(legal, bLegal ? std::optional(true) : std::nullopt).value_or(false);
 }

@@ -66,7 +66,7 @@ public:
         std::string idStyle;
         std::optional<bool> legal;
         ESuffixe suffixe;
-        std::u16string texte;
+        STTexteNiveau etiquette;
         std::optional<EJustification> alignement;
         std::string tplc;
     };
@@ -80,7 +80,7 @@ public:
     }
 
     STValeurs Valeurs() const {
-        return {debut, format, redemarrage, idStyle, legal, suffixe, etiquette.texte, alignement, tplc};
+        return {debut, format, redemarrage, idStyle, legal, suffixe, etiquette, alignement, tplc};
     }
     /// Running out of memory leaves the level as it was.
     void Retablit(const STValeurs& valeurs) {
@@ -91,7 +91,7 @@ public:
         idStyle = std::move(copie.idStyle);
         legal = copie.legal;
         suffixe = copie.suffixe;
-        etiquette.texte = std::move(copie.texte);
+        etiquette = std::move(copie.etiquette);
         alignement = copie.alignement;
         tplc = std::move(copie.tplc);
     }
@@ -113,9 +113,7 @@ public:
 
     int32_t nSetDebut(int32_t valeur) override { return std::exchange(debut, valeur).value_or(0); }
     int32_t nSetRedemarrage(int32_t valeur) override;
-    std::u16string EchangeTexteNiveau(std::u16string_view texte) override {
-        return std::exchange(etiquette.texte, std::u16string(texte));
-    }
+    std::u16string EchangeTexteNiveau(std::u16string_view texte) override;
     EFormatNumero nSetFormat(EFormatNumero code) override { return std::exchange(format.code, code); }
     std::u16string EchangeExemplesFormat(std::u16string_view exemples) override {
         return sDepuisUTF8(std::exchange(format.exemple, sVersUTF8(exemples)));

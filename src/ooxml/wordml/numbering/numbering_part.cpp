@@ -159,11 +159,12 @@ int32_t CPartieDocx_numbering::nIdentifiantNumLibre(const std::set<int32_t>& nom
 }
 
 int32_t CPartieDocx_numbering::nIdentifiantAbstractNumLibre() const {
-    // Nor one that a list names though none has it: that list would take the new definition's levels.
+    // Nor one that a list names though none has it: that list would take the new definition's levels. One whose
+    // identifier is no number counts too, as it shares the definition that it names.
     Index pris = m_definitions;
-    for (const auto& [identifiant, element] : m_listes) {
-        if (const auto& nommee = static_cast<const CElementW_num*>(element)->abstractNumId)
-            pris.emplace(*nommee, nullptr);
+    for (const ElementPossede& enfant : Enfants()) {
+        const auto* liste = enfant->pclEn<CElementW_num>();
+        if (liste && liste->abstractNumId) pris.emplace(*liste->abstractNumId, nullptr);
     }
     return nIdentifiantLibre(pris);
 }
