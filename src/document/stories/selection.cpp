@@ -106,7 +106,11 @@ void CSuiviSelection::EtendA(uint32_t position) {
 
 void CSuiviSelection::EtendACote(uint32_t position, bool bEnFinDeLigne) {
     const uint32_t debut = nGetDebut();
-    Change({debut, static_cast<int32_t>(position - debut)}, true, false, bEnFinDeLigne);
+    // An end brought back onto the anchor leaves a caret, which is drawn, and goes on, on the side of the line break
+    // where that end arrived.
+    const bool bAutreCote =
+        position == debut && nGetEtendue() != 0 && m_bFinDeLigne.exchange(bEnFinDeLigne) != bEnFinDeLigne;
+    Change({debut, static_cast<int32_t>(position - debut)}, true, bAutreCote, bEnFinDeLigne);
 }
 
 void CSuiviSelection::SetPlage(uint32_t debut, int32_t etendue) {
