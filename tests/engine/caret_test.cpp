@@ -234,6 +234,26 @@ TEST(Caret, ShowsAClickAtTheStartOfTheNextLineThere) {
     EXPECT_EQ(selected(editor), std::pair(22u, 0)) << "from the start of the last line, at its column";
 }
 
+// The undo of an edit after the caret puts it back on the side of the line break where it stood before that edit,
+// and tells of it, though its position is the same.
+TEST(Caret, TellsOfTheSideThatAnUndoPutsItBackOn) {
+    const Editor editor("<p>{twenty characters of  wrapped one}</p><p>{z}</p>");
+    editor.document.selection().Place(2);
+    editor.control->press(Key::End);
+    editor.text().RemplaceTexte(u"q", 35, 0, 0);
+    editor.control->click(0, {21, 41});
+    ASSERT_EQ(selected(editor), std::pair(22u, 0));
+    ASSERT_NEAR(editor.overlays(0, EStyleSurimpression::Curseur).at(0).y, 36, 0.1);
+    int published = 0;
+    const CAbonnement counting = editor.document->Centre().selection.Abonne([&](CSuiviSelection&) { ++published; });
+    editor.document.undo();
+    ASSERT_EQ(selected(editor), std::pair(22u, 0));
+    EXPECT_EQ(published, 1);
+    const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
+    ASSERT_EQ(carets.size(), 1u);
+    EXPECT_NEAR(carets[0].y, 20, 0.1) << "at the end of the first line";
+}
+
 TEST(Caret, ARangeSetFromElsewhereStandsAtTheStartOfTheNextLine) {
     // The paragraph wraps at 22, where the bookmark starts, and ends at 33.
     const Editor editor(

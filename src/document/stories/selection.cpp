@@ -72,8 +72,8 @@ void CSuiviSelection::Change(STEtat nouvel, bool bGardeColonne, bool bAutreCote,
     PublieModifications();
 }
 
-void CSuiviSelection::Remet(STEtat ancien) noexcept {
-    if (m_etat.exchange(ancien) == ancien) return;
+void CSuiviSelection::Remet(STEtat ancien, bool bAutreCote) noexcept {
+    if (m_etat.exchange(ancien) == ancien && !bAutreCote) return;
     m_dAbscisse = kSansAbscisse;
     // The selection is back, whether or not a listener can be told: one that runs out of memory would otherwise stop
     // the undo of the text that it follows halfway.
@@ -157,9 +157,9 @@ Ref<IRestauration> CSuiviSelection::NotifieModification(const CModificationTexte
             if (ancien.debut == kSansPosition) {
                 suivi.Remet(suivi.EtatApres(suivi.m_etat, avis.Inverse()));
             } else {
-                suivi.m_bFinDeLigne = bFinDeLigne;
+                const bool bAutreCote = suivi.m_bFinDeLigne.exchange(bFinDeLigne) != bFinDeLigne;
                 suivi.m_bExtremiteEnFin = bExtremiteEnFin;
-                suivi.Remet(ancien);
+                suivi.Remet(ancien, bAutreCote);
             }
         });
     *plages = m_plages->Decale(avis);

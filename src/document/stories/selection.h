@@ -97,8 +97,8 @@ private:
     /// `bAutreCote`: the side of the line break changed, which is published even when the state stays.
     /// `bExtremiteEnFin`: the side of the moving end, which is not drawn.
     void Change(STEtat nouvel, bool bGardeColonne, bool bAutreCote = false, bool bExtremiteEnFin = false);
-    /// Puts back a state that an edit moved, and tells of it if it can.
-    void Remet(STEtat ancien) noexcept;
+    /// Puts back a state that an edit moved, and tells of it if it can; `bAutreCote` as for `Change`.
+    void Remet(STEtat ancien, bool bAutreCote = false) noexcept;
     STEtat EtatApres(STEtat etat, const CModificationTexte& avis) const;
     void PerimeCaches() const;
 
