@@ -83,11 +83,12 @@ void CSuiviSelection::Remet(STEtat ancien, bool bAutreCote) noexcept {
     }
 }
 
-void CSuiviSelection::ProposeAbscisse(uint32_t debut, int32_t etendue, double x) {
+void CSuiviSelection::ProposeAbscisse(uint32_t debut, int32_t etendue, bool bEnFinDeLigne, double x) {
     double aucune = kSansAbscisse;
     if (!m_dAbscisse.compare_exchange_strong(aucune, x)) return;
-    // A move changes the state before it clears the abscissa, so a move that came first shows here.
-    if (m_etat.load() != STEtat{debut, etendue}) m_dAbscisse.compare_exchange_strong(x, kSansAbscisse);
+    // A move changes the state and the side before it clears the abscissa, so a move that came first shows here.
+    if (m_etat.load() != STEtat{debut, etendue} || m_bFinDeLigne != bEnFinDeLigne)
+        m_dAbscisse.compare_exchange_strong(x, kSansAbscisse);
 }
 
 void CSuiviSelection::Place(uint32_t position, EModeSelection mode) {

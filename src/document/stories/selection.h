@@ -79,9 +79,10 @@ public:
     /// The abscissa that vertical moves aim at.
     double dGetAbscisse() const { return m_dAbscisse; }
     void SetAbscisse(double x) { m_dAbscisse = x; }
-    /// Takes `x`, where the selection (`debut`, `etendue`) was drawn, as the abscissa when it has none, unless the
-    /// selection has moved since: a drawing may finish after the move that it did not show.
-    void ProposeAbscisse(uint32_t debut, int32_t etendue, double x);
+    /// Takes `x`, where the selection (`debut`, `etendue`, on the side `bEnFinDeLigne` of a line break) was drawn, as
+    /// the abscissa when it has none, unless the selection has moved since, if only to the other side of such a break:
+    /// a drawing may finish after the move that it did not show.
+    void ProposeAbscisse(uint32_t debut, int32_t etendue, bool bEnFinDeLigne, double x);
 
     Ref<IRestauration> NotifieModification(const CModificationTexte& avis) override;
     void PublieModifications();
