@@ -234,6 +234,26 @@ TEST(Caret, ShowsAClickAtTheStartOfTheNextLineThere) {
     EXPECT_EQ(selected(editor), std::pair(22u, 0)) << "from the start of the last line, at its column";
 }
 
+// The undo of an edit after the caret puts it back on the side of the line break where it stood before that edit,
+// and tells of it, though its position is the same.
+TEST(Caret, TellsOfTheSideThatAnUndoPutsItBackOn) {
+    const Editor editor("<p>{twenty characters of  wrapped one}</p><p>{z}</p>");
+    editor.document.selection().Place(2);
+    editor.control->press(Key::End);
+    editor.text().RemplaceTexte(u"q", 35, 0, 0);
+    editor.control->click(0, {21, 41});
+    ASSERT_EQ(selected(editor), std::pair(22u, 0));
+    ASSERT_NEAR(editor.overlays(0, EStyleSurimpression::Curseur).at(0).y, 36, 0.1);
+    int published = 0;
+    const CAbonnement counting = editor.document->Centre().selection.Abonne([&](CSuiviSelection&) { ++published; });
+    editor.document.undo();
+    ASSERT_EQ(selected(editor), std::pair(22u, 0));
+    EXPECT_EQ(published, 1);
+    const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
+    ASSERT_EQ(carets.size(), 1u);
+    EXPECT_NEAR(carets[0].y, 20, 0.1) << "at the end of the first line";
+}
+
 TEST(Caret, ARangeSetFromElsewhereStandsAtTheStartOfTheNextLine) {
     // The paragraph wraps at 22, where the bookmark starts, and ends at 33.
     const Editor editor(
@@ -293,6 +313,42 @@ TEST(Caret, ExtendsOnFromTheEndOfTheLineThatItReached) {
             editor.overlays(0, EStyleSurimpression::Curseur);
         }
         editor.control->press(c.key, extending);
+        EXPECT_EQ(selected(editor), c.expected);
+    }
+}
+
+// An end brought back onto the anchor leaves a caret on the line where that end arrived, drawn there and going on
+// from there, whichever side of the line break the anchor stood on.
+TEST(Caret, ExtendedBackToItsAnchorStandsWhereTheEndArrived) {
+    // The paragraph wraps at 22; an end taken to the end of the second line takes in its mark, at 33.
+    const Editor editor("<p>{twenty characters of  wrapped one}</p>");
+    const host::Modifiers extending{.shift = true};
+    const struct {
+        const char* what;
+        Key place, away, back, onward;
+        double y;
+        std::pair<uint32_t, int32_t> expected;
+    } cases[] = {
+        // The end comes back from the second line to its start, where the anchor stands at the end of the first.
+        {"to the second line", Key::End, Key::Down, Key::Home, Key::End, 36, {22u, 12}},
+        // The end comes back from the first line to its end, where the anchor stands at the start of the second.
+        {"to the first line", Key::Home, Key::Up, Key::End, Key::Home, 20, {22u, -22}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor.document.selection().Place(c.place == Key::End ? 2 : 30);
+        editor.control->press(c.place);
+        ASSERT_EQ(selected(editor), std::pair(22u, 0));
+        editor.control->press(c.away, extending);
+        int published = 0;
+        const CAbonnement counting = editor.document->Centre().selection.Abonne([&](CSuiviSelection&) { ++published; });
+        editor.control->press(c.back, extending);
+        ASSERT_EQ(selected(editor), std::pair(22u, 0));
+        EXPECT_EQ(published, 1);
+        const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
+        ASSERT_EQ(carets.size(), 1u);
+        EXPECT_NEAR(carets[0].y, c.y, 0.1);
+        editor.control->press(c.onward, extending);
         EXPECT_EQ(selected(editor), c.expected);
     }
 }

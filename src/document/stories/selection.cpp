@@ -72,8 +72,8 @@ void CSuiviSelection::Change(STEtat nouvel, bool bGardeColonne, bool bAutreCote,
     PublieModifications();
 }
 
-void CSuiviSelection::Remet(STEtat ancien) noexcept {
-    if (m_etat.exchange(ancien) == ancien) return;
+void CSuiviSelection::Remet(STEtat ancien, bool bAutreCote) noexcept {
+    if (m_etat.exchange(ancien) == ancien && !bAutreCote) return;
     m_dAbscisse = kSansAbscisse;
     // The selection is back, whether or not a listener can be told: one that runs out of memory would otherwise stop
     // the undo of the text that it follows halfway.
@@ -83,11 +83,12 @@ void CSuiviSelection::Remet(STEtat ancien) noexcept {
     }
 }
 
-void CSuiviSelection::ProposeAbscisse(uint32_t debut, int32_t etendue, double x) {
+void CSuiviSelection::ProposeAbscisse(uint32_t debut, int32_t etendue, bool bEnFinDeLigne, double x) {
     double aucune = kSansAbscisse;
     if (!m_dAbscisse.compare_exchange_strong(aucune, x)) return;
-    // A move changes the state before it clears the abscissa, so a move that came first shows here.
-    if (m_etat.load() != STEtat{debut, etendue}) m_dAbscisse.compare_exchange_strong(x, kSansAbscisse);
+    // A move changes the state and the side before it clears the abscissa, so a move that came first shows here.
+    if (m_etat.load() != STEtat{debut, etendue} || m_bFinDeLigne != bEnFinDeLigne)
+        m_dAbscisse.compare_exchange_strong(x, kSansAbscisse);
 }
 
 void CSuiviSelection::Place(uint32_t position, EModeSelection mode) {
@@ -106,7 +107,11 @@ void CSuiviSelection::EtendA(uint32_t position) {
 
 void CSuiviSelection::EtendACote(uint32_t position, bool bEnFinDeLigne) {
     const uint32_t debut = nGetDebut();
-    Change({debut, static_cast<int32_t>(position - debut)}, true, false, bEnFinDeLigne);
+    // An end brought back onto the anchor leaves a caret, which is drawn, and goes on, on the side of the line break
+    // where that end arrived.
+    const bool bAutreCote =
+        position == debut && nGetEtendue() != 0 && m_bFinDeLigne.exchange(bEnFinDeLigne) != bEnFinDeLigne;
+    Change({debut, static_cast<int32_t>(position - debut)}, true, bAutreCote, bEnFinDeLigne);
 }
 
 void CSuiviSelection::SetPlage(uint32_t debut, int32_t etendue) {
@@ -153,9 +158,9 @@ Ref<IRestauration> CSuiviSelection::NotifieModification(const CModificationTexte
             if (ancien.debut == kSansPosition) {
                 suivi.Remet(suivi.EtatApres(suivi.m_etat, avis.Inverse()));
             } else {
-                suivi.m_bFinDeLigne = bFinDeLigne;
+                const bool bAutreCote = suivi.m_bFinDeLigne.exchange(bFinDeLigne) != bFinDeLigne;
                 suivi.m_bExtremiteEnFin = bExtremiteEnFin;
-                suivi.Remet(ancien);
+                suivi.Remet(ancien, bAutreCote);
             }
         });
     *plages = m_plages->Decale(avis);

@@ -79,9 +79,10 @@ public:
     /// The abscissa that vertical moves aim at.
     double dGetAbscisse() const { return m_dAbscisse; }
     void SetAbscisse(double x) { m_dAbscisse = x; }
-    /// Takes `x`, where the selection (`debut`, `etendue`) was drawn, as the abscissa when it has none, unless the
-    /// selection has moved since: a drawing may finish after the move that it did not show.
-    void ProposeAbscisse(uint32_t debut, int32_t etendue, double x);
+    /// Takes `x`, where the selection (`debut`, `etendue`, on the side `bEnFinDeLigne` of a line break) was drawn, as
+    /// the abscissa when it has none, unless the selection has moved since, if only to the other side of such a break:
+    /// a drawing may finish after the move that it did not show.
+    void ProposeAbscisse(uint32_t debut, int32_t etendue, bool bEnFinDeLigne, double x);
 
     Ref<IRestauration> NotifieModification(const CModificationTexte& avis) override;
     void PublieModifications();
@@ -97,8 +98,8 @@ private:
     /// `bAutreCote`: the side of the line break changed, which is published even when the state stays.
     /// `bExtremiteEnFin`: the side of the moving end, which is not drawn.
     void Change(STEtat nouvel, bool bGardeColonne, bool bAutreCote = false, bool bExtremiteEnFin = false);
-    /// Puts back a state that an edit moved, and tells of it if it can.
-    void Remet(STEtat ancien) noexcept;
+    /// Puts back a state that an edit moved, and tells of it if it can; `bAutreCote` as for `Change`.
+    void Remet(STEtat ancien, bool bAutreCote = false) noexcept;
     STEtat EtatApres(STEtat etat, const CModificationTexte& avis) const;
     void PerimeCaches() const;
 

@@ -214,12 +214,20 @@ TEST(Selection, KeepsNoAbscissaFromADrawingOfWhereItWasBefore) {
     CSuiviSelection& selection = doc.selection();
     selection.Place(3);
     selection.Place(7);
-    selection.ProposeAbscisse(3, 0, 30);
+    selection.ProposeAbscisse(3, 0, false, 30);
     EXPECT_EQ(selection.dGetAbscisse(), CSuiviSelection::kSansAbscisse);
-    selection.ProposeAbscisse(7, 0, 70);
+    selection.ProposeAbscisse(7, 0, false, 70);
     EXPECT_EQ(selection.dGetAbscisse(), 70);
-    selection.ProposeAbscisse(7, 0, 75);
+    selection.ProposeAbscisse(7, 0, false, 75);
     EXPECT_EQ(selection.dGetAbscisse(), 70);
+
+    // A caret drawn at the end of a line, then put at the same position where the next line starts.
+    selection.SetEnFinDeLigne(true);
+    selection.Place(7);
+    selection.ProposeAbscisse(7, 0, true, 90);
+    EXPECT_EQ(selection.dGetAbscisse(), CSuiviSelection::kSansAbscisse);
+    selection.ProposeAbscisse(7, 0, false, 10);
+    EXPECT_EQ(selection.dGetAbscisse(), 10);
 }
 
 // A caret that an edit moves is shown where it now is; put back, it is shown on the side of the line break that it was.

@@ -40,9 +40,9 @@ void CTravailRendu::DessineSelection(CSuiviSelection& selection) {
     const uint32_t debut = selection.nGetDebut();
     const int32_t etendue = selection.nGetEtendue();
     if (debut == kSansPosition || (etendue == 0 && !m_reglages.bCurseurVisible)) return;
-    const auto x =
-        DessinePlage(true, debut, etendue, selection.bEnFinDeLigne(), m_reglages.couleurSelection, kOpaciteSelection);
-    if (x) selection.ProposeAbscisse(debut, etendue, *x);
+    const bool bEnFinDeLigne = selection.bEnFinDeLigne();
+    const auto x = DessinePlage(true, debut, etendue, bEnFinDeLigne, m_reglages.couleurSelection, kOpaciteSelection);
+    if (x) selection.ProposeAbscisse(debut, etendue, bEnFinDeLigne, *x);
 }
 
 void CTravailRendu::DessineMarque(STEtendue plage, const STMarquePlage& marque) {
