@@ -1,4 +1,6 @@
 // tests/engine/caret_test.cpp: moving the caret and selecting, by characters, words and lines.
+#include <cmath>
+
 #include "tests/engine/editor.h"
 
 namespace zo::test {
@@ -9,6 +11,12 @@ using enum EUniteCurseur;
 
 std::pair<uint32_t, int32_t> selected(const Editor& editor) {
     return {editor.caret().nGetDebut(), editor.caret().nGetEtendue()};
+}
+
+/// The top of the one caret drawn on the first page; not a number when there is none or more than one.
+double caretTop(const Editor& editor) {
+    const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
+    return carets.size() == 1 ? carets[0].y : std::nan("");
 }
 
 TEST(Caret, MovesByUnits) {
@@ -40,7 +48,7 @@ TEST(Caret, MovesByUnits) {
 
     editor.document.selection().Place(10);
     editor.control->press(Key::End);
-    EXPECT_NEAR(editor.overlays(0, EStyleSurimpression::Curseur).at(0).y, 36, 0.1);
+    EXPECT_NEAR(caretTop(editor), 36, 0.1);
     editor.control->press(Key::Home);
     EXPECT_EQ(editor.caret().nGetDebut(), 8u);
 }
@@ -209,9 +217,7 @@ TEST(Caret, StaysOnTheFirstLineWithNoneAbove) {
     editor.document.selection().Place(2);
     editor.control->press(Key::End);
     editor.control->press(Key::Up);
-    const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
-    ASSERT_EQ(carets.size(), 1u);
-    EXPECT_NEAR(carets[0].y, 20, 0.1) << "on the first line";
+    EXPECT_NEAR(caretTop(editor), 20, 0.1) << "on the first line";
     editor.control->press(Key::End);
     EXPECT_EQ(selected(editor), std::pair(22u, 0)) << "at the end of the first line";
 }
@@ -221,15 +227,13 @@ TEST(Caret, ShowsAClickAtTheStartOfTheNextLineThere) {
     const Editor editor("<p>{twenty characters of  wrapped one}</p>");
     editor.document.selection().Place(2);
     editor.control->press(Key::End);
-    ASSERT_NEAR(editor.overlays(0, EStyleSurimpression::Curseur).at(0).y, 20, 0.1);
+    ASSERT_NEAR(caretTop(editor), 20, 0.1);
     int published = 0;
     const CAbonnement counting = editor.document->Centre().selection.Abonne([&](CSuiviSelection&) { ++published; });
     editor.control->click(0, {21, 41});
     ASSERT_EQ(selected(editor), std::pair(22u, 0));
     EXPECT_EQ(published, 1);
-    const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
-    ASSERT_EQ(carets.size(), 1u);
-    EXPECT_NEAR(carets[0].y, 36, 0.1) << "on the second line";
+    EXPECT_NEAR(caretTop(editor), 36, 0.1) << "on the second line";
     editor.control->press(Key::Down);
     EXPECT_EQ(selected(editor), std::pair(22u, 0)) << "from the start of the last line, at its column";
 }
@@ -243,15 +247,13 @@ TEST(Caret, TellsOfTheSideThatAnUndoPutsItBackOn) {
     editor.text().RemplaceTexte(u"q", 35, 0, 0);
     editor.control->click(0, {21, 41});
     ASSERT_EQ(selected(editor), std::pair(22u, 0));
-    ASSERT_NEAR(editor.overlays(0, EStyleSurimpression::Curseur).at(0).y, 36, 0.1);
+    ASSERT_NEAR(caretTop(editor), 36, 0.1);
     int published = 0;
     const CAbonnement counting = editor.document->Centre().selection.Abonne([&](CSuiviSelection&) { ++published; });
     editor.document.undo();
     ASSERT_EQ(selected(editor), std::pair(22u, 0));
     EXPECT_EQ(published, 1);
-    const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
-    ASSERT_EQ(carets.size(), 1u);
-    EXPECT_NEAR(carets[0].y, 20, 0.1) << "at the end of the first line";
+    EXPECT_NEAR(caretTop(editor), 20, 0.1) << "at the end of the first line";
 }
 
 TEST(Caret, ARangeSetFromElsewhereStandsAtTheStartOfTheNextLine) {
@@ -275,9 +277,7 @@ TEST(Caret, ARangeSetFromElsewhereStandsAtTheStartOfTheNextLine) {
         editor.caret().Replie();
         ASSERT_EQ(selected(editor), std::pair(22u, 0));
         EXPECT_FALSE(editor.document.selection().bEnFinDeLigne());
-        const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
-        ASSERT_EQ(carets.size(), 1u);
-        EXPECT_NEAR(carets[0].y, 36, 0.1) << "on the second line";
+        EXPECT_NEAR(caretTop(editor), 36, 0.1) << "on the second line";
         editor.control->press(Key::End);
         EXPECT_EQ(selected(editor), std::pair(33u, 0)) << "to the end of the second line";
     }
@@ -345,9 +345,7 @@ TEST(Caret, ExtendedBackToItsAnchorStandsWhereTheEndArrived) {
         editor.control->press(c.back, extending);
         ASSERT_EQ(selected(editor), std::pair(22u, 0));
         EXPECT_EQ(published, 1);
-        const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
-        ASSERT_EQ(carets.size(), 1u);
-        EXPECT_NEAR(carets[0].y, c.y, 0.1);
+        EXPECT_NEAR(caretTop(editor), c.y, 0.1);
         editor.control->press(c.onward, extending);
         EXPECT_EQ(selected(editor), c.expected);
     }
