@@ -13,6 +13,23 @@ std::pair<uint32_t, int32_t> selected(const Editor& editor) {
     return {editor.caret().nGetDebut(), editor.caret().nGetEtendue()};
 }
 
+/// Puts the caret at the end of the first line of a paragraph that wraps at 22: the End key from 2.
+void toTheEndOfTheFirstLine(const Editor& editor) {
+    editor.document.selection().Place(2);
+    editor.control->press(Key::End);
+}
+
+/// Counts what the selection tells of its changes while it lives.
+struct SelectionNotices {
+    explicit SelectionNotices(const Editor& editor)
+        : subscription(editor.document->Centre().selection.Abonne([this](CSuiviSelection&) { ++count; })) {}
+    SelectionNotices(const SelectionNotices&) = delete;
+    SelectionNotices& operator=(const SelectionNotices&) = delete;
+
+    int count = 0;
+    const CAbonnement subscription;
+};
+
 /// The top of the one caret drawn on the first page; not a number when there is none or more than one.
 double caretTop(const Editor& editor) {
     const std::vector<CRectF> carets = editor.overlays(0, EStyleSurimpression::Curseur);
@@ -155,13 +172,12 @@ TEST(Caret, MovesByWordsAtBothEndsOfATextBoxOrAFooter) {
 
 TEST(Caret, MovesByCharactersWithinTheStory) {
     const Editor editor("<p><pPr><numPr><ilvl w:val='0'/><numId w:val='1'/></numPr></pPr>{a\U0001F600b}</p>");
-    int published = 0;
-    const CAbonnement counting = editor.document->Centre().selection.Abonne([&](CSuiviSelection&) { ++published; });
+    const SelectionNotices published(editor);
     for (const auto& [step, expected] : {std::pair{-1, 1u}, {1, 2u}, {1, 4u}, {-1, 2u}, {100, 5u}, {1, 5u}}) {
         editor.caret().DeplaceCaracteres(step);
         EXPECT_EQ(editor.caret().nGetDebut(), expected) << step;
     }
-    EXPECT_EQ(published, 4);
+    EXPECT_EQ(published.count, 4);
     editor.caret().EtendCaracteres(-2);
     EXPECT_EQ(selected(editor), std::pair(5u, -3));
     EXPECT_EQ(editor.caret().pclGetPlage()->nGetDebut(), 2u);
@@ -214,8 +230,7 @@ TEST(Caret, OnlyAMoveToALineEndLeavesItAtTheEnd) {
 // Up from the end of the first line, which wraps, finds no line above: the caret stays on that line.
 TEST(Caret, StaysOnTheFirstLineWithNoneAbove) {
     const Editor editor("<p>{twenty characters of  wrapped one}</p>");
-    editor.document.selection().Place(2);
-    editor.control->press(Key::End);
+    toTheEndOfTheFirstLine(editor);
     editor.control->press(Key::Up);
     EXPECT_NEAR(caretTop(editor), 20, 0.1) << "on the first line";
     editor.control->press(Key::End);
@@ -225,14 +240,12 @@ TEST(Caret, StaysOnTheFirstLineWithNoneAbove) {
 // A click at the start of the line after the caret's, where the caret stands at the same position, moves it there.
 TEST(Caret, ShowsAClickAtTheStartOfTheNextLineThere) {
     const Editor editor("<p>{twenty characters of  wrapped one}</p>");
-    editor.document.selection().Place(2);
-    editor.control->press(Key::End);
+    toTheEndOfTheFirstLine(editor);
     ASSERT_NEAR(caretTop(editor), 20, 0.1);
-    int published = 0;
-    const CAbonnement counting = editor.document->Centre().selection.Abonne([&](CSuiviSelection&) { ++published; });
+    const SelectionNotices published(editor);
     editor.control->click(0, {21, 41});
     ASSERT_EQ(selected(editor), std::pair(22u, 0));
-    EXPECT_EQ(published, 1);
+    EXPECT_EQ(published.count, 1);
     EXPECT_NEAR(caretTop(editor), 36, 0.1) << "on the second line";
     editor.control->press(Key::Down);
     EXPECT_EQ(selected(editor), std::pair(22u, 0)) << "from the start of the last line, at its column";
@@ -242,17 +255,15 @@ TEST(Caret, ShowsAClickAtTheStartOfTheNextLineThere) {
 // and tells of it, though its position is the same.
 TEST(Caret, TellsOfTheSideThatAnUndoPutsItBackOn) {
     const Editor editor("<p>{twenty characters of  wrapped one}</p><p>{z}</p>");
-    editor.document.selection().Place(2);
-    editor.control->press(Key::End);
+    toTheEndOfTheFirstLine(editor);
     editor.text().RemplaceTexte(u"q", 35, 0, 0);
     editor.control->click(0, {21, 41});
     ASSERT_EQ(selected(editor), std::pair(22u, 0));
     ASSERT_NEAR(caretTop(editor), 36, 0.1);
-    int published = 0;
-    const CAbonnement counting = editor.document->Centre().selection.Abonne([&](CSuiviSelection&) { ++published; });
+    const SelectionNotices published(editor);
     editor.document.undo();
     ASSERT_EQ(selected(editor), std::pair(22u, 0));
-    EXPECT_EQ(published, 1);
+    EXPECT_EQ(published.count, 1);
     EXPECT_NEAR(caretTop(editor), 20, 0.1) << "at the end of the first line";
 }
 
@@ -270,8 +281,7 @@ TEST(Caret, ARangeSetFromElsewhereStandsAtTheStartOfTheNextLine) {
     };
     for (const auto& [way, setRange] : ways) {
         SCOPED_TRACE(way);
-        editor.document.selection().Place(2);
-        editor.control->press(Key::End);
+        toTheEndOfTheFirstLine(editor);
         ASSERT_EQ(selected(editor), std::pair(22u, 0));
         setRange();
         editor.caret().Replie();
@@ -340,11 +350,10 @@ TEST(Caret, ExtendedBackToItsAnchorStandsWhereTheEndArrived) {
         editor.control->press(c.place);
         ASSERT_EQ(selected(editor), std::pair(22u, 0));
         editor.control->press(c.away, extending);
-        int published = 0;
-        const CAbonnement counting = editor.document->Centre().selection.Abonne([&](CSuiviSelection&) { ++published; });
+        const SelectionNotices published(editor);
         editor.control->press(c.back, extending);
         ASSERT_EQ(selected(editor), std::pair(22u, 0));
-        EXPECT_EQ(published, 1);
+        EXPECT_EQ(published.count, 1);
         EXPECT_NEAR(caretTop(editor), c.y, 0.1);
         editor.control->press(c.onward, extending);
         EXPECT_EQ(selected(editor), c.expected);
