@@ -48,16 +48,27 @@ std::string sNomIconv(uint32_t pageCode) {
     if (pageCode > kBaseISO8859 && pageCode <= kBaseISO8859 + 15) {
         return "ISO-8859-" + std::to_string(pageCode - kBaseISO8859);
     }
+    // The pages that the system knows by another name than their number.
     switch (pageCode) {
         case 10000: return "MACINTOSH";
+        case 10029: return "MAC-CENTRALEUROPE";
         case 20127: return "US-ASCII";
         case 20866: return "KOI8-R";
+        case 20932: return "EUC-JP";
+        case 20936: return "GB2312";
         case 21866: return "KOI8-U";
+        case 50220: return "ISO-2022-JP";
         case 51932: return "EUC-JP";
+        case 51936: return "EUC-CN";
         case 51949: return "EUC-KR";
         case 54936: return "GB18030";
-        default: return "CP" + std::to_string(pageCode);
+        case 65000: return "UTF-7";
+        default: break;
     }
+    // The others by their number, of three digits at least: page 37 is "CP037".
+    std::string nom = std::to_string(pageCode);
+    if (nom.size() < 3) nom.insert(0, 3 - nom.size(), '0');
+    return "CP" + nom;
 }
 
 /// One iconv conversion.

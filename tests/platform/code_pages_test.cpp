@@ -82,6 +82,22 @@ TEST(CodePages, OthersGoThroughTheSystem) {
     EXPECT_EQ(sVersPageSysteme(u"a", 4242), "");
 }
 
+TEST(CodePages, PagesThatTheSystemNamesOtherwiseGoBothWays) {
+    const struct {
+        uint32_t page;
+        std::string bytes;
+        std::u16string text;
+    } cases[] = {
+        {37, "\xC1\x81", u"Aa"},    {10029, "\x80\x81", u"ÄĀ"},         {20932, "\xC6\xFC", u"日"},
+        {20936, "\xC8\xD5", u"日"}, {50220, "a\x1B$BF|\x1B(B", u"a日"}, {51936, "\xC8\xD5", u"日"},
+        {65000, "a+AOk-", u"aé"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sDepuisPageSysteme(c.bytes, c.page), c.text) << c.page;
+        EXPECT_EQ(sVersPageSysteme(c.text, c.page), c.bytes) << c.page;
+    }
+}
+
 TEST(Unicode, ClassesCoverEveryScript) {
     for (const char32_t c : std::u32string(U"aZéªЖ日𐐀")) EXPECT_TRUE(bEstLettre(c)) << +c;
     for (const char32_t c : std::u32string(U"@[1×€😀\U0010FFFF")) EXPECT_FALSE(bEstLettre(c)) << +c;
