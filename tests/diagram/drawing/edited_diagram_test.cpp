@@ -172,6 +172,31 @@ TEST_F(EditedDiagram, ThePictureThatAnImageShowsAlreadyIsNoStep) {
     EXPECT_EQ(image.BoiteStockee(), (CRectF{200, 0, 64, 48}));
 }
 
+// The decoded picture follows the bytes that each step brings back, and is made again from them.
+TEST_F(EditedDiagram, AnImageShowsThePictureThatAnUndoOrARedoBringsBack) {
+    auto& image = put<CDiagImage>(diagram, {200, 0, 50, 50});
+    const auto setPicture = [&](CXSize size) {
+        const auto picture = Cree<CImage>();
+        picture->SetOctets(pngOf(size, kRed));
+        image.SetImage(CValeurVM::Objet(picture.get(), ETypeVM::Image), nullptr);
+    };
+    const auto drawnWidth = [&] {
+        const IImagePNT* decoded = image.pclGetImageDecodee();
+        return decoded ? decoded->vnGetLargeur() : 0;
+    };
+    setPicture({64, 48});
+    EXPECT_EQ(drawnWidth(), 64);
+    setPicture({8, 6});
+    EXPECT_EQ(drawnWidth(), 8);
+    editor.undo();
+    EXPECT_EQ(drawnWidth(), 64);
+    EXPECT_EQ(image.BoiteStockee(), (CRectF{200, 0, 64, 48}));
+    editor.undo();
+    EXPECT_EQ(drawnWidth(), 0) << "a new image has no picture";
+    editor.redo(), editor.redo();
+    EXPECT_EQ(drawnWidth(), 8);
+}
+
 TEST_F(EditedDiagram, UndoesAndRedoesEachChangeOfAShapeOrText) {
     auto& rectangle = put<CDiagRectangle>(diagram, {0, 0, 50, 50});
     auto& polygon = put<CDiagPolygone>(diagram, {100, 0, 50, 50});

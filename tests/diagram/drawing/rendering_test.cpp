@@ -91,6 +91,33 @@ TEST_F(Rendering, PrintsEachShapeOnThePagesThatItTouches) {
     EXPECT_EQ(shapesOnPage(0), (std::vector<CRectF>{{110, 60, 100, 100}, {0, 0, 10, 10}}));
 }
 
+// A background covers its page up to the last pixel that the page touches; one of no colour is not drawn at all, on
+// paper or on screen, and a child that its file leaves out of the drawing is not drawn either.
+TEST_F(Rendering, DrawOnlyTheBackgroundAndChildrenThatAreShown) {
+    diagram.MiseEnPage().taille = {1376, 1376};  // 5.2 units a side
+    putBlock({1, 1, 3, 3}, kRed);
+    auto& group = put<CDiagGroupe>(diagram, {0, 0, 4, 4});
+    add(group, {3, 0, 1, 1}).motReserve = 0;
+    const auto backgrounds = [](const RecordingPainter& painter) {
+        std::vector<CRectF> boxes;
+        for (const PaintCall& call : painter.all("rectangle"))
+            if (!call.pen) boxes.push_back(call.box);
+        return boxes;
+    };
+    RecordingPainter page;
+    diagram.ImprimePage(page, 0);
+    EXPECT_EQ(backgrounds(page), (std::vector<CRectF>{{0, 0, 6, 6}}));
+    EXPECT_EQ(shapesOnPage(0), (std::vector<CRectF>{{1, 1, 2, 2}}));
+
+    diagram.SetCouleurFondDiagramme(kCouleurTransparente);
+    RecordingPainter paper, screen;
+    diagram.ImprimePage(paper, 0);
+    DessineDiagramme(diagram, {.peintre = screen, .rectangle = CRectF{0, 0, 50, 50}});
+    EXPECT_TRUE(backgrounds(paper).empty());
+    EXPECT_TRUE(backgrounds(screen).empty());
+    EXPECT_EQ(screen.all("rectangle").size(), 1u);
+}
+
 TEST_F(Rendering, FitsAnElementIntoAThumbnail) {
     const struct {
         CRectF box;

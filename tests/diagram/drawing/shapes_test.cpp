@@ -1,4 +1,6 @@
 // tests/diagram/drawing/shapes_test.cpp: what rectangles, ovals, polygons, paths and images draw, store and cross.
+#include <gmock/gmock.h>
+
 #include "diagram/commands/element_state.h"
 #include "diagram/links/anchor_point.h"
 #include "diagram/model/element_setters.h"
@@ -472,6 +474,24 @@ TEST(Image, TakesThePicturesSizeUntilItHasOneOfItsOwn) {
     EXPECT_EQ(clone->BoiteStockee(), (CRectF{0, 0, 64, 48}));
     EXPECT_EQ(clone->vpclCommeImage()->pclGetImageDecodee()->vnGetLargeur(), 8);
     EXPECT_EQ(image->pclGetImageDecodee()->vnGetLargeur(), 64);
+}
+
+TEST(Image, IsDrawnInItsMappedBoxOrTurnedByThePainter) {
+    const auto image = Cree<CDiagImage>();
+    image->RemplaceImage(pngOf({4, 3}, kRed));
+    image->SetRectangle({10, 20, 40, 30});
+    const auto straight = drawn(*image, zoomed(2));
+    ASSERT_EQ(straight->sequence(), "image");
+    EXPECT_EQ(straight->calls[0].box, (CRectF{20, 40, 80, 60}));
+    EXPECT_EQ(straight->calls[0].matrix, CMatrice{});
+
+    image->SetRotation(90);
+    const auto turned = drawn(*image, zoomed(2));
+    ASSERT_EQ(turned->sequence(), "save transform image restore");
+    EXPECT_EQ(turned->all("image")[0].box, (CRectF{10, 20, 40, 30})) << "the painter maps the box";
+    const CRectF onDevice = turned->all("image")[0].boxOnDevice();
+    EXPECT_THAT((std::array{onDevice.x, onDevice.y, onDevice.largeur, onDevice.hauteur}),
+                testing::Pointwise(testing::DoubleNear(1e-9), std::array{30.0, 30.0, 60.0, 80.0}));
 }
 
 TEST(Image, AsksTheHostForANamedPicture) {

@@ -29,6 +29,22 @@ TEST_F(DiagramGroups, ChildrenMoveTurnAndScaleWithTheirGroup) {
     EXPECT_THAT(sides(shape.vGetRectangle()), ElementsAre(20, 20, 40, 20)) << "a side of nothing scales nothing";
 }
 
+// What a turned child draws beyond its group is repainted with the group, and the root's box starts at the first
+// drawing left of or above the origin.
+TEST_F(DiagramGroups, DrawnBoxesReachWhatTheChildrenDraw) {
+    auto& group = add<CDiagGroupe>(root, {100, 100, 50, 50});
+    CDiagForme& bar = add(group, {0, 0, 50, 10});
+    bar.SetRotation(90);
+    const CRectF drawn = bar.GetRectangleAbsolu(EModeBoite::Dessin);
+    ASSERT_LT(drawn.y, 100);
+    const CRectF area = group.vGetRectangle(EModeBoite::Dessin);
+    EXPECT_LE(area.y, drawn.y);
+    EXPECT_GE(area.dBas(), drawn.dBas());
+
+    const CRectF corner = add(root, {-30, -20, 10, 10}).vGetRectangle(EModeBoite::Dessin);
+    EXPECT_THAT(sides(root.vGetRectangleBrut()), ElementsAre(corner.x, corner.y, 800, 600));
+}
+
 TEST_F(DiagramGroups, APassagePointIsScaledOnce) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 400, 200});
     CDiagForme& from = add(group, {0, 0, 100, 100});
