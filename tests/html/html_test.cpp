@@ -771,6 +771,21 @@ TEST(Html, HostileNamesCreateNoElement) {
     EXPECT_HOLDS(page, "class=\"x" + escaped + " " + escaped + "\"");
 }
 
+// The page loses what it cannot hold, in its style element as in its text and attributes, so that a style's font is
+// named alike in its class and in the spans of its runs.
+TEST(Html, TheStyleElementHoldsNoCharacterThatAPageCannot) {
+    const Document doc(R"(<p><pPr><pStyle val="S"/></pPr><r><rPr><rFonts ascii="C&#x85;D"/></rPr><t>x</t></r></p>)",
+                       [](Docx& docx) {
+                           docx.with(ETypeElement::PartieStyles, fromShort(R"(<style type="paragraph" styleId="S">)"
+                                                                           R"(<rPr><rFonts ascii="A&#x85;B&#xFDD0;"/>)"
+                                                                           R"(</rPr></style>)"));
+                       });
+    const std::string page = pageOf(doc);
+    EXPECT_HOLDS(page, ".S {\r\n\tfont-family:AB;");
+    EXPECT_HOLDS(page, "<span style=\"font-family:CD;\">x</span>");
+    for (const char* character : {"\u0085", "\uFDD0"}) EXPECT_EQ(page.find(character), page.npos) << page;
+}
+
 TEST(Html, PicturesAsDataAndAsFiles) {
     const Document doc = withPicture();
     EXPECT_HOLDS(bodyOf(doc), "<img width=76 height=57 id=\"Image1\" src=\"data:image/png;base64,iVBOR");
