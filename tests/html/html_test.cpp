@@ -706,6 +706,19 @@ TEST(Html, AutomaticTextIsWhiteOnTheDarkFillUnderIt) {
         EXPECT_HOLDS(body, part) << part;
 }
 
+// A solid pattern covers its fill, as the document shows it; a percentage mixes the two, and a hatch gives the fill.
+TEST(Html, AShadingShowsWhatCoversItsFill) {
+    const std::string body =
+        bodyOf(Document(R"(<p><pPr><shd val="solid" color="00FF00" fill="FFFFFF"/></pPr>{a}</p>)"
+                        R"(<p><pPr><shd val="solid" color="auto"/></pPr>{b}</p>)"
+                        R"(<p><pPr><shd val="pct50" color="000000" fill="FFFFFF"/></pPr>{c}</p>)"
+                        R"(<p><pPr><shd val="horzStripe" color="000000" fill="FFFF00"/></pPr>{d}</p>)"));
+    for (const char* part :
+         {"background-color:#00FF00;\">a", "background-color:#000000;\"><span style=\"color:#FFFFFF;\">b",
+          "background-color:#7F7F7F;\">c", "background-color:#FFFF00;\">d"})
+        EXPECT_HOLDS(body, part) << part;
+}
+
 /// Takes every style id for a class name, as a renderer may: the page must still hold them safely.
 class VerbatimClassNames final : public CObjetRefCompte<IUtilHTML>, private IRenduCSS {
 public:
