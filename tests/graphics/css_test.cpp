@@ -121,6 +121,14 @@ TEST(Css, WholeNumbersOfAnySizeAreWrittenAsIntegers) {
     }
 }
 
+TEST(Css, AnItemThatSaysNothingLeavesItsListValid) {
+    Style style;
+    style.animations.elements = {{u"", 1}, {u"spin", 1}, {u"spin", 0}};
+    EXPECT_EQ(cssOf(style), prefixed("animation:spin 1ms linear 0ms 1 normal none;"));
+    style.animations.elements = {{u"", 1}, {u"spin", 0}};
+    EXPECT_EQ(cssOf(style), "");
+}
+
 TEST(Css, CodedPropertiesAreWrittenByTheirWords) {
     Style style;
     style.espaceAuto = EEspaceAutoCSS::Espaces, style.alignementVertical = EAlignementVerticalCSS::BasDuTexte;

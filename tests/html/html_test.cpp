@@ -706,6 +706,19 @@ TEST(Html, AutomaticTextIsWhiteOnTheDarkFillUnderIt) {
         EXPECT_HOLDS(body, part) << part;
 }
 
+// A solid pattern covers its fill, as the document shows it; a percentage mixes the two, and a hatch gives the fill.
+TEST(Html, AShadingShowsWhatCoversItsFill) {
+    const std::string body =
+        bodyOf(Document(R"(<p><pPr><shd val="solid" color="00FF00" fill="FFFFFF"/></pPr>{a}</p>)"
+                        R"(<p><pPr><shd val="solid" color="auto"/></pPr>{b}</p>)"
+                        R"(<p><pPr><shd val="pct50" color="000000" fill="FFFFFF"/></pPr>{c}</p>)"
+                        R"(<p><pPr><shd val="horzStripe" color="000000" fill="FFFF00"/></pPr>{d}</p>)"));
+    for (const char* part :
+         {"background-color:#00FF00;\">a", "background-color:#000000;\"><span style=\"color:#FFFFFF;\">b",
+          "background-color:#7F7F7F;\">c", "background-color:#FFFF00;\">d"})
+        EXPECT_HOLDS(body, part) << part;
+}
+
 /// Takes every style id for a class name, as a renderer may: the page must still hold them safely.
 class VerbatimClassNames final : public CObjetRefCompte<IUtilHTML>, private IRenduCSS {
 public:
@@ -769,6 +782,21 @@ TEST(Html, HostileNamesCreateNoElement) {
     EXPECT_EQ(page.find("</style>"), page.rfind("</style>")) << page;
     const std::string escaped = "&quot;'&gt;&lt;/style&gt;&lt;/title&gt;&lt;x&gt;";
     EXPECT_HOLDS(page, "class=\"x" + escaped + " " + escaped + "\"");
+}
+
+// The page loses what it cannot hold, in its style element as in its text and attributes, so that a style's font is
+// named alike in its class and in the spans of its runs.
+TEST(Html, TheStyleElementHoldsNoCharacterThatAPageCannot) {
+    const Document doc(R"(<p><pPr><pStyle val="S"/></pPr><r><rPr><rFonts ascii="C&#x85;D"/></rPr><t>x</t></r></p>)",
+                       [](Docx& docx) {
+                           docx.with(ETypeElement::PartieStyles, fromShort(R"(<style type="paragraph" styleId="S">)"
+                                                                           R"(<rPr><rFonts ascii="A&#x85;B&#xFDD0;"/>)"
+                                                                           R"(</rPr></style>)"));
+                       });
+    const std::string page = pageOf(doc);
+    EXPECT_HOLDS(page, ".S {\r\n\tfont-family:AB;");
+    EXPECT_HOLDS(page, "<span style=\"font-family:CD;\">x</span>");
+    for (const char* character : {"\u0085", "\uFDD0"}) EXPECT_EQ(page.find(character), page.npos) << page;
 }
 
 TEST(Html, PicturesAsDataAndAsFiles) {

@@ -93,9 +93,12 @@ void AppliqueCaracteresRun(CStyleVisuel& style, const IProprietesCaractere& form
 }
 
 std::optional<CCouleur> CouleurDeTrame(const ITrame* trame) {
-    if (!trame || !bCouleurVisible(trame->GetRemplissage())) return std::nullopt;
+    if (!trame) return std::nullopt;
+    // A solid pattern covers its fill, whatever that is, as the document shows it: the page shows the pattern's colour.
+    const bool bPlein = trame->nGetMotif() == EMotifTrame::Plein;
+    if (!bPlein && !bCouleurVisible(trame->GetRemplissage())) return std::nullopt;
     const STBrossesTrame brosses = ConvertitTrame(trame);
-    const CCouleur couleur = trame->nGetMotif() >= EMotifTrame::Pct5 ? brosses.motif : brosses.fond;
+    const CCouleur couleur = bPlein || trame->nGetMotif() >= EMotifTrame::Pct5 ? brosses.motif : brosses.fond;
     return couleur <= kCouleurBlanche ? std::optional(couleur) : std::nullopt;
 }
 

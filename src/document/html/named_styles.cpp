@@ -121,8 +121,10 @@ const STStyleNommeHTML* CStylesNommesHTML::pclDeTableau(std::u16string_view iden
 
 std::optional<CCouleur> CStylesNommesHTML::EcritBlocStyle(std::string& page, CCouleur fondPage) const {
     if (!m_pStyles) return std::nullopt;
-    std::string regles = sVersUTF8(m_rendu.sRendRegles(m_regles));
-    // Only "</" can end the style element early; in CSS, "\3C " is the same character.
+    // The page loses what it cannot hold here as in its text and attributes, so that a style's font is named alike in
+    // its rule and in the style attributes of its runs. Only "</" can end the style element early; in CSS, "\3C " is
+    // the same character.
+    std::string regles = sVersUTF8(sSansCaracteresInterdits(m_rendu.sRendRegles(m_regles)));
     for (const auto& [signe, espace] :
          {std::pair("<", "\\3C "), {"{", " {\r\n\t"}, {";", ";\r\n\t"}, {"\t}", "}\r\n\r\n"}})
         regles = sRemplaceTout(regles, signe, espace);

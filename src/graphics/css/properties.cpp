@@ -90,7 +90,9 @@ Texte sTexteDe(const CTransformationCSS& transformation) {
     return std::visit([](const auto& t) { return sTexteDe(t); }, transformation);
 }
 
-/// Declares a list by `declare`, unless its items all have nothing to say.
+/// Declares a list by `declare`, unless its items all have nothing to say. An item that says nothing, such as an
+/// animation without a name, takes no separator: a separator with nothing after it, or a declaration without a value,
+/// would make the declaration invalid, and a browser would drop the items that have something to say with it.
 void EcritListe(Texte& css, std::u16string_view nom, const auto& liste, decltype(&DeclareCSS) declare,
                 std::u16string_view separateur = u",", std::u16string_view aucun = u"none") {
     Texte valeur;
