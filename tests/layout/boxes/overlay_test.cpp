@@ -251,6 +251,14 @@ TEST_F(Overlays, AWavyMarkHasOneZigZagALine) {
     ASSERT_EQ(drawn.path.nGetNombreCommandes(), 2u);
     EXPECT_EQ(drawn.path.Commande(0).Point(0), (CPointF{10, 19}));
     EXPECT_THAT(drawn.path.Commande(1).valeurs.subspan(1), testing::ElementsAre(0, 39, 4, 36, 8, 39, 10, 37.5));
+
+    // Taken away, it has all that its pen covered painted again: half its width beyond the peaks on either side.
+    repaints.clear();
+    render([](CTravailRendu&) {});
+    ASSERT_EQ(repaints.size(), 1u);
+    const CRectF& repainted = repaints[0].rectangle;
+    EXPECT_LE(repainted.y, 16 - drawn.pen->epaisseurPrecise / 2);
+    EXPECT_GE(repainted.dBas(), 39 + drawn.pen->epaisseurPrecise / 2);
 }
 
 TEST_F(Overlays, EachStyleFillsOrOutlinesWhatItHolds) {
@@ -307,7 +315,7 @@ TEST_F(Overlays, AJobReplacesOnlyWhatItRedraws) {
     doc.selection().SetPlage(1, 1);
     render(all, {.bComplet = false});
     EXPECT_THAT(styles(), testing::ElementsAre(Contour, Curseur, Contour, Selection));
-    EXPECT_EQ(repaints, (std::vector<STZoneRedessin>{{7, {29, 0, 3, 20}}, {7, {9, 0, 12, 20}}}));
+    EXPECT_EQ(repaints, (std::vector<STZoneRedessin>{{7, {29, -1, 3, 22}}, {7, {9, -1, 12, 22}}}));
 
     doc.selection().Place(0);
     render(all, {.bCurseurVisible = false}, &textBox);

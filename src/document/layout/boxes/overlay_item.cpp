@@ -50,8 +50,10 @@ bool CElementSurimpression::Clignote(int32_t tic) {
     return m_nOpacite.exchange(opacite) != opacite;
 }
 
+// A pixel more on each side: the pen of an outline reaches half its width beyond the path's bounds, and a caret or
+// a rectangle at a fractional place touches the pixels around it.
 CRectF CElementSurimpression::RectangleRedessin() const {
-    return {m_limites.x - 1, m_limites.y, m_limites.largeur + 2, m_limites.hauteur};
+    return {m_limites.x - 1, m_limites.y - 1, m_limites.largeur + 2, m_limites.hauteur + 2};
 }
 
 void CElementSurimpression::Dessine(IPeintre& peintre) const {
