@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/html/html_export.h"
+#include "document/layout_interface.h"
 #include "document/objects/operations/exports.h"
 #include "graphics/painting/painter_access.h"
 #include "runtime/errors/error.h"
@@ -37,6 +38,10 @@ Document withPicture() {
 
 TEST(HtmlPages, AreWholeOrAShortage) {
     const Document doc = withPicture();
+    // The page is written without the formatting marks, which are shown again however it ends.
+    IMoteurMiseEnPage* const engine = doc->pclGetMoteurMiseEnPage();
+    ASSERT_TRUE(engine);
+    engine->vSetMarquesVisibles(true);
     CXError error;
     const CXBuffer whole = ExporteHTML(*doc, 0, error);
     ASSERT_FALSE(error.bEnErreur());
@@ -59,6 +64,7 @@ TEST(HtmlPages, AreWholeOrAShortage) {
             }
         },
         [&](size_t allowed) {
+            EXPECT_TRUE(engine->vGetMarquesVisibles()) << allowed;
             if (escaped) return;
             if (page.empty()) {
                 EXPECT_EQ(error.eGetCode(), EErreur::MemoireInsuffisante) << allowed;
