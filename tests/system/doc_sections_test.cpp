@@ -252,6 +252,43 @@ TEST_F(DocSections, HaveEqualOrIndividualColumns) {
     EXPECT_EQ(last.get(kColumnWidth).real(), 0);
 }
 
+/// A section set in one column has no column settings, whatever its file says of one column: most files give every
+/// section a `cols` with a spacing alone. Its spacing is still read.
+TEST(DocSectionColumns, OfOneColumnAreNone) {
+    const struct {
+        const char* cols;
+        int32_t mode, count;
+        double spacing;  ///< -1: refused.
+    } cases[] = {
+        {R"(<cols space="720"/>)", 0, 0, 12.7},
+        {R"(<cols num="1" space="720"/>)", 0, 0, 12.7},
+        {R"(<cols num="2" space="720"/>)", 1, 2, 12.7},
+        {R"(<cols equalWidth="0"><col w="3000"/></cols>)", 0, 0, -1},
+        {R"(<cols equalWidth="0"><col w="3000"/><col w="2000"/></cols>)", 2, 2, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cols);
+        const OpenedDocument document(std::string("<p>{a}</p><sectPr>") + c.cols + "</sectPr>");
+        const Value columns = document.paragraphAt(1).get(ids::paragraph::kSection).get(kTextColumns);
+        EXPECT_EQ(columns.get(kMode).integer(), c.mode);
+        EXPECT_EQ(columns.get(kCount).integer(), c.count);
+        if (c.spacing < 0) {
+            EXPECT_EQ(columns.get(kSpacing).errorCode(), 700096u);
+        } else {
+            EXPECT_NEAR(columns.get(kSpacing).real(), c.spacing, 0.01);
+        }
+        const Value list = columns.get(kList);
+        if (c.mode == 2) {
+            EXPECT_EQ(list.size(), 2u);
+        } else {
+            EXPECT_THAT([&] { list.size(); }, testing::Throws<Error>(testing::Property(&Error::code, 700097u)));
+        }
+        // What a section already is records nothing, and leaves its settings as the file gave them.
+        columns.set(kMode, c.mode).check();
+        EXPECT_EQ(document.steps(), 0);
+    }
+}
+
 // The file describes at most 45 columns one by one, and each is an element of the model: a larger count would be
 // written invalid, or take the memory of millions of columns.
 TEST_F(DocSections, HoldAsManyColumnsAsTheFileDescribes) {

@@ -19,6 +19,16 @@ auto LitSection(IDocument* histoire, const Ref<CSectionDoc>& modele, Lit lit) {
     return section ? lit(*section) : decltype(lit(*section))();
 }
 
+/// A section that the layout sets in one column has no column settings for the language, though its file may give it
+/// some: most give every section a `cols` with a spacing alone. The spacing is read all the same.
+EModeColonnes nGetGenreColonnes(const CElementW_sectPr& section) {
+    return section.bMultiColonne() ? nGetModeColonnes(section) : EModeColonnes::Aucune;
+}
+
+int32_t nGetNombreColonnesDuGenre(const CElementW_sectPr& section) {
+    return section.bMultiColonne() ? nGetNombreColonnes(section) : 0;
+}
+
 /// In micrometres.
 int32_t nEspacementDe(const CElementW_sectPr& section) {
     return section.colonnes ? section.colonnes->nGetEspacement() : 0;
@@ -50,7 +60,7 @@ public:
 private:
     int32_t nCompte(CXError& erreur) const {
         return LitSection(m_liaison.piGetHistoire(), *m_liaison, [&](const CElementW_sectPr& section) -> int32_t {
-            if (nGetModeColonnes(section) == EModeColonnes::Individuelles) return nGetNombreColonnes(section);
+            if (nGetGenreColonnes(section) == EModeColonnes::Individuelles) return nGetNombreColonnes(section);
             erreur.SetErreur(EErreur::ColonnesNonPersonnalisees);
             return 0;
         });
@@ -62,16 +72,17 @@ private:
 }  // namespace
 
 EModeColonnes CDocFormatMulticolonneVM::nGetMode() const {
-    return LitSection(piGetHistoire(), Cible(), nGetModeColonnes);
+    return LitSection(piGetHistoire(), Cible(), nGetGenreColonnes);
 }
 
 void CDocFormatMulticolonneVM::SetMode(EModeColonnes mode, CXError& erreur) {
-    if (Cible() && bExige(mode >= EModeColonnes::Aucune && mode <= EModeColonnes::Individuelles, erreur))
+    if (Cible() && bExige(mode >= EModeColonnes::Aucune && mode <= EModeColonnes::Individuelles, erreur) &&
+        mode != nGetMode())
         Cible()->SetModeColonnes(mode);
 }
 
 int32_t CDocFormatMulticolonneVM::nGetNombre() const {
-    return LitSection(piGetHistoire(), Cible(), nGetNombreColonnes);
+    return LitSection(piGetHistoire(), Cible(), nGetNombreColonnesDuGenre);
 }
 
 void CDocFormatMulticolonneVM::SetNombre(int32_t nombre, CXError& erreur) {
@@ -84,7 +95,8 @@ void CDocFormatMulticolonneVM::SetNombre(int32_t nombre, CXError& erreur) {
 }
 
 double CDocFormatMulticolonneVM::dGetEspacement(CXError& erreur) const {
-    if (nGetMode() == EModeColonnes::Egales) return dEnMillimetres(LitSection(piGetHistoire(), Cible(), nEspacementDe));
+    if (LitSection(piGetHistoire(), Cible(), nGetModeColonnes) == EModeColonnes::Egales)
+        return dEnMillimetres(LitSection(piGetHistoire(), Cible(), nEspacementDe));
     if (Cible()) erreur.SetErreur(EErreur::ColonnesNonEgales);
     return 0;
 }

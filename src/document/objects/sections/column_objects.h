@@ -13,6 +13,7 @@ namespace zo {
 class CDocFormatMulticolonneVM final
     : public CObjetDocument<CDocFormatMulticolonneVM, ETypeModele::DocFormatMulticolonne, Ref<CSectionDoc>> {
 public:
+    /// None for a section set in one column, and then no number of columns either.
     EModeColonnes nGetMode() const;
     void SetMode(EModeColonnes mode, CXError& erreur);
     int32_t nGetNombre() const;
