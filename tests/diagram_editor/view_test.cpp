@@ -1,4 +1,6 @@
 // tests/diagram_editor/view_test.cpp: the mapping to the screen, zoom, scrolling, and what is painted.
+#include <set>
+
 #include "abi/painting/rich_text.h"
 #include "tests/diagram_editor/fixture.h"
 #include "tests/support/recording_painter.h"
@@ -7,6 +9,7 @@ namespace zo::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 constexpr CSizeF kA4 = TaillePageEnUnites(kPageA4);
@@ -22,6 +25,11 @@ protected:
             if (call.pen->couleur == colour) boxes.push_back(call.box);
         }
         return boxes;
+    }
+    static std::vector<double> pixelsUpTo(double last) {
+        std::vector<double> pixels;
+        for (double pixel = 0; pixel <= last; ++pixel) pixels.push_back(pixel);
+        return pixels;
     }
     static constexpr CCouleur kStrong = 0xD0D0D0, kThin = 0xE0E0E0, kBetweenPages = 0xA0A0A0;
 };
@@ -176,6 +184,24 @@ TEST_F(EditorView, DrawsTheLinesBetweenPages) {
                 ElementsAre(CRectF{79, 0, 0, 336}, CRectF{0, 112, 158, 0}, CRectF{0, 224, 158, 0}));
     editor->vSetPagesVisibles(false);
     EXPECT_THAT(lines(kBetweenPages), IsEmpty());
+}
+
+TEST_F(EditorView, PagesSmallerThanAPixelDrawALineOnEachPixelOnce) {
+    // A page of one micrometre, which a file or the language may give: thousands of pages in each pixel.
+    diagram.MiseEnPage().taille = {1, 1};
+    shape({0, 0, 1000, 1000});
+    editor->vSetTailleVue({400, 300});
+    for (const double zoom : {100., 5.}) {
+        editor->vZoomAutourPoint(zoom, {});
+        const std::vector<CRectF> between = lines(kBetweenPages);
+        EXPECT_LT(between.size(), 2 * 2 * (400 + 300)) << zoom;
+        // Every pixel from the first page's end to the edge of the view or of the pages, none left bare.
+        std::set<double> columns, rows;
+        for (const CRectF& line : between) line.largeur == 0 ? columns.insert(line.x) : rows.insert(line.y);
+        const double pages = 1000 * zoom / 100;
+        EXPECT_THAT(columns, ElementsAreArray(pixelsUpTo(std::min(pages - 1, 400.)))) << zoom;
+        EXPECT_THAT(rows, ElementsAreArray(pixelsUpTo(std::min(pages - 1, 300.)))) << zoom;
+    }
 }
 
 TEST_F(EditorView, MarksTheSelectionUnlessReadOnly) {

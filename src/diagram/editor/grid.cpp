@@ -25,13 +25,23 @@ struct STIntervalle {
 };
 
 /// Calls `action` with the multiples of `pas` from the start of `famille` to its end, as far as they cover `visible`.
+/// Of lines closer than `ecartMin`, which fall on the same pixels, only enough are taken that no pixel between the
+/// first and the last is left out.
 template <class Action>
-void PourChaqueLigne(STIntervalle famille, double pas, STIntervalle visible, Action action) {
+void PourChaqueLigne(STIntervalle famille, double pas, STIntervalle visible, Action action, double ecartMin = 0) {
     const double premiere = std::max(0.0, std::floor((visible.debut - famille.debut) / pas));
     const double derniere =
         std::min(std::floor((famille.fin - famille.debut) / pas), std::ceil((visible.fin - famille.debut) / pas));
-    const int32_t nombre = std::min(nEntierBorne(derniere - premiere + 1), kLignesMax);
-    for (int32_t i = 0; i < nombre; ++i) action(famille.debut + (premiere + i) * pas);
+    const double saut = std::isfinite(ecartMin / pas) ? std::max(1.0, std::floor(ecartMin / pas)) : 1;
+    const int32_t nombre = std::min(nEntierBorne(std::floor((derniere - premiere) / saut) + 1), kLignesMax);
+    for (int32_t i = 0; i < nombre; ++i) action(famille.debut + (premiere + i * saut) * pas);
+    if (nombre > 0 && nombre < kLignesMax && premiere + (nombre - 1) * saut < derniere)
+        action(famille.debut + derniere * pas);
+}
+
+/// The length of one pixel in diagram units, along one axis.
+double Pixel(double echelle) {
+    return echelle != 0 ? 1 / std::abs(echelle) : 0;
 }
 
 void DessineLigne(const STFondEditeur& fond, const CStylo& stylo, CPointF depart, CPointF arrivee) {
@@ -95,14 +105,19 @@ void DessineBordsPages(const STFondEditeur& fond) {
 
     // Half a page short of the end, for the last line is the outline's.
     const auto [largeur, hauteur] = TaillePageEnUnites(fond.diagramme.MiseEnPage().taille);
-    PourChaqueLigne({largeur, zone.largeur - largeur / 2}, largeur, {fond.visible.x, fond.visible.dDroite()},
-                    [&](double x) {
-                        DessineLigne(fond, kEntrePages, {x, 0}, {x, zone.hauteur});
-                    });
-    PourChaqueLigne({hauteur, zone.hauteur - hauteur / 2}, hauteur, {fond.visible.y, fond.visible.dBas()},
-                    [&](double y) {
-                        DessineLigne(fond, kEntrePages, {0, y}, {zone.largeur, y});
-                    });
+    // Pages smaller than a pixel would give a line for each of them, to be drawn on the same few pixels.
+    PourChaqueLigne(
+        {largeur, zone.largeur - largeur / 2}, largeur, {fond.visible.x, fond.visible.dDroite()},
+        [&](double x) {
+            DessineLigne(fond, kEntrePages, {x, 0}, {x, zone.hauteur});
+        },
+        Pixel(fond.transformation.echelleX));
+    PourChaqueLigne(
+        {hauteur, zone.hauteur - hauteur / 2}, hauteur, {fond.visible.y, fond.visible.dBas()},
+        [&](double y) {
+            DessineLigne(fond, kEntrePages, {0, y}, {zone.largeur, y});
+        },
+        Pixel(fond.transformation.echelleY));
 }
 
 }  // namespace zo
