@@ -160,17 +160,22 @@ TEST_F(DocSections, InheritAHeaderUnlessToldOtherwise) {
 }
 
 /// A header that an edit has taken away takes no content: an insertion answers a fragment over no range, which says so
-/// when it is used, and records nothing.
+/// when it is used, the elements of a fragment of it refuse one, and nothing is recorded.
 TEST_F(DocSections, InsertNothingIntoAHeaderThatIsGone) {
     const Value headers = second.get(kHeaders);
     headers.set(kOddInherited, false).check();
     const Value story = headers.get(ids::headers::kDefault);
+    const Value elements = fragmentOf(story, 1, 0).get(ids::fragment::kElements);
     headers.set(kOddInherited, true).check();
     const int32_t steps = document.steps();
     for (const Value& inserted : {library().call(ids::function::kAppend, {story, "lost"}),
                                   library().call(ids::function::kInsert, {story, 1, "lost"}),
                                   library().call(ids::function::kInsertTable, {story, 1})})
         EXPECT_EQ(library().call(ids::function::kAppend, {inserted.check(), "x"}).errorCode(), 700092u);
+    const Value piece = library().create(ETypeModele::DocElement);
+    piece.set(ids::element::kKind, 0).check();
+    piece.get(ids::element::kText).set(ids::run::kText, "lost").check();
+    EXPECT_EQ(elements.add(piece).errorCode(), 700092u);
     EXPECT_EQ(document.steps(), steps);
     EXPECT_EQ(story.get(ids::header::kParagraphs).size(), 0u);
     // Brought back by undo, it takes content again.

@@ -439,6 +439,13 @@ TEST(DocElement, TakesAnotherKindOrPositionWithoutChangingTheDocument) {
     piece.set(element::kStart, 3).check();
     piece.set(element::kKind, 0).check();
     EXPECT_EQ(piece.get(element::kStart).integer(), 3);
+    // New content has no place yet: it reads as the first, as a new element does.
+    piece.set(element::kKind, 1).check();
+    const Value fresh = library().create(ETypeModele::DocElement);
+    for (const Value& unplaced : {piece, fresh}) {
+        EXPECT_EQ(unplaced.get(element::kStart).integer(), 1);
+        EXPECT_EQ(unplaced.get(element::kEnd).integer(), 1);
+    }
     // A drawing stays what it is when it is asked to be a drawing of the other kind.
     const struct { int32_t set, read; } kinds[] = {{1, 1}, {2, 2}, {6, 2}, {4, 4}, {6, 6}, {2, 6}, {0, 0}};
     for (const auto& kind : kinds) {

@@ -30,8 +30,9 @@ enum class EGenreElement : int32_t {
 struct STPlaceElement {
     /// A piece of content; or a paragraph, a cell, a table, or the container of the story's blocks.
     Poignee<CElementOOXML> element;
-    /// Where it was found. The language may write other numbers.
-    STEtendue etendue{kSansPosition, kSansPosition};
+    /// Where it was found. The language may write other numbers. Content that has no place yet, new or given
+    /// another kind, is at the first position.
+    STEtendue etendue{};
     /// Content that the language has made, to insert it. It takes the place of the element's own.
     Ref<CContenuDetache> libre = {};
 

@@ -35,7 +35,16 @@ EStatutVM CTableauVMElementsPlage::veAjoute(IElementVM& objet, uint32_t& positio
         appel.erreur.SetErreur(EErreur::ElementAutreType);
         return EStatutVM::Refuse;
     }
-    TexteRicheDe(*histoire).pclInsereElement(*contenu, static_cast<int32_t>(m_plage->Etendue().fin));
+    {
+        const CVerrouEcritureDocument verrou(histoire);
+        // A story that an edit has taken away, a header that its section gave up, has no place for it: the range is
+        // then one of no story.
+        if (!histoire->piGetRacineHistoire()) {
+            appel.erreur.SetErreur(EErreur::ObjetNonAttache);
+            return EStatutVM::Refuse;
+        }
+        TexteRicheDe(*histoire).pclInsereElement(*contenu, static_cast<int32_t>(m_plage->Etendue().fin));
+    }
     position = static_cast<uint32_t>(vnGetNombre());
     return EStatutVM::Succes;
 }

@@ -15,7 +15,8 @@ public:
 
     int64_t vnGetNombre() override;
     Ref<IElementVM> vpiGetItem(int64_t position, const STAppel& appel) override;
-    /// Inserts a copy at the end of the range; refused for an element without content of its own.
+    /// Inserts a copy at the end of the range; refused for an element without content of its own, and in a story that
+    /// is gone.
     EStatutVM veAjoute(IElementVM& objet, uint32_t& position, const STAppel& appel) override;
 
 private:
