@@ -96,9 +96,14 @@ STFuseauHoraire FuseauHoraireCourant() {
     const std::string nom = variable ? variable : "";
     if (nom != connues.nom) tzset();
     const TempsFichier maintenant = nTempsCourant();
-    const STCirconstances actuelles{nom, VersHeureSysteme(maintenant)->annee,
-                                    nAvance((maintenant - kOrigineUnix) / kUnitesParSeconde)};
-    if (std::exchange(connues, actuelles) != actuelles) fuseau = DeduitFuseau(actuelles.annee, actuelles.avance);
+    STCirconstances actuelles{nom, VersHeureSysteme(maintenant)->annee,
+                              nAvance((maintenant - kOrigineUnix) / kUnitesParSeconde)};
+    if (actuelles != connues) {
+        // The circumstances are taken only with the rules that they give: rules that memory ran short for are looked
+        // for again at the next call, instead of leaving those of the former zone in force.
+        fuseau = DeduitFuseau(actuelles.annee, actuelles.avance);
+        connues = std::move(actuelles);
+    }
     return fuseau;
 }
 

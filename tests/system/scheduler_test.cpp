@@ -117,7 +117,9 @@ TEST_F(Scheduler, ShowsDatesAndHours) {
     EXPECT_EQ(call(kDate, {2}).utf8(), "20240311");
     EXPECT_EQ(call(kDate, {5}).utf8(), "20240301");
     EXPECT_EQ(call(kDate, {3}).errorCode(), 700001u);
-    for (const char* text : {"202403", "20240313x"}) EXPECT_EQ(call(kDate, {text}).errorCode(), 700008u);
+    // The year 0 is none that a calendar has.
+    for (const char* text : {"202403", "20240313x", "000001011530"})
+        EXPECT_EQ(call(kDate, {text}).errorCode(), 700008u) << text;
 
     call(kSetHours, {"08", "1930"}).check();
     EXPECT_EQ(call(kSetHours, {"09", "2460"}).errorCode(), 700007u);

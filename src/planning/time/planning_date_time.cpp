@@ -97,12 +97,19 @@ std::u16string STDateHeurePlanning::sGetHeureHHMM() const {
 }
 
 int32_t STDateHeurePlanning::nDateHeureDepuisChaine(std::u16string_view texte) {
-    return nDepuisTexteDate(texte);
+    millisecondes = 0;
+    if (!bDateDepuisChaineAAAAMMJJ(texte)) return resultat_valeur::kDateInvalide;
+    if (texte.size() > STDateHeure::kChiffresDate && !bHeureDepuisChaine(texte.substr(STDateHeure::kChiffresDate)))
+        return resultat_valeur::kHeureInvalide;
+    return resultat_valeur::kOk;
 }
 
 bool STDateHeurePlanning::bDateDepuisChaineAAAAMMJJ(std::u16string_view texte) {
     STDateHeure date;
-    if (date.nDepuisTexteDate(texte.substr(0, STDateHeure::kChiffresDate)) != resultat_valeur::kOk) return false;
+    // A day of the calendar, as the setters take it: the digits pack the year 0, which no calendar has.
+    if (date.nDepuisTexteDate(texte.substr(0, STDateHeure::kChiffresDate)) != resultat_valeur::kOk ||
+        !date.bDateValide())
+        return false;
     *this = STDateHeurePlanning(date).AvecHeureDe(*this);
     return true;
 }

@@ -68,7 +68,8 @@ struct STDateHeurePlanning : STDateHeure {
     std::u16string sGetHeureHHMM() const;
     /// YYYYMMDD, which a time may follow. Answers 0, 110 for a bad date or 111 for a bad time.
     int32_t nDateHeureDepuisChaine(std::u16string_view texte);
-    /// Reads the first eight characters. A refusal changes nothing.
+    /// Reads the first eight characters, a day from 1 January of the year 1 to the end of 9999. A refusal changes
+    /// nothing.
     bool bDateDepuisChaineAAAAMMJJ(std::u16string_view texte);
     /// HH, HHMM or HHMMSS, the last with up to three digits of a second. A refusal changes nothing.
     bool bHeureDepuisChaine(std::u16string_view texte);

@@ -33,7 +33,9 @@ struct STHorairesJour {
     /// One range and no break; refused unless the start comes first.
     bool bSetHorairesJourValeurs(const STDateHeurePlanning& nouveauDebut, const STDateHeurePlanning& nouvelleFin);
 
-    /// Takes the hours that are not worked between two moments off a duration in milliseconds.
+    /// Takes the hours that are not worked between two moments off a duration in milliseconds. They are counted as
+    /// they lie, whatever side of a range each moment is on: whole days plus the time before the start and after the
+    /// end would take two hours off the hour from 19:00 to 20:00 after a day that ends at 18:00.
     void DeduitHorsTravail(const STDateHeurePlanning& depuis, const STDateHeurePlanning& jusqua, int64_t& duree) const;
 };
 

@@ -32,7 +32,14 @@ TEST(PlanningTime, ReadsTimesAndLeavesTheRestAlone) {
     }
 
     STDateHeurePlanning value = moment("20240305 0101");
-    EXPECT_FALSE(value.bDateDepuisChaineAAAAMMJJ(u"20240230"));
+    // The digits of a day that no calendar has, the year 0 among them, are refused whole.
+    for (const auto* text : {u"20240230", u"00000101", u"000001011030"}) {
+        EXPECT_FALSE(value.bDateDepuisChaineAAAAMMJJ(text)) << sVersUTF8(text);
+        EXPECT_EQ(digits(value), "20240305 0101") << sVersUTF8(text);
+        STDateHeurePlanning read = value;
+        EXPECT_EQ(read.nDateHeureDepuisChaine(text), 110) << sVersUTF8(text);
+        EXPECT_TRUE(read.bMemeDate(value)) << sVersUTF8(text);
+    }
     EXPECT_TRUE(value.bDateDepuisChaineAAAAMMJJ(u"20240229 and more"));
     EXPECT_EQ(value.sGetDateAAAAMMJJ() + value.sGetHeureHHMM(), u"202402290101");
     EXPECT_EQ(value.nMotDate(), nDateChaineVersEntier(u"20240229"));
