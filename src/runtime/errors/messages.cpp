@@ -2,6 +2,7 @@
 #include "runtime/errors/messages.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "runtime/errors/message_block.h"
 
@@ -24,6 +25,8 @@ const STMessageCompacte* pMessageDuModule(EMessage id, uint32_t langue) {
     static const CBlocMessages espagnol(ressources::MessagesES());
     static const CBlocMessages francais(ressources::MessagesFR());
     const CBlocMessages& bloc = langue == kLangueFrancais ? francais : langue == kLangueEspagnol ? espagnol : anglais;
+    // The blocks number their messages in 16 bits: a larger id names none of them, not the one of its low bits.
+    if (static_cast<uint32_t>(id) > UINT16_MAX) return nullptr;
     return bloc.pCherche(static_cast<uint16_t>(id));
 }
 

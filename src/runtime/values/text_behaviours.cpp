@@ -55,9 +55,11 @@ public:
         }
     }
 
+    // A code page that the system does not know converts to nothing: the text is refused, and the value keeps its own.
     int32_t vnSetTexteAPage(Charge& charge, std::string_view texte, uint32_t page) const override {
         if constexpr (kLarge) {
-            return vnRange(charge, sDepuisPageCode(texte, page));
+            const std::u16string converti = sDepuisPageCode(texte, page);
+            return converti.empty() && !texte.empty() ? kMauvaisType : vnRange(charge, converti);
         } else {
             return vnRange(charge, texte);
         }
@@ -67,7 +69,8 @@ public:
         if constexpr (kLarge) {
             return vnRange(charge, texte);
         } else {
-            return vnRange(charge, sVersPageCode(texte, page));
+            const std::string converti = sVersPageCode(texte, page);
+            return converti.empty() && !texte.empty() ? kMauvaisType : vnRange(charge, converti);
         }
     }
 

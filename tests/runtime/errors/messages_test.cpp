@@ -38,6 +38,14 @@ TEST_F(Messages, FollowTheLanguageOfTheHost) {
     EXPECT_EQ(nNiveauMessage(EMessage{0x0101}), -1);  // the marker
 }
 
+TEST_F(Messages, AnIdBeyondSixteenBitsNamesNoMessage) {
+    const auto beyond = EMessage{0x10000 + static_cast<uint32_t>(EMessage::FichierNonLu)};
+    std::u16string text = u"kept";
+    EXPECT_FALSE(bChercheTexteMessage(beyond, text));
+    EXPECT_EQ(text, u"kept");
+    EXPECT_EQ(nNiveauMessage(beyond), -1);
+}
+
 TEST_F(Messages, TheBuildTextNamesTheLanguageUntilTheHostDoes) {
     const struct {
         std::string_view version;

@@ -156,6 +156,32 @@ TEST(Value, OnlyTheStringReadsEightBitTextInTheHostsCodePage) {
     EXPECT_EQ(CValeurVM::Texte(u"é", TexteA).VueTexteA(), "\xE9");
 }
 
+TEST(Value, ACodePageThatTheSystemLacksIsRefused) {
+    constexpr uint32_t kUnknownPage = 99999;
+    for (const ETypeVM type : {Chaine, Texte, Caractere, Date, TexteA, ChaineA, DateA, Buffer}) {
+        CValeurVM value = CValeurVM::TexteA("20240101", type);
+        const auto& behaviour = value.Comportement();
+        const std::vector<uint8_t> before(value.Octets().begin(), value.Octets().end());
+        // What must be converted is the other width's text.
+        const int32_t result = value.VueTexte() ? behaviour.vnSetTexteAZPage(value.Charge(), "abc", kUnknownPage)
+                                                : behaviour.vnSetTexteZPage(value.Charge(), u"abc", kUnknownPage);
+        EXPECT_EQ(result, kMauvaisType) << int(type);
+        EXPECT_TRUE(std::ranges::equal(value.Octets(), before)) << int(type);
+        // Nothing to convert is no failure: the text is emptied.
+        EXPECT_EQ(behaviour.vnSetTexteAPage(value.Charge(), "", kUnknownPage) +
+                      behaviour.vnSetTextePage(value.Charge(), u"", kUnknownPage),
+                  kOk);
+        EXPECT_TRUE(value.Octets().empty()) << int(type);
+    }
+
+    host::services();
+    test::ForwardingLocale unknown(kUnknownPage);
+    const CValeurTemporaire locale(ServicesHote().locale, &unknown);
+    CValeurVM string = CValeurVM::Texte(u"kept");
+    EXPECT_EQ(string.Comportement().vnSetTexteA(string.Charge(), "abc"), kMauvaisType);
+    EXPECT_EQ(string.VueTexte(), u"kept");
+}
+
 TEST(Value, RawBytesMustSuitTheType) {
     const uint8_t bytes[32] = {1, 2, 3, 4, 5};
     const auto set = [&](CValeurVM& value, size_t n) {
