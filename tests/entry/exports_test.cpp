@@ -172,6 +172,8 @@ TEST(Commands, ServeMessages) {
 
     EXPECT_EQ(command(4, reinterpret_cast<void*>(1016)), 3);
     EXPECT_EQ(command(4, reinterpret_cast<void*>(1)), -1);
+    // The whole argument is the id: one whose low bits name a message is no such message.
+    EXPECT_EQ(command(4, reinterpret_cast<void*>((uintptr_t{1} << 32) + 1016)), -1);
     EXPECT_EQ(command(5, nullptr), 0);
 }
 
