@@ -14,20 +14,27 @@ std::string_view SansBlancsDevant(std::string_view texte) {
     return texte.substr(std::min(texte.find_first_not_of(" \t\n\r"), texte.size()));
 }
 
-/// The declarations of a style text: a ";" within quotes, as in a font's name, ends none.
+/// The declarations of a style text: a ";" within quotes, as in a font's name, ends none. A quote that is never closed,
+/// such as the apostrophe of a name ("#Ann's_x0020_box"), quotes nothing: it would hide every declaration after it.
 std::vector<std::string_view> Declarations(std::string_view texte) {
     std::vector<std::string_view> declarations;
     char guillemet = 0;
-    size_t debut = 0;
+    size_t debut = 0, ouverture = 0;
     for (size_t i = 0; i < texte.size(); ++i) {
         const char c = texte[i];
         if (guillemet) {
             if (c == guillemet) guillemet = 0;
         } else if (c == '"' || c == '\'') {
             guillemet = c;
+            ouverture = i;
         } else if (c == ';') {
             declarations.push_back(texte.substr(debut, i - debut));
             debut = i + 1;
+        }
+        // None of its kind follows it, so the text is read again from there at most once for each kind of quote.
+        if (guillemet && i + 1 == texte.size()) {
+            guillemet = 0;
+            i = ouverture;
         }
     }
     declarations.push_back(texte.substr(debut));

@@ -289,6 +289,15 @@ TEST(StyleMap, KeepsOneEntryANameInTheOrderGiven) {
     quoted.LitStyleCSS(R"(font-family:"A;B";width:1pt;font:'C;D' 2pt)");
     EXPECT_EQ(quoted.sGetTexte(), R"(font-family:"A;B";width:1pt;font:'C;D' 2pt)");
     EXPECT_EQ(quoted.szGetProprieteStyle("width"), "1pt");
+
+    // A quote that is never closed quotes nothing.
+    for (const std::string_view text : {"mso-next-textbox:#Ann's_x0020_box;width:1pt;font:\"A;B\"",
+                                        "font:\"A;width:1pt;x:'", "font:'\"A;width:1pt"}) {
+        CDictionnaireStyle unclosed;
+        unclosed.LitStyleCSS(text);
+        EXPECT_EQ(unclosed.szGetProprieteStyle("width"), "1pt") << text;
+        EXPECT_EQ(unclosed.sGetTexte(), text);
+    }
 }
 
 struct RedTheme final : CElementDecrit<RedTheme, ETypeElement::PartieTheme, CPartieOOXML, ISchemaCouleurs> {

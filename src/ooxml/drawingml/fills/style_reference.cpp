@@ -68,6 +68,7 @@ bool CElementA_fontRef::bEstDefini(EProprieteCaractere propriete, EPortee) const
 }
 
 ValeurCaractere CElementA_fontRef::GetValeurCaractere(EProprieteCaractere propriete, EPortee) const {
+    // A font that the scheme lacks is the default one, as where there is no scheme: an empty name would name no font.
     if (bEstPolice(propriete)) return Police(propriete).value_or(CXString(kPoliceParDefaut));
     switch (propriete) {
         case EProprieteCaractere::Couleur: return ResoutCouleurDrawingML(couleur.get()).Couleur();
