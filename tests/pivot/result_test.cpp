@@ -111,6 +111,27 @@ TEST_F(PivotTest, AFieldMovedToTheFiltersHidesNoneOfItsHiddenMembers) {
     EXPECT_EQ(computed(pivot, IParcoursTCD::kLigneTotal), (Cells{{"1|", "7"}, {"2|", "-4"}, {"*|", "3"}}));
 }
 
+// A field that the lists hold twice, or two equal ones, make a level each time, with the totals and the folds of
+// that level: each level reads its own dimension of the tree, not the first that is equal to it.
+TEST_F(PivotTest, AFieldHeldTwiceIsALevelEachTime) {
+    auto both = control();
+    const auto shop = both.field(u"sales.shop.");
+    both.addRow(*shop);
+    both.addColumn(*shop);
+    both.addMeasure(u"amount", EAgregation::Somme);
+    EXPECT_EQ(computed(both), groupBy("shop", "shop", "total(amount)"));
+
+    auto twice = control();
+    twice.addRow(*twice.field(u"sales.shop."));
+    twice.addRow(*twice.field(u"sales.shop."));
+    twice.addMeasure(u"amount", EAgregation::Somme);
+    twice.compute();
+    twice.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
+    const auto folded = twice.layOut(0);
+    EXPECT_EQ(folded->pclAxeLignes().nEtatRepli(0, 0), EEtatRepli::Replie);
+    EXPECT_EQ(cellsOf(*folded), (Cells{{"1/*|", "22"}, {"2/2|", "-1.5"}}));
+}
+
 TEST_F(PivotTest, CollapsedMembersFollowTheFieldsIntoAnotherModel) {
     auto pivot = control();
     for (const auto* text : {u"sales.shop.", u"sales.shipped."}) pivot.addRow(*pivot.field(text));

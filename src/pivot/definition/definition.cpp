@@ -53,6 +53,12 @@ Dimensions CDefinitionTCD::ChampsDesAxes() const {
     return champs;
 }
 
+std::vector<std::optional<size_t>> CDefinitionTCD::DimensionsDesListes(const Dimensions& dimensions) const {
+    Dimensions champs = ChampsDesAxes();
+    champs.insert(champs.end(), Filtres().begin(), Filtres().end());
+    return PlacesDesChamps(champs, dimensions);
+}
+
 Dimensions CDefinitionTCD::ChampsStockes() const {
     return Stockes(ChampsDesAxes());
 }

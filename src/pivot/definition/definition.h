@@ -15,6 +15,9 @@ public:
     const Dimensions& Filtres() const { return m_filtres->champs; }
     /// The row fields, then the column fields.
     Dimensions ChampsDesAxes() const;
+    /// The dimension that each row field, then each column field, then each filter field stands for
+    /// (`PlacesDesChamps`): a field that the lists hold twice is a level of its own each time.
+    std::vector<std::optional<size_t>> DimensionsDesListes(const Dimensions& dimensions) const;
     const Mesures& GetMesures() const { return m_mesures->mesures; }
 
     void Ecrit(CFluxMemoire& flux) const;

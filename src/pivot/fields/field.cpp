@@ -34,6 +34,25 @@ std::optional<size_t> nChercheChamp(const Dimensions& champs, const CChampTCD& c
     return trouve == champs.end() ? std::nullopt : std::optional<size_t>(trouve - champs.begin());
 }
 
+std::vector<std::optional<size_t>> PlacesDesChamps(const Dimensions& champs, const Dimensions& parmi) {
+    std::vector<bool> prises(parmi.size());
+    const auto nLibre = [&](const auto& bConvient) -> std::optional<size_t> {
+        for (size_t i = 0; i < parmi.size(); ++i) {
+            if (!prises[i] && bConvient(*parmi[i])) return i;
+        }
+        return std::nullopt;
+    };
+    std::vector<std::optional<size_t>> places;
+    for (const auto& champ : champs) {
+        auto place = nLibre([&](const CChampTCD& autre) { return &autre == champ.get(); });
+        if (!place)
+            place = nLibre([&](const CChampTCD& autre) { return autre.bMemeChamp(*champ, EEgaliteChamps::Stricte); });
+        if (place) prises[*place] = true;
+        places.push_back(place ? place : nChercheChamp(parmi, *champ));
+    }
+    return places;
+}
+
 CleMembres CleDuControle(const Dimensions& champs, ILecteurValeurMembre& valeurs, IRechercheMembre& membres) {
     CleMembres cle;
     for (const auto& champ : champs) {

@@ -166,6 +166,9 @@ private:
 /// The index of the first equal field, if any.
 std::optional<size_t> nChercheChamp(const Dimensions& champs, const CChampTCD& champ,
                                     EEgaliteChamps egalite = EEgaliteChamps::Stricte);
+/// Where each of `champs` stands among `parmi`: the same field, or else an equal one, each of `parmi` taken once while
+/// one is left, so that a field held twice, or two equal ones, stand for two; past those, the first equal one.
+std::vector<std::optional<size_t>> PlacesDesChamps(const Dimensions& champs, const Dimensions& parmi);
 
 /// The members that the control names for these fields.
 CleMembres CleDuControle(const Dimensions& champs, ILecteurValeurMembre& valeurs, IRechercheMembre& membres);

@@ -22,11 +22,20 @@ bool bAUnLibelle(const Ref<CMesureTCD>& mesure) {
     return !mesure->pszGetLibelle().empty();
 }
 
+/// The dimension that each field of the axis reads.
+std::vector<std::optional<size_t>> DimensionsDeLAxe(EGenreAxe genre, const CDefinitionTCD& definition,
+                                                    const Dimensions& dimensions) {
+    const auto places = definition.DimensionsDesListes(dimensions);
+    const auto debut = places.begin() + (genre == EGenreAxe::Lignes ? 0 : definition.Lignes().size());
+    return {debut, debut + (genre == EGenreAxe::Lignes ? definition.Lignes() : definition.Colonnes()).size()};
+}
+
 }  // namespace
 
 CAxeTCD::CAxeTCD(EGenreAxe genre, CDefinitionTCD& definition, const CCalculTCD& calcul, Mesures mesures,
                  bool bPorteMesures)
-    : cles(genre == EGenreAxe::Lignes ? definition.Lignes() : definition.Colonnes(), calcul.GetDimensions()),
+    : cles(genre == EGenreAxe::Lignes ? definition.Lignes() : definition.Colonnes(), calcul.GetDimensions(),
+           DimensionsDeLAxe(genre, definition, calcul.GetDimensions())),
       m_eGenre(genre),
       m_definition(&definition),
       m_dimensions(calcul.GetDimensions()),

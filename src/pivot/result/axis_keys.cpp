@@ -62,13 +62,12 @@ CTableauValeursVM Tronquee(CClesAxeTCD::VueCle cle, size_t niveaux) {
 
 }  // namespace
 
-CClesAxeTCD::CClesAxeTCD(Dimensions champs, const Dimensions& dimensions)
+CClesAxeTCD::CClesAxeTCD(Dimensions champs, const Dimensions& dimensions, std::vector<std::optional<size_t>> places)
     : m_champs(std::move(champs)),
       m_nDimensions(dimensions.size()),
+      m_dimensionDuNiveau(std::move(places)),
       m_cleTotal(m_champs.size()),
-      m_cles(m_champs.size()) {
-    for (const auto& champ : m_champs) m_dimensionDuNiveau.push_back(nChercheChamp(dimensions, *champ));
-}
+      m_cles(m_champs.size()) {}
 
 CTableauValeursVM CClesAxeTCD::Extrait(const CleMembres& membres) const {
     CleMembres cle;

@@ -20,8 +20,9 @@ public:
     /// The number of the key without any member.
     static constexpr uint32_t kTotal = 0;
 
-    /// `dimensions` are the computation's.
-    CClesAxeTCD(Dimensions champs, const Dimensions& dimensions);
+    /// `dimensions` are the computation's, and `places` tells which of them each field reads
+    /// (`CDefinitionTCD::DimensionsDesListes`).
+    CClesAxeTCD(Dimensions champs, const Dimensions& dimensions, std::vector<std::optional<size_t>> places);
     CClesAxeTCD(const CClesAxeTCD&) = delete;
 
     const Dimensions& Champs() const { return m_champs; }

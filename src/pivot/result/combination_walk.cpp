@@ -1,6 +1,9 @@
 // pivot/result/combination_walk.cpp: applies the fields' single members, collapsed members and hidden members.
 #include "pivot/result/combination_walk.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "abi/host_allocator.h"
 #include "platform/memory.h"
 
@@ -41,16 +44,21 @@ CParcoursCombinaisonsTCD::CParcoursCombinaisonsTCD(const CArbreCellulesTCD& arbr
     const std::pair<const Dimensions*, uint32_t> listes[] = {{&definition.Lignes(), IDefinitionTCD::kSansLignes},
                                                              {&definition.Colonnes(), IDefinitionTCD::kSansColonnes},
                                                              {&definition.Filtres(), IDefinitionTCD::kSansFiltres}};
-    for (const auto& dimension : arbre.GetDimensions()) {
+    // Each dimension is the level of the first field that stands for it in a list that is not left out.
+    const auto places = definition.DimensionsDesListes(arbre.GetDimensions());
+    for (size_t dimension = 0; dimension < arbre.GetDimensions().size(); ++dimension) {
         STEntree& entree = m_entrees.emplace_back();
+        size_t debut = 0;
         for (const auto& [liste, drapeau] : listes) {
-            const auto rang = sans & drapeau ? std::nullopt : nChercheChamp(*liste, *dimension);
-            if (!rang) continue;
-            const CChampTCD& champ = *(*liste)[*rang];
+            const auto premiere = places.begin() + std::exchange(debut, debut + liste->size());
+            const auto place = std::find(premiere, premiere + liste->size(), dimension);
+            if (sans & drapeau || place == premiere + liste->size()) continue;
+            const size_t rang = place - premiere;
+            const CChampTCD& champ = *(*liste)[rang];
             const bool bValeur = champ.bGetValeurEtat(nullptr);
             // A filter field that names no member lets them all through, as their total.
             const bool bFiltre = liste == &definition.Filtres();
-            if (bValeur || !bFiltre) entree = {&champ, liste, *rang, bValeur, !bFiltre};
+            if (bValeur || !bFiltre) entree = {&champ, liste, rang, bValeur, !bFiltre};
             break;
         }
     }
