@@ -221,6 +221,33 @@ TEST(SectionHeaders, ThatAreInheritedAreNoneOfTheSectionsOwn) {
     EXPECT_EQ(back->idRelation, "d");
 }
 
+// References that lead to one part, in one section or in two, show one story through one holder, which its text finds
+// too. Once the reference that it was made for is set aside, the others still show the story.
+TEST(SectionHeaders, ThatLeadToOnePartShareItsHolder) {
+    Document doc(R"(<p><pPr><sectPr><headerReference type="default" r:id="h"/></sectPr></pPr>{a}</p><p>{b}</p>)"
+                 R"(<sectPr><headerReference type="even" r:id="h"/><headerReference type="default" r:id="h"/>)"
+                 R"(</sectPr>)",
+                 [](Docx& file) { file.with(ETypeElement::PartieHeader, "<w:p/>", "h"); });
+    std::vector<CElementW_headerReference*> references;
+    for (const size_t section : {0, 1})
+        std::ranges::copy(doc.nth<CElementW_sectPr>(section).ListeEnfantsParType<CElementW_headerReference>(),
+                          std::back_inserter(references));
+    ASSERT_EQ(references.size(), 3u);
+    const auto holderOf = [&](size_t reference) { return doc->pclGetPorteurEntetePied(references[reference]); };
+    CPorteurEntetePied* shown = holderOf(2);
+    ASSERT_TRUE(shown && shown->piGetRacineHistoire());
+    for (const size_t reference : {0, 1}) EXPECT_EQ(holderOf(reference), shown) << reference;
+    const auto paragraphs = shown->piGetRacineHistoire()->Blocs().ListeEnfantsParType<CElementW_p>();
+    ASSERT_EQ(paragraphs.size(), 1u);
+    EXPECT_EQ(doc->piGetPorteurDe(*paragraphs[0]), shown);
+
+    ASSERT_EQ(shown->pclGetElement(), references[0]);
+    ASSERT_TRUE(sectionOf(doc)->ModifieEntetePied(true, false, EGenrePage::Impaire));
+    CPorteurEntetePied* left = holderOf(2);
+    ASSERT_NE(left, nullptr);
+    EXPECT_NE(left->piGetRacineHistoire(), nullptr) << "the part that the second section still shows";
+}
+
 TEST(SectionSetters, AreRedoneOnASectionThatRedoMadeAnew) {
     Document doc("<p>{a}</p><p>{b}</p>");
     ASSERT_TRUE(bInsereSautSection(doc, doc.nth<CElementW_p>(1), EVoisinage::Avant, ETypeSautSection::Continu));
