@@ -1,4 +1,6 @@
 // tests/document/sections/sections_test.cpp: the set-up of a section, and of the sections of a range.
+#include <thread>
+
 #include "document/objects/sections/header_objects.h"
 #include "document/objects/sections/section_object.h"
 #include "document/sections/section_break.h"
@@ -246,6 +248,29 @@ TEST(SectionHeaders, ThatLeadToOnePartShareItsHolder) {
     CPorteurEntetePied* left = holderOf(2);
     ASSERT_NE(left, nullptr);
     EXPECT_NE(left->piGetRacineHistoire(), nullptr) << "the part that the second section still shows";
+}
+
+// What a section's object remembers of its values is read and changed under the document's lock: a change made while
+// another thread undoes a step does not bring back what the undo took from it.
+TEST(SectionSetters, KeepWhatAnUndoOnAnotherThreadTookBack) {
+    Document doc(kTwoSections);
+    const auto section = Cree<CDocSectionVM>();
+    section->Attache(doc.get(), doc.nth<CElementW_sectPr>(0));
+    section->SetOrientation(1);
+    std::thread writer;
+    {
+        // The change waits for the lock to write, while this thread reads, then undoes.
+        const CVerrouLectureDocument reading(doc.get());
+        writer = std::thread([&] { section->SetLongueur(ELongueurSection::Haut, 10); });
+        while (!doc->pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+        doc.undo();
+    }
+    writer.join();
+    ASSERT_EQ(doc.history().nGetNbAnnulations(), 1);
+    CXError error;
+    ASSERT_TRUE(doc->bNouveau(error));
+    EXPECT_EQ(section->nGetOrientation(), 0) << "undone";
+    EXPECT_EQ(section->dGetLongueur(ELongueurSection::Haut), 10);
 }
 
 TEST(SectionSetters, AreRedoneOnASectionThatRedoMadeAnew) {
