@@ -23,6 +23,8 @@ consteval auto Longueur(uint32_t id, uint32_t hachage) {
         id, hachage);
 }
 
+// An orientation that is neither portrait (0) nor landscape (1) is refused, and the section left as it was: ignored, it
+// would answer success for a page that did not turn.
 constexpr auto kProprietesSection = Membres(
     kDrapeaux,  //
     Propriete<kEntier, &Section::nGetOrientation, Dans<plage::kOrientation, &Section::SetOrientation>>(536, 0x809A2EB1),

@@ -12,6 +12,19 @@ namespace {
 /// On average, an edit looks at no more holders than this.
 constexpr size_t kPorteursParAppel = 16;
 
+/// Whether the holder kept under `cle` still stands for it. That of a header or footer is kept under the part that its
+/// reference leads to, or under the reference while it leads to none. `cle` may be gone, and is only compared.
+bool bTient(const CPorteurEntetePied& porteur, const CElementOOXML* cle) {
+    const IReferenceEntetePied* reference = porteur.pclGetElement();
+    if (!reference) return false;
+    const CElementOOXML* partie = reference->pclGetPartieReferencee();
+    return (partie ? partie : reference) == cle;
+}
+
+bool bTient(const CEnveloppeElement& enveloppe, const CElementOOXML*) {
+    return !enveloppe.bEstPerime();
+}
+
 bool bPorteurPerime(const IDocument* porteur) {
     if (const auto* entetePied = dynamic_cast<const CPorteurEntetePied*>(porteur)) return entetePied->bEstPerime();
     const auto* enveloppe = dynamic_cast<const CEnveloppeElement*>(porteur);
@@ -24,7 +37,7 @@ template <class Porteur, class... Arguments>
 Porteur* CTableHistoires::pclAssure(TTable<Porteur>& table, const CElementOOXML& element, Arguments&... arguments) {
     const std::lock_guard garde(m_section);
     // A new element may have the address of one that was destroyed.
-    if (const auto trouve = table.find(&element); trouve != table.end() && !trouve->second->bEstPerime())
+    if (const auto trouve = table.find(&element); trouve != table.end() && bTient(*trouve->second, &element))
         return trouve->second.get();
     // The holder is made before the table changes, so that running out of memory leaves no entry without one. Room
     // for its checker is made first: one that could not be kept would be ended under the caller's lock.
@@ -43,8 +56,12 @@ Porteur* CTableHistoires::pclAssure(TTable<Porteur>& table, const CElementOOXML&
     return nouveau;
 }
 
+// The references that lead to one part, of one section or of several, share its holder: two holders would each lock
+// the same story apart, and keep their own caret, checker and page number.
 CPorteurEntetePied* CTableHistoires::pclPorteur(IReferenceEntetePied* reference) {
-    return reference ? pclAssure(m_porteurs, *reference, m_document, *reference) : nullptr;
+    if (!reference) return nullptr;
+    const CElementOOXML* partie = reference->pclGetPartieReferencee();
+    return pclAssure(m_porteurs, partie ? *partie : *reference, m_document, *reference);
 }
 
 CEnveloppeElement* CTableHistoires::pclEnveloppe(IDocument& proprietaire, IConteneurHistoire* contenu) {

@@ -10,7 +10,8 @@
 
 namespace zo {
 
-/// One holder for each element, made on first request. Readers on several threads may ask.
+/// One holder for each element, or for each part of a header or footer, made on first request. Readers on several
+/// threads may ask.
 class CTableHistoires {
 public:
     explicit CTableHistoires(CDocument& document) : m_document(document) {}

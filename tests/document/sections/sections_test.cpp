@@ -1,4 +1,6 @@
 // tests/document/sections/sections_test.cpp: the set-up of a section, and of the sections of a range.
+#include <thread>
+
 #include "document/objects/sections/header_objects.h"
 #include "document/objects/sections/section_object.h"
 #include "document/sections/section_break.h"
@@ -219,6 +221,56 @@ TEST(SectionHeaders, ThatAreInheritedAreNoneOfTheSectionsOwn) {
     const IReferenceEntetePied* back = doc.nth<CElementW_sectPr>(1).pclGetEntete(EGenrePage::Impaire);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->idRelation, "d");
+}
+
+// References that lead to one part, in one section or in two, show one story through one holder, which its text finds
+// too. Once the reference that it was made for is set aside, the others still show the story.
+TEST(SectionHeaders, ThatLeadToOnePartShareItsHolder) {
+    Document doc(R"(<p><pPr><sectPr><headerReference type="default" r:id="h"/></sectPr></pPr>{a}</p><p>{b}</p>)"
+                 R"(<sectPr><headerReference type="even" r:id="h"/><headerReference type="default" r:id="h"/>)"
+                 R"(</sectPr>)",
+                 [](Docx& file) { file.with(ETypeElement::PartieHeader, "<w:p/>", "h"); });
+    std::vector<CElementW_headerReference*> references;
+    for (const size_t section : {0, 1})
+        std::ranges::copy(doc.nth<CElementW_sectPr>(section).ListeEnfantsParType<CElementW_headerReference>(),
+                          std::back_inserter(references));
+    ASSERT_EQ(references.size(), 3u);
+    const auto holderOf = [&](size_t reference) { return doc->pclGetPorteurEntetePied(references[reference]); };
+    CPorteurEntetePied* shown = holderOf(2);
+    ASSERT_TRUE(shown && shown->piGetRacineHistoire());
+    for (const size_t reference : {0, 1}) EXPECT_EQ(holderOf(reference), shown) << reference;
+    const auto paragraphs = shown->piGetRacineHistoire()->Blocs().ListeEnfantsParType<CElementW_p>();
+    ASSERT_EQ(paragraphs.size(), 1u);
+    EXPECT_EQ(doc->piGetPorteurDe(*paragraphs[0]), shown);
+
+    ASSERT_EQ(shown->pclGetElement(), references[0]);
+    ASSERT_TRUE(sectionOf(doc)->ModifieEntetePied(true, false, EGenrePage::Impaire));
+    CPorteurEntetePied* left = holderOf(2);
+    ASSERT_NE(left, nullptr);
+    EXPECT_NE(left->piGetRacineHistoire(), nullptr) << "the part that the second section still shows";
+}
+
+// What a section's object remembers of its values is read and changed under the document's lock: a change made while
+// another thread undoes a step does not bring back what the undo took from it.
+TEST(SectionSetters, KeepWhatAnUndoOnAnotherThreadTookBack) {
+    Document doc(kTwoSections);
+    const auto section = Cree<CDocSectionVM>();
+    section->Attache(doc.get(), doc.nth<CElementW_sectPr>(0));
+    section->SetOrientation(1);
+    std::thread writer;
+    {
+        // The change waits for the lock to write, while this thread reads, then undoes.
+        const CVerrouLectureDocument reading(doc.get());
+        writer = std::thread([&] { section->SetLongueur(ELongueurSection::Haut, 10); });
+        while (!doc->pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+        doc.undo();
+    }
+    writer.join();
+    ASSERT_EQ(doc.history().nGetNbAnnulations(), 1);
+    CXError error;
+    ASSERT_TRUE(doc->bNouveau(error));
+    EXPECT_EQ(section->nGetOrientation(), 0) << "undone";
+    EXPECT_EQ(section->dGetLongueur(ELongueurSection::Haut), 10);
 }
 
 TEST(SectionSetters, AreRedoneOnASectionThatRedoMadeAnew) {

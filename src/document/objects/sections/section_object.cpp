@@ -61,14 +61,11 @@ int32_t CDocSectionVM::nGetOrientation() const {
 
 template <class Change, class Ecriture>
 void CDocSectionVM::Modifie(Change change, Ecriture ecrit) {
+    // The memory is shared with the steps, which an undo on another thread runs under this lock.
+    const CVerrouEcritureDocument verrou(piGetHistoire());
     STDescription apres = *m_description;
     change(apres);
-    bool bSection = false;
-    {
-        const CVerrouLectureDocument verrou(piGetHistoire());
-        bSection = pclGetSection() != nullptr;
-    }
-    if (!bSection) {
+    if (!pclGetSection()) {
         std::swap(*m_description, apres);
         return;
     }
