@@ -150,6 +150,21 @@ TEST_F(ResourcePlanning, AnAppointmentBringsItsResourceUnlessOneHasItsText) {
                                           "RendezVousAjoute none 3 1", "RendezVousAjoute none 4 1"));
 }
 
+/// The row that an appointment brings is made from its text as any row is: a name between markers is its name, and the
+/// rest is what it shows, so that the appointments that name that resource share its row.
+TEST_F(ResourcePlanning, AnAppointmentOfAMarkedTextBringsTheResourceThatItNames) {
+    constexpr std::u16string_view marked = u"A\x1BKRoom\x1BKB";
+    auto& first = add(u"marked", march(4), march(5), marked);
+    auto& second = add(u"by name", march(4), march(5), u"room");
+    EXPECT_THAT(heard.take(),
+                ElementsAre("RessourceAjoutee Room 0", "RendezVousAjoute marked 0 1", "RendezVousAjoute by name 1 1"));
+    const CEnregistrementRessource& row = *model.pclGetRessource(0);
+    EXPECT_EQ(row.texteComplet.Vue(), marked);
+    EXPECT_EQ(row.texte2.Vue(), u"AB");
+    EXPECT_EQ(model.nIndiceRessource(first), 0);
+    EXPECT_EQ(model.nIndiceRessource(second), 0);
+}
+
 /// An addition of several that fails takes back the rows that it brought, but not one that a listener has put an
 /// appointment of its own on since: that appointment stays, and would stand on no row.
 TEST_F(ResourcePlanning, AFailedAdditionKeepsARowThatAListenersAppointmentStandsOn) {

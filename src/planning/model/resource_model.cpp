@@ -45,8 +45,10 @@ int32_t CModelePlanningRessources::nAjouteEnregistrement(CEnregistrementRendezVo
     if (!rendezVous || nIndiceRessource(*rendezVous) != kSansRessource)
         return CModelePlanning::nAjouteEnregistrement(rendezVous, drapeaux, erreur);
     // The row and the appointment are listed before the listeners are told of either, the row first: one that memory
-    // runs out for leaves the model as it was, and no one is told of a row that does not stay.
-    const auto ressource = Cree<CEnregistrementRessource>(rendezVous->ressource);
+    // runs out for leaves the model as it was, and no one is told of a row that does not stay. The row is made from the
+    // text as `nAjouteRessourceTexte` makes one, so that a name between markers is found by the appointments that
+    // name it, and the row does not show the markers.
+    const auto ressource = CEnregistrementRessource::pclDepuisTexte(rendezVous->ressource);
     const size_t ligne = m_ressources.size();
     const int32_t indice = nGetNbRendezVous();
     if (m_pApports) m_pApports->push_back({rendezVous, ressource});
