@@ -179,6 +179,23 @@ TEST(Html, Paragraphs) {
                   "<p style=\"margin:0;\">" + expected + "</p>");
 }
 
+// A paragraph whose texts, links or pictures write nothing keeps its line, as an empty one does.
+TEST(Html, AParagraphThatShowsNothingKeepsItsLine) {
+    const std::string missing = drawing("http://schemas.openxmlformats.org/drawingml/2006/picture",
+                                        R"(<pic:pic><pic:blipFill><a:blip r:embed="none"/></pic:blipFill></pic:pic>)");
+    const std::pair<std::string, std::string> cases[] = {
+        {"<p><r><t></t></r></p>", "&nbsp;"},
+        {R"(<p><hyperlink anchor="x"><r><t></t></r></hyperlink></p>)", "&nbsp;"},
+        {R"(<p><r><sym font="Symbol" char="0001"/></r></p>)", "<span style=\"font-family:Symbol\"></span>&nbsp;"},
+        {"<p><r><br/></r></p>", "<br />"},
+        {"<p><r><tab/></r></p>", "<span style=\"padding-left: 1em;\"></span>"},
+    };
+    for (const auto& [content, expected] : cases)
+        EXPECT_EQ(bodyOf(Document(content)), "<p style=\"margin:0;\">" + expected + "</p>") << content;
+    const Document picture("<p/>", [&](Docx& docx) { docx = Docx(missing); });
+    EXPECT_EQ(bodyOf(picture), "<p style=\"margin:0;\">&nbsp;</p>");
+}
+
 TEST(Html, TabsLeaveThePageWellFormed) {
     const std::string item = R"(<pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>)", tab = "<r><tab/></r>",
                       bold = "<r><rPr><b/></rPr><t>b</t></r>", boldTab = "<r><rPr><b/></rPr><t>b</t><tab/></r>";
@@ -557,7 +574,7 @@ TEST(Html, ALabelComesBeforeTheLinkThatItsParagraphStartsWith) {
         {"a formatted label and its tab", R"(<hyperlink r:id="a">{x}</hyperlink>)",
          "<span style=\"font-style:italic;\">1.</span><span style=\"padding-left: 1em;\"></span>" + a + "x</a>",
          R"(<suff val="tab"/><rPr><i/></rPr>)"},
-        {"an empty link", R"(<hyperlink r:id="a"></hyperlink>)", a + "</a>"},
+        {"an empty link", R"(<hyperlink r:id="a"></hyperlink>)", a + "</a>&nbsp;"},
         {"text before it", R"({x}<hyperlink r:id="a">{y}</hyperlink>)", "1.&nbsp;x" + a + "y</a>"},
     };
     for (const auto& c : cases) {

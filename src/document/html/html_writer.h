@@ -51,6 +51,7 @@ private:
         /// The span that is open, which the next run may share. Without a key it is a tab's, which none shares.
         std::optional<STSpan> span;
         std::optional<CCouleur> fondAutour;  ///< That of its cell, which the paragraph's own shading hides.
+        bool bMontre = false;                ///< It has written a character, a break, a tab or a picture.
     };
 
     // html_writer.cpp
@@ -83,6 +84,7 @@ private:
     void EcritTexte(std::u16string_view texte, CElementOOXML& source);
     void EcritTexte(std::u16string_view texte, const CFormatCaractereFige& format);
     void EcritTabulation();
+    void EcritSautDeLigne();
     /// A tab that no stop places. No run shares its span.
     void EcritSpanTabulation();
     void EcritLibelleEnAttente();

@@ -58,15 +58,16 @@ CImagesHTML::~CImagesHTML() {
     m_ecrits.Abandonne();
 }
 
-void CImagesHTML::EcritImage(std::string& page, IObjetDessin& objet, bool bBlocStyle) {
+bool CImagesHTML::bEcritImage(std::string& page, IObjetDessin& objet, bool bBlocStyle) {
     const std::u16string nom = sFormate(u"Image%u", ++m_nImages);
     // A picture that cannot be loaded is left out with no error: the painter reads no metafile, EMF or WMF.
     const auto image = pclGetObjetImage(objet);
     const std::string source = image ? sEnregistre(*image, nom) : "";
-    if (source.empty()) return;
+    if (source.empty()) return false;
     page += sFormate("<img%s width=%u height=%u id=\"%s\" src=\"", sClasse(objet, bBlocStyle),
                      nPixels(objet.nGetLargeur()), nPixels(objet.nGetHauteur()), nom);
     page += source + sFormate("\" alt=\"%s\">", nom);
+    return true;
 }
 
 Ref<IImagePNT> CImagesHTML::pclGetObjetImage(IObjetDessin& objet) {
