@@ -709,6 +709,18 @@ TEST(Html, TextStaysWhiteInADarkCellAroundANestedTable) {
         EXPECT_HOLDS(body, part) << part;
 }
 
+// A table's fill lies under each of its cells that paints none of its own, whether the table is nested or not.
+TEST(Html, AutomaticTextIsWhiteInEveryCellOfADarkTable) {
+    const std::string dark = R"(<tblPr><shd val="clear" fill="000000"/></tblPr>)";
+    const std::string body = bodyOf(Document("<tbl>" + dark + "<tr><tc><p>{a}</p></tc><tc><p>{b}</p></tc></tr></tbl>" +
+                                             "<tbl><tr><tc><tbl>" + dark +
+                                             "<tr><tc><p>{c}</p></tc><tc><p>{d}</p></tc></tr></tbl><p>{e}</p></tc>"
+                                             "</tr></tbl><p>{f}</p>"));
+    for (const char* part :
+         {"#FFFFFF;\">a", "#FFFFFF;\">b", "#FFFFFF;\">c", "#FFFFFF;\">d", "margin:0;\">e", "margin:0;\">f"})
+        EXPECT_HOLDS(body, part) << part;
+}
+
 // Under the text lies its run's shading, else its paragraph's, else its cell's: what each paints ends with it.
 TEST(Html, AutomaticTextIsWhiteOnTheDarkFillUnderIt) {
     const std::string dark = R"(<shd val="clear" fill="000000"/>)", light = R"(<shd val="clear" fill="FFFF00"/>)";

@@ -72,7 +72,7 @@ std::u16string CEcrivainHTML::CalculeStyleElement(const STStyleNommeHTML* style,
     if (format.alignement) AppliqueAlignement(propre, *format.alignement, style ? style->alignement : std::nullopt);
     if (const auto fond = CouleurDeTrame(format.trame)) {
         propre.couleurFond.SetValeur(*fond);
-        if (bDansTableau() || format.paragraphe) m_fondDessous = fond;
+        m_fondDessous = fond;
     }
 
     const auto mesure = [&](const char16_t* declaration, int32_t microns, double STStyleNommeHTML::*deLaClasse) {

@@ -77,7 +77,7 @@ const char* pszAlignement(EAlignementVertical alignement) {
 
 EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     ChangeDiv({});
-    m_fondsAutour.push_back(m_fondDessous);
+    m_fondsTableaux.push_back({m_fondDessous, m_fondDessous});
     m_cellulesSansTete.emplace_back();
     const STPremiereLigne premiere = ExaminePremiereLigne(tableau);
     if (premiere.bBordee) {
@@ -101,13 +101,14 @@ EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     m_page += " cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"";
     EcritAttribut("style", css);
     m_page += ">\r\n<tbody>\r\n";
+    m_fondsTableaux.back().sousCellules = m_fondDessous;
     return CVisiteurDocument::vDebutTableau(tableau);
 }
 
 EVisite CEcrivainHTML::vFinTableau(ITableauDocument& tableau) {
     m_page += "</tbody>\r\n</table>\r\n";
-    m_fondDessous = m_fondsAutour.back();
-    m_fondsAutour.pop_back();
+    m_fondDessous = m_fondsTableaux.back().autour;
+    m_fondsTableaux.pop_back();
     if (!m_cellulesSansTete.empty()) m_cellulesSansTete.pop_back();
     return CVisiteurDocument::vFinTableau(tableau);
 }
@@ -173,14 +174,14 @@ void CEcrivainHTML::EcritFusionsSansTete(const ICelluleDocument* apres) {
         if (!(*suivante)->bFusionSansTete()) continue;
         OuvreCellule(**suivante);
         m_page += "</td>\r\n";
-        m_fondDessous = m_fondsAutour.back();
+        m_fondDessous = m_fondsTableaux.back().sousCellules;
     }
 }
 
 EVisite CEcrivainHTML::vFinCellule(ICelluleDocument& cellule) {
     ChangeDiv({});
     m_page += "</td>\r\n";
-    m_fondDessous = m_fondsAutour.back();
+    m_fondDessous = m_fondsTableaux.back().sousCellules;
     if (bDansTableau() && !m_cellulesSansTete.empty()) EcritFusionsSansTete(&cellule);
     return CVisiteurDocument::vFinCellule(cellule);
 }
