@@ -611,6 +611,23 @@ TEST(Html, Tables) {
         EXPECT_HOLDS(body, part) << part;
 }
 
+// A table's alignment places the table; the text of its cells keeps that of its own paragraphs.
+TEST(Html, ATableIsPlacedByItsAlignment) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"center", "border-collapse:collapse;margin-left:auto;margin-right:auto;\""},
+        {"right", "border-collapse:collapse;margin-left:auto;margin-right:0;\""},
+        {"left", "border-collapse:collapse;margin-left:36.0pt;\""},
+    };
+    for (const auto& [alignment, style] : cases) {
+        const std::string body =
+            bodyOf(Document(R"(<tbl><tblPr><jc val=")" + std::string(alignment) +
+                            R"("/><tblInd w="720" type="dxa"/></tblPr><tr><tc><p>{a}</p></tc></tr>)"
+                            "</tbl><p/>"));
+        EXPECT_HOLDS(body, style) << alignment;
+        EXPECT_EQ(body.find("text-align"), body.npos) << alignment;
+    }
+}
+
 // The first row that the survey reads, and its cells, may stand in content controls and custom XML.
 TEST(Html, TheFirstRowIsSurveyedWithTheCellsThatWrappersHold) {
     const std::string fixed = "<tc><tcPr><tcW w=\"100\" type=\"dxa\"/></tcPr><p/></tc>";

@@ -86,16 +86,22 @@ EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     }
 
     const STStyleNommeHTML* style = m_styles.pclDeTableau(tableau.GetStyle());
-    STFormatBloc format{.trame = tableau.pclGetTrame(), .retraitGauche = tableau.nGetRetrait()};
-    if (tableau.nGetAlignement() <= EAlignementTableau::Justifie)
-        format.alignement = static_cast<EAlignementParagraphe>(tableau.nGetAlignement());
+    STFormatBloc format{.trame = tableau.pclGetTrame()};
     std::u16string css;
     if (premiere.largeur) {
         // Six significant digits, as far as they go without an exponent, which not every browser reads.
         const double points = dMicronsEnPoints(*premiere.largeur);
         css = sFormate(points < 1e6 ? u"table-layout:fixed;width:%gpt;" : u"table-layout:fixed;width:%.0fpt;", points);
     }
-    css += u"border-collapse:collapse;" + CalculeStyleElement(style, format);
+    css += u"border-collapse:collapse;";
+    // A table's alignment places the table in its column. As a text alignment, the text of its cells would take it
+    // instead, whatever their paragraphs say.
+    switch (tableau.nGetAlignement()) {
+        case EAlignementTableau::Centre: css += u"margin-left:auto;margin-right:auto;"; break;
+        case EAlignementTableau::Droite: css += u"margin-left:auto;margin-right:0;"; break;
+        default: format.retraitGauche = tableau.nGetRetrait(); break;
+    }
+    css += CalculeStyleElement(style, format);
 
     m_page += bAvecClasse(style) ? "<table class=\"" + style->classes + '"' : "<table";
     m_page += " cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"";
