@@ -765,6 +765,18 @@ TEST(Html, AShadingShowsWhatCoversItsFill) {
         EXPECT_HOLDS(body, part) << part;
 }
 
+// A highlight is painted over the shading, and automatic text stands out from it.
+TEST(Html, AHighlightCoversTheShadingUnderTheText) {
+    const std::string body = bodyOf(Document(
+        R"(<p><r><rPr><highlight val="yellow"/><shd val="clear" fill="000000"/></rPr><t>a</t></r></p>)"
+        R"(<p><r><rPr><highlight val="black"/></rPr><t>b</t></r></p>)"
+        R"(<p><pPr><shd val="clear" fill="000000"/></pPr><r><rPr><highlight val="yellow"/></rPr><t>c</t></r></p>)"));
+    for (const char* part :
+         {"<span style=\"background-color:#FFFF00;\">a", "<span style=\"color:#FFFFFF;background-color:#000000;\">b",
+          "<span style=\"background-color:#FFFF00;\">c"})
+        EXPECT_HOLDS(body, part) << part;
+}
+
 /// Takes every style id for a class name, as a renderer may: the page must still hold them safely.
 class VerbatimClassNames final : public CObjetRefCompte<IUtilHTML>, private IRenduCSS {
 public:
