@@ -880,13 +880,13 @@ TEST(Html, PicturesAsDataAndAsFiles) {
 
 TEST(Html, APictureAddressHoldsNoBlank) {
     const TemporaryFolder folder;
-    const std::filesystem::path place = folder / "a b\tc";
+    const std::filesystem::path place = folder / "a b\tc\u0085d\uFDD0e";
     ASSERT_TRUE(std::filesystem::create_directory(place));
     CXError error;
     ASSERT_TRUE(ExporteHTMLFichier(*withPicture(), (place / "page.htm").u16string(), kHTMLImagesEnFichiers, error));
     CXBuffer page;
     ASSERT_TRUE(bLitFichierEntier(page, (place / "page.htm").u16string()));
-    EXPECT_HOLDS(std::string(EnTexte(page)), "/a%20b%09c/page/Image1\"");
+    EXPECT_HOLDS(std::string(EnTexte(page)), "/a%20b%09c%C2%85d%EF%B7%90e/page/Image1\"");
 }
 
 TEST(Html, PictureFilesStayInAFolderOfTheirOwn) {
