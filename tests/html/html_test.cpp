@@ -179,6 +179,23 @@ TEST(Html, Paragraphs) {
                   "<p style=\"margin:0;\">" + expected + "</p>");
 }
 
+// A paragraph whose texts, links or pictures write nothing keeps its line, as an empty one does.
+TEST(Html, AParagraphThatShowsNothingKeepsItsLine) {
+    const std::string missing = drawing("http://schemas.openxmlformats.org/drawingml/2006/picture",
+                                        R"(<pic:pic><pic:blipFill><a:blip r:embed="none"/></pic:blipFill></pic:pic>)");
+    const std::pair<std::string, std::string> cases[] = {
+        {"<p><r><t></t></r></p>", "&nbsp;"},
+        {R"(<p><hyperlink anchor="x"><r><t></t></r></hyperlink></p>)", "&nbsp;"},
+        {R"(<p><r><sym font="Symbol" char="0001"/></r></p>)", "<span style=\"font-family:Symbol\"></span>&nbsp;"},
+        {"<p><r><br/></r></p>", "<br />"},
+        {"<p><r><tab/></r></p>", "<span style=\"padding-left: 1em;\"></span>"},
+    };
+    for (const auto& [content, expected] : cases)
+        EXPECT_EQ(bodyOf(Document(content)), "<p style=\"margin:0;\">" + expected + "</p>") << content;
+    const Document picture("<p/>", [&](Docx& docx) { docx = Docx(missing); });
+    EXPECT_EQ(bodyOf(picture), "<p style=\"margin:0;\">&nbsp;</p>");
+}
+
 TEST(Html, TabsLeaveThePageWellFormed) {
     const std::string item = R"(<pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>)", tab = "<r><tab/></r>",
                       bold = "<r><rPr><b/></rPr><t>b</t></r>", boldTab = "<r><rPr><b/></rPr><t>b</t><tab/></r>";
@@ -557,7 +574,7 @@ TEST(Html, ALabelComesBeforeTheLinkThatItsParagraphStartsWith) {
         {"a formatted label and its tab", R"(<hyperlink r:id="a">{x}</hyperlink>)",
          "<span style=\"font-style:italic;\">1.</span><span style=\"padding-left: 1em;\"></span>" + a + "x</a>",
          R"(<suff val="tab"/><rPr><i/></rPr>)"},
-        {"an empty link", R"(<hyperlink r:id="a"></hyperlink>)", a + "</a>"},
+        {"an empty link", R"(<hyperlink r:id="a"></hyperlink>)", a + "</a>&nbsp;"},
         {"text before it", R"({x}<hyperlink r:id="a">{y}</hyperlink>)", "1.&nbsp;x" + a + "y</a>"},
     };
     for (const auto& c : cases) {
@@ -592,6 +609,23 @@ TEST(Html, Tables) {
           "<tr style=\"height:auto\"><td valign=\"top\" style=\"width:50%\"><p style=\"margin:0;\">b",
           "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"})
         EXPECT_HOLDS(body, part) << part;
+}
+
+// A table's alignment places the table; the text of its cells keeps that of its own paragraphs.
+TEST(Html, ATableIsPlacedByItsAlignment) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"center", "border-collapse:collapse;margin-left:auto;margin-right:auto;\""},
+        {"right", "border-collapse:collapse;margin-left:auto;margin-right:0;\""},
+        {"left", "border-collapse:collapse;margin-left:36.0pt;\""},
+    };
+    for (const auto& [alignment, style] : cases) {
+        const std::string body =
+            bodyOf(Document(R"(<tbl><tblPr><jc val=")" + std::string(alignment) +
+                            R"("/><tblInd w="720" type="dxa"/></tblPr><tr><tc><p>{a}</p></tc></tr>)"
+                            "</tbl><p/>"));
+        EXPECT_HOLDS(body, style) << alignment;
+        EXPECT_EQ(body.find("text-align"), body.npos) << alignment;
+    }
 }
 
 // The first row that the survey reads, and its cells, may stand in content controls and custom XML.
@@ -692,6 +726,18 @@ TEST(Html, TextStaysWhiteInADarkCellAroundANestedTable) {
         EXPECT_HOLDS(body, part) << part;
 }
 
+// A table's fill lies under each of its cells that paints none of its own, whether the table is nested or not.
+TEST(Html, AutomaticTextIsWhiteInEveryCellOfADarkTable) {
+    const std::string dark = R"(<tblPr><shd val="clear" fill="000000"/></tblPr>)";
+    const std::string body = bodyOf(Document("<tbl>" + dark + "<tr><tc><p>{a}</p></tc><tc><p>{b}</p></tc></tr></tbl>" +
+                                             "<tbl><tr><tc><tbl>" + dark +
+                                             "<tr><tc><p>{c}</p></tc><tc><p>{d}</p></tc></tr></tbl><p>{e}</p></tc>"
+                                             "</tr></tbl><p>{f}</p>"));
+    for (const char* part :
+         {"#FFFFFF;\">a", "#FFFFFF;\">b", "#FFFFFF;\">c", "#FFFFFF;\">d", "margin:0;\">e", "margin:0;\">f"})
+        EXPECT_HOLDS(body, part) << part;
+}
+
 // Under the text lies its run's shading, else its paragraph's, else its cell's: what each paints ends with it.
 TEST(Html, AutomaticTextIsWhiteOnTheDarkFillUnderIt) {
     const std::string dark = R"(<shd val="clear" fill="000000"/>)", light = R"(<shd val="clear" fill="FFFF00"/>)";
@@ -716,6 +762,18 @@ TEST(Html, AShadingShowsWhatCoversItsFill) {
     for (const char* part :
          {"background-color:#00FF00;\">a", "background-color:#000000;\"><span style=\"color:#FFFFFF;\">b",
           "background-color:#7F7F7F;\">c", "background-color:#FFFF00;\">d"})
+        EXPECT_HOLDS(body, part) << part;
+}
+
+// A highlight is painted over the shading, and automatic text stands out from it.
+TEST(Html, AHighlightCoversTheShadingUnderTheText) {
+    const std::string body = bodyOf(Document(
+        R"(<p><r><rPr><highlight val="yellow"/><shd val="clear" fill="000000"/></rPr><t>a</t></r></p>)"
+        R"(<p><r><rPr><highlight val="black"/></rPr><t>b</t></r></p>)"
+        R"(<p><pPr><shd val="clear" fill="000000"/></pPr><r><rPr><highlight val="yellow"/></rPr><t>c</t></r></p>)"));
+    for (const char* part :
+         {"<span style=\"background-color:#FFFF00;\">a", "<span style=\"color:#FFFFFF;background-color:#000000;\">b",
+          "<span style=\"background-color:#FFFF00;\">c"})
         EXPECT_HOLDS(body, part) << part;
 }
 
@@ -822,13 +880,13 @@ TEST(Html, PicturesAsDataAndAsFiles) {
 
 TEST(Html, APictureAddressHoldsNoBlank) {
     const TemporaryFolder folder;
-    const std::filesystem::path place = folder / "a b\tc";
+    const std::filesystem::path place = folder / "a b\tc\u0085d\uFDD0e";
     ASSERT_TRUE(std::filesystem::create_directory(place));
     CXError error;
     ASSERT_TRUE(ExporteHTMLFichier(*withPicture(), (place / "page.htm").u16string(), kHTMLImagesEnFichiers, error));
     CXBuffer page;
     ASSERT_TRUE(bLitFichierEntier(page, (place / "page.htm").u16string()));
-    EXPECT_HOLDS(std::string(EnTexte(page)), "/a%20b%09c/page/Image1\"");
+    EXPECT_HOLDS(std::string(EnTexte(page)), "/a%20b%09c%C2%85d%EF%B7%90e/page/Image1\"");
 }
 
 TEST(Html, PictureFilesStayInAFolderOfTheirOwn) {

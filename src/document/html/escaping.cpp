@@ -26,21 +26,21 @@ std::string sRemplace(std::string_view texte, std::span<const Remplacement> remp
     return resultat;
 }
 
-bool bEstInterdit(char32_t c) {
+}  // namespace
+
+bool bEstCaractereInterdit(char32_t c) {
     const bool bBlanc = c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
     const bool bControle = (c < u' ' && !bBlanc) || (c >= 0x7F && c <= 0x9F);
     const bool bNonCaractere = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
     return bControle || bNonCaractere;
 }
 
-}  // namespace
-
 std::u16string sSansCaracteresInterdits(std::u16string_view texte) {
     std::u16string garde;
     garde.reserve(texte.size());
     for (size_t i = 0; i < texte.size();) {
         const size_t debut = i;
-        if (!bEstInterdit(cLitPointCode(texte, i))) garde += texte.substr(debut, i - debut);
+        if (!bEstCaractereInterdit(cLitPointCode(texte, i))) garde += texte.substr(debut, i - debut);
     }
     return garde;
 }

@@ -6,8 +6,9 @@
 
 namespace zo {
 
-/// Without what a page cannot hold: controls other than blanks and line ends, and non-characters. A lone surrogate
-/// stays, for the conversion to UTF-8 to replace.
+/// Controls other than blanks and line ends, and non-characters: what a page cannot hold.
+bool bEstCaractereInterdit(char32_t c);
+/// Without what a page cannot hold. A lone surrogate stays, for the conversion to UTF-8 to replace.
 std::u16string sSansCaracteresInterdits(std::u16string_view texte);
 /// For an attribute between double quotes, or the title.
 std::string sEchappeAttribut(std::u16string_view texte);

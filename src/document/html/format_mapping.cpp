@@ -21,7 +21,7 @@ bool bEstSombre(CCouleur couleur) {
     return std::floor(RVBVersTSL(couleur).luminosite * 255) < kLuminositeSombre;
 }
 
-/// Answers the colour that the run's own shading shows, if any.
+/// Answers the colour that the run's own highlight or shading shows under its text, if any.
 std::optional<CCouleur> AppliqueCaracteres(CStyleVisuel& style, const IProprietesCaractere& format,
                                            bool bAvecInactifs) {
     const auto bascule = [&](EProprieteCaractere propriete, bool bActif, auto& code, auto actif, auto inactif) {
@@ -49,8 +49,6 @@ std::optional<CCouleur> AppliqueCaracteres(CStyleVisuel& style, const IPropriete
 
     if (format.bEstDefini(Couleur) && bCouleurVisible(format.GetCouleur()))
         style.couleurTexte.SetValeur(Resolue(format.GetCouleur()));
-    if (format.bEstDefini(Surlignage) && format.GetSurlignage() <= kCouleurBlanche)
-        style.couleurFond.SetValeur(format.GetSurlignage());
     if (format.bEstDefini(PositionVerticale)) {
         using enum EAlignementVerticalCSS;
         const EPositionVerticale position = format.nGetPositionVerticale();
@@ -58,7 +56,9 @@ std::optional<CCouleur> AppliqueCaracteres(CStyleVisuel& style, const IPropriete
                                    : position == EPositionVerticale::Indice ? Indice
                                                                             : LigneDeBase;
     }
-    const auto fond = CouleurDeTrame(format.piGetTrame());
+    // The highlight is painted over the shading, as the document shows it.
+    std::optional<CCouleur> fond = CouleurDeTrame(format.piGetTrame());
+    if (format.bEstDefini(Surlignage) && format.GetSurlignage() <= kCouleurBlanche) fond = format.GetSurlignage();
     if (fond) style.couleurFond.SetValeur(*fond);
     return fond;
 }

@@ -72,7 +72,7 @@ std::u16string CEcrivainHTML::CalculeStyleElement(const STStyleNommeHTML* style,
     if (format.alignement) AppliqueAlignement(propre, *format.alignement, style ? style->alignement : std::nullopt);
     if (const auto fond = CouleurDeTrame(format.trame)) {
         propre.couleurFond.SetValeur(*fond);
-        if (bDansTableau() || format.paragraphe) m_fondDessous = fond;
+        m_fondDessous = fond;
     }
 
     const auto mesure = [&](const char16_t* declaration, int32_t microns, double STStyleNommeHTML::*deLaClasse) {
@@ -138,7 +138,9 @@ EVisite CEcrivainHTML::vDebutParagraphe(IParagrapheDocument& paragraphe) {
 }
 
 EVisite CEcrivainHTML::vFinParagraphe(IParagrapheDocument&, bool bVide) {
-    if (bVide) m_page += "&nbsp;";
+    // A paragraph that shows nothing, because its texts, links or pictures write none, would have no height on the
+    // page: it keeps its line, as the document shows it.
+    if (bVide || !m_paragraphe.bMontre) m_page += "&nbsp;";
     FermeSpan();
     m_page += "</" + sBalise(m_paragraphe.niveauTitre) + ">\r\n";
     m_fondDessous = m_paragraphe.fondAutour;
@@ -198,7 +200,7 @@ void CEcrivainHTML::ReprendLien() {
 EVisite CEcrivainHTML::vImage(IObjetDessin& objet) {
     // A list's label comes before whatever its paragraph starts with.
     EcritLibelleEnAttente();
-    m_images.EcritImage(m_page, objet, bBlocStyle());
+    m_paragraphe.bMontre |= m_images.bEcritImage(m_page, objet, bBlocStyle());
     return EVisite::Continue;
 }
 

@@ -51,6 +51,7 @@ private:
         /// The span that is open, which the next run may share. Without a key it is a tab's, which none shares.
         std::optional<STSpan> span;
         std::optional<CCouleur> fondAutour;  ///< That of its cell, which the paragraph's own shading hides.
+        bool bMontre = false;                ///< It has written a character, a break, a tab or a picture.
     };
 
     // html_writer.cpp
@@ -83,6 +84,7 @@ private:
     void EcritTexte(std::u16string_view texte, CElementOOXML& source);
     void EcritTexte(std::u16string_view texte, const CFormatCaractereFige& format);
     void EcritTabulation();
+    void EcritSautDeLigne();
     /// A tab that no stop places. No run shares its span.
     void EcritSpanTabulation();
     void EcritLibelleEnAttente();
@@ -118,8 +120,11 @@ private:
     bool m_bLienRepris = false;        ///< The innermost link has been opened again after an interruption.
     /// The fill under the text: that of its paragraph, else that of its cell.
     std::optional<CCouleur> m_fondDessous;
-    /// What lies behind the body, then behind each open table: the colour of the cell that holds it.
-    std::vector<std::optional<CCouleur>> m_fondsAutour{std::nullopt};
+    /// What lies behind each open table, and behind its cells: the table's own fill, where it paints one.
+    struct STFondsTableau {
+        std::optional<CCouleur> autour, sousCellules;
+    };
+    std::vector<STFondsTableau> m_fondsTableaux{{}};
     /// By open table, the cells of its current row when some of them continue a merge without a start; else empty.
     std::vector<std::vector<CElementW_tc*>> m_cellulesSansTete;
 };

@@ -64,6 +64,9 @@ CStylesNommesHTML::CStylesNommesHTML(const CPartieDocx_styles* styles, const IRe
     for (CElementW_style* style : styles->ListeEnfantsParType<CElementW_style>()) {
         if (styles->pclChercheStyle(style->pszGetIdentifiant()) == style) EnregistreAvecBases(*style);
     }
+    // An element that names no style takes the one that the document marks as the default of its kind, as the layout
+    // and the rest of the model do; the first style of the part may be one of another kind, a character or a table
+    // style, whose class would then format every plain paragraph.
     if (const auto* defaut = styles->piGetStyleParagrapheDefaut()) m_sParagrapheDefaut = defaut->GetIdentifiant();
     if (const auto* defaut = styles->pclGetStyleParDefaut(ETypeStyle::Tableau))
         m_sTableauDefaut = defaut->GetIdentifiant();

@@ -1,6 +1,7 @@
 // document/html/pictures.cpp: loading or drawing a picture, and storing it in or beside the page.
 #include "document/html/pictures.h"
 
+#include "document/html/escaping.h"
 #include "document/html/named_styles.h"
 #include "document/layout/drawing/draw_command.h"
 #include "document/layout/flow/drawing_boxes.h"
@@ -10,6 +11,7 @@
 #include "ooxml/drawingml/objects/image_description.h"
 #include "ooxml/drawingml/objects/picture_source.h"
 #include "platform/file_system.h"
+#include "platform/unicode.h"
 #include "runtime/base64.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/file_utils.h"
@@ -37,12 +39,18 @@ std::string sClasse(const IObjetDessin& objet, bool bBlocStyle) {
 
 std::string sAdresseDe(std::u16string_view chemin) {
     std::string adresse = "file://";
-    for (const char c : sVersUTF8(sCheminAbsolu(chemin))) {
-        // A browser drops the tabs and line ends of an address, and trims its blanks.
-        const auto octet = static_cast<uint8_t>(c);
-        const bool bReserve =
-            octet <= ' ' || octet == 0x7F || std::string_view("\"#%&<>?").find(c) != std::string_view::npos;
-        adresse += bReserve ? sFormate("%%%02X", uint32_t{octet}) : std::string(1, c == '\\' ? '/' : c);
+    const std::u16string absolu = sCheminAbsolu(chemin);
+    for (size_t i = 0; i < absolu.size();) {
+        const size_t debut = i;
+        // What the page cannot hold is written as its bytes, which name the same file.
+        const bool bInterdit = bEstCaractereInterdit(cLitPointCode(absolu, i));
+        for (const char c : sVersUTF8(std::u16string_view(absolu).substr(debut, i - debut))) {
+            // A browser drops the tabs and line ends of an address, and trims its blanks.
+            const auto octet = static_cast<uint8_t>(c);
+            const bool bReserve = bInterdit || octet <= ' ' || octet == 0x7F ||
+                                  std::string_view("\"#%&<>?").find(c) != std::string_view::npos;
+            adresse += bReserve ? sFormate("%%%02X", uint32_t{octet}) : std::string(1, c == '\\' ? '/' : c);
+        }
     }
     return adresse;
 }
@@ -58,15 +66,16 @@ CImagesHTML::~CImagesHTML() {
     m_ecrits.Abandonne();
 }
 
-void CImagesHTML::EcritImage(std::string& page, IObjetDessin& objet, bool bBlocStyle) {
+bool CImagesHTML::bEcritImage(std::string& page, IObjetDessin& objet, bool bBlocStyle) {
     const std::u16string nom = sFormate(u"Image%u", ++m_nImages);
     // A picture that cannot be loaded is left out with no error: the painter reads no metafile, EMF or WMF.
     const auto image = pclGetObjetImage(objet);
     const std::string source = image ? sEnregistre(*image, nom) : "";
-    if (source.empty()) return;
+    if (source.empty()) return false;
     page += sFormate("<img%s width=%u height=%u id=\"%s\" src=\"", sClasse(objet, bBlocStyle),
                      nPixels(objet.nGetLargeur()), nPixels(objet.nGetHauteur()), nom);
     page += source + sFormate("\" alt=\"%s\">", nom);
+    return true;
 }
 
 Ref<IImagePNT> CImagesHTML::pclGetObjetImage(IObjetDessin& objet) {

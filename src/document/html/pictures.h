@@ -21,9 +21,9 @@ public:
     CImagesHTML(CPaquetDocx& paquet, std::u16string dossier, CXError& erreur);
     ~CImagesHTML();
 
-    /// Appends nothing for a drawing that gives no picture. A floating one takes the page's class for its alignment
-    /// when `bBlocStyle` says that the page's style element defines it, else its declarations.
-    void EcritImage(std::string& page, IObjetDessin& objet, bool bBlocStyle);
+    /// Appends nothing for a drawing that gives no picture, and then answers false. A floating one takes the page's
+    /// class for its alignment when `bBlocStyle` says that the page's style element defines it, else its declarations.
+    bool bEcritImage(std::string& page, IObjetDessin& objet, bool bBlocStyle);
     /// Writes the picture files that the page names beside their places, each whole. They take their names at
     /// `bPlaceFichiers`, once the page is saved, so that a page or a picture that cannot be saved leaves the previous
     /// page whole, its pictures with it; a folder made for them is then removed again.

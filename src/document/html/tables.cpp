@@ -77,7 +77,7 @@ const char* pszAlignement(EAlignementVertical alignement) {
 
 EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     ChangeDiv({});
-    m_fondsAutour.push_back(m_fondDessous);
+    m_fondsTableaux.push_back({m_fondDessous, m_fondDessous});
     m_cellulesSansTete.emplace_back();
     const STPremiereLigne premiere = ExaminePremiereLigne(tableau);
     if (premiere.bBordee) {
@@ -86,28 +86,35 @@ EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     }
 
     const STStyleNommeHTML* style = m_styles.pclDeTableau(tableau.GetStyle());
-    STFormatBloc format{.trame = tableau.pclGetTrame(), .retraitGauche = tableau.nGetRetrait()};
-    if (tableau.nGetAlignement() <= EAlignementTableau::Justifie)
-        format.alignement = static_cast<EAlignementParagraphe>(tableau.nGetAlignement());
+    STFormatBloc format{.trame = tableau.pclGetTrame()};
     std::u16string css;
     if (premiere.largeur) {
         // Six significant digits, as far as they go without an exponent, which not every browser reads.
         const double points = dMicronsEnPoints(*premiere.largeur);
         css = sFormate(points < 1e6 ? u"table-layout:fixed;width:%gpt;" : u"table-layout:fixed;width:%.0fpt;", points);
     }
-    css += u"border-collapse:collapse;" + CalculeStyleElement(style, format);
+    css += u"border-collapse:collapse;";
+    // A table's alignment places the table in its column. As a text alignment, the text of its cells would take it
+    // instead, whatever their paragraphs say.
+    switch (tableau.nGetAlignement()) {
+        case EAlignementTableau::Centre: css += u"margin-left:auto;margin-right:auto;"; break;
+        case EAlignementTableau::Droite: css += u"margin-left:auto;margin-right:0;"; break;
+        default: format.retraitGauche = tableau.nGetRetrait(); break;
+    }
+    css += CalculeStyleElement(style, format);
 
     m_page += bAvecClasse(style) ? "<table class=\"" + style->classes + '"' : "<table";
     m_page += " cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"";
     EcritAttribut("style", css);
     m_page += ">\r\n<tbody>\r\n";
+    m_fondsTableaux.back().sousCellules = m_fondDessous;
     return CVisiteurDocument::vDebutTableau(tableau);
 }
 
 EVisite CEcrivainHTML::vFinTableau(ITableauDocument& tableau) {
     m_page += "</tbody>\r\n</table>\r\n";
-    m_fondDessous = m_fondsAutour.back();
-    m_fondsAutour.pop_back();
+    m_fondDessous = m_fondsTableaux.back().autour;
+    m_fondsTableaux.pop_back();
     if (!m_cellulesSansTete.empty()) m_cellulesSansTete.pop_back();
     return CVisiteurDocument::vFinTableau(tableau);
 }
@@ -173,14 +180,14 @@ void CEcrivainHTML::EcritFusionsSansTete(const ICelluleDocument* apres) {
         if (!(*suivante)->bFusionSansTete()) continue;
         OuvreCellule(**suivante);
         m_page += "</td>\r\n";
-        m_fondDessous = m_fondsAutour.back();
+        m_fondDessous = m_fondsTableaux.back().sousCellules;
     }
 }
 
 EVisite CEcrivainHTML::vFinCellule(ICelluleDocument& cellule) {
     ChangeDiv({});
     m_page += "</td>\r\n";
-    m_fondDessous = m_fondsAutour.back();
+    m_fondDessous = m_fondsTableaux.back().sousCellules;
     if (bDansTableau() && !m_cellulesSansTete.empty()) EcritFusionsSansTete(&cellule);
     return CVisiteurDocument::vFinCellule(cellule);
 }

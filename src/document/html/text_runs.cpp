@@ -50,8 +50,7 @@ EVisite CEcrivainHTML::vTexte(INoeudTexte& texte) {
         case EGenreTexte::Saut:
         case EGenreTexte::RetourChariot:
             EcritLibelleEnAttente();
-            m_page += "<br />";
-            m_paragraphe.octetsDeLaLigne = 0;
+            EcritSautDeLigne();
             break;
         case EGenreTexte::Tabulation:
             EcritLibelleEnAttente();
@@ -60,8 +59,12 @@ EVisite CEcrivainHTML::vTexte(INoeudTexte& texte) {
         case EGenreTexte::Symbole:
             EcritLibelleEnAttente();
             OuvreSpan(u"font-family:" + TexteFamillePoliceCSS(sFamilleUniqueCSS(texte.GetPoliceSymbole()), nullptr));
-            m_page += sEchappeAttribut(std::u16string{texte.nGetCaractereSymbole()}) + "</span>";
-            ++m_paragraphe.octetsDeLaLigne;
+            {
+                const std::string caractere = sEchappeAttribut(std::u16string{texte.nGetCaractereSymbole()});
+                m_paragraphe.bMontre |= !caractere.empty();
+                m_page += caractere + "</span>";
+                ++m_paragraphe.octetsDeLaLigne;
+            }
             break;
         default: break;
     }
@@ -78,8 +81,7 @@ void CEcrivainHTML::EcritTexteEtSauts(std::u16string_view texte, CElementOOXML& 
         if (texte[saut] == u'\t') {
             EcritTabulation();
         } else {
-            m_page += "<br />";
-            m_paragraphe.octetsDeLaLigne = 0;
+            EcritSautDeLigne();
         }
         texte.remove_prefix(texte.substr(saut).starts_with(u"\r\n") ? saut + 2 : saut + 1);
     }
@@ -144,11 +146,20 @@ void CEcrivainHTML::EcritTexte(std::u16string_view texte, const CFormatCaractere
 
     const std::string octets = sVersUTF8(sSansCaracteresInterdits(texte));
     m_paragraphe.octetsDeLaLigne += octets.size();
+    m_paragraphe.bMontre |= !octets.empty();
     m_page += sEchappeTexte(octets);
     if (bOuvre && bDansUnStyle) m_page += "</span>";
 }
 
+void CEcrivainHTML::EcritSautDeLigne() {
+    m_page += "<br />";
+    m_paragraphe.octetsDeLaLigne = 0;
+    m_paragraphe.bMontre = true;
+}
+
 void CEcrivainHTML::EcritSpanTabulation() {
+    // Its padding gives the line a height, as a character would.
+    m_paragraphe.bMontre = true;
     if (m_paragraphe.span) {
         // The tab's span takes the place of the open one, and is closed where that one would have been.
         m_page += "</span><span" + sAttributClassePage(kClasseTabulation, bBlocStyle()) + ">";
@@ -169,6 +180,7 @@ void CEcrivainHTML::EcritTabulation() {
     for (int64_t n = std::min(colonne - m_paragraphe.octetsDeLaLigne, kRemplissageMax); n > 0; --n) {
         m_page += Remplissage(taquet.pointille);
         ++m_paragraphe.octetsDeLaLigne;
+        m_paragraphe.bMontre = true;
     }
 }
 
@@ -181,12 +193,16 @@ void CEcrivainHTML::EcritLibelleEnAttente() {
     if (bAvantLien) m_page.resize(m_page.size() - m_liens.back().size());
     INoeudDocument* noeud = libelle->image ? libelle->image->pclGetInterfaceModele() : nullptr;
     if (IObjetDessin* puce = noeud ? noeud->pclEnObjetDessin() : nullptr) {
-        for (size_t n = libelle->nLongueurImage(); n > 0; --n) m_images.EcritImage(m_page, *puce, bBlocStyle());
+        for (size_t n = libelle->nLongueurImage(); n > 0; --n)
+            m_paragraphe.bMontre |= m_images.bEcritImage(m_page, *puce, bBlocStyle());
     } else {
         EcritTexte(libelle->texte, libelle->Format());
     }
 
-    if (libelle->suffixe == ESuffixe::Espace) m_page += "&nbsp;";
+    if (libelle->suffixe == ESuffixe::Espace) {
+        m_page += "&nbsp;";
+        m_paragraphe.bMontre = true;
+    }
     if (libelle->suffixe <= ESuffixe::Tabulation) EcritSpanTabulation();
     if (bAvantLien) {
         FermeSpan();
