@@ -467,6 +467,18 @@ TEST(DocElement, TakesAnotherKindOrPositionWithoutChangingTheDocument) {
         EXPECT_EQ(fragmentOf(doc, 1, 1).get(fragment::kElements).add(empty).errorCode(), 700074u);
         EXPECT_EQ(textOf(doc), "anew");
     }
+    // A range that ends past the last paragraph mark, one that takes in that mark or lies beyond it, has nowhere to
+    // put content, and says so.
+    const Value more = library().create(ETypeModele::DocElement);
+    more.set(element::kKind, 0).check();
+    more.get(element::kText).set(run::kText, "!").check();
+    for (const auto& [start, length] : {std::pair{1, 5}, {5, 1}, {6, 0}, {9, 2}}) {
+        EXPECT_EQ(fragmentOf(doc, start, length).get(fragment::kElements).add(more).errorCode(), 700073u) << start;
+        EXPECT_EQ(textOf(doc), "anew");
+    }
+    EXPECT_EQ(doc.steps(), 1);
+    fragmentOf(doc, 1, 4).get(fragment::kElements).add(more).check();
+    EXPECT_EQ(textOf(doc), "anew!");
 }
 
 TEST(DocElement, ACopyOfNewContentChangesApartFromItsSource) {

@@ -43,7 +43,14 @@ EStatutVM CTableauVMElementsPlage::veAjoute(IElementVM& objet, uint32_t& positio
             appel.erreur.SetErreur(EErreur::ObjetNonAttache);
             return EStatutVM::Refuse;
         }
-        TexteRicheDe(*histoire).pclInsereElement(*contenu, static_cast<int32_t>(m_plage->Etendue().fin));
+        // Past the story's last paragraph mark, where a range that takes in that mark ends, there is nowhere to put
+        // it either: the insertion would do nothing.
+        const uint32_t fin = m_plage->Etendue().fin;
+        if (fin >= histoire->pclGetRacine().nGetLongueur()) {
+            appel.erreur.SetErreur(EErreur::OperationImpossible);
+            return EStatutVM::Refuse;
+        }
+        TexteRicheDe(*histoire).pclInsereElement(*contenu, static_cast<int32_t>(fin));
     }
     position = static_cast<uint32_t>(vnGetNombre());
     return EStatutVM::Succes;

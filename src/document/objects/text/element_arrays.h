@@ -15,8 +15,8 @@ public:
 
     int64_t vnGetNombre() override;
     Ref<IElementVM> vpiGetItem(int64_t position, const STAppel& appel) override;
-    /// Inserts a copy at the end of the range; refused for an element without content of its own, and in a story that
-    /// is gone.
+    /// Inserts a copy at the end of the range; refused for an element without content of its own, in a story that is
+    /// gone, and past the story's last paragraph mark.
     EStatutVM veAjoute(IElementVM& objet, uint32_t& position, const STAppel& appel) override;
 
 private:
