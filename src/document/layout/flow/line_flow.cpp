@@ -120,6 +120,18 @@ bool CVisiteurMiseEnPage::bLigneTient(const STMetriquesLigne& metriques) const {
     return !bDepasse(m_dY - m_paragraphe->basLignePrecedente + pas, m_cadre.hauteur);
 }
 
+// A line that starts the page stays on it, however low. Objects anchored ahead of its content can push it past the
+// foot, where it would never show, though the top of the next page could hold it: it goes on there, after them.
+size_t CVisiteurMiseEnPage::nAncresQuiRepoussent(const STMetriquesLigne& metriques) const {
+    if (m_ligne.nGetPosition() > m_nDebutPage || !bNouvellePage(ERaisonPage::Debordement)) return 0;
+    const size_t ancres = m_ligne.nAncresEnTete();
+    if (ancres == 0 || m_ligne.nGetPositionElement(ancres) <= m_nDebutPage) return 0;
+    const STInterligne& interligne = m_paragraphe->interligne;
+    const double pas = interligne.dHauteurHautLigne(metriques) + interligne.dHauteurBasLigne(metriques);
+    const bool bTientEnHaut = !bDepasse(pas, m_cadre.hauteur);
+    return bTientEnHaut && bDepasse(m_dY - m_paragraphe->basLignePrecedente + pas, m_cadre.hauteur) ? ancres : 0;
+}
+
 bool CVisiteurMiseEnPage::bFinLigne() {
     if (m_contexte.bDoitInterrompre()) return false;
     STMetriquesLigne metriques = m_ligne.MetriquesLigne();
@@ -130,6 +142,12 @@ bool CVisiteurMiseEnPage::bFinLigne() {
     }
     if (!bLigneTient(metriques) && bNouvellePage(ERaisonPage::Debordement)) {
         return bRompt({m_ligne.nGetPosition(), ERaisonPage::Debordement, true});
+    }
+    if (const size_t ancres = nAncresQuiRepoussent(metriques)) {
+        // The objects stay with their anchors, and the text goes on where it shows.
+        const uint32_t suite = m_ligne.Coupe(ancres).front().position;
+        m_ligne.Depose(*m_pCorps, m_dY, 0, {}, m_paragraphe->debut);
+        return bRompt({suite, ERaisonPage::Debordement, true});
     }
 
     STParagrapheOuvert& paragraphe = *m_paragraphe;
