@@ -121,15 +121,19 @@ bool CVisiteurMiseEnPage::bLigneTient(const STMetriquesLigne& metriques) const {
 }
 
 // A line that starts the page stays on it, however low. Objects anchored ahead of its content can push it past the
-// foot, where it would never show, though the top of the next page could hold it: it goes on there, after them.
-size_t CVisiteurMiseEnPage::nAncresQuiRepoussent(const STMetriquesLigne& metriques) const {
-    if (m_ligne.nGetPosition() > m_nDebutPage || !bNouvellePage(ERaisonPage::Debordement)) return 0;
+// foot, where it would never show, though the top of the next page could hold it: it goes on there, and leaves them.
+bool CVisiteurMiseEnPage::bLaisseLesAncres(const STMetriquesLigne& metriques) {
+    if (!bNouvellePage(ERaisonPage::Debordement)) return false;
     const size_t ancres = m_ligne.nAncresEnTete();
-    if (ancres == 0 || m_ligne.nGetPositionElement(ancres) <= m_nDebutPage) return 0;
+    if (ancres == 0 || m_ligne.nGetPositionElement(ancres) <= m_nDebutPage) return false;
     const STInterligne& interligne = m_paragraphe->interligne;
     const double pas = interligne.dHauteurHautLigne(metriques) + interligne.dHauteurBasLigne(metriques);
-    const bool bTientEnHaut = !bDepasse(pas, m_cadre.hauteur);
-    return bTientEnHaut && bDepasse(m_dY - m_paragraphe->basLignePrecedente + pas, m_cadre.hauteur) ? ancres : 0;
+    if (bDepasse(pas, m_cadre.hauteur) || !bDepasse(m_dY - m_paragraphe->basLignePrecedente + pas, m_cadre.hauteur))
+        return false;
+    const uint32_t suite = m_ligne.Coupe(ancres).front().position;
+    m_ligne.Depose(*m_pCorps, m_dY, 0, {}, m_paragraphe->debut);
+    bRompt({suite, ERaisonPage::Debordement, true});
+    return true;
 }
 
 bool CVisiteurMiseEnPage::bFinLigne() {
@@ -143,12 +147,7 @@ bool CVisiteurMiseEnPage::bFinLigne() {
     if (!bLigneTient(metriques) && bNouvellePage(ERaisonPage::Debordement)) {
         return bRompt({m_ligne.nGetPosition(), ERaisonPage::Debordement, true});
     }
-    if (const size_t ancres = nAncresQuiRepoussent(metriques)) {
-        // The objects stay with their anchors, and the text goes on where it shows.
-        const uint32_t suite = m_ligne.Coupe(ancres).front().position;
-        m_ligne.Depose(*m_pCorps, m_dY, 0, {}, m_paragraphe->debut);
-        return bRompt({suite, ERaisonPage::Debordement, true});
-    }
+    if (m_ligne.nGetPosition() <= m_nDebutPage && bLaisseLesAncres(metriques)) return false;
 
     STParagrapheOuvert& paragraphe = *m_paragraphe;
     const double haut = paragraphe.interligne.dHauteurHautLigne(metriques);
