@@ -167,6 +167,10 @@ TEST(AnchoredPictures, LeaveTheTextThatTheyPushPastTheFootToTheNextPage) {
                         section(R"(<cols num="2" space="375"/>)"));
     ASSERT_EQ(columns.pages.size(), 2u) << "the band spans both columns";
     EXPECT_EQ(columns.shown(1), "aaaaaa@0,16 bbbbbb@0,36");
+    // A paragraph of the object alone takes its mark along, where the caret shows and what is typed there too.
+    const Paged alone(para(drawing({50, 200}, anchorAt({0, 0}, "TopAndBottom"))) + lines(1));
+    ASSERT_EQ(alone.pages.size(), 2u);
+    EXPECT_EQ(alone.shown(1), "l0@0,36");
 }
 
 /// As many words "aaaaaa" as that, on lines that start at the x given for each from the top, and hold three else.
