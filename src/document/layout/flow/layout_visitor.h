@@ -146,8 +146,8 @@ private:
     void Descend(double y, double x);
     void AligneLigne();
     bool bLigneTient(const STMetriquesLigne& metriques) const;
-    /// Whether the line that starts the page leaves its leading floating objects on it and goes on on the next.
-    bool bLaisseLesAncres(const STMetriquesLigne& metriques);
+    /// Whether the line that starts the page goes on on the next one, as it would not show on this one.
+    bool bPasseALaSuite(const STMetriquesLigne& metriques);
     bool bFinLigne();
     bool bNouvelleLigne(size_t nGardes, uint32_t position);
     bool bNouvelleLigne(uint32_t position) { return bNouvelleLigne(m_ligne.nGetNombreElements(), position); }
