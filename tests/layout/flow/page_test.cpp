@@ -70,6 +70,10 @@ TEST(Pages, LeaveToTheSpaceBeforeThatPushesTheirFirstLinePastTheFootAllTheirRoom
         ASSERT_EQ(paged.pages.size(), c.shown.size()) << c.what;
         for (size_t page = 0; page < c.shown.size(); ++page) EXPECT_EQ(paged.shown(page), c.shown[page]) << c.what;
     }
+    // A header has no next page to go on to, and keeps the line.
+    const Paged header(lines(1) + section(R"(<headerReference type="default" r:id="part"/>)"),
+                       part(ETypeElement::PartieHeader, para("{h}", R"(<spacing before="2200"/>)")));
+    EXPECT_EQ(header.shown(), "h@0,133 l0@0,153");
 }
 
 TEST(Columns, FillInTurnFromWhereTheirSectionStarts) {

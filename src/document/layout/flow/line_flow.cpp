@@ -125,7 +125,7 @@ bool CVisiteurMiseEnPage::bLigneTient(const STMetriquesLigne& metriques) const {
 // on there: after the floating objects anchored ahead of it in the line, which stay; or, when the space before its
 // paragraph did it, from the page's start, and the space leaves this page empty, as the next takes none.
 bool CVisiteurMiseEnPage::bPasseALaSuite(const STMetriquesLigne& metriques) {
-    if (!bNouvellePage(ERaisonPage::Debordement)) return false;
+    if (!vbAUneSuite()) return false;
     const STParagrapheOuvert& paragraphe = *m_paragraphe;
     const double pas =
         paragraphe.interligne.dHauteurHautLigne(metriques) + paragraphe.interligne.dHauteurBasLigne(metriques);
