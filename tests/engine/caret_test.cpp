@@ -327,6 +327,31 @@ TEST(Caret, ExtendsOnFromTheEndOfTheLineThatItReached) {
     }
 }
 
+// A range set from elsewhere has no abscissa until a move or a drawing gives it one; either way it is the anchor's, so
+// a line extension leads to the same place whether or not the range was drawn first.
+TEST(Caret, ExtendsByLinesAtTheAnchorsAbscissaDrawnOrNot) {
+    // The paragraph wraps at 22 and 44.
+    const Editor editor("<p>{twenty characters of  twenty characters of  wrapped one}</p>");
+    const struct {
+        uint32_t start;
+        int32_t extent, lines;
+        std::pair<uint32_t, int32_t> expected;
+    } cases[] = {
+        {2, 3, 1, {2u, 22}},
+        {27, -3, -1, {27u, -22}},
+    };
+    for (const auto& c : cases) {
+        for (const bool drawn : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.start) + (drawn ? ", drawn" : ", not drawn yet"));
+            editor.document.selection().SetPlage(c.start, c.extent);
+            editor.overlays(0, EStyleSurimpression::Selection);
+            if (!drawn) editor.document.selection().SetAbscisse(CSuiviSelection::kSansAbscisse);
+            editor.caret().EtendLignes(c.lines);
+            EXPECT_EQ(selected(editor), c.expected);
+        }
+    }
+}
+
 // An end brought back onto the anchor leaves a caret on the line where that end arrived, drawn there and going on
 // from there, whichever side of the line break the anchor stood on.
 TEST(Caret, ExtendedBackToItsAnchorStandsWhereTheEndArrived) {

@@ -142,6 +142,37 @@ TEST(AnchoredPictures, TakeNoRoomBeforeTheirAnchorThatLeavesTheFirstLineNone) {
     }
 }
 
+// A page keeps what starts it, however low; but text that objects anchored ahead of it push past the foot would never
+// show there, and goes on at the top of the next page, which they leave free.
+TEST(AnchoredPictures, LeaveTheTextThatTheyPushPastTheFootToTheNextPage) {
+    const std::string text = "{aaaaaa bbbbbb}";
+    const struct {
+        const char* what;
+        CSizeF size;
+        const char* wrap;
+    } cases[] = {
+        {"top and bottom, taller than the body", {50, 200}, "TopAndBottom"},
+        {"square, across the column", {205, 200}, "Square"},
+        {"top and bottom, leaving less than a line", {50, 90}, "TopAndBottom"},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(para(drawing(c.size, anchorAt({0, 0}, c.wrap)) + text));
+        ASSERT_EQ(paged.pages.size(), 2u) << c.what;
+        EXPECT_EQ(paged.shown(0), "") << c.what;
+        EXPECT_EQ(paged.places(EGenreBoite::Flottante, 0), rounded({0, 0, c.size.largeur, c.size.hauteur})) << c.what;
+        EXPECT_EQ(paged.shown(1), "aaaaaa@0,16 bbbbbb@70,16") << c.what;
+        EXPECT_EQ(paged.places(EGenreBoite::Flottante, 1), "") << c.what;
+    }
+    const Paged columns(para(drawing({50, 200}, anchorAt({0, 0}, "TopAndBottom")) + text) +
+                        section(R"(<cols num="2" space="375"/>)"));
+    ASSERT_EQ(columns.pages.size(), 2u) << "the band spans both columns";
+    EXPECT_EQ(columns.shown(1), "aaaaaa@0,16 bbbbbb@0,36");
+    // A paragraph of the object alone takes its mark along, where the caret shows and what is typed there too.
+    const Paged alone(para(drawing({50, 200}, anchorAt({0, 0}, "TopAndBottom"))) + lines(1));
+    ASSERT_EQ(alone.pages.size(), 2u);
+    EXPECT_EQ(alone.shown(1), "l0@0,36");
+}
+
 /// As many words "aaaaaa" as that, on lines that start at the x given for each from the top, and hold three else.
 std::string wordsFrom(int count, std::vector<int> starts = {}) {
     std::string shown;

@@ -51,6 +51,31 @@ TEST(Pages, KeepTheSpaceBeforeOnlyAtASection) {
     EXPECT_EQ(Paged(para("{a}", section()) + spaced).shown(1), "b@0,26");
 }
 
+// A space before that would push the line that starts a page past its foot, where it would never show, fills the page,
+// or the column, and the line starts the next one, which takes no space before it.
+TEST(Pages, LeaveToTheSpaceBeforeThatPushesTheirFirstLinePastTheFootAllTheirRoom) {
+    const std::string spaced = para("{b}", R"(<spacing before="1425"/>)") + lines(1);
+    const struct {
+        const char* what;
+        std::string body;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"at the start", spaced, {"", "b@0,16 l0@0,36"}},
+        {"at a section", para("{a}", section()) + spaced, {"a@0,16", "", "b@0,16 l0@0,36"}},
+        {"in two columns", spaced + section(kTwoColumns), {"b@115,16 l0@115,36"}},
+        {"that leaves it room", para("{b}", R"(<spacing before="1200"/>)") + lines(1), {"b@0,96", "l0@0,16"}},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(c.body);
+        ASSERT_EQ(paged.pages.size(), c.shown.size()) << c.what;
+        for (size_t page = 0; page < c.shown.size(); ++page) EXPECT_EQ(paged.shown(page), c.shown[page]) << c.what;
+    }
+    // A header has no next page to go on to, and keeps the line.
+    const Paged header(lines(1) + section(R"(<headerReference type="default" r:id="part"/>)"),
+                       part(ETypeElement::PartieHeader, para("{h}", R"(<spacing before="2200"/>)")));
+    EXPECT_EQ(header.shown(), "h@0,133 l0@0,153");
+}
+
 TEST(Columns, FillInTurnFromWhereTheirSectionStarts) {
     const Paged paged(para("{a}", section()) + lines(5) + para("", section(kContinuous + kTwoColumns)) + para("{z}") +
                       section(kContinuous));

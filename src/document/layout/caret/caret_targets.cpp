@@ -22,6 +22,16 @@ uint32_t nFinDeLigne(const STLigneAffichee& ligne, bool bInclusif) {
     return ligne.Etendue().fin;
 }
 
+/// Where a drawing of the selection takes its abscissa: at its anchor, which is on the side of a line break that the
+/// drawing shows it on.
+std::optional<double> AbscisseAncre(const CListePages& pages, CSuiviSelection& selection) {
+    const uint32_t ancre = selection.nGetDebut();
+    const CLignesAffichees voisinage(pages, *selection.piGetHistoire(), ancre);
+    const std::optional<size_t> indice =
+        voisinage.LigneDe(ancre, selection.bEnFinDeLigne() && selection.nGetEtendue() < 0);
+    return indice ? std::optional(voisinage.Lignes()[*indice].dAbscisseDe(ancre)) : std::nullopt;
+}
+
 std::optional<uint32_t> DebutDeRangee(const STLigneAffichee& ligne) {
     const CBoiteConteneur* cellule = ligne.pclGetCellule();
     return cellule ? std::optional(cellule->pclGetParent()->vnGetPosition()) : std::nullopt;
@@ -54,8 +64,12 @@ std::optional<uint32_t> nPositionLigne(const CListePages& pages, CSuiviSelection
         const CLignesAffichees voisinage(pages, *selection.piGetHistoire(), depart.position);
         const std::optional<size_t> indice = voisinage.LigneDe(depart.position, depart.bEnFinDeLigne);
         if (!indice) return std::nullopt;
-        if (selection.dGetAbscisse() == CSuiviSelection::kSansAbscisse)
-            selection.SetAbscisse(voisinage.Lignes()[*indice].dAbscisseDe(depart.position));
+        if (selection.dGetAbscisse() == CSuiviSelection::kSansAbscisse) {
+            // The same as a drawing would have kept, so that a move does not depend on whether one came first.
+            const std::optional<double> ancre =
+                selection.nGetEtendue() != 0 ? AbscisseAncre(pages, selection) : std::nullopt;
+            selection.SetAbscisse(ancre.value_or(voisinage.Lignes()[*indice].dAbscisseDe(depart.position)));
+        }
 
         const double x = selection.dGetAbscisse();
         const std::optional<size_t> voisine = voisinage.Voisine(*indice, bDescend, x);

@@ -13,7 +13,8 @@ namespace zo {
 std::optional<uint32_t> nPositionUnite(const CListePages& pages, IDocument& histoire, STDepartCurseur depart,
                                        EUniteCurseur unite, bool bInclusif);
 
-/// So many lines down, or up, at the selection's preferred abscissa, which is first taken from `depart` if it has none.
+/// So many lines down, or up, at the selection's preferred abscissa. One that has none takes that of its anchor, as a
+/// drawing of it does, or else that of `depart`.
 /// With `bEtend`, a move beyond the first or the last line leads to that end of the story.
 std::optional<uint32_t> nPositionLigne(const CListePages& pages, CSuiviSelection& selection, STDepartCurseur depart,
                                        int32_t lignes, bool bEtend);

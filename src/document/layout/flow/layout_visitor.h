@@ -35,6 +35,8 @@ protected:
     virtual void vObjetAncreALaPage(CBoite&) {}
     /// Of the page's columns, the one being filled.
     virtual size_t vnGetColonne() const { return 0; }
+    /// Whether what the frame does not hold goes on in another column or page, rather than being left out.
+    virtual bool vbAUneSuite() const { return false; }
 
     /// Gets ready for a walk whose content starts at a position.
     void PrepareReprise(uint32_t position, ERaisonPage raison, STChampsOuverts champs);
@@ -146,6 +148,8 @@ private:
     void Descend(double y, double x);
     void AligneLigne();
     bool bLigneTient(const STMetriquesLigne& metriques) const;
+    /// Whether the line that starts the page goes on on the next one, as it would not show on this one.
+    bool bPasseALaSuite(const STMetriquesLigne& metriques);
     bool bFinLigne();
     bool bNouvelleLigne(size_t nGardes, uint32_t position);
     bool bNouvelleLigne(uint32_t position) { return bNouvelleLigne(m_ligne.nGetNombreElements(), position); }

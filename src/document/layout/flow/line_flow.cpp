@@ -120,6 +120,31 @@ bool CVisiteurMiseEnPage::bLigneTient(const STMetriquesLigne& metriques) const {
     return !bDepasse(m_dY - m_paragraphe->basLignePrecedente + pas, m_cadre.hauteur);
 }
 
+// A line that starts the page stays on it, however low, so that every page takes something. Where what comes before it
+// on the page pushes it past the foot, where it would never show, while the top of the next page could hold it, it goes
+// on there: after the floating objects anchored ahead of it in the line, which stay; or, when the space before its
+// paragraph did it, from the page's start, and the space leaves this page empty, as the next takes none.
+bool CVisiteurMiseEnPage::bPasseALaSuite(const STMetriquesLigne& metriques) {
+    if (!vbAUneSuite()) return false;
+    const STParagrapheOuvert& paragraphe = *m_paragraphe;
+    const double pas =
+        paragraphe.interligne.dHauteurHautLigne(metriques) + paragraphe.interligne.dHauteurBasLigne(metriques);
+    if (bDepasse(pas, m_cadre.hauteur) || !bDepasse(m_dY - paragraphe.basLignePrecedente + pas, m_cadre.hauteur))
+        return false;
+    if (const size_t ancres = m_ligne.nAncresEnTete();
+        ancres > 0 && m_ligne.nGetPositionElement(ancres) > m_nDebutPage) {
+        const uint32_t suite = m_ligne.Coupe(ancres).front().position;
+        m_ligne.Depose(*m_pCorps, m_dY, 0, {}, paragraphe.debut);
+        bRompt({suite, ERaisonPage::Debordement, true});
+        return true;
+    }
+    if (!paragraphe.bPremiereLigne || paragraphe.espaceAvant <= 0 ||
+        bDepasse(m_dY - paragraphe.espaceAvant + pas, m_cadre.hauteur))
+        return false;
+    bRompt({m_nDebutPage, ERaisonPage::Debordement, true});
+    return true;
+}
+
 bool CVisiteurMiseEnPage::bFinLigne() {
     if (m_contexte.bDoitInterrompre()) return false;
     STMetriquesLigne metriques = m_ligne.MetriquesLigne();
@@ -131,6 +156,7 @@ bool CVisiteurMiseEnPage::bFinLigne() {
     if (!bLigneTient(metriques) && bNouvellePage(ERaisonPage::Debordement)) {
         return bRompt({m_ligne.nGetPosition(), ERaisonPage::Debordement, true});
     }
+    if (m_ligne.nGetPosition() <= m_nDebutPage && bPasseALaSuite(metriques)) return false;
 
     STParagrapheOuvert& paragraphe = *m_paragraphe;
     const double haut = paragraphe.interligne.dHauteurHautLigne(metriques);

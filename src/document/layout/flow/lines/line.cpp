@@ -87,6 +87,15 @@ bool CLigneEnCours::bQueDesObjets() const {
 
 // Breaking.
 
+size_t CLigneEnCours::nAncresEnTete() const {
+    const auto contenu = std::ranges::find_if(m_elements, &STElementLigne::bContenu);
+    if (contenu == m_elements.end() || std::find_if(m_elements.begin(), contenu, [](const STElementLigne& element) {
+                                           return element.nature == ObjetAncre;
+                                       }) == contenu)
+        return 0;
+    return static_cast<size_t>(contenu - m_elements.begin());
+}
+
 size_t CLigneEnCours::nDerniereCoupure() const {
     for (size_t rang = m_elements.size(); rang > 0; --rang) {
         const STElementLigne& avant = m_elements[rang - 1];

@@ -79,6 +79,10 @@ public:
     /// Narrows the last tab by `exces`, when that is enough and only one word follows it.
     bool bResserreTabulation(double exces);
 
+    /// How many elements lead it without giving it content, when one of them is a floating object and content follows;
+    /// else 0.
+    size_t nAncresEnTete() const;
+    uint32_t nGetPositionElement(size_t rang) const { return m_elements[rang].position; }
     /// How many elements stay when it is broken at its last opportunity; 0 when it has none.
     size_t nDerniereCoupure() const;
     /// Takes out the elements from that rank on.

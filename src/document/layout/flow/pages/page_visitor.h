@@ -31,6 +31,7 @@ private:
     /// Notes the objects whose room the column took, from that reserve on, and whose anchor it did not reach.
     void NoteAncresAuDela(size_t premiereReserve, uint32_t fin);
     size_t vnGetColonne() const override { return m_nColonne; }
+    bool vbAUneSuite() const override { return true; }
     void AjusteALaVue();
     void AjusteAuBrouillon();
 
