@@ -575,6 +575,11 @@ TEST(Labels, FollowTheCountersAndTheTemplate) {
          one(level(0, "%1", "cardinalText") + level(1, "%2", "ordinal") + level(2, "%3", "ordinalText")),
          {{1, 0}, {1, 1}, {1, 2}, {1, 2}},
          "one|1st|first|second|"},
+        {"a level without a format, which counts in decimal",
+         one("<w:lvl w:ilvl=\"0\">" + value("start", "1") + value("lvlText", "%1.") + "</w:lvl>" +
+             level(1, "%1.%2", "upperLetter")),
+         {{1, 0}, {1, 1}, {1, 0}},
+         "1.|1.A|2.|"},
         {"bullets and other formats",
          one(level(0, "%1", "bullet") + level(1, "[%2]", "none")),
          {{1, 0}, {1, 1}},

@@ -101,7 +101,11 @@ public:
     int32_t nGetDebut() const override { return debut.value_or(0); }
     int32_t nGetRedemarrage() const override { return redemarrage.value_or(kRedemarrageParDefaut); }
     std::u16string GetTexteNiveau() const override { return etiquette.texte; }
-    EFormatNumero nGetFormat() const override { return format.code; }
+    /// A level that the file gives no format counts in decimal, as every reader of the file takes it; the element
+    /// stays without one.
+    EFormatNumero nGetFormat() const override {
+        return format.code == EFormatNumero::NonDefini ? EFormatNumero::Decimal : format.code;
+    }
     std::u16string GetExemplesFormat() const override { return sDepuisUTF8(format.exemple); }
     std::u16string GetStyleParagraphe() const override { return sDepuisUTF8(idStyle); }
     bool bEstLegal() const override { return legal.value_or(false); }
