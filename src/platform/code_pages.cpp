@@ -93,6 +93,8 @@ public:
         if (bEstOuvert()) iconv_close(m_iconv);
     }
 
+    bool bEstOuvert() const { return m_iconv != reinterpret_cast<iconv_t>(-1); }
+
     /// Each unit of `tailleUnite` bytes that cannot be converted is written as `substitut`.
     std::string sConvertit(std::string_view entree, size_t tailleUnite, std::string_view substitut) {
         std::string sortie;
@@ -113,8 +115,6 @@ public:
     }
 
 private:
-    bool bEstOuvert() const { return m_iconv != reinterpret_cast<iconv_t>(-1); }
-
     /// Converts one buffer's worth; false when it stopped at something that it cannot convert.
     bool bAvance(char** source, size_t* reste, std::string& sortie) {
         std::array<char, 1024> tampon;
@@ -183,6 +183,11 @@ std::u16string sDepuis1252(std::string_view octets) {
         return bDansPlage1252(octet) ? kPlage1252[octet - kDebutPlage1252] : char16_t{octet};
     });
     return texte;
+}
+
+bool bPageSystemeConnue(uint32_t pageCode) {
+    if (pageCode == kPageCodeUTF8 || pageCode == kPageCode1252 || pageCode == kPageCodeSysteme) return true;
+    return CConvertisseur("UTF-8", sNomIconv(pageCode)).bEstOuvert();
 }
 
 std::string sVersPageSysteme(std::u16string_view texte, uint32_t pageCode) {
