@@ -67,10 +67,8 @@ int64_t nCommande(ECommandeComposante commande, void* argument) {
         case ECommandeComposante::TexteMessage:
             return argument ? nTexteMessage(*static_cast<STRequeteMessage*>(argument)) : 0;
         case ECommandeComposante::NiveauMessage:
-            // The argument is the id itself, which no message has beyond 32 bits.
-            if (const uintptr_t id = reinterpret_cast<uintptr_t>(argument); id <= UINT32_MAX)
-                return nNiveauMessage(static_cast<EMessage>(id));
-            return -1;
+            // The argument is the id itself; the blocks compare its low bits, as every look-up does.
+            return nNiveauMessage(static_cast<EMessage>(reinterpret_cast<uintptr_t>(argument)));
     }
     return 0;
 }

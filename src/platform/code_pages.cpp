@@ -48,16 +48,27 @@ std::string sNomIconv(uint32_t pageCode) {
     if (pageCode > kBaseISO8859 && pageCode <= kBaseISO8859 + 15) {
         return "ISO-8859-" + std::to_string(pageCode - kBaseISO8859);
     }
+    // The EBCDIC pages from 20000 on are the IBM pages of the number above 20000.
+    constexpr std::array kPagesIBM = {20273u, 20277u, 20278u, 20280u, 20284u, 20285u, 20290u, 20297u,
+                                      20420u, 20423u, 20424u, 20871u, 20880u, 20905u, 21025u};
+    if (std::ranges::find(kPagesIBM, pageCode) != kPagesIBM.end()) return "IBM" + std::to_string(pageCode - 20000);
     // The pages that the system knows by another name than their number.
     switch (pageCode) {
+        case 708: return "ASMO-708";
         case 10000: return "MACINTOSH";
+        case 10017: return "MACUKRAINIAN";
         case 10029: return "MAC-CENTRALEUROPE";
+        case 10079: return "MAC-IS";
         case 20127: return "US-ASCII";
         case 20866: return "KOI8-R";
         case 20932: return "EUC-JP";
         case 20936: return "GB2312";
         case 21866: return "KOI8-U";
+        case 38598: return "ISO-8859-8";
         case 50220: return "ISO-2022-JP";
+        case 50225: return "ISO-2022-KR";
+        case 50227: return "ISO-2022-CN";
+        case 50229: return "ISO-2022-CN-EXT";
         case 51932: return "EUC-JP";
         case 51936: return "EUC-CN";
         case 51949: return "EUC-KR";
@@ -82,6 +93,8 @@ public:
         if (bEstOuvert()) iconv_close(m_iconv);
     }
 
+    bool bEstOuvert() const { return m_iconv != reinterpret_cast<iconv_t>(-1); }
+
     /// Each unit of `tailleUnite` bytes that cannot be converted is written as `substitut`.
     std::string sConvertit(std::string_view entree, size_t tailleUnite, std::string_view substitut) {
         std::string sortie;
@@ -102,8 +115,6 @@ public:
     }
 
 private:
-    bool bEstOuvert() const { return m_iconv != reinterpret_cast<iconv_t>(-1); }
-
     /// Converts one buffer's worth; false when it stopped at something that it cannot convert.
     bool bAvance(char** source, size_t* reste, std::string& sortie) {
         std::array<char, 1024> tampon;
@@ -172,6 +183,11 @@ std::u16string sDepuis1252(std::string_view octets) {
         return bDansPlage1252(octet) ? kPlage1252[octet - kDebutPlage1252] : char16_t{octet};
     });
     return texte;
+}
+
+bool bPageSystemeConnue(uint32_t pageCode) {
+    if (pageCode == kPageCodeUTF8 || pageCode == kPageCode1252 || pageCode == kPageCodeSysteme) return true;
+    return CConvertisseur("UTF-8", sNomIconv(pageCode)).bEstOuvert();
 }
 
 std::string sVersPageSysteme(std::u16string_view texte, uint32_t pageCode) {

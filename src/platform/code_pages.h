@@ -25,6 +25,8 @@ std::string sVers1252(std::u16string_view texte);
 /// The five unassigned bytes become the control characters of the same value.
 std::u16string sDepuis1252(std::string_view octets);
 
+/// Whether the system converts a byte-oriented page.
+bool bPageSystemeConnue(uint32_t pageCode);
 /// Converts to a byte-oriented page; what it lacks becomes "?". Empty when the system does not know the page.
 std::string sVersPageSysteme(std::u16string_view texte, uint32_t pageCode);
 /// Converts from a byte-oriented page; bad bytes become U+FFFD. Empty when the system does not know the page.

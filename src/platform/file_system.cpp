@@ -50,7 +50,8 @@ std::optional<std::string> sCheminNatif(std::u16string_view chemin) {
         SetDerniereErreur(kErreurCheminIntrouvable);
     } else if (bPartageLong || bSurPartage(chemin)) {
         SetDerniereErreur(kErreurCheminReseauIntrouvable);
-    } else if (chemin.find(u'\0') != chemin.npos) {
+    } else if (chemin.find(u'\0') != chemin.npos || bAUnSubstitutSeul(chemin)) {
+        // Half of a pair has no UTF-8 form: it would become a replacement character, and so name another file.
         SetDerniereErreur(kErreurNomInvalide);
     } else {
         std::string natif = sVersUTF8(chemin);

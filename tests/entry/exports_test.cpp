@@ -172,8 +172,9 @@ TEST(Commands, ServeMessages) {
 
     EXPECT_EQ(command(4, reinterpret_cast<void*>(1016)), 3);
     EXPECT_EQ(command(4, reinterpret_cast<void*>(1)), -1);
-    // The whole argument is the id: one whose low bits name a message is no such message.
-    EXPECT_EQ(command(4, reinterpret_cast<void*>((uintptr_t{1} << 32) + 1016)), -1);
+    // The message is named by the id's low sixteen bits, whatever the argument holds above them.
+    EXPECT_EQ(command(4, reinterpret_cast<void*>((uintptr_t{1} << 32) + 1016)), 3);
+    EXPECT_EQ(command(4, reinterpret_cast<void*>((uintptr_t{0x46} << 16) + 1016)), 3);
     EXPECT_EQ(command(5, nullptr), 0);
 }
 

@@ -88,9 +88,18 @@ TEST(CodePages, PagesThatTheSystemNamesOtherwiseGoBothWays) {
         std::string bytes;
         std::u16string text;
     } cases[] = {
-        {37, "\xC1\x81", u"Aa"},    {10029, "\x80\x81", u"ÄĀ"},         {20932, "\xC6\xFC", u"日"},
-        {20936, "\xC8\xD5", u"日"}, {50220, "a\x1B$BF|\x1B(B", u"a日"}, {51936, "\xC8\xD5", u"日"},
+        {37, "\xC1\x81", u"Aa"},
+        {10029, "\x80\x81", u"ÄĀ"},
+        {20932, "\xC6\xFC", u"日"},
+        {20936, "\xC8\xD5", u"日"},
+        {50220, "a\x1B$BF|\x1B(B", u"a日"},
+        {51936, "\xC8\xD5", u"日"},
         {65000, "a+AOk-", u"aé"},
+        {708, "a\xC7", u"aا"},
+        {10079, "\x97", u"ó"},
+        {20273, "\xC1\x81", u"Aa"},
+        {38598, "\xF9", u"ש"},
+        {50225, "\x1B$)C\x0EGQ\x0F", u"한"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(sDepuisPageSysteme(c.bytes, c.page), c.text) << c.page;

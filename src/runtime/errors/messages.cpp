@@ -2,7 +2,6 @@
 #include "runtime/errors/messages.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "runtime/errors/message_block.h"
 
@@ -25,8 +24,8 @@ const STMessageCompacte* pMessageDuModule(EMessage id, uint32_t langue) {
     static const CBlocMessages espagnol(ressources::MessagesES());
     static const CBlocMessages francais(ressources::MessagesFR());
     const CBlocMessages& bloc = langue == kLangueFrancais ? francais : langue == kLangueEspagnol ? espagnol : anglais;
-    // The blocks number their messages in 16 bits: a larger id names none of them, not the one of its low bits.
-    if (static_cast<uint32_t>(id) > UINT16_MAX) return nullptr;
+    // The blocks number their messages in 16 bits, and an id is compared by those: callers may carry more in the word
+    // above them, which names no other message.
     return bloc.pCherche(static_cast<uint16_t>(id));
 }
 

@@ -80,6 +80,10 @@ std::u16string sDepuisPageCode(std::string_view octets, uint32_t pageCode) {
     }
 }
 
+bool bPageCodeConnue(uint32_t pageCode) {
+    return bEstPageUnicode(pageCode) || bPageSystemeConnue(pageCode);
+}
+
 char32_t nDecodeUTF8(std::string_view& reste) {
     constexpr size_t kLongueurMax = 6;
     if (reste.empty()) return U'?';

@@ -27,6 +27,9 @@ inline std::string_view EnTexte(std::span<const uint8_t> octets) {
 std::string sVersPageCode(std::u16string_view texte, uint32_t pageCode);
 /// Decodes any code page; an incomplete last UTF-16 or UTF-32 unit is dropped. Empty for an unknown page.
 std::u16string sDepuisPageCode(std::string_view octets, uint32_t pageCode);
+/// Whether the two above know the page. A text that converts to nothing tells no more: an incomplete unit, or a shift
+/// of state alone, is a text of no characters.
+bool bPageCodeConnue(uint32_t pageCode);
 
 /// Takes one sequence off the front of `reste`, by the lenient six-byte definition of UTF-8. A continuation byte gives
 /// "?"; so does a sequence that `reste` cannot hold, which empties it. A zero byte ends a sequence early.

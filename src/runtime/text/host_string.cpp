@@ -83,7 +83,7 @@ template class TChaineHote<char>;
 
 int32_t CXString::nDepuisMultiOctet(std::string_view octets, uint32_t pageCode) {
     const std::u16string texte = sDepuisPageCode(octets, pageCode);
-    return texte.empty() && !octets.empty() ? kMauvaisType : nAffecte(texte);
+    return texte.empty() && !octets.empty() && !bPageCodeConnue(pageCode) ? kMauvaisType : nAffecte(texte);
 }
 
 int32_t CXString::nDepuisCXStringA(const CXStringA& texte) {
@@ -114,7 +114,7 @@ int32_t CXString::nRemplaceAntislashs() {
 
 int32_t CXStringA::nDepuisUnicode(std::u16string_view texte, uint32_t pageCode) {
     const std::string octets = sVersPageCode(texte, pageCode);
-    return octets.empty() && !texte.empty() ? kMauvaisType : nAffecte(octets);
+    return octets.empty() && !texte.empty() && !bPageCodeConnue(pageCode) ? kMauvaisType : nAffecte(octets);
 }
 
 int32_t CXStringA::nDepuisCXString(const CXString& texte, uint32_t pageCode) {
@@ -124,7 +124,7 @@ int32_t CXStringA::nDepuisCXString(const CXString& texte, uint32_t pageCode) {
     // The whole bytes are made first and assigned at once, so that a shortage leaves the old ones.
     const std::u16string_view sansMarqueur = texte.Vue().substr(0, texte.size() - 1);
     std::string octets = sVersPageCode(sansMarqueur, pageCode);
-    if (octets.empty() && !sansMarqueur.empty()) return kMauvaisType;
+    if (octets.empty() && !sansMarqueur.empty() && !bPageCodeConnue(pageCode)) return kMauvaisType;
     octets += kMarqueurOctet;
     if (const int32_t code = nAffecte(octets)) return code;
     SetMarque(true);

@@ -55,11 +55,13 @@ public:
         }
     }
 
-    // A code page that the system does not know converts to nothing: the text is refused, and the value keeps its own.
+    // A code page that the system does not know is refused, and the value keeps its own text. It converts to nothing,
+    // which is asked first, as a known page seldom gives nothing for something.
     int32_t vnSetTexteAPage(Charge& charge, std::string_view texte, uint32_t page) const override {
         if constexpr (kLarge) {
             const std::u16string converti = sDepuisPageCode(texte, page);
-            return converti.empty() && !texte.empty() ? kMauvaisType : vnRange(charge, converti);
+            return converti.empty() && !texte.empty() && !bPageCodeConnue(page) ? kMauvaisType
+                                                                                : vnRange(charge, converti);
         } else {
             return vnRange(charge, texte);
         }
@@ -70,7 +72,8 @@ public:
             return vnRange(charge, texte);
         } else {
             const std::string converti = sVersPageCode(texte, page);
-            return converti.empty() && !texte.empty() ? kMauvaisType : vnRange(charge, converti);
+            return converti.empty() && !texte.empty() && !bPageCodeConnue(page) ? kMauvaisType
+                                                                                : vnRange(charge, converti);
         }
     }
 

@@ -38,12 +38,16 @@ TEST_F(Messages, FollowTheLanguageOfTheHost) {
     EXPECT_EQ(nNiveauMessage(EMessage{0x0101}), -1);  // the marker
 }
 
-TEST_F(Messages, AnIdBeyondSixteenBitsNamesNoMessage) {
-    const auto beyond = EMessage{0x10000 + static_cast<uint32_t>(EMessage::FichierNonLu)};
-    std::u16string text = u"kept";
-    EXPECT_FALSE(bChercheTexteMessage(beyond, text));
-    EXPECT_EQ(text, u"kept");
-    EXPECT_EQ(nNiveauMessage(beyond), -1);
+TEST_F(Messages, AreComparedByTheLowSixteenBitsOfTheirId) {
+    std::u16string expected, text;
+    ASSERT_TRUE(bChercheTexteMessage(EMessage::FichierNonLu, expected));
+    for (const uint32_t high : {0x10000u, 0x460000u, 0xFFFF0000u}) {
+        const auto id = EMessage{high + static_cast<uint32_t>(EMessage::FichierNonLu)};
+        EXPECT_TRUE(bChercheTexteMessage(id, text)) << high;
+        EXPECT_EQ(text, expected) << high;
+        EXPECT_EQ(nNiveauMessage(id), 3) << high;
+    }
+    EXPECT_EQ(nNiveauMessage(EMessage{0x10000 + 1}), -1);
 }
 
 TEST_F(Messages, TheBuildTextNamesTheLanguageUntilTheHostDoes) {

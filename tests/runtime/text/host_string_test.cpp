@@ -130,6 +130,11 @@ TEST_F(HostString, AFailureLeavesTheTextAsItWas) {
     EXPECT_EQ(text.nReserve(-1), 108);
     EXPECT_EQ(text.nSetLongueurRemplie(0x7FFFFF00, u' '), 108);
     EXPECT_EQ(text.nDepuisMultiOctet("x", 4242), 105);
+    EXPECT_EQ(text, u"abc");
+    // A page that the system knows gives no characters for half of a wide unit: that is an empty text, not a failure.
+    EXPECT_EQ(text.nDepuisMultiOctet("x", kPageCodeUTF16LE), resultat_valeur::kOk);
+    EXPECT_EQ(text, u"");
+    text = u"abc";
 
     CXStringA bytes = "abc";
     {

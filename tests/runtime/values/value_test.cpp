@@ -174,6 +174,18 @@ TEST(Value, ACodePageThatTheSystemLacksIsRefused) {
         EXPECT_TRUE(value.Octets().empty()) << int(type);
     }
 
+    // A page that the system knows may give no characters for what it is given, as for half of a wide unit or a shift
+    // of state alone: the text is emptied.
+    const struct {
+        uint32_t page;
+        std::string_view bytes;
+    } nothing[] = {{kPageCodeUTF16LE, "A"}, {kPageCodeUTF32LE, "AB"}, {50220, "\x1B$B\x1B(B"}};
+    for (const auto& c : nothing) {
+        CValeurVM text = CValeurVM::Texte(u"kept", Texte);
+        EXPECT_EQ(text.Comportement().vnSetTexteAPage(text.Charge(), c.bytes, c.page), kOk) << c.page;
+        EXPECT_EQ(text.VueTexte(), u"") << c.page;
+    }
+
     host::services();
     test::ForwardingLocale unknown(kUnknownPage);
     const CValeurTemporaire locale(ServicesHote().locale, &unknown);
