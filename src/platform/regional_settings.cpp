@@ -81,6 +81,22 @@ ParametresRegionaux ParametresDuThread() {
             sDecimal(nOrdreMonnaieNegatif())};
 }
 
+/// Makes a locale the calling thread's for the scope, and frees it. However the scope ends, running out of memory
+/// included, the thread gets back the locale that it had: it is the host's thread, and its locale is the host's.
+class CLocaleDuThread {
+public:
+    explicit CLocaleDuThread(locale_t locale) : m_locale(locale), m_precedente(uselocale(locale)) {}
+    CLocaleDuThread(const CLocaleDuThread&) = delete;
+    CLocaleDuThread& operator=(const CLocaleDuThread&) = delete;
+    ~CLocaleDuThread() {
+        uselocale(m_precedente);
+        freelocale(m_locale);
+    }
+
+private:
+    locale_t m_locale, m_precedente;
+};
+
 std::mutex gSection;
 
 ParametresRegionaux& ParametresUtilisateur() {
@@ -93,11 +109,8 @@ ParametresRegionaux& ParametresUtilisateur() {
 ParametresRegionaux LitParametresRegionaux(const char* locale) {
     const locale_t choisie = newlocale(LC_ALL_MASK, locale, nullptr);
     if (!choisie) return {};
-    const locale_t precedente = uselocale(choisie);
-    ParametresRegionaux parametres = ParametresDuThread();
-    uselocale(precedente);
-    freelocale(choisie);
-    return parametres;
+    const CLocaleDuThread portee(choisie);
+    return ParametresDuThread();
 }
 
 std::u16string ChargeInfosLocale(ECleRegionale cle, std::u16string_view defaut) {
