@@ -333,8 +333,13 @@ private:
         std::exchange(texts_, {});
         std::exchange(longTexts_, {});
         if (column_.values_.size() >= kManyValues && !heldTexts_.empty()) orderTexts();
-        for (const HeldText& held : heldTexts_)
+        // Put in order, the texts read their bytes at random: each is asked for a few texts before it is read.
+        constexpr size_t kAhead = 8;
+        for (size_t i = 0; i < heldTexts_.size(); ++i) {
+            if (i + kAhead < heldTexts_.size()) AnnonceLecture(textBytes_.data() + heldTexts_[i + kAhead].start);
+            const HeldText& held = heldTexts_[i];
             column_.values_[held.code] = textOf(std::string_view(textBytes_).substr(held.start, held.size));
+        }
         std::exchange(heldTexts_, {});
         std::exchange(textBytes_, {});
     }

@@ -13,6 +13,9 @@ public:
 
     /// `mesures` are the definition's active ones; `bPorteMesures` says that each takes a position on this axis.
     CAxeTCD(EGenreAxe genre, CDefinitionTCD& definition, const CCalculTCD& calcul, Mesures mesures, bool bPorteMesures);
+    /// The keys' members go in display order, in which the many texts of a source mostly lie: their memory goes back
+    /// in sequence.
+    ~CAxeTCD() { cles.TermineCles(m_ordre); }
 
     /// The positions that the keys inserted so far take.
     size_t nTaille() const { return cles.nNombre() * m_nParCle; }

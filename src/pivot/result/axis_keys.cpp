@@ -342,6 +342,12 @@ std::optional<uint32_t> CClesAxeTCD::nCherche(const CleMembres& membres,
     return nCherche(Extrait(membres));
 }
 
+void CClesAxeTCD::TermineCles(std::span<const uint32_t> numeros) {
+    for (const uint32_t numero : numeros) {
+        if (numero != kTotal) m_cles.TermineGroupe(numero - 1);
+    }
+}
+
 std::vector<uint32_t> CClesAxeTCD::Ordonnees() const {
     // Laid out when the result is at its largest: it takes its room once, after the sort has let go of what it used.
     Ordonne();

@@ -52,6 +52,8 @@ public:
     uint32_t nPremier() const;
     /// Their numbers in order, the total last.
     std::vector<uint32_t> Ordonnees() const;
+    /// Ends the members of those keys, in that order.
+    void TermineCles(std::span<const uint32_t> numeros);
     /// The key of that number; the total's has no member.
     VueCle Cle(uint32_t numero) const { return numero == kTotal ? VueCle(m_cleTotal) : m_cles.Vue(numero - 1); }
     int32_t nCompare(VueCle a, VueCle b) const;

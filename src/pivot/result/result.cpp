@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "pivot/result/combination_walk.h"
+#include "platform/memory.h"
 
 namespace zo {
 
@@ -217,7 +218,18 @@ void CParcoursTCD::CopieColonne(uint32_t colonne, std::span<CValeurVM> cellules)
     if (m_debuts.empty()) IndexeColonnes();
     const uint32_t numero = m_colonnes.nNumero(colonne);
     const size_t parLigne = m_lignes.nParCle();
-    for (uint32_t i = m_debuts[numero]; i < m_debuts[numero + 1]; ++i) {
+    const size_t premiere = m_actives[m_colonnes.nMesure(colonne)];
+    // The cells lie in the order in which they were placed, and a column takes them in the order of its rows, which
+    // the buffer's places follow a few rows apart: once there are many, each read and each write of a cell is a first
+    // one, and both are asked for a few cells ahead.
+    constexpr uint32_t kAvance = 8;
+    const uint32_t fin = m_debuts[numero + 1];
+    for (uint32_t i = m_debuts[numero]; i < fin; ++i) {
+        if (i + kAvance < fin) {
+            const auto [placeAvant, celluleAvant] = m_parColonne[i + kAvance];
+            AnnonceLecture(&m_valeurs.Valeur(celluleAvant, premiere));
+            if (placeAvant * parLigne < cellules.size()) AnnonceLecture(&cellules[placeAvant * parLigne]);
+        }
         const auto [place, cellule] = m_parColonne[i];
         for (size_t mesure = 0; mesure < parLigne; ++mesure) {
             const size_t ligne = place * parLigne + mesure;

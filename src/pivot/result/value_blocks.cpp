@@ -31,6 +31,11 @@ void CBlocsValeursTCD::RetireDernier() {
     }
 }
 
+void CBlocsValeursTCD::TermineGroupe(uint32_t groupe) {
+    if (m_parGroupe == 0 || m_inertes[groupe / kGroupesParBloc]) return;
+    for (std::optional<CValeurVM>& valeur : (*this)[groupe]) valeur.reset();
+}
+
 CBlocsValeursTCD::Groupe CBlocsValeursTCD::operator[](uint32_t groupe) {
     if (m_parGroupe == 0) return {};
     m_inertes[groupe / kGroupesParBloc] = false;

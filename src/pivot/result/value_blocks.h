@@ -25,6 +25,9 @@ public:
     void Ajoute(std::optional<CValeurVM> valeur);
     /// Ends the values of the last group.
     void RetireDernier();
+    /// Ends the values of that group now rather than with their block: groups ended in the order in which their
+    /// values' memory lies give it back in that order, which the allocator merges with what was given back just before.
+    void TermineGroupe(uint32_t groupe);
     /// Whole groups.
     size_t nNombre() const { return m_parGroupe == 0 ? 0 : m_nValeurs / m_parGroupe; }
 
