@@ -107,6 +107,9 @@ TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
         {field("TITLE", "{a}" + field("SUBJECT", "{b}")), "New**"},
         {simple("TITLE", "{12 March 2024}<r><tab/></r>"), "New**"},
         {simple("SUBJECT", "{old}<r><tab/></r>"), "**"},
+        // The end of a paragraph between two texts is no part of the new result, even when they read as it.
+        {field("TITLE \\* MERGEFORMAT", "{12 March}</p><p>{2024}"), "New*"},
+        {field("TITLE", "{Ne}</p><p>{w}"), "New*"},
     };
     for (const auto& [content, expected] : cases) {
         const Document doc = stale("<p>" + content + "</p>");

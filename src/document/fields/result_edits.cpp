@@ -163,8 +163,8 @@ struct STAncienResultat {
     std::u16string forme;
     bool bElementsEntre = false;                                        ///< Some do.
     std::vector<std::pair<INoeudTexte*, std::u16string>> avant, apres;  ///< The nearest first.
-    /// What no text of it says stands between two of its texts: a field, which shows its own result there, or run
-    /// content that shows a character of its own.
+    /// What no text of it says stands between two of its texts: a field, which shows its own result there, run
+    /// content that shows a character of its own, or the end of a paragraph, which the new result does not hold.
     bool bAutreEntre = false;
 };
 
@@ -203,6 +203,9 @@ STAncienResultat LitAncienResultat(const STChamp& champ, const Anciens& anciens)
             ancien.forme += *forme;
             ancien.bElementsEntre = true;
         }
+        if (i + 1 < anciens.size() &&
+            anciens[i]->pclChercheAncetre<CElementW_p>() != anciens[i + 1]->pclChercheAncetre<CElementW_p>())
+            ancien.bAutreEntre = true;
     }
     for (const auto& [bout, cote, liste] : {std::tuple(ancien.premier, EVoisinage::Avant, &ancien.avant),
                                             std::tuple(ancien.dernier, EVoisinage::Apres, &ancien.apres)}) {
@@ -358,8 +361,8 @@ void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<
         STAncienResultat ancien = LitAncienResultat(champ, anciens);
         if (!bEtendAuxBouts(ancien, texte)) return;
         // Parts are matched by their texts: a result with tabs or breaks, which are elements of their own, in the old
-        // one or the new, or with a field or a symbol between its texts, goes whole into the place of the old one, in
-        // the format of its first text.
+        // one or the new, or with a field, a symbol or a paragraph's end between its texts, goes whole into the place
+        // of the old one, in the format of its first text: the ends of paragraphs between its texts go with them.
         const bool bParParties = ancien.premier == anciens.front() && ancien.dernier == anciens.back() &&
                                  !ancien.bElementsEntre && !ancien.bAutreEntre && !bTientDesElements(texte) &&
                                  texte == sTexteDe(morceaux);
