@@ -102,7 +102,7 @@ std::string character(const std::string& kind) {
 
 const std::string kLeft = R"(<jc val="left"/>)", kRight = R"(<jc val="right"/>)", kBold = R"(<b val="1"/>)";
 const std::string kBegin = character("begin"), kSeparate = character("separate"), kEnd = character("end");
-const std::string kMark = R"(<bookmarkEnd id="1"/>)";
+const std::string kMark = R"(<bookmarkEnd id="1"/>)", kStart = R"(<bookmarkStart id="1" name="m"/>)";
 
 TEST(StoryEdits, InsertBlocks) {
     const auto copyOf = [](size_t source, size_t anchor) {
@@ -145,16 +145,23 @@ TEST(StoryEdits, JoinParagraphs) {
         return [=](const Subject& s) { return pclFusionneParagrapheSuivant(s.p(), keep); };
     };
     const auto absorb = [](const Subject& s) { return s.node().pclAbsorbeParagraphe(s.p(1)); };
+    const std::string kOtherStart = R"(<bookmarkStart id="2" name="n"/>)";
     const std::string twoSections = p(kLeft + section("1"), "{a}") + kMark + p(kRight + section("2"), "{b}") + "<p/>";
     check({
-        {"keeping the properties", twoSections, join(true), p(kLeft + section("2"), "{a}{b}") + kMark + "<p/>"},
-        {"taking the other's", twoSections, join(false), p(kRight + section("2"), "{a}{b}") + kMark + "<p/>"},
+        {"keeping the properties", twoSections, join(true), p(kLeft + section("2"), "{a}" + kMark + "{b}") + "<p/>"},
+        {"taking the other's", twoSections, join(false), p(kRight + section("2"), "{a}" + kMark + "{b}") + "<p/>"},
         {"into the last section", p(kLeft + section("1"), "{a}") + "<p>{b}</p>", join(false), "<p>{a}{b}</p>"},
         {"into a nested cell", p(section("1"), "{a}") + table(table("<p>{b}</p>") + "<p/>") + "<p/>", join(false),
          table(table("<p>{a}{b}</p>") + "<p/>") + "<p/>"},
         {"into a content control, not over it", p(section("1"), "{a}") + control(p(section("2"), "{b}")) + "<p>{c}</p>",
          join(true), control(p(section("2"), "{a}{b}")) + "<p>{c}</p>"},
         {"with nothing after", "<p>{a}</p>" + kMark, join(true), ""},
+        // A mark between the two would otherwise be left after the joined text, and a start could follow its end.
+        {"with the marks between them", "<p>{a}</p>" + kStart + "<p>{b}" + kMark + "</p>", join(true),
+         "<p>{a}" + kStart + "{b}" + kMark + "</p>"},
+        {"with the marks on the way into a cell, not what else stands there",
+         "<p>" + kStart + "{a}</p>" + kMark + "<altChunk/>" + table(kOtherStart + "<p>{b}</p>") + "<p/>", join(false),
+         "<altChunk/>" + table("<p>" + kStart + "{a}" + kMark + kOtherStart + "{b}</p>") + "<p/>"},
         {"absorbing", twoSections, absorb, p(kRight + section("2"), "{a}{b}") + kMark + "<p/>"},
         {"absorbing a cell's only paragraph", p(kLeft, "{a}") + table("<p>{b}</p>"), absorb,
          p(kLeft, "{a}{b}") + table("<p/>")},

@@ -6,6 +6,7 @@
 #include "ooxml/wordml/editing/field_deletion.h"
 #include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/editing/section_edits.h"
+#include "ooxml/wordml/inline/range_marks.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "ooxml/wordml/sections/section.h"
 #include "ooxml/wordml/tables/table.h"
@@ -42,6 +43,30 @@ CElementW_p* pclParagrapheChezLesVoisins(const CElementOOXML& element, EVoisinag
         voisins[i]->vnVisiteModele2(visiteur);
     }
     return visiteur.trouve;
+}
+
+/// The range marks that stand between a paragraph and the next one, `suivant`, outside both: among the blocks that
+/// come between them, and before `suivant` within the table or content control that holds it, in document order. Those
+/// in a branch of an alternate content stay there, beside their twins in the other branches.
+std::vector<CElementOOXML*> MarquesEntre(const CElementW_p& paragraphe, const CElementW_p& suivant) {
+    // From `suivant` up to the block beside the paragraph that holds it.
+    std::vector<const CElementOOXML*> niveaux{&suivant};
+    while (niveaux.back()->pclGetParent() != paragraphe.pclGetParent())
+        niveaux.push_back(niveaux.back()->pclGetParent());
+    std::vector<CElementOOXML*> marques;
+    // Those of `conteneur` from `debut` up to its child `limite`; none when that is in a field.
+    const auto AjouteMarques = [&](const CElementOOXML& conteneur, size_t debut, const CElementOOXML& limite) {
+        const ETypeElement type = conteneur.nGetTypeElement();
+        if (type == ETypeElement::Mc_Choice || type == ETypeElement::Mc_Fallback) return;
+        const size_t fin = STPlace::De(limite).indice;
+        const std::span<const ElementPossede> enfants = conteneur.Enfants();
+        for (size_t i = debut; fin != STPlace::kChamp && i < fin; ++i) {
+            if (bEstMarquePlage(*enfants[i])) marques.push_back(enfants[i].get());
+        }
+    };
+    AjouteMarques(*paragraphe.pclGetParent(), STPlace::De(paragraphe).indice + 1, *niveaux.back());
+    for (size_t k = niveaux.size() - 1; k > 0; --k) AjouteMarques(*niveaux[k], 0, *niveaux[k - 1]);
+    return marques;
 }
 
 /// `cible` must not end a section.
@@ -126,6 +151,9 @@ Ref<IRestauration> pclFusionneParagrapheSuivant(IParagrapheDocument& paragraphe,
         if (paragraphe.proprietes) journal.Retire(*paragraphe.proprietes);
         if (suivant->proprietes) journal.Deplace(*suivant->proprietes, STPlace::Champ(paragraphe));
     }
+    // A mark passed over stands where the two meet: left behind, a start could come to follow its end.
+    for (CElementOOXML* marque : MarquesEntre(paragraphe, *suivant))
+        journal.Deplace(*marque, STPlace::EnFin(paragraphe));
     journal.DeplaceEnfants(*suivant, 0, paragraphe);
     if (suivant->pclGetParent() != paragraphe.pclGetParent()) journal.Deplace(paragraphe, STPlace::De(*suivant));
     journal.Retire(*suivant);
