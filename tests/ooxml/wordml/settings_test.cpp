@@ -84,5 +84,29 @@ TEST(FontTable, AnswersTheLastFontOfAName) {
     EXPECT_FALSE(odd.bEstPasTrueType());
 }
 
+// A face name is one name, commas and all, and the fonts that a document embeds come back from a plain open and save.
+TEST(FontTable, FindsANameWholeAndKeepsTheFontsItEmbeds) {
+    const std::string font =
+        R"(<w:font w:name="Foo, Bar &amp; 😀"><w:altName w:val="Foo"/><w:charset w:val="00"/>)"
+        R"(<w:embedRegular r:id="rId1" w:fontKey="{0A1B}"/><w:embedBold r:id="rId2" w:subsetted="1"/></w:font>)";
+    const auto package = Docx()
+                             .with(ETypeElement::PartieFontTable, font)
+                             .entry("word/fonts/font1.odttf", "regular")
+                             .entry("word/fonts/font2.odttf", "bold")
+                             .relate("word/fontTable.xml", "font", "fonts/font1.odttf", "rId1")
+                             .relate("word/fontTable.xml", "font", "fonts/font2.odttf", "rId2")
+                             .open();
+    const ITablePolices& fonts = *package->piGetTablePolices();
+    EXPECT_EQ(fonts.piCherchePolice(u"Foo"), nullptr);
+    ASSERT_NE(fonts.piCherchePolice(u"Foo, Bar & \U0001F600"), nullptr);
+    EXPECT_EQ(fonts.piCherchePolice(u"Foo, Bar & \U0001F600")->nGetPageCode(), 0u);
+
+    const Saved saved(*package);
+    EXPECT_THAT(saved["word/fontTable.xml"], HasSubstr(font));
+    EXPECT_EQ(saved["word/fonts/font1.odttf"], "regular");
+    EXPECT_EQ(saved["word/fonts/font2.odttf"], "bold");
+    EXPECT_THAT(saved["word/_rels/fontTable.xml.rels"], HasSubstr(R"(Id="rId2" Type=")"));
+}
+
 }  // namespace
 }  // namespace zo::test
