@@ -294,6 +294,50 @@ TEST(Threads, TheWorkerGivesWayAgainBeforeThePlaceWhereItHadStopped) {
     }
 }
 
+/// Knows two wrong words, and learns one of them. Once told to, it holds the worker on that word until an edit waits.
+class LearnsOne final : public CObjetRefCompte<ICorrecteurOrtho> {
+public:
+    explicit LearnsOne(IDocument& story) : story_(story) {}
+
+    std::atomic<bool> learnt = false, holding = false;
+    IEcouteurCorrecteur* listener = nullptr;
+
+    bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
+    std::optional<bool> bVerifieMot(uint32_t, std::u16string_view word) override {
+        if (word != u"teh") return word != u"wrld";
+        if (!learnt) return false;
+        holding = true;
+        holding.notify_all();
+        while (!story_.pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+        return true;
+    }
+    bool bAjouteEcouteur(IEcouteurCorrecteur& added) override {
+        listener = &added;
+        return true;
+    }
+    void RetireEcouteur(IEcouteurCorrecteur&) override { listener = nullptr; }
+
+private:
+    IDocument& story_;
+};
+
+// A pass that gives way at a word has looked at every mark that ends where that word begins: one whose word has become
+// right goes then, for the rest of the pass, which starts at that word, no longer meets it.
+TEST(Threads, AMarkThatEndsWhereAPassGaveWayGoesWhenItsWordIsRight) {
+    const Document document("<p>{teh}<hyperlink w:anchor='x'>{wrld}</hyperlink></p>");
+    const auto component = Cree<LearnsOne>(document);
+    const ReplacedComponent<ICorrecteurOrtho> replaced(component);
+    const auto checker = Cree<CCorrecteurDocument>(document);
+    ASSERT_THAT(markedWords(*checker, document), ElementsAre("teh", "wrld"));
+
+    component->learnt = true;
+    component->listener->Reverifie();
+    component->holding.wait(false);
+    // An edit that waits for the worker makes the pass give way at the next word.
+    { const CVerrouEcritureDocument writing(document.get()); }
+    EXPECT_THAT(markedWords(*checker, document), ElementsAre("wrld"));
+}
+
 TEST(Threads, TheWordOfAFooterIsReadUnderTheFootersLock) {
     const Editor editor("<p>{body}</p>", "<p>{a footr}</p>");
     const auto checker = Cree<CCorrecteurDocument>(editor.document);
