@@ -352,6 +352,34 @@ TEST(Caret, ExtendsByLinesAtTheAnchorsAbscissaDrawnOrNot) {
     }
 }
 
+// Only the page of the anchor tells its abscissa: a page that the range runs onto from there would tell that of its own
+// first or last character instead.
+TEST(Caret, ExtendsByLinesAcrossAPageBreakAtTheAnchorsAbscissaDrawnOrNot) {
+    // Paragraphs of 7 positions, 7 to a page: 52 is at 3 on the first line of the second page, 38 on the last but one
+    // of the first.
+    const Editor editor(repeated("<p>{line x}</p>", 14));
+    ASSERT_EQ(editor.pages().size(), 2u);
+    const struct {
+        uint32_t start;
+        int32_t extent, lines;
+        std::pair<uint32_t, int32_t> expected;
+    } cases[] = {
+        {52, -10, -1, {52u, -14}},
+        {52, -10, 1, {52u, 0}},
+        {38, 14, 1, {38u, 21}},
+    };
+    for (const auto& c : cases) {
+        for (const bool drawn : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.start) + " by " + std::to_string(c.lines) + (drawn ? ", drawn" : ""));
+            editor.document.selection().SetPlage(c.start, c.extent);
+            editor.pages();
+            if (!drawn) editor.document.selection().SetAbscisse(CSuiviSelection::kSansAbscisse);
+            editor.caret().EtendLignes(c.lines);
+            EXPECT_EQ(selected(editor), c.expected);
+        }
+    }
+}
+
 // An end brought back onto the anchor leaves a caret on the line where that end arrived, drawn there and going on
 // from there, whichever side of the line break the anchor stood on.
 TEST(Caret, ExtendedBackToItsAnchorStandsWhereTheEndArrived) {

@@ -74,6 +74,11 @@ TEST(Pages, LeaveToTheSpaceBeforeThatPushesTheirFirstLinePastTheFootAllTheirRoom
     const Paged header(lines(1) + section(R"(<headerReference type="default" r:id="part"/>)"),
                        part(ETypeElement::PartieHeader, para("{h}", R"(<spacing before="2200"/>)")));
     EXPECT_EQ(header.shown(), "h@0,133 l0@0,153");
+    // A page sized to its view grows to show the line below the space.
+    const Paged view(para("{b}", R"(<spacing before="3000"/>)"), nullptr,
+                     {.mode = EModeVue::AjusteALaVue, .tailleVue = {50000, 30000}});
+    ASSERT_EQ(view.pages.size(), 1u);
+    EXPECT_EQ(view.shown(0), "b@-21,195");
 }
 
 TEST(Columns, FillInTurnFromWhereTheirSectionStarts) {

@@ -77,6 +77,9 @@ std::optional<double> CTravailRendu::DessinePlage(bool actif, uint32_t debut, in
             .region = RegionDe(std::move(forme->region))});
 
     const uint32_t ancre = std::clamp(debut, Etendue().debut, Etendue().fin - (plage.bVide() ? 0 : 1));
+    // A page that the range runs onto from its anchor's would give the place of its own first or last character, which
+    // a line move would then take for the anchor's.
+    if (!plage.bVide() && ancre != debut) return std::nullopt;
     const STBoiteSituee* situee = m_histoire.pclLocalise(ancre, enFinDeLigne && longueur <= 0);
     return situee ? RectangleCurseur(*situee, ancre).x : forme->premiere->vGetRectanglePage().x;
 }

@@ -28,8 +28,8 @@ public:
     void DessineSelection(CSuiviSelection& selection);
     void DessineMarque(STEtendue plage, const STMarquePlage& marque);
 
-    /// A caret when the length is 0; a negative one counts backwards. Answers the abscissa of `debut`, or of as near as
-    /// the page comes to it; nothing when nothing is drawn.
+    /// A caret when the length is 0; a negative one counts backwards. Answers the abscissa of `debut`, or for a caret
+    /// of as near as the page comes to it; nothing when nothing is drawn, or when a range's `debut` is on another page.
     std::optional<double> DessinePlage(bool actif, uint32_t debut, int64_t longueur, bool enFinDeLigne,
                                        CCouleur couleur, uint8_t opacite);
     void DessineSoulignementOndule(STEtendue plage, CCouleur couleur, uint8_t opacite);

@@ -35,7 +35,8 @@ protected:
     virtual void vObjetAncreALaPage(CBoite&) {}
     /// Of the page's columns, the one being filled.
     virtual size_t vnGetColonne() const { return 0; }
-    /// Whether what the frame does not hold goes on in another column or page, rather than being left out.
+    /// Whether what the frame does not hold goes on in another column or page, rather than being left out or shown
+    /// past its foot.
     virtual bool vbAUneSuite() const { return false; }
 
     /// Gets ready for a walk whose content starts at a position.

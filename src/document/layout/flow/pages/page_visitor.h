@@ -31,7 +31,8 @@ private:
     /// Notes the objects whose room the column took, from that reserve on, and whose anchor it did not reach.
     void NoteAncresAuDela(size_t premiereReserve, uint32_t fin);
     size_t vnGetColonne() const override { return m_nColonne; }
-    bool vbAUneSuite() const override { return true; }
+    /// A page sized to its view grows to show what passes the foot of its section's page.
+    bool vbAUneSuite() const override { return m_contexte.reglages.mode != EModeVue::AjusteALaVue; }
     void AjusteALaVue();
     void AjusteAuBrouillon();
 
