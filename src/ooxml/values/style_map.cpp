@@ -14,8 +14,14 @@ std::string_view SansBlancsDevant(std::string_view texte) {
     return texte.substr(std::min(texte.find_first_not_of(" \t\n\r"), texte.size()));
 }
 
-/// The declarations of a style text: a ";" within quotes, as in a font's name, ends none. A quote that is never closed,
-/// such as the apostrophe of a name ("#Ann's_x0020_box"), quotes nothing: it would hide every declaration after it.
+/// Where a quoted text may begin: at the start of a value or of one of its words, not within a word.
+bool bDebutDeMot(std::string_view texte, size_t i) {
+    return i == 0 || std::string_view(":;,( \t\n\r").find(texte[i - 1]) != std::string_view::npos;
+}
+
+/// The declarations of a style text: a ";" within quotes, as in a font's name, ends none. The apostrophe within a
+/// name ("#Ann's_x0020_box") opens no quoted text, and a quote that is never closed quotes nothing: either would hide
+/// the declarations after it, up to a later quote or to the end.
 std::vector<std::string_view> Declarations(std::string_view texte) {
     std::vector<std::string_view> declarations;
     char guillemet = 0;
@@ -24,7 +30,7 @@ std::vector<std::string_view> Declarations(std::string_view texte) {
         const char c = texte[i];
         if (guillemet) {
             if (c == guillemet) guillemet = 0;
-        } else if (c == '"' || c == '\'') {
+        } else if ((c == '"' || c == '\'') && bDebutDeMot(texte, i)) {
             guillemet = c;
             ouverture = i;
         } else if (c == ';') {

@@ -290,9 +290,12 @@ TEST(StyleMap, KeepsOneEntryANameInTheOrderGiven) {
     EXPECT_EQ(quoted.sGetTexte(), R"(font-family:"A;B";width:1pt;font:'C;D' 2pt)");
     EXPECT_EQ(quoted.szGetProprieteStyle("width"), "1pt");
 
-    // A quote that is never closed quotes nothing.
-    for (const std::string_view text : {"mso-next-textbox:#Ann's_x0020_box;width:1pt;font:\"A;B\"",
-                                        "font:\"A;width:1pt;x:'", "font:'\"A;width:1pt"}) {
+    // A quote that is never closed quotes nothing, and one within a word, as in a name, opens no quoted text, even
+    // when a later quote would close it.
+    for (const std::string_view text :
+         {"mso-next-textbox:#Ann's_x0020_box;width:1pt;font:\"A;B\"", "font:\"A;width:1pt;x:'", "font:'\"A;width:1pt",
+          "mso-next-textbox:#Ann's_x0020_box;width:1pt;font:'A;B'",
+          "font:2pt 'A;B','C';x:#Ann's;z:url('a;b');width:1pt;y:Bob's"}) {
         CDictionnaireStyle unclosed;
         unclosed.LitStyleCSS(text);
         EXPECT_EQ(unclosed.szGetProprieteStyle("width"), "1pt") << text;
