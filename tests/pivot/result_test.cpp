@@ -132,6 +132,21 @@ TEST_F(PivotTest, AFieldHeldTwiceIsALevelEachTime) {
     EXPECT_EQ(cellsOf(*folded), (Cells{{"1/*|", "22"}, {"2/2|", "-1.5"}}));
 }
 
+// A filter over an axis field's member takes part in that axis's totals, which still come on the total position.
+TEST_F(PivotTest, AFilterOverAnAxisFieldLeavesItsTotalsOnTheTotalPosition) {
+    for (const bool inRows : {true, false}) {
+        auto pivot = control();
+        const auto shop = pivot.field(u"sales.shop.");
+        inRows ? pivot.addRow(*shop) : pivot.addColumn(*shop);
+        pivot.addFilter(*shop);
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        pivot.definition().bFixeValeurChamp(*shop, CValeurVM::Entier(1));
+        EXPECT_EQ(computed(pivot, inRows ? IParcoursTCD::kLigneTotal : IParcoursTCD::kColonneTotal),
+                  inRows ? (Cells{{"1|", "22"}, {"*|", "22"}}) : (Cells{{"|1", "22"}, {"|*", "22"}}))
+            << inRows;
+    }
+}
+
 TEST_F(PivotTest, CollapsedMembersFollowTheFieldsIntoAnotherModel) {
     auto pivot = control();
     for (const auto* text : {u"sales.shop.", u"sales.shipped."}) pivot.addRow(*pivot.field(text));
