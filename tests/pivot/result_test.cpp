@@ -181,6 +181,24 @@ TEST_F(PivotTest, CollapsedMembersFollowTheFieldsInTheOrderOfTheModelsSource) {
     EXPECT_EQ(headersOf(model->pclCreeParcours(pivot.definition(), nullptr, {}, 0, error)->pclAxeLignes()), folded);
 }
 
+// A key keeps the member of each of two equal fields where it goes.
+TEST_F(PivotTest, CollapsedMembersFollowEachOfTwoEqualFields) {
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.shop."));
+    pivot.addColumn(*pivot.field(u"sales.shop."));
+    pivot.addColumn(*pivot.field(u"sales.billed."));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.compute();
+    pivot.layOut(0)->pclAxeColonnes().RepliePosition(0, 0);
+    const std::string folded = headersOf(pivot.layOut(0)->pclAxeColonnes());
+    ASSERT_EQ(folded, "1/* 2/2 2/3");
+
+    pivot.model().ReporteEtats(pivot.definition());
+    const auto model = pivot.definition().pclCreeModele({.acces = &*database}, error);
+    ASSERT_TRUE(model->bCalcule(error));
+    EXPECT_EQ(headersOf(model->pclCreeParcours(pivot.definition(), nullptr, {}, 0, error)->pclAxeColonnes()), folded);
+}
+
 // Keys that differed only by a field left out of the new order are kept once, so that one expansion is enough to undo
 // them.
 TEST_F(PivotTest, CollapsedMembersMadeAlikeByAnotherModelAreExpandedAtOnce) {
