@@ -18,10 +18,9 @@ namespace {
 /// For each new column, the old one that it takes its member from.
 using Correspondance = std::vector<std::optional<size_t>>;
 
+/// Each of two equal fields takes its own old one, as their dimensions do.
 Correspondance CorrespondanceChamps(const Dimensions& anciens, const Dimensions& nouveaux) {
-    Correspondance origines;
-    for (const auto& champ : nouveaux) origines.push_back(nChercheChamp(anciens, *champ));
-    return origines;
+    return PlacesDesChamps(nouveaux, anciens);
 }
 
 CTableauTrieCles Reordonnees(const CTableauTrieCles& cles, const Correspondance& origines, const Dimensions& nouveaux) {

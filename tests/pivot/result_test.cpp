@@ -132,6 +132,21 @@ TEST_F(PivotTest, AFieldHeldTwiceIsALevelEachTime) {
     EXPECT_EQ(cellsOf(*folded), (Cells{{"1/*|", "22"}, {"2/2|", "-1.5"}}));
 }
 
+// A filter over an axis field's member takes part in that axis's totals, which still come on the total position.
+TEST_F(PivotTest, AFilterOverAnAxisFieldLeavesItsTotalsOnTheTotalPosition) {
+    for (const bool inRows : {true, false}) {
+        auto pivot = control();
+        const auto shop = pivot.field(u"sales.shop.");
+        inRows ? pivot.addRow(*shop) : pivot.addColumn(*shop);
+        pivot.addFilter(*shop);
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        pivot.definition().bFixeValeurChamp(*shop, CValeurVM::Entier(1));
+        EXPECT_EQ(computed(pivot, inRows ? IParcoursTCD::kLigneTotal : IParcoursTCD::kColonneTotal),
+                  inRows ? (Cells{{"1|", "22"}, {"*|", "22"}}) : (Cells{{"|1", "22"}, {"|*", "22"}}))
+            << inRows;
+    }
+}
+
 TEST_F(PivotTest, CollapsedMembersFollowTheFieldsIntoAnotherModel) {
     auto pivot = control();
     for (const auto* text : {u"sales.shop.", u"sales.shipped."}) pivot.addRow(*pivot.field(text));
@@ -164,6 +179,24 @@ TEST_F(PivotTest, CollapsedMembersFollowTheFieldsInTheOrderOfTheModelsSource) {
     const auto model = pivot.definition().pclCreeModele({.acces = &*database}, error);
     ASSERT_TRUE(model->bCalcule(error));
     EXPECT_EQ(headersOf(model->pclCreeParcours(pivot.definition(), nullptr, {}, 0, error)->pclAxeLignes()), folded);
+}
+
+// A key keeps the member of each of two equal fields where it goes.
+TEST_F(PivotTest, CollapsedMembersFollowEachOfTwoEqualFields) {
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.shop."));
+    pivot.addColumn(*pivot.field(u"sales.shop."));
+    pivot.addColumn(*pivot.field(u"sales.billed."));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.compute();
+    pivot.layOut(0)->pclAxeColonnes().RepliePosition(0, 0);
+    const std::string folded = headersOf(pivot.layOut(0)->pclAxeColonnes());
+    ASSERT_EQ(folded, "1/* 2/2 2/3");
+
+    pivot.model().ReporteEtats(pivot.definition());
+    const auto model = pivot.definition().pclCreeModele({.acces = &*database}, error);
+    ASSERT_TRUE(model->bCalcule(error));
+    EXPECT_EQ(headersOf(model->pclCreeParcours(pivot.definition(), nullptr, {}, 0, error)->pclAxeColonnes()), folded);
 }
 
 // Keys that differed only by a field left out of the new order are kept once, so that one expansion is enough to undo

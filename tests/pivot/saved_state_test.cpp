@@ -363,6 +363,42 @@ TEST_F(PivotTest, AxesOfOneFieldFindTheMembersOfAStateReadBack) {
     }
 }
 
+// Each of two equal fields reads its own dimension of a state read back, as of one just computed.
+TEST_F(PivotTest, EqualFieldsFindTheirOwnMembersInAStateReadBack) {
+    const auto arranged = [&] {
+        auto pivot = control();
+        const auto rows = pivot.field(u"sales.shop."), columns = pivot.field(u"sales.shop.");
+        rows->SetNom(u"rows");
+        columns->SetNom(u"columns");
+        pivot.addRow(*rows);
+        pivot.addColumn(*columns);
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        return pivot;
+    };
+    struct : IRechercheMembre, ILecteurValeurMembre {
+        std::map<std::u16string, CValeurVM, std::less<>> values;
+        ElementMembre vpChercheElement(IChampTCD& field) override {
+            const auto found = values.find(field.pszGetNom());
+            return found == values.end() ? nullptr : &found->second;
+        }
+        const CValeurVM* vpGetValeur(ElementMembre element) override { return static_cast<const CValeurVM*>(element); }
+    } members;
+    members.values = {{u"rows", CValeurVM::Entier(1)}, {u"columns", CValeurVM::Entier(2)}};
+
+    auto original = arranged(), pivot = arranged();
+    original.compute();
+    EXPECT_FALSE(original.model().pclValeurCellule(members, members, 0)) << "no sale of shop 1 is one of shop 2";
+    CXBuffer state;
+    ASSERT_TRUE(original.model().bEnregistre(state, 0, original.definition(), error));
+    Ref<IDefinitionTCD> loaded;
+    uint32_t flags = 0;
+    ASSERT_TRUE(pivot.model().bCharge(state, &*database, &pivot.definition(), loaded, flags, error));
+    EXPECT_FALSE(pivot.model().pclValeurCellule(members, members, 0));
+    members.values.erase(u"columns");
+    ASSERT_TRUE(pivot.model().pclValeurCellule(members, members, 0));
+    EXPECT_EQ(pivot.model().pclValeurCellule(members, members, 0)->dEnReel(), 22);
+}
+
 TEST_F(PivotTest, AFilterOverAnAxisFieldsTextSharesItsHierarchyOnceReadBack) {
     auto pivot = shopsByYear();
     pivot.addFilter(*pivot.field(u"sales.billed."));

@@ -73,9 +73,9 @@ Ref<CCalculTCD> LitCalculTCD(CFluxMemoire& flux, const STEnteteCalculTCD& entete
     if (!CCalculTCD({entete.dimensions, entete.mesures}).bConvient(champs, mesures, erreur))
         return Echec(EErreur::CalculSauveIncompatible, erreur);
 
+    // Two equal dimensions are two of the model's fields, as when they were computed.
     Dimensions dimensions;
-    for (const auto& stockee : entete.dimensions) {
-        const auto indice = nChercheChamp(champs, *stockee);
+    for (const auto& indice : PlacesDesChamps(entete.dimensions, champs)) {
         if (!indice) return Echec(EErreur::CalculSauveIllisible, erreur);
         dimensions.push_back(champs[*indice]);
     }

@@ -88,20 +88,24 @@ bool CParcoursTCD::bPlaceDetail(const STDemande& demande, CXError& erreur) {
 }
 
 void CParcoursTCD::PlaceTotaux(const STDemande& demande, bool bTronque) {
-    // A truncated result gets its totals, but no more keys.
-    const auto nNumero = [&](CClesAxeTCD& cles, const STCombinaisonTCD& total) -> std::optional<uint32_t> {
+    // A truncated result gets its totals, but no more keys. The axis whose fields are left out takes the total: a
+    // filter field over the same member may still name one there.
+    const auto nNumero = [&](CClesAxeTCD& cles, const STCombinaisonTCD& total,
+                             bool bSansAxe) -> std::optional<uint32_t> {
+        if (bSansAxe) return cles.nInsere(CTableauValeursVM());
         return bTronque && !cles.bEstTotal(total.membres) ? cles.nCherche(total.membres, total.arbre)
                                                           : cles.nInsere(total.membres, total.arbre);
-    };
-    const auto place = [&](const STCombinaisonTCD& total) {
-        const auto ligne = nNumero(m_lignes.cles, total), colonne = nNumero(m_colonnes.cles, total);
-        if (ligne && colonne) Place(demande, *ligne, *colonne, total.feuille, total.bRepliee);
-        return true;
     };
     const uint32_t sansLignes = demande.options & kLigneTotal ? IDefinitionTCD::kSansLignes : 0;
     const uint32_t sansColonnes = demande.options & kColonneTotal ? IDefinitionTCD::kSansColonnes : 0;
     for (const uint32_t sans : {sansLignes, sansColonnes, sansLignes && sansColonnes ? sansLignes | sansColonnes : 0}) {
-        if (sans) Parcours(demande, sans).Parcourt(place);
+        if (!sans) continue;
+        Parcours(demande, sans).Parcourt([&](const STCombinaisonTCD& total) {
+            const auto ligne = nNumero(m_lignes.cles, total, sans & IDefinitionTCD::kSansLignes);
+            const auto colonne = nNumero(m_colonnes.cles, total, sans & IDefinitionTCD::kSansColonnes);
+            if (ligne && colonne) Place(demande, *ligne, *colonne, total.feuille, total.bRepliee);
+            return true;
+        });
     }
 }
 
