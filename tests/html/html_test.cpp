@@ -758,15 +758,18 @@ TEST(Html, TextStaysWhiteInADarkCellAroundANestedTable) {
         EXPECT_HOLDS(body, part) << part;
 }
 
-// A table's fill lies under each of its cells that paints none of its own, whether the table is nested or not.
+// A table's fill lies under each of its cells that paints none of its own, whether the table is nested or not; a
+// cell's own fill lies over it.
 TEST(Html, AutomaticTextIsWhiteInEveryCellOfADarkTable) {
     const std::string dark = R"(<tblPr><shd val="clear" fill="000000"/></tblPr>)";
-    const std::string body = bodyOf(Document("<tbl>" + dark + "<tr><tc><p>{a}</p></tc><tc><p>{b}</p></tc></tr></tbl>" +
-                                             "<tbl><tr><tc><tbl>" + dark +
-                                             "<tr><tc><p>{c}</p></tc><tc><p>{d}</p></tc></tr></tbl><p>{e}</p></tc>"
-                                             "</tr></tbl><p>{f}</p>"));
-    for (const char* part :
-         {"#FFFFFF;\">a", "#FFFFFF;\">b", "#FFFFFF;\">c", "#FFFFFF;\">d", "margin:0;\">e", "margin:0;\">f"})
+    const std::string light = R"(<tcPr><shd val="clear" fill="FFFF00"/></tcPr>)";
+    const std::string body =
+        bodyOf(Document("<tbl>" + dark + "<tr><tc><p>{a}</p></tc><tc>" + light +
+                        "<p>{g}</p></tc><tc><p>{b}</p></tc></tr></tbl>" + "<tbl><tr><tc><tbl>" + dark +
+                        "<tr><tc><p>{c}</p></tc><tc><p>{d}</p></tc></tr></tbl><p>{e}</p></tc>"
+                        "</tr></tbl><p>{f}</p>"));
+    for (const char* part : {"#FFFFFF;\">a", "#FFFFFF;\">b", "#FFFFFF;\">c", "#FFFFFF;\">d", "margin:0;\">e",
+                             "margin:0;\">f", "margin:0;\">g"})
         EXPECT_HOLDS(body, part) << part;
 }
 
