@@ -196,6 +196,35 @@ TEST(Html, AParagraphThatShowsNothingKeepsItsLine) {
     EXPECT_EQ(bodyOf(picture), "<p style=\"margin:0;\">&nbsp;</p>");
 }
 
+// Hidden text, and a hidden picture, show on no page: the layout takes no room for them. The text's words stay in the
+// page, out of sight.
+TEST(Html, HiddenContentIsNotShown) {
+    const std::string hidden = "<rPr><vanish/></rPr>", none = "<span style=\"display:none\">";
+    const std::pair<std::string, std::string> cases[] = {
+        {"{a}<r>" + hidden + "<t>b&lt;</t><tab/><br/><sym font=\"Symbol\" char=\"0041\"/><noBreakHyphen/></r>{c}",
+         "a" + none + "b<wbr>&lt;</span>c"},
+        {"<r>" + hidden + "<t>b</t></r>", none + "b</span>&nbsp;"},
+        {"<r><rPr><rStyle val=\"Hide\"/></rPr><t>b</t></r>{c}", none + "b</span>c"},
+    };
+    for (const auto& [content, expected] : cases) {
+        const Document doc("<p>" + content + "</p>", [](Docx& docx) {
+            docx.with(ETypeElement::PartieStyles,
+                      fromShort(R"(<style type="character" styleId="Hide"><rPr><vanish/></rPr></style>)"));
+        });
+        EXPECT_EQ(bodyOf(doc), "<p style=\"margin:0;\">" + expected + "</p>") << content;
+    }
+    CXBuffer png;
+    piGetImagePeripherique(*piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image))->vbEncode({}, png, nullptr);
+    const Document picture("<p/>", [&](Docx& docx) {
+        std::string body = drawing("http://schemas.openxmlformats.org/drawingml/2006/picture",
+                                   R"(<pic:pic><pic:blipFill><a:blip r:embed="p"/></pic:blipFill></pic:pic>)");
+        docx = Docx(body.insert(body.find("<w:drawing>"), "<w:rPr><w:vanish/></w:rPr>"));
+        docx.entry("word/media/p.png", EnTexte(png), "image/png")
+            .relate("word/document.xml", "image", "media/p.png", "p");
+    });
+    EXPECT_EQ(bodyOf(picture), "<p style=\"margin:0;\">&nbsp;</p>");
+}
+
 TEST(Html, TabsLeaveThePageWellFormed) {
     const std::string item = R"(<pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>)", tab = "<r><tab/></r>",
                       bold = "<r><rPr><b/></rPr><t>b</t></r>", boldTab = "<r><rPr><b/></rPr><t>b</t><tab/></r>";
@@ -229,6 +258,9 @@ TEST(Html, TabsLeaveThePageWellFormed) {
         {"in a table cell",
          "<tbl><tr><tc><p>" + tab + "{a}" + boldTab + "</p><p>" + item + "{a}</p></tc></tr></tbl><p/>"},
         {"in a text box", textBoxParagraph("{a}" + tab + boldTab)},
+        {"hidden, in a link after a list label",
+         "<p>" + item + R"(<hyperlink r:id="x"><r><rPr><vanish/></rPr><t>h</t><tab/></r>)" + boldTab +
+             "</hyperlink></p>"},
     };
     // With styles, every run is in a span of its own colour; without, a plain run is in none.
     for (const bool styled : {false, true}) {
@@ -726,15 +758,18 @@ TEST(Html, TextStaysWhiteInADarkCellAroundANestedTable) {
         EXPECT_HOLDS(body, part) << part;
 }
 
-// A table's fill lies under each of its cells that paints none of its own, whether the table is nested or not.
+// A table's fill lies under each of its cells that paints none of its own, whether the table is nested or not; a
+// cell's own fill lies over it.
 TEST(Html, AutomaticTextIsWhiteInEveryCellOfADarkTable) {
     const std::string dark = R"(<tblPr><shd val="clear" fill="000000"/></tblPr>)";
-    const std::string body = bodyOf(Document("<tbl>" + dark + "<tr><tc><p>{a}</p></tc><tc><p>{b}</p></tc></tr></tbl>" +
-                                             "<tbl><tr><tc><tbl>" + dark +
-                                             "<tr><tc><p>{c}</p></tc><tc><p>{d}</p></tc></tr></tbl><p>{e}</p></tc>"
-                                             "</tr></tbl><p>{f}</p>"));
-    for (const char* part :
-         {"#FFFFFF;\">a", "#FFFFFF;\">b", "#FFFFFF;\">c", "#FFFFFF;\">d", "margin:0;\">e", "margin:0;\">f"})
+    const std::string light = R"(<tcPr><shd val="clear" fill="FFFF00"/></tcPr>)";
+    const std::string body =
+        bodyOf(Document("<tbl>" + dark + "<tr><tc><p>{a}</p></tc><tc>" + light +
+                        "<p>{g}</p></tc><tc><p>{b}</p></tc></tr></tbl>" + "<tbl><tr><tc><tbl>" + dark +
+                        "<tr><tc><p>{c}</p></tc><tc><p>{d}</p></tc></tr></tbl><p>{e}</p></tc>"
+                        "</tr></tbl><p>{f}</p>"));
+    for (const char* part : {"#FFFFFF;\">a", "#FFFFFF;\">b", "#FFFFFF;\">c", "#FFFFFF;\">d", "margin:0;\">e",
+                             "margin:0;\">f", "margin:0;\">g"})
         EXPECT_HOLDS(body, part) << part;
 }
 

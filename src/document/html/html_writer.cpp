@@ -5,8 +5,10 @@
 
 #include "abi/host_html.h"
 #include "document/html/escaping.h"
+#include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/formatting/resolved_format.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "runtime/text/format.h"
@@ -198,6 +200,7 @@ void CEcrivainHTML::ReprendLien() {
 }
 
 EVisite CEcrivainHTML::vImage(IObjetDessin& objet) {
+    if (CFormatCaractereFige(*objet.pclGetElement()).bGetCache()) return EVisite::Continue;
     // A list's label comes before whatever its paragraph starts with.
     EcritLibelleEnAttente();
     m_paragraphe.bMontre |= m_images.bEcritImage(m_page, objet, bBlocStyle());

@@ -80,9 +80,10 @@ private:
     // text_runs.cpp
     EVisite vTexte(INoeudTexte& texte) override;
     /// A text of the document, whose tabs and line ends are written as such.
-    void EcritTexteEtSauts(std::u16string_view texte, CElementOOXML& source);
-    void EcritTexte(std::u16string_view texte, CElementOOXML& source);
+    void EcritTexteEtSauts(std::u16string_view texte, const CFormatCaractereFige& format);
     void EcritTexte(std::u16string_view texte, const CFormatCaractereFige& format);
+    /// Takes no room on the page, and leaves the open span as it is.
+    void EcritTexteCache(std::u16string_view texte);
     void EcritTabulation();
     void EcritSautDeLigne();
     /// A tab that no stop places. No run shares its span.

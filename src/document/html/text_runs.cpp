@@ -36,15 +36,21 @@ bool bEstPuceSymbole(std::u16string_view texte, std::u16string_view police) {
 }  // namespace
 
 EVisite CEcrivainHTML::vTexte(INoeudTexte& texte) {
+    // Hidden text is not shown, as the layout takes no room for it; its words stay in the page, for what reads it.
+    const CFormatCaractereFige format(texte);
+    if (format.bGetCache()) {
+        if (texte.nGetGenreTexte() == EGenreTexte::Texte) EcritTexteCache(texte.GetTexte().Vue());
+        return EVisite::Continue;
+    }
     switch (texte.nGetGenreTexte()) {
         case EGenreTexte::Texte:
             EcritLibelleEnAttente();
-            EcritTexteEtSauts(texte.GetTexte().Vue(), texte);
+            EcritTexteEtSauts(texte.GetTexte().Vue(), format);
             break;
         // A non-breaking hyphen is a character of the text, which the page keeps as such.
         case EGenreTexte::TiretInsecable:
             EcritLibelleEnAttente();
-            EcritTexte(u"\u2011", texte);
+            EcritTexte(u"\u2011", format);
             break;
         // A list's label comes before a tab or a line break that its paragraph starts with, as before any text.
         case EGenreTexte::Saut:
@@ -71,12 +77,12 @@ EVisite CEcrivainHTML::vTexte(INoeudTexte& texte) {
     return EVisite::Continue;
 }
 
-void CEcrivainHTML::EcritTexteEtSauts(std::u16string_view texte, CElementOOXML& source) {
+void CEcrivainHTML::EcritTexteEtSauts(std::u16string_view texte, const CFormatCaractereFige& format) {
     // A tab or a line end that a text holds is one, as the layout shows it, where a page would make it a blank.
     constexpr std::u16string_view kSauts = u"\t\n\v\f\r";
     while (!texte.empty()) {
         const size_t saut = std::min(texte.find_first_of(kSauts), texte.size());
-        if (saut > 0) EcritTexte(texte.substr(0, saut), source);
+        if (saut > 0) EcritTexte(texte.substr(0, saut), format);
         if (saut == texte.size()) break;
         if (texte[saut] == u'\t') {
             EcritTabulation();
@@ -120,10 +126,6 @@ std::u16string CEcrivainHTML::sStyleDirect(CStyleVisuel& style) const {
     return m_rendu.sRendStyle(style);
 }
 
-void CEcrivainHTML::EcritTexte(std::u16string_view texte, CElementOOXML& source) {
-    EcritTexte(texte, CFormatCaractereFige(source));
-}
-
 void CEcrivainHTML::EcritTexte(std::u16string_view texte, const CFormatCaractereFige& format) {
     CStyleVisuel direct;
     AppliqueCaracteresRun(direct, format, m_fondDessous);
@@ -149,6 +151,11 @@ void CEcrivainHTML::EcritTexte(std::u16string_view texte, const CFormatCaractere
     m_paragraphe.bMontre |= !octets.empty();
     m_page += sEchappeTexte(octets);
     if (bOuvre && bDansUnStyle) m_page += "</span>";
+}
+
+void CEcrivainHTML::EcritTexteCache(std::u16string_view texte) {
+    const std::string octets = sVersUTF8(sSansCaracteresInterdits(texte));
+    if (!octets.empty()) m_page += "<span style=\"display:none\">" + sEchappeTexte(octets) + "</span>";
 }
 
 void CEcrivainHTML::EcritSautDeLigne() {
