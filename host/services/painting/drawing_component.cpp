@@ -41,11 +41,12 @@ Ref<IMainPnt> newDrawingComponent() {
 
 #ifdef __SANITIZE_ADDRESS__
 /// fontconfig links its blocks by offsets, which the leak checker cannot follow, cairo 1.16 loses a reference to
-/// every recording that it writes as SVG, and the spelling library frees nothing of a dictionary that it was reading
-/// when one of its allocations is refused and the exception leaves its constructor. (This suppression list serves
-/// every program that links the stand-in host's services.)
+/// every recording that it writes as SVG, the spelling library frees nothing of a dictionary that it was reading
+/// when one of its allocations is refused and the exception leaves its constructor, and the C library keeps the search
+/// path that it reads from LOCPATH as it loads a locale from there. (This suppression list serves every program that
+/// links the stand-in host's services.)
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libcairo.so\nleak:libhunspell";
+    return "leak:libfontconfig.so\nleak:libcairo.so\nleak:libhunspell\nleak:__argz_add_sep";
 }
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
