@@ -149,9 +149,10 @@ public:
     IPagesDocument* piAssurePages();
 
 private:
-    /// Content made elsewhere. A copy of an encrypted document comes with its password, so that a save does not write
-    /// in the clear what the password guards.
-    void Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse = {});
+    /// Content made elsewhere, which replaces the document's own. A copy of an encrypted document comes with its
+    /// password, so that a save does not write in the clear what the password guards; plain text is typed into the
+    /// package's one empty paragraph, outside the history.
+    void Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse = {}, std::u16string_view texte = {});
     CXStringA sExporteHTML(uint32_t options);
     Ref<IObjetRefCompte> pclResume(STServicesDocument::Resume resume);
     void SuitModifications(const CTableauModifications& liste);

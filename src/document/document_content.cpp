@@ -27,7 +27,8 @@ bool bEstUnFichier(std::u16string_view chemin) {
     return nGetAttributsFichier(chemin, attributs) && (attributs & kAttributDossier) == 0;
 }
 
-/// One load into an emptied document, whose write lock is held.
+/// One load into a package of its own, which the document takes only once the source is read: a source that is
+/// refused leaves the document as it was.
 struct STChargement {
     bool bCharge(const CValeurVM& source) {
         if (source.bEstAbsente() || source.bEstNulle()) return true;
@@ -45,7 +46,7 @@ struct STChargement {
 
     bool bChargeTexte(const CValeurVM& source) {
         // A text that cannot be copied is a shortage, not a content that cannot be read.
-        const CXString texte = source.sEnChaine();
+        CXString texte = source.sEnChaine();
         if (bOuvreFichier(texte)) return true;
         if (!erreur.bEnErreur() || (drapeaux & kChargeSansRepliTexte) != 0 || bEstUnFichier(texte)) return false;
 
@@ -57,7 +58,9 @@ struct STChargement {
             return true;
         if (bGardeMotDePasse(paquet.bOuvreTampon(source.EnBuffer(), erreur, motDePasse.Vue(), nullptr))) return true;
         erreur.Reinitialise();
-        return paquet.bNouveau(erreur) && bInsere(texte);
+        if (!paquet.bNouveau(erreur)) return false;
+        texteBrut = std::move(texte);
+        return true;
     }
 
     bool bOuvreFichier(std::u16string_view chemin) {
@@ -68,27 +71,27 @@ struct STChargement {
             paquet.bOuvreFichier(fournisseur, chemin, bEcriture, erreur, motDePasse.Vue(), nullptr));
     }
 
-    bool bInsere(std::u16string_view texte) {
-        const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
-        ITexteRiche* edition = document.piGetTexteRiche();
-        if (edition) edition->RemplaceTexte(texte, 0, 0, 0);
-        return edition != nullptr;
-    }
-
+    /// The document keeps the password of a package that it opened, and saves with it.
     bool bGardeMotDePasse(bool bOuvert) {
-        if (bOuvert) document.GardeMotDePasse(motDePasse);
+        if (bOuvert) {
+            paquet.OublieMotDePasse();
+            bMotDePasseGarde = true;
+        }
         return bOuvert;
     }
 
-    CDocument& document;
     CPaquetDocx& paquet;
     IFournisseurFichiers* fournisseur;
     /// Copied before the package is opened: memory that runs out then cannot leave the content without the password
     /// with which it is to be saved again.
-    const CXString motDePasse;
+    CXString motDePasse;
     EModeOuverture mode;
     uint32_t drapeaux;
     CXError& erreur;
+    bool bMotDePasseGarde = false;
+    /// Plain text that is the content: it is typed into the document's one empty paragraph once the document holds
+    /// the package.
+    CXString texteBrut;
 };
 
 Ref<CPaquetDocx> pclCopie(const CPaquetDocx& paquet, CXError& erreur, IObservateurClone* observateur) {
@@ -107,20 +110,15 @@ bool CDocument::bCharge(IFournisseurFichiers* fournisseur, const CValeurVM& sour
         CDocument* autre = objet->vpclGetDocumentSource();
         return autre ? bCopieDepuis(*autre, erreur) : bNouveau(erreur);
     }
-    CPaquetDocx::STFichierLie fichier;
-    if (drapeaux & kChargeGardeFichier) {
+    const auto paquet = Cree<CPaquetDocx>();
+    STChargement chargement{*paquet, fournisseur, CXString(motDePasse), mode, drapeaux, erreur};
+    if (!chargement.bCharge(source)) return false;
+    // Before the refresh pass, whose fields show the file's name. Content opened from a file is that file's.
+    if ((drapeaux & kChargeGardeFichier) && paquet->GetNomFichier().empty()) {
         const CVerrouLectureDocument verrou(this);
-        fichier = m_paquet->FichierLie();
+        paquet->Relie(m_paquet->FichierLie());
     }
-    Reinitialise();
-    {
-        const CVerrouEcritureDocument verrou(this);
-        if (!STChargement{*this, *m_paquet, fournisseur, motDePasse, mode, drapeaux, erreur}.bCharge(source))
-            return false;
-        // Before the refresh pass, whose fields show the file's name. Content opened from a file is that file's.
-        if ((drapeaux & kChargeGardeFichier) && m_paquet->GetNomFichier().empty()) m_paquet->Relie(std::move(fichier));
-    }
-    MetAJour();
+    Adopte(paquet, chargement.bMotDePasseGarde ? std::move(chargement.motDePasse) : CXString(), chargement.texteBrut);
     return true;
 }
 
@@ -172,7 +170,7 @@ Ref<IModeleDocument> CDocument::pclClone() {
     return document;
 }
 
-void CDocument::Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse) {
+void CDocument::Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse, std::u16string_view texte) {
     Reinitialise();
     {
         const CVerrouEcritureDocument verrou(this);
@@ -180,6 +178,10 @@ void CDocument::Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse) {
         m_paquet = std::move(paquet);
         m_paquet->SetVerrouDocument({&m_verrou, this});
         m_sMotDePasse = std::move(motDePasse);
+        if (!texte.empty()) {
+            const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
+            piGetTexteRiche()->RemplaceTexte(texte, 0, 0, 0);
+        }
     }
     MetAJour();
 }

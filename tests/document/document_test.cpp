@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/objects/document_settings.h"
+#include "document/rich_text_interface.h"
 #include "ooxml/package/relationships.h"
 #include "runtime/errors/error.h"
 #include "runtime/streams/stream_adaptor.h"
@@ -56,19 +57,60 @@ TEST_F(Loading, ReadsRtf) {
     }
 }
 
-TEST_F(Loading, RefusesWithAnErrorAndNoContent) {
+/// A source that is refused leaves the document as it was: its content, its history, its password and its listeners,
+/// and the caret types on where it was.
+TEST_F(Loading, RefusesWithAnErrorAndKeepsWhatItHad) {
+    prependParagraph(doc, u"new");
+    doc->SetMotDePasse(u"kept");
+    CXBuffer locked;
+    {
+        const Document other("<p>{other}</p>");
+        other->SetMotDePasse(u"secret");
+        ASSERT_TRUE(other->bEnregistreTampon(locked, error));
+    }
+    const std::string noMainPart(EnTexte(zipOf({{"[Content_Types].xml", "<Types/>"}, {"a.txt", "a"}})));
+    std::string order;
+    std::vector<CAbonnement> listening;
+    CCentreNotificationDocument& centre = doc->Centre();
+    for (auto* list :
+         {&centre.rafraichissement, &centre.chargement, &centre.invocation, &centre.suppression, &centre.abandon})
+        listening.push_back(list->Abonne([&order] { order += '!'; }));
     // Only the file's own name has an extension.
     std::filesystem::create_directory(folder / "dir.rtf");
-    for (const CValeurVM& source :
-         {file("a.rtf", "plain"), file("a.rtf.docx", "{\\rtf1 a}"), file("dir.rtf/a", "{\\rtf1 a}"),
-          CValeurVM::Buffer(EnOctets("{\\rtf1 cut short")), CValeurVM::Buffer(EnOctets("junk"))}) {
-        EXPECT_FALSE(load(source));
-        EXPECT_TRUE(error.bEnErreur());
-        EXPECT_FALSE(doc->bAContenu());
+    const struct {
+        const char* what;
+        CValeurVM source;
+        std::u16string_view password = {};
+        uint32_t flags = 0;
+        bool reported = true;
+    } cases[] = {
+        {"an rtf file that is not rtf", file("a.rtf", "plain")},
+        {"a docx file that is no archive", file("a.rtf.docx", "{\\rtf1 a}")},
+        {"a file without extension that is rtf", file("dir.rtf/a", "{\\rtf1 a}")},
+        {"an archive without main part", file("none.docx", noMainPart)},
+        {"the same archive's bytes", CValeurVM::Buffer(EnOctets(noMainPart))},
+        {"rtf cut short", CValeurVM::Buffer(EnOctets("{\\rtf1 cut short"))},
+        {"bytes that are no archive", CValeurVM::Buffer(EnOctets("junk"))},
+        {"encrypted, without the password", CValeurVM::BufferPartage(locked)},
+        {"encrypted, with another password", CValeurVM::BufferPartage(locked), u"wrong"},
+        {"a missing file, not taken as text", CValeurVM::Texte(path("missing.docx")), {}, kChargeSansRepliTexte},
+        {"a source of another type", CValeurVM::Entier(3), {}, 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(load(c.source, c.password, c.flags)) << c.what;
+        EXPECT_EQ(error.bEnErreur(), c.reported) << c.what;
+        EXPECT_EQ(textOf(doc), "new\nold\n") << c.what;
+        EXPECT_EQ(doc.history().nGetNbAnnulations(), 1u) << c.what;
+        EXPECT_EQ(doc->nGetEtatModification(), 1u) << c.what;
+        EXPECT_EQ(doc->sGetMotDePasse(), u"kept") << c.what;
     }
-    EXPECT_FALSE(load(CValeurVM::Texte(path("missing.docx")), {}, kChargeSansRepliTexte));
-    EXPECT_TRUE(error.bEnErreur());
-    EXPECT_FALSE(load(CValeurVM::Entier(3)));
+    EXPECT_EQ(order, "");
+    doc.selection().Place(4);
+    doc->piGetTexteRicheActif()->SaisitTexte(u"typed ");
+    EXPECT_EQ(textOf(doc), "new\ntyped old\n");
+    doc.undo();
+    doc.undo();
+    EXPECT_EQ(textOf(doc), "old\n");
 }
 
 TEST_F(Loading, ATextThatNamesNoFileIsTheContent) {
@@ -97,11 +139,11 @@ TEST_F(Loading, TellsTheListenersInOrderAndForgetsTheHistory) {
     EXPECT_EQ(order, "asicr");
     EXPECT_EQ(doc.history().nGetNbAnnulations() + doc->nGetEtatModification(), 0);
     EXPECT_EQ(doc->nRecherche(u"old", 0, true), std::vector{4U});
-    // A refused source leaves no content, so the next load has none to discard.
+    // A refused source tells no one, and the next load discards the content that it kept.
     order.clear();
     EXPECT_FALSE(load(CValeurVM::Entier(1)));
     EXPECT_TRUE(load(bytes));
-    EXPECT_EQ(order, "asisicr");
+    EXPECT_EQ(order, "asicr");
 }
 
 TEST_F(Loading, KeepsThePasswordUntilItIsCleared) {

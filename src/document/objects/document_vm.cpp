@@ -119,7 +119,7 @@ void CDocumentVM::SetValeur(const CValeurVM& source, const STAppel& appel) {
         bOuvre(appel.vm, source, {}, 0, appel.erreur);
         return;
     }
-    // The value of a protected document is encrypted: given back without the password, it would only empty it.
+    // The value of a protected document is encrypted: given back without the password, it would be refused.
     const CXBuffer octets = source.EnBuffer();
     const CXString motDePasse = EnTexte(octets.Vue()).starts_with(kSignatureArchive) ? CXString() : sGetMotDePasse();
     // A picture named after the document's file is the document's own value: given back, it leaves the document
