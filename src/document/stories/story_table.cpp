@@ -65,10 +65,12 @@ CPorteurEntetePied* CTableHistoires::pclPorteur(IReferenceEntetePied* reference)
     const std::lock_guard garde(m_section);
     // Where the reference that it stood for was set aside, or leads elsewhere, the holder of the part follows another
     // that leads there: made anew, it would leave the objects, the caret and the checker of the old one over nothing,
-    // and, once an undo brings the reference back, beside it over the same story with a lock of its own.
-    if (const auto trouve = m_porteurs.find(partie);
-        trouve != m_porteurs.end() && trouve->second->pclGetPartie() == partie && !bTient(*trouve->second, partie))
-        trouve->second->Suit(*reference);
+    // and, once an undo brings the reference back, beside it over the same story with a lock of its own. One whose
+    // reference is destroyed is ended, and its checker with it: a new one takes its place.
+    const auto trouve = m_porteurs.find(partie);
+    CPorteurEntetePied* porteur = trouve == m_porteurs.end() ? nullptr : trouve->second.get();
+    if (porteur && !porteur->bEstPerime() && porteur->pclGetPartie() == partie && !bTient(*porteur, partie))
+        porteur->Suit(*reference);
     return pclAssure(m_porteurs, *partie, m_document, *reference);
 }
 
