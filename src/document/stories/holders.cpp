@@ -29,8 +29,19 @@ CPorteurEntetePied::CPorteurEntetePied(CDocument& document, IReferenceEntetePied
     : CPorteurTexte(Ref(document.pclGetCentreNotification())),
       m_document(&document),
       m_reference(&reference),
+      m_partie(reference.pclGetPartieReferencee()),
       m_bEntete(reference.bEstEntete()),
       m_nSerie(++g_nDerniereSerie) {}
+
+IReferenceEntetePied* CPorteurEntetePied::pclGetElement() const {
+    const std::lock_guard garde(m_sectionReference);
+    return m_reference.get();
+}
+
+void CPorteurEntetePied::Suit(IReferenceEntetePied& reference) {
+    const std::lock_guard garde(m_sectionReference);
+    m_reference = &reference;
+}
 
 bool CPorteurEntetePied::bGetPageDePosition(uint32_t, STPageDocument& page) {
     page.numero = m_nNumeroPage;
@@ -38,13 +49,15 @@ bool CPorteurEntetePied::bGetPageDePosition(uint32_t, STPageDocument& page) {
 }
 
 CRacineHistoire CPorteurEntetePied::pclGetRacine() const {
-    return m_reference ? CRacineHistoire(*m_reference) : CRacineHistoire();
+    IReferenceEntetePied* reference = pclGetElement();
+    return reference ? CRacineHistoire(*reference) : CRacineHistoire();
 }
 
 EGenreHistoire CPorteurEntetePied::nGetGenreHistoire() const {
-    if (!m_reference) return EGenreHistoire::Entete;
+    const IReferenceEntetePied* reference = pclGetElement();
+    if (!reference) return EGenreHistoire::Entete;
     // Both enumerations list the six in the same order.
-    const auto rang = static_cast<uint32_t>(m_reference->nGetGenreReference());
+    const auto rang = static_cast<uint32_t>(reference->nGetGenreReference());
     return static_cast<EGenreHistoire>(static_cast<uint32_t>(EGenreHistoire::EntetePremiere) << rang);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 
 #include "document/stories/text_holder.h"
 #include "ooxml/wordml/sections/header_footer.h"
@@ -16,9 +17,13 @@ public:
     ~CPorteurEntetePied() override { Termine(); }
 
     /// Null once it is destroyed.
-    IReferenceEntetePied* pclGetElement() const { return m_reference.get(); }
-    bool bEstPerime() const { return !m_reference; }
+    IReferenceEntetePied* pclGetElement() const;
+    bool bEstPerime() const { return pclGetElement() == nullptr; }
     bool bEstEntete() const { return m_bEntete; }
+    /// The part that its first reference led to, while it lives; null when that led to none.
+    const CElementOOXML* pclGetPartie() const { return m_partie.get(); }
+    /// Stands from now on for `reference`, which leads to its part, where its own no longer does.
+    void Suit(IReferenceEntetePied& reference);
 
     IConteneurHistoire* piGetRacineHistoire() const override { return pclGetRacine().pclGetHistoire(); }
     CDocument* pclGetDocument() override { return m_document.get(); }
@@ -34,7 +39,10 @@ public:
 private:
     CVerrouLectureEcriture m_verrou;
     const Poignee<CDocument> m_document;
-    const Poignee<IReferenceEntetePied> m_reference;
+    /// Another reference to the part may take its place, while readers on other threads ask for it.
+    mutable std::mutex m_sectionReference;
+    Poignee<IReferenceEntetePied> m_reference;
+    const Poignee<CElementOOXML> m_partie;
     const bool m_bEntete;
     const uint64_t m_nSerie;
     std::atomic<int32_t> m_nNumeroPage{-1};

@@ -61,7 +61,17 @@ Porteur* CTableHistoires::pclAssure(TTable<Porteur>& table, const CElementOOXML&
 CPorteurEntetePied* CTableHistoires::pclPorteur(IReferenceEntetePied* reference) {
     if (!reference) return nullptr;
     const CElementOOXML* partie = reference->pclGetPartieReferencee();
-    return pclAssure(m_porteurs, partie ? *partie : *reference, m_document, *reference);
+    if (!partie) return pclAssure(m_porteurs, *reference, m_document, *reference);
+    const std::lock_guard garde(m_section);
+    // Where the reference that it stood for was set aside, or leads elsewhere, the holder of the part follows another
+    // that leads there: made anew, it would leave the objects, the caret and the checker of the old one over nothing,
+    // and, once an undo brings the reference back, beside it over the same story with a lock of its own. One whose
+    // reference is destroyed is ended, and its checker with it: a new one takes its place.
+    const auto trouve = m_porteurs.find(partie);
+    CPorteurEntetePied* porteur = trouve == m_porteurs.end() ? nullptr : trouve->second.get();
+    if (porteur && !porteur->bEstPerime() && porteur->pclGetPartie() == partie && !bTient(*porteur, partie))
+        porteur->Suit(*reference);
+    return pclAssure(m_porteurs, *partie, m_document, *reference);
 }
 
 CEnveloppeElement* CTableHistoires::pclEnveloppe(IDocument& proprietaire, IConteneurHistoire* contenu) {

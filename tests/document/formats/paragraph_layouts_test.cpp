@@ -1,7 +1,10 @@
 // tests/document/formats/paragraph_layouts_test.cpp: indents, spacing, borders, shading and tab stops.
+#include <thread>
+
 #include "abi/model_types.h"
 #include "document/formats/range_formats.h"
 #include "document/formats/tab_stops.h"
+#include "document/objects/formats/tab_objects.h"
 #include "host/vm/machine.h"
 #include "module/frame_object.h"
 #include "module/object_creation.h"
@@ -594,6 +597,32 @@ TEST(TabStops, NeverChangeTheStyleThatTheyComeFrom) {
     EXPECT_EQ(inForce(), (std::vector{20000}));
     EXPECT_FALSE(tabs.bSupprime(7));
     EXPECT_EQ(xmlOf(doc.styles()), styles);
+}
+
+// A stop's object reads what it changes under the document's write lock: a change made while another thread undoes a
+// step neither writes back into the stop, nor remembers, what the undo took from it.
+TEST(TabStops, KeepWhatAnUndoOnAnotherThreadTookBack) {
+    Styled doc(R"(<p><pPr><tabs><tab val="left" pos="567"/></tabs></pPr>{ab}</p>)");
+    const CTabulationsDoc tabs(doc.paragraph());
+    const auto tab = pclCreeAttache<CDocTabulationVM>(doc.get(), STPlaceTabulation{tabs, *tabs.Identite(0)});
+    tab->SetAlignement(static_cast<int32_t>(EGenreTabulation::Centre));
+    ASSERT_EQ(doc.steps(), 1u);
+    std::thread writer;
+    {
+        // The change waits for the lock to write, while this thread reads, then undoes.
+        const CVerrouLectureDocument reading(doc.get());
+        writer = std::thread([&] { tab->SetPosition(20); });
+        while (!doc->pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+        doc.undo();
+    }
+    writer.join();
+    ASSERT_EQ(doc.steps(), 1u);
+    EXPECT_EQ(tabs.Lit(*tabs.Identite(0))->genre, EGenreTabulation::Gauche) << "undone";
+    EXPECT_EQ(tabs.Lit(*tabs.Identite(0))->position, 20000);
+    CXError error;
+    ASSERT_TRUE(doc->bNouveau(error));
+    EXPECT_EQ(tab->nGetAlignement(), static_cast<int32_t>(EGenreTabulation::Gauche)) << "undone, once the stop is gone";
+    EXPECT_DOUBLE_EQ(tab->dGetPosition(), 20);
 }
 
 /// A style's stop written at 12.5 mm keeps those micrometres, and the file holds it at 709 twips, where it also holds a

@@ -250,6 +250,28 @@ TEST(SectionHeaders, ThatLeadToOnePartShareItsHolder) {
     EXPECT_NE(left->piGetRacineHistoire(), nullptr) << "the part that the second section still shows";
 }
 
+// The holder of a part whose reference is set aside follows another reference to it: the story keeps its one holder,
+// and so its lock, while the first reference is away and once an undo brings it back.
+TEST(SectionHeaders, WhoseReferenceIsSetAsideFollowAnotherToThePart) {
+    Document doc(R"(<p><pPr><sectPr><headerReference type="first" r:id="h"/></sectPr></pPr>{a}</p><p>{b}</p>)"
+                 R"(<sectPr><headerReference type="default" r:id="h"/></sectPr>)",
+                 [](Docx& file) { file.with(ETypeElement::PartieHeader, "<w:p/>", "h"); });
+    IReferenceEntetePied* references[2];
+    for (const size_t section : {0, 1})
+        references[section] = doc.nth<CElementW_sectPr>(section).ListeEnfantsParType<CElementW_headerReference>()[0];
+    const auto holderOf = [&](size_t reference) { return doc->pclGetPorteurEntetePied(references[reference]); };
+    const Ref shown(holderOf(0));
+    ASSERT_TRUE(shown && shown->piGetRacineHistoire());
+    ASSERT_EQ(shown->nGetGenreHistoire(), EGenreHistoire::EntetePremiere);
+
+    ASSERT_TRUE(sectionOf(doc)->ModifieEntetePied(true, false, EGenrePage::PremiereImpaire));
+    ASSERT_EQ(holderOf(1), shown.get());
+    EXPECT_NE(shown->piGetRacineHistoire(), nullptr) << "the part that the second section still shows";
+    EXPECT_EQ(shown->nGetGenreHistoire(), EGenreHistoire::Entete) << "the kind of the reference that it follows";
+    doc.undo();
+    for (const size_t reference : {0, 1}) EXPECT_EQ(holderOf(reference), shown.get()) << reference;
+}
+
 // What a section's object remembers of its values is read and changed under the document's lock: a change made while
 // another thread undoes a step does not bring back what the undo took from it.
 TEST(SectionSetters, KeepWhatAnUndoOnAnotherThreadTookBack) {

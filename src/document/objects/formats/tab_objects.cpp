@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "document/locks.h"
 #include "document/objects/remembered_values.h"
 #include "runtime/geometry/millimetres.h"
 
@@ -23,8 +24,13 @@ STTabulation CDocTabulationVM::Memorisee(const STMemoire& memoire) {
     return valeur;
 }
 
-template <class Prend>
-void CDocTabulationVM::Ecrit(STMemoire apres, Prend prend) {
+template <class Change, class Prend>
+void CDocTabulationVM::Ecrit(Change change, Prend prend) {
+    // The memory and the stop are read under the lock that an undo on another thread runs under: read before it, they
+    // would write back what the undo took from them.
+    const CVerrouEcritureDocument verrou(piGetHistoire());
+    STMemoire apres = *m_memoire;
+    change(apres);
     std::optional<STTabulation> valeur = Liee();
     if (!valeur) {
         std::swap(*m_memoire, apres);
@@ -41,9 +47,8 @@ int32_t CDocTabulationVM::nGetAlignement() const {
 }
 
 void CDocTabulationVM::SetAlignement(int32_t genre) {
-    STMemoire apres = *m_memoire;
-    apres.genre = genre;
-    Ecrit(std::move(apres), [](STTabulation& arret, const STTabulation& voulu) { arret.genre = voulu.genre; });
+    Ecrit([&](STMemoire& apres) { apres.genre = genre; },
+          [](STTabulation& arret, const STTabulation& voulu) { arret.genre = voulu.genre; });
 }
 
 CXString CDocTabulationVM::sGetPoints() const {
@@ -52,9 +57,8 @@ CXString CDocTabulationVM::sGetPoints() const {
 }
 
 void CDocTabulationVM::SetPoints(const CXString& points) {
-    STMemoire apres = *m_memoire;
-    apres.points = points;
-    Ecrit(std::move(apres), [](STTabulation& arret, const STTabulation& voulu) { arret.pointille = voulu.pointille; });
+    Ecrit([&](STMemoire& apres) { apres.points = points; },
+          [](STTabulation& arret, const STTabulation& voulu) { arret.pointille = voulu.pointille; });
 }
 
 double CDocTabulationVM::dGetPosition() const {
@@ -63,13 +67,13 @@ double CDocTabulationVM::dGetPosition() const {
 }
 
 void CDocTabulationVM::SetPosition(double position) {
-    STMemoire apres = *m_memoire;
-    apres.position = position;
-    Ecrit(std::move(apres), [](STTabulation& arret, const STTabulation& voulu) { arret.position = voulu.position; });
+    Ecrit([&](STMemoire& apres) { apres.position = position; },
+          [](STTabulation& arret, const STTabulation& voulu) { arret.position = voulu.position; });
 }
 
 void CDocTabulationVM::vCopieDepuis(const CDocTabulationVM& source, const STAppel&) {
-    Ecrit({source.nGetAlignement(), source.sGetPoints(), source.dGetPosition()},
+    const STMemoire valeurs{source.nGetAlignement(), source.sGetPoints(), source.dGetPosition()};
+    Ecrit([&](STMemoire& apres) { apres = valeurs; },
           [](STTabulation& arret, const STTabulation& voulu) { arret = voulu; });
 }
 

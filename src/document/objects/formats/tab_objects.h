@@ -46,9 +46,10 @@ private:
 
     std::optional<STTabulation> Liee() const { return Cible().tabulations.Lit(Cible().arret); }
     static STTabulation Memorisee(const STMemoire& memoire);
-    /// Remembers `apres`, and gives the stop, when there is one, what `prend(stop, apres)` takes of it.
-    template <class Prend>
-    void Ecrit(STMemoire apres, Prend prend);
+    /// Remembers what `change` makes of the memory, and gives the stop, when there is one, what `prend(stop, apres)`
+    /// takes of it.
+    template <class Change, class Prend>
+    void Ecrit(Change change, Prend prend);
 
     /// Shared with the steps that change it, which may outlive the object. A reset gives it one of its own.
     std::shared_ptr<STMemoire> m_memoire = std::make_shared<STMemoire>();
