@@ -135,7 +135,6 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
     ExecuteAvecAnnulation(
         porteur,
         [=] {
-            point->SetTemporaire(false);
             nomme(identifiant);
             try {
                 collection->Ajoute(point);
@@ -143,6 +142,9 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
                 nomme(identifiantAvant);
                 throw;
             }
+            // Only a point that has joined is its new owner's own: one that memory ran short for stays shown for the
+            // drag, and goes with it.
+            point->SetTemporaire(false);
             if (source) std::erase(source->m_tabPoints, point);
             for (const auto& [extremite, avant] : extremites) extremite->SetIdentifiant(point->nGetIdentifiant());
         },
