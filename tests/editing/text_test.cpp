@@ -157,6 +157,7 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
     const std::string intoCell = cell.substr(0, cell.find('@')), afterCell = cell.substr(cell.find('@') + 1);
     const std::string fieldEnd = "<r><fldChar fldCharType=\"end\"/></r>";
     const std::string fieldStart = field("X", "").substr(0, field("X", "").size() - fieldEnd.size());
+    const std::string kPermission = "<permStart id=\"4\"/>";
     const struct {
         std::string body;
         int32_t start, length;
@@ -193,6 +194,16 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
          kEditionDansLesChamps, "<p/>" + intoCell + "<p>" + field("X", "") + "{d}</p>" + afterCell + "<p>{z}</p>"},
         {"<p>{x}</p><p>{a}" + kStart + "{b}</p>" + intoCell + "<p>{cd}" + kEnd + "</p>" + afterCell + "<p>{z}</p>", 0,
          6, 0, "<p/>" + intoCell + "<p>" + kStart + "{d}" + kEnd + "</p>" + afterCell + "<p>{z}</p>"},
+        // What is left of the last paragraph moves back over the emptied table or out of a content control to join
+        // the first, and the marks that stood between the two go with it to where they meet.
+        {"<p>{ab}</p>" + kStart + table({"<p>{t}</p>"}) + "<p>{cd}" + kEnd + "</p><p/>", 1, 5, 0,
+         "<p>{a}" + kStart + "{d}" + kEnd + "</p>" + table({"<p/>"}) + "<p/>"},
+        {"<p>" + kStart + "{ab}</p>" + table({"<p>{t}</p>"}) + kEnd + "<p>{cd}</p><p/>", 1, 5, 0,
+         "<p>" + kStart + "{a}" + kEnd + "{d}</p>" + table({"<p/>"}) + "<p/>"},
+        {"<p>{ab}</p>" + kStart + "<sdt><sdtContent>" + kPermission + "<p>{cd}" + kEnd + "</p><p/></sdtContent></sdt>",
+         1, 3, 0, "<p>{a}" + kStart + kPermission + "{d}" + kEnd + "</p><sdt><sdtContent><p/></sdtContent></sdt>"},
+        {"<sdt><sdtContent><p>{ab}</p>" + kStart + "</sdtContent></sdt><p>{cd}" + kEnd + "</p><p/>", 1, 3, 0,
+         "<sdt><sdtContent><p>{a}" + kStart + "{d}" + kEnd + "</p></sdtContent></sdt><p/>"},
     };
     for (const auto& c : cases) {
         Edited doc(c.body);

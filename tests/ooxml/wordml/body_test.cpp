@@ -167,7 +167,7 @@ TEST(Revisions, AreAcceptedAsTheStoryIsRead) {
         {"<p><ins>{A}</ins><del>{B}</del>{C}</p>", "( A C )"},
         {"<p><moveFrom>{A}</moveFrom><moveTo>{B}<del>{C}</del><ins>{D}</ins></moveTo></p>", "( B D )"},
         {marked("<del/>", "{a}") + marked("<moveFrom/>", "{b}") + "<bookmarkEnd/><p>{c}</p><p>{d}</p>",
-         "] ( a b c ) ( d )"},
+         "( a b ] c ) ( d )"},
         {"<p/>" + marked("<del/>", "{last}"), "( ) ( last )"},
         {marked(deletedAtNoon + R"(<ins date="2020-01-01T12:00:01Z"/>)", "{a}") + "<p/>", "( a ) ( )"},
         {marked(R"(<ins date="2020-01-01T13:00:00+02:00"/>)" + deletedAtNoon, "{a}") + "<p/>", "( a )"},
@@ -495,6 +495,13 @@ TEST(Revisions, AcceptTheParagraphMarksOfTheBlocksThatWrappersAndTextBoxesHold) 
         {R"(<p><pPr><rPr><del/></rPr></pPr>{A}</p><tbl><tr><tc><p/></tc></tr></tbl><sdt><sdtContent><p>{C}</p>)"
          "</sdtContent></sdt><p>{B}</p>",
          "<tbl><tblPr/><tr><tc><p/></tc></tr></tbl><sdt><sdtContent><p>{C}</p></sdtContent></sdt><p>{A}{B}</p>"},
+        // The marks of ranges that stand among the blocks on the way go along, in their order, and others stay.
+        {R"(<p><pPr><rPr><del/></rPr></pPr><bookmarkStart id="1" name="n"/>{A}</p><bookmarkEnd id="1"/>)"
+         R"(<commentRangeStart id="2"/><tbl><tr><tc><p/></tc></tr></tbl><permStart id="3"/><p>{B}</p>)",
+         R"(<tbl><tblPr/><tr><tc><p/></tc></tr></tbl><p><bookmarkStart id="1" name="n"/>{A}<bookmarkEnd id="1"/>)"
+         R"(<commentRangeStart id="2"/><permStart id="3"/>{B}</p>)"},
+        {R"(<p><pPr><rPr><del/></rPr></pPr></p><bookmarkEnd id="1"/><p>{B}</p><bookmarkStart id="2" name="n"/><p/>)",
+         R"(<p><bookmarkEnd id="1"/>{B}</p><bookmarkStart id="2" name="n"/><p/>)"},
         // Unknown XML that would hold runs keeps its blocks as read, but not the ends of moves' ranges among them.
         {R"(<hyperlink><moveFromRangeStart id="1"/>)" + last + R"(<moveFromRangeEnd id="1"/></hyperlink><p/>)",
          "<hyperlink>" + last + "</hyperlink><p/>"},

@@ -190,10 +190,16 @@ bool bJoinsLesBouts(CJournalEdition& journal, CElementW_p& tete, const STSegment
         // A range that reaches into a table, out of it or from one cell to another takes the text of each cell that
         // it covers and leaves the cells as they were: the rest of a cell's text stays in its cell.
     } else if (queue.pclGetParent() != tete.pclGetParent() || pclParagrapheVoisin(queue, EVoisinage::Apres)) {
-        // Otherwise a table would be left to end their container.
+        // Otherwise a table would be left to end their container. The text that follows moves back over what stands
+        // between them, and so do the marks there: left behind, a start could come to follow its end.
+        const std::vector<CElementOOXML*> marques = MarquesEntre(tete, queue);
+        const size_t nCouture = tete.nGetNombreEnfants();
         Ref<IRestauration> jonction = tete.pclGetNoeud().pclAbsorbeParagraphe(queue);
         const bool bJoint = jonction != nullptr;
         journal.Ajoute(std::move(jonction));
+        if (bJoint) {
+            for (size_t i = 0; i < marques.size(); ++i) journal.Deplace(*marques[i], {&tete, nCouture + i});
+        }
         return bJoint;
     }
     return tete.pclGetParent() != conteneur;

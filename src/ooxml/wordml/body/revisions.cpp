@@ -301,23 +301,29 @@ bool bAccepteMarque(CElementW_p& paragraphe, bool bGardeRetrait) {
     return bRetiree;
 }
 
-/// Gives `suivant` the content of the paragraphs that have lost their mark, ahead of its own.
-void Reunit(std::span<CElementW_p* const> sansMarque, CElementW_p& suivant) {
-    std::vector<ElementPossede> contenu;
-    for (CElementW_p* paragraphe : sansMarque)
-        std::ranges::move(paragraphe->RetireElements(), std::back_inserter(contenu));
-    suivant.InsereElements(0, std::move(contenu));
-}
-
-/// Destroys some children, given in their order, in one pass over the list.
-void Supprime(CConteneurOOXML& blocs, std::span<CElementW_p* const> paragraphes) {
-    std::vector<ElementPossede> restants;
+/// Gives each paragraph that follows some that have lost their mark their content, ahead of its own, and destroys them,
+/// in one pass over the list. The range marks among the blocks from the first of them on go along in their place:
+/// left behind, a start could come to follow its end. `sansMarque` is in the order of the list.
+void Reunit(CConteneurOOXML& blocs, std::span<CElementW_p* const> sansMarque) {
+    std::vector<ElementPossede> restants, contenu;
+    // Whether a paragraph that has lost its mark waits for the next one.
+    bool bEnAttente = false;
     for (ElementPossede& bloc : blocs.RetireElements()) {
-        if (!paragraphes.empty() && bloc.get() == paragraphes.front()) {
-            paragraphes = paragraphes.subspan(1);
-        } else {
-            restants.push_back(std::move(bloc));
+        if (!sansMarque.empty() && bloc.get() == sansMarque.front()) {
+            std::ranges::move(sansMarque.front()->RetireElements(), std::back_inserter(contenu));
+            sansMarque = sansMarque.subspan(1);
+            bEnAttente = true;
+            continue;
         }
+        if (bEnAttente && bEstMarquePlage(*bloc)) {
+            contenu.push_back(std::move(bloc));
+            continue;
+        }
+        if (auto* paragraphe = bloc->pclEn<CElementW_p>(); paragraphe && bEnAttente) {
+            paragraphe->InsereElements(0, std::exchange(contenu, {}));
+            bEnAttente = false;
+        }
+        restants.push_back(std::move(bloc));
     }
     blocs.InsereElements(0, std::move(restants));
 }
@@ -371,16 +377,12 @@ void AccepteMarquesBlocs(CConteneurOOXML& blocs, bool bEnveloppee) {
     }
     const std::vector<CElementW_p*> paragraphes = blocs.ListeEnfantsParType<CElementW_p>();
     std::vector<CElementW_p*> sansMarque;
-    size_t nReunis = 0;
     for (CElementW_p* paragraphe : paragraphes) {
         const bool bDerniere = paragraphe == paragraphes.back();
-        if (bAccepteMarque(*paragraphe, bEnveloppee && bDerniere) && !bDerniere && !paragraphe->pclGetSection()) {
+        if (bAccepteMarque(*paragraphe, bEnveloppee && bDerniere) && !bDerniere && !paragraphe->pclGetSection())
             sansMarque.push_back(paragraphe);
-        } else if (nReunis < sansMarque.size()) {
-            Reunit(std::span(sansMarque).subspan(std::exchange(nReunis, sansMarque.size())), *paragraphe);
-        }
     }
-    if (!sansMarque.empty()) Supprime(blocs, sansMarque);
+    if (!sansMarque.empty()) Reunit(blocs, sansMarque);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // ooxml/wordml/editing/story_edits.cpp: inserting, joining and removing blocks.
 #include "ooxml/wordml/editing/story_edits.h"
 
+#include <algorithm>
+
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/field_deletion.h"
@@ -45,29 +47,43 @@ CElementW_p* pclParagrapheChezLesVoisins(const CElementOOXML& element, EVoisinag
     return visiteur.trouve;
 }
 
-/// The range marks that stand between a paragraph and the next one, `suivant`, outside both: among the blocks that
-/// come between them, and before `suivant` within the table or content control that holds it, in document order. Those
-/// in a branch of an alternate content stay there, beside their twins in the other branches.
+}  // namespace
+
 std::vector<CElementOOXML*> MarquesEntre(const CElementW_p& paragraphe, const CElementW_p& suivant) {
-    // From `suivant` up to the block beside the paragraph that holds it.
+    // From `suivant` up to the root.
     std::vector<const CElementOOXML*> niveaux{&suivant};
-    while (niveaux.back()->pclGetParent() != paragraphe.pclGetParent())
-        niveaux.push_back(niveaux.back()->pclGetParent());
+    while (niveaux.back()->pclGetParent()) niveaux.push_back(niveaux.back()->pclGetParent());
     std::vector<CElementOOXML*> marques;
-    // Those of `conteneur` from `debut` up to its child `limite`; none when that is in a field.
-    const auto AjouteMarques = [&](const CElementOOXML& conteneur, size_t debut, const CElementOOXML& limite) {
+    // Those among the children of `conteneur` from `debut` up to its child `limite`, or to the end; none when `limite`
+    // is in a field.
+    const auto AjouteMarques = [&](const CElementOOXML& conteneur, size_t debut, const CElementOOXML* limite) {
         const ETypeElement type = conteneur.nGetTypeElement();
         if (type == ETypeElement::Mc_Choice || type == ETypeElement::Mc_Fallback) return;
-        const size_t fin = STPlace::De(limite).indice;
         const std::span<const ElementPossede> enfants = conteneur.Enfants();
+        const size_t fin = limite ? STPlace::De(*limite).indice : enfants.size();
         for (size_t i = debut; fin != STPlace::kChamp && i < fin; ++i) {
             if (bEstMarquePlage(*enfants[i])) marques.push_back(enfants[i].get());
         }
     };
-    AjouteMarques(*paragraphe.pclGetParent(), STPlace::De(paragraphe).indice + 1, *niveaux.back());
-    for (size_t k = niveaux.size() - 1; k > 0; --k) AjouteMarques(*niveaux[k], 0, *niveaux[k - 1]);
+    // Up from the paragraph to the block beside the one that holds `suivant`, those after it at each level.
+    const CElementOOXML* haut = &paragraphe;
+    auto commun = niveaux.end();
+    while (haut->pclGetParent() && (commun = std::ranges::find(niveaux, haut->pclGetParent())) == niveaux.end()) {
+        const size_t indice = STPlace::De(*haut).indice;
+        if (indice != STPlace::kChamp) AjouteMarques(*haut->pclGetParent(), indice + 1, nullptr);
+        haut = haut->pclGetParent();
+    }
+    if (commun == niveaux.end() || commun == niveaux.begin()) return {};
+    const size_t indice = STPlace::De(*haut).indice;
+    if (indice == STPlace::kChamp) return {};
+    // Between the two, then down to `suivant`, those before it at each level.
+    AjouteMarques(**commun, indice + 1, *std::prev(commun));
+    for (auto niveau = std::prev(commun); niveau != niveaux.begin(); --niveau)
+        AjouteMarques(**niveau, 0, *std::prev(niveau));
     return marques;
 }
+
+namespace {
 
 /// `cible` must not end a section.
 void TransmetSection(CJournalEdition& journal, CElementW_p& source, CElementW_p& cible) {

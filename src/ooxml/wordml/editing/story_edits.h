@@ -4,6 +4,8 @@
 // nothing changed, when an element is not where it should be.
 #pragma once
 
+#include <vector>
+
 #include "ooxml/tree/node.h"
 #include "ooxml/wordml/body/story.h"
 #include "ooxml/wordml/editing/journal.h"
@@ -39,6 +41,11 @@ Ref<IRestauration> pclSupprimeBloc(CElementOOXML& bloc);
 CElementW_p* pclParagrapheVoisin(const CElementW_p& paragraphe, EVoisinage sens);
 /// The same in the order of the story, into and out of tables and content controls.
 CElementW_p* pclParagrapheVoisinDansHistoire(const CElementW_p& paragraphe, EVoisinage sens);
+/// The range marks that stand after a paragraph and before a later one, `suivant`, outside both, in document order:
+/// among the blocks between them, and in the tables and content controls that hold either, up to where the two meet.
+/// Those in a branch of an alternate content stay there, beside their twins in the other branches. A join brings them
+/// to the seam: left behind, a start could come to follow its end.
+std::vector<CElementOOXML*> MarquesEntre(const CElementW_p& paragraphe, const CElementW_p& suivant);
 /// Where a block goes to follow another: in the next section when that one ends a section.
 STPlace PlaceApresBloc(const CElementOOXML& bloc);
 /// What `pclInsereParagrapheApres` does.
