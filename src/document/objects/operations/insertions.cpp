@@ -28,11 +28,25 @@ Ref<IImagePNT> piImageDe(const CValeurVM& valeur, IChargeurImage* chargeur) {
     return dessin && bOperationImage(charge) ? dessin : nullptr;
 }
 
-/// From 0. A story that an edit has taken away (a header that its section gave up) takes nothing: the fragment is then
-/// over no range, as when an edit fails, rather than over a story that no longer holds what it says it inserted.
-Ref<CDocFragmentVM> pclInsere(IDocument& histoire, int64_t position, const Insertion& insertion) {
+/// Whether content can go at a position counted from 0, negative for the end; the caller holds the write lock. A story
+/// that an edit has taken away (a header that its section gave up) takes nothing, and nothing can follow a story's last
+/// paragraph mark: either would insert nothing, and is refused rather than answered as though the content had gone in.
+bool bAdmetInsertion(IDocument& histoire, int64_t position, CXError& erreur) {
+    if (!histoire.piGetRacineHistoire()) {
+        erreur.SetErreur(EErreur::ObjetNonAttache);
+        return false;
+    }
+    if (position >= histoire.pclGetRacine().nGetLongueur()) {
+        erreur.SetErreur(EErreur::OperationImpossible);
+        return false;
+    }
+    return true;
+}
+
+/// From 0.
+Ref<CDocFragmentVM> pclInsere(IDocument& histoire, int64_t position, const Insertion& insertion, CXError& erreur) {
     const CVerrouEcritureDocument verrou(histoire);
-    if (!histoire.piGetRacineHistoire()) return Cree<CDocFragmentVM>(nullptr);
+    if (!bAdmetInsertion(histoire, position, erreur)) return nullptr;
     const CPorteeGroupe groupe(histoire);
     const auto bornee = static_cast<int32_t>(std::clamp<int64_t>(position, -1, INT32_MAX));
     return Cree<CDocFragmentVM>(insertion(TexteRicheDe(histoire), bornee));
@@ -109,8 +123,8 @@ Insertion InsertionDImage(const CValeurVM& source, IChargeurImage* chargeur) {
     };
 }
 
-Ref<CDocFragmentVM> pclInsereA(IDocument& histoire, int32_t position, const Insertion& insertion) {
-    return pclInsere(histoire, int64_t{position} - 1, insertion);
+Ref<CDocFragmentVM> pclInsereA(IDocument& histoire, int32_t position, const Insertion& insertion, CXError& erreur) {
+    return pclInsere(histoire, int64_t{position} - 1, insertion, erreur);
 }
 
 Ref<CDocFragmentVM> pclInsereALaPlaceDe(CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur) {
@@ -118,11 +132,13 @@ Ref<CDocFragmentVM> pclInsereALaPlaceDe(CDocFragmentVM& fragment, const Insertio
     if (!plage) return nullptr;
     IDocument& histoire = *plage->piGetHistoire();
     const CVerrouEcritureDocument verrou(histoire);
+    // Refused before the range's content goes, when its start has no place for the new one.
+    if (!bAdmetInsertion(histoire, plage->Etendue().debut, erreur)) return nullptr;
     const CPorteeGroupe groupe(histoire);
     // What the range cannot give up stays, and the content still goes in at its start.
     CXError sansEffacement;
     fragment.SetTexte({}, sansEffacement);
-    return pclInsere(histoire, plage->Etendue().debut, insertion);
+    return pclInsere(histoire, plage->Etendue().debut, insertion, erreur);
 }
 
 Ref<CDocFragmentVM> pclInsereApres(const CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur) {
@@ -131,7 +147,7 @@ Ref<CDocFragmentVM> pclInsereApres(const CDocFragmentVM& fragment, const Inserti
     IDocument& histoire = *plage->piGetHistoire();
     const CVerrouEcritureDocument verrou(histoire);
     const uint32_t fin = plage->Etendue().fin;
-    return pclInsere(histoire, fin < histoire.pclGetRacine().nGetLongueur() ? int64_t{fin} : -1, insertion);
+    return pclInsere(histoire, fin < histoire.pclGetRacine().nGetLongueur() ? int64_t{fin} : -1, insertion, erreur);
 }
 
 }  // namespace zo

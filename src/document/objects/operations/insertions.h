@@ -28,12 +28,14 @@ Insertion InsertionDElement(const CDocElementVM& source);
 /// The value is an image, its bytes or its name.
 Insertion InsertionDImage(const CValeurVM& source, IChargeurImage* chargeur);
 
-// Each is one step to undo, and answers a fragment over what was inserted; over no range when nothing was, as in a
-// story that an edit has taken away.
+// Each is one step to undo, and answers a fragment over what was inserted. Each answers null, with an error, for a
+// story that an edit has taken away (700092) and for a place past the story's last paragraph mark (700073), where
+// nothing can go.
 
 /// The position counts from 1; 0 and less stand for the end.
-Ref<CDocFragmentVM> pclInsereA(IDocument& histoire, int32_t position, const Insertion& insertion);
-/// Both answer null, with an error, for a fragment that is not attached.
+Ref<CDocFragmentVM> pclInsereA(IDocument& histoire, int32_t position, const Insertion& insertion, CXError& erreur);
+/// Both answer null, with an error, for a fragment that is not attached. After a fragment that ends past the last
+/// paragraph mark is the end of the story.
 Ref<CDocFragmentVM> pclInsereALaPlaceDe(CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur);
 Ref<CDocFragmentVM> pclInsereApres(const CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur);
 
