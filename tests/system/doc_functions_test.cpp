@@ -146,6 +146,24 @@ TEST(DocFunctions, InsertNothingPastTheLastParagraphMark) {
     }
 }
 
+/// A field's result is the field's to write: a text given a place inside it is refused, as the text of a fragment there
+/// is, rather than answered with a fragment over nothing. At either end of the result it goes in.
+TEST(DocFunctions, InsertNoTextInsideAFieldsResult) {
+    const std::string field = R"(<r><fldChar fldCharType="begin"/></r><r><instrText> PAGE </instrText></r>)"
+                              R"(<r><fldChar fldCharType="separate"/></r>{12}<r><fldChar fldCharType="end"/></r>)";
+    const struct {
+        int32_t position;
+        uint32_t error;
+    } cases[] = {{2, 0}, {3, 700073}, {4, 0}};
+    for (const auto& c : cases) {
+        const OpenedDocument doc("<p>{a}" + field + "{b}</p>");
+        EXPECT_EQ(library().call(kInsert, {doc, c.position, "X"}).errorCode(), c.error) << c.position;
+        EXPECT_EQ(fragmentOf(doc, c.position, 0).set(fragment::kText, "Y").errorCode(), c.error) << c.position;
+        EXPECT_EQ(textOf(doc), c.error ? "a12b" : std::string("a12b").insert(c.position - 1, "YX")) << c.position;
+        EXPECT_EQ(doc.steps(), c.error ? 0 : 2) << c.position;
+    }
+}
+
 // A null names no document, no fragment and no content: the function does nothing and answers its zero.
 TEST(DocFunctions, ANullNamesNothingToWorkOn) {
     constexpr MotType kHolderWord = 0x3007C, kSelectionWord = 0x30085, kDocumentWord = 0x5006F, kFragmentWord = 0x4006F,

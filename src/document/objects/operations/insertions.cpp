@@ -49,7 +49,11 @@ Ref<CDocFragmentVM> pclInsere(IDocument& histoire, int64_t position, const Inser
     if (!bAdmetInsertion(histoire, position, erreur)) return nullptr;
     const CPorteeGroupe groupe(histoire);
     const auto bornee = static_cast<int32_t>(std::clamp<int64_t>(position, -1, INT32_MAX));
-    return Cree<CDocFragmentVM>(insertion(TexteRicheDe(histoire), bornee));
+    CXError refus;
+    Ref<CPlageDocument> insere = insertion(TexteRicheDe(histoire), bornee, refus);
+    if (!refus.bEnErreur()) return Cree<CDocFragmentVM>(std::move(insere));
+    erreur.SetErreur(EErreur::OperationImpossible);
+    return nullptr;
 }
 
 /// The first table among the blocks, or the first paragraph, that of a cell included.
@@ -66,12 +70,19 @@ CElementOOXML* pclPremierBloc(const CElementOOXML& parent, bool bTableau) {
 }  // namespace
 
 Insertion InsertionDeTexte(std::u16string_view texte) {
-    return [texte](CTexteRiche& cible, int32_t position) { return cible.pclRemplaceTexte(texte, position, 0); };
+    return [texte](CTexteRiche& cible, int32_t position, CXError& erreur) -> Ref<CPlageDocument> {
+        // A place that the edit refuses, such as the inside of a field's result, takes nothing: refused, as the text of
+        // a fragment there is. An empty text has nothing to refuse.
+        if (texte.empty()) return cible.pclRemplaceTexte(texte, position, 0);
+        const std::optional<STEtendue> insere = cible.Remplace(texte, cible.nResoutPosition(position), 0, 0);
+        if (!insere) erreur.SetErreur(EErreur::OperationImpossible);
+        return insere ? pclCreePlageDocument(cible.piGetHistoire(), *insere) : nullptr;
+    };
 }
 
 Insertion InsertionDeDocument(CDocument& source) {
     // Copied before the story that takes it is held: a writer of the source may be waiting to read that story.
-    return [copie = CTexteRiche::pclCopieHistoire(source)](CTexteRiche& cible, int32_t position) {
+    return [copie = CTexteRiche::pclCopieHistoire(source)](CTexteRiche& cible, int32_t position, CXError&) {
         return copie ? cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position) : nullptr;
     };
 }
@@ -91,7 +102,7 @@ Insertion InsertionDeParagraphe(const CDocParagrapheVM& source) {
             copie = CTexteRiche::pclCopiePlage(*pclCreePlageDocument(histoire, etendue));
         }
     }
-    return [copie, bTableau](CTexteRiche& cible, int32_t position) -> Ref<CPlageDocument> {
+    return [copie, bTableau](CTexteRiche& cible, int32_t position, CXError&) -> Ref<CPlageDocument> {
         const IConteneurHistoire* corps =
             copie ? CRacineHistoire(*copie->pclGetObjetPaquet()).pclGetHistoire() : nullptr;
         CElementOOXML* bloc = corps ? pclPremierBloc(corps->Blocs(), bTableau) : nullptr;
@@ -100,25 +111,25 @@ Insertion InsertionDeParagraphe(const CDocParagrapheVM& source) {
 }
 
 Insertion InsertionDePlage(const CPlageDocument& source) {
-    return [copie = CTexteRiche::pclCopiePlage(source)](CTexteRiche& cible, int32_t position) {
+    return [copie = CTexteRiche::pclCopiePlage(source)](CTexteRiche& cible, int32_t position, CXError&) {
         return copie ? cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position) : nullptr;
     };
 }
 
 Insertion InsertionDeTableau(int32_t colonnes, int32_t lignes) {
-    return [=](CTexteRiche& cible, int32_t position) {
+    return [=](CTexteRiche& cible, int32_t position, CXError&) {
         return cible.EnregistreCommandeTableau(position, colonnes, lignes);
     };
 }
 
 Insertion InsertionDElement(const CDocElementVM& source) {
-    return [contenu = source.pclGetContenu()](CTexteRiche& cible, int32_t position) {
+    return [contenu = source.pclGetContenu()](CTexteRiche& cible, int32_t position, CXError&) {
         return contenu ? cible.pclInsereElement(*contenu, position) : nullptr;
     };
 }
 
 Insertion InsertionDImage(const CValeurVM& source, IChargeurImage* chargeur) {
-    return [image = piImageDe(source, chargeur)](CTexteRiche& cible, int32_t position) {
+    return [image = piImageDe(source, chargeur)](CTexteRiche& cible, int32_t position, CXError&) {
         return image ? cible.pclInsereImage(*image, position) : nullptr;
     };
 }
