@@ -306,7 +306,8 @@ TEST(Import, InsertsAParagraphOfAnotherDocumentAsItsBlock) {
             direct.api().pclInsereBloc(block, 2);
         }
         const auto paragraph = pclCreeAttache<CDocParagrapheVM>(source.get(), STPlaceParagraphe{&block});
-        ASSERT_TRUE(pclInsereA(inserted, 3, InsertionDeParagraphe(*paragraph)));
+        CXError error;
+        ASSERT_TRUE(pclInsereA(inserted, 3, InsertionDeParagraphe(*paragraph), error));
         EXPECT_NE(inserted.text(), "target\n");
         EXPECT_EQ(inserted.text(), direct.text());
         EXPECT_EQ(partsOf(*inserted), partsOf(*direct));

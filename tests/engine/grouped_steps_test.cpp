@@ -111,12 +111,17 @@ TEST(Threads, ACopyFromAnotherDocumentWaitsForItWithoutHoldingItsOwn) {
              EXPECT_EQ(to->pclGetPaquet()->piGetTheme()->nom, "Other");
          }},
         {"a document inserted",
-         [](const Document& from, const Document& to) { pclInsereA(to, 0, InsertionDeDocument(*from)); }, "ba\n"},
+         [](const Document& from, const Document& to) {
+             CXError error;
+             pclInsereA(to, 0, InsertionDeDocument(*from), error);
+         },
+         "ba\n"},
         {"a paragraph inserted",
          [](const Document& from, const Document& to) {
              const auto source =
                  pclCreeAttache<CDocParagrapheVM>(from.get(), STPlaceParagraphe{&from.nth<CElementW_p>()});
-             pclInsereA(to, 0, InsertionDeParagraphe(*source));
+             CXError error;
+             pclInsereA(to, 0, InsertionDeParagraphe(*source), error);
          },
          "ba\n"},
     };

@@ -553,7 +553,10 @@ TEST(DocumentEdits, InsertAnotherDocumentsContentOrReportTheShortage) {
             document.emplace("<p>{one two}</p>");
             answered.reset();
         };
-        const auto insert = [&] { answered = pclInsereA(**document, 5, c.insertion())->sGetTexte(); };
+        const auto insert = [&] {
+            CXError error;
+            answered = pclInsereA(**document, 5, c.insertion(), error)->sGetTexte();
+        };
         const auto check = [&](size_t allowed) {
             if (answered) {
                 EXPECT_EQ(sVersUTF8(*answered), sVersUTF8(c.inserted)) << c.what << ", " << allowed << " allocations";

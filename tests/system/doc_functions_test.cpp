@@ -111,6 +111,59 @@ TEST(DocFunctions, InsertEachKindOfContentInOneStep) {
     }
 }
 
+/// Nothing can follow a story's last paragraph mark: content given a place past it, or a fragment that starts past it,
+/// is refused before anything changes, rather than answered with a fragment over nothing. After a fragment that ends
+/// past it is the end of the story.
+TEST(DocFunctions, InsertNothingPastTheLastParagraphMark) {
+    const OpenedDocument source("<p>{XY}</p>");
+    const Value contents[] = {"XY",     source.element(1, 0), source, source.paragraphAt(1), fragmentOf(source, 1, 2),
+                              picture()};
+    const struct {
+        uint32_t function;
+        int32_t position;  ///< 0 for a fragment of the document instead.
+        int32_t start, length;
+        bool taken;
+    } cases[] = {
+        {kInsert, 5, 0, 0, true},       {kInsert, 6, 0, 0, false},      {kInsert, 100, 0, 0, false},
+        {kInsert, 0, 5, 1, true},       {kInsert, 0, 6, 0, false},      {kInsert, 0, 9, 2, false},
+        {kInsertTable, 6, 0, 0, false}, {kInsertTable, 0, 6, 0, false}, {kInsertContents, 0, 6, 0, false},
+        {kAppend, 0, 9, 2, true},
+    };
+    for (const auto& c : cases) {
+        // Every kind of content goes through the same place; the other functions take a text or nothing.
+        for (const Value& content : c.function == kInsert ? std::span(contents) : std::span(contents, 1)) {
+            const OpenedDocument doc("<p>{abcd}</p>");
+            Value::List arguments{doc, c.position};
+            if (!c.position) arguments = {fragmentOf(doc, c.start, c.length)};
+            if (c.function == kInsert || c.function == kAppend) arguments.push_back(content);
+            const std::string where = std::to_string(c.function) + " at " + std::to_string(c.position + c.start);
+            EXPECT_EQ(library().call(c.function, arguments).errorCode(), c.taken ? 0u : 700073u) << where;
+            EXPECT_EQ(doc.steps(), c.taken ? 1 : 0) << where;
+            if (!c.taken) {
+                EXPECT_EQ(textOf(doc), "abcd") << where;
+            }
+        }
+    }
+}
+
+/// A field's result is the field's to write: a text given a place inside it is refused, as the text of a fragment there
+/// is, rather than answered with a fragment over nothing. At either end of the result it goes in.
+TEST(DocFunctions, InsertNoTextInsideAFieldsResult) {
+    const std::string field = R"(<r><fldChar fldCharType="begin"/></r><r><instrText> PAGE </instrText></r>)"
+                              R"(<r><fldChar fldCharType="separate"/></r>{12}<r><fldChar fldCharType="end"/></r>)";
+    const struct {
+        int32_t position;
+        uint32_t error;
+    } cases[] = {{2, 0}, {3, 700073}, {4, 0}};
+    for (const auto& c : cases) {
+        const OpenedDocument doc("<p>{a}" + field + "{b}</p>");
+        EXPECT_EQ(library().call(kInsert, {doc, c.position, "X"}).errorCode(), c.error) << c.position;
+        EXPECT_EQ(fragmentOf(doc, c.position, 0).set(fragment::kText, "Y").errorCode(), c.error) << c.position;
+        EXPECT_EQ(textOf(doc), c.error ? "a12b" : std::string("a12b").insert(c.position - 1, "YX")) << c.position;
+        EXPECT_EQ(doc.steps(), c.error ? 0 : 2) << c.position;
+    }
+}
+
 // A null names no document, no fragment and no content: the function does nothing and answers its zero.
 TEST(DocFunctions, ANullNamesNothingToWorkOn) {
     constexpr MotType kHolderWord = 0x3007C, kSelectionWord = 0x30085, kDocumentWord = 0x5006F, kFragmentWord = 0x4006F,

@@ -159,8 +159,8 @@ TEST_F(DocSections, InheritAHeaderUnlessToldOtherwise) {
     EXPECT_EQ(headers.set(kOddInherited, true).errorCode(), 700073u);
 }
 
-/// A header that an edit has taken away takes no content: an insertion answers a fragment over no range, which says so
-/// when it is used, the elements of a fragment of it refuse one, and nothing is recorded.
+/// A header that an edit has taken away takes no content: an insertion, and the elements of a fragment of it, refuse
+/// one, and nothing is recorded.
 TEST_F(DocSections, InsertNothingIntoAHeaderThatIsGone) {
     const Value headers = second.get(kHeaders);
     headers.set(kOddInherited, false).check();
@@ -171,7 +171,7 @@ TEST_F(DocSections, InsertNothingIntoAHeaderThatIsGone) {
     for (const Value& inserted : {library().call(ids::function::kAppend, {story, "lost"}),
                                   library().call(ids::function::kInsert, {story, 1, "lost"}),
                                   library().call(ids::function::kInsertTable, {story, 1})})
-        EXPECT_EQ(library().call(ids::function::kAppend, {inserted.check(), "x"}).errorCode(), 700092u);
+        EXPECT_EQ(inserted.errorCode(), 700092u);
     const Value piece = library().create(ETypeModele::DocElement);
     piece.set(ids::element::kKind, 0).check();
     piece.get(ids::element::kText).set(ids::run::kText, "lost").check();

@@ -58,14 +58,14 @@ void Remplace(Cible cible, std::u16string_view ancien, TTexte<ECaracteresTexte::
                          cible.etendue);
 }
 
-Fragment pclInsere(Cible cible, int32_t position, const STContenu& contenu) {
-    return pclInsereA(*cible.histoire, position, contenu.insertion);
+Fragment pclInsere(Cible cible, int32_t position, const STContenu& contenu, CXError& erreur) {
+    return pclInsereA(*cible.histoire, position, contenu.insertion, erreur);
 }
 Fragment pclSubstitue(CDocFragmentVM& fragment, const STContenu& contenu, CXError& erreur) {
     return pclInsereALaPlaceDe(fragment, contenu.insertion, erreur);
 }
-Fragment pclAjoute(Cible cible, const STContenu& contenu) {
-    return pclInsere(cible, kALaFin, contenu);
+Fragment pclAjoute(Cible cible, const STContenu& contenu, CXError& erreur) {
+    return pclInsere(cible, kALaFin, contenu, erreur);
 }
 Fragment pclAjouteApres(CDocFragmentVM& fragment, const STContenu& contenu, CXError& erreur) {
     return pclInsereApres(fragment, contenu.insertion, erreur);
@@ -82,7 +82,7 @@ std::optional<Insertion> InsertionDeTableauAdmise(Entier colonnes, Entier lignes
 
 Fragment pclInsereTableau(Cible cible, int32_t position, Entier colonnes, Entier lignes, CXError& erreur) {
     const auto insertion = InsertionDeTableauAdmise(colonnes, lignes, erreur);
-    return insertion ? pclInsereA(*cible.histoire, position, *insertion) : nullptr;
+    return insertion ? pclInsereA(*cible.histoire, position, *insertion, erreur) : nullptr;
 }
 Fragment pclSubstitueTableau(CDocFragmentVM& fragment, Entier colonnes, Entier lignes, CXError& erreur) {
     const auto insertion = InsertionDeTableauAdmise(colonnes, lignes, erreur);

@@ -22,6 +22,8 @@ class CTexteRiche final : public CObjetRefCompte<ITexteRiche> {
 public:
     explicit CTexteRiche(IDocument& histoire);
 
+    /// Null once detached.
+    IDocument* piGetHistoire() const { return m_piHistoire; }
     /// A negative position becomes that of the last paragraph mark.
     int32_t nResoutPosition(int32_t position) const;
 

@@ -33,7 +33,7 @@ void MetAJour(IDocument& histoire, std::optional<STEtendue> etendue, uint32_t cl
 }
 
 Insertion InsertionDuChamp(std::u16string instruction, NiveauxTOC niveaux) {
-    return [=](CTexteRiche& cible, int32_t position) -> Ref<CPlageDocument> {
+    return [=](CTexteRiche& cible, int32_t position, CXError&) -> Ref<CPlageDocument> {
         const Ref<CPlageDocument> champ = cible.pclInsereElement(*Cree<CCodeChamp>(instruction), position);
         if (!champ || champ->Etendue().bVide()) return champ;
         IDocument& histoire = *champ->piGetHistoire();

@@ -28,14 +28,32 @@ Ref<IImagePNT> piImageDe(const CValeurVM& valeur, IChargeurImage* chargeur) {
     return dessin && bOperationImage(charge) ? dessin : nullptr;
 }
 
-/// From 0. A story that an edit has taken away (a header that its section gave up) takes nothing: the fragment is then
-/// over no range, as when an edit fails, rather than over a story that no longer holds what it says it inserted.
-Ref<CDocFragmentVM> pclInsere(IDocument& histoire, int64_t position, const Insertion& insertion) {
+/// Whether content can go at a position counted from 0, negative for the end; the caller holds the write lock. A story
+/// that an edit has taken away (a header that its section gave up) takes nothing, and nothing can follow a story's last
+/// paragraph mark: either would insert nothing, and is refused rather than answered as though the content had gone in.
+bool bAdmetInsertion(IDocument& histoire, int64_t position, CXError& erreur) {
+    if (!histoire.piGetRacineHistoire()) {
+        erreur.SetErreur(EErreur::ObjetNonAttache);
+        return false;
+    }
+    if (position >= histoire.pclGetRacine().nGetLongueur()) {
+        erreur.SetErreur(EErreur::OperationImpossible);
+        return false;
+    }
+    return true;
+}
+
+/// From 0.
+Ref<CDocFragmentVM> pclInsere(IDocument& histoire, int64_t position, const Insertion& insertion, CXError& erreur) {
     const CVerrouEcritureDocument verrou(histoire);
-    if (!histoire.piGetRacineHistoire()) return Cree<CDocFragmentVM>(nullptr);
+    if (!bAdmetInsertion(histoire, position, erreur)) return nullptr;
     const CPorteeGroupe groupe(histoire);
     const auto bornee = static_cast<int32_t>(std::clamp<int64_t>(position, -1, INT32_MAX));
-    return Cree<CDocFragmentVM>(insertion(TexteRicheDe(histoire), bornee));
+    CXError refus;
+    Ref<CPlageDocument> insere = insertion(TexteRicheDe(histoire), bornee, refus);
+    if (!refus.bEnErreur()) return Cree<CDocFragmentVM>(std::move(insere));
+    erreur.SetErreur(EErreur::OperationImpossible);
+    return nullptr;
 }
 
 /// The first table among the blocks, or the first paragraph, that of a cell included.
@@ -52,12 +70,19 @@ CElementOOXML* pclPremierBloc(const CElementOOXML& parent, bool bTableau) {
 }  // namespace
 
 Insertion InsertionDeTexte(std::u16string_view texte) {
-    return [texte](CTexteRiche& cible, int32_t position) { return cible.pclRemplaceTexte(texte, position, 0); };
+    return [texte](CTexteRiche& cible, int32_t position, CXError& erreur) -> Ref<CPlageDocument> {
+        // A place that the edit refuses, such as the inside of a field's result, takes nothing: refused, as the text of
+        // a fragment there is. An empty text has nothing to refuse.
+        if (texte.empty()) return cible.pclRemplaceTexte(texte, position, 0);
+        const std::optional<STEtendue> insere = cible.Remplace(texte, cible.nResoutPosition(position), 0, 0);
+        if (!insere) erreur.SetErreur(EErreur::OperationImpossible);
+        return insere ? pclCreePlageDocument(cible.piGetHistoire(), *insere) : nullptr;
+    };
 }
 
 Insertion InsertionDeDocument(CDocument& source) {
     // Copied before the story that takes it is held: a writer of the source may be waiting to read that story.
-    return [copie = CTexteRiche::pclCopieHistoire(source)](CTexteRiche& cible, int32_t position) {
+    return [copie = CTexteRiche::pclCopieHistoire(source)](CTexteRiche& cible, int32_t position, CXError&) {
         return copie ? cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position) : nullptr;
     };
 }
@@ -77,7 +102,7 @@ Insertion InsertionDeParagraphe(const CDocParagrapheVM& source) {
             copie = CTexteRiche::pclCopiePlage(*pclCreePlageDocument(histoire, etendue));
         }
     }
-    return [copie, bTableau](CTexteRiche& cible, int32_t position) -> Ref<CPlageDocument> {
+    return [copie, bTableau](CTexteRiche& cible, int32_t position, CXError&) -> Ref<CPlageDocument> {
         const IConteneurHistoire* corps =
             copie ? CRacineHistoire(*copie->pclGetObjetPaquet()).pclGetHistoire() : nullptr;
         CElementOOXML* bloc = corps ? pclPremierBloc(corps->Blocs(), bTableau) : nullptr;
@@ -86,31 +111,31 @@ Insertion InsertionDeParagraphe(const CDocParagrapheVM& source) {
 }
 
 Insertion InsertionDePlage(const CPlageDocument& source) {
-    return [copie = CTexteRiche::pclCopiePlage(source)](CTexteRiche& cible, int32_t position) {
+    return [copie = CTexteRiche::pclCopiePlage(source)](CTexteRiche& cible, int32_t position, CXError&) {
         return copie ? cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position) : nullptr;
     };
 }
 
 Insertion InsertionDeTableau(int32_t colonnes, int32_t lignes) {
-    return [=](CTexteRiche& cible, int32_t position) {
+    return [=](CTexteRiche& cible, int32_t position, CXError&) {
         return cible.EnregistreCommandeTableau(position, colonnes, lignes);
     };
 }
 
 Insertion InsertionDElement(const CDocElementVM& source) {
-    return [contenu = source.pclGetContenu()](CTexteRiche& cible, int32_t position) {
+    return [contenu = source.pclGetContenu()](CTexteRiche& cible, int32_t position, CXError&) {
         return contenu ? cible.pclInsereElement(*contenu, position) : nullptr;
     };
 }
 
 Insertion InsertionDImage(const CValeurVM& source, IChargeurImage* chargeur) {
-    return [image = piImageDe(source, chargeur)](CTexteRiche& cible, int32_t position) {
+    return [image = piImageDe(source, chargeur)](CTexteRiche& cible, int32_t position, CXError&) {
         return image ? cible.pclInsereImage(*image, position) : nullptr;
     };
 }
 
-Ref<CDocFragmentVM> pclInsereA(IDocument& histoire, int32_t position, const Insertion& insertion) {
-    return pclInsere(histoire, int64_t{position} - 1, insertion);
+Ref<CDocFragmentVM> pclInsereA(IDocument& histoire, int32_t position, const Insertion& insertion, CXError& erreur) {
+    return pclInsere(histoire, int64_t{position} - 1, insertion, erreur);
 }
 
 Ref<CDocFragmentVM> pclInsereALaPlaceDe(CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur) {
@@ -118,11 +143,13 @@ Ref<CDocFragmentVM> pclInsereALaPlaceDe(CDocFragmentVM& fragment, const Insertio
     if (!plage) return nullptr;
     IDocument& histoire = *plage->piGetHistoire();
     const CVerrouEcritureDocument verrou(histoire);
+    // Refused before the range's content goes, when its start has no place for the new one.
+    if (!bAdmetInsertion(histoire, plage->Etendue().debut, erreur)) return nullptr;
     const CPorteeGroupe groupe(histoire);
     // What the range cannot give up stays, and the content still goes in at its start.
     CXError sansEffacement;
     fragment.SetTexte({}, sansEffacement);
-    return pclInsere(histoire, plage->Etendue().debut, insertion);
+    return pclInsere(histoire, plage->Etendue().debut, insertion, erreur);
 }
 
 Ref<CDocFragmentVM> pclInsereApres(const CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur) {
@@ -131,7 +158,7 @@ Ref<CDocFragmentVM> pclInsereApres(const CDocFragmentVM& fragment, const Inserti
     IDocument& histoire = *plage->piGetHistoire();
     const CVerrouEcritureDocument verrou(histoire);
     const uint32_t fin = plage->Etendue().fin;
-    return pclInsere(histoire, fin < histoire.pclGetRacine().nGetLongueur() ? int64_t{fin} : -1, insertion);
+    return pclInsere(histoire, fin < histoire.pclGetRacine().nGetLongueur() ? int64_t{fin} : -1, insertion, erreur);
 }
 
 }  // namespace zo

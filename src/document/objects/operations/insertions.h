@@ -13,9 +13,9 @@ class CTexteRiche;
 class CValeurVM;
 class IChargeurImage;
 
-/// Inserts its content at a position counted from 0, or at the end for a negative one, and answers what that covers.
-/// It is called under the write lock, and borrows its source.
-using Insertion = std::function<Ref<CPlageDocument>(CTexteRiche& cible, int32_t position)>;
+/// Inserts its content at a position counted from 0, or at the end for a negative one, and answers what that covers; a
+/// place that it refuses is the error's. It is called under the write lock, and borrows its source.
+using Insertion = std::function<Ref<CPlageDocument>(CTexteRiche& cible, int32_t position, CXError& erreur)>;
 
 Insertion InsertionDeTexte(std::u16string_view texte);
 Insertion InsertionDeTableau(int32_t colonnes, int32_t lignes);
@@ -28,12 +28,14 @@ Insertion InsertionDElement(const CDocElementVM& source);
 /// The value is an image, its bytes or its name.
 Insertion InsertionDImage(const CValeurVM& source, IChargeurImage* chargeur);
 
-// Each is one step to undo, and answers a fragment over what was inserted; over no range when nothing was, as in a
-// story that an edit has taken away.
+// Each is one step to undo, and answers a fragment over what was inserted. Each answers null, with an error, for a
+// story that an edit has taken away (700092), for a place past the story's last paragraph mark (700073), where nothing
+// can go, and for a text given a place that its edit refuses (700073).
 
 /// The position counts from 1; 0 and less stand for the end.
-Ref<CDocFragmentVM> pclInsereA(IDocument& histoire, int32_t position, const Insertion& insertion);
-/// Both answer null, with an error, for a fragment that is not attached.
+Ref<CDocFragmentVM> pclInsereA(IDocument& histoire, int32_t position, const Insertion& insertion, CXError& erreur);
+/// Both answer null, with an error, for a fragment that is not attached. After a fragment that ends past the last
+/// paragraph mark is the end of the story.
 Ref<CDocFragmentVM> pclInsereALaPlaceDe(CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur);
 Ref<CDocFragmentVM> pclInsereApres(const CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur);
 
