@@ -160,6 +160,31 @@ TEST(TableCollections, AnswerTheRefusalOfTheirCommands) {
     EXPECT_EQ(document.steps(), 1);
 }
 
+// The rows that a content control holds are none of the collection's: clearing it cannot reach them, and is refused
+// rather than answer that the table has no rows while they stand.
+TEST(TableCollections, RefuseToClearRowsThatAContentControlHolds) {
+    const auto held = [](const char* text) {
+        return "<sdt><sdtContent><tr>" + textCell(text) + "</tr></sdtContent></sdt>";
+    };
+    const struct {
+        const char* where;
+        std::string rows;
+    } cases[] = {
+        {"every row held", held("a")},
+        {"a row of the table's own before one held", "<tr>" + textCell("x") + "</tr>" + held("a")},
+    };
+    for (const auto& c : cases) {
+        const OpenedDocument document(R"(<tbl><tblGrid><gridCol w="1"/></tblGrid>)" + c.rows + "</tbl><p/>");
+        const Value rows = document.paragraphAt(1).get(ids::paragraph::kTable).check().get(ids::table::kRows);
+        const std::string before = textOf(document);
+        const size_t count = rows.size();
+        EXPECT_EQ(rows.clear().errorCode(), 700073u) << c.where;
+        EXPECT_EQ(textOf(document), before) << c.where;
+        EXPECT_EQ(rows.size(), count) << c.where;
+        EXPECT_EQ(document.steps(), 0) << c.where;
+    }
+}
+
 // The last column is the one whose cells stand in it alone: the merged cell spans the other two.
 TEST_F(DocTables, AColumnsWidthBecomesFixedInOneStep) {
     const Value column = table.get(ids::table::kColumns).at(2);

@@ -9,6 +9,7 @@
 #include "document/tables/table_commands.h"
 #include "document/undo/undo_manager.h"
 #include "module/indexed_collection.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "runtime/values/value.h"
 #include "runtime/vm_object.h"
 
@@ -22,6 +23,12 @@ struct STLignes {
     static Ref<IElementVM> piItem(IDocument* histoire, CElementW_tbl& tableau, size_t rang) {
         return pclCreeAttache<CDocLigneVM>(histoire, IndexGrillesDe(*histoire).pclGetLigne(tableau, rang));
     }
+    /// Rows that a content control holds are none of the collection's, and no removal reaches them: clearing would
+    /// leave them standing while it answered that the table has no rows.
+    static bool bToutAtteint(const CElementW_tbl& tableau) {
+        return tableau.nGetNombreLignes() == tableau.nGetNombreEnfants() ||
+               ElementsAvecEnveloppes<CElementW_tr>(tableau).size() == tableau.nGetNombreLignes();
+    }
     static constexpr auto bAjoute = bAjouteLigne;
     static constexpr auto bInsere = bInsereLigne;
     static constexpr auto bSupprime = bSupprimeLigne;
@@ -32,6 +39,8 @@ struct STColonnes {
     static Ref<IElementVM> piItem(IDocument* histoire, CElementW_tbl& tableau, size_t rang) {
         return pclCreeAttache<CDocColonneVM>(histoire, STPlaceColonne{&tableau, rang});
     }
+    /// A table whose columns the edits cannot reach refuses its first removal already, before anything changes.
+    static bool bToutAtteint(const CElementW_tbl&) { return true; }
     static constexpr auto bAjoute = bAjouteColonne;
     static constexpr auto bInsere = bInsereColonne;
     static constexpr auto bSupprime = bSupprimeColonne;
@@ -77,6 +86,7 @@ public:
 
     EStatutVM veSupprimeTout(const STAppel& appel) override {
         return eModifie(appel, [](IDocument& histoire, CElementW_tbl& tableau) {
+            if (!Axe::bToutAtteint(tableau)) return false;
             const CPorteeGroupe groupe(histoire);
             for (size_t reste = Axe::nNombre(tableau); reste > 0; --reste) {
                 if (!Axe::bSupprime(histoire, tableau, 0)) return false;
