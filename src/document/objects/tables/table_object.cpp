@@ -1,6 +1,8 @@
 // document/objects/tables/table_object.cpp: the three collections of a table.
 #include "document/objects/tables/table_object.h"
 
+#include <algorithm>
+
 #include "document/locks.h"
 #include "document/objects/tables/cell_object.h"
 #include "document/objects/tables/row_column_objects.h"
@@ -39,8 +41,16 @@ struct STColonnes {
     static Ref<IElementVM> piItem(IDocument* histoire, CElementW_tbl& tableau, size_t rang) {
         return pclCreeAttache<CDocColonneVM>(histoire, STPlaceColonne{&tableau, rang});
     }
-    /// A table whose columns the edits cannot reach refuses its first removal already, before anything changes.
-    static bool bToutAtteint(const CElementW_tbl&) { return true; }
+    /// The columns are those of the grid: a cell that reaches past it, as in a file whose grid is short or missing,
+    /// stays once they have all gone. One that a content control holds has the edits refuse the table at once.
+    static bool bToutAtteint(const CElementW_tbl& tableau) {
+        const auto nColonnes = static_cast<int64_t>(tableau.nGetNbColonnesGrille());
+        return std::ranges::all_of(tableau.Lignes(), [&](const CElementW_tr* ligne) {
+            return std::ranges::all_of(ligne->Cellules(), [&](const CElementW_tc* cellule) {
+                return cellule->place.colonne + cellule->nGetFusionHorizontale() <= nColonnes;
+            });
+        });
+    }
     static constexpr auto bAjoute = bAjouteColonne;
     static constexpr auto bInsere = bInsereColonne;
     static constexpr auto bSupprime = bSupprimeColonne;
