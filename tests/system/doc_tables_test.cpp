@@ -160,6 +160,37 @@ TEST(TableCollections, AnswerTheRefusalOfTheirCommands) {
     EXPECT_EQ(document.steps(), 1);
 }
 
+// Clearing rows or columns that the collection cannot reach all of is refused, rather than answer that the table has
+// none while some stand: the rows that a content control holds are none of the collection's, and the columns are
+// those of the grid, which a file may give short or not at all.
+TEST(TableCollections, RefuseToClearWhatTheyCannotReach) {
+    const auto held = [](const char* text) {
+        return "<sdt><sdtContent><tr>" + textCell(text) + "</tr></sdtContent></sdt>";
+    };
+    const std::string grid = R"(<tblGrid><gridCol w="1"/></tblGrid>)", cells = textCell("a") + textCell("b");
+    const struct {
+        const char* where;
+        std::string table;
+        uint32_t collection;
+    } cases[] = {
+        {"every row held", grid + held("a"), ids::table::kRows},
+        {"a row of the table's own before one held", grid + "<tr>" + textCell("x") + "</tr>" + held("a"),
+         ids::table::kRows},
+        {"no grid", "<tr>" + cells + "</tr>", ids::table::kColumns},
+        {"a grid short of the cells", grid + "<tr>" + cells + "</tr>", ids::table::kColumns},
+    };
+    for (const auto& c : cases) {
+        const OpenedDocument document("<tbl>" + c.table + "</tbl><p/>");
+        const Value items = document.paragraphAt(1).get(ids::paragraph::kTable).check().get(c.collection);
+        const std::string before = textOf(document);
+        const size_t count = items.size();
+        EXPECT_EQ(items.clear().errorCode(), 700073u) << c.where;
+        EXPECT_EQ(textOf(document), before) << c.where;
+        EXPECT_EQ(items.size(), count) << c.where;
+        EXPECT_EQ(document.steps(), 0) << c.where;
+    }
+}
+
 // The last column is the one whose cells stand in it alone: the merged cell spans the other two.
 TEST_F(DocTables, AColumnsWidthBecomesFixedInOneStep) {
     const Value column = table.get(ids::table::kColumns).at(2);

@@ -1,6 +1,8 @@
 // document/objects/tables/table_object.cpp: the three collections of a table.
 #include "document/objects/tables/table_object.h"
 
+#include <algorithm>
+
 #include "document/locks.h"
 #include "document/objects/tables/cell_object.h"
 #include "document/objects/tables/row_column_objects.h"
@@ -9,6 +11,7 @@
 #include "document/tables/table_commands.h"
 #include "document/undo/undo_manager.h"
 #include "module/indexed_collection.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "runtime/values/value.h"
 #include "runtime/vm_object.h"
 
@@ -22,6 +25,12 @@ struct STLignes {
     static Ref<IElementVM> piItem(IDocument* histoire, CElementW_tbl& tableau, size_t rang) {
         return pclCreeAttache<CDocLigneVM>(histoire, IndexGrillesDe(*histoire).pclGetLigne(tableau, rang));
     }
+    /// Rows that a content control holds are none of the collection's, and no removal reaches them: clearing would
+    /// leave them standing while it answered that the table has no rows.
+    static bool bToutAtteint(const CElementW_tbl& tableau) {
+        return tableau.nGetNombreLignes() == tableau.nGetNombreEnfants() ||
+               ElementsAvecEnveloppes<CElementW_tr>(tableau).size() == tableau.nGetNombreLignes();
+    }
     static constexpr auto bAjoute = bAjouteLigne;
     static constexpr auto bInsere = bInsereLigne;
     static constexpr auto bSupprime = bSupprimeLigne;
@@ -31,6 +40,16 @@ struct STColonnes {
     static size_t nNombre(const CElementW_tbl& tableau) { return tableau.nGetNbColonnesGrille(); }
     static Ref<IElementVM> piItem(IDocument* histoire, CElementW_tbl& tableau, size_t rang) {
         return pclCreeAttache<CDocColonneVM>(histoire, STPlaceColonne{&tableau, rang});
+    }
+    /// The columns are those of the grid: a cell that reaches past it, as in a file whose grid is short or missing,
+    /// stays once they have all gone. One that a content control holds has the edits refuse the table at once.
+    static bool bToutAtteint(const CElementW_tbl& tableau) {
+        const auto nColonnes = static_cast<int64_t>(tableau.nGetNbColonnesGrille());
+        return std::ranges::all_of(tableau.Lignes(), [&](const CElementW_tr* ligne) {
+            return std::ranges::all_of(ligne->Cellules(), [&](const CElementW_tc* cellule) {
+                return cellule->place.colonne + cellule->nGetFusionHorizontale() <= nColonnes;
+            });
+        });
     }
     static constexpr auto bAjoute = bAjouteColonne;
     static constexpr auto bInsere = bInsereColonne;
@@ -77,6 +96,7 @@ public:
 
     EStatutVM veSupprimeTout(const STAppel& appel) override {
         return eModifie(appel, [](IDocument& histoire, CElementW_tbl& tableau) {
+            if (!Axe::bToutAtteint(tableau)) return false;
             const CPorteeGroupe groupe(histoire);
             for (size_t reste = Axe::nNombre(tableau); reste > 0; --reste) {
                 if (!Axe::bSupprime(histoire, tableau, 0)) return false;
