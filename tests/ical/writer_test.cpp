@@ -239,6 +239,12 @@ TEST(Writer, WritesAnAddressAsTheReaderWillSeeIt) {
         EXPECT_THAT(text, HasSubstr("\r\nORGANIZER:mailto:b@a.org\r\n")) << sVersUTF8(organizer);
         EXPECT_EQ(exported(import(text).at(0)), text);
     }
+    // Nor do they stand between a backslash of a name and the letter that it is written once before, as other
+    // calendars read it and the reader keeps it.
+    event->SetOrganisateur(u"CORP\\\x01jo\tjo@a.org");
+    const std::string text = exported(event);
+    EXPECT_THAT(text, HasSubstr("\r\nORGANIZER;CN=CORP\\jo:mailto:jo@a.org\r\n"));
+    EXPECT_EQ(exported(import(text).at(0)), text);
 }
 
 TEST(Writer, KeepsEachCategoryAsItWasRead) {

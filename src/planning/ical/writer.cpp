@@ -78,7 +78,7 @@ public:
             if (bControleRefuse(c)) continue;
             if (c == u'\\' && m_bListe) {
                 i = AjouteBarresDeListe(morceau, i);
-            } else if (c == u'\\' && bParametres && i < morceau.size() && bLuTelQuel(morceau[i])) {
+            } else if (c == u'\\' && bParametres && bLuTelQuel(cSuivantEcrit(morceau, i))) {
                 Place(1);
                 m_sortie += '\\';
             } else if (c == u'\r' || c == u'\n' || c == u'\\') {
@@ -95,6 +95,12 @@ private:
     static bool bSimple(char16_t c) { return c >= u' ' && c < 0x7F && c != u'\\'; }
     /// What the reader keeps after a backslash as it stands, with the backslash.
     static bool bLuTelQuel(char16_t c) { return (bEstLettreASCII(c) && c != u'n' && c != u'N') || bEstChiffreASCII(c); }
+    /// The unit that the reader finds at `texte[i]`, past the control characters that the line leaves out; 0 at the
+    /// end.
+    static char16_t cSuivantEcrit(std::u16string_view texte, size_t i) {
+        while (i < texte.size() && bControleRefuse(texte[i])) ++i;
+        return i < texte.size() ? texte[i] : u'\0';
+    }
 
     /// How many units from the start of `texte` are copied as they are.
     static size_t nSimples(std::u16string_view texte) {
