@@ -1,4 +1,7 @@
 // tests/document/formats/character_formats_test.cpp: character formats of ranges, elements, styles and levels.
+#include <atomic>
+#include <thread>
+
 #include "document/formats/range_formats.h"
 #include "document/objects/formats/character_format_object.h"
 #include "ooxml/wordml/inline/run.h"
@@ -360,6 +363,27 @@ TEST(CharacterFormatObject, AFreeOneCopiedOntoAnotherMakesItTheSame) {
     for (const EProprieteCaractere property : kProprietesMiseEnForme) {
         EXPECT_TRUE(target->GetValeur(property).bEstEgale(source->GetValeur(property))) << static_cast<int>(property);
     }
+}
+
+// The format chosen on a caret is the story's, which readers on other threads read under the document's read lock: a
+// change of it waits for the write lock, as a change of the text does, so that no reader sees it half made.
+TEST(CharacterFormatObject, ACaretsFormatChangesUnderTheWriteLock) {
+    const Document doc("<p>{abc}</p>");
+    const auto caret = Cree<CDocMiseEnFormeVM>(over(doc, 1, 0));
+    std::atomic<bool> bDone = false;
+    std::thread writer;
+    {
+        const CVerrouLectureDocument reading(doc.get());
+        writer = std::thread([&] {
+            caret->SetValeur(Gras, CValeurVM::Entier(1));
+            bDone = true;
+        });
+        while (!bDone && !doc->pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+        EXPECT_FALSE(bDone) << "changed while another thread read";
+    }
+    writer.join();
+    EXPECT_EQ(caret->GetValeur(Gras).nEnEntier(), 1);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u) << "what is typed next takes it";
 }
 
 TEST(CharacterFormatObject, NumbersUnderlinesAsTheLanguageDoes) {

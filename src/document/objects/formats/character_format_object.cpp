@@ -65,9 +65,10 @@ void CDocMiseEnFormeVM::SetValeur(Propriete propriete, const CValeurVM& valeurVM
     if (!Cible()) return;
     const ValeurCaractere valeur = DepuisValeurVM(propriete, valeurVM);
     // As for a read: a caret and a format that the layout has moved only one of would not meet, and a new format would
-    // take the place of the one chosen. The change of a range takes the write lock, and so no read lock of this.
+    // take the place of the one chosen. The format of a caret is the story's, which readers on other threads read under
+    // the read lock: it changes under the write lock. The change of a range takes that lock itself, once this is left.
     const bool bSurCaret = [&] {
-        const CVerrouLectureDocument verrou(piGetHistoire());
+        const CVerrouEcritureDocument verrou(piGetHistoire());
         const std::optional<uint32_t> caret = Cible()->vnGetPositionAttente();
         if (!caret) return false;
         CMiseEnFormeCaractere& enAttente =
