@@ -386,6 +386,37 @@ TEST(CharacterFormatObject, ACaretsFormatChangesUnderTheWriteLock) {
     EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u) << "what is typed next takes it";
 }
 
+// No font has an empty name: it is what a format reads whose parts differ, or that has nothing to read, and given back
+// to a text, a paragraph's mark, a style, a level or a caret it leaves their fonts as they are, records no step and
+// cuts no run. A free-standing format holds it, as the font that it was not given.
+TEST(CharacterFormatObject, AnEmptyFontNameLeavesTheFontsAsTheyAre) {
+    using Maker = Ref<CDocMiseEnFormeVM> (*)(const Styled&);
+    const std::pair<const char*, Maker> owners[] = {
+        {"text", [](const Styled& doc) { return Cree<CDocMiseEnFormeVM>(over(doc, 1, 1)); }},
+        {"caret", [](const Styled& doc) { return Cree<CDocMiseEnFormeVM>(over(doc, 2, 0)); }},
+        {"mark", [](const Styled& doc) { return pclCreeDocMiseEnFormeVM(doc.paragraph()); }},
+        {"style", [](const Styled& doc) { return pclCreeDocMiseEnFormeVM(doc.style("Title")); }},
+        {"level",
+         [](const Styled& doc) {
+             return pclCreeDocMiseEnFormeVM(CCibleFormat::Niveau(doc.get(), 1, 0, Cree<CNiveauNumerotation>()));
+         }},
+    };
+    for (const auto& [owner, make] : owners) {
+        const Styled doc(R"(<p><pPr><pStyle val="Title"/></pPr>{abc}</p>)");
+        const std::string before = doc.shown() + xmlOf(doc.styles()) + xmlOf(doc.lists());
+        const Ref<CDocMiseEnFormeVM> format = make(doc);
+        const CValeurVM font = format->GetValeur(PoliceAscii);
+        format->SetValeur(PoliceAscii, CValeurVM::Texte(u""));
+        EXPECT_TRUE(format->GetValeur(PoliceAscii).bEstEgale(font)) << owner;
+        EXPECT_EQ(doc.steps(), 0u) << owner;
+        EXPECT_TRUE(doc.shown() + xmlOf(doc.styles()) + xmlOf(doc.lists()) == before) << owner << " changed";
+    }
+    const auto free = Cree<CDocMiseEnFormeVM>();
+    free->SetValeur(PoliceAscii, CValeurVM::Texte(u"Sans"));
+    free->SetValeur(PoliceAscii, CValeurVM::Texte(u""));
+    EXPECT_EQ(free->GetValeur(PoliceAscii).VueTexte(), u"");
+}
+
 TEST(CharacterFormatObject, NumbersUnderlinesAsTheLanguageDoes) {
     // By stored kind; the long dashes read as dashes, and the waves, none and the free marker 18 as 0.
     constexpr int32_t kRead[] = {1, 2, 3, 4, 5, 6, 7, 8, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 0};
