@@ -1,4 +1,7 @@
 // tests/document/formats/character_formats_test.cpp: character formats of ranges, elements, styles and levels.
+#include <atomic>
+#include <thread>
+
 #include "document/formats/range_formats.h"
 #include "document/objects/formats/character_format_object.h"
 #include "ooxml/wordml/inline/run.h"
@@ -360,6 +363,58 @@ TEST(CharacterFormatObject, AFreeOneCopiedOntoAnotherMakesItTheSame) {
     for (const EProprieteCaractere property : kProprietesMiseEnForme) {
         EXPECT_TRUE(target->GetValeur(property).bEstEgale(source->GetValeur(property))) << static_cast<int>(property);
     }
+}
+
+// The format chosen on a caret is the story's, which readers on other threads read under the document's read lock: a
+// change of it waits for the write lock, as a change of the text does, so that no reader sees it half made.
+TEST(CharacterFormatObject, ACaretsFormatChangesUnderTheWriteLock) {
+    const Document doc("<p>{abc}</p>");
+    const auto caret = Cree<CDocMiseEnFormeVM>(over(doc, 1, 0));
+    std::atomic<bool> bDone = false;
+    std::thread writer;
+    {
+        const CVerrouLectureDocument reading(doc.get());
+        writer = std::thread([&] {
+            caret->SetValeur(Gras, CValeurVM::Entier(1));
+            bDone = true;
+        });
+        while (!bDone && !doc->pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+        EXPECT_FALSE(bDone) << "changed while another thread read";
+    }
+    writer.join();
+    EXPECT_EQ(caret->GetValeur(Gras).nEnEntier(), 1);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u) << "what is typed next takes it";
+}
+
+// No font has an empty name: it is what a format reads whose parts differ, or that has nothing to read, and given back
+// to a text, a paragraph's mark, a style, a level or a caret it leaves their fonts as they are, records no step and
+// cuts no run. A free-standing format holds it, as the font that it was not given.
+TEST(CharacterFormatObject, AnEmptyFontNameLeavesTheFontsAsTheyAre) {
+    using Maker = Ref<CDocMiseEnFormeVM> (*)(const Styled&);
+    const std::pair<const char*, Maker> owners[] = {
+        {"text", [](const Styled& doc) { return Cree<CDocMiseEnFormeVM>(over(doc, 1, 1)); }},
+        {"caret", [](const Styled& doc) { return Cree<CDocMiseEnFormeVM>(over(doc, 2, 0)); }},
+        {"mark", [](const Styled& doc) { return pclCreeDocMiseEnFormeVM(doc.paragraph()); }},
+        {"style", [](const Styled& doc) { return pclCreeDocMiseEnFormeVM(doc.style("Title")); }},
+        {"level",
+         [](const Styled& doc) {
+             return pclCreeDocMiseEnFormeVM(CCibleFormat::Niveau(doc.get(), 1, 0, Cree<CNiveauNumerotation>()));
+         }},
+    };
+    for (const auto& [owner, make] : owners) {
+        const Styled doc(R"(<p><pPr><pStyle val="Title"/></pPr>{abc}</p>)");
+        const std::string before = doc.shown() + xmlOf(doc.styles()) + xmlOf(doc.lists());
+        const Ref<CDocMiseEnFormeVM> format = make(doc);
+        const CValeurVM font = format->GetValeur(PoliceAscii);
+        format->SetValeur(PoliceAscii, CValeurVM::Texte(u""));
+        EXPECT_TRUE(format->GetValeur(PoliceAscii).bEstEgale(font)) << owner;
+        EXPECT_EQ(doc.steps(), 0u) << owner;
+        EXPECT_TRUE(doc.shown() + xmlOf(doc.styles()) + xmlOf(doc.lists()) == before) << owner << " changed";
+    }
+    const auto free = Cree<CDocMiseEnFormeVM>();
+    free->SetValeur(PoliceAscii, CValeurVM::Texte(u"Sans"));
+    free->SetValeur(PoliceAscii, CValeurVM::Texte(u""));
+    EXPECT_EQ(free->GetValeur(PoliceAscii).VueTexte(), u"");
 }
 
 TEST(CharacterFormatObject, NumbersUnderlinesAsTheLanguageDoes) {

@@ -64,10 +64,16 @@ CValeurVM CDocMiseEnFormeVM::GetValeur(Propriete propriete) const {
 void CDocMiseEnFormeVM::SetValeur(Propriete propriete, const CValeurVM& valeurVM) {
     if (!Cible()) return;
     const ValeurCaractere valeur = DepuisValeurVM(propriete, valeurVM);
+    // No font has an empty name, which a file would not keep: it is what a format reads whose parts differ, or that
+    // has nothing to read, and given back it leaves the fonts as they are. A free-standing format holds it, as the font
+    // that it was not given.
+    const bool bLibre = dynamic_cast<const CMiseEnFormeDocLibre*>(Cible().get()) != nullptr;
+    if (bEstPolice(propriete) && std::get<CXString>(valeur).empty() && !bLibre) return;
     // As for a read: a caret and a format that the layout has moved only one of would not meet, and a new format would
-    // take the place of the one chosen. The change of a range takes the write lock, and so no read lock of this.
+    // take the place of the one chosen. The format of a caret is the story's, which readers on other threads read under
+    // the read lock: it changes under the write lock. The change of a range takes that lock itself, once this is left.
     const bool bSurCaret = [&] {
-        const CVerrouLectureDocument verrou(piGetHistoire());
+        const CVerrouEcritureDocument verrou(piGetHistoire());
         const std::optional<uint32_t> caret = Cible()->vnGetPositionAttente();
         if (!caret) return false;
         CMiseEnFormeCaractere& enAttente =
