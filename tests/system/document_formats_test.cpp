@@ -5,6 +5,7 @@
 #include "abi/drawing_values.h"
 #include "host/vm/call.h"
 #include "host/vm/client/format_ids.h"
+#include "tests/ooxml/support/docx_fixture.h"
 #include "tests/system/opened_document.h"
 
 namespace zo::host {
@@ -755,6 +756,30 @@ TEST_F(DocumentFormats, ListTextsHoldWhatTheFileKeeps) {
     const Value reopened =
         library().call(ids::function::kOpen, {Value::buffer(saved.scalar().EnBuffer().Vue())}).check();
     for (const auto& [object, member] : texts(reopened)) EXPECT_EQ(object.get(member).utf8(), "%1\t%2") << member;
+}
+
+/// A level that sets no suffix is drawn with a tab after its label, and reads so: given back what it reads, it still
+/// sets none, where it was written "nothing" and the label lost its tab.
+TEST_F(DocumentFormats, ALevelWithoutASuffixReadsAsTheTabThatFollowsItsLabel) {
+    const Value first = lists().at(addList()).get(list::kLevels).at(0);
+    const auto numbering = [&] {
+        return test::Saved(document.get(ids::document::kValue).scalar().EnBuffer())["word/numbering.xml"];
+    };
+    EXPECT_EQ(create(ETypeModele::DocNiveauNumerotation).get(level::kSuffix).integer(), 2);
+    EXPECT_EQ(first.get(level::kSuffix).integer(), 2);
+    const int32_t before = steps();
+    first.set(level::kSuffix, first.get(level::kSuffix)).check();
+    EXPECT_EQ(steps(), before);
+    EXPECT_THAT(numbering(), testing::Not(testing::HasSubstr("<w:suff")));
+    const struct {
+        int32_t written, read;
+        const char* saved;
+    } cases[] = {{1, 1, "space"}, {2, 2, "tab"}, {0, 3, "nothing"}, {2, 2, "tab"}};
+    for (const auto& c : cases) {
+        first.set(level::kSuffix, c.written).check();
+        EXPECT_EQ(first.get(level::kSuffix).integer(), c.read) << c.written;
+        EXPECT_THAT(numbering(), testing::HasSubstr(std::string("<w:suff w:val=\"") + c.saved + "\"/>")) << c.written;
+    }
 }
 
 TEST_F(DocumentFormats, AStyleRefusesAKindThatItCannotBe) {
