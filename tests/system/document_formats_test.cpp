@@ -782,6 +782,31 @@ TEST_F(DocumentFormats, ALevelWithoutASuffixReadsAsTheTabThatFollowsItsLabel) {
     }
 }
 
+/// A format that the language has no code for reads 0; given back, it stays, where the level was left without a format
+/// and counted in decimal: a level of "none" showed numbers. 0 given to a level of a known format still clears it.
+TEST(FileFormats, ALevelGivenBackTheFormatThatItReadsKeepsIt) {
+    test::Docx file(test::fromShort(R"(<p><pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>{a}</p>)"));
+    file.with(
+        ETypeElement::PartieNumbering,
+        test::fromShort(R"(<abstractNum abstractNumId="1"><lvl ilvl="0"><numFmt val="none"/></lvl>)"
+                        R"(<lvl ilvl="1"><numFmt val="decimalZero"/></lvl><lvl ilvl="2"><numFmt val="upperLetter"/>)"
+                        R"(</lvl></abstractNum><num numId="1"><abstractNumId val="1"/></num>)"));
+    const OpenedDocument document(file);
+    const Value levels = document.get(ids::document::kLists).at(1).get(list::kLevels);
+    const int32_t before = document.steps();
+    for (size_t i = 0; i < 3; ++i)
+        levels.at(i).set(level::kNumberFormat, levels.at(i).get(level::kNumberFormat)).check();
+    EXPECT_EQ(document.steps(), before);
+    const auto numbering = [&] {
+        return test::Saved(document.get(ids::document::kValue).scalar().EnBuffer())["word/numbering.xml"];
+    };
+    for (const char* kept : {"none", "decimalZero", "upperLetter"})
+        EXPECT_THAT(numbering(), testing::HasSubstr(std::string("<w:numFmt w:val=\"") + kept + "\"/>"));
+    levels.at(2).set(level::kNumberFormat, 0).check();
+    EXPECT_THAT(numbering(), testing::Not(testing::HasSubstr("upperLetter")));
+    EXPECT_EQ(document.steps(), before + 1);
+}
+
 TEST_F(DocumentFormats, AStyleRefusesAKindThatItCannotBe) {
     const Value normal = styles().at("Normal");
     const int32_t before = steps();

@@ -48,7 +48,10 @@ int32_t CDocNiveauNumerotationVM::nGetFormat() const {
     return trouve == kFormats.end() ? 0 : static_cast<int32_t>(trouve - kFormats.begin());
 }
 
+/// What it reads, given back, leaves it as it is: a format that the language has no code for reads 0, which written
+/// would leave the level without a format, and so counting in decimal, where "none" showed no number at all.
 void CDocNiveauNumerotationVM::SetFormat(int32_t format) {
+    if (format == nGetFormat()) return;
     bEchange(Niveau(), &INiveau::nSetFormat, kFormats[format >= 0 && format < std::ssize(kFormats) ? format : 0]);
 }
 
