@@ -530,6 +530,37 @@ TEST_F(DocumentFormats, AClearingTabStopMadeAgainByRedoHasItsObjectBack) {
 
 /// An edit that takes the paragraph away takes its stops with it: the object answers what it was given, which is
 /// nothing, until undo brings the paragraph back, and it then stands for its stop again.
+/// A heavy leader reads as dots: given back, or copied to another stop, it stays heavy, where it became dots. Dots
+/// copied from a dotted stop are dots.
+TEST(FileFormats, AHeavyLeaderGivenBackOrCopiedStaysHeavy) {
+    const OpenedDocument document(R"(<p><pPr><tabs><tab val="left" leader="heavy" pos="1134"/></tabs></pPr>{a}</p>)"
+                                  R"(<p><pPr><tabs><tab val="left" leader="dot" pos="567"/></tabs></pPr>{b}</p>)"
+                                  R"(<p><pPr><tabs><tab val="left" leader="hyphen" pos="567"/></tabs></pPr>{c}</p>)");
+    const auto stop = [&](size_t paragraph) {
+        return document.get(ids::document::kParagraphs)
+            .at(paragraph)
+            .get(ids::paragraph::kLayout)
+            .get(layout::kTabStops)
+            .at(0);
+    };
+    const auto leaders = [&] {
+        const std::string body =
+            test::Saved(document.get(ids::document::kValue).scalar().EnBuffer())["word/document.xml"];
+        std::vector<std::string> found;
+        for (size_t at = body.find("w:leader=\""); at != std::string::npos; at = body.find("w:leader=\"", at + 1))
+            found.push_back(body.substr(at + 10, body.find('"', at + 10) - at - 10));
+        return found;
+    };
+    const int32_t before = document.steps();
+    stop(0).set(tab::kLeader, stop(0).get(tab::kLeader)).check();
+    EXPECT_EQ(document.steps(), before);
+    stop(2).assign(stop(0)).check();
+    EXPECT_EQ(leaders(), (std::vector<std::string>{"heavy", "dot", "heavy"}));
+    stop(0).assign(stop(1)).check();
+    EXPECT_EQ(leaders(), (std::vector<std::string>{"dot", "dot", "heavy"}));
+    EXPECT_EQ(document.steps(), before + 2);
+}
+
 TEST_F(DocumentFormats, ATabStopFollowsItsStopOutOfAnEditAndBack) {
     library().call(ids::function::kAppend, {document, "\r\nghi"}).check();
     const Value tabs =
