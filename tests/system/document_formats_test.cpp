@@ -5,6 +5,7 @@
 #include "abi/drawing_values.h"
 #include "host/vm/call.h"
 #include "host/vm/client/format_ids.h"
+#include "tests/ooxml/support/docx_fixture.h"
 #include "tests/system/opened_document.h"
 
 namespace zo::host {
@@ -529,6 +530,37 @@ TEST_F(DocumentFormats, AClearingTabStopMadeAgainByRedoHasItsObjectBack) {
 
 /// An edit that takes the paragraph away takes its stops with it: the object answers what it was given, which is
 /// nothing, until undo brings the paragraph back, and it then stands for its stop again.
+/// A heavy leader reads as dots: given back, or copied to another stop, it stays heavy, where it became dots. Dots
+/// copied from a dotted stop are dots.
+TEST(FileFormats, AHeavyLeaderGivenBackOrCopiedStaysHeavy) {
+    const OpenedDocument document(R"(<p><pPr><tabs><tab val="left" leader="heavy" pos="1134"/></tabs></pPr>{a}</p>)"
+                                  R"(<p><pPr><tabs><tab val="left" leader="dot" pos="567"/></tabs></pPr>{b}</p>)"
+                                  R"(<p><pPr><tabs><tab val="left" leader="hyphen" pos="567"/></tabs></pPr>{c}</p>)");
+    const auto stop = [&](size_t paragraph) {
+        return document.get(ids::document::kParagraphs)
+            .at(paragraph)
+            .get(ids::paragraph::kLayout)
+            .get(layout::kTabStops)
+            .at(0);
+    };
+    const auto leaders = [&] {
+        const std::string body =
+            test::Saved(document.get(ids::document::kValue).scalar().EnBuffer())["word/document.xml"];
+        std::vector<std::string> found;
+        for (size_t at = body.find("w:leader=\""); at != std::string::npos; at = body.find("w:leader=\"", at + 1))
+            found.push_back(body.substr(at + 10, body.find('"', at + 10) - at - 10));
+        return found;
+    };
+    const int32_t before = document.steps();
+    stop(0).set(tab::kLeader, stop(0).get(tab::kLeader)).check();
+    EXPECT_EQ(document.steps(), before);
+    stop(2).assign(stop(0)).check();
+    EXPECT_EQ(leaders(), (std::vector<std::string>{"heavy", "dot", "heavy"}));
+    stop(0).assign(stop(1)).check();
+    EXPECT_EQ(leaders(), (std::vector<std::string>{"dot", "dot", "heavy"}));
+    EXPECT_EQ(document.steps(), before + 2);
+}
+
 TEST_F(DocumentFormats, ATabStopFollowsItsStopOutOfAnEditAndBack) {
     library().call(ids::function::kAppend, {document, "\r\nghi"}).check();
     const Value tabs =
@@ -755,6 +787,55 @@ TEST_F(DocumentFormats, ListTextsHoldWhatTheFileKeeps) {
     const Value reopened =
         library().call(ids::function::kOpen, {Value::buffer(saved.scalar().EnBuffer().Vue())}).check();
     for (const auto& [object, member] : texts(reopened)) EXPECT_EQ(object.get(member).utf8(), "%1\t%2") << member;
+}
+
+/// A level that sets no suffix is drawn with a tab after its label, and reads so: given back what it reads, it still
+/// sets none, where it was written "nothing" and the label lost its tab.
+TEST_F(DocumentFormats, ALevelWithoutASuffixReadsAsTheTabThatFollowsItsLabel) {
+    const Value first = lists().at(addList()).get(list::kLevels).at(0);
+    const auto numbering = [&] {
+        return test::Saved(document.get(ids::document::kValue).scalar().EnBuffer())["word/numbering.xml"];
+    };
+    EXPECT_EQ(create(ETypeModele::DocNiveauNumerotation).get(level::kSuffix).integer(), 2);
+    EXPECT_EQ(first.get(level::kSuffix).integer(), 2);
+    const int32_t before = steps();
+    first.set(level::kSuffix, first.get(level::kSuffix)).check();
+    EXPECT_EQ(steps(), before);
+    EXPECT_THAT(numbering(), testing::Not(testing::HasSubstr("<w:suff")));
+    const struct {
+        int32_t written, read;
+        const char* saved;
+    } cases[] = {{1, 1, "space"}, {2, 2, "tab"}, {0, 3, "nothing"}, {2, 2, "tab"}};
+    for (const auto& c : cases) {
+        first.set(level::kSuffix, c.written).check();
+        EXPECT_EQ(first.get(level::kSuffix).integer(), c.read) << c.written;
+        EXPECT_THAT(numbering(), testing::HasSubstr(std::string("<w:suff w:val=\"") + c.saved + "\"/>")) << c.written;
+    }
+}
+
+/// A format that the language has no code for reads 0; given back, it stays, where the level was left without a format
+/// and counted in decimal: a level of "none" showed numbers. 0 given to a level of a known format still clears it.
+TEST(FileFormats, ALevelGivenBackTheFormatThatItReadsKeepsIt) {
+    test::Docx file(test::fromShort(R"(<p><pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>{a}</p>)"));
+    file.with(
+        ETypeElement::PartieNumbering,
+        test::fromShort(R"(<abstractNum abstractNumId="1"><lvl ilvl="0"><numFmt val="none"/></lvl>)"
+                        R"(<lvl ilvl="1"><numFmt val="decimalZero"/></lvl><lvl ilvl="2"><numFmt val="upperLetter"/>)"
+                        R"(</lvl></abstractNum><num numId="1"><abstractNumId val="1"/></num>)"));
+    const OpenedDocument document(file);
+    const Value levels = document.get(ids::document::kLists).at(1).get(list::kLevels);
+    const int32_t before = document.steps();
+    for (size_t i = 0; i < 3; ++i)
+        levels.at(i).set(level::kNumberFormat, levels.at(i).get(level::kNumberFormat)).check();
+    EXPECT_EQ(document.steps(), before);
+    const auto numbering = [&] {
+        return test::Saved(document.get(ids::document::kValue).scalar().EnBuffer())["word/numbering.xml"];
+    };
+    for (const char* kept : {"none", "decimalZero", "upperLetter"})
+        EXPECT_THAT(numbering(), testing::HasSubstr(std::string("<w:numFmt w:val=\"") + kept + "\"/>"));
+    levels.at(2).set(level::kNumberFormat, 0).check();
+    EXPECT_THAT(numbering(), testing::Not(testing::HasSubstr("upperLetter")));
+    EXPECT_EQ(document.steps(), before + 1);
 }
 
 TEST_F(DocumentFormats, AStyleRefusesAKindThatItCannotBe) {

@@ -25,7 +25,7 @@ double CVisiteurMiseEnPage::dGetDebutLigne() const {
 }
 
 STTaquet CVisiteurMiseEnPage::ProchainTaquet(double x) const {
-    return m_paragraphe->tabulations.ProchaineTabulation(m_ligne.nGetNombreTabulations(), x, m_ligne.dGetDebut(),
+    return m_paragraphe->tabulations.ProchaineTabulation(m_ligne.nGetTaquetSuivant(), x, m_ligne.dGetDebut(),
                                                          m_cadre.gauche);
 }
 

@@ -230,7 +230,7 @@ void CVisiteurMiseEnPage::pclAjouteLibelleNumerotation() {
         DimensionneTabulation(libelle->pclGetTexte()->segments.back(), collecteur.Police(), taquet.pointille, largeur);
         libelle->pclGetTexte()->rectangle.largeur += largeur;
         libelle->rectangle.largeur += largeur;
-        m_ligne.CompteTabulation();
+        m_ligne.CompteTabulation(taquet);
     }
     m_ligne.Ajoute({.nature = ENatureElement::Libelle,
                     .position = m_paragraphe->debut,

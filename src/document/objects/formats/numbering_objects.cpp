@@ -48,19 +48,27 @@ int32_t CDocNiveauNumerotationVM::nGetFormat() const {
     return trouve == kFormats.end() ? 0 : static_cast<int32_t>(trouve - kFormats.begin());
 }
 
+/// What it reads, given back, leaves it as it is: a format that the language has no code for reads 0, which written
+/// would leave the level without a format, and so counting in decimal, where "none" showed no number at all.
 void CDocNiveauNumerotationVM::SetFormat(int32_t format) {
+    if (format == nGetFormat()) return;
     bEchange(Niveau(), &INiveau::nSetFormat, kFormats[format >= 0 && format < std::ssize(kFormats) ? format : 0]);
 }
 
+/// A level that sets no suffix has the file's default, a tab, which the layout draws after its label: read as nothing,
+/// it would be given back as nothing, and the label would lose its tab.
 int32_t CDocNiveauNumerotationVM::nGetSuffixe() const {
     switch (Niveau().Lit<INiveau>(&INiveau::nGetSuffixe)) {
         case ESuffixe::Espace: return kSuffixeEspace;
+        case ESuffixe::Aucun:
         case ESuffixe::Tabulation: return kSuffixeTabulation;
         default: return kSansSuffixe;
     }
 }
 
 void CDocNiveauNumerotationVM::SetSuffixe(int32_t suffixe) {
+    // What it reads, given back, leaves it as it is: a level that sets no suffix keeps setting none.
+    if (suffixe == nGetSuffixe()) return;
     ESuffixe modele = ESuffixe::Rien;
     if (suffixe == kSuffixeEspace) modele = ESuffixe::Espace;
     if (suffixe == kSuffixeTabulation) modele = ESuffixe::Tabulation;

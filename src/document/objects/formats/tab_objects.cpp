@@ -13,6 +13,11 @@ namespace {
 /// By `EPointille`. The heavy leader reads as dots, and so cannot be set.
 constexpr std::u16string_view kPoints[] = {u"", u".", u"\u2010", u"_", u".", u"\u00B7"};
 
+/// Dots given to a stop whose leader is heavy are what it reads: given back, they leave it heavy.
+EPointille PointilleDonne(EPointille actuel, EPointille voulu) {
+    return actuel == EPointille::Epais && voulu == EPointille::Points ? actuel : voulu;
+}
+
 }  // namespace
 
 STTabulation CDocTabulationVM::Memorisee(const STMemoire& memoire) {
@@ -58,7 +63,9 @@ CXString CDocTabulationVM::sGetPoints() const {
 
 void CDocTabulationVM::SetPoints(const CXString& points) {
     Ecrit([&](STMemoire& apres) { apres.points = points; },
-          [](STTabulation& arret, const STTabulation& voulu) { arret.pointille = voulu.pointille; });
+          [](STTabulation& arret, const STTabulation& voulu) {
+              arret.pointille = PointilleDonne(arret.pointille, voulu.pointille);
+          });
 }
 
 double CDocTabulationVM::dGetPosition() const {
@@ -73,8 +80,13 @@ void CDocTabulationVM::SetPosition(double position) {
 
 void CDocTabulationVM::vCopieDepuis(const CDocTabulationVM& source, const STAppel&) {
     const STMemoire valeurs{source.nGetAlignement(), source.sGetPoints(), source.dGetPosition()};
+    // The leader of a source's stop goes as it is: a heavy one reads as dots, as a dotted one does.
+    const std::optional<STTabulation> liee = source.Liee();
+    const std::optional<EPointille> pointille = liee ? std::optional(liee->pointille) : std::nullopt;
     Ecrit([&](STMemoire& apres) { apres = valeurs; },
-          [](STTabulation& arret, const STTabulation& voulu) { arret = voulu; });
+          [&](STTabulation& arret, const STTabulation& voulu) {
+              arret = {voulu.genre, pointille.value_or(voulu.pointille), voulu.position};
+          });
 }
 
 Ref<IElementVM> CTableauVMTabulations::vpiGetItem(int64_t position, const STAppel&) {

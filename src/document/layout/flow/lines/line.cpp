@@ -40,7 +40,7 @@ void CLigneEnCours::Commence(double x, uint32_t position) {
     m_tabulation.reset();
     m_dX = m_dDebut = x;
     m_nPosition = position;
-    m_nTabulations = m_nDebutTroncon = 0;
+    m_nTaquetSuivant = m_nDebutTroncon = 0;
     m_pPolice = nullptr;
     m_bAContenu = false;
 }

@@ -52,7 +52,8 @@ public:
     double dGetDebut() const { return m_dDebut; }
     uint32_t nGetPosition() const { return m_nPosition; }
     size_t nGetNombreElements() const { return m_elements.size(); }
-    size_t nGetNombreTabulations() const { return m_nTabulations; }
+    /// Where the line's next tab looks among the paragraph's own stops.
+    size_t nGetTaquetSuivant() const { return m_nTaquetSuivant; }
     /// Bookmarks and floating objects are none.
     bool bAContenu() const { return m_bAContenu; }
     /// That of its last text, or null.
@@ -71,8 +72,8 @@ public:
     // Tabs. One that aligns the text after it has no width until it is resolved. `droite` is the right of the column.
 
     void AjouteTabulation(STElementLigne element, const STTaquet& taquet, double droite);
-    /// The label ends with a tab of its own.
-    void CompteTabulation() { ++m_nTabulations; }
+    /// The label ends with a tab of its own, which took `taquet`.
+    void CompteTabulation(const STTaquet& taquet) { m_nTaquetSuivant = taquet.suivant; }
     /// Aligns what follows on a decimal stop without any tab, as a cell does.
     void AligneSurTaquet(const STTaquet& taquet) { m_tabulation = {m_elements.size(), taquet, false}; }
     void ResoutTabulation(double droite);
@@ -115,7 +116,7 @@ private:
     double m_dX = 0;
     double m_dDebut = 0;
     uint32_t m_nPosition = 0;
-    size_t m_nTabulations = 0;
+    size_t m_nTaquetSuivant = 0;
     size_t m_nDebutTroncon = 0;
     CPoliceMesure* m_pPolice = nullptr;
     bool m_bAContenu = false;

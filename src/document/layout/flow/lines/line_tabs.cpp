@@ -46,7 +46,7 @@ void CLigneEnCours::AjouteTabulation(STElementLigne element, const STTaquet& taq
     element.largeur = bAligneLaSuite(taquet) ? 0 : std::max(std::min(taquet.position, droite) - m_dX, 0.0);
     DimensionneTabulation(element.segment, *element.police, taquet.pointille, element.largeur);
     Ajoute(std::move(element));
-    ++m_nTabulations;
+    m_nTaquetSuivant = taquet.suivant;
     if (taquet.genre) m_tabulation = {m_elements.size(), taquet, true};
 }
 

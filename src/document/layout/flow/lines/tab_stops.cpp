@@ -18,18 +18,21 @@ STTaquet CTabulationsParagraphe::ProchaineTabulation(size_t indice, double x, do
     // A hanging indent does not move `indice` on: past the indent, the next tab goes to the paragraph's first stop
     // after it, where counting the indent as a stop used would skip that stop.
     if (m_retraitSuspendu && !bDepasse(x, origine + *m_retraitSuspendu)) {
-        return {origine + *m_retraitSuspendu, EGenreTabulation::Gauche};
+        return {origine + *m_retraitSuspendu, EGenreTabulation::Gauche, EPointille::Aucun, indice};
     }
-    for (; indice < m_taquets.size(); ++indice) {
-        const STTaquet& taquet = m_taquets[indice];
+    for (size_t i = indice; i < m_taquets.size(); ++i) {
+        const STTaquet& taquet = m_taquets[i];
         const bool bArrete =
             taquet.genre != EGenreTabulation::Efface && taquet.genre != EGenreTabulation::Barre && taquet.position >= 0;
         if (bArrete && !bDepasse(x, origine + taquet.position)) {
-            return {origine + taquet.position, taquet.genre, taquet.pointille};
+            return {origine + taquet.position, taquet.genre, taquet.pointille, i + 1};
         }
     }
-    if (m_dIntervalle <= 0 || bDepasse(debutDefaut, x)) return {debutDefaut};
-    return {debutDefaut + (std::floor((x - debutDefaut + kToleranceMiseEnPage) / m_dIntervalle) + 1) * m_dIntervalle};
+    if (m_dIntervalle <= 0 || bDepasse(debutDefaut, x)) return {debutDefaut, {}, EPointille::Aucun, indice};
+    return {debutDefaut + (std::floor((x - debutDefaut + kToleranceMiseEnPage) / m_dIntervalle) + 1) * m_dIntervalle,
+            {},
+            EPointille::Aucun,
+            indice};
 }
 
 }  // namespace zo
