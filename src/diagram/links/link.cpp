@@ -283,7 +283,8 @@ bool CDiagLien::bSerialiseElement(CArchiveDiagramme& archive) {
     // Below none, either would shrink the box to less than the route, or to a negative size.
     archive.EchangeFiniAuMoins(m_dMarge, 0);
     archive.EchangeFiniAuMoins(m_dTailleFleche, 0);
-    archive.EchangeDans(m_eModeRoutage, EModeRoutage::Mixte, EModeRoutage::Orthogonal);
+    // A routing that names none of ours is kept as stored, and routes straight.
+    archive.Echange(m_eModeRoutage);
     if (bloc.nVersion() >= kVersionAvecPassages)
         CreeCollectionPointsDePassage().Serialise(archive);
     else

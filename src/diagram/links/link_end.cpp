@@ -342,10 +342,11 @@ bool CDiagExtremite::bSerialiseExtremite(CArchiveDiagramme& archive) {
     // its id, or the end would hang on that point when the file is read again.
     if (archive.bLit()) CDiagPointDAttache::ReserveIdentifiant(m_nIdentifiant);
     archive.EchangeFini(m_position);
-    archive.EchangeDans(m_eCote, ECoteAttache::Gauche, ECoteAttache::Haut);
-    archive.EchangeDans(m_eStyle, EStyleExtremite::Mixte, EStyleExtremite::Losange);
-    if (bloc.nVersion() >= kVersionAvecModeAttache)
-        archive.EchangeDans(m_eModeAttache, EModeAttache::Mixte, EModeAttache::SurContour);
+    // A side, mark or attachment that names none of ours is kept as it was stored, so that a file opened and saved
+    // again gives it back: the mark then draws nothing, the attachment meets the element's box, and the side leaves
+    // the mark as it is drawn.
+    archive.Echange(m_eCote, m_eStyle);
+    if (bloc.nVersion() >= kVersionAvecModeAttache) archive.Echange(m_eModeAttache);
     if (archive.bLit() && point && !point->m_bEnAttente) m_nIdentifiant = point->nGetIdentifiant();
     return bloc.bTermineBlocVersion();
 }

@@ -78,13 +78,6 @@ public:
         if (std::isfinite(lu) && lu >= min) valeur = lu;
     }
     void EchangeFini(CPointF& point) { EchangeFini(point.x), EchangeFini(point.y); }
-    /// A value of a list: one that is not in it, from `min` to `max`, leaves `valeur` as it was, as such a number does.
-    template <NombreStockable T>
-    void EchangeDans(T& valeur, T min, T max) {
-        T lu = valeur;
-        Echange(lu);
-        if (lu >= min && lu <= max) valeur = lu;
-    }
     template <class... T>
     requires(sizeof...(T) > 1) void EchangeFini(T&... valeurs) { (EchangeFini(valeurs), ...); }
 

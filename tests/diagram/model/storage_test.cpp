@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "diagram/links/end_marks.h"
 #include "diagram/model/library.h"
 #include "diagram/shapes/path.h"
 #include "diagram/shapes/polygon.h"
@@ -325,8 +326,9 @@ TEST_F(DiagramStorage, AnOpacityBeyondAFullOneReadsAsAFullOne) {
     EXPECT_EQ(child(1).opacite, 40u);
 }
 
-// A link's side, end mark, attachment and routing that name none of their values read as the new link's own.
-TEST_F(DiagramStorage, ALinksValueOutsideItsListReadsAsTheNewLinksOwn) {
+// A link's side, end mark, attachment and routing that name none of their values are kept as stored, and a plain
+// open and save gives them back: such a mark draws nothing.
+TEST_F(DiagramStorage, ALinksValueOutsideItsListIsKeptAsStored) {
     const auto source = Cree<CDiagramme>();
     auto& link = add<CDiagLien>(source->Racine(), {0, 0, 100, 100});
     link.Fin().Replace({513.5, 27.25}, ECoteAttache::Haut);
@@ -340,30 +342,33 @@ TEST_F(DiagramStorage, ALinksValueOutsideItsListReadsAsTheNewLinksOwn) {
     const size_t afterY = at.end() - sound.begin();
     // After the end's place: its side, mark and attachment; then the link's margin and arrow size, and its routing.
     const auto end = [&] { return &child(0).vpclCommeLien()->Fin(); };
-    const auto fresh = Cree<CDiagLien>();
     const struct {
         const char* field;
         size_t offset;
         std::function<int32_t()> read;
-        int32_t stored, fresh;
+        int32_t stored;
     } cases[] = {
-        {"side", 0, [&] { return int32_t(end()->eGetCote()); }, 3, int32_t(fresh->Fin().eGetCote())},
-        {"mark", 4, [&] { return int32_t(end()->eGetStyle()); }, 3, int32_t(fresh->Fin().eGetStyle())},
-        {"attachment", 8, [&] { return int32_t(end()->eGetModeAttache()); }, 2,
-         int32_t(fresh->Fin().eGetModeAttache())},
-        {"routing", 28, [&] { return int32_t(child(0).vpclCommeLien()->eGetModeRoutage()); }, 0,
-         int32_t(fresh->eGetModeRoutage())},
+        {"side", 0, [&] { return int32_t(end()->eGetCote()); }, 3},
+        {"mark", 4, [&] { return int32_t(end()->eGetStyle()); }, 3},
+        {"attachment", 8, [&] { return int32_t(end()->eGetModeAttache()); }, 2},
+        {"routing", 28, [&] { return int32_t(child(0).vpclCommeLien()->eGetModeRoutage()); }, 0},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(diagram.bChargeDepuisOctets(sound, call.error()));
         ASSERT_EQ(c.read(), c.stored) << c.field;
-        for (const int32_t outside : {-2, 6, 1000}) {
+        for (const int32_t outside : {-2, 6, 7, 1000}) {
             Bytes bytes = sound;
             std::memcpy(&bytes[afterY + c.offset], &outside, sizeof outside);
             ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error())) << c.field << " " << outside;
-            EXPECT_EQ(c.read(), c.fresh) << c.field << " " << outside;
+            EXPECT_EQ(c.read(), outside) << c.field;
+            EXPECT_TRUE(diagram.Octets() == bytes) << c.field << " " << outside;
         }
     }
+    Bytes bytes = sound;
+    const int32_t seven = 7;
+    std::memcpy(&bytes[afterY + 4], &seven, sizeof seven);
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
+    EXPECT_TRUE(MarqueExtremite(*end()).bEstVide());
 }
 
 // Room and marks smaller than none would shrink a link's box to less than its route, or to a negative size.
