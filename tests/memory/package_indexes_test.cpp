@@ -102,6 +102,33 @@ TEST(PackageIndexes, FindNoRelationshipOnceItHasGone) {
                              });
 }
 
+// A file may give two relationships one id: the one left is found by it, however little memory its filing found.
+TEST(PackageIndexes, FindTheOtherOfTwoRelationshipsWithOneIdOnceOneHasGone) {
+    const auto source = Cree<CPartieDocx_autre>();
+    CPartieDocx_Relations& links = source->AssureRelations();
+    const auto setUp = [&] {
+        for (const char16_t* target : {u"a", u"b"}) {
+            auto link = std::make_unique<CElementOPC_Relationship>();
+            link->id = kLongId;
+            link->type = "kind";
+            link->cible = target;
+            link->bExterne = true;
+            links.AjouteEnFin(std::move(link));
+        }
+    };
+    setUp();
+    const size_t refused =
+        failEachAllocationInTurn([&] { links.pclRetireRelation(kLongId); },
+                                 [&] {
+                                     if (links.nGetNombreEnfants() == 1) {
+                                         EXPECT_EQ(links.pclChercheRelationParId(kLongId), &links.Enfant(0));
+                                     }
+                                     links.DetruitEnfants();
+                                     setUp();
+                                 });
+    EXPECT_GT(refused, 0u);
+}
+
 TEST(PackageIndexes, FindARelationshipThatCouldNotBeFiledAndGiveItsIdToNoOther) {
     const auto source = Cree<CPartieDocx_autre>();
     CPartieDocx_Relations& links = source->AssureRelations();

@@ -301,11 +301,25 @@ void CPartieDocx_Relations::vEnfantAttache(CElementOOXML& enfant) {
     if (!relation) return;
     // Left out of the index, it is still found, and its id is not given again.
     try {
-        m_parId.emplace(relation->id, relation);
+        // A file may give two relationships one id: the first is found by it, the other once the first goes.
+        if (!m_parId.emplace(relation->id, relation).second) m_bIdsEnDouble = true;
     } catch (const std::bad_alloc&) {
         m_bIndexIncomplet = true;
     }
     if (bDonneUnRole(*relation)) m_source.pclGetPaquet()->Parties().Note(*relation->m_partie);
+}
+
+void CPartieDocx_Relations::IndexeAutreDeMemeId(const CElementOPC_Relationship& partie) {
+    for (size_t i = 0; i < nGetNombreEnfants(); ++i) {
+        auto* relation = Enfant(i).pclEn<CElementOPC_Relationship>();
+        if (!relation || relation == &partie || relation->id != partie.id) continue;
+        try {
+            m_parId.emplace(relation->id, relation);
+        } catch (const std::bad_alloc&) {
+            m_bIndexIncomplet = true;
+        }
+        return;
+    }
 }
 
 void CPartieDocx_Relations::vEnfantDetache(CElementOOXML& enfant) {
@@ -314,6 +328,7 @@ void CPartieDocx_Relations::vEnfantDetache(CElementOOXML& enfant) {
     // Sought by the id that it holds, which takes no memory: the relationship is on its way out of the list.
     if (const auto trouvee = m_parId.find(relation->id); trouvee != m_parId.end() && trouvee->second == relation) {
         m_parId.erase(trouvee);
+        if (m_bIdsEnDouble) IndexeAutreDeMemeId(*relation);
     }
     m_nPremierNumero = 1;
     if (bDonneUnRole(*relation)) m_source.pclGetPaquet()->Parties().Denote(*relation->m_partie);

@@ -79,11 +79,15 @@ private:
     bool bDonneUnRole(const CElementOPC_Relationship& relation) const;
     void vEnfantAttache(CElementOOXML& enfant) override;
     void vEnfantDetache(CElementOOXML& enfant) override;
+    /// Files the first other relationship of the list that has the id of one that went.
+    void IndexeAutreDeMemeId(const CElementOPC_Relationship& partie);
 
     CPartieOOXML& m_source;
     std::unordered_map<std::string, CElementOPC_Relationship*> m_parId;
     /// A relationship that memory ran out for as it was filed is in the list, not in the index.
     bool m_bIndexIncomplet = false;
+    /// Some relationship shares its id with another, which the index holds in its place.
+    bool m_bIdsEnDouble = false;
     uint32_t m_nPremierNumero = 1;  ///< No id below it is free.
 };
 

@@ -399,6 +399,21 @@ TEST(Relationships, FillTheGapsInIdsAndNames) {
                 ElementsAre("rId3 settings.xml", "rId4 header3.xml", "rId1 header1.xml", "rId2 header4.xml"));
 }
 
+// A file may give two relationships one id. Once the first goes, the id still leads to the other, and no new
+// relationship takes it.
+TEST(Relationships, FindTheSecondOfTwoWithOneIdOnceTheFirstGoes) {
+    const Ref<CPaquetDocx> package = Docx()
+                                         .relate(kDocument, "hyperlink", "https://a.example/", "rId1", true)
+                                         .relate(kDocument, "hyperlink", "https://b.example/", "rId1", true)
+                                         .open();
+    CPartieDocx_Relations& links = package->pclGetPartieDocument()->AssureRelations();
+    ASSERT_TRUE(links.pclRetireRelation("rId1"));
+    const CElementOPC_Relationship* left = links.pclChercheRelationParId("rId1");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->cible, u"https://b.example/");
+    EXPECT_NE(package->AjoutePartie(PartieHeader).id, "rId1");
+}
+
 /// Content may name a relationship that the file lacks, or whose empty target made it go: a new relationship, such as
 /// the settings that an open adds, or one brought from another package, takes another id, or the link or picture
 /// would lead to it. So does one added to a copy.

@@ -270,6 +270,24 @@ TEST(Headers, OnlyAReferenceToAPartOfItsKindIsWalked) {
     EXPECT_THAT(events, testing::ElementsAre("<pp>", "", ""));
 }
 
+// The id of a reference is known by its local name, whatever its prefix, and is written back in the relationships'
+// namespace.
+TEST(Headers, AReferenceFindsItsPartByAnIdWithAnyPrefix) {
+    for (const std::string id : {R"(r:id="h")", R"(id="h")", R"(w:id="h")"}) {
+        const auto package = Docx("<w:p/>" + section(R"(<w:headerReference w:type="default" )" + id + "/>"))
+                                 .with(ETypeElement::PartieHeader, "<w:p/>", "h")
+                                 .open();
+        const IReferenceEntetePied* reference =
+            Walk(*package->pclGetPartieDocument()).sections.at(0)->pclGetEntete(EGenrePage::Impaire);
+        ASSERT_TRUE(reference) << id;
+        EXPECT_TRUE(reference->pclGetPartieReferencee()) << id;
+        EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(header("default", "h"))) << id;
+    }
+    // One that names no relationship keeps its id from those that are added, such as the settings of an open.
+    const auto package = Docx("<w:p/>" + section(R"(<w:headerReference w:type="default" id="rId1"/>)")).open();
+    EXPECT_EQ(package->pclGetPartieDocument()->pclChercheRelationParId("rId1"), nullptr);
+}
+
 TEST(Headers, AnElementKnowsTheHeaderOrFooterThatItIsIn) {
     const auto package = Docx("<w:p/>")
                              .with(ETypeElement::PartieHeader, "<w:p/>", "h")

@@ -82,6 +82,16 @@ EVisite IReferenceEntetePied::nVisiteHistoire(IVisiteurDocument& visiteur) {
         [&] { return visiteur.nFinEntetePied(*this); });
 }
 
+void IReferenceEntetePied::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
+    if (nom.local != "id") return CElementOOXML::vLitAttributs(nom, valeur);
+    bLitAttribut(kAttributsReference, this, STNom(EEspaceNoms::R, nom.local), valeur);
+    // The part notes those in the relationships' namespace as it reads them; one in another names a relationship
+    // just the same, which a new one must not take.
+    if (nom.espace != EEspaceNoms::R) {
+        if (CPartieOOXML* partie = pclGetPartieEnglobante()) partie->NoteIdRelationNomme(valeur);
+    }
+}
+
 EVisite IReferenceEntetePied::vnAccepteVisiteur(IVisiteurDOM& visiteur) {
     CPartieEntetePied* partie = pclGetPartieReferencee();
     return partie ? partie->vnAccepteVisiteur(visiteur) : EVisite::Continue;

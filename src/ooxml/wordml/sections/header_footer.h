@@ -53,6 +53,8 @@ public:
     /// Walks the story, between the events of its beginning and end.
     EVisite nVisiteHistoire(IVisiteurDocument& visiteur);
 
+    /// The id is known by its local name alone, as some programs write it without the relationships' prefix.
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
     /// Visits the part in place of the reference.
     EVisite vnAccepteVisiteur(IVisiteurDOM& visiteur) override;
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override { return nVisiteHistoire(visiteur); }
