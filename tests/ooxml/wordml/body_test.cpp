@@ -28,6 +28,9 @@ TEST(InlineContent, IsWrittenFromItsFields) {
          R"(<p><r><t xml:space="preserve"> a</t></r><r><t xml:space="preserve">b </t></r><r><t/></r></p>)"},
         {R"(<p><pPr><keepNext/></pPr>{é&amp;}<pPr><jc val="center"/></pPr></p>)",
          R"(<p><pPr><jc val="center"/></pPr>{é&amp;}</p>)"},
+        // A run has one set of properties: a second gives the first what it leaves out.
+        {R"(<p><r><rPr><rStyle val="S"/><i/></rPr><t>a</t><rPr><b/><i val="0"/><other/></rPr></r></p>)",
+         R"(<p><r><rPr><rStyle val="S"/><b val="1"/><i val="1"/><other/></rPr><t>a</t></r></p>)"},
         {R"(<p><r><br type="textWrapping" clear="none"/><br clear="all" type="page" x="1"/></r></p>)",
          R"(<p><r><br/><br type="page" clear="all"/></r></p>)"},
         {R"(<p><r><sym char="f0e0" font="Dings"/><sym char="zz"/></r></p>)",

@@ -118,7 +118,7 @@ TEST(Sections, WriteBackWhatTheyRead) {
         {R"(<w:cols w:equalWidth="1" w:num="3"><w:col w:w="1"/></w:cols>)", R"(<w:cols w:equalWidth="1" w:num="3"/>)",
          false, true},
         {R"(<w:cols w:equalWidth="0" w:sep="t" w:x="y"><w:col w:w="10" w:space="5"/><w:col w:w="20"/></w:cols>)",
-         R"(<w:cols w:equalWidth="0" w:sep="1" w:x="y"><w:col w:space="5" w:w="10"/><w:col w:space="0" w:w="20"/>)"
+         R"(<w:cols w:equalWidth="0" w:sep="1" w:x="y"><w:col w:space="5" w:w="10"/><w:col w:w="20"/>)"
          "</w:cols>",
          false, true},
         {R"(<w:pgBorders w:display="notFirstPage" w:offsetFrom="text" w:zOrder="back"><w:right w:val="single"/>)"
@@ -141,15 +141,21 @@ TEST(Sections, WriteBackWhatTheyRead) {
         {R"(<w:cols w:num="2" w:space="425" w:equalWidth="0"><w:col w:w="5395" w:space="425"/><w:col w:w="2485"/>)"
          "</w:cols>",
          R"(<w:cols w:equalWidth="0" w:space="425" w:num="2"><w:col w:space="425" w:w="5395"/>)"
-         R"(<w:col w:space="0" w:w="2485"/></w:cols>)",
+         R"(<w:col w:w="2485"/></w:cols>)",
          false, true},
         {R"(<w:cols w:num="3" w:equalWidth="0"><w:col w:w="5395"/><w:col w:w="2485"/></w:cols>)",
-         R"(<w:cols w:equalWidth="0"><w:col w:space="0" w:w="5395"/><w:col w:space="0" w:w="2485"/></w:cols>)", false,
-         true},
+         R"(<w:cols w:equalWidth="0"><w:col w:w="5395"/><w:col w:w="2485"/></w:cols>)", false, true},
         {R"(<w:cols w:equalWidth="0"><w:col w:w="2.5cm" w:space="0.5in"/></w:cols>)",
          R"(<w:cols w:equalWidth="0"><w:col w:space="0.5in" w:w="2.5cm"/></w:cols>)"},
         {R"(<w:cols w:space="1.27cm" w:num="2"/>)", nullptr, false, true},
         {R"(<w:pgSz w:w="-1in" w:h="1e12in"/>)", R"(<w:pgSz w:w="0" w:h="4294967295"/>)"},
+        // A length that the file leaves out is not made up.
+        {R"(<w:pgSz w:w="12240"/>)", nullptr},
+        {R"(<w:pgSz w:h="15840" w:orient="landscape"/>)", nullptr},
+        {R"(<w:pgMar w:top="1440" w:bottom="720"/>)", nullptr},
+        {R"(<w:pgMar/>)", nullptr},
+        {R"(<w:cols w:equalWidth="0"><w:col w:w="4000"/><w:col w:space="300"/><w:col/></w:cols>)", nullptr, false,
+         true},
         {R"(<w:pgMar w:top="-720" w:right="1" w:bottom="2" w:left="3" w:header="4" w:footer="5" w:gutter="6"/>)",
          nullptr},
         {R"(<w:docGrid w:type="snapToChars" w:linePitch="312" w:charSpace="4294961151"/>)", nullptr},
@@ -183,6 +189,18 @@ TEST(Sections, GiveTheirLengthsInTwipsWhateverTheirUnit) {
                                         R"( w:bottom="1in" w:left="2.5cm" w:header="0.5in" w:footer="0.5in")"
                                         R"( w:gutter="0"/>)"));
     EXPECT_EQ(sectPr.xmlOfClone(), sectPr.xml());
+}
+
+// A length that the file leaves out reads as 0, and is written once the model gives it a value.
+TEST(Sections, GiveTheLengthsThatTheFileLeavesOutOnceTheyAreSet) {
+    const Parsed<CElementW_sectPr> sectPr(section(R"(<w:pgSz w:w="12240"/><w:pgMar w:top="1440"/>)"));
+    EXPECT_EQ(sectPr->GetTaillePage(), (STTaillePage{nTwipsVersMicrons(12240), 0}));
+    EXPECT_EQ(sectPr->GetMarges(), (STMargesPage{nTwipsVersMicrons(1440), 0, 0, 0, 0, 0, 0}));
+
+    sectPr->SetTaillePage({nTwipsVersMicrons(12240), nTwipsVersMicrons(15840)});
+    sectPr->SetRectangleMarges({0, nTwipsVersMicrons(1440), 0, nTwipsVersMicrons(720)});
+    EXPECT_EQ(sectPr.xml(), section(R"(<w:pgSz w:w="12240" w:h="15840"/><w:pgMar w:top="1440" w:right="0")"
+                                    R"( w:bottom="720" w:left="0" w:header="0" w:footer="0" w:gutter="0"/>)"));
 }
 
 // A page size offered beside another is the section's, and both come back; a new size replaces both.

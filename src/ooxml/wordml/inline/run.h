@@ -16,6 +16,9 @@ public:
 
     CEnfant<CElementW_rPr> proprietes;
 
+    /// A second w:rPr, which a valid file never has, gives the first the properties that it leaves out.
+    void vAjouteEnfant(ElementPossede enfant) override;
+
     IFormatCaractereResolu* pclGetFormatCaractere() { return this; }
 };
 

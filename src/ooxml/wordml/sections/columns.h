@@ -13,12 +13,14 @@ class CElementW_col final : public CElementDecrit<CElementW_col, ETypeElement::W
 public:
     static const STSchema kSchema;
 
-    CLongueur<uint32_t> espacement = 0;  ///< In twips, like the width.
-    CLongueur<uint32_t> largeur = 0;
+    /// In twips, like the width. Either, when the file leaves it out, stays out when it is written back, and reads as
+    /// 0.
+    std::optional<CLongueur<uint32_t>> espacement;
+    std::optional<CLongueur<uint32_t>> largeur;
 
-    int32_t nGetLargeur() const { return nTwipsVersMicrons(largeur); }
+    int32_t nGetLargeur() const { return nTwipsVersMicrons(largeur.value_or(0)); }
     void SetLargeur(int32_t microns) { ChangeLongueur(largeur, std::max(nMicronsVersTwips(microns), 0)); }
-    int32_t nGetEspacement() const { return nTwipsVersMicrons(espacement); }
+    int32_t nGetEspacement() const { return nTwipsVersMicrons(espacement.value_or(0)); }
     void SetEspacement(int32_t microns) { ChangeLongueur(espacement, std::max(nMicronsVersTwips(microns), 0)); }
 
     void vCreeContenuParDefaut() override;

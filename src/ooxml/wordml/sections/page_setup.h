@@ -19,8 +19,9 @@ public:
     static constexpr uint32_t kLargeurA4 = 11906;
     static constexpr uint32_t kHauteurA4 = 16838;
 
-    CLongueur<uint32_t> largeur = 0;
-    CLongueur<uint32_t> hauteur = 0;
+    /// A size that the file leaves out stays out when it is written back, and reads as 0.
+    std::optional<CLongueur<uint32_t>> largeur;
+    std::optional<CLongueur<uint32_t>> hauteur;
     EOrientation orientation = EOrientation::Portrait;
     uint32_t codePapier = 0;
 
@@ -31,19 +32,20 @@ public:
 /// The seven margins of a page: in micrometres, as the model gives them, or as `w:pgMar` holds them.
 template <class Longueur>
 struct TMargesPage {
-    Longueur haut = 0;
-    Longueur gauche = 0;
-    Longueur bas = 0;
-    Longueur droite = 0;
-    Longueur entete = 0;
-    Longueur piedDePage = 0;
-    Longueur reliure = 0;
+    Longueur haut{};
+    Longueur gauche{};
+    Longueur bas{};
+    Longueur droite{};
+    Longueur entete{};
+    Longueur piedDePage{};
+    Longueur reliure{};
 
     bool operator==(const TMargesPage&) const = default;
 };
 using STMargesPage = TMargesPage<int32_t>;
-/// In twips, each with the measure that the file gave it in.
-using STMargesTwips = TMargesPage<CLongueur<int32_t>>;
+/// In twips, each with the measure that the file gave it in; one that the file leaves out stays out when it is written
+/// back, and reads as 0.
+using STMargesTwips = TMargesPage<std::optional<CLongueur<int32_t>>>;
 
 class CElementW_pgMar final : public CElementDecrit<CElementW_pgMar, ETypeElement::W_pgMar> {
 public:

@@ -48,10 +48,18 @@ T& AssureGarni(CElementW_sectPr& section, CEnfant<T>& enfant) {
     return *enfant;
 }
 
-template <class Longueur>
-STMargesPage Convertit(const TMargesPage<Longueur>& marges, int32_t (*unite)(int64_t)) {
+STMargesPage Convertit(const STMargesPage& marges, int32_t (*unite)(int64_t)) {
     return {unite(marges.haut),   unite(marges.gauche),     unite(marges.bas),    unite(marges.droite),
             unite(marges.entete), unite(marges.piedDePage), unite(marges.reliure)};
+}
+
+int32_t nTwipsLus(const std::optional<CLongueur<int32_t>>& longueur) {
+    return longueur.value_or(0);
+}
+
+STMargesPage MargesLues(const STMargesTwips& m) {
+    return {nTwipsLus(m.haut),   nTwipsLus(m.gauche),     nTwipsLus(m.bas),    nTwipsLus(m.droite),
+            nTwipsLus(m.entete), nTwipsLus(m.piedDePage), nTwipsLus(m.reliure)};
 }
 
 }  // namespace
@@ -77,8 +85,8 @@ void CElementW_sectPr::vCreeContenuParDefaut() {
 }
 
 STTaillePage CElementW_sectPr::GetTaillePage() const {
-    return {nTwipsVersMicrons(taille ? uint32_t{taille->largeur} : CElementW_pgSz::kLargeurA4),
-            nTwipsVersMicrons(taille ? uint32_t{taille->hauteur} : CElementW_pgSz::kHauteurA4)};
+    return {nTwipsVersMicrons(taille ? uint32_t{taille->largeur.value_or(0)} : CElementW_pgSz::kLargeurA4),
+            nTwipsVersMicrons(taille ? uint32_t{taille->hauteur.value_or(0)} : CElementW_pgSz::kHauteurA4)};
 }
 
 void CElementW_sectPr::SetTaillePage(STTaillePage nouvelle) {
@@ -88,7 +96,7 @@ void CElementW_sectPr::SetTaillePage(STTaillePage nouvelle) {
 }
 
 STMargesPage CElementW_sectPr::GetMarges() const {
-    return Convertit(marges ? marges->twips : CElementW_pgMar::kParDefaut, nTwipsVersMicrons);
+    return Convertit(MargesLues(marges ? marges->twips : CElementW_pgMar::kParDefaut), nTwipsVersMicrons);
 }
 
 void CElementW_sectPr::SetMarges(const STMargesPage& nouvelles) {
