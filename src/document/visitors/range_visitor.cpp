@@ -56,6 +56,16 @@ STEtendue AvecPairesEntieres(const CRacineHistoire& racine, STEtendue etendue) {
     return AvecPairesEntieres(etendue, RecupereElementsPlage(racine, etendue.debut, longueur));
 }
 
+void CVisiteurPlage::Execute(const CRacineHistoire& racine) {
+    nParcourtDepuis(racine, m_plage.debut);
+    OublieInstructionsOuvertes();
+}
+
+void CVisiteurPlage::ExecuteEnEntier(const CRacineHistoire& racine) {
+    nParcourt(racine);
+    OublieInstructionsOuvertes();
+}
+
 // Pieces.
 
 STSegmentTexte& CVisiteurPlage::Ajoute(INoeudDocument* element, STEtendue etendue) {
@@ -139,6 +149,15 @@ EVisite CVisiteurPlage::nTestFinPlage() {
     m_bAttendFinChamp = !m_champs.empty();
     // The tables that end with the range are still to be seen.
     return m_bAttendFinChamp || nGetPosition() == m_plage.fin ? EVisite::Continue : EVisite::Arrete;
+}
+
+// An instruction is recorded with no test of the range, and stays only in the field that folds. One of a field that
+// never ends would be given with the range, wherever it stands, and an edit of the range would reach it.
+void CVisiteurPlage::OublieInstructionsOuvertes() {
+    if (m_champs.empty()) return;
+    std::erase_if(m_segments, [](const STSegmentTexte& segment) {
+        return segment.format.element && segment.format.element->pclEnInstructionChamp();
+    });
 }
 
 // Tables.
