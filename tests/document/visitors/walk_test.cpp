@@ -301,6 +301,18 @@ TEST(RangeVisitor, CanAlsoGiveWhatFollowsTheRangeInItsParagraph) {
     EXPECT_EQ(piecesOf(true), "t0+1 t bookmarkStart bookmarkEnd");
 }
 
+// Where a caret meets nothing but the end of a link, its paragraph's mark stands for it; the instruction of a field
+// that comes before, and never ends, does not count as met.
+TEST(RangeVisitor, CanGiveTheMarkOfAParagraphWhereItMeetsNothingElse) {
+    for (const std::string& before : {std::string(), fieldMark("begin") + "<r><instrText>PAGE</instrText></r>"}) {
+        const Story story("<p>" + before + "</p><p><hyperlink>{a}</hyperlink></p>");
+        CVisiteurPlage visitor(2, 0, kPlageSansExtension);
+        visitor.bParagrapheADefaut = true;
+        visitor.Execute(story.package());
+        EXPECT_EQ(shown(visitor.Segments()), "p") << before;
+    }
+}
+
 TEST(RangeVisitor, StartingAtThePositionEqualsWalkingFromTheStartAfterAnyEdit) {
     const Story story("<p>{ab}</p>" + markStart(1, "m") + "<p>{c}" + fieldStart("TOC") + "</p><p>{d}</p><tbl><tr>" +
                       textCell("e") + textCell("f") + "</tr></tbl><p>" + complexField("PAGE", "{1}") +
