@@ -1,6 +1,8 @@
 // document/visitors/range_visitor.cpp: which pieces a range meets, and how links and fields fold.
 #include "document/visitors/range_visitor.h"
 
+#include <algorithm>
+
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/bookmark.h"
@@ -21,6 +23,11 @@ EPlaceDansChamp ePlaceDans(STEtendue resultat, const STFormatSegment& piece) {
     using enum EPlaceDansChamp;
     if (piece.debut == resultat.debut) return piece.fin == resultat.fin ? Entier : Debut;
     return piece.fin == resultat.fin ? Fin : Milieu;
+}
+
+/// An instruction waits for the end of its field, and is no piece of the range until the field folds.
+bool bEstInstruction(const STSegmentTexte& segment) {
+    return segment.format.element && segment.format.element->pclEnInstructionChamp();
 }
 
 /// The text of a piece, when it is one.
@@ -54,6 +61,16 @@ STEtendue AvecPairesEntieres(const CRacineHistoire& racine, STEtendue etendue) {
     if (etendue.bVide()) return etendue;
     const auto longueur = static_cast<int32_t>(std::min<uint32_t>(etendue.nLongueur(), INT32_MAX));
     return AvecPairesEntieres(etendue, RecupereElementsPlage(racine, etendue.debut, longueur));
+}
+
+void CVisiteurPlage::Execute(const CRacineHistoire& racine) {
+    nParcourtDepuis(racine, m_plage.debut);
+    OublieInstructionsOuvertes();
+}
+
+void CVisiteurPlage::ExecuteEnEntier(const CRacineHistoire& racine) {
+    nParcourt(racine);
+    OublieInstructionsOuvertes();
 }
 
 // Pieces.
@@ -129,7 +146,8 @@ void CVisiteurPlage::EnregistreMarque(uint32_t marque) {
     const STEtendue paragraphe{contenu.debut, marque + 1};
     if (bRencontre(m_plage, {marque, marque + 1})) {
         Ajoute(nullptr, paragraphe).bParagrapheEntier = m_plage.bContient(paragraphe);
-    } else if (bParagrapheADefaut && m_segments.empty() && bRencontre(m_plage, contenu)) {
+    } else if (bParagrapheADefaut && bRencontre(m_plage, contenu) &&
+               std::ranges::all_of(m_segments, &bEstInstruction)) {
         Ajoute(nullptr, paragraphe);
     }
 }
@@ -139,6 +157,13 @@ EVisite CVisiteurPlage::nTestFinPlage() {
     m_bAttendFinChamp = !m_champs.empty();
     // The tables that end with the range are still to be seen.
     return m_bAttendFinChamp || nGetPosition() == m_plage.fin ? EVisite::Continue : EVisite::Arrete;
+}
+
+// An instruction is recorded with no test of the range, and stays only in the field that folds. One of a field that
+// never ends would be given with the range, wherever it stands, and an edit of the range would reach it.
+void CVisiteurPlage::OublieInstructionsOuvertes() {
+    if (m_champs.empty()) return;
+    std::erase_if(m_segments, &bEstInstruction);
 }
 
 // Tables.

@@ -34,7 +34,9 @@ public:
     bool bParagrapheADefaut = false;
 
     /// Walks only the blocks that the range needs.
-    void Execute(const CRacineHistoire& racine) { nParcourtDepuis(racine, m_plage.debut); }
+    void Execute(const CRacineHistoire& racine);
+    /// Walks the whole story, to the same segments.
+    void ExecuteEnEntier(const CRacineHistoire& racine);
     const std::vector<STSegmentTexte>& Segments() const { return m_segments; }
     std::vector<STSegmentTexte> DeplaceTableauSegments() { return std::move(m_segments); }
 
@@ -90,6 +92,9 @@ private:
     EVisite nEnregistreSignet(ISignetTexte& signet);
     void EnregistreMarque(uint32_t marque);
     EVisite nTestFinPlage();
+    /// After the walk: an instruction waits for the end of its field, which takes it or drops it; the instructions of a
+    /// field that the story never ends go too.
+    void OublieInstructionsOuvertes();
 
     EVisite nOuvreConteneur();
     std::optional<STEnveloppeOuverte> FermeConteneur();

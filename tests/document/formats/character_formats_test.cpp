@@ -51,6 +51,9 @@ TEST(RangeFormat, SplitsRunsAtItsEndsAndReachesCoveredMarks) {
          1, 2,
          R"(<p>{a}[<fldChar fldCharType="begin"/>][<instrText>X</instrText>][<fldChar fldCharType="separate"/>][1])"
          R"([<fldChar fldCharType="end"/>]</p>)"},
+        // The instruction of a field that never ends is no part of a range after it.
+        {R"(<p><r><fldChar fldCharType="begin"/></r><r><instrText>X</instrText></r></p><p>{ab}</p>)", 1, 1,
+         R"(<p><r><fldChar fldCharType="begin"/>]<r><instrText>X</instrText>]</p><p>[a]{b}</p>)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.after);

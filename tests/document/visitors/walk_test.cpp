@@ -181,6 +181,9 @@ TEST(RangeVisitor, GivesThePiecesThatARangeMeets) {
         {endedInLink, 0, 6, 0, "t0+1 fldChar(instrText)(t)(t)0+3 hyperlink(t)0+4"},
         {endedInLink, 2, 4, 0, "t0+1~2 t0+1"},
         {"<sdt><sdtContent><p>{a}</p></sdtContent></sdt><p>{b}</p>", 0, 3, kPlageSansControles, "t0+1"},
+        // A field that never ends gives no instruction to a range that follows it, with a result or without.
+        {"<p>{a}" + fieldStart("PAGE") + "{b}</p><p>{c}</p>", 3, 1, 0, "t0+1"},
+        {"<p>{a}" + fieldMark("begin") + "<r><instrText>PAGE</instrText></r>{b}</p><p>{c}</p>", 3, 1, 0, "t0+1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(shown(RecupereElementsPlage(Story(c.body).package(), c.start, c.length, c.options)), c.expected)
@@ -298,6 +301,18 @@ TEST(RangeVisitor, CanAlsoGiveWhatFollowsTheRangeInItsParagraph) {
     EXPECT_EQ(piecesOf(true), "t0+1 t bookmarkStart bookmarkEnd");
 }
 
+// Where a caret meets nothing but the end of a link, its paragraph's mark stands for it; the instruction of a field
+// that comes before, and never ends, does not count as met.
+TEST(RangeVisitor, CanGiveTheMarkOfAParagraphWhereItMeetsNothingElse) {
+    for (const std::string& before : {std::string(), fieldMark("begin") + "<r><instrText>PAGE</instrText></r>"}) {
+        const Story story("<p>" + before + "</p><p><hyperlink>{a}</hyperlink></p>");
+        CVisiteurPlage visitor(2, 0, kPlageSansExtension);
+        visitor.bParagrapheADefaut = true;
+        visitor.Execute(story.package());
+        EXPECT_EQ(shown(visitor.Segments()), "p") << before;
+    }
+}
+
 TEST(RangeVisitor, StartingAtThePositionEqualsWalkingFromTheStartAfterAnyEdit) {
     const Story story("<p>{ab}</p>" + markStart(1, "m") + "<p>{c}" + fieldStart("TOC") + "</p><p>{d}</p><tbl><tr>" +
                       textCell("e") + textCell("f") + "</tr></tbl><p>" + complexField("PAGE", "{1}") +
@@ -309,7 +324,7 @@ TEST(RangeVisitor, StartingAtThePositionEqualsWalkingFromTheStartAfterAnyEdit) {
         for (uint32_t start = 0; start < story.body().nGetLongueur(); ++start) {
             for (const int32_t length : {0, 1, 4}) {
                 CVisiteurPlage whole(start, length, kPlageAvecTableaux);
-                whole.nParcourt(story.package());
+                whole.ExecuteEnEntier(story.package());
                 ASSERT_TRUE(RecupereElementsPlage(story.package(), start, length, kPlageAvecTableaux) ==
                             whole.Segments())
                     << round << " " << start << "," << length;
