@@ -236,7 +236,7 @@ Ref<CPlageDocument> CTexteRiche::EnregistreCommandeTableau(int32_t position, int
     const uint32_t debut = nResoutPosition(position);
     const auto commande =
         Cree<CCommandeInsereTableau>(*m_piHistoire, debut, std::max(colonnes, 1), std::max(lignes, 1));
-    return pclPlage(bEnregistreAction(commande) ? std::optional(commande->Insere()) : std::nullopt, debut);
+    return bEnregistreAction(commande) ? pclPlage(commande->Insere(), debut) : nullptr;
 }
 
 Ref<IPoigneeObjetFlottant> CTexteRiche::pclGetPoigneeObjet(uint32_t position) {

@@ -16,8 +16,10 @@ namespace zo {
 class CElementW_t;
 class CGestionnaireAnnulation;
 
-/// One for each text holder: `TexteRicheDe(histoire)`. An edit answers the range of what it inserted, which is empty
-/// when it was refused. Once detached, it does nothing and answers null.
+/// One for each text holder: `TexteRicheDe(histoire)`. An edit of the text answers the range of what it inserted, which
+/// is empty when it was refused; an insertion of an element, a picture, a table or a content answers null when it was
+/// refused, as where the position is inside the result of a field, since an empty range is also what an element that
+/// shows nothing covers. Once detached, it does nothing and answers null.
 class CTexteRiche final : public CObjetRefCompte<ITexteRiche> {
 public:
     explicit CTexteRiche(IDocument& histoire);
