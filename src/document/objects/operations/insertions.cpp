@@ -52,7 +52,7 @@ Ref<CDocFragmentVM> pclInsere(IDocument& histoire, int64_t position, const Inser
     CXError refus;
     Ref<CPlageDocument> insere = insertion(TexteRicheDe(histoire), bornee, refus);
     if (!refus.bEnErreur()) return Cree<CDocFragmentVM>(std::move(insere));
-    erreur.SetErreur(EErreur::OperationImpossible);
+    erreur.Copie(refus);
     return nullptr;
 }
 
@@ -72,6 +72,13 @@ CElementOOXML* pclPremierBloc(const CElementOOXML& parent, bool bTableau) {
 Ref<CPlageDocument> pclAdmise(Ref<CPlageDocument> insere, CXError& erreur) {
     if (!insere) erreur.SetErreur(EErreur::OperationImpossible);
     return insere;
+}
+
+/// A source that could not be copied, a paragraph or a fragment of a story that an edit has taken away, gives nothing
+/// to insert: refused, as such a story is as a target.
+Ref<CPlageDocument> pclSansCopie(CXError& erreur) {
+    erreur.SetErreur(EErreur::ObjetNonAttache);
+    return nullptr;
 }
 
 }  // namespace
@@ -113,13 +120,14 @@ Insertion InsertionDeParagraphe(const CDocParagrapheVM& source) {
         const IConteneurHistoire* corps =
             copie ? CRacineHistoire(*copie->pclGetObjetPaquet()).pclGetHistoire() : nullptr;
         CElementOOXML* bloc = corps ? pclPremierBloc(corps->Blocs(), bTableau) : nullptr;
-        return bloc ? pclAdmise(cible.pclInsereBloc(*bloc, position), erreur) : nullptr;
+        return bloc ? pclAdmise(cible.pclInsereBloc(*bloc, position), erreur) : pclSansCopie(erreur);
     };
 }
 
 Insertion InsertionDePlage(const CPlageDocument& source) {
     return [copie = CTexteRiche::pclCopiePlage(source)](CTexteRiche& cible, int32_t position, CXError& erreur) {
-        return copie ? pclAdmise(cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position), erreur) : nullptr;
+        return copie ? pclAdmise(cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position), erreur)
+                     : pclSansCopie(erreur);
     };
 }
 
