@@ -335,7 +335,7 @@ TEST(Import, CopiesASurrogatePairWhole) {
 TEST(Import, IsRefusedInsideAFieldAndPastTheEnd) {
     Edited doc("<p>" + field("X", "{12}") + "</p>");
     const Edited source("<p>{X}</p>");
-    EXPECT_EQ(doc.api().pclInsereContenu(source->pclGetRacine(), 1)->nGetLongueur(), 0u);
+    EXPECT_FALSE(doc.api().pclInsereContenu(source->pclGetRacine(), 1));
     EXPECT_FALSE(doc.api().pclInsereContenu(source->pclGetRacine(), 9));
     EXPECT_EQ(doc.api().nGetNbAnnulations(), 0u);
 }

@@ -146,21 +146,53 @@ TEST(DocFunctions, InsertNothingPastTheLastParagraphMark) {
     }
 }
 
-/// A field's result is the field's to write: a text given a place inside it is refused, as the text of a fragment there
-/// is, rather than answered with a fragment over nothing. At either end of the result it goes in.
-TEST(DocFunctions, InsertNoTextInsideAFieldsResult) {
+/// A field's result is the field's to write: content given a place inside it is refused, as the text of a fragment
+/// there is, rather than answered with a fragment over nothing; so is an element added to a fragment that ends there.
+/// At either end of the result it goes in. A picture goes where it is given, as a drawing that the result shows.
+TEST(DocFunctions, InsertNoContentInsideAFieldsResult) {
     const std::string field = R"(<r><fldChar fldCharType="begin"/></r><r><instrText> PAGE </instrText></r>)"
                               R"(<r><fldChar fldCharType="separate"/></r>{12}<r><fldChar fldCharType="end"/></r>)";
+    const OpenedDocument source("<p>{XY}</p>");
+    const Value text = library().create(ETypeModele::DocElement);
+    text.set(element::kKind, 0).check();
+    text.get(element::kText).set(run::kText, "XY").check();
     const struct {
-        int32_t position;
-        uint32_t error;
-    } cases[] = {{2, 0}, {3, 700073}, {4, 0}};
-    for (const auto& c : cases) {
+        const char* what;
+        uint32_t function;
+        std::optional<Value> content;  ///< None for a table or a table of contents.
+        bool inside;
+    } contents[] = {
+        {"a text", kInsert, Value("XY"), false},
+        {"an element", kInsert, source.element(1, 0), false},
+        {"a new element", kInsert, text, false},
+        {"a document", kInsert, source, false},
+        {"a paragraph", kInsert, source.paragraphAt(1), false},
+        {"a fragment", kInsert, fragmentOf(source, 1, 2), false},
+        {"a table", kInsertTable, std::nullopt, false},
+        {"a table of contents", kInsertContents, std::nullopt, false},
+        {"a picture", kInsert, picture(), true},
+    };
+    for (const int32_t position : {2, 3, 4}) {
+        for (const auto& c : contents) {
+            const std::string where = c.what + std::string(" at ") + std::to_string(position);
+            const bool refused = position == 3 && !c.inside;
+            const OpenedDocument doc("<p>{a}" + field + "{b}</p>");
+            const Value answer = c.content ? library().call(kInsert, {doc, position, *c.content})
+                                 : c.function == kInsertContents
+                                     ? library().call(kInsertContents, {fragmentOf(doc, position, 0)})
+                                     : library().call(kInsertTable, {doc, position, 2, 1});
+            EXPECT_EQ(answer.errorCode(), refused ? 700073u : 0u) << where;
+            EXPECT_EQ(doc.steps(), refused ? 0 : 1) << where;
+            if (refused) {
+                EXPECT_EQ(textOf(doc), "a12b") << where;
+            }
+        }
         const OpenedDocument doc("<p>{a}" + field + "{b}</p>");
-        EXPECT_EQ(library().call(kInsert, {doc, c.position, "X"}).errorCode(), c.error) << c.position;
-        EXPECT_EQ(fragmentOf(doc, c.position, 0).set(fragment::kText, "Y").errorCode(), c.error) << c.position;
-        EXPECT_EQ(textOf(doc), c.error ? "a12b" : std::string("a12b").insert(c.position - 1, "YX")) << c.position;
-        EXPECT_EQ(doc.steps(), c.error ? 0 : 2) << c.position;
+        const uint32_t error = position == 3 ? 700073 : 0;
+        EXPECT_EQ(fragmentOf(doc, position, 0).set(fragment::kText, "Y").errorCode(), error) << position;
+        EXPECT_EQ(fragmentOf(doc, position, 0).get(fragment::kElements).add(text).errorCode(), error) << position;
+        EXPECT_EQ(textOf(doc), error ? "a12b" : std::string("a12b").insert(position - 1, "XYY")) << position;
+        EXPECT_EQ(doc.steps(), error ? 0 : 2) << position;
     }
 }
 

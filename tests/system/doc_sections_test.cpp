@@ -184,6 +184,43 @@ TEST_F(DocSections, InsertNothingIntoAHeaderThatIsGone) {
     EXPECT_EQ(storyText(headers.get(ids::headers::kDefault)), "back");
 }
 
+/// Nor does it give any: a fragment or a paragraph of it, given to insert elsewhere, is refused with the error of a
+/// story that is gone, rather than answered with a fragment over nothing.
+TEST_F(DocSections, TakeNothingFromAHeaderThatIsGone) {
+    const Value headers = second.get(kHeaders);
+    headers.set(kOddInherited, false).check();
+    const Value story = headers.get(ids::headers::kDefault);
+    library().call(ids::function::kAppend, {story, "head"}).check();
+    const Value sources[] = {fragmentOf(story, 1, 2), story.get(ids::header::kParagraphs).at(0)};
+    headers.set(kOddInherited, true).check();
+    const int32_t steps = document.steps();
+    for (const Value& source : sources) {
+        EXPECT_EQ(library().call(ids::function::kInsert, {document, 1, source}).errorCode(), 700092u);
+        EXPECT_EQ(library().call(ids::function::kAppend, {document, source}).errorCode(), 700092u);
+    }
+    EXPECT_EQ(document.steps(), steps);
+}
+
+/// Nor does it take a bookmark: adding one over a fragment of it, or moving one there, is refused with the error of a
+/// story that is gone, and the bookmark that was to move stays where it was.
+TEST_F(DocSections, PlaceNoBookmarkInAHeaderThatIsGone) {
+    const Value headers = second.get(kHeaders);
+    headers.set(kOddInherited, false).check();
+    const Value story = headers.get(ids::headers::kDefault);
+    library().call(ids::function::kAppend, {story, "head"}).check();
+    const Value bookmarks = document.get(ids::document::kBookmarks);
+    bookmarks.insert("kept", fragmentOf(document, 1, 1)).check();
+    const Value gone = fragmentOf(story, 1, 2);
+    headers.set(kOddInherited, true).check();
+    const int32_t steps = document.steps();
+    EXPECT_EQ(bookmarks.insert("new", gone).errorCode(), 700092u);
+    EXPECT_EQ(bookmarks.replace("kept", gone).errorCode(), 700092u);
+    bookmarks.at("kept").assign(gone).check();
+    EXPECT_EQ(document.steps(), steps);
+    EXPECT_FALSE(bookmarks.has("new"));
+    EXPECT_EQ(bookmarks.at("kept").get(ids::fragment::kText).utf8(), "a");
+}
+
 /// A copy takes the section of the other object and keeps to its own kind: the headers of one section, given the
 /// footers of another, are that other section's headers.
 TEST_F(DocSections, TakeTheSectionOfACopyAndKeepTheirKind) {

@@ -236,7 +236,7 @@ Ref<CPlageDocument> CTexteRiche::EnregistreCommandeTableau(int32_t position, int
     const uint32_t debut = nResoutPosition(position);
     const auto commande =
         Cree<CCommandeInsereTableau>(*m_piHistoire, debut, std::max(colonnes, 1), std::max(lignes, 1));
-    return pclPlage(bEnregistreAction(commande) ? std::optional(commande->Insere()) : std::nullopt, debut);
+    return bEnregistreAction(commande) ? pclPlage(commande->Insere(), debut) : nullptr;
 }
 
 Ref<IPoigneeObjetFlottant> CTexteRiche::pclGetPoigneeObjet(uint32_t position) {
@@ -286,17 +286,20 @@ CIndexSignets& CTexteRiche::IndexSignets() {
 bool CTexteRiche::bAjouteSignet(std::u16string_view nom, const CPlageDocument& plage) {
     if (!pclGestionnaire() || !plage.piGetHistoire()) return false;
     const CVerrouEcritureDocument verrou(m_piHistoire);
+    if (!plage.piGetHistoire()->piGetRacineHistoire()) return false;
     return !IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom) && bInsereSignet(nom, plage);
 }
 
-void CTexteRiche::PlaceSignet(std::u16string_view nom, const CPlageDocument& plage) {
-    if (!pclGestionnaire() || !plage.piGetHistoire()) return;
+bool CTexteRiche::PlaceSignet(std::u16string_view nom, const CPlageDocument& plage) {
+    if (!pclGestionnaire() || !plage.piGetHistoire()) return false;
     const CVerrouEcritureDocument verrou(m_piHistoire);
+    // Refused before the old one goes, which would otherwise be lost for a mark that cannot be placed.
+    if (!plage.piGetHistoire()->piGetRacineHistoire()) return false;
     const CPorteeGroupe groupe(m_piHistoire);
     // One whose name differs only by case is moved too, and takes this name: the two would be one bookmark.
     if (!nom.empty() && IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom))
         bEnregistre<CCommandeSignets>(*m_piHistoire->pclGetDocument(), nom, true);
-    bInsereSignet(nom, plage);
+    return bInsereSignet(nom, plage);
 }
 
 void CTexteRiche::SupprimeSignet(std::u16string_view nom, bool bSansCasse) {

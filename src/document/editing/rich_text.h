@@ -16,8 +16,10 @@ namespace zo {
 class CElementW_t;
 class CGestionnaireAnnulation;
 
-/// One for each text holder: `TexteRicheDe(histoire)`. An edit answers the range of what it inserted, which is empty
-/// when it was refused. Once detached, it does nothing and answers null.
+/// One for each text holder: `TexteRicheDe(histoire)`. An edit of the text answers the range of what it inserted, which
+/// is empty when it was refused; an insertion of an element, a picture, a table or a content answers null when it was
+/// refused, as where the position is inside the result of a field, since an empty range is also what an element that
+/// shows nothing covers. Once detached, it does nothing and answers null.
 class CTexteRiche final : public CObjetRefCompte<ITexteRiche> {
 public:
     explicit CTexteRiche(IDocument& histoire);
@@ -80,12 +82,14 @@ public:
     /// At the end of a link or of a simple field.
     CElementW_t* InsereChampCode(INoeudDocument& conteneur, std::u16string_view texte);
 
-    // Bookmarks, whose names are those of the whole document. The range may be in any of its stories.
+    // Bookmarks, whose names are those of the whole document. The range may be in any of its stories; one of a story
+    // that an edit has taken away (a header that its section gave up) has no place for a mark, and is refused with
+    // nothing changed.
 
-    /// False when the name is taken, in any case (see `CIndexSignets`).
+    /// False when the name is taken, in any case (see `CIndexSignets`), or the range is refused.
     bool bAjouteSignet(std::u16string_view nom, const CPlageDocument& plage);
-    /// In place of any that has this name, in any case.
-    void PlaceSignet(std::u16string_view nom, const CPlageDocument& plage);
+    /// In place of any that has this name, in any case. False when the range is refused: the old one stays.
+    bool PlaceSignet(std::u16string_view nom, const CPlageDocument& plage);
     /// An empty name stands for all. Exactly that name, or in any case with `bSansCasse`.
     void SupprimeSignet(std::u16string_view nom, bool bSansCasse = false);
 

@@ -47,7 +47,9 @@ Ref<CPlageDocument> CTexteRiche::pclInsereElement(const CContenuDetache& element
     const uint32_t debut = nResoutPosition(position);
     // A step of its own, which neither joins what was typed before nor takes in what is typed after.
     const CPorteeGroupe groupe(m_piHistoire);
-    return pclPlage(InsereTexteFormate(texte->texte, debut, options, texte->format), debut);
+    const std::optional<STEtendue> insere = InsereTexteFormate(texte->texte, debut, options, texte->format);
+    // An empty text has nothing to refuse.
+    return insere || texte->texte.empty() ? pclPlage(insere, debut) : nullptr;
 }
 
 Ref<CPlageDocument> CTexteRiche::pclInsereImage(IImagePNT& image, int32_t position) {
@@ -69,7 +71,7 @@ Ref<CPlageDocument> CTexteRiche::pclInsereCopie(Ref<CContenuDetache> copie, int3
     const CPorteeGroupe groupe(m_piHistoire);
     const CMesureHistoire mesure(*m_piHistoire);
     const auto commande = Cree<CCommandeInsereElement>(*m_piHistoire, copie, debut, options);
-    if (!bEnregistreAction(commande)) return pclPlage(std::nullopt, debut);
+    if (!bEnregistreAction(commande)) return nullptr;
 
     const DescriptionContenu description = copie->Decrit();
     if (std::holds_alternative<STDescriptionChamp>(description)) {

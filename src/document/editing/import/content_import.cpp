@@ -130,10 +130,13 @@ public:
     CCibleImport(IDocument& histoire, uint32_t position) : m_histoire(histoire), m_nDebut(position) {}
 
     STEtendue Insere() const { return STEtendue::De(m_nDebut, m_mesure.nAjoutes()); }
+    /// Whether the paragraph could not be split, so that nothing went in.
+    bool bRefuse() const { return m_bRefuse; }
 
     void Scinde(uint32_t position) override {
         const auto scission = Cree<CCommandeInsereParagraphe>(m_histoire, position, false);
-        if (!bEnregistreAction(scission)) return;
+        m_bRefuse = !bEnregistreAction(scission);
+        if (m_bRefuse) return;
         m_pAncre = scission->pclGetAncienParagraphe();
         m_nDebut = nFinAncre() - 1;
     }
@@ -170,6 +173,7 @@ private:
     uint32_t m_nDebut;
     CElementOOXML* m_pAncre = nullptr;  ///< Null when the split was refused.
     bool m_bRejoint = false;            ///< The last paragraph has joined the text that follows.
+    bool m_bRefuse = false;
 };
 
 }  // namespace
@@ -181,7 +185,7 @@ std::optional<STEtendue> ImporteContenu(IDocument& histoire, const SourceContenu
     const CPorteeGroupe groupe(histoire);
     CCibleImport cible(histoire, position);
     CVisiteurInsertionContenu(cible, *ici->paragraphe, position, bDecaleImage).Execute(source);
-    return cible.Insere();
+    return cible.bRefuse() ? std::nullopt : std::optional(cible.Insere());
 }
 
 }  // namespace zo

@@ -9,8 +9,9 @@
 
 namespace zo {
 
-/// Answers what was inserted, in one undo step; nothing when the position is not in the story. The caller holds the
-/// write lock. The source must not be in the story.
+/// Answers what was inserted, in one undo step; nothing when the position is not in the story, or when its paragraph
+/// cannot be split there, as inside the result of a field. The caller holds the write lock. The source must not be in
+/// the story.
 std::optional<STEtendue> ImporteContenu(IDocument& histoire, const SourceContenu& source, uint32_t position,
                                         bool bDecaleImage);
 

@@ -33,8 +33,10 @@ void MetAJour(IDocument& histoire, std::optional<STEtendue> etendue, uint32_t cl
 }
 
 Insertion InsertionDuChamp(std::u16string instruction, NiveauxTOC niveaux) {
-    return [=](CTexteRiche& cible, int32_t position, CXError&) -> Ref<CPlageDocument> {
+    return [=](CTexteRiche& cible, int32_t position, CXError& erreur) -> Ref<CPlageDocument> {
         const Ref<CPlageDocument> champ = cible.pclInsereElement(*Cree<CCodeChamp>(instruction), position);
+        // Refused where the place takes no field, as inside the result of another.
+        if (!champ) erreur.SetErreur(EErreur::OperationImpossible);
         if (!champ || champ->Etendue().bVide()) return champ;
         IDocument& histoire = *champ->piGetHistoire();
         const STEtendue vide = champ->Etendue();

@@ -52,7 +52,7 @@ Ref<CDocFragmentVM> pclInsere(IDocument& histoire, int64_t position, const Inser
     CXError refus;
     Ref<CPlageDocument> insere = insertion(TexteRicheDe(histoire), bornee, refus);
     if (!refus.bEnErreur()) return Cree<CDocFragmentVM>(std::move(insere));
-    erreur.SetErreur(EErreur::OperationImpossible);
+    erreur.Copie(refus);
     return nullptr;
 }
 
@@ -64,6 +64,20 @@ CElementOOXML* pclPremierBloc(const CElementOOXML& parent, bool bTableau) {
             return &enfant;
         if (CElementOOXML* dedans = bTableau ? nullptr : pclPremierBloc(enfant, false)) return dedans;
     }
+    return nullptr;
+}
+
+/// A place that the edit refuses, such as the inside of a field's result, takes nothing: refused, as a text there is,
+/// rather than answered with a fragment over nothing.
+Ref<CPlageDocument> pclAdmise(Ref<CPlageDocument> insere, CXError& erreur) {
+    if (!insere) erreur.SetErreur(EErreur::OperationImpossible);
+    return insere;
+}
+
+/// A source that could not be copied, a paragraph or a fragment of a story that an edit has taken away, gives nothing
+/// to insert: refused, as such a story is as a target.
+Ref<CPlageDocument> pclSansCopie(CXError& erreur) {
+    erreur.SetErreur(EErreur::ObjetNonAttache);
     return nullptr;
 }
 
@@ -82,8 +96,8 @@ Insertion InsertionDeTexte(std::u16string_view texte) {
 
 Insertion InsertionDeDocument(CDocument& source) {
     // Copied before the story that takes it is held: a writer of the source may be waiting to read that story.
-    return [copie = CTexteRiche::pclCopieHistoire(source)](CTexteRiche& cible, int32_t position, CXError&) {
-        return copie ? cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position) : nullptr;
+    return [copie = CTexteRiche::pclCopieHistoire(source)](CTexteRiche& cible, int32_t position, CXError& erreur) {
+        return copie ? pclAdmise(cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position), erreur) : nullptr;
     };
 }
 
@@ -102,35 +116,36 @@ Insertion InsertionDeParagraphe(const CDocParagrapheVM& source) {
             copie = CTexteRiche::pclCopiePlage(*pclCreePlageDocument(histoire, etendue));
         }
     }
-    return [copie, bTableau](CTexteRiche& cible, int32_t position, CXError&) -> Ref<CPlageDocument> {
+    return [copie, bTableau](CTexteRiche& cible, int32_t position, CXError& erreur) -> Ref<CPlageDocument> {
         const IConteneurHistoire* corps =
             copie ? CRacineHistoire(*copie->pclGetObjetPaquet()).pclGetHistoire() : nullptr;
         CElementOOXML* bloc = corps ? pclPremierBloc(corps->Blocs(), bTableau) : nullptr;
-        return bloc ? cible.pclInsereBloc(*bloc, position) : nullptr;
+        return bloc ? pclAdmise(cible.pclInsereBloc(*bloc, position), erreur) : pclSansCopie(erreur);
     };
 }
 
 Insertion InsertionDePlage(const CPlageDocument& source) {
-    return [copie = CTexteRiche::pclCopiePlage(source)](CTexteRiche& cible, int32_t position, CXError&) {
-        return copie ? cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position) : nullptr;
+    return [copie = CTexteRiche::pclCopiePlage(source)](CTexteRiche& cible, int32_t position, CXError& erreur) {
+        return copie ? pclAdmise(cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position), erreur)
+                     : pclSansCopie(erreur);
     };
 }
 
 Insertion InsertionDeTableau(int32_t colonnes, int32_t lignes) {
-    return [=](CTexteRiche& cible, int32_t position, CXError&) {
-        return cible.EnregistreCommandeTableau(position, colonnes, lignes);
+    return [=](CTexteRiche& cible, int32_t position, CXError& erreur) {
+        return pclAdmise(cible.EnregistreCommandeTableau(position, colonnes, lignes), erreur);
     };
 }
 
 Insertion InsertionDElement(const CDocElementVM& source) {
-    return [contenu = source.pclGetContenu()](CTexteRiche& cible, int32_t position, CXError&) {
-        return contenu ? cible.pclInsereElement(*contenu, position) : nullptr;
+    return [contenu = source.pclGetContenu()](CTexteRiche& cible, int32_t position, CXError& erreur) {
+        return contenu ? pclAdmise(cible.pclInsereElement(*contenu, position), erreur) : nullptr;
     };
 }
 
 Insertion InsertionDImage(const CValeurVM& source, IChargeurImage* chargeur) {
-    return [image = piImageDe(source, chargeur)](CTexteRiche& cible, int32_t position, CXError&) {
-        return image ? cible.pclInsereImage(*image, position) : nullptr;
+    return [image = piImageDe(source, chargeur)](CTexteRiche& cible, int32_t position, CXError& erreur) {
+        return image ? pclAdmise(cible.pclInsereImage(*image, position), erreur) : nullptr;
     };
 }
 

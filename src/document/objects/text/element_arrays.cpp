@@ -50,7 +50,11 @@ EStatutVM CTableauVMElementsPlage::veAjoute(IElementVM& objet, uint32_t& positio
             appel.erreur.SetErreur(EErreur::OperationImpossible);
             return EStatutVM::Refuse;
         }
-        TexteRicheDe(*histoire).pclInsereElement(*contenu, static_cast<int32_t>(fin));
+        // Nor does a place that the insertion refuses, such as the inside of a field's result.
+        if (!TexteRicheDe(*histoire).pclInsereElement(*contenu, static_cast<int32_t>(fin))) {
+            appel.erreur.SetErreur(EErreur::OperationImpossible);
+            return EStatutVM::Refuse;
+        }
     }
     position = static_cast<uint32_t>(vnGetNombre());
     return EStatutVM::Succes;

@@ -13,7 +13,8 @@ public:
     CDocFragmentNommeVM(IDocument* document, std::u16string nom, Ref<CPlageDocument> plage)
         : CDocFragmentVM(std::move(plage)), m_document(document), m_sNom(std::move(nom)) {}
 
-    /// Sets the bookmark over the range. Does nothing without one, or for one in another document.
+    /// Sets the bookmark over the range. Does nothing without one, for one in another document, or in a story that an
+    /// edit has taken away.
     void AppliqueSignet() const;
 
     void vCopieDepuis(const CDocFragmentVM& source, const STAppel& appel) override;
