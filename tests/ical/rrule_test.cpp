@@ -107,6 +107,21 @@ TEST(Rrule, ARuleUpToNoDayIsWrittenAsOneOfNoCount) {
     EXPECT_TRUE(none(import(exported(event)).at(0)));
 }
 
+// The host sets a count through the rule's own face, which takes any number. One below 0 gives no occurrence, as a
+// count of 0 does, and iCalendar has no sign for it: it is written as 0, never as a COUNT that other calendars refuse.
+TEST(Rrule, ACountBelowZeroIsWrittenAsOneOfNoCount) {
+    const auto event = eventOf(kStart + "RRULE:FREQ=DAILY;COUNT=5\n");
+    CRepetition repetition{nullptr, event->Enregistrement()};
+    repetition.SetNbOccurrences(-3);
+    EXPECT_EQ(rruleOf(event), "FREQ=DAILY;COUNT=0");
+    EXPECT_THAT(exported(event), testing::HasSubstr("RRULE:FREQ=DAILY;COUNT=0\r\n"));
+    for (const auto& e : {event, import(exported(event)).at(0)}) {
+        STDateHeurePlanning next;
+        EXPECT_FALSE(
+            e->Enregistrement().Regle().bChercheOccurrence(e->GetDebut(), STDateHeure::De(2024, 7, 20), 1, next));
+    }
+}
+
 // As for the searches, an end date ends a rule only in its own mode.
 TEST(Rrule, AnEndDateWithoutItsModeIsNotWritten) {
     const auto event = eventOf(kStart + "RRULE:FREQ=DAILY\n");

@@ -93,7 +93,8 @@ void ReconnaitFrequence(CRegleRRULE& rrule, const CRegleRepetition& regle, const
 void EcritRRULE(CRegleRRULE& rrule, const CRegleRepetition& regle, const CDateICS& debut) {
     rrule.Reinitialise();
     rrule.fin = regle.eFinSelonNombre();
-    rrule.nombre = regle.nbOccurrences;
+    // A count has no sign in iCalendar. One below 0, which the host may give the rule, gives no occurrence, as 0 does.
+    rrule.nombre = std::max(0, regle.nbOccurrences);
     // An UNTIL must have the form of DTSTART: with a time after a date alone, other calendars refuse the rule, and a
     // calendar that came with a date would be saved with another form of it.
     rrule.jusqua = {regle.dateFin, debut.journeeEntiere};
