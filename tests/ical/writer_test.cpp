@@ -32,6 +32,17 @@ TEST(Writer, LeavesOutWhatIsNotSet) {
     EXPECT_THAT(exported(event), HasSubstr("BEGIN:VEVENT\r\nUID:7\r\nPRIORITY:0\r\nEND:VEVENT"));
 }
 
+TEST(Writer, WritesAPriorityOutsideTheCalendarsAsNone) {
+    for (const int32_t priority : {-1, 10, 42}) {
+        const auto event = Cree<CRendezVous>();
+        event->SetPriorite(priority);
+        EXPECT_THAT(exported(event), HasSubstr("\r\nPRIORITY:0\r\n")) << priority;
+    }
+    const auto event = Cree<CRendezVous>();
+    event->SetPriorite(9);
+    EXPECT_THAT(exported(event), HasSubstr("\r\nPRIORITY:9\r\n"));
+}
+
 TEST(Writer, AWholeDayWithAwkwardTextsComesBack) {
     const std::u16string title = u"2^3; C:\\new\\, \"é\"\r\nnext\\";
     const std::u16string people = u"Doe; \"J\": ^n, \\\tj@a.org\r\nbob@a.org";

@@ -223,7 +223,10 @@ private:
             EcritLigneContenu(u"RRULE", sRepetitionVersRRULE(rrule));
         }
         for (const auto& [nom, lit] : kProprietesTextes) EcritLigneContenu(nom, (evenement.*lit)());
-        EcritLigneContenu(u"PRIORITY", sEntierVersTexte(evenement.nGetPriorite()));
+        // The host may give any number; one outside the calendar's 0 to 9 makes a line that readers refuse, and is
+        // written as the 0 that the reader takes it for.
+        const int32_t priorite = evenement.nGetPriorite();
+        EcritLigneContenu(u"PRIORITY", sEntierVersTexte(priorite >= 0 && priorite <= kPrioriteMax ? priorite : 0));
         EcritParticipants(evenement.pszGetParticipants());
         EcritOrganisateur(evenement.pszGetOrganisateur());
         EcritLigneContenu(u"END", u"VEVENT");
