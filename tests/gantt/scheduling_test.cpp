@@ -1,4 +1,5 @@
 // tests/gantt/scheduling_test.cpp: the scheduling pass, and the walk over the links.
+#include "planning/events/gantt_task.h"
 #include "tests/gantt/chart.h"
 
 namespace zo::test {
@@ -106,6 +107,22 @@ TEST_F(GanttScheduling, AppliesEachKindOfLink) {
     model->SupprimeLiensTache(u"S");
     schedule();
     EXPECT_EQ(boundsOf('S').second, march(4, 10)) << "the earliest end goes with its link";
+}
+
+TEST_F(GanttScheduling, TakesNoDateFromAPredecessorWithoutAStart) {
+    // A task added unchecked may have no start: it holds back no other task, whose start stays a date.
+    for (const EGenreLien kind : {FinDebut, DebutDebut, FinFin, DebutFin}) {
+        model->SupprimeTousRendezVous();
+        const auto undated = Cree<CTacheGantt>();
+        undated->SetUID(u"P");
+        undated->SetTitre(u"P");
+        undated->SetDureeHeures(CValeurVM::Duree(5 * kHour));
+        ASSERT_EQ(model->nAjouteTacheValeur(CValeurVM::Objet(undated->vpiElement()), 0, 0, &error), 1);
+        add(u"S", march(4, 8), kDay);
+        link(u"P", u"S", kind);
+        schedule();
+        EXPECT_EQ(boundsOf('S'), Bounds(march(4, 8), march(4, 20))) << static_cast<int>(kind);
+    }
 }
 
 TEST_F(GanttScheduling, ChangesNothingWhenItFails) {

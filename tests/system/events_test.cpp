@@ -241,9 +241,14 @@ TEST(Task, ItsResourceNumberIsOneAboveWhatItsTextHolds) {
     a.event.set(kResource, 3).check();
     a.heard.take();
     constexpr int32_t kLeast = std::numeric_limits<int32_t>::min(), kGreatest = std::numeric_limits<int32_t>::max();
-    EXPECT_EQ(a.event.set(kResource, kLeast).errorCode(), 700001u) << "no text holds the number below it";
-    EXPECT_THAT(a.heard.take(), IsEmpty());
-    EXPECT_EQ(a.control.model().pclGetRendezVous(0)->ressource, u"2");
+    // A text that holds a number below 0 reads as 0: such a number would not read back as it was written.
+    for (const int32_t refused : {kLeast, -5, -1}) {
+        EXPECT_EQ(a.event.set(kResource, refused).errorCode(), 700001u) << refused;
+        EXPECT_THAT(a.heard.take(), IsEmpty()) << refused;
+        EXPECT_EQ(a.control.model().pclGetRendezVous(0)->ressource, u"2") << refused;
+    }
+    a.event.set(kResource, 0).check();
+    EXPECT_EQ(a.event.get(kResource).integer(), 0);
     a.event.set(kResource, kGreatest).check();
     EXPECT_EQ(a.event.get(kResource).integer(), kGreatest);
     // The greatest number has none above it: a text that holds it, or more, reads as that number, not as the least.

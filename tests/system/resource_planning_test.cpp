@@ -118,6 +118,25 @@ TEST_F(ResourcePlanning, ChangesItsScaleAroundTheSelectedDate) {
     EXPECT_EQ(call(planning::kDate).utf8(), "20240501") << "the first date that was shown";
 }
 
+TEST_F(ResourcePlanning, RefusesACountOfDaysOrANumericMaximumBelowZero) {
+    // The saved settings hold both as unsigned numbers; -1 leaves the value out.
+    const auto kept = [&] {
+        int32_t first = 0, second = 0;
+        control.resources().GetPaireNumerique(first, second);
+        return std::tuple(control.resources().nGetEchelle(), control.resources().nGetNbJoursPersonnalise(), second);
+    };
+    call(planning::kSetScale, {104, 12}).check();
+    call(planning::kSetScale, {150, 600}).check();
+    call(planning::kSetScale, {151, -1}).check();
+    const auto before = kept();
+    for (const Value::List& refused : {Value::List{104, -2}, {150, -2}, {152, INT32_MIN}}) {
+        EXPECT_EQ(call(planning::kSetScale, refused).errorCode(), 700001u) << refused.at(1).utf8();
+        EXPECT_EQ(kept(), before) << refused.at(1).utf8();
+    }
+    EXPECT_EQ(std::get<1>(before), 12);
+    EXPECT_EQ(std::get<2>(before), 600);
+}
+
 TEST_F(ResourcePlanning, GivesAResourceItsOwnHoursAndColours) {
     for (const char* name : {"Ann", "Bob"}) call(planning::kAddResource, {name}).check();
     call(planning::kSetWorkingHours, {"10", "16"}).check();

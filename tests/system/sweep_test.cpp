@@ -1521,12 +1521,14 @@ const std::vector<Bounded>& bounded() {
         {"docFormatMulticolonne.664", {-1, 3}, kInvalidCode},
         {"docFormatMulticolonne.665", {-1}, kInvalidCode, {46}},
         {"docFormatMulticolonne.666", {-0.01}, kInvalidCode, {kPastLongest}},
-        // Appointments, whose priority a calendar's file holds from 0 to 9; repetitions, toasts, diagrams
+        // Appointments, whose priority a calendar's file holds from 0 to 9; a task's resource number, which reads as 0
+        // below that; repetitions, toasts, diagrams
         {"RendezVous.310", {-1, 10}},
         {"EvénementTimeline.357", {-1, 10}},
         {"Répétition.324", {-1, 4}},
         {"Répétition.325", {-1, 3}},
         {"Répétition.327", {-1}},
+        {"TâcheGantt.386", {-1}},
         {"Toast.682", {-1, 2, 99}},
         {"Toast.683", {-1, 3}},
         {"Toast.684", {-1, 3}},
@@ -1570,8 +1572,7 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& u
           "Toast.685"},
          "a colour: any 32-bit value, whose high byte may say automatic or none"},
         {{"RendezVous.321", "Ressource.340", "Ressource.341", "Ressource.346", "Calendrier.367", "Rappel.372",
-          "Rappel.373", "TâcheGantt.386", "TâcheGantt.387", "LienGantt.399", "Marqueur.406", "Marqueur.407",
-          "Marqueur.409"},
+          "Rappel.373", "TâcheGantt.387", "LienGantt.399", "Marqueur.406", "Marqueur.407", "Marqueur.409"},
          "a planning or marker value that the member keeps as given, or maps or clamps into its own codes"},
         {{"CartePolygone.705", "CartePolygone.706", "CartePolygone.707", "CartePolyligne.714", "CartePolyligne.715",
           "CartePolyligne.717", "CarteCercle.724", "CarteCercle.727", "CarteCercle.728", "CarteCercle.729",

@@ -59,7 +59,8 @@ enum class ECodeEchelle : int32_t {
     Microsecondes = 152,
 };
 
-/// Every pair that the language may give. A row without a value takes any.
+/// Every pair that the language may give. A row without a value takes any that is not below 0, or none: the saved
+/// settings hold a count of days and a numeric maximum as unsigned numbers.
 constexpr struct {
     ECodeEchelle code;
     std::optional<int32_t> valeur;
@@ -81,7 +82,7 @@ std::optional<EEchelle> LitEchelle(ECodeEchelle code, int32_t valeur, CXError& e
     auto fautif = static_cast<int32_t>(code);
     for (const auto& ligne : kEchelles) {
         if (ligne.code != code) continue;
-        if (ligne.valeur.value_or(valeur) == valeur) return ligne.echelle;
+        if (ligne.valeur ? *ligne.valeur == valeur : valeur >= kOmis) return ligne.echelle;
         fautif = valeur;
     }
     erreur.SetErreur(EErreur::ValeurInvalide, fautif);

@@ -113,8 +113,9 @@ CValeurVM Duree(CTacheGantt& tache) {
     return CValeurVM::Reel((tache.*Lecture)());
 }
 
-/// A task's resource is given from 1, and kept from 0: the least number has nothing below it to keep.
-constexpr STPlage kNumeroRessource{double{std::numeric_limits<int32_t>::min()} + 1, plage::kEntierMax};
+/// A task's resource is given from 1, and kept from 0. Its text reads as 0 below that, so 0 is the least number that
+/// reads back as it was given.
+constexpr STPlage kNumeroRessource{0, plage::kEntierMax};
 
 /// The greatest number that the text holds is read as it is, having nothing above it.
 int32_t nGetNumeroRessource(CTacheGantt& tache) {

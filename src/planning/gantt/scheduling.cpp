@@ -58,6 +58,9 @@ void AppliqueContrainte(CEnregistrementRendezVous& tache, const CEnregistrementR
         limite = predecesseur.finNormalisee;
         calendrier.ProchainDebutTravail(tache.nGetNumeroTexte(), limite);
     }
+    // A predecessor added unchecked may have no start: the time of day that its end would be is on no date, and taken
+    // as a start it would leave the successor, and every task after it, without a date.
+    if (!limite.bDateValide()) return;
     if (genre == EGenreLien::FinFin || genre == EGenreLien::DebutFin) {
         tache.finAuPlusTot = std::max(tache.finAuPlusTot, limite);
     } else if ((genre == EGenreLien::FinDebut && passe == EPasse::Rapproche) || *tache.pGetDebutNormalise() < limite) {
