@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "abi/vm_collections.h"
@@ -40,7 +41,10 @@ public:
                 if (!item) return nullptr;
             }
             m_tabItems.reserve(static_cast<size_t>(position + 1));
-            std::ranges::move(nouveaux, std::back_inserter(m_tabItems));
+            m_tabItems.insert(m_tabItems.end(), nouveaux.begin(), nouveaux.end());
+            // The hook may change the list: the item asked for is the last one made.
+            vApresCroissance(nouveaux);
+            return nouveaux.back();
         }
         return position < 0 ? nullptr : m_tabItems[position];
     }
@@ -94,6 +98,8 @@ protected:
 
     /// Follows every change that the language asks for, and every refused item. `item` is the one that came in.
     virtual void vApresModification(T* /*item*/) {}
+    /// Follows the items that reading past the end has added, in their order.
+    virtual void vApresCroissance(std::span<const Ref<T>> /*nouveaux*/) {}
 
 private:
     EStatutVM eInsere(uint32_t position, const Ref<T>& item, EStatutVM sansItem) {

@@ -15,6 +15,13 @@ void CCollectionJetonVM::CJetons::vApresModification(CJetonVM* arrive) {
     if (jeton) jeton->vSetProprietaire(listeLiee.get());
 }
 
+void CCollectionJetonVM::CJetons::vApresCroissance(std::span<const Ref<CJetonVM>> nouveaux) {
+    const auto listeLiee = liste;
+    if (!listeLiee) return;
+    vApresModification(nullptr);
+    for (const auto& jeton : nouveaux) jeton->vSetProprietaire(listeLiee.get());
+}
+
 void CCollectionJetonVM::vCopieDepuis(const CCollectionJetonVM& source, const STAppel& appel) {
     std::vector<Ref<CJetonVM>> copies;
     copies.reserve(source.m_jetons->Items().size());

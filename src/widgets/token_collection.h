@@ -34,6 +34,8 @@ private:
         Ref<ICollectionJetons> collection;
 
         void vApresModification(CJetonVM* arrive) override;
+        /// Tokens made by reading past the end are the field's as those that the language adds.
+        void vApresCroissance(std::span<const Ref<CJetonVM>> nouveaux) override;
     };
 
     const Ref<CJetons> m_jetons = Cree<CJetons>();

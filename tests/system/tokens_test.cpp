@@ -169,6 +169,26 @@ TEST(TokenCollection, ACopyIntoABoundCollectionIsOwnedByTheField) {
     collection->vLie(nullptr);
 }
 
+// Reading past the end of a bound collection makes tokens as adding them does: the field hears of the longer list once,
+// owns each new token, and hears of their changes.
+TEST(TokenCollection, TokensMadeByReadingPastTheEndAreOwnedByTheField) {
+    const auto field = Cree<Field>();
+    const auto collection = factory()->vpiCreeCollection();
+    collection->vLie(field.get());
+    const Value tokens = Value(collection->vpiElement()).get(kTokens);
+
+    const Value third = tokens.at(2);
+    ASSERT_EQ(collection->vnGetNombre(), 3);
+    EXPECT_EQ(field->listChanges, 1);
+    for (const int32_t i : {0, 1, 2}) EXPECT_EQ(collection->vpiGetJeton(i)->vpiGetProprietaire(), field.get()) << i;
+    field->tokenChanges = 0;
+    third.set(kText1, "c").check();
+    EXPECT_EQ(field->tokenChanges, 1);
+    tokens.at(1).check();
+    EXPECT_EQ(field->listChanges, 1) << "reading a token that is there changes nothing";
+    collection->vLie(nullptr);
+}
+
 /// A text that the host's heap has no room for is the language's error, never an empty text that stands for the token.
 TEST(Token, AShownTextThatMemoryRunsOutForIsTheLanguagesError) {
     const auto field = Cree<Field>();
