@@ -61,12 +61,12 @@ CTransformation2D TransformationVignette(const CRectF& boite, CSizeF taille, dou
     return transformation;
 }
 
-/// Only for an element at a diagram's top level: a library's models lie in a group of no diagram, as do those of a
-/// group that the language has made.
+/// Only for an element of a top-level group: a diagram's own elements, and the models of a library, which is where
+/// thumbnails are mostly drawn from. A shape inside a group is drawn at the size of its group's other texts.
 bool bTexteAAgrandir(const CDiagForme& element) {
     const STContenuTexte& contenu = element.Texte().Contenu();
     const CDiagGroupe* parent = element.pclGetParent();
-    return parent && parent->bEstRacine() && !contenu.texte.empty() &&
+    return parent && !parent->pclGetParent() && !contenu.texte.empty() &&
            contenu.police.taille == STContenuTexte::kTaillePoliceDefaut;
 }
 

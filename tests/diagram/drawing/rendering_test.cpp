@@ -159,10 +159,12 @@ TEST_F(Rendering, EnlargesADefaultTextInAThumbnailOnly) {
     const int32_t plain = inkWidth(*Cree<CDiagForme>());
     EXPECT_NEAR(inkWidth(topLevel), 2 * plain, 4);
     EXPECT_EQ(topLevel.Texte().GetPolice().taille, 12);
-    // Neither a model inside a group, nor one of a library, nor a text of its own size.
-    EXPECT_NEAR(inkWidth(add<CDiagForme>(put<CDiagGroupe>(diagram, {0, 0, 100, 100}), {0, 0, 100, 100})), plain, 2);
+    // A library's model is enlarged too, as is a shape of a group that no diagram holds: both groups are top-level.
     const auto library = Cree<CDiagBibliotheque>();
-    EXPECT_NEAR(inkWidth(add<CDiagForme>(library->Contenu(), {0, 0, 100, 100})), plain, 2);
+    EXPECT_NEAR(inkWidth(add<CDiagForme>(library->Contenu(), {0, 0, 100, 100})), 2 * plain, 4);
+    EXPECT_NEAR(inkWidth(add<CDiagForme>(*Cree<CDiagGroupe>(), {0, 0, 100, 100})), 2 * plain, 4);
+    // Neither a model inside a group of the diagram nor a text of its own size.
+    EXPECT_NEAR(inkWidth(add<CDiagForme>(put<CDiagGroupe>(diagram, {0, 0, 100, 100}), {0, 0, 100, 100})), plain, 2);
     STContenuTexte smaller = topLevel.Texte().Contenu();
     smaller.police.taille = 11;
     topLevel.Texte().SetContenu(smaller);
