@@ -233,18 +233,20 @@ std::optional<CTravailPlanifie> CPlanificateurTravaux::PrendPremierePosition() {
     return {{.nature = file.nature, .plage = plage}};
 }
 
-/// Where the earliest pending range or keyed job is.
-std::optional<uint32_t> CPlanificateurTravaux::PremierePosition() const {
+/// Where the earliest keyed job or range is, of those pending at the last step or also of those added since.
+std::optional<uint32_t> CPlanificateurTravaux::PremierePosition(bool bAvecNouvelles) const {
     uint32_t position = kPositionInconnue;
-    for (const STFile* file : {&m_aTraiter, &m_aVerifier})
-        position = std::min({position, nPremierDebut(file->enCours), nPremierDebut(file->nouvelles)});
+    for (const STFile* file : {&m_aTraiter, &m_aVerifier}) {
+        position = std::min(position, nPremierDebut(file->enCours));
+        if (bAvecNouvelles) position = std::min(position, nPremierDebut(file->nouvelles));
+    }
     if (!m_tachesParPosition.empty()) return std::min(position, m_tachesParPosition.begin()->first);
     return position != kPositionInconnue ? std::optional(position) : std::nullopt;
 }
 
 std::optional<int> CPlanificateurTravaux::RangEnAttente() const {
     if (m_bRedessin) return nRang(ENatureTravail::Redessin);
-    if (PremierePosition()) return nRang(ENatureTravail::MiseEnPage);
+    if (PremierePosition(true)) return nRang(ENatureTravail::MiseEnPage);
     if (m_nDrapeaux != 0) return nRang(ENatureTravail::Drapeaux);
     if (m_bRafraichissement) return kRangRafraichissement;
     if (!m_taches.empty()) return nRang(ENatureTravail::Tache);
@@ -261,7 +263,10 @@ bool CPlanificateurTravaux::bDoitCeder(ENatureTravail enCours, uint32_t position
     if (m_visible.bContient(position)) return false;
     for (const STFile* file : {&m_aTraiter, &m_aVerifier})
         if (PartieVisible(file->enCours).bEstValide() || PartieVisible(file->nouvelles).bEstValide()) return true;
-    return *PremierePosition() < position;
+    // Work left behind the position at the last step, such as what the visible range was served ahead of, is due
+    // first; a range added since, outside the visible range, waits for the step to end.
+    const std::optional<uint32_t> premiere = PremierePosition(false);
+    return premiere && *premiere < position;
 }
 
 }  // namespace zo

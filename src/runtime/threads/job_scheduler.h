@@ -135,7 +135,7 @@ private:
     std::optional<CTravailPlanifie> PrendVisible();
     std::optional<CTravailPlanifie> PrendPremierePosition();
     STIntervalle PartieVisible(const CListePlages& plages) const;
-    std::optional<uint32_t> PremierePosition() const;
+    std::optional<uint32_t> PremierePosition(bool bAvecNouvelles) const;
     std::optional<int> RangEnAttente() const;
 
     IProprietaireTravaux& m_proprietaire;

@@ -149,12 +149,31 @@ TEST_F(JobScheduler, AStepYieldsOnlyToMoreUrgentWork) {
     scheduler.AjoutePlageATraiter({50, 10});
     EXPECT_TRUE(scheduler.bDoitCeder(Tache, 0));
     EXPECT_FALSE(scheduler.bDoitCeder(MiseEnPage, 50));
-    EXPECT_TRUE(scheduler.bDoitCeder(Verification, 51));
+    EXPECT_FALSE(scheduler.bDoitCeder(Verification, 51)) << "a range added since the last step";
     scheduler.SetPlageVisible({55, 20});
     EXPECT_TRUE(scheduler.bDoitCeder(MiseEnPage, 0));
     EXPECT_FALSE(scheduler.bDoitCeder(MiseEnPage, 70));
     scheduler.DemandeRedessin();
     EXPECT_TRUE(scheduler.bDoitCeder(MiseEnPage, 70));
+}
+
+TEST_F(JobScheduler, ARangeStepYieldsToWorkLeftBehindItsPosition) {
+    CTravailPlanifie item;
+    scheduler.AjoutePlageATraiter({50, 10});
+    scheduler.AjoutePlageAVerifier({200, 10});
+    ASSERT_TRUE(scheduler.bTraiteTravail(item) && scheduler.bTraiteTravail(item));
+    ASSERT_EQ(item.plage, (STIntervalle{50, 10}));
+    EXPECT_FALSE(scheduler.bDoitCeder(MiseEnPage, 55));
+    EXPECT_TRUE(scheduler.bDoitCeder(MiseEnPage, 201)) << "the check that the last step left at 200";
+    // A range added meanwhile is served after the step, unless the visible range holds it; a keyed job is pending
+    // as soon as it is added.
+    scheduler.AjoutePlageATraiter({10, 5});
+    EXPECT_FALSE(scheduler.bDoitCeder(MiseEnPage, 55));
+    scheduler.SetPlageVisible({0, 12});
+    EXPECT_TRUE(scheduler.bDoitCeder(MiseEnPage, 55));
+    scheduler.SetPlageVisible({});
+    scheduler.AjouteTravailCle(20, a);
+    EXPECT_TRUE(scheduler.bDoitCeder(MiseEnPage, 55));
 }
 
 /// A document as the threads see it: its lock, and a worker that sleeps until a listener says that work has come.
