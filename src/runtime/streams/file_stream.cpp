@@ -207,7 +207,9 @@ bool CXStreamFichierTampon::Ferme() {
 }
 
 bool CXStreamFichierTampon::bFermeEtOublieTampon() {
-    Ferme();
+    // What waits goes out if it can. What cannot is given up, and the file is closed all the same: the error that tells
+    // of the lost bytes stays.
+    if (!Ferme()) GardeErreurPendant([&] { CXStreamFichier::Ferme(); });
     m_enAttente.clear();
     return false;
 }

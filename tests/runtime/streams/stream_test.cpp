@@ -311,6 +311,16 @@ TEST(BufferedFileStream, UnlocksAFileEvenWhenWhatWaitsCannotBeWritten) {
     full.bFermeEtOublieTampon();
 }
 
+TEST(BufferedFileStream, ClosesWhenItGivesUpWhatWaits) {
+    CXStreamFichierTampon full;
+    ASSERT_TRUE(full.bOuvre(u"/dev/full", EAcces::Ecriture, EPartage::Tout, OuvreExistant) &&
+                full.bEcrit(bytes("lost")));
+    EXPECT_FALSE(full.bFermeEtOublieTampon());
+    EXPECT_FALSE(full.bEstOuvert());
+    EXPECT_EQ(full.GetErreur().nGetErreurSysteme(), kErreurDisquePlein);
+    EXPECT_TRUE(full.Ferme()) << "nothing waits any longer";
+}
+
 TEST_F(FileStream, ReopensItsPathAndKnowsTheRealOne) {
     std::filesystem::create_symlink("target", path);
     ASSERT_TRUE(open(file) && file.bRouvre(EAcces::Lecture, EPartage::Tout, OuvreExistant, 0));
