@@ -162,7 +162,7 @@ TEST(TableCollections, AnswerTheRefusalOfTheirCommands) {
 
 // Clearing rows or columns that the collection cannot reach all of is refused, rather than answer that the table has
 // none while some stand: the rows that a content control holds are none of the collection's, and the columns are
-// those of the grid, which a file may give short or not at all.
+// those of the grid, which a file may give short or not at all. A collection that has none has nothing to clear.
 TEST(TableCollections, RefuseToClearWhatTheyCannotReach) {
     const auto held = [](const char* text) {
         return "<sdt><sdtContent><tr>" + textCell(text) + "</tr></sdtContent></sdt>";
@@ -172,19 +172,21 @@ TEST(TableCollections, RefuseToClearWhatTheyCannotReach) {
         const char* where;
         std::string table;
         uint32_t collection;
+        uint32_t error;
     } cases[] = {
-        {"every row held", grid + held("a"), ids::table::kRows},
+        {"every row held", grid + held("a"), ids::table::kRows, 0},
         {"a row of the table's own before one held", grid + "<tr>" + textCell("x") + "</tr>" + held("a"),
-         ids::table::kRows},
-        {"no grid", "<tr>" + cells + "</tr>", ids::table::kColumns},
-        {"a grid short of the cells", grid + "<tr>" + cells + "</tr>", ids::table::kColumns},
+         ids::table::kRows, 700073},
+        {"no grid", "<tr>" + cells + "</tr>", ids::table::kColumns, 0},
+        {"a grid short of the cells", grid + "<tr>" + cells + "</tr>", ids::table::kColumns, 700073},
     };
     for (const auto& c : cases) {
         const OpenedDocument document("<tbl>" + c.table + "</tbl><p/>");
         const Value items = document.paragraphAt(1).get(ids::paragraph::kTable).check().get(c.collection);
         const std::string before = textOf(document);
         const size_t count = items.size();
-        EXPECT_EQ(items.clear().errorCode(), 700073u) << c.where;
+        EXPECT_EQ(count == 0, c.error == 0) << c.where;
+        EXPECT_EQ(items.clear().errorCode(), c.error) << c.where;
         EXPECT_EQ(textOf(document), before) << c.where;
         EXPECT_EQ(items.size(), count) << c.where;
         EXPECT_EQ(document.steps(), 0) << c.where;

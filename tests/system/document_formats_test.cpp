@@ -528,8 +528,6 @@ TEST_F(DocumentFormats, AClearingTabStopMadeAgainByRedoHasItsObjectBack) {
     EXPECT_EQ(positionOf(clearing), 10.0);
 }
 
-/// An edit that takes the paragraph away takes its stops with it: the object answers what it was given, which is
-/// nothing, until undo brings the paragraph back, and it then stands for its stop again.
 /// A heavy leader reads as dots: given back, or copied to another stop, it stays heavy, where it became dots. Dots
 /// copied from a dotted stop are dots.
 TEST(FileFormats, AHeavyLeaderGivenBackOrCopiedStaysHeavy) {
@@ -561,6 +559,8 @@ TEST(FileFormats, AHeavyLeaderGivenBackOrCopiedStaysHeavy) {
     EXPECT_EQ(document.steps(), before + 2);
 }
 
+/// An edit that takes the paragraph away takes its stops with it: the object answers what it was given, which is
+/// nothing, until undo brings the paragraph back, and it then stands for its stop again.
 TEST_F(DocumentFormats, ATabStopFollowsItsStopOutOfAnEditAndBack) {
     library().call(ids::function::kAppend, {document, "\r\nghi"}).check();
     const Value tabs =

@@ -96,6 +96,8 @@ public:
 
     EStatutVM veSupprimeTout(const STAppel& appel) override {
         return eModifie(appel, [](IDocument& histoire, CElementW_tbl& tableau) {
+            // An empty collection has nothing to clear, whatever else the table holds.
+            if (Axe::nNombre(tableau) == 0) return true;
             if (!Axe::bToutAtteint(tableau)) return false;
             const CPorteeGroupe groupe(histoire);
             for (size_t reste = Axe::nNombre(tableau); reste > 0; --reste) {
