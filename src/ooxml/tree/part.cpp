@@ -84,6 +84,11 @@ void CPartieOOXML::NoteIdRelationNomme(std::string_view id) {
     if (!id.empty() && !pclChercheRelationParId(id)) m_idsSansRelation.emplace(id);
 }
 
+void NoteIdRelationLu(const CElementOOXML& element, const STNomLu& nom, std::string_view id) {
+    if (nom.espace == EEspaceNoms::R) return;
+    if (CPartieOOXML* partie = element.pclGetPartieEnglobante()) partie->NoteIdRelationNomme(id);
+}
+
 CPartieDocx_Relations& CPartieOOXML::AssureRelations() {
     if (!m_relations) m_relations = Cree<CPartieDocx_Relations>(*this);
     return *m_relations;

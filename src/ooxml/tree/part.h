@@ -121,4 +121,9 @@ private:
     std::set<std::string, std::less<>> m_idsSansRelation;
 };
 
+/// Told of a relationship id that an element read by its local name alone, as some programs write it without the
+/// relationships' prefix. The reader notes those in that namespace; one in another names a relationship just the same,
+/// which a new one must not take.
+void NoteIdRelationLu(const CElementOOXML& element, const STNomLu& nom, std::string_view id);
+
 }  // namespace zo

@@ -581,6 +581,21 @@ TEST(Hyperlink, ChangesSidesAndUndoesWithItsRelationship) {
     EXPECT_EQ(story.package().pclGetPartieDocument()->pclChercheRelationParId(id), nullptr);
 }
 
+// The id of a link is known by its local name, whatever its prefix, and is written back in the relationships'
+// namespace; one that names no relationship is given to no new one, such as the settings that an open adds.
+TEST(Hyperlink, FindsItsAddressByAnIdWithAnyPrefix) {
+    for (const std::string id : {R"(r:id="l")", R"(id="l")", R"(w:id="l")"}) {
+        const Story story(Docx("<w:p><w:hyperlink " + id + "><w:r><w:t>a</w:t></w:r></w:hyperlink></w:p>")
+                              .relate("word/document.xml", "hyperlink", "https://a.example/", "l", true)
+                              .open());
+        EXPECT_EQ(story.nth<CElementW_hyperlink>().GetCible(), u"https://a.example/") << id;
+        EXPECT_THAT(Saved(story.package())["word/document.xml"], HasSubstr(R"(<w:hyperlink r:id="l">)")) << id;
+    }
+    const Ref<CPaquetDocx> package =
+        Docx(R"(<w:p><w:hyperlink id="rId1"><w:r><w:t>a</w:t></w:r></w:hyperlink></w:p>)").open();
+    EXPECT_EQ(package->pclGetPartieDocument()->pclChercheRelationParId("rId1"), nullptr);
+}
+
 TEST(DocumentPart, StartsWithOneParagraphAndPutsItsBackgroundFirst) {
     const Ref<CPaquetDocx> package = newPackage();
     EXPECT_EQ(eventsOf(package->piGetConteneurHistoire()->Blocs()), "# ( )");

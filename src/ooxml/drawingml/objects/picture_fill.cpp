@@ -82,12 +82,7 @@ void CElementA_blip::vLitAttributs(const STNomLu& nom, std::string_view valeur) 
     // The two ids are known by their local names alone, and no other attribute is kept.
     const STNom attendu(nom.local == "cstate" ? EEspaceNoms::Aucun : EEspaceNoms::R, nom.local);
     bLitAttribut(kAttributsBlip, this, attendu, valeur);
-    // The part takes note of those in the relationships' namespace as it reads them; one in another names a
-    // relationship just the same, and must not come to name a new one.
-    const bool bId = nom.local == "embed" || nom.local == "link";
-    if (bId && nom.espace != EEspaceNoms::R) {
-        if (CPartieOOXML* partie = pclGetPartieEnglobante()) partie->NoteIdRelationNomme(valeur);
-    }
+    if (nom.local == "embed" || nom.local == "link") NoteIdRelationLu(*this, nom, valeur);
 }
 
 CValeurVM CElementA_blip::GetDonneesImageBlip() const {

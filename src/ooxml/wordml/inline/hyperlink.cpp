@@ -36,6 +36,12 @@ constexpr STEnfant kEnfantsHyperlink[] = {
 };
 const STSchema CElementW_hyperlink::kSchema{.attributs = kAttributsHyperlink, .enfants = kEnfantsHyperlink};
 
+void CElementW_hyperlink::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
+    if (nom.local != "id") return CConteneurOOXML::vLitAttributs(nom, valeur);
+    bLitAttribut(kAttributsHyperlink, this, STNom(EEspaceNoms::R, nom.local), valeur);
+    NoteIdRelationLu(*this, nom, valeur);
+}
+
 void CElementW_hyperlink::vAjouteEnfant(ElementPossede enfant) {
     if (!bAccepteRevisionEnfant(*enfant, *this)) CConteneurOOXML::vAjouteEnfant(std::move(enfant));
 }

@@ -56,6 +56,8 @@ public:
 
     INoeudDocument* pclGetInterfaceModele() override { return this; }
     IHyperlienDocument* pclEnHyperlien() override { return this; }
+    /// The id is known by its local name alone, as some programs write it without the relationships' prefix.
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
     /// Tracked changes in the link are accepted, as in a paragraph.
     void vAjouteEnfant(ElementPossede enfant) override;
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;

@@ -85,11 +85,7 @@ EVisite IReferenceEntetePied::nVisiteHistoire(IVisiteurDocument& visiteur) {
 void IReferenceEntetePied::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
     if (nom.local != "id") return CElementOOXML::vLitAttributs(nom, valeur);
     bLitAttribut(kAttributsReference, this, STNom(EEspaceNoms::R, nom.local), valeur);
-    // The part notes those in the relationships' namespace as it reads them; one in another names a relationship
-    // just the same, which a new one must not take.
-    if (nom.espace != EEspaceNoms::R) {
-        if (CPartieOOXML* partie = pclGetPartieEnglobante()) partie->NoteIdRelationNomme(valeur);
-    }
+    NoteIdRelationLu(*this, nom, valeur);
 }
 
 EVisite IReferenceEntetePied::vnAccepteVisiteur(IVisiteurDOM& visiteur) {
