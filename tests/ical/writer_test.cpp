@@ -367,6 +367,29 @@ TEST(Writer, GivesBackEveryShortText) {
     }
 }
 
+// A control character that the line leaves out is written as if it were not there: it neither parts a backslash of
+// the categories from its comma, which would make a comma within a category end it, nor a CR from its LF, which would
+// make one line break two.
+TEST(Writer, WritesATextAsIfItsControlCharactersWereNotThere) {
+    const auto withoutControls = [](std::u16string text) {
+        std::erase_if(text, [](char16_t c) { return c == u'\x01'; });
+        return text;
+    };
+    const auto written = [](void (IEvenement::*set)(const CXString&), std::u16string_view text) {
+        const auto event = Cree<CRendezVous>();
+        ((*event).*set)(CXString(text));
+        return exported(event);
+    };
+    for (const std::u16string& text : textsOf(u"a\\,n\x01\r\n", 4)) {
+        for (const auto set : {&IEvenement::SetCategories, &IEvenement::SetTitre})
+            EXPECT_EQ(written(set, text), written(set, withoutControls(text))) << sVersUTF8(text);
+    }
+    EXPECT_EQ(sVersUTF8(import(written(&IEvenement::SetCategories, u"a\\\x01,b")).at(0)->pszGetCategories()), "a\\,b");
+    // In a name, where a break is a caret and an n.
+    EXPECT_EQ(written(&IEvenement::SetParticipants, u"Ann\r\x01\x02\nLee\ta@a.org"),
+              written(&IEvenement::SetParticipants, u"Ann\nLee\ta@a.org"));
+}
+
 TEST(Writer, FoldsBetweenCharacters) {
     const auto x = [](size_t n) { return std::string(n, 'x'); };
     const struct {
