@@ -32,6 +32,22 @@ TEST(Writer, LeavesOutWhatIsNotSet) {
     EXPECT_THAT(exported(event), HasSubstr("BEGIN:VEVENT\r\nUID:7\r\nPRIORITY:0\r\nEND:VEVENT"));
 }
 
+// The host may give a time of day past the end of its day: it is written as that moment of a later day, never as an
+// hour 24 that readers refuse, or read back as the midnight that opens the first day.
+TEST(Writer, WritesATimePastItsDayOnTheDayItReaches) {
+    const auto at = [](int32_t day, uint32_t milliseconds) {
+        STDateHeure moment = STDateHeure::De(2024, 3, day);
+        moment.millisecondes = milliseconds;
+        return moment;
+    };
+    const auto event = Cree<CRendezVous>();
+    event->SetDebut(at(5, kMsParJour));
+    event->SetFin(at(5, 2 * kMsParJour + 90 * kMsParMinute));
+    const std::string text = exported(event);
+    EXPECT_THAT(text, HasSubstr("\r\nDTSTART:20240306T000000\r\nDTEND:20240307T013000\r\n"));
+    EXPECT_EQ(import(text).at(0)->GetDebut(), at(6, 0));
+}
+
 TEST(Writer, WritesAPriorityOutsideTheCalendarsAsNone) {
     for (const int32_t priority : {-1, 10, 42}) {
         const auto event = Cree<CRendezVous>();
