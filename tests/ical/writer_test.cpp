@@ -32,6 +32,22 @@ TEST(Writer, LeavesOutWhatIsNotSet) {
     EXPECT_THAT(exported(event), HasSubstr("BEGIN:VEVENT\r\nUID:7\r\nPRIORITY:0\r\nEND:VEVENT"));
 }
 
+// The host may give a time of day past the end of its day: it is written as that moment of a later day, never as an
+// hour 24 that readers refuse, or read back as the midnight that opens the first day.
+TEST(Writer, WritesATimePastItsDayOnTheDayItReaches) {
+    const auto at = [](int32_t day, uint32_t milliseconds) {
+        STDateHeure moment = STDateHeure::De(2024, 3, day);
+        moment.millisecondes = milliseconds;
+        return moment;
+    };
+    const auto event = Cree<CRendezVous>();
+    event->SetDebut(at(5, kMsParJour));
+    event->SetFin(at(5, 2 * kMsParJour + 90 * kMsParMinute));
+    const std::string text = exported(event);
+    EXPECT_THAT(text, HasSubstr("\r\nDTSTART:20240306T000000\r\nDTEND:20240307T013000\r\n"));
+    EXPECT_EQ(import(text).at(0)->GetDebut(), at(6, 0));
+}
+
 TEST(Writer, WritesAPriorityOutsideTheCalendarsAsNone) {
     for (const int32_t priority : {-1, 10, 42}) {
         const auto event = Cree<CRendezVous>();
@@ -365,6 +381,29 @@ TEST(Writer, GivesBackEveryShortText) {
         EXPECT_EQ(sVersUTF8(import(exported(read)).at(0)->pszGetParticipants()), sVersUTF8(read->pszGetParticipants()))
             << sVersUTF8(name);
     }
+}
+
+// A control character that the line leaves out is written as if it were not there: it neither parts a backslash of
+// the categories from its comma, which would make a comma within a category end it, nor a CR from its LF, which would
+// make one line break two.
+TEST(Writer, WritesATextAsIfItsControlCharactersWereNotThere) {
+    const auto withoutControls = [](std::u16string text) {
+        std::erase_if(text, [](char16_t c) { return c == u'\x01'; });
+        return text;
+    };
+    const auto written = [](void (IEvenement::*set)(const CXString&), std::u16string_view text) {
+        const auto event = Cree<CRendezVous>();
+        ((*event).*set)(CXString(text));
+        return exported(event);
+    };
+    for (const std::u16string& text : textsOf(u"a\\,n\x01\r\n", 4)) {
+        for (const auto set : {&IEvenement::SetCategories, &IEvenement::SetTitre})
+            EXPECT_EQ(written(set, text), written(set, withoutControls(text))) << sVersUTF8(text);
+    }
+    EXPECT_EQ(sVersUTF8(import(written(&IEvenement::SetCategories, u"a\\\x01,b")).at(0)->pszGetCategories()), "a\\,b");
+    // In a name, where a break is a caret and an n.
+    EXPECT_EQ(written(&IEvenement::SetParticipants, u"Ann\r\x01\x02\nLee\ta@a.org"),
+              written(&IEvenement::SetParticipants, u"Ann\nLee\ta@a.org"));
 }
 
 TEST(Writer, FoldsBetweenCharacters) {

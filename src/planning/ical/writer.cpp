@@ -45,7 +45,12 @@ std::u16string sValeurParametre(std::u16string_view valeur) {
             texte += u"^'";
         } else if (c == u'\r' || c == u'\n') {
             texte += u"^n";
-            if (c == u'\r' && i + 1 < valeur.size() && valeur[i + 1] == u'\n') ++i;
+            // A CR and an LF are one break, also with control characters between them, which the line leaves out.
+            if (c == u'\r') {
+                size_t j = i + 1;
+                while (j < valeur.size() && bControleRefuse(valeur[j])) ++j;
+                if (j < valeur.size() && valeur[j] == u'\n') i = j;
+            }
         } else {
             texte += c;
         }
@@ -74,8 +79,9 @@ public:
                 continue;
             }
             const char32_t c = cLitPointCode(morceau, i);
-            if (std::exchange(m_precedent, c) == u'\r' && c == u'\n') continue;
+            // Left out before anything is paired with it: a CR and an LF on either side of one are one line break.
             if (bControleRefuse(c)) continue;
+            if (std::exchange(m_precedent, c) == u'\r' && c == u'\n') continue;
             if (c == u'\\' && m_bListe) {
                 i = AjouteBarresDeListe(morceau, i);
             } else if (c == u'\\' && bParametres && bLuTelQuel(cSuivantEcrit(morceau, i))) {
@@ -129,11 +135,13 @@ private:
 
     /// Writes the run of backslashes that the one before `morceau[i]` opens, and answers where the rest starts. Before
     /// a comma they are copied as they stand, with the comma, whose line the last one shares; elsewhere each is
-    /// doubled.
+    /// doubled. The control characters that the line leaves out neither end the run nor part it from its comma.
     size_t AjouteBarresDeListe(std::u16string_view morceau, size_t i) {
-        const size_t fin = std::min(morceau.find_first_not_of(u'\\', i), morceau.size());
+        size_t fin = i, nBarres = 1;
+        for (; fin < morceau.size() && (morceau[fin] == u'\\' || bControleRefuse(morceau[fin])); ++fin)
+            nBarres += morceau[fin] == u'\\';
         const bool bAvantVirgule = fin < morceau.size() && morceau[fin] == u',';
-        for (size_t n = fin - i + 1; n > 0; --n) {
+        for (size_t n = nBarres; n > 0; --n) {
             const bool bDerniere = n == 1 && bAvantVirgule;
             Place(bAvantVirgule && !bDerniere ? 1 : 2);
             m_sortie += bDerniere ? "\\," : bAvantVirgule ? "\\" : "\\\\";
