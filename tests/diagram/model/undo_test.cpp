@@ -1328,6 +1328,36 @@ TEST_F(DiagramUndo, AnAssignmentRepaintsAndTakesLinksAlong) {
     }
 }
 
+TEST_F(DiagramUndo, ALinkOnAnAssignedPathEndsOnTheOutlineThatItTakes) {
+    const auto line = [](double x) {
+        CPath path;
+        path.AjouteLigne(x, 0, x, 100);
+        return path;
+    };
+    auto& shape = add<CDiagChemin>(root, {0, 0, 100, 100});
+    shape.chemin = line(80);
+    CDiagForme& beside = add(root, {300, 25, 50, 50});
+    CDiagLien& link = join(root, beside, shape);
+    attach(link.Fin(), shape, {50, 50});
+    link.RecalculeLien();
+    ASSERT_NEAR(link.Fin().GetPosition().x, 80, 1);
+    const Bytes before = diagram.Octets();
+
+    const auto source = Cree<CDiagChemin>();
+    source->SetRectangle({0, 0, 100, 100});
+    source->chemin = line(60);
+    shape.vCopieDepuis(*source, call.frame());
+    EXPECT_NEAR(link.Fin().GetPosition().x, 60, 1);
+    const Bytes after = diagram.Octets();
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(after, call.frame().erreur));
+    EXPECT_TRUE(loaded->Octets() == after);
+    editor.undo();
+    EXPECT_TRUE(diagram.Octets() == before);
+    editor.redo();
+    EXPECT_TRUE(diagram.Octets() == after);
+}
+
 TEST_F(DiagramUndo, AnAssignedShapesAnchorPointsAreTheSameAfterARedo) {
     // The points that a polygon receives, and those of the clones that a group takes, get identifiers of their own:
     // an undo takes them away and a redo gives the same ones, on which the next step hangs a link.
