@@ -672,6 +672,33 @@ TEST_F(DiagramGroups, ALinkOnAShapeThatIsOutStaysWhereTheShapeLeftIt) {
     EXPECT_TRUE(diagram.Octets() == before);
 }
 
+// Out of the diagram, the deleted link follows that shape no better: its undo gives it back where it was.
+TEST_F(DiagramGroups, ALinkOnAShapeThatIsOutComesBackWhereItWasFromADelete) {
+    for (const bool withLinks : {false, true}) {
+        SCOPED_TRACE(withLinks ? "with the links" : "the link alone");
+        diagram.Vide();
+        auto& group = add<CDiagGroupe>(root, {200, 100, 100, 100});
+        const Ref<CDiagForme> shape(&add(group, {0, 0, 100, 100}));
+        CDiagForme& other = add(root, {500, 100, 100, 100});
+        CDiagLien& link = join(root, *shape, other);
+        ASSERT_EQ(group.veSupprime(0, call.frame()), EStatutVM::Succes);
+        const CPointF start = link.Debut().GetPosition();
+        const Bytes before = diagram.Octets();
+
+        editor.Portee().ExecuteCommande(Cree<CCommandeSuppression>(
+            diagram, withLinks ? ListeElements{Ref(&other)} : ListeElements{Ref(&link)}, withLinks));
+        ASSERT_NE(link.vpclGetDiagramme(), &diagram);
+        const Bytes after = diagram.Octets();
+        editor.undo();
+        EXPECT_EQ(link.Debut().GetPosition(), start);
+        EXPECT_TRUE(diagram.Octets() == before);
+        editor.redo();
+        EXPECT_TRUE(diagram.Octets() == after);
+        editor.undo();
+        EXPECT_TRUE(diagram.Octets() == before);
+    }
+}
+
 TEST_F(DiagramGroups, AChangeOfStyleRepaintsAChildOutsideTheBox) {
     auto& group = add<CDiagGroupe>(root, {100, 100, 50, 50});
     const CRectF area = add(group, {500, 0, 10, 10}).GetRectangleAbsolu(EModeBoite::Dessin);
