@@ -306,8 +306,7 @@ TEST_F(DiagramGroups, ALinkOnAGroupLetsGoOfTheChildThatACommandTakesOut) {
     } cases[] = {
         {"deleted", false,
          [&](CDiagForme& cut) { return Cree<CCommandeSuppression>(diagram, ListeElements{Ref(&cut)}, false); }},
-        {"ungrouped", true,
-         [&](CDiagForme& cut) { return Cree<CCommandeDegroupe>(diagram, *cut.vpclCommeGroupe()); }},
+        {"ungrouped", true, [&](CDiagForme& cut) { return Cree<CCommandeDegroupe>(diagram, *cut.vpclCommeGroupe()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);

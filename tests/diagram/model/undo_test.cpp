@@ -499,12 +499,18 @@ TEST_F(DiagramUndo, ALinkOnAPolygonFollowsTheEditsOfItsVertices) {
         const char* what;
         std::function<void(CDiagPolygone&)> edit;
     } edits[] = {
-        {"a vertex appended", [](CDiagPolygone& p) { p.AjouteSommet({100, 50}); }},
-        {"a vertex inserted", [](CDiagPolygone& p) { EXPECT_EQ(p.InsereSommet(1, {100, 50}), EStatutVM::Succes); }},
-        {"a vertex moved", [](CDiagPolygone& p) { EXPECT_TRUE(p.Sommets()[1]->bSetX(90)); }},
-        {"a vertex taken out", [](CDiagPolygone& p) { EXPECT_EQ(p.RetireSommet(1), EStatutVM::Succes); }},
-        {"a vertex put elsewhere", [](CDiagPolygone& p) { EXPECT_EQ(p.DeplaceSommet(1, 3), EStatutVM::Succes); }},
-        {"the vertices cleared", [](CDiagPolygone& p) { p.VideSommets(); }},
+        {"a vertex appended",
+         [](auto& p) {
+             p.AjouteSommet({100, 50});
+         }},
+        {"a vertex inserted",
+         [](auto& p) {
+             EXPECT_EQ(p.InsereSommet(1, {100, 50}), EStatutVM::Succes);
+         }},
+        {"a vertex moved", [](auto& p) { EXPECT_TRUE(p.Sommets()[1]->bSetX(90)); }},
+        {"a vertex taken out", [](auto& p) { EXPECT_EQ(p.RetireSommet(1), EStatutVM::Succes); }},
+        {"a vertex put elsewhere", [](auto& p) { EXPECT_EQ(p.DeplaceSommet(1, 3), EStatutVM::Succes); }},
+        {"the vertices cleared", [](auto& p) { p.VideSommets(); }},
     };
     for (const bool grouped : {false, true}) {
         for (const auto& e : edits) {
