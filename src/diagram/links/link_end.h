@@ -86,6 +86,10 @@ public:
     CPointF GetPositionAncrage() const;
     /// The same, but beyond every number along such an axis.
     CPointF GetPositionAncrageBrute() const;
+    /// Whether the end is attached and follows its point: an element that the language has taken out of the link's
+    /// diagram leaves it where it was, as its own changes do (`CDiagPointDAttache::RecalculeLiens`), once the end has
+    /// joined it.
+    bool bSuitPointDAttache() const;
     /// From the coordinates of the link's parent into those of the attached element's parent, and back: the two
     /// differ for a link inside a group that hangs on an element outside it.
     CPointF VersRepereElement(CPointF point) const;
@@ -141,10 +145,6 @@ private:
     void RelieParIdentifiant(EEffetAttache effet);
     bool bModifieCoordonnee(double CPointF::*coordonnee, double valeur, CXError& erreur);
 
-    /// Whether the end is attached and follows its point: an element that the language has taken out of the link's
-    /// diagram leaves it where it was, as its own changes do (`CDiagPointDAttache::RecalculeLiens`), once the end has
-    /// joined it.
-    bool bSuitPointDAttache() const;
     /// The second moment of a change of attachment, in which the end joins its point wherever that lies: the language
     /// may attach a link to a shape that it has not added yet.
     void RejointApresAttache();

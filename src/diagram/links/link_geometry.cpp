@@ -10,12 +10,16 @@
 namespace zo {
 namespace {
 
+/// What an end that follows no point stands on: a place of its own, which the restore gives back, wherever the end
+/// went meanwhile. A link that leaves the diagram follows the shapes that are out of it, and comes back without them.
+constexpr CPointF kPlacePropre{NAN, NAN};
+
 /// An anchor beyond every number in the link's frame counts as such: the end on it kept the place that it had then,
 /// which computing it again would not give back.
 CTableauPointF Appuis(const CDiagLien& lien) {
     CTableauPointF appuis = lien.PositionsDePassage();
     for (const CDiagExtremite* extremite : {&lien.Debut(), &lien.Fin()})
-        appuis.push_back(extremite->GetPositionAncrageBrute());
+        appuis.push_back(extremite->bSuitPointDAttache() ? extremite->GetPositionAncrageBrute() : kPlacePropre);
     return appuis;
 }
 

@@ -118,7 +118,9 @@ void CDiagChemin::vCopieElement(const CDiagForme& source) {
         copie.SetPointCourant(chemin.GetPointCourant());
     }
     CopieDepuis(source);
-    if (autre) chemin = std::move(copie);
+    if (!autre) return;
+    chemin = std::move(copie);
+    RecalculeLiensPointsDAttache();  // They end on the new outline, not on the one that the copy of the box found.
 }
 
 void CDiagChemin::vReinitialiseElement() {

@@ -22,7 +22,10 @@ void CDiagPolygone::SetOuvert(uint32_t ouvert) {
 EStatutVM CDiagPolygone::eModifieSommets(size_t requis, const std::function<void(ListeSommets&)>& changement) {
     if (m_sommets.size() < requis) return EStatutVM::Introuvable;
     ModifieAvecInstantane(*this, [=](CDiagPolygone& polygone) {
-        if (polygone.m_sommets.size() >= requis) changement(polygone.m_sommets);
+        if (polygone.m_sommets.size() < requis) return;
+        changement(polygone.m_sommets);
+        // The links end on the outline that the vertices draw.
+        polygone.RecalculeLiensPointsDAttache();
     });
     return EStatutVM::Succes;
 }

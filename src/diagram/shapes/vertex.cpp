@@ -36,7 +36,10 @@ void CDiagPoint::SetPourcent(CPointF pourcent) {
         // A step only because the polygon's snapshots hold the vertex: one that moves nothing is none.
         if (pourcent == m_pourcent) return;
         const Ref<CDiagPoint> sommet(this);
-        ModifieAvecInstantane(*polygone, [sommet, pourcent](CDiagPolygone&) { sommet->m_pourcent = pourcent; });
+        ModifieAvecInstantane(*polygone, [sommet, pourcent](CDiagPolygone& tenant) {
+            sommet->m_pourcent = pourcent;
+            tenant.RecalculeLiensPointsDAttache();  // They end on the outline.
+        });
         return;
     }
     if (!m_polygone) {

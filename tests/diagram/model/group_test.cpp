@@ -297,6 +297,53 @@ TEST_F(DiagramGroups, ALinkOnAGroupFollowsTheGroupsLinksAndAnUndoPutsItBack) {
     }
 }
 
+// A child that a command takes out of a group no longer cuts the links that hang on the group, or on a group around it.
+TEST_F(DiagramGroups, ALinkOnAGroupLetsGoOfTheChildThatACommandTakesOut) {
+    const struct {
+        const char* how;
+        bool nested;  ///< The child that cuts the link is a group, which the command ungroups.
+        std::function<Ref<CCommandeDiagramme>(CDiagForme&)> command;
+    } cases[] = {
+        {"deleted", false,
+         [&](CDiagForme& cut) { return Cree<CCommandeSuppression>(diagram, ListeElements{Ref(&cut)}, false); }},
+        {"ungrouped", true, [&](CDiagForme& cut) { return Cree<CCommandeDegroupe>(diagram, *cut.vpclCommeGroupe()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        diagram.Vide();
+        editor.done.clear();
+        auto& outer = add<CDiagGroupe>(root, {0, 0, 100, 250});
+        auto& group = add<CDiagGroupe>(outer, {0, 0, 100, 250});
+        add(group, {0, 0, 100, 50});
+        add(group, {0, 200, 100, 50});
+        CDiagForme& cut = c.nested ? static_cast<CDiagForme&>(add<CDiagGroupe>(group, {40, 100, 20, 50}))
+                                   : add(group, {40, 100, 20, 50});
+        if (c.nested) add(*cut.vpclCommeGroupe(), {0, 0, 20, 50});
+        CDiagForme& beside = add(root, {300, 100, 50, 50});
+        CDiagLien& hung = join(root, beside, outer);
+        attach(hung.Debut(), beside, {0, 50});
+        attach(hung.Fin(), outer, {50, 50});
+        hung.RecalculeLien();
+        const CPointF before = hung.Fin().GetPosition();
+        ASSERT_NEAR(before.x, 60, 1) << "the middle child cuts the end";
+        const Bytes held = diagram.Octets();
+
+        editor.Portee().ExecuteCommande(c.command(cut));
+        const CPointF end = hung.Fin().GetPosition();
+        EXPECT_GT(end.x, 90) << "the group's side cuts it now";
+        const auto loaded = Cree<CDiagramme>();
+        ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+        EXPECT_TRUE(loaded->Octets() == diagram.Octets()) << "the file gives the end back where it was";
+        const Bytes after = diagram.Octets();
+
+        editor.undo();
+        EXPECT_THAT(hung.Fin().GetPosition(), IsAt(before.x, before.y));
+        EXPECT_TRUE(diagram.Octets() == held);
+        editor.redo();
+        EXPECT_TRUE(diagram.Octets() == after);
+    }
+}
+
 TEST_F(DiagramGroups, ALinkInAGroupFindsAShapeThatTheFileHoldsAfterTheGroup) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 200, 100});
     CDiagForme& inside = add(group, {0, 0, 50, 50});
@@ -622,6 +669,33 @@ TEST_F(DiagramGroups, ALinkOnAShapeThatIsOutStaysWhereTheShapeLeftIt) {
     editor.Portee().ExecuteCommande(Cree<CCommandeTexte>(link, old));
     editor.undo();
     EXPECT_TRUE(diagram.Octets() == before);
+}
+
+// Out of the diagram, the deleted link follows that shape no better: its undo gives it back where it was.
+TEST_F(DiagramGroups, ALinkOnAShapeThatIsOutComesBackWhereItWasFromADelete) {
+    for (const bool withLinks : {false, true}) {
+        SCOPED_TRACE(withLinks ? "with the links" : "the link alone");
+        diagram.Vide();
+        auto& group = add<CDiagGroupe>(root, {200, 100, 100, 100});
+        const Ref<CDiagForme> shape(&add(group, {0, 0, 100, 100}));
+        CDiagForme& other = add(root, {500, 100, 100, 100});
+        CDiagLien& link = join(root, *shape, other);
+        ASSERT_EQ(group.veSupprime(0, call.frame()), EStatutVM::Succes);
+        const CPointF start = link.Debut().GetPosition();
+        const Bytes before = diagram.Octets();
+
+        editor.Portee().ExecuteCommande(Cree<CCommandeSuppression>(
+            diagram, withLinks ? ListeElements{Ref(&other)} : ListeElements{Ref(&link)}, withLinks));
+        ASSERT_NE(link.vpclGetDiagramme(), &diagram);
+        const Bytes after = diagram.Octets();
+        editor.undo();
+        EXPECT_EQ(link.Debut().GetPosition(), start);
+        EXPECT_TRUE(diagram.Octets() == before);
+        editor.redo();
+        EXPECT_TRUE(diagram.Octets() == after);
+        editor.undo();
+        EXPECT_TRUE(diagram.Octets() == before);
+    }
 }
 
 TEST_F(DiagramGroups, AChangeOfStyleRepaintsAChildOutsideTheBox) {

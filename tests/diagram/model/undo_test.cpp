@@ -493,6 +493,62 @@ TEST_F(DiagramUndo, AVertexEditThatLeavesTheListAsItIsIsNoStep) {
     EXPECT_EQ(editor.done.size(), 1u) << "an empty list cleared again";
 }
 
+// A link ends on a polygon's outline, which its vertices draw: the end follows each edit of them, in a group too.
+TEST_F(DiagramUndo, ALinkOnAPolygonFollowsTheEditsOfItsVertices) {
+    const struct {
+        const char* what;
+        std::function<void(CDiagPolygone&)> edit;
+    } edits[] = {
+        {"a vertex appended",
+         [](auto& p) {
+             p.AjouteSommet({100, 50});
+         }},
+        {"a vertex inserted",
+         [](auto& p) {
+             EXPECT_EQ(p.InsereSommet(1, {100, 50}), EStatutVM::Succes);
+         }},
+        {"a vertex moved", [](auto& p) { EXPECT_TRUE(p.Sommets()[1]->bSetX(90)); }},
+        {"a vertex taken out", [](auto& p) { EXPECT_EQ(p.RetireSommet(1), EStatutVM::Succes); }},
+        {"a vertex put elsewhere", [](auto& p) { EXPECT_EQ(p.DeplaceSommet(1, 3), EStatutVM::Succes); }},
+        {"the vertices cleared", [](auto& p) { p.VideSommets(); }},
+    };
+    for (const bool grouped : {false, true}) {
+        for (const auto& e : edits) {
+            SCOPED_TRACE(std::string(e.what) + (grouped ? ", the link on the group" : ""));
+            diagram.Vide();
+            editor.done.clear();
+            auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+            auto& polygon = add<CDiagPolygone>(group, {0, 0, 100, 100});
+            // Its right side, at 80, cuts the link that comes from the right.
+            polygon.SetSommets(std::array<CPointF, 5>{{{50, 0}, {80, 40}, {80, 60}, {50, 100}, {0, 50}}});
+            CDiagForme& beside = add(root, {300, 25, 50, 50});
+            CDiagLien& link = join(root, beside, grouped ? static_cast<CDiagForme&>(group) : polygon);
+            attach(link.Debut(), beside, {0, 50});
+            attach(link.Fin(), grouped ? static_cast<CDiagForme&>(group) : polygon, {50, 50});
+            link.RecalculeLien();
+            const Bytes before = diagram.Octets();
+
+            ASSERT_NEAR(link.Fin().GetPosition().x, 80, 1);
+
+            e.edit(polygon);
+            ASSERT_EQ(editor.done.size(), 1u);
+            const CPointF end = link.Fin().GetPosition();
+            EXPECT_FALSE(std::abs(end.x - 80) < 1) << "the outline has moved";
+            link.RecalculeLien();
+            EXPECT_THAT(end, IsAt(link.Fin().GetPosition().x, link.Fin().GetPosition().y));
+            const Bytes after = diagram.Octets();
+            const auto loaded = Cree<CDiagramme>();
+            ASSERT_TRUE(loaded->bChargeDepuisOctets(after, call.frame().erreur));
+            EXPECT_TRUE(loaded->Octets() == after) << "the file gives the end back where it was";
+
+            editor.undo();
+            EXPECT_TRUE(diagram.Octets() == before);
+            editor.redo();
+            EXPECT_TRUE(diagram.Octets() == after);
+        }
+    }
+}
+
 TEST_F(DiagramUndo, AValueThatTheElementAlreadyHoldsIsNoStep) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     CDiagForme& member = add(group, {0, 0, 10, 10});
@@ -1276,6 +1332,36 @@ TEST_F(DiagramUndo, AnAssignmentRepaintsAndTakesLinksAlong) {
         EXPECT_EQ(link.Debut().GetPosition(), (CPointF{50, 425})) << int(kind);
         EXPECT_THAT(editor.repainted, testing::Contains(shape.vGetRectangle(EModeBoite::Dessin))) << int(kind);
     }
+}
+
+TEST_F(DiagramUndo, ALinkOnAnAssignedPathEndsOnTheOutlineThatItTakes) {
+    const auto line = [](double x) {
+        CPath path;
+        path.AjouteLigne(x, 0, x, 100);
+        return path;
+    };
+    auto& shape = add<CDiagChemin>(root, {0, 0, 100, 100});
+    shape.chemin = line(80);
+    CDiagForme& beside = add(root, {300, 25, 50, 50});
+    CDiagLien& link = join(root, beside, shape);
+    attach(link.Fin(), shape, {50, 50});
+    link.RecalculeLien();
+    ASSERT_NEAR(link.Fin().GetPosition().x, 80, 1);
+    const Bytes before = diagram.Octets();
+
+    const auto source = Cree<CDiagChemin>();
+    source->SetRectangle({0, 0, 100, 100});
+    source->chemin = line(60);
+    shape.vCopieDepuis(*source, call.frame());
+    EXPECT_NEAR(link.Fin().GetPosition().x, 60, 1);
+    const Bytes after = diagram.Octets();
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(after, call.frame().erreur));
+    EXPECT_TRUE(loaded->Octets() == after);
+    editor.undo();
+    EXPECT_TRUE(diagram.Octets() == before);
+    editor.redo();
+    EXPECT_TRUE(diagram.Octets() == after);
 }
 
 TEST_F(DiagramUndo, AnAssignedShapesAnchorPointsAreTheSameAfterARedo) {
