@@ -89,7 +89,10 @@ void CDocument::DemandeMiseAJourChamps(uint32_t classes) {
 bool CDocument::bGetPageDePosition(uint32_t position, STPageDocument& page) {
     const IPagesDocument* pages = piGetPages();
     const std::optional<STPageSituee> situee = pages ? pages->PageDePosition(position) : std::nullopt;
-    if (situee) page = {situee->indice, pages->NumeroDePage(static_cast<uint32_t>(situee->indice)).value_or(-1)};
+    if (situee) {
+        const std::optional<uint32_t> numero = pages->NumeroDePage(static_cast<uint32_t>(situee->indice));
+        page = {situee->indice, numero ? int64_t{*numero} : -1};
+    }
     return situee.has_value();
 }
 

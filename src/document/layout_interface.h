@@ -89,7 +89,7 @@ public:
 
     virtual uint32_t nGetNombrePages() const = 0;
     /// The printed number; nothing when there is no such page.
-    virtual std::optional<int32_t> NumeroDePage(uint32_t indice) const = 0;
+    virtual std::optional<uint32_t> NumeroDePage(uint32_t indice) const = 0;
     /// The page that shows a position of the body.
     virtual std::optional<STPageSituee> PageDePosition(uint32_t position) const = 0;
     /// The first page that shows a header or footer, with its first position; or the place of a text box.

@@ -59,7 +59,8 @@ constexpr ECategorieHistoire eCategorieDe(EGenreHistoire genre) {
 
 struct STPageDocument {
     int32_t indice = -1;
-    int32_t numero = -1;  ///< As it is printed.
+    /// As it is printed; -1 for none. A page goes on counting from the largest first number that a section can give.
+    int64_t numero = -1;
 };
 
 /// The document owns its holders, and through its history every command. What the document can reach therefore keeps a
@@ -81,7 +82,7 @@ public:
     virtual CPaquetDocx* pclGetPaquet() = 0;                                       // 10
     virtual bool bEstEntetePied() const = 0;                                       // 11
     /// The page for which a header or footer is shown. Answers the former one; -1 for any other story.
-    virtual int32_t nSetNumeroPage(int32_t numero) = 0;  // 12
+    virtual int64_t nSetNumeroPage(int64_t numero) = 0;  // 12
     /// To be taken through the guards of document/locks.h.
     virtual CVerrouLectureEcriture* pclGetVerrou() = 0;    // 13
     virtual CRacineHistoire pclGetRacine() const = 0;      // 14

@@ -32,7 +32,7 @@ TEST(Engine, AnswersForPagesAndPoints) {
     const Editor editor(numberedParagraphs(10));
     STPageDocument page;
     ASSERT_TRUE(editor.document->bGetPageDePosition(7 * 7, page));
-    EXPECT_EQ(std::pair(page.indice, page.numero), std::pair(1, 2));
+    EXPECT_EQ(std::pair(page.indice, page.numero), std::pair(1, int64_t{2}));
     ASSERT_TRUE(editor.document->bGetPageDePosition(7 * 7 - 1, page));
     EXPECT_EQ(page.indice, 0);
     EXPECT_EQ(editor.drawnText(1), u"line7line8line9");

@@ -287,6 +287,24 @@ TEST(IncrementalLayout, FollowsAFooterAndTheNumberOfPages) {
     EXPECT_TRUE(editor.drawnText(0).starts_with(u"out1of3line0"));
 }
 
+// A section may start from the largest number that a file holds; the pages after its first go on counting past it, in
+// the body, in the footer that they show, and in the footer entered from one of them.
+TEST(IncrementalLayout, PageNumbersGoOnPastTheLargestFirstNumber) {
+    Editor editor(numberedParagraphs(7) + "<p><pPr><sectPr><footerReference w:type='default' r:id='footer'/>" +
+                      "<pgSz w:w='3600' w:h='2400'/><pgMar w:top='300' w:left='300' w:bottom='300' w:right='300' " +
+                      "w:header='0' w:footer='0' w:gutter='0'/><pgNumType w:start='2147483647'/></sectPr></pPr>" +
+                      field("PAGE", "0") + "</p><p>" + field("PAGE", "0") + "</p>",
+                  "<p>" + field("PAGE", "0") + "</p>");
+    EXPECT_EQ(editor.drawnText(1), u"21474836482147483648");
+    EXPECT_EQ(editor.drawnText(2), u"21474836492147483649");
+    STPageDocument page;
+    ASSERT_TRUE(editor.document->bGetPageDePosition(7 * 7, page));
+    EXPECT_EQ(page.indice, 1);
+    EXPECT_EQ(page.numero, int64_t{2147483648});
+    ASSERT_TRUE(editor.document->ChangeHistoireActive({EGenreHistoire::Pied, 7 * 7, 1}, 0));
+    EXPECT_EQ(editor.document.footer().piGetTexteRiche()->sGetTexteBrut(0, 20), u"2147483648");
+}
+
 TEST(IncrementalLayout, APageReferenceFollowsItsBookmarkAndLeavesTheHistoryAlone) {
     Editor editor("<p>" + field("PAGEREF b", "0") + "</p>" + numberedParagraphs(8) +
                   "<p><bookmarkStart w:id='1' w:name='b'/>{here}<bookmarkEnd w:id='1'/></p>");

@@ -199,7 +199,11 @@ CMiseEnFormeCaractere& CTexteRiche::pclGetFormatCaractere(uint32_t position, con
     return *m_enAttente;
 }
 
+// A change of selection, which takes no lock, forgets the format too: it waits for the readers of other threads, as a
+// choice of it does. Without a format there is nothing to wait for.
 void CTexteRiche::OublieFormatCaractere() {
+    if (m_nPositionAttente == kSansAttente) return;
+    const CVerrouEcritureDocument verrou(m_piHistoire);
     m_nPositionAttente = kSansAttente;
     m_enAttente.reset();
 }
@@ -207,8 +211,8 @@ void CTexteRiche::OublieFormatCaractere() {
 void CTexteRiche::SuitReecritures(const CTableauModifications& liste) {
     for (const STModification& modification : liste) {
         if (modification.element != m_piHistoire || modification.delta == 0) continue;
-        // A format that the host forgets meanwhile, as a change of selection does under no lock, stays forgotten. A new
-        // one is chosen only under the story's lock, which the layout holds while this runs.
+        // A format that the host forgets meanwhile stays forgotten. A new one is chosen, and one is forgotten, only
+        // under the story's lock, which the layout holds while this runs.
         uint32_t position = m_nPositionAttente;
         uint32_t suite = kSansAttente;
         do {

@@ -140,8 +140,8 @@ private:
 
     IDocument* m_piHistoire;
     /// The format is the host's thread's alone. The layout's thread, which rewrites the results of fields, moves only
-    /// its position, under the story's write lock: the language reads and chooses it under the read lock, so as never
-    /// to see the caret moved and not the format, or the reverse.
+    /// its position, under the story's write lock: the language reads it under the read lock, so as never to see the
+    /// caret moved and not the format, or the reverse, and chooses and forgets it under the write lock.
     static constexpr uint32_t kSansAttente = UINT32_MAX;
     std::optional<CMiseEnFormeCaractere> m_enAttente;
     std::atomic<uint32_t> m_nPositionAttente{kSansAttente};

@@ -30,7 +30,7 @@ EGenreHistoire eGenreSur(EGenrePage variante, bool bEntete) {
     return bEntete ? Entete : Pied;
 }
 
-EGenrePage ePageDe(EGenreHistoire genre, int32_t numero) {
+EGenrePage ePageDe(EGenreHistoire genre, int64_t numero) {
     using enum EGenreHistoire;
     if (genre == EntetePremiere || genre == PiedPremiere)
         return numero % 2 != 0 ? EGenrePage::PremiereImpaire : EGenrePage::PremierePaire;
@@ -133,7 +133,7 @@ std::optional<ECategorieHistoire> CHistoireActive::Bascule(const STHistoireActiv
 bool CHistoireActive::bEntreDansEntetePied(const STHistoireActive& cible, bool bCurseurAuDebut) {
     ISectionDocument* section = pclSectionAPosition(m_document.pclGetRacine(), cible.position);
     if (!section) return false;
-    const int32_t numero = nNumeroDePage(cible.page);
+    const int64_t numero = nNumeroDePage(cible.page);
     const ECategorieHistoire categorie = eCategorieDe(cible.genre);
     CPorteurEntetePied* porteur = m_document.pclGetPorteurEntetePied(
         pclGetEntetePied(m_document, *section->pclGetElement()->pclEn<CElementW_sectPr>(),
@@ -143,7 +143,7 @@ bool CHistoireActive::bEntreDansEntetePied(const STHistoireActive& cible, bool b
     STHistoireActive etat = cible;
     if (porteur->bEstEntete() && categorie != ECategorieHistoire::Entete) etat.genre = EGenreHistoire::Entete;
     Pose(etat, porteur);
-    const int32_t ancien = porteur->nSetNumeroPage(numero);
+    const int64_t ancien = porteur->nSetNumeroPage(numero);
     if (const auto metAJour = ServicesDocument().metAJourChamps; ancien != numero && metAJour) {
         try {
             const CVerrouEcritureDocument verrou(porteur);
@@ -173,11 +173,11 @@ bool CHistoireActive::bEntreDansObjet(const STHistoireActive& cible) {
     return true;
 }
 
-int32_t CHistoireActive::nNumeroDePage(int32_t indice) const {
+int64_t CHistoireActive::nNumeroDePage(int32_t indice) const {
     const IPagesDocument* pages = m_document.piGetPages();
     if (!pages) return indice;
     if (indice < 0) return 1;
-    return pages->NumeroDePage(static_cast<uint32_t>(indice)).value_or(static_cast<int32_t>(pages->nGetNombrePages()));
+    return pages->NumeroDePage(static_cast<uint32_t>(indice)).value_or(pages->nGetNombrePages());
 }
 
 void CHistoireActive::VaA(ECategorieHistoire categorie) {

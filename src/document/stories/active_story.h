@@ -35,7 +35,7 @@ private:
     /// Goes back to the body, keeping the position and page from which the story was entered, and tells no one.
     void PoseCorps();
     void RevientAuCorps(uint32_t drapeau);
-    int32_t nNumeroDePage(int32_t indice) const;
+    int64_t nNumeroDePage(int32_t indice) const;
     /// Null for the body.
     IDocument* pclPorteurPose() const;
     void Pose(const STHistoireActive& etat, IDocument* porteur);

@@ -30,7 +30,7 @@ public:
     /// Gives the number of the page for which it is shown.
     bool bGetPageDePosition(uint32_t position, STPageDocument& page) override;
     bool bEstEntetePied() const override { return true; }
-    int32_t nSetNumeroPage(int32_t numero) override { return m_nNumeroPage.exchange(numero); }
+    int64_t nSetNumeroPage(int64_t numero) override { return m_nNumeroPage.exchange(numero); }
     CVerrouLectureEcriture* pclGetVerrou() override { return &m_verrou; }
     CRacineHistoire pclGetRacine() const override;
     EGenreHistoire nGetGenreHistoire() const override;
@@ -45,7 +45,7 @@ private:
     const Poignee<CElementOOXML> m_partie;
     const bool m_bEntete;
     const uint64_t m_nSerie;
-    std::atomic<int32_t> m_nNumeroPage{-1};
+    std::atomic<int64_t> m_nNumeroPage{-1};
 };
 
 /// A shape, whose story is its text; or a canvas or a group, which the user can enter although it has no story. It

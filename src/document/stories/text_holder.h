@@ -26,7 +26,7 @@ public:
     bool bGetNombrePages(uint32_t& nombre) final;
     CPaquetDocx* pclGetPaquet() override;
     bool bEstEntetePied() const override { return false; }
-    int32_t nSetNumeroPage(int32_t) override { return -1; }
+    int64_t nSetNumeroPage(int64_t) override { return -1; }
     IDocument* piGetPorteurPrincipal() override { return this; }
 
 protected:

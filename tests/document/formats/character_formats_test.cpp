@@ -420,6 +420,29 @@ TEST(CharacterFormatObject, AnEmptyFontNameLeavesTheFontsAsTheyAre) {
     EXPECT_EQ(free->GetValeur(PoliceAscii).VueTexte(), u"");
 }
 
+// A caret that moves forgets the format chosen on it, which readers on other threads may be reading: that waits for the
+// write lock too.
+TEST(CharacterFormatObject, ACaretsFormatIsForgottenUnderTheWriteLock) {
+    const Document doc("<p>{abc}</p>");
+    const auto caret = Cree<CDocMiseEnFormeVM>(over(doc, 1, 0));
+    doc.selection().Place(1);
+    caret->SetValeur(Gras, CValeurVM::Entier(1));
+    std::atomic<bool> bDone = false;
+    std::thread mover;
+    {
+        const CVerrouLectureDocument reading(doc.get());
+        mover = std::thread([&] {
+            doc.selection().Place(2);
+            bDone = true;
+        });
+        while (!bDone && !doc->pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+        EXPECT_FALSE(bDone) << "forgotten while another thread read";
+        EXPECT_EQ(caret->GetValeur(Gras).nEnEntier(), 1);
+    }
+    mover.join();
+    EXPECT_EQ(caret->GetValeur(Gras).nEnEntier(), 0);
+}
+
 TEST(CharacterFormatObject, NumbersUnderlinesAsTheLanguageDoes) {
     // By stored kind; the long dashes read as dashes, and the waves, none and the free marker 18 as 0.
     constexpr int32_t kRead[] = {1, 2, 3, 4, 5, 6, 7, 8, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 0};

@@ -29,8 +29,8 @@ struct FakePages : CObjetRefCompte<IPagesDocument> {
     void SetSuspendu(bool value) override { suspended = value; }
     void DemandeMiseAJourChamps(uint32_t classes) override { fieldRequests.push_back(classes); }
     uint32_t nGetNombrePages() const override { return 5; }
-    std::optional<int32_t> NumeroDePage(uint32_t index) const override {
-        return index < 5 ? std::optional(static_cast<int32_t>(index) + 1) : std::nullopt;
+    std::optional<uint32_t> NumeroDePage(uint32_t index) const override {
+        return index < 5 ? std::optional(index + 1) : std::nullopt;
     }
     std::optional<STPageSituee> PageDePosition(uint32_t position) const override {
         const auto index = static_cast<int32_t>(position / 10);

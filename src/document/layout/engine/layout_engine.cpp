@@ -184,10 +184,10 @@ uint32_t CMoteurMiseEnPage::nGetNombrePages() const {
     return static_cast<uint32_t>(m_pages.size());
 }
 
-std::optional<int32_t> CMoteurMiseEnPage::NumeroDePage(uint32_t indice) const {
+std::optional<uint32_t> CMoteurMiseEnPage::NumeroDePage(uint32_t indice) const {
     const CVerrouLecture verrou(m_pages.Verrou());
     if (indice >= m_pages.size()) return std::nullopt;
-    return static_cast<int32_t>(m_pages[indice].boite->numero);
+    return m_pages[indice].boite->numero;
 }
 
 std::optional<STPageSituee> CMoteurMiseEnPage::PageDePosition(uint32_t position) const {

@@ -54,7 +54,7 @@ public:
     void RafraichitSurimpression(IDocument& histoire, STEtendue etendue) override;
 
     uint32_t nGetNombrePages() const override;
-    std::optional<int32_t> NumeroDePage(uint32_t indice) const override;
+    std::optional<uint32_t> NumeroDePage(uint32_t indice) const override;
     std::optional<STPageSituee> PageDePosition(uint32_t position) const override;
     std::optional<STPageSituee> PageDeHistoire(IDocument& histoire) const override;
     void CollecteObjetsFlottants(IDocument& histoire, CCollecteurObjetsSuperposes& collecteur) const override;

@@ -123,8 +123,12 @@ void CElementW_tc::vApresLecture() {
     AccepteRevisionsMarquesParagraphe(*this);
 }
 
-// Deleted text among the blocks goes, as it does among a content control's.
+// Deleted text among the blocks goes, as it does among a content control's. A cell has one set of properties, which
+// is written ahead of its blocks: a second, which a valid file never has, gives the first what it leaves out, and the
+// first stands where both set a property, so that no property that the file gives is lost on saving.
 void CElementW_tc::vAjouteEnfant(ElementPossede enfant) {
+    if (auto* seconde = proprietes ? enfant->pclEn<CElementW_tcPr>() : nullptr)
+        return proprietes->PrendManquantes(*seconde);
     if (!bAccepteRevisionEnfant(*enfant, *this)) CElementDecrit::vAjouteEnfant(std::move(enfant));
 }
 

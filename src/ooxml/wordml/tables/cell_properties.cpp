@@ -27,4 +27,31 @@ constexpr STEnfant kEnfantsTcPr[] = {
 
 const STSchema CElementW_tcPr::kSchema{.enfants = kEnfantsTcPr};
 
+void CElementW_tcPr::PrendManquantes(CElementW_tcPr& seconde) {
+    // Each field is left out while it is empty, or holds the code for none.
+    const auto prend = [&]<class T>(T& champ, T& autre) {
+        if constexpr (std::is_base_of_v<CEmplacement, T>) {
+            if (!champ && autre) pclPlace(champ, seconde.pclPlace(autre, nullptr));
+        } else if constexpr (std::is_enum_v<T>) {
+            if (champ == T{}) champ = autre;
+        } else if (!champ) {
+            champ = std::move(autre);
+        }
+    };
+    prend(styleConditionnel, seconde.styleConditionnel);
+    prend(largeur, seconde.largeur);
+    prend(colonnes, seconde.colonnes);
+    prend(fusionHorizontale, seconde.fusionHorizontale);
+    prend(fusionVerticale, seconde.fusionVerticale);
+    prend(bordures, seconde.bordures);
+    prend(trame, seconde.trame);
+    prend(sansRetour, seconde.sansRetour);
+    prend(marges, seconde.marges);
+    prend(direction, seconde.direction);
+    prend(texteAjuste, seconde.texteAjuste);
+    prend(alignementVertical, seconde.alignementVertical);
+    prend(marqueCachee, seconde.marqueCachee);
+    for (ElementPossede& reste : seconde.RetireElements()) vAjouteEnfant(std::move(reste));
+}
+
 }  // namespace zo
