@@ -225,6 +225,22 @@ TEST(Html, HiddenContentIsNotShown) {
     EXPECT_EQ(bodyOf(picture), "<p style=\"margin:0;\">&nbsp;</p>");
 }
 
+// A paragraph whose mark is hidden with all it holds takes no line, as in the layout, but keeps the line of a cell
+// that holds nothing else.
+TEST(Html, AParagraphHiddenWholeTakesNoLine) {
+    const std::string hidden = R"(<p><pPr><rPr><vanish/></rPr></pPr><r><rPr><vanish/></rPr><t>h</t></r></p>)";
+    const std::string shown = "<p style=\"margin:0;\"><span style=\"display:none\">h</span>&nbsp;</p>";
+    const std::string none = "<p style=\"margin:0;display:none\"><span style=\"display:none\">h</span>&nbsp;</p>";
+    const std::pair<std::string, std::string> cases[] = {
+        {hidden + "<p>{a}</p>", none},
+        {"<p>{a}</p>" + hidden, none},
+        {"<tbl><tr><tc><p>{a}</p>" + hidden + "</tc></tr></tbl>", none},
+        {"<tbl><tr><tc>" + hidden + "</tc></tr></tbl>", shown},
+        {R"(<p><pPr><rPr><vanish/></rPr></pPr>{a}</p>)", "<p style=\"margin:0;\">a</p>"},
+    };
+    for (const auto& [content, expected] : cases) EXPECT_HOLDS(bodyOf(Document(content)), expected) << content;
+}
+
 TEST(Html, TabsLeaveThePageWellFormed) {
     const std::string item = R"(<pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>)", tab = "<r><tab/></r>",
                       bold = "<r><rPr><b/></rPr><t>b</t></r>", boldTab = "<r><rPr><b/></rPr><t>b</t><tab/></r>";
