@@ -674,6 +674,18 @@ TEST(Html, ATableIsPlacedByItsAlignment) {
         EXPECT_HOLDS(body, style) << alignment;
         EXPECT_EQ(body.find("text-align"), body.npos) << alignment;
     }
+    // A table whose cells carry the borders takes no other style.
+    const std::pair<const char*, const char*> bordered[] = {
+        {"center", "width=\"auto\" style=\"margin-left:auto;margin-right:auto;\"><tbody>"},
+        {"right", "width=\"auto\" style=\"margin-left:auto;margin-right:0;\"><tbody>"},
+        {"left", "width=\"auto\"><tbody>"},
+    };
+    for (const auto& [alignment, opening] : bordered)
+        EXPECT_HOLDS(bodyOf(Document(R"(<tbl><tblPr><jc val=")" + std::string(alignment) +
+                                     R"("/><tblInd w="720" type="dxa"/></tblPr><tr><tc><tcPr><tcBorders>)"
+                                     R"(<top val="single"/></tcBorders></tcPr><p>{a}</p></tc></tr></tbl><p/>)")),
+                     opening)
+            << alignment;
 }
 
 // The first row that the survey reads, and its cells, may stand in content controls and custom XML.
