@@ -239,6 +239,14 @@ TEST(Html, AParagraphHiddenWholeTakesNoLine) {
         {R"(<p><pPr><rPr><vanish/></rPr></pPr>{a}</p>)", "<p style=\"margin:0;\">a</p>"},
     };
     for (const auto& [content, expected] : cases) EXPECT_HOLDS(bodyOf(Document(content)), expected) << content;
+    // Nor a number of its list.
+    const std::string item = R"(<pPr><numPr><ilvl val="0"/><numId val="1"/></numPr>)";
+    const std::string items = "<p>" + item + "</pPr>{a}</p><p>" + item +
+                              R"(<rPr><vanish/></rPr></pPr><r><rPr><vanish/></rPr><t>h</t></r></p><p>)" + item +
+                              "</pPr>{b}</p>";
+    const std::string body = bodyOf(Document(items, withList));
+    EXPECT_HOLDS(body, "2.&nbsp;b");
+    EXPECT_EQ(body.find("3."), body.npos) << body;
 }
 
 TEST(Html, TabsLeaveThePageWellFormed) {

@@ -137,7 +137,8 @@ EVisite CEcrivainHTML::vDebutParagraphe(IParagrapheDocument& paragraphe) {
     std::u16string css = CalculeStyleElement(
         style, {format.nGetAlignement(), format.piGetOmbrage(), format.nGetRetraitGauche(), &format});
     // Its hidden words stay in the page, out of sight with the paragraph's margins.
-    if (bPrendAucuneLigne(paragraphe)) AjouteCSS(css, u"display:none");
+    const bool bSansLigne = bPrendAucuneLigne(paragraphe);
+    if (bSansLigne) AjouteCSS(css, u"display:none");
     if (bAvecClasse(style)) {
         m_paragraphe.niveauTitre = style->niveauTitre;
         m_page += '<' + sBalise(style->niveauTitre) + " class=\"" + style->classes + '"';
@@ -148,7 +149,8 @@ EVisite CEcrivainHTML::vDebutParagraphe(IParagrapheDocument& paragraphe) {
     }
     m_page += '>';
 
-    m_paragraphe.libelle = CompteEtEtiquette(paragraphe, m_compteurs);
+    // As in the layout, a paragraph that takes no line takes no number of its list either.
+    if (!bSansLigne) m_paragraphe.libelle = CompteEtEtiquette(paragraphe, m_compteurs);
     if (bDansTableau()) EcritLibelleEnAttente();
     return EVisite::Entre;
 }
