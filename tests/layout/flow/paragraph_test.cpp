@@ -525,6 +525,12 @@ TEST(Runs, TakeTheirColourAndShareAnUnderline) {
         {"a dense dark pattern", "", R"(<shd val="pct90" color="000000" fill="FFFFFF"/>)", kCouleurBlanche},
         {"a sparse dark pattern", "", R"(<shd val="pct10" color="000000" fill="FFFFFF"/>)", kCouleurNoire},
         {"a dark hatch on a light fill", "", R"(<shd val="horzStripe" color="000000" fill="FFFFFF"/>)", kCouleurNoire},
+        // The highlight is painted over all of them.
+        {"a dark highlight", "", R"(<highlight val="black"/>)", kCouleurBlanche},
+        {"a light highlight on a dark paragraph", R"(<shd val="clear" fill="000080"/>)", R"(<highlight val="yellow"/>)",
+         kCouleurNoire},
+        {"a dark highlight over a light shading", "", R"(<shd val="clear" fill="FFFF00"/><highlight val="darkBlue"/>)",
+         kCouleurBlanche},
     };
     for (const auto& c : shaded) {
         const Paged one(para(run(c.run), c.paragraph));
