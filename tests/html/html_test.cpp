@@ -247,6 +247,11 @@ TEST(Html, AParagraphHiddenWholeTakesNoLine) {
     const std::string body = bodyOf(Document(items, withList));
     EXPECT_HOLDS(body, "2.&nbsp;b");
     EXPECT_EQ(body.find("3."), body.npos) << body;
+    // Nor a frame of its borders.
+    const std::string box = R"(<pBdr><top val="single" sz="4"/></pBdr>)";
+    EXPECT_EQ(
+        bodyOf(Document("<p>{a}</p>" + sRemplaceTout(hidden, "<pPr>", "<pPr>" + box) + "<p>{b}</p>")).find("<div"),
+        std::string::npos);
 }
 
 TEST(Html, TabsLeaveThePageWellFormed) {

@@ -131,13 +131,14 @@ EVisite CEcrivainHTML::vDebutParagraphe(IParagrapheDocument& paragraphe) {
 
     CStyleVisuel cadre;
     for (const ECoteBordure cote : kCotesHTML) AppliqueBordure(cadre, cote, format.piGetBordure(cote));
-    ChangeDiv(m_rendu.sRendStyle(cadre));
+    // One that takes no line draws no frame, and leaves the open one as it is.
+    const bool bSansLigne = bPrendAucuneLigne(paragraphe);
+    if (!bSansLigne) ChangeDiv(m_rendu.sRendStyle(cadre));
 
     const STStyleNommeHTML* style = m_styles.pclDeParagraphe(m_paragraphe.idStyle);
     std::u16string css = CalculeStyleElement(
         style, {format.nGetAlignement(), format.piGetOmbrage(), format.nGetRetraitGauche(), &format});
     // Its hidden words stay in the page, out of sight with the paragraph's margins.
-    const bool bSansLigne = bPrendAucuneLigne(paragraphe);
     if (bSansLigne) AjouteCSS(css, u"display:none");
     if (bAvecClasse(style)) {
         m_paragraphe.niveauTitre = style->niveauTitre;
