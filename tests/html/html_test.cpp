@@ -225,6 +225,35 @@ TEST(Html, HiddenContentIsNotShown) {
     EXPECT_EQ(bodyOf(picture), "<p style=\"margin:0;\">&nbsp;</p>");
 }
 
+// A paragraph whose mark is hidden with all it holds takes no line, as in the layout, but keeps the line of a cell
+// that holds nothing else.
+TEST(Html, AParagraphHiddenWholeTakesNoLine) {
+    const std::string hidden = R"(<p><pPr><rPr><vanish/></rPr></pPr><r><rPr><vanish/></rPr><t>h</t></r></p>)";
+    const std::string shown = "<p style=\"margin:0;\"><span style=\"display:none\">h</span>&nbsp;</p>";
+    const std::string none = "<p style=\"margin:0;display:none\"><span style=\"display:none\">h</span>&nbsp;</p>";
+    const std::pair<std::string, std::string> cases[] = {
+        {hidden + "<p>{a}</p>", none},
+        {"<p>{a}</p>" + hidden, none},
+        {"<tbl><tr><tc><p>{a}</p>" + hidden + "</tc></tr></tbl>", none},
+        {"<tbl><tr><tc>" + hidden + "</tc></tr></tbl>", shown},
+        {R"(<p><pPr><rPr><vanish/></rPr></pPr>{a}</p>)", "<p style=\"margin:0;\">a</p>"},
+    };
+    for (const auto& [content, expected] : cases) EXPECT_HOLDS(bodyOf(Document(content)), expected) << content;
+    // Nor a number of its list.
+    const std::string item = R"(<pPr><numPr><ilvl val="0"/><numId val="1"/></numPr>)";
+    const std::string items = "<p>" + item + "</pPr>{a}</p><p>" + item +
+                              R"(<rPr><vanish/></rPr></pPr><r><rPr><vanish/></rPr><t>h</t></r></p><p>)" + item +
+                              "</pPr>{b}</p>";
+    const std::string body = bodyOf(Document(items, withList));
+    EXPECT_HOLDS(body, "2.&nbsp;b");
+    EXPECT_EQ(body.find("3."), body.npos) << body;
+    // Nor a frame of its borders.
+    const std::string box = R"(<pBdr><top val="single" sz="4"/></pBdr>)";
+    EXPECT_EQ(
+        bodyOf(Document("<p>{a}</p>" + sRemplaceTout(hidden, "<pPr>", "<pPr>" + box) + "<p>{b}</p>")).find("<div"),
+        std::string::npos);
+}
+
 TEST(Html, TabsLeaveThePageWellFormed) {
     const std::string item = R"(<pPr><numPr><ilvl val="0"/><numId val="1"/></numPr></pPr>)", tab = "<r><tab/></r>",
                       bold = "<r><rPr><b/></rPr><t>b</t></r>", boldTab = "<r><rPr><b/></rPr><t>b</t><tab/></r>";
@@ -658,6 +687,18 @@ TEST(Html, ATableIsPlacedByItsAlignment) {
         EXPECT_HOLDS(body, style) << alignment;
         EXPECT_EQ(body.find("text-align"), body.npos) << alignment;
     }
+    // A table whose cells carry the borders takes no other style.
+    const std::pair<const char*, const char*> bordered[] = {
+        {"center", "width=\"auto\" style=\"margin-left:auto;margin-right:auto;\"><tbody>"},
+        {"right", "width=\"auto\" style=\"margin-left:auto;margin-right:0;\"><tbody>"},
+        {"left", "width=\"auto\"><tbody>"},
+    };
+    for (const auto& [alignment, opening] : bordered)
+        EXPECT_HOLDS(bodyOf(Document(R"(<tbl><tblPr><jc val=")" + std::string(alignment) +
+                                     R"("/><tblInd w="720" type="dxa"/></tblPr><tr><tc><tcPr><tcBorders>)"
+                                     R"(<top val="single"/></tcBorders></tcPr><p>{a}</p></tc></tr></tbl><p/>)")),
+                     opening)
+            << alignment;
 }
 
 // The first row that the survey reads, and its cells, may stand in content controls and custom XML.

@@ -26,6 +26,18 @@ std::string sBalise(int32_t niveauTitre) {
     return niveauTitre > 0 ? sFormate("h%d", niveauTitre) : "p";
 }
 
+/// A paragraph whose mark and content are all hidden takes no line, as in the layout; but the only one of its cell
+/// keeps the cell's line there.
+bool bPrendAucuneLigne(const IParagrapheDocument& paragraphe) {
+    if (!paragraphe.bEstMasque()) return false;
+    const CElementOOXML* cellule = paragraphe.pclGetParent();
+    if (!cellule || cellule->nGetTypeElement() != ETypeElement::W_tc) return true;
+    return std::ranges::any_of(cellule->pclEn<CConteneurOOXML>()->Enfants(), [&](const ElementPossede& voisin) {
+        return voisin.get() != &paragraphe &&
+               (voisin->nGetLongueur() > 0 || voisin->nGetTypeElement() == ETypeElement::W_tbl);
+    });
+}
+
 }  // namespace
 
 void AjouteCSS(std::u16string& css, std::u16string_view suite) {
@@ -119,11 +131,15 @@ EVisite CEcrivainHTML::vDebutParagraphe(IParagrapheDocument& paragraphe) {
 
     CStyleVisuel cadre;
     for (const ECoteBordure cote : kCotesHTML) AppliqueBordure(cadre, cote, format.piGetBordure(cote));
-    ChangeDiv(m_rendu.sRendStyle(cadre));
+    // One that takes no line draws no frame, and leaves the open one as it is.
+    const bool bSansLigne = bPrendAucuneLigne(paragraphe);
+    if (!bSansLigne) ChangeDiv(m_rendu.sRendStyle(cadre));
 
     const STStyleNommeHTML* style = m_styles.pclDeParagraphe(m_paragraphe.idStyle);
-    const std::u16string css = CalculeStyleElement(
+    std::u16string css = CalculeStyleElement(
         style, {format.nGetAlignement(), format.piGetOmbrage(), format.nGetRetraitGauche(), &format});
+    // Its hidden words stay in the page, out of sight with the paragraph's margins.
+    if (bSansLigne) AjouteCSS(css, u"display:none");
     if (bAvecClasse(style)) {
         m_paragraphe.niveauTitre = style->niveauTitre;
         m_page += '<' + sBalise(style->niveauTitre) + " class=\"" + style->classes + '"';
@@ -134,7 +150,8 @@ EVisite CEcrivainHTML::vDebutParagraphe(IParagrapheDocument& paragraphe) {
     }
     m_page += '>';
 
-    m_paragraphe.libelle = CompteEtEtiquette(paragraphe, m_compteurs);
+    // As in the layout, a paragraph that takes no line takes no number of its list either.
+    if (!bSansLigne) m_paragraphe.libelle = CompteEtEtiquette(paragraphe, m_compteurs);
     if (bDansTableau()) EcritLibelleEnAttente();
     return EVisite::Entre;
 }

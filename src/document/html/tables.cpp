@@ -64,6 +64,16 @@ std::u16string sMarges(const ICelluleDocument& cellule) {
     return sFormate(u"padding:%.1fpt %.1fpt %.1fpt %.1fpt", marge(Haut), marge(Droite), marge(Bas), marge(Gauche));
 }
 
+/// A table's alignment places the table in its column. As a text alignment, the text of its cells would take it
+/// instead, whatever their paragraphs say. A table on the left takes its indent.
+std::u16string_view sPlacement(const ITableauDocument& tableau) {
+    switch (tableau.nGetAlignement()) {
+        case EAlignementTableau::Centre: return u"margin-left:auto;margin-right:auto;";
+        case EAlignementTableau::Droite: return u"margin-left:auto;margin-right:0;";
+        default: return {};
+    }
+}
+
 const char* pszAlignement(EAlignementVertical alignement) {
     switch (alignement) {
         case EAlignementVertical::Centre: return "middle";
@@ -80,8 +90,12 @@ EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     m_fondsTableaux.push_back({m_fondDessous, m_fondDessous});
     m_cellulesSansTete.emplace_back();
     const STPremiereLigne premiere = ExaminePremiereLigne(tableau);
+    const std::u16string_view placement = sPlacement(tableau);
     if (premiere.bBordee) {
-        m_page += "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>\r\n";
+        // Its cells carry the borders; its alignment still places it.
+        m_page += "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"";
+        EcritAttribut("style", placement);
+        m_page += "><tbody>\r\n";
         return CVisiteurDocument::vDebutTableau(tableau);
     }
 
@@ -94,13 +108,8 @@ EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
         css = sFormate(points < 1e6 ? u"table-layout:fixed;width:%gpt;" : u"table-layout:fixed;width:%.0fpt;", points);
     }
     css += u"border-collapse:collapse;";
-    // A table's alignment places the table in its column. As a text alignment, the text of its cells would take it
-    // instead, whatever their paragraphs say.
-    switch (tableau.nGetAlignement()) {
-        case EAlignementTableau::Centre: css += u"margin-left:auto;margin-right:auto;"; break;
-        case EAlignementTableau::Droite: css += u"margin-left:auto;margin-right:0;"; break;
-        default: format.retraitGauche = tableau.nGetRetrait(); break;
-    }
+    css += placement;
+    if (placement.empty()) format.retraitGauche = tableau.nGetRetrait();
     css += CalculeStyleElement(style, format);
 
     m_page += bAvecClasse(style) ? "<table class=\"" + style->classes + '"' : "<table";

@@ -518,6 +518,19 @@ TEST(Runs, TakeTheirColourAndShareAnUnderline) {
          kCouleurNoire},
         {"a fill that no pattern shows", R"(<shd val="nil" fill="000080"/>)", "", kCouleurNoire},
         {"which a border shows", bar + R"(<shd val="nil" fill="000080"/>)", "", kCouleurBlanche},
+        // A solid pattern covers the fill, and a dense one all but hides it: the text stands on what they paint.
+        {"a dark solid pattern", R"(<shd val="solid" color="000080" fill="FFFF00"/>)", "", kCouleurBlanche},
+        {"a light solid pattern", R"(<shd val="solid" color="FFFF00" fill="000080"/>)", "", kCouleurNoire},
+        {"a run's automatic solid pattern", "", R"(<shd val="solid" color="auto" fill="auto"/>)", kCouleurBlanche},
+        {"a dense dark pattern", "", R"(<shd val="pct90" color="000000" fill="FFFFFF"/>)", kCouleurBlanche},
+        {"a sparse dark pattern", "", R"(<shd val="pct10" color="000000" fill="FFFFFF"/>)", kCouleurNoire},
+        {"a dark hatch on a light fill", "", R"(<shd val="horzStripe" color="000000" fill="FFFFFF"/>)", kCouleurNoire},
+        // The highlight is painted over all of them.
+        {"a dark highlight", "", R"(<highlight val="black"/>)", kCouleurBlanche},
+        {"a light highlight on a dark paragraph", R"(<shd val="clear" fill="000080"/>)", R"(<highlight val="yellow"/>)",
+         kCouleurNoire},
+        {"a dark highlight over a light shading", "", R"(<shd val="clear" fill="FFFF00"/><highlight val="darkBlue"/>)",
+         kCouleurBlanche},
     };
     for (const auto& c : shaded) {
         const Paged one(para(run(c.run), c.paragraph));

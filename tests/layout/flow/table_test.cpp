@@ -272,6 +272,10 @@ TEST(Tables, LightenTheAutomaticTextOfADarkCell) {
                                     cell(para("<r><rPr><shd val='clear' fill='FFFF00'/></rPr><t>c</t></r>"), dark) +
                                     text("d", "<shd val='clear' fill='FFFF00'/>"))));
     EXPECT_EQ(colours(paged), (std::vector{kCouleurBlanche, kCouleurNoire, kCouleurNoire, kCouleurNoire}));
+    // A solid pattern covers the cell's fill.
+    const Paged solid(table({30, 30}, row(text("a", "<shd val='solid' color='000080' fill='FFFFFF'/>") +
+                                          text("b", "<shd val='solid' color='FFFFFF' fill='000080'/>"))));
+    EXPECT_EQ(colours(solid), (std::vector{kCouleurBlanche, kCouleurNoire}));
 
     // The cells of a nested table that paint no fill, as an automatic one is not painted, show the dark cell that holds
     // them; a light one hides it.

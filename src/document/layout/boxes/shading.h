@@ -17,6 +17,10 @@ struct STBrossesTrame {
 };
 
 STBrossesTrame ConvertitTrame(const ITrame* trame);
+/// What text on it stands on: the pattern where it covers the fill, solid or blended with it, else the fill.
+constexpr CCouleur CouleurSousTexte(const STBrossesTrame& brosses) {
+    return brosses.hachure == EHachure::Aucune && brosses.motif <= kCouleurBlanche ? brosses.motif : brosses.fond;
+}
 /// `part` of the pattern over the fill. A special colour counts as white.
 CCouleur MelangeTrame(CCouleur fond, CCouleur motif, float part);
 

@@ -2,6 +2,7 @@
 #include "document/layout/flow/lines/paragraph_frame.h"
 
 #include "document/layout/boxes/container_box.h"
+#include "document/layout/boxes/shading.h"
 #include "document/layout/flow/lengths.h"
 #include "runtime/geometry/rectangles.h"
 
@@ -55,7 +56,7 @@ CCouleur CCadreParagraphe::GetFond() const {
     if (!trame || (trame->nGetMotif() == EMotifTrame::Nul && !LitBordures(m_bordures).bVisible())) {
         return kCouleurAucune;
     }
-    return trame->GetRemplissage();
+    return CouleurSousTexte(ConvertitTrame(trame));
 }
 
 double CCadreParagraphe::dGetEspaceHaut() const {

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "document/layout/boxes/box_painting.h"
+#include "document/layout/boxes/shading.h"
 #include "document/layout/text/font_cache.h"
 #include "ooxml/wordml/properties/shading.h"
 
@@ -32,7 +33,12 @@ void STAspectRun::Lit(const IProprietesCaractere& format, EPortee portee, CCoule
     bBarre = format.bGetBarre(portee);
     couleur = format.GetCouleur(portee);
     if (bVraieCouleur(couleur)) return;
-    if (sienne && bVraieCouleur(sienne->GetRemplissage())) fond = sienne->GetRemplissage();
+    // What the text stands on: its highlight, painted over its shading, which is painted over what lies around it.
+    if (bVraieCouleur(surlignage)) {
+        fond = surlignage;
+    } else if (sienne && bVraieCouleur(CouleurSousTexte(trame))) {
+        fond = CouleurSousTexte(trame);
+    }
     couleur = bSombre(fond) ? kCouleurBlanche : kCouleurNoire;
 }
 

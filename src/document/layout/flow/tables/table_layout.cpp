@@ -1,6 +1,7 @@
 // document/layout/flow/tables/table_layout.cpp: the two passes over a table, and the boxes of its rows and cells.
 #include "document/layout/flow/tables/table_layout.h"
 #include "document/layout/boxes/box_painting.h"
+#include "document/layout/boxes/shading.h"
 #include "document/layout/flow/sub_frame.h"
 #include "document/layout/flow/tables/cell_grid.h"
 #include "ooxml/wordml/tables/table.h"
@@ -226,8 +227,11 @@ private:
         heritage.bCellule = true;
         const ITrame* trame = cellule.element->pclGetTrameCellule();
         // A cell that paints no fill, as one of automatic fill does not, lets what lies under its table show through.
-        if (trame && trame->nGetMotif() != EMotifTrame::Nul && bVraieCouleur(trame->GetRemplissage()))
-            heritage.fond = trame->GetRemplissage();
+        if (trame && trame->nGetMotif() != EMotifTrame::Nul) {
+            // A solid or dense pattern covers the fill.
+            const CCouleur sous = CouleurSousTexte(ConvertitTrame(trame));
+            if (bVraieCouleur(sous)) heritage.fond = sous;
+        }
         const CSizeF interieur{std::max(contenu.largeur - marges.gauche - marges.droite, 0.0), 0};
         const STCadre cadre =
             STCadre::Interieur({-marges.gauche, -marges.haut, contenu.largeur, 0}, interieur, heritage);
