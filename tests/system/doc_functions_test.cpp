@@ -196,6 +196,33 @@ TEST(DocFunctions, InsertNoContentInsideAFieldsResult) {
     }
 }
 
+/// An element whose text has been removed from its document has nothing left to insert: refused with the error of an
+/// object that is not attached, rather than answered with a fragment over nothing. One that was never given content
+/// is answered, and changes nothing.
+TEST(DocFunctions, InsertNothingFromAnElementThatIsGone) {
+    const OpenedDocument source("<p>{ab}</p><p>{cd}</p>");
+    const Value removed = source.element(1, 0);
+    fragmentOf(source, 1, 2).set(fragment::kText, "").check();
+    const struct {
+        const char* what;
+        Value element;
+        uint32_t error;
+    } cases[] = {
+        {"a removed element", removed, 700092},
+        {"a new element without content", library().create(ETypeModele::DocElement), 0},
+    };
+    for (const auto& c : cases) {
+        for (const uint32_t function : {kInsert, kAppend}) {
+            const OpenedDocument doc("<p>{xy}</p>");
+            const Value answer = function == kInsert ? library().call(kInsert, {doc, 2, c.element})
+                                                     : library().call(kAppend, {doc, c.element});
+            EXPECT_EQ(answer.errorCode(), c.error) << c.what;
+            EXPECT_EQ(textOf(doc), "xy") << c.what;
+            EXPECT_EQ(doc.steps(), 0) << c.what;
+        }
+    }
+}
+
 // A null names no document, no fragment and no content: the function does nothing and answers its zero.
 TEST(DocFunctions, ANullNamesNothingToWorkOn) {
     constexpr MotType kHolderWord = 0x3007C, kSelectionWord = 0x30085, kDocumentWord = 0x5006F, kFragmentWord = 0x4006F,

@@ -74,8 +74,8 @@ Ref<CPlageDocument> pclAdmise(Ref<CPlageDocument> insere, CXError& erreur) {
     return insere;
 }
 
-/// A source that could not be copied, a paragraph or a fragment of a story that an edit has taken away, gives nothing
-/// to insert: refused, as such a story is as a target.
+/// A source that could not be copied, a paragraph, a fragment or an element of a story that an edit has taken away, or
+/// an element removed from its story, gives nothing to insert: refused, as such a story is as a target.
 Ref<CPlageDocument> pclSansCopie(CXError& erreur) {
     erreur.SetErreur(EErreur::ObjetNonAttache);
     return nullptr;
@@ -138,8 +138,11 @@ Insertion InsertionDeTableau(int32_t colonnes, int32_t lignes) {
 }
 
 Insertion InsertionDElement(const CDocElementVM& source) {
-    return [contenu = source.pclGetContenu()](CTexteRiche& cible, int32_t position, CXError& erreur) {
-        return contenu ? pclAdmise(cible.pclInsereElement(*contenu, position), erreur) : nullptr;
+    return [contenu = source.pclGetContenu(), bDisparu = source.bADisparu()](CTexteRiche& cible, int32_t position,
+                                                                             CXError& erreur) -> Ref<CPlageDocument> {
+        if (contenu) return pclAdmise(cible.pclInsereElement(*contenu, position), erreur);
+        // One that has gone from its story, as a paragraph of a story taken away has, has nothing left to copy.
+        return bDisparu ? pclSansCopie(erreur) : nullptr;
     };
 }
 
