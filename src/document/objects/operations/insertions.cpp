@@ -163,11 +163,14 @@ Ref<CDocFragmentVM> pclInsereALaPlaceDe(CDocFragmentVM& fragment, const Insertio
     const CVerrouEcritureDocument verrou(histoire);
     // Refused before the range's content goes, when its start has no place for the new one.
     if (!bAdmetInsertion(histoire, plage->Etendue().debut, erreur)) return nullptr;
-    const CPorteeGroupe groupe(histoire);
+    CPorteeGroupe groupe(histoire);
     // What the range cannot give up stays, and the content still goes in at its start.
     CXError sansEffacement;
     fragment.SetTexte({}, sansEffacement);
-    return pclInsere(histoire, plage->Etendue().debut, insertion, erreur);
+    Ref<CDocFragmentVM> insere = pclInsere(histoire, plage->Etendue().debut, insertion, erreur);
+    // Refused, the content leaves the range as it found it, rather than emptied for nothing.
+    if (!insere) groupe.Abandonne();
+    return insere;
 }
 
 Ref<CDocFragmentVM> pclInsereApres(const CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur) {

@@ -37,7 +37,8 @@ Insertion InsertionDImage(const CValeurVM& source, IChargeurImage* chargeur);
 /// The position counts from 1; 0 and less stand for the end.
 Ref<CDocFragmentVM> pclInsereA(IDocument& histoire, int32_t position, const Insertion& insertion, CXError& erreur);
 /// Both answer null, with an error, for a fragment that is not attached. After a fragment that ends past the last
-/// paragraph mark is the end of the story.
+/// paragraph mark is the end of the story. A content refused in place of a fragment leaves the fragment's own as it
+/// was.
 Ref<CDocFragmentVM> pclInsereALaPlaceDe(CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur);
 Ref<CDocFragmentVM> pclInsereApres(const CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur);
 
