@@ -196,6 +196,50 @@ TEST(DocFunctions, InsertNoContentInsideAFieldsResult) {
     }
 }
 
+/// An element whose text has been removed from its document has nothing left to insert: refused with the error of an
+/// object that is not attached, rather than answered with a fragment over nothing. One that was never given content
+/// is answered, and changes nothing.
+TEST(DocFunctions, InsertNothingFromAnElementThatIsGone) {
+    const OpenedDocument source("<p>{ab}</p><p>{cd}</p>");
+    const Value removed = source.element(1, 0);
+    fragmentOf(source, 1, 2).set(fragment::kText, "").check();
+    const struct {
+        const char* what;
+        Value element;
+        uint32_t error;
+    } cases[] = {
+        {"a removed element", removed, 700092},
+        {"a new element without content", library().create(ETypeModele::DocElement), 0},
+    };
+    for (const auto& c : cases) {
+        for (const uint32_t function : {kInsert, kAppend}) {
+            const OpenedDocument doc("<p>{xy}</p>");
+            const Value answer = function == kInsert ? library().call(kInsert, {doc, 2, c.element})
+                                                     : library().call(kAppend, {doc, c.element});
+            EXPECT_EQ(answer.errorCode(), c.error) << c.what;
+            EXPECT_EQ(textOf(doc), "xy") << c.what;
+            EXPECT_EQ(doc.steps(), 0) << c.what;
+        }
+    }
+}
+
+/// Content refused in place of a fragment leaves the fragment's own where it was: the text that it would have replaced
+/// is not removed for nothing, and no step is recorded.
+TEST(DocFunctions, InsertNothingInPlaceOfAFragmentWhenTheContentIsRefused) {
+    const OpenedDocument source("<p>{ab}</p><p>{cd}</p>");
+    const Value element = source.element(1, 0), paragraph = source.paragraphAt(4);
+    fragmentOf(source, 1, 2).set(fragment::kText, "").check();
+    fragmentOf(source, 1, 3).set(fragment::kText, "").check();
+    for (const Value& gone : {element, paragraph}) {
+        const OpenedDocument doc("<p>{xyz}</p>");
+        const Value range = fragmentOf(doc, 2, 1);
+        EXPECT_EQ(library().call(kInsert, {range, gone}).errorCode(), 700092u);
+        EXPECT_EQ(textOf(doc), "xyz");
+        EXPECT_EQ(range.get(fragment::kText).utf8(), "y");
+        EXPECT_EQ(doc.steps(), 0);
+    }
+}
+
 // A null names no document, no fragment and no content: the function does nothing and answers its zero.
 TEST(DocFunctions, ANullNamesNothingToWorkOn) {
     constexpr MotType kHolderWord = 0x3007C, kSelectionWord = 0x30085, kDocumentWord = 0x5006F, kFragmentWord = 0x4006F,

@@ -184,14 +184,15 @@ TEST_F(DocSections, InsertNothingIntoAHeaderThatIsGone) {
     EXPECT_EQ(storyText(headers.get(ids::headers::kDefault)), "back");
 }
 
-/// Nor does it give any: a fragment or a paragraph of it, given to insert elsewhere, is refused with the error of a
-/// story that is gone, rather than answered with a fragment over nothing.
+/// Nor does it give any: a fragment, a paragraph or an element of it, given to insert elsewhere, is refused with the
+/// error of a story that is gone, rather than answered with a fragment over nothing.
 TEST_F(DocSections, TakeNothingFromAHeaderThatIsGone) {
     const Value headers = second.get(kHeaders);
     headers.set(kOddInherited, false).check();
     const Value story = headers.get(ids::headers::kDefault);
     library().call(ids::function::kAppend, {story, "head"}).check();
-    const Value sources[] = {fragmentOf(story, 1, 2), story.get(ids::header::kParagraphs).at(0)};
+    const Value paragraph = story.get(ids::header::kParagraphs).at(0);
+    const Value sources[] = {fragmentOf(story, 1, 2), paragraph, paragraph.get(ids::paragraph::kElements).at(0)};
     headers.set(kOddInherited, true).check();
     const int32_t steps = document.steps();
     for (const Value& source : sources) {

@@ -468,7 +468,7 @@ CPorteeGroupe::CPorteeGroupe(IDocument* histoire)
 
 CPorteeGroupe::~CPorteeGroupe() {
     if (!m_pGestionnaire) return;
-    if (std::uncaught_exceptions() > m_nExceptions) {
+    if (m_bAbandonne || std::uncaught_exceptions() > m_nExceptions) {
         m_pGestionnaire->AbandonneGroupe(m_marque);
     } else {
         m_pGestionnaire->FinGroupe();

@@ -116,10 +116,15 @@ public:
     CPorteeGroupe& operator=(const CPorteeGroupe&) = delete;
     ~CPorteeGroupe();
 
+    /// For an operation that has failed without an exception: leaving the scope takes back what it recorded all the
+    /// same.
+    void Abandonne() { m_bAbandonne = true; }
+
 private:
     CGestionnaireAnnulation* m_pGestionnaire;
     CGestionnaireAnnulation::STMarqueGroupe m_marque;
     int m_nExceptions;
+    bool m_bAbandonne = false;
 };
 
 /// What this thread executes outside the history (under `EDrapeauThread::SansAnnulation`) while the scope lasts follows

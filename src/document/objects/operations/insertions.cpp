@@ -74,8 +74,8 @@ Ref<CPlageDocument> pclAdmise(Ref<CPlageDocument> insere, CXError& erreur) {
     return insere;
 }
 
-/// A source that could not be copied, a paragraph or a fragment of a story that an edit has taken away, gives nothing
-/// to insert: refused, as such a story is as a target.
+/// A source that could not be copied, a paragraph, a fragment or an element of a story that an edit has taken away, or
+/// an element removed from its story, gives nothing to insert: refused, as such a story is as a target.
 Ref<CPlageDocument> pclSansCopie(CXError& erreur) {
     erreur.SetErreur(EErreur::ObjetNonAttache);
     return nullptr;
@@ -138,8 +138,11 @@ Insertion InsertionDeTableau(int32_t colonnes, int32_t lignes) {
 }
 
 Insertion InsertionDElement(const CDocElementVM& source) {
-    return [contenu = source.pclGetContenu()](CTexteRiche& cible, int32_t position, CXError& erreur) {
-        return contenu ? pclAdmise(cible.pclInsereElement(*contenu, position), erreur) : nullptr;
+    return [contenu = source.pclGetContenu(), bDisparu = source.bADisparu()](CTexteRiche& cible, int32_t position,
+                                                                             CXError& erreur) -> Ref<CPlageDocument> {
+        if (contenu) return pclAdmise(cible.pclInsereElement(*contenu, position), erreur);
+        // One that has gone from its story, as a paragraph of a story taken away has, has nothing left to copy.
+        return bDisparu ? pclSansCopie(erreur) : nullptr;
     };
 }
 
@@ -160,11 +163,14 @@ Ref<CDocFragmentVM> pclInsereALaPlaceDe(CDocFragmentVM& fragment, const Insertio
     const CVerrouEcritureDocument verrou(histoire);
     // Refused before the range's content goes, when its start has no place for the new one.
     if (!bAdmetInsertion(histoire, plage->Etendue().debut, erreur)) return nullptr;
-    const CPorteeGroupe groupe(histoire);
+    CPorteeGroupe groupe(histoire);
     // What the range cannot give up stays, and the content still goes in at its start.
     CXError sansEffacement;
     fragment.SetTexte({}, sansEffacement);
-    return pclInsere(histoire, plage->Etendue().debut, insertion, erreur);
+    Ref<CDocFragmentVM> insere = pclInsere(histoire, plage->Etendue().debut, insertion, erreur);
+    // Refused, the content leaves the range as it found it, rather than emptied for nothing.
+    if (!insere) groupe.Abandonne();
+    return insere;
 }
 
 Ref<CDocFragmentVM> pclInsereApres(const CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur) {

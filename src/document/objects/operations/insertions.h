@@ -31,12 +31,14 @@ Insertion InsertionDImage(const CValeurVM& source, IChargeurImage* chargeur);
 // Each is one step to undo, and answers a fragment over what was inserted. Each answers null, with an error, for a
 // story that an edit has taken away (700092), for a place past the story's last paragraph mark (700073), where nothing
 // can go, for a content given a place that its edit refuses (700073), such as the inside of a field's result, and for a
-// paragraph or a fragment of a story that an edit has taken away (700092).
+// paragraph, a fragment or an element of a story that an edit has taken away, or an element removed from its story
+// (700092).
 
 /// The position counts from 1; 0 and less stand for the end.
 Ref<CDocFragmentVM> pclInsereA(IDocument& histoire, int32_t position, const Insertion& insertion, CXError& erreur);
 /// Both answer null, with an error, for a fragment that is not attached. After a fragment that ends past the last
-/// paragraph mark is the end of the story.
+/// paragraph mark is the end of the story. A content refused in place of a fragment leaves the fragment's own as it
+/// was.
 Ref<CDocFragmentVM> pclInsereALaPlaceDe(CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur);
 Ref<CDocFragmentVM> pclInsereApres(const CDocFragmentVM& fragment, const Insertion& insertion, CXError& erreur);
 

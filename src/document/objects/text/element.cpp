@@ -285,6 +285,12 @@ Ref<CContenuDetache> CDocElementVM::pclGetContenu() const {
     return segment.element ? pclDetacheContenu(segment) : nullptr;
 }
 
+bool CDocElementVM::bADisparu() const {
+    if (Cible().libre || !piGetHistoire()) return false;
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    return !pclGetElement();
+}
+
 void CDocElementVM::Supprime(CXError& erreur) const {
     IDocument* histoire = piGetHistoire();
     const CVerrouEcritureDocument verrou(histoire);

@@ -66,6 +66,8 @@ public:
 
     /// What an insertion of this element inserts; null when it has no such content.
     Ref<CContenuDetache> pclGetContenu() const;
+    /// Whether what it stood for has left its story since, removed or taken away with a story that an edit gave up.
+    bool bADisparu() const;
     /// Takes the content, or the block, out of its story.
     void Supprime(CXError& erreur) const;
     /// `changement` is an `EChangementOrdre`.
