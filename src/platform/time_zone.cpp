@@ -89,12 +89,18 @@ std::optional<STFuseauHoraire> gFuseauFixe;
 STFuseauHoraire FuseauHoraireCourant() {
     static STCirconstances connues;
     static STFuseauHoraire fuseau;
+    // The zone that the C library last read, which is not that of the known circumstances after a shortage: it keeps
+    // what it read until it is told to read again.
+    static std::string lue;
 
     const std::lock_guard section(gSection);
     if (gFuseauFixe) return *gFuseauFixe;
     const char* variable = std::getenv("TZ");
     const std::string nom = variable ? variable : "";
-    if (nom != connues.nom) tzset();
+    if (nom != lue) {
+        tzset();
+        lue = nom;
+    }
     const TempsFichier maintenant = nTempsCourant();
     STCirconstances actuelles{nom, VersHeureSysteme(maintenant)->annee,
                               nAvance((maintenant - kOrigineUnix) / kUnitesParSeconde)};
