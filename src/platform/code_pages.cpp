@@ -95,18 +95,23 @@ public:
 
     bool bEstOuvert() const { return m_iconv != reinterpret_cast<iconv_t>(-1); }
 
-    /// Each unit of `tailleUnite` bytes that cannot be converted is written as `substitut`.
-    std::string sConvertit(std::string_view entree, size_t tailleUnite, std::string_view substitut) {
+    /// Each unit of `tailleUnite` bytes that cannot be converted is written as `substitut`, and so is a character that
+    /// the end cuts short, whatever number of its bytes are there. `bSortieAEtats`: the output has shift states, which
+    /// are left before the substitute is written. Otherwise the input's state is kept, so that what follows a bad byte
+    /// of a shifted text is still read in its set.
+    std::string sConvertit(std::string_view entree, size_t tailleUnite, std::string_view substitut,
+                           bool bSortieAEtats) {
         std::string sortie;
         if (!bEstOuvert()) return sortie;
         char* source = const_cast<char*>(entree.data());
         size_t reste = entree.size();
         while (reste > 0) {
             if (bAvance(&source, &reste, sortie)) continue;
-            bAvance(nullptr, nullptr, sortie);
+            const bool bCoupe = errno == EINVAL;
+            if (bSortieAEtats) bAvance(nullptr, nullptr, sortie);
             sortie += substitut;
             // Some converters have already passed what they refuse, and that may have been the end.
-            const size_t nPasses = std::min(tailleUnite, reste);
+            const size_t nPasses = bCoupe ? reste : std::min(tailleUnite, reste);
             source += nPasses;
             reste -= nPasses;
         }
@@ -196,13 +201,13 @@ std::string sVersPageSysteme(std::u16string_view texte, uint32_t pageCode) {
     std::u32string points;
     for (size_t i = 0; i < texte.size();) points += cLitPointCode(texte, i);
     const std::string_view entree(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(char32_t));
-    return CConvertisseur(sNomIconv(pageCode), "UTF-32LE").sConvertit(entree, sizeof(char32_t), "?");
+    return CConvertisseur(sNomIconv(pageCode), "UTF-32LE").sConvertit(entree, sizeof(char32_t), "?", true);
 }
 
 std::u16string sDepuisPageSysteme(std::string_view octets, uint32_t pageCode) {
     if (pageCode == kPageCodeUTF8) return sDepuisUTF8(octets);
     if (pageCode == kPageCode1252 || pageCode == kPageCodeSysteme) return sDepuis1252(octets);
-    return sDepuisUTF8(CConvertisseur("UTF-8", sNomIconv(pageCode)).sConvertit(octets, 1, "\uFFFD"));
+    return sDepuisUTF8(CConvertisseur("UTF-8", sNomIconv(pageCode)).sConvertit(octets, 1, "\uFFFD", false));
 }
 
 }  // namespace zo
