@@ -121,6 +121,9 @@ TEST(CodePages, PagesThatTheSystemNamesOtherwiseGoBothWays) {
         {20273, "\xC1\x81", u"Aa"},
         {38598, "\xF9", u"ש"},
         {50225, "\x1B$)C\x0EGQ\x0F", u"한"},
+        {50227, "a\x1B$)A\x0EHU\x0F", u"a日"},
+        {50229, "a\x1B$)A\x0EHU\x0F", u"a日"},
+        {10017, "a\xA2", u"aҐ"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(sDepuisPageSysteme(c.bytes, c.page), c.text) << c.page;
