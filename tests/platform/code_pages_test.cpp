@@ -82,8 +82,8 @@ TEST(CodePages, OthersGoThroughTheSystem) {
     EXPECT_EQ(sVersPageSysteme(u"a", 4242), "");
 }
 
-// A bad byte is one replacement character and what follows it is read in the set that was shifted to; a character
-// that the text's end cuts short is one replacement character, whatever number of its bytes are there.
+// A bad byte is one replacement character, in its place, and what follows it is read in the set that was shifted to; a
+// character that the text's end cuts short is one replacement character, whatever number of its bytes are there.
 TEST(CodePages, ABadOrCutCharacterIsReplacedAlone) {
     const struct {
         uint32_t page;
@@ -99,6 +99,12 @@ TEST(CodePages, ABadOrCutCharacterIsReplacedAlone) {
         {51932, "a\x8F\xB0", u"a\uFFFD"},
         {932, "a\x93", u"a\uFFFD"},
         {50220, "a\x1B$", u"a\uFFFD"},
+        // Pages that compose accents hold a letter back until they see what follows it.
+        {1258,
+         "a\x8A"
+         "b",
+         u"a\uFFFDb"},
+        {1255, "\xE0\xFF\xE0", u"א\uFFFDא"},
     };
     for (const auto& c : cases) EXPECT_EQ(sDepuisPageSysteme(c.bytes, c.page), c.text) << c.page << ' ' << c.bytes;
 }
