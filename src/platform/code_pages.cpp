@@ -95,18 +95,23 @@ public:
 
     bool bEstOuvert() const { return m_iconv != reinterpret_cast<iconv_t>(-1); }
 
-    /// Each unit of `tailleUnite` bytes that cannot be converted is written as `substitut`.
-    std::string sConvertit(std::string_view entree, size_t tailleUnite, std::string_view substitut) {
+    /// Each unit of `tailleUnite` bytes that cannot be converted is written as `substitut`, and so is a character that
+    /// the end cuts short, whatever number of its bytes are there. Before the substitute the conversion returns to its
+    /// first state, which writes out what a page that composes accents holds back and leaves the output's shifted set;
+    /// not when `bGardeEtatEntree`, for an input whose shifts say in which set the bytes after the bad one are read.
+    std::string sConvertit(std::string_view entree, size_t tailleUnite, std::string_view substitut,
+                           bool bGardeEtatEntree = false) {
         std::string sortie;
         if (!bEstOuvert()) return sortie;
         char* source = const_cast<char*>(entree.data());
         size_t reste = entree.size();
         while (reste > 0) {
             if (bAvance(&source, &reste, sortie)) continue;
-            bAvance(nullptr, nullptr, sortie);
+            const bool bCoupe = errno == EINVAL;
+            if (!bGardeEtatEntree) bAvance(nullptr, nullptr, sortie);
             sortie += substitut;
             // Some converters have already passed what they refuse, and that may have been the end.
-            const size_t nPasses = std::min(tailleUnite, reste);
+            const size_t nPasses = bCoupe ? reste : std::min(tailleUnite, reste);
             source += nPasses;
             reste -= nPasses;
         }
@@ -202,7 +207,9 @@ std::string sVersPageSysteme(std::u16string_view texte, uint32_t pageCode) {
 std::u16string sDepuisPageSysteme(std::string_view octets, uint32_t pageCode) {
     if (pageCode == kPageCodeUTF8) return sDepuisUTF8(octets);
     if (pageCode == kPageCode1252 || pageCode == kPageCodeSysteme) return sDepuis1252(octets);
-    return sDepuisUTF8(CConvertisseur("UTF-8", sNomIconv(pageCode)).sConvertit(octets, 1, "\uFFFD"));
+    const std::string nom = sNomIconv(pageCode);
+    const bool bDecalages = nom.starts_with("ISO-2022") || nom == "UTF-7";
+    return sDepuisUTF8(CConvertisseur("UTF-8", nom).sConvertit(octets, 1, "\uFFFD", bDecalages));
 }
 
 }  // namespace zo

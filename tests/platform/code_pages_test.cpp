@@ -82,6 +82,33 @@ TEST(CodePages, OthersGoThroughTheSystem) {
     EXPECT_EQ(sVersPageSysteme(u"a", 4242), "");
 }
 
+// A bad byte is one replacement character, in its place, and what follows it is read in the set that was shifted to; a
+// character that the text's end cuts short is one replacement character, whatever number of its bytes are there.
+TEST(CodePages, ABadOrCutCharacterIsReplacedAlone) {
+    const struct {
+        uint32_t page;
+        std::string bytes;
+        std::u16string text;
+    } cases[] = {
+        {50220,
+         "\x1B$BF|\xFF"
+         "F|\x1B(B",
+         u"日\uFFFD日"},
+        {50225, "\x1B$)C\x0EGQ\xFFGQ\x0F", u"한\uFFFD한"},
+        {54936, "a\x81\x30\x81", u"a\uFFFD"},
+        {51932, "a\x8F\xB0", u"a\uFFFD"},
+        {932, "a\x93", u"a\uFFFD"},
+        {50220, "a\x1B$", u"a\uFFFD"},
+        // Pages that compose accents hold a letter back until they see what follows it.
+        {1258,
+         "a\x8A"
+         "b",
+         u"a\uFFFDb"},
+        {1255, "\xE0\xFF\xE0", u"א\uFFFDא"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sDepuisPageSysteme(c.bytes, c.page), c.text) << c.page << ' ' << c.bytes;
+}
+
 TEST(CodePages, PagesThatTheSystemNamesOtherwiseGoBothWays) {
     const struct {
         uint32_t page;
@@ -100,6 +127,9 @@ TEST(CodePages, PagesThatTheSystemNamesOtherwiseGoBothWays) {
         {20273, "\xC1\x81", u"Aa"},
         {38598, "\xF9", u"ש"},
         {50225, "\x1B$)C\x0EGQ\x0F", u"한"},
+        {50227, "a\x1B$)A\x0EHU\x0F", u"a日"},
+        {50229, "a\x1B$)A\x0EHU\x0F", u"a日"},
+        {10017, "a\xA2", u"aҐ"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(sDepuisPageSysteme(c.bytes, c.page), c.text) << c.page;

@@ -137,6 +137,13 @@ TEST_F(HostString, AFailureLeavesTheTextAsItWas) {
     text = u"abc";
 
     CXStringA bytes = "abc";
+    // Into a page that the system lacks, plain or with the marker of a wide text that was bytes.
+    CXString marked = u"d\xFFFF";
+    marked.SetMarque(true);
+    for (const CXString* wide : {&text, &marked}) {
+        EXPECT_EQ(bytes.nDepuisCXString(*wide, 4242), 105);
+        EXPECT_EQ(bytes, "abc");
+    }
     {
         const CValeurTemporaire heap(ServicesHote().allocateur, &full);
         // The limit counts bytes, so a wide text reaches it at half as many characters; the host is not even asked.
