@@ -85,7 +85,11 @@ public:
     int64_t nGetTaille() override { return m_flux->bDecode() ? CFluxAdaptateur::nGetTaille() : -1; }
 
 private:
-    void CommenceBloc() override { m_flux->SetTaille(0); }
+    /// Empty and plain: what the stream was encoded with does not encode the bytes written from now on.
+    void CommenceBloc() override {
+        m_flux->SetTaille(0);
+        m_flux->SetEncodage({});
+    }
     std::optional<size_t> nEcritDansBloc(size_t position, Octets octets, bool bPartiel) override;
     bool bSuitLaPosition();
 

@@ -431,6 +431,17 @@ TEST(StreamAdaptor, MovesItsMemoryStreamAlong) {
     EXPECT_EQ(EnTexte(memory.GetOctets()), "abcdeXY");
 }
 
+// A new block starts the memory stream anew: what it was encoded with does not encode what is written now.
+TEST(StreamAdaptor, StartsAMemoryStreamAnewAndPlain) {
+    CFluxMemoire memory(bytes("former"));
+    memory.SetEncodage({.bCompression = true, .bBrouillage = true});
+    memory.Encode();
+    CFluxAdaptateurMemoire over(memory);
+    ASSERT_TRUE(over.bCree() && over.bEcrit(bytes("new")));
+    memory.Encode();
+    EXPECT_EQ(EnTexte(memory.GetOctets()), "new");
+}
+
 TEST(ProviderStream, OnlyReads) {
     CFluxLectureFournisseur stream(Cree<test::HandedFile>("one\ntwo"));
     ASSERT_TRUE(stream.bOuvre(u"name", EAcces::Lecture, EPartage::Tout, OuvreExistant));

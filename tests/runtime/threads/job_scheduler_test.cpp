@@ -239,6 +239,15 @@ TEST_F(Threaded, EditThreadsAndTheWorkerServeEachJobOnce) {
     };
     {
         const std::jthread worker([&] { work(bAllRan); });
+        // The owner moves the visible range and cuts laid-out ranges, and a running step asks whether to give way,
+        // while the others add and take work.
+        const std::jthread owner([&] {
+            for (uint32_t position = 0; editorsLeft > 0; position = (position + 10) % (10 * kJobs)) {
+                scheduler.SetPlageVisible({position, 50});
+                scheduler.AnnulePlage({position, 5});
+                scheduler.bDoitCeder(MiseEnPage, position);
+            }
+        });
         std::vector<std::jthread> editors;
         for (int editor = 0; editor < kEditors; ++editor) {
             editors.emplace_back([&, editor] {
