@@ -247,6 +247,17 @@ TEST(DocFunctions, InsertNothingInPlaceOfAFragmentWhenTheContentIsRefused) {
             EXPECT_FALSE(doc.get(document::kModified).boolean()) << inGroup;
         }
     }
+    // What the caller's group did before stays, and is one step with the group.
+    const OpenedDocument doc("<p>{xyz}</p>");
+    const Value range = fragmentOf(doc, 2, 1);
+    library().call(kBeginGroup, {doc}).check();
+    library().call(kInsert, {doc, 0, "-"}).check();
+    EXPECT_EQ(library().call(kInsert, {range, element}).errorCode(), 700092u);
+    library().call(kEndGroup, {doc}).check();
+    EXPECT_EQ(textOf(doc), "xyz-");
+    EXPECT_EQ(doc.steps(), 1);
+    doc.undo();
+    EXPECT_EQ(textOf(doc), "xyz");
 }
 
 // A null names no document, no fragment and no content: the function does nothing and answers its zero.
