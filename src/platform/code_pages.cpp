@@ -82,6 +82,15 @@ std::string sNomIconv(uint32_t pageCode) {
     return "CP" + nom;
 }
 
+/// Whether the bytes of the page shift between sets, so that a byte is read in the set that the last shift chose: the
+/// ISO-2022 pages, UTF-7, and the EBCDIC pages that mix single and double bytes between shift-out and shift-in.
+bool bPageADecalages(const std::string& nom) {
+    constexpr std::array<std::string_view, 10> kEBCDICMixtes = {"CP930",  "CP933",  "CP935",  "CP937",  "CP939",
+                                                                "CP1364", "CP1371", "CP1388", "CP1390", "CP1399"};
+    return nom.starts_with("ISO-2022") || nom == "UTF-7" ||
+           std::ranges::find(kEBCDICMixtes, nom) != kEBCDICMixtes.end();
+}
+
 /// One iconv conversion.
 class CConvertisseur {
 public:
@@ -208,8 +217,7 @@ std::u16string sDepuisPageSysteme(std::string_view octets, uint32_t pageCode) {
     if (pageCode == kPageCodeUTF8) return sDepuisUTF8(octets);
     if (pageCode == kPageCode1252 || pageCode == kPageCodeSysteme) return sDepuis1252(octets);
     const std::string nom = sNomIconv(pageCode);
-    const bool bDecalages = nom.starts_with("ISO-2022") || nom == "UTF-7";
-    return sDepuisUTF8(CConvertisseur("UTF-8", nom).sConvertit(octets, 1, "\uFFFD", bDecalages));
+    return sDepuisUTF8(CConvertisseur("UTF-8", nom).sConvertit(octets, 1, "\uFFFD", bPageADecalages(nom)));
 }
 
 }  // namespace zo

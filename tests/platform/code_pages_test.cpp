@@ -95,6 +95,9 @@ TEST(CodePages, ABadOrCutCharacterIsReplacedAlone) {
          "F|\x1B(B",
          u"日\uFFFD日"},
         {50225, "\x1B$)C\x0EGQ\xFFGQ\x0F", u"한\uFFFD한"},
+        // EBCDIC pages that shift out to double bytes and back in.
+        {930, "\x0E\x45\x62\xFF\x45\x62\x0F", u"日\uFFFD日"},
+        {1364, "\x0E\xD0\x65\xFF\xD0\x65\x0F", u"한\uFFFD한"},
         {54936, "a\x81\x30\x81", u"a\uFFFD"},
         {51932, "a\x8F\xB0", u"a\uFFFD"},
         {932, "a\x93", u"a\uFFFD"},

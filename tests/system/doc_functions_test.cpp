@@ -224,20 +224,40 @@ TEST(DocFunctions, InsertNothingFromAnElementThatIsGone) {
 }
 
 /// Content refused in place of a fragment leaves the fragment's own where it was: the text that it would have replaced
-/// is not removed for nothing, and no step is recorded.
+/// is not removed for nothing, no step is recorded, the step to redo stays and the document is not marked modified, in
+/// a group of the caller's as well.
 TEST(DocFunctions, InsertNothingInPlaceOfAFragmentWhenTheContentIsRefused) {
     const OpenedDocument source("<p>{ab}</p><p>{cd}</p>");
     const Value element = source.element(1, 0), paragraph = source.paragraphAt(4);
     fragmentOf(source, 1, 2).set(fragment::kText, "").check();
     fragmentOf(source, 1, 3).set(fragment::kText, "").check();
     for (const Value& gone : {element, paragraph}) {
-        const OpenedDocument doc("<p>{xyz}</p>");
-        const Value range = fragmentOf(doc, 2, 1);
-        EXPECT_EQ(library().call(kInsert, {range, gone}).errorCode(), 700092u);
-        EXPECT_EQ(textOf(doc), "xyz");
-        EXPECT_EQ(range.get(fragment::kText).utf8(), "y");
-        EXPECT_EQ(doc.steps(), 0);
+        for (const bool inGroup : {false, true}) {
+            const OpenedDocument doc("<p>{xyz}</p>");
+            library().call(kInsert, {doc, 1, "-"}).check();
+            doc.undo();
+            const Value range = fragmentOf(doc, 2, 1);
+            if (inGroup) library().call(kBeginGroup, {doc}).check();
+            EXPECT_EQ(library().call(kInsert, {range, gone}).errorCode(), 700092u);
+            if (inGroup) library().call(kEndGroup, {doc}).check();
+            EXPECT_EQ(textOf(doc), "xyz");
+            EXPECT_EQ(range.get(fragment::kText).utf8(), "y");
+            EXPECT_EQ(doc.steps(), 0) << inGroup;
+            EXPECT_EQ(library().call(kRedoCount, {doc}).integer(), 1) << inGroup;
+            EXPECT_FALSE(doc.get(document::kModified).boolean()) << inGroup;
+        }
     }
+    // What the caller's group did before stays, and is one step with the group.
+    const OpenedDocument doc("<p>{xyz}</p>");
+    const Value range = fragmentOf(doc, 2, 1);
+    library().call(kBeginGroup, {doc}).check();
+    library().call(kInsert, {doc, 0, "-"}).check();
+    EXPECT_EQ(library().call(kInsert, {range, element}).errorCode(), 700092u);
+    library().call(kEndGroup, {doc}).check();
+    EXPECT_EQ(textOf(doc), "xyz-");
+    EXPECT_EQ(doc.steps(), 1);
+    doc.undo();
+    EXPECT_EQ(textOf(doc), "xyz");
 }
 
 // A null names no document, no fragment and no content: the function does nothing and answers its zero.
