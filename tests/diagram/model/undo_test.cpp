@@ -733,6 +733,24 @@ TEST_F(DiagramUndo, AResetOrAnAssignmentThatLeavesTheElementAsItIsIsNoStep) {
     }
 }
 
+// A file gives no automatic size: a reset of an element that a file gave as a reset would leave it still gives it one,
+// so that a picture set next sizes the element, and that is a step that an undo takes back.
+TEST_F(DiagramUndo, AResetGivesBackTheAutomaticSizeThatAFileDoesNotHold) {
+    add<CDiagImage>(root, CDiagForme::kBoiteInitiale);
+    add<CDiagGroupe>(root, CDiagForme::kBoiteInitiale);
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    for (size_t i = 0; i < 2; ++i) {
+        CDiagForme& element = child(i);
+        ASSERT_FALSE(element.tailleAutomatique);
+        editor.done.clear();
+        element.vReinitialise(call.frame());
+        EXPECT_TRUE(element.tailleAutomatique) << i;
+        ASSERT_EQ(editor.done.size(), 1u) << i;
+        editor.undo();
+        EXPECT_FALSE(element.tailleAutomatique) << i;
+    }
+}
+
 TEST_F(DiagramUndo, AListOfChildrenThatTheLanguageLeavesAsItIsIsNoStep) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     for (const double x : {0, 20, 40}) add(group, {x, 0, 10, 10});

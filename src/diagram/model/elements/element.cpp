@@ -44,6 +44,8 @@ bool bChangementSansEffet(CDiagForme& element, const std::function<void(CDiagFor
 /// never its children: that part alone is tried, on a plain element, for a clone of a large group would cost many
 /// times the reset itself.
 bool bReinitialisationSansEffet(CDiagForme& element, const std::function<void(CDiagForme&)>& reinitialise) {
+    // A reset gives the automatic size, which snapshots hold and the stored form does not: a file gives none.
+    if (!element.tailleAutomatique) return false;
     if (element.vnGetType() != ETypeForme::Groupe) return bChangementSansEffet(element, reinitialise);
     if (!element.pclGetPorteeModification().bEnregistre()) return false;
     const std::vector<uint8_t> propres = OctetsElement(element, true);
