@@ -64,12 +64,6 @@ void PourChaqueAttacheSortante(CDiagForme& element, Action&& action) {
     });
 }
 
-/// A link on a group is cut by the outlines of the group's descendants: a child that has left it cuts it no more.
-void RecalculeLiensAutour(const CDiagGroupe& groupe) {
-    for (const CDiagGroupe* autour = &groupe; autour; autour = autour->pclGetParent())
-        for (const auto& point : autour->PointsDAttache()) point->RecalculeLiens();
-}
-
 }  // namespace
 
 bool bEstDans(const CDiagForme& element, const CDiagForme& ensemble) {
@@ -210,7 +204,7 @@ void CPresenceElements::Retire() {
         if (std::ranges::count(points.Points(), point) > 0) points.Retire(point->nGetIdentifiant());
     }
     // Once the links that leave have let go; an undo gives back the routes that the capture kept.
-    for (const auto& [groupe, retrait] : m_retraits) suite([&] { RecalculeLiensAutour(*groupe); });
+    for (const auto& [groupe, retrait] : m_retraits) suite([&] { groupe->RecalculeLiensAutour(); });
     suite.Termine();
 }
 

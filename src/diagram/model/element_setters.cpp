@@ -12,6 +12,8 @@ namespace zo {
 
 // A setter given what the element, and the members that it would change, hold already makes no step. Such a step
 // would undo nothing, yet it would offer an undo that the user sees do nothing and mark a saved diagram as changed.
+// The place that a coordinate gives is taken at once: no stored form holds it, so no undo would take it back, and the
+// elements that a file gives have none.
 // A setter of what a drag may change (the box, the angle) ends a drag under way before it compares: the element holds
 // the drag's value until then, which no step holds, and which the release or a cancel would replace.
 
@@ -33,16 +35,19 @@ void SetChampBoite(CDiagForme& element, double CRectF::*champ, double valeur) {
         element.CDiagForme::SetRectangle(boite);
 }
 
-/// A placed link that its ends hold keeps its box, whatever box it is given.
+/// A link that its ends hold keeps its box, whatever box it is given.
 bool bBoiteTenue(CDiagForme& element) {
     const CDiagLien* lien = element.vpclCommeLien();
-    return lien && element.place && lien->bTenuParSesExtremites();
+    return lien && lien->bTenuParSesExtremites();
 }
 
 bool bSetCoordonnee(CDiagForme& element, double CRectF::*champ, double valeur) {
     AbandonneGlisser(element);
     // A coordinate also gives the element its place.
-    if (element.place && (element.BoiteStockee().*champ == valeur || bBoiteTenue(element))) return true;
+    if (element.BoiteStockee().*champ == valeur || bBoiteTenue(element)) {
+        element.place = true;
+        return true;
+    }
     if (!element.vbAccepteBoite(BoiteAvec(element, champ, valeur))) return false;
     ExecuteModificationEtat(element, [=](CDiagForme& cible) { SetChampBoite(cible, champ, valeur); });
     return true;

@@ -100,6 +100,9 @@ public:
     void RelieLiensLibresImbriques();
     /// Computes the links that cross the group's edge, which its moves and turns shift in one frame but not the other.
     void RecalculeLiensTraversants() const;
+    /// Computes the links that hang on the group, or on a group around it, which the outlines of the group's
+    /// descendants cut: to be called once a child has joined or left it.
+    void RecalculeLiensAutour() const;
 
     /// The element's fields, and a clone of each child.
     void CopieDepuis(const CDiagGroupe& source);

@@ -363,6 +363,11 @@ void CDiagGroupe::RelieLiensLibresImbriques() {
     });
 }
 
+void CDiagGroupe::RecalculeLiensAutour() const {
+    for (const CDiagGroupe* autour = this; autour; autour = autour->pclGetParent())
+        for (const auto& point : autour->PointsDAttache()) point->RecalculeLiens();
+}
+
 void CDiagGroupe::RecalculeLiensTraversants() const {
     if (bEstRacine()) return;  // It never moves.
     const auto bDedans = [this](const CDiagForme& element) {

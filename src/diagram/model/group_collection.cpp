@@ -102,6 +102,7 @@ void CDiagGroupe::InsereAvecAnnulation(Ref<CDiagForme> element, size_t position)
         suite([&] { groupe.AjouteEnfant(element); });
         if (const auto dernier = groupe.nGetPosition(*element))
             DeplaceDansListe(groupe.m_enfants, *dernier, std::min(position, *dernier));
+        suite([&] { groupe.RecalculeLiensAutour(); });  // The new child's outline cuts them too.
         suite.Termine();
     });
 }
@@ -163,6 +164,7 @@ EStatutVM CDiagGroupe::veSupprime(uint32_t position, const STAppel&) {
         const Ref<CDiagForme> enfant = groupe.m_enfants[position];
         Deselectionne(groupe, {enfant});  // The host hears of it, and may change the list.
         Detache(*enfant);
+        groupe.RecalculeLiensAutour();  // Its outline cuts them no more.
     });
 }
 
@@ -174,6 +176,7 @@ EStatutVM CDiagGroupe::veSupprimeTout(const STAppel&) {
     ModifieAvecInstantane(*this, [](CDiagGroupe& groupe) {
         Deselectionne(groupe, groupe.m_enfants);
         groupe.VideEnfants();
+        groupe.RecalculeLiensAutour();
     });
     return EStatutVM::Succes;
 }

@@ -86,15 +86,17 @@ bool bSetChampBoiteSelection(CDiagSelection& selection, ChampBoite champ, double
     const auto bAccepte = [&](const Ref<CDiagForme>& element) { return element->vbAccepteBoite(boiteAvec(*element)); };
     if (!std::ranges::all_of(elements, bAccepte)) return false;
     // Elements that already stand at that box make no step, as their own setters make none, nor do links that their
-    // ends hold where they are. The box also gives an element its place, and a size ends the automatic one, as each
-    // element's own setter of a size does: an element without a place, or a size on one with an automatic size, still
-    // changes, and a picture set later keeps the size that it was given.
+    // ends hold where they are. A size ends the automatic one, as each element's own setter of a size does: a size on
+    // one with an automatic size still changes, and a picture set later keeps the size that it was given. The box
+    // also gives an element its place, which those that keep theirs take at once: no stored form holds it, so no undo
+    // would take it back.
     const auto bGarde = [&](const Ref<CDiagForme>& element) {
         const CDiagLien* lien = element->vpclCommeLien();
-        if (lien && element->place && lien->bTenuParSesExtremites()) return true;
-        return element->place && (bPosition || !element->tailleAutomatique) &&
-               element->vGetRectangle() == boiteAvec(*element);
+        if (lien && lien->bTenuParSesExtremites()) return true;
+        return (bPosition || !element->tailleAutomatique) && element->vGetRectangle() == boiteAvec(*element);
     };
+    for (const auto& element : elements)
+        if (bGarde(element)) element->place = true;
     if (std::ranges::all_of(elements, bGarde)) return true;
     selection.ModifieElements(
         action, EDescendance::SansEnfants,

@@ -297,16 +297,26 @@ TEST_F(DiagramGroups, ALinkOnAGroupFollowsTheGroupsLinksAndAnUndoPutsItBack) {
     }
 }
 
-// A child that a command takes out of a group no longer cuts the links that hang on the group, or on a group around it.
+// A child that a command or the language takes out of a group no longer cuts the links that hang on the group, or on a
+// group around it.
 TEST_F(DiagramGroups, ALinkOnAGroupLetsGoOfTheChildThatACommandTakesOut) {
     const struct {
         const char* how;
         bool nested;  ///< The child that cuts the link is a group, which the command ungroups.
-        std::function<Ref<CCommandeDiagramme>(CDiagForme&)> command;
+        std::function<void(CDiagForme&)> command;
     } cases[] = {
         {"deleted", false,
-         [&](CDiagForme& cut) { return Cree<CCommandeSuppression>(diagram, ListeElements{Ref(&cut)}, false); }},
-        {"ungrouped", true, [&](CDiagForme& cut) { return Cree<CCommandeDegroupe>(diagram, *cut.vpclCommeGroupe()); }},
+         [&](CDiagForme& cut) {
+             editor.Portee().ExecuteCommande(Cree<CCommandeSuppression>(diagram, ListeElements{Ref(&cut)}, false));
+         }},
+        {"ungrouped", true,
+         [&](CDiagForme& cut) {
+             editor.Portee().ExecuteCommande(Cree<CCommandeDegroupe>(diagram, *cut.vpclCommeGroupe()));
+         }},
+        {"removed by the language", false,
+         [&](CDiagForme& cut) { EXPECT_EQ(cut.pclGetParent()->veSupprime(2, call.frame()), EStatutVM::Succes); }},
+        {"emptied by the language", false,
+         [&](CDiagForme& cut) { EXPECT_EQ(cut.pclGetParent()->veSupprimeTout(call.frame()), EStatutVM::Succes); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -328,7 +338,7 @@ TEST_F(DiagramGroups, ALinkOnAGroupLetsGoOfTheChildThatACommandTakesOut) {
         ASSERT_NEAR(before.x, 60, 1) << "the middle child cuts the end";
         const Bytes held = diagram.Octets();
 
-        editor.Portee().ExecuteCommande(c.command(cut));
+        c.command(cut);
         const CPointF end = hung.Fin().GetPosition();
         EXPECT_GT(end.x, 90) << "the group's side cuts it now";
         const auto loaded = Cree<CDiagramme>();
@@ -342,6 +352,36 @@ TEST_F(DiagramGroups, ALinkOnAGroupLetsGoOfTheChildThatACommandTakesOut) {
         editor.redo();
         EXPECT_TRUE(diagram.Octets() == after);
     }
+}
+
+// And a child that the language puts into such a group cuts them.
+TEST_F(DiagramGroups, ALinkOnAGroupEndsOnTheChildThatTheLanguagePutsIn) {
+    auto& outer = add<CDiagGroupe>(root, {0, 0, 100, 250});
+    auto& group = add<CDiagGroupe>(outer, {0, 0, 100, 250});
+    add(group, {0, 0, 100, 50});
+    add(group, {0, 200, 100, 50});
+    CDiagForme& beside = add(root, {300, 100, 50, 50});
+    CDiagLien& hung = join(root, beside, outer);
+    attach(hung.Debut(), beside, {0, 50});
+    attach(hung.Fin(), outer, {50, 50});
+    hung.RecalculeLien();
+    const CPointF before = hung.Fin().GetPosition();
+    ASSERT_GT(before.x, 90);
+    const Bytes held = diagram.Octets();
+
+    const auto cut = Cree<CDiagRectangle>();
+    cut->SetRectangle({40, 100, 20, 50});
+    ASSERT_EQ(group.veInsere(1, *cut, call.frame()), EStatutVM::Succes);
+    EXPECT_NEAR(hung.Fin().GetPosition().x, 60, 1);
+    const Bytes after = diagram.Octets();
+    const auto loaded = Cree<CDiagramme>();
+    ASSERT_TRUE(loaded->bChargeDepuisOctets(after, call.frame().erreur));
+    EXPECT_TRUE(loaded->Octets() == after) << "the file gives the end back where it was";
+    editor.undo();
+    EXPECT_THAT(hung.Fin().GetPosition(), IsAt(before.x, before.y));
+    EXPECT_TRUE(diagram.Octets() == held);
+    editor.redo();
+    EXPECT_TRUE(diagram.Octets() == after);
 }
 
 TEST_F(DiagramGroups, ALinkInAGroupFindsAShapeThatTheFileHoldsAfterTheGroup) {

@@ -383,11 +383,11 @@ TEST_F(DiagramUndo, ASelectionGivenWhatItsElementsHoldMakesNoStep) {
         {"text colour", [&] { text->SetCouleur(plain.Texte().Contenu().couleur); }, [&] { text->SetCouleur(0xFF); }},
     };
     expectAStepForANewValueOnly(setters);
-    // The box also gives an element its place: one that has none changes, and that is a step.
+    // The box also gives an element its place, at once: no undo would take it back.
     editor.done.clear();
     plain.place = false;
     box(&CRectF::x, corner.BoiteStockee().x);
-    EXPECT_EQ(editor.done.size(), 1u);
+    EXPECT_TRUE(editor.done.empty());
     EXPECT_TRUE(plain.place);
 }
 
@@ -597,21 +597,70 @@ TEST_F(DiagramUndo, AValueThatTheElementAlreadyHoldsIsNoStep) {
         setter.other();
         EXPECT_EQ(editor.done.size(), 1u) << setter.name << ": a new value is still a step";
     }
-    // A coordinate that gives the element its place, and a size that ends the automatic one, change it.
+    // A coordinate gives the element its place, which no undo would take back: no step. A size that ends the
+    // automatic one changes it.
     editor.done.clear();
     group.place = false;
     bSetXAvecAnnulation(group, 0);
     EXPECT_TRUE(group.place);
+    EXPECT_TRUE(editor.done.empty());
     group.tailleAutomatique = true;
     bSetLargeurAvecAnnulation(group, 100);
     EXPECT_FALSE(group.tailleAutomatique);
-    EXPECT_EQ(editor.done.size(), 2u);
+    EXPECT_EQ(editor.done.size(), 1u);
     // A group's opacity is the same only when every member holds it.
     member.opacite = 50;
     editor.done.clear();
     SetOpaciteAvecAnnulation(group, 40);
     EXPECT_EQ(member.opacite, 40u);
     EXPECT_EQ(editor.done.size(), 1u);
+}
+
+// The elements that a file gives have no place of their own, and those of the session lose theirs to a reset: what
+// they are given again, or a reset of what is reset already, changes only that place, which no undo takes back.
+TEST_F(DiagramUndo, AChangeOfThePlaceAloneIsNoStep) {
+    addEveryKind(diagram);
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    std::vector<CDiagForme*> all;
+    root.PourChaqueElement([&](CDiagForme& element) { all.push_back(&element); });
+    all.erase(all.begin());  // The root.
+    for (CDiagForme* element : all) {
+        SCOPED_TRACE(static_cast<int>(element->vnGetType()));
+        ASSERT_FALSE(element->place);
+        editor.selection->CopieSelection({Ref(element)});
+        const CRectF box = element->BoiteStockee();
+        const Setter setters[] = {
+            {"x", [&] { bSetXAvecAnnulation(*element, box.x); }, [&] { bSetXAvecAnnulation(*element, box.x + 7); }},
+            {"the selection's y", [&] { bSetChampBoiteSelection(*editor.selection, &CRectF::y, box.y); },
+             [&] { bSetChampBoiteSelection(*editor.selection, &CRectF::y, box.y + 7); }},
+        };
+        if (CDiagLien* link = element->vpclCommeLien()) {
+            // Its ends hold it where it is, whatever box it is given.
+            ASSERT_TRUE(link->bTenuParSesExtremites());
+            const Bytes before = diagram.Octets();
+            editor.done.clear();
+            EXPECT_TRUE(bSetXAvecAnnulation(*link, box.x + 7));
+            EXPECT_TRUE(bSetChampBoiteSelection(*editor.selection, &CRectF::y, box.y + 7));
+            EXPECT_TRUE(editor.done.empty());
+            EXPECT_TRUE(diagram.Octets() == before);
+            EXPECT_TRUE(element->place);
+        } else {
+            expectAStepForANewValueOnly(setters);
+            editor.undo();
+            EXPECT_TRUE(element->place) << "an undo takes no place back";
+        }
+    }
+    // A shape of the session, placed, but otherwise as a reset leaves it.
+    CDiagForme& fresh = add(root, CDiagForme::kBoiteInitiale);
+    auto& group = add<CDiagGroupe>(root, CDiagForme::kBoiteInitiale);
+    for (CDiagForme* element : {&fresh, static_cast<CDiagForme*>(&group)}) {
+        element->tailleAutomatique = true;
+        ASSERT_TRUE(element->place);
+        editor.done.clear();
+        element->vReinitialise(call.frame());
+        EXPECT_TRUE(editor.done.empty());
+        EXPECT_FALSE(element->place);
+    }
 }
 
 // The opacity and the shadow given to an element become the style that the editor keeps for new shapes, even when the
@@ -659,11 +708,6 @@ TEST_F(DiagramUndo, AResetOrAnAssignmentThatLeavesTheElementAsItIsIsNoStep) {
              group.opacite = 50;
              group.vReinitialise(call.frame());
          }},
-        {"a placed group reset", [&] { group.vReinitialise(call.frame()); },
-         [&] {
-             group.place = true;
-             group.vReinitialise(call.frame());
-         }},
         {"a group with a free text reset", [&] { group.vReinitialise(call.frame()); },
          [&] {
              group.sTexteLibre2 = u"b";
@@ -673,13 +717,38 @@ TEST_F(DiagramUndo, AResetOrAnAssignmentThatLeavesTheElementAsItIsIsNoStep) {
          [&] { assign(shape, [](CDiagForme& model) { model.Fond().couleur = 0x123456; }); }},
         {"a rectangle assigned its corner", [&] { assign(shape, [](CDiagForme&) {}); },
          [&] { assign(shape, [](CDiagForme& model) { model.vpclCommeRectangle()->dDiametreCoin = 8; }); }},
-        {"a placed shape assigned an unplaced one", [&] { assign(shape, [](CDiagForme&) {}); },
-         [&] { assign(shape, [](CDiagForme& model) { model.place = !model.place; }); }},
         {"a free link assigned its own clone", [&] { assign(link, [](CDiagForme&) {}); },
          [&] { assign(link, [](CDiagForme& model) { model.opacite = 10; }); }},
     };
     expectAStepForANewValueOnly(setters);
-    EXPECT_TRUE(shape.place) << "the place alone is still a change";
+    // A place that the reset or the copy alone would change is taken at once: no undo would take it back.
+    for (const bool placed : {true, false}) {
+        editor.done.clear();
+        group.place = placed;
+        group.vReinitialise(call.frame());
+        EXPECT_FALSE(group.place);
+        assign(shape, [&](CDiagForme& model) { model.place = placed; });
+        EXPECT_EQ(shape.place, placed);
+        EXPECT_TRUE(editor.done.empty());
+    }
+}
+
+// A file gives no automatic size: a reset of an element that a file gave as a reset would leave it still gives it one,
+// so that a picture set next sizes the element, and that is a step that an undo takes back.
+TEST_F(DiagramUndo, AResetGivesBackTheAutomaticSizeThatAFileDoesNotHold) {
+    add<CDiagImage>(root, CDiagForme::kBoiteInitiale);
+    add<CDiagGroupe>(root, CDiagForme::kBoiteInitiale);
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+    for (size_t i = 0; i < 2; ++i) {
+        CDiagForme& element = child(i);
+        ASSERT_FALSE(element.tailleAutomatique);
+        editor.done.clear();
+        element.vReinitialise(call.frame());
+        EXPECT_TRUE(element.tailleAutomatique) << i;
+        ASSERT_EQ(editor.done.size(), 1u) << i;
+        editor.undo();
+        EXPECT_FALSE(element.tailleAutomatique) << i;
+    }
 }
 
 TEST_F(DiagramUndo, AListOfChildrenThatTheLanguageLeavesAsItIsIsNoStep) {

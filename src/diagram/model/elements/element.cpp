@@ -28,19 +28,24 @@ std::vector<uint8_t> OctetsElement(const CDiagForme& element, bool bPropres = fa
 
 /// Whether `changement` would leave the element as it is, which is tried on a clone: a step that changes nothing would
 /// offer an undo that the user sees do nothing, and mark a saved diagram as changed. An element without a clone, or
-/// outside a history, is taken to change.
-bool bChangementSansEffet(const CDiagForme& element, const std::function<void(CDiagForme&)>& changement) {
+/// outside a history, is taken to change. The place that the change would give is not compared but taken at once: no
+/// stored form holds it, so no undo would take it back.
+bool bChangementSansEffet(CDiagForme& element, const std::function<void(CDiagForme&)>& changement) {
     if (!element.pclGetPorteeModification().bEnregistre()) return false;
     const Ref<CDiagForme> essai = element.pclCloneElement();
     if (!essai) return false;
     changement(*essai);
-    return essai->place == element.place && OctetsElement(*essai) == OctetsElement(element);
+    if (OctetsElement(*essai) != OctetsElement(element)) return false;
+    element.place = essai->place;
+    return true;
 }
 
-/// Whether a reset would leave the element as it is. A group's reset changes what every element holds and never its
-/// children: that part alone is tried, on a plain element, for a clone of a large group would cost many times the
-/// reset itself.
-bool bReinitialisationSansEffet(const CDiagForme& element, const std::function<void(CDiagForme&)>& reinitialise) {
+/// Whether a reset would leave the element as it is, as above. A group's reset changes what every element holds and
+/// never its children: that part alone is tried, on a plain element, for a clone of a large group would cost many
+/// times the reset itself.
+bool bReinitialisationSansEffet(CDiagForme& element, const std::function<void(CDiagForme&)>& reinitialise) {
+    // A reset gives the automatic size, which snapshots hold and the stored form does not: a file gives none.
+    if (!element.tailleAutomatique) return false;
     if (element.vnGetType() != ETypeForme::Groupe) return bChangementSansEffet(element, reinitialise);
     if (!element.pclGetPorteeModification().bEnregistre()) return false;
     const std::vector<uint8_t> propres = OctetsElement(element, true);
@@ -49,7 +54,9 @@ bool bReinitialisationSansEffet(const CDiagForme& element, const std::function<v
     const auto essai = Cree<CDiagForme>();
     if (!essai->CDiagForme::bSerialiseElement(lecture)) return false;
     reinitialise(*essai);  // A group resets as a plain element does.
-    return !element.place && OctetsElement(*essai, true) == propres;
+    if (OctetsElement(*essai, true) != propres) return false;
+    element.place = false;
+    return true;
 }
 
 }  // namespace
