@@ -236,6 +236,8 @@ TEST(Html, AParagraphHiddenWholeTakesNoLine) {
         {"<p>{a}</p>" + hidden, none},
         {"<tbl><tr><tc><p>{a}</p>" + hidden + "</tc></tr></tbl>", none},
         {"<tbl><tr><tc>" + hidden + "</tc></tr></tbl>", shown},
+        // The last of a cell that shows nothing else keeps its line; the one before it takes none.
+        {"<tbl><tr><tc>" + hidden + hidden + "</tc></tr></tbl>", none + shown},
         {R"(<p><pPr><rPr><vanish/></rPr></pPr>{a}</p>)", "<p style=\"margin:0;\">a</p>"},
     };
     for (const auto& [content, expected] : cases) EXPECT_HOLDS(bodyOf(Document(content)), expected) << content;

@@ -26,16 +26,24 @@ std::string sBalise(int32_t niveauTitre) {
     return niveauTitre > 0 ? sFormate("h%d", niveauTitre) : "p";
 }
 
-/// A paragraph whose mark and content are all hidden takes no line, as in the layout; but the only one of its cell
-/// keeps the cell's line there.
+/// A paragraph whose mark and content are all hidden takes no line, as in the layout; but the last of a cell that
+/// shows nothing before it keeps the cell's line there.
 bool bPrendAucuneLigne(const IParagrapheDocument& paragraphe) {
     if (!paragraphe.bEstMasque()) return false;
     const CElementOOXML* cellule = paragraphe.pclGetParent();
     if (!cellule || cellule->nGetTypeElement() != ETypeElement::W_tc) return true;
-    return std::ranges::any_of(cellule->pclEn<CConteneurOOXML>()->Enfants(), [&](const ElementPossede& voisin) {
-        return voisin.get() != &paragraphe &&
-               (voisin->nGetLongueur() > 0 || voisin->nGetTypeElement() == ETypeElement::W_tbl);
-    });
+    const auto enfants = cellule->pclEn<CConteneurOOXML>()->Enfants();
+    const auto lui = std::ranges::find_if(enfants, [&](const ElementPossede& e) { return e.get() == &paragraphe; });
+    const auto bTientPlace = [](const ElementPossede& voisin) {
+        return voisin->nGetLongueur() > 0 || voisin->nGetTypeElement() == ETypeElement::W_tbl;
+    };
+    // Those before it that are hidden as well took no line.
+    const auto bMontre = [&](const ElementPossede& voisin) {
+        const auto* autre = voisin->pclEn<CElementW_p>();
+        return bTientPlace(voisin) && !(autre && autre->bEstMasque());
+    };
+    return lui == enfants.end() || std::any_of(enfants.begin(), lui, bMontre) ||
+           std::any_of(std::next(lui), enfants.end(), bTientPlace);
 }
 
 }  // namespace
