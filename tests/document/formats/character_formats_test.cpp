@@ -421,26 +421,35 @@ TEST(CharacterFormatObject, AnEmptyFontNameLeavesTheFontsAsTheyAre) {
 }
 
 // A caret that moves forgets the format chosen on it, which readers on other threads may be reading: that waits for the
-// write lock too.
+// write lock too. A caret without a chosen format has nothing to wait for.
 TEST(CharacterFormatObject, ACaretsFormatIsForgottenUnderTheWriteLock) {
     const Document doc("<p>{abc}</p>");
     const auto caret = Cree<CDocMiseEnFormeVM>(over(doc, 1, 0));
+    // Whether a move of the caret by another thread ends while this one reads; `whileReading` runs before the reading
+    // ends.
+    const auto movesWhileReading = [&](uint32_t position, const auto& whileReading) {
+        std::atomic<bool> bDone = false;
+        std::thread mover;
+        bool bDoneWhileReading = false;
+        {
+            const CVerrouLectureDocument reading(doc.get());
+            mover = std::thread([&] {
+                doc.selection().Place(position);
+                bDone = true;
+            });
+            while (!bDone && !doc->pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+            bDoneWhileReading = bDone;
+            whileReading();
+        }
+        mover.join();
+        return bDoneWhileReading;
+    };
     doc.selection().Place(1);
     caret->SetValeur(Gras, CValeurVM::Entier(1));
-    std::atomic<bool> bDone = false;
-    std::thread mover;
-    {
-        const CVerrouLectureDocument reading(doc.get());
-        mover = std::thread([&] {
-            doc.selection().Place(2);
-            bDone = true;
-        });
-        while (!bDone && !doc->pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
-        EXPECT_FALSE(bDone) << "forgotten while another thread read";
-        EXPECT_EQ(caret->GetValeur(Gras).nEnEntier(), 1);
-    }
-    mover.join();
+    EXPECT_FALSE(movesWhileReading(2, [&] { EXPECT_EQ(caret->GetValeur(Gras).nEnEntier(), 1); }))
+        << "forgotten while another thread read";
     EXPECT_EQ(caret->GetValeur(Gras).nEnEntier(), 0);
+    EXPECT_TRUE(movesWhileReading(1, [] {})) << "a caret without a format waited for a reader";
 }
 
 TEST(CharacterFormatObject, NumbersUnderlinesAsTheLanguageDoes) {

@@ -379,6 +379,19 @@ TEST(Table, ACellsSecondSetOfPropertiesGivesTheFirstWhatItLacks) {
               R"(<w:hideMark w:val="1"/><w:other/></w:tcPr><w:p/></w:tc></w:tr></w:tbl>)");
 }
 
+// Borders and margins are merged side by side: each side that only the second set gives is kept.
+TEST(Table, ACellsSecondSetOfPropertiesGivesTheFirstTheSidesItLacks) {
+    const std::string first = R"(<w:tcBorders><w:top w:val="single"/></w:tcBorders>)"
+                              R"(<w:tcMar><w:top w:w="10" w:type="dxa"/></w:tcMar>)";
+    const std::string second = R"(<w:tcBorders><w:top w:val="double"/><w:left w:val="dotted"/></w:tcBorders>)"
+                               R"(<w:tcMar><w:top w:w="20" w:type="dxa"/><w:left w:w="30" w:type="dxa"/></w:tcMar>)";
+    const Parsed<CElementW_tbl> tbl(table(row(cell(first, "<w:p/><w:tcPr>" + second + "</w:tcPr>"))));
+    EXPECT_EQ(tbl.xml(),
+              R"(<w:tbl><w:tblPr/><w:tr><w:tc><w:tcPr><w:tcBorders><w:top w:val="single" w:color="auto"/>)"
+              R"(<w:left w:val="dotted" w:color="auto"/></w:tcBorders><w:tcMar><w:top w:w="10" w:type="dxa"/>)"
+              R"(<w:left w:w="30" w:type="dxa"/></w:tcMar></w:tcPr><w:p/></w:tc></w:tr></w:tbl>)");
+}
+
 TEST(Table, ACellsMarginsKeepTheirStartAndEnd) {
     const std::string margins = R"(<w:tcMar><w:top w:w="10" w:type="dxa"/><w:start w:w="567" w:type="dxa"/>)"
                                 R"(<w:end w:w="1134" w:type="dxa"/><w:right w:w="283" w:type="dxa"/></w:tcMar>)";

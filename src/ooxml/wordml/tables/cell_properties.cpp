@@ -27,17 +27,39 @@ constexpr STEnfant kEnfantsTcPr[] = {
 
 const STSchema CElementW_tcPr::kSchema{.enfants = kEnfantsTcPr};
 
+namespace {
+
+// Takes `autre` from `source` into `champ` of `cible` while `champ` is left out: empty, or the code for none.
+template <class T>
+void PrendSiAbsent(CElementOOXML& cible, T& champ, CElementOOXML& source, T& autre) {
+    if constexpr (std::is_base_of_v<CEmplacement, T>) {
+        if (!champ && autre) cible.pclPlace(champ, source.pclPlace(autre, nullptr));
+    } else if constexpr (std::is_enum_v<T>) {
+        if (champ == T{}) champ = autre;
+    } else if (!champ) {
+        champ = std::move(autre);
+    }
+}
+
+}  // namespace
+
 void CElementW_tcPr::PrendManquantes(CElementW_tcPr& seconde) {
-    // Each field is left out while it is empty, or holds the code for none.
-    const auto prend = [&]<class T>(T& champ, T& autre) {
-        if constexpr (std::is_base_of_v<CEmplacement, T>) {
-            if (!champ && autre) pclPlace(champ, seconde.pclPlace(autre, nullptr));
-        } else if constexpr (std::is_enum_v<T>) {
-            if (champ == T{}) champ = autre;
-        } else if (!champ) {
-            champ = std::move(autre);
-        }
-    };
+    const auto prend = [&](auto& champ, auto& autre) { PrendSiAbsent(*this, champ, seconde, autre); };
+    // Borders and margins are set side by side: where both sets have them, each side that the first lacks is taken.
+    if (bordures && seconde.bordures) {
+        CBorduresTableau &a = *bordures, &b = *seconde.bordures;
+        for (auto cote : {&CBorduresTableau::haut, &CBorduresTableau::debut, &CBorduresTableau::gauche,
+                          &CBorduresTableau::bas, &CBorduresTableau::fin, &CBorduresTableau::droite,
+                          &CBorduresTableau::interieurHorizontal, &CBorduresTableau::interieurVertical,
+                          &CBorduresTableau::diagonaleDescendante, &CBorduresTableau::diagonaleMontante})
+            PrendSiAbsent(a, a.*cote, b, b.*cote);
+    }
+    if (marges && seconde.marges) {
+        CMargesCellule &a = *marges, &b = *seconde.marges;
+        for (auto cote : {&CMargesCellule::haut, &CMargesCellule::debut, &CMargesCellule::gauche, &CMargesCellule::bas,
+                          &CMargesCellule::fin, &CMargesCellule::droite})
+            PrendSiAbsent(a, a.*cote, b, b.*cote);
+    }
     prend(styleConditionnel, seconde.styleConditionnel);
     prend(largeur, seconde.largeur);
     prend(colonnes, seconde.colonnes);
