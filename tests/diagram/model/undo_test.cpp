@@ -616,7 +616,7 @@ TEST_F(DiagramUndo, AValueThatTheElementAlreadyHoldsIsNoStep) {
     EXPECT_EQ(editor.done.size(), 1u);
 }
 
-// The elements that a file gives have no place of their own, and those of the session lose theirs to a reset: what
+// The elements that a file gives have no place of their own, and those drawn since lose theirs to a reset: what
 // they are given again, or a reset of what is reset already, changes only that place, which no undo takes back.
 TEST_F(DiagramUndo, AChangeOfThePlaceAloneIsNoStep) {
     addEveryKind(diagram);
@@ -650,7 +650,7 @@ TEST_F(DiagramUndo, AChangeOfThePlaceAloneIsNoStep) {
             EXPECT_TRUE(element->place) << "an undo takes no place back";
         }
     }
-    // A shape of the session, placed, but otherwise as a reset leaves it.
+    // A shape drawn here, placed, but otherwise as a reset leaves it.
     CDiagForme& fresh = add(root, CDiagForme::kBoiteInitiale);
     auto& group = add<CDiagGroupe>(root, CDiagForme::kBoiteInitiale);
     for (CDiagForme* element : {&fresh, static_cast<CDiagForme*>(&group)}) {
