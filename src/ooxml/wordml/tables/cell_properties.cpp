@@ -41,25 +41,25 @@ void PrendSiAbsent(CElementOOXML& cible, T& champ, CElementOOXML& source, T& aut
     }
 }
 
+// Where both `champ` and `autre` are there, takes each of their `cotes` that `champ` lacks, one side at a time.
+template <class... Cotes>
+void PrendCotesSiAbsents(auto& champ, auto& autre, Cotes... cotes) {
+    if (!champ || !autre) return;
+    auto &a = *champ, &b = *autre;
+    (PrendSiAbsent(a, a.*cotes, b, b.*cotes), ...);
+}
+
 }  // namespace
 
 void CElementW_tcPr::PrendManquantes(CElementW_tcPr& seconde) {
     const auto prend = [&](auto& champ, auto& autre) { PrendSiAbsent(*this, champ, seconde, autre); };
     // Borders and margins are set side by side: where both sets have them, each side that the first lacks is taken.
-    if (bordures && seconde.bordures) {
-        CBorduresTableau &a = *bordures, &b = *seconde.bordures;
-        for (auto cote : {&CBorduresTableau::haut, &CBorduresTableau::debut, &CBorduresTableau::gauche,
-                          &CBorduresTableau::bas, &CBorduresTableau::fin, &CBorduresTableau::droite,
-                          &CBorduresTableau::interieurHorizontal, &CBorduresTableau::interieurVertical,
-                          &CBorduresTableau::diagonaleDescendante, &CBorduresTableau::diagonaleMontante})
-            PrendSiAbsent(a, a.*cote, b, b.*cote);
-    }
-    if (marges && seconde.marges) {
-        CMargesCellule &a = *marges, &b = *seconde.marges;
-        for (auto cote : {&CMargesCellule::haut, &CMargesCellule::debut, &CMargesCellule::gauche, &CMargesCellule::bas,
-                          &CMargesCellule::fin, &CMargesCellule::droite})
-            PrendSiAbsent(a, a.*cote, b, b.*cote);
-    }
+    using B = CBorduresTableau;
+    using M = CMargesCellule;
+    PrendCotesSiAbsents(bordures, seconde.bordures, &B::haut, &B::debut, &B::gauche, &B::bas, &B::fin, &B::droite,
+                        &B::interieurHorizontal, &B::interieurVertical, &B::diagonaleDescendante,
+                        &B::diagonaleMontante);
+    PrendCotesSiAbsents(marges, seconde.marges, &M::haut, &M::debut, &M::gauche, &M::bas, &M::fin, &M::droite);
     prend(styleConditionnel, seconde.styleConditionnel);
     prend(largeur, seconde.largeur);
     prend(colonnes, seconde.colonnes);
