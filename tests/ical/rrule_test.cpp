@@ -115,11 +115,13 @@ TEST(Rrule, AnUntilPastTheCalendarEndsOnItsLastSecond) {
     rule.modeFin = EFinRepetition::JusquALaDate;
     rule.dateFin = STDateHeure::De(9999, 12, 31);
     rule.dateFin.millisecondes = kMsParJour;
+    const auto occurs = [](const Ref<CRendezVous>& e) {
+        STDateHeurePlanning next;
+        return e->Enregistrement().Regle().bChercheOccurrence(e->GetDebut(), STDateHeure::De(2024, 7, 20), 0, next);
+    };
+    ASSERT_TRUE(occurs(event));
     EXPECT_EQ(rruleOf(event), "FREQ=DAILY;UNTIL=99991231T235959");
-    const auto back = import(exported(event)).at(0);
-    STDateHeurePlanning next;
-    EXPECT_TRUE(
-        back->Enregistrement().Regle().bChercheOccurrence(back->GetDebut(), STDateHeure::De(2024, 7, 20), 0, next));
+    EXPECT_TRUE(occurs(import(exported(event)).at(0)));
 }
 
 // The host sets a count through the rule's own face, which takes any number. One below 0 gives no occurrence, as a
