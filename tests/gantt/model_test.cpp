@@ -124,6 +124,12 @@ TEST_F(GanttModel, RefusesAnInvalidTask) {
     }
     EXPECT_EQ(order(), "A");
     EXPECT_TRUE(model->bTacheValide(*model->pclGetRendezVous(0), &error)) << "a task is not its own double";
+    // Hour 24, which the host may give, is not past the limit; hour 25 is.
+    const auto task = Cree<CTacheGantt>();
+    task->CopieEnregistrement(*model->pclGetRendezVous(0));
+    task->SetUID(u"B");
+    task->Enregistrement().debut = march(4, 24, 30);
+    EXPECT_TRUE(model->bTacheValide(task->Enregistrement(), &error));
 }
 
 TEST_F(GanttModel, AddsTasksInEachWay) {

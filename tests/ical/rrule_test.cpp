@@ -107,6 +107,23 @@ TEST(Rrule, ARuleUpToNoDayIsWrittenAsOneOfNoCount) {
     EXPECT_TRUE(none(import(exported(event)).at(0)));
 }
 
+// An until moment past the calendar's last day is written as that day's last second: it is no day that does not exist,
+// and the rule keeps its occurrences.
+TEST(Rrule, AnUntilPastTheCalendarEndsOnItsLastSecond) {
+    const auto event = eventOf(kStart + "RRULE:FREQ=DAILY\n");
+    CRegleRepetition& rule = event->Enregistrement().Regle();
+    rule.modeFin = EFinRepetition::JusquALaDate;
+    rule.dateFin = STDateHeure::De(9999, 12, 31);
+    rule.dateFin.millisecondes = kMsParJour;
+    const auto occurs = [](const Ref<CRendezVous>& e) {
+        STDateHeurePlanning next;
+        return e->Enregistrement().Regle().bChercheOccurrence(e->GetDebut(), STDateHeure::De(2024, 7, 20), 0, next);
+    };
+    ASSERT_TRUE(occurs(event));
+    EXPECT_EQ(rruleOf(event), "FREQ=DAILY;UNTIL=99991231T235959");
+    EXPECT_TRUE(occurs(import(exported(event)).at(0)));
+}
+
 // The host sets a count through the rule's own face, which takes any number. One below 0 gives no occurrence, as a
 // count of 0 does, and iCalendar has no sign for it: it is written as 0, never as a COUNT that other calendars refuse.
 TEST(Rrule, ACountBelowZeroIsWrittenAsOneOfNoCount) {

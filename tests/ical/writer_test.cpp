@@ -46,6 +46,13 @@ TEST(Writer, WritesATimePastItsDayOnTheDayItReaches) {
     const std::string text = exported(event);
     EXPECT_THAT(text, HasSubstr("\r\nDTSTART:20240306T000000\r\nDTEND:20240307T013000\r\n"));
     EXPECT_EQ(import(text).at(0)->GetDebut(), at(6, 0));
+
+    // Past the calendar's last day it is that day's last second, where the reader ends what would run past it.
+    STDateHeure last = STDateHeure::De(9999, 12, 31);
+    last.millisecondes = kMsParJour + kMsParHeure;
+    event->SetDebut(STDateHeure::De(9999, 12, 31, 10));
+    event->SetFin(last);
+    EXPECT_THAT(exported(event), HasSubstr("\r\nDTSTART:99991231T100000\r\nDTEND:99991231T235959\r\n"));
 }
 
 TEST(Writer, WritesAPriorityOutsideTheCalendarsAsNone) {

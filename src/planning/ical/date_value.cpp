@@ -93,10 +93,12 @@ std::u16string FormateDateICS(CDateICS valeur, bool bAjouteUnJour) {
     if (!valeur.date.bDateValide()) return {};
     if (valeur.journeeEntiere && bAjouteUnJour) valeur.date.bAjouteJours(1);
     // A time of day past the end of its day, which the host may give, is that moment of a later day: "T24" is no time
-    // that a calendar holds, and would be read back as the midnight that opens the first day.
+    // that a calendar holds, and would be read back as the midnight that opens the first day. Past the calendar's last
+    // day it is that day's last second, where the reader ends what would run past it: without its line, or as an
+    // UNTIL that cannot be written, the moment would be lost.
     if (!valeur.journeeEntiere && valeur.date.millisecondes >= uint32_t{kMsParJour} &&
         !valeur.date.bAjouteMillisecondes(0))
-        return {};
+        valeur.date.millisecondes = kMsParJour - kMsParSeconde;
     std::u16string texte = valeur.date.VersTexte();
     texte.resize(valeur.journeeEntiere ? STDateHeure::kChiffresDate : STDateHeure::kChiffresDate + kChiffresHeure);
     if (!valeur.journeeEntiere) texte.insert(STDateHeure::kChiffresDate, 1, u'T');
