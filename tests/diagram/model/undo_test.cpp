@@ -977,6 +977,28 @@ TEST_F(DiagramUndo, ALinkAssignedTheLinkOfAMixedSelectionTakesNoMixedValue) {
     EXPECT_EQ(target.Debut().GetPosition(), common->Debut().GetPosition()) << "what is not mixed is copied";
 }
 
+// A file may give a link a routing or marks that name none of ours, the mixed value among them: a copy of that link
+// takes them, as it takes any other, and so does an insertion of it.
+TEST_F(DiagramUndo, ACopyOfALinkFromAFileTakesItsRoutingAndMarksWhateverTheyAre) {
+    for (const int32_t stored : {-1, 7}) {
+        SCOPED_TRACE(stored);
+        diagram.Vide();
+        CDiagLien& written = add<CDiagLien>(root, {0, 0, 100, 100});
+        written.SetModeRoutage(EModeRoutage(stored));
+        written.Fin().SetStyle(EStyleExtremite(stored));
+        ASSERT_TRUE(diagram.bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+        CDiagLien& read = *child(0).vpclCommeLien();
+        ASSERT_EQ(read.eGetModeRoutage(), EModeRoutage(stored));
+        CDiagLien& assigned = add<CDiagLien>(root, {0, 300, 100, 100});
+        assigned.vCopieDepuis(read, call.frame());
+        ASSERT_EQ(root.veInsere(0, read, call.frame()), EStatutVM::Succes);
+        for (const CDiagLien* copy : {&assigned, child(0).vpclCommeLien()}) {
+            EXPECT_EQ(copy->eGetModeRoutage(), EModeRoutage(stored));
+            EXPECT_EQ(copy->Fin().eGetStyle(), EStyleExtremite(stored));
+        }
+    }
+}
+
 TEST_F(DiagramUndo, ACornerOrAnOpennessThatTheShapeHoldsIsNoStep) {
     auto& rectangle = add(root, {0, 0, 100, 100});
     auto& polygon = add<CDiagPolygone>(root, {200, 0, 100, 100});

@@ -7,6 +7,7 @@
 #include "diagram/commands/element_state.h"
 #include "diagram/links/anchor_collection.h"
 #include "diagram/links/copied_anchors.h"
+#include "diagram/links/link.h"
 #include "diagram/model/diagram.h"
 #include "diagram/model/group.h"
 #include "diagram/model/model_editor.h"
@@ -218,6 +219,10 @@ void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
     // source's identifiers, they would take the source's links once the diagram is read again, so they are renumbered.
     // A later step may hang a link on them: a redo gives back the same objects.
     RenumeroteAncresCopiees({&modele, 1}, EBoutsEtrangers::Gardes);
+    // Where the links that a selection stands for differ, a link keeps its own routing and marks.
+    const auto* commun = dynamic_cast<const CDiagLien*>(&source);
+    if (CDiagLien* lien = vpclCommeLien(); lien && commun && commun->pclGetSelection())
+        modele->vpclCommeLien()->RemplaceValeursMixtes(*lien);
     TermineEditionDans(*this);
     if (bChangementSansEffet(*this, [&](CDiagForme& essai) { essai.vCopieElement(*modele); })) return;
     ExecuteModificationEtat(
