@@ -694,6 +694,7 @@ TEST_F(DiagramUndo, AResetOrAnAssignmentThatLeavesTheElementAsItIsIsNoStep) {
         element->vReinitialise(call.frame());
     const auto assign = [&](CDiagForme& target, const std::function<void(CDiagForme&)>& change) {
         const Ref<CDiagForme> model = target.pclCloneElement();
+        model->tailleAutomatique = target.tailleAutomatique;  // Which the clone's read clears.
         change(*model);
         target.vCopieDepuis(*model, call.frame());
     };
@@ -748,6 +749,24 @@ TEST_F(DiagramUndo, AResetGivesBackTheAutomaticSizeThatAFileDoesNotHold) {
         ASSERT_EQ(editor.done.size(), 1u) << i;
         editor.undo();
         EXPECT_FALSE(element.tailleAutomatique) << i;
+    }
+}
+
+// An assignment gives the element the source's automatic size, which tells whether a picture set next sizes it; the
+// size alone is still a step, which an undo takes back.
+TEST_F(DiagramUndo, AnAssignmentGivesTheSourcesAutomaticSize) {
+    auto& source = add<CDiagImage>(root, CDiagForme::kBoiteInitiale);
+    auto& target = add<CDiagImage>(root, CDiagForme::kBoiteInitiale);
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic);
+        source.tailleAutomatique = automatic;
+        target.tailleAutomatique = !automatic;
+        editor.done.clear();
+        target.vCopieDepuis(source, call.frame());
+        EXPECT_EQ(target.tailleAutomatique, automatic);
+        ASSERT_EQ(editor.done.size(), 1u);
+        editor.undo();
+        EXPECT_EQ(target.tailleAutomatique, !automatic);
     }
 }
 
