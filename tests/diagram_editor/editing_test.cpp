@@ -100,7 +100,7 @@ TEST_F(Editing, TheLinkThatStandsForASelectionJoinsNoDiagramThoughACopyOfItDoes)
     EXPECT_EQ(diagram.Octets(), before);
 }
 
-// Where the selected links differ, what stands for them holds a mixed value, which no link of a diagram can hold: a
+// Where the selected links differ, what stands for them holds a mixed value, which stands for no value of its own: a
 // copy of it takes a new link's own there, and what the links share.
 TEST_F(Editing, ACopyOfTheLinkThatStandsForLinksThatDifferTakesNoMixedValue) {
     host::Call call;

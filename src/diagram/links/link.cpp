@@ -182,17 +182,17 @@ void CDiagLien::CopieDepuis(const CDiagLien& source) {
     CDiagForme::CopieDepuis(source);
     m_dMarge = source.m_dMarge;
     m_dTailleFleche = source.m_dTailleFleche;
-    // What stands for a selection whose links differ holds no routing of its own: a link keeps its own.
-    if (source.m_eModeRoutage != EModeRoutage::Mixte) m_eModeRoutage = source.m_eModeRoutage;
+    m_eModeRoutage = source.m_eModeRoutage;
     m_debut->CopieExtremite(*source.m_debut);
     m_fin->CopieExtremite(*source.m_fin);
     passages.Remplace(std::move(points));
 }
 
-void CDiagLien::RetireValeursMixtes() {
-    if (m_eModeRoutage == EModeRoutage::Mixte) m_eModeRoutage = EModeRoutage::Orthogonal;
-    for (CDiagExtremite* extremite : {m_debut.get(), m_fin.get()}) {
-        if (extremite->eGetStyle() == EStyleExtremite::Mixte) extremite->SetStyle(EStyleExtremite::FlecheEncochee);
+void CDiagLien::RemplaceValeursMixtes(const CDiagLien& lien) {
+    if (m_eModeRoutage == EModeRoutage::Mixte) m_eModeRoutage = lien.m_eModeRoutage;
+    for (const EBoutLien bout : {EBoutLien::Depart, EBoutLien::Arrivee}) {
+        if (Extremite(bout).eGetStyle() == EStyleExtremite::Mixte)
+            Extremite(bout).SetStyle(lien.Extremite(bout).eGetStyle());
     }
 }
 

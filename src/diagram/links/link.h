@@ -60,9 +60,9 @@ public:
 
     /// The ends are free afterwards.
     void CopieDepuis(const CDiagLien& source);
-    /// Takes a new link's own routing and end styles where it holds the mixed ones of what stands for a selection,
-    /// which no link of a diagram can hold.
-    void RetireValeursMixtes();
+    /// Takes the routing and end styles of `lien` where this copy of what stands for a selection holds the mixed ones.
+    /// Only such a copy is meant: a link that a file gives may hold the same values as its own, which its copies keep.
+    void RemplaceValeursMixtes(const CDiagLien& lien);
 
     /// Whether the box still ends at places that a number holds once `point`, an end or a passage point of this
     /// link, or one that it is to take, lies at `position`: two finite places far enough apart are no finite width.

@@ -170,7 +170,7 @@ Ref<CDiagPointDAttache> CDiagExtremite::pclCreePointDAttacheAttente() {
 
 void CDiagExtremite::CopieExtremite(const CDiagExtremite& source) {
     m_position = source.m_position;
-    if (source.m_eStyle != EStyleExtremite::Mixte) m_eStyle = source.m_eStyle;  // Else no style to take.
+    m_eStyle = source.m_eStyle;
     m_eModeAttache = source.m_eModeAttache;
     m_eCote = source.m_eCote;
     m_nIdentifiant = CDiagPointDAttache::kSansIdentifiant;

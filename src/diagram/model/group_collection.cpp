@@ -137,7 +137,9 @@ EStatutVM CDiagGroupe::veInsere(uint32_t position, IElementVM& objet, const STAp
     ConsigneEditionDans(*modele);
     const std::array copie{modele->pclCloneElement()};
     RenumeroteAncresCopiees(copie);
-    if (CDiagLien* lien = copie.front()->vpclCommeLien()) lien->RetireValeursMixtes();
+    // Where the links that a selection stands for differ, its copy is a new link.
+    if (const auto* commun = dynamic_cast<const CDiagLien*>(modele); commun && commun->pclGetSelection())
+        copie.front()->vpclCommeLien()->RemplaceValeursMixtes(*Cree<CDiagLien>());
     InsereAvecAnnulation(copie.front(), position);
     return EStatutVM::Succes;
 }

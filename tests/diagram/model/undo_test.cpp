@@ -694,6 +694,7 @@ TEST_F(DiagramUndo, AResetOrAnAssignmentThatLeavesTheElementAsItIsIsNoStep) {
         element->vReinitialise(call.frame());
     const auto assign = [&](CDiagForme& target, const std::function<void(CDiagForme&)>& change) {
         const Ref<CDiagForme> model = target.pclCloneElement();
+        model->tailleAutomatique = target.tailleAutomatique;  // Which the clone's read clears.
         change(*model);
         target.vCopieDepuis(*model, call.frame());
     };
@@ -748,6 +749,24 @@ TEST_F(DiagramUndo, AResetGivesBackTheAutomaticSizeThatAFileDoesNotHold) {
         ASSERT_EQ(editor.done.size(), 1u) << i;
         editor.undo();
         EXPECT_FALSE(element.tailleAutomatique) << i;
+    }
+}
+
+// An assignment gives the element the source's automatic size, which tells whether a picture set next sizes it; the
+// size alone is still a step, which an undo takes back.
+TEST_F(DiagramUndo, AnAssignmentGivesTheSourcesAutomaticSize) {
+    auto& source = add<CDiagImage>(root, CDiagForme::kBoiteInitiale);
+    auto& target = add<CDiagImage>(root, CDiagForme::kBoiteInitiale);
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic);
+        source.tailleAutomatique = automatic;
+        target.tailleAutomatique = !automatic;
+        editor.done.clear();
+        target.vCopieDepuis(source, call.frame());
+        EXPECT_EQ(target.tailleAutomatique, automatic);
+        ASSERT_EQ(editor.done.size(), 1u);
+        editor.undo();
+        EXPECT_EQ(target.tailleAutomatique, !automatic);
     }
 }
 
@@ -975,6 +994,28 @@ TEST_F(DiagramUndo, ALinkAssignedTheLinkOfAMixedSelectionTakesNoMixedValue) {
     EXPECT_EQ(target.Debut().eGetStyle(), EStyleExtremite::Losange);
     EXPECT_EQ(target.Fin().eGetStyle(), EStyleExtremite::FlecheEncochee);
     EXPECT_EQ(target.Debut().GetPosition(), common->Debut().GetPosition()) << "what is not mixed is copied";
+}
+
+// A file may give a link a routing or marks that name none of ours, the mixed value among them: a copy of that link
+// takes them, as it takes any other, and so does an insertion of it.
+TEST_F(DiagramUndo, ACopyOfALinkFromAFileTakesItsRoutingAndMarksWhateverTheyAre) {
+    for (const int32_t stored : {-1, 7}) {
+        SCOPED_TRACE(stored);
+        diagram.Vide();
+        CDiagLien& written = add<CDiagLien>(root, {0, 0, 100, 100});
+        written.SetModeRoutage(EModeRoutage(stored));
+        written.Fin().SetStyle(EStyleExtremite(stored));
+        ASSERT_TRUE(diagram.bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
+        CDiagLien& read = *child(0).vpclCommeLien();
+        ASSERT_EQ(read.eGetModeRoutage(), EModeRoutage(stored));
+        CDiagLien& assigned = add<CDiagLien>(root, {0, 300, 100, 100});
+        assigned.vCopieDepuis(read, call.frame());
+        ASSERT_EQ(root.veInsere(0, read, call.frame()), EStatutVM::Succes);
+        for (const CDiagLien* copy : {&assigned, child(0).vpclCommeLien()}) {
+            EXPECT_EQ(copy->eGetModeRoutage(), EModeRoutage(stored));
+            EXPECT_EQ(copy->Fin().eGetStyle(), EStyleExtremite(stored));
+        }
+    }
 }
 
 TEST_F(DiagramUndo, ACornerOrAnOpennessThatTheShapeHoldsIsNoStep) {

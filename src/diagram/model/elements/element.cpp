@@ -7,6 +7,7 @@
 #include "diagram/commands/element_state.h"
 #include "diagram/links/anchor_collection.h"
 #include "diagram/links/copied_anchors.h"
+#include "diagram/links/link.h"
 #include "diagram/model/diagram.h"
 #include "diagram/model/group.h"
 #include "diagram/model/model_editor.h"
@@ -29,13 +30,16 @@ std::vector<uint8_t> OctetsElement(const CDiagForme& element, bool bPropres = fa
 /// Whether `changement` would leave the element as it is, which is tried on a clone: a step that changes nothing would
 /// offer an undo that the user sees do nothing, and mark a saved diagram as changed. An element without a clone, or
 /// outside a history, is taken to change. The place that the change would give is not compared but taken at once: no
-/// stored form holds it, so no undo would take it back.
+/// stored form holds it, so no undo would take it back. The automatic size is compared, which snapshots hold and the
+/// clone's read clears.
 bool bChangementSansEffet(CDiagForme& element, const std::function<void(CDiagForme&)>& changement) {
     if (!element.pclGetPorteeModification().bEnregistre()) return false;
     const Ref<CDiagForme> essai = element.pclCloneElement();
     if (!essai) return false;
+    essai->tailleAutomatique = element.tailleAutomatique;
     changement(*essai);
-    if (OctetsElement(*essai) != OctetsElement(element)) return false;
+    if (essai->tailleAutomatique != element.tailleAutomatique || OctetsElement(*essai) != OctetsElement(element))
+        return false;
     element.place = essai->place;
     return true;
 }
@@ -214,10 +218,16 @@ void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
         modele = Cree<CDiagForme>();
         modele->CopieDepuis(source);
     }
+    // The copy takes the source's automatic size, which the clone's read clears.
+    modele->tailleAutomatique = source.tailleAutomatique;
     // A polygon receives the model's anchor points, a group clones of the model's children with theirs. Bearing the
     // source's identifiers, they would take the source's links once the diagram is read again, so they are renumbered.
     // A later step may hang a link on them: a redo gives back the same objects.
     RenumeroteAncresCopiees({&modele, 1}, EBoutsEtrangers::Gardes);
+    // Where the links that a selection stands for differ, a link keeps its own routing and marks.
+    const auto* commun = dynamic_cast<const CDiagLien*>(&source);
+    if (CDiagLien* lien = vpclCommeLien(); lien && commun && commun->pclGetSelection())
+        modele->vpclCommeLien()->RemplaceValeursMixtes(*lien);
     TermineEditionDans(*this);
     if (bChangementSansEffet(*this, [&](CDiagForme& essai) { essai.vCopieElement(*modele); })) return;
     ExecuteModificationEtat(
