@@ -147,8 +147,13 @@ Insertion InsertionDElement(const CDocElementVM& source) {
 }
 
 Insertion InsertionDImage(const CValeurVM& source, IChargeurImage* chargeur) {
-    return [image = piImageDe(source, chargeur)](CTexteRiche& cible, int32_t position, CXError& erreur) {
-        return image ? pclAdmise(cible.pclInsereImage(*image, position), erreur) : nullptr;
+    return [image = piImageDe(source, chargeur)](CTexteRiche& cible, int32_t position,
+                                                 CXError& erreur) -> Ref<CPlageDocument> {
+        if (image) return pclAdmise(cible.pclInsereImage(*image, position), erreur);
+        // A value that gives no picture that can be read has nothing to insert: refused, rather than answered with a
+        // fragment over nothing.
+        erreur.SetErreur(EErreur::ValeurInvalide);
+        return nullptr;
     };
 }
 
