@@ -260,6 +260,24 @@ TEST(DocFunctions, InsertNothingInPlaceOfAFragmentWhenTheContentIsRefused) {
     EXPECT_EQ(textOf(doc), "xyz");
 }
 
+/// A picture that gives nothing to show is refused with the host's reason, wherever it was to go: it is answered
+/// neither with a fragment over nothing nor, in place of a fragment, by the removal of what the fragment held.
+TEST(DocFunctions, InsertNoPictureFromAnImageThatHoldsNone) {
+    constexpr uint32_t kUnreadablePicture = 610001;
+    const Value empty = Library::createForeign(kDescripteurImage);
+    for (const int where : {0, 1, 2}) {
+        const OpenedDocument doc("<p>{xyz}</p>");
+        const Value range = fragmentOf(doc, 2, 1);
+        const Value answer = where == 0   ? library().call(kInsert, {doc, 2, empty})
+                             : where == 1 ? library().call(kAppend, {doc, empty})
+                                          : library().call(kInsert, {range, empty});
+        EXPECT_EQ(answer.errorCode(), kUnreadablePicture) << where;
+        EXPECT_EQ(textOf(doc), "xyz") << where;
+        EXPECT_EQ(range.get(fragment::kText).utf8(), "y") << where;
+        EXPECT_EQ(doc.steps(), 0) << where;
+    }
+}
+
 // A null names no document, no fragment and no content: the function does nothing and answers its zero.
 TEST(DocFunctions, ANullNamesNothingToWorkOn) {
     constexpr MotType kHolderWord = 0x3007C, kSelectionWord = 0x30085, kDocumentWord = 0x5006F, kFragmentWord = 0x4006F,

@@ -295,9 +295,12 @@ public:
         return {Value(scheduler.argument()), Value(planning.argument()), Value(timeline.argument()),
                 Value(gantt.argument()),     Value(editor.argument()),   Value(writer)};
     }
-    /// The first bound object of each type, the document first, and a picture of the host's.
+    /// The first bound object of each type, the document first, and a picture of the host's that holds one.
     Value::List objects() const {
-        Value::List objects{*document, Library::createForeign(kDescripteurImage)};
+        const Value picture = Library::createForeign(kDescripteurImage);
+        picture.model<IImageVM>()->vSetImage(
+            piGetImagePeripherique(*piCreePeripheriqueDessin({96, 48}, EGenrePeripherique::Image)));
+        Value::List objects{*document, picture};
         for (const auto& [type, found] : bound_) {
             if (!found.empty() && found.front().object.object() != document->object())
                 objects.push_back(found.front().object);

@@ -15,7 +15,9 @@
 namespace zo {
 namespace {
 
-Ref<IImagePNT> piImageDe(const CValeurVM& valeur, IChargeurImage* chargeur) {
+/// Null when the value gives no picture that can be read, with the reason in `refus`: the host's, as for a file that is
+/// not there.
+Ref<IImagePNT> piImageDe(const CValeurVM& valeur, IChargeurImage* chargeur, CXError& refus) {
     CImage porteur;
     if (const CImage* image = valeur.pObjet<CImage>())
         porteur = *image;
@@ -24,8 +26,14 @@ Ref<IImagePNT> piImageDe(const CValeurVM& valeur, IChargeurImage* chargeur) {
     else
         porteur.SetOctets(valeur.EnBuffer());
     const Ref<IImagePNT> dessin = piCreeImage();
-    const auto charge = [&](CXError* erreur) { return dessin->vbChargeValeur(chargeur, porteur, erreur); };
-    return dessin && bOperationImage(charge) ? dessin : nullptr;
+    const auto charge = [&](CXError* erreur) {
+        const bool bCharge = dessin->vbChargeValeur(chargeur, porteur, erreur);
+        if (!bCharge && erreur) refus.Copie(*erreur);
+        return bCharge;
+    };
+    if (dessin && bOperationImage(charge)) return dessin;
+    if (!refus.bEnErreur()) refus.SetErreur(EErreur::OperationImpossible);
+    return nullptr;
 }
 
 /// Whether content can go at a position counted from 0, negative for the end; the caller holds the write lock. A story
@@ -147,8 +155,15 @@ Insertion InsertionDElement(const CDocElementVM& source) {
 }
 
 Insertion InsertionDImage(const CValeurVM& source, IChargeurImage* chargeur) {
-    return [image = piImageDe(source, chargeur)](CTexteRiche& cible, int32_t position, CXError& erreur) {
-        return image ? pclAdmise(cible.pclInsereImage(*image, position), erreur) : nullptr;
+    CXError refus;
+    Ref<IImagePNT> image = piImageDe(source, chargeur, refus);
+    return [image = std::move(image), refus](CTexteRiche& cible, int32_t position,
+                                             CXError& erreur) -> Ref<CPlageDocument> {
+        if (image) return pclAdmise(cible.pclInsereImage(*image, position), erreur);
+        // A value that gives no picture has nothing to insert: refused, rather than answered with a fragment over
+        // nothing.
+        erreur.Copie(refus);
+        return nullptr;
     };
 }
 

@@ -32,7 +32,7 @@ Insertion InsertionDImage(const CValeurVM& source, IChargeurImage* chargeur);
 // story that an edit has taken away (700092), for a place past the story's last paragraph mark (700073), where nothing
 // can go, for a content given a place that its edit refuses (700073), such as the inside of a field's result, and for a
 // paragraph, a fragment or an element of a story that an edit has taken away, or an element removed from its story
-// (700092).
+// (700092), and for a value that gives no picture that can be read (with the host's reason).
 
 /// The position counts from 1; 0 and less stand for the end.
 Ref<CDocFragmentVM> pclInsereA(IDocument& histoire, int32_t position, const Insertion& insertion, CXError& erreur);
