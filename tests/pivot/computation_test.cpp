@@ -246,6 +246,51 @@ TEST(PivotSums, SeveralMeasuresOfAFactFoldEachItsOwnValue) {
     EXPECT_EQ(host::services().allocator.liveBlocks(), blocks);
 }
 
+// A sum, and the sum of an average, become a decimal at a first value that is a text, a character, a date or a time,
+// so that the values after it add up as numbers; any other first value keeps its type.
+TEST(PivotSums, AFirstTextDateOrTimeMakesTheSumADecimal) {
+    using enum ETypeVM;
+    const struct {
+        const char* what;
+        CValeurVM first;
+        ETypeVM type;
+    } cases[] = {
+        {"a text", CValeurVM::Texte(u"12"), Decimal},
+        {"an 8-bit text", CValeurVM::TexteA("12", ChaineA), Decimal},
+        {"a wide text", CValeurVM::Texte(u"12", Texte), Decimal},
+        {"a date", CValeurVM::Texte(u"20240817", Date), Decimal},
+        {"a time", CValeurVM::Texte(u"134500000", Heure), Decimal},
+        {"an 8-bit date", CValeurVM::TexteA("20240817", DateA), Decimal},
+        {"an 8-bit time", CValeurVM::TexteA("134500000", HeureA), Decimal},
+        {"an integer", CValeurVM::Entier(3), Entier32},
+        {"a real", CValeurVM::Reel(2.5), Reel64},
+        {"a date and time", CValeurVM::DateHeure(STDateHeure::De(2024, 8, 17)), DateHeure},
+        {"a duration", CValeurVM::Duree(1000), Duree},
+    };
+    for (const EAgregation kind : {EAgregation::Somme, EAgregation::Moyenne, EAgregation::MoyenneNonNuls}) {
+        auto measure = Cree<CMesureTCD>();
+        measure->pGetAgregation().SetGenre(kind);
+        const CAccumulateursTCD accumulators({measure});
+        for (const auto& c : cases) {
+            CXError error;
+            CFeuilleTCD leaf = accumulators.FeuilleInitiale(), scratch;
+            ASSERT_TRUE(accumulators.bAccumuleFait(leaf, std::span(&c.first, 1), scratch, error)) << c.what;
+            EXPECT_EQ(leaf[0].Type(), c.type) << c.what << ' ' << static_cast<int>(kind);
+        }
+        // Two dates add their digits, as two texts of digits do.
+        const CValeurVM days[] = {CValeurVM::Texte(u"20240817", Date), CValeurVM::Texte(u"20220305", Date)};
+        CXError error;
+        CFeuilleTCD leaf = accumulators.FeuilleInitiale(), scratch;
+        for (const CValeurVM& day : days)
+            ASSERT_TRUE(accumulators.bAccumuleFait(leaf, std::span(&day, 1), scratch, error));
+        EXPECT_EQ(leaf[0].Type(), Decimal) << static_cast<int>(kind);
+        EXPECT_EQ(leaf[0].sEnChaine().Vue(), u"40461122") << static_cast<int>(kind);
+        EXPECT_EQ(accumulators.ValeurFinale(leaf, 0)->sEnChaine().Vue(),
+                  kind == EAgregation::Somme ? u"40461122" : u"20230561")
+            << static_cast<int>(kind);
+    }
+}
+
 TEST(PivotSums, AfterTheFirstValueEachAddsAsTheHostAddsItFlagsAndAll) {
     // Two reals without flags take a shorter way, which must end where the host's addition does.
     const auto flagged = [](CValeurVM value, uint16_t flags) {
