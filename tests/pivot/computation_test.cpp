@@ -461,6 +461,47 @@ TEST_F(PivotTest, TotalsFollowAnOrderThatTurnedOverTheSameMembers) {
     }
 }
 
+// Facts must come grouped by their members: a member that comes back once others have followed it, at any level, makes
+// an inconsistent tree rather than a second link of its own. Members that come in another order under a node that is
+// still open are put in the field's order.
+TEST_F(PivotTest, AMemberThatComesBackAfterAnotherIsRefused) {
+    auto pivot = control();
+    const auto shop = pivot.field(u"sales.shop."), client = pivot.field(u"sales.client.");
+    const auto amount = pivot.addMeasure(u"amount", EAgregation::Somme);
+    const struct {
+        const char* what;
+        std::vector<std::pair<int32_t, const char*>> facts;
+        bool refused;
+    } cases[] = {
+        {"at the last level", {{1, "a"}, {1, "b"}, {1, "a"}}, true},
+        {"at the first level", {{1, "a"}, {2, "a"}, {1, "b"}}, true},
+        {"with the same members", {{1, "a"}, {2, "a"}, {1, "a"}}, true},
+        {"in another order under an open node", {{1, "b"}, {1, "a"}, {1, "a"}, {2, "a"}}, false},
+    };
+    for (const auto& c : cases) {
+        CArbreCellulesTCD tree({Ref(&shop->pGetObjet()), Ref(&client->pGetObjet())}, {Ref(&amount->pGetObjet())});
+        const std::vector<CValeurVM> amounts = {CValeurVM::Reel(1)};
+        CXError error;
+        bool built = true;
+        for (const auto& [node, text] : c.facts) {
+            std::vector<CValeurVM> fact = {CValeurVM::Entier(node), CValeurVM::TexteA(text)};
+            built = built && tree.bAjouteFait(fact, amounts, error);
+        }
+        built = built && tree.bTermine(error);
+        EXPECT_EQ(built, !c.refused) << c.what;
+        if (c.refused) {
+            EXPECT_EQ(error.eGetCode(), EErreur::CalculIncoherent) << c.what;
+            EXPECT_EQ(std::u16string_view(error.sGetTexteDebug()), u"_bInsereCelluleDansNoeud") << c.what;
+            continue;
+        }
+        const auto& links = tree.pclRacine()->liens.front().enfant->liens;
+        ASSERT_EQ(links.size(), 2u) << c.what;
+        EXPECT_EQ(links[0].membre->valeur.VueTexteA(), "a");
+        EXPECT_EQ(host::utf8Of(links[0].feuille[0]), "2");
+        EXPECT_EQ(host::utf8Of(tree.pclRacine()->total->enfant->liens[0].feuille[0]), "3");
+    }
+}
+
 // Facts of one member whose text is longer than its glimpse come together under one link, even when each holds a text
 // of its own; members that part past their glimpse, at an ASCII byte or one past it, have links of their own.
 TEST_F(PivotTest, FactsOfOneLongMemberShareItsLinkWhateverHoldsTheirTexts) {
