@@ -291,6 +291,39 @@ TEST(PivotSums, AFirstTextDateOrTimeMakesTheSumADecimal) {
     }
 }
 
+// An average over no value at all, or over none that is not null where nulls do not count, is empty, not its sum.
+TEST(PivotSums, AnAverageOfNoValueIsEmpty) {
+    CValeurVM null = CValeurVM::Reel(0);
+    null.SetDrapeaux(kDrapeauValeurNulle);
+    const struct {
+        const char* what;
+        EAgregation kind;
+        std::vector<CValeurVM> facts;
+        std::optional<double> average;
+    } cases[] = {
+        {"no fact", EAgregation::Moyenne, {}, std::nullopt},
+        {"no fact, nulls aside", EAgregation::MoyenneNonNuls, {}, std::nullopt},
+        {"only nulls, which do not count", EAgregation::MoyenneNonNuls, {null, null}, std::nullopt},
+        {"a null and a value", EAgregation::MoyenneNonNuls, {null, CValeurVM::Reel(8)}, 8},
+        {"two values", EAgregation::Moyenne, {CValeurVM::Reel(1.5), CValeurVM::Reel(2.5)}, 2},
+    };
+    for (const auto& c : cases) {
+        auto measure = Cree<CMesureTCD>();
+        measure->pGetAgregation().SetGenre(c.kind);
+        const CAccumulateursTCD accumulators({measure});
+        CXError error;
+        CFeuilleTCD leaf = accumulators.FeuilleInitiale(), scratch;
+        for (const CValeurVM& fact : c.facts)
+            ASSERT_TRUE(accumulators.bAccumuleFait(leaf, std::span(&fact, 1), scratch, error)) << c.what;
+        const auto average = accumulators.ValeurFinale(leaf, 0);
+        ASSERT_TRUE(average) << c.what;
+        EXPECT_EQ(average->bEstVide(), !c.average) << c.what;
+        if (c.average) {
+            EXPECT_EQ(average->dEnReel(), *c.average) << c.what;
+        }
+    }
+}
+
 TEST(PivotSums, AfterTheFirstValueEachAddsAsTheHostAddsItFlagsAndAll) {
     // Two reals without flags take a shorter way, which must end where the host's addition does.
     const auto flagged = [](CValeurVM value, uint16_t flags) {
