@@ -1690,6 +1690,24 @@ TEST_F(PivotTest, ARefreshEqualsARebuild) {
     EXPECT_EQ(error.eGetCode(), EErreur::ActualisationSansDate);
 }
 
+// A refresh drops the last periods of a copy of the tree: one that fails after that leaves the computation that it
+// started from whole, totals and all.
+TEST_F(PivotTest, ARefreshThatFailsKeepsTheComputationWhole) {
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.shop."));
+    for (const auto level : {Annee, Mois}) pivot.addColumn(*pivot.field(u"sales.day.", level));
+    const auto sum = pivot.addMeasure(u"amount", EAgregation::Somme);
+    const Cells before = computed(pivot);
+    run("INSERT INTO sales VALUES ('new', 1, '2024-08-18', 1, 1, 1)");
+    sum->SetNom(u"none");
+    EXPECT_FALSE(pivot.model().bActualise(nullptr, error));
+    EXPECT_EQ(static_cast<uint32_t>(error.eGetCode()), 700026u);
+    EXPECT_EQ(cellsOf(*pivot.layOut(kTotals)), before);
+    sum->SetNom(u"amount");
+    ASSERT_TRUE(pivot.model().bActualise(nullptr, error));
+    EXPECT_EQ(cellsOf(*pivot.layOut(kTotals)), computed(pivot));
+}
+
 // A key procedure of the date, or a grouping of the platform's, orders its periods otherwise than its days: the last
 // paths of the tree are then not the last days, a period may come back in an earlier year, and its members are not
 // values that the source could be read from.
