@@ -469,6 +469,35 @@ TEST_F(PivotTest, ADateFilterRestrictsTheFactsAndShowsItsPeriods) {
     EXPECT_EQ(computed(pivot).at("*|*"), "20.5");
 }
 
+// A date filter sets the periods that show, so the levels of its date are not folded while it is there, unless it
+// groups the dates in a way of its own.
+TEST_F(PivotTest, ADateFilterKeepsTheLevelsOfItsDateUnfolded) {
+    struct Filter : IFiltreDatesTCD {
+        ENiveauDate level = Annee;
+        STDateHeure vGetDebut() const override { return STDateHeure::De(2022, 1, 1); }
+        STDateHeure vGetFin() const override { return STDateHeure::De(2025, 1, 1); }
+        bool vbAccepte(const STDateHeure&) const override { return true; }
+        ENiveauDate veGetNiveau() const override { return level; }
+        bool vbGetDate(uint32_t, STDateHeure&) const override { return false; }
+        CXBuffer vEnregistre() const override { return {}; }
+    } filter;
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.day.", Annee));
+    pivot.addRow(*pivot.field(u"sales.day.", Mois));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    const Cells detail = computed(pivot, 0);
+    pivot.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
+    const Cells folded = cellsOf(*pivot.layOut(0));
+    EXPECT_EQ(folded.at("2022/*|"), "14.5");
+    for (const auto level : {Annee, Personnalise}) {
+        filter.level = level;
+        pivot.model().SetFiltreDates(&filter);
+        EXPECT_EQ(computed(pivot, 0), level == Personnalise ? folded : detail) << static_cast<int>(level);
+    }
+    pivot.model().SetFiltreDates(nullptr);
+    EXPECT_EQ(computed(pivot, 0), folded);
+}
+
 // The periods of a date filter come without members below them, and so begin the run of their year: a run that begins
 // without a member at a level is not completed there, even when others of that year have one; the others are.
 TEST_F(PivotTest, ARunThatBeginsWithoutAMemberGetsNoOthers) {
