@@ -246,6 +246,84 @@ TEST(PivotSums, SeveralMeasuresOfAFactFoldEachItsOwnValue) {
     EXPECT_EQ(host::services().allocator.liveBlocks(), blocks);
 }
 
+// A sum, and the sum of an average, become a decimal at a first value that is a text, a character, a date or a time,
+// so that the values after it add up as numbers; any other first value keeps its type.
+TEST(PivotSums, AFirstTextDateOrTimeMakesTheSumADecimal) {
+    using enum ETypeVM;
+    const struct {
+        const char* what;
+        CValeurVM first;
+        ETypeVM type;
+    } cases[] = {
+        {"a text", CValeurVM::Texte(u"12"), Decimal},
+        {"an 8-bit text", CValeurVM::TexteA("12", ChaineA), Decimal},
+        {"a wide text", CValeurVM::Texte(u"12", Texte), Decimal},
+        {"a date", CValeurVM::Texte(u"20240817", Date), Decimal},
+        {"a time", CValeurVM::Texte(u"134500000", Heure), Decimal},
+        {"an 8-bit date", CValeurVM::TexteA("20240817", DateA), Decimal},
+        {"an 8-bit time", CValeurVM::TexteA("134500000", HeureA), Decimal},
+        {"an integer", CValeurVM::Entier(3), Entier32},
+        {"a real", CValeurVM::Reel(2.5), Reel64},
+        {"a date and time", CValeurVM::DateHeure(STDateHeure::De(2024, 8, 17)), DateHeure},
+        {"a duration", CValeurVM::Duree(1000), Duree},
+    };
+    for (const EAgregation kind : {EAgregation::Somme, EAgregation::Moyenne, EAgregation::MoyenneNonNuls}) {
+        auto measure = Cree<CMesureTCD>();
+        measure->pGetAgregation().SetGenre(kind);
+        const CAccumulateursTCD accumulators({measure});
+        for (const auto& c : cases) {
+            CXError error;
+            CFeuilleTCD leaf = accumulators.FeuilleInitiale(), scratch;
+            ASSERT_TRUE(accumulators.bAccumuleFait(leaf, std::span(&c.first, 1), scratch, error)) << c.what;
+            EXPECT_EQ(leaf[0].Type(), c.type) << c.what << ' ' << static_cast<int>(kind);
+        }
+        // Two dates add their digits, as two texts of digits do.
+        const CValeurVM days[] = {CValeurVM::Texte(u"20240817", Date), CValeurVM::Texte(u"20220305", Date)};
+        CXError error;
+        CFeuilleTCD leaf = accumulators.FeuilleInitiale(), scratch;
+        for (const CValeurVM& day : days)
+            ASSERT_TRUE(accumulators.bAccumuleFait(leaf, std::span(&day, 1), scratch, error));
+        EXPECT_EQ(leaf[0].Type(), Decimal) << static_cast<int>(kind);
+        EXPECT_EQ(leaf[0].sEnChaine().Vue(), u"40461122") << static_cast<int>(kind);
+        EXPECT_EQ(accumulators.ValeurFinale(leaf, 0)->sEnChaine().Vue(),
+                  kind == EAgregation::Somme ? u"40461122" : u"20230561")
+            << static_cast<int>(kind);
+    }
+}
+
+// An average over no value at all, or over none that is not null where nulls do not count, is empty, not its sum.
+TEST(PivotSums, AnAverageOfNoValueIsEmpty) {
+    CValeurVM null = CValeurVM::Reel(0);
+    null.SetDrapeaux(kDrapeauValeurNulle);
+    const struct {
+        const char* what;
+        EAgregation kind;
+        std::vector<CValeurVM> facts;
+        std::optional<double> average;
+    } cases[] = {
+        {"no fact", EAgregation::Moyenne, {}, std::nullopt},
+        {"no fact, nulls aside", EAgregation::MoyenneNonNuls, {}, std::nullopt},
+        {"only nulls, which do not count", EAgregation::MoyenneNonNuls, {null, null}, std::nullopt},
+        {"a null and a value", EAgregation::MoyenneNonNuls, {null, CValeurVM::Reel(8)}, 8},
+        {"two values", EAgregation::Moyenne, {CValeurVM::Reel(1.5), CValeurVM::Reel(2.5)}, 2},
+    };
+    for (const auto& c : cases) {
+        auto measure = Cree<CMesureTCD>();
+        measure->pGetAgregation().SetGenre(c.kind);
+        const CAccumulateursTCD accumulators({measure});
+        CXError error;
+        CFeuilleTCD leaf = accumulators.FeuilleInitiale(), scratch;
+        for (const CValeurVM& fact : c.facts)
+            ASSERT_TRUE(accumulators.bAccumuleFait(leaf, std::span(&fact, 1), scratch, error)) << c.what;
+        const auto average = accumulators.ValeurFinale(leaf, 0);
+        ASSERT_TRUE(average) << c.what;
+        EXPECT_EQ(average->bEstVide(), !c.average) << c.what;
+        if (c.average) {
+            EXPECT_EQ(average->dEnReel(), *c.average) << c.what;
+        }
+    }
+}
+
 TEST(PivotSums, AfterTheFirstValueEachAddsAsTheHostAddsItFlagsAndAll) {
     // Two reals without flags take a shorter way, which must end where the host's addition does.
     const auto flagged = [](CValeurVM value, uint16_t flags) {
@@ -413,6 +491,47 @@ TEST_F(PivotTest, TotalsFollowAnOrderThatTurnedOverTheSameMembers) {
             EXPECT_EQ(links[i].membre->valeur.VueTexteA(), texts[i]) << ascending;
             EXPECT_EQ(host::utf8Of(links[i].feuille[0]), "20") << ascending;
         }
+    }
+}
+
+// Facts must come grouped by their members: a member that comes back once others have followed it, at any level, makes
+// an inconsistent tree rather than a second link of its own. Members that come in another order under a node that is
+// still open are put in the field's order.
+TEST_F(PivotTest, AMemberThatComesBackAfterAnotherIsRefused) {
+    auto pivot = control();
+    const auto shop = pivot.field(u"sales.shop."), client = pivot.field(u"sales.client.");
+    const auto amount = pivot.addMeasure(u"amount", EAgregation::Somme);
+    const struct {
+        const char* what;
+        std::vector<std::pair<int32_t, const char*>> facts;
+        bool refused;
+    } cases[] = {
+        {"at the last level", {{1, "a"}, {1, "b"}, {1, "a"}}, true},
+        {"at the first level", {{1, "a"}, {2, "a"}, {1, "b"}}, true},
+        {"with the same members", {{1, "a"}, {2, "a"}, {1, "a"}}, true},
+        {"in another order under an open node", {{1, "b"}, {1, "a"}, {1, "a"}, {2, "a"}}, false},
+    };
+    for (const auto& c : cases) {
+        CArbreCellulesTCD tree({Ref(&shop->pGetObjet()), Ref(&client->pGetObjet())}, {Ref(&amount->pGetObjet())});
+        const std::vector<CValeurVM> amounts = {CValeurVM::Reel(1)};
+        CXError error;
+        bool built = true;
+        for (const auto& [node, text] : c.facts) {
+            std::vector<CValeurVM> fact = {CValeurVM::Entier(node), CValeurVM::TexteA(text)};
+            built = built && tree.bAjouteFait(fact, amounts, error);
+        }
+        built = built && tree.bTermine(error);
+        EXPECT_EQ(built, !c.refused) << c.what;
+        if (c.refused) {
+            EXPECT_EQ(error.eGetCode(), EErreur::CalculIncoherent) << c.what;
+            EXPECT_EQ(std::u16string_view(error.sGetTexteDebug()), u"_bInsereCelluleDansNoeud") << c.what;
+            continue;
+        }
+        const auto& links = tree.pclRacine()->liens.front().enfant->liens;
+        ASSERT_EQ(links.size(), 2u) << c.what;
+        EXPECT_EQ(links[0].membre->valeur.VueTexteA(), "a");
+        EXPECT_EQ(host::utf8Of(links[0].feuille[0]), "2");
+        EXPECT_EQ(host::utf8Of(tree.pclRacine()->total->enfant->liens[0].feuille[0]), "3");
     }
 }
 
@@ -1569,6 +1688,24 @@ TEST_F(PivotTest, ARefreshEqualsARebuild) {
     undated.compute();
     EXPECT_FALSE(undated.model().bActualise(nullptr, error));
     EXPECT_EQ(error.eGetCode(), EErreur::ActualisationSansDate);
+}
+
+// A refresh drops the last periods of a copy of the tree: one that fails after that leaves the computation that it
+// started from whole, totals and all.
+TEST_F(PivotTest, ARefreshThatFailsKeepsTheComputationWhole) {
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.shop."));
+    for (const auto level : {Annee, Mois}) pivot.addColumn(*pivot.field(u"sales.day.", level));
+    const auto sum = pivot.addMeasure(u"amount", EAgregation::Somme);
+    const Cells before = computed(pivot);
+    run("INSERT INTO sales VALUES ('new', 1, '2024-08-18', 1, 1, 1)");
+    sum->SetNom(u"none");
+    EXPECT_FALSE(pivot.model().bActualise(nullptr, error));
+    EXPECT_EQ(static_cast<uint32_t>(error.eGetCode()), 700026u);
+    EXPECT_EQ(cellsOf(*pivot.layOut(kTotals)), before);
+    sum->SetNom(u"amount");
+    ASSERT_TRUE(pivot.model().bActualise(nullptr, error));
+    EXPECT_EQ(cellsOf(*pivot.layOut(kTotals)), computed(pivot));
 }
 
 // A key procedure of the date, or a grouping of the platform's, orders its periods otherwise than its days: the last

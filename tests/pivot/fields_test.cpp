@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include "pivot/computation/cell_tree.h"
+#include "pivot/fields/date_grouping.h"
 #include "pivot/fields/measure.h"
 #include "pivot/fields/source_kinds.h"
 #include "pivot/guarded_fields.h"
@@ -82,6 +83,54 @@ TEST(PivotPaths, ADescriptionReadsTheRecordsOfOtherVersions) {
     EXPECT_EQ(read(record(250, true)), "T|Qte|2|K|L|8|Quantity|999|KeyOf|0|3|9|end");
     EXPECT_EQ(read(record(201, false)), "refused");
     EXPECT_EQ(read(record(300, false)), "refused");
+}
+
+// A grouping's record of an older version reads what that version had; one of before its own ascending flag takes its
+// description's. The oldest form is the level alone.
+TEST(PivotPaths, AGroupingReadsTheRecordsOfOtherVersions) {
+    const auto record = [](int32_t version, int32_t level, bool bWithExtra) {
+        CFluxMemoire stream;
+        stream.Ecrit<int32_t>(version);
+        if (version >= 300) {
+            const CEcritureBloc block(stream);
+            stream.Ecrit<int32_t>(level);
+            stream.EcritChaine(u"Q9");
+            if (version >= 301) {
+                for (const auto& bound : {CValeurVM::TexteA("2020T1"), CValeurVM::TexteA("2024T4")})
+                    bound.EcritDansFlux(stream);
+                stream.EcritChaine(u"");
+            }
+            if (version >= 302) {
+                CAppelProcedure display;
+                display.AffecteNom(u"Shown");
+                display.Ecrit(stream);
+            }
+            if (version >= 303) stream.EcritEntier(1);
+            if (version >= 304) stream.EcritEntier(5);
+            if (bWithExtra) stream.EcritChaine(u"what a later version adds");
+        }
+        stream.EcritEntier(0xC0FFEE);
+        stream.Rembobine();
+        return stream;
+    };
+    const auto read = [](CFluxMemoire stream) {
+        CDescriptionChampTCD description;
+        description.bCroissant = false;
+        CRegroupementDateTCD grouping(description, Annee);
+        if (!grouping.bLit(stream)) return std::string("refused");
+        return sVersUTF8(sFormate(u"%d|%s|%s|%s|%d|%u|", static_cast<int32_t>(grouping.eNiveauDate()), grouping.masque,
+                                  grouping.borneSuperieure.sEnChaine().Vue(),
+                                  grouping.procedureAffichage.sGetNom().Vue(), grouping.bCroissant, grouping.option)) +
+               (stream.nLitEntier() == 0xC0FFEE ? "end" : "lost");
+    };
+    EXPECT_EQ(read(record(300, 2, false)), "2|Q9|||0|0|end");
+    EXPECT_EQ(read(record(302, 2, false)), "2|Q9|2024T4|Shown|0|0|end");
+    EXPECT_EQ(read(record(303, 2, false)), "2|Q9|2024T4|Shown|1|0|end");
+    EXPECT_EQ(read(record(304, 2, false)), "2|Q9|2024T4|Shown|1|5|end");
+    EXPECT_EQ(read(record(350, 2, true)), "2|Q9|2024T4|Shown|1|5|end");
+    EXPECT_EQ(read(record(3, 0, false)), "3||||1|0|end");
+    for (const auto& [version, level] : {std::pair{299, 2}, {400, 2}, {6, 0}, {304, 8}})
+        EXPECT_EQ(read(record(version, level, false)), "refused") << version << ' ' << level;
 }
 
 /// Texts whose order the glimpses and the bytes past them must give as the VM's order does, and values of other kinds.
@@ -233,6 +282,14 @@ TEST_F(PivotTest, ADateHasAKeyAndATextAtEachLevel) {
         {u"20240817", Trimestre, u"9: MM/YYYY", u"2024T3", u"3: 07/2024"},
         {u"20240817", Mois, u"", u"202408", u"Aug."},
         {u"20240817", Quinzaine, u"a;b", u"202408Q2", u"b"},
+        // A mask formats the first day of the group, its 9 standing for the group's number; a day's, the day itself.
+        {u"20240317", Semestre, u"9 DD/MM/YYYY", u"2024S1", u"1 01/01/2024"},
+        {u"20240817", Semestre, u"9 DD/MM/YYYY", u"2024S2", u"2 01/07/2024"},
+        {u"20240815", Quinzaine, u"9 DD/MM", u"202408Q1", u"1 01/08"},
+        {u"20240817", Quinzaine, u"9 DD/MM", u"202408Q2", u"2 16/08"},
+        {u"20240817", Annee, u"DD/MM/YYYY", u"2024", u"01/01/2024"},
+        {u"20240817", Mois, u"DD/MM/YYYY", u"202408", u"01/08/2024"},
+        {u"20240817", Jour, u"DD/MM/YYYY", u"20240817", u"17/08/2024"},
         {u"20240817", Semaine, u"", u"2024_33", u"33"},
         {u"20240226", Semaine, u"W99 (9)", u"2024_09", u"W09 (9)"},
         {u"20220101", Semaine, u"", u"2022_00", u"52"},
@@ -253,6 +310,9 @@ TEST_F(PivotTest, ADateHasAKeyAndATextAtEachLevel) {
         {u"20240815", Quinzaine, u"", u"202408Q1", u"Q1"},
         {u"20240816", Quinzaine, u"", u"202408Q2", u"Q2"},
         {u"20240817", Jour, u"", u"20240817", u"2024-08-17"},
+        // A custom grouping without its groups falls back on the year, and has no text of its own.
+        {u"20240817", Personnalise, u"", u"2024", u""},
+        {u"20240817", Personnalise, u"MM", u"2024", u""},
         {u"2024", Trimestre, u"", u"####T1", u"Q1"},
         {u"", Semaine, u"", u"####_00", u"52"},
     };

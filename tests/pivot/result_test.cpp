@@ -92,6 +92,41 @@ TEST_F(PivotTest, MembersAreCollapsedHiddenExcludedAndFiltered) {
     EXPECT_EQ(computed(pivot, IParcoursTCD::kLigneTotal), (Cells{{"1/1|", "10"}, {"2/2|", "-4"}, {"*/*|", "6"}}));
 }
 
+// A hidden member is left out of the detail, but the total that a collapse puts in its parent's place still shows, and
+// still counts it.
+TEST_F(PivotTest, AHiddenMemberLeavesTheTotalOfItsCollapsedParent) {
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.shop."));
+    pivot.addRow(*pivot.field(u"sales.billed."));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    EXPECT_EQ(computed(pivot, 0), (Cells{{"1/1|", "15"}, {"1/2|", "7"}, {"2/2|", "-4"}, {"2/3|", "2.5"}}));
+    pivot.layOut(0)->pclAxeLignes().MarqueChemin(1, 1);
+    EXPECT_EQ(cellsOf(*pivot.layOut(0)), (Cells{{"1/1|", "15"}, {"2/2|", "-4"}, {"2/3|", "2.5"}}));
+    pivot.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
+    EXPECT_EQ(cellsOf(*pivot.layOut(0)), (Cells{{"1/*|", "22"}, {"2/2|", "-4"}, {"2/3|", "2.5"}}));
+}
+
+// A field restricted to one member keeps showing it under a collapsed member: it is neither collapsed itself nor
+// folded into the total of a field before it.
+TEST_F(PivotTest, AFieldRestrictedToOneMemberKeepsItUnderACollapsedMember) {
+    const auto restricted = [&](const std::vector<std::u16string>& paths, const CValeurVM& member) {
+        auto pivot = control();
+        for (const auto& path : paths) pivot.addRow(*pivot.field(path));
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        pivot.definition().bFixeValeurChamp(*pivot.definition().pclListeLignes()->pclChamp(paths.size() - 1), member);
+        return pivot;
+    };
+    auto billed = restricted({u"sales.shop.", u"sales.billed."}, CValeurVM::Entier(2));
+    EXPECT_EQ(computed(billed, 0), (Cells{{"1/2|", "7"}, {"2/2|", "-4"}}));
+    billed.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
+    EXPECT_EQ(cellsOf(*billed.layOut(0)), (Cells{{"1/2|", "7"}, {"2/2|", "-4"}}));
+
+    auto client = restricted({u"sales.shop.", u"sales.billed.", u"sales.client."}, CValeurVM::TexteA("O'Brien"));
+    EXPECT_EQ(computed(client, 0), (Cells{{"1/1/O'Brien|", "5"}}));
+    client.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
+    EXPECT_EQ(cellsOf(*client.layOut(0)), (Cells{{"1/*/O'Brien|", "5"}}));
+}
+
 // The members that a field hides on an axis stay in its state when it moves to the filters, where it shows only its
 // single member and hides nothing.
 TEST_F(PivotTest, AFieldMovedToTheFiltersHidesNoneOfItsHiddenMembers) {
@@ -432,6 +467,35 @@ TEST_F(PivotTest, ADateFilterRestrictsTheFactsAndShowsItsPeriods) {
     pivot.model().SetFiltreDates(nullptr);
     EXPECT_EQ(filtered(), 0);
     EXPECT_EQ(computed(pivot).at("*|*"), "20.5");
+}
+
+// A date filter sets the periods that show, so the levels of its date are not folded while it is there, unless it
+// groups the dates in a way of its own.
+TEST_F(PivotTest, ADateFilterKeepsTheLevelsOfItsDateUnfolded) {
+    struct Filter : IFiltreDatesTCD {
+        ENiveauDate level = Annee;
+        STDateHeure vGetDebut() const override { return STDateHeure::De(2022, 1, 1); }
+        STDateHeure vGetFin() const override { return STDateHeure::De(2025, 1, 1); }
+        bool vbAccepte(const STDateHeure&) const override { return true; }
+        ENiveauDate veGetNiveau() const override { return level; }
+        bool vbGetDate(uint32_t, STDateHeure&) const override { return false; }
+        CXBuffer vEnregistre() const override { return {}; }
+    } filter;
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.day.", Annee));
+    pivot.addRow(*pivot.field(u"sales.day.", Mois));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    const Cells detail = computed(pivot, 0);
+    pivot.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
+    const Cells folded = cellsOf(*pivot.layOut(0));
+    EXPECT_EQ(folded.at("2022/*|"), "14.5");
+    for (const auto level : {Annee, Personnalise}) {
+        filter.level = level;
+        pivot.model().SetFiltreDates(&filter);
+        EXPECT_EQ(computed(pivot, 0), level == Personnalise ? folded : detail) << static_cast<int>(level);
+    }
+    pivot.model().SetFiltreDates(nullptr);
+    EXPECT_EQ(computed(pivot, 0), folded);
 }
 
 // The periods of a date filter come without members below them, and so begin the run of their year: a run that begins
