@@ -225,8 +225,8 @@ TEST(Html, HiddenContentIsNotShown) {
     EXPECT_EQ(bodyOf(picture), "<p style=\"margin:0;\">&nbsp;</p>");
 }
 
-// A paragraph whose mark is hidden with all it holds takes no line, as in the layout, but keeps the line of a cell
-// that holds nothing else.
+// A paragraph whose mark is hidden with all it holds takes no line, as in the layout, but keeps the line of a cell or
+// a page that holds nothing else.
 TEST(Html, AParagraphHiddenWholeTakesNoLine) {
     const std::string hidden = R"(<p><pPr><rPr><vanish/></rPr></pPr><r><rPr><vanish/></rPr><t>h</t></r></p>)";
     const std::string shown = "<p style=\"margin:0;\"><span style=\"display:none\">h</span>&nbsp;</p>";
@@ -238,6 +238,10 @@ TEST(Html, AParagraphHiddenWholeTakesNoLine) {
         {"<tbl><tr><tc>" + hidden + "</tc></tr></tbl>", shown},
         // The last of a cell that shows nothing else keeps its line; the one before it takes none.
         {"<tbl><tr><tc>" + hidden + hidden + "</tc></tr></tbl>", none + shown},
+        {"<tbl><tr><tc><sdt><sdtContent>" + hidden + "</sdtContent></sdt></tc></tr></tbl>", shown},
+        // So does the last of a page that shows nothing else.
+        {hidden + hidden, none + shown},
+        {"<customXml>" + hidden + "</customXml>", shown},
         {R"(<p><pPr><rPr><vanish/></rPr></pPr>{a}</p>)", "<p style=\"margin:0;\">a</p>"},
     };
     for (const auto& [content, expected] : cases) EXPECT_HOLDS(bodyOf(Document(content)), expected) << content;
