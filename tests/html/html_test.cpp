@@ -242,6 +242,7 @@ TEST(Html, AParagraphHiddenWholeTakesNoLine) {
         // So does the last of a page that shows nothing else.
         {hidden + hidden, none + shown},
         {"<customXml>" + hidden + "</customXml>", shown},
+        {"<p>{a}</p><customXml>" + hidden + "</customXml>", none},
         {R"(<p><pPr><rPr><vanish/></rPr></pPr>{a}</p>)", "<p style=\"margin:0;\">a</p>"},
     };
     for (const auto& [content, expected] : cases) EXPECT_HOLDS(bodyOf(Document(content)), expected) << content;
