@@ -722,6 +722,10 @@ TEST(Html, TheFirstRowIsSurveyedWithTheCellsThatWrappersHold) {
          "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"},
         {"<sdt><sdtContent><tr>" + bordered + "</tr></sdtContent></sdt><tr>" + fixed + "</tr>",
          "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"},
+        // Sides that say they have none draw none.
+        {"<tr><tc><tcPr><tcW w=\"100\" type=\"dxa\"/><tcBorders><top val=\"nil\"/><left val=\"none\"/></tcBorders>"
+         "</tcPr><p/></tc></tr>",
+         "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\" style=\"table-layout:fixed;width:5."},
     };
     for (const auto& c : cases) EXPECT_HOLDS(bodyOf(Document("<tbl>" + c.table + "</tbl><p/>")), c.opening) << c.table;
 }
