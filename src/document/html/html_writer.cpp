@@ -42,10 +42,13 @@ bool bPrendAucuneLigne(const IParagrapheDocument& paragraphe) {
     };
     const CElementOOXML* element = &paragraphe;
     for (; const CElementOOXML* parent = element->pclGetParent(); element = parent) {
-        const auto enfants = parent->pclEn<CConteneurOOXML>()->Enfants();
-        const auto lui = std::ranges::find_if(enfants, [&](const ElementPossede& e) { return e.get() == element; });
-        if (lui == enfants.end() || std::any_of(enfants.begin(), lui, bMontre) ||
-            std::any_of(std::next(lui), enfants.end(), bTientPlace))
+        const CConteneurOOXML& conteneur = *parent->pclEn<CConteneurOOXML>();
+        const size_t indice = conteneur.nIndiceElementTableau(element);
+        if (indice == CConteneurOOXML::kAucun) return true;
+        // What follows is looked at first: one of many hidden paragraphs then looks no further than the next block.
+        const auto enfants = conteneur.Enfants();
+        if (std::ranges::any_of(enfants.subspan(indice + 1), bTientPlace) ||
+            std::ranges::any_of(enfants.first(indice), bMontre))
             return true;
         if (parent->nGetTypeElement() == ETypeElement::W_tc || parent->pclEn<IConteneurHistoire>()) return false;
     }
