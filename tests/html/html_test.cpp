@@ -225,8 +225,8 @@ TEST(Html, HiddenContentIsNotShown) {
     EXPECT_EQ(bodyOf(picture), "<p style=\"margin:0;\">&nbsp;</p>");
 }
 
-// A paragraph whose mark is hidden with all it holds takes no line, as in the layout, but keeps the line of a cell
-// that holds nothing else.
+// A paragraph whose mark is hidden with all it holds takes no line, as in the layout, but keeps the line of a cell or
+// a page that holds nothing else.
 TEST(Html, AParagraphHiddenWholeTakesNoLine) {
     const std::string hidden = R"(<p><pPr><rPr><vanish/></rPr></pPr><r><rPr><vanish/></rPr><t>h</t></r></p>)";
     const std::string shown = "<p style=\"margin:0;\"><span style=\"display:none\">h</span>&nbsp;</p>";
@@ -238,6 +238,11 @@ TEST(Html, AParagraphHiddenWholeTakesNoLine) {
         {"<tbl><tr><tc>" + hidden + "</tc></tr></tbl>", shown},
         // The last of a cell that shows nothing else keeps its line; the one before it takes none.
         {"<tbl><tr><tc>" + hidden + hidden + "</tc></tr></tbl>", none + shown},
+        {"<tbl><tr><tc><sdt><sdtContent>" + hidden + "</sdtContent></sdt></tc></tr></tbl>", shown},
+        // So does the last of a page that shows nothing else.
+        {hidden + hidden, none + shown},
+        {"<customXml>" + hidden + "</customXml>", shown},
+        {"<p>{a}</p><customXml>" + hidden + "</customXml>", none},
         {R"(<p><pPr><rPr><vanish/></rPr></pPr>{a}</p>)", "<p style=\"margin:0;\">a</p>"},
     };
     for (const auto& [content, expected] : cases) EXPECT_HOLDS(bodyOf(Document(content)), expected) << content;
@@ -717,6 +722,10 @@ TEST(Html, TheFirstRowIsSurveyedWithTheCellsThatWrappersHold) {
          "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"},
         {"<sdt><sdtContent><tr>" + bordered + "</tr></sdtContent></sdt><tr>" + fixed + "</tr>",
          "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"},
+        // Sides that say they have none draw none.
+        {"<tr><tc><tcPr><tcW w=\"100\" type=\"dxa\"/><tcBorders><top val=\"nil\"/><left val=\"none\"/></tcBorders>"
+         "</tcPr><p/></tc></tr>",
+         "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\" style=\"table-layout:fixed;width:5."},
     };
     for (const auto& c : cases) EXPECT_HOLDS(bodyOf(Document("<tbl>" + c.table + "</tbl><p/>")), c.opening) << c.table;
 }

@@ -8,6 +8,7 @@
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/body/story.h"
 #include "ooxml/wordml/formatting/resolved_format.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/hyperlink.h"
@@ -26,14 +27,11 @@ std::string sBalise(int32_t niveauTitre) {
     return niveauTitre > 0 ? sFormate("h%d", niveauTitre) : "p";
 }
 
-/// A paragraph whose mark and content are all hidden takes no line, as in the layout; but the last of a cell that
-/// shows nothing before it keeps the cell's line there.
+/// A paragraph whose mark and content are all hidden takes no line, as in the layout; but the last of a cell or a
+/// story that shows nothing before it keeps the line of the cell or the page there. Content controls and custom XML
+/// between them hide nothing of that.
 bool bPrendAucuneLigne(const IParagrapheDocument& paragraphe) {
     if (!paragraphe.bEstMasque()) return false;
-    const CElementOOXML* cellule = paragraphe.pclGetParent();
-    if (!cellule || cellule->nGetTypeElement() != ETypeElement::W_tc) return true;
-    const auto enfants = cellule->pclEn<CConteneurOOXML>()->Enfants();
-    const auto lui = std::ranges::find_if(enfants, [&](const ElementPossede& e) { return e.get() == &paragraphe; });
     const auto bTientPlace = [](const ElementPossede& voisin) {
         return voisin->nGetLongueur() > 0 || voisin->nGetTypeElement() == ETypeElement::W_tbl;
     };
@@ -42,8 +40,19 @@ bool bPrendAucuneLigne(const IParagrapheDocument& paragraphe) {
         const auto* autre = voisin->pclEn<CElementW_p>();
         return bTientPlace(voisin) && !(autre && autre->bEstMasque());
     };
-    return lui == enfants.end() || std::any_of(enfants.begin(), lui, bMontre) ||
-           std::any_of(std::next(lui), enfants.end(), bTientPlace);
+    const CElementOOXML* element = &paragraphe;
+    for (; const CElementOOXML* parent = element->pclGetParent(); element = parent) {
+        const CConteneurOOXML& conteneur = *parent->pclEn<CConteneurOOXML>();
+        const size_t indice = conteneur.nIndiceElementTableau(element);
+        if (indice == CConteneurOOXML::kAucun) return true;
+        // What follows is looked at first: one of many hidden paragraphs then looks no further than the next block.
+        const auto enfants = conteneur.Enfants();
+        if (std::ranges::any_of(enfants.subspan(indice + 1), bTientPlace) ||
+            std::ranges::any_of(enfants.first(indice), bMontre))
+            return true;
+        if (parent->nGetTypeElement() == ETypeElement::W_tc || parent->pclEn<IConteneurHistoire>()) return false;
+    }
+    return false;
 }
 
 }  // namespace

@@ -37,8 +37,11 @@ STPremiereLigne ExaminePremiereLigne(const ITableauDocument& tableau) {
     const std::vector<CElementW_tr*> lignes = ElementsAvecEnveloppes<CElementW_tr>(tableau);
     if (lignes.empty()) return premiere;
     for (const ICelluleDocument* cellule : ElementsAvecEnveloppes<CElementW_tc>(*lignes.front())) {
-        premiere.bBordee |=
-            std::ranges::any_of(kCotesHTML, [&](auto cote) { return cellule->pclGetBordureCellule(cote); });
+        // A side that says it has none, as one that takes a border of the table's style away, draws none.
+        premiere.bBordee |= std::ranges::any_of(kCotesHTML, [&](auto cote) {
+            const IBordure* bordure = cellule->pclGetBordureCellule(cote);
+            return bordure && bordure->nGetStyle() > EStyleBordure::Aucun;
+        });
         if (cellule->nGetTypeLargeurCellule() != ETypeLargeur::Twips) return {std::nullopt, premiere.bBordee};
         premiere.largeur = premiere.largeur.value_or(0) + nLargeurAbsolue(*cellule);
     }
