@@ -359,24 +359,26 @@ TEST(Table, KeepsNoCellWidthOrMarginBelowZero) {
 }
 
 // A cell has one set of properties: a second one, after the content, gives the first what it leaves out, the first
-// standing where both set a property, and what neither of their fields holds is kept.
+// standing where both set a property, and what neither of their fields holds is kept, its attributes too.
 TEST(Table, ACellsSecondSetOfPropertiesGivesTheFirstWhatItLacks) {
     const std::string first = width(2000) + R"(<w:shd w:val="clear" w:fill="FF0000"/><w:vAlign w:val="bottom"/>)";
     const std::string second = R"(<w:tcW w:w="500" w:type="dxa"/><w:gridSpan w:val="2"/><w:vMerge/>)"
                                R"(<w:tcBorders><w:top w:val="single"/></w:tcBorders><w:vAlign w:val="center"/>)"
                                R"(<w:hideMark/><w:other/>)";
-    const Parsed<CElementW_tbl> tbl(table(row(cell(first, "<w:p/><w:tcPr>" + second + "</w:tcPr>"))));
+    const Parsed<CElementW_tbl> tbl(table(row(R"(<w:tc><w:tcPr w:mark="1">)" + first + R"(</w:tcPr><w:p/>)" +
+                                              R"(<w:tcPr w:mark="2" w14:note="3">)" + second + "</w:tcPr></w:tc>")));
     const CElementW_tc& tc = *tbl->pclGetLigne(0)->pclGetCellule(0);
     EXPECT_EQ(tc.nGetLargeurCellule(), nTwipsVersMicrons(2000));
     EXPECT_EQ(tc.nGetAlignementVertical(), EAlignementVertical::Bas);
     EXPECT_EQ(tc.nGetFusionHorizontale(), 2u);
     EXPECT_TRUE(tc.bTramePropre());
     EXPECT_NE(tc.pclGetBordurePropre(ECoteBordure::Haut), nullptr);
-    EXPECT_EQ(tbl.xml(),
-              R"(<w:tbl><w:tblPr/><w:tr><w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/><w:gridSpan w:val="2"/>)"
-              R"(<w:vMerge w:val="continue"/><w:tcBorders><w:top w:val="single" w:color="auto"/></w:tcBorders>)"
-              R"(<w:shd w:val="clear" w:color="auto" w:fill="FF0000"/><w:vAlign w:val="bottom"/>)"
-              R"(<w:hideMark w:val="1"/><w:other/></w:tcPr><w:p/></w:tc></w:tr></w:tbl>)");
+    EXPECT_EQ(
+        tbl.xml(),
+        R"(<w:tbl><w:tblPr/><w:tr><w:tc><w:tcPr w:mark="1" w14:note="3"><w:tcW w:w="2000" w:type="dxa"/>)"
+        R"(<w:gridSpan w:val="2"/><w:vMerge w:val="continue"/><w:tcBorders><w:top w:val="single" w:color="auto"/></w:tcBorders>)"
+        R"(<w:shd w:val="clear" w:color="auto" w:fill="FF0000"/><w:vAlign w:val="bottom"/>)"
+        R"(<w:hideMark w:val="1"/><w:other/></w:tcPr><w:p/></w:tc></w:tr></w:tbl>)");
 }
 
 // Borders and margins are merged side by side: each side that only the second set gives is kept.
