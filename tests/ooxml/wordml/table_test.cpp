@@ -394,6 +394,37 @@ TEST(Table, ACellsSecondSetOfPropertiesGivesTheFirstTheSidesItLacks) {
               R"(<w:left w:w="30" w:type="dxa"/></w:tcMar></w:tcPr><w:p/></w:tc></w:tr></w:tbl>)");
 }
 
+// So does a second set of a table's properties, of a row's, or of a row's exceptions, with its borders side by side.
+TEST(Table, ASecondSetOfATablesOrARowsPropertiesGivesTheFirstWhatItLacks) {
+    const std::string kept = R"( w:mark="2" w14:note="3")";
+    const struct {
+        const char* what;
+        std::string first, second, merged;
+    } cases[] = {
+        {"table",
+         R"(<w:tblPr w:mark="1"><w:tblStyle w:val="A"/><w:tblBorders><w:top w:val="single"/></w:tblBorders></w:tblPr>)",
+         "<w:tblPr" + kept +
+             R"(><w:tblStyle w:val="B"/><w:jc w:val="center"/><w:tblBorders>)"
+             R"(<w:left w:val="dotted"/></w:tblBorders><w:other/></w:tblPr>)",
+         R"(<w:tblPr w:mark="1" w14:note="3"><w:tblStyle w:val="A"/><w:jc w:val="center"/><w:tblBorders>)"
+         R"(<w:top w:val="single" w:color="auto"/><w:left w:val="dotted" w:color="auto"/></w:tblBorders><w:other/>)"
+         "</w:tblPr>"},
+        {"row", R"(<w:trPr w:mark="1"><w:trHeight w:val="300"/></w:trPr>)",
+         "<w:trPr" + kept + R"(><w:trHeight w:val="500" w:hRule="exact"/><w:tblHeader/><w:other/></w:trPr>)",
+         R"(<w:trPr w:mark="1" w14:note="3"><w:trHeight w:val="300"/><w:tblHeader w:val="1"/><w:other/></w:trPr>)"},
+        {"row's exceptions", R"(<w:tblPrEx w:mark="1"><w:jc w:val="right"/></w:tblPrEx>)",
+         "<w:tblPrEx" + kept + R"(><w:jc w:val="left"/><w:tblInd w:w="20" w:type="dxa"/></w:tblPrEx>)",
+         R"(<w:tblPrEx w:mark="1" w14:note="3"><w:jc w:val="right"/><w:tblInd w:w="20" w:type="dxa"/></w:tblPrEx>)"},
+    };
+    for (const auto& c : cases) {
+        const bool bTable = std::string_view(c.what) == "table";
+        const std::string rows = "<w:tr>" + (bTable ? "" : c.first + c.second) + cell() + "</w:tr>";
+        const Parsed<CElementW_tbl> tbl("<w:tbl>" + (bTable ? c.first + c.second : "") + rows + "</w:tbl>");
+        EXPECT_THAT(tbl.xml(), HasSubstr(c.merged)) << c.what;
+        EXPECT_EQ(tbl.xml().find("w:mark=\"2\""), std::string::npos) << c.what;
+    }
+}
+
 TEST(Table, ACellsMarginsKeepTheirStartAndEnd) {
     const std::string margins = R"(<w:tcMar><w:top w:w="10" w:type="dxa"/><w:start w:w="567" w:type="dxa"/>)"
                                 R"(<w:end w:w="1134" w:type="dxa"/><w:right w:w="283" w:type="dxa"/></w:tcMar>)";

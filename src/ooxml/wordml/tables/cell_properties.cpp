@@ -30,13 +30,7 @@ const STSchema CElementW_tcPr::kSchema{.enfants = kEnfantsTcPr};
 
 void CElementW_tcPr::PrendManquantes(CElementW_tcPr& seconde) {
     const auto prend = [&](auto& champ, auto& autre) { PrendSiAbsent(*this, champ, seconde, autre); };
-    // Borders and margins are set side by side: where both sets have them, each side that the first lacks is taken.
-    using B = CBorduresTableau;
-    using M = CMargesCellule;
-    PrendCotesSiAbsents(bordures, seconde.bordures, &B::haut, &B::debut, &B::gauche, &B::bas, &B::fin, &B::droite,
-                        &B::interieurHorizontal, &B::interieurVertical, &B::diagonaleDescendante,
-                        &B::diagonaleMontante);
-    PrendCotesSiAbsents(marges, seconde.marges, &M::haut, &M::debut, &M::gauche, &M::bas, &M::fin, &M::droite);
+    PrendCotesBorduresEtMarges(*this, seconde);
     prend(styleConditionnel, seconde.styleConditionnel);
     prend(largeur, seconde.largeur);
     prend(colonnes, seconde.colonnes);

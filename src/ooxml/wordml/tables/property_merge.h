@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ooxml/tree/container.h"
+#include "ooxml/wordml/tables/widths.h"
 
 namespace zo {
 
@@ -27,6 +28,17 @@ void PrendCotesSiAbsents(auto& champ, auto& autre, Cotes... cotes) {
     if (!champ || !autre) return;
     auto &a = *champ, &b = *autre;
     (PrendSiAbsent(a, a.*cotes, b, b.*cotes), ...);
+}
+
+/// Borders and margins are set side by side: where both sets have them, each side that the first lacks is taken.
+template <class Proprietes>
+void PrendCotesBorduresEtMarges(Proprietes& cible, Proprietes& seconde) {
+    using B = CBorduresTableau;
+    using M = CMargesCellule;
+    PrendCotesSiAbsents(cible.bordures, seconde.bordures, &B::haut, &B::debut, &B::gauche, &B::bas, &B::fin, &B::droite,
+                        &B::interieurHorizontal, &B::interieurVertical, &B::diagonaleDescendante,
+                        &B::diagonaleMontante);
+    PrendCotesSiAbsents(cible.marges, seconde.marges, &M::haut, &M::debut, &M::gauche, &M::bas, &M::fin, &M::droite);
 }
 
 /// What no field holds: the attributes that `cible` lacks, and the children, which follow its own.
