@@ -1,7 +1,8 @@
-// tests/memory/kept_attributes_test.cpp: an attribute that memory runs out for as it is given a value leaves the list
-// as it was.
+// tests/memory/kept_attributes_test.cpp: a list of attributes that memory runs out for as it is changed stays as it
+// was.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "ooxml/tree/kept_attributes.h"
@@ -11,8 +12,21 @@ namespace zo::test {
 namespace {
 
 TEST(KeptAttributes, ChangeWholeOrNotAtAll) {
-    // A value longer than the list, so that the list cannot take it without growing.
-    const auto set = [](CAttributsConserves& attributes) { attributes.Definit("r:id", std::string(200, 'x')); };
+    // Values longer than the list, so that the list cannot take them without growing, each time again.
+    const std::string longValue(200, 'x');
+    CAttributsConserves others;
+    size_t size = longValue.size();
+    for (const char* local : {"id", "other", "more"}) {
+        others.AjouteAttributInconnu({{EEspaceNoms::R, local}}, std::string(size *= 5, 'y'));
+    }
+    const struct {
+        const char* what;
+        std::function<void(CAttributsConserves&)> change;
+    } cases[] = {
+        {"a value given", [&](CAttributsConserves& attributes) { attributes.Definit("r:id", longValue); }},
+        {"those missing taken from others",
+         [&](CAttributsConserves& attributes) { attributes.AjouteManquants(others); }},
+    };
     const auto listOf = [](const CAttributsConserves& attributes) {
         std::string list;
         attributes.PourChaque([&](const STAttributXML& attribute) {
@@ -27,20 +41,22 @@ TEST(KeptAttributes, ChangeWholeOrNotAtAll) {
         }
         return attributes;
     };
-    CAttributsConserves attributes = kept();
-    const std::string before = listOf(attributes);
-    set(attributes);
-    const std::string after = listOf(attributes);
-    ASSERT_NE(after, before);
+    for (const auto& c : cases) {
+        CAttributsConserves attributes = kept();
+        const std::string before = listOf(attributes);
+        c.change(attributes);
+        const std::string after = listOf(attributes);
+        ASSERT_NE(after, before) << c.what;
 
-    attributes = kept();
-    const size_t refused = failEachAllocationInTurn([&] { set(attributes); },
-                                                    [&] {
-                                                        const std::string now = listOf(attributes);
-                                                        EXPECT_TRUE(now == before || now == after) << now;
-                                                        attributes = kept();
-                                                    });
-    EXPECT_GT(refused, 0u);
+        attributes = kept();
+        const size_t refused = failEachAllocationInTurn([&] { c.change(attributes); },
+                                                        [&] {
+                                                            const std::string now = listOf(attributes);
+                                                            EXPECT_TRUE(now == before || now == after) << c.what;
+                                                            attributes = kept();
+                                                        });
+        EXPECT_GT(refused, 0u) << c.what;
+    }
 }
 
 TEST(KeptAttributes, AreAddedWholeOrNotAtAll) {

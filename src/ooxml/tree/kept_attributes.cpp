@@ -36,4 +36,22 @@ void CAttributsConserves::Definit(STNom nom, std::string_view valeur) {
     *this = std::move(autres);
 }
 
+// A name in a namespace that the model does not know is that namespace's, whatever prefix it was read with.
+bool CAttributsConserves::bContient(const STNomLu& nom) const {
+    bool bTrouve = false;
+    PourChaque([&](const STAttributXML& attribut) {
+        bTrouve |= attribut.nom == nom && (nom.espace != EEspaceNoms::Autre || attribut.nom.uri == nom.uri);
+    });
+    return bTrouve;
+}
+
+void CAttributsConserves::AjouteManquants(const CAttributsConserves& autres) {
+    if (autres.bEstVide()) return;
+    CAttributsConserves complete = *this;
+    autres.PourChaque([&](const STAttributXML& attribut) {
+        if (!bContient(attribut.nom)) complete.AjouteAttributInconnu(attribut.nom, attribut.valeur);
+    });
+    *this = std::move(complete);
+}
+
 }  // namespace zo

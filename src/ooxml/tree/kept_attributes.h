@@ -21,6 +21,8 @@ public:
     void Retire(STNom nom);
     /// Gives an attribute a value, moving it last.
     void Definit(STNom nom, std::string_view valeur);
+    /// Adds, in their order, the attributes of `autres` whose names it does not hold.
+    void AjouteManquants(const CAttributsConserves& autres);
     void VideListeAttributs() { m_sReserve.clear(); }
     bool bEstVide() const { return m_sReserve.empty(); }
 
@@ -33,6 +35,7 @@ public:
 
 private:
     CAttributsConserves SansAttribut(STNom nom) const;
+    bool bContient(const STNomLu& nom) const;
 
     std::string m_sReserve;
 };

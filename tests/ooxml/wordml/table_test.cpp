@@ -359,24 +359,26 @@ TEST(Table, KeepsNoCellWidthOrMarginBelowZero) {
 }
 
 // A cell has one set of properties: a second one, after the content, gives the first what it leaves out, the first
-// standing where both set a property, and what neither of their fields holds is kept.
+// standing where both set a property, and what neither of their fields holds is kept, its attributes too.
 TEST(Table, ACellsSecondSetOfPropertiesGivesTheFirstWhatItLacks) {
     const std::string first = width(2000) + R"(<w:shd w:val="clear" w:fill="FF0000"/><w:vAlign w:val="bottom"/>)";
     const std::string second = R"(<w:tcW w:w="500" w:type="dxa"/><w:gridSpan w:val="2"/><w:vMerge/>)"
                                R"(<w:tcBorders><w:top w:val="single"/></w:tcBorders><w:vAlign w:val="center"/>)"
                                R"(<w:hideMark/><w:other/>)";
-    const Parsed<CElementW_tbl> tbl(table(row(cell(first, "<w:p/><w:tcPr>" + second + "</w:tcPr>"))));
+    const Parsed<CElementW_tbl> tbl(table(row(R"(<w:tc><w:tcPr w:mark="1">)" + first + R"(</w:tcPr><w:p/>)" +
+                                              R"(<w:tcPr w:mark="2" w14:note="3">)" + second + "</w:tcPr></w:tc>")));
     const CElementW_tc& tc = *tbl->pclGetLigne(0)->pclGetCellule(0);
     EXPECT_EQ(tc.nGetLargeurCellule(), nTwipsVersMicrons(2000));
     EXPECT_EQ(tc.nGetAlignementVertical(), EAlignementVertical::Bas);
     EXPECT_EQ(tc.nGetFusionHorizontale(), 2u);
     EXPECT_TRUE(tc.bTramePropre());
     EXPECT_NE(tc.pclGetBordurePropre(ECoteBordure::Haut), nullptr);
-    EXPECT_EQ(tbl.xml(),
-              R"(<w:tbl><w:tblPr/><w:tr><w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/><w:gridSpan w:val="2"/>)"
-              R"(<w:vMerge w:val="continue"/><w:tcBorders><w:top w:val="single" w:color="auto"/></w:tcBorders>)"
-              R"(<w:shd w:val="clear" w:color="auto" w:fill="FF0000"/><w:vAlign w:val="bottom"/>)"
-              R"(<w:hideMark w:val="1"/><w:other/></w:tcPr><w:p/></w:tc></w:tr></w:tbl>)");
+    EXPECT_EQ(
+        tbl.xml(),
+        R"(<w:tbl><w:tblPr/><w:tr><w:tc><w:tcPr w:mark="1" w14:note="3"><w:tcW w:w="2000" w:type="dxa"/>)"
+        R"(<w:gridSpan w:val="2"/><w:vMerge w:val="continue"/><w:tcBorders><w:top w:val="single" w:color="auto"/></w:tcBorders>)"
+        R"(<w:shd w:val="clear" w:color="auto" w:fill="FF0000"/><w:vAlign w:val="bottom"/>)"
+        R"(<w:hideMark w:val="1"/><w:other/></w:tcPr><w:p/></w:tc></w:tr></w:tbl>)");
 }
 
 // Borders and margins are merged side by side: each side that only the second set gives is kept.
@@ -390,6 +392,37 @@ TEST(Table, ACellsSecondSetOfPropertiesGivesTheFirstTheSidesItLacks) {
               R"(<w:tbl><w:tblPr/><w:tr><w:tc><w:tcPr><w:tcBorders><w:top w:val="single" w:color="auto"/>)"
               R"(<w:left w:val="dotted" w:color="auto"/></w:tcBorders><w:tcMar><w:top w:w="10" w:type="dxa"/>)"
               R"(<w:left w:w="30" w:type="dxa"/></w:tcMar></w:tcPr><w:p/></w:tc></w:tr></w:tbl>)");
+}
+
+// So does a second set of a table's properties, of a row's, or of a row's exceptions, with its borders side by side.
+TEST(Table, ASecondSetOfATablesOrARowsPropertiesGivesTheFirstWhatItLacks) {
+    const std::string kept = R"( w:mark="2" w14:note="3")";
+    const struct {
+        const char* what;
+        std::string first, second, merged;
+    } cases[] = {
+        {"table",
+         R"(<w:tblPr w:mark="1"><w:tblStyle w:val="A"/><w:tblBorders><w:top w:val="single"/></w:tblBorders></w:tblPr>)",
+         "<w:tblPr" + kept +
+             R"(><w:tblStyle w:val="B"/><w:jc w:val="center"/><w:tblBorders>)"
+             R"(<w:left w:val="dotted"/></w:tblBorders><w:other/></w:tblPr>)",
+         R"(<w:tblPr w:mark="1" w14:note="3"><w:tblStyle w:val="A"/><w:jc w:val="center"/><w:tblBorders>)"
+         R"(<w:top w:val="single" w:color="auto"/><w:left w:val="dotted" w:color="auto"/></w:tblBorders><w:other/>)"
+         "</w:tblPr>"},
+        {"row", R"(<w:trPr w:mark="1"><w:trHeight w:val="300"/></w:trPr>)",
+         "<w:trPr" + kept + R"(><w:trHeight w:val="500" w:hRule="exact"/><w:tblHeader/><w:other/></w:trPr>)",
+         R"(<w:trPr w:mark="1" w14:note="3"><w:trHeight w:val="300"/><w:tblHeader w:val="1"/><w:other/></w:trPr>)"},
+        {"row's exceptions", R"(<w:tblPrEx w:mark="1"><w:jc w:val="right"/></w:tblPrEx>)",
+         "<w:tblPrEx" + kept + R"(><w:jc w:val="left"/><w:tblInd w:w="20" w:type="dxa"/></w:tblPrEx>)",
+         R"(<w:tblPrEx w:mark="1" w14:note="3"><w:jc w:val="right"/><w:tblInd w:w="20" w:type="dxa"/></w:tblPrEx>)"},
+    };
+    for (const auto& c : cases) {
+        const bool bTable = std::string_view(c.what) == "table";
+        const std::string rows = "<w:tr>" + (bTable ? "" : c.first + c.second) + cell() + "</w:tr>";
+        const Parsed<CElementW_tbl> tbl("<w:tbl>" + (bTable ? c.first + c.second : "") + rows + "</w:tbl>");
+        EXPECT_THAT(tbl.xml(), HasSubstr(c.merged)) << c.what;
+        EXPECT_EQ(tbl.xml().find("w:mark=\"2\""), std::string::npos) << c.what;
+    }
 }
 
 TEST(Table, ACellsMarginsKeepTheirStartAndEnd) {

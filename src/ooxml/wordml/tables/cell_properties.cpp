@@ -2,6 +2,7 @@
 #include "ooxml/wordml/tables/cell_properties.h"
 
 #include "ooxml/values/vocabularies.h"
+#include "ooxml/wordml/tables/property_merge.h"
 #include "ooxml/wordml/tables/width_forms.h"
 
 namespace zo {
@@ -27,39 +28,9 @@ constexpr STEnfant kEnfantsTcPr[] = {
 
 const STSchema CElementW_tcPr::kSchema{.enfants = kEnfantsTcPr};
 
-namespace {
-
-// Takes `autre` from `source` into `champ` of `cible` while `champ` is left out: empty, or the code for none.
-template <class T>
-void PrendSiAbsent(CElementOOXML& cible, T& champ, CElementOOXML& source, T& autre) {
-    if constexpr (std::is_base_of_v<CEmplacement, T>) {
-        if (!champ && autre) cible.pclPlace(champ, source.pclPlace(autre, nullptr));
-    } else if constexpr (std::is_enum_v<T>) {
-        if (champ == T{}) champ = autre;
-    } else if (!champ) {
-        champ = std::move(autre);
-    }
-}
-
-// Where both `champ` and `autre` are there, takes each of their `cotes` that `champ` lacks, one side at a time.
-template <class... Cotes>
-void PrendCotesSiAbsents(auto& champ, auto& autre, Cotes... cotes) {
-    if (!champ || !autre) return;
-    auto &a = *champ, &b = *autre;
-    (PrendSiAbsent(a, a.*cotes, b, b.*cotes), ...);
-}
-
-}  // namespace
-
 void CElementW_tcPr::PrendManquantes(CElementW_tcPr& seconde) {
     const auto prend = [&](auto& champ, auto& autre) { PrendSiAbsent(*this, champ, seconde, autre); };
-    // Borders and margins are set side by side: where both sets have them, each side that the first lacks is taken.
-    using B = CBorduresTableau;
-    using M = CMargesCellule;
-    PrendCotesSiAbsents(bordures, seconde.bordures, &B::haut, &B::debut, &B::gauche, &B::bas, &B::fin, &B::droite,
-                        &B::interieurHorizontal, &B::interieurVertical, &B::diagonaleDescendante,
-                        &B::diagonaleMontante);
-    PrendCotesSiAbsents(marges, seconde.marges, &M::haut, &M::debut, &M::gauche, &M::bas, &M::fin, &M::droite);
+    PrendCotesBorduresEtMarges(*this, seconde);
     prend(styleConditionnel, seconde.styleConditionnel);
     prend(largeur, seconde.largeur);
     prend(colonnes, seconde.colonnes);
@@ -73,7 +44,7 @@ void CElementW_tcPr::PrendManquantes(CElementW_tcPr& seconde) {
     prend(texteAjuste, seconde.texteAjuste);
     prend(alignementVertical, seconde.alignementVertical);
     prend(marqueCachee, seconde.marqueCachee);
-    for (ElementPossede& reste : seconde.RetireElements()) vAjouteEnfant(std::move(reste));
+    PrendResteManquant(*this, seconde);
 }
 
 }  // namespace zo

@@ -35,7 +35,8 @@ public:
     void AjouteBordure(std::unique_ptr<CElementW_Bordure> bordure) {
         Assure(bordures, ETypeElement::W_tcBorders).vAjouteEnfant(std::move(bordure));
     }
-    /// Takes from `seconde` each property that this one leaves out, and the children that no field holds.
+    /// Takes from `seconde` each property that this one leaves out, the attributes that it lacks, and the children that
+    /// no field holds.
     void PrendManquantes(CElementW_tcPr& seconde);
 };
 

@@ -98,8 +98,13 @@ void CElementW_tr::SetHauteur(int32_t hauteur) {
     ChangeLongueur(HauteurPropre().twips, std::max(nMicronsVersTwips(hauteur), 0));
 }
 
-// Deleted text among the cells goes, as it does among a content control's.
+// Deleted text among the cells goes, as it does among a content control's. A row has one set of properties and one of
+// exceptions: a second, which a valid file never has, gives the first what it leaves out, as a cell's does.
 void CElementW_tr::vAjouteEnfant(ElementPossede enfant) {
+    if (auto* seconde = proprietes ? enfant->pclEn<CElementW_trPr>() : nullptr)
+        return proprietes->PrendManquantes(*seconde);
+    if (auto* seconde = exceptions ? enfant->pclEn<CElementW_tblPrEx>() : nullptr)
+        return exceptions->PrendManquantes(*seconde);
     if (!bAccepteRevisionEnfant(*enfant, *this)) CElementDecrit::vAjouteEnfant(std::move(enfant));
 }
 

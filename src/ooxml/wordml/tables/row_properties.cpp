@@ -2,6 +2,7 @@
 #include "ooxml/wordml/tables/row_properties.h"
 
 #include "ooxml/values/vocabularies.h"
+#include "ooxml/wordml/tables/property_merge.h"
 #include "ooxml/wordml/tables/width_forms.h"
 
 namespace zo {
@@ -32,5 +33,24 @@ constexpr STEnfant kEnfantsTrPr[] = {
 }  // namespace
 
 const STSchema CElementW_trPr::kSchema{.enfants = kEnfantsTrPr};
+
+void CElementW_trPr::PrendManquantes(CElementW_trPr& seconde) {
+    const auto prend = [&](auto& champ, auto& autre) { PrendSiAbsent(*this, champ, seconde, autre); };
+    prend(styleConditionnel, seconde.styleConditionnel);
+    prend(idDivision, seconde.idDivision);
+    prend(colonnesAvant, seconde.colonnesAvant);
+    prend(colonnesApres, seconde.colonnesApres);
+    prend(largeurAvant, seconde.largeurAvant);
+    prend(largeurApres, seconde.largeurApres);
+    prend(insecable, seconde.insecable);
+    prend(hauteur, seconde.hauteur);
+    prend(enTete, seconde.enTete);
+    prend(espacementCellules, seconde.espacementCellules);
+    prend(justification, seconde.justification);
+    prend(cachee, seconde.cachee);
+    prend(insertion, seconde.insertion);
+    prend(suppression, seconde.suppression);
+    PrendResteManquant(*this, seconde);
+}
 
 }  // namespace zo

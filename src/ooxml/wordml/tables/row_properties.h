@@ -32,6 +32,10 @@ public:
     std::optional<bool> cachee;
     CEnfant<CElementW_insMarque> insertion;
     CEnfant<CElementW_delMarque> suppression;
+
+    /// Takes from `seconde` each property that this one leaves out, the attributes that it lacks, and the children that
+    /// no field holds.
+    void PrendManquantes(CElementW_trPr& seconde);
 };
 
 }  // namespace zo

@@ -253,8 +253,11 @@ void CElementW_tbl::vApresLecture() {
     CalculeFormatsConditionnelsTableau(*this);
 }
 
-// Deleted text among the rows goes, as it does among a content control's.
+// Deleted text among the rows goes, as it does among a content control's. A second set of properties, which a valid
+// file never has, gives the first what it leaves out, as a cell's does.
 void CElementW_tbl::vAjouteEnfant(ElementPossede enfant) {
+    if (auto* seconde = proprietes ? enfant->pclEn<CElementW_tblPr>() : nullptr)
+        return proprietes->PrendManquantes(*seconde);
     if (!bAccepteRevisionEnfant(*enfant, *this)) CElementDecrit::vAjouteEnfant(std::move(enfant));
 }
 

@@ -3,6 +3,7 @@
 
 #include "ooxml/tree/writer.h"
 #include "ooxml/values/vocabularies.h"
+#include "ooxml/wordml/tables/property_merge.h"
 #include "ooxml/wordml/tables/width_forms.h"
 
 namespace zo {
@@ -76,6 +77,27 @@ void CElementW_tblLook::vEcrit(CContexteEcritureXML& contexte) const {
     }
     contexte.EcritAttribut("w:val", masque, kHexa);
     EcritAttributs(contexte);
+}
+
+void CProprietesTableau::PrendManquantes(CProprietesTableau& seconde) {
+    const auto prend = [&](auto& champ, auto& autre) { PrendSiAbsent(*this, champ, seconde, autre); };
+    PrendCotesBorduresEtMarges(*this, seconde);
+    prend(style, seconde.style);
+    prend(position, seconde.position);
+    prend(chevauchement, seconde.chevauchement);
+    prend(droiteAGauche, seconde.droiteAGauche);
+    prend(lignesParBande, seconde.lignesParBande);
+    prend(colonnesParBande, seconde.colonnesParBande);
+    prend(largeur, seconde.largeur);
+    prend(justification, seconde.justification);
+    prend(espacementCellules, seconde.espacementCellules);
+    prend(retrait, seconde.retrait);
+    prend(bordures, seconde.bordures);
+    prend(trame, seconde.trame);
+    prend(disposition, seconde.disposition);
+    prend(marges, seconde.marges);
+    prend(aspect, seconde.aspect);
+    PrendResteManquant(*this, seconde);
 }
 
 }  // namespace zo

@@ -58,6 +58,9 @@ public:
     CElementW_Bordure* pclGetBordure(ECoteBordure cote) const {
         return bordures ? bordures->pclGetBordure(cote) : nullptr;
     }
+    /// Takes from `seconde` each property that this one leaves out, the attributes that it lacks, and the children that
+    /// no field holds.
+    void PrendManquantes(CProprietesTableau& seconde);
 
 protected:
     using CConteneurOOXML::CConteneurOOXML;

@@ -1,0 +1,50 @@
+// ooxml/wordml/tables/property_merge.h: how a second set of properties that a file gives a table, a row or a cell
+// hands the first what it leaves out. For source files only.
+#pragma once
+
+#include <type_traits>
+#include <utility>
+
+#include "ooxml/tree/container.h"
+#include "ooxml/wordml/tables/widths.h"
+
+namespace zo {
+
+/// Takes `autre` from `source` into `champ` of `cible` while `champ` is left out: empty, or the code for none.
+template <class T>
+void PrendSiAbsent(CElementOOXML& cible, T& champ, CElementOOXML& source, T& autre) {
+    if constexpr (std::is_base_of_v<CEmplacement, T>) {
+        if (!champ && autre) cible.pclPlace(champ, source.pclPlace(autre, nullptr));
+    } else if constexpr (std::is_enum_v<T>) {
+        if (champ == T{}) champ = autre;
+    } else if (!champ) {
+        champ = std::move(autre);
+    }
+}
+
+/// Where both `champ` and `autre` are there, takes each of their `cotes` that `champ` lacks, one side at a time.
+template <class... Cotes>
+void PrendCotesSiAbsents(auto& champ, auto& autre, Cotes... cotes) {
+    if (!champ || !autre) return;
+    auto &a = *champ, &b = *autre;
+    (PrendSiAbsent(a, a.*cotes, b, b.*cotes), ...);
+}
+
+/// Borders and margins are set side by side: where both sets have them, each side that the first lacks is taken.
+template <class Proprietes>
+void PrendCotesBorduresEtMarges(Proprietes& cible, Proprietes& seconde) {
+    using B = CBorduresTableau;
+    using M = CMargesCellule;
+    PrendCotesSiAbsents(cible.bordures, seconde.bordures, &B::haut, &B::debut, &B::gauche, &B::bas, &B::fin, &B::droite,
+                        &B::interieurHorizontal, &B::interieurVertical, &B::diagonaleDescendante,
+                        &B::diagonaleMontante);
+    PrendCotesSiAbsents(cible.marges, seconde.marges, &M::haut, &M::debut, &M::gauche, &M::bas, &M::fin, &M::droite);
+}
+
+/// What no field holds: the attributes that `cible` lacks, and the children, which follow its own.
+inline void PrendResteManquant(CConteneurOOXML& cible, CConteneurOOXML& seconde) {
+    cible.AttributsConserves().AjouteManquants(seconde.AttributsConserves());
+    for (ElementPossede& reste : seconde.RetireElements()) cible.vAjouteEnfant(std::move(reste));
+}
+
+}  // namespace zo
