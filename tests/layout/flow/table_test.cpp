@@ -237,6 +237,18 @@ TEST(Tables, PlaceTextInTheirCells) {
     EXPECT_EQ(paged.shown(), "a@10,21 b@40,26 c@80,16 d@80,36 e@0,56");
 }
 
+// A cell's text is aligned in the room that its borders leave, the bottom one as the top one: text at the bottom ends
+// where the other cells' text ends, above the border.
+TEST(Tables, AlignTextBetweenTheirBorders) {
+    const std::string borders = "<tblBorders><top val='single' sz='24'/><bottom val='single' sz='48'/></tblBorders>";
+    const Paged paged(table(
+        {30, 30, 30, 30},
+        row(text("a") + text("b", "<vAlign val='center'/>") + text("c", "<vAlign val='bottom'/>") + cell(lines(2))),
+        borders));
+    EXPECT_EQ(paged.places(ERoleConteneur::Cellule), "0,0 30x52; 30,0 30x52; 60,0 30x52; 90,0 30x52");
+    EXPECT_EQ(paged.shown(), "a@0,20 b@30,30 c@60,40 l0@90,20 l1@90,40");
+}
+
 // A paragraph's side borders stand their width and distance outside its text, in the cell's margin; a cell without
 // the room for them keeps them within its edges, off its neighbour.
 TEST(Tables, KeepAParagraphFrameInsideItsCell) {

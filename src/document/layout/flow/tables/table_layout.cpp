@@ -304,8 +304,10 @@ private:
         }
 
         const STDebords& marges = contenu.marges;
+        // The borders take room from the cell, as its margins do: the text is aligned in what is left.
         double haut = marges.haut + dEpaisseur(cellule.bordures.haut);
-        const double libre = std::max(place.hauteur - haut - marges.bas - contenu.hauteurTexte, 0.0);
+        const double bas = marges.bas + dEpaisseur(cellule.bordures.bas);
+        const double libre = std::max(place.hauteur - haut - bas - contenu.hauteurTexte, 0.0);
         const EAlignementVertical alignement = cellule.element->nGetAlignementVertical();
         if (alignement == EAlignementVertical::Centre) haut += libre / 2;
         if (alignement == EAlignementVertical::Bas) haut += libre;
