@@ -57,6 +57,14 @@ TEST(Tables, SizeAndPlaceTheirCells) {
         {"at least", table({30}, row(text("a"), "<trHeight val='750'/>")), "0,0 30x50"},
         {"exactly", table({30}, row(cell(lines(3)), "<trHeight val='450' hRule='exact'/>")), "0,0 30x30"},
         {"a merged cell enlarges its last row", table({30, 30}, merged), "0,0 30x20; 30,0 30x60; 0,20 30x40"},
+        {"a merge covers the columns of its first cell, below a narrower cell",
+         table({30, 30, 30}, row(cell(lines(2), "<gridSpan val='2'/><vMerge val='restart'/>") + text("x")) +
+                                 row(cell("<p/>", "<vMerge/>") + text("y"))),
+         "0,0 60x40; 60,0 30x20; 60,20 30x20"},
+        {"and below a wider one",
+         table({30, 30, 30}, row(cell(lines(2), "<vMerge val='restart'/>") + text("x") + text("w")) +
+                                 row(cell("<p/>", "<gridSpan val='2'/><vMerge/>") + text("y"))),
+         "0,0 30x40; 30,0 30x20; 60,0 30x20; 30,20 30x20"},
         {"a merge that goes on from nothing",
          table({30, 30, 30},
                row(cell(para("{a}"), "<vMerge/>") + cell("<p/>", "<gridSpan val='2'/><vMerge val='restart'/>")) +
