@@ -57,6 +57,14 @@ TEST(Tables, SizeAndPlaceTheirCells) {
         {"at least", table({30}, row(text("a"), "<trHeight val='750'/>")), "0,0 30x50"},
         {"exactly", table({30}, row(cell(lines(3)), "<trHeight val='450' hRule='exact'/>")), "0,0 30x30"},
         {"a merged cell enlarges its last row", table({30, 30}, merged), "0,0 30x20; 30,0 30x60; 0,20 30x40"},
+        {"a merge covers the columns of its first cell, below a narrower cell",
+         table({30, 30, 30}, row(cell(lines(2), "<gridSpan val='2'/><vMerge val='restart'/>") + text("x")) +
+                                 row(cell("<p/>", "<vMerge/>") + text("y"))),
+         "0,0 60x40; 60,0 30x20; 60,20 30x20"},
+        {"and below a wider one",
+         table({30, 30, 30}, row(cell(lines(2), "<vMerge val='restart'/>") + text("x") + text("w")) +
+                                 row(cell("<p/>", "<gridSpan val='2'/><vMerge/>") + text("y"))),
+         "0,0 30x40; 30,0 30x20; 60,0 30x20; 30,20 30x20"},
         {"a merge that goes on from nothing",
          table({30, 30, 30},
                row(cell(para("{a}"), "<vMerge/>") + cell("<p/>", "<gridSpan val='2'/><vMerge val='restart'/>")) +
@@ -235,6 +243,18 @@ TEST(Tables, PlaceTextInTheirCells) {
                                               cell(para("{c}<r><br type='page'/></r>{d}")))) +
                       para("{e}"));
     EXPECT_EQ(paged.shown(), "a@10,21 b@40,26 c@80,16 d@80,36 e@0,56");
+}
+
+// A cell's text is aligned in the room that its borders leave, the bottom one as the top one: text at the bottom ends
+// where the other cells' text ends, above the border.
+TEST(Tables, AlignTextBetweenTheirBorders) {
+    const std::string borders = "<tblBorders><top val='single' sz='24'/><bottom val='single' sz='48'/></tblBorders>";
+    const Paged paged(table(
+        {30, 30, 30, 30},
+        row(text("a") + text("b", "<vAlign val='center'/>") + text("c", "<vAlign val='bottom'/>") + cell(lines(2))),
+        borders));
+    EXPECT_EQ(paged.places(ERoleConteneur::Cellule), "0,0 30x52; 30,0 30x52; 60,0 30x52; 90,0 30x52");
+    EXPECT_EQ(paged.shown(), "a@0,20 b@30,30 c@60,40 l0@90,20 l1@90,40");
 }
 
 // A paragraph's side borders stand their width and distance outside its text, in the cell's margin; a cell without

@@ -62,8 +62,8 @@ private:
         cellule.nColonnes = std::clamp<size_t>(element.nGetFusionHorizontale(), 1, libres);
         cellule.ancre = cellules.size();
 
-        m_parColonne.resize(std::max(m_parColonne.size(), cellule.colonne + cellule.nColonnes), kAucune);
-        if (const size_t rang = m_parColonne[cellule.colonne]; rang != kAucune) {
+        if (const size_t rang = cellule.colonne < m_parColonne.size() ? m_parColonne[cellule.colonne] : kAucune;
+            rang != kAucune) {
             STCelluleMiseEnPage& dessus = cellules[rang];
             const bool bContigue = dessus.ligne + dessus.nLignes == cellule.ligne;
             // A cell goes on with the merge that the cell above starts or goes on with at the same column, as far as
@@ -74,9 +74,13 @@ private:
             if (cellule.bCouverte) {
                 cellule.ancre = rang;
                 ++dessus.nLignes;
+                // The merged cell covers its own columns, whatever the span of the cell that goes on with it: the next
+                // cell of the row starts after them, and neither lies over the other.
+                cellule.nColonnes = dessus.nColonnes;
             }
             cellule.bHautPartage = bContigue && !dessus.bCouverte && bVisible(dessus.bordures.bas);
         }
+        m_parColonne.resize(std::max(m_parColonne.size(), cellule.colonne + cellule.nColonnes), kAucune);
         std::ranges::fill(std::span(m_parColonne).subspan(cellule.colonne, cellule.nColonnes), cellule.ancre);
         cellules.push_back(cellule);
     }

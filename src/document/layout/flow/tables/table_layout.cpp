@@ -105,6 +105,8 @@ private:
         }
         const auto suite = std::span(m_largeursGrille).subspan(std::min(cellule.colonne, m_largeursGrille.size()));
         const double somme = dSomme(suite.first(std::min(cellule.nColonnes, suite.size())));
+        // A fixed layout keeps to its grid: a cell of no width of its own takes that of its columns there, and is
+        // fitted to its content only when the grid gives none.
         const bool bLibre = type == ETypeLargeur::Absente || type == ETypeLargeur::Auto;
         if (bLibre && (m_tableau.bAjustementAuto() || somme <= 0)) return std::nullopt;
         return somme > 0 ? somme : std::max(dEnPixels(element.nGetLargeurCellule()), 0.0);
@@ -158,6 +160,8 @@ private:
             const STBesoinCellule& besoin = besoins[i];
             largeur = std::max(largeur, m_contenus[i].x + m_contenus[i].largeur);
             if (besoin.bCouverte) continue;
+            // A word wider than its cell widens its column only where the table is fitted to its content; a fixed
+            // layout breaks it within the cell.
             if (!besoin.imposee || (bSelonContenu && bDepasse(besoin.minimale, besoin.preferee))) return true;
             if (besoin.ligne == 0) premiereLigne += dEnPixels(m_grille.cellules[i].element->nGetLargeurCellule());
         }
@@ -304,8 +308,10 @@ private:
         }
 
         const STDebords& marges = contenu.marges;
+        // The borders take room from the cell, as its margins do: the text is aligned in what is left.
         double haut = marges.haut + dEpaisseur(cellule.bordures.haut);
-        const double libre = std::max(place.hauteur - haut - marges.bas - contenu.hauteurTexte, 0.0);
+        const double bas = marges.bas + dEpaisseur(cellule.bordures.bas);
+        const double libre = std::max(place.hauteur - haut - bas - contenu.hauteurTexte, 0.0);
         const EAlignementVertical alignement = cellule.element->nGetAlignementVertical();
         if (alignement == EAlignementVertical::Centre) haut += libre / 2;
         if (alignement == EAlignementVertical::Bas) haut += libre;
