@@ -8,6 +8,7 @@
 #include "host/services/services.h"
 #include "host/vm/client/value.h"
 #include "pivot/computation/cell_tree.h"
+#include "pivot/facts/language_reader.h"
 #include "pivot/facts/member_ranks.h"
 #include "platform/clock.h"
 #include "runtime/scope_exit.h"
@@ -1620,6 +1621,18 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
     auto unknown = control(u":none");
     unknown.addRow(*unknown.field(u":none;a;"));
     EXPECT_EQ(codeOf([&] { unknown.compute(); }), 700064u);
+}
+
+// A procedure's parameter asked of the language's reader before it has found its variable, or when there is no
+// language to find it in, is refused: there is no column to read it from.
+TEST(PivotLanguageReader, AParameterWithoutAVariableIsRefused) {
+    CLecteurTableFaitVM reader(nullptr, u"sales");
+    const auto parameter = Cree<CParametreProcedure>();
+    parameter->AffecteTexte(u"sales.client");
+    CValeurVM value;
+    CXError error;
+    EXPECT_FALSE(reader.vbGetValParamFoncQK(*parameter, value, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::CalculIncoherent);
 }
 
 // A question of the reader that finds no memory fails the computation with the shortage: not as a source that the

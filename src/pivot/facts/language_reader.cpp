@@ -70,6 +70,11 @@ const CValeurVM* CLecteurTableFaitVM::bLitRubrique(size_t, CXError& erreur) cons
 
 bool CLecteurTableFaitVM::vbGetValParamFoncQK(const CParametreProcedure& parametre, CValeurVM& valeur,
                                               CXError& erreur) {
+    // Without the language, or a variable of that name, there is no column to read the item from.
+    if (!m_source) {
+        erreur.SetErreur(EErreur::CalculIncoherent);
+        return false;
+    }
     const auto colonne = piLieColonne(CibleDuParametre(parametre, m_sNom).rubrique, erreur);
     return colonne && colonne->vbLit(*m_ligne, valeur, erreur);
 }
