@@ -247,9 +247,9 @@ private:
         return EGenreTouche::Rien;
     }
 
-    /// The first of the cells before a row or a cell whose border handle holds the point. The walk goes from the last
-    /// row and the last cell, and stops in the one that holds the point, so that the handles of those before, which
-    /// reach 3 px into it, would never be tried.
+    /// Of the cells that come before a cell in its row, or before a row in its table, the first whose border handle
+    /// holds the point, with that handle. The walk goes from the last row and the last cell, and stops in the one that
+    /// holds the point: the handles of those before it, which reach 3 px into it, would never be tried.
     std::pair<const CBoiteConteneur*, EGenreTouche> BordAvant(const CBoiteConteneur& conteneur) const {
         const CBoiteConteneur* parent = pclGetBoiteConteneur(conteneur.pclGetParent());
         if (!parent || (conteneur.role != ERoleConteneur::Cellule && conteneur.role != ERoleConteneur::Ligne))
