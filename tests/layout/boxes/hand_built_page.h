@@ -89,13 +89,17 @@ protected:
     }
 
     /// At that height of the body, one row of cells 100 by 30, margins of 5 included, each holding "ab¶".
-    CBoiteConteneur& table(double y, uint32_t position, uint32_t cells) {
-        auto& whole = container(body, ERoleConteneur::Tableau, {0, y, 100.0 * cells, 30}, position);
-        auto& row = container(whole, ERoleConteneur::Ligne, {0, 0, 100.0 * cells, 30}, position);
-        for (uint32_t i = 0; i < cells; ++i) {
-            auto& cell = container(row, ERoleConteneur::Cellule, {100.0 * i + 5, 5, 90, 20}, position + 3 * i);
-            cell.debords = {5, 5, 5, 5};
-            text(cell, {0, 0}, position + 3 * i, u"ab¶");
+    /// Rows of cells 100 px wide and 30 px high, each cell holding "ab¶".
+    CBoiteConteneur& table(double y, uint32_t position, uint32_t cells, uint32_t rows = 1) {
+        auto& whole = container(body, ERoleConteneur::Tableau, {0, y, 100.0 * cells, 30.0 * rows}, position);
+        for (uint32_t r = 0; r < rows; ++r) {
+            const uint32_t start = position + 3 * cells * r;
+            auto& row = container(whole, ERoleConteneur::Ligne, {0, 30.0 * r, 100.0 * cells, 30}, start);
+            for (uint32_t i = 0; i < cells; ++i) {
+                auto& cell = container(row, ERoleConteneur::Cellule, {100.0 * i + 5, 5, 90, 20}, start + 3 * i);
+                cell.debords = {5, 5, 5, 5};
+                text(cell, {0, 0}, start + 3 * i, u"ab¶");
+            }
         }
         return whole;
     }

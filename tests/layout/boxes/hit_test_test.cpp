@@ -77,11 +77,22 @@ TEST_F(HitTest, TheTopmostBoxIsHitOrElseTheNearestCharacterNamed) {
 
 TEST_F(HitTest, CellsAndRowsHaveHandles) {
     text(body, {0, 0}, 0, u"a long line that ends above the table¶");
-    table(20, 100, 2);
+    const CBoiteConteneur& whole = table(20, 100, 2, 2);
+    // The text of the lower row starts at its top, within the handles of the borders above it.
+    for (CBoite* cell = pclGetBoiteConteneur(whole.pclGetDerniere())->pclGetPremiere(); cell;
+         cell = cell->pclGetSuivante())
+        pclGetBoiteConteneur(cell)->pclGetPremiere()->rectangle.y = -5;
     picture(body, {190, 40, 20, 20}, 50, ECouche::DevantTexte);
+    // The handles reach 3 px to each side of a border, into the next cell and the next row too.
     expect({
         {"on a right border", {98, 30}, BordDroitCellule, 100},
-        {"on a bottom border", {150, 51}, BordBasCellule, 103},
+        {"on a right border, on the line", {100, 30}, BordDroitCellule, 100},
+        {"on a right border, in the next cell", {102, 30}, BordDroitCellule, 100},
+        {"on a bottom border", {111, 48}, BordBasCellule, 103},
+        {"on a bottom border, on the line", {111, 50}, BordBasCellule, 103},
+        {"on a bottom border, on the text of the next row", {111, 52}, BordBasCellule, 103},
+        {"on the last bottom border", {150, 81}, BordBasCellule, 109},
+        {"in the next row, past the handles", {111, 60}, Caractere, 110},
         {"left of a row", {-20, 30}, BandeLigne, 100},
         {"in a cell", {111, 30}, Caractere, 104},
         {"in a cell, nearer to the line above", {80, 21}, Rien, 102},

@@ -315,7 +315,7 @@ TEST(Tables, DrawASharedEdgeOnce) {
                                 border("right", 4) + border("insideH", 5) + border("insideV", 6) + "</tblBorders>";
     const std::string cells = row(text("a") + text("b"));
     const Paged paged(lines(3) + table({30, 30}, cells + cells + cells, borders));
-    const auto sides = [&](size_t page) {
+    const auto sides = [](const Paged& paged, size_t page) {
         std::string all;
         for (CBoite* box : paged.boxes(EGenreBoite::Bordure, page)) {
             const auto& frame = *static_cast<CBoiteBordure*>(box);
@@ -328,8 +328,23 @@ TEST(Tables, DrawASharedEdgeOnce) {
         }
         return all;
     };
-    EXPECT_EQ(sides(0), "125- 1654 -25- -654 ");
-    EXPECT_EQ(sides(1), "523- 5634 ");
+    EXPECT_EQ(sides(paged, 0), "125- 1654 -25- -654 ");
+    EXPECT_EQ(sides(paged, 1), "523- 5634 ");
+
+    // Under the header shown again, the row that goes on meets the header's bottom line as the first row under the
+    // header does: it draws its own top where the header has no bottom, and else leaves the edge to the header.
+    const struct {
+        std::string bottom, header;
+    } headers[] = {
+        {"<bottom val='nil'/>", "12-4 5254 "},
+        {"<bottom val='single' sz='6' color='700000'/>", "1274 -254 "},
+    };
+    for (const auto& h : headers) {
+        const std::string header = row(cell(para("{h}"), "<tcBorders>" + h.bottom + "</tcBorders>"), kHeader);
+        const Paged repeated(table({30}, header + rows(6), borders));
+        ASSERT_EQ(repeated.words(), "h/r0/r1/r2|h/r3/r4/r5");
+        for (size_t page = 0; page < 2; ++page) EXPECT_EQ(sides(repeated, page).substr(0, 10), h.header) << page;
+    }
 }
 
 TEST(Tables, BreakBetweenRows) {

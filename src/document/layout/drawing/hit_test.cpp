@@ -247,8 +247,38 @@ private:
         return EGenreTouche::Rien;
     }
 
+    /// Of the cells that come before a cell in its row, or before a row in its table, the first whose border handle
+    /// holds the point, with that handle. The walk goes from the last row and the last cell, and stops in the one that
+    /// holds the point: the handles of those before it, which reach 3 px into it, would never be tried.
+    std::pair<const CBoiteConteneur*, EGenreTouche> BordAvant(const CBoiteConteneur& conteneur) const {
+        const CBoiteConteneur* parent = pclGetBoiteConteneur(conteneur.pclGetParent());
+        if (!parent || (conteneur.role != ERoleConteneur::Cellule && conteneur.role != ERoleConteneur::Ligne))
+            return {};
+        const auto essaie = [&](CBoite* boite) -> std::pair<const CBoiteConteneur*, EGenreTouche> {
+            const CBoiteConteneur* cellule = pclGetBoiteConteneur(boite);
+            if (!cellule || cellule->role != ERoleConteneur::Cellule) return {};
+            return {cellule, BordTouche(*cellule, cellule->RectangleExterieur())};
+        };
+        for (CBoite* avant = parent->pclGetPremiere(); avant && avant != &conteneur; avant = avant->pclGetSuivante()) {
+            const CBoiteConteneur* ligne = pclGetBoiteConteneur(avant);
+            if (conteneur.role == ERoleConteneur::Cellule) {
+                if (const auto bord = essaie(avant); bord.second != EGenreTouche::Rien) return bord;
+            } else if (ligne && ligne->role == ERoleConteneur::Ligne) {
+                for (CBoite* cellule = ligne->pclGetPremiere(); cellule; cellule = cellule->pclGetSuivante())
+                    if (const auto bord = essaie(cellule); bord.second != EGenreTouche::Rien) return bord;
+            }
+        }
+        return {};
+    }
+
     ESuiteVisite nEntre(const CBoiteConteneur& conteneur, const CRectF& cadre) {
         if (bTrouve()) return ESuiteVisite::ArreteNiveau;
+        if (bContient(cadre)) {
+            if (const auto [voisine, touche] = BordAvant(conteneur); voisine) {
+                ++Courant().cellules;
+                return nTouche(touche, *voisine, voisine->RectangleExterieur());
+            }
+        }
         if (conteneur.role == ERoleConteneur::Cellule) ++Courant().cellules;
         if (const EGenreTouche touche = BordTouche(conteneur, cadre); touche != EGenreTouche::Rien) {
             if (touche == EGenreTouche::Cadre) Courant().element = nIdentiteHistoireDe(conteneur);

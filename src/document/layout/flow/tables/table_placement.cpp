@@ -1,8 +1,25 @@
 // document/layout/flow/tables/table_placement.cpp: puts the rows of a table on the page, as many as it takes.
+#include "document/layout/boxes/border_box.h"
 #include "document/layout/flow/layout_visitor.h"
 #include "ooxml/wordml/tables/table.h"
 
 namespace zo {
+
+namespace {
+
+/// Whether the row draws a bottom line over some of the width of `cadre`, the frame of a cell of the row under it.
+bool bFermeDessous(const CBoiteConteneur& ligne, const CBoiteBordure& cadre) {
+    for (CBoite* boite = ligne.pclGetPremiere(); boite; boite = boite->pclGetSuivante()) {
+        if (boite->vnGetGenre() != EGenreBoite::Bordure) continue;
+        const auto& dessus = static_cast<const CBoiteBordure&>(*boite);
+        if (dessus.traits.bas.bVisible() && dessus.rectangle.x < cadre.rectangle.dDroite() &&
+            cadre.rectangle.x < dessus.rectangle.dDroite())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 EVisite CVisiteurMiseEnPage::vDebutTableau(ITableauDocument& tableau) {
     m_pPrecedent = nullptr;
@@ -109,7 +126,11 @@ bool CVisiteurMiseEnPage::bCoupeTableau(STTableauDispose& dispose) {
         boite.positionFin = lignes[fin - 1].boite->positionFin;
         if (bRepete) boite.Insere(dispose.entete->pclCopieRepetition());
         for (size_t rang = dispose.prochaine; rang < fin; y += lignes[rang++].hauteur) {
-            for (CBoiteBordure* traits : lignes[rang].hautsPartages) traits->bContinueGroupe = !boite.bEstVide();
+            // The row that goes on under the header shown again meets the header's bottom line, not that of the
+            // row before it, which stays on the page before.
+            const bool bSousEntete = bRepete && rang == dispose.prochaine;
+            for (CBoiteBordure* traits : lignes[rang].hautsPartages)
+                traits->bContinueGroupe = bSousEntete ? bFermeDessous(*dispose.entete, *traits) : !boite.bEstVide();
             boite.Insere(std::move(lignes[rang].boite)).rectangle.y = y;
         }
         const CPointF origine = OrigineTableau(tableau, dispose.largeur);
