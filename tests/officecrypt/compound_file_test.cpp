@@ -135,23 +135,42 @@ TEST(CompoundFile, FollowsAChainThatIsOutOfOrder) {
     EXPECT_EQ(LoadedFile(file).read(u"large"), kTwoStreams[1].second);
 }
 
+// Sectors: FAT, directory, "a", MiniFAT, then the mini stream, whose mini sectors 9 and 10 hold "b".
 TEST(CompoundFile, ReadsVersion4) {
-    const Bytes content = noise(4096);
-    STEnteteComposite header{.versionMajeure = 4, .decalageSecteur = 12, .secteursFAT = 1, .debutRepertoire = 1};
+    const Bytes content = noise(4096), small = noise(100);
+    STEnteteComposite header{.versionMajeure = 4,
+                             .decalageSecteur = 12,
+                             .secteursFAT = 1,
+                             .debutRepertoire = 1,
+                             .debutMiniFAT = 3,
+                             .secteursMiniFAT = 1};
     header.difat.fill(kSecteurLibre);
     header.difat[0] = 0;
     CFluxMemoire file;
     header.Ecrit(file);
     file.Positionne(4096);
-    for (const uint32_t link : {kSecteurFAT, kFinDeChaine, kFinDeChaine}) file.EcritEntier(link);
+    for (const uint32_t link : {kSecteurFAT, kFinDeChaine, kFinDeChaine, kFinDeChaine, kFinDeChaine})
+        file.EcritEntier(link);
     file.Positionne(2 * 4096);
-    STEntreeComposite{.nom = u"Root Entry", .type = ETypeEntree::Racine, .enfant = 1}.Ecrit(file);
-    STEntreeComposite{.nom = u"a", .type = ETypeEntree::Flux, .premierSecteur = 2, .taille = 4096}.Ecrit(file);
+    STEntreeComposite{
+        .nom = u"Root Entry", .type = ETypeEntree::Racine, .enfant = 1, .premierSecteur = 4, .taille = 11 * 64}
+        .Ecrit(file);
+    STEntreeComposite{.nom = u"a", .type = ETypeEntree::Flux, .droite = 2, .premierSecteur = 2, .taille = 4096}.Ecrit(
+        file);
+    STEntreeComposite{.nom = u"b", .type = ETypeEntree::Flux, .premierSecteur = 9, .taille = 100}.Ecrit(file);
     file.Positionne(3 * 4096);
     file.Ecrit(content);
+    for (int free = 0; free < 9; ++free) file.EcritEntier(kSecteurLibre);
+    for (const uint32_t link : {10u, kFinDeChaine}) file.EcritEntier(link);
+    file.Positionne(5 * 4096 + 9 * 64);
+    file.Ecrit(small);
 
     Bytes bytes = copyOf(file.GetOctets());
     EXPECT_EQ(LoadedFile(bytes).read(u"a"), content);
+    EXPECT_EQ(LoadedFile(bytes).read(u"b"), small);
+    // The signature of early files: 0E 11 FC 0D D0 CF 11 0E.
+    for (const auto& [offset, value] : {std::pair{0, 0x0DFC110Eu}, {4, 0x0E11CFD0u}}) poke(bytes, offset, value);
+    EXPECT_EQ(LoadedFile(bytes).read(u"b"), small) << "the old signature";
     poke(bytes, 2 * 4096 + 128 + kSize + 4, 1);
     EXPECT_FALSE(LoadedFile(bytes).read(u"a")) << "the high half of a size counts";
 }
