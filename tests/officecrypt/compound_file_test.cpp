@@ -12,7 +12,8 @@ namespace {
 using namespace composite;
 
 // Offsets in the header, and in a directory entry.
-constexpr size_t kFatCount = 44, kDirectoryStart = 48, kMiniFatCount = 64, kDifatStart = 68, kDifatCount = 72;
+constexpr size_t kFatCount = 44, kDirectoryStart = 48, kMiniFatCount = 64, kDifatStart = 68, kDifatCount = 72,
+                 kFirstFatSectors = 76;
 constexpr size_t kRightSibling = 72, kChild = 76, kStartSector = 116, kSize = 120;
 
 // With these two streams the sectors are: FAT, MiniFAT, directory, mini stream, then ten for "large".
@@ -31,6 +32,15 @@ TEST(CompoundFile, StreamsOfEverySizeComeBack) {
     EXPECT_EQ(peek(loaded.bytes, kMiniFatCount), 2u);
     EXPECT_EQ(peek(loaded.bytes, kDifatCount), 2u);
     for (const auto& [path, bytes] : streams) EXPECT_TRUE(loaded.read(path) == bytes) << bytes.size();
+
+    // The FAT marks the sectors of the DIFAT, then its own, as the format has it.
+    const uint32_t difat = peek(loaded.bytes, kDifatCount), fat = peek(loaded.bytes, kFatCount);
+    const auto link = [&](uint32_t sector) {
+        const uint32_t fatSector = peek(loaded.bytes, kFirstFatSectors + 4 * (sector / 128));
+        return peek(loaded.bytes, (fatSector + 1) * 512 + 4 * (sector % 128));
+    };
+    for (uint32_t sector = 0; sector < difat + fat; ++sector)
+        EXPECT_EQ(link(sector), sector < difat ? kSecteurDIFAT : kSecteurFAT) << sector;
 }
 
 TEST(CompoundFile, AStreamOfExactlyTheCutoffLiesInOrdinarySectors) {
