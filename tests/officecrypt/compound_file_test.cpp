@@ -14,7 +14,7 @@ using namespace composite;
 // Offsets in the header, and in a directory entry.
 constexpr size_t kFatCount = 44, kDirectoryStart = 48, kMiniFatCount = 64, kDifatStart = 68, kDifatCount = 72,
                  kFirstFatSectors = 76;
-constexpr size_t kRightSibling = 72, kChild = 76, kStartSector = 116, kSize = 120;
+constexpr size_t kLeftSibling = 68, kRightSibling = 72, kChild = 76, kStartSector = 116, kSize = 120;
 
 // With these two streams the sectors are: FAT, MiniFAT, directory, mini stream, then ten for "large".
 const Streams kTwoStreams = {{u"tiny", noise(100)}, {u"large", noise(5000)}};
@@ -41,6 +41,16 @@ TEST(CompoundFile, StreamsOfEverySizeComeBack) {
     };
     for (uint32_t sector = 0; sector < difat + fat; ++sector)
         EXPECT_EQ(link(sector), sector < difat ? kSecteurDIFAT : kSecteurFAT) << sector;
+}
+
+// Readers that look past the counts meet no sector and no entry that is not there.
+TEST(CompoundFile, MarksWhatItLeavesUnused) {
+    const Bytes file = compoundFile(kTwoStreams);
+    for (size_t i = 1; i < kSecteursFATEnEntete; ++i) EXPECT_EQ(peek(file, kFirstFatSectors + 4 * i), kSecteurLibre);
+    // The root, "tiny" and "large" take three entries of the sector; the fourth is blank.
+    const size_t blank = entryAt(3);
+    EXPECT_EQ(peek(file, blank + 64), 0u) << "name length, type and colour";
+    for (const size_t link : {kLeftSibling, kRightSibling, kChild}) EXPECT_EQ(peek(file, blank + link), kAucuneEntree);
 }
 
 TEST(CompoundFile, AStreamOfExactlyTheCutoffLiesInOrdinarySectors) {
