@@ -12,8 +12,9 @@ namespace {
 using namespace composite;
 
 // Offsets in the header, and in a directory entry.
-constexpr size_t kFatCount = 44, kDirectoryStart = 48, kMiniFatCount = 64, kDifatStart = 68, kDifatCount = 72;
-constexpr size_t kRightSibling = 72, kChild = 76, kStartSector = 116, kSize = 120;
+constexpr size_t kFatCount = 44, kDirectoryStart = 48, kMiniFatCount = 64, kDifatStart = 68, kDifatCount = 72,
+                 kFirstFatSectors = 76;
+constexpr size_t kLeftSibling = 68, kRightSibling = 72, kChild = 76, kStartSector = 116, kSize = 120;
 
 // With these two streams the sectors are: FAT, MiniFAT, directory, mini stream, then ten for "large".
 const Streams kTwoStreams = {{u"tiny", noise(100)}, {u"large", noise(5000)}};
@@ -31,6 +32,25 @@ TEST(CompoundFile, StreamsOfEverySizeComeBack) {
     EXPECT_EQ(peek(loaded.bytes, kMiniFatCount), 2u);
     EXPECT_EQ(peek(loaded.bytes, kDifatCount), 2u);
     for (const auto& [path, bytes] : streams) EXPECT_TRUE(loaded.read(path) == bytes) << bytes.size();
+
+    // The FAT marks the sectors of the DIFAT, then its own, as the format has it.
+    const uint32_t difat = peek(loaded.bytes, kDifatCount), fat = peek(loaded.bytes, kFatCount);
+    const auto link = [&](uint32_t sector) {
+        const uint32_t fatSector = peek(loaded.bytes, kFirstFatSectors + 4 * (sector / 128));
+        return peek(loaded.bytes, (fatSector + 1) * 512 + 4 * (sector % 128));
+    };
+    for (uint32_t sector = 0; sector < difat + fat; ++sector)
+        EXPECT_EQ(link(sector), sector < difat ? kSecteurDIFAT : kSecteurFAT) << sector;
+}
+
+// Readers that look past the counts meet no sector and no entry that is not there.
+TEST(CompoundFile, MarksWhatItLeavesUnused) {
+    const Bytes file = compoundFile(kTwoStreams);
+    for (size_t i = 1; i < kSecteursFATEnEntete; ++i) EXPECT_EQ(peek(file, kFirstFatSectors + 4 * i), kSecteurLibre);
+    // The root, "tiny" and "large" take three entries of the sector; the fourth is blank.
+    const size_t blank = entryAt(3);
+    EXPECT_EQ(peek(file, blank + 64), 0u) << "name length, type and colour";
+    for (const size_t link : {kLeftSibling, kRightSibling, kChild}) EXPECT_EQ(peek(file, blank + link), kAucuneEntree);
 }
 
 TEST(CompoundFile, AStreamOfExactlyTheCutoffLiesInOrdinarySectors) {
@@ -135,23 +155,42 @@ TEST(CompoundFile, FollowsAChainThatIsOutOfOrder) {
     EXPECT_EQ(LoadedFile(file).read(u"large"), kTwoStreams[1].second);
 }
 
+// Sectors: FAT, directory, "a", MiniFAT, then the mini stream, whose mini sectors 9 and 10 hold "b".
 TEST(CompoundFile, ReadsVersion4) {
-    const Bytes content = noise(4096);
-    STEnteteComposite header{.versionMajeure = 4, .decalageSecteur = 12, .secteursFAT = 1, .debutRepertoire = 1};
+    const Bytes content = noise(4096), small = noise(100);
+    STEnteteComposite header{.versionMajeure = 4,
+                             .decalageSecteur = 12,
+                             .secteursFAT = 1,
+                             .debutRepertoire = 1,
+                             .debutMiniFAT = 3,
+                             .secteursMiniFAT = 1};
     header.difat.fill(kSecteurLibre);
     header.difat[0] = 0;
     CFluxMemoire file;
     header.Ecrit(file);
     file.Positionne(4096);
-    for (const uint32_t link : {kSecteurFAT, kFinDeChaine, kFinDeChaine}) file.EcritEntier(link);
+    for (const uint32_t link : {kSecteurFAT, kFinDeChaine, kFinDeChaine, kFinDeChaine, kFinDeChaine})
+        file.EcritEntier(link);
     file.Positionne(2 * 4096);
-    STEntreeComposite{.nom = u"Root Entry", .type = ETypeEntree::Racine, .enfant = 1}.Ecrit(file);
-    STEntreeComposite{.nom = u"a", .type = ETypeEntree::Flux, .premierSecteur = 2, .taille = 4096}.Ecrit(file);
+    STEntreeComposite{
+        .nom = u"Root Entry", .type = ETypeEntree::Racine, .enfant = 1, .premierSecteur = 4, .taille = 11 * 64}
+        .Ecrit(file);
+    STEntreeComposite{.nom = u"a", .type = ETypeEntree::Flux, .droite = 2, .premierSecteur = 2, .taille = 4096}.Ecrit(
+        file);
+    STEntreeComposite{.nom = u"b", .type = ETypeEntree::Flux, .premierSecteur = 9, .taille = 100}.Ecrit(file);
     file.Positionne(3 * 4096);
     file.Ecrit(content);
+    for (int free = 0; free < 9; ++free) file.EcritEntier(kSecteurLibre);
+    for (const uint32_t link : {10u, kFinDeChaine}) file.EcritEntier(link);
+    file.Positionne(5 * 4096 + 9 * 64);
+    file.Ecrit(small);
 
     Bytes bytes = copyOf(file.GetOctets());
     EXPECT_EQ(LoadedFile(bytes).read(u"a"), content);
+    EXPECT_EQ(LoadedFile(bytes).read(u"b"), small);
+    // The signature of early files: 0E 11 FC 0D D0 CF 11 0E.
+    for (const auto& [offset, value] : {std::pair{0, 0x0DFC110Eu}, {4, 0x0E11CFD0u}}) poke(bytes, offset, value);
+    EXPECT_EQ(LoadedFile(bytes).read(u"b"), small) << "the old signature";
     poke(bytes, 2 * 4096 + 128 + kSize + 4, 1);
     EXPECT_FALSE(LoadedFile(bytes).read(u"a")) << "the high half of a size counts";
 }

@@ -29,7 +29,8 @@ void LieEnfants(CStockageComposite& noeud, Entrees& entrees) {
     }
 }
 
-/// Appends a chain of `n` consecutive sectors, and answers where it starts.
+/// Appends a chain of `n` consecutive sectors, and answers where it starts. An empty chain starts nowhere: a MiniFAT or
+/// mini stream that has no sector is given ENDOFCHAIN, as the format has it, rather than the number of the next region.
 uint32_t nAlloueChaine(Table& table, uint64_t n) {
     if (n == 0) return kFinDeChaine;
     const auto debut = static_cast<uint32_t>(table.size());
