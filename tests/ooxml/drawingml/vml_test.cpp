@@ -32,7 +32,8 @@ TEST(Vml, IsWrittenAndClonedWhole) {
 }
 
 // The picture's relationship is named by the id's local name, whatever prefix the file gives it, and is written back
-// as r:id. An id without a namespace is the element's own, and stays beside it.
+// as r:id. An id without a namespace is the element's own, and stays beside it, as does one in another namespace beside
+// an r:id.
 TEST(Vml, FindsItsPictureByAnIdWithAnyPrefix) {
     const std::string rels = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     const std::pair<std::string, std::string> cases[] = {
@@ -40,6 +41,7 @@ TEST(Vml, FindsItsPictureByAnIdWithAnyPrefix) {
         {R"(xmlns:rel=")" + rels + R"(" rel:id="p")", R"(<v:imagedata r:id="p" o:title=""/>)"},
         {R"(w:id="p")", R"(<v:imagedata r:id="p" o:title=""/>)"},
         {R"(id="own" w:id="p")", R"(<v:imagedata r:id="p" id="own" o:title=""/>)"},
+        {R"(r:id="p" w:id="q")", R"(<v:imagedata r:id="p" w:id="q" o:title=""/>)"},
     };
     const std::string png(reinterpret_cast<const char*>(pngBytes().data()), pngBytes().size());
     for (const auto& [id, written] : cases) {

@@ -65,7 +65,10 @@ CValeurVM CElementV_imagedata::GetDonneesImage() const {
 }
 
 void CElementV_imagedata::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
-    if (nom.local != "id" || nom.espace == EEspaceNoms::Aucun) return CConteneurOOXML::vLitAttributs(nom, valeur);
+    // The one in the relationships' namespace prevails over one in another, which is then only kept.
+    const bool bAutre = nom.espace != EEspaceNoms::R;
+    if (nom.local != "id" || nom.espace == EEspaceNoms::Aucun || (bAutre && !idRelation.empty()))
+        return CConteneurOOXML::vLitAttributs(nom, valeur);
     bLitAttribut(kAttributsImage, this, STNom(EEspaceNoms::R, nom.local), valeur);
     NoteIdRelationLu(*this, nom, valeur);
 }
