@@ -31,6 +31,33 @@ TEST(Vml, IsWrittenAndClonedWhole) {
     EXPECT_EQ(rewritten<CElementW_pict>(picture), picture);
 }
 
+// The picture's relationship is named by the id's local name, whatever prefix the file gives it, and is written back
+// as r:id. An id without a namespace is the element's own, and stays beside it, as does one in another namespace beside
+// an r:id.
+TEST(Vml, FindsItsPictureByAnIdWithAnyPrefix) {
+    const std::string rels = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(r:id="p")", R"(<v:imagedata r:id="p" o:title=""/>)"},
+        {R"(xmlns:rel=")" + rels + R"(" rel:id="p")", R"(<v:imagedata r:id="p" o:title=""/>)"},
+        {R"(w:id="p")", R"(<v:imagedata r:id="p" o:title=""/>)"},
+        {R"(id="own" w:id="p")", R"(<v:imagedata r:id="p" id="own" o:title=""/>)"},
+        {R"(r:id="p" w:id="q")", R"(<v:imagedata r:id="p" w:id="q" o:title=""/>)"},
+    };
+    const std::string png(reinterpret_cast<const char*>(pngBytes().data()), pngBytes().size());
+    for (const auto& [id, written] : cases) {
+        const Ref<CPaquetDocx> package =
+            Docx("<w:p><w:r><w:pict><v:shape><v:imagedata " + id + R"( o:title=""/></v:shape></w:pict></w:r></w:p>)")
+                .entry("word/media/p.png", png)
+                .relate("word/document.xml", "image", "media/p.png", "p")
+                .open();
+        DrawingEvents seen;
+        package->nAccepteVisiteurDocument(&seen);
+        ASSERT_EQ(seen.objects.size(), 1u) << id;
+        EXPECT_EQ(CDescriptionImage(*seen.objects[0]).image.EnBuffer(), pngBytes()) << id;
+        EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(written)) << id;
+    }
+}
+
 TEST(Vml, TruthValuesAreWrittenInVMLsOwnSpelling) {
     const std::pair<const char*, const char*> cases[] = {{"f", "f"}, {"false", "f"}, {"0", "f"}, {"on", "f"},
                                                          {"T", "t"}, {"TRUE", "t"},  {"1", "t"}};

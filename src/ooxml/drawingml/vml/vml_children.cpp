@@ -2,6 +2,7 @@
 #include "ooxml/drawingml/vml/vml_children.h"
 
 #include "ooxml/drawingml/objects/picture_source.h"
+#include "ooxml/tree/part.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/writer.h"
 #include "ooxml/values/vocabulary.h"
@@ -61,6 +62,15 @@ CValeurVM CElementV_imagedata::GetDonneesImage() const {
     if (!relation) return {};
     if (relation->bExterne) return CValeurVM::Texte(relation->CheminCibleRelation());
     return CValeurVM::BufferPartage(LitImageIncorporee(*this, idRelation));
+}
+
+void CElementV_imagedata::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
+    // The one in the relationships' namespace prevails over one in another, which is then only kept.
+    const bool bAutre = nom.espace != EEspaceNoms::R;
+    if (nom.local != "id" || nom.espace == EEspaceNoms::Aucun || (bAutre && !idRelation.empty()))
+        return CConteneurOOXML::vLitAttributs(nom, valeur);
+    bLitAttribut(kAttributsImage, this, STNom(EEspaceNoms::R, nom.local), valeur);
+    NoteIdRelationLu(*this, nom, valeur);
 }
 
 void CElementV_imagedata::DefinitImageVML(const CValeurVM& image) {

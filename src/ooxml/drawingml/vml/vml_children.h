@@ -47,6 +47,10 @@ public:
     /// Embeds bytes, unless they are of no known format, or links to a file.
     void DefinitImageVML(const CValeurVM& image);
 
+    /// The relationship's id is known by its local name in any namespace, as some programs give it another prefix
+    /// than the relationships' one. An id without a namespace is VML's own id of the element, which is kept.
+    void vLitAttributs(const STNomLu& nom, std::string_view valeur) override;
+
     EVisite vnVisiteModele1(IVisiteurGraphique& visiteur) override { return visiteur.nImage(*this); }
 
     // IImageDessin
