@@ -86,6 +86,8 @@ std::u16string sVersTexte(Cible cible) {
     return collecteur.sGetTexte();
 }
 
+/// The range is read in the story that the selection lies in, a header's as well, rather than at the same positions of
+/// the main story, where they would name other text.
 std::u16string sSelectionVersTexte(ISelectionTexteVM& selection) {
     const auto histoire = Ref<IDocument>::Adopte(selection.vpiGetDocument());
     int32_t debut = 0, longueur = 0;
