@@ -527,6 +527,13 @@ TEST(DocFunctions, SelectAFragmentOfTheShownDocument) {
     model->pclGetSuiviSelectionActive()->EtendA(3);
     EXPECT_EQ(Value(model->pclGetFragmentSelection().get()).get(fragment::kText).utf8(), "c");
     EXPECT_EQ(library().call(kSelect, {control.argument, fragmentOf(other, 1, 1)}).errorCode(), 700094u);
+
+    // A VM that trusts its caller may hand a Document where the fragment stands: it is refused as any object of another
+    // class is, and the selection stays.
+    const Value refused = library().callUnfit(kSelect, {kControle, kFragmentWord}, {control.argument, doc});
+    EXPECT_EQ(refused.errorCode(), 700001u);
+    EXPECT_FALSE(refused.despiteError().boolean());
+    EXPECT_EQ(Value(model->pclGetFragmentSelection().get()).get(fragment::kText).utf8(), "c");
 }
 
 // A fragment that reaches past the end of its story selects up to that end, and an empty one there puts the caret

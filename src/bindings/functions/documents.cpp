@@ -86,6 +86,8 @@ std::u16string sVersTexte(Cible cible) {
     return collecteur.sGetTexte();
 }
 
+/// The range is read in the story that the selection lies in, a header's as well, rather than at the same positions of
+/// the main story, where they would name other text.
 std::u16string sSelectionVersTexte(ISelectionTexteVM& selection) {
     const auto histoire = Ref<IDocument>::Adopte(selection.vpiGetDocument());
     int32_t debut = 0, longueur = 0;
@@ -103,25 +105,30 @@ Ref<CDocElementVM> pclElementNomme(Cible cible, std::u16string_view nom) {
     return pclChercheElement(*cible.document, nom);
 }
 
-bool bSelectionne(Cible controle, Cible fragment, CXError& erreur) {
-    if (controle.document != fragment.document) {
-        erreur.SetErreur(EErreur::FragmentAutreDocument);
+/// The fragment is read as one, not as any way of naming a story: a Document in its place is refused as an object of
+/// another class, rather than taken for a fragment without a span.
+bool bSelectionne(Cible controle, CDocFragmentVM& selection, const STAppelFonction& appel) {
+    const std::optional<STHistoireNommee> fragment =
+        STHistoireNommee::Resout(appel, static_cast<CObjetVM*>(&selection));
+    if (!fragment) return false;
+    if (controle.document != fragment->document) {
+        appel.erreur.SetErreur(EErreur::FragmentAutreDocument);
         return false;
     }
-    if (!controle.document->ActiveHistoire(*fragment.histoire)) return false;
+    if (!controle.document->ActiveHistoire(*fragment->histoire)) return false;
     // A fragment may reach beyond its story, where typing would go nowhere: the selection stops at the story's end,
     // and a caret stays before its last mark, as every move of the caret keeps it.
-    STEtendue etendue = *fragment.etendue;
+    STEtendue etendue = *fragment->etendue;
     {
-        const CVerrouLectureDocument verrou(*fragment.histoire);
-        const uint32_t fin = fragment.histoire->pclGetRacine().nGetLongueur();
+        const CVerrouLectureDocument verrou(*fragment->histoire);
+        const uint32_t fin = fragment->histoire->pclGetRacine().nGetLongueur();
         etendue = {std::min(etendue.debut, fin), std::min(etendue.fin, fin)};
         if (etendue.bVide() && etendue.debut == fin && fin > 0) etendue = {fin - 1, fin - 1};
     }
     // The selection runs as the fragment does, so that extending it moves the end that the fragment does not anchor.
     const auto longueur = static_cast<int32_t>(etendue.nLongueur());
-    fragment.histoire->pclGetSuiviSelection()->SetPlage(fragment.bArriere ? etendue.fin : etendue.debut,
-                                                        fragment.bArriere ? -longueur : longueur);
+    fragment->histoire->pclGetSuiviSelection()->SetPlage(fragment->bArriere ? etendue.fin : etendue.debut,
+                                                         fragment->bArriere ? -longueur : longueur);
     return true;
 }
 
