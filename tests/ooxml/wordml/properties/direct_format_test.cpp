@@ -189,5 +189,53 @@ TEST(Borders, TheUnitOfTheWidthDependsOnTheStyle) {
     }
 }
 
+// Paragraphs whose borders are equal are framed together: a border that differs in any of its parts is another one.
+TEST(Borders, AreEqualOnlyWhenEveryPartAgrees) {
+    const Parsed<CElementW_Bordure> border(R"(<w:top w:val="single" w:color="FF0000" w:sz="4" w:space="1"/>)",
+                                           ECoteBordure::Haut);
+    EXPECT_FALSE(border->bEgal(nullptr));
+    EXPECT_TRUE(border->bEgal(&*border));
+    const struct {
+        const char* change;
+        void (*apply)(CElementW_Bordure&);
+    } cases[] = {
+        {"style", [](CElementW_Bordure& b) { b.SetStyle(EStyleBordure::Double); }},
+        {"colour", [](CElementW_Bordure& b) { b.SetCouleur(CouleurRVB(0, 0, 255)); }},
+        {"width", [](CElementW_Bordure& b) { b.epaisseur = 8; }},
+        {"space", [](CElementW_Bordure& b) { b.espace = 2; }},
+        {"shadow", [](CElementW_Bordure& b) { b.ombre = true; }},
+        {"frame", [](CElementW_Bordure& b) { b.cadre = true; }},
+    };
+    for (const auto& c : cases) {
+        CElementW_Bordure other = *border;
+        EXPECT_TRUE(other.bEgal(&*border)) << c.change;
+        c.apply(other);
+        EXPECT_FALSE(other.bEgal(&*border)) << c.change;
+        EXPECT_FALSE(border->bEgal(&other)) << c.change;
+    }
+}
+
+TEST(Shadings, AreEqualOnlyWhenPatternFillAndColourAgree) {
+    const Parsed<CElementW_shd> shading(R"(<w:shd w:val="pct25" w:color="FF0000" w:fill="00FF00"/>)");
+    const struct {
+        const char* change;
+        void (*apply)(ITrame&);
+    } cases[] = {
+        {"pattern", [](ITrame& t) { t.SetMotif(EMotifTrame::Pct50); }},
+        {"fill", [](ITrame& t) { t.SetRemplissage(CouleurRVB(0, 0, 255)); }},
+        {"colour", [](ITrame& t) { t.SetCouleur(CouleurRVB(0, 0, 255)); }},
+    };
+    for (const auto& c : cases) {
+        CElementW_shd other;
+        other.CopieDe(&*shading);
+        EXPECT_TRUE(bTramesEgales(&other, &*shading)) << c.change;
+        c.apply(other);
+        EXPECT_FALSE(bTramesEgales(&other, &*shading)) << c.change;
+        EXPECT_FALSE(bTramesEgales(&*shading, &other)) << c.change;
+    }
+    EXPECT_FALSE(bTramesEgales(&*shading, nullptr));
+    EXPECT_TRUE(bTramesEgales(nullptr, nullptr));
+}
+
 }  // namespace
 }  // namespace zo::test
