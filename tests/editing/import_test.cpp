@@ -3,6 +3,7 @@
 #include <chrono>
 #include <latch>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "document/locks.h"
@@ -66,6 +67,37 @@ TEST(Import, BringsWhatItRefersToAndOneUndoTakesItAway) {
         doc.redo();
         EXPECT_EQ(partsOf(*doc), after);
     }
+}
+
+// The source's list of relationships is not copied whole: a story whose part has none, as a header may, gets those
+// that the copy names, and no relation to the source's settings or styles. A part that comes with one keeps the type
+// that it was declared with.
+TEST(Import, BringsOnlyTheRelationshipsThatItNames) {
+    const Edited source(R"(<p><hyperlink r:id="site"><r><t>site</t></r></hyperlink>)"
+                        R"(<w:r><w:pict><v:shape><v:imagedata r:id="pic"/></v:shape></w:pict></w:r></p>)",
+                        [](Docx& docx) {
+                            docx.with(ETypeElement::PartieStyles, "");
+                            docx.relate("word/document.xml", "hyperlink", "https://example.org/", "site", true);
+                            docx.relate("word/document.xml", "image", "media/photo.wdp", "pic");
+                            docx.entry("word/media/photo.wdp", "bytes", "image/vnd.ms-photo");
+                        });
+    Edited doc("<p>{ab}</p>");
+    ASSERT_TRUE(TexteRicheDe(doc.header()).pclInsereContenu(source->pclGetRacine(), 0));
+
+    const Saved saved(*doc->pclGetPaquet());
+    const std::string& relationships = saved["word/_rels/header1.xml.rels"];
+    const std::regex relationship(R"re(<Relationship Id="(\w+)")re"), named(R"re(r:id="(\w+)")re");
+    const auto ids = [](const std::string& xml, const std::regex& pattern) {
+        std::set<std::string> found;
+        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), pattern); it != std::sregex_iterator(); ++it)
+            found.insert((*it)[1].str());
+        return found;
+    };
+    EXPECT_EQ(ids(relationships, relationship), ids(saved["word/header1.xml"], named));
+    EXPECT_EQ(ids(relationships, relationship).size(), 2u);
+    EXPECT_THAT(relationships, AllOf(HasSubstr("https://example.org/"), HasSubstr("media/photo.wdp")));
+    EXPECT_THAT(saved["[Content_Types].xml"],
+                HasSubstr(R"(PartName="/word/media/photo.wdp" ContentType="image/vnd.ms-photo")"));
 }
 
 /// A numbered paragraph whose list has a picture bullet brings the bullet and its picture: the document that takes it
