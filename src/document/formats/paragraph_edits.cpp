@@ -55,12 +55,18 @@ Para* pclPrepare(CJournalEdition& journal, IFormatParagraphe& format, CEnfant<En
 
 void EcritParagraphe(CJournalEdition& journal, IFormatParagraphe& format, EValeurParagraphe code,
                      const ValeurParagraphe& valeur) {
-    if (Para* propres = pclProprietesPropres(journal, format)) {
+    Para* propres = pclProprietesPropres(journal, format);
+    if (propres) {
         SauveGroupes(journal, *propres);
         if (AccesA(code).source == EProprieteParagraphe::Interligne)
             ReprendInterligne(*format.pclGetElement(), *propres);
     }
     format.SetValeurParagraphe(code, valeur);
+    // A format of no document raises the flag of the spacing for a space alone, not for the line rule or spacing,
+    // yet a document that takes the format writes that group only when its flag is up: unraised, the line spacing
+    // given to a free style or level would not reach the document that it is added to.
+    const std::optional<EValeurParagraphe> drapeau = DrapeauDe(code);
+    if (!propres && drapeau) format.SetValeurParagraphe(*drapeau, true);
 }
 
 void CopieFormatParagraphe(CJournalEdition& journal, IFormatParagraphe& format, const IFormatParagraphe& modele) {

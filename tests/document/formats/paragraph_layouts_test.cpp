@@ -8,6 +8,8 @@
 #include "host/vm/machine.h"
 #include "module/frame_object.h"
 #include "module/object_creation.h"
+#include "ooxml/wordml/numbering/instance.h"
+#include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/tables/cell.h"
 #include "tests/document/formats/formats_fixture.h"
 
@@ -437,6 +439,40 @@ TEST(ParagraphLayout, AMultipleOfLinesGoesToAnotherParagraphAsItIs) {
             EXPECT_EQ(doc.nth<CElementW_p>(1).fGetInterligneMultiple(),
                       doc.nth<CElementW_p>(0).fGetInterligneMultiple());
             EXPECT_THAT(xmlOf(doc.nth<CElementW_p>(1)), HasSubstr("w:line=\"" + std::to_string(line) + "\""));
+        }
+    }
+}
+
+/// The line rule and the line spacing of a free style or level reach the document that it is copied into, as a space
+/// does: the copy writes only the groups that the free format says it sets.
+TEST(ParagraphLayout, TheLineSpacingOfAFreeStyleOrLevelReachesTheDocument) {
+    const struct {
+        const char* what;
+        ERegleInterligne rule;
+        int32_t spacing;
+    } cases[] = {
+        {"exactly", ERegleInterligne::Exacte, nTwipsVersMicrons(400)},
+        {"at least", ERegleInterligne::AuMoins, nTwipsVersMicrons(510)},
+        {"a multiple of lines", ERegleInterligne::Proportionnelle, 1500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Styled doc;
+        const auto style = Cree<CStyleDoc>();
+        style->pclSetIdentifiant(u"Spaced");
+        const auto level = Cree<CNiveauNumerotation>();
+        for (const CCibleFormat& free : {CCibleFormat(style), CCibleFormat::Niveau(nullptr, 1, 0, level)}) {
+            const auto layout = Cree<CMiseEnPageDoc>(free);
+            layout->SetRegleInterligne(c.rule);
+            layout->SetLongueur(Interligne, c.spacing);
+        }
+        ASSERT_TRUE(doc.styles().piAjouteCopieStyle(*style));
+        CopieNiveau(*doc.lists().pclChercheNum(1)->pclGetNiveauNum(0), *level);
+        for (const CCibleFormat& copy :
+             {doc.style("Spaced"), CCibleFormat::Niveau(doc.get(), 1, 0, Cree<CNiveauNumerotation>())}) {
+            const auto layout = Cree<CMiseEnPageDoc>(copy);
+            EXPECT_EQ(layout->nGetRegleInterligne(), c.rule);
+            EXPECT_EQ(layout->nGetLongueur(Interligne), c.spacing);
         }
     }
 }
