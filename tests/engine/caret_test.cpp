@@ -1,6 +1,11 @@
 // tests/engine/caret_test.cpp: moving the caret and selecting, by characters, words and lines.
+#include <atomic>
 #include <cmath>
+#include <optional>
+#include <thread>
 
+#include "document/locks.h"
+#include "module/thread_flags.h"
 #include "tests/engine/editor.h"
 
 namespace zo::test {
@@ -506,6 +511,27 @@ TEST(Caret, ClicksSelectAWordOrAParagraph) {
     editor.control->click(0, {61, 25}, 1, {.shift = true});
     editor.control->type(u"-");
     EXPECT_TRUE(textOf(editor.document).starts_with("a-ef\n"));
+}
+
+// The layout writes the page numbers of a footer while it only reads the document: a triple click there reads the
+// footer's paragraphs under the footer's own lock.
+TEST(Threads, AFootersParagraphIsSelectedUnderTheFootersLock) {
+    const Editor editor("<p>{body}</p>", "<p>{a footer}</p>");
+    CSuiviSelection& footer = *editor.document.footer().pclGetSuiviSelection();
+    std::atomic<bool> selected = false;
+    std::optional<std::jthread> selecting;
+    {
+        const CDrapeauxThread layout(EDrapeauThread::MiseEnPage);
+        const CVerrouEcritureDocument writing(editor.document.footer());
+        selecting.emplace([&] {
+            footer.Place(3, EModeSelection::Paragraphe);
+            selected = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(selected) << "read while the footer was being written";
+    }
+    selecting.reset();
+    EXPECT_EQ(std::pair(footer.nGetDebut(), footer.nGetEtendue()), std::pair(0u, 9));
 }
 
 /// A character outside the first plane is two positions: a word that holds one, begins or ends with it, or is only it,

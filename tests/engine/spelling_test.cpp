@@ -41,7 +41,7 @@ Words markedWords(CCorrecteurDocument& checker, IDocument& story) {
     return words;
 }
 
-TEST(Words, AreCutAtWhateverIsNoLetter) {
+TEST(Words, AreCutAtWhateverIsNotAlphabetic) {
     struct Collector final : CVisiteurOrthographe {
         Collector() : CVisiteurOrthographe({0, kSansPosition}, nullptr) {}
         bool bRecoitMots(std::vector<STMotLu> found) override {
@@ -59,6 +59,8 @@ TEST(Words, AreCutAtWhateverIsNoLetter) {
          {"\u0939\u093F\u0928\u094D\u0926\u0940", "cafe\u0301", "ab"}},
         {inLanguage("en-US", "one") + inLanguage("fr-FR", "deux"), {"one", "deux"}},
         {"{\U0001D400\U0001D401 x\U0001F600y\u00A0z}", {"\U0001D400\U0001D401", "x", "y", "z"}},
+        // Arabic-Indic and full-width digits and Roman numerals are alphabetic; the digits 0 to 9 are not.
+        {"{ab\u0663cd \u2160\u2161 \uFF11x 4y}", {"ab\u0663cd", "\u2160\u2161", "\uFF11x", "y"}},
     };
     for (const auto& [content, expected] : cases) {
         const Document document("<p>" + content + "</p>");

@@ -20,7 +20,9 @@ bool bPrefixeURL(std::u16string_view texte, size_t& longueur) {
 }
 
 bool CCollecteurMots::bEstDansMot(char32_t caractere) const {
-    if (bEstLettre(caractere)) return true;
+    // As the C library of a UTF-8 locale has it: the digits of scripts other than Latin, letter numbers and the vowel
+    // signs of a script belong to its words; the digits 0 to 9 do not.
+    if (bEstAlphabetique(caractere)) return true;
     // A vowel sign, a tone mark or an accent written apart goes with the letter before it; cut there, words of Hindi,
     // Thai or Arabic with its vowels, and a decomposed "é", would fall into pieces that no dictionary knows.
     if (bDansUnMot() && bEstSigneCombinant(caractere)) return true;

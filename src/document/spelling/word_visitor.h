@@ -21,8 +21,8 @@ struct STMotLu {
 /// Whether a text starts like a web address; `longueur` is then that of the prefix.
 bool bPrefixeURL(std::u16string_view texte, size_t& longueur);
 
-/// Letters make words, and so do the characters that the host's checker claims. A word goes on from one text to the
-/// next.
+/// Alphabetic characters make words, and so do the characters that the host's checker claims. A word goes on from one
+/// text to the next.
 class CCollecteurMots {
 public:
     /// Only the words that overlap `interet` are kept. The checker may be null.

@@ -136,7 +136,13 @@ void CSuiviSelection::SelectionnePoint(uint32_t position, EModeSelection mode) {
     IDocument* histoire = piGetHistoire();
     const CDocument* document = histoire ? histoire->pclGetDocumentPrincipal() : nullptr;
     const IPagesDocument* pages = document ? document->piGetPages() : nullptr;
-    const std::optional<STEtendue> trouvee = pages ? pages->EtendueAuPoint(*this, position, mode) : std::nullopt;
+    const std::optional<STEtendue> trouvee = [&]() -> std::optional<STEtendue> {
+        if (!pages) return std::nullopt;
+        // A paragraph is read in the story, which for a header or footer has a lock of its own: the layout writes its
+        // page numbers while it only reads the document.
+        const CVerrouLectureDocument verrou(histoire);
+        return pages->EtendueAuPoint(*this, position, mode);
+    }();
     const STEtendue etendue = trouvee.value_or(STEtendue{position, position});
     SetPlage(etendue.debut, static_cast<int32_t>(etendue.nLongueur()));
 }
