@@ -1,5 +1,6 @@
-// ooxml/wordml/tables/property_merge.h: how a second set of properties that a file gives a table, a row or a cell
-// hands the first what it leaves out. For source files only.
+// ooxml/wordml/tables/property_merge.h: how a second set of properties that a file gives an element (a run, a
+// paragraph, its mark, a style, the defaults, a list level, a table, a row or a cell), which a valid file never does,
+// hands the first what it leaves out: the first stands where both set a property. For source files only.
 #pragma once
 
 #include <type_traits>
@@ -45,6 +46,15 @@ void PrendCotesBorduresEtMarges(Proprietes& cible, Proprietes& seconde) {
 inline void PrendResteManquant(CConteneurOOXML& cible, CConteneurOOXML& seconde) {
     cible.AttributsConserves().AjouteManquants(seconde.AttributsConserves());
     for (ElementPossede& reste : seconde.RetireElements()) cible.vAjouteEnfant(std::move(reste));
+}
+
+/// Where `champ` holds a set of properties already and `enfant` is a second, gives the first what the second leaves out
+/// and answers true; `enfant` is then spent.
+template <class T>
+bool bPrendSecondeSerie(CEnfant<T>& champ, CElementOOXML& enfant) {
+    T* seconde = champ ? enfant.pclEn<T>() : nullptr;
+    if (seconde) champ->PrendManquantes(*seconde);
+    return seconde != nullptr;
 }
 
 }  // namespace zo
