@@ -26,8 +26,9 @@ TEST(InlineContent, IsWrittenFromItsFields) {
         {R"(<p rsidR="1" rsidP="2"><proofErr type="x"/><r rsidR="3"><t>a b</t><ptab/></r></p>)"},
         {R"(<p>{ a}{b }{}</p>)",
          R"(<p><r><t xml:space="preserve"> a</t></r><r><t xml:space="preserve">b </t></r><r><t/></r></p>)"},
+        // A paragraph has one set of properties: a second gives the first what it leaves out.
         {R"(<p><pPr><keepNext/></pPr>{é&amp;}<pPr><jc val="center"/></pPr></p>)",
-         R"(<p><pPr><jc val="center"/></pPr>{é&amp;}</p>)"},
+         R"(<p><pPr><keepNext val="1"/><jc val="center"/></pPr>{é&amp;}</p>)"},
         // A run has one set of properties: a second gives the first what it leaves out, the font of each script, its
         // attributes and its unknown children among it.
         {R"(<p><r><rPr mark="1"><rStyle val="S"/><rFonts ascii="A"/><i/></rPr><t>a</t>)"

@@ -57,4 +57,12 @@ bool bPrendSecondeSerie(CEnfant<T>& champ, CElementOOXML& enfant) {
     return seconde != nullptr;
 }
 
+/// Takes the set of properties in `autre` into `champ` of `cible`, or, where both hold one, gives the first what the
+/// second leaves out.
+template <class T>
+void PrendSerie(CElementOOXML& cible, CEnfant<T>& champ, CElementOOXML& source, CEnfant<T>& autre) {
+    if (champ && autre) return champ->PrendManquantes(*autre);
+    PrendSiAbsent(cible, champ, source, autre);
+}
+
 }  // namespace zo
