@@ -29,6 +29,9 @@ TEST(InlineContent, IsWrittenFromItsFields) {
         // A paragraph has one set of properties: a second gives the first what it leaves out.
         {R"(<p><pPr><keepNext/></pPr>{é&amp;}<pPr><jc val="center"/></pPr></p>)",
          R"(<p><pPr><keepNext val="1"/><jc val="center"/></pPr>{é&amp;}</p>)"},
+        // A division named by a text that is no number is named all the same.
+        {R"(<p><pPr><divId val="5a"/></pPr>{x}<pPr><divId val="7"/></pPr></p>)",
+         R"(<p><pPr><divId val="5a"/></pPr>{x}</p>)"},
         // A run has one set of properties: a second gives the first what it leaves out, the font of each script, its
         // attributes and its unknown children among it.
         {R"(<p><r><rPr mark="1"><rStyle val="S"/><rFonts ascii="A"/><i/></rPr><t>a</t>)"

@@ -192,7 +192,10 @@ void CElementW_pPr::SetIdStyleParagraphe(std::string_view id) {
 }
 
 void CElementW_pPr::vAjouteEnfant(ElementPossede enfant) {
-    if (!bPrendSecondeSerie(marque, *enfant)) CElementDecrit::vAjouteEnfant(std::move(enfant));
+    if (!bPrendSecondeSerie(marque, *enfant) && !bPrendSecondeSerie(bordures, *enfant) &&
+        !bPrendSecondeSerie(numerotation, *enfant)) {
+        CElementDecrit::vAjouteEnfant(std::move(enfant));
+    }
 }
 
 namespace {
@@ -233,8 +236,7 @@ void CElementW_pPr::PrendManquantes(CElementW_pPr& seconde) {
     prend(alignementTexte, seconde.alignementTexte);
     prend(habillageSerre, seconde.habillageSerre);
     prend(niveauPlan, seconde.niveauPlan);
-    // A division that the file named by a text that is no number is named all the same.
-    if (!idDivision && !idDivision.TexteLu()) idDivision = std::move(seconde.idDivision);
+    prend(idDivision, seconde.idDivision);
     if (espacement && seconde.espacement) {
         using E = STEspacementParagraphe;
         PrendGroupe(*espacement, *seconde.espacement, &E::avant, &E::lignesAvant, &E::avantAuto);
@@ -251,10 +253,8 @@ void CElementW_pPr::PrendManquantes(CElementW_pPr& seconde) {
     }
     prend(retrait, seconde.retrait);
     prend(cadre, seconde.cadre);
-    prend(numerotation, seconde.numerotation);
-    using B = CElementW_pBdr;
-    PrendCotesSiAbsents(bordures, seconde.bordures, &B::haut, &B::gauche, &B::bas, &B::droite, &B::entre, &B::barre);
-    prend(bordures, seconde.bordures);
+    PrendSerie(*this, numerotation, seconde, seconde.numerotation);
+    PrendSerie(*this, bordures, seconde, seconde.bordures);
     prend(trame, seconde.trame);
     prend(tabulations, seconde.tabulations);
     prend(styleConditionnel, seconde.styleConditionnel);

@@ -7,14 +7,18 @@
 #include <utility>
 
 #include "ooxml/tree/container.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/wordml/tables/widths.h"
 
 namespace zo {
 
-/// Takes `autre` from `source` into `champ` of `cible` while `champ` is left out: empty, or the code for none.
+/// Takes `autre` from `source` into `champ` of `cible` while `champ` is left out: empty, or the code for none. A
+/// reference that the file gave as a text that is no number is given all the same.
 template <class T>
 void PrendSiAbsent(CElementOOXML& cible, T& champ, CElementOOXML& source, T& autre) {
-    if constexpr (std::is_base_of_v<CEmplacement, T>) {
+    if constexpr (std::is_same_v<T, CRenvoi>) {
+        if (!champ && !champ.TexteLu()) champ = std::move(autre);
+    } else if constexpr (std::is_base_of_v<CEmplacement, T>) {
         if (!champ && autre) cible.pclPlace(champ, source.pclPlace(autre, nullptr));
     } else if constexpr (std::is_enum_v<T>) {
         if (champ == T{}) champ = autre;

@@ -672,6 +672,18 @@ TEST(ParagraphProperties, AreNormalised) {
 
 // Spaces and the first line's indent are lengths without a sign. A negative space reads as none, as it is laid out;
 // a first line that goes back is a hanging one, and a hanging indent that goes forward a first-line one.
+// Borders and a list reference given twice in one set are merged as two sets are: each side, and the level and the
+// list, that the first lacks is taken from the second.
+TEST(ParagraphProperties, TakeWhatASecondSetOfBordersOrASecondListReferenceAdds) {
+    const Rewrite cases[] = {
+        {R"(<w:pBdr><w:top w:val="single"/></w:pBdr><w:pBdr><w:top w:val="double"/><w:left w:val="dotted"/></w:pBdr>)",
+         R"(<w:pBdr><w:top w:val="single" w:color="auto"/><w:left w:val="dotted" w:color="auto"/></w:pBdr>)"},
+        {R"(<w:numPr><w:ilvl w:val="1"/></w:numPr><w:numPr w:mark="2"><w:ilvl w:val="2"/><w:numId w:val="3"/></w:numPr>)",
+         R"(<w:numPr w:mark="2"><w:ilvl w:val="1"/><w:numId w:val="3"/></w:numPr>)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_pPr>(wrapped("pPr", c.read)), wrapped("pPr", c.written));
+}
+
 TEST(ParagraphProperties, WriteTheirUnsignedLengthsWithoutASign) {
     const Rewrite cases[] = {
         {R"(<w:spacing w:before="-20" w:after="-1in" w:line="-240"/>)",
