@@ -26,11 +26,18 @@ TEST(InlineContent, IsWrittenFromItsFields) {
         {R"(<p rsidR="1" rsidP="2"><proofErr type="x"/><r rsidR="3"><t>a b</t><ptab/></r></p>)"},
         {R"(<p>{ a}{b }{}</p>)",
          R"(<p><r><t xml:space="preserve"> a</t></r><r><t xml:space="preserve">b </t></r><r><t/></r></p>)"},
+        // A paragraph has one set of properties: a second gives the first what it leaves out.
         {R"(<p><pPr><keepNext/></pPr>{é&amp;}<pPr><jc val="center"/></pPr></p>)",
-         R"(<p><pPr><jc val="center"/></pPr>{é&amp;}</p>)"},
-        // A run has one set of properties: a second gives the first what it leaves out.
-        {R"(<p><r><rPr><rStyle val="S"/><i/></rPr><t>a</t><rPr><b/><i val="0"/><other/></rPr></r></p>)",
-         R"(<p><r><rPr><rStyle val="S"/><b val="1"/><i val="1"/><other/></rPr><t>a</t></r></p>)"},
+         R"(<p><pPr><keepNext val="1"/><jc val="center"/></pPr>{é&amp;}</p>)"},
+        // A division named by a text that is no number is named all the same.
+        {R"(<p><pPr><divId val="5a"/></pPr>{x}<pPr><divId val="7"/></pPr></p>)",
+         R"(<p><pPr><divId val="5a"/></pPr>{x}</p>)"},
+        // A run has one set of properties: a second gives the first what it leaves out, the font of each script, its
+        // attributes and its unknown children among it.
+        {R"(<p><r><rPr mark="1"><rStyle val="S"/><rFonts ascii="A"/><i/></rPr><t>a</t>)"
+         R"(<rPr mark="2" note="3"><rFonts ascii="B" eastAsia="E"/><b/><i val="0"/><other/></rPr></r></p>)",
+         R"(<p><r><rPr mark="1" note="3"><rStyle val="S"/><rFonts ascii="A" eastAsia="E"/><b val="1"/><i val="1"/>)"
+         R"(<other/></rPr><t>a</t></r></p>)"},
         {R"(<p><r><br type="textWrapping" clear="none"/><br clear="all" type="page" x="1"/></r></p>)",
          R"(<p><r><br/><br type="page" clear="all"/></r></p>)"},
         {R"(<p><r><sym char="f0e0" font="Dings"/><sym char="zz"/></r></p>)",

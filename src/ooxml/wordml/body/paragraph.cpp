@@ -14,6 +14,7 @@
 #include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "ooxml/wordml/sections/section.h"
+#include "ooxml/wordml/tables/property_merge.h"
 
 namespace zo {
 namespace {
@@ -91,7 +92,10 @@ EVisite CElementW_p::vnVisiteModele2(IVisiteurDocument& visiteur) {
         [&] { return visiteur.nFinParagraphe(*this); });
 }
 
+// A paragraph has one set of properties: a second, which a valid file never has, gives the first what it leaves out,
+// as a run's does.
 void CElementW_p::vAjouteEnfant(ElementPossede enfant) {
+    if (bPrendSecondeSerie(proprietes, *enfant)) return;
     if (!bAccepteRevisionEnfant(*enfant, *this)) CConteneurOOXML::vAjouteEnfant(std::move(enfant));
 }
 

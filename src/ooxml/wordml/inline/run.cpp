@@ -7,6 +7,7 @@
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/properties/run_properties.h"
+#include "ooxml/wordml/tables/property_merge.h"
 
 namespace zo {
 
@@ -47,10 +48,7 @@ const STSchema CElementW_r::kSchema{.enfants = kEnfantsR};
 // The run is formatted by the first, which stands where both set a property; what only the second sets is kept with
 // it, so that no property that the file gives is lost on saving, the character style least of all.
 void CElementW_r::vAjouteEnfant(ElementPossede enfant) {
-    auto* seconde = proprietes ? enfant->pclEn<CElementW_rPr>() : nullptr;
-    if (!seconde) return CElementDecrit::vAjouteEnfant(std::move(enfant));
-    FusionneFormatCaractere(*proprietes, seconde->nGetPresence() & ~proprietes->nGetPresence(), *seconde);
-    for (ElementPossede& reste : seconde->RetireElements()) proprietes->vAjouteEnfant(std::move(reste));
+    if (!bPrendSecondeSerie(proprietes, *enfant)) CElementDecrit::vAjouteEnfant(std::move(enfant));
 }
 
 }  // namespace zo

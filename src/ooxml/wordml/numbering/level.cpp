@@ -5,6 +5,7 @@
 #include "ooxml/values/vocabularies.h"
 #include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
+#include "ooxml/wordml/tables/property_merge.h"
 
 namespace zo {
 namespace {
@@ -62,6 +63,11 @@ bool bGardeNombreIllisible(CConteneurOOXML& element, std::string_view local, con
 
 const STSchema CElementW_lvl::kSchema{
     .attributs = kAttributsNiveau, .enfants = kEnfantsNiveau, .bDeplieAlternatives = true};
+
+void CElementW_lvl::vAjouteEnfant(ElementPossede enfant) {
+    if (!bPrendSecondeSerie(pPr, *enfant) && !bPrendSecondeSerie(rPr, *enfant))
+        CElementDecrit::vAjouteEnfant(std::move(enfant));
+}
 
 CElementOOXML* CElementW_lvl::piGetPuceImage() const {
     const CElementW_numPicBullet* puce = pclGetPuce();

@@ -71,6 +71,8 @@ public:
         std::string tplc;
     };
     bool bAIndice() const { return !bSansIndice; }
+    /// A second set of paragraph or run properties, which a valid file never has, gives the first what it leaves out.
+    void vAjouteEnfant(ElementPossede enfant) override;
     void vLitAttributs(const STNomLu& nom, std::string_view valeur) override {
         if (bGardeNombreIllisible(*this, "ilvl", nom, valeur)) {
             bSansIndice = true;

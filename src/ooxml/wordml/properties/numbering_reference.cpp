@@ -5,6 +5,7 @@
 #include "ooxml/wordml/numbering/instance.h"
 #include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
+#include "ooxml/wordml/tables/property_merge.h"
 
 namespace zo {
 namespace {
@@ -21,6 +22,12 @@ const STSchema CElementW_numPr::kSchema{.enfants = kEnfants};
 CElementW_num* CElementW_numPr::pclGetListe() const {
     const CPartieDocx_numbering* listes = idNumerotation ? pclNumerotationsDe(*this) : nullptr;
     return listes ? listes->pclChercheNum(*idNumerotation) : nullptr;
+}
+
+void CElementW_numPr::PrendManquantes(CElementW_numPr& seconde) {
+    PrendSiAbsent(*this, niveau, seconde, seconde.niveau);
+    PrendSiAbsent(*this, idNumerotation, seconde, seconde.idNumerotation);
+    PrendResteManquant(*this, seconde);
 }
 
 CElementW_lvl* CElementW_numPr::pclGetNiveauNumerotation() const {

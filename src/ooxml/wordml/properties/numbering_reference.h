@@ -41,6 +41,9 @@ public:
     CElementW_num* pclGetListe() const;
     /// The level, with the list's overrides; null when the list or the level does not exist.
     CElementW_lvl* pclGetNiveauNumerotation() const;
+    /// Takes from `seconde` the level or the list that this one does not name, the attributes that it lacks, and the
+    /// children that no field holds.
+    void PrendManquantes(CElementW_numPr& seconde);
 
     std::optional<int32_t> nGetIdNumerotation() const override { return idNumerotation; }
     int32_t nGetIdNumerotationAbstraite() const override;

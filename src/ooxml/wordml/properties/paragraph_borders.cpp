@@ -2,6 +2,7 @@
 #include "ooxml/wordml/properties/paragraph_borders.h"
 
 #include "ooxml/tree/tables.h"
+#include "ooxml/wordml/tables/property_merge.h"
 
 namespace zo {
 namespace {
@@ -29,6 +30,14 @@ CEnfant<CElementW_Bordure>* CElementW_pBdr::pclGetCote(ECoteBordure cote) {
         case ECoteBordure::Entre: return &entre;
         case ECoteBordure::Barre: return &barre;
         default: return nullptr;
+    }
+}
+
+void CElementW_pBdr::PrendManquantes(CElementW_pBdr& seconde) {
+    for (CEnfant<CElementW_Bordure> CElementW_pBdr::*cote :
+         {&CElementW_pBdr::haut, &CElementW_pBdr::gauche, &CElementW_pBdr::bas, &CElementW_pBdr::droite,
+          &CElementW_pBdr::entre, &CElementW_pBdr::barre}) {
+        PrendSiAbsent(*this, this->*cote, seconde, seconde.*cote);
     }
 }
 

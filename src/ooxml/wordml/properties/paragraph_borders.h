@@ -14,6 +14,8 @@ public:
 
     /// Null for a side that a paragraph does not have.
     CEnfant<CElementW_Bordure>* pclGetCote(ECoteBordure cote);
+    /// Takes from `seconde` each side that this one lacks.
+    void PrendManquantes(CElementW_pBdr& seconde);
 };
 
 }  // namespace zo

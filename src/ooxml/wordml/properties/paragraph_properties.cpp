@@ -5,6 +5,7 @@
 #include "ooxml/values/vocabularies.h"
 #include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/sections/section.h"
+#include "ooxml/wordml/tables/property_merge.h"
 
 namespace zo {
 namespace {
@@ -188,6 +189,78 @@ void CElementW_pPr::vNormaliseValeurs() {
 void CElementW_pPr::SetIdStyleParagraphe(std::string_view id) {
     idStyle = id;
     SignaleModification();  // The style may be a numbered one, and a label takes a position.
+}
+
+void CElementW_pPr::vAjouteEnfant(ElementPossede enfant) {
+    if (!bPrendSecondeSerie(marque, *enfant) && !bPrendSecondeSerie(bordures, *enfant) &&
+        !bPrendSecondeSerie(numerotation, *enfant)) {
+        CElementDecrit::vAjouteEnfant(std::move(enfant));
+    }
+}
+
+namespace {
+
+/// Takes the fields of a group of `autre` that make one property, such as the space before, while `cible` has none of
+/// them: two that only together say what the property is must not come from two sets.
+template <class Enregistrement, class... Champs>
+void PrendGroupe(Enregistrement& cible, Enregistrement& autre, Champs... champs) {
+    if ((static_cast<bool>(cible.*champs) || ...)) return;
+    ((cible.*champs = std::move(autre.*champs)), ...);
+}
+
+}  // namespace
+
+void CElementW_pPr::PrendManquantes(CElementW_pPr& seconde) {
+    const auto prend = [&](auto& champ, auto& autre) { PrendSiAbsent(*this, champ, seconde, autre); };
+    if (idStyle.empty()) idStyle = std::move(seconde.idStyle);
+    prend(solidaireDuSuivant, seconde.solidaireDuSuivant);
+    prend(lignesSolidaires, seconde.lignesSolidaires);
+    prend(sautPageAvant, seconde.sautPageAvant);
+    prend(veuvesEtOrphelines, seconde.veuvesEtOrphelines);
+    prend(sansNumerosDeLigne, seconde.sansNumerosDeLigne);
+    prend(sansCesure, seconde.sansCesure);
+    prend(kinsoku, seconde.kinsoku);
+    prend(coupureAuxMots, seconde.coupureAuxMots);
+    prend(ponctuationEnMarge, seconde.ponctuationEnMarge);
+    prend(ponctuationCompressee, seconde.ponctuationCompressee);
+    prend(espaceAutoLatin, seconde.espaceAutoLatin);
+    prend(espaceAutoChiffres, seconde.espaceAutoChiffres);
+    prend(bidi, seconde.bidi);
+    prend(ajusteRetraitDroit, seconde.ajusteRetraitDroit);
+    prend(surGrille, seconde.surGrille);
+    prend(espacementContextuel, seconde.espacementContextuel);
+    prend(retraitsEnMiroir, seconde.retraitsEnMiroir);
+    prend(sansChevauchement, seconde.sansChevauchement);
+    prend(justification, seconde.justification);
+    prend(direction, seconde.direction);
+    prend(alignementTexte, seconde.alignementTexte);
+    prend(habillageSerre, seconde.habillageSerre);
+    prend(niveauPlan, seconde.niveauPlan);
+    prend(idDivision, seconde.idDivision);
+    if (espacement && seconde.espacement) {
+        using E = STEspacementParagraphe;
+        PrendGroupe(*espacement, *seconde.espacement, &E::avant, &E::lignesAvant, &E::avantAuto);
+        PrendGroupe(*espacement, *seconde.espacement, &E::apres, &E::lignesApres, &E::apresAuto);
+        PrendGroupe(*espacement, *seconde.espacement, &E::interligne, &E::regle);
+    }
+    prend(espacement, seconde.espacement);
+    if (retrait && seconde.retrait) {
+        using R = STRetraitParagraphe;
+        PrendGroupe(*retrait, *seconde.retrait, &R::gauche, &R::caracteresGauche, &R::caracteresDebut);
+        PrendGroupe(*retrait, *seconde.retrait, &R::droit, &R::caracteresDroit, &R::caracteresFin);
+        PrendGroupe(*retrait, *seconde.retrait, &R::suspendu, &R::premiereLigne, &R::caracteresSuspendu,
+                    &R::caracteresPremiereLigne);
+    }
+    prend(retrait, seconde.retrait);
+    prend(cadre, seconde.cadre);
+    PrendSerie(*this, numerotation, seconde, seconde.numerotation);
+    PrendSerie(*this, bordures, seconde, seconde.bordures);
+    prend(trame, seconde.trame);
+    prend(tabulations, seconde.tabulations);
+    prend(styleConditionnel, seconde.styleConditionnel);
+    PrendSerie(*this, marque, seconde, seconde.marque);
+    prend(section, seconde.section);
+    PrendResteManquant(*this, seconde);
 }
 
 }  // namespace zo

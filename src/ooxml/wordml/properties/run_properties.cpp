@@ -4,6 +4,7 @@
 #include "abi/host_locale.h"
 #include "ooxml/values/color_forms.h"
 #include "ooxml/wordml/properties/revision_forms.h"
+#include "ooxml/wordml/tables/property_merge.h"
 #include "runtime/errors/messages.h"
 #include "runtime/host_services.h"
 
@@ -152,6 +153,25 @@ void CElementW_rPr::VideRevisionsMarque() {
 
 void CElementW_rPr::vAjouteEnfant(ElementPossede enfant) {
     if (enfant->nGetTypeElement() != ETypeElement::W_rPrChange) CConteneurOOXML::vAjouteEnfant(std::move(enfant));
+}
+
+// The first stands where both set a property. A font is a property of each script: the scripts that the first names
+// no font for take the second's.
+void CElementW_rPr::PrendManquantes(CElementW_rPr& seconde) {
+    constexpr uint64_t kPolices = nMasqueRun(EBitRun::Polices);
+    FusionneFormatCaractere(*this, seconde.nGetPresence() & ~nGetPresence() & ~kPolices, seconde);
+    const auto prendPolice = [](CXString& nom, EPoliceTheme& theme, CXString& autreNom, EPoliceTheme& autreTheme) {
+        if (!nom.empty() || theme != EPoliceTheme::Aucune) return;
+        nom = std::move(autreNom);
+        theme = autreTheme;
+    };
+    STPolicesCaractere &a = polices, &b = seconde.polices;
+    prendPolice(a.ascii, a.themeAscii, b.ascii, b.themeAscii);
+    prendPolice(a.hAnsi, a.themeHAnsi, b.hAnsi, b.themeHAnsi);
+    prendPolice(a.asieEst, a.themeAsieEst, b.asieEst, b.themeAsieEst);
+    prendPolice(a.cs, a.themeCs, b.cs, b.themeCs);
+    if (a.indice == EIndicePolice::Aucun) a.indice = b.indice;
+    PrendResteManquant(*this, seconde);
 }
 
 void CElementW_rPr::vApresChargement() {

@@ -186,6 +186,9 @@ public:
     /// but each as its source holds it: a font or a colour that follows the theme goes on following it, and a
     /// property that nothing defines is left to the default. Meant for properties that have nothing set yet.
     void CopieDepuisSources(std::span<const IFormatCaractere* const> sources);
+    /// Takes from `seconde` each property that this one leaves out, the font of each script among them, the attributes
+    /// that it lacks, and the children that no field holds.
+    void PrendManquantes(CElementW_rPr& seconde);
 };
 
 /// What `EffacePresents` took away, for `RestaurePresents`.

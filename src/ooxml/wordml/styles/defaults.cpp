@@ -3,6 +3,7 @@
 
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
+#include "ooxml/wordml/tables/property_merge.h"
 
 namespace zo {
 namespace {
@@ -52,6 +53,32 @@ void CElementW_docDefaults::vCreeContenuParDefaut() {
 void CElementW_docDefaults::vApresLecture() {
     Assure(rPrDefault).vApresLecture();
     Assure(pPrDefault).vApresLecture();
+}
+
+void CElementW_rPrDefault::vAjouteEnfant(ElementPossede enfant) {
+    if (!bPrendSecondeSerie(rPr, *enfant)) CElementDecrit::vAjouteEnfant(std::move(enfant));
+}
+
+void CElementW_rPrDefault::PrendManquantes(CElementW_rPrDefault& seconde) {
+    PrendSerie(*this, rPr, seconde, seconde.rPr);
+}
+
+void CElementW_pPrDefault::vAjouteEnfant(ElementPossede enfant) {
+    if (!bPrendSecondeSerie(pPr, *enfant)) CElementDecrit::vAjouteEnfant(std::move(enfant));
+}
+
+void CElementW_pPrDefault::PrendManquantes(CElementW_pPrDefault& seconde) {
+    PrendSerie(*this, pPr, seconde, seconde.pPr);
+}
+
+void CElementW_docDefaults::vAjouteEnfant(ElementPossede enfant) {
+    if (!bPrendSecondeSerie(rPrDefault, *enfant) && !bPrendSecondeSerie(pPrDefault, *enfant))
+        CElementDecrit::vAjouteEnfant(std::move(enfant));
+}
+
+void CElementW_docDefaults::PrendManquantes(CElementW_docDefaults& seconde) {
+    PrendSerie(*this, rPrDefault, seconde, seconde.rPrDefault);
+    PrendSerie(*this, pPrDefault, seconde, seconde.pPrDefault);
 }
 
 }  // namespace zo

@@ -9,7 +9,8 @@ class CElementW_pPr;
 class CElementW_rPr;
 
 // Once read, each of these has all of its children: empty where the file gave none, which says nothing, as the
-// missing element did. A new document's are filled.
+// missing element did. A new document's are filled. A second of a child, which a valid file never has, gives the first
+// what it leaves out (`PrendManquantes`).
 
 class CElementW_rPrDefault final
     : public CElementDecrit<CElementW_rPrDefault, ETypeElement::W_rPrDefault, CConteneurOOXML> {
@@ -20,6 +21,8 @@ public:
 
     void vCreeContenuParDefaut() override;
     void vApresLecture() override;
+    void vAjouteEnfant(ElementPossede enfant) override;
+    void PrendManquantes(CElementW_rPrDefault& seconde);
 };
 
 class CElementW_pPrDefault final
@@ -31,6 +34,8 @@ public:
 
     void vCreeContenuParDefaut() override;
     void vApresLecture() override;
+    void vAjouteEnfant(ElementPossede enfant) override;
+    void PrendManquantes(CElementW_pPrDefault& seconde);
 };
 
 class CElementW_docDefaults final
@@ -43,6 +48,8 @@ public:
 
     void vCreeContenuParDefaut() override;
     void vApresLecture() override;
+    void vAjouteEnfant(ElementPossede enfant) override;
+    void PrendManquantes(CElementW_docDefaults& seconde);
 };
 
 }  // namespace zo

@@ -4,7 +4,11 @@
 #include "ooxml/tree/tables.h"
 #include "ooxml/values/vocabulary.h"
 #include "ooxml/wordml/styles/styles_part.h"
+#include "ooxml/wordml/tables/cell_properties.h"
+#include "ooxml/wordml/tables/property_merge.h"
 #include "ooxml/wordml/tables/row.h"
+#include "ooxml/wordml/tables/row_properties.h"
+#include "ooxml/wordml/tables/table_properties.h"
 
 namespace zo {
 namespace {
@@ -65,6 +69,14 @@ const STSchema CElementW_tblStylePr::kSchema{.attributs = kAttributsConditionnel
                                              .bGardeBranches = true};
 const STSchema CElementW_style::kSchema{
     .attributs = kAttributsStyle, .enfants = kEnfantsStyle, .bDeplieAlternatives = true};
+
+void CPorteurProprietes::vAjouteEnfant(ElementPossede enfant) {
+    if (bPrendSecondeSerie(pPr, *enfant) || bPrendSecondeSerie(rPr, *enfant) || bPrendSecondeSerie(tblPr, *enfant) ||
+        bPrendSecondeSerie(trPr, *enfant) || bPrendSecondeSerie(tcPr, *enfant)) {
+        return;
+    }
+    CConteneurOOXML::vAjouteEnfant(std::move(enfant));
+}
 
 CElementW_style* CElementW_style::pclGetBase() const {
     const CPartieDocx_styles* styles = pszGetBaseSur().empty() ? nullptr : pclStylesDe(*this);

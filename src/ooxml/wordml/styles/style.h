@@ -24,6 +24,9 @@ public:
     CEnfant<CElementW_trPr> trPr;
     CEnfant<CElementW_tcPr> tcPr;
 
+    /// A second set of one kind, which a valid file never has, gives the first what it leaves out.
+    void vAjouteEnfant(ElementPossede enfant) override;
+
 protected:
     using CConteneurOOXML::CConteneurOOXML;
 };

@@ -4,6 +4,7 @@
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/definition_parts.h"
 #include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/tables/property_merge.h"
 
 namespace zo {
 namespace {
@@ -79,6 +80,10 @@ void CPartieDocx_styles::vCreeContenuParDefaut() {
 
 void CPartieDocx_styles::vApresLecture() {
     if (!docDefaults) Assure(docDefaults).vApresLecture();
+}
+
+void CPartieDocx_styles::vAjouteEnfant(ElementPossede enfant) {
+    if (!bPrendSecondeSerie(docDefaults, *enfant)) CElementDecrit::vAjouteEnfant(std::move(enfant));
 }
 
 void CPartieDocx_styles::vEnfantAttache(CElementOOXML& enfant) {

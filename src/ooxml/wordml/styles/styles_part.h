@@ -71,6 +71,8 @@ public:
 
     void vCreeContenuParDefaut() override;
     void vApresLecture() override;
+    /// Second defaults, which a valid file never has, give the first what they leave out.
+    void vAjouteEnfant(ElementPossede enfant) override;
 
 private:
     void vEnfantAttache(CElementOOXML& enfant) override;

@@ -1,19 +1,24 @@
-// ooxml/wordml/tables/property_merge.h: how a second set of properties that a file gives a table, a row or a cell
-// hands the first what it leaves out. For source files only.
+// ooxml/wordml/tables/property_merge.h: how a second set of properties that a file gives an element (a run, a
+// paragraph, its mark, a style, the defaults, a list level, a table, a row or a cell), which a valid file never does,
+// hands the first what it leaves out: the first stands where both set a property. For source files only.
 #pragma once
 
 #include <type_traits>
 #include <utility>
 
 #include "ooxml/tree/container.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/wordml/tables/widths.h"
 
 namespace zo {
 
-/// Takes `autre` from `source` into `champ` of `cible` while `champ` is left out: empty, or the code for none.
+/// Takes `autre` from `source` into `champ` of `cible` while `champ` is left out: empty, or the code for none. A
+/// reference that the file gave as a text that is no number is given all the same.
 template <class T>
 void PrendSiAbsent(CElementOOXML& cible, T& champ, CElementOOXML& source, T& autre) {
-    if constexpr (std::is_base_of_v<CEmplacement, T>) {
+    if constexpr (std::is_same_v<T, CRenvoi>) {
+        if (!champ && !champ.TexteLu()) champ = std::move(autre);
+    } else if constexpr (std::is_base_of_v<CEmplacement, T>) {
         if (!champ && autre) cible.pclPlace(champ, source.pclPlace(autre, nullptr));
     } else if constexpr (std::is_enum_v<T>) {
         if (champ == T{}) champ = autre;
@@ -45,6 +50,23 @@ void PrendCotesBorduresEtMarges(Proprietes& cible, Proprietes& seconde) {
 inline void PrendResteManquant(CConteneurOOXML& cible, CConteneurOOXML& seconde) {
     cible.AttributsConserves().AjouteManquants(seconde.AttributsConserves());
     for (ElementPossede& reste : seconde.RetireElements()) cible.vAjouteEnfant(std::move(reste));
+}
+
+/// Where `champ` holds a set of properties already and `enfant` is a second, gives the first what the second leaves out
+/// and answers true; `enfant` is then spent.
+template <class T>
+bool bPrendSecondeSerie(CEnfant<T>& champ, CElementOOXML& enfant) {
+    T* seconde = champ ? enfant.pclEn<T>() : nullptr;
+    if (seconde) champ->PrendManquantes(*seconde);
+    return seconde != nullptr;
+}
+
+/// Takes the set of properties in `autre` into `champ` of `cible`, or, where both hold one, gives the first what the
+/// second leaves out.
+template <class T>
+void PrendSerie(CElementOOXML& cible, CEnfant<T>& champ, CElementOOXML& source, CEnfant<T>& autre) {
+    if (champ && autre) return champ->PrendManquantes(*autre);
+    PrendSiAbsent(cible, champ, source, autre);
 }
 
 }  // namespace zo

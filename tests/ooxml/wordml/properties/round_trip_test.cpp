@@ -2,11 +2,13 @@
 // in the schema's order.
 #include <map>
 
+#include "ooxml/wordml/numbering/numbering_part.h"
 #include "ooxml/wordml/properties/numbering_reference.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "ooxml/wordml/sections/section.h"
 #include "ooxml/wordml/styles/defaults.h"
 #include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
 #include "ooxml/wordml/tables/cell_properties.h"
 #include "ooxml/wordml/tables/row_properties.h"
 #include "ooxml/wordml/tables/table_properties.h"
@@ -176,6 +178,123 @@ TEST(RunProperties, ComeBackFromAPlainOpenAndSaveWherever) {
     EXPECT_THAT(saved["word/styles.xml"], testing::HasSubstr("<w:rPrDefault>" + properties + "</w:rPrDefault>"));
     EXPECT_THAT(saved["word/styles.xml"], testing::HasSubstr(properties + "</w:style>"));
     EXPECT_THAT(saved["word/numbering.xml"], testing::HasSubstr(properties + "</w:lvl>"));
+}
+
+// A second set of properties, which a valid file never gives, hands the first what it leaves out wherever it stands:
+// the first stands where both set a property, and the second's attributes and unknown children are kept. What the
+// saved file holds is what layout reads, before and after the save.
+TEST(Properties, ASecondSetGivesTheFirstWhatItLacksWherever) {
+    using enum ETypeElement;
+    const std::string kept = R"( w:mark="2" w14:note="3")";
+    const std::string r1 = R"(<w:rPr w:mark="1"><w:rFonts w:ascii="A"/><w:b/><w:sz w:val="20"/></w:rPr>)";
+    const std::string r2 =
+        "<w:rPr" + kept + R"(><w:rFonts w:ascii="B" w:eastAsia="E"/><w:i/><w:sz w:val="30"/><w:other/></w:rPr>)";
+    const std::string rMerged = R"(<w:rPr w:mark="1" w14:note="3"><w:rFonts w:ascii="A" w:eastAsia="E"/>)"
+                                R"(<w:b w:val="1"/><w:i w:val="1"/><w:sz w:val="20"/><w:other/></w:rPr>)";
+    // Border sides, spaces and indents are each a property of their own; a first line's indent and a hanging one are
+    // one.
+    const std::string p1 = R"(<w:pPr w:mark="1"><w:pBdr><w:top w:val="single"/></w:pBdr><w:spacing w:before="100"/>)"
+                           R"(<w:ind w:left="100" w:firstLine="20"/><w:jc w:val="center"/></w:pPr>)";
+    const std::string p2 =
+        "<w:pPr" + kept +
+        R"(><w:keepNext/><w:pBdr><w:top w:val="double"/><w:left w:val="dotted"/></w:pBdr>)"
+        R"(<w:spacing w:before="300" w:after="200"/><w:ind w:left="300" w:right="40" w:hanging="50"/>)"
+        R"(<w:jc w:val="right"/><w:other/></w:pPr>)";
+    const std::string pMerged =
+        R"(<w:pPr w:mark="1" w14:note="3"><w:keepNext w:val="1"/><w:pBdr><w:top w:val="single" w:color="auto"/>)"
+        R"(<w:left w:val="dotted" w:color="auto"/></w:pBdr><w:spacing w:before="100" w:after="200"/>)"
+        R"(<w:ind w:left="100" w:right="40" w:firstLine="20"/><w:jc w:val="center"/><w:other/></w:pPr>)";
+    const std::string text = "<w:r><w:t>x</w:t></w:r>";
+    const std::string table = R"(<w:tbl><w:tblPr><w:tblStyle w:val="T"/><w:tblLook w:val="04A0"/></w:tblPr>)"
+                              R"(<w:tblGrid><w:gridCol w:w="100"/></w:tblGrid><w:tr><w:tc><w:p>)" +
+                              text + "</w:p></w:tc></w:tr></w:tbl><w:p/>";
+    const auto style = [](const std::string& type, const std::string& content) {
+        return R"(<w:style w:type=")" + type + R"(" w:styleId=")" + (type == "table" ? "T" : "S") + R"(">)" + content +
+               "</w:style>";
+    };
+    const auto level = [](const std::string& content) {
+        return R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0">)" + content +
+               R"(</w:lvl></w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)";
+    };
+    const auto defaults = [](const std::string& content) { return "<w:docDefaults>" + content + "</w:docDefaults>"; };
+    const auto zone = [](const std::string& content) {
+        return R"(<w:tblStylePr w:type="firstRow">)" + content + "</w:tblStylePr>";
+    };
+    const struct {
+        const char* holder;
+        ETypeElement part;  ///< Of the second set; the document's body otherwise holds a paragraph of text.
+        std::string content, body;
+        bool bParagraph;  ///< The sets are of paragraph properties, else of run properties.
+        /// The first element of that type in the document, or else in the part, is formatted by the sets; none where
+        /// layout reads none of them, as for a table style's conditional paragraph properties.
+        ETypeElement formatOf;
+    } cases[] = {
+        {"a run", PartieDocument, "<w:p><w:r>" + r1 + "<w:t>x</w:t>" + r2 + "</w:r></w:p>", "", false, W_t},
+        {"a paragraph", PartieDocument, "<w:p>" + p1 + text + p2 + "</w:p>", "", true, W_p},
+        {"a paragraph's mark", PartieDocument, "<w:p><w:pPr>" + r1 + r2 + "</w:pPr>" + text + "</w:p>", "", false, W_p},
+        {"a paragraph's mark, in two sets", PartieDocument,
+         "<w:p><w:pPr>" + r1 + "</w:pPr>" + text + "<w:pPr>" + r2 + "</w:pPr></w:p>", "", false, W_p},
+        {"a style", PartieStyles, style("paragraph", p1 + p2), "", true, W_style},
+        {"a style's run", PartieStyles, style("paragraph", r1 + r2), "", false, W_style},
+        {"a table style", PartieStyles, style("table", p1 + p2), table, true, W_p},
+        {"a table style's part", PartieStyles, style("table", zone(p1 + p2)), table, true, Inconnu},
+        {"a table style's part's run", PartieStyles, style("table", zone(r1 + r2)), table, false, W_t},
+        {"the defaults", PartieStyles, defaults("<w:pPrDefault>" + p1 + p2 + "</w:pPrDefault>"), "", true, W_p},
+        {"the defaults' run", PartieStyles, defaults("<w:rPrDefault>" + r1 + r2 + "</w:rPrDefault>"), "", false, W_t},
+        {"the defaults, given twice", PartieStyles,
+         defaults("<w:rPrDefault>" + r1 + "</w:rPrDefault><w:rPrDefault>" + r2 + "</w:rPrDefault>"), "", false, W_t},
+        {"the defaults, in two sets", PartieStyles,
+         defaults("<w:pPrDefault>" + p1 + "</w:pPrDefault>") + defaults("<w:pPrDefault>" + p2 + "</w:pPrDefault>"), "",
+         true, W_p},
+        {"a list level", PartieNumbering, level(p1 + p2), "", true, W_lvl},
+        {"a list level's run", PartieNumbering, level(r1 + r2), "", false, W_lvl},
+    };
+    const auto formatting = [](CPaquetDocx& package, ETypeElement type) {
+        struct Finder final : IVisiteurDOM {
+            ETypeElement type;
+            CElementOOXML* found = nullptr;
+            EVisite nVisite(CElementOOXML& element) override {
+                if (element.nGetTypeElement() == type && !found) found = &element;
+                return EVisite::Entre;
+            }
+        } finder;
+        finder.type = type;
+        for (CPartieOOXML* part : {static_cast<CPartieOOXML*>(package.pclGetPartieDocument()),
+                                   static_cast<CPartieOOXML*>(package.pclGetPartie<CPartieDocx_styles>()),
+                                   static_cast<CPartieOOXML*>(package.pclGetPartie<CPartieDocx_numbering>())}) {
+            if (part && !finder.found) part->vnAccepteVisiteur(finder);
+        }
+        return finder.found;
+    };
+    for (const auto& c : cases) {
+        Docx docx(c.part == PartieDocument ? c.content : c.body.empty() ? "<w:p>" + text + "</w:p>" : c.body);
+        if (c.part != PartieDocument) docx.with(c.part, c.content);
+        const auto package = docx.open();
+        const Saved saved(*package);
+        const std::string name = c.part == PartieDocument ? "word/document.xml"
+                                 : c.part == PartieStyles ? "word/styles.xml"
+                                                          : "word/numbering.xml";
+        EXPECT_THAT(saved[name], testing::HasSubstr(c.bParagraph ? pMerged : rMerged)) << c.holder;
+        EXPECT_THAT(saved[name], testing::Not(testing::HasSubstr(R"(w:mark="2")"))) << c.holder;
+        if (c.formatOf == Inconnu) continue;
+        for (const Ref<CPaquetDocx>& opened : {package, saved.reopen()}) {
+            CElementOOXML* element = formatting(*opened, c.formatOf);
+            ASSERT_NE(element, nullptr) << c.holder;
+            if (c.bParagraph) {
+                const IFormatParagraphe& format = *element->pclEn<IFormatParagraphe>();
+                EXPECT_EQ(format.nGetAlignement(), EAlignementParagraphe::Centre) << c.holder;
+                EXPECT_EQ(format.nGetEspaceAvant(), nTwipsVersMicrons(100)) << c.holder;
+                EXPECT_EQ(format.nGetEspaceApres(), nTwipsVersMicrons(200)) << c.holder;
+                EXPECT_EQ(format.nGetRetraitDroit(), nTwipsVersMicrons(40)) << c.holder;
+                EXPECT_EQ(format.nGetRetraitPremiereLigne(), nTwipsVersMicrons(20)) << c.holder;
+            } else {
+                const IFormatCaractereResolu& format = *element->pclEn<IFormatCaractereResolu>();
+                EXPECT_TRUE(format.bGetGras()) << c.holder;
+                EXPECT_TRUE(format.bGetItalique()) << c.holder;
+                EXPECT_EQ(format.dGetTaille(), 10) << c.holder;
+            }
+        }
+    }
 }
 
 TEST(RunProperties, AreNormalised) {
@@ -553,6 +672,18 @@ TEST(ParagraphProperties, AreNormalised) {
 
 // Spaces and the first line's indent are lengths without a sign. A negative space reads as none, as it is laid out;
 // a first line that goes back is a hanging one, and a hanging indent that goes forward a first-line one.
+// Borders and a list reference given twice in one set are merged as two sets are: each side, and the level and the
+// list, that the first lacks is taken from the second.
+TEST(ParagraphProperties, TakeWhatASecondSetOfBordersOrASecondListReferenceAdds) {
+    const Rewrite cases[] = {
+        {R"(<w:pBdr><w:top w:val="single"/></w:pBdr><w:pBdr><w:top w:val="double"/><w:left w:val="dotted"/></w:pBdr>)",
+         R"(<w:pBdr><w:top w:val="single" w:color="auto"/><w:left w:val="dotted" w:color="auto"/></w:pBdr>)"},
+        {R"(<w:numPr><w:ilvl w:val="1"/></w:numPr><w:numPr w:mark="2"><w:ilvl w:val="2"/><w:numId w:val="3"/></w:numPr>)",
+         R"(<w:numPr w:mark="2"><w:ilvl w:val="1"/><w:numId w:val="3"/></w:numPr>)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_pPr>(wrapped("pPr", c.read)), wrapped("pPr", c.written));
+}
+
 TEST(ParagraphProperties, WriteTheirUnsignedLengthsWithoutASign) {
     const Rewrite cases[] = {
         {R"(<w:spacing w:before="-20" w:after="-1in" w:line="-240"/>)",
