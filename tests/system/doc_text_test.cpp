@@ -609,6 +609,34 @@ TEST(DocElement, RewritingARunLeavesNoStepToReplayOverIt) {
     }
 }
 
+/// A text box that an edit removed lives on only in the step that removed it: a run of it that is rewritten, being no
+/// longer in the document, changes nothing, and the step is left to bring the box back as it was.
+TEST(DocElement, RewritingARunOfARemovedTextBoxLeavesTheStepThatBringsItBack) {
+    const OpenedDocument doc(
+        Docx("<w:p>" + fromShort("{a}") + textBoxRun("<p>{in}</p>") + "</w:p>" + fromShort("<p>{z}</p>")));
+    const auto boxText = [&] {
+        return doc.element(1, 1).get(element::kTextBox).get(text_box::kText).get(fragment::kText).utf8();
+    };
+    const Value run = doc.element(1, 1)
+                          .get(element::kTextBox)
+                          .get(text_box::kText)
+                          .get(fragment::kParagraphs)
+                          .at(0)
+                          .get(paragraph::kElements)
+                          .at(0)
+                          .get(element::kText);
+    ASSERT_EQ(run.get(run::kText).utf8(), "in");
+    doc.get(document::kParagraphs).remove(0).check();
+    ASSERT_EQ(doc.steps(), 1);
+    run.set(run::kText, "out").check();
+    EXPECT_EQ(doc.steps(), 1);
+    doc.undo();
+    EXPECT_EQ(boxText(), "in");
+    // Back in the document, the run is rewritten as any other.
+    run.set(run::kText, "out").check();
+    EXPECT_EQ(boxText(), "out");
+}
+
 /// A text with breaks, tabs and control characters, written through each member that puts text into a paragraph or
 /// into the file: a run's own text refuses every control character, whose break would read back as the separator
 /// that a fragment splits on; the fragment turns breaks into paragraphs and line breaks; the file's texts keep tabs

@@ -1469,6 +1469,7 @@ const std::vector<Bounded>& bounded() {
         // Document
         {"docParagraphe.455", {-1, 5}, kInvalidCode},
         {"docParagraphe.456", {-1, 5}, kInvalidCode},
+        {"docElément.489", {-2, 11}},
         {"docMiseEnForme.502", {0.99, 1638.5}},
         {"docMiseEnForme.507", {0x123456}, kNoHighlight},
         {"docMiseEnForme.504", {0x1000000, -1, kNone}},
@@ -1590,7 +1591,6 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& u
         {{"docParagraphe.461", "docFragment.471", "docFragment.472", "docFragment.482", "docElément.487",
           "docElément.488", "docNumérotation.564"},
          "a position or an id that the object keeps for itself, or that the member brings into the story"},
-        {{"docElément.489"}, "the kind of element that replaces this one; one of no kind gives plain text"},
         {{"docParagrapheNumérotation.561", "docParagrapheNumérotation.562"},
          "a list or a level that does not exist ends the paragraph's numbering"},
         {{"docNiveauNumérotation.569", "docNiveauNumérotation.570", "docStyle.586"},

@@ -64,6 +64,9 @@ inline constexpr STPlage kNombreColonnes{-std::numeric_limits<double>::infinity(
 /// The levels of a new table of contents, from the first: its outline switch reads a range that ends before the first
 /// as one of every level. A range past the ninth reaches the ninth.
 inline constexpr STPlage kNiveauxSommaire{1, kEntierMax};
+/// An element's kind, from none (-1) to a table of contents (10). Another would give the object no content to stand for
+/// and leave it over its paragraph.
+inline constexpr STPlage kGenreElement{-1, 10};
 /// A tab stop's kind, from clear (0) to number (6).
 inline constexpr STPlage kGenreTabulation{0, 6};
 /// Exactly, at least, or a multiple of single lines.

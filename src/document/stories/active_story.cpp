@@ -3,6 +3,7 @@
 
 #include "document/document.h"
 #include "document/stories/header_commands.h"
+#include "document/stories/holders.h"
 #include "document/undo/undo_manager.h"
 #include "document/visitors/object_search.h"
 #include "document/visitors/section_queries.h"
@@ -35,18 +36,6 @@ EGenrePage ePageDe(EGenreHistoire genre, int64_t numero) {
     if (genre == EntetePremiere || genre == PiedPremiere)
         return numero % 2 != 0 ? EGenrePage::PremiereImpaire : EGenrePage::PremierePaire;
     return genre == EntetePaire || genre == PiedPaire ? EGenrePage::Paire : EGenrePage::Impaire;
-}
-
-/// Whether what a holder stands for is in the document, rather than destroyed or set aside for undo.
-bool bEstEnPlace(IDocument& porteur) {
-    if (porteur.nGetGenreHistoire() == EGenreHistoire::Corps) return true;
-    if (porteur.bEstEntetePied()) {
-        const CElementOOXML* reference = static_cast<CPorteurEntetePied&>(porteur).pclGetElement();
-        return reference && reference->pclGetPaquet();
-    }
-    const auto& enveloppe = static_cast<CEnveloppeElement&>(porteur);
-    return !enveloppe.bEstPerime() && enveloppe.pclGetElement()->pclGetPaquet() &&
-           bEstEnPlace(*enveloppe.piGetProprietaire());
 }
 
 }  // namespace

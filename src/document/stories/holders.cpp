@@ -73,6 +73,17 @@ bool CEnveloppeElement::bEstPerime() const {
     return !m_element || !m_proprietaire || pclTexteDe(*m_element) != piGetRacineHistoire();
 }
 
+bool bEstEnPlace(IDocument& porteur) {
+    if (porteur.nGetGenreHistoire() == EGenreHistoire::Corps) return true;
+    if (porteur.bEstEntetePied()) {
+        const CElementOOXML* reference = static_cast<CPorteurEntetePied&>(porteur).pclGetElement();
+        return reference && reference->pclGetPaquet();
+    }
+    const auto& enveloppe = static_cast<CEnveloppeElement&>(porteur);
+    return !enveloppe.bEstPerime() && enveloppe.pclGetElement()->pclGetPaquet() &&
+           bEstEnPlace(*enveloppe.piGetProprietaire());
+}
+
 bool CEnveloppeElement::bGetPageDePosition(uint32_t position, STPageDocument& page) {
     if (m_proprietaire) m_proprietaire->bGetPageDePosition(position, page);
     return true;

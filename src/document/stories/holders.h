@@ -83,4 +83,8 @@ private:
     const uint64_t m_nIdentite;
 };
 
+/// Whether what a holder stands for is in the document, rather than destroyed or set aside for undo, as a removed text
+/// box is until its removal is undone.
+bool bEstEnPlace(IDocument& porteur);
+
 }  // namespace zo

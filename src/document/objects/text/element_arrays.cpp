@@ -62,16 +62,19 @@ EStatutVM CTableauVMElementsPlage::veAjoute(IElementVM& objet, uint32_t& positio
 
 const std::vector<Ref<CPlageDocument>>& CTableauVMFragmentsPlage::Morceaux() {
     if (m_morceaux) return *m_morceaux;
-    m_morceaux.emplace();
-    if (!m_plage) return *m_morceaux;
-    IDocument* histoire = m_plage->piGetHistoire();
-    const CVerrouLectureDocument verrou(histoire);
-    const STEtendue plage = m_plage->Etendue();
-    for (const STSegmentTexte& segment : m_plage->MetAJourSegments()) {
-        const STEtendue partie{std::max(segment.format.debut, plage.debut), std::min(segment.format.fin, plage.fin)};
-        if (partie.debut < partie.fin) m_morceaux->push_back(pclCreePlageDocument(histoire, partie));
+    // Kept only once whole: a list that ran out of memory halfway would pass for all the pieces from then on.
+    std::vector<Ref<CPlageDocument>> morceaux;
+    if (m_plage) {
+        IDocument* histoire = m_plage->piGetHistoire();
+        const CVerrouLectureDocument verrou(histoire);
+        const STEtendue plage = m_plage->Etendue();
+        for (const STSegmentTexte& segment : m_plage->MetAJourSegments()) {
+            const STEtendue partie{std::max(segment.format.debut, plage.debut),
+                                   std::min(segment.format.fin, plage.fin)};
+            if (partie.debut < partie.fin) morceaux.push_back(pclCreePlageDocument(histoire, partie));
+        }
     }
-    return *m_morceaux;
+    return m_morceaux.emplace(std::move(morceaux));
 }
 
 Ref<IElementVM> CTableauVMFragmentsPlage::vpiGetItem(int64_t position, const STAppel&) {

@@ -6,6 +6,7 @@
 #include "document/locks.h"
 #include "document/objects/formats/character_format_object.h"
 #include "document/stories/element_span.h"
+#include "document/stories/holders.h"
 #include "document/undo/property_command.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/package/package.h"
@@ -28,8 +29,10 @@ void CDocElementTexteVM::SetTexte(const CXString& texte, CXError* erreur) {
     {
         const CVerrouEcritureDocument verrou(piGetHistoire());
         const INoeudTexte* morceau = pclSiDansHistoire(piGetHistoire(), Cible().texte);
-        // The same text changes nothing, and leaves the history as it is.
-        if (!morceau || morceau->GetTexte().Vue() == texte.Vue()) return;
+        // The same text changes nothing, and leaves the history as it is. Nor does a run of a story that an edit has
+        // set aside, such as that of a removed text box: dropping the history would drop the one step that can bring
+        // it back.
+        if (!morceau || morceau->GetTexte().Vue() == texte.Vue() || !bEstEnPlace(*piGetHistoire())) return;
         CElementW_t* element = morceau->pclEn<CElementW_t>();
         if (!element) {
             if (erreur) erreur->SetErreur(EErreur::OperationImpossible);
