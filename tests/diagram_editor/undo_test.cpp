@@ -330,6 +330,51 @@ TEST_F(EditorUndo, WhatAnUndoTakesOutOfTheDiagramLeavesTheSelection) {
     EXPECT_THAT(selected(), IsEmpty());
 }
 
+/// The host's code may undo or redo from what it hears while a step is being undone or redone: the step is played
+/// whole first, so that every step still holds what it changed.
+TEST_F(EditorUndo, AnUndoOrRedoAskedForWhileAStepIsReplayedIsRefused) {
+    CDiagForme& a = shape({40, 40, 100, 50});
+    editor->SetModeleLien(join(root, shape({300, 300, 50, 50}), shape({500, 300, 50, 50})));
+    const struct {
+        const char* what;
+        bool (IEditeurDiagramme::*replay)();
+        bool (IEditeurDiagramme::*asked)();
+        bool bInVeto;
+    } cases[] = {
+        {"an undo asked in a veto during a redo", &IEditeurDiagramme::vbRefait, &IEditeurDiagramme::vbAnnule, true},
+        {"an undo heard of during a redo", &IEditeurDiagramme::vbRefait, &IEditeurDiagramme::vbAnnule, false},
+        {"a redo heard of during an undo", &IEditeurDiagramme::vbAnnule, &IEditeurDiagramme::vbRefait, false},
+    };
+    for (const auto& c : cases) {
+        const auto before = diagram.Octets();
+        select({&a});
+        editor->vDupliqueEtRelie(1, 0);
+        const auto after = diagram.Octets();
+        const bool bRedo = c.replay == &IEditeurDiagramme::vbRefait;
+        if (bRedo) {
+            ASSERT_TRUE(editor->vbAnnule()) << c.what;
+        }
+        std::optional<bool> answer;
+        const auto ask = [&] {
+            if (!answer) answer = (editor.get()->*c.asked)();
+        };
+        if (c.bInVeto)
+            host.script = [&](std::string_view, IElementVM*) { return ask(), true; };
+        else
+            host.onSelection = ask;
+        EXPECT_TRUE((editor.get()->*c.replay)()) << c.what;
+        host.script = nullptr;
+        host.onSelection = nullptr;
+        EXPECT_EQ(answer, false) << c.what;
+        EXPECT_EQ(diagram.Octets(), bRedo ? after : before) << c.what;
+        while (editor->vbRefait()) {
+        }
+        EXPECT_EQ(diagram.Octets(), after) << c.what;
+        EXPECT_EQ(undoAll(), 1) << c.what;
+        EXPECT_EQ(diagram.Octets(), before) << c.what;
+    }
+}
+
 TEST_F(EditorUndo, AStreamCarriesTheSelectionByPosition) {
     CDiagForme &a = shape({0, 0, 10, 10}), &b = shape({20, 0, 10, 10});
     select({&b, &a});

@@ -10,6 +10,7 @@
 #include "diagram/model/library_collection.h"
 #include "graphics/painting/painter_state.h"
 #include "module/boundary.h"
+#include "runtime/scope_exit.h"
 
 namespace zo {
 namespace {
@@ -233,6 +234,10 @@ bool CEditeurDiagramme::bAnnuleEtape() {
 }
 
 void CEditeurDiagramme::JoueEtape(void (CPileAnnulation::*etape)()) {
+    // The stack already counts the step as played: an undo or a redo that the host's code asked for on the way would
+    // take back or make again this very step half-way through, and the rest of it then leave the diagram with
+    // changes that no step holds.
+    const CValeurTemporaire enCours(m_bEtapeEnCours, true);
     try {
         (m_pile.*etape)();
     } catch (...) {
@@ -267,7 +272,7 @@ bool CEditeurDiagramme::bEtapeAdmise(const CCommandeDiagramme& etape, void (CPil
     // never was; the replay then stays, beneath what the host did.
     const bool bAnnulee = retour == &CPileAnnulation::Refait;
     if ((bAnnulee ? m_pile.pclProchaineARefaire() : m_pile.pclDerniereAppliquee()) != &etape) return true;
-    (m_pile.*retour)();
+    JoueEtape(retour);
     return false;
 }
 

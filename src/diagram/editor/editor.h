@@ -105,8 +105,13 @@ public:
     void vFinModification() override { m_portee.TerminePorteeModification(); }
     bool vbAnnule() override;
     bool vbRefait() override;
-    bool vbPeutAnnuler() const override { return !bLectureSeule() && (m_pile.bPeutAnnuler() || bEtapeOuverte()); }
-    bool vbPeutRefaire() const override { return !bLectureSeule() && !bEtapeOuverte() && m_pile.bPeutRefaire(); }
+    /// Neither while a step is being undone or redone: the host hears of it on the way, and the step is played whole.
+    bool vbPeutAnnuler() const override {
+        return !bLectureSeule() && !m_bEtapeEnCours && (m_pile.bPeutAnnuler() || bEtapeOuverte());
+    }
+    bool vbPeutRefaire() const override {
+        return !bLectureSeule() && !m_bEtapeEnCours && !bEtapeOuverte() && m_pile.bPeutRefaire();
+    }
     bool vbEstModifie() const override { return m_pile.bEstModifie() || bEtapeOuverte(); }
 
     // Editing.
@@ -216,6 +221,8 @@ private:
     CEditionTexteEnPlace m_editionTexte{*this};
     const std::unique_ptr<CInteractionSouris> m_souris;
     bool m_bHorsEcran = false;
+    /// While `JoueEtape` plays a step, whose position on the stack already says that it is done or undone.
+    bool m_bEtapeEnCours = false;
     bool m_bMisesEnPageAttendues = false;
 };
 
