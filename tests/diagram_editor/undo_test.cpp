@@ -4,6 +4,7 @@
 #include "diagram/editor/arrangement.h"
 #include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
+#include "host/controls/diagram_clipboard.h"
 #include "tests/diagram_editor/fixture.h"
 #include "tests/support/temporary_folder.h"
 
@@ -372,6 +373,48 @@ TEST_F(EditorUndo, AnUndoOrRedoAskedForWhileAStepIsReplayedIsRefused) {
         EXPECT_EQ(diagram.Octets(), after) << c.what;
         EXPECT_EQ(undoAll(), 1) << c.what;
         EXPECT_EQ(diagram.Octets(), before) << c.what;
+    }
+}
+
+/// The same while a step is being made: an undo of the step before it would take back what this one has taken in
+/// already, such as pasted elements that it groups or deletes, which its own undo would then bring back for good.
+TEST_F(EditorUndo, AnUndoAskedForWhileAStepIsMadeIsRefused) {
+    host::DiagramClipboard clipboard;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        bool bInVeto;
+    } cases[] = {
+        {"a grouping, from a veto", [&] { GroupeElements(diagram); }, true},
+        {"a deletion, from what the host hears", [&] { editor->vSupprimeSelection(false); }, false},
+    };
+    for (const auto& c : cases) {
+        editor->vNouveauDiagramme();
+        CDiagForme& a = shape({40, 40, 100, 50});
+        shape({300, 40, 100, 50});
+        const auto before = diagram.Octets();
+        select({&a});
+        ASSERT_TRUE(editor->vbCopie(clipboard)) << c.what;
+        editor->vColle(clipboard);
+        select({root.Enfants()[1].get(), root.Enfants()[2].get()});
+        std::optional<bool> answer;
+        const auto ask = [&] {
+            if (!answer) answer = editor->vbAnnule();
+        };
+        if (c.bInVeto)
+            host.script = [&](std::string_view, IElementVM*) { return ask(), true; };
+        else
+            host.onSelection = ask;
+        c.make();
+        host.script = nullptr;
+        host.onSelection = nullptr;
+        EXPECT_EQ(answer, false) << c.what;
+        const auto after = diagram.Octets();
+        EXPECT_EQ(undoAll(), 2) << c.what;
+        EXPECT_EQ(diagram.Octets(), before) << c.what;
+        while (editor->vbRefait()) {
+        }
+        EXPECT_EQ(diagram.Octets(), after) << c.what;
     }
 }
 

@@ -185,6 +185,9 @@ void CEditeurDiagramme::ExecuteEtEmpileCommande(Ref<CCommandeDiagramme> commande
     // Room is made first, so that a command once applied is always recorded.
     m_pile.PrepareEmpilement();
     try {
+        // An undo that the host's code asked for on the way would take back the step before, whose elements this one
+        // may have taken in already, and which its own undo would then bring back with no step to take them out.
+        const CValeurTemporaire enCours(m_bEtapeEnCours, true);
         commande->vApplique();
     } catch (...) {
         // Applied in part, it leaves the earlier steps unfit for the diagram.
