@@ -4,6 +4,7 @@
 #include "diagram/editor/arrangement.h"
 #include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
+#include "host/controls/diagram_clipboard.h"
 #include "tests/diagram_editor/fixture.h"
 #include "tests/support/temporary_folder.h"
 
@@ -328,6 +329,93 @@ TEST_F(EditorUndo, WhatAnUndoTakesOutOfTheDiagramLeavesTheSelection) {
     select({root.Enfants().front().get()});
     ASSERT_TRUE(editor->vbAnnule());
     EXPECT_THAT(selected(), IsEmpty());
+}
+
+/// The host's code may undo or redo from what it hears while a step is being undone or redone: the step is played
+/// whole first, so that every step still holds what it changed.
+TEST_F(EditorUndo, AnUndoOrRedoAskedForWhileAStepIsReplayedIsRefused) {
+    CDiagForme& a = shape({40, 40, 100, 50});
+    editor->SetModeleLien(join(root, shape({300, 300, 50, 50}), shape({500, 300, 50, 50})));
+    const struct {
+        const char* what;
+        bool (IEditeurDiagramme::*replay)();
+        bool (IEditeurDiagramme::*asked)();
+        bool bInVeto;
+    } cases[] = {
+        {"an undo asked in a veto during a redo", &IEditeurDiagramme::vbRefait, &IEditeurDiagramme::vbAnnule, true},
+        {"an undo heard of during a redo", &IEditeurDiagramme::vbRefait, &IEditeurDiagramme::vbAnnule, false},
+        {"a redo heard of during an undo", &IEditeurDiagramme::vbAnnule, &IEditeurDiagramme::vbRefait, false},
+    };
+    for (const auto& c : cases) {
+        const auto before = diagram.Octets();
+        select({&a});
+        editor->vDupliqueEtRelie(1, 0);
+        const auto after = diagram.Octets();
+        const bool bRedo = c.replay == &IEditeurDiagramme::vbRefait;
+        if (bRedo) {
+            ASSERT_TRUE(editor->vbAnnule()) << c.what;
+        }
+        std::optional<bool> answer;
+        const auto ask = [&] {
+            if (!answer) answer = (editor.get()->*c.asked)();
+        };
+        if (c.bInVeto)
+            host.script = [&](std::string_view, IElementVM*) { return ask(), true; };
+        else
+            host.onSelection = ask;
+        EXPECT_TRUE((editor.get()->*c.replay)()) << c.what;
+        host.script = nullptr;
+        host.onSelection = nullptr;
+        EXPECT_EQ(answer, false) << c.what;
+        EXPECT_EQ(diagram.Octets(), bRedo ? after : before) << c.what;
+        while (editor->vbRefait()) {
+        }
+        EXPECT_EQ(diagram.Octets(), after) << c.what;
+        EXPECT_EQ(undoAll(), 1) << c.what;
+        EXPECT_EQ(diagram.Octets(), before) << c.what;
+    }
+}
+
+/// The same while a step is being made: an undo of the step before it would take back what this one has taken in
+/// already, such as pasted elements that it groups or deletes, which its own undo would then bring back for good.
+TEST_F(EditorUndo, AnUndoAskedForWhileAStepIsMadeIsRefused) {
+    host::DiagramClipboard clipboard;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        bool bInVeto;
+    } cases[] = {
+        {"a grouping, from a veto", [&] { GroupeElements(diagram); }, true},
+        {"a deletion, from what the host hears", [&] { editor->vSupprimeSelection(false); }, false},
+    };
+    for (const auto& c : cases) {
+        editor->vNouveauDiagramme();
+        CDiagForme& a = shape({40, 40, 100, 50});
+        shape({300, 40, 100, 50});
+        const auto before = diagram.Octets();
+        select({&a});
+        ASSERT_TRUE(editor->vbCopie(clipboard)) << c.what;
+        editor->vColle(clipboard);
+        select({root.Enfants()[1].get(), root.Enfants()[2].get()});
+        std::optional<bool> answer;
+        const auto ask = [&] {
+            if (!answer) answer = editor->vbAnnule();
+        };
+        if (c.bInVeto)
+            host.script = [&](std::string_view, IElementVM*) { return ask(), true; };
+        else
+            host.onSelection = ask;
+        c.make();
+        host.script = nullptr;
+        host.onSelection = nullptr;
+        EXPECT_EQ(answer, false) << c.what;
+        const auto after = diagram.Octets();
+        EXPECT_EQ(undoAll(), 2) << c.what;
+        EXPECT_EQ(diagram.Octets(), before) << c.what;
+        while (editor->vbRefait()) {
+        }
+        EXPECT_EQ(diagram.Octets(), after) << c.what;
+    }
 }
 
 TEST_F(EditorUndo, AStreamCarriesTheSelectionByPosition) {

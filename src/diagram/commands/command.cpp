@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "diagram/model/model_editor.h"
+#include "runtime/scope_exit.h"
 
 namespace zo {
 
@@ -59,6 +60,8 @@ void CPorteeModification::ExecuteCommande(Ref<CCommandeDiagramme> commande) {
     if (m_nProfondeur > 0 && m_enAttente.size() == m_enAttente.capacity())
         m_enAttente.reserve(std::max<size_t>(8, 2 * m_enAttente.size()));
     try {
+        // The editor refuses an undo or a redo meanwhile, as while it makes a step of its own.
+        const CValeurTemporaire enApplication(m_bApplication, true);
         commande->vApplique();
     } catch (...) {
         if (bEnregistre()) m_pEditeur->OublieHistorique();

@@ -63,6 +63,8 @@ public:
     /// undo or a redo must come after the changes that were made before it.
     void EnregistreEnAttente();
     bool bEnAttente() const { return !m_enAttente.empty(); }
+    /// While `ExecuteCommande` applies a command, which no step holds yet.
+    bool bEnApplication() const { return m_bApplication; }
     /// The change gathered last; none when nothing is gathered.
     const CCommandeDiagramme* pclDerniere() const { return m_enAttente.empty() ? nullptr : m_enAttente.back().get(); }
     void ExecuteCommande(Ref<CCommandeDiagramme> commande);
@@ -76,6 +78,7 @@ public:
 private:
     IEditeurModele* m_pEditeur;  ///< Owns the scope.
     uint32_t m_nProfondeur = 0;
+    bool m_bApplication = false;
     std::vector<Ref<CCommandeDiagramme>> m_enAttente;
 };
 

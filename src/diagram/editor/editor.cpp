@@ -10,6 +10,7 @@
 #include "diagram/model/library_collection.h"
 #include "graphics/painting/painter_state.h"
 #include "module/boundary.h"
+#include "runtime/scope_exit.h"
 
 namespace zo {
 namespace {
@@ -184,6 +185,9 @@ void CEditeurDiagramme::ExecuteEtEmpileCommande(Ref<CCommandeDiagramme> commande
     // Room is made first, so that a command once applied is always recorded.
     m_pile.PrepareEmpilement();
     try {
+        // An undo that the host's code asked for on the way would take back the step before, whose elements this one
+        // may have taken in already, and which its own undo would then bring back with no step to take them out.
+        const CValeurTemporaire enCours(m_bEtapeEnCours, true);
         commande->vApplique();
     } catch (...) {
         // Applied in part, it leaves the earlier steps unfit for the diagram.
@@ -233,6 +237,10 @@ bool CEditeurDiagramme::bAnnuleEtape() {
 }
 
 void CEditeurDiagramme::JoueEtape(void (CPileAnnulation::*etape)()) {
+    // The stack already counts the step as played: an undo or a redo that the host's code asked for on the way would
+    // take back or make again this very step half-way through, and the rest of it then leave the diagram with
+    // changes that no step holds.
+    const CValeurTemporaire enCours(m_bEtapeEnCours, true);
     try {
         (m_pile.*etape)();
     } catch (...) {
@@ -267,7 +275,7 @@ bool CEditeurDiagramme::bEtapeAdmise(const CCommandeDiagramme& etape, void (CPil
     // never was; the replay then stays, beneath what the host did.
     const bool bAnnulee = retour == &CPileAnnulation::Refait;
     if ((bAnnulee ? m_pile.pclProchaineARefaire() : m_pile.pclDerniereAppliquee()) != &etape) return true;
-    (m_pile.*retour)();
+    JoueEtape(retour);
     return false;
 }
 

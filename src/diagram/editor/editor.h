@@ -105,8 +105,14 @@ public:
     void vFinModification() override { m_portee.TerminePorteeModification(); }
     bool vbAnnule() override;
     bool vbRefait() override;
-    bool vbPeutAnnuler() const override { return !bLectureSeule() && (m_pile.bPeutAnnuler() || bEtapeOuverte()); }
-    bool vbPeutRefaire() const override { return !bLectureSeule() && !bEtapeOuverte() && m_pile.bPeutRefaire(); }
+    /// Neither while a step is being made, undone or redone: the host hears of it on the way, and the step is played
+    /// whole.
+    bool vbPeutAnnuler() const override {
+        return !bLectureSeule() && !bEtapeEnCours() && (m_pile.bPeutAnnuler() || bEtapeOuverte());
+    }
+    bool vbPeutRefaire() const override {
+        return !bLectureSeule() && !bEtapeEnCours() && !bEtapeOuverte() && m_pile.bPeutRefaire();
+    }
     bool vbEstModifie() const override { return m_pile.bEstModifie() || bEtapeOuverte(); }
 
     // Editing.
@@ -196,6 +202,8 @@ private:
     void SoumetSelection(std::span<const Ref<CDiagForme>> ajoutes);
 
     bool bAnnuleEtape();
+    /// Whether a command is being applied, here or in the change scope, or a step replayed.
+    bool bEtapeEnCours() const { return m_bEtapeEnCours || m_portee.bEnApplication(); }
     /// Undoes or redoes on the stack; a step that fails part of the way leaves the selection as one that ends does.
     void JoueEtape(void (CPileAnnulation::*etape)());
     /// After an undo or a redo: what the diagram no longer holds leaves the selection.
@@ -216,6 +224,9 @@ private:
     CEditionTexteEnPlace m_editionTexte{*this};
     const std::unique_ptr<CInteractionSouris> m_souris;
     bool m_bHorsEcran = false;
+    /// While `JoueEtape` plays a step, whose position on the stack already says that it is done or undone, and while
+    /// `ExecuteEtEmpileCommande` applies a command.
+    bool m_bEtapeEnCours = false;
     bool m_bMisesEnPageAttendues = false;
 };
 
