@@ -112,13 +112,13 @@ std::u16string sCheminURIFichier(std::u16string_view uri, bool& bAncienRelatif) 
     return chemin;
 }
 
-/// One letter before the colon is a drive.
+}  // namespace
+
 bool bCommenceParUnSchema(std::u16string_view texte) {
+    // One letter before the colon is a drive.
     const size_t fin = sMinusculesASCII(texte).find_first_not_of(u"abcdefghijklmnopqrstuvwxyz0123456789+-.");
     return fin != std::u16string::npos && fin >= 2 && texte[fin] == u':';
 }
-
-}  // namespace
 
 std::u16string sCibleExterne(std::u16string_view cible, std::u16string_view gardes) {
     if (cible.empty()) return {};
