@@ -301,8 +301,13 @@ void CPartieDocx_Relations::vEnfantAttache(CElementOOXML& enfant) {
     if (!relation) return;
     // Left out of the index, it is still found, and its id is not given again.
     try {
-        // A file may give two relationships one id: the first is found by it, the other once the first goes.
-        if (!m_parId.emplace(relation->id, relation).second) m_bIdsEnDouble = true;
+        // A file may give two relationships one id: the first is found by it, the other once the first goes. One put
+        // back ahead of the other, as undo does, is the first again.
+        const auto [place, bNouvelle] = m_parId.emplace(relation->id, relation);
+        if (!bNouvelle) {
+            m_bIdsEnDouble = true;
+            if (nIndiceElementTableau(relation) < nIndiceElementTableau(place->second)) place->second = relation;
+        }
     } catch (const std::bad_alloc&) {
         m_bIndexIncomplet = true;
     }

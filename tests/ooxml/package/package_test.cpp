@@ -6,6 +6,7 @@
 #include "ooxml/package/relationships.h"
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/wordml/editing/imports.h"
+#include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/path.h"
@@ -401,18 +402,22 @@ TEST(Relationships, FillTheGapsInIdsAndNames) {
 }
 
 // A file may give two relationships one id. Once the first goes, the id still leads to the other, and no new
-// relationship takes it.
+// relationship takes it; put back where it was, as undo does, the first is found by it again, as a reading finds it.
 TEST(Relationships, FindTheSecondOfTwoWithOneIdOnceTheFirstGoes) {
     const Ref<CPaquetDocx> package = Docx()
                                          .relate(kDocument, "hyperlink", "https://a.example/", "rId1", true)
                                          .relate(kDocument, "hyperlink", "https://b.example/", "rId1", true)
                                          .open();
     CPartieDocx_Relations& links = package->pclGetPartieDocument()->AssureRelations();
-    ASSERT_TRUE(links.pclRetireRelation("rId1"));
-    const CElementOPC_Relationship* left = links.pclChercheRelationParId("rId1");
-    ASSERT_TRUE(left);
-    EXPECT_EQ(left->cible, u"https://b.example/");
+    const auto target = [&] { return sVersUTF8(links.pclChercheRelationParId("rId1")->cible); };
+    CJournalEdition removal;
+    removal.Retire(*links.pclChercheRelationParId("rId1"));
+    EXPECT_EQ(target(), "https://b.example/");
     EXPECT_NE(package->AjoutePartie(PartieHeader).id, "rId1");
+    removal.pclRestauration()->Restaure();
+    EXPECT_EQ(target(), "https://a.example/");
+    EXPECT_EQ(target(),
+              sVersUTF8(Saved(*package).reopen()->pclGetPartieDocument()->pclChercheRelationParId("rId1")->cible));
 }
 
 /// Content may name a relationship that the file lacks, or whose empty target made it go: a new relationship, such as
