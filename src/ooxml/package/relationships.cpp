@@ -112,13 +112,13 @@ std::u16string sCheminURIFichier(std::u16string_view uri, bool& bAncienRelatif) 
     return chemin;
 }
 
-/// One letter before the colon is a drive.
+}  // namespace
+
 bool bCommenceParUnSchema(std::u16string_view texte) {
+    // One letter before the colon is a drive.
     const size_t fin = sMinusculesASCII(texte).find_first_not_of(u"abcdefghijklmnopqrstuvwxyz0123456789+-.");
     return fin != std::u16string::npos && fin >= 2 && texte[fin] == u':';
 }
-
-}  // namespace
 
 std::u16string sCibleExterne(std::u16string_view cible, std::u16string_view gardes) {
     if (cible.empty()) return {};
@@ -301,8 +301,13 @@ void CPartieDocx_Relations::vEnfantAttache(CElementOOXML& enfant) {
     if (!relation) return;
     // Left out of the index, it is still found, and its id is not given again.
     try {
-        // A file may give two relationships one id: the first is found by it, the other once the first goes.
-        if (!m_parId.emplace(relation->id, relation).second) m_bIdsEnDouble = true;
+        // A file may give two relationships one id: the first is found by it, the other once the first goes. One put
+        // back ahead of the other, as undo does, is the first again.
+        const auto [place, bNouvelle] = m_parId.emplace(relation->id, relation);
+        if (!bNouvelle) {
+            m_bIdsEnDouble = true;
+            if (nIndiceElementTableau(relation) < nIndiceElementTableau(place->second)) place->second = relation;
+        }
     } catch (const std::bad_alloc&) {
         m_bIndexIncomplet = true;
     }

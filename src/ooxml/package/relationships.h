@@ -91,6 +91,9 @@ private:
     uint32_t m_nPremierNumero = 1;  ///< No id below it is free.
 };
 
+/// Whether a text begins with a URI scheme, as an address does ("https:", "mailto:"); a drive's letter is none.
+bool bCommenceParUnSchema(std::u16string_view texte);
+
 /// A text that begins with a URI scheme as it is; a path as a "file:" URI; nothing as nothing. A "#" or a "?" of
 /// the path is escaped unless it is among `gardes`: the address of a link may name a place in its file.
 std::u16string sCibleExterne(std::u16string_view cible, std::u16string_view gardes = u"#?");

@@ -6,6 +6,8 @@
 #include "ooxml/package/relationships.h"
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/wordml/editing/imports.h"
+#include "ooxml/wordml/editing/journal.h"
+#include "ooxml/wordml/inline/hyperlink.h"
 #include "runtime/errors/error.h"
 #include "runtime/files/path.h"
 #include "runtime/text/encoding.h"
@@ -400,18 +402,22 @@ TEST(Relationships, FillTheGapsInIdsAndNames) {
 }
 
 // A file may give two relationships one id. Once the first goes, the id still leads to the other, and no new
-// relationship takes it.
+// relationship takes it; put back where it was, as undo does, the first is found by it again, as a reading finds it.
 TEST(Relationships, FindTheSecondOfTwoWithOneIdOnceTheFirstGoes) {
     const Ref<CPaquetDocx> package = Docx()
                                          .relate(kDocument, "hyperlink", "https://a.example/", "rId1", true)
                                          .relate(kDocument, "hyperlink", "https://b.example/", "rId1", true)
                                          .open();
     CPartieDocx_Relations& links = package->pclGetPartieDocument()->AssureRelations();
-    ASSERT_TRUE(links.pclRetireRelation("rId1"));
-    const CElementOPC_Relationship* left = links.pclChercheRelationParId("rId1");
-    ASSERT_TRUE(left);
-    EXPECT_EQ(left->cible, u"https://b.example/");
+    const auto target = [&] { return sVersUTF8(links.pclChercheRelationParId("rId1")->cible); };
+    CJournalEdition removal;
+    removal.Retire(*links.pclChercheRelationParId("rId1"));
+    EXPECT_EQ(target(), "https://b.example/");
     EXPECT_NE(package->AjoutePartie(PartieHeader).id, "rId1");
+    removal.pclRestauration()->Restaure();
+    EXPECT_EQ(target(), "https://a.example/");
+    EXPECT_EQ(target(),
+              sVersUTF8(Saved(*package).reopen()->pclGetPartieDocument()->pclChercheRelationParId("rId1")->cible));
 }
 
 /// Content may name a relationship that the file lacks, or whose empty target made it go: a new relationship, such as
@@ -500,6 +506,26 @@ TEST(Relationships, NeedATargetUnlessTheyAreExternal) {
     file.relate(kDocument, "hyperlink", "", "link", true).relate(kDocument, "image", "", "picture");
     EXPECT_THAT(linksOf(*Saved(*file.open()).reopen()->pclGetPartieDocument()),
                 ElementsAre("link ", "rId1 settings.xml"));
+}
+
+// An address with a scheme names no part, whatever mode its producer gave the relationship: a link left internal
+// keeps its address, the file opens, and the relationship is written back as it was read.
+TEST(Relationships, TakeNoAddressForAPart) {
+    for (const char* address : {"http://a.example/x%20y", "mailto:a@b.example"}) {
+        const Ref<CPaquetDocx> package =
+            Docx(R"(<w:p><w:hyperlink r:id="rId5"><w:r><w:t>a</w:t></w:r></w:hyperlink></w:p>)")
+                .relate(kDocument, "hyperlink", address, "rId5")
+                .open();
+        const auto* link = findNamed(*package->pclGetPartieDocument(), "hyperlink")->pclEn<CElementW_hyperlink>();
+        ASSERT_NE(link, nullptr) << address;
+        EXPECT_EQ(sVersUTF8(link->GetCible().Vue()), address);
+        const Saved saved(*package);
+        EXPECT_THAT(
+            saved["word/_rels/document.xml.rels"],
+            HasSubstr(sFormate(R"(<Relationship Id="rId5" Type="%s" Target="%s"/>)", kRelationHyperlien, address)));
+        EXPECT_THAT(saved.names, testing::Each(Not(HasSubstr(":")))) << "no part was made for the address";
+        EXPECT_TRUE(saved.reopen()->pclGetPartieDocument()->pclChercheRelationParId("rId5")) << address;
+    }
 }
 
 TEST(Relationships, TellAUriFromAPath) {
