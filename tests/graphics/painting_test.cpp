@@ -1,6 +1,7 @@
 // tests/graphics/painting_test.cpp: the painter's records, and what the module's adapters ask of a painter.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <new>
 
@@ -26,6 +27,12 @@ TEST(Pen, KeepsItsPreciseWidthOnlyWhileThatIsMeant) {
     EXPECT_EQ(pen.dGetEpaisseur(), 5);
     older.SetEpaisseur(1.5);
     EXPECT_EQ(older.dGetEpaisseur(), 2);
+
+    // A width below 0 is a hairline, never one that is read back negative.
+    for (const double width : {-0.5, -3.0, double(NAN)}) {
+        EXPECT_EQ(pen.SetEpaisseur(width), 0u) << width;
+        EXPECT_EQ(pen.dGetEpaisseur(), 0.0) << width;
+    }
 }
 
 TEST(ImageStyle, KeepsItsFieldsInRange) {

@@ -92,6 +92,25 @@ TEST(Arc, BecomesQuarterTurnsBetweenItsEnds) {
     EXPECT_TRUE(ArcEllipseVersBeziers({{0, 0, 2, 2}, 30, 0}).empty());
 }
 
+TEST(Arc, OfWholeTurnsIsTheEllipseOnce) {
+    // Ends that meet but for rounding leave no rest past the whole ellipse: a second turn would be drawn over the
+    // first, and an even-odd fill of the two would be empty.
+    const CMatrice turn = CMatrice::RotationCentre(dEnRadians(90), 3, 4) * CMatrice::Echelle(-2, 3);
+    for (const double sweep : {720.0, -720.0, 1080.0, -1080.0}) {
+        for (const double start : {-77.7, 10.3, 40.0, 123.4, 300.1}) {
+            for (const CRectF& box : {CRectF{0, 0, 10, 10}, CRectF{0, 0, 40, 10}}) {
+                const STArc arc{box, start, sweep};
+                const auto points = ArcEllipseVersBeziers(arc);
+                ASSERT_EQ(points.size(), 16u) << sweep << " from " << start;
+                EXPECT_TRUE(near(points.front(), points.back())) << sweep << " from " << start;
+                const auto image = arc.Transforme(turn);
+                ASSERT_TRUE(image) << sweep << " from " << start;
+                EXPECT_EQ(ArcEllipseVersBeziers(*image).size(), 16u) << sweep << " from " << start;
+            }
+        }
+    }
+}
+
 TEST(Path, DrawsOnFromItsCurrentPoint) {
     CPath path;
     path.SetPointCourant({0, 10});

@@ -53,9 +53,11 @@ struct CStylo {
                                                                                                 : epaisseur;
     }
 
-    /// Answers the whole width.
+    /// Answers the whole width. One that is not above 0, or no number at all, is a hairline in both fields: a
+    /// precise width just below 0 would still round up to a whole width of 0, and be read back negative.
     uint32_t SetEpaisseur(double largeur) {
-        epaisseur = largeur > 0 ? static_cast<uint32_t>(std::min<double>(std::ceil(largeur), UINT32_MAX)) : 0;
+        if (!(largeur > 0)) largeur = 0;
+        epaisseur = static_cast<uint32_t>(std::min<double>(std::ceil(largeur), UINT32_MAX));
         if (taille > kTailleSansEpaisseurPrecise) epaisseurPrecise = largeur;
         return epaisseur;
     }

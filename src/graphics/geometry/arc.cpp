@@ -33,12 +33,14 @@ double dBalayage(double debut, double fin, double sens) {
 /// would only draw over the first.
 ///
 /// The rest runs from `debut` to `fin`, the way of the sweep: a sweep so vast that its start no longer counts beside
-/// it still ends at the end that was worked out from their sum, as the current point was.
+/// it still ends at the end that was worked out from their sum, as the current point was. Ends that meet but for
+/// rounding leave no rest: one of nearly a turn would draw the ellipse twice, which an even-odd fill leaves empty.
 double dBalayageTrace(double balayage, double debut, double fin) {
     if (!(std::abs(balayage) > kTour)) return balayage;
     double reste = std::fmod(fin - debut, kTour);
     if (balayage > 0 && reste < 0) reste += kTour;
     if (balayage < 0 && reste > 0) reste -= kTour;
+    if (kTour - std::abs(reste) < kTolerance) reste = 0;
     return std::copysign(kTour, balayage) + reste;
 }
 
