@@ -377,6 +377,22 @@ TEST(Fields, AResultThatAlreadyShowsTheNewTextIsLeftAsItWas) {
     }
 }
 
+TEST(Fields, AResultFollowsTheLastOfTwoSeparators) {
+    // What stands between the two is left as it is, and each update finds the result it wrote.
+    for (const std::string& result : {"{a}" + mark("separate") + "{b}", "{a}" + mark("separate"),
+                                      "{a}" + field("SUBJECT", "{s}") + mark("separate") + "{b}"}) {
+        const Document doc = stale("<p>" + field("TITLE", result) + "</p>");
+        setTitle(doc, u"New");
+        update(doc);
+        const std::string once = doc.shown();
+        EXPECT_EQ(count(once, "New"), 1u) << once;
+        EXPECT_EQ(count(once, "\\{b\\}"), 0u) << once;
+        EXPECT_EQ(count(once, "\\{a\\}"), 1u) << once;
+        update(doc);
+        EXPECT_EQ(doc.shown(), once);
+    }
+}
+
 TEST(Fields, ALinkThatHeldOnlyOldResultGoesWithIt) {
     const std::string link = "<hyperlink anchor=\"b\">{b}</hyperlink>";
     const struct {

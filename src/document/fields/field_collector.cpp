@@ -56,6 +56,11 @@ EVisite CCollecteurChamps::vCaractereChamp(ICaractereChamp& caractere) {
     if (caractere.genre == EGenreCaractereChamp::Debut) {
         Ouvre({.debut = &caractere}, caractere.bVerrouille());
     } else if (champ && caractere.genre == EGenreCaractereChamp::Separateur) {
+        // Of a field that has two, the result follows the last: the texts before it are no part of it.
+        if (champ->bASeparateur) {
+            champ->resultat.clear();
+            champ->bChampEntreTextes = m_ouverts.back().bChampApresTexte = false;
+        }
         champ->bASeparateur = true;
     } else if (champ && caractere.genre == EGenreCaractereChamp::Fin) {
         champ->fin = &caractere;
