@@ -393,6 +393,18 @@ TEST(Fields, AResultFollowsTheLastOfTwoSeparators) {
     }
 }
 
+TEST(Fields, AComplexFieldThatCrossesTheEndOfASimpleOneLeavesBothAsTheyStand) {
+    const std::string crossing = mark("begin") + "<r><instrText>SUBJECT</instrText></r>" + mark("separate") + "{a}";
+    for (const std::string& content : {simple("TITLE", crossing) + "{b}" + mark("end"), simple("TITLE", crossing)}) {
+        const Document doc = stale("<p>" + content + "</p>");
+        const std::string before = doc.shown();
+        setTitle(doc, u"New");
+        update(doc);
+        update(doc);
+        EXPECT_EQ(doc.shown(), before);
+    }
+}
+
 TEST(Fields, ALinkThatHeldOnlyOldResultGoesWithIt) {
     const std::string link = "<hyperlink anchor=\"b\">{b}</hyperlink>";
     const struct {

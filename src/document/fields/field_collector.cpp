@@ -87,8 +87,16 @@ EVisite CCollecteurChamps::vDebutChampSimple(IChampSimple& champ) {
 }
 
 EVisite CCollecteurChamps::vFinChampSimple(IChampSimple&) {
-    while (pclComplexeOuvert()) m_ouverts.pop_back();
-    if (!m_ouverts.empty()) Ferme();
+    // A complex field that begins in a simple one and does not end there leaves the simple one without the texts that
+    // it holds: neither is updated, rather than the simple one getting a new result after them at each update.
+    bool bCroise = false;
+    for (; pclComplexeOuvert(); bCroise = true) m_ouverts.pop_back();
+    if (m_ouverts.empty()) return EVisite::Continue;
+    if (bCroise) {
+        m_ouverts.pop_back();
+    } else {
+        Ferme();
+    }
     return EVisite::Continue;
 }
 
