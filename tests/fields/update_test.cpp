@@ -393,9 +393,11 @@ TEST(Fields, AResultFollowsTheLastOfTwoSeparators) {
     }
 }
 
-TEST(Fields, AComplexFieldThatCrossesTheEndOfASimpleOneLeavesBothAsTheyStand) {
-    const std::string crossing = mark("begin") + "<r><instrText>SUBJECT</instrText></r>" + mark("separate") + "{a}";
-    for (const std::string& content : {simple("TITLE", crossing) + "{b}" + mark("end"), simple("TITLE", crossing)}) {
+TEST(Fields, ASimpleFieldThatAComplexOneCrossesIsLeftAsItStands) {
+    const std::string instruction = mark("begin") + "<r><instrText>SUBJECT</instrText></r>";
+    const std::string crossing = instruction + mark("separate") + "{a}";
+    for (const std::string& content : {simple("TITLE", crossing) + "{b}" + mark("end"), simple("TITLE", crossing),
+                                       instruction + simple("TITLE", mark("separate") + "{a}") + "{b}" + mark("end")}) {
         const Document doc = stale("<p>" + content + "</p>");
         const std::string before = doc.shown();
         setTitle(doc, u"New");

@@ -53,6 +53,7 @@ STChamp* CCollecteurChamps::pclComplexeOuvert() {
 
 EVisite CCollecteurChamps::vCaractereChamp(ICaractereChamp& caractere) {
     STChamp* champ = pclComplexeOuvert();
+    if (!champ && !m_ouverts.empty() && caractere.genre != EGenreCaractereChamp::Debut) m_ouverts.back().bCroise = true;
     if (caractere.genre == EGenreCaractereChamp::Debut) {
         Ouvre({.debut = &caractere}, caractere.bVerrouille());
     } else if (champ && caractere.genre == EGenreCaractereChamp::Separateur) {
@@ -87,12 +88,13 @@ EVisite CCollecteurChamps::vDebutChampSimple(IChampSimple& champ) {
 }
 
 EVisite CCollecteurChamps::vFinChampSimple(IChampSimple&) {
-    // A complex field that begins in a simple one and does not end there leaves the simple one without the texts that
-    // it holds: neither is updated, rather than the simple one getting a new result after them at each update.
+    // A complex field that begins in a simple one and does not end there, or one that began before it and goes on or
+    // ends in it, holds texts that the simple one cannot replace: the simple one is left as it stands, rather than
+    // getting a new result beside them at each update, and so is a complex one that begins in it and ends beyond.
     bool bCroise = false;
     for (; pclComplexeOuvert(); bCroise = true) m_ouverts.pop_back();
     if (m_ouverts.empty()) return EVisite::Continue;
-    if (bCroise) {
+    if (bCroise || m_ouverts.back().bCroise) {
         m_ouverts.pop_back();
     } else {
         Ferme();
