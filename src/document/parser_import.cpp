@@ -43,15 +43,17 @@ private:
         if (style.bItalique) run.SetItalique(true);
         if (style.bSouligne) run.SetSoulignement(ESoulignement::Simple);
 
+        // The text reads as it will once saved and read again: XML holds neither the other control characters, nor
+        // U+FFFE and U+FFFF, nor half of a surrogate pair.
         std::u16string mots;
         const auto AjouteMots = [&] {
+            if (!mots.empty()) mots = sTenuParFichier(mots);
             if (!mots.empty()) run.AjouteEnFin(std::make_unique<CElementW_t>(std::exchange(mots, {})));
         };
         for (const char16_t c : texte) {
             if (c == u'\t' || c == u'\n') AjouteMots();
             if (c == u'\t') run.AjouteEnFin(std::make_unique<CElementW_tabCaractere>());
             if (c == u'\n') run.AjouteEnFin(std::make_unique<CElementW_br>());
-            // XML cannot hold the other control characters.
             if (c >= u' ') mots += c;
         }
         AjouteMots();

@@ -47,6 +47,8 @@ TEST_F(Loading, ReadsRtf) {
         {R"({\rtf1\ansicpg1251\'c4{\pict\bin2 }}}})", "<p>{Д}</p>"},
         {R"({\rtf1{\b a}b})", "<p><r><rPr><b val=\"1\"/></rPr><t>a</t></r>{b}</p>"},
         {R"({\rtf1 a\tab b})", "<p><r><t>a</t><tab/><t>b</t></r></p>"},
+        // What a saved file cannot hold is not kept: it would be gone once the document is saved and read again.
+        {R"({\rtf1 a\u-1?b\u-2?\u-10179?c\u-10179?\u-8704?\u-8704?})", "<p>{abc\U0001F600}</p>"},
     };
     for (const auto& [rtf, body] : cases) {
         for (const CValeurVM& source :

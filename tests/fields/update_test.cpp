@@ -313,24 +313,43 @@ TEST(Fields, TabsAndBreaksOfAResultAreElementsOfItsRuns) {
     }
 }
 
-TEST(Fields, AResultOfTabsAloneGivesWayToTheNextOne) {
+TEST(Fields, AResultOfTabsAloneStaysBeforeTheNextOne) {
+    // It may be the tab that followed a text, which an empty result took away.
+    for (const std::string element : {"<tab/>", "<br/>"}) {
+        const std::string run = "<r>" + element + "</r>";
+        for (const std::string& content : {field("SUBJECT", "{old}" + run), simple("SUBJECT", "{old}" + run),
+                                           field("SUBJECT", "<r><t>old</t>" + element + "</r>")}) {
+            const Document doc = stale("<p>" + content + "</p>");
+            update(doc);
+            update(doc);
+            const std::string shown = doc.shown();
+            EXPECT_EQ(count(shown, "old"), 0u) << shown;
+            EXPECT_EQ(count(shown, element), 1u) << shown;
+        }
+    }
+
     const struct {
         std::u16string_view next;
         size_t tabs;
         bool bText;
-    } cases[] = {{u"\t\t", 2, false}, {u"abc", 0, true}, {u"", 0, false}};
+    } cases[] = {{u"\t\t", 2, false}, {u"abc", 1, true}, {u"", 1, false}, {u"abc\t", 1, true}};
     for (const std::string& content : {field("TITLE"), simple("TITLE", "")}) {
         for (const auto& c : cases) {
             const Document doc = stale("<p>" + content + "</p>");
             setTitle(doc, u"\t");
             update(doc);
             const std::string before = doc.shown();
+            const size_t steps = doc.history().nGetNbAnnulations();
             setTitle(doc, c.next);
             update(doc);
             update(doc);
             const std::string shown = doc.shown();
             EXPECT_EQ(count(shown, "<tab/>"), c.tabs) << content << ": " << shown;
             EXPECT_EQ(count(shown, "abc"), c.bText ? 1u : 0u) << content << ": " << shown;
+            if (shown == before) {
+                EXPECT_EQ(doc.history().nGetNbAnnulations(), steps) << content;
+                continue;
+            }
             doc.undo();
             EXPECT_EQ(doc.shown(), before) << content;
         }
@@ -355,6 +374,36 @@ TEST(Fields, AResultThatAlreadyShowsTheNewTextIsLeftAsItWas) {
         EXPECT_EQ(update(doc), kChampAutre) << what;
         EXPECT_EQ(doc.shown(), before) << what;
         EXPECT_EQ(doc.history().nGetNbAnnulations(), steps) << what;
+    }
+}
+
+TEST(Fields, AResultFollowsTheLastOfTwoSeparators) {
+    // What stands between the two is left as it is, and each update finds the result it wrote.
+    for (const std::string& result : {"{a}" + mark("separate") + "{b}", "{a}" + mark("separate"),
+                                      "{a}" + field("SUBJECT", "{s}") + mark("separate") + "{b}"}) {
+        const Document doc = stale("<p>" + field("TITLE", result) + "</p>");
+        setTitle(doc, u"New");
+        update(doc);
+        const std::string once = doc.shown();
+        EXPECT_EQ(count(once, "New"), 1u) << once;
+        EXPECT_EQ(count(once, "\\{b\\}"), 0u) << once;
+        EXPECT_EQ(count(once, "\\{a\\}"), 1u) << once;
+        update(doc);
+        EXPECT_EQ(doc.shown(), once);
+    }
+}
+
+TEST(Fields, ASimpleFieldThatAComplexOneCrossesIsLeftAsItStands) {
+    const std::string instruction = mark("begin") + "<r><instrText>SUBJECT</instrText></r>";
+    const std::string crossing = instruction + mark("separate") + "{a}";
+    for (const std::string& content : {simple("TITLE", crossing) + "{b}" + mark("end"), simple("TITLE", crossing),
+                                       instruction + simple("TITLE", mark("separate") + "{a}") + "{b}" + mark("end")}) {
+        const Document doc = stale("<p>" + content + "</p>");
+        const std::string before = doc.shown();
+        setTitle(doc, u"New");
+        update(doc);
+        update(doc);
+        EXPECT_EQ(doc.shown(), before);
     }
 }
 

@@ -53,9 +53,15 @@ STChamp* CCollecteurChamps::pclComplexeOuvert() {
 
 EVisite CCollecteurChamps::vCaractereChamp(ICaractereChamp& caractere) {
     STChamp* champ = pclComplexeOuvert();
+    if (!champ && !m_ouverts.empty() && caractere.genre != EGenreCaractereChamp::Debut) m_ouverts.back().bCroise = true;
     if (caractere.genre == EGenreCaractereChamp::Debut) {
         Ouvre({.debut = &caractere}, caractere.bVerrouille());
     } else if (champ && caractere.genre == EGenreCaractereChamp::Separateur) {
+        // Of a field that has two, the result follows the last: the texts before it are no part of it.
+        if (champ->bASeparateur) {
+            champ->resultat.clear();
+            champ->bChampEntreTextes = m_ouverts.back().bChampApresTexte = false;
+        }
         champ->bASeparateur = true;
     } else if (champ && caractere.genre == EGenreCaractereChamp::Fin) {
         champ->fin = &caractere;
@@ -82,8 +88,17 @@ EVisite CCollecteurChamps::vDebutChampSimple(IChampSimple& champ) {
 }
 
 EVisite CCollecteurChamps::vFinChampSimple(IChampSimple&) {
-    while (pclComplexeOuvert()) m_ouverts.pop_back();
-    if (!m_ouverts.empty()) Ferme();
+    // A complex field that begins in a simple one and does not end there, or one that began before it and goes on or
+    // ends in it, holds texts that the simple one cannot replace: the simple one is left as it stands, rather than
+    // getting a new result beside them at each update, and so is a complex one that begins in it and ends beyond.
+    bool bCroise = false;
+    for (; pclComplexeOuvert(); bCroise = true) m_ouverts.pop_back();
+    if (m_ouverts.empty()) return EVisite::Continue;
+    if (bCroise || m_ouverts.back().bCroise) {
+        m_ouverts.pop_back();
+    } else {
+        Ferme();
+    }
     return EVisite::Continue;
 }
 

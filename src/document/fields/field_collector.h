@@ -41,6 +41,8 @@ private:
         uint32_t position;
         bool bVerrouille;
         bool bChampApresTexte = false;  ///< A field has opened in the result after some of its text.
+        /// A simple field in which a complex one that began before it goes on or ends.
+        bool bCroise = false;
     };
 
     EVisite vDebutParagraphe(IParagrapheDocument& paragraphe) override;

@@ -223,8 +223,9 @@ struct STElementsSansTexte {
     CElementOOXML* dernier = nullptr;
 };
 
-/// The tabs and breaks that end a result without text, from the first; none for a field without a result part.
-STElementsSansTexte ElementsSansTexte(const STChamp& champ) {
+/// The tabs and breaks that end a result without text and that the new one ends with too, from the first; none for a
+/// field without a result part.
+STElementsSansTexte ElementsSansTexte(const STChamp& champ, std::u16string_view texte) {
     STElementsSansTexte elements;
     if (!champ.bASeparateur && !champ.simple) return elements;
     const CElementOOXML* depuis = champ.fin.get();
@@ -239,7 +240,8 @@ STElementsSansTexte ElementsSansTexte(const STChamp& champ) {
     for (; contenu && contenu->nGetGenreTexte() != EGenreTexte::Texte;
          contenu = pclContenuVoisin(*contenu, EVoisinage::Avant)) {
         const auto forme = sFormeDe(*contenu);
-        if (!forme) break;
+        if (!forme || !texte.ends_with(*forme)) break;
+        texte.remove_suffix(forme->size());
         elements.forme.insert(0, *forme);
         elements.premier = contenu->pclGetElement();
         if (!elements.dernier) elements.dernier = elements.premier;
@@ -372,9 +374,11 @@ void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<
             return RemplaceAnciens(histoire, champ, anciens, ancien, texte, pclGetProprietesRunDirectes(*anciens[0]));
         return RemplaceAnciens(histoire, champ, anciens, ancien, texte);
     }
-    // A result of tabs and breaks alone has no text to find it by: when it is already the new one, it stays, so that
-    // each update does not add it again; otherwise it goes, as an old text would.
-    const STElementsSansTexte elements = ElementsSansTexte(champ);
+    // A result of tabs and breaks alone has no text to find it by, and nothing of it goes as an old text would: it may
+    // be the tab that followed a text which an empty result took away. The new result comes after it, and takes the
+    // place only of those that it ends with, so that each update does not add them again; when they are all of it,
+    // nothing changes.
+    const STElementsSansTexte elements = ElementsSansTexte(champ, texte);
     if (elements.forme == texte) return;
     if (elements.premier) {
         const auto debut = EtendueDe(histoire, *elements.premier), fin = EtendueDe(histoire, *elements.dernier);
@@ -382,7 +386,6 @@ void RemplaceResultatChamp(IDocument& histoire, const STChamp& champ, std::span<
             TexteRicheDe(histoire).Remplace(u"", debut->debut, fin->fin - debut->debut,
                                             champ.simple ? kEditionDansLesChamps : kEditionDepuisUnChamp);
     }
-    if (texte.empty()) return;
     AssureSeparateur(histoire, champ);
     if (!champ.Etendue(histoire)) return;
     if (champ.simple) {
