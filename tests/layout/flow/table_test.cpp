@@ -356,6 +356,8 @@ TEST(Tables, BreakBetweenRows) {
         {"plain", lines(3) + table({30}, rows(4)) + para("{z}"), "l0/l1/l2/r0/r1|r2/r3/z"},
         {"a header", table({30}, header + rows(9)), "h/r0/r1/r2/r3|h/r4/r5/r6/r7|h/r8"},
         {"the header moves, and is not doubled", lines(5) + table({30}, header + rows(1)), "l0/l1/l2/l3/l4|h/r0"},
+        {"the header that fits alone moves with its first row", lines(4) + table({30}, header + rows(2)),
+         "l0/l1/l2/l3|h/r0/r1"},
         {"rows taller than the page", table({30}, header + tall + tall), "h/l0/l1/l2/l3/l4/l5|h/l0/l1/l2/l3/l4/l5"},
     };
     for (const auto& c : cases) EXPECT_EQ(Paged(c.body).words(), c.words) << c.what;

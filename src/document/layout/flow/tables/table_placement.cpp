@@ -102,7 +102,10 @@ size_t CVisiteurMiseEnPage::nFinDesLignesQuiTiennent(const STTableauDispose& dis
         if (lignes[rang].position != lignes[coupure].position) coupure = rang;
         const uint32_t position = lignes[coupure].position;
         const bool bMobile = position > m_nDebutPage && position < finTableau && !(coupure == 1 && bEnteteEnHaut);
-        if (bMobile && bDepasse(y + lignes[rang].etendue, m_cadre.hauteur)) return coupure;
+        // A header row with no row under it would head nothing here, and be shown again on the next page: it goes
+        // there with the row that it heads.
+        if (bMobile && bDepasse(y + lignes[rang].etendue, m_cadre.hauteur))
+            return coupure == 1 && dispose.entete && dispose.prochaine == 0 ? 0 : coupure;
     }
     return lignes.size();
 }
