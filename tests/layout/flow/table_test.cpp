@@ -333,15 +333,20 @@ TEST(Tables, DrawASharedEdgeOnce) {
 
     // Under the header shown again, the row that goes on meets the header's bottom line as the first row under the
     // header does: it draws its own top where the header has no bottom, and else leaves the edge to the header.
+    // So do rows with top lines of their own and no bottom ones, which draw no line under the header's.
+    const std::string ownTops = "<tcBorders>" + border("top", 8) + "<bottom val='nil'/></tcBorders>";
     const struct {
-        std::string bottom, header;
+        std::string bottom, rowBorders, header;
     } headers[] = {
-        {"<bottom val='nil'/>", "12-4 5254 "},
-        {"<bottom val='single' sz='6' color='700000'/>", "1274 -254 "},
+        {"<bottom val='nil'/>", "", "12-4 5254 "},
+        {border("bottom", 7), "", "1274 -254 "},
+        {border("bottom", 7), ownTops, "1274 -2-4 "},
     };
     for (const auto& h : headers) {
         const std::string header = row(cell(para("{h}"), "<tcBorders>" + h.bottom + "</tcBorders>"), kHeader);
-        const Paged repeated(table({30}, header + rows(6), borders));
+        std::string body;
+        for (int i = 0; i < 6; ++i) body += row(text("r" + std::to_string(i), h.rowBorders));
+        const Paged repeated(table({30}, header + body, borders));
         ASSERT_EQ(repeated.words(), "h/r0/r1/r2|h/r3/r4/r5");
         for (size_t page = 0; page < 2; ++page) EXPECT_EQ(sides(repeated, page).substr(0, 10), h.header) << page;
     }

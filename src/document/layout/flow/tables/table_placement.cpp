@@ -130,10 +130,17 @@ bool CVisiteurMiseEnPage::bCoupeTableau(STTableauDispose& dispose) {
         if (bRepete) boite.Insere(dispose.entete->pclCopieRepetition());
         for (size_t rang = dispose.prochaine; rang < fin; y += lignes[rang++].hauteur) {
             // The row that goes on under the header shown again meets the header's bottom line, not that of the
-            // row before it, which stays on the page before.
-            const bool bSousEntete = bRepete && rang == dispose.prochaine;
-            for (CBoiteBordure* traits : lignes[rang].hautsPartages)
-                traits->bContinueGroupe = bSousEntete ? bFermeDessous(*dispose.entete, *traits) : !boite.bEstVide();
+            // row before it, which stays on the page before: each of its cells draws its top where the header draws
+            // no bottom.
+            if (bRepete && rang == dispose.prochaine) {
+                for (CBoite* cadre = lignes[rang].boite->pclGetPremiere(); cadre; cadre = cadre->pclGetSuivante()) {
+                    if (cadre->vnGetGenre() != EGenreBoite::Bordure) continue;
+                    auto& traits = static_cast<CBoiteBordure&>(*cadre);
+                    traits.bContinueGroupe = bFermeDessous(*dispose.entete, traits);
+                }
+            } else {
+                for (CBoiteBordure* traits : lignes[rang].hautsPartages) traits->bContinueGroupe = !boite.bEstVide();
+            }
             boite.Insere(std::move(lignes[rang].boite)).rectangle.y = y;
         }
         const CPointF origine = OrigineTableau(tableau, dispose.largeur);
