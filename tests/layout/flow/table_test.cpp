@@ -257,6 +257,18 @@ TEST(Tables, AlignTextBetweenTheirBorders) {
     EXPECT_EQ(paged.shown(), "a@0,20 b@30,30 c@60,40 l0@90,20 l1@90,40");
 }
 
+// A merged cell keeps its right line beside the cells of each row that it spans, and that line takes room from them:
+// their text starts past it.
+TEST(Tables, StartTheTextPastTheLineOfAMergedNeighbour) {
+    const std::string right = "<tcBorders><right val='single' sz='48'/></tcBorders>";
+    const Paged paged(table({30, 40},
+                            row(cell(para("{a}"), "<vMerge val='restart'/>" + right) + text("b")) +
+                                row(cell("<p/>", "<vMerge/>") + text("c")),
+                            "<tblLayout type='fixed'/>"));
+    EXPECT_EQ(paged.places(ERoleConteneur::Cellule), "0,0 30x40; 30,0 40x20; 30,20 40x20");
+    EXPECT_EQ(paged.shown(), "a@0,16 b@38,16 c@38,36");
+}
+
 // A paragraph's side borders stand their width and distance outside its text, in the cell's margin; a cell without
 // the room for them keeps them within its edges, off its neighbour.
 TEST(Tables, KeepAParagraphFrameInsideItsCell) {
