@@ -257,6 +257,18 @@ TEST(Tables, AlignTextBetweenTheirBorders) {
     EXPECT_EQ(paged.shown(), "a@0,20 b@30,30 c@60,40 l0@90,20 l1@90,40");
 }
 
+// A merged cell keeps its right line beside the cells of each row that it spans, and that line takes room from them:
+// their text starts past it.
+TEST(Tables, StartTheTextPastTheLineOfAMergedNeighbour) {
+    const std::string right = "<tcBorders><right val='single' sz='48'/></tcBorders>";
+    const Paged paged(table({30, 40},
+                            row(cell(para("{a}"), "<vMerge val='restart'/>" + right) + text("b")) +
+                                row(cell("<p/>", "<vMerge/>") + text("c")),
+                            "<tblLayout type='fixed'/>"));
+    EXPECT_EQ(paged.places(ERoleConteneur::Cellule), "0,0 30x40; 30,0 40x20; 30,20 40x20");
+    EXPECT_EQ(paged.shown(), "a@0,16 b@38,16 c@38,36");
+}
+
 // A paragraph's side borders stand their width and distance outside its text, in the cell's margin; a cell without
 // the room for them keeps them within its edges, off its neighbour.
 TEST(Tables, KeepAParagraphFrameInsideItsCell) {
@@ -333,15 +345,20 @@ TEST(Tables, DrawASharedEdgeOnce) {
 
     // Under the header shown again, the row that goes on meets the header's bottom line as the first row under the
     // header does: it draws its own top where the header has no bottom, and else leaves the edge to the header.
+    // So do rows with top lines of their own and no bottom ones, which draw no line under the header's.
+    const std::string ownTops = "<tcBorders>" + border("top", 8) + "<bottom val='nil'/></tcBorders>";
     const struct {
-        std::string bottom, header;
+        std::string bottom, rowBorders, header;
     } headers[] = {
-        {"<bottom val='nil'/>", "12-4 5254 "},
-        {"<bottom val='single' sz='6' color='700000'/>", "1274 -254 "},
+        {"<bottom val='nil'/>", "", "12-4 5254 "},
+        {border("bottom", 7), "", "1274 -254 "},
+        {border("bottom", 7), ownTops, "1274 -2-4 "},
     };
     for (const auto& h : headers) {
         const std::string header = row(cell(para("{h}"), "<tcBorders>" + h.bottom + "</tcBorders>"), kHeader);
-        const Paged repeated(table({30}, header + rows(6), borders));
+        std::string body;
+        for (int i = 0; i < 6; ++i) body += row(text("r" + std::to_string(i), h.rowBorders));
+        const Paged repeated(table({30}, header + body, borders));
         ASSERT_EQ(repeated.words(), "h/r0/r1/r2|h/r3/r4/r5");
         for (size_t page = 0; page < 2; ++page) EXPECT_EQ(sides(repeated, page).substr(0, 10), h.header) << page;
     }
@@ -356,6 +373,8 @@ TEST(Tables, BreakBetweenRows) {
         {"plain", lines(3) + table({30}, rows(4)) + para("{z}"), "l0/l1/l2/r0/r1|r2/r3/z"},
         {"a header", table({30}, header + rows(9)), "h/r0/r1/r2/r3|h/r4/r5/r6/r7|h/r8"},
         {"the header moves, and is not doubled", lines(5) + table({30}, header + rows(1)), "l0/l1/l2/l3/l4|h/r0"},
+        {"the header that fits alone moves with its first row", lines(4) + table({30}, header + rows(2)),
+         "l0/l1/l2/l3|h/r0/r1"},
         {"rows taller than the page", table({30}, header + tall + tall), "h/l0/l1/l2/l3/l4/l5|h/l0/l1/l2/l3/l4/l5"},
     };
     for (const auto& c : cases) EXPECT_EQ(Paged(c.body).words(), c.words) << c.what;

@@ -124,10 +124,18 @@ private:
                 };
                 m_contenus[i] = {x,
                                  LargeurImposee(cellule).value_or(m_demande.largeurPage),
-                                 {dMarge(Gauche), dMarge(Haut), dMarge(Droite), dMarge(Bas)}};
+                                 {dMarge(Gauche) + dLigneAGauche(i), dMarge(Haut), dMarge(Droite), dMarge(Bas)}};
                 x += m_contenus[i].largeur;
             }
         }
+    }
+
+    /// The right line that the cell before keeps where the edge is not shared, as beside a merged cell: it is drawn
+    /// over this cell's side, whose text starts past it.
+    double dLigneAGauche(size_t rang) const {
+        const STLigneGrille& ligne = m_grille.lignes[m_grille.cellules[rang].ligne];
+        if (rang == ligne.premiere) return 0;
+        return dEpaisseur(m_grille.cellules[m_grille.cellules[rang - 1].ancre].bordures.droite);
     }
 
     std::vector<STBesoinCellule> MesureCellules() const {

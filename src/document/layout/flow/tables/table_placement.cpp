@@ -102,7 +102,10 @@ size_t CVisiteurMiseEnPage::nFinDesLignesQuiTiennent(const STTableauDispose& dis
         if (lignes[rang].position != lignes[coupure].position) coupure = rang;
         const uint32_t position = lignes[coupure].position;
         const bool bMobile = position > m_nDebutPage && position < finTableau && !(coupure == 1 && bEnteteEnHaut);
-        if (bMobile && bDepasse(y + lignes[rang].etendue, m_cadre.hauteur)) return coupure;
+        // A header row with no row under it would head nothing here, and be shown again on the next page: it goes
+        // there with the row that it heads.
+        if (bMobile && bDepasse(y + lignes[rang].etendue, m_cadre.hauteur))
+            return coupure == 1 && dispose.entete && dispose.prochaine == 0 ? 0 : coupure;
     }
     return lignes.size();
 }
@@ -127,10 +130,17 @@ bool CVisiteurMiseEnPage::bCoupeTableau(STTableauDispose& dispose) {
         if (bRepete) boite.Insere(dispose.entete->pclCopieRepetition());
         for (size_t rang = dispose.prochaine; rang < fin; y += lignes[rang++].hauteur) {
             // The row that goes on under the header shown again meets the header's bottom line, not that of the
-            // row before it, which stays on the page before.
-            const bool bSousEntete = bRepete && rang == dispose.prochaine;
-            for (CBoiteBordure* traits : lignes[rang].hautsPartages)
-                traits->bContinueGroupe = bSousEntete ? bFermeDessous(*dispose.entete, *traits) : !boite.bEstVide();
+            // row before it, which stays on the page before: each of its cells draws its top where the header draws
+            // no bottom.
+            if (bRepete && rang == dispose.prochaine) {
+                for (CBoite* cadre = lignes[rang].boite->pclGetPremiere(); cadre; cadre = cadre->pclGetSuivante()) {
+                    if (cadre->vnGetGenre() != EGenreBoite::Bordure) continue;
+                    auto& traits = static_cast<CBoiteBordure&>(*cadre);
+                    traits.bContinueGroupe = bFermeDessous(*dispose.entete, traits);
+                }
+            } else {
+                for (CBoiteBordure* traits : lignes[rang].hautsPartages) traits->bContinueGroupe = !boite.bEstVide();
+            }
             boite.Insere(std::move(lignes[rang].boite)).rectangle.y = y;
         }
         const CPointF origine = OrigineTableau(tableau, dispose.largeur);
