@@ -309,6 +309,36 @@ TEST(DocFunctions, ANullNamesNothingToWorkOn) {
     EXPECT_EQ(doc.steps(), 0);
 }
 
+// A VM that trusts its caller may hand a Document where a fragment stands, or the reverse: either is refused as an
+// object of another class is, rather than taken for the whole document or for the part that the fragment covers.
+TEST(DocFunctions, ADocumentAndAFragmentAreNotTakenForEachOther) {
+    constexpr MotType kDocumentWord = 0x5006F;
+    const OpenedDocument doc("<p>{abcd}</p>");
+    const Value part = fragmentOf(doc, 2, 1);
+    const struct {
+        const char* what;
+        uint32_t function;
+        std::vector<MotType> words;
+        Value::List arguments;
+    } cases[] = {
+        {"a search in a Document as a fragment", kFind, {kFragmentWord, kChaineUnicode}, {doc, "a"}},
+        {"a replacement in a Document as a fragment",
+         kReplace,
+         {kFragmentWord, kChaineUnicode, kChaineUnicode},
+         {doc, "a", "x"}},
+        {"the contents of a Document as a fragment", kUpdateContents, {kFragmentWord}, {doc}},
+        {"the fields of a Document as a fragment", kUpdateFields, {kFragmentWord}, {doc}},
+        {"the fields of a fragment as a Document", kUpdateFields, {kDocumentWord}, {part}},
+        {"the undo steps of a fragment as a Document", kUndoCount, {kDocumentWord}, {part}},
+        {"a group opened on a fragment as a Document", kBeginGroup, {kDocumentWord}, {part}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(library().callUnfit(c.function, c.words, c.arguments).errorCode(), 700001u) << c.what;
+    }
+    EXPECT_EQ(textOf(doc), "abcd");
+    EXPECT_EQ(doc.steps(), 0);
+}
+
 TEST(DocFunctions, InsertADocumentIntoItself) {
     const OpenedDocument doc("<p>{a}</p><p>{b}</p>");
     library().call(kInsert, {doc, 0, doc}).check();

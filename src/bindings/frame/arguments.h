@@ -102,7 +102,10 @@ auto LitArgument(const STAppelFonction& appel, [[maybe_unused]] void* entree) {
         return lu ? std::optional<V>(std::in_place, *lu) : std::nullopt;
     } else {
         const auto& natif = *static_cast<const Natif<Mot>*>(entree);
-        if constexpr (requires { V::Resout(appel, natif); })
+        // A parameter that takes several classes under one code may tell them apart by the argument's word.
+        if constexpr (requires { V::template ResoutSelon<Mot>(appel, natif); })
+            return V::template ResoutSelon<Mot>(appel, natif);
+        else if constexpr (requires { V::Resout(appel, natif); })
             return V::Resout(appel, natif);
         else if constexpr (PointeurObjet<Natif<Mot>>)
             return LitObjet<V, Mot>(appel, natif);

@@ -31,13 +31,22 @@ struct STHistoireNommee {
         const auto controle = pclGetObjetControleParametre<IControleDocument>(appel, *parametre);
         return controle ? De(Ref<IDocument>::Adopte(controle->vpiGetDocument())) : std::nullopt;
     }
-    static std::optional<STHistoireNommee> Resout(const STAppelFonction& appel, CObjetVM* objet) {
-        if (const auto* entier = dynamic_cast<CDocumentVM*>(objet)) return De(Ref<IDocument>(&entier->Document()));
-        const auto* fragment = dynamic_cast<CDocFragmentVM*>(objet);
-        if (objet && !fragment) SignaleAutreClasse(appel, objet);
-        const Ref<CPlageDocument> plage = fragment ? fragment->piGetPlage(appel.erreur) : nullptr;
-        // A search or a replacement within it takes whole the surrogate pairs that its bounds cut, as it reads them.
-        return plage ? De(plage->piGetDocument(), plage->EtendueEntiere(), fragment->nGetLongueur() < 0) : std::nullopt;
+    /// A Document or a fragment, as the argument's word says: the one given in place of the other is an object of
+    /// another class, refused as any is, rather than taken for the whole of the document or for a part of it.
+    template <MotType Mot>
+    static std::optional<STHistoireNommee> ResoutSelon(const STAppelFonction& appel, CObjetVM* objet) {
+        if constexpr ((Mot & ~kObjetAppele) == kDocument) {
+            const std::optional<CDocumentVM*> entier = LitObjet<CDocumentVM*, Mot>(appel, objet);
+            return entier && *entier ? De(Ref<IDocument>(&(*entier)->Document())) : std::nullopt;
+        } else {
+            static_assert((Mot & ~kObjetAppele) == kFragment, "a story is named by a Document or by a fragment");
+            const std::optional<CDocFragmentVM*> fragment = LitObjet<CDocFragmentVM*, Mot>(appel, objet);
+            const Ref<CPlageDocument> plage = fragment && *fragment ? (*fragment)->piGetPlage(appel.erreur) : nullptr;
+            // A search or a replacement within it takes whole the surrogate pairs that its bounds cut, as it reads
+            // them.
+            return plage ? De(plage->piGetDocument(), plage->EtendueEntiere(), (*fragment)->nGetLongueur() < 0)
+                         : std::nullopt;
+        }
     }
 
 private:

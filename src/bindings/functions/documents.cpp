@@ -109,7 +109,7 @@ Ref<CDocElementVM> pclElementNomme(Cible cible, std::u16string_view nom) {
 /// another class, rather than taken for a fragment without a span.
 bool bSelectionne(Cible controle, CDocFragmentVM& selection, const STAppelFonction& appel) {
     const std::optional<STHistoireNommee> fragment =
-        STHistoireNommee::Resout(appel, static_cast<CObjetVM*>(&selection));
+        STHistoireNommee::ResoutSelon<kFragment>(appel, static_cast<CObjetVM*>(&selection));
     if (!fragment) return false;
     if (controle.document != fragment->document) {
         appel.erreur.SetErreur(EErreur::FragmentAutreDocument);
