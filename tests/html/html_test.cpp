@@ -243,6 +243,14 @@ TEST(Html, AParagraphHiddenWholeTakesNoLine) {
         {hidden + hidden, none + shown},
         {"<customXml>" + hidden + "</customXml>", shown},
         {"<p>{a}</p><customXml>" + hidden + "</customXml>", none},
+        // Nor do those that hold only hidden paragraphs before it: nothing is shown there either.
+        {"<sdt><sdtContent>" + hidden + "</sdtContent></sdt>" + hidden, none + shown},
+        {"<tbl><tr><tc><customXml>" + hidden + "</customXml>" + hidden + "</tc></tr></tbl>", none + shown},
+        // Each cell counts for itself, and a table shows in the cell or the page that holds it.
+        {"<tbl><tr><tc><p>{a}</p></tc><tc>" + hidden + "</tc></tr></tbl>", "auto\">" + shown},
+        {"<tbl><tr><tc><tbl><tr><tc>" + hidden + "</tc></tr></tbl>" + hidden + "</tc></tr></tbl>",
+         shown + "</td></tr></tbody></table>" + none},
+        {"<tbl><tr><tc><p/></tc></tr></tbl>" + hidden, "</table>" + none},
         {R"(<p><pPr><rPr><vanish/></rPr></pPr>{a}</p>)", "<p style=\"margin:0;\">a</p>"},
     };
     for (const auto& [content, expected] : cases) EXPECT_HOLDS(bodyOf(Document(content)), expected) << content;

@@ -8,7 +8,6 @@
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/body/paragraph.h"
-#include "ooxml/wordml/body/story.h"
 #include "ooxml/wordml/formatting/resolved_format.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/hyperlink.h"
@@ -25,34 +24,6 @@ bool bEstEcrit(const IHyperlienDocument& lien) {
 
 std::string sBalise(int32_t niveauTitre) {
     return niveauTitre > 0 ? sFormate("h%d", niveauTitre) : "p";
-}
-
-/// A paragraph whose mark and content are all hidden takes no line, as in the layout; but the last of a cell or a
-/// story that shows nothing before it keeps the line of the cell or the page there. Content controls and custom XML
-/// between them hide nothing of that.
-bool bPrendAucuneLigne(const IParagrapheDocument& paragraphe) {
-    if (!paragraphe.bEstMasque()) return false;
-    const auto bTientPlace = [](const ElementPossede& voisin) {
-        return voisin->nGetLongueur() > 0 || voisin->nGetTypeElement() == ETypeElement::W_tbl;
-    };
-    // Those before it that are hidden as well took no line.
-    const auto bMontre = [&](const ElementPossede& voisin) {
-        const auto* autre = voisin->pclEn<CElementW_p>();
-        return bTientPlace(voisin) && !(autre && autre->bEstMasque());
-    };
-    const CElementOOXML* element = &paragraphe;
-    for (; const CElementOOXML* parent = element->pclGetParent(); element = parent) {
-        const CConteneurOOXML& conteneur = *parent->pclEn<CConteneurOOXML>();
-        const size_t indice = conteneur.nIndiceElementTableau(element);
-        if (indice == CConteneurOOXML::kAucun) return true;
-        // What follows is looked at first: one of many hidden paragraphs then looks no further than the next block.
-        const auto enfants = conteneur.Enfants();
-        if (std::ranges::any_of(enfants.subspan(indice + 1), bTientPlace) ||
-            std::ranges::any_of(enfants.first(indice), bMontre))
-            return true;
-        if (parent->nGetTypeElement() == ETypeElement::W_tc || parent->pclEn<IConteneurHistoire>()) return false;
-    }
-    return false;
 }
 
 }  // namespace
@@ -148,9 +119,15 @@ EVisite CEcrivainHTML::vDebutParagraphe(IParagrapheDocument& paragraphe) {
 
     CStyleVisuel cadre;
     for (const ECoteBordure cote : kCotesHTML) AppliqueBordure(cadre, cote, format.piGetBordure(cote));
-    // One that takes no line draws no frame, and leaves the open one as it is.
-    const bool bSansLigne = bPrendAucuneLigne(paragraphe);
-    if (!bSansLigne) ChangeDiv(m_rendu.sRendStyle(cadre));
+    // A paragraph whose mark and content are all hidden takes no line, as in the layout; but the last of a cell or of
+    // the page, when nothing is shown before it there, keeps the line of the cell or the page. One that takes no line
+    // draws no frame, and leaves the open one as it is.
+    const bool bSansLigne =
+        paragraphe.bEstMasque() && (m_lignesEcrites.back() || !paragraphe.bFinitHistoireOuCellule());
+    if (!bSansLigne) {
+        m_lignesEcrites.back() = true;
+        ChangeDiv(m_rendu.sRendStyle(cadre));
+    }
 
     const STStyleNommeHTML* style = m_styles.pclDeParagraphe(m_paragraphe.idStyle);
     std::u16string css = CalculeStyleElement(

@@ -126,6 +126,9 @@ private:
         std::optional<CCouleur> autour, sousCellules;
     };
     std::vector<STFondsTableau> m_fondsTableaux{{}};
+    /// Whether the page, and then the current cell of each open table, shows a line already: a table, or a paragraph
+    /// that is not hidden whole.
+    std::vector<bool> m_lignesEcrites{false};
     /// By open table, the cells of its current row when some of them continue a merge without a start; else empty.
     std::vector<std::vector<CElementW_tc*>> m_cellulesSansTete;
 };

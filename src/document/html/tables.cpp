@@ -92,6 +92,8 @@ EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     ChangeDiv({});
     m_fondsTableaux.push_back({m_fondDessous, m_fondDessous});
     m_cellulesSansTete.emplace_back();
+    m_lignesEcrites.back() = true;
+    m_lignesEcrites.push_back(false);
     const STPremiereLigne premiere = ExaminePremiereLigne(tableau);
     const std::u16string_view placement = sPlacement(tableau);
     if (premiere.bBordee) {
@@ -128,6 +130,7 @@ EVisite CEcrivainHTML::vFinTableau(ITableauDocument& tableau) {
     m_fondDessous = m_fondsTableaux.back().autour;
     m_fondsTableaux.pop_back();
     if (!m_cellulesSansTete.empty()) m_cellulesSansTete.pop_back();
+    if (m_lignesEcrites.size() > 1) m_lignesEcrites.pop_back();
     return CVisiteurDocument::vFinTableau(tableau);
 }
 
@@ -159,6 +162,7 @@ EVisite CEcrivainHTML::vFinLigne(ILigneDocument& ligne) {
 }
 
 EVisite CEcrivainHTML::vDebutCellule(ICelluleDocument& cellule) {
+    if (m_lignesEcrites.size() > 1) m_lignesEcrites.back() = false;
     if (bDansTableau()) OuvreCellule(cellule);
     return CVisiteurDocument::vDebutCellule(cellule);
 }

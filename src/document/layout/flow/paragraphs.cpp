@@ -2,7 +2,6 @@
 #include "document/layout/boxes/label_box.h"
 #include "document/layout/flow/layout_visitor.h"
 #include "ooxml/wordml/body/paragraph.h"
-#include "ooxml/wordml/body/story.h"
 #include "ooxml/wordml/formatting/resolved_format.h"
 #include "ooxml/wordml/numbering/label.h"
 #include "runtime/text/text_utils.h"
@@ -23,21 +22,6 @@ bool bApresContenu(const CBoiteConteneur& corps) {
     for (const CBoite* boite = corps.pclGetPremiere(); boite; boite = boite->pclGetSuivante())
         if (boite->vnGetGenre() != EGenreBoite::Signet) return true;
     return false;
-}
-
-/// Whether it ends its story or its cell: nothing that takes a position comes after it there.
-bool bFinitHistoireOuCellule(const CElementOOXML& paragraphe) {
-    const CElementOOXML* element = &paragraphe;
-    for (; const CElementOOXML* parent = element->pclGetParent(); element = parent) {
-        const auto& conteneur = *parent->pclEn<CConteneurOOXML>();
-        const auto suivants = conteneur.Enfants().subspan(conteneur.nIndiceElementTableau(element) + 1);
-        if (std::ranges::any_of(suivants, [](const ElementPossede& suivant) {
-                return suivant->nGetLongueur() > 0 || suivant->nGetTypeElement() == ETypeElement::W_tbl;
-            }))
-            return false;
-        if (parent->nGetTypeElement() == ETypeElement::W_tc || parent->pclEn<IConteneurHistoire>()) return true;
-    }
-    return true;
 }
 
 /// Whether contextual spacing joins the two: it is on, and they have one style, `defaut` for one that names none.
@@ -88,7 +72,7 @@ EVisite CVisiteurMiseEnPage::vDebutParagraphe(IParagrapheDocument& paragraphe) {
     // nothing shows the mark that ends its story or its cell, on a line of its own, so that the caret and a click
     // find it there, and a row of such cells keeps the height of a line.
     const bool bMasque =
-        paragraphe.bEstMasque() && ((m_pCorps && bApresContenu(*m_pCorps)) || !bFinitHistoireOuCellule(paragraphe));
+        paragraphe.bEstMasque() && ((m_pCorps && bApresContenu(*m_pCorps)) || !paragraphe.bFinitHistoireOuCellule());
     if (bMasque && !paragraphe.pclGetSection()) return EVisite::Continue;
     if (!bAssurePage()) return EVisite::Arrete;
     if (bMasque || paragraphe.bFinDeSectionSeule()) {

@@ -7,6 +7,7 @@
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/revisions.h"
+#include "ooxml/wordml/body/story.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
@@ -84,6 +85,20 @@ bool CElementW_p::bFinDeSectionSeule() const {
 bool CElementW_p::bEstMasque() const {
     return static_cast<const IFormatCaractereResolu&>(*this).bGetCache() &&
            std::ranges::all_of(Enfants(), bEnfantSansRienAMontrer);
+}
+
+bool CElementW_p::bFinitHistoireOuCellule() const {
+    const CElementOOXML* element = this;
+    for (; const CElementOOXML* parent = element->pclGetParent(); element = parent) {
+        const auto& conteneur = *parent->pclEn<CConteneurOOXML>();
+        const auto suivants = conteneur.Enfants().subspan(conteneur.nIndiceElementTableau(element) + 1);
+        if (std::ranges::any_of(suivants, [](const ElementPossede& suivant) {
+                return suivant->nGetLongueur() > 0 || suivant->nGetTypeElement() == ETypeElement::W_tbl;
+            }))
+            return false;
+        if (parent->nGetTypeElement() == ETypeElement::W_tc || parent->pclEn<IConteneurHistoire>()) return true;
+    }
+    return true;
 }
 
 EVisite CElementW_p::vnVisiteModele2(IVisiteurDocument& visiteur) {

@@ -40,6 +40,10 @@ public:
     /// Whether it is hidden: its mark is hidden text, and so is all that it holds. A hidden paragraph takes no line;
     /// a paragraph that shows some of its text keeps its line, even when its mark is hidden.
     bool bEstMasque() const;
+    /// Whether it ends its story or its cell: nothing that takes a position comes after it there, content controls
+    /// and custom XML around it included. A hidden paragraph that ends them, with nothing shown before it, keeps its
+    /// line, so that a page or a cell that shows nothing else keeps one.
+    bool bFinitHistoireOuCellule() const;
 
     EVisite nAccepteVisiteur(IVisiteurDocument& visiteur) { return vnVisiteModele2(visiteur); }
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
