@@ -97,8 +97,12 @@ double CVisiteurMiseEnPage::dSurLaPage(double x) const {
     return std::max(x, m_cadre.reperes.page.x);
 }
 
+// A negative right indent stops at the same edges, but for the body of a page sized to the view, which grows to show
+// it.
 double CVisiteurMiseEnPage::dGetDroiteColonne() const {
-    return m_cadre.droite - (m_paragraphe ? m_paragraphe->retraitDroit : 0);
+    const double droite = m_cadre.droite - (m_paragraphe ? m_paragraphe->retraitDroit : 0);
+    if (m_contexte.reglages.mode == EModeVue::AjusteALaVue && m_cadre.heritage.imbrication == 0) return droite;
+    return std::min(droite, m_cadre.reperes.page.dDroite());
 }
 
 }  // namespace zo
