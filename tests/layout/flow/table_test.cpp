@@ -264,6 +264,15 @@ TEST(Tables, CutAWordWiderThanTheCellToTheSameRoomAsAWholeWord) {
     }
 }
 
+// So has a tab whose stop lies just past it: the default stop at 50 px stays on the line in a cell of 48, not of 45.
+TEST(Tables, KeepATabOnItsLineWithinTheSameRoom) {
+    const std::pair<int, const char*> cases[] = {{48, "0,0 48x20"}, {45, "0,0 45x40"}};
+    for (const auto& [width, cells] : cases) {
+        const Paged paged(table({width}, row(cell(para("{a}<r><tab/></r>"), kFree)), "<tblLayout type='fixed'/>"));
+        EXPECT_EQ(paged.places(ERoleConteneur::Cellule), cells) << width << " px";
+    }
+}
+
 // A cell's text is aligned in the room that its borders leave, the bottom one as the top one: text at the bottom ends
 // where the other cells' text ends, above the border.
 TEST(Tables, AlignTextBetweenTheirBorders) {

@@ -116,7 +116,8 @@ bool CVisiteurMiseEnPage::bPlaceMot(STMorceauTexte mot, CCollecteurSegments& col
 bool CVisiteurMiseEnPage::bPlaceTabulation(const STAspectRun& aspect, uint32_t position) {
     m_ligne.ResoutTabulation(dGetDroiteColonne());
     const STTaquet taquet = ProchainTaquet(m_ligne.dGetX());
-    const bool bDeborde = !taquet.genre && bDepasse(taquet.position, dGetDroiteColonne());
+    const double droite = dGetDroiteColonne() + (m_cadre.heritage.bCellule ? kToleranceCellule : 0);
+    const bool bDeborde = !taquet.genre && bDepasse(taquet.position, droite);
     if (bDeborde && m_ligne.bAContenu() && !bNouvelleLigne(position)) return false;
     EviteObjets();
     m_ligne.AjouteTabulation({.position = position,
