@@ -342,6 +342,11 @@ TEST(Lines, AreAlignedAndSpaced) {
     const Case cases[] = {
         {"right, without the last blank", para("{ab }", R"(<jc val="right"/>)"), "ab@185,16"},
         {"right, past a negative right indent", para("{ab }", R"(<ind right="-150"/><jc val="right"/>)"), "ab@195,16"},
+        {"right, at the page's edge", para("{ab }", R"(<ind right="-3000"/><jc val="right"/>)"), "ab@225,16"},
+        {"wrapped at the page's edge", para("{aaaaaaaaaa bbbbbbbbbb cccccccccc}", R"(<ind right="-3000"/>)"),
+         "aaaaaaaaaa@0,16 bbbbbbbbbb@110,16 cccccccccc@0,36"},
+        {"wrapped at a cell's edge", table({60}, row(cell(para("{aaa bbb}", R"(<ind right="-600"/>)")))),
+         "aaa@0,16 bbb@0,36"},
         {"centre", para("{ab}", R"(<ind right="75"/><jc val="center"/>)"), "ab@90,16"},
         {"justified but the last", para("{aaaaa bbbbb cc dddddd e}", R"(<ind right="75"/><jc val="both"/>)"),
          "aaaaa@0,16 bbbbb@90,16 cc@180,16 dddddd@0,36 e@70,36"},

@@ -245,6 +245,34 @@ TEST(Tables, PlaceTextInTheirCells) {
     EXPECT_EQ(paged.shown(), "a@10,21 b@40,26 c@80,16 d@80,36 e@0,56");
 }
 
+// A cell lets a word pass its right edge by a little; the pieces of a word cut to fit it have the same allowance, so
+// that every line of the word holds as much as its last one may.
+TEST(Tables, CutAWordWiderThanTheCellToTheSameRoomAsAWholeWord) {
+    const struct {
+        int width;
+        const char *word, *lines;
+    } cases[] = {
+        {28, "abc", "abc"},                  // a whole word of 30 fits
+        {28, "abcdefgh", "abc/def/gh"},      // and so do its pieces
+        {20, "abcdef", "ab/cd/ef"},          // the column is 19.997 px
+        {25, "abcdefghi", "ab/cd/ef/gh/i"},  // one of 30 does not
+        {5, "abc", "a/b/c"},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(table({c.width}, row(text(c.word, kFree)), "<tblLayout type='fixed'/>"));
+        EXPECT_EQ(paged.words(), c.lines) << c.width << " px";
+    }
+}
+
+// So has a tab whose stop lies just past it: the default stop at 50 px stays on the line in a cell of 48, not of 45.
+TEST(Tables, KeepATabOnItsLineWithinTheSameRoom) {
+    const std::pair<int, const char*> cases[] = {{48, "0,0 48x20"}, {45, "0,0 45x40"}};
+    for (const auto& [width, cells] : cases) {
+        const Paged paged(table({width}, row(cell(para("{a}<r><tab/></r>"), kFree)), "<tblLayout type='fixed'/>"));
+        EXPECT_EQ(paged.places(ERoleConteneur::Cellule), cells) << width << " px";
+    }
+}
+
 // A cell's text is aligned in the room that its borders leave, the bottom one as the top one: text at the bottom ends
 // where the other cells' text ends, above the border.
 TEST(Tables, AlignTextBetweenTheirBorders) {

@@ -97,6 +97,14 @@ double CVisiteurMiseEnPage::dSurLaPage(double x) const {
     return std::max(x, m_cadre.reperes.page.x);
 }
 
+// A negative right indent stops at the same edges, but for the body of a page sized to the view, which grows to show
+// it. A paragraph is laid out in one column of one frame, so its indent is limited once, as it opens.
+double CVisiteurMiseEnPage::dLimiteRetraitDroit(int32_t microns) const {
+    const double retrait = dEnPixels(microns);
+    if (m_contexte.reglages.mode == EModeVue::AjusteALaVue && m_cadre.heritage.imbrication == 0) return retrait;
+    return std::max(retrait, m_cadre.droite - m_cadre.reperes.page.dDroite());
+}
+
 double CVisiteurMiseEnPage::dGetDroiteColonne() const {
     return m_cadre.droite - (m_paragraphe ? m_paragraphe->retraitDroit : 0);
 }

@@ -120,6 +120,8 @@ private:
     EPortee ePortee() const;
     bool bDansTableDesMatieres() const;
     double dGetDroiteColonne() const;
+    /// A right indent that keeps the text left of the page's right edge.
+    double dLimiteRetraitDroit(int32_t microns) const;
     /// An x that stays right of the page's left edge.
     double dSurLaPage(double x) const;
 

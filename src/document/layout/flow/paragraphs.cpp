@@ -90,7 +90,7 @@ void CVisiteurMiseEnPage::OuvreParagraphe(IParagrapheDocument& paragraphe) {
         .element = paragraphe,
         .debut = nGetPosition(),
         .retraitGauche = m_contexte.nLimiteRetrait(paragraphe.nGetRetraitGauche()),
-        .retraitDroit = dEnPixels(paragraphe.nGetRetraitDroit()),
+        .retraitDroit = dLimiteRetraitDroit(paragraphe.nGetRetraitDroit()),
         .retraitPremiereLigne = m_contexte.nLimiteRetrait(paragraphe.nGetRetraitPremiereLigne()),
         .alignement = paragraphe.nGetAlignement(),
         .interligne = STInterligne::De(paragraphe),
