@@ -28,6 +28,13 @@ Ref<IArchiveZip> piNouvelleArchive(CXError& erreur) {
     return archive;
 }
 
+/// A network path ("//server/share/a.docx", or as a path of the system writes it with backslashes) begins with the
+/// machine that holds it, where no part's name can begin.
+bool bCommenceParUnReseau(std::u16string_view cible) {
+    const auto bSepareEn = [&](size_t i) { return i < cible.size() && (cible[i] == u'/' || cible[i] == u'\\'); };
+    return bSepareEn(0) && bSepareEn(1);
+}
+
 class CChargeurParties {
 public:
     CChargeurParties(CPartieDocx_ContentTypes& racine, IArchiveZip& archive, std::u16string_view nomFichier,
@@ -105,9 +112,12 @@ private:
         // A target is a URI, whose escapes are decoded; one that a producer left unescaped is found as it is written.
         std::u16string chemin = sResoutCible(relations.Source().sGetChemin(), sDecodeEchappements(relation.cible));
         if (!m_archive.bEntreeExiste(chemin)) chemin = sResoutCible(relations.Source().sGetChemin(), relation.cible);
-        // An address is no part's name, whatever mode its producer gave the relationship: a link left internal keeps
-        // its address, and is written back as it was read.
-        if (!m_archive.bEntreeExiste(chemin)) return bCommenceParUnSchema(relation.cible) || bSignaleAbsence(chemin);
+        // An address or a network path is no part's name, whatever mode its producer gave the relationship: a link
+        // left internal keeps its address, and is written back as it was read.
+        if (!m_archive.bEntreeExiste(chemin)) {
+            return bCommenceParUnSchema(relation.cible) || bCommenceParUnReseau(relation.cible) ||
+                   bSignaleAbsence(chemin);
+        }
         // The archive finds its entries without regard to case: the part is the entry's, under the entry's own name,
         // whatever case the target that reaches it has, so that a save writes the entry back as it was.
         chemin = sCheminDeLEntree(chemin);
