@@ -396,8 +396,14 @@ TEST(Fields, AResultFollowsTheLastOfTwoSeparators) {
 TEST(Fields, ASimpleFieldThatAComplexOneCrossesIsLeftAsItStands) {
     const std::string instruction = mark("begin") + "<r><instrText>SUBJECT</instrText></r>";
     const std::string crossing = instruction + mark("separate") + "{a}";
-    for (const std::string& content : {simple("TITLE", crossing) + "{b}" + mark("end"), simple("TITLE", crossing),
-                                       instruction + simple("TITLE", mark("separate") + "{a}") + "{b}" + mark("end")}) {
+    // An instruction piece after the separator belongs to the complex field all the same.
+    const std::string piece = "<r><instrText> \\* Upper</instrText></r>";
+    for (const std::string& content :
+         {simple("TITLE", crossing) + "{b}" + mark("end"), simple("TITLE", crossing),
+          instruction + simple("TITLE", mark("separate") + "{a}") + "{b}" + mark("end"),
+          simple("TITLE", crossing + piece) + "{b}" + mark("end"),
+          instruction + simple("TITLE", mark("separate") + piece + "{a}") + "{b}" + mark("end"),
+          instruction + mark("separate") + piece + simple("TITLE", "{a}" + mark("end")) + "{b}"}) {
         const Document doc = stale("<p>" + content + "</p>");
         const std::string before = doc.shown();
         setTitle(doc, u"New");
