@@ -339,6 +339,39 @@ TEST(DocFunctions, ADocumentAndAFragmentAreNotTakenForEachOther) {
     EXPECT_EQ(doc.steps(), 0);
 }
 
+// So is content: an object of another class than its word names is refused, rather than inserted as what it is.
+TEST(DocFunctions, ContentIsOfTheClassThatItsWordNames) {
+    constexpr MotType kHolderWord = 0x3007C, kDocumentWord = 0x5006F, kElementWord = 0x6006F, kParagraphWord = 0x7006F,
+                      kContentsWord = 0x8006F;
+    const OpenedDocument doc("<p>{abcd}</p>");
+    const Value part = fragmentOf(doc, 2, 1);
+    const Value contents = library().create(ETypeModele::DocTableDesMatieres);
+    const struct {
+        const char* what;
+        uint32_t function;
+        std::vector<MotType> words;
+        Value::List arguments;
+    } cases[] = {
+        {"a Document appended as an element", kAppend, {kHolderWord, kElementWord}, {doc, doc}},
+        {"a fragment appended as a Document", kAppend, {kHolderWord, kDocumentWord}, {doc, part}},
+        {"a table of contents appended as a paragraph", kAppend, {kHolderWord, kParagraphWord}, {doc, contents}},
+        {"a Document inserted as a fragment", kInsert, {kHolderWord, kEntier, kFragmentWord}, {doc, 1, doc}},
+        {"a table of contents inserted as an element",
+         kInsert,
+         {kHolderWord, kEntier, kElementWord},
+         {doc, 1, contents}},
+        {"a fragment put in place of another as a table of contents",
+         kInsert,
+         {kFragmentWord, kContentsWord},
+         {part, part}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(library().callUnfit(c.function, c.words, c.arguments).errorCode(), 700001u) << c.what;
+    }
+    EXPECT_EQ(textOf(doc), "abcd");
+    EXPECT_EQ(doc.steps(), 0);
+}
+
 TEST(DocFunctions, InsertADocumentIntoItself) {
     const OpenedDocument doc("<p>{a}</p><p>{b}</p>");
     library().call(kInsert, {doc, 0, doc}).check();

@@ -20,7 +20,7 @@ constexpr MotType kSourceImage = Interface(EGenreInterface::SourceImage);
 constexpr int32_t kALaFin = 0;
 constexpr int32_t kNiveauxParDefaut = 2;
 
-/// A text, a source of images, or any object that has content.
+/// A text, a source of images, or an object that has content, of the class that its word names.
 struct STContenu {
     Insertion insertion;
 
@@ -40,15 +40,36 @@ struct STContenu {
         source->vGetValeurImage(image);
         return {{InsertionDImage(image, appel.vm ? appel.vm->pGetContexteImage() : nullptr)}};
     }
-    static std::optional<STContenu> Resout(const STAppelFonction& appel, CObjetVM* objet) {
-        if (auto* element = dynamic_cast<CDocElementVM*>(objet)) return {{InsertionDElement(*element)}};
-        if (auto* document = dynamic_cast<CDocumentVM*>(objet)) return {{InsertionDeDocument(document->Document())}};
-        if (auto* paragraphe = dynamic_cast<CDocParagrapheVM*>(objet)) return {{InsertionDeParagraphe(*paragraphe)}};
-        if (auto* table = dynamic_cast<CDocTableDesMatieresVM*>(objet)) return {{InsertionDeTableDesMatieres(*table)}};
-        const auto* fragment = dynamic_cast<CDocFragmentVM*>(objet);
-        if (objet && !fragment) SignaleAutreClasse(appel, objet);
-        if (!fragment || !fragment->piGetPlage(appel.erreur)) return std::nullopt;
-        return {{InsertionDePlage(*fragment->pclGetPlage())}};
+    /// An object of the class that the argument's word names: one of another class is refused as any is, rather than
+    /// inserted as what it happens to be.
+    template <MotType Mot>
+    static std::optional<STContenu> ResoutSelon(const STAppelFonction& appel, CObjetVM* objet) {
+        constexpr MotType mot = Mot & ~kObjetAppele;
+        if constexpr (mot == kElement) {
+            return De<CDocElementVM, Mot>(appel, objet, [](CDocElementVM& e) { return InsertionDElement(e); });
+        } else if constexpr (mot == kDocument) {
+            return De<CDocumentVM, Mot>(appel, objet, [](CDocumentVM& d) { return InsertionDeDocument(d.Document()); });
+        } else if constexpr (mot == kParagraphe) {
+            return De<CDocParagrapheVM, Mot>(appel, objet,
+                                             [](CDocParagrapheVM& p) { return InsertionDeParagraphe(p); });
+        } else if constexpr (mot == kSommaire) {
+            return De<CDocTableDesMatieresVM, Mot>(
+                appel, objet, [](CDocTableDesMatieresVM& t) { return InsertionDeTableDesMatieres(t); });
+        } else {
+            static_assert(mot == kFragment,
+                          "content is an element, a Document, a paragraph, a table of contents or a fragment");
+            const std::optional<CDocFragmentVM*> fragment = LitObjet<CDocFragmentVM*, Mot>(appel, objet);
+            if (!fragment || !*fragment || !(*fragment)->piGetPlage(appel.erreur)) return std::nullopt;
+            return {{InsertionDePlage(*(*fragment)->pclGetPlage())}};
+        }
+    }
+
+private:
+    template <class Classe, MotType Mot, class Fait>
+    static std::optional<STContenu> De(const STAppelFonction& appel, CObjetVM* objet, Fait fait) {
+        const std::optional<Classe*> lu = LitObjet<Classe*, Mot>(appel, objet);
+        if (!lu || !*lu) return std::nullopt;
+        return {{fait(**lu)}};
     }
 };
 
