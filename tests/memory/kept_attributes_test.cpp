@@ -14,18 +14,29 @@ namespace {
 TEST(KeptAttributes, ChangeWholeOrNotAtAll) {
     // Values longer than the list, so that the list cannot take them without growing, each time again.
     const std::string longValue(200, 'x');
-    CAttributsConserves others;
+    const std::string moreValue(300, 'w');
+    CAttributsConserves others, more, fewer;
     size_t size = longValue.size();
     for (const char* local : {"id", "other", "more"}) {
         others.AjouteAttributInconnu({{EEspaceNoms::R, local}}, std::string(size *= 5, 'y'));
+        more.AjouteAttributInconnu({{EEspaceNoms::W, local}}, moreValue);
     }
+    // Short enough for the lists to be searched rather than indexed.
+    fewer.AjouteAttributInconnu({{EEspaceNoms::W, "note"}}, std::string(120, 'z'));
+    using Change = std::function<void(CAttributsConserves&)>;
     const struct {
         const char* what;
-        std::function<void(CAttributsConserves&)> change;
+        Change prepare, change;
     } cases[] = {
-        {"a value given", [&](CAttributsConserves& attributes) { attributes.Definit("r:id", longValue); }},
+        {"a value given", {}, [&](CAttributsConserves& attributes) { attributes.Definit("r:id", longValue); }},
         {"those missing taken from others",
+         {},
          [&](CAttributsConserves& attributes) { attributes.AjouteManquants(others); }},
+        {"those missing taken from a short list",
+         {},
+         [&](CAttributsConserves& attributes) { attributes.AjouteManquants(fewer); }},
+        {"more taken after some", [&](CAttributsConserves& attributes) { attributes.AjouteManquants(others); },
+         [&](CAttributsConserves& attributes) { attributes.AjouteManquants(more); }},
     };
     const auto listOf = [](const CAttributsConserves& attributes) {
         std::string list;
@@ -42,19 +53,31 @@ TEST(KeptAttributes, ChangeWholeOrNotAtAll) {
         return attributes;
     };
     for (const auto& c : cases) {
-        CAttributsConserves attributes = kept();
+        CAttributsConserves attributes;
+        const auto prepare = [&] {
+            attributes = kept();
+            if (c.prepare) c.prepare(attributes);
+        };
+        prepare();
         const std::string before = listOf(attributes);
         c.change(attributes);
         const std::string after = listOf(attributes);
         ASSERT_NE(after, before) << c.what;
 
-        attributes = kept();
-        const size_t refused = failEachAllocationInTurn([&] { c.change(attributes); },
-                                                        [&] {
-                                                            const std::string now = listOf(attributes);
-                                                            EXPECT_TRUE(now == before || now == after) << c.what;
-                                                            attributes = kept();
-                                                        });
+        const size_t refused = failEachAllocationInTurn(
+            prepare, [&] { c.change(attributes); },
+            [&](size_t) {
+                const std::string now = listOf(attributes);
+                EXPECT_TRUE(now == before || now == after) << c.what;
+                // Whatever memory allowed, it takes each name once after.
+                attributes.AjouteManquants(more);
+                const std::string all = listOf(attributes);
+                size_t count = 0;
+                for (size_t at = all.find(moreValue); at != std::string::npos; at = all.find(moreValue, at + 1)) {
+                    ++count;
+                }
+                EXPECT_EQ(count, 3u) << c.what;
+            });
         EXPECT_GT(refused, 0u) << c.what;
     }
 }

@@ -1,6 +1,7 @@
 // ooxml/tree/kept_attributes.h: the attributes that an element does not know, kept to be written back.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,13 +18,22 @@ struct STAttributXML {
 /// In document order, packed in one buffer.
 class CAttributsConserves {
 public:
+    CAttributsConserves();
+    /// A copy has the list, not the index of its names, which is made again when needed.
+    CAttributsConserves(const CAttributsConserves& autre);
+    CAttributsConserves(CAttributsConserves&&) noexcept;
+    CAttributsConserves& operator=(const CAttributsConserves& autre);
+    CAttributsConserves& operator=(CAttributsConserves&&) noexcept;
+    ~CAttributsConserves();
+
     void AjouteAttributInconnu(const STNomLu& nom, std::string_view valeur);
     void Retire(STNom nom);
     /// Gives an attribute a value, moving it last.
     void Definit(STNom nom, std::string_view valeur);
-    /// Adds, in their order, the attributes of `autres` whose names it does not hold.
+    /// Adds, in their order, the attributes of `autres` whose names it does not hold, or none when memory runs out. It
+    /// costs what `autres` holds, not what this list holds, however often it is called.
     void AjouteManquants(const CAttributsConserves& autres);
-    void VideListeAttributs() { m_sReserve.clear(); }
+    void VideListeAttributs();
     bool bEstVide() const { return m_sReserve.empty(); }
 
     template <class Fonction>
@@ -34,10 +44,16 @@ public:
     }
 
 private:
+    struct STIndexNoms;
+
     CAttributsConserves SansAttribut(STNom nom) const;
     bool bContient(const STNomLu& nom) const;
+    void IndexeNoms();
 
     std::string m_sReserve;
+    /// The names of a long list that `AjouteManquants` has taken attributes into, so that taking more does not search
+    /// the list again. Any other change drops it.
+    std::unique_ptr<STIndexNoms> m_noms;
 };
 
 }  // namespace zo

@@ -42,6 +42,7 @@ TEST(Vml, FindsItsPictureByAnIdWithAnyPrefix) {
         {R"(w:id="p")", R"(<v:imagedata r:id="p" o:title=""/>)"},
         {R"(id="own" w:id="p")", R"(<v:imagedata r:id="p" id="own" o:title=""/>)"},
         {R"(r:id="p" w:id="q")", R"(<v:imagedata r:id="p" w:id="q" o:title=""/>)"},
+        {R"(w:id="q" r:id="p")", R"(<v:imagedata r:id="p" w:id="q" o:title=""/>)"},
     };
     const std::string png(reinterpret_cast<const char*>(pngBytes().data()), pngBytes().size());
     for (const auto& [id, written] : cases) {

@@ -381,17 +381,43 @@ TEST(Table, ACellsSecondSetOfPropertiesGivesTheFirstWhatItLacks) {
         R"(<w:hideMark w:val="1"/><w:other/></w:tcPr><w:p/></w:tc></w:tr></w:tbl>)");
 }
 
-// Borders and margins are merged side by side: each side that only the second set gives is kept.
+// Borders and margins are merged side by side: each side that only the second set gives is kept, whether the second
+// borders or margins come in a second set of properties or in the same one.
 TEST(Table, ACellsSecondSetOfPropertiesGivesTheFirstTheSidesItLacks) {
-    const std::string first = R"(<w:tcBorders><w:top w:val="single"/></w:tcBorders>)"
-                              R"(<w:tcMar><w:top w:w="10" w:type="dxa"/></w:tcMar>)";
-    const std::string second = R"(<w:tcBorders><w:top w:val="double"/><w:left w:val="dotted"/></w:tcBorders>)"
-                               R"(<w:tcMar><w:top w:w="20" w:type="dxa"/><w:left w:w="30" w:type="dxa"/></w:tcMar>)";
-    const Parsed<CElementW_tbl> tbl(table(row(cell(first, "<w:p/><w:tcPr>" + second + "</w:tcPr>"))));
-    EXPECT_EQ(tbl.xml(),
-              R"(<w:tbl><w:tblPr/><w:tr><w:tc><w:tcPr><w:tcBorders><w:top w:val="single" w:color="auto"/>)"
-              R"(<w:left w:val="dotted" w:color="auto"/></w:tcBorders><w:tcMar><w:top w:w="10" w:type="dxa"/>)"
-              R"(<w:left w:w="30" w:type="dxa"/></w:tcMar></w:tcPr><w:p/></w:tc></w:tr></w:tbl>)");
+    const auto sides = [](const char* borders, const char* margins, const std::string& firstBorder, int firstMargin) {
+        return "<w:" + std::string(borders) + R"(><w:top w:val=")" + firstBorder + "\"/></w:" + borders +
+               "><w:" + margins + R"(><w:top w:w=")" + std::to_string(firstMargin) + R"(" w:type="dxa"/></w:)" +
+               margins + ">";
+    };
+    const auto more = [](const char* borders, const char* margins) {
+        return "<w:" + std::string(borders) + R"(><w:top w:val="double"/><w:left w:val="dotted"/></w:)" + borders +
+               "><w:" + margins + R"(><w:top w:w="20" w:type="dxa"/><w:left w:w="30" w:type="dxa"/></w:)" + margins +
+               ">";
+    };
+    const auto merged = [](const char* borders, const char* margins) {
+        return "<w:" + std::string(borders) + R"(><w:top w:val="single" w:color="auto"/>)" +
+               R"(<w:left w:val="dotted" w:color="auto"/></w:)" + borders + "><w:" + margins +
+               R"(><w:top w:w="10" w:type="dxa"/><w:left w:w="30" w:type="dxa"/></w:)" + margins + ">";
+    };
+    const std::string first = sides("tcBorders", "tcMar", "single", 10), second = more("tcBorders", "tcMar");
+    const std::string cellMerged = "<w:tcPr>" + merged("tcBorders", "tcMar") + "</w:tcPr>";
+    const std::string tableFirst = sides("tblBorders", "tblCellMar", "single", 10);
+    const struct {
+        const char* where;
+        std::string read, written;
+    } cases[] = {
+        {"a cell's second set", table(row(cell(first, "<w:p/><w:tcPr>" + second + "</w:tcPr>"))), cellMerged},
+        {"a cell's one set", table(row(cell(first + second))), cellMerged},
+        {"a table's one set", table(row(cell()), tableFirst + more("tblBorders", "tblCellMar")),
+         "<w:tblPr>" + merged("tblBorders", "tblCellMar") + "</w:tblPr>"},
+        {"a row's exceptions",
+         "<w:tbl><w:tblPr/><w:tr><w:tblPrEx>" + tableFirst + more("tblBorders", "tblCellMar") + "</w:tblPrEx>" +
+             cell() + "</w:tr></w:tbl>",
+         "<w:tblPrEx>" + merged("tblBorders", "tblCellMar") + "</w:tblPrEx>"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(Parsed<CElementW_tbl>(c.read).xml(), HasSubstr(c.written)) << c.where;
+    }
 }
 
 // So does a second set of a table's properties, of a row's, or of a row's exceptions, with its borders side by side.

@@ -69,6 +69,12 @@ void CElementV_imagedata::vLitAttributs(const STNomLu& nom, std::string_view val
     const bool bAutre = nom.espace != EEspaceNoms::R;
     if (nom.local != "id" || nom.espace == EEspaceNoms::Aucun || (bAutre && !idRelation.empty()))
         return CConteneurOOXML::vLitAttributs(nom, valeur);
+    if (!bAutre && !m_sNomIdAutre.empty()) {
+        std::string_view nomAutre = m_sNomIdAutre;
+        AttributsConserves().AjouteAttributInconnu(RepriseNom(nomAutre), idRelation);
+        m_sNomIdAutre.clear();
+    }
+    if (bAutre) RangeNom(nom, m_sNomIdAutre);
     bLitAttribut(kAttributsImage, this, STNom(EEspaceNoms::R, nom.local), valeur);
     NoteIdRelationLu(*this, nom, valeur);
 }

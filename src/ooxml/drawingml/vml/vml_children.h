@@ -58,6 +58,11 @@ public:
     CValeurVM GetDonneesImage() const override;
     std::string_view szGetIdRelation() const override { return idRelation; }
     void SetIdRelation(std::string_view id) override { idRelation = id; }
+
+private:
+    /// While reading: the name of the id in another namespace that `idRelation` was taken from, so that an r:id that
+    /// comes after it, and prevails, leaves it beside itself as it was read.
+    std::string m_sNomIdAutre;
 };
 
 class CElementW10_wrap final : public CElementDecrit<CElementW10_wrap, ETypeElement::W10_wrap> {

@@ -28,6 +28,11 @@ constexpr STEnfant kEnfantsTcPr[] = {
 
 const STSchema CElementW_tcPr::kSchema{.enfants = kEnfantsTcPr};
 
+void CElementW_tcPr::vAjouteEnfant(ElementPossede enfant) {
+    if (!bPrendCotesSecondeSerie(*this, *enfant, ETypeElement::W_tcBorders, ETypeElement::W_tcMar))
+        CElementDecrit::vAjouteEnfant(std::move(enfant));
+}
+
 void CElementW_tcPr::PrendManquantes(CElementW_tcPr& seconde) {
     const auto prend = [&](auto& champ, auto& autre) { PrendSiAbsent(*this, champ, seconde, autre); };
     PrendCotesBorduresEtMarges(*this, seconde);

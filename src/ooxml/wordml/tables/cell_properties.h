@@ -38,6 +38,8 @@ public:
     /// Takes from `seconde` each property that this one leaves out, the attributes that it lacks, and the children that
     /// no field holds.
     void PrendManquantes(CElementW_tcPr& seconde);
+    /// A second w:tcBorders or w:tcMar, which a valid file never has, gives the first the sides that it lacks.
+    void vAjouteEnfant(ElementPossede enfant) override;
 };
 
 }  // namespace zo

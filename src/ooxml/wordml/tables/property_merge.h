@@ -8,6 +8,7 @@
 
 #include "ooxml/tree/container.h"
 #include "ooxml/values/forms.h"
+#include "ooxml/wordml/tables/table_borders.h"
 #include "ooxml/wordml/tables/widths.h"
 
 namespace zo {
@@ -27,23 +28,26 @@ void PrendSiAbsent(CElementOOXML& cible, T& champ, CElementOOXML& source, T& aut
     }
 }
 
-/// Where both `champ` and `autre` are there, takes each of their `cotes` that `champ` lacks, one side at a time.
-template <class... Cotes>
-void PrendCotesSiAbsents(auto& champ, auto& autre, Cotes... cotes) {
-    if (!champ || !autre) return;
-    auto &a = *champ, &b = *autre;
-    (PrendSiAbsent(a, a.*cotes, b, b.*cotes), ...);
-}
-
 /// Borders and margins are set side by side: where both sets have them, each side that the first lacks is taken.
 template <class Proprietes>
 void PrendCotesBorduresEtMarges(Proprietes& cible, Proprietes& seconde) {
-    using B = CBorduresTableau;
-    using M = CMargesCellule;
-    PrendCotesSiAbsents(cible.bordures, seconde.bordures, &B::haut, &B::debut, &B::gauche, &B::bas, &B::fin, &B::droite,
-                        &B::interieurHorizontal, &B::interieurVertical, &B::diagonaleDescendante,
-                        &B::diagonaleMontante);
-    PrendCotesSiAbsents(cible.marges, seconde.marges, &M::haut, &M::debut, &M::gauche, &M::bas, &M::fin, &M::droite);
+    if (cible.bordures && seconde.bordures) cible.bordures->PrendManquantes(*seconde.bordures);
+    if (cible.marges && seconde.marges) cible.marges->PrendManquantes(*seconde.marges);
+}
+
+/// A second set of borders or of margins in one set of a table's or a cell's properties gives the first the sides
+/// that it lacks, as a second set of those properties does, and answers true; `enfant` is then spent.
+template <class Proprietes>
+bool bPrendCotesSecondeSerie(Proprietes& cible, CElementOOXML& enfant, ETypeElement bordures, ETypeElement marges) {
+    const ETypeElement type = enfant.nGetTypeElement();
+    if (type == bordures && cible.bordures) {
+        cible.bordures->PrendManquantes(*enfant.pclEn<CBorduresTableau>());
+    } else if (type == marges && cible.marges) {
+        cible.marges->PrendManquantes(*enfant.pclEn<CMargesCellule>());
+    } else {
+        return false;
+    }
+    return true;
 }
 
 /// What no field holds: the attributes that `cible` lacks, and the children, which follow its own.

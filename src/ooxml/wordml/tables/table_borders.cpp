@@ -2,6 +2,7 @@
 #include "ooxml/wordml/tables/table_borders.h"
 
 #include "ooxml/tree/tables.h"
+#include "ooxml/wordml/tables/property_merge.h"
 
 namespace zo {
 namespace {
@@ -37,6 +38,15 @@ CElementW_Bordure* CBorduresTableau::pclGetBordure(ECoteBordure cote) const {
         case DiagonaleDescendante: return diagonaleDescendante.get();
         case DiagonaleMontante: return diagonaleMontante.get();
         default: return nullptr;
+    }
+}
+
+void CBorduresTableau::PrendManquantes(CBorduresTableau& seconde) {
+    using B = CBorduresTableau;
+    for (CEnfant<CElementW_Bordure> B::*cote :
+         {&B::haut, &B::debut, &B::gauche, &B::bas, &B::fin, &B::droite, &B::interieurHorizontal, &B::interieurVertical,
+          &B::diagonaleDescendante, &B::diagonaleMontante}) {
+        PrendSiAbsent(*this, this->*cote, seconde, seconde.*cote);
     }
 }
 

@@ -22,6 +22,8 @@ public:
 
     /// "start" and "end" serve as left and right where those are missing. Null for a side without a border.
     CElementW_Bordure* pclGetBordure(ECoteBordure cote) const;
+    /// Takes from `seconde` each side that this one lacks.
+    void PrendManquantes(CBorduresTableau& seconde);
 };
 
 }  // namespace zo

@@ -79,6 +79,11 @@ void CElementW_tblLook::vEcrit(CContexteEcritureXML& contexte) const {
     EcritAttributs(contexte);
 }
 
+void CProprietesTableau::vAjouteEnfant(ElementPossede enfant) {
+    if (!bPrendCotesSecondeSerie(*this, *enfant, ETypeElement::W_tblBorders, ETypeElement::W_tblCellMar))
+        CConteneurOOXML::vAjouteEnfant(std::move(enfant));
+}
+
 void CProprietesTableau::PrendManquantes(CProprietesTableau& seconde) {
     const auto prend = [&](auto& champ, auto& autre) { PrendSiAbsent(*this, champ, seconde, autre); };
     PrendCotesBorduresEtMarges(*this, seconde);

@@ -61,6 +61,8 @@ public:
     /// Takes from `seconde` each property that this one leaves out, the attributes that it lacks, and the children that
     /// no field holds.
     void PrendManquantes(CProprietesTableau& seconde);
+    /// A second w:tblBorders or w:tblCellMar, which a valid file never has, gives the first the sides that it lacks.
+    void vAjouteEnfant(ElementPossede enfant) override;
 
 protected:
     using CConteneurOOXML::CConteneurOOXML;

@@ -1,6 +1,7 @@
 // ooxml/wordml/tables/widths.cpp: how widths are read, written and converted.
 #include "ooxml/wordml/tables/width_forms.h"
 
+#include "ooxml/wordml/tables/property_merge.h"
 #include "runtime/text/text_utils.h"
 
 namespace zo {
@@ -52,6 +53,13 @@ std::optional<STLargeur>& CMargesCellule::Marge(ECoteBordure cote) {
     if (cote == ECoteBordure::Gauche) return debut && !gauche ? debut : gauche;
     if (cote == ECoteBordure::Droite) return fin && !droite ? fin : droite;
     return cote == ECoteBordure::Haut ? haut : bas;
+}
+
+void CMargesCellule::PrendManquantes(CMargesCellule& seconde) {
+    using M = CMargesCellule;
+    for (std::optional<STLargeur> M::*cote : {&M::haut, &M::debut, &M::gauche, &M::bas, &M::fin, &M::droite}) {
+        PrendSiAbsent(*this, this->*cote, seconde, seconde.*cote);
+    }
 }
 
 }  // namespace zo
