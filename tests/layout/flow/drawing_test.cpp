@@ -387,6 +387,9 @@ TEST(TextBoxes, ShowTheirText) {
         return para(drawing({100, 80}, anchorAt({20, 10}, "None"), textBox(content, properties)));
     };
     EXPECT_EQ(Paged(box(para("{aaaaa bbb}"), "<wps:bodyPr/>")).shown(), "aaaaa@30,31 bbb@30,51");
+    // A negative right indent takes the text no further than the box's edge.
+    EXPECT_EQ(Paged(box(para("{aaaaa bbbbb}", R"(<ind right="-3000"/>)"), "<wps:bodyPr/>")).shown(),
+              "aaaaa@30,31 bbbbb@30,51");
     EXPECT_EQ(Paged(box(para("{a}"), "<wps:bodyPr anchor='ctr'/>")).shown(), "a@30,56");
     EXPECT_EQ(Paged(box(lines(9), "<wps:bodyPr/>")).words(), "l0/l1/l2/l3/l4/l5/l6/l7/l8");
     EXPECT_EQ(Paged(box(lines(1), "<wps:bodyPr><a:spAutoFit/></wps:bodyPr>")).places(ERoleConteneur::ZoneTexte),

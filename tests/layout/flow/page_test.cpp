@@ -282,6 +282,14 @@ TEST(ViewModes, SizedToTheViewIgnoresBreaksAndWrapping) {
 
     const Paged wide(para(drawing({400, 100}, anchorAt({50, 50}, "Square"))), nullptr, view);
     EXPECT_EQ(rounded(wide.pages[0].boite->rectangle), "0,0 438x142");
+
+    // A negative right indent takes the line past the view's edge, and the page grows to show it.
+    const Paged indented(para("{aaaaaaaaaa bbbbbbbbbb cccccccccc}", R"(<ind right="-3000"/>)"), nullptr, view);
+    EXPECT_EQ(indented.shown(), "aaaaaaaaaa@-21,-5 bbbbbbbbbb@89,-5 cccccccccc@199,-5");
+    EXPECT_EQ(rounded(indented.pages[0].boite->rectangle), "0,0 358x90");
+    // In a cell, which does not grow so, the line still stops at the cell's edge.
+    const Paged inCell(table({60}, row(cell(para("{aaa bbb}", R"(<ind right="-600"/>)")))), nullptr, view);
+    EXPECT_EQ(inCell.words(), "aaa/bbb");
 }
 
 TEST(ViewModes, AViewNarrowerThanItsMarginsLeavesNoTextOutsideThePage) {

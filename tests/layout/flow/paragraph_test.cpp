@@ -347,6 +347,10 @@ TEST(Lines, AreAlignedAndSpaced) {
          "aaaaaaaaaa@0,16 bbbbbbbbbb@110,16 cccccccccc@0,36"},
         {"wrapped at a cell's edge", table({60}, row(cell(para("{aaa bbb}", R"(<ind right="-600"/>)")))),
          "aaa@0,16 bbb@0,36"},
+        {"wrapped at the page's edge in the next column",
+         para(R"({aaaaaaaaaa}<r><br type="column"/></r>{bbbbbbbbbb cccccccccc})", R"(<ind right="-3000"/>)") +
+             section(R"(<cols num="2" space="375"/>)"),
+         "aaaaaaaaaa@0,16 bbbbbbbbbb@115,16 cccccccccc@115,36"},
         {"centre", para("{ab}", R"(<ind right="75"/><jc val="center"/>)"), "ab@90,16"},
         {"justified but the last", para("{aaaaa bbbbb cc dddddd e}", R"(<ind right="75"/><jc val="both"/>)"),
          "aaaaa@0,16 bbbbb@90,16 cc@180,16 dddddd@0,36 e@70,36"},

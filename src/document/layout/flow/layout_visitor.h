@@ -120,6 +120,8 @@ private:
     EPortee ePortee() const;
     bool bDansTableDesMatieres() const;
     double dGetDroiteColonne() const;
+    /// How far what a line holds may reach: a cell lets it pass the column's right by a little.
+    double dGetLimiteLigne() const { return dGetDroiteColonne() + (m_cadre.heritage.bCellule ? kToleranceCellule : 0); }
     /// A right indent that keeps the text left of the page's right edge.
     double dLimiteRetraitDroit(int32_t microns) const;
     /// An x that stays right of the page's left edge.

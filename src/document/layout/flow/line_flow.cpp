@@ -58,8 +58,7 @@ double CVisiteurMiseEnPage::dHauteurSonde() {
 
 bool CVisiteurMiseEnPage::bRectangleTient(CSizeF taille) const {
     const CRectF rectangle{m_ligne.dGetX(), m_dY, taille.largeur, taille.hauteur};
-    const double droite = dGetDroiteColonne() + (m_cadre.heritage.bCellule ? kToleranceCellule : 0);
-    return !bDepasse(rectangle.dDroite(), droite) && !m_exclusions.pclPremiereExclusion(rectangle);
+    return !bDepasse(rectangle.dDroite(), dGetLimiteLigne()) && !m_exclusions.pclPremiereExclusion(rectangle);
 }
 
 void CVisiteurMiseEnPage::Descend(double y, double x) {

@@ -97,8 +97,7 @@ bool CVisiteurMiseEnPage::bPlaceMot(STMorceauTexte mot, CCollecteurSegments& col
         // No line is wide enough for the word, so it is cut. An empty line takes one character whatever its width.
         // Its pieces may pass a cell's right edge by as much as a whole word may.
         const CRectF ici{m_ligne.dGetX(), m_dY, 0, mesure.taille.hauteur};
-        const double droite = dGetDroiteColonne() + (m_cadre.heritage.bCellule ? kToleranceCellule : 0);
-        const double place = m_exclusions.dBordSuivant(ici, droite) - ici.x + kToleranceMiseEnPage;
+        const double place = m_exclusions.dBordSuivant(ici, dGetLimiteLigne()) - ici.x + kToleranceMiseEnPage;
         STSegmentMesure debut = bSecable(mot) ? collecteur.pclAjusteSegment(mot, place) : mesure;
         if (debut.taille.largeur <= place || !m_ligne.bAContenu()) {
             const uint32_t pris = debut.segment.longueur;
@@ -116,8 +115,7 @@ bool CVisiteurMiseEnPage::bPlaceMot(STMorceauTexte mot, CCollecteurSegments& col
 bool CVisiteurMiseEnPage::bPlaceTabulation(const STAspectRun& aspect, uint32_t position) {
     m_ligne.ResoutTabulation(dGetDroiteColonne());
     const STTaquet taquet = ProchainTaquet(m_ligne.dGetX());
-    const double droite = dGetDroiteColonne() + (m_cadre.heritage.bCellule ? kToleranceCellule : 0);
-    const bool bDeborde = !taquet.genre && bDepasse(taquet.position, droite);
+    const bool bDeborde = !taquet.genre && bDepasse(taquet.position, dGetLimiteLigne());
     if (bDeborde && m_ligne.bAContenu() && !bNouvelleLigne(position)) return false;
     EviteObjets();
     m_ligne.AjouteTabulation({.position = position,
