@@ -22,7 +22,26 @@ using namespace mot;
 using namespace test;
 using testing::ElementsAre;
 
-constexpr MotType kFragmentWord = 0x4006F;
+// The words that name the classes an object argument may hold.
+constexpr MotType kHolderWord = 0x3007C, kSelectionWord = 0x30085, kFragmentWord = 0x4006F, kDocumentWord = 0x5006F,
+                  kElementWord = 0x6006F, kParagraphWord = 0x7006F, kContentsWord = 0x8006F;
+
+/// A call whose object argument is of another class than its word names.
+struct MisfitCall {
+    const char* what;
+    uint32_t function;
+    std::vector<MotType> words;
+    Value::List arguments;
+};
+
+/// Each call is refused as an object of another class is, and the document is left as it was.
+void ExpectEachRefused(const OpenedDocument& doc, std::initializer_list<MisfitCall> calls) {
+    for (const auto& c : calls) {
+        EXPECT_EQ(library().callUnfit(c.function, c.words, c.arguments).errorCode(), 700001u) << c.what;
+    }
+    EXPECT_EQ(textOf(doc), "abcd");
+    EXPECT_EQ(doc.steps(), 0);
+}
 
 /// A control that shows a Document.
 struct Showing {
@@ -280,8 +299,6 @@ TEST(DocFunctions, InsertNoPictureFromAnImageThatHoldsNone) {
 
 // A null names no document, no fragment and no content: the function does nothing and answers its zero.
 TEST(DocFunctions, ANullNamesNothingToWorkOn) {
-    constexpr MotType kHolderWord = 0x3007C, kSelectionWord = 0x30085, kDocumentWord = 0x5006F, kFragmentWord = 0x4006F,
-                      kElementWord = 0x6006F;
     const OpenedDocument doc("<p>{abcd}</p>");
     const Value none = static_cast<IElementVM*>(nullptr);
     const struct {
@@ -312,64 +329,44 @@ TEST(DocFunctions, ANullNamesNothingToWorkOn) {
 // A VM that trusts its caller may hand a Document where a fragment stands, or the reverse: either is refused as an
 // object of another class is, rather than taken for the whole document or for the part that the fragment covers.
 TEST(DocFunctions, ADocumentAndAFragmentAreNotTakenForEachOther) {
-    constexpr MotType kDocumentWord = 0x5006F;
     const OpenedDocument doc("<p>{abcd}</p>");
     const Value part = fragmentOf(doc, 2, 1);
-    const struct {
-        const char* what;
-        uint32_t function;
-        std::vector<MotType> words;
-        Value::List arguments;
-    } cases[] = {
-        {"a search in a Document as a fragment", kFind, {kFragmentWord, kChaineUnicode}, {doc, "a"}},
-        {"a replacement in a Document as a fragment",
-         kReplace,
-         {kFragmentWord, kChaineUnicode, kChaineUnicode},
-         {doc, "a", "x"}},
-        {"the contents of a Document as a fragment", kUpdateContents, {kFragmentWord}, {doc}},
-        {"the fields of a Document as a fragment", kUpdateFields, {kFragmentWord}, {doc}},
-        {"the fields of a fragment as a Document", kUpdateFields, {kDocumentWord}, {part}},
-        {"the undo steps of a fragment as a Document", kUndoCount, {kDocumentWord}, {part}},
-        {"a group opened on a fragment as a Document", kBeginGroup, {kDocumentWord}, {part}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(library().callUnfit(c.function, c.words, c.arguments).errorCode(), 700001u) << c.what;
-    }
-    EXPECT_EQ(textOf(doc), "abcd");
-    EXPECT_EQ(doc.steps(), 0);
+    ExpectEachRefused(doc,
+                      {
+                          {"a search in a Document as a fragment", kFind, {kFragmentWord, kChaineUnicode}, {doc, "a"}},
+                          {"a replacement in a Document as a fragment",
+                           kReplace,
+                           {kFragmentWord, kChaineUnicode, kChaineUnicode},
+                           {doc, "a", "x"}},
+                          {"the contents of a Document as a fragment", kUpdateContents, {kFragmentWord}, {doc}},
+                          {"the fields of a Document as a fragment", kUpdateFields, {kFragmentWord}, {doc}},
+                          {"the fields of a fragment as a Document", kUpdateFields, {kDocumentWord}, {part}},
+                          {"the undo steps of a fragment as a Document", kUndoCount, {kDocumentWord}, {part}},
+                          {"a group opened on a fragment as a Document", kBeginGroup, {kDocumentWord}, {part}},
+                      });
 }
 
 // So is content: an object of another class than its word names is refused, rather than inserted as what it is.
 TEST(DocFunctions, ContentIsOfTheClassThatItsWordNames) {
-    constexpr MotType kHolderWord = 0x3007C, kDocumentWord = 0x5006F, kElementWord = 0x6006F, kParagraphWord = 0x7006F,
-                      kContentsWord = 0x8006F;
     const OpenedDocument doc("<p>{abcd}</p>");
     const Value part = fragmentOf(doc, 2, 1);
     const Value contents = library().create(ETypeModele::DocTableDesMatieres);
-    const struct {
-        const char* what;
-        uint32_t function;
-        std::vector<MotType> words;
-        Value::List arguments;
-    } cases[] = {
-        {"a Document appended as an element", kAppend, {kHolderWord, kElementWord}, {doc, doc}},
-        {"a fragment appended as a Document", kAppend, {kHolderWord, kDocumentWord}, {doc, part}},
-        {"a table of contents appended as a paragraph", kAppend, {kHolderWord, kParagraphWord}, {doc, contents}},
-        {"a Document inserted as a fragment", kInsert, {kHolderWord, kEntier, kFragmentWord}, {doc, 1, doc}},
-        {"a table of contents inserted as an element",
-         kInsert,
-         {kHolderWord, kEntier, kElementWord},
-         {doc, 1, contents}},
-        {"a fragment put in place of another as a table of contents",
-         kInsert,
-         {kFragmentWord, kContentsWord},
-         {part, part}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(library().callUnfit(c.function, c.words, c.arguments).errorCode(), 700001u) << c.what;
-    }
-    EXPECT_EQ(textOf(doc), "abcd");
-    EXPECT_EQ(doc.steps(), 0);
+    ExpectEachRefused(
+        doc,
+        {
+            {"a Document appended as an element", kAppend, {kHolderWord, kElementWord}, {doc, doc}},
+            {"a fragment appended as a Document", kAppend, {kHolderWord, kDocumentWord}, {doc, part}},
+            {"a table of contents appended as a paragraph", kAppend, {kHolderWord, kParagraphWord}, {doc, contents}},
+            {"a Document inserted as a fragment", kInsert, {kHolderWord, kEntier, kFragmentWord}, {doc, 1, doc}},
+            {"a table of contents inserted as an element",
+             kInsert,
+             {kHolderWord, kEntier, kElementWord},
+             {doc, 1, contents}},
+            {"a fragment put in place of another as a table of contents",
+             kInsert,
+             {kFragmentWord, kContentsWord},
+             {part, part}},
+        });
 }
 
 TEST(DocFunctions, InsertADocumentIntoItself) {
