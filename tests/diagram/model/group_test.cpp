@@ -297,9 +297,45 @@ TEST_F(DiagramGroups, ALinkOnAGroupFollowsTheGroupsLinksAndAnUndoPutsItBack) {
     }
 }
 
+/// A link from a shape beside to the outer of two nested groups, whose inner group holds a child at its top and one at
+/// its bottom, and whatever `fill` adds to it before the link is drawn.
+struct LinksOnNestedGroups : DiagramTest {
+    struct Hung {
+        CDiagGroupe& group;
+        CDiagLien& link;
+    };
+
+    Hung hang(const std::function<void(CDiagGroupe&)>& fill = {}) {
+        auto& outer = add<CDiagGroupe>(root, {0, 0, 100, 250});
+        auto& group = add<CDiagGroupe>(outer, {0, 0, 100, 250});
+        add(group, {0, 0, 100, 50});
+        add(group, {0, 200, 100, 50});
+        if (fill) fill(group);
+        CDiagForme& beside = add(root, {300, 100, 50, 50});
+        CDiagLien& link = join(root, beside, outer);
+        attach(link.Debut(), beside, {0, 50});
+        attach(link.Fin(), outer, {50, 50});
+        link.RecalculeLien();
+        return {group, link};
+    }
+
+    /// The file gives the link's end back where it is now, and undo and redo go from `held` to now and back.
+    void expectKeptAndUndone(const CDiagLien& link, CPointF before, const Bytes& held) {
+        const Bytes after = diagram.Octets();
+        const auto loaded = Cree<CDiagramme>();
+        ASSERT_TRUE(loaded->bChargeDepuisOctets(after, call.frame().erreur));
+        EXPECT_TRUE(loaded->Octets() == after) << "the file gives the end back where it was";
+        editor.undo();
+        EXPECT_THAT(link.Fin().GetPosition(), IsAt(before.x, before.y));
+        EXPECT_TRUE(diagram.Octets() == held);
+        editor.redo();
+        EXPECT_TRUE(diagram.Octets() == after);
+    }
+};
+
 // A child that a command or the language takes out of a group no longer cuts the links that hang on the group, or on a
 // group around it.
-TEST_F(DiagramGroups, ALinkOnAGroupLetsGoOfTheChildThatACommandTakesOut) {
+TEST_F(LinksOnNestedGroups, LetGoOfTheChildThatACommandTakesOut) {
     const struct {
         const char* how;
         bool nested;  ///< The child that cuts the link is a group, which the command ungroups.
@@ -322,49 +358,26 @@ TEST_F(DiagramGroups, ALinkOnAGroupLetsGoOfTheChildThatACommandTakesOut) {
         SCOPED_TRACE(c.how);
         diagram.Vide();
         editor.done.clear();
-        auto& outer = add<CDiagGroupe>(root, {0, 0, 100, 250});
-        auto& group = add<CDiagGroupe>(outer, {0, 0, 100, 250});
-        add(group, {0, 0, 100, 50});
-        add(group, {0, 200, 100, 50});
-        CDiagForme& cut = c.nested ? static_cast<CDiagForme&>(add<CDiagGroupe>(group, {40, 100, 20, 50}))
-                                   : add(group, {40, 100, 20, 50});
-        if (c.nested) add(*cut.vpclCommeGroupe(), {0, 0, 20, 50});
-        CDiagForme& beside = add(root, {300, 100, 50, 50});
-        CDiagLien& hung = join(root, beside, outer);
-        attach(hung.Debut(), beside, {0, 50});
-        attach(hung.Fin(), outer, {50, 50});
-        hung.RecalculeLien();
+        CDiagForme* cut = nullptr;
+        const CDiagLien& hung = hang([&](CDiagGroupe& group) {
+                                    cut = c.nested
+                                              ? static_cast<CDiagForme*>(&add<CDiagGroupe>(group, {40, 100, 20, 50}))
+                                              : &add(group, {40, 100, 20, 50});
+                                    if (c.nested) add(*cut->vpclCommeGroupe(), {0, 0, 20, 50});
+                                }).link;
         const CPointF before = hung.Fin().GetPosition();
         ASSERT_NEAR(before.x, 60, 1) << "the middle child cuts the end";
         const Bytes held = diagram.Octets();
 
-        c.command(cut);
-        const CPointF end = hung.Fin().GetPosition();
-        EXPECT_GT(end.x, 90) << "the group's side cuts it now";
-        const auto loaded = Cree<CDiagramme>();
-        ASSERT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), call.frame().erreur));
-        EXPECT_TRUE(loaded->Octets() == diagram.Octets()) << "the file gives the end back where it was";
-        const Bytes after = diagram.Octets();
-
-        editor.undo();
-        EXPECT_THAT(hung.Fin().GetPosition(), IsAt(before.x, before.y));
-        EXPECT_TRUE(diagram.Octets() == held);
-        editor.redo();
-        EXPECT_TRUE(diagram.Octets() == after);
+        c.command(*cut);
+        EXPECT_GT(hung.Fin().GetPosition().x, 90) << "the group's side cuts it now";
+        expectKeptAndUndone(hung, before, held);
     }
 }
 
 // And a child that the language puts into such a group cuts them.
-TEST_F(DiagramGroups, ALinkOnAGroupEndsOnTheChildThatTheLanguagePutsIn) {
-    auto& outer = add<CDiagGroupe>(root, {0, 0, 100, 250});
-    auto& group = add<CDiagGroupe>(outer, {0, 0, 100, 250});
-    add(group, {0, 0, 100, 50});
-    add(group, {0, 200, 100, 50});
-    CDiagForme& beside = add(root, {300, 100, 50, 50});
-    CDiagLien& hung = join(root, beside, outer);
-    attach(hung.Debut(), beside, {0, 50});
-    attach(hung.Fin(), outer, {50, 50});
-    hung.RecalculeLien();
+TEST_F(LinksOnNestedGroups, EndOnTheChildThatTheLanguagePutsIn) {
+    const auto [group, hung] = hang();
     const CPointF before = hung.Fin().GetPosition();
     ASSERT_GT(before.x, 90);
     const Bytes held = diagram.Octets();
@@ -373,15 +386,7 @@ TEST_F(DiagramGroups, ALinkOnAGroupEndsOnTheChildThatTheLanguagePutsIn) {
     cut->SetRectangle({40, 100, 20, 50});
     ASSERT_EQ(group.veInsere(1, *cut, call.frame()), EStatutVM::Succes);
     EXPECT_NEAR(hung.Fin().GetPosition().x, 60, 1);
-    const Bytes after = diagram.Octets();
-    const auto loaded = Cree<CDiagramme>();
-    ASSERT_TRUE(loaded->bChargeDepuisOctets(after, call.frame().erreur));
-    EXPECT_TRUE(loaded->Octets() == after) << "the file gives the end back where it was";
-    editor.undo();
-    EXPECT_THAT(hung.Fin().GetPosition(), IsAt(before.x, before.y));
-    EXPECT_TRUE(diagram.Octets() == held);
-    editor.redo();
-    EXPECT_TRUE(diagram.Octets() == after);
+    expectKeptAndUndone(hung, before, held);
 }
 
 TEST_F(DiagramGroups, ALinkInAGroupFindsAShapeThatTheFileHoldsAfterTheGroup) {
