@@ -519,7 +519,65 @@ std::vector<CDiagGroupe*> nest(CDiagGroupe& top, size_t levels) {
     return chain;
 }
 
-TEST_F(EditorUndo, AGroupThatGrewWhileDeletedComesBackOnlyIfItFits) {
+/// The language may hold an element that a step took out of the diagram, and change it there, where no history holds
+/// the change: the way back gives the element, and what it holds, as they left.
+TEST_F(EditorUndo, WhatAStepTookOutComesBackAsItLeft) {
+    const struct {
+        const char* what;
+        std::function<CDiagForme&()> takeOut;  ///< Answers the element that is out.
+        bool (IEditeurDiagramme::*back)();
+    } cases[] = {
+        {"deleted",
+         [&]() -> CDiagForme& {
+             CDiagForme& shape = this->shape({10, 10, 50, 50});
+             select({&shape});
+             editor->vSupprimeSelection(false);
+             return shape;
+         },
+         &IEditeurDiagramme::vbAnnule},
+        {"grouped",
+         [&]() -> CDiagForme& {
+             CDiagForme& first = shape({10, 10, 50, 50});
+             select({&first, &shape({100, 10, 50, 50})});
+             EXPECT_TRUE(GroupeElements(diagram));
+             return first;
+         },
+         &IEditeurDiagramme::vbAnnule},
+        {"inserted, then undone",
+         [&]() -> CDiagForme& {
+             const auto shape = Cree<CDiagRectangle>();
+             shape->SetRectangle({10, 10, 50, 50});
+             EXPECT_TRUE(editor->bInsereElement(shape, false));
+             EXPECT_TRUE(editor->vbAnnule());
+             return *shape;
+         },
+         &IEditeurDiagramme::vbRefait},
+        {"taken out of its group by the language",
+         [&]() -> CDiagForme& {
+             auto& group = add<CDiagGroupe>(root, {0, 0, 200, 200});
+             CDiagForme& child = add(group, {10, 10, 50, 50});
+             CXError error;
+             EXPECT_EQ(group.veSupprime(0, {nullptr, error}), EStatutVM::Succes);
+             return child;
+         },
+         &IEditeurDiagramme::vbAnnule},
+    };
+    for (const auto& c : cases) {
+        CDiagForme& element = c.takeOut();
+        const Ref<CDiagForme> held(&element);
+        ASSERT_EQ(element.vpclGetDiagramme(), nullptr) << c.what;
+        const CRectF box = element.BoiteStockee();
+        ASSERT_TRUE(bSetXAvecAnnulation(element, 300)) << c.what;
+        SetOpaciteAvecAnnulation(element, 20);
+        ASSERT_TRUE(((*editor).*c.back)()) << c.what;
+        EXPECT_EQ(element.vpclGetDiagramme(), &diagram) << c.what;
+        EXPECT_EQ(element.BoiteStockee(), box) << c.what;
+        EXPECT_EQ(element.opacite, 100u) << c.what;
+        undoAll();
+    }
+}
+
+TEST_F(EditorUndo, AGroupThatGrewWhileDeletedComesBackAsItWasDeleted) {
     const std::vector<CDiagGroupe*> chain = nest(root, CDiagGroupe::kImbricationMax - 1);
     ASSERT_EQ(chain.size(), CDiagGroupe::kImbricationMax);
     select({chain[100]});
@@ -533,60 +591,12 @@ TEST_F(EditorUndo, AGroupThatGrewWhileDeletedComesBackOnlyIfItFits) {
     CXError error;
     ASSERT_EQ(chain.back()->veAjoute(*grown, position, {nullptr, error}), EStatutVM::Succes);
 
-    const std::vector<uint8_t> saved = diagram.Octets();
-    host.takeLog();
-    EXPECT_FALSE(editor->vbAnnule());
-    EXPECT_EQ(chain[100]->pclGetParent(), nullptr);
-    EXPECT_EQ(diagram.Octets(), saved);
-    EXPECT_THAT(host.takeLog(), testing::Not(testing::Contains("undo 0")));
-
-    ASSERT_EQ(chain.back()->veSupprime(0, {nullptr, error}), EStatutVM::Succes);
     ASSERT_TRUE(editor->vbAnnule());
     EXPECT_EQ(chain[100]->pclGetParent(), chain[99]);
+    EXPECT_THAT(chain.back()->Enfants(), IsEmpty());
+    EXPECT_EQ(grown->pclGetParent(), nullptr);
     const auto loaded = Cree<CDiagramme>();
     EXPECT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), error));
-}
-
-/// The host hears of the selection while a step is undone, and its code may change the history then. A group that came
-/// back too deep is taken back only while the undone step is still the one to redo: another step redone in its place,
-/// or one past the end of a history that the host has emptied, would lead to a diagram that never was.
-TEST_F(EditorUndo, AGroupThatComesBackTooDeepAfterTheHostChangedTheHistoryStays) {
-    const struct {
-        const char* what;
-        std::function<void()> meanwhile;
-        bool hostStep;
-    } cases[] = {
-        {"a step of its own", [&] { edit(); }, true},
-        {"a change outside the history", [&] { editor->OublieHistorique(); }, false},
-    };
-    for (const auto& c : cases) {
-        // A fresh chain each time, one level below the diagram's top.
-        const std::vector<CDiagGroupe*> chain =
-            nest(add<CDiagGroupe>(root, {0, 0, 10, 10}), CDiagGroupe::kImbricationMax - 2);
-        ASSERT_EQ(chain.size(), CDiagGroupe::kImbricationMax - 1);
-        select({chain[100]});
-        editor->vSupprimeSelection(false);
-        const auto grown = Cree<CDiagGroupe>();
-        ASSERT_EQ(nest(*grown, 100).size(), 101u);
-        uint32_t position = 0;
-        CXError error;
-        ASSERT_EQ(chain.back()->veAjoute(*grown, position, {nullptr, error}), EStatutVM::Succes);
-        const double grid = diagram.dGetGrille();
-
-        bool heard = false;
-        host.onSelection = [&] {
-            if (!std::exchange(heard, true)) c.meanwhile();
-        };
-        EXPECT_TRUE(editor->vbAnnule()) << c.what;
-        host.onSelection = nullptr;
-        ASSERT_TRUE(heard) << c.what;
-        EXPECT_EQ(chain[100]->pclGetParent(), chain[99]) << c.what;
-        EXPECT_FALSE(editor->vbPeutRefaire()) << c.what;
-        // The history holds what the host made, as the last step, and nothing of the replay.
-        EXPECT_EQ(editor->vbPeutAnnuler(), c.hostStep) << c.what;
-        EXPECT_EQ(diagram.dGetGrille(), grid + (c.hostStep ? 1 : 0)) << c.what;
-        ASSERT_EQ(chain.back()->veSupprime(0, {nullptr, error}), EStatutVM::Succes);
-    }
 }
 
 TEST_F(EditorUndo, ATreeTooDeepToBeReadIsNotWritten) {

@@ -128,6 +128,8 @@ void CPresenceElements::NotePointsAjoutes(int64_t depuis) {
 }
 
 void CPresenceElements::Replace(CSuiteModification& suite) {
+    // Before anything comes back: a failure part of the way leaves the elements out, and the step is then dropped.
+    for (auto& instantane : std::exchange(m_instantanes, {})) instantane.Restaure();
     for (const auto& [porteur, point] : m_pointsAjoutes) {
         CCollectionPointsDAttache& points = porteur->CreeCollectionPointsDAttache();
         if (std::ranges::count(points.Points(), point) == 0) points.Ajoute(point);
@@ -205,7 +207,21 @@ void CPresenceElements::Retire() {
     }
     // Once the links that leave have let go; an undo gives back the routes that the capture kept.
     for (const auto& [groupe, retrait] : m_retraits) suite([&] { groupe->RecalculeLiensAutour(); });
+    suite([&] { GardeRetires(); });
     suite.Termine();
+}
+
+void CPresenceElements::GardeRetires() {
+    m_instantanes.clear();
+    try {
+        m_instantanes.reserve(m_elements.size());
+        for (const auto& element : m_elements) {
+            if (!element->pclGetParent()) m_instantanes.emplace_back(*element);
+        }
+    } catch (...) {
+        m_instantanes.clear();
+        throw;
+    }
 }
 
 bool CPresenceElements::bPresents() const {

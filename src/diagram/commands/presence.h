@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "diagram/commands/element_state.h"
 #include "diagram/links/link_geometry.h"
 #include "diagram/model/group.h"
 #include "diagram/model/selection.h"
@@ -44,7 +45,9 @@ public:
     /// Takes the memory that `Retire` needs, so that it then fails, if it does, only once the elements are out. No
     /// element may change its group meanwhile.
     void PrepareRetrait();
-    /// Removed links let go of their anchor points, so that what stays no longer sees them.
+    /// Removed links let go of their anchor points, so that what stays no longer sees them. What leaves is kept as it
+    /// leaves: the language may still hold it and change it meanwhile, out of any history, and `Ajoute` then puts it
+    /// back as it was, not as a diagram that never was.
     void Retire();
     /// Whether the elements are in the diagram.
     bool bPresents() const;
@@ -61,6 +64,7 @@ private:
     void AjouteNouveaux(CSuiteModification& suite);
     void NotePointsAjoutes(int64_t depuis);
     void Replace(CSuiteModification& suite);
+    void GardeRetires();
 
     CDiagramme& m_diagramme;
     ListeElements m_elements;
@@ -70,6 +74,8 @@ private:
     std::optional<int64_t> m_nPointsDepuis;
     std::vector<STPointAjoute> m_pointsAjoutes;
     CGeometrieLiens m_geometrie;
+    /// Of the elements that `Retire` took out of their groups, as they left; none when memory ran short for one.
+    std::vector<CInstantaneElement> m_instantanes;
 };
 
 }  // namespace zo

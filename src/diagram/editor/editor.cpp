@@ -267,8 +267,9 @@ void CEditeurDiagramme::DeselectionneHorsDiagramme() {
 }
 
 bool CEditeurDiagramme::bEtapeAdmise(const CCommandeDiagramme& etape, void (CPileAnnulation::*retour)()) {
-    // A group that grew while an undo step held it out of the diagram may come back too deep to be saved: the step
-    // is taken back, and the stack stays where it was.
+    // A group that comes back too deep to be saved is taken back, and the stack stays where it was. What a step took
+    // out comes back as it left, however the language changed it meanwhile, so this guards a step that gives back
+    // more than it took.
     if (bImbricationAdmise(m_diagramme.Racine())) return true;
     // Only while it is still the step to take back: the host hears of the replay, and its code may have made steps of
     // its own since, or emptied the history. Another step replayed in its place, or none, would lead to a diagram that
