@@ -39,6 +39,7 @@ void CElementW_pBdr::PrendManquantes(CElementW_pBdr& seconde) {
           &CElementW_pBdr::entre, &CElementW_pBdr::barre}) {
         PrendSiAbsent(*this, this->*cote, seconde, seconde.*cote);
     }
+    PrendResteManquant(*this, seconde);
 }
 
 }  // namespace zo

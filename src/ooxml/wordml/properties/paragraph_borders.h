@@ -14,7 +14,7 @@ public:
 
     /// Null for a side that a paragraph does not have.
     CEnfant<CElementW_Bordure>* pclGetCote(ECoteBordure cote);
-    /// Takes from `seconde` each side that this one lacks.
+    /// Takes from `seconde` each side that this one lacks, and the alternate contents that it keeps.
     void PrendManquantes(CElementW_pBdr& seconde);
 };
 

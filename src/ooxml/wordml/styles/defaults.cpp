@@ -61,6 +61,7 @@ void CElementW_rPrDefault::vAjouteEnfant(ElementPossede enfant) {
 
 void CElementW_rPrDefault::PrendManquantes(CElementW_rPrDefault& seconde) {
     PrendSerie(*this, rPr, seconde, seconde.rPr);
+    PrendResteManquant(*this, seconde);
 }
 
 void CElementW_pPrDefault::vAjouteEnfant(ElementPossede enfant) {
@@ -69,6 +70,7 @@ void CElementW_pPrDefault::vAjouteEnfant(ElementPossede enfant) {
 
 void CElementW_pPrDefault::PrendManquantes(CElementW_pPrDefault& seconde) {
     PrendSerie(*this, pPr, seconde, seconde.pPr);
+    PrendResteManquant(*this, seconde);
 }
 
 void CElementW_docDefaults::vAjouteEnfant(ElementPossede enfant) {
@@ -79,6 +81,7 @@ void CElementW_docDefaults::vAjouteEnfant(ElementPossede enfant) {
 void CElementW_docDefaults::PrendManquantes(CElementW_docDefaults& seconde) {
     PrendSerie(*this, rPrDefault, seconde, seconde.rPrDefault);
     PrendSerie(*this, pPrDefault, seconde, seconde.pPrDefault);
+    PrendResteManquant(*this, seconde);
 }
 
 }  // namespace zo

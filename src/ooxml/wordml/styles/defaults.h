@@ -10,7 +10,7 @@ class CElementW_rPr;
 
 // Once read, each of these has all of its children: empty where the file gave none, which says nothing, as the
 // missing element did. A new document's are filled. A second of a child, which a valid file never has, gives the first
-// what it leaves out (`PrendManquantes`).
+// what it leaves out and the alternate contents that it keeps (`PrendManquantes`).
 
 class CElementW_rPrDefault final
     : public CElementDecrit<CElementW_rPrDefault, ETypeElement::W_rPrDefault, CConteneurOOXML> {

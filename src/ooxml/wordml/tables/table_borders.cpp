@@ -48,6 +48,7 @@ void CBorduresTableau::PrendManquantes(CBorduresTableau& seconde) {
           &B::diagonaleDescendante, &B::diagonaleMontante}) {
         PrendSiAbsent(*this, this->*cote, seconde, seconde.*cote);
     }
+    PrendResteManquant(*this, seconde);
 }
 
 }  // namespace zo

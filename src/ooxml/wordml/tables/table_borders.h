@@ -22,7 +22,7 @@ public:
 
     /// "start" and "end" serve as left and right where those are missing. Null for a side without a border.
     CElementW_Bordure* pclGetBordure(ECoteBordure cote) const;
-    /// Takes from `seconde` each side that this one lacks.
+    /// Takes from `seconde` each side that this one lacks, and the alternate contents that it keeps.
     void PrendManquantes(CBorduresTableau& seconde);
 };
 

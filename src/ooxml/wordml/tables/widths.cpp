@@ -60,6 +60,7 @@ void CMargesCellule::PrendManquantes(CMargesCellule& seconde) {
     for (std::optional<STLargeur> M::*cote : {&M::haut, &M::debut, &M::gauche, &M::bas, &M::fin, &M::droite}) {
         PrendSiAbsent(*this, this->*cote, seconde, seconde.*cote);
     }
+    PrendResteManquant(*this, seconde);
 }
 
 }  // namespace zo

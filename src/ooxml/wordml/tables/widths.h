@@ -49,7 +49,7 @@ public:
     /// margins read them as a table's do: the schema gives them to both, producers write them, and a plain save that
     /// dropped them would lose the margins that a file gives its cells by these names.
     std::optional<STLargeur>& Marge(ECoteBordure cote);
-    /// Takes from `seconde` each side that this one lacks.
+    /// Takes from `seconde` each side that this one lacks, and the alternate contents that it keeps.
     void PrendManquantes(CMargesCellule& seconde);
 };
 

@@ -684,6 +684,60 @@ TEST(ParagraphProperties, TakeWhatASecondSetOfBordersOrASecondListReferenceAdds)
     for (const auto& c : cases) EXPECT_EQ(rewritten<CElementW_pPr>(wrapped("pPr", c.read)), wrapped("pPr", c.written));
 }
 
+// The alternate content that a second set of sides or of defaults keeps is kept as the first's: a reader that takes
+// the other branch still finds what it offers, and the side that the branch taken gives is the first's.
+TEST(Properties, ASecondSetOfSidesOrDefaultsKeepsItsAlternateContent) {
+    const auto offered = [](const std::string& choice, const std::string& fallback) {
+        return R"(<mc:AlternateContent><mc:Choice Requires="w99">)" + choice + "</mc:Choice>" +
+               (fallback.empty() ? "<mc:Fallback/>" : "<mc:Fallback>" + fallback + "</mc:Fallback>") +
+               "</mc:AlternateContent>";
+    };
+    const std::string top = R"(<w:top w:val="single"/>)", topWritten = R"(<w:top w:val="single" w:color="auto"/>)";
+    const std::string sides = offered(R"(<w:bottom w:val="double"/>)", R"(<w:left w:val="dotted"/>)");
+    const std::string sidesWritten =
+        offered(R"(<w:bottom w:val="double"/>)", R"(<w:left w:val="dotted" w:color="auto"/>)");
+    const std::string margins = offered(R"(<w:bottom w:w="5" w:type="dxa"/>)", R"(<w:left w:w="7" w:type="dxa"/>)");
+    const std::string marginTop = R"(<w:top w:w="1" w:type="dxa"/>)";
+    const std::string future = offered("<w14:future/>", "");
+    const auto paragraph = [&](const std::string& first, const std::string& second) {
+        return wrapped("pPr", wrapped("pBdr", first) + wrapped("pBdr", second));
+    };
+    const struct {
+        const char* where;
+        std::string (*rewrite)(const std::string&);
+        std::string read, written;
+    } cases[] = {
+        {"a paragraph's borders", [](const std::string& xml) { return rewritten<CElementW_pPr>(xml); },
+         paragraph(top, sides), wrapped("pPr", wrapped("pBdr", topWritten + sidesWritten))},
+        {"a paragraph's borders, in a style's second set",
+         [](const std::string& xml) { return rewritten<CElementW_style>(xml); },
+         R"(<w:style w:type="paragraph" w:styleId="S">)" + wrapped("pPr", wrapped("pBdr", top)) +
+             wrapped("pPr", wrapped("pBdr", future)) + "</w:style>",
+         R"(<w:style w:type="paragraph" w:styleId="S">)" + wrapped("pPr", wrapped("pBdr", topWritten + future)) +
+             "</w:style>"},
+        {"a table's borders and margins", [](const std::string& xml) { return rewritten<CElementW_tblPr>(xml); },
+         wrapped("tblPr", wrapped("tblBorders", top) + wrapped("tblBorders", sides) + wrapped("tblCellMar", marginTop) +
+                              wrapped("tblCellMar", margins)),
+         wrapped("tblPr",
+                 wrapped("tblBorders", topWritten + sidesWritten) + wrapped("tblCellMar", marginTop + margins))},
+        {"the defaults' run", [](const std::string& xml) { return rewritten<CElementW_docDefaults>(xml); },
+         wrapped("docDefaults", "<w:rPrDefault/>" + wrapped("rPrDefault", future)),
+         wrapped("docDefaults", wrapped("rPrDefault", "<w:rPr/>" + future) + "<w:pPrDefault><w:pPr/></w:pPrDefault>")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.rewrite(c.read), c.written) << c.where;
+
+    const auto package = Docx("<w:p/>")
+                             .with(ETypeElement::PartieStyles,
+                                   wrapped("docDefaults", "<w:rPrDefault/>") + wrapped("docDefaults", future))
+                             .open();
+    EXPECT_THAT(Saved(*package)["word/styles.xml"],
+                testing::HasSubstr("<w:pPrDefault><w:pPr/></w:pPrDefault>" + future + "</w:docDefaults>"));
+
+    const Parsed<CElementW_pPr> bordered(paragraph(top, sides));
+    ASSERT_TRUE(bordered->bordures->gauche);
+    EXPECT_EQ(bordered->bordures->gauche->style, EStyleBordure::Pointille);
+}
+
 TEST(ParagraphProperties, WriteTheirUnsignedLengthsWithoutASign) {
     const Rewrite cases[] = {
         {R"(<w:spacing w:before="-20" w:after="-1in" w:line="-240"/>)",
