@@ -275,6 +275,24 @@ TEST_F(ResourcePlanning, EachScaleHasItsPeriodAndItsPages) {
     EXPECT_EQ(pages(), "2023-09-13 07:00 / 09-13 07:00");
 }
 
+/// As imported ones may be: without an end, or with one before the start.
+TEST_F(ResourcePlanning, TheExtentReachesTheStartOfAnAppointmentThatEndsBeforeIt) {
+    for (const STDateHeurePlanning end : {STDateHeurePlanning(), march(1)}) {
+        CModelePlanningRessources fresh;
+        const auto last = Cree<CEnregistrementRendezVous>();
+        last->debut = march(10, 9);
+        last->fin = end;
+        fresh.nAjouteEnregistrement(last.get(), 0, nullptr);
+        fresh.nCreeRendezVous(u"first", CValeurVM::DateHeure(march(4, 9)), CValeurVM::DateHeure(march(5, 9)),
+                              kCouleurAutomatique, {}, {}, kAjoutParProgramme, nullptr);
+        fresh.SetEchelle(EEchelle::Etendue, march(13), 0);
+        EXPECT_EQ(fresh.nGetNbJoursEchelle(), 7) << text(end);
+        STDateHeurePlanning start, shownEnd;
+        fresh.GetPeriodeAffichee(start, shownEnd);
+        EXPECT_EQ(text(start, shownEnd), "03-04 07:00 to 03-10 20:00") << text(end);
+    }
+}
+
 TEST_F(ResourcePlanning, AWeeksPageSkipsAWeekWhoseShownDaysAreAllOff) {
     for (int day = 18; day <= 22; ++day) model.SetJourTravaille(march(day), false);
     model.SetEchelle(EEchelle::CinqJours, march(13), 0);

@@ -51,6 +51,9 @@ TEST_F(Gantt, CountsADayAsItsResourcesHours) {
     call(kSetResourceHours, {1, "09", "12", "14"}).check();
     EXPECT_EQ(call(kTask, {"A"}).get(task::kHours).real(), 17.5) << "half a second range is ignored";
     EXPECT_EQ(call(kSetResourceHours, {1, "08", "25"}).errorCode(), 700007u);
+    for (const Value::List& outOfOrder : {Value::List{1, "12", "08"}, {1, "08", "12", "10", "17"}})
+        EXPECT_EQ(call(kSetResourceHours, outOfOrder).errorCode(), 700001u) << outOfOrder.at(2).utf8();
+    EXPECT_EQ(call(kTask, {"A"}).get(task::kHours).real(), 17.5) << "the hours that it had are kept";
 }
 
 TEST_F(Gantt, FollowsWorkingDaysAndAbsences) {

@@ -158,6 +158,39 @@ TEST_F(ResourcePlanning, GivesAResourceItsOwnHoursAndColours) {
     EXPECT_FALSE(control.model().bEstJourTravaille(STDateHeure::De(2024, 3, 5)));
 }
 
+TEST_F(ResourcePlanning, RefusesHoursOutOfOrderAndKeepsThoseItHad) {
+    call(planning::kAddResource, {"Bob"}).check();
+    call(planning::kSetWorkingHours, {"10", "16"}).check();
+    call(planning::kSetResourceHours, {"Bob", "06", "08", "20", "22", 1}).check();
+    const auto hours = [&] {
+        std::vector<bool> works;
+        for (const int32_t row : {kSansRessource, 0})
+            for (const int hour : {7, 9, 11, 21})
+                works.push_back(control.model().bEstHeureTravail(STDateHeure::De(2024, 3, 4, hour), row));
+        return works;
+    };
+    const auto before = hours();
+    // Each names the bound that is out of place: an end before its start, a second range that starts before the
+    // first ends, or one that ends before it starts.
+    const std::pair<Value::List, std::string> refused[] = {
+        {{"12", "09"}, "09"}, {{"09", "12", "11", "18"}, "11"}, {{"09", "12", "18", "13"}, "13"}};
+    for (const auto& [range, bound] : refused) {
+        Value::List ofBob = range;
+        ofBob.insert(ofBob.begin(), "Bob");
+        const std::pair<uint32_t, Value::List> calls[] = {{planning::kSetWorkingHours, range},
+                                                          {planning::kSetResourceHours, ofBob},
+                                                          {scheduler::kSetWorkingHours, range}};
+        for (const auto& [function, arguments] : calls) {
+            const Value answer = call(function, arguments);
+            EXPECT_EQ(answer.errorCode(), 700001u) << function << " " << bound;
+            if (answer.error()) {
+                EXPECT_NE(std::string(answer.error()->what()).find(bound), std::string::npos) << answer.error()->what();
+            }
+            EXPECT_EQ(hours(), before) << function << " " << bound;
+        }
+    }
+}
+
 TEST_F(Timeline, HoldsEventsOnANumericAxis) {
     call(timeline::kSetScale, {150, 600}).check();
     EXPECT_EQ(control.resources().nGetMaximumNumerique(), 600);

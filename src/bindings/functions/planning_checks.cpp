@@ -15,13 +15,36 @@ bool bHeuresValides(const IModelePlanning& modele, std::initializer_list<std::u1
     return true;
 }
 
+namespace {
+
+/// The bound that puts hours out of order, which a model refuses: the end of a range that does not end after it starts,
+/// or the start of a second range that does not start after the first ends. Nothing for hours in order.
+std::optional<std::u16string_view> BorneDesordonnee(const STTextesHoraires& h) {
+    STHorairesJour essai;
+    if (!essai.bSetHorairesJour(h.debut, h.fin)) return h.fin;
+    if (h.debut2.empty() || essai.bSetHorairesJour(h.debut, h.fin, h.debut2, h.fin2)) return std::nullopt;
+    return STHorairesJour().bSetHorairesJour(h.debut2, h.fin2) ? h.debut2 : h.fin2;
+}
+
+}  // namespace
+
 std::optional<STTextesHoraires> LitHoraires(const IModelePlanning& modele, std::u16string_view debut,
                                             std::u16string_view fin, TexteFacultatif debut2, TexteFacultatif fin2,
                                             CXError& erreur) {
     if (!bHeuresValides(modele, {debut, fin}, erreur)) return std::nullopt;
-    if (debut2.value_or(u"").empty() || fin2.value_or(u"").empty()) return STTextesHoraires{debut, fin, {}, {}};
-    if (!bHeuresValides(modele, {*debut2, *fin2}, erreur)) return std::nullopt;
-    return STTextesHoraires{debut, fin, *debut2, *fin2};
+    STTextesHoraires textes{debut, fin, {}, {}};
+    if (!debut2.value_or(u"").empty() && !fin2.value_or(u"").empty()) {
+        if (!bHeuresValides(modele, {*debut2, *fin2}, erreur)) return std::nullopt;
+        textes.debut2 = *debut2;
+        textes.fin2 = *fin2;
+    }
+    // Checked here, so that the model is not asked: it would keep the hours of the planning, but take all of a
+    // resource's own away.
+    if (const auto borne = BorneDesordonnee(textes)) {
+        erreur.SetErreur(EErreur::ValeurInvalide, *borne);
+        return std::nullopt;
+    }
+    return textes;
 }
 
 std::optional<STDateHeurePlanning> LitDate(std::u16string_view texte, CXError& erreur) {

@@ -14,7 +14,8 @@ struct STTextesHoraires {
     std::u16string_view debut, fin, debut2, fin2;
 };
 
-/// A second range that lacks a bound is dropped unchecked.
+/// A second range that lacks a bound is dropped unchecked. Raises 700007 for a text that is no time of day, and 700001
+/// for hours out of order, which no model takes.
 std::optional<STTextesHoraires> LitHoraires(const IModelePlanning& modele, std::u16string_view debut,
                                             std::u16string_view fin, TexteFacultatif debut2, TexteFacultatif fin2,
                                             CXError& erreur);

@@ -212,7 +212,8 @@ protected:
     /// Moves by `jours` at a time until one of the `joursAffiches` days from there is worked.
     void SauteJoursChomes(STDateHeurePlanning& date, int32_t jours, int32_t joursAffiches) const;
     void RecalculePremierJourMois();
-    /// The end as it was set, unless it comes from a duration or the appointment is a milestone.
+    /// The end as it was set, unless it comes from a duration or the appointment is a milestone. One given no end, or
+    /// an end before its start, ends where it starts, as it is drawn: the end as set would leave it out of the extent.
     STDateHeurePlanning FinEffective(const CEnregistrementRendezVous& rendezVous) const;
     /// Removes a record that `AjouteEnregistrements` has added, with what its addition brought; takes no memory.
     virtual void RetireAjout(CEnregistrementRendezVous& rendezVous);

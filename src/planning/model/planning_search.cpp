@@ -180,7 +180,8 @@ bool CModelePlanning::bGetExtremes(CEnregistrementRendezVous*& premier, CEnregis
 }
 
 STDateHeurePlanning CModelePlanning::FinEffective(const CEnregistrementRendezVous& rendezVous) const {
-    return rendezVous.bFinCalculee() ? BornesNormalisees(rendezVous, pclCalendrierNormalisation()).fin : rendezVous.fin;
+    return rendezVous.bFinCalculee() ? BornesNormalisees(rendezVous, pclCalendrierNormalisation()).fin
+                                     : std::max(rendezVous.debut, rendezVous.fin);
 }
 
 int32_t CModelePlanning::nIndiceParRepetition(const CRegleRepetition& regle) const {
