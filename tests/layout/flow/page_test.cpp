@@ -160,6 +160,28 @@ TEST(Headers, PushTheBodyWhenTheyAreTall) {
     EXPECT_EQ(paged.shown(1), "h@0,-14 i@0,6 j@0,26 l3@0,46 l4@0,66");
 }
 
+// A header or a footer taller than the page stops where it would leave the body less room than the margins must leave
+// it, 10 mm, and the other its band: the text pushed below the foot would show on no page.
+TEST(Headers, LeaveTheBodyItsRoomHoweverTallTheyAre) {
+    std::string header, footer;
+    for (int i = 0; i < 12; ++i) header += para("{h}"), footer += para("{f}");
+    const std::string references =
+        R"(<headerReference type="default" r:id="header"/><footerReference type="default" r:id="footer"/>)";
+    const auto parts = [&](bool bFooter) {
+        return [=](Docx& file) {
+            file.with(ETypeElement::PartieHeader, fromShort(header), "header");
+            if (bFooter) file.with(ETypeElement::PartieFooter, fromShort(footer), "footer");
+        };
+    };
+    const std::string headers = "h@0,-14 h@0,6 h@0,26 h@0,46 ";
+    const Paged alone(lines(3) + section(references), parts(false));
+    EXPECT_EQ(alone.shown(0), headers + "l0@0,66 l1@0,86");
+    EXPECT_EQ(alone.shown(1), headers + "l2@0,66");
+    const Paged both(lines(3) + section(references), parts(true));
+    EXPECT_EQ(both.shown(0), headers + "f@0,111 f@0,131 l0@0,66 l1@0,86");
+    EXPECT_EQ(both.shown(1), headers + "f@0,111 f@0,131 l2@0,66");
+}
+
 // However far from the edge a header and a footer are said to stand, they stand on the page, and so does the text
 // that they push. A distance below zero, which a file cannot hold, counts as none: it would not make room for the
 // other.
