@@ -70,10 +70,11 @@ TEST(Pages, LeaveToTheSpaceBeforeThatPushesTheirFirstLinePastTheFootAllTheirRoom
         ASSERT_EQ(paged.pages.size(), c.shown.size()) << c.what;
         for (size_t page = 0; page < c.shown.size(); ++page) EXPECT_EQ(paged.shown(page), c.shown[page]) << c.what;
     }
-    // A header has no next page to go on to, and keeps the line.
+    // A header has no next page to go on to, and keeps the line; the body keeps its least room, below the header's
+    // band.
     const Paged header(lines(1) + section(R"(<headerReference type="default" r:id="part"/>)"),
                        part(ETypeElement::PartieHeader, para("{h}", R"(<spacing before="2200"/>)")));
-    EXPECT_EQ(header.shown(), "h@0,133 l0@0,153");
+    EXPECT_EQ(header.shown(), "h@0,133 l0@0,83");
     // A page sized to its view grows to show the line below the space.
     const Paged view(para("{b}", R"(<spacing before="3000"/>)"), nullptr,
                      {.mode = EModeVue::AjusteALaVue, .tailleVue = {50000, 30000}});
@@ -180,6 +181,12 @@ TEST(Headers, LeaveTheBodyItsRoomHoweverTallTheyAre) {
     const Paged both(lines(3) + section(references), parts(true));
     EXPECT_EQ(both.shown(0), headers + "f@0,111 f@0,131 l0@0,66 l1@0,86");
     EXPECT_EQ(both.shown(1), headers + "f@0,111 f@0,131 l2@0,66");
+    // A picture that no header could hold shows whole, over the body, which keeps its room.
+    const Paged picture(lines(2) + section(R"(<headerReference type="default" r:id="header"/>)"), [](Docx& file) {
+        file.with(ETypeElement::PartieHeader, fromShort(para(drawing({50, 300}))), "header");
+    });
+    EXPECT_EQ(picture.words(), "l0|l1");
+    EXPECT_EQ(picture.shown(1), "l1@0,83");
 }
 
 // However far from the edge a header and a footer are said to stand, they stand on the page, and so does the text

@@ -28,7 +28,8 @@ void MiseEnPageHistoire(CContexteFlux& contexte, CBoitePage& page, EZonePage zon
     if (!histoire) return;
 
     // However tall the story, it leaves the body the least room that the margins leave it, and the other story its
-    // band: the text that it pushed past the foot would never show, on any page.
+    // band: the text that it pushed past the foot would never show, on any page. A picture taller than that room,
+    // which stands whole where it comes, covers the body rather than push it.
     double& bande = bPied ? page.format.marges.bandePied : page.format.marges.bandeEntete;
     const double bandeAutre = bPied ? page.format.marges.bandeEntete : page.format.marges.bandePied;
     const double corps = interieur.hauteur - bande - bandeAutre;
@@ -49,7 +50,7 @@ void MiseEnPageHistoire(CContexteFlux& contexte, CBoitePage& page, EZonePage zon
             partie.rectangle.y -= hauteur;
             visiteur.DecaleObjetsDeLaPage(hauteur);
         }
-        bande = std::max(bandeAvant, hauteur);
+        bande = std::max(bandeAvant, std::min(hauteur, cadre.hauteur));
     });
 }
 
