@@ -70,10 +70,11 @@ TEST(Pages, LeaveToTheSpaceBeforeThatPushesTheirFirstLinePastTheFootAllTheirRoom
         ASSERT_EQ(paged.pages.size(), c.shown.size()) << c.what;
         for (size_t page = 0; page < c.shown.size(); ++page) EXPECT_EQ(paged.shown(page), c.shown[page]) << c.what;
     }
-    // A header has no next page to go on to, and keeps the line.
+    // A header has no next page to go on to, and keeps the line; the body keeps its least room, below the header's
+    // band.
     const Paged header(lines(1) + section(R"(<headerReference type="default" r:id="part"/>)"),
                        part(ETypeElement::PartieHeader, para("{h}", R"(<spacing before="2200"/>)")));
-    EXPECT_EQ(header.shown(), "h@0,133 l0@0,153");
+    EXPECT_EQ(header.shown(), "h@0,133 l0@0,83");
     // A page sized to its view grows to show the line below the space.
     const Paged view(para("{b}", R"(<spacing before="3000"/>)"), nullptr,
                      {.mode = EModeVue::AjusteALaVue, .tailleVue = {50000, 30000}});
@@ -158,6 +159,34 @@ TEST(Headers, PushTheBodyWhenTheyAreTall) {
     const Paged paged(lines(5) + section(R"(<headerReference type="default" r:id="part"/>)"),
                       part(ETypeElement::PartieHeader, para("{h}") + para("{i}") + para("{j}")));
     EXPECT_EQ(paged.shown(1), "h@0,-14 i@0,6 j@0,26 l3@0,46 l4@0,66");
+}
+
+// A header or a footer taller than the page stops where it would leave the body less room than the margins must leave
+// it, 10 mm, and the other its band: the text pushed below the foot would show on no page.
+TEST(Headers, LeaveTheBodyItsRoomHoweverTallTheyAre) {
+    std::string header, footer;
+    for (int i = 0; i < 12; ++i) header += para("{h}"), footer += para("{f}");
+    const std::string references =
+        R"(<headerReference type="default" r:id="header"/><footerReference type="default" r:id="footer"/>)";
+    const auto parts = [&](bool bFooter) {
+        return [=](Docx& file) {
+            file.with(ETypeElement::PartieHeader, fromShort(header), "header");
+            if (bFooter) file.with(ETypeElement::PartieFooter, fromShort(footer), "footer");
+        };
+    };
+    const std::string headers = "h@0,-14 h@0,6 h@0,26 h@0,46 ";
+    const Paged alone(lines(3) + section(references), parts(false));
+    EXPECT_EQ(alone.shown(0), headers + "l0@0,66 l1@0,86");
+    EXPECT_EQ(alone.shown(1), headers + "l2@0,66");
+    const Paged both(lines(3) + section(references), parts(true));
+    EXPECT_EQ(both.shown(0), headers + "f@0,111 f@0,131 l0@0,66 l1@0,86");
+    EXPECT_EQ(both.shown(1), headers + "f@0,111 f@0,131 l2@0,66");
+    // A picture that no header could hold shows whole, over the body, which keeps its room.
+    const Paged picture(lines(2) + section(R"(<headerReference type="default" r:id="header"/>)"), [](Docx& file) {
+        file.with(ETypeElement::PartieHeader, fromShort(para(drawing({50, 300}))), "header");
+    });
+    EXPECT_EQ(picture.words(), "l0|l1");
+    EXPECT_EQ(picture.shown(1), "l1@0,83");
 }
 
 // However far from the edge a header and a footer are said to stand, they stand on the page, and so does the text

@@ -429,6 +429,17 @@ TEST(Tabs, GoToTheirStops) {
     EXPECT_EQ(Paged(table({200}, row(cell(para(kTab + "{12" + point + "5}", decimal))))).shown(),
               "12" + point + "5@80,16")
         << "a tab that comes first in a cell";
+    // The default stops fall every 50 px. Where the next lies past a cell's edge, the tab takes the next line and
+    // narrows there to leave the word after it room, rather than stand alone on it.
+    const auto cellOf = [](int width, const std::string& content) {
+        return table({width}, row(cell(para(content))), "<tblLayout type='fixed'/>");
+    };
+    const Case edges[] = {
+        {"the stop within the cell, the word past it", cellOf(55, "{a}" + kTab + "{b}"), "a@0,16 b@45,36"},
+        {"the stop past the cell", cellOf(45, "{a}" + kTab + "{b}"), "a@0,16 b@35,36"},
+        {"two tabs", cellOf(45, "{a}" + kTab + kTab + "{b}"), "a@0,16 b@35,56"},
+    };
+    for (const Case& c : edges) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
     const std::string bookmark = "<bookmarkStart id='0' name='x'/><bookmarkEnd id='0'/>";
     EXPECT_EQ(Paged(table({200}, row(cell(para(bookmark + kTab + "{12" + point + "5}", decimal))))).shown(),
               "12" + point + "5@80,16")

@@ -11,6 +11,8 @@ EVisite CVisiteurMiseEnPage::nPlaceSignet(ISignetTexte& signet, bool bOuvrant) {
     auto boite = std::make_unique<CBoiteSignet>(*m_contexte.ressources);
     boite->bOuvrant = bOuvrant;
     boite->numero = signet.id;
+    // Both ends keep the name and the colour of marks: the end of the bookmark of the last edit hides with its start,
+    // and the two halves of a bracket look alike.
     boite->nom = std::u16string_view(signet.GetNom());
     if (m_paragraphe) {
         m_ligne.Ajoute({.nature = ENatureElement::Signet, .position = nGetPosition(), .boite = std::move(boite)});

@@ -77,8 +77,10 @@ public:
     /// Aligns what follows on a decimal stop without any tab, as a cell does.
     void AligneSurTaquet(const STTaquet& taquet) { m_tabulation = {m_elements.size(), taquet, false}; }
     void ResoutTabulation(double droite);
-    /// Narrows the last tab by `exces`, when that is enough and only one word follows it.
-    bool bResserreTabulation(double exces);
+    /// Narrows the last tab by `exces`, when that is enough and only one word follows it. The width of a tab to a
+    /// default stop is known as the text after it comes, so that text goes to the next line rather than narrow it; only
+    /// `bTaquetDefaut`, for the first character of a word that nothing else can take there, narrows it too.
+    bool bResserreTabulation(double exces, bool bTaquetDefaut = false);
 
     /// How many elements lead it without giving it content, when one of them is a floating object and content follows;
     /// else 0.

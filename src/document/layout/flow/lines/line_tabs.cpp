@@ -47,7 +47,7 @@ void CLigneEnCours::AjouteTabulation(STElementLigne element, const STTaquet& taq
     DimensionneTabulation(element.segment, *element.police, taquet.pointille, element.largeur);
     Ajoute(std::move(element));
     m_nTaquetSuivant = taquet.suivant;
-    if (taquet.genre) m_tabulation = {m_elements.size(), taquet, true};
+    m_tabulation = {m_elements.size(), taquet, true};
 }
 
 void CLigneEnCours::ElargitTabulation(double ecart) {
@@ -77,8 +77,9 @@ void CLigneEnCours::ResoutTabulation(double droite) {
     m_tabulation.reset();
 }
 
-bool CLigneEnCours::bResserreTabulation(double exces) {
+bool CLigneEnCours::bResserreTabulation(double exces, bool bTaquetDefaut) {
     if (!m_tabulation || !m_tabulation->bAvecElement || nDerniereCoupure() >= m_tabulation->suite) return false;
+    if (!m_tabulation->taquet.genre && !bTaquetDefaut) return false;
     if (m_elements[m_tabulation->suite - 1].largeur < exces) return false;
     ElargitTabulation(-exces);
     return true;

@@ -1,6 +1,8 @@
 // document/layout/flow/pages/headers.cpp: lays out the stories of a page's margins.
 #include "document/layout/flow/pages/headers.h"
 
+#include "document/layout/flow/lengths.h"
+#include "document/layout/flow/pages/section_geometry.h"
 #include "document/layout/flow/sub_frame.h"
 #include "ooxml/wordml/sections/header_footer.h"
 #include "ooxml/wordml/sections/section_interface.h"
@@ -25,12 +27,17 @@ void MiseEnPageHistoire(CContexteFlux& contexte, CBoitePage& page, EZonePage zon
     CPartieEntetePied* histoire = reference ? reference->pclGetPartieReferencee() : nullptr;
     if (!histoire) return;
 
+    // However tall the story, it leaves the body the least room that the margins leave it, and the other story its
+    // band: the text that it pushed past the foot would never show, on any page. A picture taller than that room,
+    // which stands whole where it comes, covers the body rather than push it.
+    double& bande = bPied ? page.format.marges.bandePied : page.format.marges.bandeEntete;
+    const double bandeAutre = bPied ? page.format.marges.bandeEntete : page.format.marges.bandePied;
+    const double corps = interieur.hauteur - bande - bandeAutre;
     const STCadre cadre{0,
                         interieur.largeur,
-                        interieur.hauteur,
+                        interieur.hauteur - bandeAutre - std::clamp(corps, 0.0, dEnPixels(kPlaceTexteMin)),
                         ReperesDe(page, partie.rectangle.y),
                         {.proprietaire = histoire, .fond = page.couleur, .bEntetePied = true}};
-    double& bande = bPied ? page.format.marges.bandePied : page.format.marges.bandeEntete;
     const double bandeAvant = bande;
     MetEnPageHistoireSeule(contexte, [&] {
         while (CBoite* derniere = partie.pclGetDerniere()) partie.Detache(*derniere);
@@ -43,7 +50,7 @@ void MiseEnPageHistoire(CContexteFlux& contexte, CBoitePage& page, EZonePage zon
             partie.rectangle.y -= hauteur;
             visiteur.DecaleObjetsDeLaPage(hauteur);
         }
-        bande = std::max(bandeAvant, hauteur);
+        bande = std::max(bandeAvant, std::min(hauteur, cadre.hauteur));
     });
 }
 

@@ -10,10 +10,6 @@
 namespace zo {
 namespace {
 
-/// The least room that the margins leave the text across the page, and down it, in micrometres, unless the page
-/// itself is smaller.
-constexpr int64_t kPlaceTexteMin = 10000;
-
 /// Two margins across or down a page of that length. Those that leave the text less than its least room narrow in
 /// proportion until they leave that much: lines as wide as nothing, or less, would put centred and right-aligned text
 /// left of the page, and a body as high as nothing, or less, would put each line below it. The section keeps the

@@ -27,6 +27,10 @@ struct STDescriptionSection {
     std::vector<STColonne> Colonnes(double largeur) const;
 };
 
+/// The least room that the margins leave the text across the page, and down it, and that a header and a footer leave
+/// the body, in micrometres, unless the page itself is smaller.
+inline constexpr int64_t kPlaceTexteMin = 10000;
+
 /// The margin of a page that is sized to the view, and the top margin of a draft page; in micrometres.
 inline constexpr int32_t kMargeVue = 5000;
 inline constexpr int32_t kMargeBrouillon = 1000;
