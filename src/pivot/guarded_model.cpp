@@ -35,8 +35,13 @@ public:
     void RepliePosition(uint32_t niveau, uint32_t position) override {
         SansException([&] { m_axe.RepliePosition(niveau, position); });
     }
-    Ref<IChampTCD> bChercheChamp(IChampTCD& champ) const override {
-        return SansException([&] { return pclGardeChamp(m_axe.bChercheChamp(champ).get()); });
+    bool bChercheChamp(IChampTCD& champ, Ref<IChampTCD>& trouve) const override {
+        return SansException([&] {
+            Ref<IChampTCD> champAxe;
+            const bool bTrouve = m_axe.bChercheChamp(champ, champAxe);
+            trouve = pclGardeChamp(champAxe.get());
+            return bTrouve;
+        });
     }
     CValeurVM ValeurEntete(uint32_t niveau, uint32_t position) const override {
         return SansException([&] { return m_axe.ValeurEntete(niveau, position); });

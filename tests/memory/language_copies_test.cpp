@@ -87,6 +87,25 @@ TEST(ShortageInACopy, APivotPositionKeepsItsHeadersOrTakesAllOfItsSources) {
         [&] { return shown(*copy); }, shown(*positionOf({u"x", u"y"}, false)), shown(*source));
 }
 
+// A header that is set takes its value whole, or stays as it was: a new one that gets no value is not made, and one
+// that stood for all its members does not come to stand for a member that it never got.
+TEST(ShortageInACopy, APivotHeaderThatIsSetKeepsWhatItHadOrTakesTheValueGiven) {
+    const CValeurVM value = CValeurVM::Texte(u"a member long enough to be a text of its own", ETypeVM::Texte);
+    for (const char16_t* name : {u"c", u"x"}) {
+        SCOPED_TRACE(sVersUTF8(name));
+        const auto fresh = [&] {
+            auto position = positionOf({u"x", u"y"}, false);
+            position->pclFixe(u"x", nullptr, true);
+            return position;
+        };
+        const auto given = fresh();
+        given->pclFixe(name, &value, false);
+        Ref<CPositionTCD> position;
+        expectOldOrNewAfterEachFailure([&] { position = fresh(); }, [&] { position->pclFixe(name, &value, false); },
+                                       [&] { return shown(*position); }, shown(*fresh()), shown(*given));
+    }
+}
+
 /// A format of its own, in a name long enough to need memory, bold or not, of a size.
 Ref<CDocMiseEnFormeVM> formatOf(const char16_t* font, int32_t bold, double size) {
     auto format = Cree<CDocMiseEnFormeVM>();

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "host/vm/objects/procedures.h"
+#include "pivot/guarded_fields.h"
 #include "pivot/model.h"
 #include "runtime/errors/error.h"
 #include "runtime/streams/memory_stream.h"
@@ -399,6 +400,24 @@ TEST(ShortageInAPivot, AMembersDisplayTextIsNotTheNoneThatMemoryRanOutFor) {
             }
         },
         [&](size_t allowed) { EXPECT_EQ(field->FormateValeur(member, nullptr), shown) << allowed; });
+    EXPECT_GT(refused, 0u);
+}
+
+// A list's text that memory runs out for is not given in part, which would read back as another list.
+TEST(ShortageInAPivot, AListsTextIsGivenWholeOrNotAtAll) {
+    CXError error;
+    const auto list = Cree<CListeChampsTCD>();
+    ASSERT_TRUE(list->bAjouteChemin(nullptr, u"sales.a shop with a name long enough to be apart..", error));
+    ASSERT_TRUE(list->bAjouteChemin(nullptr, u"orders.a day with a name long enough to be apart:14..", error));
+    const Ref<IListeChampsTCD> guarded = pclGardeListeChamps(list);
+    const std::u16string before = u"what the buffer held";
+    std::u16string whole = before;
+    guarded->Texte(whole);
+    ASSERT_NE(whole, before);
+    std::u16string text;
+    const size_t refused =
+        failEachAllocationInTurn([&] { text = before; }, [&] { guarded->Texte(text); },
+                                 [&](size_t) { EXPECT_TRUE(text == before || text == whole) << sVersUTF8(text); });
     EXPECT_GT(refused, 0u);
 }
 

@@ -258,6 +258,21 @@ TEST_F(PivotTest, CollapsedMembersMadeAlikeByAnotherModelAreExpandedAtOnce) {
     EXPECT_EQ(rows(), "1/1 1/2 1/9 2/0 2/1 2/3");
 }
 
+// An axis finds the field of its own that equals one given, and hands out its own; a field that it lacks is not found.
+TEST_F(PivotTest, AnAxisFindsItsOwnFieldEqualToOneGiven) {
+    auto pivot = shopsByYear();
+    pivot.compute();
+    const auto result = pivot.layOut(kTotals);
+    const auto shop = pivot.field(u"sales.shop.");
+    Ref<IChampTCD> found = shop;
+    ASSERT_TRUE(result->pclAxeLignes().bChercheChamp(*shop, found));
+    EXPECT_EQ(&found->pGetObjet(), &result->pclAxeLignes().pclChamp(0)->pGetObjet());
+    EXPECT_NE(&found->pGetObjet(), &shop->pGetObjet());
+    EXPECT_FALSE(result->pclAxeColonnes().bChercheChamp(*shop, found));
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(result->pclAxeColonnes().bChercheChamp(*pivot.field(u"sales.day.", Annee), found));
+}
+
 TEST_F(PivotTest, CellsAndPositionsAreFoundByTheirMembers) {
     auto pivot = shopsByYear();
     pivot.addColumn(*pivot.field(u"sales.day.", Mois));

@@ -26,7 +26,8 @@ public:
     // These change the fields, and show in the next result.
     virtual void DeploiePosition(uint32_t niveau, uint32_t position) = 0;  // 7
     virtual void RepliePosition(uint32_t niveau, uint32_t position) = 0;   // 8
-    virtual Ref<IChampTCD> bChercheChamp(IChampTCD& champ) const = 0;      // 9
+    /// The axis's field that equals `champ`, in `trouve`.
+    virtual bool bChercheChamp(IChampTCD& champ, Ref<IChampTCD>& trouve) const = 0;  // 9
     /// The member, a measure's caption, or "*".
     virtual CValeurVM ValeurEntete(uint32_t niveau, uint32_t position) const = 0;  // 10
     virtual int32_t nPremierTotal() const = 0;                                     // 11

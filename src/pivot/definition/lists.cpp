@@ -163,13 +163,17 @@ void CListeChampsTCD::AjouteALaPlace(IChampTCD& champ) {
     Insere(place, champ);
 }
 
+// Made apart and added at once, so that memory that runs out adds none of it rather than a part that would read back
+// as another list.
 void CListeChampsTCD::Texte(std::u16string& texte) const {
+    std::u16string liste;
     for (size_t i = 0; i < champs.size(); ++i) {
         const CHierarchieTCD* hierarchie = champs[i]->pclHierarchie();
         if (i > 0 && hierarchie == champs[i - 1]->pclHierarchie()) continue;
-        if (i > 0) texte += u';';
-        if (hierarchie) texte += hierarchie->sGetTexte();
+        if (i > 0) liste += u';';
+        if (hierarchie) liste += hierarchie->sGetTexte();
     }
+    texte += liste;
 }
 
 bool bDonneOctets(const CFluxMemoire& flux, CXBuffer& octets, CXError& erreur) {

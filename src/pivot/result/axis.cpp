@@ -156,9 +156,10 @@ Ref<IChampTCD> CAxeTCD::pclChampParent(uint32_t niveau) const {
     return parent && nChercheChamp(m_dimensions, parent->pGetObjet()) ? parent : nullptr;
 }
 
-Ref<IChampTCD> CAxeTCD::bChercheChamp(IChampTCD& champ) const {
+bool CAxeTCD::bChercheChamp(IChampTCD& champ, Ref<IChampTCD>& trouve) const {
     const auto niveau = nChercheChamp(cles.Champs(), champ.pGetObjet());
-    return niveau ? cles.Champs()[*niveau] : nullptr;
+    trouve = niveau ? cles.Champs()[*niveau] : nullptr;
+    return niveau.has_value();
 }
 
 int32_t CAxeTCD::nEtatMembre(uint32_t position) const {

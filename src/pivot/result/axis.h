@@ -38,7 +38,7 @@ public:
     Ref<IChampTCD> pclChampParent(uint32_t niveau) const override;
     void DeploiePosition(uint32_t niveau, uint32_t position) override;
     void RepliePosition(uint32_t niveau, uint32_t position) override;
-    Ref<IChampTCD> bChercheChamp(IChampTCD& champ) const override;
+    bool bChercheChamp(IChampTCD& champ, Ref<IChampTCD>& trouve) const override;
     CValeurVM ValeurEntete(uint32_t niveau, uint32_t position) const override;
     int32_t nPremierTotal() const override;
     int32_t nEtatMembre(uint32_t position) const override;

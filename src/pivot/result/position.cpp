@@ -2,6 +2,7 @@
 #include "pivot/result/position.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "abi/host_locale.h"
 #include "module/boundary.h"
@@ -62,11 +63,15 @@ Ref<IElementVM> CPositionTCD::vpiAccede(int32_t mode, std::span<const CValeurVM>
     return Ref(mode == kModeRecherche ? pclCherche(nom) : pclChercheOuCree(nom, &appel.erreur));
 }
 
+// The value is copied before anything changes, so that running out of memory neither makes a header without it nor
+// leaves one that stood for all its members standing for the member that it had before.
 CEnteteTCD* CPositionTCD::pclFixeEntete(std::u16string_view nom, const CValeurVM* valeur, bool bTous) {
+    std::optional<CValeurVM> copie;
+    if (valeur) copie = *valeur;
     CEnteteTCD* entete = pclChercheOuCree(nom, nullptr);
     if (!entete) return nullptr;
+    if (copie) entete->membre = std::move(*copie);
     entete->bTous = bTous;
-    if (valeur) entete->membre = *valeur;
     return entete;
 }
 

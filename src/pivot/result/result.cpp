@@ -19,6 +19,9 @@ Ref<CParcoursTCD> CParcoursTCD::pclCree(const STDemande& demande, CXError& erreu
 
     auto resultat = Cree<CParcoursTCD>(demande, actives);
     const bool bEntier = resultat->bPlaceDetail(demande, erreur);
+    // A result cut at a limit gets no added positions: it already holds as many as the limit allows, and adding a
+    // level's members past it would fail the whole result, which would take from the control the part of the table
+    // that the limit was set to show.
     if (bEntier && !(demande.options & kEntetesSeuls) && !resultat->bCompleteAxes(demande, erreur)) return nullptr;
     resultat->PlaceTotaux(demande, !bEntier);
     resultat->m_lignes.Fige();
