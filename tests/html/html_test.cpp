@@ -716,6 +716,32 @@ TEST(Html, ATableIsPlacedByItsAlignment) {
             << alignment;
 }
 
+// Where its first row gives no width, a table takes the one that it declares, as in the layout, rather than the
+// width of its content.
+TEST(Html, ATableWithoutCellWidthsTakesItsOwn) {
+    const std::string bordered = "<tcBorders><top val=\"single\"/></tcBorders>";
+    const struct {
+        const char* width;
+        std::string cell;
+        const char* opening;
+    } cases[] = {
+        {R"(w="5000" type="dxa")", R"(<tcW w="0" type="auto"/>)",
+         "style=\"width:249.999pt;border-collapse:collapse;\""},
+        {R"(w="2500" type="pct")", "", "style=\"width:50%;border-collapse:collapse;\""},
+        {R"(w="5000" type="dxa")", bordered, "width=\"auto\" style=\"width:249.999pt;\"><tbody>"},
+        // A first row of absolute widths gives the table theirs.
+        {R"(w="5000" type="dxa")", R"(<tcW w="600" type="dxa"/>)", "style=\"table-layout:fixed;width:30pt;border"},
+        {R"(w="0" type="dxa")", "", "style=\"border-collapse:collapse;\""},
+        {R"(w="5000" type="auto")", bordered, "width=\"auto\"><tbody>"},
+    };
+    for (const auto& c : cases) {
+        const std::string body =
+            bodyOf(Document(R"(<tbl><tblPr><tblW )" + std::string(c.width) + "/></tblPr><tr><tc><tcPr>" + c.cell +
+                            "</tcPr><p>{a}</p></tc></tr></tbl><p/>"));
+        EXPECT_HOLDS(body, c.opening) << c.width << c.cell;
+    }
+}
+
 // The first row that the survey reads, and its cells, may stand in content controls and custom XML.
 TEST(Html, TheFirstRowIsSurveyedWithTheCellsThatWrappersHold) {
     const std::string fixed = "<tc><tcPr><tcW w=\"100\" type=\"dxa\"/></tcPr><p/></tc>";

@@ -77,6 +77,27 @@ std::u16string_view sPlacement(const ITableauDocument& tableau) {
     }
 }
 
+/// Six significant digits, as far as they go without an exponent, which not every browser reads.
+std::u16string sNombreCSS(double valeur, std::u16string_view unite) {
+    return sFormate(valeur < 1e6 ? u"%g%s" : u"%.0f%s", valeur, unite);
+}
+
+/// The width that a table says it has, where its first row gives none: the layout gives the table that width, which
+/// a browser would else fit to the content.
+std::u16string sLargeurDeclaree(const ITableauDocument& tableau) {
+    switch (tableau.nGetTypeLargeur()) {
+        case ETypeLargeur::Twips:
+            if (tableau.nGetLargeurTableau() > 0)
+                return u"width:" + sNombreCSS(dMicronsEnPoints(tableau.nGetLargeurTableau()), u"pt") + u';';
+            return {};
+        case ETypeLargeur::Pourcentage:
+            if (tableau.dGetLargeurPourcent() > 0)
+                return u"width:" + sNombreCSS(tableau.dGetLargeurPourcent(), u"%") + u';';
+            return {};
+        default: return {};
+    }
+}
+
 const char* pszAlignement(EAlignementVertical alignement) {
     switch (alignement) {
         case EAlignementVertical::Centre: return "middle";
@@ -96,22 +117,20 @@ EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     m_lignesEcrites.push_back(false);
     const STPremiereLigne premiere = ExaminePremiereLigne(tableau);
     const std::u16string_view placement = sPlacement(tableau);
+    const std::u16string largeur = premiere.largeur ? u"" : sLargeurDeclaree(tableau);
     if (premiere.bBordee) {
-        // Its cells carry the borders; its alignment still places it.
+        // Its cells carry the borders; its width and its alignment still size and place it.
         m_page += "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"";
-        EcritAttribut("style", placement);
+        EcritAttribut("style", largeur + std::u16string(placement));
         m_page += "><tbody>\r\n";
         return CVisiteurDocument::vDebutTableau(tableau);
     }
 
     const STStyleNommeHTML* style = m_styles.pclDeTableau(tableau.GetStyle());
     STFormatBloc format{.trame = tableau.pclGetTrame()};
-    std::u16string css;
-    if (premiere.largeur) {
-        // Six significant digits, as far as they go without an exponent, which not every browser reads.
-        const double points = dMicronsEnPoints(*premiere.largeur);
-        css = sFormate(points < 1e6 ? u"table-layout:fixed;width:%gpt;" : u"table-layout:fixed;width:%.0fpt;", points);
-    }
+    std::u16string css =
+        premiere.largeur ? u"table-layout:fixed;width:" + sNombreCSS(dMicronsEnPoints(*premiere.largeur), u"pt") + u';'
+                         : largeur;
     css += u"border-collapse:collapse;";
     css += placement;
     if (placement.empty()) format.retraitGauche = tableau.nGetRetrait();
