@@ -716,8 +716,8 @@ TEST(Html, ATableIsPlacedByItsAlignment) {
             << alignment;
 }
 
-// Where its first row gives no width, a table takes the one that it declares, as in the layout, rather than the
-// width of its content.
+// Where its first row gives no width, a table takes the one that it declares as the layout does: a percentage is its
+// width, an absolute width the most that its content takes.
 TEST(Html, ATableWithoutCellWidthsTakesItsOwn) {
     const std::string bordered = "<tcBorders><top val=\"single\"/></tcBorders>";
     const struct {
@@ -726,9 +726,9 @@ TEST(Html, ATableWithoutCellWidthsTakesItsOwn) {
         const char* opening;
     } cases[] = {
         {R"(w="5000" type="dxa")", R"(<tcW w="0" type="auto"/>)",
-         "style=\"width:249.999pt;border-collapse:collapse;\""},
+         "style=\"max-width:249.999pt;border-collapse:collapse;\""},
         {R"(w="2500" type="pct")", "", "style=\"width:50%;border-collapse:collapse;\""},
-        {R"(w="5000" type="dxa")", bordered, "width=\"auto\" style=\"width:249.999pt;\"><tbody>"},
+        {R"(w="5000" type="dxa")", bordered, "width=\"auto\" style=\"max-width:249.999pt;\"><tbody>"},
         // A first row of absolute widths gives the table theirs.
         {R"(w="5000" type="dxa")", R"(<tcW w="600" type="dxa"/>)", "style=\"table-layout:fixed;width:30pt;border"},
         {R"(w="0" type="dxa")", "", "style=\"border-collapse:collapse;\""},

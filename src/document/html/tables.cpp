@@ -82,13 +82,14 @@ std::u16string sNombreCSS(double valeur, std::u16string_view unite) {
     return sFormate(valeur < 1e6 ? u"%g%s" : u"%.0f%s", valeur, unite);
 }
 
-/// The width that a table says it has, where its first row gives none: the layout gives the table that width, which
-/// a browser would else fit to the content.
+/// The width that a table says it has, where its first row gives none, as the layout reads it: a percentage is the
+/// table's width; an absolute width is the most that its content takes, fitted within it, and a browser would else
+/// let the content take the whole column.
 std::u16string sLargeurDeclaree(const ITableauDocument& tableau) {
     switch (tableau.nGetTypeLargeur()) {
         case ETypeLargeur::Twips:
             if (tableau.nGetLargeurTableau() > 0)
-                return u"width:" + sNombreCSS(dMicronsEnPoints(tableau.nGetLargeurTableau()), u"pt") + u';';
+                return u"max-width:" + sNombreCSS(dMicronsEnPoints(tableau.nGetLargeurTableau()), u"pt") + u';';
             return {};
         case ETypeLargeur::Pourcentage:
             if (tableau.dGetLargeurPourcent() > 0)
