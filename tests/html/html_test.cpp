@@ -742,6 +742,24 @@ TEST(Html, ATableWithoutCellWidthsTakesItsOwn) {
     }
 }
 
+// A cell takes the table's outer borders only on the sides at the table's edge, and its inside borders, or those of
+// its row's exception, between cells: a table that is only framed shows no lines inside.
+TEST(Html, ACellTakesTheTablesInsideBordersBetweenCells) {
+    const std::string body = bodyOf(Document(R"(<tbl><tblPr><tblBorders><top val="single"/><left val="single"/>
+        <bottom val="single"/><right val="single"/><insideV val="dashed"/></tblBorders></tblPr>
+        <tr><tc><p>{a}</p></tc><tc><p>{b}</p></tc></tr>
+        <tr><tblPrEx><tblBorders><insideV val="dotted"/></tblBorders></tblPrEx><tc><p>{c}</p></tc>
+          <tc><tcPr><tcBorders><top val="double"/></tcBorders></tcPr><p>{d}</p></tc></tr></tbl><p/>)"));
+    const std::string solid = "1pt solid #000000;";
+    for (const std::string& cell : {
+             "border-bottom-width:0;border-left:" + solid + "border-top:" + solid + "border-right:1pt dashed",
+             "border-top-width:0;border-left:" + solid + "border-right:1pt dotted #000000;border-bottom:" + solid,
+             "border-left:1pt dotted #000000;border-top:1pt double #000000;border-right:" + solid +
+                 "border-bottom:" + solid,
+         })
+        EXPECT_HOLDS(body, "<td valign=\"top\" style=\"" + cell) << cell;
+}
+
 // The first row that the survey reads, and its cells, may stand in content controls and custom XML.
 TEST(Html, TheFirstRowIsSurveyedWithTheCellsThatWrappersHold) {
     const std::string fixed = "<tc><tcPr><tcW w=\"100\" type=\"dxa\"/></tcPr><p/></tc>";
