@@ -758,6 +758,11 @@ TEST(Html, ACellTakesTheTablesInsideBordersBetweenCells) {
                  "border-bottom:" + solid,
          })
         EXPECT_HOLDS(body, "<td valign=\"top\" style=\"" + cell) << cell;
+    // A cell that continues no merge is written before the walk reaches its row, and takes that row's borders too.
+    EXPECT_HOLDS(bodyOf(Document(R"(<tbl><tblPr><tblBorders><left val="single"/></tblBorders></tblPr>
+        <tr><tc><p>{a}</p></tc></tr><tr><tblPrEx><tblBorders><left val="dotted"/></tblBorders></tblPrEx>
+        <tc><tcPr><vMerge/></tcPr><p>{b}</p></tc><tc><p>{c}</p></tc></tr></tbl><p/>)")),
+                 "border-left:1pt dotted #000000;;width:auto\"></td>");
 }
 
 // The first row that the survey reads, and its cells, may stand in content controls and custom XML.

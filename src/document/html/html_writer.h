@@ -135,6 +135,7 @@ private:
         std::vector<CElementW_tc*> cellulesSansTete;
         /// Those that take the table's left and right borders; the others, its inside ones.
         const CElementW_tc *premiere = nullptr, *derniere = nullptr;
+        const CElementW_tr* ligne = nullptr;  ///< Already before the walk follows it.
     };
     std::vector<STLigneOuverte> m_lignesOuvertes;
 };

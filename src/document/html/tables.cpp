@@ -173,6 +173,7 @@ EVisite CEcrivainHTML::vDebutLigne(ILigneDocument& ligne) {
         cellules = ElementsAvecEnveloppes<CElementW_tc>(ligne);
         ouverte.premiere = cellules.empty() ? nullptr : cellules.front();
         ouverte.derniere = cellules.empty() ? nullptr : cellules.back();
+        ouverte.ligne = &ligne;
         if (std::ranges::none_of(cellules, &CElementW_tc::bFusionSansTete)) cellules.clear();
         EcritFusionsSansTete(nullptr);
     }
@@ -210,7 +211,8 @@ void CEcrivainHTML::OuvreCellule(const ICelluleDocument& cellule) {
         const ECoteBordure source = bExterieur(cote) ? cote
                                     : bHorizontal    ? ECoteBordure::InterieurH
                                                      : ECoteBordure::InterieurV;
-        const IBordure* exception = suivi.ligne ? suivi.ligne->pclGetBordureExceptionLigne(source) : nullptr;
+        const IBordure* exception =
+            ouverte && ouverte->ligne ? ouverte->ligne->pclGetBordureExceptionLigne(source) : nullptr;
         AppliqueBordure(cadre, cote, exception ? exception : suivi.tableau->pclGetBordure(source));
         AppliqueBordure(cadre, cote, cellule.pclGetBordureCellule(cote));
     }
