@@ -716,6 +716,55 @@ TEST(Html, ATableIsPlacedByItsAlignment) {
             << alignment;
 }
 
+// Where its first row gives no width, a table takes the one that it declares as the layout does: a percentage is its
+// width, an absolute width the most that its content takes.
+TEST(Html, ATableWithoutCellWidthsTakesItsOwn) {
+    const std::string bordered = "<tcBorders><top val=\"single\"/></tcBorders>";
+    const struct {
+        const char* width;
+        std::string cell;
+        const char* opening;
+    } cases[] = {
+        {R"(w="5000" type="dxa")", R"(<tcW w="0" type="auto"/>)",
+         "style=\"max-width:249.999pt;border-collapse:collapse;\""},
+        {R"(w="2500" type="pct")", "", "style=\"width:50%;border-collapse:collapse;\""},
+        {R"(w="5000" type="dxa")", bordered, "width=\"auto\" style=\"max-width:249.999pt;\"><tbody>"},
+        // A first row of absolute widths gives the table theirs.
+        {R"(w="5000" type="dxa")", R"(<tcW w="600" type="dxa"/>)", "style=\"table-layout:fixed;width:30pt;border"},
+        {R"(w="0" type="dxa")", "", "style=\"border-collapse:collapse;\""},
+        {R"(w="5000" type="auto")", bordered, "width=\"auto\"><tbody>"},
+    };
+    for (const auto& c : cases) {
+        const std::string body =
+            bodyOf(Document(R"(<tbl><tblPr><tblW )" + std::string(c.width) + "/></tblPr><tr><tc><tcPr>" + c.cell +
+                            "</tcPr><p>{a}</p></tc></tr></tbl><p/>"));
+        EXPECT_HOLDS(body, c.opening) << c.width << c.cell;
+    }
+}
+
+// A cell takes the table's outer borders only on the sides at the table's edge, and its inside borders, or those of
+// its row's exception, between cells: a table that is only framed shows no lines inside.
+TEST(Html, ACellTakesTheTablesInsideBordersBetweenCells) {
+    const std::string body = bodyOf(Document(R"(<tbl><tblPr><tblBorders><top val="single"/><left val="single"/>
+        <bottom val="single"/><right val="single"/><insideV val="dashed"/></tblBorders></tblPr>
+        <tr><tc><p>{a}</p></tc><tc><p>{b}</p></tc></tr>
+        <tr><tblPrEx><tblBorders><insideV val="dotted"/></tblBorders></tblPrEx><tc><p>{c}</p></tc>
+          <tc><tcPr><tcBorders><top val="double"/></tcBorders></tcPr><p>{d}</p></tc></tr></tbl><p/>)"));
+    const std::string solid = "1pt solid #000000;";
+    for (const std::string& cell : {
+             "border-bottom-width:0;border-left:" + solid + "border-top:" + solid + "border-right:1pt dashed",
+             "border-top-width:0;border-left:" + solid + "border-right:1pt dotted #000000;border-bottom:" + solid,
+             "border-left:1pt dotted #000000;border-top:1pt double #000000;border-right:" + solid +
+                 "border-bottom:" + solid,
+         })
+        EXPECT_HOLDS(body, "<td valign=\"top\" style=\"" + cell) << cell;
+    // A cell that continues no merge is written before the walk reaches its row, and takes that row's borders too.
+    EXPECT_HOLDS(bodyOf(Document(R"(<tbl><tblPr><tblBorders><left val="single"/></tblBorders></tblPr>
+        <tr><tc><p>{a}</p></tc></tr><tr><tblPrEx><tblBorders><left val="dotted"/></tblBorders></tblPrEx>
+        <tc><tcPr><vMerge/></tcPr><p>{b}</p></tc><tc><p>{c}</p></tc></tr></tbl><p/>)")),
+                 "border-left:1pt dotted #000000;;width:auto\"></td>");
+}
+
 // The first row that the survey reads, and its cells, may stand in content controls and custom XML.
 TEST(Html, TheFirstRowIsSurveyedWithTheCellsThatWrappersHold) {
     const std::string fixed = "<tc><tcPr><tcW w=\"100\" type=\"dxa\"/></tcPr><p/></tc>";

@@ -129,8 +129,15 @@ private:
     /// Whether the page, and then the current cell of each open table, shows a line already: a table, or a paragraph
     /// that is not hidden whole.
     std::vector<bool> m_lignesEcrites{false};
-    /// By open table, the cells of its current row when some of them continue a merge without a start; else empty.
-    std::vector<std::vector<CElementW_tc*>> m_cellulesSansTete;
+    /// By open table, what its current row tells its cells.
+    struct STLigneOuverte {
+        /// Its cells when some of them continue a merge without a start; else empty.
+        std::vector<CElementW_tc*> cellulesSansTete;
+        /// Those that take the table's left and right borders; the others, its inside ones.
+        const CElementW_tc *premiere = nullptr, *derniere = nullptr;
+        const CElementW_tr* ligne = nullptr;  ///< Already before the walk follows it.
+    };
+    std::vector<STLigneOuverte> m_lignesOuvertes;
 };
 
 inline constexpr ECoteBordure kCotesHTML[] = {ECoteBordure::Haut, ECoteBordure::Gauche, ECoteBordure::Bas,

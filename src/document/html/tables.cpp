@@ -77,6 +77,28 @@ std::u16string_view sPlacement(const ITableauDocument& tableau) {
     }
 }
 
+/// Six significant digits, as far as they go without an exponent, which not every browser reads.
+std::u16string sNombreCSS(double valeur, std::u16string_view unite) {
+    return sFormate(valeur < 1e6 ? u"%g%s" : u"%.0f%s", valeur, unite);
+}
+
+/// The width that a table says it has, where its first row gives none, as the layout reads it: a percentage is the
+/// table's width; an absolute width is the most that its content takes, fitted within it, and a browser would else
+/// let the content take the whole column.
+std::u16string sLargeurDeclaree(const ITableauDocument& tableau) {
+    switch (tableau.nGetTypeLargeur()) {
+        case ETypeLargeur::Twips:
+            if (tableau.nGetLargeurTableau() > 0)
+                return u"max-width:" + sNombreCSS(dMicronsEnPoints(tableau.nGetLargeurTableau()), u"pt") + u';';
+            return {};
+        case ETypeLargeur::Pourcentage:
+            if (tableau.dGetLargeurPourcent() > 0)
+                return u"width:" + sNombreCSS(tableau.dGetLargeurPourcent(), u"%") + u';';
+            return {};
+        default: return {};
+    }
+}
+
 const char* pszAlignement(EAlignementVertical alignement) {
     switch (alignement) {
         case EAlignementVertical::Centre: return "middle";
@@ -91,27 +113,25 @@ const char* pszAlignement(EAlignementVertical alignement) {
 EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     ChangeDiv({});
     m_fondsTableaux.push_back({m_fondDessous, m_fondDessous});
-    m_cellulesSansTete.emplace_back();
+    m_lignesOuvertes.emplace_back();
     m_lignesEcrites.back() = true;
     m_lignesEcrites.push_back(false);
     const STPremiereLigne premiere = ExaminePremiereLigne(tableau);
     const std::u16string_view placement = sPlacement(tableau);
+    const std::u16string largeur = premiere.largeur ? u"" : sLargeurDeclaree(tableau);
     if (premiere.bBordee) {
-        // Its cells carry the borders; its alignment still places it.
+        // Its cells carry the borders; its width and its alignment still size and place it.
         m_page += "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"";
-        EcritAttribut("style", placement);
+        EcritAttribut("style", largeur + std::u16string(placement));
         m_page += "><tbody>\r\n";
         return CVisiteurDocument::vDebutTableau(tableau);
     }
 
     const STStyleNommeHTML* style = m_styles.pclDeTableau(tableau.GetStyle());
     STFormatBloc format{.trame = tableau.pclGetTrame()};
-    std::u16string css;
-    if (premiere.largeur) {
-        // Six significant digits, as far as they go without an exponent, which not every browser reads.
-        const double points = dMicronsEnPoints(*premiere.largeur);
-        css = sFormate(points < 1e6 ? u"table-layout:fixed;width:%gpt;" : u"table-layout:fixed;width:%.0fpt;", points);
-    }
+    std::u16string css =
+        premiere.largeur ? u"table-layout:fixed;width:" + sNombreCSS(dMicronsEnPoints(*premiere.largeur), u"pt") + u';'
+                         : largeur;
     css += u"border-collapse:collapse;";
     css += placement;
     if (placement.empty()) format.retraitGauche = tableau.nGetRetrait();
@@ -129,7 +149,7 @@ EVisite CEcrivainHTML::vFinTableau(ITableauDocument& tableau) {
     m_page += "</tbody>\r\n</table>\r\n";
     m_fondDessous = m_fondsTableaux.back().autour;
     m_fondsTableaux.pop_back();
-    if (!m_cellulesSansTete.empty()) m_cellulesSansTete.pop_back();
+    if (!m_lignesOuvertes.empty()) m_lignesOuvertes.pop_back();
     if (m_lignesEcrites.size() > 1) m_lignesEcrites.pop_back();
     return CVisiteurDocument::vFinTableau(tableau);
 }
@@ -147,9 +167,13 @@ EVisite CEcrivainHTML::vDebutLigne(ILigneDocument& ligne) {
         if (avant > 1) m_page += sFormate(" colspan=\"%u\"", static_cast<uint32_t>(avant));
         m_page += ">\r\n</td>\r\n";
     }
-    if (bDansTableau() && !m_cellulesSansTete.empty()) {
-        std::vector<CElementW_tc*>& cellules = m_cellulesSansTete.back();
+    if (bDansTableau() && !m_lignesOuvertes.empty()) {
+        STLigneOuverte& ouverte = m_lignesOuvertes.back();
+        std::vector<CElementW_tc*>& cellules = ouverte.cellulesSansTete;
         cellules = ElementsAvecEnveloppes<CElementW_tc>(ligne);
+        ouverte.premiere = cellules.empty() ? nullptr : cellules.front();
+        ouverte.derniere = cellules.empty() ? nullptr : cellules.back();
+        ouverte.ligne = &ligne;
         if (std::ranges::none_of(cellules, &CElementW_tc::bFusionSansTete)) cellules.clear();
         EcritFusionsSansTete(nullptr);
     }
@@ -168,10 +192,28 @@ EVisite CEcrivainHTML::vDebutCellule(ICelluleDocument& cellule) {
 }
 
 void CEcrivainHTML::OuvreCellule(const ICelluleDocument& cellule) {
-    // Each cell takes the table's outer borders, where it has none of its own.
+    // Where it has none of its own, a cell takes its row's exception, else the table's border: an outer one on the
+    // sides that lie at the table's edge, an inside one on the others, as in the layout. So a table that is only
+    // framed shows no lines between its cells.
+    const STSuiviTableau& suivi = *pclGetSuiviTableau();
+    const STLigneOuverte* ouverte = m_lignesOuvertes.empty() ? nullptr : &m_lignesOuvertes.back();
+    const auto bExterieur = [&](ECoteBordure cote) {
+        switch (cote) {
+            case ECoteBordure::Haut: return suivi.indiceLigne == 0;
+            case ECoteBordure::Bas: return cellule.bAtteintDerniereLigne();
+            case ECoteBordure::Gauche: return !ouverte || ouverte->premiere == &cellule;
+            default: return !ouverte || ouverte->derniere == &cellule;
+        }
+    };
     CStyleVisuel cadre;
     for (const ECoteBordure cote : kCotesHTML) {
-        AppliqueBordure(cadre, cote, pclGetSuiviTableau()->tableau->pclGetBordure(cote));
+        const bool bHorizontal = cote == ECoteBordure::Haut || cote == ECoteBordure::Bas;
+        const ECoteBordure source = bExterieur(cote) ? cote
+                                    : bHorizontal    ? ECoteBordure::InterieurH
+                                                     : ECoteBordure::InterieurV;
+        const IBordure* exception =
+            ouverte && ouverte->ligne ? ouverte->ligne->pclGetBordureExceptionLigne(source) : nullptr;
+        AppliqueBordure(cadre, cote, exception ? exception : suivi.tableau->pclGetBordure(source));
         AppliqueBordure(cadre, cote, cellule.pclGetBordureCellule(cote));
     }
     std::u16string css = CalculeStyleElement(nullptr, {.trame = cellule.pclGetTrameCellule()});
@@ -189,7 +231,7 @@ void CEcrivainHTML::OuvreCellule(const ICelluleDocument& cellule) {
 // A cell that continues a merge sends no events; when no merge above takes it in, the page shows it empty in its own
 // place, and so does the HTML, so that the cells after it keep their columns.
 void CEcrivainHTML::EcritFusionsSansTete(const ICelluleDocument* apres) {
-    const std::vector<CElementW_tc*>& cellules = m_cellulesSansTete.back();
+    const std::vector<CElementW_tc*>& cellules = m_lignesOuvertes.back().cellulesSansTete;
     auto suivante = apres ? std::ranges::find(cellules, apres) : cellules.begin();
     if (apres && suivante != cellules.end()) ++suivante;
     for (; suivante != cellules.end() && (*suivante)->bProlongeUneFusion(); ++suivante) {
@@ -204,7 +246,7 @@ EVisite CEcrivainHTML::vFinCellule(ICelluleDocument& cellule) {
     ChangeDiv({});
     m_page += "</td>\r\n";
     m_fondDessous = m_fondsTableaux.back().sousCellules;
-    if (bDansTableau() && !m_cellulesSansTete.empty()) EcritFusionsSansTete(&cellule);
+    if (bDansTableau() && !m_lignesOuvertes.empty()) EcritFusionsSansTete(&cellule);
     return CVisiteurDocument::vFinCellule(cellule);
 }
 
