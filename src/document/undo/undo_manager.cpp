@@ -60,6 +60,7 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
     {
         IDocument* histoire = action->piGetHistoire();
         const CVerrouEcritureDocument verrou(histoire ? histoire : m_piDocument);
+        if (bEtapeEnCours()) return false;
         CTableauModifications liste;
         // Whether the content is still what the steps were made over, should memory run out: nothing has been done
         // yet, or a command has undone itself whole.
@@ -70,8 +71,15 @@ bool CGestionnaireAnnulation::Enregistre(const Ref<IActionAnnulable>& action) {
             if (!bSansAnnulation()) PrevoitEtape();
             bool bFait = false;
             try {
+                // A thread that lays out rewrites a header's page numbers beside other readers of the document: it
+                // holds no one back.
+                const bool bCompte = !CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage);
                 ++tnExecutions;
-                const CEnSortie fin([] { --tnExecutions; });
+                if (bCompte) ++m_nEnExecution;
+                const CEnSortie fin([this, bCompte] {
+                    --tnExecutions;
+                    if (bCompte) --m_nEnExecution;
+                });
                 bFait = action->nExecute(liste);
             } catch (...) {
                 bIntacte = action->bDefaiteEntiere();
@@ -202,6 +210,7 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
     {
         // No header can be in use while the whole document is taken, so this serves for an action on any story.
         const CVerrouEcritureDocument verrou(m_piDocument);
+        if (bEtapeEnCours()) return;
         std::unique_lock garde(m_section);
         // A group that is still open ends here as one step, which drops what there was to redo.
         bNotifie = m_nImbrication > 0 && bFermeGroupe();

@@ -10,13 +10,17 @@
 namespace zo {
 
 /// All the stories of a document share one. Under `EDrapeauThread::SansAnnulation`, actions are executed and reported,
-/// but neither they nor groups are recorded.
+/// but neither they nor groups are recorded. While a step is made, undone or redone, the listeners that it tells (of
+/// the selection, of the history's state) may ask for another change: an action to record, an undo or a redo is then
+/// refused. Played in the middle of that step, it would move the content that the rest of the step still works on, and
+/// leave a text that never existed, with steps that no longer fit it.
 class CGestionnaireAnnulation {
 public:
     /// The document may be null.
     explicit CGestionnaireAnnulation(IDocument* document) : m_piDocument(document) {}
 
-    /// Executes an action under the write lock, records it and posts its changes. False when it did nothing.
+    /// Executes an action under the write lock, records it and posts its changes. False when it did nothing, or was
+    /// refused because a step is being made, undone or redone.
     bool Enregistre(const Ref<IActionAnnulable>& action);
     /// Either does nothing when its stack is empty, and ends a group that is open. A redo that memory keeps from
     /// running stays to redo when its action has undone itself whole, as a group does whose failing step has (it takes
@@ -91,6 +95,9 @@ private:
     std::atomic<uint32_t> m_nEtat{0};
     uint64_t m_nRejeux = 0;
     uint32_t m_nEnRejeu = 0;  ///< While a step is undone or redone, under the document's write lock.
+    /// While an action is executed, under the document's write lock.
+    uint32_t m_nEnExecution = 0;
+    bool bEtapeEnCours() const { return m_nEnRejeu > 0 || m_nEnExecution > 0; }
 
     /// Guards what follows; taken after the document's lock, and never held while listeners run.
     mutable std::recursive_mutex m_section;

@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "document/rich_text_interface.h"
 #include "document/stories/header_commands.h"
 #include "document/undo/property_command.h"
 #include "module/thread_flags.h"
@@ -494,6 +495,64 @@ TEST_F(History, AHeaderKeepsItsContentThroughUndoAndRedo) {
     doc.undo();
     EXPECT_EQ(saved(), 1);
     EXPECT_EQ(textOf(doc.header()), "top\n\n");
+}
+
+/// The host hears of the selection while a step is made, undone or redone, and may ask for another change then: played
+/// in the middle of the step, it would move the text that the rest of the step works on.
+TEST(HistoryHeardOnTheWay, AChangeAskedForWhileAStepIsPlayedIsRefused) {
+    using Asks = void (*)(ITexteRiche&);
+    const struct {
+        const char* asks;
+        Asks ask;
+    } asked[] = {
+        {"an edit", [](ITexteRiche& text) { text.RemplaceTexte(u"X", 0, 0, 0); }},
+        {"an undo", [](ITexteRiche& text) { text.Annule(); }},
+        {"a redo", [](ITexteRiche& text) { text.Refait(); }},
+    };
+    const struct {
+        const char* during;
+        int undone, redone;
+        const char* text;
+        std::pair<size_t, size_t> counts;
+    } played[] = {
+        {"an edit", 0, 0, "Ahe\n", {2, 0}},
+        {"an undo", 1, 0, "Ahello\n", {1, 1}},
+        {"a redo", 1, 1, "Ahe\n", {2, 0}},
+    };
+    for (const auto& a : asked) {
+        for (const auto& p : played) {
+            const std::string what = std::string(a.asks) + " asked for during " + p.during;
+            Document doc("<p>{hello}</p>");
+            ITexteRiche& text = *doc->piGetTexteRiche();
+            doc.selection().Place(5);
+            text.RemplaceTexte(u"A", 0, 0, 0);
+            text.FigeSaisie();
+            int heard = 0;
+            bool armed = false;
+            const CAbonnement listening = doc->Centre().selection.Abonne([&](CSuiviSelection&) {
+                if (!std::exchange(armed, false)) return;
+                ++heard;
+                a.ask(text);
+            });
+            armed = p.undone == 0;
+            text.RemplaceTexte(u"", 3, 3, 0);
+            for (int i = 0; i < p.undone; ++i) {
+                armed = i + 1 == p.undone && p.redone == 0;
+                doc.undo();
+            }
+            for (int i = 0; i < p.redone; ++i) {
+                armed = i + 1 == p.redone;
+                doc.redo();
+            }
+            armed = false;
+            EXPECT_GT(heard, 0) << what;
+            EXPECT_EQ(textOf(doc), p.text) << what;
+            EXPECT_EQ(std::pair(doc.history().nGetNbAnnulations(), doc.history().nGetNbRetablissements()), p.counts)
+                << what;
+            while (doc.history().nGetNbAnnulations() > 0) doc.undo();
+            EXPECT_EQ(textOf(doc), "hello\n") << what << ": every step still fits the text";
+        }
+    }
 }
 
 }  // namespace
