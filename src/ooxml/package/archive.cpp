@@ -117,7 +117,7 @@ private:
         // keeps its address, and is written back as it was read. Only a part that the document needs is missing.
         if (!m_archive.bEntreeExiste(chemin)) {
             return bCommenceParUnSchema(relation.cible) || bCommenceParUnReseau(relation.cible) ||
-                   relation.type == kRelationHyperlien || bSignaleAbsence(chemin);
+                   relation.bEstDeType(kRelationHyperlien) || bSignaleAbsence(chemin);
         }
         // The archive finds its entries without regard to case: the part is the entry's, under the entry's own name,
         // whatever case the target that reaches it has, so that a save writes the entry back as it was.
