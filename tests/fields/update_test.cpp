@@ -1004,6 +1004,38 @@ TEST(Contents, EntriesEndAtTheRightMarginOfTheirSectionAndTakeTheirStyle) {
     }
 }
 
+// A document made elsewhere names the styles of the entries toc 1 to toc 9 under identifiers of its own: its entries
+// keep them. An identifier of the module's own comes first.
+TEST(Contents, EntriesTakeTheStyleThatTheDocumentGivesTheirLevel) {
+    const std::string headings = R"(<style type="paragraph" styleId="H1"><name val="heading 1"/></style>)"
+                                 R"(<style type="paragraph" styleId="H2"><name val="heading 2"/></style>)";
+    const struct {
+        std::string styles;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {R"(<style type="paragraph" styleId="TOC2"><name val="toc 2"/></style>)"
+         R"(<style type="character" styleId="TOC1Char"><name val="toc 1"/></style>)",
+         "TM1", "TOC2"},
+        {R"(<style type="paragraph" styleId="TOC2"><name val="toc 2"/></style><style type="paragraph" styleId="TM2"/>)",
+         "TM1", "TM2"},
+    };
+    for (const auto& c : cases) {
+        const Document doc("<p>" + field("TOC \\n", "{old}") + R"(</p><p><pPr><pStyle val="H1"/></pPr>{One}</p>)" +
+                               R"(<p><pPr><pStyle val="H2"/></pPr>{Two}</p>)",
+                           [&](Docx& docx) { docx.with(ETypeElement::PartieStyles, fromShort(headings + c.styles)); });
+        update(doc, kChampTableDesMatieres);
+        const std::string xml = doc.shown();
+        EXPECT_EQ(
+            count(xml, std::string("<pStyle val=\"") + c.first + "\"/>((?!</p>).)*<hyperlink [^>]*tooltip=\"One\""), 1u)
+            << xml;
+        EXPECT_EQ(
+            count(xml, std::string("<pStyle val=\"") + c.second + "\"/>((?!</p>).)*<hyperlink [^>]*tooltip=\"Two\""),
+            1u)
+            << xml;
+    }
+}
+
 // An entry is one line: a break between two words of the heading parts them as a space does.
 TEST(Contents, AnEntryReadsABreakInItsHeadingAsASpace) {
     const struct {

@@ -1,6 +1,8 @@
 // document/fields/toc_rebuild.cpp: the edits that make each entry.
 #include "document/fields/toc_rebuild.h"
 
+#include <array>
+
 #include "document/document.h"
 #include "document/editing/field_commands.h"
 #include "document/editing/rich_text.h"
@@ -16,10 +18,13 @@
 #include "document/stories/element_span.h"
 #include "document/undo/property_command.h"
 #include "document/visitors/section_queries.h"
+#include "ooxml/package/package.h"
 #include "ooxml/wordml/editing/paragraph_node.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "ooxml/wordml/sections/section_interface.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
 #include "platform/guid.h"
 #include "runtime/errors/messages.h"
 #include "runtime/text/encoding.h"
@@ -51,8 +56,8 @@ private:
 /// applies, it is not looked up.
 class CCommandeStyleEntree final : public CCommandeEtiquette {
 public:
-    CCommandeStyleEntree(IDocument& histoire, IParagrapheDocument& paragraphe, int32_t niveau)
-        : CCommandeEtiquette(histoire), m_paragraphe(paragraphe), m_sStyle(sVersUTF8(NomStyleTOC(niveau))) {}
+    CCommandeStyleEntree(IDocument& histoire, IParagrapheDocument& paragraphe, std::string style)
+        : CCommandeEtiquette(histoire), m_paragraphe(paragraphe), m_sStyle(std::move(style)) {}
 
 private:
     bool Applique() override {
@@ -82,6 +87,15 @@ Element* pclInsere(Arguments&&... arguments) {
                                                                    : nullptr;
 }
 
+/// The identifier of the style of a level's entries: `TM1` to `TM9`, unless the document has no style of that
+/// identifier but a paragraph style of its name, `toc 1` to `toc 9`, as a document made elsewhere has.
+std::string sStyleEntree(const CPartieDocx_styles* styles, int32_t niveau) {
+    std::string identifiant = sVersUTF8(NomStyleTOC(niveau));
+    if (!styles || styles->pclChercheStyle(identifiant)) return identifiant;
+    const CElementW_style* nomme = styles->pclChercheStyleParNom(sVersUTF8(sNomAfficheStyleTOC(niveau)));
+    return nomme && nomme->type == ETypeStyle::Paragraphe ? nomme->identifiant : identifiant;
+}
+
 /// In place of the paragraph's own; those of its style are not touched.
 Ref<IRestauration> pclPoseTabulations(IParagrapheDocument& paragraphe, std::span<const STTabulation> taquets) {
     CJournalEdition journal;
@@ -109,6 +123,8 @@ public:
             const STRectangleMarges marges = MargesDuTexte(section, {});
             m_nDroite = TailleLue(*section).largeur - marges.gauche - marges.droite;
         }
+        const CPartieDocx_styles* styles = m_document.pclGetPaquet()->piGetStyles();
+        for (int32_t niveau = 1; niveau <= kNbNiveauxTOC; ++niveau) m_styles[niveau - 1] = sStyleEntree(styles, niveau);
     }
 
     void AjouteEntrees(std::span<const STEntreeTOC> titres) {
@@ -155,7 +171,7 @@ private:
     }
 
     void MetEnForme(IParagrapheDocument& paragraphe, const STEntreeTOC& titre) {
-        bEnregistre<CCommandeStyleEntree>(m_histoire, paragraphe, titre.niveau);
+        bEnregistre<CCommandeStyleEntree>(m_histoire, paragraphe, m_styles[titre.niveau - 1]);
         std::vector<STTabulation> taquets;
         if (titre.libelle.ends_with(u'\t'))
             taquets.push_back({.position = paragraphe.pclGetFormatParagraphe()->nGetRetraitGauche() + kLargeurLibelle});
@@ -172,6 +188,7 @@ private:
     ICaractereChamp& m_fin;
     const STOptionsTOC& m_options;
     int32_t m_nDroite = 0;
+    std::array<std::string, kNbNiveauxTOC> m_styles;  ///< By level, from 1.
 };
 
 }  // namespace

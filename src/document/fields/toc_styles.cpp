@@ -18,11 +18,15 @@ std::u16string NomStyleTOC(int32_t niveau) {
     return sFormate(u"TM%d", niveau);
 }
 
+std::u16string sNomAfficheStyleTOC(int32_t niveau) {
+    return sFormate(u"toc %d", niveau);
+}
+
 CListeStylesTOC::CListeStylesTOC() {
     for (int32_t niveau = 1; niveau <= kNbNiveauxTOC; ++niveau) {
         CStyleDoc& style = *(m_styles[niveau - 1] = Cree<CStyleDoc>());
         style.pclSetIdentifiant(NomStyleTOC(niveau));
-        style.pclSetNomStyle(sFormate(u"toc %d", niveau));
+        style.pclSetNomStyle(sNomAfficheStyleTOC(niveau));
         style.pclSetBaseSur(u"Normal");
         style.pclSetSuivant(u"Normal");
         style.pclSetPrioriteUI(kPriorite);

@@ -16,6 +16,8 @@ using NiveauxTOC = std::bitset<kNbNiveauxTOC>;
 
 /// The identifier of a level's style; levels count from 1.
 std::u16string NomStyleTOC(int32_t niveau);
+/// Its name, which documents made elsewhere give it too, under another identifier.
+std::u16string sNomAfficheStyleTOC(int32_t niveau);
 
 /// The style that each level has in a document that defines none.
 class CListeStylesTOC {

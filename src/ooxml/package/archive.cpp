@@ -112,11 +112,12 @@ private:
         // A target is a URI, whose escapes are decoded; one that a producer left unescaped is found as it is written.
         std::u16string chemin = sResoutCible(relations.Source().sGetChemin(), sDecodeEchappements(relation.cible));
         if (!m_archive.bEntreeExiste(chemin)) chemin = sResoutCible(relations.Source().sGetChemin(), relation.cible);
-        // An address or a network path is no part's name, whatever mode its producer gave the relationship: a link
-        // left internal keeps its address, and is written back as it was read.
+        // An address or a network path is no part's name, whatever mode its producer gave the relationship, and a
+        // link's target that no entry has is an address too, a relative path such as other.docx: a link left internal
+        // keeps its address, and is written back as it was read. Only a part that the document needs is missing.
         if (!m_archive.bEntreeExiste(chemin)) {
             return bCommenceParUnSchema(relation.cible) || bCommenceParUnReseau(relation.cible) ||
-                   bSignaleAbsence(chemin);
+                   relation.bEstDeType(kRelationHyperlien) || bSignaleAbsence(chemin);
         }
         // The archive finds its entries without regard to case: the part is the entry's, under the entry's own name,
         // whatever case the target that reaches it has, so that a save writes the entry back as it was.

@@ -508,23 +508,33 @@ TEST(Relationships, NeedATargetUnlessTheyAreExternal) {
                 ElementsAre("link ", "rId1 settings.xml"));
 }
 
-// An address with a scheme, or a network path, names no part, whatever mode its producer gave the relationship: a
-// link left internal keeps its address, the file opens, and the relationship is written back as it was read.
+// An address with a scheme, a network path, or a link's relative path that no entry has, names no part, whatever mode
+// its producer gave the relationship: a link left internal keeps its address, the file opens, and the relationship is
+// written back as it was read.
 TEST(Relationships, TakeNoAddressForAPart) {
-    for (const char* address :
-         {"http://a.example/x%20y", "mailto:a@b.example", "//server/share/a%20b.docx", R"(\\server\share\a.docx)"}) {
+    const std::string transitional(kRelationHyperlien);
+    const std::string strict = "http://purl.oclc.org/ooxml/officeDocument/relationships/hyperlink";
+    const std::pair<const char*, const std::string&> cases[] = {
+        {"http://a.example/x%20y", transitional},
+        {"mailto:a@b.example", transitional},
+        {"//server/share/a%20b.docx", transitional},
+        {R"(\\server\share\a.docx)", transitional},
+        {"other.docx", transitional},
+        {"../up/a%20b.docx", transitional},
+        {"other.docx", strict},
+    };
+    for (const auto& [address, type] : cases) {
         const Ref<CPaquetDocx> package =
             Docx(R"(<w:p><w:hyperlink r:id="rId5"><w:r><w:t>a</w:t></w:r></w:hyperlink></w:p>)")
-                .relate(kDocument, "hyperlink", address, "rId5")
+                .relate(kDocument, type, address, "rId5")
                 .open();
         const auto* link = findNamed(*package->pclGetPartieDocument(), "hyperlink")->pclEn<CElementW_hyperlink>();
         ASSERT_NE(link, nullptr) << address;
         EXPECT_EQ(sVersUTF8(link->GetCible().Vue()), address);
         const Saved saved(*package);
-        EXPECT_THAT(
-            saved["word/_rels/document.xml.rels"],
-            HasSubstr(sFormate(R"(<Relationship Id="rId5" Type="%s" Target="%s"/>)", kRelationHyperlien, address)));
-        EXPECT_THAT(saved.names, testing::Each(Not(testing::AnyOf(HasSubstr(":"), HasSubstr("server")))))
+        EXPECT_THAT(saved["word/_rels/document.xml.rels"],
+                    HasSubstr(sFormate(R"(<Relationship Id="rId5" Type="%s" Target="%s"/>)", type, address)));
+        EXPECT_THAT(saved.names, testing::Each(Not(testing::AnyOf(HasSubstr(":"), HasSubstr(".docx")))))
             << "no part was made for " << address;
         EXPECT_TRUE(saved.reopen()->pclGetPartieDocument()->pclChercheRelationParId("rId5")) << address;
     }
