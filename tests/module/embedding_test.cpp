@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include "host/services/services.h"
 #include "host/vm/machine.h"
 #include "host/vm/objects/embedded_engine.h"
 
@@ -40,6 +41,8 @@ struct Embedding : testing::Test {
 TEST_F(Embedding, EachContextHasItsOwnStackAndAnswer) {
     ASSERT_TRUE(firstUseWithout(""));
     const auto control = Cree<host::ContextProvider>();
+    // The texts on a stack are host strings: a context that is not closed with whoever opened it keeps them.
+    const size_t blocks = host::services().allocator.liveBlocks();
     {
         CContexteExecutionHote supplied(control.get(), engine), opened(nullptr, engine);
         EXPECT_TRUE(control->bEstPartage());
@@ -57,8 +60,10 @@ TEST_F(Embedding, EachContextHasItsOwnStackAndAnswer) {
         EXPECT_FALSE(supplied.bGetReponse());
         EXPECT_EQ(supplied.sGetReponse(), u"");
         supplied.EmpileObjetHote(control.get());
+        opened.EmpileChaineHote(u"left on the stack");
     }
     EXPECT_FALSE(control->bEstPartage()) << "closing the context empties its stack";
+    EXPECT_EQ(host::services().allocator.liveBlocks(), blocks) << "a context was left open";
 }
 
 TEST_F(Embedding, FallsBackOnTheModulesContextUntilTheLastDetach) {

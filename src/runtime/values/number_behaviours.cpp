@@ -82,6 +82,8 @@ public:
     bool vbPositifOuNul(const Charge& charge) const override { return !charge.Lit<STDecimal>().bEstNegatif(); }
 
 private:
+    // In millionths, exactly: a step through a 64-bit real would round away the last decimals of a number of more
+    // than fifteen digits, so that incrementing 123456789012345.000001 would give 123456789012346.
     int32_t vnAjoutePas(Charge& charge, int pas) const override {
         constexpr Entier128 kUn = 1'000'000;
         const auto somme = STDecimal::DepuisMillioniemes(charge.Lit<STDecimal>().nMillioniemes() + pas * kUn);
