@@ -93,6 +93,14 @@ TEST(Error, ParametersAreHeldByKind) {
     error.SetParametre(kParametreObjetModule, Ref<IObjetRefCompte>());
     EXPECT_NE(CXError(error).pGetParametre(kParametreObjetModule), nullptr);
     EXPECT_TRUE(object->bEstPartage());
+    // An object of this module means nothing to an error of another family, however it gets there.
+    CXError copied(10), nesting(10);
+    copied = error;
+    nesting.vAjouteErreurImbriquee(error);
+    for (const CXError* other : std::initializer_list<const CXError*>{&copied, &nesting.ErreursImbriquees().at(0)}) {
+        EXPECT_NE(other->pGetParametre(kParametreNomFichier), nullptr);
+        EXPECT_EQ(other->pGetParametre(kParametreObjetModule), nullptr);
+    }
     CXError foreign(10);
     foreign.Deplace(error);
     EXPECT_NE(foreign.pGetParametre(kParametreNomFichier), nullptr);
