@@ -120,6 +120,12 @@ TEST(Error, OnlyTheFirstNestedErrorJoinsTheMessage) {
     CXError copy = outer;
     EXPECT_EQ(copy.sGetMessage(), u"The document could not be decrypted.\r\nThe password is not correct.");
     ASSERT_EQ(copy.ErreursImbriquees().size(), 2u);
+    // The host may nest again one of the errors nested here, which making room for it must not lose.
+    CXError& first = const_cast<CXError&>(copy.ErreursImbriquees()[0]);
+    copy.vAjouteErreurImbriquee(first);
+    ASSERT_EQ(copy.ErreursImbriquees().size(), 3u);
+    EXPECT_EQ(copy.ErreursImbriquees()[2].eGetCode(), EErreur::MotDePasseIncorrect);
+    EXPECT_EQ(copy.ErreursImbriquees()[2].sGetMessage(), u"The password is not correct.");
     copy.Copie(copy.ErreursImbriquees()[1]);
     EXPECT_EQ(copy.eGetCode(), EErreur::MotDePasseIncorrect);
     EXPECT_TRUE(copy.ErreursImbriquees().empty());
