@@ -751,5 +751,25 @@ TEST(KeptState, AListenerThatCannotBeSubscribedIsNotCalled) {
     EXPECT_GT(refused, 0u);
 }
 
+TEST(KeptState, ABroadcastWithoutRoomForItsListCallsTheListenersAsWithIt) {
+    for (const bool shortage : {false, true}) {
+        CListeRappels<> list;
+        std::string calls;
+        CAbonnement first, second, late;
+        first = list.Abonne([&] {
+            second.Resilie();
+            if (!late) late = list.Abonne([&] { calls += 'L'; });
+            calls += '1';
+        });
+        second = list.Abonne([&] { calls += '2'; });
+        const CAbonnement third = list.Abonne([&] { calls += '3'; });
+        if (shortage) test::failOneAllocationLater(0);
+        list.Diffuse();
+        EXPECT_FALSE(shortage && !test::oneAllocationFailed()) << "the copy of the list was refused";
+        list.Diffuse();
+        EXPECT_EQ(calls, "1313L") << (shortage ? "without room" : "with room");
+    }
+}
+
 }  // namespace
 }  // namespace zo

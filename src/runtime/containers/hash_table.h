@@ -139,7 +139,7 @@ private:
     }
 
     Valeur& Insere(uint32_t hache, STEntree entree) {
-        if (size() >= m_chaines.size()) vRehache();
+        if (size() >= m_chaines.size()) Rehache();
         uint32_t& tete = m_chaines[nChaine(hache)];
         STPlace place{std::move(entree), hache, tete};
         if (m_nLibres == 0) {
@@ -168,7 +168,7 @@ private:
     }
 
     /// Doubles the number of chains. Entries that stay together keep their order.
-    void vRehache() {
+    void Rehache() {
         std::vector<uint32_t> anciennes(std::max(kChainesMin, 2 * m_chaines.size()), kFin);
         anciennes.swap(m_chaines);
         for (size_t i = 0; i < anciennes.size(); ++i) {

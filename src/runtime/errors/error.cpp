@@ -102,12 +102,16 @@ void CXError::AjouteErreurImbriquee(CXError& autre, bool bDeplace, bool bSilenci
     const bool bJoint = !bSilencieux && m_imbriquees.empty();
     CChaineW message = bJoint ? m_champs.message : CChaineW();
     if (bJoint) AjouteLigne(message, autre.sGetMessage());
+    // `autre` may be one of the nested errors, which making room moves: it is found again by its place.
+    const auto place = std::ranges::find(m_imbriquees, &autre, [](const CXError& e) { return &e; });
+    const size_t indice = static_cast<size_t>(place - m_imbriquees.begin());
     PrevoitPlace(m_imbriquees);
+    CXError& source = indice < m_imbriquees.size() ? m_imbriquees[indice] : autre;
     CXError imbriquee(m_nFamille);
     if (bDeplace) {
-        imbriquee.Deplace(autre);
+        imbriquee.Deplace(source);
     } else {
-        imbriquee.Copie(autre);
+        imbriquee.Copie(source);
     }
     m_imbriquees.push_back(std::move(imbriquee));
     if (bJoint) m_champs.message = std::move(message);

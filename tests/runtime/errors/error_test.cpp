@@ -93,6 +93,14 @@ TEST(Error, ParametersAreHeldByKind) {
     error.SetParametre(kParametreObjetModule, Ref<IObjetRefCompte>());
     EXPECT_NE(CXError(error).pGetParametre(kParametreObjetModule), nullptr);
     EXPECT_TRUE(object->bEstPartage());
+    // An object of this module means nothing to an error of another family, however it gets there.
+    CXError copied(10), nesting(10);
+    copied = error;
+    nesting.vAjouteErreurImbriquee(error);
+    for (const CXError* other : std::initializer_list<const CXError*>{&copied, &nesting.ErreursImbriquees().at(0)}) {
+        EXPECT_NE(other->pGetParametre(kParametreNomFichier), nullptr);
+        EXPECT_EQ(other->pGetParametre(kParametreObjetModule), nullptr);
+    }
     CXError foreign(10);
     foreign.Deplace(error);
     EXPECT_NE(foreign.pGetParametre(kParametreNomFichier), nullptr);
@@ -112,6 +120,12 @@ TEST(Error, OnlyTheFirstNestedErrorJoinsTheMessage) {
     CXError copy = outer;
     EXPECT_EQ(copy.sGetMessage(), u"The document could not be decrypted.\r\nThe password is not correct.");
     ASSERT_EQ(copy.ErreursImbriquees().size(), 2u);
+    // The host may nest again one of the errors nested here, which making room for it must not lose.
+    CXError& first = const_cast<CXError&>(copy.ErreursImbriquees()[0]);
+    copy.vAjouteErreurImbriquee(first);
+    ASSERT_EQ(copy.ErreursImbriquees().size(), 3u);
+    EXPECT_EQ(copy.ErreursImbriquees()[2].eGetCode(), EErreur::MotDePasseIncorrect);
+    EXPECT_EQ(copy.ErreursImbriquees()[2].sGetMessage(), u"The password is not correct.");
     copy.Copie(copy.ErreursImbriquees()[1]);
     EXPECT_EQ(copy.eGetCode(), EErreur::MotDePasseIncorrect);
     EXPECT_TRUE(copy.ErreursImbriquees().empty());
