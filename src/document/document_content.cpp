@@ -24,7 +24,7 @@ namespace {
 
 bool bEstUnFichier(std::u16string_view chemin) {
     uint32_t attributs = 0;
-    return nGetAttributsFichier(chemin, attributs) && (attributs & kAttributDossier) == 0;
+    return bGetAttributsFichier(chemin, attributs) && (attributs & kAttributDossier) == 0;
 }
 
 /// One load into a package of its own, which the document takes only once the source is read: a source that is

@@ -91,9 +91,9 @@ std::u16string sImage(const CImage& image, IChargeurImage* chargeur, Entier mode
     const std::span<const uint8_t> octets = chargee.GetOctets();
 
     CHachageSHA hachage(EGenreSHA::SHA256);
-    hachage.vAjoute(octets);
+    hachage.Ajoute(octets);
     const std::u16string entete = mode.value_or(kSansMode) == kSansMode ? u"BB:" : sFormate(u"BM%d,B:", *mode);
-    return sSequence(entete, sHexadecimal(hachage.vTermine())) + u':' + sHexadecimal(octets) + u"[]";
+    return sSequence(entete, sHexadecimal(hachage.Termine())) + u':' + sHexadecimal(octets) + u"[]";
 }
 
 }  // namespace balisage

@@ -118,14 +118,14 @@ void CompresseSHA2(std::array<Mot, 8>& etat, std::span<const uint8_t> bloc) {
 
 }  // namespace
 
-void CHachageSHA::vReinitialise() {
+void CHachageSHA::Reinitialise() {
     m_nLongueur = 0;
     m_motsLongs = m_eGenre == EGenreSHA::SHA384 ? kDepart384 : kDepart512;
     std::ranges::transform(kDepart512, m_motsCourts.begin(), PoidsForts<uint32_t>);
     if (m_eGenre == EGenreSHA::SHA1) m_motsCourts = kDepart1;
 }
 
-size_t CHachageSHA::vnGetTailleEmpreinte() const {
+size_t CHachageSHA::nGetTailleEmpreinte() const {
     switch (m_eGenre) {
         case EGenreSHA::SHA1: return 20;
         case EGenreSHA::SHA384: return 48;
@@ -144,26 +144,26 @@ void CHachageSHA::CompresseBloc() {
     }
 }
 
-void CHachageSHA::vAjoute(std::span<const uint8_t> octets) {
+void CHachageSHA::Ajoute(std::span<const uint8_t> octets) {
     while (!octets.empty()) {
-        const size_t rempli = m_nLongueur % vnGetTailleBloc();
-        const size_t n = std::min(octets.size(), vnGetTailleBloc() - rempli);
+        const size_t rempli = m_nLongueur % nGetTailleBloc();
+        const size_t n = std::min(octets.size(), nGetTailleBloc() - rempli);
         std::copy_n(octets.begin(), n, m_bloc.begin() + rempli);
         octets = octets.subspan(n);
         m_nLongueur += n;
-        if (rempli + n == vnGetTailleBloc()) CompresseBloc();
+        if (rempli + n == nGetTailleBloc()) CompresseBloc();
     }
 }
 
 void CHachageSHA::TermineMessage(std::span<uint8_t> empreinte) {
     // One bit, zeros, then the length in bits in the last eighth of a block: at most a block and that eighth.
-    const size_t bloc = vnGetTailleBloc();
+    const size_t bloc = nGetTailleBloc();
     std::array<uint8_t, 2 * sizeof m_bloc> bourrage{0x80};
     size_t n = 1;
     while ((m_nLongueur + n + bloc / 8) % bloc != 0) ++n;
     if (bMotsLongs()) n = nEcritGrosBoutiste<uint64_t>(bourrage, n, m_nLongueur >> 61);
     n = nEcritGrosBoutiste<uint64_t>(bourrage, n, m_nLongueur << 3);
-    vAjoute(std::span(bourrage).first(n));
+    Ajoute(std::span(bourrage).first(n));
 
     std::array<uint8_t, sizeof m_motsLongs> mots;
     size_t position = 0;
@@ -173,15 +173,15 @@ void CHachageSHA::TermineMessage(std::span<uint8_t> empreinte) {
         for (const uint32_t mot : m_motsCourts) position = nEcritGrosBoutiste(mots, position, mot);
     }
     std::copy_n(mots.begin(), empreinte.size(), empreinte.begin());
-    vReinitialise();
+    Reinitialise();
 }
 
-std::vector<uint8_t> CHachageSHA::vTermine() {
+std::vector<uint8_t> CHachageSHA::Termine() {
     // The only room that finishing takes comes first: a shortage leaves the message as it was, to be finished again.
-    std::vector<uint8_t> empreinte(vnGetTailleEmpreinte());
+    std::vector<uint8_t> empreinte(nGetTailleEmpreinte());
     if (m_eGenre == EGenreSHA::DoubleSHA256) {
         TermineMessage(empreinte);
-        vAjoute(empreinte);
+        Ajoute(empreinte);
     }
     TermineMessage(empreinte);
     return empreinte;

@@ -14,16 +14,16 @@ enum class EGenreSHA : uint32_t { SHA1 = 0, SHA256 = 1, SHA384 = 2, SHA512 = 3, 
 /// Digests a message that comes in pieces.
 class CHachageSHA {
 public:
-    explicit CHachageSHA(EGenreSHA genre) : m_eGenre(genre) { vReinitialise(); }
+    explicit CHachageSHA(EGenreSHA genre) : m_eGenre(genre) { Reinitialise(); }
 
-    void vAjoute(std::span<const uint8_t> octets);
+    void Ajoute(std::span<const uint8_t> octets);
     /// Answers the digest, and is ready for the next message.
-    std::vector<uint8_t> vTermine();
+    std::vector<uint8_t> Termine();
     /// Forgets what was added.
-    void vReinitialise();
+    void Reinitialise();
 
-    size_t vnGetTailleBloc() const { return bMotsLongs() ? 128 : 64; }
-    size_t vnGetTailleEmpreinte() const;
+    size_t nGetTailleBloc() const { return bMotsLongs() ? 128 : 64; }
+    size_t nGetTailleEmpreinte() const;
 
 private:
     bool bMotsLongs() const { return m_eGenre == EGenreSHA::SHA384 || m_eGenre == EGenreSHA::SHA512; }

@@ -16,19 +16,19 @@ TEST(Digests, FinishAMessageAgainAfterAShortage) {
     for (const EGenreSHA kind :
          {EGenreSHA::SHA1, EGenreSHA::SHA256, EGenreSHA::SHA384, EGenreSHA::SHA512, EGenreSHA::DoubleSHA256}) {
         CHachageSHA reference(kind);
-        reference.vAjoute(message);
-        const std::vector<uint8_t> expected = reference.vTermine();
+        reference.Ajoute(message);
+        const std::vector<uint8_t> expected = reference.Termine();
 
         std::optional<CHachageSHA> digest;
         std::optional<std::vector<uint8_t>> finished;
         test::checkAfterEachFailure(
             [&] {
                 digest.emplace(kind);
-                digest->vAjoute(message);
+                digest->Ajoute(message);
                 finished.reset();
             },
-            [&] { finished = digest->vTermine(); },
-            [&] { EXPECT_EQ(finished ? *finished : digest->vTermine(), expected) << static_cast<int>(kind); });
+            [&] { finished = digest->Termine(); },
+            [&] { EXPECT_EQ(finished ? *finished : digest->Termine(), expected) << static_cast<int>(kind); });
     }
 }
 

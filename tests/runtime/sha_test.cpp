@@ -32,12 +32,12 @@ TEST(Sha, DigestsMessagesOfEveryLengthGivenInPieces) {
     for (const auto& c : cases) {
         CHachageSHA each(c.kind), all(c.kind);
         for (size_t length = 0; length < message.size(); ++length) {
-            each.vAjoute(std::span(message).first(length / 3));
-            each.vAjoute(std::span(message).first(length).subspan(length / 3));
-            all.vAjoute(each.vTermine());
+            each.Ajoute(std::span(message).first(length / 3));
+            each.Ajoute(std::span(message).first(length).subspan(length / 3));
+            all.Ajoute(each.Termine());
         }
         std::string hex;
-        for (const uint8_t byte : all.vTermine()) hex += sFormate("%02x", byte);
+        for (const uint8_t byte : all.Termine()) hex += sFormate("%02x", byte);
         EXPECT_EQ(hex, c.expected);
     }
 }

@@ -182,7 +182,7 @@ bool CDossierEnCours::bCree(std::u16string_view chemin, CXError* erreur) {
     return false;
 }
 
-bool nGetAttributsFichier(std::u16string_view chemin, uint32_t& attributs, uint32_t* pErreurSysteme) {
+bool bGetAttributsFichier(std::u16string_view chemin, uint32_t& attributs, uint32_t* pErreurSysteme) {
     const auto lus = nAttributsSysteme(CheminComplet(chemin));
     attributs = lus.value_or(0);
     if (pErreurSysteme) *pErreurSysteme = lus ? 0 : nDerniereErreur();

@@ -77,7 +77,7 @@ private:
 };
 
 /// The `kAttribut...` flags of a file or folder; false when they cannot be read.
-bool nGetAttributsFichier(std::u16string_view chemin, uint32_t& attributs, uint32_t* pErreurSysteme = nullptr);
+bool bGetAttributsFichier(std::u16string_view chemin, uint32_t& attributs, uint32_t* pErreurSysteme = nullptr);
 
 /// The temporary folder with its final separator; false when it is too long for a path.
 bool bGetDossierTemporaire(std::u16string& dossier);

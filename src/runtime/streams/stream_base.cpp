@@ -46,7 +46,9 @@ bool bLitLigneDe(IXStream& flux, std::span<Car> ligne, bool* pbCoupee, uint32_t 
     size_t longueur = 0;
     size_t tailleFin = 0;
     for (;; ++longueur) {
-        // One character of look-ahead tells CR from CR LF.
+        // One character of look-ahead tells CR from CR LF. The first line end ends the line, wherever the chunks
+        // fall: an LF that came before a CR in the same chunk would otherwise stay in the line, and the same file read
+        // in chunks cut elsewhere would give other lines.
         if (longueur + 1 >= lu.size() && !bFinDuFlux && !bLitMorceau(flux, lu, bFinDuFlux)) return false;
         if (longueur == lu.size()) break;
         if (lu[longueur] == '\r' && lu[longueur + 1] == '\n') {
@@ -132,6 +134,8 @@ bool CXStreamBase::bLitLigne(std::span<char> ligne, bool* pbCoupee, uint32_t dra
 }
 
 bool CXStreamBase::bCopieVers(IXStream& destination, int64_t n) {
+    // A count is the number of bytes to copy, not a bound: a source that ends first fails the copy with the reason of
+    // its short read, so that a range saved or appended is never silently shorter than asked. All the rest is -1.
     if (n < 0) {
         const int64_t taille = nGetTaille();
         if (taille < 0) return false;

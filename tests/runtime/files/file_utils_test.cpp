@@ -91,7 +91,7 @@ TEST_F(Files, LiveInDeepFoldersBeyondTheClassicLimit) {
     const std::u16string deep = in(std::u16string(200, u'a') + u"\\é\\" + std::u16string(200, u'c') + u"\\");
     ASSERT_TRUE(bCreeDossier(deep) && bCreeDossier(deep));
     uint32_t attributes = 0;
-    EXPECT_TRUE(nGetAttributsFichier(deep, attributes));
+    EXPECT_TRUE(bGetAttributsFichier(deep, attributes));
     EXPECT_EQ(attributes, kAttributDossier);
 
     CXBuffer bytes;
@@ -102,7 +102,7 @@ TEST_F(Files, LiveInDeepFoldersBeyondTheClassicLimit) {
 
     uint32_t systemError = 0;
     EXPECT_TRUE(bSupprimeFichier(deep + u"file"));
-    EXPECT_FALSE(nGetAttributsFichier(deep + u"file", attributes, &systemError));
+    EXPECT_FALSE(bGetAttributsFichier(deep + u"file", attributes, &systemError));
     EXPECT_EQ(systemError, kErreurFichierIntrouvable);
 }
 
