@@ -37,8 +37,8 @@ void readAsNumber(std::u16string_view text) {
         require(nTexteVersDecimal(DecimalVersTexte(*decimal))->mots == decimal->mots, "a decimal survives its text");
     }
     const CMasqueNumerique mask(fields.back());
-    mask.vFormate(fields.front());
-    mask.vGetMasqueSaisie();
+    mask.sFormateNombre(fields.front());
+    mask.sGetMasqueSaisie();
 }
 
 }  // namespace

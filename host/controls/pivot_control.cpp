@@ -91,7 +91,7 @@ std::u16string PivotFormats::vsFormateDate(std::u16string_view date, std::u16str
 }
 
 std::u16string PivotFormats::vsFormateNombre(std::u16string_view number, std::u16string_view mask) {
-    return CMasqueNumerique(mask).vFormate(number);
+    return CMasqueNumerique(mask).sFormateNombre(number);
 }
 
 void appendUtf8(std::string& text, const CValeurVM& value) {

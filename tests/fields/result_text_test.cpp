@@ -82,6 +82,8 @@ TEST(FieldResult, Dates) {
         {uR"(\@ "d 'open")", 9, "failed"},
         {u"\\@ \"d\u0E1B\"", 9, "3\u0E1B"},
         {u"\\@ \"d\u0E1B\u0E1B\"", 9, "failed"},
+        {u"\\@ \"d \U00010428\" \\* Upper", 9, "3 \U00010400"},
+        {u"\\@ \"\U00010428 'of' MMMM\" \\* FirstCap", 9, "\U00010400 of February"},
         // A no-break space is no blank between switches: it stays in the picture.
         {u"\\@ d\u00A0MMMM", 9, "3\u00A0February"},
         {u"\\@ d\u202FMMM\u2007yy", 9, "3\u202FFeb\u200705"},

@@ -29,7 +29,7 @@ TEST(NumberMasks, KeepTheirMaskAndSettingsWhenMemoryRunsShort) {
     } changes[] = {
         {"a keyword", text, [](CMasqueNumerique& m) { m.SetMasque(u"MoneySystemMask$"); }},
         {"a source", u"MoneySystemMask$",
-         [](CMasqueNumerique& m) { m.vSetSourceLocale(Cree<Source>(), CMasqueNumerique::kSourceMonnaie); }},
+         [](CMasqueNumerique& m) { m.SetSourceLocale(Cree<Source>(), CMasqueNumerique::kSourceMonnaie); }},
     };
     for (const auto& [what, before, change] : changes) {
         CMasqueNumerique mask;
@@ -39,7 +39,7 @@ TEST(NumberMasks, KeepTheirMaskAndSettingsWhenMemoryRunsShort) {
             [&] {
                 mask = CMasqueNumerique(before);
                 masked = mask.sGetMasque();
-                shown = mask.vFormate(u"-1234.5");
+                shown = mask.sFormateNombre(u"-1234.5");
             },
             [&] {
                 change(mask);
@@ -48,7 +48,7 @@ TEST(NumberMasks, KeepTheirMaskAndSettingsWhenMemoryRunsShort) {
             [&](size_t allowed) {
                 if (!done) {
                     EXPECT_EQ(mask.sGetMasque(), masked) << what << ' ' << allowed;
-                    EXPECT_EQ(mask.vFormate(u"-1234.5"), shown) << what << ' ' << allowed;
+                    EXPECT_EQ(mask.sFormateNombre(u"-1234.5"), shown) << what << ' ' << allowed;
                 }
                 done = false;
             });

@@ -91,7 +91,10 @@ std::optional<STElementImageDate> LitElementImageDate(std::u16string_view& image
     if (jeton == std::end(kJetons)) {
         if (kLettresRefusees.find(image.front()) != image.npos || std::ranges::any_of(kJetonsRefuses, bEnTete))
             return std::nullopt;
-        return STElementImageDate{std::u16string(Prend(image, 1)), true};
+        // A character of the text is taken whole: half of a pair alone would take no case.
+        size_t longueur = 0;
+        cLitPointCode(image, longueur);
+        return STElementImageDate{std::u16string(Prend(image, longueur)), true};
     }
 
     const size_t lettres = Prend(image, jeton->texte.size()).size();

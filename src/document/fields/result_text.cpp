@@ -1,7 +1,6 @@
 // document/fields/result_text.cpp: cases, number formats, and the walk of a date picture.
 #include "document/fields/result_text.h"
 
-#include <algorithm>
 #include <new>
 
 #include "document/fields/date_picture.h"
@@ -28,6 +27,13 @@ Service* piService(CTableHachageChaineObjet<Service>& connus, const std::u16stri
     Ref<Service> service = unicode ? (*unicode.*demande)(sEtiquetteLangueHote(langue)) : nullptr;
     if (unicode && !service) throw std::bad_alloc();
     return connus.pAjoute(langue, std::move(service))->get();
+}
+
+/// A character outside the basic plane is judged whole: neither half of it is a letter.
+bool bALettreOuChiffre(std::u16string_view texte) {
+    for (size_t i = 0; i < texte.size();)
+        if (bEstLettreOuChiffre(cLitPointCode(texte, i))) return true;
+    return false;
 }
 
 }  // namespace
@@ -70,7 +76,7 @@ std::optional<std::u16string> CFormatResultat::sAppliqueCasse(std::u16string_vie
     }
     // A text left as it was for want of memory is no result.
     if (!bChange) throw std::bad_alloc();
-    m_bAuDebut = m_bAuDebut && std::ranges::none_of(texte, bEstLettreOuChiffre);
+    m_bAuDebut = m_bAuDebut && !bALettreOuChiffre(texte);
     return std::u16string(resultat);
 }
 

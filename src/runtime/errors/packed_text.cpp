@@ -33,7 +33,7 @@ struct STDecodeurTexteCompacte {
     }
 
     /// Answers whether the symbol is an escape.
-    bool TraiteChiffreBase40(int symbole) {
+    bool bTraiteChiffreBase40(int symbole) {
         if (symbole < kPremierVerrou) {
             decalage = symbole;
             return false;
@@ -63,7 +63,7 @@ struct STDecodeurTexteCompacte {
     EDecodageTexte TraiteSymboles(std::initializer_list<int> symboles) {
         for (const int symbole : symboles) {
             if (symbole < 0 || symbole >= kBase) return EDecodageTexte::DonneesInvalides;
-            if (!TraiteChiffreBase40(symbole)) continue;
+            if (!bTraiteChiffreBase40(symbole)) continue;
             return bCopieEchappement(symbole) ? EDecodageTexte::Reussi : EDecodageTexte::EchappementTronque;
         }
         return EDecodageTexte::Reussi;

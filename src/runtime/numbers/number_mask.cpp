@@ -115,7 +115,7 @@ void CMasqueNumerique::FixeSeparateurs(char16_t groupe, char16_t decimal) {
     m_bSeparateursFixes = true;
 }
 
-void CMasqueNumerique::vSetSourceLocale(Ref<ISourceLocale> source, uint32_t drapeaux) {
+void CMasqueNumerique::SetSourceLocale(Ref<ISourceLocale> source, uint32_t drapeaux) {
     CMasqueNumerique lie(*this);
     lie.m_source = std::move(source);
     lie.PrendSymbolesDeLaSource(drapeaux);
@@ -159,7 +159,7 @@ std::u16string CMasqueNumerique::sDepassement(uint32_t drapeaux) const {
     return m_rappelDepassement ? m_rappelDepassement(drapeaux) : std::u16string(kDepassementUsuel);
 }
 
-std::optional<std::u16string> CMasqueNumerique::pszSection(size_t n, CCouleur* pCouleur) const {
+std::optional<std::u16string> CMasqueNumerique::sSection(size_t n, CCouleur* pCouleur) const {
     if (pCouleur) *pCouleur = kCouleurNonDefinie;
     if (n > kZero) return sDepassement(0);
     Texte champ;
@@ -170,12 +170,12 @@ std::optional<std::u16string> CMasqueNumerique::pszSection(size_t n, CCouleur* p
     return section;
 }
 
-std::u16string CMasqueNumerique::pszSectionPourValeur(Texte nombre, CCouleur* pCouleur) const {
-    const auto section = pszSection(bEstTexteZero(nombre) ? kZero
-                                    : bEstNegatif(nombre) ? kNegative
-                                                          : kPositive,
-                                    pCouleur);
-    return section ? *section : *pszSection(kPositive, pCouleur);
+std::u16string CMasqueNumerique::sSectionPourValeur(Texte nombre, CCouleur* pCouleur) const {
+    const auto section = sSection(bEstTexteZero(nombre) ? kZero
+                                  : bEstNegatif(nombre) ? kNegative
+                                                        : kPositive,
+                                  pCouleur);
+    return section ? *section : *sSection(kPositive, pCouleur);
 }
 
 bool CMasqueNumerique::bEstPourcentage() const {
@@ -195,11 +195,11 @@ bool CMasqueNumerique::bEstDiskSize() const {
     return m_sMasque == u"DiskSize";
 }
 
-bool CMasqueNumerique::vbEstMasqueSigne() const {
+bool CMasqueNumerique::bEstMasqueSigne() const {
     return bEstPourcentage() || bNegatifEntreParentheses() || bASections() || m_sMasque.find(u'-') != Texte::npos;
 }
 
-std::u16string CMasqueNumerique::vFormate(Texte nombre, uint32_t drapeaux) const {
+std::u16string CMasqueNumerique::sFormateNombre(Texte nombre, uint32_t drapeaux) const {
     std::u16string depassement = sDepassement(drapeaux);
     // Compared before a leading "+" is dropped, so that the overflow text "+++" stays itself when it is shown again.
     if (nombre == depassement) return depassement;
@@ -212,10 +212,10 @@ std::u16string CMasqueNumerique::vFormate(Texte nombre, uint32_t drapeaux) const
     nombre = *plat;
 
     // Without a section, such as under the empty mask, the number is shown as it came, exponent and all.
-    const std::u16string section = pszSectionPourValeur(nombre);
+    const std::u16string section = sSectionPourValeur(nombre);
     if (section.empty()) return std::u16string(texte);
     const STSymbolesMasque symboles = Symboles();
-    if (bEstTexteZero(nombre) && pszSection(kZero)) return sSectionZero(section, symboles);
+    if (bEstTexteZero(nombre) && sSection(kZero)) return sSectionZero(section, symboles);
     if (m_genre == EGenre::Exposant) return sAvecExposant(texte, symboles.separateurDecimal);
     if (bEstDiskSize())
         return FormateTailleDisque(dTexteWVersReel(texte), symboles.separateurDecimal,
@@ -230,7 +230,7 @@ std::u16string CMasqueNumerique::vFormate(Texte nombre, uint32_t drapeaux) const
     return depassement;
 }
 
-std::u16string CMasqueNumerique::vGetMasqueSaisie() const {
+std::u16string CMasqueNumerique::sGetMasqueSaisie() const {
     if (bEstDiskSize()) return ConstruitMasqueEntier(0);
     const std::u16string masque = sSansCaracteres(sSectionNegative(), bEstPourcentage() ? u"%" : u"");
     const bool bSigne = masque.find_first_of(u"+-") != Texte::npos || bEstEntreParentheses(masque);

@@ -30,7 +30,7 @@ public:
     /// Gives the text that stands for a number which does not fit.
     using RappelDepassement = std::function<std::u16string(uint32_t drapeaux)>;
 
-    // Flags of `vSetSourceLocale`; either takes the source's money settings.
+    // Flags of `SetSourceLocale`; either takes the source's money settings.
     static constexpr uint32_t kSourceMonnaieSansSymbole = 1;
     static constexpr uint32_t kSourceMonnaie = 2;
 
@@ -40,28 +40,28 @@ public:
     void SetMasque(Texte masque);
     /// A keyword has been replaced by what it stands for.
     const std::u16string& sGetMasque() const { return m_sMasque; }
-    bool vbEstVide() const { return m_sMasque.empty(); }
+    bool bEstVide() const { return m_sMasque.empty(); }
 
     /// No source, and no switch of the process, replaces them afterwards.
     void FixeSeparateurs(char16_t groupe, char16_t decimal);
-    void vSetSourceLocale(Ref<ISourceLocale> source, uint32_t drapeaux = 0);
+    void SetSourceLocale(Ref<ISourceLocale> source, uint32_t drapeaux = 0);
     void SetRappelDepassement(RappelDepassement rappel) { m_rappelDepassement = std::move(rappel); }
 
     /// `nombre` is plain decimal text; `drapeaux` go to the overflow callback.
-    std::u16string vFormate(Texte nombre, uint32_t drapeaux = 0) const;
+    std::u16string sFormateNombre(Texte nombre, uint32_t drapeaux = 0) const;
     /// The mask under which an edit control lets the number be typed.
-    std::u16string vGetMasqueSaisie() const;
+    std::u16string sGetMasqueSaisie() const;
     std::u16string ConstruitMasqueSysteme(int32_t chiffresEntiers, bool bMonnaie, bool bAvecSymbole) const;
 
     /// Section `n`, without its colour; nothing when there are fewer. Those past the third are the overflow text.
-    std::optional<std::u16string> pszSection(size_t n, CCouleur* pCouleur = nullptr) const;
-    std::u16string pszSectionPourValeur(Texte nombre, CCouleur* pCouleur = nullptr) const;
+    std::optional<std::u16string> sSection(size_t n, CCouleur* pCouleur = nullptr) const;
+    std::u16string sSectionPourValeur(Texte nombre, CCouleur* pCouleur = nullptr) const;
 
     bool bASections() const { return m_sMasque.find(u';') != Texte::npos; }
     bool bNegatifEntreParentheses() const { return bEstEntreParentheses(sSectionNegative()); }
     bool bEstPourcentage() const;
     bool bEstDiskSize() const;
-    bool vbEstMasqueSigne() const;
+    bool bEstMasqueSigne() const;
 
 private:
     enum class EGenre { Libre, NombreSysteme, MonnaieSansSymbole, MonnaieSysteme, Bitcoin, Exposant };
@@ -69,7 +69,7 @@ private:
     void DeveloppeMotCle();
     void PrendSymbolesDeLaSource(uint32_t drapeaux);
     STSymbolesMasque Symboles() const;
-    std::u16string sSectionNegative() const { return *pszSection(bASections() ? 1 : 0); }
+    std::u16string sSectionNegative() const { return *sSection(bASections() ? 1 : 0); }
     std::u16string sDepassement(uint32_t drapeaux) const;
 
     std::u16string m_sMasque;

@@ -19,7 +19,7 @@ class NumberMask : public testing::Test {
 };
 
 std::string shown(const CMasqueNumerique& mask, std::u16string_view number) {
-    return sVersUTF8(mask.vFormate(number));
+    return sVersUTF8(mask.sFormateNombre(number));
 }
 
 struct Source : CObjetRefCompte<ISourceLocale> {
@@ -124,7 +124,7 @@ TEST_F(NumberMask, SectionsCarryColours) {
         {u"1", kCouleurNonDefinie}, {u"-1", 0x9999FF}, {u"0", 0x302010}};
     for (const auto& [number, expected] : cases) {
         CCouleur colour = 0;
-        mask.pszSectionPourValeur(number, &colour);
+        mask.sSectionPourValeur(number, &colour);
         EXPECT_EQ(colour, expected);
     }
     EXPECT_EQ(nCouleurDepuisNom(u"transparent"), kCouleurNonDefinie);
@@ -137,19 +137,19 @@ TEST_F(NumberMask, IsSignedByAPercentANegativeSectionOrAMinus) {
         {u"9;9", true},   {u" (99) ", true}, {u"-99", true},    {u"(99", false},  {u"", false},
     };
     for (const auto& [text, signed_] : cases)
-        EXPECT_EQ(CMasqueNumerique(text).vbEstMasqueSigne(), signed_) << sVersUTF8(text);
+        EXPECT_EQ(CMasqueNumerique(text).bEstMasqueSigne(), signed_) << sVersUTF8(text);
     EXPECT_TRUE(CMasqueNumerique(u"9;(9)").bNegatifEntreParentheses());
     EXPECT_FALSE(CMasqueNumerique(u"(9);9").bNegatifEntreParentheses());
-    EXPECT_TRUE(CMasqueNumerique().vbEstVide());
-    EXPECT_FALSE(CMasqueNumerique(u"9").vbEstVide());
+    EXPECT_TRUE(CMasqueNumerique().bEstVide());
+    EXPECT_FALSE(CMasqueNumerique(u"9").bEstVide());
 }
 
 TEST_F(NumberMask, BuildsSystemAndInputMasks) {
     EXPECT_EQ(CMasqueNumerique(u"NumSystemMask", 5).sGetMasque(), u"+    99 999,99");
     EXPECT_EQ(ConstruitChiffresMasque(19, 0), u"+9 999 999 999 999 999 999");
-    EXPECT_EQ(CMasqueNumerique(u"99,9%;(999,9%)").vGetMasqueSaisie(), u"+999,9");
-    EXPECT_EQ(CMasqueNumerique(u" 9 999 ").vGetMasqueSaisie(), u"9 999");
-    EXPECT_EQ(CMasqueNumerique(u"DiskSize").vGetMasqueSaisie(), u"99 999 999 999 999 999");
+    EXPECT_EQ(CMasqueNumerique(u"99,9%;(999,9%)").sGetMasqueSaisie(), u"+999,9");
+    EXPECT_EQ(CMasqueNumerique(u" 9 999 ").sGetMasqueSaisie(), u"9 999");
+    EXPECT_EQ(CMasqueNumerique(u"DiskSize").sGetMasqueSaisie(), u"99 999 999 999 999 999");
 
     const CParametresRegionauxFixes accounting{
         {OrdreMonnaieNegatif, u"0"}, {OrdreMonnaie, u"0"}, {SymboleMonetaire, u"kr"}};
@@ -166,7 +166,7 @@ TEST_F(NumberMask, TakesItsSettingsFromASource) {
     const auto source = Cree<Source>();
     const auto with = [&](const char16_t* text, const char16_t* number) {
         CMasqueNumerique mask(text);
-        mask.vSetSourceLocale(source);
+        mask.SetSourceLocale(source);
         return shown(mask, number);
     };
     EXPECT_EQ(with(u"NumSystemMask", u"-1234"), "(1\uFFA0234·0)");
@@ -182,7 +182,7 @@ TEST_F(NumberMask, TakesItsSettingsFromASource) {
 TEST_F(NumberMask, FixedSeparatorsBeatTheSwitchesWhichBeatTheSource) {
     CMasqueNumerique mask(u"9 999,9"), fixed(u"9 999,9");
     fixed.FixeSeparateurs(u'\'', u':');
-    for (auto* each : {&mask, &fixed}) each->vSetSourceLocale(Cree<Source>());
+    for (auto* each : {&mask, &fixed}) each->SetSourceLocale(Cree<Source>());
     ForcagesSysteme().separateurMilliers = true;
     EXPECT_EQ(shown(mask, u"1234"), "1.234·0");
     EXPECT_EQ(shown(fixed, u"1234"), "1'234:0");
