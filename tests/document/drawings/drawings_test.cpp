@@ -213,6 +213,33 @@ TEST(DrawingHandle, MergesADragUntilItIsFrozen) {
     EXPECT_EQ(d.steps(), 3u);
 }
 
+/// A line has no height: a gesture that leaves its height alone keeps it so, which a floor of 2.5 mm would slant.
+TEST(DrawingHandle, KeepsASizeThatTheGestureLeavesAlone) {
+    const auto line = [](const char* wrap) {
+        const std::string extent = R"(<wp:extent cx="360000" cy="0"/>)";
+        return std::string(R"(<w:r><w:drawing><wp:anchor relativeHeight="5"><wp:positionH relativeFrom="page">)"
+                           R"(<wp:posOffset>0</wp:posOffset></wp:positionH>)") +
+               extent + wrap + R"(<wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u"><wps:wsp><wps:spPr>)" +
+               R"(<a:xfrm><a:ext cx="360000" cy="0"/></a:xfrm><a:prstGeom prst="line"/></wps:spPr></wps:wsp>)" +
+               "</a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+    };
+    const struct {
+        const char* wrap;
+        STCadreObjet gesture, after;
+    } cases[] = {
+        {"<wp:wrapNone/>", {1000, 20, 0, 0}, {1000, 20, 10000, 0}},
+        {"<wp:wrapNone/>", {0, 0, 500, 0}, {0, 0, 10500, 0}},
+        {"<wp:wrapNone/>", {0, 0, 0, 1}, {0, 0, 10000, 2500}},
+        {"", {0, 0, 500, 0}, {0, 0, 10500, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Drawings d(line(c.wrap));
+        d.handle()->Redimensionne(c.gesture.decalageH, c.gesture.decalageV, c.gesture.largeur, c.gesture.hauteur);
+        EXPECT_EQ(CadreDe(*d.at().piGetObjet()), c.after);
+    }
+}
+
 TEST(DrawingHandle, OnlyResizesAnObjectInLine) {
     Drawings d(floating());
     const auto handle = d.handle();
