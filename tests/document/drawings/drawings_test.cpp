@@ -192,6 +192,14 @@ TEST(DrawingProperties, AreSkippedByAnObjectThatLacksThem) {
     EXPECT_TRUE(d.at(1).GetPropriete(Image).bEstVide());
     EXPECT_EQ(d.handle(1)->nGetEtat(), EEtatObjet::EnLigne);
 
+    // The properties are those from the picture to the stacking order: the target keeps its own name.
+    Drawings two(floating() + floating());
+    two.at(0).SetEntier(Largeur, 30000);
+    two.at(1).SetPropriete(Nom, CValeurVM::Texte(u"Other"));
+    CopieProprietesObjetFlottant(two.at(0), two.at(1));
+    EXPECT_EQ(two.at(1).nGetEntier(Largeur), 30000);
+    EXPECT_EQ(two.at(1).GetPropriete(Nom).VueTexte(), u"Other");
+
     // A VML shape has no stacking order: a write of one is no step.
     Drawings vml(kVml);
     EXPECT_FALSE(vml.at().SetEntier(OrdrePile, 5));
