@@ -21,6 +21,11 @@ int32_t nSomme(int32_t valeur, int64_t ajout, int32_t minimum = INT32_MIN) {
     return static_cast<int32_t>(std::clamp<int64_t>(valeur + ajout, minimum, INT32_MAX));
 }
 
+/// A size that the gesture leaves alone stays as it is: a move of a line, which has no height, would make it slant.
+int32_t nTaille(int32_t valeur, int32_t ajout) {
+    return ajout == 0 ? valeur : nSomme(valeur, ajout, kTailleMin);
+}
+
 /// The parameter is the bits of a pixel, the quality, or the colours of the palette.
 STOptionsEncodage OptionsPour(EGenreImageEditee genre) {
     switch (genre) {
@@ -73,8 +78,7 @@ void CPoigneeObjetFlottant::Redimensionne(int32_t x, int32_t y, int32_t largeur,
         bEnregistre<CModifCadreObjetFlottant>(
             *proprietes.piGetDocument(), objet,
             STCadreObjet{nSomme(cadre.decalageH, ajout.decalageH), nSomme(cadre.decalageV, ajout.decalageV),
-                         nSomme(cadre.largeur, ajout.largeur, kTailleMin),
-                         nSomme(cadre.hauteur, ajout.hauteur, kTailleMin)});
+                         nTaille(cadre.largeur, ajout.largeur), nTaille(cadre.hauteur, ajout.hauteur)});
     });
 }
 

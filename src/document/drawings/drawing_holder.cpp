@@ -69,7 +69,8 @@ bool CProprietesObjetFlottant::bEnregistreEcriture(EProprieteObjet propriete, co
 }
 
 void CopieProprietesObjetFlottant(const CProprietesObjetFlottant& source, const CProprietesObjetFlottant& cible) {
-    for (int32_t numero = 0; numero < kNbProprietesObjet; ++numero) {
+    // The name is the drawing's own, not one of the properties that make it look as it does.
+    for (int32_t numero = 0; numero <= static_cast<int32_t>(EProprieteObjet::OrdrePile); ++numero) {
         const auto propriete = static_cast<EProprieteObjet>(numero);
         if (const CValeurVM valeur = source.GetPropriete(propriete); !valeur.bEstVide())
             cible.SetPropriete(propriete, valeur);

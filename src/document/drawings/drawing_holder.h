@@ -40,7 +40,7 @@ private:
     IObjetDessin* m_piObjet;
 };
 
-/// Writes each property that the source has, in the order of their numbers.
+/// Writes each property that the source has, in the order of their numbers, from the picture to the stacking order.
 void CopieProprietesObjetFlottant(const CProprietesObjetFlottant& source, const CProprietesObjetFlottant& cible);
 
 }  // namespace zo

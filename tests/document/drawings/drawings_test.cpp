@@ -192,6 +192,14 @@ TEST(DrawingProperties, AreSkippedByAnObjectThatLacksThem) {
     EXPECT_TRUE(d.at(1).GetPropriete(Image).bEstVide());
     EXPECT_EQ(d.handle(1)->nGetEtat(), EEtatObjet::EnLigne);
 
+    // The properties are those from the picture to the stacking order: the target keeps its own name.
+    Drawings two(floating() + floating());
+    two.at(0).SetEntier(Largeur, 30000);
+    two.at(1).SetPropriete(Nom, CValeurVM::Texte(u"Other"));
+    CopieProprietesObjetFlottant(two.at(0), two.at(1));
+    EXPECT_EQ(two.at(1).nGetEntier(Largeur), 30000);
+    EXPECT_EQ(two.at(1).GetPropriete(Nom).VueTexte(), u"Other");
+
     // A VML shape has no stacking order: a write of one is no step.
     Drawings vml(kVml);
     EXPECT_FALSE(vml.at().SetEntier(OrdrePile, 5));
@@ -211,6 +219,33 @@ TEST(DrawingHandle, MergesADragUntilItIsFrozen) {
     handle->FigeModification();
     handle->Redimensionne(1, 0, 0, 0);
     EXPECT_EQ(d.steps(), 3u);
+}
+
+/// A line has no height: a gesture that leaves its height alone keeps it so, which a floor of 2.5 mm would slant.
+TEST(DrawingHandle, KeepsASizeThatTheGestureLeavesAlone) {
+    const auto line = [](const char* wrap) {
+        const std::string extent = R"(<wp:extent cx="360000" cy="0"/>)";
+        return std::string(R"(<w:r><w:drawing><wp:anchor relativeHeight="5"><wp:positionH relativeFrom="page">)"
+                           R"(<wp:posOffset>0</wp:posOffset></wp:positionH>)") +
+               extent + wrap + R"(<wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u"><wps:wsp><wps:spPr>)" +
+               R"(<a:xfrm><a:ext cx="360000" cy="0"/></a:xfrm><a:prstGeom prst="line"/></wps:spPr></wps:wsp>)" +
+               "</a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+    };
+    const struct {
+        const char* wrap;
+        STCadreObjet gesture, after;
+    } cases[] = {
+        {"<wp:wrapNone/>", {1000, 20, 0, 0}, {1000, 20, 10000, 0}},
+        {"<wp:wrapNone/>", {0, 0, 500, 0}, {0, 0, 10500, 0}},
+        {"<wp:wrapNone/>", {0, 0, 0, 1}, {0, 0, 10000, 2500}},
+        {"", {0, 0, 500, 0}, {0, 0, 10500, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Drawings d(line(c.wrap));
+        d.handle()->Redimensionne(c.gesture.decalageH, c.gesture.decalageV, c.gesture.largeur, c.gesture.hauteur);
+        EXPECT_EQ(CadreDe(*d.at().piGetObjet()), c.after);
+    }
 }
 
 TEST(DrawingHandle, OnlyResizesAnObjectInLine) {
