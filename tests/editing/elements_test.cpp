@@ -18,6 +18,7 @@ namespace zo::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 TEST(Elements, AreCopiedFromOneDocumentToAnother) {
     Edited source("<p>" + bold("B") + link("{l}") + field("PAGE", "{1}") + "</p>");
@@ -477,6 +478,26 @@ TEST(Bookmarks, TakeNoIdOrNameThatABranchNotShownHolds) {
     EXPECT_FALSE(doc.api().bAjouteSignet(u"F", *doc.range(1, 1)));
     EXPECT_TRUE(doc.api().bAjouteSignet(u"n", *doc.range(1, 1)));
     EXPECT_THAT(savedMarks(*doc), ElementsAre("Start0f", "End0", "Start1n", "End1"));
+}
+
+/// A mark that the document keeps only as XML, below an element that it does not know, is saved: neither a new
+/// bookmark nor a pasted one takes its id, whose marks would then pair with the new one's.
+TEST(Bookmarks, TakeNoIdThatAMarkKeptAsXmlHolds) {
+    const std::string kept = "<bookmarkStart id=\"0\" name=\"kept\"/><bookmarkEnd id=\"0\"/>";
+    // Below an unknown element, in the properties of a paragraph's mark, and beside custom XML, whose wrapper the
+    // model does not know either.
+    for (const std::string& body :
+         {"<p>{ab}<zz>" + kept + "</zz>{c}</p>", "<p><pPr><rPr>" + kept + "</rPr></pPr>{abc}</p>",
+          "<p>{ab}<customXml><zz>" + kept + "</zz>{c}</customXml></p>"}) {
+        Edited doc(body);
+        EXPECT_TRUE(doc.api().bAjouteSignet(u"n", *doc.range(1, 1)));
+        EXPECT_THAT(savedMarks(*doc), UnorderedElementsAre("Start1n", "End1", "Start0kept", "End0")) << body;
+    }
+
+    Edited pasted("<p>{ab}<zz>" + kept + "</zz>{c}</p>");
+    const Edited source("<p>{x}<bookmarkStart id=\"0\" name=\"p\"/>{y}<bookmarkEnd id=\"0\"/></p>");
+    ASSERT_TRUE(pasted.api().pclInsereContenu(source->pclGetRacine(), 3));
+    EXPECT_THAT(savedMarks(*pasted), ElementsAre("Start0kept", "End0", "Start1p", "End1"));
 }
 
 /// The list of bookmarks and the page references take two names that differ only by case for one, so no new bookmark

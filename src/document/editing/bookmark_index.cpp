@@ -58,6 +58,13 @@ void CIndexSignets::MetAJour(CDocument& document) {
         nIdLibre = std::max(nIdLibre, int64_t{marque.id} + 1);
     };
     CReleveSignets(releve).bVisiteHistoire(document.pclGetRacine());
+    // Those of marks kept as XML, which a file may hold where the model does not read, are saved all the same.
+    if (const IConteneurHistoire* corps = document.pclGetRacine().pclGetHistoire()) {
+        VisiteIdsSignetsConserves(corps->Blocs(), [&](int32_t id) {
+            ids.insert(id);
+            nIdLibre = std::max(nIdLibre, int64_t{id} + 1);
+        });
+    }
     m_noms.swap(noms);
     m_ids.swap(ids);
     m_nIdLibre = nIdLibre;

@@ -122,6 +122,9 @@ private:
 
 void CRegistreNomsInsertion::Remplit(const CRacineHistoire& destination, const SourceContenu& source) {
     CCollecteurNomsDestination(*this).bParcourtTout(destination);
+    // Marks kept as XML, where the model does not read, are saved with the document too.
+    if (const IConteneurHistoire* histoire = destination.pclGetHistoire())
+        VisiteIdsSignetsConserves(histoire->Blocs(), [this](int32_t id) { m_idsDestination.insert(id); });
     CCollecteurSignetsSource signets(*this);
     source(signets);
 

@@ -8,6 +8,7 @@
 
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/tree_walk.h"
+#include "ooxml/tree/unknown_element.h"
 #include "ooxml/values/vocabulary.h"
 
 namespace zo {
@@ -59,6 +60,26 @@ EVisite VisiteMarquesSignet(CElementOOXML& racine, const std::function<EVisite(I
             const ETypeElement type = element.nGetTypeElement();
             if (type != ETypeElement::W_bookmarkStart && type != ETypeElement::W_bookmarkEnd) return EVisite::Entre;
             return visite(static_cast<ISignetTexte&>(element)) == EVisite::Arrete ? EVisite::Arrete : EVisite::Continue;
+        },
+        kToutesBranches);
+}
+
+void VisiteIdsSignetsConserves(CElementOOXML& racine, const std::function<void(int32_t)>& visite) {
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        racine,
+        [&](CElementOOXML& element) {
+            auto* inconnu =
+                element.nGetTypeElement() == ETypeElement::Inconnu ? dynamic_cast<CElementInconnu*>(&element) : nullptr;
+            const STNomLu nom = inconnu ? inconnu->NomLu() : STNomLu{};
+            if (nom == STNom("w:bookmarkStart") || nom == STNom("w:bookmarkEnd")) {
+                inconnu->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+                    const std::optional<int64_t> id =
+                        bDesigneAttribut(kId.nom, attribut.nom) ? LitEntierSeul(attribut.valeur) : std::nullopt;
+                    if (id && std::in_range<int32_t>(*id)) visite(static_cast<int32_t>(*id));
+                });
+            }
+            return EVisite::Entre;
         },
         kToutesBranches);
 }
