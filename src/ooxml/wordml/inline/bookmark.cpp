@@ -96,6 +96,7 @@ void RenumeroteSignetsLus(CPartieOOXML& partie) {
         }
         return EVisite::Continue;
     });
+    VisiteIdsSignetsConserves(partie, [&](int32_t id) { pris.insert(id); });
     std::map<std::string, int32_t> donnes;
     int32_t candidat = 0;
     for (ISignetTexte* marque : aRevoir) {
