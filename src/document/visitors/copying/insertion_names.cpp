@@ -122,9 +122,11 @@ private:
 
 void CRegistreNomsInsertion::Remplit(const CRacineHistoire& destination, const SourceContenu& source) {
     CCollecteurNomsDestination(*this).bParcourtTout(destination);
-    // Marks kept as XML, where the model does not read, are saved with the document too.
-    if (const IConteneurHistoire* histoire = destination.pclGetHistoire())
-        VisiteIdsSignetsConserves(histoire->Blocs(), [this](int32_t id) { m_idsDestination.insert(id); });
+    // The file also saves the marks of the branches that the document does not show, and those kept as XML.
+    if (const IConteneurHistoire* histoire = destination.pclGetHistoire()) {
+        VisiteIdsSignetsSauves(
+            histoire->Blocs(), [this](int32_t id) { m_idsDestination.insert(id); }, m_pCopieEnPlace);
+    }
     CCollecteurSignetsSource signets(*this);
     source(signets);
 

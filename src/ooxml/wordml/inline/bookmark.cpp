@@ -64,13 +64,21 @@ EVisite VisiteMarquesSignet(CElementOOXML& racine, const std::function<EVisite(I
         kToutesBranches);
 }
 
-void VisiteIdsSignetsConserves(CElementOOXML& racine, const std::function<void(int32_t)>& visite) {
+void VisiteIdsSignetsSauves(CElementOOXML& racine, const std::function<void(int32_t)>& visite,
+                            const CElementOOXML* sauf) {
     constexpr bool kToutesBranches = true;
     VisiteArbre(
         racine,
         [&](CElementOOXML& element) {
-            auto* inconnu =
-                element.nGetTypeElement() == ETypeElement::Inconnu ? dynamic_cast<CElementInconnu*>(&element) : nullptr;
+            if (&element == sauf) return EVisite::Continue;
+            const ETypeElement type = element.nGetTypeElement();
+            if (type == ETypeElement::W_bookmarkStart || type == ETypeElement::W_bookmarkEnd) {
+                const auto& marque = static_cast<const ISignetTexte&>(element);
+                if (!marque.idLu) visite(marque.id);
+                return EVisite::Continue;
+            }
+            // A wrapper of custom XML has no class of its own either.
+            auto* inconnu = type == ETypeElement::Inconnu ? dynamic_cast<CElementInconnu*>(&element) : nullptr;
             const STNomLu nom = inconnu ? inconnu->NomLu() : STNomLu{};
             if (nom == STNom("w:bookmarkStart") || nom == STNom("w:bookmarkEnd")) {
                 inconnu->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
@@ -87,16 +95,12 @@ void VisiteIdsSignetsConserves(CElementOOXML& racine, const std::function<void(i
 void RenumeroteSignetsLus(CPartieOOXML& partie) {
     if (!partie.bPrendIdsARevoir()) return;
     std::set<int32_t> pris;
+    VisiteIdsSignetsSauves(partie, [&](int32_t id) { pris.insert(id); });
     std::vector<ISignetTexte*> aRevoir;
     VisiteMarquesSignet(partie, [&](ISignetTexte& marque) {
-        if (!marque.idLu) {
-            pris.insert(marque.id);
-        } else {
-            aRevoir.push_back(&marque);
-        }
+        if (marque.idLu) aRevoir.push_back(&marque);
         return EVisite::Continue;
     });
-    VisiteIdsSignetsConserves(partie, [&](int32_t id) { pris.insert(id); });
     std::map<std::string, int32_t> donnes;
     int32_t candidat = 0;
     for (ISignetTexte* marque : aRevoir) {
