@@ -122,13 +122,15 @@ private:
 
 void CRegistreNomsInsertion::Remplit(const CRacineHistoire& destination, const SourceContenu& source) {
     CCollecteurNomsDestination(*this).bParcourtTout(destination);
-    // The file also saves the marks of the branches that the document does not show, and those kept as XML.
-    if (const IConteneurHistoire* histoire = destination.pclGetHistoire()) {
+    CCollecteurSignetsSource signets(*this);
+    source(signets);
+    // The file also saves the marks of the branches that the document does not show, and those kept as XML. Most
+    // pastes bring no bookmark, and need no ids.
+    const IConteneurHistoire* histoire = destination.pclGetHistoire();
+    if (histoire && !signets.gardes.empty()) {
         VisiteIdsSignetsSauves(
             histoire->Blocs(), [this](int32_t id) { m_idsDestination.insert(id); }, m_pCopieEnPlace);
     }
-    CCollecteurSignetsSource signets(*this);
-    source(signets);
 
     // A new id is free in the document and among the pasted ids that are kept as they are: one that only the
     // document left free could be that of another pasted bookmark, and two bookmarks would then share it.
