@@ -18,6 +18,7 @@ namespace zo::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 TEST(Elements, AreCopiedFromOneDocumentToAnother) {
     Edited source("<p>" + bold("B") + link("{l}") + field("PAGE", "{1}") + "</p>");
@@ -477,6 +478,33 @@ TEST(Bookmarks, TakeNoIdOrNameThatABranchNotShownHolds) {
     EXPECT_FALSE(doc.api().bAjouteSignet(u"F", *doc.range(1, 1)));
     EXPECT_TRUE(doc.api().bAjouteSignet(u"n", *doc.range(1, 1)));
     EXPECT_THAT(savedMarks(*doc), ElementsAre("Start0f", "End0", "Start1n", "End1"));
+}
+
+/// A mark that the document keeps only as XML, below an element that it does not know, is saved, and so is one in a
+/// branch of an alternate content that it does not show: neither a new bookmark nor a pasted one takes its id, whose
+/// marks would then pair with the new one's.
+TEST(Bookmarks, TakeNoIdThatAMarkSavedButNotShownHolds) {
+    const std::string kept = "<bookmarkStart id=\"0\" name=\"kept\"/><bookmarkEnd id=\"0\"/>";
+    const auto behindAShape = [](const std::string& shown, const std::string& fallback) {
+        return "<mc:AlternateContent><mc:Choice Requires=\"wps\">" + shown + "</mc:Choice><mc:Fallback>" + fallback +
+               "</mc:Fallback></mc:AlternateContent>";
+    };
+    // Below an unknown element, in the properties of a paragraph's mark, beside custom XML, whose wrapper the model
+    // does not know either, and in the fallback of content that the document shows, among runs or among blocks.
+    for (const std::string& body :
+         {"<p>{ab}<zz>" + kept + "</zz>{c}</p>", "<p><pPr><rPr>" + kept + "</rPr></pPr>{abc}</p>",
+          "<p>{ab}<customXml><zz>" + kept + "</zz>{c}</customXml></p>",
+          "<p>{ab}" + behindAShape("<r><t>y</t></r>", kept) + "{c}</p>",
+          behindAShape("<p>{y}</p>", "<p>" + kept + "</p>") + "<p>{abc}</p>"}) {
+        Edited doc(body);
+        EXPECT_TRUE(doc.api().bAjouteSignet(u"n", *doc.range(1, 1)));
+        EXPECT_THAT(savedMarks(*doc), UnorderedElementsAre("Start1n", "End1", "Start0kept", "End0")) << body;
+    }
+
+    Edited pasted("<p>{ab}<zz>" + kept + "</zz>{c}</p>");
+    const Edited source("<p>{x}<bookmarkStart id=\"0\" name=\"p\"/>{y}<bookmarkEnd id=\"0\"/></p>");
+    ASSERT_TRUE(pasted.api().pclInsereContenu(source->pclGetRacine(), 3));
+    EXPECT_THAT(savedMarks(*pasted), ElementsAre("Start0kept", "End0", "Start1p", "End1"));
 }
 
 /// The list of bookmarks and the page references take two names that differ only by case for one, so no new bookmark

@@ -58,6 +58,14 @@ void CIndexSignets::MetAJour(CDocument& document) {
         nIdLibre = std::max(nIdLibre, int64_t{marque.id} + 1);
     };
     CReleveSignets(releve).bVisiteHistoire(document.pclGetRacine());
+    // The walk meets what the document shows. The file also saves the marks of the branches of alternate contents that
+    // it does not show, and those that it keeps as XML, where the model does not read.
+    if (const IConteneurHistoire* corps = document.pclGetRacine().pclGetHistoire()) {
+        VisiteIdsSignetsSauves(corps->Blocs(), [&](int32_t id) {
+            ids.insert(id);
+            nIdLibre = std::max(nIdLibre, int64_t{id} + 1);
+        });
+    }
     m_noms.swap(noms);
     m_ids.swap(ids);
     m_nIdLibre = nIdLibre;

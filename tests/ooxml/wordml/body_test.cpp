@@ -699,6 +699,15 @@ TEST(Bookmarks, TakeNoOtherAttributeForTheirId) {
                 HasSubstr(R"(<w:bookmarkStart w:id="7" w:name="a"/><w:r><w:t>t</w:t></w:r><w:bookmarkEnd w:id="7"/>)"));
 }
 
+/// Nor do they take the id of a mark that the part keeps as XML below an element that it does not know.
+TEST(Bookmarks, WhoseIdsTheModelCannotHoldTakeNoneThatAKeptMarkHas) {
+    const auto package = Docx(R"(<w:p><w:bookmarkStart w:id="x" w:name="a"/><w:r><w:t>t</w:t></w:r>)"
+                              R"(<w:bookmarkEnd w:id="x"/><w:zz><w:bookmarkStart w:id="0" w:name="k"/></w:zz></w:p>)")
+                             .open();
+    EXPECT_THAT(Saved(*package)["word/document.xml"],
+                HasSubstr(R"(<w:bookmarkStart w:id="1" w:name="a"/><w:r><w:t>t</w:t></w:r><w:bookmarkEnd w:id="1"/>)"));
+}
+
 /// A producer stores the colour that it resolved beside the theme reference: that is what is written back, whether the
 /// colours were resolved as the file was read (the background) or when the theme was replaced (all the others).
 TEST(ThemeColours, AreWrittenBackAsStored) {

@@ -124,6 +124,13 @@ void CRegistreNomsInsertion::Remplit(const CRacineHistoire& destination, const S
     CCollecteurNomsDestination(*this).bParcourtTout(destination);
     CCollecteurSignetsSource signets(*this);
     source(signets);
+    // The file also saves the marks of the branches that the document does not show, and those kept as XML. Most
+    // pastes bring no bookmark, and need no ids.
+    const IConteneurHistoire* histoire = destination.pclGetHistoire();
+    if (histoire && !signets.gardes.empty()) {
+        VisiteIdsSignetsSauves(
+            histoire->Blocs(), [this](int32_t id) { m_idsDestination.insert(id); }, m_pCopieEnPlace);
+    }
 
     // A new id is free in the document and among the pasted ids that are kept as they are: one that only the
     // document left free could be that of another pasted bookmark, and two bookmarks would then share it.

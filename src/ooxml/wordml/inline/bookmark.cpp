@@ -8,6 +8,7 @@
 
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/tree_walk.h"
+#include "ooxml/tree/unknown_element.h"
 #include "ooxml/values/vocabulary.h"
 
 namespace zo {
@@ -63,16 +64,41 @@ EVisite VisiteMarquesSignet(CElementOOXML& racine, const std::function<EVisite(I
         kToutesBranches);
 }
 
+void VisiteIdsSignetsSauves(CElementOOXML& racine, const std::function<void(int32_t)>& visite,
+                            const CElementOOXML* sauf) {
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        racine,
+        [&](CElementOOXML& element) {
+            if (&element == sauf) return EVisite::Continue;
+            const ETypeElement type = element.nGetTypeElement();
+            if (type == ETypeElement::W_bookmarkStart || type == ETypeElement::W_bookmarkEnd) {
+                const auto& marque = static_cast<const ISignetTexte&>(element);
+                if (!marque.idLu) visite(marque.id);
+                return EVisite::Continue;
+            }
+            // A wrapper of custom XML has no class of its own either.
+            auto* inconnu = type == ETypeElement::Inconnu ? dynamic_cast<CElementInconnu*>(&element) : nullptr;
+            const STNomLu nom = inconnu ? inconnu->NomLu() : STNomLu{};
+            if (nom == STNom("w:bookmarkStart") || nom == STNom("w:bookmarkEnd")) {
+                inconnu->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+                    const std::optional<int64_t> id =
+                        bDesigneAttribut(kId.nom, attribut.nom) ? LitEntierSeul(attribut.valeur) : std::nullopt;
+                    if (id && std::in_range<int32_t>(*id)) visite(static_cast<int32_t>(*id));
+                });
+            }
+            return EVisite::Entre;
+        },
+        kToutesBranches);
+}
+
 void RenumeroteSignetsLus(CPartieOOXML& partie) {
     if (!partie.bPrendIdsARevoir()) return;
     std::set<int32_t> pris;
+    VisiteIdsSignetsSauves(partie, [&](int32_t id) { pris.insert(id); });
     std::vector<ISignetTexte*> aRevoir;
     VisiteMarquesSignet(partie, [&](ISignetTexte& marque) {
-        if (!marque.idLu) {
-            pris.insert(marque.id);
-        } else {
-            aRevoir.push_back(&marque);
-        }
+        if (marque.idLu) aRevoir.push_back(&marque);
         return EVisite::Continue;
     });
     std::map<std::string, int32_t> donnes;

@@ -66,6 +66,13 @@ extern const FamilleEnfants kMarquesSignet;
 /// `EVisite::Arrete` to stop the walk, and the walk then answers it too.
 EVisite VisiteMarquesSignet(CElementOOXML& racine, const std::function<EVisite(ISignetTexte&)>& visite);
 
+/// Shows `visite` the id of each bookmark mark that the tree saves: in every branch of an alternate content, and below
+/// an element that no class knows, which keeps its marks as XML. A walk of the document meets neither, yet a new mark
+/// of one of their ids would pair with them in the file. It leaves out `sauf` and what it holds, and the marks whose id
+/// is still to be given (`RenumeroteSignetsLus`).
+void VisiteIdsSignetsSauves(CElementOOXML& racine, const std::function<void(int32_t)>& visite,
+                            const CElementOOXML* sauf = nullptr);
+
 /// Gives the marks of a part just read whose ids the file wrote beyond 32 bits, or not as numbers, ids that no other
 /// mark of the part has: the same one to each mark of the same text, so that each start keeps its end. Does nothing
 /// unless a mark told the part (`CPartieOOXML::SignaleIdsARevoir`).
