@@ -474,6 +474,8 @@ TEST(Html, StylesAreClassesOrInline) {
     EXPECT_EQ(inlined.find("<style"), inlined.npos);
     EXPECT_HOLDS(inlined, "<p style=\"margin:0;font-weight:bold;");
     EXPECT_LT(inlined.find("margin-left:10.0pt"), inlined.find("margin-left:20.0pt")) << "the paragraph's own must win";
+    EXPECT_HOLDS(inlined, "text-indent:0.0pt;margin-left:20.0pt;") << "its style's declarations end with their \";\"";
+    for (const std::string& page : {page, inlined}) EXPECT_EQ(page.find(";;"), page.npos) << page;
 }
 
 // A spacing of none would draw the lines over each other: it gives single lines, as the layout does.
@@ -681,7 +683,7 @@ TEST(Html, Tables) {
     for (const char* part :
          {"style=\"table-layout:fixed;width:30pt;border-collapse:collapse;\"><tbody><tr style=\"height:20.0pt\">",
           "<td valign=\"middle\" style=\"width:10.0pt\" colspan=\"2\" rowspan=\"2\">",
-          "background-color:#191919;;width:20.0pt\"><p style=\"margin:0;\"><span style=\"color:#FFFFFF;\">a",
+          "background-color:#191919;width:20.0pt\"><p style=\"margin:0;\"><span style=\"color:#FFFFFF;\">a",
           "<tr style=\"height:auto\"><td valign=\"top\" style=\"width:50%\"><p style=\"margin:0;\">b",
           "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"})
         EXPECT_HOLDS(body, part) << part;
@@ -762,7 +764,7 @@ TEST(Html, ACellTakesTheTablesInsideBordersBetweenCells) {
     EXPECT_HOLDS(bodyOf(Document(R"(<tbl><tblPr><tblBorders><left val="single"/></tblBorders></tblPr>
         <tr><tc><p>{a}</p></tc></tr><tr><tblPrEx><tblBorders><left val="dotted"/></tblBorders></tblPrEx>
         <tc><tcPr><vMerge/></tcPr><p>{b}</p></tc><tc><p>{c}</p></tc></tr></tbl><p/>)")),
-                 "border-left:1pt dotted #000000;;width:auto\"></td>");
+                 "border-left:1pt dotted #000000;width:auto\"></td>");
 }
 
 // The first row that the survey reads, and its cells, may stand in content controls and custom XML.
