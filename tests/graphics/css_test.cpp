@@ -18,7 +18,7 @@ using Style = CStyleVisuel;
 
 std::string cssOf(const Style& style, const STContexteCSS* context = nullptr) {
     std::u16string css;
-    CEcrivainCSS(style).vEcrit(context, css);
+    CEcrivainCSS(style).Ecrit(context, css);
     return sVersUTF8(css);
 }
 
