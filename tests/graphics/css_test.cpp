@@ -209,7 +209,9 @@ TEST(Css, TheRemContextDeclaresSizesAgainInRem) {
         {{}, {0.5, Pouce}, "line-height:0.5in;line-height:3rem;"},
         {{}, {2, Pica}, "line-height:2pc;line-height:2rem;"},
         {{15, Pourcent}, {}, "font-size:15%;font-size:15%;"},
-        {{0, PlusPetit}, {}, "font-size:smaller;font-size:0rem;"},
+        {{0, PlusPetit}, {}, "font-size:smaller;font-size:smaller;"},
+        {{0, PlusGrand}, {}, "font-size:larger;font-size:larger;"},
+        {{0, ToutGrand}, {}, "font-size:xx-large;font-size:2rem;"},
         {{}, {1.5, Multiple}, "line-height:1.5;"},
         {{}, {0, Heritee}, "line-height:inherit;line-height:inherit;"},
     };

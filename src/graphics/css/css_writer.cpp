@@ -150,7 +150,11 @@ Texte CEcrivainCSS::sTexteTaillePolice(bool bRem, const STContexteCSS* contexte)
         taille = contexte->parent->taillePolice;
     }
     if (!taille.bDefinie()) return {};
-    if (bRem && taille.unite != Heritee && taille.unite != Em && taille.unite != Pourcent) return sEnRem(taille);
+    // A size relative to the parent's stays so: "larger" and "smaller" have no size in rem of their own, which would
+    // otherwise be 1 and 0, the latter hiding the text.
+    const bool bRelative =
+        taille.unite == Em || taille.unite == Pourcent || taille.unite == PlusGrand || taille.unite == PlusPetit;
+    if (bRem && taille.unite != Heritee && !bRelative) return sEnRem(taille);
     return sNombreEtUnite(taille).append(MotCSS(
         taille.unite, nCode(ToutPetit),
         {u"xx-small", u"x-small", u"small", u"medium", u"large", u"x-large", u"xx-large", u"larger", u"smaller"}));
