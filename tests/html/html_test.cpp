@@ -478,6 +478,39 @@ TEST(Html, StylesAreClassesOrInline) {
     for (const std::string& page : {page, inlined}) EXPECT_EQ(page.find(";;"), page.npos) << page;
 }
 
+// The document's run defaults go into the rules of the styles without a base, which the others take them from; its
+// paragraph defaults give every paragraph style its alignment.
+TEST(Html, TheDefaultsGoIntoTheRootStylesRulesAndHeadingsStopAtSix) {
+    const Document doc(R"(<p><pPr><pStyle val="H8"/></pPr>{a}</p><p>{b}</p>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles, fromShort(R"(
+        <docDefaults><rPrDefault><rPr><rFonts ascii="Calibri"/><b/></rPr></rPrDefault>
+          <pPrDefault><pPr><jc val="right"/></pPr></pPrDefault></docDefaults>
+        <style type="paragraph" styleId="Normal" default="1"><rPr><rFonts ascii="Arial"/></rPr></style>
+        <style type="paragraph" styleId="H8"><basedOn val="Normal"/><pPr><outlineLvl val="7"/></pPr></style>)"));
+    });
+    const std::string page = pageOf(doc);
+    const std::string margins =
+        "margin-top:0.0pt;\r\n\tmargin-right:0.0pt;\r\n\tmargin-bottom:0.0pt;\r\n\t"
+        "margin-left:0.0pt;\r\n\ttext-indent:0.0pt;\r\n}";
+    EXPECT_HOLDS(page,
+                 ".Normal {\r\n\tfont-family:Arial;\r\n\tfont-size:10pt;\r\n\tfont-weight:bold;\r\n\t"
+                 "text-align:right;\r\n\t" +
+                     margins);
+    EXPECT_HOLDS(page, ".H8 {\r\n\ttext-align:right;\r\n\t" + margins);
+    EXPECT_HOLDS(page, "<h6 class=\"Normal H8\">");
+}
+
+// Single and thick lines, and the styles of two or more lines, are solid; a triple line is a double one, twice as wide.
+TEST(Html, EachStyleOfBorderHasItsCSSLine) {
+    EXPECT_HOLDS(
+        bodyOf(Document(R"(<p><pPr><pBdr><top val="triple" color="FF0000"/><left val="dotDotDash" color="auto"/>
+        <bottom val="dotDash" color="000000"/><right val="thinThickSmallGap" color="00FF00"/></pBdr>
+        <ind hanging="200"/></pPr>{c}</p>)")),
+        "<div style=\"border-left:1pt dotted #000000;border-top:2pt double #FF0000;"
+        "border-right:1pt solid #00FF00;border-bottom:1pt dashed #000000;\">"
+        "<p style=\"margin:0;text-indent:-10.0pt;\">c</p></div>");
+}
+
 // A spacing of none would draw the lines over each other: it gives single lines, as the layout does.
 TEST(Html, ALineSpacingOfNoneGivesSingleLines) {
     const Document doc(R"(<p><pPr><spacing line="0" lineRule="auto"/></pPr>{auto}</p>)"
