@@ -500,6 +500,22 @@ TEST(Html, TheDefaultsGoIntoTheRootStylesRulesAndHeadingsStopAtSix) {
     EXPECT_HOLDS(page, "<h6 class=\"Normal H8\">");
 }
 
+// A run writes what is off as well as what is on, against the class of its paragraph; an automatic spacing is left to
+// that class.
+TEST(Html, ARunUndoesWhatItsParagraphsClassSets) {
+    const Document doc(R"(<p><pPr><pStyle val="S"/><spacing before="0" beforeAutospacing="1"/></pPr>
+        <r><rPr><b val="0"/><i val="0"/><vertAlign val="superscript"/></rPr><t>x</t></r>
+        <r><rPr><vertAlign val="subscript"/></rPr><t>y</t></r></p><p><pPr><pStyle val="S"/><spacing before="0"/></pPr>{z}</p>)",
+                       [](Docx& docx) {
+                           docx.with(ETypeElement::PartieStyles,
+                                     fromShort(R"(<style type="paragraph" styleId="S"><pPr><spacing before="240"/></pPr>
+                                                  <rPr><b/><i/></rPr></style>)"));
+                       });
+    EXPECT_HOLDS(bodyOf(doc),
+                 "<p class=\"S\"><span style=\"font-style:normal;font-weight:normal;vertical-align:super;\">x</span>"
+                 "<span style=\"vertical-align:sub;\">y</span></p><p class=\"S\" style=\"margin-top:0.0pt;\">z</p>");
+}
+
 // Single and thick lines, and the styles of two or more lines, are solid; a triple line is a double one, twice as wide.
 TEST(Html, EachStyleOfBorderHasItsCSSLine) {
     EXPECT_HOLDS(
