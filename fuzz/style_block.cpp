@@ -48,7 +48,7 @@ void run(Input input) {
     const Bytes before = stored(style);
     if (!read(input, style)) return require(stored(style) == before, "a refused block leaves the style as it was");
     std::u16string css;
-    CEcrivainCSS(style).vEcrit(nullptr, css);
+    CEcrivainCSS(style).Ecrit(nullptr, css);
     require(read(stored(style), copy), "a style that was read can be written and read again");
     copy.Fusionne(style, richStyle());
 }

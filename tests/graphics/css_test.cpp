@@ -18,7 +18,7 @@ using Style = CStyleVisuel;
 
 std::string cssOf(const Style& style, const STContexteCSS* context = nullptr) {
     std::u16string css;
-    CEcrivainCSS(style).vEcrit(context, css);
+    CEcrivainCSS(style).Ecrit(context, css);
     return sVersUTF8(css);
 }
 
@@ -67,6 +67,16 @@ TEST(Css, Declarations) {
          },
          "background-image:linear-gradient(90.00deg , #FF0000 0);"},
         {[](Style& s) { s.opacite = EOpaciteCSS{5}; }, "opacity:0.05;zoom:1;filter:alpha(opacity=5);"},
+        {[](Style& s) { s.couleurFond = CValeurReferencee(0xFF, 0), s.opacite = EOpaciteCSS{0}; },
+         "background-color:rgba(255,0,0, 0.0);opacity:0.0;zoom:1;filter:alpha(opacity=0);"},
+        {[](Style& s) {
+             s.largeurFond = {{0, Surcharge}}, s.hauteurFond = {{2.5, Em}};
+         },
+         "background-size:auto 2.500000em;"},
+        {[](Style& s) {
+             s.largeurFond = {{0, Heritee}}, s.hauteurFond = {{2, Em}};
+         },
+         ""},
         {[&](Style& s) {
              s.bordures[Style::Haut] = {black, {1, Pixel}, EStyleTraitCSS::Plein};
          },
@@ -174,6 +184,12 @@ TEST(Css, OverriddenPropertiesTakeTheirNormalValueOrTheContexts) {
     const STContexteCSS context{.bDroiteAGauche = true, .couleur = 0x00FF00, .bRem = true, .parent = &base};
     EXPECT_EQ(cssOf(style, &context),
               "font-family:Arial;font-size:12pt;font-size:1rem;font-weight:bold;color:#00FF00;text-align:right;");
+    const Style faceless;
+    const STContexteCSS withoutFace{.parent = &faceless};
+    EXPECT_EQ(cssOf(style, &withoutFace),
+              "font-family:initial;font-size:medium;font-weight:normal;color:#000000;"
+              "text-align:left;")
+        << "a parent that sets none gives them no value";
 }
 
 TEST(Css, TheRemContextDeclaresSizesAgainInRem) {
@@ -186,6 +202,16 @@ TEST(Css, TheRemContextDeclaresSizesAgainInRem) {
         {{1.5, Em}, {}, "font-size:1.5em;font-size:1.5em;"},
         {{0, Heritee}, {}, "font-size:inherit;font-size:inherit;"},
         {{}, {18, Pixel}, "line-height:18px;line-height:1.125rem;"},
+        // At 96 pixels an inch: an ex is half an em, and a pica is 12 points.
+        {{}, {3, Ex}, "line-height:3ex;line-height:1.5rem;"},
+        {{}, {2.54, Centimetre}, "line-height:2.54cm;line-height:6rem;"},
+        {{}, {25.4, Millimetre}, "line-height:25.4mm;line-height:6rem;"},
+        {{}, {0.5, Pouce}, "line-height:0.5in;line-height:3rem;"},
+        {{}, {2, Pica}, "line-height:2pc;line-height:2rem;"},
+        {{15, Pourcent}, {}, "font-size:15%;font-size:15%;"},
+        {{0, PlusPetit}, {}, "font-size:smaller;font-size:smaller;"},
+        {{0, PlusGrand}, {}, "font-size:larger;font-size:larger;"},
+        {{0, ToutGrand}, {}, "font-size:xx-large;font-size:2rem;"},
         {{}, {1.5, Multiple}, "line-height:1.5;"},
         {{}, {0, Heritee}, "line-height:inherit;line-height:inherit;"},
     };

@@ -744,6 +744,85 @@ TEST(StyleParts, ZeroIsZeroInAnySetUnit) {
     for (const auto& [a, b, equal] : cases) EXPECT_EQ(a == b, equal) << a.valeur << " " << b.valeur;
 }
 
+TEST(StyleParts, OldLinesAndRadiiAreReadAsTheirVersionsStoredThem) {
+    const CValeurReferencee black(0), unset(couleur_style::kNonDefinie);
+    // Before version 3, a line that lacked a colour, a style or a width was no line; version 0 gave whole pixels.
+    const struct {
+        uint32_t version;
+        CValeurReferencee colour;
+        double width;
+        EStyleTraitCSS style;
+        CTraitBordure read;
+    } lines[] = {
+        {0, black, 3, EStyleTraitCSS::Plein, {black, {3, Pixel}, EStyleTraitCSS::Plein}},
+        {0, black, 0, EStyleTraitCSS::NonDefini, {black, {0, Pixel}, EStyleTraitCSS::NonDefini}},
+        {2, black, 1, EStyleTraitCSS::Plein, {black, {1, Point}, EStyleTraitCSS::Plein}},
+        {2, black, 1, EStyleTraitCSS::NonDefini, {}},
+        {1, black, 0, EStyleTraitCSS::Plein, {}},
+        {2, unset, 1, EStyleTraitCSS::Plein, {}},
+        {3, black, 0, EStyleTraitCSS::NonDefini, {black, {0, Point}, EStyleTraitCSS::NonDefini}},
+    };
+    for (const auto& [version, colour, width, style, read] : lines) {
+        CFluxMemoire stream;
+        {
+            const CEcriturePartieStyle block(stream, version, 0);
+            colour.EcritDansFlux(stream);
+            if (version == 0) {
+                stream.Ecrit<int32_t>(static_cast<int32_t>(width));
+            } else {
+                stream.EcritReel(width);
+                stream.Ecrit<EUniteCSS>(Point);
+            }
+            stream.Ecrit<EStyleTraitCSS>(style);
+        }
+        CFluxMemoire stored(std::vector<uint8_t>(stream.GetOctets().begin(), stream.GetOctets().end()));
+        CTraitBordure line{CValeurReferencee(7), {9, Em}, EStyleTraitCSS::Double};
+        line.LitDepuisFlux(stored);
+        EXPECT_TRUE(line.couleur.nGetValeur() == read.couleur.nGetValeur() && line.largeur.bIdentique(read.largeur) &&
+                    line.style == read.style)
+            << "version " << version << ", width " << width;
+        EXPECT_TRUE(stored.bOk() && stored.nReste() == 0) << version;
+    }
+
+    // A radius with a value but no unit is in pixels; the unset mark counts as no unit.
+    const std::pair<CLongueurCSS, CLongueurCSS> radii[] = {
+        {{4, Aucune}, {4, Pixel}},        {{0, Aucune}, {0, Aucune}}, {{4, Surcharge}, {4, Pixel}},
+        {{0, Surcharge}, {0, Surcharge}}, {{4, Em}, {4, Em}},
+    };
+    for (const auto& [stored, read] : radii) {
+        CCoinsArrondis corners;
+        corners.rayons.fill(stored);
+        CFluxMemoire stream;
+        corners.EcritDansFlux(stream);
+        CFluxMemoire bytes(std::vector<uint8_t>(stream.GetOctets().begin(), stream.GetOctets().end()));
+        CCoinsArrondis loaded;
+        loaded.LitDepuisFlux(bytes);
+        EXPECT_TRUE(std::ranges::all_of(loaded.rayons, [&](const CLongueurCSS& r) { return r.bIdentique(read); }))
+            << stored.valeur << " in unit " << nCode(stored.unite);
+    }
+}
+
+TEST(StyleParts, OnlyALineThatIsDrawnInAColourHasAVisibleWidth) {
+    const struct {
+        uint32_t colour;
+        EStyleTraitCSS style;
+        double width;
+        int32_t visible;
+    } cases[] = {
+        {couleur_style::kHeritee, EStyleTraitCSS::Plein, 1, 1},
+        {0x123456, EStyleTraitCSS::Aucun, 2.9, 2},
+        {couleur_style::kTransparente, EStyleTraitCSS::Plein, 1, 0},
+        {couleur_style::kFinRVB, EStyleTraitCSS::Plein, 1, 0},
+        {0, EStyleTraitCSS::Surcharge, 1, 0},
+        {0, EStyleTraitCSS::NonDefini, 1, 0},
+    };
+    for (const auto& [colour, style, width, visible] : cases) {
+        const CTraitBordure line{CValeurReferencee(colour), {width, Pixel}, style};
+        EXPECT_EQ(line.nEpaisseurVisible(), visible) << std::hex << colour << " " << static_cast<int>(style);
+        EXPECT_FALSE(line.bVide());
+    }
+}
+
 TEST(StyleParts, RadiiKeepOnlyWhatDiffersAndIsAWholeSize) {
     const auto radii = [](CLongueurCSS radius) {
         CCoinsArrondis corners;

@@ -474,6 +474,57 @@ TEST(Html, StylesAreClassesOrInline) {
     EXPECT_EQ(inlined.find("<style"), inlined.npos);
     EXPECT_HOLDS(inlined, "<p style=\"margin:0;font-weight:bold;");
     EXPECT_LT(inlined.find("margin-left:10.0pt"), inlined.find("margin-left:20.0pt")) << "the paragraph's own must win";
+    EXPECT_HOLDS(inlined, "text-indent:0.0pt;margin-left:20.0pt;") << "its style's declarations end with their \";\"";
+    for (const std::string& page : {page, inlined}) EXPECT_EQ(page.find(";;"), page.npos) << page;
+}
+
+// The document's run defaults go into the rules of the styles without a base, which the others take them from; its
+// paragraph defaults give every paragraph style its alignment.
+TEST(Html, TheDefaultsGoIntoTheRootStylesRulesAndHeadingsStopAtSix) {
+    const Document doc(R"(<p><pPr><pStyle val="H8"/></pPr>{a}</p><p>{b}</p>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles, fromShort(R"(
+        <docDefaults><rPrDefault><rPr><rFonts ascii="Calibri"/><b/></rPr></rPrDefault>
+          <pPrDefault><pPr><jc val="right"/></pPr></pPrDefault></docDefaults>
+        <style type="paragraph" styleId="Normal" default="1"><rPr><rFonts ascii="Arial"/></rPr></style>
+        <style type="paragraph" styleId="H8"><basedOn val="Normal"/><pPr><outlineLvl val="7"/></pPr></style>)"));
+    });
+    const std::string page = pageOf(doc);
+    const std::string margins =
+        "margin-top:0.0pt;\r\n\tmargin-right:0.0pt;\r\n\tmargin-bottom:0.0pt;\r\n\t"
+        "margin-left:0.0pt;\r\n\ttext-indent:0.0pt;\r\n}";
+    EXPECT_HOLDS(page,
+                 ".Normal {\r\n\tfont-family:Arial;\r\n\tfont-size:10pt;\r\n\tfont-weight:bold;\r\n\t"
+                 "text-align:right;\r\n\t" +
+                     margins);
+    EXPECT_HOLDS(page, ".H8 {\r\n\ttext-align:right;\r\n\t" + margins);
+    EXPECT_HOLDS(page, "<h6 class=\"Normal H8\">");
+}
+
+// A run writes what is off as well as what is on, against the class of its paragraph; an automatic spacing is left to
+// that class.
+TEST(Html, ARunUndoesWhatItsParagraphsClassSets) {
+    const Document doc(R"(<p><pPr><pStyle val="S"/><spacing before="0" beforeAutospacing="1"/></pPr>
+        <r><rPr><b val="0"/><i val="0"/><vertAlign val="superscript"/></rPr><t>x</t></r>
+        <r><rPr><vertAlign val="subscript"/></rPr><t>y</t></r></p><p><pPr><pStyle val="S"/><spacing before="0"/></pPr>{z}</p>)",
+                       [](Docx& docx) {
+                           docx.with(ETypeElement::PartieStyles,
+                                     fromShort(R"(<style type="paragraph" styleId="S"><pPr><spacing before="240"/></pPr>
+                                                  <rPr><b/><i/></rPr></style>)"));
+                       });
+    EXPECT_HOLDS(bodyOf(doc),
+                 "<p class=\"S\"><span style=\"font-style:normal;font-weight:normal;vertical-align:super;\">x</span>"
+                 "<span style=\"vertical-align:sub;\">y</span></p><p class=\"S\" style=\"margin-top:0.0pt;\">z</p>");
+}
+
+// Single and thick lines, and the styles of two or more lines, are solid; a triple line is a double one, twice as wide.
+TEST(Html, EachStyleOfBorderHasItsCSSLine) {
+    EXPECT_HOLDS(
+        bodyOf(Document(R"(<p><pPr><pBdr><top val="triple" color="FF0000"/><left val="dotDotDash" color="auto"/>
+        <bottom val="dotDash" color="000000"/><right val="thinThickSmallGap" color="00FF00"/></pBdr>
+        <ind hanging="200"/></pPr>{c}</p>)")),
+        "<div style=\"border-left:1pt dotted #000000;border-top:2pt double #FF0000;"
+        "border-right:1pt solid #00FF00;border-bottom:1pt dashed #000000;\">"
+        "<p style=\"margin:0;text-indent:-10.0pt;\">c</p></div>");
 }
 
 // A spacing of none would draw the lines over each other: it gives single lines, as the layout does.
@@ -681,7 +732,7 @@ TEST(Html, Tables) {
     for (const char* part :
          {"style=\"table-layout:fixed;width:30pt;border-collapse:collapse;\"><tbody><tr style=\"height:20.0pt\">",
           "<td valign=\"middle\" style=\"width:10.0pt\" colspan=\"2\" rowspan=\"2\">",
-          "background-color:#191919;;width:20.0pt\"><p style=\"margin:0;\"><span style=\"color:#FFFFFF;\">a",
+          "background-color:#191919;width:20.0pt\"><p style=\"margin:0;\"><span style=\"color:#FFFFFF;\">a",
           "<tr style=\"height:auto\"><td valign=\"top\" style=\"width:50%\"><p style=\"margin:0;\">b",
           "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"})
         EXPECT_HOLDS(body, part) << part;
@@ -762,7 +813,7 @@ TEST(Html, ACellTakesTheTablesInsideBordersBetweenCells) {
     EXPECT_HOLDS(bodyOf(Document(R"(<tbl><tblPr><tblBorders><left val="single"/></tblBorders></tblPr>
         <tr><tc><p>{a}</p></tc></tr><tr><tblPrEx><tblBorders><left val="dotted"/></tblBorders></tblPrEx>
         <tc><tcPr><vMerge/></tcPr><p>{b}</p></tc><tc><p>{c}</p></tc></tr></tbl><p/>)")),
-                 "border-left:1pt dotted #000000;;width:auto\"></td>");
+                 "border-left:1pt dotted #000000;width:auto\"></td>");
 }
 
 // The first row that the survey reads, and its cells, may stand in content controls and custom XML.

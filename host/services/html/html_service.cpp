@@ -54,7 +54,7 @@ class HtmlService final : public CObjetRefCompte<IUtilHTML>, private IRenduCSS {
 
     static std::u16string declarations(const CStyleVisuel& style) {
         std::u16string css;
-        CEcrivainCSS(style).vEcrit(nullptr, css);
+        CEcrivainCSS(style).Ecrit(nullptr, css);
         if (!css.empty() && !css.ends_with(u';')) css += u';';
         return css;
     }

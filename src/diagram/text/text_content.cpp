@@ -84,7 +84,7 @@ std::string STContenuTexte::EcritCSSTexte(CCouleur fond) const {
     style.alignementVertical = eAlignementCSS(alignementVertical, EAlignementVerticalCSS::Haut);
 
     std::u16string css;
-    CEcrivainCSS(style).vEcrit(nullptr, css);
+    CEcrivainCSS(style).Ecrit(nullptr, css);
     return sVersUTF8(css);
 }
 

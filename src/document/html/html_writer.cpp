@@ -29,7 +29,8 @@ std::string sBalise(int32_t niveauTitre) {
 }  // namespace
 
 void AjouteCSS(std::u16string& css, std::u16string_view suite) {
-    if (!css.empty() && !suite.empty()) css += u';';
+    // The renderer ends each declaration with its ";", which then separates it from the next.
+    if (!css.empty() && !suite.empty() && !css.ends_with(u';')) css += u';';
     css += suite;
 }
 

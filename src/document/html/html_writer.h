@@ -143,7 +143,7 @@ private:
 inline constexpr ECoteBordure kCotesHTML[] = {ECoteBordure::Haut, ECoteBordure::Gauche, ECoteBordure::Bas,
                                               ECoteBordure::Droite};
 
-/// Appends declarations to others.
+/// Appends declarations to others, with one ";" between them.
 void AjouteCSS(std::u16string& css, std::u16string_view suite);
 
 }  // namespace zo

@@ -143,14 +143,18 @@ Texte TexteDecorationCSS(EDecorationCSS decoration) {
     return texte;
 }
 
-Texte CEcrivainCSS::vTexteTaillePolice(bool bRem, const STContexteCSS* contexte) const {
+Texte CEcrivainCSS::sTexteTaillePolice(bool bRem, const STContexteCSS* contexte) const {
     CLongueurCSS taille = m_style.taillePolice;
     if (taille.unite == Surcharge) {
         if (!contexte || !contexte->parent || !contexte->parent->taillePolice.bAUneUnite()) return u"medium";
         taille = contexte->parent->taillePolice;
     }
     if (!taille.bDefinie()) return {};
-    if (bRem && taille.unite != Heritee && taille.unite != Em && taille.unite != Pourcent) return sEnRem(taille);
+    // A size relative to the parent's stays so: "larger" and "smaller" have no size in rem of their own, which would
+    // otherwise be 1 and 0, the latter hiding the text.
+    const bool bRelative =
+        taille.unite == Em || taille.unite == Pourcent || taille.unite == PlusGrand || taille.unite == PlusPetit;
+    if (bRem && taille.unite != Heritee && !bRelative) return sEnRem(taille);
     return sNombreEtUnite(taille).append(MotCSS(
         taille.unite, nCode(ToutPetit),
         {u"xx-small", u"x-small", u"small", u"medium", u"large", u"x-large", u"xx-large", u"larger", u"smaller"}));
@@ -160,8 +164,8 @@ void CEcrivainCSS::EcritPolice(const STContexteCSS& contexte, Texte& css) const 
     if (!m_style.sGetNomPolice().empty())
         DeclareCSS(css, u"font-family", TexteFamillePoliceCSS(m_style.sGetNomPolice(), &contexte));
     if (m_style.taillePolice.bDefinie()) {
-        DeclareCSS(css, u"font-size", vTexteTaillePolice(false, &contexte));
-        if (contexte.bRem) DeclareCSS(css, u"font-size", vTexteTaillePolice(true, &contexte));
+        DeclareCSS(css, u"font-size", sTexteTaillePolice(false, &contexte));
+        if (contexte.bRem) DeclareCSS(css, u"font-size", sTexteTaillePolice(true, &contexte));
     }
     DeclareCode(css, u"font-style", OuDuParent(m_style, contexte.parent, &CStyleVisuel::stylePolice), u"normal",
                 {u"normal", u"italic", u"oblique"});
@@ -224,8 +228,8 @@ void CEcrivainCSS::EcritBordures(const STContexteCSS& contexte, Texte& css) cons
     for (size_t cote = 0; cote < kNbCotes; ++cote) EcritBordureCSS(css, kNoms[cote], m_style.bordures[cote]);
 }
 
-void CEcrivainCSS::vEcrit(const STContexteCSS* pContexte, Texte& css, std::u16string_view couleur,
-                          std::u16string_view fond, bool bPolice) const {
+void CEcrivainCSS::Ecrit(const STContexteCSS* pContexte, Texte& css, std::u16string_view couleur,
+                         std::u16string_view fond, bool bPolice) const {
     const STContexteCSS contexte = pContexte ? *pContexte : STContexteCSS{};
     if (bPolice) EcritPolice(contexte, css);
     DeclareCouleur(css, u"color", couleur, m_style.couleurTexte,

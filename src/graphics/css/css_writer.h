@@ -19,17 +19,17 @@ struct STContexteCSS {
 
 class CEcrivainCSS {
 public:
-    /// Among the colour arguments of `vEcrit`: no declaration.
+    /// Among the colour arguments of `Ecrit`: no declaration.
     static constexpr std::u16string_view kSansCouleur = u" ";
 
     explicit CEcrivainCSS(const CStyleVisuel& style) : m_style(style) {}
 
     /// Appends the declarations. The text and background colours are the style's when their arguments are empty;
     /// those may also be `kSansCouleur`, one of the two marks, or a declaration to write instead.
-    void vEcrit(const STContexteCSS* contexte, std::u16string& css, std::u16string_view couleur = {},
-                std::u16string_view fond = {}, bool bPolice = true) const;
+    void Ecrit(const STContexteCSS* contexte, std::u16string& css, std::u16string_view couleur = {},
+               std::u16string_view fond = {}, bool bPolice = true) const;
     /// The value of "font-size"; empty when the style sets none.
-    std::u16string vTexteTaillePolice(bool bRem, const STContexteCSS* contexte) const;
+    std::u16string sTexteTaillePolice(bool bRem, const STContexteCSS* contexte) const;
 
 private:
     void EcritPolice(const STContexteCSS& contexte, std::u16string& css) const;
