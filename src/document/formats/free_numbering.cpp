@@ -3,7 +3,30 @@
 
 #include <algorithm>
 
+#include "ooxml/wordml/properties/paragraph_properties.h"
+
 namespace zo {
+namespace {
+
+template <class Proprietes>
+std::shared_ptr<const Proprietes> pclCopie(const Proprietes* source) {
+    return source ? Transtype<Proprietes>(source->pclClone(nullptr)) : nullptr;
+}
+
+}  // namespace
+
+void CNiveauNumerotation::PrendProprietes(const INiveauNumerotation& source) {
+    if (const auto* libre = dynamic_cast<const CNiveauNumerotation*>(&source)) {
+        m_proprietesParagraphe = libre->m_proprietesParagraphe;
+        m_proprietesRun = libre->m_proprietesRun;
+        return;
+    }
+    // Both copies before either changes: running out of memory leaves the level as it was.
+    std::shared_ptr<const CElementW_pPr> paragraphe = pclCopie(source.pclGetProprietesParagraphe());
+    std::shared_ptr<const CElementW_rPr> run = pclCopie(source.pclGetProprietesRun());
+    m_proprietesParagraphe = std::move(paragraphe);
+    m_proprietesRun = std::move(run);
+}
 
 CNiveauNumerotation* CTableNiveaux::pclGetNiveau(int32_t indice) {
     if (indice < 0 || indice >= kNbNiveauxMax) return nullptr;

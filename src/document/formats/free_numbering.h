@@ -40,6 +40,8 @@ public:
         std::swap(m_formatCaractere, autre.m_formatCaractere);
         std::swap(m_formatParagraphe, autre.m_formatParagraphe);
         std::swap(m_puce, autre.m_puce);
+        std::swap(m_proprietesParagraphe, autre.m_proprietesParagraphe);
+        std::swap(m_proprietesRun, autre.m_proprietesRun);
     }
 
     int32_t nGetDebut() const override { return m_nDebut; }
@@ -83,6 +85,12 @@ public:
     /// copy knows the bullet that it came from only while that one's document is open.
     void PartagePuce(const CNiveauNumerotation& autre) noexcept { m_puce = autre.m_puce; }
 
+    const CElementW_pPr* pclGetProprietesParagraphe() const override { return m_proprietesParagraphe.get(); }
+    const CElementW_rPr* pclGetProprietesRun() const override { return m_proprietesRun.get(); }
+    /// Copies of a document's; those of a level of no document are shared, as no one changes them. None where the
+    /// source has none.
+    void PrendProprietes(const INiveauNumerotation& source) override;
+
     IFormatCaractereResolu* piGetFormatCaractere() override { return &m_formatCaractere; }
     IFormatParagraphe* piGetFormatParagraphe() override { return &m_formatParagraphe; }
     bool bCreeFormatParagraphe() override { return false; }
@@ -103,6 +111,10 @@ private:
     CFormatParagraphe m_formatParagraphe;
     /// Shared by the levels of a table that were copied from levels sharing one bullet, which no one changes.
     std::shared_ptr<const CElementW_numPicBullet> m_puce;
+    /// The paragraph and run properties of the document's level that it was copied from, as that level had them: its
+    /// formats hold only part of them. Its formats, given over them, stand where the two differ.
+    std::shared_ptr<const CElementW_pPr> m_proprietesParagraphe;
+    std::shared_ptr<const CElementW_rPr> m_proprietesRun;
 };
 
 /// A list of no document. Its levels are made on demand. Its setters keep the former text as the level does.

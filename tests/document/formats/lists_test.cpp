@@ -308,6 +308,48 @@ TEST(Lists, LeaveNoNumberingPartThatNoListNeeds) {
     EXPECT_TRUE(ListeNumerotations(doc).empty());
 }
 
+/// A level's paragraph and run properties go with every copy of its list as the file gives them, those that its
+/// formats do not hold (its tab stop, keeping with the next paragraph, a font hint) included; what a program then gives
+/// the copy's formats stands over them.
+TEST(Lists, ACopyOfAListKeepsWhatItsLevelsFormatsDoNotHold) {
+    const std::string properties = R"(<w:pPr><w:keepNext w:val="1"/><w:tabs><w:tab w:pos="720" w:val="num"/></w:tabs>)"
+                                   R"(<w:ind w:left="720" w:hanging="360"/></w:pPr><w:rPr>)"
+                                   R"(<w:rFonts w:ascii="Symbol" w:hAnsi="Symbol" w:hint="default"/><w:b w:val="1"/>)"
+                                   R"(</w:rPr>)";
+    const Document source("<p/>", [&](Docx& docx) {
+        docx.with(
+            ETypeElement::PartieNumbering,
+            R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"><w:start w:val="1"/><w:lvlText w:val="%1."/>)" +
+                properties + R"(</w:lvl></w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)");
+    });
+    const auto levelOf = [](const Document& doc, int32_t id) {
+        return xmlOf(*doc->pclGetPaquet()->piGetNumerotations()->pclChercheNum(id)->pclGetNiveauNum(0));
+    };
+    const Ref<CTableNiveaux> copy = pclCopieNumerotation(CCibleFormat::Liste(source.get(), 1, Cree<CTableNiveaux>()));
+    ASSERT_TRUE(copy);
+    // A copy of that copy, as the language's copy of a list makes one, keeps them too.
+    const auto again = Cree<CTableNiveaux>();
+    again->CopieDe(*copy);
+
+    Styled other;
+    const std::optional<int32_t> added = AjouteNumerotation(other, again);
+    ASSERT_TRUE(added);
+    EXPECT_THAT(levelOf(other, *added), testing::HasSubstr(properties));
+    const Ref<CPaquetDocx> reopened = Saved(*other->pclGetPaquet()).reopen();
+    EXPECT_THAT(xmlOf(*reopened->piGetNumerotations()->pclChercheNum(*added)->pclGetNiveauNum(0)),
+                testing::HasSubstr(properties));
+    ASSERT_TRUE(bRemplaceNumerotation(source, 1, copy));
+    EXPECT_THAT(levelOf(source, 1), testing::HasSubstr(properties));
+
+    copy->pclGetNiveau(0)->piGetFormatParagraphe()->SetRetraitGauche(nTwipsVersMicrons(1440));
+    copy->pclGetNiveau(0)->piGetFormatCaractere()->SetValeurCaractere(EProprieteCaractere::Gras, false);
+    ASSERT_TRUE(bRemplaceNumerotation(source, 1, copy));
+    const std::string changed = levelOf(source, 1);
+    EXPECT_THAT(changed,
+                testing::HasSubstr(R"(<w:tabs><w:tab w:pos="720" w:val="num"/></w:tabs><w:ind w:left="1440")"));
+    EXPECT_THAT(changed, testing::Not(testing::HasSubstr(R"(<w:b w:val="1"/>)")));
+}
+
 TEST(Lists, AFreeLevelTakesWhatADocumentLevelLacksAsItsDefaults) {
     const auto fresh = Cree<CNiveauNumerotation>();
     EXPECT_EQ(std::tuple(fresh->nGetDebut(), fresh->nGetRedemarrage(), fresh->nGetFormat(), fresh->nGetSuffixe(),

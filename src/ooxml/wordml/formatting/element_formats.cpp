@@ -105,7 +105,10 @@ void CFormatParagrapheElement::CopieDepuis(const IFormatParagraphe& source) {
     // Read first: the source may inherit from the properties that are about to change.
     std::array<ValeurParagraphe, std::size(codes)> valeurs;
     std::ranges::transform(codes, valeurs.begin(), [&](auto code) { return source.GetValeurParagraphe(code); });
-    for (size_t i = 0; i < valeurs.size(); ++i) SetValeurParagraphe(codes[i], valeurs[i]);
+    // Only what differs, so that properties that give the same already stay as they are written.
+    for (size_t i = 0; i < valeurs.size(); ++i) {
+        if (GetValeurParagraphe(codes[i]) != valeurs[i]) SetValeurParagraphe(codes[i], valeurs[i]);
+    }
     if (bOmbrageDefini()) piGetOmbrage()->CopieDe(source.piGetOmbrage());
 }
 

@@ -109,6 +109,14 @@ std::u16string CElementW_lvl::EchangeTplc(std::u16string_view texte) {
     return ancien;
 }
 
+void CElementW_lvl::PrendProprietes(const INiveauNumerotation& source) {
+    // Each copy made before the properties that it replaces go, so that running out of memory leaves them.
+    if (const CElementW_pPr* proprietes = source.pclGetProprietesParagraphe(); proprietes && proprietes != pPr.get())
+        pclPlace(pPr, proprietes->pclClone(this));
+    if (const CElementW_rPr* proprietes = source.pclGetProprietesRun(); proprietes && proprietes != rPr.get())
+        pclPlace(rPr, proprietes->pclClone(this));
+}
+
 bool CElementW_lvl::bCreeFormatParagraphe() {
     if (pPr) return false;
     Assure(pPr);
@@ -117,6 +125,8 @@ bool CElementW_lvl::bCreeFormatParagraphe() {
 
 void CopieNiveau(INiveauNumerotation& cible, INiveauNumerotation& source) {
     if (&cible == &source) return;
+    // First, so that the formats and the setters then give what they hold over them.
+    cible.PrendProprietes(source);
     cible.nSetDebut(source.nGetDebut());
     cible.nSetRedemarrage(source.nGetRedemarrage());
     cible.EchangeTexteNiveau(source.GetTexteNiveau());

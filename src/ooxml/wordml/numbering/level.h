@@ -135,6 +135,10 @@ public:
     std::u16string EchangeTplc(std::u16string_view texte) override;
     void SetPuce(const CElementW_numPicBullet* puce) override;
 
+    const CElementW_pPr* pclGetProprietesParagraphe() const override { return pPr.get(); }
+    const CElementW_rPr* pclGetProprietesRun() const override { return rPr.get(); }
+    void PrendProprietes(const INiveauNumerotation& source) override;
+
     IFormatCaractereResolu* piGetFormatCaractere() override { return this; }
     IFormatParagraphe* piGetFormatParagraphe() override { return this; }
     bool bCreeFormatParagraphe() override;

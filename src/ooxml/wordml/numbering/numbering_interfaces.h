@@ -12,6 +12,8 @@ namespace zo {
 
 class CElementOOXML;
 class CElementW_numPicBullet;
+class CElementW_pPr;
+class CElementW_rPr;
 class IFormatCaractereResolu;
 class IFormatParagraphe;
 
@@ -56,6 +58,14 @@ public:
     /// a copy), and to none when the part has no such bullet.
     virtual void SetPuce(const CElementW_numPicBullet* puce) = 0;
 
+    /// Its paragraph and run properties as a file gives them, or null: the two formats hold only part of them, and not,
+    /// among others, its tab stops or its keeping with the next paragraph.
+    virtual const CElementW_pPr* pclGetProprietesParagraphe() const = 0;
+    virtual const CElementW_rPr* pclGetProprietesRun() const = 0;
+    /// Takes a copy of those of `source`. A level of no document keeps them, for a level of a document that it is
+    /// copied to; one of a document puts them in place of its own, and keeps its own where the source has none.
+    virtual void PrendProprietes(const INiveauNumerotation& source) = 0;
+
     virtual IFormatCaractereResolu* piGetFormatCaractere() = 0;
     virtual IFormatParagraphe* piGetFormatParagraphe() = 0;
     /// Gives the level the paragraph properties that the setters of its format need; false when it has them already.
@@ -86,7 +96,8 @@ protected:
     ~INumerotation() = default;
 };
 
-/// Gives `cible` all that a setter can set of `source`, its two formats and its picture bullet.
+/// Gives `cible` all that a setter can set of `source`, its paragraph and run properties, its two formats and its
+/// picture bullet.
 void CopieNiveau(INiveauNumerotation& cible, INiveauNumerotation& source);
 
 }  // namespace zo

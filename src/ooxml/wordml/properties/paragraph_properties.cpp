@@ -193,7 +193,7 @@ void CElementW_pPr::SetIdStyleParagraphe(std::string_view id) {
 
 void CElementW_pPr::vAjouteEnfant(ElementPossede enfant) {
     if (!bPrendSecondeSerie(marque, *enfant) && !bPrendSecondeSerie(bordures, *enfant) &&
-        !bPrendSecondeSerie(numerotation, *enfant)) {
+        !bPrendSecondeSerie(numerotation, *enfant) && !bPrendSecondeSerie(section, *enfant)) {
         CElementDecrit::vAjouteEnfant(std::move(enfant));
     }
 }
@@ -259,7 +259,7 @@ void CElementW_pPr::PrendManquantes(CElementW_pPr& seconde) {
     prend(tabulations, seconde.tabulations);
     prend(styleConditionnel, seconde.styleConditionnel);
     PrendSerie(*this, marque, seconde, seconde.marque);
-    prend(section, seconde.section);
+    PrendSerie(*this, section, seconde, seconde.section);
     PrendResteManquant(*this, seconde);
 }
 

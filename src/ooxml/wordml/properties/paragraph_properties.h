@@ -105,7 +105,7 @@ public:
     void SetIdStyleParagraphe(std::string_view id);
 
     void vNormaliseValeurs() override;
-    /// A second w:rPr, w:pBdr or w:numPr, which a valid file never has, gives the first what it leaves out.
+    /// A second w:rPr, w:pBdr, w:numPr or w:sectPr, which a valid file never has, gives the first what it leaves out.
     void vAjouteEnfant(ElementPossede enfant) override;
     /// Takes from `seconde` each property that this one leaves out, each border side and each space and indent apart,
     /// the attributes that it lacks, and the children that no field holds; the marks' formats and the list references

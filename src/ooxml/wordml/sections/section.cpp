@@ -4,6 +4,8 @@
 #include "ooxml/tree/tables.h"
 #include "ooxml/values/vocabulary.h"
 #include "ooxml/wordml/editing/journal.h"
+#include "ooxml/wordml/sections/header_footer.h"
+#include "ooxml/wordml/tables/property_merge.h"
 
 namespace zo {
 namespace {
@@ -76,6 +78,30 @@ void ISectionDocument::SetRectangleMarges(const STRectangleMarges& rectangle) {
 }
 
 const STSchema CElementW_sectPr::kSchema{.enfants = kEnfantsSectPr};
+
+void CElementW_sectPr::PrendManquantes(CElementW_sectPr& seconde) {
+    const auto prend = [&](auto& champ, auto& autre) { PrendSiAbsent(*this, champ, seconde, autre); };
+    prend(debut, seconde.debut);
+    prend(taille, seconde.taille);
+    prend(marges, seconde.marges);
+    prend(bordures, seconde.bordures);
+    prend(numerotation, seconde.numerotation);
+    prend(colonnes, seconde.colonnes);
+    prend(pageDeTitre, seconde.pageDeTitre);
+    prend(grille, seconde.grille);
+    // A reference of a type that this one has would take the place of its own, the later of two serving.
+    const auto bAMeme = [this](const IReferenceEntetePied& autre) {
+        return std::ranges::any_of(Enfants(), [&](const ElementPossede& enfant) {
+            const auto* reference = dynamic_cast<const IReferenceEntetePied*>(enfant.get());
+            return reference && reference->nGetGenreReference() == autre.nGetGenreReference();
+        });
+    };
+    for (size_t i = seconde.nGetNombreEnfants(); i-- > 0;) {
+        const auto* reference = dynamic_cast<const IReferenceEntetePied*>(&seconde.Enfant(i));
+        if (reference && bAMeme(*reference)) seconde.RetireElementTableau(i);
+    }
+    PrendResteManquant(*this, seconde);
+}
 
 void CElementW_sectPr::vCreeContenuParDefaut() {
     AssureGarni(*this, taille);

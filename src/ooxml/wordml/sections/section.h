@@ -54,6 +54,10 @@ public:
         return numerotation ? numerotation->debut : std::nullopt;
     }
 
+    /// Takes from `seconde` what this one leaves out: each setting, each header and footer reference of a type that it
+    /// lacks, and what it only keeps. For a second set in one paragraph's properties, which a valid file never has.
+    void PrendManquantes(CElementW_sectPr& seconde);
+
     void vCreeContenuParDefaut() override;
     /// The section's event comes from its marker.
     EVisite vnVisiteModele2(IVisiteurDocument&) override { return EVisite::Continue; }
