@@ -34,6 +34,18 @@ std::u16string_view Argument(const STParametresChamp& parametres, std::u16string
     return argument ? *argument : u"";
 }
 
+/// The character code of a SYMBOL field: decimal, or hexadecimal after "0x", the form that files write for the
+/// characters of a symbol font ("SYMBOL 0xF041 \f Wingdings"). Past the last plane, it answers one beyond it.
+int64_t nCodeSymbole(std::u16string_view texte) {
+    if (texte.size() < 2 || texte[0] != u'0' || (texte[1] != u'x' && texte[1] != u'X')) return nTexteVersEntier(texte);
+    int64_t code = 0;
+    for (const char16_t c : texte.substr(2)) {
+        if (nValeurHexa(c) < 0) break;
+        code = std::min<int64_t>(code * 16 + nValeurHexa(c), int64_t{kPointCodeMax} + 1);
+    }
+    return code;
+}
+
 CValeurVM Propriete(const STCalculChamp& calcul, EProprieteDocument propriete) {
     return calcul.contexte.document.pclGetPaquet()->GetPropriete(propriete);
 }
@@ -114,10 +126,9 @@ class CChampsMiseEnPage final : public IChampsMiseEnPage {
         if (const auto* definition = AnalyseInstructionChamp(instruction, parametres)) return {definition->classe};
         if (LitMotInstruction(instruction) != u"SYMBOL" || !bLitParametresChamp(instruction, parametres))
             return {kChampAutre};
-        // A code that is no character, a surrogate or one past the last plane, shows nothing.
-        const int32_t code = nTexteVersEntier(Argument(parametres));
-        if (code < 0 || static_cast<char32_t>(code) > kPointCodeMax || bEstSubstitut(static_cast<char32_t>(code)))
-            return {kChampAutre};
+        // A code that is no character, a surrogate, one past the last plane or the null character, shows nothing.
+        const int64_t code = nCodeSymbole(Argument(parametres));
+        if (code <= 0 || code > kPointCodeMax || bEstSubstitut(static_cast<char32_t>(code))) return {kChampAutre};
         std::u16string caractere;
         AjoutePointCode(caractere, static_cast<char32_t>(code));
         return {kChampAutre, STSymboleChamp{std::move(caractere), std::u16string(Argument(parametres, u"f"))}};

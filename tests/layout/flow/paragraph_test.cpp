@@ -94,6 +94,10 @@ TEST(Fields, ShowTheirResultOrElseTheirSymbol) {
         {"with a field as its result", field("SYMBOL", field("PAGE", "{1}")), "a@0,16 1@10,16 c@20,16"},
         {"in the result of another", field("TOC", "{t}" + field("SYMBOL", "")), "a@0,16 t@10,16 *@20,16 c@30,16"},
         {"beyond the first plane", field("SYMBOL 128512", ""), "a@0,16 \U0001F600@10,16 c@30,16"},
+        {"in hexadecimal", field("SYMBOL 0x1F600", ""), "a@0,16 \U0001F600@10,16 c@30,16"},
+        {"in hexadecimal of a symbol font", field("SYMBOL 0XF04a \\f Wingdings", ""), "a@0,16 \uF04A@10,16 c@20,16"},
+        {"of the null character", field("SYMBOL 0x0", ""), "a@0,16 c@10,16"},
+        {"past the last plane", field("SYMBOL 0x1000000041", ""), "a@0,16 c@10,16"},
         {"its instruction in pieces", inPieces({"SYMBOL 12", "8512"}), "a@0,16 \U0001F600@10,16 c@30,16"},
         // Hidden or not, a piece is part of the instruction; the first piece gives the symbol its format.
         {"its last piece hidden", inPieces({"SYMBOL 12", hidden + "8512"}), "a@0,16 \U0001F600@10,16 c@30,16"},
