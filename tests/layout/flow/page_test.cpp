@@ -385,6 +385,29 @@ TEST(Pages, MarginsWiderThanThePageLeaveTheTextOnIt) {
     }
 }
 
+// The gutter is room for the binding, which the left margin leaves to the text beside it. A page sized to the view has
+// margins of its own.
+TEST(Pages, LeaveTheGutterBesideTheLeftMargin) {
+    const auto body = [](const char* gutter, EModeVue mode) {
+        const std::string margins =
+            sConcatene({R"(<pgMar top="600" left="600" bottom="600" right="600" header="150" footer="150" gutter=")",
+                        gutter, R"("/>)"});
+        const Paged paged(para("{a}") + R"(<sectPr><pgSz w="4275" h="2775"/>)" + margins + "</sectPr>", nullptr,
+                          {mode});
+        return paged.pages.empty() ? CRectF() : paged.pages[0].boite->corps.rectangle;
+    };
+    EXPECT_EQ(rounded(body("300", EModeVue::Page)), "60,40 185x105");
+    const struct {
+        EModeVue mode;
+        double shift;
+    } cases[] = {{EModeVue::Page, 20}, {EModeVue::Brouillon, 20}, {EModeVue::AjusteALaVue, 0}};
+    for (const auto& c : cases) {
+        const CRectF without = body("0", c.mode), with = body("300", c.mode);
+        EXPECT_NEAR(with.x - without.x, c.shift, 0.01) << "mode " << static_cast<int>(c.mode);
+        EXPECT_NEAR(without.largeur - with.largeur, c.shift, 0.01) << "mode " << static_cast<int>(c.mode);
+    }
+}
+
 TEST(ViewModes, DraftKeepsTheTextHeightAndShortensABrokenPage) {
     const Paged paged(
         lines(6) + para(kPageBreak + "{a}") + section(R"(<headerReference type="default" r:id="part"/><titlePg/>)"),

@@ -28,9 +28,10 @@ struct STMargesTexte {
 };
 
 STMargesTexte MargesTexte(STTaillePage taille, const STMargesPage& marges) {
-    // A side margin below zero, which a file cannot hold, counts as none.
-    const auto [gauche, droite] =
-        MargesReduites(taille.largeur, std::max(marges.gauche, 0), std::max(marges.droite, 0));
+    // A side margin below zero, which a file cannot hold, counts as none. The gutter, kept for the binding, widens
+    // the left margin: the text is as wide as the room that both leave.
+    const int64_t gaucheReliure = int64_t{std::max(marges.gauche, 0)} + std::max(marges.reliure, 0);
+    const auto [gauche, droite] = MargesReduites(taille.largeur, gaucheReliure, std::max(marges.droite, 0));
     // A negative top or bottom margin only says that the header may not push the text. The header and footer
     // distances narrow with their margins, and are kept within the page as they are: a header below the page would
     // push the text below it too. A distance below zero, which a file cannot hold, counts as none, as a side margin
