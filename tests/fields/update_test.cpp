@@ -962,9 +962,9 @@ TEST(Contents, AnUpdateKeepsTheBookmarksThatANoteNames) {
 }
 
 TEST(Contents, EntriesEndAtTheRightMarginOfTheirSectionAndTakeTheirStyle) {
-    const auto section = [](int left, int right, int width = 12240) {
+    const auto section = [](int left, int right, int width = 12240, int gutter = 0) {
         return "<sectPr><pgSz w=\"" + std::to_string(width) + "\" h=\"15840\"/><pgMar left=\"" + std::to_string(left) +
-               "\" right=\"" + std::to_string(right) + "\"/></sectPr>";
+               "\" right=\"" + std::to_string(right) + "\" gutter=\"" + std::to_string(gutter) + "\"/></sectPr>";
     };
     const std::string table = "<p>" + field("TOC", "{old}") + "</p>";
     const std::string heading = R"(<p><pPr><pStyle val="H1"/></pPr>{One}</p>)";
@@ -983,6 +983,7 @@ TEST(Contents, EntriesEndAtTheRightMarginOfTheirSectionAndTakeTheirStyle) {
         // document's width, 11906, on a page that gives none.
         {"margins wider than the page", table + heading + heading + section(12240, 12240), 567},
         {"a page of no width", table + heading + heading + section(1440, 720, 0), 11906 - 1440 - 720},
+        {"a gutter", table + heading + heading + section(1440, 720, 12240, 720), 12240 - 1440 - 720 - 720},
     };
     for (const auto& c : cases) {
         const Document doc(c.body, [](Docx& docx) {

@@ -385,6 +385,37 @@ TEST(Pages, MarginsWiderThanThePageLeaveTheTextOnIt) {
     }
 }
 
+// The gutter is room for the binding, which the margin on its side leaves to the text beside it: the left one, unless
+// the document's settings put the gutter at the top or its section on the right. A page sized to the view has margins
+// of its own.
+TEST(Pages, LeaveTheGutterBesideItsMargin) {
+    const auto body = [](const char* gutter, EModeVue mode, const char* settings = nullptr,
+                         const std::string& more = "") {
+        const std::string margins =
+            sConcatene({R"(<pgMar top="600" left="600" bottom="600" right="600" header="150" footer="150" gutter=")",
+                        gutter, R"("/>)"});
+        const Paged paged(para("{a}") + R"(<sectPr><pgSz w="4275" h="2775"/>)" + margins + more + "</sectPr>",
+                          settings ? part(ETypeElement::PartieSettings, settings) : nullptr, {mode});
+        return paged.pages.empty() ? std::string() : rounded(paged.pages[0].boite->corps.rectangle);
+    };
+    const struct {
+        const char* what;
+        std::string body;
+    } sides[] = {
+        {"on the left", "60,40 185x105"},
+        {"at the top", "40,60 205x85"},
+        {"on the right", "40,40 185x105"},
+    };
+    EXPECT_EQ(body("300", EModeVue::Page), sides[0].body) << sides[0].what;
+    EXPECT_EQ(body("300", EModeVue::Page, "<gutterAtTop/>"), sides[1].body) << sides[1].what;
+    EXPECT_EQ(body("300", EModeVue::Page, nullptr, "<rtlGutter/>"), sides[2].body) << sides[2].what;
+    EXPECT_EQ(body("300", EModeVue::Page, R"(<gutterAtTop val="0"/>)", R"(<rtlGutter val="false"/>)"), sides[0].body)
+        << "both turned off";
+    EXPECT_EQ(body("0", EModeVue::Page, "<gutterAtTop/>"), "40,40 205x105") << "no gutter";
+    EXPECT_EQ(body("300", EModeVue::Brouillon).substr(0, 3), "60,") << "a draft";
+    EXPECT_EQ(body("300", EModeVue::AjusteALaVue), body("0", EModeVue::AjusteALaVue)) << "a page sized to the view";
+}
+
 TEST(ViewModes, DraftKeepsTheTextHeightAndShortensABrokenPage) {
     const Paged paged(
         lines(6) + para(kPageBreak + "{a}") + section(R"(<headerReference type="default" r:id="part"/><titlePg/>)"),

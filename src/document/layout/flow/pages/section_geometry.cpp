@@ -5,7 +5,11 @@
 #include <utility>
 
 #include "document/layout/flow/lengths.h"
+#include "ooxml/package/package.h"
+#include "ooxml/tree/unknown_element.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/wordml/sections/section.h"
+#include "ooxml/wordml/settings/settings.h"
 
 namespace zo {
 namespace {
@@ -27,15 +31,43 @@ struct STMargesTexte {
     int64_t gauche, droite, haut, bas, entete, pied;
 };
 
-STMargesTexte MargesTexte(STTaillePage taille, const STMargesPage& marges) {
+/// The side of the page that the gutter, the room kept for the binding, widens the margin of.
+enum class ECoteReliure { Gauche, Haut, Droite };
+
+/// An on/off setting that the model keeps as it was read: on unless its value says off.
+bool bReglageActif(const CConteneurOOXML* parent, std::string_view nom) {
+    for (size_t i = 0; parent && i < parent->nGetNombreEnfants(); ++i) {
+        const auto* reglage = dynamic_cast<const CElementInconnu*>(&parent->Enfant(i));
+        if (!reglage || reglage->pszGetNom() != nom) continue;
+        bool bActif = true;
+        reglage->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+            if (attribut.nom.local == "val") bActif = bTexteVrai(attribut.valeur);
+        });
+        return bActif;
+    }
+    return false;
+}
+
+/// At the top of every page when the document's settings say so, else on the right when its section says so.
+ECoteReliure CoteReliure(const ISectionDocument& section) {
+    const auto* element = dynamic_cast<const CElementW_sectPr*>(&section);
+    const CPaquetDocx* paquet = element ? element->pclGetPaquet() : nullptr;
+    if (paquet && bReglageActif(paquet->pclGetPartie<CPartieDocx_settings>(), "gutterAtTop")) return ECoteReliure::Haut;
+    return bReglageActif(element, "rtlGutter") ? ECoteReliure::Droite : ECoteReliure::Gauche;
+}
+
+STMargesTexte MargesTexte(STTaillePage taille, const STMargesPage& marges, ECoteReliure cote = ECoteReliure::Gauche) {
+    // The gutter widens its margin: the text has the room that both leave.
+    const int32_t reliure = std::max(marges.reliure, 0);
+    const auto Avec = [&](int64_t marge, ECoteReliure sien) { return cote == sien ? marge + reliure : marge; };
     // A side margin below zero, which a file cannot hold, counts as none.
-    const auto [gauche, droite] =
-        MargesReduites(taille.largeur, std::max(marges.gauche, 0), std::max(marges.droite, 0));
+    const auto [gauche, droite] = MargesReduites(taille.largeur, Avec(std::max(marges.gauche, 0), ECoteReliure::Gauche),
+                                                 Avec(std::max(marges.droite, 0), ECoteReliure::Droite));
     // A negative top or bottom margin only says that the header may not push the text. The header and footer
     // distances narrow with their margins, and are kept within the page as they are: a header below the page would
     // push the text below it too. A distance below zero, which a file cannot hold, counts as none, as a side margin
     // does: it would put its header above the page and leave the other room to stand below it.
-    const int64_t haut = std::abs(int64_t{marges.haut}), bas = std::abs(int64_t{marges.bas});
+    const int64_t haut = Avec(std::abs(int64_t{marges.haut}), ECoteReliure::Haut), bas = std::abs(int64_t{marges.bas});
     const auto [hautReduit, basReduit] = MargesReduites(taille.hauteur, haut, bas);
     const int64_t distanceEntete = std::max(marges.entete, 0), distancePied = std::max(marges.piedDePage, 0);
     const auto [entete, pied] =
@@ -44,8 +76,8 @@ STMargesTexte MargesTexte(STTaillePage taille, const STMargesPage& marges) {
     return {gauche, droite, hautReduit, basReduit, entete, pied};
 }
 
-STFormatPage FormatDe(STTaillePage taille, const STMargesPage& marges) {
-    const STMargesTexte m = MargesTexte(taille, marges);
+STFormatPage FormatDe(STTaillePage taille, const STMargesPage& marges, ECoteReliure cote = ECoteReliure::Gauche) {
+    const STMargesTexte m = MargesTexte(taille, marges, cote);
     const double entete = dEnPixels(m.entete), pied = dEnPixels(m.pied);
     return {.taille = {dEnPixels(taille.largeur), dEnPixels(taille.hauteur)},
             .marges = {dEnPixels(m.gauche), entete, dEnPixels(m.droite), pied, dEnPixels(m.haut) - entete,
@@ -101,7 +133,7 @@ STDescriptionSection LitSection(const ISectionDocument* section, const STReglage
         return {FormatDe(TailleAjusteeALaVue(reglages, taille.hauteur), kMargesVue), EDebutSection::Continu};
 
     const std::optional<int32_t> debut = lue.nGetDebutNumerotation();
-    STDescriptionSection description{FormatDe(taille, lue.GetMarges()), lue.nGetTypeDebut(),
+    STDescriptionSection description{FormatDe(taille, lue.GetMarges(), CoteReliure(lue)), lue.nGetTypeDebut(),
                                      debut ? std::optional(static_cast<uint32_t>(std::max(*debut, 0))) : std::nullopt,
                                      section, lue.bMultiColonne() ? lue.pclGetColonnes() : nullptr};
     description.format.orientation = static_cast<uint32_t>(lue.nGetOrientation());
@@ -154,7 +186,7 @@ STRectangleMarges MargesDuTexte(const ISectionDocument* section, const STReglage
     const STTaillePage taille = TailleLue(lue);
     const STMargesTexte m = reglages.mode == EModeVue::AjusteALaVue
                                 ? MargesTexte(TailleAjusteeALaVue(reglages, taille.hauteur), kMargesVue)
-                                : MargesTexte(taille, lue.GetMarges());
+                                : MargesTexte(taille, lue.GetMarges(), CoteReliure(lue));
     return {static_cast<int32_t>(m.gauche), static_cast<int32_t>(m.haut), static_cast<int32_t>(m.droite),
             static_cast<int32_t>(m.bas)};
 }

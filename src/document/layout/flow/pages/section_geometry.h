@@ -42,8 +42,8 @@ STTaillePage TailleLue(const ISectionDocument& lue);
 STDescriptionSection LitSection(const ISectionDocument* section, const STReglagesMiseEnPage& reglages);
 
 /// The margins that the text of the section is laid out between, in micrometres: those of the view in a view sized
-/// to the window, else the section's, either narrowed where they would leave the text too little room. A draft takes
-/// those of the section, which it then shows in its own way above and below.
+/// to the window, else the section's with the gutter on its side, either narrowed where they would leave the text too
+/// little room. A draft takes those of the section, which it then shows in its own way above and below.
 STRectangleMarges MargesDuTexte(const ISectionDocument* section, const STReglagesMiseEnPage& reglages);
 
 }  // namespace zo
