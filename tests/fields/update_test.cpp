@@ -1006,7 +1006,7 @@ TEST(Contents, EntriesEndAtTheRightMarginOfTheirSectionAndTakeTheirStyle) {
 }
 
 // A document made elsewhere names the styles of the entries toc 1 to toc 9 under identifiers of its own: its entries
-// keep them. An identifier of the module's own comes first.
+// keep them. An identifier of the module's own comes first, and a style that has no identifier is passed over.
 TEST(Contents, EntriesTakeTheStyleThatTheDocumentGivesTheirLevel) {
     const std::string headings = R"(<style type="paragraph" styleId="H1"><name val="heading 1"/></style>)"
                                  R"(<style type="paragraph" styleId="H2"><name val="heading 2"/></style>)";
@@ -1020,6 +1020,7 @@ TEST(Contents, EntriesTakeTheStyleThatTheDocumentGivesTheirLevel) {
          "TM1", "TOC2"},
         {R"(<style type="paragraph" styleId="TOC2"><name val="toc 2"/></style><style type="paragraph" styleId="TM2"/>)",
          "TM1", "TM2"},
+        {R"(<style type="paragraph"><name val="toc 1"/></style>)", "TM1", "TM2"},
     };
     for (const auto& c : cases) {
         const Document doc("<p>" + field("TOC \\n", "{old}") + R"(</p><p><pPr><pStyle val="H1"/></pPr>{One}</p>)" +

@@ -88,12 +88,14 @@ Element* pclInsere(Arguments&&... arguments) {
 }
 
 /// The identifier of the style of a level's entries: `TM1` to `TM9`, unless the document has no style of that
-/// identifier but a paragraph style of its name, `toc 1` to `toc 9`, as a document made elsewhere has.
+/// identifier but a paragraph style of its name, `toc 1` to `toc 9`, as a document made elsewhere has. One that a file
+/// gave no identifier cannot be named by a paragraph: its entries would have no style at all.
 std::string sStyleEntree(const CPartieDocx_styles* styles, int32_t niveau) {
     std::string identifiant = sVersUTF8(NomStyleTOC(niveau));
     if (!styles || styles->pclChercheStyle(identifiant)) return identifiant;
     const CElementW_style* nomme = styles->pclChercheStyleParNom(sVersUTF8(sNomAfficheStyleTOC(niveau)));
-    return nomme && nomme->type == ETypeStyle::Paragraphe ? nomme->identifiant : identifiant;
+    return nomme && nomme->type == ETypeStyle::Paragraphe && !nomme->identifiant.empty() ? nomme->identifiant
+                                                                                         : identifiant;
 }
 
 /// In place of the paragraph's own; those of its style are not touched.

@@ -723,6 +723,9 @@ TEST(Properties, ASecondSetOfSidesOrDefaultsKeepsItsAlternateContent) {
         {"the defaults' run", [](const std::string& xml) { return rewritten<CElementW_docDefaults>(xml); },
          wrapped("docDefaults", "<w:rPrDefault/>" + wrapped("rPrDefault", future)),
          wrapped("docDefaults", wrapped("rPrDefault", "<w:rPr/>" + future) + "<w:pPrDefault><w:pPr/></w:pPrDefault>")},
+        {"the defaults' paragraph", [](const std::string& xml) { return rewritten<CElementW_docDefaults>(xml); },
+         wrapped("docDefaults", "<w:pPrDefault/>" + wrapped("pPrDefault", future)),
+         wrapped("docDefaults", "<w:rPrDefault><w:rPr/></w:rPrDefault>" + wrapped("pPrDefault", "<w:pPr/>" + future))},
     };
     for (const auto& c : cases) EXPECT_EQ(c.rewrite(c.read), c.written) << c.where;
 
