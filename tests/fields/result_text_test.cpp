@@ -100,6 +100,27 @@ TEST(FieldResult, Dates) {
     EXPECT_EQ(shown(u"", both, u"de-DE"), "03.02.2005, 13:00:00");
 }
 
+// Words and what lies between them, which an update looks for in the old result's runs; a letter outside the basic
+// plane is part of its word.
+TEST(FieldResult, ATextIsCutIntoWordsAndWhatLiesBetween) {
+    const std::pair<const char16_t*, const char*> cases[] = {
+        {u"the big  day", "the[ ]big[  ]day"},
+        {u"\U00020BB7\u7530 Taro", "\U00020BB7\u7530[ ]Taro"},
+        {u"a\U0001D400b, c", "a\U0001D400b[, ]c"},
+        {u"\U0001F600 ok", "[\U0001F600 ]ok"},
+    };
+    for (const auto& [text, expected] : cases) {
+        STParametresChamp parameters;
+        CServicesLangues services;
+        const ResultatChamp pieces = CFormatResultat(parameters, u"en-GB", services).bTexteVersMorceaux(text);
+        ASSERT_TRUE(pieces);
+        std::string shown;
+        for (const STMorceauResultat& piece : *pieces)
+            shown += piece.bSeparateur ? "[" + sVersUTF8(piece.texte) + "]" : sVersUTF8(piece.texte);
+        EXPECT_EQ(shown, expected) << sVersUTF8(text);
+    }
+}
+
 TEST(FieldResult, CasesNeedTheHostsComponent) {
     const auto title = [](CFormatResultat& f) { return f.bTexteVersMorceaux(u"the big day"); };
     EXPECT_EQ(shown(uR"(\* FirstCap)", title), "The big day");
