@@ -84,6 +84,10 @@ TEST(FieldResult, Dates) {
         {u"\\@ \"d\u0E1B\u0E1B\"", 9, "failed"},
         {u"\\@ \"d \U00010428\" \\* Upper", 9, "3 \U00010400"},
         {u"\\@ \"\U00010428 'of' MMMM\" \\* FirstCap", 9, "\U00010400 of February"},
+        // A first capital once, after a name or a number too; the language gives the names their case.
+        {uR"(\@ "MMMM 'of' yyyy" \* FirstCap)", 9, "February of 2005"},
+        {uR"(\@ "d 'de' MMMM" \* FirstCap)", 9, "3 de February"},
+        {uR"(\@ "'the' dddd 'the' d" \* FirstCap)", 9, "The Thursday the 3"},
         // A no-break space is no blank between switches: it stays in the picture.
         {u"\\@ d\u00A0MMMM", 9, "3\u00A0February"},
         {u"\\@ d\u202FMMM\u2007yy", 9, "3\u202FFeb\u200705"},

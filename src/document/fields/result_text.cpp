@@ -107,6 +107,9 @@ ResultatChamp CFormatResultat::bAppliqueImageDate(const STDateHeure& moment, boo
                            : element->bLitteral ? sAppliqueCasse(element->texte)
                                                 : element->texte;
         if (!texte) return std::nullopt;
+        // A name or a number, which the language gave its case, is written as well: the text after it takes no first
+        // capital of its own.
+        if (!element->bLitteral) m_bAuDebut = m_bAuDebut && !bALettreOuChiffre(*texte);
         morceaux.push_back({*texte, element->bLitteral});
     }
     return morceaux;
