@@ -84,6 +84,10 @@ TEST(FieldResult, Dates) {
         {u"\\@ \"d\u0E1B\u0E1B\"", 9, "failed"},
         {u"\\@ \"d \U00010428\" \\* Upper", 9, "3 \U00010400"},
         {u"\\@ \"\U00010428 'of' MMMM\" \\* FirstCap", 9, "\U00010400 of February"},
+        // A first capital once, after a name or a number too; the language gives the names their case.
+        {uR"(\@ "MMMM 'of' yyyy" \* FirstCap)", 9, "February of 2005"},
+        {uR"(\@ "d 'de' MMMM" \* FirstCap)", 9, "3 de February"},
+        {uR"(\@ "'the' dddd 'the' d" \* FirstCap)", 9, "The Thursday the 3"},
         // A no-break space is no blank between switches: it stays in the picture.
         {u"\\@ d\u00A0MMMM", 9, "3\u00A0February"},
         {u"\\@ d\u202FMMM\u2007yy", 9, "3\u202FFeb\u200705"},
@@ -98,6 +102,27 @@ TEST(FieldResult, Dates) {
         return f.bAppliqueImageDate(STDateHeure::De(2005, 2, 3, 13), true, true);
     };
     EXPECT_EQ(shown(u"", both, u"de-DE"), "03.02.2005, 13:00:00");
+}
+
+// Words and what lies between them, which an update looks for in the old result's runs; a letter outside the basic
+// plane is part of its word.
+TEST(FieldResult, ATextIsCutIntoWordsAndWhatLiesBetween) {
+    const std::pair<const char16_t*, const char*> cases[] = {
+        {u"the big  day", "the[ ]big[  ]day"},
+        {u"\U00020BB7\u7530 Taro", "\U00020BB7\u7530[ ]Taro"},
+        {u"a\U0001D400b, c", "a\U0001D400b[, ]c"},
+        {u"\U0001F600 ok", "[\U0001F600 ]ok"},
+    };
+    for (const auto& [text, expected] : cases) {
+        STParametresChamp parameters;
+        CServicesLangues services;
+        const ResultatChamp pieces = CFormatResultat(parameters, u"en-GB", services).bTexteVersMorceaux(text);
+        ASSERT_TRUE(pieces);
+        std::string shown;
+        for (const STMorceauResultat& piece : *pieces)
+            shown += piece.bSeparateur ? "[" + sVersUTF8(piece.texte) + "]" : sVersUTF8(piece.texte);
+        EXPECT_EQ(shown, expected) << sVersUTF8(text);
+    }
 }
 
 TEST(FieldResult, CasesNeedTheHostsComponent) {

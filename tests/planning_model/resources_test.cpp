@@ -277,19 +277,26 @@ TEST_F(ResourcePlanning, EachScaleHasItsPeriodAndItsPages) {
 
 /// As imported ones may be: without an end, or with one before the start.
 TEST_F(ResourcePlanning, TheExtentReachesTheStartOfAnAppointmentThatEndsBeforeIt) {
-    for (const STDateHeurePlanning end : {STDateHeurePlanning(), march(1)}) {
-        CModelePlanningRessources fresh;
-        const auto last = Cree<CEnregistrementRendezVous>();
-        last->debut = march(10, 9);
-        last->fin = end;
-        fresh.nAjouteEnregistrement(last.get(), 0, nullptr);
-        fresh.nCreeRendezVous(u"first", CValeurVM::DateHeure(march(4, 9)), CValeurVM::DateHeure(march(5, 9)),
-                              kCouleurAutomatique, {}, {}, kAjoutParProgramme, nullptr);
-        fresh.SetEchelle(EEchelle::Etendue, march(13), 0);
-        EXPECT_EQ(fresh.nGetNbJoursEchelle(), 7) << text(end);
-        STDateHeurePlanning start, shownEnd;
-        fresh.GetPeriodeAffichee(start, shownEnd);
-        EXPECT_EQ(text(start, shownEnd), "03-04 07:00 to 03-10 20:00") << text(end);
+    // The latest end is looked for from the first appointment on, which may or may not be the one without an end.
+    for (const bool bEndlessFirst : {true, false}) {
+        for (const STDateHeurePlanning end : {STDateHeurePlanning(), march(1)}) {
+            CModelePlanningRessources fresh;
+            const auto last = Cree<CEnregistrementRendezVous>();
+            last->debut = march(10, 9);
+            last->fin = end;
+            const auto addFirst = [&] {
+                fresh.nCreeRendezVous(u"first", CValeurVM::DateHeure(march(4, 9)), CValeurVM::DateHeure(march(5, 9)),
+                                      kCouleurAutomatique, {}, {}, kAjoutParProgramme, nullptr);
+            };
+            if (!bEndlessFirst) addFirst();
+            fresh.nAjouteEnregistrement(last.get(), 0, nullptr);
+            if (bEndlessFirst) addFirst();
+            fresh.SetEchelle(EEchelle::Etendue, march(13), 0);
+            EXPECT_EQ(fresh.nGetNbJoursEchelle(), 7) << text(end) << bEndlessFirst;
+            STDateHeurePlanning start, shownEnd;
+            fresh.GetPeriodeAffichee(start, shownEnd);
+            EXPECT_EQ(text(start, shownEnd), "03-04 07:00 to 03-10 20:00") << text(end) << bEndlessFirst;
+        }
     }
 }
 

@@ -84,10 +84,12 @@ ResultatChamp CFormatResultat::bTexteVersMorceaux(std::u16string_view brut) {
     const auto texte = sAppliqueCasse(brut);
     if (!texte) return std::nullopt;
     std::vector<STMorceauResultat> morceaux;
-    for (const char16_t c : *texte) {
-        const bool bSeparateur = !bEstLettreOuChiffre(c);
+    // By character, so that a letter outside the basic plane stays in its word.
+    for (size_t i = 0; i < texte->size();) {
+        const size_t debut = i;
+        const bool bSeparateur = !bEstLettreOuChiffre(cLitPointCode(*texte, i));
         if (morceaux.empty() || morceaux.back().bSeparateur != bSeparateur) morceaux.push_back({{}, bSeparateur});
-        morceaux.back().texte += c;
+        morceaux.back().texte.append(*texte, debut, i - debut);
     }
     return morceaux;
 }
@@ -105,6 +107,9 @@ ResultatChamp CFormatResultat::bAppliqueImageDate(const STDateHeure& moment, boo
                            : element->bLitteral ? sAppliqueCasse(element->texte)
                                                 : element->texte;
         if (!texte) return std::nullopt;
+        // A name or a number, which the language gave its case, is written as well: the text after it takes no first
+        // capital of its own.
+        if (!element->bLitteral) m_bAuDebut = m_bAuDebut && !bALettreOuChiffre(*texte);
         morceaux.push_back({*texte, element->bLitteral});
     }
     return morceaux;
