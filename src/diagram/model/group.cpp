@@ -32,7 +32,11 @@ CRectF MiseALEchelle(const CRectF& boite, double sx, double sy) {
 /// an axis where the box would end beyond every number.
 CRectF BoiteDepuisPourcents(const CRectF& pourcents, double largeur, double hauteur) {
     const auto part = [](double longueur, double pourcent, double neuve) {
-        const double valeur = pourcent * (longueur / 100);
+        // The size times the percent, then divided: the other order is a last digit off for most sizes (10 percent of
+        // 7 would read 0.7000000000000001). Only a product beyond every number is taken in that order, which may
+        // still hold the part.
+        double valeur = longueur * pourcent / 100;
+        if (!std::isfinite(valeur)) valeur = pourcent * (longueur / 100);
         return std::isfinite(valeur) ? valeur : neuve;
     };
     const CRectF& neuve = CDiagForme::kBoiteInitiale;
