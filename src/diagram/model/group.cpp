@@ -32,7 +32,11 @@ CRectF MiseALEchelle(const CRectF& boite, double sx, double sy) {
 /// an axis where the box would end beyond every number.
 CRectF BoiteDepuisPourcents(const CRectF& pourcents, double largeur, double hauteur) {
     const auto part = [](double longueur, double pourcent, double neuve) {
-        const double valeur = pourcent * (longueur / 100);
+        // The size times the percent, then divided: the other order is a last digit off for most sizes (10 percent of
+        // 7 would read 0.7000000000000001). Only a product beyond every number is taken in that order, which may
+        // still hold the part.
+        double valeur = longueur * pourcent / 100;
+        if (!std::isfinite(valeur)) valeur = pourcent * (longueur / 100);
         return std::isfinite(valeur) ? valeur : neuve;
     };
     const CRectF& neuve = CDiagForme::kBoiteInitiale;
@@ -62,11 +66,21 @@ void AccrocheLiensEntreEux(std::span<const Ref<CDiagForme>> enfants) {
     }
 }
 
-/// Unlike `UnionRectangles`, counts a box without area.
+/// Unlike `UnionRectangles`, counts a box without area. The far sides reach out first, then the near ones, each side
+/// growing by what it lacks: a box grown only to the left keeps its width plus the step, not its right edge less the
+/// new left one, which is often a last digit off.
 CRectF Englobant(CRectF boite, const CRectF& autre) {
-    const double droite = std::max(boite.dDroite(), autre.dDroite()), bas = std::max(boite.dBas(), autre.dBas());
-    const double x = std::min(boite.x, autre.x), y = std::min(boite.y, autre.y);
-    return {x, y, droite - x, bas - y};
+    if (autre.dDroite() > boite.dDroite()) boite.largeur = autre.dDroite() - boite.x;
+    if (autre.dBas() > boite.dBas()) boite.hauteur = autre.dBas() - boite.y;
+    if (boite.x > autre.x) {
+        boite.largeur += boite.x - autre.x;
+        boite.x = autre.x;
+    }
+    if (boite.y > autre.y) {
+        boite.hauteur += boite.y - autre.y;
+        boite.y = autre.y;
+    }
+    return boite;
 }
 
 }  // namespace

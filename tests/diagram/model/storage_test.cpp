@@ -139,6 +139,26 @@ TEST_F(DiagramStorage, GroupsNestedInPercentScaleTheirChildrenByTheirSizeInUnits
     EXPECT_EQ(children(units)[0]->BoiteStockee(), (CRectF{15, 20, 3, 4}));
 }
 
+// The part of a size is the size times the percent, divided by 100: in the other order most parts are a last digit off.
+// A product beyond every number is divided first, which may still give a part that a number holds.
+TEST_F(DiagramStorage, AChildInPercentIsTheSizeTimesThePercentOverAHundred) {
+    const struct {
+        CRectF group, child, read;
+    } cases[] = {
+        {{0, 0, 7, 3}, {10, 99, 13, 7}, {0.7, 2.97, 0.91, 0.21}},
+        {{0, 0, 1e308, 3}, {50, 0, 20, 100}, {5e307, 0, 2e307, 3}},
+    };
+    for (const auto& c : cases) {
+        Handmade file;
+        const Bytes bytes = file.oldestDiagram(1, [&] {
+            file.stream.EcritEntier(6);
+            file.group(2601, c.group, 1, [&] { file.oval(c.child); });
+        });
+        ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
+        EXPECT_EQ(child(0).vpclCommeGroupe()->Enfants()[0]->BoiteStockee(), c.read) << c.group.largeur;
+    }
+}
+
 TEST_F(DiagramStorage, AChildInPercentThatNoNumberHoldsInUnitsReadsAsTheNewElementsOwn) {
     const struct {
         const char* what;
