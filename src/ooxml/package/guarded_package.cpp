@@ -11,10 +11,31 @@ namespace zo {
 namespace {
 
 #define ZO_PAQUET(...) ZO_GARDE(*m_cible, IPaquetDocx, __VA_ARGS__)
+/// An operation that changes the package: the holder is told first.
+#define ZO_PAQUET_ECRIT(bContenu, Retour, Nom, Parametres, Arguments)     \
+    Retour Nom Parametres override {                                      \
+        return Ecrit(bContenu, &IPaquetDocx::Nom ZO_ARGUMENTS Arguments); \
+    }
 class CPaquetGarde final : public TGarde<IPaquetDocx, CPaquetDocx> {
 public:
-    using TGarde::TGarde;
+    CPaquetGarde(CPaquetDocx* paquet, std::function<void(bool)> avantEcriture)
+        : TGarde(paquet), m_avantEcriture(std::move(avantEcriture)) {}
 
+private:
+    const std::function<void(bool)> m_avantEcriture;
+
+    template <class Operation, class... Arguments>
+    auto Ecrit(bool bContenu, Operation operation, Arguments&... arguments) {
+        [[maybe_unused]] const auto vivante = GardeEnVie(*m_cible);
+        return SansException(
+            [&] {
+                if (m_avantEcriture) m_avantEcriture(bContenu);
+                return (m_cible.get()->*operation)(arguments...);
+            },
+            pErreurParmi(arguments...));
+    }
+
+public:
     EVisite nAccepteVisiteurDocument(IVisiteurDocument* visiteur) override {
         return PasseOuEchoue<EVisite::Arrete>(*m_cible, &IPaquetDocx::nAccepteVisiteurDocument, visiteur);
     }
@@ -26,8 +47,8 @@ public:
     }
     ZO_PAQUET(uint32_t, nGetCouleurFond, (), (), const)
     ZO_PAQUET(int32_t, nGetTabulationDefaut, (), (), const)
-    ZO_PAQUET(void, Reinitialise, (), ())
-    ZO_PAQUET(bool, bNouveau, (CXError & erreur), (erreur))
+    ZO_PAQUET_ECRIT(true, void, Reinitialise, (), ())
+    ZO_PAQUET_ECRIT(true, bool, bNouveau, (CXError & erreur), (erreur))
     ZO_PAQUET(CXString, GetNomFichier, (), (), const)
     ZO_PAQUET(void, Ferme, (), ())
     ZO_PAQUET(bool, bLectureSeule, (), (), const)
@@ -45,36 +66,39 @@ public:
     ZO_PAQUET(CPartieDocx_numbering*, piGetOuCreeNumerotations, (), ())
     ZO_PAQUET(CPartieDocx_styles*, piGetStyles, (), (), const)
     ZO_PAQUET(ITheme*, piGetTheme, (), (), const)
-    ZO_PAQUET(Ref<ITheme>, piRemplaceTheme, (ITheme * theme), (theme))
+    ZO_PAQUET_ECRIT(true, Ref<ITheme>, piRemplaceTheme, (ITheme * theme), (theme))
     ZO_PAQUET(bool, bSuiviRevisions, (), (), const)
-    ZO_PAQUET(bool, SetPropriete, (EProprieteDocument propriete, const CValeurVM& valeur), (propriete, valeur))
+    ZO_PAQUET_ECRIT(false, bool, SetPropriete, (EProprieteDocument propriete, const CValeurVM& valeur),
+                    (propriete, valeur))
     ZO_PAQUET(bool, bEntetesPairesImpaires, (), (), const)
-    ZO_PAQUET(void, SetEntetesPairesImpaires, (bool bActif), (bActif))
+    ZO_PAQUET_ECRIT(true, void, SetEntetesPairesImpaires, (bool bActif), (bActif))
     /// The host's own to fill; it takes nothing here.
     std::vector<Ref<IObjetRefCompte>>& pclGetObjetsAttaches() override { return m_cible->pclGetObjetsAttaches(); }
     ZO_PAQUET(bool, bADocument, (), (), const)
     ZO_PAQUET(CPartieDocx_fontTable*, piGetTablePolices, (), (), const)
-    ZO_PAQUET(bool, bOuvreFichier,
-              (IFournisseurFichiers * fournisseur, std::u16string_view chemin, bool bEcriture, CXError& erreur,
-               std::u16string_view motDePasse, EStatutOuverture* statut),
-              (fournisseur, chemin, bEcriture, erreur, motDePasse, statut))
-    ZO_PAQUET(bool, bOuvreTampon,
-              (std::span<const uint8_t> octets, CXError& erreur, std::u16string_view motDePasse,
-               EStatutOuverture* statut),
-              (octets, erreur, motDePasse, statut))
+    ZO_PAQUET_ECRIT(true, bool, bOuvreFichier,
+                    (IFournisseurFichiers * fournisseur, std::u16string_view chemin, bool bEcriture, CXError& erreur,
+                     std::u16string_view motDePasse, EStatutOuverture* statut),
+                    (fournisseur, chemin, bEcriture, erreur, motDePasse, statut))
+    ZO_PAQUET_ECRIT(true, bool, bOuvreTampon,
+                    (std::span<const uint8_t> octets, CXError& erreur, std::u16string_view motDePasse,
+                     EStatutOuverture* statut),
+                    (octets, erreur, motDePasse, statut))
     ZO_PAQUET(bool, bEnregistreFichier, (CXError & erreur, std::u16string_view chemin, std::u16string_view motDePasse),
               (erreur, chemin, motDePasse))
     ZO_PAQUET(bool, bEnregistreTampon, (CXBuffer & octets, CXError& erreur, std::u16string_view motDePasse),
               (octets, erreur, motDePasse))
-    ZO_PAQUET(void, SetCouleurFond, (uint32_t couleur), (couleur))
+    ZO_PAQUET_ECRIT(true, void, SetCouleurFond, (uint32_t couleur), (couleur))
     ZO_PAQUET(void, OublieMotDePasse, (), ())
 };
+#undef ZO_PAQUET_ECRIT
+#undef ZO_PAQUET
 
 }  // namespace
 
-Ref<IPaquetDocx> pclGardePaquet(Ref<CPaquetDocx> paquet) {
+Ref<IPaquetDocx> pclGardePaquet(Ref<CPaquetDocx> paquet, std::function<void(bool bContenu)> avantEcriture) {
     if (!paquet) return nullptr;
-    return Cree<CPaquetGarde>(paquet.get());
+    return Cree<CPaquetGarde>(paquet.get(), std::move(avantEcriture));
 }
 
 }  // namespace zo
