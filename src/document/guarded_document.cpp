@@ -266,8 +266,9 @@ public:
     IPaquetDocx* pclGetPaquet() override {
         return SansException([&] {
             // What the host changes in the package itself, no step records: the steps that were noted against what
-            // it held may no longer fit it, and are dropped. A property, which no step holds, leaves them.
-            const auto avantEcriture = [document = Poignee<CDocument>(m_cible.get())](bool bContenu) {
+            // it held may no longer fit it, and are dropped. A property, which no step holds, leaves them, but the
+            // document is no longer the one in its file.
+            const auto apresEcriture = [document = Poignee<CDocument>(m_cible.get())](bool bContenu) {
                 if (CDocument* sien = document.get()) {
                     if (bContenu) {
                         sien->Annulation().OublieHistorique();
@@ -277,7 +278,7 @@ public:
                 }
             };
             return m_paquet.pFace(m_cible->pclGetPaquet(),
-                                  [&](auto* paquet) { return pclGardePaquet(Ref(paquet), avantEcriture); });
+                                  [&](auto* paquet) { return pclGardePaquet(Ref(paquet), apresEcriture); });
         });
     }
     IMoteurMiseEnPage* pclGetMoteurMiseEnPage() override {

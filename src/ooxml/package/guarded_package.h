@@ -13,10 +13,10 @@ namespace zo {
 /// handed out guarded in the same way. The library's own callers keep the package itself, which `pclGetObjetPaquet`
 /// answers. Nothing for nothing.
 ///
-/// The host's changes go past the history of the document that holds the package. `avantEcriture`, when given, is
-/// told before each: with true before one of what the package holds, which the steps of that history may have been
-/// noted against (a load, a new document, a setting, the background, the theme), and with false before one of a
-/// property, which no step holds.
-Ref<IPaquetDocx> pclGardePaquet(Ref<CPaquetDocx> paquet, std::function<void(bool bContenu)> avantEcriture = nullptr);
+/// The host's changes go past the history of the document that holds the package. `apresEcriture`, when given, is
+/// told after each: with true after one of what the package holds, which the steps of that history may have been noted
+/// against (a load, a new document, a setting, the background, the theme), even one that failed; with false after a
+/// property was set, which no step holds.
+Ref<IPaquetDocx> pclGardePaquet(Ref<CPaquetDocx> paquet, std::function<void(bool bContenu)> apresEcriture = nullptr);
 
 }  // namespace zo
