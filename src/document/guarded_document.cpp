@@ -16,6 +16,7 @@
 #include "document/tables/table_operations.h"
 #include "module/guard.h"
 #include "ooxml/package/guarded_package.h"
+#include "runtime/handle.h"
 #include "runtime/values/value.h"
 
 namespace zo {
@@ -264,7 +265,20 @@ public:
 
     IPaquetDocx* pclGetPaquet() override {
         return SansException([&] {
-            return m_paquet.pFace(m_cible->pclGetPaquet(), [](auto* paquet) { return pclGardePaquet(Ref(paquet)); });
+            // What the host changes in the package itself, no step records: the steps that were noted against what
+            // it held may no longer fit it, and are dropped. A property, which no step holds, leaves them, but the
+            // document is no longer the one in its file.
+            const auto apresEcriture = [document = Poignee<CDocument>(m_cible.get())](bool bContenu) {
+                if (CDocument* sien = document.get()) {
+                    if (bContenu) {
+                        sien->Annulation().OublieHistorique();
+                    } else {
+                        sien->Annulation().MarqueModifie();
+                    }
+                }
+            };
+            return m_paquet.pFace(m_cible->pclGetPaquet(),
+                                  [&](auto* paquet) { return pclGardePaquet(Ref(paquet), apresEcriture); });
         });
     }
     IMoteurMiseEnPage* pclGetMoteurMiseEnPage() override {

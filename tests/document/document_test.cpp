@@ -1,10 +1,12 @@
 // tests/document/document_test.cpp: loading, saving, copying, and the document's listeners.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "document/guarded_document.h"
 #include "document/objects/document_settings.h"
 #include "document/rich_text_interface.h"
 #include "ooxml/package/relationships.h"
@@ -387,6 +389,45 @@ TEST(Documents, UndoingEvenAndOddPagesGivesBackTheSettingsThatTheFileHad) {
         doc.redo();
         EXPECT_EQ(doc->pclGetPaquet()->bEntetesPairesImpaires(), !c.distinct);
         EXPECT_EQ(settings(), both);
+    }
+}
+
+TEST(Documents, TheHostsOwnChangesOfItsPackageDropTheHistoryTheyInvalidate) {
+    const struct {
+        const char* what;
+        std::function<void(IPaquetDocx&)> change;
+        bool bHistoryStays;
+    } cases[] = {
+        // Undoing the even pages would take out the setting that the host has deleted already.
+        {"even and odd pages", [](IPaquetDocx& package) { package.SetEntetesPairesImpaires(false); }, false},
+        {"a background", [](IPaquetDocx& package) { package.SetCouleurFond(0x445566u); }, false},
+        {"a new document",
+         [](IPaquetDocx& package) {
+             CXError error;
+             package.bNouveau(error);
+         },
+         false},
+        // No step holds the properties: the steps stay, but the document is no longer the one in its file.
+        {"a property",
+         [](IPaquetDocx& package) { package.SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"T")); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Document doc;
+        doc->Annulation().MarqueEnregistre();
+        ASSERT_TRUE(bEnregistre<CActionPagesPairesImpaires>(*doc, true));
+        ASSERT_TRUE(bEnregistre<CActionCouleurFond>(*doc, 0x112233u));
+        doc.undo();
+        doc.redo();
+        const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
+        c.change(*host->pclGetPaquet());
+        const size_t steps = c.bHistoryStays ? 2u : 0u;
+        EXPECT_EQ(doc->Annulation().nGetNbAnnulations(), steps);
+        if (doc->Annulation().nGetNbAnnulations() != steps) continue;
+        // Nothing that is left to undo leads back to the file.
+        doc.undo();
+        doc.undo();
+        EXPECT_NE(doc->Annulation().nGetEtat(), 0u);
     }
 }
 

@@ -2,6 +2,8 @@
 // the host.
 #pragma once
 
+#include <functional>
+
 #include "ooxml/package/package_interface.h"
 
 namespace zo {
@@ -10,6 +12,11 @@ namespace zo {
 /// that takes one, and otherwise the code that the host is told, with the answer false, zero or nothing. A copy is
 /// handed out guarded in the same way. The library's own callers keep the package itself, which `pclGetObjetPaquet`
 /// answers. Nothing for nothing.
-Ref<IPaquetDocx> pclGardePaquet(Ref<CPaquetDocx> paquet);
+///
+/// The host's changes go past the history of the document that holds the package. `apresEcriture`, when given, is
+/// told after each: with true after one of what the package holds, which the steps of that history may have been noted
+/// against (a load, a new document, a setting, the background, the theme), even one that failed; with false after a
+/// property was set, which no step holds.
+Ref<IPaquetDocx> pclGardePaquet(Ref<CPaquetDocx> paquet, std::function<void(bool bContenu)> apresEcriture = nullptr);
 
 }  // namespace zo

@@ -145,6 +145,8 @@ private:
 STEdition<INoeudDocument> INoeudParagraphe::pclInsereContenu(Noeud noeud, EVoisinage cote,
                                                              const DescriptionContenu& description) {
     CJournalEdition journal;
+    // The run that holds the node is split there, as for a new text: beside the whole run, the content would land
+    // before or after the run's other text, away from the node.
     const std::optional<STPlace> place = OuvrePlace(journal, noeud, cote);
     if (!place) return {};
     INoeudDocument* nouveau = std::visit(CConstructeurContenu(journal, m_paragraphe, *place), description);
