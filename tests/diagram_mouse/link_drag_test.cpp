@@ -1,6 +1,8 @@
 // tests/diagram_mouse/link_drag_test.cpp: drawing links, and dragging their ends, points and segments.
+#include "diagram/drawing/marks.h"
 #include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
+#include "diagram/model/group.h"
 #include "diagram/model/selection_properties.h"
 #include "tests/diagram_mouse/fixture.h"
 
@@ -223,6 +225,44 @@ TEST_F(LinkDrags, AnEndKeepsTheEdgePointThatItIsDroppedOn) {
     editor.vbRefait();
     b.DeplaceElement(10, 0);
     EXPECT_THAT(link.Fin().GetPosition(), IsAt(560, 300));
+}
+
+/// The markers of a turned shape, and of a moved and turned group, turn with it: an end brought onto one is caught by
+/// it, drawn highlighted there, and dropped there.
+TEST_F(LinkDrags, AnEndIsCaughtByEachMarkerWhereItIsDrawn) {
+    auto& group = add<CDiagGroupe>(root, {100, 400, 200, 100});
+    add(group, {0, 0, 100, 50});
+    group.DeplaceElement(50, 60);
+    const std::tuple<const char*, CDiagForme*, double> targets[] = {
+        {"shape", &b, 30}, {"group", &group, 0}, {"turned group", &group, 30}};
+    const auto pixel = [](CPointF p) { return CXPoint{int32_t(std::lround(p.x)), int32_t(std::lround(p.y))}; };
+    select({&link});
+    for (const auto& [what, target, angle] : targets) {
+        target->SetRotation(angle);
+        const CRectF box = target->vGetRectangle();
+        press({200, 150});
+        clock.Avance(1000);
+        move(pixel({CentreBoite(box).x + 15, CentreBoite(box).y}));
+        const std::vector<Ref<CDiagPointDAttache>> shown(target->PointsDAttache().begin(),
+                                                         target->PointsDAttache().end());
+        ASSERT_THAT(shown, SizeIs(17)) << what;
+        CPointF last;
+        for (const auto& point : shown) {
+            if (point->bEstCentre()) continue;
+            ASSERT_TRUE(point->bGetPositionAbsolue(last));
+            move(pixel(last));
+            EXPECT_TRUE(point->bEstEnSurbrillance()) << what;
+            const auto lit = painted("ellipse", kCouleurCible);
+            ASSERT_THAT(lit, SizeIs(1)) << what;
+            const CPointF drawn = CentreBoite(lit[0].boxOnDevice());
+            EXPECT_LT(std::hypot(drawn.x - last.x, drawn.y - last.y), 1) << what;
+        }
+        release(pixel(last));
+        EXPECT_EQ(link.Debut().pclGetElementAttache(), target) << what;
+        EXPECT_THAT(link.Debut().GetPosition(), IsAt(last.x, last.y)) << what;
+        editor.vbAnnule();
+        target->SetRotation(0);
+    }
 }
 
 TEST_F(LinkDrags, AnEndDroppedOnNothingIsFree) {
