@@ -9,6 +9,7 @@
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/drawingml/objects/image_description.h"
+#include "ooxml/package/part_kinds.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/tables/table.h"
@@ -505,6 +506,34 @@ TEST(Bookmarks, TakeNoIdThatAMarkSavedButNotShownHolds) {
     const Edited source("<p>{x}<bookmarkStart id=\"0\" name=\"p\"/>{y}<bookmarkEnd id=\"0\"/></p>");
     ASSERT_TRUE(pasted.api().pclInsereContenu(source->pclGetRacine(), 3));
     EXPECT_THAT(savedMarks(*pasted), ElementsAre("Start0kept", "End0", "Start1p", "End1"));
+}
+
+/// So does a header's: a new bookmark there, or a pasted one, would pair in the header's part with the mark that it
+/// keeps.
+TEST(Bookmarks, InAHeaderTakeNoIdThatAMarkSavedButNotShownThereHolds) {
+    const std::string kept = R"(<w:zz><w:bookmarkStart w:id="0" w:name="kept"/><w:bookmarkEnd w:id="0"/></w:zz>)";
+    const auto withHeader = [&] {
+        return Edited(R"(<p>{ab}</p><sectPr><headerReference type="default" r:id="h"/></sectPr>)", [&](Docx& docx) {
+            const STGenrePartie& header = *pclGenreParType(ETypeElement::PartieHeader);
+            docx.entry("word/header1.xml",
+                       R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+                       R"(<w:p><w:r><w:t>head</w:t></w:r>)" +
+                           kept + "</w:p></w:hdr>",
+                       header.typeContenu);
+            docx.relate("word/document.xml", header.typeRelation, "header1.xml", "h");
+        });
+    };
+    const auto headerMarks = [](const Edited& doc) {
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/header1.xml"];
+        std::vector<std::string> marks;
+        const std::regex mark(R"re(<w:bookmark(Start|End) w:id="(\d+)"( w:name="(\w+)")?)re");
+        for (auto it = std::sregex_iterator(saved.begin(), saved.end(), mark); it != std::sregex_iterator(); ++it)
+            marks.push_back((*it)[1].str() + (*it)[2].str() + (*it)[4].str());
+        return marks;
+    };
+    const Edited doc = withHeader();
+    ASSERT_TRUE(doc.api().bAjouteSignet(u"n", *pclCreePlageDocument(&doc.header(), 1, 2)));
+    EXPECT_THAT(headerMarks(doc), UnorderedElementsAre("Start1n", "End1", "Start0kept", "End0"));
 }
 
 /// The list of bookmarks and the page references take two names that differ only by case for one, so no new bookmark

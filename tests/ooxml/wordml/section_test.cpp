@@ -348,17 +348,21 @@ namespace {
 
 // A second set of a section's properties in one paragraph's, which a valid file never gives, hands the first what it
 // leaves out, as other second sets do: the first stands where both set a property, a header or footer reference of a
-// type that the first has included, and a plain save keeps the first's references and page.
+// type that the first has included and a setting that both keep only as XML among them; what the second brings takes
+// its place in the order that a file must give, a reference before the settings; a plain save keeps the first's
+// references and page.
 TEST(Sections, ASecondSetInOneParagraphGivesTheFirstWhatItLacks) {
-    const std::string first = header("default", "rId1") + R"(<w:pgSz w:w="12240" w:h="15840"/><w:titlePg/>)";
+    const std::string first =
+        header("default", "rId1") + R"(<w:pgSz w:w="12240" w:h="15840"/><w:vAlign w:val="center"/><w:titlePg/>)";
     const std::string second = header("default", "rId9") +
                                R"(<w:footerReference r:id="rId2" w:type="first"/>)"
                                R"(<w:type w:val="oddPage"/><w:pgSz w:w="1000" w:h="2000"/><w:pgMar w:top="1440"/>)"
-                               R"(<w:bidi/>)";
-    const std::string merged = section(R"(<w:headerReference r:id="rId1" w:type="default"/>)"
-                                       R"(<w:footerReference r:id="rId2" w:type="first"/><w:type w:val="oddPage"/>)"
-                                       R"(<w:pgSz w:w="12240" w:h="15840"/><w:pgMar w:top="1440"/><w:titlePg/>)"
-                                       R"(<w:bidi/>)");
+                               R"(<w:vAlign w:val="bottom"/><w:bidi/>)";
+    const std::string merged =
+        section(R"(<w:headerReference r:id="rId1" w:type="default"/>)"
+                R"(<w:footerReference r:id="rId2" w:type="first"/><w:type w:val="oddPage"/>)"
+                R"(<w:pgSz w:w="12240" w:h="15840"/><w:pgMar w:top="1440"/><w:vAlign w:val="center"/><w:titlePg/>)"
+                R"(<w:bidi/>)");
     // In one set of the paragraph's properties, and in two.
     for (const std::string& properties :
          {"<w:pPr>" + section(first) + section(second) + "</w:pPr>",

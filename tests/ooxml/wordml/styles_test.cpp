@@ -262,3 +262,21 @@ TEST(StyleEdits, KeepTheIndexAndOutliveTheirStyle) {
 
 }  // namespace
 }  // namespace zo::test
+namespace zo::test {
+namespace {
+
+// A copy of a style sets what the source sets, even where the target's base gives the same already: the target's own
+// indent and alignment are not left to the defaults, nor to the base, whose later changes the source does not follow.
+TEST(Styles, CopiedSetWhatTheSourceSetsThoughTheBaseGivesTheSame) {
+    const std::string set = R"(<w:pPr><w:ind w:left="720"/><w:jc w:val="center"/></w:pPr>)";
+    const auto package = withStyles(style("B", set) + style("S", basedOn("B") + set) + style("T", basedOn("B")));
+    CPartieDocx_styles& styles = *package->piGetStyles();
+    CElementW_style& target = *styles.pclChercheStyle("T");
+    CopieStyle(target, *styles.pclChercheStyle("S"));
+    const std::string copied = xmlOf(target);
+    EXPECT_THAT(copied, HasSubstr(R"(<w:ind w:left="720")"));
+    EXPECT_THAT(copied, HasSubstr(R"(<w:jc w:val="center"/>)"));
+}
+
+}  // namespace
+}  // namespace zo::test

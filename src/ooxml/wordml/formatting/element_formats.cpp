@@ -2,6 +2,9 @@
 // source.
 #include "ooxml/wordml/formatting/element_formats.h"
 
+#include <bitset>
+#include <optional>
+
 #include "ooxml/wordml/formatting/paragraph_values.h"
 #include "ooxml/wordml/formatting/paragraph_walk.h"
 #include "ooxml/wordml/formatting/run_walk.h"
@@ -105,9 +108,20 @@ void CFormatParagrapheElement::CopieDepuis(const IFormatParagraphe& source) {
     // Read first: the source may inherit from the properties that are about to change.
     std::array<ValeurParagraphe, std::size(codes)> valeurs;
     std::ranges::transform(codes, valeurs.begin(), [&](auto code) { return source.GetValeurParagraphe(code); });
-    // Only what differs, so that properties that give the same already stay as they are written.
+    // Only what differs, so that properties that give the same already stay as they are written. A group whose flag
+    // the copy raises or lowers is written whole: raised alone, the flag would give this format's own element the
+    // group's defaults in place of the values that it read through its base, which the source sets itself.
+    std::bitset<kNombreValeursParagraphe> drapeauxChanges;
     for (size_t i = 0; i < valeurs.size(); ++i) {
-        if (GetValeurParagraphe(codes[i]) != valeurs[i]) SetValeurParagraphe(codes[i], valeurs[i]);
+        const std::optional<EValeurParagraphe> drapeau = DrapeauDe(codes[i]);
+        if (drapeau && GetValeurParagraphe(*drapeau) != source.GetValeurParagraphe(*drapeau))
+            drapeauxChanges.set(static_cast<size_t>(*drapeau));
+    }
+    for (size_t i = 0; i < valeurs.size(); ++i) {
+        const std::optional<EValeurParagraphe> drapeau = DrapeauDe(codes[i]);
+        if ((drapeau && drapeauxChanges.test(static_cast<size_t>(*drapeau))) ||
+            GetValeurParagraphe(codes[i]) != valeurs[i])
+            SetValeurParagraphe(codes[i], valeurs[i]);
     }
     if (bOmbrageDefini()) piGetOmbrage()->CopieDe(source.piGetOmbrage());
 }

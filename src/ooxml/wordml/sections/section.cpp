@@ -1,6 +1,8 @@
 // ooxml/wordml/sections/section.cpp: the table of `w:sectPr`, its page and its columns.
 #include "ooxml/wordml/sections/section.h"
 
+#include <algorithm>
+
 #include "ooxml/tree/tables.h"
 #include "ooxml/values/vocabulary.h"
 #include "ooxml/wordml/editing/journal.h"
@@ -96,11 +98,27 @@ void CElementW_sectPr::PrendManquantes(CElementW_sectPr& seconde) {
             return reference && reference->nGetGenreReference() == autre.nGetGenreReference();
         });
     };
+    // A setting that it only keeps, such as the vertical alignment, comes once in a valid file: the first's stands.
+    const auto bGardeDeja = [this](const CElementOOXML& autre) {
+        return autre.nGetTypeElement() == ETypeElement::Inconnu &&
+               std::ranges::any_of(Enfants(), [&](const ElementPossede& enfant) {
+                   return enfant->nGetTypeElement() == ETypeElement::Inconnu && enfant->NomLu() == autre.NomLu();
+               });
+    };
     for (size_t i = seconde.nGetNombreEnfants(); i-- > 0;) {
         const auto* reference = dynamic_cast<const IReferenceEntetePied*>(&seconde.Enfant(i));
-        if (reference && bAMeme(*reference)) seconde.RetireElementTableau(i);
+        if ((reference && bAMeme(*reference)) || bGardeDeja(seconde.Enfant(i))) seconde.RetireElementTableau(i);
     }
-    PrendResteManquant(*this, seconde);
+    // The list is written in its own order: what it takes goes at its rank among the first's, so that a reference
+    // does not follow the settings that it keeps.
+    AttributsConserves().AjouteManquants(seconde.AttributsConserves());
+    for (ElementPossede& reste : seconde.RetireElements()) {
+        if (kSchema.nRangValeur(reste->Nom())) {
+            vAjouteEnfant(std::move(reste));
+        } else {
+            InsereSelonSchema(std::move(reste));
+        }
+    }
 }
 
 void CElementW_sectPr::vCreeContenuParDefaut() {
