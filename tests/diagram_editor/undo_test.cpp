@@ -552,6 +552,23 @@ TEST_F(EditorUndo, WhatAStepTookOutComesBackAsItLeft) {
              return *shape;
          },
          &IEditeurDiagramme::vbRefait},
+        {"ungrouped",
+         [&]() -> CDiagForme& {
+             auto& group = add<CDiagGroupe>(root, {10, 10, 200, 200});
+             add(group, {10, 10, 50, 50});
+             EXPECT_TRUE(bDegroupe(diagram, &group));
+             return group;
+         },
+         &IEditeurDiagramme::vbAnnule},
+        {"grouped, then undone",
+         [&]() -> CDiagForme& {
+             select({&shape({10, 10, 50, 50}), &shape({100, 10, 50, 50})});
+             EXPECT_TRUE(GroupeElements(diagram));
+             CDiagForme& group = last();
+             EXPECT_TRUE(editor->vbAnnule());
+             return group;
+         },
+         &IEditeurDiagramme::vbRefait},
         {"taken out of its group by the language",
          [&]() -> CDiagForme& {
              auto& group = add<CDiagGroupe>(root, {0, 0, 200, 200});
