@@ -616,6 +616,22 @@ TEST_F(EditorUndo, AGroupThatGrewWhileDeletedComesBackAsItWasDeleted) {
     EXPECT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), error));
 }
 
+/// A file may nest groups deeper than the language does, as far as a read accepts: the steps made on it undo and redo.
+TEST_F(EditorUndo, ADiagramReadNestedDeeperThanTheLanguageNestsUndoesAndRedoes) {
+    const auto source = Cree<CDiagramme>();
+    CDiagGroupe* deepest = &source->Racine();
+    for (size_t level = 0; level <= CDiagGroupe::kImbricationMax; ++level)
+        deepest = static_cast<CDiagGroupe*>(&deepest->AjouteEnfant(Cree<CDiagGroupe>()));
+    CXError error;
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(source->Octets(), error));
+    const double grid = diagram.dGetGrille();
+    edit();
+    EXPECT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(diagram.dGetGrille(), grid);
+    EXPECT_TRUE(editor->vbRefait());
+    EXPECT_EQ(diagram.dGetGrille(), grid + 1);
+}
+
 TEST_F(EditorUndo, ATreeTooDeepToBeReadIsNotWritten) {
     CDiagGroupe* deepest = &root;
     for (uint32_t level = 0; level < CBlocVersion::kProfondeurMax; ++level)
