@@ -552,6 +552,23 @@ TEST_F(EditorUndo, WhatAStepTookOutComesBackAsItLeft) {
              return *shape;
          },
          &IEditeurDiagramme::vbRefait},
+        {"ungrouped",
+         [&]() -> CDiagForme& {
+             auto& group = add<CDiagGroupe>(root, {10, 10, 200, 200});
+             add(group, {10, 10, 50, 50});
+             EXPECT_TRUE(bDegroupe(diagram, &group));
+             return group;
+         },
+         &IEditeurDiagramme::vbAnnule},
+        {"grouped, then undone",
+         [&]() -> CDiagForme& {
+             select({&shape({10, 10, 50, 50}), &shape({100, 10, 50, 50})});
+             EXPECT_TRUE(GroupeElements(diagram));
+             CDiagForme& group = last();
+             EXPECT_TRUE(editor->vbAnnule());
+             return group;
+         },
+         &IEditeurDiagramme::vbRefait},
         {"taken out of its group by the language",
          [&]() -> CDiagForme& {
              auto& group = add<CDiagGroupe>(root, {0, 0, 200, 200});
@@ -597,6 +614,22 @@ TEST_F(EditorUndo, AGroupThatGrewWhileDeletedComesBackAsItWasDeleted) {
     EXPECT_EQ(grown->pclGetParent(), nullptr);
     const auto loaded = Cree<CDiagramme>();
     EXPECT_TRUE(loaded->bChargeDepuisOctets(diagram.Octets(), error));
+}
+
+/// A file may nest groups deeper than the language does, as far as a read accepts: the steps made on it undo and redo.
+TEST_F(EditorUndo, ADiagramReadNestedDeeperThanTheLanguageNestsUndoesAndRedoes) {
+    const auto source = Cree<CDiagramme>();
+    CDiagGroupe* deepest = &source->Racine();
+    for (size_t level = 0; level <= CDiagGroupe::kImbricationMax; ++level)
+        deepest = static_cast<CDiagGroupe*>(&deepest->AjouteEnfant(Cree<CDiagGroupe>()));
+    CXError error;
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(source->Octets(), error));
+    const double grid = diagram.dGetGrille();
+    edit();
+    EXPECT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(diagram.dGetGrille(), grid);
+    EXPECT_TRUE(editor->vbRefait());
+    EXPECT_EQ(diagram.dGetGrille(), grid + 1);
 }
 
 TEST_F(EditorUndo, ATreeTooDeepToBeReadIsNotWritten) {

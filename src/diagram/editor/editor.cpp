@@ -228,9 +228,7 @@ bool CEditeurDiagramme::vbAnnule() {
 bool CEditeurDiagramme::bAnnuleEtape() {
     // The last recorded step: what an open scope holds is none yet, and the host's code may gather some in a veto.
     if (bLectureSeule() || !m_pile.bPeutAnnuler()) return false;
-    const Ref<const CCommandeDiagramme> etape(m_pile.pclDerniereAppliquee());
     JoueEtape(&CPileAnnulation::Annule);
-    if (!bEtapeAdmise(*etape, &CPileAnnulation::Refait)) return false;
     DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return true;
@@ -266,20 +264,6 @@ void CEditeurDiagramme::DeselectionneHorsDiagramme() {
     suite.Termine();
 }
 
-bool CEditeurDiagramme::bEtapeAdmise(const CCommandeDiagramme& etape, void (CPileAnnulation::*retour)()) {
-    // A group that comes back too deep to be saved is taken back, and the stack stays where it was. What a step took
-    // out comes back as it left, however the language changed it meanwhile, so this guards a step that gives back
-    // more than it took.
-    if (bImbricationAdmise(m_diagramme.Racine())) return true;
-    // Only while it is still the step to take back: the host hears of the replay, and its code may have made steps of
-    // its own since, or emptied the history. Another step replayed in its place, or none, would lead to a diagram that
-    // never was; the replay then stays, beneath what the host did.
-    const bool bAnnulee = retour == &CPileAnnulation::Refait;
-    if ((bAnnulee ? m_pile.pclProchaineARefaire() : m_pile.pclDerniereAppliquee()) != &etape) return true;
-    JoueEtape(retour);
-    return false;
-}
-
 bool CEditeurDiagramme::vbRefait() {
     // Nothing is redone while an open scope holds changes, or a text is being typed in place, which a step redone over
     // them would take back unrecorded: the scope stays whole, the typing goes on, and the host hears nothing.
@@ -287,9 +271,7 @@ bool CEditeurDiagramme::vbRefait() {
     m_editionTexte.TermineEditionTexte();
     if (!vbPeutRefaire()) return false;
     m_souris->OublieOperations();
-    const Ref<const CCommandeDiagramme> etape(m_pile.pclProchaineARefaire());
     JoueEtape(&CPileAnnulation::Refait);
-    if (!bEtapeAdmise(*etape, &CPileAnnulation::Annule)) return false;
     DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return true;

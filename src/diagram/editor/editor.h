@@ -208,8 +208,6 @@ private:
     void JoueEtape(void (CPileAnnulation::*etape)());
     /// After an undo or a redo: what the diagram no longer holds leaves the selection.
     void DeselectionneHorsDiagramme();
-    /// After `etape` was undone or redone: whether the diagram may stay so, else `retour` takes the step back.
-    bool bEtapeAdmise(const CCommandeDiagramme& etape, void (CPileAnnulation::*retour)());
     void AttendMisesEnPage();
 
     IEcouteurEditeurDiagramme* m_pEcouteur;

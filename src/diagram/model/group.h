@@ -215,10 +215,6 @@ private:
 
 /// How many levels of groups lie at and below `element`.
 size_t nHauteur(const CDiagForme& element);
-/// Whether the groups under `racine` nest no deeper than an append lets them, and so than a file is read back.
-inline bool bImbricationAdmise(const CDiagGroupe& racine) {
-    return nHauteur(racine) <= CDiagGroupe::kImbricationMax + 1;
-}
 
 /// The box of `element` as seen from `origine`.
 CRectF RectangleRelatif(const CDiagForme& element, CPointF origine);

@@ -225,6 +225,9 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
             const STEntree entree = std::move(source.back());
             source.pop_back();
             ++m_nRejeux;
+            // A change that the host makes on the way outside the history (a document property, the style sheet
+            // emptied) leaves the document changed, whatever state the step leads to.
+            const uint64_t nHorsHistorique = m_nHorsHistorique;
             garde.unlock();
 
             try {
@@ -249,7 +252,7 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
                 }
                 throw;
             }
-            m_nEtat = entree.etat;
+            if (m_nHorsHistorique == nHorsHistorique) m_nEtat = entree.etat;
             Publie(liste);
             liste.clear();
             garde.lock();
@@ -411,7 +414,10 @@ bool CGestionnaireAnnulation::bOublie() {
     const CVerrouEcritureDocument verrou(m_piDocument);
     const std::lock_guard garde(m_section);
     // Showing a page, whose number a header's field then takes, is no reason to save.
-    if (!CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) m_nEtat = kEtatModifie;
+    if (!CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) {
+        m_nEtat = kEtatModifie;
+        ++m_nHorsHistorique;
+    }
     if (m_annulations.empty() && m_retablissements.empty()) return false;
     // The open group is emptied and put back, which takes no memory: this also runs when memory has run out.
     std::optional<STEntree> ouvert;
@@ -436,6 +442,7 @@ void CGestionnaireAnnulation::MarqueModifie() {
             for (STEntree& entree : *pile) entree.etat = kEtatModifie;
         }
         m_nEtat = kEtatModifie;
+        ++m_nHorsHistorique;
     }
     NotifieEtat();
 }

@@ -98,6 +98,8 @@ private:
     /// While an action is executed, under the document's write lock.
     uint32_t m_nEnExecution = 0;
     bool bEtapeEnCours() const { return m_nEnRejeu > 0 || m_nEnExecution > 0; }
+    /// Counts the changes made outside the history, under the document's write lock: no undo or redo takes them back.
+    uint64_t m_nHorsHistorique = 0;
 
     /// Guards what follows; taken after the document's lock, and never held while listeners run.
     mutable std::recursive_mutex m_section;

@@ -4,6 +4,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "document/formats/style_sheet.h"
+#include "document/objects/properties_object.h"
 #include "document/rich_text_interface.h"
 #include "document/stories/header_commands.h"
 #include "document/undo/property_command.h"
@@ -551,6 +553,46 @@ TEST(HistoryHeardOnTheWay, AChangeAskedForWhileAStepIsPlayedIsRefused) {
                 << what;
             while (doc.history().nGetNbAnnulations() > 0) doc.undo();
             EXPECT_EQ(textOf(doc), "hello\n") << what << ": every step still fits the text";
+        }
+    }
+}
+
+/// A change outside the history that the host makes while a step is undone or redone is still to save, even when the
+/// step leads back to the state saved.
+TEST(HistoryHeardOnTheWay, AChangeOutsideTheHistoryMadeWhileAStepIsPlayedIsStillToSave) {
+    using Changes = void (*)(Document&);
+    const struct {
+        const char* what;
+        Changes change;
+    } changes[] = {
+        {"a document property",
+         [](Document& doc) {
+             pclCreeAttache<CDocProprieteVM>(doc.get())->SetTexte(EProprieteDocument::Titre, CXString(u"New"));
+         }},
+        {"the style sheet emptied", [](Document& doc) { VideStyles(doc); }},
+    };
+    for (const auto& c : changes) {
+        for (const bool redo : {false, true}) {
+            const std::string what = std::string(c.what) + (redo ? " during a redo" : " during an undo");
+            Document doc("<p>{hello}</p>", [](Docx& docx) {
+                docx.with(ETypeElement::PartieStyles,
+                          R"(<w:style w:type="paragraph" w:styleId="P"><w:name w:val="Plain"/></w:style>)");
+            });
+            ITexteRiche& text = *doc->piGetTexteRiche();
+            if (!redo) doc.history().MarqueEnregistre();
+            text.RemplaceTexte(u"A", 0, 0, 0);
+            if (redo) {
+                doc.history().MarqueEnregistre();
+                doc.undo();
+            }
+            bool armed = true;
+            const CAbonnement listening = doc->Centre().selection.Abonne([&](CSuiviSelection&) {
+                if (std::exchange(armed, false)) c.change(doc);
+            });
+            redo ? doc.redo() : doc.undo();
+            EXPECT_FALSE(armed) << what;
+            EXPECT_EQ(textOf(doc), redo ? "Ahello\n" : "hello\n") << what;
+            EXPECT_NE(doc->nGetEtatModification(), 0u) << what;
         }
     }
 }
