@@ -434,7 +434,7 @@ TEST(Tabs, GoToTheirStops) {
               "12" + point + "5@80,16")
         << "a tab that comes first in a cell";
     // The default stops fall every 50 px. Where the next lies past a cell's edge, the tab takes the next line and
-    // narrows there to leave the word after it room, rather than stand alone on it.
+    // narrows there to leave the word after it room, rather than stand alone on it; only that edge narrows it.
     const auto cellOf = [](int width, const std::string& content) {
         return table({width}, row(cell(para(content))), "<tblLayout type='fixed'/>");
     };
@@ -442,6 +442,9 @@ TEST(Tabs, GoToTheirStops) {
         {"the stop within the cell, the word past it", cellOf(55, "{a}" + kTab + "{b}"), "a@0,16 b@45,36"},
         {"the stop past the cell", cellOf(45, "{a}" + kTab + "{b}"), "a@0,16 b@35,36"},
         {"two tabs", cellOf(45, "{a}" + kTab + kTab + "{b}"), "a@0,16 b@35,56"},
+        // Not for a picture in the way: the word would land on it, or its first letter go past it, the rest below.
+        {"a picture past the stop", para(drawing({100, 30}, anchorAt({55, 0}, "Square")) + kTab + "{bbbbbbbb}"),
+         "bbbbbbbb@0,56"},
     };
     for (const Case& c : edges) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
     const std::string bookmark = "<bookmarkStart id='0' name='x'/><bookmarkEnd id='0'/>";
