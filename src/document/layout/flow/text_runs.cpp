@@ -97,17 +97,9 @@ bool CVisiteurMiseEnPage::bPlaceMot(STMorceauTexte mot, CCollecteurSegments& col
         // No line is wide enough for the word, so it is cut. An empty line takes one character whatever its width.
         // Its pieces may pass a cell's right edge by as much as a whole word may.
         const CRectF ici{m_ligne.dGetX(), m_dY, 0, mesure.taille.hauteur};
-        const double bord = m_exclusions.dBordSuivant(ici, dGetLimiteLigne());
-        const double place = bord - ici.x + kToleranceMiseEnPage;
+        const double place = m_exclusions.dBordSuivant(ici, dGetLimiteLigne()) - ici.x + kToleranceMiseEnPage;
         STSegmentMesure debut = bSecable(mot) ? collecteur.pclAjusteSegment(mot, place) : mesure;
-        // A tab that no break can send to another line, as one that starts it, narrows to let the word start after
-        // it, rather than stand alone on its line: near a cell's edge, the next stop may lie past it. Only the edge
-        // of the column makes it narrow: beside a picture the word would land on the picture, and a word that the
-        // column's edge does not stop goes whole to the next line.
-        const double depassement = ici.x + debut.taille.largeur - dGetDroiteColonne();
-        if (debut.taille.largeur <= place || !m_ligne.bAContenu() ||
-            (!bDepasse(dGetLimiteLigne(), bord) && bDepasse(depassement, 0) &&
-             m_ligne.bResserreTabulation(depassement, true))) {
+        if (debut.taille.largeur <= place || !m_ligne.bAContenu() || bResserreAuBordDeColonne(debut.taille.largeur)) {
             const uint32_t pris = debut.segment.longueur;
             Ajoute(std::move(debut));
             if (pris == mot.longueur) return true;
