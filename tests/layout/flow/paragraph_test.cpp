@@ -434,7 +434,7 @@ TEST(Tabs, GoToTheirStops) {
               "12" + point + "5@80,16")
         << "a tab that comes first in a cell";
     // The default stops fall every 50 px. Where the next lies past a cell's edge, the tab takes the next line and
-    // narrows there to leave the word after it room, rather than stand alone on it.
+    // narrows there to leave the word after it room, rather than stand alone on it; only that edge narrows it.
     const auto cellOf = [](int width, const std::string& content) {
         return table({width}, row(cell(para(content))), "<tblLayout type='fixed'/>");
     };
@@ -442,8 +442,14 @@ TEST(Tabs, GoToTheirStops) {
         {"the stop within the cell, the word past it", cellOf(55, "{a}" + kTab + "{b}"), "a@0,16 b@45,36"},
         {"the stop past the cell", cellOf(45, "{a}" + kTab + "{b}"), "a@0,16 b@35,36"},
         {"two tabs", cellOf(45, "{a}" + kTab + kTab + "{b}"), "a@0,16 b@35,56"},
+        {"a picture after it", cellOf(45, "{a}" + kTab + drawing({20, 10}) + "{b}"), "a@0,16 b@0,56"},
+        // Not where a picture stops the word: the tab would grow past its stop for one letter, and the rest go below.
+        {"a picture past the stop", para(drawing({100, 30}, anchorAt({55, 0}, "Square")) + kTab + "{bbbbbbbb}"),
+         "bbbbbbbb@0,56"},
     };
     for (const Case& c : edges) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
+    EXPECT_EQ(Paged(cellOf(45, "{a}" + kTab + drawing({20, 10}) + "{b}")).places(EGenreBoite::Flottante), "25,26 20x10")
+        << "a picture after the tab starts on the tab's line";
     const std::string bookmark = "<bookmarkStart id='0' name='x'/><bookmarkEnd id='0'/>";
     EXPECT_EQ(Paged(table({200}, row(cell(para(bookmark + kTab + "{12" + point + "5}", decimal))))).shown(),
               "12" + point + "5@80,16")

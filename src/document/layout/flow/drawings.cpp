@@ -48,7 +48,7 @@ bool CVisiteurMiseEnPage::bPlaceObjetEnLigne(std::unique_ptr<CBoite> boite) {
     // One that no page can hold stays where it comes.
     if (taille.hauteur <= m_cadre.hauteur) {
         while (!bRectangleTient(taille)) {
-            if (bContourneObjets(taille)) continue;
+            if (bContourneObjets(taille) || bResserreAuBordDeColonne(taille.largeur)) continue;
             if (!m_ligne.bAContenu()) break;
             if (!bNouvelleLigne(nGetPosition())) return false;
         }

@@ -150,6 +150,7 @@ private:
     bool bRectangleTient(CSizeF taille) const;
     void EviteObjets();
     bool bContourneObjets(CSizeF taille);
+    bool bResserreAuBordDeColonne(double largeur);
     void Descend(double y, double x);
     void AligneLigne();
     bool bLigneTient(const STMetriquesLigne& metriques) const;

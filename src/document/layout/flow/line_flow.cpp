@@ -98,6 +98,16 @@ bool CVisiteurMiseEnPage::bContourneObjets(CSizeF taille) {
     return obstacle != nullptr;
 }
 
+// Narrows a tab that no break can send to another line, as one that starts it, so that what follows it starts on its
+// line rather than leave the tab alone there: near a cell's edge, the next stop may lie past it. Only what passes the
+// column's edge narrows it: a word that a picture beside the line stops goes below the picture whole, rather than
+// after a tab grown past its stop.
+bool CVisiteurMiseEnPage::bResserreAuBordDeColonne(double largeur) {
+    if (m_ligne.nDerniereCoupure() != 0) return false;
+    const double depassement = m_ligne.dGetX() + largeur - dGetDroiteColonne();
+    return bDepasse(depassement, 0) && m_ligne.bResserreTabulation(depassement, true);
+}
+
 // Closing a line.
 
 void CVisiteurMiseEnPage::AligneLigne() {

@@ -99,10 +99,7 @@ bool CVisiteurMiseEnPage::bPlaceMot(STMorceauTexte mot, CCollecteurSegments& col
         const CRectF ici{m_ligne.dGetX(), m_dY, 0, mesure.taille.hauteur};
         const double place = m_exclusions.dBordSuivant(ici, dGetLimiteLigne()) - ici.x + kToleranceMiseEnPage;
         STSegmentMesure debut = bSecable(mot) ? collecteur.pclAjusteSegment(mot, place) : mesure;
-        // A tab that no break can send to another line, as one that starts it, narrows to let the word start after
-        // it, rather than stand alone on its line: near a cell's edge, the next stop may lie past it.
-        if (debut.taille.largeur <= place || !m_ligne.bAContenu() ||
-            m_ligne.bResserreTabulation(m_ligne.dGetX() + debut.taille.largeur - dGetDroiteColonne(), true)) {
+        if (debut.taille.largeur <= place || !m_ligne.bAContenu() || bResserreAuBordDeColonne(debut.taille.largeur)) {
             const uint32_t pris = debut.segment.longueur;
             Ajoute(std::move(debut));
             if (pris == mot.longueur) return true;
