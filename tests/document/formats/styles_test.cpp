@@ -197,6 +197,23 @@ TEST(StyleProperties, ACopyIsOneStepAndKeepsIdentifiersUnique) {
     EXPECT_EQ(xmlOf(doc.styles()), before);
 }
 
+/// Every property of a style of the document, borders and tab stops among them, and no attribute that neither had.
+TEST(StyleProperties, ACopyOfAStyleOfTheDocumentIsTheSourceUnderTheTargetsNames) {
+    Styled doc;
+    const auto asTitle = [](std::string xml) {
+        for (size_t at; (at = xml.find("List")) != std::string::npos;) xml.replace(at, 4, "Title");
+        return xml;
+    };
+    const std::string before = xmlOf(*doc.styles().pclChercheStyle("List"));
+    ASSERT_TRUE(bCopieStyle(doc.style("List"), doc.style("Title")));
+    const std::string copied = xmlOf(*doc.styles().pclChercheStyle("List"));
+    EXPECT_EQ(asTitle(copied), xmlOf(*doc.styles().pclChercheStyle("Title")));
+    doc.undo();
+    EXPECT_EQ(xmlOf(*doc.styles().pclChercheStyle("List")), before);
+    doc.redo();
+    EXPECT_EQ(xmlOf(*doc.styles().pclChercheStyle("List")), copied);
+}
+
 TEST(StyleSheet, KeepsWhatIsUsedAnywhere) {
     Styled doc(R"(<tbl><tblPr><tblStyle val="Grid"/></tblPr><tr><tc><p/></tc></tr></tbl><p/>)");
     bEnregistre<CCommandeStyleFragment>(doc.header(), STEtendue{0, 1}, u"Title");
