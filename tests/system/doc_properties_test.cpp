@@ -60,6 +60,18 @@ TEST(DocProperties, RefuseALocalDateWhoseUniversalTimeTheFileCannotHold) {
     }
 }
 
+TEST(DocProperties, ADayWithNoTimeIsThatDayInEveryZone) {
+    const test::SystemZone zone("America/New_York");
+    test::Docx file(test::fromShort("<p/>"));
+    file.with(ETypeElement::PartieCore,
+              "<dcterms:created>2024-06-01</dcterms:created>"
+              "<cp:lastPrinted>2024-06-01T00:00:00Z</cp:lastPrinted>");
+    const OpenedDocument document(file);
+    const Value properties = document.get(ids::document::kProperties);
+    EXPECT_EQ(properties.get(620).scalar().EnDateHeure(), STDateHeure::De(2024, 6, 1));
+    EXPECT_EQ(properties.get(625).scalar().EnDateHeure(), STDateHeure::De(2024, 5, 31, 20, 0));
+}
+
 TEST(DocBookmarks, AreSetByAssigningToTheirFragment) {
     const OpenedDocument document("<p>{abcd}</p>"), other("<p>{abcd}</p>");
     const Value bookmarks = document.get(ids::document::kBookmarks);
