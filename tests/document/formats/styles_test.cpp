@@ -261,6 +261,29 @@ TEST(StyleSheet, KeepsWhatThePartsKeptAsBytesName) {
     EXPECT_NE(lists.pclChercheNum(2), nullptr);
 }
 
+/// Below an element that the model does not know, a paragraph's properties are kept as XML, and saved: what they name
+/// stays.
+TEST(StyleSheet, KeepsWhatPropertiesKeptAsXmlName) {
+    Docx docx(R"(<w:p><w:r><w:t>a</w:t></w:r><w:zz><w:pPr><w:pStyle w:val="Kept"/><w:numPr><w:numId w:val="2"/>)"
+              R"(</w:numPr></w:pPr></w:zz></w:p>)");
+    docx.with(ETypeElement::PartieStyles,
+              R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>)"
+              R"(<w:style w:type="paragraph" w:styleId="Kept"/><w:style w:type="paragraph" w:styleId="Unused"/>)");
+    docx.with(ETypeElement::PartieNumbering, R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"/></w:abstractNum>)"
+                                             R"(<w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)"
+                                             R"(<w:num w:numId="2"><w:abstractNumId w:val="1"/></w:num>)");
+    const Document doc(docx.bytes());
+    SupprimeStylesInutilises(doc);
+    std::vector<std::string> ids;
+    for (const CElementW_style* style : doc->pclGetPaquet()->piGetStyles()->pclEnumereStyles())
+        ids.push_back(style->identifiant);
+    EXPECT_THAT(ids, UnorderedElementsAre("Normal", "Kept"));
+    SupprimeNumerotationsInutilisees(doc);
+    const CPartieDocx_numbering& lists = *doc->pclGetPaquet()->piGetNumerotations();
+    EXPECT_EQ(lists.pclChercheNum(1), nullptr);
+    EXPECT_NE(lists.pclChercheNum(2), nullptr);
+}
+
 /// Most text boxes stand in a branch of an alternate content, beside a fallback: what either names stays.
 TEST(StyleSheet, KeepsWhatATextBoxInAnAlternateContentNames) {
     const auto box = [](const char* style, int list) {
