@@ -536,6 +536,23 @@ TEST(Bookmarks, InAHeaderTakeNoIdThatAMarkSavedButNotShownThereHolds) {
     EXPECT_THAT(headerMarks(doc), UnorderedElementsAre("Start1n", "End1", "Start0kept", "End0"));
 }
 
+/// Marks that a pasted piece keeps only as XML come with it under ids that the document leaves free, the same to both
+/// marks of one id, so that they pair with no bookmark of the document.
+TEST(Bookmarks, MarksKeptAsXmlArePastedUnderFreeIds) {
+    const std::string kept = "<zz><bookmarkStart id=\"0\" name=\"kept\"/></zz>{c}<zz><bookmarkEnd id=\"0\"/></zz>";
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"<p>{ab}" + kept + "</p>", {"Start0d", "Start1kept", "End1", "End0"}},
+        // Nor the id that a pasted bookmark keeps.
+        {"<p>{a}<bookmarkStart id=\"1\" name=\"m\"/>{b}<bookmarkEnd id=\"1\"/>" + kept + "</p>",
+         {"Start0d", "Start1m", "End1", "Start2kept", "End2", "End0"}},
+    };
+    for (const auto& [source, marks] : cases) {
+        Edited pasted("<p>{x}<bookmarkStart id=\"0\" name=\"d\"/>{y}<bookmarkEnd id=\"0\"/></p>");
+        ASSERT_TRUE(pasted.api().pclInsereContenu(Edited(source)->pclGetRacine(), 1));
+        EXPECT_THAT(savedMarks(*pasted), testing::ElementsAreArray(marks)) << source;
+    }
+}
+
 /// The list of bookmarks and the page references take two names that differ only by case for one, so no new bookmark
 /// gets a name in use in another case, and setting one moves every bookmark that has its name in any case.
 TEST(Bookmarks, TakeNoNameThatIsInUseInAnotherCase) {

@@ -21,6 +21,7 @@
 #include "runtime/values/value.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/document/support/document_fixture.h"
+#include "tests/support/system_zone.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zo::test {
@@ -481,6 +482,27 @@ TEST(Fields, PropertiesAndWhatStandsInForMissingOnes) {
     doc->pclGetPaquet()->SetPropriete(EProprieteDocument::DernierAuteur, CValeurVM::Texte(u"Ada"));
     update(doc);
     EXPECT_TRUE(textOf(doc).starts_with("Ada*")) << textOf(doc);
+}
+
+/// A day with no time of day is that day wherever the document is opened; a moment is shown in local time.
+TEST(Fields, ADateOfTheDocumentIsADayOrAMomentAsItIsGiven) {
+    const test::SystemZone behindUtc("<-05>5");
+    const struct {
+        const char* created;
+        const char* shown;
+    } cases[] = {
+        {"2024-06-01", "2024-06-01 00:00"},
+        {"2024-06-01T00:00:00Z", "2024-05-31 19:00"},
+        {"2024-06-01T10:30:00+02:00", "2024-06-01 03:30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.created);
+        const Document doc("<p>" + field(R"(CREATEDATE \@ "yyyy-MM-dd HH:mm")") + "</p>", [&](Docx& docx) {
+            docx.with(ETypeElement::PartieCore, std::string("<dcterms:created>") + c.created + "</dcterms:created>");
+        });
+        update(doc);
+        EXPECT_EQ(textOf(doc), std::string(c.shown) + "*\n");
+    }
 }
 
 TEST(Fields, LoadingUpdatesHeadersToo) {

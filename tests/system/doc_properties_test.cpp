@@ -60,6 +60,35 @@ TEST(DocProperties, RefuseALocalDateWhoseUniversalTimeTheFileCannotHold) {
     }
 }
 
+/// The message names the date that was refused, not one that its digits cut would name.
+TEST(DocProperties, RefuseADateThatNoFieldCanHoldNamingIt) {
+    const OpenedDocument document("<p/>");
+    const Value properties = document.get(ids::document::kProperties);
+    STDateHeure late = STDateHeure::De(2024, 6, 1);
+    late.millisecondes = 100 * kMsParHeure;
+    const std::pair<STDateHeure, const char*> cases[] = {
+        {STDateHeure::De(12345, 6, 1), "123450601000000000"},
+        {late, "202406011000000000"},
+    };
+    for (const auto& [date, named] : cases) {
+        const Value refused = properties.set(620, CValeurVM::DateHeure(date));
+        ASSERT_EQ(refused.errorCode(), 700001u) << named;
+        EXPECT_THAT(refused.error()->what(), testing::HasSubstr(named));
+    }
+}
+
+TEST(DocProperties, ADayWithNoTimeIsThatDayInEveryZone) {
+    const test::SystemZone zone("America/New_York");
+    test::Docx file(test::fromShort("<p/>"));
+    file.with(ETypeElement::PartieCore,
+              "<dcterms:created>2024-06-01</dcterms:created>"
+              "<cp:lastPrinted>2024-06-01T00:00:00Z</cp:lastPrinted>");
+    const OpenedDocument document(file);
+    const Value properties = document.get(ids::document::kProperties);
+    EXPECT_EQ(properties.get(620).scalar().EnDateHeure(), STDateHeure::De(2024, 6, 1));
+    EXPECT_EQ(properties.get(625).scalar().EnDateHeure(), STDateHeure::De(2024, 5, 31, 20, 0));
+}
+
 TEST(DocBookmarks, AreSetByAssigningToTheirFragment) {
     const OpenedDocument document("<p>{abcd}</p>"), other("<p>{abcd}</p>");
     const Value bookmarks = document.get(ids::document::kBookmarks);

@@ -21,14 +21,14 @@ bool TDateHeureValide::bContient(const STDateHeure& date) {
 
 std::optional<TDateHeureValide> TDateHeureValide::Resout(const STAppelFonction& appel, const STDateHeure& natif) {
     if (bContient(natif)) return TDateHeureValide{natif};
-    appel.erreur.SetErreur(EErreur::ValeurInvalide, std::u16string_view(natif.VersTexte()));
+    appel.erreur.SetErreur(EErreur::ValeurInvalide, std::u16string_view(natif.VersTexteComplet()));
     return std::nullopt;
 }
 
 std::optional<TValeurDateValide> TValeurDateValide::Resout(const STAppelFonction& appel, const CValeurVM& natif) {
     if (!bEstTypeEntier(natif.Type()) && !natif.bEstAbsente()) {
         if (const auto date = natif.EnDateHeure(); date && !TDateHeureValide::bContient(*date)) {
-            appel.erreur.SetErreur(EErreur::ValeurInvalide, std::u16string_view(date->VersTexte()));
+            appel.erreur.SetErreur(EErreur::ValeurInvalide, std::u16string_view(date->VersTexteComplet()));
             return std::nullopt;
         }
     }

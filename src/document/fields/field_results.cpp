@@ -7,6 +7,8 @@
 #include "document/stories/element_span.h"
 #include "document/stories/text_holder.h"
 #include "document/visitors/bookmarks.h"
+#include "ooxml/package/package.h"
+#include "ooxml/package/properties.h"
 #include "platform/unicode.h"
 #include "runtime/errors/messages.h"
 #include "runtime/files/path.h"
@@ -56,11 +58,14 @@ ResultatChamp DeMaintenant(STCalculChamp& calcul) {
 }
 
 /// Without such a date in the document, the field keeps the result that it shows: the empty date is no day to show.
+/// A moment is shown in local time; a day given with no time of day is that day in every zone, and is shown as it is.
 template <EProprieteDocument propriete>
 ResultatChamp DeLaDate(STCalculChamp& calcul) {
     const CValeurVM valeur = Propriete(calcul, propriete);
     auto moment = valeur.Type() == ETypeVM::DateHeure ? valeur.EnDateHeure() : std::nullopt;
-    if (!moment || !moment->bDateValide() || !moment->bVersHeureLocale()) return std::nullopt;
+    if (!moment || !moment->bDateValide()) return std::nullopt;
+    const CPaquetDocx& paquet = *calcul.contexte.document.pclGetPaquet();
+    if (!bProprieteJourSansHeure(paquet, propriete) && !moment->bVersHeureLocale()) return std::nullopt;
     return calcul.format.bAppliqueImageDate(*moment, true, true);
 }
 

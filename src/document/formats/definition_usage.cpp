@@ -10,6 +10,7 @@
 #include "ooxml/package/package.h"
 #include "ooxml/package/part_registry.h"
 #include "ooxml/tree/tree_walk.h"
+#include "ooxml/tree/unknown_element.h"
 #include "ooxml/values/forms.h"
 #include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
@@ -163,6 +164,20 @@ void PourChaqueValeurConservee(const CPaquetDocx& paquet, std::initializer_list<
     }
 }
 
+/// The `val` of an element of one of these local names that no class knows, kept as XML below another that none knows
+/// either, and saved with it.
+template <class Action>
+void ValeurConserveeDe(const CElementOOXML& element, std::initializer_list<std::string_view> noms,
+                       const Action& action) {
+    if (element.nGetTypeElement() != ETypeElement::Inconnu) return;
+    const auto* inconnu = dynamic_cast<const CElementInconnu*>(&element);
+    const STNomLu nom = inconnu ? inconnu->NomLu() : STNomLu{};
+    if (nom.espace != EEspaceNoms::W || std::ranges::find(noms, nom.local) == noms.end()) return;
+    inconnu->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+        if (bDesigneAttribut(STNom("w:val"), attribut.nom)) action(attribut.valeur);
+    });
+}
+
 std::string_view sIdentifiantDe(const CElementW_style* style) {
     return style ? style->pszGetIdentifiant() : std::string_view();
 }
@@ -185,21 +200,26 @@ CEnsembleIdentifiants StylesUtilises(const CPaquetDocx& paquet) {
     };
     if (const CPartieDocx_styles* styles = paquet.piGetStyles())
         ajoute(sIdentifiantDe(styles->piGetStyleParagrapheDefaut()));
-    PourChaqueElement(paquet, [&](const CElementOOXML& element) { ajoute(sStyleNommePar(element)); });
+    PourChaqueElement(paquet, [&](const CElementOOXML& element) {
+        ajoute(sStyleNommePar(element));
+        ValeurConserveeDe(element, {"pStyle", "rStyle", "tblStyle"}, ajoute);
+    });
     PourChaqueValeurConservee(paquet, {"pStyle", "rStyle", "tblStyle"}, ajoute);
     return utilises;
 }
 
 std::set<int32_t> NumerotationsUtilisees(const CPaquetDocx& paquet) {
     std::set<int32_t> utilisees;
+    const auto ajoute = [&](std::string_view valeur) {
+        if (const std::optional<int64_t> id = LitEntier(valeur); id && std::in_range<int32_t>(*id))
+            utilisees.insert(static_cast<int32_t>(*id));
+    };
     PourChaqueElement(paquet, [&](const CElementOOXML& element) {
         const auto* reference = element.pclEn<CElementW_numPr>();
         if (reference && reference->idNumerotation) utilisees.insert(*reference->idNumerotation);
+        ValeurConserveeDe(element, {"numId"}, ajoute);
     });
-    PourChaqueValeurConservee(paquet, {"numId"}, [&](std::string_view valeur) {
-        if (const std::optional<int64_t> id = LitEntier(valeur); id && std::in_range<int32_t>(*id))
-            utilisees.insert(static_cast<int32_t>(*id));
-    });
+    PourChaqueValeurConservee(paquet, {"numId"}, ajoute);
     return utilisees;
 }
 

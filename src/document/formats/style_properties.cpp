@@ -73,6 +73,16 @@ std::optional<EErreur> ValeurRefusee(EProprieteStyle propriete, Style& style, co
     return std::nullopt;
 }
 
+/// The properties of `style` become a copy of `modele`, or none when it is null: the copy is made before the former
+/// ones go, so that running out of memory leaves them.
+template <class Proprietes>
+void RemplaceProprietes(CJournalEdition& journal, CElementW_style& style,
+                        CEnfant<Proprietes> CPorteurProprietes::*champ, const Proprietes* modele) {
+    std::unique_ptr<Proprietes> copie = modele ? Transtype<Proprietes>(modele->pclClone(nullptr)) : nullptr;
+    if (Proprietes* anciennes = (style.*champ).get()) journal.Retire(*anciennes);
+    if (copie) journal.Insere(STPlace::Champ(style), std::move(copie));
+}
+
 }  // namespace
 
 bool bLitProprieteStyle(EProprieteStyle propriete, const Style& style, CValeurVM& valeur) {
@@ -109,23 +119,39 @@ bool bModifieStyle(const CCibleFormat& cible, EProprieteStyle propriete, const C
 
 bool bCopieStyle(const CCibleFormat& cible, const CCibleFormat& source) {
     const Style* lui = cible.Lit<Style>([](Style& style) { return &style; });
-    // Redo must not depend on what has become of the source.
-    const Ref<CStyleDoc> modele = source.Lit<Style>([&](Style& style) -> Ref<CStyleDoc> {
-        if (&style == lui) return nullptr;
-        auto copie = Cree<CStyleDoc>();
-        CopieStyle(*copie, style);
+    // Redo must not depend on what has become of the source. A style of a document is copied whole: its formats hold
+    // only part of its properties, and not, among others, its borders or its tab stops.
+    struct STModele {
+        Ref<CStyleDoc> champs;
+        std::shared_ptr<const CElementW_style> element;
+    };
+    const std::optional<STModele> modele = source.Lit<Style>([&](Style& style) -> std::optional<STModele> {
+        if (&style == lui) return std::nullopt;
+        STModele copie{Cree<CStyleDoc>(), nullptr};
+        CopieStyle(*copie.champs, style);
+        if (const CElementOOXML* element = style.pclGetElement())
+            copie.element = Transtype<CElementW_style>(element->pclClone(nullptr));
         return copie;
     });
-    return modele && cible.bModifie<Style>([modele](CJournalEdition& journal, Style& style) {
-        // An identifier or a name that the sheet refuses stays as it was.
+    return modele && cible.bModifie<Style>([modele = *modele](CJournalEdition& journal, Style& style) {
+        // Only what differs, so that a value that the style gives already stays as it is written. An identifier or a
+        // name that the sheet refuses stays as it was.
         for (size_t rang = 0; rang < std::size(kLignes); ++rang) {
             const STLigne& ligne = kLignes[rang];
-            const CValeurVM valeur = ligne.lit(*modele);
-            if (!ValeurRefusee(static_cast<EProprieteStyle>(rang), style, valeur))
+            const CValeurVM valeur = ligne.lit(*modele.champs);
+            if (!ligne.lit(style).bEstEgale(valeur) &&
+                !ValeurRefusee(static_cast<EProprieteStyle>(rang), style, valeur))
                 journal.Ajoute(ligne.ecrit(style, valeur));
         }
-        CopieFormatCaractere(journal, *style.piGetFormatCaractere(), *modele->piGetFormatCaractere());
-        CopieFormatParagraphe(journal, *style.piGetFormatParagraphe(), *modele->piGetFormatParagraphe());
+        CElementOOXML* lie = style.pclGetElement();
+        auto* element = lie ? lie->pclEn<CElementW_style>() : nullptr;
+        if (!element || !modele.element) {
+            CopieFormatCaractere(journal, *style.piGetFormatCaractere(), *modele.champs->piGetFormatCaractere());
+            CopieFormatParagraphe(journal, *style.piGetFormatParagraphe(), *modele.champs->piGetFormatParagraphe());
+            return;
+        }
+        RemplaceProprietes(journal, *element, &CPorteurProprietes::pPr, modele.element->pPr.get());
+        RemplaceProprietes(journal, *element, &CPorteurProprietes::rPr, modele.element->rPr.get());
     });
 }
 

@@ -4,6 +4,7 @@
 #include "document/locks.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/package/package.h"
+#include "ooxml/package/properties.h"
 #include "runtime/time/calendar.h"
 #include "runtime/values/value.h"
 
@@ -34,8 +35,14 @@ STDateHeure CDocProprieteVM::GetDate(EProprieteDocument propriete) const {
     const CValeurVM valeur = Lit(propriete);
     STDateHeure date =
         valeur.Type() == ETypeVM::DateHeure ? valeur.EnDateHeure().value_or(STDateHeure()) : STDateHeure();
-    date.bVersHeureLocale();
+    // A day given with no time of day is that day in every zone.
+    if (!bJourSansHeure(propriete)) date.bVersHeureLocale();
     return date;
+}
+
+bool CDocProprieteVM::bJourSansHeure(EProprieteDocument propriete) const {
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    return piGetHistoire() && bProprieteJourSansHeure(*piGetHistoire()->pclGetPaquet(), propriete);
 }
 
 bool CDocProprieteVM::bSetDate(EProprieteDocument propriete, STDateHeure date) {

@@ -26,6 +26,8 @@ public:
 
 private:
     CValeurVM Lit(EProprieteDocument propriete) const;
+    /// Whether the package gives that date as a day with no time of day.
+    bool bJourSansHeure(EProprieteDocument propriete) const;
     void Ecrit(EProprieteDocument propriete, const CValeurVM& valeur);
 };
 

@@ -75,6 +75,18 @@ bool CElementPropriete::bEstDate() const {
     return bEstTypeDate(nGetTypeElement());
 }
 
+bool CElementPropriete::bEstJourSansHeure() const {
+    if (!bEstDate()) return false;
+    STDateHeureISO lue;
+    STDateHeure::nDepuisISO8601(lue, sDepuisUTF8(SansBlancs(texte)));
+    return lue.dateSeule && lue.date.bDateValide();
+}
+
+bool bProprieteJourSansHeure(const CPaquetDocx& paquet, EProprieteDocument propriete) {
+    const CElementPropriete* element = pclCherchePropriete(paquet, propriete);
+    return element && element->bEstJourSansHeure();
+}
+
 CValeurVM CElementPropriete::GetValeur() const {
     if (!bEstDate()) return CValeurVM::Texte(sDepuisUTF8(texte));
     return CValeurVM::DateHeure(LitDateAttribut(texte));

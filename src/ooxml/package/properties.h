@@ -6,7 +6,9 @@
 
 namespace zo {
 
+class CPaquetDocx;
 class CValeurVM;
+enum class EProprieteDocument : int32_t;
 
 /// One property, of any of the thirteen types. Its text comes first; elements within it (the keywords of each
 /// language) are kept after it, until the value is set. Attributes other than its language are dropped.
@@ -29,9 +31,16 @@ public:
     void vAjouteTexte(std::string_view suite) override { texte += suite; }
     void vEcrit(CContexteEcritureXML& contexte) const override;
 
+    /// Whether it is one of the three dates, given as a day with no time of day ("2024-06-01"): a calendar day that
+    /// is the same in every time zone.
+    bool bEstJourSansHeure() const;
+
 private:
     bool bEstDate() const;
 };
+
+/// Whether the package gives that date property as a day with no time of day.
+bool bProprieteJourSansHeure(const CPaquetDocx& paquet, EProprieteDocument propriete);
 
 class CPartieDocx_core final : public CElementDecrit<CPartieDocx_core, ETypeElement::PartieCore, CPartieOOXML> {
 public:

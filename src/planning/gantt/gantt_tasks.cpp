@@ -97,7 +97,8 @@ bool CModeleGantt::bDatesValides(const CEnregistrementRendezVous& tache, CXError
     if (!tache.bFinCalculee()) return bRefuse(erreur, EErreur::TacheSansDuree, tache.titre);
     const STDateHeurePlanning& debut = *tache.pGetDebutNormalise();
     if (debut.bEstVide()) return bRefuse(erreur, EErreur::TacheSansDebut, tache.titre);
-    if (debut.nHeure() > kHeureMax) return bRefuse(erreur, EErreur::DebutTacheInvalide, tache.titre, debut.VersTexte());
+    if (debut.nHeure() > kHeureMax)
+        return bRefuse(erreur, EErreur::DebutTacheInvalide, tache.titre, debut.VersTexteComplet());
 
     // Such a milestone would be drawn outside the displayed hours, which is only worth a remark.
     const bool bAMinuit = debut.millisecondes == 0 && debut.nanosecondes < kNsParMicroseconde;

@@ -139,6 +139,20 @@ std::u16string STDateHeure::VersTexte() const {
     return chiffres;
 }
 
+std::u16string STDateHeure::VersTexteComplet() const {
+    const std::pair<size_t, int32_t> champs[] = {{4, annee},     {2, mois},       {2, jour},           {2, nHeure()},
+                                                 {2, nMinute()}, {2, nSeconde()}, {3, nMilliseconde()}};
+    std::u16string texte;
+    for (const auto& [largeur, valeur] : champs) {
+        size_t chiffres = 1;
+        for (int32_t reste = valeur / 10; reste > 0; reste /= 10) ++chiffres;
+        const size_t debut = texte.size();
+        texte.resize(debut + std::max(largeur, chiffres));
+        EcritChiffres(std::span(texte).subspan(debut), valeur);
+    }
+    return texte;
+}
+
 int32_t STDateHeure::nDepuisTexteDate(std::string_view texte) {
     return nLitDate(*this, texte);
 }

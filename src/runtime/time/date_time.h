@@ -108,6 +108,9 @@ struct STDateHeure {
 
     /// The 17 digits.
     std::u16string VersTexte() const;
+    /// The same, save that a field wider than its place (a year of five digits, a time of a hundred hours or more)
+    /// keeps all its digits: a message names the date that it was given, not another that the digits cut would name.
+    std::u16string VersTexteComplet() const;
     /// The same with a terminator.
     void FormateChiffres(std::span<char16_t, kNombreChiffres + 1> tampon) const;
     /// YYYYMMDD, which a time may follow.

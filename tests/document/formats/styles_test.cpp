@@ -197,6 +197,23 @@ TEST(StyleProperties, ACopyIsOneStepAndKeepsIdentifiersUnique) {
     EXPECT_EQ(xmlOf(doc.styles()), before);
 }
 
+/// Every property of a style of the document, borders and tab stops among them, and no attribute that neither had.
+TEST(StyleProperties, ACopyOfAStyleOfTheDocumentIsTheSourceUnderTheTargetsNames) {
+    Styled doc;
+    const auto asTitle = [](std::string xml) {
+        for (size_t at; (at = xml.find("List")) != std::string::npos;) xml.replace(at, 4, "Title");
+        return xml;
+    };
+    const std::string before = xmlOf(*doc.styles().pclChercheStyle("List"));
+    ASSERT_TRUE(bCopieStyle(doc.style("List"), doc.style("Title")));
+    const std::string copied = xmlOf(*doc.styles().pclChercheStyle("List"));
+    EXPECT_EQ(asTitle(copied), xmlOf(*doc.styles().pclChercheStyle("Title")));
+    doc.undo();
+    EXPECT_EQ(xmlOf(*doc.styles().pclChercheStyle("List")), before);
+    doc.redo();
+    EXPECT_EQ(xmlOf(*doc.styles().pclChercheStyle("List")), copied);
+}
+
 TEST(StyleSheet, KeepsWhatIsUsedAnywhere) {
     Styled doc(R"(<tbl><tblPr><tblStyle val="Grid"/></tblPr><tr><tc><p/></tc></tr></tbl><p/>)");
     bEnregistre<CCommandeStyleFragment>(doc.header(), STEtendue{0, 1}, u"Title");
@@ -238,6 +255,29 @@ TEST(StyleSheet, KeepsWhatThePartsKeptAsBytesName) {
     for (const CElementW_style* style : doc->pclGetPaquet()->piGetStyles()->pclEnumereStyles())
         ids.push_back(style->identifiant);
     EXPECT_THAT(ids, UnorderedElementsAre("Normal", "Note", "A&B", "Grid"));
+    SupprimeNumerotationsInutilisees(doc);
+    const CPartieDocx_numbering& lists = *doc->pclGetPaquet()->piGetNumerotations();
+    EXPECT_EQ(lists.pclChercheNum(1), nullptr);
+    EXPECT_NE(lists.pclChercheNum(2), nullptr);
+}
+
+/// Below an element that the model does not know, a paragraph's properties are kept as XML, and saved: what they name
+/// stays.
+TEST(StyleSheet, KeepsWhatPropertiesKeptAsXmlName) {
+    Docx docx(R"(<w:p><w:r><w:t>a</w:t></w:r><w:zz><w:pPr><w:pStyle w:val="Kept"/><w:numPr><w:numId w:val="2"/>)"
+              R"(</w:numPr></w:pPr></w:zz></w:p>)");
+    docx.with(ETypeElement::PartieStyles,
+              R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>)"
+              R"(<w:style w:type="paragraph" w:styleId="Kept"/><w:style w:type="paragraph" w:styleId="Unused"/>)");
+    docx.with(ETypeElement::PartieNumbering, R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"/></w:abstractNum>)"
+                                             R"(<w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)"
+                                             R"(<w:num w:numId="2"><w:abstractNumId w:val="1"/></w:num>)");
+    const Document doc(docx.bytes());
+    SupprimeStylesInutilises(doc);
+    std::vector<std::string> ids;
+    for (const CElementW_style* style : doc->pclGetPaquet()->piGetStyles()->pclEnumereStyles())
+        ids.push_back(style->identifiant);
+    EXPECT_THAT(ids, UnorderedElementsAre("Normal", "Kept"));
     SupprimeNumerotationsInutilisees(doc);
     const CPartieDocx_numbering& lists = *doc->pclGetPaquet()->piGetNumerotations();
     EXPECT_EQ(lists.pclChercheNum(1), nullptr);

@@ -338,6 +338,16 @@ TEST(Groups, MapTheirMembersIntoTheirFrame) {
     EXPECT_EQ(matrix, CMatrice::Translation(-10, -20));
 }
 
+/// Its own extent follows the drawing's, and its members keep their space, in which they are stretched to it.
+TEST(Groups, TakeTheSizeOfTheirDrawing) {
+    const RunWith run(inlineDrawing(kGroup));
+    run.object().SetLargeur(1000);
+    run.object().SetHauteur(10);
+    EXPECT_THAT(run.xml(), HasSubstr(R"(<wp:extent cx="36000" cy="360"/>)"));
+    EXPECT_THAT(run.xml(), HasSubstr(R"(<a:xfrm flipV="1"><a:ext cx="36000" cy="360"/>)"
+                                     R"(<a:chOff x="360" y="720"/><a:chExt cx="100" cy="100"/></a:xfrm>)"));
+}
+
 TEST(Groups, AndCanvasesAreWalkedAsTheVisitorSays) {
     const RunWith run(inlineDrawing(kCanvas) + inlineDrawing(kGroup));
     const std::tuple<char, EVisite, std::string> cases[] = {

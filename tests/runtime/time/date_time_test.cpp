@@ -115,6 +115,19 @@ TEST(DateTime, ReadsDigits) {
     EXPECT_EQ(at(812, 3, 4, 5, 6, 7, 8).VersTexte(), u"08120304050607008");
 }
 
+/// Where a field is wider than its place, the full text keeps its digits; it is the 17 digits otherwise.
+TEST(DateTime, ItsFullTextCutsNoField) {
+    STDateHeure late = at(2024, 6, 1);
+    late.millisecondes = 100 * kMsParHeure + 5;
+    const std::pair<STDateHeure, std::u16string_view> cases[] = {
+        {at(812, 3, 4, 5, 6, 7, 8), u"08120304050607008"},
+        {at(12345, 6, 1), u"123450601000000000"},
+        {late, u"202406011000000005"},
+        {at(2024, 200, 1), u"202420001000000000"},
+    };
+    for (const auto& [date, text] : cases) EXPECT_EQ(date.VersTexteComplet(), text);
+}
+
 TEST(DateTime, ReadsANumberFromPartOfAText) {
     const struct {
         const char* text;

@@ -127,9 +127,11 @@ void CRegistreNomsInsertion::Remplit(const CRacineHistoire& destination, const S
     // The file also saves the marks of the branches that the document does not show, and those kept as XML. Most
     // pastes bring no bookmark, and need no ids.
     const IConteneurHistoire* histoire = destination.pclGetHistoire();
+    m_pHistoire = histoire;
     if (histoire && !signets.gardes.empty()) {
         VisiteIdsSignetsSauves(
             histoire->Blocs(), [this](int32_t id) { m_idsDestination.insert(id); }, m_pCopieEnPlace);
+        m_bIdsSauvesLus = true;
     }
 
     // A new id is free in the document and among the pasted ids that are kept as they are: one that only the
@@ -139,6 +141,21 @@ void CRegistreNomsInsertion::Remplit(const CRacineHistoire& destination, const S
         while (m_idsDestination.contains(candidat) || signets.gardes.contains(candidat)) ++candidat;
         m_nouveauxIds[id] = m_idsDestination.contains(id) ? candidat++ : id;
     }
+}
+
+int32_t CRegistreNomsInsertion::IdConserve(int32_t id) {
+    if (const auto donne = m_idsConserves.find(id); donne != m_idsConserves.end()) return donne->second;
+    if (m_pHistoire && !std::exchange(m_bIdsSauvesLus, true)) {
+        VisiteIdsSignetsSauves(
+            m_pHistoire->Blocs(), [this](int32_t pris) { m_idsDestination.insert(pris); }, m_pCopieEnPlace);
+    }
+    // Taken: by the document, by a pasted bookmark, or by another mark kept as XML.
+    std::set<int32_t> pris = m_idsDestination;
+    for (const auto& [ancien, nouveau] : m_nouveauxIds) pris.insert(nouveau);
+    for (const auto& [ancien, nouveau] : m_idsConserves) pris.insert(nouveau);
+    int32_t libre = id;
+    for (int32_t candidat = 0; pris.contains(libre); ++candidat) libre = candidat;
+    return m_idsConserves.emplace(id, libre).first->second;
 }
 
 std::optional<int32_t> CRegistreNomsInsertion::NouvelIdSignet(int32_t id) const {
@@ -227,6 +244,7 @@ void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
         return EVisite::Continue;
     });
     for (ISignetTexte* signet : aRetirer) pclSupprimeNoeud(*signet);
+    RenumeroteMarquesConservees(copie, [this](int32_t id) { return IdConserve(id); });
 }
 
 }  // namespace zo

@@ -33,6 +33,9 @@ private:
     class CCollecteurNomsDestination;
     class CCollecteurSignetsSource;
 
+    /// The id that a mark kept as XML in a copy takes: its own while no bookmark of the document or of the insertion
+    /// has it.
+    int32_t IdConserve(int32_t id);
     /// Renews the drawing's id while another drawing of the document or of the insertion has it.
     void RenouvelleSiPris(IObjetDessin& objet);
     /// Gives the drawing the name that its name takes in this insertion: the same unless the document has it.
@@ -54,6 +57,11 @@ private:
     /// By the key of a stem: the highest number that it has been given, where the search for a free one resumes.
     std::map<std::string, uint64_t> m_numerosDonnes;
     std::map<int32_t, int32_t> m_nouveauxIds;
+    /// The ids that marks kept as XML in the copies take, by the one that they had: both marks of one id alike.
+    std::map<int32_t, int32_t> m_idsConserves;
+    /// Whose saved marks count once a copy holds marks kept as XML.
+    const IConteneurHistoire* m_pHistoire = nullptr;
+    bool m_bIdsSauvesLus = false;
     const CElementOOXML* m_pCopieEnPlace = nullptr;  ///< Left out of the document's names.
 };
 

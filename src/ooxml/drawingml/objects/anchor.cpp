@@ -2,6 +2,7 @@
 #include "ooxml/drawingml/objects/anchor.h"
 
 #include "ooxml/drawingml/objects/default_content.h"
+#include "ooxml/drawingml/objects/group.h"
 #include "ooxml/drawingml/objects/picture.h"
 #include "ooxml/drawingml/objects/shape.h"
 #include "ooxml/tree/document_visitor.h"
@@ -124,6 +125,11 @@ void CElementWp_anchor::SetDimension(int64_t CEtendueEmu::*dimension, int32_t va
     };
     ajuste(graphique->donnees->pclChercheEnfant<CElementPic_pic>());
     ajuste(graphique->donnees->pclChercheEnfant<CElementWps_wsp>());
+    // A group's extent follows, and its members' space stays: they are drawn stretched to it. One without a transform
+    // has no extent of its own; a canvas never has one.
+    const auto* groupe = graphique->donnees->pclChercheEnfant<CElementWpg_wgp>();
+    if (CElementA_xfrm* place = groupe && groupe->proprietes ? groupe->proprietes->transformation.get() : nullptr)
+        place->Assure(place->etendue).*dimension = nMicronsVersEmu(valeur);
 }
 
 EModeHabillage CElementWp_anchor::nGetModeHabillage() const {

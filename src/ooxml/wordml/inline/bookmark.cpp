@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,30 @@ void VisiteIdsSignetsSauves(CElementOOXML& racine, const std::function<void(int3
                 });
             }
             return EVisite::Entre;
+        },
+        kToutesBranches);
+}
+
+void RenumeroteMarquesConservees(CElementOOXML& racine, const std::function<int32_t(int32_t)>& nouvelId) {
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        racine,
+        [&](CElementOOXML& element) {
+            auto* inconnu =
+                element.nGetTypeElement() == ETypeElement::Inconnu ? dynamic_cast<CElementInconnu*>(&element) : nullptr;
+            const STNomLu nom = inconnu ? inconnu->NomLu() : STNomLu{};
+            if (nom != STNom("w:bookmarkStart") && nom != STNom("w:bookmarkEnd")) return EVisite::Entre;
+            // Rebuilt in their order, the new list whole before it replaces the old.
+            CAttributsConserves renumerotes;
+            inconnu->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+                const std::optional<int64_t> id =
+                    bDesigneAttribut(kId.nom, attribut.nom) ? LitEntierSeul(attribut.valeur) : std::nullopt;
+                if (!id || !std::in_range<int32_t>(*id))
+                    return renumerotes.AjouteAttributInconnu(attribut.nom, attribut.valeur);
+                renumerotes.AjouteAttributInconnu(attribut.nom, std::to_string(nouvelId(static_cast<int32_t>(*id))));
+            });
+            inconnu->AttributsConserves() = std::move(renumerotes);
+            return EVisite::Continue;
         },
         kToutesBranches);
 }

@@ -72,6 +72,9 @@ EVisite VisiteMarquesSignet(CElementOOXML& racine, const std::function<EVisite(I
 /// is still to be given (`RenumeroteSignetsLus`).
 void VisiteIdsSignetsSauves(CElementOOXML& racine, const std::function<void(int32_t)>& visite,
                             const CElementOOXML* sauf = nullptr);
+/// Gives each mark below `racine` that an element of no class keeps as XML the id that `nouvelId` answers for the one
+/// that it has, in every branch of an alternate content. A mark whose id is no number keeps it.
+void RenumeroteMarquesConservees(CElementOOXML& racine, const std::function<int32_t(int32_t)>& nouvelId);
 
 /// Gives the marks of a part just read whose ids the file wrote beyond 32 bits, or not as numbers, ids that no other
 /// mark of the part has: the same one to each mark of the same text, so that each start keeps its end. Does nothing
