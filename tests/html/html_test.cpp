@@ -754,11 +754,11 @@ TEST(Html, ATableIsPlacedByItsAlignment) {
         EXPECT_HOLDS(body, style) << alignment;
         EXPECT_EQ(body.find("text-align"), body.npos) << alignment;
     }
-    // A table whose cells carry the borders takes no other style.
+    // A table whose cells carry the borders is placed as well.
     const std::pair<const char*, const char*> bordered[] = {
         {"center", "width=\"auto\" style=\"border-collapse:collapse;margin-left:auto;margin-right:auto;\"><tbody>"},
         {"right", "width=\"auto\" style=\"border-collapse:collapse;margin-left:auto;margin-right:0;\"><tbody>"},
-        {"left", "width=\"auto\" style=\"border-collapse:collapse;\"><tbody>"},
+        {"left", "width=\"auto\" style=\"border-collapse:collapse;margin-left:36.0pt;\"><tbody>"},
     };
     for (const auto& [alignment, opening] : bordered)
         EXPECT_HOLDS(bodyOf(Document(R"(<tbl><tblPr><jc val=")" + std::string(alignment) +
