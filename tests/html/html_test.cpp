@@ -734,7 +734,8 @@ TEST(Html, Tables) {
           "<td valign=\"middle\" style=\"width:10.0pt\" colspan=\"2\" rowspan=\"2\">",
           "background-color:#191919;width:20.0pt\"><p style=\"margin:0;\"><span style=\"color:#FFFFFF;\">a",
           "<tr style=\"height:auto\"><td valign=\"top\" style=\"width:50%\"><p style=\"margin:0;\">b",
-          "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"})
+          // A table whose cells carry the borders still shares each edge between neighbours, as the layout draws it.
+          "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\" style=\"border-collapse:collapse;\"><tbody>"})
         EXPECT_HOLDS(body, part) << part;
 }
 
@@ -753,11 +754,11 @@ TEST(Html, ATableIsPlacedByItsAlignment) {
         EXPECT_HOLDS(body, style) << alignment;
         EXPECT_EQ(body.find("text-align"), body.npos) << alignment;
     }
-    // A table whose cells carry the borders takes no other style.
+    // A table whose cells carry the borders is placed as well.
     const std::pair<const char*, const char*> bordered[] = {
-        {"center", "width=\"auto\" style=\"margin-left:auto;margin-right:auto;\"><tbody>"},
-        {"right", "width=\"auto\" style=\"margin-left:auto;margin-right:0;\"><tbody>"},
-        {"left", "width=\"auto\"><tbody>"},
+        {"center", "width=\"auto\" style=\"border-collapse:collapse;margin-left:auto;margin-right:auto;\"><tbody>"},
+        {"right", "width=\"auto\" style=\"border-collapse:collapse;margin-left:auto;margin-right:0;\"><tbody>"},
+        {"left", "width=\"auto\" style=\"border-collapse:collapse;margin-left:36.0pt;\"><tbody>"},
     };
     for (const auto& [alignment, opening] : bordered)
         EXPECT_HOLDS(bodyOf(Document(R"(<tbl><tblPr><jc val=")" + std::string(alignment) +
@@ -779,11 +780,12 @@ TEST(Html, ATableWithoutCellWidthsTakesItsOwn) {
         {R"(w="5000" type="dxa")", R"(<tcW w="0" type="auto"/>)",
          "style=\"max-width:249.999pt;border-collapse:collapse;\""},
         {R"(w="2500" type="pct")", "", "style=\"width:50%;border-collapse:collapse;\""},
-        {R"(w="5000" type="dxa")", bordered, "width=\"auto\" style=\"max-width:249.999pt;\"><tbody>"},
+        {R"(w="5000" type="dxa")", bordered,
+         "width=\"auto\" style=\"max-width:249.999pt;border-collapse:collapse;\"><tbody>"},
         // A first row of absolute widths gives the table theirs.
         {R"(w="5000" type="dxa")", R"(<tcW w="600" type="dxa"/>)", "style=\"table-layout:fixed;width:30pt;border"},
         {R"(w="0" type="dxa")", "", "style=\"border-collapse:collapse;\""},
-        {R"(w="5000" type="auto")", bordered, "width=\"auto\"><tbody>"},
+        {R"(w="5000" type="auto")", bordered, "width=\"auto\" style=\"border-collapse:collapse;\"><tbody>"},
     };
     for (const auto& c : cases) {
         const std::string body =
@@ -827,9 +829,9 @@ TEST(Html, TheFirstRowIsSurveyedWithTheCellsThatWrappersHold) {
         {"<tr>" + fixed + "<customXml>" + fixed + "</customXml></tr>",
          "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\" style=\"table-layout:fixed;width:10."},
         {"<tr>" + fixed + "<sdt><sdtContent>" + bordered + "</sdtContent></sdt></tr>",
-         "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"},
+         "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\" style=\"border-collapse:collapse;\"><tbody>"},
         {"<sdt><sdtContent><tr>" + bordered + "</tr></sdtContent></sdt><tr>" + fixed + "</tr>",
-         "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"><tbody>"},
+         "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\" style=\"border-collapse:collapse;\"><tbody>"},
         // Sides that say they have none draw none.
         {"<tr><tc><tcPr><tcW w=\"100\" type=\"dxa\"/><tcBorders><top val=\"nil\"/><left val=\"none\"/></tcBorders>"
          "</tcPr><p/></tc></tr>",

@@ -120,9 +120,13 @@ EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     const std::u16string_view placement = sPlacement(tableau);
     const std::u16string largeur = premiere.largeur ? u"" : sLargeurDeclaree(tableau);
     if (premiere.bBordee) {
-        // Its cells carry the borders; its width and its alignment still size and place it.
+        // Its cells carry the borders; its width and its alignment still size and place it. Neighbours share the edge
+        // between them, which the layout draws once: apart, their inside borders would show as a line twice as thick.
+        // On the left, its indent places it, as it does a table without.
+        std::u16string css = largeur + u"border-collapse:collapse;" + std::u16string(placement);
+        if (placement.empty()) css += CalculeStyleElement(nullptr, {.retraitGauche = tableau.nGetRetrait()});
         m_page += "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"";
-        EcritAttribut("style", largeur + std::u16string(placement));
+        EcritAttribut("style", css);
         m_page += "><tbody>\r\n";
         return CVisiteurDocument::vDebutTableau(tableau);
     }
