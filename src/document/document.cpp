@@ -38,6 +38,16 @@ CDocument::~CDocument() {
 }
 
 void CDocument::Reinitialise() {
+    LacheContenu([this] { m_paquet->Reinitialise(); });
+    Centre().DemandeRedessin();
+}
+
+void CDocument::RemplaceContenu(const std::function<void()>& remplace) {
+    LacheContenu(remplace);
+    MetAJour();
+}
+
+void CDocument::LacheContenu(const std::function<void()>& remplace) {
     if (bAContenu()) Centre().abandon.Diffuse();
     m_active.Reinitialise();
     Centre().suppression.Diffuse();
@@ -45,12 +55,12 @@ void CDocument::Reinitialise() {
     {
         const CVerrouEcritureDocument verrou(this);
         m_annulation.Vide(false);
-        m_paquet->Reinitialise();
+        // The password was that of the former content's file.
         m_sMotDePasse = {};
+        remplace();
         Centre().PerimeCaches();
     }
     Centre().invocation.Diffuse();
-    Centre().DemandeRedessin();
 }
 
 void CDocument::SuitModifications(const CTableauModifications& liste) {

@@ -1,6 +1,8 @@
 // document/document.h: the word-processing document: its content, history, stories and services (docs/document.md).
 #pragma once
 
+#include <functional>
+
 #include "document/document_interface.h"
 #include "document/locks.h"
 #include "document/stories/active_story.h"
@@ -66,6 +68,10 @@ public:
 
     /// One empty paragraph.
     bool bNouveau(CXError& erreur);
+    /// Lets `remplace` replace what the package holds in place, under the document's lock, with the stories, the
+    /// selection and the history let go before, as a load of the document's own does. The content that it leaves, even
+    /// in part, is then the document's.
+    void RemplaceContenu(const std::function<void()>& remplace);
     /// A failure leaves this document as it was; an error that `erreur` holds already has no bearing on the copy.
     bool bCopieDepuis(CDocument& source, CXError& erreur);
     /// Updates the fields that need no layout, places the caret, and tells the services that new content is there.
@@ -149,6 +155,10 @@ public:
     IPagesDocument* piAssurePages();
 
 private:
+    /// Lets go of the stories, the selection, the history and the password, then lets `remplace` change the package
+    /// under the lock.
+    void LacheContenu(const std::function<void()>& remplace);
+
     /// Content made elsewhere, which replaces the document's own. A copy of an encrypted document comes with its
     /// password, so that a save does not write in the clear what the password guards; plain text is typed into the
     /// package's one empty paragraph, outside the history.

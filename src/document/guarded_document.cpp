@@ -277,8 +277,17 @@ public:
                     }
                 }
             };
+            // A reset or a load replaces the content in place, which the stories and the selection must let go of
+            // first, as the document's own load does.
+            const auto remplace = [document = Poignee<CDocument>(m_cible.get())](const std::function<void()>& change) {
+                if (CDocument* sien = document.get()) {
+                    sien->RemplaceContenu(change);
+                } else {
+                    change();
+                }
+            };
             return m_paquet.pFace(m_cible->pclGetPaquet(),
-                                  [&](auto* paquet) { return pclGardePaquet(Ref(paquet), apresEcriture); });
+                                  [&](auto* paquet) { return pclGardePaquet(Ref(paquet), apresEcriture, remplace); });
         });
     }
     IMoteurMiseEnPage* pclGetMoteurMiseEnPage() override {

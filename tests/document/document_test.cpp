@@ -1,18 +1,22 @@
 // tests/document/document_test.cpp: loading, saving, copying, and the document's listeners.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "document/guarded_document.h"
 #include "document/objects/document_settings.h"
+#include "document/objects/text/paragraph.h"
 #include "document/rich_text_interface.h"
 #include "ooxml/package/relationships.h"
 #include "runtime/errors/error.h"
 #include "runtime/streams/stream_adaptor.h"
 #include "runtime/text/encoding.h"
+#include "runtime/threads/read_write_lock.h"
 #include "runtime/values/value.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/document/support/fake_pages.h"
@@ -428,6 +432,117 @@ TEST(Documents, TheHostsOwnChangesOfItsPackageDropTheHistoryTheyInvalidate) {
         doc.undo();
         doc.undo();
         EXPECT_NE(doc->Annulation().nGetEtat(), 0u);
+    }
+}
+
+/// A load or a new document that the host makes in the package itself replaces the content that the stories, the
+/// selection and the language's objects pointed into: the document goes on with the new content, as after its own load.
+TEST(Documents, TheHostsOwnLoadInItsPackageLeavesNothingPointingIntoTheOldContent) {
+    TemporaryFolder folder;
+    CXBuffer fresh;
+    {
+        const Document other("<p>{fresh}</p>");
+        CXError error;
+        ASSERT_TRUE(other->bEnregistreTampon(fresh, error));
+        writeFile(folder / "fresh.docx", EnTexte(fresh));
+    }
+    const std::u16string path = (folder / "fresh.docx").u16string();
+    const struct {
+        const char* what;
+        std::function<void(IPaquetDocx&)> change;
+        const char* text;
+    } cases[] = {
+        // Holds no body at all, as after the document's own reset.
+        {"a reset", [](IPaquetDocx& package) { package.Reinitialise(); }, nullptr},
+        {"a new document",
+         [](IPaquetDocx& package) {
+             CXError error;
+             EXPECT_TRUE(package.bNouveau(error));
+         },
+         ""},
+        {"a file",
+         [&](IPaquetDocx& package) {
+             CXError error;
+             EXPECT_TRUE(package.bOuvreFichier(nullptr, path, false, error, {}, nullptr));
+         },
+         "fresh"},
+        {"bytes",
+         [&](IPaquetDocx& package) {
+             CXError error;
+             EXPECT_TRUE(package.bOuvreTampon(fresh, error, {}, nullptr));
+         },
+         "fresh"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Document doc("<p>{old body}</p><tbl><tr><tc><p>{old cell}</p></tc></tr></tbl>" +
+                           textBoxParagraph("{old box}"));
+        prependParagraph(doc.header(), u"old header");
+        FakePages::of(*doc);
+        const auto paragraph = pclCreeAttache<CDocParagrapheVM>(doc.get(), STPlaceParagraphe{&doc.nth<CElementW_p>()});
+        ASSERT_EQ(paragraph->nGetDebut(), 1);
+        const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
+        ASSERT_TRUE(host->ChangeHistoireActive({EGenreHistoire::Entete, 0, 1}, 0));
+        host->pclGetSuiviSelectionActive()->SetPlage(0, 3);
+
+        c.change(*host->pclGetPaquet());
+
+        EXPECT_EQ(host->nGetGenreHistoireActive(), EGenreHistoire::Corps);
+        EXPECT_EQ(paragraph->nGetDebut(), 0);
+        if (!c.text) {
+            EXPECT_EQ(textOf(*doc), "");
+            continue;
+        }
+        EXPECT_EQ(textOf(*doc), std::string(c.text) + "\n");
+        host->pclGetSuiviSelectionActive()->SetPlage(0, 0);
+        host->piGetTexteRicheActif()->RemplaceTexte(u"new ", 0, 0, 0);
+        EXPECT_EQ(textOf(*doc), "new " + std::string(c.text) + "\n");
+        CXError error;
+        CXBuffer saved;
+        EXPECT_TRUE(doc->bEnregistreTampon(saved, error));
+        const Document reopened(saved);
+        EXPECT_EQ(textOf(*reopened), "new " + std::string(c.text) + "\n");
+        EXPECT_EQ(paragraph->nGetDebut(), 0);
+        doc.undo();
+        EXPECT_EQ(textOf(*doc), std::string(c.text) + "\n");
+    }
+}
+
+/// What the host changes in the package waits for the document's readers, such as its layout, to let go.
+TEST(Documents, TheHostsWritesInItsPackageWaitForTheDocumentsReaders) {
+    const struct {
+        const char* what;
+        std::function<void(IPaquetDocx&)> change;
+        std::function<bool(CPaquetDocx&)> changed;
+    } cases[] = {
+        {"a background", [](IPaquetDocx& package) { package.SetCouleurFond(0x445566u); },
+         [](CPaquetDocx& package) { return package.nGetCouleurFond() == 0x445566u; }},
+        {"even and odd pages", [](IPaquetDocx& package) { package.SetEntetesPairesImpaires(true); },
+         [](CPaquetDocx& package) { return package.bEntetesPairesImpaires(); }},
+        {"a property",
+         [](IPaquetDocx& package) { package.SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"T")); },
+         [](CPaquetDocx& package) { return package.GetPropriete(EProprieteDocument::Titre).sEnChaine() == u"T"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Document doc;
+        const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
+        IPaquetDocx& package = *host->pclGetPaquet();
+        CVerrouLectureEcriture& lock = *doc->pclGetPaquet()->pclGetVerrouDocument();
+        std::atomic<bool> done = false;
+        std::thread writer;
+        {
+            const CVerrouLecture reading(&lock);
+            writer = std::thread([&] {
+                c.change(package);
+                done = true;
+            });
+            while (!done && !lock.bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+            EXPECT_FALSE(done);
+            EXPECT_FALSE(c.changed(*doc->pclGetPaquet()));
+        }
+        writer.join();
+        EXPECT_TRUE(c.changed(*doc->pclGetPaquet()));
     }
 }
 

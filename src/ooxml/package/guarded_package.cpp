@@ -1,29 +1,40 @@
 // ooxml/package/guarded_package.cpp: every operation of a package that the host holds, behind the boundary's guard.
 #include "ooxml/package/guarded_package.h"
 
+#include <functional>
+#include <type_traits>
+
 #include "module/guard.h"
 #include "ooxml/drawingml/theme/theme_part.h"
 #include "ooxml/package/package.h"
 #include "runtime/errors/error.h"
+#include "runtime/threads/read_write_lock.h"
 #include "runtime/values/value.h"
 
 namespace zo {
 namespace {
 
 #define ZO_PAQUET(...) ZO_GARDE(*m_cible, IPaquetDocx, __VA_ARGS__)
-/// An operation that changes what the package holds: the holder is told once it is over, also when it fails, which
-/// may have changed the package in part.
-#define ZO_PAQUET_ECRIT(Retour, Nom, Parametres, Arguments)            \
-    Retour Nom Parametres override {                                   \
-        return EcritContenu(&IPaquetDocx::Nom ZO_ARGUMENTS Arguments); \
+/// An operation that changes what the package holds, under the lock of the document that holds it: the holder is told
+/// once it is over, also when it fails, which may have changed the package in part.
+#define ZO_PAQUET_ECRIT(Retour, Nom, Parametres, Arguments)               \
+    Retour Nom Parametres override {                                      \
+        return EcritVerrouille(&IPaquetDocx::Nom ZO_ARGUMENTS Arguments); \
+    }
+/// One that replaces the whole content, which the holder runs.
+#define ZO_PAQUET_REMPLACE(Retour, Nom, Parametres, Arguments)            \
+    Retour Nom Parametres override {                                      \
+        return RemplaceContenu(&IPaquetDocx::Nom ZO_ARGUMENTS Arguments); \
     }
 class CPaquetGarde final : public TGarde<IPaquetDocx, CPaquetDocx> {
 public:
-    CPaquetGarde(CPaquetDocx* paquet, std::function<void(bool)> apresEcriture)
-        : TGarde(paquet), m_apresEcriture(std::move(apresEcriture)) {}
+    CPaquetGarde(CPaquetDocx* paquet, std::function<void(bool)> apresEcriture,
+                 std::function<void(const std::function<void()>&)> remplace)
+        : TGarde(paquet), m_apresEcriture(std::move(apresEcriture)), m_remplace(std::move(remplace)) {}
 
 private:
     const std::function<void(bool)> m_apresEcriture;
+    const std::function<void(const std::function<void()>&)> m_remplace;
 
     template <class Operation, class... Arguments>
     auto EcritContenu(Operation operation, Arguments&... arguments) {
@@ -37,9 +48,39 @@ private:
         return SansException(
             [&] {
                 const STApres apres{m_apresEcriture};
-                return (m_cible.get()->*operation)(arguments...);
+                return std::invoke(operation, m_cible.get(), arguments...);
             },
             pErreurParmi(arguments...));
+    }
+
+    template <class Operation, class... Arguments>
+    auto EcritVerrouille(Operation operation, Arguments&... arguments) {
+        return EcritContenu(
+            [&](CPaquetDocx* paquet, auto&...) {
+                const CVerrouEcriture verrou(paquet->pclGetVerrouDocument());
+                return (paquet->*operation)(arguments...);
+            },
+            arguments...);
+    }
+
+    /// The holder takes its own lock, after letting go of what pointed into the content.
+    template <class Operation, class... Arguments>
+    auto RemplaceContenu(Operation operation, Arguments&... arguments) {
+        if (!m_remplace) return EcritVerrouille(operation, arguments...);
+        using Retour = decltype((m_cible.get()->*operation)(arguments...));
+        if constexpr (std::is_void_v<Retour>) {
+            EcritContenu(
+                [&](CPaquetDocx*, auto&...) { m_remplace([&] { (m_cible.get()->*operation)(arguments...); }); },
+                arguments...);
+        } else {
+            return EcritContenu(
+                [&](CPaquetDocx*, auto&...) {
+                    Retour reponse{};
+                    m_remplace([&] { reponse = (m_cible.get()->*operation)(arguments...); });
+                    return reponse;
+                },
+                arguments...);
+        }
     }
 
 public:
@@ -55,8 +96,8 @@ public:
     }
     ZO_PAQUET(uint32_t, nGetCouleurFond, (), (), const)
     ZO_PAQUET(int32_t, nGetTabulationDefaut, (), (), const)
-    ZO_PAQUET_ECRIT(void, Reinitialise, (), ())
-    ZO_PAQUET_ECRIT(bool, bNouveau, (CXError & erreur), (erreur))
+    ZO_PAQUET_REMPLACE(void, Reinitialise, (), ())
+    ZO_PAQUET_REMPLACE(bool, bNouveau, (CXError & erreur), (erreur))
     ZO_PAQUET(CXString, GetNomFichier, (), (), const)
     ZO_PAQUET(void, Ferme, (), ())
     ZO_PAQUET(bool, bLectureSeule, (), (), const)
@@ -78,7 +119,10 @@ public:
     ZO_PAQUET(bool, bSuiviRevisions, (), (), const)
     /// A property that could not be set leaves the document as it was.
     bool SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) override {
-        const bool bFait = Passe(&IPaquetDocx::SetPropriete, propriete, valeur);
+        const bool bFait = SansException([&] {
+            const CVerrouEcriture verrou(m_cible->pclGetVerrouDocument());
+            return m_cible->SetPropriete(propriete, valeur);
+        });
         if (bFait && m_apresEcriture) SansException([&] { m_apresEcriture(false); });
         return bFait;
     }
@@ -88,14 +132,14 @@ public:
     std::vector<Ref<IObjetRefCompte>>& pclGetObjetsAttaches() override { return m_cible->pclGetObjetsAttaches(); }
     ZO_PAQUET(bool, bADocument, (), (), const)
     ZO_PAQUET(CPartieDocx_fontTable*, piGetTablePolices, (), (), const)
-    ZO_PAQUET_ECRIT(bool, bOuvreFichier,
-                    (IFournisseurFichiers * fournisseur, std::u16string_view chemin, bool bEcriture, CXError& erreur,
-                     std::u16string_view motDePasse, EStatutOuverture* statut),
-                    (fournisseur, chemin, bEcriture, erreur, motDePasse, statut))
-    ZO_PAQUET_ECRIT(bool, bOuvreTampon,
-                    (std::span<const uint8_t> octets, CXError& erreur, std::u16string_view motDePasse,
-                     EStatutOuverture* statut),
-                    (octets, erreur, motDePasse, statut))
+    ZO_PAQUET_REMPLACE(bool, bOuvreFichier,
+                       (IFournisseurFichiers * fournisseur, std::u16string_view chemin, bool bEcriture, CXError& erreur,
+                        std::u16string_view motDePasse, EStatutOuverture* statut),
+                       (fournisseur, chemin, bEcriture, erreur, motDePasse, statut))
+    ZO_PAQUET_REMPLACE(bool, bOuvreTampon,
+                       (std::span<const uint8_t> octets, CXError& erreur, std::u16string_view motDePasse,
+                        EStatutOuverture* statut),
+                       (octets, erreur, motDePasse, statut))
     ZO_PAQUET(bool, bEnregistreFichier, (CXError & erreur, std::u16string_view chemin, std::u16string_view motDePasse),
               (erreur, chemin, motDePasse))
     ZO_PAQUET(bool, bEnregistreTampon, (CXBuffer & octets, CXError& erreur, std::u16string_view motDePasse),
@@ -103,14 +147,16 @@ public:
     ZO_PAQUET_ECRIT(void, SetCouleurFond, (uint32_t couleur), (couleur))
     ZO_PAQUET(void, OublieMotDePasse, (), ())
 };
+#undef ZO_PAQUET_REMPLACE
 #undef ZO_PAQUET_ECRIT
 #undef ZO_PAQUET
 
 }  // namespace
 
-Ref<IPaquetDocx> pclGardePaquet(Ref<CPaquetDocx> paquet, std::function<void(bool bContenu)> apresEcriture) {
+Ref<IPaquetDocx> pclGardePaquet(Ref<CPaquetDocx> paquet, std::function<void(bool bContenu)> apresEcriture,
+                                std::function<void(const std::function<void()>&)> remplace) {
     if (!paquet) return nullptr;
-    return Cree<CPaquetGarde>(paquet.get(), std::move(apresEcriture));
+    return Cree<CPaquetGarde>(paquet.get(), std::move(apresEcriture), std::move(remplace));
 }
 
 }  // namespace zo

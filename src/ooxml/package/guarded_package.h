@@ -17,6 +17,10 @@ namespace zo {
 /// told after each: with true after one of what the package holds, which the steps of that history may have been noted
 /// against (a load, a new document, a setting, the background, the theme), even one that failed; with false after a
 /// property was set, which no step holds.
-Ref<IPaquetDocx> pclGardePaquet(Ref<CPaquetDocx> paquet, std::function<void(bool bContenu)> apresEcriture = nullptr);
+///
+/// A reset, a new document or a load replaces the whole content in place: `remplace`, when given, is handed the
+/// operation to run, so that the holder lets go of what pointed into the former content first.
+Ref<IPaquetDocx> pclGardePaquet(Ref<CPaquetDocx> paquet, std::function<void(bool bContenu)> apresEcriture = nullptr,
+                                std::function<void(const std::function<void()>&)> remplace = nullptr);
 
 }  // namespace zo
