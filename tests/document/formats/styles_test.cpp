@@ -22,6 +22,21 @@ std::vector<std::string> idsOf(const Styled& doc) {
     return ids;
 }
 
+/// The styles that the clean-up of unused ones leaves, by identifier.
+std::vector<std::string> idsLeftByTheCleanUp(const Document& doc) {
+    SupprimeStylesInutilises(doc);
+    std::vector<std::string> ids;
+    for (const CElementW_style* style : doc->pclGetPaquet()->piGetStyles()->pclEnumereStyles())
+        ids.push_back(style->identifiant);
+    return ids;
+}
+
+/// The lists that the clean-up of unused ones leaves.
+const CPartieDocx_numbering& listsLeftByTheCleanUp(const Document& doc) {
+    SupprimeNumerotationsInutilisees(doc);
+    return *doc->pclGetPaquet()->piGetNumerotations();
+}
+
 TEST(ParagraphStyle, ReportsTheLabelThatItBrings) {
     Styled doc("<p>{a}</p><p>{bc}</p>");
     const auto behind = doc.range(3, 1);
@@ -250,13 +265,8 @@ TEST(StyleSheet, KeepsWhatThePartsKeptAsBytesName) {
             "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml")
         .relate("word/document.xml", "footnotes", "footnotes.xml");
     const Document doc(docx.bytes());
-    SupprimeStylesInutilises(doc);
-    std::vector<std::string> ids;
-    for (const CElementW_style* style : doc->pclGetPaquet()->piGetStyles()->pclEnumereStyles())
-        ids.push_back(style->identifiant);
-    EXPECT_THAT(ids, UnorderedElementsAre("Normal", "Note", "A&B", "Grid"));
-    SupprimeNumerotationsInutilisees(doc);
-    const CPartieDocx_numbering& lists = *doc->pclGetPaquet()->piGetNumerotations();
+    EXPECT_THAT(idsLeftByTheCleanUp(doc), UnorderedElementsAre("Normal", "Note", "A&B", "Grid"));
+    const CPartieDocx_numbering& lists = listsLeftByTheCleanUp(doc);
     EXPECT_EQ(lists.pclChercheNum(1), nullptr);
     EXPECT_NE(lists.pclChercheNum(2), nullptr);
 }
@@ -273,13 +283,8 @@ TEST(StyleSheet, KeepsWhatPropertiesKeptAsXmlName) {
                                              R"(<w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)"
                                              R"(<w:num w:numId="2"><w:abstractNumId w:val="1"/></w:num>)");
     const Document doc(docx.bytes());
-    SupprimeStylesInutilises(doc);
-    std::vector<std::string> ids;
-    for (const CElementW_style* style : doc->pclGetPaquet()->piGetStyles()->pclEnumereStyles())
-        ids.push_back(style->identifiant);
-    EXPECT_THAT(ids, UnorderedElementsAre("Normal", "Kept"));
-    SupprimeNumerotationsInutilisees(doc);
-    const CPartieDocx_numbering& lists = *doc->pclGetPaquet()->piGetNumerotations();
+    EXPECT_THAT(idsLeftByTheCleanUp(doc), UnorderedElementsAre("Normal", "Kept"));
+    const CPartieDocx_numbering& lists = listsLeftByTheCleanUp(doc);
     EXPECT_EQ(lists.pclChercheNum(1), nullptr);
     EXPECT_NE(lists.pclChercheNum(2), nullptr);
 }
@@ -305,13 +310,8 @@ TEST(StyleSheet, KeepsWhatATextBoxInAnAlternateContentNames) {
                                              R"(<w:num w:numId="2"><w:abstractNumId w:val="1"/></w:num>)"
                                              R"(<w:num w:numId="3"><w:abstractNumId w:val="1"/></w:num>)");
     const Document doc(docx.bytes());
-    SupprimeStylesInutilises(doc);
-    std::vector<std::string> ids;
-    for (const CElementW_style* style : doc->pclGetPaquet()->piGetStyles()->pclEnumereStyles())
-        ids.push_back(style->identifiant);
-    EXPECT_THAT(ids, UnorderedElementsAre("Normal", "Chosen", "Fallen"));
-    SupprimeNumerotationsInutilisees(doc);
-    const CPartieDocx_numbering& lists = *doc->pclGetPaquet()->piGetNumerotations();
+    EXPECT_THAT(idsLeftByTheCleanUp(doc), UnorderedElementsAre("Normal", "Chosen", "Fallen"));
+    const CPartieDocx_numbering& lists = listsLeftByTheCleanUp(doc);
     EXPECT_NE(lists.pclChercheNum(1), nullptr);
     EXPECT_NE(lists.pclChercheNum(2), nullptr);
     EXPECT_EQ(lists.pclChercheNum(3), nullptr);
