@@ -483,8 +483,8 @@ TEST(Bookmarks, TakeNoIdOrNameThatABranchNotShownHolds) {
 
 /// A mark that the document keeps only as XML, below an element that it does not know, is saved, and so is one in a
 /// branch of an alternate content that it does not show: neither a new bookmark nor a pasted one takes its id, whose
-/// marks would then pair with the new one's.
-TEST(Bookmarks, TakeNoIdThatAMarkSavedButNotShownHolds) {
+/// marks would then pair with the new one's, and no new bookmark takes its name.
+TEST(Bookmarks, TakeNoIdOrNameThatAMarkSavedButNotShownHolds) {
     const std::string kept = "<bookmarkStart id=\"0\" name=\"kept\"/><bookmarkEnd id=\"0\"/>";
     const auto behindAShape = [](const std::string& shown, const std::string& fallback) {
         return "<mc:AlternateContent><mc:Choice Requires=\"wps\">" + shown + "</mc:Choice><mc:Fallback>" + fallback +
@@ -498,6 +498,7 @@ TEST(Bookmarks, TakeNoIdThatAMarkSavedButNotShownHolds) {
           "<p>{ab}" + behindAShape("<r><t>y</t></r>", kept) + "{c}</p>",
           behindAShape("<p>{y}</p>", "<p>" + kept + "</p>") + "<p>{abc}</p>"}) {
         Edited doc(body);
+        EXPECT_FALSE(doc.api().bAjouteSignet(u"Kept", *doc.range(1, 1))) << "a second bookmark of its name: " << body;
         EXPECT_TRUE(doc.api().bAjouteSignet(u"n", *doc.range(1, 1)));
         EXPECT_THAT(savedMarks(*doc), UnorderedElementsAre("Start1n", "End1", "Start0kept", "End0")) << body;
     }

@@ -1043,6 +1043,10 @@ TEST(Contents, EntriesTakeTheStyleThatTheDocumentGivesTheirLevel) {
         {R"(<style type="paragraph" styleId="TOC2"><name val="toc 2"/></style><style type="paragraph" styleId="TM2"/>)",
          "TM1", "TM2"},
         {R"(<style type="paragraph"><name val="toc 1"/></style>)", "TM1", "TM2"},
+        // A character style of that name, before it, does not hide the paragraph style.
+        {R"(<style type="character" styleId="TOC1Char"><name val="toc 1"/></style>)"
+         R"(<style type="paragraph" styleId="TOC1"><name val="toc 1"/></style>)",
+         "TOC1", "TM2"},
     };
     for (const auto& c : cases) {
         const Document doc("<p>" + field("TOC \\n", "{old}") + R"(</p><p><pPr><pStyle val="H1"/></pPr>{One}</p>)" +

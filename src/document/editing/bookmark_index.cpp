@@ -61,9 +61,11 @@ void CIndexSignets::MetAJour(CDocument& document) {
     // The walk meets what the document shows. The file also saves the marks of the branches of alternate contents that
     // it does not show, and those that it keeps as XML, where the model does not read.
     if (const IConteneurHistoire* corps = document.pclGetRacine().pclGetHistoire()) {
-        VisiteIdsSignetsSauves(corps->Blocs(), [&](int32_t id) {
-            ids.insert(id);
-            nIdLibre = std::max(nIdLibre, int64_t{id} + 1);
+        VisiteSignetsSauves(corps->Blocs(), [&](std::optional<int32_t> id, std::u16string_view nom) {
+            if (!nom.empty()) noms.emplace(sCleDeSignet(nom));
+            if (!id) return;
+            ids.insert(*id);
+            nIdLibre = std::max(nIdLibre, int64_t{*id} + 1);
         });
     }
     m_noms.swap(noms);
@@ -83,6 +85,11 @@ bool CIndexSignets::bExiste(CDocument& document, std::u16string_view nom) {
                               sCleDeSignet(marque.GetNom().Vue()) == cle);
     };
     CReleveSignets(releve).bVisiteHistoire(document.pclGetRacine());
+    if (const IConteneurHistoire* corps = document.pclGetRacine().pclGetHistoire(); corps && !bTrouve) {
+        VisiteSignetsSauves(corps->Blocs(), [&](std::optional<int32_t>, std::u16string_view autre) {
+            bTrouve = bTrouve || (!autre.empty() && sCleDeSignet(autre) == cle);
+        });
+    }
     return bTrouve;
 }
 

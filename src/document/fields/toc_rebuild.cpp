@@ -93,9 +93,9 @@ Element* pclInsere(Arguments&&... arguments) {
 std::string sStyleEntree(const CPartieDocx_styles* styles, int32_t niveau) {
     std::string identifiant = sVersUTF8(NomStyleTOC(niveau));
     if (!styles || styles->pclChercheStyle(identifiant)) return identifiant;
-    const CElementW_style* nomme = styles->pclChercheStyleParNom(sVersUTF8(sNomAfficheStyleTOC(niveau)));
-    return nomme && nomme->type == ETypeStyle::Paragraphe && !nomme->identifiant.empty() ? nomme->identifiant
-                                                                                         : identifiant;
+    const CElementW_style* nomme =
+        styles->pclChercheStyleParNom(sVersUTF8(sNomAfficheStyleTOC(niveau)), ETypeStyle::Paragraphe);
+    return nomme && !nomme->identifiant.empty() ? nomme->identifiant : identifiant;
 }
 
 /// In place of the paragraph's own; those of its style are not touched.

@@ -34,7 +34,7 @@ bool bAppliqueAuRun(CJournalEdition& journal, CElementW_r& run, const CXString& 
 
 std::optional<CXString> ResoutStyleCaractere(const CPartieDocx_styles* styles, std::u16string_view id) {
     if (id.empty()) return CXString();
-    const CElementW_style* style = styles ? styles->piChercheStyleOuNom(id) : nullptr;
+    const CElementW_style* style = styles ? styles->piChercheStyleOuNom(id, ETypeStyle::Caractere) : nullptr;
     if (style && style->bEstParDefaut()) return CXString();
     if (style && style->type == ETypeStyle::Paragraphe) style = styles->pclChercheStyle(style->pszGetStyleLie());
     if (!style || style->type != ETypeStyle::Caractere) return std::nullopt;

@@ -97,6 +97,27 @@ TEST(StyleCommands, TakeAStyleByItsNameWhenNoIdentifierHasIt) {
                            R"(<p><pPr><pStyle val="Title"/></pPr>{c}</p>)");
 }
 
+// A file may give a paragraph style and a character style one name, in either order: each command takes the style of
+// its own kind by that name, and one of the other kind only when there is none.
+TEST(StyleCommands, ByNameTakeTheStyleOfTheirOwnKindFirst) {
+    const std::string sheet = R"(<style type="paragraph" default="1" styleId="Normal"><name val="Normal"/></style>)"
+                              R"(<style type="character" styleId="QuoteC"><name val="Quote"/></style>)"
+                              R"(<style type="paragraph" styleId="QuoteP"><name val="Quote"/></style>)"
+                              R"(<style type="paragraph" styleId="AsideP"><name val="Aside"/></style>)"
+                              R"(<style type="character" styleId="AsideC"><name val="Aside"/></style>)"
+                              R"(<style type="paragraph" styleId="Lone"><name val="Alone"/></style>)";
+    const Document doc("<p>{ab}</p><p>{c}</p>",
+                       [&](Docx& docx) { docx.with(ETypeElement::PartieStyles, fromShort(sheet)); });
+    const CPartieDocx_styles* styles = doc->pclGetPaquet()->piGetStyles();
+    EXPECT_EQ(ResoutStyleCaractere(styles, u"Aside").value_or(CXString(u"none")).Vue(), u"AsideC");
+    EXPECT_EQ(ResoutStyleCaractere(styles, u"Quote").value_or(CXString(u"none")).Vue(), u"QuoteC");
+    EXPECT_FALSE(ResoutStyleCaractere(styles, u"Alone")) << "a paragraph style without a character form";
+    ASSERT_TRUE(bEnregistre<CCommandeStyleParagraphe>(*doc, doc.nth<CElementW_p>(0), u"Quote"));
+    ASSERT_TRUE(bEnregistre<CCommandeStyleParagraphe>(*doc, doc.nth<CElementW_p>(1), u"Aside"));
+    EXPECT_EQ(doc.shown(),
+              R"(<p><pPr><pStyle val="QuoteP"/></pPr>{ab}</p><p><pPr><pStyle val="AsideP"/></pPr>{c}</p>)");
+}
+
 TEST(FragmentStyle, WithoutACharacterFormNeedsWholeParagraphs) {
     Styled doc("<p>{a}</p><p>{bc}</p><p>{d}</p>");
     const std::string before = doc.shown();

@@ -57,7 +57,7 @@ struct STStyleAApplique {
 
 std::optional<STStyleAApplique> ResoutStyle(const CPartieDocx_styles* styles, std::u16string_view id) {
     if (id.empty()) return STStyleAApplique{};
-    const CElementW_style* style = styles ? styles->piChercheStyleOuNom(id) : nullptr;
+    const CElementW_style* style = styles ? styles->piChercheStyleOuNom(id, ETypeStyle::Paragraphe) : nullptr;
     if (!style) return std::nullopt;
     if (style->bEstParDefaut()) return STStyleAApplique{};
     if (style->nGetTypeStyle() == ETypeStyle::Caractere) {

@@ -18,11 +18,12 @@ namespace {
 constexpr auto kDeplacements = Vocabulaire(EDeplacementSignet::Suivant, {"next", "prev"});
 
 constexpr STAttribut kId = Attribut<&ISignetTexte::id>("w:id");
+constexpr STAttribut kNom = Attribut<&CElementW_bookmarkStart::nom>("w:name");
 constexpr STAttribut kDeplacement = Attribut<&ISignetTexte::deplacement, kDeplacements>("w:displacedByCustomXml");
 
 constexpr STAttribut kAttributsDebut[] = {
     kId,
-    Attribut<&CElementW_bookmarkStart::nom>("w:name"),
+    kNom,
     Attribut<&CElementW_bookmarkStart::premiereColonne>("w:colFirst").SaufSi(-1),
     Attribut<&CElementW_bookmarkStart::derniereColonne>("w:colLast").SaufSi(-1),
     kDeplacement,
@@ -67,6 +68,17 @@ EVisite VisiteMarquesSignet(CElementOOXML& racine, const std::function<EVisite(I
 
 void VisiteIdsSignetsSauves(CElementOOXML& racine, const std::function<void(int32_t)>& visite,
                             const CElementOOXML* sauf) {
+    VisiteSignetsSauves(
+        racine,
+        [&](std::optional<int32_t> id, std::u16string_view) {
+            if (id) visite(*id);
+        },
+        sauf);
+}
+
+void VisiteSignetsSauves(CElementOOXML& racine,
+                         const std::function<void(std::optional<int32_t> id, std::u16string_view nom)>& visite,
+                         const CElementOOXML* sauf) {
     constexpr bool kToutesBranches = true;
     VisiteArbre(
         racine,
@@ -75,18 +87,26 @@ void VisiteIdsSignetsSauves(CElementOOXML& racine, const std::function<void(int3
             const ETypeElement type = element.nGetTypeElement();
             if (type == ETypeElement::W_bookmarkStart || type == ETypeElement::W_bookmarkEnd) {
                 const auto& marque = static_cast<const ISignetTexte&>(element);
-                if (!marque.idLu) visite(marque.id);
+                const CXString nom = marque.GetNom();
+                visite(marque.idLu ? std::nullopt : std::optional(marque.id), nom.Vue());
                 return EVisite::Continue;
             }
             // A wrapper of custom XML has no class of its own either.
             auto* inconnu = type == ETypeElement::Inconnu ? dynamic_cast<CElementInconnu*>(&element) : nullptr;
             const STNomLu nom = inconnu ? inconnu->NomLu() : STNomLu{};
-            if (nom == STNom("w:bookmarkStart") || nom == STNom("w:bookmarkEnd")) {
+            const bool bDebut = nom == STNom("w:bookmarkStart");
+            if (bDebut || nom == STNom("w:bookmarkEnd")) {
+                std::optional<int32_t> id;
+                std::u16string nomSignet;
                 inconnu->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
-                    const std::optional<int64_t> id =
-                        bDesigneAttribut(kId.nom, attribut.nom) ? LitEntierSeul(attribut.valeur) : std::nullopt;
-                    if (id && std::in_range<int32_t>(*id)) visite(static_cast<int32_t>(*id));
+                    if (bDesigneAttribut(kId.nom, attribut.nom)) {
+                        const std::optional<int64_t> lu = LitEntierSeul(attribut.valeur);
+                        if (lu && std::in_range<int32_t>(*lu)) id = static_cast<int32_t>(*lu);
+                    } else if (bDebut && bDesigneAttribut(kNom.nom, attribut.nom)) {
+                        nomSignet = sDepuisUTF8(attribut.valeur);
+                    }
                 });
+                visite(id, nomSignet);
             }
             return EVisite::Entre;
         },

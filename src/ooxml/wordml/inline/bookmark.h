@@ -72,6 +72,11 @@ EVisite VisiteMarquesSignet(CElementOOXML& racine, const std::function<EVisite(I
 /// is still to be given (`RenumeroteSignetsLus`).
 void VisiteIdsSignetsSauves(CElementOOXML& racine, const std::function<void(int32_t)>& visite,
                             const CElementOOXML* sauf = nullptr);
+/// The same walk, which also shows the name of each start, however its id reads: a new bookmark of that name would be
+/// the file's second. The id is none where the walk above shows none; the name is empty for an end.
+void VisiteSignetsSauves(CElementOOXML& racine,
+                         const std::function<void(std::optional<int32_t> id, std::u16string_view nom)>& visite,
+                         const CElementOOXML* sauf = nullptr);
 /// Gives each mark below `racine` that an element of no class keeps as XML the id that `nouvelId` answers for the one
 /// that it has, in every branch of an alternate content. A mark whose id is no number keeps it.
 void RenumeroteMarquesConservees(CElementOOXML& racine, const std::function<int32_t(int32_t)>& nouvelId);

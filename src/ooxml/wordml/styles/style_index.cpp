@@ -275,6 +275,15 @@ CElementW_style* CIndexStyles::pclParNom(std::string_view nom) const {
     return trouves == m_parNom.end() || trouves->second.empty() ? nullptr : m_places[*trouves->second.begin()];
 }
 
+CElementW_style* CIndexStyles::pclParNom(std::string_view nom, ETypeStyle type) const {
+    const auto trouves = m_parNom.find(nom);
+    if (trouves == m_parNom.end()) return nullptr;
+    for (const size_t place : trouves->second) {
+        if (m_places[place]->type == type) return m_places[place];
+    }
+    return nullptr;
+}
+
 CElementW_style* CIndexStyles::pclParDefaut(ETypeStyle type) const {
     const auto trouves = m_defauts.find(type);
     return trouves == m_defauts.end() || trouves->second.empty() ? nullptr : m_places[*trouves->second.begin()];

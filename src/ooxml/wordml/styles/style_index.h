@@ -33,6 +33,8 @@ public:
     /// Of several with one identifier, the last that came.
     CElementW_style* pclParIdentifiant(std::string_view identifiant) const;
     CElementW_style* pclParNom(std::string_view nom) const;
+    /// Of several with one name, the first of this type: one of another type does not hide it.
+    CElementW_style* pclParNom(std::string_view nom, ETypeStyle type) const;
     CElementW_style* pclParDefaut(ETypeStyle type) const;
     std::vector<CElementW_style*> Styles() const;
 

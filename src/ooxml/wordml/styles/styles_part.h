@@ -30,11 +30,16 @@ public:
         return pclChercheStyle(sVersUTF8(identifiant));
     }
     CElementW_style* pclChercheStyleParNom(std::string_view nom) const { return m_index.pclParNom(nom); }
-    /// The style with this identifier, else the one with this name: the language names an unstyled text's style by
-    /// the default style's name, which differs from its identifier in many files.
-    CElementW_style* piChercheStyleOuNom(std::u16string_view texte) const {
+    CElementW_style* pclChercheStyleParNom(std::string_view nom, ETypeStyle type) const {
+        return m_index.pclParNom(nom, type);
+    }
+    /// The style with this identifier, else the one with this name, of the type asked for when there is one of that
+    /// name: the language names an unstyled text's style by the default style's name, which differs from its
+    /// identifier in many files, and a file may give a paragraph style and a character style one name.
+    CElementW_style* piChercheStyleOuNom(std::u16string_view texte, ETypeStyle type) const {
         const std::string utf8 = sVersUTF8(texte);
-        CElementW_style* style = pclChercheStyle(utf8);
+        if (CElementW_style* style = pclChercheStyle(utf8)) return style;
+        CElementW_style* style = pclChercheStyleParNom(utf8, type);
         return style ? style : pclChercheStyleParNom(utf8);
     }
     CElementW_style* pclGetStyleParDefaut(ETypeStyle type) const { return m_index.pclParDefaut(type); }
