@@ -95,6 +95,7 @@ TEST(TableCells, APlaceInsideAMergeIsCovered) {
         EXPECT_EQ(found->bEstCouverte(), c.covered) << c.row << c.column;
         EXPECT_EQ(found->nGetFusionHorizontale(), c.across) << c.row << c.column;
         EXPECT_EQ(found->nGetFusionVerticale(), c.down) << c.row << c.column;
+        EXPECT_EQ(found->pclGetCellule(), &doc.nth<CElementW_tc>(0)) << c.row << c.column;
     }
     const Ref<CDocCelluleVM> none = cell(2, 0);
     ASSERT_TRUE(none);
