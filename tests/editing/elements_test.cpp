@@ -852,3 +852,23 @@ TEST(Elements, ACopyOfADrawingBringsNoBookmarkThatTheDocumentHas) {
 
 }  // namespace
 }  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+// Marks that a text box keeps only as XML come with a copy of its drawing under ids of their own.
+TEST(Elements, ACopyOfADrawingGivesTheMarksThatItKeepsAsXmlFreeIds) {
+    const std::string box =
+        R"(<w:p><w:r><w:drawing><wp:inline><wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u">)"
+        R"(<wps:wsp><wps:txbx><w:txbxContent><w:p><w:zz><w:bookmarkStart w:id="0" w:name="k"/></w:zz>)"
+        R"(<w:r><w:t>t</w:t></w:r><w:zz><w:bookmarkEnd w:id="0"/></w:zz></w:p></w:txbxContent></wps:txbx>)"
+        "</wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+    Edited doc(Docx(box).bytes());
+    const auto copy = pclCreeDocElementVM(*doc, findNamed(doc.nth<CElementW_p>(), "inline"))->pclGetContenu();
+    ASSERT_TRUE(copy);
+    doc.api().pclInsereElement(*copy, 0);
+    EXPECT_THAT(savedMarks(*doc), ElementsAre("Start1k", "End1", "Start0k", "End0"));
+}
+
+}  // namespace
+}  // namespace zo::test

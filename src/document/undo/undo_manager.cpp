@@ -243,11 +243,14 @@ void CGestionnaireAnnulation::Rejoue(CPileActions& source, CPileActions& cible) 
             } catch (...) {
                 // A step to redo that has undone itself whole leaves the content as it was: it goes back where it was,
                 // into the room that it has just left. Replayed in part, it fits neither side, nor do those around it.
-                if (&source == &m_retablissements && entree.action->bDefaiteEntiere()) {
-                    const std::lock_guard remise(m_section);
+                // A history that a listener has dropped on the way stays dropped.
+                std::unique_lock remise(m_section);
+                const bool bEnPlace = !cible.empty() && cible.back().action == entree.action;
+                if (&source == &m_retablissements && entree.action->bDefaiteEntiere() && bEnPlace) {
                     cible.pop_back();
                     source.push_back(entree);
                 } else {
+                    remise.unlock();
                     OublieHistorique();
                 }
                 throw;
@@ -467,8 +470,16 @@ void CGestionnaireAnnulation::MarqueEnregistre() {
     m_nEtat = 0;
 }
 
-void CGestionnaireAnnulation::Publie(const CTableauModifications& liste) const {
-    if (m_piDocument) m_piDocument->pclGetCentreNotification()->NotifieEcouteurs(liste);
+void CGestionnaireAnnulation::Publie(const CTableauModifications& liste) {
+    if (!m_piDocument) return;
+    // A change that a listener asks for now would be posted in the middle: those who hear after it would hear of it
+    // before the step that it follows, in positions that the step has not yet moved for them.
+    const bool bCompte = !CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage);
+    if (bCompte) ++m_nEnPublication;
+    const CEnSortie fin([this, bCompte] {
+        if (bCompte) --m_nEnPublication;
+    });
+    m_piDocument->pclGetCentreNotification()->NotifieEcouteurs(liste);
 }
 
 void CGestionnaireAnnulation::NotifieEtat() const {

@@ -10,10 +10,12 @@
 namespace zo {
 
 /// All the stories of a document share one. Under `EDrapeauThread::SansAnnulation`, actions are executed and reported,
-/// but neither they nor groups are recorded. While a step is made, undone or redone, the listeners that it tells (of
-/// the selection, of the history's state) may ask for another change: an action to record, an undo or a redo is then
-/// refused. Played in the middle of that step, it would move the content that the rest of the step still works on, and
-/// leave a text that never existed, with steps that no longer fit it.
+/// but neither they nor groups are recorded. While a step is made, undone or redone, and while its changes are posted,
+/// the listeners that it tells (of the selection, of the changes) may ask for another change: an action to record, an
+/// undo or a redo is then refused. Played in the middle of that step, it would move the content that the rest of the
+/// step still works on, and leave a text that never existed, with steps that no longer fit it; or it would reach the
+/// listeners that hear after the one that asked before the step that it follows. Those of the history's state hear
+/// once the step is over, and may ask for any change.
 class CGestionnaireAnnulation {
 public:
     /// The document may be null.
@@ -88,7 +90,7 @@ private:
     bool bFermeGroupe();
     bool bReprendEtapes(size_t nGardees, std::unique_lock<std::recursive_mutex>& garde);
     bool bOublie();
-    void Publie(const CTableauModifications& liste) const;
+    void Publie(const CTableauModifications& liste);
     void NotifieEtat() const;
 
     IDocument* const m_piDocument;
@@ -97,7 +99,9 @@ private:
     uint32_t m_nEnRejeu = 0;  ///< While a step is undone or redone, under the document's write lock.
     /// While an action is executed, under the document's write lock.
     uint32_t m_nEnExecution = 0;
-    bool bEtapeEnCours() const { return m_nEnRejeu > 0 || m_nEnExecution > 0; }
+    /// While the changes of a step are posted, under the document's write lock.
+    uint32_t m_nEnPublication = 0;
+    bool bEtapeEnCours() const { return m_nEnRejeu > 0 || m_nEnExecution > 0 || m_nEnPublication > 0; }
     /// Counts the changes made outside the history, under the document's write lock: no undo or redo takes them back.
     uint64_t m_nHorsHistorique = 0;
 

@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "document/editing/replace_command.h"
 #include "document/formats/style_sheet.h"
 #include "document/objects/properties_object.h"
 #include "document/rich_text_interface.h"
@@ -595,6 +596,67 @@ TEST(HistoryHeardOnTheWay, AChangeOutsideTheHistoryMadeWhileAStepIsPlayedIsStill
             EXPECT_NE(doc->nGetEtatModification(), 0u) << what;
         }
     }
+}
+
+}  // namespace
+}  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+/// A listener of the changes that records an edit while the changes of a step are posted: those who hear after it
+/// would hear of the edit before the step that it follows.
+TEST(HistoryHeardOnTheWay, AChangeAskedForWhileAStepIsPostedIsRefused) {
+    for (const int played : {0, 1, 2}) {
+        Document doc("<p>{hello}</p>");
+        ITexteRiche& text = *doc->piGetTexteRiche();
+        text.RemplaceTexte(u"", 3, 2, 0);
+        if (played == 2) doc.undo();
+        bool armed = true;
+        bool recorded = false;
+        const CAbonnement asking = doc->Centre().modifications.Abonne([&](const CTableauModifications&) {
+            if (std::exchange(armed, false)) recorded = bEnregistre<CCommandeRemplacePlage>(*doc.get(), u"X", 0, 0, 0);
+        });
+        std::vector<int32_t> heard;
+        const CAbonnement hearing = doc->Centre().modifications.Abonne([&](const CTableauModifications& liste) {
+            for (const STModification& entree : liste) heard.push_back(entree.delta);
+        });
+        if (played == 0) {
+            EXPECT_TRUE(bEnregistre<CCommandeRemplacePlage>(*doc.get(), u"", 0, 1, 0));
+        }
+        if (played == 1) doc.undo();
+        if (played == 2) doc.redo();
+        EXPECT_FALSE(recorded) << played;
+        EXPECT_EQ(heard, std::vector<int32_t>({played == 0 ? -1 : played == 1 ? 2 : -2})) << played;
+    }
+}
+
+/// A listener that drops the history while a step is redone (as emptying the style sheet does), and then a redo that
+/// runs out of memory and takes itself back whole: there is no history left to put the step back into.
+TEST(HistoryHeardOnTheWay, ARedoThatFailsAfterTheHistoryWasDroppedLeavesItDropped) {
+    class Forgets final : public CObjetRefCompte<IActionAnnulable> {
+    public:
+        explicit Forgets(Document& doc) : doc_(doc) {}
+        bool nExecute(CTableauModifications&) override { return true; }
+        void Annule(CTableauModifications&) override {}
+        bool nRefait(CTableauModifications&) override {
+            doc_.history().OublieHistorique();
+            throw std::bad_alloc();
+        }
+        bool bDefaiteEntiere() const override { return true; }
+        IDocument* piGetHistoire() override { return doc_.get(); }
+
+    private:
+        Document& doc_;
+    };
+    Document doc("<p>{hello}</p>");
+    ASSERT_TRUE(bEnregistreAction(Cree<Forgets>(doc)));
+    doc.undo();
+    ASSERT_EQ(doc.history().nGetNbRetablissements(), 1u);
+    EXPECT_THROW(doc.redo(), std::bad_alloc);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
+    EXPECT_EQ(doc.history().nGetNbRetablissements(), 0u);
+    EXPECT_NE(doc->nGetEtatModification(), 0u);
 }
 
 }  // namespace

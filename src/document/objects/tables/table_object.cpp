@@ -90,7 +90,8 @@ public:
 
     EStatutVM veSupprime(uint32_t position, const STAppel& appel) override {
         return eModifie(appel, [&](IDocument& histoire, CElementW_tbl& tableau) {
-            return Axe::bSupprime(histoire, tableau, position);
+            // Past the end, as in an empty collection, there is nothing to remove, which is no failure.
+            return position >= Axe::nNombre(tableau) || Axe::bSupprime(histoire, tableau, position);
         });
     }
 

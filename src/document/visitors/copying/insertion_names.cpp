@@ -216,9 +216,16 @@ std::string CRegistreNomsInsertion::NomLibre(std::string_view nom) {
 
 void CRegistreNomsInsertion::AjusteEnPlace(CElementOOXML& copie) {
     CPaquetDocx* paquet = copie.pclGetPaquet();
-    // Most copies hold no bookmark: they cost no walk of the document.
+    // Most copies hold no bookmark: they cost no walk of the document. One whose marks an element of no class keeps as
+    // XML has them renumbered all the same, or they would pair with those of the original.
     const auto nArreteAuSignet = [](ISignetTexte&) { return EVisite::Arrete; };
-    if (!paquet || VisiteMarquesSignet(copie, nArreteAuSignet) != EVisite::Arrete) return;
+    const auto bAMarques = [&copie, &nArreteAuSignet] {
+        if (VisiteMarquesSignet(copie, nArreteAuSignet) == EVisite::Arrete) return true;
+        bool bConservees = false;
+        VisiteIdsSignetsSauves(copie, [&bConservees](int32_t) { bConservees = true; });
+        return bConservees;
+    };
+    if (!paquet || !bAMarques()) return;
     CRegistreNomsInsertion registre;
     registre.m_pCopieEnPlace = &copie;
     registre.Remplit(*paquet, [&](IVisiteurDocument& visiteur) { return copie.vnVisiteModele2(visiteur); });
