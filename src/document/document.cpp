@@ -39,7 +39,6 @@ CDocument::~CDocument() {
 
 void CDocument::Reinitialise() {
     LacheContenu([this] { m_paquet->Reinitialise(); });
-    Centre().DemandeRedessin();
 }
 
 void CDocument::RemplaceContenu(const std::function<void()>& remplace) {
@@ -61,6 +60,7 @@ void CDocument::LacheContenu(const std::function<void()>& remplace) {
         Centre().PerimeCaches();
     }
     Centre().invocation.Diffuse();
+    Centre().DemandeRedessin();
 }
 
 void CDocument::SuitModifications(const CTableauModifications& liste) {

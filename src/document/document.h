@@ -70,7 +70,7 @@ public:
     bool bNouveau(CXError& erreur);
     /// Lets `remplace` replace what the package holds in place, under the document's lock, with the stories, the
     /// selection and the history let go before, as a load of the document's own does. The content that it leaves, even
-    /// in part, is then the document's.
+    /// in part, is then the document's, refreshed as after a load.
     void RemplaceContenu(const std::function<void()>& remplace);
     /// A failure leaves this document as it was; an error that `erreur` holds already has no bearing on the copy.
     bool bCopieDepuis(CDocument& source, CXError& erreur);
@@ -156,7 +156,7 @@ public:
 
 private:
     /// Lets go of the stories, the selection, the history and the password, then lets `remplace` change the package
-    /// under the lock.
+    /// under the lock, and asks for the whole document to be drawn again.
     void LacheContenu(const std::function<void()>& remplace);
 
     /// Content made elsewhere, which replaces the document's own. A copy of an encrypted document comes with its

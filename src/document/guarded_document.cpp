@@ -258,6 +258,20 @@ private:
     const std::shared_ptr<CFacesSuivis> m_faces;
 };
 
+/// The document whose package the host was lent, for as long as that package is its own: one that the host kept after
+/// the document took another content is the document's no longer, and what the host does in it is not the document's.
+struct STPaquetDe {
+    CDocument* pSien() const {
+        CDocument* sien = document.get();
+        if (!sien) return nullptr;
+        const CVerrouLectureDocument verrou(sien);
+        return sien->pclGetPaquet() == paquet ? sien : nullptr;
+    }
+
+    Poignee<CDocument> document;
+    const CPaquetDocx* paquet;
+};
+
 #define ZO_DOCUMENT(...) ZO_GARDE(*m_cible, IModeleDocument, __VA_ARGS__)
 class CDocumentGarde final : public TGarde<IModeleDocument, CDocument> {
 public:
@@ -265,29 +279,31 @@ public:
 
     IPaquetDocx* pclGetPaquet() override {
         return SansException([&] {
-            // What the host changes in the package itself, no step records: the steps that were noted against what
-            // it held may no longer fit it, and are dropped. A property, which no step holds, leaves them, but the
-            // document is no longer the one in its file.
-            const auto apresEcriture = [document = Poignee<CDocument>(m_cible.get())](bool bContenu) {
-                if (CDocument* sien = document.get()) {
-                    if (bContenu) {
-                        sien->Annulation().OublieHistorique();
-                    } else {
-                        sien->Annulation().MarqueModifie();
+            return m_paquet.pFace(m_cible->pclGetPaquet(), [&](CPaquetDocx* paquet) {
+                const STPaquetDe document{Poignee<CDocument>(m_cible.get()), paquet};
+                // What the host changes in the package itself, no step records: the steps that were noted against
+                // what it held may no longer fit it, and are dropped. A property, which no step holds, leaves them,
+                // but the document is no longer the one in its file.
+                auto apresEcriture = [document](bool bContenu) {
+                    if (CDocument* sien = document.pSien()) {
+                        if (bContenu) {
+                            sien->Annulation().OublieHistorique();
+                        } else {
+                            sien->Annulation().MarqueModifie();
+                        }
                     }
-                }
-            };
-            // A reset or a load replaces the content in place, which the stories and the selection must let go of
-            // first, as the document's own load does.
-            const auto remplace = [document = Poignee<CDocument>(m_cible.get())](const std::function<void()>& change) {
-                if (CDocument* sien = document.get()) {
-                    sien->RemplaceContenu(change);
-                } else {
-                    change();
-                }
-            };
-            return m_paquet.pFace(m_cible->pclGetPaquet(),
-                                  [&](auto* paquet) { return pclGardePaquet(Ref(paquet), apresEcriture, remplace); });
+                };
+                // A reset or a load replaces the content in place, which the stories and the selection must let go
+                // of first, as the document's own load does.
+                auto remplace = [document](const std::function<void()>& change) {
+                    if (CDocument* sien = document.pSien()) {
+                        sien->RemplaceContenu(change);
+                    } else {
+                        change();
+                    }
+                };
+                return pclGardePaquet(Ref(paquet), std::move(apresEcriture), std::move(remplace));
+            });
         });
     }
     IMoteurMiseEnPage* pclGetMoteurMiseEnPage() override {

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "document/objects/document_settings.h"
 #include "document/objects/text/paragraph.h"
 #include "document/rich_text_interface.h"
+#include "ooxml/package/guarded_package.h"
 #include "ooxml/package/relationships.h"
 #include "runtime/errors/error.h"
 #include "runtime/streams/stream_adaptor.h"
@@ -405,12 +407,6 @@ TEST(Documents, TheHostsOwnChangesOfItsPackageDropTheHistoryTheyInvalidate) {
         // Undoing the even pages would take out the setting that the host has deleted already.
         {"even and odd pages", [](IPaquetDocx& package) { package.SetEntetesPairesImpaires(false); }, false},
         {"a background", [](IPaquetDocx& package) { package.SetCouleurFond(0x445566u); }, false},
-        {"a new document",
-         [](IPaquetDocx& package) {
-             CXError error;
-             package.bNouveau(error);
-         },
-         false},
         // No step holds the properties: the steps stay, but the document is no longer the one in its file.
         {"a property",
          [](IPaquetDocx& package) { package.SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"T")); }, true},
@@ -484,9 +480,21 @@ TEST(Documents, TheHostsOwnLoadInItsPackageLeavesNothingPointingIntoTheOldConten
         const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
         ASSERT_TRUE(host->ChangeHistoireActive({EGenreHistoire::Entete, 0, 1}, 0));
         host->pclGetSuiviSelectionActive()->SetPlage(0, 3);
+        ASSERT_TRUE(bEnregistre<CActionCouleurFond>(*doc, 0x112233u));
+        struct Listener final : CObjetRefCompte<IEcouteurDocument<const STZoneRedessin*>> {
+            void vNotifie(const STZoneRedessin* zone) override { wholeRepaints += zone == nullptr; }
+            int wholeRepaints = 0;
+        } listener;
+        const JetonAbonnement token = host->AjouteEcouteur(&listener);
 
         c.change(*host->pclGetPaquet());
 
+        // Whatever showed the former content is drawn again.
+        EXPECT_EQ(listener.wholeRepaints, 1);
+
+        // No step of the former content is left, and the new content is that of its file, as after a load.
+        EXPECT_EQ(doc->Annulation().nGetNbAnnulations(), 0u);
+        EXPECT_EQ(doc->Annulation().nGetEtat(), 0u);
         EXPECT_EQ(host->nGetGenreHistoireActive(), EGenreHistoire::Corps);
         EXPECT_EQ(paragraph->nGetDebut(), 0);
         if (!c.text) {
@@ -508,6 +516,64 @@ TEST(Documents, TheHostsOwnLoadInItsPackageLeavesNothingPointingIntoTheOldConten
     }
 }
 
+/// A package that the host kept after the document took another content is the document's no longer: what the host
+/// does in it leaves the document's stories, history and password alone.
+TEST(Documents, APackageThatTheDocumentLetGoOfLeavesTheDocumentAlone) {
+    CXBuffer fresh;
+    {
+        const Document other("<p>{fresh}</p>");
+        CXError error;
+        ASSERT_TRUE(other->bEnregistreTampon(fresh, error));
+    }
+    const struct {
+        const char* what;
+        std::function<void(IPaquetDocx&)> change;
+    } cases[] = {
+        {"a reset", [](IPaquetDocx& package) { package.Reinitialise(); }},
+        {"bytes",
+         [&](IPaquetDocx& package) {
+             CXError error;
+             EXPECT_TRUE(package.bOuvreTampon(fresh, error, {}, nullptr));
+         }},
+        {"a background", [](IPaquetDocx& package) { package.SetCouleurFond(0x445566u); }},
+        {"a property",
+         [](IPaquetDocx& package) { package.SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"T")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Document doc("<p>{old}</p>");
+        const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
+        const Ref<IPaquetDocx> former(host->pclGetPaquet());
+        CXError error;
+        ASSERT_TRUE(doc->bNouveau(error));
+        doc->SetMotDePasse(u"secret");
+        host->piGetTexteRicheActif()->RemplaceTexte(u"kept", 0, 0, 0);
+        doc->Annulation().MarqueEnregistre();
+
+        c.change(*former);
+
+        EXPECT_EQ(textOf(*doc), "kept\n");
+        EXPECT_EQ(doc->sGetMotDePasse(), u"secret");
+        EXPECT_EQ(doc->Annulation().nGetNbAnnulations(), 1u);
+        EXPECT_EQ(doc->Annulation().nGetEtat(), 0u);
+        doc.undo();
+        EXPECT_EQ(textOf(*doc), "\n");
+    }
+}
+
+/// The history is dropped while the write still holds the document, so that no step of another thread is replayed
+/// on what the write changed.
+TEST(Documents, TheHistoryOfAHostsWriteIsDroppedBeforeOtherThreadsGoOn) {
+    const Document doc;
+    CVerrouLectureEcriture& lock = *doc->pclGetPaquet()->pclGetVerrouDocument();
+    std::optional<bool> heldWhenTold;
+    const Ref<IPaquetDocx> package = pclGardePaquet(Ref(doc->pclGetPaquet()), [&](bool) {
+        heldWhenTold = std::async(std::launch::async, [&] { return lock.bEcritureDemandeeParAutreThread(); }).get();
+    });
+    package->SetCouleurFond(0x445566u);
+    EXPECT_EQ(heldWhenTold, true);
+}
+
 /// What the host changes in the package waits for the document's readers, such as its layout, to let go.
 TEST(Documents, TheHostsWritesInItsPackageWaitForTheDocumentsReaders) {
     const struct {
@@ -522,6 +588,14 @@ TEST(Documents, TheHostsWritesInItsPackageWaitForTheDocumentsReaders) {
         {"a property",
          [](IPaquetDocx& package) { package.SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"T")); },
          [](CPaquetDocx& package) { return package.GetPropriete(EProprieteDocument::Titre).sEnChaine() == u"T"; }},
+        // A save dates the package and counts its revisions.
+        {"a save",
+         [](IPaquetDocx& package) {
+             CXError error;
+             CXBuffer bytes;
+             EXPECT_TRUE(package.bEnregistreTampon(bytes, error, {}));
+         },
+         [](CPaquetDocx& package) { return !package.GetPropriete(EProprieteDocument::Revision).sEnChaine().empty(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -434,6 +434,11 @@ TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
              document.Reinitialise();
              return true;
          }},
+        // The package that the document lends the host takes a load of its own.
+        {"open bytes in the package",
+         [&](IModeleDocument& document, CXError& error) {
+             return document.pclGetPaquet()->bOuvreTampon(other, error, {}, nullptr);
+         }},
     };
     for (const auto& [what, operation] : operations) {
         Ref<IModeleDocument> document;
@@ -442,6 +447,8 @@ TEST(DocumentBoundary, ALoadOrAResetThatRunsOutLeavesTheDocumentWholeOrEmpty) {
             document = documentFromTheFactory();
             ASSERT_TRUE(document->bCharge(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"",
                                           EModeOuverture::Lecture, 0, error));
+            // The face of the package is made before memory runs short.
+            ASSERT_NE(document->pclGetPaquet(), nullptr);
             error = CXError();
         };
         prepare();

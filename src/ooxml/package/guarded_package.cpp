@@ -21,6 +21,11 @@ namespace {
     Retour Nom Parametres override {                                      \
         return EcritVerrouille(&IPaquetDocx::Nom ZO_ARGUMENTS Arguments); \
     }
+/// One that changes the package but nothing that the history holds, such as a save, which dates it: under the lock too.
+#define ZO_PAQUET_VERROUILLE(Retour, Nom, Parametres, Arguments)     \
+    Retour Nom Parametres override {                                 \
+        return Verrouille(&IPaquetDocx::Nom ZO_ARGUMENTS Arguments); \
+    }
 /// One that replaces the whole content, which the holder runs.
 #define ZO_PAQUET_REMPLACE(Retour, Nom, Parametres, Arguments)            \
     Retour Nom Parametres override {                                      \
@@ -37,53 +42,54 @@ private:
     const std::function<void(const std::function<void()>&)> m_remplace;
 
     template <class Operation, class... Arguments>
-    auto EcritContenu(Operation operation, Arguments&... arguments) {
+    auto Verrouille(Operation operation, Arguments&... arguments) {
         [[maybe_unused]] const auto vivante = GardeEnVie(*m_cible);
+        return SansException(
+            [&] {
+                const CVerrouEcriture verrou(m_cible->pclGetVerrouDocument());
+                return std::invoke(operation, *m_cible, arguments...);
+            },
+            pErreurParmi(arguments...));
+    }
+
+    /// The holder is told before the lock is let go: another thread cannot replay a step of the history on what
+    /// changed before that history is dropped.
+    template <class Operation, class... Arguments>
+    auto EcritVerrouille(Operation operation, Arguments&... arguments) {
         struct STApres {
             const std::function<void(bool)>& apres;
             ~STApres() {
                 if (apres) SansException([&] { apres(true); });
             }
         };
-        return SansException(
-            [&] {
+        return Verrouille(
+            [&](CPaquetDocx& paquet, auto&... valeurs) {
                 const STApres apres{m_apresEcriture};
-                return std::invoke(operation, m_cible.get(), arguments...);
-            },
-            pErreurParmi(arguments...));
-    }
-
-    template <class Operation, class... Arguments>
-    auto EcritVerrouille(Operation operation, Arguments&... arguments) {
-        return EcritContenu(
-            [&](CPaquetDocx* paquet, auto&...) {
-                const CVerrouEcriture verrou(paquet->pclGetVerrouDocument());
-                return (paquet->*operation)(arguments...);
+                return (paquet.*operation)(valeurs...);
             },
             arguments...);
     }
 
-    /// The holder takes its own lock, after letting go of what pointed into the content.
+    /// The holder takes its own lock, after letting go of what pointed into the content, and answers for the history
+    /// and the changed mark itself: a content that was replaced whole is that of its file, as after a load.
     template <class Operation, class... Arguments>
     auto RemplaceContenu(Operation operation, Arguments&... arguments) {
         if (!m_remplace) return EcritVerrouille(operation, arguments...);
-        using Retour = decltype((m_cible.get()->*operation)(arguments...));
-        if constexpr (std::is_void_v<Retour>) {
-            EcritContenu(
-                [&](CPaquetDocx*, auto&...) { m_remplace([&] { (m_cible.get()->*operation)(arguments...); }); },
-                arguments...);
-        } else {
-            return EcritContenu(
-                [&](CPaquetDocx*, auto&...) {
+        [[maybe_unused]] const auto vivante = GardeEnVie(*m_cible);
+        return SansException(
+            [&] {
+                using Retour = decltype((m_cible.get()->*operation)(arguments...));
+                if constexpr (std::is_void_v<Retour>) {
+                    m_remplace([&] { (m_cible.get()->*operation)(arguments...); });
+                } else {
                     Retour reponse{};
                     m_remplace([&] { reponse = (m_cible.get()->*operation)(arguments...); });
                     return reponse;
-                },
-                arguments...);
-        }
+                }
+            },
+            pErreurParmi(arguments...));
     }
 
-public:
 public:
     EVisite nAccepteVisiteurDocument(IVisiteurDocument* visiteur) override {
         return PasseOuEchoue<EVisite::Arrete>(*m_cible, &IPaquetDocx::nAccepteVisiteurDocument, visiteur);
@@ -99,7 +105,7 @@ public:
     ZO_PAQUET_REMPLACE(void, Reinitialise, (), ())
     ZO_PAQUET_REMPLACE(bool, bNouveau, (CXError & erreur), (erreur))
     ZO_PAQUET(CXString, GetNomFichier, (), (), const)
-    ZO_PAQUET(void, Ferme, (), ())
+    ZO_PAQUET_VERROUILLE(void, Ferme, (), ())
     ZO_PAQUET(bool, bLectureSeule, (), (), const)
     ZO_PAQUET(CValeurVM, GetPropriete, (EProprieteDocument propriete), (propriete), const)
     Ref<IPaquetDocx> pclClone(CXError& erreur, IObservateurClone* observateur) const override {
@@ -112,7 +118,7 @@ public:
     }
     ZO_PAQUET(CXString, GetTexteBrut, (), ())
     ZO_PAQUET(CPartieDocx_numbering*, piGetNumerotations, (), (), const)
-    ZO_PAQUET(CPartieDocx_numbering*, piGetOuCreeNumerotations, (), ())
+    ZO_PAQUET_VERROUILLE(CPartieDocx_numbering*, piGetOuCreeNumerotations, (), ())
     ZO_PAQUET(CPartieDocx_styles*, piGetStyles, (), (), const)
     ZO_PAQUET(ITheme*, piGetTheme, (), (), const)
     ZO_PAQUET_ECRIT(Ref<ITheme>, piRemplaceTheme, (ITheme * theme), (theme))
@@ -140,14 +146,16 @@ public:
                        (std::span<const uint8_t> octets, CXError& erreur, std::u16string_view motDePasse,
                         EStatutOuverture* statut),
                        (octets, erreur, motDePasse, statut))
-    ZO_PAQUET(bool, bEnregistreFichier, (CXError & erreur, std::u16string_view chemin, std::u16string_view motDePasse),
-              (erreur, chemin, motDePasse))
-    ZO_PAQUET(bool, bEnregistreTampon, (CXBuffer & octets, CXError& erreur, std::u16string_view motDePasse),
-              (octets, erreur, motDePasse))
+    ZO_PAQUET_VERROUILLE(bool, bEnregistreFichier,
+                         (CXError & erreur, std::u16string_view chemin, std::u16string_view motDePasse),
+                         (erreur, chemin, motDePasse))
+    ZO_PAQUET_VERROUILLE(bool, bEnregistreTampon, (CXBuffer & octets, CXError& erreur, std::u16string_view motDePasse),
+                         (octets, erreur, motDePasse))
     ZO_PAQUET_ECRIT(void, SetCouleurFond, (uint32_t couleur), (couleur))
-    ZO_PAQUET(void, OublieMotDePasse, (), ())
+    ZO_PAQUET_VERROUILLE(void, OublieMotDePasse, (), ())
 };
 #undef ZO_PAQUET_REMPLACE
+#undef ZO_PAQUET_VERROUILLE
 #undef ZO_PAQUET_ECRIT
 #undef ZO_PAQUET
 

@@ -13,13 +13,14 @@ namespace zo {
 /// handed out guarded in the same way. The library's own callers keep the package itself, which `pclGetObjetPaquet`
 /// answers. Nothing for nothing.
 ///
-/// The host's changes go past the history of the document that holds the package. `apresEcriture`, when given, is
-/// told after each: with true after one of what the package holds, which the steps of that history may have been noted
-/// against (a load, a new document, a setting, the background, the theme), even one that failed; with false after a
-/// property was set, which no step holds.
+/// The host's changes go past the history of the document that holds the package, and take that document's lock.
+/// `apresEcriture`, when given, is told after each, still under the lock: with true after one of what the package
+/// holds, which the steps of that history may have been noted against (a setting, the background, the theme), even one
+/// that failed; with false after a property was set, which no step holds.
 ///
 /// A reset, a new document or a load replaces the whole content in place: `remplace`, when given, is handed the
-/// operation to run, so that the holder lets go of what pointed into the former content first.
+/// operation to run, so that the holder lets go of what pointed into the former content first, and answers for the
+/// history itself; `apresEcriture` is then not told. Without it, these are told as the others are.
 Ref<IPaquetDocx> pclGardePaquet(Ref<CPaquetDocx> paquet, std::function<void(bool bContenu)> apresEcriture = nullptr,
                                 std::function<void(const std::function<void()>&)> remplace = nullptr);
 
