@@ -391,6 +391,42 @@ TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
     EXPECT_EQ(result->pclAxeLignes().TexteEntete(0, 0, &formats), u"2");
 }
 
+// A level that takes another's record keeps the procedures that its names were found as: a result already laid out
+// goes on showing their texts, and the facts computed again go on being keyed by them.
+TEST_F(PivotTest, ALevelReadAgainKeepsTheProceduresOfItsNames) {
+    host::PivotFormats formats(&*database);
+    defineProcedure(u"Show", [](std::span<const CValeurVM> arguments) {
+        return CValeurVM::Texte(u"<" + std::u16string(arguments[0].sEnChaine()) + u">");
+    });
+    defineProcedure(u"Initial", [](std::span<const CValeurVM> arguments) {
+        return CValeurVM::Texte(std::u16string(arguments[0].sEnChaine()).substr(0, 1));
+    });
+    auto pivot = control();
+    const auto shop = pivot.field(u"sales.shop.");
+    shop->pGetProcedureAffichage()->SetNom(u"Show");
+    shop->pGetProcedureCle()->SetNom(u"Initial");
+    shop->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(u"sales.shop");
+    pivot.addRow(*shop);
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.compute();
+    const auto result = pivot.layOut(0);
+    const std::string before = headersOf(result->pclAxeLignes());
+    ASSERT_EQ(result->pclAxeLignes().TexteEntete(0, 0, &formats).substr(0, 1), u"<");
+
+    auto other = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(other->bDefinitTexte(u"sales.shop.", &*database, error));
+    const auto model = other->pclCreeChamp(0);
+    model->pGetProcedureAffichage()->SetNom(u"Show");
+    model->pGetProcedureCle()->SetNom(u"Initial");
+    model->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(u"sales.shop");
+    shop->CopieNiveau(*model);
+    const IAxeTCD& rows = result->pclAxeLignes();
+    ASSERT_GT(rows.nNbPositions(), 1u);
+    for (uint32_t i = 1; i < rows.nNbPositions(); ++i) EXPECT_EQ(rows.TexteEntete(0, i, &formats).substr(0, 1), u"<");
+    ASSERT_TRUE(pivot.model().bCalcule(error)) << static_cast<int>(error.eGetCode());
+    EXPECT_EQ(headersOf(pivot.layOut(0)->pclAxeLignes()), before);
+}
+
 TEST_F(PivotTest, DateLevelsComeAndGoWithoutDisturbingTheOthers) {
     struct Decades : CObjetRefCompte<IRegroupementPersonnalise> {
         int32_t vnGroupe(const CValeurVM& date) override { return date.EnDateHeure()->annee / 10; }
