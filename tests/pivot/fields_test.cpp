@@ -342,6 +342,20 @@ TEST_F(PivotTest, ALevelReadAgainForgetsWhatTheDatabaseToldOfTheOldOne) {
     EXPECT_EQ(linkType(), 0u);
 }
 
+// A field that takes another level's record shows its members as that record says, not as the texts it had made.
+TEST_F(PivotTest, ALevelReadAgainShowsItsMembersAnew) {
+    host::PivotFormats formats(nullptr);
+    const auto week = control().field(u"sales.day.", Semaine);
+    const auto other = control().field(u"sales.day.", Semaine);
+    other->SetMasque(u"W99 (9)");
+    CValeurVM member = CValeurVM::Texte(u"20220102");
+    week->bCalculeCle(nullptr, member, error);
+    ASSERT_EQ(week->FormateValeur(member, &formats), u"52");
+    week->CopieNiveau(*other);
+    EXPECT_EQ(week->pszGetMasque(), u"W99 (9)");
+    EXPECT_EQ(week->FormateValeur(member, &formats), u"W52 (52)");
+}
+
 // A caption that the database finds no memory to read is no caption that it lacks: it is read at the next asking,
 // instead of the member's own text being kept for it.
 TEST_F(PivotTest, ACaptionThatCannotBeReadIsReadAtTheNextAsking) {
