@@ -342,6 +342,20 @@ TEST_F(PivotTest, ALevelReadAgainForgetsWhatTheDatabaseToldOfTheOldOne) {
     EXPECT_EQ(linkType(), 0u);
 }
 
+// A field that takes another level's record shows its members as that record says, not as the texts it had made.
+TEST_F(PivotTest, ALevelReadAgainShowsItsMembersAnew) {
+    host::PivotFormats formats(nullptr);
+    const auto week = control().field(u"sales.day.", Semaine);
+    const auto other = control().field(u"sales.day.", Semaine);
+    other->SetMasque(u"W99 (9)");
+    CValeurVM member = CValeurVM::Texte(u"20220102");
+    week->bCalculeCle(nullptr, member, error);
+    ASSERT_EQ(week->FormateValeur(member, &formats), u"52");
+    week->CopieNiveau(*other);
+    EXPECT_EQ(week->pszGetMasque(), u"W99 (9)");
+    EXPECT_EQ(week->FormateValeur(member, &formats), u"W52 (52)");
+}
+
 // A caption that the database finds no memory to read is no caption that it lacks: it is read at the next asking,
 // instead of the member's own text being kept for it.
 TEST_F(PivotTest, ACaptionThatCannotBeReadIsReadAtTheNextAsking) {
@@ -389,6 +403,42 @@ TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
     for (int i = 0; i < 2; ++i) EXPECT_EQ(result->pclAxeLignes().TexteEntete(0, 0, &formats), u"1");
     shop->SetMasque(u"9");
     EXPECT_EQ(result->pclAxeLignes().TexteEntete(0, 0, &formats), u"2");
+}
+
+// A level that takes another's record keeps the procedures that its names were found as: a result already laid out
+// goes on showing their texts, and the facts computed again go on being keyed by them.
+TEST_F(PivotTest, ALevelReadAgainKeepsTheProceduresOfItsNames) {
+    host::PivotFormats formats(&*database);
+    defineProcedure(u"Show", [](std::span<const CValeurVM> arguments) {
+        return CValeurVM::Texte(u"<" + std::u16string(arguments[0].sEnChaine()) + u">");
+    });
+    defineProcedure(u"Initial", [](std::span<const CValeurVM> arguments) {
+        return CValeurVM::Texte(std::u16string(arguments[0].sEnChaine()).substr(0, 1));
+    });
+    auto pivot = control();
+    const auto shop = pivot.field(u"sales.shop.");
+    shop->pGetProcedureAffichage()->SetNom(u"Show");
+    shop->pGetProcedureCle()->SetNom(u"Initial");
+    shop->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(u"sales.shop");
+    pivot.addRow(*shop);
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.compute();
+    const auto result = pivot.layOut(0);
+    const std::string before = headersOf(result->pclAxeLignes());
+    ASSERT_EQ(result->pclAxeLignes().TexteEntete(0, 0, &formats).substr(0, 1), u"<");
+
+    auto other = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(other->bDefinitTexte(u"sales.shop.", &*database, error));
+    const auto model = other->pclCreeChamp(0);
+    model->pGetProcedureAffichage()->SetNom(u"Show");
+    model->pGetProcedureCle()->SetNom(u"Initial");
+    model->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(u"sales.shop");
+    shop->CopieNiveau(*model);
+    const IAxeTCD& rows = result->pclAxeLignes();
+    ASSERT_GT(rows.nNbPositions(), 1u);
+    for (uint32_t i = 1; i < rows.nNbPositions(); ++i) EXPECT_EQ(rows.TexteEntete(0, i, &formats).substr(0, 1), u"<");
+    ASSERT_TRUE(pivot.model().bCalcule(error)) << static_cast<int>(error.eGetCode());
+    EXPECT_EQ(headersOf(pivot.layOut(0)->pclAxeLignes()), before);
 }
 
 TEST_F(PivotTest, DateLevelsComeAndGoWithoutDisturbingTheOthers) {

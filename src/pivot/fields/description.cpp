@@ -253,8 +253,8 @@ bool CDescriptionChampTCD::bLit(CFluxMemoire& flux) {
     type = lu.type;
     m_bComparaisonGenerique = lu.m_bComparaisonGenerique;
     libelle = std::move(lu.libelle);
-    procedureCle = std::move(lu.procedureCle);
-    procedureSelection = std::move(lu.procedureSelection);
+    procedureCle.Reprend(std::move(lu.procedureCle));
+    procedureSelection.Reprend(std::move(lu.procedureSelection));
     m_sSourceResolue.clear();
     m_eTypeLiaison = ETypeRubrique::Inconnu;
     m_piRubrique = nullptr;

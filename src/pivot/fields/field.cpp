@@ -129,7 +129,8 @@ void CChampTCD::CopieNiveau(IChampTCD& source) {
     // A name holding a NUL would come over cut, as another name; the level stays as it was.
     if (flux.TexteCoupe()) return;
     flux.Rembobine();
-    m_niveau->bLit(flux);
+    // The record brings its mask, caption and display procedure: texts made under the old ones would outlive them.
+    if (m_niveau->bLit(flux)) m_textesAffiches.clear();
 }
 
 void CChampTCD::Ecrit(TexteDescription texte, Texte valeur) {

@@ -23,7 +23,7 @@ void CNiveauTCD::AdopteStocke(CNiveauTCD&& lu) noexcept {
     masque = std::move(lu.masque);
     borneInferieure = std::move(lu.borneInferieure);
     borneSuperieure = std::move(lu.borneSuperieure);
-    procedureAffichage = std::move(lu.procedureAffichage);
+    procedureAffichage.Reprend(std::move(lu.procedureAffichage));
     bCroissant = lu.bCroissant;
     option = lu.option;
 }

@@ -191,6 +191,15 @@ bool CAppelProcedure::bLit(CFluxMemoire& flux) {
     });
 }
 
+void CAppelProcedure::Reprend(CAppelProcedure&& lue) noexcept {
+    if (lue.m_sNom == m_sNom) {
+        lue.m_procedure = std::move(m_procedure);
+        lue.m_origine = m_origine;
+        for (const auto& parametre : lue.m_parametres) parametre->m_origine = m_origine;
+    }
+    *this = std::move(lue);
+}
+
 bool CAppelProcedure::bLitParametre(CFluxMemoire& flux) {
     std::u16string nom, texte;
     const auto bLitChamps = [&] { return flux.bLitChaineW(nom) && flux.bLitChaineW(texte); };

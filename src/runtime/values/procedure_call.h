@@ -97,6 +97,9 @@ public:
     /// Fails on an unknown version or a truncated record, or when memory runs out; the parameters read until then
     /// stay.
     bool bCharge(CFluxMemoire& flux);
+    /// Takes the name and the parameters of `lue`, a call read apart. Under the same name it stays resolved, with its
+    /// origin, as a record read into it would leave it; another name forgets the procedure.
+    void Reprend(CAppelProcedure&& lue) noexcept;
 
     // The library's, in the same order: each does what the host's form does, but throws when memory runs out. A
     // record that `Ecrit` leaves half written is the caller's to drop.

@@ -150,6 +150,34 @@ TEST_F(ProcedureCall, ParametersKnowTheirOriginWhileItLives) {
     EXPECT_EQ(call.piGetParametre(3), nullptr);
 }
 
+// A call that takes another's record stays resolved, with its origin, under the same name, and forgets its procedure
+// under another.
+TEST_F(ProcedureCall, TakesARecordReadApartAndStaysResolvedUnderItsName) {
+    struct Field : COrigineProcedure {};
+    Field field;
+    ASSERT_TRUE(call.bResout(procedures, &field, error));
+    const auto readApart = [&](std::u16string_view name) {
+        CAppelProcedure other;
+        other.SetNom(name);
+        other.piAjouteParametre()->vbSetTexte(u"Line.Price");
+        CFluxMemoire stream;
+        other.Sauve(stream);
+        stream.Rembobine();
+        CAppelProcedure read;
+        EXPECT_TRUE(read.bCharge(stream));
+        return read;
+    };
+    call.Reprend(readApart(u"Join"));
+    EXPECT_EQ(call.piGetParametre(0)->pGetOrigine(), &field);
+    ASSERT_TRUE(call.bAppelle(&reader, result, error));
+    EXPECT_EQ(result.VueTexte(), u"Price;");
+
+    call.Reprend(readApart(u"Fail"));
+    result = CValeurVM::Texte(u"kept");
+    EXPECT_TRUE(call.bAppelle(&reader, result, error));
+    EXPECT_EQ(result.VueTexte(), u"kept") << "the procedure of the old name is not called";
+}
+
 TEST_F(ProcedureCall, LoadsOnlyKnownVersionsAndPossibleCounts) {
     const struct {
         uint32_t version, count, parameterVersion;
