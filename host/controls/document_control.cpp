@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 
 #include "document/layout/drawing/views.h"
 #include "document/rich_text_interface.h"
@@ -67,6 +68,13 @@ EUniteCurseur unitOf(Key key, bool control) {
     }
 }
 
+/// A document answers no engine when it could not make one, as when memory runs out.
+Ref<IMoteurMiseEnPage> engineOf(IModeleDocument& document) {
+    Ref<IMoteurMiseEnPage> engine(document.pclGetMoteurMiseEnPage());
+    if (!engine) throw std::runtime_error("the document cannot be laid out");
+    return engine;
+}
+
 }  // namespace
 
 class DocumentControl::InvalidPages final : public CObjetRefCompte<IEcouteurDocument<const STZoneRedessin*>> {
@@ -88,7 +96,7 @@ private:
 
 DocumentControl::DocumentControl(Ref<IModeleDocument> document)
     : document_(std::move(document)),
-      engine_(document_->pclGetMoteurMiseEnPage()),
+      engine_(engineOf(*document_)),
       invalid_(Cree<InvalidPages>()),
       onRepaint_(document_->AjouteEcouteur(invalid_.get())),
       onNewContent_(document_->AjouteEcouteurRafraichissement(Cree<LayoutOfNewContent>(engine_).get())) {

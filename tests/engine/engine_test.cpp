@@ -73,6 +73,15 @@ TEST(Engine, StartsAgainOnNewContentAndOutlivesItsDocument) {
     EXPECT_EQ(kept->vCreeTravailTestPosition(0, {}, 0)->nGetZone(), EZonePoint::Aucune);
 }
 
+// A document that could make no engine, as when memory runs out, answers none: the control says so rather than fail.
+TEST(Engine, AControlRefusesADocumentThatCannotBeLaidOut) {
+    const ReplacedServices kept;
+    ServicesDocument().creeMoteurMiseEnPage = nullptr;
+    const Document document("<p>{a}</p>");
+    ASSERT_EQ(document->pclGetMoteurMiseEnPage(), nullptr);
+    EXPECT_THROW(Cree<host::DocumentControl>(Ref(document.get())), std::runtime_error);
+}
+
 TEST(Engine, RunsAJobOnceThePagesBeforeItsPositionAreThere) {
     const Editor editor(numberedParagraphs(7));
     PageCountJob job(editor.engine());

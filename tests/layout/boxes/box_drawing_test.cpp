@@ -131,8 +131,15 @@ TEST_F(BoxDrawing, LeadersRepeatAndMarksShowOnRequest) {
 TEST_F(BoxDrawing, APictureIsCroppedMirroredAndTurnedOrElseCrossedOut) {
     auto& box = picture(body, {0.5, 0.5, 39, 39}, 0, ECouche::EnLigne);
     draw();
-    EXPECT_EQ(painter->sequence(), "line line rectangle rectangle");
-    EXPECT_EQ(painter->calls[3].box, (CRectF{0, 0, 40, 40}));
+    ASSERT_EQ(painter->sequence(), "line line rectangle rectangle");
+    // A blue cross, within a grey outline a pixel short of the black one.
+    std::vector<std::tuple<CRectF, CCouleur, double>> strokes;
+    for (const PaintCall& call : painter->calls)
+        strokes.emplace_back(call.box, call.pen->couleur, call.pen->dGetEpaisseur());
+    EXPECT_EQ(strokes, (std::vector<std::tuple<CRectF, CCouleur, double>>{{{0, 0, 40, 40}, kBlue, 2},
+                                                                          {{0, 0, 40, 40}, kBlue, 2},
+                                                                          {{0, 0, 39, 39}, 0xC0C0C0, 1},
+                                                                          {{0, 0, 40, 40}, kCouleurNoire, 1}}));
 
     box.image = redThenBlue();
     box.rognage = {10, 10, 10, 10};

@@ -29,7 +29,8 @@ ECouche CoucheDansParent(CBoite& boite) {
     return conteneur->bDerriereTexte ? ECouche::DerriereTexte : ECouche::DevantTexte;
 }
 
-/// The key of a box within its layer: tables come after all else, whatever the z-orders.
+/// The key of a box within its layer: tables come after all else, whatever the z-orders, text boxes and groups too, so
+/// that a drawing behind the text stays behind the text of a table.
 std::pair<bool, uint32_t> CleOrdreZ(CBoite* boite) {
     if (const CBoiteConteneur* conteneur = pclGetBoiteConteneur(boite))
         return {conteneur->role == ERoleConteneur::Tableau, conteneur->ordreZ};

@@ -14,7 +14,7 @@ namespace zo {
 
 namespace {
 
-constexpr CCouleur kCouleurCroix = 0x0000FF;
+constexpr CCouleur kCouleurCroix = 0xFF0000;  // Blue.
 constexpr CCouleur kCouleurLisere = 0xC0C0C0;
 
 void DessineImageAbsente(IPeintre& peintre, const CRectangle2D& cadre, uint8_t opacite) {

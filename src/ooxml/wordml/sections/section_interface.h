@@ -45,6 +45,7 @@ public:
     virtual void SetTaillePage(STTaillePage taille) = 0;
     virtual STMargesPage GetMarges() const = 0;
     virtual void SetMarges(const STMargesPage& marges) = 0;
+    /// As the section holds them: the gutter, which the text also leaves, is apart.
     virtual STRectangleMarges GetRectangleMarges() const;
     /// Keeps the header, footer and gutter distances.
     virtual void SetRectangleMarges(const STRectangleMarges& rectangle);
