@@ -21,6 +21,8 @@ struct STDateHeure;
 
 using TexteAttribut = std::optional<std::string_view>;
 
+/// Without the blanks of XML (space, tab, CR, LF) at either end, which a keyword of the format may have around it.
+std::string_view SansBlancsXML(std::string_view texte);
 /// "true", "1", "t" and "on", in any case and between blanks, are on; any other text is off.
 bool bTexteVrai(std::string_view texte);
 /// The integer that a text begins with.
