@@ -3,15 +3,17 @@
 
 #include "document/undo/preserved_field.h"
 #include "ooxml/drawingml/objects/anchor.h"
+#include "ooxml/drawingml/objects/group.h"
 #include "ooxml/drawingml/objects/picture.h"
 #include "ooxml/drawingml/objects/shape.h"
 
 namespace zo {
 namespace {
 
-/// The size setters also write the extent in the transform of the picture or of the shape, which they make when it is
-/// missing. The transform is kept as it is rather than written again from micrometres, which would move an extent that
-/// is no whole number of them by up to 35 EMU.
+/// The size setters also write the extent in the transform of the picture, of the shape or of the group, which they
+/// make when it is missing (a group's only when it has a transform). The transform is kept as it is rather than written
+/// again from micrometres, which would move an extent that is no whole number of them by up to 35 EMU, and a group's,
+/// which need not be the drawing's size, to the drawing's.
 template <class Contenu>
 void PreserveTransformation(CJournalEdition& journal, Contenu* contenu) {
     if (!contenu) return;
@@ -26,6 +28,7 @@ void PreservePlacement(CJournalEdition& journal, CElementWp_anchor& ancre) {
     if (CElementA_graphicData* donnees = ancre.graphique ? ancre.graphique->donnees.get() : nullptr) {
         PreserveTransformation(journal, donnees->pclChercheEnfant<CElementPic_pic>());
         PreserveTransformation(journal, donnees->pclChercheEnfant<CElementWps_wsp>());
+        PreserveTransformation(journal, donnees->pclChercheEnfant<CElementWpg_wgp>());
     }
     journal.Ajoute(pclPreserveChamp(ancre, &Ancre::positionSimple));
     journal.Ajoute(pclPreserveChamp(ancre, &Ancre::positionH));

@@ -15,9 +15,7 @@ namespace zo {
 // "on" too, which the format's on/off type allows: reading it as off would turn off what the file turns on. So would
 // the blanks around a truth value, which that type also allows.
 bool bTexteVrai(std::string_view texte) {
-    constexpr std::string_view kBlancsXML = " \t\r\n";
-    texte.remove_prefix(std::min(texte.find_first_not_of(kBlancsXML), texte.size()));
-    texte.remove_suffix(texte.size() - std::min(texte.find_last_not_of(kBlancsXML) + 1, texte.size()));
+    texte = SansBlancsXML(texte);
     return texte == "1" || bEgalSansCasseASCII(texte, "true") || bEgalSansCasseASCII(texte, "t") ||
            bEgalSansCasseASCII(texte, "on");
 }

@@ -5,6 +5,7 @@
 // nothing when the value is not to be written. A vocabulary is a form too.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <optional>
 #include <string>
@@ -21,6 +22,13 @@ struct STDateHeure;
 
 using TexteAttribut = std::optional<std::string_view>;
 
+/// Without the blanks of XML (space, tab, CR, LF) at either end, which a keyword of the format may have around it.
+inline std::string_view SansBlancsXML(std::string_view texte) {
+    constexpr std::string_view kBlancsXML = " \t\r\n";
+    texte.remove_prefix(std::min(texte.find_first_not_of(kBlancsXML), texte.size()));
+    texte.remove_suffix(texte.size() - std::min(texte.find_last_not_of(kBlancsXML) + 1, texte.size()));
+    return texte;
+}
 /// "true", "1", "t" and "on", in any case and between blanks, are on; any other text is off.
 bool bTexteVrai(std::string_view texte);
 /// The integer that a text begins with.

@@ -161,12 +161,15 @@ TEST(DrawingProperties, ReadAnOrderBeyondTheLanguagesIntegerAsItsTop) {
     }
 }
 
-/// The extents are no whole number of micrometres, and undo must not write them again from micrometres.
+/// The extents are no whole number of micrometres, and undo must not write them again from micrometres. A group's own
+/// extent, which follows the drawing's, comes back too, as it was, though it was not the drawing's.
 TEST(DrawingProperties, GiveAPictureItsOwnSizeBackToTheEmu) {
     const std::string fill = R"(<pic:blipFill><a:blip r:embed="old"/></pic:blipFill>)";
     for (const std::string& picture :
          {"<pic:pic>" + fill + "</pic:pic>",
-          "<pic:pic>" + fill + R"(<pic:spPr><a:xfrm><a:ext cx="360007" cy="720035"/></a:xfrm></pic:spPr></pic:pic>)"}) {
+          "<pic:pic>" + fill + R"(<pic:spPr><a:xfrm><a:ext cx="360007" cy="720035"/></a:xfrm></pic:spPr></pic:pic>)",
+          std::string(R"(<wpg:wgp><wpg:grpSpPr><a:xfrm><a:ext cx="200" cy="300"/><a:chOff x="0" y="0"/>)"
+                      R"(<a:chExt cx="100" cy="100"/></a:xfrm></wpg:grpSpPr></wpg:wgp>)")}) {
         Drawings d(floating(picture));
         for (const EProprieteObjet property : {Largeur, Hauteur})
             expectOneExactStep(*d.document, [&] { d.at().SetEntier(property, 30000); });

@@ -80,6 +80,22 @@ TEST(DrawingObjects, WriteAnOffsetOnlyWhileTheyAreNotAligned) {
     EXPECT_EQ(object->nGetOrdreZ(), 2u);
 }
 
+/// An indented file may give blanks around an alignment's word, as around an offset's number: both are kept.
+TEST(DrawingObjects, ReadAnAlignmentOrAnOffsetBetweenBlanks) {
+    const std::tuple<std::string, EAlignementH, int32_t, std::string> cases[] = {
+        {"<wp:align> center </wp:align>", EAlignementH::Centre, 0, "<wp:align>center</wp:align>"},
+        {"<wp:align>\n\t\tright\r\n</wp:align>", EAlignementH::Droite, 0, "<wp:align>right</wp:align>"},
+        {"<wp:align>Center</wp:align>", EAlignementH::Gauche, 0, "<wp:align>left</wp:align>"},
+        {"<wp:posOffset>\n 360\n</wp:posOffset>", EAlignementH::Absolu, 10, "<wp:posOffset>360</wp:posOffset>"},
+    };
+    for (const auto& [read, alignment, offset, written] : cases) {
+        const Parsed<CElementWp_anchor> object(R"(<wp:anchor><wp:positionH relativeFrom="page">)" + read +
+                                               "</wp:positionH><wp:wrapNone/></wp:anchor>");
+        EXPECT_EQ(std::pair(object->nGetAlignementH(), object->nGetDecalageH()), std::pair(alignment, offset)) << read;
+        EXPECT_THAT(object.xml(), HasSubstr(written)) << read;
+    }
+}
+
 TEST(DrawingObjects, ANewReferenceComesWithAnAlignment) {
     Parsed<CElementWp_anchor> object("<wp:anchor><wp:wrapNone/></wp:anchor>");
     object->SetReferenceH(EReferenceH::Page);

@@ -348,6 +348,26 @@ TEST(Groups, TakeTheSizeOfTheirDrawing) {
                                      R"(<a:chOff x="360" y="720"/><a:chExt cx="100" cy="100"/></a:xfrm>)"));
 }
 
+/// A picture, a shape or a group whose transform gives no extent gets the drawing's whole size, not 0 across the other
+/// way; one that gives an extent keeps the other way's.
+TEST(Groups, PicturesAndShapesTakeTheWholeSizeOfTheirDrawingIntoANewExtent) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<pic:pic><pic:spPr/></pic:pic>", R"(<pic:spPr><a:xfrm><a:ext cx="36000" cy="7200"/></a:xfrm>)"},
+        {"<wps:wsp><wps:spPr><a:xfrm/></wps:spPr></wps:wsp>", R"(<a:xfrm><a:ext cx="36000" cy="7200"/></a:xfrm>)"},
+        {R"(<wpg:wgp><wpg:grpSpPr><a:xfrm><a:chExt cx="5" cy="5"/></a:xfrm></wpg:grpSpPr></wpg:wgp>)",
+         R"(<a:xfrm><a:ext cx="36000" cy="7200"/><a:chExt cx="5" cy="5"/></a:xfrm>)"},
+        {R"(<pic:pic><pic:spPr><a:xfrm><a:ext cx="1" cy="2"/></a:xfrm></pic:spPr></pic:pic>)",
+         R"(<a:ext cx="36000" cy="2"/>)"},
+    };
+    for (const auto& [content, expected] : cases) {
+        const RunWith run(R"(<w:drawing><wp:inline><wp:extent cx="3600" cy="7200"/><wp:docPr id="1" name="n"/>)"
+                          R"(<a:graphic><a:graphicData uri="u">)" +
+                          content + "</a:graphicData></a:graphic></wp:inline></w:drawing>");
+        run.object().SetLargeur(1000);
+        EXPECT_THAT(run.xml(), HasSubstr(expected)) << content;
+    }
+}
+
 TEST(Groups, AndCanvasesAreWalkedAsTheVisitorSays) {
     const RunWith run(inlineDrawing(kCanvas) + inlineDrawing(kGroup));
     const std::tuple<char, EVisite, std::string> cases[] = {

@@ -117,11 +117,21 @@ int32_t CElementWp_anchor::nMargeEffet(int32_t CElementWp_effectExtent::*cote) c
 }
 
 void CElementWp_anchor::SetDimension(int64_t CEtendueEmu::*dimension, int32_t valeur) {
-    Assure(etendue).*dimension = nMicronsVersEmu(valeur);
+    CElementWp_extent& taille = Assure(etendue);
+    taille.*dimension = nMicronsVersEmu(valeur);
     if (!graphique || !graphique->donnees) return;
+    // A transform that had no extent takes the drawing's whole size: one of 0 across the other way would be drawn so.
+    const auto suit = [&](CElementA_xfrm& place) {
+        if (place.etendue) {
+            place.etendue.get()->*dimension = taille.*dimension;
+            return;
+        }
+        CElementA_ext& nouvelle = place.Assure(place.etendue);
+        nouvelle.cx = taille.cx;
+        nouvelle.cy = taille.cy;
+    };
     const auto ajuste = [&](auto* contenu) {
-        if (!contenu) return;
-        AssureAvecContenu(*contenu, contenu->proprietes).AssureEtendue().*dimension = nMicronsVersEmu(valeur);
+        if (contenu) suit(AssureAvecContenu(*contenu, contenu->proprietes).Assure(contenu->proprietes->transformation));
     };
     ajuste(graphique->donnees->pclChercheEnfant<CElementPic_pic>());
     ajuste(graphique->donnees->pclChercheEnfant<CElementWps_wsp>());
@@ -129,7 +139,7 @@ void CElementWp_anchor::SetDimension(int64_t CEtendueEmu::*dimension, int32_t va
     // has no extent of its own; a canvas never has one.
     const auto* groupe = graphique->donnees->pclChercheEnfant<CElementWpg_wgp>();
     if (CElementA_xfrm* place = groupe && groupe->proprietes ? groupe->proprietes->transformation.get() : nullptr)
-        place->Assure(place->etendue).*dimension = nMicronsVersEmu(valeur);
+        suit(*place);
 }
 
 EModeHabillage CElementWp_anchor::nGetModeHabillage() const {

@@ -3,6 +3,7 @@
 
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/writer.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/values/vocabulary.h"
 
 namespace zo {
@@ -52,7 +53,8 @@ void TElementPlacement<Axe>::vApresLecture() {
     if (alignement == Alignement::Absolu) {
         kNaturel.bLit(texte, decalage);
     } else {
-        STMots<Axe>::kAlignements.bLit(texte, alignement);
+        // An element's text may hold blanks around its keyword, as an indented file gives it.
+        STMots<Axe>::kAlignements.bLit(SansBlancsXML(texte), alignement);
     }
 }
 

@@ -90,11 +90,6 @@ void CProprietesForme::vCreeContenuParDefaut() {
     Assure(geometriePredefinie).vCreeContenuParDefaut();
 }
 
-CElementA_ext& CProprietesForme::AssureEtendue() {
-    CElementA_xfrm& place = Assure(transformation);
-    return place.Assure(place.etendue);
-}
-
 void CProprietesForme::DefinitXfrm(CXPoint origine, CXSize taille) {
     CElementA_xfrm& place = Assure(transformation);
     place.pclPlace(place.origine, nullptr);

@@ -37,7 +37,6 @@ public:
 
     /// Makes the shape a plain rectangle. In micrometres; an origin or a size that is all zeros is left out.
     void DefinitXfrm(CXPoint origine, CXSize taille);
-    CElementA_ext& AssureEtendue();
 
     void vCreeContenuParDefaut() override;
 

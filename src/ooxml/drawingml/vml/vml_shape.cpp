@@ -70,8 +70,10 @@ bool CFormeVML::bAjusteFormeAuTexte() const {
 }
 
 int32_t CElementV_shape::nGetMarge(EMargeTexte marge) const {
+    // A shape without a text box holds no text: each of its insets is the wider default, that of the sides.
+    constexpr int32_t kMargeSansZone = nMargeTexteParDefaut(EMargeTexte::Gauche);
     const auto* zone = pclChercheEnfant<CElementV_textbox>();
-    return zone ? zone->LitMargeTexteVML(marge) : nMargeTexteParDefaut(EMargeTexte::Gauche);
+    return zone ? zone->LitMargeTexteVML(marge) : kMargeSansZone;
 }
 
 Ref<IRestauration> CElementV_shape::SetMarge(EMargeTexte marge, int32_t valeur) {
