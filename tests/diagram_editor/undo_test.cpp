@@ -594,6 +594,76 @@ TEST_F(EditorUndo, WhatAStepTookOutComesBackAsItLeft) {
     }
 }
 
+/// What a step took out may join another diagram through the language, whose history then holds it there: the step
+/// can no longer be undone or redone, and this history goes rather than take the element from the other diagram.
+TEST_F(EditorUndo, WhatAStepTookOutAndAnotherDiagramTookInStaysThere) {
+    const struct {
+        const char* what;
+        std::function<CDiagForme&()> takeOut;  ///< Answers the element that is out.
+        bool (IEditeurDiagramme::*back)();
+    } cases[] = {
+        {"deleted",
+         [&]() -> CDiagForme& {
+             CDiagForme& shape = this->shape({10, 10, 50, 50});
+             select({&shape});
+             editor->vSupprimeSelection(false);
+             return shape;
+         },
+         &IEditeurDiagramme::vbAnnule},
+        {"inserted, then undone",
+         [&]() -> CDiagForme& {
+             const auto shape = Cree<CDiagRectangle>();
+             EXPECT_TRUE(editor->bInsereElement(shape, false));
+             EXPECT_TRUE(editor->vbAnnule());
+             return *shape;
+         },
+         &IEditeurDiagramme::vbRefait},
+        {"inside a deleted group",
+         [&]() -> CDiagForme& {
+             auto& group = add<CDiagGroupe>(root, {10, 10, 200, 200});
+             CDiagForme& child = add(group, {10, 10, 50, 50});
+             select({&group});
+             editor->vSupprimeSelection(false);
+             CXError error;
+             EXPECT_EQ(group.veSupprime(0, {nullptr, error}), EStatutVM::Succes);
+             return child;
+         },
+         &IEditeurDiagramme::vbAnnule},
+        {"taken out of its group by the language",
+         [&]() -> CDiagForme& {
+             auto& group = add<CDiagGroupe>(root, {0, 0, 200, 200});
+             CDiagForme& child = add(group, {10, 10, 50, 50});
+             CXError error;
+             EXPECT_EQ(group.veSupprime(0, {nullptr, error}), EStatutVM::Succes);
+             return child;
+         },
+         &IEditeurDiagramme::vbAnnule},
+    };
+    for (const auto& c : cases) {
+        CDiagForme& element = c.takeOut();
+        const Ref<CDiagForme> held(&element);
+        ASSERT_EQ(element.vpclGetDiagramme(), nullptr) << c.what;
+        const Ref<CEditeurDiagramme> other = Cree<CEditeurDiagramme>();
+        RecordingDiagramHost otherHost{other};
+        CDiagGroupe& otherRoot = other->Diagramme().Racine();
+        uint32_t position = 0;
+        CXError error;
+        ASSERT_EQ(otherRoot.veAjoute(element, position, {nullptr, error}), EStatutVM::Succes) << c.what;
+
+        EXPECT_FALSE(((*editor).*c.back)()) << c.what;
+        EXPECT_FALSE(editor->vbPeutAnnuler()) << c.what;
+        EXPECT_FALSE(editor->vbPeutRefaire()) << c.what;
+        EXPECT_EQ(element.pclGetParent(), &otherRoot) << c.what;
+        ASSERT_THAT(otherRoot.Enfants(), ElementsAre(held)) << c.what;
+        // The other history still takes it out, and brings it back.
+        ASSERT_TRUE(other->vbAnnule()) << c.what;
+        EXPECT_THAT(otherRoot.Enfants(), IsEmpty()) << c.what;
+        ASSERT_TRUE(other->vbRefait()) << c.what;
+        EXPECT_THAT(otherRoot.Enfants(), ElementsAre(held)) << c.what;
+        otherRoot.VideEnfants();
+    }
+}
+
 TEST_F(EditorUndo, AGroupThatGrewWhileDeletedComesBackAsItWasDeleted) {
     const std::vector<CDiagGroupe*> chain = nest(root, CDiagGroupe::kImbricationMax - 1);
     ASSERT_EQ(chain.size(), CDiagGroupe::kImbricationMax);

@@ -19,6 +19,9 @@ public:
     void vRefait() { vApplique(); }
     /// What the host is told when the command becomes an undo step by itself.
     virtual bool vbIndicateurHote() const { return false; }
+    /// False once an undo or a redo of it would take an element out of another diagram: the language may put there
+    /// what the step took out, and that diagram's history then holds the element where it is.
+    virtual bool vbRejouable() const { return true; }
 };
 
 class CGroupeCommandes final : public CCommandeDiagramme {
@@ -27,6 +30,7 @@ public:
 
     void vApplique() override;
     void vAnnule() override;
+    bool vbRejouable() const override;
 
 private:
     std::vector<Ref<CCommandeDiagramme>> m_commandes;

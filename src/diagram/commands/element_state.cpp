@@ -1,6 +1,9 @@
 // diagram/commands/element_state.cpp: the one command behind every setter: a snapshot of an element, and its change.
 #include "diagram/commands/element_state.h"
 
+#include <algorithm>
+#include <any>
+
 #include "diagram/model/elements/element.h"
 #include "diagram/model/model_editor.h"
 
@@ -45,6 +48,23 @@ void CInstantaneElement::Restaure() {
     });
     m_liens.Restaure();
     if (IEditeurModele* editeur = m_element->pclGetEditeurElement()) editeur->MetAJourDefilementSiBesoin();
+}
+
+bool CInstantaneElement::bTientAilleurs(const CDiagramme* diagramme) const {
+    const auto bAilleurs = [&](const Ref<CDiagForme>& element) {
+        const CDiagramme* sien = element->vpclGetDiagramme();
+        return sien && sien != diagramme;
+    };
+    if (bAilleurs(m_element)) return true;
+    return std::ranges::any_of(m_objets, [&](const std::any& objet) {
+        const auto* enfants = std::any_cast<std::vector<Ref<CDiagForme>>>(&objet);
+        return enfants && std::ranges::any_of(*enfants, bAilleurs);
+    });
+}
+
+bool CCommandeEtatElement::vbRejouable() const {
+    const CDiagramme* diagramme = m_avant.Element().vpclGetDiagramme();
+    return !m_avant.bTientAilleurs(diagramme) && !(m_apres && m_apres->bTientAilleurs(diagramme));
 }
 
 void CCommandeEtatElement::vApplique() {

@@ -21,6 +21,9 @@ public:
     CDiagForme& Element() const { return *m_element; }
     /// In place: children and anchor points stay the same objects, and attached links follow.
     void Restaure();
+    /// Whether the element, or a child that the restore would bring back, lies now in a diagram other than
+    /// `diagramme`.
+    bool bTientAilleurs(const CDiagramme* diagramme) const;
 
 private:
     Ref<CDiagForme> m_element;
@@ -48,6 +51,7 @@ public:
     void vApplique() override;
     void vAnnule() override;
     bool vbIndicateurHote() const override { return m_bIndicateurHote; }
+    bool vbRejouable() const override;
 
 private:
     CInstantaneElement m_avant;
