@@ -638,6 +638,18 @@ TEST_F(EditorUndo, WhatAStepTookOutAndAnotherDiagramTookInStaysThere) {
              return child;
          },
          &IEditeurDiagramme::vbAnnule},
+        {"put into a group by the language, then undone",
+         [&]() -> CDiagForme& {
+             auto& group = add<CDiagGroupe>(root, {0, 0, 200, 200});
+             add(group, {10, 10, 50, 50});
+             const auto shape = Cree<CDiagRectangle>();
+             uint32_t position = 0;
+             CXError error;
+             EXPECT_EQ(group.veAjoute(*shape, position, {nullptr, error}), EStatutVM::Succes);
+             EXPECT_TRUE(editor->vbAnnule());
+             return *shape;
+         },
+         &IEditeurDiagramme::vbRefait},
     };
     for (const auto& c : cases) {
         CDiagForme& element = c.takeOut();

@@ -66,6 +66,29 @@ TEST_F(LinkDrags, ALinkDrawnIntoEmptySpaceCopiesItsShape) {
     EXPECT_EQ(drawn.Fin().pclGetElementAttache(), &copy);
 }
 
+/// Undone, the copy is free for the language to put into another diagram, whose history then holds it there.
+TEST_F(LinkDrags, ACopyThatTheEndMadeAndAnotherDiagramTookStaysThere) {
+    controller->SetModeleLien(link);
+    drawFromA({150, 500});
+    ASSERT_THAT(root.Enfants(), SizeIs(5));
+    const Ref<CDiagForme> copy = root.Enfants()[4];
+    ASSERT_TRUE(editor.vbAnnule());
+    ASSERT_EQ(copy->pclGetParent(), nullptr);
+
+    const Ref<CEditeurDiagramme> other = Cree<CEditeurDiagramme>();
+    CDiagGroupe& otherRoot = other->Diagramme().Racine();
+    uint32_t position = 0;
+    CXError error;
+    ASSERT_EQ(otherRoot.veAjoute(*copy, position, {nullptr, error}), EStatutVM::Succes);
+    const auto before = diagram.Octets();
+    EXPECT_FALSE(editor.vbRefait());
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+    EXPECT_EQ(copy->pclGetParent(), &otherRoot);
+    EXPECT_THAT(copy->PointsDAttache(), IsEmpty());
+    EXPECT_EQ(diagram.Octets(), before);
+    otherRoot.VideEnfants();
+}
+
 TEST_F(LinkDrags, ALinkDrawnOntoAShapeTakesItsCentre) {
     controller->SetModeleLien(link);
     drawFromA({530, 330});

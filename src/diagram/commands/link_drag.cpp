@@ -34,6 +34,11 @@ void CCommandeDeplaceExtremite::CreeFormeCible(const CDiagForme& origine) {
     m_bPorteurCree = true;
 }
 
+bool CCommandeDeplaceExtremite::vbRejouable() const {
+    const CDiagramme* diagramme = m_porteur ? m_porteur->vpclGetDiagramme() : nullptr;
+    return !diagramme || diagramme == &m_diagramme;
+}
+
 void CCommandeDeplaceExtremite::vApplique() {
     if (CDiagLien* lien = m_extremite->pclGetLien()) m_geometrieAvant = CGeometrieLiens::De(*lien);
     if (m_bPorteurCree) {

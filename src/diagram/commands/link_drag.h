@@ -21,6 +21,8 @@ public:
 
     void vApplique() override;
     void vAnnule() override;
+    /// The shape that takes the new point, made for the end or not, may have joined another diagram since.
+    bool vbRejouable() const override;
 
 private:
     CDiagramme& m_diagramme;
