@@ -676,6 +676,78 @@ TEST_F(EditorUndo, WhatAStepTookOutAndAnotherDiagramTookInStaysThere) {
     }
 }
 
+/// The same for the points that the language takes off their owner, or gives it and then sees undone: in another
+/// list, a point that a step put back would be in two.
+TEST_F(EditorUndo, APointThatAStepFreedAndAnotherOwnerTookStaysThere) {
+    CDiagForme& shape = this->shape({0, 0, 100, 50});
+    CDiagLien& link = add<CDiagLien>(root, {200, 0, 100, 100});
+    const auto other = Cree<CEditeurDiagramme>();
+    CDiagForme& otherShape = add(other->Diagramme().Racine(), {0, 0, 100, 50});
+    CDiagLien& otherLink = add<CDiagLien>(other->Diagramme().Racine(), {200, 0, 100, 100});
+    CXError error;
+    const STAppel call{nullptr, error};
+    uint32_t count = 0;
+    const auto anchors = [](CDiagForme& element) {
+        return Cree<CCollectionPointsDAttacheVM>(element.CreeCollectionPointsDAttache());
+    };
+    const auto passages = [](CDiagLien& owner) {
+        return Cree<CCollectionPointsDePassageVM>(owner.CreeCollectionPointsDePassage());
+    };
+    const struct {
+        const char* what;
+        std::function<Ref<IElementVM>()> free;  ///< Answers the point that the language holds, free.
+        std::function<void(IElementVM&)> takeIn;
+        bool (IEditeurDiagramme::*back)();
+    } cases[] = {
+        {"an anchor point removed",
+         [&] {
+             const Ref<IElementVM> point(&shape.pclAjoutePointDAttache({0, 50}, false));
+             anchors(shape)->veSupprimeTout(call);
+             return point;
+         },
+         [&](IElementVM& point) { EXPECT_EQ(anchors(otherShape)->veAjoute(point, count, call), EStatutVM::Succes); },
+         &IEditeurDiagramme::vbAnnule},
+        {"an anchor point added, then undone",
+         [&] {
+             const Ref<IElementVM> point(Cree<CDiagPointDAttache>());
+             EXPECT_EQ(anchors(shape)->veAjoute(*point, count, call), EStatutVM::Succes);
+             EXPECT_TRUE(editor->vbAnnule());
+             return point;
+         },
+         [&](IElementVM& point) { EXPECT_EQ(anchors(otherShape)->veAjoute(point, count, call), EStatutVM::Succes); },
+         &IEditeurDiagramme::vbRefait},
+        {"a passage point removed",
+         [&] {
+             link.CreeCollectionPointsDePassage().Insere(0, {250, 50});
+             const Ref<IElementVM> point(link.PointsDePassage().front());
+             passages(link)->veSupprimeTout(call);
+             return point;
+         },
+         [&](IElementVM& point) { EXPECT_EQ(passages(otherLink)->veAjoute(point, count, call), EStatutVM::Succes); },
+         &IEditeurDiagramme::vbAnnule},
+        {"a passage point added, then undone",
+         [&] {
+             const Ref<IElementVM> point(Cree<CDiagPointDePassage>(nullptr, CPointF{250, 50}));
+             EXPECT_EQ(passages(link)->veAjoute(*point, count, call), EStatutVM::Succes);
+             EXPECT_TRUE(editor->vbAnnule());
+             return point;
+         },
+         [&](IElementVM& point) { EXPECT_EQ(passages(otherLink)->veAjoute(point, count, call), EStatutVM::Succes); },
+         &IEditeurDiagramme::vbRefait},
+    };
+    for (const auto& c : cases) {
+        const Ref<IElementVM> point = c.free();
+        c.takeIn(*point);
+        EXPECT_FALSE(((*editor).*c.back)()) << c.what;
+        EXPECT_FALSE(editor->vbPeutAnnuler()) << c.what;
+        EXPECT_FALSE(editor->vbPeutRefaire()) << c.what;
+        EXPECT_THAT(shape.PointsDAttache(), IsEmpty()) << c.what;
+        EXPECT_THAT(link.PointsDePassage(), IsEmpty()) << c.what;
+        otherShape.VidePointsDAttache();
+        otherLink.VidePointsDePassage();
+    }
+}
+
 TEST_F(EditorUndo, AGroupThatGrewWhileDeletedComesBackAsItWasDeleted) {
     const std::vector<CDiagGroupe*> chain = nest(root, CDiagGroupe::kImbricationMax - 1);
     ASSERT_EQ(chain.size(), CDiagGroupe::kImbricationMax);

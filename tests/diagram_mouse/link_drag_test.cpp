@@ -354,6 +354,30 @@ TEST_F(LinkDrags, PassagePointsAreMadeMovedAndDropped) {
     EXPECT_EQ(undoAll(), 2);
 }
 
+/// A point that a drag dropped is free for the language to put on a link of another diagram, whose history then holds
+/// it there: the drag's undo would put it in two lists.
+TEST_F(LinkDrags, APointThatADragDroppedAndAnotherDiagramTookStaysThere) {
+    link.ModifieModeRoutage(EModeRoutage::Droit);
+    select({&link});
+    drag({350, 250}, {300, 450});
+    ASSERT_EQ(link.PointsDePassage().size(), 1u);
+    const Ref<CDiagPointDePassage> held = link.PointsDePassage()[0];
+    drag({300, 450}, {352, 255});
+    ASSERT_THAT(link.PointsDePassage(), IsEmpty());
+
+    const Ref<CEditeurDiagramme> other = Cree<CEditeurDiagramme>();
+    CDiagLien& otherLink = add<CDiagLien>(other->Diagramme().Racine(), {0, 0, 100, 100});
+    const auto points = Cree<CCollectionPointsDePassageVM>(otherLink.CreeCollectionPointsDePassage());
+    uint32_t count = 0;
+    CXError error;
+    ASSERT_EQ(points->veAjoute(*held, count, {nullptr, error}), EStatutVM::Succes);
+    EXPECT_FALSE(editor.vbAnnule());
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+    EXPECT_THAT(link.PointsDePassage(), IsEmpty());
+    EXPECT_EQ(held->pclGetLien(), &otherLink);
+    otherLink.VidePointsDePassage();
+}
+
 TEST_F(LinkDrags, APassagePointThatTheLanguageHoldsStaysTheLinksThroughADrag) {
     link.ModifieModeRoutage(EModeRoutage::Droit);
     select({&link});

@@ -39,15 +39,22 @@ private:
 /// A change of a setting of the diagram, after which the whole view is repainted.
 class CCommandeFonctions final : public CCommandeDiagramme {
 public:
-    CCommandeFonctions(IEditeurModele& editeur, std::function<void()> applique, std::function<void()> annule)
-        : m_editeur(editeur), m_applique(std::move(applique)), m_annule(std::move(annule)) {}
+    /// `rejouable`, when given, answers `vbRejouable`.
+    CCommandeFonctions(IEditeurModele& editeur, std::function<void()> applique, std::function<void()> annule,
+                       std::function<bool()> rejouable = {})
+        : m_editeur(editeur),
+          m_applique(std::move(applique)),
+          m_annule(std::move(annule)),
+          m_rejouable(std::move(rejouable)) {}
 
     void vApplique() override;
     void vAnnule() override;
+    bool vbRejouable() const override { return !m_rejouable || m_rejouable(); }
 
 private:
     IEditeurModele& m_editeur;  ///< Owns the command.
     std::function<void()> m_applique, m_annule;
+    std::function<bool()> m_rejouable;
 };
 
 /// Gathers the commands that run while it is open; the outermost end records them as one step.

@@ -95,11 +95,13 @@ void ExecuteModificationEtat(CDiagForme& element, ChangementElement changement, 
     ExecuteModificationEtat(element.pclGetPorteeModification(), element, std::move(changement), false, refait);
 }
 
-void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule) {
+void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule,
+                           std::function<bool()> rejouable) {
     CPorteeModification& portee = element.pclGetPorteeModification();
     IEditeurModele* editeur = element.pclGetEditeurElement();
     if (!portee.bEnregistre() || !editeur) return applique();
-    portee.ExecuteCommande(Cree<CCommandeFonctions>(*editeur, std::move(applique), std::move(annule)));
+    portee.ExecuteCommande(
+        Cree<CCommandeFonctions>(*editeur, std::move(applique), std::move(annule), std::move(rejouable)));
 }
 
 }  // namespace zo

@@ -80,7 +80,9 @@ void ConsigneEditionDans(const CDiagForme& element);
 /// A change of what the element holds that its snapshot does not give back, reverted by `annule`: one step of the
 /// element's scope when that has an editor, else made at once. What `annule` holds is kept before the call: the caller
 /// calls `AbandonneGlisser` before it takes that.
-void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule);
+/// `rejouable`, when given, tells whether the step can still be undone or redone (`CCommandeDiagramme::vbRejouable`).
+void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule,
+                           std::function<bool()> rejouable = {});
 
 /// For a change that is written for the element's own class.
 template <class Element, class Changement>

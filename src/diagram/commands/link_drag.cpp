@@ -63,6 +63,13 @@ void CCommandeDeplaceExtremite::vAnnule() {
     m_diagramme.pGetEditeur()->MetAJourDefilementSiBesoin();
 }
 
+bool CCommandePointsDePassage::vbRejouable() const {
+    return std::ranges::all_of(m_points, [&](const auto& point) {
+        const CDiagLien* tenant = point ? point->pclGetLienTenant() : nullptr;
+        return !tenant || tenant == m_lien.get() || bMemeDiagramme(*tenant, *m_lien);
+    });
+}
+
 void CCommandePointsDePassage::vApplique() {
     m_geometrieAvant = CGeometrieLiens::De(*m_lien);
     const CModificationElement modification(*m_lien);

@@ -49,6 +49,8 @@ public:
 
     void vApplique() override;
     void vAnnule() override;
+    /// A point that a change removed is free for the language to put on another link, and cannot be in two lists.
+    bool vbRejouable() const override;
 
 private:
     /// `point` is the one that the change removed last, which it puts back when it makes one again.
