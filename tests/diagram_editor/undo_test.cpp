@@ -21,6 +21,43 @@ protected:
     void edit(int times = 1) {
         while (times-- > 0) diagram.SetGrille(diagram.dGetGrille() + 1);
     }
+
+    /// A step that takes an element out of the diagram, and the way back that puts it in again.
+    struct TakingOut {
+        const char* what;
+        std::function<CDiagForme&()> takeOut;  ///< Answers the element that is out.
+        bool (IEditeurDiagramme::*back)();
+    };
+    std::vector<TakingOut> takingsOut() {
+        return {
+            {"deleted",
+             [&]() -> CDiagForme& {
+                 CDiagForme& shape = this->shape({10, 10, 50, 50});
+                 select({&shape});
+                 editor->vSupprimeSelection(false);
+                 return shape;
+             },
+             &IEditeurDiagramme::vbAnnule},
+            {"inserted, then undone",
+             [&]() -> CDiagForme& {
+                 const auto shape = Cree<CDiagRectangle>();
+                 shape->SetRectangle({10, 10, 50, 50});
+                 EXPECT_TRUE(editor->bInsereElement(shape, false));
+                 EXPECT_TRUE(editor->vbAnnule());
+                 return *shape;
+             },
+             &IEditeurDiagramme::vbRefait},
+            {"taken out of its group by the language",
+             [&]() -> CDiagForme& {
+                 auto& group = add<CDiagGroupe>(root, {0, 0, 200, 200});
+                 CDiagForme& child = add(group, {10, 10, 50, 50});
+                 CXError error;
+                 EXPECT_EQ(group.veSupprime(0, {nullptr, error}), EStatutVM::Succes);
+                 return child;
+             },
+             &IEditeurDiagramme::vbAnnule},
+        };
+    }
 };
 
 TEST_F(EditorUndo, KeepsTheLast1001Steps) {
@@ -522,63 +559,34 @@ std::vector<CDiagGroupe*> nest(CDiagGroupe& top, size_t levels) {
 /// The language may hold an element that a step took out of the diagram, and change it there, where no history holds
 /// the change: the way back gives the element, and what it holds, as they left.
 TEST_F(EditorUndo, WhatAStepTookOutComesBackAsItLeft) {
-    const struct {
-        const char* what;
-        std::function<CDiagForme&()> takeOut;  ///< Answers the element that is out.
-        bool (IEditeurDiagramme::*back)();
-    } cases[] = {
-        {"deleted",
-         [&]() -> CDiagForme& {
-             CDiagForme& shape = this->shape({10, 10, 50, 50});
-             select({&shape});
-             editor->vSupprimeSelection(false);
-             return shape;
-         },
-         &IEditeurDiagramme::vbAnnule},
-        {"grouped",
-         [&]() -> CDiagForme& {
-             CDiagForme& first = shape({10, 10, 50, 50});
-             select({&first, &shape({100, 10, 50, 50})});
-             EXPECT_TRUE(GroupeElements(diagram));
-             return first;
-         },
-         &IEditeurDiagramme::vbAnnule},
-        {"inserted, then undone",
-         [&]() -> CDiagForme& {
-             const auto shape = Cree<CDiagRectangle>();
-             shape->SetRectangle({10, 10, 50, 50});
-             EXPECT_TRUE(editor->bInsereElement(shape, false));
-             EXPECT_TRUE(editor->vbAnnule());
-             return *shape;
-         },
-         &IEditeurDiagramme::vbRefait},
-        {"ungrouped",
-         [&]() -> CDiagForme& {
-             auto& group = add<CDiagGroupe>(root, {10, 10, 200, 200});
-             add(group, {10, 10, 50, 50});
-             EXPECT_TRUE(bDegroupe(diagram, &group));
-             return group;
-         },
-         &IEditeurDiagramme::vbAnnule},
-        {"grouped, then undone",
-         [&]() -> CDiagForme& {
-             select({&shape({10, 10, 50, 50}), &shape({100, 10, 50, 50})});
-             EXPECT_TRUE(GroupeElements(diagram));
-             CDiagForme& group = last();
-             EXPECT_TRUE(editor->vbAnnule());
-             return group;
-         },
-         &IEditeurDiagramme::vbRefait},
-        {"taken out of its group by the language",
-         [&]() -> CDiagForme& {
-             auto& group = add<CDiagGroupe>(root, {0, 0, 200, 200});
-             CDiagForme& child = add(group, {10, 10, 50, 50});
-             CXError error;
-             EXPECT_EQ(group.veSupprime(0, {nullptr, error}), EStatutVM::Succes);
-             return child;
-         },
-         &IEditeurDiagramme::vbAnnule},
-    };
+    std::vector<TakingOut> cases = takingsOut();
+    cases.insert(cases.end(), {
+                                  {"grouped",
+                                   [&]() -> CDiagForme& {
+                                       CDiagForme& first = shape({10, 10, 50, 50});
+                                       select({&first, &shape({100, 10, 50, 50})});
+                                       EXPECT_TRUE(GroupeElements(diagram));
+                                       return first;
+                                   },
+                                   &IEditeurDiagramme::vbAnnule},
+                                  {"ungrouped",
+                                   [&]() -> CDiagForme& {
+                                       auto& group = add<CDiagGroupe>(root, {10, 10, 200, 200});
+                                       add(group, {10, 10, 50, 50});
+                                       EXPECT_TRUE(bDegroupe(diagram, &group));
+                                       return group;
+                                   },
+                                   &IEditeurDiagramme::vbAnnule},
+                                  {"grouped, then undone",
+                                   [&]() -> CDiagForme& {
+                                       select({&shape({10, 10, 50, 50}), &shape({100, 10, 50, 50})});
+                                       EXPECT_TRUE(GroupeElements(diagram));
+                                       CDiagForme& group = last();
+                                       EXPECT_TRUE(editor->vbAnnule());
+                                       return group;
+                                   },
+                                   &IEditeurDiagramme::vbRefait},
+                              });
     for (const auto& c : cases) {
         CDiagForme& element = c.takeOut();
         const Ref<CDiagForme> held(&element);
@@ -597,60 +605,32 @@ TEST_F(EditorUndo, WhatAStepTookOutComesBackAsItLeft) {
 /// What a step took out may join another diagram through the language, whose history then holds it there: the step
 /// can no longer be undone or redone, and this history goes rather than take the element from the other diagram.
 TEST_F(EditorUndo, WhatAStepTookOutAndAnotherDiagramTookInStaysThere) {
-    const struct {
-        const char* what;
-        std::function<CDiagForme&()> takeOut;  ///< Answers the element that is out.
-        bool (IEditeurDiagramme::*back)();
-    } cases[] = {
-        {"deleted",
-         [&]() -> CDiagForme& {
-             CDiagForme& shape = this->shape({10, 10, 50, 50});
-             select({&shape});
-             editor->vSupprimeSelection(false);
-             return shape;
-         },
-         &IEditeurDiagramme::vbAnnule},
-        {"inserted, then undone",
-         [&]() -> CDiagForme& {
-             const auto shape = Cree<CDiagRectangle>();
-             EXPECT_TRUE(editor->bInsereElement(shape, false));
-             EXPECT_TRUE(editor->vbAnnule());
-             return *shape;
-         },
-         &IEditeurDiagramme::vbRefait},
-        {"inside a deleted group",
-         [&]() -> CDiagForme& {
-             auto& group = add<CDiagGroupe>(root, {10, 10, 200, 200});
-             CDiagForme& child = add(group, {10, 10, 50, 50});
-             select({&group});
-             editor->vSupprimeSelection(false);
-             CXError error;
-             EXPECT_EQ(group.veSupprime(0, {nullptr, error}), EStatutVM::Succes);
-             return child;
-         },
-         &IEditeurDiagramme::vbAnnule},
-        {"taken out of its group by the language",
-         [&]() -> CDiagForme& {
-             auto& group = add<CDiagGroupe>(root, {0, 0, 200, 200});
-             CDiagForme& child = add(group, {10, 10, 50, 50});
-             CXError error;
-             EXPECT_EQ(group.veSupprime(0, {nullptr, error}), EStatutVM::Succes);
-             return child;
-         },
-         &IEditeurDiagramme::vbAnnule},
-        {"put into a group by the language, then undone",
-         [&]() -> CDiagForme& {
-             auto& group = add<CDiagGroupe>(root, {0, 0, 200, 200});
-             add(group, {10, 10, 50, 50});
-             const auto shape = Cree<CDiagRectangle>();
-             uint32_t position = 0;
-             CXError error;
-             EXPECT_EQ(group.veAjoute(*shape, position, {nullptr, error}), EStatutVM::Succes);
-             EXPECT_TRUE(editor->vbAnnule());
-             return *shape;
-         },
-         &IEditeurDiagramme::vbRefait},
-    };
+    std::vector<TakingOut> cases = takingsOut();
+    cases.insert(cases.end(), {
+                                  {"inside a deleted group",
+                                   [&]() -> CDiagForme& {
+                                       auto& group = add<CDiagGroupe>(root, {10, 10, 200, 200});
+                                       CDiagForme& child = add(group, {10, 10, 50, 50});
+                                       select({&group});
+                                       editor->vSupprimeSelection(false);
+                                       CXError error;
+                                       EXPECT_EQ(group.veSupprime(0, {nullptr, error}), EStatutVM::Succes);
+                                       return child;
+                                   },
+                                   &IEditeurDiagramme::vbAnnule},
+                                  {"put into a group by the language, then undone",
+                                   [&]() -> CDiagForme& {
+                                       auto& group = add<CDiagGroupe>(root, {0, 0, 200, 200});
+                                       add(group, {10, 10, 50, 50});
+                                       const auto shape = Cree<CDiagRectangle>();
+                                       uint32_t position = 0;
+                                       CXError error;
+                                       EXPECT_EQ(group.veAjoute(*shape, position, {nullptr, error}), EStatutVM::Succes);
+                                       EXPECT_TRUE(editor->vbAnnule());
+                                       return *shape;
+                                   },
+                                   &IEditeurDiagramme::vbRefait},
+                              });
     for (const auto& c : cases) {
         CDiagForme& element = c.takeOut();
         const Ref<CDiagForme> held(&element);
