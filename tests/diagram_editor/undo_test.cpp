@@ -21,6 +21,43 @@ protected:
     void edit(int times = 1) {
         while (times-- > 0) diagram.SetGrille(diagram.dGetGrille() + 1);
     }
+
+    /// A step that takes an element out of the diagram, and the way back that puts it in again.
+    struct TakingOut {
+        const char* what;
+        std::function<CDiagForme&()> takeOut;  ///< Answers the element that is out.
+        bool (IEditeurDiagramme::*back)();
+    };
+    std::vector<TakingOut> takingsOut() {
+        return {
+            {"deleted",
+             [&]() -> CDiagForme& {
+                 CDiagForme& shape = this->shape({10, 10, 50, 50});
+                 select({&shape});
+                 editor->vSupprimeSelection(false);
+                 return shape;
+             },
+             &IEditeurDiagramme::vbAnnule},
+            {"inserted, then undone",
+             [&]() -> CDiagForme& {
+                 const auto shape = Cree<CDiagRectangle>();
+                 shape->SetRectangle({10, 10, 50, 50});
+                 EXPECT_TRUE(editor->bInsereElement(shape, false));
+                 EXPECT_TRUE(editor->vbAnnule());
+                 return *shape;
+             },
+             &IEditeurDiagramme::vbRefait},
+            {"taken out of its group by the language",
+             [&]() -> CDiagForme& {
+                 auto& group = add<CDiagGroupe>(root, {0, 0, 200, 200});
+                 CDiagForme& child = add(group, {10, 10, 50, 50});
+                 CXError error;
+                 EXPECT_EQ(group.veSupprime(0, {nullptr, error}), EStatutVM::Succes);
+                 return child;
+             },
+             &IEditeurDiagramme::vbAnnule},
+        };
+    }
 };
 
 TEST_F(EditorUndo, KeepsTheLast1001Steps) {
@@ -522,63 +559,34 @@ std::vector<CDiagGroupe*> nest(CDiagGroupe& top, size_t levels) {
 /// The language may hold an element that a step took out of the diagram, and change it there, where no history holds
 /// the change: the way back gives the element, and what it holds, as they left.
 TEST_F(EditorUndo, WhatAStepTookOutComesBackAsItLeft) {
-    const struct {
-        const char* what;
-        std::function<CDiagForme&()> takeOut;  ///< Answers the element that is out.
-        bool (IEditeurDiagramme::*back)();
-    } cases[] = {
-        {"deleted",
-         [&]() -> CDiagForme& {
-             CDiagForme& shape = this->shape({10, 10, 50, 50});
-             select({&shape});
-             editor->vSupprimeSelection(false);
-             return shape;
-         },
-         &IEditeurDiagramme::vbAnnule},
-        {"grouped",
-         [&]() -> CDiagForme& {
-             CDiagForme& first = shape({10, 10, 50, 50});
-             select({&first, &shape({100, 10, 50, 50})});
-             EXPECT_TRUE(GroupeElements(diagram));
-             return first;
-         },
-         &IEditeurDiagramme::vbAnnule},
-        {"inserted, then undone",
-         [&]() -> CDiagForme& {
-             const auto shape = Cree<CDiagRectangle>();
-             shape->SetRectangle({10, 10, 50, 50});
-             EXPECT_TRUE(editor->bInsereElement(shape, false));
-             EXPECT_TRUE(editor->vbAnnule());
-             return *shape;
-         },
-         &IEditeurDiagramme::vbRefait},
-        {"ungrouped",
-         [&]() -> CDiagForme& {
-             auto& group = add<CDiagGroupe>(root, {10, 10, 200, 200});
-             add(group, {10, 10, 50, 50});
-             EXPECT_TRUE(bDegroupe(diagram, &group));
-             return group;
-         },
-         &IEditeurDiagramme::vbAnnule},
-        {"grouped, then undone",
-         [&]() -> CDiagForme& {
-             select({&shape({10, 10, 50, 50}), &shape({100, 10, 50, 50})});
-             EXPECT_TRUE(GroupeElements(diagram));
-             CDiagForme& group = last();
-             EXPECT_TRUE(editor->vbAnnule());
-             return group;
-         },
-         &IEditeurDiagramme::vbRefait},
-        {"taken out of its group by the language",
-         [&]() -> CDiagForme& {
-             auto& group = add<CDiagGroupe>(root, {0, 0, 200, 200});
-             CDiagForme& child = add(group, {10, 10, 50, 50});
-             CXError error;
-             EXPECT_EQ(group.veSupprime(0, {nullptr, error}), EStatutVM::Succes);
-             return child;
-         },
-         &IEditeurDiagramme::vbAnnule},
-    };
+    std::vector<TakingOut> cases = takingsOut();
+    cases.insert(cases.end(), {
+                                  {"grouped",
+                                   [&]() -> CDiagForme& {
+                                       CDiagForme& first = shape({10, 10, 50, 50});
+                                       select({&first, &shape({100, 10, 50, 50})});
+                                       EXPECT_TRUE(GroupeElements(diagram));
+                                       return first;
+                                   },
+                                   &IEditeurDiagramme::vbAnnule},
+                                  {"ungrouped",
+                                   [&]() -> CDiagForme& {
+                                       auto& group = add<CDiagGroupe>(root, {10, 10, 200, 200});
+                                       add(group, {10, 10, 50, 50});
+                                       EXPECT_TRUE(bDegroupe(diagram, &group));
+                                       return group;
+                                   },
+                                   &IEditeurDiagramme::vbAnnule},
+                                  {"grouped, then undone",
+                                   [&]() -> CDiagForme& {
+                                       select({&shape({10, 10, 50, 50}), &shape({100, 10, 50, 50})});
+                                       EXPECT_TRUE(GroupeElements(diagram));
+                                       CDiagForme& group = last();
+                                       EXPECT_TRUE(editor->vbAnnule());
+                                       return group;
+                                   },
+                                   &IEditeurDiagramme::vbRefait},
+                              });
     for (const auto& c : cases) {
         CDiagForme& element = c.takeOut();
         const Ref<CDiagForme> held(&element);
@@ -591,6 +599,132 @@ TEST_F(EditorUndo, WhatAStepTookOutComesBackAsItLeft) {
         EXPECT_EQ(element.BoiteStockee(), box) << c.what;
         EXPECT_EQ(element.opacite, 100u) << c.what;
         undoAll();
+    }
+}
+
+/// What a step took out may join another diagram through the language, whose history then holds it there: the step
+/// can no longer be undone or redone, and this history goes rather than take the element from the other diagram.
+TEST_F(EditorUndo, WhatAStepTookOutAndAnotherDiagramTookInStaysThere) {
+    std::vector<TakingOut> cases = takingsOut();
+    cases.insert(cases.end(), {
+                                  {"inside a deleted group",
+                                   [&]() -> CDiagForme& {
+                                       auto& group = add<CDiagGroupe>(root, {10, 10, 200, 200});
+                                       CDiagForme& child = add(group, {10, 10, 50, 50});
+                                       select({&group});
+                                       editor->vSupprimeSelection(false);
+                                       CXError error;
+                                       EXPECT_EQ(group.veSupprime(0, {nullptr, error}), EStatutVM::Succes);
+                                       return child;
+                                   },
+                                   &IEditeurDiagramme::vbAnnule},
+                                  {"put into a group by the language, then undone",
+                                   [&]() -> CDiagForme& {
+                                       auto& group = add<CDiagGroupe>(root, {0, 0, 200, 200});
+                                       add(group, {10, 10, 50, 50});
+                                       const auto shape = Cree<CDiagRectangle>();
+                                       uint32_t position = 0;
+                                       CXError error;
+                                       EXPECT_EQ(group.veAjoute(*shape, position, {nullptr, error}), EStatutVM::Succes);
+                                       EXPECT_TRUE(editor->vbAnnule());
+                                       return *shape;
+                                   },
+                                   &IEditeurDiagramme::vbRefait},
+                              });
+    for (const auto& c : cases) {
+        CDiagForme& element = c.takeOut();
+        const Ref<CDiagForme> held(&element);
+        ASSERT_EQ(element.vpclGetDiagramme(), nullptr) << c.what;
+        const Ref<CEditeurDiagramme> other = Cree<CEditeurDiagramme>();
+        RecordingDiagramHost otherHost{other};
+        CDiagGroupe& otherRoot = other->Diagramme().Racine();
+        uint32_t position = 0;
+        CXError error;
+        ASSERT_EQ(otherRoot.veAjoute(element, position, {nullptr, error}), EStatutVM::Succes) << c.what;
+
+        EXPECT_FALSE(((*editor).*c.back)()) << c.what;
+        EXPECT_FALSE(editor->vbPeutAnnuler()) << c.what;
+        EXPECT_FALSE(editor->vbPeutRefaire()) << c.what;
+        EXPECT_EQ(element.pclGetParent(), &otherRoot) << c.what;
+        ASSERT_THAT(otherRoot.Enfants(), ElementsAre(held)) << c.what;
+        // The other history still takes it out, and brings it back.
+        ASSERT_TRUE(other->vbAnnule()) << c.what;
+        EXPECT_THAT(otherRoot.Enfants(), IsEmpty()) << c.what;
+        ASSERT_TRUE(other->vbRefait()) << c.what;
+        EXPECT_THAT(otherRoot.Enfants(), ElementsAre(held)) << c.what;
+        otherRoot.VideEnfants();
+    }
+}
+
+/// The same for the points that the language takes off their owner, or gives it and then sees undone: in another
+/// list, a point that a step put back would be in two.
+TEST_F(EditorUndo, APointThatAStepFreedAndAnotherOwnerTookStaysThere) {
+    CDiagForme& shape = this->shape({0, 0, 100, 50});
+    CDiagLien& link = add<CDiagLien>(root, {200, 0, 100, 100});
+    const auto other = Cree<CEditeurDiagramme>();
+    CDiagForme& otherShape = add(other->Diagramme().Racine(), {0, 0, 100, 50});
+    CDiagLien& otherLink = add<CDiagLien>(other->Diagramme().Racine(), {200, 0, 100, 100});
+    CXError error;
+    const STAppel call{nullptr, error};
+    uint32_t count = 0;
+    const auto anchors = [](CDiagForme& element) {
+        return Cree<CCollectionPointsDAttacheVM>(element.CreeCollectionPointsDAttache());
+    };
+    const auto passages = [](CDiagLien& owner) {
+        return Cree<CCollectionPointsDePassageVM>(owner.CreeCollectionPointsDePassage());
+    };
+    const struct {
+        const char* what;
+        std::function<Ref<IElementVM>()> free;  ///< Answers the point that the language holds, free.
+        std::function<void(IElementVM&)> takeIn;
+        bool (IEditeurDiagramme::*back)();
+    } cases[] = {
+        {"an anchor point removed",
+         [&] {
+             const Ref<IElementVM> point(&shape.pclAjoutePointDAttache({0, 50}, false));
+             anchors(shape)->veSupprimeTout(call);
+             return point;
+         },
+         [&](IElementVM& point) { EXPECT_EQ(anchors(otherShape)->veAjoute(point, count, call), EStatutVM::Succes); },
+         &IEditeurDiagramme::vbAnnule},
+        {"an anchor point added, then undone",
+         [&] {
+             const Ref<IElementVM> point(Cree<CDiagPointDAttache>());
+             EXPECT_EQ(anchors(shape)->veAjoute(*point, count, call), EStatutVM::Succes);
+             EXPECT_TRUE(editor->vbAnnule());
+             return point;
+         },
+         [&](IElementVM& point) { EXPECT_EQ(anchors(otherShape)->veAjoute(point, count, call), EStatutVM::Succes); },
+         &IEditeurDiagramme::vbRefait},
+        {"a passage point removed",
+         [&] {
+             link.CreeCollectionPointsDePassage().Insere(0, {250, 50});
+             const Ref<IElementVM> point(link.PointsDePassage().front());
+             passages(link)->veSupprimeTout(call);
+             return point;
+         },
+         [&](IElementVM& point) { EXPECT_EQ(passages(otherLink)->veAjoute(point, count, call), EStatutVM::Succes); },
+         &IEditeurDiagramme::vbAnnule},
+        {"a passage point added, then undone",
+         [&] {
+             const Ref<IElementVM> point(Cree<CDiagPointDePassage>(nullptr, CPointF{250, 50}));
+             EXPECT_EQ(passages(link)->veAjoute(*point, count, call), EStatutVM::Succes);
+             EXPECT_TRUE(editor->vbAnnule());
+             return point;
+         },
+         [&](IElementVM& point) { EXPECT_EQ(passages(otherLink)->veAjoute(point, count, call), EStatutVM::Succes); },
+         &IEditeurDiagramme::vbRefait},
+    };
+    for (const auto& c : cases) {
+        const Ref<IElementVM> point = c.free();
+        c.takeIn(*point);
+        EXPECT_FALSE(((*editor).*c.back)()) << c.what;
+        EXPECT_FALSE(editor->vbPeutAnnuler()) << c.what;
+        EXPECT_FALSE(editor->vbPeutRefaire()) << c.what;
+        EXPECT_THAT(shape.PointsDAttache(), IsEmpty()) << c.what;
+        EXPECT_THAT(link.PointsDePassage(), IsEmpty()) << c.what;
+        otherShape.VidePointsDAttache();
+        otherLink.VidePointsDePassage();
     }
 }
 

@@ -66,6 +66,29 @@ TEST_F(LinkDrags, ALinkDrawnIntoEmptySpaceCopiesItsShape) {
     EXPECT_EQ(drawn.Fin().pclGetElementAttache(), &copy);
 }
 
+/// Undone, the copy is free for the language to put into another diagram, whose history then holds it there.
+TEST_F(LinkDrags, ACopyThatTheEndMadeAndAnotherDiagramTookStaysThere) {
+    controller->SetModeleLien(link);
+    drawFromA({150, 500});
+    ASSERT_THAT(root.Enfants(), SizeIs(5));
+    const Ref<CDiagForme> copy = root.Enfants()[4];
+    ASSERT_TRUE(editor.vbAnnule());
+    ASSERT_EQ(copy->pclGetParent(), nullptr);
+
+    const Ref<CEditeurDiagramme> other = Cree<CEditeurDiagramme>();
+    CDiagGroupe& otherRoot = other->Diagramme().Racine();
+    uint32_t position = 0;
+    CXError error;
+    ASSERT_EQ(otherRoot.veAjoute(*copy, position, {nullptr, error}), EStatutVM::Succes);
+    const auto before = diagram.Octets();
+    EXPECT_FALSE(editor.vbRefait());
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+    EXPECT_EQ(copy->pclGetParent(), &otherRoot);
+    EXPECT_THAT(copy->PointsDAttache(), IsEmpty());
+    EXPECT_EQ(diagram.Octets(), before);
+    otherRoot.VideEnfants();
+}
+
 TEST_F(LinkDrags, ALinkDrawnOntoAShapeTakesItsCentre) {
     controller->SetModeleLien(link);
     drawFromA({530, 330});
@@ -329,6 +352,30 @@ TEST_F(LinkDrags, PassagePointsAreMadeMovedAndDropped) {
     editor.vbAnnule();
     EXPECT_THAT(link.PositionsDePassage(), PointsAre({{300, 450}}));
     EXPECT_EQ(undoAll(), 2);
+}
+
+/// A point that a drag dropped is free for the language to put on a link of another diagram, whose history then holds
+/// it there: the drag's undo would put it in two lists.
+TEST_F(LinkDrags, APointThatADragDroppedAndAnotherDiagramTookStaysThere) {
+    link.ModifieModeRoutage(EModeRoutage::Droit);
+    select({&link});
+    drag({350, 250}, {300, 450});
+    ASSERT_EQ(link.PointsDePassage().size(), 1u);
+    const Ref<CDiagPointDePassage> held = link.PointsDePassage()[0];
+    drag({300, 450}, {352, 255});
+    ASSERT_THAT(link.PointsDePassage(), IsEmpty());
+
+    const Ref<CEditeurDiagramme> other = Cree<CEditeurDiagramme>();
+    CDiagLien& otherLink = add<CDiagLien>(other->Diagramme().Racine(), {0, 0, 100, 100});
+    const auto points = Cree<CCollectionPointsDePassageVM>(otherLink.CreeCollectionPointsDePassage());
+    uint32_t count = 0;
+    CXError error;
+    ASSERT_EQ(points->veAjoute(*held, count, {nullptr, error}), EStatutVM::Succes);
+    EXPECT_FALSE(editor.vbAnnule());
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+    EXPECT_THAT(link.PointsDePassage(), IsEmpty());
+    EXPECT_EQ(held->pclGetLien(), &otherLink);
+    otherLink.VidePointsDePassage();
 }
 
 TEST_F(LinkDrags, APassagePointThatTheLanguageHoldsStaysTheLinksThroughADrag) {

@@ -18,6 +18,10 @@ void CGroupeCommandes::vAnnule() {
     for (auto commande = m_commandes.rbegin(); commande != m_commandes.rend(); ++commande) (*commande)->vAnnule();
 }
 
+bool CGroupeCommandes::vbRejouable() const {
+    return std::ranges::all_of(m_commandes, &CCommandeDiagramme::vbRejouable);
+}
+
 void CCommandeFonctions::vApplique() {
     m_applique();
     m_editeur.NotifieTailleVue();

@@ -19,6 +19,9 @@ public:
     void vRefait() { vApplique(); }
     /// What the host is told when the command becomes an undo step by itself.
     virtual bool vbIndicateurHote() const { return false; }
+    /// False once an undo or a redo of it would take an element out of another diagram: the language may put there
+    /// what the step took out, and that diagram's history then holds the element where it is.
+    virtual bool vbRejouable() const { return true; }
 };
 
 class CGroupeCommandes final : public CCommandeDiagramme {
@@ -27,6 +30,7 @@ public:
 
     void vApplique() override;
     void vAnnule() override;
+    bool vbRejouable() const override;
 
 private:
     std::vector<Ref<CCommandeDiagramme>> m_commandes;
@@ -35,15 +39,22 @@ private:
 /// A change of a setting of the diagram, after which the whole view is repainted.
 class CCommandeFonctions final : public CCommandeDiagramme {
 public:
-    CCommandeFonctions(IEditeurModele& editeur, std::function<void()> applique, std::function<void()> annule)
-        : m_editeur(editeur), m_applique(std::move(applique)), m_annule(std::move(annule)) {}
+    /// `rejouable`, when given, answers `vbRejouable`.
+    CCommandeFonctions(IEditeurModele& editeur, std::function<void()> applique, std::function<void()> annule,
+                       std::function<bool()> rejouable = {})
+        : m_editeur(editeur),
+          m_applique(std::move(applique)),
+          m_annule(std::move(annule)),
+          m_rejouable(std::move(rejouable)) {}
 
     void vApplique() override;
     void vAnnule() override;
+    bool vbRejouable() const override { return !m_rejouable || m_rejouable(); }
 
 private:
     IEditeurModele& m_editeur;  ///< Owns the command.
     std::function<void()> m_applique, m_annule;
+    std::function<bool()> m_rejouable;
 };
 
 /// Gathers the commands that run while it is open; the outermost end records them as one step.

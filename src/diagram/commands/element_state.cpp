@@ -1,6 +1,9 @@
 // diagram/commands/element_state.cpp: the one command behind every setter: a snapshot of an element, and its change.
 #include "diagram/commands/element_state.h"
 
+#include <algorithm>
+#include <any>
+
 #include "diagram/model/elements/element.h"
 #include "diagram/model/model_editor.h"
 
@@ -47,6 +50,23 @@ void CInstantaneElement::Restaure() {
     if (IEditeurModele* editeur = m_element->pclGetEditeurElement()) editeur->MetAJourDefilementSiBesoin();
 }
 
+bool CInstantaneElement::bTientAilleurs(const CDiagramme* diagramme) const {
+    const auto bAilleurs = [&](const Ref<CDiagForme>& element) {
+        const CDiagramme* sien = element->vpclGetDiagramme();
+        return sien && sien != diagramme;
+    };
+    if (bAilleurs(m_element)) return true;
+    return std::ranges::any_of(m_objets, [&](const std::any& objet) {
+        const auto* enfants = std::any_cast<std::vector<Ref<CDiagForme>>>(&objet);
+        return enfants && std::ranges::any_of(*enfants, bAilleurs);
+    });
+}
+
+bool CCommandeEtatElement::vbRejouable() const {
+    const CDiagramme* diagramme = m_avant.Element().vpclGetDiagramme();
+    return !m_avant.bTientAilleurs(diagramme) && !(m_apres && m_apres->bTientAilleurs(diagramme));
+}
+
 void CCommandeEtatElement::vApplique() {
     const CModificationElement modification(m_avant.Element());
     if (m_apres)
@@ -75,11 +95,13 @@ void ExecuteModificationEtat(CDiagForme& element, ChangementElement changement, 
     ExecuteModificationEtat(element.pclGetPorteeModification(), element, std::move(changement), false, refait);
 }
 
-void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule) {
+void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule,
+                           std::function<bool()> rejouable) {
     CPorteeModification& portee = element.pclGetPorteeModification();
     IEditeurModele* editeur = element.pclGetEditeurElement();
     if (!portee.bEnregistre() || !editeur) return applique();
-    portee.ExecuteCommande(Cree<CCommandeFonctions>(*editeur, std::move(applique), std::move(annule)));
+    portee.ExecuteCommande(
+        Cree<CCommandeFonctions>(*editeur, std::move(applique), std::move(annule), std::move(rejouable)));
 }
 
 }  // namespace zo

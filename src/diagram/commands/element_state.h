@@ -21,6 +21,9 @@ public:
     CDiagForme& Element() const { return *m_element; }
     /// In place: children and anchor points stay the same objects, and attached links follow.
     void Restaure();
+    /// Whether the element, or a child that the restore would bring back, lies now in a diagram other than
+    /// `diagramme`.
+    bool bTientAilleurs(const CDiagramme* diagramme) const;
 
 private:
     Ref<CDiagForme> m_element;
@@ -48,6 +51,7 @@ public:
     void vApplique() override;
     void vAnnule() override;
     bool vbIndicateurHote() const override { return m_bIndicateurHote; }
+    bool vbRejouable() const override;
 
 private:
     CInstantaneElement m_avant;
@@ -76,7 +80,9 @@ void ConsigneEditionDans(const CDiagForme& element);
 /// A change of what the element holds that its snapshot does not give back, reverted by `annule`: one step of the
 /// element's scope when that has an editor, else made at once. What `annule` holds is kept before the call: the caller
 /// calls `AbandonneGlisser` before it takes that.
-void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule);
+/// `rejouable`, when given, tells whether the step can still be undone or redone (`CCommandeDiagramme::vbRejouable`).
+void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule,
+                           std::function<bool()> rejouable = {});
 
 /// For a change that is written for the element's own class.
 template <class Element, class Changement>

@@ -34,6 +34,11 @@ void CCommandeDeplaceExtremite::CreeFormeCible(const CDiagForme& origine) {
     m_bPorteurCree = true;
 }
 
+bool CCommandeDeplaceExtremite::vbRejouable() const {
+    const CDiagramme* diagramme = m_porteur ? m_porteur->vpclGetDiagramme() : nullptr;
+    return !diagramme || diagramme == &m_diagramme;
+}
+
 void CCommandeDeplaceExtremite::vApplique() {
     if (CDiagLien* lien = m_extremite->pclGetLien()) m_geometrieAvant = CGeometrieLiens::De(*lien);
     if (m_bPorteurCree) {
@@ -56,6 +61,13 @@ void CCommandeDeplaceExtremite::vAnnule() {
     m_geometrieAvant.Restaure();
     m_diagramme.pGetEditeur()->Selection().CopieSelection(m_selection);
     m_diagramme.pGetEditeur()->MetAJourDefilementSiBesoin();
+}
+
+bool CCommandePointsDePassage::vbRejouable() const {
+    return std::ranges::all_of(m_points, [&](const auto& point) {
+        const CDiagLien* tenant = point ? point->pclGetLienTenant() : nullptr;
+        return !tenant || tenant == m_lien.get() || bMemeDiagramme(*tenant, *m_lien);
+    });
 }
 
 void CCommandePointsDePassage::vApplique() {

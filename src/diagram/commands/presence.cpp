@@ -224,6 +224,15 @@ void CPresenceElements::GardeRetires() {
     }
 }
 
+bool CPresenceElements::bAilleurs() const {
+    const auto bAilleurs = [&](const Ref<CDiagForme>& element) {
+        const CDiagramme* sien = element->vpclGetDiagramme();
+        return sien && sien != &m_diagramme;
+    };
+    return std::ranges::any_of(m_elements, bAilleurs) ||
+           std::ranges::any_of(m_instantanes, [&](const auto& etat) { return etat.bTientAilleurs(&m_diagramme); });
+}
+
 bool CPresenceElements::bPresents() const {
     return std::ranges::all_of(m_elements,
                                [&](const auto& element) { return element->vpclGetDiagramme() == &m_diagramme; });

@@ -51,6 +51,8 @@ public:
     void Retire();
     /// Whether the elements are in the diagram.
     bool bPresents() const;
+    /// Whether one of them, or a child that it would bring back, lies now in another diagram.
+    bool bAilleurs() const;
     /// The anchor points that are made from `identifiant` on, on elements outside the list, for the new links to hang
     /// on, go and come back with those links. Without it, those made while the new elements are being added.
     void PrendPointsDepuis(int64_t identifiant) { m_nPointsDepuis = identifiant; }

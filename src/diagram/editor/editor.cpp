@@ -228,10 +228,21 @@ bool CEditeurDiagramme::vbAnnule() {
 bool CEditeurDiagramme::bAnnuleEtape() {
     // The last recorded step: what an open scope holds is none yet, and the host's code may gather some in a veto.
     if (bLectureSeule() || !m_pile.bPeutAnnuler()) return false;
+    if (!bEtapeRejouable(*m_pile.pclDerniereAppliquee())) return false;
     JoueEtape(&CPileAnnulation::Annule);
     DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return true;
+}
+
+bool CEditeurDiagramme::bEtapeRejouable(const CCommandeDiagramme& etape) {
+    if (etape.vbRejouable()) return true;
+    // The element that the step would bring in has joined another diagram, whose history holds it there: taking it
+    // out would leave that history leading to states that never were, and leaving it would make this one do so. This
+    // history goes, as after any change that it does not hold.
+    OublieHistorique();
+    Hote().vEtatAnnulationModifie(false);
+    return false;
 }
 
 void CEditeurDiagramme::JoueEtape(void (CPileAnnulation::*etape)()) {
@@ -271,6 +282,7 @@ bool CEditeurDiagramme::vbRefait() {
     m_editionTexte.TermineEditionTexte();
     if (!vbPeutRefaire()) return false;
     m_souris->OublieOperations();
+    if (!bEtapeRejouable(*m_pile.pclProchaineARefaire())) return false;
     JoueEtape(&CPileAnnulation::Refait);
     DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);

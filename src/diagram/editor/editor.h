@@ -202,6 +202,8 @@ private:
     void SoumetSelection(std::span<const Ref<CDiagForme>> ajoutes);
 
     bool bAnnuleEtape();
+    /// False, with the history gone, when `etape` can no longer be played (see `CCommandeDiagramme::vbRejouable`).
+    bool bEtapeRejouable(const CCommandeDiagramme& etape);
     /// Whether a command is being applied, here or in the change scope, or a step replayed.
     bool bEtapeEnCours() const { return m_bEtapeEnCours || m_portee.bEnApplication(); }
     /// Undoes or redoes on the stack; a step that fails part of the way leaves the selection as one that ends does.

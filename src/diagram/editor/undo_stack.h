@@ -31,6 +31,10 @@ public:
     const CCommandeDiagramme* pclDerniereAppliquee() const {
         return m_nAppliquees > 0 ? m_commandes[m_nAppliquees - 1].get() : nullptr;
     }
+    /// The step that a redo would make again; none when there is none.
+    const CCommandeDiagramme* pclProchaineARefaire() const {
+        return bPeutRefaire() ? m_commandes[m_nAppliquees].get() : nullptr;
+    }
     /// Each requires its test above.
     void Annule();
     void Refait();

@@ -161,6 +161,12 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
             point->SetTemporaire(bTemporaire);
             nomme(identifiantAvant);
             for (const auto& [extremite, avant] : extremites) extremite->SetIdentifiant(avant);
+        },
+        // Free again, the point may have joined an element that no step of this history knows of, outside its
+        // diagram: it cannot be in two lists.
+        [=, sien = Ref(proprietaire), source = Ref(ancien)] {
+            const CDiagForme* element = point->pclGetElementTenant();
+            return !element || element == sien.get() || element == source.get() || bMemeDiagramme(*element, *sien);
         });
     return true;
 }
@@ -188,6 +194,14 @@ void CCollectionPointsDAttache::VideAvecAnnulation() {
         [=, points = m_tabPoints] {
             collection->Vide();
             for (const auto& point : points) collection->Ajoute(point);
+        },
+        // Free, the points may have joined an element that no step of this history knows of, outside its diagram:
+        // none can be in two lists.
+        [=, sien = Ref(proprietaire), points = m_tabPoints] {
+            return std::ranges::all_of(points, [&](const auto& point) {
+                const CDiagForme* element = point->pclGetElementTenant();
+                return !element || element == sien.get() || bMemeDiagramme(*element, *sien);
+            });
         });
 }
 

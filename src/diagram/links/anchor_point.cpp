@@ -157,6 +157,10 @@ bool bMemeDiagramme(const CDiagExtremite& extremite, const CDiagForme& element) 
 
 }  // namespace
 
+const CDiagForme* CDiagPointDAttache::pclGetElementTenant() const {
+    return bTenu() ? pclGetElement() : nullptr;
+}
+
 bool CDiagPointDAttache::bTenu() const {
     return m_element &&
            std::ranges::any_of(m_element->PointsDAttache(), [this](const auto& point) { return point.get() == this; });

@@ -36,6 +36,8 @@ public:
     CDiagForme* pclGetElement() const { return m_element.get(); }
     /// Among the points of its element, rather than a copy that only names the element.
     bool bTenu() const;
+    /// The element whose list holds it; none when it is free.
+    const CDiagForme* pclGetElementTenant() const;
     /// Whether it may become a point of `element`: its own element and the links on it lie in the same diagram as
     /// `element`, or one of them in none.
     bool bPeutPasserA(const CDiagForme& element) const;

@@ -43,6 +43,10 @@ bool CDiagPointDePassage::bDeplace(CPointF position) {
     return true;
 }
 
+const CDiagLien* CDiagPointDePassage::pclGetLienTenant() const {
+    return bTenu() ? m_lien.get() : nullptr;
+}
+
 bool CDiagPointDePassage::bTenu() const {
     const CDiagLien* lien = m_lien.get();
     return lien && std::ranges::find(lien->PointsDePassage(), this, &Ref<CDiagPointDePassage>::get) !=
@@ -109,6 +113,12 @@ bool CCollectionPointsDePassage::AjouteAvecAnnulation(Ref<CDiagPointDePassage> p
             if (const auto trouve = std::ranges::find(points.rbegin(), points.rend(), point); trouve != points.rend())
                 points.erase(std::prev(trouve.base()));
             point->m_lien = ancienLien.get();
+        },
+        // Free again, the point may have joined a link that no step of this history knows of, outside its diagram:
+        // it cannot be in two lists.
+        [=, sien = Ref(lien), source = Ref(ancien)] {
+            const CDiagLien* tenant = point->pclGetLienTenant();
+            return !tenant || tenant == sien.get() || tenant == source.get() || bMemeDiagramme(*tenant, *sien);
         });
     return true;
 }
@@ -121,7 +131,15 @@ void CCollectionPointsDePassage::VideAvecAnnulation() {
     if (!lien) return Vide();
     const Ref<CCollectionPointsDePassage> collection(this);
     ExecuteAvecAnnulation(
-        *lien, [=] { collection->Vide(); }, [=, points = m_tabPoints] { collection->m_tabPoints = points; });
+        *lien, [=] { collection->Vide(); }, [=, points = m_tabPoints] { collection->m_tabPoints = points; },
+        // Free, the points may have joined a link that no step of this history knows of, outside its diagram: none
+        // can be in two lists.
+        [=, sien = Ref(lien), points = m_tabPoints] {
+            return std::ranges::all_of(points, [&](const auto& point) {
+                const CDiagLien* tenant = point->pclGetLienTenant();
+                return !tenant || tenant == sien.get() || bMemeDiagramme(*tenant, *sien);
+            });
+        });
 }
 
 void CCollectionPointsDePassage::Insere(size_t index, CPointF position) {

@@ -20,6 +20,8 @@ public:
     CDiagLien* pclGetLien() const { return m_lien.get(); }
     /// Whether its link holds it in its list.
     bool bTenu() const;
+    /// The link whose list holds it; none when it is free.
+    const CDiagLien* pclGetLienTenant() const;
     CPointF GetPosition() const { return m_position; }
     /// Leaves the link as it is, for a caller that computes it afterwards.
     void SetPosition(CPointF position) { m_position = position; }

@@ -90,9 +90,11 @@ void CDiagGroupe::vCopieElement(const CDiagForme& source) {
 }
 
 void CDiagGroupe::InsereAvecAnnulation(Ref<CDiagForme> element, size_t position) {
-    // Undo restores the group alone, and leaves the element's box relative: each redo starts from this state.
+    // Undo restores the group alone, and leaves the element's box relative. A redo gives the group back as the first
+    // undo found it, with the element: it then sees whether the language has put the element into another diagram
+    // since, whose history holds it there.
     const auto avant = pclGetEditeurElement() ? std::make_shared<CInstantaneElement>(*element) : nullptr;
-    ModifieAvecInstantane(*this, [=](CDiagGroupe& groupe) {
+    const auto insere = [=](CDiagGroupe& groupe) {
         if (groupe.bEstDans(*element)) return;
         // Room first: once the group has grown and its children have moved, the element comes in whatever fails.
         groupe.ReserveEnfants(1);
@@ -104,7 +106,9 @@ void CDiagGroupe::InsereAvecAnnulation(Ref<CDiagForme> element, size_t position)
             DeplaceDansListe(groupe.m_enfants, *dernier, std::min(position, *dernier));
         suite([&] { groupe.RecalculeLiensAutour(); });  // The new child's outline cuts them too.
         suite.Termine();
-    });
+    };
+    ExecuteModificationEtat(
+        *this, [=](CDiagForme& cible) { insere(static_cast<CDiagGroupe&>(cible)); }, ERefait::ALIdentique);
 }
 
 EStatutVM CDiagGroupe::veAjoute(IElementVM& objet, uint32_t& position, const STAppel& appel) {
