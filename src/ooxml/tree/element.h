@@ -196,6 +196,9 @@ template <class Classe, ETypeElement Type, class Base = CElementOOXML, class... 
 class CElementDecrit : public Base, public Interfaces... {
 public:
     static constexpr ETypeElement kType = Type;
+    /// What a copy of it is. A class derived from it without a description of its own shares its type, and is copied
+    /// as this class.
+    using ClasseDecrite = Classe;
 
     CElementDecrit() requires(Type != ETypeElement::Variable) : Base(Type) {}
     explicit CElementDecrit(ETypeElement type) requires(Type == ETypeElement::Variable) : Base(type) {}
@@ -208,9 +211,11 @@ private:
     ElementPossede vCopie() const override { return std::make_unique<Classe>(static_cast<const Classe&>(*this)); }
 };
 
-/// Whether the type of an element is enough to know that it is a `T`.
+/// Whether the type of an element is enough to know that it is a `T`: not for a class that shares the type of the one
+/// it derives from, as a preset shape does that of a custom geometry.
 template <class T>
-concept ClasseDUnType = std::is_final_v<T> && bTypeDesigneUneClasse(T::kType);
+concept ClasseDUnType = std::is_final_v<T> && std::is_same_v<typename T::ClasseDecrite, T> &&
+    bTypeDesigneUneClasse(T::kType);
 
 /// The same element as a `T`, which it must be: `Transtype<CElementW_r>(run.pclClone(parent))`.
 template <class T>

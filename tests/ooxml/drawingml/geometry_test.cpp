@@ -106,6 +106,19 @@ TEST(PresetShapes, FollowTheirBoxAndAdjustValues) {
     EXPECT_EQ(rounded.pclClone(nullptr)->pszGetNom(), "custGeom");
 }
 
+// A copy of a preset is a plain custom geometry, which is no preset for whoever asks, the library copied included.
+TEST(PresetShapes, ACopyIsNoPreset) {
+    const CFormePredefinie& rectangle = *pclChercheFormePredefinie("rect");
+    EXPECT_EQ(&*rectangle.pclEn<CFormePredefinie>(), &rectangle);
+    EXPECT_EQ(rectangle.pclClone(nullptr)->pclEn<CFormePredefinie>(), nullptr);
+    EXPECT_EQ(CElementA_custGeom().pclEn<CFormePredefinie>(), nullptr);
+
+    const CBibliothequeFormesPredefinies& library = *pclGetFormesPredefinies();
+    const ElementPossede copy = library.pclClone(nullptr);
+    EXPECT_EQ(copy->Enfants().size(), library.Enfants().size());
+    EXPECT_EQ(copy->pclEn<CBibliothequeFormesPredefinies>()->pclCherche("rect"), nullptr);
+}
+
 TEST(PresetShapes, AreReleasedAtTheLastTerminationAndLoadedAgain) {
     InitialiseBibliotheque();
     const Poignee<const CFormePredefinie> rectangle = pclChercheFormePredefinie("rect");

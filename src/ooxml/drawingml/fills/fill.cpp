@@ -32,6 +32,7 @@ constexpr STEnfant kEnfantsArret[] = {Choix<&CElementA_gs::couleur>(kChoixCouleu
 constexpr STEnfant kEnfantsArrets[] = {Liste<CElementA_gs>("a:gs")};
 constexpr STEnfant kEnfantsDegrade[] = {Emplacement<&CElementA_gradFill::arrets>("a:gsLst")};
 
+/// A pattern that the file did not name is not written: an empty name is none that the format has.
 constexpr STAttribut kAttributsMotif[] = {Attribut<&CElementA_pattFill::motif>("prst").SiNonVide()};
 constexpr STEnfant kEnfantsMotif[] = {
     Emplacement<&CElementA_pattFill::premierPlan, ETypeElement::A_fgClr>("a:fgClr"),

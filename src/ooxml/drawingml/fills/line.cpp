@@ -87,6 +87,7 @@ void AppliqueTirets(const CElementOOXML& tirets, STDescTrait& description) {
 void AppliqueJointure(const CElementOOXML& jointure, CStylo& stylo) {
     if (const auto* onglet = jointure.pclEn<CElementA_miter>()) {
         stylo.jointure = EJointureTrait::Onglet;
+        // A miter that gives no limit leaves the pen's, rather than a limit of 0 that would bevel every corner.
         if (onglet->limite) stylo.limiteOnglet = *onglet->limite / 100.0;
     } else {
         stylo.jointure = jointure.pclEn<CElementA_round>() ? EJointureTrait::Ronde : EJointureTrait::Biseau;

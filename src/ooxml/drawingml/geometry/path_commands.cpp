@@ -23,6 +23,7 @@ constexpr STAttribut kAttributsChemin[] = {
     Attribut<&CElementA_path::largeur>("w").SaufSi(0),
     Attribut<&CElementA_path::hauteur>("h").SaufSi(0),
     Attribut<&CElementA_path::remplissage, kModesRemplissage>("fill").SaufSi(EModeRemplissageChemin::Normal),
+    // Read as every truth value of the model is, "on" included: a producer that wrote it meant the path to be drawn.
     Attribut<&CElementA_path::bContour>("stroke").SaufSi(true),
     Attribut<&CElementA_path::bExtrusion>("extrusionOk").SaufSi(true),
 };
