@@ -3,6 +3,7 @@
 #include "abi/planning/resource_objects.h"
 #include "host/controls/planning_control.h"
 #include "host/vm/client/event_ids.h"
+#include "runtime/errors/error.h"
 #include "tests/support/recording_planning.h"
 #include "tests/system/system.h"
 
@@ -70,6 +71,21 @@ TEST_F(Resources, RefuseWhatDesignatesNoRowOrIsNoResource) {
     EXPECT_FALSE(unbound.get(ids::resource_list::kResources).add(resource("Ann")).ok());
     unbound.assign(list).check();
     EXPECT_EQ(unbound.get(ids::resource_list::kResources).size(), 2u);
+}
+
+// A value that has no text names nothing: not the row of a resource without a name.
+TEST_F(Resources, AValueWithoutTextDesignatesNoRow) {
+    control.resources().nAjouteRessourceTexte(u"", kALaFin);
+    IPlanningRessources& model = *list.object()->vpiGetBase()->vpiPlanningRessources();
+    const Value other = resource("Ann");
+    const CValeurVM key = CValeurVM::Objet(other.object());
+    CXError error;
+    EXPECT_FALSE(model.pclGetRessourceValeur(key, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::RessourceInconnue);
+    CXError removal;
+    EXPECT_FALSE(model.bSupprimeRessource(key, removal));
+    EXPECT_EQ(removal.eGetCode(), EErreur::RessourceInconnue);
+    EXPECT_EQ(control.resources().nGetNbRessources(), 3);
 }
 
 TEST_F(Resources, ANameApartFromTheCaptionSurvivesANewCaption) {

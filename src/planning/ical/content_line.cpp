@@ -152,7 +152,9 @@ private:
         m_ligne.valeur.append(nBarres, '\\');
     }
 
-    /// What follows a backslash. Before a letter or a digit it escapes nothing: its writer forgot to double it.
+    /// What follows a backslash. Before a letter or a digit it escapes nothing: its writer forgot to double it. An
+    /// escaped semicolon is a semicolon in every version, as in the values that other calendars write: left out, it
+    /// would take a character from the text.
     void LitEchappement(std::string& sortie) {
         if (m_reste.empty()) return;
         const char c = cPrend();
@@ -213,6 +215,8 @@ CAnalyseurICS::CAnalyseurICS(std::string_view texte) : m_reste(texte) {
 bool CAnalyseurICS::bAnalyseLignesContenu(CLigneContenuICS& ligne) {
     while (!m_reste.empty()) {
         CDecoupeLigne(LitLigneDepliee(), m_bVersion1, ligne).Decoupe();
+        // A line without a name, an empty one among them, is passed over rather than ending the text: a blank line
+        // between two events, which many files have, would otherwise lose every event after it.
         if (ligne.nom.empty()) continue;
         if (ligne.bEst("VERSION") && bJusteSousLeCalendrier()) {
             m_bVersion1 = dTexteVersReel(ligne.valeur) == 1.0;

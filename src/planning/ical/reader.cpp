@@ -63,9 +63,8 @@ void AjouteParticipant(CXString& participants, std::u16string_view personne) {
 }
 
 /// The value's escapes are undone once, by the line: a backslash and an n that are left, as "\\n" leaves them, are
-/// text.
-/// A property that an appointment has no room for, DTSTAMP or EXDATE, is dropped. `debutUTC` receives the moment of a
-/// DTSTART in UTC, and is emptied by one of local time.
+/// text. A property that an appointment has no room for, DTSTAMP or EXDATE, is dropped. `debutUTC` receives the moment
+/// of a DTSTART in UTC, and is emptied by one of local time.
 void LitProprieteVEvent(CRendezVous& evenement, const CLigneContenuICS& ligne, STDateHeure& debutUTC) {
     for (const auto& [nom, ecrit] : kProprietesTextes) {
         if (ligne.bEst(nom)) return (evenement.*ecrit)(sDepuisUTF8(ligne.valeur));

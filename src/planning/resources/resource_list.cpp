@@ -112,10 +112,11 @@ std::optional<int32_t> CPlanningRessources::nLigneDesignee(const CValeurVM& lign
         erreur.SetErreur(EErreur::NumeroRessourceInvalide, numero);
         return std::nullopt;
     }
-    const CXString nom = ligne.sEnChaine();
-    const int32_t indice = m_liste ? m_liste->nChercheRessource(nom, ERechercheRessource::Nom) : -1;
+    // A value that has no text, an object, names no row: not even one whose name is empty.
+    const std::optional<CXString> nom = ligne.EnChaine();
+    const int32_t indice = nom && m_liste ? m_liste->nChercheRessource(*nom, ERechercheRessource::Nom) : -1;
     if (indice >= 0) return indice;
-    erreur.SetErreur(EErreur::RessourceInconnue, nom);
+    erreur.SetErreur(EErreur::RessourceInconnue, nom.value_or(CXString()));
     return std::nullopt;
 }
 
