@@ -354,6 +354,36 @@ TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
     EXPECT_EQ(doc.steps(), steps);
 }
 
+/// A run may hold several pieces, as a text, a tab and the text after it: the format and the style of one piece are
+/// that piece's alone, and undo and redo take them back and make them again.
+TEST(DocTextElement, FormatsOnlyItsOwnPieceOfARun) {
+    const OpenedDocument doc(Docx(fromShort("<p><r><t>ab</t><tab/><t>cd</t></r></p>"))
+                                 .with(ETypeElement::PartieStyles,
+                                       fromShort("<style type='character' styleId='C'><name val='C'/></style>")));
+    const Value last = doc.element(1, 2).get(element::kText), first = doc.element(1, 0).get(element::kText);
+    const auto boldAndStyle = [&] {
+        std::string shown;
+        for (const int32_t position : {1, 2, 3, 4, 5}) {
+            const Value piece = fragmentOf(doc, position, 1);
+            shown += std::to_string(piece.get(fragment::kFormat).get(character_format::kBold).integer()) +
+                     piece.get(fragment::kStyle).utf8() + " ";
+        }
+        return shown;
+    };
+    last.get(run::kFormat).set(character_format::kBold, true).check();
+    first.set(run::kStyle, "C").check();
+    const std::string made = "0C 0C 0 1 1 ";
+    EXPECT_EQ(boldAndStyle(), made);
+    EXPECT_EQ(last.get(run::kFormat).get(character_format::kBold).integer(), 1);
+    EXPECT_EQ(first.get(run::kFormat).get(character_format::kBold).integer(), 0);
+    EXPECT_EQ(textOf(doc), "ab\tcd");
+    doc.undo();
+    doc.undo();
+    EXPECT_EQ(boldAndStyle(), "0 0 0 0 0 ");
+    for (int i = 0; i < 2; ++i) library().call(kRedo, {doc}).check();
+    EXPECT_EQ(boldAndStyle(), made);
+}
+
 // A caret reads the style of the run that starts where it stands, also where another run ends there, or else that
 // run's paragraph style, as a caret inside the run does.
 TEST(DocFragment, ACaretReadsTheStyleOfTheRunThatStartsThere) {

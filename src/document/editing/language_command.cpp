@@ -33,9 +33,7 @@ CElementW_r& IsolePiece(CJournalEdition& journal, INoeudTexte& piece, const STSe
             contenu = suite;
         }
     }
-    OuvrePlaceACote(journal, *contenu, EVoisinage::Apres);
-    OuvrePlaceACote(journal, *contenu, EVoisinage::Avant);
-    return *pclRunDe(*contenu);
+    return *pclIsoleDansSonRun(journal, *contenu);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "document/undo/preserved_field.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/editing/saved_properties.h"
 #include "ooxml/wordml/formatting/character_format_value.h"
 #include "ooxml/wordml/formatting/run_walk.h"
@@ -26,8 +27,10 @@ CElementW_rPr* pclProprietesPropres(CJournalEdition& journal, CElementOOXML& ele
         CElementW_pPr& proprietes = journal.Assure(*paragraphe, paragraphe->proprietes);
         return &journal.Assure(proprietes, proprietes.marque);
     }
-    const bool bDansUnRun = element.pclGetParent() && element.pclGetParent()->pclEn<CElementW_r>();
-    auto* run = (bDansUnRun ? *element.pclGetParent() : element).pclEn<CElementW_r>();
+    // Run content is formatted through its run, which may hold more, such as a tab and the text after it, that the
+    // change is not for.
+    CElementW_r* run = element.pclEn<CElementW_r>();
+    if (!run) run = pclIsoleDansSonRun(journal, element);
     return run ? &journal.Assure(*run, run->proprietes) : nullptr;
 }
 

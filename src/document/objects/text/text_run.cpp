@@ -11,6 +11,7 @@
 #include "document/undo/undo_manager.h"
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/editing/journal.h"
+#include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 
@@ -63,6 +64,8 @@ void CDocElementTexteVM::SetStyle(const CXString& style) {
     if (!resolu || resolu->Vue() == texte->GetStyleCaractere().Vue()) return;
     const auto applique = [id = *resolu](INoeudTexte& cible) {
         CJournalEdition journal;
+        // Its run may hold more, such as a tab and the text after it, which the style is not for.
+        pclIsoleDansSonRun(journal, cible);
         journal.Ajoute(cible.pclAssureProprietesRun());
         journal.Ajoute(cible.pclSetStyleCaractereRun(id));
         return journal.pclRestauration();

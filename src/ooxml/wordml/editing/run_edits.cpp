@@ -99,6 +99,13 @@ STPlace OuvrePlaceACote(CJournalEdition& journal, CElementOOXML& contenu, EVoisi
     return STPlace::ACote(run, EVoisinage::Apres);
 }
 
+CElementW_r* pclIsoleDansSonRun(CJournalEdition& journal, CElementOOXML& contenu) {
+    if (!contenu.pclGetParent() || !contenu.pclGetParent()->pclEn<CElementW_r>()) return nullptr;
+    OuvrePlaceACote(journal, contenu, EVoisinage::Apres);
+    OuvrePlaceACote(journal, contenu, EVoisinage::Avant);
+    return &RunDe(contenu);
+}
+
 void RetireDuRun(CJournalEdition& journal, CElementOOXML& contenu, EEnglobantsVides englobants) {
     CElementW_r* run = contenu.bEstAttache() ? contenu.pclGetParent()->pclEn<CElementW_r>() : nullptr;
     CElementOOXML& retire = run && run->nGetNombreEnfants() == 1 ? *run : contenu;

@@ -20,6 +20,10 @@ CElementW_r& pclSepareRun(CJournalEdition& journal, CElementW_r& run, size_t ind
 /// child is at that end of it.
 STPlace OuvrePlaceACote(CJournalEdition& journal, CElementOOXML& contenu, EVoisinage cote);
 
+/// Gives a child of an attached run a run of its own with the same properties, unless its run holds nothing else: a
+/// change to the run's properties then reaches only that child. Null, with nothing changed, when its parent is no run.
+CElementW_r* pclIsoleDansSonRun(CJournalEdition& journal, CElementOOXML& contenu);
+
 /// Which of the elements that a run leaves without a character go with it.
 enum class EEnglobantsVides {
     /// Wrappers and content controls, which no position could reach any more.
