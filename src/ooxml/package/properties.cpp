@@ -150,18 +150,22 @@ CValeurVM CPaquetDocx::GetPropriete(EProprieteDocument propriete) const {
 }
 
 bool CPaquetDocx::SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) {
-    CPartieOOXML* partie = bEstConnue(propriete) ? pclAssurePartie(ePartieDe(propriete)) : nullptr;
-    if (!partie) return false;
-    CElementPropriete* existant = pclCherchePropriete(*this, propriete);
-    // Such a date clears the property, which then reads as the empty date.
+    if (!bEstConnue(propriete)) return false;
+    // Such a date clears the property, which then reads as the empty date, the one that a new part is made with too.
     if (bEstDateSansTexte(propriete, valeur)) {
-        if (existant) existant->pclDetache();
+        if (!pclAssurePartie(ePartieDe(propriete))) return false;
+        if (CElementPropriete* existant = pclCherchePropriete(*this, propriete)) existant->pclDetache();
         return true;
     }
-    if (existant) return existant->SetValeur(valeur);
+    if (CElementPropriete* existant = pclCherchePropriete(*this, propriete)) return existant->SetValeur(valeur);
 
+    // The value is converted before its part is made: one that the property refuses leaves the package as it was.
     auto element = std::make_unique<CElementPropriete>(eTypeDe(propriete));
     if (!element->SetValeur(valeur)) return false;
+    CPartieOOXML* partie = pclAssurePartie(ePartieDe(propriete));
+    if (!partie) return false;
+    // A part made now may hold the property already, as a new one holds the date of its creation.
+    if (CElementPropriete* fait = pclCherchePropriete(*this, propriete)) return fait->SetValeur(valeur);
     partie->AjouteDeclarationEspaceNoms(element->eGetEspaceNoms());
     if (element->eGetEspaceNoms() == EEspaceNoms::Dct) partie->AjouteDeclarationEspaceNoms(EEspaceNoms::Xsi);
     partie->AjouteEnFin(std::move(element));

@@ -54,6 +54,16 @@ TEST(Properties, AreWrittenIntoPartsMadeOnDemand) {
     EXPECT_EQ(saved.reopen()->GetPropriete(Societe).sEnChaine(), u"42");
 }
 
+// A value that a property refuses leaves the package as it was: no part is made for it.
+TEST(Properties, AValueRefusedMakesNoPart) {
+    const auto package = Docx().open();
+    EXPECT_FALSE(package->SetPropriete(Societe, CValeurVM::Objet(nullptr)));
+    EXPECT_EQ(package->pclGetPartie(ETypeElement::PartieApp), nullptr);
+    EXPECT_FALSE(Saved(*package).entries.contains("docProps/app.xml"));
+    EXPECT_TRUE(package->SetPropriete(Societe, CValeurVM::Texte(u"Acme")));
+    EXPECT_NE(package->pclGetPartie(ETypeElement::PartieApp), nullptr);
+}
+
 // An empty text is no date that the file can hold: an empty date takes the property away.
 TEST(Properties, AnEmptyDateClearsTheProperty) {
     const auto package =

@@ -3,6 +3,7 @@
 // hands the first what it leaves out: the first stands where both set a property. For source files only.
 #pragma once
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -50,10 +51,26 @@ bool bPrendCotesSecondeSerie(Proprietes& cible, CElementOOXML& enfant, ETypeElem
     return true;
 }
 
-/// What no field holds: the attributes that `cible` lacks, and the children, which follow its own.
+/// Whether `cible` holds a kept element of the same name as `reste`, which is one. Both sets then give that property,
+/// and the first stands: a second `w:pPrChange` or extension would make the file invalid. Only so many children are
+/// looked through, so that a file that repeats sets, each with a name of its own, is still read in linear time.
+inline bool bTientDejaInconnu(const CConteneurOOXML& cible, const CElementOOXML& reste) {
+    constexpr size_t kEnfantsParcourus = 64;
+    if (reste.nGetTypeElement() != ETypeElement::Inconnu || cible.nGetNombreEnfants() > kEnfantsParcourus) return false;
+    const STNomLu nom = reste.NomLu();
+    return std::ranges::any_of(cible.Enfants(), [&](const ElementPossede& enfant) {
+        if (enfant->nGetTypeElement() != ETypeElement::Inconnu) return false;
+        const STNomLu autre = enfant->NomLu();
+        return autre == nom && (nom.espace != EEspaceNoms::Autre || autre.uri == nom.uri);
+    });
+}
+
+/// What no field holds: the attributes that `cible` lacks, and the children that it lacks, which follow its own.
 inline void PrendResteManquant(CConteneurOOXML& cible, CConteneurOOXML& seconde) {
     cible.AttributsConserves().AjouteManquants(seconde.AttributsConserves());
-    for (ElementPossede& reste : seconde.RetireElements()) cible.vAjouteEnfant(std::move(reste));
+    for (ElementPossede& reste : seconde.RetireElements()) {
+        if (!bTientDejaInconnu(cible, *reste)) cible.vAjouteEnfant(std::move(reste));
+    }
 }
 
 /// Where `champ` holds a set of properties already and `enfant` is a second, gives the first what the second leaves out

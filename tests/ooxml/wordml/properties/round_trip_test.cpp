@@ -297,6 +297,20 @@ TEST(Properties, ASecondSetGivesTheFirstWhatItLacksWherever) {
     }
 }
 
+// A kept child that both sets give is a property that both set: the first's stands, and the file does not get two,
+// which would make it invalid. One that only the second gives is kept.
+TEST(Properties, ASecondSetGivesNoKeptChildTwice) {
+    const std::string first = R"(<w14:ext/><w:pPrChange w:id="1"><w:pPr/></w:pPrChange>)";
+    const auto package =
+        Docx("<w:p><w:pPr>" + first + R"(</w:pPr><w:pPr><w:other/><w14:ext w14:n="2"/><w:pPrChange w:id="2">)" +
+             "<w:pPr/></w:pPrChange></w:pPr><w:r><w:rPr><w:other/></w:rPr><w:rPr><w:other/><w:more/></w:rPr>" +
+             "<w:t>x</w:t></w:r></w:p>")
+            .open();
+    const std::string document = Saved(*package)["word/document.xml"];
+    EXPECT_THAT(document, testing::HasSubstr("<w:pPr>" + first + "<w:other/></w:pPr>"));
+    EXPECT_THAT(document, testing::HasSubstr("<w:rPr><w:other/><w:more/></w:rPr>"));
+}
+
 TEST(RunProperties, AreNormalised) {
     const Rewrite cases[] = {
         {"", ""},
