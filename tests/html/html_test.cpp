@@ -739,6 +739,16 @@ TEST(Html, Tables) {
         EXPECT_HOLDS(body, part) << part;
 }
 
+// A table's fill lies under its cells, and the automatic text on it stands out, whether or not its cells draw borders.
+TEST(Html, ATableKeepsItsFillWhoeverDrawsItsBorders) {
+    for (const std::string borders : {"", "<tcPr><tcBorders><top val=\"single\"/></tcBorders></tcPr>"}) {
+        const std::string body = bodyOf(Document(R"(<tbl><tblPr><shd val="clear" fill="000000"/></tblPr><tr><tc>)" +
+                                                 borders + "<p>{a}</p></tc></tr></tbl><p/>"));
+        EXPECT_HOLDS(body, "border-collapse:collapse;background-color:#000000;\"") << borders;
+        EXPECT_HOLDS(body, "<span style=\"color:#FFFFFF;\">a</span>") << borders;
+    }
+}
+
 // A table's alignment places the table; the text of its cells keeps that of its own paragraphs.
 TEST(Html, ATableIsPlacedByItsAlignment) {
     const std::pair<const char*, const char*> cases[] = {

@@ -118,33 +118,31 @@ EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     m_lignesEcrites.push_back(false);
     const STPremiereLigne premiere = ExaminePremiereLigne(tableau);
     const std::u16string_view placement = sPlacement(tableau);
-    const std::u16string largeur = premiere.largeur ? u"" : sLargeurDeclaree(tableau);
+    // Its fill lies under its cells, whoever draws the borders. On the left, its indent places it.
+    STFormatBloc format{.trame = tableau.pclGetTrame()};
+    if (placement.empty()) format.retraitGauche = tableau.nGetRetrait();
     if (premiere.bBordee) {
         // Its cells carry the borders; its width and its alignment still size and place it. Neighbours share the edge
         // between them, which the layout draws once: apart, their inside borders would show as a line twice as thick.
-        // On the left, its indent places it, as it does a table without.
-        std::u16string css = largeur + u"border-collapse:collapse;" + std::u16string(placement);
-        if (placement.empty()) css += CalculeStyleElement(nullptr, {.retraitGauche = tableau.nGetRetrait()});
+        const std::u16string largeur = premiere.largeur ? u"" : sLargeurDeclaree(tableau);
+        const std::u16string css =
+            largeur + u"border-collapse:collapse;" + std::u16string(placement) + CalculeStyleElement(nullptr, format);
         m_page += "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"";
         EcritAttribut("style", css);
         m_page += "><tbody>\r\n";
-        return CVisiteurDocument::vDebutTableau(tableau);
+    } else {
+        const STStyleNommeHTML* style = m_styles.pclDeTableau(tableau.GetStyle());
+        std::u16string css = premiere.largeur ? u"table-layout:fixed;width:" +
+                                                    sNombreCSS(dMicronsEnPoints(*premiere.largeur), u"pt") + u';'
+                                              : sLargeurDeclaree(tableau);
+        css += u"border-collapse:collapse;";
+        css += placement;
+        css += CalculeStyleElement(style, format);
+        m_page += bAvecClasse(style) ? "<table class=\"" + style->classes + '"' : "<table";
+        m_page += " cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"";
+        EcritAttribut("style", css);
+        m_page += ">\r\n<tbody>\r\n";
     }
-
-    const STStyleNommeHTML* style = m_styles.pclDeTableau(tableau.GetStyle());
-    STFormatBloc format{.trame = tableau.pclGetTrame()};
-    std::u16string css =
-        premiere.largeur ? u"table-layout:fixed;width:" + sNombreCSS(dMicronsEnPoints(*premiere.largeur), u"pt") + u';'
-                         : largeur;
-    css += u"border-collapse:collapse;";
-    css += placement;
-    if (placement.empty()) format.retraitGauche = tableau.nGetRetrait();
-    css += CalculeStyleElement(style, format);
-
-    m_page += bAvecClasse(style) ? "<table class=\"" + style->classes + '"' : "<table";
-    m_page += " cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"";
-    EcritAttribut("style", css);
-    m_page += ">\r\n<tbody>\r\n";
     m_fondsTableaux.back().sousCellules = m_fondDessous;
     return CVisiteurDocument::vDebutTableau(tableau);
 }
