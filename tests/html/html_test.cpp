@@ -739,6 +739,16 @@ TEST(Html, Tables) {
         EXPECT_HOLDS(body, part) << part;
 }
 
+// A table's fill lies under its cells, and the automatic text on it stands out, whether or not its cells draw borders.
+TEST(Html, ATableKeepsItsFillWhoeverDrawsItsBorders) {
+    for (const std::string borders : {"", "<tcPr><tcBorders><top val=\"single\"/></tcBorders></tcPr>"}) {
+        const std::string body = bodyOf(Document(R"(<tbl><tblPr><shd val="clear" fill="000000"/></tblPr><tr><tc>)" +
+                                                 borders + "<p>{a}</p></tc></tr></tbl><p/>"));
+        EXPECT_HOLDS(body, "border-collapse:collapse;background-color:#000000;\"") << borders;
+        EXPECT_HOLDS(body, "<span style=\"color:#FFFFFF;\">a</span>") << borders;
+    }
+}
+
 // A table's alignment places the table; the text of its cells keeps that of its own paragraphs.
 TEST(Html, ATableIsPlacedByItsAlignment) {
     const std::pair<const char*, const char*> cases[] = {
@@ -793,6 +803,32 @@ TEST(Html, ATableWithoutCellWidthsTakesItsOwn) {
                             "</tcPr><p>{a}</p></tc></tr></tbl><p/>"));
         EXPECT_HOLDS(body, c.opening) << c.width << c.cell;
     }
+}
+
+// A table of fixed layout keeps to its grid, as the layout draws it: a cell of no width of its own takes that of its
+// columns there, and its content sizes it only where the grid gives none.
+TEST(Html, ACellOfAFixedLayoutTakesTheWidthOfItsColumns) {
+    const std::string grid = R"(<tblGrid><gridCol w="3000"/><gridCol w="1500"/><gridCol w="1500"/></tblGrid>)";
+    const std::string cells = R"(<tc><p>{a}</p></tc><tc><tcPr><gridSpan val="2"/></tcPr><p>{b}</p></tc>)";
+    const struct {
+        std::string layout, table, cells;
+    } cases[] = {
+        {"fixed", "table-layout:fixed;width:300pt;border-collapse:collapse;",
+         "<td valign=\"top\" style=\"width:150.0pt\"><p style=\"margin:0;\">a</p></td><td valign=\"top\" "
+         "style=\"width:150.0pt\" colspan=\"2\">"},
+        {"autofit", "style=\"border-collapse:collapse;\"",
+         "<td valign=\"top\" style=\"width:auto\"><p style=\"margin:0;\">a</p></td><td valign=\"top\" "
+         "style=\"width:auto\" colspan=\"2\">"},
+    };
+    for (const auto& c : cases) {
+        const std::string body = bodyOf(Document(R"(<tbl><tblPr><tblLayout type=")" + c.layout + R"("/></tblPr>)" +
+                                                 grid + "<tr>" + cells + "</tr></tbl><p/>"));
+        EXPECT_HOLDS(body, c.table) << c.layout;
+        EXPECT_HOLDS(body, c.cells) << c.layout;
+    }
+    // Without a grid, its content sizes it.
+    EXPECT_HOLDS(bodyOf(Document(R"(<tbl><tblPr><tblLayout type="fixed"/></tblPr><tr>)" + cells + "</tr></tbl><p/>")),
+                 "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\" style=\"border-collapse:collapse;\">");
 }
 
 // A cell takes the table's outer borders only on the sides at the table's edge, and its inside borders, or those of

@@ -11,7 +11,7 @@
 namespace zo {
 namespace {
 
-/// What a table's first row tells, up to its first cell without an absolute width.
+/// What a table's first row tells, up to its first cell that its content or a percentage sizes.
 struct STPremiereLigne {
     std::optional<int64_t> largeur;  ///< When every cell has one.
     bool bBordee = false;
@@ -20,6 +20,20 @@ struct STPremiereLigne {
 /// CSS holds no negative width, nor a negative padding.
 int32_t nLargeurAbsolue(const ICelluleDocument& cellule) {
     return std::max(cellule.nGetLargeurCellule(), 0);
+}
+
+/// The width that a cell keeps whatever its content, as the layout gives it, in micrometres: its own absolute one; in a
+/// table of fixed layout, that of its columns in the grid for a cell of no width of its own. None where its content or
+/// a percentage sizes it.
+std::optional<int64_t> nLargeurFixe(const ITableauDocument& tableau, const ICelluleDocument& cellule) {
+    const ETypeLargeur type = cellule.nGetTypeLargeurCellule();
+    if (type == ETypeLargeur::Twips) return nLargeurAbsolue(cellule);
+    if ((type != ETypeLargeur::Absente && type != ETypeLargeur::Auto) || tableau.bAjustementAuto()) return std::nullopt;
+    const size_t debut = static_cast<size_t>(std::max<int64_t>(cellule.place.colonne, 0));
+    const size_t fin = std::min<size_t>(debut + cellule.nGetFusionHorizontale(), tableau.nGetNbColonnesGrille());
+    int64_t largeur = 0;
+    for (size_t colonne = debut; colonne < fin; ++colonne) largeur += std::max(tableau.nGetLargeurColonne(colonne), 0);
+    return largeur > 0 ? std::optional(largeur) : std::nullopt;
 }
 
 /// The grid's width of the columns that a row leaves empty before its first cell, in micrometres; 0 for none.
@@ -42,18 +56,20 @@ STPremiereLigne ExaminePremiereLigne(const ITableauDocument& tableau) {
             const IBordure* bordure = cellule->pclGetBordureCellule(cote);
             return bordure && bordure->nGetStyle() > EStyleBordure::Aucun;
         });
-        if (cellule->nGetTypeLargeurCellule() != ETypeLargeur::Twips) return {std::nullopt, premiere.bBordee};
-        premiere.largeur = premiere.largeur.value_or(0) + nLargeurAbsolue(*cellule);
+        const std::optional<int64_t> fixe = nLargeurFixe(tableau, *cellule);
+        if (!fixe) return {std::nullopt, premiere.bBordee};
+        premiere.largeur = premiere.largeur.value_or(0) + *fixe;
     }
     if (premiere.largeur) *premiere.largeur += nLargeurAvant(tableau, *lignes.front());
     return premiere;
 }
 
-std::u16string sLargeur(const ICelluleDocument& cellule) {
+std::u16string sLargeur(const ITableauDocument& tableau, const ICelluleDocument& cellule) {
+    if (const std::optional<int64_t> fixe = nLargeurFixe(tableau, cellule))
+        return sFormate(u"width:%.1fpt", dMicronsEnPoints(static_cast<double>(*fixe)));
     switch (cellule.nGetTypeLargeurCellule()) {
         case ETypeLargeur::Absente:
         case ETypeLargeur::Auto: return u"width:auto";
-        case ETypeLargeur::Twips: return sFormate(u"width:%.1fpt", dMicronsEnPoints(nLargeurAbsolue(cellule)));
         case ETypeLargeur::Pourcentage:
             return sFormate(u"width:%d%%", std::max(nEntierBorne(cellule.dGetLargeurPourcentCellule()), 0));
         default: return {};
@@ -118,33 +134,31 @@ EVisite CEcrivainHTML::vDebutTableau(ITableauDocument& tableau) {
     m_lignesEcrites.push_back(false);
     const STPremiereLigne premiere = ExaminePremiereLigne(tableau);
     const std::u16string_view placement = sPlacement(tableau);
-    const std::u16string largeur = premiere.largeur ? u"" : sLargeurDeclaree(tableau);
+    // Its fill lies under its cells, whoever draws the borders. On the left, its indent places it.
+    STFormatBloc format{.trame = tableau.pclGetTrame()};
+    if (placement.empty()) format.retraitGauche = tableau.nGetRetrait();
     if (premiere.bBordee) {
         // Its cells carry the borders; its width and its alignment still size and place it. Neighbours share the edge
         // between them, which the layout draws once: apart, their inside borders would show as a line twice as thick.
-        // On the left, its indent places it, as it does a table without.
-        std::u16string css = largeur + u"border-collapse:collapse;" + std::u16string(placement);
-        if (placement.empty()) css += CalculeStyleElement(nullptr, {.retraitGauche = tableau.nGetRetrait()});
+        const std::u16string largeur = premiere.largeur ? u"" : sLargeurDeclaree(tableau);
+        const std::u16string css =
+            largeur + u"border-collapse:collapse;" + std::u16string(placement) + CalculeStyleElement(nullptr, format);
         m_page += "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"";
         EcritAttribut("style", css);
         m_page += "><tbody>\r\n";
-        return CVisiteurDocument::vDebutTableau(tableau);
+    } else {
+        const STStyleNommeHTML* style = m_styles.pclDeTableau(tableau.GetStyle());
+        std::u16string css = premiere.largeur ? u"table-layout:fixed;width:" +
+                                                    sNombreCSS(dMicronsEnPoints(*premiere.largeur), u"pt") + u';'
+                                              : sLargeurDeclaree(tableau);
+        css += u"border-collapse:collapse;";
+        css += placement;
+        css += CalculeStyleElement(style, format);
+        m_page += bAvecClasse(style) ? "<table class=\"" + style->classes + '"' : "<table";
+        m_page += " cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"";
+        EcritAttribut("style", css);
+        m_page += ">\r\n<tbody>\r\n";
     }
-
-    const STStyleNommeHTML* style = m_styles.pclDeTableau(tableau.GetStyle());
-    STFormatBloc format{.trame = tableau.pclGetTrame()};
-    std::u16string css =
-        premiere.largeur ? u"table-layout:fixed;width:" + sNombreCSS(dMicronsEnPoints(*premiere.largeur), u"pt") + u';'
-                         : largeur;
-    css += u"border-collapse:collapse;";
-    css += placement;
-    if (placement.empty()) format.retraitGauche = tableau.nGetRetrait();
-    css += CalculeStyleElement(style, format);
-
-    m_page += bAvecClasse(style) ? "<table class=\"" + style->classes + '"' : "<table";
-    m_page += " cellspacing=\"0\" cellpadding=\"0\" width=\"auto\"";
-    EcritAttribut("style", css);
-    m_page += ">\r\n<tbody>\r\n";
     m_fondsTableaux.back().sousCellules = m_fondDessous;
     return CVisiteurDocument::vDebutTableau(tableau);
 }
@@ -221,7 +235,8 @@ void CEcrivainHTML::OuvreCellule(const ICelluleDocument& cellule) {
         AppliqueBordure(cadre, cote, cellule.pclGetBordureCellule(cote));
     }
     std::u16string css = CalculeStyleElement(nullptr, {.trame = cellule.pclGetTrameCellule()});
-    for (const auto& suite : {m_rendu.sRendStyle(cadre), sLargeur(cellule), sMarges(cellule)}) AjouteCSS(css, suite);
+    for (const auto& suite : {m_rendu.sRendStyle(cadre), sLargeur(*suivi.tableau, cellule), sMarges(cellule)})
+        AjouteCSS(css, suite);
 
     m_page += sFormate("<td valign=\"%s\"", pszAlignement(cellule.nGetAlignementVertical()));
     EcritAttribut("style", css);
