@@ -563,6 +563,10 @@ TEST(Paragraph, KnowsItsNeighbourAndWhetherItOnlyEndsASection) {
     EXPECT_TRUE(first.bFinDeSectionSeule());
     EXPECT_FALSE(second.bFinDeSectionSeule());
     EXPECT_FALSE(story.nth<CElementW_p>(3).bFinDeSectionSeule());
+
+    // A content control that holds paragraphs is not passed over: the next paragraph would not follow this one.
+    const Story controlled("<p/><sdt><sdtContent><p/></sdtContent></sdt><p/>");
+    EXPECT_EQ(controlled.nth<CElementW_p>(0).pclGetParagrapheSuivant(), nullptr);
 }
 
 TEST(Hyperlink, ChangesSidesAndUndoesWithItsRelationship) {

@@ -68,6 +68,10 @@ bool CElementW_p::bEstNumerote() const {
     return reference && reference->nGetIdNumerotation().value_or(0) >= 1 && reference->piGetNiveau();
 }
 
+// Only what takes no position is passed over, bookmark marks and section markers among it: the answer then starts
+// where this paragraph ends, as the layout counts on when it spaces the two. A content control or any other wrapper
+// that holds paragraphs ends the search, though it is no table: passing over it would space this paragraph against
+// one that does not follow it, and skip the positions of those that it holds.
 CElementW_p* CElementW_p::pclGetParagrapheSuivant() const {
     if (!bEstAttache()) return nullptr;
     const auto& conteneur = *pclGetParent()->pclEn<CConteneurOOXML>();
