@@ -515,6 +515,14 @@ CGestionnaireAnnulation* pclGestionnaireDe(IDocument* histoire) {
     return document ? &document->Annulation() : nullptr;
 }
 
+void PublieHorsHistorique(IDocument& histoire, const CTableauModifications& liste) {
+    if (CGestionnaireAnnulation* gestionnaire = pclGestionnaireDe(&histoire)) {
+        gestionnaire->PublieHorsHistorique(liste);
+    } else {
+        histoire.pclGetCentreNotification()->NotifieEcouteurs(liste);
+    }
+}
+
 bool bEnregistreAction(const Ref<IActionAnnulable>& action) {
     if (CGestionnaireAnnulation* gestionnaire = pclGestionnaireDe(action->piGetHistoire()))
         return gestionnaire->Enregistre(action);

@@ -661,3 +661,31 @@ TEST(HistoryHeardOnTheWay, ARedoThatFailsAfterTheHistoryWasDroppedLeavesItDroppe
 
 }  // namespace
 }  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+/// The style sheet emptied posts its change outside any step: an edit that a listener asks for then is refused as it is
+/// during a step's, which those who hear after it would hear of first.
+TEST(HistoryHeardOnTheWay, AChangeAskedForWhileAChangeOutsideTheHistoryIsPostedIsRefused) {
+    Document doc("<p>{hello}</p>", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  R"(<w:style w:type="paragraph" w:styleId="P"><w:name w:val="Plain"/></w:style>)");
+    });
+    bool armed = true;
+    bool recorded = false;
+    const CAbonnement asking = doc->Centre().modifications.Abonne([&](const CTableauModifications&) {
+        if (std::exchange(armed, false)) recorded = bEnregistre<CCommandeRemplacePlage>(*doc.get(), u"X", 0, 0, 0);
+    });
+    size_t heard = 0;
+    const CAbonnement hearing =
+        doc->Centre().modifications.Abonne([&](const CTableauModifications& liste) { heard += liste.size(); });
+    VideStyles(doc);
+    EXPECT_FALSE(armed);
+    EXPECT_FALSE(recorded);
+    EXPECT_EQ(heard, 1u);
+    EXPECT_EQ(textOf(doc), "hello\n");
+}
+
+}  // namespace
+}  // namespace zo::test
