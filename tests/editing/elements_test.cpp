@@ -876,6 +876,8 @@ TEST(Elements, ACopyOfADrawingGivesTheMarksThatItKeepsAsXmlFreeIds) {
     ASSERT_TRUE(copy);
     doc.api().pclInsereElement(*copy, 0);
     EXPECT_THAT(savedMarks(*doc), ElementsAre("Start1k", "End1", "Start0k", "End0"));
+    EXPECT_TRUE(doc.api().bAjouteSignet(u"n", *doc.range(0, 1)));
+    EXPECT_THAT(savedMarks(*doc), UnorderedElementsAre("Start1k", "End1", "Start0k", "End0", "Start2n", "End2"));
 }
 
 }  // namespace
