@@ -501,6 +501,14 @@ TEST(Bookmarks, TakeNoIdOrNameThatAMarkSavedButNotShownHolds) {
         EXPECT_FALSE(doc.api().bAjouteSignet(u"Kept", *doc.range(1, 1))) << "a second bookmark of its name: " << body;
         EXPECT_TRUE(doc.api().bAjouteSignet(u"n", *doc.range(1, 1)));
         EXPECT_THAT(savedMarks(*doc), UnorderedElementsAre("Start1n", "End1", "Start0kept", "End0")) << body;
+        // Set over a range, the name stays the file's once: a mark that the model reads moves, one kept as XML stays,
+        // and so does the text.
+        const std::string text = doc.text();
+        doc.api().PlaceSignet(u"Kept", *doc.range(0, 1));
+        const std::vector<std::string> marks = savedMarks(*doc);
+        EXPECT_EQ(std::ranges::count_if(marks, [](const std::string& mark) { return mark.ends_with("ept"); }), 1)
+            << body;
+        EXPECT_EQ(doc.text(), text) << body;
     }
 
     Edited pasted("<p>{ab}<zz>" + kept + "</zz>{c}</p>");
@@ -868,6 +876,8 @@ TEST(Elements, ACopyOfADrawingGivesTheMarksThatItKeepsAsXmlFreeIds) {
     ASSERT_TRUE(copy);
     doc.api().pclInsereElement(*copy, 0);
     EXPECT_THAT(savedMarks(*doc), ElementsAre("Start1k", "End1", "Start0k", "End0"));
+    EXPECT_TRUE(doc.api().bAjouteSignet(u"n", *doc.range(0, 1)));
+    EXPECT_THAT(savedMarks(*doc), UnorderedElementsAre("Start1k", "End1", "Start0k", "End0", "Start2n", "End2"));
 }
 
 }  // namespace

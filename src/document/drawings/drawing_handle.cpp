@@ -150,8 +150,7 @@ bool CPoigneeObjetFlottant::bIncorpore(const IImagePNT& image, EGenreImageEditee
 void CPoigneeObjetFlottant::SignaleImageModifiee() const {
     Ecrit([](const CProprietesObjetFlottant& objet) {
         IDocument* histoire = objet.piGetDocument();
-        histoire->pclGetCentreNotification()->NotifieEcouteurs(
-            {{histoire, objet.nGetPosition(), 1, 0, ENatureModification::Image}});
+        PublieHorsHistorique(*histoire, {{histoire, objet.nGetPosition(), 1, 0, ENatureModification::Image}});
     });
 }
 

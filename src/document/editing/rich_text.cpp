@@ -299,11 +299,21 @@ bool CTexteRiche::PlaceSignet(std::u16string_view nom, const CPlageDocument& pla
     const CVerrouEcritureDocument verrou(m_piHistoire);
     // Refused before the old one goes, which would otherwise be lost for a mark that cannot be placed.
     if (!plage.piGetHistoire()->piGetRacineHistoire()) return false;
-    const CPorteeGroupe groupe(m_piHistoire);
+    CPorteeGroupe groupe(m_piHistoire);
     // One whose name differs only by case is moved too, and takes this name: the two would be one bookmark.
-    if (!nom.empty() && IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom))
-        bEnregistre<CCommandeSignets>(*m_piHistoire->pclGetDocument(), nom, true);
-    return bInsereSignet(nom, plage);
+    CDocument& document = *m_piHistoire->pclGetDocument();
+    if (!nom.empty() && IndexSignets().bExiste(document, nom)) {
+        bEnregistre<CCommandeSignets>(document, nom, true);
+        // A mark that the document keeps only as XML does not move, and the file would hold its name twice.
+        if (IndexSignets().bExiste(document, nom)) {
+            groupe.Abandonne();
+            return false;
+        }
+    }
+    if (bInsereSignet(nom, plage)) return true;
+    // The one that has gone comes back.
+    groupe.Abandonne();
+    return false;
 }
 
 void CTexteRiche::SupprimeSignet(std::u16string_view nom, bool bSansCasse) {

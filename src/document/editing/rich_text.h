@@ -88,7 +88,8 @@ public:
 
     /// False when the name is taken, in any case (see `CIndexSignets`), or the range is refused.
     bool bAjouteSignet(std::u16string_view nom, const CPlageDocument& plage);
-    /// In place of any that has this name, in any case. False when the range is refused: the old one stays.
+    /// In place of any that has this name, in any case. False when the range is refused, or a mark that the document
+    /// keeps only as XML has the name: the old one stays.
     bool PlaceSignet(std::u16string_view nom, const CPlageDocument& plage);
     /// An empty name stands for all. Exactly that name, or in any case with `bSansCasse`.
     void SupprimeSignet(std::u16string_view nom, bool bSansCasse = false);

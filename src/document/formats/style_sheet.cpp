@@ -207,8 +207,7 @@ void VideStyles(IDocument& document) {
         for (CElementW_style* style : styles) style->pclDetache();
         // The layout may still refer to them.
         document.pclGetCentreNotification()->PerimeCaches();
-        document.pclGetCentreNotification()->NotifieEcouteurs(
-            {{&document, 0, kLongueurJusquALaFin, 0, ENatureModification::ElementEntier}});
+        PublieHorsHistorique(document, {{&document, 0, kLongueurJusquALaFin, 0, ENatureModification::ElementEntier}});
     } catch (...) {
         if (bEntame) oublieHistorique();
         throw;

@@ -69,8 +69,9 @@ EStatutVM CCollectionSignets::veSet(const CValeurVM& cle, const CValeurVM& valeu
     if (bNomRefuse(nom, appel.erreur)) return EStatutVM::Refuse;
     const Ref<CPlageDocument> plage = pclPlageDe(valeur, appel.erreur);
     if (!plage) return EStatutVM::Refuse;
-    TexteRicheDe(*m_document).PlaceSignet(nom, *plage);
-    return EStatutVM::Succes;
+    if (TexteRicheDe(*m_document).PlaceSignet(nom, *plage)) return EStatutVM::Succes;
+    appel.erreur.SetErreur(EErreur::SignetExistant, nom);
+    return EStatutVM::Refuse;
 }
 
 EStatutVM CCollectionSignets::veAjoute(const CValeurVM& cle, const CValeurVM& valeur, const STAppel& appel) {

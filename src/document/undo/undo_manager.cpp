@@ -324,27 +324,30 @@ bool CGestionnaireAnnulation::bReprendEtapes(size_t nGardees, std::unique_lock<s
     // The room that recording made for undoing the group holds what undoing these steps reports.
     CTableauModifications liste = std::exchange(m_signalements, {});
     liste.clear();
+    // A listener that drops the history on the way empties the group: what is left of it has gone with it.
+    const uint64_t nVidages = m_nVidages;
     garde.unlock();
     bool bMoitie = false;
     {
         const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
         ++m_nEnRejeu;
         const CEnSortie fin([this] { --m_nEnRejeu; });
-        while (groupe.nGetNombreEtapes() > nGardees) {
-            IActionAnnulable& etape = groupe.Derniere();
+        while (m_nVidages == nVidages && groupe.nGetNombreEtapes() > nGardees) {
+            // Held while it is undone, which a listener may let the group drop.
+            const Ref<IActionAnnulable> etape(&groupe.Derniere());
             try {
-                PrevoitPlace(liste, etape.nGetNombreSignalements());
+                PrevoitPlace(liste, etape->nGetNombreSignalements());
             } catch (...) {
                 // The step and those before it stay done, and stay in the group, which fits the document.
                 break;
             }
             try {
-                etape.Annule(liste);
+                etape->Annule(liste);
             } catch (...) {
                 bMoitie = true;
                 break;
             }
-            groupe.RetireDerniere();
+            if (m_nVidages == nVidages) groupe.RetireDerniere();
         }
     }
     try {
@@ -513,6 +516,14 @@ CPorteeSuiteDerniereEtape::~CPorteeSuiteDerniereEtape() {
 CGestionnaireAnnulation* pclGestionnaireDe(IDocument* histoire) {
     CDocument* document = histoire ? histoire->pclGetDocumentPrincipal() : nullptr;
     return document ? &document->Annulation() : nullptr;
+}
+
+void PublieHorsHistorique(IDocument& histoire, const CTableauModifications& liste) {
+    if (CGestionnaireAnnulation* gestionnaire = pclGestionnaireDe(&histoire)) {
+        gestionnaire->PublieHorsHistorique(liste);
+    } else {
+        histoire.pclGetCentreNotification()->NotifieEcouteurs(liste);
+    }
 }
 
 bool bEnregistreAction(const Ref<IActionAnnulable>& action) {

@@ -62,6 +62,9 @@ public:
     /// For a change outside the history that none of its steps touches, such as a document property: the steps stay,
     /// but none of them leads back to the state saved any more.
     void MarqueModifie();
+    /// Posts changes that no step makes as those of a step are posted: an edit, an undo or a redo that a listener asks
+    /// for meanwhile is refused. The caller holds the write lock.
+    void PublieHorsHistorique(const CTableauModifications& liste) { Publie(liste); }
 
     size_t nGetNbAnnulations() const;
     size_t nGetNbRetablissements() const;
@@ -156,6 +159,10 @@ public:
 
 /// The history that a story shares; null when it has no document.
 CGestionnaireAnnulation* pclGestionnaireDe(IDocument* histoire);
+
+/// Posts changes that no step makes to the listeners of a story's document (`PublieHorsHistorique`). The caller holds
+/// the story's write lock.
+void PublieHorsHistorique(IDocument& histoire, const CTableauModifications& liste);
 
 /// Records an action in the history of its story's document. One that has no document is only executed.
 bool bEnregistreAction(const Ref<IActionAnnulable>& action);

@@ -661,3 +661,68 @@ TEST(HistoryHeardOnTheWay, ARedoThatFailsAfterTheHistoryWasDroppedLeavesItDroppe
 
 }  // namespace
 }  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+/// The style sheet emptied posts its change outside any step: an edit that a listener asks for then is refused as it is
+/// during a step's, which those who hear after it would hear of first.
+TEST(HistoryHeardOnTheWay, AChangeAskedForWhileAChangeOutsideTheHistoryIsPostedIsRefused) {
+    Document doc("<p>{hello}</p>", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  R"(<w:style w:type="paragraph" w:styleId="P"><w:name w:val="Plain"/></w:style>)");
+    });
+    bool armed = true;
+    bool recorded = false;
+    const CAbonnement asking = doc->Centre().modifications.Abonne([&](const CTableauModifications&) {
+        if (std::exchange(armed, false)) recorded = bEnregistre<CCommandeRemplacePlage>(*doc.get(), u"X", 0, 0, 0);
+    });
+    size_t heard = 0;
+    const CAbonnement hearing =
+        doc->Centre().modifications.Abonne([&](const CTableauModifications& liste) { heard += liste.size(); });
+    VideStyles(doc);
+    EXPECT_FALSE(armed);
+    EXPECT_FALSE(recorded);
+    EXPECT_EQ(heard, 1u);
+    EXPECT_EQ(textOf(doc), "hello\n");
+}
+
+}  // namespace
+}  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+/// An operation that fails takes back the steps of its group; a listener that drops the history meanwhile (as emptying
+/// the style sheet does) lets go of the step that is being undone: the undo goes on over a step that is still there,
+/// and the history stays dropped.
+TEST(HistoryHeardOnTheWay, AGroupTakenBackAfterTheHistoryWasDroppedLeavesItDropped) {
+    Document doc("<p>{hello}</p>", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  R"(<w:style w:type="paragraph" w:styleId="P"><w:name w:val="Plain"/></w:style>)");
+    });
+    ITexteRiche& text = *doc->piGetTexteRiche();
+    text.RemplaceTexte(u"", 0, 1, 0);
+    bool armed = false;
+    const CAbonnement listening = doc->Centre().selection.Abonne([&](CSuiviSelection&) {
+        if (std::exchange(armed, false)) VideStyles(doc);
+    });
+    {
+        CPorteeGroupe group(doc.get());
+        text.RemplaceTexte(u"AB", 0, 0, 0);
+        text.RemplaceTexte(u"C", 0, 0, 0);
+        armed = true;
+        group.Abandonne();
+    }
+    EXPECT_FALSE(armed);
+    EXPECT_EQ(textOf(doc), "ABello\n") << "the step being undone is, those that the drop let go of stay done";
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
+    EXPECT_EQ(doc.history().nGetNbRetablissements(), 0u);
+    EXPECT_NE(doc->nGetEtatModification(), 0u);
+    text.RemplaceTexte(u"D", 0, 0, 0);
+    doc.undo();
+    EXPECT_EQ(textOf(doc), "ABello\n");
+}
+
+}  // namespace
+}  // namespace zo::test
