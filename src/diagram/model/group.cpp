@@ -33,10 +33,8 @@ CRectF MiseALEchelle(const CRectF& boite, double sx, double sy) {
 CRectF BoiteDepuisPourcents(const CRectF& pourcents, double largeur, double hauteur) {
     const auto part = [](double longueur, double pourcent, double neuve) {
         // The size times the percent, then divided: the other order is a last digit off for most sizes (10 percent of
-        // 7 would read 0.7000000000000001). Only a product beyond every number is taken in that order, which may
-        // still hold the part.
-        double valeur = longueur * pourcent / 100;
-        if (!std::isfinite(valeur)) valeur = pourcent * (longueur / 100);
+        // 7 would read 0.7000000000000001).
+        const double valeur = dPartEnPourcents(longueur, pourcent);
         return std::isfinite(valeur) ? valeur : neuve;
     };
     const CRectF& neuve = CDiagForme::kBoiteInitiale;

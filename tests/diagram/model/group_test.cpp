@@ -421,16 +421,16 @@ TEST_F(DiagramGroups, GrowToHoldWhatTheLanguageAppends) {
     EXPECT_EQ(diagram.Octets(), full);
 }
 
-// Each side grows by what it lacks: a group grown only to the left keeps its width plus the step, which its right edge
-// less its new left one would give a last digit off.
+// Each side grows by what it lacks: a group grown only to the left and the top keeps its width and its height plus the
+// step, which its far edges less its new near ones would give a last digit off.
 TEST_F(DiagramGroups, GrowByWhatEachSideLacks) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     const auto first = Cree<CDiagOvale>(), second = Cree<CDiagOvale>();
-    first->SetRectangle({0.1, 0, 0.3, 1});
-    second->SetRectangle({0.05, 0, 0.1, 1});
+    first->SetRectangle({0.1, 0.1, 0.3, 0.3});
+    second->SetRectangle({0.05, 0.05, 0.1, 0.1});
     ASSERT_EQ(append(group, *first), EStatutVM::Succes);
     ASSERT_EQ(append(group, *second), EStatutVM::Succes);
-    EXPECT_THAT(sides(group.vGetRectangle()), ElementsAre(0.05, 0, 0.35, 1));
+    EXPECT_THAT(sides(group.vGetRectangle()), ElementsAre(0.05, 0.05, 0.35, 0.35));
 }
 
 // A group that would grow beyond every number to hold another child refuses it, and keeps its own in their places.

@@ -146,7 +146,7 @@ TEST_F(DiagramStorage, AChildInPercentIsTheSizeTimesThePercentOverAHundred) {
         CRectF group, child, read;
     } cases[] = {
         {{0, 0, 7, 3}, {10, 99, 13, 7}, {0.7, 2.97, 0.91, 0.21}},
-        {{0, 0, 1e308, 3}, {50, 0, 20, 100}, {5e307, 0, 2e307, 3}},
+        {{0, 0, 1e308, 3}, {50, 0, 25, 100}, {5e307, 0, 2.5e307, 3}},
     };
     for (const auto& c : cases) {
         Handmade file;
@@ -155,7 +155,7 @@ TEST_F(DiagramStorage, AChildInPercentIsTheSizeTimesThePercentOverAHundred) {
             file.group(2601, c.group, 1, [&] { file.oval(c.child); });
         });
         ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
-        EXPECT_EQ(child(0).vpclCommeGroupe()->Enfants()[0]->BoiteStockee(), c.read) << c.group.largeur;
+        EXPECT_EQ(sides(child(0).vpclCommeGroupe()->Enfants()[0]->BoiteStockee()), sides(c.read)) << c.group.largeur;
     }
 }
 

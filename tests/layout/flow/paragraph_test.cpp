@@ -98,6 +98,7 @@ TEST(Fields, ShowTheirResultOrElseTheirSymbol) {
         {"in hexadecimal of a symbol font", field("SYMBOL 0XF04a \\f Wingdings", ""), "a@0,16 \uF04A@10,16 c@20,16"},
         {"of the null character", field("SYMBOL 0x0", ""), "a@0,16 c@10,16"},
         {"past the last plane", field("SYMBOL 0x1000000041", ""), "a@0,16 c@10,16"},
+        {"past every 64-bit number", field("SYMBOL 0x10000000000000041", ""), "a@0,16 c@10,16"},
         {"its instruction in pieces", inPieces({"SYMBOL 12", "8512"}), "a@0,16 \U0001F600@10,16 c@30,16"},
         // Hidden or not, a piece is part of the instruction; the first piece gives the symbol its format.
         {"its last piece hidden", inPieces({"SYMBOL 12", hidden + "8512"}), "a@0,16 \U0001F600@10,16 c@30,16"},
