@@ -150,18 +150,18 @@ CValeurVM CPaquetDocx::GetPropriete(EProprieteDocument propriete) const {
 }
 
 bool CPaquetDocx::SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) {
-    CPartieOOXML* partie = bEstConnue(propriete) ? pclAssurePartie(ePartieDe(propriete)) : nullptr;
-    if (!partie) return false;
-    CElementPropriete* existant = pclCherchePropriete(*this, propriete);
+    if (!bEstConnue(propriete) || !m_typesContenu) return false;
     // Such a date clears the property, which then reads as the empty date.
     if (bEstDateSansTexte(propriete, valeur)) {
-        if (existant) existant->pclDetache();
+        if (CElementPropriete* existant = pclCherchePropriete(*this, propriete)) existant->pclDetache();
         return true;
     }
-    if (existant) return existant->SetValeur(valeur);
-
+    // The value is read before the part is looked for: a value that is refused adds no part to the package either.
     auto element = std::make_unique<CElementPropriete>(eTypeDe(propriete));
     if (!element->SetValeur(valeur)) return false;
+    if (CElementPropriete* existant = pclCherchePropriete(*this, propriete)) return existant->SetValeur(valeur);
+    CPartieOOXML* partie = pclAssurePartie(ePartieDe(propriete));
+    if (!partie) return false;
     partie->AjouteDeclarationEspaceNoms(element->eGetEspaceNoms());
     if (element->eGetEspaceNoms() == EEspaceNoms::Dct) partie->AjouteDeclarationEspaceNoms(EEspaceNoms::Xsi);
     partie->AjouteEnFin(std::move(element));

@@ -54,6 +54,26 @@ TEST(Properties, AreWrittenIntoPartsMadeOnDemand) {
     EXPECT_EQ(saved.reopen()->GetPropriete(Societe).sEnChaine(), u"42");
 }
 
+// A value that a property refuses changes nothing in the package: it adds no part for the property either.
+TEST(Properties, ARefusedValueAddsNoPart) {
+    const struct {
+        EProprieteDocument propriete;
+        CValeurVM valeur;
+    } cases[] = {
+        {Societe, CValeurVM::Objet(nullptr)},
+        {DerniereImpression, CValeurVM::Texte(u"not a date")},
+    };
+    for (const auto& c : cases) {
+        const auto package = Docx().open();
+        const auto before = Saved(*package).entries;
+        EXPECT_FALSE(package->SetPropriete(c.propriete, c.valeur));
+        auto after = Saved(*package).entries;
+        // Each save dates the package anew.
+        after["docProps/core.xml"] = before.at("docProps/core.xml");
+        EXPECT_EQ(after, before);
+    }
+}
+
 // An empty text is no date that the file can hold: an empty date takes the property away.
 TEST(Properties, AnEmptyDateClearsTheProperty) {
     const auto package =
