@@ -151,15 +151,16 @@ CValeurVM CPaquetDocx::GetPropriete(EProprieteDocument propriete) const {
 
 bool CPaquetDocx::SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) {
     if (!bEstConnue(propriete) || !m_typesContenu) return false;
+    CElementPropriete* existant = pclCherchePropriete(*this, propriete);
     // Such a date clears the property, which then reads as the empty date.
     if (bEstDateSansTexte(propriete, valeur)) {
-        if (CElementPropriete* existant = pclCherchePropriete(*this, propriete)) existant->pclDetache();
+        if (existant) existant->pclDetache();
         return true;
     }
-    // The value is read before the part is looked for: a value that is refused adds no part to the package either.
+    if (existant) return existant->SetValeur(valeur);
+    // The value is read before the part is made: a value that is refused adds no part to the package either.
     auto element = std::make_unique<CElementPropriete>(eTypeDe(propriete));
     if (!element->SetValeur(valeur)) return false;
-    if (CElementPropriete* existant = pclCherchePropriete(*this, propriete)) return existant->SetValeur(valeur);
     CPartieOOXML* partie = pclAssurePartie(ePartieDe(propriete));
     if (!partie) return false;
     partie->AjouteDeclarationEspaceNoms(element->eGetEspaceNoms());
