@@ -163,6 +163,8 @@ bool CPaquetDocx::SetPropriete(EProprieteDocument propriete, const CValeurVM& va
     if (!element->SetValeur(valeur)) return false;
     CPartieOOXML* partie = pclAssurePartie(ePartieDe(propriete));
     if (!partie) return false;
+    // A part that is made holds what a new one does, such as the date of its creation.
+    if (CElementPropriete* neuf = pclCherchePropriete(*this, propriete)) return neuf->SetValeur(valeur);
     partie->AjouteDeclarationEspaceNoms(element->eGetEspaceNoms());
     if (element->eGetEspaceNoms() == EEspaceNoms::Dct) partie->AjouteDeclarationEspaceNoms(EEspaceNoms::Xsi);
     partie->AjouteEnFin(std::move(element));

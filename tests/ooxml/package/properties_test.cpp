@@ -1,4 +1,6 @@
 // tests/ooxml/package/properties_test.cpp: the document's properties, as values and as XML.
+#include "ooxml/package/content_types.h"
+#include "ooxml/package/relationships.h"
 #include "runtime/time/date_time.h"
 #include "runtime/values/value.h"
 #include "tests/ooxml/support/docx_fixture.h"
@@ -72,6 +74,21 @@ TEST(Properties, ARefusedValueAddsNoPart) {
         after["docProps/core.xml"] = before.at("docProps/core.xml");
         EXPECT_EQ(after, before);
     }
+}
+
+// The part that the first property of a package without properties makes holds the date of its creation, which a
+// property of that date then sets: there is one of it.
+TEST(Properties, TheFirstSetsTheirPartsOwnCreation) {
+    const auto package = newPackage();
+    const CPartieOOXML* core = package->pclGetPartie(ETypeElement::PartieCore);
+    for (CElementOPC_Relationship* relation : package->pclGetTypesContenu()->AssureRelations().Relations()) {
+        if (relation->pclGetCible() == core) relation->pclDetache();
+    }
+    ASSERT_FALSE(package->pclGetPartie(ETypeElement::PartieCore));
+    EXPECT_TRUE(package->SetPropriete(Creation, CValeurVM::DateHeure(kDate)));
+    EXPECT_EQ(package->GetPropriete(Creation).EnDateHeure(), kDate);
+    const std::string saved = Saved(*package)["docProps/core.xml"];
+    EXPECT_EQ(saved.find("<dcterms:created"), saved.rfind("<dcterms:created"));
 }
 
 // An empty text is no date that the file can hold: an empty date takes the property away.
