@@ -250,7 +250,9 @@ void CDocument::GardeMotDePasse(CXString motDePasse) {
 
 CXString CDocument::sGetMotDePasse() {
     const CVerrouLectureDocument verrou(this);
-    return m_sMotDePasse;
+    // Without one of its own, a save encrypts with the password that the package was last opened or saved with, such
+    // as one that the host gave the package itself: that is the document's password too.
+    return m_sMotDePasse.empty() ? m_paquet->sGetMotDePasse() : m_sMotDePasse;
 }
 
 CXString CDocument::sGetNomFichier() {

@@ -620,6 +620,111 @@ TEST(Documents, TheHostsWritesInItsPackageWaitForTheDocumentsReaders) {
     }
 }
 
+/// What the host reads in the package waits for a write of another thread to end: it reads what that write left.
+TEST(Documents, TheHostsReadsInItsPackageWaitForTheDocumentsWriters) {
+    struct Walk final : IVisiteurDocument {
+        EVisite nDebutParagraphe(IParagrapheDocument&) override {
+            ++paragraphs;
+            return EVisite::Entre;
+        }
+        int paragraphs = 0;
+    };
+    const struct {
+        const char* what;
+        std::function<std::string(IPaquetDocx&)> read;
+        std::string before, after;
+    } cases[] = {
+        {"the plain text", [](IPaquetDocx& package) { return sVersUTF8(package.GetTexteBrut().Vue()); }, "a", "b\r\na"},
+        {"the walk",
+         [](IPaquetDocx& package) {
+             Walk walk;
+             package.nAccepteVisiteurDocument(&walk);
+             return std::to_string(walk.paragraphs);
+         },
+         "1", "2"},
+        {"a property",
+         [](IPaquetDocx& package) { return sVersUTF8(package.GetPropriete(EProprieteDocument::Titre).sEnChaine()); },
+         "", "T"},
+        {"the background", [](IPaquetDocx& package) { return std::to_string(package.nGetCouleurFond()); },
+         std::to_string(0xFF000001u), std::to_string(0x445566u)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Document doc("<p>{a}</p>");
+        const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
+        IPaquetDocx& package = *host->pclGetPaquet();
+        ASSERT_EQ(c.read(package), c.before);
+        std::atomic<bool> done = false;
+        std::string read;
+        std::thread reader;
+        {
+            const CVerrouEcritureDocument writing(doc.get());
+            reader = std::thread([&] {
+                read = c.read(package);
+                done = true;
+            });
+            // Long enough for a read that takes no lock to be over.
+            for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            EXPECT_FALSE(done);
+            prependParagraph(doc, u"b");
+            doc->pclGetPaquet()->SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"T"));
+            doc->pclGetPaquet()->SetCouleurFond(0x445566u);
+        }
+        reader.join();
+        EXPECT_EQ(read, c.after);
+    }
+}
+
+/// The password that the host opens the package with, or saves it with, is the one that the document reads and
+/// saves with: the language's copy of it, given that password back, opens again.
+TEST(Documents, ThePasswordOfTheHostsOpenOrSaveInItsPackageIsTheDocuments) {
+    TemporaryFolder folder;
+    CXBuffer locked;
+    {
+        const Document other("<p>{locked}</p>");
+        other->SetMotDePasse(u"secret");
+        CXError error;
+        ASSERT_TRUE(other->bEnregistreTampon(locked, error));
+        writeFile(folder / "locked.docx", EnTexte(locked));
+    }
+    const std::u16string path = (folder / "locked.docx").u16string();
+    const struct {
+        const char* what;
+        std::function<bool(IPaquetDocx&, CXError&)> change;
+    } cases[] = {
+        {"a file",
+         [&](IPaquetDocx& package, CXError& error) {
+             return package.bOuvreFichier(nullptr, path, false, error, u"secret", nullptr);
+         }},
+        {"bytes",
+         [&](IPaquetDocx& package, CXError& error) { return package.bOuvreTampon(locked, error, u"secret", nullptr); }},
+        {"a save",
+         [](IPaquetDocx& package, CXError& error) {
+             CXBuffer bytes;
+             return package.bEnregistreTampon(bytes, error, u"secret");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Document doc("<p>{locked}</p>");
+        const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
+        CXError error;
+        ASSERT_TRUE(c.change(*host->pclGetPaquet(), error));
+        EXPECT_EQ(doc->sGetMotDePasse(), u"secret");
+        CXBuffer saved;
+        ASSERT_TRUE(doc->bEnregistreTampon(saved, error));
+        const Document copy;
+        EXPECT_TRUE(copy->bCharge(nullptr, CValeurVM::BufferPartage(saved), doc->sGetMotDePasse(),
+                                  EModeOuverture::Lecture, 0, error));
+        EXPECT_EQ(textOf(*copy), "locked\n");
+        // Cleared, it saves in the clear.
+        doc->SetMotDePasse({});
+        EXPECT_EQ(doc->sGetMotDePasse(), u"");
+        ASSERT_TRUE(doc->bEnregistreTampon(saved, error));
+        EXPECT_TRUE(EnTexte(saved.Vue()).starts_with("PK"));
+    }
+}
+
 TEST(Documents, OnlyTheHostsBatchesHoldTheLayoutBack) {
     struct Failing final : CObjetRefCompte<IEcouteurDocument<const STZoneRedessin*>> {
         void vNotifie(const STZoneRedessin*) override { throw std::bad_alloc(); }

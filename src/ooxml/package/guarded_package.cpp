@@ -26,6 +26,12 @@ namespace {
     Retour Nom Parametres override {                                 \
         return Verrouille(&IPaquetDocx::Nom ZO_ARGUMENTS Arguments); \
     }
+/// One that reads what the package holds, under the read lock of the document that holds it: an edit on another thread
+/// would change it under the read.
+#define ZO_PAQUET_LIT(Retour, Nom, Parametres, Arguments)                      \
+    Retour Nom Parametres const override {                                     \
+        return Lit([&](CPaquetDocx& paquet) { return paquet.Nom Arguments; }); \
+    }
 /// One that replaces the whole content, which the holder runs.
 #define ZO_PAQUET_REMPLACE(Retour, Nom, Parametres, Arguments)            \
     Retour Nom Parametres override {                                      \
@@ -50,6 +56,15 @@ private:
                 return std::invoke(operation, *m_cible, arguments...);
             },
             pErreurParmi(arguments...));
+    }
+
+    template <class Lecture>
+    auto Lit(Lecture lecture) const {
+        [[maybe_unused]] const auto vivante = GardeEnVie(*m_cible);
+        return SansException([&] {
+            const CVerrouLecture verrou(m_cible->pclGetVerrouDocument());
+            return lecture(*m_cible);
+        });
     }
 
     /// The holder is told before the lock is let go: another thread cannot replay a step of the history on what
@@ -91,38 +106,47 @@ private:
     }
 
 public:
+    // A walk holds the read lock throughout.
     EVisite nAccepteVisiteurDocument(IVisiteurDocument* visiteur) override {
-        return PasseOuEchoue<EVisite::Arrete>(*m_cible, &IPaquetDocx::nAccepteVisiteurDocument, visiteur);
+        return Lit([&](CPaquetDocx& paquet) { return std::optional(paquet.nAccepteVisiteurDocument(visiteur)); })
+            .value_or(EVisite::Arrete);
     }
     ZO_PAQUET(IConteneurHistoire*, piGetConteneurHistoire, (), (), const)
     ZO_PAQUET(CPartieOOXML*, pclGetPartieDocument, (), (), const)
     CPaquetDocx* pclGetObjetPaquet() override { return m_cible.get(); }
     EVisite nAccepteVisiteurDOM(IVisiteurDOM& visiteur) override {
-        return PasseOuEchoue<EVisite::Arrete>(*m_cible, &IPaquetDocx::nAccepteVisiteurDOM, visiteur);
+        return Lit([&](CPaquetDocx& paquet) { return std::optional(paquet.nAccepteVisiteurDOM(visiteur)); })
+            .value_or(EVisite::Arrete);
     }
-    ZO_PAQUET(uint32_t, nGetCouleurFond, (), (), const)
-    ZO_PAQUET(int32_t, nGetTabulationDefaut, (), (), const)
+    ZO_PAQUET_LIT(uint32_t, nGetCouleurFond, (), ())
+    ZO_PAQUET_LIT(int32_t, nGetTabulationDefaut, (), ())
     ZO_PAQUET_REMPLACE(void, Reinitialise, (), ())
     ZO_PAQUET_REMPLACE(bool, bNouveau, (CXError & erreur), (erreur))
-    ZO_PAQUET(CXString, GetNomFichier, (), (), const)
+    ZO_PAQUET_LIT(CXString, GetNomFichier, (), ())
     ZO_PAQUET_VERROUILLE(void, Ferme, (), ())
-    ZO_PAQUET(bool, bLectureSeule, (), (), const)
-    ZO_PAQUET(CValeurVM, GetPropriete, (EProprieteDocument propriete), (propriete), const)
+    ZO_PAQUET_LIT(bool, bLectureSeule, (), ())
+    ZO_PAQUET_LIT(CValeurVM, GetPropriete, (EProprieteDocument propriete), (propriete))
     Ref<IPaquetDocx> pclClone(CXError& erreur, IObservateurClone* observateur) const override {
         return SansException(
             [&] {
-                Ref<IPaquetDocx> copie = m_cible->pclClone(erreur, observateur);
+                Ref<IPaquetDocx> copie;
+                {
+                    const CVerrouLecture verrou(m_cible->pclGetVerrouDocument());
+                    copie = m_cible->pclClone(erreur, observateur);
+                }
                 return copie ? pclGardePaquet(Ref(copie->pclGetObjetPaquet())) : nullptr;
             },
             &erreur);
     }
-    ZO_PAQUET(CXString, GetTexteBrut, (), ())
+    CXString GetTexteBrut() override {
+        return Lit([](CPaquetDocx& paquet) { return paquet.GetTexteBrut(); });
+    }
     ZO_PAQUET(CPartieDocx_numbering*, piGetNumerotations, (), (), const)
     ZO_PAQUET_VERROUILLE(CPartieDocx_numbering*, piGetOuCreeNumerotations, (), ())
     ZO_PAQUET(CPartieDocx_styles*, piGetStyles, (), (), const)
     ZO_PAQUET(ITheme*, piGetTheme, (), (), const)
     ZO_PAQUET_ECRIT(Ref<ITheme>, piRemplaceTheme, (ITheme * theme), (theme))
-    ZO_PAQUET(bool, bSuiviRevisions, (), (), const)
+    ZO_PAQUET_LIT(bool, bSuiviRevisions, (), ())
     /// A property that could not be set leaves the document as it was.
     bool SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) override {
         const bool bFait = SansException([&] {
@@ -132,11 +156,11 @@ public:
         if (bFait && m_apresEcriture) SansException([&] { m_apresEcriture(false); });
         return bFait;
     }
-    ZO_PAQUET(bool, bEntetesPairesImpaires, (), (), const)
+    ZO_PAQUET_LIT(bool, bEntetesPairesImpaires, (), ())
     ZO_PAQUET_ECRIT(void, SetEntetesPairesImpaires, (bool bActif), (bActif))
     /// The host's own to fill; it takes nothing here.
     std::vector<Ref<IObjetRefCompte>>& pclGetObjetsAttaches() override { return m_cible->pclGetObjetsAttaches(); }
-    ZO_PAQUET(bool, bADocument, (), (), const)
+    ZO_PAQUET_LIT(bool, bADocument, (), ())
     ZO_PAQUET(CPartieDocx_fontTable*, piGetTablePolices, (), (), const)
     ZO_PAQUET_REMPLACE(bool, bOuvreFichier,
                        (IFournisseurFichiers * fournisseur, std::u16string_view chemin, bool bEcriture, CXError& erreur,
@@ -155,6 +179,7 @@ public:
     ZO_PAQUET_VERROUILLE(void, OublieMotDePasse, (), ())
 };
 #undef ZO_PAQUET_REMPLACE
+#undef ZO_PAQUET_LIT
 #undef ZO_PAQUET_VERROUILLE
 #undef ZO_PAQUET_ECRIT
 #undef ZO_PAQUET

@@ -13,7 +13,8 @@ namespace zo {
 /// handed out guarded in the same way. The library's own callers keep the package itself, which `pclGetObjetPaquet`
 /// answers. Nothing for nothing.
 ///
-/// The host's changes go past the history of the document that holds the package, and take that document's lock.
+/// The host's reads of what the package holds (its text, a walk, a property, a setting) take the read lock of the
+/// document that holds it. The host's changes go past the history of that document, and take its write lock.
 /// `apresEcriture`, when given, is told after each, still under the lock: with true after one of what the package
 /// holds, which the steps of that history may have been noted against (a setting, the background, the theme), even one
 /// that failed; with false after a property was set, which no step holds.

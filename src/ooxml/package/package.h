@@ -86,6 +86,8 @@ public:
     void Reinitialise() override;
     bool bNouveau(CXError& erreur) override;
     void OublieMotDePasse() override { m_sMotDePasse = {}; }
+    /// The one that a save without a password of its own encrypts with; empty for none.
+    const CXString& sGetMotDePasse() const { return m_sMotDePasse; }
     CXString GetNomFichier() const override { return m_sNomFichier; }
     void Ferme() override;
     bool bLectureSeule() const override;

@@ -1,4 +1,6 @@
 // tests/ooxml/package/properties_test.cpp: the document's properties, as values and as XML.
+#include "ooxml/package/content_types.h"
+#include "ooxml/package/relationships.h"
 #include "runtime/time/date_time.h"
 #include "runtime/values/value.h"
 #include "tests/ooxml/support/docx_fixture.h"
@@ -54,14 +56,39 @@ TEST(Properties, AreWrittenIntoPartsMadeOnDemand) {
     EXPECT_EQ(saved.reopen()->GetPropriete(Societe).sEnChaine(), u"42");
 }
 
-// A value that a property refuses leaves the package as it was: no part is made for it.
-TEST(Properties, AValueRefusedMakesNoPart) {
-    const auto package = Docx().open();
-    EXPECT_FALSE(package->SetPropriete(Societe, CValeurVM::Objet(nullptr)));
-    EXPECT_EQ(package->pclGetPartie(ETypeElement::PartieApp), nullptr);
-    EXPECT_FALSE(Saved(*package).entries.contains("docProps/app.xml"));
-    EXPECT_TRUE(package->SetPropriete(Societe, CValeurVM::Texte(u"Acme")));
-    EXPECT_NE(package->pclGetPartie(ETypeElement::PartieApp), nullptr);
+// A value that a property refuses changes nothing in the package: it adds no part for the property either.
+TEST(Properties, ARefusedValueAddsNoPart) {
+    const struct {
+        EProprieteDocument propriete;
+        CValeurVM valeur;
+    } cases[] = {
+        {Societe, CValeurVM::Objet(nullptr)},
+        {DerniereImpression, CValeurVM::Texte(u"not a date")},
+    };
+    for (const auto& c : cases) {
+        const auto package = Docx().open();
+        const auto before = Saved(*package).entries;
+        EXPECT_FALSE(package->SetPropriete(c.propriete, c.valeur));
+        auto after = Saved(*package).entries;
+        // Each save dates the package anew.
+        after["docProps/core.xml"] = before.at("docProps/core.xml");
+        EXPECT_EQ(after, before);
+    }
+}
+
+// The part that the first property of a package without properties makes holds the date of its creation, which a
+// property of that date then sets: there is one of it.
+TEST(Properties, TheFirstSetsTheirPartsOwnCreation) {
+    const auto package = newPackage();
+    const CPartieOOXML* core = package->pclGetPartie(ETypeElement::PartieCore);
+    for (CElementOPC_Relationship* relation : package->pclGetTypesContenu()->AssureRelations().Relations()) {
+        if (relation->pclGetCible() == core) relation->pclDetache();
+    }
+    ASSERT_FALSE(package->pclGetPartie(ETypeElement::PartieCore));
+    EXPECT_TRUE(package->SetPropriete(Creation, CValeurVM::DateHeure(kDate)));
+    EXPECT_EQ(package->GetPropriete(Creation).EnDateHeure(), kDate);
+    const std::string saved = Saved(*package)["docProps/core.xml"];
+    EXPECT_EQ(saved.find("<dcterms:created"), saved.rfind("<dcterms:created"));
 }
 
 // An empty text is no date that the file can hold: an empty date takes the property away.
