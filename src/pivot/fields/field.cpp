@@ -196,6 +196,12 @@ int32_t CChampTCD::nCompareValeurs(const CValeurVM& a, const STApercuTexte& aper
 }
 
 std::u16string CChampTCD::FormateValeur(const CValeurVM& valeur, IServiceFormat* format) {
+    // A display procedure renamed since, on this field or on another over the same level, makes other texts: those of
+    // the old name would be shown for good, since nothing else empties the cache.
+    if (m_niveau && m_niveau->procedureAffichage.sGetNom() != m_sAffichageDesTextes) {
+        m_textesAffiches.clear();
+        m_sAffichageDesTextes = m_niveau->procedureAffichage.sGetNom();
+    }
     const CXString cle = valeur.sEnChaine();
     if (const auto connu = m_textesAffiches.find(cle); connu != m_textesAffiches.end()) return connu->second;
 

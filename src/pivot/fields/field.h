@@ -160,6 +160,8 @@ private:
     Poignee<CNiveauTCD> m_niveau;
     std::u16string m_sNom;
     std::unordered_map<CXString, std::u16string> m_textesAffiches;
+    /// The name of the display procedure that the texts were made by: a level renamed it if it differs.
+    CXString m_sAffichageDesTextes;
     CChampGardeTCD m_garde{*this};
 };
 
