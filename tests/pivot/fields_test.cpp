@@ -413,6 +413,12 @@ TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
     EXPECT_EQ(sameLevel->FormateValeur(CValeurVM::Texte(u"north"), &formats), u"tag");
     shop->pGetProcedureAffichage()->SetNom(u"");
     EXPECT_EQ(shop->FormateValeur(CValeurVM::Texte(u"north"), &formats), u"north");
+    // So does a caption item or a mask that another field over the level changed.
+    const auto sameCustomer = customer->pClone();
+    sameCustomer->SetLibelle(u"");
+    EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"1");
+    sameCustomer->SetMasque(u"00");
+    EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"01");
 }
 
 // A level that takes another's record keeps the procedures that its names were found as: a result already laid out

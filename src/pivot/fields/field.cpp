@@ -195,12 +195,23 @@ int32_t CChampTCD::nCompareValeurs(const CValeurVM& a, const STApercuTexte& aper
     return ordre ? sens * *ordre : nCompareValeurs(a, b, mode);
 }
 
+bool CChampTCD::bTextesAJour() const {
+    if (!m_niveau) return true;
+    const CDescriptionChampTCD& description = *pclDescription();
+    const STOrigineTextes& origine = m_origineTextes;
+    return origine.procedure == m_niveau->procedureAffichage.sGetNom() && origine.masque == m_niveau->masque &&
+           origine.source == description.source && origine.rubrique == description.rubrique &&
+           origine.libelle == description.libelle;
+}
+
 std::u16string CChampTCD::FormateValeur(const CValeurVM& valeur, IServiceFormat* format) {
-    // A display procedure renamed since, on this field or on another over the same level, makes other texts: those of
-    // the old name would be shown for good, since nothing else empties the cache.
-    if (m_niveau && m_niveau->procedureAffichage.sGetNom() != m_sAffichageDesTextes) {
+    // The level is shared by every field over it, and its display procedure is renamed through the call itself: what
+    // changed since, through any of them, makes other texts, and those made before would be shown for good.
+    if (!bTextesAJour()) {
         m_textesAffiches.clear();
-        m_sAffichageDesTextes = m_niveau->procedureAffichage.sGetNom();
+        const CDescriptionChampTCD& description = *pclDescription();
+        m_origineTextes = {m_niveau->procedureAffichage.sGetNom(), m_niveau->masque, description.source,
+                           description.rubrique, description.libelle};
     }
     const CXString cle = valeur.sEnChaine();
     if (const auto connu = m_textesAffiches.find(cle); connu != m_textesAffiches.end()) return connu->second;
