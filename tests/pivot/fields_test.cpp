@@ -403,6 +403,22 @@ TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
     for (int i = 0; i < 2; ++i) EXPECT_EQ(result->pclAxeLignes().TexteEntete(0, 0, &formats), u"1");
     shop->SetMasque(u"9");
     EXPECT_EQ(result->pclAxeLignes().TexteEntete(0, 0, &formats), u"2");
+
+    // Another procedure, or none, makes the texts anew, for the field renamed through and for another on its level.
+    defineProcedure(u"Tag", [](auto) { return CValeurVM::Texte(u"tag"); });
+    const auto sameLevel = shop->pClone();
+    sameLevel->FormateValeur(CValeurVM::Texte(u"north"), &formats);
+    sameLevel->pGetProcedureAffichage()->SetNom(u"Tag");
+    EXPECT_EQ(pivot.layOut(0)->pclAxeLignes().TexteEntete(0, 0, &formats), u"tag");
+    EXPECT_EQ(sameLevel->FormateValeur(CValeurVM::Texte(u"north"), &formats), u"tag");
+    shop->pGetProcedureAffichage()->SetNom(u"");
+    EXPECT_EQ(shop->FormateValeur(CValeurVM::Texte(u"north"), &formats), u"north");
+    // So does a caption item or a mask that another field over the level changed.
+    const auto sameCustomer = customer->pClone();
+    sameCustomer->SetLibelle(u"");
+    EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"1");
+    sameCustomer->SetMasque(u"00");
+    EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"01");
 }
 
 // A level that takes another's record keeps the procedures that its names were found as: a result already laid out

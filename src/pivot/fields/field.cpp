@@ -195,7 +195,24 @@ int32_t CChampTCD::nCompareValeurs(const CValeurVM& a, const STApercuTexte& aper
     return ordre ? sens * *ordre : nCompareValeurs(a, b, mode);
 }
 
+bool CChampTCD::bTextesAJour() const {
+    if (!m_niveau) return true;
+    const CDescriptionChampTCD& description = *pclDescription();
+    const STOrigineTextes& origine = m_origineTextes;
+    return origine.procedure == m_niveau->procedureAffichage.sGetNom() && origine.masque == m_niveau->masque &&
+           origine.source == description.source && origine.rubrique == description.rubrique &&
+           origine.libelle == description.libelle;
+}
+
 std::u16string CChampTCD::FormateValeur(const CValeurVM& valeur, IServiceFormat* format) {
+    // The level is shared by every field over it, and its display procedure is renamed through the call itself: what
+    // changed since, through any of them, makes other texts, and those made before would be shown for good.
+    if (!bTextesAJour()) {
+        m_textesAffiches.clear();
+        const CDescriptionChampTCD& description = *pclDescription();
+        m_origineTextes = {m_niveau->procedureAffichage.sGetNom(), m_niveau->masque, description.source,
+                           description.rubrique, description.libelle};
+    }
     const CXString cle = valeur.sEnChaine();
     if (const auto connu = m_textesAffiches.find(cle); connu != m_textesAffiches.end()) return connu->second;
 

@@ -160,6 +160,16 @@ private:
     Poignee<CNiveauTCD> m_niveau;
     std::u16string m_sNom;
     std::unordered_map<CXString, std::u16string> m_textesAffiches;
+    /// What the display texts were made from, as the level held it then: the display procedure's name, the mask, and
+    /// the description's source, item and caption item.
+    struct STOrigineTextes {
+        CXString procedure;
+        std::u16string masque, source, rubrique, libelle;
+    };
+    /// Whether the level still holds what the display texts were made from.
+    bool bTextesAJour() const;
+
+    STOrigineTextes m_origineTextes;
     CChampGardeTCD m_garde{*this};
 };
 
