@@ -1,4 +1,5 @@
 // tests/system/doc_tables_test.cpp: tables, rows, columns and cells, through the loaded library.
+#include "tests/ooxml/support/docx_fixture.h"
 #include "tests/system/opened_document.h"
 
 namespace zo::host {
@@ -202,6 +203,29 @@ TEST_F(DocTables, AColumnsWidthBecomesFixedInOneStep) {
     EXPECT_EQ(column.get(kWidth).real(), 30.0);
     document.undo();
     EXPECT_EQ(column.get(kWidthType).integer(), 3);
+}
+
+// Readers take no table without a row, nor a row without a cell: a table that the language empties keeps its place
+// in the document, where a row can be added again, but is not saved until it has a cell again.
+TEST_F(DocTables, EmptiedAreNotSaved) {
+    const auto saved = [&] {
+        return test::Saved(document.get(ids::document::kValue).scalar().EnBuffer())["word/document.xml"];
+    };
+    ASSERT_THAT(saved(), testing::HasSubstr("<w:tbl>"));
+    for (const uint32_t emptied : {ids::table::kRows, ids::table::kColumns}) {
+        SCOPED_TRACE(emptied);
+        const Value items = table.get(emptied);
+        items.clear().check();
+        ASSERT_EQ(items.size(), 0u);
+        EXPECT_THAT(saved(), testing::Not(testing::HasSubstr("<w:tbl")));
+        EXPECT_THAT(saved(), testing::Not(testing::HasSubstr("<w:tr")));
+        document.undo();
+        EXPECT_THAT(saved(), testing::HasSubstr("<w:tbl>"));
+    }
+    const Value rows = table.get(ids::table::kRows);
+    rows.clear().check();
+    rows.addNew().check();
+    EXPECT_THAT(saved(), testing::HasSubstr("<w:tc>"));
 }
 
 TEST_F(DocTables, AreUnboundByAReload) {

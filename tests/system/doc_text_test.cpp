@@ -967,6 +967,28 @@ TEST(DocElement, ChangesAndRemovesEitherFormOfField) {
     EXPECT_EQ(library().call(kRemoveElement, {library().create(ETypeModele::DocElement)}).errorCode(), 700074u);
 }
 
+// The result of a simple field may hold a link or a wrapper around some of its runs: a format given to the field
+// reaches those too, and its undo takes them back.
+TEST(DocElement, FormatsTheWholeResultOfASimpleField) {
+    const OpenedDocument doc(
+        "<p>{a}<fldSimple instr='REF b'><hyperlink anchor='b'>{in}</hyperlink>{2}"
+        "<smartTag><r><t>s</t></r></smartTag></fldSimple>{z}</p>");
+    const auto bold = [&] {
+        const std::string saved = Saved(doc.get(document::kValue).scalar().EnBuffer())["word/document.xml"];
+        std::string runs;
+        for (size_t at = saved.find("<w:r>"); at != std::string::npos; at = saved.find("<w:r>", at + 1)) {
+            const size_t end = saved.find("</w:r>", at);
+            if (saved.substr(at, end - at).find("<w:b w:val=\"1\"/>") != std::string::npos)
+                runs += saved.substr(saved.find("<w:t>", at) + 5, 1);
+        }
+        return runs;
+    };
+    doc.element(1, 1).get(element::kField).get(field::kFormat).set(character_format::kBold, true).check();
+    EXPECT_EQ(bold(), "i2s");
+    doc.undo();
+    EXPECT_EQ(bold(), "");
+}
+
 TEST(DocBookmarks, AreFragmentsByName) {
     const OpenedDocument doc(withHeader(fromShort("<p>{a}" + marked(1, "body", "{bc}") + "{d}</p>"),
                                         fromShort("<p>" + marked(2, "head", "{h}") + "</p>")));

@@ -38,7 +38,7 @@ CElementW_rPr* pclProprietesPropres(CJournalEdition& journal, CElementOOXML& ele
 template <class Action>
 void PourChaqueCible(CJournalEdition& journal, IFormatCaractereResolu& format, const Action& action) {
     if (auto* champ = format.pclGetElement()->pclEn<CElementW_fldSimple>()) {
-        for (CElementW_r* run : champ->ListeEnfantsParType<CElementW_r>()) PourChaqueCible(journal, *run, action);
+        for (CElementW_r* run : champ->RunsDuResultat()) PourChaqueCible(journal, *run, action);
     } else if (CElementW_rPr* propres = pclProprietesPropres(journal, *format.pclGetElement())) {
         action(format, *propres);
     }

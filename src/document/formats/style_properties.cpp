@@ -50,6 +50,9 @@ const STLigne* pLigneDe(EProprieteStyle propriete) {
 
 /// The sheet finds a style by its identifier, and the language reaches it by that key: a style of a sheet takes no
 /// identifier that another style there has, nor an empty one. A free style may be given any, until it is added.
+/// A new identifier is the style's alone: the paragraphs, runs and styles that name the former one keep naming it, and
+/// take the default style's look, as readers give a name that no style has, until a style takes that name again or
+/// undo gives it back: the member changes the style's key, and what refers to the key is the caller's to change.
 std::optional<EErreur> IdentifiantRefuse(Style& style, std::string_view identifiant) {
     const CElementOOXML* element = style.pclGetElement();
     const CPartieDocx_styles* styles = element ? pclStylesDe(*element) : nullptr;

@@ -232,7 +232,7 @@ TEST(Table, TrackedRowsAreAccepted) {
 }
 
 TEST(Table, AnswersForItsWidthAlignmentPositionAndGrid) {
-    const Parsed<CElementW_tbl> tbl(table(R"(<w:tblGrid><w:gridCol w:w="567"/><w:gridCol/></w:tblGrid>)",
+    const Parsed<CElementW_tbl> tbl(table(R"(<w:tblGrid><w:gridCol w:w="567"/><w:gridCol/></w:tblGrid>)" + row(cell()),
                                           R"(<w:tblW w:w="100%"/><w:jc w:val="center"/>)"
                                           R"(<w:tblpPr w:vertAnchor="text" w:tblpXSpec="left" w:tblpY="7"/>)"));
     EXPECT_EQ(tbl->nGetTypeLargeur(), ETypeLargeur::Pourcentage);

@@ -172,7 +172,7 @@ Ref<IRestauration> CElementW_fldChar::pclInsereSeparateur(const ICaractereChamp*
 
 Ref<IRestauration> CElementW_fldSimple::pclAssureProprietesRun() {
     CJournalEdition journal;
-    for (CElementW_r* run : ListeEnfantsParType<CElementW_r>()) journal.Assure(*run, run->proprietes);
+    for (CElementW_r* run : RunsDuResultat()) journal.Assure(*run, run->proprietes);
     return journal.pclRestauration();
 }
 

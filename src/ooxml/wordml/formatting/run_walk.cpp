@@ -3,6 +3,7 @@
 
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/sections/header_footer.h"
@@ -241,8 +242,8 @@ std::vector<CElementW_rPr*> ProprietesRunAModifier(CElementOOXML& depart) {
     std::vector<CElementW_rPr*> cibles;
     if (auto* niveau = depart.pclEn<CElementW_lvl>()) {
         cibles.push_back(&niveau->Assure(niveau->rPr));
-    } else if (depart.nGetTypeElement() == Type::W_fldSimple) {
-        for (CElementW_r* run : depart.pclEn<CConteneurOOXML>()->ListeEnfantsParType<CElementW_r>()) {
+    } else if (const auto* champ = depart.pclEn<CElementW_fldSimple>()) {
+        for (CElementW_r* run : champ->RunsDuResultat()) {
             cibles.push_back(&run->Assure(run->proprietes));
         }
     } else if (depart.nGetTypeElement() != Type::W_hyperlink) {

@@ -66,4 +66,24 @@ EVisite CElementW_fldSimple::vnVisiteModele2(IVisiteurDocument& visiteur) {
         [&] { return visiteur.nFinChampSimple(*this); });
 }
 
+namespace {
+
+void AjouteRuns(const CConteneurOOXML& conteneur, std::vector<CElementW_r*>& runs) {
+    for (const ElementPossede& enfant : conteneur.Enfants()) {
+        if (auto* run = enfant->pclEn<CElementW_r>()) {
+            runs.push_back(run);
+        } else if (enfant->pclEn<CElementW_hyperlink>() || bEstEnveloppe(*enfant)) {
+            AjouteRuns(*enfant->pclEn<CConteneurOOXML>(), runs);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<CElementW_r*> CElementW_fldSimple::RunsDuResultat() const {
+    std::vector<CElementW_r*> runs;
+    AjouteRuns(*this, runs);
+    return runs;
+}
+
 }  // namespace zo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "ooxml/tree/container.h"
 #include "ooxml/wordml/inline/run_content.h"
@@ -9,6 +10,8 @@
 namespace zo {
 
 enum class EGenreCaractereChamp : uint32_t { Aucun = 0, Debut = 1, Separateur = 2, Fin = 3 };
+
+class CElementW_r;
 
 /// What a field character and a simple field have in common.
 class CElementChamp : public CConteneurOOXML, public INoeudDocument {
@@ -77,6 +80,8 @@ public:
     IFormatCaractereResolu* pclGetFormatCaractere() { return this; }
     /// Walks the result, without the field's own events.
     EVisite nVisiteContenu(IVisiteurDocument& visiteur) { return vnVisiteEnfantsModele2(visiteur); }
+    /// The runs of the result, in their order: also those that a link or a wrapper in it holds.
+    std::vector<CElementW_r*> RunsDuResultat() const;
     /// Gives each run of the result properties of its own; null when all have some.
     Ref<IRestauration> pclAssureProprietesRun();
 

@@ -52,6 +52,20 @@ void AjouteAvecEnveloppes(const CConteneurOOXML& conteneur, std::vector<Element*
     }
 }
 
+/// Whether one of the children of that kind, or of those that the wrappers among them hold, passes `test`: the walk
+/// stops at the first that does.
+template <class Element, class Test>
+bool bUnAvecEnveloppes(const CConteneurOOXML& conteneur, const Test& test) {
+    for (const ElementPossede& enfant : conteneur.Enfants()) {
+        if (const auto* element = enfant->pclEn<Element>()) {
+            if (test(*element)) return true;
+        } else if (bEstEnveloppe(*enfant) && bUnAvecEnveloppes<Element>(*enfant->pclEn<CConteneurOOXML>(), test)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 template <class Element>
 std::vector<Element*> ElementsAvecEnveloppes(const CConteneurOOXML& conteneur) {
     std::vector<Element*> elements;

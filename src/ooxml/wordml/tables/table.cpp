@@ -261,6 +261,12 @@ void CElementW_tbl::vAjouteEnfant(ElementPossede enfant) {
     if (!bAccepteRevisionEnfant(*enfant, *this)) CElementDecrit::vAjouteEnfant(std::move(enfant));
 }
 
+bool CElementW_tbl::bDoitEcrire() const {
+    return bUnAvecEnveloppes<CElementW_tr>(*this, [](const CElementW_tr& ligne) {
+        return bUnAvecEnveloppes<CElementW_tc>(ligne, [](const CElementW_tc&) { return true; });
+    });
+}
+
 void CElementW_tbl::vEcrit(CContexteEcritureXML& contexte) const {
     EcritAttributs(contexte);
     if (!proprietes) {  // The schema requires them.

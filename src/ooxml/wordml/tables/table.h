@@ -112,6 +112,10 @@ public:
     void vApresLecture() override;
     void vAjouteEnfant(ElementPossede enfant) override;
     bool bResteApresLecture() const override { return !m_bSupprime; }
+    /// A table left without a cell, as removing its rows or its columns leaves it, shows nothing, and readers take no
+    /// table without a row, nor one whose rows have no cell: it is not written, as one whose tracked changes delete
+    /// every row is not read.
+    bool bDoitEcrire() const override;
     void vEcrit(CContexteEcritureXML& contexte) const override;
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
 
