@@ -56,6 +56,40 @@ protected:
                  return child;
              },
              &IEditeurDiagramme::vbAnnule},
+            {"grouped",
+             [&]() -> CDiagForme& {
+                 CDiagForme& first = shape({10, 10, 50, 50});
+                 select({&first, &shape({100, 10, 50, 50})});
+                 EXPECT_TRUE(GroupeElements(diagram));
+                 return first;
+             },
+             &IEditeurDiagramme::vbAnnule},
+            {"ungrouped",
+             [&]() -> CDiagForme& {
+                 auto& group = add<CDiagGroupe>(root, {10, 10, 200, 200});
+                 add(group, {10, 10, 50, 50});
+                 EXPECT_TRUE(bDegroupe(diagram, &group));
+                 return group;
+             },
+             &IEditeurDiagramme::vbAnnule},
+            {"grouped, then undone",
+             [&]() -> CDiagForme& {
+                 select({&shape({10, 10, 50, 50}), &shape({100, 10, 50, 50})});
+                 EXPECT_TRUE(GroupeElements(diagram));
+                 CDiagForme& group = last();
+                 EXPECT_TRUE(editor->vbAnnule());
+                 return group;
+             },
+             &IEditeurDiagramme::vbRefait},
+            {"duplicated, then undone",
+             [&]() -> CDiagForme& {
+                 select({&shape({10, 10, 50, 50})});
+                 editor->vDupliqueSelection();
+                 CDiagForme& copy = last();
+                 EXPECT_TRUE(editor->vbAnnule());
+                 return copy;
+             },
+             &IEditeurDiagramme::vbRefait},
         };
     }
 };
@@ -559,35 +593,7 @@ std::vector<CDiagGroupe*> nest(CDiagGroupe& top, size_t levels) {
 /// The language may hold an element that a step took out of the diagram, and change it there, where no history holds
 /// the change: the way back gives the element, and what it holds, as they left.
 TEST_F(EditorUndo, WhatAStepTookOutComesBackAsItLeft) {
-    std::vector<TakingOut> cases = takingsOut();
-    cases.insert(cases.end(), {
-                                  {"grouped",
-                                   [&]() -> CDiagForme& {
-                                       CDiagForme& first = shape({10, 10, 50, 50});
-                                       select({&first, &shape({100, 10, 50, 50})});
-                                       EXPECT_TRUE(GroupeElements(diagram));
-                                       return first;
-                                   },
-                                   &IEditeurDiagramme::vbAnnule},
-                                  {"ungrouped",
-                                   [&]() -> CDiagForme& {
-                                       auto& group = add<CDiagGroupe>(root, {10, 10, 200, 200});
-                                       add(group, {10, 10, 50, 50});
-                                       EXPECT_TRUE(bDegroupe(diagram, &group));
-                                       return group;
-                                   },
-                                   &IEditeurDiagramme::vbAnnule},
-                                  {"grouped, then undone",
-                                   [&]() -> CDiagForme& {
-                                       select({&shape({10, 10, 50, 50}), &shape({100, 10, 50, 50})});
-                                       EXPECT_TRUE(GroupeElements(diagram));
-                                       CDiagForme& group = last();
-                                       EXPECT_TRUE(editor->vbAnnule());
-                                       return group;
-                                   },
-                                   &IEditeurDiagramme::vbRefait},
-                              });
-    for (const auto& c : cases) {
+    for (const auto& c : takingsOut()) {
         CDiagForme& element = c.takeOut();
         const Ref<CDiagForme> held(&element);
         ASSERT_EQ(element.vpclGetDiagramme(), nullptr) << c.what;
