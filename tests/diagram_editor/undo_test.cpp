@@ -734,6 +734,36 @@ TEST_F(EditorUndo, APointThatAStepFreedAndAnotherOwnerTookStaysThere) {
     }
 }
 
+/// A free point that the language gives a link of no diagram and takes off it again is free, and an undo of this
+/// diagram may put it back: it is then its first link's again, which the next change moves it from, in one step.
+TEST_F(EditorUndo, APassagePointThatAnEmptyingGivesBackIsItsLinksAgain) {
+    CDiagLien& link = add<CDiagLien>(root, {200, 0, 100, 100});
+    CDiagLien& second = add<CDiagLien>(root, {200, 200, 100, 100});
+    link.CreeCollectionPointsDePassage().Insere(0, {250, 50});
+    const Ref<CDiagPointDePassage> point = link.PointsDePassage().front();
+    CXError error;
+    const STAppel call{nullptr, error};
+    uint32_t count = 0;
+    const auto passages = [](CDiagLien& owner) {
+        return Cree<CCollectionPointsDePassageVM>(owner.CreeCollectionPointsDePassage());
+    };
+    ASSERT_EQ(passages(link)->veSupprimeTout(call), EStatutVM::Succes);
+    const auto loose = Cree<CDiagLien>();
+    ASSERT_EQ(passages(*loose)->veAjoute(*point, count, call), EStatutVM::Succes);
+    ASSERT_EQ(passages(*loose)->veSupprimeTout(call), EStatutVM::Succes);
+
+    ASSERT_TRUE(editor->vbAnnule());
+    ASSERT_THAT(link.PointsDePassage(), ElementsAre(point));
+    EXPECT_EQ(point->pclGetLien(), &link);
+    EXPECT_TRUE(point->bTenu());
+    ASSERT_EQ(passages(second)->veAjoute(*point, count, call), EStatutVM::Succes);
+    EXPECT_THAT(link.PointsDePassage(), IsEmpty()) << "in one list only";
+    EXPECT_THAT(second.PointsDePassage(), ElementsAre(point));
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_THAT(link.PointsDePassage(), ElementsAre(point));
+    EXPECT_THAT(second.PointsDePassage(), IsEmpty());
+}
+
 TEST_F(EditorUndo, AGroupThatGrewWhileDeletedComesBackAsItWasDeleted) {
     const std::vector<CDiagGroupe*> chain = nest(root, CDiagGroupe::kImbricationMax - 1);
     ASSERT_EQ(chain.size(), CDiagGroupe::kImbricationMax);

@@ -131,7 +131,12 @@ void CCollectionPointsDePassage::VideAvecAnnulation() {
     if (!lien) return Vide();
     const Ref<CCollectionPointsDePassage> collection(this);
     ExecuteAvecAnnulation(
-        *lien, [=] { collection->Vide(); }, [=, points = m_tabPoints] { collection->m_tabPoints = points; },
+        *lien, [=] { collection->Vide(); },
+        [=, points = m_tabPoints] {
+            // Free meanwhile, a point may have been another link's, which let it go without a word to it.
+            collection->m_tabPoints = points;
+            for (const auto& point : points) point->m_lien = collection->pclGetProprietaire();
+        },
         // Free, the points may have joined a link that no step of this history knows of, outside its diagram: none
         // can be in two lists.
         [=, sien = Ref(lien), points = m_tabPoints] {
