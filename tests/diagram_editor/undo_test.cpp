@@ -662,6 +662,56 @@ TEST_F(EditorUndo, WhatAStepTookOutAndAnotherDiagramTookInStaysThere) {
     }
 }
 
+/// One step that takes a child out of its group, puts it on the diagram and deletes the group, which the same step
+/// also took the child from, holds nothing of another diagram: it undoes and redoes.
+TEST_F(EditorUndo, AStepThatMovesAChildOutOfAGroupThatItDeletesUndoes) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 200, 200});
+    const Ref<CDiagForme> child(&add(group, {10, 10, 50, 50}));
+    const Ref<CDiagLien> link(&add<CDiagLien>(root, {200, 0, 100, 100}));
+    link->CreeCollectionPointsDePassage().Insere(0, {250, 50});
+    const Ref<CDiagPointDePassage> point = link->PointsDePassage().front();
+    const auto second = Cree<CDiagLien>();
+    second->SetRectangle({200, 200, 100, 100});
+    const Ref<CDiagForme> holder(&shape({300, 0, 50, 50}));
+    const Ref<CDiagPointDAttache> anchor(&holder->pclAjoutePointDAttache({0, 50}, false));
+    CDiagForme& taker = shape({400, 0, 50, 50});
+    CXError error;
+    const STAppel call{nullptr, error};
+    uint32_t position = 0;
+    const auto passages = [](CDiagLien& owner) {
+        return Cree<CCollectionPointsDePassageVM>(owner.CreeCollectionPointsDePassage());
+    };
+    const auto anchors = [](CDiagForme& element) {
+        return Cree<CCollectionPointsDAttacheVM>(element.CreeCollectionPointsDAttache());
+    };
+    editor->vDebutModification();
+    ASSERT_EQ(group.veSupprime(0, call), EStatutVM::Succes);
+    ASSERT_EQ(root.veAjoute(*child, position, call), EStatutVM::Succes);
+    ASSERT_EQ(passages(*link)->veSupprimeTout(call), EStatutVM::Succes);
+    ASSERT_EQ(root.veAjoute(*second, position, call), EStatutVM::Succes);
+    ASSERT_EQ(passages(*second)->veAjoute(*point, position, call), EStatutVM::Succes);
+    ASSERT_EQ(root.veSupprime(*root.nGetPosition(*link), call), EStatutVM::Succes);
+    ASSERT_EQ(anchors(*holder)->veSupprimeTout(call), EStatutVM::Succes);
+    ASSERT_EQ(anchors(taker)->veAjoute(*anchor, position, call), EStatutVM::Succes);
+    ASSERT_EQ(root.veSupprime(*root.nGetPosition(*holder), call), EStatutVM::Succes);
+    ASSERT_EQ(root.veSupprime(*root.nGetPosition(group), call), EStatutVM::Succes);
+    editor->vFinModification();
+    ASSERT_EQ(child->pclGetParent(), &root);
+    ASSERT_EQ(point->pclGetLienTenant(), second.get());
+
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(child->pclGetParent(), &group);
+    EXPECT_THAT(link->PointsDePassage(), ElementsAre(point));
+    EXPECT_EQ(second->vpclGetDiagramme(), nullptr);
+    EXPECT_THAT(holder->PointsDAttache(), ElementsAre(anchor));
+    EXPECT_THAT(taker.PointsDAttache(), IsEmpty());
+    ASSERT_TRUE(editor->vbRefait());
+    EXPECT_EQ(child->pclGetParent(), &root);
+    EXPECT_EQ(group.vpclGetDiagramme(), nullptr);
+    EXPECT_EQ(point->pclGetLienTenant(), second.get());
+    EXPECT_THAT(taker.PointsDAttache(), ElementsAre(anchor));
+}
+
 /// The same for the points that the language takes off their owner, or gives it and then sees undone: in another
 /// list, a point that a step put back would be in two.
 TEST_F(EditorUndo, APointThatAStepFreedAndAnotherOwnerTookStaysThere) {

@@ -62,9 +62,8 @@ bool CInstantaneElement::bTientAilleurs(const CDiagramme* diagramme) const {
     });
 }
 
-bool CCommandeEtatElement::vbRejouable() const {
-    const CDiagramme* diagramme = m_avant.Element().vpclGetDiagramme();
-    return !m_avant.bTientAilleurs(diagramme) && !(m_apres && m_apres->bTientAilleurs(diagramme));
+bool CCommandeEtatElement::vbRejouable(const CDiagramme& diagramme) const {
+    return !m_avant.bTientAilleurs(&diagramme) && !(m_apres && m_apres->bTientAilleurs(&diagramme));
 }
 
 void CCommandeEtatElement::vApplique() {
@@ -96,7 +95,7 @@ void ExecuteModificationEtat(CDiagForme& element, ChangementElement changement, 
 }
 
 void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule,
-                           std::function<bool()> rejouable) {
+                           std::function<bool(const CDiagramme&)> rejouable) {
     CPorteeModification& portee = element.pclGetPorteeModification();
     IEditeurModele* editeur = element.pclGetEditeurElement();
     if (!portee.bEnregistre() || !editeur) return applique();

@@ -51,7 +51,7 @@ public:
     void vApplique() override;
     void vAnnule() override;
     bool vbIndicateurHote() const override { return m_bIndicateurHote; }
-    bool vbRejouable() const override;
+    bool vbRejouable(const CDiagramme& diagramme) const override;
 
 private:
     CInstantaneElement m_avant;
@@ -82,7 +82,7 @@ void ConsigneEditionDans(const CDiagForme& element);
 /// calls `AbandonneGlisser` before it takes that.
 /// `rejouable`, when given, tells whether the step can still be undone or redone (`CCommandeDiagramme::vbRejouable`).
 void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule,
-                           std::function<bool()> rejouable = {});
+                           std::function<bool(const CDiagramme&)> rejouable = {});
 
 /// For a change that is written for the element's own class.
 template <class Element, class Changement>

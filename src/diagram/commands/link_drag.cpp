@@ -34,7 +34,7 @@ void CCommandeDeplaceExtremite::CreeFormeCible(const CDiagForme& origine) {
     m_bPorteurCree = true;
 }
 
-bool CCommandeDeplaceExtremite::vbRejouable() const {
+bool CCommandeDeplaceExtremite::vbRejouable(const CDiagramme&) const {
     const CDiagramme* diagramme = m_porteur ? m_porteur->vpclGetDiagramme() : nullptr;
     return !diagramme || diagramme == &m_diagramme;
 }
@@ -63,10 +63,10 @@ void CCommandeDeplaceExtremite::vAnnule() {
     m_diagramme.pGetEditeur()->MetAJourDefilementSiBesoin();
 }
 
-bool CCommandePointsDePassage::vbRejouable() const {
+bool CCommandePointsDePassage::vbRejouable(const CDiagramme& diagramme) const {
     return std::ranges::all_of(m_points, [&](const auto& point) {
         const CDiagLien* tenant = point ? point->pclGetLienTenant() : nullptr;
-        return !tenant || tenant == m_lien.get() || bMemeDiagramme(*tenant, *m_lien);
+        return !tenant || tenant == m_lien.get() || tenant->vpclGetDiagramme() == &diagramme;
     });
 }
 

@@ -116,9 +116,10 @@ bool CCollectionPointsDePassage::AjouteAvecAnnulation(Ref<CDiagPointDePassage> p
         },
         // Free again, the point may have joined a link that no step of this history knows of, outside its diagram:
         // it cannot be in two lists.
-        [=, sien = Ref(lien), source = Ref(ancien)] {
+        [=, sien = Ref(lien), source = Ref(ancien)](const CDiagramme& diagramme) {
             const CDiagLien* tenant = point->pclGetLienTenant();
-            return !tenant || tenant == sien.get() || tenant == source.get() || bMemeDiagramme(*tenant, *sien);
+            return !tenant || tenant == sien.get() || tenant == source.get() ||
+                   tenant->vpclGetDiagramme() == &diagramme;
         });
     return true;
 }
@@ -139,10 +140,10 @@ void CCollectionPointsDePassage::VideAvecAnnulation() {
         },
         // Free, the points may have joined a link that no step of this history knows of, outside its diagram: none
         // can be in two lists.
-        [=, sien = Ref(lien), points = m_tabPoints] {
+        [=, sien = Ref(lien), points = m_tabPoints](const CDiagramme& diagramme) {
             return std::ranges::all_of(points, [&](const auto& point) {
                 const CDiagLien* tenant = point->pclGetLienTenant();
-                return !tenant || tenant == sien.get() || bMemeDiagramme(*tenant, *sien);
+                return !tenant || tenant == sien.get() || tenant->vpclGetDiagramme() == &diagramme;
             });
         });
 }
