@@ -35,8 +35,12 @@ void CCommandeDeplaceExtremite::CreeFormeCible(const CDiagForme& origine) {
 }
 
 bool CCommandeDeplaceExtremite::vbRejouable(const CDiagramme&) const {
-    const CDiagramme* diagramme = m_porteur ? m_porteur->vpclGetDiagramme() : nullptr;
-    return !diagramme || diagramme == &m_diagramme;
+    if (!m_porteur) return true;
+    const CDiagramme* diagramme = m_porteur->vpclGetDiagramme();
+    if (diagramme && diagramme != &m_diagramme) return false;
+    // Undone, the point is free for the language to give another element, and a redo would put it in a second list.
+    const CDiagForme* tenant = m_nouveauPoint->pclGetElementTenant();
+    return !tenant || tenant == m_porteur.get() || tenant->vpclGetDiagramme() == &m_diagramme;
 }
 
 void CCommandeDeplaceExtremite::vApplique() {

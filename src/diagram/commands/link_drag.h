@@ -21,7 +21,8 @@ public:
 
     void vApplique() override;
     void vAnnule() override;
-    /// The shape that takes the new point, made for the end or not, may have joined another diagram since.
+    /// The shape that takes the new point, made for the end or not, may have joined another diagram since, and the
+    /// point another element.
     bool vbRejouable(const CDiagramme&) const override;
 
 private:
