@@ -784,6 +784,49 @@ TEST_F(EditorUndo, APointThatAStepFreedAndAnotherOwnerTookStaysThere) {
     }
 }
 
+/// The editor's removal of passage points keeps the link's snapshot, which holds the very points: one that another
+/// diagram's link took since stays there.
+TEST_F(EditorUndo, APassagePointThatTheEditorRemovedAndAnotherDiagramTookStaysThere) {
+    CDiagLien& link = add<CDiagLien>(root, {200, 0, 100, 100});
+    link.CreeCollectionPointsDePassage().Insere(0, {250, 50});
+    const Ref<CDiagPointDePassage> point = link.PointsDePassage().front();
+    select({&link});
+    editor->vSupprimePointsDePassage();
+    ASSERT_THAT(link.PointsDePassage(), IsEmpty());
+
+    const auto other = Cree<CEditeurDiagramme>();
+    CDiagLien& otherLink = add<CDiagLien>(other->Diagramme().Racine(), {200, 0, 100, 100});
+    ASSERT_TRUE(otherLink.CreeCollectionPointsDePassage().AjouteAvecAnnulation(point));
+    EXPECT_FALSE(editor->vbAnnule());
+    EXPECT_FALSE(editor->vbPeutRefaire());
+    EXPECT_THAT(link.PointsDePassage(), IsEmpty());
+    EXPECT_EQ(point->pclGetLienTenant(), &otherLink);
+    ASSERT_TRUE(other->vbAnnule());
+    EXPECT_THAT(otherLink.PointsDePassage(), IsEmpty());
+}
+
+/// An assignment's redo gives back the very anchor points that it gave a polygon: one that another diagram's shape
+/// took since stays there.
+TEST_F(EditorUndo, AnAnchorPointThatAnAssignmentGaveAndAnotherDiagramTookStaysThere) {
+    CDiagForme& target = add<CDiagPolygone>(root, {0, 0, 100, 50});
+    const auto model = Cree<CDiagPolygone>();
+    model->pclAjoutePointDAttache({0, 50}, false);
+    CXError error;
+    target.vCopieDepuis(*model, {nullptr, error});
+    ASSERT_EQ(target.PointsDAttache().size(), 1u);
+    const Ref<CDiagPointDAttache> point = target.PointsDAttache().front();
+    ASSERT_TRUE(editor->vbAnnule());
+    ASSERT_THAT(target.PointsDAttache(), IsEmpty());
+
+    const auto other = Cree<CEditeurDiagramme>();
+    CDiagForme& taker = add(other->Diagramme().Racine(), {0, 0, 100, 50});
+    ASSERT_TRUE(taker.CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
+    EXPECT_FALSE(editor->vbRefait());
+    EXPECT_FALSE(editor->vbPeutAnnuler());
+    EXPECT_THAT(target.PointsDAttache(), IsEmpty());
+    EXPECT_EQ(point->pclGetElementTenant(), &taker);
+}
+
 /// A free point that the language gives a link of no diagram and takes off it again is free, and an undo of this
 /// diagram may put it back: it is then its first link's again, which the next change moves it from, in one step.
 TEST_F(EditorUndo, APassagePointThatAnEmptyingGivesBackIsItsLinksAgain) {

@@ -30,6 +30,12 @@ CInstantaneElement::CInstantaneElement(CDiagForme& element) : m_element(&element
     archive.bConclut(nullptr);  // A tree too deep to be read back keeps nothing, and its restore changes nothing.
     m_octets.assign(flux.GetOctets().begin(), flux.GetOctets().end());
     m_liens.Capture(element);
+    // Those that the ends of links only name are none of the lists that the restore fills.
+    element.PourChaqueElement([&](CDiagForme& membre) {
+        for (const auto& point : membre.PointsDAttache()) m_pointsDAttache.emplace_back(point, &membre);
+        if (const CDiagLien* lien = membre.vpclCommeLien())
+            for (const auto& point : lien->PointsDePassage()) m_pointsDePassage.emplace_back(point, &membre);
+    });
 }
 
 void CInstantaneElement::Restaure() {
@@ -56,10 +62,23 @@ bool CInstantaneElement::bTientAilleurs(const CDiagramme* diagramme) const {
         return sien && sien != diagramme;
     };
     if (bAilleurs(m_element)) return true;
-    return std::ranges::any_of(m_objets, [&](const std::any& objet) {
+    const bool bEnfantAilleurs = std::ranges::any_of(m_objets, [&](const std::any& objet) {
         const auto* enfants = std::any_cast<std::vector<Ref<CDiagForme>>>(&objet);
         return enfants && std::ranges::any_of(*enfants, bAilleurs);
     });
+    // The restore puts the points of the lists back: one that another list holds now, outside the diagram, would be
+    // in two.
+    const auto bPointAilleurs = [&](const CDiagForme* tenant, const CDiagForme* sien) {
+        return tenant && tenant != sien && tenant->vpclGetDiagramme() != diagramme;
+    };
+    const auto bAncreAilleurs = [&](const auto& tenu) {
+        return bPointAilleurs(tenu.first->pclGetElementTenant(), tenu.second);
+    };
+    const auto bPassageAilleurs = [&](const auto& tenu) {
+        return bPointAilleurs(tenu.first->pclGetLienTenant(), tenu.second);
+    };
+    return bEnfantAilleurs || std::ranges::any_of(m_pointsDAttache, bAncreAilleurs) ||
+           std::ranges::any_of(m_pointsDePassage, bPassageAilleurs);
 }
 
 bool CCommandeEtatElement::vbRejouable(const CDiagramme& diagramme) const {
