@@ -827,6 +827,30 @@ TEST_F(EditorUndo, AnAnchorPointThatAnAssignmentGaveAndAnotherDiagramTookStaysTh
     EXPECT_EQ(point->pclGetElementTenant(), &taker);
 }
 
+/// The points that a link added among selected shapes made on them go with its undo: one that another diagram's shape
+/// took since stays there.
+TEST_F(EditorUndo, AnAnchorPointThatAnAddedLinkMadeAndAnotherDiagramTookStaysThere) {
+    CDiagForme& first = shape({0, 0, 100, 50});
+    select({&first, &shape({300, 0, 100, 50})});
+    const auto link = Cree<CDiagLien>();
+    uint32_t position = 0;
+    CXError error;
+    ASSERT_EQ(root.veAjoute(*link, position, {nullptr, error}), EStatutVM::Succes);
+    const Ref<CDiagPointDAttache> point(link->Debut().pclGetPointDAttache());
+    ASSERT_TRUE(point);
+    ASSERT_EQ(point->pclGetElementTenant(), &first);
+    ASSERT_TRUE(editor->vbAnnule());
+    ASSERT_EQ(point->pclGetElementTenant(), nullptr);
+
+    const auto other = Cree<CEditeurDiagramme>();
+    CDiagForme& taker = add(other->Diagramme().Racine(), {0, 0, 100, 50});
+    ASSERT_TRUE(taker.CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
+    EXPECT_FALSE(editor->vbRefait());
+    EXPECT_FALSE(editor->vbPeutAnnuler());
+    EXPECT_THAT(first.PointsDAttache(), IsEmpty());
+    EXPECT_EQ(point->pclGetElementTenant(), &taker);
+}
+
 /// A free point that the language gives a link of no diagram and takes off it again is free, and an undo of this
 /// diagram may put it back: it is then its first link's again, which the next change moves it from, in one step.
 TEST_F(EditorUndo, APassagePointThatAnEmptyingGivesBackIsItsLinksAgain) {
