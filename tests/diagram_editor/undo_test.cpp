@@ -608,6 +608,27 @@ TEST_F(EditorUndo, WhatAStepTookOutComesBackAsItLeft) {
     }
 }
 
+/// A group in no diagram is in no history: what the language put there of a step's elements, the step takes back,
+/// and the group is left without it.
+TEST_F(EditorUndo, WhatAStepTookOutComesBackFromAGroupInNoDiagram) {
+    for (const auto& c : takingsOut()) {
+        CDiagForme& element = c.takeOut();
+        const Ref<CDiagForme> held(&element);
+        const auto loose = Cree<CDiagGroupe>();
+        uint32_t position = 0;
+        CXError error;
+        ASSERT_EQ(loose->veAjoute(element, position, {nullptr, error}), EStatutVM::Succes) << c.what;
+        ASSERT_TRUE(((*editor).*c.back)()) << c.what;
+        EXPECT_EQ(element.vpclGetDiagramme(), &diagram) << c.what;
+        EXPECT_THAT(loose->Enfants(), IsEmpty()) << c.what;
+        // The history stays, and takes it out again.
+        const bool bAgain = c.back == &IEditeurDiagramme::vbAnnule ? editor->vbRefait() : editor->vbAnnule();
+        EXPECT_TRUE(bAgain) << c.what;
+        EXPECT_EQ(element.vpclGetDiagramme(), nullptr) << c.what;
+        undoAll();
+    }
+}
+
 /// What a step took out may join another diagram through the language, whose history then holds it there: the step
 /// can no longer be undone or redone, and this history goes rather than take the element from the other diagram.
 TEST_F(EditorUndo, WhatAStepTookOutAndAnotherDiagramTookInStaysThere) {

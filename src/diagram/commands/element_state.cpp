@@ -57,6 +57,7 @@ void CInstantaneElement::Restaure() {
 }
 
 bool CInstantaneElement::bTientAilleurs(const CDiagramme* diagramme) const {
+    // A child in no diagram, alone or in a group of none, is in no history: the restore takes it back from there.
     const auto bAilleurs = [&](const Ref<CDiagForme>& element) {
         const CDiagramme* sien = element->vpclGetDiagramme();
         return sien && sien != diagramme;

@@ -225,6 +225,7 @@ void CPresenceElements::GardeRetires() {
 }
 
 bool CPresenceElements::bAilleurs() const {
+    // One in no diagram, alone or in a group of none, is in no history: the step takes it back from there.
     const auto bAilleurs = [&](const Ref<CDiagForme>& element) {
         const CDiagramme* sien = element->vpclGetDiagramme();
         return sien && sien != &m_diagramme;
