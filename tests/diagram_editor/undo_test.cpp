@@ -826,50 +826,49 @@ TEST_F(EditorUndo, APassagePointThatTheEditorRemovedAndAnotherDiagramTookStaysTh
     EXPECT_THAT(otherLink.PointsDePassage(), IsEmpty());
 }
 
-/// An assignment's redo gives back the very anchor points that it gave a polygon: one that another diagram's shape
-/// took since stays there.
-TEST_F(EditorUndo, AnAnchorPointThatAnAssignmentGaveAndAnotherDiagramTookStaysThere) {
-    CDiagForme& target = add<CDiagPolygone>(root, {0, 0, 100, 50});
-    const auto model = Cree<CDiagPolygone>();
-    model->pclAjoutePointDAttache({0, 50}, false);
+/// A redo gives back the very anchor points that its step made: those that an assignment gave a polygon, and those that
+/// a link added among selected shapes made on them. Undone, one that another diagram's shape took since stays there.
+TEST_F(EditorUndo, AnAnchorPointThatAStepMadeAndAnotherDiagramTookStaysThere) {
     CXError error;
-    target.vCopieDepuis(*model, {nullptr, error});
-    ASSERT_EQ(target.PointsDAttache().size(), 1u);
-    const Ref<CDiagPointDAttache> point = target.PointsDAttache().front();
-    ASSERT_TRUE(editor->vbAnnule());
-    ASSERT_THAT(target.PointsDAttache(), IsEmpty());
+    const STAppel call{nullptr, error};
+    const struct {
+        const char* what;
+        std::function<std::pair<Ref<CDiagPointDAttache>, CDiagForme*>()> make;  ///< The point and its element.
+    } cases[] = {
+        {"assigned",
+         [&] {
+             CDiagForme& target = add<CDiagPolygone>(root, {0, 0, 100, 50});
+             const auto model = Cree<CDiagPolygone>();
+             model->pclAjoutePointDAttache({0, 50}, false);
+             target.vCopieDepuis(*model, call);
+             EXPECT_EQ(target.PointsDAttache().size(), 1u);
+             return std::pair{target.PointsDAttache().front(), &target};
+         }},
+        {"made for an added link",
+         [&] {
+             CDiagForme& first = shape({0, 0, 100, 50});
+             select({&first, &shape({300, 0, 100, 50})});
+             const auto link = Cree<CDiagLien>();
+             uint32_t position = 0;
+             EXPECT_EQ(root.veAjoute(*link, position, call), EStatutVM::Succes);
+             return std::pair{Ref(link->Debut().pclGetPointDAttache()), &first};
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto [point, owner] = c.make();
+        ASSERT_TRUE(point) << c.what;
+        ASSERT_EQ(point->pclGetElementTenant(), owner) << c.what;
+        ASSERT_TRUE(editor->vbAnnule()) << c.what;
+        ASSERT_EQ(point->pclGetElementTenant(), nullptr) << c.what;
 
-    const auto other = Cree<CEditeurDiagramme>();
-    CDiagForme& taker = add(other->Diagramme().Racine(), {0, 0, 100, 50});
-    ASSERT_TRUE(taker.CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
-    EXPECT_FALSE(editor->vbRefait());
-    EXPECT_FALSE(editor->vbPeutAnnuler());
-    EXPECT_THAT(target.PointsDAttache(), IsEmpty());
-    EXPECT_EQ(point->pclGetElementTenant(), &taker);
-}
-
-/// The points that a link added among selected shapes made on them go with its undo: one that another diagram's shape
-/// took since stays there.
-TEST_F(EditorUndo, AnAnchorPointThatAnAddedLinkMadeAndAnotherDiagramTookStaysThere) {
-    CDiagForme& first = shape({0, 0, 100, 50});
-    select({&first, &shape({300, 0, 100, 50})});
-    const auto link = Cree<CDiagLien>();
-    uint32_t position = 0;
-    CXError error;
-    ASSERT_EQ(root.veAjoute(*link, position, {nullptr, error}), EStatutVM::Succes);
-    const Ref<CDiagPointDAttache> point(link->Debut().pclGetPointDAttache());
-    ASSERT_TRUE(point);
-    ASSERT_EQ(point->pclGetElementTenant(), &first);
-    ASSERT_TRUE(editor->vbAnnule());
-    ASSERT_EQ(point->pclGetElementTenant(), nullptr);
-
-    const auto other = Cree<CEditeurDiagramme>();
-    CDiagForme& taker = add(other->Diagramme().Racine(), {0, 0, 100, 50});
-    ASSERT_TRUE(taker.CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
-    EXPECT_FALSE(editor->vbRefait());
-    EXPECT_FALSE(editor->vbPeutAnnuler());
-    EXPECT_THAT(first.PointsDAttache(), IsEmpty());
-    EXPECT_EQ(point->pclGetElementTenant(), &taker);
+        const auto other = Cree<CEditeurDiagramme>();
+        CDiagForme& taker = add(other->Diagramme().Racine(), {0, 0, 100, 50});
+        ASSERT_TRUE(taker.CreeCollectionPointsDAttache().AjouteAvecAnnulation(point)) << c.what;
+        EXPECT_FALSE(editor->vbRefait()) << c.what;
+        EXPECT_FALSE(editor->vbPeutAnnuler()) << c.what;
+        EXPECT_THAT(owner->PointsDAttache(), IsEmpty()) << c.what;
+        EXPECT_EQ(point->pclGetElementTenant(), &taker) << c.what;
+    }
 }
 
 /// A free point that the language gives a link of no diagram and takes off it again is free, and an undo of this
