@@ -56,6 +56,40 @@ protected:
                  return child;
              },
              &IEditeurDiagramme::vbAnnule},
+            {"grouped",
+             [&]() -> CDiagForme& {
+                 CDiagForme& first = shape({10, 10, 50, 50});
+                 select({&first, &shape({100, 10, 50, 50})});
+                 EXPECT_TRUE(GroupeElements(diagram));
+                 return first;
+             },
+             &IEditeurDiagramme::vbAnnule},
+            {"ungrouped",
+             [&]() -> CDiagForme& {
+                 auto& group = add<CDiagGroupe>(root, {10, 10, 200, 200});
+                 add(group, {10, 10, 50, 50});
+                 EXPECT_TRUE(bDegroupe(diagram, &group));
+                 return group;
+             },
+             &IEditeurDiagramme::vbAnnule},
+            {"grouped, then undone",
+             [&]() -> CDiagForme& {
+                 select({&shape({10, 10, 50, 50}), &shape({100, 10, 50, 50})});
+                 EXPECT_TRUE(GroupeElements(diagram));
+                 CDiagForme& group = last();
+                 EXPECT_TRUE(editor->vbAnnule());
+                 return group;
+             },
+             &IEditeurDiagramme::vbRefait},
+            {"duplicated, then undone",
+             [&]() -> CDiagForme& {
+                 select({&shape({10, 10, 50, 50})});
+                 editor->vDupliqueSelection();
+                 CDiagForme& copy = last();
+                 EXPECT_TRUE(editor->vbAnnule());
+                 return copy;
+             },
+             &IEditeurDiagramme::vbRefait},
         };
     }
 };
@@ -559,35 +593,7 @@ std::vector<CDiagGroupe*> nest(CDiagGroupe& top, size_t levels) {
 /// The language may hold an element that a step took out of the diagram, and change it there, where no history holds
 /// the change: the way back gives the element, and what it holds, as they left.
 TEST_F(EditorUndo, WhatAStepTookOutComesBackAsItLeft) {
-    std::vector<TakingOut> cases = takingsOut();
-    cases.insert(cases.end(), {
-                                  {"grouped",
-                                   [&]() -> CDiagForme& {
-                                       CDiagForme& first = shape({10, 10, 50, 50});
-                                       select({&first, &shape({100, 10, 50, 50})});
-                                       EXPECT_TRUE(GroupeElements(diagram));
-                                       return first;
-                                   },
-                                   &IEditeurDiagramme::vbAnnule},
-                                  {"ungrouped",
-                                   [&]() -> CDiagForme& {
-                                       auto& group = add<CDiagGroupe>(root, {10, 10, 200, 200});
-                                       add(group, {10, 10, 50, 50});
-                                       EXPECT_TRUE(bDegroupe(diagram, &group));
-                                       return group;
-                                   },
-                                   &IEditeurDiagramme::vbAnnule},
-                                  {"grouped, then undone",
-                                   [&]() -> CDiagForme& {
-                                       select({&shape({10, 10, 50, 50}), &shape({100, 10, 50, 50})});
-                                       EXPECT_TRUE(GroupeElements(diagram));
-                                       CDiagForme& group = last();
-                                       EXPECT_TRUE(editor->vbAnnule());
-                                       return group;
-                                   },
-                                   &IEditeurDiagramme::vbRefait},
-                              });
-    for (const auto& c : cases) {
+    for (const auto& c : takingsOut()) {
         CDiagForme& element = c.takeOut();
         const Ref<CDiagForme> held(&element);
         ASSERT_EQ(element.vpclGetDiagramme(), nullptr) << c.what;
@@ -598,6 +604,27 @@ TEST_F(EditorUndo, WhatAStepTookOutComesBackAsItLeft) {
         EXPECT_EQ(element.vpclGetDiagramme(), &diagram) << c.what;
         EXPECT_EQ(element.BoiteStockee(), box) << c.what;
         EXPECT_EQ(element.opacite, 100u) << c.what;
+        undoAll();
+    }
+}
+
+/// A group in no diagram is in no history: what the language put there of a step's elements, the step takes back,
+/// and the group is left without it.
+TEST_F(EditorUndo, WhatAStepTookOutComesBackFromAGroupInNoDiagram) {
+    for (const auto& c : takingsOut()) {
+        CDiagForme& element = c.takeOut();
+        const Ref<CDiagForme> held(&element);
+        const auto loose = Cree<CDiagGroupe>();
+        uint32_t position = 0;
+        CXError error;
+        ASSERT_EQ(loose->veAjoute(element, position, {nullptr, error}), EStatutVM::Succes) << c.what;
+        ASSERT_TRUE(((*editor).*c.back)()) << c.what;
+        EXPECT_EQ(element.vpclGetDiagramme(), &diagram) << c.what;
+        EXPECT_THAT(loose->Enfants(), IsEmpty()) << c.what;
+        // The history stays, and takes it out again.
+        const bool bAgain = c.back == &IEditeurDiagramme::vbAnnule ? editor->vbRefait() : editor->vbAnnule();
+        EXPECT_TRUE(bAgain) << c.what;
+        EXPECT_EQ(element.vpclGetDiagramme(), nullptr) << c.what;
         undoAll();
     }
 }
@@ -654,6 +681,56 @@ TEST_F(EditorUndo, WhatAStepTookOutAndAnotherDiagramTookInStaysThere) {
         EXPECT_THAT(otherRoot.Enfants(), ElementsAre(held)) << c.what;
         otherRoot.VideEnfants();
     }
+}
+
+/// One step that takes a child out of its group, puts it on the diagram and deletes the group, which the same step
+/// also took the child from, holds nothing of another diagram: it undoes and redoes.
+TEST_F(EditorUndo, AStepThatMovesAChildOutOfAGroupThatItDeletesUndoes) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 200, 200});
+    const Ref<CDiagForme> child(&add(group, {10, 10, 50, 50}));
+    const Ref<CDiagLien> link(&add<CDiagLien>(root, {200, 0, 100, 100}));
+    link->CreeCollectionPointsDePassage().Insere(0, {250, 50});
+    const Ref<CDiagPointDePassage> point = link->PointsDePassage().front();
+    const auto second = Cree<CDiagLien>();
+    second->SetRectangle({200, 200, 100, 100});
+    const Ref<CDiagForme> holder(&shape({300, 0, 50, 50}));
+    const Ref<CDiagPointDAttache> anchor(&holder->pclAjoutePointDAttache({0, 50}, false));
+    CDiagForme& taker = shape({400, 0, 50, 50});
+    CXError error;
+    const STAppel call{nullptr, error};
+    uint32_t position = 0;
+    const auto passages = [](CDiagLien& owner) {
+        return Cree<CCollectionPointsDePassageVM>(owner.CreeCollectionPointsDePassage());
+    };
+    const auto anchors = [](CDiagForme& element) {
+        return Cree<CCollectionPointsDAttacheVM>(element.CreeCollectionPointsDAttache());
+    };
+    editor->vDebutModification();
+    ASSERT_EQ(group.veSupprime(0, call), EStatutVM::Succes);
+    ASSERT_EQ(root.veAjoute(*child, position, call), EStatutVM::Succes);
+    ASSERT_EQ(passages(*link)->veSupprimeTout(call), EStatutVM::Succes);
+    ASSERT_EQ(root.veAjoute(*second, position, call), EStatutVM::Succes);
+    ASSERT_EQ(passages(*second)->veAjoute(*point, position, call), EStatutVM::Succes);
+    ASSERT_EQ(root.veSupprime(*root.nGetPosition(*link), call), EStatutVM::Succes);
+    ASSERT_EQ(anchors(*holder)->veSupprimeTout(call), EStatutVM::Succes);
+    ASSERT_EQ(anchors(taker)->veAjoute(*anchor, position, call), EStatutVM::Succes);
+    ASSERT_EQ(root.veSupprime(*root.nGetPosition(*holder), call), EStatutVM::Succes);
+    ASSERT_EQ(root.veSupprime(*root.nGetPosition(group), call), EStatutVM::Succes);
+    editor->vFinModification();
+    ASSERT_EQ(child->pclGetParent(), &root);
+    ASSERT_EQ(point->pclGetLienTenant(), second.get());
+
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(child->pclGetParent(), &group);
+    EXPECT_THAT(link->PointsDePassage(), ElementsAre(point));
+    EXPECT_EQ(second->vpclGetDiagramme(), nullptr);
+    EXPECT_THAT(holder->PointsDAttache(), ElementsAre(anchor));
+    EXPECT_THAT(taker.PointsDAttache(), IsEmpty());
+    ASSERT_TRUE(editor->vbRefait());
+    EXPECT_EQ(child->pclGetParent(), &root);
+    EXPECT_EQ(group.vpclGetDiagramme(), nullptr);
+    EXPECT_EQ(point->pclGetLienTenant(), second.get());
+    EXPECT_THAT(taker.PointsDAttache(), ElementsAre(anchor));
 }
 
 /// The same for the points that the language takes off their owner, or gives it and then sees undone: in another
@@ -726,6 +803,102 @@ TEST_F(EditorUndo, APointThatAStepFreedAndAnotherOwnerTookStaysThere) {
         otherShape.VidePointsDAttache();
         otherLink.VidePointsDePassage();
     }
+}
+
+/// The editor's removal of passage points keeps the link's snapshot, which holds the very points: one that another
+/// diagram's link took since stays there.
+TEST_F(EditorUndo, APassagePointThatTheEditorRemovedAndAnotherDiagramTookStaysThere) {
+    CDiagLien& link = add<CDiagLien>(root, {200, 0, 100, 100});
+    link.CreeCollectionPointsDePassage().Insere(0, {250, 50});
+    const Ref<CDiagPointDePassage> point = link.PointsDePassage().front();
+    select({&link});
+    editor->vSupprimePointsDePassage();
+    ASSERT_THAT(link.PointsDePassage(), IsEmpty());
+
+    const auto other = Cree<CEditeurDiagramme>();
+    CDiagLien& otherLink = add<CDiagLien>(other->Diagramme().Racine(), {200, 0, 100, 100});
+    ASSERT_TRUE(otherLink.CreeCollectionPointsDePassage().AjouteAvecAnnulation(point));
+    EXPECT_FALSE(editor->vbAnnule());
+    EXPECT_FALSE(editor->vbPeutRefaire());
+    EXPECT_THAT(link.PointsDePassage(), IsEmpty());
+    EXPECT_EQ(point->pclGetLienTenant(), &otherLink);
+    ASSERT_TRUE(other->vbAnnule());
+    EXPECT_THAT(otherLink.PointsDePassage(), IsEmpty());
+}
+
+/// A redo gives back the very anchor points that its step made: those that an assignment gave a polygon, and those that
+/// a link added among selected shapes made on them. Undone, one that another diagram's shape took since stays there.
+TEST_F(EditorUndo, AnAnchorPointThatAStepMadeAndAnotherDiagramTookStaysThere) {
+    CXError error;
+    const STAppel call{nullptr, error};
+    const struct {
+        const char* what;
+        std::function<std::pair<Ref<CDiagPointDAttache>, CDiagForme*>()> make;  ///< The point and its element.
+    } cases[] = {
+        {"assigned",
+         [&] {
+             CDiagForme& target = add<CDiagPolygone>(root, {0, 0, 100, 50});
+             const auto model = Cree<CDiagPolygone>();
+             model->pclAjoutePointDAttache({0, 50}, false);
+             target.vCopieDepuis(*model, call);
+             EXPECT_EQ(target.PointsDAttache().size(), 1u);
+             return std::pair{target.PointsDAttache().front(), &target};
+         }},
+        {"made for an added link",
+         [&] {
+             CDiagForme& first = shape({0, 0, 100, 50});
+             select({&first, &shape({300, 0, 100, 50})});
+             const auto link = Cree<CDiagLien>();
+             uint32_t position = 0;
+             EXPECT_EQ(root.veAjoute(*link, position, call), EStatutVM::Succes);
+             return std::pair{Ref(link->Debut().pclGetPointDAttache()), &first};
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto [point, owner] = c.make();
+        ASSERT_TRUE(point) << c.what;
+        ASSERT_EQ(point->pclGetElementTenant(), owner) << c.what;
+        ASSERT_TRUE(editor->vbAnnule()) << c.what;
+        ASSERT_EQ(point->pclGetElementTenant(), nullptr) << c.what;
+
+        const auto other = Cree<CEditeurDiagramme>();
+        CDiagForme& taker = add(other->Diagramme().Racine(), {0, 0, 100, 50});
+        ASSERT_TRUE(taker.CreeCollectionPointsDAttache().AjouteAvecAnnulation(point)) << c.what;
+        EXPECT_FALSE(editor->vbRefait()) << c.what;
+        EXPECT_FALSE(editor->vbPeutAnnuler()) << c.what;
+        EXPECT_THAT(owner->PointsDAttache(), IsEmpty()) << c.what;
+        EXPECT_EQ(point->pclGetElementTenant(), &taker) << c.what;
+    }
+}
+
+/// A free point that the language gives a link of no diagram and takes off it again is free, and an undo of this
+/// diagram may put it back: it is then its first link's again, which the next change moves it from, in one step.
+TEST_F(EditorUndo, APassagePointThatAnEmptyingGivesBackIsItsLinksAgain) {
+    CDiagLien& link = add<CDiagLien>(root, {200, 0, 100, 100});
+    CDiagLien& second = add<CDiagLien>(root, {200, 200, 100, 100});
+    link.CreeCollectionPointsDePassage().Insere(0, {250, 50});
+    const Ref<CDiagPointDePassage> point = link.PointsDePassage().front();
+    CXError error;
+    const STAppel call{nullptr, error};
+    uint32_t count = 0;
+    const auto passages = [](CDiagLien& owner) {
+        return Cree<CCollectionPointsDePassageVM>(owner.CreeCollectionPointsDePassage());
+    };
+    ASSERT_EQ(passages(link)->veSupprimeTout(call), EStatutVM::Succes);
+    const auto loose = Cree<CDiagLien>();
+    ASSERT_EQ(passages(*loose)->veAjoute(*point, count, call), EStatutVM::Succes);
+    ASSERT_EQ(passages(*loose)->veSupprimeTout(call), EStatutVM::Succes);
+
+    ASSERT_TRUE(editor->vbAnnule());
+    ASSERT_THAT(link.PointsDePassage(), ElementsAre(point));
+    EXPECT_EQ(point->pclGetLien(), &link);
+    EXPECT_TRUE(point->bTenu());
+    ASSERT_EQ(passages(second)->veAjoute(*point, count, call), EStatutVM::Succes);
+    EXPECT_THAT(link.PointsDePassage(), IsEmpty()) << "in one list only";
+    EXPECT_THAT(second.PointsDePassage(), ElementsAre(point));
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_THAT(link.PointsDePassage(), ElementsAre(point));
+    EXPECT_THAT(second.PointsDePassage(), IsEmpty());
 }
 
 TEST_F(EditorUndo, AGroupThatGrewWhileDeletedComesBackAsItWasDeleted) {

@@ -12,6 +12,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 /// The link runs from (200, 150) to (500, 350).
@@ -87,6 +88,28 @@ TEST_F(LinkDrags, ACopyThatTheEndMadeAndAnotherDiagramTookStaysThere) {
     EXPECT_THAT(copy->PointsDAttache(), IsEmpty());
     EXPECT_EQ(diagram.Octets(), before);
     otherRoot.VideEnfants();
+}
+
+/// The same for the point that the end made its shape's: undone, another diagram's shape may take it.
+TEST_F(LinkDrags, APointThatTheEndMadeAndAnotherDiagramTookStaysThere) {
+    controller->SetModeleLien(link);
+    drawFromA({530, 330});
+    const CDiagExtremite& end = root.Enfants()[3]->vpclCommeLien()->Fin();
+    const Ref<CDiagPointDAttache> point(end.pclGetPointDAttache());
+    ASSERT_THAT(b.PointsDAttache(), Contains(point));
+    ASSERT_TRUE(editor.vbAnnule());
+    ASSERT_THAT(b.PointsDAttache(), Not(Contains(point)));
+
+    const Ref<CEditeurDiagramme> other = Cree<CEditeurDiagramme>();
+    CDiagForme& taker = other->Diagramme().Racine().AjouteEnfant(Cree<CDiagRectangle>());
+    ASSERT_TRUE(taker.CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
+    const auto before = diagram.Octets();
+    EXPECT_FALSE(editor.vbRefait());
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+    EXPECT_THAT(b.PointsDAttache(), Not(Contains(point)));
+    EXPECT_EQ(point->pclGetElement(), &taker);
+    EXPECT_EQ(diagram.Octets(), before);
+    other->Diagramme().Racine().VideEnfants();
 }
 
 TEST_F(LinkDrags, ALinkDrawnOntoAShapeTakesItsCentre) {

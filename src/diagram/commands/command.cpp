@@ -18,8 +18,8 @@ void CGroupeCommandes::vAnnule() {
     for (auto commande = m_commandes.rbegin(); commande != m_commandes.rend(); ++commande) (*commande)->vAnnule();
 }
 
-bool CGroupeCommandes::vbRejouable() const {
-    return std::ranges::all_of(m_commandes, &CCommandeDiagramme::vbRejouable);
+bool CGroupeCommandes::vbRejouable(const CDiagramme& diagramme) const {
+    return std::ranges::all_of(m_commandes, [&](const auto& commande) { return commande->vbRejouable(diagramme); });
 }
 
 void CCommandeFonctions::vApplique() {

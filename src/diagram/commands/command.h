@@ -9,6 +9,7 @@
 
 namespace zo {
 
+class CDiagramme;
 class IEditeurModele;
 
 /// Applied once when it is made; the undo stack then reverts and applies it in turn.
@@ -19,9 +20,11 @@ public:
     void vRefait() { vApplique(); }
     /// What the host is told when the command becomes an undo step by itself.
     virtual bool vbIndicateurHote() const { return false; }
-    /// False once an undo or a redo of it would take an element out of another diagram: the language may put there
-    /// what the step took out, and that diagram's history then holds the element where it is.
-    virtual bool vbRejouable() const { return true; }
+    /// False once an undo or a redo of it would take an element out of a diagram other than `diagramme`, whose history
+    /// holds the step: the language may put there what the step took out, and that diagram's history then holds the
+    /// element where it is. Asked before the step plays, of all the commands of a scope at once: what a later one of
+    /// them put in `diagramme` is not elsewhere.
+    virtual bool vbRejouable([[maybe_unused]] const CDiagramme& diagramme) const { return true; }
 };
 
 class CGroupeCommandes final : public CCommandeDiagramme {
@@ -30,7 +33,7 @@ public:
 
     void vApplique() override;
     void vAnnule() override;
-    bool vbRejouable() const override;
+    bool vbRejouable(const CDiagramme& diagramme) const override;
 
 private:
     std::vector<Ref<CCommandeDiagramme>> m_commandes;
@@ -41,7 +44,7 @@ class CCommandeFonctions final : public CCommandeDiagramme {
 public:
     /// `rejouable`, when given, answers `vbRejouable`.
     CCommandeFonctions(IEditeurModele& editeur, std::function<void()> applique, std::function<void()> annule,
-                       std::function<bool()> rejouable = {})
+                       std::function<bool(const CDiagramme&)> rejouable = {})
         : m_editeur(editeur),
           m_applique(std::move(applique)),
           m_annule(std::move(annule)),
@@ -49,12 +52,12 @@ public:
 
     void vApplique() override;
     void vAnnule() override;
-    bool vbRejouable() const override { return !m_rejouable || m_rejouable(); }
+    bool vbRejouable(const CDiagramme& diagramme) const override { return !m_rejouable || m_rejouable(diagramme); }
 
 private:
     IEditeurModele& m_editeur;  ///< Owns the command.
     std::function<void()> m_applique, m_annule;
-    std::function<bool()> m_rejouable;
+    std::function<bool(const CDiagramme&)> m_rejouable;
 };
 
 /// Gathers the commands that run while it is open; the outermost end records them as one step.

@@ -13,7 +13,7 @@ public:
 
     void vApplique() override;
     void vAnnule() override;
-    bool vbRejouable() const override { return !m_supprimes.bAilleurs(); }
+    bool vbRejouable(const CDiagramme&) const override { return !m_supprimes.bAilleurs(); }
 
 private:
     CDiagramme& m_diagramme;

@@ -30,6 +30,12 @@ CInstantaneElement::CInstantaneElement(CDiagForme& element) : m_element(&element
     archive.bConclut(nullptr);  // A tree too deep to be read back keeps nothing, and its restore changes nothing.
     m_octets.assign(flux.GetOctets().begin(), flux.GetOctets().end());
     m_liens.Capture(element);
+    // Those that the ends of links only name are none of the lists that the restore fills.
+    element.PourChaqueElement([&](CDiagForme& membre) {
+        for (const auto& point : membre.PointsDAttache()) m_pointsDAttache.emplace_back(point, &membre);
+        if (const CDiagLien* lien = membre.vpclCommeLien())
+            for (const auto& point : lien->PointsDePassage()) m_pointsDePassage.emplace_back(point, &membre);
+    });
 }
 
 void CInstantaneElement::Restaure() {
@@ -51,20 +57,33 @@ void CInstantaneElement::Restaure() {
 }
 
 bool CInstantaneElement::bTientAilleurs(const CDiagramme* diagramme) const {
+    // A child in no diagram, alone or in a group of none, is in no history: the restore takes it back from there.
     const auto bAilleurs = [&](const Ref<CDiagForme>& element) {
         const CDiagramme* sien = element->vpclGetDiagramme();
         return sien && sien != diagramme;
     };
     if (bAilleurs(m_element)) return true;
-    return std::ranges::any_of(m_objets, [&](const std::any& objet) {
+    const bool bEnfantAilleurs = std::ranges::any_of(m_objets, [&](const std::any& objet) {
         const auto* enfants = std::any_cast<std::vector<Ref<CDiagForme>>>(&objet);
         return enfants && std::ranges::any_of(*enfants, bAilleurs);
     });
+    // The restore puts the points of the lists back: one that another list holds now, outside the diagram, would be
+    // in two.
+    const auto bPointAilleurs = [&](const CDiagForme* tenant, const CDiagForme* sien) {
+        return tenant && tenant != sien && tenant->vpclGetDiagramme() != diagramme;
+    };
+    const auto bAncreAilleurs = [&](const auto& tenu) {
+        return bPointAilleurs(tenu.first->pclGetElementTenant(), tenu.second);
+    };
+    const auto bPassageAilleurs = [&](const auto& tenu) {
+        return bPointAilleurs(tenu.first->pclGetLienTenant(), tenu.second);
+    };
+    return bEnfantAilleurs || std::ranges::any_of(m_pointsDAttache, bAncreAilleurs) ||
+           std::ranges::any_of(m_pointsDePassage, bPassageAilleurs);
 }
 
-bool CCommandeEtatElement::vbRejouable() const {
-    const CDiagramme* diagramme = m_avant.Element().vpclGetDiagramme();
-    return !m_avant.bTientAilleurs(diagramme) && !(m_apres && m_apres->bTientAilleurs(diagramme));
+bool CCommandeEtatElement::vbRejouable(const CDiagramme& diagramme) const {
+    return !m_avant.bTientAilleurs(&diagramme) && !(m_apres && m_apres->bTientAilleurs(&diagramme));
 }
 
 void CCommandeEtatElement::vApplique() {
@@ -96,7 +115,7 @@ void ExecuteModificationEtat(CDiagForme& element, ChangementElement changement, 
 }
 
 void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule,
-                           std::function<bool()> rejouable) {
+                           std::function<bool(const CDiagramme&)> rejouable) {
     CPorteeModification& portee = element.pclGetPorteeModification();
     IEditeurModele* editeur = element.pclGetEditeurElement();
     if (!portee.bEnregistre() || !editeur) return applique();

@@ -22,7 +22,7 @@ public:
     /// In place: children and anchor points stay the same objects, and attached links follow.
     void Restaure();
     /// Whether the element, or a child that the restore would bring back, lies now in a diagram other than
-    /// `diagramme`.
+    /// `diagramme`, or a point that it would put back in a list is held by another list there.
     bool bTientAilleurs(const CDiagramme* diagramme) const;
 
 private:
@@ -30,6 +30,12 @@ private:
     std::vector<uint8_t> m_octets;
     ObjetsInstantane m_objets;
     CGeometrieLiens m_liens;
+    /// The points of the lists of the element and its descendants, each with the element whose list the restore puts
+    /// it back in, only ever compared.
+    template <class Point>
+    using PointsTenus = std::vector<std::pair<Ref<Point>, const CDiagForme*>>;
+    PointsTenus<CDiagPointDAttache> m_pointsDAttache;
+    PointsTenus<CDiagPointDePassage> m_pointsDePassage;
 };
 
 /// How a redo makes the change again.
@@ -51,7 +57,7 @@ public:
     void vApplique() override;
     void vAnnule() override;
     bool vbIndicateurHote() const override { return m_bIndicateurHote; }
-    bool vbRejouable() const override;
+    bool vbRejouable(const CDiagramme& diagramme) const override;
 
 private:
     CInstantaneElement m_avant;
@@ -82,7 +88,7 @@ void ConsigneEditionDans(const CDiagForme& element);
 /// calls `AbandonneGlisser` before it takes that.
 /// `rejouable`, when given, tells whether the step can still be undone or redone (`CCommandeDiagramme::vbRejouable`).
 void ExecuteAvecAnnulation(CDiagForme& element, std::function<void()> applique, std::function<void()> annule,
-                           std::function<bool()> rejouable = {});
+                           std::function<bool(const CDiagramme&)> rejouable = {});
 
 /// For a change that is written for the element's own class.
 template <class Element, class Changement>

@@ -13,7 +13,7 @@ class CCommandeRemplacement : public CCommandeDiagramme {
 public:
     void vApplique() final;
     void vAnnule() final;
-    bool vbRejouable() const final { return !m_anciens.bAilleurs() && !m_nouveaux.bAilleurs(); }
+    bool vbRejouable(const CDiagramme&) const final { return !m_anciens.bAilleurs() && !m_nouveaux.bAilleurs(); }
 
 protected:
     CCommandeRemplacement(CDiagramme& diagramme, ListeElements anciens, ListeElements nouveaux)

@@ -18,7 +18,7 @@ public:
     void vApplique() override;
     void vAnnule() override;
     bool vbIndicateurHote() const override { return m_bIndicateurHote; }
-    bool vbRejouable() const override { return !m_elements.bAilleurs(); }
+    bool vbRejouable(const CDiagramme&) const override { return !m_elements.bAilleurs(); }
 
 private:
     CPresenceElements m_elements;
@@ -35,7 +35,7 @@ public:
 
     void vApplique() override;
     void vAnnule() override;
-    bool vbRejouable() const override { return !m_copies.bAilleurs() && !m_lien.bAilleurs(); }
+    bool vbRejouable(const CDiagramme&) const override { return !m_copies.bAilleurs() && !m_lien.bAilleurs(); }
 
 private:
     CPresenceElements m_copies, m_lien;

@@ -34,9 +34,13 @@ void CCommandeDeplaceExtremite::CreeFormeCible(const CDiagForme& origine) {
     m_bPorteurCree = true;
 }
 
-bool CCommandeDeplaceExtremite::vbRejouable() const {
-    const CDiagramme* diagramme = m_porteur ? m_porteur->vpclGetDiagramme() : nullptr;
-    return !diagramme || diagramme == &m_diagramme;
+bool CCommandeDeplaceExtremite::vbRejouable(const CDiagramme&) const {
+    if (!m_porteur) return true;
+    const CDiagramme* diagramme = m_porteur->vpclGetDiagramme();
+    if (diagramme && diagramme != &m_diagramme) return false;
+    // Undone, the point is free for the language to give another element, and a redo would put it in a second list.
+    const CDiagForme* tenant = m_nouveauPoint->pclGetElementTenant();
+    return !tenant || tenant == m_porteur.get() || tenant->vpclGetDiagramme() == &m_diagramme;
 }
 
 void CCommandeDeplaceExtremite::vApplique() {
@@ -63,10 +67,10 @@ void CCommandeDeplaceExtremite::vAnnule() {
     m_diagramme.pGetEditeur()->MetAJourDefilementSiBesoin();
 }
 
-bool CCommandePointsDePassage::vbRejouable() const {
+bool CCommandePointsDePassage::vbRejouable(const CDiagramme& diagramme) const {
     return std::ranges::all_of(m_points, [&](const auto& point) {
         const CDiagLien* tenant = point ? point->pclGetLienTenant() : nullptr;
-        return !tenant || tenant == m_lien.get() || bMemeDiagramme(*tenant, *m_lien);
+        return !tenant || tenant == m_lien.get() || tenant->vpclGetDiagramme() == &diagramme;
     });
 }
 

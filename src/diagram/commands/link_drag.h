@@ -21,8 +21,9 @@ public:
 
     void vApplique() override;
     void vAnnule() override;
-    /// The shape that takes the new point, made for the end or not, may have joined another diagram since.
-    bool vbRejouable() const override;
+    /// The shape that takes the new point, made for the end or not, may have joined another diagram since, and the
+    /// point another element.
+    bool vbRejouable(const CDiagramme&) const override;
 
 private:
     CDiagramme& m_diagramme;
@@ -50,7 +51,7 @@ public:
     void vApplique() override;
     void vAnnule() override;
     /// A point that a change removed is free for the language to put on another link, and cannot be in two lists.
-    bool vbRejouable() const override;
+    bool vbRejouable(const CDiagramme& diagramme) const override;
 
 private:
     /// `point` is the one that the change removed last, which it puts back when it makes one again.

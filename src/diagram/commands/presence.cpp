@@ -225,12 +225,20 @@ void CPresenceElements::GardeRetires() {
 }
 
 bool CPresenceElements::bAilleurs() const {
+    // One in no diagram, alone or in a group of none, is in no history: the step takes it back from there.
     const auto bAilleurs = [&](const Ref<CDiagForme>& element) {
         const CDiagramme* sien = element->vpclGetDiagramme();
         return sien && sien != &m_diagramme;
     };
+    // The points made for the new links are free while the links are out, and a redo would put one that another
+    // element's list took since in a second list.
+    const auto bPointAilleurs = [&](const STPointAjoute& ajoute) {
+        const CDiagForme* tenant = ajoute.point->pclGetElementTenant();
+        return tenant && tenant != ajoute.porteur.get() && tenant->vpclGetDiagramme() != &m_diagramme;
+    };
     return std::ranges::any_of(m_elements, bAilleurs) ||
-           std::ranges::any_of(m_instantanes, [&](const auto& etat) { return etat.bTientAilleurs(&m_diagramme); });
+           std::ranges::any_of(m_instantanes, [&](const auto& etat) { return etat.bTientAilleurs(&m_diagramme); }) ||
+           std::ranges::any_of(m_pointsAjoutes, bPointAilleurs);
 }
 
 bool CPresenceElements::bPresents() const {

@@ -51,7 +51,8 @@ public:
     void Retire();
     /// Whether the elements are in the diagram.
     bool bPresents() const;
-    /// Whether one of them, or a child that it would bring back, lies now in another diagram.
+    /// Whether one of them, or a child that it would bring back, lies now in another diagram, or a point that it would
+    /// put back in a list is held by another list there.
     bool bAilleurs() const;
     /// The anchor points that are made from `identifiant` on, on elements outside the list, for the new links to hang
     /// on, go and come back with those links. Without it, those made while the new elements are being added.

@@ -236,10 +236,10 @@ bool CEditeurDiagramme::bAnnuleEtape() {
 }
 
 bool CEditeurDiagramme::bEtapeRejouable(const CCommandeDiagramme& etape) {
-    if (etape.vbRejouable()) return true;
-    // The element that the step would bring in has joined another diagram, whose history holds it there: taking it
-    // out would leave that history leading to states that never were, and leaving it would make this one do so. This
-    // history goes, as after any change that it does not hold.
+    if (etape.vbRejouable(m_diagramme)) return true;
+    // An element or a point that the step would bring in has joined another diagram, whose history holds it there:
+    // taking it out would leave that history leading to states that never were, and leaving it would make this one do
+    // so (a point would be in two lists). This history goes, as after any change that it does not hold.
     OublieHistorique();
     Hote().vEtatAnnulationModifie(false);
     return false;

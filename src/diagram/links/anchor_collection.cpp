@@ -164,9 +164,10 @@ bool CCollectionPointsDAttache::AjouteAvecAnnulation(Ref<CDiagPointDAttache> poi
         },
         // Free again, the point may have joined an element that no step of this history knows of, outside its
         // diagram: it cannot be in two lists.
-        [=, sien = Ref(proprietaire), source = Ref(ancien)] {
+        [=, sien = Ref(proprietaire), source = Ref(ancien)](const CDiagramme& diagramme) {
             const CDiagForme* element = point->pclGetElementTenant();
-            return !element || element == sien.get() || element == source.get() || bMemeDiagramme(*element, *sien);
+            return !element || element == sien.get() || element == source.get() ||
+                   element->vpclGetDiagramme() == &diagramme;
         });
     return true;
 }
@@ -197,10 +198,10 @@ void CCollectionPointsDAttache::VideAvecAnnulation() {
         },
         // Free, the points may have joined an element that no step of this history knows of, outside its diagram:
         // none can be in two lists.
-        [=, sien = Ref(proprietaire), points = m_tabPoints] {
+        [=, sien = Ref(proprietaire), points = m_tabPoints](const CDiagramme& diagramme) {
             return std::ranges::all_of(points, [&](const auto& point) {
                 const CDiagForme* element = point->pclGetElementTenant();
-                return !element || element == sien.get() || bMemeDiagramme(*element, *sien);
+                return !element || element == sien.get() || element->vpclGetDiagramme() == &diagramme;
             });
         });
 }

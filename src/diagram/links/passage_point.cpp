@@ -116,9 +116,10 @@ bool CCollectionPointsDePassage::AjouteAvecAnnulation(Ref<CDiagPointDePassage> p
         },
         // Free again, the point may have joined a link that no step of this history knows of, outside its diagram:
         // it cannot be in two lists.
-        [=, sien = Ref(lien), source = Ref(ancien)] {
+        [=, sien = Ref(lien), source = Ref(ancien)](const CDiagramme& diagramme) {
             const CDiagLien* tenant = point->pclGetLienTenant();
-            return !tenant || tenant == sien.get() || tenant == source.get() || bMemeDiagramme(*tenant, *sien);
+            return !tenant || tenant == sien.get() || tenant == source.get() ||
+                   tenant->vpclGetDiagramme() == &diagramme;
         });
     return true;
 }
@@ -131,13 +132,18 @@ void CCollectionPointsDePassage::VideAvecAnnulation() {
     if (!lien) return Vide();
     const Ref<CCollectionPointsDePassage> collection(this);
     ExecuteAvecAnnulation(
-        *lien, [=] { collection->Vide(); }, [=, points = m_tabPoints] { collection->m_tabPoints = points; },
+        *lien, [=] { collection->Vide(); },
+        [=, points = m_tabPoints] {
+            // Free meanwhile, a point may have been another link's, which let it go without a word to it.
+            collection->m_tabPoints = points;
+            for (const auto& point : points) point->m_lien = collection->pclGetProprietaire();
+        },
         // Free, the points may have joined a link that no step of this history knows of, outside its diagram: none
         // can be in two lists.
-        [=, sien = Ref(lien), points = m_tabPoints] {
+        [=, sien = Ref(lien), points = m_tabPoints](const CDiagramme& diagramme) {
             return std::ranges::all_of(points, [&](const auto& point) {
                 const CDiagLien* tenant = point->pclGetLienTenant();
-                return !tenant || tenant == sien.get() || bMemeDiagramme(*tenant, *sien);
+                return !tenant || tenant == sien.get() || tenant->vpclGetDiagramme() == &diagramme;
             });
         });
 }

@@ -165,6 +165,8 @@ void CDiagGroupe::ReplaceEnfants(std::span<const STPlaceEnfant> places) {
     std::vector<CDiagForme*> ordre;
     ordre.reserve(liste.capacity());
 
+    // One that the language put meanwhile into a group of no diagram leaves it: no history holds it there. One in
+    // another diagram never comes here: the step is refused first (`CCommandeDiagramme::vbRejouable`).
     for (const STPlaceEnfant& place : revenants) Detache(*place.element);
     auto suivant = m_enfants.begin();
     for (const STPlaceEnfant& place : revenants) {
@@ -212,7 +214,8 @@ void CDiagGroupe::RestaureEnfants(std::vector<Ref<CDiagForme>> enfants) {
         else
             arrivants.push_back(enfant.get());
     }
-    // Only once nothing more is allocated before they find their place here.
+    // Only once nothing more is allocated before they find their place here. Those of a snapshot that the language
+    // put meanwhile into a group of no diagram leave it, as in `ReplaceEnfants`.
     for (CDiagForme* enfant : arrivants) Detache(*enfant);
     for (const auto& ancien : std::exchange(m_enfants, std::move(enfants))) {
         if (!gardes.contains(ancien.get())) Congedie(*ancien);

@@ -354,10 +354,4 @@ Ref<CDiagForme> pclEchangeTypeElement(CArchiveDiagramme& archive, CDiagForme* el
 /// Top to bottom, then left to right. A strict order even when a file holds coordinates that are not numbers.
 bool bAvantParPosition(const CDiagForme& a, const CDiagForme& b);
 
-/// Whether both lie in one diagram; not when either lies in none.
-inline bool bMemeDiagramme(const CDiagForme& a, const CDiagForme& b) {
-    const CDiagramme* diagramme = a.vpclGetDiagramme();
-    return diagramme && diagramme == b.vpclGetDiagramme();
-}
-
 }  // namespace zo
