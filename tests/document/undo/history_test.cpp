@@ -500,6 +500,14 @@ TEST_F(History, AHeaderKeepsItsContentThroughUndoAndRedo) {
     EXPECT_EQ(textOf(doc.header()), "top\n\n");
 }
 
+/// "hello" over a style sheet of one paragraph style, which emptying the sheet drops.
+Document helloWithAStyleSheet() {
+    return Document("<p>{hello}</p>", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  R"(<w:style w:type="paragraph" w:styleId="P"><w:name w:val="Plain"/></w:style>)");
+    });
+}
+
 /// The host hears of the selection while a step is made, undone or redone, and may ask for another change then: played
 /// in the middle of the step, it would move the text that the rest of the step works on.
 TEST(HistoryHeardOnTheWay, AChangeAskedForWhileAStepIsPlayedIsRefused) {
@@ -575,10 +583,7 @@ TEST(HistoryHeardOnTheWay, AChangeOutsideTheHistoryMadeWhileAStepIsPlayedIsStill
     for (const auto& c : changes) {
         for (const bool redo : {false, true}) {
             const std::string what = std::string(c.what) + (redo ? " during a redo" : " during an undo");
-            Document doc("<p>{hello}</p>", [](Docx& docx) {
-                docx.with(ETypeElement::PartieStyles,
-                          R"(<w:style w:type="paragraph" w:styleId="P"><w:name w:val="Plain"/></w:style>)");
-            });
+            Document doc = helloWithAStyleSheet();
             ITexteRiche& text = *doc->piGetTexteRiche();
             if (!redo) doc.history().MarqueEnregistre();
             text.RemplaceTexte(u"A", 0, 0, 0);
@@ -597,12 +602,6 @@ TEST(HistoryHeardOnTheWay, AChangeOutsideTheHistoryMadeWhileAStepIsPlayedIsStill
         }
     }
 }
-
-}  // namespace
-}  // namespace zo::test
-
-namespace zo::test {
-namespace {
 
 /// A listener of the changes that records an edit while the changes of a step are posted: those who hear after it
 /// would hear of the edit before the step that it follows.
@@ -659,19 +658,10 @@ TEST(HistoryHeardOnTheWay, ARedoThatFailsAfterTheHistoryWasDroppedLeavesItDroppe
     EXPECT_NE(doc->nGetEtatModification(), 0u);
 }
 
-}  // namespace
-}  // namespace zo::test
-
-namespace zo::test {
-namespace {
-
 /// The style sheet emptied posts its change outside any step: an edit that a listener asks for then is refused as it is
 /// during a step's, which those who hear after it would hear of first.
 TEST(HistoryHeardOnTheWay, AChangeAskedForWhileAChangeOutsideTheHistoryIsPostedIsRefused) {
-    Document doc("<p>{hello}</p>", [](Docx& docx) {
-        docx.with(ETypeElement::PartieStyles,
-                  R"(<w:style w:type="paragraph" w:styleId="P"><w:name w:val="Plain"/></w:style>)");
-    });
+    Document doc = helloWithAStyleSheet();
     bool armed = true;
     bool recorded = false;
     const CAbonnement asking = doc->Centre().modifications.Abonne([&](const CTableauModifications&) {
@@ -687,20 +677,11 @@ TEST(HistoryHeardOnTheWay, AChangeAskedForWhileAChangeOutsideTheHistoryIsPostedI
     EXPECT_EQ(textOf(doc), "hello\n");
 }
 
-}  // namespace
-}  // namespace zo::test
-
-namespace zo::test {
-namespace {
-
 /// An operation that fails takes back the steps of its group; a listener that drops the history meanwhile (as emptying
 /// the style sheet does) lets go of the step that is being undone: the undo goes on over a step that is still there,
 /// and the history stays dropped.
 TEST(HistoryHeardOnTheWay, AGroupTakenBackAfterTheHistoryWasDroppedLeavesItDropped) {
-    Document doc("<p>{hello}</p>", [](Docx& docx) {
-        docx.with(ETypeElement::PartieStyles,
-                  R"(<w:style w:type="paragraph" w:styleId="P"><w:name w:val="Plain"/></w:style>)");
-    });
+    Document doc = helloWithAStyleSheet();
     ITexteRiche& text = *doc->piGetTexteRiche();
     text.RemplaceTexte(u"", 0, 1, 0);
     bool armed = false;
