@@ -761,6 +761,28 @@ TEST_F(PivotTest, AwkwardKeysAndTwoPathsToOneTable) {
                       "sales JOIN customers b ON b.id = billed LEFT JOIN customers s ON s.id = shipped"));
 }
 
+// A name that a later use of another name takes as its alias leads the alias on: the result holds one column, and the
+// query one table, under each alias.
+TEST_F(PivotTest, AnAliasNeverNamesAnotherColumnOrTable) {
+    run("CREATE TABLE facts AS SELECT billed, shipped, amount * 100 AS ALIAS_name_1 FROM sales;"
+        "CREATE TABLE ALIAS_customers_1 AS SELECT id, upper(name) AS label FROM customers");
+    const std::string join = " JOIN customers b ON b.id = billed LEFT JOIN customers s ON s.id = shipped";
+    auto columns = control(u"facts");
+    columns.addRow(*columns.field(u"customers.name.id\tfacts.billed..billed"));
+    columns.addColumn(*columns.field(u"customers.name.id\tfacts.shipped..shipped"));
+    columns.addMeasure(u"ALIAS_name_1", EAgregation::Somme);
+    EXPECT_EQ(computed(columns), groupBy("b.name", "s.name", "total(ALIAS_name_1)", "facts" + join))
+        << sVersUTF8(queryOf(columns));
+
+    auto tables = control();
+    tables.addRow(*tables.field(kBilled));
+    tables.addColumn(*tables.field(kShipped));
+    tables.addFilter(*tables.field(u"ALIAS_customers_1.label.id\tsales.billed..billed"));
+    tables.addMeasure(u"amount", EAgregation::Somme);
+    EXPECT_EQ(computed(tables), groupBy("b.name", "s.name", "total(amount)", "sales" + join))
+        << sVersUTF8(queryOf(tables));
+}
+
 TEST_F(PivotTest, AwkwardTextsKeepOneOrderBothWaysInEveryReader) {
     // Cases, accents, digits, a leading blank, a character beyond 16 bits, and long texts that differ only at their
     // end, which their first bytes cannot order, and texts of eight bytes and just past; a null and an empty text make

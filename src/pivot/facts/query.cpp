@@ -18,6 +18,14 @@ std::u16string sAlias(std::u16string_view nom, ptrdiff_t rang) {
     return rang == 0 ? std::u16string(nom) : sFormate(u"ALIAS_%s_%d", nom, static_cast<int32_t>(rang));
 }
 
+/// The alias of the `rang`-th use of a name, past those that other names took already: a table or a column that is
+/// named like another's alias would be read in its place.
+std::u16string sAliasLibre(std::u16string_view nom, ptrdiff_t rang, const auto& bPris) {
+    std::u16string alias = sAlias(nom, rang);
+    while (bPris(alias)) alias = sAlias(nom, ++rang);
+    return alias;
+}
+
 /// Letters, digits and "_", not led by a digit: such a name cannot change what the statement says.
 bool bNomSimple(std::u16string_view nom) {
     const auto bLettre = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'; };
@@ -127,7 +135,12 @@ std::u16string CRequeteTCD::pszAliasTable(Texte source, Texte chemin) {
         if (chemin.empty() || bMemeNom(table.chemin, chemin)) return table.alias;
         ++rang;
     }
-    return m_tables.emplace_back(STTable{std::u16string(source), std::u16string(chemin), sAlias(source, rang)}).alias;
+    const auto bPris = [&](std::u16string_view alias) {
+        return bMemeNom(alias, m_sFichier) ||
+               std::ranges::any_of(m_tables, [&](const STTable& table) { return bMemeNom(table.alias, alias); });
+    };
+    std::u16string alias = sAliasLibre(source, rang, bPris);
+    return m_tables.emplace_back(STTable{std::u16string(source), std::u16string(chemin), std::move(alias)}).alias;
 }
 
 bool CRequeteTCD::bTableConnue(Texte source) const {
@@ -173,10 +186,12 @@ std::u16string CRequeteTCD::AjouteColonne(Texte table, Texte rubrique) {
         if (colonne.table == table) return colonne.alias;
         ++rang;
     }
-    const std::u16string alias = sAlias(rubrique, rang);
+    const std::u16string alias = sAliasLibre(rubrique, rang, [&](std::u16string_view pris) {
+        return std::ranges::any_of(m_colonnes, [&](const STColonne& colonne) { return bMemeNom(colonne.alias, pris); });
+    });
     m_colonnes.push_back({std::u16string(table), std::u16string(rubrique), alias});
     Ajoute(m_sSelect, u",",
-           sTexteColonne(table, rubrique) + (rang > 0 ? u" AS " + m_guillemets.pszQuoteColonne(alias) : u""));
+           sTexteColonne(table, rubrique) + (alias != rubrique ? u" AS " + m_guillemets.pszQuoteColonne(alias) : u""));
     return alias;
 }
 
