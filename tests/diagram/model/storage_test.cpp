@@ -391,8 +391,9 @@ TEST_F(DiagramStorage, ALinksValueOutsideItsListIsKeptAsStored) {
     EXPECT_TRUE(MarqueExtremite(*end()).bEstVide());
 }
 
-// Room and marks smaller than none would shrink a link's box to less than its route, or to a negative size.
-TEST_F(DiagramStorage, ALinksRoomOrMarksBelowNoneAreNone) {
+// Room and marks smaller than none would shrink a link's box to less than its route, or to a negative size: they take
+// none, and a plain open and save gives them back as the file stores them.
+TEST_F(DiagramStorage, ALinksRoomOrMarksBelowNoneTakeNoRoomAndAreKept) {
     const auto source = Cree<CDiagramme>();
     auto& link = add<CDiagLien>(source->Racine(), {0, 0, 100, 100});
     link.Bordure().trait.epaisseur = 0;
@@ -409,13 +410,16 @@ TEST_F(DiagramStorage, ALinksRoomOrMarksBelowNoneAreNone) {
         Bytes bytes = sound;
         std::memcpy(&bytes[offset], &value, sizeof value);
         EXPECT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
+        EXPECT_EQ(diagram.Octets(), bytes) << value << " is saved as it was read";
         CDiagLien* loaded = child(0).vpclCommeLien();
         loaded->RecalculeLien();
         return loaded;
     };
     ASSERT_EQ(read(arrows, 12)->BoiteStockee().hauteur, 20) << "a level route, with 10 units of marks on each side";
-    EXPECT_EQ(read(margin, -4)->BoiteStockee().hauteur, 20) << "a margin below 0 reads as none";
-    EXPECT_EQ(read(arrows, -30)->dGetTailleFlecheDefaut(), 12) << "an arrow size below 0 reads as the new link's own";
+    EXPECT_EQ(read(margin, -4)->BoiteStockee().hauteur, 20) << "a margin below 0 takes no room";
+    const CDiagLien* none = read(arrows, -30);
+    EXPECT_EQ(none->Fin().dGetTailleFleche(), 0) << "an arrow size below 0 gives marks of no size";
+    EXPECT_EQ(none->BoiteStockee().hauteur, 0);
     // An arrow size of 1 on a line of no width gives marks of no size, not of -1.
     const CDiagLien* small = read(arrows, 1);
     EXPECT_EQ(small->Fin().dGetTailleFleche(), 0);
