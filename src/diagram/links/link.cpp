@@ -100,7 +100,8 @@ CRectF CDiagLien::BoiteRoute(const void* point, CPointF position) const {
     ajoute(m_fin.get(), m_fin->GetPosition());
     for (const auto& passage : PointsDePassage()) ajoute(passage.get(), passage->GetPosition());
     if (!bTenu) limites.Ajoute(position);
-    return BoiteElargie(limites.Rectangle(), Bordure().trait.epaisseur + m_dMarge + dGetPlusGrandeFleche());
+    return BoiteElargie(limites.Rectangle(),
+                        Bordure().trait.epaisseur + std::max(0.0, m_dMarge) + dGetPlusGrandeFleche());
 }
 
 bool CDiagLien::bAccepteDeplacement(const void* point, CPointF position) const {
@@ -280,9 +281,9 @@ bool CDiagLien::bSerialiseElement(CArchiveDiagramme& archive) {
     if (!bloc || !CDiagForme::bSerialiseElement(archive)) return false;
     m_bInstantaneLu = archive.bLit() && archive.bInstantane();
     if (!m_debut->bSerialiseExtremite(archive) || !m_fin->bSerialiseExtremite(archive)) return false;
-    // Below none, either would shrink the box to less than the route, or to a negative size.
-    archive.EchangeFiniAuMoins(m_dMarge, 0);
-    archive.EchangeFiniAuMoins(m_dTailleFleche, 0);
+    // Kept as stored, so that a plain open and save gives them back; below none, either takes no room (`BoiteRoute`,
+    // `dGetTailleFleche`), and a margin other than 0 leaves the ends without marks.
+    archive.EchangeFini(m_dMarge, m_dTailleFleche);
     // A routing that names none of ours is kept as stored, and routes straight.
     archive.Echange(m_eModeRoutage);
     if (bloc.nVersion() >= kVersionAvecPassages)

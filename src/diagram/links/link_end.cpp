@@ -285,9 +285,23 @@ bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double vale
     }
     // What stands for a selection holds the first link's end, which the other selected links need not share.
     if (!m_selection && m_position.*coordonnee == valeur) return true;  // No step.
-    CPointF position = m_position;
-    position.*coordonnee = valeur;
-    if (m_pLien && !m_pLien->bAccepteDeplacement(this, position)) {
+    // Through what stands for a selection, each link that the change reaches is asked as its own end would ask it: one
+    // that cannot take the value refuses it for them all, as a box that one selected element cannot take does.
+    const auto bAccepte = [&](const CDiagExtremite& extremite) {
+        CPointF place = extremite.m_position;
+        place.*coordonnee = valeur;
+        return extremite.m_pointDAttache || extremite.m_pLien->bAccepteDeplacement(&extremite, place);
+    };
+    bool bAccepteTout = !m_pLien || bAccepte(*this);
+    if (m_selection) {
+        const ListeElements elements =
+            m_selection->RecupereElementsAutorises(EAction::DeplacerExtremites, EDescendance::SansEnfants);
+        bAccepteTout = std::ranges::all_of(elements, [&](const Ref<CDiagForme>& element) {
+            const CDiagLien* lien = element->vpclCommeLien();
+            return !lien || bAccepte(lien->Extremite(m_eBout));
+        });
+    }
+    if (!bAccepteTout) {
         erreur.SetErreur(EErreur::ValeurInvalide, valeur);
         return false;
     }

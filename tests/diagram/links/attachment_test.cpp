@@ -6,7 +6,7 @@
 #include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
 #include "diagram/model/library_collection.h"
-#include "diagram/model/selection.h"
+#include "diagram/model/selection_properties.h"
 #include "diagram/text/text_block.h"
 #include "tests/diagram/links/linked_shapes.h"
 #include "tests/diagram/sample_diagram.h"
@@ -350,6 +350,14 @@ TEST_F(Attachment, KeepsTheBoxAtPlacesThatANumberHolds) {
     EXPECT_EQ(free->BoiteStockee(), before);
     EXPECT_THAT(passage.GetPosition(), IsAt(5, 6));
     EXPECT_LT(free->Fin().GetPosition().x, 1e307);
+    // What stands for a selection of that link refuses it too, and none of the selected links moves.
+    const auto selection = Cree<CDiagSelection>();
+    selection->AjouteElements({free, add<CDiagLien>({0, 0, 100, 100})}, EDemandeur::Programme);
+    error.Reinitialise();
+    EXPECT_FALSE(pclGetLienCommun(*selection)->Fin().bModifieX(1e308, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide);
+    EXPECT_EQ(free->BoiteStockee(), before);
+    for (const auto& element : selection->Elements()) EXPECT_LT(element->vpclCommeLien()->Fin().GetPosition().x, 1e307);
 
     // Moving back in is still allowed, and so is an end whose other end comes in first.
     EXPECT_TRUE(free->Debut().bModifieX(0, error));

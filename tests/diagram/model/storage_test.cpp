@@ -391,8 +391,9 @@ TEST_F(DiagramStorage, ALinksValueOutsideItsListIsKeptAsStored) {
     EXPECT_TRUE(MarqueExtremite(*end()).bEstVide());
 }
 
-// Room and marks smaller than none would shrink a link's box to less than its route, or to a negative size.
-TEST_F(DiagramStorage, ALinksRoomOrMarksBelowNoneAreNone) {
+// Room and marks smaller than none would shrink a link's box to less than its route, or to a negative size: they take
+// none, and a plain open and save gives them back as the file stores them.
+TEST_F(DiagramStorage, ALinksRoomOrMarksBelowNoneTakeNoRoomAndAreKept) {
     const auto source = Cree<CDiagramme>();
     auto& link = add<CDiagLien>(source->Racine(), {0, 0, 100, 100});
     link.Bordure().trait.epaisseur = 0;
@@ -409,13 +410,16 @@ TEST_F(DiagramStorage, ALinksRoomOrMarksBelowNoneAreNone) {
         Bytes bytes = sound;
         std::memcpy(&bytes[offset], &value, sizeof value);
         EXPECT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
+        EXPECT_EQ(diagram.Octets(), bytes) << value << " is saved as it was read";
         CDiagLien* loaded = child(0).vpclCommeLien();
         loaded->RecalculeLien();
         return loaded;
     };
     ASSERT_EQ(read(arrows, 12)->BoiteStockee().hauteur, 20) << "a level route, with 10 units of marks on each side";
-    EXPECT_EQ(read(margin, -4)->BoiteStockee().hauteur, 20) << "a margin below 0 reads as none";
-    EXPECT_EQ(read(arrows, -30)->dGetTailleFlecheDefaut(), 12) << "an arrow size below 0 reads as the new link's own";
+    EXPECT_EQ(read(margin, -4)->BoiteStockee().hauteur, 20) << "a margin below 0 takes no room";
+    const CDiagLien* none = read(arrows, -30);
+    EXPECT_EQ(none->Fin().dGetTailleFleche(), 0) << "an arrow size below 0 gives marks of no size";
+    EXPECT_EQ(none->BoiteStockee().hauteur, 0);
     // An arrow size of 1 on a line of no width gives marks of no size, not of -1.
     const CDiagLien* small = read(arrows, 1);
     EXPECT_EQ(small->Fin().dGetTailleFleche(), 0);
@@ -690,6 +694,43 @@ TEST_F(DiagramStorage, SelectionsAreStoredWholeOrByReference) {
     CFluxMemoire wrong(diagram.Octets());
     EXPECT_FALSE(editor.selection->bLitSelection(wrong, EFormeSelection::Elements, root, &call.error()));
     EXPECT_EQ(call.error().eGetCode(), EErreur::DiagrammeInvalide);
+}
+
+// The stream that a clipboard or a saved editor carries between processes: its marker, its block, a kind and a
+// position for each element, and the range of block versions that a reader takes.
+TEST_F(DiagramStorage, ASelectionStreamKeepsItsLayoutAndItsVersions) {
+    CDiagForme& first = add(root, {0, 0, 10, 10});
+    auto& group = add<CDiagGroupe>(root, {20, 0, 40, 40});
+    CDiagForme& inside = add(group, {0, 0, 10, 10});
+    editor.selection->CopieSelection({Ref<CDiagForme>(&group), Ref<CDiagForme>(&inside), Ref<CDiagForme>(&first)});
+    CFluxMemoire stream;
+    ASSERT_TRUE(editor.selection->bEcritSelection(stream, EFormeSelection::References, root));
+    const auto words = [](std::span<const uint8_t> bytes) {
+        std::vector<uint32_t> read(bytes.size() / 4);
+        std::memcpy(read.data(), bytes.data(), read.size() * 4);
+        return read;
+    };
+    const auto kind = [](const CDiagForme& element) { return static_cast<uint32_t>(element.vnGetType()); };
+    // After the version, the block's length counts from its own field to the end.
+    EXPECT_THAT(words(stream.GetOctets()),
+                ElementsAre(0xEB457A4Fu, 271001u, 32u, 3u, kind(group), 1u, kind(inside), UINT32_MAX, kind(first), 0u));
+
+    const auto readsWith = [&](size_t word, uint32_t value) {
+        std::vector<uint8_t> bytes(stream.GetOctets().begin(), stream.GetOctets().end());
+        std::memcpy(bytes.data() + word * 4, &value, 4);
+        CFluxMemoire changed(std::move(bytes));
+        const auto selection = Cree<CDiagSelection>();
+        CXError error;
+        const bool read = selection->bLitSelection(changed, EFormeSelection::References, root, &error);
+        EXPECT_EQ(read, selection->nGetNombreElements() == 2) << word << " given " << value;
+        return read ? std::optional<EErreur>() : std::optional(error.eGetCode());
+    };
+    for (const uint32_t version : {271001u, 271050u, 271101u})
+        EXPECT_EQ(readsWith(1, version), std::nullopt) << version;
+    for (const uint32_t version : {271000u, 271102u, 1u})
+        EXPECT_EQ(readsWith(1, version), EErreur::DiagrammeInvalide) << version;
+    for (const uint32_t marker : {0xEB457A4Eu, 0x6B457A4Fu, 0xEB457B4Fu})
+        EXPECT_EQ(readsWith(0, marker), EErreur::DiagrammeInvalide) << marker;
 }
 
 // What each link's ends hang on, by the order in which a walk of the diagram meets the elements, and where they are.
