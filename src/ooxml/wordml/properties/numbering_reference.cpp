@@ -5,6 +5,9 @@
 #include "ooxml/wordml/numbering/instance.h"
 #include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
+#include "ooxml/wordml/properties/paragraph_properties.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
 #include "ooxml/wordml/tables/property_merge.h"
 
 namespace zo {
@@ -15,13 +18,40 @@ constexpr STEnfant kEnfants[] = {
     Valeur<&CElementW_numPr::idNumerotation, kRenvoi>("w:numId"),
 };
 
+/// The list of the style that the paragraph or style holding `reference` takes after, or of the styles that that one is
+/// based on; none elsewhere, as in a list level or the document's defaults.
+std::optional<int32_t> IdDuStyle(const CElementW_numPr& reference) {
+    const CElementOOXML* proprietes = reference.pclGetParent();
+    const CElementOOXML* titulaire = proprietes ? proprietes->pclGetParent() : nullptr;
+    if (!titulaire) return std::nullopt;
+    const CElementW_style* style = titulaire->pclEn<CElementW_style>();
+    if (titulaire->nGetTypeElement() == ETypeElement::W_p) {
+        const CPartieDocx_styles* styles = pclStylesDe(*titulaire);
+        if (!styles) return std::nullopt;
+        const std::string& nom = proprietes->pclEn<CElementW_pPr>()->idStyle;
+        style = nom.empty() ? styles->pclGetStyleParDefaut(ETypeStyle::Paragraphe) : styles->pclChercheStyle(nom);
+    }
+    const CElementW_numPr* liste = style ? style->pclChercheDansHeritage([](const CElementW_style& ancetre) {
+        const CElementW_numPr* sienne = ancetre.pclGetNumerotation();
+        return sienne && sienne->idNumerotation ? sienne : nullptr;
+    })
+                                         : nullptr;
+    return liste ? std::optional<int32_t>(liste->idNumerotation) : std::nullopt;
+}
+
 }  // namespace
 
 const STSchema CElementW_numPr::kSchema{.enfants = kEnfants};
 
+std::optional<int32_t> CElementW_numPr::nGetIdNumerotation() const {
+    // A paragraph moved to another level of the list that its style names keeps only its level, as files write it.
+    return idNumerotation ? std::optional<int32_t>(idNumerotation) : IdDuStyle(*this);
+}
+
 CElementW_num* CElementW_numPr::pclGetListe() const {
-    const CPartieDocx_numbering* listes = idNumerotation ? pclNumerotationsDe(*this) : nullptr;
-    return listes ? listes->pclChercheNum(*idNumerotation) : nullptr;
+    const std::optional<int32_t> id = nGetIdNumerotation();
+    const CPartieDocx_numbering* listes = id ? pclNumerotationsDe(*this) : nullptr;
+    return listes ? listes->pclChercheNum(*id) : nullptr;
 }
 
 void CElementW_numPr::PrendManquantes(CElementW_numPr& seconde) {
