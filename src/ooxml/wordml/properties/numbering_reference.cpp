@@ -18,10 +18,16 @@ constexpr STEnfant kEnfants[] = {
     Valeur<&CElementW_numPr::idNumerotation, kRenvoi>("w:numId"),
 };
 
-/// The list of the style that the paragraph or style holding `reference` takes after, or of the styles that that one is
-/// based on; none elsewhere, as in a list level or the document's defaults.
-std::optional<int32_t> IdDuStyle(const CElementW_numPr& reference) {
-    const CElementOOXML* proprietes = reference.pclGetParent();
+}  // namespace
+
+const STSchema CElementW_numPr::kSchema{.enfants = kEnfants};
+
+// A paragraph moved to another level of the list that its style names keeps only its level, as files write it: the list
+// is that of the style that the paragraph (or style) holding the reference takes after, or of the styles that that one
+// is based on. None elsewhere, as in a list level or the document's defaults. Rare, and kept out of the look-up of a
+// list that the reference names itself, which every property of a numbered paragraph makes.
+[[gnu::cold, gnu::noinline]] std::optional<int32_t> CElementW_numPr::nGetIdDuStyle() const {
+    const CElementOOXML* proprietes = pclGetParent();
     const CElementOOXML* titulaire = proprietes ? proprietes->pclGetParent() : nullptr;
     if (!titulaire) return std::nullopt;
     const CElementW_style* style = titulaire->pclEn<CElementW_style>();
@@ -39,17 +45,14 @@ std::optional<int32_t> IdDuStyle(const CElementW_numPr& reference) {
     return liste ? std::optional<int32_t>(liste->idNumerotation) : std::nullopt;
 }
 
-}  // namespace
-
-const STSchema CElementW_numPr::kSchema{.enfants = kEnfants};
-
-std::optional<int32_t> CElementW_numPr::nGetIdNumerotation() const {
-    // A paragraph moved to another level of the list that its style names keeps only its level, as files write it.
-    return idNumerotation ? std::optional<int32_t>(idNumerotation) : IdDuStyle(*this);
+CElementW_num* CElementW_numPr::pclGetListe() const {
+    if (!idNumerotation) return pclGetListeDuStyle();
+    const CPartieDocx_numbering* listes = pclNumerotationsDe(*this);
+    return listes ? listes->pclChercheNum(*idNumerotation) : nullptr;
 }
 
-CElementW_num* CElementW_numPr::pclGetListe() const {
-    const std::optional<int32_t> id = nGetIdNumerotation();
+[[gnu::cold, gnu::noinline]] CElementW_num* CElementW_numPr::pclGetListeDuStyle() const {
+    const std::optional<int32_t> id = nGetIdDuStyle();
     const CPartieDocx_numbering* listes = id ? pclNumerotationsDe(*this) : nullptr;
     return listes ? listes->pclChercheNum(*id) : nullptr;
 }

@@ -46,12 +46,18 @@ public:
     void PrendManquantes(CElementW_numPr& seconde);
 
     /// Its own list; when it names only a level, that of the styles that its paragraph or style takes after.
-    std::optional<int32_t> nGetIdNumerotation() const override;
+    std::optional<int32_t> nGetIdNumerotation() const override {
+        return idNumerotation ? std::optional<int32_t>(idNumerotation) : nGetIdDuStyle();
+    }
     int32_t nGetIdNumerotationAbstraite() const override;
     int32_t nGetNiveau() const override { return niveau.value_or(0); }
     INiveauNumerotation* piGetNiveau() const override;
     IFormatCaractereResolu* piGetFormatCaractere() override { return this; }
     bool bGetDebutForce(int32_t indiceNiveau, int32_t& debut) const override;
+
+private:
+    std::optional<int32_t> nGetIdDuStyle() const;
+    CElementW_num* pclGetListeDuStyle() const;
 };
 
 }  // namespace zo
