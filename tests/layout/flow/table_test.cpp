@@ -1,5 +1,8 @@
 // tests/layout/flow/table_test.cpp: the widths, heights, borders and page breaks of tables.
+#include <cstdio>
+
 #include "document/layout/boxes/border_box.h"
+#include "document/layout/boxes/box_painting.h"
 #include "document/layout/boxes/paragraph_box.h"
 #include "document/layout/drawing/draw_command.h"
 #include "document/layout/flow/flow_context.h"
@@ -345,6 +348,28 @@ TEST(Tables, LightenTheAutomaticTextOfADarkCell) {
                                   para("{h}"),
                               dark))));
     EXPECT_EQ(colours(nested), (std::vector{kCouleurBlanche, kCouleurNoire, kCouleurBlanche, kCouleurBlanche}));
+}
+
+// A table's own fill lies under each of its cells: it shows where a cell paints none of its own, and its automatic text
+// is lightened there as on a dark cell.
+TEST(Tables, LayTheirOwnFillUnderTheirCells) {
+    const Paged paged(table(
+        {30, 30, 30},
+        row(text("a") + text("b", "<shd val='clear' fill='FFFF00'/>") + text("c", "<shd val='clear' fill='auto'/>")),
+        "<shd val='clear' fill='000080'/>"));
+    std::string fills;
+    for (CBoite* box : paged.boxes(EGenreBoite::Bordure)) {
+        const CCouleur fill = static_cast<CBoiteBordure*>(box)->trame.fond;
+        char place[32];
+        std::snprintf(place, sizeof place, "%06X@%.0f ", static_cast<unsigned>(fill), box->rectangle.x);
+        if (bVraieCouleur(fill)) fills += place;
+    }
+    // A colour is held blue first.
+    EXPECT_EQ(fills, "800000@0 800000@30 00FFFF@30 800000@60 ");
+    std::vector<CCouleur> colours;
+    for (CBoite* box : paged.boxes(EGenreBoite::Paragraphe))
+        colours.push_back(pclGetBoiteParagraphe(box)->couleurTexte);
+    EXPECT_EQ(colours, (std::vector{kCouleurBlanche, kCouleurNoire, kCouleurBlanche}));
 }
 
 TEST(Tables, DrawASharedEdgeOnce) {

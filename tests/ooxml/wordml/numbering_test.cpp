@@ -1,5 +1,6 @@
 // tests/ooxml/wordml/numbering_test.cpp: lists: their levels, their creation and removal, and the labels that they give
 // to paragraphs.
+#include "ooxml/values/units.h"
 #include "ooxml/wordml/body/document_part.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/numbering/definition.h"
@@ -517,6 +518,37 @@ TEST(Lists, AndStylesThatChangeMoveThePositionsThatLabelsTake) {
     expectUnnumberedUntil(styles.pclChercheStyle("Item")->pclSetBaseSur(u""));
     expectUnnumberedUntil(CreeRestauration(
         [&, item = styles.piRetireStyle(u"Item")]() mutable { styles.bAjouteStyle(std::move(item)); }));
+}
+
+// A file that demotes an item of the list that its style names gives the item its level alone.
+TEST(Lists, GoOnFromTheStyleOfAParagraphThatNamesOnlyALevel) {
+    const auto indented = [](int index, const std::string& text, int twips) {
+        return level(index, text, "decimal", "<w:pPr><w:ind w:left=\"" + to_string(twips) + "\"/></w:pPr>");
+    };
+    const auto paragraph = [](const std::string& style, const std::string& numbering = "") {
+        return "<w:p><w:pPr>" + value("pStyle", style) + numbering + "</w:pPr></w:p>";
+    };
+    const std::string onlyLevel = "<w:numPr>" + value("ilvl", "1") + "</w:numPr>";
+    const auto package =
+        Docx(paragraph("Base") + paragraph("Item", onlyLevel) + paragraph("Plain", onlyLevel) +
+             paragraph("Item", reference(0, 1)))
+            .with(ETypeElement::PartieNumbering,
+                  definition(0, indented(0, "%1.", 720) + indented(1, "%1.%2.", 1440)) + list(1, 0))
+            .with(ETypeElement::PartieStyles, listStyle("Base", 1) + "<w:style w:styleId=\"Item\">" +
+                                                  value("basedOn", "Base") + "</w:style><w:style w:styleId=\"Plain\"/>")
+            .open();
+    CCompteursNumerotation counters;
+    EXPECT_EQ(labels(*package, counters), "1.|1.1.|-|-|");
+    const std::vector<CElementW_p*> paragraphs = bodyOf(*package).ListeEnfantsParType<CElementW_p>();
+    EXPECT_TRUE(paragraphs[1]->bEstNumerote());
+    EXPECT_EQ(paragraphs[1]->nGetRetraitGauche(), nTwipsVersMicrons(1440));
+    EXPECT_EQ(paragraphs[3]->nGetRetraitGauche(), 0);
+    // Both labels leave with the list and come back with it.
+    const uint32_t numbered = bodyOf(*package).nGetLongueur();
+    const auto removal = package->piGetNumerotations()->SupprimeNum(1);
+    EXPECT_EQ(bodyOf(*package).nGetLongueur(), numbered - 2);
+    removal->Restaure();
+    EXPECT_EQ(bodyOf(*package).nGetLongueur(), numbered);
 }
 
 // A text box that a file offers beside a fallback stands in an alternate content, as most text boxes do.

@@ -37,7 +37,7 @@ public:
     CRenvoi niveau;
     CRenvoi idNumerotation;
 
-    /// Null when it does not exist.
+    /// The list that `nGetIdNumerotation` names; null when it does not exist.
     CElementW_num* pclGetListe() const;
     /// The level, with the list's overrides; null when the list or the level does not exist.
     CElementW_lvl* pclGetNiveauNumerotation() const;
@@ -45,12 +45,19 @@ public:
     /// children that no field holds.
     void PrendManquantes(CElementW_numPr& seconde);
 
-    std::optional<int32_t> nGetIdNumerotation() const override { return idNumerotation; }
+    /// Its own list; when it names only a level, that of the styles that its paragraph or style takes after.
+    std::optional<int32_t> nGetIdNumerotation() const override {
+        return idNumerotation ? std::optional<int32_t>(idNumerotation) : nGetIdDuStyle();
+    }
     int32_t nGetIdNumerotationAbstraite() const override;
     int32_t nGetNiveau() const override { return niveau.value_or(0); }
     INiveauNumerotation* piGetNiveau() const override;
     IFormatCaractereResolu* piGetFormatCaractere() override { return this; }
     bool bGetDebutForce(int32_t indiceNiveau, int32_t& debut) const override;
+
+private:
+    std::optional<int32_t> nGetIdDuStyle() const;
+    CElementW_num* pclGetListeDuStyle() const;
 };
 
 }  // namespace zo

@@ -237,12 +237,17 @@ private:
         const STDebords& marges = contenu.marges;
         STHeritageCadre heritage = m_heritage;
         heritage.bCellule = true;
-        const ITrame* trame = cellule.element->pclGetTrameCellule();
-        // A cell that paints no fill, as one of automatic fill does not, lets what lies under its table show through.
-        if (trame && trame->nGetMotif() != EMotifTrame::Nul) {
+        // A cell that paints no fill, as one of automatic fill does not, shows its table's, or lets what lies under its
+        // table show through.
+        const ITrame* const trames[] = {cellule.element->pclGetTrameCellule(), m_trameTableau};
+        for (const ITrame* trame : trames) {
+            if (!trame || trame->nGetMotif() == EMotifTrame::Nul) continue;
             // A solid or dense pattern covers the fill.
             const CCouleur sous = CouleurSousTexte(ConvertitTrame(trame));
-            if (bVraieCouleur(sous)) heritage.fond = sous;
+            if (bVraieCouleur(sous)) {
+                heritage.fond = sous;
+                break;
+            }
         }
         const CSizeF interieur{std::max(contenu.largeur - marges.gauche - marges.droite, 0.0), 0};
         const STCadre cadre =
@@ -297,7 +302,7 @@ private:
                 const CRectF place{m_contenus[i].x, 0, m_contenus[i].largeur,
                                    bords[rang + cellule.nLignes] - bords[rang]};
                 ligne.boite->rectangle.largeur = place.dDroite();
-                if (!cellule.bCouverte) PlaceCellule(ligne, cellule, m_contenus[i], place, bExacte);
+                if (!cellule.bCouverte) PlaceCellule(ligne, cellule, m_contenus[i], place, bExacte, m_trameTableau);
             }
             m_resultat.largeur = std::max(m_resultat.largeur, ligne.boite->rectangle.largeur);
             m_resultat.lignes.push_back(std::move(ligne));
@@ -309,8 +314,12 @@ private:
 
     /// `bExacte` when the row where the cell starts has an exact height.
     static void PlaceCellule(STLigneDisposee& ligne, const STCelluleMiseEnPage& cellule, STContenuCellule& contenu,
-                             const CRectF& place, bool bExacte) {
+                             const CRectF& place, bool bExacte, const ITrame* trameTableau) {
         ligne.etendue = std::max(ligne.etendue, place.hauteur);
+        // The table's fill lies under each of its cells, and shows where a cell paints none of its own.
+        if (CBoiteBordure* fond = trameTableau ? ligne.boite->pclAjouteBordure({}, trameTableau) : nullptr) {
+            fond->rectangle = place;
+        }
         if (CBoiteBordure* fond = ligne.boite->pclAjouteBordure({}, cellule.element->pclGetTrameCellule())) {
             fond->rectangle = place;
         }
@@ -342,6 +351,7 @@ private:
     STTableauDispose& m_resultat;
     const STDemandeTableau& m_demande;
     const ITableauDocument& m_tableau;
+    const ITrame* const m_trameTableau = m_tableau.pclGetTrame();  ///< Null when the table has no fill of its own.
     const STHeritageCadre& m_heritage;
     const STGrilleCellules m_grille;
     std::vector<STContenuCellule> m_contenus;  ///< One for each cell of the grid.
