@@ -34,18 +34,7 @@ Ref<CPlageDocument> CCollectionSignets::pclCherche(std::u16string_view nom, bool
 
 Ref<CPlageDocument> CCollectionSignets::pclPlageDe(const CValeurVM& valeur, CXError& erreur) const {
     const auto* fragment = valeur.bEstAbsente() ? nullptr : pclObjetDe<CDocFragmentVM>(valeur.pObjet<IElementVM>());
-    IDocument* histoire = fragment ? fragment->piGetHistoire() : nullptr;
-    if (histoire && histoire->pclGetDocument() != m_document.get()) {
-        erreur.SetErreur(EErreur::FragmentAutreDocument);
-    } else if (!histoire) {
-        erreur.SetErreur(EErreur::OperationImpossible);
-    } else if (const CVerrouLectureDocument verrou(histoire); !histoire->piGetRacineHistoire()) {
-        // A story that an edit has taken away, a header that its section gave up, has no place for a mark.
-        erreur.SetErreur(EErreur::ObjetNonAttache);
-    } else {
-        return Ref(fragment->pclGetPlage());
-    }
-    return nullptr;
+    return pclPlagePourSignet(fragment, m_document.get(), erreur);
 }
 
 EStatutVM CCollectionSignets::veExiste(const CValeurVM& cle, bool& existe) {
