@@ -1007,7 +1007,9 @@ TEST(DocBookmarks, MoveWhereTheirFragmentIsCopied) {
     EXPECT_EQ(bookmarks.at("body").get(fragment::kText).utf8(), "d");
 
     const int32_t steps = doc.steps();
-    const Value kept = bookmarks.at("kept");
+    const Value kept = bookmarks.at("kept"), unnamed = bookmarks.at(
+                                                 "a\x01"
+                                                 "b");
     const struct {
         const char* what;
         const Value& target;
@@ -1016,6 +1018,7 @@ TEST(DocBookmarks, MoveWhereTheirFragmentIsCopied) {
     } refused[] = {
         {"a name that a mark kept as XML holds", kept, fragmentOf(doc, 1, 1), 700087},
         {"a range of another document", body, fragmentOf(other, 1, 1), 700094},
+        {"a name that holds a control character", unnamed, fragmentOf(doc, 1, 1), 700001},
     };
     for (const auto& c : refused) {
         const std::string before = c.target.get(fragment::kText).utf8();

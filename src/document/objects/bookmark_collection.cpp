@@ -2,7 +2,6 @@
 #include "document/objects/bookmark_collection.h"
 
 #include "document/editing/rich_text.h"
-#include "document/editing/text_characters.h"
 #include "document/objects/text/named_fragment.h"
 #include "document/visitors/bookmarks.h"
 
@@ -15,13 +14,6 @@ std::u16string sNomDe(const CValeurVM& cle) {
 
 Ref<CPlageDocument> pclPlageDuSignet(CDocument& document, const STSignet& signet) {
     return pclCreePlageDocument(document.piGetPorteurDe(signet.racine), signet.etendue);
-}
-
-/// A name that the file keeps as an attribute, and that the list of bookmarks shows one a line.
-bool bNomRefuse(std::u16string_view nom, CXError& erreur) {
-    const std::optional<char16_t> refuse = CaractereRefuse(nom, ECaracteresTexte::SansControle);
-    if (refuse) erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(*refuse));
-    return refuse.has_value();
 }
 
 }  // namespace
@@ -55,7 +47,7 @@ EStatutVM CCollectionSignets::veGet(const CValeurVM& cle, IResultatVM& resultat,
 EStatutVM CCollectionSignets::veSet(const CValeurVM& cle, const CValeurVM& valeur, const STAppel& appel) {
     const std::u16string nom = sNomDe(cle);
     if (nom.empty()) return EStatutVM::Introuvable;
-    if (bNomRefuse(nom, appel.erreur)) return EStatutVM::Refuse;
+    if (bNomSignetRefuse(nom, appel.erreur)) return EStatutVM::Refuse;
     const Ref<CPlageDocument> plage = pclPlageDe(valeur, appel.erreur);
     if (!plage) return EStatutVM::Refuse;
     if (TexteRicheDe(*m_document).PlaceSignet(nom, *plage)) return EStatutVM::Succes;
@@ -66,7 +58,7 @@ EStatutVM CCollectionSignets::veSet(const CValeurVM& cle, const CValeurVM& valeu
 EStatutVM CCollectionSignets::veAjoute(const CValeurVM& cle, const CValeurVM& valeur, const STAppel& appel) {
     const std::u16string nom = sNomDe(cle);
     if (nom.empty()) return EStatutVM::Introuvable;
-    if (bNomRefuse(nom, appel.erreur)) return EStatutVM::Refuse;
+    if (bNomSignetRefuse(nom, appel.erreur)) return EStatutVM::Refuse;
     const Ref<CPlageDocument> plage = pclPlageDe(valeur, appel.erreur);
     if (!plage) return EStatutVM::Refuse;
     if (TexteRicheDe(*m_document).bAjouteSignet(nom, *plage)) return EStatutVM::Succes;

@@ -3,8 +3,15 @@
 
 #include "document/document.h"
 #include "document/editing/rich_text.h"
+#include "document/editing/text_characters.h"
 
 namespace zo {
+
+bool bNomSignetRefuse(std::u16string_view nom, CXError& erreur) {
+    const std::optional<char16_t> refuse = CaractereRefuse(nom, ECaracteresTexte::SansControle);
+    if (refuse) erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(*refuse));
+    return refuse.has_value();
+}
 
 Ref<CPlageDocument> pclPlagePourSignet(const CDocFragmentVM* fragment, CDocument* document, CXError& erreur) {
     IDocument* histoire = fragment ? fragment->piGetHistoire() : nullptr;
@@ -23,6 +30,7 @@ Ref<CPlageDocument> pclPlagePourSignet(const CDocFragmentVM* fragment, CDocument
 
 void CDocFragmentNommeVM::vCopieDepuis(const CDocFragmentVM& source, const STAppel& appel) {
     if (source.pclGetPlage()) {
+        if (bNomSignetRefuse(m_sNom, appel.erreur)) return;
         CDocument* document = m_document ? m_document->pclGetDocument() : nullptr;
         const Ref<CPlageDocument> plage = pclPlagePourSignet(&source, document, appel.erreur);
         if (!plage) return;
