@@ -518,7 +518,7 @@ TEST(Bookmarks, TakeNoIdOrNameThatAMarkSavedButNotShownHolds) {
 }
 
 /// So does a header's: a new bookmark there, or a pasted one, would pair in the header's part with the mark that it
-/// keeps.
+/// keeps, and one in the body would be the file's second of its id or name.
 TEST(Bookmarks, InAHeaderTakeNoIdThatAMarkSavedButNotShownThereHolds) {
     const std::string kept = R"(<w:zz><w:bookmarkStart w:id="0" w:name="kept"/><w:bookmarkEnd w:id="0"/></w:zz>)";
     const auto withHeader = [&] {
@@ -543,6 +543,11 @@ TEST(Bookmarks, InAHeaderTakeNoIdThatAMarkSavedButNotShownThereHolds) {
     const Edited doc = withHeader();
     ASSERT_TRUE(doc.api().bAjouteSignet(u"n", *pclCreePlageDocument(&doc.header(), 1, 2)));
     EXPECT_THAT(headerMarks(doc), UnorderedElementsAre("Start1n", "End1", "Start0kept", "End0"));
+    // The ids and names are the whole document's: one in the body takes neither.
+    const Edited inBody = withHeader();
+    EXPECT_FALSE(inBody.api().bAjouteSignet(u"Kept", *inBody.range(1, 1)));
+    ASSERT_TRUE(inBody.api().bAjouteSignet(u"b", *inBody.range(1, 1)));
+    EXPECT_THAT(savedMarks(*inBody), ElementsAre("Start1b", "End1"));
 }
 
 /// Marks that a pasted piece keeps only as XML come with it under ids that the document leaves free, the same to both

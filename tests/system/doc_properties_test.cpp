@@ -92,7 +92,7 @@ TEST(DocProperties, ADayWithNoTimeIsThatDayInEveryZone) {
 TEST(DocBookmarks, AreSetByAssigningToTheirFragment) {
     const OpenedDocument document("<p>{abcd}</p>"), other("<p>{abcd}</p>");
     const Value bookmarks = document.get(ids::document::kBookmarks);
-    bookmarks.at("mark").assign(fragmentOf(other, 1, 1)).check();
+    EXPECT_EQ(bookmarks.at("mark").assign(fragmentOf(other, 1, 1)).errorCode(), 700094u);
     EXPECT_FALSE(bookmarks.has("mark"));
     bookmarks.at("mark").assign(fragmentOf(document, 2, 2)).check();
     EXPECT_EQ(bookmarks.at("mark").get(ids::fragment::kText).utf8(), "bc");

@@ -202,8 +202,9 @@ TEST_F(DocSections, TakeNothingFromAHeaderThatIsGone) {
     EXPECT_EQ(document.steps(), steps);
 }
 
-/// Nor does it take a bookmark: adding one over a fragment of it, or moving one there, is refused with the error of a
-/// story that is gone, and the bookmark that was to move stays where it was.
+/// Nor does it take a bookmark: adding one over a fragment of it, or moving one there, through the list or by copying
+/// the fragment onto the bookmark's, is refused with the error of a story that is gone, and the bookmark that was to
+/// move stays where it was.
 TEST_F(DocSections, PlaceNoBookmarkInAHeaderThatIsGone) {
     const Value headers = second.get(kHeaders);
     headers.set(kOddInherited, false).check();
@@ -216,7 +217,7 @@ TEST_F(DocSections, PlaceNoBookmarkInAHeaderThatIsGone) {
     const int32_t steps = document.steps();
     EXPECT_EQ(bookmarks.insert("new", gone).errorCode(), 700092u);
     EXPECT_EQ(bookmarks.replace("kept", gone).errorCode(), 700092u);
-    bookmarks.at("kept").assign(gone).check();
+    EXPECT_EQ(bookmarks.at("kept").assign(gone).errorCode(), 700092u);
     EXPECT_EQ(document.steps(), steps);
     EXPECT_FALSE(bookmarks.has("new"));
     EXPECT_EQ(bookmarks.at("kept").get(ids::fragment::kText).utf8(), "a");

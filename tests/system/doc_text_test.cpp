@@ -1016,6 +1016,45 @@ TEST(DocBookmarks, AreFragmentsByName) {
     EXPECT_THAT(shown(), ElementsAre());
 }
 
+/// A bookmark's fragment, given another, moves the bookmark there. Where the bookmark cannot go, the copy is refused as
+/// setting it through the list is, and leaves the bookmark, the fragment and the history as they were.
+TEST(DocBookmarks, MoveWhereTheirFragmentIsCopied) {
+    const OpenedDocument doc(
+        fromShort("<p>{a}" + marked(1, "body", "{bc}") +
+                  "{d}<zz><bookmarkStart id=\"0\" name=\"kept\"/><bookmarkEnd id=\"0\"/></zz></p>")),
+        other("<p>{x}</p>");
+    const Value bookmarks = doc.get(document::kBookmarks);
+    const Value body = bookmarks.at("body");
+    body.assign(fragmentOf(doc, 4, 1)).check();
+    EXPECT_EQ(bookmarks.at("body").get(fragment::kText).utf8(), "d");
+
+    const int32_t steps = doc.steps();
+    const Value kept = bookmarks.at("kept"), unnamed = bookmarks.at(
+                                                 "a\x01"
+                                                 "b");
+    const struct {
+        const char* what;
+        const Value& target;
+        Value source;
+        uint32_t error;
+    } refused[] = {
+        {"a name that a mark kept as XML holds", kept, fragmentOf(doc, 1, 1), 700087},
+        {"a range of another document", body, fragmentOf(other, 1, 1), 700094},
+        {"a name that holds a control character", unnamed, fragmentOf(doc, 1, 1), 700001},
+    };
+    for (const auto& c : refused) {
+        const std::string before = c.target.get(fragment::kText).utf8();
+        EXPECT_EQ(c.target.assign(c.source).errorCode(), c.error) << c.what;
+        EXPECT_EQ(c.target.get(fragment::kText).utf8(), before) << c.what;
+    }
+    EXPECT_EQ(bookmarks.at("body").get(fragment::kText).utf8(), "d");
+    EXPECT_EQ(bookmarks.at("kept").get(fragment::kText).utf8(), "");
+    EXPECT_EQ(doc.steps(), steps);
+    // A fragment without a range moves nothing.
+    body.assign(library().create(ETypeModele::DocFragment)).check();
+    EXPECT_EQ(bookmarks.at("body").get(fragment::kText).utf8(), "d");
+}
+
 /// A name is taken in any case, so one that differs only by case is found, and removed, as the bookmark that took it;
 /// a bookmark of exactly that name, which a file may hold beside it, is found first.
 TEST(DocBookmarks, AreOneNameInAnyCase) {

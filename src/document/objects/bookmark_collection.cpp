@@ -2,7 +2,6 @@
 #include "document/objects/bookmark_collection.h"
 
 #include "document/editing/rich_text.h"
-#include "document/editing/text_characters.h"
 #include "document/objects/text/named_fragment.h"
 #include "document/visitors/bookmarks.h"
 
@@ -17,13 +16,6 @@ Ref<CPlageDocument> pclPlageDuSignet(CDocument& document, const STSignet& signet
     return pclCreePlageDocument(document.piGetPorteurDe(signet.racine), signet.etendue);
 }
 
-/// A name that the file keeps as an attribute, and that the list of bookmarks shows one a line.
-bool bNomRefuse(std::u16string_view nom, CXError& erreur) {
-    const std::optional<char16_t> refuse = CaractereRefuse(nom, ECaracteresTexte::SansControle);
-    if (refuse) erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(*refuse));
-    return refuse.has_value();
-}
-
 }  // namespace
 
 Ref<CPlageDocument> CCollectionSignets::pclCherche(std::u16string_view nom, bool* pbExact) const {
@@ -34,18 +26,7 @@ Ref<CPlageDocument> CCollectionSignets::pclCherche(std::u16string_view nom, bool
 
 Ref<CPlageDocument> CCollectionSignets::pclPlageDe(const CValeurVM& valeur, CXError& erreur) const {
     const auto* fragment = valeur.bEstAbsente() ? nullptr : pclObjetDe<CDocFragmentVM>(valeur.pObjet<IElementVM>());
-    IDocument* histoire = fragment ? fragment->piGetHistoire() : nullptr;
-    if (histoire && histoire->pclGetDocument() != m_document.get()) {
-        erreur.SetErreur(EErreur::FragmentAutreDocument);
-    } else if (!histoire) {
-        erreur.SetErreur(EErreur::OperationImpossible);
-    } else if (const CVerrouLectureDocument verrou(histoire); !histoire->piGetRacineHistoire()) {
-        // A story that an edit has taken away, a header that its section gave up, has no place for a mark.
-        erreur.SetErreur(EErreur::ObjetNonAttache);
-    } else {
-        return Ref(fragment->pclGetPlage());
-    }
-    return nullptr;
+    return pclPlagePourSignet(fragment, m_document.get(), erreur);
 }
 
 EStatutVM CCollectionSignets::veExiste(const CValeurVM& cle, bool& existe) {
@@ -66,7 +47,7 @@ EStatutVM CCollectionSignets::veGet(const CValeurVM& cle, IResultatVM& resultat,
 EStatutVM CCollectionSignets::veSet(const CValeurVM& cle, const CValeurVM& valeur, const STAppel& appel) {
     const std::u16string nom = sNomDe(cle);
     if (nom.empty()) return EStatutVM::Introuvable;
-    if (bNomRefuse(nom, appel.erreur)) return EStatutVM::Refuse;
+    if (bNomSignetRefuse(nom, appel.erreur)) return EStatutVM::Refuse;
     const Ref<CPlageDocument> plage = pclPlageDe(valeur, appel.erreur);
     if (!plage) return EStatutVM::Refuse;
     if (TexteRicheDe(*m_document).PlaceSignet(nom, *plage)) return EStatutVM::Succes;
@@ -77,7 +58,7 @@ EStatutVM CCollectionSignets::veSet(const CValeurVM& cle, const CValeurVM& valeu
 EStatutVM CCollectionSignets::veAjoute(const CValeurVM& cle, const CValeurVM& valeur, const STAppel& appel) {
     const std::u16string nom = sNomDe(cle);
     if (nom.empty()) return EStatutVM::Introuvable;
-    if (bNomRefuse(nom, appel.erreur)) return EStatutVM::Refuse;
+    if (bNomSignetRefuse(nom, appel.erreur)) return EStatutVM::Refuse;
     const Ref<CPlageDocument> plage = pclPlageDe(valeur, appel.erreur);
     if (!plage) return EStatutVM::Refuse;
     if (TexteRicheDe(*m_document).bAjouteSignet(nom, *plage)) return EStatutVM::Succes;

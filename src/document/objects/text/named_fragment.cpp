@@ -3,18 +3,43 @@
 
 #include "document/document.h"
 #include "document/editing/rich_text.h"
+#include "document/editing/text_characters.h"
 
 namespace zo {
 
-void CDocFragmentNommeVM::AppliqueSignet() const {
-    IDocument* histoire = piGetHistoire();
-    if (m_document && histoire && histoire->pclGetDocument() == m_document.get())
-        TexteRicheDe(*m_document).PlaceSignet(m_sNom, *pclGetPlage());
+bool bNomSignetRefuse(std::u16string_view nom, CXError& erreur) {
+    const std::optional<char16_t> refuse = CaractereRefuse(nom, ECaracteresTexte::SansControle);
+    if (refuse) erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(*refuse));
+    return refuse.has_value();
+}
+
+Ref<CPlageDocument> pclPlagePourSignet(const CDocFragmentVM* fragment, CDocument* document, CXError& erreur) {
+    IDocument* histoire = fragment ? fragment->piGetHistoire() : nullptr;
+    if (histoire && histoire->pclGetDocument() != document) {
+        erreur.SetErreur(EErreur::FragmentAutreDocument);
+    } else if (!histoire) {
+        erreur.SetErreur(EErreur::OperationImpossible);
+    } else if (const CVerrouLectureDocument verrou(histoire); !histoire->piGetRacineHistoire()) {
+        // A story that an edit has taken away, a header that its section gave up, has no place for a mark.
+        erreur.SetErreur(EErreur::ObjetNonAttache);
+    } else {
+        return Ref(fragment->pclGetPlage());
+    }
+    return nullptr;
 }
 
 void CDocFragmentNommeVM::vCopieDepuis(const CDocFragmentVM& source, const STAppel& appel) {
+    if (source.pclGetPlage()) {
+        if (bNomSignetRefuse(m_sNom, appel.erreur)) return;
+        CDocument* document = m_document ? m_document->pclGetDocument() : nullptr;
+        const Ref<CPlageDocument> plage = pclPlagePourSignet(&source, document, appel.erreur);
+        if (!plage) return;
+        if (!TexteRicheDe(*document).PlaceSignet(m_sNom, *plage)) {
+            appel.erreur.SetErreur(EErreur::SignetExistant, m_sNom);
+            return;
+        }
+    }
     CDocFragmentVM::vCopieDepuis(source, appel);
-    AppliqueSignet();
 }
 
 }  // namespace zo
