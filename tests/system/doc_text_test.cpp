@@ -968,11 +968,13 @@ TEST(DocElement, ChangesAndRemovesEitherFormOfField) {
 }
 
 // The result of a simple field may hold a link or a wrapper around some of its runs: a format given to the field
-// reaches those too, and its undo takes them back.
+// reaches those too, and its undo takes them back. The field reads the format of its result's first run, which a link
+// may hold too.
 TEST(DocElement, FormatsTheWholeResultOfASimpleField) {
     const OpenedDocument doc(
         "<p>{a}<fldSimple instr='REF b'><hyperlink anchor='b'>{in}</hyperlink>{2}"
-        "<smartTag><r><t>s</t></r></smartTag></fldSimple>{z}</p>");
+        "<smartTag><r><t>s</t></r></smartTag></fldSimple>{z}"
+        "<fldSimple instr='REF c'><hyperlink anchor='c'>{w}</hyperlink></fldSimple></p>");
     const auto bold = [&] {
         const std::string saved = Saved(doc.get(document::kValue).scalar().EnBuffer())["word/document.xml"];
         std::string runs;
@@ -983,8 +985,15 @@ TEST(DocElement, FormatsTheWholeResultOfASimpleField) {
         }
         return runs;
     };
-    doc.element(1, 1).get(element::kField).get(field::kFormat).set(character_format::kBold, true).check();
+    const Value first = doc.element(1, 1).get(element::kField).get(field::kFormat),
+                inLink = doc.element(1, 3).get(element::kField).get(field::kFormat);
+    first.set(character_format::kBold, true).check();
     EXPECT_EQ(bold(), "i2s");
+    EXPECT_EQ(first.get(character_format::kBold).integer(), 1);
+    inLink.set(character_format::kSize, 20).check();
+    EXPECT_EQ(inLink.get(character_format::kSize).integer(), 20);
+    doc.undo();
+    EXPECT_EQ(inLink.get(character_format::kSize).integer(), 10);
     doc.undo();
     EXPECT_EQ(bold(), "");
 }

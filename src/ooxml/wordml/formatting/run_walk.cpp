@@ -52,10 +52,10 @@ const IFormatCaractere* piReferencePolice(const CElementOOXML& forme) {
     return reference ? reference->pclEn<IFormatCaractere>() : nullptr;
 }
 
-/// A simple field shows its result in the format of the first run.
+/// A simple field shows its result in the format of its first run, also where a link or a wrapper holds that run.
 const CElementOOXML& PointDeDepart(const CElementOOXML& element) {
     if (element.nGetTypeElement() != Type::W_fldSimple) return element;
-    const CElementOOXML* run = element.pclEn<CConteneurOOXML>()->pclChercheEnfantParType(Type::W_r);
+    const CElementOOXML* run = element.pclEn<CElementW_fldSimple>()->pclPremierRunDuResultat();
     return run ? *run : element;
 }
 

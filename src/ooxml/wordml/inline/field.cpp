@@ -68,22 +68,38 @@ EVisite CElementW_fldSimple::vnVisiteModele2(IVisiteurDocument& visiteur) {
 
 namespace {
 
-void AjouteRuns(const CConteneurOOXML& conteneur, std::vector<CElementW_r*>& runs) {
+/// Offers the runs of a result, in their order, to `action` until it answers true; whether one did.
+template <class Action>
+bool bOffreRuns(const CConteneurOOXML& conteneur, const Action& action) {
     for (const ElementPossede& enfant : conteneur.Enfants()) {
         if (auto* run = enfant->pclEn<CElementW_r>()) {
-            runs.push_back(run);
-        } else if (enfant->pclEn<CElementW_hyperlink>() || bEstEnveloppe(*enfant)) {
-            AjouteRuns(*enfant->pclEn<CConteneurOOXML>(), runs);
+            if (action(*run)) return true;
+        } else if ((enfant->pclEn<CElementW_hyperlink>() || bEstEnveloppe(*enfant)) &&
+                   bOffreRuns(*enfant->pclEn<CConteneurOOXML>(), action)) {
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace
 
 std::vector<CElementW_r*> CElementW_fldSimple::RunsDuResultat() const {
     std::vector<CElementW_r*> runs;
-    AjouteRuns(*this, runs);
+    bOffreRuns(*this, [&](CElementW_r& run) {
+        runs.push_back(&run);
+        return false;
+    });
     return runs;
+}
+
+CElementW_r* CElementW_fldSimple::pclPremierRunDuResultat() const {
+    CElementW_r* premier = nullptr;
+    bOffreRuns(*this, [&](CElementW_r& run) {
+        premier = &run;
+        return true;
+    });
+    return premier;
 }
 
 }  // namespace zo

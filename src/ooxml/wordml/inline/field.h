@@ -82,6 +82,8 @@ public:
     EVisite nVisiteContenu(IVisiteurDocument& visiteur) { return vnVisiteEnfantsModele2(visiteur); }
     /// The runs of the result, in their order: also those that a link or a wrapper in it holds.
     std::vector<CElementW_r*> RunsDuResultat() const;
+    /// The first of those, whose format the result shows; null when the result holds no run.
+    CElementW_r* pclPremierRunDuResultat() const;
     /// Gives each run of the result properties of its own; null when all have some.
     Ref<IRestauration> pclAssureProprietesRun();
 
