@@ -16,6 +16,14 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 using namespace std::literals;
 
+/// The language's collection of a link's passage points, and of a shape's anchor points.
+Ref<CCollectionPointsDePassageVM> passages(CDiagLien& owner) {
+    return Cree<CCollectionPointsDePassageVM>(owner.CreeCollectionPointsDePassage());
+}
+Ref<CCollectionPointsDAttacheVM> anchors(CDiagForme& element) {
+    return Cree<CCollectionPointsDAttacheVM>(element.CreeCollectionPointsDAttache());
+}
+
 class EditorUndo : public EditorTest {
 protected:
     void edit(int times = 1) {
@@ -699,12 +707,6 @@ TEST_F(EditorUndo, AStepThatMovesAChildOutOfAGroupThatItDeletesUndoes) {
     CXError error;
     const STAppel call{nullptr, error};
     uint32_t position = 0;
-    const auto passages = [](CDiagLien& owner) {
-        return Cree<CCollectionPointsDePassageVM>(owner.CreeCollectionPointsDePassage());
-    };
-    const auto anchors = [](CDiagForme& element) {
-        return Cree<CCollectionPointsDAttacheVM>(element.CreeCollectionPointsDAttache());
-    };
     editor->vDebutModification();
     ASSERT_EQ(group.veSupprime(0, call), EStatutVM::Succes);
     ASSERT_EQ(root.veAjoute(*child, position, call), EStatutVM::Succes);
@@ -744,12 +746,6 @@ TEST_F(EditorUndo, APointThatAStepFreedAndAnotherOwnerTookStaysThere) {
     CXError error;
     const STAppel call{nullptr, error};
     uint32_t count = 0;
-    const auto anchors = [](CDiagForme& element) {
-        return Cree<CCollectionPointsDAttacheVM>(element.CreeCollectionPointsDAttache());
-    };
-    const auto passages = [](CDiagLien& owner) {
-        return Cree<CCollectionPointsDePassageVM>(owner.CreeCollectionPointsDePassage());
-    };
     const struct {
         const char* what;
         std::function<Ref<IElementVM>()> free;  ///< Answers the point that the language holds, free.
@@ -881,9 +877,6 @@ TEST_F(EditorUndo, APassagePointThatAnEmptyingGivesBackIsItsLinksAgain) {
     CXError error;
     const STAppel call{nullptr, error};
     uint32_t count = 0;
-    const auto passages = [](CDiagLien& owner) {
-        return Cree<CCollectionPointsDePassageVM>(owner.CreeCollectionPointsDePassage());
-    };
     ASSERT_EQ(passages(link)->veSupprimeTout(call), EStatutVM::Succes);
     const auto loose = Cree<CDiagLien>();
     ASSERT_EQ(passages(*loose)->veAjoute(*point, count, call), EStatutVM::Succes);

@@ -27,6 +27,16 @@
 namespace zo::test {
 namespace {
 
+/// The bytes that a document of this body saves, locked with the password when one is given.
+CXBuffer savedBytes(const char* body, std::u16string_view password = {}) {
+    const Document other(body);
+    if (!password.empty()) other->SetMotDePasse(password);
+    CXBuffer bytes;
+    CXError error;
+    EXPECT_TRUE(other->bEnregistreTampon(bytes, error));
+    return bytes;
+}
+
 struct Loading : testing::Test {
     bool load(const CValeurVM& source, std::u16string_view password = {}, uint32_t flags = 0) {
         error.Reinitialise();
@@ -72,12 +82,7 @@ TEST_F(Loading, ReadsRtf) {
 TEST_F(Loading, RefusesWithAnErrorAndKeepsWhatItHad) {
     prependParagraph(doc, u"new");
     doc->SetMotDePasse(u"kept");
-    CXBuffer locked;
-    {
-        const Document other("<p>{other}</p>");
-        other->SetMotDePasse(u"secret");
-        ASSERT_TRUE(other->bEnregistreTampon(locked, error));
-    }
+    const CXBuffer locked = savedBytes("<p>{other}</p>", u"secret");
     const std::string noMainPart(EnTexte(zipOf({{"[Content_Types].xml", "<Types/>"}, {"a.txt", "a"}})));
     std::string order;
     std::vector<CAbonnement> listening;
@@ -435,13 +440,8 @@ TEST(Documents, TheHostsOwnChangesOfItsPackageDropTheHistoryTheyInvalidate) {
 /// selection and the language's objects pointed into: the document goes on with the new content, as after its own load.
 TEST(Documents, TheHostsOwnLoadInItsPackageLeavesNothingPointingIntoTheOldContent) {
     TemporaryFolder folder;
-    CXBuffer fresh;
-    {
-        const Document other("<p>{fresh}</p>");
-        CXError error;
-        ASSERT_TRUE(other->bEnregistreTampon(fresh, error));
-        writeFile(folder / "fresh.docx", EnTexte(fresh));
-    }
+    const CXBuffer fresh = savedBytes("<p>{fresh}</p>");
+    writeFile(folder / "fresh.docx", EnTexte(fresh));
     const std::u16string path = (folder / "fresh.docx").u16string();
     const struct {
         const char* what;
@@ -519,12 +519,7 @@ TEST(Documents, TheHostsOwnLoadInItsPackageLeavesNothingPointingIntoTheOldConten
 /// A package that the host kept after the document took another content is the document's no longer: what the host
 /// does in it leaves the document's stories, history and password alone.
 TEST(Documents, APackageThatTheDocumentLetGoOfLeavesTheDocumentAlone) {
-    CXBuffer fresh;
-    {
-        const Document other("<p>{fresh}</p>");
-        CXError error;
-        ASSERT_TRUE(other->bEnregistreTampon(fresh, error));
-    }
+    const CXBuffer fresh = savedBytes("<p>{fresh}</p>");
     const struct {
         const char* what;
         std::function<void(IPaquetDocx&)> change;
@@ -679,14 +674,8 @@ TEST(Documents, TheHostsReadsInItsPackageWaitForTheDocumentsWriters) {
 /// saves with: the language's copy of it, given that password back, opens again.
 TEST(Documents, ThePasswordOfTheHostsOpenOrSaveInItsPackageIsTheDocuments) {
     TemporaryFolder folder;
-    CXBuffer locked;
-    {
-        const Document other("<p>{locked}</p>");
-        other->SetMotDePasse(u"secret");
-        CXError error;
-        ASSERT_TRUE(other->bEnregistreTampon(locked, error));
-        writeFile(folder / "locked.docx", EnTexte(locked));
-    }
+    const CXBuffer locked = savedBytes("<p>{locked}</p>", u"secret");
+    writeFile(folder / "locked.docx", EnTexte(locked));
     const std::u16string path = (folder / "locked.docx").u16string();
     const struct {
         const char* what;
