@@ -24,6 +24,11 @@ TEST_F(Planning, StartsAsAWorkingWeekFromToday) {
     EXPECT_EQ(optionText.Vue(), u"");
     EXPECT_EQ(model.pclGetRessources(), nullptr);
     EXPECT_EQ(model.pclGetInterfaceGantt(), nullptr);
+
+    // Options 1, 2 and 3 start again otherwise than a new model has them, and silently.
+    EXPECT_TRUE(model.bReinitialiseOptions());
+    EXPECT_THAT((std::vector{model.nGetOption1(), model.nGetOption2(), model.nGetOption3()}), ElementsAre(0, 1, 1));
+    EXPECT_THAT(heard.take(), IsEmpty());
 }
 
 TEST_F(Planning, AnEmptyHourRangeIsRefusedAndLeavesOneHour) {
@@ -122,6 +127,35 @@ TEST_F(Planning, TellsOfAViewOnlyWhenItChanges) {
     EXPECT_THAT(heard.take(), ElementsAre("VueModifiee 1 5 1 7", "PremierJourSemaineModifie 1 0",
                                           "PremierJourMoisModifie 202403010000", "DateReferenceModifiee 5",
                                           "VueModifiee 1 7 3 7", "PremierJourMoisModifie 202401010000"));
+}
+
+// Today is shown from the Monday of its week, of its month's first day or of 1 January, even in a week that starts on
+// Sunday. Sunday 15 June 2025: its month and its year start on a Sunday and on a Wednesday; 2024 is written without
+// its year.
+TEST_F(Planning, TodayStartsOnAMondayWhateverTheFirstDayOfTheWeek) {
+    const CHorlogeFixee sunday{{.annee = 2025, .mois = 6, .jour = 15, .heure = 12}};
+    model.SetPremierJourSemaine(0);
+    const struct {
+        EVuePlanning mode;
+        const char *reference, *month;
+    } cases[] = {
+        {EVuePlanning::Jour, "2025-06-09 00:00", "2025-06-01 00:00"},
+        {EVuePlanning::Semaine, "2025-06-09 00:00", "2025-06-01 00:00"},
+        {EVuePlanning::Mois, "2025-05-26 00:00", "2025-06-01 00:00"},
+        {EVuePlanning::Annee, "12-30 00:00", "2025-01-01 00:00"},
+        {EVuePlanning::SuiteDeJours, "2025-06-09 00:00", "2025-06-01 00:00"},
+    };
+    for (const auto& c : cases) {
+        model.SetMode(c.mode);
+        model.AllerAujourdhui();
+        EXPECT_EQ(text(model.pGetPremierJourMois()), c.month) << int(c.mode);
+        // The day view shows the reference date itself.
+        model.SetMode(EVuePlanning::Jour);
+        STDateHeurePlanning reference;
+        model.GetPremierJourAffiche(reference);
+        EXPECT_EQ(text(reference), c.reference) << int(c.mode);
+    }
+    EXPECT_THAT(heard.take(), testing::Not(testing::Contains(testing::StartsWith("DateReferenceModifiee"))));
 }
 
 TEST_F(Planning, PagingSkipsWhatIsNotWorked) {

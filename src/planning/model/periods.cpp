@@ -42,6 +42,9 @@ public:
     }
 
     void SelectionneCategorie(std::u16string_view categorie) override {
+        // Each row walks the dated periods again from its first cell, the grid being back at its first time. A row
+        // without a category has for its own the periods without one: the first period of another category, which
+        // the list may start with, is none of its own.
         m_bActive = true;
         m_deLaCategorie = {m_datees, categorie};
         m_sansCategorie = {m_datees, {}};
