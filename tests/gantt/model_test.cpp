@@ -204,6 +204,20 @@ TEST_F(GanttModel, KeepsItsLinksSortedAndUnique) {
     EXPECT_THAT(links(), ElementsAre("AD"));
 }
 
+TEST_F(GanttModel, RemovesALinkNamedByItsOwnTexts) {
+    // The host may name a link by the texts of the record that it is lent, which the list alone holds.
+    link(u"A", u"B");
+    link(u"A", u"C");
+    link(u"B", u"C");
+    for (const int32_t index : {0, 0}) {
+        const CEnregistrementLien& lent = *model->pclGetLienIndice(index);
+        model->SupprimeLien(lent.predecesseur.Vue(), lent.successeur.Vue());
+    }
+    EXPECT_THAT(links(), ElementsAre("BC"));
+    model->SupprimeLiensTache(model->pclGetLienIndice(0)->successeur.Vue());
+    EXPECT_THAT(links(), IsEmpty());
+}
+
 TEST_F(GanttModel, RefusesAnInvalidLink) {
     const struct {
         const char16_t *from, *to;

@@ -92,9 +92,14 @@ bool CListeLiens::bSupprime(std::u16string_view predecesseur, std::u16string_vie
     while (fin != entrees->end() && fin->predecesseur.Vue() == predecesseur) ++fin;
     if (debut == fin) return false;
     m_parIndice.clear();
-    m_nNombre -= static_cast<size_t>(fin - debut);
-    entrees->erase(debut, fin);
-    if (entrees->empty()) m_liens.bSupprime(successeur);
+    const auto nombre = static_cast<size_t>(fin - debut);
+    m_nNombre -= nombre;
+    // The two texts may be those of a link that goes, which the list may hold alone: the successor is looked up before
+    // any link is let go.
+    if (nombre == entrees->size())
+        m_liens.bSupprime(successeur);
+    else
+        entrees->erase(debut, fin);
     return true;
 }
 

@@ -24,6 +24,7 @@ public:
 
     /// False when the two tasks are linked already.
     bool bInsere(CEnregistrementLien& lien);
+    /// The texts may be those of a link of the list.
     bool bSupprime(std::u16string_view predecesseur, std::u16string_view successeur);
     void SupprimeVersTache(std::u16string_view successeur);
     void Vide();
