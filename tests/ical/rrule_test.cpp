@@ -192,6 +192,29 @@ TEST(Rrule, AnEndDateTakesTheFormOfTheStart) {
     }
 }
 
+// The language ends a repetition at the last second of its end day. For an event of whole days that is the day itself:
+// it is written as a date, as its DTSTART is, and a date read for such an event ends as the language's does.
+TEST(Rrule, AWholeDayEndDateOfTheLanguageIsWrittenAsADay) {
+    const auto event = eventOf("DTSTART;VALUE=DATE:20240709\nDTEND;VALUE=DATE:20240710\nRRULE:FREQ=DAILY\n");
+    CRepetition repetition{nullptr, event->Enregistrement()};
+    repetition.SetModeFin(EFinRepetition::JusquALaDate);
+    repetition.SetDateFin(u"20240711");
+    const std::string text = exported(event);
+    EXPECT_THAT(text, testing::HasSubstr("RRULE:FREQ=DAILY;UNTIL=20240711\r\n"));
+    const auto back = import(text).at(0);
+    EXPECT_EQ(back->Enregistrement().Regle().dateFin, event->Enregistrement().Regle().dateFin);
+    for (const auto& e : {event, back}) {
+        CEnregistrementRendezVous& record = e->Enregistrement();
+        const STDateHeurePlanning end = STDateHeure::De(2025, 1, 1);
+        const auto second = record.pclCreeOccurrence(nullptr, record.finNormalisee, end, 1);
+        ASSERT_TRUE(second);
+        EXPECT_EQ(second->debut.DateHeure(), STDateHeure::De(2024, 7, 10));
+        const auto third = record.pclCreeOccurrence(second.get(), second->finNormalisee, end, 2);
+        ASSERT_TRUE(third);
+        EXPECT_EQ(third->debut.DateHeure(), STDateHeure::De(2024, 7, 11));
+        EXPECT_FALSE(record.pclCreeOccurrence(third.get(), third->finNormalisee, end, 3));
+    }
+}
 TEST(Rrule, ARuleOfTheLanguageIsWrittenAsItStands) {
     using enum EGenreRepetition;
     const struct {

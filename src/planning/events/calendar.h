@@ -9,6 +9,9 @@ namespace zo {
 
 class CCalendrier final : public CObjetLangage<CCalendrier, ETypeModele::Calendrier, ICalendrier> {
 public:
+    /// What the number reads until it is set: the module's mark of a number never set.
+    static constexpr uint32_t kNombreNonDefini = 0xFBADC0DE;
+
     void CopieCalendrier(const CCalendrier& source) { m_valeurs = source.m_valeurs; }
     void ReinitialiseCalendrier() { m_valeurs = {}; }
 
@@ -29,7 +32,7 @@ public:
 private:
     struct STValeurs {
         CXString texte1, texte2, texte3, texte4;
-        uint32_t nombre = kCouleurNonDefinie;
+        uint32_t nombre = kNombreNonDefini;
     };
 
     STValeurs m_valeurs;

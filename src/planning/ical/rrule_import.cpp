@@ -61,10 +61,14 @@ void AjouteJoursSemaine(STTextesMotif& textes, const CRegleRRULE& rrule) {
     }
 }
 
-void SetFin(CRegleRepetition& regle, const CRegleRRULE& rrule) {
+/// A date alone ends the repetition of an event of whole days with that day, at its last second, as the language's end
+/// date does; a timed event's ends at the midnight that opens it.
+void SetFin(CRegleRepetition& regle, const CRegleRRULE& rrule, const CDateICS& debut) {
     regle.modeFin = rrule.fin;
     if (rrule.fin == EFinRepetition::ApresNombre) regle.nbOccurrences = rrule.nombre;
-    if (rrule.fin == EFinRepetition::JusquALaDate) regle.dateFin = rrule.jusqua.date;
+    if (rrule.fin != EFinRepetition::JusquALaDate) return;
+    regle.dateFin = rrule.jusqua.date;
+    if (rrule.jusqua.journeeEntiere && debut.journeeEntiere) regle.dateFin = regle.dateFin.AvecHeure(kHeureFinJournee);
 }
 
 }  // namespace
@@ -88,7 +92,7 @@ Ref<CRepetition> pclRRULEVersRepetition(const CRegleRRULE& rrule, const CDateICS
     regle.joursSemaine = sDepuisUTF8(textes->joursSemaine);
     regle.mois = sDepuisUTF8(textes->mois);
     regle.unJourSuffit = textes->unJourSuffit;
-    SetFin(regle, rrule);
+    SetFin(regle, rrule, debut);
     regle.bCompileMotif(nullptr);  // Texts that do not compile give a rule that never recurs.
     return repetition;
 }

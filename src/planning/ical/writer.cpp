@@ -225,9 +225,12 @@ private:
         if (evenement.bGetRepetee()) {
             CRegleRRULE rrule;
             EcritRRULE(rrule, *evenement.pGetEnregistrement()->pclGetRegle(), {debut, bJournee});
-            // The midnight that a date gives is written as that date, which is read back as the same midnight; a time
-            // of day is kept even so.
-            rrule.jusqua.journeeEntiere = rrule.jusqua.journeeEntiere && rrule.jusqua.date.millisecondes == 0;
+            // An end at midnight, or at the last second of its day as the language sets it, is written as that date,
+            // which is read back as the day's last second: the days of the event are the same. Another time of day
+            // is kept even so.
+            const uint32_t heureFin = rrule.jusqua.date.millisecondes;
+            rrule.jusqua.journeeEntiere =
+                rrule.jusqua.journeeEntiere && (heureFin == 0 || heureFin == kHeureFinJournee);
             EcritLigneContenu(u"RRULE", sRepetitionVersRRULE(rrule));
         }
         for (const auto& [nom, lit] : kProprietesTextes) EcritLigneContenu(nom, (evenement.*lit)());
