@@ -46,7 +46,7 @@ TEST(Elements, AreCopiedFromOneDocumentToAnother) {
 }
 
 // Each copy of a drawing, alone or in the result of a field or a link, gives its fallback and the drawings of its text
-// an id of their own, as it does the drawing itself.
+// an id of their own, as it does the drawing itself, and leaves the ids of other programs to the original.
 TEST(Elements, EachCopyOfADrawingGivesEveryBranchAnIdOfItsOwn) {
     const std::string begin = R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText>REF x</w:instrText>)"
                               R"(</w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r>)";
@@ -64,7 +64,12 @@ TEST(Elements, EachCopyOfADrawingGivesEveryBranchAnIdOfItsOwn) {
         {"<w:p>" + begin + alternateDrawing() + end + "</w:p>", fieldStart},
         {R"(<w:p><w:hyperlink w:anchor="top">)" + alternateDrawing() + "</w:hyperlink></w:p>", link},
     };
-    for (const auto& c : cases) {
+    const std::string anchorId = R"(wp14:anchorId="0F0F0F0F")";
+    for (auto c : cases) {
+        c.paragraph.replace(c.paragraph.find("<wp:inline>"), 11,
+                            R"(<wp:inline xmlns:wp14="http://schemas.microsoft.com/office/word/2010/)"
+                            R"(wordprocessingDrawing" )" +
+                                anchorId + ">");
         Edited doc(Docx(c.paragraph).bytes());
         const auto copy = pclCreeDocElementVM(*doc, &c.copied(doc))->pclGetContenu();
         ASSERT_TRUE(copy) << c.paragraph;
@@ -72,6 +77,9 @@ TEST(Elements, EachCopyOfADrawingGivesEveryBranchAnIdOfItsOwn) {
         const std::vector<std::string> ids = savedDrawingIds(*doc);
         EXPECT_EQ(ids.size(), 9u) << c.paragraph;
         EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size()) << testing::PrintToString(ids);
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        EXPECT_EQ(saved.find(anchorId), saved.rfind(anchorId)) << saved;
+        EXPECT_NE(saved.find(anchorId), std::string::npos);
     }
 }
 

@@ -239,6 +239,7 @@ void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
         RenouvelleSiPris(objet);
         if (!m_pCopieEnPlace) RenommeSiPris(objet);
     });
+    OublieIdentifiantsExternes(copie);
     // A text box in a branch of an alternate content has its twin in the other, which is saved too: the marks of
     // both are renumbered alike, and both lose those that are not inserted.
     std::vector<ISignetTexte*> aRetirer;

@@ -6,6 +6,33 @@
 #include "ooxml/wordml/body/paragraph.h"
 
 namespace zo {
+namespace {
+
+constexpr std::string_view kUriDessinWord2010 = "http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing";
+
+bool bIdentifiantExterne(const STNomLu& nom) {
+    if (nom.espace == EEspaceNoms::W14) return nom.local == "paraId" || nom.local == "textId";
+    return nom.espace == EEspaceNoms::Autre && nom.uri == kUriDessinWord2010 &&
+           (nom.local == "anchorId" || nom.local == "editId");
+}
+
+void OublieIdentifiantsDe(CElementOOXML& element) {
+    const ETypeElement type = element.nGetTypeElement();
+    if (type != ETypeElement::W_p && type != ETypeElement::W_tr && type != ETypeElement::Wp_anchor) return;
+    auto* conteneur = element.pclEn<CConteneurOOXML>();
+    if (!conteneur) return;
+    CAttributsConserves& attributs = conteneur->AttributsConserves();
+    bool bEnA = false;
+    attributs.PourChaque([&](const STAttributXML& attribut) { bEnA |= bIdentifiantExterne(attribut.nom); });
+    if (!bEnA) return;
+    CAttributsConserves autres;
+    attributs.PourChaque([&](const STAttributXML& attribut) {
+        if (!bIdentifiantExterne(attribut.nom)) autres.AjouteAttributInconnu(attribut.nom, attribut.valeur);
+    });
+    attributs = std::move(autres);
+}
+
+}  // namespace
 
 void PourChaqueDessin(CElementOOXML& racine, const std::function<void(IObjetDessin&)>& visite) {
     constexpr bool kToutesBranches = true;
@@ -50,6 +77,18 @@ void PourChaqueJumeau(IObjetDessin& dessin, const std::function<void(IObjetDessi
 
 void RenouvelleIdentifiantsDessins(CElementOOXML& copie) {
     PourChaqueDessin(copie, [](IObjetDessin& dessin) { dessin.RenouvelleIdentifiant(); });
+    OublieIdentifiantsExternes(copie);
+}
+
+void OublieIdentifiantsExternes(CElementOOXML& copie) {
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        copie,
+        [](CElementOOXML& element) {
+            OublieIdentifiantsDe(element);
+            return EVisite::Entre;
+        },
+        kToutesBranches);
 }
 
 }  // namespace zo

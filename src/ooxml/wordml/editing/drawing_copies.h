@@ -22,7 +22,13 @@ CElementMc_AlternateContent* pclAlternativesDe(CElementOOXML& dessin);
 /// and shown by a reader that does not understand the choice.
 void PourChaqueJumeau(IObjetDessin& dessin, const std::function<void(IObjetDessin&)>& visite);
 
-/// Gives every drawing of a copy an id of its own. The copy must know its package.
+/// Gives every drawing of a copy an id of its own, and drops the ids of other programs (see below). The copy must know
+/// its package.
 void RenouvelleIdentifiantsDessins(CElementOOXML& copie);
+
+/// Drops from a copy the ids that other programs give paragraphs, table rows and drawings to tell each from the others
+/// of its package (w14:paraId, wp14:anchorId), with the version ids that go with them: the copy's original may stand
+/// in the same package. Those programs give new ones to what has none.
+void OublieIdentifiantsExternes(CElementOOXML& copie);
 
 }  // namespace zo
