@@ -1,4 +1,5 @@
 // tests/diagram_mouse/input_test.cpp: the band, panning, the wheel, the keys, the menu, style copy and library drags.
+#include "diagram/editor/arrangement.h"
 #include "diagram/model/library_collection.h"
 #include "host/vm/call.h"
 #include "tests/diagram_mouse/fixture.h"
@@ -208,6 +209,52 @@ TEST_F(LibraryDrag, AChangeOfTheListThatNamesTheProvisionalCopyIsNoStep) {
     ASSERT_TRUE(editor.vbEntreeGlisserModele({.point = {700, 500}}));
     EXPECT_EQ(root.veSupprimeTout(call.frame()), EStatutVM::Succes);
     EXPECT_FALSE(editor.vbPeutAnnuler()) << "emptying a list that holds only the copy";
+}
+
+// Selecting all selects the provisional copy too. The end of the drag, with which every step begins, takes it out of
+// the selection with the diagram: a group would hold a clone of it, an ungrouping bring its children in, a duplicate
+// copy it, a restacking look for it in a group that no longer holds it, and an in-place editor open on it.
+TEST_F(LibraryDrag, TheProvisionalCopyLeavesTheSelectionWithTheDiagram) {
+    const auto library = Cree<CDiagBibliotheque>();
+    auto& model = add<CDiagGroupe>(library->Contenu(), {0, 0, 40, 20});
+    add(model, {0, 0, 10, 10}), add(model, {20, 0, 10, 10});
+    controller->Bibliotheques().AjouteBibliotheque(library);
+    CDiagForme& shape = *root.Enfants().front();
+    const auto before = diagram.Octets();
+    // What a model, or one of its parts, brings into the diagram: all that is smaller than the shape.
+    const auto models = [&] {
+        size_t count = 0;
+        root.PourChaqueElement([&](CDiagForme& element) { count += element.vGetRectangle().largeur < 100; });
+        return count;
+    };
+    const struct {
+        const char* what;
+        int32_t library;
+        bool alone;  ///< Whether the copy is selected alone.
+        std::function<void()> step;
+    } cases[] = {
+        {"leave", 0, false, [&] { editor.vSortieGlisserModele(); }},
+        {"group", 0, false, [&] { EXPECT_FALSE(GroupeElements(diagram)); }},
+        {"ungroup", 1, false, [&] { EXPECT_FALSE(bDegroupe(diagram)); }},
+        {"duplicate", 0, false, [&] { controller->Edition().DupliqueSelection(); }},
+        {"restack", 0, false, [&] { ChangeOrdre(selection, 5); }},
+        {"edit in place", 0, true, [&] { editor.vEditeTexteSelection(*host.measurer); }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(editor.vbEntreeGlisserModele({.bibliotheque = c.library, .point = {700, 500}})) << c.what;
+        controller->Edition().SelectionneTout();
+        EXPECT_THAT(selection.Elements(), SizeIs(2)) << c.what;
+        // The copy first, as a selection of it alone would have it.
+        selection.CopieSelection(c.alone ? ListeElements{root.Enfants().back()}
+                                         : ListeElements{root.Enfants().back(), Ref(&shape)});
+        c.step();
+        EXPECT_EQ(models(), 0u) << c.what;
+        for (const CDiagForme* element : selected()) EXPECT_GE(element->vGetRectangle().largeur, 100) << c.what;
+        EXPECT_TRUE(!host.plainEditor || !host.plainEditor->isOpen) << c.what;
+        undoAll();
+        EXPECT_EQ(diagram.Octets(), before) << c.what;
+        editor.vSortieGlisserModele();
+    }
 }
 
 TEST_F(LibraryDrag, LeavesNoTraceWithoutADrop) {

@@ -41,8 +41,10 @@ void CEditionTexteEnPlace::EditeTexteSelection(IPeintre& mesureur) {
     const Ref<CDiagForme> element = selection.front();
     if (!element->bAutorise(EAction::EditerTexte)) return;
     // The step of the text keeps the element's box as the editing finds it: a drag under way, as a double click held
-    // down starts one, would have its own place kept there, and then brought back by that step's undo.
+    // down starts one, would have its own place kept there, and then brought back by that step's undo. Its end takes
+    // the provisional copy of a library's model out of the diagram, whose text is then edited no more.
     m_editeur.AbandonneGlisser();
+    if (element->vpclGetDiagramme() != &m_editeur.Diagramme()) return;
     TermineEditionTexte();
     Abandonne();
 

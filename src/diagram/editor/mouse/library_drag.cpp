@@ -68,8 +68,11 @@ void CGlisserModele::Sort() {
 void CGlisserModele::Interrompt() {
     if (!m_operation) return;
     // The copy leaves first, and the operation that stands for it only then: a failure on the way leaves the copy to
-    // the next try, and none leaves it behind.
+    // the next try, and none leaves it behind. Selecting all selects it too: out of the diagram it leaves the
+    // selection, whose next step would otherwise group it, or restack an element that no group holds. Neither takes
+    // memory, but the selection's listener may, once the copy is out of both.
     m_editeur.Diagramme().RetireElementDiagramme(*m_copie);
+    m_editeur.Selection().RetireElementSelection(*m_copie, EDemandeur::Programme);
     const Ref<COperationDeplaceModele> operation = std::exchange(m_operation, nullptr);
     operation->vAbandonne();
     m_editeur.MetAJourDefilementSiBesoin();
