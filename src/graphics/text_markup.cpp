@@ -65,6 +65,7 @@ std::u16string sCode(std::u16string_view code, std::u16string_view texte, Entier
 }
 
 std::u16string sPosition(Entier x, Entier y) {
+    // X takes four digits only when it stands alone; Y always does.
     std::u16string sequence;
     if (x) sequence += sSequence(sFormate(y ? u"X%d" : u"X%04d", *x));
     if (y) sequence += sSequence(sFormate(u"Y%04d", *y));
@@ -84,7 +85,8 @@ std::u16string sImagePlacee(int32_t a, int32_t b, int32_t mode, int32_t transpar
 }
 
 std::u16string sImage(const CImage& image, IChargeurImage* chargeur, Entier mode) {
-    // The name of a document's value only says where the document came from.
+    // A picture that holds neither bytes nor a source of bytes is given by its name. A document's value has its bytes
+    // already: its name only says which file it came from.
     if (!image.sGetNom().empty() && image.nGetDrapeaux() == 0) return sImageNommee(image.sGetNom());
     CImage chargee = image;
     if (!chargee.bCharge(chargeur) || chargee.GetOctets().size() > kTailleImageMax) return {};

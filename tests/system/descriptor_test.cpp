@@ -1,6 +1,7 @@
 // tests/system/descriptor_test.cpp: what the built descriptor holds, counted record by record, and what the proxy hands
 // out.
 #include <map>
+#include <set>
 
 #include "abi/business_rules.h"
 #include "abi/diagram/editor.h"
@@ -13,6 +14,7 @@
 #include "abi/planning/gantt.h"
 #include "abi/planning/resource_objects.h"
 #include "abi/planning/resources.h"
+#include "abi/widgets/maps.h"
 #include "abi/widgets/tokens.h"
 #include "document/document_interface.h"
 #include "host/vm/machine.h"
@@ -92,6 +94,43 @@ TEST(Descriptor, MembersAreNumberedAndFilledAsTheHostReadsThem) {
     EXPECT_EQ(accesses.size(), 7u);
     EXPECT_EQ(kinds, (std::map<uint64_t, size_t>{
                          {0x20204, 22}, {0x215, 3}, {0x20205, 1}, {0x20206, 1}, {0x207, 1}, {0x208, 1}, {0x210, 1}}));
+}
+
+/// The extra interfaces that the host asks a new object for, each of the kind that its record states, and the types
+/// that name diagForme as their base.
+TEST(Descriptor, GivesTheExtraInterfacesAndBasesOfTheirTypes) {
+    std::map<std::string, uint64_t> kinds;
+    std::set<FonctionInterface*> overlays;
+    std::vector<std::string> derived;
+    for (size_t i = 0; i < library().types().size(); ++i) {
+        const STDescripteurType& type = *library().types()[i];
+        const std::string_view descriptor = type.descripteur;
+        const std::string name(descriptor.substr(descriptor.rfind(':') + 1));
+        if (type.descripteurBase) {
+            EXPECT_STREQ(type.descripteurBase, "+:070:50:MODEL:diagForme") << name;
+            derived.push_back(name);
+        }
+        if (!type.nbInterfaces) continue;
+        ASSERT_EQ(type.nbInterfaces, 1u) << name;
+        kinds[name] = type.interfaces->genre;
+        if (type.interfaces->genre == static_cast<uint64_t>(EGenreInterface::FormeCarte))
+            overlays.insert(type.interfaces->fonction);
+        const Value made = library().create(static_cast<ETypeModele>(i));
+        IModeleVM* given = type.interfaces->fonction(made.object()->pGetObjet());
+        EXPECT_TRUE(type.interfaces->genre == static_cast<uint64_t>(EGenreInterface::PorteurDocument)
+                        ? dynamic_cast<IPorteurDocument*>(given) != nullptr
+                        : dynamic_cast<IFormeCarte*>(given) != nullptr)
+            << name;
+        EXPECT_EQ(type.interfaces->fonction(nullptr), nullptr) << name;
+    }
+    EXPECT_EQ(kinds, (std::map<std::string, uint64_t>{{"Document", 3},
+                                                      {"docEntêtePiedDePage", 3},
+                                                      {"CartePolygone", 6},
+                                                      {"CartePolyligne", 6},
+                                                      {"CarteCercle", 6}}));
+    EXPECT_EQ(overlays.size(), 1u) << "the three overlays share one function";
+    EXPECT_THAT(derived, testing::ElementsAre("diagRectangle", "diagGroupe", "diagOvale", "diagPolygone", "diagChemin",
+                                              "diagImage", "diagLien", "CollectionDiagPointDePassage"));
 }
 
 /// The functions that the host knows to be one under several ids: an overload of one is served by the wrapper of the

@@ -39,6 +39,25 @@ TEST_F(DocTables, CellsFollowTheMerges) {
     EXPECT_THAT(numbers(library().create(ETypeModele::DocCellule)), testing::Each(0));
 }
 
+// A row or a column that stands for none reads 0 for each member, and a write changes nothing and is no failure.
+TEST(UnboundTables, ReadZeroAndIgnoreWrites) {
+    const struct {
+        ETypeModele type;
+        std::vector<uint32_t> members;
+    } cases[] = {{ETypeModele::DocLigne, {kHeight, kHeightRule, kCellCount}},
+                 {ETypeModele::DocColonne, {kWidth, kWidthType}}};
+    for (const auto& c : cases) {
+        const Value unbound = library().create(c.type);
+        unbound.set(c.members[0], 5.0).check();
+        unbound.set(c.members[1], 2).check();
+        for (const uint32_t member : c.members) {
+            const Value read = unbound.get(member);
+            EXPECT_EQ(read.errorCode(), 0u) << member;
+            EXPECT_EQ(read.despiteError().real(), 0) << member;
+        }
+    }
+}
+
 // The second row starts a column in: its cells, and the merge it goes on with, stand under the columns that it leaves
 // them, whether they are reached through the table or through their text.
 TEST(TableGrid, StartsARowWhereItsGridLeavesIt) {

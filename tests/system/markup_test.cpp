@@ -46,6 +46,8 @@ TEST(Markup, SpellsEachSequence) {
         {76, {"ABC", "abc", 1}, "^CABCV(|abc|,1)"},
         {76, {"AB", "abc", 1, 2}, "^CAB(|abc|,1,,2)"},
         {76, {"ABC", library().call(76, {"ABC", "abc"})}, "^CABCV(|abc|)"},
+        // Only the text alone is kept as it is: with an option, a framed text is framed again.
+        {76, {"AB", library().call(76, {"AB", "abc"}), 3}, "^CAB(|^CAB(|abc|)|,3)"},
         {79, {5, 7}, "^X5^Y0007"},
         {79, {"", 7}, "^Y0007"},
         {79, {5, ""}, "^X0005"},
