@@ -9,6 +9,8 @@
 #include "document/stories/element_span.h"
 #include "document/undo/command.h"
 #include "document/undo/undo_manager.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/table.h"
 
@@ -106,6 +108,18 @@ protected:
         }
     }
 
+    /// A table that has lost its last cell covers no position. Where it was all that its cell held, an empty paragraph
+    /// follows it there, as one does in the saved file: the cell would have no place for the caret until it was read
+    /// back. A story with no paragraph gets one when something is typed in it.
+    void GardeUnParagrapheDansLaCellule(CElementW_tbl& tableau) {
+        auto* cellule = tableau.pclGetParent() ? tableau.pclGetParent()->pclEn<CElementW_tc>() : nullptr;
+        if (!cellule || tableau.bDoitEcrire() || cellule->nGetLongueur() > 0) return;
+        const std::optional<STEtendue> etendue = EtendueDe(Histoire(), tableau);
+        CJournalEdition journal;
+        journal.Insere(STPlace::ACote(tableau, EVoisinage::Apres), std::make_unique<CElementW_p>());
+        if (Garde(journal.pclRestauration()) && etendue) SignaleInsertion({etendue->fin, etendue->fin + 1});
+    }
+
     /// A bookmark that reaches out of what goes keeps the rest of its span.
     void GardeSignets(CElementOOXML& element) {
         CJournalEdition journal;
@@ -162,6 +176,7 @@ private:
         Garde(tableau.pclSupprimeLigne(m_nPosition));
         SignaleRetrait(etendue);
         SignaleDecouvertes(couvertes);
+        GardeUnParagrapheDansLaCellule(tableau);
         return true;
     }
 };
@@ -212,6 +227,7 @@ private:
         if (!Garde(tableau.pclSupprimeColonne(m_nPosition))) return false;
         for (const STEtendue etendue : etendues | std::views::reverse) SignaleRetrait(etendue);
         SignaleDecouvertes(couvertes);
+        GardeUnParagrapheDansLaCellule(tableau);
         return true;
     }
 };

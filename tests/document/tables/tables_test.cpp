@@ -1,4 +1,5 @@
 // tests/document/tables/tables_test.cpp: the commands on rows and columns, and their values.
+#include "document/rich_text_interface.h"
 #include "document/tables/cell_grid.h"
 #include "document/tables/table_commands.h"
 #include "document/tables/table_operations.h"
@@ -295,6 +296,24 @@ TEST(TableCommands, RefillAnEmptiedTable) {
     ASSERT_TRUE(bInsereLigne(doc, square, 5));
     ASSERT_TRUE(bAjouteColonne(doc, square));
     EXPECT_EQ(textOf(doc), "x\n\n\n\ny\n");
+}
+
+// A cell whose only block is a table that loses all its rows, or all its columns, is left an empty paragraph, as its
+// saved file is: without one, it would have no place for the caret.
+TEST(TableCommands, LeaveAParagraphInACellWhoseOnlyTableTheyEmpty) {
+    const std::string inner = R"(<tbl><tblGrid><gridCol w="100"/></tblGrid><tr>)" + textCell("a") + "</tr></tbl>";
+    for (const bool rows : {true, false}) {
+        SCOPED_TRACE(rows ? "rows" : "columns");
+        Document doc("<p>{x}</p><tbl><tr><tc>" + inner + "</tc>" + textCell("b") + "</tr></tbl><p>{y}</p>");
+        const auto onY = doc.range(6, 0);
+        auto& emptied = doc.nth<CElementW_tbl>(1);
+        expectOneExactStep(
+            *doc, [&] { EXPECT_TRUE(rows ? bSupprimeLigne(doc, emptied, 0) : bSupprimeColonne(doc, emptied, 0)); });
+        EXPECT_EQ(textOf(doc), "x\n\nb\ny\n");
+        EXPECT_EQ(onY->nGetDebut(), 5u);
+        doc->piGetTexteRiche()->RemplaceTexte(u"z", 2, 0, 0);
+        EXPECT_EQ(textOf(doc), "x\nz\nb\ny\n");
+    }
 }
 
 TEST(ColumnValues, AreSharedByTheCellsAndUndoneOneByOne) {

@@ -67,6 +67,11 @@ void CElementW_txbxContent::vAjouteEnfant(ElementPossede enfant) {
     if (!bAccepteRevisionEnfant(*enfant, *this)) CElementDecrit::vAjouteEnfant(std::move(enfant));
 }
 
+void CElementW_txbxContent::vEcrit(CContexteEcritureXML& contexte) const {
+    CElementDecrit::vEcrit(contexte);
+    EcritParagrapheSiAucunBloc(*this, contexte);
+}
+
 void CElementWps_txbx::vCreeContenuParDefaut() {
     AssureAvecContenu(*this, contenu);
 }

@@ -26,6 +26,7 @@ public:
     void vCreeContenuParDefaut() override;
     void vApresLecture() override;
     void vAjouteEnfant(ElementPossede enfant) override;
+    void vEcrit(CContexteEcritureXML& contexte) const override;
 
 private:
     std::string m_sNom;

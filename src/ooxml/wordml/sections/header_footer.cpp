@@ -50,6 +50,11 @@ void CPartieEntetePied::vAjouteEnfant(ElementPossede enfant) {
     if (!bAccepteRevisionEnfant(*enfant, *this)) THistoire::vAjouteEnfant(std::move(enfant));
 }
 
+void CPartieEntetePied::vEcrit(CContexteEcritureXML& contexte) const {
+    THistoire::vEcrit(contexte);
+    EcritParagrapheSiAucunBloc(*this, contexte);
+}
+
 CPartieDocx_header* pclGetPartieEntete(const CElementOOXML& element) {
     return element.pclChercheAncetre<CPartieDocx_header>();
 }

@@ -14,6 +14,7 @@ public:
     void vCreeContenuParDefaut() override;
     void vApresLecture() override;
     void vAjouteEnfant(ElementPossede enfant) override;
+    void vEcrit(CContexteEcritureXML& contexte) const override;
 
 protected:
     using THistoire::THistoire;

@@ -132,6 +132,11 @@ void CElementW_tc::vAjouteEnfant(ElementPossede enfant) {
     if (!bAccepteRevisionEnfant(*enfant, *this)) CElementDecrit::vAjouteEnfant(std::move(enfant));
 }
 
+void CElementW_tc::vEcrit(CContexteEcritureXML& contexte) const {
+    CElementDecrit::vEcrit(contexte);
+    EcritParagrapheSiAucunBloc(*this, contexte);
+}
+
 EVisite CElementW_tc::nVisiteEnfants(IVisiteurDocument& visiteur) const {
     return bProlongeUneFusion() ? EVisite::Continue : vnVisiteEnfantsModele2(visiteur);
 }

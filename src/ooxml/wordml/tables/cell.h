@@ -66,6 +66,7 @@ public:
 
     void vApresLecture() override;
     void vAjouteEnfant(ElementPossede enfant) override;
+    void vEcrit(CContexteEcritureXML& contexte) const override;
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
 
 private:
