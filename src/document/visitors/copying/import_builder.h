@@ -28,6 +28,8 @@ private:
     bool m_bCopieSelection = false;
     /// The element that is being copied with all that it holds.
     const CElementOOXML* m_pEntier = nullptr;
+    /// The copied simple fields that the selection takes in part, inner ones first.
+    std::vector<Poignee<CConteneurOOXML>> m_champsPartiels;
     /// The copied tables, inner ones first, and whether each is to be replaced by its paragraphs.
     std::vector<std::pair<Poignee<CConteneurOOXML>, bool>> m_tableaux;
 };
