@@ -6,6 +6,7 @@
 #include "ooxml/package/package.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/writer.h"
+#include "ooxml/values/forms.h"
 #include "runtime/text/number_text.h"
 #include "runtime/text/text_utils.h"
 #include "runtime/time/date_time.h"
@@ -205,7 +206,8 @@ std::function<void()> CPaquetDocx::DateEtNumeroteLaRevision() {
     try {
         SetPropriete(EProprieteDocument::Modification, Maintenant());
         const CElementPropriete* revision = pclCherchePropriete(*this, EProprieteDocument::Revision);
-        const std::string_view texte = revision ? SansBlancs(revision->texte) : "";
+        // A file written with its elements laid out on lines has the number between line breaks.
+        const std::string_view texte = revision ? SansBlancsXML(revision->texte) : "";
         size_t nLus = 0;
         // Read in full: a number cut to 32 bits would be written back as another. One too great to count on is left.
         const int64_t numero = nTexteVersEntier64(texte, &nLus);

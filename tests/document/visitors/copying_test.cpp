@@ -41,6 +41,7 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
     const std::string table =
         "<tbl><tr>" + textCell("ab") + textCell("cd") + "</tr><tr>" + textCell("e") + "</tr></tbl><p/>";
     const std::string field = "<p>{a}" + complexField("PAGE", "{12}") + "</p>";
+    const std::string simpleField = R"(<fldSimple instr="PAGE"><r><rPr><b val="1"/></rPr><t>12</t></r></fldSimple>)";
     const std::string controlled = "<p>{ab}<sdt><sdtContent>{kept}</sdtContent></sdt></p>";
     const struct {
         std::string body;
@@ -54,6 +55,8 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
         {table, {{3, 4}}, "<p>{c}</p>"},
         {field, {{1, 2}}, "<p>{1}</p>"},
         {field, {{1, 4}}, "<p>" + complexField("PAGE", "{12}") + "</p>"},
+        {"<p>{a}" + simpleField + "</p>", {{1, 3}}, R"(<p><r><rPr><b val="1"/></rPr><t>12</t></r></p>)"},
+        {"<p>{a}" + simpleField + "</p>", {{1, 4}}, "<p>" + simpleField + "</p>"},
         {"<p>" + marked(1, "m", "{ab}") + "</p>", {{0, 1}}, "<p>{a}</p>"},
         {controlled, {{0, 6}}, controlled},
         {controlled, {{1, 4}}, "<p>{b}<sdt><sdtContent>{ke}</sdtContent></sdt></p>"},

@@ -117,6 +117,8 @@ TEST(Properties, CountRevisionsThatAreNumbers) {
     const std::pair<const char16_t*, const char16_t*> cases[] = {
         {u"", u"1"},
         {u" 41 ", u"42"},
+        {u"\n  41\n", u"42"},
+        {u"\t41\r\n", u"42"},
         {u"abc", u"abc"},
         {u"1.2", u"1.2"},
         {u"5000000000", u"5000000001"},

@@ -49,13 +49,18 @@ void Extrait(CConteneurOOXML& conteneur, std::vector<ElementPossede>& blocs) {
     }
 }
 
+/// Puts `elements` in the place of `remplace`, which goes.
+void Remplace(CConteneurOOXML& remplace, std::vector<ElementPossede> elements) {
+    auto& parent = *remplace.pclGetParent()->pclEn<CConteneurOOXML>();
+    const size_t indice = parent.nIndiceElementTableau(&remplace);
+    parent.SupprimeElementTableau(indice);
+    parent.InsereElements(indice, std::move(elements));
+}
+
 void Aplatit(CConteneurOOXML& tableau) {
-    auto& parent = *tableau.pclGetParent()->pclEn<CConteneurOOXML>();
     std::vector<ElementPossede> blocs;
     Extrait(tableau, blocs);
-    const size_t indice = parent.nIndiceElementTableau(&tableau);
-    parent.SupprimeElementTableau(indice);
-    parent.InsereElements(indice, std::move(blocs));
+    Remplace(tableau, std::move(blocs));
 }
 
 bool bFinitParUnParagraphe(const CElementW_tc& cellule) {
@@ -123,6 +128,9 @@ void CConstructeurImportDocx::ApresCloneElement(CElementOOXML*, const CElementOO
     m_pEntier = nullptr;
     if (const auto caracteres = m_selection.caracteres.find(&source); caracteres != m_selection.caracteres.end()) {
         if (auto* texte = copie.pclEn<CTexteDeRun>()) GardeCaracteres(*texte, caracteres->second);
+    } else if (copie.nGetTypeElement() == W_fldSimple && !m_selection.entiers.contains(&source)) {
+        // A field met in part gives its result alone, as a field of characters does.
+        m_champsPartiels.emplace_back(copie.pclEn<CConteneurOOXML>());
     } else if (auto* tableau = copie.pclEn<CElementW_tbl>()) {
         const auto conteneurs = m_selection.conteneurs.find(&source);
         const bool bUneCellule = conteneurs != m_selection.conteneurs.end() && conteneurs->second == 1;
@@ -147,6 +155,10 @@ void CConstructeurImportDocx::RemplitCorps(CConteneurOOXML& corps) {
     }
     m_bCopieSelection = false;
     corps.InsereElements(0, std::move(blocs));
+
+    for (const Poignee<CConteneurOOXML>& champ : std::exchange(m_champsPartiels, {})) {
+        if (champ) Remplace(*champ.get(), champ->RetireElements());
+    }
 
     for (const auto& [tableau, bAplatir] : m_tableaux) {
         if (tableau && bAplatir) Aplatit(*tableau.get());

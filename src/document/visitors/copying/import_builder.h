@@ -7,8 +7,14 @@ namespace zo {
 
 /// Give it to `pclClone` of the story's package, under the same read lock as its construction.
 ///
-/// The selection, from whichever story, becomes the body. What lies in one cell loses its table; otherwise the rows
-/// that are met keep all their cells. The copy has no header or footer, and no picture or link that it does not use.
+/// The selection, from whichever story, becomes the body. What lies in one cell loses its table, unless the selection
+/// holds the whole table; otherwise the rows that are met keep all their cells, emptied where the selection misses
+/// them, so that each cell keeps its column of the grid. A field or a bookmark that the selection holds in part gives
+/// only the part of its content that is selected. The copy has no header or footer, and no picture or link that it does
+/// not use.
+///
+/// The package is cloned first with a body that holds only its final section; `ApresClonePaquet` then clones the blocks
+/// of the selection's story into that body, and repairs what the cut left.
 class CConstructeurImportDocx final : public IObservateurClone {
 public:
     CConstructeurImportDocx(const CRacineHistoire& racine, std::span<const STEtendue> plages)
@@ -28,6 +34,8 @@ private:
     bool m_bCopieSelection = false;
     /// The element that is being copied with all that it holds.
     const CElementOOXML* m_pEntier = nullptr;
+    /// The copied simple fields that the selection takes in part, inner ones first.
+    std::vector<Poignee<CConteneurOOXML>> m_champsPartiels;
     /// The copied tables, inner ones first, and whether each is to be replaced by its paragraphs.
     std::vector<std::pair<Poignee<CConteneurOOXML>, bool>> m_tableaux;
 };

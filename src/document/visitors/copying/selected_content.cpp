@@ -75,7 +75,11 @@ private:
     }
 
     EVisite vDebutChampSimple(IChampSimple& champ) override {
-        if (bPrend(Etendue(champ))) Accepte(&champ);
+        // One that is met in part is accepted too, as the holder of its result: the copy then leaves it out.
+        if (bPrend(Etendue(champ))) {
+            m_contenu.entiers.insert(&champ);
+            Accepte(&champ);
+        }
         return EVisite::Entre;
     }
 

@@ -20,7 +20,7 @@ struct STContenuSelectionne {
     Elements couverts;
     /// The paragraphs that are met, and the ancestors of whatever is taken.
     Elements acceptes;
-    /// The paragraphs and tables that lie inside one range.
+    /// The paragraphs, tables and simple fields that lie inside one range.
     Elements entiers;
     /// The selected characters of each text.
     std::unordered_map<const CElementOOXML*, std::vector<STEtendue>> caracteres;
