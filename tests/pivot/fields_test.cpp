@@ -421,6 +421,26 @@ TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
     EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"01");
 }
 
+// Captions are looked up in the source as the host resolved it when the level was last validated: a source renamed
+// on a level whose texts are made is looked in, and its captions shown, once the level is validated again.
+TEST_F(PivotTest, CaptionsComeFromTheSourceThatTheLevelWasLastValidatedWith) {
+    struct Files final : IContexteHote {
+        Ref<IDescriptionFichier> vpiChercheFichier(std::u16string_view) override { return nullptr; }
+    } files;
+    run("CREATE TABLE people AS SELECT id, 'P' || name AS name FROM customers");
+    host::PivotFormats formats(&*database);
+    const auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"customers.id...name", &*database, error));
+    const auto field = hierarchy->pclCreeChamp(0);
+    const auto validate = [&] { return hierarchy->bValideNiveau(0, &files, EModeValidation::Souple, error); };
+    ASSERT_TRUE(validate());
+    EXPECT_EQ(field->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien");
+    field->SetSource(u"people");
+    EXPECT_EQ(field->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien");
+    ASSERT_TRUE(validate());
+    EXPECT_EQ(field->FormateValeur(CValeurVM::Entier(1), &formats), u"PO'Brien");
+}
+
 // A level that takes another's record keeps the procedures that its names were found as: a result already laid out
 // goes on showing their texts, and the facts computed again go on being keyed by them.
 TEST_F(PivotTest, ALevelReadAgainKeepsTheProceduresOfItsNames) {
