@@ -411,6 +411,7 @@ TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
     sameLevel->pGetProcedureAffichage()->SetNom(u"Tag");
     EXPECT_EQ(pivot.layOut(0)->pclAxeLignes().TexteEntete(0, 0, &formats), u"tag");
     EXPECT_EQ(sameLevel->FormateValeur(CValeurVM::Texte(u"north"), &formats), u"tag");
+    EXPECT_EQ(shop->FormateValeur(CValeurVM::Texte(u"north"), &formats), u"tag");
     shop->pGetProcedureAffichage()->SetNom(u"");
     EXPECT_EQ(shop->FormateValeur(CValeurVM::Texte(u"north"), &formats), u"north");
     // So does a caption item or a mask that another field over the level changed.
