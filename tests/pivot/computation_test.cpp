@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <set>
 
 #include "host/services/services.h"
 #include "host/vm/client/value.h"
@@ -781,6 +782,38 @@ TEST_F(PivotTest, AnAliasNeverNamesAnotherColumnOrTable) {
     tables.addMeasure(u"amount", EAgregation::Somme);
     EXPECT_EQ(computed(tables), groupBy("b.name", "s.name", "total(amount)", "sales" + join))
         << sVersUTF8(queryOf(tables));
+}
+
+// A table named like the alias of a second way to another table, and listed after it, takes an alias of its own; an
+// extra column that names it is read from it, not from the table that goes by its name.
+TEST_F(PivotTest, AnExtraColumnIsReadFromTheTableThatItNames) {
+    // "0c" sorts before "ALIAS_0c_1", so that its second way takes that alias first.
+    run("CREATE TABLE \"0c\" AS SELECT * FROM customers;"
+        "CREATE TABLE ALIAS_0c_1 AS SELECT id, upper(name) AS name, upper(name) AS label FROM customers");
+    struct Watcher : IRappelLigneTCD, IRecepteurLigneTCD {
+        std::multiset<std::u16string> values;
+        IRecepteurLigneTCD* vpiGetRecepteur() override { return this; }
+        bool vbAffecte(const CValeurVM& value, CXError&) override { return values.emplace(value.sEnChaine()), true; }
+        bool vbAccepte(uint32_t, CXError&) override { return true; }
+    };
+    // The label of the customer billed for each sale.
+    const std::multiset<std::u16string> billed{u"O'BRIEN", u"O'BRIEN", u"O'BRIEN",     u"A\\B",
+                                               u"A\\B",    u"A\\B",    u"X' OR 1=1 --"};
+    for (const auto* extra : {u"ALIAS_0c_1.name", u"ALIAS_0c_1.label", u"alias_0C_1.label"}) {
+        Watcher watcher;
+        auto pivot = control();
+        pivot.addRow(*pivot.field(u"0c.name.id\tsales.billed..billed"));
+        pivot.addColumn(*pivot.field(u"0c.name.id\tsales.shipped..shipped"));
+        pivot.addFilter(*pivot.field(u"ALIAS_0c_1.label.id\tsales.billed..billed"));
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        pivot.model().SetCorrespondances(extra);
+        pivot.model().SetRappelLigne(&watcher);
+        EXPECT_EQ(computed(pivot), groupBy("b.name", "s.name", "total(amount)",
+                                           "sales JOIN customers b ON b.id = billed "
+                                           "LEFT JOIN customers s ON s.id = shipped"))
+            << sVersUTF8(queryOf(pivot));
+        EXPECT_EQ(watcher.values, billed) << sVersUTF8(extra) << ' ' << sVersUTF8(queryOf(pivot));
+    }
 }
 
 TEST_F(PivotTest, AwkwardTextsKeepOneOrderBothWaysInEveryReader) {

@@ -411,6 +411,7 @@ TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
     sameLevel->pGetProcedureAffichage()->SetNom(u"Tag");
     EXPECT_EQ(pivot.layOut(0)->pclAxeLignes().TexteEntete(0, 0, &formats), u"tag");
     EXPECT_EQ(sameLevel->FormateValeur(CValeurVM::Texte(u"north"), &formats), u"tag");
+    EXPECT_EQ(shop->FormateValeur(CValeurVM::Texte(u"north"), &formats), u"tag");
     shop->pGetProcedureAffichage()->SetNom(u"");
     EXPECT_EQ(shop->FormateValeur(CValeurVM::Texte(u"north"), &formats), u"north");
     // So does a caption item or a mask that another field over the level changed.
@@ -419,6 +420,26 @@ TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
     EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"1");
     sameCustomer->SetMasque(u"00");
     EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"01");
+}
+
+// Captions are looked up in the source as the host resolved it when the level was last validated: a source renamed
+// on a level whose texts are made is looked in, and its captions shown, once the level is validated again.
+TEST_F(PivotTest, CaptionsComeFromTheSourceThatTheLevelWasLastValidatedWith) {
+    struct Files final : IContexteHote {
+        Ref<IDescriptionFichier> vpiChercheFichier(std::u16string_view) override { return nullptr; }
+    } files;
+    run("CREATE TABLE people AS SELECT id, 'P' || name AS name FROM customers");
+    host::PivotFormats formats(&*database);
+    const auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"customers.id...name", &*database, error));
+    const auto field = hierarchy->pclCreeChamp(0);
+    const auto validate = [&] { return hierarchy->bValideNiveau(0, &files, EModeValidation::Souple, error); };
+    ASSERT_TRUE(validate());
+    EXPECT_EQ(field->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien");
+    field->SetSource(u"people");
+    EXPECT_EQ(field->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien");
+    ASSERT_TRUE(validate());
+    EXPECT_EQ(field->FormateValeur(CValeurVM::Entier(1), &formats), u"PO'Brien");
 }
 
 // A level that takes another's record keeps the procedures that its names were found as: a result already laid out

@@ -148,6 +148,9 @@ bool CDefinitionTCD::bEffaceEtatChamp(IChampTCD& champ) {
     return true;
 }
 
+// The clone's lists are its own, but the fields in them are the source's, as its measures are: a clone is another
+// layout of the same fields, and a model's `ReporteEtats` rewrites the member settings of its own fields, which are
+// also the clone's, into the clone's order: fields of its own would keep their settings in the source's order.
 Ref<IDefinitionTCD> CDefinitionTCD::pclClone(uint32_t sans) const {
     auto clone = Cree<CDefinitionTCD>();
     if (!(sans & kSansLignes)) clone->m_lignes->champs = Lignes();

@@ -97,9 +97,11 @@ CRequeteTCD::CRequeteTCD(Texte fichier, const Dimensions& dimensions, const CCha
     for (const auto& mesure : demande.mesures) {
         if (!mesure->bMesureSansRubrique()) AjouteColonne(fichier, mesure->pszGetNom());
     }
-    for (const auto& [source, rubrique] : demande.correspondances) AjouteColonne(source, rubrique);
     for (const auto& champ : dimensions) AjouteJointures(*champ->pclHierarchie());
-    // After the joins, so that a parameter finds every table that the fields' links list.
+    // After the joins, so that an extra column and a parameter find every table that the fields' links list. An extra
+    // column is read from the table that its source goes by, since the source's name may be the alias of another way
+    // to another table.
+    for (const auto& [source, rubrique] : demande.correspondances) AjouteColonne(pszAliasConnu(source, {}), rubrique);
     for (const auto& champ : dimensions) {
         AjouteParametres(*champ->pGetProcedureCle());
         AjouteParametres(*champ->pGetProcedureSelection());
@@ -204,9 +206,9 @@ std::u16string CRequeteTCD::pszAliasColonne(const CParametreProcedure& parametre
 }
 
 std::u16string CRequeteTCD::pszAliasColonne(const STRubriqueSource& cherchee) const {
-    const auto colonne = std::ranges::find_if(m_colonnes, [&](const STColonne& c) {
-        return c.table == cherchee.source && bMemeNom(c.rubrique, cherchee.rubrique);
-    });
+    const std::u16string table = pszAliasConnu(cherchee.source, {});
+    const auto colonne = std::ranges::find_if(
+        m_colonnes, [&](const STColonne& c) { return c.table == table && bMemeNom(c.rubrique, cherchee.rubrique); });
     return colonne == m_colonnes.end() ? cherchee.rubrique : colonne->alias;
 }
 

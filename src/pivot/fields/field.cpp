@@ -200,7 +200,7 @@ bool CChampTCD::bTextesAJour() const {
     const CDescriptionChampTCD& description = *pclDescription();
     const STOrigineTextes& origine = m_origineTextes;
     return origine.procedure == m_niveau->procedureAffichage.sGetNom() && origine.masque == m_niveau->masque &&
-           origine.source == description.source && origine.rubrique == description.rubrique &&
+           origine.source == description.sSourceEffective() && origine.rubrique == description.rubrique &&
            origine.libelle == description.libelle;
 }
 
@@ -210,7 +210,7 @@ std::u16string CChampTCD::FormateValeur(const CValeurVM& valeur, IServiceFormat*
     if (!bTextesAJour()) {
         m_textesAffiches.clear();
         const CDescriptionChampTCD& description = *pclDescription();
-        m_origineTextes = {m_niveau->procedureAffichage.sGetNom(), m_niveau->masque, description.source,
+        m_origineTextes = {m_niveau->procedureAffichage.sGetNom(), m_niveau->masque, description.sSourceEffective(),
                            description.rubrique, description.libelle};
     }
     const CXString cle = valeur.sEnChaine();

@@ -161,7 +161,8 @@ private:
     std::u16string m_sNom;
     std::unordered_map<CXString, std::u16string> m_textesAffiches;
     /// What the display texts were made from, as the level held it then: the display procedure's name, the mask, and
-    /// the description's source, item and caption item.
+    /// the description's effective source, item and caption item. The source is the one that captions are looked up
+    /// in: a source renamed waits for the next validation to be looked in, and its texts with it.
     struct STOrigineTextes {
         CXString procedure;
         std::u16string masque, source, rubrique, libelle;
