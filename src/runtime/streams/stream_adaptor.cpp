@@ -15,6 +15,7 @@ bool CFluxAdaptateur::bAttache(std::span<uint8_t> bloc) {
     m_possede = std::vector<uint8_t>();
     m_emprunte = bloc;
     m_pEmprunteModifiable = bloc.data();
+    m_bEnLectureSeule = false;
     m_nPosition = 0;
     m_eEtat = EEtat::Attache;
     return true;
@@ -23,6 +24,7 @@ bool CFluxAdaptateur::bAttache(std::span<uint8_t> bloc) {
 bool CFluxAdaptateur::bAttacheEnLecture(Octets bloc) {
     if (!bAttache({})) return false;
     m_emprunte = bloc;
+    m_bEnLectureSeule = true;
     return true;
 }
 
@@ -60,6 +62,8 @@ bool CFluxAdaptateur::bOuvre(std::u16string_view nom, EAcces acces, EPartage, ED
     const bool bNouveau = disposition == EDisposition::CreeToujours;
     if (!bPermetLecture(acces) && !bPermetEcriture(acces)) return false;
     if (!bNouveau && (disposition != EDisposition::OuvreExistant || m_eEtat != EEtat::Attache)) return false;
+    // A write that asks for a count would else be told that none of it fitted, as if the block were full.
+    if (!bNouveau && m_bEnLectureSeule && bPermetEcriture(acces)) return false;
     try {
         m_sNom = nom;
     } catch (const std::exception&) {
@@ -93,7 +97,8 @@ std::optional<size_t> CFluxAdaptateur::nEcritDansBloc(size_t position, Octets oc
     }
     uint8_t* const debut = m_bPossede ? m_possede.data() : m_pEmprunteModifiable;
     const size_t n = std::min(octets.size(), GetOctets().size() - position);
-    if (!debut || (n < octets.size() && !bPartiel)) return 0;
+    // Only an empty block may have no bytes to point at: bytes attached for reading have none that can be written.
+    if ((n > 0 && !debut) || (n < octets.size() && !bPartiel)) return std::nullopt;
     std::copy_n(octets.begin(), n, debut + position);
     return n;
 }

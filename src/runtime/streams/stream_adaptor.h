@@ -20,7 +20,7 @@ public:
 
     /// Borrows bytes, which must outlive their use, for an open with `OuvreExistant`. Refused unless closed.
     virtual bool bAttache(std::span<uint8_t> bloc);
-    /// The same for bytes that cannot be written.
+    /// The same for bytes that cannot be written: an open that asks to write them is refused.
     bool bAttacheEnLecture(Octets bloc);
 
     /// Attaches `bloc` and opens it for reading.
@@ -70,6 +70,7 @@ private:
     std::vector<uint8_t> m_possede;
     Octets m_emprunte;
     uint8_t* m_pEmprunteModifiable = nullptr;
+    bool m_bEnLectureSeule = false;
 };
 
 /// The same over a memory stream, which it shares, decodes and rewinds. It is born attached.

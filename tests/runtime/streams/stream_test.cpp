@@ -388,6 +388,21 @@ TEST(StreamAdaptor, StaysInsideABorrowedBlock) {
     }
 }
 
+// Otherwise a write that asks for a count would succeed, writing nothing, as if the block were full.
+TEST(StreamAdaptor, BytesAttachedForReadingAreNotOpenedForWriting) {
+    static const uint8_t block[3] = {1, 2, 3};
+    for (const EAcces access : {EAcces::Ecriture, EAcces::LectureEcriture}) {
+        CFluxAdaptateur stream;
+        ASSERT_TRUE(stream.bAttacheEnLecture(block));
+        EXPECT_FALSE(stream.bOuvre(u"", access, EPartage::Tout, OuvreExistant));
+        size_t count = 0;
+        EXPECT_FALSE(stream.bEcrit(bytes("x"), &count) || stream.bSetFin(1));
+        EXPECT_EQ(stream.nGetTaille(), 3);
+    }
+    CFluxAdaptateur reader;
+    EXPECT_TRUE(reader.bAttacheEnLecture(block) && reader.bOuvre(u"", EAcces::Lecture, EPartage::Tout, OuvreExistant));
+}
+
 TEST(StreamAdaptor, ARefusedOpenLeavesTheStreamAsItWas) {
     CFluxAdaptateur stream;
     ASSERT_TRUE(stream.bCree(u"first") && stream.bEcrit(bytes("ab")));
