@@ -45,7 +45,7 @@ private:
 
 /// Replaces the error of the call that `composant` is serving.
 template <class... Args>
-void vSignaleErreur(IComposantModule& composant, EErreur code, const Args&... inserts) {
+void SignaleErreur(IComposantModule& composant, EErreur code, const Args&... inserts) {
     composant.vpclGetErreur()->SetErreur(code, inserts...);
 }
 

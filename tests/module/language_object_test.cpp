@@ -140,7 +140,7 @@ TEST(ForeignTypes, AreKeptAsFoundUntilTheFirstThatTheHostLacks) {
 TEST(CallObject, ARequestFailsWhileAnErrorStands) {
     CComposantModule component;
     EXPECT_TRUE(component.vbExecuteRequete({}));
-    vSignaleErreur(component, EErreur::ValeurInvalide, 7);
+    SignaleErreur(component, EErreur::ValeurInvalide, 7);
     EXPECT_FALSE(component.vbExecuteRequete({}));
 }
 

@@ -19,7 +19,7 @@ enum class EGenreMarque : uint32_t { Aucune = 0, Surlignage = 1, Ondulation = 2 
 /// How the view draws a range.
 struct STMarquePlage {
     EGenreMarque genre = EGenreMarque::Aucune;
-    uint32_t couleur = 0x0000FFFF;
+    uint32_t couleur = 0x0000FFFF;  ///< Yellow: red and green 0xFF, blue 0.
     uint8_t opacite = 100;
 
     bool operator==(const STMarquePlage&) const = default;

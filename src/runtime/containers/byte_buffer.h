@@ -13,7 +13,7 @@ public:
     using vector::vector;
 
     /// Another size loses the contents.
-    void vRedimensionne(size_t n) {
+    void SetTaille(size_t n) {
         if (n != size()) assign(n, 0);
     }
     void CopieDepuis(std::span<const uint8_t> octets) { *this = CTamponOctets(octets.begin(), octets.end()); }

@@ -50,7 +50,7 @@ public:
         m_nCapacite = 0;
     }
     /// Gives back the unused room, and answers the count.
-    size_t vCompacte() {
+    size_t nCompacte() {
         m_elements.shrink_to_fit();
         return m_nCapacite = size();
     }
@@ -58,19 +58,19 @@ public:
     void Reserve(size_t n) {
         const size_t voulu = size() + n;
         if (voulu > m_elements.capacity()) m_elements.reserve(std::max(voulu, 2 * size()));
-        if (voulu > m_nCapacite) vAgrandit((voulu - m_nCapacite + m_nPas - 1) / m_nPas * m_nPas);
+        if (voulu > m_nCapacite) Agrandit((voulu - m_nCapacite + m_nPas - 1) / m_nPas * m_nPas);
     }
 
     /// Answers the new element's address, which holds until the array next grows.
     T* Ajoute(T element) {
         m_elements.push_back(std::move(element));
-        if (size() > m_nCapacite) vAgrandit(m_nPas);
+        if (size() > m_nCapacite) Agrandit(m_nPas);
         return &m_elements.back();
     }
     /// An index equal to the count appends.
     void Insere(T element, size_t index) {
         m_elements.insert(begin() + index, std::move(element));
-        if (size() > m_nCapacite) vAgrandit(m_nPas);
+        if (size() > m_nCapacite) Agrandit(m_nPas);
     }
     /// Answers the new count.
     size_t Supprime(size_t index) {
@@ -91,7 +91,7 @@ private:
     static constexpr size_t kGrandTableau = 100;
     static constexpr size_t kPetitElement = 256;
 
-    void vAgrandit(size_t pas) {
+    void Agrandit(size_t pas) {
         m_nCapacite += pas == 1 && m_nCapacite > kGrandTableau && sizeof(T) <= kPetitElement ? kPasUsuel : pas;
     }
 

@@ -57,7 +57,7 @@ public:
     int32_t nPrefixe(Texte texte) { return nInsere(0, texte); }
     int32_t nConcateneListe(std::initializer_list<Texte> textes) { return nAffecte(sConcatene(textes)); }
     int32_t nAjouteListe(std::initializer_list<Texte> textes) { return nAjouteCaracteres(sConcatene(textes)); }
-    /// Writes `texte` at a position, and ends the string there.
+    /// Writes `texte` at a position, and ends the string there; from past the end, it appends, leaving no gap.
     void CopieCaracteres(Texte texte, size_t position);
 
     template <class... Args>
@@ -155,7 +155,7 @@ public:
     void Partage(const CXBuffer& autre) { *this = autre; }
     int32_t nAffecte(Octets octets) { return nRemplace(0, kJusquALaFin, octets); }
     int32_t nAjoute(Octets octets) { return nAjouteElements(octets); }
-    /// Writes `octets` at a position, and ends the buffer there.
+    /// Writes `octets` at a position, and ends the buffer there; from past the end, it appends, leaving no gap.
     void CopieOctets(Octets octets, size_t position) { Exige(nRemplace(position, kJusquALaFin, octets)); }
     /// Cuts, or extends with zeros.
     int32_t nSetTaille(size_t n) { return nSetLongueurRemplie(n, 0); }

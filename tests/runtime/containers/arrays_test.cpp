@@ -58,10 +58,10 @@ TEST(DynamicArray, CompactsToItsCountAndReleasesItsObjects) {
     array.Ajoute(1);
     array.Ajoute(2);
     EXPECT_EQ(array.nCapacite(), 10u);
-    EXPECT_EQ(array.vCompacte(), 2u);
+    EXPECT_EQ(array.nCompacte(), 2u);
     EXPECT_EQ(array.nCapacite(), 2u);
     array.Libere();
-    EXPECT_EQ(array.vCompacte(), 0u);
+    EXPECT_EQ(array.nCompacte(), 0u);
     EXPECT_EQ(array.nCapacite(), 0u);
 
     struct Counted : CObjetRefCompte<> {
@@ -110,9 +110,9 @@ TEST(BitsAndBytes, ResizingKeepsOrClearsTheContents) {
 
     CTamponOctets bytes;
     bytes.CopieDepuis(std::array<uint8_t, 3>{1, 2, 3});
-    bytes.vRedimensionne(3);
+    bytes.SetTaille(3);
     EXPECT_THAT(bytes, ElementsAre(1, 2, 3));
-    bytes.vRedimensionne(4);
+    bytes.SetTaille(4);
     EXPECT_THAT(bytes, ElementsAre(0, 0, 0, 0));
 }
 

@@ -260,6 +260,9 @@ TEST_F(HostString, BuffersShareCutAndExtend) {
     buffer.CopieOctets(original, 2);
     EXPECT_EQ(CXBuffer::nCompareN(original, buffer, 2), 0);
     EXPECT_EQ(CXBuffer::nCompareN(original, buffer, 9), 1);
+    // Past the end, bytes are appended: no gap of bytes that nobody wrote reaches the host.
+    buffer.CopieOctets(std::vector<uint8_t>{9}, 8);
+    EXPECT_THAT(buffer.Vue(), ElementsAre(1, 2, 1, 2, 3, 9));
 }
 
 TEST_F(HostString, ThreadsMayShareOneBlock) {

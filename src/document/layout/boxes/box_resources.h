@@ -12,6 +12,7 @@ namespace zo {
 /// Asks for a part of a page to be painted again; a rectangle of zeros means all of it.
 using FRedessin = std::function<void(uint32_t page, const CRectF& rectangle)>;
 
+/// Orange (red 0xFF, green 0x80): the formatting marks, and the brackets of bookmarks.
 inline constexpr CCouleur kCouleurMarquesDefaut = 0x0080FF;
 
 /// Any thread may use it.

@@ -5,6 +5,7 @@
 
 namespace zo {
 
+/// Sky blue: red 0x44, green 0xA5, blue 0xFF, as every colour word is 0x00BBGGRR.
 inline constexpr CCouleur kCouleurSelectionDefaut = 0xFFA544;
 
 struct STReglagesRendu {
