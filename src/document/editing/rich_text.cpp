@@ -297,7 +297,7 @@ bool CTexteRiche::bAjouteSignet(std::u16string_view nom, const CPlageDocument& p
     return !IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom) && bInsereSignet(nom, plage);
 }
 
-bool CTexteRiche::PlaceSignet(std::u16string_view nom, const CPlageDocument& plage) {
+bool CTexteRiche::bPlaceSignet(std::u16string_view nom, const CPlageDocument& plage) {
     if (!pclGestionnaire() || !plage.piGetHistoire()) return false;
     const CVerrouEcritureDocument verrou(m_piHistoire);
     // Refused before the old one goes, which would otherwise be lost for a mark that cannot be placed.
