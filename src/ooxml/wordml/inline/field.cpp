@@ -24,17 +24,9 @@ constexpr STAttribut kPerime = Attribut<&CElementChamp::perime>("w:dirty");
 constexpr STAttribut kAttributsFldChar[] = {Attribut<&CElementW_fldChar::genre, kGenres>("w:fldCharType"), kVerrou,
                                             kPerime};
 constexpr STAttribut kAttributsFldSimple[] = {Attribut<&CElementW_fldSimple::instruction>("w:instr"), kVerrou, kPerime};
-/// A result may be a link around its runs, or another simple field, whose text it shows: the update of the outer one
+/// A result holds what a link does, another simple field among it, whose text it shows: the update of the outer one
 /// takes the inner one along when it stands between the outer one's texts, as it does a complex field there.
-constexpr STEnfant kEnfantsFldSimple[] = {
-    Liste<CElementW_r>("w:r"),
-    Liste<CElementW_hyperlink>("w:hyperlink"),
-    Liste<CElementW_fldSimple>("w:fldSimple"),
-    Liste<CElementW_sdt>("w:sdt"),
-    Famille(kMarquesSignet),
-    Famille(kRevisions),
-    Famille(kEnveloppes),
-};
+constexpr STEnfant kEnfantsFldSimple[] = {Famille(kContenuEnLigne)};
 
 }  // namespace
 
