@@ -401,10 +401,10 @@ TEST(Bookmarks, HaveOneNameEachAndTakeNoCharacterWithThem) {
     EXPECT_EQ(doc.nth<CElementW_bookmarkStart>().id, 5);
     EXPECT_EQ(spanOf(u"new"), (STEtendue{1, 3}));
     EXPECT_FALSE(doc.api().bAjouteSignet(u"new", *doc.range(0, 0)));
-    expectOneExactStep(*doc, [&] { doc.api().PlaceSignet(u"new", *doc.range(2, 99)); });
+    expectOneExactStep(*doc, [&] { doc.api().bPlaceSignet(u"new", *doc.range(2, 99)); });
     EXPECT_EQ(spanOf(u"new"), (STEtendue{2, 4}));
     // Nothing follows the story's last mark: a caret past it stands before it, and a move there keeps the bookmark.
-    expectOneExactStep(*doc, [&] { doc.api().PlaceSignet(u"new", *doc.range(5, 0)); });
+    expectOneExactStep(*doc, [&] { doc.api().bPlaceSignet(u"new", *doc.range(5, 0)); });
     EXPECT_EQ(spanOf(u"new"), (STEtendue{4, 4}));
 
     doc.api().SupprimeSignet(u"old");
@@ -453,7 +453,7 @@ TEST(Bookmarks, TakeAnIdThatNoneHasPastTheLargest) {
         "<p>{ab}<bookmarkStart id=\"0\" name=\"low\"/>{c}<bookmarkEnd id=\"0\"/>"
         "<bookmarkStart id=\"2147483647\" name=\"top\"/>{d}<bookmarkEnd id=\"2147483647\"/></p>");
     EXPECT_TRUE(doc.api().bAjouteSignet(u"one", *doc.range(0, 1)));
-    doc.api().PlaceSignet(u"top", *doc.range(3, 1));
+    doc.api().bPlaceSignet(u"top", *doc.range(3, 1));
     EXPECT_TRUE(doc.api().bAjouteSignet(u"two", *doc.range(1, 0)));
     EXPECT_EQ(ids(doc), (std::vector<int32_t>{0, 1, 2, 3}));
 
@@ -512,7 +512,7 @@ TEST(Bookmarks, TakeNoIdOrNameThatAMarkSavedButNotShownHolds) {
         // Set over a range, the name stays the file's once: a mark that the model reads moves, one kept as XML stays,
         // and so does the text.
         const std::string text = doc.text();
-        doc.api().PlaceSignet(u"Kept", *doc.range(0, 1));
+        doc.api().bPlaceSignet(u"Kept", *doc.range(0, 1));
         const std::vector<std::string> marks = savedMarks(*doc);
         EXPECT_EQ(std::ranges::count_if(marks, [](const std::string& mark) { return mark.ends_with("ept"); }), 1)
             << body;
@@ -591,7 +591,7 @@ TEST(Bookmarks, TakeNoNameThatIsInUseInAnotherCase) {
     using Found = std::vector<std::pair<std::string, STEtendue>>;
     EXPECT_FALSE(doc.api().bAjouteSignet(u"intro", *doc.range(0, 1)));
     EXPECT_TRUE(doc.api().bAjouteSignet(u"Intro2", *doc.range(0, 1)));
-    expectOneExactStep(*doc, [&] { doc.api().PlaceSignet(u"iNtRo", *doc.range(3, 1)); });
+    expectOneExactStep(*doc, [&] { doc.api().bPlaceSignet(u"iNtRo", *doc.range(3, 1)); });
     EXPECT_EQ(bookmarks(), (Found{{"Intro2", {0, 1}}, {"iNtRo", {3, 4}}}));
     const auto has = [&](std::u16string name) {
         CVisiteurSignets one(doc->pclGetRacine(), name);

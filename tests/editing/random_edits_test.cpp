@@ -138,7 +138,7 @@ constexpr EditKind kEditKinds[] = {
          const Edited& source = at.below(2) ? at.sources.rich : at.sources.listed;
          void(at.api.pclInsereContenu(source->pclGetRacine(), at.position));
      }},
-    {"bookmark", kText, 1, [](const Spot& at) { at.api.PlaceSignet(u"mark", *at.range); }},
+    {"bookmark", kText, 1, [](const Spot& at) { at.api.bPlaceSignet(u"mark", *at.range); }},
     {"bookmark removal", kText, 1, [](const Spot& at) { at.api.SupprimeSignet(u"mark"); }},
     {"text replacement", kText | kStructure, 2,
      [](const Spot& at) {

@@ -350,6 +350,9 @@ TEST(PlainText, KeepsTabsBreaksAndLinks) {
     EXPECT_EQ(doc.api().sGetTexteBrut(1, 8), u"b\t\r\n\n\r\ncd");
     Edited wrapped("<p>{a}<smartTag>{b}</smartTag><bdo>{c}</bdo><sdt><sdtContent>{d}</sdtContent></sdt></p>");
     EXPECT_EQ(wrapped.api().sGetTexteBrut(1, 3), u"bcd");
+    Edited hyphens("<p>{a}<r><noBreakHyphen/></r>{b}<r><softHyphen/></r>{c}</p>");
+    EXPECT_EQ(hyphens.api().sGetTexteBrut(0, 5), u"a\u2011b\u00ADc");
+    EXPECT_EQ(hyphens.api().sGetTexteBrut(1, 1), u"\u2011");
 }
 
 // The text of a range over a link in which a field begins goes on after the link.

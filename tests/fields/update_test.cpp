@@ -99,6 +99,8 @@ TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
         {field("TITLE \\* MERGEFORMAT", "{a}" + field("SUBJECT", "{b}") + "{c}"), "New*"},
         {field("TITLE", "{Ne}" + field("SUBJECT", "{b}") + "{w}"), "New*"},
         {simple("TITLE", "{a}" + field("SUBJECT", "{b}") + "{c}"), "New*"},
+        {simple("REF x", "{a}" + simple("TITLE", "{b}") + "{c}"), "aNew*c*"},
+        {simple("TITLE", "{a}" + simple("AUTHOR", "{b}") + "{c}"), "New*"},
         {field("TITLE", "{Ne}<r><sym font=\"Symbol\" char=\"F041\"/></r>{w}"), "New*"},
         {field("TITLE \\* MERGEFORMAT", "{a}<r><sym font=\"Symbol\" char=\"F041\"/></r>{c}"), "New*"},
         {simple("TITLE", "{Ne}<r><sym font=\"Symbol\" char=\"F041\"/></r>{w}"), "New*"},

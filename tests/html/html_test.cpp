@@ -334,6 +334,7 @@ TEST(Html, WritesTheResultsAndLinksThatNestInEachOther) {
          "<a href=\"https://x.test/\">7 on</a>", u"7 on"},
         {R"(<fldSimple instr="REF b"><hyperlink r:id="x">{in}</hyperlink>{2}</fldSimple>)",
          "<a href=\"https://x.test/\">in</a>2", u"in2"},
+        {R"(<fldSimple instr="REF b">{x}<fldSimple instr="PAGE">{n}</fldSimple>{y}</fldSimple>)", "xny", u"xny"},
         {R"(<hyperlink r:id="x"><sdt><sdtContent>{in}</sdtContent></sdt>{ on}</hyperlink>)",
          "<a href=\"https://x.test/\">in on</a>", u"in on"},
         {R"(<fldSimple instr="REF b"><sdt><sdtContent>{in}</sdtContent></sdt>{2}</fldSimple>)", "in2", u"in2"},

@@ -97,7 +97,7 @@ TEST(FailedGroups, LeaveTheDocumentAsItWasOrWholeWithOneStep) {
         {"every occurrence replaced", "<p>{one two one two one}</p>",
          [](const Document& doc) { nRemplaceOccurrences(*doc, {.texte = u"one"}, u"three"); }},
         {"a bookmark placed over a range", "<p>{some text}</p>",
-         [](const Document& doc) { TexteRicheDe(*doc).PlaceSignet(u"mark", *doc.range(1, 3)); }},
+         [](const Document& doc) { TexteRicheDe(*doc).bPlaceSignet(u"mark", *doc.range(1, 3)); }},
         // Block by block, with the bookmarks of the source, one renumbered and one dropped, and one that ends after
         // its last paragraph mark.
         {"content pasted", R"(<p><bookmarkStart id="0" name="a"/>{one two}<bookmarkEnd id="0"/></p>)",

@@ -973,7 +973,7 @@ TEST(DocElement, ChangesAndRemovesEitherFormOfField) {
 TEST(DocElement, FormatsTheWholeResultOfASimpleField) {
     const OpenedDocument doc(
         "<p>{a}<fldSimple instr='REF b'><hyperlink anchor='b'>{in}</hyperlink>{2}"
-        "<smartTag><r><t>s</t></r></smartTag></fldSimple>{z}"
+        "<fldSimple instr='REF d'>{n}</fldSimple><smartTag><r><t>s</t></r></smartTag></fldSimple>{z}"
         "<fldSimple instr='REF c'><hyperlink anchor='c'>{w}</hyperlink></fldSimple></p>");
     const auto bold = [&] {
         const std::string saved = Saved(doc.get(document::kValue).scalar().EnBuffer())["word/document.xml"];
@@ -988,7 +988,7 @@ TEST(DocElement, FormatsTheWholeResultOfASimpleField) {
     const Value first = doc.element(1, 1).get(element::kField).get(field::kFormat),
                 inLink = doc.element(1, 3).get(element::kField).get(field::kFormat);
     first.set(character_format::kBold, true).check();
-    EXPECT_EQ(bold(), "i2s");
+    EXPECT_EQ(bold(), "i2ns");
     EXPECT_EQ(first.get(character_format::kBold).integer(), 1);
     inLink.set(character_format::kSize, 20).check();
     EXPECT_EQ(inLink.get(character_format::kSize).integer(), 20);

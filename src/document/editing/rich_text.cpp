@@ -28,6 +28,9 @@ void AjouteTexteBrut(std::u16string& texte, const STFormatSegment& piece, size_t
         case EGenreTexte::Saut: texte += u"\r\n"; break;
         case EGenreTexte::RetourChariot: texte += u'\n'; break;
         case EGenreTexte::Tabulation: texte += u'\t'; break;
+        // As a fragment reads them, and as an inserted text gives them back.
+        case EGenreTexte::TiretInsecable: texte += u'\u2011'; break;
+        case EGenreTexte::TiretConditionnel: texte += u'\u00AD'; break;
         default: texte += noeud->GetTexte().Vue().substr(std::min(decalage, noeud->GetTexte().size()), longueur);
     }
 }
@@ -294,7 +297,7 @@ bool CTexteRiche::bAjouteSignet(std::u16string_view nom, const CPlageDocument& p
     return !IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom) && bInsereSignet(nom, plage);
 }
 
-bool CTexteRiche::PlaceSignet(std::u16string_view nom, const CPlageDocument& plage) {
+bool CTexteRiche::bPlaceSignet(std::u16string_view nom, const CPlageDocument& plage) {
     if (!pclGestionnaire() || !plage.piGetHistoire()) return false;
     const CVerrouEcritureDocument verrou(m_piHistoire);
     // Refused before the old one goes, which would otherwise be lost for a mark that cannot be placed.

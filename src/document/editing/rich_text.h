@@ -90,7 +90,7 @@ public:
     bool bAjouteSignet(std::u16string_view nom, const CPlageDocument& plage);
     /// In place of any that has this name, in any case. False when the range is refused, or a mark that the document
     /// keeps only as XML has the name: the old one stays.
-    bool PlaceSignet(std::u16string_view nom, const CPlageDocument& plage);
+    bool bPlaceSignet(std::u16string_view nom, const CPlageDocument& plage);
     /// An empty name stands for all. Exactly that name, or in any case with `bSansCasse`.
     void SupprimeSignet(std::u16string_view nom, bool bSansCasse = false);
 

@@ -50,7 +50,7 @@ EStatutVM CCollectionSignets::veSet(const CValeurVM& cle, const CValeurVM& valeu
     if (bNomSignetRefuse(nom, appel.erreur)) return EStatutVM::Refuse;
     const Ref<CPlageDocument> plage = pclPlageDe(valeur, appel.erreur);
     if (!plage) return EStatutVM::Refuse;
-    if (TexteRicheDe(*m_document).PlaceSignet(nom, *plage)) return EStatutVM::Succes;
+    if (TexteRicheDe(*m_document).bPlaceSignet(nom, *plage)) return EStatutVM::Succes;
     appel.erreur.SetErreur(EErreur::SignetExistant, nom);
     return EStatutVM::Refuse;
 }

@@ -34,7 +34,7 @@ void CDocFragmentNommeVM::vCopieDepuis(const CDocFragmentVM& source, const STApp
         CDocument* document = m_document ? m_document->pclGetDocument() : nullptr;
         const Ref<CPlageDocument> plage = pclPlagePourSignet(&source, document, appel.erreur);
         if (!plage) return;
-        if (!TexteRicheDe(*document).PlaceSignet(m_sNom, *plage)) {
+        if (!TexteRicheDe(*document).bPlaceSignet(m_sNom, *plage)) {
             appel.erreur.SetErreur(EErreur::SignetExistant, m_sNom);
             return;
         }

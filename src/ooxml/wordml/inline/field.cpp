@@ -24,13 +24,9 @@ constexpr STAttribut kPerime = Attribut<&CElementChamp::perime>("w:dirty");
 constexpr STAttribut kAttributsFldChar[] = {Attribut<&CElementW_fldChar::genre, kGenres>("w:fldCharType"), kVerrou,
                                             kPerime};
 constexpr STAttribut kAttributsFldSimple[] = {Attribut<&CElementW_fldSimple::instruction>("w:instr"), kVerrou, kPerime};
-/// A result may be a link around its runs. A simple field inside another stays unknown: updating the outer one
-/// replaces its result from its first to its last text, and so would empty the inner one.
-constexpr STEnfant kEnfantsFldSimple[] = {
-    Liste<CElementW_r>("w:r"),     Liste<CElementW_hyperlink>("w:hyperlink"),
-    Liste<CElementW_sdt>("w:sdt"), Famille(kMarquesSignet),
-    Famille(kRevisions),           Famille(kEnveloppes),
-};
+/// A result holds what a link does, another simple field among it, whose text it shows: the update of the outer one
+/// takes the inner one along when it stands between the outer one's texts, as it does a complex field there.
+constexpr STEnfant kEnfantsFldSimple[] = {Famille(kContenuEnLigne)};
 
 }  // namespace
 
@@ -74,7 +70,8 @@ bool bOffreRuns(const CConteneurOOXML& conteneur, const Action& action) {
     for (const ElementPossede& enfant : conteneur.Enfants()) {
         if (auto* run = enfant->pclEn<CElementW_r>()) {
             if (action(*run)) return true;
-        } else if ((enfant->pclEn<CElementW_hyperlink>() || bEstEnveloppe(*enfant)) &&
+        } else if ((enfant->pclEn<CElementW_hyperlink>() || enfant->pclEn<CElementW_fldSimple>() ||
+                    bEstEnveloppe(*enfant)) &&
                    bOffreRuns(*enfant->pclEn<CConteneurOOXML>(), action)) {
             return true;
         }

@@ -34,6 +34,7 @@ constexpr STEnfant kEnfantsHyperlink[] = {
     Famille(kRevisions),
     Famille(kEnveloppes),
 };
+constinit const FamilleEnfants kContenuEnLigne = kEnfantsHyperlink;
 const STSchema CElementW_hyperlink::kSchema{.attributs = kAttributsHyperlink, .enfants = kEnfantsHyperlink};
 
 void CElementW_hyperlink::vLitAttributs(const STNomLu& nom, std::string_view valeur) {

@@ -6,11 +6,16 @@
 
 #include "ooxml/tree/container.h"
 #include "ooxml/tree/node.h"
+#include "ooxml/tree/schema.h"
 #include "ooxml/wordml/formatting/element_formats.h"
 #include "runtime/restore_list.h"
 #include "runtime/text/host_string.h"
 
 namespace zo {
+
+/// What a link and the result of a simple field hold: runs, and the links, simple fields, content controls, bookmark
+/// marks, revisions and wrappers around them. `Famille(kContenuEnLigne)` in a table of children.
+extern const FamilleEnfants kContenuEnLigne;
 
 /// Also named `IHyperlienDocument`. Its address is the target of a relationship of its part.
 class CElementW_hyperlink final : public CElementDecrit<CElementW_hyperlink, ETypeElement::W_hyperlink, CConteneurOOXML,
