@@ -22,13 +22,16 @@ public:
     void vRefait() { vApplique(); }
     /// What the host is told when the command becomes an undo step by itself.
     virtual bool vbIndicateurHote() const { return false; }
-    /// False once an undo or a redo of it would take an element out of a diagram other than `diagramme`, whose history
-    /// holds the step: the language may put there what the step took out, and that diagram's history then holds the
-    /// element where it is. Asked just before the command plays, in the state in which it plays.
-    virtual bool vbRejouable([[maybe_unused]] const CDiagramme& diagramme) const { return true; }
     /// Undoes or redoes the command when it can still play there (`vbRejouable`); false, and the diagram as it was,
     /// when it cannot.
     virtual bool vbJoueSiRejouable(const CDiagramme& diagramme, ESensJeu sens);
+
+protected:
+    /// False once an undo or a redo of it would take an element out of a diagram other than `diagramme`, whose history
+    /// holds the step: the language may put there what the step took out, and that diagram's history then holds the
+    /// element where it is. Asked by `vbJoueSiRejouable` just before the command plays, in the state in which it
+    /// plays: a group cannot answer it before its commands play.
+    virtual bool vbRejouable([[maybe_unused]] const CDiagramme& diagramme) const { return true; }
 };
 
 class CGroupeCommandes final : public CCommandeDiagramme {
