@@ -254,9 +254,10 @@ bool CEditeurDiagramme::bJoueEtape(bool (CPileAnnulation::*etape)(const CDiagram
     // An element or a point that the step would bring in has joined another diagram, whose history holds it there:
     // taking it out would leave that history leading to states that never were, and leaving it would make this one do
     // so (a point would be in two lists). This history goes, as after any change that it does not hold. The part of a
-    // step of several changes that played before has been played back, which may have changed the selection.
-    DeselectionneHorsDiagramme();
+    // step of several changes that played before has been played back, which may have changed the selection: the
+    // host hears of it once the history is gone.
     OublieHistorique();
+    DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return false;
 }
