@@ -894,6 +894,123 @@ TEST_F(EditorUndo, APassagePointThatAnEmptyingGivesBackIsItsLinksAgain) {
     EXPECT_THAT(second.PointsDePassage(), IsEmpty());
 }
 
+/// Each change of a step of several is judged in the state in which it plays, once those after it are undone: a point
+/// that a later change gave an element that it then deleted is not elsewhere, for the undo brings the element back
+/// and takes the point from it before the earlier change puts the point back.
+TEST_F(EditorUndo, AChangeOfAStepIsJudgedOnceTheLaterOnesAreUndone) {
+    CXError error;
+    const STAppel call{nullptr, error};
+    uint32_t position = 0;
+    const struct {
+        const char* what;
+        std::function<CDiagForme&()> owner;  ///< The element whose snapshot the first change keeps.
+        std::function<Ref<IElementVM>(CDiagForme&)> point;
+        std::function<CDiagForme&()> taker;
+        std::function<void(CDiagForme&, IElementVM&)> takeIn;
+        std::function<size_t(CDiagForme&)> count;  ///< Of the points of the owner's list.
+    } cases[] = {
+        {"an anchor point",
+         [&]() -> CDiagForme& {
+             return shape({0, 0, 100, 50});
+         },
+         [](CDiagForme& owner) {
+             return Ref<IElementVM>(&owner.pclAjoutePointDAttache({0, 50}, false));
+         },
+         [&]() -> CDiagForme& {
+             return shape({300, 0, 100, 50});
+         },
+         [&](CDiagForme& taker, IElementVM& point) {
+             EXPECT_EQ(anchors(taker)->veAjoute(point, position, call), EStatutVM::Succes);
+         },
+         [](CDiagForme& owner) { return owner.PointsDAttache().size(); }},
+        {"a passage point",
+         [&]() -> CDiagForme& {
+             return add<CDiagLien>(root, {200, 0, 100, 100});
+         },
+         [](CDiagForme& owner) {
+             CDiagLien& link = *owner.vpclCommeLien();
+             link.CreeCollectionPointsDePassage().Insere(0, {250, 50});
+             return Ref<IElementVM>(link.PointsDePassage().front());
+         },
+         [&]() -> CDiagForme& {
+             return add<CDiagLien>(root, {200, 200, 100, 100});
+         },
+         [&](CDiagForme& taker, IElementVM& point) {
+             EXPECT_EQ(passages(*taker.vpclCommeLien())->veAjoute(point, position, call), EStatutVM::Succes);
+         },
+         [](CDiagForme& owner) { return owner.vpclCommeLien()->PointsDePassage().size(); }},
+    };
+    for (const auto& c : cases) {
+        CDiagForme& owner = c.owner();
+        const Ref<IElementVM> point = c.point(owner);
+        const Ref<CDiagForme> taker(&c.taker());
+        editor->vDebutModification();
+        SetOpaciteAvecAnnulation(owner, 20);
+        c.takeIn(*taker, *point);
+        ASSERT_EQ(root.veSupprime(*root.nGetPosition(*taker), call), EStatutVM::Succes) << c.what;
+        editor->vFinModification();
+        ASSERT_EQ(c.count(owner), 0u) << c.what;
+
+        EXPECT_TRUE(editor->vbAnnule()) << c.what;
+        EXPECT_EQ(owner.opacite, 100u) << c.what;
+        EXPECT_EQ(c.count(owner), 1u) << c.what;
+        EXPECT_EQ(c.count(*taker), 0u) << c.what;
+        EXPECT_TRUE(editor->vbRefait()) << c.what;
+        EXPECT_EQ(c.count(owner), 0u) << c.what;
+        EXPECT_EQ(c.count(*taker), 1u) << c.what;
+        editor->OublieHistorique();
+        root.VideEnfants();
+    }
+}
+
+/// The other way: a point that an earlier change freed, and the language gave an element that a later change took
+/// in, is in this diagram when the step is asked, and elsewhere once the later change is undone. The step does not
+/// play, and what played of it is played back: the diagram stays as it was, and the history goes.
+TEST_F(EditorUndo, AStepThatCannotPlayPartOfTheWayLeavesTheDiagramAsItWas) {
+    CXError error;
+    const STAppel call{nullptr, error};
+    uint32_t position = 0;
+    CDiagForme& holder = shape({0, 0, 100, 50});
+    const Ref<CDiagPointDAttache> anchor(&holder.pclAjoutePointDAttache({0, 50}, false));
+    const auto loose = Cree<CDiagRectangle>();
+    editor->vDebutModification();
+    ASSERT_EQ(anchors(holder)->veSupprimeTout(call), EStatutVM::Succes);
+    ASSERT_EQ(anchors(*loose)->veAjoute(*anchor, position, call), EStatutVM::Succes);
+    ASSERT_EQ(root.veAjoute(*loose, position, call), EStatutVM::Succes);
+    editor->vFinModification();
+    ASSERT_EQ(anchor->pclGetElementTenant(), loose.get());
+    const auto before = diagram.Octets();
+    EXPECT_FALSE(editor->vbAnnule());
+    EXPECT_FALSE(editor->vbPeutAnnuler());
+    EXPECT_FALSE(editor->vbPeutRefaire());
+    EXPECT_THAT(holder.PointsDAttache(), IsEmpty()) << "in one list only";
+    EXPECT_EQ(anchor->pclGetElementTenant(), loose.get());
+    EXPECT_EQ(loose->vpclGetDiagramme(), &diagram);
+    EXPECT_EQ(diagram.Octets(), before);
+
+    // A redo whose later change cannot play has the earlier one undone again.
+    const Ref<CDiagPointDAttache> kept(&holder.pclAjoutePointDAttache({100, 50}, false));
+    const auto free = Cree<CDiagPointDAttache>();
+    CDiagForme& second = shape({300, 0, 100, 50});
+    editor->vDebutModification();
+    ASSERT_EQ(anchors(holder)->veSupprimeTout(call), EStatutVM::Succes);
+    ASSERT_EQ(anchors(second)->veAjoute(*free, position, call), EStatutVM::Succes);
+    editor->vFinModification();
+    ASSERT_TRUE(editor->vbAnnule());
+    ASSERT_THAT(holder.PointsDAttache(), ElementsAre(kept));
+    const auto other = Cree<CEditeurDiagramme>();
+    CDiagForme& taker = add(other->Diagramme().Racine(), {0, 0, 100, 50});
+    ASSERT_TRUE(taker.CreeCollectionPointsDAttache().AjouteAvecAnnulation(free));
+    const auto undone = diagram.Octets();
+    EXPECT_FALSE(editor->vbRefait());
+    EXPECT_FALSE(editor->vbPeutAnnuler());
+    EXPECT_THAT(holder.PointsDAttache(), ElementsAre(kept));
+    EXPECT_THAT(second.PointsDAttache(), IsEmpty());
+    EXPECT_EQ(free->pclGetElementTenant(), &taker);
+    EXPECT_EQ(diagram.Octets(), undone);
+    other->Diagramme().Racine().VideEnfants();
+}
+
 TEST_F(EditorUndo, AGroupThatGrewWhileDeletedComesBackAsItWasDeleted) {
     const std::vector<CDiagGroupe*> chain = nest(root, CDiagGroupe::kImbricationMax - 1);
     ASSERT_EQ(chain.size(), CDiagGroupe::kImbricationMax);

@@ -687,6 +687,47 @@ TEST(ShortageInADiagram, APointTakenOffItsListMovesAsAStepOrNotAtAll) {
     EXPECT_GT(refused, 0u);
 }
 
+/// A redo whose second change cannot play, for its point has joined another diagram, plays the first back: when memory
+/// runs out on the way, the history is gone all the same, and no point is in two lists.
+TEST(ShortageInADiagram, AStepThatCannotPlayIsPlayedBackOrLeftHoldingTogether) {
+    Ref<CEditeurDiagramme> editor, other;
+    Ref<CDiagPointDAttache> taken;
+    Ref<CDiagForme> removed;
+    const CDiagForme* second = nullptr;
+    const auto fresh = [&] {
+        editor = Cree<CEditeurDiagramme>();
+        CDiagGroupe& root = editor->Diagramme().Racine();
+        CDiagForme& next = add(root, {20, 0, 10, 10});
+        removed = Ref(&add(root, {0, 0, 10, 10}));
+        removed->pclAjoutePointDAttache({0, 50}, false);
+        taken = Cree<CDiagPointDAttache>();
+        {
+            const CGardePortee scope(editor->Portee());
+            host::Call call;
+            root.veSupprime(1, call.frame());
+            next.CreeCollectionPointsDAttache().AjouteAvecAnnulation(taken);
+        }
+        ASSERT_TRUE(editor->vbAnnule());
+        other = Cree<CEditeurDiagramme>();
+        add(other->Diagramme().Racine(), {0, 0, 10, 10}).CreeCollectionPointsDAttache().AjouteAvecAnnulation(taken);
+        second = &next;
+    };
+    const size_t refused = failEachAllocationInTurn(
+        fresh,
+        [&] {
+            if (editor->vbRefait()) ADD_FAILURE() << "redone";
+        },
+        [&](size_t allowed) {
+            EXPECT_FALSE(editor->vbPeutAnnuler() || editor->vbPeutRefaire()) << allowed;
+            EXPECT_TRUE(bPointsNameTheirElement(editor->Diagramme().Racine())) << allowed;
+            EXPECT_TRUE(bEndsHoldTogether(editor->Diagramme().Racine())) << allowed;
+            EXPECT_TRUE(second->PointsDAttache().empty()) << allowed;
+            EXPECT_EQ(taken->pclGetElementTenant(), other->Diagramme().Racine().Enfants().front().get()) << allowed;
+            other->Diagramme().Racine().VideEnfants();
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 TEST(ShortageInADiagram, AChildIsInItsGroupOrOutOfItWhole) {
     for (size_t allowed = 0;; ++allowed) {
         const auto group = Cree<CDiagGroupe>();

@@ -18,8 +18,34 @@ void CGroupeCommandes::vAnnule() {
     for (auto commande = m_commandes.rbegin(); commande != m_commandes.rend(); ++commande) (*commande)->vAnnule();
 }
 
-bool CGroupeCommandes::vbRejouable(const CDiagramme& diagramme) const {
-    return std::ranges::all_of(m_commandes, [&](const auto& commande) { return commande->vbRejouable(diagramme); });
+bool CCommandeDiagramme::vbJoueSiRejouable(const CDiagramme& diagramme, ESensJeu sens) {
+    if (!vbRejouable(diagramme)) return false;
+    if (sens == ESensJeu::Annule)
+        vAnnule();
+    else
+        vRefait();
+    return true;
+}
+
+bool CGroupeCommandes::vbJoueSiRejouable(const CDiagramme& diagramme, ESensJeu sens) {
+    // Asked all at once, the commands would be judged on the state that the later ones left: a point that a later one
+    // gave an element that another took out would seem to be elsewhere, and one that a later one took in with its
+    // element would seem to be here, though it leaves again before the earlier one puts it back in a second list.
+    const size_t nombre = m_commandes.size();
+    const auto commande = [&](size_t rang) -> CCommandeDiagramme& {
+        return *m_commandes[sens == ESensJeu::Annule ? nombre - 1 - rang : rang];
+    };
+    for (size_t rang = 0; rang < nombre; ++rang) {
+        if (commande(rang).vbJoueSiRejouable(diagramme, sens)) continue;
+        while (rang-- > 0) {
+            if (sens == ESensJeu::Annule)
+                commande(rang).vRefait();
+            else
+                commande(rang).vAnnule();
+        }
+        return false;
+    }
+    return true;
 }
 
 void CCommandeFonctions::vApplique() {

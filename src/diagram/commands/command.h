@@ -12,6 +12,8 @@ namespace zo {
 class CDiagramme;
 class IEditeurModele;
 
+enum class ESensJeu : bool { Annule, Refait };
+
 /// Applied once when it is made; the undo stack then reverts and applies it in turn.
 class CCommandeDiagramme : public CObjetRefCompte<> {
 public:
@@ -20,10 +22,15 @@ public:
     void vRefait() { vApplique(); }
     /// What the host is told when the command becomes an undo step by itself.
     virtual bool vbIndicateurHote() const { return false; }
+    /// Undoes or redoes the command when it can still play there (`vbRejouable`); false, and the diagram as it was,
+    /// when it cannot.
+    virtual bool vbJoueSiRejouable(const CDiagramme& diagramme, ESensJeu sens);
+
+protected:
     /// False once an undo or a redo of it would take an element out of a diagram other than `diagramme`, whose history
     /// holds the step: the language may put there what the step took out, and that diagram's history then holds the
-    /// element where it is. Asked before the step plays, of all the commands of a scope at once: what a later one of
-    /// them put in `diagramme` is not elsewhere.
+    /// element where it is. Asked by `vbJoueSiRejouable` just before the command plays, in the state in which it
+    /// plays: a group cannot answer it before its commands play.
     virtual bool vbRejouable([[maybe_unused]] const CDiagramme& diagramme) const { return true; }
 };
 
@@ -33,7 +40,10 @@ public:
 
     void vApplique() override;
     void vAnnule() override;
-    bool vbRejouable(const CDiagramme& diagramme) const override;
+    /// Each command is asked in turn, once those that play before it have played: what a later one of them took out
+    /// of the diagram, or into it, is back where the command left it. One that cannot play has those that played
+    /// before it played back.
+    bool vbJoueSiRejouable(const CDiagramme& diagramme, ESensJeu sens) override;
 
 private:
     std::vector<Ref<CCommandeDiagramme>> m_commandes;

@@ -228,36 +228,38 @@ bool CEditeurDiagramme::vbAnnule() {
 bool CEditeurDiagramme::bAnnuleEtape() {
     // The last recorded step: what an open scope holds is none yet, and the host's code may gather some in a veto.
     if (bLectureSeule() || !m_pile.bPeutAnnuler()) return false;
-    if (!bEtapeRejouable(*m_pile.pclDerniereAppliquee())) return false;
-    JoueEtape(&CPileAnnulation::Annule);
+    if (!bJoueEtape(&CPileAnnulation::bAnnule)) return false;
     DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return true;
 }
 
-bool CEditeurDiagramme::bEtapeRejouable(const CCommandeDiagramme& etape) {
-    if (etape.vbRejouable(m_diagramme)) return true;
+bool CEditeurDiagramme::bJoueEtape(bool (CPileAnnulation::*etape)(const CDiagramme&)) {
+    bool bJouee = false;
+    {
+        // The stack already counts the step as played: an undo or a redo that the host's code asked for on the way
+        // would take back or make again this very step half-way through, and the rest of it then leave the diagram
+        // with changes that no step holds.
+        const CValeurTemporaire enCours(m_bEtapeEnCours, true);
+        try {
+            bJouee = (m_pile.*etape)(m_diagramme);
+        } catch (...) {
+            // Replayed in part, the step may have taken out selected elements all the same.
+            CSuiteModification suite;
+            suite([&] { DeselectionneHorsDiagramme(); });
+            throw;
+        }
+    }
+    if (bJouee) return true;
     // An element or a point that the step would bring in has joined another diagram, whose history holds it there:
     // taking it out would leave that history leading to states that never were, and leaving it would make this one do
-    // so (a point would be in two lists). This history goes, as after any change that it does not hold.
+    // so (a point would be in two lists). This history goes, as after any change that it does not hold. The part of a
+    // step of several changes that played before has been played back, which may have changed the selection: the
+    // host hears of it once the history is gone.
     OublieHistorique();
+    DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return false;
-}
-
-void CEditeurDiagramme::JoueEtape(void (CPileAnnulation::*etape)()) {
-    // The stack already counts the step as played: an undo or a redo that the host's code asked for on the way would
-    // take back or make again this very step half-way through, and the rest of it then leave the diagram with
-    // changes that no step holds.
-    const CValeurTemporaire enCours(m_bEtapeEnCours, true);
-    try {
-        (m_pile.*etape)();
-    } catch (...) {
-        // Replayed in part, the step may have taken out selected elements all the same.
-        CSuiteModification suite;
-        suite([&] { DeselectionneHorsDiagramme(); });
-        throw;
-    }
 }
 
 void CEditeurDiagramme::DeselectionneHorsDiagramme() {
@@ -282,8 +284,7 @@ bool CEditeurDiagramme::vbRefait() {
     m_editionTexte.TermineEditionTexte();
     if (!vbPeutRefaire()) return false;
     m_souris->OublieOperations();
-    if (!bEtapeRejouable(*m_pile.pclProchaineARefaire())) return false;
-    JoueEtape(&CPileAnnulation::Refait);
+    if (!bJoueEtape(&CPileAnnulation::bRefait)) return false;
     DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return true;

@@ -202,12 +202,11 @@ private:
     void SoumetSelection(std::span<const Ref<CDiagForme>> ajoutes);
 
     bool bAnnuleEtape();
-    /// False, with the history gone, when `etape` can no longer be played (see `CCommandeDiagramme::vbRejouable`).
-    bool bEtapeRejouable(const CCommandeDiagramme& etape);
     /// Whether a command is being applied, here or in the change scope, or a step replayed.
     bool bEtapeEnCours() const { return m_bEtapeEnCours || m_portee.bEnApplication(); }
     /// Undoes or redoes on the stack; a step that fails part of the way leaves the selection as one that ends does.
-    void JoueEtape(void (CPileAnnulation::*etape)());
+    /// False, with the history gone, when the step can no longer be played (see `CCommandeDiagramme::vbRejouable`).
+    bool bJoueEtape(bool (CPileAnnulation::*etape)(const CDiagramme&));
     /// After an undo or a redo: what the diagram no longer holds leaves the selection.
     void DeselectionneHorsDiagramme();
     void AttendMisesEnPage();
@@ -224,7 +223,7 @@ private:
     CEditionTexteEnPlace m_editionTexte{*this};
     const std::unique_ptr<CInteractionSouris> m_souris;
     bool m_bHorsEcran = false;
-    /// While `JoueEtape` plays a step, whose position on the stack already says that it is done or undone, and while
+    /// While `bJoueEtape` plays a step, whose position on the stack already says that it is done or undone, and while
     /// `ExecuteEtEmpileCommande` applies a command.
     bool m_bEtapeEnCours = false;
     bool m_bMisesEnPageAttendues = false;

@@ -48,24 +48,28 @@ void CPileAnnulation::OublieHistorique() noexcept {
 // Both hold the command: it calls out to the host, which may empty the stack. A step that fails in part has been
 // replayed in part: it fits neither side, nor do the steps around it, and the whole history goes.
 
-void CPileAnnulation::Annule() {
+bool CPileAnnulation::bAnnule(const CDiagramme& diagramme) {
     const Ref commande = m_commandes[--m_nAppliquees];
     try {
-        commande->vAnnule();
+        if (commande->vbJoueSiRejouable(diagramme, ESensJeu::Annule)) return true;
     } catch (...) {
         OublieHistorique();
         throw;
     }
+    ++m_nAppliquees;
+    return false;
 }
 
-void CPileAnnulation::Refait() {
+bool CPileAnnulation::bRefait(const CDiagramme& diagramme) {
     const Ref commande = m_commandes[m_nAppliquees++];
     try {
-        commande->vRefait();
+        if (commande->vbJoueSiRejouable(diagramme, ESensJeu::Refait)) return true;
     } catch (...) {
         OublieHistorique();
         throw;
     }
+    --m_nAppliquees;
+    return false;
 }
 
 }  // namespace zo

@@ -35,9 +35,10 @@ public:
     const CCommandeDiagramme* pclProchaineARefaire() const {
         return bPeutRefaire() ? m_commandes[m_nAppliquees].get() : nullptr;
     }
-    /// Each requires its test above.
-    void Annule();
-    void Refait();
+    /// Each requires its test above. False, with the step where it was and the diagram as it was, when the step can
+    /// no longer play in `diagramme` (`CCommandeDiagramme::vbJoueSiRejouable`).
+    bool bAnnule(const CDiagramme& diagramme);
+    bool bRefait(const CDiagramme& diagramme);
 
     void MarqueSauvegarde() { m_nSauvegardees = m_nAppliquees; }
     /// The diagram is no longer the saved one, and no undo or redo leads back to it.
