@@ -2,6 +2,7 @@
 #include "diagram/geometry/handles.h"
 #include "diagram/model/element_setters.h"
 #include "diagram/model/lookup.h"
+#include "diagram/model/selection_properties.h"
 #include "tests/diagram/model/model_support.h"
 
 namespace zo::test {
@@ -106,6 +107,33 @@ TEST_F(DiagramElements, TheThreeCopiesCarryDifferentFields) {
     diagram.CopieDepuis(diagram);
     root.CopieDepuis(root);
     EXPECT_EQ(diagram.Octets(), before);
+}
+
+TEST_F(DiagramElements, ALinkTakesNoAngleAndGivesNone) {
+    CDiagForme& turned = add(root, {0, 0, 50, 50});
+    turned.SetRotation(30);
+    CDiagLien& link = join(root, turned, add(root, {300, 0, 50, 50}));
+    // It would show none: neither the setter, a style copied onto it nor the selection's angle is a step.
+    const Bytes before = diagram.Octets();
+    EXPECT_TRUE(bSetRotationAvecAnnulation(link, 45));
+    link.CopieStyle(turned, false);
+    editor.selection->CopieSelection({Ref<CDiagForme>(&link)});
+    EXPECT_TRUE(bSetRotationSelection(*editor.selection, 60));
+    EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_TRUE(editor.done.empty());
+
+    // A file may give it one, right after its box: it still has a plain look, and its style turns nothing.
+    Bytes bytes = before;
+    const CRectF box = link.BoiteStockee();
+    const auto at = std::ranges::search(bytes, std::span(reinterpret_cast<const uint8_t*>(&box), sizeof box));
+    ASSERT_FALSE(at.empty());
+    const double stored = 30;
+    std::memcpy(&*at.end(), &stored, sizeof stored);
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
+    EXPECT_EQ(diagram.Octets(), bytes);
+    EXPECT_TRUE(child(2).vbAspectStandard());
+    child(1).CopieStyle(child(2), false);
+    EXPECT_EQ(child(1).vdGetRotation(), 0);
 }
 
 TEST_F(DiagramElements, AnAssignedShapeTakesNoLinkFromItsSourceThroughAFile) {
