@@ -20,6 +20,7 @@ TEST_F(DiagramElements, EachModeHasItsBox) {
     editor.selection->nAjouteElement(shape, EDemandeur::Utilisateur);
     EXPECT_THAT(sides(shape.vGetRectangle(Dessin)), ElementsAre(89.5, 189.5, 85, 85.5))
         << "down to the rotation handle";
+    EXPECT_THAT(sides(shape.vGetRectangle(Selection)), ElementsAre(79.5, 179.5, 105, 85));
     shape.SetRectangle({0, 0, 64, 44}, AvecBordure);
     EXPECT_THAT(sides(shape.vGetRectangle()), ElementsAre(0, 0, 60, 40));
 
@@ -65,10 +66,12 @@ TEST_F(DiagramElements, ShownAnchorPointsComeAndGo) {
     shape.AffichePointsDAttache();
     shape.AffichePointsDAttache();
     EXPECT_EQ(shape.PointsDAttache().size(), 17u);
+    EXPECT_TRUE(shape.bPointsDAttacheAffiches());
     const int64_t shown = shape.pclPointDAttacheSousPoint({95, 30})->nGetIdentifiant();
     EXPECT_EQ(root.pclTrouvePointDAttache(shown)->GetPositionPourcent(), (CPointF{100, 25}));
     shape.MasquePointsDAttache();
     EXPECT_THAT(shape.PointsDAttache(), ElementsAre(&kept));
+    EXPECT_FALSE(shape.bPointsDAttacheAffiches()) << "nor their halo and markers";
     EXPECT_EQ(root.pclTrouvePointDAttache(shown), nullptr);
 
     // A clone bears the same identifiers: the first in the list wins.
@@ -99,9 +102,11 @@ TEST_F(DiagramElements, TheThreeCopiesCarryDifferentFields) {
 
     clone->opacite = 100;
     clone->Fond().couleur = kCouleurTransparente;
+    clone->Bordure().trait = {kCouleurTransparente, 2, 5};
     EXPECT_TRUE(clone->vbAspectStandard());
     clone->CopieStyle(source, true);
     EXPECT_TRUE(clone->opacite == 50 && clone->Fond().couleur == kCouleurTransparente);
+    EXPECT_EQ(clone->Bordure().trait, (STTrait{kCouleurTransparente, 2, 5})) << "no border, in any of its parts";
 
     const Bytes before = diagram.Octets();
     diagram.CopieDepuis(diagram);
