@@ -76,9 +76,15 @@ CDiagForme::~CDiagForme() {
 void CDiagForme::CreeSousObjetsElement() {
     const CModificationElement modification(*this);
     // A reset leaves the border, fill, text and permissions that the language holds bound to the element.
-    m_fond ? void(m_fond->couleur = kFondParDefaut) : void(m_fond = Cree<CDiagFond>(*this));
-    m_bordure ? void(m_bordure->trait = {}) : void(m_bordure = Cree<CDiagBordure>(*this));
-    m_texte ? m_texte->SetContenu({}) : void(m_texte = Cree<CDiagTexte>(this));
+    if (!m_fond) {
+        m_fond = Cree<CDiagFond>(*this);
+        m_bordure = Cree<CDiagBordure>(*this);
+        m_texte = Cree<CDiagTexte>(this);
+    } else {
+        m_fond->couleur = kFondParDefaut;
+        m_bordure->trait = {};
+        m_texte->SetContenu({});
+    }
     if (m_permissions) m_permissions->masque = CDiagActionAutorisee::kToutes;
     StockeBoite(kBoiteInitiale);
     tailleAutomatique = true;
