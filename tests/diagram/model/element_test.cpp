@@ -60,6 +60,38 @@ TEST_F(DiagramElements, BodiesAndHandlesAreHit) {
     EXPECT_EQ(small.bTestPoigneeRedimension({-1, -1}, {}), 17u);
 }
 
+TEST_F(DiagramElements, TellTheEditorWhetherTheyLookPlainAndWhatTheirTextIsEditedOn) {
+    CDiagForme& shape = add(root, {0, 0, 10, 10});
+    EXPECT_TRUE(shape.vbAspectStandard());
+    const std::pair<const char*, std::function<void(CDiagForme&)>> looks[] = {
+        {"opacity", [](CDiagForme& e) { e.opacite = 99; }},
+        {"rotation", [](CDiagForme& e) { e.SetRotation(1); }},
+        {"border", [](CDiagForme& e) { e.Bordure().trait.couleur = 0x0000FF; }},
+        {"fill", [](CDiagForme& e) { e.Fond().couleur = 0x0000FF; }},
+    };
+    for (const auto& [look, give] : looks) {
+        const auto styled = Cree<CDiagForme>();
+        give(*styled);
+        EXPECT_FALSE(styled->vbAspectStandard()) << look;
+    }
+
+    const CCouleur none = kCouleurTransparente, red = 0x0000FF, blue = 0xFF0000;
+    EXPECT_EQ(shape.nGetCouleurFondEditionTexte(), none) << "an unturned shape shows through";
+    shape.SetRotation(10);
+    const struct {
+        CCouleur text, fill, diagram, edited;
+    } cases[] = {
+        {red, blue, none, red}, {none, blue, none, blue}, {none, none, blue, none}, {none, none, none, 0xFFFFFF}};
+    for (const auto& c : cases) {
+        STContenuTexte text = shape.Texte().Contenu();
+        text.couleurFond = c.text;
+        shape.Texte().SetContenu(text);
+        shape.Fond().couleur = c.fill;
+        diagram.SetCouleurFondDiagramme(c.diagram);
+        EXPECT_EQ(shape.nGetCouleurFondEditionTexte(), c.edited) << c.text << " " << c.fill << " " << c.diagram;
+    }
+}
+
 TEST_F(DiagramElements, ShownAnchorPointsComeAndGo) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     const CDiagPointDAttache& kept = shape.pclAjoutePointDAttache({0, 50}, false);
