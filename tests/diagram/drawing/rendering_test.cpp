@@ -123,10 +123,13 @@ TEST_F(Rendering, FitsAnElementIntoAThumbnail) {
         CRectF box;
         double margin;
         CXRect ink;
-    } cases[] = {{{300, 70, 200, 100}, 10, {10, 30, 90, 70}}, {{-5, 0, 100, 200}, 0, {25, 0, 75, 100}}};
+    } cases[] = {{{300, 70, 200, 100}, 10, {10, 30, 90, 70}},
+                 {{-5, 0, 100, 200}, 0, {25, 0, 75, 100}},
+                 {{0, 0, 200, 0}, 10, {10, 49, 90, 51}}};  // A straight line, as a level link, across the middle.
     for (const auto& c : cases) {
-        const auto picture = pictureOf(pclDessineEnImage(putBlock(c.box, kRed), call, {100, 100}, c.margin));
-        EXPECT_EQ(BitmapCanvas(*picture).ink(), c.ink);
+        const Ref<IElementVM> image = pclDessineEnImage(putBlock(c.box, kRed), call, {100, 100}, c.margin);
+        ASSERT_TRUE(image) << c.box.hauteur;
+        EXPECT_EQ(BitmapCanvas(*pictureOf(image)).ink(), c.ink);
     }
 }
 

@@ -71,6 +71,9 @@ TEST(Intersections, WithABoxCutItToWholeUnitsAndTurnIt) {
                 PointsAre({{10.5, 35.5}, {110.5, 35.5}}));
     EXPECT_THAT(IntersectionBoiteSegment({10, 100, 100, 50}, 90, {0, 125}, {200, 125}),
                 PointsAre({{35.5, 125.5}, {85.5, 125.5}}));
+    // The cut sides turn about the middle of the box as it is.
+    EXPECT_THAT(IntersectionBoiteSegment({10.9, 100, 100, 50}, 90, {0, 125}, {200, 125}),
+                PointsAre({{36.4, 125.5}, {86.4, 125.5}}));
 }
 
 }  // namespace

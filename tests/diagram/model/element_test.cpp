@@ -2,6 +2,7 @@
 #include "diagram/geometry/handles.h"
 #include "diagram/model/element_setters.h"
 #include "diagram/model/lookup.h"
+#include "diagram/model/selection_properties.h"
 #include "tests/diagram/model/model_support.h"
 
 namespace zo::test {
@@ -19,6 +20,7 @@ TEST_F(DiagramElements, EachModeHasItsBox) {
     editor.selection->nAjouteElement(shape, EDemandeur::Utilisateur);
     EXPECT_THAT(sides(shape.vGetRectangle(Dessin)), ElementsAre(89.5, 189.5, 85, 85.5))
         << "down to the rotation handle";
+    EXPECT_THAT(sides(shape.vGetRectangle(Selection)), ElementsAre(79.5, 179.5, 105, 85));
     shape.SetRectangle({0, 0, 64, 44}, AvecBordure);
     EXPECT_THAT(sides(shape.vGetRectangle()), ElementsAre(0, 0, 60, 40));
 
@@ -58,16 +60,50 @@ TEST_F(DiagramElements, BodiesAndHandlesAreHit) {
     EXPECT_EQ(small.bTestPoigneeRedimension({-1, -1}, {}), 17u);
 }
 
+TEST_F(DiagramElements, TellTheEditorWhetherTheyLookPlainAndWhatTheirTextIsEditedOn) {
+    CDiagForme& shape = add(root, {0, 0, 10, 10});
+    EXPECT_TRUE(shape.vbAspectStandard());
+    const std::pair<const char*, std::function<void(CDiagForme&)>> looks[] = {
+        {"opacity", [](CDiagForme& e) { e.opacite = 99; }},
+        {"rotation", [](CDiagForme& e) { e.SetRotation(1); }},
+        {"border", [](CDiagForme& e) { e.Bordure().trait.couleur = 0x0000FF; }},
+        {"fill", [](CDiagForme& e) { e.Fond().couleur = 0x0000FF; }},
+    };
+    for (const auto& [look, give] : looks) {
+        const auto styled = Cree<CDiagForme>();
+        give(*styled);
+        EXPECT_FALSE(styled->vbAspectStandard()) << look;
+    }
+
+    const CCouleur none = kCouleurTransparente, red = 0x0000FF, blue = 0xFF0000;
+    EXPECT_EQ(shape.nGetCouleurFondEditionTexte(), none) << "an unturned shape shows through";
+    shape.SetRotation(10);
+    const struct {
+        CCouleur text, fill, diagram, edited;
+    } cases[] = {
+        {red, blue, none, red}, {none, blue, none, blue}, {none, none, blue, none}, {none, none, none, 0xFFFFFF}};
+    for (const auto& c : cases) {
+        STContenuTexte text = shape.Texte().Contenu();
+        text.couleurFond = c.text;
+        shape.Texte().SetContenu(text);
+        shape.Fond().couleur = c.fill;
+        diagram.SetCouleurFondDiagramme(c.diagram);
+        EXPECT_EQ(shape.nGetCouleurFondEditionTexte(), c.edited) << c.text << " " << c.fill << " " << c.diagram;
+    }
+}
+
 TEST_F(DiagramElements, ShownAnchorPointsComeAndGo) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     const CDiagPointDAttache& kept = shape.pclAjoutePointDAttache({0, 50}, false);
     shape.AffichePointsDAttache();
     shape.AffichePointsDAttache();
     EXPECT_EQ(shape.PointsDAttache().size(), 17u);
+    EXPECT_TRUE(shape.bPointsDAttacheAffiches());
     const int64_t shown = shape.pclPointDAttacheSousPoint({95, 30})->nGetIdentifiant();
     EXPECT_EQ(root.pclTrouvePointDAttache(shown)->GetPositionPourcent(), (CPointF{100, 25}));
     shape.MasquePointsDAttache();
     EXPECT_THAT(shape.PointsDAttache(), ElementsAre(&kept));
+    EXPECT_FALSE(shape.bPointsDAttacheAffiches()) << "nor their halo and markers";
     EXPECT_EQ(root.pclTrouvePointDAttache(shown), nullptr);
 
     // A clone bears the same identifiers: the first in the list wins.
@@ -98,14 +134,43 @@ TEST_F(DiagramElements, TheThreeCopiesCarryDifferentFields) {
 
     clone->opacite = 100;
     clone->Fond().couleur = kCouleurTransparente;
+    clone->Bordure().trait = {kCouleurTransparente, 2, 5};
     EXPECT_TRUE(clone->vbAspectStandard());
     clone->CopieStyle(source, true);
     EXPECT_TRUE(clone->opacite == 50 && clone->Fond().couleur == kCouleurTransparente);
+    EXPECT_EQ(clone->Bordure().trait, (STTrait{kCouleurTransparente, 2, 5})) << "no border, in any of its parts";
 
     const Bytes before = diagram.Octets();
     diagram.CopieDepuis(diagram);
     root.CopieDepuis(root);
     EXPECT_EQ(diagram.Octets(), before);
+}
+
+TEST_F(DiagramElements, ALinkTakesNoAngleAndGivesNone) {
+    CDiagForme& turned = add(root, {0, 0, 50, 50});
+    turned.SetRotation(30);
+    CDiagLien& link = join(root, turned, add(root, {300, 0, 50, 50}));
+    // It would show none: neither the setter, a style copied onto it nor the selection's angle is a step.
+    const Bytes before = diagram.Octets();
+    EXPECT_TRUE(bSetRotationAvecAnnulation(link, 45));
+    link.CopieStyle(turned, false);
+    editor.selection->CopieSelection({Ref<CDiagForme>(&link)});
+    EXPECT_TRUE(bSetRotationSelection(*editor.selection, 60));
+    EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_TRUE(editor.done.empty());
+
+    // A file may give it one, right after its box: it still has a plain look, and its style turns nothing.
+    Bytes bytes = before;
+    const CRectF box = link.BoiteStockee();
+    const auto at = std::ranges::search(bytes, std::span(reinterpret_cast<const uint8_t*>(&box), sizeof box));
+    ASSERT_FALSE(at.empty());
+    const double stored = 30;
+    std::memcpy(&*at.end(), &stored, sizeof stored);
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error()));
+    EXPECT_EQ(diagram.Octets(), bytes);
+    EXPECT_TRUE(child(2).vbAspectStandard());
+    child(1).CopieStyle(child(2), false);
+    EXPECT_EQ(child(1).vdGetRotation(), 0);
 }
 
 TEST_F(DiagramElements, AnAssignedShapeTakesNoLinkFromItsSourceThroughAFile) {

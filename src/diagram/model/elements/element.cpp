@@ -76,9 +76,15 @@ CDiagForme::~CDiagForme() {
 void CDiagForme::CreeSousObjetsElement() {
     const CModificationElement modification(*this);
     // A reset leaves the border, fill, text and permissions that the language holds bound to the element.
-    m_fond ? void(m_fond->couleur = kFondParDefaut) : void(m_fond = Cree<CDiagFond>(*this));
-    m_bordure ? void(m_bordure->trait = {}) : void(m_bordure = Cree<CDiagBordure>(*this));
-    m_texte ? m_texte->SetContenu({}) : void(m_texte = Cree<CDiagTexte>(this));
+    if (!m_fond) {
+        m_fond = Cree<CDiagFond>(*this);
+        m_bordure = Cree<CDiagBordure>(*this);
+        m_texte = Cree<CDiagTexte>(this);
+    } else {
+        m_fond->couleur = kFondParDefaut;
+        m_bordure->trait = {};
+        m_texte->SetContenu({});
+    }
     if (m_permissions) m_permissions->masque = CDiagActionAutorisee::kToutes;
     StockeBoite(kBoiteInitiale);
     tailleAutomatique = true;
@@ -166,7 +172,7 @@ bool CDiagForme::vbAspectStandard() const {
     const auto bNeutre = [](CCouleur couleur, CCouleur defaut) {
         return couleur == defaut || couleur == kCouleurTransparente;
     };
-    return m_dRotation == 0 && opacite == 100 && bNeutre(m_bordure->trait.couleur, kCouleurNoire) &&
+    return vdGetRotation() == 0 && opacite == 100 && bNeutre(m_bordure->trait.couleur, kCouleurNoire) &&
            bNeutre(m_fond->couleur, kFondParDefaut);
 }
 
@@ -193,7 +199,8 @@ void CDiagForme::vTexteModifie() {
 }
 
 void CDiagForme::CopieStyle(const CDiagForme& source, bool bGardeVides) {
-    const bool bTourne = std::exchange(m_dRotation, source.m_dRotation) != source.m_dRotation;
+    const double rotation = dRotationCopiee(source);
+    const bool bTourne = std::exchange(m_dRotation, rotation) != rotation;
     opacite = source.opacite;
     if (!bGardeVides || m_bordure->trait.couleur != kCouleurTransparente) m_bordure->trait = source.m_bordure->trait;
     if (!bGardeVides || m_fond->couleur != kCouleurTransparente) m_fond->couleur = source.m_fond->couleur;
@@ -278,7 +285,7 @@ void CDiagForme::CopieChamps(const CDiagForme& source, STChampsCopies champs) {
     StockeBoite(source.m_boite);
     tailleAutomatique = source.tailleAutomatique;
     place = source.place;
-    m_dRotation = source.m_dRotation;
+    m_dRotation = dRotationCopiee(source);
     opacite = source.opacite;
     m_bordure->trait = source.m_bordure->trait;
     m_fond->couleur = source.m_fond->couleur;

@@ -143,7 +143,7 @@ public:
     /// 725, whatever sets it. Ignores an angle that is not finite.
     void SetRotation(double angle);
     /// Whether `SetRotation(angle)` would leave the element as it is: so does an angle that would turn what a group
-    /// holds to a place beyond every number.
+    /// holds to a place beyond every number, and any angle given to an element that never turns (`vbPeutPivoter`).
     bool bGardeRotation(double angle) const;
     /// Whether the angle is a new one that would turn the element, or what a group holds, to a place beyond every
     /// number.
@@ -294,6 +294,9 @@ private:
     CRectF RectangleAvecTexte(CRectF boite) const;
     bool bSelectionne() const;
     bool bRestreint() const { return m_permissions && m_permissions->masque != CDiagActionAutorisee::kToutes; }
+    /// The angle that copying the style of `source` gives: the one that the source shows, which for a link is none
+    /// whatever its record holds; an element that never turns keeps its own.
+    double dRotationCopiee(const CDiagForme& source) const;
     double dGetFacteurZoom() const;
     CCouleur CouleurHalo() const;
     void SerialisePointsDAttache(CArchiveDiagramme& archive);

@@ -186,13 +186,18 @@ bool CDiagForme::bPlaceFinie(const CRectF& boite) const {
 }
 
 bool CDiagForme::bRotationSansPlace(double angle) const {
-    return std::isfinite(angle) && dDansUnTour(angle) != m_dRotation &&
+    return vbPeutPivoter() && std::isfinite(angle) && dDansUnTour(angle) != m_dRotation &&
            !bPlaceFinieDans(RepereDans(nullptr), *this, vGetRectangleBrut(), dDansUnTour(angle));
 }
 
 bool CDiagForme::bGardeRotation(double angle) const {
-    return !std::isfinite(angle) || dDansUnTour(angle) == m_dRotation ||
-           !bPlaceFinieDans(RepereDans(nullptr), *this, vGetRectangleBrut(), dDansUnTour(angle));
+    // An element that never turns, as a link, takes no angle: it would not show it, and a style copied from it would
+    // turn another element by it.
+    return !vbPeutPivoter() || !std::isfinite(angle) || dDansUnTour(angle) == m_dRotation || bRotationSansPlace(angle);
+}
+
+double CDiagForme::dRotationCopiee(const CDiagForme& source) const {
+    return vbPeutPivoter() ? source.vdGetRotation() : m_dRotation;
 }
 
 void CDiagForme::SetRotation(double angle) {
