@@ -172,6 +172,19 @@ TEST_F(Snapping, StillWorksFarFromTheOrigin) {
     EXPECT_EQ(holdAt({98, 350}).x, 5100);
 }
 
+TEST_F(Snapping, BeyondWhatTheGuidesHoldAShapeFollowsThePointer) {
+    // The guides count in 32-bit units. The dragged shape lies past their last one, and the other one reaches past it.
+    const double far = double(INT32_MAX) - 400;
+    dragged.SetRectangle({far + 600, far + 500, 40, 40});
+    shape({far + 300, far + 100, 200, 100});
+    editor.vSetOrigineDefilement({far, far}, true);
+    EXPECT_EQ(holdAt({620, 520}), (CPointF{far + 620, far + 520})) << "moved";
+    release({640, 540});
+    dragged.SetRectangle({far + 620, far + 520, 40, 40});
+    drag({660, 560}, {670, 565});
+    EXPECT_THAT(dragged, HasBox(far + 620, far + 520, 50, 45)) << "resized";
+}
+
 TEST_F(Snapping, WhatTheDragTakesAlongGivesNoGuides) {
     // A column of shapes nudged by two units: each would lie two units from where the others stood.
     CDiagRectangle& above = shape({600, 420, 40, 40});

@@ -1,6 +1,8 @@
 // diagram/editor/guides/snapping.cpp: the snapping of a move and of a resize.
 #include "diagram/editor/guides/snapping.h"
 
+#include <cmath>
+
 #include "diagram/editor/editor.h"
 #include "diagram/editor/guides/drawing_context.h"
 #include "diagram/geometry/boxes.h"
@@ -61,11 +63,19 @@ void DeltasVersGuide(double debut, double taille, bool bDebut, bool bFin, int32_
     }
 }
 
-/// The box moved by the given offsets of its left, top, right and bottom edges, as the guides take it.
-CXRect RectangleGuides(const CRectF& boite, double dGauche, double dHaut, double dDroite, double dBas) {
-    const CXRect r = BordsTronques(boite);
-    return {nSomme(r.gauche, nEntierBorne(dGauche)), nSomme(r.haut, nEntierBorne(dHaut)),
-            nSomme(r.droite, nEntierBorne(dDroite)), nSomme(r.bas, nEntierBorne(dBas))};
+/// The box moved by the given offsets of its left, top, right and bottom edges, as the guides take it: each edge and
+/// each offset truncated. None where 32 bits cannot hold that, for the box cut down to them would snap where it is
+/// not, and the drag would pull it there.
+std::optional<CXRect> RectangleGuides(const CRectF& boite, double dGauche, double dHaut, double dDroite, double dBas) {
+    const double bords[] = {boite.x, boite.y, boite.dDroite(), boite.dBas()};
+    const double decalages[] = {dGauche, dHaut, dDroite, dBas};
+    int32_t r[4];
+    for (size_t i = 0; i < 4; ++i) {
+        const double bord = std::trunc(bords[i]) + std::trunc(decalages[i]);
+        if (!(bord >= INT32_MIN && bord <= INT32_MAX)) return std::nullopt;
+        r[i] = static_cast<int32_t>(bord);
+    }
+    return CXRect{r[0], r[1], r[2], r[3]};
 }
 
 }  // namespace
@@ -112,12 +122,12 @@ void CAccrochage::DessineListeGuides(IPeintre& peintre) const {
 
 ListeGuides CAccrochage::AjusteDeplacement(const CDiagForme& element, const CRectF& boite, CPointF& decalage) {
     const CPointF voulu = decalage;
-    if (m_gestionnaire) {
-        CXRect r = RectangleGuides(boite, voulu.x, voulu.y, voulu.x, voulu.y);
+    std::optional<CXRect> r = RectangleGuides(boite, voulu.x, voulu.y, voulu.x, voulu.y);
+    if (m_gestionnaire && r) {
         ListeGuides liste;
         m_gestionnaire->SetConteneurRequete(element.pclGetParent());
-        if (m_gestionnaire->bAjusteRectangle(r, &liste)) {
-            decalage = {r.gauche - boite.x, r.haut - boite.y};
+        if (m_gestionnaire->bAjusteRectangle(*r, &liste)) {
+            decalage = {r->gauche - boite.x, r->haut - boite.y};
             return liste;
         }
     }
@@ -141,17 +151,18 @@ ListeGuides CAccrochage::AjusteRedimension(const CDiagForme& element, const CRec
     // The edges that the handle leaves in place stay out of the search, so that they neither snap nor hold it.
     const uint32_t bords = BordsDeLaPoignee(code);
     ListeGuides liste;
-    CXRect r = RectangleGuides(boite, deltas.x, deltas.y, deltas.x + deltas.largeur, deltas.y + deltas.hauteur);
+    std::optional<CXRect> r =
+        RectangleGuides(boite, deltas.x, deltas.y, deltas.x + deltas.largeur, deltas.y + deltas.hauteur);
     if (m_gestionnaire) m_gestionnaire->SetConteneurRequete(element.pclGetParent());
-    if (!m_gestionnaire || !m_gestionnaire->bAjusteRectangleTypes(r, bords, &liste)) {
+    if (!m_gestionnaire || !r || !m_gestionnaire->bAjusteRectangleTypes(*r, bords, &liste)) {
         AjusteRedimensionGrille(boite, code, deltas);
         return std::nullopt;
     }
     using namespace bord_guide;
     deltas = {};
-    DeltasVersGuide(boite.x, boite.largeur, bords & kGauche, bords & kDroite, r.gauche, r.droite, deltas.x,
+    DeltasVersGuide(boite.x, boite.largeur, bords & kGauche, bords & kDroite, r->gauche, r->droite, deltas.x,
                     deltas.largeur);
-    DeltasVersGuide(boite.y, boite.hauteur, bords & kHaut, bords & kBas, r.haut, r.bas, deltas.y, deltas.hauteur);
+    DeltasVersGuide(boite.y, boite.hauteur, bords & kHaut, bords & kBas, r->haut, r->bas, deltas.y, deltas.hauteur);
     return liste;
 }
 
