@@ -44,7 +44,7 @@ void AligneSurGrille(double debut, double taille, bool bParLeDebut, double pas, 
 }
 
 /// The edges that a handle drags: those of its parts.
-uint32_t BordsDeLaPoignee(uint32_t code) {
+uint32_t nBordsDeLaPoignee(uint32_t code) {
     using namespace poignee;
     return (code & kGauche ? bord_guide::kGauche : 0) | (code & kDroite ? bord_guide::kDroite : 0) |
            (code & kHaut ? bord_guide::kHaut : 0) | (code & kBas ? bord_guide::kBas : 0);
@@ -149,7 +149,7 @@ ListeGuides CAccrochage::AjusteDeplacement(const CDiagForme& element, const CRec
 ListeGuides CAccrochage::AjusteRedimension(const CDiagForme& element, const CRectF& boite, uint32_t code,
                                            CRectF& deltas) {
     // The edges that the handle leaves in place stay out of the search, so that they neither snap nor hold it.
-    const uint32_t bords = BordsDeLaPoignee(code);
+    const uint32_t bords = nBordsDeLaPoignee(code);
     ListeGuides liste;
     std::optional<CXRect> r =
         RectangleGuides(boite, deltas.x, deltas.y, deltas.x + deltas.largeur, deltas.y + deltas.hauteur);
