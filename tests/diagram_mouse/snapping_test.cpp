@@ -260,6 +260,25 @@ TEST_F(Snapping, AMoveByTheKeyboardShowsItsGuidesForASecond) {
     EXPECT_EQ(holdAt({602, 300}).x, 601) << "the timer spares the guides of a drag";
 }
 
+TEST_F(Snapping, TheGuidesOfAShapeInAGroupShowWhereTheGroupIs) {
+    CDiagGroupe& group = add<CDiagGroupe>(root, {200, 200, 300, 200});
+    add(group, {30, 20, 40, 40});
+    CDiagForme& inside = add(group, {31, 100, 40, 40});
+    select({&inside});
+    editor.vDeplaceSelection(-1, 0);
+    editor.vFinDeplacementClavier();
+    // Both left edges, middles and right edges line up, 30, 50 and 70 units from the group's left.
+    std::vector<double> lines;
+    for (const PaintCall& call : painted("line", kGuide))
+        if (call.box.hauteur > 100) lines.push_back(call.box.x);
+    EXPECT_THAT(lines, ElementsAre(230, 250, 269));
+
+    // A drag that begins before they go takes them away where they are.
+    host.takeInvalidArea();
+    holdAt({602, 500});
+    EXPECT_GT(host.takeInvalidArea()->gauche, 200);
+}
+
 TEST(KeyboardSnapping, GuidesWhoseTimerFailsToStartAreNotShown) {
     struct ShortOfTimers final : RecordingDiagramHost {
         using RecordingDiagramHost::RecordingDiagramHost;

@@ -99,6 +99,7 @@ void CAccrochage::DemarreGuidesAlignement(const CDiagForme& element, std::span<c
     gestionnaire->AjouteObjetsGuides(deplaces);
     gestionnaire->SetObjetCourant(&element, UINT32_MAX);
     gestionnaire->SetActif(true);
+    m_repere = element.GetTransformationElement();
     m_gestionnaire = std::move(gestionnaire);
 }
 
@@ -109,14 +110,18 @@ void CAccrochage::TermineGuidesAlignement() {
 
 void CAccrochage::SetListeGuides(ListeGuides liste) {
     const ListeGuides ancienne = std::exchange(m_liste, std::move(liste));
-    CContexteDessinGuides contexte(m_editeur.Vue());
-    if (ancienne) ancienne->EffaceListeGuides(contexte);
+    if (ancienne) {
+        CContexteDessinGuides contexte(m_editeur.Vue(), m_repereListe);
+        ancienne->EffaceListeGuides(contexte);
+    }
+    m_repereListe = m_repere;
     // Guides reach far beyond the area that the dragged element repaints.
+    CContexteDessinGuides contexte(m_editeur.Vue(), m_repereListe);
     if (m_liste) m_liste->EffaceListeGuides(contexte);
 }
 
 void CAccrochage::DessineListeGuides(IPeintre& peintre) const {
-    CContexteDessinGuides contexte(m_editeur.Vue(), &peintre);
+    CContexteDessinGuides contexte(m_editeur.Vue(), m_repereListe, &peintre);
     if (m_liste) m_liste->DessineListeGuides(contexte);
 }
 
