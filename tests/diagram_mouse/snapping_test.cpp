@@ -172,6 +172,19 @@ TEST_F(Snapping, StillWorksFarFromTheOrigin) {
     EXPECT_EQ(holdAt({98, 350}).x, 5100);
 }
 
+TEST_F(Snapping, BeyondWhatTheGuidesHoldAShapeFollowsThePointer) {
+    // The guides count in 32-bit units. The dragged shape lies past their last one, and the other one reaches past it.
+    const double far = double(INT32_MAX) - 400;
+    dragged.SetRectangle({far + 600, far + 500, 40, 40});
+    shape({far + 300, far + 100, 200, 100});
+    editor.vSetOrigineDefilement({far, far}, true);
+    EXPECT_EQ(holdAt({620, 520}), (CPointF{far + 620, far + 520})) << "moved";
+    release({640, 540});
+    dragged.SetRectangle({far + 620, far + 520, 40, 40});
+    drag({660, 560}, {670, 565});
+    EXPECT_THAT(dragged, HasBox(far + 620, far + 520, 50, 45)) << "resized";
+}
+
 TEST_F(Snapping, WhatTheDragTakesAlongGivesNoGuides) {
     // A column of shapes nudged by two units: each would lie two units from where the others stood.
     CDiagRectangle& above = shape({600, 420, 40, 40});
@@ -245,6 +258,25 @@ TEST_F(Snapping, AMoveByTheKeyboardShowsItsGuidesForASecond) {
     holdAt({300, 300});
     host.wait(1000);
     EXPECT_EQ(holdAt({602, 300}).x, 601) << "the timer spares the guides of a drag";
+}
+
+TEST_F(Snapping, TheGuidesOfAShapeInAGroupShowWhereTheGroupIs) {
+    CDiagGroupe& group = add<CDiagGroupe>(root, {200, 200, 300, 200});
+    add(group, {30, 20, 40, 40});
+    CDiagForme& inside = add(group, {31, 100, 40, 40});
+    select({&inside});
+    editor.vDeplaceSelection(-1, 0);
+    editor.vFinDeplacementClavier();
+    // Both left edges, middles and right edges line up, 30, 50 and 70 units from the group's left.
+    std::vector<double> lines;
+    for (const PaintCall& call : painted("line", kGuide))
+        if (call.box.hauteur > 100) lines.push_back(call.box.x);
+    EXPECT_THAT(lines, ElementsAre(230, 250, 269));
+
+    // A drag that begins before they go takes them away where they are.
+    host.takeInvalidArea();
+    holdAt({602, 500});
+    EXPECT_GT(host.takeInvalidArea()->gauche, 200);
 }
 
 TEST(KeyboardSnapping, GuidesWhoseTimerFailsToStartAreNotShown) {

@@ -310,6 +310,9 @@ CRectF CDiagGroupeRacine::vGetRectangleBrut() const {
 }
 
 CXRect CDiagGroupeRacine::vGetRectangleGuide() const {
+    // The part in view rather than the root's box, which starts at the origin and is as large as the view: once the
+    // view has scrolled away from the origin, that box would meet none of the children in view, which the guides of a
+    // drag are limited to, and nothing would snap.
     const IEditeurModele* editeur = pclGetEditeurElement();
     return editeur ? BordsTronques(editeur->vGetRectangleVisible()) : CDiagGroupe::vGetRectangleGuide();
 }

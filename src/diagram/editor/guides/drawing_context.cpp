@@ -10,11 +10,11 @@
 namespace zo {
 
 CXPoint CContexteDessinGuides::vPointVersEcran(int32_t x, int32_t y) const {
-    return m_vue.PointDiagrammeVersEcran({double(x), double(y)});
+    return m_vue.PointDiagrammeVersEcran(m_repere.directe.Transforme({double(x), double(y)}));
 }
 
 CXRect CContexteDessinGuides::vRectangleVersEcran(const CXRect& rectangle) const {
-    return m_vue.RectangleDiagrammeVersEcran(EnReels(rectangle));
+    return m_vue.RectangleDiagrammeVersEcran(DansLeDiagramme(rectangle));
 }
 
 uint32_t CContexteDessinGuides::vnLongueurDiagramme(uint32_t pixels) const {
@@ -24,7 +24,7 @@ uint32_t CContexteDessinGuides::vnLongueurDiagramme(uint32_t pixels) const {
 }
 
 void CContexteDessinGuides::vInvalideRectangle(const CXRect& rectangle) const {
-    m_vue.InvalideRectangle(EnReels(rectangle));
+    m_vue.InvalideRectangle(DansLeDiagramme(rectangle));
 }
 
 uint8_t CContexteDessinGuides::vnAppliqueOpacite(uint8_t alpha) const {

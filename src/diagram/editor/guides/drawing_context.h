@@ -5,6 +5,7 @@
 #include "abi/geometry.h"
 #include "abi/painting/colour.h"
 #include "diagram/geometry/boxes.h"
+#include "graphics/geometry/transformation.h"
 
 namespace zo {
 
@@ -37,11 +38,12 @@ protected:
     ~IContexteDessinGuides() = default;
 };
 
-/// The editor's: its view, and the painter of a paint.
+/// The editor's: its view, and the painter of a paint. The guides lie in the frame of the dragged element's siblings,
+/// which `repere` places in the diagram: a group's children lie relative to its corner.
 class CContexteDessinGuides final : public IContexteDessinGuides {
 public:
-    explicit CContexteDessinGuides(const CVueDiagramme& vue, IPeintre* peintre = nullptr)
-        : m_vue(vue), m_peintre(peintre) {}
+    CContexteDessinGuides(const CVueDiagramme& vue, const CTransformation2D& repere, IPeintre* peintre = nullptr)
+        : m_vue(vue), m_repere(repere), m_peintre(peintre) {}
 
     CXPoint vPointVersEcran(int32_t x, int32_t y) const override;
     CXRect vRectangleVersEcran(const CXRect& rectangle) const override;
@@ -56,7 +58,10 @@ public:
     uint8_t vnAppliqueOpacite(uint8_t alpha) const override;
 
 private:
+    CRectF DansLeDiagramme(const CXRect& rectangle) const { return m_repere.TransformeRectangle(EnReels(rectangle)); }
+
     const CVueDiagramme& m_vue;
+    const CTransformation2D m_repere;
     IPeintre* const m_peintre;
 };
 

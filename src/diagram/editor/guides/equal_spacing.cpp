@@ -49,7 +49,7 @@ int32_t CGuideEspacement::vnDistance(const CXRect& rectangle, uint32_t, uint32_t
     RetientObjetsEnFace(rectangle);
     const STPlage plage{nDebut(rectangle), nFin(rectangle)};
     for (int32_t distance = 0; distance <= m_nPortee; ++distance) {
-        m_trouve = pclMeilleurCandidat(plage, distance, bords);
+        m_trouve = MeilleurCandidat(plage, distance, bords);
         if (!m_trouve) continue;
         const STPlage voisin = Axe(*m_trouve->voisin);
         return bApres(m_trouve->genre) ? nSomme(int64_t{voisin.fin} + m_trouve->ecart, -int64_t{plage.debut})
@@ -154,8 +154,8 @@ void CGuideEspacement::ListeEcartsParLongueur() {
     }
 }
 
-std::optional<CGuideEspacement::STCandidat> CGuideEspacement::pclMeilleurCandidat(STPlage rectangle, int32_t distance,
-                                                                                  uint32_t bords) {
+std::optional<CGuideEspacement::STCandidat> CGuideEspacement::MeilleurCandidat(STPlage rectangle, int32_t distance,
+                                                                               uint32_t bords) {
     // Of the same gap, the first in the order of the neighbours along the axis, then of the distance's sign and of
     // the side.
     if (m_enFace.empty()) return std::nullopt;

@@ -77,7 +77,7 @@ private:
     /// Lists the gaps by length when they are few and short enough; otherwise leaves the table empty.
     void ListeEcartsParLongueur();
     /// The match with the smallest gap for the rectangle moved by `distance`, of either sign.
-    std::optional<STCandidat> pclMeilleurCandidat(STPlage rectangle, int32_t distance, uint32_t bords);
+    std::optional<STCandidat> MeilleurCandidat(STPlage rectangle, int32_t distance, uint32_t bords);
     /// The nearest object that the rectangle starting at `debut` would follow at a gap no longer than `borne`.
     std::optional<STClasse> Apres(int64_t debut, int64_t borne);
     /// The nearest object that the rectangle ending at `fin` would precede at a gap no longer than `borne`.

@@ -55,7 +55,7 @@ void DessineMarque(const IContexteDessinGuides& contexte, IPeintre& peintre, CCo
     peintre.vDessineLigne(stylo, {p.x - h, p.y + h}, {p.x + h, p.y - h});
 }
 
-Ref<IPolice> pclPoliceEtiquette(const IContexteDessinGuides& contexte, IPeintre& peintre) {
+Ref<IPolice> piPoliceEtiquette(const IContexteDessinGuides& contexte, IPeintre& peintre) {
     constexpr uint8_t kQualiteLissee = 5, kFamilleSansEmpattement = 0x20;
     LOGFONTW logique{.lfHeight = nPixels(contexte, -kHauteurPolice),
                      .lfWeight = kGraisseNormale,
@@ -259,7 +259,7 @@ std::vector<std::pair<CXPoint, CXPoint>> CGuideEspacementTrouve::Cotes(std::span
 void CGuideEspacementTrouve::vDessine(IContexteDessinGuides& contexte, std::span<const CXRect> deplaces) const {
     IPeintre* peintre = contexte.vpiGetPeintre();
     if (!peintre) return;
-    const Ref<IPolice> police = pclPoliceEtiquette(contexte, *peintre);
+    const Ref<IPolice> police = piPoliceEtiquette(contexte, *peintre);
     const std::string chiffres = std::to_string(m_nEcart);
     const std::u16string texte(chiffres.begin(), chiffres.end());
     const CStylo stylo = StyloGuide(contexte, kCouleurCote, EStyleTrait::Plein);

@@ -109,7 +109,8 @@ void CGestionnaireGuides::ConstruitGuidesConteneur(const IObjetGuides& conteneur
         if ((bLimite && !bSeChevauchent(GetRectangleObjet(objet), limite)) || m_deplaces.contains(&objet)) return;
         const bool bGuides = !objet.vbSansGuides();
         if (bGuides) ConstruitGuidesObjet(objet);
-        // What a group holds gives guides too; its own inner ones are made already.
+        // What a group holds gives guides too. Its own inner ones are made already: made again, each would be drawn
+        // twice and would count twice for its side when a tie is broken.
         if (objet.vbContientObjets()) ConstruitGuidesConteneur(objet, bGuides);
     });
     m_decalageX -= origine.x;

@@ -1,6 +1,8 @@
 // diagram/editor/guides/snapping.cpp: the snapping of a move and of a resize.
 #include "diagram/editor/guides/snapping.h"
 
+#include <cmath>
+
 #include "diagram/editor/editor.h"
 #include "diagram/editor/guides/drawing_context.h"
 #include "diagram/geometry/boxes.h"
@@ -42,7 +44,7 @@ void AligneSurGrille(double debut, double taille, bool bParLeDebut, double pas, 
 }
 
 /// The edges that a handle drags: those of its parts.
-uint32_t BordsDeLaPoignee(uint32_t code) {
+uint32_t nBordsDeLaPoignee(uint32_t code) {
     using namespace poignee;
     return (code & kGauche ? bord_guide::kGauche : 0) | (code & kDroite ? bord_guide::kDroite : 0) |
            (code & kHaut ? bord_guide::kHaut : 0) | (code & kBas ? bord_guide::kBas : 0);
@@ -61,11 +63,19 @@ void DeltasVersGuide(double debut, double taille, bool bDebut, bool bFin, int32_
     }
 }
 
-/// The box moved by the given offsets of its left, top, right and bottom edges, as the guides take it.
-CXRect RectangleGuides(const CRectF& boite, double dGauche, double dHaut, double dDroite, double dBas) {
-    const CXRect r = BordsTronques(boite);
-    return {nSomme(r.gauche, nEntierBorne(dGauche)), nSomme(r.haut, nEntierBorne(dHaut)),
-            nSomme(r.droite, nEntierBorne(dDroite)), nSomme(r.bas, nEntierBorne(dBas))};
+/// The box moved by the given offsets of its left, top, right and bottom edges, as the guides take it: each edge and
+/// each offset truncated. None where 32 bits cannot hold that, for the box cut down to them would snap where it is
+/// not, and the drag would pull it there.
+std::optional<CXRect> RectangleGuides(const CRectF& boite, double dGauche, double dHaut, double dDroite, double dBas) {
+    const double bords[] = {boite.x, boite.y, boite.dDroite(), boite.dBas()};
+    const double decalages[] = {dGauche, dHaut, dDroite, dBas};
+    int32_t r[4];
+    for (size_t i = 0; i < 4; ++i) {
+        const double bord = std::trunc(bords[i]) + std::trunc(decalages[i]);
+        if (!(bord >= INT32_MIN && bord <= INT32_MAX)) return std::nullopt;
+        r[i] = static_cast<int32_t>(bord);
+    }
+    return CXRect{r[0], r[1], r[2], r[3]};
 }
 
 }  // namespace
@@ -89,6 +99,7 @@ void CAccrochage::DemarreGuidesAlignement(const CDiagForme& element, std::span<c
     gestionnaire->AjouteObjetsGuides(deplaces);
     gestionnaire->SetObjetCourant(&element, UINT32_MAX);
     gestionnaire->SetActif(true);
+    m_repere = element.GetTransformationElement();
     m_gestionnaire = std::move(gestionnaire);
 }
 
@@ -99,25 +110,29 @@ void CAccrochage::TermineGuidesAlignement() {
 
 void CAccrochage::SetListeGuides(ListeGuides liste) {
     const ListeGuides ancienne = std::exchange(m_liste, std::move(liste));
-    CContexteDessinGuides contexte(m_editeur.Vue());
-    if (ancienne) ancienne->EffaceListeGuides(contexte);
+    if (ancienne) {
+        CContexteDessinGuides contexte(m_editeur.Vue(), m_repereListe);
+        ancienne->EffaceListeGuides(contexte);
+    }
+    m_repereListe = m_repere;
     // Guides reach far beyond the area that the dragged element repaints.
+    CContexteDessinGuides contexte(m_editeur.Vue(), m_repereListe);
     if (m_liste) m_liste->EffaceListeGuides(contexte);
 }
 
 void CAccrochage::DessineListeGuides(IPeintre& peintre) const {
-    CContexteDessinGuides contexte(m_editeur.Vue(), &peintre);
+    CContexteDessinGuides contexte(m_editeur.Vue(), m_repereListe, &peintre);
     if (m_liste) m_liste->DessineListeGuides(contexte);
 }
 
 ListeGuides CAccrochage::AjusteDeplacement(const CDiagForme& element, const CRectF& boite, CPointF& decalage) {
     const CPointF voulu = decalage;
-    if (m_gestionnaire) {
-        CXRect r = RectangleGuides(boite, voulu.x, voulu.y, voulu.x, voulu.y);
+    std::optional<CXRect> r = RectangleGuides(boite, voulu.x, voulu.y, voulu.x, voulu.y);
+    if (m_gestionnaire && r) {
         ListeGuides liste;
         m_gestionnaire->SetConteneurRequete(element.pclGetParent());
-        if (m_gestionnaire->bAjusteRectangle(r, &liste)) {
-            decalage = {r.gauche - boite.x, r.haut - boite.y};
+        if (m_gestionnaire->bAjusteRectangle(*r, &liste)) {
+            decalage = {r->gauche - boite.x, r->haut - boite.y};
             return liste;
         }
     }
@@ -139,19 +154,20 @@ ListeGuides CAccrochage::AjusteDeplacement(const CDiagForme& element, const CRec
 ListeGuides CAccrochage::AjusteRedimension(const CDiagForme& element, const CRectF& boite, uint32_t code,
                                            CRectF& deltas) {
     // The edges that the handle leaves in place stay out of the search, so that they neither snap nor hold it.
-    const uint32_t bords = BordsDeLaPoignee(code);
+    const uint32_t bords = nBordsDeLaPoignee(code);
     ListeGuides liste;
-    CXRect r = RectangleGuides(boite, deltas.x, deltas.y, deltas.x + deltas.largeur, deltas.y + deltas.hauteur);
+    std::optional<CXRect> r =
+        RectangleGuides(boite, deltas.x, deltas.y, deltas.x + deltas.largeur, deltas.y + deltas.hauteur);
     if (m_gestionnaire) m_gestionnaire->SetConteneurRequete(element.pclGetParent());
-    if (!m_gestionnaire || !m_gestionnaire->bAjusteRectangleTypes(r, bords, &liste)) {
+    if (!m_gestionnaire || !r || !m_gestionnaire->bAjusteRectangleTypes(*r, bords, &liste)) {
         AjusteRedimensionGrille(boite, code, deltas);
         return std::nullopt;
     }
     using namespace bord_guide;
     deltas = {};
-    DeltasVersGuide(boite.x, boite.largeur, bords & kGauche, bords & kDroite, r.gauche, r.droite, deltas.x,
+    DeltasVersGuide(boite.x, boite.largeur, bords & kGauche, bords & kDroite, r->gauche, r->droite, deltas.x,
                     deltas.largeur);
-    DeltasVersGuide(boite.y, boite.hauteur, bords & kHaut, bords & kBas, r.haut, r.bas, deltas.y, deltas.hauteur);
+    DeltasVersGuide(boite.y, boite.hauteur, bords & kHaut, bords & kBas, r->haut, r->bas, deltas.y, deltas.hauteur);
     return liste;
 }
 

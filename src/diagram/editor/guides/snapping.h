@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diagram/editor/guides/guide_manager.h"
+#include "graphics/geometry/transformation.h"
 
 namespace zo {
 
@@ -42,7 +43,11 @@ private:
 
     CEditeurDiagramme& m_editeur;
     std::unique_ptr<CGestionnaireGuides> m_gestionnaire;
+    /// Where the guides of the drag lie in the diagram.
+    CTransformation2D m_repere;
     ListeGuides m_liste;
+    /// Where those shown lie, perhaps of an earlier drag.
+    CTransformation2D m_repereListe;
 };
 
 }  // namespace zo
