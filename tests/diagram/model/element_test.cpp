@@ -147,6 +147,7 @@ TEST_F(DiagramElements, PagesFollowTheContent) {
         {kPageA4, {100, 100, 1400, 900}, {2, 1}, 2, true},
         {kPageA4, {-3000, -3000, 2000, 2000}, {1, 1}, 1, true},
         {{0, 297000}, {-3000, -3000, 2000, 2000}, {1, 1}, 6, true},
+        {{0, 297000}, {500, 0, 500, 10}, {1, 1}, 2, true},
         {{210000, 210000}, {0, 0, 1e300, 10}, {INT32_MAX, 1}, INT32_MAX, false},
     };
     CDiagForme& shape = add(root, {});

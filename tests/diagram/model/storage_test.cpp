@@ -642,6 +642,23 @@ TEST_F(DiagramStorage, LibrariesSortTheirModelsAndSaveThemInAColumn) {
     EXPECT_THAT(sides(child(2).vGetRectangle()), ElementsAre(0, 256, 110, 10));
 }
 
+TEST_F(DiagramStorage, ALibraryIsWrittenAsItsNameAndItsContentsGroup) {
+    const auto library = Cree<CDiagBibliotheque>();
+    library->SetNom(u"Flux \u00E9");
+    add(library->Contenu(), {0, 0, 10, 10});
+    add<CDiagOvale>(library->Contenu(), {0, 128, 20, 10});
+    CFluxMemoire written;
+    ASSERT_TRUE(library->bSauveBibliotheque(written));
+
+    Handmade expected;
+    expected.block(1, [&] {
+        expected.stream.EcritChaine(library->sGetNom());
+        expected.stream.Ecrit(recordOf(library->Contenu()));
+    });
+    EXPECT_EQ(Bytes(written.GetOctets().begin(), written.GetOctets().end()),
+              Bytes(expected.stream.GetOctets().begin(), expected.stream.GetOctets().end()));
+}
+
 TEST_F(DiagramStorage, EveryChangeOfALibraryTellsTheEditor) {
     const auto library = Cree<CDiagBibliotheque>(&editor);
     const auto other = Cree<CDiagBibliotheque>();
