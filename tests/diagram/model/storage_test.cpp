@@ -528,6 +528,9 @@ TEST_F(DiagramStorage, FilesAreSavedLoadedAndKept) {
     EXPECT_FALSE(diagram.bSauveDiagramme((folder / "none" / "a.zvdiag").u16string(), call.error()));
     ASSERT_TRUE(diagram.bSauveDiagramme(path, call.error()));
     EXPECT_THAT(editor.log, ElementsAre("saved", "path"));
+    editor.log.clear();
+    ASSERT_TRUE(diagram.bChargeDiagramme(path.c_str(), nullptr, call.error()));
+    EXPECT_THAT(editor.log, ElementsAre("reset", "centre", "path"));
 
     const auto copy = Cree<CDiagramme>();
     ASSERT_TRUE(copy->bAffecteValeur(CValeurVM::Texte(path), call.frame()));
