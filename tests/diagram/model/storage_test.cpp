@@ -631,6 +631,8 @@ TEST_F(DiagramStorage, LibrariesSortTheirModelsAndSaveThemInAColumn) {
     CXError error;
     ASSERT_TRUE(library->bChargeBibliotheque(u"zvl:shapes", call.frame().vm, error));
     EXPECT_EQ(editor.log.back(), "libraries");
+    // Drawn, as they are listed, from the top down.
+    for (int32_t index = 0; const auto& model : library->Contenu().Enfants()) EXPECT_EQ(model->nGetIndex(), index++);
     EXPECT_FALSE(library->bChargeBibliotheque(u"ZVL:shapes", nullptr, error));
     EXPECT_FALSE(library->bChargeBibliotheque(u"ZVL:missing", call.frame().vm, error));
     EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::Avertissement);
