@@ -34,7 +34,8 @@ public:
     void SetLargeur(double millimetres) { ModifieAvecAnnulation(&CXSize::largeur, millimetres); }
     void SetHauteur(double millimetres) { ModifieAvecAnnulation(&CXSize::hauteur, millimetres); }
 
-    /// Steps too, as the setters.
+    /// Steps too, as the setters: written past the history, the size would be lost at the first undo of a setter's
+    /// step, which puts back the whole size that the setter found, and no redo would give it back.
     void vCopieDepuis(const CDiagMiseEnPage& source, const STAppel&) override { Remplace(source.taille); }
     void vReinitialise(const STAppel&) override { Remplace(kPageA4); }
 

@@ -79,7 +79,8 @@ std::string STContenuTexte::EcritCSSTexte(CCouleur fond) const {
     style.taillePolice = {police.taille, EUniteCSS::Point};
     style.espacementLettres = {police.espacement, EUniteCSS::Point};
     style.graisse = eGraisseCSS(police.graisse);
-    style.vSetNomPolice(sFamilleUniqueCSS(sRemplaceTout(police.nom.Vue(), u"MS Sans Serif", u"Microsoft Sans Serif")));
+    // The style itself names "MS Sans Serif" by its newer name.
+    style.vSetNomPolice(sFamilleUniqueCSS(police.nom.Vue()));
     style.alignement = eAlignementCSS(alignementHorizontal, EAlignementCSS::Gauche);
     style.alignementVertical = eAlignementCSS(alignementVertical, EAlignementVerticalCSS::Haut);
 

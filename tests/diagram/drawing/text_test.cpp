@@ -84,12 +84,50 @@ TEST(TextBlock, TakesALanguageFontAndSaysItInCss) {
         EXPECT_NE(css.find(part), css.npos) << part << " in " << css;
     EXPECT_EQ(css.find("background"), css.npos) << css;
 
+    // The language's default character set leaves the descriptor's; any other is taken.
+    for (const auto& [given, taken] : {std::pair{1u, 0u}, {204u, 204u}, {0u, 0u}}) {
+        font.jeuCaracteres = given;
+        text.SetPoliceDepuisValeur(font);
+        EXPECT_EQ(text.GetPolice().jeuCaracteres, taken) << given;
+    }
+
     // A font is one family, whatever its name holds.
     std::ranges::fill(font.nom, u'\0');
     std::ranges::copy(std::u16string_view(u"A, B"), font.nom);
     text.SetPoliceDepuisValeur(font);
     EXPECT_NE(text.Contenu().EcritCSSTexte(kCouleurTransparente).find("font-family:'A, B';"), std::string::npos)
         << text.Contenu().EcritCSSTexte(kCouleurTransparente);
+}
+
+TEST(TextBlock, SaysEachPartOfItsFormatInCss) {
+    const struct {
+        std::function<void(STContenuTexte&)> set;
+        const char* css;
+    } cases[] = {
+        {[](STContenuTexte& c) { c.alignementHorizontal = Debut; }, "text-align:left;"},
+        {[](STContenuTexte& c) { c.alignementHorizontal = Centre; }, "text-align:center;"},
+        {[](STContenuTexte& c) { c.alignementVertical = Debut; }, "vertical-align:top;"},
+        {[](STContenuTexte& c) { c.alignementVertical = Centre; }, "vertical-align:middle;"},
+        {[](STContenuTexte& c) { c.alignementVertical = Fin; }, "vertical-align:bottom;"},
+        {[](STContenuTexte& c) { c.police.italique = true; }, "font-style:italic;"},
+        {[](STContenuTexte& c) { c.police.souligne = true; }, "text-decoration:underline"},
+        {[](STContenuTexte& c) { c.police.espacement = 1.5; }, "letter-spacing:1.5pt;"},
+        {[](STContenuTexte& c) { c.police.graisse = 100; }, "font-weight:100;"},
+        {[](STContenuTexte& c) { c.police.graisse = 999; }, "font-weight:900;"},
+        {[](STContenuTexte& c) { c.couleur = 0x0000FF; }, "color:#FF0000;"},
+    };
+    for (const auto& c : cases) {
+        STContenuTexte content;
+        c.set(content);
+        const std::string css = content.EcritCSSTexte(kCouleurTransparente);
+        EXPECT_NE(css.find(c.css), css.npos) << c.css << " in " << css;
+    }
+    // A weight below a hundred, or of a thousand and more, names no step.
+    for (const int32_t weight : {0, 99, 1000}) {
+        STContenuTexte content;
+        content.police.graisse = weight;
+        EXPECT_EQ(content.EcritCSSTexte(kCouleurTransparente).find("font-weight"), std::string::npos) << weight;
+    }
 }
 
 TEST(TextBlock, KeepsWhatAnOlderRecordLacks) {

@@ -200,6 +200,29 @@ TEST_F(DiagramElements, AnAssignedShapeTakesNoLinkFromItsSourceThroughAFile) {
     }
 }
 
+// A copy takes the elements, as clones, the grid and the background, and keeps its page format; a clear keeps the
+// grid and the page format, and whitens the background.
+TEST_F(DiagramElements, CopiesAndClearsKeepThePageFormat) {
+    const auto source = Cree<CDiagramme>();
+    CDiagForme& shape = add(source->Racine(), {0, 0, 10, 10});
+    source->SetGrille(25);
+    source->SetCouleurFondDiagramme(0xFF);
+    source->MiseEnPage().taille = {100000, 100000};
+    diagram.MiseEnPage().taille = {150000, 200000};
+    diagram.CopieDepuis(*source);
+    ASSERT_EQ(root.Enfants().size(), 1u);
+    EXPECT_NE(&child(0), &shape);
+    EXPECT_EQ(std::tuple(diagram.dGetGrille(), diagram.GetCouleurFond(), diagram.MiseEnPage().taille),
+              std::tuple(25.0, 0xFFu, CXSize{150000, 200000}));
+
+    editor.log.clear();
+    diagram.Vide();
+    EXPECT_TRUE(root.Enfants().empty());
+    EXPECT_EQ(std::tuple(diagram.dGetGrille(), diagram.GetCouleurFond(), diagram.MiseEnPage().taille),
+              std::tuple(25.0, 0xFFFFFFu, CXSize{150000, 200000}));
+    EXPECT_THAT(editor.log, testing::Contains("reset"));
+}
+
 TEST_F(DiagramElements, PagesFollowTheContent) {
     const struct {
         CXSize format;
@@ -212,6 +235,7 @@ TEST_F(DiagramElements, PagesFollowTheContent) {
         {kPageA4, {100, 100, 1400, 900}, {2, 1}, 2, true},
         {kPageA4, {-3000, -3000, 2000, 2000}, {1, 1}, 1, true},
         {{0, 297000}, {-3000, -3000, 2000, 2000}, {1, 1}, 6, true},
+        {{0, 297000}, {500, 0, 500, 10}, {1, 1}, 2, true},
         {{210000, 210000}, {0, 0, 1e300, 10}, {INT32_MAX, 1}, INT32_MAX, false},
     };
     CDiagForme& shape = add(root, {});

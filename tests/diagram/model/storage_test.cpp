@@ -528,6 +528,9 @@ TEST_F(DiagramStorage, FilesAreSavedLoadedAndKept) {
     EXPECT_FALSE(diagram.bSauveDiagramme((folder / "none" / "a.zvdiag").u16string(), call.error()));
     ASSERT_TRUE(diagram.bSauveDiagramme(path, call.error()));
     EXPECT_THAT(editor.log, ElementsAre("saved", "path"));
+    editor.log.clear();
+    ASSERT_TRUE(diagram.bChargeDiagramme(path.c_str(), nullptr, call.error()));
+    EXPECT_THAT(editor.log, ElementsAre("reset", "centre", "path"));
 
     const auto copy = Cree<CDiagramme>();
     ASSERT_TRUE(copy->bAffecteValeur(CValeurVM::Texte(path), call.frame()));
@@ -628,6 +631,8 @@ TEST_F(DiagramStorage, LibrariesSortTheirModelsAndSaveThemInAColumn) {
     CXError error;
     ASSERT_TRUE(library->bChargeBibliotheque(u"zvl:shapes", call.frame().vm, error));
     EXPECT_EQ(editor.log.back(), "libraries");
+    // Drawn, as they are listed, from the top down.
+    for (int32_t index = 0; const auto& model : library->Contenu().Enfants()) EXPECT_EQ(model->nGetIndex(), index++);
     EXPECT_FALSE(library->bChargeBibliotheque(u"ZVL:shapes", nullptr, error));
     EXPECT_FALSE(library->bChargeBibliotheque(u"ZVL:missing", call.frame().vm, error));
     EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::Avertissement);
@@ -640,6 +645,23 @@ TEST_F(DiagramStorage, LibrariesSortTheirModelsAndSaveThemInAColumn) {
     EXPECT_THAT(sides(child(0).vGetRectangle()), ElementsAre(0, 0, 40, 10));
     EXPECT_THAT(sides(child(1).vGetRectangle()), ElementsAre(0, 128, 10, 10));
     EXPECT_THAT(sides(child(2).vGetRectangle()), ElementsAre(0, 256, 110, 10));
+}
+
+TEST_F(DiagramStorage, ALibraryIsWrittenAsItsNameAndItsContentsGroup) {
+    const auto library = Cree<CDiagBibliotheque>();
+    library->SetNom(u"Flux \u00E9");
+    add(library->Contenu(), {0, 0, 10, 10});
+    add<CDiagOvale>(library->Contenu(), {0, 128, 20, 10});
+    CFluxMemoire written;
+    ASSERT_TRUE(library->bSauveBibliotheque(written));
+
+    Handmade expected;
+    expected.block(1, [&] {
+        expected.stream.EcritChaine(library->sGetNom());
+        expected.stream.Ecrit(recordOf(library->Contenu()));
+    });
+    EXPECT_EQ(Bytes(written.GetOctets().begin(), written.GetOctets().end()),
+              Bytes(expected.stream.GetOctets().begin(), expected.stream.GetOctets().end()));
 }
 
 TEST_F(DiagramStorage, EveryChangeOfALibraryTellsTheEditor) {
