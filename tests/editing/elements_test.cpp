@@ -518,6 +518,14 @@ TEST(Bookmarks, TakeNoIdOrNameThatAMarkSavedButNotShownHolds) {
             << body;
         EXPECT_EQ(doc.text(), text) << body;
     }
+    // A bookmark that the model reads under the name in another case is not moved either: it stays where it was, and
+    // the refused set leaves no step.
+    Edited both("<p>{a}<bookmarkStart id=\"1\" name=\"KEPT\"/>{b}<bookmarkEnd id=\"1\"/><zz>" + kept + "</zz>{c}</p>");
+    const std::vector<std::string> before = savedMarks(*both);
+    const size_t steps = both->Annulation().nGetNbAnnulations();
+    EXPECT_FALSE(both.api().PlaceSignet(u"Kept", *both.range(2, 1)));
+    EXPECT_EQ(savedMarks(*both), before);
+    EXPECT_EQ(both->Annulation().nGetNbAnnulations(), steps);
 
     Edited pasted("<p>{ab}<zz>" + kept + "</zz>{c}</p>");
     const Edited source("<p>{x}<bookmarkStart id=\"0\" name=\"p\"/>{y}<bookmarkEnd id=\"0\"/></p>");
