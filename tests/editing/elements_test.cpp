@@ -566,6 +566,26 @@ TEST(Bookmarks, InAHeaderTakeNoIdThatAMarkSavedButNotShownThereHolds) {
     EXPECT_THAT(savedMarks(*inBody), ElementsAre("Start1b", "End1"));
 }
 
+/// A text box that an edit has removed is kept by its undo, out of the document: a bookmark set there would leave the
+/// file, and the one that it was to move with it. Adding or setting one there is refused, and the old one stays.
+TEST(Bookmarks, TakeNoPlaceInARemovedTextBox) {
+    Edited doc("<p>{ab}</p>");
+    ASSERT_TRUE(doc.api().bAjouteSignet(u"m", *doc.range(0, 1)));
+    doc.api().pclInsereElement(*CDescriptionObjetDessin::pclCreeZoneTexte(), 1);
+    const Ref<IDocument> box(doc->piGetPorteurDe(doc.nth<CElementW_p>(1)));
+    TexteRicheDe(*box).RemplaceTexte(u"inside", 0, 0, 0);
+    const Ref<CPlageDocument> inBox = pclCreePlageDocument(box.get(), 1, 2);
+    ASSERT_TRUE(doc.api().bAjouteSignet(u"placed", *inBox)) << "a text box in place takes one";
+    doc.undo();
+    doc.api().RemplaceTexte(u"", 1, 1, 0);
+    ASSERT_EQ(doc.text(), "ab\n");
+    const size_t steps = doc->Annulation().nGetNbAnnulations();
+    EXPECT_FALSE(doc.api().bAjouteSignet(u"new", *inBox));
+    EXPECT_FALSE(doc.api().PlaceSignet(u"m", *inBox));
+    EXPECT_THAT(savedMarks(*doc), ElementsAre("Start0m", "End0"));
+    EXPECT_EQ(doc->Annulation().nGetNbAnnulations(), steps);
+}
+
 /// Marks that a pasted piece keeps only as XML come with it under ids that the document leaves free, the same to both
 /// marks of one id, so that they pair with no bookmark of the document.
 TEST(Bookmarks, MarksKeptAsXmlArePastedUnderFreeIds) {
