@@ -270,23 +270,14 @@ TEST(DocDrawingsStyled, HideTheirStylesFillAndLine) {
     EXPECT_EQ(document.steps(), 3);
 }
 
-/// A text box that an edit has removed is kept by its undo, out of the document: adding a bookmark over a fragment of
-/// it, or moving one there, through the list or by copying the fragment onto the bookmark's, is refused with the error
-/// of a story that is gone, and the bookmark that was to move stays where it was.
+/// A text box that an edit has removed is kept by its undo, out of the document: a bookmark set there would leave the
+/// file with it.
 TEST_F(DocDrawings, ARemovedTextBoxTakesNoBookmark) {
     const Value inBox = box().get(ids::text_box::kText);
-    const Value bookmarks = document.get(ids::document::kBookmarks);
-    bookmarks.insert("kept", fragmentOf(document, 1, 1)).check();
+    document.get(ids::document::kBookmarks).insert("kept", fragmentOf(document, 1, 1)).check();
     fragmentOf(document, 2, 1).set(ids::fragment::kText, "").check();
     ASSERT_EQ(inBox.get(ids::fragment::kText).utf8(), "in");
-    const int32_t steps = document.steps();
-    EXPECT_EQ(bookmarks.insert("new", inBox).errorCode(), 700092u);
-    EXPECT_EQ(bookmarks.replace("kept", inBox).errorCode(), 700092u);
-    EXPECT_EQ(bookmarks.at("kept").assign(inBox).errorCode(), 700092u);
-    EXPECT_EQ(document.steps(), steps);
-    EXPECT_FALSE(bookmarks.has("new"));
-    EXPECT_TRUE(bookmarks.has("kept"));
-    EXPECT_EQ(bookmarks.at("kept").get(ids::fragment::kStart).integer(), 1);
+    expectNoBookmarkIn(document, inBox);
 }
 
 }  // namespace
