@@ -518,6 +518,14 @@ TEST(Bookmarks, TakeNoIdOrNameThatAMarkSavedButNotShownHolds) {
             << body;
         EXPECT_EQ(doc.text(), text) << body;
     }
+    // A bookmark that the model reads under the name in another case is not moved either: it stays where it was, and
+    // the refused set leaves no step.
+    Edited both("<p>{a}<bookmarkStart id=\"1\" name=\"KEPT\"/>{b}<bookmarkEnd id=\"1\"/><zz>" + kept + "</zz>{c}</p>");
+    const std::vector<std::string> before = savedMarks(*both);
+    const size_t steps = both->Annulation().nGetNbAnnulations();
+    EXPECT_FALSE(both.api().PlaceSignet(u"Kept", *both.range(2, 1)));
+    EXPECT_EQ(savedMarks(*both), before);
+    EXPECT_EQ(both->Annulation().nGetNbAnnulations(), steps);
 
     Edited pasted("<p>{ab}<zz>" + kept + "</zz>{c}</p>");
     const Edited source("<p>{x}<bookmarkStart id=\"0\" name=\"p\"/>{y}<bookmarkEnd id=\"0\"/></p>");
@@ -556,6 +564,26 @@ TEST(Bookmarks, InAHeaderTakeNoIdThatAMarkSavedButNotShownThereHolds) {
     EXPECT_FALSE(inBody.api().bAjouteSignet(u"Kept", *inBody.range(1, 1)));
     ASSERT_TRUE(inBody.api().bAjouteSignet(u"b", *inBody.range(1, 1)));
     EXPECT_THAT(savedMarks(*inBody), ElementsAre("Start1b", "End1"));
+}
+
+/// A text box that an edit has removed is kept by its undo, out of the document: a bookmark set there would leave the
+/// file, and the one that it was to move with it. Adding or setting one there is refused, and the old one stays.
+TEST(Bookmarks, TakeNoPlaceInARemovedTextBox) {
+    Edited doc("<p>{ab}</p>");
+    ASSERT_TRUE(doc.api().bAjouteSignet(u"m", *doc.range(0, 1)));
+    doc.api().pclInsereElement(*CDescriptionObjetDessin::pclCreeZoneTexte(), 1);
+    const Ref<IDocument> box(doc->piGetPorteurDe(doc.nth<CElementW_p>(1)));
+    TexteRicheDe(*box).RemplaceTexte(u"inside", 0, 0, 0);
+    const Ref<CPlageDocument> inBox = pclCreePlageDocument(box.get(), 1, 2);
+    ASSERT_TRUE(doc.api().bAjouteSignet(u"placed", *inBox)) << "a text box in place takes one";
+    doc.undo();
+    doc.api().RemplaceTexte(u"", 1, 1, 0);
+    ASSERT_EQ(doc.text(), "ab\n");
+    const size_t steps = doc->Annulation().nGetNbAnnulations();
+    EXPECT_FALSE(doc.api().bAjouteSignet(u"new", *inBox));
+    EXPECT_FALSE(doc.api().PlaceSignet(u"m", *inBox));
+    EXPECT_THAT(savedMarks(*doc), ElementsAre("Start0m", "End0"));
+    EXPECT_EQ(doc->Annulation().nGetNbAnnulations(), steps);
 }
 
 /// Marks that a pasted piece keeps only as XML come with it under ids that the document leaves free, the same to both

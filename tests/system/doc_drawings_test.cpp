@@ -270,5 +270,15 @@ TEST(DocDrawingsStyled, HideTheirStylesFillAndLine) {
     EXPECT_EQ(document.steps(), 3);
 }
 
+/// A text box that an edit has removed is kept by its undo, out of the document: a bookmark set there would leave the
+/// file with it.
+TEST_F(DocDrawings, ARemovedTextBoxTakesNoBookmark) {
+    const Value inBox = box().get(ids::text_box::kText);
+    document.get(ids::document::kBookmarks).insert("kept", fragmentOf(document, 1, 1)).check();
+    fragmentOf(document, 2, 1).set(ids::fragment::kText, "").check();
+    ASSERT_EQ(inBox.get(ids::fragment::kText).utf8(), "in");
+    expectNoBookmarkIn(document, inBox);
+}
+
 }  // namespace
 }  // namespace zo::host

@@ -214,12 +214,7 @@ TEST_F(DocSections, PlaceNoBookmarkInAHeaderThatIsGone) {
     bookmarks.insert("kept", fragmentOf(document, 1, 1)).check();
     const Value gone = fragmentOf(story, 1, 2);
     headers.set(kOddInherited, true).check();
-    const int32_t steps = document.steps();
-    EXPECT_EQ(bookmarks.insert("new", gone).errorCode(), 700092u);
-    EXPECT_EQ(bookmarks.replace("kept", gone).errorCode(), 700092u);
-    EXPECT_EQ(bookmarks.at("kept").assign(gone).errorCode(), 700092u);
-    EXPECT_EQ(document.steps(), steps);
-    EXPECT_FALSE(bookmarks.has("new"));
+    expectNoBookmarkIn(document, gone);
     EXPECT_EQ(bookmarks.at("kept").get(ids::fragment::kText).utf8(), "a");
 }
 

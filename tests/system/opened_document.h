@@ -69,4 +69,19 @@ private:
     static Value bytesOf(const test::Docx& file) { return buffer(file.bytes().Vue()); }
 };
 
+/// `gone` is a fragment of a story that an edit has taken away, and the document has a bookmark "kept" at its first
+/// character: adding a bookmark over `gone`, or moving "kept" there, through the list or by copying the fragment onto
+/// the bookmark's, is refused with the error of a story that is gone, and "kept" stays where it was.
+inline void expectNoBookmarkIn(const OpenedDocument& document, const Value& gone) {
+    const Value bookmarks = document.get(ids::document::kBookmarks);
+    const int32_t steps = document.steps();
+    EXPECT_EQ(bookmarks.insert("new", gone).errorCode(), 700092u);
+    EXPECT_EQ(bookmarks.replace("kept", gone).errorCode(), 700092u);
+    EXPECT_EQ(bookmarks.at("kept").assign(gone).errorCode(), 700092u);
+    EXPECT_EQ(document.steps(), steps);
+    EXPECT_FALSE(bookmarks.has("new"));
+    EXPECT_EQ(bookmarks.at("kept").get(ids::fragment::kStart).integer(), 1);
+    EXPECT_EQ(bookmarks.at("kept").get(ids::fragment::kEnd).integer(), 2);
+}
+
 }  // namespace zo::host

@@ -11,6 +11,7 @@
 #include "document/editing/replace_command.h"
 #include "document/editing/table_shape.h"
 #include "document/formats/range_formats.h"
+#include "document/stories/holders.h"
 #include "document/stories/text_notice.h"
 #include "document/tables/table_operations.h"
 #include "module/thread_flags.h"
@@ -293,7 +294,7 @@ CIndexSignets& CTexteRiche::IndexSignets() {
 bool CTexteRiche::bAjouteSignet(std::u16string_view nom, const CPlageDocument& plage) {
     if (!pclGestionnaire() || !plage.piGetHistoire()) return false;
     const CVerrouEcritureDocument verrou(m_piHistoire);
-    if (!plage.piGetHistoire()->piGetRacineHistoire()) return false;
+    if (!bPeutTenirSignet(*plage.piGetHistoire())) return false;
     return !IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom) && bInsereSignet(nom, plage);
 }
 
@@ -301,7 +302,7 @@ bool CTexteRiche::bPlaceSignet(std::u16string_view nom, const CPlageDocument& pl
     if (!pclGestionnaire() || !plage.piGetHistoire()) return false;
     const CVerrouEcritureDocument verrou(m_piHistoire);
     // Refused before the old one goes, which would otherwise be lost for a mark that cannot be placed.
-    if (!plage.piGetHistoire()->piGetRacineHistoire()) return false;
+    if (!bPeutTenirSignet(*plage.piGetHistoire())) return false;
     CPorteeGroupe groupe(m_piHistoire);
     // One whose name differs only by case is moved too, and takes this name: the two would be one bookmark.
     CDocument& document = *m_piHistoire->pclGetDocument();

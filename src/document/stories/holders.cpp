@@ -84,6 +84,10 @@ bool bEstEnPlace(IDocument& porteur) {
            bEstEnPlace(*enveloppe.piGetProprietaire());
 }
 
+bool bPeutTenirSignet(IDocument& histoire) {
+    return histoire.piGetRacineHistoire() && bEstEnPlace(histoire);
+}
+
 bool CEnveloppeElement::bGetPageDePosition(uint32_t position, STPageDocument& page) {
     if (m_proprietaire) m_proprietaire->bGetPageDePosition(position, page);
     return true;

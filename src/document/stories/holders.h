@@ -86,5 +86,9 @@ private:
 /// Whether what a holder stands for is in the document, rather than destroyed or set aside for undo, as a removed text
 /// box is until its removal is undone.
 bool bEstEnPlace(IDocument& porteur);
+/// Whether a bookmark can be set in the story: it is in the document. One that an edit has taken away (a header that
+/// its section gave up, a text box removed, which its undo keeps) would take the mark out of the file with it. The
+/// caller holds the story's lock.
+bool bPeutTenirSignet(IDocument& histoire);
 
 }  // namespace zo

@@ -300,7 +300,8 @@ void CGestionnaireAnnulation::AbandonneGroupe(const STMarqueGroupe& marque) noex
                 bNotifie = bReprendEtapes(marque.nVidages == m_nVidages ? marque.nEtapes : 0, garde);
             }
         }
-        if (--m_nImbrication == 0) bNotifie = bFermeGroupe() || bNotifie;
+        // A listener that emptied the history on the way has closed every level.
+        if (m_nImbrication > 0 && --m_nImbrication == 0) bNotifie = bFermeGroupe() || bNotifie;
     } catch (...) {
         // The lock could not be had: nothing is undone, and the level closes as it would have.
         const std::lock_guard garde(m_section);
@@ -316,7 +317,9 @@ void CGestionnaireAnnulation::AbandonneGroupe(const STMarqueGroupe& marque) noex
 /// Undoes the steps of the open group past the first `nGardees`, the last first, and lets them go; true when the
 /// history had to be dropped. Called under both locks; the section is let go while the steps run, as in a replay.
 bool CGestionnaireAnnulation::bReprendEtapes(size_t nGardees, std::unique_lock<std::recursive_mutex>& garde) {
-    CGroupeActions& groupe = *pclGetGroupeOuvert();
+    // Held while its steps are undone, which a listener that empties the history lets go of.
+    const Ref<CGroupeActions> tenu(pclGetGroupeOuvert());
+    CGroupeActions& groupe = *tenu;
     // What joined the group from outside the history before the failed operation took a step of its own follows from
     // the steps before the mark, which stay: it stays with them.
     nGardees += groupe.nGetSuitesDepuis(nGardees);
@@ -324,7 +327,7 @@ bool CGestionnaireAnnulation::bReprendEtapes(size_t nGardees, std::unique_lock<s
     // The room that recording made for undoing the group holds what undoing these steps reports.
     CTableauModifications liste = std::exchange(m_signalements, {});
     liste.clear();
-    // A listener that drops the history on the way empties the group: what is left of it has gone with it.
+    // A listener that drops or empties the history on the way empties the group: what is left of it has gone with it.
     const uint64_t nVidages = m_nVidages;
     garde.unlock();
     bool bMoitie = false;
@@ -360,6 +363,8 @@ bool CGestionnaireAnnulation::bReprendEtapes(size_t nGardees, std::unique_lock<s
     m_signalements = std::move(liste);
     // A step undone in part fits neither side, nor do those around it.
     if (bMoitie) return bOublie();
+    // The history that a listener has dropped or emptied holds none of these steps, and has a state of its own.
+    if (m_nVidages != nVidages) return false;
     // Back at the start of the group, the document is in the state that it was in before.
     if (groupe.bEstVide()) m_nEtat = m_annulations.back().etat;
     return false;
@@ -403,6 +408,8 @@ void CGestionnaireAnnulation::Vide(bool bNotifie) {
         const std::lock_guard garde(m_section);
         m_nImbrication = 0;
         ++m_nGroupe;
+        // The open group goes too, while its steps may be being taken back (`bReprendEtapes`).
+        ++m_nVidages;
         m_retablissements.clear();
         m_annulations.clear();
         m_nEtat = 0;

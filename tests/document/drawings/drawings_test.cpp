@@ -1,6 +1,7 @@
 // tests/document/drawings/drawings_test.cpp: the properties of pictures and text boxes, and the gestures on them.
 #include "document/drawings/drawing_commands.h"
 #include "document/drawings/drawing_handle.h"
+#include "document/editing/replace_command.h"
 #include "ooxml/drawingml/fills/shape_description.h"
 #include "ooxml/drawingml/objects/image_description.h"
 #include "ooxml/drawingml/objects/picture_source.h"
@@ -487,11 +488,19 @@ TEST(DrawingHandle, TakesInAPictureThatTheEditorSavedInAFile) {
     d.document->Annulation().Annule();
     EXPECT_TRUE(bCheminsEgaux(d.at().GetPropriete(Image).sEnChaine().Vue(), other));
 
-    // One that stands for the file itself shows the edit once it is read again.
+    // One that stands for the file itself shows the edit once it is read again. An edit that a listener asks for while
+    // that is posted is refused, as while a step's changes are.
     ASSERT_TRUE(d.at().SetPropriete(Image, CValeurVM::Texte(editor->file)));
     const size_t steps = d.steps();
     changes.clear();
+    bool armed = true;
+    bool recorded = false;
+    const auto asking = d.document->Centre().modifications.Abonne([&](const auto&) {
+        if (std::exchange(armed, false)) recorded = bEnregistre<CCommandeRemplacePlage>(*d.document, u"X", 0, 0, 0);
+    });
     EXPECT_EQ(d.handle()->EditeImage(nullptr, {}, nullptr), EStatutEditionImage::Succes);
+    EXPECT_FALSE(armed);
+    EXPECT_FALSE(recorded);
     EXPECT_EQ(d.steps(), steps);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].nature, ENatureModification::Image);

@@ -678,31 +678,47 @@ TEST(HistoryHeardOnTheWay, AChangeAskedForWhileAChangeOutsideTheHistoryIsPostedI
 }
 
 /// An operation that fails takes back the steps of its group; a listener that drops the history meanwhile (as emptying
-/// the style sheet does) lets go of the step that is being undone: the undo goes on over a step that is still there,
-/// and the history stays dropped.
+/// the style sheet does), or empties it (as the language may), lets go of the group and of the step that is being
+/// undone: the undo goes on over a step that is still there, and the history stays dropped.
 TEST(HistoryHeardOnTheWay, AGroupTakenBackAfterTheHistoryWasDroppedLeavesItDropped) {
-    Document doc = helloWithAStyleSheet();
-    ITexteRiche& text = *doc->piGetTexteRiche();
-    text.RemplaceTexte(u"", 0, 1, 0);
-    bool armed = false;
-    const CAbonnement listening = doc->Centre().selection.Abonne([&](CSuiviSelection&) {
-        if (std::exchange(armed, false)) VideStyles(doc);
-    });
-    {
-        CPorteeGroupe group(doc.get());
-        text.RemplaceTexte(u"AB", 0, 0, 0);
-        text.RemplaceTexte(u"C", 0, 0, 0);
-        armed = true;
-        group.Abandonne();
+    using Drops = void (*)(Document&);
+    const struct {
+        const char* what;
+        Drops drop;
+        bool toSave;
+    } drops[] = {
+        {"the style sheet emptied", [](Document& doc) { VideStyles(doc); }, true},
+        {"the history emptied", [](Document& doc) { doc.history().Vide(true); }, false},
+    };
+    for (const auto& d : drops) {
+        Document doc = helloWithAStyleSheet();
+        ITexteRiche& text = *doc->piGetTexteRiche();
+        text.RemplaceTexte(u"", 0, 1, 0);
+        bool armed = false;
+        const CAbonnement listening = doc->Centre().selection.Abonne([&](CSuiviSelection&) {
+            if (std::exchange(armed, false)) d.drop(doc);
+        });
+        {
+            CPorteeGroupe outer(doc.get());
+            CPorteeGroupe group(doc.get());
+            text.RemplaceTexte(u"AB", 0, 0, 0);
+            text.RemplaceTexte(u"C", 0, 0, 0);
+            armed = true;
+            group.Abandonne();
+        }
+        EXPECT_FALSE(armed) << d.what;
+        EXPECT_EQ(textOf(doc), "ABello\n") << d.what << ": the step being undone is, those let go of stay done";
+        EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u) << d.what;
+        EXPECT_EQ(doc.history().nGetNbRetablissements(), 0u) << d.what;
+        EXPECT_EQ(doc.history().pclGetGroupeOuvert(), nullptr) << d.what;
+        if (d.toSave) {
+            EXPECT_NE(doc->nGetEtatModification(), 0u) << d.what;
+        }
+        text.RemplaceTexte(u"D", 0, 0, 0);
+        EXPECT_EQ(doc.history().nGetNbAnnulations(), 1u) << d.what;
+        doc.undo();
+        EXPECT_EQ(textOf(doc), "ABello\n") << d.what;
     }
-    EXPECT_FALSE(armed);
-    EXPECT_EQ(textOf(doc), "ABello\n") << "the step being undone is, those that the drop let go of stay done";
-    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
-    EXPECT_EQ(doc.history().nGetNbRetablissements(), 0u);
-    EXPECT_NE(doc->nGetEtatModification(), 0u);
-    text.RemplaceTexte(u"D", 0, 0, 0);
-    doc.undo();
-    EXPECT_EQ(textOf(doc), "ABello\n");
 }
 
 }  // namespace

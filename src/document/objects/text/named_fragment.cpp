@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "document/editing/rich_text.h"
 #include "document/editing/text_characters.h"
+#include "document/stories/holders.h"
 
 namespace zo {
 
@@ -19,8 +20,7 @@ Ref<CPlageDocument> pclPlagePourSignet(const CDocFragmentVM* fragment, CDocument
         erreur.SetErreur(EErreur::FragmentAutreDocument);
     } else if (!histoire) {
         erreur.SetErreur(EErreur::OperationImpossible);
-    } else if (const CVerrouLectureDocument verrou(histoire); !histoire->piGetRacineHistoire()) {
-        // A story that an edit has taken away, a header that its section gave up, has no place for a mark.
+    } else if (const CVerrouLectureDocument verrou(histoire); !bPeutTenirSignet(*histoire)) {
         erreur.SetErreur(EErreur::ObjetNonAttache);
     } else {
         return Ref(fragment->pclGetPlage());
