@@ -523,7 +523,7 @@ TEST(Bookmarks, TakeNoIdOrNameThatAMarkSavedButNotShownHolds) {
     Edited both("<p>{a}<bookmarkStart id=\"1\" name=\"KEPT\"/>{b}<bookmarkEnd id=\"1\"/><zz>" + kept + "</zz>{c}</p>");
     const std::vector<std::string> before = savedMarks(*both);
     const size_t steps = both->Annulation().nGetNbAnnulations();
-    EXPECT_FALSE(both.api().PlaceSignet(u"Kept", *both.range(2, 1)));
+    EXPECT_FALSE(both.api().bPlaceSignet(u"Kept", *both.range(2, 1)));
     EXPECT_EQ(savedMarks(*both), before);
     EXPECT_EQ(both->Annulation().nGetNbAnnulations(), steps);
 
@@ -581,7 +581,7 @@ TEST(Bookmarks, TakeNoPlaceInARemovedTextBox) {
     ASSERT_EQ(doc.text(), "ab\n");
     const size_t steps = doc->Annulation().nGetNbAnnulations();
     EXPECT_FALSE(doc.api().bAjouteSignet(u"new", *inBox));
-    EXPECT_FALSE(doc.api().PlaceSignet(u"m", *inBox));
+    EXPECT_FALSE(doc.api().bPlaceSignet(u"m", *inBox));
     EXPECT_THAT(savedMarks(*doc), ElementsAre("Start0m", "End0"));
     EXPECT_EQ(doc->Annulation().nGetNbAnnulations(), steps);
 }
