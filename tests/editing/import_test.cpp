@@ -221,6 +221,30 @@ TEST(Import, LeavesTheIdsOfOtherProgramsToTheOriginal) {
     }
 }
 
+// A chain of text boxes is known by its id, which the boxes that continue it name, whatever paragraph they stand in: a
+// pasted chain whose id the document has takes a free one, and its followers with it, or the two chains would share
+// their boxes. A follower whose chain is not pasted becomes a text box of its own.
+TEST(Import, GivesEachPastedChainOfTextBoxesAnIdOfItsOwn) {
+    const std::string chain = "<w:p>" + chainHead("head", 1) + "</w:p><w:p>" + chainFollower("next", 1, 1) + "</w:p>";
+    const struct {
+        std::string destination;
+        std::string source;  ///< Empty for the destination itself.
+        std::vector<std::string> saved;
+    } cases[] = {
+        {chain, "", {"H2", "F2.1", "H1", "F1.1"}},
+        {"<w:p/>", chain, {"H1", "F1.1"}},
+        {"<w:p>" + chainHead("other", 1) + "</w:p>", chain, {"H2", "F2.1", "H1"}},
+        {chain, "<w:p>" + chainFollower("next", 1, 2) + "</w:p>", {"B", "H1", "F1.1"}},
+        {chain, "<w:p>" + chainHead("head", 1) + "</w:p>", {"H2", "H1", "F1.1"}},
+    };
+    for (const auto& c : cases) {
+        Edited doc(Docx(c.destination).bytes());
+        const Edited other(Docx(c.source.empty() ? "<w:p/>" : c.source).bytes());
+        ASSERT_TRUE(doc.api().pclInsereContenu((c.source.empty() ? doc : other)->pclGetRacine(), 0));
+        EXPECT_EQ(savedChains(*doc), c.saved) << c.destination << " <- " << c.source;
+    }
+}
+
 // A VML shape's text box is no story of the walk that meets the shape: the bookmarks and drawings that it holds are
 // adjusted all the same, against those of the document, its own text boxes included.
 TEST(Import, AdjustsTheBookmarksAndDrawingsOfAVmlTextBox) {

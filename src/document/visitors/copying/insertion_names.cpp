@@ -83,6 +83,7 @@ public:
     explicit CCollecteurSignetsSource(const CRegistreNomsInsertion& registre) : m_registre(registre) {}
 
     std::set<int32_t> gardes;
+    std::set<int32_t> tetesChaines;
 
     EVisite nDebutParagraphe(IParagrapheDocument&) override { return nEntreDansBloc(); }
     EVisite nFinParagraphe(IParagrapheDocument&) override { return nSortDuBloc(); }
@@ -100,6 +101,7 @@ public:
         return EVisite::Continue;
     }
     EVisite nForme(IFormeTexte& forme) override {
+        for (const int32_t tete : CChainesZonesTexte::TetesDe(*forme.pclGetElement())) tetesChaines.insert(tete);
         // The walk of a VML shape does not enter its text box, whatever the answer: each kind is walked here, and
         // the answer keeps a DrawingML shape from walking its own a second time.
         return forme.VisiteContenuTexte(*this) == EVisite::Arrete ? EVisite::Arrete : EVisite::Continue;
@@ -124,6 +126,7 @@ void CRegistreNomsInsertion::Remplit(const CRacineHistoire& destination, const S
     CCollecteurNomsDestination(*this).bParcourtTout(destination);
     CCollecteurSignetsSource signets(*this);
     source(signets);
+    m_tetesChaines = std::move(signets.tetesChaines);
     // The file also saves the marks of the branches that the document does not show, and those kept as XML. Most
     // pastes bring no bookmark, and need no ids.
     const IConteneurHistoire* histoire = destination.pclGetHistoire();
@@ -240,6 +243,9 @@ void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
         if (!m_pCopieEnPlace) RenommeSiPris(objet);
     });
     OublieIdentifiantsExternes(copie);
+    // A follower may stand in a later block than the box that begins its chain. A copy that stands in its document
+    // already has had its chains renumbered with its drawings' ids.
+    if (!m_pCopieEnPlace) m_chaines.Renumerote(copie, m_tetesChaines, nullptr);
     // A text box in a branch of an alternate content has its twin in the other, which is saved too: the marks of
     // both are renumbered alike, and both lose those that are not inserted.
     std::vector<ISignetTexte*> aRetirer;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "document/visitors/story_root.h"
+#include "ooxml/wordml/editing/drawing_copies.h"
 
 namespace zo {
 
@@ -21,8 +22,9 @@ public:
 
     /// The id that a source bookmark takes; nothing for one that is not kept.
     std::optional<int32_t> NouvelIdSignet(int32_t id) const;
-    /// Renumbers or removes the bookmarks of a copied block, renews the drawing ids that are taken and renames the
-    /// drawings whose names are. The copy must know its package.
+    /// Renumbers or removes the bookmarks of a copied block, renews the drawing ids that are taken, renames the
+    /// drawings whose names are, and renumbers the chains of text boxes that the insertion begins. The copy must know
+    /// its package.
     void Ajuste(CElementOOXML& copie);
 
     /// The same for a copy that stands in its document already, but for the names of its drawings: it is measured
@@ -63,6 +65,8 @@ private:
     const IConteneurHistoire* m_pHistoire = nullptr;
     bool m_bIdsSauvesLus = false;
     const CElementOOXML* m_pCopieEnPlace = nullptr;  ///< Left out of the document's names.
+    std::set<int32_t> m_tetesChaines;                ///< The chains of text boxes that begin in the source.
+    CChainesZonesTexte m_chaines;
 };
 
 }  // namespace zo

@@ -1,6 +1,13 @@
 // ooxml/wordml/editing/drawing_copies.cpp: walking the drawings of a copy.
 #include "ooxml/wordml/editing/drawing_copies.h"
 
+#include <limits>
+#include <vector>
+
+#include "ooxml/drawingml/objects/default_content.h"
+#include "ooxml/drawingml/objects/shape.h"
+#include "ooxml/package/package.h"
+#include "ooxml/package/part_registry.h"
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -30,6 +37,19 @@ void OublieIdentifiantsDe(CElementOOXML& element) {
         if (!bIdentifiantExterne(attribut.nom)) autres.AjouteAttributInconnu(attribut.nom, attribut.valeur);
     });
     attributs = std::move(autres);
+}
+
+/// Shows `visite` every text box and every link into a chain that `racine` holds, in every branch.
+template <class Visite>
+void PourChaqueZoneTexte(CElementOOXML& racine, const Visite& visite) {
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        racine,
+        [&](CElementOOXML& element) {
+            if (auto* forme = element.pclEn<CElementWps_wsp>()) visite(*forme);
+            return EVisite::Entre;
+        },
+        kToutesBranches);
 }
 
 }  // namespace
@@ -78,6 +98,7 @@ void PourChaqueJumeau(IObjetDessin& dessin, const std::function<void(IObjetDessi
 void RenouvelleIdentifiantsDessins(CElementOOXML& copie) {
     PourChaqueDessin(copie, [](IObjetDessin& dessin) { dessin.RenouvelleIdentifiant(); });
     OublieIdentifiantsExternes(copie);
+    CChainesZonesTexte().Renumerote(copie, CChainesZonesTexte::TetesDe(copie), &copie);
 }
 
 void OublieIdentifiantsExternes(CElementOOXML& copie) {
@@ -89,6 +110,61 @@ void OublieIdentifiantsExternes(CElementOOXML& copie) {
             return EVisite::Entre;
         },
         kToutesBranches);
+}
+
+std::set<int32_t> CChainesZonesTexte::TetesDe(CElementOOXML& racine) {
+    std::set<int32_t> tetes;
+    PourChaqueZoneTexte(racine, [&](const CElementWps_wsp& forme) {
+        if (forme.zoneTexte && forme.zoneTexte->id) tetes.insert(*forme.zoneTexte->id);
+    });
+    return tetes;
+}
+
+void CChainesZonesTexte::Renumerote(CElementOOXML& copie, const std::set<int32_t>& tetes,
+                                    const CElementOOXML* pEnPlace) {
+    std::vector<CElementWps_wsp*> formes;
+    PourChaqueZoneTexte(copie, [&](CElementWps_wsp& forme) {
+        if ((forme.zoneTexte && forme.zoneTexte->id) || (forme.zoneLiee && forme.zoneLiee->id))
+            formes.push_back(&forme);
+    });
+    for (CElementWps_wsp* forme : formes) {
+        if (forme->zoneTexte && forme->zoneTexte->id) {
+            forme->zoneTexte->id = nIdDonne(copie, *forme->zoneTexte->id, pEnPlace);
+        } else if (tetes.contains(*forme->zoneLiee->id)) {
+            forme->zoneLiee->id = nIdDonne(copie, *forme->zoneLiee->id, pEnPlace);
+        } else {
+            forme->pclPlace(forme->zoneLiee, nullptr);
+            AssureAvecContenu(*forme, forme->zoneTexte);
+        }
+    }
+}
+
+int32_t CChainesZonesTexte::nIdDonne(CElementOOXML& copie, int32_t id, const CElementOOXML* pEnPlace) {
+    if (const auto donne = m_donnes.find(id); donne != m_donnes.end()) return donne->second;
+    const CPaquetDocx* paquet = copie.pclGetPaquet();
+    const CPartieOOXML* document = paquet ? paquet->pclGetPartieDocument() : nullptr;
+    if (document && !std::exchange(m_bPrisLus, true)) {
+        // Those of every story: of the text boxes, and of the links whose chain begins nowhere, which still name it.
+        for (CPartieOOXML* partie : PartiesAtteignables(*document)) {
+            constexpr bool kToutesBranches = true;
+            VisiteArbre(
+                *partie,
+                [&](CElementOOXML& element) {
+                    if (&element == pEnPlace) return EVisite::Continue;
+                    if (const auto* forme = element.pclEn<CElementWps_wsp>()) {
+                        if (forme->zoneTexte && forme->zoneTexte->id) m_pris.insert(*forme->zoneTexte->id);
+                        if (forme->zoneLiee && forme->zoneLiee->id) m_pris.insert(*forme->zoneLiee->id);
+                    }
+                    return EVisite::Entre;
+                },
+                kToutesBranches);
+        }
+    }
+    int32_t donne = id;
+    for (int32_t libre = 1; m_pris.contains(donne) && libre <= std::numeric_limits<uint16_t>::max(); ++libre)
+        donne = libre;
+    m_pris.insert(donne);
+    return m_donnes.emplace(id, donne).first->second;
 }
 
 }  // namespace zo

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <set>
 
 #include "ooxml/drawingml/objects/drawing_object.h"
 
@@ -22,13 +24,35 @@ CElementMc_AlternateContent* pclAlternativesDe(CElementOOXML& dessin);
 /// and shown by a reader that does not understand the choice.
 void PourChaqueJumeau(IObjetDessin& dessin, const std::function<void(IObjetDessin&)>& visite);
 
-/// Gives every drawing of a copy an id of its own, and drops the ids of other programs (see below). The copy must know
-/// its package.
+/// Gives every drawing of a copy an id of its own, drops the ids of other programs and gives its chains of text boxes
+/// ids of their own (see below). The copy must know its package.
 void RenouvelleIdentifiantsDessins(CElementOOXML& copie);
 
 /// Drops from a copy the ids that other programs give paragraphs, table rows and drawings to tell each from the others
 /// of its package (w14:paraId, wp14:anchorId), with the version ids that go with them: the copy's original may stand
 /// in the same package. Those programs give new ones to what has none.
 void OublieIdentifiantsExternes(CElementOOXML& copie);
+
+/// The chains of linked text boxes that copies hold, for one copy or for the blocks of one insertion. A chain that
+/// begins in what is copied and whose id its package has already takes a free one, and its followers in the copies
+/// take it too: two chains of one id would share their boxes, in whatever order their places fall. A follower whose
+/// chain does not begin in what is copied becomes an empty text box of its own, as the text that it showed stays with
+/// that chain.
+class CChainesZonesTexte {
+public:
+    /// The ids of the chains that begin in `racine`.
+    static std::set<int32_t> TetesDe(CElementOOXML& racine);
+
+    /// `tetes`: the chains that begin in what is copied. `pEnPlace`: a copy that stands in its package already, whose
+    /// own ids are not taken.
+    void Renumerote(CElementOOXML& copie, const std::set<int32_t>& tetes, const CElementOOXML* pEnPlace);
+
+private:
+    int32_t nIdDonne(CElementOOXML& copie, int32_t id, const CElementOOXML* pEnPlace);
+
+    std::map<int32_t, int32_t> m_donnes;
+    std::set<int32_t> m_pris;
+    bool m_bPrisLus = false;
+};
 
 }  // namespace zo
