@@ -8,6 +8,7 @@
 
 #include "document/locks.h"
 #include "document/objects/operations/insertions.h"
+#include "document/objects/text/element.h"
 #include "document/objects/text/paragraph.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/drawing_content.h"
@@ -218,6 +219,40 @@ TEST(Import, LeavesTheIdsOfOtherProgramsToTheOriginal) {
         const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
         ASSERT_EQ(count(saved, "<w:tbl>"), 2u) << saved;
         for (const std::string& id : ids) EXPECT_EQ(count(saved, id), 1u) << id << " in " << saved;
+    }
+}
+
+// An embedded object names the VML shape that shows it by the shape's id: each copy, pasted or made by the language,
+// takes an id of its own, which its object names, and leaves the id that other programs give the shape to its
+// original.
+TEST(Import, GivesACopiedVmlShapeAnIdOfItsOwnThatItsObjectNames) {
+    const CXBuffer file =
+        Docx(R"(<w:p><w:r><w:object><v:shape id="_x0000_i1025" o:spid="_x0000_s1026" style="width:9pt;height:9pt"/>)"
+             R"(<o:OLEObject Type="Embed" ProgID="P" ShapeID="_x0000_i1025" ObjectID="_1"/></w:object></w:r>)"
+             R"(<w:r><w:pict><v:group o:spid="_x0000_s1030"><v:rect/></v:group></w:pict></w:r></w:p>)")
+            .bytes();
+    const auto all = [](const std::string& xml, const std::regex& pattern) {
+        std::vector<std::string> found;
+        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), pattern); it != std::sregex_iterator(); ++it)
+            found.push_back((*it)[1].str());
+        return found;
+    };
+    for (const bool byLanguage : {false, true}) {
+        Edited doc(file);
+        if (byLanguage) {
+            const auto copy = pclCreeDocElementVM(*doc, findNamed(doc.nth<CElementW_p>(), "shape"))->pclGetContenu();
+            ASSERT_TRUE(copy);
+            doc.api().pclInsereElement(*copy, 0);
+        } else {
+            ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+        }
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        const std::vector<std::string> shapes = all(saved, std::regex(R"re(<v:shape id="([^"]+)")re"));
+        ASSERT_EQ(shapes.size(), 2u) << saved;
+        EXPECT_NE(shapes[0], shapes[1]);
+        EXPECT_EQ(all(saved, std::regex(R"re(ShapeID="([^"]+)")re")), shapes);
+        EXPECT_EQ(all(saved, std::regex(R"re(o:spid="([^"]+)")re")),
+                  (std::vector<std::string>{"_x0000_s1026", "_x0000_s1030"}));
     }
 }
 

@@ -19,13 +19,16 @@ constexpr std::string_view kUriDessinWord2010 = "http://schemas.microsoft.com/of
 
 bool bIdentifiantExterne(const STNomLu& nom) {
     if (nom.espace == EEspaceNoms::W14) return nom.local == "paraId" || nom.local == "textId";
+    if (nom.espace == EEspaceNoms::O) return nom.local == "spid";
     return nom.espace == EEspaceNoms::Autre && nom.uri == kUriDessinWord2010 &&
            (nom.local == "anchorId" || nom.local == "editId");
 }
 
 void OublieIdentifiantsDe(CElementOOXML& element) {
     const ETypeElement type = element.nGetTypeElement();
-    if (type != ETypeElement::W_p && type != ETypeElement::W_tr && type != ETypeElement::Wp_anchor) return;
+    if (type != ETypeElement::W_p && type != ETypeElement::W_tr && type != ETypeElement::Wp_anchor &&
+        element.eGetEspaceNoms() != EEspaceNoms::V)
+        return;
     auto* conteneur = element.pclEn<CConteneurOOXML>();
     if (!conteneur) return;
     CAttributsConserves& attributs = conteneur->AttributsConserves();
