@@ -193,25 +193,28 @@ TEST(Import, GivesEveryDrawingOfEveryBranchAnIdOfItsOwn) {
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size()) << testing::PrintToString(ids);
 }
 
-// Other programs tell paragraphs, rows and drawings apart by ids that this one keeps: a copy pasted into the same
-// document leaves them to its original, which keeps them as it was read.
+// Other programs tell paragraphs, rows, drawings and content controls apart by ids that this one keeps: a copy pasted
+// into the same document leaves them to its original, which keeps them as it was read.
 TEST(Import, LeavesTheIdsOfOtherProgramsToTheOriginal) {
     const std::string drawing =
         R"(<w:r><w:drawing><wp:inline xmlns:wp14="http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing")"
         R"( wp14:anchorId="0F0F0F0F" wp14:editId="12121212"><wp:docPr id="1" name="n"/><a:graphic>)"
         R"(<a:graphicData uri="u"/></a:graphic></wp:inline></w:drawing></w:r>)";
-    const CXBuffer file = Docx(R"(<w:p w14:paraId="1A2B3C4D" w14:textId="77777777">)" + drawing +
-                               R"(</w:p><w:tbl><w:tr w14:paraId="2B3C4D5E"><w:tc><w:p w14:paraId="3C4D5E6F">)"
-                               R"(<w:r><w:t>c</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p w14:paraId="4D5E6F70"/>)")
-                              .bytes();
+    const CXBuffer file =
+        Docx(R"(<w:p w14:paraId="1A2B3C4D" w14:textId="77777777">)" + drawing +
+             R"(</w:p><w:tbl><w:tr w14:paraId="2B3C4D5E"><w:tc><w:p w14:paraId="3C4D5E6F">)"
+             R"(<w:r><w:t>c</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p w14:paraId="4D5E6F70"><w:sdt><w:sdtPr>)"
+             R"(<w:id w:val="-1234"/></w:sdtPr><w:sdtContent><w:r><w:t>s</w:t></w:r></w:sdtContent>)"
+             R"(</w:sdt></w:p>)")
+            .bytes();
     const auto count = [](const std::string& xml, const std::string& what) {
         size_t n = 0;
         for (size_t at = xml.find(what); at != std::string::npos; at = xml.find(what, at + 1)) ++n;
         return n;
     };
-    const std::string ids[] = {R"(w14:paraId="1A2B3C4D")", R"(w14:textId="77777777")", R"(w14:paraId="2B3C4D5E")",
-                               R"(w14:paraId="3C4D5E6F")", R"(w14:paraId="4D5E6F70")", R"(wp14:anchorId="0F0F0F0F")",
-                               R"(wp14:editId="12121212")"};
+    const std::string ids[] = {R"(w14:paraId="1A2B3C4D")",  R"(w14:textId="77777777")", R"(w14:paraId="2B3C4D5E")",
+                               R"(w14:paraId="3C4D5E6F")",  R"(w14:paraId="4D5E6F70")", R"(wp14:anchorId="0F0F0F0F")",
+                               R"(wp14:editId="12121212")", R"(<w:id w:val="-1234"/>)"};
     for (const bool bFromItself : {true, false}) {
         Edited doc(file);
         const Edited other(file);

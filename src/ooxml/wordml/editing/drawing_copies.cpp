@@ -42,6 +42,13 @@ void OublieIdentifiantsDe(CElementOOXML& element) {
     attributs = std::move(autres);
 }
 
+/// A content control's id tells it from the others of its document; nothing else names it.
+void OublieIdentifiantControle(CConteneurOOXML& proprietes) {
+    for (size_t i = proprietes.nGetNombreEnfants(); i-- > 0;) {
+        if (proprietes.Enfant(i).Nom() == STNom("w:id")) proprietes.SupprimeElementTableau(i);
+    }
+}
+
 /// Shows `visite` every text box and every link into a chain that `racine` holds, in every branch.
 template <class Visite>
 void PourChaqueZoneTexte(CElementOOXML& racine, const Visite& visite) {
@@ -109,6 +116,10 @@ void OublieIdentifiantsExternes(CElementOOXML& copie) {
     VisiteArbre(
         copie,
         [](CElementOOXML& element) {
+            if (element.nGetTypeElement() == ETypeElement::W_sdtPr) {
+                OublieIdentifiantControle(*element.pclEn<CConteneurOOXML>());
+                return EVisite::Continue;
+            }
             OublieIdentifiantsDe(element);
             return EVisite::Entre;
         },

@@ -29,8 +29,9 @@ void PourChaqueJumeau(IObjetDessin& dessin, const std::function<void(IObjetDessi
 void RenouvelleIdentifiantsDessins(CElementOOXML& copie);
 
 /// Drops from a copy the ids that other programs give paragraphs, table rows and drawings to tell each from the others
-/// of its package (w14:paraId, wp14:anchorId, and o:spid on VML shapes), with the version ids that go with them: the
-/// copy's original may stand in the same package. Those programs give new ones to what has none.
+/// of its package (w14:paraId, wp14:anchorId, and o:spid on VML shapes), with the version ids that go with them, and
+/// the ids of content controls: the copy's original may stand in the same package. Those programs give new ones to
+/// what has none.
 void OublieIdentifiantsExternes(CElementOOXML& copie);
 
 /// The chains of linked text boxes that copies hold, for one copy or for the blocks of one insertion. A chain that
