@@ -111,12 +111,14 @@ inline std::vector<std::string> savedDrawingIds(CDocument& document) {
 }
 
 /// A run that holds a shape named `name`, whose text is `text`: a text box that may begin a chain (`<wps:txbx
-/// id="1">`), or a link into a chain (`<wps:linkedTxbx id="1" seq="1"/>`).
+/// id="1">`), or a link into a chain (`<wps:linkedTxbx id="1" seq="1"/>`). As most files give it, with a VML fallback.
 inline std::string textShape(const std::string& name, const std::string& text) {
-    return R"(<w:r><w:drawing><wp:anchor><wp:docPr id="1" name=")" + name +
-           R"("/><a:graphic><a:graphicData uri="http://schemas.microsoft.com/office/word/2010/wordprocessingShape">)"
-           "<wps:wsp>" +
-           text + "<wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+    return R"(<w:r><mc:AlternateContent><mc:Choice Requires="wps"><w:drawing><wp:anchor><wp:docPr id="1" name=")" +
+           name + R"("/><a:graphic>)" +
+           R"(<a:graphicData uri="http://schemas.microsoft.com/office/word/2010/wordprocessingShape"><wps:wsp>)" +
+           text +
+           "<wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></mc:Choice><mc:Fallback>" +
+           "<w:pict><v:rect/></w:pict></mc:Fallback></mc:AlternateContent></w:r>";
 }
 
 inline std::string chainHead(const std::string& name, int id) {

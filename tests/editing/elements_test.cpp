@@ -92,11 +92,15 @@ TEST(Elements, ACopyOfALinkedTextBoxLeavesItsChainToTheOriginal) {
                                         std::pair{"next", std::vector<std::string>{"B", "H1", "F1.1"}}}) {
         Edited doc(Docx(chain).bytes());
         CElementOOXML* drawing = nullptr;
-        VisiteArbre(*doc->pclGetPaquet()->pclGetPartieDocument(), [&](CElementOOXML& element) {
-            const auto* anchor = element.pclEn<CElementWp_anchor>();
-            if (anchor && anchor->identite && anchor->identite->nom == copied) drawing = &element;
-            return EVisite::Entre;
-        });
+        constexpr bool kEveryBranch = true;
+        VisiteArbre(
+            *doc->pclGetPaquet()->pclGetPartieDocument(),
+            [&](CElementOOXML& element) {
+                const auto* anchor = element.pclEn<CElementWp_anchor>();
+                if (anchor && anchor->identite && anchor->identite->nom == copied) drawing = &element;
+                return EVisite::Entre;
+            },
+            kEveryBranch);
         ASSERT_TRUE(drawing);
         const auto copy = pclCreeDocElementVM(*doc, drawing)->pclGetContenu();
         ASSERT_TRUE(copy);
