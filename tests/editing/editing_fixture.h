@@ -148,6 +148,24 @@ inline std::vector<std::string> savedChains(CDocument& document) {
     return boxes;
 }
 
+/// The first group of each match of `pattern` in `text`, in order.
+inline std::vector<std::string> allMatches(const std::string& text, const std::string& pattern) {
+    std::vector<std::string> found;
+    const std::regex expression(pattern);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), expression); it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[1].str());
+    return found;
+}
+
+/// Runs that hold two VML shapes, "a" and "b", whose text boxes make a chain: that of "a" continues in "b".
+inline std::string vmlChainHead() {
+    return R"(<w:r><w:pict><v:shape id="a" style="width:9pt;height:9pt"><v:textbox style="mso-next-textbox:#b">)"
+           R"(<w:txbxContent><w:p/></w:txbxContent></v:textbox></v:shape></w:pict></w:r>)";
+}
+inline std::string vmlChainNext() {
+    return R"(<w:r><w:pict><v:shape id="b" style="width:9pt;height:9pt"><v:textbox/></v:shape></w:pict></w:r>)";
+}
+
 /// The bookmark marks of a document as it is saved, in order: "Start" or "End", the id, and a start's name.
 inline std::vector<std::string> savedMarks(CDocument& document) {
     const std::string saved = Saved(*document.pclGetPaquet())["word/document.xml"];

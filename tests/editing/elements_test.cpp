@@ -109,6 +109,21 @@ TEST(Elements, ACopyOfALinkedTextBoxLeavesItsChainToTheOriginal) {
     }
 }
 
+// The drawings of a link are copied one by one, and the copy of a VML text box that begins a chain begins one of its
+// own, as a DrawingML one does: it leaves the rest of the chain to its original.
+TEST(Elements, ACopyOfAVmlTextBoxLeavesItsChainToTheOriginal) {
+    Edited doc(Docx(R"(<w:p><w:hyperlink w:anchor="top">)" + vmlChainHead() + vmlChainNext() + "</w:hyperlink></w:p>")
+                   .bytes());
+    const auto copy = pclCreeDocElementVM(*doc, &doc.nth<CElementW_hyperlink>())->pclGetContenu();
+    ASSERT_TRUE(copy);
+    doc.api().pclInsereElement(*copy, 0);
+    const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+    const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
+    ASSERT_EQ(shapes.size(), 4u) << saved;
+    EXPECT_EQ(std::set(shapes.begin(), shapes.end()).size(), 4u) << saved;
+    EXPECT_EQ(allMatches(saved, R"re(mso-next-textbox:#([^";]+))re"), std::vector<std::string>{"b"});
+}
+
 TEST(Elements, ATextBoxIsEditedAgainAfterRedoHasRemadeIt) {
     Edited doc;
     doc.api().pclInsereElement(*CDescriptionObjetDessin::pclCreeZoneTexte(), 0);

@@ -234,12 +234,6 @@ TEST(Import, GivesACopiedVmlShapeAnIdOfItsOwnThatItsObjectNames) {
              R"(<o:OLEObject Type="Embed" ProgID="P" ShapeID="_x0000_i1025" ObjectID="_1"/></w:object></w:r>)"
              R"(<w:r><w:pict><v:group o:spid="_x0000_s1030"><v:rect/></v:group></w:pict></w:r></w:p>)")
             .bytes();
-    const auto all = [](const std::string& xml, const std::regex& pattern) {
-        std::vector<std::string> found;
-        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), pattern); it != std::sregex_iterator(); ++it)
-            found.push_back((*it)[1].str());
-        return found;
-    };
     for (const bool byLanguage : {false, true}) {
         Edited doc(file);
         if (byLanguage) {
@@ -250,12 +244,32 @@ TEST(Import, GivesACopiedVmlShapeAnIdOfItsOwnThatItsObjectNames) {
             ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
         }
         const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
-        const std::vector<std::string> shapes = all(saved, std::regex(R"re(<v:shape id="([^"]+)")re"));
+        const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
         ASSERT_EQ(shapes.size(), 2u) << saved;
         EXPECT_NE(shapes[0], shapes[1]);
-        EXPECT_EQ(all(saved, std::regex(R"re(ShapeID="([^"]+)")re")), shapes);
-        EXPECT_EQ(all(saved, std::regex(R"re(o:spid="([^"]+)")re")),
+        EXPECT_EQ(allMatches(saved, R"re(ShapeID="([^"]+)")re"), shapes);
+        EXPECT_EQ(allMatches(saved, R"re(o:spid="([^"]+)")re"),
                   (std::vector<std::string>{"_x0000_s1026", "_x0000_s1030"}));
+    }
+}
+
+// A VML text box names the shape that its text continues in by the shape's id: a pasted chain continues in the
+// copies of its shapes, in its own paragraph or in one before it, and leaves the original's chain alone.
+TEST(Import, LinksThePastedVmlTextBoxesOfAChainToTheirCopies) {
+    const std::string head = vmlChainHead(), next = vmlChainNext();
+    const struct {
+        std::string body;
+        size_t nextOfCopy;  ///< Which shape of the saved file the copy's text continues in.
+    } cases[] = {{"<w:p>" + head + next + "</w:p>", 1}, {"<w:p>" + next + "</w:p><w:p>" + head + "</w:p>", 0}};
+    for (const auto& c : cases) {
+        Edited doc(Docx(c.body).bytes());
+        ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
+        ASSERT_EQ(shapes.size(), 4u) << saved;
+        EXPECT_EQ(std::set(shapes.begin(), shapes.end()).size(), 4u) << saved;
+        const std::vector<std::string> links = allMatches(saved, R"re(mso-next-textbox:#([^";]+))re");
+        EXPECT_EQ(links, (std::vector<std::string>{shapes[c.nextOfCopy], "b"})) << saved;
     }
 }
 

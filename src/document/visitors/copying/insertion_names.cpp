@@ -168,11 +168,14 @@ std::optional<int32_t> CRegistreNomsInsertion::NouvelIdSignet(int32_t id) const 
 
 void CRegistreNomsInsertion::RenouvelleSiPris(IObjetDessin& objet) {
     // A new id may be one that an earlier copy has kept. Some objects have none, or cannot change theirs.
-    for (std::string id = sMinusculesASCII(objet.sGetIdentifiant()); !m_idsDessins.insert(id).second;) {
+    const std::string lu(objet.sGetIdentifiant());
+    for (std::string id = sMinusculesASCII(lu); !m_idsDessins.insert(id).second;) {
         objet.RenouvelleIdentifiant();
         const std::string ancien = std::exchange(id, sMinusculesASCII(objet.sGetIdentifiant()));
         if (id == ancien) break;
     }
+    if (objet.bEstFormeVML() && !lu.empty() && objet.sGetIdentifiant() != lu)
+        m_idsVML.insert_or_assign(lu, std::string(objet.sGetIdentifiant()));
 }
 
 void CRegistreNomsInsertion::RenommeSiPris(IObjetDessin& objet) {
@@ -243,6 +246,10 @@ void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
         if (!m_pCopieEnPlace) RenommeSiPris(objet);
     });
     OublieIdentifiantsExternes(copie);
+    // A VML text box that continues in a shape of an earlier block, or of its own, continues in that shape's copy. One
+    // whose shape stands in a later block still names the original.
+    constexpr bool kOublieAutres = false;
+    SuitIdentifiantsVML(copie, m_idsVML, kOublieAutres);
     // A follower may stand in a later block than the box that begins its chain. A copy that stands in its document
     // already has had its chains renumbered with its drawings' ids.
     if (!m_pCopieEnPlace) m_chaines.Renumerote(copie, m_tetesChaines, nullptr);

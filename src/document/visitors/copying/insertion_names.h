@@ -65,7 +65,9 @@ private:
     const IConteneurHistoire* m_pHistoire = nullptr;
     bool m_bIdsSauvesLus = false;
     const CElementOOXML* m_pCopieEnPlace = nullptr;  ///< Left out of the document's names.
-    std::set<int32_t> m_tetesChaines;                ///< The chains of text boxes that begin in the source.
+    /// The ids that the inserted VML shapes have taken, by the ids that they had.
+    std::map<std::string, std::string, std::less<>> m_idsVML;
+    std::set<int32_t> m_tetesChaines;  ///< The chains of text boxes that begin in the source.
     CChainesZonesTexte m_chaines;
 };
 

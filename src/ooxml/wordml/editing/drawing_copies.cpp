@@ -6,6 +6,7 @@
 
 #include "ooxml/drawingml/objects/default_content.h"
 #include "ooxml/drawingml/objects/shape.h"
+#include "ooxml/drawingml/vml/vml_children.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/part_registry.h"
 #include "ooxml/tree/alternate_content.h"
@@ -106,7 +107,14 @@ void PourChaqueJumeau(IObjetDessin& dessin, const std::function<void(IObjetDessi
 }
 
 void RenouvelleIdentifiantsDessins(CElementOOXML& copie) {
-    PourChaqueDessin(copie, [](IObjetDessin& dessin) { dessin.RenouvelleIdentifiant(); });
+    std::map<std::string, std::string, std::less<>> nouveaux;
+    PourChaqueDessin(copie, [&](IObjetDessin& dessin) {
+        std::string ancien(dessin.sGetIdentifiant());
+        dessin.RenouvelleIdentifiant();
+        if (dessin.bEstFormeVML() && !ancien.empty()) nouveaux.emplace(std::move(ancien), dessin.sGetIdentifiant());
+    });
+    constexpr bool kOublieAutres = true;
+    SuitIdentifiantsVML(copie, nouveaux, kOublieAutres);
     OublieIdentifiantsExternes(copie);
     CChainesZonesTexte().Renumerote(copie, CChainesZonesTexte::TetesDe(copie), &copie);
 }
@@ -121,6 +129,29 @@ void OublieIdentifiantsExternes(CElementOOXML& copie) {
                 return EVisite::Continue;
             }
             OublieIdentifiantsDe(element);
+            return EVisite::Entre;
+        },
+        kToutesBranches);
+}
+
+void SuitIdentifiantsVML(CElementOOXML& copie, const std::map<std::string, std::string, std::less<>>& nouveaux,
+                         bool bOublieAutres) {
+    if (nouveaux.empty()) return;
+    constexpr std::string_view kSuivante = "mso-next-textbox";
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        copie,
+        [&](CElementOOXML& element) {
+            auto* zone = element.pclEn<CElementV_textbox>();
+            const std::optional<std::string_view> suivante =
+                zone ? zone->style.szGetProprieteStyle(kSuivante) : std::nullopt;
+            if (suivante && suivante->starts_with('#')) {
+                if (const auto nouveau = nouveaux.find(suivante->substr(1)); nouveau != nouveaux.end()) {
+                    zone->style.SetProprieteStyle(kSuivante, "#" + nouveau->second);
+                } else if (bOublieAutres) {
+                    zone->style.RetireProprieteStyle(kSuivante);
+                }
+            }
             return EVisite::Entre;
         },
         kToutesBranches);

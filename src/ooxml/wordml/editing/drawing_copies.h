@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 
 #include "ooxml/drawingml/objects/drawing_object.h"
 
@@ -33,6 +34,12 @@ void RenouvelleIdentifiantsDessins(CElementOOXML& copie);
 /// the ids of content controls: the copy's original may stand in the same package. Those programs give new ones to
 /// what has none.
 void OublieIdentifiantsExternes(CElementOOXML& copie);
+
+/// Gives the text boxes of the VML shapes of a copy that continue in another shape the id that this shape has taken,
+/// by the id that it had: a copy of a chain keeps to itself. With `bOublieAutres`, a text box that continues in a shape
+/// that took no new id continues nowhere, as the copy of a chain's first box alone begins a chain of its own.
+void SuitIdentifiantsVML(CElementOOXML& copie, const std::map<std::string, std::string, std::less<>>& nouveaux,
+                         bool bOublieAutres);
 
 /// The chains of linked text boxes that copies hold, for one copy or for the blocks of one insertion. A chain that
 /// begins in what is copied and whose id its package has already takes a free one, and its followers in the copies
