@@ -254,22 +254,32 @@ TEST(Import, GivesACopiedVmlShapeAnIdOfItsOwnThatItsObjectNames) {
 }
 
 // A VML text box names the shape that its text continues in by the shape's id: a pasted chain continues in the
-// copies of its shapes, in its own paragraph or in one before it, and leaves the original's chain alone.
+// copies of its shapes, whatever paragraphs they stand in, and leaves the original's chain alone. The copy of a box
+// whose shape is not pasted continues nowhere.
 TEST(Import, LinksThePastedVmlTextBoxesOfAChainToTheirCopies) {
     const std::string head = vmlChainHead(), next = vmlChainNext();
     const struct {
         std::string body;
-        size_t nextOfCopy;  ///< Which shape of the saved file the copy's text continues in.
-    } cases[] = {{"<w:p>" + head + next + "</w:p>", 1}, {"<w:p>" + next + "</w:p><w:p>" + head + "</w:p>", 0}};
+        std::string source;              ///< Empty for the document itself.
+        std::vector<std::string> links;  ///< "@1" for the id of the second shape of the saved file.
+    } cases[] = {
+        {"<w:p>" + head + next + "</w:p>", "", {"@1", "b"}},
+        {"<w:p>" + next + "</w:p><w:p>" + head + "</w:p>", "", {"@0", "b"}},
+        {"<w:p>" + head + "</w:p><w:p>" + next + "</w:p>", "", {"@1", "b"}},
+        {"<w:p>" + head + "</w:p><w:p>" + next + "</w:p>", "<w:p>" + head + "</w:p>", {"b"}},
+    };
     for (const auto& c : cases) {
         Edited doc(Docx(c.body).bytes());
-        ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+        const Edited other(Docx(c.source.empty() ? "<w:p/>" : c.source).bytes());
+        ASSERT_TRUE(doc.api().pclInsereContenu((c.source.empty() ? doc : other)->pclGetRacine(), 0));
         const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
         const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
-        ASSERT_EQ(shapes.size(), 4u) << saved;
-        EXPECT_EQ(std::set(shapes.begin(), shapes.end()).size(), 4u) << saved;
-        const std::vector<std::string> links = allMatches(saved, R"re(mso-next-textbox:#([^";]+))re");
-        EXPECT_EQ(links, (std::vector<std::string>{shapes[c.nextOfCopy], "b"})) << saved;
+        EXPECT_EQ(std::set(shapes.begin(), shapes.end()).size(), shapes.size()) << saved;
+        std::vector<std::string> expected = c.links;
+        for (std::string& link : expected) {
+            if (link.starts_with('@')) link = shapes.at(std::stoul(link.substr(1)));
+        }
+        EXPECT_EQ(allMatches(saved, R"re(mso-next-textbox:#([^";]+))re"), expected) << saved;
     }
 }
 

@@ -50,11 +50,16 @@ constexpr STProprieteMot kAlignementV{
 
 }  // namespace
 
+std::string CFormeVML::sNouvelIdentifiant(CPaquetDocx& paquet) {
+    return "_x0000_s" + std::to_string(paquet.IdentifiantsDessin().NouvelIdentifiantDessin());
+}
+
 void CFormeVML::RenouvelleIdentifiant() {
-    CPaquetDocx* paquet = pclGetPaquet();
-    if (id.empty() || !paquet) return;
-    const std::string ancien =
-        std::exchange(id, "_x0000_s" + std::to_string(paquet->IdentifiantsDessin().NouvelIdentifiantDessin()));
+    if (CPaquetDocx* paquet = pclGetPaquet(); paquet && !id.empty()) PrendIdentifiant(sNouvelIdentifiant(*paquet));
+}
+
+void CFormeVML::PrendIdentifiant(std::string nouveau) {
+    const std::string ancien = std::exchange(id, std::move(nouveau));
     auto* objet = pclGetParent() ? pclGetParent()->pclEn<CElementW_object>() : nullptr;
     if (!objet) return;
     for (const ElementPossede& enfant : objet->Enfants()) {

@@ -38,6 +38,9 @@ public:
     std::string_view sGetNom() const override { return {}; }
     /// One that has an id is given a new one, which the embedded object beside it in a w:object names from then on.
     void RenouvelleIdentifiant() override;
+    /// The same with a given id, such as one that its package has not handed out before (`sNouvelIdentifiant`).
+    void PrendIdentifiant(std::string nouveau);
+    static std::string sNouvelIdentifiant(CPaquetDocx& paquet);
     void Renomme(std::string) override {}
     void VisiteGraphique(IVisiteurGraphique& visiteur) override;
     bool bSetImage(const CValeurVM& image) override;

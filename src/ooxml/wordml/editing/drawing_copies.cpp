@@ -113,8 +113,11 @@ void RenouvelleIdentifiantsDessins(CElementOOXML& copie) {
         dessin.RenouvelleIdentifiant();
         if (dessin.bEstFormeVML() && !ancien.empty()) nouveaux.emplace(std::move(ancien), dessin.sGetIdentifiant());
     });
-    constexpr bool kOublieAutres = true;
-    SuitIdentifiantsVML(copie, nouveaux, kOublieAutres);
+    // Its drawings are copied one by one: a text box that continues in another drawing continues nowhere.
+    SuitIdentifiantsVML(copie, [&](std::string_view ancien) {
+        const auto nouveau = nouveaux.find(ancien);
+        return std::optional(nouveau == nouveaux.end() ? std::string() : nouveau->second);
+    });
     OublieIdentifiantsExternes(copie);
     CChainesZonesTexte().Renumerote(copie, CChainesZonesTexte::TetesDe(copie), &copie);
 }
@@ -134,9 +137,8 @@ void OublieIdentifiantsExternes(CElementOOXML& copie) {
         kToutesBranches);
 }
 
-void SuitIdentifiantsVML(CElementOOXML& copie, const std::map<std::string, std::string, std::less<>>& nouveaux,
-                         bool bOublieAutres) {
-    if (nouveaux.empty()) return;
+void SuitIdentifiantsVML(CElementOOXML& copie,
+                         const std::function<std::optional<std::string>(std::string_view)>& nouvelId) {
     constexpr std::string_view kSuivante = "mso-next-textbox";
     constexpr bool kToutesBranches = true;
     VisiteArbre(
@@ -145,12 +147,12 @@ void SuitIdentifiantsVML(CElementOOXML& copie, const std::map<std::string, std::
             auto* zone = element.pclEn<CElementV_textbox>();
             const std::optional<std::string_view> suivante =
                 zone ? zone->style.szGetProprieteStyle(kSuivante) : std::nullopt;
-            if (suivante && suivante->starts_with('#')) {
-                if (const auto nouveau = nouveaux.find(suivante->substr(1)); nouveau != nouveaux.end()) {
-                    zone->style.SetProprieteStyle(kSuivante, "#" + nouveau->second);
-                } else if (bOublieAutres) {
-                    zone->style.RetireProprieteStyle(kSuivante);
-                }
+            if (!suivante || !suivante->starts_with('#')) return EVisite::Entre;
+            const std::optional<std::string> nouveau = nouvelId(suivante->substr(1));
+            if (nouveau && nouveau->empty()) {
+                zone->style.RetireProprieteStyle(kSuivante);
+            } else if (nouveau) {
+                zone->style.SetProprieteStyle(kSuivante, "#" + *nouveau);
             }
             return EVisite::Entre;
         },

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -35,11 +36,11 @@ void RenouvelleIdentifiantsDessins(CElementOOXML& copie);
 /// what has none.
 void OublieIdentifiantsExternes(CElementOOXML& copie);
 
-/// Gives the text boxes of the VML shapes of a copy that continue in another shape the id that this shape has taken,
-/// by the id that it had: a copy of a chain keeps to itself. With `bOublieAutres`, a text box that continues in a shape
-/// that took no new id continues nowhere, as the copy of a chain's first box alone begins a chain of its own.
-void SuitIdentifiantsVML(CElementOOXML& copie, const std::map<std::string, std::string, std::less<>>& nouveaux,
-                         bool bOublieAutres);
+/// Gives each text box of the VML shapes of a copy that continues in another shape the id that `nouvelId` answers for
+/// the id that it names: a copy of a chain keeps to itself. An empty id makes it continue nowhere, as the copy of a
+/// chain's first box alone begins a chain of its own; none leaves it as it is.
+void SuitIdentifiantsVML(CElementOOXML& copie,
+                         const std::function<std::optional<std::string>(std::string_view)>& nouvelId);
 
 /// The chains of linked text boxes that copies hold, for one copy or for the blocks of one insertion. A chain that
 /// begins in what is copied and whose id its package has already takes a free one, and its followers in the copies
