@@ -212,7 +212,7 @@ void CRegistreNomsInsertion::RenommeSiPris(IObjetDessin& objet) {
 
 std::optional<std::string> CRegistreNomsInsertion::SuiteVML(const CElementOOXML& copie, std::string_view suivante) {
     if (const auto donne = m_idsVML.find(suivante); donne != m_idsVML.end()) return donne->second;
-    // A shape that is not inserted keeps its chain.
+    // The copy of a box whose next shape is not inserted continues nowhere: that shape keeps its chain.
     if (!m_idsVMLSource.contains(suivante)) return std::string();
     // One of a later block takes a new id when the document has its own: this one, chosen now.
     CPaquetDocx* paquet = copie.pclGetPaquet();
