@@ -110,6 +110,62 @@ inline std::vector<std::string> savedDrawingIds(CDocument& document) {
     return ids;
 }
 
+/// A run that holds a shape named `name`, whose text is `text`: a text box that may begin a chain (`<wps:txbx
+/// id="1">`), or a link into a chain (`<wps:linkedTxbx id="1" seq="1"/>`). As most files give it, with a VML fallback.
+inline std::string textShape(const std::string& name, const std::string& text) {
+    return R"(<w:r><mc:AlternateContent><mc:Choice Requires="wps"><w:drawing><wp:anchor><wp:docPr id="1" name=")" +
+           name + R"("/><a:graphic>)" +
+           R"(<a:graphicData uri="http://schemas.microsoft.com/office/word/2010/wordprocessingShape"><wps:wsp>)" +
+           text +
+           "<wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></mc:Choice><mc:Fallback>" +
+           "<w:pict><v:rect/></w:pict></mc:Fallback></mc:AlternateContent></w:r>";
+}
+
+inline std::string chainHead(const std::string& name, int id) {
+    return textShape(name, R"(<wps:txbx id=")" + std::to_string(id) +
+                               R"("><w:txbxContent><w:p><w:r><w:t>chain</w:t></w:r></w:p></w:txbxContent></wps:txbx>)");
+}
+
+inline std::string chainFollower(const std::string& name, int id, int place) {
+    return textShape(name,
+                     R"(<wps:linkedTxbx id=")" + std::to_string(id) + R"(" seq=")" + std::to_string(place) + R"("/>)");
+}
+
+/// The text boxes of a document as it is saved, in order: "H" and its id for one that begins a chain, "F" with the id
+/// and the place for a link into one, "B" for a text box of its own.
+inline std::vector<std::string> savedChains(CDocument& document) {
+    const std::string saved = Saved(*document.pclGetPaquet())["word/document.xml"];
+    std::vector<std::string> boxes;
+    const std::regex box(R"re(<wps:(txbx|linkedTxbx)( id="(\d+)")?( seq="(\d+)")?)re");
+    for (auto it = std::sregex_iterator(saved.begin(), saved.end(), box); it != std::sregex_iterator(); ++it) {
+        const std::smatch& found = *it;
+        if (found[1] == "linkedTxbx") {
+            boxes.push_back("F" + found[3].str() + "." + found[5].str());
+        } else {
+            boxes.push_back(found[3].matched ? "H" + found[3].str() : "B");
+        }
+    }
+    return boxes;
+}
+
+/// The first group of each match of `pattern` in `text`, in order.
+inline std::vector<std::string> allMatches(const std::string& text, const std::string& pattern) {
+    std::vector<std::string> found;
+    const std::regex expression(pattern);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), expression); it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[1].str());
+    return found;
+}
+
+/// Runs that hold two VML shapes, "a" and "b", whose text boxes make a chain: that of "a" continues in "b".
+inline std::string vmlChainHead() {
+    return R"(<w:r><w:pict><v:shape id="a" style="width:9pt;height:9pt"><v:textbox style="mso-next-textbox:#b">)"
+           R"(<w:txbxContent><w:p/></w:txbxContent></v:textbox></v:shape></w:pict></w:r>)";
+}
+inline std::string vmlChainNext() {
+    return R"(<w:r><w:pict><v:shape id="b" style="width:9pt;height:9pt"><v:textbox/></v:shape></w:pict></w:r>)";
+}
+
 /// The bookmark marks of a document as it is saved, in order: "Start" or "End", the id, and a start's name.
 inline std::vector<std::string> savedMarks(CDocument& document) {
     const std::string saved = Saved(*document.pclGetPaquet())["word/document.xml"];

@@ -10,6 +10,7 @@
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/drawingml/objects/image_description.h"
 #include "ooxml/package/part_kinds.h"
+#include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/tables/table.h"
@@ -81,6 +82,46 @@ TEST(Elements, EachCopyOfADrawingGivesEveryBranchAnIdOfItsOwn) {
         EXPECT_EQ(saved.find(anchorId), saved.rfind(anchorId)) << saved;
         EXPECT_NE(saved.find(anchorId), std::string::npos);
     }
+}
+
+// A copy of the text box that begins a chain begins one of its own; a copy of one that continues a chain is a text box
+// of its own, as the text that it shows stays with its chain.
+TEST(Elements, ACopyOfALinkedTextBoxLeavesItsChainToTheOriginal) {
+    const std::string chain = "<w:p>" + chainHead("head", 1) + "</w:p><w:p>" + chainFollower("next", 1, 1) + "</w:p>";
+    for (const auto& [copied, saved] : {std::pair{"head", std::vector<std::string>{"H2", "H1", "F1.1"}},
+                                        std::pair{"next", std::vector<std::string>{"B", "H1", "F1.1"}}}) {
+        Edited doc(Docx(chain).bytes());
+        CElementOOXML* drawing = nullptr;
+        constexpr bool kEveryBranch = true;
+        VisiteArbre(
+            *doc->pclGetPaquet()->pclGetPartieDocument(),
+            [&](CElementOOXML& element) {
+                const auto* anchor = element.pclEn<CElementWp_anchor>();
+                if (anchor && anchor->identite && anchor->identite->nom == copied) drawing = &element;
+                return EVisite::Entre;
+            },
+            kEveryBranch);
+        ASSERT_TRUE(drawing);
+        const auto copy = pclCreeDocElementVM(*doc, drawing)->pclGetContenu();
+        ASSERT_TRUE(copy);
+        doc.api().pclInsereElement(*copy, 0);
+        EXPECT_EQ(savedChains(*doc), saved) << copied;
+    }
+}
+
+// The drawings of a link are copied one by one, and the copy of a VML text box that begins a chain begins one of its
+// own, as a DrawingML one does: it leaves the rest of the chain to its original.
+TEST(Elements, ACopyOfAVmlTextBoxLeavesItsChainToTheOriginal) {
+    Edited doc(Docx(R"(<w:p><w:hyperlink w:anchor="top">)" + vmlChainHead() + vmlChainNext() + "</w:hyperlink></w:p>")
+                   .bytes());
+    const auto copy = pclCreeDocElementVM(*doc, &doc.nth<CElementW_hyperlink>())->pclGetContenu();
+    ASSERT_TRUE(copy);
+    doc.api().pclInsereElement(*copy, 0);
+    const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+    const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
+    ASSERT_EQ(shapes.size(), 4u) << saved;
+    EXPECT_EQ(std::set(shapes.begin(), shapes.end()).size(), 4u) << saved;
+    EXPECT_EQ(allMatches(saved, R"re(mso-next-textbox:#([^";]+))re"), std::vector<std::string>{"b"});
 }
 
 TEST(Elements, ATextBoxIsEditedAgainAfterRedoHasRemadeIt) {

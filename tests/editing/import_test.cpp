@@ -8,6 +8,7 @@
 
 #include "document/locks.h"
 #include "document/objects/operations/insertions.h"
+#include "document/objects/text/element.h"
 #include "document/objects/text/paragraph.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/drawing_content.h"
@@ -192,25 +193,28 @@ TEST(Import, GivesEveryDrawingOfEveryBranchAnIdOfItsOwn) {
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size()) << testing::PrintToString(ids);
 }
 
-// Other programs tell paragraphs, rows and drawings apart by ids that this one keeps: a copy pasted into the same
-// document leaves them to its original, which keeps them as it was read.
+// Other programs tell paragraphs, rows, drawings and content controls apart by ids that this one keeps: a copy pasted
+// into the same document leaves them to its original, which keeps them as it was read.
 TEST(Import, LeavesTheIdsOfOtherProgramsToTheOriginal) {
     const std::string drawing =
         R"(<w:r><w:drawing><wp:inline xmlns:wp14="http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing")"
         R"( wp14:anchorId="0F0F0F0F" wp14:editId="12121212"><wp:docPr id="1" name="n"/><a:graphic>)"
         R"(<a:graphicData uri="u"/></a:graphic></wp:inline></w:drawing></w:r>)";
-    const CXBuffer file = Docx(R"(<w:p w14:paraId="1A2B3C4D" w14:textId="77777777">)" + drawing +
-                               R"(</w:p><w:tbl><w:tr w14:paraId="2B3C4D5E"><w:tc><w:p w14:paraId="3C4D5E6F">)"
-                               R"(<w:r><w:t>c</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p w14:paraId="4D5E6F70"/>)")
-                              .bytes();
+    const CXBuffer file =
+        Docx(R"(<w:p w14:paraId="1A2B3C4D" w14:textId="77777777">)" + drawing +
+             R"(</w:p><w:tbl><w:tr w14:paraId="2B3C4D5E"><w:tc><w:p w14:paraId="3C4D5E6F">)"
+             R"(<w:r><w:t>c</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p w14:paraId="4D5E6F70"><w:sdt><w:sdtPr>)"
+             R"(<w:id w:val="-1234"/></w:sdtPr><w:sdtContent><w:r><w:t>s</w:t></w:r></w:sdtContent>)"
+             R"(</w:sdt></w:p>)")
+            .bytes();
     const auto count = [](const std::string& xml, const std::string& what) {
         size_t n = 0;
         for (size_t at = xml.find(what); at != std::string::npos; at = xml.find(what, at + 1)) ++n;
         return n;
     };
-    const std::string ids[] = {R"(w14:paraId="1A2B3C4D")", R"(w14:textId="77777777")", R"(w14:paraId="2B3C4D5E")",
-                               R"(w14:paraId="3C4D5E6F")", R"(w14:paraId="4D5E6F70")", R"(wp14:anchorId="0F0F0F0F")",
-                               R"(wp14:editId="12121212")"};
+    const std::string ids[] = {R"(w14:paraId="1A2B3C4D")",  R"(w14:textId="77777777")", R"(w14:paraId="2B3C4D5E")",
+                               R"(w14:paraId="3C4D5E6F")",  R"(w14:paraId="4D5E6F70")", R"(wp14:anchorId="0F0F0F0F")",
+                               R"(wp14:editId="12121212")", R"(<w:id w:val="-1234"/>)"};
     for (const bool bFromItself : {true, false}) {
         Edited doc(file);
         const Edited other(file);
@@ -218,6 +222,88 @@ TEST(Import, LeavesTheIdsOfOtherProgramsToTheOriginal) {
         const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
         ASSERT_EQ(count(saved, "<w:tbl>"), 2u) << saved;
         for (const std::string& id : ids) EXPECT_EQ(count(saved, id), 1u) << id << " in " << saved;
+    }
+}
+
+// An embedded object names the VML shape that shows it by the shape's id: each copy, pasted or made by the language,
+// takes an id of its own, which its object names, and leaves the id that other programs give the shape to its
+// original.
+TEST(Import, GivesACopiedVmlShapeAnIdOfItsOwnThatItsObjectNames) {
+    const CXBuffer file =
+        Docx(R"(<w:p><w:r><w:object><v:shape id="_x0000_i1025" o:spid="_x0000_s1026" style="width:9pt;height:9pt"/>)"
+             R"(<o:OLEObject Type="Embed" ProgID="P" ShapeID="_x0000_i1025" ObjectID="_1"/></w:object></w:r>)"
+             R"(<w:r><w:pict><v:group o:spid="_x0000_s1030"><v:rect/></v:group></w:pict></w:r></w:p>)")
+            .bytes();
+    for (const bool byLanguage : {false, true}) {
+        Edited doc(file);
+        if (byLanguage) {
+            const auto copy = pclCreeDocElementVM(*doc, findNamed(doc.nth<CElementW_p>(), "shape"))->pclGetContenu();
+            ASSERT_TRUE(copy);
+            doc.api().pclInsereElement(*copy, 0);
+        } else {
+            ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+        }
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
+        ASSERT_EQ(shapes.size(), 2u) << saved;
+        EXPECT_NE(shapes[0], shapes[1]);
+        EXPECT_EQ(allMatches(saved, R"re(ShapeID="([^"]+)")re"), shapes);
+        EXPECT_EQ(allMatches(saved, R"re(o:spid="([^"]+)")re"),
+                  (std::vector<std::string>{"_x0000_s1026", "_x0000_s1030"}));
+    }
+}
+
+// A VML text box names the shape that its text continues in by the shape's id: a pasted chain continues in the
+// copies of its shapes, whatever paragraphs they stand in, and leaves the original's chain alone. The copy of a box
+// whose shape is not pasted continues nowhere.
+TEST(Import, LinksThePastedVmlTextBoxesOfAChainToTheirCopies) {
+    const std::string head = vmlChainHead(), next = vmlChainNext();
+    const struct {
+        std::string body;
+        std::string source;              ///< Empty for the document itself.
+        std::vector<std::string> links;  ///< "@1" for the id of the second shape of the saved file.
+    } cases[] = {
+        {"<w:p>" + head + next + "</w:p>", "", {"@1", "b"}},
+        {"<w:p>" + next + "</w:p><w:p>" + head + "</w:p>", "", {"@0", "b"}},
+        {"<w:p>" + head + "</w:p><w:p>" + next + "</w:p>", "", {"@1", "b"}},
+        {"<w:p>" + head + "</w:p><w:p>" + next + "</w:p>", "<w:p>" + head + "</w:p>", {"b"}},
+    };
+    for (const auto& c : cases) {
+        Edited doc(Docx(c.body).bytes());
+        const Edited other(Docx(c.source.empty() ? "<w:p/>" : c.source).bytes());
+        ASSERT_TRUE(doc.api().pclInsereContenu((c.source.empty() ? doc : other)->pclGetRacine(), 0));
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
+        EXPECT_EQ(std::set(shapes.begin(), shapes.end()).size(), shapes.size()) << saved;
+        std::vector<std::string> expected = c.links;
+        for (std::string& link : expected) {
+            if (link.starts_with('@')) link = shapes.at(std::stoul(link.substr(1)));
+        }
+        EXPECT_EQ(allMatches(saved, R"re(mso-next-textbox:#([^";]+))re"), expected) << saved;
+    }
+}
+
+// A chain of text boxes is known by its id, which the boxes that continue it name, whatever paragraph they stand in: a
+// pasted chain whose id the document has takes a free one, and its followers with it, or the two chains would share
+// their boxes. A follower whose chain is not pasted becomes a text box of its own.
+TEST(Import, GivesEachPastedChainOfTextBoxesAnIdOfItsOwn) {
+    const std::string chain = "<w:p>" + chainHead("head", 1) + "</w:p><w:p>" + chainFollower("next", 1, 1) + "</w:p>";
+    const struct {
+        std::string destination;
+        std::string source;  ///< Empty for the destination itself.
+        std::vector<std::string> saved;
+    } cases[] = {
+        {chain, "", {"H2", "F2.1", "H1", "F1.1"}},
+        {"<w:p/>", chain, {"H1", "F1.1"}},
+        {"<w:p>" + chainHead("other", 1) + "</w:p>", chain, {"H2", "F2.1", "H1"}},
+        {chain, "<w:p>" + chainFollower("next", 1, 2) + "</w:p>", {"B", "H1", "F1.1"}},
+        {chain, "<w:p>" + chainHead("head", 1) + "</w:p>", {"H2", "H1", "F1.1"}},
+    };
+    for (const auto& c : cases) {
+        Edited doc(Docx(c.destination).bytes());
+        const Edited other(Docx(c.source.empty() ? "<w:p/>" : c.source).bytes());
+        ASSERT_TRUE(doc.api().pclInsereContenu((c.source.empty() ? doc : other)->pclGetRacine(), 0));
+        EXPECT_EQ(savedChains(*doc), c.saved) << c.destination << " <- " << c.source;
     }
 }
 

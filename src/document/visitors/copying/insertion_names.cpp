@@ -8,7 +8,9 @@
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/drawing_content.h"
 #include "ooxml/drawingml/objects/drawing_object.h"
+#include "ooxml/drawingml/vml/vml_shape.h"
 #include "ooxml/tree/alternate_content.h"
+#include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/drawing_copies.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/bookmark.h"
@@ -83,8 +85,16 @@ public:
     explicit CCollecteurSignetsSource(const CRegistreNomsInsertion& registre) : m_registre(registre) {}
 
     std::set<int32_t> gardes;
+    std::set<int32_t> tetesChaines;
+    std::set<std::string, std::less<>> idsVML;  ///< Of the source's VML shapes.
 
-    EVisite nDebutParagraphe(IParagrapheDocument&) override { return nEntreDansBloc(); }
+    EVisite nDebutParagraphe(IParagrapheDocument& paragraphe) override {
+        // Those of every branch, which text boxes of VML may name.
+        PourChaqueDessin(paragraphe, [&](IObjetDessin& objet) {
+            if (objet.bEstFormeVML() && !objet.sGetIdentifiant().empty()) idsVML.emplace(objet.sGetIdentifiant());
+        });
+        return nEntreDansBloc();
+    }
     EVisite nFinParagraphe(IParagrapheDocument&) override { return nSortDuBloc(); }
     EVisite nDebutTableau(ITableauDocument&) override { return nEntreDansBloc(); }
     EVisite nFinTableau(ITableauDocument&) override { return nSortDuBloc(); }
@@ -100,6 +110,7 @@ public:
         return EVisite::Continue;
     }
     EVisite nForme(IFormeTexte& forme) override {
+        for (const int32_t tete : CChainesZonesTexte::TetesDe(*forme.pclGetElement())) tetesChaines.insert(tete);
         // The walk of a VML shape does not enter its text box, whatever the answer: each kind is walked here, and
         // the answer keeps a DrawingML shape from walking its own a second time.
         return forme.VisiteContenuTexte(*this) == EVisite::Arrete ? EVisite::Arrete : EVisite::Continue;
@@ -124,6 +135,8 @@ void CRegistreNomsInsertion::Remplit(const CRacineHistoire& destination, const S
     CCollecteurNomsDestination(*this).bParcourtTout(destination);
     CCollecteurSignetsSource signets(*this);
     source(signets);
+    m_tetesChaines = std::move(signets.tetesChaines);
+    m_idsVMLSource = std::move(signets.idsVML);
     // The file also saves the marks of the branches that the document does not show, and those kept as XML. Most
     // pastes bring no bookmark, and need no ids.
     const IConteneurHistoire* histoire = destination.pclGetHistoire();
@@ -165,11 +178,22 @@ std::optional<int32_t> CRegistreNomsInsertion::NouvelIdSignet(int32_t id) const 
 
 void CRegistreNomsInsertion::RenouvelleSiPris(IObjetDessin& objet) {
     // A new id may be one that an earlier copy has kept. Some objects have none, or cannot change theirs.
-    for (std::string id = sMinusculesASCII(objet.sGetIdentifiant()); !m_idsDessins.insert(id).second;) {
+    const std::string lu(objet.sGetIdentifiant());
+    // A text box of an earlier block that continues in this shape already names the id that it takes.
+    auto* forme = objet.bEstFormeVML() ? dynamic_cast<CFormeVML*>(objet.pclGetElement()) : nullptr;
+    if (const auto prevu = forme ? m_idsVMLPrevus.find(lu) : m_idsVMLPrevus.end(); prevu != m_idsVMLPrevus.end()) {
+        forme->PrendIdentifiant(m_idsVML.at(lu));
+        m_idsDessins.insert(sMinusculesASCII(forme->id));
+        m_idsVMLPrevus.erase(prevu);
+        return;
+    }
+    for (std::string id = sMinusculesASCII(lu); !m_idsDessins.insert(id).second;) {
         objet.RenouvelleIdentifiant();
         const std::string ancien = std::exchange(id, sMinusculesASCII(objet.sGetIdentifiant()));
         if (id == ancien) break;
     }
+    if (objet.bEstFormeVML() && !lu.empty() && objet.sGetIdentifiant() != lu)
+        m_idsVML.insert_or_assign(lu, std::string(objet.sGetIdentifiant()));
 }
 
 void CRegistreNomsInsertion::RenommeSiPris(IObjetDessin& objet) {
@@ -184,6 +208,18 @@ void CRegistreNomsInsertion::RenommeSiPris(IObjetDessin& objet) {
     m_nomsDessins.insert(sCleNomDessin(nom));
     m_nomsDonnes.emplace(cle, nom);
     if (bPris) objet.Renomme(std::move(nom));
+}
+
+std::optional<std::string> CRegistreNomsInsertion::SuiteVML(const CElementOOXML& copie, std::string_view suivante) {
+    if (const auto donne = m_idsVML.find(suivante); donne != m_idsVML.end()) return donne->second;
+    // The copy of a box whose next shape is not inserted continues nowhere: that shape keeps its chain.
+    if (!m_idsVMLSource.contains(suivante)) return std::string();
+    // One of a later block takes a new id when the document has its own: this one, chosen now.
+    CPaquetDocx* paquet = copie.pclGetPaquet();
+    if (!paquet || !m_idsDessins.contains(sMinusculesASCII(suivante))) return std::nullopt;
+    std::string nouveau = CFormeVML::sNouvelIdentifiant(*paquet);
+    m_idsVMLPrevus.emplace(suivante);
+    return m_idsVML.emplace(std::string(suivante), std::move(nouveau)).first->second;
 }
 
 std::string CRegistreNomsInsertion::NomLibre(std::string_view nom) {
@@ -240,6 +276,10 @@ void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
         if (!m_pCopieEnPlace) RenommeSiPris(objet);
     });
     OublieIdentifiantsExternes(copie);
+    SuitIdentifiantsVML(copie, [&](std::string_view suivante) { return SuiteVML(copie, suivante); });
+    // A follower may stand in a later block than the box that begins its chain. A copy that stands in its document
+    // already has had its chains renumbered with its drawings' ids.
+    if (!m_pCopieEnPlace) m_chaines.Renumerote(copie, m_tetesChaines, nullptr);
     // A text box in a branch of an alternate content has its twin in the other, which is saved too: the marks of
     // both are renumbered alike, and both lose those that are not inserted.
     std::vector<ISignetTexte*> aRetirer;

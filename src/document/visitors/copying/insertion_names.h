@@ -7,6 +7,7 @@
 #include <string>
 
 #include "document/visitors/story_root.h"
+#include "ooxml/wordml/editing/drawing_copies.h"
 
 namespace zo {
 
@@ -21,8 +22,9 @@ public:
 
     /// The id that a source bookmark takes; nothing for one that is not kept.
     std::optional<int32_t> NouvelIdSignet(int32_t id) const;
-    /// Renumbers or removes the bookmarks of a copied block, renews the drawing ids that are taken and renames the
-    /// drawings whose names are. The copy must know its package.
+    /// Renumbers or removes the bookmarks of a copied block, renews the drawing ids that are taken, renames the
+    /// drawings whose names are, and renumbers the chains of text boxes that the insertion begins. The copy must know
+    /// its package.
     void Ajuste(CElementOOXML& copie);
 
     /// The same for a copy that stands in its document already, but for the names of its drawings: it is measured
@@ -38,6 +40,9 @@ private:
     int32_t IdConserve(int32_t id);
     /// Renews the drawing's id while another drawing of the document or of the insertion has it.
     void RenouvelleSiPris(IObjetDessin& objet);
+    /// The id that a copied VML text box that continues in the shape `suivante` names: that of the shape's copy, none
+    /// (an empty id) when the shape is not inserted, or its own when it keeps it.
+    std::optional<std::string> SuiteVML(const CElementOOXML& copie, std::string_view suivante);
     /// Gives the drawing the name that its name takes in this insertion: the same unless the document has it.
     void RenommeSiPris(IObjetDessin& objet);
     /// The stem of `nom`, which is `nom` without the number that ends it, followed by the number after the highest that
@@ -63,6 +68,13 @@ private:
     const IConteneurHistoire* m_pHistoire = nullptr;
     bool m_bIdsSauvesLus = false;
     const CElementOOXML* m_pCopieEnPlace = nullptr;  ///< Left out of the document's names.
+    /// The ids that the inserted VML shapes have taken or will take, by the ids that they had.
+    std::map<std::string, std::string, std::less<>> m_idsVML;
+    std::set<std::string, std::less<>> m_idsVMLSource;
+    /// Those of `m_idsVML` that a text box names and its shape, in a later block, has still to take.
+    std::set<std::string, std::less<>> m_idsVMLPrevus;
+    std::set<int32_t> m_tetesChaines;  ///< The chains of text boxes that begin in the source.
+    CChainesZonesTexte m_chaines;
 };
 
 }  // namespace zo

@@ -1,6 +1,7 @@
 // ooxml/drawingml/vml/vml_placement.cpp: the size, position and wrapping of a VML shape, which its style holds.
 #include "ooxml/drawingml/objects/transform.h"
 #include "ooxml/drawingml/vml/vml_shape.h"
+#include "ooxml/package/package.h"
 #include "ooxml/values/vocabulary.h"
 #include "runtime/text/text_utils.h"
 
@@ -48,6 +49,29 @@ constexpr STProprieteMot kAlignementV{
         .Sinon(EAlignementV::Absolu)};
 
 }  // namespace
+
+std::string CFormeVML::sNouvelIdentifiant(CPaquetDocx& paquet) {
+    return "_x0000_s" + std::to_string(paquet.IdentifiantsDessin().NouvelIdentifiantDessin());
+}
+
+void CFormeVML::RenouvelleIdentifiant() {
+    if (CPaquetDocx* paquet = pclGetPaquet(); paquet && !id.empty()) PrendIdentifiant(sNouvelIdentifiant(*paquet));
+}
+
+void CFormeVML::PrendIdentifiant(std::string nouveau) {
+    const std::string ancien = std::exchange(id, std::move(nouveau));
+    auto* objet = pclGetParent() ? pclGetParent()->pclEn<CElementW_object>() : nullptr;
+    if (!objet) return;
+    for (const ElementPossede& enfant : objet->Enfants()) {
+        auto* conteneur = enfant->pclEn<CConteneurOOXML>();
+        if (!conteneur || conteneur == this) continue;
+        bool bNomme = false;
+        conteneur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+            bNomme |= attribut.nom == STNom("ShapeID") && attribut.valeur == ancien;
+        });
+        if (bNomme) conteneur->AttributsConserves().Definit("ShapeID", id);
+    }
+}
 
 int32_t CFormeVML::nLongueur(std::string_view propriete) const {
     return nLitLongueurVML(style.szGetProprieteStyle(propriete).value_or(""));

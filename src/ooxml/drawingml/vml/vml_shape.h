@@ -16,7 +16,8 @@ class CFormeVML : public CConteneurOOXML, public IObjetDessin, public IFormeText
 public:
     static const STSchema kSchema;
 
-    /// A copy keeps it: the embedded object beside the shape in a w:object names its shape by this id.
+    /// A clone keeps it: the embedded object beside the shape in a w:object names its shape by this id. A copy that its
+    /// package holds beside its original is given another by `RenouvelleIdentifiant`.
     std::string id;
     CStyleCSSForme style;
     // Written back whenever they were read, even as the default: a shape's own value overrides that of its type.
@@ -35,7 +36,11 @@ public:
     bool bEstFormeVML() const override { return true; }
     std::string_view sGetIdentifiant() const override { return id; }
     std::string_view sGetNom() const override { return {}; }
-    void RenouvelleIdentifiant() override {}
+    /// One that has an id is given a new one, which the embedded object beside it in a w:object names from then on.
+    void RenouvelleIdentifiant() override;
+    /// The same with a given id, such as one that its package has not handed out before (`sNouvelIdentifiant`).
+    void PrendIdentifiant(std::string nouveau);
+    static std::string sNouvelIdentifiant(CPaquetDocx& paquet);
     void Renomme(std::string) override {}
     void VisiteGraphique(IVisiteurGraphique& visiteur) override;
     bool bSetImage(const CValeurVM& image) override;

@@ -1,6 +1,14 @@
 // ooxml/wordml/editing/drawing_copies.cpp: walking the drawings of a copy.
 #include "ooxml/wordml/editing/drawing_copies.h"
 
+#include <limits>
+#include <vector>
+
+#include "ooxml/drawingml/objects/default_content.h"
+#include "ooxml/drawingml/objects/shape.h"
+#include "ooxml/drawingml/vml/vml_children.h"
+#include "ooxml/package/package.h"
+#include "ooxml/package/part_registry.h"
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -12,13 +20,16 @@ constexpr std::string_view kUriDessinWord2010 = "http://schemas.microsoft.com/of
 
 bool bIdentifiantExterne(const STNomLu& nom) {
     if (nom.espace == EEspaceNoms::W14) return nom.local == "paraId" || nom.local == "textId";
+    if (nom.espace == EEspaceNoms::O) return nom.local == "spid";
     return nom.espace == EEspaceNoms::Autre && nom.uri == kUriDessinWord2010 &&
            (nom.local == "anchorId" || nom.local == "editId");
 }
 
 void OublieIdentifiantsDe(CElementOOXML& element) {
     const ETypeElement type = element.nGetTypeElement();
-    if (type != ETypeElement::W_p && type != ETypeElement::W_tr && type != ETypeElement::Wp_anchor) return;
+    if (type != ETypeElement::W_p && type != ETypeElement::W_tr && type != ETypeElement::Wp_anchor &&
+        element.eGetEspaceNoms() != EEspaceNoms::V)
+        return;
     auto* conteneur = element.pclEn<CConteneurOOXML>();
     if (!conteneur) return;
     CAttributsConserves& attributs = conteneur->AttributsConserves();
@@ -30,6 +41,26 @@ void OublieIdentifiantsDe(CElementOOXML& element) {
         if (!bIdentifiantExterne(attribut.nom)) autres.AjouteAttributInconnu(attribut.nom, attribut.valeur);
     });
     attributs = std::move(autres);
+}
+
+/// A content control's id tells it from the others of its document; nothing else names it.
+void OublieIdentifiantControle(CConteneurOOXML& proprietes) {
+    for (size_t i = proprietes.nGetNombreEnfants(); i-- > 0;) {
+        if (proprietes.Enfant(i).Nom() == STNom("w:id")) proprietes.SupprimeElementTableau(i);
+    }
+}
+
+/// Shows `visite` every text box and every link into a chain that `racine` holds, in every branch.
+template <class Visite>
+void PourChaqueZoneTexte(CElementOOXML& racine, const Visite& visite) {
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        racine,
+        [&](CElementOOXML& element) {
+            if (auto* forme = element.pclEn<CElementWps_wsp>()) visite(*forme);
+            return EVisite::Entre;
+        },
+        kToutesBranches);
 }
 
 }  // namespace
@@ -76,8 +107,19 @@ void PourChaqueJumeau(IObjetDessin& dessin, const std::function<void(IObjetDessi
 }
 
 void RenouvelleIdentifiantsDessins(CElementOOXML& copie) {
-    PourChaqueDessin(copie, [](IObjetDessin& dessin) { dessin.RenouvelleIdentifiant(); });
+    std::map<std::string, std::string, std::less<>> nouveaux;
+    PourChaqueDessin(copie, [&](IObjetDessin& dessin) {
+        std::string ancien(dessin.sGetIdentifiant());
+        dessin.RenouvelleIdentifiant();
+        if (dessin.bEstFormeVML() && !ancien.empty()) nouveaux.emplace(std::move(ancien), dessin.sGetIdentifiant());
+    });
+    // Its drawings are copied one by one: a text box that continues in another drawing continues nowhere.
+    SuitIdentifiantsVML(copie, [&](std::string_view ancien) {
+        const auto nouveau = nouveaux.find(ancien);
+        return std::optional(nouveau == nouveaux.end() ? std::string() : nouveau->second);
+    });
     OublieIdentifiantsExternes(copie);
+    CChainesZonesTexte().Renumerote(copie, CChainesZonesTexte::TetesDe(copie), &copie);
 }
 
 void OublieIdentifiantsExternes(CElementOOXML& copie) {
@@ -85,10 +127,91 @@ void OublieIdentifiantsExternes(CElementOOXML& copie) {
     VisiteArbre(
         copie,
         [](CElementOOXML& element) {
+            if (element.nGetTypeElement() == ETypeElement::W_sdtPr) {
+                OublieIdentifiantControle(*element.pclEn<CConteneurOOXML>());
+                return EVisite::Continue;
+            }
             OublieIdentifiantsDe(element);
             return EVisite::Entre;
         },
         kToutesBranches);
+}
+
+void SuitIdentifiantsVML(CElementOOXML& copie,
+                         const std::function<std::optional<std::string>(std::string_view)>& nouvelId) {
+    constexpr std::string_view kSuivante = "mso-next-textbox";
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        copie,
+        [&](CElementOOXML& element) {
+            auto* zone = element.pclEn<CElementV_textbox>();
+            const std::optional<std::string_view> suivante =
+                zone ? zone->style.szGetProprieteStyle(kSuivante) : std::nullopt;
+            if (!suivante || !suivante->starts_with('#')) return EVisite::Entre;
+            const std::optional<std::string> nouveau = nouvelId(suivante->substr(1));
+            if (nouveau && nouveau->empty()) {
+                zone->style.RetireProprieteStyle(kSuivante);
+            } else if (nouveau) {
+                zone->style.SetProprieteStyle(kSuivante, "#" + *nouveau);
+            }
+            return EVisite::Entre;
+        },
+        kToutesBranches);
+}
+
+std::set<int32_t> CChainesZonesTexte::TetesDe(CElementOOXML& racine) {
+    std::set<int32_t> tetes;
+    PourChaqueZoneTexte(racine, [&](const CElementWps_wsp& forme) {
+        if (forme.zoneTexte && forme.zoneTexte->id) tetes.insert(*forme.zoneTexte->id);
+    });
+    return tetes;
+}
+
+void CChainesZonesTexte::Renumerote(CElementOOXML& copie, const std::set<int32_t>& tetes,
+                                    const CElementOOXML* pEnPlace) {
+    std::vector<CElementWps_wsp*> formes;
+    PourChaqueZoneTexte(copie, [&](CElementWps_wsp& forme) {
+        if ((forme.zoneTexte && forme.zoneTexte->id) || (forme.zoneLiee && forme.zoneLiee->id))
+            formes.push_back(&forme);
+    });
+    for (CElementWps_wsp* forme : formes) {
+        if (forme->zoneTexte && forme->zoneTexte->id) {
+            forme->zoneTexte->id = nIdDonne(copie, *forme->zoneTexte->id, pEnPlace);
+        } else if (tetes.contains(*forme->zoneLiee->id)) {
+            forme->zoneLiee->id = nIdDonne(copie, *forme->zoneLiee->id, pEnPlace);
+        } else {
+            forme->pclPlace(forme->zoneLiee, nullptr);
+            AssureAvecContenu(*forme, forme->zoneTexte);
+        }
+    }
+}
+
+int32_t CChainesZonesTexte::nIdDonne(CElementOOXML& copie, int32_t id, const CElementOOXML* pEnPlace) {
+    if (const auto donne = m_donnes.find(id); donne != m_donnes.end()) return donne->second;
+    const CPaquetDocx* paquet = copie.pclGetPaquet();
+    const CPartieOOXML* document = paquet ? paquet->pclGetPartieDocument() : nullptr;
+    if (document && !std::exchange(m_bPrisLus, true)) {
+        // Those of every story: of the text boxes, and of the links whose chain begins nowhere, which still name it.
+        for (CPartieOOXML* partie : PartiesAtteignables(*document)) {
+            constexpr bool kToutesBranches = true;
+            VisiteArbre(
+                *partie,
+                [&](CElementOOXML& element) {
+                    if (&element == pEnPlace) return EVisite::Continue;
+                    if (const auto* forme = element.pclEn<CElementWps_wsp>()) {
+                        if (forme->zoneTexte && forme->zoneTexte->id) m_pris.insert(*forme->zoneTexte->id);
+                        if (forme->zoneLiee && forme->zoneLiee->id) m_pris.insert(*forme->zoneLiee->id);
+                    }
+                    return EVisite::Entre;
+                },
+                kToutesBranches);
+        }
+    }
+    int32_t donne = id;
+    for (int32_t libre = 1; m_pris.contains(donne) && libre <= std::numeric_limits<uint16_t>::max(); ++libre)
+        donne = libre;
+    m_pris.insert(donne);
+    return m_donnes.emplace(id, donne).first->second;
 }
 
 }  // namespace zo

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
 
 #include "ooxml/drawingml/objects/drawing_object.h"
 
@@ -22,13 +26,42 @@ CElementMc_AlternateContent* pclAlternativesDe(CElementOOXML& dessin);
 /// and shown by a reader that does not understand the choice.
 void PourChaqueJumeau(IObjetDessin& dessin, const std::function<void(IObjetDessin&)>& visite);
 
-/// Gives every drawing of a copy an id of its own, and drops the ids of other programs (see below). The copy must know
-/// its package.
+/// Gives every drawing of a copy an id of its own, drops the ids of other programs and gives its chains of text boxes
+/// ids of their own (see below). The copy must know its package.
 void RenouvelleIdentifiantsDessins(CElementOOXML& copie);
 
 /// Drops from a copy the ids that other programs give paragraphs, table rows and drawings to tell each from the others
-/// of its package (w14:paraId, wp14:anchorId), with the version ids that go with them: the copy's original may stand
-/// in the same package. Those programs give new ones to what has none.
+/// of its package (w14:paraId, wp14:anchorId, and o:spid on VML shapes), with the version ids that go with them, and
+/// the ids of content controls: the copy's original may stand in the same package. Those programs give new ones to
+/// what has none.
 void OublieIdentifiantsExternes(CElementOOXML& copie);
+
+/// Gives each text box of the VML shapes of a copy that continues in another shape the id that `nouvelId` answers for
+/// the id that it names: a copy of a chain keeps to itself. An empty id makes it continue nowhere, as the copy of a
+/// chain's first box alone begins a chain of its own; none leaves it as it is.
+void SuitIdentifiantsVML(CElementOOXML& copie,
+                         const std::function<std::optional<std::string>(std::string_view)>& nouvelId);
+
+/// The chains of linked text boxes that copies hold, for one copy or for the blocks of one insertion. A chain that
+/// begins in what is copied and whose id its package has already takes a free one, and its followers in the copies
+/// take it too: two chains of one id would share their boxes, in whatever order their places fall. A follower whose
+/// chain does not begin in what is copied becomes an empty text box of its own, as the text that it showed stays with
+/// that chain.
+class CChainesZonesTexte {
+public:
+    /// The ids of the chains that begin in `racine`.
+    static std::set<int32_t> TetesDe(CElementOOXML& racine);
+
+    /// `tetes`: the chains that begin in what is copied. `pEnPlace`: a copy that stands in its package already, whose
+    /// own ids are not taken.
+    void Renumerote(CElementOOXML& copie, const std::set<int32_t>& tetes, const CElementOOXML* pEnPlace);
+
+private:
+    int32_t nIdDonne(CElementOOXML& copie, int32_t id, const CElementOOXML* pEnPlace);
+
+    std::map<int32_t, int32_t> m_donnes;
+    std::set<int32_t> m_pris;
+    bool m_bPrisLus = false;
+};
 
 }  // namespace zo
