@@ -24,6 +24,7 @@ namespace {
 /// Bookmark marks are none; a content control or a wrapper is one when it holds one, and what a content control writes
 /// of itself is none.
 bool bEcritUnBloc(const CElementOOXML& enfant) {
+    if (enfant.pclEn<CElementW_p>()) return true;  // As nearly every cell begins.
     const bool bMarque = enfant.pclEn<CElementW_bookmarkStart>() || enfant.pclEn<CElementW_bookmarkEnd>();
     if (bMarque || !enfant.bDoitEcrire()) return false;
     if (!bEstEnveloppe(enfant)) return true;
