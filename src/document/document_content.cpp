@@ -191,6 +191,7 @@ void CDocument::MetAJour() {
     {
         const CVerrouEcritureDocument verrou(this);
         Centre().PerimeCaches();
+        const CDrapeauxThread chargement(EDrapeauThread::Chargement);
         MetAJourChamps(*this, ~uint32_t{kChampsDeMiseEnPage});
         m_annulation.SetEtat(0);
         pclGetSuiviSelection()->Place(nPremierePosition(pclGetRacine()));

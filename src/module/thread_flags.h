@@ -8,6 +8,8 @@ namespace zo {
 enum class EDrapeauThread : uint8_t {
     SansAnnulation = 1,  ///< Edits run and report their changes, but record no undo action.
     MiseEnPage = 2,      ///< A refresh or a layout pass is running: its own changes mark nothing pending.
+    /// The refresh that follows a load is updating the fields: one that the document gives no result keeps its own.
+    Chargement = 4,
 };
 
 /// Sets (or clears) one flag of the calling thread until the scope is left, then puts that flag back as it was.

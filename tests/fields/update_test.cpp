@@ -515,9 +515,51 @@ TEST(Fields, LoadingUpdatesHeadersToo) {
                            fromShort("<p>" + field("SUBJECT", "{old}") + "</p>") + "</w:hdr>",
                        "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
             docx.relate("word/document.xml", "header", "header1.xml", "h");
+            docx.with(ETypeElement::PartieCore, "<dc:subject>New</dc:subject>");
         });
-    EXPECT_EQ(textOf(doc.header()), "*\n");
+    EXPECT_EQ(textOf(doc.header()), "New*\n");
     EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
+}
+
+// Where the document gives a field no result of its own (a property without text, no author, no file's name), the
+// result that the field stored is all there is of it: opening the document keeps it, in the document and in the file
+// that a plain save writes, in either form of field and in a header too. An update that is asked for replaces it.
+TEST(Fields, LoadingKeepsTheResultsThatTheDocumentGivesNoOtherFor) {
+    const std::string fields = simple("TITLE", "{t}") + field("SUBJECT", "{s}") + simple("KEYWORDS \\* Upper", "{k}") +
+                               field("COMMENTS", "{c}") + simple("AUTHOR", "{a}") + field("FILENAME", "{f}") +
+                               simple("FILENAME \\p", "{p}");
+    const auto open = [&](const std::string& core) {
+        return Document(
+            "<p><pPr><sectPr><headerReference type=\"default\" r:id=\"h\"/></sectPr></pPr>" + fields + "</p><p/>",
+            [&](Docx& docx) {
+                docx.entry("word/header1.xml",
+                           R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)" +
+                               fromShort("<p>" + simple("TITLE", "{h}") + "</p>") + "</w:hdr>",
+                           "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
+                docx.relate("word/document.xml", "header", "header1.xml", "h");
+                if (!core.empty()) docx.with(ETypeElement::PartieCore, core);
+            });
+    };
+    for (const std::string core : {"", "<dc:title/><dc:subject></dc:subject><dc:creator></dc:creator>"}) {
+        SCOPED_TRACE(core);
+        const Document doc = open(core);
+        EXPECT_EQ(textOf(doc), "t*s*k*c*a*f*p*\n\n");
+        EXPECT_EQ(textOf(doc.header()), "h*\n");
+        const Saved saved(*doc->pclGetPaquet());
+        for (const char* text : {">t<", ">s<", ">k<", ">c<", ">a<", ">f<", ">p<"})
+            EXPECT_THAT(saved["word/document.xml"], testing::HasSubstr(text));
+        EXPECT_THAT(saved["word/header1.xml"], testing::HasSubstr(">h<"));
+        EXPECT_EQ(textOf(Document(saved.bytes)), "t*s*k*c*a*f*p*\n\n");
+
+        update(doc);
+        const std::u16string author(sFormateMessage(EMessage::ChampSansAuteur)),
+            file(sFormateMessage(EMessage::ChampSansNomFichier));
+        EXPECT_EQ(std::u16string(doc->sGetTexteBrut()).find(author + file + file), 0u) << textOf(doc);
+    }
+    // A property that the document gives replaces the stored result.
+    const Document titled = open("<dc:title>Big</dc:title><dc:creator>Ada</dc:creator>");
+    EXPECT_EQ(textOf(titled), "Big*s*k*c*Ada*f*p*\n\n");
+    EXPECT_EQ(textOf(titled.header()), "Big*\n");
 }
 
 TEST(Fields, PageNumbersFollowTheLayout) {

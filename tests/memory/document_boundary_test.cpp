@@ -534,7 +534,7 @@ TEST(LanguageDocument, AResetThatRunsOutKeepsTheDocumentThatItHad) {
             ASSERT_TRUE(language->bOuvre(nullptr, CValeurVM::BufferPartage(twoParagraphs()), u"", 0, error));
         },
         [&] { language->SetDocument(error); }, seen,
-        std::string("1|hello world\r\nand a second paragraph\r\nUntitled document\r\ncell\r\n"), std::string("1|"));
+        std::string("1|hello world\r\nand a second paragraph\r\nname\r\ncell\r\n"), std::string("1|"));
 }
 
 /// A background colour taken before a reset stands for the document that it was taken from, whether the reset ran out

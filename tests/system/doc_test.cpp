@@ -107,7 +107,8 @@ TEST(DocCommand, KeepsThePicturesAndBookmarksBetweenTheTextsOfAFieldsResult) {
     const auto mark = [](const char* kind) {
         return std::string(R"(<w:r><w:fldChar w:fldCharType=")") + kind + "\"/></w:r>";
     };
-    // A document without a title: the field shows nothing, once it is opened, and more so once it is updated.
+    // A document without a title: opened, the field keeps the result that it stored, which is all there is of it; once
+    // it is updated, it shows nothing.
     const test::Docx file("<w:p>" + mark("begin") + "<w:r><w:instrText>TITLE</w:instrText></w:r>" + mark("separate") +
                           test::fromShort("{stale}") +
                           R"(<w:bookmarkStart w:id="1" w:name="mark"/><w:bookmarkEnd w:id="1"/>)" +
@@ -119,7 +120,11 @@ TEST(DocCommand, KeepsThePicturesAndBookmarksBetweenTheTextsOfAFieldsResult) {
         ASSERT_EQ(zohost(words).status, 0);
         const std::string body = runProgram({"unzip", "-p", folder / "out.docx", "word/document.xml"}).out;
         EXPECT_THAT(body, testing::AllOf(HasSubstr("<w:drawing>"), HasSubstr(R"(w:name="mark")"))) << body;
-        EXPECT_THAT(body, testing::Not(testing::AnyOf(HasSubstr("stale"), HasSubstr("title")))) << body;
+        if (update) {
+            EXPECT_THAT(body, testing::Not(testing::AnyOf(HasSubstr("stale"), HasSubstr("title")))) << body;
+        } else {
+            EXPECT_THAT(body, testing::AllOf(HasSubstr(">stale<"), HasSubstr(">title<"))) << body;
+        }
     }
 }
 

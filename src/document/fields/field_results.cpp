@@ -7,6 +7,7 @@
 #include "document/stories/element_span.h"
 #include "document/stories/text_holder.h"
 #include "document/visitors/bookmarks.h"
+#include "module/thread_flags.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/properties.h"
 #include "platform/unicode.h"
@@ -69,20 +70,32 @@ ResultatChamp DeLaDate(STCalculChamp& calcul) {
     return calcul.format.bAppliqueImageDate(*moment, true, true);
 }
 
+/// The refresh that follows a load shows what the document holds in place of what its fields stored. Where it holds
+/// nothing for a field (a property without text, no author, no file's name), the stored result is all that is left of
+/// what the field showed, and a plain open and save would lose it: it stays, as it does for a date that the document
+/// lacks. An update that is asked for empties it, or shows the text that stands in for the missing one.
+bool bGardeResultatSansSource() {
+    return CDrapeauxThread::bEstActif(EDrapeauThread::Chargement);
+}
+
 template <EProprieteDocument propriete>
 ResultatChamp DuTexte(STCalculChamp& calcul) {
-    return calcul.format.bTexteVersMorceaux(Propriete(calcul, propriete).sEnChaine());
+    const CXString texte = Propriete(calcul, propriete).sEnChaine();
+    if (texte.empty() && bGardeResultatSansSource()) return std::nullopt;
+    return calcul.format.bTexteVersMorceaux(texte);
 }
 
 ResultatChamp MetAJourChampAUTHOR(STCalculChamp& calcul) {
     CXString auteur = Propriete(calcul, Auteur).sEnChaine();
     if (auteur.empty()) auteur = Propriete(calcul, DernierAuteur).sEnChaine();
+    if (auteur.empty() && bGardeResultatSansSource()) return std::nullopt;
     return calcul.format.bTexteVersMorceaux(auteur.empty() ? sFormateMessage(EMessage::ChampSansAuteur) : auteur.Vue());
 }
 
 ResultatChamp MetAJourChampFILENAME(STCalculChamp& calcul) {
     const CChemin chemin(calcul.contexte.document.pclGetPaquet()->GetNomFichier());
     const std::u16string_view nom = calcul.parametres.autres.bContient(u"p") ? chemin : chemin.pszGetNomFichier();
+    if (nom.empty() && bGardeResultatSansSource()) return std::nullopt;
     return calcul.format.bTexteVersMorceaux(nom.empty() ? sFormateMessage(EMessage::ChampSansNomFichier) : nom);
 }
 

@@ -299,12 +299,18 @@ TEST(TableCommands, RefillAnEmptiedTable) {
 }
 
 // A cell whose only block is a table that loses all its rows, or all its columns, is left an empty paragraph, as its
-// saved file is: without one, it would have no place for the caret.
+// saved file is: without one, it would have no place for the caret. So is one whose only block is a content control
+// that holds such a table.
 TEST(TableCommands, LeaveAParagraphInACellWhoseOnlyTableTheyEmpty) {
     const std::string inner = R"(<tbl><tblGrid><gridCol w="100"/></tblGrid><tr>)" + textCell("a") + "</tr></tbl>";
-    for (const bool rows : {true, false}) {
+    const auto control = [](const std::string& content) {
+        return "<sdt><sdtContent>" + content + "</sdtContent></sdt>";
+    };
+    for (const auto& [rows, content] : {std::pair{true, inner}, std::pair{false, inner},
+                                        std::pair{true, control(inner)}, std::pair{false, control(inner)}}) {
+        SCOPED_TRACE(content);
         SCOPED_TRACE(rows ? "rows" : "columns");
-        Document doc("<p>{x}</p><tbl><tr><tc>" + inner + "</tc>" + textCell("b") + "</tr></tbl><p>{y}</p>");
+        Document doc("<p>{x}</p><tbl><tr><tc>" + content + "</tc>" + textCell("b") + "</tr></tbl><p>{y}</p>");
         const auto onY = doc.range(6, 0);
         auto& emptied = doc.nth<CElementW_tbl>(1);
         expectOneExactStep(

@@ -799,11 +799,15 @@ TEST(TableEdits, RefuseAColumnAmongTheMostColumnsThatARowCanLeaveEmptyAfterItsCe
 }
 
 // A table that has lost all its rows, or all its columns, is not written. Where it was the only block of a cell, a text
-// box or a header, an empty paragraph stands there in the file, which must give that story a block.
+// box or a header, or of a content control that was, an empty paragraph stands there in the file, which must give that
+// story a block.
 TEST(TableEdits, LeaveAParagraphInTheFileWhereTheyEmptyTheOnlyBlockOfAStory) {
     const std::string alone = table(R"(<w:tblGrid><w:gridCol w:w="100"/></w:tblGrid>)" + row(cell()));
-    const std::string body = table(row(cell("", alone))) + "<w:p><w:r><w:pict><v:shape><v:textbox><w:txbxContent>" +
-                             alone + "</w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>" +
+    const std::string controlled = "<w:sdt><w:sdtPr><w:tag w:val=\"t\"/></w:sdtPr><w:sdtContent>" + alone +
+                                   "<w:bookmarkStart w:id=\"1\" w:name=\"b\"/></w:sdtContent></w:sdt>";
+    const std::string body = table(row(cell("", alone) + cell("", controlled))) +
+                             "<w:p><w:r><w:pict><v:shape><v:textbox><w:txbxContent>" + alone +
+                             "</w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>" +
                              R"(<w:sectPr><w:headerReference w:type="default" r:id="h"/></w:sectPr>)";
     const std::pair<const char*, Ref<IRestauration> (*)(CElementW_tbl&)> edits[] = {
         {"rows", [](CElementW_tbl& t) { return t.pclSupprimeLigne(0); }},
@@ -812,18 +816,20 @@ TEST(TableEdits, LeaveAParagraphInTheFileWhereTheyEmptyTheOnlyBlockOfAStory) {
     for (const auto& [what, edit] : edits) {
         const Ref<CPaquetDocx> package = Docx(body).with(ETypeElement::PartieHeader, alone, "h").open();
         const Story story(package);
-        // The third is the header's, which a walk of the body meets in place of the reference.
-        for (size_t n = 1; n <= 3; ++n) {
+        // The fourth is the header's, which a walk of the body meets in place of the reference.
+        for (size_t n = 1; n <= 4; ++n) {
             CElementW_tbl* emptied = &story.nth<CElementW_tbl>(n);
             ASSERT_TRUE(edit(*emptied)) << what;
             EXPECT_FALSE(emptied->bDoitEcrire()) << what;
         }
         const Saved saved(*package);
         EXPECT_THAT(saved["word/document.xml"], HasSubstr("<w:tc><w:p/></w:tc>")) << what;
+        EXPECT_THAT(saved["word/document.xml"], HasSubstr("</w:sdtContent></w:sdt><w:p/></w:tc>")) << what;
         EXPECT_THAT(saved["word/document.xml"], HasSubstr("<w:txbxContent><w:p/></w:txbxContent>")) << what;
         EXPECT_THAT(saved["word/header1.xml"], HasSubstr("><w:p/></w:hdr>")) << what;
         EXPECT_EQ(Story(saved.reopen()).shown(),
-                  "<tbl><tblPr/><tr><tc><p/></tc></tr></tbl><p><r><pict><v:shape>"
+                  "<tbl><tblPr/><tr><tc><p/></tc><tc><sdt><sdtPr><tag val=\"t\"/></sdtPr><sdtContent>"
+                  "<bookmarkStart id=\"1\" name=\"b\"/></sdtContent></sdt><p/></tc></tr></tbl><p><r><pict><v:shape>"
                   "<v:textbox><txbxContent><p/></txbxContent></v:textbox></v:shape>"
                   "</pict></r></p><sectPr><headerReference r:id=\"h\" type=\"default\"/>"
                   "</sectPr>")

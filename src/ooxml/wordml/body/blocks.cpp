@@ -19,12 +19,26 @@ constexpr STEnfant kLignesBlocs[] = {
 };
 constinit const FamilleEnfants kBlocs = kLignesBlocs;
 
+namespace {
+
+/// Bookmark marks are none; a content control or a wrapper is one when it holds one, and what a content control writes
+/// of itself is none.
+bool bEcritUnBloc(const CElementOOXML& enfant) {
+    if (enfant.pclEn<CElementW_p>()) return true;  // As nearly every cell begins.
+    const bool bMarque = enfant.pclEn<CElementW_bookmarkStart>() || enfant.pclEn<CElementW_bookmarkEnd>();
+    if (bMarque || !enfant.bDoitEcrire()) return false;
+    if (!bEstEnveloppe(enfant)) return true;
+    return std::ranges::any_of(enfant.Enfants(), [](const ElementPossede& tenu) {
+        return (tenu->pclEn<CElementW_p>() || tenu->pclEn<CElementW_tbl>() || bEstEnveloppe(*tenu)) &&
+               bEcritUnBloc(*tenu);
+    });
+}
+
+}  // namespace
+
 void EcritParagrapheSiAucunBloc(const CElementOOXML& conteneur, CContexteEcritureXML& contexte) {
-    const auto bBlocEcrit = [](const ElementPossede& enfant) {
-        const bool bMarque = enfant->pclEn<CElementW_bookmarkStart>() || enfant->pclEn<CElementW_bookmarkEnd>();
-        return !bMarque && enfant->bDoitEcrire();
-    };
-    if (std::ranges::any_of(conteneur.Enfants(), bBlocEcrit)) return;
+    if (std::ranges::any_of(conteneur.Enfants(), [](const ElementPossede& enfant) { return bEcritUnBloc(*enfant); }))
+        return;
     contexte.DebutElement("w:p");
     contexte.FinElement();
 }

@@ -10,7 +10,7 @@ extern const FamilleEnfants kBlocs;
 
 /// Ends the children of a cell, a header, a footer or a text box, which the file must give a block, with an empty
 /// paragraph when none of them is written as one: a table whose rows or cells have all gone is not written, and
-/// bookmark marks alone are no block that a reader accepts there.
+/// bookmark marks alone, or a content control that holds no block, are no block that a reader accepts there.
 void EcritParagrapheSiAucunBloc(const CElementOOXML& conteneur, CContexteEcritureXML& contexte);
 
 }  // namespace zo
