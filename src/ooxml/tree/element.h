@@ -140,6 +140,8 @@ public:
     // Writing.
 
     virtual bool bDoitEcrire() const { return true; }
+    /// What an element that `bDoitEcrire` leaves out writes in its place; by default nothing.
+    virtual void vEcritAuLieu(CContexteEcritureXML&) const {}
     /// Writes what follows the name in the start tag, and the content. A failure is remembered by the context.
     virtual void vEcrit(CContexteEcritureXML& contexte) const;
 

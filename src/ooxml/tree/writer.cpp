@@ -24,7 +24,11 @@ bool CContexteEcritureXML::bEcritPartie() {
 }
 
 bool CContexteEcritureXML::bEcritElement(const CElementOOXML& element) {
-    if (!m_bReussi || !element.bDoitEcrire()) return m_bReussi;
+    if (!m_bReussi) return false;
+    if (!element.bDoitEcrire()) {
+        element.vEcritAuLieu(*this);
+        return m_bReussi;
+    }
     const STNomLu nom = element.NomLu();
     if (nom.local.empty()) return true;
     Ouvre(nom);

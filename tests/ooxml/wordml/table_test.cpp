@@ -837,6 +837,36 @@ TEST(TableEdits, LeaveAParagraphInTheFileWhereTheyEmptyTheOnlyBlockOfAStory) {
     }
 }
 
+// Nor does such a table take with it the bookmarks that stand between its rows, or between a row's cells, which the
+// document still holds: their marks are written where it stood.
+TEST(TableEdits, LeaveTheBookmarksBetweenTheRowsOfATableThatIsNotWritten) {
+    const std::string body =
+        table(R"(<w:tblGrid><w:gridCol w:w="100"/></w:tblGrid><w:bookmarkStart w:id="1" w:name="a"/>)" +
+              row(R"(<w:bookmarkStart w:id="2" w:name="b"/>)" + cell() + R"(<w:bookmarkEnd w:id="2"/>)") +
+              R"(<w:bookmarkEnd w:id="1"/>)") +
+        "<w:p/>";
+    const struct {
+        const char* what;
+        Ref<IRestauration> (*edit)(CElementW_tbl&);
+        const char* shown;  ///< The row goes with its own marks; a column leaves them.
+    } cases[] = {
+        {"rows", [](CElementW_tbl& t) { return t.pclSupprimeLigne(0); },
+         R"(<bookmarkStart id="1" name="a"/><bookmarkEnd id="1"/><p/>)"},
+        {"columns", [](CElementW_tbl& t) { return t.pclSupprimeColonne(0); },
+         R"(<bookmarkStart id="1" name="a"/><bookmarkStart id="2" name="b"/><bookmarkEnd id="2"/>)"
+         R"(<bookmarkEnd id="1"/><p/>)"},
+    };
+    for (const auto& c : cases) {
+        const Ref<CPaquetDocx> package = Docx(body).open();
+        CElementW_tbl& emptied = Story(package).nth<CElementW_tbl>(0);
+        ASSERT_TRUE(c.edit(emptied)) << c.what;
+        ASSERT_FALSE(emptied.bDoitEcrire()) << c.what;
+        const Saved saved(*package);
+        EXPECT_THAT(saved["word/document.xml"], Not(HasSubstr("<w:tbl"))) << c.what;
+        EXPECT_THAT(Story(saved.reopen()).shown(), testing::StartsWith(c.shown)) << c.what;
+    }
+}
+
 TEST(TableEdits, LeaveNoCellContinuingAMergeThatIsGone) {
     const struct {
         const char* what;

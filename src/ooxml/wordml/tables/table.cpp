@@ -267,6 +267,23 @@ bool CElementW_tbl::bDoitEcrire() const {
     });
 }
 
+namespace {
+
+void EcritMarquesSignet(const CElementOOXML& element, CContexteEcritureXML& contexte) {
+    for (const ElementPossede& enfant : element.Enfants()) {
+        if (enfant->pclEn<CElementW_bookmarkStart>() || enfant->pclEn<CElementW_bookmarkEnd>())
+            contexte.bEcritElement(*enfant);
+        else
+            EcritMarquesSignet(*enfant, contexte);  // A row, or a content control or a wrapper of rows or cells.
+    }
+}
+
+}  // namespace
+
+void CElementW_tbl::vEcritAuLieu(CContexteEcritureXML& contexte) const {
+    EcritMarquesSignet(*this, contexte);
+}
+
 void CElementW_tbl::vEcrit(CContexteEcritureXML& contexte) const {
     EcritAttributs(contexte);
     if (!proprietes) {  // The schema requires them.
