@@ -185,6 +185,26 @@ TEST_F(Snapping, BeyondWhatTheGuidesHoldAShapeFollowsThePointer) {
     EXPECT_THAT(dragged, HasBox(far + 620, far + 520, 50, 45)) << "resized";
 }
 
+TEST_F(Snapping, WhatReachesBeyondWhatTheGuidesHoldGivesNone) {
+    // The view and the shape reach past the last 32-bit unit, 400 units to the right: cut down there, their right
+    // edges and middles, and the view's inner line, would stand where no edge or middle is. The dragged shape fits.
+    const double far = double(INT32_MAX) - 400;
+    dragged.SetRectangle({far + 600, far + 500, 40, 40});
+    shape({far + 300, far + 100, 200, 100});
+    shape({far + 100, far + 250, 40, 40});
+    editor.vSetOrigineDefilement({far, far}, true);
+    const struct {
+        const char* what;
+        int x;
+        double snapped;
+    } cases[] = {
+        {"the shape's right edge", 358, 358}, {"the view's right edge, inside", 352, 352},
+        {"the shape's middle", 332, 332},     {"the view's middle", 178, 178},
+        {"a shape that fits", 102, 100},
+    };
+    for (const auto& c : cases) EXPECT_EQ(holdAt({c.x, 300}), (CPointF{far + c.snapped, far + 300})) << c.what;
+}
+
 TEST_F(Snapping, WhatTheDragTakesAlongGivesNoGuides) {
     // A column of shapes nudged by two units: each would lie two units from where the others stood.
     CDiagRectangle& above = shape({600, 420, 40, 40});

@@ -2,6 +2,7 @@
 #include "diagram/editor/guides/guide_manager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "diagram/model/guide_object.h"
 
@@ -20,6 +21,14 @@ bool bSeChevauchent(const CXRect& a, const CXRect& b) {
 
 bool bVertical(uint32_t genre) {
     return (genre & kVerticaux) != 0;
+}
+
+/// Whether the rectangle, and lines `marge` units outside it, lie within what 32 bits hold. One that an element cut
+/// down to them, or that its groups' corners moved beyond them, has an edge at their very end, where the object may not
+/// be: its guides would pull a dragged box onto lines that no edge or middle lies on.
+bool bTenu(const CXRect& r, int64_t marge) {
+    return std::ranges::all_of(std::array{r.gauche, r.haut, r.droite, r.bas},
+                               [=](int64_t bord) { return bord - marge > INT32_MIN && bord + marge < INT32_MAX; });
 }
 
 /// The guides in reach of an edge at `debut`, `fin` or their middle.
@@ -119,10 +128,11 @@ void CGestionnaireGuides::ConstruitGuidesConteneur(const IObjetGuides& conteneur
 
 void CGestionnaireGuides::ConstruitGuidesObjet(const IObjetGuides& objet) {
     if (vbObjetSansGuidesInterieurs(&objet)) return;
-    ConstruitGuidesInterieurs(objet);
-
     const CXRect r = GetRectangleObjet(objet);
     const int32_t mh = m_marges.exterieureHorizontale, mv = m_marges.exterieureVerticale;
+    if (!bTenu(r, std::max({0, mh, mv}))) return;
+    ConstruitGuidesInterieurs(objet);
+
     const auto enregistrement = Cree<const CEnregistrementObjetGuide>(&objet, r, mh, mv);
     AjouteGuideBord(enregistrement, r.haut, kHaut);
     AjouteGuideBord(enregistrement, r.bas, kBas);
@@ -140,7 +150,7 @@ void CGestionnaireGuides::ConstruitGuidesObjet(const IObjetGuides& objet) {
 
 void CGestionnaireGuides::ConstruitGuidesInterieurs(const IObjetGuides& objet) {
     CXRect r;
-    if (!bGetRectangleAccroche(objet, r)) return;
+    if (!bGetRectangleAccroche(objet, r) || !bTenu(r, 0)) return;
     int64_t gauche = m_marges.interieureHorizontale, droite = gauche;
     int64_t haut = m_marges.interieureVerticale, bas = haut;
     if (&objet == m_conteneur && m_reference != CXRect{}) {
