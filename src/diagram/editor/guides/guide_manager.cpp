@@ -23,14 +23,6 @@ bool bVertical(uint32_t genre) {
     return (genre & kVerticaux) != 0;
 }
 
-/// Whether the rectangle, and lines `marge` units outside it, lie within what 32 bits hold. One that an element cut
-/// down to them, or that its groups' corners moved beyond them, has an edge at their very end, where the object may not
-/// be: its guides would pull a dragged box onto lines that no edge or middle lies on.
-bool bTenu(const CXRect& r, int64_t marge) {
-    return std::ranges::all_of(std::array{r.gauche, r.haut, r.droite, r.bas},
-                               [=](int64_t bord) { return bord - marge > INT32_MIN && bord + marge < INT32_MAX; });
-}
-
 /// The guides in reach of an edge at `debut`, `fin` or their middle.
 std::vector<int32_t> CoordonneesAPortee(int32_t debut, int32_t fin, int32_t portee) {
     std::vector<int32_t> coordonnees;
@@ -63,6 +55,14 @@ bool CGestionnaireGuides::vbObjetSansGuidesInterieurs(const IObjetGuides* objet)
 CXRect CGestionnaireGuides::DansLeRepere(const CXRect& r) const {
     return {nSomme(r.gauche, m_decalageX), nSomme(r.haut, m_decalageY), nSomme(r.droite, m_decalageX),
             nSomme(r.bas, m_decalageY)};
+}
+
+bool CGestionnaireGuides::bTenu(const CXRect& r, int64_t marge) const {
+    const auto bDedans = [=](int64_t bord) { return bord - marge > INT32_MIN && bord + marge < INT32_MAX; };
+    return std::ranges::all_of(std::array{r.gauche, r.droite},
+                               [&](int64_t x) { return bDedans(x) && bDedans(x + m_decalageX); }) &&
+           std::ranges::all_of(std::array{r.haut, r.bas},
+                               [&](int64_t y) { return bDedans(y) && bDedans(y + m_decalageY); });
 }
 
 CXRect CGestionnaireGuides::GetRectangleObjet(const IObjetGuides& objet) const {
@@ -107,7 +107,8 @@ void CGestionnaireGuides::ConstruitGuidesConteneur(const IObjetGuides& conteneur
 }
 
 void CGestionnaireGuides::ConstruitGuidesConteneur(const IObjetGuides& conteneur, bool bInterieursFaits) {
-    const bool bLimite = !vbObjetSansGuidesInterieurs(&conteneur);
+    // Cut down, its rectangle would leave out children that lie inside it.
+    const bool bLimite = !vbObjetSansGuidesInterieurs(&conteneur) && bTenu(conteneur.vGetRectangleGuide(), 0);
     if (bLimite && !bInterieursFaits) ConstruitGuidesInterieurs(conteneur);
     const CXRect limite = GetRectangleObjet(conteneur);
 
@@ -119,20 +120,22 @@ void CGestionnaireGuides::ConstruitGuidesConteneur(const IObjetGuides& conteneur
         const bool bGuides = !objet.vbSansGuides();
         if (bGuides) ConstruitGuidesObjet(objet);
         // What a group holds gives guides too. Its own inner ones are made already: made again, each would be drawn
-        // twice and would count twice for its side when a tie is broken.
-        if (objet.vbContientObjets()) ConstruitGuidesConteneur(objet, bGuides);
+        // twice and would count twice for its side when a tie is broken. Its children lie from its corner, which 32
+        // bits may have cut.
+        const CXPoint coin = objet.vGetOrigineObjetsGuides();
+        if (objet.vbContientObjets() && bTenu({coin.x, coin.y, coin.x, coin.y}, 0))
+            ConstruitGuidesConteneur(objet, bGuides);
     });
     m_decalageX -= origine.x;
     m_decalageY -= origine.y;
 }
 
 void CGestionnaireGuides::ConstruitGuidesObjet(const IObjetGuides& objet) {
-    if (vbObjetSansGuidesInterieurs(&objet)) return;
-    const CXRect r = GetRectangleObjet(objet);
     const int32_t mh = m_marges.exterieureHorizontale, mv = m_marges.exterieureVerticale;
-    if (!bTenu(r, std::max({0, mh, mv}))) return;
+    if (vbObjetSansGuidesInterieurs(&objet) || !bTenu(objet.vGetRectangleGuide(), std::max({0, mh, mv}))) return;
     ConstruitGuidesInterieurs(objet);
 
+    const CXRect r = GetRectangleObjet(objet);
     const auto enregistrement = Cree<const CEnregistrementObjetGuide>(&objet, r, mh, mv);
     AjouteGuideBord(enregistrement, r.haut, kHaut);
     AjouteGuideBord(enregistrement, r.bas, kBas);
@@ -150,7 +153,7 @@ void CGestionnaireGuides::ConstruitGuidesObjet(const IObjetGuides& objet) {
 
 void CGestionnaireGuides::ConstruitGuidesInterieurs(const IObjetGuides& objet) {
     CXRect r;
-    if (!bGetRectangleAccroche(objet, r) || !bTenu(r, 0)) return;
+    if (!bGetRectangleAccroche(objet, r)) return;
     int64_t gauche = m_marges.interieureHorizontale, droite = gauche;
     int64_t haut = m_marges.interieureVerticale, bas = haut;
     if (&objet == m_conteneur && m_reference != CXRect{}) {
