@@ -185,6 +185,67 @@ TEST_F(Snapping, BeyondWhatTheGuidesHoldAShapeFollowsThePointer) {
     EXPECT_THAT(dragged, HasBox(far + 620, far + 520, 50, 45)) << "resized";
 }
 
+TEST_F(Snapping, WhatReachesBeyondWhatTheGuidesHoldGivesNone) {
+    // The view and the shape reach past the last 32-bit unit, 400 units to the right: cut down there, their right
+    // edges and middles, and the view's inner line, would stand where no edge or middle is. The dragged shape fits.
+    const double far = double(INT32_MAX) - 400;
+    dragged.SetRectangle({far + 600, far + 500, 40, 40});
+    shape({far + 300, far + 100, 200, 100});
+    shape({far + 100, far + 250, 40, 40});
+    editor.vSetOrigineDefilement({far, far}, true);
+    const struct {
+        const char* what;
+        int x;
+        double snapped;
+    } cases[] = {
+        {"the shape's right edge", 358, 358}, {"the view's right edge, inside", 352, 352},
+        {"the shape's middle", 332, 332},     {"the view's middle", 178, 178},
+        {"a shape that fits", 102, 100},
+    };
+    for (const auto& c : cases) EXPECT_EQ(holdAt({c.x, 300}), (CPointF{far + c.snapped, far + 300})) << c.what;
+}
+
+TEST_F(Snapping, AGroupThatReachesBeyondWhatTheGuidesHoldGivesNoneToWhatItHolds) {
+    // Cut down, the group would end 100 units from its left, and offer a line 6 units inside that end, two units from
+    // the right edge of the shape moved inside it.
+    const double far = double(INT32_MAX) - 400;
+    CDiagGroupe& group = add<CDiagGroupe>(root, {far + 300, far + 100, 300, 200});
+    CDiagForme& inside = add(group, {51, 10, 40, 40});
+    add(group, {200, 150, 40, 40});
+    editor.vSetOrigineDefilement({far, far}, true);
+    select({&inside});
+    const auto guidesAfterANudge = [&] {
+        editor.vDeplaceSelection(1, 0);
+        editor.vFinDeplacementClavier();
+        return painted("line", kGuide);
+    };
+    EXPECT_THAT(guidesAfterANudge(), IsEmpty());
+    inside.SetRectangle({199, 10, 40, 40});
+    EXPECT_THAT(guidesAfterANudge(), testing::Not(IsEmpty())) << "what it holds still gives guides";
+}
+
+TEST_F(Snapping, WhatAGroupCutDownHoldsGivesNone) {
+    // The group begins 1000 units before the first 32-bit unit: its children, counted from where it was cut, would
+    // give guides 1000 units from where they are.
+    const double near = double(INT32_MIN);
+    add(add<CDiagGroupe>(root, {near - 1000, 300, 1600, 100}), {1500, 0, 40, 40});
+    dragged.SetRectangle({near + 600, 500, 40, 40});
+    editor.vSetOrigineDefilement({near, 0}, true);
+    EXPECT_EQ(holdAt({1502, 500}).x, near + 1502);
+}
+
+TEST_F(Snapping, AShapeWhoseMarginLiesBeyondWhatTheGuidesHoldGivesNone) {
+    // Its margin before it, 6 units to the left, would be cut down 3 units after where it is.
+    const double near = double(INT32_MIN);
+    shape({near + 3, 100, 100, 100});
+    dragged.SetRectangle({near + 600, 500, 2, 2});
+    editor.vSetOrigineDefilement({near, 0}, true);
+    select({&dragged});
+    press({601, 501});
+    move({1, 501});
+    EXPECT_THAT(dragged, HasBox(near, 500, 2, 2));
+}
+
 TEST_F(Snapping, WhatTheDragTakesAlongGivesNoGuides) {
     // A column of shapes nudged by two units: each would lie two units from where the others stood.
     CDiagRectangle& above = shape({600, 420, 40, 40});

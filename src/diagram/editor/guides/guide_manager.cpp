@@ -2,6 +2,7 @@
 #include "diagram/editor/guides/guide_manager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "diagram/model/guide_object.h"
 
@@ -56,6 +57,14 @@ CXRect CGestionnaireGuides::DansLeRepere(const CXRect& r) const {
             nSomme(r.bas, m_decalageY)};
 }
 
+bool CGestionnaireGuides::bTenu(const CXRect& r, int64_t marge) const {
+    const auto bDedans = [=](int64_t bord) { return bord - marge > INT32_MIN && bord + marge < INT32_MAX; };
+    return std::ranges::all_of(std::array{r.gauche, r.droite},
+                               [&](int64_t x) { return bDedans(x) && bDedans(x + m_decalageX); }) &&
+           std::ranges::all_of(std::array{r.haut, r.bas},
+                               [&](int64_t y) { return bDedans(y) && bDedans(y + m_decalageY); });
+}
+
 CXRect CGestionnaireGuides::GetRectangleObjet(const IObjetGuides& objet) const {
     return DansLeRepere(objet.vGetRectangleGuide());
 }
@@ -98,7 +107,8 @@ void CGestionnaireGuides::ConstruitGuidesConteneur(const IObjetGuides& conteneur
 }
 
 void CGestionnaireGuides::ConstruitGuidesConteneur(const IObjetGuides& conteneur, bool bInterieursFaits) {
-    const bool bLimite = !vbObjetSansGuidesInterieurs(&conteneur);
+    // Cut down, its rectangle would leave out children that lie inside it.
+    const bool bLimite = !vbObjetSansGuidesInterieurs(&conteneur) && bTenu(conteneur.vGetRectangleGuide(), 0);
     if (bLimite && !bInterieursFaits) ConstruitGuidesInterieurs(conteneur);
     const CXRect limite = GetRectangleObjet(conteneur);
 
@@ -110,19 +120,22 @@ void CGestionnaireGuides::ConstruitGuidesConteneur(const IObjetGuides& conteneur
         const bool bGuides = !objet.vbSansGuides();
         if (bGuides) ConstruitGuidesObjet(objet);
         // What a group holds gives guides too. Its own inner ones are made already: made again, each would be drawn
-        // twice and would count twice for its side when a tie is broken.
-        if (objet.vbContientObjets()) ConstruitGuidesConteneur(objet, bGuides);
+        // twice and would count twice for its side when a tie is broken. Its children lie from its corner, which 32
+        // bits may have cut.
+        const CXPoint coin = objet.vGetOrigineObjetsGuides();
+        if (objet.vbContientObjets() && bTenu({coin.x, coin.y, coin.x, coin.y}, 0))
+            ConstruitGuidesConteneur(objet, bGuides);
     });
     m_decalageX -= origine.x;
     m_decalageY -= origine.y;
 }
 
 void CGestionnaireGuides::ConstruitGuidesObjet(const IObjetGuides& objet) {
-    if (vbObjetSansGuidesInterieurs(&objet)) return;
+    const int32_t mh = m_marges.exterieureHorizontale, mv = m_marges.exterieureVerticale;
+    if (vbObjetSansGuidesInterieurs(&objet) || !bTenu(objet.vGetRectangleGuide(), std::max({0, mh, mv}))) return;
     ConstruitGuidesInterieurs(objet);
 
     const CXRect r = GetRectangleObjet(objet);
-    const int32_t mh = m_marges.exterieureHorizontale, mv = m_marges.exterieureVerticale;
     const auto enregistrement = Cree<const CEnregistrementObjetGuide>(&objet, r, mh, mv);
     AjouteGuideBord(enregistrement, r.haut, kHaut);
     AjouteGuideBord(enregistrement, r.bas, kBas);

@@ -114,6 +114,11 @@ private:
     STGuides& Guides(bool bVertical) { return bVertical ? m_verticaux : m_horizontaux; }
     /// A rectangle of an object's own container moved into the frame of the dragged objects.
     CXRect DansLeRepere(const CXRect& r) const;
+    /// Whether a rectangle of an object's own container, and lines `marge` units outside it, lie within what 32 bits
+    /// hold, there and in the frame of the dragged objects. One that an element cut down to them, or that the corners
+    /// of its groups move beyond them, has an edge at their very end, where the object need not be: its guides would
+    /// pull a dragged rectangle onto lines that no edge or middle lies on.
+    bool bTenu(const CXRect& r, int64_t marge) const;
     void ConstruitGuidesConteneur(const IObjetGuides& conteneur, bool bInterieursFaits);
     void ConstruitGuidesObjet(const IObjetGuides& objet);
     void ConstruitGuidesInterieurs(const IObjetGuides& objet);
