@@ -257,6 +257,29 @@ TEST_F(LibraryDrag, TheProvisionalCopyLeavesTheSelectionWithTheDiagram) {
     }
 }
 
+// The same for the keys' steps on a selection of the copy alone: it leaves with the drag, and they then have nothing to
+// move, resize, turn or delete, nor the host an element to be asked about.
+TEST_F(LibraryDrag, TheKeysMakeNoStepOfTheProvisionalCopyAlone) {
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"move", [&] { editor.vDeplaceSelection(1, 0); }},
+        {"resize", [&] { editor.vRedimensionneSelection(10, 10); }},
+        {"turn", [&] { editor.vPivoteSelection(); }},
+        {"delete", [&] { editor.vSupprimeSelection(false); }},
+        {"delete with links", [&] { editor.vSupprimeSelection(true); }},
+    };
+    for (const auto& [what, step] : steps) {
+        ASSERT_TRUE(editor.vbEntreeGlisserModele({.point = {700, 500}})) << what;
+        selection.CopieSelection(ListeElements{root.Enfants().back()});
+        host.takeLog();
+        step();
+        EXPECT_FALSE(editor.vbPeutAnnuler()) << what;
+        EXPECT_THAT(host.takeLog(), ElementsAre("selection")) << what << ": the copy leaves it, and nothing else";
+        EXPECT_THAT(root.Enfants(), SizeIs(1)) << what;
+        editor.vSortieGlisserModele();
+        controller->OublieHistorique();
+    }
+}
+
 TEST_F(LibraryDrag, LeavesNoTraceWithoutADrop) {
     const auto before = diagram.Octets();
     EXPECT_FALSE(editor.vbEntreeGlisserModele({.element = 1, .point = {}}));
