@@ -238,6 +238,7 @@ TEST_F(LibraryDrag, TheProvisionalCopyLeavesTheSelectionWithTheDiagram) {
         {"ungroup", 1, false, [&] { EXPECT_FALSE(bDegroupe(diagram)); }},
         {"duplicate", 0, false, [&] { controller->Edition().DupliqueSelection(); }},
         {"restack", 0, false, [&] { ChangeOrdre(selection, 5); }},
+        {"restack it alone", 0, true, [&] { ChangeOrdre(selection, 5); }},
         {"edit in place", 0, true, [&] { editor.vEditeTexteSelection(*host.measurer); }},
     };
     for (const auto& c : cases) {
