@@ -238,6 +238,7 @@ TEST_F(LibraryDrag, TheProvisionalCopyLeavesTheSelectionWithTheDiagram) {
         {"ungroup", 1, false, [&] { EXPECT_FALSE(bDegroupe(diagram)); }},
         {"duplicate", 0, false, [&] { controller->Edition().DupliqueSelection(); }},
         {"restack", 0, false, [&] { ChangeOrdre(selection, 5); }},
+        {"restack it alone", 0, true, [&] { ChangeOrdre(selection, 5); }},
         {"edit in place", 0, true, [&] { editor.vEditeTexteSelection(*host.measurer); }},
     };
     for (const auto& c : cases) {
@@ -254,6 +255,29 @@ TEST_F(LibraryDrag, TheProvisionalCopyLeavesTheSelectionWithTheDiagram) {
         undoAll();
         EXPECT_EQ(diagram.Octets(), before) << c.what;
         editor.vSortieGlisserModele();
+    }
+}
+
+// The same for the keys' steps on a selection of the copy alone: it leaves with the drag, and they then have nothing to
+// move, resize, turn or delete, nor the host an element to be asked about.
+TEST_F(LibraryDrag, TheKeysMakeNoStepOfTheProvisionalCopyAlone) {
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"move", [&] { editor.vDeplaceSelection(1, 0); }},
+        {"resize", [&] { editor.vRedimensionneSelection(10, 10); }},
+        {"turn", [&] { editor.vPivoteSelection(); }},
+        {"delete", [&] { editor.vSupprimeSelection(false); }},
+        {"delete with links", [&] { editor.vSupprimeSelection(true); }},
+    };
+    for (const auto& [what, step] : steps) {
+        ASSERT_TRUE(editor.vbEntreeGlisserModele({.point = {700, 500}})) << what;
+        selection.CopieSelection(ListeElements{root.Enfants().back()});
+        host.takeLog();
+        step();
+        EXPECT_FALSE(editor.vbPeutAnnuler()) << what;
+        EXPECT_THAT(host.takeLog(), ElementsAre("selection")) << what << ": the copy leaves it, and nothing else";
+        EXPECT_THAT(root.Enfants(), SizeIs(1)) << what;
+        editor.vSortieGlisserModele();
+        controller->OublieHistorique();
     }
 }
 

@@ -712,13 +712,21 @@ TEST(ShortageInADiagram, AStepThatCannotPlayIsPlayedBackOrLeftHoldingTogether) {
         add(other->Diagramme().Racine(), {0, 0, 10, 10}).CreeCollectionPointsDAttache().AjouteAvecAnnulation(taken);
         second = &next;
     };
+    bool answered = false;  ///< The redo ran to its end, and played back what it had played.
     const size_t refused = failEachAllocationInTurn(
-        fresh,
+        [&] {
+            fresh();
+            answered = false;
+        },
         [&] {
             if (editor->vbRefait()) ADD_FAILURE() << "redone";
+            answered = true;
         },
         [&](size_t allowed) {
             EXPECT_FALSE(editor->vbPeutAnnuler() || editor->vbPeutRefaire()) << allowed;
+            if (answered) {
+                EXPECT_EQ(removed->vpclGetDiagramme(), &editor->Diagramme()) << allowed;
+            }
             EXPECT_TRUE(bPointsNameTheirElement(editor->Diagramme().Racine())) << allowed;
             EXPECT_TRUE(bEndsHoldTogether(editor->Diagramme().Racine())) << allowed;
             EXPECT_TRUE(second->PointsDAttache().empty()) << allowed;

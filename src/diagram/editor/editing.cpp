@@ -29,13 +29,25 @@ void CEditionDiagramme::SelectionneTout() {
     selection.AjouteElements(m_editeur.Diagramme().Racine().Enfants(), EDemandeur::Utilisateur);
 }
 
+namespace {
+
+bool bSupprimable(const Ref<CDiagForme>& element) {
+    return element->bAutorise(EAction::Supprimer);
+}
+
+}  // namespace
+
 void CEditionDiagramme::SupprimeSelection(bool bAvecLiens) {
+    if (!bSelectionModifiable() || std::ranges::none_of(m_editeur.Selection().Elements(), bSupprimable)) return;
+    // The provisional copy of a library's model, which selecting all selects too, leaves the selection with its drag
+    // before the host is asked: it would be asked about the copy, and a step that deletes nothing be recorded. A
+    // drag of the mouse ends only once the host has accepted, as it does for a cut.
+    m_editeur.Souris().InterromptGlisserModele();
     // A copy, for the host may change the selection when it is asked.
     if (bSelectionModifiable()) Supprime(ListeElements(m_editeur.Selection().Elements()), bAvecLiens);
 }
 
 void CEditionDiagramme::Supprime(const ListeElements& elements, bool bAvecLiens) {
-    const auto bSupprimable = [](const auto& element) { return element->bAutorise(EAction::Supprimer); };
     if (std::ranges::none_of(elements, bSupprimable) || !m_editeur.Hote().vbAccepteSuppression(*elements.front()))
         return;
     m_editeur.EditionTexte().TermineEditionTexte();
@@ -53,7 +65,9 @@ void CEditionDiagramme::DeplaceSelection(double dx, double dy) {
     } else if ((dx != 0 || dy != 0) && m_editeur.Selection().bSelectionDeplacable()) {
         // The step keeps the boxes as it finds them: a drag under way would take its elements back from under it at
         // the release, and the undo would then bring back a place that only the drag had given them.
+        // Its end takes the provisional copy of a library's model out of the selection, which may hold nothing else.
         m_editeur.AbandonneGlisser();
+        if (!m_editeur.Selection().bSelectionDeplacable()) return;
         m_editeur.ExecuteEtEmpileCommande(
             Cree<CCommandeDeplacement>(m_editeur, m_editeur.Selection().Elements(), dx, dy));
     }
