@@ -110,9 +110,12 @@ protected:
 
     /// A table that has lost its last cell covers no position. Where it was all that its cell held, an empty paragraph
     /// follows it there, as one does in the saved file: the cell would have no place for the caret until it was read
-    /// back. A story with no paragraph gets one when something is typed in it.
+    /// back. A story with no paragraph gets one when something is typed in it. A content control or another wrapper
+    /// between the table and its cell keeps the paragraph, as it kept the table.
     void GardeUnParagrapheDansLaCellule(CElementW_tbl& tableau) {
-        auto* cellule = tableau.pclGetParent() ? tableau.pclGetParent()->pclEn<CElementW_tc>() : nullptr;
+        const CElementOOXML* parent = tableau.pclGetParent();
+        while (parent && bEstEnveloppe(*parent)) parent = parent->pclGetParent();
+        auto* cellule = parent ? parent->pclEn<CElementW_tc>() : nullptr;
         if (!cellule || tableau.bDoitEcrire() || cellule->nGetLongueur() > 0) return;
         const std::optional<STEtendue> etendue = EtendueDe(Histoire(), tableau);
         CJournalEdition journal;
