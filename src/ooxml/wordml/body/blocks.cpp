@@ -22,23 +22,35 @@ constinit const FamilleEnfants kBlocs = kLignesBlocs;
 
 namespace {
 
-/// Whether a content control or another wrapper holds a paragraph, or a table that is written, at any depth: its own
-/// properties are no block, and one left empty gives its holder none.
+bool bEnveloppeUnBloc(const CElementOOXML& enveloppe);
+
+/// Whether a child of a story's content is written as a block. Paragraphs and bookmark marks, the children met most,
+/// are told by their type alone.
+bool bBlocEcrit(const ElementPossede& enfant, bool bDansEnveloppe) {
+    switch (enfant->nGetTypeElement()) {
+        case ETypeElement::W_p: return true;
+        case ETypeElement::W_bookmarkStart:
+        case ETypeElement::W_bookmarkEnd: return false;
+        case ETypeElement::W_tbl: return enfant->bDoitEcrire();
+        default: break;
+    }
+    if (bEstEnveloppe(*enfant)) return bEnveloppeUnBloc(*enfant);
+    // A wrapper's own properties are no block.
+    return !bDansEnveloppe && enfant->bDoitEcrire() && !bEstMarquePlage(*enfant);
+}
+
+/// Whether a content control or another wrapper holds a paragraph, or a table that is written, at any depth: one left
+/// empty gives its holder no block.
 bool bEnveloppeUnBloc(const CElementOOXML& enveloppe) {
-    return std::ranges::any_of(enveloppe.Enfants(), [](const ElementPossede& enfant) {
-        if (bEstEnveloppe(*enfant)) return bEnveloppeUnBloc(*enfant);
-        return (enfant->pclEn<CElementW_p>() || enfant->pclEn<CElementW_tbl>()) && enfant->bDoitEcrire();
-    });
+    return std::ranges::any_of(enveloppe.Enfants(),
+                               [](const ElementPossede& enfant) { return bBlocEcrit(enfant, true); });
 }
 
 }  // namespace
 
 void EcritParagrapheSiAucunBloc(const CElementOOXML& conteneur, CContexteEcritureXML& contexte) {
-    const auto bBlocEcrit = [](const ElementPossede& enfant) {
-        if (bEstMarquePlage(*enfant) || !enfant->bDoitEcrire()) return false;
-        return !bEstEnveloppe(*enfant) || bEnveloppeUnBloc(*enfant);
-    };
-    if (std::ranges::any_of(conteneur.Enfants(), bBlocEcrit)) return;
+    const auto bBloc = [](const ElementPossede& enfant) { return bBlocEcrit(enfant, false); };
+    if (std::ranges::any_of(conteneur.Enfants(), bBloc)) return;
     contexte.DebutElement("w:p");
     contexte.FinElement();
 }
