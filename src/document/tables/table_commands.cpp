@@ -109,17 +109,17 @@ protected:
     }
 
     /// A table that has lost its last cell covers no position. Where it was all that its cell held, an empty paragraph
-    /// follows it there, or follows the content control that holds it, as one does in the saved file: the cell would
-    /// have no place for the caret until it was read back. A story with no paragraph gets one when something is typed
-    /// in it.
+    /// follows it there, as one does in the saved file: the cell would have no place for the caret until it was read
+    /// back. A story with no paragraph gets one when something is typed in it. A content control or another wrapper
+    /// between the table and its cell keeps the paragraph, as it kept the table.
     void GardeUnParagrapheDansLaCellule(CElementW_tbl& tableau) {
-        const CElementOOXML* bloc = &tableau;
-        while (bloc->pclGetParent() && bEstEnveloppe(*bloc->pclGetParent())) bloc = bloc->pclGetParent();
-        auto* cellule = bloc->pclGetParent() ? bloc->pclGetParent()->pclEn<CElementW_tc>() : nullptr;
+        const CElementOOXML* parent = tableau.pclGetParent();
+        while (parent && bEstEnveloppe(*parent)) parent = parent->pclGetParent();
+        auto* cellule = parent ? parent->pclEn<CElementW_tc>() : nullptr;
         if (!cellule || tableau.bDoitEcrire() || cellule->nGetLongueur() > 0) return;
         const std::optional<STEtendue> etendue = EtendueDe(Histoire(), tableau);
         CJournalEdition journal;
-        journal.Insere(STPlace::ACote(*bloc, EVoisinage::Apres), std::make_unique<CElementW_p>());
+        journal.Insere(STPlace::ACote(tableau, EVoisinage::Apres), std::make_unique<CElementW_p>());
         if (Garde(journal.pclRestauration()) && etendue) SignaleInsertion({etendue->fin, etendue->fin + 1});
     }
 

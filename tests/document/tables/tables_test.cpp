@@ -299,27 +299,26 @@ TEST(TableCommands, RefillAnEmptiedTable) {
 }
 
 // A cell whose only block is a table that loses all its rows, or all its columns, is left an empty paragraph, as its
-// saved file is: without one, it would have no place for the caret. So is one whose only block is a content control
-// that holds such a table.
+// saved file is: without one, it would have no place for the caret.
 TEST(TableCommands, LeaveAParagraphInACellWhoseOnlyTableTheyEmpty) {
-    const std::string inner = R"(<tbl><tblGrid><gridCol w="100"/></tblGrid><tr>)" + textCell("a") + "</tr></tbl>";
-    const auto control = [](const std::string& content) {
-        return "<sdt><sdtContent>" + content + "</sdtContent></sdt>";
-    };
-    for (const auto& [rows, content] : {std::pair{true, inner}, std::pair{false, inner},
-                                        std::pair{true, control(inner)}, std::pair{false, control(inner)}}) {
-        SCOPED_TRACE(content);
-        SCOPED_TRACE(rows ? "rows" : "columns");
-        Document doc("<p>{x}</p><tbl><tr><tc>" + content + "</tc>" + textCell("b") + "</tr></tbl><p>{y}</p>");
-        const auto onY = doc.range(6, 0);
-        auto& emptied = doc.nth<CElementW_tbl>(1);
-        expectOneExactStep(
-            *doc, [&] { EXPECT_TRUE(rows ? bSupprimeLigne(doc, emptied, 0) : bSupprimeColonne(doc, emptied, 0)); });
-        EXPECT_EQ(textOf(doc), "x\n\nb\ny\n");
-        EXPECT_EQ(onY->nGetDebut(), 5u);
-        doc->piGetTexteRiche()->RemplaceTexte(u"z", 2, 0, 0);
-        EXPECT_EQ(textOf(doc), "x\nz\nb\ny\n");
-    }
+    const std::string table = R"(<tbl><tblGrid><gridCol w="100"/></tblGrid><tr>)" + textCell("a") + "</tr></tbl>";
+    // A content control, custom XML or the marks of a range around the table leave the cell as bare.
+    const std::string inners[] = {table, "<sdt><sdtPr/><sdtContent>" + table + "</sdtContent></sdt>",
+                                  R"(<customXml element="x">)" + table + "</customXml>",
+                                  R"(<permStart id="1"/>)" + table + R"(<permEnd id="1"/>)"};
+    for (const std::string& inner : inners)
+        for (const bool rows : {true, false}) {
+            SCOPED_TRACE(inner + (rows ? ": rows" : ": columns"));
+            Document doc("<p>{x}</p><tbl><tr><tc>" + inner + "</tc>" + textCell("b") + "</tr></tbl><p>{y}</p>");
+            const auto onY = doc.range(6, 0);
+            auto& emptied = doc.nth<CElementW_tbl>(1);
+            expectOneExactStep(
+                *doc, [&] { EXPECT_TRUE(rows ? bSupprimeLigne(doc, emptied, 0) : bSupprimeColonne(doc, emptied, 0)); });
+            EXPECT_EQ(textOf(doc), "x\n\nb\ny\n");
+            EXPECT_EQ(onY->nGetDebut(), 5u);
+            doc->piGetTexteRiche()->RemplaceTexte(u"z", 2, 0, 0);
+            EXPECT_EQ(textOf(doc), "x\nz\nb\ny\n");
+        }
 }
 
 TEST(ColumnValues, AreSharedByTheCellsAndUndoneOneByOne) {

@@ -57,6 +57,8 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
         {field, {{1, 4}}, "<p>" + complexField("PAGE", "{12}") + "</p>"},
         {"<p>{a}" + simpleField + "</p>", {{1, 3}}, R"(<p><r><rPr><b val="1"/></rPr><t>12</t></r></p>)"},
         {"<p>{a}" + simpleField + "</p>", {{1, 4}}, "<p>" + simpleField + "</p>"},
+        // The data of a field, which only the field can hold, goes with it.
+        {R"(<p>{a}<fldSimple instr="PAGE"><fldData>AAAA</fldData>{12}</fldSimple></p>)", {{1, 2}}, "<p>{1}</p>"},
         {"<p>" + marked(1, "m", "{ab}") + "</p>", {{0, 1}}, "<p>{a}</p>"},
         {controlled, {{0, 6}}, controlled},
         {controlled, {{1, 4}}, "<p>{b}<sdt><sdtContent>{ke}</sdtContent></sdt></p>"},

@@ -867,6 +867,27 @@ TEST(TableEdits, LeaveTheBookmarksBetweenTheRowsOfATableThatIsNotWritten) {
     }
 }
 
+// Neither a content control or custom XML that held the table, nor the marks of a range around it, is a block there.
+TEST(TableEdits, LeaveAParagraphInTheFileWhereTheyEmptyTheOnlyTableOfAWrapper) {
+    const std::string alone = table(R"(<w:tblGrid><w:gridCol w:w="100"/></w:tblGrid>)" + row(cell()));
+    const std::pair<std::string, std::string> cases[] = {
+        {"<w:sdt><w:sdtPr/><w:sdtContent>" + alone + "</w:sdtContent></w:sdt>",
+         "<w:tc><w:sdt><w:sdtPr/><w:sdtContent/></w:sdt><w:p/></w:tc>"},
+        {R"(<w:customXml w:element="x"><w:customXmlPr/>)" + alone + "</w:customXml>",
+         R"(<w:tc><w:customXml w:element="x"><w:customXmlPr/></w:customXml><w:p/></w:tc>)"},
+        {R"(<w:permStart w:id="1"/><w:commentRangeStart w:id="2"/>)" + alone + R"(<w:permEnd w:id="1"/>)",
+         R"(<w:tc><w:permStart w:id="1"/><w:commentRangeStart w:id="2"/><w:permEnd w:id="1"/><w:p/></w:tc>)"},
+        // One that still holds a paragraph is a block, and the cell gets no other.
+        {"<w:sdt><w:sdtContent>" + alone + "<w:p/></w:sdtContent></w:sdt>",
+         "<w:tc><w:sdt><w:sdtContent><w:p/></w:sdtContent></w:sdt></w:tc>"},
+    };
+    for (const auto& [content, written] : cases) {
+        const Ref<CPaquetDocx> package = Docx(table(row(cell("", content))) + "<w:p/>").open();
+        ASSERT_TRUE(Story(package).nth<CElementW_tbl>(1).pclSupprimeLigne(0)) << content;
+        EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(written)) << content;
+    }
+}
+
 TEST(TableEdits, LeaveNoCellContinuingAMergeThatIsGone) {
     const struct {
         const char* what;

@@ -157,7 +157,11 @@ void CConstructeurImportDocx::RemplitCorps(CConteneurOOXML& corps) {
     corps.InsereElements(0, std::move(blocs));
 
     for (const Poignee<CConteneurOOXML>& champ : std::exchange(m_champsPartiels, {})) {
-        if (champ) Remplace(*champ.get(), champ->RetireElements());
+        if (!champ) continue;
+        std::vector<ElementPossede> resultat = champ->RetireElements();
+        // The field's own data goes with it: a paragraph cannot hold it.
+        std::erase_if(resultat, [](const ElementPossede& enfant) { return enfant->Nom() == STNom("w:fldData"); });
+        Remplace(*champ.get(), std::move(resultat));
     }
 
     for (const auto& [tableau, bAplatir] : m_tableaux) {

@@ -8,6 +8,7 @@
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/inline/range_marks.h"
 #include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/table.h"
 
@@ -21,24 +22,35 @@ constinit const FamilleEnfants kBlocs = kLignesBlocs;
 
 namespace {
 
-/// Bookmark marks are none; a content control or a wrapper is one when it holds one, and what a content control writes
-/// of itself is none.
-bool bEcritUnBloc(const CElementOOXML& enfant) {
-    if (enfant.pclEn<CElementW_p>()) return true;  // As nearly every cell begins.
-    const bool bMarque = enfant.pclEn<CElementW_bookmarkStart>() || enfant.pclEn<CElementW_bookmarkEnd>();
-    if (bMarque || !enfant.bDoitEcrire()) return false;
-    if (!bEstEnveloppe(enfant)) return true;
-    return std::ranges::any_of(enfant.Enfants(), [](const ElementPossede& tenu) {
-        return (tenu->pclEn<CElementW_p>() || tenu->pclEn<CElementW_tbl>() || bEstEnveloppe(*tenu)) &&
-               bEcritUnBloc(*tenu);
-    });
+bool bEnveloppeUnBloc(const CElementOOXML& enveloppe);
+
+/// Whether a child of a story's content is written as a block. Paragraphs and bookmark marks, the children met most,
+/// are told by their type alone.
+bool bBlocEcrit(const ElementPossede& enfant, bool bDansEnveloppe) {
+    switch (enfant->nGetTypeElement()) {
+        case ETypeElement::W_p: return true;
+        case ETypeElement::W_bookmarkStart:
+        case ETypeElement::W_bookmarkEnd: return false;
+        case ETypeElement::W_tbl: return enfant->bDoitEcrire();
+        default: break;
+    }
+    if (bEstEnveloppe(*enfant)) return bEnveloppeUnBloc(*enfant);
+    // A wrapper's own properties are no block.
+    return !bDansEnveloppe && enfant->bDoitEcrire() && !bEstMarquePlage(*enfant);
+}
+
+/// Whether a content control or another wrapper holds a paragraph, or a table that is written, at any depth: one left
+/// empty gives its holder no block.
+bool bEnveloppeUnBloc(const CElementOOXML& enveloppe) {
+    return std::ranges::any_of(enveloppe.Enfants(),
+                               [](const ElementPossede& enfant) { return bBlocEcrit(enfant, true); });
 }
 
 }  // namespace
 
 void EcritParagrapheSiAucunBloc(const CElementOOXML& conteneur, CContexteEcritureXML& contexte) {
-    if (std::ranges::any_of(conteneur.Enfants(), [](const ElementPossede& enfant) { return bEcritUnBloc(*enfant); }))
-        return;
+    const auto bBloc = [](const ElementPossede& enfant) { return bBlocEcrit(enfant, false); };
+    if (std::ranges::any_of(conteneur.Enfants(), bBloc)) return;
     contexte.DebutElement("w:p");
     contexte.FinElement();
 }

@@ -9,8 +9,9 @@ namespace zo {
 extern const FamilleEnfants kBlocs;
 
 /// Ends the children of a cell, a header, a footer or a text box, which the file must give a block, with an empty
-/// paragraph when none of them is written as one: a table whose rows or cells have all gone is not written, and
-/// bookmark marks alone, or a content control that holds no block, are no block that a reader accepts there.
+/// paragraph when none of them is written as one: a table whose rows or cells have all gone is not written, a content
+/// control or another wrapper that holds no block is none, and the marks of bookmarks, comments, permissions or
+/// proofing errors alone are no block that a reader accepts there.
 void EcritParagrapheSiAucunBloc(const CElementOOXML& conteneur, CContexteEcritureXML& contexte);
 
 }  // namespace zo
