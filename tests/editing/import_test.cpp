@@ -225,31 +225,45 @@ TEST(Import, LeavesTheIdsOfOtherProgramsToTheOriginal) {
     }
 }
 
-// An embedded object names the VML shape that shows it by the shape's id: each copy, pasted or made by the language,
-// takes an id of its own, which its object names, and leaves the id that other programs give the shape to its
-// original.
+// An embedded object or a control names the VML shape that shows it by the shape's id: each copy, pasted or made by
+// the language, takes an id of its own, which its object or control names, and leaves the id that other programs give
+// the shape to its original.
 TEST(Import, GivesACopiedVmlShapeAnIdOfItsOwnThatItsObjectNames) {
-    const CXBuffer file =
-        Docx(R"(<w:p><w:r><w:object><v:shape id="_x0000_i1025" o:spid="_x0000_s1026" style="width:9pt;height:9pt"/>)"
-             R"(<o:OLEObject Type="Embed" ProgID="P" ShapeID="_x0000_i1025" ObjectID="_1"/></w:object></w:r>)"
-             R"(<w:r><w:pict><v:group o:spid="_x0000_s1030"><v:rect/></v:group></w:pict></w:r></w:p>)")
-            .bytes();
-    for (const bool byLanguage : {false, true}) {
-        Edited doc(file);
-        if (byLanguage) {
-            const auto copy = pclCreeDocElementVM(*doc, findNamed(doc.nth<CElementW_p>(), "shape"))->pclGetContenu();
-            ASSERT_TRUE(copy);
-            doc.api().pclInsereElement(*copy, 0);
-        } else {
-            ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+    const std::string group = R"(<w:r><w:pict><v:group o:spid="_x0000_s1030"><v:rect/></v:group></w:pict></w:r>)";
+    const struct {
+        std::string run;
+        std::string naming;  ///< The attribute by which the object or control names its shape.
+    } cases[] = {
+        {R"(<w:r><w:object><v:shape id="_x0000_i1025" o:spid="_x0000_s1026" style="width:9pt;height:9pt"/>)"
+         R"(<o:OLEObject Type="Embed" ProgID="P" ShapeID="_x0000_i1025" ObjectID="_1"/></w:object></w:r>)",
+         "ShapeID"},
+        {R"(<w:r><w:object><v:shape id="_x0000_i1025" o:spid="_x0000_s1026" style="width:9pt;height:9pt"/>)"
+         R"(<w:control r:id="rId9" w:name="CheckBox1" w:shapeid="_x0000_i1025"/></w:object></w:r>)",
+         "w:shapeid"},
+        {R"(<w:r><w:pict><v:shape id="_x0000_s1025" o:spid="_x0000_s1026" style="width:9pt;height:9pt"/>)"
+         R"(<w:control r:id="rId9" w:name="TextBox1" w:shapeid="_x0000_s1025"/></w:pict></w:r>)",
+         "w:shapeid"},
+    };
+    for (const auto& c : cases) {
+        const CXBuffer file = Docx("<w:p>" + c.run + group + "</w:p>").bytes();
+        for (const bool byLanguage : {false, true}) {
+            Edited doc(file);
+            if (byLanguage) {
+                const auto copy =
+                    pclCreeDocElementVM(*doc, findNamed(doc.nth<CElementW_p>(), "shape"))->pclGetContenu();
+                ASSERT_TRUE(copy);
+                doc.api().pclInsereElement(*copy, 0);
+            } else {
+                ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+            }
+            const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+            const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
+            ASSERT_EQ(shapes.size(), 2u) << saved;
+            EXPECT_NE(shapes[0], shapes[1]);
+            EXPECT_EQ(allMatches(saved, " " + c.naming + R"re(="([^"]+)")re"), shapes) << saved;
+            EXPECT_EQ(allMatches(saved, R"re(o:spid="([^"]+)")re"),
+                      (std::vector<std::string>{"_x0000_s1026", "_x0000_s1030"}));
         }
-        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
-        const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
-        ASSERT_EQ(shapes.size(), 2u) << saved;
-        EXPECT_NE(shapes[0], shapes[1]);
-        EXPECT_EQ(allMatches(saved, R"re(ShapeID="([^"]+)")re"), shapes);
-        EXPECT_EQ(allMatches(saved, R"re(o:spid="([^"]+)")re"),
-                  (std::vector<std::string>{"_x0000_s1026", "_x0000_s1030"}));
     }
 }
 

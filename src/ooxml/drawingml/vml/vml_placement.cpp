@@ -60,16 +60,19 @@ void CFormeVML::RenouvelleIdentifiant() {
 
 void CFormeVML::PrendIdentifiant(std::string nouveau) {
     const std::string ancien = std::exchange(id, std::move(nouveau));
-    auto* objet = pclGetParent() ? pclGetParent()->pclEn<CElementW_object>() : nullptr;
-    if (!objet) return;
-    for (const ElementPossede& enfant : objet->Enfants()) {
+    // An embedded object (o:OLEObject) names the shape that shows it by ShapeID, a control (w:control) by w:shapeid;
+    // both stand beside it, in a w:object or a w:pict.
+    CElementOOXML* parent = pclGetParent();
+    if (!parent || (!parent->pclEn<CElementW_object>() && !parent->pclEn<CElementW_pict>())) return;
+    for (const ElementPossede& enfant : parent->Enfants()) {
         auto* conteneur = enfant->pclEn<CConteneurOOXML>();
         if (!conteneur || conteneur == this) continue;
-        bool bNomme = false;
-        conteneur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
-            bNomme |= attribut.nom == STNom("ShapeID") && attribut.valeur == ancien;
-        });
-        if (bNomme) conteneur->AttributsConserves().Definit("ShapeID", id);
+        for (const STNom nom : {STNom("ShapeID"), STNom("w:shapeid")}) {
+            bool bNomme = false;
+            conteneur->AttributsConserves().PourChaque(
+                [&](const STAttributXML& attribut) { bNomme |= attribut.nom == nom && attribut.valeur == ancien; });
+            if (bNomme) conteneur->AttributsConserves().Definit(nom, id);
+        }
     }
 }
 

@@ -16,7 +16,7 @@ class CFormeVML : public CConteneurOOXML, public IObjetDessin, public IFormeText
 public:
     static const STSchema kSchema;
 
-    /// A clone keeps it: the embedded object beside the shape in a w:object names its shape by this id. A copy that its
+    /// A clone keeps it: the embedded object or the control beside the shape names it by this id. A copy that its
     /// package holds beside its original is given another by `RenouvelleIdentifiant`.
     std::string id;
     CStyleCSSForme style;
@@ -36,7 +36,7 @@ public:
     bool bEstFormeVML() const override { return true; }
     std::string_view sGetIdentifiant() const override { return id; }
     std::string_view sGetNom() const override { return {}; }
-    /// One that has an id is given a new one, which the embedded object beside it in a w:object names from then on.
+    /// One that has an id is given a new one, which the embedded object or the control beside it names from then on.
     void RenouvelleIdentifiant() override;
     /// The same with a given id, such as one that its package has not handed out before (`sNouvelIdentifiant`).
     void PrendIdentifiant(std::string nouveau);
