@@ -267,6 +267,32 @@ TEST(Import, GivesACopiedVmlShapeAnIdOfItsOwnThatItsObjectNames) {
     }
 }
 
+// The ids that a package hands out are numbers that no DrawingML drawing has, which a VML shape of the file may have
+// in its own: a copy's new id is none that a shape of the document has, whether it is pasted, its chain's next shape
+// standing in a later paragraph, or copied by the language.
+TEST(Import, GivesACopiedVmlShapeNoIdThatAShapeOfTheDocumentHas) {
+    const std::string own = R"(<w:r><w:pict><v:shape id="_x0000_s2" style="width:9pt"/>)"
+                            R"(<v:shape id="_x0000_s3" style="width:9pt"/></w:pict></w:r>)";
+    for (const bool byLanguage : {false, true}) {
+        Edited doc(Docx("<w:p>" + vmlChainHead() + "</w:p><w:p>" + vmlChainNext() + own + "</w:p>").bytes());
+        if (byLanguage) {
+            const auto copy = pclCreeDocElementVM(*doc, findNamed(doc.nth<CElementW_p>(), "shape"))->pclGetContenu();
+            ASSERT_TRUE(copy);
+            doc.api().pclInsereElement(*copy, 0);
+        } else {
+            ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+        }
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
+        ASSERT_EQ(shapes.size(), byLanguage ? 5u : 8u) << saved;
+        EXPECT_EQ(std::set(shapes.begin(), shapes.end()).size(), shapes.size()) << saved;
+        if (!byLanguage) {
+            const std::vector<std::string> links = allMatches(saved, R"re(mso-next-textbox:#([^";]+))re");
+            EXPECT_EQ(links, (std::vector<std::string>{shapes[1], "b"})) << saved;
+        }
+    }
+}
+
 // A VML text box names the shape that its text continues in by the shape's id: a pasted chain continues in the
 // copies of its shapes, whatever paragraphs they stand in, and leaves the original's chain alone. The copy of a box
 // whose shape is not pasted continues nowhere.

@@ -50,12 +50,26 @@ constexpr STProprieteMot kAlignementV{
 
 }  // namespace
 
-std::string CFormeVML::sNouvelIdentifiant(CPaquetDocx& paquet) {
+namespace {
+
+std::string sIdentifiantTire(CPaquetDocx& paquet) {
     return "_x0000_s" + std::to_string(paquet.IdentifiantsDessin().NouvelIdentifiantDessin());
 }
 
+}  // namespace
+
+std::string CFormeVML::sNouvelIdentifiant(CPaquetDocx& paquet, std::set<std::string>& pris) {
+    std::string nouveau = sIdentifiantTire(paquet);
+    while (!pris.insert(sMinusculesASCII(nouveau)).second) {
+        std::string suivant = sIdentifiantTire(paquet);
+        if (suivant == nouveau) break;  // The package has no number left, and hands out the same one again.
+        nouveau = std::move(suivant);
+    }
+    return nouveau;
+}
+
 void CFormeVML::RenouvelleIdentifiant() {
-    if (CPaquetDocx* paquet = pclGetPaquet(); paquet && !id.empty()) PrendIdentifiant(sNouvelIdentifiant(*paquet));
+    if (CPaquetDocx* paquet = pclGetPaquet(); paquet && !id.empty()) PrendIdentifiant(sIdentifiantTire(*paquet));
 }
 
 void CFormeVML::PrendIdentifiant(std::string nouveau) {

@@ -1,6 +1,9 @@
 // ooxml/drawingml/vml/vml_shape.h: the drawings of older documents, seen through the same interfaces as DrawingML's.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "ooxml/drawingml/colours/rgba.h"
 #include "ooxml/drawingml/vml/vml_children.h"
 #include "runtime/restore_list.h"
@@ -40,7 +43,10 @@ public:
     void RenouvelleIdentifiant() override;
     /// The same with a given id, such as one that its package has not handed out before (`sNouvelIdentifiant`).
     void PrendIdentifiant(std::string nouveau);
-    static std::string sNouvelIdentifiant(CPaquetDocx& paquet);
+    /// An id that `paquet` has not handed out before, and that is none of `pris` (ids in small letters), to which it is
+    /// added. The package knows only the numbers of its DrawingML drawings, which the ids of a file's VML shapes may
+    /// hold too.
+    static std::string sNouvelIdentifiant(CPaquetDocx& paquet, std::set<std::string>& pris);
     void Renomme(std::string) override {}
     void VisiteGraphique(IVisiteurGraphique& visiteur) override;
     bool bSetImage(const CValeurVM& image) override;
