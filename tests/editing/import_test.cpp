@@ -225,6 +225,13 @@ TEST(Import, LeavesTheIdsOfOtherProgramsToTheOriginal) {
     }
 }
 
+/// Pastes the whole document at its start, or has the language copy its first VML shape there.
+bool copiesTheFirstVmlShape(Edited& doc, bool byLanguage) {
+    if (!byLanguage) return doc.api().pclInsereContenu(doc->pclGetRacine(), 0) != nullptr;
+    const auto copy = pclCreeDocElementVM(*doc, findNamed(doc.nth<CElementW_p>(), "shape"))->pclGetContenu();
+    return copy && doc.api().pclInsereElement(*copy, 0);
+}
+
 // An embedded object or a control names the VML shape that shows it by the shape's id: each copy, pasted or made by
 // the language, takes an id of its own, which its object or control names, and leaves the id that other programs give
 // the shape to its original.
@@ -248,14 +255,7 @@ TEST(Import, GivesACopiedVmlShapeAnIdOfItsOwnThatItsObjectNames) {
         const CXBuffer file = Docx("<w:p>" + c.run + group + "</w:p>").bytes();
         for (const bool byLanguage : {false, true}) {
             Edited doc(file);
-            if (byLanguage) {
-                const auto copy =
-                    pclCreeDocElementVM(*doc, findNamed(doc.nth<CElementW_p>(), "shape"))->pclGetContenu();
-                ASSERT_TRUE(copy);
-                doc.api().pclInsereElement(*copy, 0);
-            } else {
-                ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
-            }
+            ASSERT_TRUE(copiesTheFirstVmlShape(doc, byLanguage));
             const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
             const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
             ASSERT_EQ(shapes.size(), 2u) << saved;
@@ -275,13 +275,7 @@ TEST(Import, GivesACopiedVmlShapeNoIdThatAShapeOfTheDocumentHas) {
                             R"(<v:shape id="_x0000_s3" style="width:9pt"/></w:pict></w:r>)";
     for (const bool byLanguage : {false, true}) {
         Edited doc(Docx("<w:p>" + vmlChainHead() + "</w:p><w:p>" + vmlChainNext() + own + "</w:p>").bytes());
-        if (byLanguage) {
-            const auto copy = pclCreeDocElementVM(*doc, findNamed(doc.nth<CElementW_p>(), "shape"))->pclGetContenu();
-            ASSERT_TRUE(copy);
-            doc.api().pclInsereElement(*copy, 0);
-        } else {
-            ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
-        }
+        ASSERT_TRUE(copiesTheFirstVmlShape(doc, byLanguage));
         const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
         const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
         ASSERT_EQ(shapes.size(), byLanguage ? 5u : 8u) << saved;
