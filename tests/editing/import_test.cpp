@@ -225,31 +225,65 @@ TEST(Import, LeavesTheIdsOfOtherProgramsToTheOriginal) {
     }
 }
 
-// An embedded object names the VML shape that shows it by the shape's id: each copy, pasted or made by the language,
-// takes an id of its own, which its object names, and leaves the id that other programs give the shape to its
-// original.
+/// Pastes the whole document at its start, or has the language copy its first VML shape there.
+bool copiesTheFirstVmlShape(Edited& doc, bool byLanguage) {
+    if (!byLanguage) return doc.api().pclInsereContenu(doc->pclGetRacine(), 0) != nullptr;
+    const auto copy = pclCreeDocElementVM(*doc, findNamed(doc.nth<CElementW_p>(), "shape"))->pclGetContenu();
+    return copy && doc.api().pclInsereElement(*copy, 0);
+}
+
+// An embedded object or a control names the VML shape that shows it by the shape's id: each copy, pasted or made by
+// the language, takes an id of its own, which its object or control names, and leaves the id that other programs give
+// the shape to its original.
 TEST(Import, GivesACopiedVmlShapeAnIdOfItsOwnThatItsObjectNames) {
-    const CXBuffer file =
-        Docx(R"(<w:p><w:r><w:object><v:shape id="_x0000_i1025" o:spid="_x0000_s1026" style="width:9pt;height:9pt"/>)"
-             R"(<o:OLEObject Type="Embed" ProgID="P" ShapeID="_x0000_i1025" ObjectID="_1"/></w:object></w:r>)"
-             R"(<w:r><w:pict><v:group o:spid="_x0000_s1030"><v:rect/></v:group></w:pict></w:r></w:p>)")
-            .bytes();
-    for (const bool byLanguage : {false, true}) {
-        Edited doc(file);
-        if (byLanguage) {
-            const auto copy = pclCreeDocElementVM(*doc, findNamed(doc.nth<CElementW_p>(), "shape"))->pclGetContenu();
-            ASSERT_TRUE(copy);
-            doc.api().pclInsereElement(*copy, 0);
-        } else {
-            ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+    const std::string group = R"(<w:r><w:pict><v:group o:spid="_x0000_s1030"><v:rect/></v:group></w:pict></w:r>)";
+    const struct {
+        std::string run;
+        std::string naming;  ///< The attribute by which the object or control names its shape.
+    } cases[] = {
+        {R"(<w:r><w:object><v:shape id="_x0000_i1025" o:spid="_x0000_s1026" style="width:9pt;height:9pt"/>)"
+         R"(<o:OLEObject Type="Embed" ProgID="P" ShapeID="_x0000_i1025" ObjectID="_1"/></w:object></w:r>)",
+         "ShapeID"},
+        {R"(<w:r><w:object><v:shape id="_x0000_i1025" o:spid="_x0000_s1026" style="width:9pt;height:9pt"/>)"
+         R"(<w:control r:id="rId9" w:name="CheckBox1" w:shapeid="_x0000_i1025"/></w:object></w:r>)",
+         "w:shapeid"},
+        {R"(<w:r><w:pict><v:shape id="_x0000_s1025" o:spid="_x0000_s1026" style="width:9pt;height:9pt"/>)"
+         R"(<w:control r:id="rId9" w:name="TextBox1" w:shapeid="_x0000_s1025"/></w:pict></w:r>)",
+         "w:shapeid"},
+    };
+    for (const auto& c : cases) {
+        const CXBuffer file = Docx("<w:p>" + c.run + group + "</w:p>").bytes();
+        for (const bool byLanguage : {false, true}) {
+            Edited doc(file);
+            ASSERT_TRUE(copiesTheFirstVmlShape(doc, byLanguage));
+            const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+            const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
+            ASSERT_EQ(shapes.size(), 2u) << saved;
+            EXPECT_NE(shapes[0], shapes[1]);
+            EXPECT_EQ(allMatches(saved, " " + c.naming + R"re(="([^"]+)")re"), shapes) << saved;
+            EXPECT_EQ(allMatches(saved, R"re(o:spid="([^"]+)")re"),
+                      (std::vector<std::string>{"_x0000_s1026", "_x0000_s1030"}));
         }
+    }
+}
+
+// The ids that a package hands out are numbers that no DrawingML drawing has, which a VML shape of the file may have
+// in its own: a copy's new id is none that a shape of the document has, whether it is pasted, its chain's next shape
+// standing in a later paragraph, or copied by the language.
+TEST(Import, GivesACopiedVmlShapeNoIdThatAShapeOfTheDocumentHas) {
+    const std::string own = R"(<w:r><w:pict><v:shape id="_x0000_s2" style="width:9pt"/>)"
+                            R"(<v:shape id="_x0000_s3" style="width:9pt"/></w:pict></w:r>)";
+    for (const bool byLanguage : {false, true}) {
+        Edited doc(Docx("<w:p>" + vmlChainHead() + "</w:p><w:p>" + vmlChainNext() + own + "</w:p>").bytes());
+        ASSERT_TRUE(copiesTheFirstVmlShape(doc, byLanguage));
         const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
         const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
-        ASSERT_EQ(shapes.size(), 2u) << saved;
-        EXPECT_NE(shapes[0], shapes[1]);
-        EXPECT_EQ(allMatches(saved, R"re(ShapeID="([^"]+)")re"), shapes);
-        EXPECT_EQ(allMatches(saved, R"re(o:spid="([^"]+)")re"),
-                  (std::vector<std::string>{"_x0000_s1026", "_x0000_s1030"}));
+        ASSERT_EQ(shapes.size(), byLanguage ? 5u : 8u) << saved;
+        EXPECT_EQ(std::set(shapes.begin(), shapes.end()).size(), shapes.size()) << saved;
+        if (!byLanguage) {
+            const std::vector<std::string> links = allMatches(saved, R"re(mso-next-textbox:#([^";]+))re");
+            EXPECT_EQ(links, (std::vector<std::string>{shapes[1], "b"})) << saved;
+        }
     }
 }
 

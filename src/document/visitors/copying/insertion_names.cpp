@@ -217,7 +217,7 @@ std::optional<std::string> CRegistreNomsInsertion::SuiteVML(const CElementOOXML&
     // One of a later block takes a new id when the document has its own: this one, chosen now.
     CPaquetDocx* paquet = copie.pclGetPaquet();
     if (!paquet || !m_idsDessins.contains(sMinusculesASCII(suivante))) return std::nullopt;
-    std::string nouveau = CFormeVML::sNouvelIdentifiant(*paquet);
+    std::string nouveau = CFormeVML::sNouvelIdentifiant(*paquet, m_idsDessins);
     m_idsVMLPrevus.emplace(suivante);
     return m_idsVML.emplace(std::string(suivante), std::move(nouveau)).first->second;
 }

@@ -50,26 +50,43 @@ constexpr STProprieteMot kAlignementV{
 
 }  // namespace
 
-std::string CFormeVML::sNouvelIdentifiant(CPaquetDocx& paquet) {
+namespace {
+
+std::string sIdentifiantTire(CPaquetDocx& paquet) {
     return "_x0000_s" + std::to_string(paquet.IdentifiantsDessin().NouvelIdentifiantDessin());
 }
 
+}  // namespace
+
+std::string CFormeVML::sNouvelIdentifiant(CPaquetDocx& paquet, std::set<std::string>& pris) {
+    std::string nouveau = sIdentifiantTire(paquet);
+    while (!pris.insert(sMinusculesASCII(nouveau)).second) {
+        std::string suivant = sIdentifiantTire(paquet);
+        if (suivant == nouveau) break;  // The package has no number left, and hands out the same one again.
+        nouveau = std::move(suivant);
+    }
+    return nouveau;
+}
+
 void CFormeVML::RenouvelleIdentifiant() {
-    if (CPaquetDocx* paquet = pclGetPaquet(); paquet && !id.empty()) PrendIdentifiant(sNouvelIdentifiant(*paquet));
+    if (CPaquetDocx* paquet = pclGetPaquet(); paquet && !id.empty()) PrendIdentifiant(sIdentifiantTire(*paquet));
 }
 
 void CFormeVML::PrendIdentifiant(std::string nouveau) {
     const std::string ancien = std::exchange(id, std::move(nouveau));
-    auto* objet = pclGetParent() ? pclGetParent()->pclEn<CElementW_object>() : nullptr;
-    if (!objet) return;
-    for (const ElementPossede& enfant : objet->Enfants()) {
+    // An embedded object (o:OLEObject) names the shape that shows it by ShapeID, a control (w:control) by w:shapeid;
+    // both stand beside it, in a w:object or a w:pict.
+    CElementOOXML* parent = pclGetParent();
+    if (!parent || (!parent->pclEn<CElementW_object>() && !parent->pclEn<CElementW_pict>())) return;
+    for (const ElementPossede& enfant : parent->Enfants()) {
         auto* conteneur = enfant->pclEn<CConteneurOOXML>();
         if (!conteneur || conteneur == this) continue;
-        bool bNomme = false;
-        conteneur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
-            bNomme |= attribut.nom == STNom("ShapeID") && attribut.valeur == ancien;
-        });
-        if (bNomme) conteneur->AttributsConserves().Definit("ShapeID", id);
+        for (const STNom nom : {STNom("ShapeID"), STNom("w:shapeid")}) {
+            bool bNomme = false;
+            conteneur->AttributsConserves().PourChaque(
+                [&](const STAttributXML& attribut) { bNomme |= attribut.nom == nom && attribut.valeur == ancien; });
+            if (bNomme) conteneur->AttributsConserves().Definit(nom, id);
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 // ooxml/drawingml/vml/vml_shape.h: the drawings of older documents, seen through the same interfaces as DrawingML's.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "ooxml/drawingml/colours/rgba.h"
 #include "ooxml/drawingml/vml/vml_children.h"
 #include "runtime/restore_list.h"
@@ -16,7 +19,7 @@ class CFormeVML : public CConteneurOOXML, public IObjetDessin, public IFormeText
 public:
     static const STSchema kSchema;
 
-    /// A clone keeps it: the embedded object beside the shape in a w:object names its shape by this id. A copy that its
+    /// A clone keeps it: the embedded object or the control beside the shape names it by this id. A copy that its
     /// package holds beside its original is given another by `RenouvelleIdentifiant`.
     std::string id;
     CStyleCSSForme style;
@@ -36,11 +39,14 @@ public:
     bool bEstFormeVML() const override { return true; }
     std::string_view sGetIdentifiant() const override { return id; }
     std::string_view sGetNom() const override { return {}; }
-    /// One that has an id is given a new one, which the embedded object beside it in a w:object names from then on.
+    /// One that has an id is given a new one, which the embedded object or the control beside it names from then on.
     void RenouvelleIdentifiant() override;
     /// The same with a given id, such as one that its package has not handed out before (`sNouvelIdentifiant`).
     void PrendIdentifiant(std::string nouveau);
-    static std::string sNouvelIdentifiant(CPaquetDocx& paquet);
+    /// An id that `paquet` has not handed out before, and that is none of `pris` (ids in small letters), to which it is
+    /// added. The package knows only the numbers of its DrawingML drawings, which the ids of a file's VML shapes may
+    /// hold too.
+    static std::string sNouvelIdentifiant(CPaquetDocx& paquet, std::set<std::string>& pris);
     void Renomme(std::string) override {}
     void VisiteGraphique(IVisiteurGraphique& visiteur) override;
     bool bSetImage(const CValeurVM& image) override;

@@ -7,11 +7,13 @@
 #include "ooxml/drawingml/objects/default_content.h"
 #include "ooxml/drawingml/objects/shape.h"
 #include "ooxml/drawingml/vml/vml_children.h"
+#include "ooxml/drawingml/vml/vml_shape.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/part_registry.h"
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -48,6 +50,34 @@ void OublieIdentifiantControle(CConteneurOOXML& proprietes) {
     for (size_t i = proprietes.nGetNombreEnfants(); i-- > 0;) {
         if (proprietes.Enfant(i).Nom() == STNom("w:id")) proprietes.SupprimeElementTableau(i);
     }
+}
+
+/// Shows `visite` every element of every story of `paquet`, in every branch, but those of `hors`.
+template <class Visite>
+void PourChaqueElementHors(const CPaquetDocx& paquet, const CElementOOXML* hors, const Visite& visite) {
+    const CPartieOOXML* document = paquet.pclGetPartieDocument();
+    if (!document) return;
+    for (CPartieOOXML* partie : PartiesAtteignables(*document)) {
+        constexpr bool kToutesBranches = true;
+        VisiteArbre(
+            *partie,
+            [&](CElementOOXML& element) {
+                if (&element == hors) return EVisite::Continue;
+                visite(element);
+                return EVisite::Entre;
+            },
+            kToutesBranches);
+    }
+}
+
+/// The ids, in small letters, of the VML shapes of `paquet` but those of `hors`.
+std::set<std::string> IdsVMLHors(const CPaquetDocx& paquet, const CElementOOXML& hors) {
+    std::set<std::string> ids;
+    PourChaqueElementHors(paquet, &hors, [&](const CElementOOXML& element) {
+        const auto* forme = element.eGetEspaceNoms() == EEspaceNoms::V ? element.pclEn<CFormeVML>() : nullptr;
+        if (forme && !forme->id.empty()) ids.insert(sMinusculesASCII(forme->id));
+    });
+    return ids;
 }
 
 /// Shows `visite` every text box and every link into a chain that `racine` holds, in every branch.
@@ -108,10 +138,15 @@ void PourChaqueJumeau(IObjetDessin& dessin, const std::function<void(IObjetDessi
 
 void RenouvelleIdentifiantsDessins(CElementOOXML& copie) {
     std::map<std::string, std::string, std::less<>> nouveaux;
+    std::optional<std::set<std::string>> idsVML;  // Read for the first VML shape that has an id.
     PourChaqueDessin(copie, [&](IObjetDessin& dessin) {
         std::string ancien(dessin.sGetIdentifiant());
-        dessin.RenouvelleIdentifiant();
-        if (dessin.bEstFormeVML() && !ancien.empty()) nouveaux.emplace(std::move(ancien), dessin.sGetIdentifiant());
+        auto* forme = dessin.bEstFormeVML() ? dessin.pclGetElement()->pclEn<CFormeVML>() : nullptr;
+        CPaquetDocx* paquet = copie.pclGetPaquet();
+        if (!forme || ancien.empty() || !paquet) return dessin.RenouvelleIdentifiant();
+        if (!idsVML) idsVML = IdsVMLHors(*paquet, copie);
+        forme->PrendIdentifiant(CFormeVML::sNouvelIdentifiant(*paquet, *idsVML));
+        nouveaux.emplace(std::move(ancien), forme->id);
     });
     // Its drawings are copied one by one: a text box that continues in another drawing continues nowhere.
     SuitIdentifiantsVML(copie, [&](std::string_view ancien) {
@@ -189,23 +224,14 @@ void CChainesZonesTexte::Renumerote(CElementOOXML& copie, const std::set<int32_t
 int32_t CChainesZonesTexte::nIdDonne(CElementOOXML& copie, int32_t id, const CElementOOXML* pEnPlace) {
     if (const auto donne = m_donnes.find(id); donne != m_donnes.end()) return donne->second;
     const CPaquetDocx* paquet = copie.pclGetPaquet();
-    const CPartieOOXML* document = paquet ? paquet->pclGetPartieDocument() : nullptr;
-    if (document && !std::exchange(m_bPrisLus, true)) {
+    if (paquet && !std::exchange(m_bPrisLus, true)) {
         // Those of every story: of the text boxes, and of the links whose chain begins nowhere, which still name it.
-        for (CPartieOOXML* partie : PartiesAtteignables(*document)) {
-            constexpr bool kToutesBranches = true;
-            VisiteArbre(
-                *partie,
-                [&](CElementOOXML& element) {
-                    if (&element == pEnPlace) return EVisite::Continue;
-                    if (const auto* forme = element.pclEn<CElementWps_wsp>()) {
-                        if (forme->zoneTexte && forme->zoneTexte->id) m_pris.insert(*forme->zoneTexte->id);
-                        if (forme->zoneLiee && forme->zoneLiee->id) m_pris.insert(*forme->zoneLiee->id);
-                    }
-                    return EVisite::Entre;
-                },
-                kToutesBranches);
-        }
+        PourChaqueElementHors(*paquet, pEnPlace, [&](const CElementOOXML& element) {
+            if (const auto* forme = element.pclEn<CElementWps_wsp>()) {
+                if (forme->zoneTexte && forme->zoneTexte->id) m_pris.insert(*forme->zoneTexte->id);
+                if (forme->zoneLiee && forme->zoneLiee->id) m_pris.insert(*forme->zoneLiee->id);
+            }
+        });
     }
     int32_t donne = id;
     for (int32_t libre = 1; m_pris.contains(donne) && libre <= std::numeric_limits<uint16_t>::max(); ++libre)
