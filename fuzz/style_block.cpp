@@ -21,7 +21,7 @@ bool read(Input input, CStyleVisuel& style) {
 /// Has one of each part whose presence or number the block states.
 CStyleVisuel richStyle() {
     CStyleVisuel style;
-    style.vSetNomPolice(u"Liberation Sans, serif");
+    style.SetNomPolice(u"Liberation Sans, serif");
     style.couleurTexte = CValeurReferencee(0x336699);
     style.imageFond = u"paper.png";
     style.degrade.emplace();

@@ -30,11 +30,11 @@ TEST(Css, Declarations) {
     const CValeurReferencee black(0), red(0x0000FF), blue(0xFF0000);
     const std::pair<std::function<void(Style&)>, std::string> cases[] = {
         {[](Style&) {}, ""},
-        {[](Style& s) { s.vSetNomPolice(u"Arial, 'Times New Roman',serif"); },
+        {[](Style& s) { s.SetNomPolice(u"Arial, 'Times New Roman',serif"); },
          "font-family:Arial, 'Times New Roman', serif;"},
-        {[](Style& s) { s.vSetNomPolice(uR"('A, B' ,'C\'s', D')"); }, R"(font-family:'A, B', 'C\27 s', D;)"},
-        {[](Style& s) { s.vSetNomPolice(kTexteHerite); }, "font-family:inherit;"},
-        {[](Style& s) { s.vSetNomPolice(sFamilleUniqueCSS(u"inherit")); }, "font-family:'inherit';"},
+        {[](Style& s) { s.SetNomPolice(uR"('A, B' ,'C\'s', D')"); }, R"(font-family:'A, B', 'C\27 s', D;)"},
+        {[](Style& s) { s.SetNomPolice(kTexteHerite); }, "font-family:inherit;"},
+        {[](Style& s) { s.SetNomPolice(sFamilleUniqueCSS(u"inherit")); }, "font-family:'inherit';"},
         {[](Style& s) { s.taillePolice.unite = PlusGrand, s.graisse = EGraisseCSS::Cent; },
          "font-size:larger;font-weight:100;"},
         {[](Style& s) {
@@ -173,7 +173,7 @@ TEST(Css, TheContextGivesTheMissingPositionAndTurnsDeclarationsOff) {
 
 TEST(Css, OverriddenPropertiesTakeTheirNormalValueOrTheContexts) {
     Style base, style;
-    base.vSetNomPolice(u"Arial");
+    base.SetNomPolice(u"Arial");
     base.taillePolice = {12, Point}, base.graisse = EGraisseCSS::Grasse, base.alignement = EAlignementCSS::Centre;
     base.couleurTexte.SetValeur(1), base.opacite = EOpaciteCSS{50}, base.cssLibre = u"top:0;";
     style.RetireEgaux(base);
@@ -226,7 +226,7 @@ TEST(Css, HostileNamesStayInsideTheirDeclaration) {
     // A control character or DEL would end a bare url() as a bad one.
     const std::u16string hostile = u"a');}x{\"\\\n</style>/*[\x7F";
     Style style;
-    style.vSetNomPolice(hostile);
+    style.SetNomPolice(hostile);
     style.imageFond = hostile;
     const std::string escaped = R"(a\27 \29 \3B \7D x\7B \22 \5C \A \3C /style>/\2A \5B \7F )";
     EXPECT_EQ(cssOf(style), "font-family:'" + escaped + "';background-image:url(" + escaped + ");");

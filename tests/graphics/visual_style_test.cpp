@@ -20,7 +20,7 @@ using enum EUniteCSS;
 /// Sets every property that is stored.
 CStyleVisuel fullStyle() {
     CStyleVisuel s;
-    s.vSetNomPolice(u"Arial");
+    s.SetNomPolice(u"Arial");
     s.taillePolice = {12, Point}, s.stylePolice = EStylePoliceCSS::Italique, s.graisse = EGraisseCSS::Grasse;
     s.variante = EVariantePoliceCSS::PetitesCapitales, s.alignement = EAlignementCSS::Droite;
     s.espacementLettres = {1, Pixel}, s.hauteurLigne = {2, Multiple}, s.retrait = {3, Em};
@@ -179,7 +179,7 @@ TEST(VisualStyle, AStoredFaceLosesItsAngleBrackets) {
                  {u"a<b>", u"a<b>"}, {u"<a\U0001F600", u"a"}, {u"<\U0001F600", u"<\U0001F600"}};
     for (const auto& [stored, read] : cases) {
         CStyleVisuel style;
-        style.vSetNomPolice(stored);
+        style.SetNomPolice(stored);
         ASSERT_TRUE(load(style, bytesOf(style)));
         EXPECT_EQ(style.sGetNomPolice(), read) << sVersUTF8(stored);
     }
@@ -196,7 +196,7 @@ TEST(VisualStyle, TheOldSansSerifFaceIsRenamedWhereverItStandsInTheList) {
     };
     for (const auto& [set, face] : cases) {
         CStyleVisuel style;
-        style.vSetNomPolice(set);
+        style.SetNomPolice(set);
         EXPECT_EQ(style.sGetNomPolice(), face) << sVersUTF8(set);
     }
 }
@@ -223,7 +223,7 @@ TEST(VisualStyle, OldVersionsLoad) {
 
     // Version 17 lacks the last two lengths.
     CStyleVisuel expected = fullStyle();
-    expected.vSetNomPolice(u"");
+    expected.SetNomPolice(u"");
     auto bytes = bytesOf(expected);
     bytes.resize(bytes.size() - 24);
     setWord(bytes, 4, 17), setWord(bytes, 69, bytes.size() - 69);
@@ -415,10 +415,10 @@ TEST(VisualStyle, SubtractMarksWhatOnlyTheBaseSets) {
 
 TEST(VisualStyle, KeepCommon) {
     CStyleVisuel other = fullStyle(), common;
-    other.vSetNomPolice(u"ARIAL");
+    other.SetNomPolice(u"ARIAL");
     EXPECT_TRUE(other.bEgal(fullStyle()));
     CStyleVisuel accented = other;
-    accented.vSetNomPolice(u"\u00C1rial");
+    accented.SetNomPolice(u"\u00C1rial");
     EXPECT_FALSE(accented.bEgal(fullStyle())) << "case does not count, accents do";
     common.GardeCommun(fullStyle(), accented);
     EXPECT_EQ(common.sGetNomPolice(), u"");
@@ -506,7 +506,7 @@ TEST(VisualStyle, OnlyTheFontSizeIgnoresTheValueOfAPairWithoutUnit) {
 TEST(VisualStyle, TextsAreAlikeWhateverTheirCaseButNotTheirAccents) {
     const auto with = [](std::u16string_view font, std::u16string_view picture) {
         CStyleVisuel style = fullStyle();
-        style.vSetNomPolice(font);
+        style.SetNomPolice(font);
         style.imageFond = picture, style.genreFond = EGenreFondCSS::Image;
         return style;
     };
@@ -548,7 +548,7 @@ TEST(VisualStyle, Inherit) {
 TEST(VisualStyle, InheritTakesOnlyTheMarksAndWhatIsUnset) {
     const CStyleVisuel parent = fullStyle();
     CStyleVisuel child;
-    child.vSetNomPolice(u"Inherit");  // A face of that name: only the mark itself is in lower case.
+    child.SetNomPolice(u"Inherit");  // A face of that name: only the mark itself is in lower case.
     child.couleurTexte.SetValeur(couleur_style::kHeritee);
     child.espacementLettres = {4, Heritee}, child.retrait = {4, Surcharge};
     child.curseur = kHerite<ECurseurCSS>;
@@ -561,9 +561,9 @@ TEST(VisualStyle, InheritTakesOnlyTheMarksAndWhatIsUnset) {
     EXPECT_FALSE(child.bHerite(nullptr, false));
 
     // Each mark alone leaves the style unresolved until a parent resolves it.
-    child.vSetNomPolice(parent.sGetNomPolice());
+    child.SetNomPolice(parent.sGetNomPolice());
     const std::pair<const char*, void (*)(CStyleVisuel&)> marks[] = {
-        {"face", [](CStyleVisuel& s) { s.vSetNomPolice(u"inherit"); }},
+        {"face", [](CStyleVisuel& s) { s.SetNomPolice(u"inherit"); }},
         {"colour", [](CStyleVisuel& s) { s.couleurTexte.SetValeur(couleur_style::kHeritee); }},
         {"spacing", [](CStyleVisuel& s) { s.espacementLettres.unite = Heritee; }},
     };
@@ -885,7 +885,7 @@ TEST(VisualStyle, FontSizes) {
 
 TEST(VisualStyle, LogFontTakesTheFirstFaceThatExists) {
     CStyleVisuel style;
-    style.vSetNomPolice(u"No Such Face, 'Courier New' , Arial");
+    style.SetNomPolice(u"No Such Face, 'Courier New' , Arial");
     style.stylePolice = EStylePoliceCSS::Oblique, style.decoration = kHerite<EDecorationCSS>;
     style.graisse = EGraisseCSS{7};
     LOGFONTW font;
@@ -898,7 +898,7 @@ TEST(VisualStyle, LogFontTakesTheFirstFaceThatExists) {
     style.RemplitLogFontGDI(font, EBasePolice::Controle, nullptr);
     EXPECT_EQ(font.Nom(), u"Arial");
     EXPECT_EQ(font.lfHeight, -11);
-    style.vSetNomPolice(u"No Such Face");
+    style.SetNomPolice(u"No Such Face");
     style.RemplitLogFontGDI(font, EBasePolice::Controle, nullptr);
     EXPECT_EQ(font.Nom(), u"ms sans serif");
 }

@@ -536,7 +536,7 @@ TEST(KeptState, ARangeThatAStepCannotTakeGoesBackWithoutMemory) {
 CStyleVisuel styleOf(std::u16string_view what) {
     const std::u16string held = u"a text long enough to take a block of its own: " + std::u16string(what);
     CStyleVisuel style;
-    style.vSetNomPolice(held);
+    style.SetNomPolice(held);
     style.imageFond = held + u".png", style.cssLibre = held + u":0;";
     style.graisse = what.size() % 2 ? EGraisseCSS::Grasse : EGraisseCSS::Normale;
     style.ombresBoite.elements.resize(what.size() % 3 + 1);

@@ -80,7 +80,7 @@ std::string STContenuTexte::EcritCSSTexte(CCouleur fond) const {
     style.espacementLettres = {police.espacement, EUniteCSS::Point};
     style.graisse = eGraisseCSS(police.graisse);
     // The style itself names "MS Sans Serif" by its newer name.
-    style.vSetNomPolice(sFamilleUniqueCSS(police.nom.Vue()));
+    style.SetNomPolice(sFamilleUniqueCSS(police.nom.Vue()));
     style.alignement = eAlignementCSS(alignementHorizontal, EAlignementCSS::Gauche);
     style.alignementVertical = eAlignementCSS(alignementVertical, EAlignementVerticalCSS::Haut);
 

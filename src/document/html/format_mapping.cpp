@@ -30,7 +30,7 @@ std::optional<CCouleur> AppliqueCaracteres(CStyleVisuel& style, const IPropriete
     const auto police = std::ranges::find_if(kProprietesPolice, [&](auto p) { return format.bEstDefini(p); });
     // A document names one font, where a style's face is a list of families.
     if (police != kProprietesPolice.end())
-        style.vSetNomPolice(sFamilleUniqueCSS(std::get<CXString>(format.GetValeurCaractere(*police))));
+        style.SetNomPolice(sFamilleUniqueCSS(std::get<CXString>(format.GetValeurCaractere(*police))));
     if (format.bEstDefini(Taille)) style.taillePolice = {format.dGetTaille(), EUniteCSS::Point};
     bascule(Gras, format.bGetGras(), style.graisse, EGraisseCSS::Grasse, EGraisseCSS::Normale);
     bascule(Italique, format.bGetItalique(), style.stylePolice, EStylePoliceCSS::Italique, EStylePoliceCSS::Normal);

@@ -109,7 +109,7 @@ void CStyleVisuel::LitChamps(CFluxMemoire& flux, uint32_t version) {
         version >= premiere ? lit(champs...) : void(((champs = {}), ...));
     };
 
-    vSetNomPolice(SansChevrons(flux.sLitChaine()));
+    SetNomPolice(SansChevrons(flux.sLitChaine()));
     lit(taillePolice, stylePolice, variante, graisse, m_nAncienneCouleurTexte, espacementLettres, hauteurLigne,
         alignement);
 

@@ -10,7 +10,7 @@ namespace zo {
 
 static_assert(std::is_nothrow_move_assignable_v<CStyleVisuel>, "a style read or copied apart moves in whole");
 
-void CStyleVisuel::vSetNomPolice(std::u16string_view nom) {
+void CStyleVisuel::SetNomPolice(std::u16string_view nom) {
     m_sNomPolice = sRemplaceTout(nom, u"MS Sans Serif", u"Microsoft Sans Serif");
 }
 

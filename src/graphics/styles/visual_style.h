@@ -102,7 +102,7 @@ public:
 
     /// A face, or candidates between commas.
     const std::u16string& sGetNomPolice() const { return m_sNomPolice; }
-    void vSetNomPolice(std::u16string_view nom);
+    void SetNomPolice(std::u16string_view nom);
     CLongueurCSS taillePolice;
     EStylePoliceCSS stylePolice{};
     EVariantePoliceCSS variante{};
