@@ -57,7 +57,8 @@ public:
     /// Makes room for `n` more intervals, so that adding that many takes no memory. Emptying the list keeps the room;
     /// making it follow an edit does not.
     void PrevoitPlace(size_t n) { zo::PrevoitPlace(m_plages, n); }
-    /// Cuts its characters out.
+    /// Cuts its characters out. An empty one takes out the empty interval at its place, and cuts the one that holds
+    /// that place in two, which then touch.
     void Retire(STIntervalle plage);
     void SupprimePremier();
     void Vide() { m_plages.clear(); }

@@ -52,6 +52,9 @@ TEST(RangeList, AddsAndRemoves) {
         {"to the end", {{0, 2}, {5, 3}, {20, 1}}, {3, kEnd}, {{0, 2}, {3, kEnd}}, {{0, 2}}, 5},
         {"inside an endless one", {{2, kEnd}}, {4, 2}, {{2, kEnd}}, {{2, 2}, {6, kEnd}}, 4},
         {"on an empty one", {{5, 0}}, {5, 3}, {{5, 3}}, {}, 5},
+        // An empty range takes out the work pending at its place, and loses none of the characters around it.
+        {"empty, on an empty one", {{5, 0}, {9, 2}}, {5, 0}, {{5, 0}, {9, 2}}, {{9, 2}}, 5},
+        {"empty, inside", {{0, 10}}, {5, 0}, {{0, 10}}, {{0, 5}, {5, 5}}, 5},
         {"invalid", {{0, 10}}, {0x80000000, 5}, {{0, 10}}, {{0, 10}}, -1},
     };
     for (const auto& c : cases) {

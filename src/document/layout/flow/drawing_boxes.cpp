@@ -48,8 +48,8 @@ double dPlaceTexte(CContexteFlux& contexte, CBoiteConteneur& boite, IFormeTexte&
 }
 
 /// Fills a container that has the shape's size.
-void nMiseEnPageZoneTexte(CContexteFlux& contexte, CBoiteConteneur& boite, IFormeTexte& forme,
-                          const STHeritageCadre& heritage) {
+void MiseEnPageZoneTexte(CContexteFlux& contexte, CBoiteConteneur& boite, IFormeTexte& forme,
+                         const STHeritageCadre& heritage) {
     boite.proprietaire = forme.pclGetElement();
     boite.rotation = forme.dGetRotation();
     boite.bMiroirH = forme.bRetourneH();
@@ -65,8 +65,8 @@ void nMiseEnPageZoneTexte(CContexteFlux& contexte, CBoiteConteneur& boite, IForm
     geometrie->ConstruitDessin(contour->description, {boite.rectangle.largeur, boite.rectangle.hauteur});
 }
 
-void nMiseEnPageGroupe(CContexteFlux& contexte, CBoiteConteneur& boite, const CDescriptionImage& description,
-                       const STHeritageCadre& heritage) {
+void MiseEnPageGroupe(CContexteFlux& contexte, CBoiteConteneur& boite, const CDescriptionImage& description,
+                      const STHeritageCadre& heritage) {
     const CSizeF taille{boite.rectangle.largeur, boite.rectangle.hauteur};
     boite.proprietaire =
         description.canevas ? description.canevas->pclGetElement() : description.groupe->pclGetElement();
@@ -92,7 +92,7 @@ void nMiseEnPageGroupe(CContexteFlux& contexte, CBoiteConteneur& boite, const CD
         membre.rectangle = versPixels.RectangleEnglobant(EnReels(forme->GetRectangleForme(cadre)));
         membre.position = boite.position;
         membre.dessin = boite.dessin;
-        nMiseEnPageZoneTexte(contexte, membre, *forme, heritage);
+        MiseEnPageZoneTexte(contexte, membre, *forme, heritage);
     }
 }
 
@@ -140,9 +140,9 @@ std::unique_ptr<CBoite> pclCreeBoiteDessin(CContexteFlux& contexte, IObjetDessin
     boite->ordreZ = objet.nGetOrdreZ();
     boite->bDerriereTexte = objet.bDerriereTexte();
     if (boite->role == ERoleConteneur::ZoneTexte) {
-        nMiseEnPageZoneTexte(contexte, *boite, *description.formes.front(), heritage);
+        MiseEnPageZoneTexte(contexte, *boite, *description.formes.front(), heritage);
     } else {
-        nMiseEnPageGroupe(contexte, *boite, description, heritage);
+        MiseEnPageGroupe(contexte, *boite, description, heritage);
     }
     return boite;
 }
