@@ -4,8 +4,10 @@
 #include "document/editing/link_properties.h"
 #include "document/editing/node_commands.h"
 #include "document/formats/range_formats.h"
+#include "document/objects/bookmark_collection.h"
 #include "document/objects/text/element.h"
 #include "document/objects/text/formula.h"
+#include "document/objects/text/named_fragment.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/drawingml/objects/image_description.h"
@@ -453,6 +455,35 @@ TEST(Bookmarks, HaveOneNameEachAndTakeNoCharacterWithThem) {
     for (int i = 0; i < 2; ++i) doc.undo();
     EXPECT_FALSE(doc.api().bAjouteSignet(u"old", *doc.range(0, 0)));
     EXPECT_TRUE(doc.api().bAjouteSignet(u"other", *doc.range(0, 0)));
+}
+
+/// Adding or moving a bookmark that is refused for another reason than its name, here a change asked for while the
+/// listeners hear of another, answers that the change is refused, not that the name is taken.
+TEST(Bookmarks, RefusedForAnotherReasonThanTheirNameSaySo) {
+    Edited doc("<p>{abcd}</p>");
+    const auto bookmarks = Cree<CCollectionSignets>(Ref(doc.get()));
+    const Ref<CDocFragmentVM> fragment = pclCreeDocFragmentVM(doc.get(), 1, 2);
+    const CValeurVM name = CValeurVM::Texte(u"new"), value = CValeurVM::Objet(static_cast<IElementVM*>(fragment.get()));
+    std::vector<EErreur> codes;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (!codes.empty()) return;
+            for (const auto change : {&CCollectionSignets::veAjoute, &CCollectionSignets::veSet}) {
+                CXError error;
+                EXPECT_EQ((bookmarks.get()->*change)(name, value, STAppel{nullptr, error}), EStatutVM::Refuse);
+                codes.push_back(error.eGetCode());
+            }
+            // Given another fragment, the fragment of the bookmark moves it.
+            CXError error;
+            Cree<CDocFragmentNommeVM>(doc.get(), u"new", nullptr)->vCopieDepuis(*fragment, STAppel{nullptr, error});
+            codes.push_back(error.eGetCode());
+        });
+    doc.api().Remplace(u"x", 0, 0, 0);
+    EXPECT_THAT(codes,
+                ElementsAre(EErreur::OperationImpossible, EErreur::OperationImpossible, EErreur::OperationImpossible));
+    CVisiteurSignets found(doc->pclGetRacine());
+    found.Execute();
+    EXPECT_TRUE(found.Signets().empty());
 }
 
 /// A bookmark over a range that cuts a surrogate pair takes the pair whole, at its start as at its end; one at a caret

@@ -320,6 +320,12 @@ bool CTexteRiche::bPlaceSignet(std::u16string_view nom, const CPlageDocument& pl
     return false;
 }
 
+bool CTexteRiche::bSignetExiste(std::u16string_view nom) {
+    // The index is brought up to date as it is read.
+    const CVerrouEcritureDocument verrou(m_piHistoire);
+    return IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom);
+}
+
 void CTexteRiche::SupprimeSignet(std::u16string_view nom, bool bSansCasse) {
     if (pclGestionnaire()) bEnregistre<CCommandeSignets>(*m_piHistoire->pclGetDocument(), nom, bSansCasse);
 }

@@ -91,6 +91,8 @@ public:
     /// In place of any that has this name, in any case. False when the range is refused, or a mark that the document
     /// keeps only as XML has the name: the old one stays.
     bool bPlaceSignet(std::u16string_view nom, const CPlageDocument& plage);
+    /// Whether a mark of the document has the name, in any case, one that it keeps only as XML included.
+    bool bSignetExiste(std::u16string_view nom);
     /// An empty name stands for all. Exactly that name, or in any case with `bSansCasse`.
     void SupprimeSignet(std::u16string_view nom, bool bSansCasse = false);
 

@@ -51,7 +51,7 @@ EStatutVM CCollectionSignets::veSet(const CValeurVM& cle, const CValeurVM& valeu
     const Ref<CPlageDocument> plage = pclPlageDe(valeur, appel.erreur);
     if (!plage) return EStatutVM::Refuse;
     if (TexteRicheDe(*m_document).bPlaceSignet(nom, *plage)) return EStatutVM::Succes;
-    appel.erreur.SetErreur(EErreur::SignetExistant, nom);
+    SignaleSignetRefuse(*m_document, nom, appel.erreur);
     return EStatutVM::Refuse;
 }
 
@@ -62,7 +62,7 @@ EStatutVM CCollectionSignets::veAjoute(const CValeurVM& cle, const CValeurVM& va
     const Ref<CPlageDocument> plage = pclPlageDe(valeur, appel.erreur);
     if (!plage) return EStatutVM::Refuse;
     if (TexteRicheDe(*m_document).bAjouteSignet(nom, *plage)) return EStatutVM::Succes;
-    appel.erreur.SetErreur(EErreur::SignetExistant, nom);
+    SignaleSignetRefuse(*m_document, nom, appel.erreur);
     return EStatutVM::Refuse;
 }
 

@@ -14,6 +14,14 @@ bool bNomSignetRefuse(std::u16string_view nom, CXError& erreur) {
     return refuse.has_value();
 }
 
+void SignaleSignetRefuse(CDocument& document, std::u16string_view nom, CXError& erreur) {
+    if (TexteRicheDe(document).bSignetExiste(nom)) {
+        erreur.SetErreur(EErreur::SignetExistant, nom);
+    } else {
+        erreur.SetErreur(EErreur::OperationImpossible);
+    }
+}
+
 Ref<CPlageDocument> pclPlagePourSignet(const CDocFragmentVM* fragment, CDocument* document, CXError& erreur) {
     IDocument* histoire = fragment ? fragment->piGetHistoire() : nullptr;
     if (histoire && histoire->pclGetDocument() != document) {
@@ -34,10 +42,8 @@ void CDocFragmentNommeVM::vCopieDepuis(const CDocFragmentVM& source, const STApp
         CDocument* document = m_document ? m_document->pclGetDocument() : nullptr;
         const Ref<CPlageDocument> plage = pclPlagePourSignet(&source, document, appel.erreur);
         if (!plage) return;
-        if (!TexteRicheDe(*document).bPlaceSignet(m_sNom, *plage)) {
-            appel.erreur.SetErreur(EErreur::SignetExistant, m_sNom);
-            return;
-        }
+        if (!TexteRicheDe(*document).bPlaceSignet(m_sNom, *plage))
+            return SignaleSignetRefuse(*document, m_sNom, appel.erreur);
     }
     CDocFragmentVM::vCopieDepuis(source, appel);
 }
