@@ -422,6 +422,23 @@ TEST(Table, ACellsSecondSetOfPropertiesGivesTheFirstTheSidesItLacks) {
     }
 }
 
+// A table's borders have no diagonals, which readers take from no `w:tblBorders`: they are dropped, in a table's own
+// properties and in a row's exceptions, while a cell keeps its own.
+TEST(Table, OnlyACellHasDiagonalBorders) {
+    const std::string diagonals = R"(<w:tl2br w:val="single"/><w:top w:val="single"/><w:tr2bl w:val="single"/>)";
+    const std::string side = R"(<w:top w:val="single" w:color="auto"/>)";
+    const Parsed<CElementW_tbl> tbl("<w:tbl><w:tblPr><w:tblBorders>" + diagonals +
+                                    "</w:tblBorders></w:tblPr><w:tr><w:tblPrEx><w:tblBorders>" + diagonals +
+                                    "</w:tblBorders></w:tblPrEx>" +
+                                    cell("<w:tcBorders>" + diagonals + "</w:tcBorders>") + "</w:tr></w:tbl>");
+    const std::string xml = tbl.xml();
+    EXPECT_THAT(xml, HasSubstr("<w:tblPr><w:tblBorders>" + side + "</w:tblBorders></w:tblPr>"));
+    EXPECT_THAT(xml, HasSubstr("<w:tblPrEx><w:tblBorders>" + side + "</w:tblBorders></w:tblPrEx>"));
+    EXPECT_THAT(xml, HasSubstr(R"(<w:tcBorders><w:top w:val="single" w:color="auto"/><w:tl2br w:val="single" )"
+                               R"(w:color="auto"/><w:tr2bl w:val="single" w:color="auto"/></w:tcBorders>)"));
+    EXPECT_EQ(tbl->pclGetBordure(ECoteBordure::DiagonaleDescendante), nullptr);
+}
+
 // So does a second set of a table's properties, of a row's, or of a row's exceptions, with its borders side by side.
 TEST(Table, ASecondSetOfATablesOrARowsPropertiesGivesTheFirstWhatItLacks) {
     const std::string kept = R"( w:mark="2" w14:note="3")";
