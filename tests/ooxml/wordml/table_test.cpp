@@ -8,6 +8,8 @@
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/body/body.h"
+#include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/wrapper.h"
 #include "tests/ooxml/support/story_fixture.h"
 
@@ -418,6 +420,23 @@ TEST(Table, ACellsSecondSetOfPropertiesGivesTheFirstTheSidesItLacks) {
     for (const auto& c : cases) {
         EXPECT_THAT(Parsed<CElementW_tbl>(c.read).xml(), HasSubstr(c.written)) << c.where;
     }
+}
+
+// A table's borders have no diagonals, which readers take from no `w:tblBorders`: they are dropped, in a table's own
+// properties and in a row's exceptions, while a cell keeps its own.
+TEST(Table, OnlyACellHasDiagonalBorders) {
+    const std::string diagonals = R"(<w:tl2br w:val="single"/><w:top w:val="single"/><w:tr2bl w:val="single"/>)";
+    const std::string side = R"(<w:top w:val="single" w:color="auto"/>)";
+    const Parsed<CElementW_tbl> tbl("<w:tbl><w:tblPr><w:tblBorders>" + diagonals +
+                                    "</w:tblBorders></w:tblPr><w:tr><w:tblPrEx><w:tblBorders>" + diagonals +
+                                    "</w:tblBorders></w:tblPrEx>" +
+                                    cell("<w:tcBorders>" + diagonals + "</w:tcBorders>") + "</w:tr></w:tbl>");
+    const std::string xml = tbl.xml();
+    EXPECT_THAT(xml, HasSubstr("<w:tblPr><w:tblBorders>" + side + "</w:tblBorders></w:tblPr>"));
+    EXPECT_THAT(xml, HasSubstr("<w:tblPrEx><w:tblBorders>" + side + "</w:tblBorders></w:tblPrEx>"));
+    EXPECT_THAT(xml, HasSubstr(R"(<w:tcBorders><w:top w:val="single" w:color="auto"/><w:tl2br w:val="single" )"
+                               R"(w:color="auto"/><w:tr2bl w:val="single" w:color="auto"/></w:tcBorders>)"));
+    EXPECT_EQ(tbl->pclGetBordure(ECoteBordure::DiagonaleDescendante), nullptr);
 }
 
 // So does a second set of a table's properties, of a row's, or of a row's exceptions, with its borders side by side.
@@ -886,6 +905,43 @@ TEST(TableEdits, LeaveAParagraphInTheFileWhereTheyEmptyTheOnlyTableOfAWrapper) {
         ASSERT_TRUE(Story(package).nth<CElementW_tbl>(1).pclSupprimeLigne(0)) << content;
         EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(written)) << content;
     }
+}
+
+// The mark that ends a cell stands in its last paragraph, and readers refuse a cell whose last block is a table, or
+// that has none: such a cell ends with an empty paragraph in the file, which a cell that has none is given as it is
+// read. One whose last block is a table is read as it stands, and shows the paragraph once its saved file is read back.
+TEST(Table, ACellEndsWithAParagraphInTheFile) {
+    const std::string inner = "<tbl><tblPr/><tr><tc><p/></tc></tr></tbl>";
+    const struct {
+        const char* what;
+        std::string cell;   ///< What the file gives.
+        std::string saved;  ///< What the saved file gives.
+        ETypeElement last;  ///< The cell's last child once read.
+    } cases[] = {
+        {"a table last", "<p>{a}</p>" + inner, "<p>{a}</p>" + inner + "<p/>", ETypeElement::W_tbl},
+        {"a table last in a control", "<sdt><sdtContent>" + inner + "</sdtContent></sdt>",
+         "<sdt><sdtContent>" + inner + "</sdtContent></sdt><p/>", ETypeElement::W_sdt},
+        {"a table before a mark", inner + R"(<bookmarkStart id="1" name="b"/><bookmarkEnd id="1"/>)",
+         inner + R"(<bookmarkStart id="1" name="b"/><bookmarkEnd id="1"/><p/>)", ETypeElement::W_bookmarkEnd},
+        {"no block", "<tcPr/>", "<tcPr/><p/>", ETypeElement::W_p},
+        {"an empty control", "<sdt><sdtContent/></sdt>", "<sdt><sdtContent/></sdt><p/>", ETypeElement::W_p},
+        // A paragraph after the table, also inside a control, is the one that the cell ends with.
+        {"a paragraph last", inner + "<p/>", inner + "<p/>", ETypeElement::W_p},
+        {"a paragraph last in a control", "<sdt><sdtContent>" + inner + "<p/></sdtContent></sdt>",
+         "<sdt><sdtContent>" + inner + "<p/></sdtContent></sdt>", ETypeElement::W_sdt},
+    };
+    for (const auto& c : cases) {
+        const Story story("<tbl><tr><tc>" + c.cell + "</tc></tr></tbl><p/>");
+        const std::span<const ElementPossede> read = story.nth<CElementW_tc>(0).Enfants();
+        EXPECT_EQ(read.empty() ? ETypeElement::Inconnu : read.back()->nGetTypeElement(), c.last) << c.what;
+        const std::string saved = "<tbl><tblPr/><tr><tc>" + c.saved + "</tc></tr></tbl><p/>";
+        EXPECT_EQ(story.shown(), saved) << c.what;
+        EXPECT_EQ(Story(Saved(story.package()).reopen()).shown(), saved) << c.what;
+    }
+    // An edit that takes the paragraph after a cell's table away leaves one in the file all the same.
+    const Story story("<tbl><tr><tc>" + inner + "<p/></tc></tr></tbl><p/>");
+    ASSERT_TRUE(pclSupprimeBloc(story.nth<CElementW_p>(1)));
+    EXPECT_THAT(Saved(story.package())["word/document.xml"], HasSubstr("</w:tbl><w:p/></w:tc>"));
 }
 
 TEST(TableEdits, LeaveNoCellContinuingAMergeThatIsGone) {

@@ -2,6 +2,7 @@
 #include "ooxml/wordml/body/blocks.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/writer.h"
@@ -22,37 +23,53 @@ constinit const FamilleEnfants kBlocs = kLignesBlocs;
 
 namespace {
 
-bool bEnveloppeUnBloc(const CElementOOXML& enveloppe);
+/// What a story's content ends with in the file.
+enum class EDernierBloc : uint8_t { Aucun, Paragraphe, Tableau };
 
-/// Whether a child of a story's content is written as a block. Paragraphs and bookmark marks, the children met most,
-/// are told by their type alone.
-bool bBlocEcrit(const ElementPossede& enfant, bool bDansEnveloppe) {
+EDernierBloc DernierBlocEcrit(const CElementOOXML& conteneur, bool bDansEnveloppe);
+
+/// What a child of a story's content is written as. Paragraphs and bookmark marks, the children met most, are told by
+/// their type alone.
+EDernierBloc BlocEcrit(const ElementPossede& enfant, bool bDansEnveloppe) {
     switch (enfant->nGetTypeElement()) {
-        case ETypeElement::W_p: return true;
+        case ETypeElement::W_p: return EDernierBloc::Paragraphe;
         case ETypeElement::W_bookmarkStart:
-        case ETypeElement::W_bookmarkEnd: return false;
-        case ETypeElement::W_tbl: return enfant->bDoitEcrire();
+        case ETypeElement::W_bookmarkEnd: return EDernierBloc::Aucun;
+        case ETypeElement::W_tbl: return enfant->bDoitEcrire() ? EDernierBloc::Tableau : EDernierBloc::Aucun;
         default: break;
     }
-    if (bEstEnveloppe(*enfant)) return bEnveloppeUnBloc(*enfant);
-    // A wrapper's own properties are no block.
-    return !bDansEnveloppe && enfant->bDoitEcrire() && !bEstMarquePlage(*enfant);
+    // A content control or another wrapper ends as its content does; one left empty is no block.
+    if (bEstEnveloppe(*enfant)) return DernierBlocEcrit(*enfant, true);
+    // A wrapper's own properties are no block; another block that the file gives counts as a paragraph.
+    const bool bBloc = !bDansEnveloppe && enfant->bDoitEcrire() && !bEstMarquePlage(*enfant);
+    return bBloc ? EDernierBloc::Paragraphe : EDernierBloc::Aucun;
 }
 
-/// Whether a content control or another wrapper holds a paragraph, or a table that is written, at any depth: one left
-/// empty gives its holder no block.
-bool bEnveloppeUnBloc(const CElementOOXML& enveloppe) {
-    return std::ranges::any_of(enveloppe.Enfants(),
-                               [](const ElementPossede& enfant) { return bBlocEcrit(enfant, true); });
+/// Walks from the end, where a story's content nearly always has its last paragraph.
+EDernierBloc DernierBlocEcrit(const CElementOOXML& conteneur, bool bDansEnveloppe) {
+    for (const ElementPossede& enfant : conteneur.Enfants() | std::views::reverse) {
+        if (const EDernierBloc bloc = BlocEcrit(enfant, bDansEnveloppe); bloc != EDernierBloc::Aucun) return bloc;
+    }
+    return EDernierBloc::Aucun;
+}
+
+void EcritParagrapheVide(CContexteEcritureXML& contexte) {
+    contexte.DebutElement("w:p");
+    contexte.FinElement();
 }
 
 }  // namespace
 
+bool bAUnBloc(const CElementOOXML& conteneur) {
+    return DernierBlocEcrit(conteneur, false) != EDernierBloc::Aucun;
+}
+
 void EcritParagrapheSiAucunBloc(const CElementOOXML& conteneur, CContexteEcritureXML& contexte) {
-    const auto bBloc = [](const ElementPossede& enfant) { return bBlocEcrit(enfant, false); };
-    if (std::ranges::any_of(conteneur.Enfants(), bBloc)) return;
-    contexte.DebutElement("w:p");
-    contexte.FinElement();
+    if (!bAUnBloc(conteneur)) EcritParagrapheVide(contexte);
+}
+
+void EcritParagrapheSiFinSansParagraphe(const CElementOOXML& cellule, CContexteEcritureXML& contexte) {
+    if (DernierBlocEcrit(cellule, false) != EDernierBloc::Paragraphe) EcritParagrapheVide(contexte);
 }
 
 }  // namespace zo

@@ -14,4 +14,12 @@ extern const FamilleEnfants kBlocs;
 /// proofing errors alone are no block that a reader accepts there.
 void EcritParagrapheSiAucunBloc(const CElementOOXML& conteneur, CContexteEcritureXML& contexte);
 
+/// Whether a cell, a header, a footer or a text box writes a block of its own, so that `EcritParagrapheSiAucunBloc`
+/// writes none.
+bool bAUnBloc(const CElementOOXML& conteneur);
+/// Ends a cell's children with an empty paragraph unless the last block that it writes is one, as readers ask of a
+/// cell: the mark that ends the cell stands in its last paragraph. A table is no such block, nor is a content control
+/// whose last block is a table.
+void EcritParagrapheSiFinSansParagraphe(const CElementOOXML& cellule, CContexteEcritureXML& contexte);
+
 }  // namespace zo

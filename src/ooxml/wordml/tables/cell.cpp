@@ -6,6 +6,7 @@
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/body/blocks.h"
+#include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/body/revisions.h"
 #include "ooxml/wordml/tables/table_style_lookup.h"
 
@@ -119,8 +120,12 @@ EAlignementVertical CElementW_tc::nGetAlignementVertical() const {
     return source ? source->alignementVertical : EAlignementVertical::Haut;
 }
 
+// A cell that the file gives no block gets the empty paragraph that saving it writes: the caret has a place there, and
+// the cell reads as it will once saved. One whose last block is a table is left so, as a page shows it: the paragraph
+// that saving it writes after the table shows only once the file is read back.
 void CElementW_tc::vApresLecture() {
     AccepteRevisionsMarquesParagraphe(*this);
+    if (!bAUnBloc(*this)) AjouteEnFin(std::make_unique<CElementW_p>());
 }
 
 // Deleted text among the blocks goes, as it does among a content control's. A cell has one set of properties, which
@@ -134,7 +139,7 @@ void CElementW_tc::vAjouteEnfant(ElementPossede enfant) {
 
 void CElementW_tc::vEcrit(CContexteEcritureXML& contexte) const {
     CElementDecrit::vEcrit(contexte);
-    EcritParagrapheSiAucunBloc(*this, contexte);
+    EcritParagrapheSiFinSansParagraphe(*this, contexte);
 }
 
 EVisite CElementW_tc::nVisiteEnfants(IVisiteurDocument& visiteur) const {

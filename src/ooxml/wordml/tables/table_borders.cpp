@@ -27,6 +27,13 @@ constexpr STEnfant kEnfantsBordures[] = {
 const STSchema CBorduresTableau::kSchema{
     .enfants = kEnfantsBordures, .bRejetteInconnus = true, .bRejetteAttributsInconnus = true, .bGardeBranches = true};
 
+void CBorduresTableau::vAjouteEnfant(ElementPossede enfant) {
+    const auto* bordure =
+        nGetTypeElement() == ETypeElement::W_tblBorders ? enfant->pclEn<CElementW_Bordure>() : nullptr;
+    if (bordure && (bordure->cote == DiagonaleDescendante || bordure->cote == DiagonaleMontante)) return;
+    CElementDecrit::vAjouteEnfant(std::move(enfant));
+}
+
 CElementW_Bordure* CBorduresTableau::pclGetBordure(ECoteBordure cote) const {
     switch (cote) {
         case Haut: return haut.get();

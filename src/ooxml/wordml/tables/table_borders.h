@@ -17,6 +17,9 @@ public:
 
     using CElementDecrit::CElementDecrit;
 
+    /// Only a cell has diagonals: a table's are dropped, as readers take no such child of `w:tblBorders`.
+    void vAjouteEnfant(ElementPossede enfant) override;
+
     CEnfant<CElementW_Bordure> haut, debut, gauche, bas, fin, droite;
     CEnfant<CElementW_Bordure> interieurHorizontal, interieurVertical, diagonaleDescendante, diagonaleMontante;
 
