@@ -47,6 +47,7 @@ constexpr STAttribut kAttributsPolices[] = {
     Attribut<&Polices::hAnsi>("w:hAnsi").SiNonVide(),
     Attribut<&Polices::themeHAnsi, kPolicesTheme>("w:hAnsiTheme"),
     Attribut<&Polices::cs>("w:cs").SiNonVide(),
+    // The schema spells it in lower case; some programs write "csTheme", which is read as well.
     Attribut<&Polices::themeCs, kPolicesTheme>("w:cstheme"),
     Attribut<&Polices::themeCs, kPolicesTheme>("w:csTheme").Alias(),
     Attribut<&Polices::indice, kIndices>("w:hint"),
