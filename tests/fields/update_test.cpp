@@ -581,6 +581,16 @@ TEST(Fields, LoadingKeepsTheFormatOfEachResult) {
             EXPECT_EQ(savedPropertiesOf(doc, "Newer"), R"(<w:rPr><w:i w:val="1"/></w:rPr>)");
         }
     }
+    // The page numbers that the layout writes are no update that the user asked for either.
+    const std::string stored = R"(<r><rPr><b/><noProof/><szCs val="22"/></rPr><t>9</t></r>)";
+    for (const std::string& content : {field("PAGE", stored), simple("PAGE", stored)}) {
+        SCOPED_TRACE(content);
+        const Document doc("<p>" + content + "</p>");
+        layOut(doc);
+        EXPECT_EQ(textNow(doc), "1*\n");
+        const CVerrouLectureDocument lock(doc);
+        EXPECT_EQ(savedPropertiesOf(doc, "1"), expected);
+    }
 }
 
 TEST(Fields, PageNumbersFollowTheLayout) {

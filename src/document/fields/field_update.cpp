@@ -23,10 +23,12 @@ uint32_t MetAJourChamp(CContexteChamps& contexte, IDocument& histoire, const STC
     if (!definition->calcule) {
         ReconstruitTOC(histoire, champ, LitOptionsTOC(parametres));
     } else if (const ResultatChamp resultat = definition->calcule(calcul)) {
-        // The refresh that follows a load changes what a result says, not how it looks: each part of it keeps the
-        // format that the file gives it, as with the merge format, so that a plain open and save rewrites no run's
-        // properties (the instruction's format would leave out those that it does not copy, such as the spelling's).
-        const bool bGardeFormat = parametres.bGardeFormat || CDrapeauxThread::bEstActif(EDrapeauThread::Chargement);
+        // The refresh that follows a load, and the page numbers that the layout writes, change what a result says,
+        // not how it looks: no one asked for them. Each part of it keeps the format that the file gives it, as with
+        // the merge format, so that a plain open and save rewrites no run's properties (the instruction's format would
+        // leave out those that it does not copy, such as the spelling's).
+        const bool bGardeFormat = parametres.bGardeFormat || CDrapeauxThread::bEstActif(EDrapeauThread::Chargement) ||
+                                  CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage);
         RemplaceResultatChamp(histoire, champ, *resultat, bGardeFormat);
     }
     return definition->classe;
