@@ -8,7 +8,8 @@ namespace zo {
 enum class EDrapeauThread : uint8_t {
     SansAnnulation = 1,  ///< Edits run and report their changes, but record no undo action.
     MiseEnPage = 2,      ///< A refresh or a layout pass is running: its own changes mark nothing pending.
-    /// The refresh that follows a load is updating the fields: one that the document gives no result keeps its own.
+    /// The refresh that follows a load is updating the fields: one that the document gives no result keeps its own,
+    /// and a new result keeps the format of the old one.
     Chargement = 4,
 };
 

@@ -562,6 +562,37 @@ TEST(Fields, LoadingKeepsTheResultsThatTheDocumentGivesNoOtherFor) {
     EXPECT_EQ(textOf(titled.header()), "Big*\n");
 }
 
+// The refresh that follows a load gives a result its new text in the format that the file gives the old one, what the
+// instruction's format would leave out (the spelling's mark, the complex-script size) included; an update that is
+// asked for takes the instruction's, as the merge format is not given.
+TEST(Fields, LoadingKeepsTheFormatOfEachResult) {
+    const std::string own = R"(<r><rPr><b/><noProof/><szCs val="22"/></rPr><t>old</t></r>)";
+    const std::string expected = R"(<w:rPr><w:b w:val="1"/><w:noProof w:val="1"/><w:szCs w:val="22"/></w:rPr>)";
+    for (const std::string& content :
+         {field(R"(DATE \@ "'New'")", own), field("TITLE", own), simple("TITLE", own), field("TITLE", own + own)}) {
+        SCOPED_TRACE(content);
+        const Document doc("<p>" + content + "</p>",
+                           [](Docx& docx) { docx.with(ETypeElement::PartieCore, "<dc:title>New</dc:title>"); });
+        EXPECT_EQ(textOf(doc), "New*\n");
+        EXPECT_EQ(savedPropertiesOf(doc, "New"), expected);
+        setTitle(doc, u"Newer");
+        update(doc);
+        if (content.starts_with("<r>") && content.find("TITLE") != std::string::npos) {
+            EXPECT_EQ(savedPropertiesOf(doc, "Newer"), R"(<w:rPr><w:i w:val="1"/></w:rPr>)");
+        }
+    }
+    // The page numbers that the layout writes are no update that the user asked for either.
+    const std::string stored = R"(<r><rPr><b/><noProof/><szCs val="22"/></rPr><t>9</t></r>)";
+    for (const std::string& content : {field("PAGE", stored), simple("PAGE", stored)}) {
+        SCOPED_TRACE(content);
+        const Document doc("<p>" + content + "</p>");
+        layOut(doc);
+        EXPECT_EQ(textNow(doc), "1*\n");
+        const CVerrouLectureDocument lock(doc);
+        EXPECT_EQ(savedPropertiesOf(doc, "1"), expected);
+    }
+}
+
 TEST(Fields, PageNumbersFollowTheLayout) {
     const Document doc("<p>" + field("PAGEREF intro", "{?}") + field("NUMPAGES") + field("PAGEREF none", "{?}") +
                        kPageBreak + R"(<bookmarkStart id="1" name="Introduction"/>)" + field("PAGE \\* roman") +

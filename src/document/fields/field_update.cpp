@@ -7,6 +7,7 @@
 #include "document/fields/result_edits.h"
 #include "document/fields/toc_rebuild.h"
 #include "document/undo/undo_manager.h"
+#include "module/thread_flags.h"
 
 namespace zo {
 namespace {
@@ -22,7 +23,13 @@ uint32_t MetAJourChamp(CContexteChamps& contexte, IDocument& histoire, const STC
     if (!definition->calcule) {
         ReconstruitTOC(histoire, champ, LitOptionsTOC(parametres));
     } else if (const ResultatChamp resultat = definition->calcule(calcul)) {
-        RemplaceResultatChamp(histoire, champ, *resultat, parametres.bGardeFormat);
+        // The refresh that follows a load, and the page numbers that the layout writes, change what a result says,
+        // not how it looks: no one asked for them. Each part of it keeps the format that the file gives it, as with
+        // the merge format, so that a plain open and save rewrites no run's properties (the instruction's format would
+        // leave out those that it does not copy, such as the spelling's).
+        const bool bGardeFormat = parametres.bGardeFormat || CDrapeauxThread::bEstActif(EDrapeauThread::Chargement) ||
+                                  CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage);
+        RemplaceResultatChamp(histoire, champ, *resultat, bGardeFormat);
     }
     return definition->classe;
 }

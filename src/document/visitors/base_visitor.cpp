@@ -211,12 +211,15 @@ EVisite CVisiteurDocument::nImage(IObjetDessin& objet) {
     const EVisite reponse = nFiltreContenu(1, &CVisiteurDocument::vImage, objet);
     if (reponse != EVisite::Entre) return reponse;
 
-    // No event ends an object, so its content is walked from here, where the position can be put back.
-    const uint32_t position = m_nPosition;
+    // No event ends an object, so its content is walked from here, where the position and the count of the story's
+    // blocks can be put back: the paragraphs and tables of a text box are none of the story's.
+    const uint32_t position = m_nPosition, paragraphes = m_nParagraphes, tableaux = m_nTableaux;
     const IObjetDessin* englobant = std::exchange(m_pObjetOuvert, &objet);
     const EVisite suite = objet.pclGetElement()->vnVisiteModele2(*this);
     m_pObjetOuvert = englobant;
     m_nPosition = position;
+    m_nParagraphes = paragraphes;
+    m_nTableaux = tableaux;
     m_bParagrapheVide = false;
     return suite == EVisite::Arrete ? EVisite::Arrete : EVisite::Continue;
 }

@@ -26,7 +26,8 @@ struct STSuiviTableau {
 /// In a handler, the position is that of the event's first character, and the event's own characters are pending:
 /// `Avance` adds them, and so does returning. A begin handler that answers `Continue` skips the content, whose length
 /// is counted all the same without walking it; it may also have walked the content itself. What an end handler sends
-/// reaches the handlers without being counted. What a drawing object holds leaves the position as it found it.
+/// reaches the handlers without being counted. What a drawing object holds leaves the position and the block counts as
+/// it found them.
 class CVisiteurDocument : public IVisiteurDocument {
 public:
     explicit CVisiteurDocument(uint32_t position = 0) : m_nPosition(position) {}

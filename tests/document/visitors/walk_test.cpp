@@ -21,6 +21,7 @@ using testing::ElementsAre;
 /// "text@position", with ":row.column" in a table.
 class Recorder : public CVisiteurDocument {
 public:
+    using CVisiteurDocument::nGetCompteurBlocs;
     using CVisiteurDocument::nGetEnAttente;
 
     std::vector<std::string> seen;
@@ -101,12 +102,26 @@ TEST(BaseVisitor, GivesAListLabelTheFirstPositionOfItsParagraph) {
     EXPECT_THAT(recorder.seen, ElementsAre("ab@1", "c@8"));
 }
 
-TEST(BaseVisitor, ATextBoxLeavesThePositionAlone) {
+TEST(BaseVisitor, ATextBoxLeavesThePositionAndTheBlockCountAlone) {
     const auto package = Docx("<w:p>" + textBoxRun("<p>{inside}</p>") + fromShort("{b}") + "</w:p>").open();
     Recorder recorder;
     recorder.nParcourt(*package);
     EXPECT_THAT(recorder.seen, ElementsAre("inside@1", "b@1"));
     EXPECT_EQ(package->GetTexteBrut().Vue(), u"b");
+
+    // Nor the count of the story's blocks: the paragraph after it is the second, as a walk from it says.
+    const auto boxed =
+        Docx("<w:p>" + textBoxRun("<p>{in}</p><p>{side}</p>") + fromShort("{b}") + "</w:p>" + fromShort("<p>{c}</p>"))
+            .open();
+    std::vector<uint32_t> blocks;
+    Recorder counter;
+    counter.onParagraph = [&](Recorder& self, CElementW_p&) {
+        blocks.push_back(self.nGetCompteurBlocs());
+        return EVisite::Entre;
+    };
+    counter.nParcourt(*boxed);
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(blocks.back(), 1u);
 }
 
 TEST(BaseVisitor, FollowsMergedCellsEvenWithoutAGrid) {
