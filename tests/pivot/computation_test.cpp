@@ -762,6 +762,31 @@ TEST_F(PivotTest, AwkwardKeysAndTwoPathsToOneTable) {
                       "sales JOIN customers b ON b.id = billed LEFT JOIN customers s ON s.id = shipped"));
 }
 
+// An empty text in a link names no record, so a link to a key of texts keeps only the facts whose link is not empty;
+// a key of numbers has no empty text to leave out, and a fact whose link is null must stay.
+TEST_F(PivotTest, OnlyALinkToAKeyOfTextsLeavesOutTheEmptyLinks) {
+    const struct {
+        const char* type;
+        const char* value;
+        bool tested;
+    } cases[] = {{"TEXT", "'a'", true}, {"INTEGER", "1", false}, {"REAL", "1.5", false}};
+    for (const auto& c : cases) {
+        // Tables of their own for each type, whose columns the database has not described before.
+        run(
+            sFormate("CREATE TABLE links_%s (l %s, amount REAL); CREATE TABLE labels_%s (k %s, name TEXT);"
+                     "INSERT INTO links_%s VALUES (%s, 3); INSERT INTO labels_%s VALUES (%s, 'A');",
+                     c.type, c.type, c.type, c.type, c.type, c.value, c.type, c.value));
+        const std::u16string type = sDepuisUTF8(c.type);
+        auto pivot = control(u"links_" + type);
+        pivot.addRow(*pivot.field(sFormate(u"labels_%s.name.k\tlinks_%s.l..l", type, type)));
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        const std::string query = sVersUTF8(queryOf(pivot));
+        const std::string links = sFormate("links_%s.l", c.type);
+        EXPECT_THAT(query, HasSubstr(sFormate("%s=labels_%s.k", links, c.type))) << c.type;
+        EXPECT_EQ(query.find(links + "<>''") != query.npos, c.tested) << query;
+    }
+}
+
 // A name that a later use of another name takes as its alias leads the alias on: the result holds one column, and the
 // query one table, under each alias.
 TEST_F(PivotTest, AnAliasNeverNamesAnotherColumnOrTable) {

@@ -18,15 +18,17 @@ namespace {
 class KeyedReader final : public ILecteurTableFait {
 public:
     KeyedReader(CValeurVM min, CValeurVM max, ETypeRubrique type) : m_bornes{std::move(min), std::move(max), type} {}
+    KeyedReader() = default;
 
     bool bChoisitChampParcours(Dimensions&, CXError&) override { return true; }
     bool bOuvre(CXError&) override { return true; }
-    bool bParcoursParCle() const override { return true; }
+    bool bParcoursParCle() const override { return parCle; }
     STBornesProgression GetBornesProgression() override { return m_bornes; }
     CValeurVM GetValeurCle() const override { return cle; }
     bool vbGetValParamFoncQK(const CParametreProcedure&, CValeurVM&, CXError&) override { return false; }
 
     CValeurVM cle;
+    bool parCle = true;
 
 protected:
     bool vbInit(CXError&) override { return true; }
@@ -94,6 +96,50 @@ TEST(PivotProgress, TheKeysPlaceInItsRangeIsThePercentage) {
         ASSERT_TRUE(progress.bContinue(1, error)) << c.what;
         EXPECT_EQ(reports.seen, std::vector<int32_t>{c.expected}) << c.what;
     }
+}
+
+// Out of key order the percentage creeps on with the rows read; either way it never falls back, reports at most ten
+// times a second, and stops short of 100 until the end.
+TEST(PivotProgress, ThePercentageFollowsTheRowsAndNeverFallsBack) {
+    const struct {
+        const char* what;
+        std::vector<int64_t> rows;
+        std::vector<int32_t> expected;
+    } cases[] = {
+        {"a first thousand", {1, 999}, {1, 1}},
+        {"up to ten thousand", {1000, 5000, 9999}, {1, 5, 9}},
+        {"from ten thousand on", {10'000, 20'000, 100'000}, {10, 54, 90}},
+        {"never 100", {1'000'000'000}, {99}},
+        {"never back", {100'000, 5000}, {90, 90}},
+    };
+    for (const auto& c : cases) {
+        CHorlogeFixee clock{{.annee = 2024, .mois = 3, .jour = 5}};
+        KeyedReader reader;
+        reader.parCle = false;
+        Reports reports;
+        CSuiviProgressionTCD progress(reader, &reports);
+        CXError error;
+        for (const int64_t rows : c.rows) {
+            clock.Avance(100);
+            ASSERT_TRUE(progress.bContinue(rows, error)) << c.what;
+            clock.Avance(99);
+            ASSERT_TRUE(progress.bContinue(rows + 1, error)) << c.what << ": too soon to tell";
+        }
+        EXPECT_EQ(reports.seen, c.expected) << c.what;
+    }
+
+    // In key order too: a key past the largest stops short of 100, and an earlier one takes nothing back.
+    CHorlogeFixee clock{{.annee = 2024, .mois = 3, .jour = 5}};
+    KeyedReader reader(CValeurVM::Entier(0), CValeurVM::Entier(10), ETypeRubrique::Entier);
+    Reports reports;
+    CSuiviProgressionTCD progress(reader, &reports);
+    CXError error;
+    for (const int32_t key : {5, 30, 2}) {
+        reader.cle = CValeurVM::Entier(key);
+        clock.Avance(100);
+        ASSERT_TRUE(progress.bContinue(1, error));
+    }
+    EXPECT_EQ(reports.seen, (std::vector<int32_t>{50, 99, 99}));
 }
 
 }  // namespace

@@ -203,23 +203,33 @@ TEST_F(SavedPivot, StoresItsNodesInTheOrderOfAWalk) {
     const uint32_t nodes = stream.nLitEntier();
     ASSERT_EQ(stream.nLitEntier(), 0u) << "the root comes first";
     std::string lasts;
+    // The total of a single member is that member's own node, written once.
+    size_t shared = 0;
     for (uint32_t record = 0; record < nodes && stream.bOk(); ++record) {
         const bool last = stream.nLitEntier() != 0;
         lasts += last ? '1' : '0';
         EXPECT_EQ(stream.nLitEntier(), record);
+        std::vector<uint32_t> below;
         const auto following = [&] {
             if (!last) {
-                EXPECT_LT(stream.nLitEntier(), nodes);
+                below.push_back(stream.nLitEntier());
+                EXPECT_LT(below.back(), nodes);
                 return;
             }
             for (size_t i = 0; i < accumulators; ++i) CValeurVM().LitDepuisFlux(stream);
         };
-        for (uint32_t child = stream.nLitEntier(); child > 0 && stream.bOk(); --child) {
+        const uint32_t children = stream.nLitEntier();
+        for (uint32_t child = children; child > 0 && stream.bOk(); --child) {
             CValeurVM().LitDepuisFlux(stream);
             following();
         }
         following();
+        if (!last && children == 1) {
+            EXPECT_EQ(below.back(), below.front()) << "node " << record;
+            ++shared;
+        }
     }
+    EXPECT_GT(shared, 0u);
     const size_t levels = head.dimensions.size();
     EXPECT_EQ(lasts.substr(0, levels), std::string(levels - 1, '0') + '1') << "walked depth first";
     EXPECT_TRUE(stream.bOk());

@@ -36,7 +36,7 @@ bool bAccepteParRappel(IRappelLigneTCD* rappel, const ILecteurTableFait& lecteur
     IRecepteurLigneTCD* recepteur = rappel ? rappel->vpiGetRecepteur() : nullptr;
     if (!recepteur) return true;
     for (size_t ligne = 0; ligne < nbLignes; ++ligne) {
-        const CValeurVM* valeur = lecteur.bLitRubrique(ligne, erreur);
+        const CValeurVM* valeur = lecteur.pLitRubrique(ligne, erreur);
         if (!valeur || !recepteur->vbAffecte(*valeur, erreur)) return false;
     }
     return rappel->vbAccepte(nbLignes, erreur);
@@ -48,8 +48,8 @@ bool bRemplit(CArbreCellulesTCD& arbre, ILecteurTableFait& lecteur, const STDema
     if (!lecteur.bInit(arbre.GetDimensions(), demande, erreur) || !lecteur.bOuvre(erreur)) return false;
     CSuiviProgressionTCD suivi(lecteur, reglages.progression);
     int64_t lignes = 0;
-    ELecture lecture = lecteur.bLitPremier(suivi, erreur);
-    for (; lecture == ELecture::Ligne; lecture = lecteur.bSuivant(suivi, erreur)) {
+    ELecture lecture = lecteur.eLitPremier(suivi, erreur);
+    for (; lecture == ELecture::Ligne; lecture = lecteur.eSuivant(suivi, erreur)) {
         const auto membres = lecteur.GetValeursDimensions();
         if (!bEstNouveau(membres) || !lecteur.bFaitRetenu() ||
             !bAccepteParRappel(reglages.rappelLigne, lecteur, demande.correspondances.size(), erreur)) {

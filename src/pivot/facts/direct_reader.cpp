@@ -66,14 +66,14 @@ bool CLecteurTableFaitQB::vbLitColonne(size_t colonne, CValeurVM& valeur, CXErro
 
 // The fact file is named here whatever the case of its name, as the database names its files and as the query reader
 // takes them: a file that the control spells otherwise is still the one that the facts come from.
-const CValeurVM* CLecteurTableFaitQB::bLitRubrique(size_t ligne, CXError& erreur) const {
+const CValeurVM* CLecteurTableFaitQB::pLitRubrique(size_t ligne, CXError& erreur) const {
     if (bMemeNom(m_demande.correspondances[ligne].source, m_sFichier))
-        return ILecteurTableFait::bLitRubrique(ligne, erreur);
+        return ILecteurTableFait::pLitRubrique(ligne, erreur);
     erreur.SetErreur(EErreur::RubriqueAutreSource, m_sFichier);
     return nullptr;
 }
 
-// A parameter names the fact file whatever its case too, as `bLitRubrique` does.
+// A parameter names the fact file whatever its case too, as `pLitRubrique` does.
 bool CLecteurTableFaitQB::vbGetValParamFoncQK(const CParametreProcedure& parametre, CValeurVM& valeur,
                                               CXError& erreur) {
     const STCibleParametre cible = CibleDuParametre(parametre, m_sFichier);

@@ -10,7 +10,7 @@ public:
     CLecteurTableFaitQB(IAccesDonneesHote& acces, std::u16string_view fichier) : CLecteurFichierTCD(acces, fichier) {}
 
     bool bOuvre(CXError& erreur) override;
-    const CValeurVM* bLitRubrique(size_t ligne, CXError& erreur) const override;
+    const CValeurVM* pLitRubrique(size_t ligne, CXError& erreur) const override;
     bool vbGetValParamFoncQK(const CParametreProcedure& parametre, CValeurVM& valeur, CXError& erreur) override;
 
 private:

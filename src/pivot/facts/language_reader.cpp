@@ -63,7 +63,7 @@ bool CLecteurTableFaitVM::vbLitColonne(size_t colonne, CValeurVM& valeur, CXErro
     return colonne >= m_colonnes.size() || m_colonnes[colonne]->vbLit(*m_ligne, valeur, erreur);
 }
 
-const CValeurVM* CLecteurTableFaitVM::bLitRubrique(size_t, CXError& erreur) const {
+const CValeurVM* CLecteurTableFaitVM::pLitRubrique(size_t, CXError& erreur) const {
     erreur.SetErreur(EErreur::CalculIncoherent);
     return nullptr;
 }

@@ -13,7 +13,7 @@ public:
     bool bChoisitChampParcours(Dimensions& dimensions, CXError& erreur) override;
     bool bOuvre(CXError& erreur) override;
     /// A variable has no mapped columns.
-    const CValeurVM* bLitRubrique(size_t ligne, CXError& erreur) const override;
+    const CValeurVM* pLitRubrique(size_t ligne, CXError& erreur) const override;
     bool vbGetValParamFoncQK(const CParametreProcedure& parametre, CValeurVM& valeur, CXError& erreur) override;
 
 private:

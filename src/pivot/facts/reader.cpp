@@ -99,12 +99,12 @@ bool ILecteurTableFait::bInit(const Dimensions& dimensions, STDemandeFaits deman
     return vbInit(erreur);
 }
 
-ELecture ILecteurTableFait::bLitPremier(CSuiviProgressionTCD& suivi, CXError& erreur) {
+ELecture ILecteurTableFait::eLitPremier(CSuiviProgressionTCD& suivi, CXError& erreur) {
     m_bDernierLot = false;
     return eChargeLot(true, suivi, erreur);
 }
 
-ELecture ILecteurTableFait::bSuivant(CSuiviProgressionTCD& suivi, CXError& erreur) {
+ELecture ILecteurTableFait::eSuivant(CSuiviProgressionTCD& suivi, CXError& erreur) {
     RepriseSeries();
     if (++m_nCourant >= m_ordre.size()) return eChargeLot(false, suivi, erreur);
     DonneSeries();
@@ -257,7 +257,7 @@ bool ILecteurTableFait::bAjouteFait(CXError& erreur) {
     return true;
 }
 
-const CValeurVM* ILecteurTableFait::bLitRubrique(size_t ligne, CXError&) const {
+const CValeurVM* ILecteurTableFait::pLitRubrique(size_t ligne, CXError&) const {
     return pFait() + nDebutCorrespondances() + ligne;
 }
 

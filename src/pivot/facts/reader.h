@@ -37,7 +37,7 @@ struct STBornesProgression {
 /// A fact is a value for each dimension, each measure and each line of the mapping. A reader gathers them in batches,
 /// which it sorts: all the facts of one value of the browse field, or else the whole source.
 ///
-/// The order of the calls is `bChoisitChampParcours`, `bInit`, `bOuvre`, `bLitPremier`, `bSuivant`.
+/// The order of the calls is `bChoisitChampParcours`, `bInit`, `bOuvre`, `eLitPremier`, `eSuivant`.
 class ILecteurTableFait : public ILecteurParametres {
 public:
     virtual ~ILecteurTableFait() = default;
@@ -52,8 +52,8 @@ public:
     /// The query that it would run; nothing for a reader that runs none.
     virtual std::optional<std::u16string> sTexteRequete() { return std::nullopt; }
 
-    ELecture bLitPremier(CSuiviProgressionTCD& suivi, CXError& erreur);
-    ELecture bSuivant(CSuiviProgressionTCD& suivi, CXError& erreur);
+    ELecture eLitPremier(CSuiviProgressionTCD& suivi, CXError& erreur);
+    ELecture eSuivant(CSuiviProgressionTCD& suivi, CXError& erreur);
 
     // Of the current fact.
     std::span<const CValeurVM> GetValeursDimensions() const { return {pFait(), m_dimensions.size()}; }
@@ -71,7 +71,7 @@ public:
         return {pFait() + m_dimensions.size(), m_demande.mesures.size()};
     }
     /// The value for that line of the mapping.
-    virtual const CValeurVM* bLitRubrique(size_t ligne, CXError& erreur) const;
+    virtual const CValeurVM* pLitRubrique(size_t ligne, CXError& erreur) const;
     /// Whether no dimension's member filter excludes it.
     bool bFaitRetenu() const;
 
