@@ -30,9 +30,13 @@ bool CCentreNotificationDocument::bRetient(const STZoneRedessin* zone) {
             // A zone that there is no room to keep is not lost: repainting everything takes no memory.
             m_bToutRedessiner = true;
         }
-    } else {
-        const bool bPageEntiere = connue->rectangle == CRectF{} || zone->rectangle == CRectF{};
-        connue->rectangle = bPageEntiere ? CRectF{} : UnionRectangles(connue->rectangle, zone->rectangle);
+    } else if (connue->rectangle != CRectF{}) {
+        // Four zeros stand for the whole page; any other rectangle without size adds nothing, even to another one.
+        if (zone->rectangle == CRectF{}) {
+            connue->rectangle = {};
+        } else if (!bRectangleVide(zone->rectangle)) {
+            connue->rectangle = UnionRectangles(connue->rectangle, zone->rectangle);
+        }
     }
     return true;
 }

@@ -303,13 +303,21 @@ TEST(Documents, ABatchMergesTheRepaintsOfEachPage) {
     doc->LotModifications(ELot::Debut), doc->LotModifications(ELot::Debut);
     JetonAbonnement token = doc->AjouteEcouteur(&listener);
     doc->AjouteEcouteur(&listener);  // A token that is let go at once ends only its own subscription.
-    for (const STZoneRedessin& zone : {STZoneRedessin{1, {0, 0, 2, 2}}, {2, {}}, {1, {4, 4, 1, 1}}, {2, {1, 1, 1, 1}}})
+    // A rectangle without size, but at a place, is no whole page, even merged with another one.
+    for (const STZoneRedessin& zone : {STZoneRedessin{1, {0, 0, 2, 2}},
+                                       {2, {}},
+                                       {1, {4, 4, 1, 1}},
+                                       {2, {1, 1, 1, 1}},
+                                       {3, {5, 5, 0, 0}},
+                                       {3, {7, 7, 0, 0}},
+                                       {1, {9, 9, 0, 0}}})
         doc->Centre().DemandeRedessin(&zone);
     doc->LotModifications(ELot::Fin);
     EXPECT_TRUE(pages.suspended && listener.zones.empty());
     doc->LotModifications(ELot::Fin);
     EXPECT_FALSE(pages.suspended);
-    EXPECT_EQ(std::exchange(listener.zones, {}), (std::vector<STZoneRedessin>{{1, {0, 0, 5, 5}}, {2, {}}}));
+    EXPECT_EQ(std::exchange(listener.zones, {}),
+              (std::vector<STZoneRedessin>{{1, {0, 0, 5, 5}}, {2, {}}, {3, {5, 5, 0, 0}}}));
 
     doc->LotModifications(ELot::Debut);
     const STZoneRedessin page{1};

@@ -451,6 +451,63 @@ TEST(Import, EndsABookmarkThatFollowsTheLastMark) {
     EXPECT_EQ(bookmarks.Signets().at(0).etendue, (STEtendue{1, 3}));
 }
 
+// A paste brings no comment or note, only the marks and references that name them by id: a copy keeps those of a
+// comment or note that the document has and that nothing there names yet. Any other would name a comment or note of
+// the source under an id that the document gives another one or none, which other programs refuse to open, or show
+// one note in two places.
+TEST(Import, NamesOnlyTheCommentsAndNotesThatTheDocumentHasAndNothingNames) {
+    const std::string body =
+        R"(<w:p><w:r><w:t>ab</w:t></w:r><w:commentRangeStart w:id="0"/><w:r><w:t>noted</w:t></w:r>)"
+        R"(<w:commentRangeEnd w:id="0"/><w:r><w:commentReference w:id="0"/></w:r>)"
+        R"(<w:r><w:footnoteReference w:id="1"/></w:r><w:r><w:endnoteReference w:id="2"/></w:r></w:p>)";
+    const auto part = [](Docx& docx, const std::string& kind, const std::string& notes) {
+        docx.entry("word/" + kind + "s.xml",
+                   "<w:" + kind + "s xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">" +
+                       notes + "</w:" + kind + "s>",
+                   "application/vnd.openxmlformats-officedocument.wordprocessingml." + kind + "s+xml");
+        docx.relate("word/document.xml", kind + "s", kind + "s.xml");
+    };
+    const auto withNotes = [&](std::string_view content) {
+        Docx docx(content);
+        part(docx, "comment", R"(<w:comment w:id="0" w:author="A"><w:p/></w:comment>)");
+        part(docx, "footnote", R"(<w:footnote w:id="1"><w:p/></w:footnote>)");
+        part(docx, "endnote",
+             R"(<w:endnote w:type="separator" w:id="0"><w:p/></w:endnote><w:endnote w:id="2"><w:p/></w:endnote>)");
+        return docx.bytes();
+    };
+    const CXBuffer file = withNotes(body);
+    const Edited source(file);
+    const auto count = [](const std::string& xml, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = xml.find(what); at != std::string::npos; at = xml.find(what, at + 1)) ++n;
+        return n;
+    };
+    const std::string plain = "<w:p><w:r><w:t>xy</w:t></w:r></w:p>";
+    const struct {
+        const char* what;
+        CXBuffer target;
+        size_t kept;  ///< How many of each mark the saved body holds after the paste.
+    } cases[] = {
+        {"into a document without comments or notes", Docx(plain).bytes(), 0},
+        {"into a document that names them already", file, 1},
+        {"into a document that has them and names them nowhere", withNotes(plain), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(c.target);
+        const std::string before = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        EXPECT_EQ(count(saved, "<w:t>noted</w:t>"), count(before, "<w:t>noted</w:t>") + 1);
+        for (const std::string name :
+             {"commentRangeStart", "commentRangeEnd", "commentReference", "footnoteReference", "endnoteReference"}) {
+            EXPECT_EQ(count(saved, "<w:" + name + " "), c.kept) << name << " in " << saved;
+        }
+        doc.undo();
+        EXPECT_EQ(Saved(*doc->pclGetPaquet())["word/document.xml"], before);
+    }
+}
+
 TEST(Import, TakesFromItsOwnStory) {
     Edited doc("<p>{abc}</p>");
     doc.api().pclInsereContenuPlage(*doc.range(1, 2), 0);

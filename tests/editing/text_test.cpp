@@ -859,6 +859,14 @@ TEST(Keys, ChangeLevelsIndentsAndStyles) {
     titled.api().InsereParagraphe(1);
     EXPECT_EQ(titled.nth<CElementW_p>(1).proprietes->idStyle, "Head");
     EXPECT_EQ(titled.nth<CElementW_p>(2).proprietes->idStyle, "Body");
+
+    // A next style that the document lacks leaves the new paragraph in the style of the one that it ends.
+    Edited orphan("<p><pPr><pStyle val=\"Head\"/></pPr>{ab}</p>", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort("<style type=\"paragraph\" styleId=\"Head\"><next val=\"Gone\"/></style>"));
+    });
+    orphan.api().InsereParagraphe(2);
+    EXPECT_EQ(orphan.nth<CElementW_p>(1).proprietes->idStyle, "Head");
 }
 
 /// What a content control holds is text like the rest: keys go into it, a caret at its edge types into the run on the

@@ -40,12 +40,25 @@ const CPartieDocx_numbering& listsLeftByTheCleanUp(const Document& doc) {
 TEST(ParagraphStyle, ReportsTheLabelThatItBrings) {
     Styled doc("<p>{a}</p><p>{bc}</p>");
     const auto behind = doc.range(3, 1);
-    EXPECT_FALSE(bEnregistre<CCommandeStyleParagraphe>(*doc, doc.nth<CElementW_p>(1), u"Missing"));
     ASSERT_TRUE(bEnregistre<CCommandeStyleParagraphe>(*doc, doc.nth<CElementW_p>(1), u"List"));
     EXPECT_EQ(changesOf(doc), "2+0:1/6 2+4:0/3");
     EXPECT_EQ(behind->nGetDebut(), 4u);
     doc.undo();
     EXPECT_EQ(behind->nGetDebut(), 3u);
+    EXPECT_EQ(doc.shown(), "<p>{a}</p><p>{bc}</p>");
+}
+
+// As a file may name a style that it lacks: the paragraphs are laid out in the default style until it comes. Only
+// runs need a style that the document has, whose character form they take.
+TEST(StyleCommands, GiveWholeParagraphsTheIdentifierOfAStyleThatTheDocumentLacks) {
+    Styled doc("<p>{a}</p><p>{bc}</p>");
+    ASSERT_TRUE(bEnregistre<CCommandeStyleParagraphe>(*doc, doc.nth<CElementW_p>(0), u"Missing"));
+    ASSERT_TRUE(bEnregistre<CCommandeStyleFragment>(*doc, STEtendue{2, 5}, u"Absent"));
+    EXPECT_FALSE(bEnregistre<CCommandeStyleFragment>(*doc, STEtendue{2, 3}, u"Absent"));
+    EXPECT_EQ(doc.shown(),
+              R"(<p><pPr><pStyle val="Missing"/></pPr>{a}</p><p><pPr><pStyle val="Absent"/></pPr>{bc}</p>)");
+    doc.undo();
+    doc.undo();
     EXPECT_EQ(doc.shown(), "<p>{a}</p><p>{bc}</p>");
 }
 

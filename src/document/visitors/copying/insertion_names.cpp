@@ -278,8 +278,11 @@ void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
     OublieIdentifiantsExternes(copie);
     SuitIdentifiantsVML(copie, [&](std::string_view suivante) { return SuiteVML(copie, suivante); });
     // A follower may stand in a later block than the box that begins its chain. A copy that stands in its document
-    // already has had its chains renumbered with its drawings' ids.
-    if (!m_pCopieEnPlace) m_chaines.Renumerote(copie, m_tetesChaines, nullptr);
+    // already has had its chains renumbered with its drawings' ids, and names only what its original names.
+    if (!m_pCopieEnPlace) {
+        m_chaines.Renumerote(copie, m_tetesChaines, nullptr);
+        m_renvois.Ajuste(copie);
+    }
     // A text box in a branch of an alternate content has its twin in the other, which is saved too: the marks of
     // both are renumbered alike, and both lose those that are not inserted.
     std::vector<ISignetTexte*> aRetirer;

@@ -58,7 +58,9 @@ struct STStyleAApplique {
 std::optional<STStyleAApplique> ResoutStyle(const CPartieDocx_styles* styles, std::u16string_view id) {
     if (id.empty()) return STStyleAApplique{};
     const CElementW_style* style = styles ? styles->piChercheStyleOuNom(id, ETypeStyle::Paragraphe) : nullptr;
-    if (!style) return std::nullopt;
+    // A paragraph takes the identifier of a style that the document lacks as it is given, as a file may name one:
+    // until the style comes, the paragraph is laid out in the default one.
+    if (!style) return STStyleAApplique{sVersUTF8(id)};
     if (style->bEstParDefaut()) return STStyleAApplique{};
     if (style->nGetTypeStyle() == ETypeStyle::Caractere) {
         if (const CElementW_style* lie = styles->pclChercheStyle(style->pszGetStyleLie())) style = lie;
