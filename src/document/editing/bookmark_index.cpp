@@ -4,8 +4,6 @@
 #include "document/document.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/drawing_object.h"
-#include "ooxml/package/package.h"
-#include "ooxml/package/part_registry.h"
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/wordml/editing/drawing_copies.h"
 #include "ooxml/wordml/inline/bookmark.h"
@@ -52,14 +50,7 @@ void VisiteMarquesHorsParcours(CDocument& document,
                                const std::function<void(std::optional<int32_t>, std::u16string_view)>& visite) {
     if (const IConteneurHistoire* corps = document.pclGetRacine().pclGetHistoire())
         VisiteSignetsSauves(corps->Blocs(), visite);
-    const CPaquetDocx* paquet = document.pclGetPaquet();
-    const CPartieOOXML* partieDocument = paquet ? paquet->pclGetPartieDocument() : nullptr;
-    if (!partieDocument) return;
-    for (CPartieOOXML* partie : PartiesAtteignables(*partieDocument)) {
-        const ETypeElement type = partie->nGetTypeElement();
-        if (type == ETypeElement::PartieHeader || type == ETypeElement::PartieFooter)
-            VisiteSignetsSauves(*partie, visite);
-    }
+    if (const CPaquetDocx* paquet = document.pclGetPaquet()) VisiteSignetsEntetesPieds(*paquet, visite);
 }
 
 }  // namespace
