@@ -938,6 +938,37 @@ TEST(Tables, ARowIsResizedAgainAfterRedoHasRemadeIt) {
 }
 
 }  // namespace
+/// A header or footer saves its bookmarks whether or not a section shows it, and whether or not the document reads
+/// its marks: a new bookmark does not take the name or the id of one of them.
+TEST(Bookmarks, TakeNoNameThatAHeaderSaves) {
+    const struct {
+        const char* where;
+        bool referenced;
+        const char* marks;
+    } cases[] = {
+        {"a header that no section shows", false,
+         R"(<w:bookmarkStart w:id="0" w:name="Dup"/><w:bookmarkEnd w:id="0"/>)"},
+        {"XML that a shown header keeps", true,
+         R"(<w:zzz><w:bookmarkStart w:id="0" w:name="Dup"/><w:bookmarkEnd w:id="0"/></w:zzz>)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        std::string body = "<p>{abcd}</p>";
+        if (c.referenced) body += R"(<sectPr><headerReference type="default" r:id="h"/></sectPr>)";
+        Edited doc(body, [&](Docx& docx) {
+            const STGenrePartie& header = *pclGenreParType(ETypeElement::PartieHeader);
+            docx.entry("word/header1.xml",
+                       R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:p>)" +
+                           std::string(c.marks) + R"(<w:r><w:t>head</w:t></w:r></w:p></w:hdr>)",
+                       header.typeContenu);
+            docx.relate("word/document.xml", header.typeRelation, "header1.xml", "h");
+        });
+        EXPECT_FALSE(doc.api().bAjouteSignet(u"dup", *doc.range(1, 2)));
+        ASSERT_TRUE(doc.api().bAjouteSignet(u"other", *doc.range(1, 2)));
+        EXPECT_NE(doc.nth<CElementW_bookmarkStart>().id, 0) << "the header's mark would pair with it";
+    }
+}
+
 }  // namespace zo::test
 
 namespace zo::test {

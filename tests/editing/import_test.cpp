@@ -12,6 +12,7 @@
 #include "document/objects/text/paragraph.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/drawing_content.h"
+#include "ooxml/package/part_kinds.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/hyperlink.h"
@@ -418,6 +419,24 @@ TEST(Import, SplicesAnyShapeOfSource) {
         EXPECT_EQ(doc.text(), after);
         EXPECT_EQ(doc.selection().nGetDebut(), after.find('b')) << after;
     }
+}
+
+// A header that no section shows is saved all the same: a pasted bookmark of a name or an id that it holds loses the
+// one or takes another.
+TEST(Import, TakesNoBookmarkNameOrIdThatAHeaderNotShownHolds) {
+    Edited doc("<p>{x}</p>", [](Docx& docx) {
+        const STGenrePartie& header = *pclGenreParType(ETypeElement::PartieHeader);
+        docx.entry(
+            "word/header1.xml",
+            R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:p>)"
+            R"(<w:bookmarkStart w:id="0" w:name="f"/><w:bookmarkEnd w:id="0"/><w:r><w:t>h</w:t></w:r></w:p></w:hdr>)",
+            header.typeContenu);
+        docx.relate("word/document.xml", header.typeRelation, "header1.xml", "h");
+    });
+    const Edited source(R"(<p><bookmarkStart id="3" name="F"/>{a}<bookmarkEnd id="3"/>)"
+                        R"(<bookmarkStart id="0" name="g"/>{b}<bookmarkEnd id="0"/></p>)");
+    ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
+    EXPECT_THAT(savedMarks(*doc), testing::ElementsAre("Start1g", "End1"));
 }
 
 // A pasted bookmark whose id the document has takes one that neither the document nor another pasted bookmark, which

@@ -43,6 +43,16 @@ private:
     const Releve& m_releve;
 };
 
+/// Shows `visite` the marks that the file saves where the walk does not go: those of the branches of alternate
+/// contents that the document does not show, those that it keeps as XML, and those of each header and footer that
+/// no section shows, which the file keeps all the same.
+void VisiteMarquesHorsParcours(CDocument& document,
+                               const std::function<void(std::optional<int32_t>, std::u16string_view)>& visite) {
+    if (const IConteneurHistoire* corps = document.pclGetRacine().pclGetHistoire())
+        VisiteSignetsSauves(corps->Blocs(), visite);
+    if (const CPaquetDocx* paquet = document.pclGetPaquet()) VisiteSignetsEntetesPieds(*paquet, visite);
+}
+
 }  // namespace
 
 void CIndexSignets::MetAJour(CDocument& document) {
@@ -58,16 +68,13 @@ void CIndexSignets::MetAJour(CDocument& document) {
         nIdLibre = std::max(nIdLibre, int64_t{marque.id} + 1);
     };
     CReleveSignets(releve).bVisiteHistoire(document.pclGetRacine());
-    // The walk meets what the document shows. The file also saves the marks of the branches of alternate contents that
-    // it does not show, and those that it keeps as XML, where the model does not read.
-    if (const IConteneurHistoire* corps = document.pclGetRacine().pclGetHistoire()) {
-        VisiteSignetsSauves(corps->Blocs(), [&](std::optional<int32_t> id, std::u16string_view nom) {
-            if (!nom.empty()) noms.emplace(sCleDeSignet(nom));
-            if (!id) return;
-            ids.insert(*id);
-            nIdLibre = std::max(nIdLibre, int64_t{*id} + 1);
-        });
-    }
+    // The walk meets what the document shows; the file saves more.
+    VisiteMarquesHorsParcours(document, [&](std::optional<int32_t> id, std::u16string_view nom) {
+        if (!nom.empty()) noms.emplace(sCleDeSignet(nom));
+        if (!id) return;
+        ids.insert(*id);
+        nIdLibre = std::max(nIdLibre, int64_t{*id} + 1);
+    });
     m_noms.swap(noms);
     m_ids.swap(ids);
     m_nIdLibre = nIdLibre;
@@ -85,8 +92,8 @@ bool CIndexSignets::bExiste(CDocument& document, std::u16string_view nom) {
                               sCleDeSignet(marque.GetNom().Vue()) == cle);
     };
     CReleveSignets(releve).bVisiteHistoire(document.pclGetRacine());
-    if (const IConteneurHistoire* corps = document.pclGetRacine().pclGetHistoire(); corps && !bTrouve) {
-        VisiteSignetsSauves(corps->Blocs(), [&](std::optional<int32_t>, std::u16string_view autre) {
+    if (!bTrouve) {
+        VisiteMarquesHorsParcours(document, [&](std::optional<int32_t>, std::u16string_view autre) {
             bTrouve = bTrouve || (!autre.empty() && sCleDeSignet(autre) == cle);
         });
     }

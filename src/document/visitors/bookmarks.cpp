@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "abi/host_locale.h"
+#include "ooxml/package/package.h"
+#include "ooxml/package/part_registry.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "runtime/text/locale_text.h"
 #include "runtime/text/text_utils.h"
@@ -59,6 +61,18 @@ std::optional<STSignet> ChercheSignet(const CRacineHistoire& racine, std::u16str
     const auto trouve = std::ranges::find_if(
         tous.Signets(), [&](const STSignet& signet) { return sCleDeSignet(signet.nom.Vue()) == cle; });
     return trouve == tous.Signets().end() ? std::nullopt : std::optional(*trouve);
+}
+
+void VisiteSignetsEntetesPieds(const CPaquetDocx& paquet,
+                               const std::function<void(std::optional<int32_t> id, std::u16string_view nom)>& visite,
+                               const CElementOOXML* sauf) {
+    const CPartieOOXML* document = paquet.pclGetPartieDocument();
+    if (!document) return;
+    for (CPartieOOXML* partie : PartiesAtteignables(*document)) {
+        const ETypeElement type = partie->nGetTypeElement();
+        if (type == ETypeElement::PartieHeader || type == ETypeElement::PartieFooter)
+            VisiteSignetsSauves(*partie, visite, sauf);
+    }
 }
 
 bool CVisiteurRechercheSignet::bExiste() {

@@ -1,6 +1,8 @@
 // document/visitors/bookmarks.h: the bookmarks of a document, in its body, text boxes, headers and footers.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -50,6 +52,13 @@ private:
 /// The bookmark of exactly this name, else the first of this name in another case, which took the name; `pbExact`
 /// tells which. The caller holds the read lock.
 std::optional<STSignet> ChercheSignet(const CRacineHistoire& racine, std::u16string_view nom, bool* pbExact = nullptr);
+
+/// Shows `visite` the marks of every header and footer that the package holds, those that no section shows too, as
+/// `VisiteSignetsSauves` shows them, leaving out `sauf`: the file saves them all, yet a walk of the stories meets only
+/// the headers and footers that the sections show.
+void VisiteSignetsEntetesPieds(const CPaquetDocx& paquet,
+                               const std::function<void(std::optional<int32_t> id, std::u16string_view nom)>& visite,
+                               const CElementOOXML* sauf = nullptr);
 
 /// Tells whether a new bookmark may have a name, and which id it can take.
 class CVisiteurRechercheSignet final : public CVisiteurHistoires {

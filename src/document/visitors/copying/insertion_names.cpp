@@ -133,6 +133,15 @@ private:
 
 void CRegistreNomsInsertion::Remplit(const CRacineHistoire& destination, const SourceContenu& source) {
     CCollecteurNomsDestination(*this).bParcourtTout(destination);
+    if (const CPaquetDocx* paquet = destination.pclGetPaquet()) {
+        VisiteSignetsEntetesPieds(
+            *paquet,
+            [this](std::optional<int32_t> id, std::u16string_view nom) {
+                if (!nom.empty()) m_nomsDestination.emplace(sCleDeSignet(nom));
+                if (id) m_idsDestination.insert(*id);
+            },
+            m_pCopieEnPlace);
+    }
     CCollecteurSignetsSource signets(*this);
     source(signets);
     m_tetesChaines = std::move(signets.tetesChaines);
