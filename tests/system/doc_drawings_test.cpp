@@ -227,7 +227,7 @@ TEST_F(DocDrawings, ALineKeepsOnlyAThicknessThatTheFileHolds) {
     const auto line = [&] { return box().get(kLine).model<ITraitVM>(); };
     line()->vSetEpaisseur(1.0);
     const int32_t steps = document.steps();
-    for (const double thickness : {-0.5, 600.0}) {
+    for (const double thickness : {-0.5, 600.0, std::numeric_limits<double>::quiet_NaN()}) {
         const Ref<ITraitVM> refused = line();
         Call call;
         refused->vSetEpaisseur(thickness);

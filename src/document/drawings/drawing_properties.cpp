@@ -99,6 +99,8 @@ Ref<IRestauration> EcritProprieteObjetFlottant(IObjetDessin& objet, EProprieteOb
     if (const auto* placement = pclPlacement(propriete)) {
         const int32_t entier = nValeurVMEnEntier(valeur);
         if (propriete == Habillage && static_cast<EModeHabillage>(entier) > EModeHabillage::DevantTexte) return nullptr;
+        // The file's extent takes no size below 0.
+        if ((propriete == Largeur || propriete == Hauteur) && entier < 0) return nullptr;
         // A VML shape has no stacking order: its setter changes nothing, which would be a step that does nothing.
         if (propriete == OrdrePile && objet.bEstFormeVML()) return nullptr;
         // A write that runs out of memory halfway is undone by the journal.

@@ -18,6 +18,8 @@ constexpr uint8_t STCouleurRVBA::*kOctets[] = {&STCouleurRVBA::rouge, &STCouleur
                                                &STCouleurRVBA::alpha};
 /// In micrometres.
 constexpr int32_t kEpaisseurTraitMax = 20'116'800 / kEmuParMicron;
+/// In micrometres: the file keeps an inner margin in EMU in a signed 32-bit attribute.
+constexpr int32_t kMargeMax = INT32_MAX / kEmuParMicron;
 
 constexpr EMargeTexte kMarges[] = {EMargeTexte::Droite, EMargeTexte::Gauche, EMargeTexte::Bas, EMargeTexte::Haut};
 
@@ -54,6 +56,8 @@ Ref<IRestauration> pclEcritEntierForme(IFormeTexte& forme, EProprieteObjet propr
         if (!bEpaisseurTraitPermise(valeur)) return nullptr;
         return dessin.SetEpaisseurTrait(valeur);
     }
+    // So would a margin beyond what the file holds.
+    if (valeur < -kMargeMax || valeur > kMargeMax) return nullptr;
     return forme.SetMarge(kMarges[nRangDepuis(MargeDroite, propriete)], valeur);
 }
 

@@ -162,6 +162,34 @@ TEST(DrawingProperties, ReadAnOrderBeyondTheLanguagesIntegerAsItsTop) {
     }
 }
 
+// The file keeps a drawing's size from 0, a shape's inner margins in EMU, 36 to the micrometre, in signed 32-bit
+// attributes, and its line's thickness from 0 to 20116800 EMU: a value beyond changes nothing and records nothing, and
+// the edges are taken.
+TEST(DrawingProperties, RefuseASizeAMarginOrAThicknessThatTheFileCannotHold) {
+    const struct {
+        EProprieteObjet property;
+        int32_t refused, taken;
+    } cases[] = {
+        {Largeur, -1, 0},
+        {Hauteur, INT32_MIN, 1},
+        {MargeGauche, 59'652'324, 59'652'323},
+        {MargeDroite, -59'652'324, -59'652'323},
+        {MargeHaute, INT32_MAX, 0},
+        {MargeBasse, INT32_MIN, 1},
+        {EpaisseurTrait, 558'801, 558'800},
+        {EpaisseurTrait, -1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int32_t>(c.property) << " given " << c.refused);
+        Drawings d(floating());
+        const int32_t before = d.at().nGetEntier(c.property);
+        expectNoChange(*d.document, [&] { EXPECT_FALSE(d.at().SetEntier(c.property, c.refused)); });
+        EXPECT_EQ(d.at().nGetEntier(c.property), before);
+        expectOneExactStep(*d.document, [&] { EXPECT_TRUE(d.at().SetEntier(c.property, c.taken)); });
+        EXPECT_EQ(d.at().nGetEntier(c.property), c.taken);
+    }
+}
+
 /// The extents are no whole number of micrometres, and undo must not write them again from micrometres. A group's own
 /// extent, which follows the drawing's, comes back too, as it was, though it was not the drawing's.
 TEST(DrawingProperties, GiveAPictureItsOwnSizeBackToTheEmu) {

@@ -27,6 +27,9 @@ constexpr STEnfant kEnfantsZoneLiee[] = {Emplacement<&CElementWps_linkedTxbx::ex
 
 constexpr auto kAncragesTexte = Vocabulaire(EAncrageTexte::Bas, {"b", "ctr", "dist", "just", "t"});
 
+// The anchor and the four insets are written always, a body read without them too: each then writes the value that
+// the file gives an absent one (top, 91440 EMU at the sides, 45720 above and below), so the saved file means what the
+// read one did, and a word-processing shape's body inherits nothing that an explicit value would hide.
 constexpr STAttribut kAttributsCorps[] = {
     Attribut<&CElementWps_bodyPr::ancrage, kAncragesTexte>("anchor"),
     Attribut<&CElementWps_bodyPr::rotation>("rot").SaufSi(0),
