@@ -224,6 +224,16 @@ TEST_F(Snapping, AGroupThatReachesBeyondWhatTheGuidesHoldGivesNoneToWhatItHolds)
     EXPECT_THAT(guidesAfterANudge(), testing::Not(IsEmpty())) << "what it holds still gives guides";
 }
 
+TEST_F(Snapping, AChildThatLiesBeyondWhatTheGuidesHoldFromTheDraggedShapeGivesNone) {
+    // The child fits in its group's own units, but counted from the diagram it begins 50 units past the last 32-bit
+    // one: cut down there, its margin before would stand 6 units before that end, 2 units from the dragged right edge.
+    const double far = double(INT32_MAX) - 400;
+    dragged.SetRectangle({far + 600, far + 500, 40, 40});
+    add(add<CDiagGroupe>(root, {far + 300, far + 100, 300, 200}), {150, 10, 40, 40});
+    editor.vSetOrigineDefilement({far, far}, true);
+    EXPECT_EQ(holdAt({352, 300}).x, far + 352);
+}
+
 TEST_F(Snapping, WhatAGroupCutDownHoldsGivesNone) {
     // The group begins 1000 units before the first 32-bit unit: its children, counted from where it was cut, would
     // give guides 1000 units from where they are.
