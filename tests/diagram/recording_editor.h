@@ -1,6 +1,8 @@
 // tests/diagram/recording_editor.h: as much of an editor as the model needs, which records what it is asked.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "diagram/model/diagram.h"
 #include "diagram/model/model_editor.h"
 #include "diagram/model/selection.h"
@@ -19,12 +21,15 @@ public:
     /// Whose style `MemoriseStyle` was given last.
     const CDiagForme* remembered = nullptr;
 
+    /// An undo or redo with nothing there fails the test, as the history that a step dropped holds nothing.
     void undo() {
+        if (done.empty()) return ADD_FAILURE() << "nothing to undo";
         done.back()->vAnnule();
         undone.push_back(done.back());
         done.pop_back();
     }
     void redo() {
+        if (undone.empty()) return ADD_FAILURE() << "nothing to redo";
         undone.back()->vRefait();
         done.push_back(undone.back());
         undone.pop_back();

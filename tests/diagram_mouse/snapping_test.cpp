@@ -224,6 +224,16 @@ TEST_F(Snapping, AGroupThatReachesBeyondWhatTheGuidesHoldGivesNoneToWhatItHolds)
     EXPECT_THAT(guidesAfterANudge(), testing::Not(IsEmpty())) << "what it holds still gives guides";
 }
 
+TEST_F(Snapping, AChildThatLiesBeyondWhatTheGuidesHoldFromTheDraggedShapeGivesNone) {
+    // The child fits in its group's own units, but counted from the diagram it begins 50 units past the last 32-bit
+    // one: cut down there, its margin before would stand 6 units before that end, 2 units from the dragged right edge.
+    const double far = double(INT32_MAX) - 400;
+    dragged.SetRectangle({far + 600, far + 500, 40, 40});
+    add(add<CDiagGroupe>(root, {far + 300, far + 100, 300, 200}), {150, 10, 40, 40});
+    editor.vSetOrigineDefilement({far, far}, true);
+    EXPECT_EQ(holdAt({352, 300}).x, far + 352);
+}
+
 TEST_F(Snapping, WhatAGroupCutDownHoldsGivesNone) {
     // The group begins 1000 units before the first 32-bit unit: its children, counted from where it was cut, would
     // give guides 1000 units from where they are.
@@ -357,6 +367,46 @@ TEST(KeyboardSnapping, GuidesWhoseTimerFailsToStartAreNotShown) {
     EXPECT_TRUE(std::ranges::none_of(painter->all("line"), [](const PaintCall& call) {
         return call.pen && call.pen->couleur == kGuide;
     })) << "no timer would take them away";
+}
+
+TEST(KeyboardSnapping, GuidesShownWhileTheOldOnesFailToBeErasedLieWhereTheirShapeIs) {
+    struct FailingOnce final : RecordingDiagramHost {
+        using RecordingDiagramHost::RecordingDiagramHost;
+        void vInvalide(const CXRect& area) override {
+            if (std::exchange(fail, false)) throw std::bad_alloc();
+            RecordingDiagramHost::vInvalide(area);
+        }
+        bool fail = false;
+    };
+    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+    FailingOnce host{editor};
+    editor->vSetGrilleVisible(false);
+    CDiagGroupe& root = editor->Diagramme().Racine();
+    CDiagGroupe& group = add<CDiagGroupe>(root, {200, 200, 300, 200});
+    add(group, {30, 20, 40, 40});
+    CDiagForme& inside = add(group, {31, 100, 40, 40});
+    add(root, {601, 100, 100, 100});
+    CDiagForme& moved = add(root, {600, 500, 40, 40});
+    const auto guides = [&] {
+        const auto painter = Cree<RecordingPainter>();
+        editor->vDessine(*painter);
+        std::vector<double> lines;
+        for (const PaintCall& call : painter->all("line"))
+            if (call.pen && call.pen->couleur == kGuide && call.box.hauteur > 100) lines.push_back(call.box.x);
+        return lines;
+    };
+    // The guides of a shape in the group, which lie where the group is, are shown when those of a shape outside it
+    // come, and the host fails to repaint where the old ones were.
+    editor->Selection().nAjouteElement(inside, EDemandeur::Programme);
+    editor->vDeplaceSelection(-1, 0);
+    editor->vFinDeplacementClavier();
+    ASSERT_THAT(guides(), ElementsAre(230, 250, 269));
+    editor->Selection().VideSelection();
+    editor->Selection().nAjouteElement(moved, EDemandeur::Programme);
+    editor->vDeplaceSelection(1, 0);
+    host.fail = true;
+    EXPECT_THROW(editor->vFinDeplacementClavier(), std::bad_alloc);
+    EXPECT_THAT(guides(), ElementsAre(601)) << "where the shape outside the group is";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <any>
 
 #include "diagram/model/elements/element.h"
+#include "diagram/model/group.h"
 #include "diagram/model/model_editor.h"
 
 namespace zo {
@@ -56,7 +57,7 @@ void CInstantaneElement::Restaure() {
     if (IEditeurModele* editeur = m_element->pclGetEditeurElement()) editeur->MetAJourDefilementSiBesoin();
 }
 
-bool CInstantaneElement::bTientAilleurs(const CDiagramme* diagramme) const {
+bool CInstantaneElement::bTientAilleurs(const CDiagramme* diagramme, std::span<const Ref<CDiagForme>> ensemble) const {
     // A child in no diagram, alone or in a group of none, is in no history: the restore takes it back from there.
     const auto bAilleurs = [&](const Ref<CDiagForme>& element) {
         const CDiagramme* sien = element->vpclGetDiagramme();
@@ -68,9 +69,16 @@ bool CInstantaneElement::bTientAilleurs(const CDiagramme* diagramme) const {
         return enfants && std::ranges::any_of(*enfants, bAilleurs);
     });
     // The restore puts the points of the lists back: one that another list holds now, outside the diagram, would be
-    // in two.
+    // in two. Not when that list comes back too, as it was when the element was taken: the language may have moved
+    // the point between two elements that one step took out.
+    const auto bRevient = [&](const CDiagForme& tenant) {
+        for (const CDiagForme* membre = &tenant; membre; membre = membre->pclGetParent())
+            if (std::ranges::count(ensemble, membre, [](const auto& element) { return element.get(); }) > 0)
+                return true;
+        return false;
+    };
     const auto bPointAilleurs = [&](const CDiagForme* tenant, const CDiagForme* sien) {
-        return tenant && tenant != sien && tenant->vpclGetDiagramme() != diagramme;
+        return tenant && tenant != sien && tenant->vpclGetDiagramme() != diagramme && !bRevient(*tenant);
     };
     const auto bAncreAilleurs = [&](const auto& tenu) {
         return bPointAilleurs(tenu.first->pclGetElementTenant(), tenu.second);

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "diagram/commands/command.h"
 #include "diagram/links/link_geometry.h"
@@ -22,8 +23,9 @@ public:
     /// In place: children and anchor points stay the same objects, and attached links follow.
     void Restaure();
     /// Whether the element, or a child that the restore would bring back, lies now in a diagram other than
-    /// `diagramme`, or a point that it would put back in a list is held by another list there.
-    bool bTientAilleurs(const CDiagramme* diagramme) const;
+    /// `diagramme`, or a point that it would put back in a list is held by another list there. A list of one of
+    /// `ensemble`, or of what they hold, is none of those: they come back with the element, each with its own lists.
+    bool bTientAilleurs(const CDiagramme* diagramme, std::span<const Ref<CDiagForme>> ensemble = {}) const;
 
 private:
     Ref<CDiagForme> m_element;

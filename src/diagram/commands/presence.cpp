@@ -237,7 +237,8 @@ bool CPresenceElements::bAilleurs() const {
         return tenant && tenant != ajoute.porteur.get() && tenant->vpclGetDiagramme() != &m_diagramme;
     };
     return std::ranges::any_of(m_elements, bAilleurs) ||
-           std::ranges::any_of(m_instantanes, [&](const auto& etat) { return etat.bTientAilleurs(&m_diagramme); }) ||
+           std::ranges::any_of(m_instantanes,
+                               [&](const auto& etat) { return etat.bTientAilleurs(&m_diagramme, m_elements); }) ||
            std::ranges::any_of(m_pointsAjoutes, bPointAilleurs);
 }
 

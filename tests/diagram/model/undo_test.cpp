@@ -1122,6 +1122,28 @@ TEST_F(DiagramUndo, APointMovedFromAnElementDeletedSinceComesBackToItThroughBoth
     EXPECT_EQ(point->pclGetElement(), &to);
 }
 
+TEST_F(DiagramUndo, APointMovedBetweenTwoElementsDeletedInOneStepGoesBackThroughItsUndo) {
+    CDiagForme& from = add(root, {0, 0, 100, 100});
+    CDiagForme& to = add(root, {300, 0, 100, 100});
+    const auto point = Cree<CDiagPointDAttache>();
+    from.CreeCollectionPointsDAttache().Ajoute(point);
+    const Bytes start = diagram.Octets();
+    const Ref<CDiagForme> first(&from), second(&to);
+    editor.Portee().ExecuteCommande(Cree<CCommandeSuppression>(diagram, ListeElements{first, second}, false));
+    const Bytes deleted = diagram.Octets();
+    // Out of the diagram, the language moves the point from one to the other: no history holds that.
+    ASSERT_TRUE(second->CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
+    ASSERT_EQ(point->pclGetElement(), second.get());
+    const Ref step = editor.done.back();
+    ASSERT_TRUE(step->vbJoueSiRejouable(diagram, ESensJeu::Annule)) << "both lists come back as they were taken";
+    EXPECT_EQ(diagram.Octets(), start);
+    EXPECT_EQ(point->pclGetElement(), first.get());
+    EXPECT_TRUE(second->PointsDAttache().empty());
+    EXPECT_EQ(root.pclTrouvePointDAttache(point->nGetIdentifiant()), point.get());
+    ASSERT_TRUE(step->vbJoueSiRejouable(diagram, ESensJeu::Refait));
+    EXPECT_EQ(diagram.Octets(), deleted);
+}
+
 TEST_F(DiagramUndo, OpacityIsKeptWithinAPercentOnAnElementAGroupAndASelection) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     const CDiagForme& member = add(group, {0, 0, 10, 10});

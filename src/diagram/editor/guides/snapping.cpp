@@ -109,12 +109,14 @@ void CAccrochage::TermineGuidesAlignement() {
 }
 
 void CAccrochage::SetListeGuides(ListeGuides liste) {
+    // The list and its frame change together, before the host repaints anything: a failure there leaves the new
+    // guides drawn where they lie.
     const ListeGuides ancienne = std::exchange(m_liste, std::move(liste));
+    const CTransformation2D ancienRepere = std::exchange(m_repereListe, m_repere);
     if (ancienne) {
-        CContexteDessinGuides contexte(m_editeur.Vue(), m_repereListe);
+        CContexteDessinGuides contexte(m_editeur.Vue(), ancienRepere);
         ancienne->EffaceListeGuides(contexte);
     }
-    m_repereListe = m_repere;
     // Guides reach far beyond the area that the dragged element repaints.
     CContexteDessinGuides contexte(m_editeur.Vue(), m_repereListe);
     if (m_liste) m_liste->EffaceListeGuides(contexte);
