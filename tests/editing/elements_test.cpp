@@ -673,7 +673,13 @@ TEST(Bookmarks, TakeNoPlaceInARemovedTextBox) {
     ASSERT_EQ(doc.text(), "ab\n");
     const size_t steps = doc->Annulation().nGetNbAnnulations();
     EXPECT_FALSE(doc.api().bAjouteSignet(u"new", *inBox));
-    EXPECT_FALSE(doc.api().bPlaceSignet(u"m", *inBox));
+    // The name that a bookmark has is not why: the move is refused as an addition there is.
+    bool taken = true;
+    EXPECT_FALSE(doc.api().bPlaceSignet(u"m", *inBox, &taken));
+    EXPECT_FALSE(taken);
+    taken = true;
+    EXPECT_FALSE(doc.api().bAjouteSignet(u"m", *inBox, &taken));
+    EXPECT_FALSE(taken);
     EXPECT_THAT(savedMarks(*doc), ElementsAre("Start0m", "End0"));
     EXPECT_EQ(doc->Annulation().nGetNbAnnulations(), steps);
 }
