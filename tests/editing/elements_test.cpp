@@ -458,32 +458,52 @@ TEST(Bookmarks, HaveOneNameEachAndTakeNoCharacterWithThem) {
 }
 
 /// Adding or moving a bookmark that is refused for another reason than its name, here a change asked for while the
-/// listeners hear of another, answers that the change is refused, not that the name is taken.
+/// listeners hear of another, answers that the change is refused, not that the name is taken, whether or not a bookmark
+/// has the name: moving one that is there is no clash of names. A name that is taken, by a bookmark or by a mark that
+/// the document keeps only as XML, is what a refused addition says, and a refused move there.
 TEST(Bookmarks, RefusedForAnotherReasonThanTheirNameSaySo) {
-    Edited doc("<p>{abcd}</p>");
+    Edited doc(
+        "<p>{abcd}<bookmarkStart id=\"4\" name=\"old\"/><bookmarkEnd id=\"4\"/><zz>"
+        "<bookmarkStart id=\"5\" name=\"xml\"/><bookmarkEnd id=\"5\"/></zz></p>");
     const auto bookmarks = Cree<CCollectionSignets>(Ref(doc.get()));
     const Ref<CDocFragmentVM> fragment = pclCreeDocFragmentVM(doc.get(), 1, 2);
-    const CValeurVM name = CValeurVM::Texte(u"new"), value = CValeurVM::Objet(static_cast<IElementVM*>(fragment.get()));
+    const CValeurVM value = CValeurVM::Objet(static_cast<IElementVM*>(fragment.get()));
+    using Change = EStatutVM (CCollectionSignets::*)(const CValeurVM&, const CValeurVM&, const STAppel&);
+    const auto codeOf = [&](Change change, std::u16string_view name) {
+        CXError error;
+        EXPECT_EQ((bookmarks.get()->*change)(CValeurVM::Texte(name), value, STAppel{nullptr, error}),
+                  EStatutVM::Refuse);
+        return error.eGetCode();
+    };
+    // Given another fragment, the fragment of the bookmark moves it.
+    const auto movedByFragment = [&](std::u16string_view name) {
+        CXError error;
+        Cree<CDocFragmentNommeVM>(doc.get(), std::u16string(name), nullptr)
+            ->vCopieDepuis(*fragment, STAppel{nullptr, error});
+        return error.eGetCode();
+    };
+    const std::vector<std::string> before = savedMarks(*doc);
     std::vector<EErreur> codes;
     const CAbonnement listening =
         doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
             if (!codes.empty()) return;
-            for (const auto change : {&CCollectionSignets::veAjoute, &CCollectionSignets::veSet}) {
-                CXError error;
-                EXPECT_EQ((bookmarks.get()->*change)(name, value, STAppel{nullptr, error}), EStatutVM::Refuse);
-                codes.push_back(error.eGetCode());
+            for (const std::u16string_view name : {u"new", u"old", u"OLD"}) {
+                codes.push_back(codeOf(&CCollectionSignets::veAjoute, name));
+                codes.push_back(codeOf(&CCollectionSignets::veSet, name));
+                codes.push_back(movedByFragment(name));
             }
-            // Given another fragment, the fragment of the bookmark moves it.
-            CXError error;
-            Cree<CDocFragmentNommeVM>(doc.get(), u"new", nullptr)->vCopieDepuis(*fragment, STAppel{nullptr, error});
-            codes.push_back(error.eGetCode());
         });
     doc.api().Remplace(u"x", 0, 0, 0);
-    EXPECT_THAT(codes,
-                ElementsAre(EErreur::OperationImpossible, EErreur::OperationImpossible, EErreur::OperationImpossible));
-    CVisiteurSignets found(doc->pclGetRacine());
-    found.Execute();
-    EXPECT_TRUE(found.Signets().empty());
+    EXPECT_EQ(codes, std::vector<EErreur>(9, EErreur::OperationImpossible));
+    EXPECT_EQ(savedMarks(*doc), before);
+
+    codes.clear();
+    for (const std::u16string_view name : {u"old", u"XML"})
+        codes.push_back(codeOf(&CCollectionSignets::veAjoute, name));
+    codes.push_back(codeOf(&CCollectionSignets::veSet, u"xml"));
+    codes.push_back(movedByFragment(u"Xml"));
+    EXPECT_EQ(codes, std::vector<EErreur>(4, EErreur::SignetExistant));
+    EXPECT_EQ(savedMarks(*doc), before);
 }
 
 /// A bookmark over a range that cuts a surrogate pair takes the pair whole, at its start as at its end; one at a caret
@@ -653,7 +673,13 @@ TEST(Bookmarks, TakeNoPlaceInARemovedTextBox) {
     ASSERT_EQ(doc.text(), "ab\n");
     const size_t steps = doc->Annulation().nGetNbAnnulations();
     EXPECT_FALSE(doc.api().bAjouteSignet(u"new", *inBox));
-    EXPECT_FALSE(doc.api().bPlaceSignet(u"m", *inBox));
+    // The name that a bookmark has is not why: the move is refused as an addition there is.
+    bool taken = true;
+    EXPECT_FALSE(doc.api().bPlaceSignet(u"m", *inBox, &taken));
+    EXPECT_FALSE(taken);
+    taken = true;
+    EXPECT_FALSE(doc.api().bAjouteSignet(u"m", *inBox, &taken));
+    EXPECT_FALSE(taken);
     EXPECT_THAT(savedMarks(*doc), ElementsAre("Start0m", "End0"));
     EXPECT_EQ(doc->Annulation().nGetNbAnnulations(), steps);
 }

@@ -291,18 +291,26 @@ CIndexSignets& CTexteRiche::IndexSignets() {
     return TexteRicheDe(*m_piHistoire->pclGetDocument()).m_signets;
 }
 
-bool CTexteRiche::bAjouteSignet(std::u16string_view nom, const CPlageDocument& plage) {
+bool CTexteRiche::bAjouteSignet(std::u16string_view nom, const CPlageDocument& plage, bool* pbNomPris) {
+    if (pbNomPris) *pbNomPris = false;
     if (!pclGestionnaire() || !plage.piGetHistoire()) return false;
     const CVerrouEcritureDocument verrou(m_piHistoire);
-    if (!bPeutTenirSignet(*plage.piGetHistoire())) return false;
-    return !IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom) && bInsereSignet(nom, plage);
+    // Refused for another reason before the name is looked at, so that a name found tells why.
+    if (!pclGestionnaire()->bAccepteActions() || !bPeutTenirSignet(*plage.piGetHistoire())) return false;
+    if (IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom)) {
+        if (pbNomPris) *pbNomPris = true;
+        return false;
+    }
+    return bInsereSignet(nom, plage);
 }
 
-bool CTexteRiche::bPlaceSignet(std::u16string_view nom, const CPlageDocument& plage) {
+bool CTexteRiche::bPlaceSignet(std::u16string_view nom, const CPlageDocument& plage, bool* pbNomPris) {
+    if (pbNomPris) *pbNomPris = false;
     if (!pclGestionnaire() || !plage.piGetHistoire()) return false;
     const CVerrouEcritureDocument verrou(m_piHistoire);
-    // Refused before the old one goes, which would otherwise be lost for a mark that cannot be placed.
-    if (!bPeutTenirSignet(*plage.piGetHistoire())) return false;
+    // Refused before the old one goes, which would otherwise be lost for a mark that cannot be placed, and so that a
+    // name found still once it has gone tells why.
+    if (!pclGestionnaire()->bAccepteActions() || !bPeutTenirSignet(*plage.piGetHistoire())) return false;
     CPorteeGroupe groupe(m_piHistoire);
     // One whose name differs only by case is moved too, and takes this name: the two would be one bookmark.
     CDocument& document = *m_piHistoire->pclGetDocument();
@@ -311,6 +319,7 @@ bool CTexteRiche::bPlaceSignet(std::u16string_view nom, const CPlageDocument& pl
         // A mark that the document keeps only as XML does not move, and the file would hold its name twice.
         if (IndexSignets().bExiste(document, nom)) {
             groupe.Abandonne();
+            if (pbNomPris) *pbNomPris = true;
             return false;
         }
     }
@@ -318,12 +327,6 @@ bool CTexteRiche::bPlaceSignet(std::u16string_view nom, const CPlageDocument& pl
     // The one that has gone comes back.
     groupe.Abandonne();
     return false;
-}
-
-bool CTexteRiche::bSignetExiste(std::u16string_view nom) {
-    // The index is brought up to date as it is read.
-    const CVerrouEcritureDocument verrou(m_piHistoire);
-    return IndexSignets().bExiste(*m_piHistoire->pclGetDocument(), nom);
 }
 
 void CTexteRiche::SupprimeSignet(std::u16string_view nom, bool bSansCasse) {

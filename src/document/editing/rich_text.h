@@ -86,13 +86,12 @@ public:
     // that an edit has taken away (a header that its section gave up) has no place for a mark, and is refused with
     // nothing changed.
 
-    /// False when the name is taken, in any case (see `CIndexSignets`), or the range is refused.
-    bool bAjouteSignet(std::u16string_view nom, const CPlageDocument& plage);
-    /// In place of any that has this name, in any case. False when the range is refused, or a mark that the document
-    /// keeps only as XML has the name: the old one stays.
-    bool bPlaceSignet(std::u16string_view nom, const CPlageDocument& plage);
-    /// Whether a mark of the document has the name, in any case, one that it keeps only as XML included.
-    bool bSignetExiste(std::u16string_view nom);
+    /// False when the name is taken, in any case (see `CIndexSignets`), or the range or the change is refused;
+    /// `pbNomPris`, when given, tells whether the name was the reason.
+    bool bAjouteSignet(std::u16string_view nom, const CPlageDocument& plage, bool* pbNomPris = nullptr);
+    /// In place of any that has this name, in any case. False when the range or the change is refused, or a mark that
+    /// the document keeps only as XML has the name, which is then the reason that `pbNomPris` tells: the old one stays.
+    bool bPlaceSignet(std::u16string_view nom, const CPlageDocument& plage, bool* pbNomPris = nullptr);
     /// An empty name stands for all. Exactly that name, or in any case with `bSansCasse`.
     void SupprimeSignet(std::u16string_view nom, bool bSansCasse = false);
 

@@ -50,8 +50,9 @@ EStatutVM CCollectionSignets::veSet(const CValeurVM& cle, const CValeurVM& valeu
     if (bNomSignetRefuse(nom, appel.erreur)) return EStatutVM::Refuse;
     const Ref<CPlageDocument> plage = pclPlageDe(valeur, appel.erreur);
     if (!plage) return EStatutVM::Refuse;
-    if (TexteRicheDe(*m_document).bPlaceSignet(nom, *plage)) return EStatutVM::Succes;
-    SignaleSignetRefuse(*m_document, nom, appel.erreur);
+    bool bNomPris = false;
+    if (TexteRicheDe(*m_document).bPlaceSignet(nom, *plage, &bNomPris)) return EStatutVM::Succes;
+    SignaleSignetRefuse(nom, bNomPris, appel.erreur);
     return EStatutVM::Refuse;
 }
 
@@ -61,8 +62,9 @@ EStatutVM CCollectionSignets::veAjoute(const CValeurVM& cle, const CValeurVM& va
     if (bNomSignetRefuse(nom, appel.erreur)) return EStatutVM::Refuse;
     const Ref<CPlageDocument> plage = pclPlageDe(valeur, appel.erreur);
     if (!plage) return EStatutVM::Refuse;
-    if (TexteRicheDe(*m_document).bAjouteSignet(nom, *plage)) return EStatutVM::Succes;
-    SignaleSignetRefuse(*m_document, nom, appel.erreur);
+    bool bNomPris = false;
+    if (TexteRicheDe(*m_document).bAjouteSignet(nom, *plage, &bNomPris)) return EStatutVM::Succes;
+    SignaleSignetRefuse(nom, bNomPris, appel.erreur);
     return EStatutVM::Refuse;
 }
 

@@ -24,6 +24,9 @@ public:
     /// Executes an action under the write lock, records it and posts its changes. False when it did nothing, or was
     /// refused because a step is being made, undone or redone.
     bool Enregistre(const Ref<IActionAnnulable>& action);
+    /// Whether `Enregistre` would take an action now, asked under the document's write lock: no step is being made,
+    /// undone or redone.
+    bool bAccepteActions() const { return !bEtapeEnCours(); }
     /// Either does nothing when its stack is empty, and ends a group that is open. A redo that memory keeps from
     /// running stays to redo when its action has undone itself whole, as a group does whose failing step has (it takes
     /// back the steps that it has redone); one replayed in part drops the history.

@@ -925,6 +925,15 @@ TEST(Table, ACellEndsWithAParagraphInTheFile) {
          inner + R"(<bookmarkStart id="1" name="b"/><bookmarkEnd id="1"/><p/>)", ETypeElement::W_bookmarkEnd},
         {"no block", "<tcPr/>", "<tcPr/><p/>", ETypeElement::W_p},
         {"an empty control", "<sdt><sdtContent/></sdt>", "<sdt><sdtContent/></sdt><p/>", ETypeElement::W_p},
+        {"a table last in custom XML in a control",
+         R"(<p/><sdt><sdtContent><customXml element="x"><customXmlPr/>)" + inner + "</customXml></sdtContent></sdt>",
+         R"(<p/><sdt><sdtContent><customXml element="x"><customXmlPr/>)" + inner +
+             "</customXml></sdtContent></sdt><p/>",
+         ETypeElement::W_sdt},
+        {"a table before a control of marks",
+         inner + R"(<sdt><sdtContent><bookmarkStart id="1" name="b"/><bookmarkEnd id="1"/></sdtContent></sdt>)",
+         inner + R"(<sdt><sdtContent><bookmarkStart id="1" name="b"/><bookmarkEnd id="1"/></sdtContent></sdt><p/>)",
+         ETypeElement::W_sdt},
         // A paragraph after the table, also inside a control, is the one that the cell ends with.
         {"a paragraph last", inner + "<p/>", inner + "<p/>", ETypeElement::W_p},
         {"a paragraph last in a control", "<sdt><sdtContent>" + inner + "<p/></sdtContent></sdt>",

@@ -14,8 +14,8 @@ bool bNomSignetRefuse(std::u16string_view nom, CXError& erreur) {
     return refuse.has_value();
 }
 
-void SignaleSignetRefuse(CDocument& document, std::u16string_view nom, CXError& erreur) {
-    if (TexteRicheDe(document).bSignetExiste(nom)) {
+void SignaleSignetRefuse(std::u16string_view nom, bool bNomPris, CXError& erreur) {
+    if (bNomPris) {
         erreur.SetErreur(EErreur::SignetExistant, nom);
     } else {
         erreur.SetErreur(EErreur::OperationImpossible);
@@ -42,8 +42,8 @@ void CDocFragmentNommeVM::vCopieDepuis(const CDocFragmentVM& source, const STApp
         CDocument* document = m_document ? m_document->pclGetDocument() : nullptr;
         const Ref<CPlageDocument> plage = pclPlagePourSignet(&source, document, appel.erreur);
         if (!plage) return;
-        if (!TexteRicheDe(*document).bPlaceSignet(m_sNom, *plage))
-            return SignaleSignetRefuse(*document, m_sNom, appel.erreur);
+        if (bool bNomPris = false; !TexteRicheDe(*document).bPlaceSignet(m_sNom, *plage, &bNomPris))
+            return SignaleSignetRefuse(m_sNom, bNomPris, appel.erreur);
     }
     CDocFragmentVM::vCopieDepuis(source, appel);
 }

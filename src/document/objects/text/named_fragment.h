@@ -16,9 +16,9 @@ Ref<CPlageDocument> pclPlagePourSignet(const CDocFragmentVM* fragment, CDocument
 /// shows one a line, holds no control character. With the error when it may not.
 bool bNomSignetRefuse(std::u16string_view nom, CXError& erreur);
 
-/// Why the rich text refused to add or move the bookmark `nom` of `document`: a mark there has the name, or the change
-/// was refused, as one asked for while the document's listeners hear of another is.
-void SignaleSignetRefuse(CDocument& document, std::u16string_view nom, CXError& erreur);
+/// Why the rich text refused to add or move the bookmark `nom`: a mark has the name (`bNomPris`), or the change was
+/// refused, as one asked for while the document's listeners hear of another is, or one into a removed text box.
+void SignaleSignetRefuse(std::u16string_view nom, bool bNomPris, CXError& erreur);
 
 /// Assigning another fragment to it moves the bookmark there, or creates it.
 class CDocFragmentNommeVM final : public CDocFragmentVM {
