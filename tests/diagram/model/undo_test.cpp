@@ -1134,6 +1134,7 @@ TEST_F(DiagramUndo, APointMovedBetweenTwoElementsDeletedInOneStepGoesBackThrough
     // Out of the diagram, the language moves the point from one to the other: no history holds that.
     ASSERT_TRUE(second->CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
     ASSERT_EQ(point->pclGetElement(), second.get());
+    ASSERT_EQ(editor.done.size(), 1u) << "the delete is a step";
     const Ref step = editor.done.back();
     ASSERT_TRUE(step->vbJoueSiRejouable(diagram, ESensJeu::Annule)) << "both lists come back as they were taken";
     EXPECT_EQ(diagram.Octets(), start);
@@ -1155,6 +1156,7 @@ TEST_F(DiagramUndo, APointMovedAfterADeleteToAnElementThatItsUndoDoesNotBringBac
     const Ref<CDiagForme> first(&group), second(&from);
     editor.Portee().ExecuteCommande(Cree<CCommandeSuppression>(diagram, ListeElements{first, second}, false));
     const Bytes deleted = diagram.Octets();
+    ASSERT_EQ(editor.done.size(), 1u) << "the delete is a step";
     const Ref step = editor.done.back();
     // A child that the group held when it was taken gets its lists back: the point returns from it.
     ASSERT_TRUE(member.CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
