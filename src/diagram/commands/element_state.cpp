@@ -33,6 +33,7 @@ CInstantaneElement::CInstantaneElement(CDiagForme& element) : m_element(&element
     m_liens.Capture(element);
     // Those that the ends of links only name are none of the lists that the restore fills.
     element.PourChaqueElement([&](CDiagForme& membre) {
+        m_membres.push_back(&membre);
         for (const auto& point : membre.PointsDAttache()) m_pointsDAttache.emplace_back(point, &membre);
         if (const CDiagLien* lien = membre.vpclCommeLien())
             for (const auto& point : lien->PointsDePassage()) m_pointsDePassage.emplace_back(point, &membre);
@@ -57,7 +58,11 @@ void CInstantaneElement::Restaure() {
     if (IEditeurModele* editeur = m_element->pclGetEditeurElement()) editeur->MetAJourDefilementSiBesoin();
 }
 
-bool CInstantaneElement::bTientAilleurs(const CDiagramme* diagramme, std::span<const Ref<CDiagForme>> ensemble) const {
+bool CInstantaneElement::bRamene(const CDiagForme& element) const {
+    return std::ranges::count(m_membres, &element) > 0;
+}
+
+bool CInstantaneElement::bTientAilleurs(const CDiagramme* diagramme, std::span<const CInstantaneElement> etape) const {
     // A child in no diagram, alone or in a group of none, is in no history: the restore takes it back from there.
     const auto bAilleurs = [&](const Ref<CDiagForme>& element) {
         const CDiagramme* sien = element->vpclGetDiagramme();
@@ -69,13 +74,12 @@ bool CInstantaneElement::bTientAilleurs(const CDiagramme* diagramme, std::span<c
         return enfants && std::ranges::any_of(*enfants, bAilleurs);
     });
     // The restore puts the points of the lists back: one that another list holds now, outside the diagram, would be
-    // in two. Not when that list comes back too, as it was when the element was taken: the language may have moved
-    // the point between two elements that one step took out.
+    // in two. Not when the step puts that list back too, as it was when its elements were taken: the language may have
+    // moved the point between two elements that one step took out. A child that a group of the step took since is
+    // none of those: the restore takes it out of the group, with its lists as they are.
     const auto bRevient = [&](const CDiagForme& tenant) {
-        for (const CDiagForme* membre = &tenant; membre; membre = membre->pclGetParent())
-            if (std::ranges::count(ensemble, membre, [](const auto& element) { return element.get(); }) > 0)
-                return true;
-        return false;
+        return std::ranges::any_of(etape,
+                                   [&](const CInstantaneElement& instantane) { return instantane.bRamene(tenant); });
     };
     const auto bPointAilleurs = [&](const CDiagForme* tenant, const CDiagForme* sien) {
         return tenant && tenant != sien && tenant->vpclGetDiagramme() != diagramme && !bRevient(*tenant);

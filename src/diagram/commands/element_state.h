@@ -23,9 +23,11 @@ public:
     /// In place: children and anchor points stay the same objects, and attached links follow.
     void Restaure();
     /// Whether the element, or a child that the restore would bring back, lies now in a diagram other than
-    /// `diagramme`, or a point that it would put back in a list is held by another list there. A list of one of
-    /// `ensemble`, or of what they hold, is none of those: they come back with the element, each with its own lists.
-    bool bTientAilleurs(const CDiagramme* diagramme, std::span<const Ref<CDiagForme>> ensemble = {}) const;
+    /// `diagramme`, or a point that it would put back in a list is held by another list there. A list that one of
+    /// `etape` puts back is none of those: the snapshots of one step are restored together.
+    bool bTientAilleurs(const CDiagramme* diagramme, std::span<const CInstantaneElement> etape = {}) const;
+    /// Whether the restore gives `element` back its lists: it was the element or one of its descendants when taken.
+    bool bRamene(const CDiagForme& element) const;
 
 private:
     Ref<CDiagForme> m_element;
@@ -38,6 +40,8 @@ private:
     using PointsTenus = std::vector<std::pair<Ref<Point>, const CDiagForme*>>;
     PointsTenus<CDiagPointDAttache> m_pointsDAttache;
     PointsTenus<CDiagPointDePassage> m_pointsDePassage;
+    /// The element and its descendants, held by `m_objets`, only ever compared.
+    std::vector<const CDiagForme*> m_membres;
 };
 
 /// How a redo makes the change again.

@@ -238,7 +238,7 @@ bool CPresenceElements::bAilleurs() const {
     };
     return std::ranges::any_of(m_elements, bAilleurs) ||
            std::ranges::any_of(m_instantanes,
-                               [&](const auto& etat) { return etat.bTientAilleurs(&m_diagramme, m_elements); }) ||
+                               [&](const auto& etat) { return etat.bTientAilleurs(&m_diagramme, m_instantanes); }) ||
            std::ranges::any_of(m_pointsAjoutes, bPointAilleurs);
 }
 

@@ -101,6 +101,8 @@ Ref<IRestauration> EcritProprieteObjetFlottant(IObjetDessin& objet, EProprieteOb
         if (propriete == Habillage && static_cast<EModeHabillage>(entier) > EModeHabillage::DevantTexte) return nullptr;
         // The file's extent takes no size below 0.
         if ((propriete == Largeur || propriete == Hauteur) && entier < 0) return nullptr;
+        // Nor an offset beyond its signed 32-bit EMU, which would be written cut to the bound and read back moved.
+        if ((propriete == DecalageH || propriete == DecalageV) && !bTientEnEmu32(entier)) return nullptr;
         // A VML shape has no stacking order: its setter changes nothing, which would be a step that does nothing.
         if (propriete == OrdrePile && objet.bEstFormeVML()) return nullptr;
         // A write that runs out of memory halfway is undone by the journal.

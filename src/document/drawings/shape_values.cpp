@@ -18,7 +18,7 @@ constexpr uint8_t STCouleurRVBA::*kOctets[] = {&STCouleurRVBA::rouge, &STCouleur
                                                &STCouleurRVBA::alpha};
 /// In micrometres.
 constexpr int32_t kEpaisseurTraitMax = 20'116'800 / kEmuParMicron;
-/// In micrometres: the file keeps an inner margin in EMU in a signed 32-bit attribute.
+/// In micrometres: the file keeps an offset and an inner margin in EMU in a signed 32-bit value.
 constexpr int32_t kMargeMax = INT32_MAX / kEmuParMicron;
 
 constexpr EMargeTexte kMarges[] = {EMargeTexte::Droite, EMargeTexte::Gauche, EMargeTexte::Bas, EMargeTexte::Haut};
@@ -31,6 +31,10 @@ STCouleurRVBA AvecOctet(STCouleurRVBA couleur, size_t rang, int32_t valeur) {
 }
 
 }  // namespace
+
+bool bTientEnEmu32(int32_t microns) {
+    return microns >= -kMargeMax && microns <= kMargeMax;
+}
 
 bool bEpaisseurTraitPermise(int32_t microns) {
     return microns >= 0 && microns <= kEpaisseurTraitMax;
@@ -57,7 +61,7 @@ Ref<IRestauration> pclEcritEntierForme(IFormeTexte& forme, EProprieteObjet propr
         return dessin.SetEpaisseurTrait(valeur);
     }
     // So would a margin beyond what the file holds.
-    if (valeur < -kMargeMax || valeur > kMargeMax) return nullptr;
+    if (!bTientEnEmu32(valeur)) return nullptr;
     return forme.SetMarge(kMarges[nRangDepuis(MargeDroite, propriete)], valeur);
 }
 

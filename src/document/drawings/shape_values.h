@@ -11,6 +11,8 @@ namespace zo {
 int32_t nLitEntierForme(IFormeTexte& forme, EProprieteObjet propriete);
 /// Whether a line of the file can be that many micrometres thick: it holds 0 to 20116800 EMU.
 bool bEpaisseurTraitPermise(int32_t microns);
+/// Whether the file's signed 32-bit EMU holds that many micrometres: an offset or an inner margin.
+bool bTientEnEmu32(int32_t microns);
 /// Null, and nothing changed, for a thickness or an inner margin that the file cannot hold.
 Ref<IRestauration> pclEcritEntierForme(IFormeTexte& forme, EProprieteObjet propriete, int32_t valeur);
 

@@ -1134,6 +1134,7 @@ TEST_F(DiagramUndo, APointMovedBetweenTwoElementsDeletedInOneStepGoesBackThrough
     // Out of the diagram, the language moves the point from one to the other: no history holds that.
     ASSERT_TRUE(second->CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
     ASSERT_EQ(point->pclGetElement(), second.get());
+    ASSERT_EQ(editor.done.size(), 1u) << "the delete is a step";
     const Ref step = editor.done.back();
     ASSERT_TRUE(step->vbJoueSiRejouable(diagram, ESensJeu::Annule)) << "both lists come back as they were taken";
     EXPECT_EQ(diagram.Octets(), start);
@@ -1142,6 +1143,54 @@ TEST_F(DiagramUndo, APointMovedBetweenTwoElementsDeletedInOneStepGoesBackThrough
     EXPECT_EQ(root.pclTrouvePointDAttache(point->nGetIdentifiant()), point.get());
     ASSERT_TRUE(step->vbJoueSiRejouable(diagram, ESensJeu::Refait));
     EXPECT_EQ(diagram.Octets(), deleted);
+}
+
+TEST_F(DiagramUndo, APointMovedAfterADeleteToAnElementThatItsUndoDoesNotBringBackKeepsTheUndoFromIt) {
+    // A child added since to a deleted group, or a shape in the diagram: the undo brings back neither list.
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    CDiagForme& member = add(group, {0, 0, 10, 10});
+    CDiagForme& from = add(root, {300, 0, 100, 100});
+    const auto point = Cree<CDiagPointDAttache>();
+    from.CreeCollectionPointsDAttache().Ajoute(point);
+    const Bytes start = diagram.Octets();
+    const Ref<CDiagForme> first(&group), second(&from);
+    editor.Portee().ExecuteCommande(Cree<CCommandeSuppression>(diagram, ListeElements{first, second}, false));
+    const Bytes deleted = diagram.Octets();
+    ASSERT_EQ(editor.done.size(), 1u) << "the delete is a step";
+    const Ref step = editor.done.back();
+    // A child that the group held when it was taken gets its lists back: the point returns from it.
+    ASSERT_TRUE(member.CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
+    ASSERT_TRUE(step->vbJoueSiRejouable(diagram, ESensJeu::Annule));
+    EXPECT_EQ(diagram.Octets(), start);
+    EXPECT_EQ(point->pclGetElement(), second.get());
+    EXPECT_TRUE(member.PointsDAttache().empty());
+    ASSERT_TRUE(step->vbJoueSiRejouable(diagram, ESensJeu::Refait));
+    EXPECT_EQ(diagram.Octets(), deleted);
+
+    // The language holds the child that it made.
+    const Ref<CDiagForme> added(&add(group, {20, 20, 10, 10}));
+    ASSERT_TRUE(added->CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
+    ASSERT_EQ(point->pclGetElement(), added.get());
+    EXPECT_FALSE(step->vbJoueSiRejouable(diagram, ESensJeu::Annule))
+        << "the new child leaves the group and keeps the point that the shape's list would take back";
+    EXPECT_EQ(diagram.Octets(), deleted);
+    EXPECT_EQ(added->PointsDAttache().size(), 1u);
+    EXPECT_TRUE(second->PointsDAttache().empty());
+
+    // The same point moved back, then on to a shape that stays: that move is a step of its own, undone first.
+    ASSERT_TRUE(second->CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
+    CDiagForme& stays = add(root, {600, 0, 100, 100});
+    const Bytes placed = diagram.Octets();
+    ASSERT_TRUE(stays.CreeCollectionPointsDAttache().AjouteAvecAnnulation(point));
+    editor.undo();
+    EXPECT_EQ(diagram.Octets(), placed);
+    ASSERT_TRUE(step->vbJoueSiRejouable(diagram, ESensJeu::Annule));
+    EXPECT_EQ(point->pclGetElement(), second.get());
+    EXPECT_TRUE(stays.PointsDAttache().empty());
+    EXPECT_TRUE(added->PointsDAttache().empty());
+    ASSERT_TRUE(step->vbJoueSiRejouable(diagram, ESensJeu::Refait));
+    EXPECT_EQ(root.pclTrouvePointDAttache(point->nGetIdentifiant()), nullptr);
+    EXPECT_EQ(point->pclGetElement(), second.get());
 }
 
 TEST_F(DiagramUndo, OpacityIsKeptWithinAPercentOnAnElementAGroupAndASelection) {

@@ -162,9 +162,9 @@ TEST(DrawingProperties, ReadAnOrderBeyondTheLanguagesIntegerAsItsTop) {
     }
 }
 
-// The file keeps a drawing's size from 0, a shape's inner margins in EMU, 36 to the micrometre, in signed 32-bit
-// attributes, and its line's thickness from 0 to 20116800 EMU: a value beyond changes nothing and records nothing, and
-// the edges are taken.
+// The file keeps a drawing's size from 0, its offsets and a shape's inner margins in EMU, 36 to the micrometre, in
+// signed 32-bit values, and its line's thickness from 0 to 20116800 EMU: a value beyond changes nothing and records
+// nothing, and the edges are taken.
 TEST(DrawingProperties, RefuseASizeAMarginOrAThicknessThatTheFileCannotHold) {
     const struct {
         EProprieteObjet property;
@@ -172,6 +172,8 @@ TEST(DrawingProperties, RefuseASizeAMarginOrAThicknessThatTheFileCannotHold) {
     } cases[] = {
         {Largeur, -1, 0},
         {Hauteur, INT32_MIN, 1},
+        {DecalageH, 59'652'324, 59'652'323},
+        {DecalageV, -59'652'324, -59'652'323},
         {MargeGauche, 59'652'324, 59'652'323},
         {MargeDroite, -59'652'324, -59'652'323},
         {MargeHaute, INT32_MAX, 0},
