@@ -896,9 +896,18 @@ TEST(TableEdits, LeaveAParagraphInTheFileWhereTheyEmptyTheOnlyTableOfAWrapper) {
          R"(<w:tc><w:customXml w:element="x"><w:customXmlPr/></w:customXml><w:p/></w:tc>)"},
         {R"(<w:permStart w:id="1"/><w:commentRangeStart w:id="2"/>)" + alone + R"(<w:permEnd w:id="1"/>)",
          R"(<w:tc><w:permStart w:id="1"/><w:commentRangeStart w:id="2"/><w:permEnd w:id="1"/><w:p/></w:tc>)"},
-        // One that still holds a paragraph is a block, and the cell gets no other.
+        {"<w:sdt><w:sdtPr/><w:sdtEndPr><w:rPr><w:b/></w:rPr></w:sdtEndPr><w:sdtContent>" + alone +
+             "</w:sdtContent></w:sdt>",
+         "</w:sdtEndPr><w:sdtContent/></w:sdt><w:p/></w:tc>"},
+        // One that still holds a paragraph is a block, and the cell gets no other; so is one that holds a block that
+        // is kept as it was read, as that block would be in the cell itself.
         {"<w:sdt><w:sdtContent>" + alone + "<w:p/></w:sdtContent></w:sdt>",
          "<w:tc><w:sdt><w:sdtContent><w:p/></w:sdtContent></w:sdt></w:tc>"},
+        {"<w:sdt><w:sdtContent>" + alone + R"(<w:altChunk r:id="x"/></w:sdtContent></w:sdt>)",
+         R"(<w:tc><w:sdt><w:sdtContent><w:altChunk r:id="x"/></w:sdtContent></w:sdt></w:tc>)"},
+        {R"(<w:customXml w:element="x"><w:customXmlPr/>)" + alone +
+             R"(<mc:AlternateContent><mc:Choice Requires="w14"><w:p/></mc:Choice></mc:AlternateContent></w:customXml>)",
+         "</mc:AlternateContent></w:customXml></w:tc>"},
     };
     for (const auto& [content, written] : cases) {
         const Ref<CPaquetDocx> package = Docx(table(row(cell("", content))) + "<w:p/>").open();
