@@ -857,12 +857,12 @@ TEST(TableEdits, LeaveAParagraphInTheFileWhereTheyEmptyTheOnlyBlockOfAStory) {
 }
 
 // Nor does such a table take with it the bookmarks that stand between its rows, or between a row's cells, which the
-// document still holds: their marks are written where it stood.
-TEST(TableEdits, LeaveTheBookmarksBetweenTheRowsOfATableThatIsNotWritten) {
+// document still holds: their marks are written where it stood, as are those of a comment's range or a permission.
+TEST(TableEdits, LeaveTheMarksOfRangesBetweenTheRowsOfATableThatIsNotWritten) {
     const std::string body =
         table(R"(<w:tblGrid><w:gridCol w:w="100"/></w:tblGrid><w:bookmarkStart w:id="1" w:name="a"/>)" +
               row(R"(<w:bookmarkStart w:id="2" w:name="b"/>)" + cell() + R"(<w:bookmarkEnd w:id="2"/>)") +
-              R"(<w:bookmarkEnd w:id="1"/>)") +
+              R"(<w:bookmarkEnd w:id="1"/><w:permStart w:id="7"/><w:commentRangeEnd w:id="5"/><w:permEnd w:id="7"/>)") +
         "<w:p/>";
     const struct {
         const char* what;
@@ -870,10 +870,11 @@ TEST(TableEdits, LeaveTheBookmarksBetweenTheRowsOfATableThatIsNotWritten) {
         const char* shown;  ///< The row goes with its own marks; a column leaves them.
     } cases[] = {
         {"rows", [](CElementW_tbl& t) { return t.pclSupprimeLigne(0); },
-         R"(<bookmarkStart id="1" name="a"/><bookmarkEnd id="1"/><p/>)"},
+         R"(<bookmarkStart id="1" name="a"/><bookmarkEnd id="1"/>)"
+         R"(<permStart id="7"/><commentRangeEnd id="5"/><permEnd id="7"/><p/>)"},
         {"columns", [](CElementW_tbl& t) { return t.pclSupprimeColonne(0); },
          R"(<bookmarkStart id="1" name="a"/><bookmarkStart id="2" name="b"/><bookmarkEnd id="2"/>)"
-         R"(<bookmarkEnd id="1"/><p/>)"},
+         R"(<bookmarkEnd id="1"/><permStart id="7"/><commentRangeEnd id="5"/><permEnd id="7"/><p/>)"},
     };
     for (const auto& c : cases) {
         const Ref<CPaquetDocx> package = Docx(body).open();
