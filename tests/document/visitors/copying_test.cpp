@@ -101,6 +101,22 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
     }
 }
 
+// A copied cell whose selection ends in a table that it holds gets a paragraph after that table, also when a content
+// control or custom XML holds the table.
+TEST(ImportBuilder, EndsACellThatTheSelectionLeavesInATableWithAParagraph) {
+    const std::string inner = R"(<tbl><tblGrid><gridCol w="100"/><gridCol w="100"/></tblGrid><tr>)" + textCell("xy") +
+                              textCell("zw") + "</tr></tbl>";
+    for (const auto& [open, close] : {std::pair{"", ""}, std::pair{"<sdt><sdtContent>", "</sdtContent></sdt>"},
+                                      std::pair{R"(<customXml element="e">)", "</customXml>"}}) {
+        const Story story("<tbl><tr>" + textCell("a") + "<tc><p>{c}</p>" + open + inner + close +
+                          "<p>{d}</p></tc></tr></tbl><p/>");
+        // From the first cell to the second cell of the table in the second.
+        EXPECT_THAT(blocksOf(copyOf(story.package(), story.package(), {{0, 8}})),
+                    HasSubstr(textCell("z") + "</tr></tbl>" + close + "<p/></tc></tr></tbl>"))
+            << open;
+    }
+}
+
 /// A copy that starts below the first cell of a merge makes the cell that continues it begin one. One that continues
 /// no merge is a cell of its own, with or without the rows above it, and is copied as it stands.
 TEST(ImportBuilder, BeginsOnlyTheMergesThatTheSelectionCuts) {

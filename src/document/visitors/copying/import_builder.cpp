@@ -63,10 +63,13 @@ void Aplatit(CConteneurOOXML& tableau) {
     Remplace(tableau, std::move(blocs));
 }
 
-bool bFinitParUnParagraphe(const CElementW_tc& cellule) {
-    const auto enfants = cellule.Enfants();
+/// Whether the last block of a cell that holds characters is no table: a content control or custom XML that holds the
+/// last one is looked into, since a table that ends it ends the cell as well.
+bool bFinitParUnParagraphe(const CElementOOXML& conteneur) {
+    const auto enfants = conteneur.Enfants();
     const auto dernier = std::find_if(enfants.rbegin(), enfants.rend(), [](auto& e) { return e->nGetLongueur() > 0; });
-    return dernier != enfants.rend() && (*dernier)->nGetTypeElement() != W_tbl;
+    if (dernier == enfants.rend()) return false;
+    return bEstEnveloppe(**dernier) ? bFinitParUnParagraphe(**dernier) : (*dernier)->nGetTypeElement() != W_tbl;
 }
 
 /// The rows and cells that wrappers hold are repaired as the others. A cell of the first row that continues a merge
