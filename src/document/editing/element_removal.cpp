@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "document/stories/element_span.h"
+#include "ooxml/wordml/body/blocks.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/bookmark.h"
@@ -22,14 +23,6 @@ CConteneurOOXML& ConteneurDeBlocs(const CElementOOXML& element, const IConteneur
         if (auto* cellule = parent->pclEn<CElementW_tc>()) return *cellule;
     }
     return histoire.Blocs();
-}
-
-bool bFinitParUnParagraphe(const CConteneurOOXML& conteneur) {
-    for (const ElementPossede& bloc : conteneur.Enfants() | std::views::reverse) {
-        if (bloc->pclEn<CElementW_tbl>()) return false;
-        if (bloc->nGetLongueur() > 0) return true;
-    }
-    return false;
 }
 
 /// Whether a block is just the paragraph that a container left without one is given.

@@ -25,6 +25,19 @@ TEST(ElementRemoval, LeavesACellAnEmptyParagraph) {
     EXPECT_EQ(y->Etendue(), (STEtendue{1, 2}));
 }
 
+// A cell that the removal would leave ending with a table gets a paragraph after it, also when a content control or
+// custom XML holds that table.
+TEST(ElementRemoval, LeavesACellThatWouldEndWithATableAnEmptyParagraph) {
+    const std::string inner = R"(<tbl><tblGrid><gridCol w="100"/></tblGrid><tr>)" + textCell("x") + "</tr></tbl>";
+    for (const auto& [open, close] : {std::pair{"", ""}, std::pair{"<sdt><sdtContent>", "</sdtContent></sdt>"},
+                                      std::pair{R"(<customXml element="e">)", "</customXml>"}}) {
+        SCOPED_TRACE(open);
+        Document doc("<tbl><tr><tc><p>{a}</p>" + std::string(open) + inner + close + "<p>{b}</p></tc></tr></tbl><p/>");
+        expectOneExactStep(*doc, [&] { bEnregistre<CCommandeSupprimeElement>(*doc, doc.nth<CElementW_p>(2)); });
+        EXPECT_THAT(doc.shown(), HasSubstr(textCell("x") + "</tr></tbl>" + close + "<p/></tc>"));
+    }
+}
+
 // A cell or a header that would be given back the bare paragraph that it loses is left as it is, with no step to undo;
 // an empty paragraph that has a format of its own goes, and its bare successor is one step.
 TEST(ElementRemoval, TakesNoStepToReplaceABareParagraphByAnother) {

@@ -77,8 +77,12 @@ void EcritParagrapheSiAucunBloc(const CElementOOXML& conteneur, CContexteEcritur
     if (!bAUnBloc(conteneur)) EcritParagrapheVide(contexte);
 }
 
+bool bFinitParUnParagraphe(const CElementOOXML& conteneur) {
+    return DernierBlocEcrit(conteneur) == EDernierBloc::Paragraphe;
+}
+
 void EcritParagrapheSiFinSansParagraphe(const CElementOOXML& cellule, CContexteEcritureXML& contexte) {
-    if (DernierBlocEcrit(cellule) != EDernierBloc::Paragraphe) EcritParagrapheVide(contexte);
+    if (!bFinitParUnParagraphe(cellule)) EcritParagrapheVide(contexte);
 }
 
 }  // namespace zo
