@@ -915,6 +915,10 @@ TEST(TableEdits, LeaveAParagraphInTheFileWhereTheyEmptyTheOnlyTableOfAWrapper) {
         ASSERT_TRUE(Story(package).nth<CElementW_tbl>(1).pclSupprimeLigne(0)) << content;
         EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(written)) << content;
     }
+    // Nor does a plain open and save give such a block a paragraph, when it is read or when it is written.
+    const std::string chunk = R"(<w:sdt><w:sdtContent><w:altChunk r:id="x"/></w:sdtContent></w:sdt>)";
+    const Ref<CPaquetDocx> package = Docx(table(row(cell("", chunk))) + "<w:p/>").open();
+    EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr("<w:tc>" + chunk + "</w:tc>"));
 }
 
 // The mark that ends a cell stands in its last paragraph, and readers refuse a cell whose last block is a table, or
