@@ -25,8 +25,8 @@ TEST(ElementRemoval, LeavesACellAnEmptyParagraph) {
     EXPECT_EQ(y->Etendue(), (STEtendue{1, 2}));
 }
 
-// A cell that the removal would leave ending with a table gets a paragraph after it, also when a content control or
-// custom XML holds that table.
+// A cell that the removal would leave ending with a table gets a paragraph after it in the document, as its saved file
+// has, also when a content control or custom XML holds that table.
 TEST(ElementRemoval, LeavesACellThatWouldEndWithATableAnEmptyParagraph) {
     const std::string inner = R"(<tbl><tblGrid><gridCol w="100"/></tblGrid><tr>)" + textCell("x") + "</tr></tbl>";
     for (const auto& [open, close] : {std::pair{"", ""}, std::pair{"<sdt><sdtContent>", "</sdtContent></sdt>"},
@@ -35,6 +35,7 @@ TEST(ElementRemoval, LeavesACellThatWouldEndWithATableAnEmptyParagraph) {
         Document doc("<tbl><tr><tc><p>{a}</p>" + std::string(open) + inner + close + "<p>{b}</p></tc></tr></tbl><p/>");
         expectOneExactStep(*doc, [&] { bEnregistre<CCommandeSupprimeElement>(*doc, doc.nth<CElementW_p>(2)); });
         EXPECT_THAT(doc.shown(), HasSubstr(textCell("x") + "</tr></tbl>" + close + "<p/></tc>"));
+        EXPECT_TRUE(doc.nth<CElementW_tc>().Enfants().back()->pclEn<CElementW_p>());
     }
 }
 
