@@ -87,6 +87,20 @@ TEST(ElementRemoval, ReportsAListLabelFirst) {
     EXPECT_FALSE(bEnregistre<CCommandeSupprimeElement>(*doc, item));
 }
 
+// So do a comment's range and a permission, whose marks the document keeps as XML; one held whole goes.
+TEST(ElementRemoval, KeepsTheMarkOfACommentOrAPermissionThatReachesOut) {
+    Document doc(R"(<p><commentRangeStart id="4"/>{a}</p><p>{b}<commentRangeEnd id="4"/><permStart id="6"/>)"
+                 R"(<permEnd id="6"/></p><p>{c}</p>)");
+    expectOneExactStep(*doc,
+                       [&] { ASSERT_TRUE(bEnregistre<CCommandeSupprimeElement>(*doc, doc.nth<CElementW_p>(1))); });
+    EXPECT_EQ(doc.shown(), R"(<p><commentRangeStart id="4"/>{a}</p><p><commentRangeEnd id="4"/>{c}</p>)");
+    // A row that goes leaves the mark where it stood, among the rows.
+    Document rows("<p>{x}</p><tbl><tr><tc><p><permStart id=\"5\"/>{a}</p></tc></tr><tr>" + textCell("b") +
+                  "</tr></tbl><p>{c}<permEnd id=\"5\"/></p>");
+    expectOneExactStep(*rows, [&] { ASSERT_TRUE(bSupprimeLigne(rows, rows.nth<CElementW_tbl>(), 0)); });
+    EXPECT_THAT(rows.shown(), HasSubstr(R"(<permStart id="5"/><tr>)"));
+}
+
 /// A bookmark that reaches out of the element keeps the rest of its span: its mark there moves to the paragraph after,
 /// or to the end of the one before when it was the last. One held whole goes with the element.
 TEST(ElementRemoval, KeepsTheMarkOfABookmarkThatReachesOut) {
