@@ -1,11 +1,14 @@
 // document/editing/element_removal.cpp: removing an element, and reporting the characters that went with it.
 #include "document/editing/element_removal.h"
 
+#include <map>
 #include <optional>
 #include <ranges>
-#include <unordered_map>
+#include <string>
 
 #include "document/stories/element_span.h"
+#include "ooxml/tree/schema.h"
+#include "ooxml/wordml/body/blocks.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/bookmark.h"
@@ -24,14 +27,6 @@ CConteneurOOXML& ConteneurDeBlocs(const CElementOOXML& element, const IConteneur
     return histoire.Blocs();
 }
 
-bool bFinitParUnParagraphe(const CConteneurOOXML& conteneur) {
-    for (const ElementPossede& bloc : conteneur.Enfants() | std::views::reverse) {
-        if (bloc->pclEn<CElementW_tbl>()) return false;
-        if (bloc->nGetLongueur() > 0) return true;
-    }
-    return false;
-}
-
 /// Whether a block is just the paragraph that a container left without one is given.
 bool bParagrapheNu(const CElementOOXML& bloc) {
     const auto* paragraphe = bloc.pclEn<CElementW_p>();
@@ -48,7 +43,7 @@ Ref<IRestauration> pclAssureDernierParagraphe(CConteneurOOXML& conteneur) {
 
 void AjouteMarques(CElementOOXML& parent, std::vector<CElementOOXML*>& marques) {
     for (const ElementPossede& enfant : parent.Enfants()) {
-        if (enfant->pclEn<ISignetTexte>()) {
+        if (bEstMarquePlage(*enfant)) {
             marques.push_back(enfant.get());
         } else {
             AjouteMarques(*enfant, marques);
@@ -56,13 +51,36 @@ void AjouteMarques(CElementOOXML& parent, std::vector<CElementOOXML*>& marques) 
     }
 }
 
-/// The marks in an element of the bookmarks whose other mark is outside it, in the order of the text.
+/// What pairs the two marks of a range: its kind (the mark's name less its Start or End) and its id. None for a
+/// proofing mark, which has no id, and goes with its text.
+std::optional<std::pair<std::string, std::string>> CleDePlage(const CElementOOXML& marque) {
+    std::string genre(marque.Nom().local);
+    for (const std::string_view bout : {"Start", "End"}) {
+        if (genre.ends_with(bout)) genre.resize(genre.size() - bout.size());
+    }
+    if (const auto* signet = marque.pclEn<ISignetTexte>()) return std::pair(genre, std::to_string(signet->id));
+    std::optional<std::pair<std::string, std::string>> cle;
+    if (const auto* conteneur = marque.pclEn<CConteneurOOXML>()) {
+        conteneur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+            if (!cle && bDesigneAttribut(STNom("w:id"), attribut.nom)) cle.emplace(genre, std::string(attribut.valeur));
+        });
+    }
+    return cle;
+}
+
+/// The marks in an element of the bookmarks, comments' ranges and permissions whose other mark is outside it, in the
+/// order of the text.
 std::vector<CElementOOXML*> MarquesQuiSortent(CElementOOXML& element) {
     std::vector<CElementOOXML*> marques;
     AjouteMarques(element, marques);
-    std::unordered_map<int32_t, int> bouts;
-    for (const CElementOOXML* marque : marques) ++bouts[marque->pclEn<ISignetTexte>()->id];
-    std::erase_if(marques, [&](const CElementOOXML* marque) { return bouts[marque->pclEn<ISignetTexte>()->id] != 1; });
+    std::map<std::pair<std::string, std::string>, int> bouts;
+    for (const CElementOOXML* marque : marques) {
+        if (auto cle = CleDePlage(*marque)) ++bouts[std::move(*cle)];
+    }
+    std::erase_if(marques, [&](const CElementOOXML* marque) {
+        const auto cle = CleDePlage(*marque);
+        return !cle || bouts[*cle] != 1;
+    });
     return marques;
 }
 

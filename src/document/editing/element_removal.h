@@ -19,10 +19,10 @@ private:
     TRepere<CElementOOXML> m_element;
 };
 
-/// A bookmark that reaches out of an element that is to go keeps what is left of its span: its mark there moves, for a
-/// paragraph or a table, to the start of the paragraph after or else to the end of the one before, and for an element
-/// within a paragraph, or a block alone in its container, to where that element stands. One that the element holds
-/// whole goes with it.
+/// A bookmark, a comment's range or a permission that reaches out of an element that is to go keeps what is left of its
+/// span: its mark there moves, for a paragraph or a table, to the start of the paragraph after or else to the end of
+/// the one before, and for an element within a paragraph, or a block alone in its container, to where that element
+/// stands. One that the element holds whole goes with it.
 void GardeLesSignetsQuiSortent(CJournalEdition& journal, CElementOOXML& element);
 
 }  // namespace zo

@@ -123,7 +123,7 @@ protected:
         if (Garde(journal.pclRestauration()) && etendue) SignaleInsertion({etendue->fin, etendue->fin + 1});
     }
 
-    /// A bookmark that reaches out of what goes keeps the rest of its span.
+    /// A bookmark, a comment's range or a permission that reaches out of what goes keeps the rest of its span.
     void GardeSignets(CElementOOXML& element) {
         CJournalEdition journal;
         GardeLesSignetsQuiSortent(journal, element);

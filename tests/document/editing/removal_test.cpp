@@ -25,6 +25,20 @@ TEST(ElementRemoval, LeavesACellAnEmptyParagraph) {
     EXPECT_EQ(y->Etendue(), (STEtendue{1, 2}));
 }
 
+// A cell that the removal would leave ending with a table gets a paragraph after it in the document, as its saved file
+// has, also when a content control or custom XML holds that table.
+TEST(ElementRemoval, LeavesACellThatWouldEndWithATableAnEmptyParagraph) {
+    const std::string inner = R"(<tbl><tblGrid><gridCol w="100"/></tblGrid><tr>)" + textCell("x") + "</tr></tbl>";
+    for (const auto& [open, close] : {std::pair{"", ""}, std::pair{"<sdt><sdtContent>", "</sdtContent></sdt>"},
+                                      std::pair{R"(<customXml element="e">)", "</customXml>"}}) {
+        SCOPED_TRACE(open);
+        Document doc("<tbl><tr><tc><p>{a}</p>" + std::string(open) + inner + close + "<p>{b}</p></tc></tr></tbl><p/>");
+        expectOneExactStep(*doc, [&] { bEnregistre<CCommandeSupprimeElement>(*doc, doc.nth<CElementW_p>(2)); });
+        EXPECT_THAT(doc.shown(), HasSubstr(textCell("x") + "</tr></tbl>" + close + "<p/></tc>"));
+        EXPECT_TRUE(doc.nth<CElementW_tc>().Enfants().back()->pclEn<CElementW_p>());
+    }
+}
+
 // A cell or a header that would be given back the bare paragraph that it loses is left as it is, with no step to undo;
 // an empty paragraph that has a format of its own goes, and its bare successor is one step.
 TEST(ElementRemoval, TakesNoStepToReplaceABareParagraphByAnother) {
@@ -71,6 +85,20 @@ TEST(ElementRemoval, ReportsAListLabelFirst) {
     EXPECT_EQ(doc.changes(),
               (CTableauModifications{{body, 2, 1, -1, ENatureModification::Structure}, {body, 2, 3, -3}}));
     EXPECT_FALSE(bEnregistre<CCommandeSupprimeElement>(*doc, item));
+}
+
+// So do a comment's range and a permission, whose marks the document keeps as XML; one held whole goes.
+TEST(ElementRemoval, KeepsTheMarkOfACommentOrAPermissionThatReachesOut) {
+    Document doc(R"(<p><commentRangeStart id="4"/>{a}</p><p>{b}<commentRangeEnd id="4"/><permStart id="6"/>)"
+                 R"(<permEnd id="6"/></p><p>{c}</p>)");
+    expectOneExactStep(*doc,
+                       [&] { ASSERT_TRUE(bEnregistre<CCommandeSupprimeElement>(*doc, doc.nth<CElementW_p>(1))); });
+    EXPECT_EQ(doc.shown(), R"(<p><commentRangeStart id="4"/>{a}</p><p><commentRangeEnd id="4"/>{c}</p>)");
+    // A row that goes leaves the mark where it stood, among the rows.
+    Document rows("<p>{x}</p><tbl><tr><tc><p><permStart id=\"5\"/>{a}</p></tc></tr><tr>" + textCell("b") +
+                  "</tr></tbl><p>{c}<permEnd id=\"5\"/></p>");
+    expectOneExactStep(*rows, [&] { ASSERT_TRUE(bSupprimeLigne(rows, rows.nth<CElementW_tbl>(), 0)); });
+    EXPECT_THAT(rows.shown(), HasSubstr(R"(<permStart id="5"/><tr>)"));
 }
 
 /// A bookmark that reaches out of the element keeps the rest of its span: its mark there moves to the paragraph after,

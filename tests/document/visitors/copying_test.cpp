@@ -10,6 +10,7 @@
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/sections/section.h"
 #include "ooxml/wordml/sections/section_marker.h"
+#include "ooxml/wordml/tables/cell.h"
 #include "runtime/errors/error.h"
 #include "tests/document/visitors/samples.h"
 
@@ -98,6 +99,25 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
         EXPECT_THAT(blocksOf(copyOf(wrappedRow.package(), wrappedRow.package(), {{4, 7}})),
                     HasSubstr("<tr><tc><p/></tc>" + textCell("d") + "</tr>" + close))
             << open;
+    }
+}
+
+// A copied cell whose selection ends in a table that it holds gets a paragraph after that table in the copy itself, not
+// only in its saved file, also when a content control or custom XML holds the table.
+TEST(ImportBuilder, EndsACellThatTheSelectionLeavesInATableWithAParagraph) {
+    const std::string inner = R"(<tbl><tblGrid><gridCol w="100"/><gridCol w="100"/></tblGrid><tr>)" + textCell("xy") +
+                              textCell("zw") + "</tr></tbl>";
+    for (const auto& [open, close] : {std::pair{"", ""}, std::pair{"<sdt><sdtContent>", "</sdtContent></sdt>"},
+                                      std::pair{R"(<customXml element="e">)", "</customXml>"}}) {
+        const Story story("<tbl><tr>" + textCell("a") + "<tc><p>{c}</p>" + open + inner + close +
+                          "<p>{d}</p></tc></tr></tbl><p/>");
+        // From the first cell to the second cell of the table in the second.
+        CXError error;
+        CConstructeurImportDocx builder(story.package(), std::vector<STEtendue>{{0, 8}});
+        const Story copy(RefVers<CPaquetDocx>(story.package().pclClone(error, &builder)));
+        const CElementW_tc& cell = copy.nth<CElementW_tc>(1);
+        EXPECT_THAT(copy.shown(), HasSubstr(textCell("z") + "</tr></tbl>" + close + "<p/></tc></tr></tbl>")) << open;
+        EXPECT_TRUE(cell.Enfants().back()->pclEn<CElementW_p>()) << open;
     }
 }
 

@@ -857,12 +857,12 @@ TEST(TableEdits, LeaveAParagraphInTheFileWhereTheyEmptyTheOnlyBlockOfAStory) {
 }
 
 // Nor does such a table take with it the bookmarks that stand between its rows, or between a row's cells, which the
-// document still holds: their marks are written where it stood.
-TEST(TableEdits, LeaveTheBookmarksBetweenTheRowsOfATableThatIsNotWritten) {
+// document still holds: their marks are written where it stood, as are those of a comment's range or a permission.
+TEST(TableEdits, LeaveTheMarksOfRangesBetweenTheRowsOfATableThatIsNotWritten) {
     const std::string body =
         table(R"(<w:tblGrid><w:gridCol w:w="100"/></w:tblGrid><w:bookmarkStart w:id="1" w:name="a"/>)" +
               row(R"(<w:bookmarkStart w:id="2" w:name="b"/>)" + cell() + R"(<w:bookmarkEnd w:id="2"/>)") +
-              R"(<w:bookmarkEnd w:id="1"/>)") +
+              R"(<w:bookmarkEnd w:id="1"/><w:permStart w:id="7"/><w:commentRangeEnd w:id="5"/><w:permEnd w:id="7"/>)") +
         "<w:p/>";
     const struct {
         const char* what;
@@ -870,10 +870,11 @@ TEST(TableEdits, LeaveTheBookmarksBetweenTheRowsOfATableThatIsNotWritten) {
         const char* shown;  ///< The row goes with its own marks; a column leaves them.
     } cases[] = {
         {"rows", [](CElementW_tbl& t) { return t.pclSupprimeLigne(0); },
-         R"(<bookmarkStart id="1" name="a"/><bookmarkEnd id="1"/><p/>)"},
+         R"(<bookmarkStart id="1" name="a"/><bookmarkEnd id="1"/>)"
+         R"(<permStart id="7"/><commentRangeEnd id="5"/><permEnd id="7"/><p/>)"},
         {"columns", [](CElementW_tbl& t) { return t.pclSupprimeColonne(0); },
          R"(<bookmarkStart id="1" name="a"/><bookmarkStart id="2" name="b"/><bookmarkEnd id="2"/>)"
-         R"(<bookmarkEnd id="1"/><p/>)"},
+         R"(<bookmarkEnd id="1"/><permStart id="7"/><commentRangeEnd id="5"/><permEnd id="7"/><p/>)"},
     };
     for (const auto& c : cases) {
         const Ref<CPaquetDocx> package = Docx(body).open();
@@ -896,15 +897,28 @@ TEST(TableEdits, LeaveAParagraphInTheFileWhereTheyEmptyTheOnlyTableOfAWrapper) {
          R"(<w:tc><w:customXml w:element="x"><w:customXmlPr/></w:customXml><w:p/></w:tc>)"},
         {R"(<w:permStart w:id="1"/><w:commentRangeStart w:id="2"/>)" + alone + R"(<w:permEnd w:id="1"/>)",
          R"(<w:tc><w:permStart w:id="1"/><w:commentRangeStart w:id="2"/><w:permEnd w:id="1"/><w:p/></w:tc>)"},
-        // One that still holds a paragraph is a block, and the cell gets no other.
+        {"<w:sdt><w:sdtPr/><w:sdtEndPr><w:rPr><w:b/></w:rPr></w:sdtEndPr><w:sdtContent>" + alone +
+             "</w:sdtContent></w:sdt>",
+         "</w:sdtEndPr><w:sdtContent/></w:sdt><w:p/></w:tc>"},
+        // One that still holds a paragraph is a block, and the cell gets no other; so is one that holds a block that
+        // is kept as it was read, as that block would be in the cell itself.
         {"<w:sdt><w:sdtContent>" + alone + "<w:p/></w:sdtContent></w:sdt>",
          "<w:tc><w:sdt><w:sdtContent><w:p/></w:sdtContent></w:sdt></w:tc>"},
+        {"<w:sdt><w:sdtContent>" + alone + R"(<w:altChunk r:id="x"/></w:sdtContent></w:sdt>)",
+         R"(<w:tc><w:sdt><w:sdtContent><w:altChunk r:id="x"/></w:sdtContent></w:sdt></w:tc>)"},
+        {R"(<w:customXml w:element="x"><w:customXmlPr/>)" + alone +
+             R"(<mc:AlternateContent><mc:Choice Requires="w14"><w:p/></mc:Choice></mc:AlternateContent></w:customXml>)",
+         "</mc:AlternateContent></w:customXml></w:tc>"},
     };
     for (const auto& [content, written] : cases) {
         const Ref<CPaquetDocx> package = Docx(table(row(cell("", content))) + "<w:p/>").open();
         ASSERT_TRUE(Story(package).nth<CElementW_tbl>(1).pclSupprimeLigne(0)) << content;
         EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(written)) << content;
     }
+    // Nor does a plain open and save give such a block a paragraph, when it is read or when it is written.
+    const std::string chunk = R"(<w:sdt><w:sdtContent><w:altChunk r:id="x"/></w:sdtContent></w:sdt>)";
+    const Ref<CPaquetDocx> package = Docx(table(row(cell("", chunk))) + "<w:p/>").open();
+    EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr("<w:tc>" + chunk + "</w:tc>"));
 }
 
 // The mark that ends a cell stands in its last paragraph, and readers refuse a cell whose last block is a table, or

@@ -5,6 +5,7 @@
 #include "ooxml/package/package.h"
 #include "ooxml/package/part_kinds.h"
 #include "ooxml/package/relationships.h"
+#include "ooxml/wordml/body/blocks.h"
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run_content.h"
@@ -61,12 +62,6 @@ void Aplatit(CConteneurOOXML& tableau) {
     std::vector<ElementPossede> blocs;
     Extrait(tableau, blocs);
     Remplace(tableau, std::move(blocs));
-}
-
-bool bFinitParUnParagraphe(const CElementW_tc& cellule) {
-    const auto enfants = cellule.Enfants();
-    const auto dernier = std::find_if(enfants.rbegin(), enfants.rend(), [](auto& e) { return e->nGetLongueur() > 0; });
-    return dernier != enfants.rend() && (*dernier)->nGetTypeElement() != W_tbl;
 }
 
 /// The rows and cells that wrappers hold are repaired as the others. A cell of the first row that continues a merge

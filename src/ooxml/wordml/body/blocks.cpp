@@ -26,29 +26,38 @@ namespace {
 /// What a story's content ends with in the file.
 enum class EDernierBloc : uint8_t { Aucun, Paragraphe, Tableau };
 
-EDernierBloc DernierBlocEcrit(const CElementOOXML& conteneur, bool bDansEnveloppe);
+EDernierBloc DernierBlocEcrit(const CElementOOXML& conteneur);
+
+/// The properties of custom XML or a smart tag, which its holder keeps as it read them, and the end properties of a
+/// content control.
+bool bProprietesEnveloppe(const CElementOOXML& enfant) {
+    static constexpr STNom kProprietes[] = {"w:customXmlPr", "w:smartTagPr", "w:sdtEndPr"};
+    return std::ranges::find(kProprietes, enfant.Nom()) != std::end(kProprietes);
+}
 
 /// What a child of a story's content is written as. Paragraphs and bookmark marks, the children met most, are told by
 /// their type alone.
-EDernierBloc BlocEcrit(const ElementPossede& enfant, bool bDansEnveloppe) {
+EDernierBloc BlocEcrit(const ElementPossede& enfant) {
     switch (enfant->nGetTypeElement()) {
         case ETypeElement::W_p: return EDernierBloc::Paragraphe;
         case ETypeElement::W_bookmarkStart:
-        case ETypeElement::W_bookmarkEnd: return EDernierBloc::Aucun;
+        case ETypeElement::W_bookmarkEnd:
+        case ETypeElement::W_sdtPr: return EDernierBloc::Aucun;
         case ETypeElement::W_tbl: return enfant->bDoitEcrire() ? EDernierBloc::Tableau : EDernierBloc::Aucun;
         default: break;
     }
     // A content control or another wrapper ends as its content does; one left empty is no block.
-    if (bEstEnveloppe(*enfant)) return DernierBlocEcrit(*enfant, true);
-    // A wrapper's own properties are no block; another block that the file gives counts as a paragraph.
-    const bool bBloc = !bDansEnveloppe && enfant->bDoitEcrire() && !bEstMarquePlage(*enfant);
+    if (bEstEnveloppe(*enfant)) return DernierBlocEcrit(*enfant);
+    // A wrapper's own properties are no block. Another block that the file gives (a chunk of other content, alternative
+    // content), which the model keeps as it read it, counts as a paragraph wherever it stands, in a wrapper as well.
+    const bool bBloc = enfant->bDoitEcrire() && !bEstMarquePlage(*enfant) && !bProprietesEnveloppe(*enfant);
     return bBloc ? EDernierBloc::Paragraphe : EDernierBloc::Aucun;
 }
 
 /// Walks from the end, where a story's content nearly always has its last paragraph.
-EDernierBloc DernierBlocEcrit(const CElementOOXML& conteneur, bool bDansEnveloppe) {
+EDernierBloc DernierBlocEcrit(const CElementOOXML& conteneur) {
     for (const ElementPossede& enfant : conteneur.Enfants() | std::views::reverse) {
-        if (const EDernierBloc bloc = BlocEcrit(enfant, bDansEnveloppe); bloc != EDernierBloc::Aucun) return bloc;
+        if (const EDernierBloc bloc = BlocEcrit(enfant); bloc != EDernierBloc::Aucun) return bloc;
     }
     return EDernierBloc::Aucun;
 }
@@ -61,15 +70,19 @@ void EcritParagrapheVide(CContexteEcritureXML& contexte) {
 }  // namespace
 
 bool bAUnBloc(const CElementOOXML& conteneur) {
-    return DernierBlocEcrit(conteneur, false) != EDernierBloc::Aucun;
+    return DernierBlocEcrit(conteneur) != EDernierBloc::Aucun;
 }
 
 void EcritParagrapheSiAucunBloc(const CElementOOXML& conteneur, CContexteEcritureXML& contexte) {
     if (!bAUnBloc(conteneur)) EcritParagrapheVide(contexte);
 }
 
+bool bFinitParUnParagraphe(const CElementOOXML& conteneur) {
+    return DernierBlocEcrit(conteneur) == EDernierBloc::Paragraphe;
+}
+
 void EcritParagrapheSiFinSansParagraphe(const CElementOOXML& cellule, CContexteEcritureXML& contexte) {
-    if (DernierBlocEcrit(cellule, false) != EDernierBloc::Paragraphe) EcritParagrapheVide(contexte);
+    if (!bFinitParUnParagraphe(cellule)) EcritParagrapheVide(contexte);
 }
 
 }  // namespace zo

@@ -17,6 +17,10 @@ void EcritParagrapheSiAucunBloc(const CElementOOXML& conteneur, CContexteEcritur
 /// Whether a cell, a header, a footer or a text box writes a block of its own, so that `EcritParagrapheSiAucunBloc`
 /// writes none.
 bool bAUnBloc(const CElementOOXML& conteneur);
+/// Whether the last block that a cell, a header or a text box writes is a paragraph, or a block that the model keeps as
+/// it read it; a table is none, nor is a content control or custom XML whose last block is a table. An edit or a copy
+/// that leaves a cell otherwise gives it a paragraph, as saving it does.
+bool bFinitParUnParagraphe(const CElementOOXML& conteneur);
 /// Ends a cell's children with an empty paragraph unless the last block that it writes is one, as readers ask of a
 /// cell: the mark that ends the cell stands in its last paragraph. A table is no such block, nor is a content control
 /// whose last block is a table.

@@ -8,6 +8,7 @@
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/revisions.h"
 #include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/inline/range_marks.h"
 #include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/table_style_lookup.h"
 
@@ -269,19 +270,21 @@ bool CElementW_tbl::bDoitEcrire() const {
 
 namespace {
 
-void EcritMarquesSignet(const CElementOOXML& element, CContexteEcritureXML& contexte) {
+/// The marks of bookmarks, but also those of a comment's range or of a permission, which would otherwise leave their
+/// range with one end, or none.
+void EcritMarquesPlage(const CElementOOXML& element, CContexteEcritureXML& contexte) {
     for (const ElementPossede& enfant : element.Enfants()) {
-        if (enfant->pclEn<CElementW_bookmarkStart>() || enfant->pclEn<CElementW_bookmarkEnd>())
+        if (bEstMarquePlage(*enfant))
             contexte.bEcritElement(*enfant);
         else
-            EcritMarquesSignet(*enfant, contexte);  // A row, or a content control or a wrapper of rows or cells.
+            EcritMarquesPlage(*enfant, contexte);  // A row, or a content control or a wrapper of rows or cells.
     }
 }
 
 }  // namespace
 
 void CElementW_tbl::vEcritAuLieu(CContexteEcritureXML& contexte) const {
-    EcritMarquesSignet(*this, contexte);
+    EcritMarquesPlage(*this, contexte);
 }
 
 void CElementW_tbl::vEcrit(CContexteEcritureXML& contexte) const {

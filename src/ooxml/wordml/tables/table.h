@@ -116,7 +116,8 @@ public:
     /// table without a row, nor one whose rows have no cell: it is not written, as one whose tracked changes delete
     /// every row is not read.
     bool bDoitEcrire() const override;
-    /// The bookmark marks that stand between its rows or their cells, which the document still holds.
+    /// The marks of ranges (bookmarks, comments, permissions) that stand between its rows or their cells, which the
+    /// document still holds.
     void vEcritAuLieu(CContexteEcritureXML& contexte) const override;
     void vEcrit(CContexteEcritureXML& contexte) const override;
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
