@@ -242,6 +242,16 @@ TEST(CompoundFile, SurvivesDamage) {
     EXPECT_FALSE(LoadedFile(file).loaded) << "a DIFAT sector counted, and its chain starting at a free sector";
 }
 
+// More than 109 FAT sectors: the header names the first, and one DIFAT sector, sector 0, the rest.
+TEST(CompoundFile, ADIFATChainThatLoopsEndsAtItsCount) {
+    const Bytes large = noise(8'000'000);
+    Bytes file = compoundFile({{u"large", large}});
+    ASSERT_EQ(peek(file, kDifatCount), 1u);
+    poke(file, 512 + 512 - 4, 0);
+    poke(file, kDifatCount, 3);
+    EXPECT_EQ(LoadedFile(file).read(u"large"), large);
+}
+
 TEST(CompoundFile, RefusesStoragesNestedWithoutEnd) {
     std::u16string path;
     for (int i = 0; i < 100; ++i) path += u"d\\";

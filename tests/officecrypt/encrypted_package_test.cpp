@@ -165,6 +165,11 @@ TEST(EncryptedPackage, RefusesAChangedDescriptor) {
         {"ChainingModeCBC", "ChainingModeECB", 700100},
         {"SHA512", "SHA3", 700100},
         {"hashSize=\"64", "hashSize=\"0", 700104},
+        // Only the first key encryptor is read.
+        {"<keyEncryptor ",
+         "<keyEncryptor uri=\"http://schemas.microsoft.com/office/2006/keyEncryptor/certificate\">"
+         "<c:encryptedKey encryptedKeyValue=\"AAAA\"/></keyEncryptor><keyEncryptor ",
+         700101},
     };
     for (const auto& c : cases) {
         Streams streams = protectedStreams();

@@ -57,6 +57,7 @@ bool CFichierComposite::bChargeFAT() {
     // A file without DIFAT sectors may call the start of their chain free rather than ended.
     if (suivant == kSecteurLibre && m_entete.secteursDIFAT == 0) suivant = kFinDeChaine;
     if (suivant == kFinDeChaine && m_entete.secteursDIFAT != 0) return false;
+    // The count bounds the chain, so that one that loops ends; one that starts uncounted gives its first sector.
     for (uint32_t n = std::max(m_entete.secteursDIFAT, 1u); n > 0 && suivant != kFinDeChaine; --n) {
         if (!bAjouteLiens(suivant, difat)) return false;
         suivant = difat.back();

@@ -139,6 +139,8 @@ std::optional<STDescripteurAgile> LitDescripteurAgile(IGestionnaireXML& xml, std
     const STNoeud* racine = pEnfant(&arbre.document, "encryption");
     const STNoeud* donnees = pEnfant(racine, "keyData");
     const STNoeud* integrite = pEnfant(racine, "dataIntegrity");
+    // Only the first key encryptor is read, whatever its uri: the password's, in every file that this module writes.
+    // A file that lists a certificate's first is refused as malformed, though the password's follows it.
     const STNoeud* cle = pEnfant(pEnfant(pEnfant(racine, "keyEncryptors"), "keyEncryptor"), "encryptedKey");
     if (!bExigeBienForme(donnees && integrite && cle, erreur)) return std::nullopt;
 
