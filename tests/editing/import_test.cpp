@@ -251,6 +251,9 @@ TEST(Import, GivesACopiedVmlShapeAnIdOfItsOwnThatItsObjectNames) {
         {R"(<w:r><w:pict><v:shape id="_x0000_s1025" o:spid="_x0000_s1026" style="width:9pt;height:9pt"/>)"
          R"(<w:control r:id="rId9" w:name="TextBox1" w:shapeid="_x0000_s1025"/></w:pict></w:r>)",
          "w:shapeid"},
+        {R"(<w:r><w:object><v:shape id="_x0000_i1025" o:spid="_x0000_s1026" style="width:9pt;height:9pt"/>)"
+         R"(<w:objectEmbed r:id="rId9" w:progId="P" w:shapeId="_x0000_i1025" w:fieldCodes=""/></w:object></w:r>)",
+         "w:shapeId"},
     };
     for (const auto& c : cases) {
         const CXBuffer file = Docx("<w:p>" + c.run + group + "</w:p>").bytes();

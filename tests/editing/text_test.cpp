@@ -355,6 +355,15 @@ TEST(PlainText, KeepsTabsBreaksAndLinks) {
     EXPECT_EQ(hyphens.api().sGetTexteBrut(1, 1), u"\u2011");
 }
 
+// Whatever stands at its position, a tab, a break, a hyphen or a field, a range that holds no character has no text.
+TEST(PlainText, OfAnEmptyRangeIsEmpty) {
+    Edited doc("<p>{a}<r><tab/><br/><cr/><noBreakHyphen/><softHyphen/></r>" + link("{b}") +
+               "<fldSimple instr=\"REF x\">{c}</fldSimple>{d}</p><p><r><tab/></r></p>");
+    const uint32_t length = doc.api().sGetTexteBrut(0, kLongueurJusquALaFin).Vue().size();
+    for (uint32_t position = 0; position <= length; ++position)
+        EXPECT_EQ(doc.api().sGetTexteBrut(position, 0), u"") << position;
+}
+
 // The text of a range over a link in which a field begins goes on after the link.
 TEST(PlainText, KeepsWhatFollowsALinkThatAFieldCrosses) {
     const std::string begin =

@@ -184,7 +184,10 @@ CXString CTexteRiche::sGetTexteBrut(uint32_t debut, uint32_t longueur) {
     for (const STSegmentTexte& segment : segments) {
         if (!bEstDansSonParagraphe(segment)) continue;
         if (precedent && precedent->paragraphe != segment.paragraphe) texte += u"\r\n";
-        if (segment.format.element) AjouteTexteBrut(texte, segment.format, segment.decalage, segment.longueur);
+        // A piece of which the range holds nothing, such as the one at an empty range's position, adds nothing: a tab,
+        // a break or a hyphen there is no text of the range.
+        if (segment.format.element && segment.longueur != 0)
+            AjouteTexteBrut(texte, segment.format, segment.decalage, segment.longueur);
         precedent = &segment;
     }
     return texte;

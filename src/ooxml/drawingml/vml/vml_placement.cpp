@@ -74,14 +74,14 @@ void CFormeVML::RenouvelleIdentifiant() {
 
 void CFormeVML::PrendIdentifiant(std::string nouveau) {
     const std::string ancien = std::exchange(id, std::move(nouveau));
-    // An embedded object (o:OLEObject) names the shape that shows it by ShapeID, a control (w:control) by w:shapeid;
-    // both stand beside it, in a w:object or a w:pict.
+    // An embedded object names the shape that shows it by ShapeID (o:OLEObject) or w:shapeId (w:objectEmbed,
+    // w:objectLink), a control (w:control) by w:shapeid; each stands beside it, in a w:object or a w:pict.
     CElementOOXML* parent = pclGetParent();
     if (!parent || (!parent->pclEn<CElementW_object>() && !parent->pclEn<CElementW_pict>())) return;
     for (const ElementPossede& enfant : parent->Enfants()) {
         auto* conteneur = enfant->pclEn<CConteneurOOXML>();
         if (!conteneur || conteneur == this) continue;
-        for (const STNom nom : {STNom("ShapeID"), STNom("w:shapeid")}) {
+        for (const STNom nom : {STNom("ShapeID"), STNom("w:shapeId"), STNom("w:shapeid")}) {
             bool bNomme = false;
             conteneur->AttributsConserves().PourChaque(
                 [&](const STAttributXML& attribut) { bNomme |= attribut.nom == nom && attribut.valeur == ancien; });
