@@ -977,6 +977,42 @@ TEST(Elements, ACopyOfADrawingBringsNoBookmarkThatTheDocumentHas) {
 namespace zo::test {
 namespace {
 
+// A copy of a drawing names no comment or note of its text boxes, as a paste does not: its original names them already,
+// and one comment or note in two places is one that other programs refuse or show twice.
+TEST(Elements, ACopyOfADrawingNamesNoCommentOrNoteOfItsOriginal) {
+    const std::string box =
+        R"(<w:p><w:r><w:drawing><wp:inline><wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u">)"
+        R"(<wps:wsp><wps:txbx><w:txbxContent><w:p><w:commentRangeStart w:id="0"/><w:r><w:t>t</w:t></w:r>)"
+        R"(<w:commentRangeEnd w:id="0"/><w:r><w:commentReference w:id="0"/></w:r>)"
+        R"(<w:r><w:footnoteReference w:id="1"/></w:r></w:p></w:txbxContent></wps:txbx>)"
+        "</wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+    Docx docx(box);
+    const std::string w = R"( xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main")";
+    const std::string kinds = "application/vnd.openxmlformats-officedocument.wordprocessingml.";
+    docx.entry("word/comments.xml", "<w:comments" + w + R"(><w:comment w:id="0"><w:p/></w:comment></w:comments>)",
+               kinds + "comments+xml");
+    docx.relate("word/document.xml", "comments", "comments.xml");
+    docx.entry("word/footnotes.xml", "<w:footnotes" + w + R"(><w:footnote w:id="1"><w:p/></w:footnote></w:footnotes>)",
+               kinds + "footnotes+xml");
+    docx.relate("word/document.xml", "footnotes", "footnotes.xml");
+    Edited doc(docx.bytes());
+    const std::string before = Saved(*doc->pclGetPaquet())["word/document.xml"];
+    const auto copy = pclCreeDocElementVM(*doc, findNamed(doc.nth<CElementW_p>(), "inline"))->pclGetContenu();
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(doc.api().pclInsereElement(*copy, 0));
+    const std::string after = Saved(*doc->pclGetPaquet())["word/document.xml"];
+    const auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = after.find(what); at != std::string::npos; at = after.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<wp:inline"), 2u);
+    for (const std::string name : {"commentRangeStart", "commentRangeEnd", "commentReference", "footnoteReference"})
+        EXPECT_EQ(count("<w:" + name + " "), 1u) << name << " in " << after;
+    doc.undo();
+    EXPECT_EQ(Saved(*doc->pclGetPaquet())["word/document.xml"], before);
+}
+
 // Marks that a text box keeps only as XML come with a copy of its drawing under ids of their own.
 TEST(Elements, ACopyOfADrawingGivesTheMarksThatItKeepsAsXmlFreeIds) {
     const std::string box =

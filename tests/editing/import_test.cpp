@@ -467,13 +467,19 @@ TEST(Import, NamesOnlyTheCommentsAndNotesThatTheDocumentHasAndNothingNames) {
                    "application/vnd.openxmlformats-officedocument.wordprocessingml." + kind + "s+xml");
         docx.relate("word/document.xml", kind + "s", kind + "s.xml");
     };
-    const auto withNotes = [&](std::string_view content) {
+    const auto withParts = [&](std::string_view content, const std::string& comments, const std::string& footnotes,
+                               const std::string& endnotes) {
         Docx docx(content);
-        part(docx, "comment", R"(<w:comment w:id="0" w:author="A"><w:p/></w:comment>)");
-        part(docx, "footnote", R"(<w:footnote w:id="1"><w:p/></w:footnote>)");
-        part(docx, "endnote",
-             R"(<w:endnote w:type="separator" w:id="0"><w:p/></w:endnote><w:endnote w:id="2"><w:p/></w:endnote>)");
+        part(docx, "comment", comments);
+        part(docx, "footnote", footnotes);
+        part(docx, "endnote", endnotes);
         return docx.bytes();
+    };
+    const auto withNotes = [&](std::string_view content) {
+        return withParts(content, R"(<w:comment w:id="0" w:author="A"><w:p/></w:comment>)",
+                         R"(<w:footnote w:id="1"><w:p/></w:footnote>)",
+                         R"(<w:endnote w:type="separator" w:id="0"><w:p/></w:endnote>)"
+                         R"(<w:endnote w:id="2" w:type="normal"><w:p/></w:endnote>)");
     };
     const CXBuffer file = withNotes(body);
     const Edited source(file);
@@ -491,6 +497,12 @@ TEST(Import, NamesOnlyTheCommentsAndNotesThatTheDocumentHasAndNothingNames) {
         {"into a document without comments or notes", Docx(plain).bytes(), 0},
         {"into a document that names them already", file, 1},
         {"into a document that has them and names them nowhere", withNotes(plain), 1},
+        // A separator, or a notice of continuation, is a note that no text names.
+        {"into a document whose notes of those ids are separators",
+         withParts(plain, R"(<w:comment w:id="3"><w:p/></w:comment>)",
+                   R"(<w:footnote w:id="1" w:type="continuationSeparator"><w:p/></w:footnote>)",
+                   R"(<w:endnote w:type="separator" w:id="2"><w:p/></w:endnote>)"),
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -252,6 +252,9 @@ std::string CRegistreNomsInsertion::NomLibre(std::string_view nom) {
 
 void CRegistreNomsInsertion::AjusteEnPlace(CElementOOXML& copie) {
     CPaquetDocx* paquet = copie.pclGetPaquet();
+    if (!paquet) return;
+    // Its original names the same comments and notes as it does: unlike a paste, it keeps none of them.
+    CRenvoisNotes().Ajuste(copie);
     // Most copies hold no bookmark: they cost no walk of the document. One whose marks an element of no class keeps as
     // XML has them renumbered all the same, or they would pair with those of the original.
     const auto nArreteAuSignet = [](ISignetTexte&) { return EVisite::Arrete; };
@@ -261,7 +264,7 @@ void CRegistreNomsInsertion::AjusteEnPlace(CElementOOXML& copie) {
         VisiteIdsSignetsSauves(copie, [&bConservees](int32_t) { bConservees = true; });
         return bConservees;
     };
-    if (!paquet || !bAMarques()) return;
+    if (!bAMarques()) return;
     CRegistreNomsInsertion registre;
     registre.m_pCopieEnPlace = &copie;
     registre.Remplit(*paquet, [&](IVisiteurDocument& visiteur) { return copie.vnVisiteModele2(visiteur); });
@@ -278,7 +281,7 @@ void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
     OublieIdentifiantsExternes(copie);
     SuitIdentifiantsVML(copie, [&](std::string_view suivante) { return SuiteVML(copie, suivante); });
     // A follower may stand in a later block than the box that begins its chain. A copy that stands in its document
-    // already has had its chains renumbered with its drawings' ids, and names only what its original names.
+    // already has had its chains renumbered with its drawings' ids, and its comments and notes taken out.
     if (!m_pCopieEnPlace) {
         m_chaines.Renumerote(copie, m_tetesChaines, nullptr);
         m_renvois.Ajuste(copie);
