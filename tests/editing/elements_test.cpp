@@ -978,13 +978,15 @@ namespace zo::test {
 namespace {
 
 // A copy of a drawing names no comment or note of its text boxes, as a paste does not: its original names them already,
-// and one comment or note in two places is one that other programs refuse or show twice.
+// and one comment or note in two places is one that other programs refuse or show twice. Its ranges of permission
+// take ids of their own.
 TEST(Elements, ACopyOfADrawingNamesNoCommentOrNoteOfItsOriginal) {
     const std::string box =
         R"(<w:p><w:r><w:drawing><wp:inline><wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u">)"
         R"(<wps:wsp><wps:txbx><w:txbxContent><w:p><w:commentRangeStart w:id="0"/><w:r><w:t>t</w:t></w:r>)"
         R"(<w:commentRangeEnd w:id="0"/><w:r><w:commentReference w:id="0"/></w:r>)"
-        R"(<w:r><w:footnoteReference w:id="1"/></w:r></w:p></w:txbxContent></wps:txbx>)"
+        R"(<w:r><w:footnoteReference w:id="1"/></w:r><w:permStart w:id="7"/><w:permEnd w:id="7"/></w:p>)"
+        R"(</w:txbxContent></wps:txbx>)"
         "</wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
     Docx docx(box);
     const std::string w = R"( xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main")";
@@ -1009,6 +1011,8 @@ TEST(Elements, ACopyOfADrawingNamesNoCommentOrNoteOfItsOriginal) {
     EXPECT_EQ(count("<wp:inline"), 2u);
     for (const std::string name : {"commentRangeStart", "commentRangeEnd", "commentReference", "footnoteReference"})
         EXPECT_EQ(count("<w:" + name + " "), 1u) << name << " in " << after;
+    EXPECT_EQ(count(R"(<w:permStart w:id="7"/><w:permEnd w:id="7"/>)"), 1u) << after;
+    EXPECT_EQ(count(R"(<w:permStart w:id="0"/><w:permEnd w:id="0"/>)"), 1u) << after;
     doc.undo();
     EXPECT_EQ(Saved(*doc->pclGetPaquet())["word/document.xml"], before);
 }

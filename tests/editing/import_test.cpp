@@ -520,6 +520,38 @@ TEST(Import, NamesOnlyTheCommentsAndNotesThatTheDocumentHasAndNothingNames) {
     }
 }
 
+// A range of permission is known by an id that its two ends share and no other range has: pasted where the document
+// gives that id, it takes a new one, the same at both ends, also when they stand in two blocks of the paste.
+TEST(Import, GivesRangesOfPermissionIdsThatTheDocumentDoesNotGive) {
+    const std::string body = R"(<w:p><w:permStart w:id="5" w:edGrp="everyone"/><w:r><w:t>ab</w:t></w:r></w:p>)"
+                             R"(<w:p><w:r><w:t>cd</w:t></w:r><w:permEnd w:id="5"/>)"
+                             R"(<w:permStart w:id="0"/><w:r><w:t>e</w:t></w:r><w:permEnd w:id="0"/></w:p>)";
+    Edited doc(Docx(body).bytes());
+    const Edited other(Docx(body).bytes());
+    const auto ids = [&] {
+        static const std::regex mark(R"re(<w:perm(Start|End) w:id="([^"]*)")re");
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        std::vector<std::string> found;
+        for (auto m = std::sregex_iterator(saved.begin(), saved.end(), mark); m != std::sregex_iterator(); ++m)
+            found.push_back((*m)[1].str() + (*m)[2].str());
+        return found;
+    };
+    const std::vector<std::string> before = ids();
+    ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+    ASSERT_TRUE(doc.api().pclInsereContenu(other->pclGetRacine(), 0));
+    // Each id once at a start and once at an end.
+    std::map<std::string, std::multiset<std::string>> ends;
+    for (const std::string& mark : ids()) {
+        const bool start = mark.starts_with("Start");
+        ends[mark.substr(start ? 5 : 3)].insert(start ? "Start" : "End");
+    }
+    EXPECT_EQ(ends.size(), 6u);
+    for (const auto& [id, marks] : ends) EXPECT_EQ(marks, (std::multiset<std::string>{"End", "Start"})) << id;
+    doc.undo();
+    doc.undo();
+    EXPECT_EQ(ids(), before);
+}
+
 TEST(Import, TakesFromItsOwnStory) {
     Edited doc("<p>{abc}</p>");
     doc.api().pclInsereContenuPlage(*doc.range(1, 2), 0);

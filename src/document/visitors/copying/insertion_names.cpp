@@ -253,8 +253,10 @@ std::string CRegistreNomsInsertion::NomLibre(std::string_view nom) {
 void CRegistreNomsInsertion::AjusteEnPlace(CElementOOXML& copie) {
     CPaquetDocx* paquet = copie.pclGetPaquet();
     if (!paquet) return;
-    // Its original names the same comments and notes as it does: unlike a paste, it keeps none of them.
+    // Its original names the same comments and notes as it does: unlike a paste, it keeps none of them. Its ranges of
+    // permission stand beside their originals.
     CRenvoisNotes().Ajuste(copie);
+    CIdsPermissions().Ajuste(copie);
     // Most copies hold no bookmark: they cost no walk of the document. One whose marks an element of no class keeps as
     // XML has them renumbered all the same, or they would pair with those of the original.
     const auto nArreteAuSignet = [](ISignetTexte&) { return EVisite::Arrete; };
@@ -281,10 +283,12 @@ void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
     OublieIdentifiantsExternes(copie);
     SuitIdentifiantsVML(copie, [&](std::string_view suivante) { return SuiteVML(copie, suivante); });
     // A follower may stand in a later block than the box that begins its chain. A copy that stands in its document
-    // already has had its chains renumbered with its drawings' ids, and its comments and notes taken out.
+    // already has had its chains renumbered with its drawings' ids, its comments and notes taken out and its ranges of
+    // permission renewed.
     if (!m_pCopieEnPlace) {
         m_chaines.Renumerote(copie, m_tetesChaines, nullptr);
         m_renvois.Ajuste(copie);
+        m_permissions.Ajuste(copie);
     }
     // A text box in a branch of an alternate content has its twin in the other, which is saved too: the marks of
     // both are renumbered alike, and both lose those that are not inserted.
