@@ -552,6 +552,53 @@ TEST(Import, GivesRangesOfPermissionIdsThatTheDocumentDoesNotGive) {
     EXPECT_EQ(ids(), before);
 }
 
+// A group of VML shapes is kept as XML with the ids of its shapes, by which the rules of its connectors name them: a
+// pasted group whose ids the document gives takes new ones, and its rules name its own shapes.
+TEST(Import, GivesTheShapesOfAPastedGroupIdsOfTheirOwn) {
+    const std::string body =
+        R"(<w:p><w:r><w:pict><v:group id="g1" style="width:100pt;height:50pt" coordsize="100,50">)"
+        R"(<v:shapetype id="_x0000_t32" path="m,l21600,21600e"/><v:shape id="_x0000_s1030" style="width:10pt"/>)"
+        R"(<v:shape id="_x0000_s1031" style="left:50;width:10pt"/><v:shape id="_x0000_s1032" type="#_x0000_t32"/>)"
+        R"(<o:rules><o:r id="V:Rule1" type="connector" idref="#_x0000_s1032">)"
+        R"(<o:proxy start="" idref="#_x0000_s1030" connectloc="0"/><o:proxy end="" idref="#_x0000_s1031"/></o:r>)"
+        R"(</o:rules></v:group></w:pict></w:r></w:p>)";
+    Edited doc(Docx(body).bytes());
+    const Edited other(Docx(body).bytes());
+    // The ids of each group's shapes, and those that its rules name.
+    const auto groups = [&] {
+        static const std::regex group(R"re(<v:group .*?</v:group>)re"), id(R"re( (id|idref)="#?([^"]*)")re");
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        std::vector<std::pair<std::set<std::string>, std::set<std::string>>> found;
+        for (auto g = std::sregex_iterator(saved.begin(), saved.end(), group); g != std::sregex_iterator(); ++g) {
+            const std::string xml = g->str();
+            auto& [shapes, named] = found.emplace_back();
+            for (auto m = std::sregex_iterator(xml.begin(), xml.end(), id); m != std::sregex_iterator(); ++m) {
+                const std::string value = (*m)[2].str();
+                if (value == "V:Rule1" || value == "_x0000_t32") continue;
+                ((*m)[1] == "id" ? shapes : named).insert(value);
+            }
+        }
+        return found;
+    };
+    const auto before = groups();
+    ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+    ASSERT_TRUE(doc.api().pclInsereContenu(other->pclGetRacine(), 0));
+    const auto after = groups();
+    ASSERT_EQ(after.size(), 3u);
+    std::set<std::string> all;
+    for (const auto& [shapes, named] : after) {
+        EXPECT_EQ(shapes.size(), 4u);
+        all.insert(shapes.begin(), shapes.end());
+        // The connector and the two shapes that it joins.
+        EXPECT_EQ(named.size(), 3u);
+        EXPECT_TRUE(std::ranges::includes(shapes, named));
+    }
+    EXPECT_EQ(all.size(), 12u);
+    doc.undo();
+    doc.undo();
+    EXPECT_EQ(groups(), before);
+}
+
 TEST(Import, TakesFromItsOwnStory) {
     Edited doc("<p>{abc}</p>");
     doc.api().pclInsereContenuPlage(*doc.range(1, 2), 0);

@@ -43,7 +43,8 @@ void CIdsPermissions::Ajuste(CElementOOXML& copie) {
     if (!std::exchange(m_bLu, true)) {
         const CPaquetDocx* paquet = copie.pclGetPaquet();
         CPartieOOXML* principale = paquet ? paquet->pclGetPartieDocument() : nullptr;
-        if (principale) PourChaqueMarque(*principale, [&](CConteneurOOXML&, std::string_view id) { m_pris.emplace(id); });
+        if (principale)
+            PourChaqueMarque(*principale, [&](CConteneurOOXML&, std::string_view id) { m_pris.emplace(id); });
     }
     for (CConteneurOOXML* marque : marques) {
         // Rebuilt in their order, the new list whole before it replaces the old.
