@@ -1020,11 +1020,12 @@ TEST(Elements, ACopyOfADrawingNamesNoCommentOrNoteOfItsOriginal) {
 }
 
 // The copy of a drawing whose text box shows a group of VML shapes, which is kept as XML, gives the group's shapes ids
-// of their own, and the rules of its connector name them.
+// of their own, and the rules of its connector name them; an embedded object there takes an ObjectID of its own.
 TEST(Elements, ACopyOfAGroupOfShapesGivesThemIdsOfTheirOwn) {
     const std::string group = R"(<w:r><w:pict><v:group id="g1" coordsize="100,50"><v:shape id="_x0000_s1030"/>)"
                               R"(<v:shape id="_x0000_s1032"/><o:rules><o:r id="V:Rule1" idref="#_x0000_s1032">)"
-                              R"(<o:proxy idref="#_x0000_s1030"/></o:r></o:rules></v:group></w:pict></w:r>)";
+                              R"(<o:proxy idref="#_x0000_s1030"/></o:r></o:rules></v:group></w:pict></w:r>)"
+                              R"(<w:r><w:object><o:OLEObject ProgID="Package" ObjectID="_5"/></w:object></w:r>)";
     Edited doc(Docx(R"(<w:p><w:r><w:drawing><wp:inline><wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u">)"
                     R"(<wps:wsp><wps:txbx><w:txbxContent><w:p>)" +
                     group +
@@ -1042,6 +1043,9 @@ TEST(Elements, ACopyOfAGroupOfShapesGivesThemIdsOfTheirOwn) {
     };
     ASSERT_EQ(count("<v:group "), 2u) << saved;
     for (const std::string id : {"g1", "_x0000_s1030", "_x0000_s1032"}) EXPECT_EQ(count("id=\"" + id + "\""), 1u) << id;
+    // So does an embedded object.
+    EXPECT_EQ(count(R"(ObjectID="_5")"), 1u);
+    EXPECT_EQ(count(R"(ObjectID="_6")"), 1u);
     const std::smatch ids = [&] {
         std::smatch found;
         std::regex_search(saved, found,

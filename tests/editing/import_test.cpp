@@ -599,6 +599,29 @@ TEST(Import, GivesTheShapesOfAPastedGroupIdsOfTheirOwn) {
     EXPECT_EQ(groups(), before);
 }
 
+// An embedded object's ObjectID tells it from the others of its document: a pasted one whose id the document gives
+// takes a new one, after the highest.
+TEST(Import, GivesAPastedEmbeddedObjectAnIdOfItsOwn) {
+    const std::string body =
+        R"(<w:p><w:r><w:object w:dxaOrig="100" w:dyaOrig="100"><v:shape id="_x0000_i1025" style="width:10pt"/>)"
+        R"(<o:OLEObject Type="Embed" ProgID="Package" ShapeID="_x0000_i1025" ObjectID="_1700000000" r:id="ole"/>)"
+        R"(</w:object></w:r></w:p>)";
+    Docx docx(body);
+    docx.relate("word/document.xml", "oleObject", "embeddings/oleObject1.bin", "ole");
+    docx.entry("word/embeddings/oleObject1.bin", "bytes", "application/vnd.openxmlformats-officedocument.oleObject");
+    const CXBuffer file = docx.bytes();
+    Edited doc(file);
+    const Edited other(file);
+    ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+    ASSERT_TRUE(doc.api().pclInsereContenu(other->pclGetRacine(), 0));
+    const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+    static const std::regex id(R"re(ObjectID="([^"]*)")re");
+    std::multiset<std::string> ids;
+    for (auto m = std::sregex_iterator(saved.begin(), saved.end(), id); m != std::sregex_iterator(); ++m)
+        ids.insert((*m)[1].str());
+    EXPECT_EQ(ids, (std::multiset<std::string>{"_1700000000", "_1700000001", "_1700000002"}));
+}
+
 TEST(Import, TakesFromItsOwnStory) {
     Edited doc("<p>{abc}</p>");
     doc.api().pclInsereContenuPlage(*doc.range(1, 2), 0);

@@ -280,7 +280,10 @@ void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
         RenouvelleSiPris(objet);
         if (!m_pCopieEnPlace) RenommeSiPris(objet);
     });
-    if (!m_pCopieEnPlace) RenouvelleIdentifiantsGroupesVML(copie);
+    if (!m_pCopieEnPlace) {
+        RenouvelleIdentifiantsGroupesVML(copie);
+        RenouvelleIdentifiantsObjetsOLE(copie);
+    }
     OublieIdentifiantsExternes(copie);
     SuitIdentifiantsVML(copie, [&](std::string_view suivante) { return SuiteVML(copie, suivante); });
     // A follower may stand in a later block than the box that begins its chain. A copy that stands in its document

@@ -1,6 +1,7 @@
 // ooxml/wordml/editing/drawing_copies.cpp: walking the drawings of a copy.
 #include "ooxml/wordml/editing/drawing_copies.h"
 
+#include <charconv>
 #include <limits>
 #include <vector>
 
@@ -185,6 +186,7 @@ void RenouvelleIdentifiantsDessins(CElementOOXML& copie) {
         return std::optional(nouveau == nouveaux.end() ? std::string() : nouveau->second);
     });
     RenouvelleIdentifiantsGroupesVML(copie);
+    RenouvelleIdentifiantsObjetsOLE(copie);
     OublieIdentifiantsExternes(copie);
     CChainesZonesTexte().Renumerote(copie, CChainesZonesTexte::TetesDe(copie), &copie);
 }
@@ -226,6 +228,49 @@ void RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie) {
             return EVisite::Entre;
         },
         kToutesBranches);
+}
+
+void RenouvelleIdentifiantsObjetsOLE(CElementOOXML& copie) {
+    const auto pclObjetOLE = [](CElementOOXML& element) -> CConteneurOOXML* {
+        auto* inconnu =
+            element.nGetTypeElement() == ETypeElement::Inconnu ? dynamic_cast<CElementInconnu*>(&element) : nullptr;
+        return inconnu && inconnu->NomLu() == STNom("o:OLEObject") ? inconnu : nullptr;
+    };
+    constexpr bool kToutesBranches = true;
+    std::vector<CConteneurOOXML*> objets;
+    VisiteArbre(
+        copie,
+        [&](CElementOOXML& element) {
+            CConteneurOOXML* objet = pclObjetOLE(element);
+            if (objet && !sAttribut(*objet, STNom("ObjectID")).empty()) objets.push_back(objet);
+            return objet ? EVisite::Continue : EVisite::Entre;
+        },
+        kToutesBranches);
+    const CPaquetDocx* paquet = copie.pclGetPaquet();
+    // Most copies hold none, and cost no walk of the package.
+    if (objets.empty() || !paquet) return;
+    // An id is an underscore and a number: a new one follows the highest.
+    std::set<std::string> pris;
+    uint64_t nPlusGrand = 0;
+    const auto note = [&](std::string_view id, bool bPris) {
+        uint64_t numero = 0;
+        const char* fin = id.data() + id.size();
+        if (id.starts_with('_') && std::from_chars(id.data() + 1, fin, numero).ptr == fin)
+            nPlusGrand = std::max(nPlusGrand, numero);
+        if (bPris) pris.emplace(id);
+    };
+    PourChaqueElementHors(*paquet, &copie, [&](CElementOOXML& element) {
+        if (const CConteneurOOXML* objet = pclObjetOLE(element)) note(sAttribut(*objet, STNom("ObjectID")), true);
+    });
+    for (const CConteneurOOXML* objet : objets) note(sAttribut(*objet, STNom("ObjectID")), false);
+    for (CConteneurOOXML* objet : objets) {
+        if (pris.insert(sAttribut(*objet, STNom("ObjectID"))).second) continue;
+        std::string nouveau;
+        do {
+            nouveau = "_" + std::to_string(++nPlusGrand);
+        } while (nPlusGrand < UINT64_MAX && !pris.insert(nouveau).second);
+        RemplaceAttribut(*objet, STNom("ObjectID"), nouveau);
+    }
 }
 
 void OublieIdentifiantsExternes(CElementOOXML& copie) {
