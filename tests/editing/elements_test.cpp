@@ -1,4 +1,6 @@
 // tests/editing/elements_test.cpp: pictures, links, fields, bookmarks, languages and tables.
+#include <regex>
+
 #include "document/editing/field_commands.h"
 #include "document/editing/language_command.h"
 #include "document/editing/link_properties.h"
@@ -1033,6 +1035,86 @@ TEST(Elements, ACopyOfADrawingBringsNoBookmarkThatTheDocumentHas) {
 
 namespace zo::test {
 namespace {
+
+// A copy of a drawing names no comment or note of its text boxes, as a paste does not: its original names them already,
+// and one comment or note in two places is one that other programs refuse or show twice. Its ranges of permission
+// take ids of their own.
+TEST(Elements, ACopyOfADrawingNamesNoCommentOrNoteOfItsOriginal) {
+    const std::string box =
+        R"(<w:p><w:r><w:drawing><wp:inline><wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u">)"
+        R"(<wps:wsp><wps:txbx><w:txbxContent><w:p><w:commentRangeStart w:id="0"/><w:r><w:t>t</w:t></w:r>)"
+        R"(<w:commentRangeEnd w:id="0"/><w:r><w:commentReference w:id="0"/></w:r>)"
+        R"(<w:r><w:footnoteReference w:id="1"/></w:r><w:permStart w:id="7"/><w:permEnd w:id="7"/></w:p>)"
+        R"(</w:txbxContent></wps:txbx>)"
+        "</wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+    Docx docx(box);
+    const std::string w = R"( xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main")";
+    const std::string kinds = "application/vnd.openxmlformats-officedocument.wordprocessingml.";
+    docx.entry("word/comments.xml", "<w:comments" + w + R"(><w:comment w:id="0"><w:p/></w:comment></w:comments>)",
+               kinds + "comments+xml");
+    docx.relate("word/document.xml", "comments", "comments.xml");
+    docx.entry("word/footnotes.xml", "<w:footnotes" + w + R"(><w:footnote w:id="1"><w:p/></w:footnote></w:footnotes>)",
+               kinds + "footnotes+xml");
+    docx.relate("word/document.xml", "footnotes", "footnotes.xml");
+    Edited doc(docx.bytes());
+    const std::string before = Saved(*doc->pclGetPaquet())["word/document.xml"];
+    const auto copy = pclCreeDocElementVM(*doc, findNamed(doc.nth<CElementW_p>(), "inline"))->pclGetContenu();
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(doc.api().pclInsereElement(*copy, 0));
+    const std::string after = Saved(*doc->pclGetPaquet())["word/document.xml"];
+    const auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = after.find(what); at != std::string::npos; at = after.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<wp:inline"), 2u);
+    for (const std::string name : {"commentRangeStart", "commentRangeEnd", "commentReference", "footnoteReference"})
+        EXPECT_EQ(count("<w:" + name + " "), 1u) << name << " in " << after;
+    EXPECT_EQ(count(R"(<w:permStart w:id="7"/><w:permEnd w:id="7"/>)"), 1u) << after;
+    EXPECT_EQ(count(R"(<w:permStart w:id="0"/><w:permEnd w:id="0"/>)"), 1u) << after;
+    doc.undo();
+    EXPECT_EQ(Saved(*doc->pclGetPaquet())["word/document.xml"], before);
+}
+
+// The copy of a drawing whose text box shows a group of VML shapes, which is kept as XML, gives the group's shapes ids
+// of their own, and the rules of its connector name them; an embedded object there takes an ObjectID of its own.
+TEST(Elements, ACopyOfAGroupOfShapesGivesThemIdsOfTheirOwn) {
+    const std::string group = R"(<w:r><w:pict><v:group id="g1" coordsize="100,50"><v:shape id="_x0000_s1030"/>)"
+                              R"(<v:shape id="_x0000_s1032"/><o:rules><o:r id="V:Rule1" idref="#_x0000_s1032">)"
+                              R"(<o:proxy idref="#_x0000_s1030"/></o:r></o:rules></v:group></w:pict></w:r>)"
+                              R"(<w:r><w:object><o:OLEObject ProgID="Package" ObjectID="_5"/></w:object></w:r>)";
+    Edited doc(Docx(R"(<w:p><w:r><w:drawing><wp:inline><wp:docPr id="1" name="n"/><a:graphic><a:graphicData uri="u">)"
+                    R"(<wps:wsp><wps:txbx><w:txbxContent><w:p>)" +
+                    group +
+                    "</w:p></w:txbxContent></wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></"
+                    "w:r></w:p>")
+                   .bytes());
+    const auto copy = pclCreeDocElementVM(*doc, findNamed(doc.nth<CElementW_p>(), "inline"))->pclGetContenu();
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(doc.api().pclInsereElement(*copy, 0));
+    const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+    const auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = saved.find(what); at != std::string::npos; at = saved.find(what, at + 1)) ++n;
+        return n;
+    };
+    ASSERT_EQ(count("<v:group "), 2u) << saved;
+    for (const std::string id : {"g1", "_x0000_s1030", "_x0000_s1032"}) EXPECT_EQ(count("id=\"" + id + "\""), 1u) << id;
+    // So does an embedded object.
+    EXPECT_EQ(count(R"(ObjectID="_5")"), 1u);
+    EXPECT_EQ(count(R"(ObjectID="_6")"), 1u);
+    const std::smatch ids = [&] {
+        std::smatch found;
+        std::regex_search(saved, found,
+                          std::regex(R"re(<v:shape id="([^"]*)"/><v:shape id="([^"]*)"/><o:rules><o:r id="V:Rule1" )re"
+                                     R"re(idref="#([^"]*)"><o:proxy idref="#([^"]*)"/>)re"));
+        return found;
+    }();
+    ASSERT_EQ(ids.size(), 5u) << saved;
+    EXPECT_NE(ids[1], "_x0000_s1030");
+    EXPECT_EQ(ids[3], ids[2]);
+    EXPECT_EQ(ids[4], ids[1]);
+}
 
 // Marks that a text box keeps only as XML come with a copy of its drawing under ids of their own.
 TEST(Elements, ACopyOfADrawingGivesTheMarksThatItKeepsAsXmlFreeIds) {

@@ -489,13 +489,19 @@ TEST(Import, NamesOnlyTheCommentsAndNotesThatTheDocumentHasAndNothingNames) {
                    "application/vnd.openxmlformats-officedocument.wordprocessingml." + kind + "s+xml");
         docx.relate("word/document.xml", kind + "s", kind + "s.xml");
     };
-    const auto withNotes = [&](std::string_view content) {
+    const auto withParts = [&](std::string_view content, const std::string& comments, const std::string& footnotes,
+                               const std::string& endnotes) {
         Docx docx(content);
-        part(docx, "comment", R"(<w:comment w:id="0" w:author="A"><w:p/></w:comment>)");
-        part(docx, "footnote", R"(<w:footnote w:id="1"><w:p/></w:footnote>)");
-        part(docx, "endnote",
-             R"(<w:endnote w:type="separator" w:id="0"><w:p/></w:endnote><w:endnote w:id="2"><w:p/></w:endnote>)");
+        part(docx, "comment", comments);
+        part(docx, "footnote", footnotes);
+        part(docx, "endnote", endnotes);
         return docx.bytes();
+    };
+    const auto withNotes = [&](std::string_view content) {
+        return withParts(content, R"(<w:comment w:id="0" w:author="A"><w:p/></w:comment>)",
+                         R"(<w:footnote w:id="1"><w:p/></w:footnote>)",
+                         R"(<w:endnote w:type="separator" w:id="0"><w:p/></w:endnote>)"
+                         R"(<w:endnote w:id="2" w:type="normal"><w:p/></w:endnote>)");
     };
     const CXBuffer file = withNotes(body);
     const Edited source(file);
@@ -513,6 +519,12 @@ TEST(Import, NamesOnlyTheCommentsAndNotesThatTheDocumentHasAndNothingNames) {
         {"into a document without comments or notes", Docx(plain).bytes(), 0},
         {"into a document that names them already", file, 1},
         {"into a document that has them and names them nowhere", withNotes(plain), 1},
+        // A separator, or a notice of continuation, is a note that no text names.
+        {"into a document whose notes of those ids are separators",
+         withParts(plain, R"(<w:comment w:id="3"><w:p/></w:comment>)",
+                   R"(<w:footnote w:id="1" w:type="continuationSeparator"><w:p/></w:footnote>)",
+                   R"(<w:endnote w:type="separator" w:id="2"><w:p/></w:endnote>)"),
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -528,6 +540,108 @@ TEST(Import, NamesOnlyTheCommentsAndNotesThatTheDocumentHasAndNothingNames) {
         doc.undo();
         EXPECT_EQ(Saved(*doc->pclGetPaquet())["word/document.xml"], before);
     }
+}
+
+// A range of permission is known by an id that its two ends share and no other range has: pasted where the document
+// gives that id, it takes a new one, the same at both ends, also when they stand in two blocks of the paste.
+TEST(Import, GivesRangesOfPermissionIdsThatTheDocumentDoesNotGive) {
+    const std::string body = R"(<w:p><w:permStart w:id="5" w:edGrp="everyone"/><w:r><w:t>ab</w:t></w:r></w:p>)"
+                             R"(<w:p><w:r><w:t>cd</w:t></w:r><w:permEnd w:id="5"/>)"
+                             R"(<w:permStart w:id="0"/><w:r><w:t>e</w:t></w:r><w:permEnd w:id="0"/></w:p>)";
+    Edited doc(Docx(body).bytes());
+    const Edited other(Docx(body).bytes());
+    const auto ids = [&] {
+        static const std::regex mark(R"re(<w:perm(Start|End) w:id="([^"]*)")re");
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        std::vector<std::string> found;
+        for (auto m = std::sregex_iterator(saved.begin(), saved.end(), mark); m != std::sregex_iterator(); ++m)
+            found.push_back((*m)[1].str() + (*m)[2].str());
+        return found;
+    };
+    const std::vector<std::string> before = ids();
+    ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+    ASSERT_TRUE(doc.api().pclInsereContenu(other->pclGetRacine(), 0));
+    // Each id once at a start and once at an end.
+    std::map<std::string, std::multiset<std::string>> ends;
+    for (const std::string& mark : ids()) {
+        const bool start = mark.starts_with("Start");
+        ends[mark.substr(start ? 5 : 3)].insert(start ? "Start" : "End");
+    }
+    EXPECT_EQ(ends.size(), 6u);
+    for (const auto& [id, marks] : ends) EXPECT_EQ(marks, (std::multiset<std::string>{"End", "Start"})) << id;
+    doc.undo();
+    doc.undo();
+    EXPECT_EQ(ids(), before);
+}
+
+// A group of VML shapes is kept as XML with the ids of its shapes, by which the rules of its connectors name them: a
+// pasted group whose ids the document gives takes new ones, and its rules name its own shapes.
+TEST(Import, GivesTheShapesOfAPastedGroupIdsOfTheirOwn) {
+    const std::string body =
+        R"(<w:p><w:r><w:pict><v:group id="g1" style="width:100pt;height:50pt" coordsize="100,50">)"
+        R"(<v:shapetype id="_x0000_t32" path="m,l21600,21600e"/><v:shape id="_x0000_s1030" style="width:10pt"/>)"
+        R"(<v:shape id="_x0000_s1031" style="left:50;width:10pt"/><v:shape id="_x0000_s1032" type="#_x0000_t32"/>)"
+        R"(<o:rules><o:r id="V:Rule1" type="connector" idref="#_x0000_s1032">)"
+        R"(<o:proxy start="" idref="#_x0000_s1030" connectloc="0"/><o:proxy end="" idref="#_x0000_s1031"/></o:r>)"
+        R"(</o:rules></v:group></w:pict></w:r></w:p>)";
+    Edited doc(Docx(body).bytes());
+    const Edited other(Docx(body).bytes());
+    // The ids of each group's shapes, and those that its rules name.
+    const auto groups = [&] {
+        static const std::regex group(R"re(<v:group .*?</v:group>)re"), id(R"re( (id|idref)="#?([^"]*)")re");
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        std::vector<std::pair<std::set<std::string>, std::set<std::string>>> found;
+        for (auto g = std::sregex_iterator(saved.begin(), saved.end(), group); g != std::sregex_iterator(); ++g) {
+            const std::string xml = g->str();
+            auto& [shapes, named] = found.emplace_back();
+            for (auto m = std::sregex_iterator(xml.begin(), xml.end(), id); m != std::sregex_iterator(); ++m) {
+                const std::string value = (*m)[2].str();
+                if (value == "V:Rule1" || value == "_x0000_t32") continue;
+                ((*m)[1] == "id" ? shapes : named).insert(value);
+            }
+        }
+        return found;
+    };
+    const auto before = groups();
+    ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+    ASSERT_TRUE(doc.api().pclInsereContenu(other->pclGetRacine(), 0));
+    const auto after = groups();
+    ASSERT_EQ(after.size(), 3u);
+    std::set<std::string> all;
+    for (const auto& [shapes, named] : after) {
+        EXPECT_EQ(shapes.size(), 4u);
+        all.insert(shapes.begin(), shapes.end());
+        // The connector and the two shapes that it joins.
+        EXPECT_EQ(named.size(), 3u);
+        EXPECT_TRUE(std::ranges::includes(shapes, named));
+    }
+    EXPECT_EQ(all.size(), 12u);
+    doc.undo();
+    doc.undo();
+    EXPECT_EQ(groups(), before);
+}
+
+// An embedded object's ObjectID tells it from the others of its document: a pasted one whose id the document gives
+// takes a new one, after the highest.
+TEST(Import, GivesAPastedEmbeddedObjectAnIdOfItsOwn) {
+    const std::string body =
+        R"(<w:p><w:r><w:object w:dxaOrig="100" w:dyaOrig="100"><v:shape id="_x0000_i1025" style="width:10pt"/>)"
+        R"(<o:OLEObject Type="Embed" ProgID="Package" ShapeID="_x0000_i1025" ObjectID="_1700000000" r:id="ole"/>)"
+        R"(</w:object></w:r></w:p>)";
+    Docx docx(body);
+    docx.relate("word/document.xml", "oleObject", "embeddings/oleObject1.bin", "ole");
+    docx.entry("word/embeddings/oleObject1.bin", "bytes", "application/vnd.openxmlformats-officedocument.oleObject");
+    const CXBuffer file = docx.bytes();
+    Edited doc(file);
+    const Edited other(file);
+    ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+    ASSERT_TRUE(doc.api().pclInsereContenu(other->pclGetRacine(), 0));
+    const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+    static const std::regex id(R"re(ObjectID="([^"]*)")re");
+    std::multiset<std::string> ids;
+    for (auto m = std::sregex_iterator(saved.begin(), saved.end(), id); m != std::sregex_iterator(); ++m)
+        ids.insert((*m)[1].str());
+    EXPECT_EQ(ids, (std::multiset<std::string>{"_1700000000", "_1700000001", "_1700000002"}));
 }
 
 TEST(Import, TakesFromItsOwnStory) {

@@ -21,8 +21,8 @@ bool bEstSansContenu(const IParagrapheDocument& paragraphe) {
 void AppliqueStyleSuivant(CJournalEdition& journal, IParagrapheDocument& paragraphe) {
     const CPartieDocx_styles* styles = paragraphe.proprietes ? pclStylesDe(paragraphe) : nullptr;
     const CElementW_style* style = styles ? styles->pclChercheStyle(paragraphe.proprietes->idStyle) : nullptr;
-    // A next style that the document lacks leaves the new paragraph in the style that it has.
-    if (!style || style->pszGetSuivant().empty() || !styles->pclChercheStyle(style->pszGetSuivant())) return;
+    // A next style that the document lacks is refused: the new paragraph stays in the style that it has.
+    if (!style || style->pszGetSuivant().empty()) return;
     std::u16string suivant = sDepuisUTF8(style->pszGetSuivant());
     journal.Ajoute(paragraphe.pclGetNoeud().pclAppliqueStyle(styles, suivant, false));
 }

@@ -48,18 +48,16 @@ TEST(ParagraphStyle, ReportsTheLabelThatItBrings) {
     EXPECT_EQ(doc.shown(), "<p>{a}</p><p>{bc}</p>");
 }
 
-// As a file may name a style that it lacks: the paragraphs are laid out in the default style until it comes. Only
-// runs need a style that the document has, whose character form they take.
-TEST(StyleCommands, GiveWholeParagraphsTheIdentifierOfAStyleThatTheDocumentLacks) {
+// A style that the document lacks is refused, over whole paragraphs as over part of one: a name misspelt would leave
+// the paragraphs an identifier that names nothing.
+TEST(StyleCommands, RefuseAStyleThatTheDocumentLacks) {
     Styled doc("<p>{a}</p><p>{bc}</p>");
-    ASSERT_TRUE(bEnregistre<CCommandeStyleParagraphe>(*doc, doc.nth<CElementW_p>(0), u"Missing"));
-    ASSERT_TRUE(bEnregistre<CCommandeStyleFragment>(*doc, STEtendue{2, 5}, u"Absent"));
-    EXPECT_FALSE(bEnregistre<CCommandeStyleFragment>(*doc, STEtendue{2, 3}, u"Absent"));
-    EXPECT_EQ(doc.shown(),
-              R"(<p><pPr><pStyle val="Missing"/></pPr>{a}</p><p><pPr><pStyle val="Absent"/></pPr>{bc}</p>)");
-    doc.undo();
-    doc.undo();
+    EXPECT_FALSE(bEnregistre<CCommandeStyleParagraphe>(*doc, doc.nth<CElementW_p>(0), u"Missing"));
+    for (const STEtendue range : {STEtendue{0, 5}, STEtendue{2, 5}, STEtendue{2, 3}}) {
+        EXPECT_FALSE(bEnregistre<CCommandeStyleFragment>(*doc, range, u"Absent")) << range.debut << "-" << range.fin;
+    }
     EXPECT_EQ(doc.shown(), "<p>{a}</p><p>{bc}</p>");
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
 }
 
 TEST(FragmentStyle, GivesWholeParagraphsTheStyleAndTheRestItsCharacterForm) {

@@ -261,6 +261,11 @@ std::string CRegistreNomsInsertion::NomLibre(std::string_view nom) {
 
 void CRegistreNomsInsertion::AjusteEnPlace(CElementOOXML& copie) {
     CPaquetDocx* paquet = copie.pclGetPaquet();
+    if (!paquet) return;
+    // Its original names the same comments and notes as it does: unlike a paste, it keeps none of them. Its ranges of
+    // permission stand beside their originals.
+    CRenvoisNotes().Ajuste(copie);
+    CIdsPermissions().Ajuste(copie);
     // Most copies hold no bookmark: they cost no walk of the document. One whose marks an element of no class keeps as
     // XML has them renumbered all the same, or they would pair with those of the original.
     const auto nArreteAuSignet = [](ISignetTexte&) { return EVisite::Arrete; };
@@ -270,7 +275,7 @@ void CRegistreNomsInsertion::AjusteEnPlace(CElementOOXML& copie) {
         VisiteIdsSignetsSauves(copie, [&bConservees](int32_t) { bConservees = true; });
         return bConservees;
     };
-    if (!paquet || !bAMarques()) return;
+    if (!bAMarques()) return;
     CRegistreNomsInsertion registre;
     registre.m_pCopieEnPlace = &copie;
     registre.Remplit(*paquet, [&](IVisiteurDocument& visiteur) { return copie.vnVisiteModele2(visiteur); });
@@ -284,13 +289,19 @@ void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
         RenouvelleSiPris(objet);
         if (!m_pCopieEnPlace) RenommeSiPris(objet);
     });
+    if (!m_pCopieEnPlace) {
+        RenouvelleIdentifiantsGroupesVML(copie);
+        RenouvelleIdentifiantsObjetsOLE(copie);
+    }
     OublieIdentifiantsExternes(copie);
     SuitIdentifiantsVML(copie, [&](std::string_view suivante) { return SuiteVML(copie, suivante); });
     // A follower may stand in a later block than the box that begins its chain. A copy that stands in its document
-    // already has had its chains renumbered with its drawings' ids, and names only what its original names.
+    // already has had its chains renumbered with its drawings' ids, its comments and notes taken out and its ranges of
+    // permission renewed.
     if (!m_pCopieEnPlace) {
         m_chaines.Renumerote(copie, m_tetesChaines, nullptr);
         m_renvois.Ajuste(copie);
+        m_permissions.Ajuste(copie);
     }
     // A text box in a branch of an alternate content has its twin in the other, which is saved too: the marks of
     // both are renumbered alike, and both lose those that are not inserted.

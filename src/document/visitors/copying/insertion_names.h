@@ -7,6 +7,7 @@
 #include <string>
 
 #include "document/visitors/copying/note_references.h"
+#include "document/visitors/copying/permission_ids.h"
 #include "document/visitors/story_root.h"
 #include "ooxml/wordml/editing/drawing_copies.h"
 
@@ -24,8 +25,9 @@ public:
     /// The id that a source bookmark takes; nothing for one that is not kept.
     std::optional<int32_t> NouvelIdSignet(int32_t id) const;
     /// Renumbers or removes the bookmarks of a copied block, renews the drawing ids that are taken, renames the
-    /// drawings whose names are, renumbers the chains of text boxes that the insertion begins, and takes out the marks
-    /// and references of comments and notes that are not its own. The copy must know its package.
+    /// drawings whose names are, renumbers the chains of text boxes that the insertion begins, takes out the marks
+    /// and references of comments and notes that are not its own, and renews the ids of ranges of permission that
+    /// the document gives. The copy must know its package.
     void Ajuste(CElementOOXML& copie);
 
     /// The same for a copy that stands in its document already, but for the names of its drawings: it is measured
@@ -77,6 +79,7 @@ private:
     std::set<int32_t> m_tetesChaines;  ///< The chains of text boxes that begin in the source.
     CChainesZonesTexte m_chaines;
     CRenvoisNotes m_renvois;
+    CIdsPermissions m_permissions;
 };
 
 }  // namespace zo

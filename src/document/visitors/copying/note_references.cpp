@@ -54,36 +54,49 @@ std::optional<CRenvoisNotes::Renvoi> RenvoiDe(const CElementOOXML& element) {
     return renvoi;
 }
 
-/// Notes the ids of the comments, or notes, that stand at the top of their part.
+/// Notes the ids of the comments, or notes, that stand at the top of their part. A separator or a notice of
+/// continuation is a note that no text may name: it is not one that a copy may keep.
 class CLecteurIds final : public IRappelsXML {
 public:
     CLecteurIds(EGenre genre, std::string_view element, std::set<CRenvoisNotes::Renvoi>& ids)
         : m_genre(genre), m_sElement(element), m_ids(ids) {}
 
     void DebutElement(const STNomXML& nom) override {
+        FinAttributs();
         ++m_nProfondeur;
         m_bDansNote =
             m_nProfondeur == 2 && nom.local == m_sElement && eEspaceNomsDepuisUri(nom.uri) == STNom("w:id").espace;
     }
     void FinElement() override {
+        FinAttributs();
         --m_nProfondeur;
-        m_bDansNote = false;
     }
     void DeclarationEspaceNoms(std::string_view, std::string_view) override {}
     void Attribut(const STNomXML& nom, std::string_view valeur) override {
-        if (m_bDansNote && bDesigneAttribut(STNom("w:id"), STNom(eEspaceNomsDepuisUri(nom.uri), nom.local)))
-            m_ids.emplace(m_genre, valeur);
+        if (!m_bDansNote) return;
+        const STNom lu(eEspaceNomsDepuisUri(nom.uri), nom.local);
+        if (bDesigneAttribut(STNom("w:id"), lu)) m_id.emplace(valeur);
+        if (bDesigneAttribut(STNom("w:type"), lu)) m_bOrdinaire = valeur == "normal";
     }
     // Their content comes after their attributes.
-    void Caracteres(std::string_view) override { m_bDansNote = false; }
+    void Caracteres(std::string_view) override { FinAttributs(); }
     void Erreur(std::string_view) override {}
 
 private:
+    void FinAttributs() {
+        if (m_bDansNote && m_id && m_bOrdinaire) m_ids.emplace(m_genre, std::move(*m_id));
+        m_bDansNote = false;
+        m_id.reset();
+        m_bOrdinaire = true;
+    }
+
     const EGenre m_genre;
     const std::string_view m_sElement;
     std::set<CRenvoisNotes::Renvoi>& m_ids;
     size_t m_nProfondeur = 0;
     bool m_bDansNote = false;
+    std::optional<std::string> m_id;
+    bool m_bOrdinaire = true;  ///< Without a type, a note is an ordinary one.
 };
 
 }  // namespace

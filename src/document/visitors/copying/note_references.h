@@ -17,7 +17,8 @@ class CPaquetDocx;
 /// another one or none, which other programs refuse to open, or show one note in two places.
 class CRenvoisNotes {
 public:
-    /// Takes out of a copy that knows its package, and does not stand in it yet, what it may not name.
+    /// Takes out of a copy that knows its package what it may not name. One that stands in it already names its
+    /// comments and notes there itself, and keeps none: its original, in this document or another, names them too.
     void Ajuste(CElementOOXML& copie);
 
     enum class EGenre { Commentaire, NoteBas, NoteFin };

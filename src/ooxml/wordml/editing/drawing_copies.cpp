@@ -1,6 +1,7 @@
 // ooxml/wordml/editing/drawing_copies.cpp: walking the drawings of a copy.
 #include "ooxml/wordml/editing/drawing_copies.h"
 
+#include <charconv>
 #include <limits>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "ooxml/package/part_registry.h"
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/tree_walk.h"
+#include "ooxml/tree/unknown_element.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "runtime/text/text_utils.h"
 
@@ -70,12 +72,42 @@ void PourChaqueElementHors(const CPaquetDocx& paquet, const CElementOOXML* hors,
     }
 }
 
+/// A VML element that no class of the model knows, such as a group or a shape within one, kept as XML with its id;
+/// null for any other. Shape types are not shapes: a file repeats each one, under one id, where it is used.
+CConteneurOOXML* pclFormeConservee(CElementOOXML& element) {
+    auto* inconnu =
+        element.nGetTypeElement() == ETypeElement::Inconnu ? dynamic_cast<CElementInconnu*>(&element) : nullptr;
+    if (!inconnu || inconnu->NomLu().espace != EEspaceNoms::V || inconnu->NomLu().local == "shapetype") return nullptr;
+    return inconnu;
+}
+
+std::string sAttribut(const CConteneurOOXML& element, STNom nom) {
+    std::string valeur;
+    element.AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+        if (attribut.nom == nom) valeur = attribut.valeur;
+    });
+    return valeur;
+}
+
+/// Rebuilt in their order, the new list whole before it replaces the old.
+void RemplaceAttribut(CConteneurOOXML& element, STNom nom, std::string_view valeur) {
+    CAttributsConserves remplaces;
+    element.AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+        remplaces.AjouteAttributInconnu(attribut.nom, attribut.nom == nom ? valeur : attribut.valeur);
+    });
+    element.AttributsConserves() = std::move(remplaces);
+}
+
 /// The ids, in small letters, of the VML shapes of `paquet` but those of `hors`.
 std::set<std::string> IdsVMLHors(const CPaquetDocx& paquet, const CElementOOXML& hors) {
     std::set<std::string> ids;
-    PourChaqueElementHors(paquet, &hors, [&](const CElementOOXML& element) {
+    PourChaqueElementHors(paquet, &hors, [&](CElementOOXML& element) {
         const auto* forme = element.eGetEspaceNoms() == EEspaceNoms::V ? element.pclEn<CFormeVML>() : nullptr;
         if (forme && !forme->id.empty()) ids.insert(sMinusculesASCII(forme->id));
+        // The shapes of a group, which are kept as XML, are saved with their ids too.
+        const CConteneurOOXML* conservee = forme ? nullptr : pclFormeConservee(element);
+        if (const std::string id = conservee ? sAttribut(*conservee, STNom("id")) : ""; !id.empty())
+            ids.insert(sMinusculesASCII(id));
     });
     return ids;
 }
@@ -153,8 +185,92 @@ void RenouvelleIdentifiantsDessins(CElementOOXML& copie) {
         const auto nouveau = nouveaux.find(ancien);
         return std::optional(nouveau == nouveaux.end() ? std::string() : nouveau->second);
     });
+    RenouvelleIdentifiantsGroupesVML(copie);
+    RenouvelleIdentifiantsObjetsOLE(copie);
     OublieIdentifiantsExternes(copie);
     CChainesZonesTexte().Renumerote(copie, CChainesZonesTexte::TetesDe(copie), &copie);
+}
+
+void RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie) {
+    constexpr bool kToutesBranches = true;
+    std::vector<CConteneurOOXML*> formes;
+    VisiteArbre(
+        copie,
+        [&](CElementOOXML& element) {
+            if (CConteneurOOXML* forme = pclFormeConservee(element); forme && !sAttribut(*forme, STNom("id")).empty())
+                formes.push_back(forme);
+            return EVisite::Entre;
+        },
+        kToutesBranches);
+    CPaquetDocx* paquet = copie.pclGetPaquet();
+    // Most copies hold none, and cost no walk of the package.
+    if (formes.empty() || !paquet) return;
+    std::set<std::string> pris = IdsVMLHors(*paquet, copie);
+    std::map<std::string, std::string, std::less<>> nouveaux;
+    for (CConteneurOOXML* forme : formes) {
+        std::string ancien = sAttribut(*forme, STNom("id"));
+        if (!pris.contains(sMinusculesASCII(ancien))) continue;
+        std::string nouveau = CFormeVML::sNouvelIdentifiant(*paquet, pris);
+        RemplaceAttribut(*forme, STNom("id"), nouveau);
+        nouveaux.emplace(std::move(ancien), std::move(nouveau));
+    }
+    if (nouveaux.empty()) return;
+    // The rules of a group join its connectors to its shapes by their ids (`o:r`, `o:proxy`).
+    VisiteArbre(
+        copie,
+        [&](CElementOOXML& element) {
+            auto* inconnu =
+                element.nGetTypeElement() == ETypeElement::Inconnu ? element.pclEn<CConteneurOOXML>() : nullptr;
+            const std::string reference = inconnu ? sAttribut(*inconnu, STNom("idref")) : std::string();
+            const auto nouveau =
+                reference.starts_with('#') ? nouveaux.find(std::string_view(reference).substr(1)) : nouveaux.end();
+            if (nouveau != nouveaux.end()) RemplaceAttribut(*inconnu, STNom("idref"), "#" + nouveau->second);
+            return EVisite::Entre;
+        },
+        kToutesBranches);
+}
+
+void RenouvelleIdentifiantsObjetsOLE(CElementOOXML& copie) {
+    const auto pclObjetOLE = [](CElementOOXML& element) -> CConteneurOOXML* {
+        auto* inconnu =
+            element.nGetTypeElement() == ETypeElement::Inconnu ? dynamic_cast<CElementInconnu*>(&element) : nullptr;
+        return inconnu && inconnu->NomLu() == STNom("o:OLEObject") ? inconnu : nullptr;
+    };
+    constexpr bool kToutesBranches = true;
+    std::vector<CConteneurOOXML*> objets;
+    VisiteArbre(
+        copie,
+        [&](CElementOOXML& element) {
+            CConteneurOOXML* objet = pclObjetOLE(element);
+            if (objet && !sAttribut(*objet, STNom("ObjectID")).empty()) objets.push_back(objet);
+            return objet ? EVisite::Continue : EVisite::Entre;
+        },
+        kToutesBranches);
+    const CPaquetDocx* paquet = copie.pclGetPaquet();
+    // Most copies hold none, and cost no walk of the package.
+    if (objets.empty() || !paquet) return;
+    // An id is an underscore and a number: a new one follows the highest.
+    std::set<std::string> pris;
+    uint64_t nPlusGrand = 0;
+    const auto note = [&](std::string_view id, bool bPris) {
+        uint64_t numero = 0;
+        const char* fin = id.data() + id.size();
+        if (id.starts_with('_') && std::from_chars(id.data() + 1, fin, numero).ptr == fin)
+            nPlusGrand = std::max(nPlusGrand, numero);
+        if (bPris) pris.emplace(id);
+    };
+    PourChaqueElementHors(*paquet, &copie, [&](CElementOOXML& element) {
+        if (const CConteneurOOXML* objet = pclObjetOLE(element)) note(sAttribut(*objet, STNom("ObjectID")), true);
+    });
+    for (const CConteneurOOXML* objet : objets) note(sAttribut(*objet, STNom("ObjectID")), false);
+    for (CConteneurOOXML* objet : objets) {
+        if (pris.insert(sAttribut(*objet, STNom("ObjectID"))).second) continue;
+        std::string nouveau;
+        do {
+            nouveau = "_" + std::to_string(++nPlusGrand);
+        } while (nPlusGrand < UINT64_MAX && !pris.insert(nouveau).second);
+        RemplaceAttribut(*objet, STNom("ObjectID"), nouveau);
+    }
 }
 
 void OublieIdentifiantsExternes(CElementOOXML& copie) {

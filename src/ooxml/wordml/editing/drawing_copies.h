@@ -30,6 +30,16 @@ void PourChaqueJumeau(IObjetDessin& dessin, const std::function<void(IObjetDessi
 /// ids of their own (see below). The copy must know its package.
 void RenouvelleIdentifiantsDessins(CElementOOXML& copie);
 
+/// Gives the VML elements of a copy that no class of the model knows, kept as XML with their ids, such as a group and
+/// the shapes within it, ids that the rest of the package does not give when it gives theirs, and the rules that name
+/// them (`o:r` and `o:proxy`, by `idref`) the new ids: else a copy's connectors would join its original's shapes, and
+/// two shapes of one id would stand in the file. The copy must know its package.
+void RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie);
+
+/// Gives each embedded object of a copy (`o:OLEObject`) whose ObjectID the rest of the package gives a new one, after
+/// the highest there: that id tells an object from the others of its document. The copy must know its package.
+void RenouvelleIdentifiantsObjetsOLE(CElementOOXML& copie);
+
 /// Drops from a copy the ids that other programs give paragraphs, table rows and drawings to tell each from the others
 /// of its package (w14:paraId, wp14:anchorId, and o:spid on VML shapes), with the version ids that go with them, and
 /// the ids of content controls: the copy's original may stand in the same package. Those programs give new ones to

@@ -58,9 +58,10 @@ struct STStyleAApplique {
 std::optional<STStyleAApplique> ResoutStyle(const CPartieDocx_styles* styles, std::u16string_view id) {
     if (id.empty()) return STStyleAApplique{};
     const CElementW_style* style = styles ? styles->piChercheStyleOuNom(id, ETypeStyle::Paragraphe) : nullptr;
-    // A paragraph takes the identifier of a style that the document lacks as it is given, as a file may name one:
-    // until the style comes, the paragraph is laid out in the default one.
-    if (!style) return STStyleAApplique{sVersUTF8(id)};
+    // A style that the document lacks is refused, as a name that no style has, or one of the wrong kind, is: the
+    // text may be a name misspelt, which the paragraph would keep as an identifier that names nothing. Only the
+    // entries of a table of contents take an identifier as it is given (`CCommandeStyleEntree`).
+    if (!style) return std::nullopt;
     if (style->bEstParDefaut()) return STStyleAApplique{};
     if (style->nGetTypeStyle() == ETypeStyle::Caractere) {
         if (const CElementW_style* lie = styles->pclChercheStyle(style->pszGetStyleLie())) style = lie;
