@@ -9,6 +9,7 @@
 #include "document/formats/style_sheet.h"
 #include "document/objects/formats/numbering_collection.h"
 #include "document/objects/formats/numbering_objects.h"
+#include "document/objects/formats/paragraph_numbering_object.h"
 #include "document/objects/formats/style_collection.h"
 #include "document/objects/formats/style_objects.h"
 #include "ooxml/drawingml/theme/theme_part.h"
@@ -492,6 +493,19 @@ TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefuse
     const CValeurVM title = object(Cree<CDocStyleVM>(*other, *other.styles().pclChercheStyle("Title")));
     const CValeurVM list = object(Cree<CDocNumerotationVM>(*doc, 1));
     const auto grid = Cree<CDocStyleVM>(*doc, *doc.styles().pclChercheStyle("Grid"));
+    CXError none;
+    // Of the second list, which the first's definition serves, and which nothing uses.
+    const Ref<IElementVM> level = Cree<CDocNumerotationVM>(*doc, 2)->vpiGetItem(0, STAppel{nullptr, none});
+    auto& levelObject = *pclObjetDe<CDocNiveauNumerotationVM>(level.get());
+    const int32_t format = levelObject.nGetFormat(), alignment = levelObject.nGetAlignement();
+    const int32_t suffix = levelObject.nGetSuffixe();
+    const auto membership = Cree<CDocParagrapheNumerotationVM>(*doc, doc.nth<CElementW_p>(0));
+    const auto setter = [](auto set) {
+        return [set](const STAppel& call) {
+            set(call.erreur);
+            return call.erreur.bEnErreur() ? EStatutVM::Refuse : EStatutVM::Succes;
+        };
+    };
     struct Case {
         const char* change;
         std::function<EStatutVM(const STAppel&)> ask;
@@ -519,11 +533,17 @@ TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefuse
         {"unused styles removed", [&](const STAppel& call) { return styles->veSupprimeTout(call); },
          EErreur::OperationImpossible},
         {"style renamed",
-         [&](const STAppel& call) {
-             grid->EnregistreModification(EProprieteStyle::Nom, CValeurVM::Texte(u"Mesh"), call.erreur);
-             return call.erreur.bEnErreur() ? EStatutVM::Refuse : EStatutVM::Succes;
-         },
+         setter([&](CXError& e) { grid->EnregistreModification(EProprieteStyle::Nom, CValeurVM::Texte(u"Mesh"), e); }),
          EErreur::OperationImpossible},
+        {"level format set", setter([&](CXError& e) { levelObject.SetFormat(format + 1, e); }),
+         EErreur::OperationImpossible},
+        {"level alignment set", setter([&](CXError& e) { levelObject.SetAlignement(alignment == 2 ? 1 : 2, e); }),
+         EErreur::OperationImpossible},
+        {"level suffix set", setter([&](CXError& e) { levelObject.SetSuffixe(suffix == 1 ? 2 : 1, e); }),
+         EErreur::OperationImpossible},
+        {"paragraph listed", setter([&](CXError& e) { membership->SetNumerotation(2, e); }),
+         EErreur::OperationImpossible},
+        {"paragraph level set", setter([&](CXError& e) { membership->SetNiveau(2, e); }), EErreur::OperationImpossible},
         {"unused list removed", [&](const STAppel& call) { return lists->veSupprime(CValeurVM::Entier(2), call); },
          EErreur::OperationImpossible},
         {"list in use removed", [&](const STAppel& call) { return lists->veSupprime(CValeurVM::Entier(1), call); },
@@ -559,6 +579,12 @@ TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefuse
     EXPECT_EQ(doc.steps(), 1u);
     EXPECT_EQ(Saved(*doc->pclGetPaquet()).entries.at("word/styles.xml"), sheet);
     EXPECT_EQ(Saved(*doc->pclGetPaquet()).entries.at("word/numbering.xml"), numbering);
+    EXPECT_EQ(doc.shown(), R"(<p><pPr><pStyle val="Title"/></pPr>{ab}</p>)");
+    // Nor did the level's own copy take the refused values, which it shows once the document no longer has the list.
+    ASSERT_EQ(eSupprimeNumerotationInutilisee(doc, 2), ESuppressionListe::Supprimee);
+    EXPECT_EQ(levelObject.nGetFormat(), format);
+    EXPECT_EQ(levelObject.nGetAlignement(), alignment);
+    EXPECT_EQ(levelObject.nGetSuffixe(), suffix);
 }
 
 }  // namespace
