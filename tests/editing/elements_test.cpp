@@ -5,9 +5,14 @@
 #include "document/editing/node_commands.h"
 #include "document/formats/range_formats.h"
 #include "document/objects/bookmark_collection.h"
+#include "document/objects/document_vm.h"
+#include "document/objects/formats/character_format_object.h"
 #include "document/objects/text/element.h"
 #include "document/objects/text/formula.h"
+#include "document/objects/text/link.h"
 #include "document/objects/text/named_fragment.h"
+#include "document/objects/text/paragraph.h"
+#include "document/objects/text/text_run.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/drawingml/objects/image_description.h"
@@ -504,6 +509,59 @@ TEST(Bookmarks, RefusedForAnotherReasonThanTheirNameSaySo) {
     codes.push_back(movedByFragment(u"Xml"));
     EXPECT_EQ(codes, std::vector<EErreur>(4, EErreur::SignetExistant));
     EXPECT_EQ(savedMarks(*doc), before);
+}
+
+/// The setters of the language that a step's listeners call while it is under way change nothing, record nothing, and
+/// say that the change is refused.
+TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
+    Edited doc(R"(<p>{abcd}<hyperlink anchor="top">{e}</hyperlink></p>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort(R"(<style type="character" styleId="Strong"><name val="Strong"/></style>)"));
+    });
+    const auto document = Cree<CDocumentVM>(Ref(doc.get()));
+    const Ref<CDocFragmentVM> fragment = pclCreeDocFragmentVM(doc.get(), 1, 2);
+    const auto paragraph = pclCreeAttache<CDocParagrapheVM>(doc.get(), STPlaceParagraphe{&doc.nth<CElementW_p>()});
+    const auto run = pclCreeAttache<CDocElementTexteVM>(doc.get(), STPlaceTexte{.texte = &doc.nth<CElementW_t>()});
+    const auto link =
+        pclCreeAttache<CDocElementLienVM>(doc.get(), STPlaceLien{.lien = &doc.nth<CElementW_hyperlink>()});
+    const Ref<CDocMiseEnFormeVM> format = pclCreeDocMiseEnFormeVM(doc.range(1, 2));
+    const std::vector<std::pair<const char*, std::function<void(CXError&)>>> setters{
+        {"even and odd pages", [&](CXError& e) { document->SetPagesPairesImpaires(true, e); }},
+        {"password", [&](CXError& e) { document->SetMotDePasse(u"secret", e); }},
+        {"fragment style", [&](CXError& e) { fragment->SetStyle(u"Normal", e); }},
+        {"fragment language", [&](CXError& e) { fragment->SetLangue(u"fr-FR", e); }},
+        {"paragraph style", [&](CXError& e) { paragraph->SetStyle(u"Normal", e); }},
+        {"run text", [&](CXError& e) { run->SetTexte(u"wxyz", &e); }},
+        {"run style", [&](CXError& e) { run->SetStyle(u"Strong", e); }},
+        {"link destination", [&](CXError& e) { link->SetDestination(u"bottom", e); }},
+        {"fragment bold", [&](CXError& e) { format->SetValeur(EProprieteCaractere::Gras, CValeurVM::Entier(1), &e); }},
+        {"fragment underlined", [&](CXError& e) { format->SetSoulignement(1, e); }},
+    };
+    std::vector<std::pair<std::string, EErreur>> answers;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (!answers.empty()) return;
+            for (const auto& [name, set] : setters) {
+                CXError error;
+                set(error);
+                answers.emplace_back(name, error.eGetCode());
+            }
+            // A value that is in force already asks for no change, and none is refused.
+            CXError error;
+            format->SetValeur(EProprieteCaractere::Italique, CValeurVM::Entier(0), &error);
+            answers.emplace_back("fragment not italic", error.eGetCode());
+        });
+    const std::string before = Saved(*doc->pclGetPaquet()).entries.at("word/document.xml");
+    doc.api().Remplace(u"x", 0, 0, 0);
+    ASSERT_EQ(answers.size(), setters.size() + 1);
+    for (size_t i = 0; i < setters.size(); ++i)
+        EXPECT_EQ(answers[i], std::pair(std::string(setters[i].first), EErreur::OperationImpossible));
+    EXPECT_EQ(answers.back(), std::pair(std::string("fragment not italic"), EErreur::Aucune));
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 1u);
+    doc.undo();
+    EXPECT_EQ(Saved(*doc->pclGetPaquet()).entries.at("word/document.xml"), before);
+    EXPECT_FALSE(document->bPagesPairesImpaires());
+    EXPECT_EQ(document->sGetMotDePasse().Vue(), u"");
 }
 
 /// A bookmark over a range that cuts a surrogate pair takes the pair whole, at its start as at its end; one at a caret
