@@ -455,7 +455,7 @@ TEST(Bookmarks, HaveOneNameEachAndTakeNoCharacterWithThem) {
     expectOneExactStep(*doc, [&] { doc.api().bPlaceSignet(u"new", *doc.range(5, 0)); });
     EXPECT_EQ(spanOf(u"new"), (STEtendue{4, 4}));
 
-    doc.api().SupprimeSignet(u"old");
+    doc.api().bSupprimeSignet(u"old");
     doc.api().bAjouteSignet(u"other", *doc.range(0, 0));
     for (int i = 0; i < 2; ++i) doc.undo();
     EXPECT_FALSE(doc.api().bAjouteSignet(u"old", *doc.range(0, 0)));
@@ -514,10 +514,12 @@ TEST(Bookmarks, RefusedForAnotherReasonThanTheirNameSaySo) {
 /// The setters of the language that a step's listeners call while it is under way change nothing, record nothing, and
 /// say that the change is refused.
 TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
-    Edited doc(R"(<p>{abcd}<hyperlink anchor="top">{e}</hyperlink></p>)", [](Docx& docx) {
-        docx.with(ETypeElement::PartieStyles,
-                  fromShort(R"(<style type="character" styleId="Strong"><name val="Strong"/></style>)"));
-    });
+    Edited doc(R"(<p>{abcd}<hyperlink anchor="top">{e}</hyperlink><bookmarkStart id="4" name="mark"/>)"
+               R"(<bookmarkEnd id="4"/></p>)",
+               [](Docx& docx) {
+                   docx.with(ETypeElement::PartieStyles,
+                             fromShort(R"(<style type="character" styleId="Strong"><name val="Strong"/></style>)"));
+               });
     const auto document = Cree<CDocumentVM>(Ref(doc.get()));
     const Ref<CDocFragmentVM> fragment = pclCreeDocFragmentVM(doc.get(), 1, 2);
     const auto paragraph = pclCreeAttache<CDocParagrapheVM>(doc.get(), STPlaceParagraphe{&doc.nth<CElementW_p>()});
@@ -525,6 +527,7 @@ TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
     const auto link =
         pclCreeAttache<CDocElementLienVM>(doc.get(), STPlaceLien{.lien = &doc.nth<CElementW_hyperlink>()});
     const Ref<CDocMiseEnFormeVM> format = pclCreeDocMiseEnFormeVM(doc.range(1, 2));
+    const auto bookmarks = Cree<CCollectionSignets>(Ref(doc.get()));
     const std::vector<std::pair<const char*, std::function<void(CXError&)>>> setters{
         {"even and odd pages", [&](CXError& e) { document->SetPagesPairesImpaires(true, e); }},
         {"password", [&](CXError& e) { document->SetMotDePasse(u"secret", e); }},
@@ -536,6 +539,14 @@ TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
         {"link destination", [&](CXError& e) { link->SetDestination(u"bottom", e); }},
         {"fragment bold", [&](CXError& e) { format->SetValeur(EProprieteCaractere::Gras, CValeurVM::Entier(1), &e); }},
         {"fragment underlined", [&](CXError& e) { format->SetSoulignement(1, e); }},
+        {"bookmark removed",
+         [&](CXError& e) {
+             bookmarks->veSupprime(CValeurVM::Texte(u"MARK"), STAppel{nullptr, e});
+         }},
+        {"bookmarks removed",
+         [&](CXError& e) {
+             bookmarks->veSupprimeTout(STAppel{nullptr, e});
+         }},
     };
     std::vector<std::pair<std::string, EErreur>> answers;
     const CAbonnement listening =
@@ -786,7 +797,7 @@ TEST(Bookmarks, TakeNoNameThatIsInUseInAnotherCase) {
     EXPECT_EQ(bookmarks(), (Found{{"Intro2", {0, 1}}, {"Intro", {1, 3}}}));
     EXPECT_TRUE(has(u"INTRO"));
     // Removing by name stays exact, as a lookup by name is.
-    doc.api().SupprimeSignet(u"INTRO");
+    doc.api().bSupprimeSignet(u"INTRO");
     EXPECT_FALSE(has(u"INTRO"));
     EXPECT_TRUE(has(u"Intro"));
 }

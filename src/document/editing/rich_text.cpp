@@ -329,8 +329,8 @@ bool CTexteRiche::bPlaceSignet(std::u16string_view nom, const CPlageDocument& pl
     return false;
 }
 
-void CTexteRiche::SupprimeSignet(std::u16string_view nom, bool bSansCasse) {
-    if (pclGestionnaire()) bEnregistre<CCommandeSignets>(*m_piHistoire->pclGetDocument(), nom, bSansCasse);
+bool CTexteRiche::bSupprimeSignet(std::u16string_view nom, bool bSansCasse) {
+    return pclGestionnaire() && bEnregistre<CCommandeSignets>(*m_piHistoire->pclGetDocument(), nom, bSansCasse);
 }
 
 bool CTexteRiche::bInsereSignet(std::u16string_view nom, const CPlageDocument& plage) {

@@ -92,8 +92,9 @@ public:
     /// In place of any that has this name, in any case. False when the range or the change is refused, or a mark that
     /// the document keeps only as XML has the name, which is then the reason that `pbNomPris` tells: the old one stays.
     bool bPlaceSignet(std::u16string_view nom, const CPlageDocument& plage, bool* pbNomPris = nullptr);
-    /// An empty name stands for all. Exactly that name, or in any case with `bSansCasse`.
-    void SupprimeSignet(std::u16string_view nom, bool bSansCasse = false);
+    /// An empty name stands for all. Exactly that name, or in any case with `bSansCasse`. False when nothing went, as
+    /// when the history refuses the step.
+    bool bSupprimeSignet(std::u16string_view nom, bool bSansCasse = false);
 
     // ITexteRiche
 

@@ -209,7 +209,7 @@ void MetAJourTablesDesMatieres(IDocument& histoire, std::optional<STEtendue> ete
     const std::vector<std::string> gardees = TextesDesPartiesGardees(histoire);
     for (const std::u16string& signet : anciens) {
         if (!utiles.contains(sCleDeSignet(signet)) && !bNommeDansLesPartiesGardees(gardees, signet))
-            texte.SupprimeSignet(signet);
+            texte.bSupprimeSignet(signet);
     }
 }
 
