@@ -7,6 +7,7 @@
 #include "document/objects/bookmark_collection.h"
 #include "document/objects/document_vm.h"
 #include "document/objects/formats/character_format_object.h"
+#include "document/objects/operations/field_operations.h"
 #include "document/objects/text/element.h"
 #include "document/objects/text/formula.h"
 #include "document/objects/text/link.h"
@@ -145,7 +146,7 @@ TEST(Elements, AreRewrittenAndRemovedWithRangesFollowing) {
     Edited doc("<p>{ab}" + link("{cd}") + "{e}</p>");
     const auto last = doc.range(5, 1);
     expectOneExactStep(*doc, [&] { bEnregistre<CCommandeTexteRun>(*doc, doc.nth<CElementW_t>(), u"x"); });
-    expectOneExactStep(*doc, [&] { doc.api().EnregistreCommande(doc.nth<CElementW_hyperlink>(), 1, 3); });
+    expectOneExactStep(*doc, [&] { doc.api().bEnregistreCommande(doc.nth<CElementW_hyperlink>(), 1, 3); });
     EXPECT_EQ(doc.text(), "xe\n");
     EXPECT_EQ(last->nGetDebut(), 1u);
 }
@@ -514,12 +515,14 @@ TEST(Bookmarks, RefusedForAnotherReasonThanTheirNameSaySo) {
 /// The setters of the language that a step's listeners call while it is under way change nothing, record nothing, and
 /// say that the change is refused.
 TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
-    Edited doc(R"(<p>{abcd}<hyperlink anchor="top">{e}</hyperlink><bookmarkStart id="4" name="mark"/>)"
-               R"(<bookmarkEnd id="4"/></p>)",
-               [](Docx& docx) {
-                   docx.with(ETypeElement::PartieStyles,
-                             fromShort(R"(<style type="character" styleId="Strong"><name val="Strong"/></style>)"));
-               });
+    Edited doc(
+        R"(<p>{abcd}<hyperlink anchor="top">{e}</hyperlink><bookmarkStart id="4" name="mark"/>)"
+        R"(<bookmarkEnd id="4"/></p><p><r><fldChar fldCharType="begin"/></r><r><instrText>TOC \o</instrText></r>)"
+        R"(<r><fldChar fldCharType="separate"/></r>{old}<r><fldChar fldCharType="end"/></r></p>)",
+        [](Docx& docx) {
+            docx.with(ETypeElement::PartieStyles,
+                      fromShort(R"(<style type="character" styleId="Strong"><name val="Strong"/></style>)"));
+        });
     const auto document = Cree<CDocumentVM>(Ref(doc.get()));
     const Ref<CDocFragmentVM> fragment = pclCreeDocFragmentVM(doc.get(), 1, 2);
     const auto paragraph = pclCreeAttache<CDocParagrapheVM>(doc.get(), STPlaceParagraphe{&doc.nth<CElementW_p>()});
@@ -547,6 +550,8 @@ TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
          [&](CXError& e) {
              bookmarks->veSupprimeTout(STAppel{nullptr, e});
          }},
+        {"link removed", [&](CXError& e) { pclCreeDocElementVM(*doc, &doc.nth<CElementW_hyperlink>())->Supprime(e); }},
+        {"table of contents removed", [&](CXError& e) { SupprimeTableDesMatieres(*doc.range(8, 0), e); }},
     };
     std::vector<std::pair<std::string, EErreur>> answers;
     const CAbonnement listening =

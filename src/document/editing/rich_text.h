@@ -71,8 +71,9 @@ public:
     /// start after the position when the paragraph there is split.
     Ref<CPlageDocument> EnregistreCommandeTableau(int32_t position, int32_t colonnes, int32_t lignes);
 
-    /// Removes a text, a drawing, a link, a field, a bookmark mark or a table, which covers that span.
-    void EnregistreCommande(INoeudDocument& element, uint32_t debut, uint32_t longueur);
+    /// Removes a text, a drawing, a link, a field, a bookmark mark or a table, which covers that span. False when
+    /// nothing went, as when the history refuses the step.
+    bool bEnregistreCommande(INoeudDocument& element, uint32_t debut, uint32_t longueur);
 
     // The results of fields (see also field_commands.h). Both answer the new text, or null.
 
