@@ -7,9 +7,15 @@
 #include "document/editing/node_commands.h"
 #include "document/formats/range_formats.h"
 #include "document/objects/bookmark_collection.h"
+#include "document/objects/document_vm.h"
+#include "document/objects/formats/character_format_object.h"
+#include "document/objects/operations/field_operations.h"
 #include "document/objects/text/element.h"
 #include "document/objects/text/formula.h"
+#include "document/objects/text/link.h"
 #include "document/objects/text/named_fragment.h"
+#include "document/objects/text/paragraph.h"
+#include "document/objects/text/text_run.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/drawingml/objects/image_description.h"
@@ -142,7 +148,7 @@ TEST(Elements, AreRewrittenAndRemovedWithRangesFollowing) {
     Edited doc("<p>{ab}" + link("{cd}") + "{e}</p>");
     const auto last = doc.range(5, 1);
     expectOneExactStep(*doc, [&] { bEnregistre<CCommandeTexteRun>(*doc, doc.nth<CElementW_t>(), u"x"); });
-    expectOneExactStep(*doc, [&] { doc.api().EnregistreCommande(doc.nth<CElementW_hyperlink>(), 1, 3); });
+    expectOneExactStep(*doc, [&] { doc.api().bEnregistreCommande(doc.nth<CElementW_hyperlink>(), 1, 3); });
     EXPECT_EQ(doc.text(), "xe\n");
     EXPECT_EQ(last->nGetDebut(), 1u);
 }
@@ -452,7 +458,7 @@ TEST(Bookmarks, HaveOneNameEachAndTakeNoCharacterWithThem) {
     expectOneExactStep(*doc, [&] { doc.api().bPlaceSignet(u"new", *doc.range(5, 0)); });
     EXPECT_EQ(spanOf(u"new"), (STEtendue{4, 4}));
 
-    doc.api().SupprimeSignet(u"old");
+    doc.api().bSupprimeSignet(u"old");
     doc.api().bAjouteSignet(u"other", *doc.range(0, 0));
     for (int i = 0; i < 2; ++i) doc.undo();
     EXPECT_FALSE(doc.api().bAjouteSignet(u"old", *doc.range(0, 0)));
@@ -506,6 +512,74 @@ TEST(Bookmarks, RefusedForAnotherReasonThanTheirNameSaySo) {
     codes.push_back(movedByFragment(u"Xml"));
     EXPECT_EQ(codes, std::vector<EErreur>(4, EErreur::SignetExistant));
     EXPECT_EQ(savedMarks(*doc), before);
+}
+
+/// The setters of the language that a step's listeners call while it is under way change nothing, record nothing, and
+/// say that the change is refused.
+TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
+    Edited doc(
+        R"(<p>{abcd}<hyperlink anchor="top">{e}</hyperlink><bookmarkStart id="4" name="mark"/>)"
+        R"(<bookmarkEnd id="4"/></p><p><r><fldChar fldCharType="begin"/></r><r><instrText>TOC \o</instrText></r>)"
+        R"(<r><fldChar fldCharType="separate"/></r>{old}<r><fldChar fldCharType="end"/></r></p>)",
+        [](Docx& docx) {
+            docx.with(ETypeElement::PartieStyles,
+                      fromShort(R"(<style type="character" styleId="Strong"><name val="Strong"/></style>)"));
+        });
+    const auto document = Cree<CDocumentVM>(Ref(doc.get()));
+    const Ref<CDocFragmentVM> fragment = pclCreeDocFragmentVM(doc.get(), 1, 2);
+    const auto paragraph = pclCreeAttache<CDocParagrapheVM>(doc.get(), STPlaceParagraphe{&doc.nth<CElementW_p>()});
+    const auto run = pclCreeAttache<CDocElementTexteVM>(doc.get(), STPlaceTexte{.texte = &doc.nth<CElementW_t>()});
+    const auto link =
+        pclCreeAttache<CDocElementLienVM>(doc.get(), STPlaceLien{.lien = &doc.nth<CElementW_hyperlink>()});
+    const Ref<CDocMiseEnFormeVM> format = pclCreeDocMiseEnFormeVM(doc.range(1, 2));
+    const auto bookmarks = Cree<CCollectionSignets>(Ref(doc.get()));
+    const std::vector<std::pair<const char*, std::function<void(CXError&)>>> setters{
+        {"even and odd pages", [&](CXError& e) { document->SetPagesPairesImpaires(true, e); }},
+        {"password", [&](CXError& e) { document->SetMotDePasse(u"secret", e); }},
+        {"fragment style", [&](CXError& e) { fragment->SetStyle(u"Normal", e); }},
+        {"fragment language", [&](CXError& e) { fragment->SetLangue(u"fr-FR", e); }},
+        {"paragraph style", [&](CXError& e) { paragraph->SetStyle(u"Normal", e); }},
+        {"run text", [&](CXError& e) { run->SetTexte(u"wxyz", &e); }},
+        {"run style", [&](CXError& e) { run->SetStyle(u"Strong", e); }},
+        {"link destination", [&](CXError& e) { link->SetDestination(u"bottom", e); }},
+        {"fragment bold", [&](CXError& e) { format->SetValeur(EProprieteCaractere::Gras, CValeurVM::Entier(1), &e); }},
+        {"fragment underlined", [&](CXError& e) { format->SetSoulignement(1, e); }},
+        {"bookmark removed",
+         [&](CXError& e) {
+             bookmarks->veSupprime(CValeurVM::Texte(u"MARK"), STAppel{nullptr, e});
+         }},
+        {"bookmarks removed",
+         [&](CXError& e) {
+             bookmarks->veSupprimeTout(STAppel{nullptr, e});
+         }},
+        {"link removed", [&](CXError& e) { pclCreeDocElementVM(*doc, &doc.nth<CElementW_hyperlink>())->Supprime(e); }},
+        {"table of contents removed", [&](CXError& e) { SupprimeTableDesMatieres(*doc.range(8, 0), e); }},
+    };
+    std::vector<std::pair<std::string, EErreur>> answers;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (!answers.empty()) return;
+            for (const auto& [name, set] : setters) {
+                CXError error;
+                set(error);
+                answers.emplace_back(name, error.eGetCode());
+            }
+            // A value that is in force already asks for no change, and none is refused.
+            CXError error;
+            format->SetValeur(EProprieteCaractere::Italique, CValeurVM::Entier(0), &error);
+            answers.emplace_back("fragment not italic", error.eGetCode());
+        });
+    const std::string before = Saved(*doc->pclGetPaquet()).entries.at("word/document.xml");
+    doc.api().Remplace(u"x", 0, 0, 0);
+    ASSERT_EQ(answers.size(), setters.size() + 1);
+    for (size_t i = 0; i < setters.size(); ++i)
+        EXPECT_EQ(answers[i], std::pair(std::string(setters[i].first), EErreur::OperationImpossible));
+    EXPECT_EQ(answers.back(), std::pair(std::string("fragment not italic"), EErreur::Aucune));
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 1u);
+    doc.undo();
+    EXPECT_EQ(Saved(*doc->pclGetPaquet()).entries.at("word/document.xml"), before);
+    EXPECT_FALSE(document->bPagesPairesImpaires());
+    EXPECT_EQ(document->sGetMotDePasse().Vue(), u"");
 }
 
 /// A bookmark over a range that cuts a surrogate pair takes the pair whole, at its start as at its end; one at a caret
@@ -730,7 +804,7 @@ TEST(Bookmarks, TakeNoNameThatIsInUseInAnotherCase) {
     EXPECT_EQ(bookmarks(), (Found{{"Intro2", {0, 1}}, {"Intro", {1, 3}}}));
     EXPECT_TRUE(has(u"INTRO"));
     // Removing by name stays exact, as a lookup by name is.
-    doc.api().SupprimeSignet(u"INTRO");
+    doc.api().bSupprimeSignet(u"INTRO");
     EXPECT_FALSE(has(u"INTRO"));
     EXPECT_TRUE(has(u"Intro"));
 }

@@ -139,7 +139,7 @@ constexpr EditKind kEditKinds[] = {
          void(at.api.pclInsereContenu(source->pclGetRacine(), at.position));
      }},
     {"bookmark", kText, 1, [](const Spot& at) { at.api.bPlaceSignet(u"mark", *at.range); }},
-    {"bookmark removal", kText, 1, [](const Spot& at) { at.api.SupprimeSignet(u"mark"); }},
+    {"bookmark removal", kText, 1, [](const Spot& at) { at.api.bSupprimeSignet(u"mark"); }},
     {"text replacement", kText | kStructure, 2,
      [](const Spot& at) {
          const std::u16string_view texts[] = {u"", u"new", u"new\r\n", u"{\\rtf1 {\\b bold} text\\par more}", u"\t"};

@@ -1244,7 +1244,7 @@ TEST(Deleting, TheLastCharacterOfAControlTakesTheControl) {
         const std::string before = "<p>{a}<sdt><sdtPr/><sdtContent>" + held + "</sdtContent></sdt>{c}</p>";
         Edited doc(before);
         CElementOOXML& element = doc.nth<CElementW_sdtContent>().Enfant(0);
-        doc.api().EnregistreCommande(*element.pclGetInterfaceModele(), 1, element.nGetLongueur());
+        doc.api().bEnregistreCommande(*element.pclGetInterfaceModele(), 1, element.nGetLongueur());
         EXPECT_EQ(doc.shown(), Edited("<p>{a}{c}</p>").shown()) << held;
         doc.undo();
         EXPECT_EQ(doc.shown(), Edited(before).shown()) << held;
@@ -1350,7 +1350,7 @@ TEST(Deleting, PutsTheHalvesOfAPairThatItBringsTogetherInOneText) {
 /// save would replace it.
 TEST(Deleting, AnElementBetweenTheHalvesOfAPairPutsThemInOneText) {
     const auto removal = [](auto element) {
-        return [element](const Edited& d, uint32_t length) { d.api().EnregistreCommande(element(d), 2, length); };
+        return [element](const Edited& d, uint32_t length) { d.api().bEnregistreCommande(element(d), 2, length); };
     };
     const struct {
         const char* what;
@@ -1425,7 +1425,7 @@ TEST(Deleting, AMarkBetweenTheHalvesOfAPairPutsThemInOneText) {
                      "b"));
         const std::string before = doc.shown();
         const auto position = static_cast<uint32_t>(doc.plainText().Vue().find(u'\xDE00'));
-        doc.api().EnregistreCommande(doc.nth<CElementW_bookmarkStart>(), position, 0);
+        doc.api().bEnregistreCommande(doc.nth<CElementW_bookmarkStart>(), position, 0);
         Texts after;
         for (const CElementW_t* text : texts()) after.emplace_back(text->GetTexte().Vue());
         EXPECT_EQ(after, c.after);

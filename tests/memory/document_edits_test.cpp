@@ -300,7 +300,7 @@ TEST(DocumentEdits, LeaveTheDocumentAsItWasAndAHistoryThatFitsIt) {
          [](const Subject& s) {
              bEnregistre<CCommandeStyleFragment>(*s.document, STEtendue{6, 16}, u"C");
          }},
-        {"unused styles removed", [](const Subject& s) { SupprimeStylesInutilises(*s.document); }},
+        {"unused styles removed", [](const Subject& s) { bSupprimeStylesInutilises(*s.document); }},
         {"fragment language",
          [](const Subject& s) { bEnregistre<CCommandeLangueFragment>(*s.document.range(6, 10), u"de-DE"); }},
     };

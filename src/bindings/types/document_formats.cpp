@@ -24,14 +24,16 @@ int32_t nGetEntier(Forme& forme) {
 
 template <Caractere Code>
 consteval auto Entier(uint32_t id, uint32_t hachage) {
-    constexpr auto kEcrit = [](Forme& forme, int32_t valeur) { forme.SetValeur(Code, CValeurVM::Entier(valeur)); };
+    constexpr auto kEcrit = [](Forme& forme, int32_t valeur, CXError& erreur) {
+        forme.SetValeur(Code, CValeurVM::Entier(valeur), &erreur);
+    };
     return Propriete<kEntier, nGetEntier<Code>, kEcrit>(id, hachage);
 }
 
 template <Caractere Code>
 consteval auto EntierCouleur(uint32_t id, uint32_t hachage) {
-    constexpr auto kEcrit = [](Forme& forme, TCouleurDocument couleur) {
-        forme.SetValeur(Code, CValeurVM::Entier(static_cast<int32_t>(couleur.valeur)));
+    constexpr auto kEcrit = [](Forme& forme, TCouleurDocument couleur, CXError& erreur) {
+        forme.SetValeur(Code, CValeurVM::Entier(static_cast<int32_t>(couleur.valeur)), &erreur);
     };
     return Propriete<kEntier, nGetEntier<Code>, kEcrit>(id, hachage);
 }
@@ -41,8 +43,8 @@ CXString sGetPolice(Forme& forme) {
 }
 
 /// The file keeps the name as an attribute.
-void SetPolice(Forme& forme, TTexte<ECaracteresTexte::Fichier> nom) {
-    forme.SetValeur(Caractere::PoliceAscii, CValeurVM::Chaine(nom.valeur));
+void SetPolice(Forme& forme, TTexte<ECaracteresTexte::Fichier> nom, CXError& erreur) {
+    forme.SetValeur(Caractere::PoliceAscii, CValeurVM::Chaine(nom.valeur), &erreur);
 }
 
 /// Kept within the sizes that the member takes, as a file may give any: a size read can be given back. None, which
@@ -52,8 +54,8 @@ double dGetTaille(Forme& forme) {
     return points > 0 ? std::clamp(points, plage::kTaillePoints.min, plage::kTaillePoints.max) : points;
 }
 
-void SetTaille(Forme& forme, TDans<double, plage::kTaillePoints> points) {
-    forme.SetValeur(Caractere::Taille, CValeurVM::Reel(points));
+void SetTaille(Forme& forme, TDans<double, plage::kTaillePoints> points, CXError& erreur) {
+    forme.SetValeur(Caractere::Taille, CValeurVM::Reel(points), &erreur);
 }
 
 constexpr auto kProprietesForme =

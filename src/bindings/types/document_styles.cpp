@@ -28,8 +28,9 @@ using TexteFichier = TTexte<ECaracteresTexte::Fichier, std::u16string>;
 template <auto Lecture, auto Echange, class Texte = std::u16string>
 consteval auto TexteDeListe(uint32_t id, uint32_t hachage) {
     constexpr auto kLit = [](Liste& liste) { return liste.Liste().Lit<INumerotation>(Lecture); };
-    constexpr auto kEcrit = [](Liste& liste, Texte texte) {
-        bEchange(liste.Liste(), Echange, static_cast<const std::u16string&>(texte));
+    constexpr auto kEcrit = [](Liste& liste, Texte texte, CXError& erreur) {
+        if (!bEchange(liste.Liste(), Echange, static_cast<const std::u16string&>(texte)))
+            bSignaleRefus(liste.piGetHistoire(), erreur);
     };
     return Propriete<kChaineUnicode, kLit, kEcrit>(id, hachage);
 }
@@ -51,8 +52,9 @@ template <auto Mot, auto Lecture, auto Echange, class Parametre = std::invoke_re
 consteval auto ValeurDeNiveau(uint32_t id, uint32_t hachage) {
     using Valeur = std::invoke_result_t<decltype(Lecture), INiveau&>;
     constexpr auto kLit = [](Niveau& niveau) { return niveau.Niveau().Lit<INiveau>(Lecture); };
-    constexpr auto kEcrit = [](Niveau& niveau, Parametre valeur) {
-        bEchange(niveau.Niveau(), Echange, static_cast<const Valeur&>(valeur));
+    constexpr auto kEcrit = [](Niveau& niveau, Parametre valeur, CXError& erreur) {
+        if (!bEchange(niveau.Niveau(), Echange, static_cast<const Valeur&>(valeur)))
+            bSignaleRefus(niveau.piGetHistoire(), erreur);
     };
     return Propriete<Mot, kLit, kEcrit>(id, hachage);
 }

@@ -236,9 +236,10 @@ void CTexteRiche::SuitReecritures(const CTableauModifications& liste) {
 
 // Elements and tables.
 
-void CTexteRiche::EnregistreCommande(INoeudDocument& element, uint32_t debut, uint32_t longueur) {
+bool CTexteRiche::bEnregistreCommande(INoeudDocument& element, uint32_t debut, uint32_t longueur) {
     const CVerrouEcritureDocument verrou(m_piHistoire);
-    if (m_piHistoire) bEnregistre<CCommandeSupprimeNoeud>(*m_piHistoire, *element.pclGetElement(), debut, longueur);
+    return m_piHistoire &&
+           bEnregistre<CCommandeSupprimeNoeud>(*m_piHistoire, *element.pclGetElement(), debut, longueur);
 }
 
 Ref<CPlageDocument> CTexteRiche::EnregistreCommandeTableau(int32_t position, int32_t colonnes, int32_t lignes) {
@@ -332,8 +333,8 @@ bool CTexteRiche::bPlaceSignet(std::u16string_view nom, const CPlageDocument& pl
     return false;
 }
 
-void CTexteRiche::SupprimeSignet(std::u16string_view nom, bool bSansCasse) {
-    if (pclGestionnaire()) bEnregistre<CCommandeSignets>(*m_piHistoire->pclGetDocument(), nom, bSansCasse);
+bool CTexteRiche::bSupprimeSignet(std::u16string_view nom, bool bSansCasse) {
+    return pclGestionnaire() && bEnregistre<CCommandeSignets>(*m_piHistoire->pclGetDocument(), nom, bSansCasse);
 }
 
 bool CTexteRiche::bInsereSignet(std::u16string_view nom, const CPlageDocument& plage) {

@@ -71,8 +71,9 @@ public:
     /// start after the position when the paragraph there is split.
     Ref<CPlageDocument> EnregistreCommandeTableau(int32_t position, int32_t colonnes, int32_t lignes);
 
-    /// Removes a text, a drawing, a link, a field, a bookmark mark or a table, which covers that span.
-    void EnregistreCommande(INoeudDocument& element, uint32_t debut, uint32_t longueur);
+    /// Removes a text, a drawing, a link, a field, a bookmark mark or a table, which covers that span. False when
+    /// nothing went, as when the history refuses the step.
+    bool bEnregistreCommande(INoeudDocument& element, uint32_t debut, uint32_t longueur);
 
     // The results of fields (see also field_commands.h). Both answer the new text, or null.
 
@@ -92,8 +93,9 @@ public:
     /// In place of any that has this name, in any case. False when the range or the change is refused, or a mark that
     /// the document keeps only as XML has the name, which is then the reason that `pbNomPris` tells: the old one stays.
     bool bPlaceSignet(std::u16string_view nom, const CPlageDocument& plage, bool* pbNomPris = nullptr);
-    /// An empty name stands for all. Exactly that name, or in any case with `bSansCasse`.
-    void SupprimeSignet(std::u16string_view nom, bool bSansCasse = false);
+    /// An empty name stands for all. Exactly that name, or in any case with `bSansCasse`. False when nothing went, as
+    /// when the history refuses the step.
+    bool bSupprimeSignet(std::u16string_view nom, bool bSansCasse = false);
 
     // ITexteRiche
 

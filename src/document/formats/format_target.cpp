@@ -75,6 +75,10 @@ CElementOOXML* CCibleFormat::pclGetElement() const {
     return liste;
 }
 
+bool CCibleFormat::bHistoireRefuse() const {
+    return zo::bHistoireRefuse(piGetHistoire());
+}
+
 bool CCibleFormat::bModifieElement(std::function<void(CJournalEdition&, CElementOOXML&)> edition) const {
     Ref<CCommandePropriete> commande;
     {

@@ -93,7 +93,8 @@ public:
             CJournalEdition sansSuite;
             edition(sansSuite, *libre);
         });
-        if (Vue* libre = bFait ? nullptr : piGetLibre<Vue>()) {
+        // A change that the history refuses is refused whole: the free value stays as the element is.
+        if (Vue* libre = bFait || bHistoireRefuse() ? nullptr : piGetLibre<Vue>()) {
             CJournalEdition sansSuite;
             edition(sansSuite, *libre);
         }
@@ -101,6 +102,8 @@ public:
     }
 
 private:
+    /// Whether the history of the story refuses the steps recorded now.
+    bool bHistoireRefuse() const;
     bool bModifieElement(std::function<void(CJournalEdition&, CElementOOXML&)> edition) const;
     /// Puts the free list or level back as it is now, without wanting memory.
     Ref<IRestauration> pclRestaurationLibre() const;

@@ -116,16 +116,19 @@ bool bRemplaceNumerotation(IDocument& document, int32_t id, Ref<CTableNiveaux> m
 
 ESuppressionListe eSupprimeNumerotationInutilisee(IDocument& document, int32_t id) {
     if (Utilisees(document).contains(id)) return ESuppressionListe::Utilisee;
-    return bSupprime(document, id) ? ESuppressionListe::Supprimee : ESuppressionListe::Absente;
+    if (bSupprime(document, id)) return ESuppressionListe::Supprimee;
+    return bHistoireRefuse(&document) ? ESuppressionListe::Refusee : ESuppressionListe::Absente;
 }
 
-void SupprimeNumerotationsInutilisees(IDocument& document) {
+bool bSupprimeNumerotationsInutilisees(IDocument& document) {
     const std::set<int32_t> utilisees = Utilisees(document);
     // A namesake behind the list that goes is found in its turn, and goes too.
     for (const int32_t id : ListeNumerotations(document)) {
         while (!utilisees.contains(id) && bSupprime(document, id)) {
         }
+        if (!utilisees.contains(id) && bHistoireRefuse(&document)) return false;
     }
+    return true;
 }
 
 }  // namespace zo

@@ -3,6 +3,7 @@
 
 #include "document/formats/character_edits.h"
 #include "document/formats/paragraph_edits.h"
+#include "document/undo/undo_manager.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 
@@ -112,12 +113,14 @@ bool bModifieStyle(const CCibleFormat& cible, EProprieteStyle propriete, const C
         if (erreur && *refus != EErreur::ValeurInvalide) erreur->SetErreur(*refus);
         return false;
     }
-    return cible.bModifie<Style>([propriete, valeur](CJournalEdition& journal, Style& style) {
+    const bool bFait = cible.bModifie<Style>([propriete, valeur](CJournalEdition& journal, Style& style) {
         CValeurVM actuelle;
         if (bLitProprieteStyle(propriete, style, actuelle) && !actuelle.bEstEgale(valeur) &&
             !ValeurRefusee(propriete, style, valeur))
             journal.Ajoute(piEcritProprieteStyle(propriete, style, valeur));
     });
+    if (!bFait && erreur) bSignaleRefus(cible.piGetHistoire(), *erreur);
+    return bFait;
 }
 
 bool bCopieStyle(const CCibleFormat& cible, const CCibleFormat& source) {

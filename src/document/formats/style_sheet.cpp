@@ -35,9 +35,12 @@ void FermeSurDependances(const CPartieDocx_styles& feuille, Styles& liste) {
 }
 
 /// An empty name names no style: styles without one are not alike.
+bool bDejaPresent(const CPartieDocx_styles& feuille, std::string_view identifiant, std::string_view nom) {
+    return feuille.pclChercheStyle(identifiant) || (!nom.empty() && feuille.pclChercheStyleParNom(nom));
+}
+
 bool bDejaPresent(const CPartieDocx_styles& feuille, const CElementW_style& style) {
-    const std::string_view nom = style.pszGetNomStyle();
-    return feuille.pclChercheStyle(style.identifiant) || (!nom.empty() && feuille.pclChercheStyleParNom(nom));
+    return bDejaPresent(feuille, style.identifiant, style.pszGetNomStyle());
 }
 
 /// So that one word is not set in two fonts, those that a free style was not given follow its first one. When it was
@@ -176,18 +179,34 @@ std::optional<std::u16string> AjouteStyle(IDocument& document, const CCibleForma
     return identifiant;
 }
 
+bool bStylePresent(IDocument& document, const CCibleFormat& source) {
+    using Noms = std::pair<std::string, std::string>;
+    const std::optional<Noms> noms = source.Lit<IStyleDocument>([](const IStyleDocument& style) {
+        return std::optional(Noms(style.pszGetIdentifiant(), style.pszGetNomStyle()));
+    });
+    const CVerrouLectureDocument verrou(document);
+    const CPartieDocx_styles* feuille = pclFeuilleDe(document);
+    return noms && feuille && bDejaPresent(*feuille, noms->first, noms->second);
+}
+
 bool bSupprimeStyleInutilise(IDocument& document, std::u16string_view identifiant) {
     {
         const CVerrouLectureDocument verrou(document);
         const CPartieDocx_styles* feuille = pclFeuilleDe(document);
-        const CElementW_style* style = feuille ? feuille->piChercheStyle(identifiant) : nullptr;
-        if (!style || bEstRequis(*document.pclGetPaquet(), *style)) return false;
+        if (!feuille || !feuille->piChercheStyle(identifiant) || bStyleRequis(document, identifiant)) return false;
     }
     return bEnregistre<CActionSupprimeStyle>(document, std::vector{sVersUTF8(identifiant)});
 }
 
-void SupprimeStylesInutilises(IDocument& document) {
-    bEnregistre<CActionSupprimeStyle>(document, StylesInutilises(document));
+bool bStyleRequis(IDocument& document, std::u16string_view identifiant) {
+    const CVerrouLectureDocument verrou(document);
+    const CPartieDocx_styles* feuille = pclFeuilleDe(document);
+    const CElementW_style* style = feuille ? feuille->piChercheStyle(identifiant) : nullptr;
+    return style && bEstRequis(*document.pclGetPaquet(), *style);
+}
+
+bool bSupprimeStylesInutilises(IDocument& document) {
+    return bEnregistre<CActionSupprimeStyle>(document, StylesInutilises(document));
 }
 
 void VideStyles(IDocument& document) {

@@ -12,13 +12,19 @@
 namespace zo {
 
 /// Also adds the styles that it is based on or linked to in its own document, when `document` has neither their
-/// identifier nor their name. Answers its identifier; nothing when that or its name is taken.
+/// identifier nor their name. Answers its identifier; nothing when that or its name is taken (`bStylePresent`), and
+/// when the history refuses the step.
 std::optional<std::u16string> AjouteStyle(IDocument& document, const CCibleFormat& source);
+/// Whether `document` has a style with the identifier or the name of `source`: it refuses to be given that one.
+bool bStylePresent(IDocument& document, const CCibleFormat& source);
 
-/// False when it, or the style linked to it, is in use or is the base of another.
+/// False when it, or the style linked to it, is in use or is the base of another (`bStyleRequis`), and when the
+/// history refuses the step.
 bool bSupprimeStyleInutilise(IDocument& document, std::u16string_view identifiant);
-/// All but those in use, and those that they are based on or linked to.
-void SupprimeStylesInutilises(IDocument& document);
+/// Whether it, or the style linked to it, is in use or is the base of another: it may not be removed.
+bool bStyleRequis(IDocument& document, std::u16string_view identifiant);
+/// All but those in use, and those that they are based on or linked to. False when none went.
+bool bSupprimeStylesInutilises(IDocument& document);
 /// All, used or not, outside the history and unannounced.
 void VideStyles(IDocument& document);
 

@@ -3,6 +3,7 @@
 
 #include "document/editing/rich_text.h"
 #include "document/objects/text/named_fragment.h"
+#include "document/undo/undo_manager.h"
 #include "document/visitors/bookmarks.h"
 
 namespace zo {
@@ -68,17 +69,21 @@ EStatutVM CCollectionSignets::veAjoute(const CValeurVM& cle, const CValeurVM& va
     return EStatutVM::Refuse;
 }
 
-EStatutVM CCollectionSignets::veSupprime(const CValeurVM& cle, const STAppel&) {
+EStatutVM CCollectionSignets::veSupprime(const CValeurVM& cle, const STAppel& appel) {
     const std::u16string nom = sNomDe(cle);
     if (nom.empty()) return EStatutVM::Introuvable;
     bool bExact = false;
     const bool bTrouve = pclCherche(nom, &bExact) != nullptr;
-    TexteRicheDe(*m_document).SupprimeSignet(nom, bTrouve && !bExact);
+    // Removing one that the document lacks changes nothing, and succeeds.
+    if (!TexteRicheDe(*m_document).bSupprimeSignet(nom, bTrouve && !bExact) && bTrouve &&
+        bSignaleRefus(m_document.get(), appel.erreur))
+        return EStatutVM::Refuse;
     return EStatutVM::Succes;
 }
 
-EStatutVM CCollectionSignets::veSupprimeTout(const STAppel&) {
-    TexteRicheDe(*m_document).SupprimeSignet({});
+EStatutVM CCollectionSignets::veSupprimeTout(const STAppel& appel) {
+    if (!TexteRicheDe(*m_document).bSupprimeSignet({}) && bSignaleRefus(m_document.get(), appel.erreur))
+        return EStatutVM::Refuse;
     return EStatutVM::Succes;
 }
 

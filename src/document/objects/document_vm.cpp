@@ -13,6 +13,7 @@
 #include "document/objects/sections/section_object.h"
 #include "document/objects/text/fragment_access.h"
 #include "document/objects/text/paragraph_arrays.h"
+#include "document/undo/undo_manager.h"
 #include "document/visitors/section_queries.h"
 #include "graphics/images/image_holder.h"
 #include "module/boundary.h"
@@ -140,14 +141,17 @@ bool CDocumentVM::bPagesPairesImpaires() const {
     return m_document->pclGetPaquet()->bEntetesPairesImpaires();
 }
 
-void CDocumentVM::SetPagesPairesImpaires(bool bDistinctes) {
+void CDocumentVM::SetPagesPairesImpaires(bool bDistinctes, CXError& erreur) {
     const CVerrouEcritureDocument verrou(*m_document);
-    bEnregistre<CActionPagesPairesImpaires>(*m_document, bDistinctes);
+    if (!bEnregistre<CActionPagesPairesImpaires>(*m_document, bDistinctes)) {
+        bSignaleRefus(m_document.get(), erreur);
+        return;
+    }
     m_document->ActiveHistoire(*m_document);
 }
 
-void CDocumentVM::SetMotDePasse(const CXString& motDePasse) {
-    bEnregistre<CActionMotDePasse>(*m_document, motDePasse);
+void CDocumentVM::SetMotDePasse(const CXString& motDePasse, CXError& erreur) {
+    if (!bEnregistre<CActionMotDePasse>(*m_document, motDePasse)) bSignaleRefus(m_document.get(), erreur);
 }
 
 Ref<IElementVM> CDocumentVM::pclGetCouleurFond(const STAppel& appel) {

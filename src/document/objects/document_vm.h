@@ -40,9 +40,9 @@ public:
     bool bEstModifie() const { return m_document->nGetEtatModification() != 0; }
     bool bLectureSeule() const;
     bool bPagesPairesImpaires() const;
-    void SetPagesPairesImpaires(bool bDistinctes);
+    void SetPagesPairesImpaires(bool bDistinctes, CXError& erreur);
     CXString sGetMotDePasse() const { return m_document->sGetMotDePasse(); }
-    void SetMotDePasse(const CXString& motDePasse);
+    void SetMotDePasse(const CXString& motDePasse, CXError& erreur);
     /// A new colour object, whose changes are those of the document's background for as long as this object and that
     /// document live: after a reset, it still stands for the former document's, as the other objects taken do. It
     /// shows the background as it was read, and is not refreshed: refreshing the host's colours from whichever thread

@@ -10,6 +10,7 @@
 #include "module/thread_flags.h"
 #include "ooxml/wordml/editing/journal.h"
 #include "runtime/containers/room.h"
+#include "runtime/errors/error.h"
 #include "runtime/scope_exit.h"
 
 namespace zo {
@@ -523,6 +524,19 @@ CPorteeSuiteDerniereEtape::~CPorteeSuiteDerniereEtape() {
 CGestionnaireAnnulation* pclGestionnaireDe(IDocument* histoire) {
     CDocument* document = histoire ? histoire->pclGetDocumentPrincipal() : nullptr;
     return document ? &document->Annulation() : nullptr;
+}
+
+bool bHistoireRefuse(IDocument* histoire) {
+    const CGestionnaireAnnulation* gestionnaire = pclGestionnaireDe(histoire);
+    // The counts that it reads change only under the write lock.
+    const CVerrouLectureDocument verrou(histoire);
+    return gestionnaire && !gestionnaire->bAccepteActions();
+}
+
+bool bSignaleRefus(IDocument* histoire, CXError& erreur) {
+    if (!bHistoireRefuse(histoire)) return false;
+    erreur.SetErreur(EErreur::OperationImpossible);
+    return true;
 }
 
 void PublieHorsHistorique(IDocument& histoire, const CTableauModifications& liste) {

@@ -9,6 +9,8 @@
 
 namespace zo {
 
+class CXError;
+
 /// All the stories of a document share one. Under `EDrapeauThread::SansAnnulation`, actions are executed and reported,
 /// but neither they nor groups are recorded. While a step is made, undone or redone, and while its changes are posted,
 /// the listeners that it tells (of the selection, of the changes) may ask for another change: an action to record, an
@@ -162,6 +164,13 @@ public:
 
 /// The history that a story shares; null when it has no document.
 CGestionnaireAnnulation* pclGestionnaireDe(IDocument* histoire);
+/// Whether the history of a story's document refuses the actions recorded now (`bAccepteActions`, asked under the read
+/// lock): a change that did not happen was refused, rather than found already made. False for a story without a
+/// document.
+bool bHistoireRefuse(IDocument* histoire);
+/// For a change asked for by the language that did not happen: when the history refuses the actions recorded now, the
+/// error says that the change is refused (700073), and the answer is true.
+bool bSignaleRefus(IDocument* histoire, CXError& erreur);
 
 /// Posts changes that no step makes to the listeners of a story's document (`PublieHorsHistorique`). The caller holds
 /// the story's write lock.

@@ -464,7 +464,8 @@ TEST(CharacterFormatObject, NumbersUnderlinesAsTheLanguageDoes) {
     constexpr int32_t kStored[] = {17, 17, 0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 17, 17};
     for (int32_t value = -1; value + 1 < std::ssize(kStored); ++value) {
         const auto format = Cree<CDocMiseEnFormeVM>();
-        format->SetSoulignement(value);
+        CXError error;
+        format->SetSoulignement(value, error);
         EXPECT_EQ(format->GetValeur(Soulignement).nEnEntier(), kStored[value + 1]) << "set " << value;
     }
     // What is read and given back keeps the kind that reads so; none takes the underline away.
@@ -474,7 +475,8 @@ TEST(CharacterFormatObject, NumbersUnderlinesAsTheLanguageDoes) {
                                       {ESoulignement::Vague, ESoulignement::Aucun}}) {
         const auto format = Cree<CDocMiseEnFormeVM>();
         format->SetValeur(Soulignement, EnValeurVM(kind));
-        format->SetSoulignement(format->nGetSoulignement());
+        CXError error;
+        format->SetSoulignement(format->nGetSoulignement(), error);
         EXPECT_EQ(format->GetValeur(Soulignement).nEnEntier(), static_cast<int32_t>(after)) << static_cast<int>(kind);
     }
 }

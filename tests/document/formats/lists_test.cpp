@@ -483,7 +483,7 @@ TEST(Lists, ThatAnIdentifierCannotFindAreNotListed) {
                       R"(<num numId="3"><abstractNumId val="1"/></num><num numId="2"><abstractNumId val="1"/></num>)"));
     });
     EXPECT_EQ(ListeNumerotations(twice), (std::vector{2, 3}));
-    SupprimeNumerotationsInutilisees(twice);
+    bSupprimeNumerotationsInutilisees(twice);
     EXPECT_EQ(ListeNumerotations(twice), (std::vector<int32_t>{}));
     EXPECT_EQ(twice->pclGetPaquet()->piGetNumerotations()->pclChercheNum(2), nullptr);
 }
@@ -496,7 +496,7 @@ TEST(Lists, StayWhileAStyleOrAFooterUsesThem) {
     bEnregistreAction(Command::PourNumerotation({footer, *paragraph}, 2));
 
     EXPECT_EQ(eSupprimeNumerotationInutilisee(doc, 1), ESuppressionListe::Utilisee);
-    SupprimeNumerotationsInutilisees(doc);
+    bSupprimeNumerotationsInutilisees(doc);
     EXPECT_EQ(ListeNumerotations(doc), (std::vector{1, 2}));
     doc.undo();
     EXPECT_EQ(ListeNumerotations(doc), (std::vector{1, 2, 3}));

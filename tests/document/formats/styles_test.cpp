@@ -7,6 +7,11 @@
 #include "document/formats/style_commands.h"
 #include "document/formats/style_properties.h"
 #include "document/formats/style_sheet.h"
+#include "document/objects/formats/numbering_collection.h"
+#include "document/objects/formats/numbering_objects.h"
+#include "document/objects/formats/paragraph_numbering_object.h"
+#include "document/objects/formats/style_collection.h"
+#include "document/objects/formats/style_objects.h"
 #include "ooxml/drawingml/theme/theme_part.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
 #include "tests/document/formats/formats_fixture.h"
@@ -24,7 +29,7 @@ std::vector<std::string> idsOf(const Styled& doc) {
 
 /// The styles that the clean-up of unused ones leaves, by identifier.
 std::vector<std::string> idsLeftByTheCleanUp(const Document& doc) {
-    SupprimeStylesInutilises(doc);
+    bSupprimeStylesInutilises(doc);
     std::vector<std::string> ids;
     for (const CElementW_style* style : doc->pclGetPaquet()->piGetStyles()->pclEnumereStyles())
         ids.push_back(style->identifiant);
@@ -33,7 +38,7 @@ std::vector<std::string> idsLeftByTheCleanUp(const Document& doc) {
 
 /// The lists that the clean-up of unused ones leaves.
 const CPartieDocx_numbering& listsLeftByTheCleanUp(const Document& doc) {
-    SupprimeNumerotationsInutilisees(doc);
+    bSupprimeNumerotationsInutilisees(doc);
     return *doc->pclGetPaquet()->piGetNumerotations();
 }
 
@@ -270,7 +275,7 @@ TEST(StyleSheet, KeepsWhatIsUsedAnywhere) {
     const std::string before = xmlOf(doc.styles());
     int notices = 0;
     const CAbonnement listening = doc->Centre().styles.Abonne([&] { ++notices; });
-    SupprimeStylesInutilises(doc);
+    bSupprimeStylesInutilises(doc);
     EXPECT_THAT(idsOf(doc), UnorderedElementsAre("Normal", "Grid", "Title", "TitleChar", "Base"));
     doc.undo();
     EXPECT_EQ(xmlOf(doc.styles()), before);
@@ -396,10 +401,10 @@ TEST(StyleSheet, KeepsWhatThePartsKeptAsBytesNameHoweverTheXmlSpellsIt) {
                    "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml")
             .relate("word/document.xml", "footnotes", "footnotes.xml");
         const Document doc(docx.bytes());
-        SupprimeStylesInutilises(doc);
+        bSupprimeStylesInutilises(doc);
         EXPECT_NE(doc->pclGetPaquet()->piGetStyles()->pclChercheStyle("Note"), nullptr) << c.spelling;
         EXPECT_EQ(doc->pclGetPaquet()->piGetStyles()->pclChercheStyle("Unused"), nullptr) << c.spelling;
-        SupprimeNumerotationsInutilisees(doc);
+        bSupprimeNumerotationsInutilisees(doc);
         const CPartieDocx_numbering& lists = *doc->pclGetPaquet()->piGetNumerotations();
         EXPECT_EQ(lists.pclChercheNum(1), nullptr) << c.spelling;
         EXPECT_NE(lists.pclChercheNum(2), nullptr) << c.spelling;
@@ -470,6 +475,114 @@ TEST(Theme, SharedByTwoRelationshipsComesBackWhole) {
         doc.redo();
         EXPECT_EQ(saved(), swapped);
     }
+}
+
+/// A change that the language asks for while the document's listeners hear of a step is refused whole: it says so
+/// (700073) and records nothing, where a refusal for the style's or the list's own sake says why as before.
+TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
+    Styled doc("<p>{ab}</p>");
+    const Styled other;
+    ASSERT_TRUE(bModifieStyle(other.style("Grid"), EProprieteStyle::Identifiant, CValeurVM::Texte(u"Fresh")));
+    ASSERT_TRUE(bModifieStyle(other.style("Fresh"), EProprieteStyle::Nom, CValeurVM::Texte(u"Fresh")));
+    const auto styles = Cree<CCollectionStyles>(doc.get());
+    const auto lists = Cree<CCollectionNumerotations>(doc.get());
+    const auto object = [](const auto& element) { return CValeurVM::Objet(static_cast<IElementVM*>(element.get())); };
+    const CValeurVM fresh = object(Cree<CDocStyleVM>(*other, *other.styles().pclChercheStyle("Fresh")));
+    const CValeurVM title = object(Cree<CDocStyleVM>(*other, *other.styles().pclChercheStyle("Title")));
+    const CValeurVM list = object(Cree<CDocNumerotationVM>(*doc, 1));
+    const auto grid = Cree<CDocStyleVM>(*doc, *doc.styles().pclChercheStyle("Grid"));
+    CXError none;
+    // Of the second list, which the first's definition serves, and which nothing uses.
+    const Ref<IElementVM> level = Cree<CDocNumerotationVM>(*doc, 2)->vpiGetItem(0, STAppel{nullptr, none});
+    auto& levelObject = *pclObjetDe<CDocNiveauNumerotationVM>(level.get());
+    const int32_t format = levelObject.nGetFormat(), alignment = levelObject.nGetAlignement();
+    const int32_t suffix = levelObject.nGetSuffixe();
+    const auto membership = Cree<CDocParagrapheNumerotationVM>(*doc, doc.nth<CElementW_p>(0));
+    const auto setter = [](auto set) {
+        return [set](const STAppel& call) {
+            set(call.erreur);
+            return call.erreur.bEnErreur() ? EStatutVM::Refuse : EStatutVM::Succes;
+        };
+    };
+    struct Case {
+        const char* change;
+        std::function<EStatutVM(const STAppel&)> ask;
+        EErreur answer;
+    };
+    const std::vector<Case> cases{
+        {"style added",
+         [&](const STAppel& call) {
+             CValeurVM key;
+             return styles->veAjouteSansCle(fresh, key, call);
+         },
+         EErreur::OperationImpossible},
+        {"style added under a name taken",
+         [&](const STAppel& call) {
+             CValeurVM key;
+             return styles->veAjouteSansCle(title, key, call);
+         },
+         EErreur::StyleExistant},
+        {"unused style removed",
+         [&](const STAppel& call) { return styles->veSupprime(CValeurVM::Texte(u"Grid"), call); },
+         EErreur::OperationImpossible},
+        {"style in use removed",
+         [&](const STAppel& call) { return styles->veSupprime(CValeurVM::Texte(u"Base"), call); },
+         EErreur::StyleUtilise},
+        {"unused styles removed", [&](const STAppel& call) { return styles->veSupprimeTout(call); },
+         EErreur::OperationImpossible},
+        {"style renamed",
+         setter([&](CXError& e) { grid->EnregistreModification(EProprieteStyle::Nom, CValeurVM::Texte(u"Mesh"), e); }),
+         EErreur::OperationImpossible},
+        {"level format set", setter([&](CXError& e) { levelObject.SetFormat(format + 1, e); }),
+         EErreur::OperationImpossible},
+        {"level alignment set", setter([&](CXError& e) { levelObject.SetAlignement(alignment == 2 ? 1 : 2, e); }),
+         EErreur::OperationImpossible},
+        {"level suffix set", setter([&](CXError& e) { levelObject.SetSuffixe(suffix == 1 ? 2 : 1, e); }),
+         EErreur::OperationImpossible},
+        {"paragraph listed", setter([&](CXError& e) { membership->SetNumerotation(2, e); }),
+         EErreur::OperationImpossible},
+        {"paragraph level set", setter([&](CXError& e) { membership->SetNiveau(2, e); }), EErreur::OperationImpossible},
+        {"unused list removed", [&](const STAppel& call) { return lists->veSupprime(CValeurVM::Entier(2), call); },
+         EErreur::OperationImpossible},
+        {"list in use removed", [&](const STAppel& call) { return lists->veSupprime(CValeurVM::Entier(1), call); },
+         EErreur::NumerotationUtilisee},
+        {"unused lists removed", [&](const STAppel& call) { return lists->veSupprimeTout(call); },
+         EErreur::OperationImpossible},
+        {"list replaced", [&](const STAppel& call) { return lists->veSet(CValeurVM::Entier(2), list, call); },
+         EErreur::OperationImpossible},
+        {"list added",
+         [&](const STAppel& call) {
+             CValeurVM key;
+             return lists->veAjouteSansCle(list, key, call);
+         },
+         EErreur::OperationImpossible},
+    };
+    std::vector<std::tuple<std::string, EStatutVM, EErreur>> answers;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (!answers.empty()) return;
+            for (const Case& c : cases) {
+                CXError error;
+                const EStatutVM status = c.ask(STAppel{nullptr, error});
+                answers.emplace_back(c.change, status, error.eGetCode());
+            }
+        });
+    const std::string sheet = Saved(*doc->pclGetPaquet()).entries.at("word/styles.xml");
+    const std::string numbering = Saved(*doc->pclGetPaquet()).entries.at("word/numbering.xml");
+    ASSERT_TRUE(bEnregistre<CCommandeStyleParagraphe>(*doc, doc.nth<CElementW_p>(0), u"Title"));
+    ASSERT_EQ(answers.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(answers[i], std::tuple(std::string(cases[i].change), EStatutVM::Refuse, cases[i].answer));
+    }
+    EXPECT_EQ(doc.steps(), 1u);
+    EXPECT_EQ(Saved(*doc->pclGetPaquet()).entries.at("word/styles.xml"), sheet);
+    EXPECT_EQ(Saved(*doc->pclGetPaquet()).entries.at("word/numbering.xml"), numbering);
+    EXPECT_EQ(doc.shown(), R"(<p><pPr><pStyle val="Title"/></pPr>{ab}</p>)");
+    // Nor did the level's own copy take the refused values, which it shows once the document no longer has the list.
+    ASSERT_EQ(eSupprimeNumerotationInutilisee(doc, 2), ESuppressionListe::Supprimee);
+    EXPECT_EQ(levelObject.nGetFormat(), format);
+    EXPECT_EQ(levelObject.nGetAlignement(), alignment);
+    EXPECT_EQ(levelObject.nGetSuffixe(), suffix);
 }
 
 }  // namespace

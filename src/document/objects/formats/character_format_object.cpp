@@ -61,7 +61,7 @@ CValeurVM CDocMiseEnFormeVM::GetValeur(Propriete propriete) const {
     return enAttente ? EnValeurVM(enAttente->GetValeurCaractere(propriete)) : Cible()->GetValeurPropriete(propriete);
 }
 
-void CDocMiseEnFormeVM::SetValeur(Propriete propriete, const CValeurVM& valeurVM) {
+void CDocMiseEnFormeVM::SetValeur(Propriete propriete, const CValeurVM& valeurVM, CXError* erreur) {
     if (!Cible()) return;
     const ValeurCaractere valeur = DepuisValeurVM(propriete, valeurVM);
     // No font has an empty name, which a file would not keep: it is what a format reads whose parts differ, or that
@@ -85,7 +85,11 @@ void CDocMiseEnFormeVM::SetValeur(Propriete propriete, const CValeurVM& valeurVM
         }
         return true;
     }();
-    if (!bSurCaret) Cible()->vModifie(propriete, valeur);
+    if (bSurCaret) return;
+    Cible()->vModifie(propriete, valeur);
+    // Refused, a change leaves the value that was in force; one that was in force already was none to refuse.
+    if (bHistoireRefuse(piGetHistoire()) && Cible()->vLit(propriete) != valeur && erreur)
+        bSignaleRefus(piGetHistoire(), *erreur);
 }
 
 int32_t CDocMiseEnFormeVM::nGetSoulignement() const {
@@ -96,12 +100,12 @@ int32_t CDocMiseEnFormeVM::nGetSoulignement() const {
     return trouve == kSoulignements.end() ? 0 : static_cast<int32_t>(trouve - kSoulignements.begin());
 }
 
-void CDocMiseEnFormeVM::SetSoulignement(int32_t style) {
+void CDocMiseEnFormeVM::SetSoulignement(int32_t style, CXError& erreur) {
     // Long dashes read as dashes: giving back what was read leaves them long. None is written as it is asked, as it
     // also stands for the kinds that the language has no code for.
     if (style != 0 && nGetSoulignement() == style) return;
     const bool bConnu = style >= 0 && style < std::ssize(kSoulignements);
-    SetValeur(Propriete::Soulignement, EnValeurVM(bConnu ? kSoulignements[style] : ESoulignement::Aucun));
+    SetValeur(Propriete::Soulignement, EnValeurVM(bConnu ? kSoulignements[style] : ESoulignement::Aucun), &erreur);
 }
 
 CCouleur CDocMiseEnFormeVM::GetSurlignage() const {
@@ -113,14 +117,14 @@ void CDocMiseEnFormeVM::SetSurlignage(CCouleur couleur, CXError& erreur) {
     if (!Cible()) return;
     if (couleur == kCouleurTransparente) couleur = kCouleurAucune;
     if (!bEstCouleurDeSurlignage(couleur)) return erreur.SetErreur(EErreur::CouleurSurlignageInvalide, couleur);
-    SetValeur(Propriete::Surlignage, EnValeurVM(couleur));
+    SetValeur(Propriete::Surlignage, EnValeurVM(couleur), &erreur);
 }
 
 void CDocMiseEnFormeVM::SetPositionVerticale(int32_t position, CXError& erreur) {
     if (!Cible()) return;
     if (position < 0 || position > static_cast<int32_t>(EPositionVerticale::Indice))
         return erreur.SetErreur(EErreur::OperationImpossible);
-    SetValeur(Propriete::PositionVerticale, CValeurVM::Entier(position));
+    SetValeur(Propriete::PositionVerticale, CValeurVM::Entier(position), &erreur);
 }
 
 void CDocMiseEnFormeVM::vReinitialise(const STAppel&) {
@@ -128,7 +132,7 @@ void CDocMiseEnFormeVM::vReinitialise(const STAppel&) {
         Attache(nullptr, Cree<CMiseEnFormeDocLibre>());
 }
 
-void CDocMiseEnFormeVM::vCopieDepuis(const CDocMiseEnFormeVM& source, const STAppel&) {
+void CDocMiseEnFormeVM::vCopieDepuis(const CDocMiseEnFormeVM& source, const STAppel& appel) {
     // One whose document has let go of its owner takes nothing, as it writes nothing.
     if (!source.Cible() || !Cible()) return;
     // Read before this document is held: the source may lie in another, whose writer may be waiting to read this one.
@@ -150,7 +154,7 @@ void CDocMiseEnFormeVM::vCopieDepuis(const CDocMiseEnFormeVM& source, const STAp
     const CPorteeGroupe groupe(piGetHistoire());
     // The format of a style of its own takes them as a whole, as no history groups them.
     Cible()->vEnUneFois([&] {
-        for (const auto& [propriete, valeur] : valeurs) SetValeur(propriete, valeur);
+        for (const auto& [propriete, valeur] : valeurs) SetValeur(propriete, valeur, &appel.erreur);
     });
 }
 

@@ -19,11 +19,12 @@ public:
 
     /// One of `kProprietesMiseEnForme`, in the model's codes.
     CValeurVM GetValeur(EProprieteCaractere propriete) const;
-    void SetValeur(EProprieteCaractere propriete, const CValeurVM& valeur);
+    /// A change that the history refuses says so.
+    void SetValeur(EProprieteCaractere propriete, const CValeurVM& valeur, CXError* erreur = nullptr);
 
     // Those whose codes are the language's own, or are checked.
     int32_t nGetSoulignement() const;
-    void SetSoulignement(int32_t style);
+    void SetSoulignement(int32_t style, CXError& erreur);
     /// -1 for none.
     CCouleur GetSurlignage() const;
     void SetSurlignage(CCouleur couleur, CXError& erreur);

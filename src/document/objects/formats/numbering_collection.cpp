@@ -3,6 +3,7 @@
 
 #include "document/formats/list_definitions.h"
 #include "document/objects/formats/numbering_objects.h"
+#include "document/undo/undo_manager.h"
 
 namespace zo {
 namespace {
@@ -44,34 +45,41 @@ EStatutVM CCollectionNumerotations::veGet(const CValeurVM& cle, IResultatVM& res
     return EStatutVM::Succes;
 }
 
-EStatutVM CCollectionNumerotations::veSet(const CValeurVM& cle, const CValeurVM& valeur, const STAppel&) {
+EStatutVM CCollectionNumerotations::veSet(const CValeurVM& cle, const CValeurVM& valeur, const STAppel& appel) {
     const std::optional<int32_t> id = IdentifiantDe(cle);
     if (!id) return EStatutVM::Introuvable;
     Ref<CTableNiveaux> modele = pclModeleDe(valeur);
     if (!modele) return EStatutVM::Refuse;
-    return bRemplaceNumerotation(*m_document, *id, std::move(modele)) ? EStatutVM::Succes : EStatutVM::Introuvable;
+    if (bRemplaceNumerotation(*m_document, *id, std::move(modele))) return EStatutVM::Succes;
+    return bSignaleRefus(m_document.get(), appel.erreur) ? EStatutVM::Refuse : EStatutVM::Introuvable;
 }
 
 EStatutVM CCollectionNumerotations::veSupprime(const CValeurVM& cle, const STAppel& appel) {
     const std::optional<int32_t> id = IdentifiantDe(cle);
     if (!id) return EStatutVM::Introuvable;
-    // Only a list in use is refused: removing one that the document lacks changes nothing and succeeds, as the
-    // language has always answered, where a look-up of the same key says that it names nothing.
-    if (eSupprimeNumerotationInutilisee(*m_document, *id) != ESuppressionListe::Utilisee) return EStatutVM::Succes;
-    appel.erreur.SetErreur(EErreur::NumerotationUtilisee);
+    // Removing one that the document lacks changes nothing and succeeds, as the language has always answered, where a
+    // look-up of the same key says that it names nothing.
+    switch (eSupprimeNumerotationInutilisee(*m_document, *id)) {
+        case ESuppressionListe::Supprimee:
+        case ESuppressionListe::Absente: return EStatutVM::Succes;
+        case ESuppressionListe::Utilisee: appel.erreur.SetErreur(EErreur::NumerotationUtilisee); break;
+        case ESuppressionListe::Refusee: appel.erreur.SetErreur(EErreur::OperationImpossible); break;
+    }
     return EStatutVM::Refuse;
 }
 
-EStatutVM CCollectionNumerotations::veSupprimeTout(const STAppel&) {
-    if (m_document) SupprimeNumerotationsInutilisees(*m_document);
-    return EStatutVM::Succes;
+EStatutVM CCollectionNumerotations::veSupprimeTout(const STAppel& appel) {
+    if (!m_document || bSupprimeNumerotationsInutilisees(*m_document)) return EStatutVM::Succes;
+    appel.erreur.SetErreur(EErreur::OperationImpossible);
+    return EStatutVM::Refuse;
 }
 
-EStatutVM CCollectionNumerotations::veAjouteSansCle(const CValeurVM& valeur, CValeurVM& cle, const STAppel&) {
+EStatutVM CCollectionNumerotations::veAjouteSansCle(const CValeurVM& valeur, CValeurVM& cle, const STAppel& appel) {
     Ref<CTableNiveaux> modele = pclModeleDe(valeur);
     if (!modele) return EStatutVM::Refuse;
     const std::optional<int32_t> id = m_document ? AjouteNumerotation(*m_document, std::move(modele)) : std::nullopt;
-    if (!id) return EStatutVM::Introuvable;
+    if (!id)
+        return m_document && bSignaleRefus(m_document.get(), appel.erreur) ? EStatutVM::Refuse : EStatutVM::Introuvable;
     cle = CValeurVM::Entier(*id);
     return EStatutVM::Succes;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/formats/list_definitions.h"
+#include "document/undo/undo_manager.h"
 
 namespace zo {
 namespace {
@@ -37,10 +38,11 @@ int32_t CDocNiveauNumerotationVM::nGetAlignement() const {
 
 /// -1 and -2 both leave the level without an alignment of its own, which reads -1: the level, like the file's lvlJc
 /// that it is saved to, holds only the ten alignments, so a -2 kept apart would not outlive a save.
-void CDocNiveauNumerotationVM::SetAlignement(int32_t alignement) {
+void CDocNiveauNumerotationVM::SetAlignement(int32_t alignement, CXError& erreur) {
     const bool bConnu = alignement >= 0 && alignement <= static_cast<int32_t>(EJustification::RepartiThai);
-    bEchange(Niveau(), &INiveau::nSetAlignementEtiquette,
-             bConnu ? std::optional(static_cast<EJustification>(alignement)) : std::nullopt);
+    if (!bEchange(Niveau(), &INiveau::nSetAlignementEtiquette,
+                  bConnu ? std::optional(static_cast<EJustification>(alignement)) : std::nullopt))
+        bSignaleRefus(piGetHistoire(), erreur);
 }
 
 int32_t CDocNiveauNumerotationVM::nGetFormat() const {
@@ -50,9 +52,10 @@ int32_t CDocNiveauNumerotationVM::nGetFormat() const {
 
 /// What it reads, given back, leaves it as it is: a format that the language has no code for reads 0, which written
 /// would leave the level without a format, and so counting in decimal, where "none" showed no number at all.
-void CDocNiveauNumerotationVM::SetFormat(int32_t format) {
+void CDocNiveauNumerotationVM::SetFormat(int32_t format, CXError& erreur) {
     if (format == nGetFormat()) return;
-    bEchange(Niveau(), &INiveau::nSetFormat, kFormats[format >= 0 && format < std::ssize(kFormats) ? format : 0]);
+    if (!bEchange(Niveau(), &INiveau::nSetFormat, kFormats[format >= 0 && format < std::ssize(kFormats) ? format : 0]))
+        bSignaleRefus(piGetHistoire(), erreur);
 }
 
 /// A level that sets no suffix has the file's default, a tab, which the layout draws after its label: read as nothing,
@@ -66,13 +69,13 @@ int32_t CDocNiveauNumerotationVM::nGetSuffixe() const {
     }
 }
 
-void CDocNiveauNumerotationVM::SetSuffixe(int32_t suffixe) {
+void CDocNiveauNumerotationVM::SetSuffixe(int32_t suffixe, CXError& erreur) {
     // What it reads, given back, leaves it as it is: a level that sets no suffix keeps setting none.
     if (suffixe == nGetSuffixe()) return;
     ESuffixe modele = ESuffixe::Rien;
     if (suffixe == kSuffixeEspace) modele = ESuffixe::Espace;
     if (suffixe == kSuffixeTabulation) modele = ESuffixe::Tabulation;
-    bEchange(Niveau(), &INiveau::nSetSuffixe, modele);
+    if (!bEchange(Niveau(), &INiveau::nSetSuffixe, modele)) bSignaleRefus(piGetHistoire(), erreur);
 }
 
 void CDocNiveauNumerotationVM::vCopieDepuis(const CDocNiveauNumerotationVM& source, const STAppel&) {

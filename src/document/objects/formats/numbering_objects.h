@@ -23,11 +23,11 @@ public:
     // In the language's codes.
     /// -1 for none.
     int32_t nGetAlignement() const;
-    void SetAlignement(int32_t alignement);
+    void SetAlignement(int32_t alignement, CXError& erreur);
     int32_t nGetFormat() const;
-    void SetFormat(int32_t format);
+    void SetFormat(int32_t format, CXError& erreur);
     int32_t nGetSuffixe() const;
-    void SetSuffixe(int32_t suffixe);
+    void SetSuffixe(int32_t suffixe, CXError& erreur);
 
     void vCopieDepuis(const CDocNiveauNumerotationVM& source, const STAppel&) override;
     void vReinitialise(const STAppel&) override { InitLibre(); }

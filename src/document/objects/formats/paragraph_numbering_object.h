@@ -23,13 +23,19 @@ public:
 
     /// From 1; 0 is not numbered.
     int32_t nGetNiveau() const { return Cible().nGetNiveau(); }
-    void SetNiveau(int32_t niveau) { bEnregistreAction(Commande::PourNiveau(Cible(), niveau)); }
+    /// A change that the history refuses says so.
+    void SetNiveau(int32_t niveau, CXError& erreur) {
+        if (!bEnregistreAction(Commande::PourNiveau(Cible(), niveau))) bSignaleRefus(piGetHistoire(), erreur);
+    }
     int32_t nGetNumerotation() const { return Cible().nGetNumerotation().value_or(kSansListe); }
-    void SetNumerotation(int32_t id) { bEnregistreAction(Commande::PourNumerotation(Cible(), id)); }
+    void SetNumerotation(int32_t id, CXError& erreur) {
+        if (!bEnregistreAction(Commande::PourNumerotation(Cible(), id))) bSignaleRefus(piGetHistoire(), erreur);
+    }
 
     /// Takes the list and the level; the paragraph stays.
-    void vCopieDepuis(const CDocParagrapheNumerotationVM& source, const STAppel&) override {
-        bEnregistre<Commande>(Cible(), source.Cible().nGetNumerotation(), source.nGetNiveau());
+    void vCopieDepuis(const CDocParagrapheNumerotationVM& source, const STAppel& appel) override {
+        if (!bEnregistre<Commande>(Cible(), source.Cible().nGetNumerotation(), source.nGetNiveau()))
+            bSignaleRefus(piGetHistoire(), appel.erreur);
     }
     void vReinitialise(const STAppel&) override {}
 };

@@ -3,6 +3,7 @@
 
 #include "document/formats/style_sheet.h"
 #include "document/objects/formats/style_objects.h"
+#include "document/undo/undo_manager.h"
 #include "ooxml/package/package.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
@@ -77,12 +78,15 @@ EStatutVM CCollectionStyles::veSupprime(const CValeurVM& cle, const STAppel& app
     }
     bool bExiste = false;
     if (veExiste(cle, bExiste) != EStatutVM::Succes || !bExiste) return EStatutVM::Introuvable;
-    return bSupprimeStyleInutilise(*m_document, id) ? EStatutVM::Succes : eRefuse(appel, EErreur::StyleUtilise);
+    if (bSupprimeStyleInutilise(*m_document, id)) return EStatutVM::Succes;
+    // Refused while a step is under way, a style that nothing needs says so, not that it is in use.
+    return eRefuse(appel, bStyleRequis(*m_document, id) ? EErreur::StyleUtilise : EErreur::OperationImpossible);
 }
 
-EStatutVM CCollectionStyles::veSupprimeTout(const STAppel&) {
+EStatutVM CCollectionStyles::veSupprimeTout(const STAppel& appel) {
     if (!pclGetFeuille()) return EStatutVM::Introuvable;
-    SupprimeStylesInutilises(*m_document);
+    if (!bSupprimeStylesInutilises(*m_document) && bSignaleRefus(m_document.get(), appel.erreur))
+        return EStatutVM::Refuse;
     return EStatutVM::Succes;
 }
 
@@ -98,7 +102,10 @@ EStatutVM CCollectionStyles::veAjouteSansCle(const CValeurVM& valeur, CValeurVM&
         appel.erreur.SetErreur(EErreur::ValeurInvalide, nouvelle.sEnChaine());
         return EStatutVM::Refuse;
     }
-    if (!AjouteStyle(*m_document, source->Style())) return eRefuse(appel, EErreur::StyleExistant);
+    if (!AjouteStyle(*m_document, source->Style())) {
+        const bool bPris = bStylePresent(*m_document, source->Style());
+        return eRefuse(appel, bPris ? EErreur::StyleExistant : EErreur::OperationImpossible);
+    }
     cle = std::move(nouvelle);
     return EStatutVM::Succes;
 }

@@ -11,6 +11,7 @@
 #include "document/fields/toc_styles.h"
 #include "document/objects/contents_object.h"
 #include "document/objects/text/field_search.h"
+#include "document/undo/undo_manager.h"
 #include "document/visitors/all_stories.h"
 #include "document/visitors/bookmarks.h"
 #include "document/visitors/contents_references.h"
@@ -179,10 +180,11 @@ void SupprimeTableDesMatieres(const CPlageDocument& plage, CXError& erreur) {
     const uint32_t debut = plage.Etendue().debut;
     const std::optional<STChampSitue> table = TableDesMatieresDans(histoire, {debut, debut});
     if (!table) return erreur.SetErreur(EErreur::SommaireIntrouvable);
-    if (CElementOOXML* controle = pclControleAutourDe(*table->debut))
-        bEnregistre<CCommandeSupprimeElement>(histoire, *controle);
-    else
-        TexteRicheDe(histoire).EnregistreCommande(*table->debut, table->etendue.debut, table->etendue.nLongueur());
+    CElementOOXML* controle = pclControleAutourDe(*table->debut);
+    const bool bFait = controle ? bEnregistre<CCommandeSupprimeElement>(histoire, *controle)
+                                : TexteRicheDe(histoire).bEnregistreCommande(*table->debut, table->etendue.debut,
+                                                                             table->etendue.nLongueur());
+    if (!bFait) bSignaleRefus(&histoire, erreur);
 }
 
 void MetAJourTablesDesMatieres(IDocument& histoire, std::optional<STEtendue> etendue, CXError& erreur) {
@@ -209,7 +211,7 @@ void MetAJourTablesDesMatieres(IDocument& histoire, std::optional<STEtendue> ete
     const std::vector<std::string> gardees = TextesDesPartiesGardees(histoire);
     for (const std::u16string& signet : anciens) {
         if (!utiles.contains(sCleDeSignet(signet)) && !bNommeDansLesPartiesGardees(gardees, signet))
-            texte.SupprimeSignet(signet);
+            texte.bSupprimeSignet(signet);
     }
 }
 

@@ -295,16 +295,19 @@ void CDocElementVM::Supprime(CXError& erreur) const {
     IDocument* histoire = piGetHistoire();
     const CVerrouEcritureDocument verrou(histoire);
     CElementOOXML* element = Cible().libre ? nullptr : pclGetElement();
+    bool bFait = false;
     if (const auto champ = Champ()) {
-        TexteRicheDe(*histoire).EnregistreCommande(*champ->debut, champ->etendue.debut, champ->etendue.nLongueur());
+        bFait = TexteRicheDe(*histoire).bEnregistreCommande(*champ->debut, champ->etendue.debut,
+                                                            champ->etendue.nLongueur());
     } else if (INoeudDocument* noeud = pclGetNoeud()) {
         const STEtendue etendue = *EtendueDe(*histoire, *element);
-        TexteRicheDe(*histoire).EnregistreCommande(*noeud, etendue.debut, etendue.nLongueur());
+        bFait = TexteRicheDe(*histoire).bEnregistreCommande(*noeud, etendue.debut, etendue.nLongueur());
     } else if (element && (element->pclEn<CElementW_p>() || element->pclEn<CElementW_tbl>())) {
-        bEnregistre<CCommandeSupprimeElement>(*histoire, *element);
+        bFait = bEnregistre<CCommandeSupprimeElement>(*histoire, *element);
     } else {
-        erreur.SetErreur(EErreur::ElementAutreType);
+        return erreur.SetErreur(EErreur::ElementAutreType);
     }
+    if (!bFait) bSignaleRefus(histoire, erreur);
 }
 
 void CDocElementVM::ChangeOrdre(int32_t changement, CXError& erreur) const {

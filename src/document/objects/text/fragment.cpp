@@ -154,10 +154,11 @@ CXString CDocFragmentVM::sGetStyle() const {
     return histoire ? sStyleCommun(*histoire, EtendueEntiere()) : CXString();
 }
 
-void CDocFragmentVM::SetStyle(std::u16string_view style) {
+void CDocFragmentVM::SetStyle(std::u16string_view style, CXError& erreur) {
     IDocument* histoire = piGetHistoire();
     const CVerrouEcritureDocument verrou(histoire);
-    if (histoire) bEnregistre<CCommandeStyleFragment>(*histoire, EtendueEntiere(), style);
+    if (histoire && !bEnregistre<CCommandeStyleFragment>(*histoire, EtendueEntiere(), style))
+        bSignaleRefus(histoire, erreur);
 }
 
 CXString CDocFragmentVM::sGetLangue() const {
@@ -167,7 +168,7 @@ CXString CDocFragmentVM::sGetLangue() const {
 
 void CDocFragmentVM::SetLangue(std::u16string_view langue, CXError& erreur) {
     if (!piGetHistoire() || (!langue.empty() && !bVerifieCodeLangue(langue, &erreur))) return;
-    bEnregistre<CCommandeLangueFragment>(*m_plage, langue);
+    if (!bEnregistre<CCommandeLangueFragment>(*m_plage, langue)) bSignaleRefus(piGetHistoire(), erreur);
 }
 
 EGenreHistoire CDocFragmentVM::nGetGenreHistoire() const {

@@ -38,7 +38,7 @@ public:
     void SetSurligne(bool bSurligne);
     /// Both getters answer an empty text unless the whole range agrees.
     CXString sGetStyle() const;
-    void SetStyle(std::u16string_view style);
+    void SetStyle(std::u16string_view style, CXError& erreur);
     CXString sGetLangue() const;
     void SetLangue(std::u16string_view langue, CXError& erreur);
     EGenreHistoire nGetGenreHistoire() const;

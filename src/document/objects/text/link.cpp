@@ -20,7 +20,8 @@ void CDocElementLienVM::Ecrit(EProprieteLien propriete, const CValeurVM& valeur,
     const CVerrouEcritureDocument verrou(piGetHistoire());
     IHyperlienDocument* lien = pclSiDansHistoire(piGetHistoire(), Cible().lien);
     if (!lien) return erreur.SetErreur(EErreur::OperationImpossible);
-    bEnregistre<CCommandeProprieteLien>(*piGetHistoire(), *lien, propriete, valeur);
+    if (!bEnregistre<CCommandeProprieteLien>(*piGetHistoire(), *lien, propriete, valeur))
+        bSignaleRefus(piGetHistoire(), erreur);
 }
 
 uint32_t CDocElementLienVM::nGetGenre() const {

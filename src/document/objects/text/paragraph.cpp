@@ -14,6 +14,7 @@
 #include "document/objects/text/section_breaks.h"
 #include "document/stories/block_index.h"
 #include "document/stories/element_span.h"
+#include "document/undo/undo_manager.h"
 #include "document/visitors/span_tree.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/sections/section_marker.h"
@@ -78,10 +79,10 @@ void CDocParagrapheVM::SetStyle(std::u16string_view style, CXError& erreur) {
     const CVerrouEcritureDocument verrou(piGetHistoire());
     if (!pclGetBloc()) return;
     // A table in its story has no paragraph format to take a style.
-    if (IParagrapheDocument* paragraphe = pclGetParagraphe())
-        bEnregistre<CCommandeStyleParagraphe>(*piGetHistoire(), *paragraphe, style);
-    else
-        erreur.SetErreur(EErreur::OperationImpossible);
+    IParagrapheDocument* paragraphe = pclGetParagraphe();
+    if (!paragraphe) return erreur.SetErreur(EErreur::OperationImpossible);
+    if (!bEnregistre<CCommandeStyleParagraphe>(*piGetHistoire(), *paragraphe, style))
+        bSignaleRefus(piGetHistoire(), erreur);
 }
 
 uint32_t CDocParagrapheVM::nGetSautSection(EVoisinage cote) const {

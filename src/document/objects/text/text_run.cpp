@@ -42,7 +42,7 @@ void CDocElementTexteVM::SetTexte(const CXString& texte, CXError* erreur) {
         ecriture = Cree<CCommandeTexteRun>(*piGetHistoire(), *element, texte);
     }
     // The write is none of the history's, whose steps over this text it would leave at offsets that no longer hold.
-    bExecuteActionHorsHistorique(ecriture);
+    if (!bExecuteActionHorsHistorique(ecriture) && erreur) bSignaleRefus(piGetHistoire(), *erreur);
 }
 
 CXString CDocElementTexteVM::sGetStyle() const {
@@ -52,7 +52,7 @@ CXString CDocElementTexteVM::sGetStyle() const {
     return texte ? texte->GetStyleCaractere() : CXString();
 }
 
-void CDocElementTexteVM::SetStyle(const CXString& style) {
+void CDocElementTexteVM::SetStyle(const CXString& style, CXError& erreur) {
     if (Cible().libre) Cible().libre->format.SetStyleCaractere(style);
     const CVerrouEcritureDocument verrou(piGetHistoire());
     INoeudTexte* texte = pclSiDansHistoire(piGetHistoire(), Cible().texte);
@@ -71,8 +71,9 @@ void CDocElementTexteVM::SetStyle(const CXString& style) {
         return journal.pclRestauration();
     };
     const STEtendue etendue = *EtendueDe(*piGetHistoire(), *texte);
-    bEnregistre<CCommandePropriete>(piGetHistoire(), STPorteePropriete::Plage(etendue.debut, etendue.nLongueur()),
-                                    EcritureSur(*texte, applique));
+    if (!bEnregistre<CCommandePropriete>(piGetHistoire(), STPorteePropriete::Plage(etendue.debut, etendue.nLongueur()),
+                                         EcritureSur(*texte, applique)))
+        bSignaleRefus(piGetHistoire(), erreur);
 }
 
 Ref<IElementVM> CDocElementTexteVM::pclGetMiseEnForme() {

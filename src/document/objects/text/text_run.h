@@ -18,11 +18,12 @@ class CDocElementTexteVM final : public CObjetDocument<CDocElementTexteVM, EType
 public:
     CXString sGetTexte() const;
     /// The history does not record it, and drops the steps that it holds, which no longer fit the text. Run content
-    /// without characters, a tab or a break, takes no other text than the one it reads: the error says so.
+    /// without characters, a tab or a break, takes no other text than the one it reads: the error says so, as it does
+    /// when the history refuses the change.
     void SetTexte(const CXString& texte, CXError* erreur = nullptr);
     /// The id of the character style.
     CXString sGetStyle() const;
-    void SetStyle(const CXString& style);
+    void SetStyle(const CXString& style, CXError& erreur);
     Ref<IElementVM> pclGetMiseEnForme();
 
     /// New content that the source holds is copied, so that a change to either leaves the other as it was; a copy of
