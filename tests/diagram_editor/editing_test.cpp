@@ -1,9 +1,12 @@
 // tests/diagram_editor/editing_test.cpp: selecting, inserting, duplicating, deleting, grouping and stacking.
 #include "diagram/editor/arrangement.h"
 #include "diagram/links/passage_point.h"
+#include "diagram/model/element_setters.h"
 #include "diagram/model/library_collection.h"
 #include "diagram/model/selection_properties.h"
+#include "host/controls/diagram_clipboard.h"
 #include "host/vm/call.h"
+#include "runtime/text/encoding.h"
 #include "tests/diagram/drawing/drawing_support.h"
 #include "tests/diagram/links/linked_shapes.h"
 #include "tests/diagram_editor/fixture.h"
@@ -11,8 +14,10 @@
 namespace zo::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pair;
 
 class Editing : public EditorTest {
@@ -522,6 +527,70 @@ TEST_F(Editing, Restacks) {
     ChangeOrdre(selection, 4);
     EXPECT_THAT(root.EnfantsParIndex(), testing::UnorderedElementsAre(&a, &b, &c, &d));
     EXPECT_LT(a.nGetIndex(), b.nGetIndex()) << "a locked element is not passed";
+}
+
+// The host hears true of a step that is one change of a selection's single element, one removal of passage points or
+// one insertion that is not a library's drop, and false of every other step.
+TEST_F(Editing, TheHostHearsOfEachKindOfStepWithItsOwnFlag) {
+    host::Call call;
+    host::DiagramClipboard clipboard;
+    const auto text = EnOctets(u"Hello");
+    clipboard.content[EFormatPressePapier::Texte].assign(text.begin(), text.end());
+    CDiagLien& link = join(root, a, b);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a selection's setter on one element",
+         [&] {
+             select({&a});
+             SetOpaciteSelection(selection, 30);
+         }},
+        {"a selection's border on one element",
+         [&] {
+             select({&a});
+             pclGetBordureCommune(selection)->SetEpaisseur(3);
+         }},
+        {"the passage points go",
+         [&] {
+             link.CreeCollectionPointsDePassage().Insere(0, {250, 50});
+             select({&link});
+             editor->vSupprimePointsDePassage();
+         }},
+        {"a picture inserted",
+         [&] {
+             editor->vInsereImage(pngOf({8, 8}, 0xFF), {333, 44});
+         }},
+        {"a text pasted", [&] { editor->vColle(clipboard); }},
+        {"an element that the language adds",
+         [&] {
+             uint32_t position = 0;
+             ASSERT_EQ(root.veAjoute(*Cree<CDiagRectangle>(), position, call.frame()), EStatutVM::Succes);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        host.takeLog();
+        change();
+        EXPECT_THAT(host.takeLog(), Contains("undo 1")) << what;
+    }
+    const std::pair<const char*, std::function<void()>> others[] = {
+        {"an element's own setter", [&] { SetTexteLibreAvecAnnulation(a, u"x"); }},
+        {"a selection's setter on two elements",
+         [&] {
+             select({&a, &b});
+             SetOpaciteSelection(selection, 20);
+         }},
+        {"a duplicate",
+         [&] {
+             select({&c});
+             editor->vDupliqueSelection();
+         }},
+        {"the grid", [&] { diagram.SetGrille(diagram.dGetGrille() + 1); }},
+    };
+    for (const auto& [what, change] : others) {
+        host.takeLog();
+        change();
+        const std::vector<std::string> log = host.takeLog();
+        EXPECT_THAT(log, Contains("undo 0")) << what;
+        EXPECT_THAT(log, Not(Contains("undo 1"))) << what;
+    }
 }
 
 }  // namespace

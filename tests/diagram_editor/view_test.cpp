@@ -2,6 +2,7 @@
 #include <set>
 
 #include "abi/painting/rich_text.h"
+#include "diagram/model/element_setters.h"
 #include "tests/diagram_editor/fixture.h"
 #include "tests/support/recording_painter.h"
 
@@ -110,6 +111,12 @@ TEST_F(EditorView, RefreshesTheBarOfAnAxisWhoseRangeStartsElsewhere) {
     element.SetRectangle({-100, 10, 50, 50});
     element.SetRectangle({-100, -100, 50, 50});
     EXPECT_THAT(host.log, ElementsAre("bars 1", "bars 0"));
+
+    // So does the undo of a setter, which gives the element its earlier place back.
+    bSetXAvecAnnulation(element, -300);
+    host.takeLog();
+    ASSERT_TRUE(editor->vbAnnule());
+    EXPECT_THAT(host.log, testing::Contains("bars 1"));
 }
 
 TEST_F(EditorView, KeepsTheRangeOfAThumbThatIsDragged) {

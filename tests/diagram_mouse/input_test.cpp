@@ -158,7 +158,9 @@ TEST_F(LibraryDrag, ADropIsOneStepAndSnaps) {
     EXPECT_EQ(host.draggedModel, (CXRect{680, 490, 720, 510}));
     EXPECT_TRUE(editor.vbGlisserModele({{118, 350}}));
     EXPECT_EQ(host.draggedModel, (CXRect{100, 340, 140, 360}));
+    host.takeLog();
     EXPECT_TRUE(editor.vbDeposeModele());
+    EXPECT_THAT(host.takeLog(), testing::AllOf(Contains("undo 0"), testing::Not(Contains("undo 1"))));
     EXPECT_FALSE(host.draggedModel);
     ASSERT_THAT(root.Enfants(), SizeIs(2));
     EXPECT_THAT(*root.Enfants()[1], HasBox(100, 340, 40, 20));

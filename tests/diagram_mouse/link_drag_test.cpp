@@ -114,7 +114,11 @@ TEST_F(LinkDrags, APointThatTheEndMadeAndAnotherDiagramTookStaysThere) {
 
 TEST_F(LinkDrags, ALinkDrawnOntoAShapeTakesItsCentre) {
     controller->SetModeleLien(link);
+    host.takeLog();
     drawFromA({530, 330});
+    std::vector<std::string> flags = host.takeLog();
+    std::erase_if(flags, [](const std::string& entry) { return !entry.starts_with("undo "); });
+    EXPECT_THAT(flags, ElementsAre("undo 1", "undo 0")) << "the new link, then its end's move";
     ASSERT_THAT(root.Enfants(), SizeIs(4));
     const CDiagExtremite& end = root.Enfants()[3]->vpclCommeLien()->Fin();
     ASSERT_EQ(end.pclGetElementAttache(), &b);

@@ -260,6 +260,19 @@ TEST_F(DiagramElements, AChangeRepaintsBothAreasAndTheViewWhenPagesChange) {
     editor.log.clear();
     editor.undo();
     EXPECT_THAT(editor.log, testing::Contains("repaint view"));
+
+    // An undo repaints the area that the element leaves, as well as the one it comes back to.
+    CDiagForme& alone = add(root, {600, 0, 50, 50});
+    bSetYAvecAnnulation(alone, 200);
+    editor.repainted.clear();
+    editor.undo();
+    const auto bRepainted = [&](CPointF point) {
+        return std::ranges::any_of(editor.repainted, [&](const CRectF& area) {
+            return area.x <= point.x && point.x < area.dDroite() && area.y <= point.y && point.y < area.dBas();
+        });
+    };
+    EXPECT_TRUE(bRepainted({625, 225})) << "where it was";
+    EXPECT_TRUE(bRepainted({625, 25})) << "where it is";
 }
 
 TEST_F(DiagramElements, ElementsAreFoundByPlace) {
