@@ -38,12 +38,20 @@ CDocument::~CDocument() {
 }
 
 void CDocument::Reinitialise() {
+    const CVerrouEcriture contenu(m_verrouContenu);
     LacheContenu([this] { m_paquet->Reinitialise(); });
 }
 
-void CDocument::RemplaceContenu(const std::function<void()>& remplace) {
+bool CDocument::bRemplaceContenu(const CPaquetDocx& paquet, const std::function<void()>& remplace) {
+    // Only a load takes another package, and it waits for this to end.
+    const CVerrouEcriture contenu(m_verrouContenu);
+    {
+        const CVerrouLectureDocument verrou(this);
+        if (m_paquet.get() != &paquet) return false;
+    }
     LacheContenu(remplace);
     MetAJour();
+    return true;
 }
 
 void CDocument::LacheContenu(const std::function<void()>& remplace) {

@@ -68,10 +68,13 @@ public:
 
     /// One empty paragraph.
     bool bNouveau(CXError& erreur);
-    /// Lets `remplace` replace what the package holds in place, under the document's lock, with the stories, the
+    /// Lets `remplace` replace what `paquet` holds in place, under the document's lock, with the stories, the
     /// selection and the history let go before, as a load of the document's own does. The content that it leaves, even
-    /// in part, is then the document's, refreshed as after a load.
-    void RemplaceContenu(const std::function<void()>& remplace);
+    /// in part, is then the document's, refreshed as after a load. False, with nothing done, when `paquet` is not the
+    /// document's: no load of another thread takes its place between the check and the replacement.
+    bool bRemplaceContenu(const CPaquetDocx& paquet, const std::function<void()>& remplace);
+    /// Whether another thread replaces the content, or waits to.
+    bool bRemplacementDemandeParAutreThread() const { return m_verrouContenu.bEcritureDemandeeParAutreThread(); }
     /// A failure leaves this document as it was; an error that `erreur` holds already has no bearing on the copy.
     bool bCopieDepuis(CDocument& source, CXError& erreur);
     /// Updates the fields that need no layout, places the caret, and tells the services that new content is there.
@@ -168,6 +171,10 @@ private:
     void SuitModifications(const CTableauModifications& liste);
 
     CVerrouLectureEcriture m_verrou;
+    /// Held for writing, before the document's lock, by whatever replaces the content or lets it go: a load, a reset, a
+    /// replacement in place. None of them begins before the one of another thread is over, listeners and workers
+    /// included, which the document's lock cannot be held for.
+    CVerrouLectureEcriture m_verrouContenu;
     Ref<CPaquetDocx> m_paquet = Cree<CPaquetDocx>();
     CXString m_sMotDePasse;
     CGestionnaireAnnulation m_annulation{this};

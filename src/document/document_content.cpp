@@ -171,6 +171,7 @@ Ref<IModeleDocument> CDocument::pclClone() {
 }
 
 void CDocument::Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse, std::u16string_view texte) {
+    const CVerrouEcriture contenu(m_verrouContenu);
     Reinitialise();
     {
         const CVerrouEcritureDocument verrou(this);

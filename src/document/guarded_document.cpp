@@ -294,13 +294,12 @@ public:
                     }
                 };
                 // A reset or a load replaces the content in place, which the stories and the selection must let go
-                // of first, as the document's own load does.
+                // of first, as the document's own load does. The document checks that the package is still its own
+                // in the same step: a load of its own on another thread meanwhile would have it drop the history and
+                // the selection of the content that it took, for a change in a package that it no longer holds.
                 auto remplace = [document](const std::function<void()>& change) {
-                    if (CDocument* sien = document.pSien()) {
-                        sien->RemplaceContenu(change);
-                    } else {
-                        change();
-                    }
+                    CDocument* sien = document.document.get();
+                    if (!sien || !sien->bRemplaceContenu(*document.paquet, change)) change();
                 };
                 return pclGardePaquet(Ref(paquet), std::move(apresEcriture), std::move(remplace));
             });

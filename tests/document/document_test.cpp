@@ -564,6 +564,46 @@ TEST(Documents, APackageThatTheDocumentLetGoOfLeavesTheDocumentAlone) {
     }
 }
 
+/// The host's load in its package and a load of the document's own on another thread come one after the other: the
+/// package cannot stop being the document's between the check that it is and its replacement, which would then drop
+/// the history and the selection of the content that the document took meanwhile.
+TEST(Documents, TheHostsLoadInItsPackageLeavesAContentThatTheDocumentTookMeanwhileAlone) {
+    const CXBuffer fresh = savedBytes("<p>{fresh}</p>");
+    const Document doc("<p>{old}</p>");
+    const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
+    IPaquetDocx& former = *host->pclGetPaquet();
+    std::atomic<bool> loaded = false;
+    std::jthread other;
+    // Told on the host's load once the package has been found to be the document's: the other thread loads then,
+    // and the host's load goes on once that load is over, or waits for the host's.
+    struct Listener final : CObjetRefCompte<IEcouteurDocument<>> {
+        explicit Listener(std::function<void()> told) : told_(std::move(told)) {}
+        void vNotifie() override {
+            if (!std::exchange(first_, false)) return;
+            told_();
+        }
+        std::function<void()> told_;
+        bool first_ = true;
+    } listener([&] {
+        other = std::jthread([&] {
+            CXError error;
+            EXPECT_TRUE(doc->bNouveau(error));
+            host->piGetTexteRicheActif()->RemplaceTexte(u"kept", 0, 0, 0);
+            loaded = true;
+        });
+        while (!loaded && !doc->bRemplacementDemandeParAutreThread()) std::this_thread::yield();
+    });
+    const JetonAbonnement token = host->AjouteEcouteurAbandon(&listener);
+    CXError error;
+    EXPECT_TRUE(former.bOuvreTampon(fresh, error, {}, nullptr));
+    other.join();
+
+    EXPECT_EQ(textOf(*doc), "kept\n");
+    EXPECT_EQ(doc->Annulation().nGetNbAnnulations(), 1u);
+    doc.undo();
+    EXPECT_EQ(textOf(*doc), "\n");
+}
+
 /// The history is dropped while the write still holds the document, so that no step of another thread is replayed
 /// on what the write changed.
 TEST(Documents, TheHistoryOfAHostsWriteIsDroppedBeforeOtherThreadsGoOn) {

@@ -442,6 +442,27 @@ TEST(Import, TakesNoBookmarkNameOrIdThatAHeaderNotShownHolds) {
     EXPECT_THAT(savedMarks(*doc), testing::ElementsAre("Start1g", "End1"));
 }
 
+// A mark that the body keeps as XML, below an element that the model does not know or in a branch of an alternate
+// content that the document does not show, is saved too: a pasted bookmark of its name, in any case, is left out, as
+// one of its id takes another.
+TEST(Import, TakesNoBookmarkNameOrIdThatTheBodyKeepsAsXml) {
+    const std::string kept = R"(<bookmarkStart id="0" name="kept"/><bookmarkEnd id="0"/>)";
+    const auto behindAShape = [](const std::string& shown, const std::string& fallback) {
+        return R"(<mc:AlternateContent><mc:Choice Requires="wps">)" + shown + "</mc:Choice><mc:Fallback>" + fallback +
+               "</mc:Fallback></mc:AlternateContent>";
+    };
+    for (const std::string& body :
+         {"<p>{ab}<zz>" + kept + "</zz>{c}</p>", "<p>{ab}<customXml><zz>" + kept + "</zz>{c}</customXml></p>",
+          "<p>{ab}" + behindAShape("<r><t>y</t></r>", kept) + "{c}</p>",
+          behindAShape("<p>{y}</p>", "<p>" + kept + "</p>") + "<p>{abc}</p>"}) {
+        Edited doc(body);
+        const Edited source(R"(<p><bookmarkStart id="5" name="Kept"/>{a}<bookmarkEnd id="5"/>)"
+                            R"(<bookmarkStart id="0" name="g"/>{b}<bookmarkEnd id="0"/></p>)");
+        ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 1));
+        EXPECT_THAT(savedMarks(*doc), testing::UnorderedElementsAre("Start0kept", "End0", "Start1g", "End1")) << body;
+    }
+}
+
 // A pasted bookmark whose id the document has takes one that neither the document nor another pasted bookmark, which
 // keeps its own, has.
 TEST(Import, RenumbersABookmarkPastTheIdsThatOthersKeep) {

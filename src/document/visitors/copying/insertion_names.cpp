@@ -84,7 +84,8 @@ class CRegistreNomsInsertion::CCollecteurSignetsSource final : public IVisiteurD
 public:
     explicit CCollecteurSignetsSource(const CRegistreNomsInsertion& registre) : m_registre(registre) {}
 
-    std::set<int32_t> gardes;
+    /// The ids of the bookmarks that are inserted whole, with their names by `sCleDeSignet`.
+    std::map<int32_t, std::u16string> gardes;
     std::set<int32_t> tetesChaines;
     std::set<std::string, std::less<>> idsVML;  ///< Of the source's VML shapes.
 
@@ -100,13 +101,13 @@ public:
     EVisite nFinTableau(ITableauDocument&) override { return nSortDuBloc(); }
     EVisite nDebutSignet(ISignetTexte& signet) override {
         // A start that stands between blocks is not inserted.
-        if (m_nBlocsOuverts > 0 && !m_registre.m_nomsDestination.contains(sCleDeSignet(signet.GetNom().Vue()))) {
-            m_commences.insert(signet.id);
-        }
+        if (m_nBlocsOuverts == 0) return EVisite::Continue;
+        std::u16string cle = sCleDeSignet(signet.GetNom().Vue());
+        if (!m_registre.m_nomsDestination.contains(cle)) m_commences.emplace(signet.id, std::move(cle));
         return EVisite::Continue;
     }
     EVisite nFinSignet(ISignetTexte& signet) override {
-        if (m_commences.contains(signet.id)) gardes.insert(signet.id);
+        if (const auto commence = m_commences.find(signet.id); commence != m_commences.end()) gardes.insert(*commence);
         return EVisite::Continue;
     }
     EVisite nForme(IFormeTexte& forme) override {
@@ -127,50 +128,46 @@ private:
     }
 
     const CRegistreNomsInsertion& m_registre;
-    std::set<int32_t> m_commences;
+    std::map<int32_t, std::u16string> m_commences;
     size_t m_nBlocsOuverts = 0;
 };
 
 void CRegistreNomsInsertion::Remplit(const CRacineHistoire& destination, const SourceContenu& source) {
     CCollecteurNomsDestination(*this).bParcourtTout(destination);
-    if (const CPaquetDocx* paquet = destination.pclGetPaquet()) {
-        VisiteSignetsEntetesPieds(
-            *paquet,
-            [this](std::optional<int32_t> id, std::u16string_view nom) {
-                if (!nom.empty()) m_nomsDestination.emplace(sCleDeSignet(nom));
-                if (id) m_idsDestination.insert(*id);
-            },
-            m_pCopieEnPlace);
-    }
     CCollecteurSignetsSource signets(*this);
     source(signets);
     m_tetesChaines = std::move(signets.tetesChaines);
     m_idsVMLSource = std::move(signets.idsVML);
-    // The file also saves the marks of the branches that the document does not show, and those kept as XML. Most
-    // pastes bring no bookmark, and need no ids.
-    const IConteneurHistoire* histoire = destination.pclGetHistoire();
-    m_pHistoire = histoire;
-    if (histoire && !signets.gardes.empty()) {
-        VisiteIdsSignetsSauves(
-            histoire->Blocs(), [this](int32_t id) { m_idsDestination.insert(id); }, m_pCopieEnPlace);
-        m_bIdsSauvesLus = true;
+    m_pHistoire = destination.pclGetHistoire();
+    m_pPaquet = destination.pclGetPaquet();
+    // Most pastes bring no bookmark, and need none of the marks that the walk does not meet.
+    if (!signets.gardes.empty()) {
+        NoteMarquesSauvees();
+        std::erase_if(signets.gardes, [this](const auto& garde) { return m_nomsDestination.contains(garde.second); });
     }
 
     // A new id is free in the document and among the pasted ids that are kept as they are: one that only the
     // document left free could be that of another pasted bookmark, and two bookmarks would then share it.
     int32_t candidat = 0;
-    for (const int32_t id : signets.gardes) {
+    for (const auto& [id, nom] : signets.gardes) {
         while (m_idsDestination.contains(candidat) || signets.gardes.contains(candidat)) ++candidat;
         m_nouveauxIds[id] = m_idsDestination.contains(id) ? candidat++ : id;
     }
 }
 
+void CRegistreNomsInsertion::NoteMarquesSauvees() {
+    if (std::exchange(m_bMarquesSauveesLues, true)) return;
+    const auto note = [this](std::optional<int32_t> id, std::u16string_view nom) {
+        if (!nom.empty()) m_nomsDestination.emplace(sCleDeSignet(nom));
+        if (id) m_idsDestination.insert(*id);
+    };
+    if (m_pHistoire) VisiteSignetsSauves(m_pHistoire->Blocs(), note, m_pCopieEnPlace);
+    if (m_pPaquet) VisiteSignetsEntetesPieds(*m_pPaquet, note, m_pCopieEnPlace);
+}
+
 int32_t CRegistreNomsInsertion::IdConserve(int32_t id) {
     if (const auto donne = m_idsConserves.find(id); donne != m_idsConserves.end()) return donne->second;
-    if (m_pHistoire && !std::exchange(m_bIdsSauvesLus, true)) {
-        VisiteIdsSignetsSauves(
-            m_pHistoire->Blocs(), [this](int32_t pris) { m_idsDestination.insert(pris); }, m_pCopieEnPlace);
-    }
+    NoteMarquesSauvees();
     // Taken: by the document, by a pasted bookmark, or by another mark kept as XML.
     std::set<int32_t> pris = m_idsDestination;
     for (const auto& [ancien, nouveau] : m_nouveauxIds) pris.insert(nouveau);

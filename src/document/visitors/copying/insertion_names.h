@@ -38,6 +38,10 @@ private:
     class CCollecteurNomsDestination;
     class CCollecteurSignetsSource;
 
+    /// Notes, once, the names and ids of the marks that the file saves and a walk of the stories does not meet: those
+    /// of the branches of alternate contents that the document does not show, those that it keeps as XML, and those of
+    /// the headers and footers that no section shows.
+    void NoteMarquesSauvees();
     /// The id that a mark kept as XML in a copy takes: its own while no bookmark of the document or of the insertion
     /// has it.
     int32_t IdConserve(int32_t id);
@@ -67,9 +71,10 @@ private:
     std::map<int32_t, int32_t> m_nouveauxIds;
     /// The ids that marks kept as XML in the copies take, by the one that they had: both marks of one id alike.
     std::map<int32_t, int32_t> m_idsConserves;
-    /// Whose saved marks count once a copy holds marks kept as XML.
+    /// Whose saved marks count once the insertion keeps a bookmark, or a copy holds marks kept as XML.
     const IConteneurHistoire* m_pHistoire = nullptr;
-    bool m_bIdsSauvesLus = false;
+    const CPaquetDocx* m_pPaquet = nullptr;
+    bool m_bMarquesSauveesLues = false;
     const CElementOOXML* m_pCopieEnPlace = nullptr;  ///< Left out of the document's names.
     /// The ids that the inserted VML shapes have taken or will take, by the ids that they had.
     std::map<std::string, std::string, std::less<>> m_idsVML;
