@@ -1,7 +1,9 @@
 // tests/bindings/frame_test.cpp: the binding frame and the VM's client, from end to end, over the probe library.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -197,6 +199,35 @@ TEST_F(Frame, ARecordsCopyThatIsNotTakenIsAnError) {
     sample.set(kWide, "kept").check();
     EXPECT_FALSE(copy(sample));
     EXPECT_EQ(other.get(kWide).text(), u"kept");
+}
+
+/// An integer member takes any number that a 32-bit word holds, signed or unsigned, with its fraction cut; any other is
+/// refused before the member sees it, where the conversion would hand it the remainder: 2^32 + 50 is no percentage of
+/// 50, and a number past a word chooses an overload that takes it.
+TEST_F(Frame, AnIntegerMemberTakesOnlyTheNumbersThatItsWordHolds) {
+    const struct {
+        uint32_t id;
+        Value given;
+        int32_t reads;
+    } taken[] = {
+        {kPercent, int64_t{50}, 50},
+        {kPercent, 2.9, 2},
+        {kPercent, -2.9, -2},
+        {kPercent, int64_t{INT32_MIN}, INT32_MIN},
+        {kPercent, int64_t{UINT32_MAX}, -1},
+        {kPercent, 4294967295.5, -1},
+    };
+    for (const auto& c : taken) {
+        EXPECT_TRUE(sample.set(c.id, c.given).ok()) << c.given.utf8();
+        EXPECT_EQ(sample.get(c.id).integer(), c.reads) << c.given.utf8();
+    }
+    sample.set(kPercent, 7).check();
+    for (const Value& refused : Value::List{(int64_t{1} << 32) + 50, int64_t{INT32_MIN} - 1, 1e10, 4294967296.5,
+                                            std::numeric_limits<double>::quiet_NaN(), HUGE_VAL}) {
+        EXPECT_EQ(sample.set(kPercent, refused).errorCode(), code(Fault::WrongType)) << refused.utf8();
+        EXPECT_EQ(sample.get(kPercent).integer(), 7) << refused.utf8();
+    }
+    EXPECT_EQ(library.call(kKindOf, {(int64_t{1} << 32) + 1}).utf8(), "real");
 }
 
 TEST_F(Frame, TheArgumentsChooseTheOverload) {

@@ -632,6 +632,23 @@ TEST_F(DocumentFormats, ListsInUseStay) {
     EXPECT_EQ(lists().at(used).get(list::kLevels).at(1).get(level::kText).utf8(), "%1.%2.");
 }
 
+/// A key that no 32-bit identifier holds names no list, though it wraps round to one: it neither finds, replaces nor
+/// removes that list.
+TEST_F(DocumentFormats, AKeyPastThirtyTwoBitsNamesNoList) {
+    const Value id = addList();
+    const Value other = create(ETypeModele::DocNumerotation);
+    other.get(list::kLevels).add(create(ETypeModele::DocNiveauNumerotation)).check();
+    const int32_t before = steps();
+    for (const Value& past : Value::List{(int64_t{1} << 32) + id.integer(), 4294967296.0 + id.integer()}) {
+        EXPECT_FALSE(lists().has(past)) << past.utf8();
+        EXPECT_EQ(lists().at(past).errorCode(), static_cast<uint32_t>(Fault::NoSuchItem)) << past.utf8();
+        EXPECT_EQ(lists().replace(past, other).errorCode(), static_cast<uint32_t>(Fault::NoSuchItem)) << past.utf8();
+        EXPECT_EQ(lists().remove(past).errorCode(), static_cast<uint32_t>(Fault::NoSuchItem)) << past.utf8();
+    }
+    EXPECT_EQ(steps(), before);
+    EXPECT_EQ(lists().at(id).get(list::kLevels).size(), 2u);
+}
+
 TEST_F(DocumentFormats, StylesAreAddedAppliedAndDeleted) {
     const Value model = create(ETypeModele::DocStyle);
     model.set(style::kId, "Loud").check();

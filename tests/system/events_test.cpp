@@ -235,6 +235,29 @@ TEST(Task, InAModelItFollowsTheWorkingCalendar) {
     EXPECT_EQ(a.event.get(kEnd).scalar().EnDateHeure(), STDateHeure::De(2024, 3, 11, 20));
 }
 
+/// A numeric axis counts in 32-bit numbers: a bound past them is none of its numbers, and is refused as a value that is
+/// no number, rather than taken as the remainder that the conversion wraps it to.
+TEST(Event, ANumericBoundPastThirtyTwoBitsIsRefused) {
+    using namespace timeline_event;
+    Attached<TimelineControl> a(EvenementTimeline);
+    a.control.resources().SetEchelle(EEchelle::Secondes, kFriday, 0);
+    a.event.set(kStart, 7).check();
+    a.heard.take();
+    for (const Value& refused : Value::List{(int64_t{1} << 32) + 5, int64_t{INT32_MIN} - 1, 1e10, -1e10}) {
+        for (const uint32_t bound : {kStart, kEnd}) {
+            EXPECT_EQ(a.event.set(bound, refused).errorCode(), 700035u) << refused.utf8();
+            EXPECT_THAT(a.heard.take(), IsEmpty()) << refused.utf8();
+        }
+        EXPECT_EQ(a.event.get(kStart).integer(), 7) << refused.utf8();
+        EXPECT_EQ(a.control.model().pclGetRendezVous(0)->debut.millisecondes, 7000u) << refused.utf8();
+    }
+    // A number of 64 bits that a 32-bit one holds is still one, as is a real that converts to one.
+    a.event.set(kEnd, int64_t{100000}).check();
+    EXPECT_EQ(a.event.get(kEnd).integer(), 100000);
+    a.event.set(kStart, 8.5).check();
+    EXPECT_EQ(a.event.get(kStart).integer(), 8);
+}
+
 TEST(Task, ItsResourceNumberIsOneAboveWhatItsTextHolds) {
     using namespace task;
     Attached<GanttControl> a(TacheGantt);

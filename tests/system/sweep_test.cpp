@@ -1647,6 +1647,43 @@ TEST(Sweep, RefusesValuesJustOutsideWhatAMemberHolds) {
     }
 }
 
+/// Numbers that no 32-bit word holds, signed or unsigned, for an integer member that reads `reading`: that reading's
+/// word past 32 bits on either side, whose remainder is the reading itself, a real past them, 2^40, whose remainder is
+/// 0, and reals without a whole part, which convert to 0.
+Value::List pastAWord(int64_t reading) {
+    constexpr int64_t kWord = int64_t{1} << 32;
+    return {kWord + static_cast<uint32_t>(reading),   reading - kWord, 1e10,     int64_t{1} << 40, -1e10,
+            std::numeric_limits<double>::quiet_NaN(), HUGE_VAL,        -HUGE_VAL};
+}
+
+/// The client refuses for an integer member a number that the member's 32-bit word cannot hold, rather than hand the
+/// member the remainder that the conversion wraps it to, which the member's range would take as if it had been given:
+/// each is refused, and leaves what the object reads and the document's steps as they were.
+TEST(Sweep, RefusesForAnIntegerMemberANumberPastItsWord) {
+    World world(true);
+    for (const STDescripteurType* type : library().types()) {
+        for (const STProprieteType& property : std::span(type->proprietes, type->nbProprietes)) {
+            const bool integer = Code(property.mot) == kEntier || Code(property.mot) == kEntierQualifie;
+            if (!(property.ecriture || property.secondeEcriture) || !integer) continue;
+            const auto id = static_cast<uint32_t>(property.id);
+            const std::string member = nameOf(*type) + "." + std::to_string(id);
+            for (const World::Found& found : world.of(type)) {
+                const Value read = property.lecture ? found.object.get(id) : Value();
+                const int64_t reading = read.ok() && read.scalar().EnEntier() ? read.integer() : 1;
+                for (const Value& value : pastAWord(reading)) {
+                    const std::string at = member + " of " + found.path + " given " + shown(value).value_or("?");
+                    const std::string before = readingOf(found.object, id);
+                    const int32_t steps = world.document->steps();
+                    const Value given = found.object.set(id, value);
+                    EXPECT_EQ(given.ok() ? 0 : given.errorCode(), static_cast<uint32_t>(Fault::WrongType)) << at;
+                    EXPECT_EQ(readingOf(found.object, id), before) << at;
+                    EXPECT_EQ(world.document->steps(), steps) << at;
+                }
+            }
+        }
+    }
+}
+
 /// The extremes of a number's kind.
 Value::List extremesOf(MotType word) {
     if (Code(word) == kReel) return {-1e9, 1e9};

@@ -1,6 +1,8 @@
 // host/vm/client/arguments.cpp: the VM's rules for choosing an overload, and the native form of each code.
 #include "host/vm/client/arguments.h"
 
+#include <limits>
+
 #include "host/vm/client/library.h"
 #include "host/vm/values/conversion.h"
 #include "runtime/text/encoding.h"
@@ -40,6 +42,20 @@ IModeleVM* extraInterface(IElementVM& object, uint32_t kind) {
     }
 }
 
+/// A number that a 32-bit parameter holds: one whose whole part a 32-bit word holds, signed or unsigned, as the word's
+/// native form reads it (`nEnNaturel`, so that a colour whose top bit is set comes in any integer type). The
+/// conversion would wrap any other round, or give 0 for one that has no whole part, and the member would take that
+/// remainder as if the language had given it.
+bool fitsInWord(const CValeurVM& value) {
+    const ETypeVM type = value.Type();
+    if (type == ETypeVM::Booleen || (type >= ETypeVM::Naturel8 && type <= ETypeVM::Naturel32) ||
+        (type >= ETypeVM::Entier8 && type <= ETypeVM::Entier32))
+        return true;
+    const auto number = numberOf(value);
+    const auto whole = number ? number->whole() : std::nullopt;
+    return whole && *whole >= std::numeric_limits<int32_t>::min() && *whole <= std::numeric_limits<uint32_t>::max();
+}
+
 int objectFit(const Library& library, MotType word, IElementVM* object) {
     if (!object) return grade(false, Code(word) == kObjet);
     if (Code(word) == kObjetValeur) return grade(piModeleDe<ISelectionTexteVM>(object) != nullptr);
@@ -57,8 +73,8 @@ int scalarFit(const Library& library, MotType word, const CValeurVM& value) {
     switch (Code(word)) {
         case kBooleen: return grade(type == ETypeVM::Booleen, number);
         case kEntier:
-        case kEntier64:
-        case kEntierQualifie: return grade(integer, number);
+        case kEntierQualifie: return number && fitsInWord(value) ? grade(integer, true) : kUnfit;
+        case kEntier64: return grade(integer, number);
         case kReel: return grade(real, number);
         case kDateHeure: return grade(type == ETypeVM::DateHeure, !number && convertsTo(value, ETypeVM::DateHeure));
         case kBuffer: return grade(type == ETypeVM::Buffer);

@@ -133,7 +133,8 @@ bool CModelePlanning::bAxeDeDatesPour(const CValeurVM& valeur) const {
 void CModelePlanning::ValeurFinParDefaut(const CValeurVM& debut, CValeurVM& fin) const {
     // A start that has no step after it on its axis has no end either: it is not made one of no length.
     if (!bAxeDeDatesPour(debut)) {
-        if (const auto nombre = debut.EnEntier(); nombre && *nombre < INT32_MAX) fin = CValeurVM::Entier(*nombre + 1);
+        if (const auto nombre = debut.EnEntierTenu(); nombre && *nombre < INT32_MAX)
+            fin = CValeurVM::Entier(*nombre + 1);
     } else if (auto date = debut.EnDateHeure(); date && date->bAjouteMillisecondes(kMsParHeure)) {
         fin = CValeurVM::DateHeure(*date);
     }
@@ -150,7 +151,8 @@ bool CModelePlanning::bValeurVersDateHeure(const CValeurVM& valeur, STDateHeureP
         if (!lue && erreur) erreur->SetErreur(EErreur::DateHeureAttendue);
         return lue.has_value();
     }
-    const auto nombre = valeur.EnEntier();
+    // A number that the axis's 32-bit numbers do not hold is none of them: wrapped round, it would be another.
+    const auto nombre = valeur.EnEntierTenu();
     if (nombre) NombreVersDateHeure(*nombre, date);
     if (!nombre && erreur) erreur->SetErreur(EErreur::EntierAttendu);
     return nombre.has_value();

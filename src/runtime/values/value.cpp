@@ -30,12 +30,12 @@ bool bEstPenurie(const CValeurVM& valeur, ETypeVM type) {
 /// The payload of `valeur` as `type`, whose native form is a plain `T`. A shortage is thrown, never answered as a
 /// value that cannot be converted.
 template <class T>
-std::optional<T> LitComme(const CValeurVM& valeur, ETypeVM type) {
+std::optional<T> LitComme(const CValeurVM& valeur, ETypeVM type, bool bSansDepassement = false) {
     if (valeur.Type() == type) return valeur.Charge().Lit<T>();
     CValeurVM copie = valeur;
     const int32_t resultat = copie.nConvertit(type);
     if (resultat == kHorsLimites && bEstPenurie(valeur, type)) throw std::bad_alloc();
-    if (bEstEchecValeur(resultat)) return std::nullopt;
+    if (bEstEchecValeur(resultat) || (bSansDepassement && resultat == kDepassement)) return std::nullopt;
     return copie.Charge().Lit<T>();
 }
 
@@ -190,6 +190,10 @@ bool CValeurVM::bEnBooleen() const {
 
 std::optional<int32_t> CValeurVM::EnEntier() const {
     return LitComme<int32_t>(*this, ETypeVM::Entier32);
+}
+
+std::optional<int32_t> CValeurVM::EnEntierTenu() const {
+    return LitComme<int32_t>(*this, ETypeVM::Entier32, true);
 }
 
 uint32_t CValeurVM::nEnNaturel() const {

@@ -92,6 +92,9 @@ public:
     /// Unlike `nValeurVMEnEntier`, pays no heed to the flags.
     int32_t nEnEntier() const { return EnEntier().value_or(0); }
     std::optional<int32_t> EnEntier() const;
+    /// As `EnEntier`, but nothing for a number that a 32-bit integer does not hold, which the host's conversion wraps
+    /// round (and answers so) rather than refuse.
+    std::optional<int32_t> EnEntierTenu() const;
     /// For colours and other words whose top bit may be set, whichever 32-bit type carries them.
     uint32_t nEnNaturel() const;
     int64_t nEnEntier64() const;

@@ -17,7 +17,8 @@ Ref<CTableNiveaux> pclModeleDe(const CValeurVM& valeur) {
 }  // namespace
 
 std::optional<int32_t> CCollectionNumerotations::IdentifiantDe(const CValeurVM& cle) const {
-    return m_document ? cle.EnEntier() : std::nullopt;
+    // A key past 32 bits is no identifier: wrapped round, it would name another list.
+    return m_document ? cle.EnEntierTenu() : std::nullopt;
 }
 
 bool CCollectionNumerotations::bContient(int32_t id) const {

@@ -128,6 +128,13 @@ private:
 using CCollectionLignesTableau = TCollectionTableau<STLignes>;
 using CCollectionColonnesTableau = TCollectionTableau<STColonnes>;
 
+/// An index of the grid as the language gave it: one past 32 bits names no cell, rather than the one that it wraps
+/// round to; one that is no number is 0.
+int64_t nIndexGrille(const CValeurVM& indice) {
+    if (const auto index = indice.EnEntierTenu()) return *index;
+    return indice.EnEntier() ? -1 : 0;
+}
+
 class CCollectionCellulesTableau final : public CObjetRefCompte<IAccesVM> {
 public:
     CCollectionCellulesTableau(IDocument* histoire, const Poignee<CElementW_tbl>& tableau)
@@ -135,8 +142,8 @@ public:
 
     Ref<IElementVM> vpiAccede(int32_t, std::span<const CValeurVM> indices, const STAppel& appel) override {
         if (indices.size() != 2) return nullptr;
-        const int64_t ligne = indices[0].nEnEntier();
-        const int64_t colonne = indices[1].nEnEntier();
+        const int64_t ligne = nIndexGrille(indices[0]);
+        const int64_t colonne = nIndexGrille(indices[1]);
         IDocument* histoire = m_liaison.piGetHistoire();
         const CVerrouLectureDocument verrou(histoire);
         const CElementW_tbl* tableau = pclSiDansHistoire(histoire, *m_liaison);
