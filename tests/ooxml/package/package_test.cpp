@@ -821,7 +821,7 @@ TEST(Namespaces, OfAStrictFileStayStrictInWhatIsAdded) {
 
 TEST(Package, WritesAStrictFileInTheStrictSpellings) {
     const auto table = [](const std::string& content) {
-        return "<w:tbl><w:tblPr>" + content + "</w:tblPr><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>";
+        return "<w:tbl><w:tblPr>" + content + "</w:tblPr><w:tblGrid/><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>";
     };
     const auto paragraph = [](const std::string& content) { return "<w:p><w:pPr>" + content + "</w:pPr></w:p>"; };
     // DrawingML's percentages, which a Strict file gives with their sign.

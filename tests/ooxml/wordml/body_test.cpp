@@ -266,7 +266,7 @@ TEST(Revisions, KeepTheMarksOfRangesThatDeletedContentHolds) {
         {"a deletion among the rows of a table, in a control",
          R"(<tbl><sdt><sdtContent><del><r><commentReference id="1"/></r><commentRangeEnd id="1"/></del><tr><tc><p/>)"
          R"(</tc></tr></sdtContent></sdt></tbl><p/>)",
-         R"(<tbl><tblPr/><sdt><sdtContent><commentRangeEnd id="1"/><tr><tc><p/></tc></tr></sdtContent></sdt></tbl>)"
+         R"(<tbl><tblPr/><tblGrid/><sdt><sdtContent><commentRangeEnd id="1"/><tr><tc><p/></tc></tr></sdtContent></sdt></tbl>)"
          R"(<p/>)"},
         // So it goes among the blocks of the body or of a cell, the rows of a table and the cells of a row.
         {"a deletion among the body's blocks",
@@ -276,13 +276,13 @@ TEST(Revisions, KeepTheMarksOfRangesThatDeletedContentHolds) {
          R"(<bookmarkEnd id="2"/><p/>)"},
         {"a deletion among the rows of a table",
          R"(<tbl><del><bookmarkEnd id="2"/>{x}</del><tr><tc><p/></tc></tr></tbl><p/>)",
-         R"(<tbl><tblPr/><bookmarkEnd id="2"/><tr><tc><p/></tc></tr></tbl><p/>)"},
+         R"(<tbl><tblPr/><tblGrid/><bookmarkEnd id="2"/><tr><tc><p/></tc></tr></tbl><p/>)"},
         {"a deletion among the cells of a row",
          R"(<tbl><tr><del>{x}<bookmarkEnd id="2"/></del><tc><p/></tc></tr></tbl><p/>)",
-         R"(<tbl><tblPr/><tr><bookmarkEnd id="2"/><tc><p/></tc></tr></tbl><p/>)"},
+         R"(<tbl><tblPr/><tblGrid/><tr><bookmarkEnd id="2"/><tc><p/></tc></tr></tbl><p/>)"},
         {"a deletion among the blocks of a cell",
          R"(<tbl><tr><tc><del>{x}<bookmarkEnd id="2"/></del><p/></tc></tr></tbl><p/>)",
-         R"(<tbl><tblPr/><tr><tc><bookmarkEnd id="2"/><p/></tc></tr></tbl><p/>)"},
+         R"(<tbl><tblPr/><tblGrid/><tr><tc><bookmarkEnd id="2"/><p/></tc></tr></tbl><p/>)"},
         {"a deletion among the runs of a control",
          R"(<p><sdt><sdtContent><del><r><commentReference id="1"/></r></del>{A}</sdtContent></sdt></p>)",
          R"(<p><sdt><sdtContent><r><commentReference id="1"/></r>{A}</sdtContent></sdt></p>)"},
@@ -336,7 +336,7 @@ TEST(Revisions, KeepOnceTheMarksThatAMoveWritesTwice) {
         {"moved into a cell, from a deletion in a wrapper",
          "<p><smartTag><moveFrom><del>" + moved + "</del></moveFrom></smartTag>{B}</p><tbl><tr><tc><p><moveTo>" +
              moved + "</moveTo></p></tc></tr></tbl><p/>",
-         "<p><smartTag/>{B}</p><tbl><tblPr/><tr><tc><p>" + moved + "</p></tc></tr></tbl><p/>"},
+         "<p><smartTag/>{B}</p><tbl><tblPr/><tblGrid/><tr><tc><p>" + moved + "</p></tc></tr></tbl><p/>"},
         {"moved from among the blocks of a control, kept as unknown XML",
          "<sdt><sdtContent><moveFrom>" + moved + "</moveFrom><p/></sdtContent></sdt><p><moveTo>" + moved +
              "</moveTo></p>",
@@ -440,7 +440,7 @@ TEST(Revisions, DropTheProofingErrorsOfRemovedTextUnlessAnEndStaysOutside) {
          R"(<p>{B}<proofErr type="spellStart"/>{A}<proofErr type="spellEnd"/></p>)"},
         {R"(<tbl><tr><trPr><del/></trPr><tc><p><proofErr type="gramStart"/>{A}</p><p>{C}<proofErr type="gramEnd"/>)"
          R"(</p></tc></tr><tr><tc><p>{B}</p></tc></tr></tbl><p/>)",
-         "<tbl><tblPr/><tr><tc><p>{B}</p></tc></tr></tbl><p/>"},
+         "<tbl><tblPr/><tblGrid/><tr><tc><p>{B}</p></tc></tr></tbl><p/>"},
     };
     for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown, read);
 }
@@ -452,7 +452,8 @@ TEST(Revisions, KeepTheInsertedRunsThatAControlHoldsAmongBlocksInTheirChange) {
         {"<sdt><sdtContent><ins>{A}</ins><p>{B}</p></sdtContent></sdt><p/>"},
         {"<sdt><sdtContent><customXml><moveTo>{A}</moveTo></customXml><p>{B}</p></sdtContent></sdt><p/>"},
         {"<tbl><tr><tc><sdt><sdtContent><p>{B}</p><ins>{A}</ins></sdtContent></sdt></tc></tr></tbl><p/>",
-         "<tbl><tblPr/><tr><tc><sdt><sdtContent><p>{B}</p><ins>{A}</ins></sdtContent></sdt></tc></tr></tbl><p/>"},
+         "<tbl><tblPr/><tblGrid/><tr><tc><sdt><sdtContent><p>{B}</p><ins>{A}</ins></sdtContent></sdt></tc></tr></"
+         "tbl><p/>"},
         {"<p><sdt><sdtContent><ins>{A}</ins><moveTo>{B}</moveTo></sdtContent></sdt></p>",
          "<p><sdt><sdtContent>{A}{B}</sdtContent></sdt></p>"},
     };
@@ -493,7 +494,7 @@ TEST(Revisions, AcceptTheParagraphMarksOfTheBlocksThatWrappersAndTextBoxesHold) 
         {"<sdt><sdtContent>" + deleted + last + "</sdtContent></sdt><p>{E}</p>",
          "<sdt><sdtContent>" + joined + last + "</sdtContent></sdt><p>{E}</p>"},
         {"<tbl><tr><tc><customXml>" + deleted + last + "</customXml><p>{E}</p></tc></tr></tbl><p/>",
-         "<tbl><tblPr/><tr><tc><customXml>" + joined + last + "</customXml><p>{E}</p></tc></tr></tbl><p/>"},
+         "<tbl><tblPr/><tblGrid/><tr><tc><customXml>" + joined + last + "</customXml><p>{E}</p></tc></tr></tbl><p/>"},
         // What precedes that last paragraph is joined to it all the same.
         {"<customXml>" + last + lastMoved + "</customXml><p>{E}</p>",
          R"(<customXml><p><pPr><rPr><moveFrom id="2" author="a"/></rPr></pPr>{D}{D}</p></customXml><p>{E}</p>)"},
@@ -504,11 +505,12 @@ TEST(Revisions, AcceptTheParagraphMarksOfTheBlocksThatWrappersAndTextBoxesHold) 
         // Tables and content controls are passed over: what follows them is the next paragraph.
         {R"(<p><pPr><rPr><del/></rPr></pPr>{A}</p><tbl><tr><tc><p/></tc></tr></tbl><sdt><sdtContent><p>{C}</p>)"
          "</sdtContent></sdt><p>{B}</p>",
-         "<tbl><tblPr/><tr><tc><p/></tc></tr></tbl><sdt><sdtContent><p>{C}</p></sdtContent></sdt><p>{A}{B}</p>"},
+         "<tbl><tblPr/><tblGrid/><tr><tc><p/></tc></tr></tbl><sdt><sdtContent><p>{C}</p></sdtContent></sdt><p>{A}{B}</"
+         "p>"},
         // The marks of ranges that stand among the blocks on the way go along, in their order, and others stay.
         {R"(<p><pPr><rPr><del/></rPr></pPr><bookmarkStart id="1" name="n"/>{A}</p><bookmarkEnd id="1"/>)"
          R"(<commentRangeStart id="2"/><tbl><tr><tc><p/></tc></tr></tbl><permStart id="3"/><p>{B}</p>)",
-         R"(<tbl><tblPr/><tr><tc><p/></tc></tr></tbl><p><bookmarkStart id="1" name="n"/>{A}<bookmarkEnd id="1"/>)"
+         R"(<tbl><tblPr/><tblGrid/><tr><tc><p/></tc></tr></tbl><p><bookmarkStart id="1" name="n"/>{A}<bookmarkEnd id="1"/>)"
          R"(<commentRangeStart id="2"/><permStart id="3"/>{B}</p>)"},
         {R"(<p><pPr><rPr><del/></rPr></pPr></p><bookmarkEnd id="1"/><p>{B}</p><bookmarkStart id="2" name="n"/><p/>)",
          R"(<p><bookmarkEnd id="1"/>{B}</p><bookmarkStart id="2" name="n"/><p/>)"},
@@ -538,7 +540,7 @@ TEST(Revisions, KeepTheMarksOfRangesThatDeletedRowsHold) {
          std::string("<tbl>") + deleted + R"(<p><commentRangeStart id="1"/>{A}<permStart id="2"/></p></tc></tr>)" +
              R"(<tr><tc><p>{B}<permEnd id="2"/><commentRangeEnd id="1"/><r><commentReference id="1"/></r></p></tc>)" +
              "</tr></tbl><p/>",
-         R"(<tbl><tblPr/><commentRangeStart id="1"/><permStart id="2"/><tr><tc><p>{B}<permEnd id="2"/>)"
+         R"(<tbl><tblPr/><tblGrid/><commentRangeStart id="1"/><permStart id="2"/><tr><tc><p>{B}<permEnd id="2"/>)"
          R"(<commentRangeEnd id="1"/><r><commentReference id="1"/></r></p></tc></tr></tbl><p/>)"},
         {"a table whose rows all go, in a content control",
          std::string(R"(<p><commentRangeStart id="1"/>{A}</p><sdt><sdtContent><tbl>)") + deleted +

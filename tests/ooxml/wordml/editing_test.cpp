@@ -88,7 +88,7 @@ std::string r(const std::string& properties, const std::string& content) {
     return "<r><rPr>" + properties + "</rPr>" + content + "</r>";
 }
 std::string table(const std::string& cell) {
-    return "<tbl><tblPr/><tr><tc>" + cell + "</tc></tr></tbl>";
+    return "<tbl><tblPr/><tblGrid/><tr><tc>" + cell + "</tc></tr></tbl>";
 }
 std::string control(const std::string& blocks) {
     return "<sdt><sdtContent>" + blocks + "</sdtContent></sdt>";

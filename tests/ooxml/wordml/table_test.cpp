@@ -306,7 +306,7 @@ TEST(Table, ALengthInAUnitIsWrittenAsReadUntilItIsChanged) {
 
     // An indent or a margin of another type becomes one in twips.
     const auto other = [](const std::string& width) {
-        return table(row(cell(R"(<w:tcMar><w:left w:w=")" + width + R"("/></w:tcMar>)")),
+        return table("<w:tblGrid/>" + row(cell(R"(<w:tcMar><w:left w:w=")" + width + R"("/></w:tcMar>)")),
                      R"(<w:tblInd w:w=")" + width + R"("/>)");
     };
     const Parsed<CElementW_tbl> nil(other(R"(5" w:type="nil)"));
@@ -377,7 +377,7 @@ TEST(Table, ACellsSecondSetOfPropertiesGivesTheFirstWhatItLacks) {
     EXPECT_NE(tc.pclGetBordurePropre(ECoteBordure::Haut), nullptr);
     EXPECT_EQ(
         tbl.xml(),
-        R"(<w:tbl><w:tblPr/><w:tr><w:tc><w:tcPr w:mark="1" w14:note="3"><w:tcW w:w="2000" w:type="dxa"/>)"
+        R"(<w:tbl><w:tblPr/><w:tblGrid/><w:tr><w:tc><w:tcPr w:mark="1" w14:note="3"><w:tcW w:w="2000" w:type="dxa"/>)"
         R"(<w:gridSpan w:val="2"/><w:vMerge w:val="continue"/><w:tcBorders><w:top w:val="single" w:color="auto"/></w:tcBorders>)"
         R"(<w:shd w:val="clear" w:color="auto" w:fill="FF0000"/><w:vAlign w:val="bottom"/>)"
         R"(<w:hideMark w:val="1"/><w:other/></w:tcPr><w:p/></w:tc></w:tr></w:tbl>)");
@@ -413,8 +413,8 @@ TEST(Table, ACellsSecondSetOfPropertiesGivesTheFirstTheSidesItLacks) {
         {"a table's one set", table(row(cell()), tableFirst + more("tblBorders", "tblCellMar")),
          "<w:tblPr>" + merged("tblBorders", "tblCellMar") + "</w:tblPr>"},
         {"a row's exceptions",
-         "<w:tbl><w:tblPr/><w:tr><w:tblPrEx>" + tableFirst + more("tblBorders", "tblCellMar") + "</w:tblPrEx>" +
-             cell() + "</w:tr></w:tbl>",
+         "<w:tbl><w:tblPr/><w:tblGrid/><w:tr><w:tblPrEx>" + tableFirst + more("tblBorders", "tblCellMar") +
+             "</w:tblPrEx>" + cell() + "</w:tr></w:tbl>",
          "<w:tblPrEx>" + merged("tblBorders", "tblCellMar") + "</w:tblPrEx>"},
     };
     for (const auto& c : cases) {
@@ -428,7 +428,7 @@ TEST(Table, OnlyACellHasDiagonalBorders) {
     const std::string diagonals = R"(<w:tl2br w:val="single"/><w:top w:val="single"/><w:tr2bl w:val="single"/>)";
     const std::string side = R"(<w:top w:val="single" w:color="auto"/>)";
     const Parsed<CElementW_tbl> tbl("<w:tbl><w:tblPr><w:tblBorders>" + diagonals +
-                                    "</w:tblBorders></w:tblPr><w:tr><w:tblPrEx><w:tblBorders>" + diagonals +
+                                    "</w:tblBorders></w:tblPr><w:tblGrid/><w:tr><w:tblPrEx><w:tblBorders>" + diagonals +
                                     "</w:tblBorders></w:tblPrEx>" +
                                     cell("<w:tcBorders>" + diagonals + "</w:tcBorders>") + "</w:tr></w:tbl>");
     const std::string xml = tbl.xml();
@@ -536,6 +536,29 @@ TEST_F(StyledTable, NeverEditsItsStyles) {
     EXPECT_EQ(corner_.pclGetTrameCellule()->GetRemplissage(), 9u);
     EXPECT_EQ(corner_.pclGetBordureCellule(ECoteBordure::Haut)->style, EStyleBordure::Double);
     EXPECT_EQ(corner_.pclGetBordureCellule(ECoteBordure::Haut)->GetCouleur(), 9u);
+}
+
+// The schema requires a grid. One that the file leaves out means no column of the table's own: it is written empty,
+// after the properties, whatever stands ahead of them in the file, and the model gets no column from it.
+TEST(Table, ATableReadWithoutAGridIsWrittenWithAnEmptyOne) {
+    const std::string mark = R"(<w:bookmarkStart w:id="1" w:name="a"/>)";
+    const std::string rows = row(cell()) + row(cell());
+    struct {
+        std::string read, written;
+    } cases[] = {
+        {"<w:tbl>" + rows + "</w:tbl>", "<w:tbl><w:tblPr/><w:tblGrid/>" + rows + "</w:tbl>"},
+        {"<w:tbl>" + mark + R"(<w:tblPr><w:jc w:val="center"/></w:tblPr>)" + rows + "</w:tbl>",
+         R"(<w:tbl><w:tblPr><w:jc w:val="center"/></w:tblPr><w:tblGrid/>)" + mark + rows + "</w:tbl>"},
+    };
+    for (const auto& c : cases) {
+        const Parsed<CElementW_tbl> tbl(c.read);
+        tbl->SetLargeurColonne(0, 10000);
+        EXPECT_EQ(tbl->nGetNbColonnesGrille(), 0u);
+        EXPECT_EQ(tbl.xml(), c.written);
+    }
+    const std::string grid = R"(<w:tblGrid><w:gridCol w:w="100"/></w:tblGrid>)";
+    EXPECT_EQ(Parsed<CElementW_tbl>("<w:tbl>" + grid + rows + "</w:tbl>").xml(),
+              "<w:tbl><w:tblPr/>" + grid + rows + "</w:tbl>");
 }
 
 TEST(TableEdits, ANewTableHasEqualColumns) {
@@ -847,7 +870,7 @@ TEST(TableEdits, LeaveAParagraphInTheFileWhereTheyEmptyTheOnlyBlockOfAStory) {
         EXPECT_THAT(saved["word/document.xml"], HasSubstr("<w:txbxContent><w:p/></w:txbxContent>")) << what;
         EXPECT_THAT(saved["word/header1.xml"], HasSubstr("><w:p/></w:hdr>")) << what;
         EXPECT_EQ(Story(saved.reopen()).shown(),
-                  "<tbl><tblPr/><tr><tc><p/></tc><tc><sdt><sdtPr><tag val=\"t\"/></sdtPr><sdtContent>"
+                  "<tbl><tblPr/><tblGrid/><tr><tc><p/></tc><tc><sdt><sdtPr><tag val=\"t\"/></sdtPr><sdtContent>"
                   "<bookmarkStart id=\"1\" name=\"b\"/></sdtContent></sdt><p/></tc></tr></tbl><p><r><pict><v:shape>"
                   "<v:textbox><txbxContent><p/></txbxContent></v:textbox></v:shape>"
                   "</pict></r></p><sectPr><headerReference r:id=\"h\" type=\"default\"/>"
@@ -925,7 +948,7 @@ TEST(TableEdits, LeaveAParagraphInTheFileWhereTheyEmptyTheOnlyTableOfAWrapper) {
 // that has none: such a cell ends with an empty paragraph in the file, which a cell that has none is given as it is
 // read. One whose last block is a table is read as it stands, and shows the paragraph once its saved file is read back.
 TEST(Table, ACellEndsWithAParagraphInTheFile) {
-    const std::string inner = "<tbl><tblPr/><tr><tc><p/></tc></tr></tbl>";
+    const std::string inner = "<tbl><tblPr/><tblGrid/><tr><tc><p/></tc></tr></tbl>";
     const struct {
         const char* what;
         std::string cell;   ///< What the file gives.
@@ -957,7 +980,7 @@ TEST(Table, ACellEndsWithAParagraphInTheFile) {
         const Story story("<tbl><tr><tc>" + c.cell + "</tc></tr></tbl><p/>");
         const std::span<const ElementPossede> read = story.nth<CElementW_tc>(0).Enfants();
         EXPECT_EQ(read.empty() ? ETypeElement::Inconnu : read.back()->nGetTypeElement(), c.last) << c.what;
-        const std::string saved = "<tbl><tblPr/><tr><tc>" + c.saved + "</tc></tr></tbl><p/>";
+        const std::string saved = "<tbl><tblPr/><tblGrid/><tr><tc>" + c.saved + "</tc></tr></tbl><p/>";
         EXPECT_EQ(story.shown(), saved) << c.what;
         EXPECT_EQ(Story(Saved(story.package()).reopen()).shown(), saved) << c.what;
     }

@@ -287,13 +287,30 @@ void CElementW_tbl::vEcritAuLieu(CContexteEcritureXML& contexte) const {
     EcritMarquesPlage(*this, contexte);
 }
 
+namespace {
+
+void EcritVide(CContexteEcritureXML& contexte, STNom nom) {
+    contexte.DebutElement(nom);
+    contexte.FinElement();
+}
+
+}  // namespace
+
+// The schema requires the properties and the grid. A table that the file gives no grid has no column of its own, and
+// its cells give their widths: it is written with an empty grid, which says just that, and gets no columns that the
+// file did not give. Both lead whatever the list holds, which then follows as it stands.
 void CElementW_tbl::vEcrit(CContexteEcritureXML& contexte) const {
     EcritAttributs(contexte);
-    if (!proprietes) {  // The schema requires them.
-        contexte.DebutElement("w:tblPr");
-        contexte.FinElement();
+    if (grille) {
+        if (!proprietes) EcritVide(contexte, "w:tblPr");
+        return EcritEnfants(contexte);
     }
-    EcritEnfants(contexte);
+    if (proprietes)
+        contexte.bEcritElement(*proprietes);
+    else
+        EcritVide(contexte, "w:tblPr");
+    EcritVide(contexte, "w:tblGrid");
+    for (const ElementPossede& enfant : Enfants()) contexte.bEcritElement(*enfant);
 }
 
 EVisite CElementW_tbl::vnVisiteModele2(IVisiteurDocument& visiteur) {
