@@ -25,6 +25,7 @@
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/tables/table.h"
 #include "tests/editing/editing_fixture.h"
+#include "tests/support/occurrences.h"
 
 namespace zo::test {
 namespace {
@@ -1136,11 +1137,7 @@ TEST(Elements, ACopyOfADrawingNamesNoCommentOrNoteOfItsOriginal) {
     ASSERT_TRUE(copy);
     ASSERT_TRUE(doc.api().pclInsereElement(*copy, 0));
     const std::string after = Saved(*doc->pclGetPaquet())["word/document.xml"];
-    const auto count = [&](const std::string& what) {
-        size_t n = 0;
-        for (size_t at = after.find(what); at != std::string::npos; at = after.find(what, at + 1)) ++n;
-        return n;
-    };
+    const auto count = [&](const std::string& what) { return nOccurrences(after, what); };
     EXPECT_EQ(count("<wp:inline"), 2u);
     for (const std::string name : {"commentRangeStart", "commentRangeEnd", "commentReference", "footnoteReference"})
         EXPECT_EQ(count("<w:" + name + " "), 1u) << name << " in " << after;
@@ -1167,11 +1164,7 @@ TEST(Elements, ACopyOfAGroupOfShapesGivesThemIdsOfTheirOwn) {
     ASSERT_TRUE(copy);
     ASSERT_TRUE(doc.api().pclInsereElement(*copy, 0));
     const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
-    const auto count = [&](const std::string& what) {
-        size_t n = 0;
-        for (size_t at = saved.find(what); at != std::string::npos; at = saved.find(what, at + 1)) ++n;
-        return n;
-    };
+    const auto count = [&](const std::string& what) { return nOccurrences(saved, what); };
     ASSERT_EQ(count("<v:group "), 2u) << saved;
     for (const std::string id : {"g1", "_x0000_s1030", "_x0000_s1032"}) EXPECT_EQ(count("id=\"" + id + "\""), 1u) << id;
     // So does an embedded object.

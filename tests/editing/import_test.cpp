@@ -22,6 +22,7 @@
 #include "ooxml/wordml/numbering/numbering_part.h"
 #include "ooxml/wordml/tables/table.h"
 #include "tests/editing/editing_fixture.h"
+#include "tests/support/occurrences.h"
 
 namespace zo::test {
 namespace {
@@ -208,11 +209,6 @@ TEST(Import, LeavesTheIdsOfOtherProgramsToTheOriginal) {
              R"(<w:id w:val="-1234"/></w:sdtPr><w:sdtContent><w:r><w:t>s</w:t></w:r></w:sdtContent>)"
              R"(</w:sdt></w:p>)")
             .bytes();
-    const auto count = [](const std::string& xml, const std::string& what) {
-        size_t n = 0;
-        for (size_t at = xml.find(what); at != std::string::npos; at = xml.find(what, at + 1)) ++n;
-        return n;
-    };
     const std::string ids[] = {R"(w14:paraId="1A2B3C4D")",  R"(w14:textId="77777777")", R"(w14:paraId="2B3C4D5E")",
                                R"(w14:paraId="3C4D5E6F")",  R"(w14:paraId="4D5E6F70")", R"(wp14:anchorId="0F0F0F0F")",
                                R"(wp14:editId="12121212")", R"(<w:id w:val="-1234"/>)"};
@@ -221,8 +217,8 @@ TEST(Import, LeavesTheIdsOfOtherProgramsToTheOriginal) {
         const Edited other(file);
         ASSERT_TRUE(doc.api().pclInsereContenu((bFromItself ? doc : other)->pclGetRacine(), 0));
         const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
-        ASSERT_EQ(count(saved, "<w:tbl>"), 2u) << saved;
-        for (const std::string& id : ids) EXPECT_EQ(count(saved, id), 1u) << id << " in " << saved;
+        ASSERT_EQ(nOccurrences(saved, "<w:tbl>"), 2u) << saved;
+        for (const std::string& id : ids) EXPECT_EQ(nOccurrences(saved, id), 1u) << id << " in " << saved;
     }
 }
 
@@ -526,11 +522,6 @@ TEST(Import, NamesOnlyTheCommentsAndNotesThatTheDocumentHasAndNothingNames) {
     };
     const CXBuffer file = withNotes(body);
     const Edited source(file);
-    const auto count = [](const std::string& xml, const std::string& what) {
-        size_t n = 0;
-        for (size_t at = xml.find(what); at != std::string::npos; at = xml.find(what, at + 1)) ++n;
-        return n;
-    };
     const std::string plain = "<w:p><w:r><w:t>xy</w:t></w:r></w:p>";
     const struct {
         const char* what;
@@ -553,10 +544,10 @@ TEST(Import, NamesOnlyTheCommentsAndNotesThatTheDocumentHasAndNothingNames) {
         const std::string before = Saved(*doc->pclGetPaquet())["word/document.xml"];
         ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
         const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
-        EXPECT_EQ(count(saved, "<w:t>noted</w:t>"), count(before, "<w:t>noted</w:t>") + 1);
+        EXPECT_EQ(nOccurrences(saved, "<w:t>noted</w:t>"), nOccurrences(before, "<w:t>noted</w:t>") + 1);
         for (const std::string name :
              {"commentRangeStart", "commentRangeEnd", "commentReference", "footnoteReference", "endnoteReference"}) {
-            EXPECT_EQ(count(saved, "<w:" + name + " "), c.kept) << name << " in " << saved;
+            EXPECT_EQ(nOccurrences(saved, "<w:" + name + " "), c.kept) << name << " in " << saved;
         }
         doc.undo();
         EXPECT_EQ(Saved(*doc->pclGetPaquet())["word/document.xml"], before);

@@ -17,6 +17,7 @@
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "tests/editing/editing_fixture.h"
 #include "tests/editing/reported_changes.h"
+#include "tests/support/occurrences.h"
 
 namespace zo::test {
 namespace {
@@ -393,11 +394,6 @@ TEST(Replace, LeavesNoFieldCutWhereItCrossesALink) {
         "<p>{a}<fldSimple instr=\"PAGE\">{b}" + open + turn + "{c}</fldSimple>{d}" + end + "{e}</p>";
     const std::string taggedLink =
         "<p>{a}<smartTag>" + link("{b}" + open + turn + "{c}") + "</smartTag>{d}" + end + "{e}</p>";
-    const auto count = [](const std::string& text, const std::string& word) {
-        int n = 0;
-        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
-        return n;
-    };
     const struct {
         const std::string& body;
         int32_t start, length;
@@ -429,7 +425,7 @@ TEST(Replace, LeavesNoFieldCutWhereItCrossesALink) {
         }
         EXPECT_EQ(doc.text(), c.after);
         const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
-        EXPECT_EQ(count(saved, "fldCharType=\"begin\""), count(saved, "fldCharType=\"end\""));
+        EXPECT_EQ(nOccurrences(saved, "fldCharType=\"begin\""), nOccurrences(saved, "fldCharType=\"end\""));
     }
 }
 
