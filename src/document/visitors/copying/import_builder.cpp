@@ -85,6 +85,8 @@ void RepareCellules(CElementW_tbl& tableau) {
 void RetireRelationsInutiles(CPartieOOXML& partie) {
     CPartieDocx_Relations* relations = partie.pclGetRelations();
     if (!relations) return;
+    // Letter case counts, as in the package's own look-up by id: an id that differs only by case names no relationship
+    // that content could reach, so keeping one for it would keep a picture or a link that nothing shows.
     std::unordered_set<std::string> utiles;
     PourChaqueIdRelation(partie, [&](const std::string& id) { utiles.insert(id); });
     for (CElementOPC_Relationship* relation : relations->Relations()) {
